@@ -1,0 +1,54 @@
+# Two entry points for a fresh Debian machine:
+#   make run    installs what is missing, builds and starts Veltrano
+#   make test   installs what is missing, builds and runs the whole test suite
+# SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer (in build-asan/),
+# WERROR=1 turns warnings into errors.
+
+SANITIZE ?= 0
+WERROR ?= 0
+JOBS ?= $(shell nproc)
+
+ifeq ($(SANITIZE),1)
+BUILD_DIR ?= build-asan
+BUILD_TYPE ?= Debug
+SAN_FLAG = ON
+else
+BUILD_DIR ?= build
+BUILD_TYPE ?= RelWithDebInfo
+SAN_FLAG = OFF
+endif
+ifeq ($(WERROR),1)
+WERROR_FLAG = ON
+else
+WERROR_FLAG = OFF
+endif
+
+.PHONY: deps configure build run corvesta test bench format clean
+
+deps:
+	bash scripts/install-deps.sh
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DVELTRANO_SANITIZE=$(SAN_FLAG) -DVELTRANO_WERROR=$(WERROR_FLAG)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/bin/veltrano
+
+corvesta: build
+	$(BUILD_DIR)/bin/corvesta
+
+test: build
+	bash scripts/run-tests.sh $(BUILD_DIR)
+
+bench: build
+	for b in $(BUILD_DIR)/bench/*_bench; do $$b; done
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build build-asan

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Services of the desktop: the profile store, the shell, downloads, mail and facts about the
+// system. Interfaces here; implementations for the real programs and in-memory ones for tests.
+namespace platform::svc {
+
+// Small named values that outlive a run (recent files, bar layouts, print settings), by
+// section and entry.
+class ProfileStore {
+public:
+    virtual ~ProfileStore() = default;
+    virtual std::optional<std::string> GetString(const std::string& section,
+                                                 const std::string& entry) const = 0;
+    virtual void WriteString(const std::string& section, const std::string& entry,
+                             const std::string& value) = 0;
+    virtual void Remove(const std::string& section, const std::string& entry) = 0;
+
+    int GetInt(const std::string& section, const std::string& entry, int fallback) const;
+    void WriteInt(const std::string& section, const std::string& entry, int value);
+};
+
+// Opens a document or folder with the desktop's program for it; false when that failed.
+class ShellOpener {
+public:
+    virtual ~ShellOpener() = default;
+    virtual bool Open(const std::string& nativePath) = 0;
+};
+
+// Downloads a URL into a local file of the cache folder; returns its native path, or nothing.
+class Downloader {
+public:
+    virtual ~Downloader() = default;
+    virtual std::optional<std::string> DownloadToCache(const std::string& url) = 0;
+};
+
+// Hands a file to the desktop's mail program as an attachment of a new message.
+class Mailer {
+public:
+    virtual ~Mailer() = default;
+    virtual bool SendWithAttachment(const std::string& nativePath, const std::string& subject) = 0;
+};
+
+class SystemInfo {
+public:
+    virtual ~SystemInfo() = default;
+    // Full path of the running program, in Windows form ("\usr\lib\veltrano\veltrano").
+    virtual std::string ModulePath() const = 0;
+    // True when the user's language is Polish.
+    virtual bool UserLanguageIsPolish() const = 0;
+    // The last system error code, for logs.
+    virtual int LastError() const = 0;
+};
+
+}  // namespace platform::svc

@@ -1,0 +1,154 @@
+#pragma once
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Color.h"
+#include "platform/gfx/Canvas.h"
+
+namespace platform {
+class Clock;
+}
+namespace platform::svc {
+class ProfileStore;
+class ShellOpener;
+class Downloader;
+class Mailer;
+class SystemInfo;
+}  // namespace platform::svc
+
+namespace platform::ui {
+
+class App;
+class Window;
+class Dialog;
+class MainFrame;
+class ChildFrame;
+
+// ---- message boxes ----------------------------------------------------------------------
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Icon { None, Warning, Information, Error, Question };
+
+struct Caption {
+    enum class Kind { Text, Empty, AppTitle, SystemDefault };
+    Kind kind = Kind::AppTitle;
+    std::string text;  // Kind::Text only
+
+    static Caption Of(std::string t) { return {Kind::Text, std::move(t)}; }
+    static Caption None() { return {Kind::Empty, {}}; }
+    static Caption App() { return {Kind::AppTitle, {}}; }
+    static Caption System() { return {Kind::SystemDefault, {}}; }
+};
+
+struct MessageRequest {
+    const Window* owner = nullptr;  // none: the box has no owner window
+    std::string text;
+    Caption caption;
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+};
+
+// ---- common dialogs -----------------------------------------------------------------------
+
+struct FileDialogRequest {
+    bool open = true;
+    std::string defaultExt;     // without the dot; appended when the typed name has none
+    std::string initialName;    // Windows form
+    std::string filter;         // "Name (*.dxf)|*.dxf|Name2 (*.cf2)|*.cf2||"
+    std::string title;          // empty: the host's default
+    std::string initialFolder;  // Windows form
+    bool hideReadOnly = false;
+    bool overwritePrompt = false;
+};
+
+struct FileDialogResult {
+    bool ok = false;
+    std::string path;  // full path, Windows form
+    std::string name;  // file name with extension
+    std::string ext;   // text after the last '.', in the case it was typed
+    int filterIndex = 0;
+};
+
+// A print job on a chosen printer: pages are drawn one after another on Page().
+class PrintJob {
+public:
+    virtual ~PrintJob() = default;
+    virtual int StartDoc(std::string_view documentName) = 0;  // < 0: nothing is printed
+    virtual int StartPage() = 0;
+    virtual int EndPage() = 0;
+    virtual int EndDoc() = 0;
+    virtual gfx::Canvas& Page() = 0;
+    virtual gfx::DeviceCaps Caps() const = 0;
+};
+
+// ---- the host -----------------------------------------------------------------------------
+
+// Every platform service the programs use has its place here. The wx host runs the real
+// programs; the scripted host of platform/testing runs them in tests. The defaults below are
+// those of a host without a user: modal runs and questions are cancelled, nothing is shown.
+class Host {
+public:
+    virtual ~Host();
+
+    // Application and frames: the host shows the models it is given and re-reads them when
+    // they report a change.
+    virtual int Run(App& app);  // the main loop; returns the exit code
+    virtual void Quit(int exitCode);
+    virtual void FrameCreated(MainFrame&) {}
+    virtual void FrameChanged(MainFrame&) {}  // menu, title, toolbars, bars or status changed
+    virtual void ChildCreated(ChildFrame&) {}
+    virtual void ChildActivated(ChildFrame&) {}
+    virtual void ChildDestroyed(ChildFrame&) {}
+    // Layout of the docked bars as the host stores it; empty when the host has none.
+    virtual std::string SaveBarLayout(MainFrame&) { return {}; }
+    virtual bool LoadBarLayout(MainFrame&, std::string_view) { return false; }
+
+    // Dialogs: RunModal shows the dialog until it ends and returns its result.
+    virtual int RunModal(Dialog& dialog);
+    virtual void ControlChanged(Dialog&, int /*controlId*/) {}  // push the model to the screen
+    virtual void FocusChanged(Dialog&, int /*controlId*/) {}
+    virtual void DialogEnded(Dialog&) {}
+    virtual int ShowMessage(const MessageRequest& request);
+    virtual FileDialogResult ChooseFile(const FileDialogRequest& request);
+    virtual std::optional<Color> ChooseColor(const Window* owner, Color initial);
+    virtual std::optional<std::string> BrowseFolder(const std::string& title);
+    virtual std::unique_ptr<PrintJob> ChoosePrinter(const Window* owner, bool useSetupPrinter);
+    virtual void PrintSetup() {}
+
+    // Drawing and input.
+    virtual void Invalidate(Window&) {}
+    virtual void SetCapture(Window* window) { capture_ = window; }
+    virtual Window* Capture() const { return capture_; }
+    virtual void SetCursor(int /*cursorId*/) {}
+    virtual bool IsKeyDown(std::uint32_t /*key*/) const { return false; }
+    virtual bool IsKeyToggled(std::uint32_t /*key*/) const { return false; }
+    virtual void Beep() {}
+
+    // Services.
+    virtual svc::ProfileStore& Profile() = 0;
+    virtual svc::ShellOpener& Shell() = 0;
+    virtual svc::Downloader& Download() = 0;
+    virtual svc::Mailer& Mail() = 0;
+    virtual svc::SystemInfo& System() = 0;
+    virtual const Clock& ClockNow() = 0;
+
+    // An exception that escaped a command handler: reported, and the program goes on.
+    virtual void ReportException(const std::exception& error);
+
+private:
+    Window* capture_ = nullptr;
+};
+
+// The host of this process. Programs and test fixtures set it before any window exists.
+Host& CurrentHost();
+void SetCurrentHost(Host* host);
+
+// Shorthand for a message box through the current host.
+int MessageBox(const Window* owner, std::string text, Caption caption = Caption::App(),
+               Buttons buttons = Buttons::Ok, Icon icon = Icon::None);
+
+}  // namespace platform::ui
