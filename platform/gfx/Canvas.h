@@ -10,6 +10,9 @@ namespace platform::gfx {
 
 class Image;
 
+// What GetPixel answers outside a surface or on one that cannot be read back.
+inline constexpr Color kInvalidColor = 0xFFFFFFFF;
+
 enum class PenStyle { Solid, Dot, InsideFrame, Null };
 
 struct Pen {

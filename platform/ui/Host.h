@@ -112,6 +112,8 @@ public:
     virtual void ControlChanged(Dialog&, int /*controlId*/) {}  // push the model to the screen
     virtual void FocusChanged(Dialog&, int /*controlId*/) {}
     virtual void DialogEnded(Dialog&) {}
+    // A window's caption changed (a dialog's SetCaption).
+    virtual void CaptionChanged(Window&) {}
     virtual int ShowMessage(const MessageRequest& request);
     virtual FileDialogResult ChooseFile(const FileDialogRequest& request);
     virtual std::optional<Color> ChooseColor(const Window* owner, Color initial);
@@ -146,6 +148,20 @@ private:
 // The host of this process. Programs and test fixtures set it before any window exists.
 Host& CurrentHost();
 void SetCurrentHost(Host* host);
+Host* CurrentHostIfAny();  // null when none is set
+
+// Modal levels of this process: every running dialog and every message box or common dialog
+// adds one while it runs. A dialog takes input (and hears of focus changes) only while it is
+// the top level, so focus events caused by a pop-up never reach its handlers. Hosts open a
+// PopupScope around every message box and common dialog they show; MessageBox does it too.
+int ModalLevel();
+class PopupScope {
+public:
+    PopupScope();
+    ~PopupScope();
+    PopupScope(const PopupScope&) = delete;
+    PopupScope& operator=(const PopupScope&) = delete;
+};
 
 // Shorthand for a message box through the current host.
 int MessageBox(const Window* owner, std::string text, Caption caption = Caption::App(),

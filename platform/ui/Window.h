@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Color.h"
 #include "platform/core/Geometry.h"
 
 namespace platform::gfx {
@@ -49,6 +50,8 @@ protected:
     virtual void OnSize(ISize) {}
     // Draws the window's contents into the canvas (its surface).
     virtual void OnPaint(gfx::Canvas&) {}
+    // The colour a new surface starts with.
+    virtual Color SurfaceColor() const { return 0xFFFFFF; }
 
 private:
     ISize clientSize_{};

@@ -1,0 +1,1 @@
+veltrano_bench(archive DEPS platform_io)

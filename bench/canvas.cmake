@@ -1,0 +1,1 @@
+veltrano_bench(canvas DEPS platform_gfx)

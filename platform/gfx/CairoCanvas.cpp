@@ -1,0 +1,528 @@
+#include "platform/gfx/CairoCanvas.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "platform/gfx/FontFaces.h"
+#include "platform/gfx/Image.h"
+#include "platform/gfx/ImageCanvas.h"
+#include "platform/gfx/RecordingCanvas.h"
+#include "platform/gfx/Surfaces.h"
+
+namespace platform::gfx {
+namespace {
+
+// Steps from (x0, y0) towards (x1, y1) and plots every pixel but the last.
+template <class Plot>
+void Bresenham(int x0, int y0, int x1, int y1, Plot&& plot) {
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+        plot(x0, y0);
+        const int e2 = 2 * err;
+        if (e2 >= dy) err += dy, x0 += sx;
+        if (e2 <= dx) err += dx, y0 += sy;
+    }
+}
+
+// The points of an arc as seen on a y-down surface: counter-clockwise for a positive sweep.
+std::vector<double> ArcPoints(double cx, double cy, double r, double startDeg, double sweepDeg,
+                              double pixelsPerChord) {
+    const double a0 = startDeg * std::numbers::pi / 180.0;
+    const double sweep = sweepDeg * std::numbers::pi / 180.0;
+    const double length = std::abs(sweep) * r;
+    const int n = std::clamp(static_cast<int>(std::ceil(length / pixelsPerChord)), 1, 20000);
+    std::vector<double> xy;
+    xy.reserve(static_cast<std::size_t>(n + 1) * 2);
+    for (int i = 0; i <= n; ++i) {
+        const double a = a0 + sweep * i / n;
+        xy.push_back(cx + r * std::cos(a));
+        xy.push_back(cy - r * std::sin(a));
+    }
+    return xy;
+}
+
+int Round(double v) {
+    return static_cast<int>(std::lround(v));
+}
+
+}  // namespace
+
+CairoCanvas::CairoCanvas() = default;
+
+CairoCanvas::CairoCanvas(cairo_t* context, ISize size, DeviceCaps caps) {
+    Attach(context, size, caps);
+}
+
+CairoCanvas::CairoCanvas(cairo_surface_t* raster, DeviceCaps caps) : raster_(raster) {
+    cairo_t* cr = cairo_create(raster);
+    Attach(cr, {cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)},
+           caps);
+    cairo_destroy(cr);
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+}
+
+void CairoCanvas::Attach(cairo_t* context, ISize size, DeviceCaps caps) {
+    cr_ = cairo_reference(context);
+    size_ = size;
+    caps_ = caps;
+    pango_ = pango_cairo_create_context(cr_);
+    cairo_font_options_t* options = cairo_font_options_create();
+    // Unhinted outlines keep text sizes linear, so cell heights come out as asked.
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(pango_, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(pango_, FALSE);
+    layout_ = pango_layout_new(pango_);
+    // A newline is drawn as a character, as a single text call does.
+    pango_layout_set_single_paragraph_mode(layout_, TRUE);
+    fontReady_ = false;
+}
+
+CairoCanvas::~CairoCanvas() {
+    if (layout_) g_object_unref(layout_);
+    if (pango_) g_object_unref(pango_);
+    if (cr_) cairo_destroy(cr_);
+    if (raster_) cairo_surface_destroy(raster_);
+}
+
+// ---- pixel access ---------------------------------------------------------------------
+
+std::uint32_t* CairoCanvas::PixelsForWrite() {
+    if (cairoPending_) {
+        cairo_surface_flush(raster_);
+        cairoPending_ = false;
+    }
+    handWritten_ = true;
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(raster_));
+}
+
+const std::uint32_t* CairoCanvas::PixelsForRead() const {
+    if (cairoPending_) {
+        cairo_surface_flush(raster_);
+        cairoPending_ = false;
+    }
+    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(raster_));
+}
+
+int CairoCanvas::PixelStride() const {
+    return cairo_image_surface_get_stride(raster_) / 4;
+}
+
+void CairoCanvas::BeginCairo() {
+    if (handWritten_) {
+        cairo_surface_mark_dirty(raster_);
+        handWritten_ = false;
+    }
+    if (raster_) cairoPending_ = true;
+}
+
+void CairoCanvas::SetSource(Color color) {
+    cairo_set_source_rgb(cr_, RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0);
+}
+
+// ---- state ----------------------------------------------------------------------------
+
+Pen CairoCanvas::SelectPen(const Pen& pen) {
+    return std::exchange(pen_, pen);
+}
+Brush CairoCanvas::SelectBrush(const Brush& brush) {
+    return std::exchange(brush_, brush);
+}
+FontSpec CairoCanvas::SelectFont(const FontSpec& font) {
+    fontReady_ = fontReady_ && font == font_;
+    return std::exchange(font_, font);
+}
+unsigned CairoCanvas::SetTextAlign(unsigned flags) {
+    return std::exchange(textAlign_, flags);
+}
+Color CairoCanvas::SetTextColor(Color color) {
+    return std::exchange(textColor_, color);
+}
+Color CairoCanvas::SetBkColor(Color color) {
+    return std::exchange(bkColor_, color);
+}
+BkMode CairoCanvas::SetBkMode(BkMode mode) {
+    return std::exchange(bkMode_, mode);
+}
+
+// ---- lines ----------------------------------------------------------------------------
+
+void CairoCanvas::RasterPolyline(std::span<const IPoint> points, bool closed) {
+    if (size_.cx <= 0 || size_.cy <= 0) return;
+    std::uint32_t* pixels = PixelsForWrite();
+    const int stride = PixelStride();
+    const std::uint32_t color = NativePixel(pen_.color);
+    const bool dotted = pen_.style == PenStyle::Dot;
+    const int w = size_.cx, h = size_.cy;
+    unsigned phase = 0;  // a dotted pen keeps its rhythm along the whole figure
+    auto plot = [&](int x, int y) {
+        if (dotted && (phase++ & 1u) != 0) return;
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            pixels[static_cast<std::ptrdiff_t>(y) * stride + x] = color;
+    };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        Bresenham(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, plot);
+    if (closed && points.size() > 2)
+        Bresenham(points.back().x, points.back().y, points.front().x, points.front().y, plot);
+}
+
+void CairoCanvas::StrokeWidePolyline(std::span<const double> xy, bool closed) {
+    BeginCairo();
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    // Pixel centres, so an odd width lies symmetric on the pixels of the thin line.
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
+        if (i == 0)
+            cairo_move_to(cr_, xy[i] + 0.5, xy[i + 1] + 0.5);
+        else
+            cairo_line_to(cr_, xy[i] + 0.5, xy[i + 1] + 0.5);
+    }
+    if (closed) cairo_close_path(cr_);
+    const bool wide = WidePen();
+    cairo_set_line_width(cr_, wide ? pen_.width : 1.0);
+    cairo_set_line_cap(cr_, wide ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr_, wide ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+    if (!wide && pen_.style == PenStyle::Dot) {
+        const double dash[] = {1.0, 1.0};
+        cairo_set_dash(cr_, dash, 2, 0);
+    }
+    SetSource(pen_.color);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+}
+
+void CairoCanvas::DrawPolyline(std::span<const IPoint> points, bool closed) {
+    if (pen_.style == PenStyle::Null || points.size() < 2) return;
+    if (IsRaster() && !WidePen()) {
+        RasterPolyline(points, closed);
+        return;
+    }
+    std::vector<double> xy;
+    xy.reserve(points.size() * 2);
+    for (IPoint p : points) xy.push_back(p.x), xy.push_back(p.y);
+    StrokeWidePolyline(xy, closed && points.size() > 2);
+}
+
+void CairoCanvas::MoveTo(int x, int y) {
+    position_ = {x, y};
+}
+
+void CairoCanvas::LineTo(int x, int y) {
+    const IPoint segment[] = {position_, {x, y}};
+    DrawPolyline(segment, false);
+    position_ = {x, y};
+}
+
+void CairoCanvas::AngleArc(int x, int y, int radius, double startDeg, double sweepDeg) {
+    const double r = std::abs(radius);
+    const double end = (startDeg + sweepDeg) * std::numbers::pi / 180.0;
+    const IPoint endPoint{Round(x + r * std::cos(end)), Round(y - r * std::sin(end))};
+    if (pen_.style != PenStyle::Null) {
+        const bool thinRaster = IsRaster() && !WidePen();
+        std::vector<double> arc = ArcPoints(x, y, r, startDeg, sweepDeg, thinRaster ? 1.0 : 2.0);
+        if (thinRaster) {
+            std::vector<IPoint> points{position_};
+            for (std::size_t i = 0; i < arc.size(); i += 2) {
+                IPoint p{Round(arc[i]), Round(arc[i + 1])};
+                if (!(p == points.back())) points.push_back(p);
+            }
+            RasterPolyline(points, false);
+        } else {
+            arc.insert(arc.begin(),
+                       {static_cast<double>(position_.x), static_cast<double>(position_.y)});
+            StrokeWidePolyline(arc, false);
+        }
+    }
+    position_ = endPoint;
+}
+
+void CairoCanvas::Polygon(std::span<const IPoint> points) {
+    if (points.size() < 2) return;
+    if (brush_.kind == Brush::Kind::Solid && points.size() >= 3) {
+        BeginCairo();
+        cairo_save(cr_);
+        cairo_new_path(cr_);
+        cairo_move_to(cr_, points[0].x, points[0].y);
+        for (std::size_t i = 1; i < points.size(); ++i)
+            cairo_line_to(cr_, points[i].x, points[i].y);
+        cairo_close_path(cr_);
+        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+        SetSource(brush_.color);
+        cairo_fill(cr_);
+        cairo_restore(cr_);
+    }
+    DrawPolyline(points, true);
+}
+
+// ---- rectangles and pixels -------------------------------------------------------------
+
+void CairoCanvas::FillSolidRect(const IRect& rect, Color color) {
+    const IRect r = rect.Normalized();
+    if (r.IsEmpty()) return;
+    if (IsRaster()) {
+        const int left = std::max(r.left, 0), right = std::min(r.right, size_.cx);
+        const int top = std::max(r.top, 0), bottom = std::min(r.bottom, size_.cy);
+        if (left >= right || top >= bottom) return;
+        std::uint32_t* pixels = PixelsForWrite();
+        const int stride = PixelStride();
+        const std::uint32_t c = NativePixel(color);
+        for (int y = top; y < bottom; ++y)
+            std::fill_n(pixels + static_cast<std::ptrdiff_t>(y) * stride + left, right - left, c);
+        return;
+    }
+    BeginCairo();
+    cairo_save(cr_);
+    cairo_rectangle(cr_, r.left, r.top, r.Width(), r.Height());
+    SetSource(color);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+}
+
+void CairoCanvas::FrameRect(const IRect& rect, Color color) {
+    const IRect r = rect.Normalized();
+    if (r.IsEmpty()) return;
+    FillSolidRect({r.left, r.top, r.right, r.top + 1}, color);
+    FillSolidRect({r.left, r.bottom - 1, r.right, r.bottom}, color);
+    FillSolidRect({r.left, r.top, r.left + 1, r.bottom}, color);
+    FillSolidRect({r.right - 1, r.top, r.right, r.bottom}, color);
+}
+
+void CairoCanvas::SetPixel(int x, int y, Color color) {
+    if (IsRaster()) {
+        if (x < 0 || y < 0 || x >= size_.cx || y >= size_.cy) return;
+        PixelsForWrite()[static_cast<std::ptrdiff_t>(y) * PixelStride() + x] = NativePixel(color);
+        return;
+    }
+    FillSolidRect({x, y, x + 1, y + 1}, color);
+}
+
+Color CairoCanvas::GetPixel(int x, int y) const {
+    if (!IsRaster() || x < 0 || y < 0 || x >= size_.cx || y >= size_.cy) return kInvalidColor;
+    const std::uint32_t p = PixelsForRead()[static_cast<std::ptrdiff_t>(y) * PixelStride() + x];
+    return ColorOfPixel(p, cairo_image_surface_get_format(raster_) == CAIRO_FORMAT_ARGB32);
+}
+
+// ---- text -----------------------------------------------------------------------------
+
+void CairoCanvas::PrepareFont() {
+    if (fontReady_) return;
+    const std::string family = FamilyForFace(font_.face);
+    const int weight = font_.weight <= 0 ? 400 : std::clamp(font_.weight, 100, 1000);
+    const FaceMetrics m = MetricsForFamily(family, weight, font_.italic);
+    double em;
+    if (font_.height > 0)
+        em = font_.height / m.CellPerEm();
+    else if (font_.height < 0)
+        em = -static_cast<double>(font_.height);
+    else
+        em = 16.0 / m.CellPerEm();  // the default font has a 16-pixel cell
+    em = std::clamp(em, 0.5, 20000.0);
+    ascent_ = m.ascent * em;
+    descent_ = m.descent * em;
+    xScale_ = font_.width > 0 ? font_.width / (m.averageCharWidth * em) : 1.0;
+
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, family.c_str());
+    pango_font_description_set_absolute_size(desc, em * PANGO_SCALE);
+    pango_font_description_set_weight(desc, static_cast<PangoWeight>(weight));
+    pango_font_description_set_style(desc, font_.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(layout_, desc);
+    pango_font_description_free(desc);
+
+    PangoAttrList* attrs = pango_attr_list_new();
+    if (font_.underline)
+        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (font_.strikeOut) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+    pango_layout_set_attributes(layout_, attrs);
+    pango_attr_list_unref(attrs);
+    fontReady_ = true;
+}
+
+void CairoCanvas::TextOut(int x, int y, std::string_view utf8) {
+    if (utf8.empty()) return;
+    PrepareFont();
+    if (g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr)) {
+        pango_layout_set_text(layout_, utf8.data(), static_cast<int>(utf8.size()));
+    } else {
+        gchar* valid = g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size()));
+        pango_layout_set_text(layout_, valid, -1);
+        g_free(valid);
+    }
+
+    BeginCairo();
+    cairo_save(cr_);
+    cairo_translate(cr_, x, y);
+    // The reference point is placed in the text's own frame, then the frame turns with the
+    // escapement (counter-clockwise as seen, so negative in cairo's y-down angles).
+    if (font_.escapement != 0) cairo_rotate(cr_, -font_.escapement * std::numbers::pi / 1800.0);
+    if (xScale_ != 1.0) cairo_scale(cr_, xScale_, 1.0);
+    pango_cairo_update_layout(cr_, layout_);
+
+    PangoRectangle logical;
+    pango_layout_get_extents(layout_, nullptr, &logical);
+    const double width = static_cast<double>(logical.x + logical.width) / PANGO_SCALE;
+    const double layoutBaseline =
+        static_cast<double>(pango_layout_get_baseline(layout_)) / PANGO_SCALE;
+
+    double dx = 0;
+    switch (textAlign_ & align::HorizontalMask) {
+        case align::Center:
+            dx = -width / 2;
+            break;
+        case align::Right:
+            dx = -width;
+            break;
+        default:
+            break;
+    }
+    double baseline = 0;  // where the baseline runs relative to the reference point
+    switch (textAlign_ & align::VerticalMask) {
+        case align::Baseline:
+            baseline = 0;
+            break;
+        case align::Bottom:
+            baseline = -descent_;
+            break;
+        default:
+            baseline = ascent_;
+            break;
+    }
+    if (bkMode_ == BkMode::Opaque) {
+        cairo_rectangle(cr_, dx, baseline - ascent_, width, ascent_ + descent_);
+        SetSource(bkColor_);
+        cairo_fill(cr_);
+    }
+    SetSource(textColor_);
+    cairo_move_to(cr_, dx, baseline - layoutBaseline);
+    pango_cairo_show_layout(cr_, layout_);
+    cairo_restore(cr_);
+}
+
+// ---- images ---------------------------------------------------------------------------
+
+void CairoCanvas::DrawImage(const Image& image, const IRect& src, const IRect& dst) {
+    if (image.IsEmpty() || src.Width() == 0 || src.Height() == 0 || dst.Width() == 0 ||
+        dst.Height() == 0)
+        return;
+    cairo_surface_t* surface = SurfaceFromImage(image);
+    if (!surface) return;
+    BeginCairo();
+    cairo_save(cr_);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+    cairo_matrix_t m;
+    // Maps the target rectangle onto the source one; a negative size mirrors.
+    cairo_matrix_init_translate(&m, src.left, src.top);
+    cairo_matrix_scale(&m, static_cast<double>(src.Width()) / dst.Width(),
+                       static_cast<double>(src.Height()) / dst.Height());
+    cairo_matrix_translate(&m, -dst.left, -dst.top);
+    cairo_pattern_set_matrix(pattern, &m);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    cairo_set_source(cr_, pattern);
+    const IRect d = dst.Normalized();
+    cairo_rectangle(cr_, d.left, d.top, d.Width(), d.Height());
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(surface);
+}
+
+void CairoCanvas::Blit(const IRect& dst, const Canvas& src, IPoint srcOrigin) {
+    const IRect d = dst.Normalized();
+    if (d.IsEmpty()) return;
+    const Canvas* source = &src;
+    if (auto* recording = dynamic_cast<const RecordingCanvas*>(source))
+        if (const Canvas* pixels = recording->PixelSource()) source = pixels;
+
+    const auto* cairoSource = dynamic_cast<const CairoCanvas*>(source);
+    if (cairoSource && cairoSource->IsRaster()) {
+        const ISize srcSize = cairoSource->Size();
+        if (IsRaster()) {
+            // Copied through a buffer, so a canvas can copy onto itself.
+            const std::uint32_t* from = cairoSource->PixelsForRead();
+            const int fromStride = cairoSource->PixelStride();
+            const int w = d.Width(), h = d.Height();
+            std::vector<std::uint32_t> rows(static_cast<std::size_t>(w) *
+                                            static_cast<std::size_t>(h));
+            std::vector<bool> inside(rows.size(), false);
+            for (int y = 0; y < h; ++y) {
+                const int sy = srcOrigin.y + y;
+                if (sy < 0 || sy >= srcSize.cy) continue;
+                for (int x = 0; x < w; ++x) {
+                    const int sx = srcOrigin.x + x;
+                    if (sx < 0 || sx >= srcSize.cx) continue;
+                    const std::size_t i =
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                        static_cast<std::size_t>(x);
+                    rows[i] = from[static_cast<std::ptrdiff_t>(sy) * fromStride + sx];
+                    inside[i] = true;
+                }
+            }
+            std::uint32_t* to = PixelsForWrite();
+            const int toStride = PixelStride();
+            for (int y = 0; y < h; ++y) {
+                const int ty = d.top + y;
+                if (ty < 0 || ty >= size_.cy) continue;
+                for (int x = 0; x < w; ++x) {
+                    const int tx = d.left + x;
+                    const std::size_t i =
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                        static_cast<std::size_t>(x);
+                    if (tx < 0 || tx >= size_.cx || !inside[i]) continue;
+                    to[static_cast<std::ptrdiff_t>(ty) * toStride + tx] = rows[i];
+                }
+            }
+            return;
+        }
+        cairoSource->PixelsForRead();  // flushes the source's pending drawing
+        BeginCairo();
+        cairo_save(cr_);
+        cairo_set_source_surface(cr_, cairoSource->raster_, d.left - srcOrigin.x,
+                                 d.top - srcOrigin.y);
+        cairo_rectangle(cr_, d.left, d.top, d.Width(), d.Height());
+        cairo_fill(cr_);
+        cairo_restore(cr_);
+        return;
+    }
+
+    // Any other canvas is read pixel by pixel; what it cannot answer stays as it was.
+    Image copy(d.Width(), d.Height(), 32);
+    copy.SetHasAlpha(true);
+    for (int y = 0; y < d.Height(); ++y)
+        for (int x = 0; x < d.Width(); ++x) {
+            const Color c = source->GetPixel(srcOrigin.x + x, srcOrigin.y + y);
+            if (c == kInvalidColor) {
+                copy.SetAlpha(x, y, 0);
+            } else {
+                copy.SetPixel(x, y, c);
+            }
+        }
+    DrawImage(copy, {0, 0, d.Width(), d.Height()}, d);
+}
+
+}  // namespace platform::gfx
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VELTRANO_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELTRANO_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(VELTRANO_LEAK_CHECKED)
+// fontconfig keeps the patterns that pango and cairo match fonts with for the life of the
+// process and never frees them; the leak checker would report that cache in every program
+// that draws text.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
