@@ -1,0 +1,122 @@
+#include "app/FolderFiles.h"
+
+#include "app/LegacySettings.h"
+#include "platform/io/Archive.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/File.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/TextFile.h"
+
+namespace veltrano {
+
+namespace {
+
+using platform::io::Archive;
+
+constexpr std::size_t kArchiveBuffer = 65536;
+constexpr const char* kBitmapsSubfolder = "BitmapsForImport\\";
+
+}  // namespace
+
+DatabaseFolders DefaultDatabaseFolders(const std::string& programFolder) {
+    DatabaseFolders f;
+    f.DatabaseFolder = programFolder + "Database\\";
+    f.ImportBitmapsFolder = f.DatabaseFolder + kBitmapsSubfolder;
+    return f;
+}
+
+std::string WithTrailingSeparator(std::string folder) {
+    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder.push_back('\\');
+    return folder;
+}
+
+std::string FolderOfPath(std::string_view winPath) {
+    const std::size_t at = winPath.rfind('\\');
+    return at == std::string_view::npos ? std::string() : std::string(winPath.substr(0, at + 1));
+}
+
+void StoreDbPathSettings(Archive& ar, const DatabaseFolders& folders) {
+    ar.WriteInt32(kDbPathFileVersion);
+    ar.WriteString(folders.DatabaseFolder);
+    ar.WriteString(folders.ImportBitmapsFolder);
+}
+
+void LoadDbPathSettings(Archive& ar, DatabaseFolders& folders) {
+    const auto version = static_cast<std::uint32_t>(ar.ReadInt32());
+    if (version < 5) return;
+    folders.DatabaseFolder = WithTrailingSeparator(ar.ReadString());
+    folders.ImportBitmapsFolder = folders.DatabaseFolder + kBitmapsSubfolder;
+    if (version >= 6) folders.ImportBitmapsFolder = WithTrailingSeparator(ar.ReadString());
+}
+
+void WriteDbPathSettings(const std::string& programFolder, const DatabaseFolders& folders) {
+    platform::io::AtomicWriter writer(programFolder + kDbPathFileName);
+    Archive ar(writer.GetFile(), Archive::Mode::Store, kArchiveBuffer);
+    StoreDbPathSettings(ar, folders);
+    ar.Close();
+    writer.Commit();
+}
+
+bool ReadDbPathSettings(const std::string& programFolder, DatabaseFolders& folders,
+                        SettingsWarnings* warnings) {
+    const std::string path = programFolder + kDbPathFileName;
+    platform::io::File file;
+    if (!file.Open(path, platform::io::File::OpenRead)) return false;
+    try {
+        Archive ar(file, Archive::Mode::Load, kArchiveBuffer);
+        LoadDbPathSettings(ar, folders);
+    } catch (const std::exception&) {
+        if (warnings) warnings->push_back({SettingsWarning::Kind::Damaged, path});
+    }
+    return true;
+}
+
+DbPathStartup LoadDbPathAtStartup(const std::string& programFolder, DatabaseFolders& folders,
+                                  float& dieCuttingPrice, SettingsWarnings& warnings) {
+    DbPathStartup done;
+    const std::string path = programFolder + kDbPathFileName;
+    if (platform::io::FileExists(path)) {
+        done.read = ReadDbPathSettings(programFolder, folders, &warnings);
+        if (!done.read) warnings.push_back({SettingsWarning::Kind::Unreadable, path});
+        return done;
+    }
+    try {
+        if (const auto calc = ReadOldCalcSettings(programFolder)) {
+            done.convertedLegacy = true;
+            folders.DatabaseFolder = WithTrailingSeparator(calc->DatabaseFolder);
+            if (calc->DieCuttingPrice) dieCuttingPrice = *calc->DieCuttingPrice;
+        }
+    } catch (const std::exception&) {
+        warnings.push_back({SettingsWarning::Kind::Damaged, programFolder + kLegacyCalcFileName});
+    }
+    try {
+        WriteDbPathSettings(programFolder, folders);
+        done.wrote = true;
+    } catch (const std::exception&) {
+        warnings.push_back({SettingsWarning::Kind::NotWritten, path});
+    }
+    return done;
+}
+
+std::optional<std::string> ReadFolderFile(const std::string& programFolder, const char* fileName) {
+    try {
+        return platform::io::ReadOneLineFile(programFolder + fileName);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void WriteFolderFile(const std::string& programFolder, const char* fileName,
+                     std::string_view folder) {
+    platform::io::WriteOneLineFile(programFolder + fileName, folder);
+}
+
+std::string ReadSaveFolder(const std::string& programFolder) {
+    return ReadFolderFile(programFolder, kSaveFolderFileName).value_or(kFallbackFolder);
+}
+
+std::string ReadExportFolder(const std::string& programFolder) {
+    return ReadFolderFile(programFolder, kExportFolderFileName).value_or(kFallbackFolder);
+}
+
+}  // namespace veltrano

@@ -1,0 +1,29 @@
+#include "app/SettingsWarnings.h"
+
+namespace veltrano {
+
+std::string SettingsWarningText(const SettingsWarning& warning, int language) {
+    const bool pl = language == 1;
+    const std::string quoted = "\"" + warning.path + "\"";
+    switch (warning.kind) {
+        case SettingsWarning::Kind::Damaged:
+            return pl ? "Plik " + quoted +
+                            " jest uszkodzony lub niekompletny. Wczytano jego poprawną część, "
+                            "pozostałe ustawienia mają wartości domyślne."
+                      : "The file " + quoted +
+                            " is damaged or incomplete. Its readable part was used; the other "
+                            "settings have their default values.";
+        case SettingsWarning::Kind::Unreadable:
+            return pl ? "Nie można odczytać pliku " + quoted + ". Użyto ustawień domyślnych."
+                      : "The file " + quoted + " cannot be read. Default settings are used.";
+        case SettingsWarning::Kind::NotWritten:
+            return pl ? "Nie można zapisać pliku " + quoted +
+                            ". Ustawienia obowiązują do zamknięcia programu."
+                      : "The file " + quoted +
+                            " cannot be written. The settings stay in effect until the program "
+                            "ends.";
+    }
+    return {};
+}
+
+}  // namespace veltrano

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace veltrano {
+
+// Something at start that the user should hear about once, though the start goes on.
+struct SettingsWarning {
+    enum class Kind {
+        Damaged,     // the file ended early: what it held is kept, the rest are defaults
+        Unreadable,  // the file is there but would not open for reading
+        NotWritten,  // the file could not be written; the values stay in memory
+    };
+    Kind kind = Kind::Damaged;
+    std::string path;  // Windows form, as the program names the file
+
+    bool operator==(const SettingsWarning&) const = default;
+};
+
+using SettingsWarnings = std::vector<SettingsWarning>;
+
+// The message for a warning, in English (0) or Polish (1).
+std::string SettingsWarningText(const SettingsWarning& warning, int language);
+
+}  // namespace veltrano

@@ -1,0 +1,1 @@
+veltrano_bench(doc_model DEPS veltrano_doc)

@@ -1,0 +1,132 @@
+#include "doc/Colours.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace doc {
+
+using platform::Color;
+using platform::Rgb;
+
+LineKindColourTables LineKindColourTables::Defaults() {
+    LineKindColourTables t;
+    t.screen = {Rgb(0, 255, 0),     Rgb(0, 128, 0),     Rgb(255, 0, 0),     Rgb(0, 255, 255),
+                Rgb(255, 0, 255),   Rgb(0, 0, 255),     Rgb(128, 128, 128), Rgb(255, 255, 0),
+                Rgb(255, 255, 255), Rgb(224, 224, 224), Rgb(192, 192, 192), Rgb(160, 160, 160)};
+    t.print = {Rgb(0, 192, 0),   Rgb(0, 96, 0),      Rgb(255, 0, 0),     Rgb(0, 192, 192),
+               Rgb(255, 0, 255), Rgb(0, 0, 255),     Rgb(128, 128, 128), Rgb(192, 192, 0),
+               Rgb(0, 0, 0),     Rgb(224, 224, 224), Rgb(192, 192, 192), Rgb(160, 160, 160)};
+    t.exportTable = t.print;
+    return t;
+}
+
+namespace {
+const LineKindColourTables* g_source = nullptr;
+
+const LineKindColourTables& DefaultTables() {
+    static const LineKindColourTables d = LineKindColourTables::Defaults();
+    return d;
+}
+}  // namespace
+
+void SetLineKindColourSource(const LineKindColourTables* tables) {
+    g_source = tables;
+}
+const LineKindColourTables& CurrentLineKindColours() {
+    return g_source ? *g_source : DefaultTables();
+}
+
+int LineKindColourEntry(int kind) {
+    static constexpr int kKinds[12] = {1, 11, 2, 3, 4, 5, 6, 10, 20, 21, 22, 23};
+    for (int i = 0; i < 12; ++i)
+        if (kKinds[i] == kind) return i;
+    return -1;
+}
+
+Color GetLineKindColor(const LineKindColourTables& t, int kind) {
+    const int e = LineKindColourEntry(kind);
+    if (e >= 0) return t.screen[static_cast<std::size_t>(e)];
+    switch (kind) {
+        case 0:
+            return Rgb(0, 0, 0);
+        case 1000:
+            return Rgb(128, 128, 96);
+        case 1001:
+            return Rgb(96, 96, 72);
+        case 1002:
+            return Rgb(64, 64, 48);
+        case 2000:
+            return Rgb(96, 0, 192);
+        case 999989:
+            return Rgb(255, 160, 32);
+        case 999999:
+            return Rgb(128, 64, 0);
+        default:
+            return 0;
+    }
+}
+
+Color GetLineKindPrintColor(const LineKindColourTables& t, int kind) {
+    const int e = LineKindColourEntry(kind);
+    if (e >= 0) return t.print[static_cast<std::size_t>(e)];
+    if (kind == 0) return Rgb(255, 255, 255);
+    return Rgb(0, 0, 0);
+}
+
+unsigned SwapRedBlue(unsigned c) {
+    return ((c / 65536) & 0xFF) + (c & 0xFF00) + ((c & 0xFF) << 16);
+}
+
+namespace {
+// The export value (red in the third byte), or -1 for a code without one.
+long long ExportValue(const LineKindColourTables& t, int kind) {
+    const int e = LineKindColourEntry(kind);
+    if (e >= 0) return SwapRedBlue(t.exportTable[static_cast<std::size_t>(e)]);
+    if (kind == 0) return 0xFFFFFF;
+    if (kind == 999999) return 0;
+    return -1;
+}
+}  // namespace
+
+std::string GetLineKindColorDec(const LineKindColourTables& t, int kind) {
+    const long long v = ExportValue(t, kind);
+    return v < 0 ? std::string() : std::to_string(v);
+}
+
+std::string GetLineKindColorHex(const LineKindColourTables& t, int kind) {
+    const long long v = ExportValue(t, kind);
+    if (v < 0) return {};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%06llx", v);
+    return buf;
+}
+
+Color GetLineKindColor(int kind) {
+    return GetLineKindColor(CurrentLineKindColours(), kind);
+}
+Color GetLineKindPrintColor(int kind) {
+    return GetLineKindPrintColor(CurrentLineKindColours(), kind);
+}
+std::string GetLineKindColorDec(int kind) {
+    return GetLineKindColorDec(CurrentLineKindColours(), kind);
+}
+std::string GetLineKindColorHex(int kind) {
+    return GetLineKindColorHex(CurrentLineKindColours(), kind);
+}
+
+std::string FormatFixed(double value, int decimals) {
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
+                                 std::clamp(decimals, 0, 8));
+    if (r.ec != std::errc()) return {};
+    return std::string(buf, r.ptr);
+}
+
+std::string FormatNumber(double value, int decimals) {
+    std::string s = FormatFixed(value, decimals);
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+}  // namespace doc

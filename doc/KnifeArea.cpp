@@ -1,0 +1,257 @@
+// The area a die cuts out: the knife outline of a sample less its holes.
+#include <cmath>
+#include <vector>
+
+#include "doc/Document.h"
+#include "doc/Intersect.h"
+#include "doc/Points.h"
+
+namespace doc {
+
+namespace {
+
+constexpr int kOuterMark = 4;
+constexpr int kInnerMark = 5;
+// Every pass of the splitting and pruning finds work in a sound drawing only a few times; the
+// cap keeps a pathological one from running on.
+constexpr int kMaxPasses = 10000;
+
+struct Segment {
+    CPunkt a, b;
+};
+
+// Ray casting against the outer contour's segments.
+bool Inside(CPunkt p, const std::vector<Segment>& contour) {
+    bool in = false;
+    for (const Segment& s : contour) {
+        const bool crosses = (s.a.y > p.y) != (s.b.y > p.y);
+        if (crosses) {
+            const double x = s.a.x + (p.y - s.a.y) * (s.b.x - s.a.x) / (s.b.y - s.a.y);
+            if (p.x < x) in = !in;
+        }
+    }
+    return in;
+}
+
+}  // namespace
+
+double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
+    const int saved = m_nCurrentLayer;
+    m_nCurrentLayer = layerCode;
+    LayerGroup* g = Layer(layerCode);
+    double area = 0.0;
+    if (!g) {
+        m_nCurrentLayer = saved;
+        return 0.0;
+    }
+    auto& lines = g->m_aLines;
+    auto& arcs = g->m_aArcs;
+    const double degToRad = m_dPi / 180.0;
+
+    // Arcs become chords, the last arc's first.
+    for (int i = arcs.GetSize() - 1; i >= 0; --i) {
+        const CLuk a = *arcs.GetAt(i);
+        double sweep = a.endAngle - a.startAngle;
+        if (sweep <= 0.0) sweep += 360.0;
+        int n = 16;
+        if (!(sweep / 16.0 >= 5.0)) {
+            n = static_cast<int>(sweep / 5.0);
+            if (n <= 0) n = 1;
+        }
+        const double step = sweep / n;
+        double ang = a.startAngle;
+        CPunkt prev(a.cx + a.radius * std::cos(ang * degToRad),
+                    a.cy + a.radius * std::sin(ang * degToRad));
+        for (int k = 0; k < n; ++k) {
+            ang += step;
+            if (ang > 360.0) ang -= 360.0;
+            const CPunkt next(a.cx + a.radius * std::cos(ang * degToRad),
+                              a.cy + a.radius * std::sin(ang * degToRad));
+            AddLine(a.kind, prev.x, prev.y, next.x, next.y);
+            prev = next;
+        }
+        arcs.RemoveAt(i);
+    }
+
+    // Only knife lines cut.
+    for (int i = lines.GetSize() - 1; i >= 0; --i)
+        if (lines.GetAt(i)->kind != kind::Knife) lines.RemoveAt(i);
+
+    // Split at crossings.
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        bool split = false;
+        const int c = lines.GetSize();
+        for (int i = 0; i + 1 < c; ++i) {
+            for (int j = i + 1; j < c; ++j) {
+                CLinia& li = *lines.GetAt(i);
+                CLinia& lj = *lines.GetAt(j);
+                Flag ok = 0, onBoth = 0;
+                const CPunkt p = IntersectSegments(li, lj, 1, &ok, &onBoth);
+                if (ok != 1 || onBoth != 1) continue;
+                const int a = WhichLineEnd(p, li);
+                const int b = WhichLineEnd(p, lj);
+                if (a == 0) {
+                    const double ex = li.x2, ey = li.y2;
+                    SetLinePoint(p, li, 2);
+                    AddLine(kind::Knife, p.x, p.y, ex, ey);
+                    split = true;
+                } else if (b == 0) {
+                    const double ex = lj.x2, ey = lj.y2;
+                    SetLinePoint(p, lj, 2);
+                    AddLine(kind::Knife, p.x, p.y, ex, ey);
+                    split = true;
+                }
+            }
+        }
+        if (!split) break;
+    }
+
+    // Drop lines that lead nowhere, until every end meets another line.
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        bool removed = false;
+        for (int k = lines.GetSize() - 1; k >= 0; --k) {
+            const CLinia& l = *lines.GetAt(k);
+            const CPunkt s(l.x1, l.y1), e(l.x2, l.y2);
+            bool sConn = false, eConn = false;
+            for (int m = lines.GetSize() - 1; m >= 0 && !(sConn && eConn); --m) {
+                if (m == k) continue;
+                const CLinia& o = *lines.GetAt(m);
+                if (!sConn && WhichLineEnd(s, o) != 0) sConn = true;
+                if (!eConn && WhichLineEnd(e, o) != 0) eConn = true;
+            }
+            if (!sConn || !eConn) {
+                lines.RemoveAt(k);
+                removed = true;
+            }
+        }
+        if (!removed) break;
+    }
+
+    RecalcLayerExtents();
+    const int c = lines.GetSize();
+    if (c > 0) {
+        const LayerExtents& box = layerCode == layer::Work ? m_workBox : *DieBox(layerCode);
+        auto line = [&](int i) -> CLinia& { return *lines.GetAt(i); };
+
+        // Walks a contour from position 0, taking lines of the given kinds and marking them.
+        auto walk = [&](int mark, bool anyKind) {
+            for (int f = 0; f + 1 < c; ++f) {
+                const CPunkt e(line(f).x2, line(f).y2);
+                for (int h = f + 1; h < c; ++h) {
+                    if (!anyKind && line(h).kind != kind::Knife) continue;
+                    const int w = WhichLineEnd(e, line(h));
+                    if (w == 0) continue;
+                    SwapLines(line(h), line(f + 1));
+                    if (w == 2) ReverseLine(line(f + 1));
+                    line(f + 1).kind = mark;
+                    break;
+                }
+                if (WhichLineEnd({line(0).x1, line(0).y1}, line(f + 1)) == 2) break;
+            }
+        };
+        auto contourSum = [&](int mark) {
+            const CPunkt o(line(0).x1, line(0).y1);
+            double sum = 0.0;
+            for (int i = 1; i < c; ++i) {
+                const CLinia& l = line(i);
+                if (l.kind != mark) continue;
+                const CPunkt p(l.x1, l.y1), q(l.x2, l.y2);
+                const double tp = VectorAngle(p.x - o.x, p.y - o.y);
+                const double tq = VectorAngle(q.x - o.x, q.y - o.y);
+                sum += 0.5 * Distance(o, p) * Distance(o, q) * std::sin((tq - tp) * degToRad);
+            }
+            return sum;
+        };
+
+        // The outer contour starts at the leftmost point.
+        int first = c - 1;
+        for (int i = c - 1; i >= 0; --i) {
+            if (line(i).x1 == box.minX || line(i).x2 == box.minX) {
+                first = i;
+                break;
+            }
+        }
+        SwapLines(line(first), line(0));
+        if (line(0).x1 > line(0).x2) ReverseLine(line(0));
+        line(0).kind = kOuterMark;
+        walk(kOuterMark, true);
+        area = std::fabs(contourSum(kOuterMark));
+        std::vector<Segment> outer;
+        for (int i = 0; i < c; ++i)
+            if (line(i).kind == kOuterMark)
+                outer.push_back({{line(i).x1, line(i).y1}, {line(i).x2, line(i).y2}});
+
+        // Every other closed contour: a hole when it lies inside the outer one, else another
+        // piece of the outline beside it.
+        for (;;) {
+            int next = -1;
+            for (int i = c - 1; i >= 0; --i) {
+                if (line(i).kind == kind::Knife) {
+                    next = i;
+                    break;
+                }
+            }
+            if (next < 0) break;
+            SwapLines(line(next), line(0));
+            line(0).kind = kInnerMark;
+            walk(kInnerMark, false);
+            const double inner = std::fabs(contourSum(kInnerMark));
+            if (Inside({line(0).x1, line(0).y1}, outer))
+                area -= inner;
+            else
+                area += inner;
+            for (int i = 0; i < c; ++i)
+                if (line(i).kind == kInnerMark) line(i).kind = kOuterMark;
+        }
+        if (area < 0.0) area = 0.0;
+    }
+    m_nCurrentLayer = saved;
+    return area;
+}
+
+double CVeltranoDoc::GetLayerNetArea() {
+    const int l = m_nCurrentLayer;
+    double result = 0.0;
+    const int* used = LayerUsed(l);
+    if (used && *used != 0) {
+        auto measure = [&](int sample) {
+            CopyLayerToWorkLayer(sample);
+            return ComputeKnifeOutlineArea(layer::Work);
+        };
+        const LayoutGrid* g = Grid(l);
+        switch (l) {
+            case 0:
+            case 1:
+            case 6:
+            case 7:
+                result = measure(l);
+                break;
+            case 2:
+                result = measure(0) * g->columns * g->rows;
+                break;
+            case 3:
+                result = measure(1) * g->columns * g->rows;
+                break;
+            case 8:
+                result = measure(6) * g->columns * g->rows;
+                break;
+            case 9:
+                result = measure(7) * g->columns * g->rows;
+                break;
+            case 4:
+                result = measure(0) * g->columns * g->rows;
+                result += measure(1) * g->lidColumns * g->lidRows;
+                break;
+            case 10:
+                result = measure(6) * g->columns * g->rows;
+                result += measure(7) * g->lidColumns * g->lidRows;
+                break;
+            default:
+                break;
+        }
+    }
+    ClearLayer(layer::Work);
+    return result;
+}
+
+}  // namespace doc

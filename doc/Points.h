@@ -1,0 +1,45 @@
+#pragma once
+#include "doc/Records.h"
+
+namespace doc {
+
+inline constexpr double kPi = 3.141592653589793;
+
+int Sign(int v);
+
+// Exact at every multiple of 30 and 45 degrees.
+double SinDeg(double angle);
+double CosDeg(double angle);
+// 1000000 in place of the infinite tangent at 90 and 270.
+double TanDeg(double angle);
+
+double Distance(CPunkt a, CPunkt b);
+double PointDistance(CPunkt a, CPunkt b);
+double Distance3D(CPunkt3D a, CPunkt3D b);
+double LineLength(const CLinia& line);
+double ArcLength(const CLuk& arc);
+
+CPunkt ArcStartPoint(const CLuk& arc);
+CPunkt ArcEndPoint(const CLuk& arc);
+CPunkt GetArcStartPoint(const CLuk& arc);
+CPunkt GetArcEndPoint(const CLuk& arc);
+CPunkt GetArcStartPoint(const CPathSegment& arc);
+CPunkt GetArcEndPoint(const CPathSegment& arc);
+CPunkt LineStartPoint(const CLinia& line);
+CPunkt LineEndPoint(const CLinia& line);
+CPunkt LineStartPoint(const CPathSegment& seg);
+CPunkt LineEndPoint(const CPathSegment& seg);
+CPunkt MidPoint(CPunkt a, CPunkt b);
+
+// Kind, selected flag, bridges and the end points.
+void CopyLine(const CLinia& from, CLinia& to);
+void SwapLines(CLinia& a, CLinia& b);
+void ReverseLine(CLinia& line);
+// which 1 the start point, 2 the end point; any other value does nothing.
+void SetLinePoint(CPunkt p, CLinia& line, int which);
+void GetLinePoint(CPunkt& p, const CLinia& line, int which);
+// 2 when the end point lies within 0.0001 of p on both axes, else 1 for the start point, else 0.
+// (Also known as MatchLineEnd.)
+int WhichLineEnd(CPunkt p, const CLinia& line);
+
+}  // namespace doc

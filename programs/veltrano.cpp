@@ -1,0 +1,16 @@
+// Veltrano: the packaging design program.
+#include "app/VeltranoApp.h"
+#include "wxhost/WxHost.h"
+
+int main(int argc, char** argv) {
+    wxhost::WxHost host(argc, argv);
+    platform::ui::SetCurrentHost(&host);
+    int code = 1;
+    {
+        veltrano::CVeltranoApp app(host.Arguments());
+        host.SetAppTitle(app.AppName());
+        code = host.Run(app);
+    }
+    platform::ui::SetCurrentHost(nullptr);
+    return code;
+}

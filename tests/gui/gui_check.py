@@ -1,0 +1,470 @@
+#!/usr/bin/python3
+"""Drives a real program under Xvfb as a person would and checks what appears on the screen.
+
+    gui_check.py veltrano|corvesta --program PATH --runtime DIR --artifacts DIR [--no-wm]
+
+Starts Xvfb on a free display (with openbox unless --no-wm), gives the program a fresh program
+folder (VELTRANO_HOME) and fresh XDG folders, drives it with xdotool, takes screenshots with
+ImageMagick's import and checks their pixels. Every wait is bounded; the whole run stays well
+under a minute. Exit status 0 when every check passed, 1 otherwise.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+TOTAL_BUDGET = 55.0  # seconds for the whole run
+START = time.monotonic()
+
+
+class Failure(Exception):
+    pass
+
+
+def remaining():
+    return max(0.5, TOTAL_BUDGET - (time.monotonic() - START))
+
+
+def log(msg):
+    print(f"[{time.monotonic() - START:5.1f}s] {msg}", flush=True)
+
+
+def run(cmd, env, timeout=5.0, check=True):
+    timeout = min(timeout, remaining())
+    try:
+        res = subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"timed out after {timeout:.0f}s: {' '.join(cmd)}")
+    if check and res.returncode != 0:
+        raise Failure(f"{' '.join(cmd)} failed ({res.returncode}): {res.stderr.strip()}")
+    return res
+
+
+def wait_until(what, predicate, timeout):
+    deadline = time.monotonic() + min(timeout, remaining())
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"gave up waiting for {what}")
+        time.sleep(0.2)
+
+
+# ---- PNG reading (standard library only) ---------------------------------------------------
+
+def read_png(path):
+    """Returns (width, height, rows) with rows a list of bytes objects in RGB order."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise Failure(f"{path} is not a PNG file")
+    pos, idat, header = 8, [], None
+    while pos < len(data):
+        (length,) = struct.unpack(">I", data[pos:pos + 4])
+        kind = data[pos + 4:pos + 8]
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat.append(body)
+        elif kind == b"IEND":
+            break
+    width, height, depth, color, _, _, interlace = header
+    channels = {0: 1, 2: 3, 4: 2, 6: 4}.get(color)
+    if depth != 8 or channels is None or interlace:
+        raise Failure(f"unsupported PNG layout (depth {depth}, colour type {color})")
+    raw = zlib.decompress(b"".join(idat))
+    stride = width * channels
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + ((a + b) >> 1)) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+                line[i] = (line[i] + pred) & 0xFF
+        prev = line
+        if channels == 3:
+            rows.append(bytes(line))
+        else:
+            rgb = bytearray()
+            for x in range(width):
+                px = line[x * channels:(x + 1) * channels]
+                rgb += bytes(px[:3]) if channels >= 3 else bytes([px[0]] * 3)
+            rows.append(bytes(rgb))
+    return width, height, rows
+
+
+class Shot:
+    def __init__(self, path):
+        self.path = path
+        self.width, self.height, self.rows = read_png(path)
+
+    def colours(self, x0, y0, x1, y1, step=1):
+        """Counts of the colours in the rectangle [x0, x1) x [y0, y1)."""
+        counts = {}
+        x0, y0 = max(0, x0), max(0, y0)
+        x1, y1 = min(self.width, x1), min(self.height, y1)
+        for y in range(y0, y1, step):
+            row = self.rows[y]
+            for x in range(x0, x1, step):
+                px = row[x * 3:x * 3 + 3]
+                counts[px] = counts.get(px, 0) + 1
+        return counts
+
+
+def share(counts, colour):
+    total = sum(counts.values())
+    return counts.get(colour, 0) / total if total else 0.0
+
+
+WHITE = b"\xff\xff\xff"
+
+
+# ---- the display --------------------------------------------------------------------------
+
+class Display:
+    def __init__(self, with_wm, workdir):
+        self.procs = []
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(workdir, "xvfb.log"), "w"))
+        self.procs.append(xvfb)
+        os.close(write_fd)
+        number = b""
+        deadline = time.monotonic() + 10
+        while not number.endswith(b"\n"):
+            if time.monotonic() > deadline or xvfb.poll() is not None:
+                raise Failure("Xvfb did not start")
+            chunk = os.read(read_fd, 16)
+            if not chunk:
+                raise Failure("Xvfb did not report its display")
+            number += chunk
+        os.close(read_fd)
+        self.name = ":" + number.decode().strip()
+        log(f"Xvfb on display {self.name}")
+        self.env = dict(os.environ, DISPLAY=self.name)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        if with_wm:
+            wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                  stdout=subprocess.DEVNULL,
+                                  stderr=open(os.path.join(workdir, "openbox.log"), "w"))
+            self.procs.append(wm)
+            # openbox is up once it has claimed the root window for its check window.
+            wait_until("openbox", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env, check=False).stdout, 10)
+            log("openbox is running")
+
+    def close(self):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(timeout=3)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+
+
+# ---- driving the program -----------------------------------------------------------------
+
+class Program:
+    def __init__(self, path, env, workdir):
+        self.log_path = os.path.join(workdir, "program.log")
+        self.proc = subprocess.Popen([path], env=env, stdout=open(self.log_path, "w"),
+                                     stderr=subprocess.STDOUT, cwd=workdir)
+
+    def alive(self):
+        return self.proc.poll() is None
+
+    def wait_exit(self, timeout):
+        try:
+            return self.proc.wait(timeout=min(timeout, remaining()))
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end")
+
+    def kill(self):
+        if self.alive():
+            self.proc.kill()
+            self.proc.wait()
+
+    def output(self):
+        try:
+            with open(self.log_path, errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+
+def find_window(env, name, program, timeout=20.0):
+    def search():
+        if not program.alive():
+            raise Failure(f"the program ended before its window appeared "
+                          f"(exit {program.proc.returncode})")
+        res = run(["xdotool", "search", "--onlyvisible", "--name", name], env, check=False)
+        ids = res.stdout.split()
+        return ids[0] if ids else None
+    wid = wait_until(f"a window named {name!r}", search, timeout)
+    log(f"window {wid} appeared")
+    return wid
+
+
+def title_of(env, wid):
+    return run(["xdotool", "getwindowname", wid], env, check=False).stdout.strip()
+
+
+def geometry_of(env, wid):
+    out = run(["xdotool", "getwindowgeometry", "--shell", wid], env).stdout
+    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def keys(env, *names):
+    for name in names:
+        run(["xdotool", "key", "--clearmodifiers", name], env)
+        time.sleep(0.3)
+
+
+def activate(env, wid, with_wm):
+    if with_wm:
+        run(["xdotool", "windowactivate", "--sync", wid], env, timeout=5, check=False)
+    run(["xdotool", "windowfocus", "--sync", wid], env, timeout=5, check=False)
+    time.sleep(0.3)
+
+
+def screenshot(env, artifacts, name):
+    path = os.path.join(artifacts, name)
+    run(["import", "-window", "root", path], env, timeout=10)
+    log(f"screenshot {path}")
+    return Shot(path)
+
+
+def document_number(title):
+    numbers = [int(n) for n in re.findall(r"Veltrano(\d+)", title)]
+    return max(numbers) if numbers else 0
+
+
+def wait_for_document(env, wid, after):
+    def newer():
+        title = title_of(env, wid)
+        return title if document_number(title) > after else None
+    title = wait_until(f"a document after Veltrano{after} in the title", newer, 10)
+    log(f"title is now {title!r}")
+    return document_number(title)
+
+
+def check_main_window(shot, geom):
+    x, y, w, h = geom
+    if w < 400 or h < 300:
+        raise Failure(f"the main window is only {w}x{h}")
+    everything = shot.colours(0, 0, shot.width, shot.height, step=2)
+    if len(everything) < 8:
+        raise Failure(f"the screen holds only {len(everything)} colours: blank or unrendered")
+    # The bars above the document area: menu bar and toolbar, with text and button images.
+    bars = shot.colours(x, y, x + w, y + 70)
+    if len(bars) < 6:
+        raise Failure(f"menu bar and toolbar area has only {len(bars)} colours")
+    # The document area: a notebook page whose view paints a white client area.
+    middle = shot.colours(x + w // 4, y + h // 3, x + 3 * w // 4, y + 2 * h // 3, step=2)
+    if share(middle, WHITE) < 0.95:
+        raise Failure(f"the middle of the window is not the white view "
+                      f"({share(middle, WHITE):.0%} white)")
+    # The bars are not the view's white.
+    if share(bars, WHITE) > 0.9:
+        raise Failure("the top of the window is white: no menu bar or toolbar was drawn")
+    # The status bar along the bottom edge (the reported geometry may reach past the screen).
+    bottom = min(y + h, shot.height)
+    status = shot.colours(x, bottom - 24, x + w, bottom - 2)
+    if share(status, WHITE) > 0.9 or len(status) < 2:
+        raise Failure("no status bar along the bottom of the window")
+
+
+def scenario_veltrano(args, display, env, artifacts):
+    program = Program(args.program, env, args.workdir)
+    try:
+        wid = find_window(display.env, "Veltrano", program)
+        activate(display.env, wid, not args.no_wm)
+        if args.no_wm:
+            time.sleep(1.0)
+            shot = screenshot(display.env, artifacts, "veltrano-nowm.png")
+            if len(shot.colours(0, 0, shot.width, shot.height, step=2)) < 8:
+                raise Failure("the screen is blank without a window manager")
+            return program
+        first = document_number(title_of(display.env, wid))
+        log(f"title at start: {title_of(display.env, wid)!r}")
+        # File > New through the menu, as a person would: Alt+F opens File, N is New's key.
+        keys(display.env, "alt+f")
+        keys(display.env, "n")
+        after_menu = wait_for_document(display.env, wid, first)
+        # The accelerator goes through the program's own key dispatcher.
+        activate(display.env, wid, True)
+        keys(display.env, "ctrl+n")
+        wait_for_document(display.env, wid, after_menu)
+        # One key press is one command: the shortcut shown in the menu is not a second
+        # accelerator of the toolkit's.
+        time.sleep(0.7)
+        count = document_number(title_of(display.env, wid))
+        if count != after_menu + 1:
+            raise Failure(f"Ctrl+N made {count - after_menu} documents")
+        shot = screenshot(display.env, artifacts, "veltrano.png")
+        check_main_window(shot, geometry_of(display.env, wid))
+        # File > Exit ends the program normally.
+        activate(display.env, wid, True)
+        keys(display.env, "alt+f", "x")
+        code = program.wait_exit(10)
+        if code != 0:
+            raise Failure(f"the program ended with exit code {code}")
+        log("File > Exit ended the program")
+        return program
+    except Exception:
+        program.kill()
+        raise
+
+
+def scenario_corvesta(args, display, env, artifacts):
+    program = Program(args.program, env, args.workdir)
+    try:
+        wid = find_window(display.env, "Corvesta", program)
+        activate(display.env, wid, not args.no_wm)
+        time.sleep(0.5)
+        name = "corvesta-nowm.png" if args.no_wm else "corvesta.png"
+        shot = screenshot(display.env, artifacts, name)
+        x, y, w, h = geometry_of(display.env, wid)
+        if w < 100 or h < 60:
+            raise Failure(f"the dialog is only {w}x{h}")
+        inside = shot.colours(x, y, x + w, y + h, step=2)
+        outside = shot.colours(0, 0, shot.width, shot.height, step=4)
+        if len(outside) < 2 or share(inside, WHITE) > 0.99:
+            raise Failure("the dialog does not show on the screen")
+        if args.no_wm:
+            # Without a window manager nothing gives the keyboard focus reliably.
+            program.kill()
+            return program
+        # Esc ends the modal dialog, and with it the program.
+        keys(display.env, "Escape")
+        code = program.wait_exit(10)
+        if code != 0:
+            raise Failure(f"the program ended with exit code {code}")
+        log("Esc ended the dialog and the program")
+        return program
+    except Exception:
+        program.kill()
+        raise
+
+
+def scenario_dialog(args, display, env, artifacts):
+    program = Program(args.program, env, args.workdir)
+    try:
+        wid = find_window(display.env, "Dialog probe", program)
+        activate(display.env, wid, True)
+        time.sleep(0.5)
+        # The first tab stop (the edit) has the focus: type into it, Tab to the check box,
+        # Space checks it, a click picks the second radio button, Enter is OK.
+        run(["xdotool", "type", "--delay", "40", "abc 42"], display.env)
+        time.sleep(0.3)
+        keys(display.env, "Tab", "space")
+        # "Second" at 80,50 dialog units: 1.75 x 2 pixels per unit, a few pixels inside.
+        run(["xdotool", "mousemove", "--window", wid, "150", "105", "click", "1"], display.env)
+        time.sleep(0.5)
+        screenshot(display.env, artifacts, "dialog.png")
+        keys(display.env, "Return")
+        code = program.wait_exit(10)
+        if code != 0:
+            raise Failure(f"the probe ended with exit code {code}")
+        lines = dict(line.split("=", 1) for line in program.output().splitlines() if "=" in line)
+        want = {"edit": "abc 42", "echo": "abc 42", "check": "1", "first": "0", "second": "1",
+                "combo": "1", "result": "1"}
+        wrong = {k: lines.get(k) for k, v in want.items() if lines.get(k) != v}
+        if wrong:
+            raise Failure(f"the dialog ended with {wrong}, expected {want}")
+        log("typing, Tab, Space, a click and Enter reached the dialog")
+        return program
+    except Exception:
+        program.kill()
+        raise
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("scenario", choices=["veltrano", "corvesta", "dialog"])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--runtime", required=True, help="the runtime data tree to seed the home")
+    parser.add_argument("--artifacts", required=True)
+    parser.add_argument("--no-wm", action="store_true")
+    args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
+
+    for tool in ("Xvfb", "xdotool", "import") + (() if args.no_wm else ("openbox", "xprop")):
+        if shutil.which(tool) is None:
+            print(f"FAIL: {tool} is not installed", flush=True)
+            return 1
+    os.makedirs(args.artifacts, exist_ok=True)
+    workdir = tempfile.mkdtemp(prefix="veltrano-gui-")
+    args.workdir = workdir
+    home = os.path.join(workdir, "home")
+    shutil.copytree(args.runtime, home)
+    env = dict(os.environ,
+               VELTRANO_HOME=home,
+               HOME=os.path.join(workdir, "user"),
+               XDG_CONFIG_HOME=os.path.join(workdir, "config"),
+               XDG_DATA_HOME=os.path.join(workdir, "data"),
+               XDG_CACHE_HOME=os.path.join(workdir, "cache"),
+               NO_AT_BRIDGE="1", GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    for d in ("user", "config", "data", "cache"):
+        os.makedirs(os.path.join(workdir, d))
+
+    display, program, status = None, None, 1
+    try:
+        display = Display(not args.no_wm, workdir)
+        env["DISPLAY"] = display.name
+        display.env = env
+        scenario = {"veltrano": scenario_veltrano, "corvesta": scenario_corvesta,
+                    "dialog": scenario_dialog}[args.scenario]
+        program = scenario(args, display, env, args.artifacts)
+        print(f"PASS: {args.scenario}{' (no window manager)' if args.no_wm else ''}", flush=True)
+        status = 0
+    except (Failure, OSError) as e:
+        print(f"FAIL: {e}", flush=True)
+        try:
+            screenshot(env, args.artifacts, f"{args.scenario}-failure.png")
+        except Exception:
+            pass
+    finally:
+        out = ""
+        log_file = os.path.join(workdir, "program.log")
+        if os.path.exists(log_file):
+            with open(log_file, errors="replace") as f:
+                out = f.read()
+        if out.strip():
+            print("---- program output ----\n" + out[-6000:], flush=True)
+        if display:
+            display.close()
+        shutil.rmtree(workdir, ignore_errors=True)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,60 @@
+#include "wxhost/FileDialogRules.h"
+
+#include <gtest/gtest.h>
+
+namespace wxhost {
+namespace {
+
+constexpr const char* kExportFilter = "DXF (*.dxf)|*.dxf|CF2 (*.cf2)|*.cf2|All (*.*)|*.*||";
+
+TEST(FileDialogRules, NativeWildcardDropsTheClosingBarsAndAddsUpperCase) {
+    EXPECT_EQ(NativeWildcard(kExportFilter),
+              "DXF (*.dxf)|*.dxf;*.DXF|CF2 (*.cf2)|*.cf2;*.CF2|All (*.*)|*");
+    EXPECT_EQ(NativeWildcard("Pictures (*.bmp;*.png)|*.bmp;*.png||"),
+              "Pictures (*.bmp;*.png)|*.bmp;*.BMP;*.png;*.PNG");
+    EXPECT_EQ(NativeWildcard(""), "All files (*.*)|*");
+}
+
+TEST(FileDialogRules, DefaultExtensionOnlyWhenTheTypedNameHasNone) {
+    struct Case {
+        const char* typed;
+        int filter;
+        const char* want;
+    } cases[] = {
+        {"/d/box", 0, "/d/box.dxf"},  // the chosen filter's extension
+        {"/d/box", 1, "/d/box.cf2"},
+        {"/d/box", 2, "/d/box.dxf"},      // "*.*" names none: the default extension
+        {"/d/box.DXF", 1, "/d/box.DXF"},  // typed extension kept, in its case
+        {"/d/box.old", 0, "/d/box.old"},
+        {"/d/box.", 0, "/d/box.dxf"},  // a trailing dot is no extension
+        {"/d/.profile", 0, "/d/.profile.dxf"},
+        {"/d.x/box", 0, "/d.x/box.dxf"},  // a dot in the folder does not count
+        {"/d/box", 7, "/d/box.dxf"},      // filter index outside the list
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithDefaultExtension(c.typed, "dxf", kExportFilter, c.filter), c.want)
+            << c.typed << " with filter " << c.filter;
+}
+
+TEST(FileDialogRules, NoDefaultExtensionMeansNothingIsAppended) {
+    EXPECT_EQ(WithDefaultExtension("/d/box", "", kExportFilter, 0), "/d/box");
+}
+
+TEST(FileDialogRules, ChosenPathSplitsIntoNameAndTypedExtension) {
+    PathParts p = SplitChosenPath("/home/a/Box.DXF");
+    EXPECT_EQ(p.name, "Box.DXF");
+    EXPECT_EQ(p.ext, "DXF");
+    p = SplitChosenPath("/home/a.b/readme");
+    EXPECT_EQ(p.name, "readme");
+    EXPECT_EQ(p.ext, "");
+}
+
+TEST(FileDialogRules, FilterExtensionNeedsAPlainPattern) {
+    EXPECT_EQ(FilterExtension({"x", "*.veltra"}), "veltra");
+    EXPECT_EQ(FilterExtension({"x", "*.v?"}), "");
+    EXPECT_EQ(FilterExtension({"x", "*"}), "");
+    EXPECT_EQ(FilterExtension({"x", "*.bmp;*.png"}), "bmp");
+}
+
+}  // namespace
+}  // namespace wxhost

@@ -1,0 +1,437 @@
+#include "wxhost/DialogWindow.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/scrolbar.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+
+#include "platform/res/Keys.h"
+#include "platform/ui/Dialog.h"
+#include "wxhost/SurfaceWindow.h"
+#include "wxhost/WxText.h"
+
+namespace wxhost {
+
+namespace st = platform::res::style;
+using platform::res::ControlKind;
+using platform::ui::ControlState;
+using platform::ui::Dialog;
+
+namespace {
+
+wxSize ClientSizeOf(const Dialog& d) {
+    const auto& t = d.Template();
+    return {platform::res::DluToPixelX(t.cx), platform::res::DluToPixelY(t.cy)};
+}
+
+bool IsPushLikeCheck(const ControlState& c) {
+    return (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) &&
+           c.Has(st::PushLike);
+}
+
+bool IsMultilineEdit(const ControlState& c) {
+    return c.kind == ControlKind::Edit && c.Has(st::Multiline);
+}
+
+// The native rectangle of a control. Combo boxes take their template height as the height of
+// the open list; the closed box keeps the toolkit's own height.
+wxRect NativeRect(const ControlState& c, wxWindow* window) {
+    wxRect r(c.rect.left, c.rect.top, c.rect.Width(), c.rect.Height());
+    if (c.kind == ControlKind::ComboBox && window) r.height = window->GetBestSize().y;
+    if (r.width <= 0) r.width = 1;
+    if (r.height <= 0) r.height = 1;
+    return r;
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(wxWindow* parent, Dialog& model)
+    : wxDialog(parent, wxID_ANY, ToWx(model.Caption()), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE),
+      model_(model) {
+    wxSize size = ClientSizeOf(model);
+    SetClientSize(size);
+    surface_ = new SurfaceWindow(this, model, wxPoint(0, 0), size, false);
+    surface_->onMouse = [this](const platform::ui::MouseEvent& m) {
+        if (!model_.AcceptsInput()) return;
+        model_.UserMouse(m);
+        AfterInput();
+    };
+    Build();
+    Bind(wxEVT_CHAR_HOOK, &DialogWindow::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, &DialogWindow::OnClose, this);
+    CentreOnParent();
+}
+
+DialogWindow::~DialogWindow() = default;
+
+void DialogWindow::Build() {
+    const auto& states = model_.Controls();
+    natives_.assign(states.size(), {});
+    ++pushing_;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        natives_[i].id = states[i].id;
+        natives_[i].window = Create(states[i]);
+        Push(i);
+        BindEvents(i);
+    }
+    --pushing_;
+}
+
+wxWindow* DialogWindow::Create(const ControlState& c) {
+    wxWindow* parent = surface_;
+    wxString text = ToWx(c.text);
+    long border = c.Has(st::NoBorder) ? wxBORDER_NONE : (c.Has(st::Sunken) ? wxBORDER_SUNKEN : 0);
+    switch (c.kind) {
+        case ControlKind::Edit: {
+            long s = border;
+            if (c.Has(st::Multiline)) s |= wxTE_MULTILINE;
+            if (c.readOnly || c.Has(st::ReadOnly)) s |= wxTE_READONLY;
+            if (c.Has(st::AlignRight))
+                s |= wxTE_RIGHT;
+            else if (c.Has(st::AlignCenter))
+                s |= wxTE_CENTRE;
+            if (c.Has(st::Multiline) && !c.Has(st::AutoHScroll)) s |= wxTE_BESTWRAP;
+            auto* t =
+                new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, s);
+            return t;
+        }
+        case ControlKind::Static: {
+            long s = wxST_NO_AUTORESIZE | border;
+            if (c.Has(st::AlignRight))
+                s |= wxALIGN_RIGHT;
+            else if (c.Has(st::AlignCenter))
+                s |= wxALIGN_CENTRE_HORIZONTAL;
+            return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, s);
+        }
+        case ControlKind::GroupBox:
+            return new wxStaticBox(parent, wxID_ANY, text);
+        case ControlKind::Button: {
+            auto* b = new wxButton(parent, wxID_ANY, text);
+            if (c.Has(st::DefaultButton)) b->SetDefault();
+            return b;
+        }
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+            if (IsPushLikeCheck(c)) return new wxToggleButton(parent, wxID_ANY, text);
+            if (c.kind == ControlKind::CheckBox) {
+                long s = wxCHK_3STATE | (c.Has(st::LeftText) ? wxALIGN_RIGHT : 0);
+                return new wxCheckBox(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, s);
+            }
+            return new wxRadioButton(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+                                     c.groupStart ? wxRB_GROUP : 0);
+        case ControlKind::ComboBox:
+            // Items are filled in our order by Push: the model keeps them sorted.
+            if (c.IsEditableCombo())
+                return new wxComboBox(parent, wxID_ANY, wxString(), wxDefaultPosition,
+                                      wxDefaultSize, 0, nullptr, wxCB_DROPDOWN);
+            return new wxChoice(parent, wxID_ANY);
+        case ControlKind::ListBox:
+            return new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                 wxLB_SINGLE | (c.Has(st::VScroll) ? wxLB_ALWAYS_SB : 0) | border);
+        case ControlKind::ScrollBar:
+            return new wxScrollBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   c.Has(st::Vertical) ? wxSB_VERTICAL : wxSB_HORIZONTAL);
+        case ControlKind::Picture:
+            // The picture's pixels, when it has any, are drawn on the dialog's surface; the
+            // native control only keeps its frame.
+            return new wxStaticBitmap(parent, wxID_ANY, wxNullBitmap, wxDefaultPosition,
+                                      wxDefaultSize, border);
+    }
+    return nullptr;
+}
+
+int DialogWindow::IdAt(std::size_t index) const {
+    return natives_[index].id;
+}
+
+int DialogWindow::IndexOf(const wxWindow* window) const {
+    for (; window; window = window->GetParent()) {
+        if (window == surface_ || window == this) return -1;
+        for (std::size_t i = 0; i < natives_.size(); ++i)
+            if (natives_[i].window == window) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void DialogWindow::Push(std::size_t index) {
+    const auto& states = model_.Controls();
+    if (index >= states.size() || index >= natives_.size()) return;
+    const ControlState& c = states[index];
+    wxWindow* w = natives_[index].window;
+    if (!w) return;
+    ++pushing_;
+    wxString text = ToWx(c.text);
+    switch (c.kind) {
+        case ControlKind::Edit: {
+            auto* t = static_cast<wxTextCtrl*>(w);
+            wxString lines = ToWxLines(c.text);
+            // Only a real change is written: rewriting the same text would move the caret
+            // while the user types.
+            if (t->GetValue() != lines) t->ChangeValue(lines);
+            t->SetEditable(!(c.readOnly || c.Has(st::ReadOnly)));
+            if (!IsMultilineEdit(c)) t->SetMaxLength(c.limit > 0 ? c.limit : 0);
+            break;
+        }
+        case ControlKind::Static:
+        case ControlKind::GroupBox:
+        case ControlKind::Button:
+            if (w->GetLabel() != text) w->SetLabel(text);
+            break;
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+            if (w->GetLabel() != text) w->SetLabel(text);
+            if (auto* tb = dynamic_cast<wxToggleButton*>(w)) {
+                if (tb->GetValue() != (c.check != 0)) tb->SetValue(c.check != 0);
+            } else if (auto* cb = dynamic_cast<wxCheckBox*>(w)) {
+                wxCheckBoxState s = c.check == 1   ? wxCHK_CHECKED
+                                    : c.check == 2 ? wxCHK_UNDETERMINED
+                                                   : wxCHK_UNCHECKED;
+                if (cb->Get3StateValue() != s) cb->Set3StateValue(s);
+            } else if (auto* rb = dynamic_cast<wxRadioButton*>(w)) {
+                // The native group clears the others when one is checked; a group the model
+                // leaves without a check keeps the native one (the toolkit cannot clear it).
+                if (c.check && !rb->GetValue()) rb->SetValue(true);
+            }
+            break;
+        case ControlKind::ComboBox:
+        case ControlKind::ListBox: {
+            auto* items = dynamic_cast<wxItemContainer*>(w);
+            if (!items) break;
+            bool same = items->GetCount() == c.items.size();
+            for (std::size_t i = 0; same && i < c.items.size(); ++i)
+                same = items->GetString(static_cast<unsigned>(i)) == ToWx(c.items[i]);
+            if (!same) {
+                wxArrayString all;
+                for (const std::string& s : c.items) all.Add(ToWx(s));
+                items->Set(all);
+            }
+            if (items->GetSelection() != c.sel) items->SetSelection(c.sel);
+            if (auto* combo = dynamic_cast<wxComboBox*>(w)) {
+                if (combo->GetValue() != text) combo->ChangeValue(text);
+            }
+            break;
+        }
+        case ControlKind::ScrollBar: {
+            auto* sb = static_cast<wxScrollBar*>(w);
+            int range = std::max(1, c.scrollMax - c.scrollMin + 1);
+            int pos = std::clamp(c.scrollPos - c.scrollMin, 0, range - 1);
+            if (sb->GetRange() != range || sb->GetThumbPosition() != pos)
+                sb->SetScrollbar(pos, 1, range, std::max(1, range / 10));
+            break;
+        }
+        case ControlKind::Picture:
+            break;
+    }
+    wxRect r = NativeRect(c, w);
+    if (w->GetRect() != r) w->SetSize(r);
+    if (w->IsEnabled() != c.enabled) w->Enable(c.enabled);
+    if (w->IsShown() != c.visible) w->Show(c.visible);
+    --pushing_;
+}
+
+void DialogWindow::PushControl(int controlId) {
+    const auto& states = model_.Controls();
+    for (std::size_t i = 0; i < states.size(); ++i)
+        if (states[i].id == controlId) Push(i);
+}
+
+void DialogWindow::PushAll() {
+    for (std::size_t i = 0; i < natives_.size(); ++i) Push(i);
+}
+
+void DialogWindow::PushToggles() {
+    const auto& states = model_.Controls();
+    for (std::size_t i = 0; i < states.size() && i < natives_.size(); ++i)
+        if (states[i].kind == ControlKind::CheckBox || states[i].kind == ControlKind::RadioButton)
+            Push(i);
+}
+
+void DialogWindow::PushFocus(int controlId) {
+    ++pushing_;
+    wxWindow* target = surface_;
+    const auto& states = model_.Controls();
+    for (std::size_t i = 0; i < states.size() && i < natives_.size(); ++i)
+        if (states[i].id == controlId && natives_[i].window) {
+            target = natives_[i].window;
+            break;
+        }
+    if (wxWindow::FindFocus() != target) target->SetFocus();
+    if (auto* t = dynamic_cast<wxTextCtrl*>(target)) {
+        if (const ControlState* c = model_.Control(controlId); c && c->selEnd > c->selStart)
+            t->SetSelection(c->selStart, c->selEnd);
+    }
+    --pushing_;
+}
+
+void DialogWindow::PushCaption() {
+    wxString caption = ToWx(model_.Caption());
+    if (GetTitle() != caption) SetTitle(caption);
+}
+
+void DialogWindow::CheckEnded() {
+    if (model_.IsEnded() && IsModal()) EndModal(model_.Result());
+}
+
+void DialogWindow::AfterInput() {
+    CheckEnded();
+}
+
+void DialogWindow::BindEvents(std::size_t index) {
+    wxWindow* w = natives_[index].window;
+    if (!w) return;
+    const ControlState& c = model_.Controls()[index];
+    int id = c.id;
+
+    // A native focus change becomes our focus transition, after the toolkit's own focus
+    // handling has finished: a message box must not open inside it. Echoes of moves we
+    // made ourselves, and of moves the model already knows, are dropped.
+    if (c.CanTakeFocusKind()) {
+        w->Bind(wxEVT_SET_FOCUS, [this, id](wxFocusEvent& e) {
+            e.Skip();
+            if (pushing_) return;
+            CallAfter([this, id] {
+                if (!model_.AcceptsInput() || model_.FocusId() == id) return;
+                model_.UserFocuses(id);
+                AfterInput();
+            });
+        });
+    }
+
+    switch (c.kind) {
+        case ControlKind::Edit:
+            w->Bind(wxEVT_TEXT, [this, id, w](wxCommandEvent&) {
+                if (pushing_ || !model_.AcceptsInput()) return;
+                model_.UserTypes(id, FromWxLines(static_cast<wxTextCtrl*>(w)->GetValue()));
+                PushControl(id);  // the model may have cut the text to its limit
+                AfterInput();
+            });
+            break;
+        case ControlKind::Button:
+            w->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
+                if (!model_.AcceptsInput()) return;
+                model_.UserClicks(id);
+                AfterInput();
+            });
+            break;
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton: {
+            auto clicked = [this, id](wxCommandEvent&) {
+                if (pushing_) return;
+                if (model_.AcceptsInput()) model_.UserClicks(id);
+                // The native control toggled itself; the model decides what is checked.
+                PushToggles();
+                AfterInput();
+            };
+            w->Bind(wxEVT_CHECKBOX, clicked);
+            w->Bind(wxEVT_RADIOBUTTON, clicked);
+            w->Bind(wxEVT_TOGGLEBUTTON, clicked);
+            break;
+        }
+        case ControlKind::ComboBox:
+        case ControlKind::ListBox: {
+            auto selected = [this, id, index](wxCommandEvent& e) {
+                if (pushing_) return;
+                if (model_.AcceptsInput()) model_.UserSelects(id, e.GetSelection());
+                Push(index);
+                AfterInput();
+            };
+            w->Bind(wxEVT_CHOICE, selected);
+            w->Bind(wxEVT_COMBOBOX, selected);
+            w->Bind(wxEVT_LISTBOX, selected);
+            w->Bind(wxEVT_LISTBOX_DCLICK, [this, id](wxCommandEvent&) {
+                if (!model_.AcceptsInput()) return;
+                model_.UserDoubleClicksItem(id);
+                AfterInput();
+            });
+            if (c.IsEditableCombo()) {
+                w->Bind(wxEVT_TEXT, [this, id, w](wxCommandEvent&) {
+                    if (pushing_ || !model_.AcceptsInput()) return;
+                    model_.UserTypes(id, FromWx(static_cast<wxComboBox*>(w)->GetValue()));
+                    AfterInput();
+                });
+            }
+            break;
+        }
+        case ControlKind::ScrollBar: {
+            namespace sc = platform::ui::scrollcode;
+            auto scrolled = [this, id, index](wxScrollEvent& e) {
+                if (pushing_) return;
+                wxEventType t = e.GetEventType();
+                int code = sc::EndScroll;
+                if (t == wxEVT_SCROLL_LINEUP)
+                    code = sc::LineUp;
+                else if (t == wxEVT_SCROLL_LINEDOWN)
+                    code = sc::LineDown;
+                else if (t == wxEVT_SCROLL_PAGEUP)
+                    code = sc::PageUp;
+                else if (t == wxEVT_SCROLL_PAGEDOWN)
+                    code = sc::PageDown;
+                else if (t == wxEVT_SCROLL_THUMBTRACK)
+                    code = sc::ThumbTrack;
+                else if (t == wxEVT_SCROLL_THUMBRELEASE)
+                    code = sc::ThumbPosition;
+                else if (t == wxEVT_SCROLL_TOP)
+                    code = sc::Top;
+                else if (t == wxEVT_SCROLL_BOTTOM)
+                    code = sc::Bottom;
+                const ControlState* s = model_.Control(id);
+                int pos = e.GetPosition() + (s ? s->scrollMin : 0);
+                if (model_.AcceptsInput()) {
+                    model_.UserScrolls(id, code, pos);
+                    if (code == sc::ThumbPosition) model_.UserScrolls(id, sc::EndScroll, pos);
+                }
+                // The dialog decides the position; the native thumb follows it.
+                Push(index);
+                AfterInput();
+            };
+            for (auto t : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,
+                           wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
+                           wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM})
+                w->Bind(t, scrolled);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void DialogWindow::OnCharHook(wxKeyEvent& e) {
+    platform::ui::KeyEvent k = ToKeyEvent(e, platform::ui::KeyEvent::Kind::Down);
+    int index = IndexOf(wxWindow::FindFocus());
+    const auto& states = model_.Controls();
+    const ControlState* focused =
+        index >= 0 && static_cast<std::size_t>(index) < states.size() ? &states[index] : nullptr;
+    // A line break typed into a multi-line edit that wants Enter is the edit's own business.
+    if (k.key == platform::keys::Return && focused && IsMultilineEdit(*focused) &&
+        focused->Has(st::WantReturn)) {
+        e.Skip();
+        return;
+    }
+    if (k.key == 0 || !model_.AcceptsInput()) {
+        e.Skip();
+        return;
+    }
+    bool used = model_.UserKey(k);
+    AfterInput();
+    if (!used) e.Skip();
+}
+
+void DialogWindow::OnClose(wxCloseEvent& e) {
+    if (model_.AcceptsInput()) model_.UserClosesBox();
+    if (model_.IsEnded() || !e.CanVeto()) {
+        if (IsModal()) EndModal(model_.Result());
+        return;
+    }
+    e.Veto();
+}
+
+}  // namespace wxhost

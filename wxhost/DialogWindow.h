@@ -1,0 +1,60 @@
+#pragma once
+#include <wx/dialog.h>
+
+#include <vector>
+
+namespace platform::ui {
+class Dialog;
+struct ControlState;
+}  // namespace platform::ui
+
+namespace wxhost {
+
+class SurfaceWindow;
+
+// The native window of one modal run of a Dialog: a wxDialog of the template's size with a
+// panel showing the dialog's retained surface and, on it, one native control per control
+// state, placed at the state's pixel rectangle. The user's input goes to the Dialog's User*
+// calls; the Dialog's changes come back through Push*.
+class DialogWindow : public wxDialog {
+  public:
+    DialogWindow(wxWindow* parent, platform::ui::Dialog& model);
+    ~DialogWindow() override;
+
+    platform::ui::Dialog& Model() const { return model_; }
+    SurfaceWindow* Surface() const { return surface_; }
+
+    // The control's state into its native control, without native change events.
+    void PushControl(int controlId);
+    void PushAll();
+    // Moves the native focus to the control (0: to the dialog's surface).
+    void PushFocus(int controlId);
+    void PushCaption();
+    // Ends the native modal loop once the model has ended.
+    void CheckEnded();
+
+  private:
+    struct Native {
+        wxWindow* window = nullptr;
+        int id = -1;
+    };
+
+    void Build();
+    wxWindow* Create(const platform::ui::ControlState& state);
+    void Push(std::size_t index);
+    int IndexOf(const wxWindow* window) const;
+    int IdAt(std::size_t index) const;
+    void BindEvents(std::size_t index);
+    void PushToggles();
+    void AfterInput();
+
+    void OnCharHook(wxKeyEvent& e);
+    void OnClose(wxCloseEvent& e);
+
+    platform::ui::Dialog& model_;
+    SurfaceWindow* surface_ = nullptr;
+    std::vector<Native> natives_;  // parallel to the model's control states
+    int pushing_ = 0;              // > 0 while we change native controls ourselves
+};
+
+}  // namespace wxhost

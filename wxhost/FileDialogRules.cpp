@@ -1,0 +1,102 @@
+#include "wxhost/FileDialogRules.h"
+
+#include <cctype>
+
+namespace wxhost {
+
+namespace {
+
+std::vector<std::string> SplitOn(std::string_view text, char sep) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(sep, start);
+        if (end == std::string_view::npos) end = text.size();
+        parts.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::size_t NameStart(std::string_view path) {
+    std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+}  // namespace
+
+std::vector<FilterEntry> ParseFilter(std::string_view filter) {
+    std::vector<FilterEntry> entries;
+    std::vector<std::string> parts = SplitOn(filter, '|');
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].empty() && parts[i + 1].empty()) break;  // the closing "||"
+        entries.push_back({parts[i], parts[i + 1]});
+    }
+    return entries;
+}
+
+std::string NativeWildcard(std::string_view filter) {
+    std::vector<FilterEntry> entries = ParseFilter(filter);
+    if (entries.empty()) return "All files (*.*)|*";
+    std::string out;
+    for (const FilterEntry& e : entries) {
+        std::vector<std::string> patterns;
+        for (const std::string& p : SplitOn(e.pattern, ';')) {
+            if (p.empty()) continue;
+            // "*.*" means every file here, with or without a dot.
+            patterns.push_back(p == "*.*" ? "*" : p);
+            std::string up = Upper(p);
+            if (up != p) patterns.push_back(up);
+        }
+        if (!out.empty()) out += '|';
+        out += e.name;
+        out += '|';
+        for (std::size_t i = 0; i < patterns.size(); ++i) {
+            if (i) out += ';';
+            out += patterns[i];
+        }
+    }
+    return out;
+}
+
+std::string FilterExtension(const FilterEntry& entry) {
+    std::string first = SplitOn(entry.pattern, ';').front();
+    if (first.size() < 3 || first[0] != '*' || first[1] != '.') return {};
+    std::string ext = first.substr(2);
+    if (ext.find_first_of("*?[]") != std::string::npos) return {};
+    return ext;
+}
+
+bool HasExtension(std::string_view name) {
+    std::size_t dot = name.rfind('.');
+    return dot != std::string_view::npos && dot != 0 && dot + 1 < name.size();
+}
+
+std::string WithDefaultExtension(const std::string& typed, std::string_view defaultExt,
+                                 std::string_view filter, int filterIndex) {
+    std::string_view name = std::string_view(typed).substr(NameStart(typed));
+    if (defaultExt.empty() || name.empty() || HasExtension(name)) return typed;
+    std::string ext;
+    std::vector<FilterEntry> entries = ParseFilter(filter);
+    if (filterIndex >= 0 && filterIndex < static_cast<int>(entries.size()))
+        ext = FilterExtension(entries[filterIndex]);
+    if (ext.empty()) ext = std::string(defaultExt);
+    std::string out = typed;
+    if (out.back() != '.') out += '.';
+    return out + ext;
+}
+
+PathParts SplitChosenPath(std::string_view path) {
+    PathParts parts;
+    parts.name = std::string(path.substr(NameStart(path)));
+    std::size_t dot = parts.name.rfind('.');
+    if (dot != std::string::npos) parts.ext = parts.name.substr(dot + 1);
+    return parts;
+}
+
+}  // namespace wxhost

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The file dialog's own rules, kept apart from the native dialog so they can be checked
+// without a display: the filter text, the default extension and the parts of the result.
+namespace wxhost {
+
+// One "Name|pattern" pair of a filter text.
+struct FilterEntry {
+    std::string name;
+    std::string pattern;  // "*.dxf" or "*.dxf;*.cf2"
+};
+
+// "Name (*.dxf)|*.dxf|Name2 (*.cf2)|*.cf2||" -> its pairs; a trailing name without a pattern
+// is dropped.
+std::vector<FilterEntry> ParseFilter(std::string_view filter);
+
+// The native wildcard text ("Name|*.dxf;*.DXF|..."): each pattern also in upper case, so that
+// "DRAW.DXF" shows as well; "All files (*.*)|*.*" when the filter is empty.
+std::string NativeWildcard(std::string_view filter);
+
+// The extension a filter entry stands for: the first pattern's "*.ext" without wildcards in
+// the extension; empty for "*.*" and the like.
+std::string FilterExtension(const FilterEntry& entry);
+
+// Whether a file name (no folder) carries an extension: a '.' that is neither its first nor
+// its last character.
+bool HasExtension(std::string_view name);
+
+// The name the user means: when the typed name has no extension and the dialog has a default
+// extension, the extension of the chosen filter is appended, or the default extension when
+// that filter names none. `typed` is a native path; the folder part is left as it is.
+std::string WithDefaultExtension(const std::string& typed, std::string_view defaultExt,
+                                 std::string_view filter, int filterIndex);
+
+// The parts of a chosen path: the file name and the text after its last '.', in the case the
+// user typed them.
+struct PathParts {
+    std::string name;
+    std::string ext;
+};
+PathParts SplitChosenPath(std::string_view path);
+
+}  // namespace wxhost

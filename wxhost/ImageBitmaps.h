@@ -1,0 +1,17 @@
+#pragma once
+#include <wx/bitmap.h>
+
+namespace platform::gfx {
+class Image;
+}
+
+namespace wxhost {
+
+// A toolkit bitmap of one of our images (its alpha kept when it has one).
+wxBitmap BitmapFromImage(const platform::gfx::Image& image);
+
+// A small button image of our own for a toolbar button that has none: a sheet of paper with a
+// coloured band that differs from command to command, so the buttons can be told apart.
+wxBitmap PlaceholderButtonBitmap(int commandId, int width, int height);
+
+}  // namespace wxhost
