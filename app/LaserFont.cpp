@@ -7,6 +7,7 @@
 
 #include "platform/io/TextFile.h"
 #include "platform/text/CodePage.h"
+#include "platform/ui/Host.h"
 
 namespace veltrano {
 
@@ -105,6 +106,13 @@ std::string MissingFontMessage(std::string_view textNoFile, std::string_view pro
     text += kLaserFontFile;
     text += '"';
     return text;
+}
+
+void ShowMissingFontMessage(std::string_view textNoFile, std::string_view textFileNotExist,
+                            std::string_view programFolder) {
+    platform::ui::MessageBox(nullptr, MissingFontMessage(textNoFile, programFolder),
+                             platform::ui::Caption::Of(std::string(textFileNotExist)),
+                             platform::ui::Buttons::Ok);
 }
 
 double LaserTextWidth(const GlyphTable& table, std::string_view utf8, double height) {

@@ -52,6 +52,9 @@ FontReadResult LoadLaserFont(const std::string& programFolder, GlyphTable& table
 
 // The text of the box shown when the font does not open: TextNoFile: "<folder>Fonts\laser.font".
 std::string MissingFontMessage(std::string_view textNoFile, std::string_view programFolder);
+// Shows that text in a box with an OK button captioned textFileNotExist.
+void ShowMissingFontMessage(std::string_view textNoFile, std::string_view textFileNotExist,
+                            std::string_view programFolder);
 
 // The strokes of a text set in the single-stroke font, in drawing units: each character's
 // Windows-1250 byte gives its glyph, scaled by height from the pen position, which starts at

@@ -1,5 +1,7 @@
 #include "app/SettingsWarnings.h"
 
+#include "platform/ui/Host.h"
+
 namespace veltrano {
 
 std::string SettingsWarningText(const SettingsWarning& warning, int language) {
@@ -24,6 +26,17 @@ std::string SettingsWarningText(const SettingsWarning& warning, int language) {
                             "ends.";
     }
     return {};
+}
+
+void ShowSettingsWarnings(const SettingsWarnings& warnings, int language) {
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        bool repeated = false;
+        for (std::size_t j = 0; j < i; ++j) repeated = repeated || warnings[j] == warnings[i];
+        if (repeated) continue;
+        platform::ui::MessageBox(nullptr, SettingsWarningText(warnings[i], language),
+                                 platform::ui::Caption::App(), platform::ui::Buttons::Ok,
+                                 platform::ui::Icon::Warning);
+    }
 }
 
 }  // namespace veltrano

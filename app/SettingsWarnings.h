@@ -22,4 +22,7 @@ using SettingsWarnings = std::vector<SettingsWarning>;
 // The message for a warning, in English (0) or Polish (1).
 std::string SettingsWarningText(const SettingsWarning& warning, int language);
 
+// Shows each warning once in a message box (exclamation icon, OK) through the current host.
+void ShowSettingsWarnings(const SettingsWarnings& warnings, int language);
+
 }  // namespace veltrano

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "TestSupport.h"
 #include "app/FolderFiles.h"
@@ -109,6 +110,21 @@ TEST(DbPathFile, ATruncatedFileWarnsAndKeepsTheDefaults) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].path, dir.Win() + "SettingsDBPath.db");
     EXPECT_EQ(folders, DefaultDatabaseFolders("C:\\P\\"));
+}
+
+TEST(DbPathFile, AReadOnlyFileIsReadAndNotReplaced) {
+    TempFolder dir;
+    const std::string bytes = Bytes().I32(6).Str("D:\\Mine\\").Str("D:\\Pics\\").Data();
+    dir.Write("SettingsDBPath.db", bytes);
+    ASSERT_EQ(chmod(dir.NativeFile("SettingsDBPath.db").c_str(), 0444), 0);
+    DatabaseFolders folders = DefaultDatabaseFolders(dir.Win());
+    float price = 2.0f;
+    SettingsWarnings warnings;
+    const DbPathStartup done = LoadDbPathAtStartup(dir.Win(), folders, price, warnings);
+    EXPECT_TRUE(done.read);
+    EXPECT_FALSE(done.wrote);
+    EXPECT_EQ(folders.DatabaseFolder, "D:\\Mine\\");
+    EXPECT_EQ(dir.Read("SettingsDBPath.db"), bytes);
 }
 
 TEST(OneLineFiles, ReadTheFirstLineOrTheWholeContent) {

@@ -9,6 +9,7 @@
 #include "app/LaserFont.h"
 #include "devtools/HersheyFont.h"
 #include "platform/gfx/ImageCanvas.h"
+#include "platform/testing/ScriptedHost.h"
 #include "platform/text/CodePage.h"
 
 namespace veltrano {

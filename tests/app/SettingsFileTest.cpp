@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
+#include "platform/testing/ScriptedHost.h"
 
 namespace veltrano {
 namespace {
@@ -294,6 +295,14 @@ TEST(SettingsStartup, ATruncatedFileKeepsWhatWasReadAndWarnsOnce) {
     EXPECT_EQ(s.FooterText, "");
     EXPECT_EQ(dir.Read("SettingsV5.db"), cut);  // the user's file is not replaced
     EXPECT_NE(SettingsWarningText(warnings[0], 0).find(warnings[0].path), std::string::npos);
+
+    // Shown once, however often it was collected.
+    platform::testing::ScriptedHost host;
+    platform::testing::ScopedHost scope(host);
+    warnings.push_back(warnings[0]);
+    ShowSettingsWarnings(warnings, 1);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, SettingsWarningText(warnings[0], 1));
 }
 
 TEST(SettingsStartup, AFailedWriteIsReportedAndTheStartGoesOn) {
