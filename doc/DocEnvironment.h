@@ -24,6 +24,14 @@ class DocEnvironment {
     // The whole content of a file, or nothing when it cannot be read.
     virtual std::optional<std::string> ReadFile(const std::string& windowsPath) const = 0;
     virtual const BitmapLoader* Bitmaps() const { return nullptr; }
+    // The settings' folder of bitmaps for import, as it stands now (picture paths in files
+    // hold it as a token); by default "BitmapsForImport\" in the database folder.
+    virtual std::string ImportedBitmapsFolder() const {
+        const std::string db = DatabaseFolder();
+        return db.empty() ? std::string() : db + "BitmapsForImport\\";
+    }
+    // The language of the program's own messages.
+    virtual bool UserLanguageIsPolish() const { return false; }
     virtual const platform::Clock& Clock() const;
 };
 

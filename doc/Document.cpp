@@ -70,7 +70,7 @@ void CVeltranoDoc::Construct() {
     ReadExchangeRates();
     m_costing = CostingState{};
     ReadSaveFolder();
-    m_strPathName = m_strSaveFolder + m_strTitle;
+    SetPathName(m_strSaveFolder + Title(), false);
 }
 
 void CVeltranoDoc::ResetLayerBoxes(int l) {
@@ -87,9 +87,10 @@ void CVeltranoDoc::ResetLayerBoxes(int l) {
 }
 
 bool CVeltranoDoc::OnNewDocument() {
+    if (!Document::OnNewDocument()) return false;
     m_strProgramFolder = m_env->ProgramFolder();
     ReadSaveFolder();
-    m_strPathName = m_strSaveFolder + m_strTitle;
+    SetPathName(m_strSaveFolder + Title(), false);
     m_dPi = 3.141592653589793;
     return true;
 }

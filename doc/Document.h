@@ -7,8 +7,11 @@
 #include "doc/DocTypes.h"
 #include "doc/Records.h"
 #include "platform/core/ObjArray.h"
+#include "platform/ui/Document.h"
 
 namespace doc {
+
+class CUndoStep;
 
 class DocEnvironment;
 struct PlaceholderContext;
@@ -42,27 +45,36 @@ bool IsDrawingLayer(int layerCode);  // 0 to 10
 // m_aLayerUsed is "LayerUsed" or "layer has elements" (also m_bLayerHasElements), m_aDieBox is
 // "DieExtents", m_aDimensionBox "DimensionExtents", m_aOtherBox "AuxiliaryExtents", m_workBox
 // "WorkExtents", m_nCurrentLayer "CurrentLayer", m_aMarkerLines "MarkerLines".
-class CVeltranoDoc : public BoxParameters {
+class CVeltranoDoc : public platform::ui::Document, public BoxParameters {
   public:
     // Reads the rates and the save folder through the environment (the default one when none
     // is given); the environment must outlive the document.
     CVeltranoDoc();
     explicit CVeltranoDoc(const DocEnvironment& env);
-    virtual ~CVeltranoDoc();
+    ~CVeltranoDoc() override;
     CVeltranoDoc(const CVeltranoDoc&) = delete;
     CVeltranoDoc& operator=(const CVeltranoDoc&) = delete;
 
     // File > New: reads the save folder again, names the document into it, sets pi.
-    bool OnNewDocument();
-
-    // --- document base: path name, title, modified flag
-    const std::string& GetPathName() const { return m_strPathName; }
-    void SetPathName(const std::string& path) { m_strPathName = path; }
-    const std::string& GetTitle() const { return m_strTitle; }
-    void SetTitle(const std::string& title) { m_strTitle = title; }
-    bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    bool OnNewDocument() override;
+    // Stores the file in the current version, or loads any version this program wrote. A load
+    // of a file whose version string is unknown throws UnknownFileVersion.
+    void Serialize(platform::io::Archive& archive) override;
+    // Refuses a file of an unknown version with a message of its own (false: the user has
+    // been told); other failures go to the caller as they do for every document.
+    bool OnOpenDocument(const std::string& path) override;
     const DocEnvironment& Environment() const { return *m_env; }
+
+    // --- drawing files merged into the current layer: the lines, arcs and texts of the
+    // file's layer 0, scaled about its origin and moved to (x, y); path below the database
+    // folder ("Symbols\FluteDir_X.veltra"). One undo entry per stored element.
+    void MergeDrawingFile(const std::string& relativePath, double x, double y, double scale,
+                          CUndoStep& undo);
+    void InsertDrawingFile(const std::string& relativePath, double x, double y, double scale);
+    void InsertSymbol(const std::string& relativePath, double x, double y);
+    // Size "auto": scale min(40, L, W, H) / 40; any other size: 1.
+    void InsertDirectionSymbol(const std::string& relativePath, double x, double y,
+                               const std::string& size);
 
     // --- the active document (through the frame's provider; null without one)
     class ActiveDocumentProvider {
@@ -321,6 +333,7 @@ class CVeltranoDoc : public BoxParameters {
     std::string m_strBoxmakerParams;            // its machine parameter text
     std::string m_strMergeCaption;
     std::string m_strMergeMessage;
+    std::string m_strMergePath;  // the last merged file, full path
 
   private:
     void Construct();
@@ -345,9 +358,6 @@ class CVeltranoDoc : public BoxParameters {
 
     const DocEnvironment* m_env = nullptr;
     const PlaceholderSource* m_pPlaceholderSource = nullptr;
-    std::string m_strPathName;
-    std::string m_strTitle;
-    bool m_bModified = false;
 };
 
 }  // namespace doc

@@ -178,7 +178,7 @@ std::string ReplacePlaceholders(std::string text, const CVeltranoDoc& doc,
     ReplaceAll(text, "$Time$", time);
 
     // Only the document extension goes; "Box v1.2" keeps its full stop.
-    std::string name = doc.GetTitle();
+    std::string name = doc.Title();
     if (EndsWithVeltra(name)) name.resize(name.size() - 7);
     ReplaceAll(text, "$FileName$", name);
     return text;

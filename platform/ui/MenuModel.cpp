@@ -19,12 +19,14 @@ const res::Menu& MenuModel::Bar() const {
 }
 
 std::string RecentFileMenuText(int index, const std::string& path) {
-    std::string escaped;
+    std::string text = "&";
+    text += std::to_string(index + 1);
+    text += ' ';
     for (char c : path) {
-        if (c == '&') escaped += '&';
-        escaped += c;
+        if (c == '&') text += '&';  // a literal '&' in a menu text is written twice
+        text += c;
     }
-    return "&" + std::to_string(index + 1) + " " + escaped;
+    return text;
 }
 
 void MenuModel::SetRecentFiles(const std::vector<std::string>& paths) {

@@ -251,7 +251,7 @@ TEST(SavePath, NamesNewDocumentsIntoTheSavedFolder) {
         d.SetTitle("Untitled1");
         ASSERT_TRUE(d.OnNewDocument());
         EXPECT_EQ(d.m_strSaveFolder, "C:\\");
-        EXPECT_EQ(d.GetPathName(), "C:\\Untitled1");
+        EXPECT_EQ(d.PathName(), "C:\\Untitled1");
         EXPECT_EQ(d.m_dPi, 3.141592653589793);
     }
     env.files["C:\\Veltrano\\SettingsPathSave.db"] = "D:\\Boxes\\\r\n";
@@ -259,7 +259,7 @@ TEST(SavePath, NamesNewDocumentsIntoTheSavedFolder) {
         CVeltranoDoc d(env);
         d.SetTitle("Untitled2");
         d.OnNewDocument();
-        EXPECT_EQ(d.GetPathName(), "D:\\Boxes\\Untitled2");
+        EXPECT_EQ(d.PathName(), "D:\\Boxes\\Untitled2");
     }
     // Stored in Windows-1250: "Pudła" comes back as UTF-8.
     env.files["C:\\Veltrano\\SettingsPathSave.db"] =

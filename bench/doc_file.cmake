@@ -1,0 +1,1 @@
+veltrano_bench(doc_file DEPS veltrano_doc)

@@ -1,0 +1,272 @@
+#include "doc/Walker.h"
+
+#include "doc/SerializeBlocks.h"
+#include "doc/Versions.h"
+#include "platform/io/Archive.h"
+
+namespace doc {
+
+namespace {
+
+using platform::io::Archive;
+using namespace fileblocks;
+
+class ReadIO {
+  public:
+    ReadIO(Archive& archive, WalkSink& sink) : ar_(archive), sink_(sink) {}
+
+    void I(int& v) { v = ar_.ReadInt32(); }
+    // A flag kept as int: anything but 0 sets it, the filler included.
+    void Flag(unsigned char& v) { v = ar_.ReadInt32() != 0 ? 1 : 0; }
+    void F(float& v) { v = ar_.ReadFloat(); }
+    void D(double& v) { v = ar_.ReadDouble(); }
+    void S(std::string& v) { v = ar_.ReadString(); }
+    void ReserveI(int n) {
+        for (int i = 0; i < n; ++i) ar_.ReadInt32();
+    }
+    void ReserveD(int n) {
+        for (int i = 0; i < n; ++i) ar_.ReadDouble();
+    }
+    void ReserveS(int n) {
+        for (int i = 0; i < n; ++i) ar_.ReadString();
+    }
+    void Packed(unsigned char& first, unsigned char& second) {
+        const std::int32_t v = ar_.ReadInt32();
+        first = v & 1;
+        second = (v >> 1) & 1;
+    }
+    void Used(int layer) { sink_.LayerUsed(layer, ar_.ReadInt32()); }
+
+  private:
+    Archive& ar_;
+    WalkSink& sink_;
+};
+
+constexpr std::size_t kShortLine = 36, kLongLine = 48, kShortArc = 44, kLongArc = 56;
+constexpr std::size_t kMinText = 45, kCardArea = 36, kPlacement = 24, kMinPicture = 41;
+constexpr std::size_t kMinBlock = 48;  // box and four counts (three before 2.4.1)
+
+class Walker {
+  public:
+    Walker(Archive& archive, FileFields& fields, WalkSink& sink)
+        : ar_(archive), f_(fields), sink_(sink), io_(archive, sink) {}
+
+    int Run();
+
+  private:
+    // A count; 0 or below reads nothing, and one that cannot fit in the rest of the file
+    // fails at once.
+    int Count(std::size_t minRecordSize) {
+        const std::int32_t n = ar_.ReadInt32();
+        if (n <= 0) return 0;
+        ar_.RequireBytes(static_cast<std::uint64_t>(n) * minRecordSize);
+        return n;
+    }
+    int CountAfter(std::int32_t n, std::size_t minRecordSize) {
+        if (n <= 0) return 0;
+        ar_.RequireBytes(static_cast<std::uint64_t>(n) * minRecordSize);
+        return n;
+    }
+    LineRecord ReadLine(bool withBridges) {
+        LineRecord r;
+        r.kind = ar_.ReadInt32();
+        r.x1 = ar_.ReadDouble();
+        r.y1 = ar_.ReadDouble();
+        r.x2 = ar_.ReadDouble();
+        r.y2 = ar_.ReadDouble();
+        if (withBridges) {
+            r.bridgeWidth = ar_.ReadDouble();
+            r.bridgeCount = ar_.ReadInt32();
+        }
+        return r;
+    }
+    ArcRecord ReadArc(bool withBridges) {
+        ArcRecord r;
+        r.kind = ar_.ReadInt32();
+        r.cx = ar_.ReadDouble();
+        r.cy = ar_.ReadDouble();
+        r.radius = ar_.ReadDouble();
+        r.start = ar_.ReadDouble();
+        r.end = ar_.ReadDouble();
+        if (withBridges) {
+            r.bridgeWidth = ar_.ReadDouble();
+            r.bridgeCount = ar_.ReadInt32();
+        }
+        return r;
+    }
+    TextRecord ReadText() {
+        TextRecord r;
+        r.kind = ar_.ReadInt32();
+        r.x = ar_.ReadDouble();
+        r.y = ar_.ReadDouble();
+        r.angle = ar_.ReadDouble();
+        r.height = ar_.ReadDouble();
+        r.fontType = ar_.ReadInt32();
+        r.alignment = ar_.ReadInt32();
+        r.text = ar_.ReadString();
+        return r;
+    }
+    FileBox ReadBox() {
+        FileBox b;
+        b.minX = ar_.ReadDouble();
+        b.maxX = ar_.ReadDouble();
+        b.minY = ar_.ReadDouble();
+        b.maxY = ar_.ReadDouble();
+        return b;
+    }
+
+    void Geometry(int layer);
+    void Boxes(WalkSink::BoxKind kind, std::initializer_list<int> layers) {
+        for (int l : layers) sink_.Box(kind, l, ReadBox());
+    }
+    void BlocksAndPlacements();
+    void Texts();
+    void CardAreas(int layer);
+    void Pictures();
+
+    Archive& ar_;
+    FileFields& f_;
+    WalkSink& sink_;
+    ReadIO io_;
+    int code_ = 0;
+    bool long_ = false;
+};
+
+void Walker::Geometry(int layer) {
+    const std::int32_t nLines = ar_.ReadInt32();
+    const std::int32_t nDims = ar_.ReadInt32();
+    const std::int32_t nArcs = ar_.ReadInt32();
+    const int lines = CountAfter(nLines, long_ ? kLongLine : kShortLine);
+    for (int i = 0; i < lines; ++i) sink_.Line(layer, ReadLine(long_));
+    const int dims = CountAfter(nDims, kShortLine);
+    for (int i = 0; i < dims; ++i) sink_.Dimension(layer, ReadLine(false));
+    const int arcs = CountAfter(nArcs, long_ ? kLongArc : kShortArc);
+    for (int i = 0; i < arcs; ++i) sink_.Arc(layer, ReadArc(long_));
+}
+
+void Walker::BlocksAndPlacements() {
+    const bool blockTexts = code_ >= 241;
+    const std::int32_t nBlocks = ar_.ReadInt32();
+    const std::int32_t nPlacements = ar_.ReadInt32();
+    const int blocks = CountAfter(nBlocks, blockTexts ? kMinBlock : kMinBlock - 4);
+    for (int b = 0; b < blocks; ++b) {
+        sink_.BeginBlock(ReadBox());
+        const std::int32_t nLines = ar_.ReadInt32();
+        const std::int32_t nDims = ar_.ReadInt32();
+        const std::int32_t nArcs = ar_.ReadInt32();
+        const std::int32_t nTexts = blockTexts ? ar_.ReadInt32() : 0;
+        const int lines = CountAfter(nLines, long_ ? kLongLine : kShortLine);
+        for (int i = 0; i < lines; ++i) sink_.BlockLine(ReadLine(long_));
+        const int dims = CountAfter(nDims, kShortLine);
+        for (int i = 0; i < dims; ++i) sink_.BlockDimension(ReadLine(false));
+        const int arcs = CountAfter(nArcs, long_ ? kLongArc : kShortArc);
+        for (int i = 0; i < arcs; ++i) sink_.BlockArc(ReadArc(long_));
+        const int texts = CountAfter(nTexts, kMinText);
+        for (int i = 0; i < texts; ++i) sink_.BlockText(ReadText());
+    }
+    const int placements = CountAfter(nPlacements, kPlacement);
+    for (int i = 0; i < placements; ++i) {
+        PlacementRecord p;
+        p.blockIndex = ar_.ReadInt32();
+        p.x = ar_.ReadDouble();
+        p.y = ar_.ReadDouble();
+        p.rotation = ar_.ReadInt32();
+        sink_.Placement(p);
+    }
+}
+
+void Walker::Texts() {
+    for (int l : kStorageOrder) {
+        const int n = Count(kMinText);
+        for (int i = 0; i < n; ++i) sink_.Text(l, ReadText());
+    }
+}
+
+void Walker::CardAreas(int layer) {
+    const int n = Count(kCardArea);
+    for (int i = 0; i < n; ++i) {
+        CardAreaRecord r;
+        r.kind = ar_.ReadInt32();
+        r.x1 = ar_.ReadDouble();
+        r.y1 = ar_.ReadDouble();
+        r.x2 = ar_.ReadDouble();
+        r.y2 = ar_.ReadDouble();
+        sink_.CardArea(layer, r);
+    }
+}
+
+void Walker::Pictures() {
+    for (int l : kStorageOrder) {
+        const int n = Count(kMinPicture);
+        for (int i = 0; i < n; ++i) {
+            PictureRecord r;
+            r.x = ar_.ReadDouble();
+            r.y = ar_.ReadDouble();
+            r.width = ar_.ReadDouble();
+            r.height = ar_.ReadDouble();
+            r.rotation = ar_.ReadDouble();
+            r.path = ar_.ReadString();
+            sink_.Picture(l, r);
+        }
+    }
+}
+
+int Walker::Run() {
+    using BK = WalkSink::BoxKind;
+    code_ = VersionCodeOfMagic(ar_.ReadString());
+    long_ = code_ >= 220;
+    CommonHeader(io_, f_);
+    if (!sink_.AcceptVersion(code_)) return code_;
+    if (code_ == 0 || code_ == 100) return code_;
+    FormAndBottomLid(io_, f_);
+    if (code_ < 200) return code_;
+
+    if (code_ < 210)
+        ModelTail20(io_, f_, code_ == 203);
+    else
+        ModelTail(io_, f_);
+    Geometry(0);
+    Geometry(1);
+    Boxes(BK::Die, {0, 1, 2, 3, 4, 5});
+    Boxes(BK::Dimension, {0, 1});
+    Nesting(io_, f_);
+    FreeLayoutSheet(io_, f_);
+    BlocksAndPlacements();
+    if (code_ < 210) return code_;
+
+    LinerLayout(io_, f_);
+    ReserveBlock(io_, f_);
+    Geometry(6);
+    Geometry(7);
+    Boxes(BK::Die, {6, 7, 8, 9, 10, 5});
+    Boxes(BK::Dimension, {6, 7});
+    LinerNesting(io_, f_);
+    if (code_ >= 211) CostingFirst(io_, f_);
+    if (code_ >= 212) CostingSecond(io_, f_);
+    if (code_ >= 213) CostingThird(io_, f_);
+    if (code_ >= 221) {
+        for (int l : kLayoutOrder) Geometry(l);
+        for (int l : kStorageOrder) sink_.Box(BK::Other, l, ReadBox());
+        Dieboard(io_, f_);
+    }
+    if (code_ >= 222) SheetBoxes(io_, f_);
+    if (code_ >= 230) Texts();
+    if (code_ >= 240) {
+        CardAreas(0);
+        if (code_ >= 246) CardAreas(1);
+        Strings(io_, f_);
+    }
+    if (code_ >= 242) ResultFirst(io_, f_);
+    if (code_ >= 245) ResultSecond(io_, f_);
+    if (code_ >= 250) Pictures();
+    return code_;
+}
+
+}  // namespace
+
+int WalkDocumentFile(Archive& archive, FileFields& fields, WalkSink& sink) {
+    Walker walker(archive, fields, sink);
+    return walker.Run();
+}
+
+}  // namespace doc
