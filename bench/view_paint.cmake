@@ -1,0 +1,1 @@
+veltrano_bench(view_paint DEPS veltrano_view)

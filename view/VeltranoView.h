@@ -1,0 +1,290 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "doc/Document.h"
+#include "doc/Placeholders.h"
+#include "doc/Records.h"
+#include "doc/Undo.h"
+#include "platform/core/Color.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/ObjArray.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/ui/View.h"
+#include "view/LayerPropsDlg.h"
+#include "view/ProjectDataDlg.h"
+#include "view/ViewFrame.h"
+#include "view/ViewTexts.h"
+
+namespace view {
+
+inline constexpr int kToolCodeCount = 52;
+inline constexpr int kSnapCodeCount = 8;
+inline constexpr int kNoPlacement = 1000000000;
+inline constexpr double kNothingSnapped = 1e9;
+
+// Command ids the view binds (Polish / English).
+namespace cmd {
+inline constexpr int ZoomAllPl = 32783, ZoomAllEn = 32788;
+inline constexpr int ZoomInPl = 32785, ZoomInEn = 32790;
+inline constexpr int ZoomOutPl = 32784, ZoomOutEn = 32789;
+inline constexpr int ZoomWindowPl = 32939, ZoomWindowEn = 32994;
+inline constexpr int BridgesPl = 32948, BridgesEn = 33001;
+inline constexpr int GridPl = 33057, GridEn = 33058;
+inline constexpr int LineWidth1 = 33043, LineWidth7 = 33049;
+inline constexpr int ProjectDataPl = 32931, ProjectDataEn = 32988;
+inline constexpr int LayerPropsPl = 32771, LayerPropsEn = 32772;
+}  // namespace cmd
+
+// The one view of the drawing program: shows the current layer of a CVeltranoDoc and holds
+// the state the drawing commands share (viewport, tools, undo stacks, selection buffer).
+class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
+  public:
+    CVeltranoView();
+    ~CVeltranoView() override;
+
+    // The frame and the later subsystems; each may be null (nothing is called then).
+    void SetFrame(ViewFrame* frame) { m_frame = frame; }
+    ViewFrame* Frame() const { return m_frame; }
+    void SetModelCommands(ModelCommands* m) { m_modelCommands = m; }
+    void SetLayoutCommands(LayoutCommands* l) { m_layoutCommands = l; }
+    // The document shown; the framework's document unless one was attached directly.
+    doc::CVeltranoDoc* GetDoc() const;
+    // Layer names and price precision for the placeholders of the document's texts; the
+    // costing values stay 0 until the costing command fills them.
+    doc::PlaceholderContext GetPlaceholderContext() const override;
+    // The active drawing view of the main window, or null (no window, no view, another kind).
+    static CVeltranoView* GetView();
+    void AttachDocument(doc::CVeltranoDoc* document) { m_attachedDoc = document; }
+
+    // ---- framework hooks
+    void OnInitialUpdate() override;
+    void OnActivateView(bool activate, platform::ui::View* activated,
+                        platform::ui::View* deactivated) override;
+    // The first paint after a load or save does its work, then the whole view is repainted.
+    void OnDraw(platform::gfx::Canvas& canvas) override;
+    // Reads the client size and fills it with the background; nonzero.
+    int OnEraseBkgnd(platform::gfx::Canvas& canvas);
+
+    // ---- painting
+    void Redraw();
+    // A fresh copy of the scene with the preview lists (client pixels) drawn on top, shown in
+    // one transfer: the rubber-band previews of the tools, never drawn by XOR.
+    void RedrawWithPreviews();
+    void PaintScene(platform::gfx::Canvas& canvas);
+    void PaintGrid(platform::gfx::Canvas& canvas);
+    void PaintLayer(platform::gfx::Canvas& canvas);
+    void PaintPlacedSamples(platform::gfx::Canvas& canvas);
+
+    // Screen painters; coordinates in client pixels unless said otherwise.
+    void PaintLine(platform::gfx::Canvas& dc, int kind, double x1, double y1, double x2, double y2,
+                   unsigned char selected, double bridgeWidth, unsigned bridgeCount);
+    void PaintDimension(platform::gfx::Canvas& dc, int kind, double x1, double y1, double x2,
+                        double y2, unsigned char selected);  // mm
+    void PaintArc(platform::gfx::Canvas& dc, int kind, double cx, double cy, double radius,
+                  double start, double end, unsigned char selected, double bridgeWidth,
+                  unsigned bridgeCount);
+    void PaintText(platform::gfx::Canvas& dc, int kind, double x, double y, double angle,
+                   double height, int fontType, int alignment, std::string text,
+                   unsigned char selected);
+    void PaintMissingPicture(platform::gfx::Canvas& dc, double x, double y, double width,
+                             double height, double rotation, std::string path,
+                             unsigned char selected);  // mm
+    void PaintCardArea(platform::gfx::Canvas& dc, int areaKind, double x1, double y1, double x2,
+                       double y2, unsigned char selected);
+
+    // Printer painters; device units.
+    void PrintLine(platform::gfx::Canvas& dc, int penWidth, int kind, double x1, double y1,
+                   double x2, double y2, double bridgeWidth, unsigned bridgeCount);
+    void PrintDimension(platform::gfx::Canvas& dc, int penWidth, int kind, double x1, double y1,
+                        double x2, double y2, double value, double unitsPerMm);
+    void PrintArc(platform::gfx::Canvas& dc, int penWidth, int kind, double cx, double cy,
+                  double radius, double start, double end, double bridgeWidth,
+                  unsigned bridgeCount);
+    void PrintText(platform::gfx::Canvas& dc, int penWidth, int kind, double x, double y,
+                   double angle, double height, int fontType, int alignment, std::string text);
+    void PrintPicture(platform::gfx::Canvas& dc, double x, double y, double width, double height,
+                      double rotation, const platform::gfx::Image* bitmap, std::string path);
+
+    // ---- coordinates and numbers
+    platform::IPoint WorldToScreen(doc::CPunkt p) const;
+    doc::CPunkt ScreenToWorld(int px, int py) const;
+    static doc::CPunkt Midpoint(doc::CPunkt a, doc::CPunkt b);
+    static double Distance(doc::CPunkt a, doc::CPunkt b);
+    static int Sign(double v);
+    static double ParseNumber(std::string text);
+    static double ParseSignedNumber(std::string text);
+
+    // ---- zoom and display
+    void OnZoomAll();
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoomWindow();
+    void OnViewBridges();
+    void OnViewGrid();
+    void OnLineWidth(int n);
+
+    // ---- snapping and picking
+    doc::CPunkt SnapPoint(int px, int py);
+    int FindNearestLine(doc::CPunkt p, int& index, int& placement, int& block);
+    int FindNearestArc(doc::CPunkt p, int& index, int& placement, int& block);
+    int FindNearestDimension(doc::CPunkt p, int& index, int& placement, int& untouched);
+    doc::CPunkt FindNearestEndPoint(int px, int py);
+    doc::CPunkt SnapToLine(int px, int py, const doc::CLinia& line);
+    doc::CPunkt SnapToArc(int px, int py, const doc::CLuk& arc);
+
+    // ---- undo and selection buffer
+    void PushUndo(std::unique_ptr<doc::CUndoStep> step);
+    void ClearUndoStack();
+    void ClearSelectionBuffer();
+    void CopySelectionToBuffer(doc::CPunkt base);
+    void CopySelectionToBufferRotated(doc::CPunkt base);
+    // The stack of a layer code, null for the working layer.
+    platform::ObjArray<doc::CUndoStep>* UndoStack(int layerCode);
+    int* UndoPosition(int layerCode);
+
+    // ---- project and layer commands
+    void OnProjectData();
+    void OnLayerProperties();
+
+    // ===== fields =====
+    platform::ObjArray<doc::CLinia> m_previewLines;
+    platform::ObjArray<doc::CLuk> m_previewArcs;
+    platform::ObjArray<doc::CNapis> m_previewTexts;
+    std::array<doc::CPunkt, 5> m_toolPoints{};
+
+    platform::IRect m_clientRect{};
+    int m_clientWidth = 0;
+    int m_clientHeight = 0;
+    double m_scale = 1.0;
+    double m_gridMajorStep = 100.0;
+    double m_gridMinorStep = 10.0;
+    double m_offsetX = 0.0;
+    double m_offsetY = 0.0;
+    int m_layer = 0;
+    int m_showBridges = 0;
+    int m_showGrid = 0;
+    int m_lineWidth = 1;
+
+    double m_bridgeWidth = 5.0;
+    double m_bridgeMaxDistance = 50.0;
+    double m_bridgeMaxFreeLength = 15.0;
+    int m_bridgeCount = 2;
+    double m_perfKnifeLength = 5.0;
+    double m_perfGapLength = 3.0;
+    double m_comboKnifeLength = 5.0;
+    double m_comboCreaseLength = 5.0;
+
+    int m_tool = 1;
+    int m_savedTool = 1;
+    int m_toolStep = 0;
+    int m_savedToolStep = 0;
+    int m_lineKind = 1;
+    int m_snapMode = 0;
+    std::string m_cursorText;
+    std::array<int, kToolCodeCount> m_toolCodes{};
+    std::array<int, kSnapCodeCount> m_snapCodes{};
+    int m_snapPickCount = 0;
+    int m_snapPickKind = 0;
+    int m_snapPickIndex = 0;
+    int m_snapPickPlacement = 0;
+    unsigned char m_meetFlag = 0;
+    unsigned char m_onBothFlag = 0;
+    unsigned char m_lockX = 0;
+    unsigned char m_lockY = 0;
+    std::array<unsigned char, 512> m_snapAllowed{};
+    std::array<unsigned char, 512> m_axisLockAllowed{};
+
+    std::array<int, 2> m_arcDirectionCodes{0, 1};
+    int m_arcDirection = 0;
+    double m_circleRadius = 10.0;
+    double m_extendLength = 10.0;
+    double m_chamferLength1 = 10.0;
+    double m_chamferLength2 = 10.0;
+    double m_rectWidth = 100.0;
+    double m_rectHeight = 100.0;
+    double m_segmentLength = 100.0;
+    double m_parallelDistance = 10.0;
+    double m_angle = 90.0;
+    double m_scaleX = 1.0;
+    double m_scaleY = 1.0;
+    double m_stretchX = 0.0;
+    double m_stretchY = 0.0;
+    double m_shiftX = 10.0;
+    double m_shiftY = 10.0;
+    int m_countX = 2;
+    int m_countY = 2;
+    int m_mirrorMode = 0;
+    float m_pictureDpi = 300.0f;
+    int m_segmentAnchor = 0;
+    int m_cardAreaKind = 0;
+    doc::CPunkt m_segmentStart{};
+    doc::CPunkt m_segmentEnd{};
+    unsigned char m_constructionLine = 0;
+
+    // Stacks in the storage order of the layers 0, 1, 6, 7, 2, 3, 4, 8, 9, 10, 5.
+    std::array<platform::ObjArray<doc::CUndoStep>, 11> m_undoStacks;
+    std::array<int, 11> m_undoPositions{};
+
+    // Selection buffer: copies and their source indices.
+    platform::ObjArray<doc::CLinia> m_bufLines;
+    std::vector<unsigned> m_bufLineIndices;
+    platform::ObjArray<doc::CLuk> m_bufArcs;
+    std::vector<unsigned> m_bufArcIndices;
+    platform::ObjArray<doc::CLinia> m_bufDimensions;
+    std::vector<unsigned> m_bufDimensionIndices;
+    platform::ObjArray<doc::CNapis> m_bufTexts;
+    std::vector<unsigned> m_bufTextIndices;
+    platform::ObjArray<doc::CPicture> m_bufPictures;
+    std::vector<unsigned> m_bufPictureIndices;
+    platform::ObjArray<doc::CSamplePlacement> m_bufPlacements;
+    std::vector<unsigned> m_bufPlacementIndices;
+
+    unsigned char m_modelLoadedPaint = 0;
+    double m_pi = 3.141592653589793;
+    std::string m_lastFilePath;
+    std::string m_programFolder;
+
+    platform::Color m_backgroundColour = 0x000000;
+    int m_language = 0;
+    int m_priceDecimals = 2;
+    unsigned char m_dxfSaveDimensions = 1;
+    unsigned char m_dxfBlocksAsBlocks = 0;
+    unsigned char m_dxfTarget = 0;
+    double m_hpglUnit = 0.025;
+    int m_svgUnit = 0;
+    int m_dimensionDecimals = 2;
+    unsigned char m_fefcoRoundTo1mm = 0;
+    unsigned char m_fefcoFitFlapsToSheet = 0;
+
+    ViewTextTable m_texts;
+    std::string m_fileNameLabel;  // composed labels
+    std::string m_userLabel;
+    std::string m_layerLabel;
+    unsigned char m_batchMode = 0;
+
+    CProjectDataDlg m_projectDataDlg;
+    CLayerPropsDlg m_layerPropsDlg;
+
+  private:
+    void BindCommands();
+    void DistributeTexts();
+    void RememberFolder(doc::CVeltranoDoc& document);
+    platform::Color ElementColour(int kind, unsigned char selected) const;
+    void PaintPicture(platform::gfx::Canvas& dc, const doc::CPicture& picture, bool placeholder);
+    void PaintStrokeText(platform::gfx::Canvas& dc, bool print, int penWidth, int kind, double x,
+                         double y, double angle, double h, int alignment, const std::string& text,
+                         unsigned char selected);
+    bool PickIntersection(int kind, int index, int placement, doc::CPunkt p, doc::CPunkt& r);
+    bool MovedBlockLine(int placement, int index, doc::CLinia& out) const;
+    bool MovedBlockArc(int placement, int index, doc::CLuk& out) const;
+
+    ViewFrame* m_frame = nullptr;
+    ModelCommands* m_modelCommands = nullptr;
+    LayoutCommands* m_layoutCommands = nullptr;
+    doc::CVeltranoDoc* m_attachedDoc = nullptr;
+};
+
+}  // namespace view

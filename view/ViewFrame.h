@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+
+#include "doc/Records.h"
+#include "platform/core/Color.h"
+
+namespace view {
+
+class CVeltranoView;
+
+// The frame's settings a drawing view copies at activation.
+struct ViewSettings {
+    int language = 0;  // 0 English, 1 Polish
+    platform::Color backgroundColor = 0x000000;
+    int lineThickness = 1;
+    float knifePrice = 0.0f;
+    float compensationKnifePrice = 0.0f;
+    float paperPrice = 0.0f;
+    float dieCuttingPrice = 0.0f;
+    int priceDecimals = 2;
+    bool dxfSaveDimensions = true;
+    bool dxfBlocksAsBlocks = false;
+    bool dxfTarget = false;
+    double hpglUnit = 0.025;
+    int svgUnit = 0;
+    int dimensionDecimals = 2;
+    int dimensionFontSize = 3;  // mm, printed dimension labels
+    bool fefcoRoundTo1mm = false;
+    bool fefcoFitFlapsToSheet = false;
+    bool showGrid = false;
+    bool showBridges = false;
+    std::string databaseFolder;
+    std::string importBitmapsFolder;
+};
+
+// What a drawing view needs of the main frame: its settings, toolbars, layer selector and the
+// single-stroke glyphs. The frame implements it; tests use a fake.
+class ViewFrame {
+  public:
+    virtual ~ViewFrame() = default;
+    virtual const ViewSettings& Settings() const = 0;
+    virtual void SelectLayerInCombo(int layerCode) = 0;
+    // Whether the toolbar button of the command is checked.
+    virtual bool IsButtonChecked(int commandId) const = 0;
+    virtual void SetLineThickness(int pixels) = 0;
+    // Strokes of the glyph of a Windows-1250 byte, in units of the text height.
+    virtual int GlyphStrokeCount(int code) const = 0;
+    virtual const doc::CPathSegment* GetGlyphStroke(int code, int j) const = 0;
+    virtual double GlyphAdvance(int code) const = 0;
+};
+
+// The model commands the first paint calls (built with the model subsystem).
+class ModelCommands {
+  public:
+    virtual ~ModelCommands() = default;
+    virtual void RegenerateModel(CVeltranoView& view) = 0;
+    virtual void CopyModelToDialog(CVeltranoView& view) = 0;
+};
+
+// The sheet layout builders the first paint calls (built with the layout subsystem).
+class LayoutCommands {
+  public:
+    virtual ~LayoutCommands() = default;
+    virtual void BuildLayoutBottom(CVeltranoView& view) = 0;
+    virtual void BuildLayoutLid(CVeltranoView& view) = 0;
+    virtual void BuildLayoutBottomLid(CVeltranoView& view) = 0;
+    virtual void BuildLayoutBottomLiner(CVeltranoView& view) = 0;
+    virtual void BuildLayoutLidLiner(CVeltranoView& view) = 0;
+    virtual void BuildLayoutBottomLidLiner(CVeltranoView& view) = 0;
+    virtual void DrawFreeLayoutSheet(CVeltranoView& view) = 0;
+};
+
+}  // namespace view
