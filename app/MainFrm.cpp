@@ -1,29 +1,286 @@
 #include "app/MainFrm.h"
 
-#include "app/SeedResources.h"
+#include <map>
+#include <memory>
+
+#include "app/Commands.h"
+#include "app/FolderFiles.h"
+#include "app/Menus.h"
+#include "app/SettingsFile.h"
+#include "app/Toolbars.h"
+#include "platform/gfx/ImageList.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/Path.h"
+#include "platform/svc/Services.h"
+#include "platform/text/Format.h"
+#include "platform/ui/App.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/Host.h"
+#include "platform/ui/View.h"
 
 namespace veltrano {
 
+namespace res = platform::res;
 namespace ui = platform::ui;
 
-CMainFrame::CMainFrame(bool polish) : polish_(polish) {
-    SetFrameMenu(&SeedMenu(polish), &SeedAccelerators(polish));
-    SetStrings(&SeedStrings(polish));
+namespace {
+constexpr int kLineKindCell = 20;
+const platform::Color kLineKindMask = platform::Rgb(0xC0, 0xC0, 0xC0);
+
+// The line-kind bitmap: every cell transparent but for a dark frame one pixel inside its edge,
+// which stays round the swatch.
+platform::gfx::Image LineKindCells() {
+    platform::gfx::Image img(kLineKindCell * kColorCount, kLineKindCell);
+    const platform::Color frame = platform::Rgb(0x40, 0x40, 0x40);
+    for (int y = 0; y < kLineKindCell; ++y)
+        for (int x = 0; x < img.Width(); ++x) {
+            const int cx = x % kLineKindCell;
+            const bool ring = (cx == 1 || cx == 18) ? (y >= 1 && y <= 18)
+                                                    : ((y == 1 || y == 18) && cx >= 1 && cx <= 18);
+            img.SetPixel(x, y, ring ? frame : kLineKindMask);
+        }
+    return img;
+}
+
+// The cursor pane is as wide as the widest position it shows.
+constexpr const char* kCursorPaneWidth = "-1000000.0000,-1000000.0000";
+}  // namespace
+
+CMainFrame::CMainFrame(std::string programFolder, int language, bool systemIsPolish)
+    : ProgramFolder(std::move(programFolder)),
+      startLanguage_(language),
+      systemIsPolish_(systemIsPolish),
+      log_(ProgramFolder) {
+    SetFrameMenu(&FrameMenu(language), &FrameAccelerators(language));
+    AddToolbarStrings(strings_);
+    SetStrings(&strings_);
+    BindCommands();
 }
 
 bool CMainFrame::OnCreate() {
-    ui::ToolbarModel& bar = AddToolbar(SeedToolbar());
-    bar.SetCaption(SeedStrings(polish_).Get(kStandardToolbar));
-    bar.Dock(ui::DockSide::Top, 0);
+    // Folders and defaults.
+    const DatabaseFolders defaults = DefaultDatabaseFolders(ProgramFolder);
+    DatabaseFolder = defaults.DatabaseFolder;
+    ImportBitmapsFolder = defaults.ImportBitmapsFolder;
+    AppSettings = DefaultSettings(systemIsPolish_, FactorySettings);
 
-    StatusBar().SetPanes({
-        ui::StatusPane{0, ui::StatusBarModel::kReady, {}},
-        ui::StatusPane{kCursorPane, {}, "-1000000.0000,-1000000.0000"},
-        ui::StatusPane::Indicator(ui::kIndicatorCaps),
-        ui::StatusPane::Indicator(ui::kIndicatorNum),
-        ui::StatusPane::Indicator(ui::kIndicatorScroll),
-    });
+    log_.Begin("1.Read settings\r\n");
+    LoadSettingsAtStartup(ProgramFolder, AppSettings, FactorySettings, systemIsPolish_, warnings_);
+
+    log_.Append("2.Read settingsCalculations\r\n");
+    DatabaseFolders folders = defaults;
+    LoadDbPathAtStartup(ProgramFolder, folders, AppSettings.DieCuttingPrice, warnings_);
+    DatabaseFolder = folders.DatabaseFolder;
+    ImportBitmapsFolder = folders.ImportBitmapsFolder;
+    log_.Append("3.settingsCalc saved\r\n");
+
+    log_.Append("4.Choose language\r\n");
+    const int language = AppSettings.Language;
+    if (language == 0 || language == 1) {
+        HelpFile = ProgramFolder + HelpFileFor(language);
+        log_.Append(LanguageLogLine(language));
+        DefaultSymbolsFile = DefaultSymbolsFileFor(language);
+    }
+    Texts = MakeFrameTexts(language);
+    log_.Append("6.mainfrm_txt read\r\n");
+
+    log_.Append("9.\r\n");
+    ExportFolder = ReadExportFolder(ProgramFolder);
+
+    log_.Append("10.Read fontTable\r\n");
+    if (!LoadLaserFont(ProgramFolder, Font, &warnings_).opened)
+        ShowMissingFontMessage(Texts.TextNoFile, Texts.TextFileNotExist, ProgramFolder);
+
+    // The window itself exists already: the host made it before this handler ran.
+    log_.Append("11.\r\n");
+
+    log_.Append("12.\r\n");
+    if (!CreateBar(bar::Main)) return false;
+    {
+        const int i = MainToolBar->CommandToIndex(kLayerProperties) - 1;
+        MainToolBar->EmbedCombo(i, kLayerComboId, kLayerComboWidth, kLayerComboListHeight);
+    }
+
+    log_.Append("13.\r\n");
+    {
+        std::vector<std::string> names(Texts.TextLayerNames.begin(), Texts.TextLayerNames.end());
+        MainToolBar->SetComboItems(kLayerComboId, std::move(names));
+        for (int p = 0; p < kLayerCount; ++p) {
+            const int code = kLayerOrder[static_cast<std::size_t>(p)];
+            LayerAtPosition[static_cast<std::size_t>(p)] = code;
+            PositionOfLayer[static_cast<std::size_t>(code)] = p;
+        }
+    }
+
+    log_.Append("14.\r\n");
+    MainToolBar->SetComboSelection(kLayerComboId, 0);
+    if (!CreateBar(bar::Measurement) || !CreateBar(bar::Snapping)) return false;
+    // The buttons carry their Polish ids until step 18.
+    ApplyCheckGroup(*FindToolbar(bar::Snapping), kSnappingGroup, 1);
+
+    log_.Append("15.\r\n");
+    for (int id : {bar::DrawingTools, bar::TrimExtend, bar::Transformation, bar::Dimensioning,
+                   bar::LineKinds})
+        if (!CreateBar(id)) return false;
+    ApplyCheckGroup(*FindToolbar(bar::LineKinds), kLineKindGroup, 1);
+    if (!CreateBar(bar::Selection) || !CreateBar(bar::DieCut)) return false;
+
+    log_.Append("16.\r\n");
+    if (!CreateBar(bar::Boxmaker)) return false;
+    UpdateLineKindSwatches();
+
+    log_.Append("17.\r\n");
+    {
+        platform::svc::SystemInfo& system = ui::CurrentHost().System();
+        StatusBar().SetPanes({
+            ui::StatusPane{0, ui::StatusBarModel::kReady, {}},
+            ui::StatusPane{kCursorPane, {}, kCursorPaneWidth},
+            ui::StatusPane::Indicator(ui::kIndicatorCaps),
+            ui::StatusPane::Indicator(ui::kIndicatorNum),
+            ui::StatusPane::Indicator(ui::kIndicatorScroll),
+        });
+        const int res1 = 1, statErr = system.LastError();
+        const int res2 = StatusBar().PaneCount() == 5 ? 1 : 0, statErr2 = system.LastError();
+        log_.Append(platform::text::Format("res: %d, res2: %d, statErr: %d, statErr2: %d\r\n", res1,
+                                           res2, statErr, statErr2));
+    }
+
+    log_.Append("18.\r\n");
+    for (ui::ToolbarModel* bar : Toolbars()) {
+        const ToolbarDef& def = FrameToolbar(bar->ResourceId());
+        ApplyLanguageIds(*bar, def, language);
+        bar->SetCaption(Texts.TextToolbarCaptions[static_cast<std::size_t>(def.captionIndex)]);
+    }
+    log_.Append("19.\r\n");
+
+    log_.Append("20.\r\n");
+    std::map<ui::DockSide, int> rows;
+    for (int id : {bar::Main, bar::Measurement, bar::Snapping, bar::DrawingTools, bar::TrimExtend,
+                   bar::Transformation, bar::Dimensioning, bar::LineKinds})
+        DockBar(id, rows);
+    log_.Append("21.\r\n");
+    for (int id : {bar::Selection, bar::DieCut, bar::Boxmaker}) DockBar(id, rows);
+
+    log_.Append("32.\r\n");
+    LoadSymbolTables(DatabaseFolder, DefaultSymbolsFile, Symbols, Texts.TextDbFolderMissing);
+
+    SaveBarState(kDefaultLayoutEntry);
+    if (LoadBarState(kUserLayoutEntry)) ReloadToolBars();
+
+    ShowSettingsWarnings(warnings_, language);
     return true;
+}
+
+bool CMainFrame::CreateBar(int resourceId) {
+    const ToolbarDef& def = FrameToolbar(resourceId);
+    ui::ToolbarModel& bar = AddToolbar(def.resource);
+    for (std::size_t i = 0; i < kToolbarTableOrder.size(); ++i)
+        if (kToolbarTableOrder[i] == resourceId) ToolBars[i] = &bar;
+    if (resourceId == bar::Main) MainToolBar = &bar;
+    return true;
+}
+
+void CMainFrame::DockBar(int resourceId, std::map<ui::DockSide, int>& rows) {
+    // Each bar starts a row of its own on its side, in docking order.
+    const ui::DockSide side = FrameToolbar(resourceId).side;
+    FindToolbar(resourceId)->Dock(side, rows[side]++);
+}
+
+void CMainFrame::ReloadToolBars() {
+    for (ui::ToolbarModel* bar : Toolbars()) {
+        const ToolbarDef& def = FrameToolbar(bar->ResourceId());
+        bar->Reload(def.resource);
+        if (bar == MainToolBar) {
+            const int i = bar->CommandToIndex(kLayerProperties) - 1;
+            bar->EmbedCombo(i, kLayerComboId, kLayerComboWidth, kLayerComboListHeight);
+        }
+        // The ids, the groups and their checks are given back, so a restored layout behaves
+        // as the start left it.
+        ApplyLanguageIds(*bar, def, Language());
+    }
+    ApplyCheckGroup(*FindToolbar(bar::Snapping), kSnappingGroup, Language());
+    ApplyCheckGroup(*FindToolbar(bar::LineKinds), kLineKindGroup, Language());
+    RebuildLineKindImageLists();
+    NotifyChanged();
+}
+
+void CMainFrame::RestoreBarLayout(const std::string& profileName) {
+    LoadBarState(profileName);
+    ReloadToolBars();
+}
+
+void CMainFrame::UpdateLineKindSwatches() {
+    if (LineKindBitmap.IsEmpty()) LineKindBitmap = LineKindCells();
+    for (int i = 0; i < kColorCount; ++i)
+        DrawLineKindSwatch(i, AppSettings.ScreenColors[static_cast<std::size_t>(i)]);
+    RebuildLineKindImageLists();
+}
+
+void CMainFrame::DrawLineKindSwatch(int index, platform::Color color) {
+    // The mask colour would make the swatch vanish.
+    if (color == kLineKindMask) color = platform::Rgb(0xC1, 0xC1, 0xC1);
+    const int x0 = kLineKindCell * index;
+    for (int k = 0; k < kLineKindCell; ++k) {
+        LineKindBitmap.SetPixel(x0 + k, 0, kLineKindMask);
+        LineKindBitmap.SetPixel(x0 + k, kLineKindCell - 1, kLineKindMask);
+        LineKindBitmap.SetPixel(x0, k, kLineKindMask);
+        LineKindBitmap.SetPixel(x0 + kLineKindCell - 1, k, kLineKindMask);
+    }
+    for (int y = 2; y <= 17; ++y)
+        for (int x = x0 + 2; x <= x0 + 17; ++x) LineKindBitmap.SetPixel(x, y, color);
+}
+
+void CMainFrame::RebuildLineKindImageLists() {
+    ui::ToolbarModel* kinds = FindToolbar(bar::LineKinds);
+    if (!kinds || LineKindBitmap.IsEmpty()) return;
+    auto make = [this] {
+        return std::make_shared<platform::gfx::ImageList>(LineKindBitmap, kLineKindCell,
+                                                          kLineKindMask);
+    };
+    kinds->images = make();
+    kinds->hotImages = make();
+    kinds->disabledImages = make();
+    // The host reads the images at its next look; telling it now, in the middle of the start,
+    // would show the bars before they are docked.
+    kinds->ImagesChanged();
+}
+
+void CMainFrame::SelectLayerInCombo(int layerCode) {
+    if (layerCode < 0 || layerCode >= kLayerCount || !MainToolBar) return;
+    MainToolBar->SetComboSelection(kLayerComboId,
+                                   PositionOfLayer[static_cast<std::size_t>(layerCode)]);
+    NotifyChanged();
+}
+
+void CMainFrame::OnSelchangeLayerCombo(int position) {
+    if (position < 0 || position >= kLayerCount) return;
+    // Without a drawing there is no view to take the layer.
+    if (!ActiveView()) return;
+    const int code = LayerAtPosition[static_cast<std::size_t>(position)];
+    if (layerHandler_) layerHandler_(code);
+    SelectLayerInCombo(code);
+}
+
+void CMainFrame::OnMainSettings() {
+    RunMainSettings(SettingsDlg, AppSettings, ProgramFolder);
+}
+
+void CMainFrame::OnHelp() {
+    // A missing manual shows nothing.
+    if (HelpFile.empty() || !platform::io::FileExists(HelpFile)) return;
+    ui::CurrentHost().Shell().Open(platform::io::ToNativePath(HelpFile));
+}
+
+void CMainFrame::BindCommands() {
+    auto both = [](cmd::Pair p) { return ui::CommandIds{p.pl, p.en}; };
+    On(both(cmd::MainSettings), [this] { OnMainSettings(); });
+    On(both(cmd::Help), [this] { OnHelp(); });
+    // The English item toggles without a check mark; the Polish one is the base frame's.
+    On(cmd::ViewStatusBar.en, [this] {
+        StatusBar().SetVisible(!StatusBar().Visible());
+        NotifyChanged();
+    });
+    OnToolbarCombo(kLayerComboId, [this](int index) { OnSelchangeLayerCombo(index); });
 }
 
 }  // namespace veltrano

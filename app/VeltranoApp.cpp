@@ -2,37 +2,73 @@
 
 #include <memory>
 
+#include "app/AboutDlg.h"
+#include "app/ChildFrm.h"
+#include "app/Commands.h"
+#include "app/DocumentMenus.h"
 #include "app/MainFrm.h"
+#include "app/Menus.h"
 #include "app/SeedDocument.h"
-#include "app/SeedResources.h"
 #include "app/SeedView.h"
+#include "app/StartupLanguage.h"
+#include "platform/io/ProgramFolder.h"
 #include "platform/svc/Services.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Host.h"
-#include "platform/ui/MainFrame.h"
 
 namespace veltrano {
 
 namespace ui = platform::ui;
 
-CVeltranoApp::CVeltranoApp(std::vector<std::string> args) : args_(std::move(args)) {
+CVeltranoApp::CVeltranoApp(std::vector<std::string> args, std::string programFolder)
+    : args_(std::move(args)), programFolder_(std::move(programFolder)) {
     SetAppName("Veltrano");
+    auto both = [](cmd::Pair p) { return ui::CommandIds{p.pl, p.en}; };
+    On(both(cmd::FileNew), [this] { OnFileNew(); });
+    On(both(cmd::FileOpen), [this] { OnFileOpen(); });
+    On(both(cmd::FilePrintSetup), [] { ui::CurrentHost().PrintSetup(); });
+    On(both(cmd::AppAbout), [this] { OnAppAbout(); });
+    On(both(cmd::AppExit), [this] { OnAppExit(); });
+}
+
+CMainFrame* CVeltranoApp::Frame() const {
+    return static_cast<CMainFrame*>(MainWindow());
 }
 
 bool CVeltranoApp::InitInstance() {
-    polish_ = ui::CurrentHost().System().UserLanguageIsPolish();
+    if (programFolder_.empty()) programFolder_ = platform::io::ProgramFolder();
+    const bool systemIsPolish = ui::CurrentHost().System().UserLanguageIsPolish();
+    Language = ChooseStartLanguage(programFolder_, systemIsPolish);
+    // Sockets and OLE need nothing on this system.
+
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(8);
 
     Docs().AddTemplate(std::make_unique<ui::DocTemplate>(
-        ui::DocStrings{}, &SeedMenu(polish_), &SeedAccelerators(polish_),
-        [] { return std::make_unique<SeedDocument>(); }, nullptr,
+        ui::DocStrings{}, &DocumentMenu(Language), &FrameAccelerators(Language),
+        [] { return std::make_unique<SeedDocument>(); },
+        [] { return std::make_unique<CChildFrame>(); },
         [] { return std::make_unique<SeedView>(); }));
 
-    SetMainWindow(std::make_unique<CMainFrame>(polish_));
+    auto frame = std::make_unique<CMainFrame>(programFolder_, Language, systemIsPolish);
+    SetMainWindow(std::move(frame));
+    MainWindow()->SetAppTitle(Language == 0 ? "Veltrano (EN)" : "Veltrano (PL)");
     if (!MainWindow()->Create()) return false;
+    DatabaseFolder = Frame()->DatabaseFolder;
+    ImportBitmapsFolder = Frame()->ImportBitmapsFolder;
 
-    return ProcessShellCommand(ParseCommandLine(args_));
+    const ui::CommandLineInfo info = ParseCommandLine(args_);
+    if (info.embedding || info.automation) return true;
+    return ProcessShellCommand(info);
+}
+
+void CVeltranoApp::CreateNewDocument() {
+    OnFileNew();
+}
+
+void CVeltranoApp::OnAppAbout() {
+    CAboutBoxDlg about(Language);
+    about.DoModal();
 }
 
 }  // namespace veltrano

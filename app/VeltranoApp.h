@@ -6,20 +6,34 @@
 
 namespace veltrano {
 
-// The main program's application object: the profile key and recent files, one document
-// template, the main window in the user's language, and the command line.
+class CMainFrame;
+
+// The main program's application object: the language of the start, the profile key and
+// recent files, one document template, the main window, and the command line.
 class CVeltranoApp : public platform::ui::App {
   public:
-    // args: the command line after the program's name.
-    explicit CVeltranoApp(std::vector<std::string> args);
+    // args: the command line after the program's name. programFolder: Windows form with its
+    // trailing backslash; empty takes the program folder of this process.
+    explicit CVeltranoApp(std::vector<std::string> args, std::string programFolder = {});
 
     bool InitInstance() override;
 
-    bool Polish() const { return polish_; }
+    // Runs File > New: a new document in a new child frame, which becomes the active one.
+    void CreateNewDocument();
+
+    CMainFrame* Frame() const;
+    const std::string& ProgramFolder() const { return programFolder_; }
+
+    const double Pi = 3.141592653589793;
+    int Language = 0;  // 0 English, 1 Polish; decided once, before the frame exists
+    std::string DatabaseFolder;
+    std::string ImportBitmapsFolder;
 
   private:
+    void OnAppAbout();
+
     std::vector<std::string> args_;
-    bool polish_ = false;
+    std::string programFolder_;
 };
 
 }  // namespace veltrano

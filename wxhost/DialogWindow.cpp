@@ -1,5 +1,7 @@
 #include "wxhost/DialogWindow.h"
 
+#include "wxhost/ImageBitmaps.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -54,8 +56,10 @@ wxRect NativeRect(const ControlState& c, wxWindow* window) {
 }  // namespace
 
 DialogWindow::DialogWindow(wxWindow* parent, Dialog& model)
-    : wxDialog(parent, wxID_ANY, ToWx(model.Caption()), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE),
+    // A template without a caption is a borderless pop-up (the about box).
+    : wxDialog(
+          parent, wxID_ANY, ToWx(model.Caption()), wxDefaultPosition, wxDefaultSize,
+          model.Template().caption.empty() ? long{wxBORDER_SIMPLE} : long{wxDEFAULT_DIALOG_STYLE}),
       model_(model) {
     wxSize size = ClientSizeOf(model);
     SetClientSize(size);
@@ -117,6 +121,7 @@ wxWindow* DialogWindow::Create(const ControlState& c) {
         case ControlKind::Button: {
             auto* b = new wxButton(parent, wxID_ANY, text);
             if (c.Has(st::DefaultButton)) b->SetDefault();
+            if (wxBitmap bmp = ResourceBitmap(c.imageId); bmp.IsOk()) b->SetBitmap(bmp);
             return b;
         }
         case ControlKind::CheckBox:
@@ -143,8 +148,8 @@ wxWindow* DialogWindow::Create(const ControlState& c) {
         case ControlKind::Picture:
             // The picture's pixels, when it has any, are drawn on the dialog's surface; the
             // native control only keeps its frame.
-            return new wxStaticBitmap(parent, wxID_ANY, wxNullBitmap, wxDefaultPosition,
-                                      wxDefaultSize, border);
+            return new wxStaticBitmap(parent, wxID_ANY, ResourceBitmap(c.imageId),
+                                      wxDefaultPosition, wxDefaultSize, border);
     }
     return nullptr;
 }

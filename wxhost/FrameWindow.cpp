@@ -77,7 +77,12 @@ void FillMenu(wxMenu* menu, const std::vector<MenuItem>& items,
     for (const MenuItem& item : items) {
         switch (item.kind) {
             case MenuItem::Kind::Command:
-                menu->Append(idOf(item.id), ToWx(model.TextOf(item)));
+                // GTK fixes an item's kind when it is made: an item that shows a check is made
+                // a check item.
+                if (model.State(item.id).checked)
+                    menu->AppendCheckItem(idOf(item.id), ToWx(model.TextOf(item)));
+                else
+                    menu->Append(idOf(item.id), ToWx(model.TextOf(item)));
                 break;
             case MenuItem::Kind::Separator:
                 menu->AppendSeparator();
@@ -117,7 +122,11 @@ FrameWindow::FrameWindow(MainFrame& model)
     Bind(wxEVT_MENU, &FrameWindow::OnMenu, this);
     Bind(wxEVT_MENU_OPEN, &FrameWindow::OnMenuOpen, this);
     Bind(wxEVT_MENU_HIGHLIGHT, &FrameWindow::OnMenuHighlight, this);
-    Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent&) { model_.UserHoversCommand(0); });
+    Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& e) {
+        e.Skip();
+        if (openMenus_ > 0) --openMenus_;
+        model_.UserHoversCommand(0);
+    });
     Bind(wxEVT_IDLE, &FrameWindow::OnIdle, this);
     Bind(wxEVT_ACTIVATE, &FrameWindow::OnActivate, this);
     Bind(wxEVT_CLOSE_WINDOW, &FrameWindow::OnClose, this);
@@ -169,7 +178,10 @@ void FrameWindow::SyncMenuStates() {
         auto state = menu.State(id);
         if (item->IsEnabled() != state.enabled) item->Enable(state.enabled);
         if (state.checked && !item->IsCheckable()) {
-            item->SetKind(wxITEM_CHECK);
+            // Made again with the item as a check item.
+            menuSignature_.clear();
+            SyncMenuBar();
+            return;
         }
         if (item->IsCheckable() && item->IsChecked() != state.checked) item->Check(state.checked);
     }
@@ -198,6 +210,7 @@ void FrameWindow::OnMenu(wxCommandEvent& e) {
 
 void FrameWindow::OnMenuOpen(wxMenuEvent& e) {
     e.Skip();
+    ++openMenus_;
     model_.IdleUpdate();
     SyncMenuStates();
 }
@@ -571,7 +584,8 @@ bool FrameWindow::FocusInTextControl() const {
 }
 
 void FrameWindow::OnCharHook(wxKeyEvent& e) {
-    if (FocusInTextControl()) {
+    // While a menu is open its access keys are the menu's, not accelerators.
+    if (FocusInTextControl() || openMenus_ > 0) {
         e.Skip();
         return;
     }

@@ -86,6 +86,7 @@ class FrameWindow : public wxFrame {
     std::vector<Bar> bars_;
     std::vector<Page> pages_;
     std::string menuSignature_;
+    int openMenus_ = 0;  // menus open now, submenus included
     std::vector<std::string> statusTexts_;
     std::vector<std::string> statusWidths_;
     int hovered_ = 0;    // the command of the toolbar button under the mouse

@@ -1,5 +1,7 @@
 #include "wxhost/ImageBitmaps.h"
 
+#include "wxhost/WxHost.h"
+
 #include <wx/image.h>
 
 #include "platform/gfx/Image.h"
@@ -25,6 +27,23 @@ wxBitmap BitmapFromImage(const platform::gfx::Image& image) {
         }
     }
     return wxBitmap(out);
+}
+
+namespace {
+ResourceImageSource& Source() {
+    static ResourceImageSource source;
+    return source;
+}
+}  // namespace
+
+void SetResourceImages(ResourceImageSource source) {
+    Source() = std::move(source);
+}
+
+wxBitmap ResourceBitmap(int imageId) {
+    if (imageId <= 0 || !Source()) return wxNullBitmap;
+    const platform::gfx::Image* image = Source()(imageId);
+    return image && !image->IsEmpty() ? BitmapFromImage(*image) : wxNullBitmap;
 }
 
 wxBitmap PlaceholderButtonBitmap(int commandId, int width, int height) {

@@ -14,4 +14,7 @@ wxBitmap BitmapFromImage(const platform::gfx::Image& image);
 // coloured band that differs from command to command, so the buttons can be told apart.
 wxBitmap PlaceholderButtonBitmap(int commandId, int width, int height);
 
+// The program's bitmap of that resource id (see SetResourceImages); wxNullBitmap without one.
+wxBitmap ResourceBitmap(int imageId);
+
 }  // namespace wxhost

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +8,16 @@
 
 // The host of the real programs over wxWidgets. This header stays free of toolkit headers so
 // the programs' main files see only our own types.
+namespace platform::gfx {
+class Image;
+}
+
 namespace wxhost {
+
+// The program's bitmaps by resource id (flag buttons, pictures of dialogs); nullptr for an id
+// it has none for. The images must live as long as the program.
+using ResourceImageSource = std::function<const platform::gfx::Image*(int imageId)>;
+void SetResourceImages(ResourceImageSource source);
 
 class WxHost : public platform::ui::Host {
   public:

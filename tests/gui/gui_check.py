@@ -132,6 +132,10 @@ class Shot:
                 counts[px] = counts.get(px, 0) + 1
         return counts
 
+    def pixel(self, x, y):
+        row = self.rows[y]
+        return tuple(row[x * 3:x * 3 + 3])
+
 
 def share(counts, colour):
     total = sum(counts.values())
@@ -302,8 +306,70 @@ def check_main_window(shot, geom):
         raise Failure("no status bar along the bottom of the window")
 
 
+def active_window(env):
+    return run(["xdotool", "getactivewindow"], env, check=False).stdout.strip()
+
+
+def menu(env, wid, moves, *then):
+    """Opens the menu bar with F10, walks Right (or Left when negative) to a popup, then
+    presses the keys given: as a person does without the mouse."""
+    activate(env, wid, True)
+    keys(env, "F10")
+    for _ in range(abs(moves)):
+        keys(env, "Right" if moves > 0 else "Left")
+    keys(env, *then)
+
+
+def wait_title(env, wid, want, timeout=10):
+    got = wait_until(f"the title {want!r}", lambda: title_of(env, wid) == want or None, timeout)
+    log(f"title is {want!r}")
+    return got
+
+
+def dark_pixels(shot, x0, y0, x1, y1):
+    n = 0
+    for y in range(y0, y1, 2):
+        for x in range(x0, x1, 2):
+            r, g, b = shot.pixel(x, y)
+            if r + g + b < 200:
+                n += 1
+    return n
+
+
+def check_side_bars(shot):
+    # Seven bars are docked on the left and eleven columns in all reach down the sides.
+    left = shot.colours(0, 100, 110, 400, step=2)
+    right = shot.colours(shot.width - 170, 100, shot.width, 300, step=2)
+    if len(left) < 6 or len(right) < 6:
+        raise Failure(f"no toolbars along the sides ({len(left)} and {len(right)} colours)")
+
+
+# Positions on the maximised 1280x1024 frame: the layer selector on the main toolbar and the
+# gripper of the main toolbar.
+LAYER_COMBO = (790, 63)
+MAIN_GRIPPER = (6, 63)
+
+
+def drag(env, frm, to):
+    run(["xdotool", "mousemove", str(frm[0]), str(frm[1]), "mousedown", "1"], env)
+    time.sleep(0.3)
+    for i in range(1, 11):
+        x = frm[0] + (to[0] - frm[0]) * i // 10
+        y = frm[1] + (to[1] - frm[1]) * i // 10
+        run(["xdotool", "mousemove", str(x), str(y)], env)
+        time.sleep(0.05)
+    run(["xdotool", "mouseup", "1"], env)
+    time.sleep(0.8)
+
+
+def bar_area(shot):
+    return [shot.pixel(x, y) for y in range(40, 1000, 8) for x in range(0, shot.width, 8)]
+
+
 def scenario_veltrano(args, display, env, artifacts):
     program = Program(args.program, env, args.workdir)
+    polish = args.polish
+    tag = "pl" if polish else "en"
     try:
         wid = find_window(display.env, "Veltrano", program)
         activate(display.env, wid, not args.no_wm)
@@ -313,27 +379,96 @@ def scenario_veltrano(args, display, env, artifacts):
             if len(shot.colours(0, 0, shot.width, shot.height, step=2)) < 8:
                 raise Failure("the screen is blank without a window manager")
             return program
-        first = document_number(title_of(display.env, wid))
-        log(f"title at start: {title_of(display.env, wid)!r}")
-        # File > New through the menu, as a person would: Alt+F opens File, N is New's key.
-        keys(display.env, "alt+f")
-        keys(display.env, "n")
-        after_menu = wait_for_document(display.env, wid, first)
-        # The accelerator goes through the program's own key dispatcher.
+        app = "Veltrano (PL)" if polish else "Veltrano (EN)"
+        wait_title(display.env, wid, f"{app} - Veltrano1")
+        time.sleep(1.0)
+        shot = screenshot(display.env, artifacts, f"veltrano-{tag}.png")
+        check_main_window(shot, geometry_of(display.env, wid))
+        check_side_bars(shot)
+        x, y, w, h = geometry_of(display.env, wid)
+        if w < 1200 or h < 900:
+            raise Failure(f"the frame is not maximised: {w}x{h}")
+
+        # The main settings dialog from its menu (the third popup).
+        before = active_window(display.env)
+        menu(display.env, wid, 2, "Down", "Return")
+        wait_until("the settings dialog", lambda: active_window(display.env) != before or None, 10)
+        time.sleep(1.0)
+        screenshot(display.env, artifacts, f"veltrano-settings-{tag}.png")
+        keys(display.env, "Escape")
+        wait_until("the settings dialog to close",
+                   lambda: active_window(display.env) == wid or None, 10)
+        if polish:
+            # The layer selector open on its eleven names.
+            run(["xdotool", "mousemove", str(LAYER_COMBO[0]), str(LAYER_COMBO[1]), "click", "1"],
+                display.env)
+            time.sleep(1.0)
+            shot = screenshot(display.env, artifacts, "veltrano-layers-open.png")
+            if dark_pixels(shot, 640, 90, 1000, 330) < 200:
+                raise Failure("the layer list did not open")
+            keys(display.env, "Escape")
+            activate(display.env, wid, True)
+            keys(display.env, "alt+F4")
+            return program
+
+        # A second document through the accelerator: two tabs.
         activate(display.env, wid, True)
         keys(display.env, "ctrl+n")
-        wait_for_document(display.env, wid, after_menu)
-        # One key press is one command: the shortcut shown in the menu is not a second
-        # accelerator of the toolkit's.
+        wait_title(display.env, wid, f"{app} - Veltrano2")
         time.sleep(0.7)
-        count = document_number(title_of(display.env, wid))
-        if count != after_menu + 1:
-            raise Failure(f"Ctrl+N made {count - after_menu} documents")
-        shot = screenshot(display.env, artifacts, "veltrano.png")
-        check_main_window(shot, geometry_of(display.env, wid))
-        # File > Exit ends the program normally.
+        if title_of(display.env, wid) != f"{app} - Veltrano2":
+            raise Failure("one Ctrl+N made more than one document")
+        screenshot(display.env, artifacts, "veltrano-two-tabs.png")
+
+        # The about box from the Help menu, closed with one click.
+        menu(display.env, wid, -1, "Down", "Return")
+        about = wait_until("the about box", lambda: (a := active_window(display.env)) != wid
+                           and a or None, 10)
+        time.sleep(0.7)
+        screenshot(display.env, artifacts, "veltrano-about.png")
+        ax, ay, aw, ah = geometry_of(display.env, about)
+        run(["xdotool", "mousemove", str(ax + aw - 40), str(ay + ah // 2), "click", "1"],
+            display.env)
+        wait_until("the about box to close", lambda: active_window(display.env) == wid or None, 10)
+        log("one click closed the about box")
+
+        # A toolbar moved, the layout saved, moved again and restored.
+        drag(display.env, MAIN_GRIPPER, (500, 500))
+        moved = screenshot(display.env, artifacts, "toolbar-moved.png")
+        menu(display.env, wid, 3, "Down", "Return")           # Window > Save toolbars settings
+        drag(display.env, (moved_gripper := find_floating(moved)), (300, 750))
+        screenshot(display.env, artifacts, "toolbar-moved-again.png")
+        menu(display.env, wid, 3, "Down", "Down", "Return")   # Window > Restore toolbars settings
+        time.sleep(1.0)
+        restored = screenshot(display.env, artifacts, "toolbar-restored.png")
+        same = sum(1 for p, q in zip(bar_area(moved), bar_area(restored)) if p == q)
+        if same < 0.97 * len(bar_area(moved)):
+            raise Failure(f"the restored layout differs from the saved one "
+                          f"({same}/{len(bar_area(moved))} samples alike)")
+        log(f"the layout came back (gripper was at {moved_gripper})")
+
+        # Save, close, reopen from the recent-file list.
+        target = os.path.join(args.workdir, "user", "box.veltra")
         activate(display.env, wid, True)
-        keys(display.env, "alt+f", "x")
+        keys(display.env, "ctrl+s")
+        time.sleep(1.5)
+        # The name field proposes "Veltrano2.veltra" with the name selected: replace it all.
+        keys(display.env, "ctrl+a")
+        run(["xdotool", "type", "--delay", "30", target], display.env)
+        time.sleep(0.3)
+        keys(display.env, "Return")
+        wait_title(display.env, wid, f"{app} - box.veltra")
+        if not os.path.exists(target):
+            raise Failure("the document was not saved")
+        menu(display.env, wid, 0, "Down", "Down", "Down", "Return")  # File > Close
+        wait_title(display.env, wid, f"{app} - Veltrano1")
+        menu(display.env, wid, 0, "Up", "Up", "Return")  # the recent file, just above Exit
+        wait_title(display.env, wid, f"{app} - box.veltra")
+        screenshot(display.env, artifacts, "veltrano-reopened.png")
+        log("saved, closed and reopened from the recent-file list")
+
+        # File > Exit, the last item, ends the program normally.
+        menu(display.env, wid, 0, "Up", "Return")
         code = program.wait_exit(10)
         if code != 0:
             raise Failure(f"the program ended with exit code {code}")
@@ -342,6 +477,19 @@ def scenario_veltrano(args, display, env, artifacts):
     except Exception:
         program.kill()
         raise
+
+
+def find_floating(shot):
+    """A point on the caption of the floating main toolbar: the first row with a long run of
+    the caption's blue in the middle of the screen."""
+    for y in range(120, 800, 2):
+        run_length = 0
+        for x in range(150, 900):
+            r, g, b = shot.pixel(x, y)
+            run_length = run_length + 1 if (b > 150 and r < 150) else 0
+            if run_length >= 60:
+                return (x - 30, y + 3)
+    raise Failure("the floating toolbar was not found")
 
 
 def scenario_corvesta(args, display, env, artifacts):
@@ -414,6 +562,7 @@ def main():
     parser.add_argument("--runtime", required=True, help="the runtime data tree to seed the home")
     parser.add_argument("--artifacts", required=True)
     parser.add_argument("--no-wm", action="store_true")
+    parser.add_argument("--polish", action="store_true", help="start in a Polish locale")
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
 
@@ -433,6 +582,10 @@ def main():
                XDG_DATA_HOME=os.path.join(workdir, "data"),
                XDG_CACHE_HOME=os.path.join(workdir, "cache"),
                NO_AT_BRIDGE="1", GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    if args.polish:
+        # The program reads the language of messages; the C locale keeps the toolkit quiet.
+        env.pop("LC_ALL")
+        env["LC_MESSAGES"] = "pl_PL.UTF-8"
     for d in ("user", "config", "data", "cache"):
         os.makedirs(os.path.join(workdir, d))
 

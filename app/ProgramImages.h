@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform::gfx {
+class Image;
+}
+
+namespace veltrano {
+
+// The program's own bitmaps by resource id, drawn in code so they look the same everywhere:
+// the English (469) and Polish (468) flags of the settings dialog's language buttons and the
+// about box's picture (178). nullptr for any other id.
+const platform::gfx::Image* ProgramImage(int imageId);
+
+}  // namespace veltrano

@@ -1,0 +1,169 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "TestSupport.h"
+#include "app/MainFrm.h"
+#include "app/StartupLanguage.h"
+#include "app/StartupLog.h"
+#include "app/VeltranoApp.h"
+#include "platform/testing/ScriptedHost.h"
+#include "platform/ui/Document.h"
+
+namespace veltrano {
+namespace {
+
+// The whole program started on a scratch program folder through the scripted host.
+class StartupTest : public ::testing::Test {
+  protected:
+    bool Start(bool systemIsPolish, std::vector<std::string> args = {}) {
+        host.SystemFake().polish = systemIsPolish;
+        app = std::make_unique<CVeltranoApp>(std::move(args), dir.Win());
+        return app->InitInstance();
+    }
+    CMainFrame& Frame() { return *app->Frame(); }
+
+    platform::testing::ScriptedHost host;
+    platform::testing::ScopedHost scope{host};
+    apptest::TempFolder dir;
+    std::unique_ptr<CVeltranoApp> app;
+};
+
+constexpr const char* kFirstStartLogEnglish =
+    "1.Read settings\r\n"
+    "2.Read settingsCalculations\r\n"
+    "3.settingsCalc saved\r\n"
+    "4.Choose language\r\n"
+    "5.English\r\n"
+    "6.mainfrm_txt read\r\n"
+    "9.\r\n"
+    "10.Read fontTable\r\n"
+    "11.\r\n12.\r\n13.\r\n14.\r\n15.\r\n16.\r\n17.\r\n"
+    "res: 1, res2: 1, statErr: 0, statErr2: 0\r\n"
+    "18.\r\n19.\r\n20.\r\n21.\r\n32.\r\n";
+
+TEST_F(StartupTest, FirstStartLeavesTheLogAndBothSettingsFiles) {
+    ASSERT_TRUE(Start(false));
+    EXPECT_EQ(dir.Read("Log1.txt"), kFirstStartLogEnglish);
+    EXPECT_EQ(Frame().Log().Text(), kFirstStartLogEnglish);
+    EXPECT_EQ(dir.Read("SettingsV5.db").size(), 1001u);
+    EXPECT_TRUE(dir.Exists("SettingsDBPath.db"));
+    EXPECT_EQ(Frame().HelpFile, dir.Win() + "Manual\\EN\\index.htm");
+    EXPECT_EQ(Frame().DefaultSymbolsFile, "SymbolsSetDefaultEN.db");
+    EXPECT_EQ(Frame().DatabaseFolder, dir.Win() + "Database\\");
+    EXPECT_EQ(app->DatabaseFolder, Frame().DatabaseFolder);
+    EXPECT_EQ(app->ImportBitmapsFolder, dir.Win() + "Database\\BitmapsForImport\\");
+    EXPECT_EQ(Frame().ExportFolder, "C:\\");
+    // A new, empty document is open, as no file was named.
+    EXPECT_EQ(Frame().Children().size(), 1u);
+}
+
+TEST_F(StartupTest, PolishStartAndTheStatusErrorCodesInTheLog) {
+    host.SystemFake().lastError = 183;
+    ASSERT_TRUE(Start(true));
+    const std::string log = dir.Read("Log1.txt");
+    EXPECT_NE(log.find("4.Choose language\r\n5.Polish\r\n6.mainfrm_txt read\r\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("17.\r\nres: 1, res2: 1, statErr: 183, statErr2: 183\r\n18.\r\n"),
+              std::string::npos);
+    EXPECT_EQ(Frame().HelpFile, dir.Win() + "Manual\\PL\\index.htm");
+    EXPECT_EQ(Frame().Title(), "Veltrano (PL) - Veltrano1");
+}
+
+TEST_F(StartupTest, ALaterStartKeepsNoLineOfTheEarlierOne) {
+    dir.Write("Log1.txt", std::string(5000, 'x'));
+    ASSERT_TRUE(Start(false));
+    EXPECT_EQ(dir.Read("Log1.txt"), kFirstStartLogEnglish);
+}
+
+TEST_F(StartupTest, AReadOnlyLogIsSkippedWithoutAWord) {
+    dir.Write("Log1.txt", "old\r\n");
+    ASSERT_EQ(chmod(dir.NativeFile("Log1.txt").c_str(), 0444), 0);
+    ASSERT_TRUE(Start(false));
+    EXPECT_EQ(dir.Read("Log1.txt"), "old\r\n");
+    // Only the first step keeps its line: it is set before the file is tried.
+    EXPECT_EQ(Frame().Log().Text(), "1.Read settings\r\n");
+    for (const auto& m : host.Messages()) EXPECT_EQ(m.text.find("Log1"), std::string::npos);
+    EXPECT_EQ(dir.Read("SettingsV5.db").size(), 1001u);
+}
+
+TEST(StartupLogTest, AStepWhoseFileWouldNotOpenIsLostForGood) {
+    apptest::TempFolder dir;
+    StartupLog log(dir.Win());
+    log.Begin("1.a\r\n");
+    log.Append("2.b\r\n");
+    ASSERT_EQ(chmod(dir.NativeFile("Log1.txt").c_str(), 0444), 0);
+    log.Append("3.c\r\n");
+    ASSERT_EQ(chmod(dir.NativeFile("Log1.txt").c_str(), 0644), 0);
+    log.Append("4.d\r\n");
+    EXPECT_EQ(dir.Read("Log1.txt"), "1.a\r\n2.b\r\n4.d\r\n");
+}
+
+// The start's language from the system and the two settings files.
+TEST(StartLanguage, SystemAndSettingsFiles) {
+    using Bytes = apptest::Bytes;
+    using File = std::optional<std::string>;
+    const File none;
+    struct Case {
+        const char* name;
+        bool systemIsPolish;
+        File v5;
+        File legacy;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no file, Polish system", true, none, none, 1},
+        {"no file, English system", false, none, none, 0},
+        {"v5 English beats a Polish system", true, Bytes().I32(11).I32(0).Data(), none, 0},
+        {"v5 Polish beats an English system", false, Bytes().I32(5).I32(1).Data(), none, 1},
+        {"v4 keeps the system's even with Settings.db", true, Bytes().I32(4).I32(0).Data(),
+         std::string(1, '\0'), 1},
+        {"a version of -1 counts as large", true, Bytes().I32(-1).I32(0).Data(), none, 0},
+        {"only Settings.db, byte 0", true, none, std::string(1, '\0'), 0},
+        {"only Settings.db, byte 1", false, none, std::string("\1rest"), 1},
+        {"empty Settings.db", true, none, std::string(), 1},
+        {"v5 shorter than its version", false, std::string("\5\0", 2), none, 0},
+        {"damaged language value", true, Bytes().I32(11).I32(7).Data(), none, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        apptest::TempFolder dir;
+        if (c.v5) dir.Write("SettingsV5.db", *c.v5);
+        if (c.legacy) dir.Write("Settings.db", *c.legacy);
+        EXPECT_EQ(ChooseStartLanguage(dir.Win(), c.systemIsPolish), c.expected);
+    }
+}
+
+TEST_F(StartupTest, TheStartLanguagePicksTheMenusAndTheTitle) {
+    dir.Write("SettingsV5.db", apptest::Bytes().I32(5).I32(0).Data());
+    ASSERT_TRUE(Start(true));
+    EXPECT_EQ(app->Language, 0);
+    EXPECT_EQ(Frame().AppTitle(), "Veltrano (EN)");
+    // A document is open, so the document menu of the language is shown.
+    EXPECT_EQ(Frame().CurrentMenu().id, 471);
+    EXPECT_EQ(Frame().CurrentMenu().popups.front().text, "&File");
+    ASSERT_NE(Frame().Accelerators(), nullptr);
+    EXPECT_EQ(Frame().Accelerators()->entries.size(), 99u);
+}
+
+TEST_F(StartupTest, ACommandLineFileIsOpenedInsteadOfANewDocument) {
+    dir.Write("box.veltra", "");
+    ASSERT_TRUE(Start(false, {dir.Win() + "box.veltra"}));
+    ASSERT_EQ(Frame().Children().size(), 1u);
+    EXPECT_EQ(Frame().ActiveDocument()->Title(), "box.veltra");
+}
+
+TEST_F(StartupTest, AMissingCommandLineFileEndsTheStart) {
+    EXPECT_FALSE(Start(false, {dir.Win() + "missing.veltra"}));
+}
+
+TEST_F(StartupTest, EmbeddingStartsHiddenWithoutADocument) {
+    ASSERT_TRUE(Start(false, {"/Embedding"}));
+    EXPECT_TRUE(Frame().Children().empty());
+}
+
+}  // namespace
+}  // namespace veltrano
