@@ -219,6 +219,10 @@ int CVeltranoDoc::GetPlacementCount() const {
     if (!HasPlacements(m_nCurrentLayer)) return 0;
     return Layer(m_nCurrentLayer)->m_aPlacements.GetSize();
 }
+CBlock* CVeltranoDoc::FindBlock(int i) const {
+    return i >= 0 && i < m_aBlocks.GetSize() ? m_aBlocks.GetAt(i) : nullptr;
+}
+
 CBlock* CVeltranoDoc::GetBlock(int i) const {
     return RecordAt(m_aBlocks, i);
 }

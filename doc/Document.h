@@ -224,6 +224,9 @@ class CVeltranoDoc : public platform::ui::Document, public BoxParameters {
     CSamplePlacement* GetLayoutBottomLidLinerPlacement(int i) const;
     CSamplePlacement* GetFreeLayoutPlacement(int i) const;
     CBlock* GetBlock(int i) const;
+    // The block a placement names, or none when its index names no block (placements may
+    // outlive the blocks they name).
+    CBlock* FindBlock(int i) const;
 
     // The group of a layer code (0 to 10 or 1000), or null.
     LayerGroup* Layer(int layerCode);

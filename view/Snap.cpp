@@ -169,8 +169,7 @@ bool CVeltranoView::MovedBlockLine(int placement, int index, CLinia& out) const 
     const doc::CVeltranoDoc* d = GetDoc();
     if (!d || placement < 0 || placement >= d->GetPlacementCount()) return false;
     const doc::CSamplePlacement& pl = *d->GetFreeLayoutPlacement(placement);
-    const doc::CBlock* block =
-        pl.index >= 0 && pl.index < d->m_aBlocks.GetSize() ? d->m_aBlocks.GetAt(pl.index) : nullptr;
+    const doc::CBlock* block = d->FindBlock(pl.index);
     if (!block || index < 0 || index >= block->m_aLines.GetSize()) return false;
     out = *block->m_aLines.GetAt(index);
     out.x1 += pl.x;
@@ -185,8 +184,7 @@ bool CVeltranoView::MovedBlockArc(int placement, int index, CLuk& out) const {
     const doc::CVeltranoDoc* d = GetDoc();
     if (!d || placement < 0 || placement >= d->GetPlacementCount()) return false;
     const doc::CSamplePlacement& pl = *d->GetFreeLayoutPlacement(placement);
-    const doc::CBlock* block =
-        pl.index >= 0 && pl.index < d->m_aBlocks.GetSize() ? d->m_aBlocks.GetAt(pl.index) : nullptr;
+    const doc::CBlock* block = d->FindBlock(pl.index);
     if (!block || index < 0 || index >= block->m_aArcs.GetSize()) return false;
     out = *block->m_aArcs.GetAt(index);
     out.cx += pl.x;
@@ -400,7 +398,7 @@ CPunkt CVeltranoView::SnapPoint(int px, int py) {
         for (int pi = 0; pi < d->GetPlacementCount(); ++pi) {
             best = t;
             const doc::CSamplePlacement& pl = *d->GetFreeLayoutPlacement(pi);
-            const doc::CBlock* block = d->GetBlock(pl.index);
+            const doc::CBlock* block = d->FindBlock(pl.index);
             if (!block) continue;
             if (LineMode(mode)) {
                 for (int i = 0; i < block->m_aLines.GetSize(); ++i) {
@@ -461,7 +459,7 @@ int CVeltranoView::FindNearestLine(CPunkt p, int& index, int& placement, int& bl
     if (m_layer == 5 && !found) {
         for (int pi = 0; pi < d->GetPlacementCount(); ++pi) {
             const doc::CSamplePlacement& pl = *d->GetFreeLayoutPlacement(pi);
-            const doc::CBlock* b = d->GetBlock(pl.index);
+            const doc::CBlock* b = d->FindBlock(pl.index);
             if (!b) continue;
             for (int i = 0; i < b->m_aLines.GetSize(); ++i) {
                 CLinia l;
@@ -499,7 +497,7 @@ int CVeltranoView::FindNearestArc(CPunkt p, int& index, int& placement, int& blo
     if (m_layer == 5 && !found) {
         for (int pi = 0; pi < d->GetPlacementCount(); ++pi) {
             const doc::CSamplePlacement& pl = *d->GetFreeLayoutPlacement(pi);
-            const doc::CBlock* b = d->GetBlock(pl.index);
+            const doc::CBlock* b = d->FindBlock(pl.index);
             if (!b) continue;
             for (int i = 0; i < b->m_aArcs.GetSize(); ++i) {
                 CLuk a;

@@ -460,7 +460,7 @@ void CVeltranoView::PaintPlacedSamples(Canvas& dc) {
     auto Y = [&](double y) { return m_clientHeight - y * s - m_offsetY; };
     for (int p = 0; p < d->GetPlacementCount(); ++p) {
         const doc::CSamplePlacement& pl = *d->GetFreeLayoutPlacement(p);
-        const doc::CBlock* block = d->GetBlock(pl.index);
+        const doc::CBlock* block = d->FindBlock(pl.index);
         if (!block) continue;  // a placement naming no block shows nothing
         for (int i = 0; i < block->m_aLines.GetSize(); ++i) {
             doc::CLinia l = *block->GetLine(i);
