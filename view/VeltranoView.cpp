@@ -404,16 +404,12 @@ void CVeltranoView::PaintGrid(Canvas& canvas) {
     horizontal(m_gridMajorStep, true);
 }
 
-void CVeltranoView::PaintLayer(Canvas& dc) {
-    doc::CVeltranoDoc* d = GetDoc();
-    if (!d) {
-        m_modelLoadedPaint = 0;
-        return;
-    }
+// Lines, dimension lines, arcs and texts of the current layer, in that order.
+void CVeltranoView::PaintLayerRecords(Canvas& dc, doc::CVeltranoDoc& doc) {
+    doc::CVeltranoDoc* d = &doc;
     const double s = m_scale;
     auto X = [&](double x) { return x * s + m_offsetX; };
     auto Y = [&](double y) { return m_clientHeight - y * s - m_offsetY; };
-    for (int i = 0; i < d->GetPictureCount(); ++i) PaintPicture(dc, *d->GetPicture(i), true);
     for (int i = 0; i < d->GetLineCount(); ++i) {
         const doc::CLinia& l = *d->GetLine(i);
         PaintLine(dc, l.kind, X(l.x1), Y(l.y1), X(l.x2), Y(l.y2), l.selected, l.bridgeWidth * s,
@@ -435,6 +431,19 @@ void CVeltranoView::PaintLayer(Canvas& dc) {
             PaintText(dc, t.kind, X(t.x), Y(t.y), t.angle, t.height * s, t.fontType, t.alignment,
                       t.text, t.selected);
     }
+}
+
+void CVeltranoView::PaintLayer(Canvas& dc) {
+    doc::CVeltranoDoc* d = GetDoc();
+    if (!d) {
+        m_modelLoadedPaint = 0;
+        return;
+    }
+    const double s = m_scale;
+    auto X = [&](double x) { return x * s + m_offsetX; };
+    auto Y = [&](double y) { return m_clientHeight - y * s - m_offsetY; };
+    for (int i = 0; i < d->GetPictureCount(); ++i) PaintPicture(dc, *d->GetPicture(i), true);
+    PaintLayerRecords(dc, *d);
     for (int i = 0; i < d->m_aMarkerLines.GetSize(); ++i) {
         const doc::CLinia& l = *d->m_aMarkerLines.GetAt(i);
         PaintLine(dc, l.kind, X(l.x1), Y(l.y1), X(l.x2), Y(l.y2), l.selected, l.bridgeWidth * s,
@@ -491,27 +500,7 @@ void CVeltranoView::PaintPlacedSamples(Canvas& dc) {
         }
     }
     for (int i = 0; i < d->GetPictureCount(); ++i) PaintPicture(dc, *d->GetPicture(i), false);
-    for (int i = 0; i < d->GetLineCount(); ++i) {
-        const doc::CLinia& l = *d->GetLine(i);
-        PaintLine(dc, l.kind, X(l.x1), Y(l.y1), X(l.x2), Y(l.y2), l.selected, l.bridgeWidth * s,
-                  static_cast<unsigned>(l.bridgeCount));
-    }
-    for (int i = 0; i < d->GetDimensionCount(); ++i) {
-        const doc::CLinia& l = *d->GetDimension(i);
-        PaintDimension(dc, l.kind, l.x1, l.y1, l.x2, l.y2, l.selected);
-    }
-    for (int i = 0; i < d->GetArcCount(); ++i) {
-        const doc::CLuk& a = *d->GetArc(i);
-        PaintArc(dc, a.kind, X(a.cx), Y(a.cy), a.radius * s, a.startAngle, a.endAngle, a.selected,
-                 a.bridgeWidth * s, static_cast<unsigned>(a.bridgeCount));
-    }
-    for (int i = 0; i < d->GetTextCount(); ++i) {
-        doc::CNapis& t = *d->GetText(i);
-        doc::UpdateTextBox(t, d);
-        if (t.height * s >= 1.0)
-            PaintText(dc, t.kind, X(t.x), Y(t.y), t.angle, t.height * s, t.fontType, t.alignment,
-                      t.text, t.selected);
-    }
+    PaintLayerRecords(dc, *d);
     m_modelLoadedPaint = 0;
 }
 

@@ -77,6 +77,7 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     void PaintGrid(platform::gfx::Canvas& canvas);
     void PaintLayer(platform::gfx::Canvas& canvas);
     void PaintPlacedSamples(platform::gfx::Canvas& canvas);
+    void PaintLayerRecords(platform::gfx::Canvas& canvas, doc::CVeltranoDoc& doc);
 
     // Screen painters; coordinates in client pixels unless said otherwise.
     void PaintLine(platform::gfx::Canvas& dc, int kind, double x1, double y1, double x2, double y2,

@@ -18,13 +18,13 @@ LayerExtents StoredBox(int n) {  // the fixture's box number n, in memory order
 }  // namespace
 
 TEST(Versions, EveryVersionLoadsItsFieldsAndKeepsTheDefaultsOfTheRest) {
-    const FixtureSpec spec = RichFixture();
+    const FixtureSpec content = RichFixture();
     for (const VersionRow& row : AllVersions()) {
         const int v = row.code;
         SCOPED_TRACE(row.magic);
         FileEnv env;
         CVeltranoDoc d(env);
-        ASSERT_NO_THROW(LoadFromBytes(d, FixtureBuilder::Build(row.magic, v, spec)));
+        ASSERT_NO_THROW(LoadFromBytes(d, FixtureBuilder::Build(row.magic, v, content)));
 
         // the common header, in every version
         EXPECT_EQ(d.m_nFileVersion, v);
@@ -168,8 +168,8 @@ TEST(Versions, EveryVersionLoadsItsFieldsAndKeepsTheDefaultsOfTheRest) {
 }
 
 TEST(Versions, PictureTokenExpandsExactlyWithTheFolderOfTheOpeningMachine) {
-    const FixtureSpec spec = RichFixture();
-    const std::string bytes = FixtureBuilder::Build("Veltrano_file_ver.2.5.0", 250, spec);
+    const FixtureSpec content = RichFixture();
+    const std::string bytes = FixtureBuilder::Build("Veltrano_file_ver.2.5.0", 250, content);
     FileEnv env;
     env.bitmapsFolder = "D:\\Boxes\\Database\\BitmapsForImport\\";
     CVeltranoDoc d(env);
