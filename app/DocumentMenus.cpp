@@ -1,7 +1,7 @@
 #include "app/DocumentMenus.h"
 
 #include "app/Menus.h"
-#include "app/SeedView.h"
+#include "app/ViewFrameAdapter.h"
 #include "platform/ui/Document.h"
 
 namespace veltrano {

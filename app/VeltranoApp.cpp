@@ -8,13 +8,15 @@
 #include "app/DocumentMenus.h"
 #include "app/MainFrm.h"
 #include "app/Menus.h"
-#include "app/SeedDocument.h"
-#include "app/SeedView.h"
+#include "app/ProgramEnvironment.h"
 #include "app/StartupLanguage.h"
+#include "app/ViewFrameAdapter.h"
+#include "doc/Document.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/svc/Services.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Host.h"
+#include "view/VeltranoView.h"
 
 namespace veltrano {
 
@@ -31,6 +33,18 @@ CVeltranoApp::CVeltranoApp(std::vector<std::string> args, std::string programFol
     On(both(cmd::AppExit), [this] { OnAppExit(); });
 }
 
+CVeltranoApp::~CVeltranoApp() {
+    // The documents and views use the environment and the adapter, which go before the
+    // base's document manager would close them.
+    Docs().CloseAllDocuments();
+    doc::CVeltranoDoc::SetActiveDocumentProvider(nullptr);
+    if (environment_) {
+        if (&doc::DefaultDocEnvironment() == environment_.get())
+            doc::SetDefaultDocEnvironment(nullptr);
+        if (doc::DefaultBitmapLoader() == environment_.get()) doc::SetDefaultBitmapLoader(nullptr);
+    }
+}
+
 CMainFrame* CVeltranoApp::Frame() const {
     return static_cast<CMainFrame*>(MainWindow());
 }
@@ -44,16 +58,25 @@ bool CVeltranoApp::InitInstance() {
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(8);
 
+    environment_ = std::make_unique<ProgramEnvironment>(*this);
+    doc::SetDefaultDocEnvironment(environment_.get());
+    doc::SetDefaultBitmapLoader(environment_.get());
     Docs().AddTemplate(std::make_unique<ui::DocTemplate>(
         ui::DocStrings{}, &DocumentMenu(Language), &FrameAccelerators(Language),
-        [] { return std::make_unique<SeedDocument>(); },
+        [this] { return std::make_unique<doc::CVeltranoDoc>(*environment_); },
         [] { return std::make_unique<CChildFrame>(); },
-        [] { return std::make_unique<SeedView>(); }));
+        [this] {
+            auto v = std::make_unique<view::CVeltranoView>();
+            if (frameAdapter_) frameAdapter_->Attach(*v);
+            return v;
+        }));
 
     auto frame = std::make_unique<CMainFrame>(programFolder_, Language, systemIsPolish);
     SetMainWindow(std::move(frame));
     MainWindow()->SetAppTitle(Language == 0 ? "Veltrano (EN)" : "Veltrano (PL)");
     if (!MainWindow()->Create()) return false;
+    frameAdapter_ = std::make_unique<ViewFrameAdapter>(*Frame());
+    doc::CVeltranoDoc::SetActiveDocumentProvider(frameAdapter_.get());
     DatabaseFolder = Frame()->DatabaseFolder;
     ImportBitmapsFolder = Frame()->ImportBitmapsFolder;
 

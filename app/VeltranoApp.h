@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 namespace veltrano {
 
 class CMainFrame;
+class ProgramEnvironment;
+class ViewFrameAdapter;
 
 // The main program's application object: the language of the start, the profile key and
 // recent files, one document template, the main window, and the command line.
@@ -15,6 +18,7 @@ class CVeltranoApp : public platform::ui::App {
     // args: the command line after the program's name. programFolder: Windows form with its
     // trailing backslash; empty takes the program folder of this process.
     explicit CVeltranoApp(std::vector<std::string> args, std::string programFolder = {});
+    ~CVeltranoApp() override;
 
     bool InitInstance() override;
 
@@ -22,6 +26,9 @@ class CVeltranoApp : public platform::ui::App {
     void CreateNewDocument();
 
     CMainFrame* Frame() const;
+    // The documents' environment and the views' frame; null before the start made them.
+    const ProgramEnvironment* Environment() const { return environment_.get(); }
+    ViewFrameAdapter* FrameAdapter() const { return frameAdapter_.get(); }
     const std::string& ProgramFolder() const { return programFolder_; }
 
     const double Pi = 3.141592653589793;
@@ -34,6 +41,8 @@ class CVeltranoApp : public platform::ui::App {
 
     std::vector<std::string> args_;
     std::string programFolder_;
+    std::unique_ptr<ProgramEnvironment> environment_;
+    std::unique_ptr<ViewFrameAdapter> frameAdapter_;
 };
 
 }  // namespace veltrano

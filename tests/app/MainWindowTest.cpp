@@ -8,9 +8,9 @@
 #include "app/Commands.h"
 #include "app/FrameTexts.h"
 #include "app/MainFrm.h"
-#include "app/SeedView.h"
 #include "app/Toolbars.h"
 #include "app/VeltranoApp.h"
+#include "app/ViewFrameAdapter.h"
 #include "platform/gfx/ImageList.h"
 #include "platform/res/Keys.h"
 #include "platform/testing/FrameDriver.h"
@@ -343,8 +343,8 @@ TEST_F(MainWindowTest, SavedFilesFillTheRecentListOfEightAndReopen) {
 
 TEST_F(MainWindowTest, DroppedFilesOpenAsDocuments) {
     Start(false);
-    dir.Write("a.veltra", "");
-    dir.Write("b.veltra", "");
+    apptest::WriteNewDrawing(dir.Win() + "a.veltra");
+    apptest::WriteNewDrawing(dir.Win() + "b.veltra");
     Frame().UserDropsFiles({dir.Win() + "a.veltra", dir.Win() + "b.veltra"});
     ASSERT_EQ(Frame().Children().size(), 2u);
     EXPECT_EQ(Frame().ActiveDocument()->Title(), "b.veltra");

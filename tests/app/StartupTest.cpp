@@ -150,7 +150,7 @@ TEST_F(StartupTest, TheStartLanguagePicksTheMenusAndTheTitle) {
 }
 
 TEST_F(StartupTest, ACommandLineFileIsOpenedInsteadOfANewDocument) {
-    dir.Write("box.veltra", "");
+    apptest::WriteNewDrawing(dir.Win() + "box.veltra");
     ASSERT_TRUE(Start(false, {dir.Win() + "box.veltra"}));
     ASSERT_EQ(Frame().Children().size(), 1u);
     EXPECT_EQ(Frame().ActiveDocument()->Title(), "box.veltra");

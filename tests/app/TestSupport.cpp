@@ -6,7 +6,16 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "doc/DocEnvironment.h"
+#include "doc/Document.h"
+
 namespace apptest {
+
+void WriteNewDrawing(const std::string& winPath) {
+    const doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc drawing(env);
+    if (!drawing.OnSaveDocument(winPath)) throw std::runtime_error("cannot save " + winPath);
+}
 
 TempFolder::TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "veltrano-app-XXXXXX").string();

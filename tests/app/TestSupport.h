@@ -32,6 +32,9 @@ class TempFolder {
     std::string win_;
 };
 
+// Writes the file a new, empty drawing saves to winPath.
+void WriteNewDrawing(const std::string& winPath);
+
 // Little-endian bytes, written by hand.
 class Bytes {
   public:

@@ -143,6 +143,7 @@ def share(counts, colour):
 
 
 WHITE = b"\xff\xff\xff"
+BLACK = b"\x00\x00\x00"
 
 
 # ---- the display --------------------------------------------------------------------------
@@ -291,13 +292,14 @@ def check_main_window(shot, geom):
     bars = shot.colours(x, y, x + w, y + 70)
     if len(bars) < 6:
         raise Failure(f"menu bar and toolbar area has only {len(bars)} colours")
-    # The document area: a notebook page whose view paints a white client area.
+    # The document area: a notebook page whose drawing view paints the default background,
+    # black, with nothing drawn on a new drawing.
     middle = shot.colours(x + w // 4, y + h // 3, x + 3 * w // 4, y + 2 * h // 3, step=2)
-    if share(middle, WHITE) < 0.95:
-        raise Failure(f"the middle of the window is not the white view "
-                      f"({share(middle, WHITE):.0%} white)")
-    # The bars are not the view's white.
-    if share(bars, WHITE) > 0.9:
+    if share(middle, BLACK) < 0.95:
+        raise Failure(f"the middle of the window is not the black drawing view "
+                      f"({share(middle, BLACK):.0%} black)")
+    # The bars are neither white nor the view's black.
+    if share(bars, WHITE) > 0.9 or share(bars, BLACK) > 0.9:
         raise Failure("the top of the window is white: no menu bar or toolbar was drawn")
     # The status bar along the bottom edge (the reported geometry may reach past the screen).
     bottom = min(y + h, shot.height)

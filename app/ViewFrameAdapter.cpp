@@ -1,0 +1,94 @@
+#include "app/ViewFrameAdapter.h"
+
+#include "app/MainFrm.h"
+#include "app/Toolbars.h"
+#include "view/VeltranoView.h"
+
+namespace veltrano {
+
+namespace {
+bool IsGlyphCode(int code) {
+    return code >= 0 && code < kGlyphCodes;
+}
+}  // namespace
+
+ViewFrameAdapter::ViewFrameAdapter(CMainFrame& frame) : frame_(frame) {
+    frame_.SetLayerHandler([](int layerCode) {
+        if (view::CVeltranoView* v = view::CVeltranoView::GetView()) {
+            v->m_layer = layerCode;
+            v->OnZoomAll();
+        }
+    });
+}
+
+ViewFrameAdapter::~ViewFrameAdapter() {
+    frame_.SetLayerHandler({});
+}
+
+void ViewFrameAdapter::Attach(view::CVeltranoView& v) {
+    v.SetFrame(this);
+    CMainFrame& f = frame_;
+    v.On(kCmdSaveBarLayout, [&f] { f.SaveBarState(kUserLayoutEntry); });
+    v.On(kCmdLoadBarLayout, [&f] { f.RestoreBarLayout(kUserLayoutEntry); });
+    v.On(kCmdLoadDefaultBarLayout, [&f] { f.RestoreBarLayout(kDefaultLayoutEntry); });
+}
+
+const view::ViewSettings& ViewFrameAdapter::Settings() const {
+    const AppSettings& a = frame_.AppSettings;
+    view::ViewSettings& s = settings_;
+    s.language = a.Language;
+    s.backgroundColor = a.BackgroundColor;
+    s.lineThickness = lineThickness_;
+    s.knifePrice = a.KnifePrice;
+    s.compensationKnifePrice = a.CompensationKnifePrice;
+    s.paperPrice = a.PaperPrice;
+    s.dieCuttingPrice = a.DieCuttingPrice;
+    s.priceDecimals = a.PriceDecimals;
+    s.dxfSaveDimensions = a.DxfSaveDimensions;
+    s.dxfBlocksAsBlocks = a.DxfBlocksAsBlocks;
+    s.dxfTarget = a.DxfTarget;
+    s.hpglUnit = a.HpglUnit;
+    s.svgUnit = a.SvgUnit;
+    s.dimensionDecimals = a.DimensionDecimals;
+    s.dimensionFontSize = a.DimensionFontSize;
+    s.fefcoRoundTo1mm = a.FefcoRoundTo1mm;
+    s.fefcoFitFlapsToSheet = a.FefcoFitFlapsToSheet;
+    s.showGrid = a.ShowGrid;
+    s.showBridges = a.ShowBridges;
+    s.databaseFolder = frame_.DatabaseFolder;
+    s.importBitmapsFolder = frame_.ImportBitmapsFolder;
+    return s;
+}
+
+void ViewFrameAdapter::SelectLayerInCombo(int layerCode) {
+    frame_.SelectLayerInCombo(layerCode);
+}
+
+// The line kinds and the snapping modes are the only check bars the views ask about.
+bool ViewFrameAdapter::IsButtonChecked(int commandId) const {
+    for (int id : {bar::LineKinds, bar::Snapping}) {
+        const platform::ui::ToolbarModel* b = frame_.FindToolbar(id);
+        if (b && b->CommandToIndex(commandId) >= 0 && b->IsChecked(commandId)) return true;
+    }
+    return false;
+}
+
+int ViewFrameAdapter::GlyphStrokeCount(int code) const {
+    return IsGlyphCode(code) ? frame_.Font.StrokeCount(code) : 0;
+}
+
+const doc::CPathSegment* ViewFrameAdapter::GetGlyphStroke(int code, int j) const {
+    if (!IsGlyphCode(code) || j < 0 || j >= frame_.Font.StrokeCount(code)) return nullptr;
+    return frame_.Font.GetGlyphStroke(code, j);
+}
+
+double ViewFrameAdapter::GlyphAdvance(int code) const {
+    return IsGlyphCode(code) ? frame_.Font.GlyphAdvance[static_cast<std::size_t>(code)]
+                             : kDefaultGlyphAdvance;
+}
+
+doc::CVeltranoDoc* ViewFrameAdapter::ActiveDocument() const {
+    return dynamic_cast<doc::CVeltranoDoc*>(frame_.ActiveDocument());
+}
+
+}  // namespace veltrano
