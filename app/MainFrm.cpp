@@ -52,7 +52,7 @@ CMainFrame::CMainFrame(std::string programFolder, int language, bool systemIsPol
       systemIsPolish_(systemIsPolish),
       log_(ProgramFolder) {
     SetFrameMenu(&FrameMenu(language), &FrameAccelerators(language));
-    AddToolbarStrings(strings_);
+    AddToolbarStrings(strings_, language);
     SetStrings(&strings_);
     BindCommands();
 }

@@ -38,6 +38,8 @@ struct ToolbarDef {
     int captionIndex = 0;
     // The English tooltip of each button, "" for separators.
     std::vector<std::string> tooltips;
+    // The Polish tooltip of each button, "" for separators.
+    std::vector<std::string> polishTooltips;
 };
 
 // The bars in the order of their captions: 128, 459, 253, 243, 407, 439, 462, 250, 262,
@@ -68,7 +70,9 @@ void ApplyLanguageIds(platform::ui::ToolbarModel& toolbar, const ToolbarDef& def
 // The check group's style and its first checked button, found by the language's id.
 void ApplyCheckGroup(platform::ui::ToolbarModel& toolbar, const CheckGroupDef& group, int language);
 
-// Prompts and tooltips of every toolbar command of both ids, in English.
-void AddToolbarStrings(platform::res::StringTable& strings);
+// Prompts and tooltips of every toolbar command of both ids. The language (1 Polish) gives its
+// text to the Polish ids; the English ids always get the English text, and any other language
+// gives English to both.
+void AddToolbarStrings(platform::res::StringTable& strings, int language = 0);
 
 }  // namespace veltrano
