@@ -1,0 +1,28 @@
+#pragma once
+#include <string_view>
+
+namespace doc {
+class CVeltranoDoc;
+}
+
+namespace models::fefco {
+
+// One FEFCO style's drawing block: draws the blank that the document's ModelName names from its
+// model parameters and writes the results.
+using StyleFn = void (*)(doc::CVeltranoDoc&);
+
+class StyleRegistry {
+  public:
+    virtual ~StyleRegistry() = default;
+    virtual void Add(std::string_view name, StyleFn fn) = 0;
+};
+
+// Each family's source file registers its styles; the generator calls every registration once.
+void RegisterFrameStyles(StyleRegistry& r);           // Frame.cpp
+void RegisterRegularSlottedStyles(StyleRegistry& r);  // RegularSlotted.cpp
+void RegisterCentredSlottedStyles(StyleRegistry& r);  // CentredSlotted.cpp
+void RegisterFullOverlapStyles(StyleRegistry& r);     // FullOverlap.cpp
+void RegisterPartitionFlapStyles(StyleRegistry& r);   // PartitionFlaps.cpp
+void RegisterShortTopFlapStyles(StyleRegistry& r);    // ShortTopFlaps.cpp
+
+}  // namespace models::fefco
