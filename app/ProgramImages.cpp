@@ -6,6 +6,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/SettingsDlg.h"
+#include "app/ToolbarIcons.h"
 #include "platform/gfx/Image.h"
 
 namespace veltrano {
@@ -101,8 +102,11 @@ const gfx::Image* ProgramImage(int imageId) {
             return &polish;
         case aboutdlg::kPictureImage:
             return &about;
-        default:
-            return nullptr;
+        default: {
+            // The toolbars' bitmaps go by the bars' resource ids.
+            const gfx::Image& bar = ToolbarBitmap(imageId);
+            return bar.IsEmpty() ? nullptr : &bar;
+        }
     }
 }
 

@@ -67,6 +67,7 @@ void CVeltranoDoc::Construct() {
     for (LayerExtents& box : m_aSheetBox) box = LayerExtents{0.0, 0.0, 0.0, 0.0};
     m_strProgramFolder = m_env->ProgramFolder();
     m_strDatabaseFolder = m_env->DatabaseFolder();
+    m_strImportBitmapsFolder = m_env->ImportedBitmapsFolder();
     ReadExchangeRates();
     m_costing = CostingState{};
     ReadSaveFolder();

@@ -342,10 +342,14 @@ class CVeltranoDoc : public platform::ui::Document, public BoxParameters {
     std::string m_strLastSymbol;
     std::string m_strProgramFolder;
     std::string m_strDatabaseFolder;
+    // The folder of bitmaps for import as the view last handed it over (trailing backslash);
+    // for the import, export and card code. Not stored in the file.
+    std::string m_strImportBitmapsFolder;
     std::string m_strSaveFolder;
     double m_dGlueZoneWidth = 0.0;
     double m_dGlueZoneInset = 0.0;
     int m_nGlueZoneKind = 0;
+    unsigned char m_bGlueZoneOn = 0;  // the ECMA setting "Glue perforation on flaps"; not saved
     double m_dRateUSD = 1.0;
     double m_dRateEUR = 1.0746;
     double m_dRatePLN = 0.2287;

@@ -179,12 +179,16 @@ void CVeltranoView::OnActivateView(bool activate, platform::ui::View* activated,
         }
     }
     LoadViewTexts(m_texts, m_language);
+    if (m_language == 0 || m_language == 1) m_textsLanguage = m_language;
     DistributeTexts();
     View::OnActivateView(activate, activated, deactivated);
     m_previewLines.RemoveAll();
     m_previewArcs.RemoveAll();
     m_previewTexts.RemoveAll();
-    if (m_frame && document) document->m_strDatabaseFolder = m_frame->Settings().databaseFolder;
+    if (m_frame && document) {
+        document->m_strDatabaseFolder = m_frame->Settings().databaseFolder;
+        document->m_strImportBitmapsFolder = m_frame->Settings().importBitmapsFolder;
+    }
 }
 
 void CVeltranoView::DistributeTexts() {
@@ -197,46 +201,42 @@ void CVeltranoView::DistributeTexts() {
     m_userLabel = t(slot::User) + ":";
     m_layerLabel = t(slot::Layer) + ":";
 
-    CProjectDataDlg& p = m_projectDataDlg;
-    const int base = slot::ProjectCaption;
-    p.m_caption = t(base);
-    p.m_cancelText = t(base + 1);
-    p.m_bottomGroupText = t(base + 2);
-    p.m_lidGroupText = t(base + 3);
-    // customer, project name, file name, description, box type, flute
-    p.m_labels[0] = t(base + 4);
-    p.m_labels[1] = t(base + 5);
-    p.m_labels[2] = m_fileNameLabel;
-    p.m_labels[3] = t(base + 6);
-    p.m_labels[4] = t(base + 7);
-    p.m_labels[5] = t(base + 8);
-    p.m_corrugatedText = t(base + 9);
-    // thickness, length, width, height, machine, user
-    p.m_labels[6] = t(base + 10);
-    p.m_labels[7] = t(base + 11);
-    p.m_labels[8] = t(base + 12);
-    p.m_labels[9] = t(base + 13);
-    p.m_labels[10] = t(base + 14);
-    p.m_labels[11] = m_userLabel;
-    p.m_bottomGluedText = p.m_lidGluedText = t(base + 15);
-    p.m_bottomGluePointsLabel = p.m_lidGluePointsLabel = t(base + 16);
-    for (int i = 0; i < 3; ++i) p.m_bottomSizeLabels[i] = p.m_lidSizeLabels[i] = t(base + 17 + i);
+    m_dialogTexts.Fill(m_textsLanguage, m_texts);
 
-    CLayerPropsDlg& l = m_layerPropsDlg;
-    const int lb = slot::LayerCaption;
-    l.m_caption = t(lb);
+    // Label positions follow the bundles' declaration order.
+    const DialogStrings& pt = *m_dialogTexts.Find("CProjectDataDlg");
+    auto pl = [&pt](std::size_t i) -> const std::string& { return pt.labels[i]; };
+    CProjectDataDlg& p = m_projectDataDlg;
+    p.m_caption = pt.caption;
+    p.m_cancelText = pl(0);
+    p.m_bottomGroupText = pl(1);
+    p.m_lidGroupText = pl(2);
+    // customer, project name, file name, description, box type, flute
+    p.m_labels[0] = pl(3);
+    p.m_labels[1] = pl(4);
+    p.m_labels[2] = m_fileNameLabel;
+    p.m_labels[3] = pl(6);
+    p.m_labels[4] = pl(7);
+    p.m_labels[5] = pl(8);
+    p.m_corrugatedText = pl(9);
+    // thickness, length, width, height, machine, user
+    for (std::size_t i = 0; i < 5; ++i) p.m_labels[6 + i] = pl(10 + i);
+    p.m_labels[11] = m_userLabel;
+    p.m_bottomGluedText = pl(16);
+    p.m_lidGluedText = pl(17);
+    p.m_bottomGluePointsLabel = pl(18);
+    p.m_lidGluePointsLabel = pl(19);
+    for (std::size_t i = 0; i < 3; ++i) {
+        p.m_bottomSizeLabels[i] = pl(20 + 2 * i);
+        p.m_lidSizeLabels[i] = pl(21 + 2 * i);
+    }
+
     // layer, box type, material, samples, sample area, knife area, sheet, four margins
+    const DialogStrings& lt = *m_dialogTexts.Find("CLayerPropsDlg");
+    CLayerPropsDlg& l = m_layerPropsDlg;
+    l.m_caption = lt.caption;
     l.m_labels[0] = m_layerLabel;
-    l.m_labels[1] = t(lb + 1);
-    l.m_labels[2] = t(lb + 2);
-    l.m_labels[3] = t(lb + 3);
-    l.m_labels[4] = t(lb + 4);
-    l.m_labels[5] = t(lb + 5);
-    l.m_labels[6] = t(lb + 6);
-    l.m_labels[7] = t(slot::GripperMargin);
-    l.m_labels[8] = t(slot::BackMargin);
-    l.m_labels[9] = t(lb + 7);
-    l.m_labels[10] = t(lb + 8);
+    for (std::size_t i = 1; i < 11; ++i) l.m_labels[i] = lt.labels[i];
 }
 
 int CVeltranoView::OnEraseBkgnd(Canvas& canvas) {

@@ -13,6 +13,7 @@
 #include "platform/core/ObjArray.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/View.h"
+#include "view/DialogTexts.h"
 #include "view/LayerPropsDlg.h"
 #include "view/ProjectDataDlg.h"
 #include "view/ViewFrame.h"
@@ -49,6 +50,12 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     void SetFrame(ViewFrame* frame) { m_frame = frame; }
     ViewFrame* Frame() const { return m_frame; }
     void SetModelCommands(ModelCommands* m) { m_modelCommands = m; }
+    // The model commands the view keeps for its whole life (they own its model dialogs).
+    void OwnModelCommands(std::unique_ptr<ModelCommands> m) {
+        m_ownedModelCommands = std::move(m);
+        m_modelCommands = m_ownedModelCommands.get();
+    }
+    ModelCommands* GetModelCommands() const { return m_modelCommands; }
     void SetLayoutCommands(LayoutCommands* l) { m_layoutCommands = l; }
     // The document shown; the framework's document unless one was attached directly.
     doc::CVeltranoDoc* GetDoc() const;
@@ -261,11 +268,15 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     unsigned char m_fefcoFitFlapsToSheet = 0;
 
     ViewTextTable m_texts;
+    int m_textsLanguage = -1;  // the language last loaded into m_texts, -1 before the first
     std::string m_fileNameLabel;  // composed labels
     std::string m_userLabel;
     std::string m_layerLabel;
     unsigned char m_batchMode = 0;
 
+    // The texts of every member dialog, copied at each activation; the dialogs built so far
+    // take theirs from here.
+    DialogTextSet m_dialogTexts;
     CProjectDataDlg m_projectDataDlg;
     CLayerPropsDlg m_layerPropsDlg;
 
@@ -284,6 +295,7 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
 
     ViewFrame* m_frame = nullptr;
     ModelCommands* m_modelCommands = nullptr;
+    std::unique_ptr<ModelCommands> m_ownedModelCommands;
     LayoutCommands* m_layoutCommands = nullptr;
     doc::CVeltranoDoc* m_attachedDoc = nullptr;
 };

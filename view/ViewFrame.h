@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "doc/Records.h"
@@ -7,6 +8,13 @@
 namespace view {
 
 class CVeltranoView;
+
+// One flute's row of the FEFCO settings.
+struct FluteSettings {
+    double GF = 0.0, PA2 = 0.0, PA3 = 0.0, PA4 = 0.0, PA5 = 0.0, HA = 0.0, FA = 0.0;
+    double SC = 0.0, THK = 0.0, OT = 0.0;
+};
+inline constexpr int kFluteSettingsCount = 6;  // F, E, B, C, EB, BC
 
 // The frame's settings a drawing view copies at activation.
 struct ViewSettings {
@@ -27,6 +35,12 @@ struct ViewSettings {
     int dimensionFontSize = 3;  // mm, printed dimension labels
     bool fefcoRoundTo1mm = false;
     bool fefcoFitFlapsToSheet = false;
+    // The FEFCO settings per flute in the order F, E, B, C, EB, BC, the two "Don't let dust
+    // flaps (DH) to overlap" options and the ECMA "Glue perforation on flaps" switch.
+    std::array<FluteSettings, kFluteSettingsCount> flutes{};
+    bool fefcoDustFlapsApart = true;
+    bool ecmaDustFlapsApart = false;
+    bool ecmaGluePerforation = false;
     bool showGrid = false;
     bool showBridges = false;
     std::string databaseFolder;

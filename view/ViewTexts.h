@@ -17,11 +17,9 @@ inline constexpr int SymbolTrouble = 533;
 inline constexpr int User = 535;
 inline constexpr int Layer = 193;
 inline constexpr int MissingFile = 654;
-// Texts only the project and layer dialogs receive.
+// The layer dialog's two margin labels.
 inline constexpr int GripperMargin = 199;
 inline constexpr int BackMargin = 200;
-inline constexpr int ProjectCaption = 700;  // 700..726: the project dialog
-inline constexpr int LayerCaption = 730;    // 730..739: the layer dialog
 }  // namespace slot
 
 // Assigns every slot of the language's set (0 English, 1 Polish); other values change nothing.

@@ -248,7 +248,9 @@ wxBitmap ButtonBitmap(const ToolbarModel& m, const ToolbarButton& b,
                       const platform::gfx::ImageList* list, platform::gfx::ImageState state) {
     if (list && b.image >= 0 && b.image < list->Count())
         return BitmapFromImage(list->Cell(b.image, state));
-    return PlaceholderButtonBitmap(b.id, m.ButtonWidth() - 4, m.ButtonHeight() - 4);
+    // Without image lists the bar shows its own bitmap, which has the bar's resource id.
+    return ToolbarButtonBitmap(m.ResourceId(), b.image, static_cast<int>(b.id), m.ButtonWidth() - 4,
+                               m.ButtonHeight() - 4, state == platform::gfx::ImageState::Disabled);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <wx/image.h>
 
 #include "platform/gfx/Image.h"
+#include "wxhost/ToolbarCells.h"
 
 namespace wxhost {
 
@@ -44,6 +45,16 @@ wxBitmap ResourceBitmap(int imageId) {
     if (imageId <= 0 || !Source()) return wxNullBitmap;
     const platform::gfx::Image* image = Source()(imageId);
     return image && !image->IsEmpty() ? BitmapFromImage(*image) : wxNullBitmap;
+}
+
+wxBitmap ToolbarButtonBitmap(int toolbarId, int imageIndex, int commandId, int width, int height,
+                             bool disabled) {
+    const platform::gfx::Image* strip = toolbarId > 0 && Source() ? Source()(toolbarId) : nullptr;
+    const platform::gfx::Image cell = ToolbarCell(
+        strip, imageIndex, width, height,
+        disabled ? platform::gfx::ImageState::Disabled : platform::gfx::ImageState::Normal);
+    if (!cell.IsEmpty()) return BitmapFromImage(cell);
+    return PlaceholderButtonBitmap(commandId, width, height);
 }
 
 wxBitmap PlaceholderButtonBitmap(int commandId, int width, int height) {

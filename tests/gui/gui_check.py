@@ -346,6 +346,21 @@ def check_side_bars(shot):
         raise Failure(f"no toolbars along the sides ({len(left)} and {len(right)} colours)")
 
 
+# Colours of our own toolbar pictures that the host's placeholder (a grey-framed white sheet
+# with a mid-tone band) never has: the Open folder's yellow and the About button's blue.
+FOLDER_YELLOW = b"\xf0\xb4\x28"
+ABOUT_BLUE = b"\x1e\x64\xc8"
+
+
+def check_toolbar_pictures(shot, geom):
+    x, y, w, h = geom
+    top = shot.colours(x, y, x + w, y + 100)
+    for name, colour in (("Open folder", FOLDER_YELLOW), ("About", ABOUT_BLUE)):
+        if top.get(colour, 0) < 10:
+            raise Failure(f"the main toolbar does not show the {name} picture "
+                          f"({top.get(colour, 0)} pixels of its colour)")
+
+
 # Positions on the maximised 1280x1024 frame: the layer selector on the main toolbar and the
 # gripper of the main toolbar.
 LAYER_COMBO = (790, 63)
@@ -387,6 +402,7 @@ def scenario_veltrano(args, display, env, artifacts):
         shot = screenshot(display.env, artifacts, f"veltrano-{tag}.png")
         check_main_window(shot, geometry_of(display.env, wid))
         check_side_bars(shot)
+        check_toolbar_pictures(shot, geometry_of(display.env, wid))
         x, y, w, h = geometry_of(display.env, wid)
         if w < 1200 or h < 900:
             raise Failure(f"the frame is not maximised: {w}x{h}")

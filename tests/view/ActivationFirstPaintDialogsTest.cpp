@@ -31,6 +31,9 @@ TEST(Activation, ToolbarsOfThePreviousLanguageSettingsAndPrices) {
     rig.frame.settings.paperPrice = 3.25f;
     rig.frame.settings.fefcoRoundTo1mm = true;
     rig.frame.settings.databaseFolder = "D:\\Db\\";
+    rig.frame.settings.importBitmapsFolder = "D:\\Db\\Bitmaps\\";
+    // Until the first activation the document has the environment's folder of bitmaps.
+    EXPECT_EQ(rig.document.m_strImportBitmapsFolder, "C:\\Veltrano\\Database\\BitmapsForImport\\");
     rig.document.m_dKnifePrice = 1e9;
     rig.document.m_dPaperPrice = 999999999.0;
     rig.view.m_previewLines.Add(std::make_unique<doc::CLinia>());
@@ -46,6 +49,7 @@ TEST(Activation, ToolbarsOfThePreviousLanguageSettingsAndPrices) {
     EXPECT_EQ(rig.document.m_dPaperPrice, 999999999.0);
     EXPECT_EQ(rig.document.m_bRoundTo1mm, 1);
     EXPECT_EQ(rig.document.m_strDatabaseFolder, "D:\\Db\\");
+    EXPECT_EQ(rig.document.m_strImportBitmapsFolder, "D:\\Db\\Bitmaps\\");
     EXPECT_EQ(rig.view.m_previewLines.GetSize(), 0);
     EXPECT_EQ(rig.view.m_texts[294], "1 sample - bottom");
     EXPECT_EQ(rig.view.m_fileNameLabel, "Filename:");
