@@ -69,6 +69,11 @@ DialogWindow::DialogWindow(wxWindow* parent, Dialog& model)
         model_.UserMouse(m);
         AfterInput();
     };
+    // The fixed dialog-unit grid matches an 8-point face; the desktop's larger default font would
+    // cut the longer labels. Controls inherit the font from their parent.
+    const wxFont font(wxFontInfo(8).Family(wxFONTFAMILY_SWISS).FaceName("Liberation Sans"));
+    SetFont(font);
+    surface_->SetFont(font);
     Build();
     Bind(wxEVT_CHAR_HOOK, &DialogWindow::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &DialogWindow::OnClose, this);

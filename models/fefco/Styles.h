@@ -25,4 +25,7 @@ void RegisterFullOverlapStyles(StyleRegistry& r);     // FullOverlap.cpp
 void RegisterPartitionFlapStyles(StyleRegistry& r);   // PartitionFlaps.cpp
 void RegisterShortTopFlapStyles(StyleRegistry& r);    // ShortTopFlaps.cpp
 
+// The generator's entry step, before any name is compared (Frame.cpp).
+void BeginGeneration(doc::CVeltranoDoc& d);
+
 }  // namespace models::fefco

@@ -1,0 +1,1 @@
+veltrano_bench(fefco DEPS veltrano_models_fefco veltrano_doc)

@@ -1,0 +1,121 @@
+// make_model_pictures: draws the model pictures of the FEFCO and ECMA dialogs.
+//   make_model_pictures <output folder>
+// Each flat picture is the style's sample drawn by our own generator with a typical set of
+// parameters (board B) and the style's dependent parameters derived by the batch rules; a style whose generator does not draw it yet, and every folded
+// picture, is an empty frame. The start picture is a black square; the two legends are
+// sketches of blank details with the parameters' abbreviations. The build runs this tool
+// and writes into the program folder's Pictures\ of the build tree.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "doc/Document.h"
+#include "doc/ModelData.h"
+#include "models/fefco/FefcoGenerator.h"
+#include "models/standard/BatchRules.h"
+#include "models/standard/EcmaEnabling.h"
+#include "models/standard/FefcoEnabling.h"
+#include "models/standard/ModelPictures.h"
+#include "platform/gfx/ImageCanvas.h"
+
+namespace {
+
+namespace gfx = platform::gfx;
+namespace ms = models::standard;
+
+constexpr double kL = 300, kW = 200, kH = 150;
+
+// The parameters the dialogs start a corrugated (B flute) or folding-carton sample with.
+void SetTypicalParameters(doc::CVeltranoDoc& d, bool corrugated) {
+    doc::ModelParams p(d);
+    p.Closing = 0;
+    p.FirstWall = 0;
+    p.SlotType = 0;
+    p.Flute = corrugated ? "B" : "E";
+    p.BoardKind = corrugated ? 1 : 0;
+    p.Thickness = corrugated ? 3.0f : 0.5f;
+    p.OT = corrugated ? 1.5f : 0.0f;
+    p.EffectiveThickness = p.Thickness - p.OT;
+    p.BottomLocksL = 2, p.BottomLocksW = 1, p.LidLocksL = 2, p.LidLocksW = 1;
+    p.CellsL = 2, p.CellsW = 2;
+    p.L = kL, p.W = kW, p.H = kH;
+    p.L2 = 100, p.W2 = 80, p.H2 = 30;
+    p.GF = corrugated ? 35 : 13;
+    p.SC = corrugated ? 2 : 0.5;
+    p.DH = 40;
+    p.InnerFlapSlot = 1;
+    p.SL = 6, p.W1 = 20;
+    p.SW = 6, p.SE = 1;
+    p.TFH = corrugated ? 25 : 18, p.SLH = 2;
+    p.DLCB = 15, p.BEA = 10, p.MFA = 20;
+    p.LLL = 40, p.LLW = 40, p.LidLLL = 40, p.LidLLW = 40;
+    p.O = 30, p.TC = 10;
+    p.LidLengthCorrection = p.LidWidthCorrection = p.LidHeightCorrection = 0;
+}
+
+gfx::Image FlatPicture(const std::string& modelName, bool corrugated) try {
+    doc::CVeltranoDoc d;
+    SetTypicalParameters(d, corrugated);
+    doc::ModelParams(d).ModelName = modelName;
+    // The style's own dependent parameters, derived as a batch order derives them.
+    models::standard::BatchRules rules(d, {});
+    if (corrugated)
+        rules.RunFefcoOrder();
+    else
+        rules.RunEcmaOrder();
+    if (corrugated)
+        d.GenerateFefcoModel();
+    else
+        d.GenerateEcmaModel();
+    return ms::RenderFlatModelPicture(d, kL, kW, kH);
+} catch (const std::exception& e) {
+    // One style's failure leaves its picture empty; the others are still drawn.
+    std::fprintf(stderr, "make_model_pictures: %s: %s\n", modelName.c_str(), e.what());
+    return ms::EmptyModelPicture();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: make_model_pictures <output folder>\n");
+        return 2;
+    }
+    const std::filesystem::path out(argv[1]);
+    try {
+        std::filesystem::create_directories(out);
+        models::fefco::Install();
+
+        std::map<int, gfx::Image> pictures;
+        for (int n : ms::ModelPictureNumbers()) pictures[n] = ms::EmptyModelPicture();
+        pictures[ms::kStartPicture] = gfx::Image(ms::kModelPictureSize, ms::kModelPictureSize, 24);
+        for (int legend : {ms::kFefcoLegendPicture, ms::kEcmaLegendPicture})
+            pictures[legend] = ms::RenderLegendPicture(legend);
+        int drawn = 0;
+        for (const ms::ModelPictureRow& row : ms::FefcoPictureRows()) {
+            gfx::Image flat = FlatPicture(std::string("FEFCO ") + row.Code, true);
+            if (!(flat == ms::EmptyModelPicture())) ++drawn;
+            pictures[row.Flat] = std::move(flat);
+        }
+        for (const ms::ModelPictureRow& row : ms::EcmaPictureRows()) {
+            gfx::Image flat = FlatPicture(std::string("ECMA ") + row.Code, false);
+            if (!(flat == ms::EmptyModelPicture())) ++drawn;
+            pictures[row.Flat] = std::move(flat);
+        }
+        for (const auto& [number, image] : pictures) {
+            const std::filesystem::path file = out / (std::to_string(number) + ".png");
+            if (!gfx::ImageCanvas(image).WritePng(file.string())) {
+                std::fprintf(stderr, "make_model_pictures: cannot write %s\n", file.c_str());
+                return 1;
+            }
+        }
+        std::printf("make_model_pictures: %zu pictures, %d drawn from generators\n",
+                    pictures.size(), drawn);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make_model_pictures: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

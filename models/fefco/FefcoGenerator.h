@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace doc {
+class CVeltranoDoc;
+}
+
+namespace models::fefco {
+
+// The FEFCO generator: draws the blank of the style the document's ModelName names, compared
+// exactly (case and blanks count) with the catalogue's names. Any other name draws nothing;
+// the entry step (the four optimal sets) is written in every case.
+void GenerateFefcoModel(doc::CVeltranoDoc& d);
+
+// Makes this generator the one the document's GenerateFefcoModel calls.
+void Install();
+
+// The catalogue's style names ("FEFCO 0110" ... "FEFCO 0972"), in catalogue order.
+const std::vector<std::string>& AllStyleNames();
+
+// Whether a drawing block exists for the name (a catalogue name not built yet draws nothing).
+bool IsStyleBuilt(std::string_view name);
+
+}  // namespace models::fefco

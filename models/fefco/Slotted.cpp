@@ -1,0 +1,346 @@
+#include "models/fefco/Slotted.h"
+
+#include <cmath>
+
+#include "doc/Document.h"
+#include "doc/ModelData.h"
+
+namespace models::fefco {
+
+double Trunc(double x) {
+    return std::trunc(x);
+}
+
+double Finite(double v, double fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
+
+bool AllFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// --- Pen --------------------------------------------------------------------------------------
+
+Pen::Pen(doc::CVeltranoDoc& d, double sx, double sy) : m_doc(&d), m_sx(sx), m_sy(sy) {}
+
+int Pen::Line(int kind, double x1, double y1, double x2, double y2) const {
+    x1 *= m_sx;
+    x2 *= m_sx;
+    y1 *= m_sy;
+    y2 *= m_sy;
+    if (!AllFinite({x1, y1, x2, y2})) return 0;
+    return m_doc->AddLine(kind, x1, y1, x2, y2);
+}
+
+int Pen::Polyline(int kind, std::initializer_list<double> xy) const {
+    int added = 0;
+    const double* v = xy.begin();
+    const std::size_t n = xy.size() / 2;
+    for (std::size_t i = 1; i < n; ++i)
+        added += Line(kind, v[2 * i - 2], v[2 * i - 1], v[2 * i], v[2 * i + 1]);
+    return added;
+}
+
+int Pen::Arc(int kind, double cx, double cy, double r, double start, double end) const {
+    // Mirroring in x maps (start, end) to (180 - end, 180 - start), in y to (-end, -start);
+    // the arc stays anticlockwise.
+    if (m_sx < 0) {
+        const double s0 = start;
+        start = 180.0 - end;
+        end = 180.0 - s0;
+    }
+    if (m_sy < 0) {
+        const double s0 = start;
+        start = -end;
+        end = -s0;
+    }
+    cx *= m_sx;
+    cy *= m_sy;
+    if (!AllFinite({cx, cy, r, start, end})) return 0;
+    return m_doc->AddArc(kind, cx, cy, r, start, end);
+}
+
+int Pen::Dimension(double x1, double y1, double x2, double y2) const {
+    x1 *= m_sx;
+    x2 *= m_sx;
+    y1 *= m_sy;
+    y2 *= m_sy;
+    if (!AllFinite({x1, y1, x2, y2})) return 0;
+    return m_doc->AddDimension(kDimension, x1, y1, x2, y2);
+}
+
+void Pen::DimensionChainX(double y, std::initializer_list<double> xs) const {
+    const double* v = xs.begin();
+    for (std::size_t i = 1; i < xs.size(); ++i) Dimension(v[i - 1], y, v[i], y);
+}
+
+void Pen::DimensionChainX(double y, const std::vector<double>& xs) const {
+    for (std::size_t i = 1; i < xs.size(); ++i) Dimension(xs[i - 1], y, xs[i], y);
+}
+
+void Pen::DimensionChainY(double x, std::initializer_list<double> ys) const {
+    const double* v = ys.begin();
+    for (std::size_t i = 1; i < ys.size(); ++i) Dimension(x, v[i - 1], x, v[i]);
+}
+
+// --- slotted pieces ---------------------------------------------------------------------------
+
+int NormalFirstWall(int firstWall) {
+    return firstWall == 1 ? 1 : 0;
+}
+
+bool IsLengthPanel(int firstWall, int i) {
+    const bool even = (i % 2) == 0;
+    return NormalFirstWall(firstWall) == 0 ? even : !even;
+}
+
+double PanelWidth(int firstWall, int i, double L, double W) {
+    return IsLengthPanel(firstWall, i) ? L : W;
+}
+
+std::array<double, 4> PanelSequence(int firstWall, double L, double W) {
+    return {PanelWidth(firstWall, 0, L, W), PanelWidth(firstWall, 1, L, W),
+            PanelWidth(firstWall, 2, L, W), PanelWidth(firstWall, 3, L, W)};
+}
+
+double HalfHeight(double H, double HA, bool roundTo1mm) {
+    return roundTo1mm ? Trunc(H + HA) / 2.0 : (H + HA) / 2.0;
+}
+
+double HalfHeightWhole(double H, double HA, bool roundTo1mm) {
+    return roundTo1mm ? Trunc(Trunc(H + HA) / 2.0) : (H + HA) / 2.0;
+}
+
+namespace {
+
+// Half chord of the rounded slot end at depth d above its bottom; 0 rather than NaN when the
+// height lies outside the circle (a negative extension).
+double HalfChord(double r, double d) {
+    const double q = r * r - (r - d) * (r - d);
+    return q > 0.0 ? std::sqrt(q) : 0.0;
+}
+
+}  // namespace
+
+double CreaseInset(double SW, double SE, int slotType) {
+    const double r = SW / 2.0;
+    if (SE >= r || slotType == 1) return r;
+    return HalfChord(r, SE);
+}
+
+double StepCreaseInset(double SW, double SE, double SC, int slotType) {
+    const double r = SW / 2.0;
+    if (SE + SC >= r || slotType == 1) return r;
+    return HalfChord(r, SE + SC);
+}
+
+double GlueFlapTaper(double GF) {
+    return GF * kTan15;
+}
+
+FlapTips FlapDepthRule(double H, double HA, double L, double W, double FA_W, double PA_L, double SC,
+                       double FA, bool roundTo1mm, bool fitFlapsToSheet) {
+    FlapTips tips;
+    const double h = HalfHeight(H, HA, roundTo1mm);
+    tips.TL =
+        roundTo1mm ? h + Trunc((W + FA_W) / 2.0 + SC + FA) : (H + HA + W + FA_W) / 2.0 + SC + FA;
+    tips.TW = tips.TL;
+    if ((L + PA_L) / 2.0 < (W + FA_W) / 2.0 + SC) {
+        tips.limited = true;
+        tips.TW =
+            roundTo1mm ? Trunc((H + HA + L + FA_W) / 2.0 + FA) : (H + HA + L + FA_W) / 2.0 + FA;
+        if (fitFlapsToSheet) tips.TL = tips.TW;
+    }
+    return tips;
+}
+
+double FlapAllowanceW(const doc::ModelParams& p, int firstWall) {
+    return NormalFirstWall(firstWall) == 0 ? p.FlapAllowance : p.PA4;
+}
+
+double PanelAllowanceL(const doc::ModelParams& p, int firstWall) {
+    return NormalFirstWall(firstWall) == 0 ? p.PA2 : p.PA3;
+}
+
+SlottedBlank MakeSlottedBlank(const doc::ModelParams& p, int panelCount) {
+    SlottedBlank b;
+    b.firstWall = NormalFirstWall(p.FirstWall);
+    b.slotType = p.SlotType;
+    b.panelCount = panelCount == 2 ? 2 : 4;
+    b.GF = p.GF;
+    b.SW = p.SW;
+    b.SE = p.SE;
+    b.SC = p.SC;
+    const double four[4] = {p.PA2, p.PA3, p.PA4, p.PA5};
+    const double two[2] = {p.PA2, p.PA5};
+    const double* allowance = b.panelCount == 4 ? four : two;
+    b.x[0] = p.GF;
+    for (int i = 0; i < b.panelCount; ++i) {
+        b.lengthPanel[i] = IsLengthPanel(b.firstWall, i);
+        b.panel[i] = b.lengthPanel[i] ? p.L : p.W;
+        b.x[i + 1] = b.x[i] + b.panel[i] + allowance[i];
+    }
+    b.x[b.panelCount] -= p.SW / 2.0;
+    b.h = HalfHeight(p.H, p.HA, p.RoundTo1mm != 0);
+    b.a = CreaseInset(p.SW, p.SE, p.SlotType);
+    b.b = StepCreaseInset(p.SW, p.SE, p.SC, p.SlotType);
+    b.t = GlueFlapTaper(p.GF);
+    return b;
+}
+
+void DrawGlueFlapEdge(const Pen& pen, double GF, double t, double yLow, double yHigh) {
+    pen.Polyline(kKnife, {GF, yLow, 0.0, yLow + t, 0.0, yHigh - t, GF, yHigh});
+}
+
+void DrawVerticalCreases(const Pen& pen, const SlottedBlank& blank, double yLow, double yHigh) {
+    for (int i = 0; i < blank.panelCount; ++i)
+        pen.Line(kCrease, blank.x[i], yLow, blank.x[i], yHigh);
+}
+
+void DrawFlapRow(const Pen& pen, const SlottedBlank& blank, int s, double arcY, double slotEndY,
+                 const double tip[]) {
+    const int n = blank.panelCount;
+    const double r = blank.SW / 2.0;
+    const double E = blank.EndX();
+    if (blank.slotType == 0) {
+        // Quarter circle at the glue flap, half circles between panels, toward the body.
+        if (s < 0)
+            pen.Arc(kKnife, blank.GF, arcY, r, 0.0, 90.0);
+        else
+            pen.Arc(kKnife, blank.GF, arcY, r, 270.0, 360.0);
+        for (int i = 0; i < n; ++i) {
+            const double xl = blank.x[i] + r;
+            if (i == n - 1) {
+                pen.Polyline(kKnife, {xl, arcY, xl, tip[i], E, tip[i]});
+                break;
+            }
+            const double xr = blank.x[i + 1] - r;
+            pen.Polyline(kKnife, {xl, arcY, xl, tip[i], xr, tip[i], xr, arcY});
+            if (s < 0)
+                pen.Arc(kKnife, blank.x[i + 1], arcY, r, 0.0, 180.0);
+            else
+                pen.Arc(kKnife, blank.x[i + 1], arcY, r, 180.0, 360.0);
+        }
+    } else if (blank.slotType == 1) {
+        pen.Line(kKnife, blank.GF, slotEndY, blank.GF + r, slotEndY);
+        for (int i = 0; i < n; ++i) {
+            const double xl = blank.x[i] + r;
+            if (i == n - 1) {
+                pen.Polyline(kKnife, {xl, slotEndY, xl, tip[i], E, tip[i]});
+                break;
+            }
+            const double xr = blank.x[i + 1] - r;
+            pen.Polyline(kKnife, {xl, slotEndY, xl, tip[i], xr, tip[i], xr, slotEndY});
+            pen.Line(kKnife, xr, slotEndY, blank.x[i + 1] + r, slotEndY);
+        }
+    }
+}
+
+void DrawStandardFlapRow(const Pen& pen, const SlottedBlank& blank, int s, const double tip[]) {
+    double signedTip[4] = {};
+    for (int i = 0; i < blank.panelCount; ++i) signedTip[i] = s * tip[i];
+    DrawFlapRow(pen, blank, s, s * blank.SlotArcY(), s * blank.SlotEndY(), signedTip);
+}
+
+void DrawFlapCreases(const Pen& pen, const SlottedBlank& blank, const double creaseY[],
+                     const double inset[]) {
+    const int n = blank.panelCount;
+    for (int i = 0; i < n; ++i) {
+        const double x1 = blank.x[i] + inset[i];
+        const double x2 = i == n - 1 ? blank.EndX() : blank.x[i + 1] - inset[i];
+        pen.Line(kCrease, x1, creaseY[i], x2, creaseY[i]);
+    }
+}
+
+void DrawStepCreases(const Pen& pen, const SlottedBlank& blank, int s) {
+    double y[4] = {}, inset[4] = {};
+    for (int i = 0; i < blank.panelCount; ++i) {
+        y[i] = s * blank.CreaseY(i);
+        inset[i] = blank.Inset(i);
+    }
+    DrawFlapCreases(pen, blank, y, inset);
+}
+
+void DrawPanelDimensionChain(const Pen& pen, const SlottedBlank& blank, double y, double yUpper) {
+    std::vector<double> xs{0.0};
+    for (int i = 0; i <= blank.panelCount; ++i) xs.push_back(blank.x[i]);
+    pen.DimensionChainX(y, xs);
+    if (blank.panelCount == 4) pen.Dimension(blank.x[1], yUpper, blank.x[3], yUpper);
+}
+
+void DrawFlapDimensionChain(const Pen& pen, double x, double lowTip, double lowCrease,
+                            double highCrease, double highTip) {
+    pen.DimensionChainY(x, {lowTip, lowCrease, highCrease, highTip});
+}
+
+void BottomOverallDimensions(doc::CVeltranoDoc& d) {
+    d.AddBottomOverallDimensions();
+}
+
+void DirectionSymbol(doc::CVeltranoDoc& d, double x, double y, bool flutesAlongY) {
+    if (!AllFinite({x, y})) return;
+    d.InsertDirectionSymbol(
+        flutesAlongY ? "Symbols\\FluteDir_Y.veltra" : "Symbols\\FluteDir_X.veltra", x, y, "auto");
+}
+
+// --- LockRow ----------------------------------------------------------------------------------
+
+LockRowPlan LockRow(double c, double S, double n, double len) {
+    LockRowPlan plan;
+    if (!AllFinite({c, S, n, len}) || n < 1.0 || S <= 0.0) return plan;
+    const double half = S * (n - 1.0) / (2.0 * n);
+    const double step = S / n;
+    plan.outerHalf = half + len / 2.0;
+    plan.gapLength = step - len;
+    const double lock0 = c - half - len / 2.0;
+    const double lockEnd = c + half + len / 2.0;
+    for (int k = 0; k < kMaxLocks; ++k) {
+        const double start = lock0 + k * step;
+        if (!(start < lockEnd)) break;
+        plan.lockStarts.push_back(start);
+    }
+    const double gap0 = c - half + len / 2.0;
+    const double gapEnd = c + half - len / 2.0;
+    for (int k = 0; k < kMaxLocks; ++k) {
+        const double start = gap0 + k * step;
+        if (!(start < gapEnd)) break;
+        plan.gapStarts.push_back(start);
+    }
+    return plan;
+}
+
+// --- results ----------------------------------------------------------------------------------
+
+double DieWidth(const doc::CVeltranoDoc& d, int layerCode) {
+    const doc::LayerExtents* box = d.DieBox(layerCode);
+    if (!box || box->IsEmpty()) return 0.0;
+    return Finite(box->Width(), 0.0);
+}
+
+double DieHeight(const doc::CVeltranoDoc& d, int layerCode) {
+    const doc::LayerExtents* box = d.DieBox(layerCode);
+    if (!box || box->IsEmpty()) return 0.0;
+    return Finite(box->Height(), 0.0);
+}
+
+double DiePitchX(const doc::CVeltranoDoc& d, int layerCode) {
+    const doc::LayerExtents* box = d.DieBox(layerCode);
+    return box && !box->IsEmpty() ? DieWidth(d, layerCode) : 1e9;
+}
+
+double DiePitchY(const doc::CVeltranoDoc& d, int layerCode) {
+    const doc::LayerExtents* box = d.DieBox(layerCode);
+    return box && !box->IsEmpty() ? DieHeight(d, layerCode) : 1e9;
+}
+
+void Put(double& field, double value, double fallback) {
+    field = Finite(value, fallback);
+}
+
+void PutNest(double& field, double value) {
+    field = Finite(value, 1e9);
+}
+
+}  // namespace models::fefco

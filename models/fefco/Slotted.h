@@ -1,0 +1,198 @@
+#pragma once
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace doc {
+class CVeltranoDoc;
+struct ModelParams;
+struct LayerExtents;
+}  // namespace doc
+
+namespace models::fefco {
+
+// Line kinds the styles draw.
+inline constexpr int kKnife = 1;
+inline constexpr int kCrease = 2;
+inline constexpr int kPerforation = 3;
+inline constexpr int kCutCrease = 4;
+inline constexpr int kDimension = 20;
+
+// tan 15 degrees as the styles write it.
+inline constexpr double kTan15 = 0.2679492;
+
+// ---------------------------------------------------------------------------------------------
+// Numbers
+
+// Truncation toward zero, back to double; safe for any value (no integer overflow).
+double Trunc(double x);
+// v when finite, else fallback.
+double Finite(double v, double fallback);
+bool AllFinite(std::initializer_list<double> values);
+
+// ---------------------------------------------------------------------------------------------
+// Pen: draws through the document's current-layer adders (AddLine, AddArc, AddDimension).
+// Every y is multiplied by sy and every x by sx, so one description serves a mirrored copy;
+// arcs are mirrored with their angles. Elements with a non-finite value are dropped before
+// they reach the document. Each call returns 1 when the element was stored, 0 otherwise.
+class Pen {
+  public:
+    explicit Pen(doc::CVeltranoDoc& d, double sx = 1.0, double sy = 1.0);
+
+    // The same pen mirrored further by the given factors (each +1 or -1).
+    Pen Mirrored(double fx, double fy) const { return Pen(*m_doc, m_sx * fx, m_sy * fy); }
+
+    int Line(int kind, double x1, double y1, double x2, double y2) const;
+    // One line record per segment of the chain x0, y0, x1, y1, ...
+    int Polyline(int kind, std::initializer_list<double> xy) const;
+    // Anticlockwise from start to end (degrees), as seen before mirroring.
+    int Arc(int kind, double cx, double cy, double r, double start, double end) const;
+    int Dimension(double x1, double y1, double x2, double y2) const;
+    // Consecutive dimension lines on y between the given x values.
+    void DimensionChainX(double y, std::initializer_list<double> xs) const;
+    void DimensionChainX(double y, const std::vector<double>& xs) const;
+    // Consecutive dimension lines on x between the given y values.
+    void DimensionChainY(double x, std::initializer_list<double> ys) const;
+
+    doc::CVeltranoDoc& Doc() const { return *m_doc; }
+
+  private:
+    doc::CVeltranoDoc* m_doc;
+    double m_sx, m_sy;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The pieces of the slotted family. Frame: the glue flap's free edge on x = 0, panels to the
+// right, the body's horizontal centre line on y = 0; s = -1 is the lower flap row, +1 the upper.
+
+// PanelSequence: P1..P4 are L, W, L, W for FirstWall 0 and W, L, W, L for 1. Any other value
+// (a damaged file) is taken as 0.
+int NormalFirstWall(int firstWall);
+bool IsLengthPanel(int firstWall, int i);  // i = 0..3
+double PanelWidth(int firstWall, int i, double L, double W);
+// P1..P4 of the sequence.
+std::array<double, 4> PanelSequence(int firstWall, double L, double W);
+
+// HalfHeight h = (H + HA)/2; with RoundTo1mm trunc(H + HA)/2.
+double HalfHeight(double H, double HA, bool roundTo1mm);
+// The same with the truncated sum halved to a whole number (trunc(trunc(H + HA)/2)).
+double HalfHeightWhole(double H, double HA, bool roundTo1mm);
+
+// CreaseInset a: half-width of a slot at the height of its crease (SE beyond the slot end).
+double CreaseInset(double SW, double SE, int slotType);
+// StepCreaseInset b: the same at SC further out.
+double StepCreaseInset(double SW, double SE, double SC, int slotType);
+// GlueFlapTaper t = GF x tan 15.
+double GlueFlapTaper(double GF);
+
+// FlapDepthRule: tips of the L-panel and W-panel flaps measured from the body's centre line.
+struct FlapTips {
+    double TL = 0.0;
+    double TW = 0.0;
+    bool limited = false;  // the W flaps were limited by half the length
+};
+FlapTips FlapDepthRule(double H, double HA, double L, double W, double FA_W, double PA_L, double SC,
+                       double FA, bool roundTo1mm, bool fitFlapsToSheet);
+
+// The body of a regular slotted blank: glue flap and 2 or 4 panels.
+struct SlottedBlank {
+    int firstWall = 0;  // 0 or 1
+    int slotType = 0;   // as read: 0 round, 1 square, others draw no flap outline
+    int panelCount = 4;
+    double GF = 0.0, SW = 0.0, SE = 0.0, SC = 0.0;
+    double panel[4] = {};      // P1..P4 (only panelCount used)
+    bool lengthPanel[4] = {};  // L panel?
+    double x[5] = {};          // x[0] = GF, x[1] = Crease1X, ... x[panelCount] = EndX
+    double h = 0.0;            // HalfHeight
+    double a = 0.0, b = 0.0;   // CreaseInset, StepCreaseInset
+    double t = 0.0;            // GlueFlapTaper
+
+    double Crease1X() const { return x[1]; }
+    double Crease2X() const { return x[2]; }  // 4 panels only (EndX of a 2-panel blank)
+    double Crease3X() const { return x[3]; }  // 4 panels only
+    double EndX() const { return x[panelCount]; }
+    double SlotEndY() const { return h - SE; }
+    double SlotArcY() const { return h - SE + SW / 2.0; }
+    // StepCrease: crease height of panel i (h + SC for L panels, h for W panels) and inset.
+    double CreaseY(int i) const { return lengthPanel[i] ? h + SC : h; }
+    double Inset(int i) const { return lengthPanel[i] ? b : a; }
+};
+
+// Crease1X = GF + P1 + PA2, Crease2X = Crease1X + P2 + PA3, Crease3X = Crease2X + P3 + PA4,
+// EndX = last crease + last panel + PA5 - SW/2. With 2 panels P2 takes PA5 (the "2pcs"
+// halves). FirstWall outside 0/1 is read as 0.
+SlottedBlank MakeSlottedBlank(const doc::ModelParams& p, int panelCount);
+
+// The allowances FA_W and PA_L of the regular slotted container's FlapDepthRule.
+double FlapAllowanceW(const doc::ModelParams& p, int firstWall);   // FlapAllowance or PA4
+double PanelAllowanceL(const doc::ModelParams& p, int firstWall);  // PA2 or PA3
+
+// GlueFlap: knife (GF, yLow) -> (0, yLow + t) -> (0, yHigh - t) -> (GF, yHigh).
+void DrawGlueFlapEdge(const Pen& pen, double GF, double t, double yLow, double yHigh);
+// Vertical creases on x[0] .. x[panelCount - 1] (glue flap and panel creases) from yLow to yHigh.
+void DrawVerticalCreases(const Pen& pen, const SlottedBlank& blank, double yLow, double yHigh);
+
+// One flap row with its slot ends (SlotEnd), knife. s = -1 when the body lies above the row,
+// +1 when below; arcY is the signed centre height of the rounded slot ends, slotEndY the signed
+// height of a square slot's bottom, tip[i] the signed tip height of panel i's flap. The last
+// panel's flap runs along its tip to EndX; the end edge itself is the style's. SlotType other
+// than 0 and 1 draws nothing.
+void DrawFlapRow(const Pen& pen, const SlottedBlank& blank, int s, double arcY, double slotEndY,
+                 const double tip[]);
+// The same for the standard frame: arcY = s·SlotArcY, slotEndY = s·SlotEndY, tips s·tip[i].
+void DrawStandardFlapRow(const Pen& pen, const SlottedBlank& blank, int s, const double tip[]);
+
+// Flap creases of one row: panel i on y = creaseY[i] from its start + inset[i] to its end -
+// inset[i]; the last panel's crease runs to EndX without inset.
+void DrawFlapCreases(const Pen& pen, const SlottedBlank& blank, const double creaseY[],
+                     const double inset[]);
+// StepCrease of the standard frame for row s: L panels on s·(h + SC) with inset b, W panels on
+// s·h with inset a.
+void DrawStepCreases(const Pen& pen, const SlottedBlank& blank, int s);
+
+// PanelDimensionChain: on y from 0 over x[0..panelCount]; with 4 panels one more line on
+// yUpper from Crease1X to Crease3X.
+void DrawPanelDimensionChain(const Pen& pen, const SlottedBlank& blank, double y, double yUpper);
+// FlapDimensionChain: lower tip -> lower crease -> upper crease -> upper tip on x.
+void DrawFlapDimensionChain(const Pen& pen, double x, double lowTip, double lowCrease,
+                            double highCrease, double highTip);
+
+// BottomOverallDimensions of layer 0.
+void BottomOverallDimensions(doc::CVeltranoDoc& d);
+// DirectionSymbol: "Symbols\FluteDir_Y.veltra" (flutes along y) or "Symbols\FluteDir_X.veltra"
+// at (x, y), size "auto"; nothing for a non-finite point.
+void DirectionSymbol(doc::CVeltranoDoc& d, double x, double y, bool flutesAlongY = true);
+
+// ---------------------------------------------------------------------------------------------
+// LockRow: n locks of length len over a span S centred at c. Lock k starts at
+// c - S(n-1)/(2n) - len/2 + kS/n while the start is below c + S(n-1)/(2n) + len/2 (n locks when
+// len < S/n, more overlapping ones otherwise); gap k starts at c - S(n-1)/(2n) + len/2 + kS/n,
+// is S/n - len long, while below c + S(n-1)/(2n) - len/2. A count below 1, a span of 0 or less
+// or a non-finite value gives an empty row; the number of locks is capped (kMaxLocks).
+inline constexpr int kMaxLocks = 10000;
+struct LockRowPlan {
+    std::vector<double> lockStarts;
+    std::vector<double> gapStarts;
+    double gapLength = 0.0;
+    double outerHalf = 0.0;  // the row's outer ends are c -/+ outerHalf
+    bool Empty() const { return lockStarts.empty(); }
+};
+LockRowPlan LockRow(double c, double S, double n, double len);
+
+// ---------------------------------------------------------------------------------------------
+// Results
+
+// Die extents of a layer as the adders widened them; an empty box gives 0 width and height.
+double DieWidth(const doc::CVeltranoDoc& d, int layerCode);
+double DieHeight(const doc::CVeltranoDoc& d, int layerCode);
+// The same for a nesting pitch: 1e9 ("not given") for an empty box, so that the layout falls back
+// on the layer itself rather than on a pitch of 0.
+double DiePitchX(const doc::CVeltranoDoc& d, int layerCode);
+double DiePitchY(const doc::CVeltranoDoc& d, int layerCode);
+// Writes value into field when finite, else fallback (results never carry NaN or infinity).
+void Put(double& field, double value, double fallback = 0.0);
+// A nesting field: a non-finite value is written as 1e9, "not given".
+void PutNest(double& field, double value);
+
+}  // namespace models::fefco

@@ -1,0 +1,115 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "platform/ui/Dialog.h"
+
+namespace models::standard {
+
+// The parameter dialogs of the Boxmaker variants, the sheet forms and the two sample
+// catalogues, as far as the model commands and the copy back into the dialogs use them: the
+// members they fill before a showing and read after OK. The catalogue subsystem gives each its
+// controls, lists, defaults and checks; until then a showing offers OK and Cancel over the
+// values the commands put in.
+
+// What the four dialogs share: the caption in the interface language, which the view fills.
+class CatalogueDialog : public platform::ui::Dialog {
+  public:
+    std::string CaptionText;  // empty: the template's own
+
+  protected:
+    explicit CatalogueDialog(const platform::res::DialogTemplate& t) : Dialog(t) {}
+    bool OnInitDialog() override;
+};
+
+// One row of the sheet forms' mixed-shape list.
+struct MixedShapeRow {
+    int shape = -1;  // -1: an empty row
+    int width = 0;
+    int height = 0;
+    int count = 0;
+};
+
+// Boxmaker > FEFCO (template 687).
+class CBoxmakerDlg : public CatalogueDialog {
+  public:
+    static constexpr int kTemplateId = 687;
+    CBoxmakerDlg();
+
+    // The whole model name, such as "QUORL_FEFCO 0201".
+    std::string ModelName;
+    std::string FluteCode = "E";
+    float Thickness = 0.0f;
+    std::string ThicknessText;
+    int CellsAlongL = 2, CellsAlongW = 2;
+    double GF = 0, SC = 0, L = 0, W = 0, H = 0, H2 = 0, SW = 0, SE = 0, TFH = 0, O = 0;
+    double LidLengthCorrection = 0, LidWidthCorrection = 0;
+    // SW has no edit, so no text.
+    std::string GFText, SCText, LText, WText, HText, H2Text, SEText, TFHText, OText;
+    std::string LidLengthCorrectionText, LidWidthCorrectionText;
+    // The frame's "SC:" of every flute in the order B, BC, C, E, EB, F.
+    std::array<double, 6> FluteSC{};
+    // Set when the values came from a stored model: choosing a model keeps them.
+    bool ParametersFromDocument = false;
+};
+
+// Edit > Standards > Other > Forms (template 266).
+class CSheetFormDlg : public CatalogueDialog {
+  public:
+    static constexpr int kTemplateId = 266;
+    CSheetFormDlg();
+
+    // One of the ten form names of the interface language; empty: none chosen.
+    std::string FormTypeName;
+    int SheetSizeIndex = 0;  // "Wielkość formatki:"
+    int CountAlongHeight = 0, CountAlongWidth = 0;
+    double CornerRadius = 0, ElementWidth = 0, ElementHeight = 0, GapA = 0, GapB = 0;
+    double SheetHeight = 0, SheetWidth = 0, MarginC = 0, MarginD = 0;
+    std::string CornerRadiusText, ElementWidthText, ElementHeightText, GapAText, GapBText;
+    std::string SheetHeightText, SheetWidthText, MarginCText, MarginDText;
+    std::array<MixedShapeRow, 10> MixedShapes{};
+};
+
+// The fields both sample catalogues share.
+class CCustomSampleDlg : public CatalogueDialog {
+  public:
+    // The chosen sample without the family's prefix; empty: none chosen.
+    std::string SampleName;
+    int ClosingIndex = 0;  // "Zamykanie pudełka:"
+    float Thickness = 0.0f;
+    std::string ThicknessText;
+    // Element counts A to D.
+    std::array<unsigned, 4> Counts{};
+    double L = 0, W = 0, H = 0;
+    std::string LText, WText, HText;
+    // Parameters A to O.
+    std::array<double, 15> Params{};
+    std::array<std::string, 15> ParamTexts;
+    // Set by the command before every showing; the first paint runs the sample's set-up.
+    bool FirstShow = false;
+    // Set when the values came from a stored model: choosing a sample keeps them.
+    bool ParametersFromDocument = false;
+
+  protected:
+    CCustomSampleDlg(int templateId, const char* caption);
+};
+
+// Edit > Standards > Other > Corrugated board samples (template 363), models "FLUTE " + name.
+class CCustomCorrugatedDlg : public CCustomSampleDlg {
+  public:
+    static constexpr int kTemplateId = 363;
+    CCustomCorrugatedDlg();
+
+    std::string FluteText = "E";  // "Materiał (fala):"
+    // Set by the dialog when the flute changes: F 1, E 2, B 3, C 5, EB 6, BC 8.
+    double FluteValue = 0;
+};
+
+// Edit > Standards > Other > Folding carton samples (template 497), models "FOLDING " + name.
+class CCustomFoldingDlg : public CCustomSampleDlg {
+  public:
+    static constexpr int kTemplateId = 497;
+    CCustomFoldingDlg();
+};
+
+}  // namespace models::standard

@@ -1,0 +1,981 @@
+#include "models/standard/EcmaDlg.h"
+
+#include <cfloat>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+
+#include "models/standard/EcmaEnabling.h"
+#include "models/standard/EcmaValidation.h"
+#include "models/standard/ModelPictures.h"
+#include "models/standard/NameTests.h"
+#include "platform/text/Format.h"
+#include "platform/text/IntParse.h"
+
+namespace models::standard {
+
+namespace res = platform::res;
+using platform::ui::Notify;
+
+namespace {
+
+res::ControlTemplate Ctl(int id, res::ControlKind kind, std::string text, int x, int y, int cx,
+                         int cy, unsigned style) {
+    res::ControlTemplate c;
+    c.id = id;
+    c.kind = kind;
+    c.text = std::move(text);
+    c.x = x;
+    c.y = y;
+    c.cx = cx;
+    c.cy = cy;
+    c.style = style;
+    return c;
+}
+
+// A label and its field in one row of the three columns.
+struct Row {
+    int labelId;
+    const char* label;  // the template's own (Polish) text; the owner's texts replace it
+    int fieldId;        // 0: an empty row
+};
+
+res::DialogTemplate MakeTemplate() {
+    using K = res::ControlKind;
+    namespace st = res::style;
+    using D = CEcmaDlg;
+    const unsigned edit = st::TabStop | st::AutoHScroll;
+    res::DialogTemplate d;
+    d.id = CEcmaDlg::kTemplateId;
+    d.caption = "Parametry pudełka - standard ECMA";
+    d.cx = 663;
+    d.cy = 366;
+    auto add = [&](int id, K kind, std::string text, int x, int y, int cx, int cy,
+                   unsigned style) -> res::ControlTemplate& {
+        d.controls.push_back(Ctl(id, kind, std::move(text), x, y, cx, cy, style));
+        return d.controls.back();
+    };
+    auto column = [&](int labelX, int fieldX, int top, std::initializer_list<Row> rows) {
+        int y = top;
+        for (const Row& r : rows) {
+            if (r.fieldId != 0) {
+                add(r.labelId, K::Static, r.label, labelX, y + 2, 145, 8, 0);
+                add(r.fieldId, K::Edit, "", fieldX, y, 64, 13, edit);
+            }
+            y += 16;
+        }
+    };
+
+    // Column one: the style, the closing type and the main dimensions.
+    add(D::ModelLabelStatic, K::Static, "Typ pudełka:", 8, 10, 145, 8, 0);
+    auto& models = add(D::ModelList, K::ComboBox, "", 157, 8, 198, 200,
+                       st::TabStop | st::DropDownList | st::VScroll);
+    for (const char* text : EcmaModelTexts()) models.items.emplace_back(text);
+    add(D::ClosingTypeLabelStatic, K::Static, "Zamykanie pudełka:", 8, 26, 145, 8, 0);
+    auto& closing = add(D::ClosingCombo, K::ComboBox, "", 157, 24, 160, 80,
+                        st::TabStop | st::DropDownList | st::VScroll);
+    closing.items = {"Bez zamka", "Zamek pocztowy", "Wycięcie na kciuk"};
+    column(8, 157, 40,
+           {{D::ThicknessLabelStatic, "Grubość materiału:", D::ThicknessEdit},
+            {D::LLabelStatic, "Długość (L):", D::LEdit},
+            {D::WLabelStatic, "Szerokość (W):", D::WEdit},
+            {D::HLabelStatic, "Wysokość (H):", D::HEdit},
+            {D::L2LabelStatic, "Długość górnej krawędzi (L2):", D::L2Edit},
+            {D::W2LabelStatic, "Szerokość górnej krawędzi (W2):", D::W2Edit},
+            {D::H2LabelStatic, "Wysokość wieka (H2):", D::H2Edit},
+            {0, nullptr, 0},
+            {D::GFLabelStatic, "Zakładka klejowa (GF):", D::GFEdit},
+            {D::SCLabelStatic, "Stopniowanie bigów (SC):", D::SCEdit},
+            {D::DHLabelStatic, "Klapka wewnętrzna (kurzowa) (DH):", D::DHEdit}});
+    add(D::InnerFlapSlotCheck, K::CheckBox, "Slot klapki wewnętrznej (kurzowej):", 8, 216, 213, 10,
+        st::TabStop | st::Auto | st::LeftText);
+    // Column two: slits, flaps, cut-outs, angles and the bottom locks.
+    column(225, 374, 40,
+           {{D::SLLabelStatic, "Długość szczeliny (SL):", D::SLEdit},
+            {D::W1LabelStatic, "Szerokość ściany (W1):", D::W1Edit},
+            {0, nullptr, 0},
+            {D::TFHLabelStatic, "Wysokość klapki zamykającej (TFH):", D::TFHEdit},
+            {D::SLHLabelStatic, "Wysokość nóg podporowych (SLH):", D::SLHEdit},
+            {D::DLCBLabelStatic, "Wycięcie w dnie (DLCB)", D::DLCBEdit},
+            {D::BEALabelStatic, "Kąt tylnej krawędzi dna (BEA):", D::BEAEdit},
+            {D::MFALabelStatic, "Kąt zakładki środkowej dna (MFA):", D::MFAEdit},
+            {D::BottomLLLLabelStatic, "Długość zamka dna na długości (LLL):", D::BottomLLLEdit},
+            {D::BottomLLWLabelStatic, "Długość zamka dna na szerokości (LLW):", D::BottomLLWEdit},
+            {D::BottomLocksLLabelStatic, "Ilość zamków dna na długości:", D::BottomLocksLEdit},
+            {D::BottomLocksWLabelStatic, "Ilość zamków dna na szerokości:", D::BottomLocksWEdit}});
+    // Column three: the lid locks, the cells, overlap, thumb cut and the lid corrections.
+    column(442, 591, 40,
+           {{D::LidLLLLabelStatic, "Długość zamka wieka na długości (LLL):", D::LidLLLEdit},
+            {D::LidLLWLabelStatic, "Długość zamka wieka na szerokości (LLW):", D::LidLLWEdit},
+            {D::LidLocksLLabelStatic, "Ilość zamków wieka na długości:", D::LidLocksLEdit},
+            {D::LidLocksWLabelStatic, "Ilość zamków wieka na szerokości:", D::LidLocksWEdit},
+            {D::CellsAlongLLabelStatic, "Liczba celi wzdłuż długości:", D::CellsAlongLEdit},
+            {D::CellsAlongWLabelStatic, "Liczba celi wzdłuż szerokości:", D::CellsAlongWEdit},
+            {D::OLabelStatic, "Zakładka dna (O):", D::OEdit},
+            {D::TCLabelStatic, "Promień wycięcia na kciuk (TC):", D::TCEdit},
+            {0, nullptr, 0},
+            {D::LidLengthCorrectionLabelStatic,
+             "Korekcja długości wieka (+ lub -):", D::LidLengthCorrectionEdit},
+            {D::LidWidthCorrectionLabelStatic,
+             "Korekcja szerokości wieka (+ lub -):", D::LidWidthCorrectionEdit}});
+    // The style picture and the fixed sketch of the abbreviations beside it.
+    add(D::Picture, K::Picture, "", 8, 236, 136, 126, 0).imageId =
+        ModelPictureImageId(kStartPicture);
+    add(D::FixedPicture, K::Picture, "", 132, 236, 371, 102, 0).imageId =
+        ModelPictureImageId(kEcmaLegendPicture);
+    add(D::View2DButton, K::RadioButton, "Widok 2D", 8, 345, 64, 12,
+        st::TabStop | st::Group | st::Auto);
+    add(D::View3DButton, K::RadioButton, "Widok 3D", 80, 345, 64, 12, st::Auto);
+    add(D::OkButton, K::Button, "OK", 448, 345, 60, 14, st::TabStop | st::DefaultButton);
+    add(D::CancelButton, K::Button, "Anuluj", 516, 345, 60, 14, st::TabStop);
+    return d;
+}
+
+const res::DialogTemplate& EcmaTemplate() {
+    static const res::DialogTemplate t = MakeTemplate();
+    return t;
+}
+
+// Reads digits with '.' or ',' as decimal point (the last one counts) from text that holds
+// only digits and separators. Long digit strings saturate, so that no rule's arithmetic on
+// the number can leave the finite range.
+double ReadDigits(std::string_view digits) {
+    // Digits beyond the 17th significant one cannot change a double; they only move the
+    // decimal point, so they are counted instead of accumulated.
+    double value = 0.0;
+    int significant = 0;
+    int dropped = 0;   // digits left out of value
+    int decimals = 0;  // digits after the last separator
+    for (const char c : digits) {
+        if (c == '.' || c == ',') {
+            decimals = 0;
+            continue;
+        }
+        ++decimals;
+        if (significant < 17) {
+            value = value * 10.0 + (c - '0');
+            if (value != 0.0) ++significant;
+        } else {
+            ++dropped;
+        }
+    }
+    if (digits.find_first_of(".,") == std::string_view::npos) decimals = 0;
+    const int exponent = dropped - decimals;
+    if (exponent > 0)
+        value *= std::pow(10.0, exponent);
+    else if (exponent < 0)
+        value /= std::pow(10.0, -exponent);
+    if (!std::isfinite(value)) return value > 0 ? CEcmaDlg::kLargestNumber : 0.0;
+    return value > CEcmaDlg::kLargestNumber ? CEcmaDlg::kLargestNumber : value;
+}
+
+bool IsDigitOrSeparator(char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == ',';
+}
+
+// A float that can hold the number; 0 for a number beyond its range.
+float ToFloat(double v) {
+    return (std::isfinite(v) && std::fabs(v) <= static_cast<double>(FLT_MAX))
+               ? static_cast<float>(v)
+               : 0.0f;
+}
+
+template <class T>
+bool ValueChanged(T now, const std::optional<T>& atFocus) {
+    return !atFocus || now != *atFocus;
+}
+
+}  // namespace
+
+CEcmaDlg::CEcmaDlg() : Dialog(EcmaTemplate()) {
+    BindHandlers();
+}
+
+CEcmaDlg::~CEcmaDlg() = default;
+
+// ---- numbers ------------------------------------------------------------------------------
+
+double CEcmaDlg::ParseUnsigned(std::string text) {
+    std::string kept;
+    for (char c : text)
+        if (IsDigitOrSeparator(c)) kept += c;
+    return ReadDigits(kept);
+}
+
+double CEcmaDlg::ParseSigned(std::string text) {
+    if (text.empty()) return 0.0;
+    std::string_view rest = text;
+    const bool negative = rest.front() == '-';
+    if (negative) rest.remove_prefix(1);
+    if (rest.empty()) return 0.0;
+    for (char c : rest)
+        if (!IsDigitOrSeparator(c)) return 0.0;
+    const double value = ReadDigits(rest);
+    return negative ? -value : value;
+}
+
+std::string CEcmaDlg::NumberText(double value) {
+    std::string s = platform::text::Format("%.2f", std::isfinite(value) ? value : 0.0);
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+// ---- data exchange ------------------------------------------------------------------------
+
+bool CEcmaDlg::Pull() {
+    return UpdateData(true);
+}
+
+void CEcmaDlg::Push() {
+    UpdateData(false);
+}
+
+void CEcmaDlg::DoDataExchange(platform::ui::DataExchange& dx) {
+    dx.Text(BEAEdit, BEAText);
+    dx.UInt(CellsAlongLEdit, CellsAlongL);
+    dx.UInt(CellsAlongWEdit, CellsAlongW);
+    dx.Text(DLCBEdit, DLCBText);
+    dx.Text(TFHEdit, TFHText);
+    dx.Text(SLHEdit, SLHText);
+    dx.Text(GFEdit, GFText);
+    dx.Text(HEdit, HText);
+    dx.Text(H2Edit, H2Text);
+    dx.Text(LEdit, LText);
+    dx.Text(L2Edit, L2Text);
+    dx.Text(BottomLLLEdit, BottomLLLText);
+    dx.Text(BottomLLWEdit, BottomLLWText);
+    dx.Text(LidLLLEdit, LidLLLText);
+    dx.Text(LidLLWEdit, LidLLWText);
+    dx.Text(LidLengthCorrectionEdit, LidLengthCorrectionText);
+    dx.Text(LidWidthCorrectionEdit, LidWidthCorrectionText);
+    dx.UInt(BottomLocksLEdit, BottomLocksL);
+    dx.UInt(BottomLocksWEdit, BottomLocksW);
+    dx.UInt(LidLocksLEdit, LidLocksL);
+    dx.UInt(LidLocksWEdit, LidLocksW);
+    dx.ComboIndex(ClosingCombo, ClosingType);
+    dx.Text(MFAEdit, MFAText);
+    dx.Text(OEdit, OText);
+    dx.Text(SLEdit, SLText);
+    dx.Text(SCEdit, SCText);
+    dx.Text(TCEdit, TCText);
+    dx.Text(ThicknessEdit, ThicknessText);
+    dx.ComboText(ModelList, ModelCode);
+    dx.Text(W1Edit, W1Text);
+    dx.Text(WEdit, WText);
+    dx.Text(W2Edit, W2Text);
+    dx.Check(InnerFlapSlotCheck, InnerFlapSlot);
+    dx.Radio(View2DButton, ViewMode);
+    dx.Text(L2LabelStatic, L2Label);
+    dx.Text(W2LabelStatic, W2Label);
+    dx.Text(W1LabelStatic, W1Label);
+    dx.Text(BEALabelStatic, BEALabel);
+    dx.Text(CellsAlongLLabelStatic, CellsAlongLLabel);
+    dx.Text(CellsAlongWLabelStatic, CellsAlongWLabel);
+    dx.Text(DLCBLabelStatic, DLCBLabel);
+    dx.Text(DHLabelStatic, DHLabel);
+    dx.Text(TFHLabelStatic, TFHLabel);
+    dx.Text(SLHLabelStatic, SLHLabel);
+    dx.Text(GFLabelStatic, GFLabel);
+    dx.Text(HLabelStatic, HLabel);
+    dx.Text(H2LabelStatic, H2Label);
+    dx.Text(LLabelStatic, LLabel);
+    dx.Text(ModelLabelStatic, ModelLabel);
+    dx.Text(WLabelStatic, WLabel);
+    dx.Text(ThicknessLabelStatic, ThicknessLabel);
+    dx.Text(TCLabelStatic, TCLabel);
+    dx.Text(ClosingTypeLabelStatic, ClosingTypeLabel);
+    dx.Text(MFALabelStatic, MFALabel);
+    dx.Text(OLabelStatic, OLabel);
+    dx.Text(SLLabelStatic, SLLabel);
+    dx.Text(SCLabelStatic, SCLabel);
+    dx.Text(BottomLLLLabelStatic, BottomLLLLabel);
+    dx.Text(BottomLocksLLabelStatic, BottomLocksLLabel);
+    dx.Text(LidLLLLabelStatic, LidLLLLabel);
+    dx.Text(LidLocksLLabelStatic, LidLocksLLabel);
+    dx.Text(LidLLWLabelStatic, LidLLWLabel);
+    dx.Text(LidLocksWLabelStatic, LidLocksWLabel);
+    dx.Text(BottomLLWLabelStatic, BottomLLWLabel);
+    dx.Text(BottomLocksWLabelStatic, BottomLocksWLabel);
+    dx.Text(LidLengthCorrectionLabelStatic, LidLengthCorrectionLabel);
+    dx.Text(LidWidthCorrectionLabelStatic, LidWidthCorrectionLabel);
+    dx.Text(DHEdit, DHText);
+}
+
+// ---- handlers -----------------------------------------------------------------------------
+
+void CEcmaDlg::BindHandlers() {
+    // Fields whose number is remembered when they get the focus.
+    struct Remember {
+        int id;
+        std::function<void()> keep;
+    };
+    const Remember remember[] = {
+        {LEdit, [this] { LAtFocus = L; }},
+        {L2Edit, [this] { L2AtFocus = L2; }},
+        {WEdit, [this] { WAtFocus = W; }},
+        {W2Edit, [this] { W2AtFocus = W2; }},
+        {HEdit, [this] { HAtFocus = H; }},
+        {BottomLocksLEdit, [this] { BottomLocksLAtFocus = BottomLocksL; }},
+        {BottomLocksWEdit, [this] { BottomLocksWAtFocus = BottomLocksW; }},
+        {LidLocksLEdit, [this] { LidLocksLAtFocus = LidLocksL; }},
+        {LidLocksWEdit, [this] { LidLocksWAtFocus = LidLocksW; }},
+        {ThicknessEdit, [this] { ThicknessAtFocus = Thickness; }},
+        {SCEdit, [this] { SCAtFocus = SC; }},
+        {TFHEdit, [this] { TFHAtFocus = TFH; }},
+        {CellsAlongLEdit, [this] { CellsAlongLAtFocus = CellsAlongL; }},
+        {SLHEdit, [] {}},
+    };
+    for (const Remember& r : remember) {
+        auto handler = [this, keep = r.keep] {
+            Pull();
+            keep();
+        };
+        setFocus_.emplace_back(r.id, handler);
+        On(r.id, Notify::SetFocus, handler);
+    }
+
+    // Fields without dependants: parse, show the number again.
+    struct Plain {
+        int id;
+        std::string CEcmaDlg::*text;
+        double CEcmaDlg::*value;
+    };
+    const Plain plain[] = {
+        {BEAEdit, &CEcmaDlg::BEAText, &CEcmaDlg::BEA},
+        {DLCBEdit, &CEcmaDlg::DLCBText, &CEcmaDlg::DLCB},
+        {OEdit, &CEcmaDlg::OText, &CEcmaDlg::O},
+        {SLHEdit, &CEcmaDlg::SLHText, &CEcmaDlg::SLH},
+        {GFEdit, &CEcmaDlg::GFText, &CEcmaDlg::GF},
+        {MFAEdit, &CEcmaDlg::MFAText, &CEcmaDlg::MFA},
+        {BottomLLLEdit, &CEcmaDlg::BottomLLLText, &CEcmaDlg::BottomLLL},
+        {LidLLLEdit, &CEcmaDlg::LidLLLText, &CEcmaDlg::LidLLL},
+        {LidLLWEdit, &CEcmaDlg::LidLLWText, &CEcmaDlg::LidLLW},
+        {DHEdit, &CEcmaDlg::DHText, &CEcmaDlg::DH},
+        {TCEdit, &CEcmaDlg::TCText, &CEcmaDlg::TC},
+        {SLEdit, &CEcmaDlg::SLText, &CEcmaDlg::SL},
+        {W1Edit, &CEcmaDlg::W1Text, &CEcmaDlg::W1},
+    };
+    for (const Plain& p : plain) {
+        killFocus_.emplace_back(p.id, [this, p] {
+            Pull();
+            ParseField(this->*p.text, this->*p.value);
+            Push();
+        });
+    }
+    // The lid corrections may be negative.
+    const Plain corrections[] = {
+        {LidLengthCorrectionEdit, &CEcmaDlg::LidLengthCorrectionText,
+         &CEcmaDlg::LidLengthCorrection},
+        {LidWidthCorrectionEdit, &CEcmaDlg::LidWidthCorrectionText, &CEcmaDlg::LidWidthCorrection},
+    };
+    for (const Plain& p : corrections) {
+        killFocus_.emplace_back(p.id, [this, p] {
+            Pull();
+            this->*p.value = ParseSigned(this->*p.text);
+            this->*p.text = NumberText(this->*p.value);
+            Push();
+        });
+    }
+    killFocus_.emplace_back(BottomLLWEdit, [this] { OnKillfocusBottomLLW(); });
+    killFocus_.emplace_back(SCEdit, [this] { OnKillfocusSC(); });
+    killFocus_.emplace_back(BottomLocksLEdit, [this] { OnKillfocusBottomLocksL(); });
+    killFocus_.emplace_back(BottomLocksWEdit, [this] { OnKillfocusBottomLocksW(); });
+    killFocus_.emplace_back(LidLocksLEdit, [this] { OnKillfocusLidLocksL(); });
+    killFocus_.emplace_back(LidLocksWEdit, [this] { OnKillfocusLidLocksW(); });
+    killFocus_.emplace_back(CellsAlongLEdit, [this] { OnKillfocusCellsAlongL(); });
+    killFocus_.emplace_back(TFHEdit, [this] { OnKillfocusTFH(); });
+    killFocus_.emplace_back(ThicknessEdit, [this] { OnKillfocusThickness(); });
+    killFocus_.emplace_back(LEdit, [this] { OnKillfocusL(); });
+    killFocus_.emplace_back(WEdit, [this] { OnKillfocusW(); });
+    killFocus_.emplace_back(HEdit, [this] { OnKillfocusH(); });
+    killFocus_.emplace_back(L2Edit, [this] { OnKillfocusL2(); });
+    killFocus_.emplace_back(W2Edit, [this] { OnKillfocusW2(); });
+    killFocus_.emplace_back(H2Edit, [this] { OnKillfocusH2(); });
+    for (const auto& [id, handler] : killFocus_) On(id, Notify::KillFocus, handler);
+
+    On(ModelList, Notify::SelChange, [this] { OnSelchangeModel(); });
+    On(ClosingCombo, Notify::SelChange, [this] { OnSelchangeClosingType(); });
+    On(View2DButton, Notify::Click, [this] { OnSelchangeViewMode(); });
+    On(View3DButton, Notify::Click, [this] { OnSelchangeViewMode(); });
+}
+
+void CEcmaDlg::RunFieldHandlers(int id) {
+    for (const auto& [field, handler] : killFocus_)
+        if (field == id) handler();
+    // The field keeps the focus: what it holds now is what a later change is measured from.
+    for (const auto& [field, handler] : setFocus_)
+        if (field == id) handler();
+}
+
+void CEcmaDlg::ParseField(std::string& text, double& value) {
+    value = ParseUnsigned(text);
+    text = NumberText(value);
+}
+
+bool CEcmaDlg::CountsReadable() const {
+    for (int id : {CellsAlongLEdit, CellsAlongWEdit, BottomLocksLEdit, BottomLocksWEdit,
+                   LidLocksLEdit, LidLocksWEdit}) {
+        const platform::ui::ControlState* c = Control(id);
+        if (c && !platform::text::ParseDdxUInt(c->text, Profile().parse)) return false;
+    }
+    return true;
+}
+
+bool CEcmaDlg::NoOverlap() const {
+    return NoDustFlapOverlap && NoDustFlapOverlap();
+}
+
+// The derivation rules pull first; every handler therefore shows its parsed number before it
+// calls one, so that the designer sees what was understood.
+
+void CEcmaDlg::OnKillfocusSC() {
+    Pull();
+    ParseField(SCText, SC);
+    Push();
+    if (ValueChanged(SC, SCAtFocus)) DeriveDH();
+    Push();
+}
+
+void CEcmaDlg::OnKillfocusBottomLLW() {
+    Pull();
+    ParseField(BottomLLWText, BottomLLW);
+    Push();
+    DeriveTFH();
+}
+
+namespace {
+// Lock length of n locks along a wall; a count below 1 counts as one lock.
+double LockLength(double wall, unsigned n) {
+    const double locks = n < 1 ? 1.0 : static_cast<double>(n);
+    return std::trunc(wall / locks * 0.4);
+}
+}  // namespace
+
+void CEcmaDlg::OnKillfocusBottomLocksL() {
+    Pull();
+    if (ValueChanged(BottomLocksL, BottomLocksLAtFocus)) {
+        BottomLLL = LockLength(L, BottomLocksL);
+        BottomLLLText = NumberText(BottomLLL);
+    }
+    Push();
+}
+
+void CEcmaDlg::OnKillfocusBottomLocksW() {
+    Pull();
+    if (ValueChanged(BottomLocksW, BottomLocksWAtFocus)) {
+        BottomLLW = LockLength(W, BottomLocksW);
+        BottomLLWText = NumberText(BottomLLW);
+    }
+    Push();
+}
+
+void CEcmaDlg::OnKillfocusLidLocksL() {
+    Pull();
+    if (ValueChanged(LidLocksL, LidLocksLAtFocus)) {
+        LidLLL = LockLength(L, LidLocksL);
+        LidLLLText = NumberText(LidLLL);
+    }
+    Push();
+}
+
+void CEcmaDlg::OnKillfocusLidLocksW() {
+    Pull();
+    if (ValueChanged(LidLocksW, LidLocksWAtFocus)) {
+        LidLLW = LockLength(W, LidLocksW);
+        LidLLWText = NumberText(LidLLW);
+    }
+    Push();
+}
+
+namespace {
+// L divided by the cell count; a count below 1 counts as one cell.
+double PerCell(double l, unsigned cells) {
+    return l / (cells < 1 ? 1.0 : cells);
+}
+
+const std::initializer_list<std::string_view> kC2020 = {"C20.20.55.01", "C20.20.55.20",
+                                                        "C20.20.60.01", "C20.20.60.20"};
+
+bool BeginsWithAny(std::string_view name, std::initializer_list<std::string_view> texts) {
+    for (std::string_view t : texts)
+        if (NameBeginsWith(name, t)) return true;
+    return false;
+}
+
+bool ContainsAny(std::string_view name, std::initializer_list<std::string_view> texts) {
+    for (std::string_view t : texts)
+        if (NameContains(name, t)) return true;
+    return false;
+}
+
+bool IsTallLidV2(std::string_view name) {
+    return NameIs(name, "A55.75.01.03 v2") || NameIs(name, "A60.75.00.03 v2");
+}
+
+// W2 in the proportion of L2 to L; W2 is left as it is while L is 0.
+void Proportion(double& w2, double w, double l2, double l) {
+    if (l != 0.0) w2 = w * l2 / l;
+}
+}  // namespace
+
+void CEcmaDlg::OnKillfocusCellsAlongL() {
+    Pull();
+    if (ValueChanged(CellsAlongL, CellsAlongLAtFocus) && NameBeginsWith(ModelCode, "E10.21.00.00"))
+        SLBands(PerCell(L, CellsAlongL));
+    Push();
+}
+
+void CEcmaDlg::OnKillfocusThickness() {
+    Pull();
+    Thickness = ToFloat(ParseUnsigned(ThicknessText));
+    ThicknessText = NumberText(Thickness);
+    if (ValueChanged(Thickness, ThicknessAtFocus)) {
+        H2 = 20;
+        BEA = 5;
+        MFA = 10;
+        SC = Thickness;
+        Push();
+        DeriveGF();
+        DeriveTFH();
+        SLH = 4 * Thickness;
+        SLHText = NumberText(SLH);
+        Push();
+        DeriveDH();
+        DeriveO();
+        DeriveDLCB();
+        DeriveLengthLocks();
+        DeriveWidthLocks();
+        LidLengthCorrection = 0;
+        LidWidthCorrection = 0;
+        LidLengthCorrectionText = NumberText(LidLengthCorrection);
+        LidWidthCorrectionText = NumberText(LidWidthCorrection);
+    }
+    TC = (NameIs(ModelCode, "B10.02.00.00 bottom+lid") ||
+          NameIs(ModelCode, "B10.04.00.00 bottom+lid"))
+             ? 0
+             : 10;
+    SCText = NumberText(SC);
+    GFText = NumberText(GF);
+    TFHText = NumberText(TFH);
+    BEAText = NumberText(BEA);
+    MFAText = NumberText(MFA);
+    H2Text = NumberText(H2);
+    TCText = NumberText(TC);
+    W1Text = NumberText(W1);
+    SLText = NumberText(SL);
+    Push();
+}
+
+void CEcmaDlg::OnKillfocusL() {
+    Pull();
+    ParseField(LText, L);
+    Push();
+    if (!ValueChanged(L, LAtFocus)) return;
+    DeriveLengthLocks();
+    const std::string_view name = ModelCode;
+    if (!ContainsAny(name, {"C20.20.55.01", "C20.20.55.20", "C20.20.60.01", "C20.20.60.20",
+                            "A20.20.04.04", "A55.20.01.04", "A60.20.00.04", "E10.21.00.00"}))
+        SLBands(L);
+    if (NameBeginsWith(name, "E10.21.00.00")) SLBands(PerCell(L, CellsAlongL));
+    if (BeginsWithAny(name, kC2020)) {
+        L2 = std::trunc(1.1 * L);
+        Proportion(W2, W, L2, L);
+        L2Text = NumberText(L2);
+        W2Text = NumberText(W2);
+        Push();
+        OnKillfocusL2Checked(true);
+    }
+    if (NameBeginsWith(name, "F80.51.00.00")) {
+        L2 = 3;
+        if (L > 40) L2 = 5;
+        if (L > 140) L2 = 10;
+        L2Text = NumberText(L2);
+    }
+    Push();
+    if (NameBeginsWith(name, "C10.40.20.20") || NameBeginsWith(name, "C10.40.55.20")) DeriveDH();
+    DeriveGF();
+    DeriveTFH();
+    DeriveDH();
+    if (NameBeginsWith(name, "C10.40.55")) DeriveO();
+    DeriveL2();
+    DeriveW2();
+    Push();
+}
+
+void CEcmaDlg::OnKillfocusW() {
+    Pull();
+    ParseField(WText, W);
+    Push();
+    if (!ValueChanged(W, WAtFocus)) return;
+    DeriveWidthLocks();
+    const std::string_view name = ModelCode;
+    if (!ContainsAny(name, kC2020)) {
+        const std::initializer_list<std::string_view> narrowSlit = {"A20.20.04.04", "A55.20.01.04",
+                                                                    "A60.20.00.04"};
+        if (BeginsWithAny(name, narrowSlit)) {
+            SLBands(W);
+            if (0.3 * W < SL) SL = 0.3 * W;
+        }
+        if (!ContainsAny(name, narrowSlit)) {
+            SL = 6;
+            if (0.6 * W < SL) SL = 0.6 * W;
+        }
+        SLText = NumberText(SL);
+        LidLLW = LockLength(W, LidLocksW);
+        LidLLWText = NumberText(LidLLW);
+        Push();
+        DeriveTFH();
+        DeriveDH();
+    }
+    if (BeginsWithAny(name, kC2020)) {
+        Proportion(W2, W, L2, L);
+        W2Text = NumberText(W2);
+        LidLLW = LockLength(W2, LidLocksW);
+        LidLLWText = NumberText(LidLLW);
+        Push();
+        DeriveTFH();
+        DeriveDH();
+    }
+    Push();
+    DeriveGF();
+    DeriveO();
+    DeriveDLCB();
+    DeriveL2();
+    DeriveW2();
+    Push();
+}
+
+void CEcmaDlg::OnKillfocusH() {
+    Pull();
+    ParseField(HText, H);
+    Push();
+    if (ValueChanged(H, HAtFocus)) {
+        DeriveTFH();
+        DeriveDLCB();
+        DeriveDH();
+    }
+}
+
+void CEcmaDlg::OnKillfocusH2() {
+    Pull();
+    H2 = ParseUnsigned(H2Text);
+    if (IsTallLidV2(ModelCode)) {
+        if (H2 / 3 < TFH) TFH = std::trunc(H2 / 3);
+        TFHText = NumberText(TFH);
+        H2Text = NumberText(H2);
+        Push();
+        DeriveTFH();
+    }
+    H2Text = NumberText(H2);
+    Push();
+}
+
+void CEcmaDlg::OnKillfocusTFH() {
+    Pull();
+    TFH = ParseUnsigned(TFHText);
+    if (IsTallLidV2(ModelCode) && H2 / 3 < TFH) TFH = std::trunc(H2 / 3);
+    TFHText = NumberText(TFH);
+    Push();
+    if (ValueChanged(TFH, TFHAtFocus)) DeriveDH();
+    Push();
+}
+
+void CEcmaDlg::OnKillfocusL2() {
+    OnKillfocusL2Checked(false);
+}
+
+void CEcmaDlg::OnKillfocusL2Checked(bool forceChanged) {
+    Pull();
+    ParseField(L2Text, L2);
+    Push();
+    if ((forceChanged || ValueChanged(L2, L2AtFocus)) && BeginsWithAny(ModelCode, kC2020)) {
+        Proportion(W2, W, L2, L);
+        LidLLL = LockLength(L2, LidLocksL);
+        SLBands(L2);
+        W2Text = NumberText(W2);
+        LidLLLText = NumberText(LidLLL);
+        Push();
+        DeriveDH();
+    }
+    Push();
+}
+
+void CEcmaDlg::OnKillfocusW2() {
+    Pull();
+    ParseField(W2Text, W2);
+    Push();
+    if (ValueChanged(W2, W2AtFocus) && BeginsWithAny(ModelCode, kC2020)) {
+        LidLLW = LockLength(W2, LidLocksW);
+        LidLLWText = NumberText(LidLLW);
+        Push();
+        DeriveDH();
+    }
+    Push();
+}
+
+// ---- dialog events ------------------------------------------------------------------------
+
+bool CEcmaDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    SetCaption(CaptionText);
+    SetItemText(View2DButton, View2DText);
+    SetItemText(View3DButton, View3DText);
+    FillClosingTypeCombo();
+    SetItemText(InnerFlapSlotCheck, InnerFlapSlotText);
+    SetItemText(CancelButton, CancelText);
+    return true;
+}
+
+void CEcmaDlg::OnShowWindow(bool show) {
+    // The steps run when the window hides as well. A count field left unreadable by a
+    // Cancel would then bring up the framework's message over a closing dialog; the values
+    // are reset from the document after a Cancel anyway, so the steps are skipped then.
+    if (!show && !CountsReadable()) return;
+    if (!Confirmed)
+        OnSelchangeModel();
+    else
+        UpdateControlStates();
+    OnSelchangeClosingType();
+    FillClosingTypeCombo();
+    if (DH == kDHNotDerived) DeriveDH();
+}
+
+void CEcmaDlg::OnSelchangeModel() {
+    Pull();
+    if (!ParametersFromDocument) {
+        ClosingType = 0;
+        LidLengthCorrection = 0;
+        LidWidthCorrection = 0;
+        LidLengthCorrectionText = NumberText(LidLengthCorrection);
+        LidWidthCorrectionText = NumberText(LidWidthCorrection);
+    }
+    UpdateControlStates();
+    FillClosingTypeCombo();
+    DeriveDH();
+    Push();
+    if (!ParametersFromDocument) OnKillfocusThickness();
+}
+
+void CEcmaDlg::OnSelchangeClosingType() {
+    Pull();
+    const std::string_view name = ModelCode;
+    auto postal = [this](int type) {
+        return (type == 1 && ClosingKind1 == 1) || (type == 2 && ClosingKind2 == 1);
+    };
+    if (postal(ClosingType)) {
+        EnableControl(TFHEdit, true);
+        EnableControl(SLEdit, true);
+    }
+    if (ClosingType == 0) EnableControl(TCEdit, false);
+    const bool pharmacy = NameContainsAfterStart(name, "v2 Pharmacy");
+    if ((ClosingType == 1 && ClosingKind1 == 2) || pharmacy) EnableControl(TCEdit, true);
+    if ((ClosingType == 2 && ClosingKind2 == 2) || pharmacy) EnableControl(TCEdit, true);
+    struct Group {
+        int mode, lengthId, countId;
+    };
+    const Group groups[] = {
+        {BottomLockModeL, BottomLLLEdit, BottomLocksLEdit},
+        {BottomLockModeW, BottomLLWEdit, BottomLocksWEdit},
+        {LidLockModeL, LidLLLEdit, LidLocksLEdit},
+        {LidLockModeW, LidLLWEdit, LidLocksWEdit},
+    };
+    for (const Group& g : groups) {
+        const bool on = g.mode == 2 || (g.mode == 1 && ClosingType == 1);
+        EnableControl(g.lengthId, on);
+        EnableControl(g.countId, on);
+    }
+    if (NameIs(name, "B10.02.00.00 bottom+lid") || NameIs(name, "B10.04.00.00 bottom+lid"))
+        EnableControl(TCEdit, true);
+    if (NameIs(name, "F60.92.00.00")) {
+        EnableControl(BottomLocksWEdit, false);
+        BottomLocksW = 1;
+    }
+    if (NameIs(name, "A55.75.01.03") || NameIs(name, "A60.75.00.03") ||
+        NameIs(name, "A55.75.01.03 v2") || NameIs(name, "A60.75.00.03 v2")) {
+        EnableControl(LidLocksLEdit, false);
+        LidLocksL = 1;
+    }
+    Push();
+}
+
+void CEcmaDlg::FillClosingTypeCombo() {
+    Pull();
+    const int kept = ClosingType;
+    auto kindText = [this](int kind) {
+        return kind >= 0 && kind <= 2 ? ClosingKindText[kind] : std::string();
+    };
+    InsertString(ClosingCombo, 0, ClosingKindText[0]);
+    InsertString(ClosingCombo, 1, kindText(ClosingKind1));
+    InsertString(ClosingCombo, 2, kindText(ClosingKind2));
+    DeleteString(ClosingCombo, 5);
+    DeleteString(ClosingCombo, 4);
+    DeleteString(ClosingCombo, 3);
+    ClosingType = kept;
+    Push();
+}
+
+void CEcmaDlg::OnSelchangeViewMode() {
+    Pull();
+    UpdateControlStates();
+}
+
+void CEcmaDlg::UpdateControlStates() {
+    const EcmaControlStates s = EcmaControlStatesFor(ModelCode);
+    for (int i = 0; i < kEcmaControlCount; ++i)
+        EnableControl(EcmaControlId(static_cast<EcmaControl>(i)), s.Enabled[i]);
+    BottomLockModeL = s.BottomLockModeL;
+    BottomLockModeW = s.BottomLockModeW;
+    LidLockModeL = s.LidLockModeL;
+    LidLockModeW = s.LidLockModeW;
+    ClosingKind1 = s.ClosingKind1;
+    ClosingKind2 = s.ClosingKind2;
+    auto caption = [this](EcmaCaption c) -> const std::string& {
+        switch (c) {
+            case EcmaCaption::TopEdgeLength:
+                return TopEdgeLengthText;
+            case EcmaCaption::TopEdgeWidth:
+                return TopEdgeWidthText;
+            case EcmaCaption::WallWidth:
+                return WallWidthText;
+            case EcmaCaption::TopperWidth:
+                return TopperWidthText;
+            case EcmaCaption::TopperHeight:
+                return TopperHeightText;
+            case EcmaCaption::HandleWidth:
+                return HandleWidthText;
+            case EcmaCaption::HandleHeight:
+                return HandleHeightText;
+            case EcmaCaption::NotchWall:
+                return NotchWallText;
+            case EcmaCaption::TopCupDiameter:
+                return TopCupDiameterText;
+            case EcmaCaption::BottomCupDiameter:
+                return BottomCupDiameterText;
+            case EcmaCaption::CornerRadius:
+                return CornerRadiusText;
+        }
+        return TopEdgeLengthText;
+    };
+    L2Label = caption(s.L2Label);
+    W2Label = caption(s.W2Label);
+    W1Label = caption(s.W1Label);
+    ShowModelPicture();
+}
+
+void CEcmaDlg::ShowModelPicture() {
+    const EcmaPicture p = EcmaModelPicture(ModelCode, ViewMode);
+    if (p.EnableClosingType) EnableControl(ClosingCombo, true);
+    SetControlImage(Picture, ModelPictureImageId(p.Picture));
+    Push();
+}
+
+void CEcmaDlg::OnPaint(platform::gfx::Canvas&) {}
+
+void CEcmaDlg::OnOK() {
+    // OK by Enter takes the number being typed, as a click on OK (which moves the focus and
+    // so ends the field's editing) does.
+    // A count that is not a whole number keeps the dialog open with the focus in the field.
+    if (!Pull()) return;
+    RunFieldHandlers(FocusId());
+    Pull();
+    Confirmed = true;
+    EcmaCheckInput in;
+    in.ModelCode = ModelCode;
+    in.L = L, in.W = W, in.H = H, in.L2 = L2, in.W2 = W2, in.H2 = H2, in.GF = GF, in.SC = SC;
+    in.SL = SL, in.TFH = TFH, in.BEA = BEA, in.MFA = MFA, in.BottomLLL = BottomLLL;
+    in.BottomLLW = BottomLLW, in.LidLLL = LidLLL, in.LidLLW = LidLLW, in.O = O;
+    in.Thickness = Thickness;
+    in.BottomLocksL = BottomLocksL, in.BottomLocksW = BottomLocksW, in.LidLocksL = LidLocksL;
+    in.LidLocksW = LidLocksW, in.CellsAlongL = CellsAlongL;
+    in.WEdit = IsControlEnabled(WEdit), in.HEdit = IsControlEnabled(HEdit);
+    in.H2Edit = IsControlEnabled(H2Edit), in.GFEdit = IsControlEnabled(GFEdit);
+    in.TFHEdit = IsControlEnabled(TFHEdit), in.SCEdit = IsControlEnabled(SCEdit);
+    in.BEAEdit = IsControlEnabled(BEAEdit), in.MFAEdit = IsControlEnabled(MFAEdit);
+    in.BottomLLLEdit = IsControlEnabled(BottomLLLEdit), in.SLEdit = IsControlEnabled(SLEdit);
+    in.BottomLLWEdit = IsControlEnabled(BottomLLWEdit);
+    in.LidLLLEdit = IsControlEnabled(LidLLLEdit), in.LidLLWEdit = IsControlEnabled(LidLLWEdit);
+    in.OEdit = IsControlEnabled(OEdit);
+    const std::vector<EcmaFault> faults = CheckEcmaParameters(in);
+    if (!faults.empty()) {
+        Confirmed = false;
+        std::vector<std::string> messages;
+        for (EcmaFault f : faults) messages.push_back(FaultText(f));
+        const int answer = platform::ui::MessageBox(
+            this, EcmaFaultListText(messages, GenerateAnywayText),
+            platform::ui::Caption::Of(IncorrectDataText), platform::ui::Buttons::OkCancel);
+        if (answer != platform::ui::kOk) return;
+    }
+    Confirmed = true;
+    Dialog::OnOK();
+}
+
+const std::string& CEcmaDlg::FaultText(EcmaFault fault) const {
+    switch (fault) {
+        case EcmaFault::NoStyle:
+            return NoStyleText;
+        case EcmaFault::Length:
+            return TooSmallLengthText;
+        case EcmaFault::Width:
+            return TooSmallWidthText;
+        case EcmaFault::Height:
+            return TooSmallHeightText;
+        case EcmaFault::LidHeight:
+            return TooSmallLidHeightText;
+        case EcmaFault::NarrowGlueFlap:
+            return NarrowGlueFlapText;
+        case EcmaFault::WideGlueFlap:
+            return WideGlueFlapText;
+        case EcmaFault::HighTuckFlap:
+            return HighTuckFlapText;
+        case EcmaFault::StepCrease:
+            return StepCreaseText;
+        case EcmaFault::LengthBelowWidth:
+            return LengthBelowWidthText;
+        case EcmaFault::BackEdgeAngle:
+            return BackEdgeAngleText;
+        case EcmaFault::MiddleFlapAngle:
+            return MiddleFlapAngleText;
+        case EcmaFault::BottomLengthLock:
+            return BottomLengthLockText;
+        case EcmaFault::BottomWidthLock:
+            return BottomWidthLockText;
+        case EcmaFault::LidLengthLock:
+            return LidLengthLockText;
+        case EcmaFault::LidWidthLock:
+            return LidWidthLockText;
+        case EcmaFault::OverlapOverHalfWidth:
+            return OverlapHalfWidthText;
+        case EcmaFault::OverlapOverWidth:
+            return OverlapWidthText;
+        case EcmaFault::HeightOverLength:
+            return HeightOverLengthText;
+        case EcmaFault::HeightOverHalfLength:
+            return HeightOverHalfLengthText;
+        case EcmaFault::HeightOverHalfWidth:
+            return HeightOverHalfWidthText;
+        case EcmaFault::Slit:
+            return SlitText;
+        case EcmaFault::CupTop:
+            return CupTopText;
+        case EcmaFault::CupTopRow:
+            return CupTopRowText;
+        case EcmaFault::CupBottomRow:
+            return CupBottomRowText;
+        case EcmaFault::TopperWideForLength:
+            return TopperWideForLengthText;
+        case EcmaFault::TopperHighForWidth:
+            return TopperHighForWidthText;
+        case EcmaFault::TopperNarrow:
+            return TopperNarrowText;
+        case EcmaFault::TopperLow:
+            return TopperLowText;
+        case EcmaFault::TopperWideForWidth:
+            return TopperWideForWidthText;
+        case EcmaFault::TopperHighForLength:
+            return TopperHighForLengthText;
+    }
+    return NoStyleText;
+}
+
+}  // namespace models::standard

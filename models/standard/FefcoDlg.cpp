@@ -1,0 +1,1189 @@
+#include "models/standard/FefcoDlg.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <iterator>
+
+#include "models/standard/FefcoDlgTexts.h"
+#include "models/standard/FefcoEnabling.h"
+#include "models/standard/FefcoModels.h"
+#include "models/standard/ModelPictures.h"
+#include "platform/text/Format.h"
+
+namespace models::standard {
+
+using namespace fefcodlg;
+
+namespace {
+
+namespace res = platform::res;
+namespace st = platform::res::style;
+using Kind = res::ControlKind;
+
+res::ControlTemplate C(int id, Kind kind, std::string text, int x, int y, int cx, int cy,
+                       unsigned style = 0) {
+    res::ControlTemplate t;
+    t.id = id;
+    t.kind = kind;
+    t.text = std::move(text);
+    t.x = x;
+    t.y = y;
+    t.cx = cx;
+    t.cy = cy;
+    t.style = style;
+    return t;
+}
+
+bool Is(std::string_view code, std::initializer_list<std::string_view> codes) {
+    for (std::string_view c : codes)
+        if (code == c) return true;
+    return false;
+}
+
+// Rows of the two columns: a label and one or two fields beside it.
+struct Row {
+    int label;
+    int field;
+    int second;  // the outer dimension beside an inner one, 0 when none
+    Kind kind;
+};
+
+res::DialogTemplate MakeTemplate() {
+    res::DialogTemplate d;
+    d.id = kTemplateId;
+    d.caption = "Parametry pudełka - standard FEFCO";
+    d.cx = 650;
+    d.cy = 404;
+    const unsigned edit = st::TabStop | st::AutoHScroll;
+    const unsigned list = st::TabStop | st::DropDownList | st::VScroll;
+    auto labelText = [](int id) -> std::string {
+        if (id == kL2Label) return "Długość górnej krawędzi (L2):";
+        const auto labels = FefcoLabelTexts();
+        const int i = id - kFirstLabel;
+        return i >= 0 && i < static_cast<int>(labels.size()) ? labels[i].pl : "";
+    };
+    auto& c = d.controls;
+
+    const Row left[] = {
+        {1301, kModel, 0, Kind::ComboBox},
+        {1302, kClosingType, 0, Kind::ComboBox},
+        {1308, kFlute, 0, Kind::ComboBox},
+        {1309, kThickness, 0, Kind::Edit},
+        {1303, kL, kOuterL, Kind::Edit},
+        {1304, kW, kOuterW, Kind::Edit},
+        {1305, kH, kOuterH, Kind::Edit},
+        {kL2Label, kL2, 0, Kind::Edit},
+        {1306, kW2, 0, Kind::Edit},
+        {1307, kH2, 0, Kind::Edit},
+        {1310, kGF, 0, Kind::Edit},
+        {1311, kSC, 0, Kind::Edit},
+        {1312, kDH, 0, Kind::Edit},
+        {1313, kSW, 0, Kind::Edit},
+        {1314, kSE, 0, Kind::Edit},
+        {1315, kTFH, 0, Kind::Edit},
+        {kFirstWallLabel, kFirstWall, 0, Kind::ComboBox},
+        {kSlotTypeLabel, kSlotType, 0, Kind::ComboBox},
+    };
+    const Row right[] = {
+        {1316, kDLCB, 0, Kind::Edit},
+        {1317, kBEA, 0, Kind::Edit},
+        {1318, kMFA, 0, Kind::Edit},
+        {1319, kBottomLLL, 0, Kind::Edit},
+        {1320, kBottomLLW, 0, Kind::Edit},
+        {1321, kBottomLocksL, 0, Kind::Edit},
+        {1322, kBottomLocksW, 0, Kind::Edit},
+        {1323, kLidLLL, 0, Kind::Edit},
+        {1324, kLidLLW, 0, Kind::Edit},
+        {1325, kLidLocksL, 0, Kind::Edit},
+        {1326, kLidLocksW, 0, Kind::Edit},
+        {1327, kCellsAlongL, 0, Kind::Edit},
+        {1328, kCellsAlongW, 0, Kind::Edit},
+        {1329, kO, 0, Kind::Edit},
+        {1330, kTC, 0, Kind::Edit},
+        {1331, kLidLengthCorrection, 0, Kind::Edit},
+        {1332, kLidWidthCorrection, 0, Kind::Edit},
+        {kLidHeightCorrectionLabel, kLidHeightCorrection, 0, Kind::Edit},
+    };
+    auto addColumn = [&](const auto& rows, int x, int labelWidth) {
+        int y = 8;
+        for (const Row& r : rows) {
+            c.push_back(C(r.label, Kind::Static, labelText(r.label), x, y + 2, labelWidth, 10,
+                          st::AlignRight));
+            if (r.kind == Kind::ComboBox) {
+                res::ControlTemplate combo = C(r.field, Kind::ComboBox, "", x + labelWidth + 4, y,
+                                               r.field == kModel ? 104 : 80, 120, list);
+                if (r.field == kModel) {
+                    combo.style |= st::Sorted;
+                    for (const FefcoModelRow& row : FefcoModelTable())
+                        combo.items.emplace_back(row.Code);
+                } else if (r.field == kClosingType) {
+                    combo.items = {"Bez zamka", "Zamek pocztowy", "Wycięcie na kciuk"};
+                } else if (r.field == kFlute) {
+                    combo.items = {"F", "E", "B", "C", "EB", "BC"};
+                } else if (r.field == kFirstWall) {
+                    combo.items = {"Długość", "Szerokość"};
+                } else {
+                    combo.items = {"Okrągły", "Kwadratowy"};
+                }
+                c.push_back(std::move(combo));
+            } else {
+                c.push_back(C(r.field, Kind::Edit, "", x + labelWidth + 4, y, 50, 13, edit));
+                if (r.second)
+                    c.push_back(C(r.second, Kind::Edit, "", x + labelWidth + 58, y, 50, 13, edit));
+            }
+            // Native combos stand taller than edits.
+            y += r.kind == Kind::ComboBox ? 18 : 15;
+        }
+    };
+    addColumn(left, 4, 170);
+    addColumn(right, 288, 180);
+
+    // The style picture with its two view buttons, and the fixed legend below.
+    res::ControlTemplate picture = C(kPicture, Kind::Picture, "", 530, 8, 114, 100);
+    picture.imageId = ModelPictureImageId(fefcodlg::kStartPicture);
+    c.push_back(std::move(picture));
+    c.push_back(C(kView2D, Kind::RadioButton, "Widok 2D", 534, 114, 50, 12,
+                  st::TabStop | st::Group | st::Auto));
+    c.push_back(C(kView3D, Kind::RadioButton, "Widok 3D", 590, 114, 50, 12, st::Auto));
+    res::ControlTemplate legend = C(kLegend, Kind::Picture, "", 4, 296, 369, 100, st::Group);
+    legend.imageId = ModelPictureImageId(kFefcoLegendPicture);
+    c.push_back(std::move(legend));
+    c.push_back(C(kOk, Kind::Button, "OK", 530, 380, 54, 16, st::TabStop | st::DefaultButton));
+    c.push_back(C(kCancel, Kind::Button, "Anuluj", 590, 380, 54, 16, st::TabStop));
+    return d;
+}
+
+// The index of a flute (order F, E, B, C, EB, BC) in FluteSC and FluteThickness.
+constexpr std::size_t kArrayIndexOfFlute[6] = {5, 3, 0, 2, 4, 1};
+
+}  // namespace
+
+const platform::res::DialogTemplate& FefcoDialogTemplate() {
+    static const platform::res::DialogTemplate t = MakeTemplate();
+    return t;
+}
+
+CFefcoDlg::CFefcoDlg() : Dialog(FefcoDialogTemplate()) {
+    // The template's own language until the owner fills the texts of the interface language,
+    // so that a dialog shown without them never has blank captions.
+    ApplyFefcoDlgTexts(*this, 1);
+    BindHandlers();
+}
+
+CFefcoDlg::~CFefcoDlg() = default;
+
+// ---- numbers --------------------------------------------------------------------------------
+
+std::string CFefcoDlg::ShowNumber(double value) {
+    if (!std::isfinite(value)) value = 0;
+    std::string s = platform::text::Format("%.2f", value);
+    for (char& ch : s)
+        if (ch == '.') ch = ',';
+    return s;
+}
+
+namespace {
+
+// Digits with separators; the last separator is the decimal point. Digits past the 17th
+// significant one still count for the magnitude but no longer for the value, so a long digit
+// string can never overflow.
+double ParseDigits(std::string_view text) {
+    int separator = -1;
+    int n = 0;
+    for (char ch : text) {
+        if (ch == '.' || ch == ',') separator = n;
+        ++n;
+    }
+    double value = 0;
+    int significant = 0;
+    int dropped = 0;  // digits before the separator that no longer fitted
+    int decimals = 0;
+    int pos = 0;
+    for (char ch : text) {
+        if (ch >= '0' && ch <= '9') {
+            const bool afterPoint = separator >= 0 && pos > separator;
+            if (significant < 17) {
+                value = value * 10 + (ch - '0');
+                if (value > 0) ++significant;
+                if (afterPoint) ++decimals;
+            } else if (!afterPoint) {
+                ++dropped;
+            }
+        }
+        ++pos;
+    }
+    value *= std::pow(10.0, dropped - decimals);
+    return std::isfinite(value) ? value : 0;
+}
+
+}  // namespace
+
+double CFefcoDlg::ParseUnsigned(std::string_view text) {
+    std::string kept;
+    for (char ch : text)
+        if ((ch >= '0' && ch <= '9') || ch == '.' || ch == ',') kept += ch;
+    return ParseDigits(kept);
+}
+
+double CFefcoDlg::ParseSigned(std::string_view text) {
+    if (text.empty()) return 0;
+    bool negative = false;
+    if (text.front() == '-') {
+        negative = true;
+        text.remove_prefix(1);
+    }
+    for (char ch : text)
+        if (!((ch >= '0' && ch <= '9') || ch == '.' || ch == ',')) return 0;
+    const double v = ParseDigits(text);
+    return negative ? -v : v;
+}
+
+void CFefcoDlg::ShowAllValues() {
+    ThicknessText = ShowNumber(Thickness);
+    GFText = ShowNumber(GF);
+    SCText = ShowNumber(SC);
+    DHText = ShowNumber(DH);
+    LText = ShowNumber(L);
+    WText = ShowNumber(W);
+    HText = ShowNumber(H);
+    OuterLText = ShowNumber(OuterL);
+    OuterWText = ShowNumber(OuterW);
+    OuterHText = ShowNumber(OuterH);
+    L2Text = ShowNumber(L2);
+    W2Text = ShowNumber(W2);
+    H2Text = ShowNumber(H2);
+    SWText = ShowNumber(SW);
+    SEText = ShowNumber(SE);
+    TFHText = ShowNumber(TFH);
+    DLCBText = ShowNumber(DLCB);
+    BEAText = ShowNumber(BEA);
+    MFAText = ShowNumber(MFA);
+    BottomLLLText = ShowNumber(BottomLLL);
+    BottomLLWText = ShowNumber(BottomLLW);
+    LidLLLText = ShowNumber(LidLLL);
+    LidLLWText = ShowNumber(LidLLW);
+    OText = ShowNumber(O);
+    TCText = ShowNumber(TC);
+    LidLengthCorrectionText = ShowNumber(LidLengthCorrection);
+    LidWidthCorrectionText = ShowNumber(LidWidthCorrection);
+    LidHeightCorrectionText = ShowNumber(LidHeightCorrection);
+}
+
+// ---- exchange -------------------------------------------------------------------------------
+
+bool CFefcoDlg::Pull() {
+    return UpdateData(true);
+}
+
+void CFefcoDlg::Push() {
+    UpdateData(false);
+}
+
+bool CFefcoDlg::Enabled(int id) const {
+    return IsControlEnabled(id);
+}
+
+int CFefcoDlg::FluteIndex() const {
+    for (std::size_t i = 0; i < kFlutes.size(); ++i)
+        if (FluteCode == kFlutes[i]) return static_cast<int>(i);
+    return -1;
+}
+
+void CFefcoDlg::DoDataExchange(platform::ui::DataExchange& dx) {
+    dx.ComboText(kFlute, FluteCode);
+    dx.Text(kThickness, ThicknessText);
+    dx.Text(kGF, GFText);
+    dx.Text(kSC, SCText);
+    dx.ComboText(kModel, ModelCode);
+    dx.Text(kL, LText);
+    dx.Text(kW, WText);
+    dx.Text(kH, HText);
+    dx.Text(kOuterL, OuterLText);
+    dx.Text(kOuterW, OuterWText);
+    dx.Text(kOuterH, OuterHText);
+    dx.Text(kL2, L2Text);
+    dx.Text(kW2, W2Text);
+    dx.Text(kH2, H2Text);
+    dx.Text(kSW, SWText);
+    dx.Text(kSE, SEText);
+    dx.Text(kTFH, TFHText);
+    dx.Text(kDLCB, DLCBText);
+    dx.Text(kBEA, BEAText);
+    dx.Text(kMFA, MFAText);
+    dx.Text(kBottomLLL, BottomLLLText);
+    dx.Text(kBottomLLW, BottomLLWText);
+    dx.Text(kLidLLL, LidLLLText);
+    dx.Text(kLidLLW, LidLLWText);
+    dx.Text(kO, OText);
+    dx.Text(kTC, TCText);
+    dx.Text(kLidLengthCorrection, LidLengthCorrectionText);
+    dx.Text(kLidWidthCorrection, LidWidthCorrectionText);
+    dx.Text(kLidHeightCorrection, LidHeightCorrectionText);
+    dx.UInt(kBottomLocksL, BottomLocksL);
+    dx.UInt(kBottomLocksW, BottomLocksW);
+    dx.UInt(kLidLocksL, LidLocksL);
+    dx.UInt(kLidLocksW, LidLocksW);
+    dx.UInt(kCellsAlongL, CellsAlongL);
+    dx.UInt(kCellsAlongW, CellsAlongW);
+    dx.ComboIndex(kClosingType, ClosingType);
+    dx.Radio(kView2D, ViewMode);
+    dx.Text(kL2Label, L2Label);
+    dx.Text(kDH, DHText);
+    std::string* labels[] = {
+        &ModelLabel,
+        &ClosingTypeLabel,
+        &LLabel,
+        &WLabel,
+        &HLabel,
+        &W2Label,
+        &H2Label,
+        &FluteLabel,
+        &ThicknessLabel,
+        &GFLabel,
+        &SCLabel,
+        &DHLabel,
+        &SWLabel,
+        &SELabel,
+        &TFHLabel,
+        &DLCBLabel,
+        &BEALabel,
+        &MFALabel,
+        &BottomLLLLabel,
+        &BottomLLWLabel,
+        &BottomLocksLLabel,
+        &BottomLocksWLabel,
+        &LidLLLLabel,
+        &LidLLWLabel,
+        &LidLocksLLabel,
+        &LidLocksWLabel,
+        &CellsAlongLLabel,
+        &CellsAlongWLabel,
+        &OLabel,
+        &TCLabel,
+        &LidLengthCorrectionLabel,
+        &LidWidthCorrectionLabel,
+    };
+    int id = kFirstLabel;
+    for (std::string* label : labels) dx.Text(id++, *label);
+    dx.Text(kLidHeightCorrectionLabel, LidHeightCorrectionLabel);
+    dx.ComboIndex(kFirstWall, FirstWall);
+    dx.Text(kFirstWallLabel, FirstWallLabel);
+    dx.ComboIndex(kSlotType, SlotType);
+    dx.Text(kSlotTypeLabel, SlotTypeLabel);
+}
+
+// ---- handler table --------------------------------------------------------------------------
+
+namespace {
+
+// The focus handlers of every edit: the lose-focus handler and, where the edit remembers its
+// value at focus, the set-focus handler.
+struct EditHandlers {
+    int id;
+    void (CFefcoDlg::*killFocus)();
+    void (CFefcoDlg::*setFocus)();
+};
+
+const EditHandlers kEditHandlers[] = {
+    {kThickness, &CFefcoDlg::OnKillfocusThickness, nullptr},
+    {kGF, &CFefcoDlg::OnKillfocusGF, nullptr},
+    {kSC, &CFefcoDlg::OnKillfocusSC, &CFefcoDlg::OnSetfocusSC},
+    {kDH, &CFefcoDlg::OnKillfocusDH, nullptr},
+    {kL, &CFefcoDlg::OnKillfocusL, &CFefcoDlg::OnSetfocusL},
+    {kW, &CFefcoDlg::OnKillfocusW, &CFefcoDlg::OnSetfocusW},
+    {kH, &CFefcoDlg::OnKillfocusH, &CFefcoDlg::OnSetfocusH},
+    {kOuterL, &CFefcoDlg::OnKillfocusOuterL, &CFefcoDlg::OnSetfocusL},
+    {kOuterW, &CFefcoDlg::OnKillfocusOuterW, &CFefcoDlg::OnSetfocusW},
+    {kOuterH, &CFefcoDlg::OnKillfocusOuterH, &CFefcoDlg::OnSetfocusH},
+    {kL2, &CFefcoDlg::OnKillfocusL2, &CFefcoDlg::OnSetfocusL2},
+    {kW2, &CFefcoDlg::OnKillfocusW2, &CFefcoDlg::OnSetfocusW2},
+    {kH2, &CFefcoDlg::OnKillfocusH2, &CFefcoDlg::OnSetfocusH2},
+    {kSW, &CFefcoDlg::OnKillfocusSW, nullptr},
+    {kSE, &CFefcoDlg::OnKillfocusSE, nullptr},
+    {kTFH, &CFefcoDlg::OnKillfocusTFH, &CFefcoDlg::OnSetfocusTFH},
+    {kDLCB, &CFefcoDlg::OnKillfocusDLCB, nullptr},
+    {kBEA, &CFefcoDlg::OnKillfocusBEA, nullptr},
+    {kMFA, &CFefcoDlg::OnKillfocusMFA, nullptr},
+    {kBottomLLL, &CFefcoDlg::OnKillfocusBottomLLL, nullptr},
+    {kBottomLLW, &CFefcoDlg::OnKillfocusBottomLLW, nullptr},
+    {kLidLLL, &CFefcoDlg::OnKillfocusLidLLL, nullptr},
+    {kLidLLW, &CFefcoDlg::OnKillfocusLidLLW, nullptr},
+    {kO, &CFefcoDlg::OnKillfocusO, nullptr},
+    {kTC, &CFefcoDlg::OnKillfocusTC, nullptr},
+    {kLidLengthCorrection, &CFefcoDlg::OnKillfocusLidLengthCorrection, nullptr},
+    {kLidWidthCorrection, &CFefcoDlg::OnKillfocusLidWidthCorrection, nullptr},
+    {kLidHeightCorrection, &CFefcoDlg::OnKillfocusLidHeightCorrection, nullptr},
+    {kBottomLocksL, &CFefcoDlg::OnKillfocusBottomLocksL, &CFefcoDlg::OnSetfocusBottomLocksL},
+    {kBottomLocksW, &CFefcoDlg::OnKillfocusBottomLocksW, &CFefcoDlg::OnSetfocusBottomLocksW},
+    {kLidLocksL, &CFefcoDlg::OnKillfocusLidLocksL, &CFefcoDlg::OnSetfocusLidLocksL},
+    {kLidLocksW, &CFefcoDlg::OnKillfocusLidLocksW, &CFefcoDlg::OnSetfocusLidLocksW},
+    {kCellsAlongL, &CFefcoDlg::OnKillfocusCellsAlongL, nullptr},
+    {kCellsAlongW, &CFefcoDlg::OnKillfocusCellsAlongW, nullptr},
+};
+static_assert(std::size(kEditHandlers) == 34);
+
+const EditHandlers* HandlersOf(int id) {
+    for (const EditHandlers& h : kEditHandlers)
+        if (h.id == id) return &h;
+    return nullptr;
+}
+
+}  // namespace
+
+void CFefcoDlg::BindHandlers() {
+    using N = platform::ui::Notify;
+    On(kModel, N::SelChange, [this] { OnSelchangeModel(); });
+    On(kFlute, N::SelChange, [this] { OnSelchangeFlute(); });
+    On(kClosingType, N::SelChange, [this] { OnSelchangeClosingType(); });
+    On(kView2D, N::Click, [this] { OnViewModeClicked(); });
+    On(kView3D, N::Click, [this] { OnViewModeClicked(); });
+    for (const EditHandlers& h : kEditHandlers) {
+        const int id = h.id;
+        if (h.setFocus) On(id, N::SetFocus, [this, id] { RunSetFocus(id); });
+        On(id, N::KillFocus, [this, id] { RunKillFocus(id); });
+    }
+}
+
+bool CFefcoDlg::RunSetFocus(int id) {
+    const EditHandlers* h = HandlersOf(id);
+    if (!h || !h->setFocus) return false;
+    (this->*(h->setFocus))();
+    return true;
+}
+
+bool CFefcoDlg::RunKillFocus(int id) {
+    const EditHandlers* h = HandlersOf(id);
+    if (!h) return false;
+    (this->*(h->killFocus))();
+    return true;
+}
+
+// ---- showing --------------------------------------------------------------------------------
+
+bool CFefcoDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    SetCaption(CaptionText);
+    SetItemText(kView2D, View2DText);
+    SetItemText(kView3D, View3DText);
+    FillClosingTypeCombo();
+
+    Pull();
+    const int firstWall = FirstWall, slotType = SlotType;
+    auto replaceItems = [this](int id, const std::array<std::string, 2>& texts) {
+        InsertString(id, 0, texts[0]);
+        InsertString(id, 1, texts[1]);
+        while (GetCount(id) > 2) DeleteString(id, GetCount(id) - 1);
+    };
+    replaceItems(kFirstWall, FirstWallText);
+    replaceItems(kSlotType, SlotTypeText);
+    FirstWall = firstWall;
+    SlotType = slotType;
+    Push();
+
+    SetItemText(kCancel, CancelText);
+    ModelCount = static_cast<int>(FefcoModelTable().size());
+    ComputeOuterDimensions();
+    return true;
+}
+
+void CFefcoDlg::OnShowWindow(bool) {
+    if (!Confirmed) {
+        OnSelchangeModel();
+    } else {
+        Pull();
+        EnableControl(kThickness, true);
+        Push();
+    }
+    UpdateControlStates();
+    OnSelchangeClosingType();
+    FillClosingTypeCombo();
+    if (DH == 1000000) DeriveDH();
+    UpdateThicknessMinusOT();
+}
+
+void CFefcoDlg::OnSelchangeModel() {
+    Pull();
+    EnableControl(kThickness, true);
+    if (!ParametersFromDocument) ClosingType = 0;
+    UpdateControlStates();
+    OnSelchangeClosingType();
+    FillClosingTypeCombo();
+    LAtFocus = WAtFocus = HAtFocus = 0;
+    if (!ParametersFromDocument) {
+        OnKillfocusL();
+        OnKillfocusW();
+        OnKillfocusH();
+    }
+    if (Is(ModelCode, {"0350", "0351", "0717", "0723"})) {
+        W = 0;
+        WText = "0.00";
+    }
+    if (Is(ModelCode, {"0207", "0208"})) {
+        CellsAlongL = 3;
+        CellsAlongW = 2;
+    }
+    Push();
+    if (!ParametersFromDocument) OnSelchangeFlute();
+}
+
+void CFefcoDlg::OnSelchangeClosingType() {
+    Pull();
+    if (ClosingType == 0) EnableControl(kTC, false);
+    if ((ClosingType == 1 && (ClosingKind1 == 1 || ClosingKind1 == 2)) ||
+        (ClosingType == 2 && (ClosingKind2 == 1 || ClosingKind2 == 2)))
+        EnableControl(kTC, true);
+    if (ClosingType == 1) EnableControl(kTFH, true);
+
+    auto group = [this](int mode, int lengthId, int countId) {
+        bool enable;
+        if (mode == 0)
+            enable = false;
+        else if (mode == 1)
+            enable = ClosingType == 1;
+        else if (mode == 2)
+            enable = true;
+        else
+            return;
+        EnableControl(lengthId, enable);
+        EnableControl(countId, enable);
+    };
+    group(BottomLockModeL, kBottomLLL, kBottomLocksL);
+    group(BottomLockModeW, kBottomLLW, kBottomLocksW);
+    group(LidLockModeL, kLidLLL, kLidLocksL);
+    group(LidLockModeW, kLidLLW, kLidLocksW);
+
+    if (ModelCode == "0351") EnableControl(kLidLocksL, false);
+    if (Is(ModelCode, {"0300", "0301", "0302", "0303", "0304 v1", "0304 v2", "0307",    "0309",
+                       "0310", "0312", "0313", "0314", "0320",    "0321",    "0321 v2", "0323",
+                       "0330", "0331", "0432", "0771", "0772",    "0774",    "0931 v2"}))
+        EnableControl(kTC, true);
+    if (Is(ModelCode, {"0409", "0410", "0410 v2", "0426", "0427", "0427 v2", "0429", "0471"}))
+        EnableControl(kTFH, ClosingType == 1);
+    Push();
+}
+
+void CFefcoDlg::FillClosingTypeCombo() {
+    Pull();
+    const int kept = ClosingType;
+    auto kindText = [this](int kind) {
+        return kind >= 0 && kind <= 2 ? ClosingKindText[static_cast<std::size_t>(kind)]
+                                      : std::string();
+    };
+    InsertString(kClosingType, 0, kindText(0));
+    InsertString(kClosingType, 1, kindText(ClosingKind1));
+    InsertString(kClosingType, 2, kindText(ClosingKind2));
+    while (GetCount(kClosingType) > 3) DeleteString(kClosingType, GetCount(kClosingType) - 1);
+    ClosingType = kept;
+    Push();
+}
+
+void CFefcoDlg::OnViewModeClicked() {
+    Pull();
+    UpdateControlStates();
+}
+
+void CFefcoDlg::OnSelchangeFlute() {
+    Pull();
+    const int f = FluteIndex();
+    if (f >= 0) {
+        const std::size_t i = static_cast<std::size_t>(f);
+        static constexpr double kSE[6] = {0, 0, 1, 2, 3, 4};
+        static constexpr double kSC[6] = {0.5, 1, 2, 3, 4, 5};
+        static constexpr double kSW[6] = {3, 4, 6, 6, 6, 8};
+        static constexpr double kH2[6] = {20, 25, 30, 40, 50, 60};
+        SE = kSE[i];
+        SC = kSC[i];
+        SW = kSW[i];
+        if (H2 == 0) H2 = kH2[i];
+        Thickness = static_cast<float>(FluteThickness[kArrayIndexOfFlute[i]]);
+        PA3 = FrameSettings.PA3[i];
+        BEA = 10;
+        MFA = 20;
+    }
+    ThicknessText = platform::text::Format("%.2f", Thickness);
+    UpdateThicknessMinusOT();
+    if (f >= 0 && Is(ModelCode, {"0200", "0200 2pcs", "0201", "0201 2pcs", "0202", "0202 2pcs",
+                                 "0203", "0203 2pcs", "0204", "0204 2pcs", "0206", "0206 2pcs",
+                                 "0209", "0209 2pcs", "0230", "0231", "0320"}))
+        SC = FluteSC[kArrayIndexOfFlute[static_cast<std::size_t>(f)]];
+    if (Is(ModelCode, {"0110", "0901"})) {
+        H = Thickness;
+        HText = ShowNumber(H);
+        OuterH = H;
+        OuterHText = HText;
+    } else if (ModelCode == "0902") {
+        L = Thickness;
+        LText = ShowNumber(L);
+        OuterL = L;
+        OuterLText = LText;
+    } else if (ModelCode == "0903") {
+        W = Thickness;
+        WText = ShowNumber(W);
+        OuterW = W;
+        OuterWText = WText;
+    }
+    SEText = ShowNumber(SE);
+    SCText = ShowNumber(SC);
+    SWText = ShowNumber(SW);
+    GFText = ShowNumber(GF);
+    DLCBText = ShowNumber(DLCB);
+    BEAText = ShowNumber(BEA);
+    MFAText = ShowNumber(MFA);
+    H2Text = ShowNumber(H2);
+    TCText = ShowNumber(TC);
+    ThicknessText = ShowNumber(Thickness);
+    LidLengthCorrection = LidWidthCorrection = LidHeightCorrection = 0;
+    LidLengthCorrectionText = LidWidthCorrectionText = LidHeightCorrectionText = "0.00";
+    Push();
+
+    DeriveGF();
+    if (Is(ModelCode, {"0717", "0723"})) OnKillfocusL();
+    DeriveTFH();
+    if (ModelCode != "0444") DeriveDH();
+    DeriveO();
+    DeriveDLCB();
+    DeriveLengthLocks();
+    DeriveWidthLocks();
+    DeriveL2();
+    DeriveH2();
+    DeriveTC();
+    DeriveCellCounts();
+    ComputeOuterDimensions();
+}
+
+// ---- focus protocol -------------------------------------------------------------------------
+
+void CFefcoDlg::OnSetfocusL() {
+    Pull();
+    LAtFocus = L;
+}
+void CFefcoDlg::OnSetfocusW() {
+    Pull();
+    WAtFocus = W;
+}
+void CFefcoDlg::OnSetfocusH() {
+    Pull();
+    HAtFocus = H;
+}
+void CFefcoDlg::OnSetfocusL2() {
+    Pull();
+    L2AtFocus = L2;
+}
+void CFefcoDlg::OnSetfocusW2() {
+    Pull();
+    W2AtFocus = W2;
+}
+void CFefcoDlg::OnSetfocusH2() {
+    Pull();
+    H2AtFocus = H2;
+}
+void CFefcoDlg::OnSetfocusSC() {
+    Pull();
+    SCAtFocus = SC;
+}
+void CFefcoDlg::OnSetfocusTFH() {
+    Pull();
+    TFHAtFocus = TFH;
+}
+void CFefcoDlg::OnSetfocusBottomLocksL() {
+    Pull();
+    BottomLocksLAtFocus = BottomLocksL;
+}
+void CFefcoDlg::OnSetfocusBottomLocksW() {
+    Pull();
+    BottomLocksWAtFocus = BottomLocksW;
+}
+void CFefcoDlg::OnSetfocusLidLocksL() {
+    Pull();
+    LidLocksLAtFocus = LidLocksL;
+}
+void CFefcoDlg::OnSetfocusLidLocksW() {
+    Pull();
+    LidLocksWAtFocus = LidLocksW;
+}
+
+void CFefcoDlg::PlainEdit(std::string& text, double& value) {
+    Pull();
+    value = ParseUnsigned(text);
+    text = ShowNumber(value);
+    Push();
+}
+
+void CFefcoDlg::OnKillfocusDLCB() {
+    PlainEdit(DLCBText, DLCB);
+}
+void CFefcoDlg::OnKillfocusBEA() {
+    PlainEdit(BEAText, BEA);
+}
+void CFefcoDlg::OnKillfocusMFA() {
+    PlainEdit(MFAText, MFA);
+}
+void CFefcoDlg::OnKillfocusBottomLLL() {
+    PlainEdit(BottomLLLText, BottomLLL);
+}
+void CFefcoDlg::OnKillfocusBottomLLW() {
+    PlainEdit(BottomLLWText, BottomLLW);
+}
+void CFefcoDlg::OnKillfocusLidLLL() {
+    PlainEdit(LidLLLText, LidLLL);
+}
+void CFefcoDlg::OnKillfocusLidLLW() {
+    PlainEdit(LidLLWText, LidLLW);
+}
+void CFefcoDlg::OnKillfocusO() {
+    PlainEdit(OText, O);
+}
+void CFefcoDlg::OnKillfocusSE() {
+    PlainEdit(SEText, SE);
+}
+void CFefcoDlg::OnKillfocusSW() {
+    PlainEdit(SWText, SW);
+}
+void CFefcoDlg::OnKillfocusDH() {
+    PlainEdit(DHText, DH);
+}
+void CFefcoDlg::OnKillfocusTC() {
+    PlainEdit(TCText, TC);
+}
+
+void CFefcoDlg::LidCorrection(std::string& text, double& value) {
+    Pull();
+    value = ParseSigned(text);
+    text = ShowNumber(value);
+    Push();
+    ComputeOuterDimensions();
+}
+
+void CFefcoDlg::OnKillfocusLidLengthCorrection() {
+    LidCorrection(LidLengthCorrectionText, LidLengthCorrection);
+}
+void CFefcoDlg::OnKillfocusLidWidthCorrection() {
+    LidCorrection(LidWidthCorrectionText, LidWidthCorrection);
+}
+void CFefcoDlg::OnKillfocusLidHeightCorrection() {
+    LidCorrection(LidHeightCorrectionText, LidHeightCorrection);
+}
+
+void CFefcoDlg::OnKillfocusGF() {
+    Pull();
+    GF = ParseUnsigned(GFText);
+    Push();
+    LimitGF();
+}
+
+void CFefcoDlg::OnKillfocusSC() {
+    Pull();
+    SC = ParseUnsigned(SCText);
+    SCText = ShowNumber(SC);
+    // Shown before the rule reads the controls again, so the edit keeps the clean text.
+    Push();
+    if (SC != SCAtFocus && ModelCode != "0444") DeriveDH();
+    Push();
+}
+
+void CFefcoDlg::OnKillfocusTFH() {
+    Pull();
+    TFH = ParseUnsigned(TFHText);
+    TFHText = ShowNumber(TFH);
+    Push();
+    if (TFH != TFHAtFocus && ModelCode != "0444") DeriveDH();
+    Push();
+    ComputeOuterDimensions();
+}
+
+void CFefcoDlg::LockCount(unsigned& count, unsigned atFocus, double& length,
+                          std::string& lengthText, double dimension) {
+    Pull();
+    if (count != atFocus) {
+        // A typed count of 0 divides as one lock, so the length stays a number.
+        const unsigned divisor = count < 1 ? 1 : count;
+        length = std::trunc(0.4 * dimension / divisor);
+        lengthText = ShowNumber(length);
+    }
+    Push();
+}
+
+void CFefcoDlg::OnKillfocusBottomLocksL() {
+    LockCount(BottomLocksL, BottomLocksLAtFocus, BottomLLL, BottomLLLText, L);
+}
+void CFefcoDlg::OnKillfocusBottomLocksW() {
+    LockCount(BottomLocksW, BottomLocksWAtFocus, BottomLLW, BottomLLWText, W);
+}
+void CFefcoDlg::OnKillfocusLidLocksL() {
+    LockCount(LidLocksL, LidLocksLAtFocus, LidLLL, LidLLLText, L);
+}
+void CFefcoDlg::OnKillfocusLidLocksW() {
+    LockCount(LidLocksW, LidLocksWAtFocus, LidLLW, LidLLWText, W);
+}
+
+void CFefcoDlg::OnKillfocusCellsAlongL() {
+    const unsigned kept = CellsAlongL;
+    Pull();
+    if (CellsAlongL == kept) return;
+    Push();
+    ComputeOuterDimensions();
+    if (ModelCode == "0872") DeriveLengthLocks();
+}
+
+void CFefcoDlg::OnKillfocusCellsAlongW() {
+    const unsigned kept = CellsAlongW;
+    Pull();
+    if (CellsAlongW == kept) return;
+    Push();
+    ComputeOuterDimensions();
+    if (ModelCode == "0872") DeriveWidthLocks();
+}
+
+void CFefcoDlg::OnKillfocusOuterL() {
+    const std::string kept = OuterLText;
+    Pull();
+    if (OuterLText == kept) return;
+    OuterL = ParseUnsigned(OuterLText);
+    OuterLText = ShowNumber(OuterL);
+    Push();
+    ComputeInnerDimensions();
+    OnKillfocusL();
+}
+
+void CFefcoDlg::OnKillfocusOuterW() {
+    const std::string kept = OuterWText;
+    Pull();
+    if (OuterWText == kept) return;
+    OuterW = ParseUnsigned(OuterWText);
+    OuterWText = ShowNumber(OuterW);
+    Push();
+    ComputeInnerDimensions();
+    if (!Is(ModelCode, {"0946", "0947"})) OnKillfocusW();
+}
+
+void CFefcoDlg::OnKillfocusOuterH() {
+    const std::string kept = OuterHText;
+    Pull();
+    if (OuterHText == kept) return;
+    OuterH = ParseUnsigned(OuterHText);
+    OuterHText = ShowNumber(OuterH);
+    Push();
+    ComputeInnerDimensions();
+    OnKillfocusH();
+}
+
+void CFefcoDlg::OnKillfocusThickness() {
+    Pull();
+    const float previous = Thickness;
+    Thickness = static_cast<float>(ParseUnsigned(ThicknessText));
+    if (Thickness <= 0) Thickness = previous;
+    ThicknessText = ShowNumber(Thickness);
+    Push();
+    UpdateThicknessMinusOT();
+    if (Thickness != previous) {
+        if (ModelCode != "0444") DeriveDH();
+        if (Is(ModelCode, {"0110", "0901"})) {
+            H = Thickness;
+            HText = ShowNumber(H);
+            OuterH = H;
+            OuterHText = HText;
+        } else if (ModelCode == "0902") {
+            L = Thickness;
+            LText = ShowNumber(L);
+            OuterL = L;
+            OuterLText = LText;
+        } else if (ModelCode == "0903") {
+            W = Thickness;
+            WText = ShowNumber(W);
+            OuterW = W;
+            OuterWText = WText;
+        }
+    }
+    Push();
+    ComputeOuterDimensions();
+}
+
+void CFefcoDlg::OnKillfocusL() {
+    Pull();
+    L = ParseUnsigned(LText);
+    LText = ShowNumber(L);
+    if (L == LAtFocus) {
+        Push();
+        return;
+    }
+    const std::string_view m = ModelCode;
+    if (m == "0351") {
+        const double n = std::trunc(0.125 * L);
+        BottomLLL = n;
+        BottomLocksL = 1;
+        LidLLL = n;
+        LidLocksL = 1;
+        BottomLLLText = ShowNumber(BottomLLL);
+        LidLLLText = ShowNumber(LidLLL);
+    } else if (Is(m, {"0717", "0723"})) {
+        W = 2 * L + PA3;
+        WText = ShowNumber(W);
+        if (1.5 * L + 5 * Thickness > H) {
+            H = 1.5 * L + 5 * Thickness;
+            HText = ShowNumber(H);
+        }
+        Push();
+        OnKillfocusW();
+    } else if (Is(m, {"0931", "0931 v2"})) {
+        L2 = L;
+        L2Text = ShowNumber(L2);
+        Push();
+        DeriveTC();
+    } else if (m != "0700 Display01") {
+        Push();
+        DeriveLengthLocks();
+    }
+    if (m == "0217") {
+        H2 = 0.45 * L < 60 ? std::trunc(0.45 * L) : 60;
+        H2Text = ShowNumber(H2);
+    }
+    Push();
+    DeriveGF();
+    DeriveTFH();
+    DeriveDH();
+    DeriveL2();
+    DeriveH2();
+    ComputeOuterDimensions();
+    LText = ShowNumber(L);
+    Push();
+}
+
+void CFefcoDlg::OnKillfocusW() {
+    Pull();
+    W = ParseUnsigned(WText);
+    WText = ShowNumber(W);
+    if (W == WAtFocus) {
+        Push();
+        return;
+    }
+    const std::string_view m = ModelCode;
+    if (Is(m, {"0931", "0931 v2"})) {
+        W2 = W;
+        W2Text = ShowNumber(W2);
+        Push();
+        DeriveTC();
+    } else if (m != "0700 Display02") {
+        Push();
+        DeriveWidthLocks();
+    }
+    Push();
+    DeriveGF();
+    DeriveTFH();
+    DeriveDH();
+    DeriveO();
+    DeriveDLCB();
+    DeriveL2();
+    DeriveW2();
+    ComputeOuterDimensions();
+    WText = ShowNumber(W);
+    Push();
+}
+
+void CFefcoDlg::OnKillfocusH() {
+    Pull();
+    H = ParseUnsigned(HText);
+    if (H != HAtFocus) {
+        const std::string_view m = ModelCode;
+        if (Is(m, {"0717", "0723"})) {
+            if (1.5 * L + 5 * Thickness > H) H = 1.5 * L + 5 * Thickness;
+        } else if (Is(m, {"0771", "0774"})) {
+            W2 = std::trunc(H / 2);
+            if (W / 2 - 10 < W2) W2 = W / 2 - 10;
+            if (m == "0774" && H / std::sqrt(2.0) - 15 < W2)
+                W2 = std::trunc(H / std::sqrt(2.0) - 15);
+            W2Text = ShowNumber(W2);
+        } else if (Is(m, {"0931", "0931 v2"})) {
+            Push();
+            DeriveTC();
+        }
+        HText = ShowNumber(H);
+        Push();
+        DeriveTFH();
+        DeriveDLCB();
+        DeriveDH();
+        DeriveW2();
+        DeriveL2();
+        DeriveH2();
+    }
+    HText = ShowNumber(H);
+    Push();
+    ComputeOuterDimensions();
+}
+
+void CFefcoDlg::OnKillfocusL2() {
+    Pull();
+    L2 = ParseUnsigned(L2Text);
+    if (L2 != L2AtFocus) {
+        if (ModelCode == "0771") {
+            if (L2 > 0.75 * W2) L2 = 0.75 * W2;
+        } else if (Is(ModelCode, {"0931", "0931 v2"})) {
+            Push();
+            DeriveTC();
+        }
+    }
+    L2Text = ShowNumber(L2);
+    Push();
+    ComputeOuterDimensions();
+}
+
+void CFefcoDlg::OnKillfocusW2() {
+    Pull();
+    W2 = ParseUnsigned(W2Text);
+    if (W2 != W2AtFocus) {
+        const std::string_view m = ModelCode;
+        if (m == "0436") {
+            W2Text = ShowNumber(W2);
+            Push();
+            DeriveWidthLocks();
+        } else if (m == "0460") {
+            if (W / 2 < W2) W2 = W / 2;
+            if (H - 10 < W2) W2 = H - 10;
+        } else if (Is(m, {"0771", "0774"})) {
+            if (W2 > H) W2 = H;
+            if (W / 2 - 10 < W2) W2 = W / 2 - 10;
+            if (m == "0774") {
+                if (H / std::sqrt(2.0) - 15 < W2) W2 = std::trunc(H / std::sqrt(2.0) - 15);
+            } else {
+                W2Text = ShowNumber(W2);
+                Push();
+                DeriveL2();
+            }
+        } else if (Is(m, {"0931", "0931 v2"})) {
+            Push();
+            DeriveTC();
+        }
+    }
+    W2Text = ShowNumber(W2);
+    Push();
+    ComputeOuterDimensions();
+}
+
+void CFefcoDlg::OnKillfocusH2() {
+    Pull();
+    H2 = ParseUnsigned(H2Text);
+    if (H2 != H2AtFocus) {
+        if (ModelCode == "0314") {
+            if (H / 2 < H2) H2 = H / 2;
+        } else if (ModelCode == "0801") {
+            if (H2 > H) H2 = H;
+        }
+    }
+    H2Text = ShowNumber(H2);
+    Push();
+    ComputeOuterDimensions();
+}
+
+// ---- style table, enabling and picture ------------------------------------------------------
+
+namespace {
+
+FefcoDimensions DimensionsOf(const CFefcoDlg& d) {
+    FefcoDimensions x;
+    x.L = d.L;
+    x.W = d.W;
+    x.H = d.H;
+    x.L2 = d.L2;
+    x.W2 = d.W2;
+    x.H2 = d.H2;
+    x.TFH = d.TFH;
+    x.LidLengthCorrection = d.LidLengthCorrection;
+    x.LidWidthCorrection = d.LidWidthCorrection;
+    x.LidHeightCorrection = d.LidHeightCorrection;
+    x.Thickness = d.Thickness;
+    x.OT = d.OT;
+    x.ThicknessMinusOT = d.ThicknessMinusOT;
+    x.CellsAlongL = d.CellsAlongL;
+    x.CellsAlongW = d.CellsAlongW;
+    x.OuterL = d.OuterL;
+    x.OuterW = d.OuterW;
+    x.OuterH = d.OuterH;
+    return x;
+}
+
+}  // namespace
+
+void CFefcoDlg::ComputeOuterDimensions() {
+    Pull();
+    FefcoDimensions d = DimensionsOf(*this);
+    models::standard::ComputeOuterDimensions(ModelCode, d);
+    OuterL = d.OuterL;
+    OuterW = d.OuterW;
+    OuterH = d.OuterH;
+    OuterLText = ShowNumber(OuterL);
+    OuterWText = ShowNumber(OuterW);
+    OuterHText = ShowNumber(OuterH);
+    Push();
+}
+
+void CFefcoDlg::ComputeInnerDimensions() {
+    Pull();
+    FefcoDimensions d = DimensionsOf(*this);
+    const InnerDimensionsSet set = models::standard::ComputeInnerDimensions(ModelCode, d);
+    L = d.L;
+    L2 = d.L2;
+    W = d.W;
+    W2 = d.W2;
+    LText = ShowNumber(L);
+    L2Text = ShowNumber(L2);
+    WText = ShowNumber(W);
+    W2Text = ShowNumber(W2);
+    if (set.Height) {
+        H = d.H;
+        HText = ShowNumber(H);
+    }
+    Push();
+}
+
+const std::string& CFefcoDlg::CaptionTextOf(int caption) const {
+    switch (static_cast<FefcoCaption>(caption)) {
+        case FefcoCaption::TopEdgeLength:
+            return TopEdgeLengthText;
+        case FefcoCaption::TopEdgeWidth:
+            return TopEdgeWidthText;
+        case FefcoCaption::LidHeight:
+            return LidHeightText;
+        case FefcoCaption::FrontWallHeight:
+            return FrontWallHeightText;
+        case FefcoCaption::CupDiameter:
+            return CupDiameterText;
+        case FefcoCaption::ObliqueWall:
+            return ObliqueWallText;
+        case FefcoCaption::TopCupDiameter:
+            return TopCupDiameterText;
+        case FefcoCaption::BottomCupDiameter:
+            return BottomCupDiameterText;
+        case FefcoCaption::OuterCellLength:
+            return OuterCellLengthText;
+        case FefcoCaption::OuterCellWidth:
+            return OuterCellWidthText;
+    }
+    return TopEdgeLengthText;
+}
+
+void CFefcoDlg::UpdateControlStates() {
+    const FefcoControlStates s = FefcoControlStatesFor(ModelCode);
+    for (int i = 0; i < kFefcoControlCount; ++i) {
+        const auto control = static_cast<FefcoControl>(i);
+        EnableControl(FefcoControlId(control), s.IsEnabled(control));
+    }
+    BottomLockModeL = s.BottomLockModeL;
+    BottomLockModeW = s.BottomLockModeW;
+    LidLockModeL = s.LidLockModeL;
+    LidLockModeW = s.LidLockModeW;
+    ClosingKind1 = s.ClosingKind1;
+    ClosingKind2 = s.ClosingKind2;
+    L2Label = CaptionTextOf(static_cast<int>(s.L2Label));
+    W2Label = CaptionTextOf(static_cast<int>(s.W2Label));
+    H2Label = CaptionTextOf(static_cast<int>(s.H2Label));
+    ShowModelPicture();
+}
+
+void CFefcoDlg::ShowModelPicture() {
+    const FefcoPicture p = FefcoModelPicture(ModelCode, ViewMode);
+    if (p.L2Label) L2Label = CaptionTextOf(static_cast<int>(*p.L2Label));
+    if (p.W2Label) W2Label = CaptionTextOf(static_cast<int>(*p.W2Label));
+    SetControlImage(kPicture, ModelPictureImageId(p.Picture));
+    Push();
+}
+
+}  // namespace models::standard

@@ -1,0 +1,90 @@
+#pragma once
+#include <functional>
+
+#include "models/standard/CatalogueDialogs.h"
+#include "models/standard/EcmaDlg.h"
+#include "models/standard/FefcoDlg.h"
+#include "view/ViewFrame.h"
+
+namespace doc {
+class CVeltranoDoc;
+}
+namespace view {
+class CVeltranoView;
+}
+
+namespace models::standard {
+
+// Command ids of the model commands (Polish menu / English menu).
+namespace modelcmd {
+inline constexpr int FefcoPl = 32777, FefcoEn = 32780;
+inline constexpr int BoxmakerFefcoPl = 32971, BoxmakerFefcoEn = 33017;
+inline constexpr int EcmaPl = 32778, EcmaEn = 32781;
+inline constexpr int SheetFormsPl = 32847, SheetFormsEn = 32877;
+inline constexpr int CorrugatedSamplesPl = 32848, CorrugatedSamplesEn = 32878;
+inline constexpr int FoldingSamplesPl = 32934, FoldingSamplesEn = 32991;
+}  // namespace modelcmd
+
+// The model commands of one drawing view: Edit > Standards > FEFCO and ECMA, Boxmaker > FEFCO,
+// the sheet forms and the two sample catalogues. It owns the view's model dialogs for the
+// view's whole life (they keep their values between showings), passes the model parameters
+// between them and the document, and regenerates the drawing after OK.
+class ModelCommands : public view::ModelCommands {
+  public:
+    // Binds the commands on the view; the view must outlive this object.
+    explicit ModelCommands(view::CVeltranoView& view);
+    ~ModelCommands() override;
+    ModelCommands(const ModelCommands&) = delete;
+    ModelCommands& operator=(const ModelCommands&) = delete;
+
+    // view::ModelCommands
+    void RegenerateModel(view::CVeltranoView& view) override;
+    void CopyModelToDialog(view::CVeltranoView& view) override;
+
+    void OnFefcoStandard();
+    void OnBoxmakerFefco();
+    void OnEcmaStandard();
+    void OnSheetForms();
+    void OnCorrugatedSamples();
+    void OnFoldingCartonSamples();
+
+    // The editing command that merges the collinear overlapping knife lines of the current
+    // layer; the forms command runs it after the regeneration. Not set: nothing is merged.
+    std::function<void(view::CVeltranoView&)> ReduceOverlappingLines;
+
+    CFefcoDlg m_fefcoDlg;
+    CEcmaDlg m_ecmaDlg;
+    CBoxmakerDlg m_boxmakerDlg;
+    CSheetFormDlg m_sheetFormDlg;
+    CCustomCorrugatedDlg m_corrugatedDlg;
+    CCustomFoldingDlg m_foldingDlg;
+
+  private:
+    void BindCommands();
+    // The frame's settings, or defaults without a frame.
+    const view::ViewSettings& Settings() const;
+    // The row of a flute code compared exactly with F, E, B, C, EB, BC, or null.
+    const view::FluteSettings* FluteRow(const std::string& flute) const;
+    // The dialog's caption in the interface language from the view's dialog texts.
+    void TakeCaption(CatalogueDialog& dlg, const char* className) const;
+    // After OK: modified flag, layer 0 in the view and the document, regeneration.
+    void AfterOk(doc::CVeltranoDoc& d);
+
+    void FefcoToDocument(doc::CVeltranoDoc& d);
+    void DocumentToFefco(doc::CVeltranoDoc& d);
+    void BoxmakerToDocument(doc::CVeltranoDoc& d);
+    void DocumentToBoxmaker(doc::CVeltranoDoc& d);
+    void EcmaToDocument(doc::CVeltranoDoc& d);
+    void DocumentToEcma(doc::CVeltranoDoc& d);
+    void FormsToDocument(doc::CVeltranoDoc& d);
+    void DocumentToForms(doc::CVeltranoDoc& d);
+    void SampleToDocument(const CCustomSampleDlg& dlg, doc::CVeltranoDoc& d);
+    void DocumentToSample(doc::CVeltranoDoc& d, CCustomSampleDlg& dlg);
+    // PA2 to PA5 of the flute's row into the document, and PA3 from them.
+    void RefreshFlutePA(doc::CVeltranoDoc& d, const std::string& flute);
+
+    view::CVeltranoView& view_;
+    view::ViewSettings defaults_;
+};
+
+}  // namespace models::standard

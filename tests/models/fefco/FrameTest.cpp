@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "doc/ModelData.h"
+#include "models/fefco/FefcoGenerator.h"
+#include "tests/models/fefco/LayerProbe.h"
+
+using namespace fefco_test;
+
+TEST(FefcoFrame, CatalogueHoldsEveryNameOnce) {
+    const auto& names = models::fefco::AllStyleNames();
+    ASSERT_EQ(names.size(), 158u);
+    EXPECT_EQ(names.front(), "FEFCO 0110");
+    EXPECT_EQ(names[3], "FEFCO 0201");
+    EXPECT_EQ(names.back(), "FEFCO 0972");
+    std::set<std::string> unique(names.begin(), names.end());
+    EXPECT_EQ(unique.size(), names.size());
+    for (const char* n : {"FEFCO 0904 v2", "FEFCO 0701 bottom+lid", "FEFCO 0700 Display02"})
+        EXPECT_TRUE(unique.count(n)) << n;
+    EXPECT_FALSE(models::fefco::IsStyleBuilt("FEFCO 9999"));
+    EXPECT_TRUE(models::fefco::IsStyleBuilt("FEFCO 0201"));
+}
+
+// A name that is not exactly a catalogue name draws nothing and writes only the entry step.
+TEST(FefcoFrame, OtherNamesDrawNothing) {
+    for (const char* name :
+         {"FEFCO 0201 ", "fefco 0201", "FEFCO  0201", "FEFCO 02", "", "FEFCO 9999"}) {
+        SCOPED_TRACE(std::string("'") + name + "'");
+        TestDoc t;
+        doc::ModelParams p(t.d);
+        doc::NestingData n(t.d);
+        p.L = 300;
+        p.W = 200;
+        p.H = 150;
+        n.OptimalSet = n.LidOptimalSet = n.BottomLinerOptimalSet = n.LidLinerOptimalSet = 7;
+        n.PitchX = 55;
+        Generate(t.d, name);
+        for (int layer : {0, 1, 6, 7}) {
+            const LayerProbe probe(t.d, layer);
+            EXPECT_TRUE(probe.lines.empty() && probe.arcs.empty() && probe.dimensions.empty());
+        }
+        EXPECT_EQ(p.FoldedLength, 0);
+        EXPECT_EQ(p.GluingPoints, 0);
+        EXPECT_EQ(p.PieceCount1, 1);
+        EXPECT_EQ(n.OptimalSet, 0);
+        EXPECT_EQ(n.LidOptimalSet, 0);
+        EXPECT_EQ(n.BottomLinerOptimalSet, 1);
+        EXPECT_EQ(n.LidLinerOptimalSet, 1);
+        EXPECT_EQ(n.PitchX, 55);
+    }
+}
+
+// The document's own operation reaches the generator once it is installed.
+TEST(FefcoFrame, InstallMakesTheDocumentGenerate) {
+    models::fefco::Install();
+    EXPECT_NE(doc::InstalledGenerators().fefco, nullptr);
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    p.ModelName = "FEFCO 0110";
+    p.L = 300;
+    p.W = 200;
+    PrepareForGeneration(t.d);
+    t.d.GenerateFefcoModel();
+    EXPECT_EQ(LayerProbe(t.d).countByKind(1), 4);
+}
+
+// A plain sheet 300 x 200 centred on the origin.
+TEST(FefcoFrame, Fefco0110) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    doc::NestingData n(t.d);
+    p.L = 300;
+    p.W = 200;
+    p.H = 100;
+    p.Thickness = 3.2f;
+    Generate(t.d, "FEFCO 0110");
+    const LayerProbe probe(t.d);
+    EXPECT_EQ(probe.lines.size(), 4u);
+    EXPECT_TRUE(probe.hasSegment(1, -150, -100, 150, -100));
+    EXPECT_TRUE(probe.hasSegment(1, -150, 100, 150, 100));
+    EXPECT_TRUE(probe.hasSegment(1, -150, -100, -150, 100));
+    EXPECT_TRUE(probe.hasSegment(1, 150, -100, 150, 100));
+    // Overall dimensions 300/20 = 15 below and to the right.
+    ASSERT_EQ(probe.dimensions.size(), 2u);
+    EXPECT_TRUE(probe.hasDimension(-150, -115, 150, -115));
+    EXPECT_TRUE(probe.hasDimension(165, -100, 165, 100));
+    EXPECT_TRUE(probe.arcs.empty());
+    EXPECT_EQ(n.PitchX, 300);
+    EXPECT_EQ(n.PitchY, 200);
+    EXPECT_EQ(n.AltV1OffsetX, 0);
+    EXPECT_EQ(n.AltV1StepX, 300);
+    EXPECT_EQ(n.AltV1OffsetY, 200);
+    EXPECT_EQ(n.AltV1StepY, 200);
+    EXPECT_EQ(n.AltV2OffsetX, 0);
+    EXPECT_EQ(n.AltV2StepX, 0);
+    EXPECT_EQ(n.AltV2OffsetY, 200);
+    EXPECT_EQ(n.AltV2StepY, 200);
+    EXPECT_EQ(n.AltV3OffsetX, 1e9);  // never written: the new document's value
+    EXPECT_EQ(n.AlternateAlongY, 1);
+    EXPECT_EQ(n.GapMode, 0);
+    EXPECT_EQ(n.OptimalSet, 1);
+    EXPECT_EQ(p.FoldedLength, 300);
+    EXPECT_EQ(p.FoldedWidth, 200);
+    EXPECT_EQ(p.FoldedThickness, static_cast<double>(3.2f));
+    EXPECT_EQ(p.GluingPoints, 0);
+    EXPECT_EQ(probe.outlineProblem(), "");
+}
+
+// With the program's database folder the flute-direction symbol lands at the named point,
+// scaled by min(40, L, W, H)/40, and leaves the die box alone.
+TEST(FefcoFrame, DirectionSymbolFromTheDatabase) {
+    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    const std::string db = std::string(src) + "/resources/runtime/Database\\";
+
+    // The records the symbol adds to layer 0 of a generation, as a box.
+    auto symbolBox = [&](const char* style, double L, double W, double H) {
+        doc::PlainDocEnvironment env("", db);
+        doc::CVeltranoDoc d{env};
+        doc::ModelParams p(d);
+        p.L = L;
+        p.W = W;
+        p.H = H;
+        p.SW = 6;
+        p.SE = 1;
+        p.SC = 2;
+        p.GF = 35;
+        Generate(d, style);
+        const LayerProbe with(d);
+        TestDoc plain;
+        doc::ModelParams q(plain.d);
+        q.L = L;
+        q.W = W;
+        q.H = H;
+        q.SW = 6;
+        q.SE = 1;
+        q.SC = 2;
+        q.GF = 35;
+        Generate(plain.d, style);
+        const LayerProbe without(plain.d);
+        EXPECT_EQ(with.dieBox().minX, without.dieBox().minX);
+        EXPECT_EQ(with.dieBox().maxY, without.dieBox().maxY);
+        Box b;
+        for (std::size_t i = without.lines.size(); i < with.lines.size(); ++i) {
+            b.Add(with.lines[i].x1, with.lines[i].y1);
+            b.Add(with.lines[i].x2, with.lines[i].y2);
+        }
+        EXPECT_GT(with.lines.size() + with.arcs.size() + with.texts.size(),
+                  without.lines.size() + without.arcs.size() + without.texts.size());
+        return b;
+    };
+    // 0230 puts the symbol at the origin: full size with all sides >= 40, 0.75 at H = 30.
+    const Box full = symbolBox("FEFCO 0230", 400, 300, 250);
+    const Box small = symbolBox("FEFCO 0230", 400, 300, 30);
+    ASSERT_FALSE(full.Empty());
+    EXPECT_NEAR(small.maxX, 0.75 * full.maxX, 1e-6);
+    EXPECT_NEAR(small.minY, 0.75 * full.minY, 1e-6);
+    // 0201 with FirstWall 0 at ((C2 + C3)/2, 0) = (935, 0).
+    const Box at = symbolBox("FEFCO 0201", 400, 300, 250);
+    EXPECT_NEAR(at.minX, full.minX + 935, 1e-6);
+    EXPECT_NEAR(at.maxY, full.maxY, 1e-6);
+}

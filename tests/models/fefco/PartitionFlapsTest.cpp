@@ -1,0 +1,438 @@
+// Slotted containers with partition flaps: hand-computed blanks and results.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "doc/ModelData.h"
+#include "tests/models/fefco/LayerProbe.h"
+
+using namespace fefco_test;
+
+namespace {
+
+const double kA = std::sqrt(5.0);   // slot crease inset a for SW 6, SE 1
+const double kAT = std::sqrt(7.0);  // partition slit inset aT for T 4, SE 1
+
+// L 100 x W 180 x H 80, GF 35, SC 3, SW 6, SE 1, TFH 20; board 4 mm, OT 0.5, so 3.5 less OT.
+// Length panels span 3L + 2T + 2ET = 315, width panels 2W + 2T + 2ET = 375.
+void SetBase(doc::ModelParams& p) {
+    p.FirstWall = 0;
+    p.SlotType = 0;
+    p.L = 100;
+    p.W = 180;
+    p.H = 80;
+    p.GF = 35;
+    p.SC = 3;
+    p.SW = 6;
+    p.SE = 1;
+    p.TFH = 20;
+    p.FlapAllowance = p.PA2 = p.PA3 = p.PA4 = p.PA5 = 0;
+    p.HA = 0;
+    p.FA = 0;
+    p.RoundTo1mm = 0;
+    p.FitFlapsToSheet = 0;
+    p.Thickness = 4.0f;
+    p.OT = 0.5f;
+    p.EffectiveThickness = 3.5f;
+}
+
+struct Row {
+    const char* label;
+    const char* style;
+    std::function<void(doc::ModelParams&)> setup;
+    struct {
+        double minY, maxX, maxY;  // min x is 0
+    } die;
+    std::vector<Seg> lines;
+    std::vector<ArcRec> arcs;
+    std::vector<Seg> dims;
+    // AltV1OffsetX, AltV1OffsetY, AltV1StepY, PitchX, PitchY, AltV2OffsetX, AltV2OffsetY,
+    // AltV2StepY
+    double nest[8];
+    struct {
+        double length, width;
+    } folded;
+    struct {
+        int knife = -1, crease = -1, arc = -1;
+    } count = {};
+};
+
+void CheckRow(const Row& row) {
+    SCOPED_TRACE(std::string(row.style) + ": " + row.label);
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    doc::NestingData n(t.d);
+    SetBase(p);
+    if (row.setup) row.setup(p);
+    n.AltV1StepX = n.AltV2StepX = 77;
+    Generate(t.d, row.style);
+    const LayerProbe probe(t.d, 0);
+    EXPECT_NEAR(probe.die.minX, 0, kTol);
+    EXPECT_NEAR(probe.die.minY, row.die.minY, kTol);
+    EXPECT_NEAR(probe.die.maxX, row.die.maxX, kTol);
+    EXPECT_NEAR(probe.die.maxY, row.die.maxY, kTol);
+    for (const Seg& s : row.lines)
+        EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
+            << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2
+            << ")";
+    for (const ArcRec& a : row.arcs)
+        EXPECT_TRUE(probe.hasArc(a.kind, a.cx, a.cy, a.r, a.start, a.end))
+            << "arc (" << a.cx << ", " << a.cy << ") r " << a.r << " " << a.start << ".." << a.end;
+    for (const Seg& s : row.dims)
+        EXPECT_TRUE(probe.hasDimension(s.x1, s.y1, s.x2, s.y2))
+            << "dimension (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2 << ")";
+    if (row.count.knife >= 0) {
+        EXPECT_EQ(probe.countByKind(1), row.count.knife);
+        EXPECT_EQ(probe.countByKind(2), row.count.crease);
+        EXPECT_EQ(probe.arcCountByKind(1), row.count.arc);
+    }
+    const double got[8] = {n.AltV1OffsetX, n.AltV1OffsetY, n.AltV1StepY,   n.PitchX,
+                           n.PitchY,       n.AltV2OffsetX, n.AltV2OffsetY, n.AltV2StepY};
+    const char* names[8] = {"AltV1OffsetX", "AltV1OffsetY", "AltV1StepY",   "PitchX",
+                            "PitchY",       "AltV2OffsetX", "AltV2OffsetY", "AltV2StepY"};
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(got[i], row.nest[i], kTol) << names[i];
+    EXPECT_EQ(n.AltV1StepX, 77);
+    EXPECT_EQ(n.AltV2StepX, 77);
+    EXPECT_EQ(n.AlternateAlongY, 1);
+    EXPECT_EQ(n.GapMode, 0);
+    EXPECT_EQ(n.OptimalSet, 3);
+    EXPECT_NEAR(p.FoldedLength, row.folded.length, kTol);
+    EXPECT_NEAR(p.FoldedWidth, row.folded.width, kTol);
+    EXPECT_NEAR(p.FoldedThickness, 12, kTol);
+    EXPECT_EQ(p.GluingPoints, 1);
+}
+
+Seg K(double x1, double y1, double x2, double y2) {
+    return {1, x1, y1, x2, y2};
+}
+Seg C(double x1, double y1, double x2, double y2) {
+    return {2, x1, y1, x2, y2};
+}
+Seg D(double x1, double y1, double x2, double y2) {
+    return {20, x1, y1, x2, y2};
+}
+ArcRec A(double cx, double cy, double r, double s, double e) {
+    return {1, cx, cy, r, s, e};
+}
+
+}  // namespace
+
+// Base box, FirstWall 0: C1 350, C2 725, C3 1040, C4 1415, E 1412; h 40, ys 42. Lower levels
+// yA -43, yB -230, q 21, yC -251, yD -272, yE -314, yF -40, yG -147, yH -227; Top 230.5 and
+// d = 190.5 - 157.5 = 33; m 105.5, tab corner radius 10.
+TEST(FefcoPartitionFlaps, Style0207) {
+    const std::vector<Row> rows = {
+        {"FirstWall 0",
+         "FEFCO 0207",
+         nullptr,
+         {-314, 1412, 230.5},
+         {// P1's length partition flap
+          K(38, -42, 38, -314), K(130.5, -314, 38, -314), K(130.5, -314, 138.5, -272),
+          K(142.5, -272, 138.5, -272), K(142.5, -272, 142.5, -293), K(142.5, -293, 138.5, -293),
+          K(138.5, -293, 138.5, -304), K(148.5, -314, 236.5, -314), K(246.5, -293, 246.5, -304),
+          K(242.5, -293, 246.5, -293), K(242.5, -272, 242.5, -293), K(347, -42, 347, -314),
+          K(254.5, -314, 347, -314), K(254.5, -314, 246.5, -272), K(242.5, -272, 246.5, -272),
+          // the same figure on P3
+          K(728, -42, 728, -314), K(838.5, -314, 926.5, -314), K(1037, -42, 1037, -314),
+          // P2's width partition flap: notch and slit
+          K(353, -42, 353, -227), K(353, -227, 533.5, -227), K(533.5, -227, 533.5, -206),
+          K(533.5, -206, 541.5, -206), K(541.5, -227, 541.5, -206), K(722, -42, 722, -227),
+          K(722, -227, 541.5, -227), K(533.5, -43, 533.5, -185), K(533.5, -185, 541.5, -185),
+          K(541.5, -43, 541.5, -185),
+          // P4's flap and the end edge
+          K(1412, -227, 1231.5, -227), K(1412, 197.5, 1412, 40), K(1412, 40, 1412, -40),
+          K(1412, -40, 1412, -147), K(1412, -147, 1412, -227),
+          // upper flaps: width flaps shortened by d
+          K(38, 42, 38, 230.5), K(38, 230.5, 347, 230.5), K(353, 197.5, 722, 197.5),
+          K(728, 230.5, 1037, 230.5), K(1043, 197.5, 1412, 197.5),
+          // glue flap
+          K(35, 39, 0, 39 - 35 * 0.2679492),
+          // creases
+          C(38, -230, 347, -230), C(38, -251, 347, -251), C(38, -272, 138.5, -272),
+          C(142.5, -272, 242.5, -272), C(246.5, -272, 347, -272), C(728, -251, 1037, -251),
+          C(350 + kA, 40, 725 - kA, 40), C(350 + kA, -40, 537.5 - kAT, -40),
+          C(537.5 + kAT, -40, 725 - kA, -40), C(353, -147, 533.5, -147), C(541.5, -147, 722, -147),
+          C(1040 + kA, 40, 1412, 40), C(1231.5, -147, 1412, -147), C(1227.5 + kAT, -40, 1412, -40),
+          C(38, 43, 347, 43), C(38, -43, 347, -43), C(350, -39, 350, 39)},
+         {A(148.5, -304, 10, 180, 270), A(236.5, -304, 10, 270, 360), A(537.5, -43, 4, 0, 180),
+          A(350, -42, 3, 0, 180), A(350, 42, 3, 180, 360), A(35, 42, 3, 270, 360),
+          A(35, -42, 3, 0, 90), A(926.5, -304, 10, 270, 360)},
+         {D(1340, -227, 1340, -147), D(1340, -147, 1340, -40), D(1340, -40, 1340, 40),
+          D(1340, 40, 1340, 197.5), D(990, -314, 990, -272), D(990, -272, 990, -251),
+          D(990, -251, 990, -230), D(990, -230, 990, -43), D(990, -43, 990, 43),
+          D(990, 43, 990, 230.5), D(0, -27, 35, -27), D(1040, -27, 1412, -27),
+          D(350, 21, 1040, 21)},
+         {1412, 461, 628, 1412, 544.5, 1450, 428, 628},
+         {691, 544.5},
+         {67, 28, 14}},
+        {"H 79: tab corners of radius 5",
+         "FEFCO 0207",
+         [](doc::ModelParams& p) { p.H = 79; },
+         {-312.5, 1412, 230},
+         {},
+         {A(143.5, -307.5, 5, 180, 270)},
+         {},
+         {1412, 460, 625, 1412, 542.5, 1450, 427, 625},
+         {691, 542.5}},
+        {"FirstWall 1, L 200 x W 100: length flaps shallower than width flaps, no shortening",
+         "FEFCO 0207",
+         [](doc::ModelParams& p) {
+             p.FirstWall = 1;
+             p.L = 200;
+             p.W = 100;
+         },
+         {-327, 1692, 150.5},
+         {K(1692, 150.5, 1692, 43), K(1692, 43, 1692, -43), K(1692, -43, 1692, -234),
+          K(38, -42, 38, -327), K(38, -327, 138.5, -327), K(138.5, -327, 138.5, -306),
+          K(138.5, -306, 146.5, -306), K(247, -42, 247, -327), K(868, -42, 868, -327),
+          K(968.5, -327, 968.5, -306), K(253, -42, 253, -234), K(445.5, -234, 253, -234),
+          K(1499.5, -234, 1692, -234), K(253, 150.5, 862, 150.5), K(38, 150.5, 247, 150.5)},
+         {},
+         {D(1060, -327, 1060, -247), D(1060, 40, 1060, 150.5),
+          D(1695 - 200.0 / 6, -234, 1695 - 200.0 / 6, -192),
+          D(1695 - 200.0 / 6, 43, 1695 - 200.0 / 6, 150.5)},
+         {1692, 301, 561, 1692, 477.5, 1730, 301, 561},
+         {831, 477.5}},
+    };
+    for (const Row& r : rows) CheckRow(r);
+}
+
+// Base box: hL 43, partition folds FL = 43 + 180 + 7 = 230 and FWd = 40 + 100 + 7 = 147, tips
+// TL 250 and TW 167.
+TEST(FefcoPartitionFlaps, Style0208) {
+    const std::vector<Row> rows = {
+        {"FirstWall 0",
+         "FEFCO 0208",
+         nullptr,
+         {-250, 1412, 250},
+         {K(1412, 167, 1412, 147),
+          K(1412, 147, 1412, 40),
+          K(1412, 40, 1412, -40),
+          K(1412, -40, 1412, -147),
+          K(1412, -147, 1412, -167),
+          K(38, 42, 38, 250),
+          K(38, 250, 347, 250),
+          K(347, 250, 347, 42),
+          K(38, -250, 347, -250),
+          K(353, 42, 353, 167),
+          K(353, 167, 533.5, 167),
+          K(533.5, 167, 533.5, 43),
+          K(541.5, 43, 541.5, 167),
+          K(541.5, 167, 722, 167),
+          K(722, 167, 722, 42),
+          K(533.5, -167, 533.5, -43),
+          K(1231.5, 167, 1412, 167),
+          K(1231.5, 43, 1231.5, 167),
+          K(35, -39, 0, -39 + 35 * 0.2679492),
+          C(38, 43, 347, 43),
+          C(38, 230, 347, 230),
+          C(38, -230, 347, -230),
+          C(350 + kA, 40, 537.5 - kAT, 40),
+          C(537.5 + kAT, 40, 725 - kA, 40),
+          C(353, 147, 533.5, 147),
+          C(541.5, -147, 722, -147),
+          C(1227.5 + kAT, 40, 1412, 40),
+          C(1231.5, 147, 1412, 147),
+          C(725, -39, 725, 39)},
+         {A(537.5, 43, 4, 180, 360), A(537.5, -43, 4, 0, 180), A(1227.5, 43, 4, 180, 360),
+          A(350, 42, 3, 180, 360), A(1040, -42, 3, 0, 180), A(35, -42, 3, 0, 90)},
+         {D(0, -27, 35, -27), D(1040, -27, 1412, -27), D(350, 27, 1040, 27),
+          D(1376, -167, 1376, -147), D(1376, -147, 1376, -40), D(1376, -40, 1376, 40),
+          D(1376, 40, 1376, 147), D(1376, 147, 1376, 167), D(1020, -250, 1020, -230),
+          D(1020, 230, 1020, 250)},
+         {1412, 500, 500, 1412, 500, 1450, 417, 417},
+         {691, 500},
+         {42, 28, 12}},
+        {"FirstWall 1 with TL < TW: v1 nests tip to tip",
+         "FEFCO 0208",
+         [](doc::ModelParams& p) {
+             p.FirstWall = 1;
+             p.L = 200;
+             p.W = 100;
+         },
+         {-267, 1692, 267},
+         {K(1692, 170, 1692, 150), K(1692, 150, 1692, 43), K(1692, 43, 1692, -43),
+          K(1692, -150, 1692, -170)},
+         {},
+         {D(1060, -267, 1060, -247), D(1652, 150, 1652, 170)},
+         {1692, 437, -437, 1692, 534, 1730, 437, 437},
+         {831, 534}},
+        {"3L > 2W with TL > TW: v2 from the length flaps",
+         "FEFCO 0208",
+         [](doc::ModelParams& p) { p.L = 130; },
+         {-250, 1592, 250},
+         {},
+         {},
+         {},
+         {1592, 500, 500, 1592, 500, 1630, 500, 500},
+         {781, 500}},
+        {"TFH 0: tips on the partition folds",
+         "FEFCO 0208",
+         [](doc::ModelParams& p) { p.TFH = 0; },
+         {-230, 1412, 230},
+         {K(38, 230, 347, 230), C(38, 230, 347, 230), K(1412, 147, 1412, 40)},
+         {},
+         {},
+         {1412, 460, 460, 1412, 460, 1450, 377, 377},
+         {691, 460},
+         {40, 28, 12}},
+    };
+    for (const Row& r : rows) CheckRow(r);
+}
+
+// The partition flap of the third panel is the first panel's figure moved along by C2 - GF,
+// bit for bit, also when that distance has a fractional part.
+TEST(FefcoPartitionFlaps, ThirdPanelRepeatsTheFirstPanelsFlap) {
+    for (int fw : {0, 1}) {
+        SCOPED_TRACE(fw);
+        TestDoc t;
+        doc::ModelParams p(t.d);
+        SetBase(p);
+        p.FirstWall = fw;
+        p.GF = 35.3;
+        p.L = 100.7;
+        Generate(t.d, "FEFCO 0207");
+        const LayerProbe probe(t.d, 0);
+        const double T = 4, ET = 3.5;
+        const double PL = 3 * p.L + 2 * T + 2 * ET, PW = 2 * p.W + 2 * T + 2 * ET;
+        const double C1 = p.GF + (fw == 0 ? PL : PW);
+        const double C2 = C1 + (fw == 0 ? PW : PL);
+        const double shift = C2 - p.GF;
+        const double ys = 42;
+        int figure = 0;
+        for (const Seg& s : probe.lines) {
+            if (s.kind != 1 || std::max(s.y1, s.y2) > -ys + kTol) continue;
+            if (std::min(s.x1, s.x2) < p.GF || std::max(s.x1, s.x2) > C1) continue;
+            ++figure;
+            EXPECT_TRUE(probe.hasSegment(1, s.x1 + shift, s.y1, s.x2 + shift, s.y2, 0.0))
+                << s.x1 << ", " << s.y1 << " - " << s.x2 << ", " << s.y2;
+        }
+        EXPECT_EQ(figure, fw == 0 ? 15 : 10);
+    }
+}
+
+namespace {
+
+bool SameRecords(const LayerProbe& a, const LayerProbe& b) {
+    auto same = [](const Seg& s, const Seg& t) {
+        return s.kind == t.kind && s.x1 == t.x1 && s.y1 == t.y1 && s.x2 == t.x2 && s.y2 == t.y2;
+    };
+    if (a.lines.size() != b.lines.size() || a.arcs.size() != b.arcs.size() ||
+        a.dimensions.size() != b.dimensions.size())
+        return false;
+    for (std::size_t i = 0; i < a.lines.size(); ++i)
+        if (!same(a.lines[i], b.lines[i])) return false;
+    for (std::size_t i = 0; i < a.dimensions.size(); ++i)
+        if (!same(a.dimensions[i], b.dimensions[i])) return false;
+    for (std::size_t i = 0; i < a.arcs.size(); ++i)
+        if (a.arcs[i].cx != b.arcs[i].cx || a.arcs[i].cy != b.arcs[i].cy ||
+            a.arcs[i].r != b.arcs[i].r || a.arcs[i].start != b.arcs[i].start ||
+            a.arcs[i].end != b.arcs[i].end)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(FefcoPartitionFlaps, IgnoreSlotTypeRoundingFittingAndPanelAllowances) {
+    for (const char* style : {"FEFCO 0207", "FEFCO 0208"}) {
+        SCOPED_TRACE(style);
+        TestDoc plain, varied;
+        doc::ModelParams pp(plain.d), pv(varied.d);
+        SetBase(pp);
+        SetBase(pv);
+        pv.SlotType = 1;
+        pv.RoundTo1mm = 1;
+        pv.FitFlapsToSheet = 1;
+        pv.PA2 = 2;
+        pv.PA3 = 3;
+        pv.PA4 = 4;
+        pv.PA5 = 5;
+        pv.FlapAllowance = 3;
+        pv.H = pp.H = 80.6;  // rounding would cut it
+        Generate(plain.d, style);
+        Generate(varied.d, style);
+        EXPECT_TRUE(SameRecords(LayerProbe(plain.d, 0), LayerProbe(varied.d, 0)));
+    }
+}
+
+TEST(FefcoPartitionFlaps, OutlinesClosedAndFinite) {
+    for (const char* style : {"FEFCO 0207", "FEFCO 0208"})
+        for (int fw : {0, 1})
+            for (int variant : {0, 1, 2, 3}) {
+                SCOPED_TRACE(std::string(style) + " FirstWall " + std::to_string(fw) + " variant " +
+                             std::to_string(variant));
+                TestDoc t;
+                doc::ModelParams p(t.d);
+                SetBase(p);
+                p.FirstWall = fw;
+                if (variant == 1) {  // length flaps shallower than width flaps
+                    p.L = 200;
+                    p.W = 100;
+                }
+                if (variant == 2) {  // allowances of the body, SE at the slit radius
+                    p.HA = 1.5;
+                    p.FA = 2;
+                    p.SE = 4;
+                    p.H = 79;
+                }
+                if (variant == 3) {
+                    p.TFH = 0;
+                    p.SE = 0;
+                }
+                Generate(t.d, style);
+                const LayerProbe probe(t.d, 0);
+                EXPECT_EQ(probe.outlineProblem(), "");
+                // Partition flaps of one kind in both rows.
+                if (std::string(style) == "FEFCO 0208") {
+                    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
+                }
+                EXPECT_TRUE(probe.allFinite());
+                const Box box = probe.dieElementBox();
+                EXPECT_NEAR(box.minX, probe.die.minX, kTol);
+                EXPECT_NEAR(box.minY, probe.die.minY, kTol);
+                EXPECT_NEAR(box.maxX, probe.die.maxX, kTol);
+                EXPECT_NEAR(box.maxY, probe.die.maxY, kTol);
+                EXPECT_TRUE(ResultsFinite(t.d));
+            }
+}
+
+TEST(FefcoPartitionFlaps, HostileParametersGiveOnlyFiniteValues) {
+    for (const char* style : {"FEFCO 0207", "FEFCO 0208"})
+        for (double v : {0.0, -50.0, 1e300}) {
+            SCOPED_TRACE(std::string(style) + " " + std::to_string(v));
+            TestDoc t;
+            doc::ModelParams p(t.d);
+            SetBase(p);
+            p.L = p.W = p.H = p.GF = p.SC = p.SW = p.SE = p.TFH = v;
+            p.Thickness = p.EffectiveThickness = static_cast<float>(v);
+            p.FirstWall = 2;
+            Generate(t.d, style);
+            EXPECT_TRUE(LayerProbe(t.d, 0).allFinite());
+            EXPECT_TRUE(ResultsFinite(t.d));
+        }
+}
+
+// Sizes beyond the drawing range and no slot or board thickness to give the arcs a radius:
+// nothing is drawn, so the values read from the die box are "not given".
+TEST(FefcoPartitionFlaps, NothingDrawnLeavesDieBoxValuesNotGiven) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    doc::NestingData n(t.d);
+    SetBase(p);
+    p.L = p.W = p.H = 1e7;
+    p.SW = 0;
+    p.Thickness = p.EffectiveThickness = 0.0f;
+    Generate(t.d, "FEFCO 0208");
+    const LayerProbe probe(t.d, 0);
+    EXPECT_TRUE(probe.lines.empty());
+    EXPECT_TRUE(probe.arcs.empty());
+    EXPECT_EQ(n.PitchX, 1e9);
+    EXPECT_EQ(n.PitchY, 1e9);
+    EXPECT_EQ(n.AltV1OffsetY, 1e9);
+    EXPECT_EQ(n.AltV1StepY, 1e9);
+    EXPECT_EQ(p.FoldedWidth, 0);
+}

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "doc/ModelData.h"
+#include "models/fefco/FefcoGenerator.h"
+#include "tests/models/fefco/LayerProbe.h"
+
+using namespace fefco_test;
+
+namespace {
+
+// Parameters of a usual B-flute box as the FEFCO command fills them.
+void Ordinary(doc::ModelParams& p) {
+    p.Closing = 0;
+    p.FirstWall = 0;
+    p.SlotType = 0;
+    p.Thickness = 3.0f;
+    p.OT = 1.0f;
+    p.EffectiveThickness = 2.0f;
+    p.BottomLocksL = p.BottomLocksW = p.LidLocksL = p.LidLocksW = 2;
+    p.CellsL = p.CellsW = 3;
+    p.GF = 35;
+    p.SC = 2;
+    p.DH = 40;
+    p.L = 300;
+    p.W = 200;
+    p.H = 150;
+    p.L2 = 280;
+    p.W2 = 30;
+    p.H2 = 60;
+    p.SL = 20;
+    p.W1 = 30;
+    p.SW = 6;
+    p.SE = 1;
+    p.TFH = 25;
+    p.SLH = 20;
+    p.DLCB = 10;
+    p.BEA = 10;
+    p.MFA = 30;
+    p.LLL = p.LLW = p.LidLLL = p.LidLLW = 20;
+    p.O = 20;
+    p.TC = 15;
+    p.LidLengthCorrection = p.LidWidthCorrection = p.LidHeightCorrection = 0;
+    p.PA2 = 2;
+    p.PA3 = 3;
+    p.PA4 = 3;
+    p.PA5 = 2;
+    p.FlapAllowance = 3;
+    p.HA = 4;
+    p.FA = 1;
+    p.RoundTo1mm = 0;
+    p.FitFlapsToSheet = 0;
+}
+
+// Every length and count set to one value; switches outside their ranges.
+void AllTo(doc::ModelParams& p, double v) {
+    for (double* f : {&p.GF,
+                      &p.SC,
+                      &p.DH,
+                      &p.L,
+                      &p.W,
+                      &p.H,
+                      &p.L2,
+                      &p.W2,
+                      &p.H2,
+                      &p.SL,
+                      &p.W1,
+                      &p.SW,
+                      &p.SE,
+                      &p.TFH,
+                      &p.SLH,
+                      &p.DLCB,
+                      &p.BEA,
+                      &p.MFA,
+                      &p.LLL,
+                      &p.LLW,
+                      &p.LidLLL,
+                      &p.LidLLW,
+                      &p.O,
+                      &p.TC,
+                      &p.LidLengthCorrection,
+                      &p.LidWidthCorrection,
+                      &p.LidHeightCorrection,
+                      &p.FlapAllowance,
+                      &p.PA2,
+                      &p.PA3,
+                      &p.PA4,
+                      &p.PA5,
+                      &p.HA,
+                      &p.FA})
+        *f = v;
+    const float fv = std::isfinite(v) && std::fabs(v) < 1e30 ? static_cast<float>(v) : 1e30f;
+    p.Thickness = p.OT = p.EffectiveThickness = fv;
+    const int n = std::isfinite(v) && std::fabs(v) < 1e6 ? static_cast<int>(v) : 1000000;
+    for (int* c :
+         {&p.BottomLocksL, &p.BottomLocksW, &p.LidLocksL, &p.LidLocksW, &p.CellsL, &p.CellsW})
+        *c = n;
+    p.Closing = 3;
+    p.FirstWall = 2;
+    p.SlotType = 3;
+    p.RoundTo1mm = 1;
+    p.FitFlapsToSheet = 1;
+}
+
+struct Preset {
+    const char* name;
+    std::function<void(doc::ModelParams&)> set;
+};
+
+const std::vector<Preset>& HostilePresets() {
+    static const std::vector<Preset> presets = {
+        {"zero", [](doc::ModelParams& p) { AllTo(p, 0.0); }},
+        {"negative", [](doc::ModelParams& p) { AllTo(p, -50.0); }},
+        {"huge", [](doc::ModelParams& p) { AllTo(p, 1e9); }},
+        {"enormous", [](doc::ModelParams& p) { AllTo(p, 1.7e308); }},
+        {"not a number",
+         [](doc::ModelParams& p) { AllTo(p, std::numeric_limits<double>::quiet_NaN()); }},
+        {"thin slots and no locks",
+         [](doc::ModelParams& p) {
+             Ordinary(p);
+             p.SW = 0;
+             p.SE = -3;
+             p.BottomLocksL = p.BottomLocksW = p.LidLocksL = p.LidLocksW = 0;
+             p.CellsL = p.CellsW = 0;
+             p.L2 = 2000;
+             p.W2 = 500;
+             p.TC = -5;
+             p.SlotType = 1;
+             p.FirstWall = 1;
+         }},
+    };
+    return presets;
+}
+
+}  // namespace
+
+// Every built style, with usual parameters and both first walls and slot types, draws closed
+// knife outlines that span the die boxes of its layers, records only finite values and keeps
+// every die element inside the recorded die box.
+TEST(FefcoSweep, BuiltStylesDrawClosedFiniteOutlines) {
+    for (const std::string& name : models::fefco::AllStyleNames()) {
+        if (!models::fefco::IsStyleBuilt(name)) continue;
+        for (int variant = 0; variant < 4; ++variant) {
+            SCOPED_TRACE(name + " variant " + std::to_string(variant));
+            TestDoc t;
+            doc::ModelParams p(t.d);
+            Ordinary(p);
+            p.FirstWall = variant & 1;
+            p.SlotType = (variant >> 1) & 1;
+            Generate(t.d, name);
+            EXPECT_TRUE(ResultsFinite(t.d));
+            EXPECT_GT(LayerProbe(t.d, 0).countByKind(1) + LayerProbe(t.d, 0).arcCountByKind(1), 0);
+            // Layer 0 always, the lid and liner layers when the style draws on them.
+            for (int layer : {0, 1, 6, 7}) {
+                const LayerProbe probe(t.d, layer);
+                if (layer != 0 && probe.countByKind(1) + probe.arcCountByKind(1) == 0) continue;
+                SCOPED_TRACE("layer " + std::to_string(layer));
+                EXPECT_TRUE(probe.allFinite());
+                EXPECT_EQ(probe.outlineProblem(), "");
+                const Box die = probe.dieBox(), elements = probe.dieElementBox();
+                EXPECT_NEAR(die.minX, elements.minX, 1e-9);
+                EXPECT_NEAR(die.minY, elements.minY, 1e-9);
+                EXPECT_NEAR(die.maxX, elements.maxX, 1e-9);
+                EXPECT_NEAR(die.maxY, elements.maxY, 1e-9);
+            }
+        }
+    }
+}
+
+// Zero, negative, huge and NaN parameters: every name finishes and leaves only finite values.
+TEST(FefcoSweep, HostileParametersFinishFinite) {
+    for (const Preset& preset : HostilePresets()) {
+        for (const std::string& name : models::fefco::AllStyleNames()) {
+            SCOPED_TRACE(name + " with " + preset.name);
+            TestDoc t;
+            doc::ModelParams p(t.d);
+            preset.set(p);
+            Generate(t.d, name);
+            for (int layer : {0, 1, 6, 7}) EXPECT_TRUE(LayerProbe(t.d, layer).allFinite()) << layer;
+            EXPECT_TRUE(ResultsFinite(t.d));
+        }
+    }
+}
+
+// The catalogue names without a drawing block yet: they draw nothing and only the entry step
+// is written. The list is printed so that it can be watched shrinking.
+TEST(FefcoSweep, NotYetBuiltStylesDrawNothing) {
+    std::vector<std::string> missing;
+    for (const std::string& name : models::fefco::AllStyleNames()) {
+        if (models::fefco::IsStyleBuilt(name)) continue;
+        missing.push_back(name);
+        TestDoc t;
+        doc::ModelParams p(t.d);
+        Ordinary(p);
+        Generate(t.d, name);
+        EXPECT_EQ(LayerProbe(t.d, 0).lines.size(), 0u) << name;
+        EXPECT_EQ(p.GluingPoints, 0) << name;
+    }
+    std::string list;
+    for (const std::string& m : missing) list += "\n  " + m;
+    std::printf("FEFCO styles not yet built: %zu of %zu%s\n", missing.size(),
+                models::fefco::AllStyleNames().size(), list.c_str());
+    RecordProperty("not_yet_built", static_cast<int>(missing.size()));
+}
+
+// Fails until every catalogue style has its block; run with --gtest_also_run_disabled_tests.
+TEST(FefcoSweep, DISABLED_EveryCatalogueStyleIsBuilt) {
+    for (const std::string& name : models::fefco::AllStyleNames())
+        EXPECT_TRUE(models::fefco::IsStyleBuilt(name)) << name << " is not yet built";
+}

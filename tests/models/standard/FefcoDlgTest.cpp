@@ -1,0 +1,714 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "models/standard/FefcoDlg.h"
+#include "models/standard/FefcoDlgTexts.h"
+#include "models/standard/FefcoValidation.h"
+#include "models/standard/ModelPictures.h"
+#include "platform/testing/ScriptedHost.h"
+
+namespace ms = models::standard;
+namespace fd = models::standard::fefcodlg;
+namespace ui = platform::ui;
+using platform::testing::DialogDriver;
+
+namespace {
+
+// A dialog as the FEFCO command hands it over: texts in a language and the frame's per-flute
+// SC and THK (order B, BC, C, E, EB, F).
+struct Rig {
+    platform::testing::ScriptedHost host;
+    platform::testing::ScopedHost scope{host};
+    ms::CFefcoDlg dlg;
+
+    explicit Rig(int language = 0) {
+        ms::ApplyFefcoDlgTexts(dlg, language);
+        dlg.FluteSC = {2, 5, 3, 1, 4, 0.5};
+        dlg.FluteThickness = {3, 7, 4, 2, 5, 1};
+        dlg.FluteCode = "B";
+    }
+    // A box as a confirmed earlier showing left it: nothing is re-derived when shown.
+    void Confirmed(const char* code, double l, double w, double h, float t = 3) {
+        dlg.Confirmed = true;
+        dlg.ModelCode = code;
+        dlg.L = l;
+        dlg.W = w;
+        dlg.H = h;
+        dlg.Thickness = t;
+        dlg.ShowAllValues();
+    }
+    int Run(std::function<void(DialogDriver&)> script) {
+        host.OnceDialog(fd::kTemplateId, std::move(script));
+        return dlg.DoModal();
+    }
+};
+
+// The user types into an edit and leaves it for the style list (which has no focus handlers).
+void Type(DialogDriver& d, int id, const std::string& text) {
+    d.SetText(id, text);
+    d.Focus(fd::kModel);
+}
+
+void ChooseModel(DialogDriver& d, const char* code) {
+    const int index = d.Dialog().FindStringExact(fd::kModel, code);
+    ASSERT_GE(index, 0) << code;
+    d.Select(fd::kModel, index);
+}
+
+}  // namespace
+
+// ---- numbers --------------------------------------------------------------------------------
+
+TEST(FefcoDlgNumbers, ParsersAndDisplay) {
+    struct Case {
+        const char* text;
+        double unsignedValue;
+        double signedValue;
+    };
+    const Case cases[] = {
+        {"12.5", 12.5, 12.5},  {"12,5", 12.5, 12.5},
+        {"12,50", 12.5, 12.5}, {"1.234,5", 1234.5, 1234.5},
+        {"-7", 7, -7},         {"-7x", 7, 0},
+        {"1,5,", 15, 15},      {"", 0, 0},
+        {"-", 0, 0},           {"abc", 0, 0},
+        {"3a", 3, 0},          {"--5", 5, 0},
+        {"+5", 5, 0},          {"-2,5", 2.5, -2.5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(ms::CFefcoDlg::ParseUnsigned(c.text), c.unsignedValue) << c.text;
+        EXPECT_DOUBLE_EQ(ms::CFefcoDlg::ParseSigned(c.text), c.signedValue) << c.text;
+    }
+    EXPECT_EQ(ms::CFefcoDlg::ShowNumber(12.5), "12,50");
+    EXPECT_EQ(ms::CFefcoDlg::ShowNumber(306), "306,00");
+    EXPECT_EQ(ms::CFefcoDlg::ShowNumber(-7), "-7,00");
+    EXPECT_EQ(ms::CFefcoDlg::ShowNumber(130.0 / 3), "43,33");
+    EXPECT_EQ(ms::CFefcoDlg::ShowNumber(INFINITY), "0,00");
+    EXPECT_EQ(ms::CFefcoDlg::ShowNumber(NAN), "0,00");
+}
+
+TEST(FefcoDlgNumbers, LongDigitStringsStayFinite) {
+    const std::string many(400, '9');
+    const double big = ms::CFefcoDlg::ParseUnsigned(many);
+    EXPECT_TRUE(std::isfinite(big));
+    EXPECT_DOUBLE_EQ(ms::CFefcoDlg::ParseUnsigned(many + ",5"), big);
+    // Long but representable: the magnitude is kept.
+    EXPECT_NEAR(ms::CFefcoDlg::ParseUnsigned("123456789012345678901234"), 1.2345678901234568e23,
+                1e9);
+    EXPECT_DOUBLE_EQ(ms::CFefcoDlg::ParseUnsigned("0,0000000000000000000001"), 1e-22);
+    EXPECT_TRUE(std::isfinite(ms::CFefcoDlg::ParseSigned("-" + many)));
+    EXPECT_TRUE(std::isfinite(ms::CFefcoDlg::ParseUnsigned("0," + many)));
+}
+
+// ---- texts ----------------------------------------------------------------------------------
+
+TEST(FefcoDlgTexts, BothLanguagesReachTheControls) {
+    EXPECT_EQ(ms::FefcoLanguageTexts().size(), 68u);
+    EXPECT_EQ(ms::FefcoLabelTexts().size(), 35u);
+    struct Expect {
+        int language;
+        const char* caption;
+        const char* label1304;
+        const char* closing[3];
+        const char* firstWall[2];
+        const char* cancel;
+        const char* view3d;
+    };
+    const Expect cases[] = {
+        {0,
+         "Box parameters - FEFCO standard",
+         "Width (W) (inner, outer):",
+         {"No lock", "Postal lock", "Thumb cut"},
+         {"Length", "Width"},
+         "Cancel",
+         "3D view"},
+        {1,
+         "Parametry pudełka - standard FEFCO",
+         "Szerokość (W) (wewnętrzna, zewnętrzna):",
+         {"Bez zamka", "Zamek pocztowy", "Wycięcie na kciuk"},
+         {"Długość", "Szerokość"},
+         "Anuluj",
+         "Widok 3D"},
+    };
+    for (const Expect& e : cases) {
+        Rig rig(e.language);
+        rig.Confirmed("0201", 300, 200, 150);
+        rig.Run([&](DialogDriver& d) {
+            EXPECT_EQ(d.Caption(), e.caption);
+            EXPECT_EQ(d.Text(1304), e.label1304);
+            EXPECT_EQ(d.Items(fd::kClosingType),
+                      (std::vector<std::string>{e.closing[0], e.closing[1], e.closing[2]}));
+            EXPECT_EQ(d.Items(fd::kFirstWall),
+                      (std::vector<std::string>{e.firstWall[0], e.firstWall[1]}));
+            EXPECT_EQ(d.Text(fd::kCancel), e.cancel);
+            EXPECT_EQ(d.Text(fd::kView3D), e.view3d);
+        });
+    }
+    ms::CFefcoDlg d;
+    ms::ApplyFefcoDlgTexts(d, 0);
+    EXPECT_EQ(d.MessageText[0], "No data!");
+    EXPECT_EQ(d.MessageText[2], "Do You want to generate the drawing anyway?");
+    EXPECT_EQ(d.MessageText[42], "Top edge width must be smaller than or equal to half the width!");
+    EXPECT_EQ(d.LidHeightCorrectionLabel, "Adjusts the height of the lid (+ or -):");
+    EXPECT_EQ(d.SlotTypeText[1], "Square");
+    ms::ApplyFefcoDlgTexts(d, 1);
+    EXPECT_EQ(d.MessageText[5], "Zbyt mała długość!");
+    EXPECT_EQ(d.DLCBLabel, "Wycięcie w dnie (DLCB)");
+    EXPECT_EQ(d.OuterCellWidthText, "Szerokośc zewnętrznych cel (W2):");
+    ms::ApplyFefcoDlgTexts(d, 2);  // no such language: nothing changes
+    EXPECT_EQ(d.MessageText[5], "Zbyt mała długość!");
+}
+
+// ---- showing --------------------------------------------------------------------------------
+
+TEST(FefcoDlgShowing, FirstShowingDerivesTheStyleAndFluteDefaults) {
+    Rig rig;
+    rig.dlg.ModelCode = "0201";
+    rig.dlg.L = 300, rig.dlg.W = 200, rig.dlg.H = 150;
+    rig.dlg.ShowAllValues();
+    const int result = rig.Run([](DialogDriver& d) {
+        EXPECT_EQ(d.Text(fd::kThickness), "3,00");  // THK of flute B
+        EXPECT_EQ(d.Text(fd::kSC), "2,00");         // a slotted style takes SC of flute B
+        EXPECT_EQ(d.Text(fd::kSE), "1,00");
+        EXPECT_EQ(d.Text(fd::kSW), "6,00");
+        EXPECT_EQ(d.Text(fd::kGF), "30,00");  // the frame's GF of flute B
+        EXPECT_EQ(d.Text(fd::kTFH), "25,00");
+        EXPECT_EQ(d.Text(fd::kH2), "30,00");
+        EXPECT_EQ(d.Text(fd::kO), "30,00");
+        EXPECT_EQ(d.Text(fd::kDLCB), "15,00");
+        EXPECT_EQ(d.Text(fd::kTC), "10,00");
+        EXPECT_EQ(d.Text(fd::kBottomLocksL), "2");  // 300 / 3 > 50
+        EXPECT_EQ(d.Text(fd::kBottomLLL), "60,00");
+        EXPECT_EQ(d.Text(fd::kBottomLLW), "40,00");
+        EXPECT_EQ(d.Text(fd::kLidLengthCorrection), "0.00");
+        EXPECT_EQ(d.Text(fd::kOuterL), "306,00");
+        EXPECT_EQ(d.Text(fd::kOuterW), "206,00");
+        EXPECT_EQ(d.Text(fd::kOuterH), "162,00");
+        EXPECT_EQ(d.Selection(fd::kClosingType), 0);
+        // The slotted style's fields.
+        EXPECT_TRUE(d.IsEnabled(fd::kGF));
+        EXPECT_TRUE(d.IsEnabled(fd::kFirstWall));
+        EXPECT_FALSE(d.IsEnabled(fd::kTFH));
+        EXPECT_FALSE(d.IsEnabled(fd::kBottomLLL));
+        EXPECT_EQ(d.State(fd::kPicture)->imageId, ms::ModelPictureImageId(145));
+        d.Click(fd::kOk);
+    });
+    EXPECT_EQ(result, ui::kOk);
+    EXPECT_TRUE(rig.dlg.Confirmed);
+    EXPECT_TRUE(rig.host.Messages().empty());
+    EXPECT_FLOAT_EQ(rig.dlg.Thickness, 3);
+    EXPECT_FLOAT_EQ(rig.dlg.OT, 1);  // the frame's OT of flute B
+    EXPECT_FLOAT_EQ(rig.dlg.ThicknessMinusOT, 2);
+    EXPECT_DOUBLE_EQ(rig.dlg.PA3, 3);
+    EXPECT_DOUBLE_EQ(rig.dlg.OuterL, 306);
+}
+
+TEST(FefcoDlgShowing, ConfirmedValuesStayAndOnlyTheSentinelDustFlapIsDerived) {
+    Rig rig;
+    rig.Confirmed("0210", 300, 300, 150);
+    rig.dlg.GF = 33, rig.dlg.TFH = 25, rig.dlg.SC = 2, rig.dlg.PA3 = 3;
+    rig.dlg.DH = 1000000;
+    rig.dlg.ClosingType = 2;
+    rig.dlg.ShowAllValues();
+    rig.Run([](DialogDriver& d) {
+        EXPECT_EQ(d.Text(fd::kGF), "33,00");
+        EXPECT_EQ(d.Text(fd::kThickness), "3,00");
+        // (300 - 3 + 3 + 25 + 2) / 2, limited to half the length by the no-overlap setting.
+        EXPECT_EQ(d.Text(fd::kDH), "150,00");
+        // A thumb cut chosen earlier survives the refill of the closing list.
+        EXPECT_EQ(d.Items(fd::kClosingType).size(), 3u);
+        EXPECT_EQ(d.Selection(fd::kClosingType), 2);
+        EXPECT_TRUE(d.IsEnabled(fd::kTC));
+    });
+    EXPECT_DOUBLE_EQ(rig.dlg.DH, 150);
+    EXPECT_DOUBLE_EQ(rig.dlg.GF, 33);
+}
+
+TEST(FefcoDlgShowing, ParametersFromADocumentSurviveTheShowing) {
+    Rig rig;
+    rig.dlg.ParametersFromDocument = true;
+    rig.dlg.ModelCode = "0210";
+    rig.dlg.L = 300, rig.dlg.W = 200, rig.dlg.H = 150, rig.dlg.Thickness = 4;
+    rig.dlg.GF = 33, rig.dlg.TFH = 44, rig.dlg.ClosingType = 1;
+    rig.dlg.ShowAllValues();
+    rig.Run([](DialogDriver& d) {
+        EXPECT_EQ(d.Text(fd::kGF), "33,00");
+        EXPECT_EQ(d.Text(fd::kTFH), "44,00");
+        EXPECT_EQ(d.Text(fd::kThickness), "4,00");
+        EXPECT_EQ(d.Selection(fd::kClosingType), 1);
+        // The enabling follows the style and the kept closing type (lock modes 1010).
+        EXPECT_TRUE(d.IsEnabled(fd::kBottomLLL));
+        EXPECT_FALSE(d.IsEnabled(fd::kBottomLLW));
+        EXPECT_TRUE(d.IsEnabled(fd::kLidLLL));
+        EXPECT_EQ(d.Text(fd::kOuterL), "308,00");
+    });
+}
+
+// ---- handlers -------------------------------------------------------------------------------
+
+TEST(FefcoDlgHandlers, LeavingAnEditDerivesOnlyOnAChangedValue) {
+    Rig rig;
+    rig.Confirmed("0201", 400, 200, 150);
+    rig.dlg.BottomLLL = 7;
+    rig.dlg.ShowAllValues();
+    rig.Run([&](DialogDriver& d) {
+        d.Focus(fd::kL);
+        d.Focus(fd::kModel);
+        Type(d, fd::kL, "400.00");
+        EXPECT_EQ(d.Text(fd::kL), "400,00");
+        EXPECT_EQ(d.Text(fd::kBottomLLL), "7,00");  // nothing derived
+        Type(d, fd::kL, "500");
+        EXPECT_EQ(d.Text(fd::kL), "500,00");
+        EXPECT_EQ(d.Text(fd::kBottomLLL), "100,00");  // two locks of 0.4 * 500 / 2
+        EXPECT_EQ(d.Text(fd::kOuterL), "506,00");
+        Type(d, fd::kW, "-7");
+        EXPECT_EQ(d.Text(fd::kW), "7,00");
+    });
+    Rig lid;
+    lid.Confirmed("0300", 300, 200, 150, 3);
+    lid.Run([](DialogDriver& d) {
+        Type(d, fd::kLidLengthCorrection, "-7");
+        EXPECT_EQ(d.Text(fd::kLidLengthCorrection), "-7,00");
+        EXPECT_EQ(d.Text(fd::kOuterL), "305,00");  // 300 + 4T - 7
+        Type(d, fd::kLidLengthCorrection, "-7x");
+        EXPECT_EQ(d.Text(fd::kLidLengthCorrection), "0,00");
+        EXPECT_EQ(d.Text(fd::kOuterL), "312,00");
+    });
+}
+
+TEST(FefcoDlgHandlers, StyleRulesOfTheDimensionEdits) {
+    struct Case {
+        const char* code;
+        int edit;
+        const char* typed;
+        std::vector<std::pair<int, const char*>> shown;
+    };
+    const Case cases[] = {
+        {"0351",
+         fd::kL,
+         "400",
+         {{fd::kBottomLLL, "50,00"},
+          {fd::kLidLLL, "50,00"},
+          {fd::kBottomLocksL, "1"},
+          {fd::kLidLocksL, "1"}}},
+        // W := 2L + PA3, H := 1.5L + 5T when that is more.
+        {"0717", fd::kL, "200", {{fd::kW, "403,00"}, {fd::kH, "315,00"}}},
+        {"0217", fd::kL, "100", {{fd::kH2, "45,00"}}},
+        {"0217", fd::kL, "200", {{fd::kH2, "60,00"}}},
+        {"0931", fd::kL, "60", {{fd::kL2, "60,00"}}},
+        {"0771", fd::kH, "100", {{fd::kW2, "40,00"}}},  // trunc(H/2), limited to W/2 - 10
+        {"0314", fd::kH2, "90", {{fd::kH2, "40,00"}}},  // at most half the height
+        {"0801", fd::kH2, "150", {{fd::kH2, "80,00"}}},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.Confirmed(c.code, 150, 100, 80);
+        rig.dlg.PA3 = 3;
+        rig.dlg.ShowAllValues();
+        rig.Run([&](DialogDriver& d) {
+            Type(d, c.edit, c.typed);
+            for (const auto& [id, text] : c.shown)
+                EXPECT_EQ(d.Text(id), text) << c.code << " control " << id;
+        });
+    }
+}
+
+TEST(FefcoDlgHandlers, ThicknessZeroOrUnreadableIsRefused) {
+    for (const char* typed : {"0", "abc", ""}) {
+        Rig rig;
+        rig.Confirmed("0201", 300, 200, 150, 3);
+        rig.Run([&](DialogDriver& d) {
+            Type(d, fd::kThickness, typed);
+            EXPECT_EQ(d.Text(fd::kThickness), "3,00") << typed;
+        });
+        EXPECT_FLOAT_EQ(rig.dlg.Thickness, 3);
+    }
+    Rig rig;
+    rig.Confirmed("0110", 300, 200, 150, 3);
+    rig.Run([](DialogDriver& d) {
+        Type(d, fd::kThickness, "2.5");
+        EXPECT_EQ(d.Text(fd::kThickness), "2,50");
+        EXPECT_EQ(d.Text(fd::kH), "2,50");  // a sheet's height is its thickness
+        EXPECT_EQ(d.Text(fd::kOuterH), "2,50");
+    });
+}
+
+TEST(FefcoDlgHandlers, OuterEditsComputeTheInnerDimensionsOnlyWhenEdited) {
+    Rig rig;
+    rig.Confirmed("0201", 300, 200, 150, 3);
+    rig.Run([&](DialogDriver& d) {
+        // A thickness changed behind the dialog's back shows whether anything was recomputed.
+        rig.dlg.Thickness = 5;
+        d.Focus(fd::kOuterL);
+        d.Focus(fd::kModel);
+        EXPECT_EQ(d.Text(fd::kL), "300,00");
+        rig.dlg.Thickness = 3;
+        Type(d, fd::kOuterL, "312");
+        EXPECT_EQ(d.Text(fd::kL), "306,00");
+        EXPECT_EQ(d.Text(fd::kOuterL), "312,00");
+        Type(d, fd::kOuterH, "172");
+        EXPECT_EQ(d.Text(fd::kH), "160,00");
+    });
+    Rig cells;
+    cells.Confirmed("0931", 50, 40, 100, 3);
+    cells.dlg.CellsAlongL = 4, cells.dlg.CellsAlongW = 3;
+    cells.dlg.L2 = 55, cells.dlg.W2 = 45;
+    cells.dlg.ShowAllValues();
+    cells.Run([](DialogDriver& d) {
+        Type(d, fd::kOuterL, "219");
+        EXPECT_EQ(d.Text(fd::kL), "52,50");
+        EXPECT_EQ(d.Text(fd::kL2), "52,50");
+        Type(d, fd::kOuterW, "136");
+        EXPECT_EQ(d.Text(fd::kW), "43,33");
+        EXPECT_EQ(d.Text(fd::kW2), "43,33");
+    });
+}
+
+TEST(FefcoDlgHandlers, LockCountsSetTheirLengthsAndNeverDivideByZero) {
+    Rig rig;
+    rig.Confirmed("0425", 400, 300, 150, 3);
+    rig.Run([&](DialogDriver& d) {
+        ASSERT_TRUE(d.IsEnabled(fd::kBottomLocksL));
+        Type(d, fd::kBottomLocksL, "4");
+        EXPECT_EQ(d.Text(fd::kBottomLLL), "40,00");
+        Type(d, fd::kBottomLocksL, "0");
+        EXPECT_EQ(d.Text(fd::kBottomLLL), "160,00");  // divides as one lock
+        EXPECT_TRUE(std::isfinite(rig.dlg.BottomLLL));
+        Type(d, fd::kBottomLocksW, "x");
+    });
+    ASSERT_FALSE(rig.host.Messages().empty());
+    EXPECT_EQ(rig.host.Messages().back().text, "Please enter a positive integer.");
+}
+
+TEST(FefcoDlgHandlers, CellCountsOf0872RecomputeOuterSizeAndLocks) {
+    Rig rig;
+    rig.Confirmed("0872", 100, 80, 150, 3);
+    rig.dlg.CellsAlongL = 1, rig.dlg.CellsAlongW = 2;
+    rig.dlg.ShowAllValues();
+    rig.Run([](DialogDriver& d) {
+        Type(d, fd::kCellsAlongL, "3");
+        EXPECT_EQ(d.Text(fd::kOuterL), "330,00");
+        EXPECT_EQ(d.Text(fd::kOuterW), "184,00");
+        EXPECT_EQ(d.Text(fd::kBottomLocksL), "3");  // one lock per cell
+        Type(d, fd::kCellsAlongL, "0");  // counts as one cell: no wrap, no division by zero
+        EXPECT_EQ(d.Text(fd::kOuterL), "118,00");
+    });
+}
+
+TEST(FefcoDlgHandlers, ClosingTypeGovernsTheLockGroupsAndThumbCut) {
+    Rig rig;
+    rig.Confirmed("0210", 300, 200, 150);
+    rig.Run([](DialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(fd::kBottomLLL));
+        EXPECT_FALSE(d.IsEnabled(fd::kTC));
+        d.Select(fd::kClosingType, 1);  // postal lock: lock mode 1 enables the group
+        EXPECT_TRUE(d.IsEnabled(fd::kBottomLLL));
+        EXPECT_TRUE(d.IsEnabled(fd::kBottomLocksL));
+        EXPECT_TRUE(d.IsEnabled(fd::kTC));
+        d.Select(fd::kClosingType, 0);
+        EXPECT_FALSE(d.IsEnabled(fd::kBottomLLL));
+        EXPECT_FALSE(d.IsEnabled(fd::kTC));
+    });
+    Rig thumb;
+    thumb.Confirmed("0418", 300, 200, 150);
+    thumb.Run([](DialogDriver& d) {
+        EXPECT_EQ(d.Items(fd::kClosingType),
+                  (std::vector<std::string>{"No lock", "No lock", "Thumb cut"}));
+        ChooseModel(d, "0200");  // a style with the usual kinds restores them
+        EXPECT_EQ(d.Items(fd::kClosingType),
+                  (std::vector<std::string>{"No lock", "Postal lock", "Thumb cut"}));
+    });
+}
+
+TEST(FefcoDlgHandlers, ChoosingAStyleAppliesItsDefaultsCaptionsAndPicture) {
+    Rig rig;
+    rig.Confirmed("0201", 300, 200, 150);
+    rig.Run([](DialogDriver& d) {
+        // The sorted list puts "0701 bottom+lid" before "0701 v2".
+        const auto items = d.Items(fd::kModel);
+        ASSERT_EQ(items.size(), 155u);
+        EXPECT_EQ(items.front(), "0110");
+        EXPECT_LT(d.Dialog().FindStringExact(fd::kModel, "0701 bottom+lid"),
+                  d.Dialog().FindStringExact(fd::kModel, "0701 v2"));
+        ChooseModel(d, "0350");
+        EXPECT_EQ(d.Text(fd::kW), "0.00");
+        EXPECT_FALSE(d.IsEnabled(fd::kW));
+        ChooseModel(d, "0752");
+        EXPECT_EQ(d.Text(fd::kL2Label), "Top cup diameter (L2):");
+        EXPECT_EQ(d.Text(1306), "Bottom cup diameter (W2):");
+        EXPECT_EQ(d.State(fd::kPicture)->imageId, ms::ModelPictureImageId(671));
+        d.Click(fd::kView3D);
+        EXPECT_EQ(d.State(fd::kPicture)->imageId, ms::ModelPictureImageId(672));
+        d.Click(fd::kView2D);
+        ChooseModel(d, "0446");
+        EXPECT_EQ(d.Text(fd::kL2Label), "Diameter of cup (L2):");
+        ChooseModel(d, "0801");
+        EXPECT_EQ(d.Text(1307), "Height of the front wall (H2):");
+        ChooseModel(d, "0201");
+        EXPECT_EQ(d.Text(fd::kL2Label), "Length of the upper edge (L2):");
+        EXPECT_EQ(d.Text(1307), "Lid height (H2):");
+        EXPECT_EQ(d.State(fd::kPicture)->imageId, ms::ModelPictureImageId(145));
+    });
+}
+
+TEST(FefcoDlgHandlers, FluteChangeSetsFluteDefaultsAndLidHeight) {
+    for (double h2 : {0.0, 35.0}) {
+        Rig rig;
+        rig.Confirmed("0201", 300, 200, 150);
+        rig.dlg.H2 = h2;
+        rig.dlg.ShowAllValues();
+        rig.Run([&](DialogDriver& d) {
+            d.Select(fd::kFlute, 3);  // C
+            EXPECT_EQ(d.Text(fd::kH2), "40,00") << h2;
+            EXPECT_EQ(d.Text(fd::kThickness), "4,00");
+            EXPECT_EQ(d.Text(fd::kSC), "3,00");
+            EXPECT_EQ(d.Text(fd::kSE), "2,00");
+            EXPECT_EQ(d.Text(fd::kOuterH), "166,00");
+        });
+    }
+}
+
+// ---- OK and the checks ----------------------------------------------------------------------
+
+TEST(FefcoDlgChecks, FailedChecksInTheirOrder) {
+    auto base = [](const char* code, double l, double w, double h, float t) {
+        ms::FefcoCheckValues v;
+        v.ModelCode = code;
+        v.L = l, v.W = w, v.H = h;
+        v.Thickness = t;
+        return v;
+    };
+    struct Case {
+        const char* name;
+        ms::FefcoCheckValues v;
+        std::vector<int> failed;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"no style, nothing typed", base("", 0, 0, 0, 0), {4, 6, 7, 8}});
+    cases.push_back({"0201 too short and narrower", base("0201", 10, 200, 100, 1.5f), {6, 15}});
+    cases.push_back({"0930 with L < 4T", base("0930", 5, 10, 10, 1.5f), {6}});
+    cases.push_back({"0931 with L >= 2T", base("0931", 5, 10, 10, 1.5f), {}});
+    {
+        auto v = base("0201", 300, 0, 150, 3);
+        v.EnabledW = false, v.EnabledGF = true, v.GF = 30;
+        cases.push_back({"a disabled width is never checked", v, {}});
+    }
+    {
+        auto v = base("0425", 300, 200, 150, 3);
+        v.EnabledBottomLLL = true, v.BottomLocksL = 1, v.BottomLLL = 200;
+        v.EnabledLidLLW = true, v.LidLocksW = 2, v.LidLLW = 79.9;
+        cases.push_back({"a lock exactly as long as allowed fails", v, {26}});
+    }
+    {
+        auto v = base("0752", 300, 90, 100, 3);
+        v.CellsAlongL = 3, v.L2 = 100, v.W2 = 95;
+        cases.push_back({"0752 cups", v, {33}});
+    }
+    cases.push_back({"0427 v2 is taken as 0427", base("0427 v2", 100, 100, 150, 3), {18}});
+    cases.push_back({"0418 higher than wide", base("0418", 100, 80, 90, 3), {19}});
+    {
+        auto v = base("0201", 300, 200, 150, 3);
+        v.EnabledSC = true, v.SC = -1, v.EnabledSW = true, v.SW = 2;
+        v.EnabledBEA = true, v.BEA = 31, v.EnabledMFA = true, v.MFA = -1;
+        v.EnabledO = true, v.O = 101, v.EnabledGF = true, v.GF = 3;
+        v.EnabledH2 = true, v.H2 = 1;
+        cases.push_back({"every field check, in order", v, {9, 10, 13, 14, 24, 25, 30}});
+    }
+    {
+        auto v = base("0418", 300, 200, 150, 3);
+        v.EnabledTFH = true, v.TFH = 155, v.ThicknessMinusOT = 2;
+        cases.push_back({"0418 tuck flap over its height", v, {12}});
+        v.TFH = 154;
+        cases.push_back({"0418 tuck flap within 2(T-OT) + H", v, {}});
+    }
+    {
+        auto v = base("0431", 300, 100, 40, 3);
+        v.W2 = 60;
+        cases.push_back({"top edge width", v, {42, 43}});
+    }
+    cases.push_back({"0773 height over a third", base("0773", 300, 300, 101, 3), {17}});
+    for (const Case& c : cases) EXPECT_EQ(ms::FefcoFailedChecks(c.v), c.failed) << c.name;
+}
+
+TEST(FefcoDlgChecks, OkListsTheFailuresAndLetsTheUserChoose) {
+    Rig rig;
+    rig.Confirmed("0201", 10, 200, 100, 1.5f);
+    rig.dlg.GF = 30, rig.dlg.SC = 2, rig.dlg.SW = 6;
+    rig.dlg.ShowAllValues();
+    rig.host.AnswerMessage(ui::kCancel);
+    rig.host.AnswerMessage(ui::kOk);
+    const int result = rig.Run([&](DialogDriver& d) {
+        d.Click(fd::kOk);
+        EXPECT_FALSE(d.IsEnded());  // back to the dialog
+        EXPECT_FALSE(rig.dlg.Confirmed);
+        d.Click(fd::kOk);
+    });
+    EXPECT_EQ(result, ui::kOk);
+    EXPECT_TRUE(rig.dlg.Confirmed);
+    ASSERT_EQ(rig.host.Messages().size(), 2u);
+    const ui::MessageRequest& m = rig.host.Messages()[0];
+    EXPECT_EQ(m.text,
+              "- Too small length!\r\n- Length must be longer or equal to width!\r\n\r\n"
+              "Do You want to generate the drawing anyway?");
+    EXPECT_EQ(m.caption.text, "Incorrect data!");
+    EXPECT_EQ(m.buttons, ui::Buttons::OkCancel);
+    EXPECT_EQ(m.icon, ui::Icon::None);
+    EXPECT_EQ(rig.host.Messages()[1].text, m.text);
+    EXPECT_DOUBLE_EQ(rig.dlg.L, 10);  // the checks change nothing
+}
+
+TEST(FefcoDlgChecks, EnterTakesTheNumberBeingTypedAndAPaintKeepsIt) {
+    Rig rig;
+    rig.Confirmed("0201", 300, 200, 150, 3);
+    rig.dlg.GF = 30, rig.dlg.SW = 6;
+    rig.dlg.ShowAllValues();
+    const int result = rig.Run([&](DialogDriver& d) {
+        d.SetText(fd::kL, "777");
+        rig.dlg.Paint();
+        EXPECT_EQ(d.Text(fd::kL), "777");
+        d.SetText(fd::kL, "500");
+        d.PressEnter();
+    });
+    EXPECT_EQ(result, ui::kOk);
+    EXPECT_DOUBLE_EQ(rig.dlg.L, 500);
+    EXPECT_EQ(rig.dlg.LText, "500,00");
+    EXPECT_DOUBLE_EQ(rig.dlg.OuterL, 506);
+    EXPECT_DOUBLE_EQ(rig.dlg.BottomLLL, 100);
+}
+
+// ---- derivation rules -----------------------------------------------------------------------
+
+TEST(FefcoDlgRules, DerivedValues) {
+    using Dlg = ms::CFefcoDlg;
+    struct Case {
+        const char* name;
+        const char* code;
+        const char* flute;
+        std::function<void(Dlg&)> setUp;
+        void (Dlg::*rule)();
+        std::function<double(const Dlg&)> value;
+        double expected;
+    };
+    auto gf = [](const Dlg& d) { return d.GF; };
+    auto o = [](const Dlg& d) { return d.O; };
+    auto tfh = [](const Dlg& d) { return d.TFH; };
+    auto dh = [](const Dlg& d) { return d.DH; };
+    auto l2 = [](const Dlg& d) { return d.L2; };
+    auto w2 = [](const Dlg& d) { return d.W2; };
+    auto h2 = [](const Dlg& d) { return d.H2; };
+    auto dlcb = [](const Dlg& d) { return d.DLCB; };
+    auto box = [](double l, double w, double h, float t = 3) {
+        return [=](Dlg& d) { d.L = l, d.W = w, d.H = h, d.Thickness = t; };
+    };
+    auto dust = [](double l, bool noOverlap) {
+        return [=](Dlg& d) {
+            d.L = l, d.W = 300, d.Thickness = 3, d.PA3 = 3, d.TFH = 25, d.SC = 2;
+            d.FrameSettings.InnerFlapsNoOverlap = noOverlap;
+        };
+    };
+    const Case cases[] = {
+        {"glue flap: half the width, then the minimum", "0201", "B", box(300, 20, 100),
+         &Dlg::DeriveGF, gf, 15},
+        {"glue flap of 0872: no minimum", "0872", "B", box(100, 20, 100), &Dlg::DeriveGF, gf, 10},
+        {"overlap: a quarter of the width", "0201", "B", box(300, 100, 100), &Dlg::DeriveO, o, 25},
+        {"overlap: raised to a tenth", "0201", "B", box(300, 400, 100), &Dlg::DeriveO, o, 40},
+        {"overlap: unknown flute keeps it", "0201", "X", [](Dlg& d) { d.W = 50, d.O = 7; },
+         &Dlg::DeriveO, o, 7},
+        {"tuck flap: a twentieth of the length", "0201", "B", box(1000, 300, 300), &Dlg::DeriveTFH,
+         tfh, 50},
+        {"tuck flap of 0323: a third of the length", "0323", "C", box(45, 300, 300),
+         &Dlg::DeriveTFH, tfh, 15},
+        {"tuck flap of 0913: a quarter of the height", "0913", "B", box(300, 300, 40),
+         &Dlg::DeriveTFH, tfh, 10},
+        {"dust flap of 0210", "0210", "B", dust(400, true), &Dlg::DeriveDH, dh, 163.5},
+        {"dust flap of 0210 limited to half the length", "0210", "B", dust(300, true),
+         &Dlg::DeriveDH, dh, 150},
+        {"dust flap of 0210 when flaps may overlap", "0210", "B", dust(300, false), &Dlg::DeriveDH,
+         dh, 163.5},
+        {"cup diameter of 0446", "0446", "B", box(200, 300, 100), &Dlg::DeriveL2, l2, 40},
+        {"cup diameter of 0446 from the width", "0446", "B", box(200, 150, 100), &Dlg::DeriveL2, l2,
+         22},
+        {"top edge of 0774", "0774", "B", box(300, 200, 100), &Dlg::DeriveW2, w2, 50},
+        {"top edge of 0774 by the slant", "0774", "B", box(300, 200, 60), &Dlg::DeriveW2, w2, 27},
+        {"lid of 0469: half the height", "0469", "B", box(300, 200, 80), &Dlg::DeriveH2, h2, 40},
+        {"lid of 0717", "0717", "B", box(300, 200, 80), &Dlg::DeriveH2, h2, 75},
+        {"bottom cut of 0701: a fifth of the width", "0701", "C", box(300, 50, 100),
+         &Dlg::DeriveDLCB, dlcb, 10},
+        {"bottom cut of 0770: a fifth of the height", "0770", "C", box(300, 200, 50),
+         &Dlg::DeriveDLCB, dlcb, 10},
+        {"thumb cut of 0931", "0931", "B", [](Dlg& d) { d.L2 = 20, d.W2 = 60, d.H = 100; },
+         &Dlg::DeriveTC, [](const Dlg& d) { return d.TC; }, 5},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.dlg.FluteCode = c.flute;
+        rig.Confirmed(c.code, 0, 0, 0);
+        rig.Run([&](DialogDriver&) {
+            c.setUp(rig.dlg);
+            (rig.dlg.*c.rule)();
+        });
+        EXPECT_DOUBLE_EQ(c.value(rig.dlg), c.expected) << c.name;
+    }
+}
+
+TEST(FefcoDlgRules, LockCountsFromTheLengthAndTheCells) {
+    Rig rig;
+    rig.Confirmed("0201", 400, 100, 100, 4);
+    rig.Run([&](DialogDriver& d) {
+        rig.dlg.DeriveLengthLocks();
+        EXPECT_EQ(d.Text(fd::kBottomLocksL), "2");  // 400 / 4 > 50
+        EXPECT_EQ(d.Text(fd::kBottomLLL), "80,00");
+        EXPECT_EQ(d.Text(fd::kLidLLL), "80,00");
+        rig.dlg.DeriveWidthLocks();
+        EXPECT_EQ(d.Text(fd::kBottomLocksW), "1");
+        EXPECT_EQ(d.Text(fd::kLidLLW), "40,00");
+    });
+    Rig cells;
+    cells.Confirmed("0872", 100, 80, 100, 3);
+    cells.dlg.CellsAlongL = 3, cells.dlg.CellsAlongW = 2;
+    cells.Run([&](DialogDriver&) {
+        cells.dlg.DeriveLengthLocks();
+        cells.dlg.DeriveWidthLocks();
+    });
+    EXPECT_EQ(cells.dlg.BottomLocksL, 3u);
+    EXPECT_DOUBLE_EQ(cells.dlg.BottomLLL, 40);
+    EXPECT_EQ(cells.dlg.LidLocksL, 1u);
+    EXPECT_EQ(cells.dlg.BottomLocksW, 2u);
+    EXPECT_DOUBLE_EQ(cells.dlg.BottomLLW, 32);
+}
+
+TEST(FefcoDlgTemplate, ControlsFitWithoutOverlapping) {
+    const auto& t = ms::FefcoDialogTemplate();
+    EXPECT_EQ(t.id, 137);
+    struct Box {
+        int id, x0, y0, x1, y1;
+    };
+    std::vector<Box> boxes;
+    for (const auto& c : t.controls) {
+        // A combo's height in the template is its drop-down list; closed it stands about 17 units.
+        const int cy = c.kind == platform::res::ControlKind::ComboBox ? 17 : c.cy;
+        boxes.push_back({c.id, c.x, c.y, c.x + c.cx, c.y + cy});
+        EXPECT_LE(c.x + c.cx, t.cx) << c.id;
+        EXPECT_LE(c.y + cy, t.cy) << c.id;
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& a = boxes[i];
+            const Box& b = boxes[j];
+            const bool overlap = a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+            EXPECT_FALSE(overlap) << a.id << " and " << b.id;
+        }
+    // Every edit with a handler and every label the exchange writes exists.
+    for (int id = 1004; id <= 1041; ++id) {
+        if (id == 1015) continue;
+        EXPECT_NE(t.Find(id), nullptr) << id;
+    }
+    for (int id = 1301; id <= 1335; ++id) EXPECT_NE(t.Find(id), nullptr) << id;
+    // The style list: the 155 codes, sorted, so "0701 bottom+lid" comes before "0701 v2".
+    const auto* model = t.Find(fd::kModel);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->items.size(), 155u);
+}
