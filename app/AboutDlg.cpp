@@ -18,19 +18,7 @@ const res::DialogTemplate& AboutDialogTemplate() {
         d.cx = 493;
         d.cy = 282;
         const unsigned text = st::ReadOnly | st::Multiline;
-        auto control = [](int id, res::ControlKind kind, std::string text, int x, int y, int cx,
-                          int cy, unsigned style) {
-            res::ControlTemplate c;
-            c.id = id;
-            c.kind = kind;
-            c.text = std::move(text);
-            c.x = x;
-            c.y = y;
-            c.cx = cx;
-            c.cy = cy;
-            c.style = style;
-            return c;
-        };
+        const auto control = [](auto&&... a) { return res::Control(std::forward<decltype(a)>(a)...); };
         d.controls.push_back(control(kOk, res::ControlKind::Button, "OK", 16, 13, 50, 14,
                                      st::DefaultButton | st::Hidden));
         d.controls.push_back(control(kPicture, res::ControlKind::Picture, "", 158, 5, 71, 41, 0));

@@ -18,19 +18,7 @@ namespace st = platform::res::style;
 using namespace settingsdlg;
 using Kind = res::ControlKind;
 
-res::ControlTemplate C(int id, Kind kind, std::string text, int x, int y, int cx, int cy,
-                       unsigned style = 0) {
-    res::ControlTemplate t;
-    t.id = id;
-    t.kind = kind;
-    t.text = std::move(text);
-    t.x = x;
-    t.y = y;
-    t.cx = cx;
-    t.cy = cy;
-    t.style = style;
-    return t;
-}
+constexpr auto C = [](auto&&... a) { return res::Control(std::forward<decltype(a)>(a)...); };
 
 res::DialogTemplate MakeTemplate() {
     res::DialogTemplate d;

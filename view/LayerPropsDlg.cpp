@@ -6,20 +6,7 @@ namespace res = platform::res;
 
 namespace {
 
-res::ControlTemplate Ctl(int id, res::ControlKind kind, std::string text, int x, int y, int cx,
-                         int cy, unsigned style, int limit = 0) {
-    res::ControlTemplate c;
-    c.id = id;
-    c.kind = kind;
-    c.text = std::move(text);
-    c.x = x;
-    c.y = y;
-    c.cx = cx;
-    c.cy = cy;
-    c.style = style;
-    c.limit = limit;
-    return c;
-}
+constexpr auto Ctl = [](auto&&... a) { return res::Control(std::forward<decltype(a)>(a)...); };
 
 const int kLabelIds[11] = {1331, 1332, 1333, 1334, 1341, 1335, 1336, 1337, 1338, 1339, 1340};
 const int kValueIds[11] = {1018, 1038, 1046, 1039, 1047, 1040, 1041, 1042, 1043, 1044, 1045};

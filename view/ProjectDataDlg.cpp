@@ -12,20 +12,7 @@ using platform::ui::Notify;
 
 namespace {
 
-res::ControlTemplate Ctl(int id, res::ControlKind kind, std::string text, int x, int y, int cx,
-                         int cy, unsigned style, int limit = 0) {
-    res::ControlTemplate c;
-    c.id = id;
-    c.kind = kind;
-    c.text = std::move(text);
-    c.x = x;
-    c.y = y;
-    c.cx = cx;
-    c.cy = cy;
-    c.style = style;
-    c.limit = limit;
-    return c;
-}
+constexpr auto Ctl = [](auto&&... a) { return res::Control(std::forward<decltype(a)>(a)...); };
 
 const int kLabelIds[12] = {1355, 1357, 1363, 1359, 1332, 1681, 1682, 1643, 1644, 1645, 1650, 1651};
 

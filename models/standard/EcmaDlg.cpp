@@ -19,19 +19,7 @@ using platform::ui::Notify;
 
 namespace {
 
-res::ControlTemplate Ctl(int id, res::ControlKind kind, std::string text, int x, int y, int cx,
-                         int cy, unsigned style) {
-    res::ControlTemplate c;
-    c.id = id;
-    c.kind = kind;
-    c.text = std::move(text);
-    c.x = x;
-    c.y = y;
-    c.cx = cx;
-    c.cy = cy;
-    c.style = style;
-    return c;
-}
+constexpr auto Ctl = [](auto&&... a) { return res::Control(std::forward<decltype(a)>(a)...); };
 
 // A label and its field in one row of the three columns.
 struct Row {

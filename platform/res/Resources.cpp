@@ -37,6 +37,21 @@ std::string StringTable::Tooltip(unsigned id) const {
     return nl == std::string::npos ? std::string() : s.substr(nl + 1);
 }
 
+ControlTemplate Control(int id, ControlKind kind, std::string text, int x, int y, int cx, int cy,
+                        unsigned style, int limit) {
+    ControlTemplate c;
+    c.id = id;
+    c.kind = kind;
+    c.text = std::move(text);
+    c.x = x;
+    c.y = y;
+    c.cx = cx;
+    c.cy = cy;
+    c.style = style;
+    c.limit = limit;
+    return c;
+}
+
 const ControlTemplate* DialogTemplate::Find(int controlId) const {
     for (const ControlTemplate& c : controls)
         if (c.id == controlId) return &c;

@@ -104,6 +104,10 @@ struct ControlTemplate {
     int limit = 0;                   // maximum characters of an edit, 0 = none
 };
 
+// A control of a template from its usual fields.
+ControlTemplate Control(int id, ControlKind kind, std::string text, int x, int y, int cx, int cy,
+                        unsigned style = 0, int limit = 0);
+
 struct DialogTemplate {
     int id = 0;
     std::string caption;
