@@ -11,17 +11,6 @@ namespace models::fefco {
 
 namespace {
 
-// The v1 vectors of copies stacked on the die box: the turned copy 2 x max y above, the next
-// upright one 2 x -min y on; "not given" when nothing was drawn.
-double StackedOffsetY(doc::CVeltranoDoc& d, int layerCode) {
-    const doc::LayerExtents* box = d.DieBox(layerCode);
-    return box && !box->IsEmpty() ? 2.0 * box->maxY : 1e9;
-}
-double StackedStepY(doc::CVeltranoDoc& d, int layerCode) {
-    const doc::LayerExtents* box = d.DieBox(layerCode);
-    return box && !box->IsEmpty() ? -2.0 * box->minY : 1e9;
-}
-
 // What each panel's flaps look like: tip and crease heights above the centre line (the lower
 // row is the mirror image) and the crease's inset at the panel's start and end.
 struct FlapLayout {

@@ -11,17 +11,6 @@ namespace models::fefco {
 
 namespace {
 
-// The v1 vectors of copies stacked on the die box: the turned copy 2 x max y above, the next
-// upright one 2 x -min y on; "not given" when nothing was drawn.
-double StackedOffsetY(doc::CVeltranoDoc& d, int layerCode) {
-    const doc::LayerExtents* box = d.DieBox(layerCode);
-    return box && !box->IsEmpty() ? 2.0 * box->maxY : 1e9;
-}
-double StackedStepY(doc::CVeltranoDoc& d, int layerCode) {
-    const doc::LayerExtents* box = d.DieBox(layerCode);
-    return box && !box->IsEmpty() ? -2.0 * box->minY : 1e9;
-}
-
 struct PartitionBlank {
     int firstWall = 0;
     double T = 0.0, ET = 0.0;  // board thickness and thickness less OT

@@ -335,6 +335,16 @@ double DiePitchY(const doc::CVeltranoDoc& d, int layerCode) {
     return box && !box->IsEmpty() ? DieHeight(d, layerCode) : 1e9;
 }
 
+double StackedOffsetY(const doc::CVeltranoDoc& d, int layerCode) {
+    const doc::LayerExtents* box = d.DieBox(layerCode);
+    return box && !box->IsEmpty() ? 2.0 * box->maxY : 1e9;
+}
+
+double StackedStepY(const doc::CVeltranoDoc& d, int layerCode) {
+    const doc::LayerExtents* box = d.DieBox(layerCode);
+    return box && !box->IsEmpty() ? -2.0 * box->minY : 1e9;
+}
+
 void Put(double& field, double value, double fallback) {
     field = Finite(value, fallback);
 }

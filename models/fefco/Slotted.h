@@ -190,6 +190,10 @@ double DieHeight(const doc::CVeltranoDoc& d, int layerCode);
 // on the layer itself rather than on a pitch of 0.
 double DiePitchX(const doc::CVeltranoDoc& d, int layerCode);
 double DiePitchY(const doc::CVeltranoDoc& d, int layerCode);
+// The v1 vectors of copies stacked on the die box: the turned copy 2 x max y above, the next
+// upright one 2 x -min y on; 1e9 ("not given") when nothing was drawn.
+double StackedOffsetY(const doc::CVeltranoDoc& d, int layerCode);
+double StackedStepY(const doc::CVeltranoDoc& d, int layerCode);
 // Writes value into field when finite, else fallback (results never carry NaN or infinity).
 void Put(double& field, double value, double fallback = 0.0);
 // A nesting field: a non-finite value is written as 1e9, "not given".
