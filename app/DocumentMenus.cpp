@@ -23,6 +23,28 @@ res::Menu MakeDocumentMenu(int language) {
         res::MenuItem::Command(en ? "Save &as...\tCtrl+Shift+S" : "Zapisz &jako...\tCtrl+Shift+S",
                                ui::kCmdFileSaveAs)};
     file.insert(file.begin() + 2, added.begin(), added.end());
+    // The model commands of the drawing view: Edit > Standards and Boxmaker, after File.
+    using Item = res::MenuItem;
+    auto id = [en](int pl, int english) { return en ? english : pl; };
+    menu.popups.insert(
+        menu.popups.begin() + 1,
+        Item::Popup(
+            en ? "&Edit" : "&Edycja",
+            {Item::Popup(en ? "Standards" : "Standardy",
+                         {Item::Command("FEFCO\tAlt+F", id(32777, 32780)),
+                          Item::Command("ECMA\tAlt+E", id(32778, 32781)),
+                          Item::Popup(en ? "Other" : "Inne",
+                                      {Item::Command(en ? "Forms\tAlt+G" : "Formatki\tAlt+G",
+                                                     id(32847, 32877)),
+                                       Item::Command(en ? "Corrugated board samples\tAlt+J"
+                                                        : "Wzory z tektury falistej\tAlt+J",
+                                                     id(32848, 32878)),
+                                       Item::Command(en ? "Folding carton samples\tAlt+K"
+                                                        : "Wzory z tektury litej\tAlt+K",
+                                                     id(32934, 32991))})})}));
+    menu.popups.insert(
+        menu.popups.begin() + 2,
+        Item::Popup("Boxmaker", {Item::Command("FEFCO\tCtrl+Alt+F", id(32971, 33017))}));
     // The window menu, before Help: the toolbar layouts.
     menu.popups.insert(
         menu.popups.end() - 1,

@@ -7,6 +7,7 @@
 #include "app/AboutDlg.h"
 #include "app/SettingsDlg.h"
 #include "app/ToolbarIcons.h"
+#include "models/standard/ModelPictures.h"
 #include "platform/gfx/Image.h"
 
 namespace veltrano {
@@ -103,6 +104,9 @@ const gfx::Image* ProgramImage(int imageId) {
         case aboutdlg::kPictureImage:
             return &about;
         default: {
+            // The model dialogs' pictures have ids of their own range.
+            if (imageId >= models::standard::kModelPictureImageBase)
+                return models::standard::ModelPictureImage(imageId);
             // The toolbars' bitmaps go by the bars' resource ids.
             const gfx::Image& bar = ToolbarBitmap(imageId);
             return bar.IsEmpty() ? nullptr : &bar;

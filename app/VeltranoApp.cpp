@@ -12,6 +12,8 @@
 #include "app/StartupLanguage.h"
 #include "app/ViewFrameAdapter.h"
 #include "doc/Document.h"
+#include "models/fefco/FefcoGenerator.h"
+#include "models/standard/ModelCommands.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/svc/Services.h"
 #include "platform/ui/DocTemplate.h"
@@ -58,6 +60,7 @@ bool CVeltranoApp::InitInstance() {
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(8);
 
+    models::fefco::Install();
     environment_ = std::make_unique<ProgramEnvironment>(*this);
     doc::SetDefaultDocEnvironment(environment_.get());
     doc::SetDefaultBitmapLoader(environment_.get());
@@ -68,6 +71,7 @@ bool CVeltranoApp::InitInstance() {
         [this] {
             auto v = std::make_unique<view::CVeltranoView>();
             if (frameAdapter_) frameAdapter_->Attach(*v);
+            v->OwnModelCommands(std::make_unique<models::standard::ModelCommands>(*v));
             return v;
         }));
 

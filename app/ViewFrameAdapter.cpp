@@ -53,6 +53,22 @@ const view::ViewSettings& ViewFrameAdapter::Settings() const {
     s.dimensionFontSize = a.DimensionFontSize;
     s.fefcoRoundTo1mm = a.FefcoRoundTo1mm;
     s.fefcoFitFlapsToSheet = a.FefcoFitFlapsToSheet;
+    for (std::size_t i = 0; i < s.flutes.size(); ++i) {
+        view::FluteSettings& f = s.flutes[i];
+        f.GF = a.FluteGF[i];
+        f.PA2 = a.FlutePA[i][0];
+        f.PA3 = a.FlutePA[i][1];
+        f.PA4 = a.FlutePA[i][2];
+        f.PA5 = a.FlutePA[i][3];
+        f.HA = a.FluteHA[i];
+        f.FA = a.FluteFA[i];
+        f.SC = a.FluteSC[i];
+        f.THK = a.FluteTHK[i];
+        f.OT = a.FluteOT[i];
+    }
+    s.fefcoDustFlapsApart = a.FefcoInnerFlapsNoOverlap;
+    s.ecmaDustFlapsApart = a.EcmaInnerFlapsNoOverlap;
+    s.ecmaGluePerforation = a.EcmaGluePerforation;
     s.showGrid = a.ShowGrid;
     s.showBridges = a.ShowBridges;
     s.databaseFolder = frame_.DatabaseFolder;

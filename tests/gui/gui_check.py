@@ -308,6 +308,21 @@ def check_main_window(shot, geom):
         raise Failure("no status bar along the bottom of the window")
 
 
+def settled_main_window(env, artifacts, name, wid, timeout=10.0):
+    """The screenshot of the main window once it passes check_main_window: a start-up under
+    the sanitizers may take a few seconds to lay out and paint the first document."""
+    deadline = time.monotonic() + min(timeout, remaining())
+    while True:
+        shot = screenshot(env, artifacts, name)
+        try:
+            check_main_window(shot, geometry_of(env, wid))
+            return shot
+        except Failure:
+            if time.monotonic() > deadline:
+                raise
+            time.sleep(0.5)
+
+
 def active_window(env):
     return run(["xdotool", "getactivewindow"], env, check=False).stdout.strip()
 
@@ -374,7 +389,14 @@ def drag(env, frm, to):
         x = frm[0] + (to[0] - frm[0]) * i // 10
         y = frm[1] + (to[1] - frm[1]) * i // 10
         run(["xdotool", "mousemove", str(x), str(y)], env)
-        time.sleep(0.05)
+        time.sleep(0.08)
+    # Let the dragged pane catch up with the pointer before the button is let go: a release
+    # handled before the last moves would drop the pane where it was a moment earlier.
+    time.sleep(0.4)
+    run(["xdotool", "mousemove", str(to[0] + 1), str(to[1])], env)
+    time.sleep(0.1)
+    run(["xdotool", "mousemove", str(to[0]), str(to[1])], env)
+    time.sleep(0.4)
     run(["xdotool", "mouseup", "1"], env)
     time.sleep(0.8)
 
@@ -399,17 +421,16 @@ def scenario_veltrano(args, display, env, artifacts):
         app = "Veltrano (PL)" if polish else "Veltrano (EN)"
         wait_title(display.env, wid, f"{app} - Veltrano1")
         time.sleep(1.0)
-        shot = screenshot(display.env, artifacts, f"veltrano-{tag}.png")
-        check_main_window(shot, geometry_of(display.env, wid))
+        shot = settled_main_window(display.env, artifacts, f"veltrano-{tag}.png", wid)
         check_side_bars(shot)
         check_toolbar_pictures(shot, geometry_of(display.env, wid))
         x, y, w, h = geometry_of(display.env, wid)
         if w < 1200 or h < 900:
             raise Failure(f"the frame is not maximised: {w}x{h}")
 
-        # The main settings dialog from its menu (the third popup).
+        # The main settings dialog from its menu (the third popup from the right).
         before = active_window(display.env)
-        menu(display.env, wid, 2, "Down", "Return")
+        menu(display.env, wid, -3, "Down", "Return")
         wait_until("the settings dialog", lambda: active_window(display.env) != before or None, 10)
         time.sleep(1.0)
         screenshot(display.env, artifacts, f"veltrano-settings-{tag}.png")
@@ -453,10 +474,10 @@ def scenario_veltrano(args, display, env, artifacts):
         # A toolbar moved, the layout saved, moved again and restored.
         drag(display.env, MAIN_GRIPPER, (500, 500))
         moved = screenshot(display.env, artifacts, "toolbar-moved.png")
-        menu(display.env, wid, 3, "Down", "Return")           # Window > Save toolbars settings
+        menu(display.env, wid, -2, "Down", "Return")          # Window > Save toolbars settings
         drag(display.env, (moved_gripper := find_floating(moved)), (300, 750))
         screenshot(display.env, artifacts, "toolbar-moved-again.png")
-        menu(display.env, wid, 3, "Down", "Down", "Return")   # Window > Restore toolbars settings
+        menu(display.env, wid, -2, "Down", "Down", "Return")  # Window > Restore toolbars settings
         time.sleep(1.0)
         restored = screenshot(display.env, artifacts, "toolbar-restored.png")
         same = sum(1 for p, q in zip(bar_area(moved), bar_area(restored)) if p == q)
