@@ -89,6 +89,7 @@ void DialogWindow::Build() {
     for (std::size_t i = 0; i < states.size(); ++i) {
         natives_[i].id = states[i].id;
         natives_[i].window = Create(states[i]);
+        natives_[i].imageId = states[i].imageId;
         Push(i);
         BindEvents(i);
     }
@@ -239,6 +240,11 @@ void DialogWindow::Push(std::size_t index) {
             break;
         }
         case ControlKind::Picture:
+            // A model dialog turns its picture to the chosen style's.
+            if (natives_[index].imageId != c.imageId) {
+                natives_[index].imageId = c.imageId;
+                static_cast<wxStaticBitmap*>(w)->SetBitmap(ResourceBitmap(c.imageId));
+            }
             break;
     }
     wxRect r = NativeRect(c, w);

@@ -37,6 +37,7 @@ class DialogWindow : public wxDialog {
     struct Native {
         wxWindow* window = nullptr;
         int id = -1;
+        int imageId = 0;  // the image a picture shows now
     };
 
     void Build();

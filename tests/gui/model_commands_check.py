@@ -210,6 +210,10 @@ def main():
     args.workdir = workdir
     home = os.path.join(workdir, "home")
     shutil.copytree(args.runtime, home)
+    # The model pictures are made by the build beside the program.
+    pictures = os.path.join(os.path.dirname(os.path.abspath(args.program)), "Pictures")
+    if os.path.isdir(pictures):
+        shutil.copytree(pictures, os.path.join(home, "Pictures"))
     env = dict(os.environ, VELTRANO_HOME=home, HOME=os.path.join(workdir, "user"),
                XDG_CONFIG_HOME=os.path.join(workdir, "config"),
                XDG_DATA_HOME=os.path.join(workdir, "data"),
