@@ -186,6 +186,10 @@ class Table : public StyleRegistry {
         RegisterFullOverlapStyles(*this);
         RegisterPartitionFlapStyles(*this);
         RegisterShortTopFlapStyles(*this);
+        RegisterTuckLidStyles(*this);
+        RegisterTelescopeTrayStyles(*this);
+        RegisterSleeveStyles(*this);
+        RegisterInteriorFittingStyles(*this);
     }
     void Add(std::string_view name, StyleFn fn) override {
         auto it = blocks.find(std::string(name));
