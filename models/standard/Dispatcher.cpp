@@ -120,6 +120,11 @@ void Prepare(view::CVeltranoView& v, doc::CVeltranoDoc& d) {
     d.m_dLidsPerSet = 1.0;
     d.m_dBottomLinersPerSet = 1.0;
     d.m_dLidLinersPerSet = 1.0;
+    // The folded sizes and gluing points of bottom and lid: a model of one piece leaves no lid
+    // values from the model before it.
+    d.m_dPackLength = d.m_dPackWidth = d.m_dPackHeight = 0.0;
+    d.m_dLidPackLength = d.m_dLidPackWidth = d.m_dLidPackHeight = 0.0;
+    d.m_nGluePoints = d.m_nLidGluePoints = 0;
     const doc::LayerExtents empty{100000.0, 100000.0, -100000.0, -100000.0};
     for (int layer : kSampleLayers) {
         *d.DieBox(layer) = empty;

@@ -83,6 +83,8 @@ TEST(Dispatcher, EmptiesTheModelLayersAndKeepsTheUsersWork) {
     d.m_dBottomsPerSet = 3;
     d.m_aNestData[2] = 42;
     d.m_nNestMode = 3;
+    d.m_dLidPackLength = 250;
+    d.m_nLidGluePoints = 2;
     d.m_strModelName = "FEFCO 0201";
 
     RegenerateModel(rig.view);
@@ -110,6 +112,8 @@ TEST(Dispatcher, EmptiesTheModelLayersAndKeepsTheUsersWork) {
     EXPECT_EQ(d.m_dBottomsPerSet, 1.0);
     EXPECT_EQ(d.m_aNestData[2], 1e9);
     EXPECT_EQ(d.m_nNestMode, 0);
+    EXPECT_EQ(d.m_dLidPackLength, 0.0);
+    EXPECT_EQ(d.m_nLidGluePoints, 0);
     // Layer 5 with its history, the blocks, the markers and the working layer stay.
     EXPECT_EQ(d.Layer(5)->m_aLines.GetSize(), 1);
     EXPECT_EQ(d.Layer(5)->m_aPlacements.GetSize(), 1);
