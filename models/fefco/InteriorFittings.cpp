@@ -1,7 +1,655 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "doc/Document.h"
+#include "doc/ModelData.h"
+#include "models/fefco/Slotted.h"
 #include "models/fefco/Styles.h"
 
 namespace models::fefco {
 
-void RegisterInteriorFittingStyles(StyleRegistry&) {}
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Layer 0's die box as the adders widened it; every value NaN when nothing was drawn, so that
+// the nesting writers store "not given" rather than the empty box's sentinels.
+struct DrawnBox {
+    double minX = kNaN, minY = kNaN, maxX = kNaN, maxY = kNaN;
+    DrawnBox(const doc::CVeltranoDoc& d, int layerCode) {
+        const doc::LayerExtents* box = d.DieBox(layerCode);
+        if (!box || box->IsEmpty()) return;
+        minX = box->minX;
+        minY = box->minY;
+        maxX = box->maxX;
+        maxY = box->maxY;
+    }
+};
+
+double Thick(const doc::ModelParams& p) {
+    return static_cast<double>(p.Thickness);
+}
+double Eff(const doc::ModelParams& p) {
+    return static_cast<double>(p.EffectiveThickness);
+}
+double Ot(const doc::ModelParams& p) {
+    return static_cast<double>(p.OT);
+}
+
+// Knife rectangle between two corners.
+void KnifeRectangle(const Pen& pen, double x0, double y0, double x1, double y1) {
+    pen.Line(kKnife, x0, y0, x1, y0);
+    pen.Line(kKnife, x0, y1, x1, y1);
+    pen.Line(kKnife, x0, y0, x0, y1);
+    pen.Line(kKnife, x1, y0, x1, y1);
+}
+
+// Results of a blank centred on the origin that is laid out by turning every other copy: the
+// centred pads and wraps.
+void WriteCentredResults(doc::CVeltranoDoc& d, double foldedLength, double foldedWidth) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    const DrawnBox box(d, 0);
+    PutNest(n.PitchX, DiePitchX(d, 0));
+    PutNest(n.PitchY, DiePitchY(d, 0));
+    PutNest(n.AltV1OffsetX, 0.0);
+    PutNest(n.AltV1StepX, 2.0 * box.maxX);
+    PutNest(n.AltV1OffsetY, 2.0 * box.maxY);
+    PutNest(n.AltV1StepY, 2.0 * box.maxY);
+    PutNest(n.AltV2OffsetX, 0.0);
+    PutNest(n.AltV2StepX, 0.0);
+    PutNest(n.AltV2OffsetY, 2.0 * box.maxY);
+    PutNest(n.AltV2StepY, 2.0 * box.maxY);
+    n.AlternateAlongY = 1;
+    n.GapMode = 0;
+    n.OptimalSet = 1;
+    Put(p.FoldedLength, foldedLength);
+    Put(p.FoldedWidth, foldedWidth);
+    Put(p.FoldedThickness, Thick(p));
+    p.GluingPoints = 0;
+}
+
+// Results of a flat strip or folder from the origin, laid out in plain rows (optimal set 2).
+void WriteStripResults(doc::CVeltranoDoc& d, double offsetX, double offsetY) {
+    doc::NestingData n(d);
+    PutNest(n.PitchX, DiePitchX(d, 0));
+    PutNest(n.PitchY, DiePitchY(d, 0));
+    PutNest(n.AltV1OffsetX, offsetX);
+    PutNest(n.AltV1StepX, 0.0);
+    PutNest(n.AltV1OffsetY, offsetY);
+    PutNest(n.AltV1StepY, 0.0);
+    PutNest(n.AltV2OffsetX, offsetX);
+    PutNest(n.AltV2StepX, 0.0);
+    PutNest(n.AltV2OffsetY, offsetY);
+    PutNest(n.AltV2StepY, 0.0);
+    n.AlternateAlongY = 1;
+    n.GapMode = 0;
+    n.OptimalSet = 2;
+}
+
+// --- pads -------------------------------------------------------------------------------------
+
+void DrawPad(doc::CVeltranoDoc& d, double A, double B) {
+    d.m_nCurrentLayer = 0;
+    const Pen pen(d);
+    KnifeRectangle(pen, -A / 2.0, -B / 2.0, A / 2.0, B / 2.0);
+    d.AddOverallDimensions();
+    WriteCentredResults(d, A, B);
+}
+
+void Fefco0901(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    DrawPad(d, p.L, p.W);
+}
+void Fefco0902(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    DrawPad(d, p.W, p.H);
+}
+void Fefco0903(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    DrawPad(d, p.L, p.H);
+}
+
+// --- four-panel sleeves -------------------------------------------------------------------------
+
+// Panels A, B, A, B of height D; with a glue flap the first panel starts at its crease.
+void DrawFourPanelSleeve(doc::CVeltranoDoc& d, double A, double B, double D, bool glueFlap) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    d.m_nCurrentLayer = 0;
+    const double E = Eff(p), T = Thick(p);
+    const double x1 = glueFlap ? p.GF + A + 2.0 * E : A + E;
+    const double x2 = x1 + B + 2.0 * E;
+    const double x3 = x2 + A + 2.0 * E;
+    const double x4 = x3 + B + E;
+
+    const Pen pen(d);
+    KnifeRectangle(pen, 0.0, 0.0, x4, D);
+    std::vector<double> chain{0.0};
+    if (glueFlap) {
+        pen.Line(kCrease, p.GF, 0.0, p.GF, D);
+        chain.push_back(p.GF);
+    }
+    for (double x : {x1, x2, x3}) pen.Line(kCrease, x, 0.0, x, D);
+    chain.insert(chain.end(), {x1, x2, x3, x4});
+    pen.DimensionChainX(D / 5.0, chain);
+    d.AddOverallDimensions();
+    DirectionSymbol(d, (x2 + x3) / 2.0, D / 2.0, false);
+
+    const DrawnBox box(d, 0);
+    PutNest(n.PitchX, DiePitchX(d, 0));
+    PutNest(n.PitchY, DiePitchY(d, 0));
+    PutNest(n.AltV1OffsetX, box.maxX);
+    PutNest(n.AltV1OffsetY, 2.0 * box.maxY);
+    PutNest(n.AltV1StepY, -box.minY);
+    PutNest(n.AltV2OffsetX, box.maxX);
+    PutNest(n.AltV2OffsetY, 2.0 * box.maxY);
+    PutNest(n.AltV2StepY, -box.minY);
+    n.AlternateAlongY = 1;
+    n.GapMode = 0;
+    n.OptimalSet = 1;
+    Put(p.FoldedLength, x3 - x1 + 2.0 * Ot(p));
+    Put(p.FoldedWidth, DieHeight(d, 0));
+    Put(p.FoldedThickness, (glueFlap ? 3.0 : 2.0) * T);
+    p.GluingPoints = glueFlap ? 1 : 0;
+}
+
+void Fefco0904(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    DrawFourPanelSleeve(d, p.L, p.W, p.H, false);
+}
+void Fefco0904v2(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    DrawFourPanelSleeve(d, p.L, p.W, p.H, true);
+}
+void Fefco0905(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    DrawFourPanelSleeve(d, p.L, p.H, p.W, false);
+}
+void Fefco0905v2(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    DrawFourPanelSleeve(d, p.L, p.H, p.W, true);
+}
+void Fefco0906(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    DrawFourPanelSleeve(d, p.W, p.H, p.L, false);
+}
+void Fefco0906v2(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    DrawFourPanelSleeve(d, p.W, p.H, p.L, true);
+}
+
+// --- symmetric wraps ----------------------------------------------------------------------------
+
+// Five panels symmetric about x = 0: a centre panel A + 2E wide, a B panel each side and an end
+// panel A/2 + E wide at each end; the band runs from -D/2 to D/2.
+void DrawFivePanelWrap(doc::CVeltranoDoc& d, double A, double B, double D) {
+    doc::ModelParams p(d);
+    d.m_nCurrentLayer = 0;
+    const double E = Eff(p);
+    const double c = D / 2.0;
+    const double xa = A / 2.0 + E;
+    const double xb = xa + B + 2.0 * E;
+    const double xc = 2.0 * xa + B + 2.0 * E;
+
+    const Pen pen(d);
+    for (double x : {-xb, -xa, xa, xb}) pen.Line(kCrease, x, -c, x, c);
+    KnifeRectangle(pen, -xc, -c, xc, c);
+    pen.DimensionChainX(-0.6 * c, {-xc, -xb, -xa, xa, xb, xc});
+    pen.Dimension(0.6 * xa, -c, 0.6 * xa, c);
+    d.AddOverallDimensions();
+    DirectionSymbol(d, 0.0, 0.0, false);
+    WriteCentredResults(d, DieWidth(d, 0), DieHeight(d, 0));
+}
+
+void Fefco0907(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    DrawFivePanelWrap(d, p.L, p.H, p.W);
+}
+void Fefco0908(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    DrawFivePanelWrap(d, p.L, p.W, p.H);
+}
+void Fefco0909(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    DrawFivePanelWrap(d, p.H, p.L, p.W);
+}
+void Fefco0910(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    DrawFivePanelWrap(d, p.W, p.H, p.L);
+}
+
+// "FEFCO 0913": the five-panel wrap with a creased flap along the top and bottom edges, TFH deep.
+void Fefco0913(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    d.m_nCurrentLayer = 0;
+    const double xa = (p.L + p.FlapAllowance) / 2.0;
+    const double xb = xa + p.W + p.FlapAllowance;
+    const double xc = xb + xa;
+    const double c = p.H / 2.0;
+    const double yt = c - p.TFH;  // negative when the flaps are deeper than half the height
+
+    const Pen base(d);
+    for (double s : {1.0, -1.0}) {
+        // Drawn for the lower row; the mirrored pen makes the upper one.
+        const Pen row = base.Mirrored(1.0, s);
+        row.Line(kCrease, -xa, -yt, xa, -yt);
+        row.Line(kCrease, -xa, -yt, -xb, -yt);
+        row.Line(kCrease, -xb, -yt, -xc, -yt);
+        row.Line(kCrease, xa, -yt, xb, -yt);
+        row.Line(kCrease, xb, -yt, xc, -yt);
+        row.Line(kKnife, -xc, -c, xc, -c);
+    }
+    base.Line(kCrease, -xa, -c, -xa, c);
+    base.Line(kCrease, -xb, -c, -xb, c);
+    base.Line(kKnife, -xc, -c, -xc, c);
+    base.Line(kCrease, xa, -c, xa, c);
+    base.Line(kCrease, xb, -c, xb, c);
+    base.Line(kKnife, xc, -c, xc, c);
+    base.DimensionChainX(-0.6 * yt, {-xc, -xb, -xa, xa, xb, xc});
+    base.DimensionChainY(0.6 * xa, {-c, -yt, yt, c});
+    d.AddOverallDimensions();
+    DirectionSymbol(d, 0.0, 0.0, true);
+    WriteCentredResults(d, DieWidth(d, 0), DieHeight(d, 0));
+}
+
+// "FEFCO 0914": an asymmetric wrap, H + E wide at the left end and H + E + T at the right.
+void Fefco0914(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    d.m_nCurrentLayer = 0;
+    const double E = Eff(p), T = Thick(p);
+    const double s = (2.0 * p.W + 3.0 * p.H + 8.0 * E + 2.0 * T) / 2.0;
+    const double x1 = p.H - s + E;
+    const double x2 = x1 + p.W + 2.0 * E;
+    const double x3 = x2 + p.H + 2.0 * E;
+    const double x4 = x3 + p.W + 2.0 * E + T;
+    const double c = p.L / 2.0;
+
+    const Pen pen(d);
+    for (double x : {x1, x2, x3, x4}) pen.Line(kCrease, x, -c, x, c);
+    KnifeRectangle(pen, -s, -c, s, c);
+    pen.DimensionChainX(-0.6 * c, {-s, x1, x2, x3, x4, s});
+    pen.Dimension(x4 - 0.2 * p.W, -c, x4 - 0.2 * p.W, c);
+    d.AddOverallDimensions();
+    DirectionSymbol(d, (x2 + x3) / 2.0, 0.0, false);
+    WriteCentredResults(d, DieWidth(d, 0), DieHeight(d, 0));
+}
+
+// --- slotted partition strips -------------------------------------------------------------------
+
+// The most slots one strip gets; a larger cell count from a damaged file would only stall the
+// program drawing slots nobody can cut.
+constexpr int kMaxSlots = 10000;
+
+// Height of a piece-count note: ceil(H/5), at most 10.
+double NoteHeight(double H) {
+    return std::min(std::ceil(H / 5.0), 10.0);
+}
+
+void PieceNote(doc::CVeltranoDoc& d, double x, double H, const std::string& text) {
+    const double hp = NoteHeight(H);
+    const double y = 0.75 * H - hp / 2.0;
+    if (!AllFinite({x, y, hp})) return;
+    d.AddText(kDimension, x, y, 0.0, hp, 0, 1, text);
+}
+
+// A slot of width s at x = c from the bottom edge to mid-height, with a mouth t deep.
+void Slot(const Pen& pen, double c, double s, double t, double H) {
+    const double l = c - s / 2.0, r = c + s / 2.0, top = H / 2.0 - s / 2.0;
+    pen.Line(kKnife, l - t, 0.0, l, t);
+    pen.Line(kKnife, r, t, r + t, 0.0);
+    pen.Line(kKnife, l, t, l, top);
+    pen.Line(kKnife, r, t, r, top);
+    pen.Arc(kKnife, c, top, s / 2.0, 0.0, 180.0);
+}
+
+// "FEFCO 0930": one diagonal partition with a slot at its middle; two are needed.
+void Fefco0930(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    d.m_nCurrentLayer = 0;
+    const double T = Thick(p), L = p.L, W = p.W, H = p.H, Pi = d.m_dPi;
+    const double phi = L >= W ? std::atan(W / L) : std::atan(L / W);
+    const double psi = 2.0 * (Pi / 2.0 - phi - Pi / 4.0);
+    const double a = T / std::cos(psi);
+    const double b = std::sqrt(std::max(0.0, a * a - T * T));
+    double s = a + b;
+    if (!(s >= 3.0)) s = 3.0;  // also for a ratio that cannot be computed (L = W = 0)
+    double t = std::ceil(1.5 * T);
+    if (L / 6.0 < t) t = L / 6.0;
+    if (W / 6.0 < t) t = W / 6.0;
+    if (H / 4.0 < t) t = H / 4.0;
+    const double D = std::sqrt(L * L + W * W);
+    const double m = D / 2.0;
+
+    const Pen pen(d);
+    pen.Line(kKnife, 0.0, H, D, H);
+    pen.Line(kKnife, 0.0, H, 0.0, 0.0);
+    pen.Line(kKnife, D, H, D, 0.0);
+    pen.Line(kKnife, 0.0, 0.0, m - s / 2.0 - t, 0.0);
+    pen.Line(kKnife, m + s / 2.0 + t, 0.0, D, 0.0);
+    Slot(pen, m, s, t, H);
+    pen.DimensionChainX(H / 5.0, {0.0, m - s / 2.0, m + s / 2.0, D});
+    PieceNote(d, m, H, "2 pcs.");
+    d.RecalcBottomExtents();
+    BottomOverallDimensions(d);
+
+    WriteStripResults(d, D, 2.0 * H);
+    Put(p.FoldedLength, DieWidth(d, 0));
+    Put(p.FoldedWidth, DieHeight(d, 0));
+    Put(p.FoldedThickness, T);
+    p.GluingPoints = 0;
+}
+
+// One strip of the slotted grid on the current layer: `cells` cells of `cell` between two end
+// cells of `endCell`, a slot at each inner cell boundary; corners cut by tc (0: square).
+// Returns the strip's length.
+double DrawGridStrip(doc::CVeltranoDoc& d, double cell, double endCell, int cells, double H,
+                     double T, double s, double t, double tc, const std::string& note) {
+    const double Sx = (cells - 2.0) * cell + 2.0 * endCell + (cells - 1.0) * T;
+    const int slots = cells < 2 ? 0 : std::min(cells - 1, kMaxSlots);
+    std::vector<double> cs;
+    cs.reserve(static_cast<size_t>(slots));
+    for (int k = 0; k < slots; ++k) cs.push_back(T / 2.0 + endCell + k * (T + cell));
+
+    const Pen pen(d);
+    const double left = tc, right = Sx - tc;
+    pen.Line(kKnife, tc, H, Sx - tc, H);
+    pen.Line(kKnife, 0.0, H - tc, 0.0, tc);
+    if (tc != 0.0) {
+        pen.Line(kKnife, tc, H, 0.0, H - tc);
+        pen.Line(kKnife, 0.0, tc, tc, 0.0);
+        pen.Line(kKnife, Sx, tc, Sx - tc, 0.0);
+        pen.Line(kKnife, Sx, H - tc, Sx - tc, H);
+    }
+    pen.Line(kKnife, Sx, tc, Sx, H - tc);
+    if (cs.empty()) {
+        pen.Line(kKnife, left, 0.0, right, 0.0);  // a single cell: a plain strip
+    } else {
+        pen.Line(kKnife, left, 0.0, cs.front() - s / 2.0 - t, 0.0);
+        for (size_t k = 0; k < cs.size(); ++k) {
+            if (k > 0) pen.Line(kKnife, cs[k - 1] + s / 2.0 + t, 0.0, cs[k] - s / 2.0 - t, 0.0);
+            Slot(pen, cs[k], s, t, H);
+        }
+        pen.Line(kKnife, right, 0.0, cs.back() + s / 2.0 + t, 0.0);
+    }
+    PieceNote(d, Sx / 2.0, H, note);
+    if (d.m_nCurrentLayer == 0)
+        d.RecalcBottomExtents();
+    else
+        d.RecalcLidExtents();
+    if (cells > 2) {
+        std::vector<double> chain{0.0};
+        for (double c : cs) chain.insert(chain.end(), {c - s / 2.0, c + s / 2.0});
+        chain.push_back(Sx);
+        pen.DimensionChainX(H / 5.0, chain);
+    }
+    return Sx;
+}
+
+// "FEFCO 0931" and "FEFCO 0931 v2": the length-wise strip of a CellsL x CellsW grid on layer 0,
+// the cross strip on layer 1; v2 cuts the strips' corners at 45 degrees.
+void DrawSlottedGrid(doc::CVeltranoDoc& d, bool cutCorners) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    const double T = Thick(p), H = p.H;
+    const double s = T < 3.0 ? 3.0 : T;
+    double t = 1.5 * T;
+    if (p.L2 / 4.0 < t) t = p.L2 / 4.0;
+    if (p.W2 / 4.0 < t) t = p.W2 / 4.0;
+    if (H / 4.0 < t) t = H / 4.0;
+    // No cells (a damaged file) needs no strips, not four thousand million of them.
+    const int countL = p.CellsW < 1 ? 0 : p.CellsW - 1;
+    const int countW = p.CellsL < 1 ? 0 : p.CellsL - 1;
+    p.PieceCount1 = countL;
+    p.PieceCount2 = countW;
+    // A negative cut would turn the corners outward.
+    const double tc = cutCorners ? std::max(0.0, Finite(p.TC, 0.0)) : 0.0;
+
+    d.m_nCurrentLayer = 0;
+    const double Sx =
+        DrawGridStrip(d, p.L, p.L2, p.CellsL, H, T, s, t, tc, std::to_string(countL) + " pcs.");
+    BottomOverallDimensions(d);
+
+    d.m_nCurrentLayer = 1;
+    DrawGridStrip(d, p.W, p.W2, p.CellsW, H, T, s, t, tc, std::to_string(countW) + " pcs.");
+    d.AddLidOverallDimensions();
+
+    WriteStripResults(d, Sx, 2.0 * H);
+    const DrawnBox lid(d, 1);
+    PutNest(n.LidAltV1OffsetX, lid.maxX);
+    PutNest(n.LidAltV1StepX, DiePitchX(d, 1));
+    PutNest(n.LidAltV1OffsetY, 2.0 * lid.maxY);
+    PutNest(n.LidAltV1StepY, -lid.minY);
+    PutNest(n.LidAltV2OffsetX, lid.maxX);
+    PutNest(n.LidAltV2StepX, DiePitchX(d, 1));
+    PutNest(n.LidAltV2OffsetY, 2.0 * lid.maxY);
+    PutNest(n.LidAltV2StepY, -lid.minY);
+    n.LidAlternateAlongY = 1;
+    n.LidOptimalSet = 2;
+    Put(p.FoldedLength, DieWidth(d, 0));
+    Put(p.FoldedWidth, DieHeight(d, 0));
+    Put(p.FoldedThickness, T);
+    p.GluingPoints = 0;
+    Put(p.LidFoldedLength, DieWidth(d, 1));
+    Put(p.LidFoldedWidth, DieHeight(d, 1));
+    Put(p.LidFoldedThickness, T);
+    p.LidGluingPoints = 0;
+}
+
+void Fefco0931(doc::CVeltranoDoc& d) {
+    DrawSlottedGrid(d, false);
+}
+void Fefco0931v2(doc::CVeltranoDoc& d) {
+    DrawSlottedGrid(d, true);
+}
+
+// --- multi-panel wraps ------------------------------------------------------------------------
+
+// Creases at +-x[i], ends at +-xe, band from -c to c; vertical dimension at dimX.
+void DrawSymmetricWrap(doc::CVeltranoDoc& d, double c, const std::vector<double>& x, double xe,
+                       double dimX) {
+    d.m_nCurrentLayer = 0;
+    const Pen pen(d);
+    for (double side : {-1.0, 1.0}) {
+        for (auto it = x.rbegin(); it != x.rend(); ++it)
+            pen.Line(kCrease, side * *it, -c, side * *it, c);
+        pen.Line(kKnife, side * xe, -c, side * xe, c);
+    }
+    pen.Line(kKnife, -xe, -c, xe, -c);
+    pen.Line(kKnife, -xe, c, xe, c);
+    std::vector<double> chain{-xe};
+    for (auto it = x.rbegin(); it != x.rend(); ++it) chain.push_back(-*it);
+    chain.insert(chain.end(), x.begin(), x.end());
+    chain.push_back(xe);
+    pen.DimensionChainX(-0.6 * c, chain);
+    pen.Dimension(dimX, -c, dimX, c);
+    d.AddOverallDimensions();
+    DirectionSymbol(d, 0.0, 0.0, false);
+    WriteCentredResults(d, DieWidth(d, 0), DieHeight(d, 0));
+}
+
+void Fefco0940(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    const double T = Thick(p), E = Eff(p), OT = Ot(p);
+    const double x1 = 3.0 * T + p.W - OT;
+    const double x2 = x1 + p.H + T + 2.0 * E;
+    const double x3 = x2 + p.W + T + 2.0 * E;
+    const double x4 = x3 + p.H + 2.0 * E;
+    const double x5 = x4 + p.W + 2.0 * E;
+    DrawSymmetricWrap(d, p.L / 2.0, {x1, x2, x3, x4, x5}, x5 + p.H + E, x1 - 0.2 * p.W);
+}
+
+void Fefco0946(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    const double T = Thick(p), E = Eff(p), OT = Ot(p);
+    const double x1 = p.W / 2.0 + p.W2 + 2.0 * T - OT;
+    const double x2 = x1 + p.H + E - OT;
+    const double x3 = x2 + p.W2 + 2.0 * E;
+    const double x4 = x3 + p.H - 2.0 * OT;
+    DrawSymmetricWrap(d, p.L / 2.0, {x1, x2, x3, x4}, x4 + p.W2 + E, x1 - 0.2 * p.W);
+}
+
+void Fefco0947(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    const double T = Thick(p), E = Eff(p), OT = Ot(p);
+    const double x1 = p.W / 2.0 + E;
+    const double x2 = x1 + p.H + E - OT;
+    const double x3 = x2 + p.W2 + T + 2.0 * E;
+    const double x4 = x3 + p.H + E - OT;
+    const double x5 = x4 + p.W2 + 2.0 * E;
+    const double x6 = x5 + p.H - 2.0 * OT;
+    DrawSymmetricWrap(d, p.L / 2.0, {x1, x2, x3, x4, x5, x6}, x6 + p.W2 + E, x1 - 0.2 * p.W);
+}
+
+void Fefco0951(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    const double E = Eff(p);
+    const double x1 = p.L / 2.0 + E;
+    DrawSymmetricWrap(d, p.W / 2.0, {x1}, x1 + p.H + E, 0.6 * x1);
+}
+
+// "FEFCO 0970": a two-panel folder, each panel as wide as the sloping side of the section.
+void Fefco0970(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    d.m_nCurrentLayer = 0;
+    const double L = p.L;
+    const double dd = std::hypot(p.W / 2.0, p.H - Ot(p));
+    const Pen pen(d);
+    KnifeRectangle(pen, 0.0, 0.0, 2.0 * dd, L);
+    pen.Line(kCrease, dd, L, dd, 0.0);
+    pen.Dimension(0.0, L / 5.0, dd, L / 5.0);
+    pen.Dimension(1.8 * dd, 0.0, 1.8 * dd, L);
+    d.RecalcBottomExtents();
+    BottomOverallDimensions(d);
+    DirectionSymbol(d, 1.5 * dd, L / 2.0, false);
+
+    WriteStripResults(d, 2.0 * dd, 2.0 * L);
+    Put(p.FoldedLength, DieWidth(d, 0));
+    Put(p.FoldedWidth, DieHeight(d, 0));
+    Put(p.FoldedThickness, Thick(p));
+    p.GluingPoints = 0;
+}
+
+// --- triangular tubes -------------------------------------------------------------------------
+
+// The panel widths of a tube of triangular section W wide and H high: a, the sloping side less
+// the board's bend, and the two narrower widths p and q that close the section.
+struct TriangleSection {
+    double a = kNaN, p = kNaN, q = kNaN;
+};
+
+// The section's first sloping side runs from the apex (W/2, H - OT) to (OT, OT); the second from
+// the apex to a point raised by the bend e. r is the second side's run over its rise. A section
+// whose r cannot be computed (a flat or empty one) leaves the widths NaN, and nothing is drawn.
+TriangleSection MakeTriangleSection(double W, double H, double T, double E, double OT, double Pi,
+                                    bool style0971) {
+    TriangleSection sec;
+    const double s1 = std::hypot(OT - W / 2.0, OT - (H - OT));
+    const double k = 2.0 * E / s1;
+    const double e = (W / 2.0 - OT) * k;
+    const double dx = OT - W / 2.0;
+    const double dy = OT + e - (H - OT);
+    const double a = std::hypot(dx, dy);
+    const double r = std::fabs(dx) / std::fabs(dy);
+    sec.a = a;
+    if (r == 1.0) {
+        sec.p = a - E;
+        sec.q = style0971 ? sec.p - T : sec.p - E;
+    } else if (r < 1.0) {
+        if (style0971) {
+            sec.p = a - E / r - T / std::tan(2.0 * std::atan(r));
+            sec.q = a - (T + E) / r;
+        } else {
+            sec.p = a - E / r;
+            sec.q = sec.p - E / r;
+        }
+    } else if (r > 1.0) {
+        if (style0971) {
+            sec.p = a - E / r;
+            sec.q = sec.p - T * std::cos(std::atan(1.0 - 1.0 / r));
+        } else {
+            sec.q = a - 2.0 * E / r;
+            sec.p = a - E * std::cos(Pi / 2.0 - 2.0 * std::atan(1.0 / r));
+        }
+    }
+    return sec;
+}
+
+// "FEFCO 0971" (panels q, 2E, a, a, 2E, p) and "FEFCO 0972" (p, 2E, q, q, 2E, a), full height L.
+void DrawTriangularTube(doc::CVeltranoDoc& d, bool style0971) {
+    doc::ModelParams p(d);
+    d.m_nCurrentLayer = 0;
+    const double T = Thick(p), E = Eff(p), OT = Ot(p), L = p.L;
+    const TriangleSection sec = MakeTriangleSection(p.W, p.H, T, E, OT, d.m_dPi, style0971);
+    const double first = style0971 ? sec.q : sec.p;
+    const double wide = style0971 ? sec.a : sec.q;
+    const double last = style0971 ? sec.p : sec.a;
+    const double c1 = first;
+    const double c2 = c1 + 2.0 * E;
+    const double c3 = c2 + wide;
+    const double c4 = c3 + wide;
+    const double c5 = c4 + 2.0 * E;
+    const double S = c5 + last;
+
+    const Pen pen(d);
+    KnifeRectangle(pen, 0.0, 0.0, S, L);
+    for (double x : {c1, c2, c3, c4, c5}) pen.Line(kCrease, x, L, x, 0.0);
+    pen.DimensionChainX(L / 5.0, {0.0, c1, c2, c3, c4, c5, S});
+    pen.Dimension(S - 0.2 * last, 0.0, S - 0.2 * last, L);
+    d.RecalcBottomExtents();
+    BottomOverallDimensions(d);
+    DirectionSymbol(d, 2.0 * E + first + wide / 2.0, L / 2.0, false);
+
+    WriteStripResults(d, S, 2.0 * L);
+    Put(p.FoldedWidth, DieHeight(d, 0));
+    Put(p.FoldedThickness, 2.0 * T);
+    if (style0971) {
+        Put(p.FoldedLength, 2.0 * sec.a + 2.0 * OT);
+        p.GluingPoints = 2;
+    } else {
+        Put(p.FoldedLength, OT + 2.0 * sec.q + 2.0 * E + sec.a);
+        p.GluingPoints = 1;
+    }
+}
+
+void Fefco0971(doc::CVeltranoDoc& d) {
+    DrawTriangularTube(d, true);
+}
+void Fefco0972(doc::CVeltranoDoc& d) {
+    DrawTriangularTube(d, false);
+}
+
+}  // namespace
+
+void RegisterInteriorFittingStyles(StyleRegistry& r) {
+    r.Add("FEFCO 0901", &Fefco0901);
+    r.Add("FEFCO 0902", &Fefco0902);
+    r.Add("FEFCO 0903", &Fefco0903);
+    r.Add("FEFCO 0904", &Fefco0904);
+    r.Add("FEFCO 0904 v2", &Fefco0904v2);
+    r.Add("FEFCO 0905", &Fefco0905);
+    r.Add("FEFCO 0905 v2", &Fefco0905v2);
+    r.Add("FEFCO 0906", &Fefco0906);
+    r.Add("FEFCO 0906 v2", &Fefco0906v2);
+    r.Add("FEFCO 0907", &Fefco0907);
+    r.Add("FEFCO 0908", &Fefco0908);
+    r.Add("FEFCO 0909", &Fefco0909);
+    r.Add("FEFCO 0910", &Fefco0910);
+    r.Add("FEFCO 0913", &Fefco0913);
+    r.Add("FEFCO 0914", &Fefco0914);
+    r.Add("FEFCO 0930", &Fefco0930);
+    r.Add("FEFCO 0931", &Fefco0931);
+    r.Add("FEFCO 0931 v2", &Fefco0931v2);
+    r.Add("FEFCO 0940", &Fefco0940);
+    r.Add("FEFCO 0946", &Fefco0946);
+    r.Add("FEFCO 0947", &Fefco0947);
+    r.Add("FEFCO 0951", &Fefco0951);
+    r.Add("FEFCO 0970", &Fefco0970);
+    r.Add("FEFCO 0971", &Fefco0971);
+    r.Add("FEFCO 0972", &Fefco0972);
+}
 
 }  // namespace models::fefco
