@@ -190,6 +190,10 @@ class Table : public StyleRegistry {
         RegisterTelescopeTrayStyles(*this);
         RegisterSleeveStyles(*this);
         RegisterInteriorFittingStyles(*this);
+        RegisterInterlockingBottomStyles(*this);
+        RegisterCrashLockStyles(*this);
+        RegisterTabLockStyles(*this);
+        RegisterTwoPieceTrayStyles(*this);
     }
     void Add(std::string_view name, StyleFn fn) override {
         auto it = blocks.find(std::string(name));

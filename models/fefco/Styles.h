@@ -18,16 +18,20 @@ class StyleRegistry {
 };
 
 // Each family's source file registers its styles; the generator calls every registration once.
-void RegisterFrameStyles(StyleRegistry& r);            // Frame.cpp
-void RegisterRegularSlottedStyles(StyleRegistry& r);   // RegularSlotted.cpp
-void RegisterCentredSlottedStyles(StyleRegistry& r);   // CentredSlotted.cpp
-void RegisterFullOverlapStyles(StyleRegistry& r);      // FullOverlap.cpp
-void RegisterPartitionFlapStyles(StyleRegistry& r);    // PartitionFlaps.cpp
-void RegisterShortTopFlapStyles(StyleRegistry& r);     // ShortTopFlaps.cpp
-void RegisterTuckLidStyles(StyleRegistry& r);          // TuckLid.cpp
-void RegisterTelescopeTrayStyles(StyleRegistry& r);    // TelescopeTrays.cpp
-void RegisterSleeveStyles(StyleRegistry& r);           // Sleeves.cpp
-void RegisterInteriorFittingStyles(StyleRegistry& r);  // InteriorFittings.cpp
+void RegisterFrameStyles(StyleRegistry& r);               // Frame.cpp
+void RegisterRegularSlottedStyles(StyleRegistry& r);      // RegularSlotted.cpp
+void RegisterCentredSlottedStyles(StyleRegistry& r);      // CentredSlotted.cpp
+void RegisterFullOverlapStyles(StyleRegistry& r);         // FullOverlap.cpp
+void RegisterPartitionFlapStyles(StyleRegistry& r);       // PartitionFlaps.cpp
+void RegisterShortTopFlapStyles(StyleRegistry& r);        // ShortTopFlaps.cpp
+void RegisterTuckLidStyles(StyleRegistry& r);             // TuckLid.cpp
+void RegisterTelescopeTrayStyles(StyleRegistry& r);       // TelescopeTrays.cpp
+void RegisterSleeveStyles(StyleRegistry& r);              // Sleeves.cpp
+void RegisterInteriorFittingStyles(StyleRegistry& r);     // InteriorFittings.cpp
+void RegisterInterlockingBottomStyles(StyleRegistry& r);  // InterlockingBottoms.cpp
+void RegisterCrashLockStyles(StyleRegistry& r);           // CrashLock.cpp
+void RegisterTabLockStyles(StyleRegistry& r);             // TabLock.cpp
+void RegisterTwoPieceTrayStyles(StyleRegistry& r);        // TwoPieceTrays.cpp
 
 // The generator's entry step, before any name is compared (Frame.cpp).
 void BeginGeneration(doc::CVeltranoDoc& d);
