@@ -12,6 +12,7 @@
 #include "app/StartupLanguage.h"
 #include "app/ViewFrameAdapter.h"
 #include "doc/Document.h"
+#include "models/ecma/EcmaGenerator.h"
 #include "models/fefco/FefcoGenerator.h"
 #include "models/standard/ModelCommands.h"
 #include "platform/io/ProgramFolder.h"
@@ -61,6 +62,7 @@ bool CVeltranoApp::InitInstance() {
     LoadStdProfileSettings(8);
 
     models::fefco::Install();
+    models::ecma::Install();
     environment_ = std::make_unique<ProgramEnvironment>(*this);
     doc::SetDefaultDocEnvironment(environment_.get());
     doc::SetDefaultBitmapLoader(environment_.get());

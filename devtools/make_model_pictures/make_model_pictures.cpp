@@ -13,6 +13,7 @@
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "models/ecma/EcmaGenerator.h"
 #include "models/fefco/FefcoGenerator.h"
 #include "models/standard/BatchRules.h"
 #include "models/standard/EcmaEnabling.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::create_directories(out);
         models::fefco::Install();
+        models::ecma::Install();
 
         std::map<int, gfx::Image> pictures;
         for (int n : ms::ModelPictureNumbers()) pictures[n] = ms::EmptyModelPicture();

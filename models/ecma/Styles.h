@@ -1,0 +1,158 @@
+#pragma once
+#include <initializer_list>
+#include <string_view>
+
+namespace doc {
+class CVeltranoDoc;
+struct CLinia;
+struct CLuk;
+}  // namespace doc
+
+namespace models::ecma {
+
+// One ECMA style's section: draws the blank into layer 0 from the document's model parameters
+// and writes the style's results.
+using StyleFn = void (*)(doc::CVeltranoDoc&);
+
+// Styles are registered under their place in the name-test chain (1 to 94).
+class StyleRegistry {
+  public:
+    virtual ~StyleRegistry() = default;
+    virtual void Add(int styleNumber, StyleFn fn) = 0;
+};
+
+// Each family's source file registers its styles; the generator calls every registration once.
+void RegisterOpenTubeStyles(StyleRegistry& r);     // OpenTubes.cpp: 1 to 4
+void RegisterTuckEndStyles(StyleRegistry& r);      // TuckEnds.cpp: 5 to 29
+void RegisterSnapLockStyles(StyleRegistry& r);     // SnapLock.cpp: 30 to 47
+void RegisterCrashLockStyles(StyleRegistry& r);    // CrashLock.cpp: 48 to 66
+void RegisterTrayStyles(StyleRegistry& r);         // Trays.cpp: 67 to 81
+void RegisterPolygonTubeStyles(StyleRegistry& r);  // PolygonTubes.cpp: 82 to 89
+void RegisterWrapAndCardStyles(StyleRegistry& r);  // WrapsAndCards.cpp: 90 to 94
+
+// Line kinds the styles draw.
+inline constexpr int kKnife = 1;
+inline constexpr int kCrease = 2;
+inline constexpr int kPerforation = 3;
+inline constexpr int kCutCrease = 4;
+inline constexpr int kDimension = 20;
+inline constexpr int kGlueMarkDefault = 21;
+
+// tan 15 degrees as the styles write it (glue-flap bevels).
+inline constexpr double kTan15 = 0.2679492;
+
+bool AllFinite(std::initializer_list<double> values);
+// Truncation toward zero; safe for any value.
+double Trunc(double x);
+
+// ---------------------------------------------------------------------------------------------
+// Pen: draws into layer 0 through the document's to-bottom adders, whatever layer is current.
+// Every y is multiplied by sy (and x by sx), so one construction serves both ends of a body;
+// arcs are mirrored with their angles. Elements with a non-finite value never reach the
+// document. Each call returns 1 when the element was stored, 0 otherwise.
+class Pen {
+  public:
+    explicit Pen(doc::CVeltranoDoc& d, double sx = 1.0, double sy = 1.0);
+
+    Pen Mirrored(double fx, double fy) const { return Pen(*m_doc, m_sx * fx, m_sy * fy); }
+
+    int Line(int kind, double x1, double y1, double x2, double y2) const;
+    // One line record per segment of the chain x0, y0, x1, y1, ...
+    int Polyline(int kind, std::initializer_list<double> xy) const;
+    // Anticlockwise from start to end (degrees), as seen before mirroring.
+    int Arc(int kind, double cx, double cy, double r, double start, double end) const;
+    int Dimension(double x1, double y1, double x2, double y2) const;
+    // The same as Line and Arc, returning the record just stored in layer 0 (null when the
+    // element was refused), for constructions that trim what they added: never trim "the last
+    // line" of a list after an add that may have been refused.
+    doc::CLinia* LineRecord(int kind, double x1, double y1, double x2, double y2) const;
+    doc::CLuk* ArcRecord(int kind, double cx, double cy, double r, double start, double end) const;
+    // Consecutive dimension lines on y between the given x values, or on x between the y values.
+    void DimensionChainX(double y, std::initializer_list<double> xs) const;
+    void DimensionChainY(double x, std::initializer_list<double> ys) const;
+
+    doc::CVeltranoDoc& Doc() const { return *m_doc; }
+
+  private:
+    doc::CVeltranoDoc* m_doc;
+    double m_sx, m_sy;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Postal locks: n locks of length P, each centred in one of n equal parts of a stretch S
+// centred on its panel; the series is bounded by its count, never by coordinates.
+struct LockSeries {
+    // More locks than this on one flap are no real carton; such a count draws no locks.
+    static constexpr int kMaxLocks = 1000;
+
+    int n = 0;
+    double P = 0.0;
+    double pitch = 0.0;  // S / n
+
+    static LockSeries Over(int n, double P, double S);
+    // Without a usable count (1 to kMaxLocks) or a pitch above 0 the series draws no locks:
+    // the style draws its plain edge or crease instead.
+    bool Usable() const;
+    // Where lock j (0 .. n - 1) begins, for a panel centred on centre.
+    double Start(double centre, int j) const {
+        return centre - pitch * (n - 1) / 2.0 - P / 2.0 + j * pitch;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Glue-perforation marks, drawn only when the document's glue-area setting is on.
+
+// The settings as the ECMA command stored them.
+struct GlueMarks {
+    bool on = false;
+    double cut = 0.0;  // inset of the rectangles (8 x T, at most 5)
+    double gap = 0.0;  // inset of the glue flap's marks (3)
+    int kind = kGlueMarkDefault;
+};
+GlueMarks GlueMarkSettings(const doc::CVeltranoDoc& d);
+
+// The glue flap between x = 0 (free edge) and x = GF (crease), the crease running from yLow to
+// yHigh, its corners bevelled at 15 degrees: four mark lines parallel to the flap's edges,
+// moved in by the gap and meeting at their mutual crossings. The corners are computed first
+// and only the four final segments are added; when the flap leaves no room for a closed
+// quadrilateral (GF not above twice the gap, or too short a crease) no mark is drawn.
+// Returns the number of lines added.
+int GlueFlapMarks(doc::CVeltranoDoc& d, double GF, double yLow, double yHigh);
+
+// A rectangle of four mark lines; nothing when it is empty or inverted (x1 >= x2, y1 >= y2).
+int GlueRectangle(doc::CVeltranoDoc& d, double x1, double y1, double x2, double y2);
+
+// ---------------------------------------------------------------------------------------------
+// Results.
+
+// What the frame's model table states for one style: the fields every style of that place writes
+// with fixed values. The style section writes its geometry-dependent values itself.
+struct StyleResultRow {
+    int number;             // place in the name-test chain, 1 to 94
+    int pairInColumn;       // PairInColumn
+    int pairGapMode;        // PairGapMode
+    int optimalLayoutSet;   // OptimalLayoutSet, -1 when the style leaves the entry value
+    int flatHeightFactor;   // FlatHeightBottom = factor x T
+    int gluingPoints;       // GluingPointsBottom
+    bool writesPairNextDX;  // PairNextDX and PairNextDX2 written
+};
+// The row of a style number (1 to 94); null for any other number.
+const StyleResultRow* ResultRow(int styleNumber);
+
+// The die box of layer 0 as the adders widened it.
+struct DieBox {
+    double minX, minY, maxX, maxY;
+};
+DieBox BottomDieBox(const doc::CVeltranoDoc& d);
+
+// Writes the table values of the style (PairInColumn, PairGapMode, OptimalLayoutSet when the
+// style writes it, FlatHeightBottom, GluingPointsBottom) and the values common to the styles
+// from the die box: GridCellW, GridCellH and FlatWidthBottom.
+void WriteTableResults(doc::CVeltranoDoc& d, int styleNumber);
+
+// After a section: a result that came out non-finite (parameters that make the construction
+// meaningless) is replaced, a folded-flat size by 0 (unknown) and a nesting value by the 1e9
+// marker for a value not given, so that no reader receives NaN or infinity.
+void SanitizeResults(doc::CVeltranoDoc& d);
+
+}  // namespace models::ecma

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "doc/ModelData.h"
+#include "models/ecma/EcmaGenerator.h"
+#include "tests/models/ecma/EcmaProbe.h"
+#include "tests/models/ecma/EcmaTestParams.h"
+
+using namespace ecma_test;
+
+namespace {
+
+// Every length set to one value, counts derived from it, the lock type outside its range.
+void AllTo(doc::ModelParams& p, double v) {
+    for (double* f : {&p.GF,
+                      &p.SC,
+                      &p.DH,
+                      &p.L,
+                      &p.W,
+                      &p.H,
+                      &p.L2,
+                      &p.W2,
+                      &p.H2,
+                      &p.SL,
+                      &p.W1,
+                      &p.TFH,
+                      &p.SLH,
+                      &p.DLCB,
+                      &p.BEA,
+                      &p.MFA,
+                      &p.LLL,
+                      &p.LLW,
+                      &p.LidLLL,
+                      &p.LidLLW,
+                      &p.O,
+                      &p.TC,
+                      &p.LidLengthCorrection,
+                      &p.LidWidthCorrection})
+        *f = v;
+    p.Thickness = std::isfinite(v) && std::fabs(v) < 1e30 ? static_cast<float>(v) : 1e30f;
+    const int n = std::isfinite(v) && std::fabs(v) < 1e6 ? static_cast<int>(v) : 1000000;
+    for (int* c :
+         {&p.BottomLocksL, &p.BottomLocksW, &p.LidLocksL, &p.LidLocksW, &p.CellsL, &p.CellsW})
+        *c = n;
+    p.Closing = 3;
+    p.InnerFlapSlot = 1;
+}
+
+struct Preset {
+    const char* name;
+    std::function<void(doc::ModelParams&)> set;
+};
+
+const std::vector<Preset>& HostilePresets() {
+    static const std::vector<Preset> presets = {
+        {"zero", [](doc::ModelParams& p) { AllTo(p, 0.0); }},
+        {"negative", [](doc::ModelParams& p) { AllTo(p, -50.0); }},
+        {"huge", [](doc::ModelParams& p) { AllTo(p, 1e9); }},
+        {"enormous", [](doc::ModelParams& p) { AllTo(p, 1.7e308); }},
+        {"not a number",
+         [](doc::ModelParams& p) { AllTo(p, std::numeric_limits<double>::quiet_NaN()); }},
+        {"infinite",
+         [](doc::ModelParams& p) { AllTo(p, std::numeric_limits<double>::infinity()); }},
+        {"postal locks without room",
+         [](doc::ModelParams& p) {
+             Typical(p);
+             p.Closing = 1;
+             p.SL = 60;  // L - 2 SL < 0
+             p.TFH = 0;  // lock tabs: asin of a value beyond -1
+             p.BottomLocksL = p.LidLocksL = 0;
+             p.BottomLocksW = p.LidLocksW = INT_MAX;
+             p.CellsL = p.CellsW = 0;
+             p.Thickness = 0;
+         }},
+        {"many postal locks",
+         [](doc::ModelParams& p) {
+             Typical(p);
+             p.Closing = 1;
+             p.BottomLocksL = p.LidLocksL = p.BottomLocksW = p.LidLocksW = INT_MAX;
+         }},
+    };
+    return presets;
+}
+
+}  // namespace
+
+// Every built style, without and with postal locks, draws a closed knife outline spanning
+// the die box, which holds every die element and nothing else.
+TEST(EcmaSweep, BuiltStylesDrawClosedFiniteOutlines) {
+    for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
+        const std::string name = ModelNameOf(text);
+        if (!models::ecma::IsEcmaStyleBuilt(name)) continue;
+        for (int lock : {0, 1, 2}) {
+            for (bool glue : {false, true}) {
+                SCOPED_TRACE(name + " lock " + std::to_string(lock) + (glue ? " glue" : ""));
+                TestDoc t;
+                doc::ModelParams p(t.d);
+                Typical(p);
+                p.Closing = lock;
+                if (glue) GlueMarksOn(t.d);
+                Generate(t.d, name);
+                EXPECT_TRUE(ResultsFinite(t.d));
+                for (int layer : {0, 1}) {
+                    const LayerProbe probe(t.d, layer);
+                    if (layer != 0 && probe.countByKind(1) + probe.arcCountByKind(1) == 0) continue;
+                    SCOPED_TRACE("layer " + std::to_string(layer));
+                    EXPECT_GT(probe.countByKind(1), 0);
+                    EXPECT_TRUE(probe.allFinite());
+                    EXPECT_EQ(probe.outlineProblem(), "");
+                    // Arc boxes come from the adder's single-precision end points.
+                    const Box die = probe.dieBox(), elements = probe.dieElementBox();
+                    EXPECT_NEAR(die.minX, elements.minX, 1e-5);
+                    EXPECT_NEAR(die.minY, elements.minY, 1e-5);
+                    EXPECT_NEAR(die.maxX, elements.maxX, 1e-5);
+                    EXPECT_NEAR(die.maxY, elements.maxY, 1e-5);
+                }
+            }
+        }
+    }
+}
+
+// Zero, negative, huge, infinite and NaN parameters, lock counts of 0 and of INT_MAX: every
+// name finishes and leaves only finite records and results.
+TEST(EcmaSweep, HostileParametersFinishFinite) {
+    for (const Preset& preset : HostilePresets()) {
+        for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
+            const std::string name = ModelNameOf(text);
+            SCOPED_TRACE(name + " with " + preset.name);
+            TestDoc t;
+            doc::ModelParams p(t.d);
+            preset.set(p);
+            GlueMarksOn(t.d);
+            Generate(t.d, name);
+            for (int layer : {0, 1}) EXPECT_TRUE(LayerProbe(t.d, layer).allFinite()) << layer;
+            EXPECT_TRUE(ResultsFinite(t.d));
+        }
+    }
+}
+
+// The names whose styles are not built yet draw nothing; the list is printed so that it can
+// be watched shrinking.
+TEST(EcmaSweep, NotYetBuiltStylesDrawNothing) {
+    int missing = 0;
+    for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
+        const std::string name = ModelNameOf(text);
+        if (models::ecma::IsEcmaStyleBuilt(name)) continue;
+        ++missing;
+        TestDoc t;
+        Typical(t.d);
+        Generate(t.d, name);
+        const LayerProbe probe(t.d);
+        EXPECT_TRUE(probe.lines.empty() && probe.arcs.empty()) << name;
+    }
+    std::printf("ECMA styles not built yet: %d of 94\n", missing);
+}
