@@ -126,6 +126,7 @@ class Table : public StyleRegistry {
         for (const TestText& t : kTests) texts.emplace_back(t.text);
         RegisterOpenTubeStyles(*this);
         RegisterTuckEndStyles(*this);
+        RegisterReversedTuckEndStyles(*this);
         RegisterSnapLockStyles(*this);
         RegisterCrashLockStyles(*this);
         RegisterTrayStyles(*this);

@@ -22,13 +22,14 @@ class StyleRegistry {
 };
 
 // Each family's source file registers its styles; the generator calls every registration once.
-void RegisterOpenTubeStyles(StyleRegistry& r);     // OpenTubes.cpp: 1 to 4
-void RegisterTuckEndStyles(StyleRegistry& r);      // TuckEnds.cpp: 5 to 29
-void RegisterSnapLockStyles(StyleRegistry& r);     // SnapLock.cpp: 30 to 47
-void RegisterCrashLockStyles(StyleRegistry& r);    // CrashLock.cpp: 48 to 66
-void RegisterTrayStyles(StyleRegistry& r);         // Trays.cpp: 67 to 81
-void RegisterPolygonTubeStyles(StyleRegistry& r);  // PolygonTubes.cpp: 82 to 89
-void RegisterWrapAndCardStyles(StyleRegistry& r);  // WrapsAndCards.cpp: 90 to 94
+void RegisterOpenTubeStyles(StyleRegistry& r);         // OpenTubes.cpp: 1 to 4
+void RegisterTuckEndStyles(StyleRegistry& r);          // TuckEnds.cpp: 5 to 29
+void RegisterReversedTuckEndStyles(StyleRegistry& r);  // ReversedTuckEnds.cpp: 9 to 16
+void RegisterSnapLockStyles(StyleRegistry& r);         // SnapLock.cpp: 30 to 47
+void RegisterCrashLockStyles(StyleRegistry& r);        // CrashLock.cpp: 48 to 66
+void RegisterTrayStyles(StyleRegistry& r);             // Trays.cpp: 67 to 81
+void RegisterPolygonTubeStyles(StyleRegistry& r);      // PolygonTubes.cpp: 82 to 89
+void RegisterWrapAndCardStyles(StyleRegistry& r);      // WrapsAndCards.cpp: 90 to 94
 
 // Line kinds the styles draw.
 inline constexpr int kKnife = 1;
