@@ -1,4 +1,4 @@
-// The ECMA tuck-end cartons, hanging headers (5 to 29).
+// The ECMA reversed tuck-end cartons (9 to 16).
 #include "models/ecma/Styles.h"
 
 namespace models::ecma {
