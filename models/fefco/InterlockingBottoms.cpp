@@ -23,10 +23,10 @@ using namespace tuck;
 struct InterlockBottom {
     double GF = 0.0;
     double C1 = 0.0, C2 = 0.0, C3 = 0.0, C4 = 0.0;  // panel creases, C4 the far fold line
-    double endX = 0.0;                             // free end of P4
-    double yE = 0.0;                               // bottom crease of all panels
-    double q = 0.0;                                // inset of the tabs and the trapezoid's feet
-    double yF = 0.0;                               // free edge of the half-flaps
+    double endX = 0.0;                              // free end of P4
+    double yE = 0.0;                                // bottom crease of all panels
+    double q = 0.0;                                 // inset of the tabs and the trapezoid's feet
+    double yF = 0.0;                                // free edge of the half-flaps
     double T = 0.0, E = 0.0, O = 0.0, W = 0.0;
 };
 
@@ -215,8 +215,7 @@ void DrawFefco0215(doc::CVeltranoDoc& d, Lid lid) {
         PutNest(n.AltV1StepX, dieW);
         PutNest(n.AltV2OffsetX, C3 - T / 2.0);
         PutNest(n.AltV2StepX, dieW + X - C3 + T / 2.0);
-        PutNest(n.AltV2OffsetY, 2.0 * (r.dustTipY + p.O) > dieH ? 2.0 * r.dustTipY
-                                                                 : dieTop - p.O);
+        PutNest(n.AltV2OffsetY, 2.0 * (r.dustTipY + p.O) > dieH ? 2.0 * r.dustTipY : dieTop - p.O);
         n.GapMode = 3;
     } else {
         double v = r.lidTipY + top;
@@ -289,8 +288,7 @@ void Fefco0216(doc::CVeltranoDoc& d) {
     pen.DimensionChainX(yE + p.H / 5.0, {0.0, GF, C1, C2, C3, X});
     pen.DimensionChainY((fw == 1 ? C4 : C1) - p.L / 5.0, {-p.O, yE, top + p.SC, yT});
     BottomOverallDimensions(d);
-    DirectionSymbol(d, fw == 1 ? (C1 + C2) / 2.0 : (C2 + C3) / 2.0,
-                    yE + p.SC + (p.H + p.HA) / 2.0);
+    DirectionSymbol(d, fw == 1 ? (C1 + C2) / 2.0 : (C2 + C3) / 2.0, yE + p.SC + (p.H + p.HA) / 2.0);
 
     PutNest(n.AltV1OffsetX, X);
     PutNest(n.AltV1OffsetY, 2.0 * yT);
@@ -380,8 +378,7 @@ void Fefco0217(doc::CVeltranoDoc& d) {
     const double R4 = p.W / 4.0;
     const double alphaRad = std::atan((Wf / 4.0 - T / 2.0) / DH2);
     const double alpha = alphaRad * 180.0 / d.m_dPi;
-    const double hh =
-        DH2 - R4 + R4 * std::sin(static_cast<double>(static_cast<float>(alphaRad)));
+    const double hh = DH2 - R4 + R4 * std::sin(static_cast<double>(static_cast<float>(alphaRad)));
     const double dx = hh * std::tan(alphaRad);
     const double cosA = static_cast<double>(static_cast<float>(std::cos(alphaRad)));
     const Pen pen(d);
@@ -397,8 +394,8 @@ void Fefco0217(doc::CVeltranoDoc& d) {
         const double Mi = (xa + xb) / 2.0, yR = Y3 - rr;
         pen.Line(kKnife, xa + Te, Y1, xa + Te, yR);
         pen.Arc(kKnife, xa + Te + rr, yR, rr, 45.0, 180.0);
-        pen.Polyline(kKnife, {xa + Te + rr + q4 / 2.0, yR + q4 / 2.0, xa + q1, Y2 + q2, xa + q1 + q3,
-                              Y3, xb - q1 - q3, Y3, xb - q1, Y2 + q2});
+        pen.Polyline(kKnife, {xa + Te + rr + q4 / 2.0, yR + q4 / 2.0, xa + q1, Y2 + q2,
+                              xa + q1 + q3, Y3, xb - q1 - q3, Y3, xb - q1, Y2 + q2});
         pen.Line(kKnife, xb - Te, Y1, xb - Te, yR);
         pen.Arc(kKnife, xb - Te - rr, yR, rr, 0.0, 135.0);
         pen.Line(kKnife, xb - q1, Y2 + q2, xb - Te - rr - q4 / 2.0, yR + q4 / 2.0);
@@ -505,18 +502,17 @@ void Fefco0225(doc::CVeltranoDoc& d) {
     for (int i = 0; i < 3; ++i) {
         const bool lengthPanel = (i % 2 == 0) == (fw == 0);
         const double tip = lengthPanel ? YT : YT - dW;
-        pen.Polyline(kKnife, {xs[i] + SW2, YS, xs[i] + SW2, tip, xs[i + 1] - SW2, tip,
-                              xs[i + 1] - SW2, YS});
+        pen.Polyline(
+            kKnife, {xs[i] + SW2, YS, xs[i] + SW2, tip, xs[i + 1] - SW2, tip, xs[i + 1] - SW2, YS});
         pen.Arc(kKnife, xs[i + 1], YS, SW2, 180.0, 360.0);
     }
 
     if (fw == 0) {
-        pen.Polyline(kKnife,
-                     {X3 + SW2, YS, X3 + SW2, YT - dW, XE, YT - dW, XE, Y1, XE, yL});
+        pen.Polyline(kKnife, {X3 + SW2, YS, X3 + SW2, YT - dW, XE, YT - dW, XE, Y1, XE, yL});
         // End flap under the first length panel.
         pen.Arc(kKnife, GF, Y0 - SW2, SW2, 0.0, 90.0);
-        pen.Polyline(kKnife, {GF + SW2, Y0 - SW2, GF + SW2, YB, X1 - SW2, YB, X1 - SW2, YC, X1,
-                              yL, X2, yL, X2 + SC, Y0});
+        pen.Polyline(kKnife, {GF + SW2, Y0 - SW2, GF + SW2, YB, X1 - SW2, YB, X1 - SW2, YC, X1, yL,
+                              X2, yL, X2 + SC, Y0});
         // Bottom panel under the second length panel with its wings.
         double xl = X1 + SW2, xr = XE;
         if (X2 + SC - (X1 + SW2) > p.H) {
