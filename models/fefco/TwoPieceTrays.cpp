@@ -304,15 +304,32 @@ double DrawInterlockingPiece(doc::CVeltranoDoc& doc, const doc::ModelParams& p,
     const double C1 = s.C1(), C2 = s.C2(), C3 = s.C3(), XE = s.XE(), GF = p.GF;
     const double yD = yC - p.L / 2.0 >= -O ? yC - p.L / 2.0 : -O;
     DrawFloorBody(pen, p, piece, v);
-    pen.Polyline(kKnife, {GF, yC, GF + e, yC, GF + e, -O, GF + d - t / 2.0, -O, GF + d - t / 2.0,
-                          0.0, C1 - d + t / 2.0, 0.0, C1 - d + t / 2.0, -O, C1 - e, -O, C1 - e, yC,
-                          C1, yC});
-    pen.Polyline(kKnife, {C1, yC, C2 - p.W / 2.0, yC - d + t, C2 - p.W / 2.0, yD, C2 - e, yD, C2 - e,
-                          yC, C2, yC});
+    pen.Polyline(kKnife, {GF,
+                          yC,
+                          GF + e,
+                          yC,
+                          GF + e,
+                          -O,
+                          GF + d - t / 2.0,
+                          -O,
+                          GF + d - t / 2.0,
+                          0.0,
+                          C1 - d + t / 2.0,
+                          0.0,
+                          C1 - d + t / 2.0,
+                          -O,
+                          C1 - e,
+                          -O,
+                          C1 - e,
+                          yC,
+                          C1,
+                          yC});
+    pen.Polyline(kKnife, {C1, yC, C2 - p.W / 2.0, yC - d + t, C2 - p.W / 2.0, yD, C2 - e, yD,
+                          C2 - e, yC, C2, yC});
     pen.Polyline(kKnife, {C2, yC, C2 + d + t / 2.0, 0.0, C2 + d + t / 2.0, -O, C3 - d - t / 2.0, -O,
                           C3 - d - t / 2.0, 0.0, C3, yC});
-    pen.Polyline(kKnife, {XE, yC, C3 + p.W / 2.0, yC - d + t, C3 + p.W / 2.0, yD, C3 + e, yD, C3 + e,
-                          yC, C3, yC});
+    pen.Polyline(kKnife, {XE, yC, C3 + p.W / 2.0, yC - d + t, C3 + p.W / 2.0, yD, C3 + e, yD,
+                          C3 + e, yC, C3, yC});
     pen.Line(kCrease, GF + e, yC, C1 - e, yC);
     pen.Line(kCrease, C1, yC, C2 - e, yC);
     pen.Line(kCrease, C2, yC, C3, yC);
@@ -328,7 +345,8 @@ FloorPiece BottomPiece(const doc::ModelParams& p) {
 }
 FloorPiece LidPiece(const doc::ModelParams& p) {
     const double t = T(p);
-    return {p.L + 2.0 * t + p.LidLengthCorrection, p.W + 2.0 * t + p.LidWidthCorrection, p.H2, true};
+    return {p.L + 2.0 * t + p.LidLengthCorrection, p.W + 2.0 * t + p.LidWidthCorrection, p.H2,
+            true};
 }
 
 void Fefco0321(doc::CVeltranoDoc& d) {
@@ -783,7 +801,8 @@ void OctagonResults(doc::CVeltranoDoc& d, doc::ModelParams& p, doc::NestingData&
     p.LidGluingPoints = 0;
 }
 
-void OctagonStyle(doc::CVeltranoDoc& d, void (*drawLid)(doc::CVeltranoDoc&, const doc::ModelParams&)) {
+void OctagonStyle(doc::CVeltranoDoc& d,
+                  void (*drawLid)(doc::CVeltranoDoc&, const doc::ModelParams&)) {
     doc::ModelParams p(d);
     doc::NestingData n(d);
     p.PieceCount1 = 1;
