@@ -82,8 +82,8 @@ void DrawTabLockBottom(const Pen& pen, const doc::ModelParams& p, double pi,
     // 4. panel 3's flap with the dog-leg at a3
     {
         const double xe = a3 - 1.5 * T;
-        pen.Polyline(kKnife, {a2 + r, yC, a2 + r, O, a3 - b.Wf / 2.0, O, a3 - b.Wf / 2.0 + O, 0.0,
-                              xe, 0.0});
+        pen.Polyline(
+            kKnife, {a2 + r, yC, a2 + r, O, a3 - b.Wf / 2.0, O, a3 - b.Wf / 2.0 + O, 0.0, xe, 0.0});
         const double px = a3 - 2.0 * r * c45 - p.DLCB - p.SE + r, py = yB - p.DLCB;
         const double yLow = py + px - xe;
         pen.Polyline(kKnife, {a3 - r * c45, yC + r * s45, px, py, xe, yLow, xe, 0.0});
@@ -93,8 +93,7 @@ void DrawTabLockBottom(const Pen& pen, const doc::ModelParams& p, double pi,
     // 5. panel 4's flap
     {
         const double x = a3 + r * std::cos(mfa), y = yC + r * std::sin(mfa);
-        pen.Polyline(kKnife,
-                     {x, y, x + std::tan(mfa) * (y - O), O, a4 - yB + O, O, a4, yB});
+        pen.Polyline(kKnife, {x, y, x + std::tan(mfa) * (y - O), O, a4 - yB + O, O, a4, yB});
     }
     // 6. panel 1's deep flap
     double xT = 0.0;
@@ -214,8 +213,8 @@ void DrawSlottedTop(const Pen& pen, const CaseFrame& f, double SW, double ys,
     const double* a = f.a;
     pen.Arc(kKnife, a[0], ys, h, 270.0, 360.0);
     for (int i = 0; i < 3; ++i) {
-        pen.Polyline(kKnife, {a[i] + h, ys, a[i] + h, tops[i], a[i + 1] - h, tops[i], a[i + 1] - h,
-                              ys});
+        pen.Polyline(kKnife,
+                     {a[i] + h, ys, a[i] + h, tops[i], a[i + 1] - h, tops[i], a[i + 1] - h, ys});
         pen.Arc(kKnife, a[i + 1], ys, h, 180.0, 360.0);
     }
     pen.Polyline(kKnife, {a[3] + h, ys, a[3] + h, tops[3], a[4], tops[3]});
@@ -487,7 +486,6 @@ void Fefco0701BottomLid(doc::CVeltranoDoc& d) {
     p.LidGluingPoints = 3;
 }
 
-
 // --- tuck-top cases --------------------------------------------------------------------------
 
 void WriteTuckFolded(doc::ModelParams& p, const CaseFrame& f, const doc::CVeltranoDoc& d) {
@@ -577,11 +575,11 @@ void DrawTuckCrease(const Pen& pen, const TuckTop& t, double xl, double xr, doub
 void DrawDustFlap(const Pen& pen, const TuckTop& t, double xs, double xf, double s, bool notch,
                   double xn, double yN) {
     const double xTop = xf - s * t.dD, xFoot = xf - s * (t.T + t.E), yFoot = t.yR + 5.0 * t.T;
-    if (notch) {
+    // A taper without height (DH = 5T) is level with the notch line: no crossing.
+    if (notch && t.yD != yFoot) {
         doc::Flag ok = 0;
-        const doc::CPunkt P =
-            doc::IntersectLines(doc::CLinia(kKnife, xTop, t.yD, xFoot, yFoot),
-                                doc::CLinia(kKnife, xn, yN, xn + s, yN), &ok);
+        const doc::CPunkt P = doc::IntersectLines(doc::CLinia(kKnife, xTop, t.yD, xFoot, yFoot),
+                                                  doc::CLinia(kKnife, xn, yN, xn + s, yN), &ok);
         if (ok) {
             pen.Polyline(kKnife, {xs, t.yD, xn, t.yD, xn, yN, P.x, yN});
             pen.Polyline(kKnife, {P.x, yN, xFoot, yFoot, xFoot, t.yR});
@@ -655,8 +653,7 @@ void Fefco0703(doc::CVeltranoDoc& d) {
     PutNest(nd.PitchX, DiePitchX(d, 0));
     PutNest(nd.PitchY, DiePitchY(d, 0));
     PutNest(nd.AltV2OffsetX, a[3] + p.GF);
-    PutNest(nd.AltV2OffsetY,
-            std::max(yTop + yR + (t.closing == 1 ? p.TFH : 0.0), 2.0 * t.yD));
+    PutNest(nd.AltV2OffsetY, std::max(yTop + yR + (t.closing == 1 ? p.TFH : 0.0), 2.0 * t.yD));
     PutNest(nd.AltV2StepY, -f.yF + T);
     nd.AlternateAlongY = 1;
     nd.GapMode = 0;
@@ -822,7 +819,10 @@ void Fefco0752(doc::CVeltranoDoc& d) {
     const double dc = p.W - p.L2 / 2.0 - T / 2.0;
     const double sL = std::sqrt(p.L2 * p.L2 / 4.0 - dc * dc);
     const double sW = std::sqrt(p.W2 * p.W2 / 4.0 - dc * dc);
-    const std::vector<double> cells = Centres(L, p.CellsL);
+    // Cups whose circles miss the creases that should cut them cannot be drawn: the panels
+    // stay whole then.
+    const bool cupsCut = std::isfinite(sL) && std::isfinite(sW);
+    const std::vector<double> cells = cupsCut ? Centres(L, p.CellsL) : std::vector<double>{};
     const std::vector<double> locks = Centres(L, p.BottomLocksL);
     const double hl = p.LLL / 2.0;
 
