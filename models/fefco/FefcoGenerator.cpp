@@ -194,6 +194,10 @@ class Table : public StyleRegistry {
         RegisterCrashLockStyles(*this);
         RegisterTabLockStyles(*this);
         RegisterTwoPieceTrayStyles(*this);
+        RegisterDoubleWallTrayStyles(*this);
+        RegisterFolderStyles(*this);
+        RegisterCrossTrayStyles(*this);
+        RegisterCornerFlapTrayStyles(*this);
     }
     void Add(std::string_view name, StyleFn fn) override {
         auto it = blocks.find(std::string(name));

@@ -32,6 +32,10 @@ void RegisterInterlockingBottomStyles(StyleRegistry& r);  // InterlockingBottoms
 void RegisterCrashLockStyles(StyleRegistry& r);           // CrashLock.cpp
 void RegisterTabLockStyles(StyleRegistry& r);             // TabLock.cpp
 void RegisterTwoPieceTrayStyles(StyleRegistry& r);        // TwoPieceTrays.cpp
+void RegisterDoubleWallTrayStyles(StyleRegistry& r);      // DoubleWallTrays.cpp
+void RegisterFolderStyles(StyleRegistry& r);              // Folders.cpp
+void RegisterCrossTrayStyles(StyleRegistry& r);           // CrossTrays.cpp
+void RegisterCornerFlapTrayStyles(StyleRegistry& r);      // CornerFlapTrays.cpp
 
 // The generator's entry step, before any name is compared (Frame.cpp).
 void BeginGeneration(doc::CVeltranoDoc& d);
