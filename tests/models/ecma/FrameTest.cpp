@@ -161,10 +161,14 @@ TEST(EcmaFrame, ResultTable) {
             EXPECT_EQ(n.AltV1StepX, 4321);
             EXPECT_EQ(n.AltV2StepX, 4321);
         }
-        const doc::LayerExtents& die = *t.d.DieBox(0);
-        EXPECT_DOUBLE_EQ(n.PitchX, die.maxX - die.minX);
-        EXPECT_DOUBLE_EQ(n.PitchY, die.maxY - die.minY);
-        EXPECT_DOUBLE_EQ(p.FoldedWidth, die.maxY - die.minY);
+        // The tubes keep the frame's cell and flat width, the die box; other styles set their
+        // own, which their families' tests check.
+        if (i <= 4) {
+            const doc::LayerExtents& die = *t.d.DieBox(0);
+            EXPECT_DOUBLE_EQ(n.PitchX, die.maxX - die.minX);
+            EXPECT_DOUBLE_EQ(n.PitchY, die.maxY - die.minY);
+            EXPECT_DOUBLE_EQ(p.FoldedWidth, die.maxY - die.minY);
+        }
     }
 }
 
