@@ -127,6 +127,7 @@ class Table : public StyleRegistry {
         RegisterOpenTubeStyles(*this);
         RegisterTuckEndStyles(*this);
         RegisterReversedTuckEndStyles(*this);
+        RegisterSamePanelTuckStyles(*this);
         RegisterSnapLockStyles(*this);
         RegisterCrashLockStyles(*this);
         RegisterTrayStyles(*this);
