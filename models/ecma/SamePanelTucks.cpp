@@ -1,8 +1,661 @@
 // The ECMA same-panel tuck ends and the tuck ends with a hanging header (17 to 20, 22 to 29).
+#include <algorithm>
+#include <cmath>
+
+#include "doc/Document.h"
+#include "doc/ModelData.h"
+#include "doc/Points.h"
 #include "models/ecma/Styles.h"
 
 namespace models::ecma {
 
-void RegisterSamePanelTuckStyles(StyleRegistry&) {}
+namespace {
+
+// The quantities every tuck end of the family is built from.
+struct Tuck {
+    double L, W, H, GF, SC, DH, SL, TFH, W2, TC, T, SLH;
+    int lockType;
+    bool dustSlot;
+    int locksL;
+    double lockLen;
+    double x1, x2, x3, xE, m1, m3;
+    double yT, yS, yC, yF, yD;
+    double g;
+    double rT, phi, iT;
+    double hL, psi, iL;
+    double dd, e;
+    double yH1, yH2, yH3;
+    double tan15;
+};
+
+double Degrees(double rad) {
+    return rad * 180.0 / doc::kPi;
+}
+
+Tuck MakeTuck(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    Tuck k{};
+    k.L = p.L;
+    k.W = p.W;
+    k.H = p.H;
+    k.GF = p.GF;
+    k.SC = p.SC;
+    k.DH = p.DH;
+    k.SL = p.SL;
+    k.TFH = p.TFH;
+    k.W2 = p.W2;
+    k.TC = p.TC > 0.0 ? p.TC : 0.0;
+    k.T = static_cast<double>(p.Thickness);
+    k.SLH = p.SLH;
+    // A lock type the dialog never offers (a damaged file) closes plainly rather than leaving
+    // the receiving edge undrawn; a negative thumb-cut radius is no thumb cut.
+    k.lockType = p.Closing >= 0 && p.Closing <= 2 ? p.Closing : 0;
+    k.dustSlot = p.InnerFlapSlot != 0;
+    k.locksL = p.BottomLocksL;
+    k.lockLen = p.LLL;
+    const double T = k.T;
+    k.x1 = k.GF + k.L;
+    k.x2 = k.x1 + k.W;
+    k.x3 = k.x2 + k.L;
+    k.xE = k.x3 + k.W - T;
+    k.m1 = (k.GF + k.x1) / 2.0;
+    k.m3 = (k.x2 + k.x3) / 2.0;
+    k.yT = k.H / 2.0;
+    k.yS = k.yT + k.SC;
+    k.yC = k.yS + k.W - T - 0.5;
+    k.yF = k.yC + k.TFH;
+    k.yD = k.yT + k.DH;
+    k.g = k.GF * kTan15;
+    k.rT = k.TFH + 1.0;
+    const double a = k.TFH - T - 0.5;
+    k.phi = Degrees(std::asin(a / k.rT));
+    k.iT = T + k.rT - std::sqrt(k.rT * k.rT - a * a);
+    k.hL = k.TFH - 3.0;
+    const double b = k.hL - T - 0.5;
+    k.psi = Degrees(std::asin(b / k.rT));
+    k.iL = k.rT - std::sqrt(k.rT * k.rT - b * b);
+    k.dd = T <= 0.7 ? 3.0 : 4.0;
+    if (k.W <= 10.0) k.dd = 2.0;
+    k.e = std::min(4.0 * T, (k.W - 3.0 * T - 2.0 * k.dd) / 2.0);
+    k.yH1 = k.yT + k.W2;
+    k.yH2 = k.yH1 + k.W2;
+    k.yH3 = k.yH2 + k.TFH;
+    k.tan15 = std::tan(15.0 * doc::kPi / 180.0);
+    return k;
+}
+
+// Postal locks over a panel of length P: n locks of length lk in the stretch P - 2 SL.
+LockSeries PanelLocks(const Tuck& k, double P, int n, double lk) {
+    return LockSeries::Over(n, lk, P - 2.0 * k.SL);
+}
+LockSeries PanelLocks(const Tuck& k, double P) {
+    return PanelLocks(k, P, k.locksL, k.lockLen);
+}
+
+// Glue flap left of panel 1 between yLo and yHi.
+void GlueFlap(const Pen& pen, const Tuck& k, double yLo, double yHi) {
+    pen.Polyline(kKnife, {k.GF, yLo, 0.0, yLo + k.g, 0.0, yHi - k.g, k.GF, yHi});
+}
+
+// Postal-lock slits in the tuck crease yK of a closure from xa to xb opening in direction s.
+void LockSlits(const Pen& pen, const Tuck& k, double xa, double xb, double yK, double s, double xm,
+               const LockSeries& locks) {
+    const double T = k.T, SL = k.SL, lk = locks.P;
+    const int n = locks.n;
+    pen.Line(kCrease, xa + SL, yK, locks.Start(xm, 0) - 2.0 * T, yK);
+    pen.Line(kCrease, locks.Start(xm, n - 1) + lk + 2.0 * T, yK, xb - SL, yK);
+    const double yQ = yK + s * (T + 0.5);
+    for (int j = 0; j < n; ++j) {
+        const double sk = locks.Start(xm, j);
+        pen.Line(kKnife, sk - 2.0 * T, yK, sk + SL - 4.0 * T, yK);
+        pen.Line(kKnife, sk + SL, yQ, sk + SL - 4.0 * T, yK);
+        pen.Line(kKnife, sk + SL, yQ, sk + lk - SL, yQ);
+        pen.Line(kKnife, sk + lk - SL, yQ, sk + lk - SL + 4.0 * T, yK);
+        pen.Line(kKnife, sk + lk + 2.0 * T, yK, sk + lk - SL + 4.0 * T, yK);
+    }
+    for (int j = 0; j + 1 < n; ++j)
+        pen.Line(kCrease, locks.Start(xm, j) + lk + 2.0 * T, yK, locks.Start(xm, j + 1) - 2.0 * T,
+                 yK);
+}
+
+// The creases of a tuck closure on xa..xb hinged at yh, of depth D, opening in direction s:
+// the hinge and the tuck crease, or the lock slits in its place when they are given.
+void ClosureCreases(const Pen& pen, const Tuck& k, double xa, double xb, double yh, double D,
+                    double s, const LockSeries* slits, double xm) {
+    const double yK = yh + s * D - s * (k.T + 0.5);
+    pen.Line(kCrease, xa, yh, xb, yh);
+    if (slits && slits->Usable())
+        LockSlits(pen, k, xa, xb, yK, s, xm, *slits);
+    else
+        pen.Line(kCrease, xa + k.SL, yK, xb - k.SL, yK);
+}
+
+// The tuck crease at yK by the lock type: plain for 0 and 2, the slits for 1 (plain when the
+// lock series is unusable), nothing for any other value.
+void TuckCrease(const Pen& pen, const Tuck& k, double xa, double xb, double yK, double s, double xm,
+                const LockSeries& locks) {
+    if (k.lockType == 1 && locks.Usable())
+        LockSlits(pen, k, xa, xb, yK, s, xm, locks);
+    else if (k.lockType >= 0 && k.lockType <= 2)
+        pen.Line(kCrease, xa + k.SL, yK, xb - k.SL, yK);
+}
+
+// The cuts of the same closure: slit corners and the rounded tuck flap.
+void ClosureCuts(const Pen& pen, const Tuck& k, double xa, double xb, double yh, double D,
+                 double s) {
+    const double T = k.T, SL = k.SL;
+    const double yR = yh + s * D;
+    const double yK = yR - s * (T + 0.5);
+    const double yE = yK + s * k.TFH;
+    pen.Polyline(kKnife, {xa, yR, xa + SL, yR, xa + SL, yK - s * 2.0 * T});
+    pen.Polyline(kKnife, {xb, yR, xb - SL, yR, xb - SL, yK - s * 2.0 * T});
+    pen.Line(kKnife, xa + k.iT, yE, xb - k.iT, yE);
+    if (s > 0) {
+        pen.Arc(kKnife, xa + T + k.rT, yR, k.rT, 180.0 - k.phi, 180.0);
+        pen.Arc(kKnife, xb - T - k.rT, yR, k.rT, 0.0, k.phi);
+    } else {
+        pen.Arc(kKnife, xa + T + k.rT, yR, k.rT, 180.0, 180.0 + k.phi);
+        pen.Arc(kKnife, xb - T - k.rT, yR, k.rT, -k.phi, 0.0);
+    }
+}
+
+// The free edge at ye from xl to xr of the panel a tuck closure shuts against; o = +1 when the
+// panel lies below the edge, -1 when above. Postal-lock tabs need a usable series; without one
+// the edge is a plain knife.
+void ReceivingEdge(const Pen& pen, const Tuck& k, double ye, double xl, double xr, double xm,
+                   double o, const LockSeries& locks) {
+    const double T = k.T, SL = k.SL, TFH = k.TFH, rT = k.rT;
+    switch (k.lockType) {
+        case 0:
+            pen.Line(kKnife, xl, ye, xr, ye);
+            return;
+        case 2:
+            pen.Line(kKnife, xl, ye, xm - k.TC, ye);
+            if (o > 0)
+                pen.Arc(kKnife, xm, ye, k.TC, 180.0, 360.0);
+            else
+                pen.Arc(kKnife, xm, ye, k.TC, 0.0, 180.0);
+            pen.Line(kKnife, xm + k.TC, ye, xr, ye);
+            return;
+        case 1:
+            break;
+        default:
+            return;
+    }
+    if (!locks.Usable()) {
+        pen.Line(kKnife, xl, ye, xr, ye);
+        return;
+    }
+    const double lk = locks.P;
+    const int n = locks.n;
+    const double up = k.hL - T - 0.5;
+    pen.Line(kKnife, xl, ye, locks.Start(xm, 0) + SL, ye);
+    pen.Line(kKnife, locks.Start(xm, n - 1) + lk - SL, ye, xr, ye);
+    for (int j = 0; j < n; ++j) {
+        const double sk = locks.Start(xm, j);
+        pen.Line(kKnife, sk, ye - o * TFH, sk, ye);
+        pen.Line(kKnife, sk + k.iL, ye + o * up, sk + lk - k.iL, ye + o * up);
+        pen.Line(kKnife, sk + lk, ye - o * TFH, sk + lk, ye);
+        if (o > 0) {
+            pen.Arc(kKnife, sk + rT, ye, rT, 180.0 - k.psi, 180.0);
+            pen.Arc(kKnife, sk + lk - rT, ye, rT, 0.0, k.psi);
+        } else {
+            pen.Arc(kKnife, sk + rT, ye, rT, 180.0, 180.0 + k.psi);
+            pen.Arc(kKnife, sk + lk - rT, ye, rT, -k.psi, 0.0);
+        }
+        pen.Line(kKnife, sk + SL, ye - o * (3.0 * T + 0.5), sk + SL, ye);
+        pen.Line(kKnife, sk + lk - SL, ye - o * (3.0 * T + 0.5), sk + lk - SL, ye);
+        pen.Line(kCrease, sk, ye - o * TFH, sk + lk, ye - o * TFH);
+        pen.Line(kCrease, sk + SL, ye - o * (T + 0.5), sk + lk - SL, ye - o * (T + 0.5));
+    }
+    for (int j = 0; j + 1 < n; ++j)
+        pen.Line(kKnife, locks.Start(xm, j) + lk - SL, ye, locks.Start(xm, j + 1) + SL, ye);
+}
+
+// A dust flap hinged at yh opening in direction s, slot side xa, taper side xb. The straight
+// part of the taper side belongs to the neighbouring panel's edge and is drawn by the style.
+void DustFlap(const Pen& pen, const Tuck& k, double yh, double s, double xa, double xb) {
+    const double w = xb > xa ? 1.0 : -1.0;
+    const double d = k.dd;
+    const double yA = yh + s * (k.SL + 1.0);
+    const double yEdge = yh + s * k.DH;
+    const double xTop = xb - w * (d + k.tan15 * (k.DH - k.SL - 1.0));
+    pen.Line(kKnife, xTop, yEdge, xb - w * d, yA);
+    pen.Line(kKnife, xb - w * d, yA, xb, yA - s * d);
+    if (k.dustSlot) {
+        pen.Line(kKnife, xa, yh, xa + w * d, yh + s * d);
+        pen.Line(kKnife, xa + w * d, yh + s * d, xa + w * (d + k.e), yEdge);
+        pen.Line(kKnife, xa + w * (d + k.e), yEdge, xTop, yEdge);
+    } else {
+        pen.Line(kKnife, xa, yEdge, xTop, yEdge);
+    }
+}
+
+// The two hanger holes at (x, y): one hanging below y, one turned about the point above it.
+// They belong to the blank, so they go to layer 0 whatever layer is current.
+void HangerHoles(doc::CVeltranoDoc& d, double x, double y) {
+    if (!AllFinite({x, y}) || std::fabs(x) >= 1e6 || std::fabs(y) >= 1e6) return;
+    const int current = d.m_nCurrentLayer;
+    d.m_nCurrentLayer = 0;
+    d.AddHangerHole(kKnife, x, y, 32.0, 5.0, 9.0, 5.0, 0.0, 8.0);
+    d.AddHangerHole(kKnife, x, y, 32.0, 5.0, 9.0, 5.0, 180.0, 8.0);
+    d.m_nCurrentLayer = current;
+}
+
+// A support leg centred on c below the bottom edge -yT, SLH deep; the legs belong to the blank
+// and go to layer 0 with the rest of it.
+void SupportLeg(const Pen& pen, const Tuck& k, double c) {
+    const double a = c - 0.1 * k.L, b = c + 0.1 * k.L, y = -k.yT - k.SLH, t2 = 2.0 * k.T;
+    pen.Line(kKnife, a, -k.yT, a + t2, y);
+    pen.Line(kKnife, a + t2, y, b - t2, y);
+    pen.Line(kKnife, b, -k.yT, b - t2, y);
+}
+
+bool HasLegs(const Tuck& k) {
+    return k.SLH > 0.0 && std::isfinite(k.SLH);
+}
+
+enum class Variant { Plain, Pharmacy, Cosmetics, Stand };
+
+// The stand bottom's closure: its hinge at -yS on xa..xb (middle mT) interrupted by two legs,
+// then its plain tuck crease. Without a leg height above 0 (the legs' slant divides by it) the
+// hinge is drawn whole and no leg is cut.
+void StandHinge(const Pen& pen, const Tuck& k, double xa, double xb, double mT) {
+    const double L = k.L, yS = k.yS;
+    if (HasLegs(k)) {
+        const double q = 2.0 * k.T / k.SLH * k.SC;
+        pen.Line(kCrease, xa, -yS, mT - 0.35 * L + q, -yS);
+        pen.Line(kCrease, mT - 0.15 * L - q, -yS, mT + 0.15 * L + q, -yS);
+        pen.Line(kCrease, mT + 0.35 * L - q, -yS, xb, -yS);
+        SupportLeg(pen, k, mT - L / 4.0);
+        SupportLeg(pen, k, mT + L / 4.0);
+    } else {
+        pen.Line(kCrease, xa, -yS, xb, -yS);
+    }
+    pen.Line(kCrease, xa + k.SL, -k.yC, xb - k.SL, -k.yC);
+}
+
+// The stand bottom's receiving edge at -yT on xl..xr (middle mE) between two legs.
+void StandEdge(const Pen& pen, const Tuck& k, double xl, double xr, double mE) {
+    const double L = k.L, yT = k.yT;
+    if (HasLegs(k)) {
+        pen.Line(kKnife, xl, -yT, mE - 0.35 * L, -yT);
+        pen.Line(kKnife, mE - 0.15 * L, -yT, mE + 0.15 * L, -yT);
+        pen.Line(kKnife, mE + 0.35 * L, -yT, xr, -yT);
+        SupportLeg(pen, k, mE - L / 4.0);
+        SupportLeg(pen, k, mE + L / 4.0);
+    } else {
+        pen.Line(kKnife, xl, -yT, xr, -yT);
+    }
+}
+
+void StandBottom(const Pen& pen, const Tuck& k, double xa, double xb, double mT, double xl,
+                 double xr, double mE) {
+    StandHinge(pen, k, xa, xb, mT);
+    StandEdge(pen, k, xl, xr, mE);
+}
+
+// The front flap of the pharmacy carton on panel 1, beyond a perforated fold at s yS.
+void PharmacyFrontFlap(const Pen& pen, const Tuck& k, double s, double O) {
+    const double GF = k.GF, x1 = k.x1, d = k.dd, yT = k.yT, yS = k.yS;
+    pen.Polyline(kKnife, {GF, s * yT, GF + d, s * (yT + d), GF + d, s * (yS + O)});
+    pen.Line(kPerforation, GF + k.SC, s * yS, x1 - k.SC, s * yS);
+    if (s > 0) pen.Arc(kPerforation, k.m1, yS, k.TC, 180.0, 360.0);
+    pen.Line(kKnife, GF + d, s * (yS + O), x1 - d, s * (yS + O));
+    pen.Polyline(kKnife,
+                 {x1 - d, s * (yS + O), x1 - d, s * (yT + d), x1, s * yT, x1 + k.T, s * yT});
+}
+
+// The lid of the cosmetics carton: the tuck flap folds on a full-width crease, no slits.
+void CosmeticsTop(const Pen& pen, const Tuck& k) {
+    const double T = k.T, SL = k.SL, TFH = k.TFH, x2 = k.x2, x3 = k.x3, yT = k.yT;
+    const double yM = k.yS + k.W - T;
+    const double c = TFH - 0.5 - 3.0 * T;
+    const double chi = Degrees(std::asin(c / TFH));
+    const double iC = TFH - std::sqrt(TFH * TFH - c * c);
+    const double yG = yM + 3.0 * T;
+    pen.Line(kCrease, x2, k.yS, x3, k.yS);
+    if (k.lockType >= 0 && k.lockType <= 2) pen.Line(kCrease, x2, yM, x3, yM);
+    pen.Line(kCrease, k.x1 + T, yT, x2, yT);
+    pen.Line(kCrease, x3, yT, k.xE, yT);
+    const double side = (k.dustSlot || yG > k.yD) ? yG : k.yD;
+    pen.Line(kKnife, x2, yT, x2, side);
+    pen.Line(kCrease, x2, yG, x2 + SL, yG);
+    pen.Line(kKnife, x3, yT, x3, side);
+    pen.Line(kCrease, x3, yG, x3 - SL, yG);
+    pen.Line(kKnife, x2 + iC, k.yF, x3 - iC, k.yF);
+    pen.Arc(kKnife, x2 + TFH, yG, TFH, 180.0 - chi, 180.0);
+    pen.Arc(kKnife, x3 - TFH, yG, TFH, 0.0, chi);
+}
+
+// "ECMA A20.20.03.03 SamePanelTuck" and its pharmacy, cosmetics and stand variants: both tuck
+// closures hinged to panel 3, the back.
+void SamePanel(doc::CVeltranoDoc& d, Variant v) {
+    Tuck k = MakeTuck(d);
+    doc::ModelParams p(d);
+    const double O = p.O;
+    const double T = k.T, SL = k.SL, L = k.L, W = k.W;
+    const double GF = k.GF, x1 = k.x1, x2 = k.x2, x3 = k.x3, xE = k.xE;
+    const double yT = k.yT, yS = k.yS, yC = k.yC, yF = k.yF, yD = k.yD;
+    const double legFoot = SL + 1.0 - k.dd;
+    k.e = std::min(4.0 * T, (W - T - 2.0 * k.dd) / 2.0);
+    if (v == Variant::Pharmacy) k.lockType = 0;
+    const Pen pen(d);
+    const LockSeries bottomLocks = PanelLocks(k, L, p.BottomLocksL, p.LLL);
+    const LockSeries topLocks = PanelLocks(k, L, p.LidLocksL, p.LidLLL);
+    bool tabs = false;
+
+    for (double s : {-1.0, 1.0}) {
+        const bool bottom = s < 0;
+        if (!bottom && v == Variant::Cosmetics) {
+            CosmeticsTop(pen, k);
+            pen.Line(kKnife, x1 + T, yT + legFoot, x1 + T, yT);
+            if (k.lockType == 0 || k.lockType == 1)
+                pen.Line(kKnife, x1 + T, yT, GF, yT);
+            else if (k.lockType == 2)
+                ReceivingEdge(pen, k, yT, GF, x1 + T, k.m1, 1.0, topLocks);
+            DustFlap(pen, k, yT, 1.0, x2, x1 + T);
+            DustFlap(pen, k, yT, 1.0, x3, xE);
+            continue;
+        }
+        const LockSeries& locks = bottom ? bottomLocks : topLocks;
+        const bool standBottom = bottom && v == Variant::Stand;
+        if (standBottom) {
+            StandBottom(pen, k, x2, x3, k.m3, GF, x1 + T, k.m1);
+        } else {
+            pen.Line(kCrease, x2, s * yS, x3, s * yS);
+            TuckCrease(pen, k, x2, x3, s * yC, s, k.m3, locks);
+            if (k.lockType == 1 && locks.Usable()) tabs = true;
+        }
+        pen.Line(kCrease, x1 + T, s * yT, x2, s * yT);
+        pen.Line(kCrease, x3, s * yT, xE, s * yT);
+        const double yR = yS + W;
+        const double side = s * ((k.dustSlot || yR > yD) ? yR : yD);
+        pen.Line(kKnife, x2, s * yT, x2, side);
+        pen.Line(kKnife, x3, s * yT, x3, side);
+        // Slit corners, tuck flap edge and, for the cosmetics bottom, its corner arcs.
+        ClosureCuts(pen, k, x2, x3, s * yS, W, s);
+        pen.Line(kKnife, x1 + T, s * (yT + legFoot), x1 + T, s * yT);
+        if (v == Variant::Pharmacy)
+            PharmacyFrontFlap(pen, k, s, O);
+        else if (!standBottom)
+            ReceivingEdge(pen, k, s * yT, GF, x1 + T, k.m1, s, locks);
+        DustFlap(pen, k, s * yT, s, x2, x1 + T);
+        DustFlap(pen, k, s * yT, s, x3, xE);
+    }
+
+    for (double x : {GF, x1, x2, x3}) pen.Line(kCrease, x, -yT, x, yT);
+    GlueFlap(pen, k, -yT, yT);
+    pen.Polyline(kKnife, {xE, yT + legFoot, xE, yT, xE, -yT, xE, -yT - legFoot});
+
+    if (v == Variant::Pharmacy) {
+        const GlueMarks marks = GlueMarkSettings(d);
+        if (marks.on) {
+            for (double s : {-1.0, 1.0}) {
+                const double xl = x2 + k.dd + marks.cut, xr = x3 - k.dd - marks.cut;
+                const double y1 = yS + W - O + marks.cut, y2 = yC - marks.cut;
+                // An area turned inside out (O too shallow for the insets) is no glue area.
+                if (y1 < y2) GlueRectangle(d, xl, s > 0 ? y1 : -y2, xr, s > 0 ? y2 : -y1);
+            }
+        }
+    }
+    GlueFlapMarks(d, GF, -yT, yT);
+
+    pen.DimensionChainX(-yT + k.H / 5.0, {0.0, GF, x1, x2, x3, xE});
+    if (v == Variant::Pharmacy)
+        pen.DimensionChainY(x1 - L / 5.0, {-yS - O, -yS, yS, yS + O});
+    else
+        pen.DimensionChainY(x1 - L / 5.0, {-yT, yT});
+    if (v == Variant::Cosmetics)
+        pen.DimensionChainY(x3 - L / 5.0, {-yF, -yF + k.TFH, -yS, yS, yS + W - T, yF});
+    else
+        pen.DimensionChainY(x3 - L / 5.0, {-yF, -yF + k.TFH, -yS, yS, yF - k.TFH, yF});
+    d.AddBottomOverallDimensions();
+
+    const int style = v == Variant::Plain       ? 17
+                      : v == Variant::Pharmacy  ? 18
+                      : v == Variant::Cosmetics ? 19
+                                                : 20;
+    WriteTableResults(d, style);
+    doc::NestingData n(d);
+    const double tabRise = tabs ? k.hL - T - 0.5 : 0.0;
+    double dy = yF + yD;
+    double dy2 = std::max(yF + yT + tabRise, 2.0 * yD);
+    double next2 = dy2;
+    if (v == Variant::Pharmacy) {
+        dy = std::max(yF + yD, yF + yS + O);
+        dy2 = next2 = std::max(yF + yS + O, 2.0 * yD);
+    } else if (v == Variant::Cosmetics) {
+        dy2 = std::max(yF + yT, 2.0 * yD);
+    } else if (v == Variant::Stand) {
+        next2 = yF + yT + (HasLegs(k) ? k.SLH : 0.0);
+    }
+    n.AltV1OffsetX = xE;
+    n.AltV1OffsetY = dy;
+    n.AltV1StepY = dy;
+    n.AltV2OffsetX = x3 + GF;
+    n.AltV2OffsetY = dy2;
+    n.AltV2StepY = next2;
+    p.FoldedLength = x3 - x1;
+}
+
+void SamePanelTuck(doc::CVeltranoDoc& d) {
+    SamePanel(d, Variant::Plain);
+}
+void SamePanelPharmacy(doc::CVeltranoDoc& d) {
+    SamePanel(d, Variant::Pharmacy);
+}
+void SamePanelCosmetics(doc::CVeltranoDoc& d) {
+    SamePanel(d, Variant::Cosmetics);
+}
+void SamePanelStand(doc::CVeltranoDoc& d) {
+    SamePanel(d, Variant::Stand);
+}
+
+// One L panel of the tube: its creases and middle.
+struct PanelSpan {
+    double a, b, m;
+};
+
+// The tuck ends with a hanging header: the top closure on panel 3 (top on back) or panel 1,
+// the header above the other L panel, the bottom closure on panel 3 (bottom on back) or
+// panel 1 with the receiving edge on the other; the stand has four legs instead of a lock.
+void HeaderTuck(doc::CVeltranoDoc& d, int style, bool topOnBack, bool bottomOnBack, bool stand) {
+    Tuck k = MakeTuck(d);
+    if (stand) k.lockType = 0;
+    const Pen pen(d);
+    const double T = k.T, SL = k.SL, L = k.L, W = k.W, TFH = k.TFH;
+    const double GF = k.GF, x1 = k.x1, x2 = k.x2, x3 = k.x3, xE = k.xE;
+    const double yT = k.yT, yS = k.yS, yC = k.yC, yF = k.yF, yD = k.yD;
+    const double legFoot = SL + 1.0 - k.dd;
+    const PanelSpan front{GF, x1, k.m1}, back{x2, x3, k.m3};
+    const PanelSpan pT = topOnBack ? back : front, pH = topOnBack ? front : back;
+    const PanelSpan pB = bottomOnBack ? back : front, pR = bottomOnBack ? front : back;
+    const LockSeries locks = PanelLocks(k, L);
+    const bool tabs = k.lockType == 1 && locks.Usable();
+
+    // Hinges and tuck creases.
+    ClosureCreases(pen, k, pT.a, pT.b, yS, W - 2.0 * T, +1.0, nullptr, pT.m);
+    if (stand) {
+        StandHinge(pen, k, pB.a, pB.b, pB.m);
+    } else {
+        pen.Line(kCrease, pB.a, -yS, pB.b, -yS);
+        TuckCrease(pen, k, pB.a, pB.b, -yC, -1.0, pB.m, locks);
+    }
+
+    // Body creases of the W panels.
+    if (topOnBack) {
+        pen.Line(kCrease, x1 + 3.0 * T, yT, x2, yT);
+        pen.Line(kCrease, x3, yT, xE - 2.0 * T, yT);
+    } else {
+        pen.Line(kCrease, x1, yT, x2 - 3.0 * T, yT);
+        pen.Line(kCrease, x3 + 3.0 * T, yT, xE, yT);
+    }
+    if (bottomOnBack) {
+        pen.Line(kCrease, x1 + T, -yT, x2, -yT);
+        pen.Line(kCrease, x3, -yT, xE, -yT);
+    } else {
+        pen.Line(kCrease, x1, -yT, x2 - T, -yT);
+        pen.Line(kCrease, x3 + T, -yT, xE, -yT);
+    }
+    for (double x : {GF, x1, x2, x3}) pen.Line(kCrease, x, -yT, x, yT);
+    GlueFlap(pen, k, -yT, yT);
+
+    // The closures' side cuts reach the dust flaps' edge unless the closure is taller or the
+    // flaps have slots; at the glue flap the cut always ends at the closure.
+    const double yRTop = yS + W - 2.0 * T, yRBot = yS + W;
+    const double topSide = (k.dustSlot || yRTop > yD) ? yRTop : yD;
+    const double botSide = (k.dustSlot || yRBot > yD) ? yRBot : yD;
+    pen.Line(kKnife, pT.a, yT, pT.a, pT.a == GF ? yRTop : topSide);
+    pen.Line(kKnife, pT.b, yT, pT.b, topSide);
+    ClosureCuts(pen, k, pT.a, pT.b, yS, W - 2.0 * T, +1.0);
+    pen.Line(kKnife, pB.a, -yT, pB.a, -(pB.a == GF ? yRBot : botSide));
+    pen.Line(kKnife, pB.b, -yT, pB.b, -botSide);
+    ClosureCuts(pen, k, pB.a, pB.b, -yS, W, -1.0);
+
+    // The top edge beside the header.
+    if (topOnBack) {
+        pen.Line(kKnife, GF, yT, GF + 2.0 * T, yT);
+        pen.Line(kKnife, x1 - 2.0 * T, yT, x1 + 3.0 * T, yT);
+        pen.Line(kKnife, x1 + 3.0 * T, yT, x1 + 3.0 * T, yT + legFoot);
+    } else {
+        pen.Line(kKnife, x2 - 3.0 * T, yT + legFoot, x2 - 3.0 * T, yT);
+        pen.Line(kKnife, x2 - 3.0 * T, yT, x2 + 2.0 * T, yT);
+        pen.Line(kKnife, x3 - 2.0 * T, yT, x3 + 3.0 * T, yT);
+        pen.Line(kKnife, x3 + 3.0 * T, yT, x3 + 3.0 * T, yT + legFoot);
+    }
+
+    // The receiving bottom edge with the cuts beside it.
+    const double xl = bottomOnBack ? GF : x2 - T, xr = bottomOnBack ? x1 + T : x3 + T;
+    if (bottomOnBack)
+        pen.Line(kKnife, x1 + T, -yT - legFoot, x1 + T, -yT);
+    else
+        pen.Line(kKnife, x2 - T, -yT - legFoot, x2 - T, -yT);
+    if (stand)
+        StandEdge(pen, k, xl, xr, pR.m);
+    else
+        ReceivingEdge(pen, k, -yT, xl, xr, pR.m, -1.0, locks);
+    if (!bottomOnBack) pen.Line(kKnife, x3 + T, -yT, x3 + T, -yT - legFoot);
+
+    pen.Line(kKnife, xE, yT, xE, -yT);
+    if (bottomOnBack) pen.Line(kKnife, xE, -yT, xE, -yT - legFoot);
+
+    // Dust flaps: the slot side faces the panel with the closure in the folded box.
+    if (topOnBack) {
+        DustFlap(pen, k, yT, +1.0, x2, x1 + 3.0 * T);
+        DustFlap(pen, k, yT, +1.0, x3, xE - 2.0 * T);
+        pen.Line(kKnife, xE - 2.0 * T, yT + legFoot, xE - 2.0 * T, yT);
+        pen.Line(kKnife, xE - 2.0 * T, yT, xE, yT);
+    } else {
+        DustFlap(pen, k, yT, +1.0, x1, x2 - 3.0 * T);
+        if (!k.dustSlot) pen.Line(kKnife, xE, yT, xE, yD);
+        DustFlap(pen, k, yT, +1.0, xE, x3 + 3.0 * T);
+    }
+    if (bottomOnBack) {
+        DustFlap(pen, k, -yT, -1.0, x2, x1 + T);
+        DustFlap(pen, k, -yT, -1.0, x3, xE);
+    } else {
+        DustFlap(pen, k, -yT, -1.0, x1, x2 - T);
+        if (!k.dustSlot) pen.Line(kKnife, xE, -yT, xE, -yD);
+        DustFlap(pen, k, -yT, -1.0, xE, x3 + T);
+    }
+
+    // The hanging header.
+    const double hl = pH.a + 2.0 * T, hr = pH.b - 2.0 * T;
+    pen.Line(kKnife, hl, yT, hl, k.yH3);
+    pen.Line(kKnife, hr, yT, hr, k.yH3);
+    pen.Line(kKnife, hl, k.yH3, hr, k.yH3);
+    pen.Line(kCrease, hl, yT, hr, yT);
+    pen.Line(kCrease, hl, k.yH1, hr, k.yH1);
+    HangerHoles(d, pH.m, k.yH1);
+    pen.Line(kCrease, hl, k.yH2, hr, k.yH2);
+
+    GlueFlapMarks(d, GF, -yT, yT);
+
+    pen.DimensionChainX(-yT + k.H / 5.0, {0.0, GF, x1, x2, x3, xE});
+    for (const PanelSpan* panel : {&pH, &pT}) {
+        const bool isBottom = panel->a == pB.a, isHeader = panel->a == pH.a;
+        const double x = panel->b - L / 5.0;
+        // Up to 3 + 4 + 3 levels.
+        double ys[10];
+        int n = 0;
+        if (isBottom) {
+            ys[n++] = -yF;
+            ys[n++] = -yF + TFH;
+            ys[n++] = -yT - k.SC;
+        } else {
+            ys[n++] = -yT;
+        }
+        if (isHeader) {
+            for (double y : {yT, k.yH1, k.yH2, k.yH3}) ys[n++] = y;
+        } else {
+            for (double y : {yT + k.SC, yF - TFH - 2.0 * T, yF - 2.0 * T}) ys[n++] = y;
+        }
+        for (int i = 1; i < n; ++i) pen.Dimension(x, ys[i - 1], x, ys[i]);
+    }
+    d.AddBottomOverallDimensions();
+
+    WriteTableResults(d, style);
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    n.AltV1OffsetX = xE;
+    n.AltV1OffsetY = (yF - 2.0 * T) + k.yH3;
+    n.AltV1StepY = yF + yD;
+    n.AltV2OffsetX = x3 + GF;
+    n.AltV2OffsetY = (yF - 2.0 * T) + k.yH3;
+    const double legs = stand && HasLegs(k) ? k.SLH : 0.0;
+    const double rise = tabs ? k.hL - T - 0.5 : 0.0;
+    n.AltV2StepY = std::max(yF + yT + legs + rise, 2.0 * yD);
+    if (pT.a != pB.a) {
+        n.PitchY = yF + k.yH3;
+    } else {
+        double h = std::max(yT + legs + k.yH3, 2.0 * yF - 2.0 * T);
+        if (tabs) h = std::max(h, yT + rise + k.yH3);
+        n.PitchY = h;
+    }
+    p.FoldedLength = x3 - x1;
+}
+
+void Header0101(doc::CVeltranoDoc& d) {
+    HeaderTuck(d, 22, true, false, false);
+}
+void Header0101Stand(doc::CVeltranoDoc& d) {
+    HeaderTuck(d, 23, true, false, true);
+}
+void Header0103(doc::CVeltranoDoc& d) {
+    HeaderTuck(d, 24, false, false, false);
+}
+void Header0103Stand(doc::CVeltranoDoc& d) {
+    HeaderTuck(d, 25, false, false, true);
+}
+void Header0301(doc::CVeltranoDoc& d) {
+    HeaderTuck(d, 26, true, true, false);
+}
+void Header0301Stand(doc::CVeltranoDoc& d) {
+    HeaderTuck(d, 27, true, true, true);
+}
+void ReverseTuckHeader(doc::CVeltranoDoc& d) {
+    HeaderTuck(d, 28, false, true, false);
+}
+void ReverseTuckHeaderStand(doc::CVeltranoDoc& d) {
+    HeaderTuck(d, 29, false, true, true);
+}
+
+}  // namespace
+
+void RegisterSamePanelTuckStyles(StyleRegistry& r) {
+    r.Add(17, &SamePanelTuck);
+    r.Add(18, &SamePanelPharmacy);
+    r.Add(19, &SamePanelCosmetics);
+    r.Add(20, &SamePanelStand);
+    r.Add(22, &Header0101);
+    r.Add(23, &Header0101Stand);
+    r.Add(24, &Header0103);
+    r.Add(25, &Header0103Stand);
+    r.Add(26, &Header0301);
+    r.Add(27, &Header0301Stand);
+    r.Add(28, &ReverseTuckHeader);
+    r.Add(29, &ReverseTuckHeaderStand);
+}
 
 }  // namespace models::ecma
