@@ -1,7 +1,855 @@
+// Trays around a rectangular bottom whose corners fold in as flaps: glued cut-crease corners,
+// corner flaps on the end or side walls behind rounded slots, double walls, hooked corner locks,
+// a plain tray and end flaps with a bevelled corner. Every tray is centred on the origin with
+// its length along x; a quadrant item is described for x >= 0, y >= 0 and drawn in all four
+// quadrants, a per-side item for y >= 0 and mirrored in y, a per-end item for x >= 0 and
+// mirrored in x.
+#include <cmath>
+#include <limits>
+
+#include "doc/Document.h"
+#include "doc/ModelData.h"
+#include "models/fefco/Slotted.h"
 #include "models/fefco/Styles.h"
 
 namespace models::fefco {
 
-void RegisterCornerFlapTrayStyles(StyleRegistry&) {}
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kDeg = 3.14159265358979323846 / 180.0;
+
+// A layer's die box; every value NaN when nothing was drawn, so that the nesting writers store
+// "not given" rather than the empty box's sentinels.
+struct DrawnBox {
+    double minX = kNaN, minY = kNaN, maxX = kNaN, maxY = kNaN;
+    explicit DrawnBox(const doc::CVeltranoDoc& d) {
+        const doc::LayerExtents* box = d.DieBox(0);
+        if (!box || box->IsEmpty()) return;
+        minX = box->minX;
+        minY = box->minY;
+        maxX = box->maxX;
+        maxY = box->maxY;
+    }
+    double W() const { return maxX - minX; }
+    double H() const { return maxY - minY; }
+};
+
+template <class F>
+void Quadrants(const Pen& pen, F f) {
+    for (double fx : {1.0, -1.0})
+        for (double fy : {1.0, -1.0}) f(pen.Mirrored(fx, fy));
+}
+
+template <class F>
+void PerSide(const Pen& pen, F f) {
+    for (double fy : {1.0, -1.0}) f(pen.Mirrored(1.0, fy));
+}
+
+template <class F>
+void PerEnd(const Pen& pen, F f) {
+    for (double fx : {1.0, -1.0}) f(pen.Mirrored(fx, 1.0));
+}
+
+// Half chord of a rounded slot end where a crease meets it d above the slot's base (the base
+// lies SE inside the crease); SW/2 once the crease clears the rounding.
+double SlotChord(double SW, double SE, double d) {
+    const double r = SW / 2.0;
+    if (SE + d >= r) return r;
+    const double q = r * r - (r - SE - d) * (r - SE - d);
+    return q > 0.0 ? std::sqrt(q) : 0.0;
+}
+
+// The common tail of every tray: the two dimension chains, the overall dimensions and the flute
+// direction symbol at the centre.
+void TrayDimensions(doc::CVeltranoDoc& d, const Pen& pen, double L, double W, double XB, double XW,
+                    double YB, double YW, bool flutesAlongY) {
+    pen.DimensionChainX(-0.3 * W, {-XW, -XB, XB, XW});
+    pen.DimensionChainY(0.3 * L, {-YW, -YB, YB, YW});
+    BottomOverallDimensions(d);
+    DirectionSymbol(d, 0.0, 0.0, flutesAlongY);
+}
+
+// Folded sizes and the pitches every tray writes from its die box.
+void PlainResults(doc::ModelParams& p, doc::NestingData& n, const DrawnBox& b) {
+    Put(p.FoldedLength, b.W());
+    Put(p.FoldedWidth, b.H());
+    Put(p.FoldedThickness, static_cast<double>(p.Thickness));
+    p.GluingPoints = 0;
+    PutNest(n.PitchX, b.W());
+    PutNest(n.PitchY, b.H());
+}
+
+// The glued trays fold to five layers at the corners and record the bottom's size.
+void GluedResults(doc::ModelParams& p, doc::NestingData& n, const DrawnBox& b, double XB,
+                  double YB) {
+    const double OT = static_cast<double>(p.OT);
+    Put(p.FoldedLength, 2.0 * XB + 2.0 * OT);
+    Put(p.FoldedWidth, 2.0 * YB + 2.0 * OT);
+    Put(p.FoldedThickness, 5.0 * static_cast<double>(p.Thickness));
+    p.GluingPoints = 4;
+    PutNest(n.PitchX, b.W());
+    PutNest(n.PitchY, b.H());
+}
+
+// The copies stacked along y, turned copies 2·MaxY up.
+void StackedAlongY(doc::NestingData& n, const DrawnBox& b) {
+    PutNest(n.AltV1OffsetX, 0.0);
+    PutNest(n.AltV1OffsetY, 2.0 * b.maxY);
+    PutNest(n.AltV1StepY, 2.0 * b.maxY);
+    PutNest(n.AltV2OffsetX, 0.0);
+    PutNest(n.AltV2OffsetY, 2.0 * b.maxY);
+    PutNest(n.AltV2StepY, 2.0 * b.maxY);
+    n.AlternateAlongY = 1;
+    n.GapMode = 0;
+    n.OptimalSet = 1;
+}
+
+// "FEFCO 0450": corners folded in with a cut-crease and glued to the end walls.
+void Draw0450(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    d.m_nCurrentLayer = 0;
+    const double T = static_cast<double>(p.Thickness);
+    const double E = static_cast<double>(p.EffectiveThickness);
+    const double SW = p.SW, SE = p.SE, r = SW / 2.0;
+    const double XB = p.L / 2.0 + E + T / 2.0, XW = XB + p.H + E;
+    const double YB = p.W / 2.0 + E, YW = YB + p.H + E;
+    const double XC = E + p.H > YB ? XB + YB : XW;
+    const double CD = SE >= SW ? r : std::sin(SE / SW * 90.0 * kDeg) * r;
+    const double CI = SlotChord(SW, SE, 0.0);
+    const double XA = XB + r - SE;  // centre of the slot's rounded end
+
+    const Pen pen(d);
+    Quadrants(pen, [&](const Pen& q) {
+        q.Polyline(kKnife, {XC, YW, XC, YB + r, XA, YB + r});
+        q.Arc(kKnife, XA, YB, r, 90.0, 270.0);
+        q.Line(kKnife, XA, YB - r, XW, YB - r);
+        q.Line(kCutCrease, XB - CD, YB + CD, XB - p.H - E, YW);
+    });
+    PerSide(pen, [&](const Pen& s) {
+        s.Line(kKnife, -XC, YW, XC, YW);
+        s.Line(kCrease, -(XB - SE), YB, XB - SE, YB);
+    });
+    PerEnd(pen, [&](const Pen& e) {
+        e.Line(kKnife, XW, -(YB - r), XW, YB - r);
+        e.Line(kCrease, XB, -YW, XB, -(YB + CI));
+        e.Line(kCrease, XB, -(YB - CI), XB, YB - CI);
+        e.Line(kCrease, XB, YB + CI, XB, YW);
+    });
+    TrayDimensions(d, pen, p.L, p.W, XB, XW, YB, YW, false);
+
+    const DrawnBox b(d);
+    GluedResults(p, n, b, XB, YB);
+    PutNest(n.AltV1OffsetX, 2.0 * b.maxX);
+    PutNest(n.AltV1StepX, 2.0 * b.maxX);
+    PutNest(n.AltV1OffsetY, 0.0);
+    PutNest(n.AltV1StepY, 2.0 * b.maxY);
+    PutNest(n.AltV2OffsetX, XC + b.maxX);
+    PutNest(n.AltV2StepX, XC + b.maxX);
+    PutNest(n.AltV2OffsetY, p.W + 2.0 * E);
+    PutNest(n.AltV2StepY, b.H());
+    n.AlternateAlongY = 0;
+    n.GapMode = 0;
+    n.OptimalSet = 1;
+}
+
+// "FEFCO 0451": glued corners with a dog-leg cut and a middle flap at angle MFA.
+void Draw0451(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    d.m_nCurrentLayer = 0;
+    const double T = static_cast<double>(p.Thickness);
+    const double E = static_cast<double>(p.EffectiveThickness);
+    const double SE = p.SE;
+    const double XB = p.L / 2.0 + E, XW = XB + p.H + E;
+    const double YB = p.W / 2.0 + E + T / 2.0, YW = YB + p.H + E;
+    const double r = 0.75 * T;
+    const double Yr = YB - SE + r;
+    const double m = p.MFA * kDeg;
+    const double c45 = std::cos(45.0 * kDeg);
+    const double hv = std::sin(m) * r + YW - Yr;
+    const double tv = std::tan(m) * hv;
+    const double XQ = XB - 2.0 * c45 * r - p.DLCB - SE + r;
+    const double YQ = YB + p.DLCB;
+    const double K = (2.0 * (E + p.H) - p.DLCB - XB + XQ) / 2.0;
+    // Where the side crease stops on either side of the relief arc: on the arc itself when the
+    // flap's edge leaves it below the crease, else where that edge crosses the crease.
+    auto stop = [&](double a) {
+        if (std::sin(a) * r - Yr <= -YB) {
+            const double q = r * r - (Yr - YB) * (Yr - YB);
+            return q > 0.0 ? std::sqrt(q) : 0.0;
+        }
+        return std::cos(a) * r + std::tan(a) * (std::sin(a) * r - Yr + YB);
+    };
+    const double Q1 = stop(m), Q2 = stop(45.0 * kDeg);
+    const double X15 = XB - 1.5 * T;
+
+    const Pen pen(d);
+    PerEnd(pen, [&](const Pen& e) {
+        e.Line(kKnife, XW, -YW, XW, YW);
+        e.Line(kCrease, XB, -(YB - SE), XB, YB - SE);
+    });
+    PerSide(pen, [&](const Pen& s) {
+        s.Line(kKnife, -X15, YW, X15, YW);
+        s.Line(kCrease, -XW, YB, -(XB + Q1), YB);
+        s.Line(kCrease, -(XB - Q2), YB, XB - Q2, YB);
+        s.Line(kCrease, XB + Q1, YB, XW, YB);
+    });
+    Quadrants(pen, [&](const Pen& q) {
+        const double xm = XB + std::cos(m) * r;
+        q.Arc(kKnife, XB, Yr, r, 225.0, 360.0 - p.MFA);
+        q.Line(kKnife, xm, YW - hv, xm + tv, YW);
+        q.Line(kKnife, xm + tv, YW, XW, YW);
+        q.Polyline(kKnife, {XB - c45 * r, Yr - c45 * r, XQ, YQ, X15, YQ - XQ + X15, X15, YW});
+        q.Line(kCutCrease, XB - p.H - E, YW, XB - p.H - E + K, YW - K);
+    });
+    TrayDimensions(d, pen, p.L, p.W, XB, XW, YB, YW, true);
+
+    const DrawnBox b(d);
+    GluedResults(p, n, b, XB, YB);
+    StackedAlongY(n, b);
+}
+
+// "FEFCO 0452": flaps on the end walls behind slots along x = ±XB.
+void Draw0452(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    d.m_nCurrentLayer = 0;
+    const double E = static_cast<double>(p.EffectiveThickness);
+    const double SW = p.SW, SE = p.SE, SC = p.SC, r = SW / 2.0;
+    const double XB = p.L / 2.0 + E, XW = XB + p.H + E;
+    const double YB = p.W / 2.0 + E + SC;
+    double YW = YB + p.H + E;
+    double YF = E + p.H + SC > XB ? YB - SC + XB : YW;
+    if (p.FitFlapsToSheet != 0 && YB - SC + p.L + E < YW) YF = YW = YB - SC + p.L + E;
+    const double YS = YB - SC - SE + r;
+    const double CI = SlotChord(SW, SE, 0.0), CS = SlotChord(SW, SE, SC);
+
+    const Pen pen(d);
+    Quadrants(pen, [&](const Pen& q) {
+        q.Polyline(kKnife, {XW, YF, XB + r, YF, XB + r, YS});
+        q.Arc(kKnife, XB, YS, r, 180.0, 360.0);
+        q.Line(kKnife, XB - r, YS, XB - r, YW);
+        q.Line(kCrease, XW, YB - SC, XB + CI, YB - SC);
+    });
+    PerSide(pen, [&](const Pen& s) {
+        s.Line(kKnife, -(XB - r), YW, XB - r, YW);
+        s.Line(kCrease, -(XB - CS), YB, XB - CS, YB);
+    });
+    PerEnd(pen, [&](const Pen& e) {
+        e.Line(kKnife, XW, -YF, XW, YF);
+        e.Line(kCrease, XB, -(YS - r), XB, YS - r);
+    });
+    TrayDimensions(d, pen, p.L, p.W, XB, XW, YB, YW, true);
+
+    const DrawnBox b(d);
+    PlainResults(p, n, b);
+    StackedAlongY(n, b);
+    PutNest(n.AltV2OffsetX, p.L + 2.0 * E);
+    PutNest(n.AltV2OffsetY, YF + b.maxY);
+    PutNest(n.AltV2StepY, YF + b.maxY);
+}
+
+// "FEFCO 0453": the turned twin of 0452, flaps on the side walls behind slots along y = ±YB.
+void Draw0453(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    d.m_nCurrentLayer = 0;
+    const double E = static_cast<double>(p.EffectiveThickness);
+    const double SW = p.SW, SE = p.SE, SC = p.SC, r = SW / 2.0;
+    const double YB = p.W / 2.0 + E, YW = YB + p.H + E;
+    const double XB = p.L / 2.0 + E + SC;
+    double XW = XB + p.H + E;
+    double XF = E + p.H + SC > YB ? XB - SC + YB : XW;
+    if (p.FitFlapsToSheet != 0 && XB - SC + p.W + E < XW) XF = XW = XB - SC + p.W + E;
+    const double XS = XB - SC - SE + r;
+    const double CI = SlotChord(SW, SE, 0.0), CS = SlotChord(SW, SE, SC);
+
+    const Pen pen(d);
+    Quadrants(pen, [&](const Pen& q) {
+        q.Polyline(kKnife, {XF, YW, XF, YB + r, XS, YB + r});
+        q.Arc(kKnife, XS, YB, r, 90.0, 270.0);
+        q.Line(kKnife, XS, YB - r, XW, YB - r);
+        q.Line(kCrease, XB - SC, YW, XB - SC, YB + CI);
+    });
+    PerSide(pen, [&](const Pen& s) {
+        s.Line(kKnife, -XF, YW, XF, YW);
+        s.Line(kCrease, -(XS - r), YB, XS - r, YB);
+    });
+    PerEnd(pen, [&](const Pen& e) {
+        e.Line(kKnife, XW, -(YB - r), XW, YB - r);
+        e.Line(kCrease, XB, -(YB - CS), XB, YB - CS);
+    });
+    TrayDimensions(d, pen, p.L, p.W, XB, XW, YB, YW, false);
+
+    const DrawnBox b(d);
+    PlainResults(p, n, b);
+    PutNest(n.AltV1OffsetX, 2.0 * b.maxX);
+    PutNest(n.AltV1StepX, 2.0 * b.maxX);
+    PutNest(n.AltV1OffsetY, 0.0);
+    PutNest(n.AltV1StepY, 2.0 * b.maxY);
+    PutNest(n.AltV2OffsetX, XF + b.maxX);
+    PutNest(n.AltV2StepX, XF + b.maxX);
+    PutNest(n.AltV2OffsetY, 2.0 * YB - SW);
+    PutNest(n.AltV2StepY, 2.0 * b.maxY);
+    n.AlternateAlongY = 0;
+    n.GapMode = 0;
+    n.OptimalSet = 1;
+}
+
+// "FEFCO 0456": double walls on all four sides with corner flaps on the end walls.
+void Draw0456(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    d.m_nCurrentLayer = 0;
+    const double T = static_cast<double>(p.Thickness);
+    const double E = static_cast<double>(p.EffectiveThickness);
+    const double OT = static_cast<double>(p.OT);
+    const double SW = p.SW, SE = p.SE, r = SW / 2.0;
+    const double XB = p.L / 2.0 + E + T;
+    const double XW1 = XB + p.H + E - OT, XW2 = XW1 + p.H - OT;
+    const double YB = p.W / 2.0 + E + 2.0 * T;
+    const double YW1 = YB + p.H + E - OT, YW2 = YW1 + p.H - OT;
+    const double YS = YB - SE + r;
+    const double CI = SlotChord(SW, SE, 0.0);
+
+    const Pen pen(d);
+    PerEnd(pen, [&](const Pen& e) {
+        e.Line(kCrease, XB, -(YB - SE), XB, YB - SE);
+        e.Line(kCrease, XW1, -YB, XW1, YB);
+        e.Line(kKnife, XW2, -YW2, XW2, YW2);
+    });
+    Quadrants(pen, [&](const Pen& q) {
+        q.Line(kKnife, XB - r, YW2, XB - r, YS);
+        q.Arc(kKnife, XB, YS, r, 180.0, 360.0);
+        q.Line(kKnife, XB + r, YW2, XB + r, YS);
+        q.Line(kKnife, XB + r, YW2, XW2, YW2);
+        q.Polyline(kCrease, {XB + CI, YB, XW1, YB, XW2, YB});
+        q.Polyline(kCrease, {XB + r, YW1, XW1, YW1, XW2, YW1});
+        q.Polyline(kCrease, {XW1, YB, XW1, YW1, XW1, YW2});
+    });
+    PerSide(pen, [&](const Pen& s) {
+        s.Line(kCrease, -(XB - CI), YB, XB - CI, YB);
+        s.Line(kCrease, -(XB - r), YW1, XB - r, YW1);
+        s.Line(kKnife, -(XB - r), YW2, XB - r, YW2);
+    });
+    pen.DimensionChainX(-0.3 * p.W, {-XW2, -XW1, -XB, XB, XW1, XW2});
+    pen.DimensionChainY(0.3 * p.L, {-YW2, -YW1, -YB, YB, YW1, YW2});
+    BottomOverallDimensions(d);
+    DirectionSymbol(d, 0.0, 0.0, true);
+
+    const DrawnBox b(d);
+    PlainResults(p, n, b);
+    StackedAlongY(n, b);
+    PutNest(n.AltV1StepX, 2.0 * b.maxX);
+    PutNest(n.AltV2StepX, 2.0 * b.maxX);
+    n.GapMode = 1;
+}
+
+// "FEFCO 0457": side walls hooked into the end walls' corner flaps.
+void Draw0457(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    d.m_nCurrentLayer = 0;
+    const double T = static_cast<double>(p.Thickness);
+    const double E = static_cast<double>(p.EffectiveThickness);
+    const double XB = p.L / 2.0 + E, XW = XB + p.H + E;
+    const double YB = p.W / 2.0 + E, YW = YB + p.H + E;
+    const double YBS = YB + p.SC;
+    const double q = std::floor(p.H / 5.0) / 2.0;
+    const double Q = XW - XB - 3.5 * q;
+    const double YK = YW - 6.5 * q, YM = YW - 3.0 * q;
+    const double XT = XB - T / 2.0;
+
+    const Pen pen(d);
+    PerEnd(pen, [&](const Pen& e) {
+        e.Line(kKnife, XW, -YK, XW, YK);
+        e.Line(kCrease, XB, -YB, XB, YB);
+    });
+    Quadrants(pen, [&](const Pen& k) {
+        k.Line(kKnife, XB + Q, YM, XW, YK);
+        k.Line(kKnife, XB + Q, YM, XB + Q, YW);
+        k.Line(kKnife, XB + 3.0 * q, YW, XB + Q, YW);
+        k.Arc(kKnife, XB + 3.0 * q, YW - q, q, 90.0, 180.0);
+        k.Line(kKnife, XB + 2.0 * q, YW - q, XB + 2.0 * q, YBS + 4.0 * q);
+        k.Line(kKnife, XT, YBS + 3.0 * q - T / 4.0, XB + 4.0 * q, YBS + 5.0 * q);
+        k.Line(kKnife, XT, YBS, XB, YB);
+        k.Line(kKnife, XT, YBS, XT, YW);
+        k.Line(kKnife, XB - YW + YBS - q, YB + Q, XB - 3.0 * q - Q / 2.0, YB + Q);
+        k.Line(kKnife, XB - 3.5 * q, YB + q, XB - 3.0 * q - Q / 2.0, YB + Q);
+        k.Line(kCrease, XT, YBS, XW, YBS);
+    });
+    PerSide(pen, [&](const Pen& s) {
+        s.Line(kKnife, -XT, YW, XT, YW);
+        s.Line(kCrease, -XB, YB, XB, YB);
+    });
+    TrayDimensions(d, pen, p.L, p.W, XB, XW, YB, YW, true);
+
+    const DrawnBox b(d);
+    PlainResults(p, n, b);
+    StackedAlongY(n, b);
+}
+
+// "FEFCO 0458": a plain tray with the corners cut away.
+void Draw0458(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    d.m_nCurrentLayer = 0;
+    const double T = static_cast<double>(p.Thickness);
+    const double E = static_cast<double>(p.EffectiveThickness);
+    const double XB = p.L / 2.0 + E, XB2 = XB - T / 2.0, XW = XB + p.H + E;
+    const double YB = p.W / 2.0 + E, YB2 = YB - T / 2.0, YW = YB + p.H + E;
+
+    const Pen pen(d);
+    PerEnd(pen, [&](const Pen& e) {
+        e.Line(kCrease, XB, -YB2, XB, YB2);
+        e.Line(kKnife, XW, -YB2, XW, YB2);
+    });
+    Quadrants(pen, [&](const Pen& q) {
+        q.Line(kKnife, XB2, YW, XB2, YB2);
+        q.Line(kKnife, XW, YB2, XB2, YB2);
+    });
+    PerSide(pen, [&](const Pen& s) {
+        s.Line(kCrease, -XB2, YB, XB2, YB);
+        s.Line(kKnife, -XB2, YW, XB2, YW);
+    });
+    TrayDimensions(d, pen, p.L, p.W, XB, XW, YB, YW, true);
+
+    const DrawnBox b(d);
+    PlainResults(p, n, b);
+    PutNest(n.AltV1OffsetX, 0.0);
+    PutNest(n.AltV1StepX, 2.0 * b.maxX);
+    PutNest(n.AltV1OffsetY, 2.0 * b.maxY);
+    PutNest(n.AltV1StepY, 2.0 * b.maxY);
+    PutNest(n.AltV2OffsetX, p.L + 2.0 * E - T);
+    PutNest(n.AltV2StepX, 2.0 * XB2 > b.maxX ? 4.0 * XB2 : 2.0 * b.maxX);
+    PutNest(n.AltV2OffsetY, YW + YB2);
+    PutNest(n.AltV2StepY, YW + YB2);
+    n.AlternateAlongY = 1;
+    n.GapMode = 1;
+    n.OptimalSet = 3;
+}
+
+// "FEFCO 0460": end flaps of width W2 behind slots along y = ±YB, the side walls' corners
+// bevelled at 15 degrees when the walls are high enough.
+void Draw0460(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    d.m_nCurrentLayer = 0;
+    const double T = static_cast<double>(p.Thickness);
+    const double E = static_cast<double>(p.EffectiveThickness);
+    const double SW = p.SW, SE = p.SE, r = SW / 2.0;
+    const double YB = p.W / 2.0 + E, YW = YB + p.H + E;
+    const double XB = p.L / 2.0 + T + E, XBS = XB - p.SC;
+    const double XT = XB + p.W2;
+    const bool bevel = p.H - 15.0 >= p.W2;
+    const double hv = bevel ? YW - YB - p.W2 : 0.0;
+    const double bv = hv * 0.2679491924311227;
+    const double XQ = bevel ? XT - bv - r * 0.76732698798 : XT;
+    const double XP = XT - r * 0.96592582629, YP = YW - hv + r * 0.7411809548975;
+    const double XS = XBS - SE + r;
+    const int slot = p.SlotType;
+    const double CI = slot == 1 ? r : SlotChord(SW, SE, 0.0);
+    const double CS = slot == 1 ? r : SlotChord(SW, SE, p.SC);
+
+    const Pen pen(d);
+    Quadrants(pen, [&](const Pen& q) {
+        if (slot == 0) {
+            q.Line(kKnife, XS, YB - r, XT, YB - r);
+            q.Arc(kKnife, XS, YB, r, 90.0, 270.0);
+            q.Line(kKnife, XS, YB + r, XT, YB + r);
+        } else if (slot == 1) {
+            q.Polyline(kKnife, {XT, YB - r, XBS - SE, YB - r, XBS - SE, YB + r, XT, YB + r});
+        } else {
+            // No slot: the end edge runs on across the slot's width so the outline stays closed.
+            q.Line(kKnife, XT, YB - r, XT, YB + r);
+        }
+        q.Line(kKnife, XT, YB + r, XT, YW - hv);
+        if (bevel) {
+            q.Arc(kKnife, XT, YW - hv + r, r, 195.0, 270.0);
+            q.Line(kKnife, XP, YP, XQ, YW);
+        }
+        q.Line(kCrease, XBS, YB + CI, XBS, YW);
+    });
+    PerSide(pen, [&](const Pen& s) {
+        s.Line(kKnife, -XQ, YW, XQ, YW);
+        s.Line(kCrease, -(XBS - SE), YB, XBS - SE, YB);
+    });
+    PerEnd(pen, [&](const Pen& e) {
+        e.Line(kKnife, XT, -(YB - r), XT, YB - r);
+        e.Line(kCrease, XB, -(YB - CS), XB, YB - CS);
+    });
+    pen.DimensionChainX(-0.3 * p.W, {-XT, -XB, XB, XT});
+    pen.DimensionChainX(YB + 0.2 * p.H, {-XT, -XBS, XBS, XT});
+    pen.DimensionChainY(0.3 * p.L, {-YW, -YB, YB, YW});
+    BottomOverallDimensions(d);
+    DirectionSymbol(d, 0.0, 0.0, true);
+
+    const DrawnBox b(d);
+    PlainResults(p, n, b);
+    PutNest(n.AltV1OffsetX, b.W());
+    PutNest(n.AltV1StepX, b.W());
+    PutNest(n.AltV1OffsetY, 0.0);
+    PutNest(n.AltV1StepY, b.H());
+    PutNest(n.AltV2OffsetX, b.W());
+    PutNest(n.AltV2StepX, b.W());
+    PutNest(n.AltV2OffsetY, 0.0);
+    PutNest(n.AltV2StepY, b.H());
+    n.AlternateAlongY = 0;
+    n.GapMode = 0;
+    n.OptimalSet = 1;
+}
+
+// "FEFCO 0446": a bottle carrier. The centre part holds round holes and rows of neck holes with
+// hinged tabs, split by a central cut; side walls stand behind rounded slots, hooked tabs sit at
+// the corners and each end part has two finger cut-outs of circle arcs joined by tangent lines.
+// Not registered yet: the outline closes only when the hook's corner (Px, YSC) lies outside the
+// finger circle and the arc's start meets the hook's lower edge (H2 roughly beyond L/8 + H + D/2);
+// for shorter hooks, or holes wider than the end part, what closes the blank is still open.
+[[maybe_unused]] void Draw0446(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    d.m_nCurrentLayer = 0;
+    const double T = static_cast<double>(p.Thickness);
+    const double E = static_cast<double>(p.EffectiveThickness);
+    const double OT = static_cast<double>(p.OT);
+    const double L = p.L, W = p.W, H = p.H, D = p.L2, W2 = p.W2, H2 = p.H2;
+    const double SW = p.SW, SE = p.SE, SC = p.SC, sr = SW / 2.0, R = D / 2.0;
+    const double XA = L / 2.0 + E, XW = XA + H + 2.0 * E, XF = 2.0 * XA + H + 2.0 * E;
+    const double YB = W / 2.0 + T + E, YSC = YB - SC, YH = YB + H;
+    const double XP1 = XF - 3.0 * L / 8.0, XP2 = XF - L / 8.0;
+    const double XR = XP2 + R + OT;
+    const double XH = XR - H - E;
+    const double hcq = R * R - (XP2 - XH) * (XP2 - XH);
+    const double HC = hcq > 0.0 ? std::sqrt(hcq) : 0.0;
+    const double XM = L / 8.0 - R + OT;
+    const double Px = XA + H2 + SW;
+    const double CI = SlotChord(SW, SE, 0.0), CS = SlotChord(SW, SE, SC);
+    const double ys = YSC - SE + sr;  // centre of the slot's rounded end
+    const double hr = W2 / 2.0;       // radius of the hook's rounded corners
+    const double reach = 0.4330127 * D;
+
+    // The finger cut-out: tangent lines from (Px, ±YSC) to the circles about (XP1, ±0.4·W).
+    // Without a real tangent (the corner inside the circle, or the arc's start beyond it) the
+    // cut-out is left out rather than drawn from undefined values.
+    const double yc = 0.4 * W;
+    const double dist = std::hypot(Px - XP1, YSC - yc);
+    const double sA2 = (yc - YSC + W2) / R;
+    const bool finger = R > 0.0 && dist > R && std::fabs(YSC - yc) <= dist && std::fabs(sA2) <= 1.0;
+    double A2 = 0.0, th = 0.0, Tx = 0.0, Ty = 0.0;
+    if (finger) {
+        A2 = std::asin(sA2) / kDeg;
+        const double tl = std::sqrt(dist * dist - R * R);
+        th = 90.0 - (std::asin((YSC - yc) / dist) + std::asin(R / dist)) / kDeg;
+        Tx = Px - std::sin(th * kDeg) * tl;
+        Ty = YSC - std::cos(th * kDeg) * tl;
+    }
+
+    const Pen pen(d);
+    Quadrants(pen, [&](const Pen& q) {
+        q.Line(kKnife, XA - sr, YH, XA - sr, ys);
+        q.Arc(kKnife, XA, ys, sr, 180.0, 360.0);
+        q.Polyline(kKnife, {XA + sr, ys, XA + sr, YSC + W2, XA + H2 - hr, YSC + W2});
+        q.Arc(kKnife, XA + H2 - hr, YSC + hr, hr, 0.0, 90.0);
+        q.Line(kKnife, XA + H2, YSC + hr, XA + H2, YSC - hr);
+        q.Arc(kKnife, XA + H2 - hr, YSC - hr, hr, 270.0, 360.0);
+        q.Line(kKnife, XA + H2 - hr, YSC - W2, XW, YSC - W2);
+        q.Polyline(kKnife, {XF, YSC + H + E, Px, YSC + H + E, Px, YSC});
+        q.Line(kCrease, XA + CI, YSC, XA + H2, YSC);
+        q.Line(kCrease, Px, YSC, XF, YSC);
+        q.Arc(kKnife, XP1, W / 5.0, R, 0.0, 360.0);
+        q.Arc(kKnife, XP2, 2.0 * W / 5.0, R, 0.0, 360.0);
+    });
+    PerEnd(pen, [&](const Pen& e) {
+        e.Line(kCrease, XA, -(YSC - SE), XA, YSC - SE);
+        e.Line(kCrease, XW, -(YSC - W2), XW, YSC - W2);
+        e.Line(kCrease, XM, -0.3 * W, XM, 0.3 * W);
+        e.Arc(kKnife, XP1, 0.0, R, 0.0, 360.0);
+        e.Line(kKnife, XF, -(YSC + H + E), XF, YSC + H + E);
+        for (double y : {-W / 5.0, 0.0, W / 5.0}) {
+            e.Line(kCrease, XR, y - D / 4.0, XR, y + D / 4.0);
+            e.Line(kKnife, XR, y - D / 4.0, XP2 + reach, y - D / 4.0);
+            e.Line(kKnife, XR, y + D / 4.0, XP2 + reach, y + D / 4.0);
+            e.Arc(kKnife, XP2, y, R, 30.0, 330.0);
+            if (H < D) e.Line(kKnife, XH, y - HC, XH, y + HC);
+        }
+        if (finger) {
+            e.Line(kKnife, Px, YSC, Tx, Ty);
+            e.Line(kKnife, Px, -YSC, Tx, -Ty);
+            e.Arc(kKnife, XP1, -yc, R, th, 180.0 - A2);
+            e.Arc(kKnife, XP1, yc, R, 180.0 + A2, 360.0 - th);
+        }
+    });
+    PerSide(pen, [&](const Pen& s) {
+        s.Line(kKnife, -(XA - sr), YH, XA - sr, YH);
+        s.Line(kKnife, -XM, 0.3 * W, XM, 0.3 * W);
+        s.Line(kCrease, -(XA - CS), YB, XA - CS, YB);
+    });
+    pen.Line(kKnife, 0.0, -0.3 * W, 0.0, 0.3 * W);
+
+    pen.DimensionChainX(-0.1 * W, {-XA, XA, XW, XF});
+    pen.DimensionChainY(L / 4.0, {-YH, -YB, YB});
+    const double dd = 0.35355339 * D;
+    pen.Dimension(-XP1 - dd, -dd, -XP1 + dd, dd);
+    BottomOverallDimensions(d);
+    DirectionSymbol(d, -L / 4.0, 0.0, false);
+
+    const DrawnBox b(d);
+    PlainResults(p, n, b);
+    StackedAlongY(n, b);
+    PutNest(n.PitchY, 2.0 * b.maxY);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Folders with locking end panels. The origin lies on the bottom edge of the blank in the middle
+// of the length; the panels follow each other up along y. A per-side item is drawn for x >= 0
+// and mirrored in x.
+
+// A negative (or undefined) thumb-cut radius is taken as no thumb cut: the edges then meet in
+// the middle instead of overlapping.
+double ThumbCutRadius(double tc) {
+    return tc > 0.0 ? tc : 0.0;
+}
+
+// A closing value other than postal lock (1) or thumb cut (2) closes nothing.
+int NormalClosing(int closing) {
+    return closing == 1 || closing == 2 ? closing : 0;
+}
+
+// The end panel's lock row about CW: slots of depth K below YS, tabs on the free edge Y6, a
+// crease on YS and a knife on Y6 in every gap and out to the panel's hinge and free edge.
+void DrawEndPanelRow(const Pen& pen, const doc::ModelParams& p, double T, double K, double CW,
+                     double YS, double Y6, double xHinge, double xEdgeStart, double XB) {
+    const double len = p.LLW;
+    const LockRowPlan row = LockRow(CW, p.W, static_cast<double>(p.BottomLocksW), len);
+    for (double a : row.lockStarts) {
+        pen.Polyline(kKnife, {a, YS, a + len, YS, a + len, YS - K, a, YS - K, a, YS});
+        pen.Polyline(kKnife, {a, Y6, a + T / 2.0, Y6 + T, a + len - T / 2.0, Y6 + T, a + len, Y6});
+    }
+    for (double g : row.gapStarts) {
+        pen.Line(kCrease, g, YS, g + row.gapLength, YS);
+        pen.Line(kKnife, g, Y6, g + row.gapLength, Y6);
+    }
+    const double RI = CW - row.outerHalf, RO = CW + row.outerHalf;
+    pen.Line(kCrease, xHinge, YS, RI, YS);
+    pen.Line(kCrease, RO, YS, XB, YS);
+    pen.Line(kKnife, xEdgeStart, Y6, RI, Y6);
+    pen.Line(kKnife, RO, Y6, XB, Y6);
+}
+
+// The results both folders write from the die box; the second vector's step is raised to twice
+// its offset when the copies would overlap.
+void FolderResults(doc::CVeltranoDoc& d, double T, double Y6, double offX, double stepYFactor,
+                   int raisedGap) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    const DrawnBox b(d);
+    PlainResults(p, n, b);
+    PutNest(n.AltV1OffsetX, 0.0);
+    PutNest(n.AltV1StepX, 2.0 * b.maxX);
+    PutNest(n.AltV1OffsetY, 2.0 * b.maxY);
+    PutNest(n.AltV1StepY, -2.0 * b.minY);
+    double step = b.W();
+    int gap = 1;
+    if (2.0 * offX > step) {
+        step = 2.0 * offX;
+        gap = raisedGap;
+    }
+    PutNest(n.AltV2OffsetX, offX);
+    PutNest(n.AltV2StepX, step);
+    PutNest(n.AltV2OffsetY, T + Y6 + b.maxY);
+    PutNest(n.AltV2StepY, -stepYFactor * b.minY);
+    n.AlternateAlongY = 1;
+    n.GapMode = gap;
+    n.OptimalSet = 3;
+}
+
+// "FEFCO 0470": a folder closed by a tuck flap.
+void Draw0470(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    d.m_nCurrentLayer = 0;
+    const double T = static_cast<double>(p.Thickness);
+    const double E = static_cast<double>(p.EffectiveThickness);
+    const double OT = static_cast<double>(p.OT);
+    const double L = p.L, W = p.W, H = p.H, TFH = p.TFH;
+    const double TC = ThumbCutRadius(p.TC);
+    const int closing = NormalClosing(p.Closing);
+    const double K = 2.0 * T + E;
+    const double Y1 = E + H, Y2 = Y1 + W + T + 2.0 * E, Y3 = Y2 + H + T + 2.0 * E;
+    const double Y4 = Y3 + W + 2.0 * E, Y5 = Y4 + TFH;
+    const double XA = L / 2.0 + 2.0 * T + E, XB = XA + W + T + E;
+    const double XC = XA - T, XD = XC + W + T + E;
+    const double YH = Y1 - T - E, YS = Y2 + p.SC;
+    const double YK = std::fmax(YS - XA + T / 2.0, Y1 + T + OT);
+    const double YM = Y3 - T, YN = Y3 + 2.0 * E, Y6 = YN + H - OT;
+    const double CW = XB - T / 2.0 - W / 2.0;
+    const double R = TFH < 20.0 ? 5.0 : 10.0;
+    const double XE = XA + T / 2.0;
+
+    const Pen pen(d);
+    pen.Line(kKnife, -L / 2.0 + R, Y5, L / 2.0 - R, Y5);
+    for (double y : {Y1, Y2, Y3}) pen.Line(kCrease, -XE, y, XE, y);
+    if (closing == 0) pen.Line(kKnife, -XD, 0.0, XD, 0.0);
+    if (closing == 2) pen.Arc(kKnife, 0.0, 0.0, TC, 0.0, 180.0);
+    if (closing != 1) pen.Line(kCrease, -L / 2.0, Y4, L / 2.0, Y4);
+    double EL = 0.0;
+    if (closing == 1) {
+        const double len = p.LidLLL;
+        const LockRowPlan row = LockRow(0.0, L, static_cast<double>(p.LidLocksL), len);
+        EL = row.outerHalf;
+        const double yt = Y4 + T + E, yb = T - E - TFH;
+        for (double a : row.lockStarts) {
+            pen.Line(kKnife, a, Y4, a, yt);
+            pen.Line(kKnife, a, yt, a + len, yt);
+            pen.Line(kKnife, a + len, Y4, a + len, yt);
+            pen.Arc(kKnife, a + len / 2.0, yt, TC, 180.0, 360.0);
+            pen.Line(kKnife, a, yb + R, a, TFH - E);
+            pen.Arc(kKnife, a + R, yb + R, R, 180.0, 270.0);
+            pen.Line(kKnife, a + R, yb, a + len - R, yb);
+            pen.Arc(kKnife, a + len - R, yb + R, R, 270.0, 360.0);
+            pen.Line(kKnife, a + len, yb + R, a + len, TFH - E);
+            pen.Line(kCrease, a, -E, a + len, -E);
+            pen.Line(kCrease, a, TFH - E, a + len, TFH - E);
+        }
+        for (double g : row.gapStarts) {
+            pen.Line(kCrease, g, Y4, g + row.gapLength, Y4);
+            pen.Line(kKnife, g, 0.0, g + row.gapLength, 0.0);
+        }
+    }
+    PerEnd(pen, [&](const Pen& e) {
+        DrawEndPanelRow(e, p, T, K, CW, YS, Y6, XA, XE, XB);
+        e.Arc(kKnife, L / 2.0 - R, Y5 - R, R, 0.0, 90.0);
+        e.Line(kKnife, L / 2.0, Y5 - R, L / 2.0, Y4);
+        e.Line(kKnife, L / 2.0, Y4, XE, Y4);
+        if (closing == 1) e.Line(kCrease, EL, Y4, L / 2.0, Y4);
+        e.Line(kKnife, XE, std::fmax(Y4, Y6), XE, Y3);
+        e.Line(kKnife, XE, Y3, XA, YM);
+        e.Line(kCrease, XE, YN, XB, YN);
+        e.Line(kCrease, XA, YM, XB, YM);
+        e.Line(kCrease, XA, YS, XA, YM);
+        e.Line(kKnife, XE, YK, XB, YK);
+        e.Line(kKnife, XB, YK, XB, Y6);
+        if (closing == 1) e.Line(kKnife, EL, 0.0, XD, 0.0);
+        if (closing == 2) e.Line(kKnife, TC, 0.0, XD, 0.0);
+        e.Polyline(kKnife, {XA, YS, XE, Y2, XE, Y1, XC, YH});
+        e.Line(kCrease, XC, YH, XC, 0.0);
+        e.Polyline(kKnife, {XC, YH, XD, YH, XD, 0.0});
+    });
+    pen.DimensionChainX(Y2 + H / 5.0, {-XB, -XA, XA, XB});
+    pen.DimensionChainY(0.3 * L, {0.0, Y1, Y2, Y3, Y4, Y5});
+    BottomOverallDimensions(d);
+    DirectionSymbol(d, 0.0, (Y1 + Y2) / 2.0, true);
+
+    FolderResults(d, T, Y6, 2.0 * XA + T, 1.0, 2);
+}
+
+// "FEFCO 0471": a folder closed by a front flap with rounded side ears.
+void Draw0471(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    d.m_nCurrentLayer = 0;
+    const double T = static_cast<double>(p.Thickness);
+    const double E = static_cast<double>(p.EffectiveThickness);
+    const double OT = static_cast<double>(p.OT);
+    const double L = p.L, W = p.W, H = p.H, TFH = p.TFH;
+    const double TC = ThumbCutRadius(p.TC);
+    const int closing = NormalClosing(p.Closing);
+    const double K = 3.0 * T + E;
+    const double Y1 = E + H, Y2 = Y1 + W + 2.0 * E, Y3 = Y2 + H + T + 2.0 * E;
+    const double Y4 = Y3 + W + T + 2.0 * E, Y5 = Y4 + H + E;
+    const double XA1 = L / 2.0 + T + E, XA = XA1 + T, XA2 = XA + T;
+    const double XB = XA2 + W + E, XD = XA1 + W + E;
+    const double YH = Y1 - T - E, YS = Y2 + p.SC;
+    const double YK = std::fmax(YS - XA2 + T / 2.0, Y1 + T + OT);
+    const double YM = Y3 - T, YN = Y3 + T + 2.0 * E, Y6 = YN + H - OT;
+    const double CW = XB - W / 2.0;
+    const double F = Y5 - Y4;
+    const double R = F >= 40.0 ? 10.0 : (F >= 15.0 ? 5.0 : 3.0);
+    // The ear's fillet: undefined (NaN) for a front flap too low to hold it; those lines are
+    // then dropped by the pen and the rest of the blank is drawn.
+    const double ED = std::sqrt((F - R) * (F - R) - (R + T + E) * (R + T + E));
+    const double EA = std::asin((R + T + E) / (F - R)) * 180.0 / d.m_dPi;
+    // The notch's height; no notch for a lock count below 1.
+    const double m = static_cast<double>(p.BottomLocksL);
+    const double YQ =
+        m >= 1.0 ? YS - XA2 + T / 2.0 + L * (m - 1.0) / (2.0 * m) + p.LLL / 2.0 : kNaN;
+    const double XE = XA2 + T / 2.0;
+
+    const Pen pen(d);
+    pen.Line(kKnife, -XD, 0.0, XD, 0.0);
+    if (closing == 0) pen.Line(kKnife, -XA, Y5, XA, Y5);
+    if (closing == 2) pen.Arc(kKnife, 0.0, Y5, TC, 180.0, 360.0);
+    if (closing != 1) pen.Line(kCrease, -XE, Y1, XE, Y1);
+    for (double y : {Y2, Y3, Y4}) pen.Line(kCrease, -XE, y, XE, y);
+    double EL = 0.0;
+    if (closing == 1) {
+        const double len = p.LidLLL;
+        const LockRowPlan row = LockRow(0.0, L, static_cast<double>(p.LidLocksL), len);
+        EL = row.outerHalf;
+        const double yt = Y1 - T - E;
+        const double YU = Y5 + E + TFH - T, YV = Y5 + E - TFH;
+        for (double a : row.lockStarts) {
+            pen.Line(kKnife, a, Y1, a, yt);
+            pen.Line(kKnife, a, yt, a + len, yt);
+            pen.Line(kKnife, a + len, Y1, a + len, yt);
+            pen.Arc(kKnife, a + len / 2.0, yt, TC, 0.0, 180.0);
+            pen.Line(kKnife, a, YU - R, a, YV);
+            pen.Arc(kKnife, a + R, YU - R, R, 90.0, 180.0);
+            pen.Line(kKnife, a + R, YU, a + len - R, YU);
+            pen.Arc(kKnife, a + len - R, YU - R, R, 0.0, 90.0);
+            pen.Line(kKnife, a + len, YU - R, a + len, YV);
+            pen.Line(kCrease, a, Y5 + E, a + len, Y5 + E);
+            pen.Line(kCrease, a, YV, a + len, YV);
+        }
+        for (double g : row.gapStarts) {
+            pen.Line(kCrease, g, Y1, g + row.gapLength, Y1);
+            pen.Line(kKnife, g, Y5, g + row.gapLength, Y5);
+        }
+    }
+    PerEnd(pen, [&](const Pen& e) {
+        DrawEndPanelRow(e, p, T, K, CW, YS, Y6, XA2, XE, XB);
+        if (closing == 1) e.Line(kKnife, EL, Y5, XA, Y5);
+        if (closing == 2) e.Line(kKnife, TC, Y5, XA, Y5);
+        const double yh = Y4 + T + E;
+        e.Arc(kKnife, XA, Y4, F, EA, 90.0);
+        e.Arc(kKnife, XA + ED, yh + R, R, 270.0, EA);
+        e.Line(kCrease, XA, yh, XA, Y5);
+        e.Polyline(kKnife, {XA + ED, yh, XA, yh, XE, Y4, XE, Y3, XA2, YM});
+        e.Line(kCrease, XE, YN, XB, YN);
+        e.Line(kCrease, XA2, YM, XB, YM);
+        e.Line(kCrease, XA2, YS, XA2, YM);
+        if (closing == 1 && YQ > YK) {
+            e.Polyline(kKnife, {XE, YK, XB - TFH, YK, XB - TFH, YQ, XB, YQ, XB, Y6});
+        } else {
+            e.Line(kKnife, XE, YK, XB, YK);
+            e.Line(kKnife, XB, YK, XB, Y6);
+        }
+        if (closing == 1) e.Line(kCrease, EL, Y1, XE, Y1);
+        e.Polyline(kKnife, {XA2, YS, XE, Y2, XE, Y1, XA1, YH});
+        e.Line(kCrease, XA1, YH, XA1, 0.0);
+        e.Polyline(kKnife, {XA1, YH, XD, YH, XD, 0.0});
+    });
+    pen.DimensionChainX(Y2 + H / 5.0, {-XB, -XA2, XA2, XB});
+    pen.DimensionChainY(0.3 * L, {0.0, Y1, Y2, Y3, Y4, Y5});
+    BottomOverallDimensions(d);
+    DirectionSymbol(d, 0.0, (Y1 + Y2) / 2.0, true);
+
+    FolderResults(d, T, Y6, T / 2.0 + XA2 + XA + ED + R, 2.0, 4);
+}
+
+}  // namespace
+
+void RegisterCornerFlapTrayStyles(StyleRegistry& r) {
+    r.Add("FEFCO 0450", Draw0450);
+    r.Add("FEFCO 0451", Draw0451);
+    r.Add("FEFCO 0452", Draw0452);
+    r.Add("FEFCO 0453", Draw0453);
+    r.Add("FEFCO 0456", Draw0456);
+    r.Add("FEFCO 0457", Draw0457);
+    r.Add("FEFCO 0458", Draw0458);
+    r.Add("FEFCO 0460", Draw0460);
+    r.Add("FEFCO 0470", Draw0470);
+    r.Add("FEFCO 0471", Draw0471);
+}
 
 }  // namespace models::fefco
