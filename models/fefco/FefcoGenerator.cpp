@@ -198,6 +198,8 @@ class Table : public StyleRegistry {
         RegisterFolderStyles(*this);
         RegisterCrossTrayStyles(*this);
         RegisterCornerFlapTrayStyles(*this);
+        RegisterDoubleWallCaseStyles(*this);
+        RegisterCellTrayStyles(*this);
     }
     void Add(std::string_view name, StyleFn fn) override {
         auto it = blocks.find(std::string(name));

@@ -36,6 +36,8 @@ void RegisterDoubleWallTrayStyles(StyleRegistry& r);      // DoubleWallTrays.cpp
 void RegisterFolderStyles(StyleRegistry& r);              // Folders.cpp
 void RegisterCrossTrayStyles(StyleRegistry& r);           // CrossTrays.cpp
 void RegisterCornerFlapTrayStyles(StyleRegistry& r);      // CornerFlapTrays.cpp
+void RegisterDoubleWallCaseStyles(StyleRegistry& r);      // DoubleWallCases.cpp
+void RegisterCellTrayStyles(StyleRegistry& r);            // CellTrays.cpp
 
 // The generator's entry step, before any name is compared (Frame.cpp).
 void BeginGeneration(doc::CVeltranoDoc& d);

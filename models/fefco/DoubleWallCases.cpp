@@ -1,0 +1,7 @@
+#include "models/fefco/Styles.h"
+
+namespace models::fefco {
+
+void RegisterDoubleWallCaseStyles(StyleRegistry&) {}
+
+}  // namespace models::fefco
