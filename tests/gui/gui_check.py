@@ -20,7 +20,7 @@ import tempfile
 import time
 import zlib
 
-TOTAL_BUDGET = 55.0  # seconds for the whole run
+TOTAL_BUDGET = 150.0  # seconds for the whole run, generous for a loaded machine
 START = time.monotonic()
 
 

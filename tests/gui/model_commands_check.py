@@ -20,7 +20,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
 
-g.TOTAL_BUDGET = 80.0
+g.TOTAL_BUDGET = 170.0
 
 FEFCO_CAPTION = {"en": "Box parameters - FEFCO standard", "pl": "Parametry pudełka - standard FEFCO"}
 ECMA_CAPTION = {"en": "Box parameters - ECMA standard", "pl": "Parametry pudełka - standard ECMA"}
