@@ -13,6 +13,7 @@
 #include "app/ViewFrameAdapter.h"
 #include "doc/Document.h"
 #include "models/ecma/EcmaGenerator.h"
+#include "models/fefco/CellTrays.h"
 #include "models/fefco/FefcoGenerator.h"
 #include "models/standard/ModelCommands.h"
 #include "platform/io/ProgramFolder.h"
@@ -62,6 +63,9 @@ bool CVeltranoApp::InitInstance() {
     LoadStdProfileSettings(8);
 
     models::fefco::Install();
+    // The cell tray's note names its layers in the program's language.
+    models::fefco::SetCellTrayTexts(Language == 0 ? models::fefco::EnglishCellTrayTexts()
+                                                  : models::fefco::PolishCellTrayTexts());
     models::ecma::Install();
     environment_ = std::make_unique<ProgramEnvironment>(*this);
     doc::SetDefaultDocEnvironment(environment_.get());
