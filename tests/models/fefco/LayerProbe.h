@@ -1,87 +1,13 @@
 #pragma once
 #include <string>
-#include <vector>
 
-#include "doc/DocEnvironment.h"
-#include "doc/DocTypes.h"
-#include "doc/Document.h"
+#include "tests/models/probe/ModelProbe.h"
 
 namespace fefco_test {
 
-inline constexpr double kTol = 1e-6;
-
-struct Seg {
-    int kind = 0;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-struct ArcRec {
-    int kind = 0;
-    double cx = 0, cy = 0, r = 0, start = 0, end = 0;
-};
-struct Box {
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    bool Empty() const { return minX > maxX; }
-    void Add(double x, double y);
-};
-
-// A copy of one layer's records, taken after a generation.
-class LayerProbe {
-  public:
-    LayerProbe(const doc::CVeltranoDoc& d, int layerCode = 0);
-
-    std::vector<Seg> lines;
-    std::vector<Seg> dimensions;
-    std::vector<ArcRec> arcs;
-    std::vector<std::string> texts;
-    doc::LayerExtents die;  // as the adders widened it
-
-    // A line of that kind between the two points, in either direction.
-    bool hasSegment(int kind, double x1, double y1, double x2, double y2, double tol = kTol) const;
-    bool hasDimension(double x1, double y1, double x2, double y2, double tol = kTol) const;
-    // An arc of that kind; angles compared modulo 360.
-    bool hasArc(int kind, double cx, double cy, double r, double start, double end,
-                double tol = kTol) const;
-    int countByKind(int kind) const;  // lines
-    int arcCountByKind(int kind) const;
-    // Lines of a kind lying on y (horizontal) or on x (vertical).
-    int countHorizontal(int kind, double y, double tol = kTol) const;
-    int countVertical(int kind, double x, double tol = kTol) const;
-
-    // The die box recorded by the document, and the box of the die elements themselves
-    // (kinds 1 to 5, arcs by their true sweep).
-    Box dieBox() const;
-    Box dieElementBox() const;
-    // Every coordinate of every record and the die box finite.
-    bool allFinite() const;
-
-    // The first line or arc whose mirror image under x -> -x (mirrorX) and/or y -> -y (mirrorY)
-    // is missing, described; empty when the layer's die elements map onto themselves.
-    std::string asymmetryUnder(bool mirrorX, bool mirrorY, double tol = kTol) const;
-
-    // Closed-outline check: knife lines and arcs, split where an end point lies on another knife
-    // element, with vertices of degree 1 pruned until none is left (slits and spurs go). The
-    // rest must be non-empty and span the die box. Empty text when it holds, else the reason.
-    std::string outlineProblem() const;
-};
-
-// The resets the model dispatcher makes before a generation: layers 0, 1, 6 and 7 emptied,
-// their boxes set to the empty box (+100000 / -100000), piece counts 1, folded sizes and gluing
-// points 0. Nesting data are left alone.
-void PrepareForGeneration(doc::CVeltranoDoc& d);
-
-// A document whose environment has no database folder, so no symbol file is found.
-struct TestDoc {
-    doc::PlainDocEnvironment env;
-    doc::CVeltranoDoc d{env};
-};
+using namespace model_probe;
 
 // Names the style, makes the dispatcher's resets and runs the FEFCO generator.
 void Generate(doc::CVeltranoDoc& d, const std::string& modelName);
-
-// The results and nesting data of the document finite.
-bool ResultsFinite(doc::CVeltranoDoc& d);
-
-// Bounds of an arc's true sweep.
-Box ArcBox(double cx, double cy, double r, double start, double end);
 
 }  // namespace fefco_test

@@ -1,0 +1,413 @@
+#include "tests/models/probe/ModelProbe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "doc/Document.h"
+#include "doc/ModelData.h"
+#include "platform/text/Format.h"
+
+namespace model_probe {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+double Mod360(double a) {
+    double m = std::fmod(a, 360.0);
+    if (m < 0) m += 360.0;
+    return m;
+}
+
+bool SameAngle(double a, double b, double tol) {
+    double d = std::fabs(Mod360(a) - Mod360(b));
+    d = std::min(d, 360.0 - d);
+    return d <= tol;
+}
+
+double Sweep(double start, double end) {
+    double s = Mod360(end - start);
+    if (s == 0.0) s = 360.0;
+    return s;
+}
+
+bool Finite(std::initializer_list<double> v) {
+    for (double x : v)
+        if (!std::isfinite(x)) return false;
+    return true;
+}
+
+struct Pt {
+    double x, y;
+};
+
+Pt ArcPoint(const ArcRec& a, double angle) {
+    const double r = angle * kPi / 180.0;
+    return {a.cx + a.r * std::cos(r), a.cy + a.r * std::sin(r)};
+}
+
+bool Near(Pt a, Pt b, double tol) {
+    return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
+}
+
+// Point strictly inside a segment (not at its ends).
+bool OnSegmentInterior(Pt p, const Seg& s, double tol) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double len2 = dx * dx + dy * dy;
+    if (len2 <= 0) return false;
+    const double u = ((p.x - s.x1) * dx + (p.y - s.y1) * dy) / len2;
+    const double len = std::sqrt(len2);
+    if (u * len <= tol || (1 - u) * len <= tol) return false;
+    const double cross = std::fabs((p.x - s.x1) * dy - (p.y - s.y1) * dx) / len;
+    return cross <= tol;
+}
+
+// Angle offset of p along the arc from its start, or -1 when p is not on it (ends excluded).
+double OnArcInterior(Pt p, const ArcRec& a, double tol) {
+    const double d = std::hypot(p.x - a.cx, p.y - a.cy);
+    if (std::fabs(d - a.r) > tol) return -1;
+    const double ang = std::atan2(p.y - a.cy, p.x - a.cx) * 180.0 / kPi;
+    const double off = Mod360(ang - a.start);
+    const double sw = Sweep(a.start, a.end);
+    const double tolDeg = a.r > 0 ? tol / a.r * 180.0 / kPi : 0;
+    if (off <= tolDeg || off >= sw - tolDeg) return -1;
+    return off;
+}
+
+struct Edge {
+    int a, b;
+    Box box;
+    bool alive = true;
+};
+
+}  // namespace
+
+void Box::Add(double x, double y) {
+    minX = std::min(minX, x);
+    minY = std::min(minY, y);
+    maxX = std::max(maxX, x);
+    maxY = std::max(maxY, y);
+}
+
+Box ArcBox(double cx, double cy, double r, double start, double end) {
+    Box b;
+    ArcRec a{0, cx, cy, r, start, end};
+    const double sw = Sweep(start, end);
+    Pt p0 = ArcPoint(a, start), p1 = ArcPoint(a, start + sw);
+    b.Add(p0.x, p0.y);
+    b.Add(p1.x, p1.y);
+    for (int q = 0; q < 8; ++q) {
+        const double ang = q * 90.0;
+        if (Mod360(ang - start) <= sw) {
+            Pt p = ArcPoint(a, ang);
+            b.Add(p.x, p.y);
+        }
+    }
+    return b;
+}
+
+LayerProbe::LayerProbe(const doc::CVeltranoDoc& d, int layerCode) {
+    const doc::LayerGroup* g = d.Layer(layerCode);
+    if (const doc::LayerExtents* box = d.DieBox(layerCode)) die = *box;
+    if (!g) return;
+    for (const auto& l : g->m_aLines) lines.push_back({l->kind, l->x1, l->y1, l->x2, l->y2});
+    for (const auto& l : g->m_aDimensions)
+        dimensions.push_back({l->kind, l->x1, l->y1, l->x2, l->y2});
+    for (const auto& a : g->m_aArcs)
+        arcs.push_back({a->kind, a->cx, a->cy, a->radius, a->startAngle, a->endAngle});
+    for (const auto& t : g->m_aTexts) texts.push_back(t->text);
+}
+
+static bool SameSeg(const Seg& s, double x1, double y1, double x2, double y2, double tol) {
+    auto eq = [tol](double a, double b) { return std::fabs(a - b) <= tol; };
+    return (eq(s.x1, x1) && eq(s.y1, y1) && eq(s.x2, x2) && eq(s.y2, y2)) ||
+           (eq(s.x1, x2) && eq(s.y1, y2) && eq(s.x2, x1) && eq(s.y2, y1));
+}
+
+bool LayerProbe::hasSegment(int kind, double x1, double y1, double x2, double y2,
+                            double tol) const {
+    for (const Seg& s : lines)
+        if (s.kind == kind && SameSeg(s, x1, y1, x2, y2, tol)) return true;
+    return false;
+}
+
+bool LayerProbe::hasDimension(double x1, double y1, double x2, double y2, double tol) const {
+    for (const Seg& s : dimensions)
+        if (SameSeg(s, x1, y1, x2, y2, tol)) return true;
+    return false;
+}
+
+bool LayerProbe::hasArc(int kind, double cx, double cy, double r, double start, double end,
+                        double tol) const {
+    for (const ArcRec& a : arcs) {
+        if (a.kind != kind || std::fabs(a.cx - cx) > tol || std::fabs(a.cy - cy) > tol ||
+            std::fabs(a.r - r) > tol)
+            continue;
+        if (SameAngle(a.start, start, tol) && SameAngle(a.end, end, tol) &&
+            std::fabs(Sweep(a.start, a.end) - Sweep(start, end)) <= tol)
+            return true;
+    }
+    return false;
+}
+
+int LayerProbe::countByKind(int kind) const {
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [kind](const Seg& s) { return s.kind == kind; }));
+}
+
+int LayerProbe::arcCountByKind(int kind) const {
+    return static_cast<int>(std::count_if(arcs.begin(), arcs.end(),
+                                          [kind](const ArcRec& a) { return a.kind == kind; }));
+}
+
+int LayerProbe::countHorizontal(int kind, double y, double tol) const {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const Seg& s) {
+        return s.kind == kind && std::fabs(s.y1 - y) <= tol && std::fabs(s.y2 - y) <= tol;
+    }));
+}
+
+int LayerProbe::countVertical(int kind, double x, double tol) const {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const Seg& s) {
+        return s.kind == kind && std::fabs(s.x1 - x) <= tol && std::fabs(s.x2 - x) <= tol;
+    }));
+}
+
+Box LayerProbe::dieBox() const {
+    Box b;
+    if (die.IsEmpty()) return b;
+    b.Add(die.minX, die.minY);
+    b.Add(die.maxX, die.maxY);
+    return b;
+}
+
+Box LayerProbe::dieElementBox() const {
+    Box b;
+    for (const Seg& s : lines)
+        if (doc::IsDieKind(s.kind)) {
+            b.Add(s.x1, s.y1);
+            b.Add(s.x2, s.y2);
+        }
+    for (const ArcRec& a : arcs)
+        if (doc::IsDieKind(a.kind)) {
+            Box ab = ArcBox(a.cx, a.cy, a.r, a.start, a.end);
+            b.Add(ab.minX, ab.minY);
+            b.Add(ab.maxX, ab.maxY);
+        }
+    return b;
+}
+
+bool LayerProbe::allFinite() const {
+    for (const Seg& s : lines)
+        if (!Finite({s.x1, s.y1, s.x2, s.y2})) return false;
+    for (const Seg& s : dimensions)
+        if (!Finite({s.x1, s.y1, s.x2, s.y2})) return false;
+    for (const ArcRec& a : arcs)
+        if (!Finite({a.cx, a.cy, a.r, a.start, a.end})) return false;
+    return Finite({die.minX, die.minY, die.maxX, die.maxY});
+}
+
+std::string LayerProbe::asymmetryUnder(bool mirrorX, bool mirrorY, double tol) const {
+    const double fx = mirrorX ? -1.0 : 1.0, fy = mirrorY ? -1.0 : 1.0;
+    for (const Seg& s : lines)
+        if (!hasSegment(s.kind, fx * s.x1, fy * s.y1, fx * s.x2, fy * s.y2, tol))
+            return platform::text::Format("line of kind %d (%g, %g) - (%g, %g)", s.kind, s.x1, s.y1,
+                                          s.x2, s.y2);
+    for (const ArcRec& a : arcs) {
+        double start = a.start, end = a.end;
+        if (mirrorX) {
+            const double s0 = start;
+            start = 180.0 - end;
+            end = 180.0 - s0;
+        }
+        if (mirrorY) {
+            const double s0 = start;
+            start = -end;
+            end = -s0;
+        }
+        if (!hasArc(a.kind, fx * a.cx, fy * a.cy, a.r, start, end, tol))
+            return platform::text::Format("arc of kind %d about (%g, %g) r %g, %g..%g", a.kind,
+                                          a.cx, a.cy, a.r, a.start, a.end);
+    }
+    return {};
+}
+
+std::string LayerProbe::outlineProblem() const {
+    const double tol = 1e-6;
+    std::vector<Seg> segs;
+    std::vector<ArcRec> arcsK;
+    for (const Seg& s : lines)
+        if (s.kind == 1) segs.push_back(s);
+    for (const ArcRec& a : arcs)
+        if (a.kind == 1) arcsK.push_back(a);
+    if (segs.empty() && arcsK.empty()) return "no knife elements";
+
+    // End points of all knife elements.
+    std::vector<Pt> ends;
+    for (const Seg& s : segs) {
+        ends.push_back({s.x1, s.y1});
+        ends.push_back({s.x2, s.y2});
+    }
+    for (const ArcRec& a : arcsK) {
+        const double sw = Sweep(a.start, a.end);
+        if (sw < 360.0) {
+            ends.push_back(ArcPoint(a, a.start));
+            ends.push_back(ArcPoint(a, a.start + sw));
+        }
+    }
+
+    std::vector<Pt> nodes;
+    auto node = [&](Pt p) {
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            if (Near(nodes[i], p, 1e-5)) return static_cast<int>(i);
+        nodes.push_back(p);
+        return static_cast<int>(nodes.size() - 1);
+    };
+    std::vector<Edge> edges;
+
+    // Split segments at every end point on their interior.
+    for (const Seg& s : segs) {
+        std::vector<std::pair<double, Pt>> cuts{{0.0, {s.x1, s.y1}}, {1.0, {s.x2, s.y2}}};
+        const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len2 = dx * dx + dy * dy;
+        for (Pt p : ends)
+            if (OnSegmentInterior(p, s, tol))
+                cuts.push_back({((p.x - s.x1) * dx + (p.y - s.y1) * dy) / len2, p});
+        std::sort(cuts.begin(), cuts.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 1; i < cuts.size(); ++i) {
+            Edge e{node(cuts[i - 1].second), node(cuts[i].second), {}};
+            if (e.a == e.b) continue;
+            e.box.Add(cuts[i - 1].second.x, cuts[i - 1].second.y);
+            e.box.Add(cuts[i].second.x, cuts[i].second.y);
+            edges.push_back(e);
+        }
+    }
+    // Split arcs the same way; a full circle is a closed loop on its own.
+    for (const ArcRec& a : arcsK) {
+        const double sw = Sweep(a.start, a.end);
+        std::vector<double> offs{0.0, sw};
+        for (Pt p : ends) {
+            const double off = OnArcInterior(p, a, tol);
+            if (off > 0) offs.push_back(off);
+        }
+        if (sw >= 360.0 && offs.size() == 2) offs.push_back(180.0);
+        std::sort(offs.begin(), offs.end());
+        for (std::size_t i = 1; i < offs.size(); ++i) {
+            Pt p0 = ArcPoint(a, a.start + offs[i - 1]), p1 = ArcPoint(a, a.start + offs[i]);
+            Edge e{node(p0), node(p1),
+                   ArcBox(a.cx, a.cy, a.r, a.start + offs[i - 1], a.start + offs[i])};
+            if (e.a == e.b && offs[i] - offs[i - 1] < 1e-9) continue;
+            edges.push_back(e);
+        }
+    }
+
+    // Prune vertices of degree 1 until none is left.
+    std::vector<int> degree(nodes.size(), 0);
+    for (const Edge& e : edges) {
+        ++degree[static_cast<std::size_t>(e.a)];
+        ++degree[static_cast<std::size_t>(e.b)];
+    }
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (Edge& e : edges) {
+            if (!e.alive) continue;
+            if (degree[static_cast<std::size_t>(e.a)] == 1 ||
+                degree[static_cast<std::size_t>(e.b)] == 1) {
+                e.alive = false;
+                --degree[static_cast<std::size_t>(e.a)];
+                --degree[static_cast<std::size_t>(e.b)];
+                changed = true;
+            }
+        }
+    }
+    Box rest;
+    for (const Edge& e : edges)
+        if (e.alive) {
+            rest.Add(e.box.minX, e.box.minY);
+            rest.Add(e.box.maxX, e.box.maxY);
+        }
+    if (rest.Empty()) return "the knife lines form no closed outline";
+    const Box d = dieBox();
+    const double bt = 1e-5;
+    if (std::fabs(rest.minX - d.minX) > bt || std::fabs(rest.minY - d.minY) > bt ||
+        std::fabs(rest.maxX - d.maxX) > bt || std::fabs(rest.maxY - d.maxY) > bt)
+        return platform::text::Format(
+            "closed outline spans %g,%g .. %g,%g but the die box is %g,%g .. %g,%g", rest.minX,
+            rest.minY, rest.maxX, rest.maxY, d.minX, d.minY, d.maxX, d.maxY);
+    return {};
+}
+
+void PrepareForGeneration(doc::CVeltranoDoc& d) {
+    for (int l : {0, 1, 6, 7}) {
+        doc::LayerGroup* g = d.Layer(l);
+        g->m_aLines.RemoveAll();
+        g->m_aDimensions.RemoveAll();
+        g->m_aArcs.RemoveAll();
+        g->m_aTexts.RemoveAll();
+        for (doc::LayerExtents* box : {d.DieBox(l), d.DimensionBox(l), d.OtherBox(l)})
+            *box = doc::LayerExtents{100000.0, 100000.0, -100000.0, -100000.0};
+    }
+    doc::ModelParams p(d);
+    p.PieceCount1 = p.PieceCount2 = p.PieceCount3 = p.PieceCount4 = 1;
+    p.FoldedLength = p.FoldedWidth = p.FoldedThickness = 0;
+    p.LidFoldedLength = p.LidFoldedWidth = p.LidFoldedThickness = 0;
+    p.GluingPoints = p.LidGluingPoints = 0;
+}
+
+bool ResultsFinite(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    return Finite({p.FoldedLength,
+                   p.FoldedWidth,
+                   p.FoldedThickness,
+                   p.LidFoldedLength,
+                   p.LidFoldedWidth,
+                   p.LidFoldedThickness,
+                   p.PieceCount1,
+                   p.PieceCount2,
+                   p.PieceCount3,
+                   p.PieceCount4,
+                   n.PitchX,
+                   n.PitchY,
+                   n.AltV1OffsetX,
+                   n.AltV1StepX,
+                   n.AltV1OffsetY,
+                   n.AltV1StepY,
+                   n.LidAltV1OffsetX,
+                   n.LidAltV1StepX,
+                   n.LidAltV1OffsetY,
+                   n.LidAltV1StepY,
+                   n.AltV2OffsetX,
+                   n.AltV2StepX,
+                   n.AltV2OffsetY,
+                   n.AltV2StepY,
+                   n.LidAltV2OffsetX,
+                   n.LidAltV2StepX,
+                   n.LidAltV2OffsetY,
+                   n.LidAltV2StepY,
+                   n.AltV3OffsetX,
+                   n.AltV3StepX,
+                   n.AltV3OffsetY,
+                   n.AltV3StepY,
+                   n.BottomLinerPitchX,
+                   n.BottomLinerPitchY,
+                   n.BottomLinerAltV1OffsetX,
+                   n.BottomLinerAltV1StepX,
+                   n.BottomLinerAltV1OffsetY,
+                   n.BottomLinerAltV1StepY,
+                   n.LidLinerAltV1OffsetX,
+                   n.LidLinerAltV1StepX,
+                   n.LidLinerAltV1OffsetY,
+                   n.LidLinerAltV1StepY,
+                   n.BottomLinerAltV2OffsetX,
+                   n.BottomLinerAltV2StepX,
+                   n.BottomLinerAltV2OffsetY,
+                   n.BottomLinerAltV2StepY,
+                   n.LidLinerAltV2OffsetX,
+                   n.LidLinerAltV2StepX,
+                   n.LidLinerAltV2OffsetY,
+                   n.LidLinerAltV2StepY});
+}
+
+}  // namespace model_probe
