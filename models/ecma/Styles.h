@@ -102,6 +102,19 @@ struct LockSeries {
 };
 
 // ---------------------------------------------------------------------------------------------
+// The rounded corner of a tuck flap or a lock tab: an arc of the given radius centred on the
+// corner's lower level, rising by `rise` to the flap's edge. angle is its sweep (degrees) and
+// inset how far in from the arc's outer end the edge starts. Without a defined angle (a radius
+// not above 0, a rise beyond the radius, a value not finite) the corner cannot be cut: the
+// styles then draw the plain edge, or square corners.
+struct RoundedCorner {
+    double angle = 0.0;
+    double inset = 0.0;
+    bool drawable = false;
+};
+RoundedCorner CornerOf(double rise, double radius);
+
+// ---------------------------------------------------------------------------------------------
 // Glue-perforation marks, drawn only when the document's glue-area setting is on.
 
 // The settings as the ECMA command stored them.
