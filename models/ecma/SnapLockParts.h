@@ -30,7 +30,7 @@ SnapBody MakeSnapBody(doc::CVeltranoDoc& d);
 
 void DrawBottomCreases(const Pen& pen, const SnapBody& b);
 void DrawVerticalCreases(const Pen& pen, const SnapBody& b);
-// The glue flap's lower bevel and its free edge up to yTop - g.
+// The glue flap's lower bevel and its free edge up to yTop.
 void DrawGlueFlapLower(const Pen& pen, const SnapBody& b, double yTop);
 void DrawGlueFlap(const Pen& pen, const SnapBody& b);
 // The free edge of the last panel from yTop down to the bottom crease, continued along the last

@@ -26,7 +26,7 @@ void RegisterOpenTubeStyles(StyleRegistry& r);         // OpenTubes.cpp: 1 to 4
 void RegisterTuckEndStyles(StyleRegistry& r);          // TuckEnds.cpp: 5 to 29
 void RegisterReversedTuckEndStyles(StyleRegistry& r);  // ReversedTuckEnds.cpp: 9 to 16
 void RegisterSamePanelTuckStyles(StyleRegistry& r);    // SamePanelTucks.cpp: 17 to 20, 22 to 29
-void RegisterSnapLockStyles(StyleRegistry& r);         // SnapLock.cpp: 30 to 47
+void RegisterSnapLockStyles(StyleRegistry& r);         // SnapLock*.cpp: 30 to 47
 void RegisterCrashLockStyles(StyleRegistry& r);        // CrashLock.cpp: 48 to 66
 void RegisterTrayStyles(StyleRegistry& r);             // Trays.cpp: 67 to 81
 void RegisterPolygonTubeStyles(StyleRegistry& r);      // PolygonTubes.cpp: 82 to 89

@@ -234,6 +234,7 @@ TEST(EcmaSnapLockLid, SideTuckHandValues) {
     EXPECT_TRUE(q.hasSegment(1, 18.5, 51, 15 + f, 99, 1e-6));
     EXPECT_TRUE(q.hasSegment(1, 15 + f, 99, 115 - f, 99, 1e-6));
     EXPECT_TRUE(q.hasSegment(1, 111.5, 51, 114.5, 48));
+    EXPECT_EQ(q.countByKind(1), 50);  // no dust flaps
     EXPECT_EQ(q.outlineProblem(), "");
     EXPECT_TRUE(q.hasDimension(95, 40, 95, 99));
     EXPECT_TRUE(q.hasDimension(255, -40.5, 255, 42));
@@ -299,6 +300,7 @@ TEST(EcmaSnapLockLid, WebbedTuckHandValues) {
     EXPECT_TRUE(q.hasSegment(1, 167, 101, 175, 101));
     EXPECT_TRUE(q.hasSegment(1, 334.5, 49.5, 283, 101));
     EXPECT_TRUE(q.hasSegment(1, 283, 101, 275, 101));
+    EXPECT_EQ(q.countByKind(1), 37);  // no dust flaps
     EXPECT_EQ(q.outlineProblem(), "");
     EXPECT_TRUE(q.hasDimension(255, 42, 255, 101.5));
     EXPECT_TRUE(q.hasDimension(255, 101.5, 255, 116.5));
@@ -328,6 +330,7 @@ TEST(EcmaSnapLockGable, OpenGableHandValues) {
     TestDoc t;
     doc::ModelParams p(t.d);
     Carton(p);
+    p.Closing = 1, p.InnerFlapSlot = 1, p.DH = 5;  // not read
     GlueMarksOn(t.d);
     Generate(t.d, kGable);
     const LayerProbe q(t.d);
