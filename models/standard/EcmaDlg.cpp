@@ -170,6 +170,16 @@ double CEcmaDlg::ParseSigned(std::string text) {
     return Limited(value);
 }
 
+double CEcmaDlg::UnsignedOr(const std::string& text, double previous) {
+    const std::optional<double> value = platform::text::ParseLenientNumber(text);
+    return value ? Limited(value) : previous;
+}
+
+double CEcmaDlg::SignedOr(const std::string& text, double previous) {
+    const std::optional<double> value = platform::text::ParseStrictNumber(text);
+    return value ? Limited(value) : previous;
+}
+
 std::string CEcmaDlg::NumberText(double value) {
     return platform::text::FormatDecimalComma(value, 2);
 }
@@ -325,7 +335,7 @@ void CEcmaDlg::BindHandlers() {
     for (const Plain& p : corrections) {
         killFocus_.emplace_back(p.id, [this, p] {
             Pull();
-            this->*p.value = ParseSigned(this->*p.text);
+            this->*p.value = SignedOr(this->*p.text, this->*p.value);
             this->*p.text = NumberText(this->*p.value);
             Push();
         });
@@ -362,7 +372,7 @@ void CEcmaDlg::RunFieldHandlers(int id) {
 }
 
 void CEcmaDlg::ParseField(std::string& text, double& value) {
-    value = ParseUnsigned(text);
+    value = UnsignedOr(text, value);
     text = NumberText(value);
 }
 
@@ -481,7 +491,7 @@ void CEcmaDlg::OnKillfocusCellsAlongL() {
 
 void CEcmaDlg::OnKillfocusThickness() {
     Pull();
-    Thickness = ToFloat(ParseUnsigned(ThicknessText));
+    Thickness = ToFloat(UnsignedOr(ThicknessText, Thickness));
     ThicknessText = NumberText(Thickness);
     if (ValueChanged(Thickness, ThicknessAtFocus)) {
         H2 = 20;
@@ -612,7 +622,7 @@ void CEcmaDlg::OnKillfocusH() {
 
 void CEcmaDlg::OnKillfocusH2() {
     Pull();
-    H2 = ParseUnsigned(H2Text);
+    H2 = UnsignedOr(H2Text, H2);
     if (IsTallLidV2(ModelCode)) {
         if (H2 / 3 < TFH) TFH = std::trunc(H2 / 3);
         TFHText = NumberText(TFH);
@@ -626,7 +636,7 @@ void CEcmaDlg::OnKillfocusH2() {
 
 void CEcmaDlg::OnKillfocusTFH() {
     Pull();
-    TFH = ParseUnsigned(TFHText);
+    TFH = UnsignedOr(TFHText, TFH);
     if (IsTallLidV2(ModelCode) && H2 / 3 < TFH) TFH = std::trunc(H2 / 3);
     TFHText = NumberText(TFH);
     Push();

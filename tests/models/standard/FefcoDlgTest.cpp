@@ -336,6 +336,22 @@ TEST(FefcoDlgHandlers, ThicknessZeroOrUnreadableIsRefused) {
     });
 }
 
+// Digits beyond a double, or a thickness beyond a float, are refused: the field shows its value
+// again (the signed fields share the rule with the ECMA dialog's).
+TEST(FefcoDlgHandlers, NumbersBeyondRangeAreRefused) {
+    Rig rig;
+    rig.Confirmed("0201", 300, 200, 150, 3);
+    const std::string huge(400, '9');
+    rig.Run([&](DialogDriver& d) {
+        Type(d, fd::kL, huge);
+        EXPECT_EQ(d.Text(fd::kL), "300,00");
+        Type(d, fd::kThickness, std::string(40, '9'));
+        EXPECT_EQ(d.Text(fd::kThickness), "3,00");
+    });
+    EXPECT_EQ(rig.dlg.L, 300);
+    EXPECT_FLOAT_EQ(rig.dlg.Thickness, 3);
+}
+
 TEST(FefcoDlgHandlers, OuterEditsComputeTheInnerDimensionsOnlyWhenEdited) {
     Rig rig;
     rig.Confirmed("0201", 300, 200, 150, 3);
