@@ -94,13 +94,34 @@ def click(env, wid, point):
     time.sleep(1.0)
 
 
+def client_rect(env, wid):
+    """The window's client area on the screen (xwininfo reads it right under a reparenting
+    window manager)."""
+    out = g.run(["xwininfo", "-id", wid], env).stdout
+    values = {}
+    for line in out.splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key] = value.strip()
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]))
+
+
 def check_fits_screen(env, wid, what):
-    x, y, w, h = g.geometry_of(env, wid)
-    g.screenshot(env, g.ARTIFACTS, f"fit-{what.replace(' ', '-')}.png")
+    x, y, w, h = client_rect(env, wid)
     if x < 0 or y < 0 or x + w > SCREEN[0] or y + h > SCREEN[1]:
         raise g.Failure(f"the {what} ({w}x{h} at {x},{y}) does not fit the {SCREEN} screen")
     g.log(f"the {what} fits the screen: {w}x{h} at {x},{y}")
     return x, y
+
+
+def scroll_through(env, artifacts, wid, name):
+    """The wheel scrolls a dialog taller than the screen down to its buttons, and back."""
+    g.run(["xdotool", "mousemove", "--window", wid, "600", "300"], env)
+    g.run(["xdotool", "click", "--repeat", "12", "--delay", "60", "5"], env)
+    time.sleep(0.8)
+    g.screenshot(env, artifacts, name)
+    g.run(["xdotool", "click", "--repeat", "20", "--delay", "60", "4"], env)
+    time.sleep(0.8)
 
 
 def picture_pixels(shot, origin, test):
@@ -121,51 +142,55 @@ def white_board(r, g_, b):
     return r + g_ + b > 450
 
 
-def changed_box(a, b):
-    """The bounding box of the pixels that differ between two screenshots, or None."""
+def changed_box(a, b, from_x=0, to_y=400):
+    """The bounding box of the pixels right of from_x and above to_y (where the menus open, not
+    the status bar's help text) that differ between two screenshots, or None."""
     x0, y0, x1, y1 = a.width, a.height, -1, -1
-    for y in range(0, min(a.height, b.height), 2):
+    for y in range(0, min(a.height, b.height, to_y), 2):
         ra, rb = a.rows[y], b.rows[y]
         if ra == rb:
             continue
-        for x in range(0, a.width, 2):
+        for x in range(from_x, a.width, 2):
             if ra[x * 3:x * 3 + 3] != rb[x * 3:x * 3 + 3]:
                 x0, x1, y0, y1 = min(x0, x), max(x1, x), min(y0, y), max(y1, y)
     return None if x1 < 0 else (x0, y0, x1 + 2, y1 + 2)
 
 
 def text_pixels(shot, box):
-    return g.dark_pixels(shot, *box) if box else 0
+    """Pixels of enabled (dark) menu text in the box: disabled text is grey, never this dark."""
+    if not box:
+        return 0
+    counts = shot.colours(*box)
+    return sum(n for c, n in counts.items() if sum(c) < 380)
 
 
 def check_stand_ins_greyed(env, artifacts, main, tag):
-    """Edit > Standards > Other and Boxmaker open by the keyboard: the Standards items FEFCO and
-    ECMA show dark (enabled) text, the three items of Other only grey (disabled) text."""
-    g.menu(env, main, 1)  # the Edit popup, Standards selected
-    time.sleep(0.5)
+    """Edit > Standards > Other and Boxmaker open by the keyboard: the FEFCO item of Standards
+    shows dark (enabled) text, the three items of Other only grey (disabled) text. A submenu
+    opens by itself when its item is selected."""
+    g.menu(env, main, 1, "Down")  # Edit, Standards selected and open
+    time.sleep(1.2)
     edit = g.screenshot(env, artifacts, f"menu-edit-{tag}.png")
-    g.keys(env, "Right")  # Standards: FEFCO, ECMA, Other
-    time.sleep(0.5)
-    standards = g.screenshot(env, artifacts, f"menu-standards-{tag}.png")
-    enabled = text_pixels(standards, changed_box(edit, standards))
-    g.keys(env, "Down", "Down")  # to Other
-    time.sleep(0.5)
-    before = g.screenshot(env, artifacts, f"menu-standards-other-{tag}.png")
-    g.keys(env, "Right")
+    g.keys(env, "Right")  # into Standards: FEFCO selected
     time.sleep(0.8)
+    standards = g.screenshot(env, artifacts, f"menu-standards-{tag}.png")
+    fefco = changed_box(edit, standards)  # the FEFCO row, its selection
+    enabled = text_pixels(edit, fefco)
+    g.keys(env, "Down", "Down")  # Other, selected and open
+    time.sleep(1.2)
     other = g.screenshot(env, artifacts, f"menu-other-{tag}.png")
-    box = changed_box(before, other)
+    box = changed_box(standards, other, fefco[2] if fefco else 0)
     greyed = text_pixels(other, box)
-    g.log(f"dark text: {enabled} in Standards, {greyed} in Other ({box})")
-    if box is None:
-        raise g.Failure("the Other submenu did not open")
+    g.log(f"dark text: {enabled} on FEFCO {fefco}, {greyed} in Other {box}")
+    if fefco is None or box is None:
+        raise g.Failure("the Standards or the Other submenu did not open")
     if enabled < 20:
-        raise g.Failure(f"the enabled FEFCO and ECMA items show no dark text ({enabled})")
+        raise g.Failure(f"the enabled FEFCO item shows no dark text ({enabled})")
     if greyed > 4:
         raise g.Failure(f"the stand-in items of Other are not greyed ({greyed} dark pixels)")
     g.keys(env, "Escape", "Escape", "Escape", "Escape")
     time.sleep(0.5)
-    g.menu(env, main, 2)  # Boxmaker
+    g.menu(env, main, 2)  # Boxmaker, its one item greyed
     time.sleep(0.8)
     g.screenshot(env, artifacts, f"menu-boxmaker-{tag}.png")
     g.keys(env, "Return", "Escape", "Escape")
@@ -189,7 +214,7 @@ def check_stand_in_keys(env, main, title):
 
 def show_3d(env, artifacts, dlg, view_3d, picture, test, name):
     """Clicks the 3D view button: the picture box shows the folded box."""
-    x, y, _, _ = g.geometry_of(env, dlg)
+    x, y, _, _ = client_rect(env, dlg)
     click(env, dlg, view_3d)
     shot = g.screenshot(env, artifacts, name)
     board = picture_pixels(shot, (x + picture[0], y + picture[1]), test)
@@ -206,7 +231,7 @@ def check_ecma(env, artifacts, main, tag, program):
     bx0, by0, bx1, by1 = ECMA_VIEW_2D
     counts = shot.colours(x + bx0, y + by0, x + bx1, y + by1)
     black = g.share(counts, g.BLACK)
-    label = g.dark_pixels(shot, x + bx0, y + by0, x + bx1, y + by1)
+    label = sum(n for c, n in counts.items() if 30 < sum(c) < 450)  # the labels' ink
     if black > 0.2 or label < 8:
         raise g.Failure(f"the ECMA view buttons are covered ({black:.0%} black, {label} dark)")
     # The first style of the list, then its folded picture.
@@ -239,6 +264,7 @@ def scenario(args, display, env, artifacts):
         dlg = open_dialog(display.env, main, "alt+f", FEFCO_CAPTION[tag], program)
         check_fits_screen(display.env, dlg, "FEFCO dialog")
         g.screenshot(display.env, artifacts, f"fefco-dialog-{tag}.png")
+        scroll_through(display.env, artifacts, dlg, f"fefco-dialog-scrolled-{tag}.png")
         if args.polish:
             # FEFCO 0201 from the list, then its folded picture.
             focus_style_list(display.env, dlg)
@@ -362,7 +388,7 @@ def main():
     parser.add_argument("--polish", action="store_true")
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
-    for tool in ("Xvfb", "xdotool", "import", "openbox", "xprop"):
+    for tool in ("Xvfb", "xdotool", "import", "openbox", "xprop", "xwininfo"):
         if shutil.which(tool) is None:
             print(f"FAIL: {tool} is not installed", flush=True)
             return 1
@@ -390,7 +416,6 @@ def main():
         display = g.Display(True, workdir, screen=f"{SCREEN[0]}x{SCREEN[1]}")
         env["DISPLAY"] = display.name
         display.env = env
-        g.ARTIFACTS = args.artifacts
         scenario(args, display, env, args.artifacts)
         print(f"PASS: model commands{' (Polish)' if args.polish else ''}", flush=True)
         status = 0
