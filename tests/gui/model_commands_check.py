@@ -160,7 +160,8 @@ def text_pixels(shot, box):
     """Pixels of enabled (dark) menu text in the box: disabled text is grey, never this dark."""
     if not box:
         return 0
-    counts = shot.colours(*box)
+    x0, y0, x1, y1 = box
+    counts = shot.colours(x0 + 3, y0 + 3, x1 - 3, y1 - 3)  # inside the popup's border
     return sum(n for c, n in counts.items() if sum(c) < 380)
 
 
