@@ -109,8 +109,10 @@ res::DialogTemplate MakeTemplate() {
              "Korekcja długości wieka (+ lub -):", D::LidLengthCorrectionEdit},
             {D::LidWidthCorrectionLabelStatic,
              "Korekcja szerokości wieka (+ lub -):", D::LidWidthCorrectionEdit}});
-    // The style picture and the fixed sketch of the abbreviations beside it.
-    add(D::Picture, K::Picture, "", 8, 236, 136, 126, 0).imageId =
+    // The style picture and the fixed sketch of the abbreviations beside it. The picture box
+    // takes the size of its 200 x 200 pictures (114 x 100 units here), so it stays clear of
+    // the view buttons below it.
+    add(D::Picture, K::Picture, "", 8, 236, 114, 100, 0).imageId =
         ModelPictureImageId(kStartPicture);
     add(D::FixedPicture, K::Picture, "", 132, 236, 371, 102, 0).imageId =
         ModelPictureImageId(kEcmaLegendPicture);

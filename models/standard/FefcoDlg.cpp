@@ -463,7 +463,7 @@ void CFefcoDlg::OnSelchangeModel() {
     }
     if (Is(ModelCode, {"0350", "0351", "0717", "0723"})) {
         W = 0;
-        WText = "0.00";
+        WText = ShowNumber(W);
     }
     if (Is(ModelCode, {"0207", "0208"})) {
         CellsAlongL = 3;
@@ -580,7 +580,8 @@ void CFefcoDlg::OnSelchangeFlute() {
     TCText = ShowNumber(TC);
     ThicknessText = ShowNumber(Thickness);
     LidLengthCorrection = LidWidthCorrection = LidHeightCorrection = 0;
-    LidLengthCorrectionText = LidWidthCorrectionText = LidHeightCorrectionText = "0.00";
+    // Shown with the decimal comma like every other field.
+    LidLengthCorrectionText = LidWidthCorrectionText = LidHeightCorrectionText = ShowNumber(0);
     Push();
 
     DeriveGF();

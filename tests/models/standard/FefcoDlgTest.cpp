@@ -183,7 +183,7 @@ TEST(FefcoDlgShowing, FirstShowingDerivesTheStyleAndFluteDefaults) {
         EXPECT_EQ(d.Text(fd::kBottomLocksL), "2");  // 300 / 3 > 50
         EXPECT_EQ(d.Text(fd::kBottomLLL), "60,00");
         EXPECT_EQ(d.Text(fd::kBottomLLW), "40,00");
-        EXPECT_EQ(d.Text(fd::kLidLengthCorrection), "0.00");
+        EXPECT_EQ(d.Text(fd::kLidLengthCorrection), "0,00");
         EXPECT_EQ(d.Text(fd::kOuterL), "306,00");
         EXPECT_EQ(d.Text(fd::kOuterW), "206,00");
         EXPECT_EQ(d.Text(fd::kOuterH), "162,00");
@@ -450,7 +450,7 @@ TEST(FefcoDlgHandlers, ChoosingAStyleAppliesItsDefaultsCaptionsAndPicture) {
         EXPECT_LT(d.Dialog().FindStringExact(fd::kModel, "0701 bottom+lid"),
                   d.Dialog().FindStringExact(fd::kModel, "0701 v2"));
         ChooseModel(d, "0350");
-        EXPECT_EQ(d.Text(fd::kW), "0.00");
+        EXPECT_EQ(d.Text(fd::kW), "0,00");
         EXPECT_FALSE(d.IsEnabled(fd::kW));
         ChooseModel(d, "0752");
         EXPECT_EQ(d.Text(fd::kL2Label), "Top cup diameter (L2):");
