@@ -187,7 +187,7 @@ TEST_F(FrameCommandsTest, TheGridOfMainSettingsShowsInTheOpenDrawingAtOnce) {
     for (bool want : {!startGrid, startGrid}) {
         SCOPED_TRACE(want ? "grid on" : "grid off");
         host.OnceDialog(467, [](platform::testing::DialogDriver& d) {
-            d.Click(kGrid);
+            d.Click(settingsdlg::kGrid);
             d.Focus(platform::ui::kOk);
             d.Click(platform::ui::kOk);
         });
