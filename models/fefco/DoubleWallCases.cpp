@@ -446,6 +446,11 @@ void Fefco0803(doc::CVeltranoDoc& d) {
     set[inner + 1].y1 = set[1].y2;
     for (const doc::CLinia& l : set) pen.Line(l.kind, l.x1, l.y1, l.x2, l.y2);
     for (const doc::CLinia& l : set) pen.Line(l.kind, -l.x1, l.y1, -l.x2, l.y2);
+    // A back flap limited to the width W ends before the end wall's back edge does: the edge
+    // runs on to the double crease.
+    if (set[0].x2 > xe + 1e-9)
+        for (double sx : {1.0, -1.0})
+            pen.Mirrored(sx, 1.0).Line(kKnife, xe, yw + T / 2.0, set[0].x2, set[0].y2);
 
     // 4. the back wall's top edge and the back crease
     pen.Line(kKnife, -L / 2.0, yb1, L / 2.0, yb1);

@@ -385,7 +385,9 @@ TEST(FoldedEdgeTrays, Fefco0436WithoutTongueWidth) {
         EXPECT_EQ(probe.arcCountByKind(1), 8) << w;  // the flap corners only
         EXPECT_TRUE(probe.hasSegment(2, 157.5, 0, 157.5, w / 2 + 7.5 - 2)) << w;
         EXPECT_TRUE(probe.allFinite());
-        if (w == 80) EXPECT_EQ(probe.outlineProblem(), "");
+        if (w == 80) {
+            EXPECT_EQ(probe.outlineProblem(), "");
+        }
     }
 }
 

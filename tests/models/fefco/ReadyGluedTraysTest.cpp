@@ -188,7 +188,9 @@ TEST(ReadyGluedTrays, Fefco0772Branches) {
         Generate(t.d, "FEFCO 0772");
         const LayerProbe probe(t.d);
         r.check(probe, n);
-        if (r.closed) EXPECT_EQ(probe.outlineProblem(), "");
+        if (r.closed) {
+            EXPECT_EQ(probe.outlineProblem(), "");
+        }
         EXPECT_TRUE(probe.allFinite());
         EXPECT_TRUE(ResultsFinite(t.d));
     }
