@@ -41,6 +41,16 @@ def scenario(args, display, artifacts):
             raise g.Failure("the FEFCO dialog closed while its style list was opened")
         m.pick(env, STYLE_INDEX)
         time.sleep(1.0)
+        # Tab order from the style list: the lock type (enabled for this style), the flute (B,
+        # the third), the thickness, then the inner and outer length, width and height.
+        g.keys(env, "Tab", "Tab")
+        m.pick(env, 2)
+        g.keys(env, "Tab")
+        m.type_field(env, "300")  # inner length
+        g.keys(env, "Tab")
+        m.type_field(env, "200")  # inner width
+        g.keys(env, "Tab")
+        m.type_field(env, "100")  # inner height
         g.screenshot(env, artifacts, "fefco-0427-chosen.png")
         g.keys(env, "Return")
         time.sleep(1.0)
