@@ -178,13 +178,11 @@ Tongue MakeTongue(double TFH, double T) {
     Tongue t{};
     t.R = TFH + 1.0;
     t.u = TFH - 3.0 - T - 0.5;
-    t.k = t.R - std::sqrt(t.R * t.R - t.u * t.u);
-    t.a = Deg(std::asin(t.u / t.R));
+    const RoundedCorner c = CornerOf(t.u, t.R);
+    t.k = c.inset;
+    t.a = c.angle;
+    t.drawable = c.drawable;
     return t;
-}
-
-bool Tongue::Drawable() const {
-    return AllFinite({R, u, k, a}) && R > 0.0;
 }
 
 int ResolveLock(int stored, const LockSeries& locks, double TFH, double T, bool postalAllowed) {
@@ -247,13 +245,12 @@ void DrawLockedEdge(const Pen& pen, double y, double xl, double xr, double xm, i
 void DrawSlitTuckFlap(const Pen& pen, double xa, double xb, double yBase, double Ytop, double TFH,
                       double T) {
     const double R = TFH + 1.0;
-    const double v = TFH - T - 0.5;
-    const double k1 = T + R - std::sqrt(R * R - v * v);
-    const double a1 = Deg(std::asin(v / R));
-    if (R > 0.0 && AllFinite({k1, a1})) {
+    const RoundedCorner c = CornerOf(TFH - T - 0.5, R);
+    if (c.drawable) {
+        const double k1 = T + c.inset;
         pen.Line(kKnife, xa + k1, Ytop, xb - k1, Ytop);
-        pen.Arc(kKnife, xa + T + R, yBase, R, 180.0 - a1, 180.0);
-        pen.Arc(kKnife, xb - T - R, yBase, R, 0.0, a1);
+        pen.Arc(kKnife, xa + T + R, yBase, R, 180.0 - c.angle, 180.0);
+        pen.Arc(kKnife, xb - T - R, yBase, R, 0.0, c.angle);
     } else {
         pen.Polyline(kKnife, {xa + T, yBase, xa + T, Ytop, xb - T, Ytop, xb - T, yBase});
     }
@@ -261,13 +258,11 @@ void DrawSlitTuckFlap(const Pen& pen, double xa, double xb, double yBase, double
 
 void DrawCosmeticTuckFlap(const Pen& pen, double xa, double xb, double ys, double Ytop, double TFH,
                           double T) {
-    const double v = TFH - 0.5 - 3.0 * T;
-    const double k3 = TFH - std::sqrt(TFH * TFH - v * v);
-    const double a3 = Deg(std::asin(v / TFH));
-    if (TFH > 0.0 && AllFinite({k3, a3})) {
-        pen.Line(kKnife, xa + k3, Ytop, xb - k3, Ytop);
-        pen.Arc(kKnife, xa + TFH, ys, TFH, 180.0 - a3, 180.0);
-        pen.Arc(kKnife, xb - TFH, ys, TFH, 0.0, a3);
+    const RoundedCorner c = CornerOf(TFH - 0.5 - 3.0 * T, TFH);
+    if (c.drawable) {
+        pen.Line(kKnife, xa + c.inset, Ytop, xb - c.inset, Ytop);
+        pen.Arc(kKnife, xa + TFH, ys, TFH, 180.0 - c.angle, 180.0);
+        pen.Arc(kKnife, xb - TFH, ys, TFH, 0.0, c.angle);
     } else {
         pen.Polyline(kKnife, {xa, ys, xa, Ytop, xb, Ytop, xb, ys});
     }

@@ -58,8 +58,8 @@ void WriteSquareNextDY2(doc::CVeltranoDoc& doc, const Body& k);
 // The tongue geometry: shoulders of radius TFH + 1, the tongue u above its base line.
 struct Tongue {
     double R, u, k, a;
-    // The shoulders have an angle: a flap of at least 1.25 + T/2.
-    bool Drawable() const;
+    bool drawable;  // the shoulders have an angle: a flap of at least 1.25 + T/2
+    bool Drawable() const { return drawable; }
 };
 Tongue MakeTongue(double TFH, double T);
 

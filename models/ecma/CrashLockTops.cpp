@@ -390,10 +390,10 @@ void SideTuckCrashLock(doc::CVeltranoDoc& doc) {
     pen.Polyline(kKnife, {k.X3, YE, k.X3, YE - SL, xb - 2.0 * T, YE - SL});
 
     // The side tucks, TFH wide from their hinges; their tops start T below the lid's edge.
-    const double R = TFH + 1.0, v = TFH - T - 0.5;
-    const double k1 = T + R - std::sqrt(R * R - v * v);
-    const double a1 = Deg(std::asin(v / R));
-    const bool rounded = R > 0.0 && AllFinite({k1, a1});
+    const double R = TFH + 1.0;
+    const RoundedCorner shoulder = CornerOf(TFH - T - 0.5, R);
+    const double k1 = T + shoulder.inset, a1 = shoulder.angle;
+    const bool rounded = shoulder.drawable;
     for (const double sgn : {1.0, -1.0}) {
         const double lid = sgn > 0 ? k.X2 : k.X3, hinge = sgn > 0 ? xa : xb;
         const double outer = hinge - sgn * TFH;
@@ -690,10 +690,10 @@ Webbed MakeWebbed(doc::CVeltranoDoc& doc, const Body& k) {
     w.YW = Y1 + p.SC - T + w.wb;
     w.wq = (w.wb + k.W + p.SC - 2.0 * T) / 2.0;
     w.R = p.TFH + 1.0;
-    const double v = p.TFH - T;
-    w.k4 = w.R - std::sqrt(w.R * w.R - v * v);
-    w.a4 = Deg(std::asin(v / w.R));
-    w.rounded = w.R > 0.0 && AllFinite({w.k4, w.a4});
+    const RoundedCorner shoulder = CornerOf(p.TFH - T, w.R);
+    w.k4 = shoulder.inset;
+    w.a4 = shoulder.angle;
+    w.rounded = shoulder.drawable;
     return w;
 }
 
