@@ -36,6 +36,12 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
   exit 2
 fi
 wanted=("$@")
+for w in "${wanted[@]}"; do
+  if ! printf '%s\n' "${targets[@]}" | grep -q "^$w\( \|$\)"; then
+    echo "fuzz.sh: no target named $w" >&2
+    exit 2
+  fi
+done
 
 # A hang is an input that takes longer than this; a large allocation one past the memory limit.
 input_timeout=10
