@@ -122,6 +122,8 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     static doc::CPunkt Midpoint(doc::CPunkt a, doc::CPunkt b);
     static double Distance(doc::CPunkt a, doc::CPunkt b);
     static int Sign(double v);
+    // The lenient and the strict number of platform::text (Numbers.h); 0 for a number
+    // beyond a double.
     static double ParseNumber(std::string text);
     static double ParseSignedNumber(std::string text);
 
@@ -268,7 +270,7 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     unsigned char m_fefcoFitFlapsToSheet = 0;
 
     ViewTextTable m_texts;
-    int m_textsLanguage = -1;  // the language last loaded into m_texts, -1 before the first
+    int m_textsLanguage = -1;     // the language last loaded into m_texts, -1 before the first
     std::string m_fileNameLabel;  // composed labels
     std::string m_userLabel;
     std::string m_layerLabel;
