@@ -30,18 +30,17 @@ void CDrawingTools::Closing() {
     }
 }
 
-bool CDrawingTools::AddRecordedLine(doc::CUndoStep& step, int kind, double x1, double y1,
-                                    double x2, double y2, double bridgeWidth, int bridgeCount) {
+bool CDrawingTools::AddRecordedLine(doc::CUndoStep& step, int kind, double x1, double y1, double x2,
+                                    double y2, double bridgeWidth, int bridgeCount) {
     doc::CVeltranoDoc* d = v_.GetDoc();
     if (!d || !d->AddLineWithBridges(kind, x1, y1, x2, y2, bridgeWidth, bridgeCount)) return false;
-    step.AddEntry(doc::kUndoLineAdded, d->GetLineCount() - 1, kind,
-                  doc::LineValues(x1, y1, x2, y2), 0, 0, 0);
+    step.AddEntry(doc::kUndoLineAdded, d->GetLineCount() - 1, kind, doc::LineValues(x1, y1, x2, y2),
+                  0, 0, 0);
     return true;
 }
 
 bool CDrawingTools::AddRecordedArc(doc::CUndoStep& step, int kind, double cx, double cy, double r,
-                                   double start, double end, double bridgeWidth,
-                                   int bridgeCount) {
+                                   double start, double end, double bridgeWidth, int bridgeCount) {
     doc::CVeltranoDoc* d = v_.GetDoc();
     if (!d || !d->AddArcWithBridges(kind, cx, cy, r, start, end, bridgeWidth, bridgeCount))
         return false;
@@ -169,8 +168,8 @@ void CDrawingTools::ParallelClick(IPoint point) {
         if (AddRecordedLine(*step, kind, x1, y1, x2, y2, bw, bc)) v_.PushUndo(std::move(step));
     } else {
         const doc::CLuk& a = pick.arc;
-        const double r = std::hypot(p.x - a.cx, p.y - a.cy) < a.radius ? a.radius - dist
-                                                                        : a.radius + dist;
+        const double r =
+            std::hypot(p.x - a.cx, p.y - a.cy) < a.radius ? a.radius - dist : a.radius + dist;
         if (AddRecordedArc(*step, v_.m_lineKind, a.cx, a.cy, r, a.startAngle, a.endAngle,
                            a.bridgeWidth, a.bridgeCount))
             v_.PushUndo(std::move(step));
@@ -296,13 +295,11 @@ void CDrawingTools::ArcWithDirectionClick(CPunkt p) {
     // An end point on the centre has no direction: no arc.
     if (ArcWithDirectionAngles(c, s, p, r, start, end)) {
         if (v_.m_arcDirection == 1) std::swap(start, end);
+        // The entry holds the arc as stored (its end folded into (0, 360]), so that undoing
+        // and redoing it gives back the same record.
         auto step = std::make_unique<doc::CUndoStep>();
-        doc::CVeltranoDoc* d = v_.GetDoc();
-        if (d && d->AddArc(v_.m_lineKind, c.x, c.y, r, start, end)) {
-            step->AddEntry(doc::kUndoArcAdded, d->GetArcCount() - 1, v_.m_lineKind,
-                           doc::ArcValues(c.x, c.y, r, start, end), 0, 0, 0);
+        if (AddRecordedArc(*step, v_.m_lineKind, c.x, c.y, r, start, end))
             v_.PushUndo(std::move(step));
-        }
     }
     v_.m_toolStep = 0;
     Closing();

@@ -323,17 +323,34 @@ void CDrawingTools::UpdateCursor() {
         const int c = ShiftNow() ? cursor::Magnifier : cursor::Hand;
         both(c, c);
     }
-    static constexpr int kSnapCursorTools[] = {
-        ToolPolyline,         ToolPolylineByCoords,    ToolHorizontalLine,
-        ToolVerticalLine,     ToolDiagonalLine,        ToolPerpendicular,
-        ToolConstructionLine, ToolRectangle,           ToolRectangleByDims,
-        ToolArc,              ToolArcWithDirection,    ToolCircle,
-        ToolCircleByRadius,   ToolText,                ToolSymbol,
-        ToolPicture,          ToolPictureInFrame,      ToolCardArea,
-        ToolCopyMove,         ToolRotate,              ToolRotateCopy,
-        ToolScale,            ToolStretchCorner,       ToolZeroPoint,
-        ToolMeasureDistance,  ToolDimension,           ToolDimensionHorizontal,
-        ToolDimensionVertical};
+    static constexpr int kSnapCursorTools[] = {ToolPolyline,
+                                               ToolPolylineByCoords,
+                                               ToolHorizontalLine,
+                                               ToolVerticalLine,
+                                               ToolDiagonalLine,
+                                               ToolPerpendicular,
+                                               ToolConstructionLine,
+                                               ToolRectangle,
+                                               ToolRectangleByDims,
+                                               ToolArc,
+                                               ToolArcWithDirection,
+                                               ToolCircle,
+                                               ToolCircleByRadius,
+                                               ToolText,
+                                               ToolSymbol,
+                                               ToolPicture,
+                                               ToolPictureInFrame,
+                                               ToolCardArea,
+                                               ToolCopyMove,
+                                               ToolRotate,
+                                               ToolRotateCopy,
+                                               ToolScale,
+                                               ToolStretchCorner,
+                                               ToolZeroPoint,
+                                               ToolMeasureDistance,
+                                               ToolDimension,
+                                               ToolDimensionHorizontal,
+                                               ToolDimensionVertical};
     bool snapCursor = t == ToolMirror && (v.m_mirrorMode == 0 || v.m_mirrorMode == 1);
     for (int code : kSnapCursorTools) snapCursor = snapCursor || t == code;
     if (snapCursor)
@@ -346,16 +363,23 @@ void CDrawingTools::UpdateCursor() {
         if (v.m_toolStep == 0) both(cursor::ZoomStart, cursor::ZoomStart);
         if (v.m_toolStep == 1) both(cursor::ZoomEnd, cursor::ZoomEnd);
     }
-    static constexpr int kObjectCursorTools[] = {
-        ToolParallel,      ToolSelectByKind,
-        ToolBreak,         ToolExtend,
-        ToolChamfer,       ToolCorner,
-        ToolFillet,        ToolSlot,
-        ToolTrimToIntersection, ToolCutPiece,
-        ToolMeasureLength, ToolMeasureParallelDistance,
-        ToolMeasureRadius, ToolMeasureLineAngle,
-        ToolMeasureAngleBetween, ToolDimensionParallel,
-        ToolDimensionRadius};
+    static constexpr int kObjectCursorTools[] = {ToolParallel,
+                                                 ToolSelectByKind,
+                                                 ToolBreak,
+                                                 ToolExtend,
+                                                 ToolChamfer,
+                                                 ToolCorner,
+                                                 ToolFillet,
+                                                 ToolSlot,
+                                                 ToolTrimToIntersection,
+                                                 ToolCutPiece,
+                                                 ToolMeasureLength,
+                                                 ToolMeasureParallelDistance,
+                                                 ToolMeasureRadius,
+                                                 ToolMeasureLineAngle,
+                                                 ToolMeasureAngleBetween,
+                                                 ToolDimensionParallel,
+                                                 ToolDimensionRadius};
     bool objectCursor = t == ToolMirror && v.m_mirrorMode == 2;
     for (int code : kObjectCursorTools) objectCursor = objectCursor || t == code;
     if (objectCursor) both(cursor::ObjectEn, cursor::ObjectPl);

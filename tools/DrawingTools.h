@@ -152,8 +152,8 @@ class CDrawingTools : public view::ToolHandler {
     void ZoomWindowClick(doc::CPunkt p);
 
     // Adds a line of the current layer and records it in the step; true when added.
-    bool AddRecordedLine(doc::CUndoStep& step, int kind, double x1, double y1, double x2,
-                         double y2, double bridgeWidth = 0, int bridgeCount = 0);
+    bool AddRecordedLine(doc::CUndoStep& step, int kind, double x1, double y1, double x2, double y2,
+                         double bridgeWidth = 0, int bridgeCount = 0);
     bool AddRecordedArc(doc::CUndoStep& step, int kind, double cx, double cy, double r,
                         double start, double end, double bridgeWidth = 0, int bridgeCount = 0);
 
@@ -165,8 +165,8 @@ class CDrawingTools : public view::ToolHandler {
         double scale = 0, offsetX = 0, offsetY = 0;
         int width = 0, height = 0, layer = 0, grid = 0, bridges = 0, lineWidth = 0;
         unsigned background = 0, revision = 0;
-        int lines = 0, arcs = 0, dimensions = 0, texts = 0, pictures = 0, areas = 0,
-            placements = 0, markers = 0;
+        int lines = 0, arcs = 0, dimensions = 0, texts = 0, pictures = 0, areas = 0, placements = 0,
+            markers = 0;
         bool modified = false;
         bool operator==(const SceneStamp&) const = default;
     };

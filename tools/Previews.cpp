@@ -28,8 +28,8 @@ void CDrawingTools::PreviewLine(gfx::Canvas& dc, double x1, double y1, double x2
     v_.m_previewLines.Add(std::make_unique<doc::CLinia>(kPreviewRecordKind, b.x, b.y, a.x, a.y));
 }
 
-void CDrawingTools::PreviewArc(gfx::Canvas& dc, double cx, double cy, double radius,
-                               double start, double end) {
+void CDrawingTools::PreviewArc(gfx::Canvas& dc, double cx, double cy, double radius, double start,
+                               double end) {
     const IPoint c = v_.WorldToScreen({cx, cy});
     const double r = radius * v_.m_scale;
     v_.PaintArc(dc, kPreviewPaintKind, c.x, c.y, r, start, end, 0, 0, 0);
@@ -92,9 +92,8 @@ void CDrawingTools::PreviewText(gfx::Canvas& dc, double x, double y, double angl
             advance += frame->GlyphAdvance(c) * h;
         }
     }
-    v_.m_previewTexts.Add(std::make_unique<doc::CNapis>(kPreviewRecordKind, o.x, o.y, angle,
-                                                        height * v_.m_scale, fontType, alignment,
-                                                        text));
+    v_.m_previewTexts.Add(std::make_unique<doc::CNapis>(
+        kPreviewRecordKind, o.x, o.y, angle, height * v_.m_scale, fontType, alignment, text));
 }
 
 void CDrawingTools::PreviewFrame(gfx::Canvas& dc, double x, double y, double w, double h,
@@ -131,8 +130,8 @@ void CDrawingTools::DrawToolPreview(gfx::Canvas& dc, CPunkt p, IPoint& pixel) {
     };
     if (t == ToolPolyline && step == 1) PreviewLine(dc, a.x, a.y, p.x, p.y);
     if (t == ToolHorizontalLine || t == ToolVerticalLine || t == ToolDiagonalLine)
-        PreviewLine(dc, p.x + v.m_segmentStart.x, p.y + v.m_segmentStart.y,
-                    p.x + v.m_segmentEnd.x, p.y + v.m_segmentEnd.y);
+        PreviewLine(dc, p.x + v.m_segmentStart.x, p.y + v.m_segmentStart.y, p.x + v.m_segmentEnd.x,
+                    p.y + v.m_segmentEnd.y);
     if (t == ToolPerpendicular) {
         Perpendicular perp;
         if (FindPerpendicular(v, pixel, v.m_segmentStart.x, v.m_segmentEnd.x,

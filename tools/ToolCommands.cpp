@@ -75,7 +75,8 @@ void CDrawingTools::BindCommands() {
     for (const SnapModeRow& r : kSnapModes) {
         const int mode = r.mode;
         v.On(CommandIds{static_cast<platform::res::CommandId>(r.plCommand),
-                        static_cast<platform::res::CommandId>(r.enCommand)}, [this, mode] { OnSnapMode(mode); });
+                        static_cast<platform::res::CommandId>(r.enCommand)},
+             [this, mode] { OnSnapMode(mode); });
     }
     v.On(kLockX, [this] { OnLockX(); });
     v.On(kLockY, [this] { OnLockY(); });

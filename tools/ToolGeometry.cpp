@@ -129,8 +129,7 @@ double DirectionAngle(CPunkt c, CPunkt p, double radius) {
     return a;
 }
 
-bool ArcWithDirectionAngles(CPunkt c, CPunkt s, CPunkt e, double& r, double& start,
-                            double& end) {
+bool ArcWithDirectionAngles(CPunkt c, CPunkt s, CPunkt e, double& r, double& start, double& end) {
     r = std::hypot(s.x - c.x, s.y - c.y);
     const double d = std::hypot(e.x - c.x, e.y - c.y);
     if (!(r > 0) || !(d > 0)) return false;
@@ -168,8 +167,8 @@ bool ArcThroughPoints(CPunkt a, CPunkt b, CPunkt q, CPunkt& o, double& r, double
     const double d1 = tb - ta, d2 = tq - tb, d3 = tq - ta;
     const bool p1 = d1 > 0, p2 = d2 > 0, p3 = d3 > 0;
     // B lies on the counter-clockwise way from A to Q for these sign patterns.
-    const bool ccw = (p1 && p2 && p3) || (p1 && p2 && !p3) || (p1 && !p2 && !p3) ||
-                     (!p1 && p2 && !p3);
+    const bool ccw =
+        (p1 && p2 && p3) || (p1 && p2 && !p3) || (p1 && !p2 && !p3) || (!p1 && p2 && !p3);
     start = ccw ? ta : tq;
     end = ccw ? tq : ta;
     return true;

@@ -13,8 +13,8 @@ using res::ControlKind;
 
 namespace {
 
-constexpr unsigned kEditStyle = res::style::TabStop | res::style::AlignRight |
-                                res::style::AutoHScroll;
+constexpr unsigned kEditStyle =
+    res::style::TabStop | res::style::AlignRight | res::style::AutoHScroll;
 constexpr unsigned kOkStyle = res::style::TabStop | res::style::DefaultButton;
 constexpr unsigned kRadioStyle = res::style::TabStop | res::style::Auto;
 constexpr unsigned kCheckStyle = res::style::TabStop | res::style::Auto;
@@ -39,8 +39,8 @@ const res::DialogTemplate& SegmentTemplate() {
         d.controls = {
             Ctl(CSegmentDlg::kLengthLabel, ControlKind::Static, "Długość odcinka:", 5, 5, 145, 15),
             Ctl(CSegmentDlg::kLength, ControlKind::Edit, "", 5, 20, 145, 15, kEditStyle),
-            Ctl(CSegmentDlg::kAnchorLabel, ControlKind::Static, "Punkt zaczepienia linii:", 5,
-                40, 145, 15),
+            Ctl(CSegmentDlg::kAnchorLabel, ControlKind::Static, "Punkt zaczepienia linii:", 5, 40,
+                145, 15),
             Ctl(-1, ControlKind::GroupBox, "", 5, 55, 145, 25),
             Ctl(CSegmentDlg::kAnchor0, ControlKind::RadioButton, "dół/lewo", 11, 65, 40, 10,
                 kRadioStyle | res::style::PushLike | res::style::Group),
@@ -61,11 +61,11 @@ const res::DialogTemplate& DiagonalTemplate() {
     static const res::DialogTemplate t = [] {
         auto d = Frame(CDiagonalLineDlg::kTemplateId, "Dialog", 159, 115);
         d.controls = {
-            Ctl(CDiagonalLineDlg::kLengthLabel, ControlKind::Static, "Długość odcinka:", 5, 5,
-                145, 15),
+            Ctl(CDiagonalLineDlg::kLengthLabel, ControlKind::Static, "Długość odcinka:", 5, 5, 145,
+                15),
             Ctl(CDiagonalLineDlg::kLength, ControlKind::Edit, "", 5, 20, 145, 15, kEditStyle),
-            Ctl(CDiagonalLineDlg::kAngleLabel, ControlKind::Static, "Kąt nachylenia linii:", 5,
-                40, 145, 15),
+            Ctl(CDiagonalLineDlg::kAngleLabel, ControlKind::Static, "Kąt nachylenia linii:", 5, 40,
+                145, 15),
             Ctl(CDiagonalLineDlg::kAngle, ControlKind::Edit, "", 5, 55, 145, 15, kEditStyle),
             Ctl(CDiagonalLineDlg::kConstruction, ControlKind::CheckBox, "Linia konstrukcyjna", 5,
                 75, 145, 15, kCheckStyle),
@@ -80,8 +80,8 @@ const res::DialogTemplate& DistanceTemplate() {
     static const res::DialogTemplate t = [] {
         auto d = Frame(CDistanceDlg::kTemplateId, "Podaj odległość", 158, 80);
         d.controls = {
-            Ctl(CDistanceDlg::kLabel, ControlKind::Static, "Odległość od wskazanego obiektu:", 5,
-                5, 145, 15),
+            Ctl(CDistanceDlg::kLabel, ControlKind::Static, "Odległość od wskazanego obiektu:", 5, 5,
+                145, 15),
             Ctl(CDistanceDlg::kDistance, ControlKind::Edit, "", 5, 20, 145, 15, kEditStyle),
             Ctl(CDistanceDlg::kConstruction, ControlKind::CheckBox, "Linia konstrukcyjna", 5, 40,
                 145, 15, kCheckStyle),
@@ -96,8 +96,8 @@ const res::DialogTemplate& PointCoordsTemplate() {
     static const res::DialogTemplate t = [] {
         auto d = Frame(CPointCoordsDlg::kTemplateId, "Podaj współrzędne punktu linii", 157, 74);
         d.controls = {
-            Ctl(CPointCoordsDlg::kLabel, ControlKind::Static, "Współrzędne kolejnego punktu:", 5,
-                5, 145, 15),
+            Ctl(CPointCoordsDlg::kLabel, ControlKind::Static, "Współrzędne kolejnego punktu:", 5, 5,
+                145, 15),
             Ctl(CPointCoordsDlg::kX, ControlKind::Edit, "", 5, 20, 70, 15, kEditStyle),
             Ctl(CPointCoordsDlg::kY, ControlKind::Edit, "", 81, 20, 70, 15, kEditStyle),
             Ctl(CPointCoordsDlg::kRelative, ControlKind::CheckBox,
@@ -114,14 +114,14 @@ const res::DialogTemplate& RectangleTemplate() {
     static const res::DialogTemplate t = [] {
         auto d = Frame(CRectangleDlg::kTemplateId, "Podaj wymiary prostokąta", 157, 137);
         d.controls = {
-            Ctl(CRectangleDlg::kWidthLabel, ControlKind::Static, "Szeokość prostokąta:", 5, 5,
-                145, 15),
+            Ctl(CRectangleDlg::kWidthLabel, ControlKind::Static, "Szeokość prostokąta:", 5, 5, 145,
+                15),
             Ctl(CRectangleDlg::kWidth, ControlKind::Edit, "", 5, 20, 145, 15, kEditStyle),
             Ctl(CRectangleDlg::kHeightLabel, ControlKind::Static, "Wysokość prostokąta:", 5, 40,
                 145, 15),
             Ctl(CRectangleDlg::kHeight, ControlKind::Edit, "", 5, 55, 145, 15, kEditStyle),
-            Ctl(CRectangleDlg::kAnchorLabel, ControlKind::Static, "Punkt zaczepienia prostokąta:",
-                5, 75, 145, 15),
+            Ctl(CRectangleDlg::kAnchorLabel, ControlKind::Static,
+                "Punkt zaczepienia prostokąta:", 5, 75, 145, 15),
             Ctl(-1, ControlKind::GroupBox, "", 5, 90, 40, 42),
             Ctl(CRectangleDlg::kTopLeft, ControlKind::RadioButton, "", 11, 100, 10, 8,
                 kRadioStyle | res::style::Group),
@@ -179,10 +179,10 @@ const res::DialogTemplate& AreaTypeTemplate() {
         d.controls = {
             Ctl(CAreaTypeDlg::kDrawingFrame, ControlKind::Button, "Ramka projektu", 5, 5, 70, 25,
                 kPush),
-            Ctl(CAreaTypeDlg::kPictureFrame, ControlKind::Button, "Ramka rysunku 3D", 80, 5, 70,
+            Ctl(CAreaTypeDlg::kPictureFrame, ControlKind::Button, "Ramka rysunku 3D", 80, 5, 70, 25,
+                kPush),
+            Ctl(CAreaTypeDlg::kFooter, ControlKind::Button, "Stopka (podpis lub logo)", 155, 5, 70,
                 25, kPush),
-            Ctl(CAreaTypeDlg::kFooter, ControlKind::Button, "Stopka (podpis lub logo)", 155, 5,
-                70, 25, kPush),
             Ctl(ui::kOk, ControlKind::Button, "OK", 25, 28, 26, 6,
                 res::style::DefaultButton | res::style::Hidden),
             Ctl(ui::kCancel, ControlKind::Button, "Cancel", 103, 28, 26, 6, res::style::Hidden),
@@ -226,8 +226,8 @@ const res::DialogTemplate& ExtendTemplate() {
     static const res::DialogTemplate t = [] {
         auto d = Frame(CExtendDlg::kTemplateId, "Podaj długość przedłużenia", 158, 60);
         d.controls = {
-            Ctl(CExtendDlg::kLabel, ControlKind::Static, "Długość (wartość dodatnia lub ujemna):",
-                5, 5, 148, 15),
+            Ctl(CExtendDlg::kLabel, ControlKind::Static,
+                "Długość (wartość dodatnia lub ujemna):", 5, 5, 148, 15),
             Ctl(CExtendDlg::kLength, ControlKind::Edit, "", 5, 20, 148, 15, kEditStyle),
             Ctl(ui::kOk, ControlKind::Button, "OK", 49, 40, 60, 15, kOkStyle),
         };
@@ -301,8 +301,7 @@ const res::DialogTemplate& MirrorTemplate() {
             Ctl(CMirrorDlg::kXAxis, ControlKind::RadioButton, "osi X", 58, 30, 40, 14, kPush),
             Ctl(CMirrorDlg::kLine, ControlKind::RadioButton, "linii", 105, 30, 40, 14, kPush),
             Ctl(ui::kOk, ControlKind::Button, "OK", 48, 60, 60, 15, kOkStyle | res::style::Group),
-            Ctl(CMirrorDlg::kLabel, ControlKind::Static, "Odbij obiekty względem:", 5, 5, 145,
-                15),
+            Ctl(CMirrorDlg::kLabel, ControlKind::Static, "Odbij obiekty względem:", 5, 5, 145, 15),
             Ctl(-1, ControlKind::GroupBox, "", 5, 20, 145, 32),
         };
         return d;
@@ -368,9 +367,24 @@ void CValueDialog::KillFocusNumber(std::string& text, double& value, Rule rule,
 
 void CValueDialog::BindNumber(int id, std::string& text, double& value, Rule rule,
                               std::function<double(double)> normalise) {
-    On(id, ui::Notify::KillFocus, [this, &text, &value, rule, normalise] {
+    OnLeaving(id, [this, &text, &value, rule, normalise] {
         KillFocusNumber(text, value, rule, normalise);
     });
+}
+
+void CValueDialog::OnLeaving(int id, std::function<void()> handler) {
+    On(id, ui::Notify::KillFocus, handler);
+    leaving_.emplace_back(id, std::move(handler));
+}
+
+void CValueDialog::CommitFocusedField() {
+    for (const auto& [id, handler] : leaving_)
+        if (id == FocusId()) handler();
+}
+
+void CValueDialog::OnOK() {
+    CommitFocusedField();
+    Dialog::OnOK();
 }
 
 // ---------------------------------------------------------------- CSegmentDlg
@@ -398,6 +412,7 @@ bool CSegmentDlg::OnInitDialog() {
 }
 
 void CSegmentDlg::OnOK() {
+    CommitFocusedField();
     if (!UpdateData(true)) return;
     if (m_length == 0) {
         ui::MessageBox(this, m_message, ui::Caption::Of(m_messageCaption));
@@ -429,6 +444,7 @@ bool CDiagonalLineDlg::OnInitDialog() {
 }
 
 void CDiagonalLineDlg::OnOK() {
+    CommitFocusedField();
     if (!UpdateData(true)) return;
     if (m_length == 0) {
         ui::MessageBox(this, m_message, ui::Caption::Of(m_messageCaption));
@@ -484,7 +500,7 @@ void CPointCoordsDlg::OnOK() {
         SelectText(kY, 0, 100);
         return;
     }
-    Dialog::OnOK();
+    CValueDialog::OnOK();
 }
 
 // ---------------------------------------------------------------- CRectangleDlg
@@ -515,6 +531,7 @@ void CRectangleDlg::OnOK() {
         SelectText(kHeight, 0, 100);
         return;
     }
+    CommitFocusedField();
     if (!UpdateData(true)) return;
     if (m_width == 0 || m_height == 0) {
         ui::MessageBox(this, kRefusal, ui::Caption::Of(kRefusalCaption));
@@ -543,7 +560,7 @@ bool CArcDirectionDlg::OnInitDialog() {
 // ---------------------------------------------------------------- CRadiusDlg
 
 CRadiusDlg::CRadiusDlg() : CValueDialog(RadiusTemplate()) {
-    On(kRadius, ui::Notify::KillFocus, [this] {
+    OnLeaving(kRadius, [this] {
         UpdateData(true);
         m_radius = Parse(m_radiusText, true);
         m_diameter = 2 * m_radius;
@@ -551,7 +568,7 @@ CRadiusDlg::CRadiusDlg() : CValueDialog(RadiusTemplate()) {
         m_diameterText = platform::text::Format("%.4f", m_diameter);
         UpdateData(false);
     });
-    On(kDiameter, ui::Notify::KillFocus, [this] {
+    OnLeaving(kDiameter, [this] {
         UpdateData(true);
         m_diameter = Parse(m_diameterText, true);
         m_radius = m_diameter / 2;

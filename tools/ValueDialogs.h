@@ -2,6 +2,8 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/Dialog.h"
 
@@ -17,6 +19,13 @@ class CValueDialog : public platform::ui::Dialog {
     using Dialog::Dialog;
 
   protected:
+    // OK parses the field that still has the focus first, so a value typed and confirmed with
+    // Enter counts without leaving the field.
+    void OnOK() override;
+    void CommitFocusedField();
+    // A field whose leaving runs the handler; CommitFocusedField runs it too.
+    void OnLeaving(int id, std::function<void()> handler);
+
     enum class Rule { Lenient, Strict };
     // Leaving the field: all controls into the members, the text parsed into the value,
     // normalised, written back with "%.4f", the members back into the controls.
@@ -24,6 +33,9 @@ class CValueDialog : public platform::ui::Dialog {
                     std::function<double(double)> normalise = {});
     void KillFocusNumber(std::string& text, double& value, Rule rule,
                          const std::function<double(double)>& normalise);
+
+  private:
+    std::vector<std::pair<int, std::function<void()>>> leaving_;
 };
 
 // An angle folded into [0, 360]: -30 gives 330, 400 gives 40, -360 and 720 give 0, 360 stays.
@@ -33,8 +45,15 @@ double FoldAngle(double angle);
 class CSegmentDlg : public CValueDialog {
   public:
     static constexpr int kTemplateId = 420;
-    enum : int { kLength = 1094, kAnchor0 = 1097, kAnchor1 = 1201, kAnchor2 = 1096,
-                 kConstruction = 1606, kAnchorLabel = 1241, kLengthLabel = 65535 };
+    enum : int {
+        kLength = 1094,
+        kAnchor0 = 1097,
+        kAnchor1 = 1201,
+        kAnchor2 = 1096,
+        kConstruction = 1606,
+        kAnchorLabel = 1241,
+        kLengthLabel = 65535
+    };
     CSegmentDlg();
 
     std::string m_messageCaption;
@@ -59,8 +78,13 @@ class CSegmentDlg : public CValueDialog {
 class CDiagonalLineDlg : public CValueDialog {
   public:
     static constexpr int kTemplateId = 651;
-    enum : int { kLength = 1094, kAngle = 1095, kConstruction = 1606, kAngleLabel = 1636,
-                 kLengthLabel = 65535 };
+    enum : int {
+        kLength = 1094,
+        kAngle = 1095,
+        kConstruction = 1606,
+        kAngleLabel = 1636,
+        kLengthLabel = 65535
+    };
     CDiagonalLineDlg();
 
     std::string m_messageCaption;
@@ -126,9 +150,17 @@ class CPointCoordsDlg : public CValueDialog {
 class CRectangleDlg : public CValueDialog {
   public:
     static constexpr int kTemplateId = 258;
-    enum : int { kWidthLabel = 1264, kWidth = 1094, kHeightLabel = 1265, kHeight = 1095,
-                 kAnchorLabel = 1266, kTopLeft = 1099, kTopRight = 1096, kBottomLeft = 1097,
-                 kBottomRight = 1098 };
+    enum : int {
+        kWidthLabel = 1264,
+        kWidth = 1094,
+        kHeightLabel = 1265,
+        kHeight = 1095,
+        kAnchorLabel = 1266,
+        kTopLeft = 1099,
+        kTopRight = 1096,
+        kBottomLeft = 1097,
+        kBottomRight = 1098
+    };
     // Shown in Polish whatever the language: the only text of this dialog that was never
     // translated.
     static constexpr const char* kRefusal =
@@ -273,8 +305,7 @@ class CChamferDlg : public CValueDialog {
 class CMoveVectorDlg : public CValueDialog {
   public:
     static constexpr int kTemplateId = 479;
-    enum : int { kXLabel = 1350, kYLabel = 1351, kX = 1352, kY = 1353, kMove = 1354,
-                 kCopy = 1355 };
+    enum : int { kXLabel = 1350, kYLabel = 1351, kX = 1352, kY = 1353, kMove = 1354, kCopy = 1355 };
     CMoveVectorDlg();
 
     std::string m_moveText;

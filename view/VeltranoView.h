@@ -275,7 +275,7 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     unsigned char m_fefcoFitFlapsToSheet = 0;
 
     ViewTextTable m_texts;
-    int m_textsLanguage = -1;  // the language last loaded into m_texts, -1 before the first
+    int m_textsLanguage = -1;     // the language last loaded into m_texts, -1 before the first
     std::string m_fileNameLabel;  // composed labels
     std::string m_userLabel;
     std::string m_layerLabel;
