@@ -46,6 +46,11 @@ struct ToolRig {
     }
     ~ToolRig() { platform::ui::SetCurrentHost(nullptr); }
 
+    // The layer shown and the document's current layer, as the layer selector sets them.
+    void Layer(int code) {
+        view.m_layer = code;
+        document.m_nCurrentLayer = code;
+    }
     platform::IPoint Px(double x, double y) const { return view.WorldToScreen({x, y}); }
 
     void Keys(unsigned mods) {
