@@ -1,5 +1,6 @@
 #include "tools/DrawingTools.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gfx/ImageCanvas.h"
@@ -230,7 +231,8 @@ void CDrawingTools::OnMouseMove(unsigned, IPoint point) {
         if (c == '.') c = ',';
     v.m_cursorText = text;
     UpdateCursor();
-    ShowScene(false);
+    platform::IRect band;
+    ShowScene(false, PreviewBounds(band) ? &band : nullptr);
     if (doc::CVeltranoDoc* d = v.GetDoc(); d && !d->m_aMarkerLines.IsEmpty())
         d->m_aMarkerLines.RemoveAll();
     if (v.HasCapture()) {
@@ -286,22 +288,53 @@ CDrawingTools::SceneStamp CDrawingTools::CurrentStamp() const {
     return s;
 }
 
-void CDrawingTools::ShowScene(bool repaint) {
+void CDrawingTools::ShowScene(bool repaint, const platform::IRect* dirty) {
     view::CVeltranoView& v = v_;
     const int w = v.m_clientWidth, h = v.m_clientHeight;
     if (w <= 0 || h <= 0) return;
-    if (!scene_ || scene_->Width() != w || scene_->Height() != h) {
+    if (!scene_ || scene_->Width() != w || scene_->Height() != h || v.Surface().Width() != w ||
+        v.Surface().Height() != h) {
         scene_ = std::make_unique<platform::gfx::ImageCanvas>(w, h, v.m_backgroundColour);
         repaint = true;
     }
     // The scene is painted only when something it shows changed; a move over an unchanged
-    // drawing just copies it back under the new rubber band.
+    // drawing just copies back what the last rubber band covered.
+    platform::IRect box{0, 0, w, h};
     if (repaint || !(CurrentStamp() == sceneStamp_)) {
         v.PaintScene(*scene_);
         sceneStamp_ = CurrentStamp();
+    } else if (dirty) {
+        box = {std::max(0, dirty->left), std::max(0, dirty->top), std::min(w, dirty->right),
+               std::min(h, dirty->bottom)};
     }
-    v.Surface().Blit({0, 0, w, h}, *scene_, {0, 0});
+    if (box.left < box.right && box.top < box.bottom)
+        v.Surface().Blit(box, *scene_, {box.left, box.top});
     if (ui::CurrentHostIfAny()) v.Invalidate(false);
+}
+
+bool CDrawingTools::PreviewBounds(platform::IRect& box) const {
+    const view::CVeltranoView& v = v_;
+    if (!v.m_previewTexts.IsEmpty()) return false;  // turned texts have no cheap bounds
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    auto add = [&](double ax, double ay, double bx, double by) {
+        x0 = std::min({x0, ax, bx});
+        y0 = std::min({y0, ay, by});
+        x1 = std::max({x1, ax, bx});
+        y1 = std::max({y1, ay, by});
+    };
+    for (const auto& l : v.m_previewLines) add(l->x1, l->y1, l->x2, l->y2);
+    for (const auto& a : v.m_previewArcs)
+        add(a->cx - a->radius, a->cy - a->radius, a->cx + a->radius, a->cy + a->radius);
+    if (x0 > x1) {
+        box = {0, 0, 0, 0};
+        return true;
+    }
+    // The pen's width and the painters' rounding around the band.
+    const double margin = v.m_lineWidth + 3;
+    auto clip = [](double value) { return static_cast<int>(std::clamp(value, -1e6, 1e6)); };
+    box = {clip(std::floor(x0 - margin)), clip(std::floor(y0 - margin)),
+           clip(std::ceil(x1 + margin)) + 1, clip(std::ceil(y1 + margin)) + 1};
+    return true;
 }
 
 void CDrawingTools::CommonEnd() {

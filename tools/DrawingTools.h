@@ -125,7 +125,10 @@ class CDrawingTools : public view::ToolHandler {
     // The common end of a click: cursor, a fresh scene, shown in one transfer.
     void CommonEnd();
     // Shows the scene in the window: from the kept copy when it is current, else painted anew.
-    void ShowScene(bool repaint);
+    // With a dirty box and a current copy only that box is copied back (the last rubber band).
+    void ShowScene(bool repaint, const platform::IRect* dirty = nullptr);
+    // The pixels the rubber band of the preview lists covers; false when it cannot be bounded.
+    bool PreviewBounds(platform::IRect& box) const;
     void ReleaseDrag();
     bool ShiftOrCtrlNow() const;
     bool ShiftNow() const;

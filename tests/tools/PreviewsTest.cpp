@@ -75,15 +75,24 @@ TEST(Previews, TheRubberBandOfEveryToolAndStep) {
     constexpr double F = 1000000.0;
     const Row rows[] = {
         {"polyline step 0", [](PreviewRig& r) { State(r, 10, 0); }, 10, 5, {}, {}},
-        {"polyline step 1", [](PreviewRig& r) { State(r, 10, 1, {2, 3}); }, 10, 5,
-         {{2, 3, 10, 5}}, {}},
+        {"polyline step 1",
+         [](PreviewRig& r) {
+             State(r, 10, 1, {2, 3});
+         },
+         10,
+         5,
+         {{2, 3, 10, 5}},
+         {}},
         {"fixed segment",
          [](PreviewRig& r) {
              State(r, 12, 0);
              r.view.m_segmentStart = {-10, 0};
              r.view.m_segmentEnd = {10, 0};
          },
-         5, 5, {{-5, 5, 15, 5}}, {}},
+         5,
+         5,
+         {{-5, 5, 15, 5}},
+         {}},
         {"perpendicular at the nearest point",
          [](PreviewRig& r) {
              State(r, 15, 0);
@@ -92,14 +101,20 @@ TEST(Previews, TheRubberBandOfEveryToolAndStep) {
              r.view.m_segmentStart = {0, 0};
              r.view.m_segmentEnd = {20, 0};
          },
-         30, 1, {{30, 0, 30, 20}}, {}},
+         30,
+         1,
+         {{30, 0, 30, 20}},
+         {}},
         {"perpendicular with the grid snap: none",
          [](PreviewRig& r) {
              State(r, 15, 0);
              r.document.AddLine(1, 0, 0, 100, 0);
              r.view.m_snapMode = 14;
          },
-         30, 1, {}, {}},
+         30,
+         1,
+         {},
+         {}},
         {"perpendicular on an arc, outwards",
          [](PreviewRig& r) {
              State(r, 15, 0);
@@ -108,42 +123,115 @@ TEST(Previews, TheRubberBandOfEveryToolAndStep) {
              r.view.m_segmentStart = {0, 0};
              r.view.m_segmentEnd = {5, 0};
          },
-         1, 9, {{0, 10, 0, 15}}, {}},
-        {"construction line", [](PreviewRig& r) { State(r, 16, 1, {0, 0}); }, 3, 4,
-         {{-0.6 * F, -0.8 * F, 3 + 0.6 * F, 4 + 0.8 * F}}, {}},
+         1,
+         9,
+         {{0, 10, 0, 15}},
+         {}},
+        {"construction line",
+         [](PreviewRig& r) {
+             State(r, 16, 1, {0, 0});
+         },
+         3,
+         4,
+         {{-0.6 * F, -0.8 * F, 3 + 0.6 * F, 4 + 0.8 * F}},
+         {}},
         {"rectangle step 0", [](PreviewRig& r) { State(r, 20, 0); }, 3, 4, {}, {}},
-        {"rectangle step 1", [](PreviewRig& r) { State(r, 20, 1, {1, 1}); }, 3, 4,
-         {{1, 1, 3, 1}, {3, 1, 3, 4}, {3, 4, 1, 4}, {1, 4, 1, 1}}, {}},
-        {"zoom window step 1", [](PreviewRig& r) { State(r, 180, 1, {1, 1}); }, 3, 4,
-         {{1, 1, 3, 1}, {3, 1, 3, 4}, {3, 4, 1, 4}, {1, 4, 1, 1}}, {}},
+        {"rectangle step 1",
+         [](PreviewRig& r) {
+             State(r, 20, 1, {1, 1});
+         },
+         3,
+         4,
+         {{1, 1, 3, 1}, {3, 1, 3, 4}, {3, 4, 1, 4}, {1, 4, 1, 1}},
+         {}},
+        {"zoom window step 1",
+         [](PreviewRig& r) {
+             State(r, 180, 1, {1, 1});
+         },
+         3,
+         4,
+         {{1, 1, 3, 1}, {3, 1, 3, 4}, {3, 4, 1, 4}, {1, 4, 1, 1}},
+         {}},
         {"rectangle by dimensions",
          [](PreviewRig& r) {
              State(r, 21, 0);
              r.view.m_rectWidth = -10;
              r.view.m_rectHeight = 5;
          },
-         0, 0, {{0, 0, -10, 0}, {-10, 0, -10, 5}, {-10, 5, 0, 5}, {0, 5, 0, 0}}, {}},
-        {"arc step 1", [](PreviewRig& r) { State(r, 40, 1, {10, 0}); }, 0, 10, {{10, 0, 0, 10}},
+         0,
+         0,
+         {{0, 0, -10, 0}, {-10, 0, -10, 5}, {-10, 5, 0, 5}, {0, 5, 0, 0}},
          {}},
-        {"arc step 2", [](PreviewRig& r) { State(r, 40, 2, {10, 0}, {0, 10}); }, -10, 0, {},
+        {"arc step 1",
+         [](PreviewRig& r) {
+             State(r, 40, 1, {10, 0});
+         },
+         0,
+         10,
+         {{10, 0, 0, 10}},
+         {}},
+        {"arc step 2",
+         [](PreviewRig& r) {
+             State(r, 40, 2, {10, 0}, {0, 10});
+         },
+         -10,
+         0,
+         {},
          {{0, 0, 10, 0, 180}}},
-        {"arc step 2, clockwise way", [](PreviewRig& r) { State(r, 40, 2, {-10, 0}, {0, 10}); },
-         10, 0, {}, {{0, 0, 10, 0, 180}}},
+        {"arc step 2, clockwise way",
+         [](PreviewRig& r) {
+             State(r, 40, 2, {-10, 0}, {0, 10});
+         },
+         10,
+         0,
+         {},
+         {{0, 0, 10, 0, 180}}},
         {"arc step 2 on the first point: none",
-         [](PreviewRig& r) { State(r, 40, 2, {10, 0}, {0, 10}); }, 10, 0, {}, {}},
-        {"arc step 2, collinear: none", [](PreviewRig& r) { State(r, 40, 2, {0, 0}, {5, 5}); },
-         10, 10, {}, {}},
-        {"arc with direction", [](PreviewRig& r) { State(r, 41, 2, {0, 0}, {10, 0}); }, 0, 5, {},
+         [](PreviewRig& r) {
+             State(r, 40, 2, {10, 0}, {0, 10});
+         },
+         10,
+         0,
+         {},
+         {}},
+        {"arc step 2, collinear: none",
+         [](PreviewRig& r) {
+             State(r, 40, 2, {0, 0}, {5, 5});
+         },
+         10,
+         10,
+         {},
+         {}},
+        {"arc with direction",
+         [](PreviewRig& r) {
+             State(r, 41, 2, {0, 0}, {10, 0});
+         },
+         0,
+         5,
+         {},
          {{0, 0, 10, 0, 90}}},
         {"arc with direction, clockwise",
          [](PreviewRig& r) {
              State(r, 41, 2, {0, 0}, {10, 0});
              r.view.m_arcDirection = 1;
          },
-         0, 5, {}, {{0, 0, 10, 90, 360}}},  // the record folds an end of 0 to 360
-        {"circle step 1", [](PreviewRig& r) { State(r, 30, 1, {1, 1}); }, 4, 5, {},
+         0,
+         5,
+         {},
+         {{0, 0, 10, 90, 360}}},  // the record folds an end of 0 to 360
+        {"circle step 1",
+         [](PreviewRig& r) {
+             State(r, 30, 1, {1, 1});
+         },
+         4,
+         5,
+         {},
          {{1, 1, 5, 0, 360}}},
-        {"circle by radius", [](PreviewRig& r) { State(r, 31, 0); }, 4, 5, {},
+        {"circle by radius",
+         [](PreviewRig& r) { State(r, 31, 0); },
+         4,
+         5,
+         {},
          {{4, 5, 10, 0, 360}}},
         {"copy/move: the buffer at the cursor",
          [](PreviewRig& r) {
@@ -151,29 +239,46 @@ TEST(Previews, TheRubberBandOfEveryToolAndStep) {
              r.view.m_bufLines.Add(std::make_unique<doc::CLinia>(1, 0, 0, 10, 0));
              r.view.m_bufArcs.Add(std::make_unique<doc::CLuk>(1, 5, 5, 2, 0, 90));
          },
-         20, 20, {{20, 20, 30, 20}}, {{25, 25, 2, 0, 90}}},
+         20,
+         20,
+         {{20, 20, 30, 20}},
+         {{25, 25, 2, 0, 90}}},
         {"copy/move on layer 5: a placement's block turned",
          [](PreviewRig& r) {
              r.Layer(5);
              State(r, 140, 1);
              const int block = r.document.AddBlock();
              r.document.GetBlock(block)->AddLine(1, 0, 0, 10, 0);
-             r.view.m_bufPlacements.Add(
-                 std::make_unique<doc::CSamplePlacement>(block, 1, 2, 90));
+             r.view.m_bufPlacements.Add(std::make_unique<doc::CSamplePlacement>(block, 1, 2, 90));
          },
-         20, 20, {{21, 22, 21, 32}}, {}},
+         20,
+         20,
+         {{21, 22, 21, 32}},
+         {}},
         {"mirror about the Y axis across the window",
-         [](PreviewRig& r) { State(r, 143, 0); }, 12, 3, {{12, -100, 12, 100}}, {}},
-        {"mirror about the X axis", [](PreviewRig& r) {
+         [](PreviewRig& r) { State(r, 143, 0); },
+         12,
+         3,
+         {{12, -100, 12, 100}},
+         {}},
+        {"mirror about the X axis",
+         [](PreviewRig& r) {
              State(r, 143, 0);
              r.view.m_mirrorMode = 1;
          },
-         12, 3, {{-100, 3, 150, 3}}, {}},
-        {"mirror about a line: none", [](PreviewRig& r) {
+         12,
+         3,
+         {{-100, 3, 150, 3}},
+         {}},
+        {"mirror about a line: none",
+         [](PreviewRig& r) {
              State(r, 143, 0);
              r.view.m_mirrorMode = 2;
          },
-         12, 3, {}, {}},
+         12,
+         3,
+         {},
+         {}},
         {"stretch corner",
          [](PreviewRig& r) {
              State(r, 147, 1, {10, 0});
@@ -181,22 +286,67 @@ TEST(Previews, TheRubberBandOfEveryToolAndStep) {
              r.document.AddLine(1, 10, 0, 10, 10);
              r.document.AddLine(1, 50, 50, 60, 60);
          },
-         12, 2, {{12, 2, 0, 0}, {12, 2, 10, 10}}, {}},
+         12,
+         2,
+         {{12, 2, 0, 0}, {12, 2, 10, 10}},
+         {}},
         {"zero point", [](PreviewRig& r) { State(r, 148, 0); }, 5, 6, {{0, 0, 5, 6}}, {}},
-        {"dimension step 1", [](PreviewRig& r) { State(r, 170, 1, {1, 1}); }, 5, 6,
-         {{1, 1, 5, 6}}, {}},
-        {"horizontal dimension step 1", [](PreviewRig& r) { State(r, 172, 1, {1, 1}); }, 5, 6,
-         {{1, 6, 5, 6}}, {}},
-        {"horizontal dimension step 2", [](PreviewRig& r) { State(r, 172, 2, {1, 1}, {3, 2}); },
-         5, 6, {{1, 6, 3, 6}}, {}},
-        {"horizontal dimension step 3", [](PreviewRig& r) { State(r, 172, 3, {1, 1}, {3, 2}); },
-         5, 6, {{1, 2, 5, 2}}, {}},
-        {"vertical dimension step 1", [](PreviewRig& r) { State(r, 173, 1, {1, 1}); }, 5, 6,
-         {{5, 1, 5, 6}}, {}},
-        {"vertical dimension step 2", [](PreviewRig& r) { State(r, 173, 2, {1, 1}, {3, 2}); },
-         5, 6, {{5, 1, 5, 2}}, {}},
-        {"vertical dimension step 3", [](PreviewRig& r) { State(r, 173, 3, {1, 1}, {3, 2}); },
-         5, 6, {{3, 2, 3, 6}}, {}},
+        {"dimension step 1",
+         [](PreviewRig& r) {
+             State(r, 170, 1, {1, 1});
+         },
+         5,
+         6,
+         {{1, 1, 5, 6}},
+         {}},
+        {"horizontal dimension step 1",
+         [](PreviewRig& r) {
+             State(r, 172, 1, {1, 1});
+         },
+         5,
+         6,
+         {{1, 6, 5, 6}},
+         {}},
+        {"horizontal dimension step 2",
+         [](PreviewRig& r) {
+             State(r, 172, 2, {1, 1}, {3, 2});
+         },
+         5,
+         6,
+         {{1, 6, 3, 6}},
+         {}},
+        {"horizontal dimension step 3",
+         [](PreviewRig& r) {
+             State(r, 172, 3, {1, 1}, {3, 2});
+         },
+         5,
+         6,
+         {{1, 2, 5, 2}},
+         {}},
+        {"vertical dimension step 1",
+         [](PreviewRig& r) {
+             State(r, 173, 1, {1, 1});
+         },
+         5,
+         6,
+         {{5, 1, 5, 6}},
+         {}},
+        {"vertical dimension step 2",
+         [](PreviewRig& r) {
+             State(r, 173, 2, {1, 1}, {3, 2});
+         },
+         5,
+         6,
+         {{5, 1, 5, 2}},
+         {}},
+        {"vertical dimension step 3",
+         [](PreviewRig& r) {
+             State(r, 173, 3, {1, 1}, {3, 2});
+         },
+         5,
+         6,
+         {{3, 2, 3, 6}},
+         {}},
         {"select tool: none", [](PreviewRig& r) { State(r, 1, 0); }, 5, 6, {}, {}},
     };
     for (const Row& row : rows) {
@@ -333,4 +483,21 @@ TEST(MouseMove, AnUnchangedSceneIsNotPaintedAgain) {
     EXPECT_EQ(rig.view.m_sceneRevision, painted + 1);
     rig.Click(20, 20);
     EXPECT_GT(rig.view.m_sceneRevision, painted + 1);
+}
+
+TEST(MouseMove, TheOldBandLeavesNoTrace) {
+    // Moves restore only what the last band covered; the window must then hold exactly the
+    // scene and the new band, as a full repaint would.
+    ToolRig rig;
+    for (int i = 0; i < 20; ++i) rig.document.AddLine(1, -90 + 9 * i, -80, 90 - 9 * i, 80);
+    rig.document.AddArc(2, 0, 0, 30, 0, 360);
+    rig.Command(32811);  // circle: an arc band
+    rig.Click(5, 5);
+    rig.Move(40, 10);
+    rig.Move(-20, -30);
+    rig.Move(10, 60);
+    const platform::gfx::Image moved = rig.view.Surface().ToImage();
+    ++rig.view.m_sceneRevision;  // the kept scene is out of date: everything is painted again
+    rig.Move(10, 60);
+    EXPECT_TRUE(moved == rig.view.Surface().ToImage());
 }
