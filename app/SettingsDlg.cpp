@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "app/SettingsFile.h"
 #include "app/SettingsWarnings.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/Host.h"
 
 namespace veltrano {
@@ -100,37 +103,13 @@ res::DialogTemplate MakeTemplate() {
     return d;
 }
 
-// Digits, the separators and nothing else: the digits form one number, divided by ten for each
-// digit after the last separator.
-double ParseKept(std::string_view text) {
-    double value = 0.0;
-    bool separator = false;
-    int after = 0;
-    bool digits = false;
-    for (char ch : text) {
-        if (ch >= '0' && ch <= '9') {
-            // Accumulated in double: a long digit string cannot overflow.
-            value = value * 10.0 + (ch - '0');
-            digits = true;
-            if (separator) ++after;
-        } else if (ch == '.' || ch == ',') {
-            separator = true;
-            after = 0;
-        }
-    }
-    if (!digits) return 0.0;
-    return separator ? value / std::pow(10.0, after) : value;
-}
-
 std::string FormatHpgl(double value) {
     return platform::text::Format("%.3f", value);
 }
 
 // Fixed point with 0 to 8 decimals and a decimal comma, as every dialog shows numbers.
 std::string FormatNumber(double value, int decimals) {
-    std::string s = platform::text::Format("%.*f", std::clamp(decimals, 0, 8), value);
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
+    return platform::text::FormatDecimalComma(value, std::clamp(decimals, 0, 8));
 }
 
 }  // namespace
@@ -164,7 +143,7 @@ CSettingsDlg::CSettingsDlg() : Dialog(SettingsDialogTemplate()) {
 }
 
 double CSettingsDlg::ParseNumber(std::string_view text) {
-    return ParseKept(text);
+    return platform::text::ParseLenientNumber(text).value_or(0.0);
 }
 
 void CSettingsDlg::LoadFrom(const AppSettings& s) {
@@ -311,7 +290,9 @@ void CSettingsDlg::OnChangeBackgroundColor() {
 
 void CSettingsDlg::OnKillFocusPrice(std::string& text, float& value) {
     UpdateData(true);
-    value = static_cast<float>(ParseNumber(text));
+    // A price too large for the stored float is refused: the previous one is shown again.
+    const std::optional<double> v = platform::text::ParseLenientNumber(text);
+    if (v && *v <= std::numeric_limits<float>::max()) value = static_cast<float>(*v);
     text = FormatNumber(value, m_priceDecimals);
     UpdateData(false);
 }

@@ -47,7 +47,8 @@ class CSettingsDlg : public platform::ui::Dialog {
   public:
     CSettingsDlg();
 
-    // Digits, '.' and ',' count; the last '.' or ',' is the decimal point; no digits is 0.
+    // Digits, '.' and ',' count; the last '.' or ',' is the decimal point; no digits, or a
+    // number beyond a double, is 0.
     static double ParseNumber(std::string_view text);
 
     // Copies the settings into the dialog (the opening steps before the modal run).

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/text/Numbers.h"
+
 namespace doc {
 
 using platform::Color;
@@ -124,9 +126,7 @@ std::string FormatFixed(double value, int decimals) {
 }
 
 std::string FormatNumber(double value, int decimals) {
-    std::string s = FormatFixed(value, decimals);
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
+    return platform::text::FormatDecimalComma(value, std::clamp(decimals, 0, 8));
 }
 
 }  // namespace doc

@@ -5,6 +5,7 @@
 #include "doc/DocEnvironment.h"
 #include "doc/Placeholders.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/Numbers.h"
 
 namespace doc {
 
@@ -139,24 +140,8 @@ CVeltranoDoc* CVeltranoDoc::GetActiveDoc() {
 }
 
 double CVeltranoDoc::ParseNumber(std::string text) {
-    std::string kept;
-    for (char c : text)
-        if ((c >= '0' && c <= '9') || c == '.' || c == ',') kept += c;
-    if (kept.empty()) return 0.0;
-    double value = 0.0;
-    std::size_t point = std::string::npos;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        const char c = kept[i];
-        if (c == '.' || c == ',')
-            point = i;
-        else
-            value = value * 10.0 + (c - '0');
-    }
-    if (point != std::string::npos) {
-        // Only digits follow the last separator.
-        value /= std::pow(10.0, static_cast<double>(kept.size() - point - 1));
-    }
-    return value;
+    // Digits beyond a double read as 0, which every caller refuses.
+    return platform::text::ParseLenientNumber(text).value_or(0.0);
 }
 
 PlaceholderContext CVeltranoDoc::GetPlaceholderContext() const {

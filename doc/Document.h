@@ -85,7 +85,8 @@ class CVeltranoDoc : public platform::ui::Document, public BoxParameters {
     static void SetActiveDocumentProvider(const ActiveDocumentProvider* provider);
     static CVeltranoDoc* GetActiveDoc();
 
-    // Keeps only digits, '.' and ','; the last separator is the decimal point; no sign.
+    // Keeps only digits, '.' and ','; the last separator is the decimal point; no sign. A
+    // number beyond a double reads as 0.
     static double ParseNumber(std::string text);
 
     // --- values of the active view for placeholders (layer names, price precision, costing)

@@ -1,9 +1,10 @@
 #include "view/ProjectDataDlg.h"
 
+#include <limits>
+#include <optional>
 #include <string_view>
 
-#include "platform/text/Format.h"
-#include "view/VeltranoView.h"
+#include "platform/text/Numbers.h"
 
 namespace view {
 
@@ -113,10 +114,7 @@ bool Contains(std::string_view s, std::string_view what) {
 }  // namespace
 
 std::string CProjectDataDlg::NumberText(double value) {
-    std::string s = platform::text::Format("%.2f", value);
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
+    return platform::text::FormatDecimalComma(value, 2);
 }
 
 CProjectDataDlg::CProjectDataDlg() : Dialog(ProjectTemplate()) {
@@ -263,13 +261,17 @@ void CProjectDataDlg::OnFluteSelected() {
 }
 
 void CProjectDataDlg::OnThicknessEdited() {
-    const double v = CVeltranoView::ParseNumber(m_thicknessText);
-    if (v > 0) m_thickness = static_cast<float>(v);
+    // A thickness of 0, or one too large for the stored float, is refused: the previous one
+    // is shown again.
+    const std::optional<double> v = platform::text::ParseLenientNumber(m_thicknessText);
+    if (v && *v > 0 && *v <= std::numeric_limits<float>::max())
+        m_thickness = static_cast<float>(*v);
     m_thicknessText = NumberText(m_thickness);
 }
 
 void CProjectDataDlg::OnSizeEdited(std::string& text, double& value) {
-    value = CVeltranoView::ParseNumber(text);
+    // A number beyond a double is refused: the previous size is shown again.
+    if (const std::optional<double> v = platform::text::ParseLenientNumber(text)) value = *v;
     text = NumberText(value);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/gfx/ImageCanvas.h"
 #include "platform/io/File.h"
 #include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/App.h"
 #include "platform/ui/ChildFrame.h"
 #include "platform/ui/Host.h"
@@ -540,47 +541,14 @@ int CVeltranoView::Sign(double v) {
     return 0;
 }
 
-namespace {
-
-// The digits of text[from..] as one number, divided at the last separator.
-double DigitsValue(const std::string& text, std::size_t from) {
-    double value = 0.0;
-    std::size_t separator = 9999;
-    for (std::size_t i = from; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9')
-            value = value * 10 + (c - '0');
-        else if (c == '.' || c == ',')
-            separator = i;
-    }
-    if (separator != 9999)
-        value /= std::pow(10.0, static_cast<double>(text.size() - 1 - separator));
-    return value;
-}
-
-bool IsNumberChar(char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == ',';
-}
-
-}  // namespace
-
+// A number beyond a double reads as 0 in both: the readers and fields that use these take 0
+// as "no number".
 double CVeltranoView::ParseNumber(std::string text) {
-    std::string kept;
-    for (char c : text)
-        if (IsNumberChar(c)) kept += c;
-    if (kept.empty()) return 0.0;
-    return DigitsValue(kept, 0);
+    return platform::text::ParseLenientNumber(text).value_or(0.0);
 }
 
 double CVeltranoView::ParseSignedNumber(std::string text) {
-    if (text.empty()) return 0.0;
-    const bool negative = text[0] == '-';
-    const std::size_t from = negative ? 1 : 0;
-    if (from >= text.size()) return 0.0;
-    for (std::size_t i = from; i < text.size(); ++i)
-        if (!IsNumberChar(text[i])) return 0.0;
-    const double v = DigitsValue(text, from);
-    return negative ? -v : v;
+    return platform::text::ParseStrictNumber(text).value_or(0.0);
 }
 
 // ---------------------------------------------------------------- zoom and display

@@ -127,6 +127,8 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     static doc::CPunkt Midpoint(doc::CPunkt a, doc::CPunkt b);
     static double Distance(doc::CPunkt a, doc::CPunkt b);
     static int Sign(double v);
+    // The lenient and the strict number of platform::text (Numbers.h); 0 for a number
+    // beyond a double.
     static double ParseNumber(std::string text);
     static double ParseSignedNumber(std::string text);
 

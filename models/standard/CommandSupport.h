@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
 
 namespace models::standard {
 
@@ -12,10 +13,7 @@ namespace models::standard {
 
 // "%.2f" with every '.' replaced by ','; a value that is not finite shows as 0,00.
 inline std::string NumberText(double value) {
-    std::string s = platform::text::Format("%.2f", std::isfinite(value) ? value : 0.0);
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
+    return platform::text::FormatDecimalComma(value, 2);
 }
 
 // A document value into a dialog value and its text (a value that is not finite as 0).

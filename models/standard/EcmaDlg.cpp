@@ -1,8 +1,10 @@
 #include "models/standard/EcmaDlg.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "models/standard/EcmaEnabling.h"
@@ -11,6 +13,7 @@
 #include "models/standard/NameTests.h"
 #include "platform/text/Format.h"
 #include "platform/text/IntParse.h"
+#include "platform/text/Numbers.h"
 
 namespace models::standard {
 
@@ -127,38 +130,11 @@ const res::DialogTemplate& EcmaTemplate() {
 // Reads digits with '.' or ',' as decimal point (the last one counts) from text that holds
 // only digits and separators. Long digit strings saturate, so that no rule's arithmetic on
 // the number can leave the finite range.
-double ReadDigits(std::string_view digits) {
-    // Digits beyond the 17th significant one cannot change a double; they only move the
-    // decimal point, so they are counted instead of accumulated.
-    double value = 0.0;
-    int significant = 0;
-    int dropped = 0;   // digits left out of value
-    int decimals = 0;  // digits after the last separator
-    for (const char c : digits) {
-        if (c == '.' || c == ',') {
-            decimals = 0;
-            continue;
-        }
-        ++decimals;
-        if (significant < 17) {
-            value = value * 10.0 + (c - '0');
-            if (value != 0.0) ++significant;
-        } else {
-            ++dropped;
-        }
-    }
-    if (digits.find_first_of(".,") == std::string_view::npos) decimals = 0;
-    const int exponent = dropped - decimals;
-    if (exponent > 0)
-        value *= std::pow(10.0, exponent);
-    else if (exponent < 0)
-        value /= std::pow(10.0, -exponent);
-    if (!std::isfinite(value)) return value > 0 ? CEcmaDlg::kLargestNumber : 0.0;
-    return value > CEcmaDlg::kLargestNumber ? CEcmaDlg::kLargestNumber : value;
-}
-
-bool IsDigitOrSeparator(char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == ',';
+// Beyond kLargestNumber (a long digit string, or one beyond a double) reads as kLargestNumber,
+// so nothing derived from it overflows.
+double Limited(std::optional<double> value) {
+    if (!value) return CEcmaDlg::kLargestNumber;
+    return std::clamp(*value, -CEcmaDlg::kLargestNumber, CEcmaDlg::kLargestNumber);
 }
 
 // A float that can hold the number; 0 for a number beyond its range.
@@ -184,29 +160,18 @@ CEcmaDlg::~CEcmaDlg() = default;
 // ---- numbers ------------------------------------------------------------------------------
 
 double CEcmaDlg::ParseUnsigned(std::string text) {
-    std::string kept;
-    for (char c : text)
-        if (IsDigitOrSeparator(c)) kept += c;
-    return ReadDigits(kept);
+    return Limited(platform::text::ParseLenientNumber(text));
 }
 
 double CEcmaDlg::ParseSigned(std::string text) {
-    if (text.empty()) return 0.0;
-    std::string_view rest = text;
-    const bool negative = rest.front() == '-';
-    if (negative) rest.remove_prefix(1);
-    if (rest.empty()) return 0.0;
-    for (char c : rest)
-        if (!IsDigitOrSeparator(c)) return 0.0;
-    const double value = ReadDigits(rest);
-    return negative ? -value : value;
+    const std::optional<double> value = platform::text::ParseStrictNumber(text);
+    // A number beyond a double keeps its sign.
+    if (!value) return text.front() == '-' ? -CEcmaDlg::kLargestNumber : kLargestNumber;
+    return Limited(value);
 }
 
 std::string CEcmaDlg::NumberText(double value) {
-    std::string s = platform::text::Format("%.2f", std::isfinite(value) ? value : 0.0);
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
+    return platform::text::FormatDecimalComma(value, 2);
 }
 
 // ---- data exchange ------------------------------------------------------------------------

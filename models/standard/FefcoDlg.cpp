@@ -9,6 +9,7 @@
 #include "models/standard/FefcoModels.h"
 #include "models/standard/ModelPictures.h"
 #include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
 
 namespace models::standard {
 
@@ -163,67 +164,16 @@ CFefcoDlg::~CFefcoDlg() = default;
 // ---- numbers --------------------------------------------------------------------------------
 
 std::string CFefcoDlg::ShowNumber(double value) {
-    if (!std::isfinite(value)) value = 0;
-    std::string s = platform::text::Format("%.2f", value);
-    for (char& ch : s)
-        if (ch == '.') ch = ',';
-    return s;
+    return platform::text::FormatDecimalComma(value, 2);
 }
 
-namespace {
-
-// Digits with separators; the last separator is the decimal point. Digits past the 17th
-// significant one still count for the magnitude but no longer for the value, so a long digit
-// string can never overflow.
-double ParseDigits(std::string_view text) {
-    int separator = -1;
-    int n = 0;
-    for (char ch : text) {
-        if (ch == '.' || ch == ',') separator = n;
-        ++n;
-    }
-    double value = 0;
-    int significant = 0;
-    int dropped = 0;  // digits before the separator that no longer fitted
-    int decimals = 0;
-    int pos = 0;
-    for (char ch : text) {
-        if (ch >= '0' && ch <= '9') {
-            const bool afterPoint = separator >= 0 && pos > separator;
-            if (significant < 17) {
-                value = value * 10 + (ch - '0');
-                if (value > 0) ++significant;
-                if (afterPoint) ++decimals;
-            } else if (!afterPoint) {
-                ++dropped;
-            }
-        }
-        ++pos;
-    }
-    value *= std::pow(10.0, dropped - decimals);
-    return std::isfinite(value) ? value : 0;
-}
-
-}  // namespace
-
+// A number beyond a double reads as 0, which the dialog's checks refuse where a size is needed.
 double CFefcoDlg::ParseUnsigned(std::string_view text) {
-    std::string kept;
-    for (char ch : text)
-        if ((ch >= '0' && ch <= '9') || ch == '.' || ch == ',') kept += ch;
-    return ParseDigits(kept);
+    return platform::text::ParseLenientNumber(text).value_or(0.0);
 }
 
 double CFefcoDlg::ParseSigned(std::string_view text) {
-    if (text.empty()) return 0;
-    bool negative = false;
-    if (text.front() == '-') {
-        negative = true;
-        text.remove_prefix(1);
-    }
-    for (char ch : text)
-        if (!((ch >= '0' && ch <= '9') || ch == '.' || ch == ',')) return 0;
-    const double v = ParseDigits(text);
-    return negative ? -v : v;
+    return platform::text::ParseStrictNumber(text).value_or(0.0);
 }
 
 void CFefcoDlg::ShowAllValues() {

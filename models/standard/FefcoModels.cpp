@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
 
 namespace models::standard {
 
@@ -121,9 +122,7 @@ InnerDimensionsSet ComputeInnerDimensions(std::string_view code, FefcoDimensions
 }
 
 std::string DimensionText(double value) {
-    std::string text = platform::text::Format("%.2f", std::isfinite(value) ? value : 0.0);
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
+    return platform::text::FormatDecimalComma(value, 2);
 }
 
 }  // namespace models::standard

@@ -260,6 +260,30 @@ TEST(ProjectData, CancelAndUnchangedOkLeaveTheDocument) {
     EXPECT_FALSE(rig.document.IsModified());
 }
 
+// A number beyond a double is refused: the field shows its previous value again and the
+// document keeps it; a thickness beyond a float likewise.
+TEST(ProjectData, NumbersBeyondRangeAreRefused) {
+    ViewRig rig;
+    rig.document.m_strModelName = "FEFCO 0201";
+    rig.document.m_dLength = 300;
+    rig.document.m_fThickness = 4.0f;
+    rig.host.OnceDialog(CProjectDataDlg::kTemplateId, [](DialogDriver& d) {
+        d.SetText(CProjectDataDlg::kLength, std::string(400, '9'));
+        d.Focus(CProjectDataDlg::kCustomer);
+        EXPECT_EQ(d.Text(CProjectDataDlg::kLength), "300,00");
+        d.SetText(CProjectDataDlg::kThickness, std::string(400, '9'));
+        d.Focus(CProjectDataDlg::kCustomer);
+        EXPECT_EQ(d.Text(CProjectDataDlg::kThickness), "4,00");
+        d.SetText(CProjectDataDlg::kThickness, "1" + std::string(50, '0'));
+        d.Focus(CProjectDataDlg::kCustomer);
+        EXPECT_EQ(d.Text(CProjectDataDlg::kThickness), "4,00");
+        d.Click(1);
+    });
+    rig.view.OnProjectData();
+    EXPECT_EQ(rig.document.m_dLength, 300);
+    EXPECT_EQ(rig.document.m_fThickness, 4.0f);
+}
+
 TEST(LayerProperties, SampleLayoutAndEmptyLayers) {
     ViewRig rig;
     rig.view.OnActivateView(true, &rig.view, nullptr);
