@@ -181,12 +181,10 @@ void CDrawingTools::ParallelClick(IPoint point) {
 }
 
 void CDrawingTools::PerpendicularClick(IPoint point) {
-    const CPunkt p = v_.ScreenToWorld(point.x, point.y);
     Perpendicular perp;
     if (!FindPerpendicular(v_, point, v_.m_segmentStart.x, v_.m_segmentEnd.x,
                            m_segmentDlg.m_construction != 0, perp))
         return;
-    (void)p;
     const int kind = m_segmentDlg.m_construction ? kConstructionKind : v_.m_lineKind;
     auto step = std::make_unique<doc::CUndoStep>();
     AddRecordedLine(*step, kind, perp.from.x, perp.from.y, perp.to.x, perp.to.y);
