@@ -65,7 +65,8 @@ bool CMainFrame::OnCreate() {
     AppSettings = DefaultSettings(systemIsPolish_, FactorySettings);
 
     log_.Begin("1.Read settings\r\n");
-    LoadSettingsAtStartup(ProgramFolder, AppSettings, FactorySettings, systemIsPolish_, warnings_);
+    LoadSettingsAtStartup(ProgramFolder, AppSettings, FactorySettings, systemIsPolish_, warnings_,
+                          startLanguage_);
 
     log_.Append("2.Read settingsCalculations\r\n");
     DatabaseFolders folders = defaults;

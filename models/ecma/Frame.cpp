@@ -1,8 +1,10 @@
 // The pieces every ECMA style shares: the pen, the glue-perforation marks and the results.
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "doc/Points.h"
 #include "models/ecma/Styles.h"
 
 namespace models::ecma {
@@ -95,6 +97,18 @@ LockSeries LockSeries::Over(int n, double P, double S) {
 
 bool LockSeries::Usable() const {
     return n >= 1 && n <= kMaxLocks && std::isfinite(pitch) && pitch > 0.0 && std::isfinite(P);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rounded corners
+
+RoundedCorner CornerOf(double rise, double radius) {
+    RoundedCorner c;
+    if (!AllFinite({rise, radius}) || !(radius > 0.0) || !(std::fabs(rise) <= radius)) return c;
+    c.angle = std::asin(rise / radius) * 180.0 / doc::kPi;
+    c.inset = radius - std::sqrt(std::max(0.0, radius * radius - rise * rise));
+    c.drawable = AllFinite({c.angle, c.inset});
+    return c;
 }
 
 // ---------------------------------------------------------------------------------------------

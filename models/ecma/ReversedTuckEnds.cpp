@@ -63,9 +63,10 @@ Geo MakeGeo(doc::CVeltranoDoc& d) {
     g.AT = Degrees(std::asin(e / g.Rc));
     g.HL = g.TFH - 3.0;
     const double q = g.HL - g.T - 0.5;
-    g.InL = g.Rc - std::sqrt(g.Rc * g.Rc - q * q);
-    g.AL = Degrees(std::asin(q / g.Rc));
-    g.tabsDrawable = AllFinite({g.InL, g.AL});
+    const RoundedCorner tab = CornerOf(q, g.Rc);
+    g.InL = tab.inset;
+    g.AL = tab.angle;
+    g.tabsDrawable = tab.drawable;
     g.Dc = 3.0;
     if (p.Thickness > 0.7) g.Dc = 4.0;
     if (g.W <= 10.0) g.Dc = 2.0;
@@ -312,9 +313,10 @@ CosmeticTop MakeCosmeticTop(const Geo& g) {
     c.YT3 = g.YS + g.W - g.T;
     c.YC3 = c.YT3 + 3.0 * g.T;
     const double rise = (g.YTop - c.YT3) - 3.0 * g.T;
-    c.InT3 = g.TFH - std::sqrt(g.TFH * g.TFH - rise * rise);
-    c.AT3 = Degrees(std::asin(rise / g.TFH));
-    c.rounded = g.TFH > 0.0 && AllFinite({c.InT3, c.AT3});
+    const RoundedCorner corner = CornerOf(rise, g.TFH);
+    c.InT3 = corner.inset;
+    c.AT3 = corner.angle;
+    c.rounded = corner.drawable;
     return c;
 }
 

@@ -1,32 +1,16 @@
-// The ECMA snap-lock bottom styles (30 to 47): a four-panel glued tube whose bottom is closed by
-// four interlocking flaps (a tongue, two hooks and a recessed flap), with the style's own top.
+// The ECMA snap-lock bottom styles (30 to 40; the tops with a header, side tucks, webs or a gable,
+// 41 to 47, are in SnapLockTops.cpp): a four-panel glued tube whose bottom is closed by four
+// interlocking flaps (a tongue, two hooks and a recessed flap), with the style's own top.
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
+#include "models/ecma/SnapLockParts.h"
 #include "models/ecma/Styles.h"
 
-namespace models::ecma {
-
-namespace {
-
-// The body and the bottom shared by every snap-lock style. Panels L, W, L, W - T follow the glue
-// flap; the body runs from the bottom crease yB up to yT.
-struct SnapBody {
-    double GF, L, W, H, T, O;
-    double x1, x2, x3, x4, xE;
-    double yB, yT;
-    double g;   // glue-flap taper GF x tan 15
-    double D;   // depth of the tongue and of the recessed flap's ears
-    double m;   // neck inset of the tongue and recess, hook height of the hook flaps
-    double E;   // depth of the hook flaps
-    double yK;  // edge level of the hook flaps
-    double a;   // offset of the recessed flap's 15-degree edges
-    double k;   // offset of the hooks' 15-degree edges
-    double r;   // corner radius of the tongue
-    double c2;  // middle of the first W panel
-};
+namespace models::ecma::snaplock {
 
 SnapBody MakeSnapBody(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
@@ -67,25 +51,21 @@ void DrawVerticalCreases(const Pen& pen, const SnapBody& b) {
     for (double x : {b.GF, b.x1, b.x2, b.x3}) pen.Line(kCrease, x, b.yB, x, b.yT);
 }
 
-// The glue flap's lower bevel and its free edge up to the upper bevel.
-void DrawGlueFlapLower(const Pen& pen, const SnapBody& b) {
+void DrawGlueFlapLower(const Pen& pen, const SnapBody& b, double yTop) {
     pen.Line(kKnife, b.GF, b.yB, 0.0, b.yB + b.g);
-    pen.Line(kKnife, 0.0, b.yB + b.g, 0.0, b.yT - b.g);
+    pen.Line(kKnife, 0.0, b.yB + b.g, 0.0, yTop);
 }
 
 void DrawGlueFlap(const Pen& pen, const SnapBody& b) {
-    DrawGlueFlapLower(pen, b);
+    DrawGlueFlapLower(pen, b, b.yT - b.g);
     pen.Line(kKnife, 0.0, b.yT - b.g, b.GF, b.yT);
 }
 
-// The free edge of the last panel from yTop down to the bottom crease, continued along the last
-// hook flap.
 void DrawFreeEdge(const Pen& pen, const SnapBody& b, double yTop) {
     pen.Line(kKnife, b.xE, yTop, b.xE, b.yB);
     pen.Line(kKnife, b.xE, b.yB, b.xE, b.yK);
 }
 
-// The four bottom flaps. The last hook flap's straight side is the free edge's continuation.
 void DrawBottomFlaps(const Pen& pen, const SnapBody& b) {
     const double T = b.T, m = b.m, r = b.r, yB = b.yB, yK = b.yK;
     const double yHalf = yB - b.W / 2.0, yD = yB - b.D;
@@ -124,12 +104,10 @@ void DrawBottomFlaps(const Pen& pen, const SnapBody& b) {
     pen.Line(kKnife, tip, yB - m, b.x3, yB);
 }
 
-// The panel row every snap-lock style dimensions first.
 void DrawPanelRow(const Pen& pen, const SnapBody& b) {
     pen.DimensionChainX(-b.yT + b.H / 5.0, {0.0, b.GF, b.x1, b.x2, b.x3, b.xE});
 }
 
-// The results every snap-lock style writes the same way, after the overall dimensions.
 void WriteSnapLockResults(doc::CVeltranoDoc& d, int style, const SnapBody& b) {
     WriteTableResults(d, style);
     doc::ModelParams p(d);
@@ -140,10 +118,166 @@ void WriteSnapLockResults(doc::CVeltranoDoc& d, int style, const SnapBody& b) {
     p.FoldedLength = b.x3 - b.x1;
 }
 
-// The second pair's step below, shared by the styles of this file.
 double SecondPairStep(const SnapBody& b, const DieBox& die) {
     return b.m + b.W > b.L ? -die.minY - b.yK : -2.0 * die.minY;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Tuck-end tops
+
+Top MakeTop(doc::CVeltranoDoc& d, const SnapBody& b) {
+    doc::ModelParams p(d);
+    Top t{};
+    t.T = b.T;
+    t.W = b.W;
+    t.SC = p.SC;
+    t.DH = p.DH;
+    t.SL = p.SL;
+    t.TFH = p.TFH;
+    // A negative thumb-cut radius is no thumb cut; a lock type the dialog never offers (a
+    // damaged file) closes plainly rather than leaving the receiving edge undrawn.
+    t.TC = p.TC > 0.0 ? p.TC : 0.0;
+    t.lockType = p.Closing >= 0 && p.Closing <= 2 ? p.Closing : 0;
+    t.dustSlot = p.InnerFlapSlot != 0;
+    t.yT = b.yT;
+    t.yS = b.yT + t.SC;
+    t.yD = b.yT + t.DH;
+    t.m1 = (b.GF + b.x1) / 2.0;
+    t.m3 = (b.x2 + b.x3) / 2.0;
+    t.m4 = (b.x3 + b.x4) / 2.0;
+    t.rT = t.TFH + 1.0;
+    t.flap = CornerOf(t.TFH - b.T - 0.5, t.rT);
+    t.hL = t.TFH - 3.0;
+    t.tab = CornerOf(t.hL - b.T - 0.5, t.rT);
+    t.d = p.Thickness > 0.7f ? 4.0 : 3.0;
+    if (b.W <= 10.0) t.d = 2.0;
+    t.e = std::min(4.0 * b.T, (b.W - b.T - 2.0 * t.d) / 2.0);
+    t.tan15 = std::tan(15.0 * doc::kPi / 180.0);
+    return t;
+}
+
+TopLock LockOf(const Top& t, int n, double lk, double P) {
+    TopLock lock;
+    lock.series = LockSeries::Over(n, lk, P - 2.0 * t.SL);
+    lock.on = t.lockType == 1 && lock.series.Usable() && t.tab.drawable;
+    return lock;
+}
+
+double TabRise(const Top& t) {
+    return t.hL - t.T - 0.5;
+}
+
+void TuckCrease(const Pen& pen, const Top& t, double from, double to, double yK, double xm,
+                const TopLock* lock) {
+    if (!lock || !lock->on) {
+        pen.Line(kCrease, from, yK, to, yK);
+        return;
+    }
+    const LockSeries& s = lock->series;
+    const double T = t.T, SL = t.SL, lk = s.P;
+    const int n = s.n;
+    pen.Line(kCrease, from, yK, s.Start(xm, 0) - 2.0 * T, yK);
+    pen.Line(kCrease, s.Start(xm, n - 1) + lk + 2.0 * T, yK, to, yK);
+    const double yQ = yK + T + 0.5;
+    for (int j = 0; j < n; ++j) {
+        const double sk = s.Start(xm, j);
+        pen.Line(kKnife, sk - 2.0 * T, yK, sk + SL - 4.0 * T, yK);
+        pen.Line(kKnife, sk + SL, yQ, sk + SL - 4.0 * T, yK);
+        pen.Line(kKnife, sk + SL, yQ, sk + lk - SL, yQ);
+        pen.Line(kKnife, sk + lk - SL, yQ, sk + lk - SL + 4.0 * T, yK);
+        pen.Line(kKnife, sk + lk + 2.0 * T, yK, sk + lk - SL + 4.0 * T, yK);
+    }
+    for (int j = 0; j + 1 < n; ++j)
+        pen.Line(kCrease, s.Start(xm, j) + lk + 2.0 * T, yK, s.Start(xm, j + 1) - 2.0 * T, yK);
+}
+
+void SlitCorner(const Pen& pen, const Top& t, double xSide, double xInner, double yR, double yK) {
+    pen.Polyline(kKnife, {xSide, yR, xInner, yR, xInner, yK - 2.0 * t.T});
+}
+
+void TuckFlap(const Pen& pen, const Top& t, double xa, double xb, double yR, double yE) {
+    const double T = t.T, rT = t.rT;
+    if (!t.flap.drawable) {
+        pen.Polyline(kKnife, {xa + T, yR, xa + T, yE, xb - T, yE, xb - T, yR});
+        return;
+    }
+    const double iT = T + t.flap.inset;
+    pen.Line(kKnife, xa + iT, yE, xb - iT, yE);
+    pen.Arc(kKnife, xa + T + rT, yR, rT, 180.0 - t.flap.angle, 180.0);
+    pen.Arc(kKnife, xb - T - rT, yR, rT, 0.0, t.flap.angle);
+}
+
+void ReceivingEdge(const Pen& pen, const Top& t, double ye, double xl, double xr, double xm,
+                   const TopLock* lock) {
+    if (t.lockType == 2) {
+        pen.Line(kKnife, xl, ye, xm - t.TC, ye);
+        pen.Arc(kKnife, xm, ye, t.TC, 180.0, 360.0);
+        pen.Line(kKnife, xm + t.TC, ye, xr, ye);
+        return;
+    }
+    if (t.lockType != 1 || !lock || !lock->on) {
+        pen.Line(kKnife, xl, ye, xr, ye);
+        return;
+    }
+    const LockSeries& s = lock->series;
+    const double T = t.T, SL = t.SL, TFH = t.TFH, rT = t.rT, lk = s.P;
+    const int n = s.n;
+    const double up = TabRise(t), psi = t.tab.angle, iL = t.tab.inset;
+    pen.Line(kKnife, xl, ye, s.Start(xm, 0) + SL, ye);
+    pen.Line(kKnife, s.Start(xm, n - 1) + lk - SL, ye, xr, ye);
+    for (int j = 0; j < n; ++j) {
+        const double sk = s.Start(xm, j);
+        pen.Line(kKnife, sk, ye - TFH, sk, ye);
+        pen.Line(kKnife, sk + iL, ye + up, sk + lk - iL, ye + up);
+        pen.Line(kKnife, sk + lk, ye - TFH, sk + lk, ye);
+        pen.Arc(kKnife, sk + rT, ye, rT, 180.0 - psi, 180.0);
+        pen.Arc(kKnife, sk + lk - rT, ye, rT, 0.0, psi);
+        pen.Line(kKnife, sk + SL, ye - (3.0 * T + 0.5), sk + SL, ye);
+        pen.Line(kKnife, sk + lk - SL, ye - (3.0 * T + 0.5), sk + lk - SL, ye);
+        pen.Line(kCrease, sk, ye - TFH, sk + lk, ye - TFH);
+        pen.Line(kCrease, sk + SL, ye - (T + 0.5), sk + lk - SL, ye - (T + 0.5));
+    }
+    for (int j = 0; j + 1 < n; ++j)
+        pen.Line(kKnife, s.Start(xm, j) + lk - SL, ye, s.Start(xm, j + 1) + SL, ye);
+}
+
+void DustFlap(const Pen& pen, const Top& t, double xa, double xb) {
+    const double w = xb > xa ? 1.0 : -1.0;
+    const double d = t.d, yT = t.yT;
+    const double yA = yT + t.SL + 1.0;
+    const double yEdge = yT + t.DH;
+    const double xTop = xb - w * (d + t.tan15 * (t.DH - t.SL - 1.0));
+    pen.Line(kKnife, xTop, yEdge, xb - w * d, yA);
+    pen.Line(kKnife, xb - w * d, yA, xb, yA - d);
+    if (t.dustSlot) {
+        pen.Line(kKnife, xa, yT, xa + w * d, yT + d);
+        pen.Line(kKnife, xa + w * d, yT + d, xa + w * (d + t.e), yEdge);
+        pen.Line(kKnife, xa + w * (d + t.e), yEdge, xTop, yEdge);
+    } else {
+        pen.Line(kKnife, xa, yEdge, xTop, yEdge);
+    }
+}
+
+void TaperSide(const Pen& pen, const Top& t, double x) {
+    pen.Line(kKnife, x, t.yT + t.SL + 1.0 - t.d, x, t.yT);
+}
+
+double SideCutTop(const Top& t, double y) {
+    return (t.dustSlot || y > t.yD) ? y : t.yD;
+}
+
+int CurrentLine(doc::CVeltranoDoc& d, int kind, double x1, double y1, double x2, double y2) {
+    if (!AllFinite({x1, y1, x2, y2})) return 0;
+    return d.AddLine(kind, x1, y1, x2, y2);
+}
+
+int CurrentArc(doc::CVeltranoDoc& d, int kind, double cx, double cy, double r, double a1,
+               double a2) {
+    if (!AllFinite({cx, cy, r, a1, a2})) return 0;
+    return d.AddArc(kind, cx, cy, r, a1, a2);
+}
+
+namespace {
 
 // "ECMA A55.01.01.00 OpenEndSnapLockBase": the snap-lock bottom, the top left open.
 void OpenEndSnapLock(doc::CVeltranoDoc& d) {
@@ -224,7 +358,7 @@ void SquareFlapSkilletSnapLock(doc::CVeltranoDoc& d) {
     DrawVerticalCreases(pen, b);
 
     // 4, 5. The glue flap, its upper bevel running on to the first square flap's corner.
-    DrawGlueFlapLower(pen, b);
+    DrawGlueFlapLower(pen, b, yT - b.g);
     pen.Line(kKnife, 0.0, yT - b.g, b.GF + T, yT + T * kTan15);
     pen.Polyline(kKnife,
                  {b.GF + T, yT + T * kTan15, b.GF + T, yQ, b.x1 - T, yQ, b.x1 - T, yT, b.x1, yT});
@@ -283,11 +417,533 @@ void SquareFlapSkilletSnapLock(doc::CVeltranoDoc& d) {
     if (b.W == b.L) n.AltV2OffsetY = yP + die.maxY;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Tuck-end snap-lock cartons (32 to 40)
+
+// Writes the second pair's offsets and the step below that the tuck styles share: the partner's
+// x offset, its y offset, and the step below from the die box.
+void WritePairs(doc::CVeltranoDoc& d, double dy, double dx2, double dy2) {
+    doc::NestingData n(d);
+    n.AltV1OffsetY = dy;
+    n.AltV2OffsetX = dx2;
+    n.AltV2OffsetY = dy2;
+    n.AltV2StepY = -2.0 * BottomDieBox(d).minY;
+}
+
+// The carrier's handle flaps: the fold crease yM, the handle's top yN, its corner radius, the
+// lid slot's width and the handle's inset from the sides of its panel.
+struct Carrier {
+    double L2, W2;
+    double yM, yN, sw, lw, rc;
+};
+
+Carrier MakeCarrier(doc::CVeltranoDoc& d, const SnapBody& b, double panel) {
+    doc::ModelParams p(d);
+    Carrier c{};
+    c.L2 = p.L2;
+    c.W2 = p.W2;
+    c.yM = b.yT + (b.L - b.T) / 2.0;
+    c.yN = c.yM + c.W2;
+    c.sw = std::max(3.0, 2.0 * b.T);
+    c.lw = (panel - c.L2) / 2.0;
+    c.rc = c.W2 < 55.0 ? 25.0 : 30.0;
+    return c;
+}
+
+// The slot in the lid through which the handles pass, across the lid's depth from its hinge yS,
+// centred on the lid's middle xl.
+void LidSlot(const Pen& pen, const Carrier& c, double xl, double yS) {
+    const double xa = xl - c.sw / 2.0, xb = xl + c.sw / 2.0;
+    const double ya = yS + c.lw, yb = yS + c.lw + c.L2;
+    pen.Line(kKnife, xa, ya, xb, ya);
+    pen.Line(kKnife, xa, yb, xb, yb);
+    pen.Line(kKnife, xa, ya, xa, yb);
+    pen.Line(kKnife, xb, ya, xb, yb);
+}
+
+// A handle rising from the fold crease at x = h, L2 wide, with its hand hole: a slot 20 high
+// whose round ends are concentric with the handle's top corners.
+void Handle(const Pen& pen, const Carrier& c, double h) {
+    const double L2 = c.L2, rc = c.rc, yN = c.yN, yc = yN - rc;
+    pen.Line(kKnife, h, c.yM, h, yc);
+    pen.Line(kKnife, h + L2, c.yM, h + L2, yc);
+    pen.Arc(kKnife, h + rc, yc, rc, 90.0, 180.0);
+    pen.Line(kKnife, h + rc, yN, h + L2 - rc, yN);
+    pen.Arc(kKnife, h + L2 - rc, yc, rc, 0.0, 90.0);
+    pen.Line(kKnife, h + rc, yc + 10.0, h + L2 - rc, yc + 10.0);
+    pen.Line(kKnife, h + rc, yc - 10.0, h + L2 - rc, yc - 10.0);
+    pen.Arc(kKnife, h + rc, yc, 10.0, 90.0, 270.0);
+    pen.Arc(kKnife, h + L2 - rc, yc, 10.0, 270.0, 90.0);
+}
+
+// A handle flap hinged on the body's top: its outline starts at xOut on the side away from the
+// receiving panel, the handle is inset by lw from the panel's sides xSide and xIn, and the flap
+// ends in the straight cut at xCut beside the receiving panel.
+void HandleFlap(const Pen& pen, const Top& t, const Carrier& c, double xOut, double xSide,
+                double xIn, double xCut) {
+    const double w = xIn > xOut ? 1.0 : -1.0;
+    const double d = t.d, yT = t.yT, yA = yT + t.SL + 1.0;
+    pen.Line(kKnife, xOut, yT, xOut + w * d, yT + d);
+    pen.Line(kKnife, xOut + w * d, yT + d, xSide + w * c.lw, c.yM);
+    pen.Line(kCrease, xSide + w * c.lw, c.yM, xIn - w * c.lw, c.yM);
+    pen.Line(kKnife, xIn - w * c.lw, c.yM, xCut - w * d, yA);
+    pen.Line(kKnife, xCut - w * d, yA, xCut, yA - d);
+}
+
+// The cosmetics lid's tuck flap on xa..xb: it folds on a full-width crease and its corners,
+// arcs of radius TFH, start at yW on the lid's sides; square corners where they have no angle.
+void CosmeticsFlap(const Pen& pen, const Top& t, double xa, double xb, double yW, double yF) {
+    const double TFH = t.TFH;
+    const RoundedCorner c = CornerOf(yF - yW, TFH);
+    if (!c.drawable) {
+        pen.Polyline(kKnife, {xa, yW, xa, yF, xb, yF, xb, yW});
+        return;
+    }
+    pen.Line(kKnife, xa + c.inset, yF, xb - c.inset, yF);
+    pen.Arc(kKnife, xa + TFH, yW, TFH, 180.0 - c.angle, 180.0);
+    pen.Arc(kKnife, xb - TFH, yW, TFH, 0.0, c.angle);
+}
+
+enum class FrontTop { Tuck, Cosmetics, Carrier };
+
+// "ECMA A55.20.01.01 TuckToFrontSnapLockBase", its "v3 Cosmetics" and the carrier
+// "ECMA A55.20.01.01 CarrierSnapLockBase": the tuck closure on panel 1 shuts behind the top edge
+// of panel 3, the front.
+void TuckToFront(doc::CVeltranoDoc& d, int style, FrontTop kind) {
+    const SnapBody b = MakeSnapBody(d);
+    const Top t = MakeTop(d, b);
+    doc::ModelParams p(d);
+    const Pen pen(d);
+    const double T = b.T, SL = t.SL, L = b.L, W = b.W;
+    const double GF = b.GF, x1 = b.x1, x2 = b.x2, x3 = b.x3, xE = b.xE;
+    const double yT = b.yT, yS = t.yS, yD = t.yD;
+    const double yR = yS + W, yC = yR - T - 0.5, yF = yC + t.TFH;
+    const double yV = yS + W - T, yW = yV + 3.0 * T;
+    const bool v3 = kind == FrontTop::Cosmetics, carrier = kind == FrontTop::Carrier;
+    const TopLock lock = LockOf(t, p.LidLocksL, p.LidLLL, L);
+    const TopLock* tabs = v3 ? nullptr : &lock;
+    const Carrier c = MakeCarrier(d, b, W);
+
+    // 1. The closure's hinge and tuck crease.
+    pen.Line(kCrease, GF, yS, x1, yS);
+    if (v3)
+        pen.Line(kCrease, GF, yV, x1, yV);
+    else
+        TuckCrease(pen, t, GF + SL, x1 - SL, yC, t.m1, tabs);
+
+    // 2, 3. Body creases with the hinges of the flaps on the W panels; the glue flap.
+    DrawBottomCreases(pen, b);
+    pen.Line(kCrease, x1, yT, x2 - T, yT);
+    pen.Line(kCrease, x3 + T, yT, xE, yT);
+    DrawVerticalCreases(pen, b);
+    DrawGlueFlap(pen, b);
+
+    // 4. Side cuts, slit corners and tuck flap of the closure.
+    if (v3) {
+        pen.Line(kKnife, GF, yT, GF, yW);
+        pen.Line(kCrease, GF, yW, GF + SL, yW);
+        pen.Line(kKnife, x1, yT, x1, SideCutTop(t, yW));
+        pen.Line(kCrease, x1, yW, x1 - SL, yW);
+        CosmeticsFlap(pen, t, GF, x1, yW, yF);
+    } else {
+        pen.Line(kKnife, GF, yT, GF, yR);
+        SlitCorner(pen, t, GF, GF + SL, yR, yC);
+        pen.Line(kKnife, x1, yT, x1, carrier ? yR : SideCutTop(t, yR));
+        SlitCorner(pen, t, x1, x1 - SL, yR, yC);
+        TuckFlap(pen, t, GF, x1, yR, yF);
+        if (carrier) LidSlot(pen, c, t.m1, yS);
+    }
+
+    // 5 to 8. The front's edge between the taper sides of its neighbours; the free edge.
+    TaperSide(pen, t, x2 - T);
+    ReceivingEdge(pen, t, yT, x2 - T, x3 + T, t.m3, tabs);
+    TaperSide(pen, t, x3 + T);
+    DrawFreeEdge(pen, b, yT);
+
+    // 9. Dust flaps, or the carrier's handle flaps.
+    if (carrier) {
+        HandleFlap(pen, t, c, x1, x1, x2, x2 - T);
+        HandleFlap(pen, t, c, xE, b.x4, x3, x3 + T);
+        Handle(pen, c, x1 + c.lw);
+        Handle(pen, c, x3 + c.lw);
+    } else {
+        DustFlap(pen, t, x1, x2 - T);
+        DustFlap(pen, t, xE, x3 + T);
+        if (!t.dustSlot) pen.Line(kKnife, xE, yT, xE, yD);
+    }
+
+    // 10, 11. Bottom, glue marks, dimensions.
+    DrawBottomFlaps(pen, b);
+    GlueFlapMarks(d, GF, b.yB, yT);
+    DrawPanelRow(pen, b);
+    pen.DimensionChainY(x1 - L / 5.0, {b.yB - b.D, b.yB, yT + t.SC, v3 ? yV : yC, yF});
+    d.AddBottomOverallDimensions();
+
+    // 12. Results.
+    WriteSnapLockResults(d, style, b);
+    const double top = carrier ? c.yN : yD;
+    double dy2 = yF + yT;
+    if (!v3 && lock.on) dy2 += TabRise(t);
+    WritePairs(d, yF + top, x3 + GF, std::max(dy2, 2.0 * top));
+}
+
+void TuckToFrontPlain(doc::CVeltranoDoc& d) {
+    TuckToFront(d, 32, FrontTop::Tuck);
+}
+void TuckToFrontCosmetics(doc::CVeltranoDoc& d) {
+    TuckToFront(d, 33, FrontTop::Cosmetics);
+}
+void TuckToFrontCarrier(doc::CVeltranoDoc& d) {
+    TuckToFront(d, 34, FrontTop::Carrier);
+}
+
+// "ECMA A55.20.01.03 TuckToBackSnapLockBase" and its "v3 Cosmetics": the tuck closure on panel 3
+// shuts behind the top edge of panel 1, the back.
+void TuckToBack(doc::CVeltranoDoc& d, int style, bool v3) {
+    const SnapBody b = MakeSnapBody(d);
+    const Top t = MakeTop(d, b);
+    doc::ModelParams p(d);
+    const Pen pen(d);
+    const double T = b.T, SL = t.SL, L = b.L, W = b.W;
+    const double GF = b.GF, x1 = b.x1, x2 = b.x2, x3 = b.x3, xE = b.xE;
+    const double yT = b.yT, yS = t.yS, yD = t.yD;
+    const double yR = yS + W, yC = yR - T - 0.5, yF = yC + t.TFH;
+    const double yV = yS + W - T, yW = yV + 3.0 * T;
+    const TopLock lock = LockOf(t, p.LidLocksL, p.LidLLL, L);
+    const TopLock* tabs = v3 ? nullptr : &lock;
+
+    // 1. The closure's hinge and tuck crease.
+    pen.Line(kCrease, x2, yS, x3, yS);
+    if (v3)
+        pen.Line(kCrease, x2, yV, x3, yV);
+    else
+        TuckCrease(pen, t, x2 + SL, x3 - SL, yC, t.m3, tabs);
+
+    // 2, 3. Body creases with the dust flaps' hinges; the glue flap.
+    DrawBottomCreases(pen, b);
+    pen.Line(kCrease, x1 + T, yT, x2, yT);
+    pen.Line(kCrease, x3, yT, xE, yT);
+    DrawVerticalCreases(pen, b);
+    DrawGlueFlap(pen, b);
+
+    // 4. Side cuts, slit corners and tuck flap; the side cuts are the dust flaps' slot sides.
+    if (v3) {
+        pen.Line(kKnife, x2, yT, x2, SideCutTop(t, yW));
+        pen.Line(kCrease, x2, yW, x2 + SL, yW);
+        pen.Line(kKnife, x3, yT, x3, SideCutTop(t, yW));
+        pen.Line(kCrease, x3, yW, x3 - SL, yW);
+        CosmeticsFlap(pen, t, x2, x3, yW, yF);
+    } else {
+        pen.Line(kKnife, x2, yT, x2, SideCutTop(t, yR));
+        SlitCorner(pen, t, x2, x2 + SL, yR, yC);
+        pen.Line(kKnife, x3, yT, x3, SideCutTop(t, yR));
+        SlitCorner(pen, t, x3, x3 - SL, yR, yC);
+        TuckFlap(pen, t, x2, x3, yR, yF);
+    }
+
+    // 5 to 7. The back's edge from the glue flap to the taper side of panel 2's dust flap.
+    TaperSide(pen, t, x1 + T);
+    ReceivingEdge(pen, t, yT, GF, x1 + T, t.m1, tabs);
+    TaperSide(pen, t, xE);
+    DrawFreeEdge(pen, b, yT);
+
+    // 8 to 10. Dust flaps, bottom, glue marks, dimensions.
+    DustFlap(pen, t, x2, x1 + T);
+    DustFlap(pen, t, x3, xE);
+    DrawBottomFlaps(pen, b);
+    GlueFlapMarks(d, GF, b.yB, yT);
+    DrawPanelRow(pen, b);
+    pen.DimensionChainY(x1 - L / 5.0, {b.yB - b.D, b.yB, yT});
+    pen.DimensionChainY(x3 - L / 5.0, {b.yB, yT + t.SC, v3 ? yV : yC, yF});
+    d.AddBottomOverallDimensions();
+
+    // 11. Results.
+    WriteSnapLockResults(d, style, b);
+    double dy2 = yF + yT;
+    if (!v3 && lock.on) dy2 += TabRise(t);
+    WritePairs(d, yF + yD, x3 + GF, std::max(dy2, 2.0 * yD));
+}
+
+void TuckToBackPlain(doc::CVeltranoDoc& d) {
+    TuckToBack(d, 36, false);
+}
+void TuckToBackCosmetics(doc::CVeltranoDoc& d) {
+    TuckToBack(d, 37, true);
+}
+
+// "ECMA A55.20.01.04 TuckToFrontSnapLockBase v2" and the carrier
+// "ECMA A55.20.01.04 CarrierSnapLockBase": the closure on the last panel, L deep, shuts behind
+// the top edge of panel 2; the locks are those on the width.
+void LidOnWidthPanel(doc::CVeltranoDoc& d, int style, bool carrier) {
+    const SnapBody b = MakeSnapBody(d);
+    const Top t = MakeTop(d, b);
+    doc::ModelParams p(d);
+    const Pen pen(d);
+    const double T = b.T, SL = t.SL, L = b.L, W = b.W;
+    const double GF = b.GF, x1 = b.x1, x2 = b.x2, x3 = b.x3, x4 = b.x4, xE = b.xE;
+    const double yT = b.yT, yS = t.yS, yD = t.yD;
+    const double yR = yS + L, yC4 = yR - T - 0.5, yF4 = yC4 + t.TFH;
+    const TopLock lock = LockOf(t, p.LidLocksW, p.LidLLW, W);
+    const Carrier c = MakeCarrier(d, b, L);
+
+    // 1. The closure's hinge, which runs only to the free edge, and its tuck crease.
+    pen.Line(kCrease, xE, yS, x3, yS);
+    TuckCrease(pen, t, x3 + SL, x4 - SL, yC4, t.m4, &lock);
+
+    // 2, 3. Body creases with the hinges of the flaps on the L panels; the glue flap.
+    DrawBottomCreases(pen, b);
+    pen.Line(kCrease, x2 + T, yT, x3, yT);
+    pen.Line(kCrease, GF, yT, x1 - T, yT);
+    DrawVerticalCreases(pen, b);
+    DrawGlueFlap(pen, b);
+
+    // 4. The closure, laid out on the full width W: its right slit corner starts at the free
+    // edge.
+    SlitCorner(pen, t, xE, x4 - SL, yR, yC4);
+    pen.Line(kKnife, x3, yT, x3, carrier ? yR : SideCutTop(t, yR));
+    SlitCorner(pen, t, x3, x3 + SL, yR, yC4);
+    TuckFlap(pen, t, x3, x4, yR, yF4);
+    if (carrier) LidSlot(pen, c, t.m4, yS);
+
+    // 5 to 8. The edge of panel 2 between the taper sides of its neighbours; the free edge from
+    // the closure down.
+    TaperSide(pen, t, x2 + T);
+    ReceivingEdge(pen, t, yT, x1 - T, x2 + T, b.c2, &lock);
+    TaperSide(pen, t, x1 - T);
+    pen.Line(kKnife, xE, yR, xE, yS);
+    DrawFreeEdge(pen, b, yS);
+
+    // 9. Dust flaps on the L panels, or the carrier's handle flaps.
+    if (carrier) {
+        HandleFlap(pen, t, c, GF, GF, x1, x1 - T);
+        HandleFlap(pen, t, c, x3, x3, x2, x2 + T);
+        Handle(pen, c, GF + c.lw);
+        Handle(pen, c, x2 + c.lw);
+    } else {
+        DustFlap(pen, t, GF, x1 - T);
+        if (!t.dustSlot) pen.Line(kKnife, GF, yT, GF, yD);
+        DustFlap(pen, t, x3, x2 + T);
+    }
+
+    // 10, 11. Bottom, glue marks, dimensions.
+    DrawBottomFlaps(pen, b);
+    GlueFlapMarks(d, GF, b.yB, yT);
+    DrawPanelRow(pen, b);
+    pen.DimensionChainY(x4 - W / 5.0, {b.yB - b.D, b.yB, yS, yC4, yF4});
+    d.AddBottomOverallDimensions();
+
+    // 12. Results.
+    WriteSnapLockResults(d, style, b);
+    const DieBox die = BottomDieBox(d);
+    if (carrier) {
+        double dy2 = yF4 + yT;
+        if (lock.on) dy2 += TabRise(t);
+        WritePairs(d, yF4 + c.yN, x3 + x2, std::max(dy2, 2.0 * c.yN));
+    } else {
+        WritePairs(d, yF4 + yD, x3, std::max(die.maxY + die.minY, 2.0 * yD));
+        doc::NestingData n(d);
+        n.AltV1StepX = die.maxX - die.minX;
+        n.AltV2StepX = die.maxX - die.minX + xE - x3;
+    }
+}
+
+void LidOnWidthPanelPlain(doc::CVeltranoDoc& d) {
+    LidOnWidthPanel(d, 38, false);
+}
+void LidOnWidthPanelCarrier(doc::CVeltranoDoc& d) {
+    LidOnWidthPanel(d, 39, true);
+}
+
+// The display cartons: the lid carries a display panel H high in place of the tuck flap, a
+// crease across its middle with a U-shaped cut hanging from it, and the front a window open to
+// its top edge.
+struct Display {
+    double W1, L2, W2;
+    double r1, r2, r3;
+};
+
+// A corner radius that the style's checks reduce below 0 has no corner: square corners.
+double WholeRadius(double r) {
+    return std::max(0.0, Trunc(r));
+}
+
+Display MakeDisplay(doc::CVeltranoDoc& d, const SnapBody& b, double front) {
+    doc::ModelParams p(d);
+    Display s{};
+    s.W1 = p.W1;
+    s.L2 = p.L2;
+    s.W2 = p.W2;
+    const double H = b.H, W = b.W, T = b.T;
+    double r1 = 10.0;
+    if (10.0 + 2.0 > H) r1 = H - 2.0;
+    if (W - 2.0 * T < 2.0 * r1 + 2.0) r1 = (W - 2.0 * T - 2.0) / 2.0;
+    s.r1 = WholeRadius(r1);
+    double r2 = 10.0;
+    if (10.0 + 2.0 > s.W2) r2 = s.W2 - 2.0;
+    if (s.L2 < 2.0 * r2 + 2.0) r2 = (s.L2 - 2.0) / 2.0;
+    s.r2 = WholeRadius(r2);
+    double r3 = s.W1 / 2.0;
+    if (H - s.W1 < 2.0 * r3 + 2.0) r3 = (H - s.W1 - 2.0) / 2.0;
+    if (front - 2.0 * s.W1 < 2.0 * r3 + 2.0) r3 = (front - 2.0 * s.W1 - 2.0) / 2.0;
+    s.r3 = WholeRadius(r3);
+    return s;
+}
+
+// The display panel from xa + T to xb2 above the lid of depth D, and the U-shaped cut centred on
+// the lid's nominal width Pl, its crease running from xa to xq.
+void DisplayLid(const Pen& pen, const Top& t, const Display& s, double xa, double xb2, double D,
+                double yP, double H, double Pl, double xq) {
+    const double T = t.T, r1 = s.r1, r2 = s.r2, yS = t.yS;
+    const double yH = yP + H, yQ = (yS + yP) / 2.0;
+    pen.Line(kKnife, xa + T + r1, yH, xb2 - r1, yH);
+    pen.Arc(kKnife, xa + T + r1, yH - r1, r1, 90.0, 180.0);
+    pen.Arc(kKnife, xb2 - r1, yH - r1, r1, 0.0, 90.0);
+    pen.Line(kKnife, xa + T, yS + D, xa + T, yH - r1);
+    pen.Line(kKnife, xb2, yS + D, xb2, yH - r1);
+
+    const double u1 = xa + (Pl - s.L2) / 2.0, u2 = xa + (Pl + s.L2) / 2.0;
+    const double yU = yQ - s.W2;
+    // A cut as wide as the lid or wider would cut the lid through and run out of the blank:
+    // the lid then folds on its crease alone.
+    if (!(u1 > xa && u2 < xq)) {
+        pen.Line(kCrease, xa, yQ, xq, yQ);
+        return;
+    }
+    pen.Line(kCrease, xa, yQ, u1, yQ);
+    pen.Line(kCrease, u2, yQ, xq, yQ);
+    pen.Line(kKnife, u1, yQ, u1, yU + r2);
+    pen.Line(kKnife, u2, yQ, u2, yU + r2);
+    pen.Arc(kKnife, u1 + r2, yU + r2, r2, 180.0, 270.0);
+    pen.Arc(kKnife, u2 - r2, yU + r2, r2, 270.0, 0.0);
+    pen.Line(kKnife, u1 + r2, yU, u2 - r2, yU);
+}
+
+// The window in the front panel fa..fb, with the taper sides of the neighbouring dust flaps.
+void DisplayWindow(const Pen& pen, const Top& t, const Display& s, double fa, double fb, double H) {
+    const double T = t.T, W1 = s.W1, r3 = s.r3, yT = t.yT;
+    const double yw = yT - H + W1;
+    TaperSide(pen, t, fa - T);
+    pen.Line(kKnife, fa + W1 - r3, yT, fa - T, yT);
+    pen.Arc(kKnife, fa + W1 - r3, yT - r3, r3, 0.0, 90.0);
+    pen.Line(kKnife, fa + W1, yT - r3, fa + W1, yw + r3);
+    pen.Arc(kKnife, fa + W1 + r3, yw + r3, r3, 180.0, 270.0);
+    pen.Line(kKnife, fa + W1 + r3, yw, fb - W1 - r3, yw);
+    pen.Arc(kKnife, fb - W1 - r3, yw + r3, r3, 270.0, 0.0);
+    pen.Line(kKnife, fb - W1, yT - r3, fb - W1, yw + r3);
+    pen.Arc(kKnife, fb - W1 + r3, yT - r3, r3, 90.0, 180.0);
+    pen.Line(kKnife, fb + T, yT, fb - W1 + r3, yT);
+    TaperSide(pen, t, fb + T);
+}
+
+// "ECMA A55.20.01.01 DisplayOuterSnapLockBase": the lid on panel 1, the window in panel 3.
+void DisplayOuterPanel1(doc::CVeltranoDoc& d) {
+    const SnapBody b = MakeSnapBody(d);
+    const Top t = MakeTop(d, b);
+    const Display s = MakeDisplay(d, b, b.L);
+    const Pen pen(d);
+    const double T = b.T, SL = t.SL, L = b.L, W = b.W, H = b.H;
+    const double GF = b.GF, x1 = b.x1, x2 = b.x2, x3 = b.x3, xE = b.xE;
+    const double yT = b.yT, yS = t.yS, yD = t.yD;
+    const double yR = yS + W, yP = yR - T - 0.5, yH = yP + H, yQ = (yS + yP) / 2.0;
+
+    pen.Line(kCrease, GF, yS, x1, yS);
+    pen.Line(kCrease, GF + SL, yP, x1 - SL, yP);
+    DrawBottomCreases(pen, b);
+    pen.Line(kCutCrease, x1, yT, x2 - T, yT);
+    pen.Line(kCutCrease, x3 + T, yT, xE, yT);
+    DrawVerticalCreases(pen, b);
+    DrawGlueFlap(pen, b);
+
+    pen.Line(kKnife, GF, yT, GF, yR);
+    SlitCorner(pen, t, GF, GF + SL, yR, yP);
+    pen.Line(kKnife, x1, yT, x1, SideCutTop(t, yR));
+    SlitCorner(pen, t, x1, x1 - SL, yR, yP);
+    DisplayLid(pen, t, s, GF, x1 - T, W, yP, H, L, x1);
+    DisplayWindow(pen, t, s, x2, x3, H);
+    DrawFreeEdge(pen, b, yT);
+    DustFlap(pen, t, x1, x2 - T);
+    DustFlap(pen, t, xE, x3 + T);
+    if (!t.dustSlot) pen.Line(kKnife, xE, yT, xE, yD);
+    DrawBottomFlaps(pen, b);
+    GlueFlapMarks(d, GF, b.yB, yT);
+
+    DrawPanelRow(pen, b);
+    pen.DimensionChainY(x1 - L / 5.0, {b.yB - b.D, b.yB, yT + t.SC, yQ, yP, yH});
+    d.AddBottomOverallDimensions();
+
+    WriteSnapLockResults(d, 35, b);
+    const DieBox die = BottomDieBox(d);
+    WritePairs(d, yH + yD, xE + x1, std::max(die.maxY + die.minY, 2.0 * yD));
+    doc::NestingData n(d);
+    n.AltV1StepX = xE;
+    n.AltV2StepX = x1 + die.maxX - GF;
+}
+
+// "ECMA A55.20.01.04 DisplayOuterSnapLockBase": the lid on the last panel, the window in
+// panel 2.
+void DisplayOuterPanel4(doc::CVeltranoDoc& d) {
+    const SnapBody b = MakeSnapBody(d);
+    const Top t = MakeTop(d, b);
+    const Display s = MakeDisplay(d, b, b.W);
+    const Pen pen(d);
+    const double T = b.T, SL = t.SL, L = b.L, W = b.W, H = b.H;
+    const double GF = b.GF, x1 = b.x1, x2 = b.x2, x3 = b.x3, x4 = b.x4, xE = b.xE;
+    const double yT = b.yT, yS = t.yS, yD = t.yD;
+    const double yR = yS + L, yP = yR - T - 0.5, yH = yP + H, yQ = (yS + yP) / 2.0;
+
+    pen.Line(kCrease, xE, yS, x3, yS);
+    pen.Line(kCrease, x3 + SL, yP, x4 - SL, yP);
+    DrawBottomCreases(pen, b);
+    pen.Line(kCutCrease, x3, yT, x2 + T, yT);
+    pen.Line(kCutCrease, x1 - T, yT, GF, yT);
+    DrawVerticalCreases(pen, b);
+    DrawGlueFlap(pen, b);
+
+    SlitCorner(pen, t, xE, x4 - SL, yR, yP);
+    pen.Line(kKnife, x3, yT, x3, SideCutTop(t, yR));
+    SlitCorner(pen, t, x3, x3 + SL, yR, yP);
+    DisplayLid(pen, t, s, x3, xE, L, yP, H, W, xE);
+    DisplayWindow(pen, t, s, x1, x2, H);
+    pen.Line(kKnife, xE, yR, xE, yS);
+    DrawFreeEdge(pen, b, yS);
+    DustFlap(pen, t, GF, x1 - T);
+    if (!t.dustSlot) pen.Line(kKnife, GF, yT, GF, yD);
+    DustFlap(pen, t, x3, x2 + T);
+    DrawBottomFlaps(pen, b);
+    GlueFlapMarks(d, GF, b.yB, yT);
+
+    DrawPanelRow(pen, b);
+    pen.DimensionChainY(x4 - W / 5.0, {b.yB - b.D, b.yB, yS, yQ, yP, yH});
+    d.AddBottomOverallDimensions();
+
+    WriteSnapLockResults(d, 40, b);
+    const DieBox die = BottomDieBox(d);
+    WritePairs(d, yH + yD, x3, std::max(die.maxY + die.minY, 2.0 * yD));
+    doc::NestingData n(d);
+    n.AltV1StepX = die.maxX - die.minX;
+    n.AltV2StepX = die.maxX - die.minX + xE - x3;
+}
+
 }  // namespace
 
+}  // namespace models::ecma::snaplock
+
+namespace models::ecma {
+
 void RegisterSnapLockStyles(StyleRegistry& r) {
+    using namespace snaplock;
     r.Add(30, &OpenEndSnapLock);
     r.Add(31, &SquareFlapSkilletSnapLock);
+    r.Add(32, &TuckToFrontPlain);
+    r.Add(33, &TuckToFrontCosmetics);
+    r.Add(34, &TuckToFrontCarrier);
+    r.Add(35, &DisplayOuterPanel1);
+    r.Add(36, &TuckToBackPlain);
+    r.Add(37, &TuckToBackCosmetics);
+    r.Add(38, &LidOnWidthPanelPlain);
+    r.Add(39, &LidOnWidthPanelCarrier);
+    r.Add(40, &DisplayOuterPanel4);
+    RegisterSnapLockTopStyles(r);
 }
 
 }  // namespace models::ecma

@@ -26,7 +26,7 @@ void RegisterOpenTubeStyles(StyleRegistry& r);         // OpenTubes.cpp: 1 to 4
 void RegisterTuckEndStyles(StyleRegistry& r);          // TuckEnds.cpp: 5 to 29
 void RegisterReversedTuckEndStyles(StyleRegistry& r);  // ReversedTuckEnds.cpp: 9 to 16
 void RegisterSamePanelTuckStyles(StyleRegistry& r);    // SamePanelTucks.cpp: 17 to 20, 22 to 29
-void RegisterSnapLockStyles(StyleRegistry& r);         // SnapLock.cpp: 30 to 47
+void RegisterSnapLockStyles(StyleRegistry& r);         // SnapLock*.cpp: 30 to 47
 void RegisterCrashLockStyles(StyleRegistry& r);        // CrashLock.cpp: 48 to 66
 void RegisterTrayStyles(StyleRegistry& r);             // Trays.cpp: 67 to 81
 void RegisterPolygonTubeStyles(StyleRegistry& r);      // PolygonTubes.cpp: 82 to 89
@@ -100,6 +100,19 @@ struct LockSeries {
         return centre - pitch * (n - 1) / 2.0 - P / 2.0 + j * pitch;
     }
 };
+
+// ---------------------------------------------------------------------------------------------
+// The rounded corner of a tuck flap or a lock tab: an arc of the given radius centred on the
+// corner's lower level, rising by `rise` to the flap's edge. angle is its sweep (degrees) and
+// inset how far in from the arc's outer end the edge starts. Without a defined angle (a radius
+// not above 0, a rise beyond the radius, a value not finite) the corner cannot be cut: the
+// styles then draw the plain edge, or square corners.
+struct RoundedCorner {
+    double angle = 0.0;
+    double inset = 0.0;
+    bool drawable = false;
+};
+RoundedCorner CornerOf(double rise, double radius);
 
 // ---------------------------------------------------------------------------------------------
 // Glue-perforation marks, drawn only when the document's glue-area setting is on.

@@ -109,7 +109,7 @@ TEST(FileRoundTrip, RichDocumentSavesLoadsAndSavesAgainByteForByte) {
                                  << second.size() << ")";
 
     const std::string golden =
-        (std::filesystem::path(__FILE__).parent_path() / "golden" / "rich_document.veltra")
+        (std::filesystem::path(VELTRANO_SOURCE_DIR) / "tests/doc/golden" / "rich_document.veltra")
             .string();
     if (std::getenv("VELTRANO_UPDATE_GOLDEN")) WriteBytes(golden, first);
     EXPECT_TRUE(ReadBytes(golden) == first) << "the rich document's bytes changed";

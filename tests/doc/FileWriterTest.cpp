@@ -16,7 +16,7 @@ using namespace doctest;
 namespace {
 
 std::string GoldenPath(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "golden" / name).string();
+    return (std::filesystem::path(VELTRANO_SOURCE_DIR) / "tests/doc/golden" / name).string();
 }
 
 // Set VELTRANO_UPDATE_GOLDEN=1 to write the golden file afresh (then check it by hand).

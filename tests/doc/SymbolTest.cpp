@@ -13,9 +13,7 @@ using namespace doctest;
 namespace {
 
 std::string DatabaseFolder() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-            "resources/runtime/Database/")
-        .string();
+    return (std::filesystem::path(VELTRANO_SOURCE_DIR) / "resources/runtime/Database/").string();
 }
 
 struct Size {

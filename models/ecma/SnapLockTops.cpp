@@ -1,0 +1,550 @@
+// The ECMA snap-lock styles whose tops are not plain tuck ends (41 to 47): a hanging header
+// beside the tuck closure, side tucks or webbed corners on a lid hinged to the back, and the
+// gable tops.
+#include <algorithm>
+#include <cmath>
+
+#include "doc/Document.h"
+#include "doc/ModelData.h"
+#include "doc/Points.h"
+#include "models/ecma/SnapLockParts.h"
+#include "models/ecma/Styles.h"
+
+namespace models::ecma::snaplock {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Hanging headers (41, 42)
+
+// The two hanger holes at (x, y), one hanging below it and one turned about it to stand above,
+// drawn on the current layer.
+void HangerHoles(doc::CVeltranoDoc& d, double x, double y) {
+    if (!AllFinite({x, y}) || std::fabs(x) >= 1e6 || std::fabs(y) >= 1e6) return;
+    d.AddHangerHole(kKnife, x, y, 32.0, 5.0, 9.0, 5.0, 0.0, 8.0);
+    d.AddHangerHole(kKnife, x, y, 32.0, 5.0, 9.0, 5.0, 180.0, 8.0);
+}
+
+// The three-panel header on the L panel xa..xb: 4T narrower than its panel, folded on yH1 so
+// that its two holes lie on each other.
+void Header(doc::CVeltranoDoc& d, const Pen& pen, double T, double xa, double xb, double yT,
+            double yH1, double yH2, double yH3) {
+    const double l = xa + 2.0 * T, r = xb - 2.0 * T;
+    pen.Line(kKnife, l, yT, l, yH3);
+    pen.Line(kKnife, r, yT, r, yH3);
+    pen.Line(kKnife, l, yH3, r, yH3);
+    pen.Line(kCrease, l, yT, r, yT);
+    pen.Line(kCrease, l, yH1, r, yH1);
+    HangerHoles(d, (xa + xb) / 2.0, yH1);
+    pen.Line(kCrease, l, yH2, r, yH2);
+}
+
+// "ECMA A55.21.01.01" (header on panel 1, closure on panel 3) and "ECMA A55.21.01.03" (closure on
+// panel 1, header on panel 3). The closure is W - 2T deep and has no lock.
+void HeaderSnapLock(doc::CVeltranoDoc& d, int style, bool headerOnPanel1) {
+    const SnapBody b = MakeSnapBody(d);
+    const Top t = MakeTop(d, b);
+    doc::ModelParams p(d);
+    const Pen pen(d);
+    const double T = b.T, SL = t.SL, L = b.L, W = b.W;
+    const double GF = b.GF, x1 = b.x1, x2 = b.x2, x3 = b.x3, xE = b.xE;
+    const double yT = b.yT, yS = t.yS, yD = t.yD;
+    const double yR = yS + W - 2.0 * T, yK = yR - T - 0.5, yE = yK + t.TFH;
+    const double yH1 = yT + p.W2, yH2 = yH1 + p.W2, yH3 = yH2 + t.TFH;
+    const double shoulder = yT + SL + 1.0 - t.d;
+
+    if (headerOnPanel1) {
+        // 1 to 3. The closure on panel 3, the body creases, the glue flap, the closure's cuts.
+        pen.Line(kCrease, x2, yS, x3, yS);
+        pen.Line(kCrease, x2 + SL, yK, x3 - SL, yK);
+        DrawBottomCreases(pen, b);
+        pen.Line(kCrease, x1 + 3.0 * T, yT, x2, yT);
+        pen.Line(kCrease, x3, yT, xE - 2.0 * T, yT);
+        DrawVerticalCreases(pen, b);
+        DrawGlueFlap(pen, b);
+        pen.Line(kKnife, x2, yT, x2, SideCutTop(t, yR));
+        SlitCorner(pen, t, x2, x2 + SL, yR, yK);
+        pen.Line(kKnife, x3, yT, x3, SideCutTop(t, yR));
+        SlitCorner(pen, t, x3, x3 - SL, yR, yK);
+        TuckFlap(pen, t, x2, x3, yR, yE);
+        // 4 to 6. The top edge beside the header, the free edge, the dust flaps.
+        pen.Line(kKnife, GF, yT, GF + 2.0 * T, yT);
+        pen.Line(kKnife, x1 - 2.0 * T, yT, x1 + 3.0 * T, yT);
+        pen.Line(kKnife, x1 + 3.0 * T, yT, x1 + 3.0 * T, shoulder);
+        DrawFreeEdge(pen, b, yT);
+        DustFlap(pen, t, x2, x1 + 3.0 * T);
+        DustFlap(pen, t, x3, xE - 2.0 * T);
+        pen.Line(kKnife, xE - 2.0 * T, shoulder, xE - 2.0 * T, yT);
+        pen.Line(kKnife, xE - 2.0 * T, yT, xE, yT);
+        // 7. The header.
+        Header(d, pen, T, GF, x1, yT, yH1, yH2, yH3);
+    } else {
+        pen.Line(kCrease, GF, yS, x1, yS);
+        pen.Line(kCrease, GF + SL, yK, x1 - SL, yK);
+        DrawBottomCreases(pen, b);
+        pen.Line(kCrease, x1, yT, x2 - 3.0 * T, yT);
+        pen.Line(kCrease, x3 + 3.0 * T, yT, xE, yT);
+        DrawVerticalCreases(pen, b);
+        DrawGlueFlap(pen, b);
+        pen.Line(kKnife, GF, yT, GF, yR);
+        SlitCorner(pen, t, GF, GF + SL, yR, yK);
+        pen.Line(kKnife, x1, yT, x1, SideCutTop(t, yR));
+        SlitCorner(pen, t, x1, x1 - SL, yR, yK);
+        TuckFlap(pen, t, GF, x1, yR, yE);
+        pen.Line(kKnife, x2 - 3.0 * T, shoulder, x2 - 3.0 * T, yT);
+        pen.Line(kKnife, x2 - 3.0 * T, yT, x2 + 2.0 * T, yT);
+        pen.Line(kKnife, x3 - 2.0 * T, yT, x3 + 3.0 * T, yT);
+        pen.Line(kKnife, x3 + 3.0 * T, yT, x3 + 3.0 * T, shoulder);
+        DrawFreeEdge(pen, b, yT);
+        DustFlap(pen, t, x1, x2 - 3.0 * T);
+        DustFlap(pen, t, xE, x3 + 3.0 * T);
+        if (!t.dustSlot) pen.Line(kKnife, xE, yT, xE, yD);
+        Header(d, pen, T, x2, x3, yT, yH1, yH2, yH3);
+    }
+
+    // 8, 9. Bottom, glue marks, dimensions.
+    DrawBottomFlaps(pen, b);
+    GlueFlapMarks(d, GF, b.yB, yT);
+    DrawPanelRow(pen, b);
+    const double xHeader = headerOnPanel1 ? x1 - L / 5.0 : x3 - L / 5.0;
+    const double xClosure = headerOnPanel1 ? x3 - L / 5.0 : x1 - L / 5.0;
+    if (headerOnPanel1) {
+        pen.DimensionChainY(xHeader, {b.yB, yT, yH1, yH2, yH3});
+        pen.DimensionChainY(xClosure, {b.yB - b.D, b.yB, yT + t.SC, yK, yE});
+    } else {
+        pen.DimensionChainY(xClosure, {b.yB, yT + t.SC, yK, yE});
+        pen.DimensionChainY(xHeader, {b.yB - b.D, b.yB, yT, yH1, yH2, yH3});
+    }
+    d.AddBottomOverallDimensions();
+
+    // 10. Results.
+    WriteSnapLockResults(d, style, b);
+    doc::NestingData n(d);
+    const DieBox die = BottomDieBox(d);
+    n.AltV1OffsetY = yE + yH3;
+    n.AltV2OffsetX = x3 + GF;
+    n.AltV2OffsetY = yE + die.maxY;
+    n.AltV2StepY = -2.0 * die.minY;
+    if (L == W) {
+        n.AltV2OffsetX = 2.0 * x2;
+        n.AltV2OffsetY = yD + die.maxY;
+        n.AltV2StepY = -die.minY - b.yK;
+    }
+}
+
+void HeaderOnPanel1(doc::CVeltranoDoc& d) {
+    HeaderSnapLock(d, 41, true);
+}
+void HeaderOnPanel3(doc::CVeltranoDoc& d) {
+    HeaderSnapLock(d, 42, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lids on the back with side tucks or webbed corners (43, 47)
+
+// "ECMA A55.40.01.03 SideTuckSnapLockBase": the lid on panel 3 carries two side tucks; its front
+// edge closes against a tapered inner flap on panel 1.
+void SideTuckSnapLock(doc::CVeltranoDoc& d) {
+    const SnapBody b = MakeSnapBody(d);
+    const Top t = MakeTop(d, b);
+    doc::ModelParams p(d);
+    const Pen pen(d);
+    const double T = b.T, SL = t.SL, L = b.L, W = b.W, TFH = t.TFH, rT = t.rT, dc = t.d;
+    const double GF = b.GF, x1 = b.x1, x2 = b.x2, x3 = b.x3, xE = b.xE;
+    const double yT = b.yT, yS = t.yS;
+    const double xL = x2 + T + 0.5, xR = x3 - T - 0.5;
+    const double yL = yS + W, yP = yT + W - 2.0 * T;
+    const double gS = SL + 1.0;
+    const double f = kTan15 * (W - 2.0 * T - gS) + T + dc;
+    const TopLock lock = LockOf(t, p.LidLocksL, p.LidLLL, L);
+
+    // 1 to 4. Lid hinge, the inner flap's hinge (slotted with the lock), body creases, the side
+    // tucks' hinges, the glue flap.
+    pen.Line(kCrease, xL, yS, xR, yS);
+    TuckCrease(pen, t, GF + T, x1 - T, yT, t.m1, &lock);
+    DrawBottomCreases(pen, b);
+    DrawVerticalCreases(pen, b);
+    pen.Line(kCrease, xL, yL - SL, xL, yS);
+    pen.Line(kCrease, xR, yL - SL, xR, yS);
+    DrawGlueFlap(pen, b);
+
+    // 5, 6. The lid's front edge and front corners.
+    ReceivingEdge(pen, t, yL, x2, x3, t.m3, &lock);
+    pen.Polyline(kKnife, {x2, yL, x2, yL - SL, xL + 2.0 * T, yL - SL});
+    pen.Polyline(kKnife, {x3, yL, x3, yL - SL, xR - 2.0 * T, yL - SL});
+
+    // 7, 8. The side tucks, TFH wide, their front corners rounded (square where the round ones
+    // have no angle).
+    const double iT = t.flap.drawable ? T + t.flap.inset : T;
+    if (t.flap.drawable) {
+        pen.Arc(kKnife, x2, yL - T - rT, rT, 90.0, 90.0 + t.flap.angle);
+        pen.Arc(kKnife, x3, yL - T - rT, rT, 90.0 - t.flap.angle, 90.0);
+    } else {
+        pen.Line(kKnife, x2, yL - T, xL - TFH, yL - T);
+        pen.Line(kKnife, x3, yL - T, xR + TFH, yL - T);
+    }
+    const double yTuck = yS + dc + t.e;
+    pen.Polyline(kKnife, {xL - TFH, yL - iT, xL - TFH, yTuck, xL - dc, yS + dc, xL, yS});
+    pen.Polyline(kKnife, {xR + TFH, yL - iT, xR + TFH, yTuck, xR + dc, yS + dc, xR, yS});
+
+    // 9. Top edges: panels 2 and 4 end flat; the free edge.
+    pen.Polyline(kKnife, {GF + T, yT + gS - dc, GF + T, yT, GF, yT});
+    pen.Line(kKnife, x1 - T, yT + gS - dc, x1 - T, yT);
+    pen.Line(kKnife, x1 - T, yT, xL, yT);
+    pen.Line(kKnife, xL, yT, xL, yS);
+    pen.Line(kKnife, xR, yS, xR, yT);
+    pen.Line(kKnife, xR, yT, xE, yT);
+    DrawFreeEdge(pen, b, yT);
+
+    // 10. The inner flap on panel 1: straight, a 45-degree step in, then 15 degrees up to yP.
+    pen.Polyline(kKnife, {GF + T, yT + gS - dc, GF + T + dc, yT + gS, GF + f, yP, x1 - f, yP,
+                          x1 - T - dc, yT + gS, x1 - T, yT + gS - dc});
+
+    // 11, 12. Bottom, glue marks, dimensions.
+    DrawBottomFlaps(pen, b);
+    GlueFlapMarks(d, GF, b.yB, yT);
+    DrawPanelRow(pen, b);
+    pen.DimensionChainY(x1 - L / 5.0, {b.yB - b.D, b.yB, yT, yP});
+    pen.DimensionChainY(x3 - L / 5.0, {b.yB, yS, yL});
+    d.AddBottomOverallDimensions();
+
+    // 13. Results.
+    WriteSnapLockResults(d, 43, b);
+    doc::NestingData n(d);
+    const double dy = lock.on ? yL + TabRise(t) + yP : yL + yP;
+    n.AltV1OffsetY = dy;
+    n.AltV2OffsetX = x3 + GF;
+    n.AltV2OffsetY = dy;
+    n.AltV2StepY = -2.0 * BottomDieBox(d).minY;
+}
+
+// "ECMA A55.99.01.03 WebbedTuckSnapLockBase": the lid on panel 3 ends in a tuck flap; webs on
+// panels 2 and 4, folding on 45-degree perforations, join the lid's sides.
+void WebbedTuckSnapLock(doc::CVeltranoDoc& d) {
+    const SnapBody b = MakeSnapBody(d);
+    const Top t = MakeTop(d, b);
+    doc::ModelParams p(d);
+    const Pen pen(d);
+    const double T = b.T, L = b.L, W = b.W, TFH = t.TFH, rT = t.rT;
+    const double GF = b.GF, x1 = b.x1, x2 = b.x2, x3 = b.x3, xE = b.xE;
+    const double yT = b.yT, yS = t.yS;
+    const double yC = yS + W - T, yF = yC + TFH;
+    const double wb = T * 8.0 + 4.0;
+    const double q = (wb + W + t.SC - 2.0 * T) / 2.0;
+    const RoundedCorner corner = CornerOf(TFH - T, rT);
+    const TopLock lock = LockOf(t, p.LidLocksL, p.LidLLL, L);
+
+    // 1 to 6. Lid hinge, tuck crease (slotted with the lock), web hinges and folds, the lid's
+    // side folds, the glue flap.
+    pen.Line(kCrease, x2, yS, x3, yS);
+    TuckCrease(pen, t, x2, x3, yC, t.m3, &lock);
+    DrawBottomCreases(pen, b);
+    pen.Line(kCrease, x1 + T, yT, x2, yT);
+    pen.Line(kCrease, x3, yT, xE, yT);
+    pen.Line(kPerforation, x2 - q, yT + q, x2, yT);
+    pen.Line(kPerforation, x3 + q, yT + q, x3, yT);
+    DrawVerticalCreases(pen, b);
+    pen.Line(kCrease, x2, yC - T, x2, yT);
+    pen.Line(kCrease, x3, yC - T, x3, yT);
+    DrawGlueFlap(pen, b);
+
+    // 7, 8. The lid's side cuts and its tuck flap, whose corner arcs end on the sides.
+    const double yR = yS + W;
+    pen.Line(kKnife, x2, yC - T, x2, yR);
+    pen.Line(kKnife, x3, yC - T, x3, yR);
+    if (corner.drawable) {
+        pen.Line(kKnife, x2 + corner.inset, yF, x3 - corner.inset, yF);
+        pen.Arc(kKnife, x2 + rT, yR, rT, 180.0 - corner.angle, 180.0);
+        pen.Arc(kKnife, x3 - rT, yR, rT, 0.0, corner.angle);
+    } else {
+        pen.Polyline(kKnife, {x2, yR, x2, yF, x3, yF, x3, yR});
+    }
+
+    // 9 to 11. The front's edge, the free edge, the webs.
+    ReceivingEdge(pen, t, yT, GF, x1 + T, t.m1, &lock);
+    const double yWeb = yS - T + wb;
+    pen.Line(kKnife, xE, yWeb, xE, yT);
+    DrawFreeEdge(pen, b, yT);
+    pen.Polyline(kKnife, {x1 + T, yT, x1 + T, yWeb, x2 - wb, yC - T, x2, yC - T});
+    pen.Polyline(kKnife, {xE, yWeb, x3 + wb, yC - T, x3, yC - T});
+
+    // 12, 13. Bottom, glue marks, dimensions.
+    DrawBottomFlaps(pen, b);
+    GlueFlapMarks(d, GF, b.yB, yT);
+    DrawPanelRow(pen, b);
+    pen.DimensionChainY(x1 - L / 5.0, {b.yB - b.D, b.yB, yT});
+    pen.DimensionChainY(x3 - L / 5.0, {b.yB, yS, yC, yF});
+    d.AddBottomOverallDimensions();
+
+    // 14. Results.
+    WriteSnapLockResults(d, 47, b);
+    doc::NestingData n(d);
+    const double s2 = static_cast<double>(static_cast<float>(std::sqrt(2.0)));
+    const double u1 = (yC - T - x2 + wb) + (xE - x2 - rT + rT / std::sqrt(2.0));
+    double dy = u1 + yS + W + rT / s2;
+    if (lock.on) dy = std::max(dy, yT + yF + TabRise(t));
+    const double u2 = (yC - T - x2 + wb) + (x1 + x2) / 2.0;
+    double dy2 = yT + yF;
+    if (lock.on) dy2 += TabRise(t);
+    n.AltV1OffsetY = dy;
+    n.AltV2OffsetX = x3 + GF;
+    n.AltV2OffsetY = std::max(dy2, 2.0 * u2);
+    n.AltV2StepY = -2.0 * BottomDieBox(d).minY;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Gable tops (44 to 46)
+
+// The gable: the L panels run on as roof panels s long up to the ridge yG, the W panels as
+// gussets folding on two diagonals that meet at the ridge.
+struct Gable {
+    double s, yG, gE, jE;
+};
+
+Gable MakeGable(doc::CVeltranoDoc& d, const SnapBody& b) {
+    doc::ModelParams p(d);
+    Gable g{};
+    const double half = b.W / 2.0;
+    g.s = std::sqrt(half * half + p.H2 * p.H2);
+    g.yG = b.yT + g.s;
+    g.gE = g.s * b.GF / half;
+    g.jE = (half - b.T) * g.s / half;
+    return g;
+}
+
+void GussetDiagonals(const Pen& pen, const SnapBody& b, const Gable& g) {
+    const double half = b.W / 2.0, yT = b.yT, yG = g.yG;
+    pen.Line(kCrease, 0.0, yT + g.gE, b.GF, yT);
+    pen.Line(kCrease, b.x1, yT, b.x1 + half, yG);
+    pen.Line(kCrease, b.x1 + half, yG, b.x2, yT);
+    pen.Line(kCrease, b.x3, yT, b.x3 + half, yG);
+    pen.Line(kCrease, b.x3 + half, yG, b.xE, yG - g.jE);
+}
+
+void CreasesAlong(const Pen& pen, double y, std::initializer_list<double> xs) {
+    const double* p = xs.begin();
+    for (std::size_t i = 1; i < xs.size(); ++i) pen.Line(kCrease, p[i - 1], y, p[i], y);
+}
+
+// The glue flap's marks when the flap runs straight up past the body: the lower bevel moved in,
+// the two sides, and a straight top at yMark, meeting at their crossings.
+int GlueFlapMarksStraightTop(doc::CVeltranoDoc& d, double GF, double yLow, double yMark) {
+    const GlueMarks m = GlueMarkSettings(d);
+    if (!m.on) return 0;
+    const double left = m.gap, right = GF - m.gap;
+    auto lower = [&](double x) { return yLow + m.gap + kTan15 * (GF - x); };
+    const double lowLeft = lower(left), lowRight = lower(right);
+    if (!AllFinite({left, right, lowLeft, lowRight, yMark})) return 0;
+    if (!(right > left) || !(yMark > lowLeft) || !(yMark > lowRight)) return 0;
+    const Pen pen(d);
+    int added = 0;
+    added += pen.Line(m.kind, left, lowLeft, left, yMark);
+    added += pen.Line(m.kind, right, lowRight, right, yMark);
+    added += pen.Line(m.kind, right, lowRight, left, lowLeft);
+    added += pen.Line(m.kind, left, yMark, right, yMark);
+    return added;
+}
+
+// "ECMA A55.70.01.00": an open gable with a strip TFH high above the ridge across all panels.
+void OpenGable(doc::CVeltranoDoc& d) {
+    const SnapBody b = MakeSnapBody(d);
+    const Gable g = MakeGable(d, b);
+    doc::ModelParams p(d);
+    const Pen pen(d);
+    const double GF = b.GF, x1 = b.x1, x2 = b.x2, x3 = b.x3, xE = b.xE, L = b.L;
+    const double yB = b.yB, yT = b.yT, yG = g.yG, yTop = yG + p.TFH;
+    const double half = b.W / 2.0;
+
+    DrawBottomCreases(pen, b);
+    for (double x : {GF, x1, x2, x3}) {
+        pen.Line(kCrease, x, yB, x, yT);
+        pen.Line(kCrease, x, yT, x, yG);
+        pen.Line(kCrease, x, yG, x, yTop);
+    }
+    pen.Line(kCrease, x1 + half, yG, x1 + half, yTop);
+    pen.Line(kCrease, x3 + half, yG, x3 + half, yTop);
+    GussetDiagonals(pen, b, g);
+    DrawGlueFlapLower(pen, b, yTop);
+    CreasesAlong(pen, yT, {0.0, GF, x1, x2, x3, xE});
+    CreasesAlong(pen, yG, {0.0, GF, x1, x1 + half, x2, x3, x3 + half, xE});
+    pen.Line(kKnife, 0.0, yTop, xE, yTop);
+    DrawFreeEdge(pen, b, yTop);
+    DrawBottomFlaps(pen, b);
+    const GlueMarks m = GlueMarkSettings(d);
+    GlueFlapMarksStraightTop(d, GF, yB, yT - m.gap);
+
+    DrawPanelRow(pen, b);
+    pen.DimensionChainY(x3 - L / 5.0, {yB - b.D, yB, yT, yG, yTop});
+    d.AddBottomOverallDimensions();
+
+    WriteSnapLockResults(d, 44, b);
+    doc::NestingData n(d);
+    const DieBox die = BottomDieBox(d);
+    n.AltV1OffsetY = 2.0 * yTop;
+    n.AltV2OffsetX = 2.0 * x2;
+    n.AltV2OffsetY = 2.0 * die.maxY;
+    n.AltV2StepY = SecondPairStep(b, die);
+}
+
+// The A55.75 tab and its slot: the tab rises from the back roof panel inset by p from each side.
+struct GableTab {
+    double p, sw;
+};
+
+GableTab MakeGableTab(doc::CVeltranoDoc& d, const SnapBody& b) {
+    doc::ModelParams p(d);
+    return GableTab{(b.L - p.LidLLL) / 2.0, std::max(2.0 * b.T, 3.0)};
+}
+
+// The parts both A55.75 styles share after their tops: the gusset diagonals, the vertical
+// creases, the glue flap, the top edges from 0 to xl and from xr to the free edge, the bottom
+// and the glue marks.
+void GableBodyBelowRidge(doc::CVeltranoDoc& d, const Pen& pen, const SnapBody& b, const Gable& g,
+                         double xl, double xr) {
+    const double yT = b.yT, yG = g.yG;
+    GussetDiagonals(pen, b, g);
+    for (double x : {b.GF, b.x1, b.x2, b.x3}) {
+        pen.Line(kCrease, x, b.yB, x, yT);
+        pen.Line(kCrease, x, yT, x, yG);
+    }
+    DrawGlueFlapLower(pen, b, yG);
+    pen.Line(kKnife, 0.0, yG, xl, yG);
+    pen.Line(kKnife, xr, yG, b.xE, yG);
+    pen.Line(kKnife, b.xE, yG, b.xE, yT);
+    DrawFreeEdge(pen, b, yT);
+    DrawBottomFlaps(pen, b);
+    const GlueMarks m = GlueMarkSettings(d);
+    GlueFlapMarksStraightTop(d, b.GF, b.yB, yG - m.gap);
+}
+
+void WriteGableTabResults(doc::CVeltranoDoc& d, int style, const SnapBody& b, const Gable& g) {
+    WriteSnapLockResults(d, style, b);
+    doc::NestingData n(d);
+    const DieBox die = BottomDieBox(d);
+    n.AltV1OffsetY = g.yG + die.maxY;
+    n.AltV2OffsetX = b.x3 + b.GF;
+    n.AltV2OffsetY = g.yG + die.maxY;
+    n.AltV2StepY = -2.0 * die.minY;
+}
+
+// "ECMA A55.75.01.03": the back roof panel ends in a pointed tab with a rounded apex that enters
+// a slot in the front roof panel.
+void PointedTabGable(doc::CVeltranoDoc& d) {
+    const SnapBody b = MakeSnapBody(d);
+    const Gable g = MakeGable(d, b);
+    const GableTab tab = MakeGableTab(d, b);
+    doc::ModelParams p(d);
+    const Pen pen(d);
+    const double T = b.T, L = b.L, GF = b.GF, x1 = b.x1, x2 = b.x2, x3 = b.x3;
+    const double yB = b.yB, yT = b.yT, yG = g.yG, s = g.s, pI = tab.p;
+    const double rise = s / 2.0 + 2.0 * T;
+    const double k = pI / rise;
+    const double rF = Trunc(0.8 * (p.LidLLL / 2.0) * std::sqrt(1.0 + k * k));
+
+    CreasesAlong(pen, yT, {0.0, GF, x1, x2, x3, b.xE});
+    pen.Line(kCrease, x2 + T * k, yG + T, x3 - T * k, yG + T);
+    DrawBottomCreases(pen, b);
+
+    // The tab's sides on the current layer, rounded at their crossing above the middle of
+    // panel 3 by an arc of radius rF; the trimmed ends are the arc's touching points. Without a
+    // crossing above the tab (sides parallel or opening upwards) or without a radius, the sides
+    // end at their full rise and a straight edge closes the tab.
+    const double xm = (x2 + x3) / 2.0;
+    const double yApex = yG + (L / 2.0) / k;
+    const double n = std::sqrt(1.0 + k * k);
+    const double tx = rF / n, ty = rF / (k * n);  // apex to touching point, along each side
+    const double cy = yApex - rF * n / k;
+    const bool rounded =
+        rF >= 1.0 && k > 0.0 && AllFinite({yApex, tx, ty, cy}) && yApex - ty > yG && tx < L / 2.0;
+    if (rounded) {
+        CurrentLine(d, kKnife, x2, yG, xm - tx, yApex - ty);
+        CurrentLine(d, kKnife, x3, yG, xm + tx, yApex - ty);
+        const double a = std::atan(k) * 180.0 / doc::kPi;
+        pen.Arc(kKnife, xm, cy, rF, a, 180.0 - a);
+    } else {
+        CurrentLine(d, kKnife, x2, yG, x2 + pI, yG + rise);
+        CurrentLine(d, kKnife, x3, yG, x3 - pI, yG + rise);
+        CurrentLine(d, kKnife, x2 + pI, yG + rise, x3 - pI, yG + rise);
+    }
+
+    // The slot in the front roof panel, half-way up it, on the current layer.
+    const double ys = yG - s / 2.0, yl = ys - tab.sw;
+    CurrentLine(d, kKnife, GF + pI, ys, x1 - pI, ys);
+    CurrentLine(d, kKnife, GF + pI, yl, x1 - pI, yl);
+    CurrentLine(d, kKnife, GF + pI, ys, GF + pI, yl);
+    CurrentLine(d, kKnife, x1 - pI, ys, x1 - pI, yl);
+
+    GableBodyBelowRidge(d, pen, b, g, x2, x3);
+
+    DrawPanelRow(pen, b);
+    pen.DimensionChainY(x1 - L / 5.0, {yB - b.D, yB, yT, yG});
+    pen.DimensionChainY(x3 - L / 5.0, {yB, yT, yG + T, BottomDieBox(d).maxY});
+    d.AddBottomOverallDimensions();
+
+    WriteGableTabResults(d, 45, b, g);
+}
+
+// "ECMA A55.75.01.03 v2": the back roof panel carries a lid with rounded corners and a tab
+// LidLLL wide that enters a U-shaped cut in the front roof panel.
+void LidTabGable(doc::CVeltranoDoc& d) {
+    const SnapBody b = MakeSnapBody(d);
+    const Gable g = MakeGable(d, b);
+    const GableTab tab = MakeGableTab(d, b);
+    doc::ModelParams p(d);
+    const Pen pen(d);
+    const double T = b.T, L = b.L, W = b.W, GF = b.GF, x1 = b.x1, x2 = b.x2, x3 = b.x3;
+    const double yB = b.yB, yT = b.yT, yG = g.yG, s = g.s, pI = tab.p, TFH = p.TFH;
+    double rS = Trunc(W / 8.0);
+    if (s / 8.0 < rS) rS = Trunc(s / 8.0);
+    const double rH = TFH < 20.0 ? 5.0 : 10.0;
+    const double yA = yG + T + s / 2.0;
+    const double l = x2 + 2.0 * T, r = x3 - 2.0 * T;
+
+    CreasesAlong(pen, yT, {0.0, GF, x1, x2, x3, b.xE});
+    pen.Line(kCrease, l, yG + T, r, yG + T);
+    pen.Line(kCrease, x2 + pI, yA, x3 - pI, yA);
+    DrawBottomCreases(pen, b);
+
+    // Lid, tab and cut on the current layer.
+    CurrentLine(d, kKnife, l, yG, l, yA - rS);
+    CurrentArc(d, kKnife, l + rS, yA - rS, rS, 90.0, 180.0);
+    CurrentLine(d, kKnife, l + rS, yA, x2 + pI, yA);
+    CurrentLine(d, kKnife, r, yG, r, yA - rS);
+    CurrentArc(d, kKnife, r - rS, yA - rS, rS, 0.0, 90.0);
+    CurrentLine(d, kKnife, r - rS, yA, x3 - pI, yA);
+
+    const double yTab = yA + TFH;
+    CurrentLine(d, kKnife, x2 + pI, yA, x2 + pI, yTab - rH);
+    CurrentArc(d, kKnife, x2 + pI + rH, yTab - rH, rH, 90.0, 180.0);
+    CurrentLine(d, kKnife, x2 + pI + rH, yTab, x3 - pI - rH, yTab);
+    CurrentArc(d, kKnife, x3 - pI - rH, yTab - rH, rH, 0.0, 90.0);
+    CurrentLine(d, kKnife, x3 - pI, yA, x3 - pI, yTab - rH);
+
+    const double yc = yG - s / 2.0;
+    CurrentLine(d, kKnife, GF + pI, yc, x1 - pI, yc);
+    CurrentLine(d, kKnife, GF + pI, yc, GF + pI, yc + tab.sw);
+    CurrentLine(d, kKnife, x1 - pI, yc, x1 - pI, yc + tab.sw);
+
+    GableBodyBelowRidge(d, pen, b, g, l, r);
+
+    DrawPanelRow(pen, b);
+    pen.DimensionChainY(x1 - L / 5.0, {yB - b.D, yB, yT, yG});
+    pen.DimensionChainY(x3 - L / 5.0, {yB, yT, yG + T, yA, BottomDieBox(d).maxY});
+    d.AddBottomOverallDimensions();
+
+    WriteGableTabResults(d, 46, b, g);
+}
+
+}  // namespace
+
+void RegisterSnapLockTopStyles(StyleRegistry& r) {
+    r.Add(41, &HeaderOnPanel1);
+    r.Add(42, &HeaderOnPanel3);
+    r.Add(43, &SideTuckSnapLock);
+    r.Add(44, &OpenGable);
+    r.Add(45, &PointedTabGable);
+    r.Add(46, &LidTabGable);
+    r.Add(47, &WebbedTuckSnapLock);
+}
+
+}  // namespace models::ecma::snaplock
