@@ -9,6 +9,7 @@
 #include "app/ToolbarIcons.h"
 #include "models/standard/ModelPictures.h"
 #include "platform/gfx/Image.h"
+#include "tools/ToolPictures.h"
 
 namespace veltrano {
 
@@ -104,6 +105,7 @@ const gfx::Image* ProgramImage(int imageId) {
         case aboutdlg::kPictureImage:
             return &about;
         default: {
+            if (const gfx::Image* dial = tools::DialBitmap(imageId)) return dial;
             // The model dialogs' pictures have ids of their own range.
             if (imageId >= models::standard::kModelPictureImageBase)
                 return models::standard::ModelPictureImage(imageId);

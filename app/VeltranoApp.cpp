@@ -20,6 +20,7 @@
 #include "platform/svc/Services.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Host.h"
+#include "tools/DrawingTools.h"
 #include "view/VeltranoView.h"
 
 namespace veltrano {
@@ -78,6 +79,7 @@ bool CVeltranoApp::InitInstance() {
             auto v = std::make_unique<view::CVeltranoView>();
             if (frameAdapter_) frameAdapter_->Attach(*v);
             v->OwnModelCommands(std::make_unique<models::standard::ModelCommands>(*v));
+            v->OwnTools(std::make_unique<tools::CDrawingTools>(*v));
             return v;
         }));
 

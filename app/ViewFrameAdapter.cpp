@@ -108,6 +108,14 @@ bool ViewFrameAdapter::IsButtonChecked(int commandId) const {
     return false;
 }
 
+void ViewFrameAdapter::CheckToolbarButton(int commandId) {
+    for (int id : {bar::LineKinds, bar::Snapping}) {
+        platform::ui::ToolbarModel* b = frame_.FindToolbar(id);
+        const auto command = static_cast<platform::res::CommandId>(commandId);
+        if (b && b->CommandToIndex(command) >= 0) b->CheckButton(command);
+    }
+}
+
 int ViewFrameAdapter::GlyphStrokeCount(int code) const {
     return IsGlyphCode(code) ? frame_.Font.StrokeCount(code) : 0;
 }

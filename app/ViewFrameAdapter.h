@@ -31,6 +31,7 @@ class ViewFrameAdapter : public view::ViewFrame, public doc::CVeltranoDoc::Activ
     const view::ViewSettings& Settings() const override;
     void SelectLayerInCombo(int layerCode) override;
     bool IsButtonChecked(int commandId) const override;
+    void CheckToolbarButton(int commandId) override;
     void SetLineThickness(int pixels) override { lineThickness_ = pixels; }
     int GlyphStrokeCount(int code) const override;
     const doc::CPathSegment* GetGlyphStroke(int code, int j) const override;

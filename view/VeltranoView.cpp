@@ -188,6 +188,7 @@ void CVeltranoView::OnActivateView(bool activate, platform::ui::View* activated,
     LoadViewTexts(m_texts, m_language);
     if (m_language == 0 || m_language == 1) m_textsLanguage = m_language;
     DistributeTexts();
+    if (m_ownedTools) m_ownedTools->OnViewActivated();
     View::OnActivateView(activate, activated, deactivated);
     m_previewLines.RemoveAll();
     m_previewArcs.RemoveAll();
@@ -253,6 +254,14 @@ int CVeltranoView::OnEraseBkgnd(Canvas& canvas) {
     m_clientHeight = size.cy;
     canvas.FillSolidRect({0, 0, m_clientWidth, m_clientHeight}, m_backgroundColour);
     return 1;
+}
+
+void CVeltranoView::OnMouse(const platform::ui::MouseEvent& event) {
+    if (m_ownedTools) m_ownedTools->OnMouse(event);
+}
+
+void CVeltranoView::OnKey(const platform::ui::KeyEvent& event) {
+    if (m_ownedTools) m_ownedTools->OnKey(event);
 }
 
 void CVeltranoView::OnDraw(Canvas&) {
@@ -361,6 +370,7 @@ void CVeltranoView::RedrawWithPreviews() {
 void CVeltranoView::PaintScene(Canvas& canvas) {
     doc::CVeltranoDoc* document = GetDoc();
     if (document) document->m_nCurrentLayer = m_layer;
+    ++m_sceneRevision;
     OnEraseBkgnd(canvas);
     if (m_showGrid) PaintGrid(canvas);
     if (m_layer == 5)

@@ -63,6 +63,9 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     }
     ModelCommands* GetModelCommands() const { return m_modelCommands; }
     void SetLayoutCommands(LayoutCommands* l) { m_layoutCommands = l; }
+    // The drawing tools the view keeps for its whole life; they get its mouse and keys.
+    void OwnTools(std::unique_ptr<ToolHandler> tools) { m_ownedTools = std::move(tools); }
+    ToolHandler* GetTools() const { return m_ownedTools.get(); }
     // The document shown; the framework's document unless one was attached directly.
     doc::CVeltranoDoc* GetDoc() const;
     // Layer names and price precision for the placeholders of the document's texts; the
@@ -84,6 +87,7 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     // The pointer moved over the view (client pixels): the cursor pane shows where it is in
     // the drawing.
     void OnMouseMove(platform::IPoint point);
+    void OnKey(const platform::ui::KeyEvent& event) override;
 
     // ---- painting
     void Redraw();
@@ -174,6 +178,8 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     platform::ObjArray<doc::CLuk> m_previewArcs;
     platform::ObjArray<doc::CNapis> m_previewTexts;
     std::array<doc::CPunkt, 5> m_toolPoints{};
+    // Counts the scene paints, so a copy of the scene knows when it is out of date.
+    unsigned m_sceneRevision = 0;
 
     platform::IRect m_clientRect{};
     int m_clientWidth = 0;
@@ -310,6 +316,7 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     std::unique_ptr<ModelCommands> m_ownedModelCommands;
     LayoutCommands* m_layoutCommands = nullptr;
     doc::CVeltranoDoc* m_attachedDoc = nullptr;
+    std::unique_ptr<ToolHandler> m_ownedTools;
 };
 
 }  // namespace view

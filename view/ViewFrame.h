@@ -4,6 +4,7 @@
 
 #include "doc/Records.h"
 #include "platform/core/Color.h"
+#include "platform/ui/Input.h"
 
 namespace view {
 
@@ -57,10 +58,23 @@ class ViewFrame {
     // Whether the toolbar button of the command is checked.
     virtual bool IsButtonChecked(int commandId) const = 0;
     virtual void SetLineThickness(int pixels) = 0;
+    // Checks the toolbar button of the command (in its check group, the others go out).
+    virtual void CheckToolbarButton(int /*commandId*/) {}
     // Strokes of the glyph of a Windows-1250 byte, in units of the text height.
     virtual int GlyphStrokeCount(int code) const = 0;
     virtual const doc::CPathSegment* GetGlyphStroke(int code, int j) const = 0;
     virtual double GlyphAdvance(int code) const = 0;
+};
+
+// The drawing tools of a view: the mouse and key handlers of its tool state machine (built
+// with the tools subsystem). The view passes every mouse and key event of its window on.
+class ToolHandler {
+  public:
+    virtual ~ToolHandler() = default;
+    virtual void OnMouse(const platform::ui::MouseEvent& event) = 0;
+    virtual void OnKey(const platform::ui::KeyEvent& event) = 0;
+    // After each activation of the view, once it has copied the texts of its language.
+    virtual void OnViewActivated() {}
 };
 
 // The model commands the first paint calls (built with the model subsystem).

@@ -8,6 +8,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/msgdlg.h>
 #include <wx/printdlg.h>
@@ -16,9 +17,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "platform/core/Time.h"
+#include "platform/gfx/Image.h"
 #include "platform/io/Path.h"
 #include "platform/res/Keys.h"
 #include "platform/svc/Services.h"
@@ -29,6 +32,7 @@
 #include "wxhost/DialogWindow.h"
 #include "wxhost/FileDialogRules.h"
 #include "wxhost/FrameWindow.h"
+#include "wxhost/ImageBitmaps.h"
 #include "wxhost/KeyMap.h"
 #include "wxhost/PrintJob.h"
 #include "wxhost/Services.h"
@@ -435,9 +439,43 @@ void WxHost::SetCapture(ui::Window* window) {
     if (now && !now->HasCapture()) now->CaptureMouse();
 }
 
+namespace {
+
+ResourceCursorSource& CursorSource() {
+    static ResourceCursorSource source;
+    return source;
+}
+
+// The program's cursor of that number, made once; null without one.
+const wxCursor* ResourceCursor(int cursorId) {
+    static std::map<int, wxCursor> made;
+    if (auto it = made.find(cursorId); it != made.end()) return &it->second;
+    platform::gfx::Image image;
+    platform::IPoint hotspot;
+    if (!CursorSource() || !CursorSource()(cursorId, image, hotspot) || image.IsEmpty())
+        return nullptr;
+    wxImage picture = BitmapFromImage(image).ConvertToImage();
+    picture.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, hotspot.x);
+    picture.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, hotspot.y);
+    return &made.emplace(cursorId, wxCursor(picture)).first->second;
+}
+
+}  // namespace
+
+void SetResourceCursors(ResourceCursorSource source) {
+    CursorSource() = std::move(source);
+}
+
 void WxHost::SetCursor(int cursorId) {
-    // The system cursors by their usual numbers; the programs' own cursors are drawing
-    // tools, shown as a cross.
+    if (const wxCursor* own = ResourceCursor(cursorId)) {
+        if (!impl_->dialogs.empty())
+            impl_->dialogs.back().window->Surface()->SetCursor(*own);
+        else if (impl_->frame)
+            if (ui::ChildFrame* child = impl_->frame->Model().ActiveChild())
+                if (SurfaceWindow* page = impl_->frame->PageOf(*child)) page->SetCursor(*own);
+        return;
+    }
+    // The system cursors by their usual numbers; other numbers show as a cross.
     wxStockCursor stock = wxCURSOR_CROSS;
     switch (cursorId) {
         case 0:

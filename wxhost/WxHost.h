@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Geometry.h"
 #include "platform/ui/Host.h"
 
 // The host of the real programs over wxWidgets. This header stays free of toolkit headers so
@@ -18,6 +19,12 @@ namespace wxhost {
 // it has none for. The images must live as long as the program.
 using ResourceImageSource = std::function<const platform::gfx::Image*(int imageId)>;
 void SetResourceImages(ResourceImageSource source);
+
+// The program's own mouse cursors by number: a picture with opacity and its hotspot; false
+// for a number it has none for (the host then shows a system cursor).
+using ResourceCursorSource =
+    std::function<bool(int cursorId, platform::gfx::Image& image, platform::IPoint& hotspot)>;
+void SetResourceCursors(ResourceCursorSource source);
 
 class WxHost : public platform::ui::Host {
   public:

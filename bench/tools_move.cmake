@@ -1,0 +1,1 @@
+veltrano_bench(tools_move DEPS veltrano_tools platform_testing)

@@ -1,0 +1,250 @@
+#!/usr/bin/python3
+"""The drawing tools in the real program under Xvfb, driven with the mouse and keys.
+
+    drawing_tools_check.py --program PATH --dump PATH --runtime DIR --artifacts DIR [--polish]
+
+R (the rectangle tool's accelerator) and two clicks draw a rectangle; L and four clicks draw a
+polyline of three segments, the right button ends it; a first click of a new polyline and a
+mouse move show the rubber band in a screenshot; Ctrl+Shift+C asks for a radius, typed in its
+dialog, and a click draws the circle. The drawing is saved and read back with veltra_dump: the
+test checks the records of layer 0. Screenshots of every step land in the artifacts.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gui_check as g  # noqa: E402
+
+g.TOTAL_BUDGET = 170.0
+
+RADIUS_CAPTION = {"en": "Enter radius of circle/arc", "pl": "Podaj promień okręgu/łuku:"}
+
+
+def view_area(shot, geom):
+    """The black drawing view: the run of black pixels through the window's middle."""
+    x, y, w, h = geom
+    cx, cy = x + w // 2, min(y + h // 2, shot.height - 1)
+    if shot.pixel(cx, cy) != (0, 0, 0):
+        raise g.Failure("the middle of the window is not the black drawing view")
+
+    def run_to(dx, dy):
+        px, py = cx, cy
+        while 0 <= px + dx < shot.width and 0 <= py + dy < shot.height and \
+                shot.pixel(px + dx, py + dy) == (0, 0, 0):
+            px, py = px + dx, py + dy
+        return px, py
+    left, _ = run_to(-1, 0)
+    right, _ = run_to(1, 0)
+    _, top = run_to(0, -1)
+    _, bottom = run_to(0, 1)
+    return left, top, right, bottom
+
+
+def click(env, x, y, button=1):
+    g.run(["xdotool", "mousemove", str(x), str(y)], env)
+    time.sleep(0.25)
+    g.run(["xdotool", "click", str(button)], env)
+    time.sleep(0.45)
+
+
+def lit(shot, x0, y0, x1, y1):
+    """Pixels in the box that are not the view's black."""
+    n = 0
+    for yy in range(y0, y1):
+        for xx in range(x0, x1):
+            if shot.pixel(xx, yy) != (0, 0, 0):
+                n += 1
+    return n
+
+
+def records(dump, path):
+    out = subprocess.run([dump, path], capture_output=True, text=True, timeout=20)
+    if out.returncode != 0:
+        raise g.Failure(f"veltra_dump could not read the saved drawing: {out.stderr.strip()}")
+    lines, arcs, layer = [], [], None
+    for row in out.stdout.splitlines():
+        f = row.split()
+        if f[0] == "layer":
+            layer = int(f[1])
+        elif layer == 0 and f[0] == "line":
+            lines.append((int(f[1]), *map(float, f[2:6])))
+        elif layer == 0 and f[0] == "arc":
+            arcs.append((int(f[1]), *map(float, f[2:7])))
+    return lines, arcs
+
+
+def near(a, b, tolerance=1.01):
+    return abs(a - b) <= tolerance
+
+
+def scenario(args, display, env, artifacts):
+    program = g.Program(args.program, env, args.workdir)
+    tag = "pl" if args.polish else "en"
+    app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
+    try:
+        main = g.find_window(display.env, "Veltrano", program)
+        g.activate(display.env, main, True)
+        g.wait_title(display.env, main, f"{app} - Veltrano1")
+        time.sleep(1.0)
+        shot = g.settled_main_window(display.env, artifacts, f"tools-start-{tag}.png", main)
+        left, top, right, bottom = view_area(shot, g.geometry_of(display.env, main))
+        g.log(f"the view spans ({left}, {top}) to ({right}, {bottom})")
+        if right - left < 500 or bottom - top < 400:
+            raise g.Failure("the drawing view is too small for the test")
+        ox, oy = left + 60, top + 60  # the drawing's corner of the test, in screen pixels
+
+        # The rectangle tool by its accelerator, two corners.
+        g.run(["xdotool", "mousemove", str(ox), str(oy)], display.env)
+        g.keys(display.env, "r")
+        click(display.env, ox, oy)
+        click(display.env, ox + 200, oy + 150)
+        g.screenshot(display.env, artifacts, f"tools-rectangle-{tag}.png")
+
+        # A polyline of three segments, ended by the right button (step, then the tool).
+        g.keys(display.env, "l")
+        for px, py in ((ox + 260, oy), (ox + 380, oy), (ox + 380, oy + 90), (ox + 300, oy + 140)):
+            click(display.env, px, py)
+        click(display.env, ox + 300, oy + 140, button=3)
+        g.screenshot(display.env, artifacts, f"tools-polyline-{tag}.png")
+
+        # A new polyline: its first point, then the mouse moves and the rubber band follows.
+        start, end = (ox + 60, oy + 250), (ox + 360, oy + 330)
+        click(display.env, *start)
+        before = g.screenshot(display.env, artifacts, f"tools-before-band-{tag}.png")
+        for i in range(1, 6):
+            g.run(["xdotool", "mousemove", str(start[0] + (end[0] - start[0]) * i // 5),
+                   str(start[1] + (end[1] - start[1]) * i // 5)], display.env)
+            time.sleep(0.15)
+        time.sleep(0.8)
+        band = g.screenshot(display.env, artifacts, f"tools-rubber-band-{tag}.png")
+        mx, my = (start[0] + end[0]) // 2, (start[1] + end[1]) // 2
+        was, now = lit(before, mx - 6, my - 6, mx + 7, my + 7), lit(band, mx - 6, my - 6,
+                                                                  mx + 7, my + 7)
+        if now < 5 or was > 0:
+            raise g.Failure(f"no rubber band between the polyline's point and the cursor "
+                            f"({was} lit pixels before the move, {now} after)")
+        g.log(f"the rubber band shows ({now} lit pixels at its middle)")
+        click(display.env, *end, button=3)  # abandons the segment
+        click(display.env, *end, button=3)  # back to the select tool
+
+        # The circle by radius: the dialog asks for it, Enter confirms the typed value.
+        g.activate(display.env, main, True)
+        g.keys(display.env, "ctrl+shift+c")
+        g.wait_until("the radius dialog", lambda: g.active_window(display.env) != main or None, 10)
+        time.sleep(1.0)
+        dlg = g.active_window(display.env)
+        if g.title_of(display.env, dlg) != RADIUS_CAPTION[tag]:
+            raise g.Failure(f"the radius dialog is titled {g.title_of(display.env, dlg)!r}")
+        g.keys(display.env, "ctrl+a")
+        g.run(["xdotool", "type", "--delay", "40", "25"], display.env)
+        time.sleep(0.3)
+        g.screenshot(display.env, artifacts, f"tools-radius-dialog-{tag}.png")
+        g.keys(display.env, "Return")
+        g.wait_until("the radius dialog to close",
+                     lambda: g.active_window(display.env) == main or None, 10)
+        time.sleep(0.5)
+        click(display.env, ox + 500, oy + 200)
+        g.screenshot(display.env, artifacts, f"tools-circle-{tag}.png")
+
+        # Save and read the records back.
+        target = os.path.join(args.workdir, "user", "drawn.veltra")
+        g.activate(display.env, main, True)
+        g.keys(display.env, "ctrl+s")
+        time.sleep(1.5)
+        g.keys(display.env, "ctrl+a")
+        g.run(["xdotool", "type", "--delay", "30", target], display.env)
+        time.sleep(0.3)
+        g.keys(display.env, "Return")
+        g.wait_title(display.env, main, f"{app} - drawn.veltra")
+        lines, arcs = records(args.dump, target)
+        g.log(f"layer 0 holds {len(lines)} lines and {len(arcs)} arcs")
+        if len(lines) != 7 or len(arcs) != 1:
+            raise g.Failure(f"expected 4 rectangle sides, 3 polyline segments and one circle, "
+                            f"found {len(lines)} lines and {len(arcs)} arcs: {lines} {arcs}")
+        # The rectangle: 200 x 150 mm at the view's 1 px/mm, drawn corner to corner.
+        (_, ax, ay, bx, by) = lines[0]
+        (_, _, _, cx, cy) = lines[1]
+        if not (near(bx - ax, 200) and near(ay - cy, 150) and near(by, ay)):
+            raise g.Failure(f"the rectangle's sides are not 200 x 150: {lines[:4]}")
+        # The polyline: each segment starts where the previous ended.
+        steps = [(round(l[3] - l[1]), round(l[4] - l[2])) for l in lines[4:]]
+        if steps != [(120, 0), (0, -90), (-80, -50)] or lines[5][1:3] != lines[4][3:5]:
+            raise g.Failure(f"the polyline's segments are {steps}")
+        if not near(arcs[0][3], 25, 1e-9) or arcs[0][4:] != (0.0, 360.0):
+            raise g.Failure(f"the circle is not the typed radius 25: {arcs[0]}")
+        g.log("the saved drawing holds the rectangle, the polyline and the circle")
+
+        g.menu(display.env, main, 0, "Up", "Return")  # File > Exit
+        code = program.wait_exit(10)
+        if code != 0:
+            raise g.Failure(f"the program ended with exit code {code}")
+        return program
+    except Exception:
+        program.kill()
+        raise
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--dump", required=True)
+    parser.add_argument("--runtime", required=True)
+    parser.add_argument("--artifacts", required=True)
+    parser.add_argument("--polish", action="store_true")
+    args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
+    for tool in ("Xvfb", "xdotool", "import", "openbox", "xprop"):
+        if shutil.which(tool) is None:
+            print(f"FAIL: {tool} is not installed", flush=True)
+            return 1
+    os.makedirs(args.artifacts, exist_ok=True)
+    workdir = tempfile.mkdtemp(prefix="veltrano-tools-gui-")
+    args.workdir = workdir
+    home = os.path.join(workdir, "home")
+    shutil.copytree(args.runtime, home)
+    env = dict(os.environ, VELTRANO_HOME=home, HOME=os.path.join(workdir, "user"),
+               XDG_CONFIG_HOME=os.path.join(workdir, "config"),
+               XDG_DATA_HOME=os.path.join(workdir, "data"),
+               XDG_CACHE_HOME=os.path.join(workdir, "cache"),
+               NO_AT_BRIDGE="1", GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    if args.polish:
+        env.pop("LC_ALL")
+        env["LC_MESSAGES"] = "pl_PL.UTF-8"
+    for d in ("user", "config", "data", "cache"):
+        os.makedirs(os.path.join(workdir, d))
+    display, status = None, 1
+    tag = "pl" if args.polish else "en"
+    try:
+        display = g.Display(True, workdir)
+        env["DISPLAY"] = display.name
+        display.env = env
+        scenario(args, display, env, args.artifacts)
+        print(f"PASS: drawing tools{' (Polish)' if args.polish else ''}", flush=True)
+        status = 0
+    except (g.Failure, OSError) as e:
+        print(f"FAIL: {e}", flush=True)
+        try:
+            g.screenshot(env, args.artifacts, f"tools-{tag}-failure.png")
+        except Exception:
+            pass
+    finally:
+        log_file = os.path.join(workdir, "program.log")
+        if os.path.exists(log_file):
+            with open(log_file, errors="replace") as f:
+                out = f.read()
+            if out.strip():
+                print("---- program output ----\n" + out[-6000:], flush=True)
+        if display:
+            display.close()
+        shutil.rmtree(workdir, ignore_errors=True)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())

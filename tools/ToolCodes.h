@@ -1,0 +1,112 @@
+#pragma once
+
+namespace tools {
+
+// The tools of a drawing view: the values of the view's m_tool.
+enum ToolCode : int {
+    ToolSelect = 1,
+    ToolDragView = 2,
+    ToolPolyline = 10,
+    ToolPolylineByCoords = 11,
+    ToolHorizontalLine = 12,
+    ToolVerticalLine = 13,
+    ToolParallel = 14,
+    ToolPerpendicular = 15,
+    ToolConstructionLine = 16,
+    ToolDiagonalLine = 17,
+    ToolRectangle = 20,
+    ToolRectangleByDims = 21,
+    ToolCircle = 30,
+    ToolCircleByRadius = 31,
+    ToolArc = 40,
+    ToolArcWithDirection = 41,
+    ToolText = 49,
+    ToolSymbol = 50,
+    ToolCardArea = 51,
+    ToolPicture = 52,
+    ToolPictureInFrame = 53,
+    ToolSelectArea = 90,
+    ToolSelectByKind = 91,
+    ToolBreak = 120,
+    ToolExtend = 121,
+    ToolChamfer = 122,
+    ToolCorner = 123,
+    ToolFillet = 124,
+    ToolSlot = 125,
+    ToolTrimToIntersection = 126,
+    ToolCutPiece = 128,
+    ToolCopyMove = 140,
+    ToolRotate = 141,
+    ToolRotateCopy = 142,
+    ToolMirror = 143,
+    ToolScale = 145,
+    ToolStretchArea = 146,
+    ToolStretchCorner = 147,
+    ToolZeroPoint = 148,
+    ToolMeasureLength = 160,
+    ToolMeasureDistance = 161,
+    ToolMeasureParallelDistance = 162,
+    ToolMeasureRadius = 163,
+    ToolMeasureLineAngle = 164,
+    ToolMeasureAngleBetween = 165,
+    ToolDimension = 170,
+    ToolDimensionParallel = 171,
+    ToolDimensionHorizontal = 172,
+    ToolDimensionVertical = 173,
+    ToolDimensionRadius = 174,
+    ToolZoomWindow = 180,
+};
+
+// How clicked points are snapped: the values of the view's m_snapMode.
+enum SnapMode : int {
+    SnapNone = 0,
+    SnapEnd = 2,
+    SnapMiddle = 4,
+    SnapIntersection = 5,
+    SnapNearest = 6,
+    SnapArcCentre = 10,
+    SnapQuadrant = 11,
+    SnapGrid = 14,
+};
+
+// The construction-line kind and the kind every rubber band is painted in.
+inline constexpr int kConstructionKind = 2000;
+inline constexpr int kPreviewPaintKind = 20;
+// The kind of the preview records and of the picked-point crosses.
+inline constexpr int kPreviewRecordKind = 16777215;
+inline constexpr int kMarkerKind = 999989;
+
+// Cursor numbers.
+namespace cursor {
+inline constexpr int Hand = 245, Magnifier = 246, Cross = 247;
+inline constexpr int AreaStart = 264, AreaEnd = 265, ZoomStart = 570, ZoomEnd = 571;
+inline constexpr int ObjectEn = 261, ObjectPl = 475, EndEn = 255, EndPl = 474;
+}  // namespace cursor
+
+// A snap mode with its commands (English / Polish ids) and cursors, in the toolbar's order.
+struct SnapModeRow {
+    int mode;
+    int enCommand, plCommand;
+    int enCursor, plCursor;
+    const char* enLabel;  // the short name the cursor shows
+    const char* plLabel;
+};
+inline constexpr SnapModeRow kSnapModes[8] = {
+    {SnapNone, 32842, 32829, cursor::Cross, cursor::Cross, "", ""},
+    {SnapEnd, 32845, 32831, 255, 474, "END", "KON"},
+    {SnapMiddle, 32849, 32833, 256, 478, "MID", "ŚRO"},
+    {SnapIntersection, 32924, 32879, 419, 476, "INT", "PRZ"},
+    {SnapNearest, 32856, 32839, 261, 475, "OBJ", "OBI"},
+    {SnapArcCentre, 32850, 32834, 257, 473, "CEN", "ŚRŁ"},
+    {SnapQuadrant, 32853, 32837, 259, 477, "QUA", "KWA"},
+    {SnapGrid, 33060, 33059, 1158, 1160, "GRID", "SIAT"},
+};
+
+// The snap row of a mode, or null.
+inline const SnapModeRow* FindSnapMode(int mode) {
+    for (const SnapModeRow& r : kSnapModes)
+        if (r.mode == mode) return &r;
+    return nullptr;
+}
+
+}  // namespace tools

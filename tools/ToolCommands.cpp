@@ -1,0 +1,422 @@
+// The commands that choose a tool, a line kind, a snap mode or an axis lock, with the value
+// dialogs some of them show first.
+#include <cmath>
+
+#include "doc/Points.h"
+#include "platform/ui/Command.h"
+#include "tools/DrawingTools.h"
+#include "tools/Numbers.h"
+#include "view/DialogTexts.h"
+
+namespace tools {
+
+namespace ui = platform::ui;
+using ui::CommandIds;
+
+namespace {
+
+constexpr double kFar = 1000000.0;
+
+struct ToolCommand {
+    CommandIds ids;
+    int tool;
+    void (CDrawingTools::*handler)();
+};
+
+constexpr ToolCommand kToolCommands[] = {
+    {{32803, 32804}, ToolPolyline, &CDrawingTools::OnToolPolyline},
+    {{32838, 32854}, ToolPolylineByCoords, &CDrawingTools::OnToolPolylineByCoords},
+    {{32880, 32925}, ToolHorizontalLine, &CDrawingTools::OnToolHorizontalLine},
+    {{32881, 32926}, ToolVerticalLine, &CDrawingTools::OnToolVerticalLine},
+    {{32963, 33010}, ToolDiagonalLine, &CDrawingTools::OnToolDiagonalLine},
+    {{32884, 32929}, ToolParallel, &CDrawingTools::OnToolParallel},
+    {{32885, 32930}, ToolPerpendicular, &CDrawingTools::OnToolPerpendicular},
+    {{32952, 33004}, ToolConstructionLine, &CDrawingTools::OnToolConstructionLine},
+    {{32809, 32814}, ToolRectangle, &CDrawingTools::OnToolRectangle},
+    {{32835, 32851}, ToolRectangleByDims, &CDrawingTools::OnToolRectangleByDims},
+    {{32808, 32812}, ToolArc, &CDrawingTools::OnToolArc},
+    {{32813, 32817}, ToolArcWithDirection, &CDrawingTools::OnToolArcWithDirection},
+    {{32811, 32816}, ToolCircle, &CDrawingTools::OnToolCircle},
+    {{32815, 32818}, ToolCircleByRadius, &CDrawingTools::OnToolCircleByRadius},
+};
+
+struct LineKindCommand {
+    CommandIds ids;
+    int kind;
+};
+
+constexpr LineKindCommand kLineKinds[] = {
+    {{32819, 32820}, 1},  {{33031, 33036}, 11}, {{32821, 32823}, 2},  {{32822, 32825}, 3},
+    {{32824, 32826}, 4},  {{32827, 32830}, 5},  {{32828, 32832}, 6},  {{32950, 33002}, 10},
+    {{32951, 33003}, 20}, {{32955, 33006}, 21}, {{32957, 33007}, 22}, {{32959, 33008}, 23},
+};
+
+constexpr CommandIds kLockX{32836, 32852}, kLockY{32841, 32871};
+constexpr int kCursorPane = 61446;
+
+}  // namespace
+
+void CDrawingTools::BindCommands() {
+    view::CVeltranoView& v = v_;
+    for (const ToolCommand& c : kToolCommands) {
+        const int tool = c.tool;
+        auto handler = c.handler;
+        v.On(
+            c.ids, [this, handler] { (this->*handler)(); },
+            [this, tool](ui::CmdUI& cmd) {
+                cmd.Enable();
+                cmd.SetCheck(v_.m_tool == tool);
+            });
+    }
+    for (const LineKindCommand& c : kLineKinds) {
+        const int kind = c.kind;
+        v.On(c.ids, [this, kind] { OnLineKind(kind); });
+    }
+    for (const SnapModeRow& r : kSnapModes) {
+        const int mode = r.mode;
+        v.On(CommandIds{static_cast<platform::res::CommandId>(r.plCommand),
+                        static_cast<platform::res::CommandId>(r.enCommand)},
+             [this, mode] { OnSnapMode(mode); });
+    }
+    v.On(kLockX, [this] { OnLockX(); });
+    v.On(kLockY, [this] { OnLockY(); });
+    v.On(CommandIds{view::cmd::ZoomWindowPl, view::cmd::ZoomWindowEn}, [this] { OnZoomWindow(); });
+    v.On(kCursorPane, {}, [this](ui::CmdUI& cmd) {
+        cmd.Enable();
+        cmd.SetText(v_.m_cursorText);
+    });
+}
+
+void CDrawingTools::SelectTool(int tool, bool clearLocks) {
+    v_.m_tool = tool;
+    v_.m_toolStep = 0;
+    if (clearLocks) {
+        v_.m_lockX = 0;
+        v_.m_lockY = 0;
+    }
+    UpdateCursor();
+}
+
+// ---------------------------------------------------------------- drawing tools
+
+void CDrawingTools::OnToolPolyline() {
+    v_.m_snapPickCount = 0;
+    SelectTool(ToolPolyline);
+}
+
+void CDrawingTools::OnToolPolylineByCoords() {
+    v_.m_snapPickCount = 0;
+    if (v_.m_tool == ToolPolylineByCoords) return;
+    // The step of the tool before stays: this tool does not use it.
+    v_.m_tool = ToolPolylineByCoords;
+    v_.m_lockX = 0;
+    v_.m_lockY = 0;
+    UpdateCursor();
+}
+
+namespace {
+
+// The offsets of a fixed segment along one axis from its length and anchor.
+void AnchorOffsets(double length, int anchor, double& from, double& to) {
+    from = anchor == 1 ? -length / 2 : anchor == 2 ? -length : 0;
+    to = anchor == 1 ? length / 2 : anchor == 2 ? 0 : length;
+}
+
+}  // namespace
+
+void CDrawingTools::OnToolHorizontalLine() {
+    v_.m_snapPickCount = 0;
+    CSegmentDlg& dlg = m_segmentDlg;
+    dlg.m_length = v_.m_segmentLength;
+    dlg.m_lengthText = DecimalCommaText(v_.m_segmentLength);
+    dlg.m_anchor = v_.m_segmentAnchor;
+    dlg.m_construction = v_.m_constructionLine;
+    if (dlg.DoModal() != ui::kOk) return;
+    v_.m_segmentLength = dlg.m_length;
+    v_.m_segmentAnchor = dlg.m_anchor;
+    v_.m_constructionLine = dlg.m_construction ? 1 : 0;
+    double from = 0, to = 0;
+    AnchorOffsets(v_.m_segmentLength, v_.m_segmentAnchor, from, to);
+    if (v_.m_constructionLine) from = -kFar, to = kFar;
+    v_.m_segmentStart = {from, 0};
+    v_.m_segmentEnd = {to, 0};
+    SelectTool(ToolHorizontalLine);
+}
+
+void CDrawingTools::OnToolVerticalLine() {
+    v_.m_snapPickCount = 0;
+    CSegmentDlg& dlg = m_segmentDlg;
+    dlg.m_length = v_.m_segmentLength;
+    dlg.m_lengthText = DecimalCommaText(v_.m_segmentLength);
+    dlg.m_anchor = v_.m_segmentAnchor;
+    dlg.m_construction = v_.m_constructionLine;
+    if (dlg.DoModal() != ui::kOk) return;
+    v_.m_segmentLength = dlg.m_length;
+    v_.m_segmentAnchor = dlg.m_anchor;
+    v_.m_constructionLine = dlg.m_construction ? 1 : 0;
+    double from = 0, to = 0;
+    AnchorOffsets(v_.m_segmentLength, v_.m_segmentAnchor, from, to);
+    if (v_.m_constructionLine) from = -kFar, to = kFar;
+    v_.m_segmentStart = {0, from};
+    v_.m_segmentEnd = {0, to};
+    SelectTool(ToolVerticalLine);
+}
+
+void CDrawingTools::OnToolDiagonalLine() {
+    v_.m_snapPickCount = 0;
+    CDiagonalLineDlg& dlg = m_diagonalLineDlg;
+    dlg.m_length = v_.m_segmentLength;
+    dlg.m_lengthText = DecimalCommaText(v_.m_segmentLength);
+    dlg.m_angle = v_.m_angle;
+    dlg.m_angleText = DecimalCommaText(v_.m_angle);
+    dlg.m_construction = v_.m_constructionLine;
+    if (dlg.DoModal() != ui::kOk) return;
+    v_.m_segmentLength = dlg.m_length;
+    v_.m_angle = dlg.m_angle;
+    v_.m_constructionLine = dlg.m_construction ? 1 : 0;
+    const double c = doc::CosDeg(v_.m_angle), s = doc::SinDeg(v_.m_angle);
+    const double length = v_.m_segmentLength;
+    v_.m_segmentStart = {0, 0};
+    v_.m_segmentEnd = {c * length, s * length};
+    if (v_.m_constructionLine) {
+        v_.m_segmentStart = {c * -kFar, s * -kFar};
+        v_.m_segmentEnd = {c * kFar, s * kFar};
+    }
+    SelectTool(ToolDiagonalLine);
+}
+
+void CDrawingTools::OnToolParallel() {
+    v_.m_snapPickCount = 0;
+    CDistanceDlg& dlg = m_distanceDlg;
+    dlg.m_distance = v_.m_parallelDistance;
+    dlg.m_distanceText = DecimalCommaText(v_.m_parallelDistance);
+    if (dlg.DoModal() == ui::kOk) v_.m_parallelDistance = dlg.m_distance;
+    SelectTool(ToolParallel);
+}
+
+void CDrawingTools::OnToolPerpendicular() {
+    v_.m_snapPickCount = 0;
+    CSegmentDlg& dlg = m_segmentDlg;
+    dlg.m_length = v_.m_segmentLength;
+    dlg.m_lengthText = DecimalCommaText(v_.m_segmentLength);
+    dlg.m_anchor = v_.m_segmentAnchor;
+    if (dlg.DoModal() == ui::kOk) {
+        v_.m_segmentLength = dlg.m_length;
+        v_.m_segmentAnchor = dlg.m_anchor;
+        double from = 0, to = 0;
+        AnchorOffsets(v_.m_segmentLength, v_.m_segmentAnchor, from, to);
+        v_.m_segmentStart = {from, 0};
+        v_.m_segmentEnd = {to, 0};
+    }
+    SelectTool(ToolPerpendicular);
+}
+
+void CDrawingTools::OnToolConstructionLine() {
+    v_.m_snapPickCount = 0;
+    SelectTool(ToolConstructionLine);
+}
+
+void CDrawingTools::OnToolRectangle() {
+    v_.m_snapPickCount = 0;
+    if (v_.m_tool == ToolRectangle) return;
+    SelectTool(ToolRectangle);
+}
+
+void CDrawingTools::OnToolRectangleByDims() {
+    v_.m_snapPickCount = 0;
+    CRectangleDlg& dlg = m_rectangleDlg;
+    const double w = v_.m_rectWidth, h = v_.m_rectHeight;
+    dlg.m_width = std::fabs(w);
+    dlg.m_height = std::fabs(h);
+    dlg.m_widthText = DecimalCommaText(dlg.m_width);
+    dlg.m_heightText = DecimalCommaText(dlg.m_height);
+    dlg.m_anchor = (w >= 0 && h < 0) ? 0 : (w < 0 && h < 0) ? 1 : (w >= 0 && h >= 0) ? 2 : 3;
+    if (dlg.DoModal() == ui::kOk) {
+        v_.m_rectWidth = dlg.m_width;
+        v_.m_rectHeight = dlg.m_height;
+        if (dlg.m_anchor == 1 || dlg.m_anchor == 3) v_.m_rectWidth = -v_.m_rectWidth;
+        if (dlg.m_anchor == 0 || dlg.m_anchor == 1) v_.m_rectHeight = -v_.m_rectHeight;
+    }
+    SelectTool(ToolRectangleByDims);
+}
+
+void CDrawingTools::OnToolArc() {
+    v_.m_snapPickCount = 0;
+    if (v_.m_tool == ToolArc) return;
+    SelectTool(ToolArc);
+}
+
+void CDrawingTools::OnToolArcWithDirection() {
+    v_.m_snapPickCount = 0;
+    if (v_.m_tool == ToolArcWithDirection) return;
+    CArcDirectionDlg& dlg = m_arcDirectionDlg;
+    dlg.m_direction = v_.m_arcDirection;
+    if (dlg.DoModal() == ui::kOk) v_.m_arcDirection = dlg.m_direction;
+    SelectTool(ToolArcWithDirection);
+}
+
+void CDrawingTools::OnToolCircle() {
+    v_.m_snapPickCount = 0;
+    if (v_.m_tool == ToolCircle) return;
+    SelectTool(ToolCircle);
+}
+
+void CDrawingTools::OnToolCircleByRadius() {
+    v_.m_snapPickCount = 0;
+    CRadiusDlg& dlg = m_radiusDlg;
+    dlg.m_radius = v_.m_circleRadius;
+    dlg.m_diameter = 2 * v_.m_circleRadius;
+    dlg.m_radiusText = DecimalCommaText(dlg.m_radius);
+    dlg.m_diameterText = DecimalCommaText(dlg.m_diameter);
+    if (dlg.DoModal() == ui::kOk) v_.m_circleRadius = dlg.m_radius;
+    SelectTool(ToolCircleByRadius);
+}
+
+void CDrawingTools::OnZoomWindow() {
+    v_.OnZoomWindow();
+    UpdateCursor();
+}
+
+// ---------------------------------------------------------------- kinds, snaps, locks
+
+void CDrawingTools::OnLineKind(int kind) {
+    v_.m_lineKind = kind;
+}
+
+void CDrawingTools::OnSnapMode(int mode) {
+    v_.m_snapMode = mode;
+    v_.m_snapPickCount = 0;
+    if (mode == SnapNone) {
+        v_.m_lockX = 0;
+        v_.m_lockY = 0;
+    }
+}
+
+void CDrawingTools::OnLockX() {
+    v_.m_lockX = 1;
+    v_.m_lockY = 0;
+}
+
+void CDrawingTools::OnLockY() {
+    v_.m_lockX = 0;
+    v_.m_lockY = 1;
+}
+
+// ---------------------------------------------------------------- dialog texts
+
+void CDrawingTools::OnViewActivated() {
+    CopyDialogTexts();
+}
+
+void CDrawingTools::CopyDialogTexts() {
+    const view::DialogTextSet& set = v_.m_dialogTexts;
+    auto texts = [&set](const char* name) -> const view::DialogStrings& {
+        static const view::DialogStrings kNone;
+        const view::DialogStrings* s = set.Find(name);
+        return s ? *s : kNone;
+    };
+    auto at = [](const view::DialogStrings& s, std::size_t i) -> std::string {
+        return i < s.labels.size() ? s.labels[i] : std::string();
+    };
+    auto message = [](const view::DialogStrings& s, std::size_t i) -> std::string {
+        return i < s.messages.size() ? s.messages[i] : std::string();
+    };
+    {
+        const auto& s = texts("CSegmentDlg");
+        CSegmentDlg& d = m_segmentDlg;
+        d.m_caption = s.caption;
+        for (std::size_t i = 0; i < 3; ++i) d.m_anchorTexts[i] = at(s, i);
+        d.m_constructionText = at(s, 3);
+        d.m_lengthLabel = at(s, 4);
+        d.m_anchorLabel = at(s, 5);
+        d.m_messageCaption = message(s, 0);
+        d.m_message = message(s, 1);
+    }
+    {
+        const auto& s = texts("CDiagonalLineDlg");
+        CDiagonalLineDlg& d = m_diagonalLineDlg;
+        d.m_constructionText = at(s, 0);
+        d.m_lengthLabel = at(s, 1);
+        d.m_angleLabel = at(s, 2);
+        d.m_caption = at(s, 3);
+        d.m_messageCaption = message(s, 0);
+        d.m_message = message(s, 1);
+    }
+    {
+        const auto& s = texts("CDistanceDlg");
+        m_distanceDlg.m_caption = s.caption;
+        m_distanceDlg.m_label = at(s, 0);
+        m_distanceDlg.m_constructionText = at(s, 1);
+    }
+    {
+        const auto& s = texts("CPointCoordsDlg");
+        m_pointCoordsDlg.m_caption = s.caption;
+        m_pointCoordsDlg.m_relativeText = at(s, 0);
+        m_pointCoordsDlg.m_label = at(s, 1);
+    }
+    {
+        const auto& s = texts("CRectangleDlg");
+        m_rectangleDlg.m_caption = s.caption;
+        m_rectangleDlg.m_widthLabel = at(s, 0);
+        m_rectangleDlg.m_heightLabel = at(s, 1);
+        m_rectangleDlg.m_anchorLabel = at(s, 2);
+    }
+    {
+        const auto& s = texts("CArcDirectionDlg");
+        m_arcDirectionDlg.m_caption = s.caption;
+        m_arcDirectionDlg.m_anticlockwiseText = at(s, 0);
+        m_arcDirectionDlg.m_clockwiseText = at(s, 1);
+        m_arcDirectionDlg.m_label = at(s, 2);
+    }
+    {
+        const auto& s = texts("CRadiusDlg");
+        m_radiusDlg.m_radiusLabel = at(s, 0);
+        m_radiusDlg.m_diameterLabel = at(s, 1);
+        m_radiusDlg.m_caption = at(s, 2);
+    }
+    {
+        const auto& s = texts("CAreaTypeDlg");
+        m_areaTypeDlg.m_caption = at(s, 0);
+        for (std::size_t i = 0; i < 3; ++i) m_areaTypeDlg.m_buttonTexts[i] = at(s, i + 1);
+    }
+    {
+        const auto& s = texts("CAngleDlg");
+        m_angleDlg.m_caption = s.caption;
+        m_angleDlg.m_label = at(s, 0);
+    }
+    {
+        const auto& s = texts("CExtendDlg");
+        m_extendDlg.m_caption = s.caption;
+        m_extendDlg.m_label = at(s, 0);
+    }
+    {
+        const auto& s = texts("CChamferDlg");
+        m_chamferDlg.m_caption = s.caption;
+        m_chamferDlg.m_label1 = at(s, 0);
+        m_chamferDlg.m_label2 = at(s, 1);
+    }
+    {
+        const auto& s = texts("CMirrorDlg");
+        m_mirrorDlg.m_caption = s.caption;
+        for (std::size_t i = 0; i < 3; ++i) m_mirrorDlg.m_modeTexts[i] = at(s, i);
+        m_mirrorDlg.m_label = at(s, 3);
+    }
+    m_scaleDlg.m_caption = texts("CScaleDlg").caption;
+    {
+        const auto& s = texts("CStretchDlg");
+        m_stretchDlg.m_caption = s.caption;
+        m_stretchDlg.m_xLabel = at(s, 0);
+        m_stretchDlg.m_yLabel = at(s, 1);
+    }
+    {
+        const auto& s = texts("CMoveVectorDlg");
+        CMoveVectorDlg& d = m_moveVectorDlg;
+        d.m_caption = s.caption;
+        d.m_moveText = at(s, 0);
+        d.m_copyText = at(s, 1);
+        d.m_xLabel = at(s, 2);
+        d.m_yLabel = at(s, 3);
+    }
+}
+
+}  // namespace tools
