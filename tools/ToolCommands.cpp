@@ -52,7 +52,6 @@ constexpr LineKindCommand kLineKinds[] = {
 };
 
 constexpr CommandIds kLockX{32836, 32852}, kLockY{32841, 32871};
-constexpr int kCursorPane = 61446;
 
 }  // namespace
 
@@ -81,10 +80,6 @@ void CDrawingTools::BindCommands() {
     v.On(kLockX, [this] { OnLockX(); });
     v.On(kLockY, [this] { OnLockY(); });
     v.On(CommandIds{view::cmd::ZoomWindowPl, view::cmd::ZoomWindowEn}, [this] { OnZoomWindow(); });
-    v.On(kCursorPane, {}, [this](ui::CmdUI& cmd) {
-        cmd.Enable();
-        cmd.SetText(v_.m_cursorText);
-    });
 }
 
 void CDrawingTools::SelectTool(int tool, bool clearLocks) {

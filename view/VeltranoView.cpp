@@ -257,7 +257,12 @@ int CVeltranoView::OnEraseBkgnd(Canvas& canvas) {
 }
 
 void CVeltranoView::OnMouse(const platform::ui::MouseEvent& event) {
-    if (m_ownedTools) m_ownedTools->OnMouse(event);
+    // The tools fill the cursor pane with the snapped and locked point; without them it shows
+    // the plain drawing point.
+    if (m_ownedTools)
+        m_ownedTools->OnMouse(event);
+    else if (event.kind == platform::ui::MouseEvent::Kind::Move)
+        OnMouseMove(event.pos);
 }
 
 void CVeltranoView::OnKey(const platform::ui::KeyEvent& event) {
@@ -522,10 +527,6 @@ void CVeltranoView::PaintPlacedSamples(Canvas& dc) {
 }
 
 // ---------------------------------------------------------------- mouse
-
-void CVeltranoView::OnMouse(const platform::ui::MouseEvent& event) {
-    if (event.kind == platform::ui::MouseEvent::Kind::Move) OnMouseMove(event.pos);
-}
 
 void CVeltranoView::OnMouseMove(platform::IPoint point) {
     const doc::CPunkt p = ScreenToWorld(point.x, point.y);
