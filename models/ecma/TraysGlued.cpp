@@ -137,10 +137,68 @@ void TurnOverEndTray(doc::CVeltranoDoc& d) {
     p.FoldedLength = die.maxX - die.minX;
 }
 
+// Corner cut of the glue flaps: 4 on board thicker than 0.7, else 3.
+double CornerCut(doc::CVeltranoDoc& d) {
+    return doc::ModelParams(d).Thickness > 0.7 ? 4.0 : 3.0;
+}
+
+// The results of the four-corner glued trays.
+void WriteFourCornerResults(doc::CVeltranoDoc& d, int style) {
+    WriteTableResults(d, style);
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    const DieBox die = BottomDieBox(d);
+    n.AltV1OffsetX = n.AltV1StepX = n.AltV2OffsetX = n.AltV2StepX = 2.0 * die.maxX;
+    n.AltV1OffsetY = n.AltV2OffsetY = 0.0;
+    n.AltV1StepY = n.AltV2StepY = 2.0 * die.maxY;
+    p.FoldedLength = p.L;
+    p.FoldedWidth = p.W;
+}
+
+// "ECMA B40.23.00.00 OutfoldFourCornerGluedTray": the side walls fold diagonally at the
+// corners, their glue flaps are rectangles with cut corners.
+void OutfoldFourCornerGluedTray(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    const Pen pen(d);
+    const double T = static_cast<double>(p.Thickness), H = p.H, W = p.W;
+    const double Xb = p.L / 2.0, Xw = Xb + H, Yb = W / 2.0, Yw = Yb + H;
+    const double c = CornerCut(d);
+    const double G = W / 2.0 - 1.0 < H ? Xb + W / 2.0 - 1.0 : Xw;
+    for (double sx : kSigns) {
+        for (double sy : kSigns) {
+            const Pen q = pen.Mirrored(sx, sy);
+            q.Line(kPerforation, Xb, Yb, Xb - H, Yw);
+            q.Line(kCrease, Xb, Yb, Xb, Yw);
+            q.Polyline(kKnife,
+                       {Xb, Yw, Xb + c, Yw - c, G, Yw - c, G, Yb + c, Xb + c, Yb + c, Xb, Yb});
+            q.Polyline(kKnife, {Xb, Yb, Xb, Yb - T, Xw, Yb - T});
+        }
+        pen.Line(kCrease, sx * Xb, Yb - T, sx * Xb, -(Yb - T));
+        pen.Line(kKnife, sx * Xw, Yb - T, sx * Xw, -(Yb - T));
+    }
+    for (double sy : kSigns) {
+        pen.Line(kKnife, -Xb, sy * Yw, Xb, sy * Yw);
+        pen.Line(kCrease, -Xb, sy * Yb, Xb, sy * Yb);
+    }
+    const double cut = GlueMarkSettings(d).cut;
+    for (double sy : kSigns)
+        for (double sx : kSigns) {
+            // The rectangle in the flap's own quadrant, given by its lower-left and upper-right.
+            const double x1 = Xb + cut, x2 = G - cut, y1 = Yb + c + cut, y2 = Yw - c - cut;
+            GlueRectangle(d, sx > 0 ? x1 : -x2, sy > 0 ? y1 : -y2, sx > 0 ? x2 : -x1,
+                          sy > 0 ? y2 : -y1);
+        }
+    pen.DimensionChainX(-0.3 * W, {-Xw, -Xb, Xb, Xw});
+    pen.DimensionChainY(0.3 * p.L, {-Yw, -Yb, Yb, Yw});
+    d.AddBottomOverallDimensions();
+    WriteFourCornerResults(d, 77);
+}
+
 }  // namespace
 
 void RegisterGluedTrayStyles(StyleRegistry& r) {
     r.Add(73, &TurnOverEndTray);
+    r.Add(77, &OutfoldFourCornerGluedTray);
 }
 
 }  // namespace models::ecma

@@ -109,3 +109,55 @@ TEST(EcmaGluedTrays, TurnOverEndTrayLockCountsAndHook) {
     EXPECT_TRUE(probe.hasSegment(1, 98, 104, 98, 46));
     EXPECT_TRUE(probe.allFinite());
 }
+
+// Xb 100, Xw 150, Yb 50, Yw 100, c 3 (T 0.5); W/2 - 1 < H ends the flaps at G = 149.
+TEST(EcmaGluedTrays, OutfoldTrayFlapsMarksAndResults) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    doc::NestingData n(t.d);
+    Tray(p);
+    GlueMarksOn(t.d);
+    Generate(t.d, "ECMA B40.23.00.00 OutfoldFourCornerGluedTray");
+    const LayerProbe probe(t.d);
+    EXPECT_EQ(probe.outlineProblem(), "");
+    EXPECT_EQ(probe.asymmetryUnder(true, true), "");
+    ExpectFour(probe, 3, 100, 50, 50, 100);
+    ExpectFour(probe, 1, 103, 97, 149, 97);
+    ExpectFour(probe, 1, 149, 97, 149, 53);
+    ExpectFour(probe, 1, 100, 49.5, 150, 49.5);
+    EXPECT_TRUE(probe.hasSegment(1, 150, 49.5, 150, -49.5));
+    EXPECT_EQ(probe.countByKind(1), 32);
+    EXPECT_EQ(probe.countByKind(2), 8);
+    EXPECT_EQ(probe.countByKind(3), 4);
+    // One closed rectangle 3.2 inside each flap.
+    EXPECT_EQ(probe.countByKind(21), 16);
+    ExpectFour(probe, 21, 103.2, 56.2, 145.8, 56.2);
+    ExpectFour(probe, 21, 145.8, 56.2, 145.8, 93.8);
+
+    EXPECT_EQ(n.PitchX, 300);
+    EXPECT_EQ(n.PitchY, 200);
+    for (double v : {n.AltV1OffsetX, n.AltV1StepX, n.AltV2OffsetX, n.AltV2StepX}) EXPECT_EQ(v, 300);
+    EXPECT_EQ(n.AltV1OffsetY, 0);
+    EXPECT_EQ(n.AltV2OffsetY, 0);
+    EXPECT_EQ(n.AltV1StepY, 200);
+    EXPECT_EQ(n.AltV2StepY, 200);
+    EXPECT_EQ(n.AlternateAlongY, 0);
+    EXPECT_EQ(n.OptimalSet, 1);
+    EXPECT_EQ(p.FoldedLength, 200);
+    EXPECT_EQ(p.FoldedWidth, 100);
+    EXPECT_EQ(p.FoldedThickness, 2.5);
+    EXPECT_EQ(p.GluingPoints, 4);
+
+    // W 60, H 40, T 0.75: flaps end at Xb + 29, corner cut 4; no marks with the setting off.
+    TestDoc u;
+    doc::ModelParams q(u.d);
+    Tray(q);
+    q.W = 60, q.H = 40;
+    q.Thickness = 0.75f;
+    Generate(u.d, "ECMA B40.23.00.00 OutfoldFourCornerGluedTray");
+    const LayerProbe high(u.d);
+    EXPECT_EQ(high.outlineProblem(), "");
+    ExpectFour(high, 1, 104, 66, 129, 66);
+    ExpectFour(high, 1, 129, 66, 129, 34);
+    EXPECT_EQ(high.countByKind(21), 0);
+}
