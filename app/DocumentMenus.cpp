@@ -2,6 +2,7 @@
 
 #include "app/Menus.h"
 #include "app/ViewFrameAdapter.h"
+#include "doc/Document.h"
 #include "platform/ui/Document.h"
 
 namespace veltrano {
@@ -18,10 +19,12 @@ res::Menu MakeDocumentMenu(int language) {
     std::vector<res::MenuItem>& file = menu.popups.front().children;
     // Right after Open..., as every document program has them.
     const std::vector<res::MenuItem> added = {
-        res::MenuItem::Command(en ? "&Close" : "&Zamknij", ui::kCmdFileClose),
-        res::MenuItem::Command(en ? "&Save\tCtrl+S" : "&Zapisz\tCtrl+S", ui::kCmdFileSave),
+        res::MenuItem::Command(en ? "&Close" : "&Zamknij",
+                               en ? doc::kCmdFileCloseEnglish : ui::kCmdFileClose),
+        res::MenuItem::Command(en ? "&Save\tCtrl+S" : "&Zapisz\tCtrl+S",
+                               en ? doc::kCmdFileSaveEnglish : ui::kCmdFileSave),
         res::MenuItem::Command(en ? "Save &as...\tCtrl+Shift+S" : "Zapisz &jako...\tCtrl+Shift+S",
-                               ui::kCmdFileSaveAs)};
+                               en ? doc::kCmdFileSaveAsEnglish : ui::kCmdFileSaveAs)};
     file.insert(file.begin() + 2, added.begin(), added.end());
     // The model commands of the drawing view: Edit > Standards and Boxmaker, after File.
     using Item = res::MenuItem;

@@ -74,4 +74,8 @@ const char* LanguageLogLine(int language) {
     return "";
 }
 
+const char* StatusIdleText(int language) {
+    return language == 1 ? "Gotowy" : "Ready";
+}
+
 }  // namespace veltrano

@@ -34,4 +34,8 @@ FrameTexts MakeFrameTexts(int language);
 const char* HelpFileFor(int language);
 const char* LanguageLogLine(int language);
 
+// The status bar's message pane while no prompt shows, in the language of the resource set
+// (0 English, 1 Polish; English for any other value).
+const char* StatusIdleText(int language);
+
 }  // namespace veltrano

@@ -95,7 +95,8 @@ FontReadResult LoadLaserFont(const std::string& programFolder, GlyphTable& table
     }
     if (!bytes) return {};
     const FontReadResult result = ReadFontRecords(*bytes, table);
-    if (!result.complete && warnings) warnings->push_back({SettingsWarning::Kind::Damaged, path});
+    if (!result.complete && warnings)
+        warnings->push_back({SettingsWarning::Kind::FontDamaged, path});
     return result;
 }
 

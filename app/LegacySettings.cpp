@@ -44,6 +44,8 @@ struct ToolDefaults {
 }  // namespace
 
 void ConvertLegacySettings(std::string_view bytes, AppSettings& s, const FactorySettings& factory) {
+    // An empty file carries no field at all, not even the language.
+    if (bytes.empty()) return;
     const Image im(bytes);
     const std::size_t length = im.Length();
 
@@ -147,9 +149,10 @@ void ConvertLegacySettings(std::string_view bytes, AppSettings& s, const Factory
 LegacyCalcSettings DecodeLegacyCalcSettings(std::string_view bytes) {
     const std::string_view data = bytes.substr(0, std::min(bytes.size(), kLegacyImageSize));
     LegacyCalcSettings out;
-    const std::size_t end = data.find("\r\n");
-    out.DatabaseFolder =
-        platform::text::Cp1250ToUtf8(end == std::string_view::npos ? data : data.substr(0, end));
+    // The folder ends at the first CR LF; a NUL ends it too, as the file's zero filler and
+    // binary price bytes belong to no folder name.
+    const std::string_view line = data.substr(0, data.find("\r\n"));
+    out.DatabaseFolder = platform::text::Cp1250ToUtf8(line.substr(0, line.find('\0')));
     if (data.size() >= 259) {
         const Image im(data);
         out.DieCuttingPrice = static_cast<float>(im.Be24Hundredths(256));

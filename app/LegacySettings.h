@@ -21,7 +21,7 @@ void ConvertLegacySettings(std::string_view bytes, AppSettings& settings,
 
 // What a "SettingsCalc.db" holds.
 struct LegacyCalcSettings {
-    std::string DatabaseFolder;            // UTF-8, the text before the first CR LF
+    std::string DatabaseFolder;            // UTF-8, the text before the first CR LF or NUL
     std::optional<float> DieCuttingPrice;  // none when the file is too short to hold it
 };
 LegacyCalcSettings DecodeLegacyCalcSettings(std::string_view bytes);

@@ -54,6 +54,7 @@ CMainFrame::CMainFrame(std::string programFolder, int language, bool systemIsPol
     SetFrameMenu(&FrameMenu(language), &FrameAccelerators(language));
     AddToolbarStrings(strings_, language);
     SetStrings(&strings_);
+    StatusBar().SetIdleText(StatusIdleText(language));
     BindCommands();
 }
 
@@ -65,7 +66,8 @@ bool CMainFrame::OnCreate() {
     AppSettings = DefaultSettings(systemIsPolish_, FactorySettings);
 
     log_.Begin("1.Read settings\r\n");
-    LoadSettingsAtStartup(ProgramFolder, AppSettings, FactorySettings, systemIsPolish_, warnings_);
+    LoadSettingsAtStartup(ProgramFolder, AppSettings, FactorySettings, systemIsPolish_, warnings_,
+                          startLanguage_);
 
     log_.Append("2.Read settingsCalculations\r\n");
     DatabaseFolders folders = defaults;
@@ -133,7 +135,7 @@ bool CMainFrame::OnCreate() {
     {
         platform::svc::SystemInfo& system = ui::CurrentHost().System();
         StatusBar().SetPanes({
-            ui::StatusPane{0, ui::StatusBarModel::kReady, {}},
+            ui::StatusPane{0, {}, {}},
             ui::StatusPane{kCursorPane, {}, kCursorPaneWidth},
             ui::StatusPane::Indicator(ui::kIndicatorCaps),
             ui::StatusPane::Indicator(ui::kIndicatorNum),
@@ -262,7 +264,9 @@ void CMainFrame::OnSelchangeLayerCombo(int position) {
 }
 
 void CMainFrame::OnMainSettings() {
-    RunMainSettings(SettingsDlg, AppSettings, ProgramFolder);
+    std::function<void(const ViewDisplaySettings&)> toView;
+    if (ActiveView() && viewSettingsHandler_) toView = viewSettingsHandler_;
+    RunMainSettings(SettingsDlg, AppSettings, ProgramFolder, toView);
 }
 
 void CMainFrame::OnHelp() {

@@ -52,6 +52,11 @@ class CMainFrame : public platform::ui::MainFrame {
     void SetLayerHandler(std::function<void(int layerCode)> handler) {
         layerHandler_ = std::move(handler);
     }
+    // Called after Main settings' OK with the values the active view takes, when a view
+    // should take them.
+    void SetViewSettingsHandler(std::function<void(const ViewDisplaySettings&)> handler) {
+        viewSettingsHandler_ = std::move(handler);
+    }
 
     // The frame's Language (0 English, 1 Polish) as its settings hold it.
     int Language() const { return AppSettings.Language; }
@@ -96,6 +101,7 @@ class CMainFrame : public platform::ui::MainFrame {
     SettingsWarnings warnings_;
     platform::res::StringTable strings_;
     std::function<void(int)> layerHandler_;
+    std::function<void(const ViewDisplaySettings&)> viewSettingsHandler_;
 };
 
 }  // namespace veltrano

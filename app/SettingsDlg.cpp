@@ -79,9 +79,11 @@ res::DialogTemplate MakeTemplate() {
                   184, 12, st::TabStop | st::Group | st::Auto));
     c.push_back(C(kBlocksAsBlocks, Kind::RadioButton, "Export blocks as blocks", 16, 224, 184, 12,
                   st::Auto));
-    c.push_back(C(kDxfAutoCad, Kind::RadioButton, "Export dxf do: AutoCAD", 16, 240, 184, 12,
+    // The two targets run across the whole group, below the HPGL and SVG columns: their Polish
+    // texts are longer than the DXF column.
+    c.push_back(C(kDxfAutoCad, Kind::RadioButton, "Export dxf do: AutoCAD", 16, 240, 388, 12,
                   st::TabStop | st::Group | st::Auto));
-    c.push_back(C(kDxfCorel, Kind::RadioButton, "Export dxf do: Corel, Adobe...", 16, 252, 184, 12,
+    c.push_back(C(kDxfCorel, Kind::RadioButton, "Export dxf do: Corel, Adobe...", 16, 252, 388, 12,
                   st::Auto));
     c.push_back(
         C(kHpglLabel, Kind::Static, "Export do hpgl: 1 jednostka=", 204, 198, 102, 10, st::Group));

@@ -201,19 +201,24 @@ std::optional<std::int32_t> ReadSettingsLanguage(const std::string& programFolde
     }
 }
 
+bool SettingsFilePresent(const std::string& winPath) {
+    platform::io::File file;
+    return file.Open(winPath, platform::io::File::OpenReadWrite);
+}
+
 SettingsStartup LoadSettingsAtStartup(const std::string& programFolder, AppSettings& settings,
                                       const FactorySettings& factory, bool systemIsPolish,
-                                      SettingsWarnings& warnings) {
+                                      SettingsWarnings& warnings,
+                                      std::optional<std::int32_t> startLanguage) {
     SettingsStartup done;
     const std::string path = PathOf(programFolder);
-    // Presence is tested by the file being there, not by opening it for writing: a read-only
-    // file is the user's and must never be replaced by defaults.
-    if (platform::io::FileExists(path)) {
+    if (SettingsFilePresent(path)) {
         done.readCurrent = ReadSettingsFile(programFolder, settings, systemIsPolish, &warnings);
         if (!done.readCurrent) warnings.push_back({SettingsWarning::Kind::Unreadable, path});
+        if (startLanguage) settings.Language = *startLanguage;
     } else {
         const std::string legacy = programFolder + kLegacySettingsFileName;
-        if (platform::io::FileExists(legacy)) {
+        if (SettingsFilePresent(legacy)) {
             bool failed = false;
             try {
                 done.convertedLegacy = ReadOldSettings(programFolder, settings, factory);
@@ -225,6 +230,9 @@ SettingsStartup LoadSettingsAtStartup(const std::string& programFolder, AppSetti
                 warnings.push_back({SettingsWarning::Kind::Unreadable, legacy});
             settings.Language = NormalizeLanguage(settings.Language, systemIsPolish);
         }
+        // The menus were chosen with the start language: the frame's texts and the file follow
+        // it.
+        if (startLanguage) settings.Language = *startLanguage;
         try {
             WriteSettingsFile(programFolder, settings);
             done.wroteCurrent = true;

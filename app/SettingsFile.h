@@ -43,11 +43,18 @@ struct SettingsStartup {
     bool wroteCurrent = false;     // "SettingsV5.db" was written
 };
 
-// The start-up choice: read "SettingsV5.db" when it is there (read-only included); otherwise
-// convert "Settings.db" when it is there and write "SettingsV5.db". Then the contrast rule.
-// settings must hold the defaults already. Failures end up in warnings; the start goes on.
+// Whether a settings file counts as there at start-up: it opens for reading and writing, so a
+// read-only file counts as missing.
+bool SettingsFilePresent(const std::string& winPath);
+
+// The start-up choice: read "SettingsV5.db" when it is there; otherwise convert "Settings.db"
+// when it is there and write "SettingsV5.db" (a read-only one refuses the write and stays as
+// it is). Then the contrast rule. settings must hold the defaults already. The language the
+// program started in, when given, is the one kept and written, so that menus and texts agree.
+// Failures end up in warnings; the start goes on.
 SettingsStartup LoadSettingsAtStartup(const std::string& programFolder, AppSettings& settings,
                                       const FactorySettings& factory, bool systemIsPolish,
-                                      SettingsWarnings& warnings);
+                                      SettingsWarnings& warnings,
+                                      std::optional<std::int32_t> startLanguage = std::nullopt);
 
 }  // namespace veltrano

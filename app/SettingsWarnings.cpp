@@ -15,6 +15,13 @@ std::string SettingsWarningText(const SettingsWarning& warning, int language) {
                       : "The file " + quoted +
                             " is damaged or incomplete. Its readable part was used; the other "
                             "settings have their default values.";
+        case SettingsWarning::Kind::FontDamaged:
+            return pl ? "Plik " + quoted +
+                            " jest uszkodzony lub niekompletny. Czcionka jednokreskowa jest "
+                            "niedostępna; rysowane są tylko znaki wczytane przed uszkodzeniem."
+                      : "The file " + quoted +
+                            " is damaged or incomplete. The single-stroke font is not "
+                            "available; only the characters read before the damage are drawn.";
         case SettingsWarning::Kind::Unreadable:
             return pl ? "Nie można odczytać pliku " + quoted + ". Użyto ustawień domyślnych."
                       : "The file " + quoted + " cannot be read. Default settings are used.";

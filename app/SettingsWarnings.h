@@ -7,9 +7,10 @@ namespace veltrano {
 // Something at start that the user should hear about once, though the start goes on.
 struct SettingsWarning {
     enum class Kind {
-        Damaged,     // the file ended early: what it held is kept, the rest are defaults
-        Unreadable,  // the file is there but would not open for reading
-        NotWritten,  // the file could not be written; the values stay in memory
+        Damaged,      // the file ended early: what it held is kept, the rest are defaults
+        Unreadable,   // the file is there but would not open for reading
+        NotWritten,   // the file could not be written; the values stay in memory
+        FontDamaged,  // the single-stroke font ended early: only the glyphs before are drawn
     };
     Kind kind = Kind::Damaged;
     std::string path;  // Windows form, as the program names the file

@@ -19,10 +19,29 @@ ViewFrameAdapter::ViewFrameAdapter(CMainFrame& frame) : frame_(frame) {
             v->OnZoomAll();
         }
     });
+    frame_.SetViewSettingsHandler([](const ViewDisplaySettings& s) {
+        view::CVeltranoView* v = view::CVeltranoView::GetView();
+        if (!v) return;
+        v->m_backgroundColour = s.BackgroundColor;
+        v->m_language = s.Language;
+        v->m_showGrid = s.ShowGrid ? 1 : 0;
+        v->m_showBridges = s.ShowBridges ? 1 : 0;
+        v->m_priceDecimals = s.PriceDecimals;
+        v->m_dxfSaveDimensions = s.DxfSaveDimensions ? 1 : 0;
+        v->m_dxfBlocksAsBlocks = s.DxfBlocksAsBlocks ? 1 : 0;
+        v->m_dxfTarget = s.DxfTarget ? 1 : 0;
+        v->m_hpglUnit = s.HpglUnit;
+        v->m_svgUnit = s.SvgUnit;
+        v->m_dimensionDecimals = s.DimensionDecimals;
+        // Our view keeps its picture until it is painted again: paint it now, so the grid and
+        // the colours change while the user looks.
+        v->Redraw();
+    });
 }
 
 ViewFrameAdapter::~ViewFrameAdapter() {
     frame_.SetLayerHandler({});
+    frame_.SetViewSettingsHandler({});
 }
 
 void ViewFrameAdapter::Attach(view::CVeltranoView& v) {

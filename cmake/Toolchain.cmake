@@ -20,6 +20,14 @@ if(VELTRANO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build instruments every library for coverage; only the fuzz targets link the
+# fuzzer's own main.
+if(VELTRANO_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # veltrano_library(name [SOURCES ...] DEPS ...): the static library of one folder. Without
 # SOURCES it takes every .cpp file of the folder.
 function(veltrano_library name)

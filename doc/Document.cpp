@@ -61,6 +61,11 @@ CVeltranoDoc::CVeltranoDoc(const DocEnvironment& env) : m_env(&env) {
 CVeltranoDoc::~CVeltranoDoc() = default;  // the lists own and release every record
 
 void CVeltranoDoc::Construct() {
+    // The English menu and toolbar give the file commands ids of their own; they reach the
+    // framework's handlers as the Polish (standard) ids do.
+    On(kCmdFileSaveEnglish, [this] { OnFileSave(); });
+    On(kCmdFileSaveAsEnglish, [this] { OnFileSaveAs(); });
+    On(kCmdFileCloseEnglish, [this] { OnFileClose(); });
     m_aNestData.fill(1e9);
     m_aNestExtra.fill(1e9);
     m_aLinerNestData.fill(1e9);

@@ -1,5 +1,7 @@
 #include "doc/Walker.h"
 
+#include <cmath>
+
 #include "doc/SerializeBlocks.h"
 #include "doc/Versions.h"
 #include "platform/io/Archive.h"
@@ -10,6 +12,12 @@ namespace {
 
 using platform::io::Archive;
 using namespace fileblocks;
+
+// A bridge width or an angle that is not a number keeps its record, with the field's default:
+// the record's place and size are still good. Only a bad coordinate or size drops a record.
+double OrDefault(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
 
 class ReadIO {
   public:
@@ -75,7 +83,7 @@ class Walker {
         r.x2 = ar_.ReadDouble();
         r.y2 = ar_.ReadDouble();
         if (withBridges) {
-            r.bridgeWidth = ar_.ReadDouble();
+            r.bridgeWidth = OrDefault(ar_.ReadDouble());
             r.bridgeCount = ar_.ReadInt32();
         }
         return r;
@@ -89,7 +97,7 @@ class Walker {
         r.start = ar_.ReadDouble();
         r.end = ar_.ReadDouble();
         if (withBridges) {
-            r.bridgeWidth = ar_.ReadDouble();
+            r.bridgeWidth = OrDefault(ar_.ReadDouble());
             r.bridgeCount = ar_.ReadInt32();
         }
         return r;
@@ -99,7 +107,7 @@ class Walker {
         r.kind = ar_.ReadInt32();
         r.x = ar_.ReadDouble();
         r.y = ar_.ReadDouble();
-        r.angle = ar_.ReadDouble();
+        r.angle = OrDefault(ar_.ReadDouble());
         r.height = ar_.ReadDouble();
         r.fontType = ar_.ReadInt32();
         r.alignment = ar_.ReadInt32();
@@ -204,7 +212,7 @@ void Walker::Pictures() {
             r.y = ar_.ReadDouble();
             r.width = ar_.ReadDouble();
             r.height = ar_.ReadDouble();
-            r.rotation = ar_.ReadDouble();
+            r.rotation = OrDefault(ar_.ReadDouble());
             r.path = ar_.ReadString();
             sink_.Picture(l, r);
         }

@@ -113,6 +113,10 @@ void CVeltranoView::BindCommands() {
        [this] { OnProjectData(); });
     On(platform::ui::CommandIds{cmd::LayerPropsPl, cmd::LayerPropsEn},
        [this] { OnLayerProperties(); });
+    On(cmd::CursorPane, {}, [this](platform::ui::CmdUI& ui) {
+        ui.Enable();
+        ui.SetText(m_cursorText);
+    });
 }
 
 doc::CVeltranoDoc* CVeltranoView::GetDoc() const {
@@ -131,11 +135,13 @@ CVeltranoView* CVeltranoView::GetView() {
 // ---------------------------------------------------------------- framework hooks
 
 void CVeltranoView::OnInitialUpdate() {
-    View::OnInitialUpdate();
+    // The switches come first: the base paints the view at once, and a window that already
+    // has its size is not painted again until something changes.
     if (m_frame) {
         m_showGrid = m_frame->Settings().showGrid ? 1 : 0;
         m_showBridges = m_frame->Settings().showBridges ? 1 : 0;
     }
+    View::OnInitialUpdate();
 }
 
 void CVeltranoView::OnActivateView(bool activate, platform::ui::View* activated,
@@ -503,6 +509,24 @@ void CVeltranoView::PaintPlacedSamples(Canvas& dc) {
     for (int i = 0; i < d->GetPictureCount(); ++i) PaintPicture(dc, *d->GetPicture(i), false);
     PaintLayerRecords(dc, *d);
     m_modelLoadedPaint = 0;
+}
+
+// ---------------------------------------------------------------- mouse
+
+void CVeltranoView::OnMouse(const platform::ui::MouseEvent& event) {
+    if (event.kind == platform::ui::MouseEvent::Kind::Move) OnMouseMove(event.pos);
+}
+
+void CVeltranoView::OnMouseMove(platform::IPoint point) {
+    const doc::CPunkt p = ScreenToWorld(point.x, point.y);
+    m_cursorText = CursorPaneText(p.x, p.y);
+}
+
+std::string CursorPaneText(double x, double y) {
+    std::string text = platform::text::Format("%.4f,%.4f", x, y);
+    for (char& c : text)
+        if (c == '.') c = ',';
+    return text;
 }
 
 // ---------------------------------------------------------------- coordinates and numbers

@@ -37,7 +37,13 @@ inline constexpr int GridPl = 33057, GridEn = 33058;
 inline constexpr int LineWidth1 = 33043, LineWidth7 = 33049;
 inline constexpr int ProjectDataPl = 32931, ProjectDataEn = 32988;
 inline constexpr int LayerPropsPl = 32771, LayerPropsEn = 32772;
+// The status bar's cursor-position pane.
+inline constexpr int CursorPane = 61446;
 }  // namespace cmd
+
+// The cursor-position pane's text: "%.4f,%.4f" with every '.' made a ',', so (12.3456, -7.5)
+// shows "12,3456,-7,5000".
+std::string CursorPaneText(double x, double y);
 
 // The one view of the drawing program: shows the current layer of a CVeltranoDoc and holds
 // the state the drawing commands share (viewport, tools, undo stacks, selection buffer).
@@ -74,6 +80,10 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     void OnDraw(platform::gfx::Canvas& canvas) override;
     // Reads the client size and fills it with the background; nonzero.
     int OnEraseBkgnd(platform::gfx::Canvas& canvas);
+    void OnMouse(const platform::ui::MouseEvent& event) override;
+    // The pointer moved over the view (client pixels): the cursor pane shows where it is in
+    // the drawing.
+    void OnMouseMove(platform::IPoint point);
 
     // ---- painting
     void Redraw();

@@ -2,13 +2,18 @@
 
 #include "wxhost/ImageBitmaps.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -17,6 +22,7 @@
 
 #include "platform/res/Keys.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DialogFit.h"
 #include "wxhost/SurfaceWindow.h"
 #include "wxhost/WxText.h"
 
@@ -32,6 +38,32 @@ namespace {
 wxSize ClientSizeOf(const Dialog& d) {
     const auto& t = d.Template();
     return {platform::res::DluToPixelX(t.cx), platform::res::DluToPixelY(t.cy)};
+}
+
+wxRect WorkAreaOf(const wxWindow* window) {
+    const int index = wxDisplay::GetFromWindow(window);
+    return wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+}
+
+// What the window manager adds around the dialog's client area. Before it has framed a window
+// the toolkit may know no frame yet: assume borders and a title bar.
+wxSize FrameOf(const wxTopLevelWindow* dialog) {
+    wxSize frame = dialog->GetSize() - dialog->GetClientSize();
+    frame.x = std::max(frame.x, 8);
+    frame.y = std::max(frame.y, 36);
+    return frame;
+}
+
+// The dialog's client size on the screen its parent is on, with scroll bars where the layout
+// is larger than the screen's work area.
+platform::ui::DialogFit FitOnScreen(const wxTopLevelWindow* dialog, wxSize content) {
+    const wxWindow* parent = dialog->GetParent();
+    const wxRect work = WorkAreaOf(parent ? parent : dialog);
+    const wxSize frame = FrameOf(dialog);
+    int bar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, dialog);
+    if (bar <= 0) bar = 16;
+    return platform::ui::FitDialog({content.x, content.y}, {work.width, work.height},
+                                   {frame.x, frame.y}, bar);
 }
 
 bool IsPushLikeCheck(const ControlState& c) {
@@ -63,7 +95,21 @@ DialogWindow::DialogWindow(wxWindow* parent, Dialog& model)
       model_(model) {
     wxSize size = ClientSizeOf(model);
     SetClientSize(size);
-    surface_ = new SurfaceWindow(this, model, wxPoint(0, 0), size, false);
+    // A layout larger than the screen keeps its dialog units and scrolls inside a window that
+    // fits; focus moves scroll the focused control into view.
+    wxWindow* holder = this;
+    const platform::ui::DialogFit fit = FitOnScreen(this, size);
+    if (fit.scrollX || fit.scrollY) {
+        const wxSize client(fit.client.cx, fit.client.cy);
+        auto* scroller =
+            new wxScrolledWindow(this, wxID_ANY, wxPoint(0, 0), client,
+                                 (fit.scrollX ? wxHSCROLL : 0) | (fit.scrollY ? wxVSCROLL : 0));
+        scroller->SetScrollRate(16, 16);
+        scroller->SetVirtualSize(size);
+        holder = scroller;
+        SetClientSize(client);
+    }
+    surface_ = new SurfaceWindow(holder, model, wxPoint(0, 0), size, false);
     surface_->onMouse = [this](const platform::ui::MouseEvent& m) {
         if (!model_.AcceptsInput()) return;
         model_.UserMouse(m);
@@ -73,11 +119,20 @@ DialogWindow::DialogWindow(wxWindow* parent, Dialog& model)
     // cut the longer labels. Controls inherit the font from their parent.
     const wxFont font(wxFontInfo(8).Family(wxFONTFAMILY_SWISS).FaceName("Liberation Sans"));
     SetFont(font);
+    if (holder != this) holder->SetFont(font);
     surface_->SetFont(font);
     Build();
     Bind(wxEVT_CHAR_HOOK, &DialogWindow::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &DialogWindow::OnClose, this);
     CentreOnParent();
+    // Centred on a parent lower on the screen, the frame could reach past the work area.
+    const wxRect work = WorkAreaOf(parent ? parent : this);
+    const wxPoint at = GetPosition();
+    const wxSize outer = GetClientSize() + FrameOf(this);
+    const platform::IRect kept =
+        platform::ui::KeepInWorkArea({at.x, at.y, at.x + outer.x, at.y + outer.y},
+                                     {work.x, work.y, work.x + work.width, work.y + work.height});
+    if (kept.left != at.x || kept.top != at.y) Move(kept.left, kept.top);
 }
 
 DialogWindow::~DialogWindow() = default;

@@ -446,6 +446,9 @@ void FrameWindow::SyncStatusBar() {
             }
         }
         sb->SetFieldsCount(static_cast<int>(px.size()), px.data());
+        // Each pane framed on its own, so the panes show apart even while they are empty.
+        std::vector<int> styles(px.size(), wxSB_SUNKEN);
+        sb->SetStatusStyles(static_cast<int>(styles.size()), styles.data());
         statusTexts_.assign(panes.size(), std::string("\x01"));
     }
     for (std::size_t i = 0; i < panes.size(); ++i) {

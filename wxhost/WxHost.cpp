@@ -71,7 +71,10 @@ struct WxHost::Impl {
     std::vector<Running> dialogs;  // the modal runs, innermost last
     int quitCode = 0;
     bool quitting = false;
-    wxPrintDialogData printSetup;
+    // The printer and page chosen in print setup, kept for the run. Made on first use: print
+    // data made before the toolkit started would carry the wrong native printing back end,
+    // which the GTK dialogs cannot read.
+    std::unique_ptr<wxPageSetupDialogData> printSetup;
     std::unique_ptr<HostServices> services;
     platform::SystemClock clock;
 
@@ -401,7 +404,8 @@ std::unique_ptr<ui::PrintJob> WxHost::ChoosePrinter(const ui::Window* owner, boo
     ui::PopupScope popup;
     // Own print jobs start on the system's default printer unless asked for the one chosen
     // in print setup.
-    wxPrintDialogData data = useSetupPrinter ? impl_->printSetup : wxPrintDialogData();
+    wxPrintDialogData data;
+    if (useSetupPrinter && impl_->printSetup) data.SetPrintData(impl_->printSetup->GetPrintData());
     wxWindow* parent = impl_->OwnerFor(owner);
     wxPrintDialog dlg(parent, &data);
     if (dlg.ShowModal() != wxID_OK) return nullptr;
@@ -411,10 +415,10 @@ std::unique_ptr<ui::PrintJob> WxHost::ChoosePrinter(const ui::Window* owner, boo
 void WxHost::PrintSetup() {
     if (!impl_->started) return;
     ui::PopupScope popup;
-    wxPageSetupDialogData data(impl_->printSetup.GetPrintData());
-    wxPageSetupDialog dlg(impl_->OwnerFor(nullptr), &data);
-    if (dlg.ShowModal() == wxID_OK)
-        impl_->printSetup.SetPrintData(dlg.GetPageSetupDialogData().GetPrintData());
+    if (!impl_->printSetup) impl_->printSetup = std::make_unique<wxPageSetupDialogData>();
+    wxPageSetupDialog dlg(impl_->OwnerFor(nullptr), impl_->printSetup.get());
+    // A cancelled dialog keeps what was chosen before.
+    if (dlg.ShowModal() == wxID_OK) *impl_->printSetup = dlg.GetPageSetupDialogData();
 }
 
 // ---- drawing and input -------------------------------------------------------------------

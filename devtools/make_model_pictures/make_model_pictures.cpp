@@ -1,8 +1,10 @@
 // make_model_pictures: draws the model pictures of the FEFCO and ECMA dialogs.
 //   make_model_pictures <output folder>
 // Each flat picture is the style's sample drawn by our own generator with a typical set of
-// parameters (board B) and the style's dependent parameters derived by the batch rules; a style whose generator does not draw it yet, and every folded
-// picture, is an empty frame. The start picture is a black square; the two legends are
+// parameters (board B) and the style's dependent parameters derived by the batch rules; a
+// style whose generator does not draw it yet is an empty frame. Each folded picture sketches
+// the folded box of the family of the first style that shows it. The start picture is a black
+// square; the two legends are
 // sketches of blank details with the parameters' abbreviations. The build runs this tool
 // and writes into the program folder's Pictures\ of the build tree.
 #include <cstdio>
@@ -106,6 +108,15 @@ int main(int argc, char** argv) {
             if (!(flat == ms::EmptyModelPicture())) ++drawn;
             pictures[row.Flat] = std::move(flat);
         }
+        // Styles share folded pictures; the first style of a number draws it.
+        std::map<int, std::string> folded;
+        for (const ms::ModelPictureRow& row : ms::FefcoPictureRows())
+            folded.emplace(row.Folded, std::string("FEFCO ") + row.Code);
+        for (const ms::ModelPictureRow& row : ms::EcmaPictureRows())
+            folded.emplace(row.Folded, std::string("ECMA ") + row.Code);
+        for (const auto& [number, name] : folded)
+            pictures[number] =
+                ms::RenderFoldedModelPicture(ms::FoldedShapeOf(name), name.rfind("FEFCO", 0) == 0);
         for (const auto& [number, image] : pictures) {
             const std::filesystem::path file = out / (std::to_string(number) + ".png");
             if (!gfx::ImageCanvas(image).WritePng(file.string())) {
@@ -113,8 +124,8 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        std::printf("make_model_pictures: %zu pictures, %d drawn from generators\n",
-                    pictures.size(), drawn);
+        std::printf("make_model_pictures: %zu pictures, %d drawn from generators, %zu folded\n",
+                    pictures.size(), drawn, folded.size());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_model_pictures: %s\n", e.what());
         return 1;

@@ -4,13 +4,10 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
+#include "models/ecma/CrashLockBody.h"
 #include "models/ecma/Styles.h"
 
-namespace models::ecma {
-
-namespace {
-
-constexpr double kSqrt2 = 1.4142135623730951;
+namespace models::ecma::crash {
 
 double Rad(double deg) {
     return deg * doc::kPi / 180.0;
@@ -19,24 +16,6 @@ double Deg(double rad) {
     return rad * 180.0 / doc::kPi;
 }
 
-// The shared body: glue flap 0..GF, panels L, W, L and a last W panel narrowed by T; the body
-// from the lower crease Y0 (hinge of the crash-lock flaps) to the upper crease Y1.
-struct Body {
-    double GF, L, W, H, T;
-    double X1, X2, X3, X4;
-    double Y0, Y1;
-    double bevel;  // glue-flap bevel GF x tan 15
-    double d;      // slot inset
-    double e;      // slot run
-    double g;      // shoulder SL + 1
-    double f;      // dust-flap run
-    double h;      // depth of the L-panel bottom flaps
-    double b;      // back-edge run
-    double m;      // middle-flap run
-    double O, DLCB;
-};
-
-// widthRule: narrow cartons (W up to 10) take the small slot inset whatever the board.
 Body MakeBody(doc::CVeltranoDoc& doc, bool widthRule) {
     doc::ModelParams p(doc);
     Body k{};
@@ -67,11 +46,16 @@ Body MakeBody(doc::CVeltranoDoc& doc, bool widthRule) {
     return k;
 }
 
-// Lower body crease in four pieces (the L panels' pieces stop T short of their right crease).
-void DrawLowerCrease(const Pen& pen, const Body& k) {
-    pen.Line(kCrease, k.GF, k.Y0, k.X1 - k.T, k.Y0);
-    pen.Line(kCrease, k.X1, k.Y0, k.X2, k.Y0);
-    pen.Line(kCrease, k.X2, k.Y0, k.X3 - k.T, k.Y0);
+void DrawLowerCrease(const Pen& pen, const Body& k, bool patternB) {
+    if (patternB) {
+        pen.Line(kCrease, k.GF, k.Y0, k.X1, k.Y0);
+        pen.Line(kCrease, k.X1 + k.T, k.Y0, k.X2, k.Y0);
+        pen.Line(kCrease, k.X2 + k.T, k.Y0, k.X3 - k.T, k.Y0);
+    } else {
+        pen.Line(kCrease, k.GF, k.Y0, k.X1 - k.T, k.Y0);
+        pen.Line(kCrease, k.X1, k.Y0, k.X2, k.Y0);
+        pen.Line(kCrease, k.X2, k.Y0, k.X3 - k.T, k.Y0);
+    }
     pen.Line(kCrease, k.X3, k.Y0, k.X4, k.Y0);
 }
 
@@ -163,7 +147,6 @@ void DrawWidthChain(const Pen& pen, const Body& k) {
     pen.DimensionChainX(-k.H / 2.0 + k.H / 5.0, {0.0, k.GF, k.X1, k.X2, k.X3, k.X4});
 }
 
-// The results every crash-lock style writes after its overall dimensions.
 void WriteCommonResults(doc::CVeltranoDoc& doc, int style, const Body& k) {
     WriteTableResults(doc, style);
     doc::ModelParams p(doc);
@@ -182,7 +165,6 @@ void RaiseFlatWidthToBottom(doc::CVeltranoDoc& doc, const Body& k) {
     if (below > p.FoldedWidth) p.FoldedWidth = below;
 }
 
-// PairNextDY2 of the styles whose square cartons nest closer.
 void WriteSquareNextDY2(doc::CVeltranoDoc& doc, const Body& k) {
     doc::NestingData n(doc);
     const DieBox die = BottomDieBox(doc);
@@ -190,8 +172,25 @@ void WriteSquareNextDY2(doc::CVeltranoDoc& doc, const Body& k) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Postal locks on a tuck crease or a flap hinge at y: trapezoid slots between creases from
-// `from` to `to`.
+// Postal locks and lids
+
+Tongue MakeTongue(double TFH, double T) {
+    Tongue t{};
+    t.R = TFH + 1.0;
+    t.u = TFH - 3.0 - T - 0.5;
+    const RoundedCorner c = CornerOf(t.u, t.R);
+    t.k = c.inset;
+    t.a = c.angle;
+    t.drawable = c.drawable;
+    return t;
+}
+
+int ResolveLock(int stored, const LockSeries& locks, double TFH, double T, bool postalAllowed) {
+    if (stored == 2) return 2;
+    if (stored != 1 || !postalAllowed) return 0;
+    return locks.Usable() && MakeTongue(TFH, T).Drawable() ? 1 : 0;
+}
+
 void DrawLockSlots(const Pen& pen, double y, double xm, double from, double to,
                    const LockSeries& locks, double SL, double T) {
     const double l = locks.P;
@@ -210,19 +209,180 @@ void DrawLockSlots(const Pen& pen, double y, double xm, double from, double to,
         pen.Line(kCrease, locks.Start(xm, j) + l + 2.0 * T, y, locks.Start(xm, j + 1) - 2.0 * T, y);
 }
 
-// The tongue geometry: shoulders of radius TFH + 1, the tongue u above its base line.
-struct Tongue {
-    double R, u, k, a;
-};
-
-Tongue MakeTongue(double TFH, double T) {
-    Tongue t{};
-    t.R = TFH + 1.0;
-    t.u = TFH - 3.0 - T - 0.5;
-    t.k = t.R - std::sqrt(t.R * t.R - t.u * t.u);
-    t.a = Deg(std::asin(t.u / t.R));
-    return t;
+void DrawLockedEdge(const Pen& pen, double y, double xl, double xr, double xm, int lock, double TC,
+                    double SL, double TFH, const LockSeries& locks, double T) {
+    if (lock == 2) {
+        const double r = TC > 0.0 ? TC : 0.0;
+        pen.Line(kKnife, xl, y, xm - r, y);
+        pen.Arc(kKnife, xm, y, r, 180.0, 0.0);
+        pen.Line(kKnife, xm + r, y, xr, y);
+        return;
+    }
+    if (lock != 1) {
+        pen.Line(kKnife, xl, y, xr, y);
+        return;
+    }
+    const Tongue tg = MakeTongue(TFH, T);
+    const double l = locks.P;
+    pen.Line(kKnife, xl, y, locks.Start(xm, 0) + SL, y);
+    pen.Line(kKnife, locks.Start(xm, locks.n - 1) + l - SL, y, xr, y);
+    for (int j = 0; j < locks.n; ++j) {
+        const double s = locks.Start(xm, j);
+        pen.Line(kKnife, s, y - TFH, s, y);
+        pen.Line(kKnife, s + tg.k, y + tg.u, s + l - tg.k, y + tg.u);
+        pen.Line(kKnife, s + l, y - TFH, s + l, y);
+        pen.Arc(kKnife, s + tg.R, y, tg.R, 180.0 - tg.a, 180.0);
+        pen.Arc(kKnife, s + l - tg.R, y, tg.R, 0.0, tg.a);
+        pen.Line(kKnife, s + SL, y - 3.0 * T - 0.5, s + SL, y);
+        pen.Line(kKnife, s + l - SL, y - 3.0 * T - 0.5, s + l - SL, y);
+        pen.Line(kCrease, s, y - TFH, s + l, y - TFH);
+        pen.Line(kCrease, s + SL, y - T - 0.5, s + l - SL, y - T - 0.5);
+    }
+    for (int j = 0; j + 1 < locks.n; ++j)
+        pen.Line(kKnife, locks.Start(xm, j) + l - SL, y, locks.Start(xm, j + 1) + SL, y);
 }
+
+void DrawSlitTuckFlap(const Pen& pen, double xa, double xb, double yBase, double Ytop, double TFH,
+                      double T) {
+    const double R = TFH + 1.0;
+    const RoundedCorner c = CornerOf(TFH - T - 0.5, R);
+    if (c.drawable) {
+        const double k1 = T + c.inset;
+        pen.Line(kKnife, xa + k1, Ytop, xb - k1, Ytop);
+        pen.Arc(kKnife, xa + T + R, yBase, R, 180.0 - c.angle, 180.0);
+        pen.Arc(kKnife, xb - T - R, yBase, R, 0.0, c.angle);
+    } else {
+        pen.Polyline(kKnife, {xa + T, yBase, xa + T, Ytop, xb - T, Ytop, xb - T, yBase});
+    }
+}
+
+void DrawCosmeticTuckFlap(const Pen& pen, double xa, double xb, double ys, double Ytop, double TFH,
+                          double T) {
+    const RoundedCorner c = CornerOf(TFH - 0.5 - 3.0 * T, TFH);
+    if (c.drawable) {
+        pen.Line(kKnife, xa + c.inset, Ytop, xb - c.inset, Ytop);
+        pen.Arc(kKnife, xa + TFH, ys, TFH, 180.0 - c.angle, 180.0);
+        pen.Arc(kKnife, xb - TFH, ys, TFH, 0.0, c.angle);
+    } else {
+        pen.Polyline(kKnife, {xa, ys, xa, Ytop, xb, Ytop, xb, ys});
+    }
+}
+
+void DrawSlit(const Pen& pen, double x, double xs, double yw, double yEnd) {
+    pen.Line(kKnife, x, yw, xs, yw);
+    pen.Line(kKnife, xs, yw, xs, yEnd);
+}
+
+double LidSideTop(double slitLevel, double YD, bool slot) {
+    return (slot || slitLevel > YD) ? slitLevel : YD;
+}
+
+void DrawDustFlap(const Pen& pen, const Body& k, double lidX, double outX, double sigma, bool slot,
+                  bool freeEdge, double YD) {
+    const double Y1 = k.Y1, d = k.d, e = k.e, g = k.g;
+    const double xTop = outX + sigma * (k.f - k.T);
+    if (slot) {
+        pen.Polyline(kKnife, {lidX, Y1, lidX - sigma * d, Y1 + d, lidX - sigma * (d + e), YD, xTop,
+                              YD, outX + sigma * d, Y1 + g, outX, Y1 + g - d});
+        return;
+    }
+    if (freeEdge) pen.Line(kKnife, lidX, Y1, lidX, YD);
+    pen.Polyline(kKnife, {lidX, YD, xTop, YD, outX + sigma * d, Y1 + g, outX, Y1 + g - d});
+}
+
+void DrawCarrierHandle(const Pen& pen, double s, double q, double L2, double YH, double YHt,
+                       double rc) {
+    const double xa = s + q, xb = s + q + L2, yc = YHt - rc;
+    pen.Line(kKnife, xa, YH, xa, yc);
+    pen.Line(kKnife, xb, YH, xb, yc);
+    pen.Arc(kKnife, xa + rc, yc, rc, 90.0, 180.0);
+    pen.Line(kKnife, xa + rc, YHt, xb - rc, YHt);
+    pen.Arc(kKnife, xb - rc, yc, rc, 0.0, 90.0);
+    pen.Line(kKnife, xa + rc, yc + 10.0, xb - rc, yc + 10.0);
+    pen.Line(kKnife, xa + rc, yc - 10.0, xb - rc, yc - 10.0);
+    pen.Arc(kKnife, xa + rc, yc, 10.0, 90.0, 270.0);
+    pen.Arc(kKnife, xb - rc, yc, 10.0, 270.0, 90.0);
+}
+
+double CarrierCornerRadius(double W2) {
+    return W2 >= 55.0 ? 30.0 : 25.0;
+}
+
+double CarrierSlotWidth(double T) {
+    return 2.0 * T > 3.0 ? 2.0 * T : 3.0;
+}
+
+void DrawKnifeRectangle(const Pen& pen, double x1, double y1, double x2, double y2) {
+    pen.Line(kKnife, x1, y1, x2, y1);
+    pen.Line(kKnife, x1, y2, x2, y2);
+    pen.Line(kKnife, x1, y1, x1, y2);
+    pen.Line(kKnife, x2, y1, x2, y2);
+}
+
+DisplayRadii MakeDisplayRadii(double H, double W, double T, double W1, double L2, double W2,
+                              double windowPanel) {
+    DisplayRadii r{};
+    r.rr = 10.0;
+    if (10.0 + 2.0 > H) r.rr = H - 2.0;
+    if (W - 2.0 * T < 2.0 * r.rr + 2.0) r.rr = ((W - 2.0 * T) - 2.0) / 2.0;
+    r.rr = Trunc(r.rr);
+    r.rw = 10.0;
+    if (10.0 + 2.0 > W2) r.rw = W2 - 2.0;
+    if (2.0 * r.rw + 2.0 > L2) r.rw = (L2 - 2.0) / 2.0;
+    r.rw = Trunc(r.rw);
+    r.rv = W1 / 2.0;
+    if (H - W1 < 2.0 * r.rv + 2.0) r.rv = ((H - W1) - 2.0) / 2.0;
+    if (windowPanel - 2.0 * W1 < 2.0 * r.rv + 2.0) r.rv = ((windowPanel - 2.0 * W1) - 2.0) / 2.0;
+    r.rv = Trunc(r.rv);
+    return r;
+}
+
+void DrawDisplayHeader(const Pen& pen, double xl, double xr, double ySide, double YHt, double rr) {
+    pen.Line(kKnife, xl + rr, YHt, xr - rr, YHt);
+    pen.Arc(kKnife, xl + rr, YHt - rr, rr, 90.0, 180.0);
+    pen.Arc(kKnife, xr - rr, YHt - rr, rr, 0.0, 90.0);
+    pen.Line(kKnife, xl, ySide, xl, YHt - rr);
+    pen.Line(kKnife, xr, ySide, xr, YHt - rr);
+}
+
+void DrawDisplayTab(const Pen& pen, double xl, double xr, double xa, double xb, double YM,
+                    double W2, double rw) {
+    pen.Line(kCrease, xl, YM, xa, YM);
+    pen.Line(kCrease, xb, YM, xr, YM);
+    const double yc = YM - W2 + rw;
+    pen.Line(kKnife, xa, YM, xa, yc);
+    pen.Line(kKnife, xb, YM, xb, yc);
+    pen.Arc(kKnife, xa + rw, yc, rw, 180.0, 270.0);
+    pen.Arc(kKnife, xb - rw, yc, rw, 270.0, 0.0);
+    pen.Line(kKnife, xa + rw, YM - W2, xb - rw, YM - W2);
+}
+
+void DrawDisplayWindow(const Pen& pen, double a, double c, double Y1, double H, double W1,
+                       double rv, double T) {
+    const double yb = Y1 - H + W1;
+    pen.Line(kKnife, a + W1 - rv, Y1, a - T, Y1);
+    pen.Arc(kKnife, a + W1 - rv, Y1 - rv, rv, 0.0, 90.0);
+    pen.Line(kKnife, a + W1, Y1 - rv, a + W1, yb + rv);
+    pen.Arc(kKnife, a + W1 + rv, yb + rv, rv, 180.0, 270.0);
+    pen.Line(kKnife, a + W1 + rv, yb, c - W1 - rv, yb);
+    pen.Arc(kKnife, c - W1 - rv, yb + rv, rv, 270.0, 0.0);
+    pen.Line(kKnife, c - W1, Y1 - rv, c - W1, yb + rv);
+    pen.Arc(kKnife, c - W1 + rv, Y1 - rv, rv, 90.0, 180.0);
+    pen.Line(kKnife, c + T, Y1, c - W1 + rv, Y1);
+}
+
+LockSeries LidLocks(doc::CVeltranoDoc& doc, const Body& k) {
+    doc::ModelParams p(doc);
+    return LockSeries::Over(p.LidLocksL, p.LidLLL, k.L - 2.0 * p.SL);
+}
+
+}  // namespace models::ecma::crash
+
+namespace models::ecma {
+
+namespace {
+
+using namespace crash;
 
 // One tongue's own lines on the edge at y (the edge pieces between tongues are the caller's).
 void DrawTongue(const Pen& pen, double y, double s, double l, const Tongue& t, double SL,
@@ -245,11 +405,6 @@ void DrawTongueEdge(const Pen& pen, double y, double xm, double from, double to,
     for (int j = 0; j < locks.n; ++j) DrawTongue(pen, y, locks.Start(xm, j), l, t, SL, T);
     for (int j = 0; j + 1 < locks.n; ++j)
         pen.Line(kKnife, locks.Start(xm, j) + l - SL, y, locks.Start(xm, j + 1) + SL, y);
-}
-
-LockSeries LidLocks(doc::CVeltranoDoc& doc, const Body& k) {
-    doc::ModelParams p(doc);
-    return LockSeries::Over(p.LidLocksL, p.LidLLL, k.L - 2.0 * p.SL);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -295,8 +450,9 @@ void SquareFlapCrashLock(doc::CVeltranoDoc& doc) {
     if (YD > YF) YD = YF;
     const double t = T * kTan15;
     const LockSeries locks = LidLocks(doc, k);
-    // A count that gives no usable series draws the flaps without locks.
-    const bool postal = p.Closing == 1 && locks.Usable();
+    // A count that gives no usable series, or tongues without an angle, draw the flaps without
+    // locks.
+    const bool postal = ResolveLock(p.Closing, locks, p.TFH, T) == 1;
     const double xm1 = (k.GF + k.X1) / 2.0, xm3 = (k.X2 + k.X3) / 2.0;
 
     if (postal)
@@ -365,55 +521,6 @@ void SquareFlapCrashLock(doc::CVeltranoDoc& doc) {
 // ---------------------------------------------------------------------------------------------
 // The tuck-to-back lids: the lid hinges on panel 3 and tucks into panel 1.
 
-// The front panel's top edge: plain, with a thumb cut, or (tongues) broken by postal-lock
-// tongues that reach down into the panel.
-void DrawFrontTopEdge(const Pen& pen, const Body& k, int lock, double TC, double SL, double TFH,
-                      const LockSeries& locks) {
-    const double Y1 = k.Y1, T = k.T, xf = (k.GF + k.X1) / 2.0;
-    if (lock == 2) {
-        pen.Line(kKnife, k.GF, Y1, xf - TC, Y1);
-        pen.Arc(kKnife, xf, Y1, TC, 180.0, 0.0);
-        pen.Line(kKnife, xf + TC, Y1, k.X1 + T, Y1);
-        return;
-    }
-    if (lock != 1) {
-        pen.Line(kKnife, k.X1 + T, Y1, k.GF, Y1);
-        return;
-    }
-    const Tongue tg = MakeTongue(TFH, T);
-    const double l = locks.P;
-    pen.Line(kKnife, k.GF, Y1, locks.Start(xf, 0) + SL, Y1);
-    pen.Line(kKnife, locks.Start(xf, locks.n - 1) + l - SL, Y1, k.X1 + T, Y1);
-    for (int j = 0; j < locks.n; ++j) {
-        const double s = locks.Start(xf, j);
-        pen.Line(kKnife, s, Y1 - TFH, s, Y1);
-        pen.Line(kKnife, s + tg.k, Y1 + tg.u, s + l - tg.k, Y1 + tg.u);
-        pen.Line(kKnife, s + l, Y1 - TFH, s + l, Y1);
-        pen.Arc(kKnife, s + tg.R, Y1, tg.R, 180.0 - tg.a, 180.0);
-        pen.Arc(kKnife, s + l - tg.R, Y1, tg.R, 0.0, tg.a);
-        pen.Line(kKnife, s + SL, Y1 - 3.0 * T - 0.5, s + SL, Y1);
-        pen.Line(kKnife, s + l - SL, Y1 - 3.0 * T - 0.5, s + l - SL, Y1);
-        pen.Line(kCrease, s, Y1 - TFH, s + l, Y1 - TFH);
-        pen.Line(kCrease, s + SL, Y1 - T - 0.5, s + l - SL, Y1 - T - 0.5);
-    }
-    for (int j = 0; j + 1 < locks.n; ++j)
-        pen.Line(kKnife, locks.Start(xf, j) + l - SL, Y1, locks.Start(xf, j + 1) + SL, Y1);
-}
-
-// The dust flaps of panels 2 and 4; with the slot each opens by a 45-degree corner at the lid.
-void DrawTuckDustFlaps(const Pen& pen, const Body& k, bool slot, double YD) {
-    const double Y1 = k.Y1, T = k.T, d = k.d, e = k.e, f = k.f, g = k.g;
-    if (slot) {
-        pen.Polyline(kKnife, {k.X2, Y1, k.X2 - d, Y1 + d, k.X2 - d - e, YD, k.X1 + f, YD,
-                              k.X1 + T + d, Y1 + g, k.X1 + T, Y1 + g - d});
-        pen.Polyline(kKnife, {k.X3, Y1, k.X3 + d, Y1 + d, k.X3 + d + e, YD, k.X4 - f + T, YD,
-                              k.X4 - d, Y1 + g, k.X4, Y1 + g - d});
-    } else {
-        pen.Polyline(kKnife, {k.X2, YD, k.X1 + f, YD, k.X1 + T + d, Y1 + g, k.X1 + T, Y1 + g - d});
-        pen.Polyline(kKnife, {k.X3, YD, k.X4 - f + T, YD, k.X4 - d, Y1 + g, k.X4, Y1 + g - d});
-    }
-}
-
 // cosmetics: the v3 lid (radius-TFH shoulders, creases instead of slits, no postal lock).
 void TuckToBackCrashLock(doc::CVeltranoDoc& doc, bool cosmetics, int style) {
     const Body k = MakeBody(doc, true);
@@ -427,9 +534,7 @@ void TuckToBackCrashLock(doc::CVeltranoDoc& doc, bool cosmetics, int style) {
     const double YC = YS + W - T;        // tuck crease of the cosmetics lid
     const bool slot = p.InnerFlapSlot != 0;
     const LockSeries locks = LidLocks(doc, k);
-    int lock = p.Closing;
-    // The cosmetics lid has no postal lock; a count that gives no usable series draws none.
-    if (lock == 1 && (cosmetics || !locks.Usable())) lock = 0;
+    const int lock = ResolveLock(p.Closing, locks, TFH, T, !cosmetics);
     const double xm3 = (k.X2 + k.X3) / 2.0;
 
     pen.Line(kCrease, k.X2, YS, k.X3, YS);
@@ -449,40 +554,28 @@ void TuckToBackCrashLock(doc::CVeltranoDoc& doc, bool cosmetics, int style) {
 
     if (cosmetics) {
         const double ys = YC + 3.0 * T;
-        const double side = (slot || ys > YD) ? ys : YD;
+        const double side = LidSideTop(ys, YD, slot);
         pen.Line(kKnife, k.X2, Y1, k.X2, side);
         pen.Line(kCrease, k.X2, ys, k.X2 + SL, ys);
         pen.Line(kKnife, k.X3, Y1, k.X3, side);
         pen.Line(kCrease, k.X3, ys, k.X3 - SL, ys);
-        const double v = TFH - 0.5 - 3.0 * T;
-        const double k3 = TFH - std::sqrt(TFH * TFH - v * v);
-        const double a3 = Deg(std::asin(v / TFH));
-        pen.Line(kKnife, k.X2 + k3, Ytop, k.X3 - k3, Ytop);
-        pen.Arc(kKnife, k.X2 + TFH, ys, TFH, 180.0 - a3, 180.0);
-        pen.Arc(kKnife, k.X3 - TFH, ys, TFH, 0.0, a3);
+        DrawCosmeticTuckFlap(pen, k.X2, k.X3, ys, Ytop, TFH, T);
     } else {
         const double yw = YS + W;
-        const double side = (slot || yw > YD) ? yw : YD;
+        const double side = LidSideTop(yw, YD, slot);
         pen.Line(kKnife, k.X2, Y1, k.X2, side);
-        pen.Line(kKnife, k.X2, yw, k.X2 + SL, yw);
-        pen.Line(kKnife, k.X2 + SL, yw, k.X2 + SL, YT - 2.0 * T);
+        DrawSlit(pen, k.X2, k.X2 + SL, yw, YT - 2.0 * T);
         pen.Line(kKnife, k.X3, Y1, k.X3, side);
-        pen.Line(kKnife, k.X3, yw, k.X3 - SL, yw);
-        pen.Line(kKnife, k.X3 - SL, yw, k.X3 - SL, YT - 2.0 * T);
-        const double R = TFH + 1.0;
-        const double v = TFH - T - 0.5;
-        const double k1 = T + R - std::sqrt(R * R - v * v);
-        const double a1 = Deg(std::asin(v / R));
-        pen.Line(kKnife, k.X2 + k1, Ytop, k.X3 - k1, Ytop);
-        pen.Arc(kKnife, k.X2 + T + R, yw, R, 180.0 - a1, 180.0);
-        pen.Arc(kKnife, k.X3 - T - R, yw, R, 0.0, a1);
+        DrawSlit(pen, k.X3, k.X3 - SL, yw, YT - 2.0 * T);
+        DrawSlitTuckFlap(pen, k.X2, k.X3, yw, Ytop, TFH, T);
     }
 
     pen.Line(kKnife, k.X1 + T, Y1 + k.g - k.d, k.X1 + T, Y1);
-    DrawFrontTopEdge(pen, k, lock, p.TC, SL, TFH, locks);
+    DrawLockedEdge(pen, Y1, k.GF, k.X1 + T, (k.GF + k.X1) / 2.0, lock, p.TC, SL, TFH, locks, T);
     pen.Line(kKnife, k.X4, Y1 + k.g - k.d, k.X4, Y1);
     pen.Line(kKnife, k.X4, Y1, k.X4, k.Y0);
-    DrawTuckDustFlaps(pen, k, slot, YD);
+    DrawDustFlap(pen, k, k.X2, k.X1 + T, 1.0, slot, false, YD);
+    DrawDustFlap(pen, k, k.X3, k.X4, -1.0, slot, false, YD);
     DrawCrashLockBottom(pen, k);
     DrawBottomGlueMarks(doc, k);
     DrawGlueFlapMark(doc, k);
@@ -510,13 +603,232 @@ void TuckToBackSlit(doc::CVeltranoDoc& doc) {
     TuckToBackCrashLock(doc, false, 55);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The lids on panel 1: the lid hinges on panel 1 and tucks into panel 3, the front.
+
+struct FrontLid {
+    double YS, YD, YT, YC, Ytop;
+    double xl, xf;  // middles of the lid and of the front panel
+    bool slot;
+    LockSeries locks;
+};
+
+FrontLid MakeFrontLid(doc::CVeltranoDoc& doc, const Body& k) {
+    doc::ModelParams p(doc);
+    FrontLid f{};
+    f.YS = k.Y1 + p.SC;
+    f.YD = k.Y1 + p.DH;
+    f.YT = f.YS + k.W - k.T - 0.5;
+    f.YC = f.YS + k.W - k.T;
+    f.Ytop = f.YT + p.TFH;
+    f.xl = (k.GF + k.X1) / 2.0;
+    f.xf = (k.X2 + k.X3) / 2.0;
+    f.slot = p.InnerFlapSlot != 0;
+    f.locks = LidLocks(doc, k);
+    return f;
+}
+
+// Lid crease, tuck crease (slotted for the postal lock) and the body's creases with the
+// dust-flap hinges of the given kind; the standard glue flap.
+void DrawFrontLidCreases(const Pen& pen, const Body& k, const FrontLid& f, int lock, double SL,
+                         int hingeKind) {
+    pen.Line(kCrease, k.GF, f.YS, k.X1, f.YS);
+    if (lock == 1)
+        DrawLockSlots(pen, f.YT, f.xl, k.GF + SL, k.X1 - SL, f.locks, SL, k.T);
+    else
+        pen.Line(kCrease, k.GF + SL, f.YT, k.X1 - SL, f.YT);
+    DrawLowerCrease(pen, k);
+    pen.Line(hingeKind, k.X1, k.Y1, k.X2 - k.T, k.Y1);
+    pen.Line(hingeKind, k.X3 + k.T, k.Y1, k.X4, k.Y1);
+    DrawFoldLines(pen, k);
+    DrawVerticalCreases(pen, k);
+    DrawStandardGlueFlap(pen, k);
+}
+
+// The slit lid's sides on the glue-flap crease (up to the slit level) and on X1 (up to rightTop).
+void DrawFrontLidSlitSides(const Pen& pen, const Body& k, const FrontLid& f, double rightTop,
+                           double SL) {
+    const double yw = f.YS + k.W, yEnd = f.YT - 2.0 * k.T;
+    pen.Line(kKnife, k.GF, k.Y1, k.GF, yw);
+    DrawSlit(pen, k.GF, k.GF + SL, yw, yEnd);
+    pen.Line(kKnife, k.X1, k.Y1, k.X1, rightTop);
+    DrawSlit(pen, k.X1, k.X1 - SL, yw, yEnd);
+}
+
+// The dust flaps of panels 2 and 4, their slot sides towards the lid and the free edge.
+void DrawFrontLidDustFlaps(const Pen& pen, const Body& k, const FrontLid& f) {
+    DrawDustFlap(pen, k, k.X1, k.X2 - k.T, -1.0, f.slot, false, f.YD);
+    DrawDustFlap(pen, k, k.X4, k.X3 + k.T, 1.0, f.slot, true, f.YD);
+}
+
+void DrawBottomAndMarks(doc::CVeltranoDoc& doc, const Pen& pen, const Body& k) {
+    DrawCrashLockBottom(pen, k);
+    DrawBottomGlueMarks(doc, k);
+    DrawGlueFlapMark(doc, k);
+}
+
+// "ECMA A60.20.00.01 TuckToFrontCrashLockBase" and its v3 Cosmetics (cosmetics: radius-TFH
+// shoulders, creases instead of slits, no postal lock).
+void TuckToFrontCrashLock(doc::CVeltranoDoc& doc, bool cosmetics, int style) {
+    const Body k = MakeBody(doc, true);
+    doc::ModelParams p(doc);
+    const Pen pen(doc);
+    const FrontLid f = MakeFrontLid(doc, k);
+    const double T = k.T, SL = p.SL, TFH = p.TFH, Y1 = k.Y1, GF = k.GF;
+    const int lock = ResolveLock(p.Closing, f.locks, TFH, T, !cosmetics);
+
+    if (cosmetics) {
+        pen.Line(kCrease, GF, f.YS, k.X1, f.YS);
+        pen.Line(kCrease, GF, f.YC, k.X1, f.YC);
+        DrawLowerCrease(pen, k);
+        pen.Line(kCrease, k.X1, Y1, k.X2 - T, Y1);
+        pen.Line(kCrease, k.X3 + T, Y1, k.X4, Y1);
+        DrawFoldLines(pen, k);
+        DrawVerticalCreases(pen, k);
+        DrawStandardGlueFlap(pen, k);
+        const double ys = f.YC + 3.0 * T;
+        pen.Line(kKnife, GF, Y1, GF, ys);
+        pen.Line(kCrease, GF, ys, GF + SL, ys);
+        pen.Line(kKnife, k.X1, Y1, k.X1, LidSideTop(ys, f.YD, f.slot));
+        pen.Line(kCrease, k.X1, ys, k.X1 - SL, ys);
+        DrawCosmeticTuckFlap(pen, GF, k.X1, ys, f.Ytop, TFH, T);
+    } else {
+        DrawFrontLidCreases(pen, k, f, lock, SL, kCrease);
+        DrawFrontLidSlitSides(pen, k, f, LidSideTop(f.YS + k.W, f.YD, f.slot), SL);
+        DrawSlitTuckFlap(pen, GF, k.X1, f.YS + k.W, f.Ytop, TFH, T);
+    }
+    pen.Line(kKnife, k.X2 - T, Y1 + k.g - k.d, k.X2 - T, Y1);
+    DrawLockedEdge(pen, Y1, k.X2 - T, k.X3 + T, f.xf, lock, p.TC, SL, TFH, f.locks, T);
+    pen.Line(kKnife, k.X3 + T, Y1, k.X3 + T, Y1 + k.g - k.d);
+    pen.Line(kKnife, k.X4, Y1, k.X4, k.Y0);
+    DrawFrontLidDustFlaps(pen, k, f);
+    DrawBottomAndMarks(doc, pen, k);
+
+    DrawWidthChain(pen, k);
+    pen.DimensionChainY(GF + k.L / 5.0, {k.Y0 - k.h, k.Y0, f.YS, cosmetics ? f.YC : f.YT, f.Ytop});
+    doc.AddBottomOverallDimensions();
+
+    WriteCommonResults(doc, style, k);
+    doc::NestingData n(doc);
+    n.AltV1OffsetY = f.Ytop + f.YD;
+    n.AltV2OffsetX = k.X3 + GF;
+    double dy2 = f.Ytop + Y1;
+    if (lock == 1) dy2 += MakeTongue(TFH, T).u;
+    if (2.0 * f.YD > dy2) dy2 = 2.0 * f.YD;
+    n.AltV2OffsetY = dy2;
+}
+
+// "ECMA A60.20.00.01 TuckToFrontCrashLockBase"
+void TuckToFrontSlit(doc::CVeltranoDoc& doc) {
+    TuckToFrontCrashLock(doc, false, 50);
+}
+// "ECMA A60.20.00.01 v3 Cosmetics"
+void TuckToFrontCosmetics(doc::CVeltranoDoc& doc) {
+    TuckToFrontCrashLock(doc, true, 51);
+}
+
+// "ECMA A60.20.00.01 CarrierCrashLockBase": handle flaps on the W panels rise through a slot in
+// the lid.
+void CarrierFrontLid(doc::CVeltranoDoc& doc) {
+    const Body k = MakeBody(doc, true);
+    doc::ModelParams p(doc);
+    const Pen pen(doc);
+    const FrontLid f = MakeFrontLid(doc, k);
+    const double T = k.T, SL = p.SL, TFH = p.TFH, Y1 = k.Y1, GF = k.GF, W = k.W;
+    const double d = k.d, g = k.g, L2 = p.L2;
+    const int lock = ResolveLock(p.Closing, f.locks, TFH, T);
+    const double q = (W - L2) / 2.0;
+    const double YH = Y1 + (k.L - T) / 2.0, YHt = YH + p.W2;
+    const double sw = CarrierSlotWidth(T), rc = CarrierCornerRadius(p.W2);
+
+    DrawFrontLidCreases(pen, k, f, lock, SL, kCrease);
+    DrawFrontLidSlitSides(pen, k, f, f.YS + W, SL);
+    DrawSlitTuckFlap(pen, GF, k.X1, f.YS + W, f.Ytop, TFH, T);
+    DrawKnifeRectangle(pen, f.xl - sw / 2.0, f.YS + q, f.xl + sw / 2.0, f.YS + q + L2);
+    pen.Line(kKnife, k.X2 - T, Y1 + g - d, k.X2 - T, Y1);
+    DrawLockedEdge(pen, Y1, k.X2 - T, k.X3 + T, f.xf, lock, p.TC, SL, TFH, f.locks, T);
+    pen.Line(kKnife, k.X3 + T, Y1, k.X3 + T, Y1 + g - d);
+    pen.Line(kKnife, k.X4, Y1, k.X4, k.Y0);
+
+    pen.Polyline(kKnife, {k.X1, Y1, k.X1 + d, Y1 + d, k.X1 + q, YH});
+    pen.Line(kCrease, k.X1 + q, YH, k.X2 - q, YH);
+    pen.Polyline(kKnife, {k.X2 - q, YH, k.X2 - T - d, Y1 + g, k.X2 - T, Y1 + g - d});
+    pen.Polyline(kKnife, {k.X4, Y1, k.X4 - d, Y1 + d, k.X3 + W - q, YH});
+    pen.Line(kCrease, k.X3 + W - q, YH, k.X3 + q, YH);
+    pen.Polyline(kKnife, {k.X3 + q, YH, k.X3 + T + d, Y1 + g, k.X3 + T, Y1 + g - d});
+    DrawCarrierHandle(pen, k.X1, q, L2, YH, YHt, rc);
+    DrawCarrierHandle(pen, k.X3, q, L2, YH, YHt, rc);
+    DrawBottomAndMarks(doc, pen, k);
+
+    DrawWidthChain(pen, k);
+    pen.DimensionChainY(GF + k.L / 5.0, {k.Y0 - k.h, k.Y0, f.YS, f.YT, f.Ytop});
+    doc.AddBottomOverallDimensions();
+
+    WriteCommonResults(doc, 52, k);
+    doc::NestingData n(doc);
+    const DieBox die = BottomDieBox(doc);
+    double cellH = f.Ytop - die.minY;
+    if ((YHt - k.Y0) + W / 2.0 > cellH) cellH = (YHt - k.Y0) + W / 2.0;
+    n.PitchY = cellH;
+    n.AltV1OffsetY = f.Ytop + YHt;
+    n.AltV2OffsetX = k.X3 + GF;
+    double dy2 = f.Ytop + Y1;
+    if (lock == 1) dy2 += MakeTongue(TFH, T).u;
+    if (2.0 * YHt > dy2) dy2 = 2.0 * YHt;
+    n.AltV2OffsetY = dy2;
+}
+
+// "ECMA A60.20.00.01 DisplayOuterCrashLockBase": the lid ends in a display header, folds round
+// a tab at its middle; the front panel has an open-topped window.
+void DisplayOuterFrontLid(doc::CVeltranoDoc& doc) {
+    const Body k = MakeBody(doc, true);
+    doc::ModelParams p(doc);
+    const Pen pen(doc);
+    const FrontLid f = MakeFrontLid(doc, k);
+    const double T = k.T, SL = p.SL, Y1 = k.Y1, GF = k.GF, W = k.W;
+    const double YM = (f.YS + f.YT) / 2.0, YHt = f.YT + k.H;
+    const double xa = GF + (k.L - p.L2) / 2.0, xb = GF + (k.L + p.L2) / 2.0;
+    const DisplayRadii r = MakeDisplayRadii(k.H, W, T, p.W1, p.L2, p.W2, k.L);
+
+    DrawFrontLidCreases(pen, k, f, 0, SL, kCutCrease);
+    DrawFrontLidSlitSides(pen, k, f, LidSideTop(f.YS + W, f.YD, f.slot), SL);
+    DrawDisplayHeader(pen, GF + T, k.X1 - T, f.YS + W, YHt, r.rr);
+    DrawDisplayTab(pen, GF, k.X1, xa, xb, YM, p.W2, r.rw);
+    pen.Line(kKnife, k.X2 - T, Y1, k.X2 - T, Y1 + k.g - k.d);
+    DrawDisplayWindow(pen, k.X2, k.X3, Y1, k.H, p.W1, r.rv, T);
+    pen.Line(kKnife, k.X3 + T, Y1 + k.g - k.d, k.X3 + T, Y1);
+    pen.Line(kKnife, k.X4, Y1, k.X4, k.Y0);
+    DrawFrontLidDustFlaps(pen, k, f);
+    DrawBottomAndMarks(doc, pen, k);
+
+    DrawWidthChain(pen, k);
+    pen.DimensionChainY(GF + k.L / 5.0, {k.Y0 - k.h, k.Y0, f.YS, YM, f.YT, YHt});
+    doc.AddBottomOverallDimensions();
+
+    WriteCommonResults(doc, 53, k);
+    doc::NestingData n(doc);
+    const DieBox die = BottomDieBox(doc);
+    n.AltV1StepX = k.X4;
+    n.AltV1OffsetY = YHt + f.YD;
+    n.AltV2OffsetX = k.X4 + k.X1;
+    n.AltV2StepX = k.X1 + die.maxX - GF;
+    double dy2 = die.maxY + die.minY;
+    if (2.0 * f.YD > dy2) dy2 = 2.0 * f.YD;
+    n.AltV2OffsetY = dy2;
+}
+
 }  // namespace
 
 void RegisterCrashLockStyles(StyleRegistry& r) {
     r.Add(48, &OpenEndCrashLock);
     r.Add(49, &SquareFlapCrashLock);
+    r.Add(50, &TuckToFrontSlit);
+    r.Add(51, &TuckToFrontCosmetics);
+    r.Add(52, &CarrierFrontLid);
+    r.Add(53, &DisplayOuterFrontLid);
     r.Add(54, &TuckToBackCosmetics);
     r.Add(55, &TuckToBackSlit);
+    crash::RegisterCrashLockTopStyles(r);
 }
 
 }  // namespace models::ecma

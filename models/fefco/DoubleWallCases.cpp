@@ -330,9 +330,7 @@ void Fefco0802(doc::CVeltranoDoc& d) {
 
 // The tray with a lowered front wall and end walls sloping up to the back. The end panels are
 // described upright beside the right base end and turned into place before they are added.
-// Not registered yet: after the second turn the inner end wall's top edge no longer meets the
-// double crease, which leaves the outline open.
-[[maybe_unused]] void Fefco0803(doc::CVeltranoDoc& d) {
+void Fefco0803(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     doc::NestingData nd(d);
     d.m_nCurrentLayer = 0;
@@ -442,8 +440,17 @@ void Fefco0802(doc::CVeltranoDoc& d) {
     for (doc::CLinia& l : set) doc::RotateLine(l, -phi, xb1, y0);
     const doc::CLinia foot = set[1];
     for (size_t i = inner; i < set.size(); ++i) doc::RotateLine(set[i], -phi, foot.x1, foot.y1);
+    // The second turn swings the inner wall's top edge about the fold's foot, off the double
+    // crease; it starts where that crease ends, so the wall stays joined to its fold.
+    set[inner + 1].x1 = set[1].x2;
+    set[inner + 1].y1 = set[1].y2;
     for (const doc::CLinia& l : set) pen.Line(l.kind, l.x1, l.y1, l.x2, l.y2);
     for (const doc::CLinia& l : set) pen.Line(l.kind, -l.x1, l.y1, -l.x2, l.y2);
+    // A back flap limited to the width W ends before the end wall's back edge does: the edge
+    // runs on to the double crease.
+    if (set[0].x2 > xe + 1e-9)
+        for (double sx : {1.0, -1.0})
+            pen.Mirrored(sx, 1.0).Line(kKnife, xe, yw + T / 2.0, set[0].x2, set[0].y2);
 
     // 4. the back wall's top edge and the back crease
     pen.Line(kKnife, -L / 2.0, yb1, L / 2.0, yb1);
@@ -637,6 +644,7 @@ void Fefco0774(doc::CVeltranoDoc& d) {
 void RegisterDoubleWallCaseStyles(StyleRegistry& r) {
     r.Add("FEFCO 0801", &Fefco0801);
     r.Add("FEFCO 0802", &Fefco0802);
+    r.Add("FEFCO 0803", &Fefco0803);
     r.Add("FEFCO 0774", &Fefco0774);
 }
 

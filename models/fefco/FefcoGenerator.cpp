@@ -200,6 +200,9 @@ class Table : public StyleRegistry {
         RegisterCornerFlapTrayStyles(*this);
         RegisterDoubleWallCaseStyles(*this);
         RegisterCellTrayStyles(*this);
+        RegisterMailerStyles(*this);
+        RegisterFoldedEdgeTrayStyles(*this);
+        RegisterReadyGluedTrayStyles(*this);
     }
     void Add(std::string_view name, StyleFn fn) override {
         auto it = blocks.find(std::string(name));

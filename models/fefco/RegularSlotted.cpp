@@ -68,12 +68,30 @@ void DrawTwoRowContainer(doc::CVeltranoDoc& d, Tips kind, int panelCount) {
         DrawStandardFlapRow(pen, blank, s, tip);
         DrawStepCreases(pen, blank, s);
     }
-    // The free end of the last panel, split at its flap creases.
+    // The free end of the last panel, split at its flap creases. Each piece keeps its own
+    // direction (the cutting order follows it): the regular container's W end and the overlap
+    // half's W end draw the lower piece upwards, the overlap container's L end runs upwards.
     const int last = panelCount - 1;
     const double cLast = blank.CreaseY(last);
-    pen.Line(kKnife, E, tip[last], E, cLast);
-    pen.Line(kKnife, E, cLast, E, -cLast);
-    pen.Line(kKnife, E, -cLast, E, -tip[last]);
+    const double tLast = tip[last];
+    if (kind == Tips::Overlap && (fw == 1 || panelCount == 4)) {
+        if (fw == 1) {
+            pen.Line(kKnife, E, -tLast, E, -cLast);
+            pen.Line(kKnife, E, -cLast, E, cLast);
+            pen.Line(kKnife, E, cLast, E, tLast);
+        } else {
+            pen.Line(kKnife, E, tLast, E, cLast);
+            pen.Line(kKnife, E, cLast, E, -cLast);
+            pen.Line(kKnife, E, -cLast, E, -tLast);
+        }
+    } else {
+        pen.Line(kKnife, E, tLast, E, cLast);
+        pen.Line(kKnife, E, cLast, E, -cLast);
+        if (fw == 0)
+            pen.Line(kKnife, E, -tLast, E, -cLast);
+        else
+            pen.Line(kKnife, E, -cLast, E, -tLast);
+    }
     DrawVerticalCreases(pen, blank, -yq, yq);
 
     DrawPanelDimensionChain(pen, blank, -0.3 * p.H, 0.3 * p.H);

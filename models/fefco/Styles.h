@@ -38,6 +38,9 @@ void RegisterCrossTrayStyles(StyleRegistry& r);           // CrossTrays.cpp
 void RegisterCornerFlapTrayStyles(StyleRegistry& r);      // CornerFlapTrays.cpp
 void RegisterDoubleWallCaseStyles(StyleRegistry& r);      // DoubleWallCases.cpp
 void RegisterCellTrayStyles(StyleRegistry& r);            // CellTrays.cpp
+void RegisterMailerStyles(StyleRegistry& r);              // Mailers.cpp
+void RegisterFoldedEdgeTrayStyles(StyleRegistry& r);      // FoldedEdgeTrays.cpp
+void RegisterReadyGluedTrayStyles(StyleRegistry& r);      // ReadyGluedTrays.cpp
 
 // The generator's entry step, before any name is compared (Frame.cpp).
 void BeginGeneration(doc::CVeltranoDoc& d);

@@ -9,10 +9,14 @@ namespace res = platform::res;
 
 namespace {
 
+std::map<int, std::unique_ptr<res::DialogTemplate>>& StandIns() {
+    static std::map<int, std::unique_ptr<res::DialogTemplate>> made;
+    return made;
+}
+
 // A template with OK and Cancel only; the catalogue subsystem brings the real ones.
 const res::DialogTemplate& ButtonsTemplate(int id, const char* caption) {
-    static std::map<int, std::unique_ptr<res::DialogTemplate>> made;
-    auto& slot = made[id];
+    auto& slot = StandIns()[id];
     if (!slot) {
         slot = std::make_unique<res::DialogTemplate>();
         slot->id = id;
@@ -39,6 +43,12 @@ const res::DialogTemplate& ButtonsTemplate(int id, const char* caption) {
 }
 
 }  // namespace
+
+bool CatalogueDialog::IsStandIn() const {
+    const auto& made = StandIns();
+    auto it = made.find(Template().id);
+    return it != made.end() && it->second.get() == &Template();
+}
 
 bool CatalogueDialog::OnInitDialog() {
     Dialog::OnInitDialog();

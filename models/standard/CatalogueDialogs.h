@@ -9,13 +9,17 @@ namespace models::standard {
 // The parameter dialogs of the Boxmaker variants, the sheet forms and the two sample
 // catalogues, as far as the model commands and the copy back into the dialogs use them: the
 // members they fill before a showing and read after OK. The catalogue subsystem gives each its
-// controls, lists, defaults and checks; until then a showing offers OK and Cancel over the
-// values the commands put in.
+// controls, lists, defaults and checks; until then each has a stand-in template with only OK
+// and Cancel, and the commands that show it stay disabled.
 
 // What the four dialogs share: the caption in the interface language, which the view fills.
 class CatalogueDialog : public platform::ui::Dialog {
   public:
     std::string CaptionText;  // empty: the template's own
+
+    // True while the dialog has only its stand-in template: no controls to choose or type a
+    // model with, so OK would generate from empty values over the drawing.
+    bool IsStandIn() const;
 
   protected:
     explicit CatalogueDialog(const platform::res::DialogTemplate& t) : Dialog(t) {}

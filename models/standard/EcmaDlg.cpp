@@ -109,8 +109,10 @@ res::DialogTemplate MakeTemplate() {
              "Korekcja długości wieka (+ lub -):", D::LidLengthCorrectionEdit},
             {D::LidWidthCorrectionLabelStatic,
              "Korekcja szerokości wieka (+ lub -):", D::LidWidthCorrectionEdit}});
-    // The style picture and the fixed sketch of the abbreviations beside it.
-    add(D::Picture, K::Picture, "", 8, 236, 136, 126, 0).imageId =
+    // The style picture and the fixed sketch of the abbreviations beside it. The picture box
+    // takes the size of its 200 x 200 pictures (114 x 100 units here), so it stays clear of
+    // the view buttons below it.
+    add(D::Picture, K::Picture, "", 8, 236, 114, 100, 0).imageId =
         ModelPictureImageId(kStartPicture);
     add(D::FixedPicture, K::Picture, "", 132, 236, 371, 102, 0).imageId =
         ModelPictureImageId(kEcmaLegendPicture);
@@ -168,6 +170,16 @@ double CEcmaDlg::ParseSigned(std::string text) {
     // A number beyond a double keeps its sign.
     if (!value) return text.front() == '-' ? -CEcmaDlg::kLargestNumber : kLargestNumber;
     return Limited(value);
+}
+
+double CEcmaDlg::UnsignedOr(const std::string& text, double previous) {
+    const std::optional<double> value = platform::text::ParseLenientNumber(text);
+    return value ? Limited(value) : previous;
+}
+
+double CEcmaDlg::SignedOr(const std::string& text, double previous) {
+    const std::optional<double> value = platform::text::ParseStrictNumber(text);
+    return value ? Limited(value) : previous;
 }
 
 std::string CEcmaDlg::NumberText(double value) {
@@ -325,7 +337,7 @@ void CEcmaDlg::BindHandlers() {
     for (const Plain& p : corrections) {
         killFocus_.emplace_back(p.id, [this, p] {
             Pull();
-            this->*p.value = ParseSigned(this->*p.text);
+            this->*p.value = SignedOr(this->*p.text, this->*p.value);
             this->*p.text = NumberText(this->*p.value);
             Push();
         });
@@ -362,7 +374,7 @@ void CEcmaDlg::RunFieldHandlers(int id) {
 }
 
 void CEcmaDlg::ParseField(std::string& text, double& value) {
-    value = ParseUnsigned(text);
+    value = UnsignedOr(text, value);
     text = NumberText(value);
 }
 
@@ -481,7 +493,7 @@ void CEcmaDlg::OnKillfocusCellsAlongL() {
 
 void CEcmaDlg::OnKillfocusThickness() {
     Pull();
-    Thickness = ToFloat(ParseUnsigned(ThicknessText));
+    Thickness = ToFloat(UnsignedOr(ThicknessText, Thickness));
     ThicknessText = NumberText(Thickness);
     if (ValueChanged(Thickness, ThicknessAtFocus)) {
         H2 = 20;
@@ -612,7 +624,7 @@ void CEcmaDlg::OnKillfocusH() {
 
 void CEcmaDlg::OnKillfocusH2() {
     Pull();
-    H2 = ParseUnsigned(H2Text);
+    H2 = UnsignedOr(H2Text, H2);
     if (IsTallLidV2(ModelCode)) {
         if (H2 / 3 < TFH) TFH = std::trunc(H2 / 3);
         TFHText = NumberText(TFH);
@@ -626,7 +638,7 @@ void CEcmaDlg::OnKillfocusH2() {
 
 void CEcmaDlg::OnKillfocusTFH() {
     Pull();
-    TFH = ParseUnsigned(TFHText);
+    TFH = UnsignedOr(TFHText, TFH);
     if (IsTallLidV2(ModelCode) && H2 / 3 < TFH) TFH = std::trunc(H2 / 3);
     TFHText = NumberText(TFH);
     Push();

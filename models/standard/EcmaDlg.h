@@ -247,6 +247,10 @@ class CEcmaDlg : public platform::ui::Dialog {
     static constexpr double kLargestNumber = 1e12;
     static double ParseUnsigned(std::string text);
     static double ParseSigned(std::string text);
+    // A field's new value: as the parsers read it, or the previous value when the text's
+    // digits give no finite number (the field refuses it and shows its value again).
+    static double UnsignedOr(const std::string& text, double previous);
+    static double SignedOr(const std::string& text, double previous);
     // "%.2f" with every '.' replaced by ','.
     static std::string NumberText(double value);
 

@@ -1,5 +1,6 @@
 #include "models/standard/FefcoDlg.h"
 
+#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -174,6 +175,14 @@ double CFefcoDlg::ParseUnsigned(std::string_view text) {
 
 double CFefcoDlg::ParseSigned(std::string_view text) {
     return platform::text::ParseStrictNumber(text).value_or(0.0);
+}
+
+double CFefcoDlg::UnsignedOr(std::string_view text, double previous) {
+    return platform::text::ParseLenientNumber(text).value_or(previous);
+}
+
+double CFefcoDlg::SignedOr(std::string_view text, double previous) {
+    return platform::text::ParseStrictNumber(text).value_or(previous);
 }
 
 void CFefcoDlg::ShowAllValues() {
@@ -454,7 +463,7 @@ void CFefcoDlg::OnSelchangeModel() {
     }
     if (Is(ModelCode, {"0350", "0351", "0717", "0723"})) {
         W = 0;
-        WText = "0.00";
+        WText = ShowNumber(W);
     }
     if (Is(ModelCode, {"0207", "0208"})) {
         CellsAlongL = 3;
@@ -571,7 +580,8 @@ void CFefcoDlg::OnSelchangeFlute() {
     TCText = ShowNumber(TC);
     ThicknessText = ShowNumber(Thickness);
     LidLengthCorrection = LidWidthCorrection = LidHeightCorrection = 0;
-    LidLengthCorrectionText = LidWidthCorrectionText = LidHeightCorrectionText = "0.00";
+    // Shown with the decimal comma like every other field.
+    LidLengthCorrectionText = LidWidthCorrectionText = LidHeightCorrectionText = ShowNumber(0);
     Push();
 
     DeriveGF();
@@ -642,7 +652,7 @@ void CFefcoDlg::OnSetfocusLidLocksW() {
 
 void CFefcoDlg::PlainEdit(std::string& text, double& value) {
     Pull();
-    value = ParseUnsigned(text);
+    value = UnsignedOr(text, value);
     text = ShowNumber(value);
     Push();
 }
@@ -686,7 +696,7 @@ void CFefcoDlg::OnKillfocusTC() {
 
 void CFefcoDlg::LidCorrection(std::string& text, double& value) {
     Pull();
-    value = ParseSigned(text);
+    value = SignedOr(text, value);
     text = ShowNumber(value);
     Push();
     ComputeOuterDimensions();
@@ -704,14 +714,14 @@ void CFefcoDlg::OnKillfocusLidHeightCorrection() {
 
 void CFefcoDlg::OnKillfocusGF() {
     Pull();
-    GF = ParseUnsigned(GFText);
+    GF = UnsignedOr(GFText, GF);
     Push();
     LimitGF();
 }
 
 void CFefcoDlg::OnKillfocusSC() {
     Pull();
-    SC = ParseUnsigned(SCText);
+    SC = UnsignedOr(SCText, SC);
     SCText = ShowNumber(SC);
     // Shown before the rule reads the controls again, so the edit keeps the clean text.
     Push();
@@ -721,7 +731,7 @@ void CFefcoDlg::OnKillfocusSC() {
 
 void CFefcoDlg::OnKillfocusTFH() {
     Pull();
-    TFH = ParseUnsigned(TFHText);
+    TFH = UnsignedOr(TFHText, TFH);
     TFHText = ShowNumber(TFH);
     Push();
     if (TFH != TFHAtFocus && ModelCode != "0444") DeriveDH();
@@ -776,7 +786,7 @@ void CFefcoDlg::OnKillfocusOuterL() {
     const std::string kept = OuterLText;
     Pull();
     if (OuterLText == kept) return;
-    OuterL = ParseUnsigned(OuterLText);
+    OuterL = UnsignedOr(OuterLText, OuterL);
     OuterLText = ShowNumber(OuterL);
     Push();
     ComputeInnerDimensions();
@@ -787,7 +797,7 @@ void CFefcoDlg::OnKillfocusOuterW() {
     const std::string kept = OuterWText;
     Pull();
     if (OuterWText == kept) return;
-    OuterW = ParseUnsigned(OuterWText);
+    OuterW = UnsignedOr(OuterWText, OuterW);
     OuterWText = ShowNumber(OuterW);
     Push();
     ComputeInnerDimensions();
@@ -798,7 +808,7 @@ void CFefcoDlg::OnKillfocusOuterH() {
     const std::string kept = OuterHText;
     Pull();
     if (OuterHText == kept) return;
-    OuterH = ParseUnsigned(OuterHText);
+    OuterH = UnsignedOr(OuterHText, OuterH);
     OuterHText = ShowNumber(OuterH);
     Push();
     ComputeInnerDimensions();
@@ -808,8 +818,9 @@ void CFefcoDlg::OnKillfocusOuterH() {
 void CFefcoDlg::OnKillfocusThickness() {
     Pull();
     const float previous = Thickness;
-    Thickness = static_cast<float>(ParseUnsigned(ThicknessText));
-    if (Thickness <= 0) Thickness = previous;
+    // 0, or a thickness beyond the float, keeps the previous one.
+    const double typed = UnsignedOr(ThicknessText, 0.0);
+    Thickness = typed > 0 && typed <= FLT_MAX ? static_cast<float>(typed) : previous;
     ThicknessText = ShowNumber(Thickness);
     Push();
     UpdateThicknessMinusOT();
@@ -838,7 +849,7 @@ void CFefcoDlg::OnKillfocusThickness() {
 
 void CFefcoDlg::OnKillfocusL() {
     Pull();
-    L = ParseUnsigned(LText);
+    L = UnsignedOr(LText, L);
     LText = ShowNumber(L);
     if (L == LAtFocus) {
         Push();
@@ -888,7 +899,7 @@ void CFefcoDlg::OnKillfocusL() {
 
 void CFefcoDlg::OnKillfocusW() {
     Pull();
-    W = ParseUnsigned(WText);
+    W = UnsignedOr(WText, W);
     WText = ShowNumber(W);
     if (W == WAtFocus) {
         Push();
@@ -919,7 +930,7 @@ void CFefcoDlg::OnKillfocusW() {
 
 void CFefcoDlg::OnKillfocusH() {
     Pull();
-    H = ParseUnsigned(HText);
+    H = UnsignedOr(HText, H);
     if (H != HAtFocus) {
         const std::string_view m = ModelCode;
         if (Is(m, {"0717", "0723"})) {
@@ -950,7 +961,7 @@ void CFefcoDlg::OnKillfocusH() {
 
 void CFefcoDlg::OnKillfocusL2() {
     Pull();
-    L2 = ParseUnsigned(L2Text);
+    L2 = UnsignedOr(L2Text, L2);
     if (L2 != L2AtFocus) {
         if (ModelCode == "0771") {
             if (L2 > 0.75 * W2) L2 = 0.75 * W2;
@@ -966,7 +977,7 @@ void CFefcoDlg::OnKillfocusL2() {
 
 void CFefcoDlg::OnKillfocusW2() {
     Pull();
-    W2 = ParseUnsigned(W2Text);
+    W2 = UnsignedOr(W2Text, W2);
     if (W2 != W2AtFocus) {
         const std::string_view m = ModelCode;
         if (m == "0436") {
@@ -998,7 +1009,7 @@ void CFefcoDlg::OnKillfocusW2() {
 
 void CFefcoDlg::OnKillfocusH2() {
     Pull();
-    H2 = ParseUnsigned(H2Text);
+    H2 = UnsignedOr(H2Text, H2);
     if (H2 != H2AtFocus) {
         if (ModelCode == "0314") {
             if (H / 2 < H2) H2 = H / 2;

@@ -159,6 +159,10 @@ class CFefcoDlg : public platform::ui::Dialog {
     static double ParseUnsigned(std::string_view text);
     // One leading '-' allowed; any other stray character gives 0.
     static double ParseSigned(std::string_view text);
+    // A field's new value: the text's number, or the previous value when the text's digits
+    // give no finite number (a field refuses a 400-digit number and shows its value again).
+    static double UnsignedOr(std::string_view text, double previous);
+    static double SignedOr(std::string_view text, double previous);
     // Sets every decimal text from its number (the owner does this after copying values in).
     void ShowAllValues();
 

@@ -21,22 +21,27 @@ ModelCommands::~ModelCommands() = default;
 
 void ModelCommands::BindCommands() {
     auto always = [](platform::ui::CmdUI& ui) { ui.Enable(); };
+    // A command whose dialog is still a stand-in is greyed: its OK would regenerate the
+    // drawing from values nobody could choose.
+    auto unlessStandIn = [](const CatalogueDialog& dlg) {
+        return [&dlg](platform::ui::CmdUI& ui) { ui.Enable(!dlg.IsStandIn()); };
+    };
     view_.On(
         CommandIds{modelcmd::FefcoPl, modelcmd::FefcoEn}, [this] { OnFefcoStandard(); }, always);
     view_.On(
         CommandIds{modelcmd::BoxmakerFefcoPl, modelcmd::BoxmakerFefcoEn},
-        [this] { OnBoxmakerFefco(); }, always);
+        [this] { OnBoxmakerFefco(); }, unlessStandIn(m_boxmakerDlg));
     view_.On(
         CommandIds{modelcmd::EcmaPl, modelcmd::EcmaEn}, [this] { OnEcmaStandard(); }, always);
     view_.On(
         CommandIds{modelcmd::SheetFormsPl, modelcmd::SheetFormsEn}, [this] { OnSheetForms(); },
-        always);
+        unlessStandIn(m_sheetFormDlg));
     view_.On(
         CommandIds{modelcmd::CorrugatedSamplesPl, modelcmd::CorrugatedSamplesEn},
-        [this] { OnCorrugatedSamples(); }, always);
+        [this] { OnCorrugatedSamples(); }, unlessStandIn(m_corrugatedDlg));
     view_.On(
         CommandIds{modelcmd::FoldingSamplesPl, modelcmd::FoldingSamplesEn},
-        [this] { OnFoldingCartonSamples(); }, always);
+        [this] { OnFoldingCartonSamples(); }, unlessStandIn(m_foldingDlg));
 }
 
 void ModelCommands::RegenerateModel(view::CVeltranoView& v) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gfx/Image.h"
@@ -11,8 +12,9 @@ class CVeltranoDoc;
 
 // The model pictures of the FEFCO and ECMA dialogs: 200 x 200 pixel files on a black ground in
 // the program folder's "Pictures\" folder, named by their picture number ("Pictures\145.png").
-// Flat (2D) pictures are drawn from the style's own generator at build time; a style without a
-// generator yet, and every folded (3D) picture for now, is an empty frame.
+// Flat (2D) pictures are drawn from the style's own generator at build time (a style without a
+// generator yet is an empty frame); folded (3D) pictures are shaded sketches of the folded box
+// of the style's family.
 namespace models::standard {
 
 inline constexpr int kModelPictureSize = 200;
@@ -53,6 +55,30 @@ platform::gfx::Image EmptyModelPicture();
 // Nothing drawable in either layer gives the empty frame.
 platform::gfx::Image RenderFlatModelPicture(const doc::CVeltranoDoc& doc, double L, double W,
                                             double H);
+
+// The folded boxes the 3D pictures sketch, one per family of styles.
+enum class FoldedShape {
+    ClosedBox,      // a closed case (folders, ready-glued cases)
+    SlottedBox,     // a closed slotted case, its outer flaps meeting on the top
+    TuckEndCarton,  // a tall folding carton with a tuck flap
+    OpenTray,       // an open tray or a box without top flaps
+    Telescope,      // a bottom with a lid over it
+    HingedLid,      // a tray with its lid standing open
+    Slide,          // a sleeve with the drawer pulled out
+    Partitions,     // interlocked partitions forming cells
+    Sheet,          // a flat sheet or pad
+    Sleeve,         // a tube open at both ends
+    Hexagonal,      // a six-sided carton
+    Octagonal,      // an eight-sided carton
+    Pillow,         // a pillow pack
+    Display,        // a tray with a tall back panel
+    Carrier,        // a closed carrier with a handle
+};
+// The family of a model name with its prefix ("FEFCO 0201", "ECMA A20.20.01.01 ...").
+FoldedShape FoldedShapeOf(std::string_view modelName);
+// The folded picture: the shape shaded in isometric view on black, in kraft for corrugated
+// board, in white board for folding cartons.
+platform::gfx::Image RenderFoldedModelPicture(FoldedShape shape, bool corrugated);
 
 // The fixed legend pictures beside the picture boxes (FEFCO 142, ECMA 203): small sketches of
 // blank details marking where the abbreviated parameters lie (TFH, SC, DH, GF ...).

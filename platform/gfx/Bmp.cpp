@@ -1,8 +1,13 @@
 #include "platform/gfx/Bmp.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -26,8 +31,12 @@ std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
 struct Fail {
     std::string* error;
     std::optional<Image> operator()(const char* why) const {
-        if (error) *error = why;
+        No(why);
         return std::nullopt;
+    }
+    bool No(const char* why) const {
+        if (error) *error = why;
+        return false;
     }
 };
 
@@ -97,17 +106,27 @@ bool DecodeRle(std::span<const std::uint8_t> data, bool four, int width, int hei
     return true;  // a stream without its end mark: keep what was decoded
 }
 
-}  // namespace
+// Everything of a bitmap file before its pixel data.
+struct Header {
+    int width = 0, height = 0;
+    std::uint32_t bpp = 0, compression = kRgb;
+    bool topDown = false;
+    std::uint32_t masks[3] = {0, 0, 0};
+    std::uint32_t alphaMask = 0;
+    std::vector<Rgbq> palette;
+    std::size_t dataAt = 0;
+};
 
-std::optional<Image> ReadBmp(std::span<const std::uint8_t> b, std::string* error) {
-    Fail fail{error};
-    if (b.size() < kFileHeader + 12) return fail("The file is too short for a bitmap.");
-    if (b[0] != 'B' || b[1] != 'M') return fail("The file is not a bitmap.");
+// Reads and checks the headers and the palette; b must hold at least those (the pixel data
+// may be missing). The pixel data is checked against the file by CheckLength.
+bool ReadHeader(std::span<const std::uint8_t> b, Header& out, const Fail& fail) {
+    if (b.size() < kFileHeader + 12) return fail.No("The file is too short for a bitmap.");
+    if (b[0] != 'B' || b[1] != 'M') return fail.No("The file is not a bitmap.");
     const std::uint32_t offBits = U32(b, 10);
     const std::uint32_t headerSize = U32(b, kFileHeader);
     if (headerSize != 12 && (headerSize < 40 || headerSize > 1024))
-        return fail("Unknown bitmap header.");
-    if (kFileHeader + headerSize > b.size()) return fail("The bitmap header is cut short.");
+        return fail.No("Unknown bitmap header.");
+    if (kFileHeader + headerSize > b.size()) return fail.No("The bitmap header is cut short.");
 
     std::int64_t width, height;
     std::uint32_t planes, bpp, compression = kRgb, clrUsed = 0;
@@ -128,25 +147,25 @@ std::optional<Image> ReadBmp(std::span<const std::uint8_t> b, std::string* error
     }
     const bool topDown = height < 0;
     if (topDown) height = -height;
-    if (planes != 1) return fail("Bad plane count.");
+    if (planes != 1) return fail.No("Bad plane count.");
     if (width <= 0 || height <= 0 || width > 32767 || height > 32767 ||
         width * height > Image::kMaxPixels)
-        return fail("Bad bitmap size.");
+        return fail.No("Bad bitmap size.");
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
-        return fail("Unsupported bit count.");
-    if (compression == kRle8 && bpp != 8) return fail("RLE8 needs 8 bits per pixel.");
-    if (compression == kRle4 && bpp != 4) return fail("RLE4 needs 4 bits per pixel.");
+        return fail.No("Unsupported bit count.");
+    if (compression == kRle8 && bpp != 8) return fail.No("RLE8 needs 8 bits per pixel.");
+    if (compression == kRle4 && bpp != 4) return fail.No("RLE4 needs 4 bits per pixel.");
     if (compression == kBitFields && bpp != 16 && bpp != 32)
-        return fail("Bit fields need 16 or 32 bits per pixel.");
-    if (compression > kBitFields) return fail("Unsupported compression.");
+        return fail.No("Bit fields need 16 or 32 bits per pixel.");
+    if (compression > kBitFields) return fail.No("Unsupported compression.");
     if (topDown && (compression == kRle8 || compression == kRle4))
-        return fail("A compressed bitmap cannot be top-down.");
+        return fail.No("A compressed bitmap cannot be top-down.");
 
     std::size_t pos = kFileHeader + headerSize;
-    std::uint32_t masks[3] = {0, 0, 0};
+    std::uint32_t* masks = out.masks;
     if (compression == kBitFields) {
         std::size_t at = headerSize >= 52 ? kFileHeader + 40 : pos;
-        if (at + 12 > b.size()) return fail("The bit fields are cut short.");
+        if (at + 12 > b.size()) return fail.No("The bit fields are cut short.");
         for (int i = 0; i < 3; ++i) masks[i] = U32(b, at + 4 * static_cast<std::size_t>(i));
         if (headerSize < 52) pos += 12;
     } else if (bpp == 16) {
@@ -154,50 +173,94 @@ std::optional<Image> ReadBmp(std::span<const std::uint8_t> b, std::string* error
     } else if (bpp == 32) {
         masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF;
     }
-    const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
-    if (!red.Contiguous() || !green.Contiguous() || !blue.Contiguous())
-        return fail("Bad bit fields.");
+    if (!Channel(masks[0]).Contiguous() || !Channel(masks[1]).Contiguous() ||
+        !Channel(masks[2]).Contiguous())
+        return fail.No("Bad bit fields.");
 
-    std::vector<Rgbq> palette;
     if (bpp <= 8) {
         const std::uint32_t maxColors = 1u << bpp;
-        if (clrUsed > 256) return fail("Bad palette size.");
+        if (clrUsed > 256) return fail.No("Bad palette size.");
         const std::uint32_t stored = clrUsed == 0 ? maxColors : clrUsed;
         const std::uint32_t used = std::min(stored, maxColors);
         if (pos + std::size_t{used} * paletteEntry > b.size())
-            return fail("The palette is cut short.");
+            return fail.No("The palette is cut short.");
         for (std::uint32_t i = 0; i < used; ++i) {
             std::size_t at = pos + i * paletteEntry;
-            palette.push_back({b[at], b[at + 1], b[at + 2]});
+            out.palette.push_back({b[at], b[at + 1], b[at + 2]});
         }
         pos += std::size_t{stored} * paletteEntry;
-        palette.resize(maxColors);  // indices past the palette draw black
+        out.palette.resize(maxColors);  // indices past the palette draw black
     }
-    std::uint32_t alphaMask = 0;
-    if (compression == kBitFields && headerSize >= 56) alphaMask = U32(b, kFileHeader + 52);
-    const Channel alpha(alphaMask);
-    if (!alpha.Contiguous()) return fail("Bad bit fields.");
+    if (compression == kBitFields && headerSize >= 56) out.alphaMask = U32(b, kFileHeader + 52);
+    if (!Channel(out.alphaMask).Contiguous()) return fail.No("Bad bit fields.");
 
     if (offBits != 0 && offBits < kFileHeader + headerSize)
-        return fail("The pixel data overlaps the header.");
-    std::size_t dataAt = offBits != 0 ? offBits : pos;
-    if (dataAt >= b.size()) return fail("The pixel data is missing.");
-    const int w = static_cast<int>(width), h = static_cast<int>(height);
-    const std::size_t srcStride =
-        static_cast<std::size_t>(Image::StrideFor(w, static_cast<int>(bpp)));
-    std::span<const std::uint8_t> data = b.subspan(dataAt);
+        return fail.No("The pixel data overlaps the header.");
+    out.dataAt = offBits != 0 ? offBits : pos;
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
+    out.bpp = bpp;
+    out.compression = compression;
+    out.topDown = topDown;
+    return true;
+}
 
-    std::vector<std::uint8_t> rle;
-    if (compression == kRle8 || compression == kRle4) {
+bool Compressed(const Header& h) {
+    return h.compression == kRle8 || h.compression == kRle4;
+}
+
+std::size_t SourceStride(const Header& h) {
+    return static_cast<std::size_t>(Image::StrideFor(h.width, static_cast<int>(h.bpp)));
+}
+
+// Checks the pixel data against the file's length; gives how much of the file a decoder can
+// use: all the uncompressed rows, or for a compressed stream what a valid one can take at most.
+std::optional<std::uint64_t> CheckLength(const Header& h, std::uint64_t length, const Fail& fail) {
+    if (h.dataAt >= length) {
+        fail.No("The pixel data is missing.");
+        return std::nullopt;
+    }
+    const std::uint64_t data = length - h.dataAt;
+    const std::uint64_t pixels = std::uint64_t(h.width) * std::uint64_t(h.height);
+    if (Compressed(h)) {
         // Every two bytes of a stream give at most 255 pixels: a tiny file cannot claim a huge
         // image.
-        if (std::uint64_t(w) * std::uint64_t(h) > std::uint64_t(data.size()) * 128 + 255)
-            return fail("The compressed data is too short for the bitmap size.");
-        if (!DecodeRle(data, compression == kRle4, w, h, rle))
-            return fail("Damaged compressed data.");
-    } else if (srcStride * static_cast<std::size_t>(h) > data.size()) {
-        return fail("The pixel data is cut short.");
+        if (pixels > data * 128 + 255) {
+            fail.No("The compressed data is too short for the bitmap size.");
+            return std::nullopt;
+        }
+        // Two bytes per pixel, a line end per row and the end mark are the most an encoder
+        // writes.
+        return std::min<std::uint64_t>(length,
+                                       h.dataAt + 2 * pixels + 4 * std::uint64_t(h.height) + 1024);
     }
+    const std::uint64_t rows = std::uint64_t(SourceStride(h)) * std::uint64_t(h.height);
+    if (rows > data) {
+        fail.No("The pixel data is cut short.");
+        return std::nullopt;
+    }
+    return h.dataAt + rows;
+}
+
+}  // namespace
+
+std::optional<Image> ReadBmp(std::span<const std::uint8_t> b, std::string* error) {
+    Fail fail{error};
+    Header header;
+    if (!ReadHeader(b, header, fail)) return std::nullopt;
+    if (!CheckLength(header, b.size(), fail)) return std::nullopt;
+    const int w = header.width, h = header.height;
+    const std::uint32_t bpp = header.bpp, compression = header.compression;
+    const bool topDown = header.topDown;
+    const std::vector<Rgbq>& palette = header.palette;
+    const Channel red(header.masks[0]), green(header.masks[1]), blue(header.masks[2]);
+    const Channel alpha(header.alphaMask);
+    const std::size_t srcStride = SourceStride(header);
+    std::span<const std::uint8_t> data = b.subspan(header.dataAt);
+
+    std::vector<std::uint8_t> rle;
+    if (Compressed(header) && !DecodeRle(data, compression == kRle4, w, h, rle))
+        return fail("Damaged compressed data.");
 
     Image out(w, h, bpp == 32 ? 32 : 24);
     for (int row = 0; row < h; ++row) {
@@ -254,14 +317,54 @@ std::optional<Image> ReadBmp(std::span<const std::uint8_t> b, std::string* error
     return out;
 }
 
-std::optional<Image> LoadBmpNative(const std::string& nativePath, std::string* error) {
-    std::ifstream in(nativePath, std::ios::binary);
-    if (!in) {
-        if (error) *error = "The file cannot be opened.";
-        return std::nullopt;
+namespace {
+
+// Reads up to count bytes at the file's current position; fewer only at its end or on an error.
+std::size_t ReadUpTo(int fd, std::uint8_t* into, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::read(fd, into + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    return done;
+}
+
+}  // namespace
+
+std::optional<Image> LoadBmpNative(const std::string& nativePath, std::string* error) {
+    const Fail fail{error};
+    // Not blocking, so that a pipe without a writer cannot hold the open.
+    int fd = -1;
+    do {
+        fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return fail("The file cannot be opened.");
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    // Only a regular file has a length to check against: a device or a pipe can be endless.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fail("The file is not a bitmap.");
+    const std::uint64_t length = static_cast<std::uint64_t>(st.st_size);
+
+    // The headers and the largest palette come first; the rest is read only when they fit
+    // the file.
+    constexpr std::size_t kMostBeforePixels = kFileHeader + 1024 + 12 + 256 * 4;
+    std::vector<std::uint8_t> bytes(
+        static_cast<std::size_t>(std::min<std::uint64_t>(length, kMostBeforePixels)));
+    bytes.resize(ReadUpTo(fd, bytes.data(), bytes.size()));
+    Header header;
+    if (!ReadHeader(bytes, header, fail)) return std::nullopt;
+    const std::optional<std::uint64_t> used = CheckLength(header, length, fail);
+    if (!used) return std::nullopt;
+    const std::size_t have = bytes.size();
+    if (*used > have) {
+        bytes.resize(static_cast<std::size_t>(*used));
+        bytes.resize(have + ReadUpTo(fd, bytes.data() + have, bytes.size() - have));
+    }
     return ReadBmp(bytes, error);
 }
 

@@ -168,7 +168,8 @@ bool CommandRouter::RefreshFrame() {
         CmdUI ui;
         ui.id = id;
         Update(ui);
-        if (!ui.handled) continue;
+        // A pane no target updates is disabled, and a disabled pane shows nothing: the cursor
+        // pane empties when the last drawing closes.
         std::string text = !ui.enabled ? std::string() : ui.text.value_or(status.Pane(i).text);
         if (text != status.Pane(i).text) {
             status.SetPaneText(i, std::move(text));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/io/Path.h"
+
 namespace platform::ui {
 
 MenuModel::MenuModel() {
@@ -30,11 +32,17 @@ std::string RecentFileMenuText(int index, const std::string& path) {
 }
 
 void MenuModel::SetRecentFiles(const std::vector<std::string>& paths) {
+    // Called at every idle pass: the native forms look at the disk, so only a changed list is
+    // shown again.
+    if (recentShown_ && paths == recentPaths_) return;
+    recentShown_ = true;
+    recentPaths_ = paths;
     std::vector<RecentItem> items;
     int n = std::min<int>(static_cast<int>(paths.size()), kMaxRecentFiles);
     for (int i = 0; i < n; ++i)
-        items.push_back({static_cast<res::CommandId>(kFirstRecentFileId + i),
-                         RecentFileMenuText(i, paths[static_cast<std::size_t>(i)])});
+        items.push_back(
+            {static_cast<res::CommandId>(kFirstRecentFileId + i),
+             RecentFileMenuText(i, io::ToNativePath(paths[static_cast<std::size_t>(i)]))});
     bool has = !items.empty();
     if (!has) items.push_back({kFirstRecentFileId, kEmptyRecentText});
     bool same = has == hasRecent_ && items.size() == recent_.size();

@@ -34,8 +34,9 @@ class MenuModel {
     void SetBar(const res::Menu* menu);
     const res::Menu& Bar() const;
 
-    // Paths of the recent files, most recent first. The block shows "&1 path" .. "&8 path";
-    // with no files it shows one disabled placeholder item "Recent File" (id 57616).
+    // Paths of the recent files (Windows form), most recent first. The block shows each in
+    // native form, as the file dialogs do: "&1 /srv/box.veltra" .. "&8 ..."; with no files it
+    // shows one disabled placeholder item "Recent File" (id 57616).
     void SetRecentFiles(const std::vector<std::string>& paths);
     const std::vector<RecentItem>& RecentBlock() const { return recent_; }
     bool HasRecentFiles() const { return hasRecent_; }
@@ -58,12 +59,15 @@ class MenuModel {
     const res::Menu* bar_ = nullptr;
     res::Menu empty_;
     std::vector<RecentItem> recent_;
+    std::vector<std::string> recentPaths_;  // what recent_ shows
+    bool recentShown_ = false;
     bool hasRecent_ = false;
     std::map<res::CommandId, ItemState> states_;
     unsigned revision_ = 0;
 };
 
-// "&1 C:\a\box.veltra": the menu text of recent file index (0-based); '&' in the path doubled.
+// "&1 /a/box.veltra": the menu text of recent file index (0-based) showing the path as given;
+// '&' in the path doubled.
 std::string RecentFileMenuText(int index, const std::string& path);
 
 }  // namespace platform::ui

@@ -38,8 +38,15 @@ StatusPane StatusPane::Indicator(res::CommandId id) {
 
 void StatusBarModel::SetPanes(std::vector<StatusPane> panes) {
     panes_ = std::move(panes);
-    if (!panes_.empty() && panes_[0].id == 0 && panes_[0].text.empty()) panes_[0].text = kReady;
+    if (!panes_.empty() && panes_[0].id == 0 && panes_[0].text.empty()) panes_[0].text = idleText_;
     ++revision_;
+}
+
+void StatusBarModel::SetIdleText(std::string text) {
+    if (text == idleText_) return;
+    const bool idle = !panes_.empty() && panes_[0].id == 0 && panes_[0].text == idleText_;
+    idleText_ = std::move(text);
+    if (idle) SetPaneText(0, idleText_);
 }
 
 const StatusPane& StatusBarModel::Pane(int index) const {
@@ -68,7 +75,7 @@ bool StatusBarModel::SetPaneTextById(res::CommandId id, std::string text) {
 }
 
 void StatusBarModel::ShowPrompt(const std::string& prompt) {
-    SetPaneText(0, prompt.empty() ? std::string(kReady) : prompt);
+    SetPaneText(0, prompt.empty() ? idleText_ : prompt);
 }
 
 bool StatusBarModel::RefreshIndicators(const Host& host) {

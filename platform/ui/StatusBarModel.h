@@ -20,11 +20,15 @@ struct StatusPane {
     static StatusPane Indicator(res::CommandId id);
 };
 
-// The status bar: pane 0 shows the fly-by prompt or "Ready"; the lock indicators show their
-// text while the lock is on.
+// The status bar: pane 0 shows the fly-by prompt or the idle text ("Ready" unless the program
+// gives its own language's); the lock indicators show their text while the lock is on.
 class StatusBarModel {
   public:
     static constexpr const char* kReady = "Ready";
+
+    // The text of pane 0 while no prompt is shown; a pane 0 showing the old one shows the new.
+    void SetIdleText(std::string text);
+    const std::string& IdleText() const { return idleText_; }
 
     void SetPanes(std::vector<StatusPane> panes);
     int PaneCount() const { return static_cast<int>(panes_.size()); }
@@ -37,7 +41,7 @@ class StatusBarModel {
     bool SetPaneTextById(res::CommandId id, std::string text);
     const std::string& PaneText(int index) const { return Pane(index).text; }
 
-    // Pane 0: the prompt, or "Ready" when the prompt is empty.
+    // Pane 0: the prompt, or the idle text when the prompt is empty.
     void ShowPrompt(const std::string& prompt);
 
     // Indicator panes from the host's key toggles; true when a text changed.
@@ -50,6 +54,7 @@ class StatusBarModel {
 
   private:
     std::vector<StatusPane> panes_;
+    std::string idleText_ = kReady;
     bool visible_ = true;
     unsigned revision_ = 0;
 };

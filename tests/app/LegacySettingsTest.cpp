@@ -219,6 +219,8 @@ TEST(LegacyCalcSettings, FolderAndPrice) {
     withPrice[256] = 0x00;
     withPrice[257] = 0x30;
     withPrice[258] = 0x39;  // 12345 hundredths
+    std::string noLineEnd = withPrice;
+    noLineEnd.replace(8, 6, std::string(6, '\0'));
     struct Case {
         std::string bytes;
         std::string folder;
@@ -231,6 +233,9 @@ TEST(LegacyCalcSettings, FolderAndPrice) {
          "ca",
          "E:\\Bez końca", std::nullopt},  // no CR LF: the whole content
         {std::string("E:\\\xB3\r\n", 6), "E:\\ł", std::nullopt},
+        // No CR LF: the zero filler and the price bytes are no part of the folder.
+        {noLineEnd, "D:\\Baza\\", 123.45f},
+        {std::string(512, '\0'), "", 0.0f},
     };
     for (const Case& c : cases) {
         const LegacyCalcSettings calc = DecodeLegacyCalcSettings(c.bytes);

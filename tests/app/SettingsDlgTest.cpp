@@ -64,6 +64,21 @@ TEST_F(SettingsDlgTest, APriceShowsItsDecimalsButKeepsTheTypedValue) {
     EXPECT_EQ(settings.KnifePrice, 12.3456f);
 }
 
+// A price beyond the stored float, or beyond a double, is refused: the field shows the previous
+// price again and the settings keep it.
+TEST_F(SettingsDlgTest, APriceOutOfRangeIsRefused) {
+    settings.KnifePrice = 12.5f;
+    Run([](DialogDriver& d) {
+        for (const std::string& bad : {std::string(40, '9'), std::string(400, '9')}) {
+            d.SetText(kKnifePrice, bad);
+            d.Focus(kPaperPrice);
+            EXPECT_EQ(d.Text(kKnifePrice), "12,50") << bad.size();
+        }
+        d.Click(kOk);
+    });
+    EXPECT_EQ(settings.KnifePrice, 12.5f);
+}
+
 TEST_F(SettingsDlgTest, DecimalsAreClampedAndEveryPriceIsShownAgain) {
     struct Case {
         int field;

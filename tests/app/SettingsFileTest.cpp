@@ -258,10 +258,11 @@ TEST(SettingsStartup, FirstStartWritesTheDefaults) {
     EXPECT_EQ(s, DefaultSettings(true));
 }
 
-TEST(SettingsStartup, AReadOnlyFileIsReadAndKept) {
+// A file that does not open for reading and writing counts as missing; a read-only one also
+// refuses the write of the defaults, so the user's file stays as it was.
+TEST(SettingsStartup, AReadOnlyFileCountsAsMissingAndIsKept) {
     TempFolder dir;
-    const AppSettings mine = Changed();
-    WriteSettingsFile(dir.Win(), mine);
+    WriteSettingsFile(dir.Win(), Changed());
     const std::string before = dir.Read("SettingsV5.db");
     ASSERT_EQ(chmod(dir.NativeFile("SettingsV5.db").c_str(), 0444), 0);
 
@@ -269,11 +270,40 @@ TEST(SettingsStartup, AReadOnlyFileIsReadAndKept) {
     SettingsWarnings warnings;
     const SettingsStartup done =
         LoadSettingsAtStartup(dir.Win(), s, FactorySettings{}, false, warnings);
-    EXPECT_TRUE(done.readCurrent);
+    EXPECT_FALSE(done.readCurrent);
     EXPECT_FALSE(done.wroteCurrent);
-    EXPECT_TRUE(warnings.empty());
-    EXPECT_EQ(s, mine);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].kind, SettingsWarning::Kind::NotWritten);
+    EXPECT_EQ(s, DefaultSettings(false));
     EXPECT_EQ(dir.Read("SettingsV5.db"), before);
+}
+
+TEST(SettingsStartup, AReadOnlyOlderFileIsNotConverted) {
+    TempFolder dir;
+    dir.Write("Settings.db", std::string("\1\xFF\xFF\xFF\x00\x01\x00", 7));
+    ASSERT_EQ(chmod(dir.NativeFile("Settings.db").c_str(), 0444), 0);
+
+    AppSettings s = DefaultSettings(false);
+    SettingsWarnings warnings;
+    const SettingsStartup done =
+        LoadSettingsAtStartup(dir.Win(), s, FactorySettings{}, false, warnings);
+    EXPECT_FALSE(done.convertedLegacy);
+    EXPECT_TRUE(done.wroteCurrent);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(s, DefaultSettings(false));
+}
+
+// The language the program started in is the one kept and written, whatever the files say.
+TEST(SettingsStartup, TheStartLanguageIsKeptAndWritten) {
+    TempFolder dir;
+    dir.Write("Settings.db", "");
+    AppSettings s = DefaultSettings(true);
+    SettingsWarnings warnings;
+    LoadSettingsAtStartup(dir.Win(), s, FactorySettings{}, true, warnings, 1);
+    EXPECT_EQ(s.Language, 1);
+    // An empty older file carries nothing at all.
+    EXPECT_EQ(s, DefaultSettings(true));
+    EXPECT_EQ(I32At(dir.Read("SettingsV5.db"), 4), 1);
 }
 
 TEST(SettingsStartup, ATruncatedFileKeepsWhatWasReadAndWarnsOnce) {

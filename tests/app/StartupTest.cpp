@@ -137,6 +137,33 @@ TEST(StartLanguage, SystemAndSettingsFiles) {
     }
 }
 
+// A file that does not open for reading and writing is not there, for the start language as
+// for the frame's settings.
+TEST(StartLanguage, ReadOnlyFilesCountAsMissing) {
+    using Bytes = apptest::Bytes;
+    apptest::TempFolder dir;
+    dir.Write("SettingsV5.db", Bytes().I32(11).I32(1).Data());
+    ASSERT_EQ(chmod(dir.NativeFile("SettingsV5.db").c_str(), 0444), 0);
+    EXPECT_EQ(ChooseStartLanguage(dir.Win(), false), 0);
+    dir.Write("Settings.db", std::string(1, '\1'));
+    EXPECT_EQ(ChooseStartLanguage(dir.Win(), false), 1);
+    ASSERT_EQ(chmod(dir.NativeFile("Settings.db").c_str(), 0444), 0);
+    EXPECT_EQ(ChooseStartLanguage(dir.Win(), false), 0);
+}
+
+// An empty "Settings.db" under a Polish system: menus, frame texts and the new settings file
+// all take the one start language.
+TEST_F(StartupTest, AnEmptyOlderSettingsFileStartsInOneLanguage) {
+    dir.Write("Settings.db", "");
+    ASSERT_TRUE(Start(true));
+    EXPECT_EQ(app->Language, 1);
+    EXPECT_EQ(Frame().Language(), 1);
+    EXPECT_EQ(Frame().AppTitle(), "Veltrano (PL)");
+    EXPECT_EQ(Frame().HelpFile, dir.Win() + "Manual\\PL\\index.htm");
+    EXPECT_NE(dir.Read("Log1.txt").find("5.Polish\r\n"), std::string::npos);
+    EXPECT_EQ(apptest::I32At(dir.Read("SettingsV5.db"), 4), 1);
+}
+
 TEST_F(StartupTest, TheStartLanguagePicksTheMenusAndTheTitle) {
     dir.Write("SettingsV5.db", apptest::Bytes().I32(5).I32(0).Data());
     ASSERT_TRUE(Start(true));

@@ -149,11 +149,11 @@ BLACK = b"\x00\x00\x00"
 # ---- the display --------------------------------------------------------------------------
 
 class Display:
-    def __init__(self, with_wm, workdir):
+    def __init__(self, with_wm, workdir, screen="1280x1024"):
         self.procs = []
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{screen}x24",
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
             stderr=open(os.path.join(workdir, "xvfb.log"), "w"))

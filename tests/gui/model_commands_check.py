@@ -3,10 +3,13 @@
 
     model_commands_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
 
-English: Alt+F opens the FEFCO dialog; FEFCO 0201 chosen on flute B with 300 x 200 x 150 and
-OK draw the blank in the view; the drawing is saved, closed and reopened, and OK in the dialog
-the loaded model filled draws the same blank again; Alt+E shows the ECMA dialog. Polish: the
-two dialogs in Polish. Screenshots of every step land in the artifacts.
+The screen is 1366 x 768, a small laptop's. English: Alt+F opens the FEFCO dialog, which fits
+the screen; FEFCO 0201 chosen on flute B with 300 x 200 x 150 and OK draw the blank in the
+view; the commands whose dialogs are stand-ins are greyed in the menus and their accelerators
+leave the drawing alone; the drawing is saved, closed and reopened, the 3D view shows the
+folded box, and OK in the dialog the loaded model filled draws the same blank again; Alt+E shows
+the ECMA dialog with its view buttons clear of the picture and its 3D picture. Polish: the
+greyed commands and the two dialogs in Polish. Screenshots of every step land in the artifacts.
 Uses the display, program and screenshot helpers of gui_check.py beside this file.
 """
 
@@ -26,6 +29,19 @@ FEFCO_CAPTION = {"en": "Box parameters - FEFCO standard", "pl": "Parametry pude≈
 ECMA_CAPTION = {"en": "Box parameters - ECMA standard", "pl": "Parametry pude≈Çka - standard ECMA"}
 
 KNIFE_GREEN = b"\x00\xff\x00"  # the screen colour of knife lines
+SCREEN = (1366, 768)
+
+# The accelerators of the commands whose dialogs are stand-ins: forms, the two sample
+# catalogues and Boxmaker FEFCO.
+STAND_IN_KEYS = ("alt+g", "alt+j", "alt+k", "ctrl+alt+f")
+
+# Dialog-unit positions at 1.75 x 2 pixels, in the dialogs' client areas.
+FEFCO_PICTURE = (928, 16)     # 530, 8
+FEFCO_VIEW_3D = (1045, 240)   # the radio button at 590, 114
+ECMA_MODEL_LIST = (330, 26)   # the list at 157, 8
+ECMA_PICTURE = (14, 472)      # 8, 236
+ECMA_VIEW_2D = (14, 690, 126, 714)  # the radio button at 8, 345, 64 x 12
+ECMA_VIEW_3D = (160, 702)     # the radio button at 80, 345
 
 
 # The style list, a few pixels inside it, in the dialog's client area (dialog units at 1.75 x 2
@@ -72,6 +88,162 @@ def close_dialog(env, main):
     g.wait_until("the dialog to close", lambda: g.active_window(env) == main or None, 10)
 
 
+def click(env, wid, point):
+    g.run(["xdotool", "mousemove", "--window", wid, str(point[0]), str(point[1]), "click", "1"],
+          env)
+    time.sleep(1.0)
+
+
+def client_rect(env, wid):
+    """The window's client area on the screen (xwininfo reads it right under a reparenting
+    window manager)."""
+    out = g.run(["xwininfo", "-id", wid], env).stdout
+    values = {}
+    for line in out.splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key] = value.strip()
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]))
+
+
+def check_fits_screen(env, wid, what):
+    x, y, w, h = client_rect(env, wid)
+    if x < 0 or y < 0 or x + w > SCREEN[0] or y + h > SCREEN[1]:
+        raise g.Failure(f"the {what} ({w}x{h} at {x},{y}) does not fit the {SCREEN} screen")
+    g.log(f"the {what} fits the screen: {w}x{h} at {x},{y}")
+    return x, y
+
+
+def scroll_through(env, artifacts, wid, name):
+    """The wheel scrolls a dialog taller than the screen down to its buttons, and back."""
+    g.run(["xdotool", "mousemove", "--window", wid, "600", "300"], env)
+    g.run(["xdotool", "click", "--repeat", "12", "--delay", "60", "5"], env)
+    time.sleep(0.8)
+    g.screenshot(env, artifacts, name)
+    g.run(["xdotool", "click", "--repeat", "20", "--delay", "60", "4"], env)
+    time.sleep(0.8)
+
+
+def picture_pixels(shot, origin, test):
+    """Pixels of the 200 x 200 picture box at origin (screen coordinates) that pass test."""
+    n = 0
+    for yy in range(origin[1] + 8, origin[1] + 192, 2):
+        for xx in range(origin[0] + 8, origin[0] + 192, 2):
+            if test(*shot.pixel(xx, yy)):
+                n += 1
+    return n
+
+
+def kraft(r, g_, b):
+    return r > 100 and r >= b + 30 and g_ >= b
+
+
+def white_board(r, g_, b):
+    return r + g_ + b > 450
+
+
+def changed_box(a, b, from_x=0, to_y=400):
+    """The bounding box of the pixels right of from_x and above to_y (where the menus open, not
+    the status bar's help text) that differ between two screenshots, or None."""
+    x0, y0, x1, y1 = a.width, a.height, -1, -1
+    for y in range(0, min(a.height, b.height, to_y), 2):
+        ra, rb = a.rows[y], b.rows[y]
+        if ra == rb:
+            continue
+        for x in range(from_x, a.width, 2):
+            if ra[x * 3:x * 3 + 3] != rb[x * 3:x * 3 + 3]:
+                x0, x1, y0, y1 = min(x0, x), max(x1, x), min(y0, y), max(y1, y)
+    return None if x1 < 0 else (x0, y0, x1 + 2, y1 + 2)
+
+
+def text_pixels(shot, box):
+    """Pixels of enabled (dark) menu text in the box: disabled text is grey, never this dark."""
+    if not box:
+        return 0
+    x0, y0, x1, y1 = box
+    counts = shot.colours(x0 + 3, y0 + 3, x1 - 3, y1 - 3)  # inside the popup's border
+    return sum(n for c, n in counts.items() if sum(c) < 380)
+
+
+def check_stand_ins_greyed(env, artifacts, main, tag):
+    """Edit > Standards > Other and Boxmaker open by the keyboard: the FEFCO item of Standards
+    shows dark (enabled) text, the three items of Other only grey (disabled) text. A submenu
+    opens by itself when its item is selected."""
+    g.menu(env, main, 1, "Down")  # Edit, Standards selected and open
+    time.sleep(1.2)
+    edit = g.screenshot(env, artifacts, f"menu-edit-{tag}.png")
+    g.keys(env, "Right")  # into Standards: FEFCO selected
+    time.sleep(0.8)
+    standards = g.screenshot(env, artifacts, f"menu-standards-{tag}.png")
+    fefco = changed_box(edit, standards)  # the FEFCO row, its selection
+    enabled = text_pixels(edit, fefco)
+    g.keys(env, "Down", "Down")  # Other, selected and open
+    time.sleep(1.2)
+    other = g.screenshot(env, artifacts, f"menu-other-{tag}.png")
+    box = changed_box(standards, other, fefco[2] if fefco else 0)
+    greyed = text_pixels(other, box)
+    g.log(f"dark text: {enabled} on FEFCO {fefco}, {greyed} in Other {box}")
+    if fefco is None or box is None:
+        raise g.Failure("the Standards or the Other submenu did not open")
+    if enabled < 20:
+        raise g.Failure(f"the enabled FEFCO item shows no dark text ({enabled})")
+    if greyed > 4:
+        raise g.Failure(f"the stand-in items of Other are not greyed ({greyed} dark pixels)")
+    g.keys(env, "Escape", "Escape", "Escape", "Escape")
+    time.sleep(0.5)
+    g.menu(env, main, 2)  # Boxmaker, its one item greyed
+    time.sleep(0.8)
+    g.screenshot(env, artifacts, f"menu-boxmaker-{tag}.png")
+    g.keys(env, "Return", "Escape", "Escape")
+    time.sleep(0.8)
+    if g.active_window(env) != main:
+        raise g.Failure("the greyed Boxmaker item opened a window")
+
+
+def check_stand_in_keys(env, main, title):
+    """The accelerators of the greyed commands open nothing and leave the document alone."""
+    for key in STAND_IN_KEYS:
+        g.activate(env, main, True)
+        g.keys(env, key)
+        time.sleep(1.0)
+        if g.active_window(env) != main:
+            raise g.Failure(f"{key} of a greyed command opened a window")
+        if g.title_of(env, main) != title:
+            raise g.Failure(f"{key} changed the document: {g.title_of(env, main)!r}")
+    g.log("the accelerators of the greyed commands did nothing")
+
+
+def show_3d(env, artifacts, dlg, view_3d, picture, test, name):
+    """Clicks the 3D view button: the picture box shows the folded box."""
+    x, y, _, _ = client_rect(env, dlg)
+    click(env, dlg, view_3d)
+    shot = g.screenshot(env, artifacts, name)
+    board = picture_pixels(shot, (x + picture[0], y + picture[1]), test)
+    if board < 1500:
+        raise g.Failure(f"the 3D view shows no folded box ({board} board pixels)")
+    g.log(f"the 3D picture shows the folded box ({board} board pixels)")
+
+
+def check_ecma(env, artifacts, main, tag, program):
+    dlg = open_dialog(env, main, "alt+e", ECMA_CAPTION[tag], program)
+    x, y = check_fits_screen(env, dlg, "ECMA dialog")
+    shot = g.screenshot(env, artifacts, f"ecma-dialog-{tag}.png")
+    # The view buttons are clear of the picture box: their labels on the dialog's ground.
+    bx0, by0, bx1, by1 = ECMA_VIEW_2D
+    counts = shot.colours(x + bx0, y + by0, x + bx1, y + by1)
+    black = g.share(counts, g.BLACK)
+    label = sum(n for c, n in counts.items() if 30 < sum(c) < 450)  # the labels' ink
+    if black > 0.2 or label < 8:
+        raise g.Failure(f"the ECMA view buttons are covered ({black:.0%} black, {label} dark)")
+    # The first style of the list, then its folded picture.
+    click(env, dlg, ECMA_MODEL_LIST)
+    g.keys(env, "Escape")
+    pick(env, 0)
+    time.sleep(0.5)
+    show_3d(env, artifacts, dlg, ECMA_VIEW_3D, ECMA_PICTURE, white_board, f"ecma-3d-{tag}.png")
+    close_dialog(env, main)
+
+
 def knife_pixels(shot, geom):
     x, y, w, h = geom
     counts = shot.colours(x + 120, y + 110, x + w - 180, y + h - 60)
@@ -89,14 +261,22 @@ def scenario(args, display, env, artifacts):
         time.sleep(1.0)
         g.settled_main_window(display.env, artifacts, f"models-start-{tag}.png", main)
 
-        # Alt+F: the FEFCO dialog, in the interface language.
+        # Alt+F: the FEFCO dialog, in the interface language, within the small screen.
         dlg = open_dialog(display.env, main, "alt+f", FEFCO_CAPTION[tag], program)
+        check_fits_screen(display.env, dlg, "FEFCO dialog")
         g.screenshot(display.env, artifacts, f"fefco-dialog-{tag}.png")
+        scroll_through(display.env, artifacts, dlg, f"fefco-dialog-scrolled-{tag}.png")
         if args.polish:
+            # FEFCO 0201 from the list, then its folded picture.
+            focus_style_list(display.env, dlg)
+            pick(display.env, 3)
+            time.sleep(0.5)
+            show_3d(display.env, artifacts, dlg, FEFCO_VIEW_3D, FEFCO_PICTURE, kraft,
+                    f"fefco-3d-{tag}.png")
             close_dialog(display.env, main)
-            open_dialog(display.env, main, "alt+e", ECMA_CAPTION[tag], program)
-            g.screenshot(display.env, artifacts, f"ecma-dialog-{tag}.png")
-            close_dialog(display.env, main)
+            check_ecma(display.env, artifacts, main, tag, program)
+            check_stand_ins_greyed(display.env, artifacts, main, tag)
+            check_stand_in_keys(display.env, main, g.title_of(display.env, main))
             g.activate(display.env, main, True)
             g.keys(display.env, "alt+F4")
             code = program.wait_exit(10)
@@ -138,6 +318,14 @@ def scenario(args, display, env, artifacts):
             raise g.Failure(f"no FEFCO 0201 blank in the view ({drawn} knife pixels)")
         g.log(f"the blank is drawn ({drawn} knife pixels)")
 
+        # The stand-in commands are greyed, and their keys leave the drawing as it is.
+        check_stand_ins_greyed(display.env, artifacts, main, tag)
+        check_stand_in_keys(display.env, main, g.title_of(display.env, main))
+        kept = knife_pixels(g.screenshot(display.env, artifacts, "stand-ins-kept.png"), geom)
+        if kept != drawn:
+            raise g.Failure(f"the drawing changed under the greyed commands ({kept} knife "
+                            f"pixels, {drawn} before)")
+
         # Save, close and reopen the drawing: the blank comes back.
         target = os.path.join(args.workdir, "user", "box0201.veltra")
         g.activate(display.env, main, True)
@@ -162,8 +350,10 @@ def scenario(args, display, env, artifacts):
         g.log(f"saved and reopened with the blank ({again} knife pixels)")
 
         # The loaded model is back in its dialog: OK by Enter draws the same blank again.
-        open_dialog(display.env, main, "alt+f", FEFCO_CAPTION[tag], program)
+        dlg = open_dialog(display.env, main, "alt+f", FEFCO_CAPTION[tag], program)
         g.screenshot(display.env, artifacts, "fefco-dialog-reopened.png")
+        show_3d(display.env, artifacts, dlg, FEFCO_VIEW_3D, FEFCO_PICTURE, kraft,
+                f"fefco-3d-{tag}.png")
         g.keys(display.env, "Return")
         g.wait_until("the FEFCO dialog to close",
                      lambda: g.active_window(display.env) == main or None, 10)
@@ -179,9 +369,7 @@ def scenario(args, display, env, artifacts):
         time.sleep(1.0)
 
         # Alt+E: the ECMA dialog.
-        open_dialog(display.env, main, "alt+e", ECMA_CAPTION[tag], program)
-        g.screenshot(display.env, artifacts, f"ecma-dialog-{tag}.png")
-        close_dialog(display.env, main)
+        check_ecma(display.env, artifacts, main, tag, program)
 
         g.menu(display.env, main, 0, "Up", "Return")  # File > Exit
         code = program.wait_exit(10)
@@ -201,7 +389,7 @@ def main():
     parser.add_argument("--polish", action="store_true")
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
-    for tool in ("Xvfb", "xdotool", "import", "openbox", "xprop"):
+    for tool in ("Xvfb", "xdotool", "import", "openbox", "xprop", "xwininfo"):
         if shutil.which(tool) is None:
             print(f"FAIL: {tool} is not installed", flush=True)
             return 1
@@ -226,7 +414,7 @@ def main():
         os.makedirs(os.path.join(workdir, d))
     display, status = None, 1
     try:
-        display = g.Display(True, workdir)
+        display = g.Display(True, workdir, screen=f"{SCREEN[0]}x{SCREEN[1]}")
         env["DISPLAY"] = display.name
         display.env = env
         scenario(args, display, env, args.artifacts)

@@ -83,6 +83,13 @@ TEST(InitialUpdate, GridAndBridgesFollowTheSettings) {
     rig.view.OnInitialUpdate();
     EXPECT_EQ(rig.view.m_showGrid, 1);
     EXPECT_EQ(rig.view.m_showBridges, 0);
+    // The first picture, painted by the update itself, already has the grid: an empty layer
+    // shows nothing else on the background.
+    const platform::gfx::Image first = rig.view.Surface().ToImage();
+    int grid = 0;
+    for (int y = 0; y < first.Height(); ++y)
+        for (int x = 0; x < first.Width(); ++x) grid += first.GetPixel(x, y) != 0x000000 ? 1 : 0;
+    EXPECT_GT(grid, 0);
 }
 
 // ---------------------------------------------------------------- first paint

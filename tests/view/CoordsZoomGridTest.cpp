@@ -281,3 +281,36 @@ TEST(Grid, AxisAtARunningSumThatMissesZeroIsAMajorLine) {
     const auto axis = GridLines(rig, 1000);
     for (const auto& op : axis) EXPECT_NE(op.points[0].x, 210) << "y axis drawn as kind 1000";
 }
+
+TEST(CursorPane, ShowsTheDrawingPositionWithDecimalCommas) {
+    const struct {
+        double x, y;
+        const char* text;
+    } cases[] = {{12.3456, -7.5, "12,3456,-7,5000"},
+                 {0, 0, "0,0000,0,0000"},
+                 {-1000000, -1000000, "-1000000,0000,-1000000,0000"},
+                 {1e9, 1e9, "1000000000,0000,1000000000,0000"},
+                 {0.00005, -0.00004, "0,0001,-0,0000"}};
+    for (const auto& c : cases) EXPECT_EQ(view::CursorPaneText(c.x, c.y), c.text) << c.text;
+}
+
+TEST(CursorPane, FollowsTheMouseAndIsEmptyBeforeItMoves) {
+    ViewRig rig(800, 500);
+    rig.Viewport(2, 10, 20);
+    platform::ui::CmdTarget& target = rig.view;
+    platform::ui::CmdUI ui;
+    ui.id = view::cmd::CursorPane;
+    ASSERT_TRUE(target.OnUpdate(ui));
+    EXPECT_TRUE(ui.enabled);
+    EXPECT_EQ(ui.text.value_or("?"), "");
+
+    platform::ui::MouseEvent move;
+    move.pos = {34, 465};  // x (34 - 10) / 2, y (500 - 465 - 20) / 2
+    rig.view.UserMouse(move);
+    ASSERT_TRUE(target.OnUpdate(ui));
+    EXPECT_EQ(ui.text.value_or(""), "12,0000,7,5000");
+    move.pos = {0, 500};
+    rig.view.UserMouse(move);
+    ASSERT_TRUE(target.OnUpdate(ui));
+    EXPECT_EQ(ui.text.value_or(""), "-5,0000,-10,0000");
+}

@@ -148,8 +148,7 @@ TEST(EcmaHexTuckLid, HandValues) {
     EXPECT_NEAR(n.AltV2OffsetX, xR + b.xe, 1e-9);
     EXPECT_NEAR(n.AltV2StepX, xR - xL + b.xe, 1e-9);
     EXPECT_NEAR(n.AltV2OffsetY, 120, 1e-9);
-    EXPECT_NEAR(n.AltV2StepY,
-                std::max(-P3y - die.minY, (die.maxY - die.minY) - 120), 1e-9);
+    EXPECT_NEAR(n.AltV2StepY, std::max(-P3y - die.minY, (die.maxY - die.minY) - 120), 1e-9);
     EXPECT_EQ(n.AlternateAlongY, 1);
     EXPECT_EQ(n.GapMode, 1);
     EXPECT_EQ(n.OptimalSet, 3);

@@ -103,6 +103,9 @@ TEST(EcmaSweep, BuiltStylesDrawClosedFiniteOutlines) {
                 TestDoc t;
                 doc::ModelParams p(t.d);
                 Typical(p);
+                // The dialog refuses a topper wider than the end lid ("topper wide for width").
+                if (name.find(".04 DisplayOuter") != std::string::npos)
+                    p.L2 = p.W - 2.0 * static_cast<double>(p.Thickness) - 4.0;
                 p.Closing = lock;
                 if (glue) GlueMarksOn(t.d);
                 Generate(t.d, name);

@@ -54,18 +54,18 @@ TEST(EcmaAeroplaneTuckEnd, PlainHandValues) {
     Drawn r(kPlain, nullptr);
     const LayerProbe& q = r.probe;
     for (double z : {-1.0, 1.0}) {
-        EXPECT_TRUE(q.hasSegment(2, 15, z * 42, 115, z * 42));                // lid hinge
-        EXPECT_TRUE(q.hasSegment(2, 25, z * 81, 105, z * 81));                // tuck fold
-        EXPECT_TRUE(q.hasSegment(1, 15, z * 40, 15, z * 82));                 // lid left side
-        EXPECT_TRUE(q.hasSegment(1, 25, z * 82, 25, z * 80));                 // shoulder
-        EXPECT_TRUE(q.hasSegment(1, 115, z * 40, 115, z * 82));               // s + W above dh
-        EXPECT_TRUE(q.hasSegment(1, 15 + kI1, z * 96, 115 - kI1, z * 96));    // tuck edge
-        EXPECT_TRUE(q.hasSegment(2, 115, z * 40, 154.5, z * 40));             // dust-flap hinge
-        EXPECT_TRUE(q.hasSegment(1, 115, z * 60, 155 - kW, z * 60));          // dust flap
+        EXPECT_TRUE(q.hasSegment(2, 15, z * 42, 115, z * 42));              // lid hinge
+        EXPECT_TRUE(q.hasSegment(2, 25, z * 81, 105, z * 81));              // tuck fold
+        EXPECT_TRUE(q.hasSegment(1, 15, z * 40, 15, z * 82));               // lid left side
+        EXPECT_TRUE(q.hasSegment(1, 25, z * 82, 25, z * 80));               // shoulder
+        EXPECT_TRUE(q.hasSegment(1, 115, z * 40, 115, z * 82));             // s + W above dh
+        EXPECT_TRUE(q.hasSegment(1, 15 + kI1, z * 96, 115 - kI1, z * 96));  // tuck edge
+        EXPECT_TRUE(q.hasSegment(2, 115, z * 40, 154.5, z * 40));           // dust-flap hinge
+        EXPECT_TRUE(q.hasSegment(1, 115, z * 60, 155 - kW, z * 60));        // dust flap
         EXPECT_TRUE(q.hasSegment(1, 151.5, z * 51, 154.5, z * 48));
-        EXPECT_TRUE(q.hasSegment(1, 154.5, z * 48, 154.5, z * 40));           // short cut
-        EXPECT_TRUE(q.hasSegment(1, 294.5, z * 40, 294.5, z * 60));           // second flap
-        EXPECT_TRUE(q.hasSegment(1, 154.5, z * 40, 255.5, z * 40));           // back edge
+        EXPECT_TRUE(q.hasSegment(1, 154.5, z * 48, 154.5, z * 40));  // short cut
+        EXPECT_TRUE(q.hasSegment(1, 294.5, z * 40, 294.5, z * 60));  // second flap
+        EXPECT_TRUE(q.hasSegment(1, 154.5, z * 40, 255.5, z * 40));  // back edge
     }
     EXPECT_TRUE(q.hasArc(1, 31.5, 82, 16, 180 - kA1, 180));
     EXPECT_TRUE(q.hasArc(1, 98.5, 82, 16, 0, kA1));
@@ -179,10 +179,10 @@ TEST(EcmaAeroplaneTuckEnd, DustFlapCornerAndSlope) {
         double e, m;
     };
     const Case cases[] = {
-        {10, 0.8f, 2, 2.6},     // W of 10 or less: e = 2 whatever T
+        {10, 0.8f, 2, 2.6},       // W of 10 or less: e = 2 whatever T
         {10.01, 0.8f, 4, 0.605},  // T above 0.7: e = 4, m limited by the panel
-        {20, 1.0f, 4, 4},       // 4 T is the smaller
-        {15, 1.0f, 4, 3},       // the panel's half is the smaller
+        {20, 1.0f, 4, 4},         // 4 T is the smaller
+        {15, 1.0f, 4, 3},         // the panel's half is the smaller
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.W);

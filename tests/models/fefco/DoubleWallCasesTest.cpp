@@ -448,3 +448,59 @@ TEST(DoubleWallCases, Fefco0774Branches) {
         EXPECT_EQ(probe.outlineProblem(), "");
     }
 }
+
+// 0803 with T 3, E 2, OT 1, L 300, W 200, H 150, H2 60, SC 2: xa 158, xb1 218, xb2 225,
+// yw 102, y0 -106, dv 91, dh 209.5. The end panel turns by phi = atan(dv/dh) about (xb1, y0), so
+// the double crease's outer line ends on (xb1 + dv, yw + T/2) = (309, 103.5); the inner wall
+// turns once more about the foot of the second crease. Its top edge starts where that crease
+// ends (the turn alone would swing it off the crease and leave the end panel open).
+TEST(DoubleWallCases, Fefco0803TurnedEndPanels) {
+    auto base = [](doc::ModelParams& p) {
+        p.L = 300;
+        p.W = 200;
+        p.H = 150;
+        p.H2 = 60;
+        p.SC = 2;
+        p.Thickness = 3.0f;
+        p.EffectiveThickness = 2.0f;
+        p.OT = 1.0f;
+        p.BottomLocksL = p.BottomLocksW = 2;
+        p.LLL = p.LLW = 20;
+    };
+    Gen g(base);
+    const LayerProbe probe = g.Run("FEFCO 0803");
+    const double phi = std::atan2(91.0, 209.5), cphi = std::cos(phi), sphi = std::sin(phi);
+    const double sl = std::hypot(91.0, 209.5);
+    // the second crease, upright from (225, -106 + 2/cos) to (225, -106 + sl - 3.5/cos)
+    const double u = 7.0, v = sl - 3.5 / cphi;
+    const double c2x = 218 + u * cphi + v * sphi, c2y = -106 - u * sphi + v * cphi;
+    ExpectSegments(probe, {{2, 218, -106, 309, 103.5},
+                           {1, 309, 103.5, c2x, c2y},
+                           {2, -218, -106, -309, 103.5},
+                           {1, -309, 103.5, -c2x, c2y}});
+    int joined = 0;
+    for (const Seg& s : probe.lines)
+        if (s.kind == 1 && (std::hypot(s.x1 - c2x, s.y1 - c2y) < 1e-6 ||
+                            std::hypot(s.x2 - c2x, s.y2 - c2y) < 1e-6))
+            ++joined;
+    EXPECT_EQ(joined, 2);  // the top edge across the fold and the inner wall's top edge
+    EXPECT_EQ(probe.outlineProblem(), "");
+    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
+    // die box y from -237.5 (front flaps and tabs) to 253 (the back wall's edge)
+    EXPECT_DOUBLE_EQ(g.n.AltV1OffsetY, 15.5);
+    EXPECT_DOUBLE_EQ(g.n.AltV1StepY, 490.5);
+    EXPECT_DOUBLE_EQ(g.n.AltV2OffsetY, 15.5);
+    EXPECT_EQ(g.n.AlternateAlongY, 0);
+    EXPECT_EQ(g.n.OptimalSet, 2);
+    EXPECT_DOUBLE_EQ(g.p.FoldedThickness, 3);
+    EXPECT_EQ(g.p.GluingPoints, 0);
+    EXPECT_TRUE(std::isfinite(g.n.AltV1OffsetX));
+    EXPECT_DOUBLE_EQ(g.n.AltV1OffsetX, g.n.AltV2StepX);
+
+    // A narrow tray (W 120 < H + E - OT): the back flap is limited to xa + W = 278.
+    Gen narrow(base);
+    narrow.p.W = 120;
+    const LayerProbe n = narrow.Run("FEFCO 0803");
+    EXPECT_TRUE(n.hasSegment(1, -158, 63.5, -278, 63.5));
+    EXPECT_EQ(n.outlineProblem(), "");
+}

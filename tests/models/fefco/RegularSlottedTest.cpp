@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -474,4 +476,43 @@ TEST(RegularSlotted, SizesBeyondTheDrawingRange) {
     EXPECT_EQ(p.FoldedWidth, 0);
     EXPECT_TRUE(ResultsFinite(t.d));
     EXPECT_EQ(p.GluingPoints, 1);
+}
+
+// The free end edge is cut in the order and direction in which it is drawn: each piece from its
+// first to its second end point, in record order. Worked example: h 125, h + SC 127, all tips
+// 277; E 1432 for the four panels, 732 for the halves.
+TEST(RegularSlotted, FreeEndEdgeDirections) {
+    struct Row {
+        const char* style;
+        int firstWall;
+        double E;
+        std::vector<std::array<double, 2>> pieces;  // y from, y to
+    };
+    const std::vector<Row> rows = {
+        {"FEFCO 0201", 0, 1432, {{277, 125}, {125, -125}, {-277, -125}}},
+        {"FEFCO 0201", 1, 1432, {{277, 127}, {127, -127}, {-127, -277}}},
+        {"FEFCO 0201 2pcs", 0, 732, {{277, 125}, {125, -125}, {-277, -125}}},
+        {"FEFCO 0201 2pcs", 1, 732, {{277, 127}, {127, -127}, {-127, -277}}},
+        {"FEFCO 0202", 0, 1432, {{277, 125}, {125, -125}, {-125, -277}}},
+        {"FEFCO 0202", 1, 1432, {{-277, -127}, {-127, 127}, {127, 277}}},
+        {"FEFCO 0202 2pcs", 0, 732, {{277, 125}, {125, -125}, {-277, -125}}},
+        {"FEFCO 0202 2pcs", 1, 732, {{-277, -127}, {-127, 127}, {127, 277}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.style) + " FirstWall " + std::to_string(r.firstWall));
+        TestDoc t;
+        doc::ModelParams p(t.d);
+        Example(p);
+        p.FirstWall = r.firstWall;
+        Generate(t.d, r.style);
+        std::vector<std::array<double, 2>> drawn;
+        for (const Seg& s : LayerProbe(t.d).lines)
+            if (s.kind == 1 && std::fabs(s.x1 - r.E) < kTol && std::fabs(s.x2 - r.E) < kTol)
+                drawn.push_back({s.y1, s.y2});
+        ASSERT_EQ(drawn.size(), r.pieces.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_NEAR(drawn[i][0], r.pieces[i][0], kTol) << "piece " << i;
+            EXPECT_NEAR(drawn[i][1], r.pieces[i][1], kTol) << "piece " << i;
+        }
+    }
 }

@@ -108,6 +108,19 @@ void AllTo(doc::ModelParams& p, double v) {
     p.FitFlapsToSheet = 1;
 }
 
+// A few styles give some lengths roles of their own; the FEFCO dialog fills those from the box
+// (the carrier's hole diameter, hook size and reach, the double end wall's height).
+void OrdinaryForStyle(doc::ModelParams& p, const std::string& name) {
+    if (name == "FEFCO 0446") {
+        p.H = 30;
+        p.L2 = 28;  // trunc((W - L/5)/5)
+        p.W2 = p.H;
+        p.H2 = p.L / 5 + p.H;
+    } else if (name == "FEFCO 0772") {
+        p.W2 = 100;  // trunc(2·H/3)
+    }
+}
+
 struct Preset {
     const char* name;
     std::function<void(doc::ModelParams&)> set;
@@ -151,6 +164,7 @@ TEST(FefcoSweep, BuiltStylesDrawClosedFiniteOutlines) {
             TestDoc t;
             doc::ModelParams p(t.d);
             Ordinary(p);
+            OrdinaryForStyle(p, name);
             p.FirstWall = variant & 1;
             p.SlotType = (variant >> 1) & 1;
             Generate(t.d, name);
@@ -211,8 +225,8 @@ TEST(FefcoSweep, NotYetBuiltStylesDrawNothing) {
     RecordProperty("not_yet_built", static_cast<int>(missing.size()));
 }
 
-// Fails until every catalogue style has its block; run with --gtest_also_run_disabled_tests.
-TEST(FefcoSweep, DISABLED_EveryCatalogueStyleIsBuilt) {
+// Every catalogue style has its drawing block.
+TEST(FefcoSweep, EveryCatalogueStyleIsBuilt) {
     for (const std::string& name : models::fefco::AllStyleNames())
         EXPECT_TRUE(models::fefco::IsStyleBuilt(name)) << name << " is not yet built";
 }

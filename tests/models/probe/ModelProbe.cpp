@@ -215,12 +215,14 @@ std::string LayerProbe::asymmetryUnder(bool mirrorX, bool mirrorY, double tol) c
                                           s.x2, s.y2);
     for (const ArcRec& a : arcs) {
         double start = a.start, end = a.end;
-        if (mirrorX) {
+        // A full circle is its own mirror image and keeps its angles (0 to 360).
+        const bool full = Sweep(start, end) >= 360.0 - tol;
+        if (mirrorX && !full) {
             const double s0 = start;
             start = 180.0 - end;
             end = 180.0 - s0;
         }
-        if (mirrorY) {
+        if (mirrorY && !full) {
             const double s0 = start;
             start = -end;
             end = -s0;

@@ -207,6 +207,23 @@ TEST_F(EcmaDlgTest, LeavingAFieldShowsWhatWasUnderstood) {
     });
 }
 
+// Digits beyond a double are refused: every kind of field shows its value again.
+TEST_F(EcmaDlgTest, ANumberBeyondADoubleIsRefused) {
+    Box("B10.02.00.00 bottom+lid", 100, 50, 150);
+    const std::string huge(400, '9');
+    Show([&](DialogDriver& d) {
+        for (int id : {int(D::LEdit), int(D::H2Edit), int(D::ThicknessEdit)}) {
+            const std::string before = d.Text(id);
+            Type(d, id, huge);
+            EXPECT_EQ(d.Text(id), before) << id;
+        }
+        Type(d, D::LidLengthCorrectionEdit, "-4");
+        Type(d, D::LidLengthCorrectionEdit, "-" + huge);
+        EXPECT_EQ(d.Text(D::LidLengthCorrectionEdit), "-4,00");
+    });
+    EXPECT_EQ(dlg.L, 100);
+}
+
 TEST_F(EcmaDlgTest, RetypingTheSameNumberDerivesNothing) {
     Box("A20.20.01.01 AeroplaneTuckEnd", 100, 50, 150);
     Show([](DialogDriver& d) {

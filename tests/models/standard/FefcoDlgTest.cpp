@@ -183,7 +183,7 @@ TEST(FefcoDlgShowing, FirstShowingDerivesTheStyleAndFluteDefaults) {
         EXPECT_EQ(d.Text(fd::kBottomLocksL), "2");  // 300 / 3 > 50
         EXPECT_EQ(d.Text(fd::kBottomLLL), "60,00");
         EXPECT_EQ(d.Text(fd::kBottomLLW), "40,00");
-        EXPECT_EQ(d.Text(fd::kLidLengthCorrection), "0.00");
+        EXPECT_EQ(d.Text(fd::kLidLengthCorrection), "0,00");
         EXPECT_EQ(d.Text(fd::kOuterL), "306,00");
         EXPECT_EQ(d.Text(fd::kOuterW), "206,00");
         EXPECT_EQ(d.Text(fd::kOuterH), "162,00");
@@ -336,6 +336,22 @@ TEST(FefcoDlgHandlers, ThicknessZeroOrUnreadableIsRefused) {
     });
 }
 
+// Digits beyond a double, or a thickness beyond a float, are refused: the field shows its value
+// again (the signed fields share the rule with the ECMA dialog's).
+TEST(FefcoDlgHandlers, NumbersBeyondRangeAreRefused) {
+    Rig rig;
+    rig.Confirmed("0201", 300, 200, 150, 3);
+    const std::string huge(400, '9');
+    rig.Run([&](DialogDriver& d) {
+        Type(d, fd::kL, huge);
+        EXPECT_EQ(d.Text(fd::kL), "300,00");
+        Type(d, fd::kThickness, std::string(40, '9'));
+        EXPECT_EQ(d.Text(fd::kThickness), "3,00");
+    });
+    EXPECT_EQ(rig.dlg.L, 300);
+    EXPECT_FLOAT_EQ(rig.dlg.Thickness, 3);
+}
+
 TEST(FefcoDlgHandlers, OuterEditsComputeTheInnerDimensionsOnlyWhenEdited) {
     Rig rig;
     rig.Confirmed("0201", 300, 200, 150, 3);
@@ -434,7 +450,7 @@ TEST(FefcoDlgHandlers, ChoosingAStyleAppliesItsDefaultsCaptionsAndPicture) {
         EXPECT_LT(d.Dialog().FindStringExact(fd::kModel, "0701 bottom+lid"),
                   d.Dialog().FindStringExact(fd::kModel, "0701 v2"));
         ChooseModel(d, "0350");
-        EXPECT_EQ(d.Text(fd::kW), "0.00");
+        EXPECT_EQ(d.Text(fd::kW), "0,00");
         EXPECT_FALSE(d.IsEnabled(fd::kW));
         ChooseModel(d, "0752");
         EXPECT_EQ(d.Text(fd::kL2Label), "Top cup diameter (L2):");

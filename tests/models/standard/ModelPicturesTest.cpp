@@ -12,7 +12,9 @@
 
 #include "doc/Colours.h"
 #include "doc/Document.h"
+#include "models/standard/EcmaDlg.h"
 #include "models/standard/EcmaEnabling.h"
+#include "models/standard/FefcoDlg.h"
 #include "models/standard/FefcoEnabling.h"
 #include "models/standard/ModelPictures.h"
 #include "platform/gfx/ImageCanvas.h"
@@ -224,6 +226,111 @@ TEST(ModelPictures, FlatPictureOfNothingIsTheEmptyFrame) {
               150);
 }
 
+TEST(ModelPictures, FoldedShapesOfTheFamilies) {
+    using S = ms::FoldedShape;
+    const std::pair<const char*, S> cases[] = {
+        {"FEFCO 0110", S::Sheet},
+        {"FEFCO 0200", S::OpenTray},
+        {"FEFCO 0201", S::SlottedBox},
+        {"FEFCO 0201 2pcs", S::SlottedBox},
+        {"FEFCO 0310", S::Telescope},
+        {"FEFCO 0403", S::ClosedBox},
+        {"FEFCO 0422", S::OpenTray},
+        {"FEFCO 0427", S::HingedLid},
+        {"FEFCO 0501", S::Slide},
+        {"FEFCO 0700 Display01", S::Display},
+        {"FEFCO 0711", S::ClosedBox},
+        {"FEFCO 0931 v2", S::Partitions},
+        {"FEFCO 0902", S::Sheet},
+        {"FEFCO 0910", S::Sleeve},
+        {"ECMA A20.20.01.01 AeroplaneTuckEnd", S::TuckEndCarton},
+        {"ECMA A20.21.01.01 v4 Stand", S::Display},
+        {"ECMA A55.20.01.01 CarrierSnapLockBase", S::Carrier},
+        {"ECMA A60.01.00.00 OpenEndCrashLockBase", S::OpenTray},
+        {"ECMA A01.01.00.00", S::Sleeve},
+        {"ECMA A55.70.01.00", S::Sleeve},
+        {"ECMA B10.02.00.00 SelfLockingTray", S::OpenTray},
+        {"ECMA B10.02.00.00 bottom+lid", S::Telescope},
+        {"ECMA B11.22.00.50 FourCornerHingedLid A", S::HingedLid},
+        {"ECMA C10.40.55.20", S::Hexagonal},
+        {"ECMA C20.20.55.01", S::Octagonal},
+        {"ECMA E10.21.00.00 Non glued wrap", S::Sleeve},
+        {"ECMA F70.01.00.00 Pillow Pack", S::Pillow},
+        {"", S::ClosedBox},
+    };
+    for (const auto& [name, shape] : cases)
+        EXPECT_EQ(static_cast<int>(ms::FoldedShapeOf(name)), static_cast<int>(shape)) << name;
+}
+
+// Every folded picture is a shaded sketch: black corners, the board's shades in the middle,
+// lit and shadowed faces, and a picture of its own for each shape.
+TEST(ModelPictures, FoldedPicturesAreShadedSketches) {
+    std::vector<gfx::Image> seen;
+    for (int shape = 0; shape <= static_cast<int>(ms::FoldedShape::Carrier); ++shape) {
+        SCOPED_TRACE(shape);
+        for (bool corrugated : {true, false}) {
+            const gfx::Image img =
+                ms::RenderFoldedModelPicture(static_cast<ms::FoldedShape>(shape), corrugated);
+            ASSERT_EQ(img.Width(), 200);
+            ASSERT_EQ(img.Height(), 200);
+            EXPECT_EQ(img.GetPixel(0, 0), 0u);
+            EXPECT_EQ(img.GetPixel(199, 199), 0u);
+            std::set<platform::Color> colours;
+            int board = 0;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 200; ++x) {
+                    const platform::Color c = img.GetPixel(x, y);
+                    colours.insert(c);
+                    if (c != 0) ++board;
+                }
+            EXPECT_GT(board, 200 * 200 / 8);  // fills a fair part of the picture
+            EXPECT_GE(colours.size(), 4u);     // ground, edges and at least two shades
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), img), 0);
+            seen.push_back(img);
+        }
+    }
+}
+
+// The picture box takes the size of its 200 x 200 pictures and overlaps no other control, the
+// view buttons below it least of all.
+TEST(ModelPictures, ThePictureBoxesLeaveTheOtherControlsClear) {
+    const ms::CEcmaDlg ecma;
+    struct Case {
+        const platform::res::DialogTemplate* tmpl;
+        int picture, view2D;
+    } cases[] = {
+        {&ms::FefcoDialogTemplate(), ms::fefcodlg::kPicture, ms::fefcodlg::kView2D},
+        {&ecma.Template(), ms::CEcmaDlg::Picture, ms::CEcmaDlg::View2DButton},
+    };
+    using platform::res::DluToPixelX;
+    using platform::res::DluToPixelY;
+    auto pixels = [](const platform::res::ControlTemplate& c) {
+        return platform::IRect{DluToPixelX(c.x), DluToPixelY(c.y), DluToPixelX(c.x + c.cx),
+                               DluToPixelY(c.y + c.cy)};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tmpl->id);
+        const auto& controls = c.tmpl->controls;
+        auto pic = std::find_if(controls.begin(), controls.end(),
+                                [&](const auto& t) { return t.id == c.picture; });
+        ASSERT_NE(pic, controls.end());
+        const platform::IRect box = pixels(*pic);
+        EXPECT_GE(box.Width(), 199);
+        EXPECT_LE(box.Width(), 201);
+        EXPECT_EQ(box.Height(), 200);
+        bool sawButton = false;
+        for (const auto& other : controls) {
+            if (&other == &*pic) continue;
+            const platform::IRect r = pixels(other);
+            const bool overlaps = r.left < box.right && box.left < r.right && r.top < box.bottom &&
+                                  box.top < r.bottom;
+            EXPECT_FALSE(overlaps) << "control " << other.id;
+            sawButton |= other.id == c.view2D;
+        }
+        EXPECT_TRUE(sawButton);
+    }
+}
+
 // The build draws every picture into the program folder beside the programs.
 TEST(ModelPictures, TheBuildShipsEveryPicture) {
     const std::filesystem::path exe(platform::io::ExecutablePath());
@@ -236,6 +343,13 @@ TEST(ModelPictures, TheBuildShipsEveryPicture) {
         EXPECT_EQ(img->Width(), 200) << number;
         EXPECT_EQ(img->Height(), 200) << number;
     }
+    // The folded pictures are drawn, none of them an empty frame.
+    for (auto rows : {ms::FefcoPictureRows(), ms::EcmaPictureRows()})
+        for (const ms::ModelPictureRow& row : rows) {
+            const auto img = ms::LoadModelPicture(folder, row.Folded);
+            ASSERT_TRUE(img.has_value()) << row.Folded;
+            EXPECT_FALSE(*img == ms::EmptyModelPicture()) << row.Code;
+        }
     for (int legend : {ms::kFefcoLegendPicture, ms::kEcmaLegendPicture}) {
         std::string error;
         const auto img = ms::LoadModelPicture(folder, legend, &error);

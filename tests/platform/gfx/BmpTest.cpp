@@ -1,7 +1,11 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/gfx/Bmp.h"
 #include "platform/io/Path.h"
@@ -230,6 +234,53 @@ TEST(BmpWrite, TwentyFourBitFileHasTheFormatsLayoutAndReadsBack) {
     std::string error;
     EXPECT_FALSE(LoadBmpNative(path, &error));
     EXPECT_FALSE(error.empty());
+}
+
+// Only regular files are read, and never beyond what their headers can use: a device or a pipe
+// fails at once (a pipe without a writer must not even hold the open).
+TEST(BmpLoad, DevicesAndPipesFailAtOnce) {
+    for (const char* device : {"/dev/zero", "/dev/urandom", "/dev/null"}) {
+        std::string error;
+        EXPECT_FALSE(LoadBmpNative(device, &error)) << device;
+        EXPECT_FALSE(error.empty()) << device;
+    }
+    EXPECT_FALSE(LoadBmp("\\dev\\zero"));
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("veltrano-bmp-fifo-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string fifo = (folder / "picture.bmp").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(LoadBmpNative(fifo));
+    std::filesystem::remove_all(folder);
+}
+
+// A header that claims more pixel data than the file holds fails before the data is read;
+// bytes past the image's last row are not needed.
+TEST(BmpLoad, TheHeaderIsCheckedAgainstTheFileLength) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("veltrano-bmp-len-" + std::to_string(getpid()) + ".bmp");
+    auto write = [&](const std::vector<std::uint8_t>& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    };
+    BmpSpec big = Spec(4000, 4000, 24);
+    big.pixels.assign(100, 0);
+    write(BuildBmp(big));
+    std::string error;
+    EXPECT_FALSE(LoadBmpNative(path.string(), &error));
+    EXPECT_EQ(error, "The pixel data is cut short.");
+
+    BmpSpec small = Spec(1, 1, 24);
+    small.pixels = {0, 0, 255, 0};  // one red pixel and the row's padding
+    std::vector<std::uint8_t> bytes = BuildBmp(small);
+    bytes.resize(bytes.size() + 100000, 0xAB);  // trailing bytes after the image
+    write(bytes);
+    const auto loaded = LoadBmpNative(path.string());
+    std::filesystem::remove(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->GetPixel(0, 0), kRed);
 }
 
 }  // namespace

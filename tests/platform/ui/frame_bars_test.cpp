@@ -150,6 +150,20 @@ TEST_F(BarsTest, StatusPanesShowPromptsIndicatorsAndUpdatedTexts) {
     EXPECT_EQ(status.PaneText(0), "Ready");
 }
 
+TEST(StatusBarModelTest, TheIdleTextOfTheProgramsLanguage) {
+    ui::StatusBarModel status;
+    status.SetIdleText("Gotowy");  // before the panes: the message pane starts with it
+    status.SetPanes({{0, "", ""}, ui::StatusPane::Indicator(ui::kIndicatorCaps)});
+    EXPECT_EQ(status.PaneText(0), "Gotowy");
+    status.ShowPrompt("Otwiera dokument");
+    status.SetIdleText("Bereit");  // a prompt on show stays
+    EXPECT_EQ(status.PaneText(0), "Otwiera dokument");
+    status.ShowPrompt("");
+    EXPECT_EQ(status.PaneText(0), "Bereit");
+    status.SetIdleText("Ready");  // the idle text on show follows
+    EXPECT_EQ(status.PaneText(0), "Ready");
+}
+
 TEST_F(BarsTest, StatusBarToggleShowsItsCheck) {
     FrameDriver drive(*frame);
     EXPECT_TRUE(drive.IsChecked(ui::kCmdViewStatusBar));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "frame_fixtures.h"
 #include "platform/ui/Accelerators.h"
@@ -141,6 +142,36 @@ TEST_F(RouterTest, IdleUpdateRefreshesMenuAndToolbarAndTellsTheHostOnlyOnChange)
     EXPECT_FALSE(tb.Button(0).enabled);
 }
 
+// The list keeps Windows paths; the menu shows them as the file dialogs do.
+TEST(RecentFileDisplay, ShowsEachPathInNativeForm) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("recent-display-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Boxes");
+    std::ofstream(root / "Boxes" / "Lid.veltra") << "x";
+    io::SetDriveRoot(root.string());
+    ui::MenuModel menu;
+    const unsigned before = menu.Revision();
+    menu.SetRecentFiles(
+        {"\\srv\\boxes\\box.veltra", "C:\\BOXES\\lid.veltra", "D:\\new\\a&b.veltra"});
+    const std::vector<std::string> want = {
+        "&1 /srv/boxes/box.veltra",
+        // The file on disk, found without regard to case as when it is opened.
+        "&2 " + (root / "Boxes" / "Lid.veltra").string(),
+        "&3 " + (root / "new" / "a&&b.veltra").string()};
+    ASSERT_EQ(menu.RecentBlock().size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(menu.RecentBlock()[i].id, ui::kFirstRecentFileId + i);
+        EXPECT_EQ(menu.RecentBlock()[i].text, want[i]);
+    }
+    EXPECT_NE(menu.Revision(), before);
+    const unsigned shown = menu.Revision();
+    menu.SetRecentFiles(
+        {"\\srv\\boxes\\box.veltra", "C:\\BOXES\\lid.veltra", "D:\\new\\a&b.veltra"});
+    EXPECT_EQ(menu.Revision(), shown);  // the same list: nothing to show again
+    io::SetDriveRoot("");
+    std::filesystem::remove_all(root);
+}
+
 TEST_F(RouterTest, MenuFollowsOpenDocumentsAndShowsTheRecentFileBlock) {
     FrameDriver drive(*frame);
     drive.Idle();
@@ -154,8 +185,9 @@ TEST_F(RouterTest, MenuFollowsOpenDocumentsAndShowsTheRecentFileBlock) {
     drive.Idle();
     EXPECT_EQ(frame->CurrentMenu().id, 129);
     ASSERT_EQ(frame->Menu().RecentBlock().size(), 1u);
-    EXPECT_EQ(frame->Menu().RecentBlock()[0].text,
-              "&1 " + io::FromNativePath(Native("a&&b.veltra")));
+    // Shown in native form, as the file dialogs show paths; kept in Windows form inside.
+    EXPECT_EQ(frame->Menu().RecentBlock()[0].text, "&1 " + Native("a&&b.veltra"));
+    EXPECT_EQ(ui::App::Instance()->RecentFiles()[0], WinPath("a&b.veltra"));
     EXPECT_TRUE(frame->Menu().IsEnabled(ui::kFirstRecentFileId));
     EXPECT_EQ(frame->Title(), "Veltrano - a&b.veltra");
     // A new title (an import renames the document) reaches the host at the next idle.

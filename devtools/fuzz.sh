@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Fuzzes every reader of outside files with libFuzzer under AddressSanitizer and UBSan.
+#
+#   bash devtools/fuzz.sh [SECONDS] [TARGET...]
+#
+# SECONDS per target (default 20); all targets unless some are named. Builds its own folder
+# build-fuzz/ with clang (only the libraries the targets need), writes each target's seeds
+# (files our own writers make, plus the fixtures named in the table below) into
+# build-fuzz/seeds/<target>/, keeps what each run learns in build-fuzz/corpus/<target>/, and
+# exits nonzero when a target finds a crash, a leak, a timeout or an out-of-memory; the input
+# is then in build-fuzz/findings/<target>/. Each target also checks that what it reads saves and
+# reads back the same, and aborts when it does not.
+#
+# Adding a reader: write fuzz/<name>_fuzz.cpp (LLVMFuzzerTestOneInput and fuzz::WriteSeeds,
+# see fuzz/FuzzSupport.h), then
+#   1. add   veltrano_fuzz_target(<name> DEPS <its library>)   to fuzz/CMakeLists.txt;
+#   2. add   "<name> [fixture files or folders...]"             to the table below.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# name, then fixture files or folders (paths from the repository root) copied in as seeds.
+targets=(
+  "doc tests/doc/golden resources/runtime/Database/Symbols"
+  "settings"
+  "legacy_settings"
+  "folder_files"
+  "laser_font resources/runtime/Fonts/laser.font"
+  "symbol_tables"
+  "bmp"
+)
+
+seconds=${1:-20}
+shift || true
+if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
+  echo "usage: bash devtools/fuzz.sh [SECONDS] [TARGET...]" >&2
+  exit 2
+fi
+wanted=("$@")
+for w in "${wanted[@]}"; do
+  if ! printf '%s\n' "${targets[@]}" | grep -q "^$w\( \|$\)"; then
+    echo "fuzz.sh: no target named $w" >&2
+    exit 2
+  fi
+done
+
+# A hang is an input that takes longer than this; a large allocation one past the memory limit.
+input_timeout=10
+rss_limit_mb=2048
+
+build=build-fuzz
+bash scripts/install-deps.sh
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVELTRANO_FUZZ=ON -DVELTRANO_BUILD_GUI=OFF -DVELTRANO_BUILD_TESTS=OFF \
+    -DVELTRANO_BUILD_BENCH=OFF
+fi
+cmake --build "$build" --target fuzz_targets -j "${JOBS:-$(nproc)}"
+
+# The scratch folder the targets write their files into: tmpfs when there is one.
+scratch_base=/dev/shm
+[ -w "$scratch_base" ] || scratch_base=${TMPDIR:-/tmp}
+scratch=$(mktemp -d "$scratch_base/veltrano-fuzz.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export VELTRANO_FUZZ_TMP=$scratch
+export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+passed=0
+failed=0
+summary=()
+for row in "${targets[@]}"; do
+  read -r name fixtures <<<"$row"
+  if [ ${#wanted[@]} -gt 0 ] && [[ ! " ${wanted[*]} " =~ " $name " ]]; then continue; fi
+  bin="$build/fuzz/${name}_fuzz"
+  seeds="$build/seeds/$name"
+  corpus="$build/corpus/$name"
+  findings="$build/findings/$name"
+  log="$build/logs/$name.log"
+  rm -rf "$seeds"
+  mkdir -p "$seeds" "$corpus" "$findings" "$build/logs"
+  "$bin" -write_seeds="$seeds/"
+  for f in $fixtures; do
+    if [ -d "$f" ]; then find "$f" -maxdepth 1 -type f -exec cp {} "$seeds/" \;; else cp "$f" "$seeds/"; fi
+  done
+
+  echo "== $name: $(ls "$seeds" | wc -l) seeds, ${seconds}s"
+  rc=0
+  timeout --kill-after=30 $((seconds * 2 + 120)) "$bin" -max_total_time="$seconds" \
+    -timeout="$input_timeout" -rss_limit_mb="$rss_limit_mb" -print_final_stats=1 \
+    -artifact_prefix="$findings/" "$corpus" "$seeds" >"$log" 2>&1 || rc=$?
+  cov=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' "$log" | tail -1 || true)
+  speed=$(grep -Eo 'stat::average_exec_per_sec: *[0-9]+' "$log" | grep -Eo '[0-9]+$' || true)
+  runs=$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -Eo '[0-9]+$' || true)
+  if [ "$rc" -eq 0 ]; then
+    passed=$((passed + 1))
+    summary+=("$name: ok, ${runs:-?} runs, ${speed:-?} exec/s, $cov")
+  else
+    failed=$((failed + 1))
+    summary+=("$name: FOUND (exit $rc), see $log and $findings/")
+    echo "---- $name (exit $rc), the end of $log:"
+    grep -E 'ERROR|SUMMARY|fuzz check failed|Test unit written|==[0-9]+==' "$log" | head -20 || true
+    tail -40 "$log"
+    echo "---- reproduce: $bin <input from $findings/>"
+  fi
+done
+
+echo "== fuzz summary (${seconds}s per target)"
+printf '%s\n' "${summary[@]}"
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

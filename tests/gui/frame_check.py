@@ -1,0 +1,272 @@
+#!/usr/bin/python3
+"""The main window as a new user first meets it, in the real program under Xvfb.
+
+    frame_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
+
+File > Print settings opens the page set-up and Escape cancels it, with the program still
+running; the status bar shows five framed panes, the cursor pane follows the mouse over the
+drawing and the caps-lock pane follows the key; the grid switched on and off in Main settings
+shows in the open drawing at once, and in a drawing opened after; a drawing changed in its
+project data is saved by the toolbar's Save button. Screenshots of every step land in the artifacts.
+Uses the display, program and screenshot helpers of gui_check.py beside this file.
+"""
+
+import argparse
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gui_check as g  # noqa: E402
+
+g.TOTAL_BUDGET = 170.0
+
+# Places on the maximised 1280x1024 frame with one drawing open: the File menu, its
+# "Print settings..." item (the eighth), and the main toolbar's Save button.
+FILE_MENU = (19, 31)
+PRINT_SETTINGS_ITEM = (79, 232)
+SAVE_BUTTON = (71, 64)
+# The Main settings dialog, from its client origin: the Grid check box and OK.
+GRID_CHECK = (25, 51)
+SETTINGS_OK = (567, 705)
+
+
+def click(env, point):
+    g.run(["xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1"], env)
+    time.sleep(0.5)
+
+
+def status_rows(geom):
+    x, y, w, h = geom
+    bottom = min(y + h, 1024)
+    return range(bottom - 19, bottom - 3)
+
+
+def pane_edges(shot, geom):
+    """The x of every pane's left frame line: a column darker than the bar all the way down."""
+    rows = status_rows(geom)
+    x0, _, w, _ = geom
+    background = sum(shot.pixel(x0 + w // 2, rows[len(rows) // 2]))
+    edges = []
+    for x in range(max(0, x0), min(shot.width, x0 + w)):
+        dark = sum(1 for y in rows if sum(shot.pixel(x, y)) < background - 60)
+        if dark >= len(rows) - 1 and (not edges or x > edges[-1] + 2):
+            edges.append(x)
+    return edges
+
+
+def ink(shot, geom, left, right):
+    """Text pixels inside a pane, between two frame lines."""
+    return sum(1 for y in status_rows(geom) for x in range(left + 3, right - 2)
+               if sum(shot.pixel(x, y)) < 300)
+
+
+def view_share_not_black(shot, geom):
+    # Every pixel: the grid's one-pixel lines fall on odd and even columns alike.
+    x, y, w, h = geom
+    counts = shot.colours(x + 300, y + 300, x + 900, y + 700)
+    return 1.0 - g.share(counts, g.BLACK)
+
+
+def open_settings(env, main):
+    before = g.active_window(env)
+    g.menu(env, main, -3, "Down", "Return")
+    g.wait_until("the settings dialog", lambda: g.active_window(env) != before or None, 10)
+    time.sleep(1.0)
+    return g.active_window(env)
+
+
+def toggle_grid(env, main, artifacts, name):
+    dlg = open_settings(env, main)
+    dx, dy, _, _ = g.geometry_of(env, dlg)
+    click(env, (dx + GRID_CHECK[0], dy + GRID_CHECK[1]))
+    g.screenshot(env, artifacts, name.replace(".png", "-dialog.png"))
+    click(env, (dx + SETTINGS_OK[0], dy + SETTINGS_OK[1]))
+    g.wait_until("the settings dialog to close", lambda: g.active_window(env) == main or None, 10)
+    time.sleep(1.0)
+    return g.screenshot(env, artifacts, name)
+
+
+def scenario(args, display, env, artifacts):
+    program = g.Program(args.program, env, args.workdir)
+    tag = "pl" if args.polish else "en"
+    try:
+        main = g.find_window(display.env, "Veltrano", program)
+        g.activate(display.env, main, True)
+        app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
+        g.wait_title(display.env, main, f"{app} - Veltrano1")
+        time.sleep(1.0)
+        shot = g.settled_main_window(display.env, artifacts, f"frame-start-{tag}.png", main)
+        geom = g.geometry_of(display.env, main)
+
+        # File > Print settings: the page set-up opens, Escape cancels it, the program lives on.
+        click(display.env, FILE_MENU)
+        click(display.env, PRINT_SETTINGS_ITEM)
+        setup = g.wait_until("the print set-up dialog",
+                             lambda: (a := g.active_window(display.env)) != main and a or None, 10)
+        time.sleep(1.0)
+        g.screenshot(display.env, artifacts, f"frame-print-setup-{tag}.png")
+        g.log(f"print set-up {g.title_of(display.env, setup)!r} is open")
+        g.keys(display.env, "Escape")
+        g.wait_until("the print set-up to close",
+                     lambda: g.active_window(display.env) == main or None, 10)
+        time.sleep(0.5)
+        if not program.alive():
+            raise g.Failure("the program ended after the print set-up")
+        g.log("the print set-up was cancelled and the program goes on")
+
+        # Five framed panes; the cursor pane follows the mouse over the drawing.
+        for point in ((480, 480), (500, 500)):
+            g.run(["xdotool", "mousemove", str(point[0]), str(point[1])], display.env)
+            time.sleep(0.5)
+        first = g.screenshot(display.env, artifacts, f"frame-status-{tag}.png")
+        edges = pane_edges(first, geom)
+        if len(edges) != 5:
+            raise g.Failure(f"the status bar shows {len(edges)} panes, not 5 (edges at {edges})")
+        right = min(first.width, geom[0] + geom[2])
+        panes = list(zip(edges, edges[1:] + [right]))
+        if ink(first, geom, *panes[0]) < 20:
+            raise g.Failure("the message pane is empty")
+        if ink(first, geom, *panes[1]) < 20:
+            raise g.Failure("the cursor pane is empty with the mouse over the drawing")
+        g.run(["xdotool", "mousemove", "800", "300"], display.env)
+        time.sleep(1.0)
+        moved = g.screenshot(display.env, artifacts, f"frame-status-moved-{tag}.png")
+        cursor = [moved.pixel(x, y) for y in status_rows(geom) for x in range(*panes[1])]
+        if cursor == [first.pixel(x, y) for y in status_rows(geom) for x in range(*panes[1])]:
+            raise g.Failure("the cursor pane did not follow the mouse")
+        g.log(f"five panes at {edges}; the cursor pane follows the mouse")
+        # Caps lock: "CAP" in the third pane while the lock is on.
+        # (Without --clearmodifiers, which would put the lock back as it found it.)
+        g.run(["xdotool", "key", "Caps_Lock"], display.env)
+        time.sleep(0.8)
+        caps = g.screenshot(display.env, artifacts, f"frame-status-caps-{tag}.png")
+        g.run(["xdotool", "key", "Caps_Lock"], display.env)
+        time.sleep(0.8)
+        off = g.screenshot(display.env, artifacts, f"frame-status-caps-off-{tag}.png")
+        if ink(caps, geom, *panes[2]) < 10 or ink(off, geom, *panes[2]) != 0:
+            raise g.Failure(f"the caps-lock pane does not follow the key "
+                            f"({ink(caps, geom, *panes[2])} and {ink(off, geom, *panes[2])} "
+                            f"text pixels)")
+        g.log("the caps-lock pane follows the key")
+
+        # The grid from Main settings, at once, on and off.
+        if view_share_not_black(shot, geom) > 0.005:
+            raise g.Failure("the new drawing shows a grid the settings have switched off")
+        on = toggle_grid(display.env, main, artifacts, f"frame-grid-on-{tag}.png")
+        if view_share_not_black(on, geom) < 0.02:
+            raise g.Failure(f"the grid did not appear after Main settings "
+                            f"({view_share_not_black(on, geom):.1%} of the view drawn)")
+        # A drawing opened now shows the grid from its first picture.
+        g.activate(display.env, main, True)
+        g.keys(display.env, "ctrl+n")
+        g.wait_title(display.env, main, f"{app} - Veltrano2")
+        time.sleep(1.0)
+        second = g.screenshot(display.env, artifacts, f"frame-grid-new-drawing-{tag}.png")
+        if view_share_not_black(second, geom) < 0.02:
+            raise g.Failure("a new drawing shows no grid while the settings have it on")
+        off = toggle_grid(display.env, main, artifacts, f"frame-grid-off-{tag}.png")
+        if view_share_not_black(off, geom) > 0.005:
+            raise g.Failure("the grid stayed after it was switched off in Main settings")
+        g.log("the grid follows Main settings at once")
+
+        # A drawing changed in its project data (Alt+P, a customer typed, Enter), saved by
+        # the toolbar's Save.
+        g.activate(display.env, main, True)
+        g.keys(display.env, "alt+p")
+        g.wait_until("the project data dialog",
+                     lambda: g.active_window(display.env) != main or None, 10)
+        time.sleep(1.0)
+        g.run(["xdotool", "type", "--delay", "30", "ACME"], display.env)
+        time.sleep(0.3)
+        g.keys(display.env, "Return")
+        g.wait_until("the project data dialog to close",
+                     lambda: g.active_window(display.env) == main or None, 10)
+        time.sleep(0.5)
+        target = os.path.join(args.workdir, "user", f"toolbar-{tag}.veltra")
+        click(display.env, SAVE_BUTTON)
+        g.wait_until("the save dialog", lambda: g.active_window(display.env) != main or None, 10)
+        time.sleep(1.0)
+        g.keys(display.env, "ctrl+a")
+        g.run(["xdotool", "type", "--delay", "30", target], display.env)
+        time.sleep(0.3)
+        g.keys(display.env, "Return")
+        g.wait_title(display.env, main, f"{app} - toolbar-{tag}.veltra")
+        g.screenshot(display.env, artifacts, f"frame-saved-by-toolbar-{tag}.png")
+        if not os.path.exists(target) or os.path.getsize(target) == 0:
+            raise g.Failure("the toolbar's Save did not write the drawing")
+        g.log(f"the toolbar's Save wrote {os.path.getsize(target)} bytes")
+
+        # Nothing is left unsaved (the first drawing was never changed): Alt+F4 ends at once.
+        g.activate(display.env, main, True)
+        g.keys(display.env, "alt+F4")
+        code = program.wait_exit(10)
+        if code != 0:
+            raise g.Failure(f"the program ended with exit code {code}")
+        return program
+    except Exception:
+        program.kill()
+        raise
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--runtime", required=True)
+    parser.add_argument("--artifacts", required=True)
+    parser.add_argument("--polish", action="store_true")
+    args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
+    for tool in ("Xvfb", "xdotool", "import", "openbox", "xprop"):
+        if shutil.which(tool) is None:
+            print(f"FAIL: {tool} is not installed", flush=True)
+            return 1
+    os.makedirs(args.artifacts, exist_ok=True)
+    workdir = tempfile.mkdtemp(prefix="veltrano-frame-gui-")
+    args.workdir = workdir
+    home = os.path.join(workdir, "home")
+    shutil.copytree(args.runtime, home)
+    pictures = os.path.join(os.path.dirname(os.path.abspath(args.program)), "Pictures")
+    if os.path.isdir(pictures):
+        shutil.copytree(pictures, os.path.join(home, "Pictures"))
+    env = dict(os.environ, VELTRANO_HOME=home, HOME=os.path.join(workdir, "user"),
+               XDG_CONFIG_HOME=os.path.join(workdir, "config"),
+               XDG_DATA_HOME=os.path.join(workdir, "data"),
+               XDG_CACHE_HOME=os.path.join(workdir, "cache"),
+               NO_AT_BRIDGE="1", GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    if args.polish:
+        env.pop("LC_ALL")
+        env["LC_MESSAGES"] = "pl_PL.UTF-8"
+    for d in ("user", "config", "data", "cache"):
+        os.makedirs(os.path.join(workdir, d))
+    display, status = None, 1
+    try:
+        display = g.Display(True, workdir)
+        env["DISPLAY"] = display.name
+        display.env = env
+        scenario(args, display, env, args.artifacts)
+        print(f"PASS: main window first use{' (Polish)' if args.polish else ''}", flush=True)
+        status = 0
+    except (g.Failure, OSError) as e:
+        print(f"FAIL: {e}", flush=True)
+        try:
+            g.screenshot(env, args.artifacts, f"frame-{'pl' if args.polish else 'en'}-failure.png")
+        except Exception:
+            pass
+    finally:
+        log_file = os.path.join(workdir, "program.log")
+        if os.path.exists(log_file):
+            with open(log_file, errors="replace") as f:
+                out = f.read()
+            if out.strip():
+                print("---- program output ----\n" + out[-6000:], flush=True)
+        if display:
+            display.close()
+        shutil.rmtree(workdir, ignore_errors=True)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
