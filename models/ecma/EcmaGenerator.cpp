@@ -131,6 +131,7 @@ class Table : public StyleRegistry {
         RegisterSnapLockStyles(*this);
         RegisterCrashLockStyles(*this);
         RegisterTrayStyles(*this);
+        RegisterGluedTrayStyles(*this);
         RegisterPolygonTubeStyles(*this);
         RegisterWrapAndCardStyles(*this);
     }

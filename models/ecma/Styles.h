@@ -28,7 +28,8 @@ void RegisterReversedTuckEndStyles(StyleRegistry& r);  // ReversedTuckEnds.cpp: 
 void RegisterSamePanelTuckStyles(StyleRegistry& r);    // SamePanelTucks.cpp: 17 to 20, 22 to 29
 void RegisterSnapLockStyles(StyleRegistry& r);         // SnapLock*.cpp: 30 to 47
 void RegisterCrashLockStyles(StyleRegistry& r);        // CrashLock.cpp: 48 to 66
-void RegisterTrayStyles(StyleRegistry& r);             // Trays.cpp: 67 to 81
+void RegisterTrayStyles(StyleRegistry& r);             // Trays.cpp: 67 to 72, 81
+void RegisterGluedTrayStyles(StyleRegistry& r);        // TraysGlued.cpp: 73 to 80
 void RegisterPolygonTubeStyles(StyleRegistry& r);      // PolygonTubes.cpp: 82 to 89
 void RegisterWrapAndCardStyles(StyleRegistry& r);      // WrapsAndCards.cpp: 90 to 94
 
