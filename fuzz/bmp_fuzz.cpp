@@ -42,7 +42,7 @@ void fuzz::WriteSeeds(const std::string& folder) {
         const std::vector<std::uint8_t> b = gfxtest::BuildBmp(s);
         WriteFile(folder + name + ".bmp", std::string(b.begin(), b.end()));
     };
-    auto spec = [](int w, int h, int bits, std::uint32_t compression = 0) {
+    auto layout = [](int w, int h, int bits, std::uint32_t compression = 0) {
         BmpSpec s;
         s.width = w;
         s.height = h;
@@ -50,44 +50,44 @@ void fuzz::WriteSeeds(const std::string& folder) {
         s.compression = compression;
         return s;
     };
-    BmpSpec s = spec(3, 2, 1);
+    BmpSpec s = layout(3, 2, 1);
     s.palette = {0x000000, 0xFFFFFF};
     s.pixels = {0xA0, 0, 0, 0, 0x40, 0, 0, 0};
     put("1bit", s);
-    s = spec(3, 1, 4);
+    s = layout(3, 1, 4);
     s.palette = {0xFF0000, 0x00FF00, 0x0000FF};
     s.colorsUsed = 3;
     s.pixels = {0x12, 0x00, 0, 0};
     put("4bit", s);
-    s = spec(2, 2, 8);
+    s = layout(2, 2, 8);
     s.palette = {0xFF0000, 0x0000FF};
     s.colorsUsed = 2;
     s.pixels = {0, 1, 0, 0, 1, 7, 0, 0};
     put("8bit", s);
-    s = spec(2, 2, 16);
+    s = layout(2, 2, 16);
     s.pixels = {0x1F, 0x00, 0xE0, 0x03, 0x00, 0x7C, 0xFF, 0x7F};
     put("16bit", s);
-    s = spec(2, 1, 16, 3);  // bit fields 5-6-5, given as the three masks after the header
+    s = layout(2, 1, 16, 3);  // bit fields 5-6-5, given as the three masks after the header
     s.palette = {0x00F800, 0x0007E0, 0x00001F};
     s.pixels = {0x1F, 0x00, 0xE0, 0x07};
     put("16bit-fields", s);
-    s = spec(2, -2, 24);
+    s = layout(2, -2, 24);
     s.pixels = {0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0};
     put("24bit-top-down", s);
-    s = spec(1, 2, 32);
+    s = layout(1, 2, 32);
     s.pixels = {10, 20, 30, 0, 1, 2, 3, 0};
     put("32bit", s);
-    s = spec(4, 2, 8, 1);
+    s = layout(4, 2, 8, 1);
     s.palette = {0xFFFFFF, 0xFF0000};
     s.colorsUsed = 2;
     s.pixels = {4, 1, 0, 0, 0, 3, 0, 1, 0, 0, 1, 1, 0, 2, 1, 0, 0, 1};
     put("rle8", s);
-    s = spec(3, 1, 4, 2);
+    s = layout(3, 1, 4, 2);
     s.palette = {0xFFFFFF, 0x0000FF};
     s.colorsUsed = 2;
     s.pixels = {3, 0x10, 0, 1};
     put("rle4", s);
-    s = spec(2, 2, 24);
+    s = layout(2, 2, 24);
     s.headerSize = 108;  // a version 4 header
     s.pixels.assign(16, 0x7F);
     put("24bit-v4-header", s);
