@@ -136,22 +136,50 @@ void Run(ModelGenerator g, CVeltranoDoc& d) {
 }
 }  // namespace
 
-void CVeltranoDoc::GenerateFefcoModel() { Run(InstalledGenerators().fefco, *this); }
-void CVeltranoDoc::GenerateBoxmaker0201() { Run(InstalledGenerators().boxmaker0201, *this); }
-void CVeltranoDoc::GenerateEcmaModel() { Run(InstalledGenerators().ecma, *this); }
-void CVeltranoDoc::GenerateFormRectangles() { Run(InstalledGenerators().forms[0], *this); }
-void CVeltranoDoc::GenerateFormCircles() { Run(InstalledGenerators().forms[1], *this); }
-void CVeltranoDoc::GenerateFormCirclesHoneycomb1() { Run(InstalledGenerators().forms[2], *this); }
-void CVeltranoDoc::GenerateFormCirclesHoneycomb2() { Run(InstalledGenerators().forms[3], *this); }
-void CVeltranoDoc::GenerateFormEllipses() { Run(InstalledGenerators().forms[4], *this); }
-void CVeltranoDoc::GenerateFormEllipsesHoneycomb1() { Run(InstalledGenerators().forms[5], *this); }
-void CVeltranoDoc::GenerateFormEllipsesHoneycomb2() { Run(InstalledGenerators().forms[6], *this); }
-void CVeltranoDoc::GenerateFormRightTriangles() { Run(InstalledGenerators().forms[7], *this); }
+void CVeltranoDoc::GenerateFefcoModel() {
+    Run(InstalledGenerators().fefco, *this);
+}
+void CVeltranoDoc::GenerateBoxmaker0201() {
+    Run(InstalledGenerators().boxmaker0201, *this);
+}
+void CVeltranoDoc::GenerateEcmaModel() {
+    Run(InstalledGenerators().ecma, *this);
+}
+void CVeltranoDoc::GenerateFormRectangles() {
+    Run(InstalledGenerators().forms[0], *this);
+}
+void CVeltranoDoc::GenerateFormCircles() {
+    Run(InstalledGenerators().forms[1], *this);
+}
+void CVeltranoDoc::GenerateFormCirclesHoneycomb1() {
+    Run(InstalledGenerators().forms[2], *this);
+}
+void CVeltranoDoc::GenerateFormCirclesHoneycomb2() {
+    Run(InstalledGenerators().forms[3], *this);
+}
+void CVeltranoDoc::GenerateFormEllipses() {
+    Run(InstalledGenerators().forms[4], *this);
+}
+void CVeltranoDoc::GenerateFormEllipsesHoneycomb1() {
+    Run(InstalledGenerators().forms[5], *this);
+}
+void CVeltranoDoc::GenerateFormEllipsesHoneycomb2() {
+    Run(InstalledGenerators().forms[6], *this);
+}
+void CVeltranoDoc::GenerateFormRightTriangles() {
+    Run(InstalledGenerators().forms[7], *this);
+}
 void CVeltranoDoc::GenerateFormEquilateralTriangles() {
     Run(InstalledGenerators().forms[8], *this);
 }
-void CVeltranoDoc::GenerateFormMixedItems() { Run(InstalledGenerators().forms[9], *this); }
-void CVeltranoDoc::GenerateFluteModel() { Run(InstalledGenerators().flute, *this); }
-void CVeltranoDoc::GenerateFoldingModel() { Run(InstalledGenerators().folding, *this); }
+void CVeltranoDoc::GenerateFormMixedItems() {
+    Run(InstalledGenerators().forms[9], *this);
+}
+void CVeltranoDoc::GenerateFluteModel() {
+    Run(InstalledGenerators().flute, *this);
+}
+void CVeltranoDoc::GenerateFoldingModel() {
+    Run(InstalledGenerators().folding, *this);
+}
 
 }  // namespace doc

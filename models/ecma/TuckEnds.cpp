@@ -11,18 +11,20 @@ namespace models::ecma {
 
 namespace {
 
-double Deg(double radians) { return radians * 180.0 / doc::kPi; }
+double Deg(double radians) {
+    return radians * 180.0 / doc::kPi;
+}
 
 // The aeroplane tuck-end tube: glue flap 0..GF, panels L, W, L and a last W panel narrowed by
 // T. The lid hinges on the first panel of depth D (W on the A20.20.01 styles, L when the lid
 // sits on the last panel); every level is measured from the body's middle.
 struct Aero {
     double GF, L, W, H, T, SL, TFH, SC, DH, TC;
-    int lockType;     // 0 none, 1 postal, 2 thumb cut (anything else draws as 0)
+    int lockType;  // 0 none, 1 postal, 2 thumb cut (anything else draws as 0)
     bool dustSlot;
-    double b;         // glue-flap bevel
+    double b;  // glue-flap bevel
     double x1, x2, x3, x4;
-    double c1, c2;    // lid-panel and back-panel centres
+    double c1, c2;  // lid-panel and back-panel centres
     double h, s, k, te, dh;
     double R, R1, a1, i1;  // tuck corners
     double q, a2, i2;      // lock tabs
@@ -161,7 +163,7 @@ enum class BackEnd { ByLockType, Overlap, Legs };
 
 struct EndPlan {
     TopLid lid = TopLid::Tuck;
-    bool lockedFold = true;   // slots on the tuck fold with LockType 1
+    bool lockedFold = true;  // slots on the tuck fold with LockType 1
     BackEnd back = BackEnd::ByLockType;
     EdgeForm edge = EdgeForm::Plain;
 };
@@ -233,8 +235,7 @@ void DustFlapsOnWPanels(const Pen& pen, const Aero& a) {
                               h + g, x3 + T, h + g - e});
     } else {
         pen.Polyline(kKnife, {x1, dh, x2 - a.w, dh, x2 - T - e, h + g, x2 - T, h + g - e});
-        pen.Polyline(kKnife,
-                     {x4, h, x4, dh, x3 + a.w, dh, x3 + T + e, h + g, x3 + T, h + g - e});
+        pen.Polyline(kKnife, {x4, h, x4, dh, x3 + a.w, dh, x3 + T + e, h + g, x3 + T, h + g - e});
     }
 }
 
@@ -252,7 +253,9 @@ void BackOverlap(const Pen& pen, const Aero& a, bool top) {
 // The stand's bottom: the lid hinge and the back edge broken by the four support legs, which
 // go to the current layer. Without a leg height above 0 the legs cannot be placed: the hinge
 // and the edge are drawn whole.
-bool LegsPlaceable(double SLH) { return SLH > 0.0 && std::isfinite(SLH); }
+bool LegsPlaceable(double SLH) {
+    return SLH > 0.0 && std::isfinite(SLH);
+}
 
 void StandBottomHinge(const Pen& pen, const Aero& a, double SLH) {
     const double L = a.L, c1 = a.c1;
@@ -353,8 +356,7 @@ void AeroplaneTuckEnd(doc::CVeltranoDoc& d) {
     DrawFamily(d, a, plan, plan);
     const Pen pen(d);
     WidthDimensions(pen, a);
-    pen.DimensionChainY(a.x1 - a.L / 5.0,
-                        {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
+    pen.DimensionChainY(a.x1 - a.L / 5.0, {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
     pen.DimensionChainY(a.x3 - a.L / 5.0, {-a.h, a.h});
     d.AddBottomOverallDimensions();
     WriteAeroResults(d, 5, a);
@@ -380,8 +382,7 @@ void PharmacyTuckEnd(doc::CVeltranoDoc& d) {
     }
     const Pen pen(d);
     WidthDimensions(pen, a);
-    pen.DimensionChainY(a.x1 - a.L / 5.0,
-                        {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
+    pen.DimensionChainY(a.x1 - a.L / 5.0, {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
     pen.DimensionChainY(a.x3 - a.L / 5.0, {-a.s - O, -a.s, a.s, a.s + O});
     d.AddBottomOverallDimensions();
     WriteAeroResults(d, 6, a);
@@ -426,8 +427,7 @@ void StandTuckEnd(doc::CVeltranoDoc& d) {
     DrawFamily(d, a, bottom, top);
     const Pen pen(d);
     WidthDimensions(pen, a);
-    pen.DimensionChainY(a.x1 - a.L / 5.0,
-                        {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
+    pen.DimensionChainY(a.x1 - a.L / 5.0, {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
     pen.DimensionChainY(a.x3 - a.L / 5.0, {-a.h, a.h});
     d.AddBottomOverallDimensions();
     WriteAeroResults(d, 8, a);
@@ -466,10 +466,10 @@ void LastPanelTuckEnd(doc::CVeltranoDoc& d) {
         PanelEdge(pen, a, x1 - T, x2 + T, FormOf(a.lockType), locks, ct);
 
         if (a.dustSlot) {
-            pen.Polyline(kKnife, {GF, h, GF + e, h + e, GF + e + a.m, dh, x1 - a.w, dh,
-                                  x1 - T - e, h + g, x1 - T, h + g - e});
-            pen.Polyline(kKnife, {x3, h, x3 - e, h + e, x3 - e - a.m, dh, x2 + a.w, dh,
-                                  x2 + T + e, h + g, x2 + T, h + g - e});
+            pen.Polyline(kKnife, {GF, h, GF + e, h + e, GF + e + a.m, dh, x1 - a.w, dh, x1 - T - e,
+                                  h + g, x1 - T, h + g - e});
+            pen.Polyline(kKnife, {x3, h, x3 - e, h + e, x3 - e - a.m, dh, x2 + a.w, dh, x2 + T + e,
+                                  h + g, x2 + T, h + g - e});
         } else {
             pen.Polyline(kKnife,
                          {GF, h, GF, dh, x1 - a.w, dh, x1 - T - e, h + g, x1 - T, h + g - e});

@@ -58,8 +58,8 @@ struct FieldRow {
     double value;
 };
 
-#define FIELD(expr)                                 \
-    #expr, [](doc::CVeltranoDoc& d) {               \
+#define FIELD(expr) \
+#expr, [](doc::CVeltranoDoc& d) {               \
         doc::ModelParams p(d);                      \
         doc::NestingData n(d);                      \
         (void)p;                                    \
@@ -92,8 +92,8 @@ void Check(const Case& c) {
     const LayerProbe probe(t.d, 0);
     for (const SegRow& s : c.present)
         EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", "
-            << s.y2 << ")";
+            << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2
+            << ")";
     for (const SegRow& s : c.absent)
         EXPECT_FALSE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
             << "unexpected kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2
@@ -450,8 +450,8 @@ TEST(FefcoCrossTrays, Fefco0418) {
            {-281, -253, 281, 693},
            {},
            false});
-    // W 20: We 27, YF 113, Y2 159.5, Y5 267, M 219.5 and X1 + 2 T > M: the short ear's top is one straight knife.
-    // One lock per row: a single slot and tab centred on the axis, no gaps.
+    // W 20: We 27, YF 113, Y2 159.5, Y5 267, M 219.5 and X1 + 2 T > M: the short ear's top is one
+    // straight knife. One lock per row: a single slot and tab centred on the axis, no gaps.
     Check({"short ears, single locks",
            "FEFCO 0418",
            [](doc::ModelParams& p) {
@@ -566,8 +566,8 @@ TEST(FefcoCrossTrays, DirectionSymbolAtTheCentre) {
     const struct {
         const char* style;
         bool flutesAlongY;
-    } cases[] = {{"FEFCO 0413", true}, {"FEFCO 0416", true}, {"FEFCO 0415", false},
-                 {"FEFCO 0418", false}};
+    } cases[] = {
+        {"FEFCO 0413", true}, {"FEFCO 0416", true}, {"FEFCO 0415", false}, {"FEFCO 0418", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
         const Box b = SymbolBox(c.style);
