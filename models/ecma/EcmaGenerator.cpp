@@ -150,10 +150,6 @@ const Table& TheTable() {
     return table;
 }
 
-void RunEcma(doc::CVeltranoDoc& d) {
-    GenerateEcmaModel(d);
-}
-
 }  // namespace
 
 void GenerateEcmaModel(doc::CVeltranoDoc& d) {
@@ -175,7 +171,7 @@ void GenerateEcmaModel(doc::CVeltranoDoc& d) {
 }
 
 void Install() {
-    doc::InstalledGenerators().ecma = &RunEcma;
+    doc::InstalledGenerators()[doc::GeneratorKey::Ecma] = &GenerateEcmaModel;
 }
 
 const std::vector<std::string>& AllEcmaStyleTexts() {

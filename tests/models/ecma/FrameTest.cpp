@@ -99,15 +99,15 @@ TEST(EcmaFrame, UnmatchedNameDrawsNothing) {
 }
 
 TEST(EcmaFrame, InstallMakesTheDocumentGenerate) {
-    doc::ModelGenerator before = doc::InstalledGenerators().ecma;
+    doc::ModelGenerator before = doc::InstalledGenerators()[doc::GeneratorKey::Ecma];
     me::Install();
     TestDoc t;
     Typical(t.d);
     doc::ModelParams(t.d).ModelName = "ECMA A01.01.00.00";
     PrepareForGeneration(t.d);
-    t.d.GenerateEcmaModel();
+    doc::RunGenerator(t.d, doc::GeneratorKey::Ecma);
     EXPECT_EQ(LayerProbe(t.d).countByKind(1), 6);
-    doc::InstalledGenerators().ecma = before;
+    doc::InstalledGenerators()[doc::GeneratorKey::Ecma] = before;
 }
 
 // The model table's fixed values, spot-checked where the lists change, and the rows of the

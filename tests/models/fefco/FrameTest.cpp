@@ -56,14 +56,14 @@ TEST(FefcoFrame, OtherNamesDrawNothing) {
 // The document's own operation reaches the generator once it is installed.
 TEST(FefcoFrame, InstallMakesTheDocumentGenerate) {
     models::fefco::Install();
-    EXPECT_NE(doc::InstalledGenerators().fefco, nullptr);
+    EXPECT_NE(doc::InstalledGenerators()[doc::GeneratorKey::Fefco], nullptr);
     TestDoc t;
     doc::ModelParams p(t.d);
     p.ModelName = "FEFCO 0110";
     p.L = 300;
     p.W = 200;
     PrepareForGeneration(t.d);
-    t.d.GenerateFefcoModel();
+    doc::RunGenerator(t.d, doc::GeneratorKey::Fefco);
     EXPECT_EQ(LayerProbe(t.d).countByKind(1), 4);
 }
 

@@ -341,20 +341,7 @@ std::string LayerProbe::outlineProblem() const {
 }
 
 void PrepareForGeneration(doc::CVeltranoDoc& d) {
-    for (int l : {0, 1, 6, 7}) {
-        doc::LayerGroup* g = d.Layer(l);
-        g->m_aLines.RemoveAll();
-        g->m_aDimensions.RemoveAll();
-        g->m_aArcs.RemoveAll();
-        g->m_aTexts.RemoveAll();
-        for (doc::LayerExtents* box : {d.DieBox(l), d.DimensionBox(l), d.OtherBox(l)})
-            *box = doc::LayerExtents{100000.0, 100000.0, -100000.0, -100000.0};
-    }
-    doc::ModelParams p(d);
-    p.PieceCount1 = p.PieceCount2 = p.PieceCount3 = p.PieceCount4 = 1;
-    p.FoldedLength = p.FoldedWidth = p.FoldedThickness = 0;
-    p.LidFoldedLength = p.LidFoldedWidth = p.LidFoldedThickness = 0;
-    p.GluingPoints = p.LidGluingPoints = 0;
+    doc::ResetModelDrawing(d);
 }
 
 bool ResultsFinite(doc::CVeltranoDoc& d) {

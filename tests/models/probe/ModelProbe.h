@@ -66,9 +66,9 @@ class LayerProbe {
     std::string outlineProblem() const;
 };
 
-// The resets the model dispatcher makes before a generation: layers 0, 1, 6 and 7 emptied,
-// their boxes set to the empty box (+100000 / -100000), piece counts 1, folded sizes and gluing
-// points 0. Nesting data are left alone.
+// The resets the model dispatcher makes of the drawing before a generation
+// (doc::ResetModelDrawing). The layout results stay as they are, so that a table can plant
+// values and see which ones a generator leaves unwritten; a new document holds "not given".
 void PrepareForGeneration(doc::CVeltranoDoc& d);
 
 // A document whose environment has no database folder, so no symbol file is found.
