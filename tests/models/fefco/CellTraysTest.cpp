@@ -22,9 +22,7 @@ void Base0885(doc::ModelParams& p) {
     p.SC = 2;
     p.LLW = 40;
     p.BottomLocksW = 2;
-    p.Thickness = 4.0f;
-    p.OT = 0.5f;
-    p.EffectiveThickness = 3.5f;
+    SetBoard(p, 4.0f, 0.5f);
 }
 
 struct Row0885 {
@@ -194,9 +192,7 @@ void Base0886(doc::ModelParams& p) {
     p.MFA = 20;
     p.LLL = 40;
     p.BottomLocksL = 3;
-    p.Thickness = 4.0f;
-    p.OT = 0.5f;
-    p.EffectiveThickness = 3.5f;
+    SetBoard(p, 4.0f, 0.5f);
 }
 
 const double kX10 = 297.0409779840667;
@@ -346,9 +342,7 @@ void Base0872(doc::ModelParams& p) {
     p.GF = 30;
     p.SC = 2;
     p.LLL = p.LLW = 20;
-    p.Thickness = 4.0f;
-    p.OT = 0.5f;
-    p.EffectiveThickness = 3.5f;
+    SetBoard(p, 4.0f, 0.5f);
 }
 
 bool HasText(const LayerProbe& probe, const std::string& text) {

@@ -17,9 +17,7 @@ void Box300(doc::ModelParams& p) {
     p.L = 300;
     p.W = 200;
     p.H = 100;
-    p.Thickness = 3.0f;
-    p.OT = 1.0f;
-    p.EffectiveThickness = 2.0f;
+    SetBoard(p, 3.0f, 1.0f);
     p.SC = 5;
     p.TFH = 20;
     p.SW = 6;
@@ -474,37 +472,13 @@ TEST(FefcoFolders, UnbuildableClosingsFallBackToThePlainEdge) {
 // With the program's database folder each blank carries the flute-direction symbol (flutes
 // along x) at its own point: 0404 and 0402 at the origin, 0406 at ((x2 + x3)/2, 0) = (445, 0),
 // 0409 at (0, (y1 + y2)/2) = (0, 204).
-namespace {
-
-Box SymbolBox(const char* name) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    doc::PlainDocEnvironment env("", std::string(src ? src : "") + "/resources/runtime/Database\\");
-    doc::CVeltranoDoc d{env};
-    doc::ModelParams p(d);
-    Box300(p);
-    Generate(d, name);
-    TestDoc plain;
-    doc::ModelParams q(plain.d);
-    Box300(q);
-    Generate(plain.d, name);
-    const LayerProbe with(d, 0), without(plain.d, 0);
-    Box box;
-    for (std::size_t i = without.lines.size(); i < with.lines.size(); ++i) {
-        box.Add(with.lines[i].x1, with.lines[i].y1);
-        box.Add(with.lines[i].x2, with.lines[i].y2);
-    }
-    return box;
-}
-
-}  // namespace
-
 TEST(FefcoFolders, DirectionSymbolAtEachStylesPoint) {
     ASSERT_NE(std::getenv("VELTRANO_SOURCE_DIR"), nullptr);
-    const Box origin = SymbolBox("FEFCO 0404");
+    const Box origin = SymbolBox("FEFCO 0404", Box300);
     ASSERT_FALSE(origin.Empty());
-    const Box cross = SymbolBox("FEFCO 0402");
-    const Box wrap = SymbolBox("FEFCO 0406");
-    const Box folder = SymbolBox("FEFCO 0409");
+    const Box cross = SymbolBox("FEFCO 0402", Box300);
+    const Box wrap = SymbolBox("FEFCO 0406", Box300);
+    const Box folder = SymbolBox("FEFCO 0409", Box300);
     EXPECT_NEAR(cross.minX - origin.minX, 0, 1e-6);
     EXPECT_NEAR(cross.maxY - origin.maxY, 0, 1e-6);
     EXPECT_NEAR(wrap.minX - origin.minX, 445, 1e-6);
