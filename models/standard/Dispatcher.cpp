@@ -160,11 +160,13 @@ void RegenerateModel(view::CVeltranoView& v) {
     if (keys.empty()) return;
     if (name != kSolidSurfaceModel) Prepare(v, *d);
     for (GeneratorKey key : keys) doc::RunGenerator(*d, key);
-    if (Used(*d, 0) && Used(*d, 1))
-        SetStartingCounts(d->Grid(4), d->m_dBottomsPerSet, d->m_dLidsPerSet);
-    if (Used(*d, 6) && Used(*d, 7))
-        SetStartingCounts(d->Grid(10), d->m_dBottomLinersPerSet, d->m_dLidLinersPerSet);
-    v.m_tool = 1;
+    using namespace doc::layer;
+    if (Used(*d, Bottom) && Used(*d, Lid))
+        SetStartingCounts(d->Grid(LayoutBottomLid), d->m_dBottomsPerSet, d->m_dLidsPerSet);
+    if (Used(*d, BottomLiner) && Used(*d, LidLiner))
+        SetStartingCounts(d->Grid(LayoutBottomLidLiner), d->m_dBottomLinersPerSet,
+                          d->m_dLidLinersPerSet);
+    v.ChooseSelectTool();
     v.OnZoomAll();
 }
 
