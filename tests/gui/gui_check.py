@@ -604,10 +604,11 @@ def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), 
     options through add_arguments(parser)), checks that Xvfb, xdotool, import, openbox, xprop
     and the named tools are there, gives the program a fresh home seeded from the runtime tree
     (with the model pictures the build made beside the program when pictures is True) and
-    fresh XDG folders, starts the display (with openbox) and calls
-    scenario(args, display, env, artifacts). Prints "PASS: " with passed (and " (Polish)"), or
-    "FAIL: " with the reason and a screenshot named failure_shot ("{lang}" becomes en or pl),
-    then the program's output; the display and the folders go in any case.
+    fresh XDG folders, starts the display (with openbox, unless an added --no-wm option is
+    given) and calls scenario(args, display, env, artifacts). Prints "PASS: " with passed (and
+    " (Polish)"), or "FAIL: " with the reason and a screenshot named failure_shot ("{lang}"
+    becomes en or pl), then the program's output; the display and the folders go in any case.
+    passed and failure_shot may also be functions of the parsed arguments, taken as they are.
     """
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
@@ -621,7 +622,9 @@ def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), 
     if not polish:
         args.polish = False
     args.program = os.path.abspath(args.program)
-    for tool in ("Xvfb", "xdotool", "import", "openbox", "xprop") + tuple(tools):
+    with_wm = not getattr(args, "no_wm", False)
+    for tool in ("Xvfb", "xdotool", "import") + (("openbox", "xprop") if with_wm else ()) + \
+            tuple(tools):
         if shutil.which(tool) is None:
             print(f"FAIL: {tool} is not installed", flush=True)
             return 1
@@ -647,17 +650,21 @@ def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), 
         os.makedirs(os.path.join(workdir, d))
     display, status = None, 1
     try:
-        display = Display(True, workdir, screen=screen)
+        display = Display(with_wm, workdir, screen=screen)
         env["DISPLAY"] = display.name
         display.env = env
         scenario(args, display, env, args.artifacts)
-        print(f"PASS: {passed}{' (Polish)' if args.polish else ''}", flush=True)
+        if callable(passed):
+            print(f"PASS: {passed(args)}", flush=True)
+        else:
+            print(f"PASS: {passed}{' (Polish)' if args.polish else ''}", flush=True)
         status = 0
     except (Failure, OSError) as e:
         print(f"FAIL: {e}", flush=True)
         try:
-            screenshot(env, args.artifacts,
-                       failure_shot.format(lang="pl" if args.polish else "en"))
+            shot = (failure_shot(args) if callable(failure_shot)
+                    else failure_shot.format(lang="pl" if args.polish else "en"))
+            screenshot(env, args.artifacts, shot)
         except Exception:
             pass
     finally:
@@ -674,67 +681,18 @@ def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), 
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("scenario", choices=["veltrano", "corvesta", "dialog"])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--runtime", required=True, help="the runtime data tree to seed the home")
-    parser.add_argument("--artifacts", required=True)
-    parser.add_argument("--no-wm", action="store_true")
-    parser.add_argument("--polish", action="store_true", help="start in a Polish locale")
-    args = parser.parse_args()
-    args.program = os.path.abspath(args.program)
+    def arguments(parser):
+        parser.add_argument("scenario", choices=["veltrano", "corvesta", "dialog"])
+        parser.add_argument("--no-wm", action="store_true")
 
-    for tool in ("Xvfb", "xdotool", "import") + (() if args.no_wm else ("openbox", "xprop")):
-        if shutil.which(tool) is None:
-            print(f"FAIL: {tool} is not installed", flush=True)
-            return 1
-    os.makedirs(args.artifacts, exist_ok=True)
-    workdir = tempfile.mkdtemp(prefix="veltrano-gui-")
-    args.workdir = workdir
-    home = os.path.join(workdir, "home")
-    shutil.copytree(args.runtime, home)
-    env = dict(os.environ,
-               VELTRANO_HOME=home,
-               HOME=os.path.join(workdir, "user"),
-               XDG_CONFIG_HOME=os.path.join(workdir, "config"),
-               XDG_DATA_HOME=os.path.join(workdir, "data"),
-               XDG_CACHE_HOME=os.path.join(workdir, "cache"),
-               NO_AT_BRIDGE="1", GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8")
-    if args.polish:
-        # The program reads the language of messages; the C locale keeps the toolkit quiet.
-        env.pop("LC_ALL")
-        env["LC_MESSAGES"] = "pl_PL.UTF-8"
-    for d in ("user", "config", "data", "cache"):
-        os.makedirs(os.path.join(workdir, d))
+    def scenario(args, display, env, artifacts):
+        return {"veltrano": scenario_veltrano, "corvesta": scenario_corvesta,
+                "dialog": scenario_dialog}[args.scenario](args, display, env, artifacts)
 
-    display, program, status = None, None, 1
-    try:
-        display = Display(not args.no_wm, workdir)
-        env["DISPLAY"] = display.name
-        display.env = env
-        scenario = {"veltrano": scenario_veltrano, "corvesta": scenario_corvesta,
-                    "dialog": scenario_dialog}[args.scenario]
-        program = scenario(args, display, env, args.artifacts)
-        print(f"PASS: {args.scenario}{' (no window manager)' if args.no_wm else ''}", flush=True)
-        status = 0
-    except (Failure, OSError) as e:
-        print(f"FAIL: {e}", flush=True)
-        try:
-            screenshot(env, args.artifacts, f"{args.scenario}-failure.png")
-        except Exception:
-            pass
-    finally:
-        out = ""
-        log_file = os.path.join(workdir, "program.log")
-        if os.path.exists(log_file):
-            with open(log_file, errors="replace") as f:
-                out = f.read()
-        if out.strip():
-            print("---- program output ----\n" + out[-6000:], flush=True)
-        if display:
-            display.close()
-        shutil.rmtree(workdir, ignore_errors=True)
-    return status
+    return run_check(
+        scenario,
+        lambda args: f"{args.scenario}{' (no window manager)' if args.no_wm else ''}",
+        lambda args: f"{args.scenario}-failure.png", pictures=False, add_arguments=arguments)
 
 
 if __name__ == "__main__":
