@@ -15,7 +15,9 @@ constexpr double kSin60 = 0.86602540378443865;
 constexpr double kSqrt3 = 1.7320508075688772;
 constexpr double kTan30 = 0.57735026918962576;
 
-double Deg(double rad) { return rad * 180.0 / doc::kPi; }
+double Deg(double rad) {
+    return rad * 180.0 / doc::kPi;
+}
 
 // The six-panel hexagonal body: glue flap 0..x0, panels of width L, the last 2T narrower.
 struct HexBody {
@@ -151,8 +153,11 @@ void TuckLidStyle(doc::CVeltranoDoc& d) {
     const double phi = Deg(std::asin(h / rho));
     const double q = T + rho - std::sqrt(rho * rho - h * h);
     const double h2 = TFH - 3.0 - T - 0.5;
-    const double phi2 = Deg(std::asin(h2 / rho));
-    const double q2 = rho - std::sqrt(rho * rho - h2 * h2);
+    // Tongues whose corner has no angle (too low a tuck flap) cannot be cut: the panels then
+    // keep their plain top edges.
+    const RoundedCorner tongue = CornerOf(h2, rho);
+    const double phi2 = tongue.angle;
+    const double q2 = tongue.inset;
 
     const double zx = (x2 + x3) / 2.0, zy = yl + a;
     const LidFrame f[2] = {{zx, zy, 0.5, kSin60, 60.0}, {zx, zy, 0.5, -kSin60, -60.0}};
@@ -208,7 +213,7 @@ void TuckLidStyle(doc::CVeltranoDoc& d) {
             pen.Line(kKnife, xa, yt, m - TC, yt);
             pen.Arc(kKnife, m, yt, TC, 180.0, 360.0);
             pen.Line(kKnife, m + TC, yt, xb, yt);
-        } else if (!postal) {
+        } else if (!postal || !tongue.drawable) {
             pen.Line(kKnife, xa, yt, xb, yt);
         } else {
             const double P = locks.P;

@@ -65,6 +65,10 @@ class Pen {
     // Anticlockwise from start to end (degrees), as seen before mirroring.
     int Arc(int kind, double cx, double cy, double r, double start, double end) const;
     int Dimension(double x1, double y1, double x2, double y2) const;
+    // The same as Line and Arc through the current layer's adders, for the few elements (support
+    // legs, cup holes) that go where the document's current layer is.
+    int CurrentLine(int kind, double x1, double y1, double x2, double y2) const;
+    int CurrentArc(int kind, double cx, double cy, double r, double start, double end) const;
     // The same as Line and Arc, returning the record just stored in layer 0 (null when the
     // element was refused), for constructions that trim what they added: never trim "the last
     // line" of a list after an add that may have been refused.
