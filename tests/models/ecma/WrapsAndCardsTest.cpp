@@ -455,7 +455,10 @@ TEST(EcmaHeaderCard, HandValuesAndHangerHole) {
     EXPECT_EQ(n.OptimalSet, 1);
 }
 
-// A corner radius beyond half the shorter side is held there: the edges never cross.
+// A corner radius beyond half the shorter side is held there: the edges never cross. Taken as
+// given (70 on a 120 x 100 card), the top-left arc would run from (10, 50) down to (-60, -20)
+// and the bottom-left one from (-60, 20) to (10, -50), crossing each other, with the side edges
+// drawn backwards between them.
 TEST(EcmaHeaderCard, OversizedCornerRadius) {
     TestDoc t;
     doc::ModelParams p(t.d);
