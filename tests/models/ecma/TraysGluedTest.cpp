@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "doc/ModelData.h"
@@ -160,4 +161,197 @@ TEST(EcmaGluedTrays, OutfoldTrayFlapsMarksAndResults) {
     ExpectFour(high, 1, 104, 66, 129, 66);
     ExpectFour(high, 1, 129, 66, 129, 34);
     EXPECT_EQ(high.countByKind(21), 0);
+}
+
+// Xb 100, Xw 150, Yb 50, Yw 100, c 3; m = tan 20 x 45; the glue triangles' corners from the
+// 45-degree line 3.2 off the diagonal, the vertical at 105.2 and the horizontal at 93.8.
+TEST(EcmaGluedTrays, InfoldTrayFlapsTrianglesAndResults) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    doc::NestingData n(t.d);
+    Tray(p);
+    GlueMarksOn(t.d);
+    Generate(t.d, "ECMA B40.22.00.00 InfoldFourCornerGluedTray");
+    const LayerProbe probe(t.d);
+    EXPECT_EQ(probe.outlineProblem(), "");
+    EXPECT_EQ(probe.asymmetryUnder(true, true), "");
+    const double m = std::tan(20.0 * 3.14159265358979323846 / 180.0) * 45.0;
+    ExpectFour(probe, 1, 150, 97, 150, 55 + m);
+    ExpectFour(probe, 1, 150, 55 + m, 105, 55);
+    ExpectFour(probe, 1, 105, 44.5, 108.5, 48);
+    ExpectFour(probe, 3, 105.25, 44.75, 150, 0);
+    EXPECT_TRUE(probe.hasSegment(1, 150, 48, 150, -48));
+    EXPECT_TRUE(probe.hasSegment(2, -100, 49.5, -100, -49.5));
+    // Three mark lines per flap, meeting at their corners.
+    const double q = 3.2 / std::sqrt(2.0);
+    EXPECT_EQ(probe.countByKind(21), 12);
+    ExpectFour(probe, 21, 105.2, 55.2 + 2 * q, 105.2, 93.8);
+    ExpectFour(probe, 21, 105.2, 93.8, 143.8 - 2 * q, 93.8);
+    ExpectFour(probe, 21, 105.2, 55.2 + 2 * q, 143.8 - 2 * q, 93.8);
+
+    EXPECT_EQ(n.PitchX, 300);
+    for (double v : {n.AltV1OffsetX, n.AltV1StepX, n.AltV2OffsetX, n.AltV2StepX}) EXPECT_EQ(v, 300);
+    EXPECT_EQ(n.AltV1StepY, 200);
+    EXPECT_EQ(p.FoldedLength, 200);
+    EXPECT_EQ(p.FoldedWidth, 100);
+    EXPECT_EQ(p.FoldedThickness, 2.5);
+    EXPECT_EQ(p.GluingPoints, 4);
+
+    // DLCB 0: the flap's lower edge runs straight to the corner; with the setting off no marks.
+    TestDoc u;
+    doc::ModelParams r(u.d);
+    Tray(r);
+    r.DLCB = 0;
+    Generate(u.d, "ECMA B40.22.00.00 InfoldFourCornerGluedTray");
+    const LayerProbe straight(u.d);
+    EXPECT_EQ(straight.outlineProblem(), "");
+    ExpectFour(straight, 1, 150, 50 + std::tan(20.0 * 3.14159265358979323846 / 180.0) * 50, 100,
+               50);
+    EXPECT_EQ(straight.countByKind(21), 0);
+}
+
+namespace {
+
+const char* const kLidA = "ECMA B20.01.00.53 TurnOverEndHingedLid A";
+const char* const kLidB = "ECMA B20.01.00.50 TurnOverEndHingedLid B";
+
+// The tray of Tray() with two lid locks of 30 (pitch 90, at -60..-30 and 30..60).
+void LidTray(doc::ModelParams& p) {
+    Tray(p);
+    p.SL = 10;
+    p.LidLocksL = 2;
+    p.LidLLL = 30;
+}
+
+}  // namespace
+
+// Style A, T 0.5: Xo 199.75, Xt 202.25, E 147; the lid Xi 98, Xf 147.5, Yl 199, Yf 248.5,
+// Ys 101, Ye 198.5, r 10; the side flaps' taper m = 39.5 + 10 sin 15.
+TEST(EcmaHingedLidTrays, StyleALidFlapsLocksAndResults) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    doc::NestingData n(t.d);
+    LidTray(p);
+    Generate(t.d, kLidA);
+    const LayerProbe plain(t.d);
+    EXPECT_EQ(plain.outlineProblem(), "");
+    EXPECT_EQ(plain.asymmetryUnder(true, false), "");
+    const double rad = 15.0 * 3.14159265358979323846 / 180.0;
+    const double m = 39.5 + 10 * std::sin(rad), a = std::tan(rad) * m, c = 10 * std::cos(rad);
+    EXPECT_TRUE(plain.hasSegment(1, 98, 101, 98 + m, 101 + a));
+    EXPECT_TRUE(plain.hasArc(1, 137.5, 101 + a + c, 10, 285, 360));
+    EXPECT_TRUE(plain.hasSegment(1, 147.5, 101 + a + c, 147.5, 198.5 - a - c));
+    EXPECT_TRUE(plain.hasArc(1, -137.5, 198.5 - a - c, 10, 105, 180));
+    EXPECT_TRUE(plain.hasSegment(2, 98, 101, 98, 198.5));
+    EXPECT_TRUE(plain.hasSegment(1, 100, 99, 98, 101));  // back ear to the side flap
+    EXPECT_TRUE(plain.hasSegment(1, -98, 198.5, -98, 238.5));
+    EXPECT_TRUE(plain.hasArc(1, -88, 238.5, 10, 90, 180));
+    EXPECT_TRUE(plain.hasSegment(1, -88, 248.5, 88, 248.5));
+    EXPECT_TRUE(plain.hasSegment(2, -98, 199, 98, 199));
+    EXPECT_TRUE(plain.hasSegment(2, -99, 100, 99, 100));
+    EXPECT_TRUE(plain.hasSegment(1, 99, -100, -99, -100));
+    EXPECT_TRUE(plain.hasSegment(1, 100, -99, 99, -100));
+    ExpectFour(plain, 1, 199.75, 35, 202.25, 34);  // bottom lock tabs at the new Xo
+
+    // Results: largest x 202.25 (the lock tabs), die 404.5 x 348.5.
+    EXPECT_DOUBLE_EQ(n.PitchX, 404.5);
+    EXPECT_DOUBLE_EQ(n.PitchY, 348.5);
+    EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 349.75);
+    EXPECT_DOUBLE_EQ(n.AltV1StepX, 349.75);
+    EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 148.5);
+    EXPECT_DOUBLE_EQ(n.AltV1StepY, 348.5);
+    EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 349.75);
+    EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 198);
+    EXPECT_DOUBLE_EQ(n.AltV2StepY, 348.5);  // 2E = 294 does not exceed PairDX2
+    EXPECT_EQ(n.OptimalSet, 3);
+    EXPECT_DOUBLE_EQ(p.FoldedLength, 404.5);
+    EXPECT_DOUBLE_EQ(p.FoldedWidth, 348.5);
+    EXPECT_EQ(p.GluingPoints, 0);
+
+    // Postal lock: tabs below the front wall's edge, slots in the lid's front crease.
+    TestDoc u;
+    doc::ModelParams q(u.d);
+    LidTray(q);
+    q.Closing = 1;
+    Generate(u.d, kLidA);
+    const LayerProbe locked(u.d);
+    EXPECT_EQ(locked.outlineProblem(), "");
+    const double inL = 16 - std::sqrt(16.0 * 16 - 11 * 11);
+    EXPECT_TRUE(locked.hasSegment(1, -99, -100, -50, -100));
+    EXPECT_TRUE(locked.hasSegment(1, -40, -100, 40, -100));
+    EXPECT_TRUE(locked.hasSegment(1, -60 + inL, -111, -30 - inL, -111));
+    EXPECT_TRUE(locked.hasSegment(2, -60, -85, -30, -85));
+    EXPECT_TRUE(locked.hasSegment(2, -98, 199, -61, 199));
+    EXPECT_TRUE(locked.hasSegment(1, -61, 199, -52, 199));
+    EXPECT_TRUE(locked.hasSegment(1, -50, 200, -40, 200));
+    EXPECT_TRUE(locked.hasSegment(2, -29, 199, 29, 199));
+    EXPECT_FALSE(locked.hasSegment(1, 99, -100, -99, -100));
+    EXPECT_NEAR(u.d.DieBox(0)->minY, -111, 1e-9);
+
+    // Thumb cut: an upper half circle in the front wall's edge; the front crease whole.
+    TestDoc w;
+    doc::ModelParams r(w.d);
+    LidTray(r);
+    r.Closing = 2;
+    Generate(w.d, kLidA);
+    const LayerProbe thumb(w.d);
+    EXPECT_EQ(thumb.outlineProblem(), "");
+    EXPECT_TRUE(thumb.hasArc(1, 0, -100, 5, 0, 180));
+    EXPECT_TRUE(thumb.hasSegment(1, -99, -100, -5, -100));
+    EXPECT_TRUE(thumb.hasSegment(2, -98, 199, 98, 199));
+}
+
+// Style B, T 0.5: Xi 97.5, Xf 147, Xe 99.5, Yl 200.5, Yf 250.5, r 10. The front ears' arc of
+// radius 49.5 about (99.5, 200.5): q = sqrt(39.5^2 - 11^2) and q + r = 47.94 <= W/2 - 2 = 48
+// gives the wide ear ending in its fillet; W 80 gives the narrow ear cut at Xe + 38.
+TEST(EcmaHingedLidTrays, StyleBFrontEarsLocksAndResults) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    doc::NestingData n(t.d);
+    LidTray(p);
+    p.Closing = 1;
+    Generate(t.d, kLidB);
+    const LayerProbe wide(t.d);
+    EXPECT_EQ(wide.outlineProblem(), "");
+    EXPECT_EQ(wide.asymmetryUnder(true, false), "");
+    const double q = std::sqrt(39.5 * 39.5 - 11 * 11);
+    const double ef = std::asin(11 / 39.5) * 180 / 3.14159265358979323846;
+    EXPECT_TRUE(wide.hasSegment(1, 97.5, 199.5, 99.5, 201.5));
+    EXPECT_TRUE(wide.hasSegment(1, 99.5, 201.5, 99.5 + q, 201.5));
+    EXPECT_TRUE(wide.hasArc(1, 99.5, 200.5, 49.5, ef, 90));
+    EXPECT_TRUE(wide.hasArc(1, 99.5 + q, 211.5, 10, 270, 360 + ef));
+    EXPECT_TRUE(wide.hasArc(1, -99.5, 200.5, 49.5, 90, 180 - ef));
+    EXPECT_TRUE(wide.hasSegment(2, 99.5, 250, 99.5, 201.5));
+    EXPECT_TRUE(wide.hasSegment(1, 97.5, 250.5, 99.5, 250));
+    EXPECT_TRUE(wide.hasSegment(2, -98.5, 200.5, 98.5, 200.5));
+    // The front ears of the tray, the front wall's edge and the slots in its bottom crease.
+    EXPECT_TRUE(wide.hasSegment(1, 99, -50, 150, -50));
+    EXPECT_TRUE(wide.hasSegment(2, 99, -50, 99, -100));
+    EXPECT_TRUE(wide.hasSegment(1, 99, -100, -99, -100));
+    EXPECT_TRUE(wide.hasSegment(1, 100, -99, 99, -100));
+    EXPECT_TRUE(wide.hasSegment(2, -99, -50, -61, -50));
+    EXPECT_TRUE(wide.hasSegment(1, -50, -51, -40, -51));
+    // The tabs on the lid's front edge, standing out above it.
+    EXPECT_TRUE(wide.hasSegment(1, -97.5, 250.5, -50, 250.5));
+    EXPECT_TRUE(wide.hasSegment(2, -60, 235.5, -30, 235.5));
+    ExpectFour(wide, 1, 199.75, 35, 202.25, 34);
+    EXPECT_NEAR(n.AltV2OffsetX, 99.5 + q + 10 + 202.25, 1e-9);
+    EXPECT_NEAR(n.AltV1OffsetX, 147 + 202.25, 1e-9);
+    EXPECT_EQ(n.GapMode, 0);
+    EXPECT_EQ(n.OptimalSet, 3);
+
+    TestDoc u;
+    doc::ModelParams r(u.d);
+    LidTray(r);
+    r.W = 80;
+    Generate(u.d, kLidB);
+    const LayerProbe narrow(u.d);
+    EXPECT_EQ(narrow.outlineProblem(), "");
+    const double Qy = 170.5 + std::sqrt(39.5 * 39.5 - 28 * 28);
+    const double fe = std::asin((Qy - 170.5) / 39.5) * 180 / 3.14159265358979323846;
+    EXPECT_TRUE(narrow.hasSegment(1, 137.5, Qy, 137.5, 181.5));
+    EXPECT_TRUE(narrow.hasArc(1, 99.5, 170.5, 49.5, fe, 90));
+    EXPECT_TRUE(narrow.hasArc(1, 127.5, Qy, 10, 0, fe));
+    EXPECT_TRUE(narrow.hasArc(1, 127.5, 181.5, 10, 270, 360));
+    EXPECT_TRUE(narrow.hasSegment(1, -97.5, 220.5, 97.5, 220.5));  // plain front edge
 }
