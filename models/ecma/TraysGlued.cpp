@@ -466,6 +466,249 @@ void OutfoldFourCornerGluedTray(doc::CVeltranoDoc& d) {
     WriteFourCornerResults(d, 77);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Corner-glued boxes with a hinged lid (78 to 80), drawn upwards from the front wall's free edge
+// at y = 0.
+
+enum class CornerBox { SixCorner, FourCornerB, FourCornerA };
+
+struct BoxLevels {
+    double T, L, W, H, DL, TFH, SL, TC;
+    double Y0, Y1, Y2, Y3, Y4, Y5;
+    double Xb, Xl, Xw, Xk, G;
+    double c, m1, m2, b, d;
+    double Rc, Cc;
+    RoundedCorner tuck;  // the tuck flap's corners (four-corner A)
+    int lockType;
+    PostalRow locks;
+};
+
+BoxLevels MakeBoxLevels(doc::CVeltranoDoc& d, CornerBox box) {
+    doc::ModelParams p(d);
+    BoxLevels v{};
+    const bool A = box == CornerBox::FourCornerA;
+    v.T = static_cast<double>(p.Thickness);
+    v.L = p.L;
+    v.W = p.W;
+    v.H = p.H;
+    v.DL = p.DLCB;
+    v.TFH = p.TFH;
+    v.SL = p.SL;
+    v.TC = p.TC > 0.0 ? p.TC : 0.0;
+    const double T = v.T;
+    v.Y0 = 0.0;
+    v.Y1 = v.H - T;
+    v.Y2 = v.Y1 + v.W;
+    v.Y3 = v.Y2 + v.H;
+    v.Y4 = A ? v.Y3 + v.W - T - 0.5 : v.Y3 + v.W + T + 0.5;
+    v.Y5 = A ? v.Y4 + v.TFH : v.Y4 + v.H - 3.0 * T;
+    v.Xb = v.L / 2.0;
+    v.Xl = v.Xb + 2.0 * T;
+    v.Xw = v.Xb + v.H - T;
+    v.Xk = v.Xw + v.TFH;
+    v.G = v.W / 2.0 - 2.0 <= v.H ? v.Xb + v.W / 2.0 - 2.0 : (A ? v.Xb + v.H : v.Xw);
+    v.c = CornerCut(d);
+    const double mfa = std::tan(p.MFA * doc::kPi / 180.0);
+    v.m1 = mfa * (v.G - v.Xb - v.DL);
+    v.m2 = mfa * (v.G - v.Xl - v.DL);
+    v.b = std::tan(p.BEA * doc::kPi / 180.0) * (v.Xw - v.Xb - v.c);
+    v.d = std::sqrt(v.H * v.H / 2.0);
+    v.Rc = v.TFH + 1.0;
+    v.Cc = T + v.Rc;
+    v.tuck = CornerOf(v.TFH - T - 0.5, v.Rc);
+    // A lock type the dialog never offers (a damaged file) closes plainly.
+    v.lockType = (p.Closing >= 0 && p.Closing <= 2) ? p.Closing : 0;
+    v.locks = PostalRow::Over(T, v.SL, v.TFH, p.LidLocksL, p.LidLLL, v.L - 2.0 * v.SL);
+    return v;
+}
+
+// The front glue flap of one side (pen mirrored in x for the left side).
+void FrontGlueFlap(const Pen& q, const BoxLevels& v) {
+    q.Polyline(kKnife, {v.Xb, v.Y0, v.Xb + v.c, v.Y0 + v.c, v.G, v.Y0 + v.c, v.G,
+                        v.Y1 - v.DL - v.m1, v.Xb + v.DL, v.Y1 - v.DL, v.Xb, v.Y1});
+}
+
+// Six-corner and four-corner B: one side of the box (pen mirrored in x for the left side).
+void GluedBoxSide(const Pen& q, const BoxLevels& v, bool gussets) {
+    const double T = v.T, DL = v.DL, Xb = v.Xb, Xl = v.Xl, Xw = v.Xw, G = v.G, c = v.c;
+    const double Y1 = v.Y1, Y2 = v.Y2, Y3 = v.Y3, Y4 = v.Y4, Y5 = v.Y5;
+    FrontGlueFlap(q, v);
+    q.Polyline(kKnife, {Xb, Y1, Xb, Y1 + T, Xb + DL, Y1 + T + DL, Xb + 2 * DL - 3 * T, Y1 + 4 * T,
+                        Xw, Y1 + 4 * T, Xw, gussets ? Y2 : Y2 - 4 * T});
+    if (gussets) {
+        q.Polyline(kKnife, {Xw, Y2, Xb + v.d, Y2 + v.d, Xb, Y3});
+    } else {
+        q.Polyline(kKnife, {Xb, Y2, Xb, Y2 - T, Xb + DL, Y2 - T - DL, Xb + 2 * DL - 3 * T,
+                            Y2 - 4 * T, Xw, Y2 - 4 * T});
+        q.Polyline(kKnife, {Xb, Y3, Xb + c, Y3 - c, G, Y3 - c, G, Y2 + DL + v.m1, Xb + DL, Y2 + DL,
+                            Xb, Y2});
+    }
+    q.Polyline(kKnife, {Xb, Y3, Xb + c, Y3 + c, Xw, Y3 + c + v.b, Xw, Y4 - 4 * T,
+                        Xl + 2 * DL - 3 * T, Y4 - 4 * T, Xl + DL, Y4 - T - DL, Xl, Y4 - T, Xl, Y4});
+    q.Polyline(kKnife,
+               {Xl, Y4, Xl + DL, Y4 + DL, G, Y4 + DL + v.m2, G, Y5 - c, Xl + c, Y5 - c, Xl, Y5});
+    q.Line(kCrease, Xb, v.Y0, Xb, Y1);
+    q.Line(kCrease, Xb, Y1 + T, Xb, gussets ? Y2 : Y2 - T);
+    q.Line(kCrease, Xb, Y2, Xb, Y3);
+    q.Line(kCrease, Xl, Y3 + 2 * T, Xl, Y4 - T);
+    q.Line(kCrease, Xl, Y4, Xl, Y5);
+    if (gussets) q.Line(kCrease, Xb, Y2, Xw, Y2);
+    q.Line(kPerforation, Xb + DL + T / 2, Y1 + DL + T / 2, Xw, Y1 + Xw - Xb);
+    if (gussets)
+        q.Line(kPerforation, Xb, Y2, Xb + v.d, Y2 + v.d);
+    else
+        q.Line(kPerforation, Xb + DL + T / 2, Y2 - DL - T / 2, Xw, Y2 - Xw + Xb);
+    q.Line(kPerforation, Xl + DL + T / 2, Y4 - DL - T / 2, Xw, Y4 - Xw + Xl);
+}
+
+void WriteCornerBoxResults(doc::CVeltranoDoc& d, int style, const BoxLevels& v) {
+    WriteTableResults(d, style);
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    const DieBox die = BottomDieBox(d);
+    if (style == 80) {
+        n.AltV1OffsetX = n.AltV1StepX = std::max(v.Xk + v.Xb, 2.0 * v.G);
+        n.AltV1OffsetY = (v.Y2 - 4.0 * v.T) + v.Y3 - v.c;
+        n.AltV1StepY = die.maxY - die.minY;
+        n.AltV2OffsetX = n.AltV2StepX = v.Xk + v.Xb;
+        n.AltV2OffsetY = 2.0 * (v.Y3 - v.c);
+        n.AltV2StepY = n.AltV2OffsetY - 2.0 * v.c;
+        p.FoldedLength = v.L;
+        p.FoldedWidth = die.maxY - v.Y2;
+        return;
+    }
+    n.AltV1OffsetX = n.AltV2OffsetX = 0.0;
+    n.AltV1OffsetY = n.AltV2OffsetY = 2.0 * die.maxY;
+    n.AltV1StepY = n.AltV2StepY = die.minY;
+    p.FoldedLength = 2.0 * v.Xl;
+    p.FoldedWidth = v.Y4 - (style == 78 ? v.Y2 : v.Y1);
+}
+
+void CornerBoxDimensions(doc::CVeltranoDoc& d, const BoxLevels& v, bool tuckFlaps) {
+    const Pen pen(d);
+    const double y = v.Y1 + v.W / 5.0;
+    if (tuckFlaps)
+        pen.DimensionChainX(y, {-v.Xk, -v.Xw, -v.Xb, v.Xb, v.Xw, v.Xk});
+    else
+        pen.DimensionChainX(y, {-v.Xw, -v.Xb, v.Xb, v.Xw});
+    pen.DimensionChainY(0.3 * v.L, {v.Y0, v.Y1, v.Y2, v.Y3, v.Y4, v.Y5});
+    d.AddBottomOverallDimensions();
+}
+
+// "ECMA B61.20.00.61 SixCornerGlued" and "ECMA B54.20.00.61 FourCornerHingedLid B": a tray
+// with glued corners (B: gussets at the back) and a lid with side walls and a glued front flap.
+void SideWalledLidBox(doc::CVeltranoDoc& d, CornerBox box) {
+    const BoxLevels v = MakeBoxLevels(d, box);
+    const bool gussets = box == CornerBox::FourCornerB;
+    const Pen pen(d);
+    const PenSink sink(pen);
+    for (double sx : kSigns) GluedBoxSide(pen.Mirrored(sx, 1.0), v, gussets);
+    pen.Line(kCrease, -v.Xl, v.Y4, v.Xl, v.Y4);
+    pen.Line(kCrease, -v.Xb, v.Y3, v.Xb, v.Y3);
+    pen.Line(kCrease, -v.Xb, v.Y2, v.Xb, v.Y2);
+    if (v.lockType == 1)
+        SlotRow(sink, v.locks, v.Y1, -1.0, -v.Xb, v.Xb);
+    else
+        pen.Line(kCrease, -v.Xb, v.Y1, v.Xb, v.Y1);
+    pen.Line(kKnife, -v.Xb, v.Y0, v.Xb, v.Y0);
+    if (v.lockType == 1)
+        RaisedTabRow(sink, v.locks, v.Y5, -v.Xl, v.Xl);
+    else if (v.lockType == 2)
+        ThumbEdge(pen, v.Y5, v.Xl, v.TC, false);
+    else
+        pen.Line(kKnife, -v.Xl, v.Y5, v.Xl, v.Y5);
+    const double cut = GlueMarkSettings(d).cut;
+    for (double sx : kSigns) {
+        GlueTriangle(d, v.Xl, v.Y4, 1.0, v.Y5 - v.c - cut, sx);
+        GlueTriangle(d, v.Xb, v.Y1, -1.0, v.Y0 + v.c + cut, sx);
+        if (!gussets) GlueTriangle(d, v.Xb, v.Y2, 1.0, v.Y1 + v.Y2 - v.c - cut, sx);
+    }
+    CornerBoxDimensions(d, v, false);
+    WriteCornerBoxResults(d, gussets ? 79 : 78, v);
+}
+
+void SixCornerGlued(doc::CVeltranoDoc& d) {
+    SideWalledLidBox(d, CornerBox::SixCorner);
+}
+void FourCornerHingedLidB(doc::CVeltranoDoc& d) {
+    SideWalledLidBox(d, CornerBox::FourCornerB);
+}
+
+// "ECMA B11.22.00.50 FourCornerHingedLid A": front and back walls glued to the end walls, which
+// end in tuck flaps; a flat lid with a tuck flap.
+void FourCornerHingedLidA(doc::CVeltranoDoc& d) {
+    const BoxLevels v = MakeBoxLevels(d, CornerBox::FourCornerA);
+    const Pen pen(d);
+    const PenSink sink(pen);
+    const double T = v.T, DL = v.DL, Xb = v.Xb, Xw = v.Xw, Xk = v.Xk, G = v.G, c = v.c;
+    const double Y1 = v.Y1, Y2 = v.Y2, Y3 = v.Y3, S1 = v.SL + 1.0;
+    for (double sx : kSigns) {
+        const Pen q = pen.Mirrored(sx, 1.0);
+        FrontGlueFlap(q, v);
+        q.Polyline(kKnife, {Xb,
+                            Y1,
+                            Xb,
+                            Y1 + T,
+                            Xb + DL,
+                            Y1 + T + DL,
+                            Xb + 2 * DL - 3 * T,
+                            Y1 + 4 * T,
+                            Xw - 3 * T,
+                            Y1 + 4 * T,
+                            Xw,
+                            Y1 + T,
+                            Xw + S1,
+                            Y1 + T,
+                            Xk,
+                            Y1 + T + v.TFH - S1,
+                            Xk,
+                            Y2 - 4 * T,
+                            Xb + 2 * DL - 3 * T,
+                            Y2 - 4 * T,
+                            Xb + DL,
+                            Y2 - T - DL,
+                            Xb,
+                            Y2 - T,
+                            Xb,
+                            Y2});
+        q.Polyline(kKnife, {Xb, Y2, Xb + DL, Y2 + DL, G, Y2 + DL + v.m1, G, Y3 - c, Xb + c, Y3 - c,
+                            Xb, Y3});
+        q.Polyline(kKnife, {Xb, Y3, Xb, Y3 + v.W, Xb - v.SL, Y3 + v.W, Xb - v.SL, v.Y4 - 2 * T});
+        q.Line(kCrease, Xb, v.Y0, Xb, Y1);
+        q.Line(kCrease, Xb, Y1 + T, Xb, Y2 - T);
+        q.Line(kCrease, Xb, Y2, Xb, Y3);
+        q.Line(kCrease, Xw, Y1 + T, Xw, Y2 - 4 * T);
+        q.Line(kPerforation, Xk, Y1 + Xk - Xb, Xb + DL + T / 2, Y1 + DL + T / 2);
+        q.Line(kPerforation, Xk, Y2 - Xk + Xb, Xb + DL + T / 2, Y2 - DL - T / 2);
+    }
+    const double yc = Y3 + v.W;
+    if (v.tuck.drawable) {
+        const double inT = v.Cc - v.Rc + v.tuck.inset;
+        pen.Line(kKnife, -(Xb - inT), v.Y5, Xb - inT, v.Y5);
+        pen.Arc(kKnife, -(Xb - v.Cc), yc, v.Rc, 180.0 - v.tuck.angle, 180.0);
+        pen.Arc(kKnife, Xb - v.Cc, yc, v.Rc, 0.0, v.tuck.angle);
+    } else {
+        // Too low a tuck flap for rounded corners: square ones.
+        pen.Polyline(kKnife, {-(Xb - T), yc, -(Xb - T), v.Y5, Xb - T, v.Y5, Xb - T, yc});
+    }
+    if (v.lockType == 1)
+        SlotRow(sink, v.locks, v.Y4, 1.0, -(Xb - v.SL), Xb - v.SL);
+    else
+        pen.Line(kCrease, -(Xb - v.SL), v.Y4, Xb - v.SL, v.Y4);
+    for (double y : {Y3, Y2, Y1}) pen.Line(kCrease, -Xb, y, Xb, y);
+    if (v.lockType == 1)
+        TabRow(sink, v.locks, v.Y0, -1.0, -Xb, Xb);
+    else if (v.lockType == 2)
+        ThumbEdge(pen, v.Y0, Xb, v.TC, true);
+    else
+        pen.Line(kKnife, -Xb, v.Y0, Xb, v.Y0);
+    const double cut = GlueMarkSettings(d).cut;
+    for (double sx : kSigns) GlueTriangle(d, Xb, Y1, -1.0, v.Y0 + c + cut, sx);
+    for (double sx : kSigns) GlueTriangle(d, Xb, Y2, 1.0, Y1 + Y2 - c - cut, sx);
+    CornerBoxDimensions(d, v, true);
+    WriteCornerBoxResults(d, 80, v);
+}
+
 }  // namespace
 
 void RegisterGluedTrayStyles(StyleRegistry& r) {
@@ -474,6 +717,9 @@ void RegisterGluedTrayStyles(StyleRegistry& r) {
     r.Add(75, &TurnOverEndHingedLidA);
     r.Add(76, &InfoldFourCornerGluedTray);
     r.Add(77, &OutfoldFourCornerGluedTray);
+    r.Add(78, &SixCornerGlued);
+    r.Add(79, &FourCornerHingedLidB);
+    r.Add(80, &FourCornerHingedLidA);
 }
 
 }  // namespace models::ecma

@@ -355,3 +355,177 @@ TEST(EcmaHingedLidTrays, StyleBFrontEarsLocksAndResults) {
     EXPECT_TRUE(narrow.hasArc(1, 127.5, 181.5, 10, 270, 360));
     EXPECT_TRUE(narrow.hasSegment(1, -97.5, 220.5, 97.5, 220.5));  // plain front edge
 }
+
+namespace {
+
+const char* const kSixCorner = "ECMA B61.20.00.61 SixCornerGlued";
+const char* const kFourB = "ECMA B54.20.00.61 FourCornerHingedLid B";
+const char* const kFourA = "ECMA B11.22.00.50 FourCornerHingedLid A";
+
+double TanDeg(double a) {
+    return std::tan(a * 3.14159265358979323846 / 180.0);
+}
+
+// Every line of a kind, mirrored in x.
+void ExpectBoth(const LayerProbe& probe, int kind, double x1, double y1, double x2, double y2) {
+    for (double sx : {-1.0, 1.0})
+        EXPECT_TRUE(probe.hasSegment(kind, sx * x1, y1, sx * x2, y2))
+            << kind << " (" << sx * x1 << ", " << y1 << ") (" << sx * x2 << ", " << y2 << ")";
+}
+
+}  // namespace
+
+// L 200, W 100, H 50, T 0.5: Y1 49.5, Y2 149.5, Y3 199.5, Y4 300.5, Y5 349; Xb 100, Xl 101,
+// Xw 149.5; W/2 - 2 <= H ends the glue flaps at G = 148.
+TEST(EcmaCornerGluedBoxes, SixCornerPanelsMarksAndResults) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    doc::NestingData n(t.d);
+    LidTray(p);
+    GlueMarksOn(t.d);
+    n.AltV1StepX = 4321;
+    Generate(t.d, kSixCorner);
+    const LayerProbe probe(t.d);
+    EXPECT_EQ(probe.outlineProblem(), "");
+    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
+    const double m1 = TanDeg(20) * 43, m2 = TanDeg(20) * 42, b = TanDeg(10) * 46.5;
+    ExpectBoth(probe, 1, 103, 3, 148, 3);
+    ExpectBoth(probe, 1, 148, 3, 148, 44.5 - m1);
+    ExpectBoth(probe, 1, 108.5, 51.5, 149.5, 51.5);
+    ExpectBoth(probe, 1, 149.5, 51.5, 149.5, 147.5);
+    ExpectBoth(probe, 1, 148, 196.5, 148, 154.5 + m1);  // back glue flap
+    ExpectBoth(probe, 1, 103, 202.5, 149.5, 202.5 + b);
+    ExpectBoth(probe, 1, 106, 295, 101, 300);
+    ExpectBoth(probe, 1, 106, 305.5, 148, 305.5 + m2);
+    ExpectBoth(probe, 1, 104, 346, 101, 349);
+    ExpectBoth(probe, 3, 105.25, 54.75, 149.5, 99);
+    ExpectBoth(probe, 3, 105.25, 144.25, 149.5, 100);
+    ExpectBoth(probe, 3, 106.25, 295.25, 149.5, 252);
+    ExpectBoth(probe, 2, 101, 300.5, 101, 349);
+    EXPECT_TRUE(probe.hasSegment(2, -101, 300.5, 101, 300.5));
+    EXPECT_TRUE(probe.hasSegment(1, -100, 0, 100, 0));
+    EXPECT_TRUE(probe.hasSegment(1, -101, 349, 101, 349));
+    EXPECT_EQ(probe.countByKind(21), 18);  // six glue triangles
+    EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 0);
+    EXPECT_EQ(n.AltV1StepX, 4321);
+    EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 698);
+    EXPECT_DOUBLE_EQ(n.AltV1StepY, 0);
+    EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 698);
+    EXPECT_DOUBLE_EQ(p.FoldedLength, 202);
+    EXPECT_DOUBLE_EQ(p.FoldedWidth, 151);
+    EXPECT_DOUBLE_EQ(p.FoldedThickness, 3.5);
+    EXPECT_EQ(p.GluingPoints, 6);
+    EXPECT_EQ(n.OptimalSet, 2);
+
+    // Postal lock: slots opening into the front wall, the tabs raised by 3T above the lid front
+    // flap's edge; thumb cut: a lower half circle in that edge.
+    TestDoc u;
+    doc::ModelParams q(u.d);
+    LidTray(q);
+    q.Closing = 1;
+    Generate(u.d, kSixCorner);
+    const LayerProbe locked(u.d);
+    EXPECT_EQ(locked.outlineProblem(), "");
+    EXPECT_TRUE(locked.hasSegment(2, -100, 49.5, -61, 49.5));
+    EXPECT_TRUE(locked.hasSegment(1, -50, 48.5, -40, 48.5));
+    EXPECT_TRUE(locked.hasSegment(1, -101, 349, -60, 349));
+    EXPECT_TRUE(locked.hasSegment(1, -30, 349, 30, 349));
+    EXPECT_TRUE(locked.hasSegment(1, -60, 350.5, -50, 350.5));
+    EXPECT_TRUE(locked.hasSegment(1, -50, 348.5, -50, 350.5));
+    EXPECT_TRUE(locked.hasSegment(2, -60, 335.5, -30, 335.5));
+    EXPECT_NEAR(u.d.DieBox(0)->maxY, 361.5, 1e-5);
+    TestDoc w;
+    doc::ModelParams r(w.d);
+    LidTray(r);
+    r.Closing = 2;
+    Generate(w.d, kSixCorner);
+    const LayerProbe thumb(w.d);
+    EXPECT_EQ(thumb.outlineProblem(), "");
+    EXPECT_TRUE(thumb.hasArc(1, 0, 349, 5, 180, 360));
+}
+
+// Four-corner B: the back corners fold as gussets of run sqrt(H^2 / 2); no marks on them.
+TEST(EcmaCornerGluedBoxes, FourCornerBGussets) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    LidTray(p);
+    GlueMarksOn(t.d);
+    Generate(t.d, kFourB);
+    const LayerProbe probe(t.d);
+    EXPECT_EQ(probe.outlineProblem(), "");
+    const double d = std::sqrt(50.0 * 50 / 2);
+    ExpectBoth(probe, 1, 149.5, 51.5, 149.5, 149.5);
+    ExpectBoth(probe, 1, 149.5, 149.5, 100 + d, 149.5 + d);
+    ExpectBoth(probe, 1, 100 + d, 149.5 + d, 100, 199.5);
+    ExpectBoth(probe, 3, 100, 149.5, 100 + d, 149.5 + d);
+    ExpectBoth(probe, 2, 100, 50, 100, 149.5);
+    ExpectBoth(probe, 2, 100, 149.5, 149.5, 149.5);
+    EXPECT_FALSE(probe.hasSegment(1, 148, 196.5, 103, 196.5));
+    EXPECT_EQ(probe.countByKind(21), 12);
+    EXPECT_DOUBLE_EQ(p.FoldedWidth, 251);
+    EXPECT_DOUBLE_EQ(p.FoldedThickness, 2.5);
+    EXPECT_EQ(p.GluingPoints, 4);
+}
+
+// Four-corner A: Y4 298.5, Y5 313.5, Xk 164.5; the tuck flap's corners of radius 16 rise by 14.
+TEST(EcmaCornerGluedBoxes, FourCornerATuckFlapsAndResults) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    doc::NestingData n(t.d);
+    LidTray(p);
+    GlueMarksOn(t.d);
+    Generate(t.d, kFourA);
+    const LayerProbe probe(t.d);
+    EXPECT_EQ(probe.outlineProblem(), "");
+    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
+    ExpectBoth(probe, 1, 148, 51.5, 149.5, 50);
+    ExpectBoth(probe, 1, 149.5, 50, 160.5, 50);
+    ExpectBoth(probe, 1, 160.5, 50, 164.5, 54);
+    ExpectBoth(probe, 1, 164.5, 54, 164.5, 147.5);
+    ExpectBoth(probe, 2, 149.5, 50, 149.5, 147.5);
+    ExpectBoth(probe, 3, 164.5, 114, 105.25, 54.75);
+    ExpectBoth(probe, 1, 100, 299.5, 90, 299.5);
+    ExpectBoth(probe, 1, 90, 299.5, 90, 297.5);
+    const double inT = 16.5 - std::sqrt(16.0 * 16 - 14 * 14);
+    const double at = std::asin(14 / 16.0) * 180 / 3.14159265358979323846;
+    EXPECT_TRUE(probe.hasSegment(1, -(100 - inT), 313.5, 100 - inT, 313.5));
+    EXPECT_TRUE(probe.hasArc(1, 83.5, 299.5, 16, 0, at));
+    EXPECT_TRUE(probe.hasArc(1, -83.5, 299.5, 16, 180 - at, 180));
+    EXPECT_TRUE(probe.hasSegment(2, -90, 298.5, 90, 298.5));
+    EXPECT_EQ(probe.countByKind(21), 12);
+    EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 296);
+    EXPECT_DOUBLE_EQ(n.AltV1StepX, 296);
+    EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 344);
+    EXPECT_DOUBLE_EQ(n.AltV1StepY, 313.5);
+    EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 264.5);
+    EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 393);
+    EXPECT_DOUBLE_EQ(n.AltV2StepY, 387);
+    EXPECT_EQ(n.GapMode, 3);
+    EXPECT_EQ(n.OptimalSet, 3);
+    EXPECT_DOUBLE_EQ(p.FoldedLength, 200);
+    EXPECT_DOUBLE_EQ(p.FoldedWidth, 164);
+    EXPECT_DOUBLE_EQ(p.FoldedThickness, 3);
+
+    // Postal lock: the tabs stand out below y = 0, the slots open into the tuck flap; tabs too
+    // low for their corners leave the plain edge.
+    TestDoc u;
+    doc::ModelParams q(u.d);
+    LidTray(q);
+    q.Closing = 1;
+    Generate(u.d, kFourA);
+    const LayerProbe locked(u.d);
+    EXPECT_EQ(locked.outlineProblem(), "");
+    EXPECT_NEAR(u.d.DieBox(0)->minY, -11, 1e-9);
+    EXPECT_TRUE(locked.hasSegment(2, -90, 298.5, -61, 298.5));
+    EXPECT_TRUE(locked.hasSegment(1, -50, 299.5, -40, 299.5));
+    TestDoc w;
+    doc::ModelParams r(w.d);
+    LidTray(r);
+    r.TFH = 0.5;
+    r.Closing = 1;
+    Generate(w.d, kFourA);
+    const LayerProbe low(w.d);
+    EXPECT_EQ(low.outlineProblem(), "");
+    EXPECT_TRUE(low.hasSegment(1, -100, 0, 100, 0));
+    EXPECT_TRUE(low.hasSegment(1, -50, 299.5, -40, 299.5));
+}
