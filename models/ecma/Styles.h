@@ -30,7 +30,8 @@ void RegisterSnapLockStyles(StyleRegistry& r);         // SnapLock*.cpp: 30 to 4
 void RegisterCrashLockStyles(StyleRegistry& r);        // CrashLock.cpp: 48 to 66
 void RegisterTrayStyles(StyleRegistry& r);             // Trays.cpp: 67 to 72, 81
 void RegisterGluedTrayStyles(StyleRegistry& r);        // TraysGlued.cpp: 73 to 80
-void RegisterPolygonTubeStyles(StyleRegistry& r);      // PolygonTubes.cpp: 82 to 89
+void RegisterPolygonTubeStyles(StyleRegistry& r);      // PolygonTubes.cpp: 82 to 85
+void RegisterTaperedTubeStyles(StyleRegistry& r);      // TaperedTubes.cpp: 86 to 89
 void RegisterWrapAndCardStyles(StyleRegistry& r);      // WrapsAndCards.cpp: 90 to 94
 
 // Line kinds the styles draw.
