@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <limits>
 #include <string>
@@ -203,19 +202,14 @@ TEST(EcmaSweep, HostileParametersFinishFinite) {
     }
 }
 
-// The names whose styles are not built yet draw nothing; the list is printed so that it can
-// be watched shrinking.
-TEST(EcmaSweep, NotYetBuiltStylesDrawNothing) {
-    int missing = 0;
+// Every catalogue style has its drawing section.
+TEST(EcmaSweep, EveryCatalogueStyleIsBuilt) {
     for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
         const std::string name = ModelNameOf(text);
-        if (models::ecma::IsEcmaStyleBuilt(name)) continue;
-        ++missing;
+        EXPECT_TRUE(models::ecma::IsEcmaStyleBuilt(name)) << name << " is not yet built";
         TestDoc t;
         Typical(t.d);
         Generate(t.d, name);
-        const LayerProbe probe(t.d);
-        EXPECT_TRUE(probe.lines.empty() && probe.arcs.empty()) << name;
+        EXPECT_GT(LayerProbe(t.d).countByKind(1), 0) << name;
     }
-    std::printf("ECMA styles not built yet: %d of 94\n", missing);
 }
