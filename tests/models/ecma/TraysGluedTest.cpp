@@ -354,6 +354,18 @@ TEST(EcmaHingedLidTrays, StyleBFrontEarsLocksAndResults) {
     EXPECT_TRUE(narrow.hasArc(1, 127.5, Qy, 10, 0, fe));
     EXPECT_TRUE(narrow.hasArc(1, 127.5, 181.5, 10, 270, 360));
     EXPECT_TRUE(narrow.hasSegment(1, -97.5, 220.5, 97.5, 220.5));  // plain front edge
+
+    // Thumb cut: a lower half circle in the lid's front edge; the front wall's crease whole.
+    TestDoc w;
+    doc::ModelParams tc(w.d);
+    LidTray(tc);
+    tc.Closing = 2;
+    Generate(w.d, kLidB);
+    const LayerProbe thumb(w.d);
+    EXPECT_EQ(thumb.outlineProblem(), "");
+    EXPECT_TRUE(thumb.hasArc(1, 0, 250.5, 5, 180, 360));
+    EXPECT_TRUE(thumb.hasSegment(1, -97.5, 250.5, -5, 250.5));
+    EXPECT_TRUE(thumb.hasSegment(2, -99, -50, 99, -50));
 }
 
 namespace {
@@ -442,6 +454,16 @@ TEST(EcmaCornerGluedBoxes, SixCornerPanelsMarksAndResults) {
     const LayerProbe thumb(w.d);
     EXPECT_EQ(thumb.outlineProblem(), "");
     EXPECT_TRUE(thumb.hasArc(1, 0, 349, 5, 180, 360));
+
+    // A wide box (W/2 - 2 > H): the glue flaps reach the end walls' top edge at Xw.
+    TestDoc v;
+    doc::ModelParams wide(v.d);
+    LidTray(wide);
+    wide.W = 200;
+    Generate(v.d, kSixCorner);
+    const LayerProbe full(v.d);
+    EXPECT_EQ(full.outlineProblem(), "");
+    ExpectBoth(full, 1, 103, 3, 149.5, 3);
 }
 
 // Four-corner B: the back corners fold as gussets of run sqrt(H^2 / 2); no marks on them.
