@@ -31,6 +31,24 @@ STYLES = {
 }
 
 
+def viewable(env, wid):
+    res = g.run(["xwininfo", "-id", wid], env, check=False)
+    return res.returncode == 0 and "IsViewable" in res.stdout
+
+
+def settled_knife_pixels(env, artifacts, name, main):
+    """The knife pixels of the view once two screenshots a second apart agree."""
+    last = None
+    deadline = time.monotonic() + 20
+    while True:
+        time.sleep(1.0)
+        shot = g.screenshot(env, artifacts, name)
+        count = m.knife_pixels(shot, g.geometry_of(env, main))
+        if count == last or time.monotonic() > deadline:
+            return count
+        last = count
+
+
 def scenario(args, display, artifacts):
     program = g.Program(args.program, display.env, args.workdir)
     tag = "pl" if args.polish else "en"
@@ -65,9 +83,10 @@ def scenario(args, display, artifacts):
             g.screenshot(env, artifacts, f"{shot_stem}-checks-{tag}.png")
             g.keys(env, "Return")
         g.wait_until("the ECMA dialog to close", lambda: g.active_window(env) == main or None, 10)
-        time.sleep(1.0)
-        shot = g.screenshot(env, artifacts, f"{shot_stem}-drawn-{tag}.png")
-        drawn = m.knife_pixels(shot, g.geometry_of(env, main))
+        # A slow (sanitized) build may hand the focus back before the dialog is gone: wait for
+        # it to be unmapped and for the view to show the same blank twice running.
+        g.wait_until("the ECMA dialog to disappear", lambda: not viewable(env, dlg), 20)
+        drawn = settled_knife_pixels(env, artifacts, f"{shot_stem}-drawn-{tag}.png", main)
         if drawn < 500:
             raise g.Failure(f"no {args.style} blank in the view ({drawn} knife pixels)")
         g.log(f"the blank is drawn ({drawn} knife pixels)")
@@ -87,9 +106,7 @@ def scenario(args, display, artifacts):
         g.wait_title(env, main, app)
         g.menu(env, main, 0, "Up", "Up", "Return")  # the recent file
         g.wait_title(env, main, f"{app} - {stem}.veltra")
-        time.sleep(1.0)
-        shot = g.screenshot(env, artifacts, f"{shot_stem}-reopened-{tag}.png")
-        again = m.knife_pixels(shot, g.geometry_of(env, main))
+        again = settled_knife_pixels(env, artifacts, f"{shot_stem}-reopened-{tag}.png", main)
         if again != drawn:
             raise g.Failure(f"the reopened drawing shows another blank ({again} knife pixels, "
                             f"{drawn} before)")
