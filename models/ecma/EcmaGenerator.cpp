@@ -133,6 +133,7 @@ class Table : public StyleRegistry {
         RegisterTrayStyles(*this);
         RegisterGluedTrayStyles(*this);
         RegisterPolygonTubeStyles(*this);
+        RegisterTaperedTubeStyles(*this);
         RegisterWrapAndCardStyles(*this);
     }
     void Add(int styleNumber, StyleFn fn) override {

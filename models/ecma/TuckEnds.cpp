@@ -28,6 +28,7 @@ struct Aero {
     double h, s, k, te, dh;
     double R, R1, a1, i1;  // tuck corners
     double q, a2, i2;      // lock tabs
+    bool tabsDrawable;     // the tabs' corner has an angle (a tuck flap high enough)
     double tabOut;         // how far the tabs stand out: q - T - 0.5
     double e, m, g, w;     // dust flaps
 };
@@ -66,8 +67,10 @@ Aero MakeAero(doc::CVeltranoDoc& d, double lidDepth) {
     a.i1 = a.R1 - std::sqrt(a.R * a.R - rise * rise);
     a.q = a.TFH - 3.0;
     a.tabOut = a.q - a.T - 0.5;
-    a.a2 = Deg(std::asin(a.tabOut / a.R));
-    a.i2 = a.R - std::sqrt(a.R * a.R - a.tabOut * a.tabOut);
+    const RoundedCorner tab = CornerOf(a.tabOut, a.R);
+    a.a2 = tab.angle;
+    a.i2 = tab.inset;
+    a.tabsDrawable = tab.drawable;
     a.e = a.T > 0.7 ? 4.0 : 3.0;
     if (a.W <= 10.0) a.e = 2.0;
     a.m = std::min(4.0 * a.T, ((a.W - a.T) - 2.0 * a.e) / 2.0);
@@ -120,7 +123,8 @@ enum class EdgeForm { Plain, Thumb, Tabs };
 void PanelEdge(const Pen& pen, const Aero& a, double from, double to, EdgeForm form,
                const LockSeries& locks, double c) {
     const double h = a.h, T = a.T, SL = a.SL;
-    if (form == EdgeForm::Tabs && !locks.Usable()) form = EdgeForm::Plain;
+    // Tabs whose corner has no angle (too low a tuck flap) cannot be cut: the plain edge then.
+    if (form == EdgeForm::Tabs && (!locks.Usable() || !a.tabsDrawable)) form = EdgeForm::Plain;
     if (form == EdgeForm::Plain) {
         pen.Line(kKnife, from, h, to, h);
         return;
@@ -195,12 +199,15 @@ void LidCuts(const Pen& pen, const Aero& a, const EndPlan& plan) {
         pen.Line(kCrease, GF, y3, GF + SL, y3);
         pen.Line(kKnife, x1, h, x1, (a.dustSlot || y3 > a.dh) ? y3 : a.dh);
         pen.Line(kCrease, x1, y3, x1 - SL, y3);
-        const double d3 = a.TFH - 0.5 - 3.0 * T;
-        const double a3 = Deg(std::asin(d3 / a.TFH));
-        const double i3 = a.TFH - std::sqrt(a.TFH * a.TFH - d3 * d3);
-        pen.Line(kKnife, GF + i3, a.te, x1 - i3, a.te);
-        pen.Arc(kKnife, GF + a.TFH, y3, a.TFH, 180.0 - a3, 180.0);
-        pen.Arc(kKnife, x1 - a.TFH, y3, a.TFH, 0.0, a3);
+        const RoundedCorner c3 = CornerOf(a.TFH - 0.5 - 3.0 * T, a.TFH);
+        if (!c3.drawable) {
+            // Too low a flap for rounded corners: square ones on the lid's sides.
+            pen.Polyline(kKnife, {GF, y3, GF, a.te, x1, a.te, x1, y3});
+            return;
+        }
+        pen.Line(kKnife, GF + c3.inset, a.te, x1 - c3.inset, a.te);
+        pen.Arc(kKnife, GF + a.TFH, y3, a.TFH, 180.0 - c3.angle, 180.0);
+        pen.Arc(kKnife, x1 - a.TFH, y3, a.TFH, 0.0, c3.angle);
         return;
     }
     const double top = a.s + a.W;
@@ -321,7 +328,7 @@ void WidthDimensions(const Pen& pen, const Aero& a) {
 }
 
 bool TabsDrawn(doc::CVeltranoDoc& d, const Aero& a, bool bottom, bool top) {
-    if (a.lockType != 1) return false;
+    if (a.lockType != 1 || !a.tabsDrawable) return false;
     return (bottom && EndLocks(d, -1, false).Usable()) || (top && EndLocks(d, +1, false).Usable());
 }
 
