@@ -48,8 +48,9 @@ void DimensionRecords(TextOut& o, const doc::CVeltranoDoc& d, int layer, const E
 }
 
 void Records(TextOut& o, const platform::ObjArray<doc::CLinia>& lines,
-             const platform::ObjArray<doc::CLuk>& arcs, const platform::ObjArray<doc::CNapis>& texts,
-             int pointage, const doc::CVeltranoDoc& d) {
+             const platform::ObjArray<doc::CLuk>& arcs,
+             const platform::ObjArray<doc::CNapis>& texts, int pointage,
+             const doc::CVeltranoDoc& d) {
     for (const auto& l : lines) WriteCf2Line(o, *l, pointage);
     for (const auto& a : arcs) WriteCf2Arc(o, *a, pointage);
     for (const auto& t : texts) WriteCf2Text(o, *t, d);
@@ -133,12 +134,12 @@ void WriteCf2Text(TextOut& o, const doc::CNapis& text, const doc::CVeltranoDoc& 
     Coord(o, text.angle);
     Coord(o, text.height);
     Coord(o, text.height);
-    o << "\r\n"
-      << platform::text::Utf8ToCp1250(doc::ReplacePlaceholders(text.text, d)) << "\r\n";
+    o << "\r\n" << platform::text::Utf8ToCp1250(doc::ReplacePlaceholders(text.text, d)) << "\r\n";
 }
 
 std::string ExportCf2(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     TextOut o;
+    o.text.reserve(EstimatedSize(d, layer, 100));
     const doc::LayerExtents box = DieExtents(d, layer);
     o << "$BOF\r\nV2\r\nORDER\r\n\r\nView as PRINT : \r\nEND\r\nMAIN,Untitled\r\nUM\r\nLL,";
     o.Fixed(box.minX, 4) << ',';

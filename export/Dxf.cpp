@@ -35,8 +35,7 @@ void LinePiece(TextOut& o, int kind, double x1, double y1, double x2, double y2,
     o.GroupFixed("21", y2, 10);
 }
 
-void ArcPiece(TextOut& o, const doc::CLuk& arc, double start, double end,
-              const ExportSettings& s) {
+void ArcPiece(TextOut& o, const doc::CLuk& arc, double start, double end, const ExportSettings& s) {
     EntityHead(o, "ARC", arc.kind, s);
     o.GroupFixed("10", arc.cx, 10).GroupFixed("20", arc.cy, 10).GroupFixed("40", arc.radius, 10);
     o.GroupFixed("50", start, 10).GroupFixed("51", end, 10);
@@ -61,8 +60,9 @@ std::string BlockName(int index) {
 }
 
 void Records(TextOut& o, const platform::ObjArray<doc::CLinia>& lines,
-             const platform::ObjArray<doc::CLuk>& arcs, const platform::ObjArray<doc::CNapis>& texts,
-             const doc::CVeltranoDoc& d, const ExportSettings& s) {
+             const platform::ObjArray<doc::CLuk>& arcs,
+             const platform::ObjArray<doc::CNapis>& texts, const doc::CVeltranoDoc& d,
+             const ExportSettings& s) {
     for (const auto& l : lines) WriteDxfLine(o, *l, s);
     for (const auto& a : arcs) WriteDxfArc(o, *a, s);
     for (const auto& t : texts) WriteDxfText(o, *t, d, s);
@@ -157,7 +157,8 @@ void FreeLayout(TextOut& o, doc::CVeltranoDoc& d, int layer, const ExportSetting
     if (blocks > 0) {
         std::vector<bool> placed(static_cast<std::size_t>(blocks), false);
         for (const auto& p : g.m_aPlacements)
-            if (p->index >= 0 && p->index < blocks) placed[static_cast<std::size_t>(p->index)] = true;
+            if (p->index >= 0 && p->index < blocks)
+                placed[static_cast<std::size_t>(p->index)] = true;
         SectionBegin(o, "BLOCKS");
         for (int i = 0; i < blocks; ++i) {
             if (!placed[static_cast<std::size_t>(i)]) continue;
@@ -290,6 +291,7 @@ void WriteDxfText(TextOut& o, const doc::CNapis& text, const doc::CVeltranoDoc& 
 
 std::string ExportDxf(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     TextOut o;
+    o.text.reserve(EstimatedSize(d, layer, 180));
     HeaderAndTables(o, DieExtents(d, layer));
     const int kind = ExportLayoutKind(layer);
     if (kind == 5)

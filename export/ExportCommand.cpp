@@ -90,9 +90,15 @@ WriterOutput RunWriter(ExportFormat format, doc::CVeltranoDoc& d, int layer,
                        const ExportTexts& texts) {
     WriterOutput out;
     switch (format) {
-        case ExportFormat::Dxf: out.text = ExportDxf(d, layer, s); break;
-        case ExportFormat::Illustrator: out.text = ExportIllustrator(d, layer, s); break;
-        case ExportFormat::Cf2: out.text = ExportCf2(d, layer, s); break;
+        case ExportFormat::Dxf:
+            out.text = ExportDxf(d, layer, s);
+            break;
+        case ExportFormat::Illustrator:
+            out.text = ExportIllustrator(d, layer, s);
+            break;
+        case ExportFormat::Cf2:
+            out.text = ExportCf2(d, layer, s);
+            break;
         case ExportFormat::Hpgl:
             // A unit of zero or less would write infinite coordinates.
             if (!(s.hpglUnit > 0.0) || !std::isfinite(1.0 / s.hpglUnit))
@@ -100,14 +106,18 @@ WriterOutput RunWriter(ExportFormat format, doc::CVeltranoDoc& d, int layer,
             else
                 out.text = ExportHpgl(d, layer, s);
             break;
-        case ExportFormat::Gcode: out.text = ExportGcode(d, layer, s, programName); break;
+        case ExportFormat::Gcode:
+            out.text = ExportGcode(d, layer, s, programName);
+            break;
         case ExportFormat::Svg: {
             SvgOutput svg = ExportSvg(d, layer, s);
             out.text = std::move(svg.text);
             out.pictures = std::move(svg.pictures);
             break;
         }
-        case ExportFormat::None: out.error = texts.unknownType; break;
+        case ExportFormat::None:
+            out.error = texts.unknownType;
+            break;
     }
     return out;
 }
@@ -189,8 +199,8 @@ ExportOutcome RunExportCommand(const ExportRequest& r) {
             return fail(texts.saveError);
         }
     } else {
-        outcome.path = BatchExportPath(r.exportFolder ? *r.exportFolder : std::string(), name,
-                                       r.layer);
+        outcome.path =
+            BatchExportPath(r.exportFolder ? *r.exportFolder : std::string(), name, r.layer);
         ext = "dxf";
     }
     const ExportFormat format = r.batch ? ExportFormat::Dxf : FormatOfExtension(ext);
@@ -202,7 +212,8 @@ ExportOutcome RunExportCommand(const ExportRequest& r) {
         return fail(texts.saveError);
     }
     outcome.written = true;
-    const std::vector<std::string> missing = CopySvgPictures(out.pictures, FolderOfPath(outcome.path));
+    const std::vector<std::string> missing =
+        CopySvgPictures(out.pictures, FolderOfPath(outcome.path));
     if (!missing.empty()) {
         std::string list = texts.picturesNotCopied;
         for (const std::string& m : missing) list += "\n" + m;

@@ -25,8 +25,8 @@ struct ExportSettings {
     bool dxfDimensions = true;  // dimension lines in DXF and CF2
     bool dxfBlocks = false;     // layouts as blocks and inserts (DXF) or sub-drawings (CF2)
     int dimensionPrecision = 2;
-    int svgUnit = 0;            // 0 mm, 1 pt, 2 px
-    double hpglUnit = 0.025;    // millimetres per plotter unit
+    int svgUnit = 0;             // 0 mm, 1 pt, 2 px
+    double hpglUnit = 0.025;     // millimetres per plotter unit
     std::string fefcoStyleCode;  // the Illustrator title ("0201"), empty for other models
 
     std::string cncHeader = "%\r\nG21 G17 G40 G50 G80 G90 G49\r\nG49\r\n\r\n";

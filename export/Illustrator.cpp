@@ -25,13 +25,18 @@ struct Placement {
 // other one is turned the polar way.
 doc::CPunkt Place(const Placement& p, double x, double y) {
     switch (p.rotation) {
-        case 0: return {p.px + x, p.py + y};
-        case 90: return {p.px - y, p.py + x};
-        case 180: return {p.px - x, p.py - y};
-        case 270: return {p.px + y, p.py - x};
+        case 0:
+            return {p.px + x, p.py + y};
+        case 90:
+            return {p.px - y, p.py + x};
+        case 180:
+            return {p.px - x, p.py - y};
+        case 270:
+            return {p.px + y, p.py - x};
         default: {
             const double a = p.rotation * kPi / 180;
-            return {p.px + x * std::cos(a) - y * std::sin(a), p.py + x * std::sin(a) + y * std::cos(a)};
+            return {p.px + x * std::cos(a) - y * std::sin(a),
+                    p.py + x * std::sin(a) + y * std::cos(a)};
         }
     }
 }
@@ -152,12 +157,23 @@ void WriteAiHeader(TextOut& o, const std::string& styleCode) {
 void WriteAiStrokeStyle(TextOut& o, int kind) {
     const char* k = nullptr;
     switch (kind) {
-        case 1: k = "1.0000 0.0000 1.0000 0.5000 K"; break;
-        case 2: k = "0.0000 1.0000 1.0000 0.0000 K"; break;
-        case 3: k = "1.0000 0.0000 0.0000 0.2500 K"; break;
-        case 5: k = "1.0000 1.0000 0.0000 0.0000 K"; break;
-        case 6: k = "0.0000 0.0000 0.0000 0.5000 K"; break;
-        default: return;
+        case 1:
+            k = "1.0000 0.0000 1.0000 0.5000 K";
+            break;
+        case 2:
+            k = "0.0000 1.0000 1.0000 0.0000 K";
+            break;
+        case 3:
+            k = "1.0000 0.0000 0.0000 0.2500 K";
+            break;
+        case 5:
+            k = "1.0000 1.0000 0.0000 0.0000 K";
+            break;
+        case 6:
+            k = "0.0000 0.0000 0.0000 0.5000 K";
+            break;
+        default:
+            return;
     }
     o << "0 R\r\n" << k << "\r\n1 J\r\n1 j\r\n";
 }
@@ -219,6 +235,7 @@ void WriteAiTrailer(TextOut& o) {
 
 std::string ExportIllustrator(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     TextOut o;
+    o.text.reserve(EstimatedSize(d, layer, 130));
     WriteAiHeader(o, s.fefcoStyleCode);
     if (layer == 0 || layer == 1)
         OneSample(o, d, layer);

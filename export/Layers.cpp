@@ -13,11 +13,16 @@ int ExportLayoutKind(int layer) {
 
 int LayoutSampleLayer(int layer) {
     switch (layer) {
-        case 2: return 0;
-        case 3: return 1;
-        case 8: return 6;
-        case 9: return 7;
-        default: return -1;
+        case 2:
+            return 0;
+        case 3:
+            return 1;
+        case 8:
+            return 6;
+        case 9:
+            return 7;
+        default:
+            return -1;
     }
 }
 
@@ -58,6 +63,14 @@ doc::LayerExtents SheetRect(const doc::CVeltranoDoc& d, int layer) {
 doc::LayerExtents DieExtents(const doc::CVeltranoDoc& d, int layer) {
     const doc::LayerExtents* b = d.DieBox(layer);
     return b ? *b : doc::LayerExtents{};
+}
+
+std::size_t EstimatedSize(const doc::CVeltranoDoc& d, int layer, std::size_t bytesPerRecord) {
+    const doc::LayerGroup& g = LayerLists(d, layer);
+    std::size_t records =
+        static_cast<std::size_t>(g.m_aLines.GetSize() + g.m_aArcs.GetSize() + g.m_aTexts.GetSize() +
+                                 g.m_aDimensions.GetSize());
+    return 4096 + records * bytesPerRecord;
 }
 
 std::string ExportColourDec(int kind) {

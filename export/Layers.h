@@ -23,6 +23,10 @@ int SheetFitting(const doc::CVeltranoDoc& d, int layer);
 doc::LayerExtents SheetRect(const doc::CVeltranoDoc& d, int layer);
 doc::LayerExtents DieExtents(const doc::CVeltranoDoc& d, int layer);
 
+// Room for a file of about bytesPerRecord per record of the layer (and of the free layout's
+// blocks), so that the text grows without copying itself over and over.
+std::size_t EstimatedSize(const doc::CVeltranoDoc& d, int layer, std::size_t bytesPerRecord);
+
 // A kind's export colour as "%i" of 0xRRGGBB. A kind without an export colour of its own
 // (the construction kind 2000, for example) takes the colour its undeclared layer would give a
 // reader, white, so that no colour value is ever empty.

@@ -134,8 +134,10 @@ class EndGrid {
     template <class F>
     void Around(doc::CPunkt p, double d, F&& visit) const {
         const double reach = d * (1 + 1e-9) + 1e-300;
-        const int x0 = std::max(Col(p.x - reach) - 1, 0), x1 = std::min(Col(p.x + reach) + 1, cols_ - 1);
-        const int y0 = std::max(Row(p.y - reach) - 1, 0), y1 = std::min(Row(p.y + reach) + 1, rows_ - 1);
+        const int x0 = std::max(Col(p.x - reach) - 1, 0),
+                  x1 = std::min(Col(p.x + reach) + 1, cols_ - 1);
+        const int y0 = std::max(Row(p.y - reach) - 1, 0),
+                  y1 = std::min(Row(p.y + reach) + 1, rows_ - 1);
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
                 for (std::uint32_t e : cells_[Index(x, y)]) visit(e);

@@ -7,10 +7,10 @@
 namespace exporting {
 
 // Flag bits of an ordered segment (doc::CPathSegment::flags).
-inline constexpr int kSegArc = doc::CPathSegment::kArc;            // an arc; clear: a line
-inline constexpr int kSegUsed = doc::CPathSegment::kTaken;         // set on every ordered one
-inline constexpr int kSegForward = doc::CPathSegment::kForward;    // travelled from its first point
-inline constexpr int kSegContinues = doc::CPathSegment::kJoined;   // starts where the last ended
+inline constexpr int kSegArc = doc::CPathSegment::kArc;           // an arc; clear: a line
+inline constexpr int kSegUsed = doc::CPathSegment::kTaken;        // set on every ordered one
+inline constexpr int kSegForward = doc::CPathSegment::kForward;   // travelled from its first point
+inline constexpr int kSegContinues = doc::CPathSegment::kJoined;  // starts where the last ended
 
 // The lines and then the arcs of one kind of a layer, as path segments in list order.
 std::vector<doc::CPathSegment> CollectSegments(const doc::CVeltranoDoc& d, int layer, int kind);

@@ -75,6 +75,7 @@ void WriteHpglArc(TextOut& o, const doc::CPathSegment& seg, double f, double oX,
 
 std::string ExportHpgl(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     TextOut o;
+    o.text.reserve(EstimatedSize(d, layer, 80));
     const doc::LayerExtents box = OriginBox(d, layer);
     const double f = 1.0 / s.hpglUnit;
     const double oX = -box.minX * f, oY = -box.minY * f;
@@ -145,7 +146,8 @@ void WriteGcodeArc(TextOut& o, const doc::CPathSegment& seg, double f, double oX
                    double depth, double safeHeight, unsigned feed, unsigned plunge) {
     const ArcTravel t = TravelAngles(seg);
     const double kx = seg.v1 * f + oX, ky = seg.v2 * f + oY, r = seg.v3;
-    const double ax = kx + r * std::cos(t.from * kPi / 180), ay = ky + r * std::sin(t.from * kPi / 180);
+    const double ax = kx + r * std::cos(t.from * kPi / 180),
+                 ay = ky + r * std::sin(t.from * kPi / 180);
     const double bx = kx + r * std::cos(t.to * kPi / 180), by = ky + r * std::sin(t.to * kPi / 180);
     GcodeApproach(o, seg, ax, ay, depth, safeHeight, plunge);
     o << ((seg.flags & kSegForward) ? "G3 X" : "G2 X");
@@ -159,6 +161,7 @@ void WriteGcodeArc(TextOut& o, const doc::CPathSegment& seg, double f, double oX
 std::string ExportGcode(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
                         const std::string& programName) {
     TextOut o;
+    o.text.reserve(EstimatedSize(d, layer, 90));
     const double f = 1.0;
     const doc::LayerExtents box = OriginBox(d, layer);
     // A zero corner outside the four corners counts as the lower left.

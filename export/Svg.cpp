@@ -32,7 +32,10 @@ bool IsThinKind(int k) {
 class SvgWriter {
   public:
     SvgWriter(doc::CVeltranoDoc& d, int layer, const ExportSettings& s)
-        : d_(d), layer_(layer), s_(s), u_(kUnits[s.svgUnit >= 0 && s.svgUnit <= 2 ? s.svgUnit : 0]) {
+        : d_(d),
+          layer_(layer),
+          s_(s),
+          u_(kUnits[s.svgUnit >= 0 && s.svgUnit <= 2 ? s.svgUnit : 0]) {
         doc::LayerExtents frame;
         if (const doc::LayerExtents* b = d.DieBox(layer)) frame.Widen(*b);
         if (const doc::LayerExtents* b = d.OtherBox(layer)) frame.Widen(*b);
@@ -47,6 +50,7 @@ class SvgWriter {
 
     SvgOutput Run() {
         const doc::LayerGroup& g = LayerLists(d_, layer_);
+        o_.text.reserve(EstimatedSize(d_, layer_, 220));
         o_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
         const std::string w = FixedText(w_, 2), h = FixedText(h_, 2);
         o_ << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" xml:space=\"preserve\" "
@@ -166,8 +170,10 @@ class SvgWriter {
         const double sc = u_.arrowScale;
         const std::string colour = ExportColourHex(dim.kind);
         const auto arrow = [&](double px, double py, double sign) {
-            doc::CLinia a(dim.kind, px + ox_, py + oy_, px + ox_ + sign * 6 * sc, py + oy_ - 2 * sc);
-            doc::CLinia b(dim.kind, px + ox_, py + oy_, px + ox_ + sign * 6 * sc, py + oy_ + 2 * sc);
+            doc::CLinia a(dim.kind, px + ox_, py + oy_, px + ox_ + sign * 6 * sc,
+                          py + oy_ - 2 * sc);
+            doc::CLinia b(dim.kind, px + ox_, py + oy_, px + ox_ + sign * 6 * sc,
+                          py + oy_ + 2 * sc);
             doc::RotateLine(a, angle, a.x1, a.y1);
             doc::RotateLine(b, angle, b.x1, b.y1);
             o_ << "<polygon points=\"";
@@ -262,10 +268,18 @@ std::string XmlEscape(std::string_view text) {
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (ch) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
             default:
                 if (c >= 0x20 || ch == '\t') out.push_back(ch);
         }

@@ -52,8 +52,7 @@ TEST(Cf2, Records) {
     TextOut l;
     WriteCf2Line(l, doc::CLinia(4, 0, 0, 10, 0, 2.5, 3), 2);
     WriteCf2Line(l, doc::CLinia(2000, 0, 0, 10, 0), 2);
-    EXPECT_EQ(l.text,
-              "L,2,4,1,0.0000000000,0.0000000000,10.0000000000,0.0000000000,3,2.50\r\n");
+    EXPECT_EQ(l.text, "L,2,4,1,0.0000000000,0.0000000000,10.0000000000,0.0000000000,3,2.50\r\n");
     TextOut x;
     WriteCf2Text(x, doc::CNapis(21, 1, 2, 90, 5, 0, 9, "Łódź"), t.d);
     WriteCf2Text(x, doc::CNapis(21, 1, 2, 90, 5, 0, 9, ""), t.d);

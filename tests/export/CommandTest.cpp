@@ -23,18 +23,21 @@ TEST(ExportNames, TitlesExtensionsAndFolders) {
     for (const auto& [title, name] : titles) EXPECT_EQ(DefaultExportName(title), name) << title;
 
     const std::pair<const char*, ExportFormat> exts[] = {
-        {"dxf", ExportFormat::Dxf}, {"DXF", ExportFormat::Dxf},    {"Ai", ExportFormat::Illustrator},
-        {"cf2", ExportFormat::Cf2}, {"HPG", ExportFormat::Hpgl},   {"nc", ExportFormat::Gcode},
-        {"SvG", ExportFormat::Svg}, {"txt", ExportFormat::None},   {"", ExportFormat::None},
+        {"dxf", ExportFormat::Dxf},  {"DXF", ExportFormat::Dxf},  {"Ai", ExportFormat::Illustrator},
+        {"cf2", ExportFormat::Cf2},  {"HPG", ExportFormat::Hpgl}, {"nc", ExportFormat::Gcode},
+        {"SvG", ExportFormat::Svg},  {"txt", ExportFormat::None}, {"", ExportFormat::None},
         {"dxf ", ExportFormat::None}};
     for (const auto& [ext, format] : exts) EXPECT_EQ(FormatOfExtension(ext), format) << ext;
 
     EXPECT_EQ(FolderOfPath("D:\\jobs\\plan.dxf"), "D:\\jobs\\");
     EXPECT_EQ(FolderOfPath("plan.dxf"), "");
-    const std::pair<int, const char*> batch[] = {
-        {0, "E:\\q\\A123.dxf"}, {1, "E:\\q\\A123Lid.dxf"}, {2, "E:\\q\\A123Layout.dxf"},
-        {3, "E:\\q\\A123LidLayout.dxf"}, {5, "E:\\q\\A123.dxf"}};
-    for (const auto& [layer, path] : batch) EXPECT_EQ(BatchExportPath("E:\\q\\", "A123", layer), path);
+    const std::pair<int, const char*> batch[] = {{0, "E:\\q\\A123.dxf"},
+                                                 {1, "E:\\q\\A123Lid.dxf"},
+                                                 {2, "E:\\q\\A123Layout.dxf"},
+                                                 {3, "E:\\q\\A123LidLayout.dxf"},
+                                                 {5, "E:\\q\\A123.dxf"}};
+    for (const auto& [layer, path] : batch)
+        EXPECT_EQ(BatchExportPath("E:\\q\\", "A123", layer), path);
     // A query number never leads out of the batch folder.
     EXPECT_EQ(BatchExportPath("E:\\q\\", "..\\..\\x", 0), "E:\\q\\.._.._x.dxf");
     EXPECT_EQ(BatchExportPath("E:\\q\\", "a/b", 0), "E:\\q\\a_b.dxf");
@@ -196,8 +199,7 @@ TEST_F(ExportCommand, SvgPicturesAreCopied) {
     EXPECT_EQ(ReadFile(folder + "a.bmp"), "BM-a bitmap");
     EXPECT_FALSE(Exists("key.bmp"));
     ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].text,
-              ExportTextsFor(0).picturesNotCopied + "\nkey.bmp\ngone.bmp");
+    EXPECT_EQ(host.Messages()[0].text, ExportTextsFor(0).picturesNotCopied + "\nkey.bmp\ngone.bmp");
 
     // A picture that already lies beside the SVG is left alone.
     host.AnswerFile(folder + "pics/plan.svg");

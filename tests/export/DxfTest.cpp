@@ -55,7 +55,9 @@ TEST(DxfEntities, BridgePieces) {
     };
     const Case cases[] = {
         {1, 4, true, {"0.0000000000", "48.0000000000", "52.0000000000", "100.0000000000"}},
-        {2, 4, true,
+        {2,
+         4,
+         true,
          {"0.0000000000", "23.0000000000", "27.0000000000", "73.0000000000", "77.0000000000",
           "100.0000000000"}},
         {3, 4, false, {"0.0000000000", "100.0000000000"}},
@@ -126,10 +128,18 @@ TEST(DxfEntities, TextGroups) {
     WriteDxfText(o, doc::CNapis(20, 1.5, -2, 30, 5, 0, 9, "Długość $Length$"), t.d, s);
     const auto g = Groups(o.text);
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"0", "TEXT"},           {"5", "2B"},           {"8", "0"},
-        {"10", "1.5000000000"},  {"20", "-2.0000000000"}, {"11", "1.5000000000"},
-        {"21", "-2.0000000000"}, {"40", "5.000"},       {"50", "30.0000000000"},
-        {"1", "D\xB3ugo\x9C\xE6 300,00"}, {"72", "1"},     {"73", "3"}};
+        {"0", "TEXT"},
+        {"5", "2B"},
+        {"8", "0"},
+        {"10", "1.5000000000"},
+        {"20", "-2.0000000000"},
+        {"11", "1.5000000000"},
+        {"21", "-2.0000000000"},
+        {"40", "5.000"},
+        {"50", "30.0000000000"},
+        {"1", "D\xB3ugo\x9C\xE6 300,00"},
+        {"72", "1"},
+        {"73", "3"}};
     EXPECT_EQ(g, expected);
     TextOut e;
     s.dxfTrueColor = true;
@@ -160,17 +170,30 @@ TEST(DxfFile, DimensionPairs) {
     const std::string text = ExportDxf(t.d, 0, {});
     const auto after = AfterTables(text);
     const std::vector<std::string> first(after.begin() + 4, after.begin() + 4 + 14 + 24);
-    EXPECT_EQ(first, (std::vector<std::string>{
-                         "0", "LINE", "8", "20", "62", "20", "10", "0.0000000000", "20",
-                         "0.0000000000", "11", "100.0000000000", "21", "0.0000000000", "0", "TEXT",
-                         "5", "2B", "8", "0", "10", "50.0000000000", "20", "1.0000000000", "11",
-                         "50.0000000000", "21", "1.0000000000", "40", "3.048", "50",
-                         "0.0000000000", "1", "100,00", "72", "1", "73", "3"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"0",  "LINE",
+                                               "8",  "20",
+                                               "62", "20",
+                                               "10", "0.0000000000",
+                                               "20", "0.0000000000",
+                                               "11", "100.0000000000",
+                                               "21", "0.0000000000",
+                                               "0",  "TEXT",
+                                               "5",  "2B",
+                                               "8",  "0",
+                                               "10", "50.0000000000",
+                                               "20", "1.0000000000",
+                                               "11", "50.0000000000",
+                                               "21", "1.0000000000",
+                                               "40", "3.048",
+                                               "50", "0.0000000000",
+                                               "1",  "100,00",
+                                               "72", "1",
+                                               "73", "3"}));
     EXPECT_EQ(Values(text, "8"), (std::vector<std::string>{"20", "0", "21", "0", "20", "0"}));
     EXPECT_EQ(Values(text, "50"),
               (std::vector<std::string>{"0.0000000000", "90.0000000000", "180.0000000000"}));
     const auto x = Values(text, "10");  // four in the header, then line and text by turns
-    EXPECT_EQ(x[7], "-1.0000000000");      // the vertical line's text, left of it
+    EXPECT_EQ(x[7], "-1.0000000000");   // the vertical line's text, left of it
     ExportSettings off;
     off.dxfDimensions = false;
     EXPECT_EQ(AfterTables(ExportDxf(t.d, 0, off)).size(), 8u);
@@ -190,10 +213,10 @@ class DxfLayouts : public ::testing::Test {
 
 TEST_F(DxfLayouts, OneSampleAsBlocks) {
     const std::string text = ExportDxf(t.d, 2, blocks);
-    EXPECT_EQ(Values(text, "2"), (std::vector<std::string>{"HEADER", "TABLES", "LTYPE",
-                                                           "CONTINUOUS", "LAYER", "0", "BLOCKS",
-                                                           "UZYTEK", "ENTITIES", "UZYTEK",
-                                                           "UZYTEK", "UZYTEK", "UZYTEK"}));
+    EXPECT_EQ(
+        Values(text, "2"),
+        (std::vector<std::string>{"HEADER", "TABLES", "LTYPE", "CONTINUOUS", "LAYER", "0", "BLOCKS",
+                                  "UZYTEK", "ENTITIES", "UZYTEK", "UZYTEK", "UZYTEK", "UZYTEK"}));
     const auto rot = Values(text, "50");
     EXPECT_EQ(std::vector<std::string>(rot.end() - 4, rot.end()),
               (std::vector<std::string>{"0", "90", "180", "270"}));

@@ -38,14 +38,32 @@ TEST(Illustrator, LinesCirclesAndResets) {
     t.d.AddLine(2000, 0, 0, 0, 1);
     t.d.AddArc(2, 0, 0, 10, 0, 360);
     const auto s = Section(ExportIllustrator(t.d, 0, {}));
-    const std::vector<std::string> expected = {
-        "0 R", "1.0000 0.0000 1.0000 0.5000 K", "1 J", "1 j",
-        "0.0000 0.0000 m", "283.4646 141.7323 L", "s",
-        "-2.8346 0.0000 m", "0.0000 0.0000 L", "s",  // cut-crease: no style lines
-        "0.0000 0.0000 m", "0.0000 2.8346 L", "s",
-        "0 R", "1.0000 0.0000 1.0000 0.5000 K", "1 J", "1 j", "0 j", "2.0000 w", "[]0 d",
-        "0 R", "0.0000 1.0000 1.0000 0.0000 K", "1 J", "1 j",
-        "28.3465 0.0000 m", "28.3465 14.1732 14.1732 28.3465 0.0000 28.3465 C"};
+    const std::vector<std::string> expected = {"0 R",
+                                               "1.0000 0.0000 1.0000 0.5000 K",
+                                               "1 J",
+                                               "1 j",
+                                               "0.0000 0.0000 m",
+                                               "283.4646 141.7323 L",
+                                               "s",
+                                               "-2.8346 0.0000 m",
+                                               "0.0000 0.0000 L",
+                                               "s",  // cut-crease: no style lines
+                                               "0.0000 0.0000 m",
+                                               "0.0000 2.8346 L",
+                                               "s",
+                                               "0 R",
+                                               "1.0000 0.0000 1.0000 0.5000 K",
+                                               "1 J",
+                                               "1 j",
+                                               "0 j",
+                                               "2.0000 w",
+                                               "[]0 d",
+                                               "0 R",
+                                               "0.0000 1.0000 1.0000 0.0000 K",
+                                               "1 J",
+                                               "1 j",
+                                               "28.3465 0.0000 m",
+                                               "28.3465 14.1732 14.1732 28.3465 0.0000 28.3465 C"};
     ASSERT_GE(s.size(), expected.size() + 4);
     EXPECT_EQ(std::vector<std::string>(s.begin(), s.begin() + static_cast<long>(expected.size())),
               expected);

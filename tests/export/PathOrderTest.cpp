@@ -30,7 +30,8 @@ std::vector<doc::CPathSegment> DirectOrder(std::vector<doc::CPathSegment> segs, 
             for (std::size_t i = 0; i < segs.size(); ++i) {
                 const doc::CPathSegment& s = segs[i];
                 if (s.flags & kSegUsed) continue;
-                const double d1 = dist(p, SegmentFirstPoint(s)), d2 = dist(p, SegmentSecondPoint(s));
+                const double d1 = dist(p, SegmentFirstPoint(s)),
+                             d2 = dist(p, SegmentSecondPoint(s));
                 const double a1 = EntryDirectionFirst(s), a2 = EntryDirectionSecond(s);
                 if (d1 < D || d2 < D) {
                     if (d1 < D && d1 <= d2) {
@@ -104,19 +105,36 @@ TEST(PathOrder, EdgeCases) {
         {"closed square",
          {Line(0, 10, 0, 0, 0), Line(10, 10, 0, 10, 1), Line(10, 0, 10, 10, 2),
           Line(0, 0, 10, 0, 3)},
-         0, 0, "3F 2FC 1FC 0FC "},
+         0,
+         0,
+         "3F 2FC 1FC 0FC "},
         {"both ends as near", {Line(-5, 3, 5, 3)}, 0, 0, "0F "},
         {"tie: first in list", {Line(0, 5, 0, 15, 0), Line(5, 0, 5, 10, 1)}, 0, 0, "0F 1 "},
-        {"tie: later one heading 0 degrees", {Line(0, 5, 0, 15, 0), Line(0, -5, 10, -5, 1)}, 0, 0,
+        {"tie: later one heading 0 degrees",
+         {Line(0, 5, 0, 15, 0), Line(0, -5, 10, -5, 1)},
+         0,
+         0,
          "1F 0F "},
         {"arc entered at its end", {Arc(0, 0, 10, 0, 90)}, 0, 10, "0 "},
-        {"line meets arc start exactly", {Line(0, 0, 10, 0, 0), Arc(0, 0, 10, 0, 90, 0)}, 0, 0,
+        {"line meets arc start exactly",
+         {Line(0, 0, 10, 0, 0), Arc(0, 0, 10, 0, 90, 0)},
+         0,
+         0,
          "0F 0FC "},
-        {"full circle comes back", {Arc(0, 0, 10, 0, 360, 0), Line(10, 0, 10, -20, 1)}, 10, 0,
+        {"full circle comes back",
+         {Arc(0, 0, 10, 0, 360, 0), Line(10, 0, 10, -20, 1)},
+         10,
+         0,
          "0F 1FC "},
-        {"a join heading on wins the tie", {Arc(0, 0, 10, 0, 360, 0), Line(10, 0, 20, 0, 1)}, 10,
-         0, "1F 0F "},
-        {"farther than 999999 mm", {Line(3e6, 0, 3e6, 1, 0), Line(-3e6, 5, -3e6, 9, 1)}, 0, 0,
+        {"a join heading on wins the tie",
+         {Arc(0, 0, 10, 0, 360, 0), Line(10, 0, 20, 0, 1)},
+         10,
+         0,
+         "1F 0F "},
+        {"farther than 999999 mm",
+         {Line(3e6, 0, 3e6, 1, 0), Line(-3e6, 5, -3e6, 9, 1)},
+         0,
+         0,
          "0F 1F "},
     };
     for (const Case& c : cases) {

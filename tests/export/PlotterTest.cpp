@@ -130,8 +130,7 @@ TEST(Gcode, ArcsAndDegenerateLines) {
         EXPECT_EQ(Lines(o.text).back(), c.move);
     }
     TextOut o;
-    WriteGcodeLine(o, Seg(kSegForward | kSegContinues, 3, 4, 3, 4, 0), 1, 0, 0, -1, 10, 3000,
-                   4000);
+    WriteGcodeLine(o, Seg(kSegForward | kSegContinues, 3, 4, 3, 4, 0), 1, 0, 0, -1, 10, 3000, 4000);
     EXPECT_EQ(o.text, "G0 X3.000 Y4.000\r\nG1 Z-1.000 F4000\r\n\r\n");
     TextOut slanted;
     WriteGcodeLine(slanted, Seg(kSegForward, 0, 0, 10, 1e-9, 0), 1, 0, 0, -1, 10, 3000, 4000);

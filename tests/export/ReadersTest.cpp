@@ -20,8 +20,8 @@ using exporttest::TestDoc;
 
 namespace {
 
-#define REQUIRE_TOOL(name)                                                   \
-    do {                                                                     \
+#define REQUIRE_TOOL(name)                                                         \
+    do {                                                                           \
         if (!exporttest::HaveTool(name)) GTEST_SKIP() << name " is not installed"; \
     } while (0)
 
@@ -125,7 +125,8 @@ TEST(IndependentReaders, EzdxfReadsEveryDxf) {
             if (n == 0) return;
             EXPECT_NE(r.output.find("\"" + std::string(type) + "\": " + std::to_string(n)),
                       std::string::npos)
-                << type << " " << n << "\n" << r.output;
+                << type << " " << n << "\n"
+                << r.output;
         };
         count("LINE", lines);
         count("ARC", g.m_aArcs.GetSize() - circles);
@@ -177,8 +178,8 @@ TEST(IndependentReaders, EzdxfInsertsEqualTheFlatExport) {
             flat5.d.AddLineCopy(c);
         }
         for (const auto& a : b.m_aArcs) {
-            doc::CLuk c(a->kind, a->cx + p->x, a->cy + p->y, a->radius, a->startAngle,
-                        a->endAngle, a->bridgeWidth, a->bridgeCount);
+            doc::CLuk c(a->kind, a->cx + p->x, a->cy + p->y, a->radius, a->startAngle, a->endAngle,
+                        a->bridgeWidth, a->bridgeCount);
             doc::RotateArc(c, p->rotation, p->x, p->y);
             flat5.d.AddArcCopy(c);
         }
@@ -203,7 +204,7 @@ TEST(IndependentReaders, EzdxfInsertsEqualTheFlatExport) {
         const std::string exploded = Write(*p.flatDoc, p.flatLayer, ExportFormat::Dxf,
                                            "flat" + std::to_string(p.layer) + ".dxf", s);
         const auto r = Shell("/usr/bin/python3 " + Script("dxf_check.py") + " compare " +
-                           withBlocks + " " + exploded);
+                             withBlocks + " " + exploded);
         EXPECT_EQ(r.status, 0) << r.output;
         EXPECT_NE(r.output.find("differences 0"), std::string::npos) << r.output;
     }
@@ -216,7 +217,8 @@ TEST(IndependentReaders, Hp2xxConvertsEveryHpgl) {
         TestDoc t;
         f.build(t.d);
         t.d.m_nCurrentLayer = f.layer;
-        const std::string path = Write(t.d, f.layer, ExportFormat::Hpgl, std::string(f.name) + ".hpg");
+        const std::string path =
+            Write(t.d, f.layer, ExportFormat::Hpgl, std::string(f.name) + ".hpg");
         const auto r = Shell("hp2xx -m png -f " + path + ".png " + path);
         ASSERT_EQ(r.status, 0) << r.output;
         const auto range = Numbers(r.output, "Coordinate range:");
@@ -230,7 +232,8 @@ TEST(IndependentReaders, Hp2xxConvertsEveryHpgl) {
                 box.Widen(l->x2, l->y2);
             }
         for (const auto& a : g.m_aArcs)
-            if (a->kind >= 1 && a->kind <= 6) box.Widen(doc::LayerExtents{a->minX, a->minY, a->maxX, a->maxY});
+            if (a->kind >= 1 && a->kind <= 6)
+                box.Widen(doc::LayerExtents{a->minX, a->minY, a->maxX, a->maxY});
         const doc::LayerExtents die = *t.d.DieBox(f.layer);
         EXPECT_NEAR(range[0], (box.minX - die.minX) * 40, 2.0);
         EXPECT_NEAR(range[1], (box.minY - die.minY) * 40, 2.0);
@@ -249,7 +252,8 @@ TEST(IndependentReaders, XmllintAndRsvgReadEverySvg) {
         TestDoc t;
         f.build(t.d);
         t.d.m_nCurrentLayer = f.layer;
-        const std::string path = Write(t.d, f.layer, ExportFormat::Svg, std::string(f.name) + ".svg");
+        const std::string path =
+            Write(t.d, f.layer, ExportFormat::Svg, std::string(f.name) + ".svg");
         const auto lint = Shell("xmllint --noout " + path);
         EXPECT_EQ(lint.status, 0) << lint.output;
         const auto png = Shell("rsvg-convert -b white -o " + path + ".png " + path);
@@ -273,10 +277,11 @@ TEST(IndependentReaders, GhostscriptReadsEveryIllustratorFile) {
         t.d.m_nCurrentLayer = f.layer;
         const std::string path =
             Write(t.d, f.layer, ExportFormat::Illustrator, std::string(f.name) + ".ai");
-        const std::string gs = "gs -q -dNOPAUSE -dBATCH -dSAFER -dDEVICEWIDTHPOINTS=20000 "
-                               "-dDEVICEHEIGHTPOINTS=20000 ";
+        const std::string gs =
+            "gs -q -dNOPAUSE -dBATCH -dSAFER -dDEVICEWIDTHPOINTS=20000 "
+            "-dDEVICEHEIGHTPOINTS=20000 ";
         const auto r = Shell(gs + "-dAIshiftX=5000 -dAIshiftY=5000 -sDEVICE=bbox " +
-                           Script("ai_prolog.ps") + " " + path);
+                             Script("ai_prolog.ps") + " " + path);
         ASSERT_EQ(r.status, 0) << r.output;
         const auto bb = Numbers(r.output, "%%HiResBoundingBox:");
         ASSERT_EQ(bb.size(), 4u) << r.output;
@@ -290,12 +295,13 @@ TEST(IndependentReaders, GhostscriptReadsEveryIllustratorFile) {
         EXPECT_NEAR(bb[2] - 5000, box.maxX * k, 2.5);
         EXPECT_NEAR(bb[3] - 5000, box.maxY * k, 2.5);
         const double w = (box.maxX - box.minX) * k + 40, h = (box.maxY - box.minY) * k + 40;
-        const auto png = Shell("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=png16m -r36 "
-                             "-dDEVICEWIDTHPOINTS=" + std::to_string(static_cast<int>(w)) +
-                             " -dDEVICEHEIGHTPOINTS=" + std::to_string(static_cast<int>(h)) +
-                             " -dAIshiftX=" + std::to_string(20 - box.minX * k) +
-                             " -dAIshiftY=" + std::to_string(20 - box.minY * k) + " -o " + path +
-                             ".png " + Script("ai_prolog.ps") + " " + path);
+        const auto png = Shell(
+            "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=png16m -r36 "
+            "-dDEVICEWIDTHPOINTS=" +
+            std::to_string(static_cast<int>(w)) +
+            " -dDEVICEHEIGHTPOINTS=" + std::to_string(static_cast<int>(h)) + " -dAIshiftX=" +
+            std::to_string(20 - box.minX * k) + " -dAIshiftY=" + std::to_string(20 - box.minY * k) +
+            " -o " + path + ".png " + Script("ai_prolog.ps") + " " + path);
         EXPECT_EQ(png.status, 0) << png.output;
     }
 }

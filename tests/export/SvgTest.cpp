@@ -30,8 +30,8 @@ TEST(Svg, DocumentFrameAndUnits) {
         const char* size;
         const char* stroke;
     };
-    for (const Case& c : {Case{0, "116.00mm", "0.5"}, Case{1, "116.00pt", "1.5"},
-                          Case{2, "116.00px", "2px"}}) {
+    for (const Case& c :
+         {Case{0, "116.00mm", "0.5"}, Case{1, "116.00pt", "1.5"}, Case{2, "116.00px", "2px"}}) {
         ExportSettings s;
         s.svgUnit = c.unit;
         const auto lines = Lines(ExportSvg(t.d, 0, s).text);
@@ -58,8 +58,8 @@ TEST(Svg, ArcForms) {
         double start, end;
         const char* form;
     };
-    const Case cases[] = {{300, 60, "0 0 "}, {10, 200, "1 0 "}, {0, 180, "0 0 "},
-                          {0, 360, "circle"}};
+    const Case cases[] = {
+        {300, 60, "0 0 "}, {10, 200, "1 0 "}, {0, 180, "0 0 "}, {0, 360, "circle"}};
     for (const Case& c : cases) {
         TestDoc t;
         t.d.AddArc(2, 0, 0, 10, c.start, c.end);

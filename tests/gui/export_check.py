@@ -110,8 +110,8 @@ def read_back(folder, artifacts, tag):
             raise g.Failure(f"rsvg-convert: {out}")
     if have("gs"):
         code, out = tool(["gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=png16m",
-                          "-r20", "-dDEVICEWIDTHPOINTS=3200", "-dDEVICEHEIGHTPOINTS=1400",
-                          "-dAIshiftX=100", "-dAIshiftY=500",
+                          "-r20", "-dDEVICEWIDTHPOINTS=3200", "-dDEVICEHEIGHTPOINTS=1800",
+                          "-dAIshiftX=150", "-dAIshiftY=900",
                           "-o", os.path.join(artifacts, f"export-ai-{tag}.png"),
                           os.path.join(TESTS, "ai_prolog.ps"), "plan.ai"], folder)
         if code != 0:
