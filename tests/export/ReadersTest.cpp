@@ -190,6 +190,7 @@ TEST(IndependentReaders, EzdxfInsertsEqualTheFlatExport) {
             flat5.d.AddText(c.kind, c.x, c.y, c.angle, c.height, c.fontType, c.alignment, c.text);
         }
     }
+    for (const auto& l : t.d.Layer(5)->m_aLines) flat5.d.AddLineCopy(*l);
     struct Pair {
         int layer;
         doc::CVeltranoDoc* flatDoc;

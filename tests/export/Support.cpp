@@ -181,6 +181,12 @@ void BuildLayoutWithBlocks(doc::CVeltranoDoc& d) {
     }
     for (int i = 0; i < 4; ++i)
         d.AddFreeLayoutPlacement(i % 2 == 0 ? 0 : 2, 100.0 + 200 * i, 100.0, rotations[i], 0);
+    // The sheet outline the free layout draws on its own layer.
+    d.m_nCurrentLayer = 5;
+    d.AddLine(20, -50, -50, 950, -50);
+    d.AddLine(20, 950, -50, 950, 250);
+    d.AddLine(20, 950, 250, -50, 250);
+    d.AddLine(20, -50, 250, -50, -50);
     d.m_nCurrentLayer = 0;
 }
 
