@@ -6,6 +6,7 @@
 #include "app/ChildFrm.h"
 #include "app/Commands.h"
 #include "app/DocumentMenus.h"
+#include "app/ExportCommands.h"
 #include "app/MainFrm.h"
 #include "app/Menus.h"
 #include "app/ProgramEnvironment.h"
@@ -80,6 +81,7 @@ bool CVeltranoApp::InitInstance() {
             if (frameAdapter_) frameAdapter_->Attach(*v);
             v->OwnModelCommands(std::make_unique<models::standard::ModelCommands>(*v));
             v->OwnTools(std::make_unique<tools::CDrawingTools>(*v));
+            BindExportCommand(*v, [this] { return Frame(); });
             return v;
         }));
 

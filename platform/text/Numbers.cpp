@@ -72,4 +72,16 @@ std::string FormatDecimalComma(double value, int decimals) {
     return s;
 }
 
+void AppendFixed(std::string& out, double value, int decimals) {
+    decimals = std::clamp(decimals, 0, 17);
+    if (!std::isfinite(value)) value = 0.0;
+    char buf[352];  // the longest double (309 digits) with 17 decimals
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    const char* first = buf;
+    if (*first == '-' && std::all_of(first + 1, static_cast<const char*>(r.ptr),
+                                     [](char c) { return c == '0' || c == '.'; }))
+        ++first;
+    out.append(first, static_cast<std::size_t>(r.ptr - first));
+}
+
 }  // namespace platform::text

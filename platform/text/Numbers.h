@@ -30,4 +30,10 @@ std::optional<double> ParseStrictNumber(std::string_view text);
 // finite is shown as 0.
 std::string FormatDecimalComma(double value, int decimals);
 
+// Appends the value fixed-point with `decimals` decimals (0 to 17) and a full stop, exactly
+// as Format's "%.Nf" writes it, for the file writers that format millions of numbers. A value
+// that rounds to zero is written without a sign ("0.0000", never "-0.0000"); a value that is
+// not finite is written as 0.
+void AppendFixed(std::string& out, double value, int decimals);
+
 }  // namespace platform::text

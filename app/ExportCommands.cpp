@@ -1,0 +1,64 @@
+#include "app/ExportCommands.h"
+
+#include "app/MainFrm.h"
+#include "export/ExportCommand.h"
+#include "platform/ui/Command.h"
+#include "view/VeltranoView.h"
+
+namespace veltrano {
+
+namespace ui = platform::ui;
+
+// The ids of File > Export in the Polish and the English menu.
+inline constexpr ui::CommandIds kFileExport{32782, 32787};
+
+exporting::ExportSettings ExportSettingsOf(const view::CVeltranoView& v, const CMainFrame* frame) {
+    exporting::ExportSettings s;
+    s.showBridges = v.m_showBridges != 0;
+    s.dxfTrueColor = v.m_dxfTarget != 0;
+    s.dxfDimensions = v.m_dxfSaveDimensions != 0;
+    s.dxfBlocks = v.m_dxfBlocksAsBlocks != 0;
+    s.dimensionPrecision = v.m_dimensionDecimals;
+    s.svgUnit = v.m_svgUnit;
+    s.hpglUnit = v.m_hpglUnit;
+    if (const doc::CVeltranoDoc* d = v.GetDoc()) {
+        const std::string& model = d->m_strModelName;
+        if (model.rfind("FEFCO ", 0) == 0) s.fefcoStyleCode = model.substr(6);
+    }
+    if (frame) {
+        const AppSettings& a = frame->AppSettings;
+        s.cncHeader = a.CncHeader;
+        s.cncSafeHeight = a.CncRapidDepth;
+        for (std::size_t i = 0; i < s.cncTools.size(); ++i) {
+            const CncTool& t = a.CncTools[i];
+            s.cncTools[i] = {t.Name, t.SpindleSpeed, t.Depth, t.Feed, t.PlungeFeed};
+        }
+        s.cncHomeX = a.CncHomeX;
+        s.cncHomeY = a.CncHomeY;
+        s.cncHomeZ = a.CncHomeZ;
+        s.cncZeroCorner = a.CncZeroCorner;
+    }
+    return s;
+}
+
+void BindExportCommand(view::CVeltranoView& v, std::function<CMainFrame*()> frame) {
+    v.On(
+        kFileExport,
+        [&v, frame] {
+            doc::CVeltranoDoc* d = v.GetDoc();
+            if (!d) return;
+            CMainFrame* f = frame ? frame() : nullptr;
+            exporting::ExportRequest r;
+            r.document = d;
+            r.layer = v.m_layer;
+            r.settings = ExportSettingsOf(v, f);
+            r.language = v.m_language;
+            r.batch = v.m_batchMode != 0;
+            r.exportFolder = f ? &f->ExportFolder : nullptr;
+            r.programFolder = f ? f->ProgramFolder : std::string();
+            exporting::RunExportCommand(r);
+        },
+        [](ui::CmdUI& cmd) { cmd.Enable(); });
+}
+
+}  // namespace veltrano

@@ -1,0 +1,1 @@
+veltrano_bench(export DEPS veltrano_export)

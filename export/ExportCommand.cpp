@@ -1,0 +1,226 @@
+#include "export/ExportCommand.h"
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+
+#include "export/Cf2.h"
+#include "export/Dxf.h"
+#include "export/Illustrator.h"
+#include "export/Plotter.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/File.h"
+#include "platform/io/FileError.h"
+#include "platform/io/Path.h"
+#include "platform/ui/Host.h"
+
+namespace exporting {
+
+ExportFormat FormatOfExtension(std::string_view ext) {
+    std::string e(ext);
+    for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (e == "dxf") return ExportFormat::Dxf;
+    if (e == "ai") return ExportFormat::Illustrator;
+    if (e == "cf2") return ExportFormat::Cf2;
+    if (e == "hpg") return ExportFormat::Hpgl;
+    if (e == "nc") return ExportFormat::Gcode;
+    if (e == "svg") return ExportFormat::Svg;
+    return ExportFormat::None;
+}
+
+std::string DefaultExportName(std::string_view title) {
+    const std::size_t dot = title.rfind('.');
+    return std::string(dot == std::string_view::npos ? title : title.substr(0, dot));
+}
+
+std::string SafeFileNameComponent(std::string_view name) {
+    std::string out;
+    for (char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        out.push_back(c < 0x20 || ch == '\\' || ch == '/' || ch == ':' ? '_' : ch);
+    }
+    if (out.find_first_not_of('.') == std::string::npos && !out.empty()) out = "_";
+    return out;
+}
+
+std::string BatchExportPath(std::string_view folder, std::string_view name, int layer) {
+    const char* suffix = layer == 1 ? "Lid" : layer == 2 ? "Layout" : layer == 3 ? "LidLayout" : "";
+    return std::string(folder) + SafeFileNameComponent(std::string(name) + suffix) + ".dxf";
+}
+
+std::string FolderOfPath(std::string_view path) {
+    const std::size_t cut = path.find_last_of("\\/");
+    return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut + 1));
+}
+
+const ExportTexts& ExportTextsFor(int language) {
+    static const ExportTexts kEnglish{
+        "Export to file",
+        "AutoCad Interchange File",
+        "CFF2 File",
+        "HPGL File",
+        "CNC Machine Tool Path File",
+        "Scalable Vector Graphics File",
+        "Save error!",
+        "Unknown file type. Export to a file ending in .dxf, .cf2, .hpg, .nc, .svg or .ai.",
+        "The HPGL unit in the main settings must be greater than 0.",
+        "These pictures could not be copied beside the SVG file:"};
+    static const ExportTexts kPolish{
+        "Exportuj do pliku",
+        "Plik AutoCad Interchange",
+        "Plik CFF2",
+        "Plik HPGL",
+        "Plik CNC (Machine Tool Path)",
+        "Plik Scalable Vector Graphics",
+        "Podczas zapisu pliku wystąpił błąd!",
+        "Nieznany typ pliku. Eksportuj do pliku z rozszerzeniem .dxf, .cf2, .hpg, .nc, .svg lub "
+        ".ai.",
+        "Jednostka HPGL w ustawieniach głównych musi być większa od 0.",
+        "Tych obrazów nie udało się skopiować obok pliku SVG:"};
+    return language == 1 ? kPolish : kEnglish;
+}
+
+std::string ExportFilter(const ExportTexts& t) {
+    return t.dxfType + " (*.DXF)|*.dxf|" + t.cf2Type + " (*.CF2)|*.cf2|" + t.hpglType +
+           " (*.HPG)|*.hpg|" + t.cncType + " (*.NC)|*.nc|" + t.svgType + " (*.SVG)|*.svg||";
+}
+
+WriterOutput RunWriter(ExportFormat format, doc::CVeltranoDoc& d, int layer,
+                       const ExportSettings& s, const std::string& programName,
+                       const ExportTexts& texts) {
+    WriterOutput out;
+    switch (format) {
+        case ExportFormat::Dxf:
+            out.text = ExportDxf(d, layer, s);
+            break;
+        case ExportFormat::Illustrator:
+            out.text = ExportIllustrator(d, layer, s);
+            break;
+        case ExportFormat::Cf2:
+            out.text = ExportCf2(d, layer, s);
+            break;
+        case ExportFormat::Hpgl:
+            // A unit of zero or less would write infinite coordinates.
+            if (!(s.hpglUnit > 0.0) || !std::isfinite(1.0 / s.hpglUnit))
+                out.error = texts.badHpglUnit;
+            else
+                out.text = ExportHpgl(d, layer, s);
+            break;
+        case ExportFormat::Gcode:
+            out.text = ExportGcode(d, layer, s, programName);
+            break;
+        case ExportFormat::Svg: {
+            SvgOutput svg = ExportSvg(d, layer, s);
+            out.text = std::move(svg.text);
+            out.pictures = std::move(svg.pictures);
+            break;
+        }
+        case ExportFormat::None:
+            out.error = texts.unknownType;
+            break;
+    }
+    return out;
+}
+
+namespace {
+
+bool IsBitmapFile(const std::string& winPath) {
+    std::error_code ec;
+    const std::filesystem::path native = platform::io::ToNativePath(winPath);
+    if (!std::filesystem::is_regular_file(native, ec)) return false;
+    if (const doc::BitmapLoader* loader = doc::DefaultBitmapLoader())
+        return loader->Load(winPath) != nullptr;
+    // Without a loader (tools and tests) the BMP signature decides.
+    std::FILE* f = std::fopen(native.c_str(), "rb");
+    if (!f) return false;
+    char magic[2] = {};
+    const bool ok = std::fread(magic, 1, 2, f) == 2 && magic[0] == 'B' && magic[1] == 'M';
+    std::fclose(f);
+    return ok;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(platform::io::ToNativePath(a), platform::io::ToNativePath(b),
+                                       ec);
+}
+
+}  // namespace
+
+std::vector<std::string> CopySvgPictures(const std::vector<SvgPicture>& pictures,
+                                         const std::string& svgFolder) {
+    std::vector<std::string> failed;
+    for (const SvgPicture& p : pictures) {
+        const std::string target = svgFolder + p.name;
+        if (p.name.empty() || !IsBitmapFile(p.source)) {
+            failed.push_back(p.name.empty() ? p.source : p.name);
+            continue;
+        }
+        if (SameFile(p.source, target)) continue;
+        if (!platform::io::CopyFile(p.source, target, true)) failed.push_back(p.name);
+    }
+    return failed;
+}
+
+ExportOutcome RunExportCommand(const ExportRequest& r) {
+    namespace ui = platform::ui;
+    ExportOutcome outcome;
+    const ExportTexts& texts = ExportTextsFor(r.language);
+    const auto fail = [&](std::string message) {
+        outcome.message = std::move(message);
+        if (!r.batch)
+            ui::MessageBox(nullptr, outcome.message, ui::Caption::App(), ui::Buttons::Ok,
+                           ui::Icon::Error);
+        return outcome;
+    };
+    doc::CVeltranoDoc& d = *r.document;
+    std::string name = DefaultExportName(d.Title());
+    std::string ext;
+    if (!r.batch) {
+        ui::FileDialogRequest q;
+        q.open = false;
+        q.defaultExt = "dxf";
+        q.initialName = name;
+        q.filter = ExportFilter(texts);
+        q.title = texts.title;
+        q.initialFolder = r.exportFolder ? *r.exportFolder : std::string();
+        q.hideReadOnly = true;
+        q.overwritePrompt = true;
+        const ui::FileDialogResult answer = ui::CurrentHost().ChooseFile(q);
+        if (!answer.ok) return outcome;
+        outcome.path = answer.path;
+        ext = answer.ext;
+        const std::string folder = FolderOfPath(answer.path);
+        if (r.exportFolder) *r.exportFolder = folder;
+        try {
+            platform::io::WriteFileAtomically(r.programFolder + "SettingsPathExport.db",
+                                              folder + "\r\n");
+        } catch (const platform::io::FileException&) {
+            return fail(texts.saveError);
+        }
+    } else {
+        outcome.path =
+            BatchExportPath(r.exportFolder ? *r.exportFolder : std::string(), name, r.layer);
+        ext = "dxf";
+    }
+    const ExportFormat format = r.batch ? ExportFormat::Dxf : FormatOfExtension(ext);
+    WriterOutput out = RunWriter(format, d, r.layer, r.settings, name, texts);
+    if (!out.error.empty()) return fail(out.error);
+    try {
+        platform::io::WriteFileAtomically(outcome.path, out.text);
+    } catch (const platform::io::FileException&) {
+        return fail(texts.saveError);
+    }
+    outcome.written = true;
+    const std::vector<std::string> missing =
+        CopySvgPictures(out.pictures, FolderOfPath(outcome.path));
+    if (!missing.empty()) {
+        std::string list = texts.picturesNotCopied;
+        for (const std::string& m : missing) list += "\n" + m;
+        fail(list);
+        outcome.written = true;
+    }
+    return outcome;
+}
+
+}  // namespace exporting

@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "doc/Document.h"
+#include "export/ExportSettings.h"
+#include "export/Svg.h"
+
+namespace exporting {
+
+enum class ExportFormat { None, Dxf, Illustrator, Cf2, Hpgl, Gcode, Svg };
+
+// The writer of a file extension (without the dot), in any case: "dxf", "ai", "cf2", "hpg",
+// "nc", "svg"; None for any other.
+ExportFormat FormatOfExtension(std::string_view ext);
+
+// The document title without its last extension ("box.veltra" -> "box", ".x" -> "").
+std::string DefaultExportName(std::string_view title);
+// The name made safe as one file-name component: separators, drive colons and control
+// characters become '_', and a name of dots alone becomes "_".
+std::string SafeFileNameComponent(std::string_view name);
+// The batch file of a layer: folder + name + "Lid"/"Layout"/"LidLayout" by the layer + ".dxf".
+std::string BatchExportPath(std::string_view folder, std::string_view name, int layer);
+// The path cut back to its last backslash (or slash), which it keeps; empty without one.
+std::string FolderOfPath(std::string_view path);
+
+// The command's texts in the user's language.
+struct ExportTexts {
+    std::string title, dxfType, cf2Type, hpglType, cncType, svgType, saveError;
+    std::string unknownType, badHpglUnit, picturesNotCopied;
+};
+const ExportTexts& ExportTextsFor(int language);  // 0 English, 1 Polish
+// The save dialog's filter: DXF, CF2, HPGL, CNC and SVG (Illustrator is not offered).
+std::string ExportFilter(const ExportTexts& t);
+
+// The whole file of a format for one layer, or an error message (nothing to write).
+struct WriterOutput {
+    std::string text;
+    std::vector<SvgPicture> pictures;
+    std::string error;
+};
+WriterOutput RunWriter(ExportFormat format, doc::CVeltranoDoc& d, int layer,
+                       const ExportSettings& s, const std::string& programName,
+                       const ExportTexts& texts);
+
+// Copies the pictures an SVG names into its folder: only regular files that load as bitmaps,
+// never a file onto itself. Returns the names that could not be copied.
+std::vector<std::string> CopySvgPictures(const std::vector<SvgPicture>& pictures,
+                                         const std::string& svgFolder);
+
+// File > Export on a document's layer: asks for the file in the save dialog (in batch mode
+// forms the name instead), remembers the folder in "SettingsPathExport.db", runs the writer of
+// the extension and writes the file whole. Every failure is told in a message box (outside
+// batch mode) and leaves the target file as it was.
+struct ExportRequest {
+    doc::CVeltranoDoc* document = nullptr;
+    int layer = 0;
+    ExportSettings settings;
+    int language = 0;
+    bool batch = false;
+    std::string* exportFolder = nullptr;  // the frame's, ends in a backslash
+    std::string programFolder;            // holds "SettingsPathExport.db"
+};
+struct ExportOutcome {
+    bool written = false;
+    std::string path;     // the file written or meant
+    std::string message;  // what went wrong, as told to the user
+};
+ExportOutcome RunExportCommand(const ExportRequest& request);
+
+}  // namespace exporting

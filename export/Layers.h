@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "doc/Document.h"
+
+namespace exporting {
+
+// How a layer is written: 0 one sample, 2 a layout of one sample, 4 a layout of bottom and lid,
+// 5 the free layout; -1 for a layer outside 0 to 10.
+int ExportLayoutKind(int layer);
+// The sample layer of a layout of one sample (2 -> 0, 3 -> 1, 8 -> 6, 9 -> 7), or -1.
+int LayoutSampleLayer(int layer);
+// The bottom and the lid sample of a bottom-and-lid layout (4 -> 0 and 1, 10 -> 6 and 7), or -1.
+int LayoutBottomSampleLayer(int layer);
+int LayoutLidSampleLayer(int layer);
+
+// The lists of a layer; an empty group for a layer without lists.
+const doc::LayerGroup& LayerLists(const doc::CVeltranoDoc& d, int layer);
+bool HasLinesOrArcs(const doc::CVeltranoDoc& d, int layer);
+bool LayerIsUsed(doc::CVeltranoDoc& d, int layer);
+// The sheet fitting mode of a layout layer (0: no sheet) and its rectangle.
+int SheetFitting(const doc::CVeltranoDoc& d, int layer);
+doc::LayerExtents SheetRect(const doc::CVeltranoDoc& d, int layer);
+doc::LayerExtents DieExtents(const doc::CVeltranoDoc& d, int layer);
+
+// Room for a file of about bytesPerRecord per record of the layer (and of the free layout's
+// blocks), so that the text grows without copying itself over and over.
+std::size_t EstimatedSize(const doc::CVeltranoDoc& d, int layer, std::size_t bytesPerRecord);
+
+// A kind's export colour as "%i" of 0xRRGGBB. A kind without an export colour of its own
+// (the construction kind 2000, for example) takes the colour its undeclared layer would give a
+// reader, white, so that no colour value is ever empty.
+std::string ExportColourDec(int kind);
+// The same as six hex digits; black for a kind without one, which shows on a white page.
+std::string ExportColourHex(int kind);
+
+}  // namespace exporting

@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "doc/Document.h"
+#include "doc/Records.h"
+
+namespace exporting {
+
+// Flag bits of an ordered segment (doc::CPathSegment::flags).
+inline constexpr int kSegArc = doc::CPathSegment::kArc;           // an arc; clear: a line
+inline constexpr int kSegUsed = doc::CPathSegment::kTaken;        // set on every ordered one
+inline constexpr int kSegForward = doc::CPathSegment::kForward;   // travelled from its first point
+inline constexpr int kSegContinues = doc::CPathSegment::kJoined;  // starts where the last ended
+
+// The lines and then the arcs of one kind of a layer, as path segments in list order.
+std::vector<doc::CPathSegment> CollectSegments(const doc::CVeltranoDoc& d, int layer, int kind);
+
+// Puts the segments in travel order from the start point: each pass takes the nearest segment
+// not yet taken, entered from its nearer end (the first end on a tie); between segments as
+// near, the first in list order, unless a later one is entered heading exactly in the previous
+// direction, the last such one winning (its second end first). Distances are compared exactly.
+// Every segment is taken once, however far it lies. A spatial index keeps this well below
+// quadratic time for drawings whose ends are spread out.
+std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment>& segments,
+                                             double startX, double startY);
+
+// CollectSegments and OrderSegments of one kind of a layer.
+std::vector<doc::CPathSegment> OrderCuttingPaths(const doc::CVeltranoDoc& d, int layer, int kind,
+                                                 double startX, double startY);
+
+// The end points and travel directions the ordering uses (degrees in [0, 360)).
+doc::CPunkt SegmentFirstPoint(const doc::CPathSegment& s);
+doc::CPunkt SegmentSecondPoint(const doc::CPathSegment& s);
+double EntryDirectionFirst(const doc::CPathSegment& s);
+double EntryDirectionSecond(const doc::CPathSegment& s);
+double ExitDirection(const doc::CPathSegment& s, bool forward);
+
+}  // namespace exporting

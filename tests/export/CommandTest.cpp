@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <filesystem>
+#include <random>
+
+#include "export/Dxf.h"
+#include "export/ExportCommand.h"
+#include "platform/testing/ScriptedHost.h"
+#include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
+#include "tests/export/Support.h"
+
+using namespace exporting;
+using exporttest::ReadFile;
+using exporttest::TestDoc;
+using exporttest::WriteFile;
+
+TEST(ExportNames, TitlesExtensionsAndFolders) {
+    const std::pair<const char*, const char*> titles[] = {
+        {"box.veltra", "box"}, {"a.b.c", "a.b"}, {"plain", "plain"}, {".x", ""}};
+    for (const auto& [title, name] : titles) EXPECT_EQ(DefaultExportName(title), name) << title;
+
+    const std::pair<const char*, ExportFormat> exts[] = {
+        {"dxf", ExportFormat::Dxf},  {"DXF", ExportFormat::Dxf},  {"Ai", ExportFormat::Illustrator},
+        {"cf2", ExportFormat::Cf2},  {"HPG", ExportFormat::Hpgl}, {"nc", ExportFormat::Gcode},
+        {"SvG", ExportFormat::Svg},  {"txt", ExportFormat::None}, {"", ExportFormat::None},
+        {"dxf ", ExportFormat::None}};
+    for (const auto& [ext, format] : exts) EXPECT_EQ(FormatOfExtension(ext), format) << ext;
+
+    EXPECT_EQ(FolderOfPath("D:\\jobs\\plan.dxf"), "D:\\jobs\\");
+    EXPECT_EQ(FolderOfPath("plan.dxf"), "");
+    const std::pair<int, const char*> batch[] = {{0, "E:\\q\\A123.dxf"},
+                                                 {1, "E:\\q\\A123Lid.dxf"},
+                                                 {2, "E:\\q\\A123Layout.dxf"},
+                                                 {3, "E:\\q\\A123LidLayout.dxf"},
+                                                 {5, "E:\\q\\A123.dxf"}};
+    for (const auto& [layer, path] : batch)
+        EXPECT_EQ(BatchExportPath("E:\\q\\", "A123", layer), path);
+    // A query number never leads out of the batch folder.
+    EXPECT_EQ(BatchExportPath("E:\\q\\", "..\\..\\x", 0), "E:\\q\\.._.._x.dxf");
+    EXPECT_EQ(BatchExportPath("E:\\q\\", "a/b", 0), "E:\\q\\a_b.dxf");
+    EXPECT_EQ(SafeFileNameComponent(".."), "_");
+
+    EXPECT_EQ(ExportFilter(ExportTextsFor(0)),
+              "AutoCad Interchange File (*.DXF)|*.dxf|CFF2 File (*.CF2)|*.cf2|HPGL File "
+              "(*.HPG)|*.hpg|CNC Machine Tool Path File (*.NC)|*.nc|Scalable Vector Graphics "
+              "File (*.SVG)|*.svg||");
+    EXPECT_EQ(ExportTextsFor(1).saveError, "Podczas zapisu pliku wystąpił błąd!");
+}
+
+// The file writers' numbers are printf's "%.Nf" digits, without a sign on zero.
+TEST(ExportNumbers, FixedAgreesWithFormat) {
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> mag(-12, 12);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = (i % 2 ? -1 : 1) * std::pow(10.0, mag(rng));
+        const int decimals = i % 11;
+        std::string s;
+        platform::text::AppendFixed(s, v, decimals);
+        std::string f = platform::text::Format("%.*f", decimals, v);
+        if (f.find_first_not_of("-0.") == std::string::npos && f[0] == '-') f.erase(0, 1);
+        ASSERT_EQ(s, f) << v << " " << decimals;
+    }
+    std::string z;
+    platform::text::AppendFixed(z, -0.0, 4);
+    platform::text::AppendFixed(z, -0.00004, 4);
+    EXPECT_EQ(z, "0.00000.0000");
+}
+
+// Under a comma-decimal locale a whole export still writes points. The Polish locale is
+// compiled from the system's locale sources when it is not installed.
+TEST(ExportNumbers, CommaDecimalLocale) {
+    const char* pl = std::setlocale(LC_NUMERIC, "pl_PL.UTF-8");
+    if (!pl && exporttest::HaveTool("localedef")) {
+        const std::string dir = exporttest::ArtifactFolder() + "/locale";
+        exporttest::Shell("mkdir -p " + dir + " && localedef -i pl_PL -f UTF-8 " + dir +
+                          "/pl_PL.UTF-8");
+        ::setenv("LOCPATH", dir.c_str(), 1);
+        pl = std::setlocale(LC_NUMERIC, "pl_PL.UTF-8");
+        ::unsetenv("LOCPATH");
+    }
+    if (!pl) GTEST_SKIP() << "no Polish locale, and no locale sources to make one";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    EXPECT_STREQ(probe, "1,5");
+    TestDoc t;
+    t.d.AddLine(1, 0.5, 0, 100.25, 0);
+    const std::string text = ExportDxf(t.d, 0, {});
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_NE(text.find("100.2500000000"), std::string::npos);
+    EXPECT_NE(text.find("0.5000"), std::string::npos);
+}
+
+class ExportCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::ui::SetCurrentHost(&host);
+        folder = (std::filesystem::temp_directory_path() /
+                  ("veltrano_export_" + std::to_string(::getpid())))
+                     .string() +
+                 "/";
+        std::filesystem::create_directories(folder);
+        t.d.AddLine(1, 0, 0, 100, 0);
+        request.document = &t.d;
+        request.exportFolder = &exportFolder;
+        request.programFolder = folder;
+    }
+    void TearDown() override {
+        platform::ui::SetCurrentHost(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+    bool Exists(const std::string& name) const { return std::filesystem::exists(folder + name); }
+
+    platform::testing::ScriptedHost host;
+    TestDoc t;
+    std::string folder, exportFolder = "C:\\";
+    ExportRequest request;
+};
+
+TEST_F(ExportCommand, WritesTheFileAndRemembersTheFolder) {
+    host.AnswerFile(folder + "plan.DXF");
+    const ExportOutcome out = RunExportCommand(request);
+    EXPECT_TRUE(out.written);
+    EXPECT_EQ(ReadFile(folder + "plan.DXF"), ExportDxf(t.d, 0, {}));
+    EXPECT_EQ(ReadFile(folder + "SettingsPathExport.db"), folder + "\r\n");
+    EXPECT_EQ(exportFolder, folder);
+    ASSERT_EQ(host.FileRequests().size(), 1u);
+    const auto& q = host.FileRequests()[0];
+    EXPECT_FALSE(q.open);
+    EXPECT_EQ(q.initialName, "box");
+    EXPECT_EQ(q.initialFolder, "C:\\");
+    EXPECT_EQ(q.title, "Export to file");
+    EXPECT_TRUE(q.overwritePrompt);
+    EXPECT_TRUE(host.Messages().empty());
+
+    // A second export replaces the first whole.
+    t.d.ClearLayer(0);
+    host.AnswerFile(folder + "plan.DXF");
+    RunExportCommand(request);
+    EXPECT_EQ(ReadFile(folder + "plan.DXF"), ExportDxf(t.d, 0, {}));
+}
+
+TEST_F(ExportCommand, CancelChangesNothing) {
+    const ExportOutcome out = RunExportCommand(request);
+    EXPECT_FALSE(out.written);
+    EXPECT_EQ(exportFolder, "C:\\");
+    EXPECT_FALSE(Exists("SettingsPathExport.db"));
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(ExportCommand, UnknownExtensionIsRefused) {
+    WriteFile(folder + "plan.txt", "keep");
+    host.AnswerFile(folder + "plan.txt");
+    const ExportOutcome out = RunExportCommand(request);
+    EXPECT_FALSE(out.written);
+    EXPECT_EQ(ReadFile(folder + "plan.txt"), "keep");
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, ExportTextsFor(0).unknownType);
+    EXPECT_EQ(host.Messages()[0].icon, platform::ui::Icon::Error);
+}
+
+TEST_F(ExportCommand, FileErrorsAreReported) {
+    request.language = 1;
+    host.AnswerFile(folder + "missing/plan.cf2");
+    EXPECT_FALSE(RunExportCommand(request).written);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, "Podczas zapisu pliku wystąpił błąd!");
+}
+
+TEST_F(ExportCommand, GcodeGetsTheDefaultName) {
+    host.AnswerFile(folder + "other.nc");
+    ASSERT_TRUE(RunExportCommand(request).written);
+    EXPECT_EQ(ReadFile(folder + "other.nc").substr(0, 5), ";box\r");
+}
+
+TEST_F(ExportCommand, BatchWritesDxfWithoutDialog) {
+    request.batch = true;
+    request.layer = 3;
+    exportFolder = folder;
+    t.d.SetTitle("A123");
+    EXPECT_TRUE(RunExportCommand(request).written);
+    EXPECT_TRUE(Exists("A123LidLayout.dxf"));
+    EXPECT_FALSE(Exists("SettingsPathExport.db"));
+    EXPECT_TRUE(host.FileRequests().empty());
+}
+
+// Only bitmaps are copied beside the SVG; the user hears once of those that were not.
+TEST_F(ExportCommand, SvgPicturesAreCopied) {
+    std::filesystem::create_directories(folder + "pics");
+    WriteFile(folder + "pics/a.bmp", "BM-a bitmap");
+    WriteFile(folder + "pics/key.bmp", "-----BEGIN PRIVATE KEY-----");
+    t.d.AddPicture(0, 0, 10, 10, 0, folder + "pics/a.bmp");
+    t.d.AddPicture(0, 0, 10, 10, 0, folder + "pics/key.bmp");
+    t.d.AddPicture(0, 0, 10, 10, 0, folder + "pics/gone.bmp");
+    host.AnswerFile(folder + "plan.svg");
+    EXPECT_TRUE(RunExportCommand(request).written);
+    EXPECT_EQ(ReadFile(folder + "a.bmp"), "BM-a bitmap");
+    EXPECT_FALSE(Exists("key.bmp"));
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, ExportTextsFor(0).picturesNotCopied + "\nkey.bmp\ngone.bmp");
+
+    // A picture that already lies beside the SVG is left alone.
+    host.AnswerFile(folder + "pics/plan.svg");
+    RunExportCommand(request);
+    EXPECT_EQ(ReadFile(folder + "pics/a.bmp"), "BM-a bitmap");
+}

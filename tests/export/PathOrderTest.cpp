@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "export/PathOrder.h"
+#include "tests/export/Support.h"
+
+using namespace exporting;
+using exporttest::TestDoc;
+
+namespace {
+
+// The nearest-next rule as it reads, pass by pass over every segment. A pass that finds
+// nothing within 999999 mm takes the nearest segment however far it lies.
+std::vector<doc::CPathSegment> DirectOrder(std::vector<doc::CPathSegment> segs, double sx,
+                                           double sy) {
+    std::vector<doc::CPathSegment> out;
+    doc::CPunkt p{sx, sy};
+    double theta = 0.0;
+    const auto dist = [](doc::CPunkt a, doc::CPunkt b) {
+        return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+    };
+    for (std::size_t taken = 0; taken < segs.size(); ++taken) {
+        int best = -1;
+        bool fromFirst = true;
+        double bestD = 0;
+        for (double limit : {999999.0, static_cast<double>(INFINITY)}) {
+            double D = limit;
+            for (std::size_t i = 0; i < segs.size(); ++i) {
+                const doc::CPathSegment& s = segs[i];
+                if (s.flags & kSegUsed) continue;
+                const double d1 = dist(p, SegmentFirstPoint(s)),
+                             d2 = dist(p, SegmentSecondPoint(s));
+                const double a1 = EntryDirectionFirst(s), a2 = EntryDirectionSecond(s);
+                if (d1 < D || d2 < D) {
+                    if (d1 < D && d1 <= d2) {
+                        best = static_cast<int>(i);
+                        fromFirst = true;
+                        D = d1;
+                    }
+                    if (d2 < D && d2 < d1) {
+                        best = static_cast<int>(i);
+                        fromFirst = false;
+                        D = d2;
+                    }
+                } else if (d1 == D || d2 == D) {
+                    if (d1 == D && a1 == theta) {
+                        best = static_cast<int>(i);
+                        fromFirst = true;
+                    }
+                    if (d2 == D && a2 == theta) {
+                        best = static_cast<int>(i);
+                        fromFirst = false;
+                    }
+                }
+            }
+            bestD = D;
+            if (best >= 0) break;
+        }
+        doc::CPathSegment& s = segs[static_cast<std::size_t>(best)];
+        s.flags |= kSegUsed;
+        doc::CPathSegment c = s;
+        if (fromFirst) c.flags |= kSegForward;
+        if (taken > 0 && bestD == 0.0) c.flags |= kSegContinues;
+        out.push_back(c);
+        p = fromFirst ? SegmentSecondPoint(s) : SegmentFirstPoint(s);
+        theta = ExitDirection(s, fromFirst);
+    }
+    return out;
+}
+
+doc::CPathSegment Line(double x1, double y1, double x2, double y2, int src = 0) {
+    return {0, x1, y1, x2, y2, 0.0, src};
+}
+doc::CPathSegment Arc(double cx, double cy, double r, double s, double e, int src = 0) {
+    return {kSegArc, cx, cy, r, s, e, src};
+}
+
+// Source index and flags (Forward "F", Continues "C") of each ordered segment.
+std::string Trace(const std::vector<doc::CPathSegment>& v) {
+    std::string t;
+    for (const auto& s : v) {
+        t += std::to_string(s.sourceIndex);
+        if (s.flags & kSegForward) t += "F";
+        if (s.flags & kSegContinues) t += "C";
+        t += " ";
+    }
+    return t;
+}
+
+}  // namespace
+
+TEST(PathOrder, EdgeCases) {
+    struct Case {
+        const char* what;
+        std::vector<doc::CPathSegment> segs;
+        double sx, sy;
+        const char* trace;
+    };
+    const Case cases[] = {
+        {"single reversed line", {Line(10, 0, 0, 0)}, 0, 0, "0 "},
+        {"chain forward", {Line(0, 0, 10, 0, 0), Line(10, 0, 20, 0, 1)}, 0, 0, "0F 1FC "},
+        {"chain backward", {Line(10, 0, 0, 0, 0), Line(20, 0, 10, 0, 1)}, 0, 0, "0 1C "},
+        {"closed square",
+         {Line(0, 10, 0, 0, 0), Line(10, 10, 0, 10, 1), Line(10, 0, 10, 10, 2),
+          Line(0, 0, 10, 0, 3)},
+         0,
+         0,
+         "3F 2FC 1FC 0FC "},
+        {"both ends as near", {Line(-5, 3, 5, 3)}, 0, 0, "0F "},
+        {"tie: first in list", {Line(0, 5, 0, 15, 0), Line(5, 0, 5, 10, 1)}, 0, 0, "0F 1 "},
+        {"tie: later one heading 0 degrees",
+         {Line(0, 5, 0, 15, 0), Line(0, -5, 10, -5, 1)},
+         0,
+         0,
+         "1F 0F "},
+        {"arc entered at its end", {Arc(0, 0, 10, 0, 90)}, 0, 10, "0 "},
+        {"line meets arc start exactly",
+         {Line(0, 0, 10, 0, 0), Arc(0, 0, 10, 0, 90, 0)},
+         0,
+         0,
+         "0F 0FC "},
+        {"full circle comes back",
+         {Arc(0, 0, 10, 0, 360, 0), Line(10, 0, 10, -20, 1)},
+         10,
+         0,
+         "0F 1FC "},
+        {"a join heading on wins the tie",
+         {Arc(0, 0, 10, 0, 360, 0), Line(10, 0, 20, 0, 1)},
+         10,
+         0,
+         "1F 0F "},
+        {"farther than 999999 mm",
+         {Line(3e6, 0, 3e6, 1, 0), Line(-3e6, 5, -3e6, 9, 1)},
+         0,
+         0,
+         "0F 1F "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Trace(OrderSegments(c.segs, c.sx, c.sy)), c.trace) << c.what;
+        EXPECT_EQ(Trace(DirectOrder(c.segs, c.sx, c.sy)), c.trace) << c.what << " (direct)";
+    }
+}
+
+TEST(PathOrder, KindOfLayerAndFreshCalls) {
+    TestDoc t;
+    t.d.AddLine(1, 0, 0, 10, 0);
+    t.d.AddLine(2, 0, 0, 10, 0);
+    t.d.AddArc(1, 0, 0, 10, 0, 90);
+    t.d.AddLine(1, 10, 0, 20, 0);
+    const auto knives = OrderCuttingPaths(t.d, 0, 1, 0, 0);
+    ASSERT_EQ(knives.size(), 3u);
+    EXPECT_EQ(Trace(knives), "0F 2FC 0F ");
+    EXPECT_TRUE(knives[2].flags & kSegArc);
+    for (const auto& s : knives) EXPECT_TRUE(s.flags & kSegUsed);
+    EXPECT_TRUE(OrderCuttingPaths(t.d, 0, 3, 0, 0).empty());
+    EXPECT_EQ(OrderCuttingPaths(t.d, 0, 1, 0, 0).size(), 3u);
+}
+
+// The indexed ordering takes exactly the segments, directions and joins of the direct rule,
+// on drawings with shared ends, exact ties, arcs, repeated segments and far outliers.
+TEST(PathOrder, SameAsTheDirectRuleOnRandomDrawings) {
+    std::mt19937 rng(20261215);
+    for (int drawing = 0; drawing < 60; ++drawing) {
+        std::uniform_int_distribution<int> grid(0, 6 + drawing % 20);
+        std::uniform_int_distribution<int> pick(0, 9);
+        std::vector<doc::CPathSegment> segs;
+        const int n = 5 + drawing * 4;
+        for (int i = 0; i < n; ++i) {
+            const int what = pick(rng);
+            const double step = drawing % 3 == 0 ? 10.0 : 2.5;
+            const double x = grid(rng) * step, y = grid(rng) * step;
+            if (what < 6) {
+                double x2 = grid(rng) * step, y2 = grid(rng) * step;
+                if (x2 == x && y2 == y) x2 += step;
+                segs.push_back(Line(x, y, x2, y2, i));
+            } else if (what < 9) {
+                const double angles[] = {0, 30, 45, 90, 180, 270, 300};
+                std::uniform_int_distribution<int> a(0, 6);
+                const double s = angles[a(rng)];
+                double e = angles[a(rng)];
+                if (e == s) e = s + 360;
+                segs.push_back(Arc(x, y, step * (1 + pick(rng) % 3), s, std::min(e, 360.0), i));
+            } else {
+                segs.push_back(Line(x + 2e6, y, x + 2e6, y + 5, i));  // far away
+            }
+            if (i > 0 && pick(rng) == 0) segs.push_back(segs[segs.size() - 1]);  // a duplicate
+        }
+        const double sx = grid(rng) * 5.0, sy = -grid(rng) * 5.0;
+        const auto fast = OrderSegments(segs, sx, sy);
+        const auto direct = DirectOrder(segs, sx, sy);
+        ASSERT_EQ(fast.size(), segs.size());
+        ASSERT_EQ(fast.size(), direct.size());
+        for (std::size_t i = 0; i < fast.size(); ++i) {
+            ASSERT_EQ(fast[i].flags, direct[i].flags) << "drawing " << drawing << " step " << i;
+            ASSERT_EQ(fast[i].sourceIndex, direct[i].sourceIndex)
+                << "drawing " << drawing << " step " << i;
+            ASSERT_EQ(fast[i].v1, direct[i].v1);
+        }
+    }
+}

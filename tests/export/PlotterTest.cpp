@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "export/ExportCommand.h"
+#include "export/PathOrder.h"
+#include "export/Plotter.h"
+#include "tests/export/Support.h"
+
+using namespace exporting;
+using exporttest::Lines;
+using exporttest::TestDoc;
+
+namespace {
+
+std::vector<std::string> Matching(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& l : Lines(text))
+        if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    return out;
+}
+
+doc::CPathSegment Seg(int flags, double a, double b, double c, double d, double e) {
+    return {flags | kSegUsed, a, b, c, d, e, 0};
+}
+
+}  // namespace
+
+TEST(Hpgl, EmptyAndSingleLine) {
+    TestDoc t;
+    EXPECT_EQ(ExportHpgl(t.d, 0, {}), "PA;\r\nPU;\r\n");
+    t.d.AddLine(1, 25, 10, 35, 10);
+    EXPECT_EQ(ExportHpgl(t.d, 0, {}), exporttest::Golden("knife_line.hpg"));
+    TextOut back;
+    WriteHpglLine(back, Seg(0, 25, 10, 35, 10, 0), 40, -1000, -400);
+    EXPECT_EQ(back.text, "PA400.00000000,0.00000000;\r\nPD0.00000000,0.00000000;\r\nPU;\r\n");
+}
+
+TEST(Hpgl, ArcSweeps) {
+    struct Case {
+        double start, end;
+        bool forward;
+        const char* sweep;
+    };
+    for (const Case& c : {Case{0, 360, true, "360.0000"}, Case{0, 360, false, "-360.0000"},
+                          Case{350, 10, true, "20.0000"}, Case{350, 10, false, "-20.0000"}}) {
+        TextOut o;
+        WriteHpglArc(o, Seg(kSegArc | (c.forward ? kSegForward : 0), 0, 0, 10, c.start, c.end), 40,
+                     0, 0);
+        const auto lines = Lines(o.text);
+        ASSERT_EQ(lines.size(), 5u);
+        EXPECT_EQ(lines[1], "PD;");
+        EXPECT_EQ(lines[2], std::string("AA0.00000000,0.00000000,") + c.sweep + ";");
+    }
+}
+
+TEST(Hpgl, PensInKindOrder) {
+    TestDoc t;
+    t.d.AddLine(1, 0, 0, 100, 0);
+    t.d.AddLine(3, 0, 10, 100, 10);
+    t.d.AddLine(4, 0, 20, 100, 20);
+    t.d.AddLine(6, -30, -10, 100, -10);  // a graver line below and left of the die box
+    t.d.AddLine(2, 0, 30, 100, 30);
+    const std::string text = ExportHpgl(t.d, 0, {});
+    EXPECT_EQ(Matching(text, "SP"),
+              (std::vector<std::string>{"SP5;", "SP2;", "SP3;", "SP3;", "SP1;"}));
+    EXPECT_EQ(Matching(text, "PA-").size(), 1u);
+    const auto pu = Matching(text, "PU;");
+    EXPECT_EQ(pu.size(), 6u);  // one at the start, one after each element
+}
+
+TEST(Hpgl, UnitMustBePositive) {
+    TestDoc t;
+    ExportSettings s;
+    for (double unit : {0.0, -0.025}) {
+        s.hpglUnit = unit;
+        const WriterOutput out = RunWriter(ExportFormat::Hpgl, t.d, 0, s, "x", ExportTextsFor(0));
+        EXPECT_TRUE(out.text.empty());
+        EXPECT_EQ(out.error, ExportTextsFor(0).badHpglUnit);
+    }
+}
+
+TEST(Gcode, WorkedExample) {
+    TestDoc t;
+    t.d.AddLine(1, 0, 0, 100, 0);
+    *t.d.DieBox(0) = doc::LayerExtents{0, 0, 100, 50};
+    EXPECT_EQ(ExportGcode(t.d, 0, {}, "box"), exporttest::Golden("knife_line_box.nc"));
+
+    TestDoc empty;
+    EXPECT_EQ(Lines(ExportGcode(empty.d, 0, {}, "")),
+              (std::vector<std::string>{";", "%", "G21 G17 G40 G50 G80 G90 G49", "G49", "", "",
+                                        "G0 X0.000 Y0.000 Z0.000", "M30", "%"}));
+}
+
+TEST(Gcode, ZeroCornersAndHome) {
+    TestDoc t;
+    t.d.AddLine(1, 0, 0, 100, 0);
+    t.d.AddLine(1, 100, 0, 100, 50);
+    ExportSettings s;
+    s.cncHomeX = 5;
+    s.cncHomeY = 6;
+    s.cncHomeZ = 7;
+    s.cncZeroCorner = 3;
+    const std::string text = ExportGcode(t.d, 0, s, "p");
+    const auto rapid = Matching(text, "G0 X");
+    // The start point is home shifted into drawing coordinates: (105, 56) lies nearest the
+    // corner (100, 50), so the vertical line is cut downwards first.
+    EXPECT_EQ(rapid.front(), "G0 X0.000 Y0.000 Z10.000");
+    EXPECT_EQ(Matching(text, "G1 Y").front(), "G1 Y-50.000 F3000");
+    EXPECT_EQ(Matching(text, "G1 X").front(), "G1 X-100.000 F3000");
+    EXPECT_EQ(rapid[1], "G0 X0.000 Y-50.000");  // continues: no lift
+    EXPECT_EQ(rapid.back(), "G0 X5.000 Y6.000 Z7.000");
+    EXPECT_EQ(Matching(text, "G1 Z").size(), 2u);  // the plunge is repeated on the join
+    EXPECT_EQ(Matching(text, "G0 Z").size(), 2u);  // one lift before the first, one at the end
+}
+
+TEST(Gcode, ArcsAndDegenerateLines) {
+    struct Case {
+        double start, end;
+        bool forward;
+        const char* move;
+    };
+    for (const Case& c : {Case{0, 360, true, "G3 X10.000 Y0.000 I-10.000 J0.000 F3000"},
+                          Case{0, 360, false, "G2 X10.000 Y0.000 I-10.000 J0.000 F3000"},
+                          Case{90, 90, true, "G3 X0.000 Y10.000 I0.000 J-10.000 F3000"},
+                          Case{0, 90, false, "G2 X10.000 Y0.000 I0.000 J-10.000 F3000"}}) {
+        TextOut o;
+        WriteGcodeArc(o, Seg(kSegArc | (c.forward ? kSegForward : 0), 0, 0, 10, c.start, c.end), 1,
+                      0, 0, -1, 10, 3000, 4000);
+        EXPECT_EQ(Lines(o.text).back(), c.move);
+    }
+    TextOut o;
+    WriteGcodeLine(o, Seg(kSegForward | kSegContinues, 3, 4, 3, 4, 0), 1, 0, 0, -1, 10, 3000, 4000);
+    EXPECT_EQ(o.text, "G0 X3.000 Y4.000\r\nG1 Z-1.000 F4000\r\n\r\n");
+    TextOut slanted;
+    WriteGcodeLine(slanted, Seg(kSegForward, 0, 0, 10, 1e-9, 0), 1, 0, 0, -1, 10, 3000, 4000);
+    EXPECT_EQ(Lines(slanted.text).back(), "G1 X10.000 Y0.000 F3000");
+}
+
+TEST(Gcode, HeaderIsWrittenRaw) {
+    TestDoc t;
+    t.d.AddLine(6, 0, 0, 10, 0);
+    ExportSettings s;
+    s.cncHeader = "G21";
+    s.cncTools[0].name = "T07";
+    const auto lines = Lines(ExportGcode(t.d, 0, s, "x"));
+    EXPECT_EQ(lines[1], "G21M6 T07");
+}

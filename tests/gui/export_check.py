@@ -1,0 +1,194 @@
+#!/usr/bin/python3
+"""File > Export in the real program under Xvfb, driven as a person would.
+
+    export_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
+
+FEFCO 0201 is drawn through its dialog, then Ctrl+E opens the save dialog (its title in the
+interface language) once for every format: DXF, CF2, HPGL, G-code and SVG as the filter offers
+them, Illustrator typed by hand, and "CAPS.DXF" in capitals. Each file is then read by the
+independent tools (ezdxf, hp2xx, xmllint and rsvg-convert, ghostscript) where they are
+installed, which also render the pictures kept in the artifacts. A name with an unknown
+extension is refused with a message box and writes nothing. The folder chosen is remembered
+in "SettingsPathExport.db".
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gui_check as g  # noqa: E402
+import model_commands_check as mc  # noqa: E402
+
+g.TOTAL_BUDGET = 180.0
+
+TESTS = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "export")
+DIALOG_TITLE = {"en": "Export to file", "pl": "Exportuj do pliku"}
+UNKNOWN_TYPE = {"en": "Unknown file type", "pl": "Nieznany typ pliku"}
+# What each file must begin with.
+HEADS = {"plan.dxf": b"0\r\nSECTION\r\n2\r\nHEADER\r\n", "plan.cf2": b"$BOF\r\nV2\r\n",
+         "plan.hpg": b"PA;\r\nPU;\r\nSP", "plan.nc": b";Veltrano1\r\n%\r\n",
+         "plan.svg": b"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<svg ",
+         "plan.ai": b"%!PS-Adobe-3.0\r\n", "CAPS.DXF": b"0\r\nSECTION\r\n"}
+
+
+def draw_fefco_0201(env, artifacts, main, tag, program):
+    dlg = mc.open_dialog(env, main, "alt+f", mc.FEFCO_CAPTION[tag], program)
+    mc.focus_style_list(env, dlg)
+    mc.pick(env, 3)
+    g.keys(env, "Tab")
+    mc.pick(env, 2)
+    g.keys(env, "Tab")
+    mc.type_field(env, "300")
+    g.keys(env, "Tab")
+    mc.type_field(env, "200")
+    g.keys(env, "Tab")
+    mc.type_field(env, "150")
+    g.keys(env, "Return")
+    time.sleep(1.0)
+    if g.active_window(env) not in (main, dlg):
+        g.keys(env, "Return")
+    g.wait_until("the FEFCO dialog to close", lambda: g.active_window(env) == main or None, 10)
+    time.sleep(1.0)
+    shot = g.screenshot(env, artifacts, f"export-drawing-{tag}.png")
+    if mc.knife_pixels(shot, g.geometry_of(env, main)) < 500:
+        raise g.Failure("no FEFCO 0201 blank in the view")
+
+
+def export_to(env, artifacts, main, tag, path, shot_name=None):
+    """Ctrl+E, the full path typed over the offered name, Enter."""
+    g.activate(env, main, True)
+    g.keys(env, "ctrl+e")
+    g.wait_until("the export dialog", lambda: g.active_window(env) != main or None, 10)
+    time.sleep(1.0)
+    dlg = g.active_window(env)
+    title = g.title_of(env, dlg)
+    if title != DIALOG_TITLE[tag]:
+        raise g.Failure(f"the export dialog's title is {title!r}")
+    if shot_name:
+        g.screenshot(env, artifacts, shot_name)
+    g.keys(env, "ctrl+a")
+    g.run(["xdotool", "type", "--delay", "25", path], env)
+    time.sleep(0.3)
+    g.keys(env, "Return")
+    time.sleep(1.5)
+
+
+def tool(cmd, cwd):
+    r = subprocess.run(cmd, cwd=cwd, capture_output=True, text=True, timeout=60)
+    return r.returncode, r.stdout + r.stderr
+
+
+def read_back(folder, artifacts, tag):
+    """The independent tools read each file and render what they can."""
+    def have(name):
+        return shutil.which(name) is not None
+    if os.path.exists("/usr/bin/python3") and tool(["/usr/bin/python3", "-c", "import ezdxf"],
+                                                   folder)[0] == 0:
+        for name in ("plan.dxf", "CAPS.DXF"):
+            code, out = tool(["/usr/bin/python3", os.path.join(TESTS, "dxf_check.py"), "summary",
+                              os.path.join(folder, name)], folder)
+            if code != 0 or '"LINE"' not in out or '"errors": []' not in out:
+                raise g.Failure(f"ezdxf does not read {name}: {out[-400:]}")
+            g.log(f"ezdxf reads {name}: {out[:160]}")
+    if have("hp2xx"):
+        code, out = tool(["hp2xx", "-m", "png", "-f",
+                          os.path.join(artifacts, f"export-hpgl-{tag}.png"), "plan.hpg"], folder)
+        if code != 0 or "Coordinate range" not in out:
+            raise g.Failure(f"hp2xx does not read plan.hpg: {out[-400:]}")
+    if have("xmllint") and have("rsvg-convert"):
+        code, out = tool(["xmllint", "--noout", "plan.svg"], folder)
+        if code != 0:
+            raise g.Failure(f"xmllint: {out}")
+        code, out = tool(["rsvg-convert", "-b", "white", "-w", "1200", "-o",
+                          os.path.join(artifacts, f"export-svg-{tag}.png"), "plan.svg"], folder)
+        if code != 0:
+            raise g.Failure(f"rsvg-convert: {out}")
+    if have("gs"):
+        code, out = tool(["gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=png16m",
+                          "-r20", "-dDEVICEWIDTHPOINTS=3200", "-dDEVICEHEIGHTPOINTS=1800",
+                          "-dAIshiftX=150", "-dAIshiftY=900",
+                          "-o", os.path.join(artifacts, f"export-ai-{tag}.png"),
+                          os.path.join(TESTS, "ai_prolog.ps"), "plan.ai"], folder)
+        if code != 0:
+            raise g.Failure(f"ghostscript does not read plan.ai: {out[-400:]}")
+
+
+def scenario(args, display, env, artifacts):
+    program = g.Program(args.program, env, args.workdir)
+    tag = "pl" if args.polish else "en"
+    try:
+        main = g.find_window(display.env, "Veltrano", program)
+        g.activate(display.env, main, True)
+        app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
+        g.wait_title(display.env, main, f"{app} - Veltrano1")
+        time.sleep(1.0)
+        draw_fefco_0201(display.env, artifacts, main, tag, program)
+
+        folder = os.path.join(args.workdir, "user", "exports")
+        os.makedirs(folder)
+        first = True
+        for name in ("plan.dxf", "plan.cf2", "plan.hpg", "plan.nc", "plan.svg", "plan.ai",
+                     "CAPS.DXF"):
+            export_to(display.env, artifacts, main, tag, os.path.join(folder, name),
+                      f"export-dialog-{tag}.png" if first else None)
+            first = False
+            if g.active_window(display.env) != main:
+                g.screenshot(display.env, artifacts, f"export-unexpected-{tag}.png")
+                raise g.Failure(f"exporting {name} left a window open")
+            path = os.path.join(folder, name)
+            if not os.path.exists(path):
+                raise g.Failure(f"{name} was not written")
+            with open(path, "rb") as f:
+                data = f.read()
+            if not data.startswith(HEADS[name]):
+                raise g.Failure(f"{name} begins {data[:40]!r}")
+            g.log(f"{name}: {len(data)} bytes")
+
+        # An unknown extension: a message, nothing written.
+        export_to(display.env, artifacts, main, tag, os.path.join(folder, "plan.txt"))
+        g.wait_until("the message box", lambda: g.active_window(display.env) != main or None, 10)
+        g.screenshot(display.env, artifacts, f"export-unknown-type-{tag}.png")
+        g.keys(display.env, "Return")
+        g.wait_until("the message box to close",
+                     lambda: g.active_window(display.env) == main or None, 10)
+        if os.path.exists(os.path.join(folder, "plan.txt")):
+            raise g.Failure("the unknown extension wrote a file")
+
+        with open(os.path.join(env["VELTRANO_HOME"], "SettingsPathExport.db"), "rb") as f:
+            remembered = f.read()
+        if not remembered.endswith(b"\r\n") or b"exports" not in remembered:
+            raise g.Failure(f"SettingsPathExport.db holds {remembered!r}")
+
+        read_back(folder, artifacts, tag)
+
+        # Saved, so that Exit asks nothing.
+        target = os.path.join(args.workdir, "user", "plan.veltra")
+        g.activate(display.env, main, True)
+        g.keys(display.env, "ctrl+s")
+        time.sleep(1.5)
+        g.keys(display.env, "ctrl+a")
+        g.run(["xdotool", "type", "--delay", "25", target], display.env)
+        time.sleep(0.3)
+        g.keys(display.env, "Return")
+        g.wait_title(display.env, main, f"{app} - plan.veltra")
+        g.menu(display.env, main, 0, "Up", "Return")  # File > Exit
+        code = program.wait_exit(10)
+        if code != 0:
+            raise g.Failure(f"the program ended with exit code {code}")
+        return program
+    except Exception:
+        program.kill()
+        raise
+
+
+def main():
+    return g.run_check(scenario, "export", "export-{lang}-failure.png",
+                       prefix="veltrano-export-gui-", tools=("xwininfo",),
+                       screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
