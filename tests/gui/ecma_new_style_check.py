@@ -110,7 +110,7 @@ def scenario(args, display, artifacts):
         g.log(f"saved and reopened with the blank ({again} knife pixels)")
 
         g.menu(env, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(10)
+        code = program.wait_exit(30)  # a sanitized build checks for leaks on the way out
         if code != 0:
             raise g.Failure(f"the program ended with exit code {code}")
         return program
