@@ -116,16 +116,18 @@ double RayAngle(const doc::CLinia& l, CPunkt q, CPunkt x) {
     return a;
 }
 
-// The end of a line on the side of X where the click c lies.
+// The end of a line on the side of X where the click c lies: the start when it lies on the
+// click's side along x, or, for a start straight above or below X, along y. (A side test along
+// y for a horizontal line would always pick its start, whichever side was clicked.)
 CPunkt ChosenEnd(const doc::CLinia& l, CPunkt c, CPunkt x) {
     using view::CVeltranoView;
-    CPunkt q{l.x1, l.y1};
-    const bool start = CVeltranoView::Sign(l.x1 - x.x) == CVeltranoView::Sign(c.x - x.x) ||
-                       CVeltranoView::Sign(l.y1 - x.y) == CVeltranoView::Sign(c.y - x.y);
-    if (!start) q = {l.x2, l.y2};
-    // An end on the crossing itself gives the ray no direction: the other end does.
-    if (q.x == x.x && q.y == x.y) q = start ? CPunkt{l.x2, l.y2} : CPunkt{l.x1, l.y1};
-    return q;
+    bool start = false;
+    if (l.x1 != x.x)
+        start = CVeltranoView::Sign(l.x1 - x.x) == CVeltranoView::Sign(c.x - x.x);
+    else if (l.y1 != x.y)
+        start = CVeltranoView::Sign(l.y1 - x.y) == CVeltranoView::Sign(c.y - x.y);
+    // A start on the crossing itself gives the ray no direction: the end does.
+    return start ? CPunkt{l.x1, l.y1} : CPunkt{l.x2, l.y2};
 }
 
 }  // namespace
