@@ -458,8 +458,6 @@ void CSymbolListDlg::DrawPreview(gfx::Canvas& dc) {
         for (std::size_t i = 0; i < m_library->SymbolNames.size(); ++i)
             if (m_library->SymbolNames[i] == m_selectedName)
                 m_previewPath = m_databaseFolder + m_library->SymbolFiles[i];
-    // An empty selection names no drawing even when an entry has an empty name.
-    if (m_selectedName.empty() && !m_previewPath.empty() && warned_) m_previewPath.clear();
     const SymbolRead read = ReadSymbolDrawing(m_previewPath, m_symbol);
     if (read == SymbolRead::NotOpened) return;
     if (read == SymbolRead::NotVeltrano) {
@@ -467,6 +465,8 @@ void CSymbolListDlg::DrawPreview(gfx::Canvas& dc) {
             warned_ = true;
             m_selectedName.clear();
             m_previewPath.clear();
+            // The row goes too, so OK does not take the name back from the list.
+            SetCurSel(kList, -1);
             ui::MessageBox(this, m_notVeltrano, ui::Caption::Of(m_notVeltranoCaption),
                            ui::Buttons::Ok, ui::Icon::Warning);
         }
