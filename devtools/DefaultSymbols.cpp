@@ -134,8 +134,7 @@ const std::vector<DefaultSymbol>& DefaultSymbols() {
             {{"ThisWayUp.veltra", ThisWayUp}, "This way up", "Góra"},
             {{"Fragile.veltra", Fragile}, "Fragile glass", "Ostrożnie szkło"},
             {{"KeepDry.veltra", KeepDry}, "Keep dry", "Chronić przed wilgocią"},
-            {{"KeepFromHeat.veltra", KeepFromHeat}, "Keep away from heat",
-             "Chronić przed ciepłem"},
+            {{"KeepFromHeat.veltra", KeepFromHeat}, "Keep away from heat", "Chronić przed ciepłem"},
             {{"DoNotStack.veltra", DoNotStack}, "Do not stack", "Nie piętrzyć"},
             {{"Recycling.veltra", Recycling}, "Recycling loop", "Pętla recyklingu"},
             {{"Registration.veltra", Registration}, "Registration cross", "Krzyż pasera"},
@@ -145,9 +144,12 @@ const std::vector<DefaultSymbol>& DefaultSymbols() {
         };
         // The drawings the generators merge are library symbols too.
         const std::pair<const char*, const char*> kNamed[] = {
-            {"Flute direction X", "Kierunek fali X"}, {"Flute direction Y", "Kierunek fali Y"},
-            {"Grain direction X", "Kierunek włókien X"}, {"Grain direction Y", "Kierunek włókien Y"},
-            {"Holder 110x30", "Uchwyt 110x30"}, {"Rotary holder 80x80", "Uchwyt rotacyjny 80x80"},
+            {"Flute direction X", "Kierunek fali X"},
+            {"Flute direction Y", "Kierunek fali Y"},
+            {"Grain direction X", "Kierunek włókien X"},
+            {"Grain direction Y", "Kierunek włókien Y"},
+            {"Holder 110x30", "Uchwyt 110x30"},
+            {"Rotary holder 80x80", "Uchwyt rotacyjny 80x80"},
             {"Dieboard text", "Opis deski wykrojnika"},
         };
         const auto& shared = doc::SymbolDrawings();

@@ -31,8 +31,7 @@ namespace {
 constexpr unsigned kEditStyle =
     res::style::TabStop | res::style::AlignRight | res::style::AutoHScroll;
 constexpr unsigned kOkStyle = res::style::TabStop | res::style::DefaultButton;
-constexpr unsigned kPushRadio =
-    res::style::TabStop | res::style::Auto | res::style::PushLike;
+constexpr unsigned kPushRadio = res::style::TabStop | res::style::Auto | res::style::PushLike;
 
 res::ControlTemplate Ctl(int id, ControlKind kind, std::string text, int x, int y, int cx, int cy,
                          unsigned style = 0) {
@@ -159,13 +158,13 @@ const res::DialogTemplate& SymbolListTemplate() {
 
 const std::array<CTextDlg::Placeholder, 23>& CTextDlg::Placeholders() {
     static const std::array<Placeholder, 23> all = {{
-        {1396, "$CustName$"},     {1395, "$ProjName$"},       {1403, "$FileName$"},
-        {1397, "$ProjDescript$"}, {1398, "$BoxType$"},        {1399, "$Length$"},
-        {1400, "$Width$"},        {1401, "$Height$"},         {1404, "$Material$"},
-        {1402, "$Machine$"},      {1412, "$LayerType$"},      {1417, "$RealSampleSurf$"},
-        {1405, "$Samples$"},      {1406, "$KnivesArea$"},     {1407, "$Sheet$"},
-        {1410, "$KnivesLength$"}, {1414, "$KnivesSurface$"},  {1411, "$SheetSurface$"},
-        {1408, "$DiePrice$"},     {1409, "$SheetPrice$"},     {1413, "$User$"},
+        {1396, "$CustName$"},     {1395, "$ProjName$"},      {1403, "$FileName$"},
+        {1397, "$ProjDescript$"}, {1398, "$BoxType$"},       {1399, "$Length$"},
+        {1400, "$Width$"},        {1401, "$Height$"},        {1404, "$Material$"},
+        {1402, "$Machine$"},      {1412, "$LayerType$"},     {1417, "$RealSampleSurf$"},
+        {1405, "$Samples$"},      {1406, "$KnivesArea$"},    {1407, "$Sheet$"},
+        {1410, "$KnivesLength$"}, {1414, "$KnivesSurface$"}, {1411, "$SheetSurface$"},
+        {1408, "$DiePrice$"},     {1409, "$SheetPrice$"},    {1413, "$User$"},
         {1415, "$Date$"},         {1416, "$Time$"},
     }};
     return all;
@@ -217,7 +216,8 @@ void CTextDlg::InsertPlaceholder(const char* token) {
         // The caret and selection count in characters; the text is UTF-8.
         const int from = std::min(c->selStart, c->selEnd), to = std::max(c->selStart, c->selEnd);
         const std::string& text = c->text;
-        const std::size_t a = platform::text::ByteOffsetOfChar(text, static_cast<std::size_t>(from));
+        const std::size_t a =
+            platform::text::ByteOffsetOfChar(text, static_cast<std::size_t>(from));
         const std::size_t b = platform::text::ByteOffsetOfChar(text, static_cast<std::size_t>(to));
         const std::string replaced = text.substr(0, a) + token + text.substr(b);
         SetItemText(kText, replaced);
@@ -290,8 +290,8 @@ int SymbolDrawing::AddSymbolLine(int kind, double x1, double y1, double x2, doub
     return 1;
 }
 
-int SymbolDrawing::AddSymbolArc(int kind, double cx, double cy, double r, double start,
-                                double end, double bw, int bc) {
+int SymbolDrawing::AddSymbolArc(int kind, double cx, double cy, double r, double start, double end,
+                                double bw, int bc) {
     if (start == end || !(r > 0)) return 0;
     arcs.emplace_back(kind, cx, cy, r, start, end, bw, bc);
     return 1;
@@ -336,8 +336,7 @@ class SymbolSink : public doc::WalkSink {
     }
     void Text(int layer, const doc::TextRecord& r) override {
         if (layer == doc::layer::Bottom && Finite({r.x, r.y, r.angle, r.height}))
-            d_.AddSymbolText(r.kind, r.x, r.y, r.angle, r.height, r.fontType, r.alignment,
-                             r.text);
+            d_.AddSymbolText(r.kind, r.x, r.y, r.angle, r.height, r.fontType, r.alignment, r.text);
     }
     void Box(BoxKind kind, int layer, const doc::FileBox& b) override {
         if (layer != doc::layer::Bottom || kind == BoxKind::Dimension) return;
@@ -564,8 +563,8 @@ void CSymbolListDlg::OnAddSymbol() {
     if (!chosen.ok) return;
     const std::string prefix = m_databaseFolder + "Symbols\\";
     if (m_databaseFolder.empty() || chosen.path.compare(0, prefix.size(), prefix) != 0) {
-        ui::MessageBox(this, m_wrongFolder, ui::Caption::Of(m_wrongFolderCaption),
-                       ui::Buttons::Ok, ui::Icon::None);
+        ui::MessageBox(this, m_wrongFolder, ui::Caption::Of(m_wrongFolderCaption), ui::Buttons::Ok,
+                       ui::Icon::None);
         return;
     }
     const std::string stored = chosen.path.substr(m_databaseFolder.size());
@@ -578,8 +577,7 @@ void CSymbolListDlg::OnAddSymbol() {
     const int record = WriteUserRecord(view::EncodeSymbolRecord(entered, stored), -1);
     if (record < 0) {
         // Not in the file, so not listed: a later rename would have no record to write to.
-        ui::MessageBox(this, m_writeFailed, ui::Caption::App(), ui::Buttons::Ok,
-                       ui::Icon::Error);
+        ui::MessageBox(this, m_writeFailed, ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Error);
         return;
     }
     if (m_library) m_library->Add(entered, stored, record, true);
@@ -596,7 +594,8 @@ void CSymbolListDlg::OnRenameSymbol() {
     const std::string selected = GetLBText(kList, sel);
     if (!m_library) return;
     std::size_t slot = m_library->SymbolNames.size();
-    for (std::size_t i = 0; i < m_library->SymbolNames.size() && slot == m_library->SymbolNames.size(); ++i)
+    for (std::size_t i = 0;
+         i < m_library->SymbolNames.size() && slot == m_library->SymbolNames.size(); ++i)
         if (m_library->SymbolNames[i] == selected) slot = i;
     if (slot == m_library->SymbolNames.size()) return;
     if (m_library->SymbolIsUser[slot] == 0 || m_library->SymbolRecordIndex[slot] < 0) {
@@ -610,8 +609,7 @@ void CSymbolListDlg::OnRenameSymbol() {
     const long long at = static_cast<long long>(m_library->SymbolRecordIndex[slot]) *
                          static_cast<long long>(view::kSymbolRecordSize);
     if (WriteUserRecord(view::EncodeSymbolName(entered), at) < 0) {
-        ui::MessageBox(this, m_writeFailed, ui::Caption::App(), ui::Buttons::Ok,
-                       ui::Icon::Error);
+        ui::MessageBox(this, m_writeFailed, ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Error);
         return;
     }
     m_library->SymbolNames[slot] = entered;

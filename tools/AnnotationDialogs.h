@@ -127,8 +127,8 @@ struct SymbolDrawing {
     // equal angles or no radius, a text without height are not kept (construction lines still
     // count as read).
     int AddSymbolLine(int kind, double x1, double y1, double x2, double y2, double bw, int bc);
-    int AddSymbolArc(int kind, double cx, double cy, double r, double start, double end,
-                     double bw, int bc);
+    int AddSymbolArc(int kind, double cx, double cy, double r, double start, double end, double bw,
+                     int bc);
     int AddSymbolText(int kind, double x, double y, double angle, double height, int fontType,
                       int alignment, const std::string& text);
 };

@@ -63,23 +63,29 @@ void CDrawingTools::BindAnnotationCommands() {
             cmd.SetCheck(v_.m_tool == code);
         };
     };
-    v.On(CommandIds{32965, 33012}, [this] { OnInsertText(); }, tool(ToolText));
-    v.On(CommandIds{32960, 33009}, [this] { OnInsertSymbol(); }, tool(ToolSymbol));
-    v.On(CommandIds{33030, 33033}, [this] { OnInsertCardArea(); }, tool(ToolCardArea));
-    v.On(CommandIds{33054, 33054}, [this] { OnInsertPicture(); }, tool(ToolPicture));
-    v.On(CommandIds{33055, 33055}, [this] { OnInsertPictureInFrame(); }, tool(ToolPictureInFrame));
+    v.On(
+        CommandIds{32965, 33012}, [this] { OnInsertText(); }, tool(ToolText));
+    v.On(
+        CommandIds{32960, 33009}, [this] { OnInsertSymbol(); }, tool(ToolSymbol));
+    v.On(
+        CommandIds{33030, 33033}, [this] { OnInsertCardArea(); }, tool(ToolCardArea));
+    v.On(
+        CommandIds{33054, 33054}, [this] { OnInsertPicture(); }, tool(ToolPicture));
+    v.On(
+        CommandIds{33055, 33055}, [this] { OnInsertPictureInFrame(); }, tool(ToolPictureInFrame));
     struct Row {
         CommandIds ids;
         int tool;
     };
     static constexpr Row kMeasure[] = {
-        {{32904, 32973}, ToolMeasureLength},        {{32905, 32974}, ToolMeasureDistance},
+        {{32904, 32973}, ToolMeasureLength},           {{32905, 32974}, ToolMeasureDistance},
         {{32906, 32975}, ToolMeasureParallelDistance}, {{32909, 32976}, ToolMeasureRadius},
-        {{32940, 32995}, ToolMeasureLineAngle},     {{32941, 32996}, ToolMeasureAngleBetween},
+        {{32940, 32995}, ToolMeasureLineAngle},        {{32941, 32996}, ToolMeasureAngleBetween},
     };
     for (const Row& r : kMeasure) {
         const int code = r.tool;
-        v.On(r.ids, [this, code] { OnMeasureTool(code); }, tool(code));
+        v.On(
+            r.ids, [this, code] { OnMeasureTool(code); }, tool(code));
     }
     static constexpr Row kDimension[] = {
         {{32911, 32977}, ToolDimension},           {{32912, 32978}, ToolDimensionParallel},
@@ -88,7 +94,8 @@ void CDrawingTools::BindAnnotationCommands() {
     };
     for (const Row& r : kDimension) {
         const int code = r.tool;
-        v.On(r.ids, [this, code] { OnDimensionTool(code); }, tool(code));
+        v.On(
+            r.ids, [this, code] { OnDimensionTool(code); }, tool(code));
     }
 }
 
@@ -189,7 +196,8 @@ bool CDrawingTools::ChoosePictureFile(std::string& path) {
     std::string folder = chosen.path;
     while (!folder.empty() && folder.back() != '\\') folder.pop_back();
     if (v_.m_programFolder.empty())
-        if (doc::CVeltranoDoc* d = v_.GetDoc()) v_.m_programFolder = d->Environment().ProgramFolder();
+        if (doc::CVeltranoDoc* d = v_.GetDoc())
+            v_.m_programFolder = d->Environment().ProgramFolder();
     bool saved = false;
     platform::io::File file;
     if (file.Open(v_.m_programFolder + "SettingsPathExport.db",
@@ -297,19 +305,18 @@ void CDrawingTools::SymbolClick(CPunkt p) {
     }
     for (const doc::CLuk& a : s.arcs) {
         const double cx = a.cx + p.x, cy = a.cy + p.y;
-        if (d->AddArcWithBridges(a.kind, cx, cy, a.radius, a.startAngle, a.endAngle,
-                                 a.bridgeWidth, a.bridgeCount)) {
+        if (d->AddArcWithBridges(a.kind, cx, cy, a.radius, a.startAngle, a.endAngle, a.bridgeWidth,
+                                 a.bridgeCount)) {
             const doc::CLuk& added = *d->GetArc(d->GetArcCount() - 1);
-            step->AddEntry(doc::kUndoArcAdded, d->GetArcCount() - 1, a.kind,
-                           doc::ArcValues(added.cx, added.cy, added.radius, added.startAngle,
-                                          added.endAngle),
-                           0, a.bridgeWidth, a.bridgeCount);
+            step->AddEntry(
+                doc::kUndoArcAdded, d->GetArcCount() - 1, a.kind,
+                doc::ArcValues(added.cx, added.cy, added.radius, added.startAngle, added.endAngle),
+                0, a.bridgeWidth, a.bridgeCount);
         }
     }
     for (const doc::CNapis& t : s.texts) {
         const double x = t.x + p.x, y = t.y + p.y;
-        if (!d->AddText(t.kind, x, y, t.angle, t.height, t.fontType, t.alignment, t.text))
-            continue;
+        if (!d->AddText(t.kind, x, y, t.angle, t.height, t.fontType, t.alignment, t.text)) continue;
         const int index = d->GetTextCount() - 1;
         const double values[8] = {0, 0, 0, 0, x, y, t.height, t.angle};
         step->AddEntryEx(doc::kUndoTextAdded, index, t.kind, t.fontType, values, t.alignment,
@@ -378,8 +385,8 @@ void CDrawingTools::CardAreaClick(CPunkt p) {
     const int kind = v_.m_cardAreaKind;
     if (d->AddCardArea(kind, low.x, low.y, high.x, high.y)) {
         const double values[8] = {low.x, low.y, high.x, high.y, 0, 0, 0, 0};
-        step->AddEntryEx(doc::kUndoCardAreaAdded, d->GetCardAreaCount() - 1, 0, kind, values, 0,
-                         "", 0);
+        step->AddEntryEx(doc::kUndoCardAreaAdded, d->GetCardAreaCount() - 1, 0, kind, values, 0, "",
+                         0);
     }
     v_.PushUndo(std::move(step));
     Closing();

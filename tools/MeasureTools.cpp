@@ -183,7 +183,8 @@ void CDrawingTools::MeasureLengthClick(CPunkt p) {
         return;
     }
     const Found arc = FindArc(v_, p);
-    if (arc.ok) ShowResult(MeasureResultText({{t[text::ArcLength], doc::ArcLength(arc.arc)}}, true));
+    if (arc.ok)
+        ShowResult(MeasureResultText({{t[text::ArcLength], doc::ArcLength(arc.arc)}}, true));
 }
 
 void CDrawingTools::MeasureDistanceClick(CPunkt p) {
@@ -257,8 +258,8 @@ void CDrawingTools::MeasureParallelClick(CPunkt p) {
         const doc::CLuk& s = second.arc;
         if (f.cx != s.cx || f.cy != s.cy) return Warn(text::NotConcentric);
         v_.m_toolStep = 0;
-        ShowResult(MeasureResultText(
-            {{t[text::Distance], std::fabs(f.radius - s.radius) + kTiny}}, true));
+        ShowResult(
+            MeasureResultText({{t[text::Distance], std::fabs(f.radius - s.radius) + kTiny}}, true));
         return;
     }
     v_.m_toolStep = 0;
@@ -269,8 +270,8 @@ void CDrawingTools::MeasureRadiusClick(CPunkt p) {
     if (!arc.ok) return;
     const auto& t = v_.m_texts;
     const double r = arc.arc.radius;
-    ShowResult(MeasureResultText(
-        {{t[text::Radius], r + kTiny}, {t[text::Diameter], 2 * r + kTiny}}, true));
+    ShowResult(MeasureResultText({{t[text::Radius], r + kTiny}, {t[text::Diameter], 2 * r + kTiny}},
+                                 true));
 }
 
 void CDrawingTools::MeasureLineAngleClick(CPunkt p) {
@@ -486,8 +487,8 @@ void CDrawingTools::AnnotationPreview(platform::gfx::Canvas& dc, CPunkt p, IPoin
             if (ok) PreviewLine(dc, q.x, q.y, f2.x, f2.y);
         }
     }
-    if (t == ToolMeasureAngleBetween && step == 1 && v.m_layer != 5 && d &&
-        m_firstPickIndex >= 0 && m_firstPickIndex < d->GetLineCount()) {
+    if (t == ToolMeasureAngleBetween && step == 1 && v.m_layer != 5 && d && m_firstPickIndex >= 0 &&
+        m_firstPickIndex < d->GetLineCount()) {
         const doc::CLinia l1 = *d->GetLine(m_firstPickIndex);
         const Found second = FindLine(v, p);
         if (second.ok) {

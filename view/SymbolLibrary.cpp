@@ -23,8 +23,7 @@ std::string Padded(std::string_view utf8, std::size_t size) {
 
 }  // namespace
 
-void SymbolTables::Add(std::string name, std::string file, std::int32_t recordIndex,
-                       bool isUser) {
+void SymbolTables::Add(std::string name, std::string file, std::int32_t recordIndex, bool isUser) {
     SymbolNames.push_back(std::move(name));
     SymbolFiles.push_back(std::move(file));
     SymbolRecordIndex.push_back(recordIndex);
@@ -53,8 +52,8 @@ int AddSymbolRecords(std::string_view bytes, bool isUser, SymbolTables& tables) 
     for (std::size_t r = 0; r < n; ++r) {
         const std::string_view record = bytes.substr(r * kSymbolRecordSize, kSymbolRecordSize);
         tables.Add(Field(record, 0, kSymbolNameBytes),
-                   Field(record, kSymbolFileOffset, kSymbolFileBytes),
-                   static_cast<std::int32_t>(r), isUser);
+                   Field(record, kSymbolFileOffset, kSymbolFileBytes), static_cast<std::int32_t>(r),
+                   isUser);
     }
     return static_cast<int>(n);
 }

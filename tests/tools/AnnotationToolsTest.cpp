@@ -116,11 +116,11 @@ TEST(TextTool, PlacesTheDialogsTextOrNothingAtAll) {
               std::make_tuple(1, 10.0, 20.0, 0.0, 5.0, 1, 2, std::string("L=$Length$")));
     ASSERT_EQ(r.StackSize(), 1);
     const doc::CUndoEntry& e = *r.TopStep()->GetEntry(0);
-    EXPECT_EQ(std::make_tuple(e.code, e.index, e.newValues.int1, e.newValues.int2,
-                              e.newValues.v[4], e.newValues.v[5], e.newValues.v[6],
-                              e.newValues.int3, e.newValues.text),
-              std::make_tuple(doc::kUndoTextAdded, 0, 1, 1, 10.0, 20.0, 5.0, 2,
-                              std::string("L=$Length$")));
+    EXPECT_EQ(
+        std::make_tuple(e.code, e.index, e.newValues.int1, e.newValues.int2, e.newValues.v[4],
+                        e.newValues.v[5], e.newValues.v[6], e.newValues.int3, e.newValues.text),
+        std::make_tuple(doc::kUndoTextAdded, 0, 1, 1, 10.0, 20.0, 5.0, 2,
+                        std::string("L=$Length$")));
     EXPECT_TRUE(r.document.IsModified());
     EXPECT_EQ(r.view.m_toolStep, 0);
 }
@@ -246,7 +246,8 @@ TEST(PictureTools, AFrameFromAnyCornerAndOfWidthZero) {
     r.Click(5, 20);  // one vertical line
     ASSERT_EQ(r.document.GetPictureCount(), 2);
     const doc::CPicture& a = *r.document.GetPicture(0);
-    EXPECT_EQ(std::make_tuple(a.x, a.y, a.width, a.height), std::make_tuple(10.0, 10.0, 30.0, 20.0));
+    EXPECT_EQ(std::make_tuple(a.x, a.y, a.width, a.height),
+              std::make_tuple(10.0, 10.0, 30.0, 20.0));
     const doc::CPicture& b = *r.document.GetPicture(1);
     EXPECT_EQ(std::make_tuple(b.x, b.y, b.width, b.height), std::make_tuple(5.0, 0.0, 0.0, 20.0));
     EXPECT_EQ(r.StackSize(), 2);

@@ -15,8 +15,8 @@
 namespace {
 
 using platform::testing::DialogDriver;
-using toolstest::ToolRig;
 using tools::CSymbolListDlg;
+using toolstest::ToolRig;
 
 constexpr int kSymbolCmd = 33009;
 
@@ -221,8 +221,7 @@ TEST(SymbolPreview, ReadsLayerZeroOfEachVersion) {
         int code;
         std::size_t texts;
         double minX;
-    } kCases[] = {{"Veltrano_file_ver.2.2.0", 220, 0, 0},
-                  {"Veltrano_file_ver.2.3.0", 230, 1, -16}};
+    } kCases[] = {{"Veltrano_file_ver.2.2.0", 220, 0, 0}, {"Veltrano_file_ver.2.3.0", 230, 1, -16}};
     for (const auto& c : kCases) {
         db.Write("s.veltra", doctest::FixtureBuilder::Build(c.magic, c.code, SymbolSpec()));
         tools::SymbolDrawing s;
