@@ -5,8 +5,8 @@
                          [--polish]
 
 R and two clicks draw a rectangle; Alt+T opens the text dialog, where a typed text and the
-"Box length" button at the caret make "Box $Length$ mm", placed with a click; Alt+S opens the symbol
-library (the default library the build made), whose first entry shows its preview and is
+"Box length" button at the caret make "Box $Length$ mm", placed with a click; Alt+S opens the
+symbol library (the default library the build made), where an entry shows its preview and is
 placed with a click; 1 measures the rectangle's side in the result dialog; [ and two clicks add
 a dimension line. The drawing is saved and read back with veltra_dump. Screenshots of every
 step land in the artifacts.
