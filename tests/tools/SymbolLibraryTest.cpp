@@ -233,7 +233,9 @@ TEST(SymbolPreview, ReadsLayerZeroOfEachVersion) {
         EXPECT_EQ(s.lines[0].x2, 100);
         ASSERT_EQ(s.arcs.size(), 1u) << c.magic;
         ASSERT_EQ(s.texts.size(), c.texts) << c.magic;
-        if (c.texts) EXPECT_EQ(s.texts[0].angle, 90);
+        if (c.texts) {
+            EXPECT_EQ(s.texts[0].angle, 90);
+        }
         EXPECT_EQ(s.minX, c.minX) << c.magic;
     }
     // The writer's own 2.5.0 file of a drawing.
