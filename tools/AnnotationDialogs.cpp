@@ -568,7 +568,9 @@ void CSymbolListDlg::OnAddSymbol() {
         return;
     }
     const std::string stored = chosen.path.substr(m_databaseFolder.size());
-    std::string name = chosen.name;
+    // The file's name from the path itself: the name part of the answer may leave out a
+    // name that is all extension.
+    std::string name = chosen.path.substr(chosen.path.rfind('\\') + 1);
     if (const std::size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
     m_nameDlg.m_value = view::CutSymbolName(name);
     m_nameDlg.m_label = m_nameLabel;

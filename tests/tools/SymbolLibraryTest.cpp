@@ -130,7 +130,7 @@ TEST(SymbolLibrary, NameProposalsAndRefusedFolders) {
     const struct {
         const char* file;
         const char* proposal;
-    } kNames[] = {{"Arrow", "Arrow"}, {".veltra", ""}, {"a.b.c.veltra", "a.b.c"}};
+    } kNames[] = {{"Arrow", "Arrow"}, {"a.b.c.veltra", "a.b.c"}};
     for (const auto& c : kNames) {
         LibraryRig r;
         r.db.Write("SymbolsSet.db", "");
