@@ -2,21 +2,11 @@
 
 #include "platform/io/File.h"
 #include "platform/io/TextFile.h"
-#include "platform/text/CodePage.h"
 #include "platform/ui/Host.h"
 
 namespace veltrano {
 
 namespace {
-
-// A blank-padded 8-bit field, cut after its last character that is not white space.
-std::string Field(std::string_view record, std::size_t at, std::size_t size) {
-    std::string_view f = record.substr(at, size);
-    while (!f.empty() &&
-           (f.back() == ' ' || f.back() == '\t' || f.back() == '\r' || f.back() == '\n'))
-        f.remove_suffix(1);
-    return platform::text::Cp1250ToUtf8(f);
-}
 
 void AddFile(const std::string& path, bool isUser, SymbolTables& tables) {
     try {
@@ -33,30 +23,6 @@ const char* DefaultSymbolsFileFor(int language) {
     if (language == 0) return "SymbolsSetDefaultEN.db";
     if (language == 1) return "SymbolsSetDefaultPL.db";
     return "";
-}
-
-bool SymbolTables::Add(std::string name, std::string file, std::int32_t recordIndex, bool isUser) {
-    if (SymbolCount >= kSymbolTableSize) return false;
-    const auto i = static_cast<std::size_t>(SymbolCount++);
-    SymbolNames[i] = std::move(name);
-    SymbolFiles[i] = std::move(file);
-    SymbolRecordIndex[i] = recordIndex;
-    SymbolIsUser[i] = isUser ? 1 : 0;
-    return true;
-}
-
-int AddSymbolRecords(std::string_view bytes, bool isUser, SymbolTables& tables) {
-    const std::size_t n = bytes.size() / kSymbolRecordSize;
-    int added = 0;
-    for (std::size_t r = 0; r < n; ++r) {
-        const std::string_view record = bytes.substr(r * kSymbolRecordSize, kSymbolRecordSize);
-        if (!tables.Add(Field(record, 0, kSymbolNameBytes),
-                        Field(record, kSymbolFileOffset, kSymbolFileBytes),
-                        static_cast<std::int32_t>(r), isUser))
-            break;
-        ++added;
-    }
-    return added;
 }
 
 UserSymbolsFile EnsureUserSymbolsFile(const std::string& databaseFolder) {
@@ -78,7 +44,7 @@ UserSymbolsFile EnsureUserSymbolsFile(const std::string& databaseFolder) {
 UserSymbolsFile LoadSymbolTables(const std::string& databaseFolder,
                                  const std::string& defaultSymbolsFile, SymbolTables& tables,
                                  const std::string& textDbFolderMissing) {
-    tables.SymbolCount = 0;
+    tables = SymbolTables{};
     const UserSymbolsFile user = EnsureUserSymbolsFile(databaseFolder);
     if (user == UserSymbolsFile::FolderMissing)
         platform::ui::MessageBox(nullptr, textDbFolderMissing, platform::ui::Caption::App(),

@@ -134,4 +134,8 @@ doc::CVeltranoDoc* ViewFrameAdapter::ActiveDocument() const {
     return dynamic_cast<doc::CVeltranoDoc*>(frame_.ActiveDocument());
 }
 
+view::SymbolTables* ViewFrameAdapter::Symbols() {
+    return &frame_.Symbols;
+}
+
 }  // namespace veltrano

@@ -26,6 +26,7 @@ targets=(
   "folder_files"
   "laser_font resources/runtime/Fonts/laser.font"
   "symbol_tables"
+  "symbol_drawing resources/runtime/Database/Symbols"
   "bmp"
   "png"
 )

@@ -1,37 +1,16 @@
-// make_symbols: writes the symbol drawings of the default database with the document writer.
-//   make_symbols [output folder]
-// Default: resources/runtime/Database/Symbols/ of the source tree, where the outputs are
-// committed. The build compiles this tool but does not run it.
+// make_symbols: writes the default symbol library with the document writer: the drawings into
+// <folder>/Symbols/ and the built-in library files "SymbolsSetDefaultEN.db" and
+// "SymbolsSetDefaultPL.db" into <folder>.
+//   make_symbols <database folder>
+// The build runs it for the program folder's Database/.
 #include <cstdio>
-#include <exception>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
-#include "doc/SymbolDrawings.h"
+#include "devtools/DefaultSymbols.h"
 
 int main(int argc, char** argv) {
-    const std::filesystem::path out = argc > 1 ? std::filesystem::path(argv[1])
-                                               : std::filesystem::path(VELTRANO_SOURCE_DIR) /
-                                                     "resources/runtime/Database/Symbols";
-    try {
-        std::filesystem::create_directories(out);
-        const std::string scratch = (out / ".make_symbols.tmp").string();
-        for (const doc::SymbolDrawing& s : doc::SymbolDrawings()) {
-            const std::string bytes = doc::SymbolFileBytes(s, scratch);
-            std::ofstream dst(out / s.fileName, std::ios::binary | std::ios::trunc);
-            dst.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            dst.close();
-            if (!dst) {
-                std::fprintf(stderr, "make_symbols: cannot write %s\n", s.fileName.c_str());
-                return 1;
-            }
-            std::printf("%s (%zu bytes)\n", s.fileName.c_str(), bytes.size());
-        }
-        std::filesystem::remove(scratch);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "make_symbols: %s\n", e.what());
-        return 1;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_symbols <database folder>\n");
+        return 2;
     }
-    return 0;
+    return devtools::WriteDefaultSymbols(argv[1]) ? 0 : 1;
 }

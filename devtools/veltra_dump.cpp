@@ -38,6 +38,16 @@ int main(int argc, char** argv) {
                     std::printf("arc %d %.4f %.4f %.4f %.4f %.4f\n", a.kind, a.cx, a.cy, a.radius,
                                 a.startAngle, a.endAngle);
                 }
+                for (int i = 0; i < document.GetDimensionCount(); ++i) {
+                    const doc::CLinia& l = *document.GetDimension(i);
+                    std::printf("dimension %d %.4f %.4f %.4f %.4f\n", l.kind, l.x1, l.y1, l.x2,
+                                l.y2);
+                }
+                for (int i = 0; i < document.GetTextCount(); ++i) {
+                    const doc::CNapis& t = *document.GetText(i);
+                    std::printf("text %d %.4f %.4f %.4f %.4f %s\n", t.kind, t.x, t.y, t.angle,
+                                t.height, t.text.c_str());
+                }
             }
         }
     } catch (const std::exception& e) {

@@ -136,6 +136,8 @@ std::string SymbolFileBytes(const SymbolDrawing& symbol, const std::string& scra
     CVeltranoDoc d(env);
     d.m_nCurrentLayer = 0;
     symbol.draw(d);
+    // The stored boxes are what a preview fits to.
+    d.RecalcLayerExtents();
     {
         platform::io::File f;
         f.OpenOrThrow(scratchPath, platform::io::File::OpenWrite | platform::io::File::OpenCreate);

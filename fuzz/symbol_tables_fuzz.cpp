@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tables = SymbolTables{};
     const int user = AddSymbolRecords(bytes, true, tables);
     AddSymbolRecords(bytes, false, tables);
-    if (user != static_cast<int>(std::min<std::size_t>(size / kSymbolRecordSize, kSymbolTableSize)))
+    if (user != static_cast<int>(size / kSymbolRecordSize))
         fuzz::Fail("whole records were left out");
 
     std::string encoded;

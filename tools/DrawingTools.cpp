@@ -147,6 +147,7 @@ void CDrawingTools::OnLButtonDown(unsigned, IPoint point) {
         if (is(ToolCircle)) CircleClick(p);
         if (is(ToolCircleByRadius)) CircleByRadiusClick(p);
         if (is(ToolZoomWindow)) ZoomWindowClick(p);
+        AnnotationClick(p, point);
     }
     CommonEnd();
 }

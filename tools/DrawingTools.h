@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "doc/Records.h"
 #include "platform/core/Geometry.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Input.h"
+#include "tools/AnnotationDialogs.h"
 #include "tools/ToolCodes.h"
 #include "tools/ValueDialogs.h"
 #include "view/VeltranoView.h"
@@ -118,7 +120,57 @@ class CDrawingTools : public view::ToolHandler {
     CScaleDlg m_scaleDlg;
     CStretchDlg m_stretchDlg;
 
+    // ---- text, symbol, picture and card-area tools; measuring and dimension lines
+    void OnInsertText();
+    void OnInsertSymbol();
+    void OnInsertCardArea();
+    void OnInsertPicture();
+    void OnInsertPictureInFrame();
+    void OnMeasureTool(int tool);
+    void OnDimensionTool(int tool);
+
+    CTextDlg m_textDlg;
+    CSymbolListDlg m_symbolListDlg;
+    CPictureParamsDlg m_pictureParamsDlg;
+    // The bitmap the picture tools place next.
+    std::string m_picturePath;
+    // The first pick of the two-pick measuring and dimension tools: 1 a line, 2 an arc; the
+    // arc's index in the layer, the placement the line came from, the line in drawing
+    // coordinates.
+    int m_firstPickKind = 0;
+    int m_firstPickIndex = 0;
+    int m_firstPickPlacement = 0;
+    std::optional<doc::CLinia> m_firstPickLine;
+
   private:
+    void BindAnnotationCommands();
+    void CopyAnnotationTexts();
+    // The blocks of the tools above for a click; their rubber bands for a move.
+    void AnnotationClick(doc::CPunkt p, platform::IPoint point);
+    void AnnotationPreview(platform::gfx::Canvas& dc, doc::CPunkt p, platform::IPoint& pixel);
+    void TextClick(doc::CPunkt p);
+    void SymbolClick(doc::CPunkt p);
+    void PictureClick(doc::CPunkt p);
+    void PictureInFrameClick(doc::CPunkt p);
+    void CardAreaClick(doc::CPunkt p);
+    bool ChoosePictureFile(std::string& path);
+    void MeasureLengthClick(doc::CPunkt p);
+    void MeasureDistanceClick(doc::CPunkt p);
+    void MeasureParallelClick(doc::CPunkt p);
+    void MeasureRadiusClick(doc::CPunkt p);
+    void MeasureLineAngleClick(doc::CPunkt p);
+    void MeasureAngleBetweenClick(doc::CPunkt p);
+    void ShowResult(const std::string& text);
+    void DimensionClick(doc::CPunkt p);
+    void DimensionParallelClick(doc::CPunkt p);
+    void DimensionLevelClick(doc::CPunkt p, bool horizontal);
+    void DimensionRadiusClick(doc::CPunkt p);
+    // Adds a dimension line of kind 20 with its undo step; the document is marked modified
+    // either way.
+    void AddRecordedDimension(doc::CPunkt a, doc::CPunkt b);
+    void Warn(int textSlot);
+    void Beep();
+
     // The preamble shared by the left and middle button: snapping, axis locks, the temporary
     // pan tool and the capture. False when the guard drops the click.
     bool Preamble(platform::IPoint& point, doc::CPunkt& p, bool middle);

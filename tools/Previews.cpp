@@ -193,6 +193,7 @@ void CDrawingTools::DrawToolPreview(gfx::Canvas& dc, CPunkt p, IPoint& pixel) {
         if (step == 2) PreviewLine(dc, p.x, a.y, p.x, b.y);
         if (step == 3) PreviewLine(dc, b.x, b.y, b.x, p.y);
     }
+    AnnotationPreview(dc, p, pixel);
 }
 
 void CDrawingTools::PreviewSelectionAt(gfx::Canvas& dc, CPunkt p) {

@@ -80,6 +80,7 @@ void CDrawingTools::BindCommands() {
     v.On(kLockX, [this] { OnLockX(); });
     v.On(kLockY, [this] { OnLockY(); });
     v.On(CommandIds{view::cmd::ZoomWindowPl, view::cmd::ZoomWindowEn}, [this] { OnZoomWindow(); });
+    BindAnnotationCommands();
 }
 
 void CDrawingTools::SelectTool(int tool, bool clearLocks) {
@@ -412,6 +413,7 @@ void CDrawingTools::CopyDialogTexts() {
         d.m_xLabel = at(s, 2);
         d.m_yLabel = at(s, 3);
     }
+    CopyAnnotationTexts();
 }
 
 }  // namespace tools

@@ -595,11 +595,13 @@ bool CRadiusDlg::OnInitDialog() {
 
 CAreaTypeDlg::CAreaTypeDlg() : CValueDialog(AreaTypeTemplate()) {
     const std::pair<int, int> kinds[] = {{kDrawingFrame, 0}, {kPictureFrame, 10}, {kFooter, 20}};
-    for (auto [id, kind] : kinds)
-        On(id, ui::Notify::Click, [this, kind] {
+    for (const auto& row : kinds) {
+        const int kind = row.second;  // a plain copy: clang 14 cannot capture a binding
+        On(row.first, ui::Notify::Click, [this, kind] {
             m_kind = kind;
             Dialog::OnOK();
         });
+    }
 }
 
 bool CAreaTypeDlg::OnInitDialog() {

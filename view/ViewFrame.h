@@ -5,6 +5,7 @@
 #include "doc/Records.h"
 #include "platform/core/Color.h"
 #include "platform/ui/Input.h"
+#include "view/SymbolLibrary.h"
 
 namespace view {
 
@@ -64,6 +65,8 @@ class ViewFrame {
     virtual int GlyphStrokeCount(int code) const = 0;
     virtual const doc::CPathSegment* GetGlyphStroke(int code, int j) const = 0;
     virtual double GlyphAdvance(int code) const = 0;
+    // The symbol library the frame loaded at start; null when there is none.
+    virtual SymbolTables* Symbols() { return nullptr; }
 };
 
 // The drawing tools of a view: the mouse and key handlers of its tool state machine (built

@@ -385,6 +385,14 @@ void DialogWindow::BindEvents(std::size_t index) {
                 PushControl(id);  // the model may have cut the text to its limit
                 AfterInput();
             });
+            // The caret and selection the user left, for what inserts at them later.
+            w->Bind(wxEVT_KILL_FOCUS, [this, id, w](wxFocusEvent& e) {
+                e.Skip();
+                if (pushing_) return;
+                long from = 0, to = 0;
+                static_cast<wxTextCtrl*>(w)->GetSelection(&from, &to);
+                model_.SelectText(id, static_cast<int>(from), static_cast<int>(to));
+            });
             break;
         case ControlKind::Button:
             w->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {

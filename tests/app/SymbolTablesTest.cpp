@@ -78,16 +78,16 @@ TEST_F(SymbolTablesTest, AMissingDatabaseFolderWarnsOnce) {
     EXPECT_FALSE(std::filesystem::exists(dir.NativeFile("Database")));
 }
 
-TEST_F(SymbolTablesTest, MoreRecordsThanTheTablesHoldAreCut) {
+TEST_F(SymbolTablesTest, TheTablesGrowPastAThousandEntries) {
     std::string many;
     for (int i = 0; i < 700; ++i) many += Record("S" + std::to_string(i), "f");
     dir.Write("SymbolsSet.db", many);
     dir.Write("SymbolsSetDefaultEN.db", many);
     LoadSymbolTables(dir.Win(), DefaultSymbolsFileFor(0), tables, "missing");
-    EXPECT_EQ(tables.SymbolCount, kSymbolTableSize);
+    ASSERT_EQ(tables.SymbolCount, 1400);
     EXPECT_EQ(tables.SymbolNames[1023], "S323");
-    EXPECT_EQ(tables.SymbolRecordIndex[1023], 323);
-    EXPECT_FALSE(tables.Add("one more", "f", 0, true));
+    EXPECT_EQ(tables.SymbolRecordIndex[1399], 699);
+    EXPECT_EQ(tables.SymbolIsUser[1399], 0);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ namespace toolstest {
 
 struct ToolFrame : viewtest::FakeFrame {
     std::vector<int> checkedButtons;
+    view::SymbolTables symbols;
     void CheckToolbarButton(int id) override { checkedButtons.push_back(id); }
+    view::SymbolTables* Symbols() override { return &symbols; }
 };
 
 enum Mods : unsigned { kNone = 0, kShift = 1, kCtrl = 2 };

@@ -1,0 +1,254 @@
+#!/usr/bin/python3
+"""Texts, symbols, measuring and dimension lines in the real program under Xvfb.
+
+    annotations_check.py --program PATH --dump PATH --runtime DIR --database DIR --artifacts DIR
+                         [--polish]
+
+R and two clicks draw a rectangle; Alt+T opens the text dialog, where a typed text and the
+"Box length" button at the caret make "Box $Length$ mm", placed with a click; Alt+S opens the
+symbol library (the default library the build made), where an entry shows its preview and is
+placed with a click; 1 measures the rectangle's side in the result dialog; [ and two clicks add
+a dimension line. The drawing is saved and read back with veltra_dump. Screenshots of every
+step land in the artifacts.
+"""
+
+import argparse
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gui_check as g  # noqa: E402
+import drawing_tools_check as tools  # noqa: E402
+
+g.TOTAL_BUDGET = 170.0
+
+# Dialog units of our templates are 1.75 x 2 pixels.
+def dlu(x, y):
+    return int(x * 1.75), int(y * 2)
+
+
+def records(dump, path):
+    out = tools.subprocess.run([dump, path], capture_output=True, text=True, timeout=20)
+    if out.returncode != 0:
+        raise g.Failure(f"veltra_dump could not read the saved drawing: {out.stderr.strip()}")
+    rows, layer = {"line": [], "arc": [], "dimension": [], "text": []}, None
+    for row in out.stdout.splitlines():
+        f = row.split(" ")
+        if f[0] == "layer":
+            layer = int(f[1])
+        elif layer == 0 and f[0] in rows:
+            rows[f[0]].append(f[1:])
+    return rows
+
+
+FACE = (240, 240, 240)
+
+
+def open_dialog(env, main, artifacts, name, *key):
+    """The dialog a key opens and the screen position of its client area's corner, found in a
+    screenshot: the face colour runs from near the window's reported corner (which may lie a
+    title bar's height off) up to the title bar and left to the border."""
+    g.activate(env, main, True)
+    g.keys(env, *key)
+    g.wait_until(f"a dialog after {key}", lambda: g.active_window(env) != main or None, 10)
+    time.sleep(1.0)
+    dlg = g.active_window(env)
+    x, y, w, h = g.geometry_of(env, dlg)
+    shot = g.screenshot(env, artifacts, name)
+    cy = y + 4
+    spots = [x + dx for dx in (w // 2, w - 5, 4) if shot.pixel(x + dx, cy) == FACE]
+    if not spots:
+        raise g.Failure(f"no dialog face along y {cy} from x {x}")
+    cx = spots[0]
+    while cy > 0 and shot.pixel(cx, cy - 1) == FACE:
+        cy -= 1
+    left = cx
+    while left > 0 and shot.pixel(left - 1, cy + 2) == FACE:
+        left -= 1
+    g.log(f"the dialog's client area starts at ({left}, {cy})")
+    return dlg, left, cy, shot
+
+
+def click_in(env, origin, at):
+    tools.click(env, origin[0] + at[0], origin[1] + at[1])
+
+
+def back_to(env, main, what):
+    g.wait_until(f"{what} to close", lambda: g.active_window(env) == main or None, 10)
+    time.sleep(0.5)
+
+
+def scenario(args, display, env, artifacts):
+    program = g.Program(args.program, env, args.workdir)
+    tag = "pl" if args.polish else "en"
+    app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
+    e = display.env
+    try:
+        main = g.find_window(e, "Veltrano", program)
+        g.activate(e, main, True)
+        g.wait_title(e, main, f"{app} - Veltrano1")
+        time.sleep(1.0)
+        shot = g.settled_main_window(e, artifacts, f"annot-start-{tag}.png", main)
+        left, top, right, bottom = tools.view_area(shot, g.geometry_of(e, main))
+        if right - left < 500 or bottom - top < 400:
+            raise g.Failure("the drawing view is too small for the test")
+        ox, oy = left + 80, top + 80
+
+        # A rectangle 200 x 100 to measure and dimension.
+        g.run(["xdotool", "mousemove", str(ox), str(oy)], e)
+        g.keys(e, "r")
+        tools.click(e, ox, oy)
+        tools.click(e, ox + 200, oy + 100)
+        tools.click(e, ox + 200, oy + 100, button=3)
+
+        # The text: typed, then a placeholder at the caret, placed with a click.
+        dlg, dx, dy, _ = open_dialog(e, main, artifacts, f"annot-text-open-{tag}.png", "alt+t")
+        click_in(e, (dx, dy), dlu(68, 126))
+        g.run(["xdotool", "type", "--delay", "40", "Box  mm"], e)
+        time.sleep(0.3)
+        g.keys(e, "Left", "Left", "Left")  # the caret after "Box "
+        click_in(e, (dx, dy), dlu(112, 178))  # "Box length" goes in at the caret
+        g.screenshot(e, artifacts, f"annot-text-dialog-{tag}.png")
+        click_in(e, (dx, dy), dlu(44, 278))  # OK
+        back_to(e, main, "the text dialog")
+        tools.click(e, ox + 100, oy + 160)
+        g.run(["xdotool", "mousemove", str(ox + 120), str(oy + 220)], e)
+        time.sleep(0.6)
+        g.screenshot(e, artifacts, f"annot-text-{tag}.png")
+        tools.click(e, ox + 120, oy + 220, button=3)
+
+        # The symbol library: the first entry's preview, then the symbol placed.
+        dlg, dx, dy, before = open_dialog(e, main, artifacts, f"annot-symbols-{tag}.png", "alt+s")
+        px0, py0 = dx + 366, dy + 16
+        click_in(e, (dx, dy), dlu(104, 13))
+        g.keys(e, "Down", "Down", "Down", "Down", "Down")  # a larger drawing than the first
+        time.sleep(1.0)
+        preview = g.screenshot(e, artifacts, f"annot-symbol-preview-{tag}.png")
+        lit = tools.lit(preview, px0 + 2, py0 + 2, px0 + 225, py0 + 214)
+        g.log(f"the symbol preview lights {lit} pixels")
+        if lit < 30:
+            raise g.Failure(f"the symbol preview is empty ({lit} lit pixels)")
+        click_in(e, (dx, dy), dlu(240, 161))  # OK
+        back_to(e, main, "the symbol dialog")
+        tools.click(e, ox + 350, oy + 60)
+        tools.click(e, ox + 350, oy + 60, button=3)
+        g.run(["xdotool", "mousemove", str(ox + 500), str(oy + 400)], e)
+        time.sleep(0.6)
+        g.screenshot(e, artifacts, f"annot-symbol-{tag}.png")
+
+        # Measure the rectangle's top side: the result dialog.
+        g.activate(e, main, True)
+        g.run(["xdotool", "mousemove", str(ox + 100), str(oy)], e)
+        g.keys(e, "1")
+        tools.click(e, ox + 100, oy)
+        g.wait_until("the result dialog", lambda: g.active_window(e) != main or None, 10)
+        time.sleep(0.8)
+        g.screenshot(e, artifacts, f"annot-measure-{tag}.png")
+        g.keys(e, "Return")
+        back_to(e, main, "the result dialog")
+        tools.click(e, ox + 100, oy, button=3)
+
+        # A dimension line along the bottom side.
+        g.keys(e, "bracketleft")
+        tools.click(e, ox, oy + 100)
+        tools.click(e, ox + 200, oy + 100)
+        tools.click(e, ox + 200, oy + 100, button=3)
+        time.sleep(0.5)
+        g.screenshot(e, artifacts, f"annot-dimension-{tag}.png")
+
+        target = os.path.join(args.workdir, "user", "annotated.veltra")
+        g.activate(e, main, True)
+        g.keys(e, "ctrl+s")
+        time.sleep(1.5)
+        g.keys(e, "ctrl+a")
+        g.run(["xdotool", "type", "--delay", "30", target], e)
+        time.sleep(0.3)
+        g.keys(e, "Return")
+        g.wait_title(e, main, f"{app} - annotated.veltra")
+        rows = records(args.dump, target)
+        g.log(f"layer 0: {len(rows['line'])} lines, {len(rows['arc'])} arcs, "
+              f"{len(rows['dimension'])} dimensions, texts {rows['text']}")
+        if len(rows["text"]) != 1 or " ".join(rows["text"][0][5:]) != "Box $Length$ mm":
+            raise g.Failure(f"the text is not 'Box $Length$ mm': {rows['text']}")
+        if len(rows["line"]) + len(rows["arc"]) <= 4:
+            raise g.Failure("the symbol placed nothing beside the rectangle")
+        if len(rows["dimension"]) != 1:
+            raise g.Failure(f"expected one dimension line: {rows['dimension']}")
+        kind, x1, _, x2, _ = rows["dimension"][0]
+        if kind != "20" or not tools.near(abs(float(x2) - float(x1)), 200):
+            raise g.Failure(f"the dimension line is not the 200 mm side: {rows['dimension']}")
+        g.log("the saved drawing holds the text, the symbol and the dimension line")
+
+        g.menu(e, main, 0, "Up", "Return")  # File > Exit
+        code = program.wait_exit(10)
+        if code != 0:
+            raise g.Failure(f"the program ended with exit code {code}")
+        return program
+    except Exception:
+        program.kill()
+        raise
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--dump", required=True)
+    parser.add_argument("--runtime", required=True)
+    parser.add_argument("--database", required=True, help="the default library the build made")
+    parser.add_argument("--artifacts", required=True)
+    parser.add_argument("--polish", action="store_true")
+    args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
+    for tool in ("Xvfb", "xdotool", "import", "openbox", "xprop"):
+        if shutil.which(tool) is None:
+            print(f"FAIL: {tool} is not installed", flush=True)
+            return 1
+    os.makedirs(args.artifacts, exist_ok=True)
+    workdir = tempfile.mkdtemp(prefix="veltrano-annot-gui-")
+    args.workdir = workdir
+    home = os.path.join(workdir, "home")
+    shutil.copytree(args.runtime, home)
+    shutil.copytree(args.database, os.path.join(home, "Database"), dirs_exist_ok=True)
+    env = dict(os.environ, VELTRANO_HOME=home, HOME=os.path.join(workdir, "user"),
+               XDG_CONFIG_HOME=os.path.join(workdir, "config"),
+               XDG_DATA_HOME=os.path.join(workdir, "data"),
+               XDG_CACHE_HOME=os.path.join(workdir, "cache"),
+               NO_AT_BRIDGE="1", GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    if args.polish:
+        env.pop("LC_ALL")
+        env["LC_MESSAGES"] = "pl_PL.UTF-8"
+    for d in ("user", "config", "data", "cache"):
+        os.makedirs(os.path.join(workdir, d))
+    display, status = None, 1
+    tag = "pl" if args.polish else "en"
+    try:
+        display = g.Display(True, workdir)
+        env["DISPLAY"] = display.name
+        display.env = env
+        scenario(args, display, env, args.artifacts)
+        print(f"PASS: annotations{' (Polish)' if args.polish else ''}", flush=True)
+        status = 0
+    except (g.Failure, OSError) as e:
+        print(f"FAIL: {e}", flush=True)
+        try:
+            g.screenshot(env, args.artifacts, f"annot-{tag}-failure.png")
+        except Exception:
+            pass
+    finally:
+        log_file = os.path.join(workdir, "program.log")
+        if os.path.exists(log_file):
+            with open(log_file, errors="replace") as f:
+                out = f.read()
+            if out.strip():
+                print("---- program output ----\n" + out[-6000:], flush=True)
+        if display:
+            display.close()
+        shutil.rmtree(workdir, ignore_errors=True)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())

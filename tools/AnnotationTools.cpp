@@ -1,0 +1,397 @@
+// The text, symbol, picture and card-area tools with their commands.
+#include <algorithm>
+#include <cmath>
+
+#include "doc/DocEnvironment.h"
+#include "doc/TextBox.h"
+#include "doc/Undo.h"
+#include "platform/gfx/Bmp.h"
+#include "platform/io/File.h"
+#include "platform/ui/Command.h"
+#include "platform/ui/Host.h"
+#include "tools/DrawingTools.h"
+#include "tools/Numbers.h"
+#include "view/ViewTexts.h"
+
+namespace tools {
+
+using doc::CPunkt;
+using platform::IPoint;
+namespace ui = platform::ui;
+using ui::CommandIds;
+
+namespace {
+
+// Text slots of the view's table.
+constexpr int kSlotSaveError = 11, kSlotBitmapFile = 649, kSlotOpenBitmap = 650,
+              kSlotResolution = 652, kSlotEnterResolution = 653, kSlotSymbolTitle = 642;
+
+struct SymbolMessages {
+    const char *wrongFolder, *wrongFolderCaption, *selectFirst, *builtIn, *notVeltrano,
+        *notVeltranoCaption, *writeFailed, *notBitmap;
+};
+constexpr SymbolMessages kMessages[2] = {
+    {"Symbol must be placed in \"Symbols\" subdirectory", "Incorrect path!", "Select symbol first",
+     "This is built-in symbol. It's not possible to rename.",
+     "Selected file is not a Veltrano 2.x file", "Incorrect file",
+     "The symbol library file \"SymbolsSet.db\" could not be written.",
+     "The chosen file is not a bitmap that can be read."},
+    {"Symbol musi znajdować się w podkatalogu \"Symbols\"", "Incorrect path!",
+     "Najpierw wybierz symbol", "To symbol wbudowany. Nie można zmienić jego nazwy.",
+     "Selected file is not a Veltrano 2.x file", "Incorrect file",
+     "Nie można zapisać pliku biblioteki symboli \"SymbolsSet.db\".",
+     "Wybrany plik nie jest obsługiwaną bitmapą."},
+};
+
+const SymbolMessages& MessagesFor(int language) {
+    return kMessages[language == 1 ? 1 : 0];
+}
+
+// The lower-left and upper-right corners of two points.
+void Corners(CPunkt a, CPunkt b, CPunkt& low, CPunkt& high) {
+    low = {std::min(a.x, b.x), std::min(a.y, b.y)};
+    high = {std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+}  // namespace
+
+void CDrawingTools::BindAnnotationCommands() {
+    view::CVeltranoView& v = v_;
+    auto tool = [this](int code) {
+        return [this, code](ui::CmdUI& cmd) {
+            cmd.Enable();
+            cmd.SetCheck(v_.m_tool == code);
+        };
+    };
+    v.On(
+        CommandIds{32965, 33012}, [this] { OnInsertText(); }, tool(ToolText));
+    v.On(
+        CommandIds{32960, 33009}, [this] { OnInsertSymbol(); }, tool(ToolSymbol));
+    v.On(
+        CommandIds{33030, 33033}, [this] { OnInsertCardArea(); }, tool(ToolCardArea));
+    v.On(
+        CommandIds{33054, 33054}, [this] { OnInsertPicture(); }, tool(ToolPicture));
+    v.On(
+        CommandIds{33055, 33055}, [this] { OnInsertPictureInFrame(); }, tool(ToolPictureInFrame));
+    struct Row {
+        CommandIds ids;
+        int tool;
+    };
+    static constexpr Row kMeasure[] = {
+        {{32904, 32973}, ToolMeasureLength},           {{32905, 32974}, ToolMeasureDistance},
+        {{32906, 32975}, ToolMeasureParallelDistance}, {{32909, 32976}, ToolMeasureRadius},
+        {{32940, 32995}, ToolMeasureLineAngle},        {{32941, 32996}, ToolMeasureAngleBetween},
+    };
+    for (const Row& r : kMeasure) {
+        const int code = r.tool;
+        v.On(
+            r.ids, [this, code] { OnMeasureTool(code); }, tool(code));
+    }
+    static constexpr Row kDimension[] = {
+        {{32911, 32977}, ToolDimension},           {{32912, 32978}, ToolDimensionParallel},
+        {{32913, 32979}, ToolDimensionHorizontal}, {{32914, 32980}, ToolDimensionVertical},
+        {{32915, 32981}, ToolDimensionRadius},
+    };
+    for (const Row& r : kDimension) {
+        const int code = r.tool;
+        v.On(
+            r.ids, [this, code] { OnDimensionTool(code); }, tool(code));
+    }
+}
+
+void CDrawingTools::CopyAnnotationTexts() {
+    const view::DialogTextSet& set = v_.m_dialogTexts;
+    auto at = [](const view::DialogStrings* s, std::size_t i) -> std::string {
+        return s && i < s->labels.size() ? s->labels[i] : std::string();
+    };
+    if (const view::DialogStrings* s = set.Find("CTextDlg")) {
+        CTextDlg& d = m_textDlg;
+        d.m_caption = at(s, 0);
+        for (std::size_t i = 0; i < 5; ++i) d.m_radioTexts[i] = at(s, 1 + i);
+        for (std::size_t i = 0; i < 23; ++i) d.m_placeholderTexts[i] = at(s, 6 + i);
+        d.m_cancelText = at(s, 29);
+        d.m_fontLabel = at(s, 30);
+        d.m_sizeLabel = at(s, 31);
+        d.m_alignLabel = at(s, 32);
+        d.m_textLabel = at(s, 33);
+        d.m_placeholderLabel = at(s, 34);
+    }
+    if (const view::DialogStrings* s = set.Find("CSymbolListDlg")) {
+        CSymbolListDlg& d = m_symbolListDlg;
+        d.m_caption = s->caption;
+        d.m_nameLabel = at(s, 0);
+        d.m_addText = at(s, 1);
+        d.m_renameText = at(s, 2);
+        d.m_cancelText = at(s, 3);
+    }
+    if (const view::DialogStrings* s = set.Find("CPictureParamsDlg")) {
+        CPictureParamsDlg& d = m_pictureParamsDlg;
+        d.m_caption = s->caption;
+        d.m_cancelText = at(s, 0);
+        d.m_cornerLabel = at(s, 1);
+        d.m_sizeLabel = at(s, 2);
+        d.m_rotationLabel = at(s, 3);
+        d.m_pathLabel = at(s, 5);
+    }
+    CSymbolListDlg& d = m_symbolListDlg;
+    const SymbolMessages& m = MessagesFor(v_.m_language);
+    d.m_addTitle = v_.m_texts[kSlotSymbolTitle];
+    d.m_wrongFolder = m.wrongFolder;
+    d.m_wrongFolderCaption = m.wrongFolderCaption;
+    d.m_selectFirst = m.selectFirst;
+    d.m_builtIn = m.builtIn;
+    d.m_notVeltrano = m.notVeltrano;
+    d.m_notVeltranoCaption = m.notVeltranoCaption;
+    d.m_writeFailed = m.writeFailed;
+}
+
+// ---------------------------------------------------------------- commands
+
+void CDrawingTools::OnInsertText() {
+    v_.m_snapPickCount = 0;
+    if (m_textDlg.DoModal() != ui::kOk) return;
+    SelectTool(ToolText);
+}
+
+void CDrawingTools::OnInsertSymbol() {
+    v_.m_snapPickCount = 0;
+    CSymbolListDlg& dlg = m_symbolListDlg;
+    doc::CVeltranoDoc* d = v_.GetDoc();
+    dlg.m_document = d;
+    view::ViewFrame* frame = v_.Frame();
+    dlg.m_databaseFolder = frame ? frame->Settings().databaseFolder : std::string();
+    dlg.m_library = frame ? frame->Symbols() : nullptr;
+    dlg.m_background = v_.m_backgroundColour;
+    dlg.m_initialSelection = d ? d->m_strLastSymbol : std::string();
+    if (dlg.DoModal() != ui::kOk) return;
+    v_.m_tool = ToolSymbol;
+    v_.m_toolStep = 0;
+    v_.m_lockX = 0;
+    v_.m_lockY = 0;
+    if (d) d->m_strLastSymbol = dlg.m_selectedName;
+    UpdateCursor();
+}
+
+void CDrawingTools::OnInsertCardArea() {
+    v_.m_snapPickCount = 0;
+    if (m_areaTypeDlg.DoModal() == ui::kOk) v_.m_cardAreaKind = m_areaTypeDlg.m_kind;
+    const int layer = v_.m_layer;
+    if (v_.m_tool != ToolCardArea && (layer == 0 || layer == 1)) SelectTool(ToolCardArea);
+}
+
+bool CDrawingTools::ChoosePictureFile(std::string& path) {
+    v_.m_snapPickCount = 0;
+    ui::FileDialogRequest request;
+    request.open = true;
+    request.defaultExt = "bmp";
+    request.filter = v_.m_texts[kSlotBitmapFile] + " (*.BMP)|*.bmp||";
+    request.title = v_.m_texts[kSlotOpenBitmap];
+    if (view::ViewFrame* frame = v_.Frame())
+        request.initialFolder = frame->Settings().importBitmapsFolder;
+    request.hideReadOnly = true;
+    request.overwritePrompt = true;
+    const ui::FileDialogResult chosen = ui::CurrentHost().ChooseFile(request);
+    if (!chosen.ok) return false;
+    v_.m_lastFilePath = chosen.path;
+    std::string folder = chosen.path;
+    while (!folder.empty() && folder.back() != '\\') folder.pop_back();
+    if (v_.m_programFolder.empty())
+        if (doc::CVeltranoDoc* d = v_.GetDoc())
+            v_.m_programFolder = d->Environment().ProgramFolder();
+    bool saved = false;
+    platform::io::File file;
+    if (file.Open(v_.m_programFolder + "SettingsPathExport.db",
+                  platform::io::File::OpenCreate | platform::io::File::OpenWrite)) {
+        try {
+            const std::string bytes = folder + "\r\n";
+            file.Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+            file.Close();
+            saved = true;
+        } catch (const std::exception&) {
+            file.Abort();
+        }
+    }
+    if (!saved) {
+        ui::MessageBox(&v_, v_.m_texts[kSlotSaveError], ui::Caption::App(), ui::Buttons::Ok,
+                       ui::Icon::Error);
+        return false;
+    }
+    path = chosen.path;
+    return true;
+}
+
+void CDrawingTools::OnInsertPicture() {
+    std::string path;
+    if (!ChoosePictureFile(path)) return;
+    // The pixel size comes from the decoded bitmap; a file that is none stops here.
+    const std::optional<platform::gfx::Image> image = platform::gfx::LoadBmp(path);
+    if (!image || image->Width() <= 0 || image->Height() <= 0) {
+        ui::MessageBox(&v_, MessagesFor(v_.m_language).notBitmap, ui::Caption::App(),
+                       ui::Buttons::Ok, ui::Icon::Error);
+        return;
+    }
+    m_picturePath = path;
+    m_picturePixelWidth = image->Width();
+    m_picturePixelHeight = image->Height();
+    CScaleDlg& dlg = m_scaleDlg;
+    dlg.m_caption = v_.m_texts[kSlotEnterResolution];
+    dlg.m_xLabel = v_.m_texts[kSlotResolution];
+    dlg.m_yLabel.clear();
+    dlg.m_bShowY = 0;
+    dlg.m_x = v_.m_pictureDpi;
+    dlg.m_xText = DecimalCommaText(v_.m_pictureDpi);
+    // A resolution of 0 or below would make the picture's size infinite or negative.
+    if (dlg.DoModal() == ui::kOk && dlg.m_x > 0) v_.m_pictureDpi = static_cast<float>(dlg.m_x);
+    if (v_.m_tool != ToolPicture) SelectTool(ToolPicture);
+}
+
+void CDrawingTools::OnInsertPictureInFrame() {
+    std::string path;
+    if (!ChoosePictureFile(path)) return;
+    m_picturePath = path;
+    if (v_.m_tool != ToolPictureInFrame) SelectTool(ToolPictureInFrame);
+}
+
+// ---------------------------------------------------------------- blocks
+
+void CDrawingTools::AnnotationClick(CPunkt p, IPoint point) {
+    (void)point;
+    const auto is = [this](int tool) { return v_.m_tool == tool; };
+    if (is(ToolText)) TextClick(p);
+    if (is(ToolSymbol)) SymbolClick(p);
+    if (is(ToolPicture)) PictureClick(p);
+    if (is(ToolPictureInFrame)) PictureInFrameClick(p);
+    if (is(ToolCardArea)) CardAreaClick(p);
+    if (is(ToolMeasureLength)) MeasureLengthClick(p);
+    if (is(ToolMeasureDistance)) MeasureDistanceClick(p);
+    if (is(ToolMeasureParallelDistance)) MeasureParallelClick(p);
+    if (is(ToolMeasureRadius)) MeasureRadiusClick(v_.ScreenToWorld(point.x, point.y));
+    if (is(ToolMeasureLineAngle)) MeasureLineAngleClick(v_.ScreenToWorld(point.x, point.y));
+    if (is(ToolMeasureAngleBetween)) MeasureAngleBetweenClick(p);
+    if (is(ToolDimension)) DimensionClick(p);
+    if (is(ToolDimensionParallel)) DimensionParallelClick(p);
+    if (is(ToolDimensionHorizontal)) DimensionLevelClick(p, true);
+    if (is(ToolDimensionVertical)) DimensionLevelClick(p, false);
+    if (is(ToolDimensionRadius)) DimensionRadiusClick(p);
+}
+
+void CDrawingTools::TextClick(CPunkt p) {
+    doc::CVeltranoDoc* d = v_.GetDoc();
+    if (!d) return;
+    const CTextDlg& t = m_textDlg;
+    const int kind = v_.m_lineKind;
+    // An empty text is refused: then nothing at all changes, not even the modified flag.
+    if (!d->AddText(kind, p.x, p.y, 0, t.m_height, t.m_fontType, t.m_alignment, t.m_text)) return;
+    const int index = d->GetTextCount() - 1;
+    doc::UpdateTextBox(*d->GetText(index), d);
+    auto step = std::make_unique<doc::CUndoStep>();
+    const double values[8] = {0, 0, 0, 0, p.x, p.y, t.m_height, 0};
+    step->AddEntryEx(doc::kUndoTextAdded, index, kind, t.m_fontType, values, t.m_alignment,
+                     t.m_text, 0);
+    v_.PushUndo(std::move(step));
+    Closing();
+}
+
+void CDrawingTools::SymbolClick(CPunkt p) {
+    doc::CVeltranoDoc* d = v_.GetDoc();
+    if (!d) return;
+    const SymbolDrawing& s = m_symbolListDlg.m_symbol;
+    auto step = std::make_unique<doc::CUndoStep>();
+    for (const doc::CLinia& l : s.lines) {
+        const double x1 = l.x1 + p.x, y1 = l.y1 + p.y, x2 = l.x2 + p.x, y2 = l.y2 + p.y;
+        if (d->AddLineWithBridges(l.kind, x1, y1, x2, y2, l.bridgeWidth, l.bridgeCount))
+            step->AddEntry(doc::kUndoLineAdded, d->GetLineCount() - 1, l.kind,
+                           doc::LineValues(x1, y1, x2, y2), 0, l.bridgeWidth, l.bridgeCount);
+    }
+    for (const doc::CLuk& a : s.arcs) {
+        const double cx = a.cx + p.x, cy = a.cy + p.y;
+        if (d->AddArcWithBridges(a.kind, cx, cy, a.radius, a.startAngle, a.endAngle, a.bridgeWidth,
+                                 a.bridgeCount)) {
+            const doc::CLuk& added = *d->GetArc(d->GetArcCount() - 1);
+            step->AddEntry(
+                doc::kUndoArcAdded, d->GetArcCount() - 1, a.kind,
+                doc::ArcValues(added.cx, added.cy, added.radius, added.startAngle, added.endAngle),
+                0, a.bridgeWidth, a.bridgeCount);
+        }
+    }
+    for (const doc::CNapis& t : s.texts) {
+        const double x = t.x + p.x, y = t.y + p.y;
+        if (!d->AddText(t.kind, x, y, t.angle, t.height, t.fontType, t.alignment, t.text)) continue;
+        const int index = d->GetTextCount() - 1;
+        const double values[8] = {0, 0, 0, 0, x, y, t.height, t.angle};
+        step->AddEntryEx(doc::kUndoTextAdded, index, t.kind, t.fontType, values, t.alignment,
+                         t.text, 0);
+        doc::UpdateTextBox(*d->GetText(index), d);
+    }
+    v_.PushUndo(std::move(step));
+    Closing();
+}
+
+namespace {
+
+void RecordPicture(doc::CVeltranoDoc& d, doc::CUndoStep& step, double x, double y, double w,
+                   double h, const std::string& path) {
+    if (!d.AddPicture(x, y, w, h, 0, path)) return;
+    const double values[8] = {0, 0, w, h, x, y, 0, 0};
+    step.AddEntryEx(doc::kUndoPictureAdded, d.GetPictureCount() - 1, 0, 0, values, 0, path, 0);
+}
+
+}  // namespace
+
+void CDrawingTools::PictureClick(CPunkt p) {
+    doc::CVeltranoDoc* d = v_.GetDoc();
+    if (!d) return;
+    const IPoint s = v_.WorldToScreen(p);
+    LastScreen() = {static_cast<double>(s.x), static_cast<double>(s.y)};
+    auto step = std::make_unique<doc::CUndoStep>();
+    const double dpi = v_.m_pictureDpi;
+    if (dpi > 0)
+        RecordPicture(*d, *step, p.x, p.y, m_picturePixelWidth * 25.4 / dpi,
+                      m_picturePixelHeight * 25.4 / dpi, m_picturePath);
+    v_.PushUndo(std::move(step));
+    Closing();
+    Last() = p;
+}
+
+void CDrawingTools::PictureInFrameClick(CPunkt p) {
+    if (v_.m_toolStep == 0) {
+        Last() = p;
+        v_.m_toolStep = 1;
+        return;
+    }
+    doc::CVeltranoDoc* d = v_.GetDoc();
+    if (!d) return;
+    CPunkt low, high;
+    Corners(Last(), p, low, high);
+    auto step = std::make_unique<doc::CUndoStep>();
+    RecordPicture(*d, *step, low.x, low.y, high.x - low.x, high.y - low.y, m_picturePath);
+    v_.PushUndo(std::move(step));
+    Closing();
+    v_.m_toolStep = 0;
+    Last() = p;
+}
+
+void CDrawingTools::CardAreaClick(CPunkt p) {
+    if (v_.m_toolStep == 0) {
+        Last() = p;
+        v_.m_toolStep = 1;
+        return;
+    }
+    doc::CVeltranoDoc* d = v_.GetDoc();
+    if (!d) return;
+    CPunkt low, high;
+    Corners(Last(), p, low, high);
+    auto step = std::make_unique<doc::CUndoStep>();
+    const int kind = v_.m_cardAreaKind;
+    if (d->AddCardArea(kind, low.x, low.y, high.x, high.y)) {
+        const double values[8] = {low.x, low.y, high.x, high.y, 0, 0, 0, 0};
+        step->AddEntryEx(doc::kUndoCardAreaAdded, d->GetCardAreaCount() - 1, 0, kind, values, 0, "",
+                         0);
+    }
+    v_.PushUndo(std::move(step));
+    Closing();
+    v_.m_toolStep = 0;
+    Last() = p;
+}
+
+}  // namespace tools
