@@ -27,6 +27,7 @@ targets=(
   "laser_font resources/runtime/Fonts/laser.font"
   "symbol_tables"
   "bmp"
+  "sheet_list"
 )
 
 seconds=${1:-20}

@@ -34,7 +34,7 @@ bool NestingComplete(doc::CVeltranoDoc& d, int layoutLayer) {
                  n.LidAltV2OffsetX, n.LidAltV2StepX, n.LidAltV2OffsetY, n.LidAltV2StepY};
             break;
         default:
-            v = {n.LidLinerAltV1OffsetX, n.LidLinerAltV1StepX, n.LidLinerAltV1OffsetY,
+            v = {n.LidLinerAltV1OffsetX, n.LidLinerAltV1StepX,   n.LidLinerAltV1OffsetY,
                  n.LidLinerAltV1StepY,   n.LidLinerAltV2OffsetX, n.LidLinerAltV2StepX,
                  n.LidLinerAltV2OffsetY, n.LidLinerAltV2StepY};
             break;
@@ -105,18 +105,48 @@ void SearchOptimalKind(doc::CVeltranoDoc& d, int layoutLayer) {
     double bestArea = 0.0;
     int bestKind = kinds.front(), bestAcross = 0, bestDown = 0;
     bool haveBest = false;
+    // Kept between searches: a search makes layouts of thousands of ups.
+    thread_local std::vector<Placement> full;
+    thread_local std::vector<doc::LayerExtents> boxes;  // union of the ups below (i, j)
     for (int kind : kinds) {
         grid.pattern = kind;
         const double across0 = std::trunc(2 * sheet.width / dim);
         const double down0 = std::trunc(2 * sheet.height / dim);
-        if (!(across0 >= 1 && down0 >= 1) || across0 > 1e6 || down0 > 1e6) continue;
+        // A sample so small that the starting layout would hold more than ten million ups
+        // (under about a millimetre on a large sheet) gives no candidate rather than a hang.
+        if (!(across0 >= 1 && down0 >= 1) || across0 * down0 > 1e7) continue;
         int across = static_cast<int>(across0), down = static_cast<int>(down0);
         bool fitsAcross = false, fitsDown = false;
         doc::LayerExtents L;
+        // The ups of smaller counts are the ups of the starting counts whose run indexes stay
+        // below them, so one layout at the starting counts gives the box of every pass. Steps
+        // too small for the count rule place fewer ups; those layouts are made pass by pass.
+        grid.columns = across;
+        grid.rows = down;
+        PlanOneSampleLayout(d, layoutLayer, full);
+        const bool prefix = full.size() == static_cast<std::size_t>(across) * down;
+        if (prefix) {
+            const std::size_t cols = static_cast<std::size_t>(down);
+            boxes.assign(static_cast<std::size_t>(across) * cols, doc::LayerExtents{});
+            for (const Placement& p : full)
+                boxes[static_cast<std::size_t>(p.acrossIndex) * cols +
+                      static_cast<std::size_t>(p.downIndex)] = PlacedBox(sample, p);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(across); ++i)
+                for (std::size_t j = 0; j < cols; ++j) {
+                    doc::LayerExtents& b = boxes[i * cols + j];
+                    if (i > 0) b.Widen(boxes[(i - 1) * cols + j]);
+                    if (j > 0) b.Widen(boxes[i * cols + j - 1]);
+                }
+        }
         while (!(fitsAcross && fitsDown) && across > 0 && down > 0) {
-            grid.columns = across;
-            grid.rows = down;
-            L = PlacedBox({}, sample, PlanOneSampleLayout(d, layoutLayer));
+            if (prefix) {
+                L = boxes[static_cast<std::size_t>(across - 1) * static_cast<std::size_t>(down0) +
+                          static_cast<std::size_t>(down - 1)];
+            } else {
+                grid.columns = across;
+                grid.rows = down;
+                L = PlacedBox({}, sample, PlanOneSampleLayout(d, layoutLayer));
+            }
             const doc::LayerExtents S = PlaceSheet(L, sheet);
             if (S.maxX - L.maxX >= sheet.minRightMargin && L.minX - S.minX >= sheet.minLeftMargin)
                 fitsAcross = true;

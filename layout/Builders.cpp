@@ -22,7 +22,8 @@ using Set = std::array<double, 4>;
 template <class F>
 void Run(unsigned n, double s, F f) {
     const double end = static_cast<double>(n) * s - 0.01;
-    for (double p = 0.0; p < end; p += s) f(p);
+    int index = 0;
+    for (double p = 0.0; p < end; p += s) f(p, index++);
 }
 
 int Sign(int v) {
@@ -147,11 +148,16 @@ Set Values(const std::array<double*, 4>& p) {
     return s;
 }
 
-// Collects placements in order.
+// Collects placements in order, with the indexes of the runs being walked.
 struct Out {
     std::vector<Placement>& list;
     int sample = 0;
-    void operator()(double x, double y, int r) const { list.push_back({sample, x, y, Fold(r)}); }
+    int outer = 0, inner = 0;
+    bool outerIsAcross = true;
+    void operator()(double x, double y, int r) const {
+        list.push_back(
+            {sample, x, y, Fold(r), outerIsAcross ? outer : inner, outerIsAcross ? inner : outer});
+    }
 };
 
 }  // namespace
@@ -192,27 +198,25 @@ double SlantedGap(double gap, double angleDeg, double height, double paramC) {
     return std::isfinite(g) ? g : gap;
 }
 
+doc::LayerExtents PlacedBox(const doc::LayerExtents& s, const Placement& p) {
+    const double x = p.x, y = p.y;
+    switch (p.rotation) {
+        case 0:
+            return {x + s.minX, y + s.minY, x + s.maxX, y + s.maxY};
+        case 90:
+            return {x - s.maxY, y + s.minX, x - s.minY, y + s.maxX};
+        case 180:
+            return {x - s.maxX, y - s.maxY, x - s.minX, y - s.minY};
+        case 270:
+            return {x + s.minY, y - s.maxX, x + s.maxY, y - s.minX};
+        default:
+            return {};
+    }
+}
+
 doc::LayerExtents PlacedBox(doc::LayerExtents box, const doc::LayerExtents& s,
                             const std::vector<Placement>& placements) {
-    for (const Placement& p : placements) {
-        const double x = p.x, y = p.y;
-        switch (p.rotation) {
-            case 0:
-                box.Widen({x + s.minX, y + s.minY, x + s.maxX, y + s.maxY});
-                break;
-            case 90:
-                box.Widen({x - s.maxY, y + s.minX, x - s.minY, y + s.maxX});
-                break;
-            case 180:
-                box.Widen({x - s.maxX, y - s.maxY, x - s.minX, y - s.minY});
-                break;
-            case 270:
-                box.Widen({x + s.minY, y - s.maxX, x + s.maxY, y - s.minX});
-                break;
-            default:
-                break;
-        }
-    }
+    for (const Placement& p : placements) box.Widen(PlacedBox(s, p));
     return box;
 }
 
@@ -245,9 +249,15 @@ doc::LayerExtents PlaceSheet(const doc::LayerExtents& l, const doc::SheetSpec& s
 
 std::vector<Placement> PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer) {
     std::vector<Placement> list;
+    PlanOneSampleLayout(d, layoutLayer, list);
+    return list;
+}
+
+void PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Placement>& list) {
+    list.clear();
     const doc::LayoutGrid* grid = d.Grid(layoutLayer);
     const int sampleLayer = SampleLayerOf(layoutLayer);
-    if (!grid || sampleLayer < 0) return list;
+    if (!grid || sampleLayer < 0) return;
     const OneSampleFields f = FieldsOf(d, layoutLayer);
     const bool lidStyle = f.family == Family::Lid || f.family == Family::LidLiner;
     const bool bottom = f.family == Family::Bottom;
@@ -266,6 +276,7 @@ std::vector<Placement> PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer
         H = *f.sampleH;
     }
 
+    list.reserve(std::min<std::size_t>(static_cast<std::size_t>(nA) * nD, 1u << 20));
     Out place{list, 0};
     // Nesting values, with the fallback to the sample's box (for every kind).
     Set n1 = Values(f.nest1), n2 = Values(f.nest2), n3 = Values(f.nest3);
@@ -294,13 +305,19 @@ std::vector<Placement> PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer
         const int turn = kind * 90;
         const bool turned = kind == 1 || kind == 3;
         const double xs = turned ? H + gD : W + gA, ys = turned ? W + gA : H + gD;
-        Run(nA, xs, [&](double x) { Run(nD, ys, [&](double y) { place(x, y, turn); }); });
-        return list;
+        Run(nA, xs, [&](double x, int i) {
+            Run(nD, ys, [&](double y, int j) {
+                place.outer = i;
+                place.inner = j;
+                place(x, y, turn);
+            });
+        });
+        return;
     }
 
     const bool stacked = *f.stacked != 0;
     const int maxKind = bottom ? 11 : 9;
-    if (kind < 4 || kind > maxKind) return list;
+    if (kind < 4 || kind > maxKind) return;
 
     Set P = (kind == 6 || kind == 7) ? n2 : ((kind == 10 || kind == 11) ? n3 : n1);
     const bool columnDown = bottom && IsColumnDownModel(name);
@@ -325,8 +342,8 @@ std::vector<Placement> PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer
                     }
                     break;
                 case 4:
-                    if (k89 || !((kind == 4 && columnDown) ||
-                                 (kind == 5 && (columnDown || glimmark)))) {
+                    if (k89 ||
+                        !((kind == 4 && columnDown) || (kind == 5 && (columnDown || glimmark)))) {
                         P[0] += gA;
                         P[1] += gA;
                     }
@@ -366,10 +383,13 @@ std::vector<Placement> PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer
     if (stacked) {
         const double pitch = (f.family == Family::LidLiner ? W : P[1]) + gA;
         const bool first8 = k89;
+        place.outerIsAcross = !turnedKind;
         if (k45 && columnDown) {
-            Run(runX, pitch, [&](double x) {
+            Run(runX, pitch, [&](double x, int column) {
                 double y = 0.0;
+                place.outer = column;
                 for (unsigned i = 0; i < runY; ++i) {
+                    place.inner = static_cast<int>(i);
                     const int t = static_cast<int>(i % 2) * 180;
                     if (kind == 5)
                         place(y, x, t + 90);
@@ -378,11 +398,13 @@ std::vector<Placement> PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer
                     y += (i % 2 == 0 ? P[3] : P[2]) + gD;
                 }
             });
-            return list;
+            return;
         }
-        Run(runX, pitch, [&](double x) {
+        Run(runX, pitch, [&](double x, int column) {
             double dx = first8 ? P[0] + modeGap : 0.0, y = 0.0;
+            place.outer = column;
             for (unsigned i = 0; i < runY; ++i) {
+                place.inner = static_cast<int>(i);
                 const bool turnedUp = first8 ? i % 2 == 0 : i % 2 == 1;
                 put(x + dx, y, turnedUp ? 180 : 0);
                 if (turnedUp) {
@@ -394,7 +416,7 @@ std::vector<Placement> PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer
                 }
             }
         });
-        return list;
+        return;
     }
 
     // Row form.
@@ -404,15 +426,17 @@ std::vector<Placement> PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer
     const int s = SignOfTruncated(P[1]);
     // The lid's steps across add the gap without the sign factor, except in kind 9.
     const double stepGap = lidStyle && kind != 9 ? gA : s * g;
-    const double rowPitch =
-        (f.family == Family::LidLiner && kind != 9 ? H : P[3]) + gD;
-    const bool band = bottom && IsBandModel(name) && (kind == 4 || kind == 5 || kind == 10 ||
-                                                       kind == 11);
+    const double rowPitch = (f.family == Family::LidLiner && kind != 9 ? H : P[3]) + gD;
+    const bool band =
+        bottom && IsBandModel(name) && (kind == 4 || kind == 5 || kind == 10 || kind == 11);
     const bool first8 = k89;
     int rowFlag = 1;
-    Run(runY, rowPitch, [&](double y) {
+    place.outerIsAcross = turnedKind;
+    Run(runY, rowPitch, [&](double y, int row) {
         double x = 0.0, dy = first8 ? P[2] + modeGap : 0.0;
+        place.outer = row;
         for (unsigned j = 0; j < runX; ++j) {
+            place.inner = static_cast<int>(j);
             bool turnedUp = first8 ? j % 2 == 0 : j % 2 == 1;
             double offset = dy;
             if (band && (kind == 4 || kind == 5)) {
@@ -434,7 +458,7 @@ std::vector<Placement> PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer
         }
         rowFlag = 1 - rowFlag;
     });
-    return list;
+    return;
 }
 
 // ------------------------------------------------------------------ bottom and lid
@@ -739,8 +763,8 @@ void BuildLayout(doc::CVeltranoDoc& d, int layoutLayer) {
 
     const int liner = layoutLayer == 10;
     for (const Placement& p : plan) {
-        const int from = bottomLid ? (p.sample == 0 ? (liner ? 6 : 0) : (liner ? 7 : 1))
-                                   : sampleLayer;
+        const int from =
+            bottomLid ? (p.sample == 0 ? (liner ? 6 : 0) : (liner ? 7 : 1)) : sampleLayer;
         Expand(d, layoutLayer, from, p, !bottomLid);
     }
     d.m_nCurrentLayer = layoutLayer;

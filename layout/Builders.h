@@ -16,6 +16,9 @@ struct Placement {
     int sample = 0;
     double x = 0.0, y = 0.0;
     int rotation = 0;
+    // The up's place in the runs counted across and down (one-sample layouts): an up stays
+    // where it is when the counts drop, as long as both its indexes stay below them.
+    int acrossIndex = 0, downIndex = 0;
     friend bool operator==(const Placement&, const Placement&) = default;
 };
 
@@ -26,6 +29,8 @@ int SampleLayerOf(int layoutLayer);
 // the nesting values fall back to the sample's box, the form flag (and the bottom's gap mode)
 // are written back to the document, as a build does.
 std::vector<Placement> PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer);
+// The same into a list of the caller's (emptied first), which keeps its memory between calls.
+void PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Placement>& list);
 // The placements of a bottom-and-lid layout (layers 4, 10); writes the defaulted sample size.
 std::vector<Placement> PlanBottomLidLayout(doc::CVeltranoDoc& d, int layoutLayer);
 
@@ -37,6 +42,8 @@ void BuildLayout(doc::CVeltranoDoc& d, int layoutLayer);
 // document widens a layout's cutting box; starts from `start`.
 doc::LayerExtents PlacedBox(doc::LayerExtents start, const doc::LayerExtents& sample,
                             const std::vector<Placement>& placements);
+// The sample box of one placement (empty for a turn other than a quarter turn).
+doc::LayerExtents PlacedBox(const doc::LayerExtents& sample, const Placement& placement);
 
 // The sheet around a layout box by fitting mode 1 to 3; any other mode gives the empty box.
 doc::LayerExtents PlaceSheet(const doc::LayerExtents& layout, const doc::SheetSpec& sheet);

@@ -32,8 +32,7 @@ double PartsPerSet(const doc::CVeltranoDoc& d, int sampleLayer) {
 }
 
 std::array<double, 6> SizesOf(const doc::SheetSpec& s) {
-    return {s.width,        s.height,        s.bottomMargin,
-            s.minTopMargin, s.minLeftMargin, s.minRightMargin};
+    return {s.width, s.height, s.bottomMargin, s.minTopMargin, s.minLeftMargin, s.minRightMargin};
 }
 
 void SheetToDialog(const doc::SheetSpec& s, SheetDialogBase& dlg, bool decimalComma) {
@@ -71,12 +70,15 @@ LayoutCommands::LayoutCommands(view::CVeltranoView& v) : view_(v) {
 
 void LayoutCommands::BindCommands() {
     auto always = [](ui::CmdUI& cmd) { cmd.Enable(); };
-    view_.On(ui::CommandIds{layoutcmd::ArrangeSamplesPl, layoutcmd::ArrangeSamplesEn},
-             [this] { OnArrangeSamples(); }, always);
-    view_.On(ui::CommandIds{layoutcmd::ArrangeBottomLidPl, layoutcmd::ArrangeBottomLidEn},
-             [this] { OnArrangeBottomLid(); }, always);
-    view_.On(ui::CommandIds{layoutcmd::DrawSheetPl, layoutcmd::DrawSheetEn},
-             [this] { OnDrawSheet(); }, always);
+    view_.On(
+        ui::CommandIds{layoutcmd::ArrangeSamplesPl, layoutcmd::ArrangeSamplesEn},
+        [this] { OnArrangeSamples(); }, always);
+    view_.On(
+        ui::CommandIds{layoutcmd::ArrangeBottomLidPl, layoutcmd::ArrangeBottomLidEn},
+        [this] { OnArrangeBottomLid(); }, always);
+    view_.On(
+        ui::CommandIds{layoutcmd::DrawSheetPl, layoutcmd::DrawSheetEn}, [this] { OnDrawSheet(); },
+        always);
 }
 
 void LayoutCommands::BuildLayoutBottom(view::CVeltranoView& v) {

@@ -19,8 +19,8 @@ namespace {
 constexpr int kMarginLabels[4] = {1348, 1338, 1339, 1340};
 
 void Label(res::DialogTemplate& d, int id, int x, int y) {
-    d.controls.push_back(res::Control(id, ControlKind::Static, "", x, y + 2, 120, 13,
-                                      st::AlignRight));
+    d.controls.push_back(
+        res::Control(id, ControlKind::Static, "", x, y + 2, 120, 13, st::AlignRight));
 }
 void Edit(res::DialogTemplate& d, int id, int x, int y) {
     d.controls.push_back(
@@ -47,13 +47,13 @@ void Picture(res::DialogTemplate& d, int id, int x, int y) {
 void Buttons(res::DialogTemplate& d, int okX, int cancelX, int y) {
     d.controls.push_back(res::Control(1, ControlKind::Button, "OK", okX, y, 64, 13,
                                       st::TabStop | st::DefaultButton));
-    d.controls.push_back(res::Control(2, ControlKind::Button, "Anuluj", cancelX, y, 64, 13,
-                                      st::TabStop));
+    d.controls.push_back(
+        res::Control(2, ControlKind::Button, "Anuluj", cancelX, y, 64, 13, st::TabStop));
 }
 void InfoText(res::DialogTemplate& d, int id, int x, int y, int cx, int cy) {
-    d.controls.push_back(res::Control(id, ControlKind::Edit, "", x, y, cx, cy,
-                                      st::ReadOnly | st::Multiline | st::AlignCenter |
-                                          st::NoBorder));
+    d.controls.push_back(
+        res::Control(id, ControlKind::Edit, "", x, y, cx, cy,
+                     st::ReadOnly | st::Multiline | st::AlignCenter | st::NoBorder));
 }
 
 std::vector<std::string> Items(const auto& texts) {
@@ -70,8 +70,10 @@ const res::DialogTemplate& LayoutTemplate() {
         const LayoutTexts& pl = TextsFor(1);
         Label(d, 1341, 8, 8);
         List(d, CLayoutDlg::kKind, 132, 8, Items(pl.kindText));
-        const int rows[][2] = {{1342, CLayoutDlg::kUpsAcross}, {1343, CLayoutDlg::kUpsDown},
-                               {1129, CLayoutDlg::kGapAcross}, {1130, CLayoutDlg::kGapDown}};
+        const int rows[][2] = {{1342, CLayoutDlg::kUpsAcross},
+                               {1343, CLayoutDlg::kUpsDown},
+                               {1129, CLayoutDlg::kGapAcross},
+                               {1130, CLayoutDlg::kGapDown}};
         int y = 24;
         for (const auto& r : rows) {
             Label(d, r[0], 8, y);
@@ -83,7 +85,7 @@ const res::DialogTemplate& LayoutTemplate() {
         Label(d, 1345, 8, 104);
         SheetCombo(d, CLayoutDlg::kSheet, 132, 104);
         SheetButtons(d, 104);
-        const int sizes[][2] = {{1346, CLayoutDlg::kWidth}, {1347, CLayoutDlg::kHeight},
+        const int sizes[][2] = {{1346, CLayoutDlg::kWidth},   {1347, CLayoutDlg::kHeight},
                                 {1348, CLayoutDlg::kGripper}, {1338, CLayoutDlg::kTop},
                                 {1339, CLayoutDlg::kLeft},    {1340, CLayoutDlg::kRight}};
         y = 120;
@@ -95,8 +97,8 @@ const res::DialogTemplate& LayoutTemplate() {
         InfoText(d, CLayoutDlg::kSets, 200, 24, 92, 61);
         Picture(d, CLayoutDlg::kKindPicture, 332, 8);
         Picture(d, CLayoutDlg::kFitPicture, 332, 88);
-        d.controls.push_back(res::Control(CLayoutDlg::kJoin, ControlKind::CheckBox, "", 8, 216,
-                                          284, 13, st::TabStop | st::Auto));
+        d.controls.push_back(res::Control(CLayoutDlg::kJoin, ControlKind::CheckBox, "", 8, 216, 284,
+                                          13, st::TabStop | st::Auto));
         Buttons(d, 132, 232, 232);
         InfoText(d, CLayoutDlg::kDescription, 8, 250, 408, 25);
         return d;
@@ -114,12 +116,10 @@ const res::DialogTemplate& BottomLidTemplate() {
         const LayoutTexts& pl = TextsFor(1);
         Label(d, 1341, 8, 8);
         List(d, CBottomLidLayoutDlg::kKind, 132, 8, Items(pl.bottomLidKindText));
-        const int rows[][2] = {{1342, CBottomLidLayoutDlg::kBottomsAcross},
-                               {1343, CBottomLidLayoutDlg::kBottomsDown},
-                               {1349, CBottomLidLayoutDlg::kLidsAcross},
-                               {1350, CBottomLidLayoutDlg::kLidsDown},
-                               {1129, CBottomLidLayoutDlg::kGapAcross},
-                               {1130, CBottomLidLayoutDlg::kGapDown}};
+        const int rows[][2] = {
+            {1342, CBottomLidLayoutDlg::kBottomsAcross}, {1343, CBottomLidLayoutDlg::kBottomsDown},
+            {1349, CBottomLidLayoutDlg::kLidsAcross},    {1350, CBottomLidLayoutDlg::kLidsDown},
+            {1129, CBottomLidLayoutDlg::kGapAcross},     {1130, CBottomLidLayoutDlg::kGapDown}};
         int y = 24;
         for (const auto& r : rows) {
             Label(d, r[0], 8, y);
@@ -142,8 +142,8 @@ const res::DialogTemplate& BottomLidTemplate() {
         InfoText(d, CBottomLidLayoutDlg::kSets, 200, 24, 92, 61);
         Picture(d, CBottomLidLayoutDlg::kKindPicture, 332, 8);
         Picture(d, CBottomLidLayoutDlg::kFitPicture, 332, 120);
-        d.controls.push_back(res::Control(CBottomLidLayoutDlg::kJoin, ControlKind::CheckBox, "",
-                                          8, 248, 284, 13, st::TabStop | st::Auto));
+        d.controls.push_back(res::Control(CBottomLidLayoutDlg::kJoin, ControlKind::CheckBox, "", 8,
+                                          248, 284, 13, st::TabStop | st::Auto));
         Buttons(d, 132, 200, 264);
         InfoText(d, CBottomLidLayoutDlg::kDescription, 8, 282, 408, 25);
         return d;
@@ -317,8 +317,8 @@ void SheetDialogBase::OnAddSheet() {
             return;
         }
     }
-    m_arrSheets.Save(m_strDatabaseFolder, ChosenSheet(*this, ids_.sheet, m_arrSheets, typed),
-                     typed, sizes);
+    m_arrSheets.Save(m_strDatabaseFolder, ChosenSheet(*this, ids_.sheet, m_arrSheets, typed), typed,
+                     sizes);
     m_strSheetName = typed;
     ReadSheetFiles();
     UpdateData(false);
@@ -384,7 +384,11 @@ constexpr int kLayoutLabelIds[13] = {1341, 1342, 1343, 1129, 1130, 1344, 1345,
 
 CLayoutDlg::CLayoutDlg()
     : SheetDialogBase(LayoutTemplate(),
-                      Ids{kFit, kSheet, 1395, 1396, {kWidth, kHeight, kGripper, kTop, kLeft, kRight},
+                      Ids{kFit,
+                          kSheet,
+                          1395,
+                          1396,
+                          {kWidth, kHeight, kGripper, kTop, kLeft, kRight},
                           kFitPicture},
                       true) {
     On(kKind, ui::Notify::SelChange, [this] { OnSelchangeLayoutKind(); });
@@ -508,8 +512,7 @@ void CLayoutDlg::OnSelchangeSheetFit() {
     }
     UpdateData(false);
     const int m = m_nSheetFit;
-    ShowSheetGroups(m >= 2, m == 1 || m == 3 || (m == 2 && optimal),
-                    m == 1 || (m >= 2 && optimal));
+    ShowSheetGroups(m >= 2, m == 1 || m == 3 || (m == 2 && optimal), m == 1 || (m >= 2 && optimal));
     for (std::size_t i = 0; i < 4; ++i) {
         const bool minimum = optimal && (m == 2 || (m == 3 && i > 0));
         m_labelTexts[9 + i] = minimum ? t.minMarginLabel[i] : t.marginLabel[i];
@@ -554,10 +557,9 @@ constexpr int kBottomLidLabelIds[15] = {1341, 1342, 1343, 1349, 1350, 1129, 1130
 }
 
 CBottomLidLayoutDlg::CBottomLidLayoutDlg()
-    : SheetDialogBase(BottomLidTemplate(),
-                      Ids{kFit, kSheet, 1395, 1396, {1188, 1189, 1190, 1191, 1192, 1193},
-                          kFitPicture},
-                      true) {
+    : SheetDialogBase(
+          BottomLidTemplate(),
+          Ids{kFit, kSheet, 1395, 1396, {1188, 1189, 1190, 1191, 1192, 1193}, kFitPicture}, true) {
     On(kKind, ui::Notify::SelChange, [this] { OnSelchangeLayoutKind(); });
     On(kFit, ui::Notify::SelChange, [this] { OnSelchangeSheetFit(); });
     for (int id : {kBottomsAcross, kBottomsDown, kLidsAcross, kLidsDown})
@@ -577,10 +579,9 @@ void CBottomLidLayoutDlg::DoDataExchange(ui::DataExchange& dx) {
     dx.Text(kSets, m_strSetsText);
     dx.Text(kDescription, m_strDescription);
     dx.Check(kJoin, m_bJoinTouchingLines);
-    for (auto [id, value] : {std::pair{kBottomsAcross, &m_nBottomsAcross},
-                             std::pair{kBottomsDown, &m_nBottomsDown},
-                             std::pair{kLidsAcross, &m_nLidsAcross},
-                             std::pair{kLidsDown, &m_nLidsDown}}) {
+    for (auto [id, value] :
+         {std::pair{kBottomsAcross, &m_nBottomsAcross}, std::pair{kBottomsDown, &m_nBottomsDown},
+          std::pair{kLidsAcross, &m_nLidsAcross}, std::pair{kLidsDown, &m_nLidsDown}}) {
         dx.UInt(id, *value);
         dx.Range(id, *value, 1u, 32u);
     }
@@ -675,7 +676,11 @@ constexpr int kSheetLabelIds[8] = {1344, 1345, 1346, 1347, 1348, 1338, 1339, 134
 
 CSheetLayoutDlg::CSheetLayoutDlg()
     : SheetDialogBase(SheetTemplate(),
-                      Ids{kFit, kSheet, 1395, 1396, {kWidth, kHeight, kGripper, kTop, kLeft, kRight},
+                      Ids{kFit,
+                          kSheet,
+                          1395,
+                          1396,
+                          {kWidth, kHeight, kGripper, kTop, kLeft, kRight},
                           kFitPicture},
                       false) {
     On(kFit, ui::Notify::SelChange, [this] { OnSelchangeSheetFit(); });

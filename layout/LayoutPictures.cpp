@@ -61,8 +61,8 @@ void Up(gfx::ImageCanvas& c, int cx, int cy, int w, int h, int turn, platform::C
 // A one-sample kind: 3 x 2 ups in its pattern.
 gfx::Image OneSampleKind(int kind) {
     gfx::ImageCanvas c(kW, kH, 0xFFFFFF);
-    const bool quarter = kind == 1 || kind == 3 || kind == 5 || kind == 7 || kind == 9 ||
-                         kind == 11 || kind == 20;
+    const bool quarter =
+        kind == 1 || kind == 3 || kind == 5 || kind == 7 || kind == 9 || kind == 11 || kind == 20;
     const int w = quarter ? 34 : 46, h = quarter ? 46 : 34;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 2; ++j) {
@@ -153,8 +153,8 @@ gfx::Image Fitting(int mode) {
     if (mode == 3) layout = {60, 30, 140, 90};
     if (mode != 0) {
         IRect sheet{10, 8, 190, 119};
-        if (mode == 1) sheet = {layout.left - 20, layout.top - 14, layout.right + 20,
-                                layout.bottom + 20};
+        if (mode == 1)
+            sheet = {layout.left - 20, layout.top - 14, layout.right + 20, layout.bottom + 20};
         c.FillSolidRect(sheet, kSheet);
         c.FrameRect(sheet, kSheetEdge);
         gfx::Pen dot{gfx::PenStyle::Dot, 1, Rgb(0xB0, 0x20, 0x20)};

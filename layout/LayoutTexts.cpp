@@ -30,8 +30,8 @@ LayoutTexts English() {
         "\"FEFCO\" 04xx serie.";
     t.setsPrefix = "Sheet contains parts for:\r\n";
     t.setsSuffix = "sets";
-    t.marginLabel = {"Gripper margin (front margin):", "Back margin:", "Left margin:",
-                     "Right margin:"};
+    t.marginLabel = {
+        "Gripper margin (front margin):", "Back margin:", "Left margin:", "Right margin:"};
     t.minMarginLabel = {"Minimum front margin:", "Minimum Back margin:", "Minimum Left margin:",
                         "Minimum Right margin:"};
     t.msgOptimalSheet = "With optimal layout the sheet must be set";
@@ -63,8 +63,7 @@ LayoutTexts English() {
                            "Bottom samples 90deg, Lid samples 90deg v2"};
     t.setsOfBottom = "sets of bottom";
     t.setsOfLid = "sets of lid";
-    t.setsMismatch =
-        "number of bottom samples doesn't match with number of top samples\r\n\r\n";
+    t.setsMismatch = "number of bottom samples doesn't match with number of top samples\r\n\r\n";
     t.infoSymmetric =
         "Bottoms and lids will arranged on the same layer.\r\nThis solution is dedicated to "
         "symetric samples \"FEFCO\" 03xx serie.\r\nQuantity of items means set (bottom+lid)";
@@ -123,8 +122,8 @@ LayoutTexts Polish() {
         "przeznaczona jest dla wzorów \"FEFCO\" serii 04xx.";
     t.setsPrefix = "Arkusz zawiera użytki dla:\r\n";
     t.setsSuffix = "egzemplarzy";
-    t.marginLabel = {"Marka czołowa:", "Margines tylny (górny):", "Margines lewy:",
-                     "Margines prawy:"};
+    t.marginLabel = {
+        "Marka czołowa:", "Margines tylny (górny):", "Margines lewy:", "Margines prawy:"};
     t.minMarginLabel = {"Minimalny margines dolny:", "Minimalny margines tylny (górny):",
                         "Minimalny margines lewy:", "Minimalny margines prawy:"};
     t.msgOptimalSheet = "Przy rozłożeniu optymalnym musi być ustalony arkusz";

@@ -65,8 +65,8 @@ std::optional<std::string> ReadRecordFile(const std::string& winPath) {
         std::string bytes(static_cast<std::size_t>(length), '\0');
         std::size_t got = 0;
         while (got < bytes.size()) {
-            const std::uint32_t n = file.Read(bytes.data() + got,
-                                              static_cast<std::uint32_t>(bytes.size() - got));
+            const std::uint32_t n =
+                file.Read(bytes.data() + got, static_cast<std::uint32_t>(bytes.size() - got));
             if (n == 0) break;
             got += n;
         }
@@ -123,8 +123,8 @@ bool DeleteRecordAt(const std::string& winPath, std::size_t recordSize, std::uin
         std::string bytes(static_cast<std::size_t>(length), '\0');
         std::size_t got = 0;
         while (got < bytes.size()) {
-            const std::uint32_t n = file.Read(bytes.data() + got,
-                                              static_cast<std::uint32_t>(bytes.size() - got));
+            const std::uint32_t n =
+                file.Read(bytes.data() + got, static_cast<std::uint32_t>(bytes.size() - got));
             if (n == 0) break;
             got += n;
         }

@@ -123,8 +123,10 @@ TEST(LayoutDialog, Fields) {
             const char* typed;
             const char* shown;
         } cases[] = {
-            {CLayoutDlg::kGapAcross, "-1.5", "-1,50"}, {CLayoutDlg::kGapDown, "1a", "0,00"},
-            {CLayoutDlg::kWidth, "1a2", "12,0"},       {CLayoutDlg::kHeight, "1.2.3", "12,3"},
+            {CLayoutDlg::kGapAcross, "-1.5", "-1,50"},
+            {CLayoutDlg::kGapDown, "1a", "0,00"},
+            {CLayoutDlg::kWidth, "1a2", "12,0"},
+            {CLayoutDlg::kHeight, "1.2.3", "12,3"},
         };
         for (const Case& c : cases) {
             d.SetText(c.id, c.typed);
@@ -195,10 +197,11 @@ TEST(ArrangeBottomLid, BuildsLayer4FromTheDialog) {
                   "number of bottom samples doesn't match with number of top samples\r\n\r\n"
                   "Sheet contains parts for:\r\n 4,0000 sets of bottom\r\n2,0000 sets of lid");
         d.Select(CBottomLidLayoutDlg::kKind, 5);
-        EXPECT_EQ(d.Text(CBottomLidLayoutDlg::kDescription).find(
-                      "Bottoms and lids will arranged on the same layer. Bottom connected to lid "
+        EXPECT_EQ(
+            d.Text(CBottomLidLayoutDlg::kDescription)
+                .find("Bottoms and lids will arranged on the same layer. Bottom connected to lid "
                       "by flat edge.\r\n"),
-                  0u);
+            0u);
         d.SetText(CBottomLidLayoutDlg::kBottomsAcross, "33");
         d.Focus(CBottomLidLayoutDlg::kKind);
         d.SetText(CBottomLidLayoutDlg::kBottomsAcross, "2");

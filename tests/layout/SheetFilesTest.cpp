@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "layout/BuiltInSheets.h"
 #include "layout/SheetList.h"
 #include "platform/io/FixedRecordFile.h"
 #include "tests/layout/TempFolder.h"
@@ -39,8 +41,13 @@ TEST(DecimalBE3, WritesHundredthsWithCarryAndNeverWraps) {
         double value;
         const char* bytes;
     } cases[] = {
-        {1000.0, "03 E8 00"}, {700.55, "02 BC 37"}, {12.5, "00 0C 32"},  {1020.5, "03 FC 32"},
-        {5.0, "00 05 00"},    {2.675, "00 02 44"},  // rounded as typed  {12.999, "00 0D 00"},  // carried, not 12.00
+        {1000.0, "03 E8 00"},
+        {700.55, "02 BC 37"},
+        {12.5, "00 0C 32"},
+        {1020.5, "03 FC 32"},
+        {5.0, "00 05 00"},
+        {2.675, "00 02 44"},  // rounded as typed  {12.999, "00 0D 00"},  //
+                              // carried, not 12.00
         {65535.99, "FF FF 63"},
         {70000.0, "FF FF 63"},  // the largest value, not 4464.00
         {-3.0, "00 00 00"},
@@ -66,8 +73,8 @@ TEST(SheetFiles, PlusAppendsTheExactRecordAndListsIt) {
     ASSERT_TRUE(list.Save(tmp.Folder(), -1, "B1", {1000, 700.55, 12.5, 5, 5, 5}));
 
     std::string expected = "B1" + std::string(48, ' ');
-    expected += std::string("\x03\xE8\x00\x02\xBC\x37\x00\x0C\x32\x00\x05\x00\x00\x05\x00\x00\x05\x00",
-                            18);
+    expected +=
+        std::string("\x03\xE8\x00\x02\xBC\x37\x00\x0C\x32\x00\x05\x00\x00\x05\x00\x00\x05\x00", 18);
     expected += std::string(188, '\0');
     EXPECT_EQ(ReadBytes(tmp.File(kUserSheetFile)), expected);
     list.Read(tmp.Folder());
@@ -79,7 +86,8 @@ TEST(SheetFiles, PlusAppendsTheExactRecordAndListsIt) {
 TEST(SheetFiles, ListRules) {
     TempFolder tmp;
     // A user file of 300 bytes holds one record; the rest is ignored.
-    WriteBytes(tmp.File(kUserSheetFile), Record("A4", {210, 297, 5, 5, 5, 5}) + std::string(44, 'x'));
+    WriteBytes(tmp.File(kUserSheetFile),
+               Record("A4", {210, 297, 5, 5, 5, 5}) + std::string(44, 'x'));
     WriteBytes(tmp.File(kDefaultSheetFile), Record("b2", {500, 700, 0, 0, 0, 0}) +
                                                 Record("A4", {211, 298, 0, 0, 0, 0}) +
                                                 Record("a3", {297, 420, 0, 0, 0, 0}));
@@ -139,4 +147,19 @@ TEST(SheetFiles, MinusShiftsTheLaterRecords) {
     WriteBytes(tmp.File(kUserSheetFile), b);
     EXPECT_FALSE(list.Delete(tmp.Folder(), 1));
     EXPECT_EQ(ReadBytes(tmp.File(kUserSheetFile)), b);
+}
+
+// The shipped built-in sheets are what the table makes, and read back whole.
+TEST(SheetFiles, ShippedBuiltInSheets) {
+    const char* source = std::getenv("VELTRANO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string folder = std::string(source) + "/resources/runtime/Database/";
+    EXPECT_EQ(ReadBytes(folder + kDefaultSheetFile), BuiltInSheetFile());
+    SheetList list;
+    list.Read(folder);
+    ASSERT_GE(list.Listed().size(), 5u);
+    for (const CSheet& s : list.Listed()) {
+        EXPECT_EQ(s.userFlag, 0);
+        EXPECT_GT(s.sizes[0], 0) << s.name;
+    }
 }
