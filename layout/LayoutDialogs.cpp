@@ -32,14 +32,15 @@ void List(res::DialogTemplate& d, int id, int x, int y, std::vector<std::string>
     c.items = std::move(items);
     d.controls.push_back(c);
 }
-// The standard-sheet combo: typed names are allowed; we keep the items sorted ourselves.
+// The standard-sheet combo: typed names are allowed; we keep the items sorted ourselves. It
+// leaves room for "+" and "-" wide enough to show their signs.
 void SheetCombo(res::DialogTemplate& d, int id, int x, int y) {
-    d.controls.push_back(res::Control(id, ControlKind::ComboBox, "", x, y, 160, 172,
+    d.controls.push_back(res::Control(id, ControlKind::ComboBox, "", x, y, 156, 172,
                                       st::TabStop | st::VScroll | st::AutoHScroll));
 }
 void SheetButtons(res::DialogTemplate& d, int y) {
-    d.controls.push_back(res::Control(1395, ControlKind::Button, "+", 292, y, 16, 12, st::TabStop));
-    d.controls.push_back(res::Control(1396, ControlKind::Button, "-", 308, y, 16, 12, st::TabStop));
+    d.controls.push_back(res::Control(1395, ControlKind::Button, "+", 290, y, 20, 12, st::TabStop));
+    d.controls.push_back(res::Control(1396, ControlKind::Button, "-", 311, y, 20, 12, st::TabStop));
 }
 void Picture(res::DialogTemplate& d, int id, int x, int y) {
     d.controls.push_back(res::Control(id, ControlKind::Picture, "", x, y, 117, 66, st::Sunken));

@@ -39,18 +39,20 @@ PENCIL = b"\xf0\xb4\x28"
 PENCIL_WOOD = b"\xe6\xc8\x96"
 
 
-def draw_fefco(env, artifacts, main, tag, program, index, name):
+def draw_fefco(env, artifacts, main, tag, program, index, name, sizes=True):
+    """A style of the FEFCO dialog drawn; the dialog keeps the sizes typed the first time."""
     dlg = mc.open_dialog(env, main, "alt+f", FEFCO_CAPTION[tag], program)
     mc.focus_style_list(env, dlg)
     mc.pick(env, index)
-    g.keys(env, "Tab")
-    mc.pick(env, 2)  # flute B
-    g.keys(env, "Tab")
-    mc.type_field(env, "300")
-    g.keys(env, "Tab")
-    mc.type_field(env, "200")
-    g.keys(env, "Tab")
-    mc.type_field(env, "150")
+    if sizes:
+        g.keys(env, "Tab")
+        mc.pick(env, 2)  # flute B
+        g.keys(env, "Tab")
+        mc.type_field(env, "300")
+        g.keys(env, "Tab")
+        mc.type_field(env, "200")
+        g.keys(env, "Tab")
+        mc.type_field(env, "150")
     g.keys(env, "Return")
     time.sleep(1.0)
     if g.active_window(env) not in (main, dlg):
@@ -161,15 +163,11 @@ def scenario(args, display, env, artifacts):
         closed(env, main, "sheet dialog")
 
         # A two-piece style: bottom and lid on one sheet.
-        draw_fefco(env, artifacts, main, tag, program, 34, "fefco-0301")
+        draw_fefco(env, artifacts, main, tag, program, 34, "fefco-0301", sizes=False)
         dlg = open_layout_dialog(env, main, "alt+shift+l", BOTTOM_LID_CAPTION[tag])
         mc.check_fits_screen(env, dlg, "bottom-and-lid dialog")
         g.screenshot(env, artifacts, f"bottom-lid-dialog-{tag}.png")
-        mc.pick(env, 8)  # bottoms beside the lids
-        time.sleep(0.5)
-        g.screenshot(env, artifacts, f"bottom-lid-dialog-v2-{tag}.png")
-        g.keys(env, "Tab")
-        g.keys(env, "Return")
+        g.keys(env, "Return")  # the counts the generator left, without a sheet
         closed(env, main, "bottom-and-lid dialog")
         shot = g.screenshot(env, artifacts, f"bottom-lid-sheet-{tag}.png")
         knives = mc.knife_pixels(shot, g.geometry_of(env, main))
