@@ -34,38 +34,57 @@ TEST(SheetPlacement, FittingModes) {
 }
 
 // The draw-sheet work on a layout layer: the outline as four description lines and the four
-// dimension lines at d and 2d from it.
+// dimension lines at d and 2d from it (d = 800 / 20), for every layout layer and mode.
 TEST(SheetPlacement, DrawSheetOnEveryLayoutLayer) {
-    for (int layer : {2, 3, 4, 8, 9, 10}) {
-        Rig rig;
-        rig.Rect(layer, 0, 0, 800, 500);
-        doc::SheetSpec& s = *rig.document.Sheet(layer);
-        s.choice = 2;
-        s.width = 1000;
-        s.height = 700;
-        rig.document.m_nCurrentLayer = 0;
-        layout::DrawSheetOnLayer(rig.document, layer);
-        const doc::LayerGroup& g = *rig.document.Layer(layer);
-        ASSERT_EQ(g.m_aLines.GetSize(), 8) << layer;
-        const doc::CLinia& first = *g.m_aLines[4];
-        EXPECT_EQ(first.kind, 20);
-        EXPECT_EQ(first.x1, -100);
-        EXPECT_EQ(first.y1, -100);
-        EXPECT_EQ(first.x2, 900);
-        ASSERT_EQ(g.m_aDimensions.GetSize(), 4) << layer;
-        EXPECT_DOUBLE_EQ(g.m_aDimensions[0]->y1, -140);
-        EXPECT_DOUBLE_EQ(g.m_aDimensions[1]->x1, 940);
-        EXPECT_DOUBLE_EQ(g.m_aDimensions[2]->y1, -180);
-        EXPECT_DOUBLE_EQ(g.m_aDimensions[3]->x1, 980);
-        EXPECT_EQ(*rig.document.SheetBox(layer), (doc::LayerExtents{-100, -100, 900, 600}));
+    struct Mode {
+        int mode;
+        doc::LayerExtents sheet;
+    } modes[] = {
+        {1, {-30, -10, 840, 520}}, {2, {-100, -100, 900, 600}}, {3, {-100, -10, 900, 690}}};
+    for (int layer : {2, 3, 4, 8, 9, 10, 5}) {
+        for (const Mode& m : modes) {
+            Rig rig;
+            if (layer == 5)
+                *rig.document.DieBox(5) = {0, 0, 800, 500};  // as placed blocks widen it
+            else
+                rig.Rect(layer, 0, 0, 800, 500);
+            doc::SheetSpec& s = *rig.document.Sheet(layer);
+            s = {m.mode, 0, "", 1000, 700, 10, 20, 30, 40};
+            rig.document.m_nCurrentLayer = 0;
+            if (layer == 5)
+                layout::DrawFreeLayoutSheet(rig.document);
+            else
+                layout::DrawSheetOnLayer(rig.document, layer);
+            const doc::LayerGroup& g = *rig.document.Layer(layer);
+            const doc::LayerExtents& b = m.sheet;
+            const int first = layer == 5 ? 0 : 4;
+            ASSERT_EQ(g.m_aLines.GetSize(), first + 4) << layer << " mode " << m.mode;
+            const doc::CLinia& bottom = *g.m_aLines[first];
+            EXPECT_EQ(bottom.kind, 20);
+            EXPECT_EQ(bottom.x1, b.minX);
+            EXPECT_EQ(bottom.y1, b.minY);
+            EXPECT_EQ(bottom.x2, b.maxX);
+            EXPECT_EQ(*rig.document.SheetBox(layer), b) << layer << " mode " << m.mode;
+            ASSERT_EQ(g.m_aDimensions.GetSize(), 4) << layer;
+            EXPECT_DOUBLE_EQ(g.m_aDimensions[0]->y1, b.minY - 40);
+            EXPECT_DOUBLE_EQ(g.m_aDimensions[1]->x1, b.maxX + 40);
+            EXPECT_DOUBLE_EQ(g.m_aDimensions[2]->y1, b.minY - 80);
+            EXPECT_DOUBLE_EQ(g.m_aDimensions[3]->x1, b.maxX + 80);
+        }
     }
-    // Mode 0: nothing drawn, the stored outline kept.
+    // Mode 0: nothing drawn on a layout layer, the stored outline kept; the free layout still
+    // gets its layout width and height.
     Rig rig;
     rig.Rect(2, 0, 0, 800, 500);
     *rig.document.SheetBox(2) = {1, 2, 3, 4};
     layout::DrawSheetOnLayer(rig.document, 2);
     EXPECT_EQ(rig.document.Layer(2)->m_aLines.GetSize(), 4);
     EXPECT_EQ(*rig.document.SheetBox(2), (doc::LayerExtents{1, 2, 3, 4}));
+    *rig.document.DieBox(5) = {0, 0, 800, 500};
+    layout::DrawFreeLayoutSheet(rig.document);
+    EXPECT_EQ(rig.document.Layer(5)->m_aLines.GetSize(), 0);
+    ASSERT_EQ(rig.document.Layer(5)->m_aDimensions.GetSize(), 2);
+    EXPECT_DOUBLE_EQ(rig.document.Layer(5)->m_aDimensions[0]->y1, -40);
 }
 
 TEST(OneSampleBuild, CopiesTurnedRecordsAndSkipsRefusedOnes) {
