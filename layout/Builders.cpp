@@ -15,6 +15,7 @@ namespace layout {
 namespace {
 
 constexpr double kUnset = 1e9;
+constexpr double kMaxUps = 1e7;
 
 using Set = std::array<double, 4>;
 
@@ -301,6 +302,9 @@ void PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Plac
             if (v == kUnset) unset3 = true;
         if (unset3) n3 = n1;
     }
+    // Counts beyond any sheet (only a damaged file holds them; the dialog allows 32 and the
+    // search stays below ten million ups) place nothing rather than exhaust the memory.
+    if (static_cast<double>(nA) * nD > kMaxUps) return;
     if (kind >= 0 && kind <= 3) {
         const int turn = kind * 90;
         const bool turned = kind == 1 || kind == 3;

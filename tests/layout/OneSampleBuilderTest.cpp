@@ -190,6 +190,7 @@ TEST(OneSampleBuilder, LayoutsWithoutUps) {
         {"kind 20 asks the search", 2, 20, 2, 2, 100},
         {"a step of 0.004 mm", 2, 0, 2, 1, 0.004},
         {"a negative count from a damaged file", 2, 0, -1, 2, 100},
+        {"counts beyond any sheet from a damaged file", 2, 0, 2000000000, 2000000000, 100},
     };
     for (const Case& c : cases) {
         Rig rig;
