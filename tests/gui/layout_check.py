@@ -54,9 +54,14 @@ def draw_fefco(env, artifacts, main, tag, program, index, name, sizes=True):
         g.keys(env, "Tab")
         mc.type_field(env, "150")
     g.keys(env, "Return")
-    time.sleep(1.0)
-    if g.active_window(env) not in (main, dlg):
-        g.keys(env, "Return")  # the checks' question: generate anyway
+    # The checks may ask whether to generate anyway (OK is the default), late on a slow build.
+    deadline = time.monotonic() + 20
+    while g.active_window(env) != main and time.monotonic() < deadline:
+        time.sleep(1.0)
+        active = g.active_window(env)
+        if active not in (main, dlg):
+            g.screenshot(env, artifacts, f"{name}-checks-{tag}.png")
+            g.keys(env, "Return")
     g.wait_until("the FEFCO dialog to close", lambda: g.active_window(env) == main or None, 10)
     time.sleep(1.0)
     shot = g.screenshot(env, artifacts, f"{name}-drawn-{tag}.png")
