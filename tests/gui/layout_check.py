@@ -55,7 +55,7 @@ def draw_fefco(env, artifacts, main, tag, program, index, name, sizes=True):
         mc.type_field(env, "150")
     g.keys(env, "Return")
     # The checks may ask whether to generate anyway (OK is the default), late on a slow build.
-    deadline = time.monotonic() + 20
+    deadline = time.monotonic() + 40
     while g.active_window(env) != main and time.monotonic() < deadline:
         time.sleep(1.0)
         active = g.active_window(env)
