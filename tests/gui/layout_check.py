@@ -62,6 +62,9 @@ def draw_fefco(env, artifacts, main, tag, program, index, name, sizes=True):
         if active not in (main, dlg):
             g.screenshot(env, artifacts, f"{name}-checks-{tag}.png")
             g.keys(env, "Return")
+            time.sleep(1.0)
+            if g.title_of(env, main) and g.active_window(env) not in (main, dlg):
+                g.activate(env, main, True)  # the focus went nowhere after the question
     g.wait_until("the FEFCO dialog to close", lambda: g.active_window(env) == main or None, 10)
     time.sleep(1.0)
     shot = g.screenshot(env, artifacts, f"{name}-drawn-{tag}.png")
