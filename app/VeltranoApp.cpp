@@ -13,6 +13,7 @@
 #include "app/StartupLanguage.h"
 #include "app/ViewFrameAdapter.h"
 #include "doc/Document.h"
+#include "layout/LayoutCommands.h"
 #include "models/ecma/EcmaGenerator.h"
 #include "models/fefco/CellTrays.h"
 #include "models/fefco/FefcoGenerator.h"
@@ -82,6 +83,7 @@ bool CVeltranoApp::InitInstance() {
             v->OwnModelCommands(std::make_unique<models::standard::ModelCommands>(*v));
             v->OwnTools(std::make_unique<tools::CDrawingTools>(*v));
             BindExportCommand(*v, [this] { return Frame(); });
+            v->OwnLayoutCommands(std::make_unique<layout::LayoutCommands>(*v));
             return v;
         }));
 

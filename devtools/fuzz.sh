@@ -29,6 +29,7 @@ targets=(
   "symbol_drawing resources/runtime/Database/Symbols"
   "bmp"
   "png"
+  "sheet_list"
 )
 
 seconds=${1:-20}

@@ -65,6 +65,12 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     }
     ModelCommands* GetModelCommands() const { return m_modelCommands; }
     void SetLayoutCommands(LayoutCommands* l) { m_layoutCommands = l; }
+    // The layout commands the view keeps for its whole life (they own its layout dialogs).
+    void OwnLayoutCommands(std::unique_ptr<LayoutCommands> l) {
+        m_ownedLayoutCommands = std::move(l);
+        m_layoutCommands = m_ownedLayoutCommands.get();
+    }
+    LayoutCommands* GetLayoutCommands() const { return m_layoutCommands; }
     // The drawing tools the view keeps for its whole life; they get its mouse and keys.
     void OwnTools(std::unique_ptr<ToolHandler> tools) { m_ownedTools = std::move(tools); }
     ToolHandler* GetTools() const { return m_ownedTools.get(); }
@@ -319,6 +325,7 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     ModelCommands* m_modelCommands = nullptr;
     std::unique_ptr<ModelCommands> m_ownedModelCommands;
     LayoutCommands* m_layoutCommands = nullptr;
+    std::unique_ptr<LayoutCommands> m_ownedLayoutCommands;
     doc::CVeltranoDoc* m_attachedDoc = nullptr;
     std::unique_ptr<ToolHandler> m_ownedTools;
 };

@@ -434,7 +434,14 @@ void DialogWindow::BindEvents(std::size_t index) {
             if (c.IsEditableCombo()) {
                 w->Bind(wxEVT_TEXT, [this, id, w](wxCommandEvent&) {
                     if (pushing_ || !model_.AcceptsInput()) return;
-                    model_.UserTypes(id, FromWx(static_cast<wxComboBox*>(w)->GetValue()));
+                    auto* combo = static_cast<wxComboBox*>(w);
+                    // GTK writes an item picked from the list into the entry before it reports
+                    // the pick; taken as typing, the pick would be lost.
+                    const int picked = combo->GetSelection();
+                    if (picked >= 0 && combo->GetString(picked) == combo->GetValue())
+                        model_.UserSelects(id, picked);
+                    else
+                        model_.UserTypes(id, FromWx(combo->GetValue()));
                     AfterInput();
                 });
             }

@@ -1,0 +1,1 @@
+veltrano_bench(layout DEPS veltrano_layout veltrano_models_fefco veltrano_doc)

@@ -1,0 +1,217 @@
+#include "layout/Arrange.h"
+
+#include <cmath>
+#include <vector>
+
+#include "doc/Document.h"
+#include "doc/ModelData.h"
+#include "layout/Builders.h"
+#include "layout/SheetList.h"
+#include "platform/io/File.h"
+
+namespace layout {
+
+namespace {
+
+constexpr double kUnset = 1e9;
+
+// The tested nesting values of a layout: [0], [2], [3] of both sets for the bottoms, all
+// eight for the lids.
+bool NestingComplete(doc::CVeltranoDoc& d, int layoutLayer) {
+    doc::NestingData n(d);
+    std::vector<double> v;
+    switch (layoutLayer) {
+        case 2:
+            v = {n.AltV1OffsetX, n.AltV1OffsetY, n.AltV1StepY,
+                 n.AltV2OffsetX, n.AltV2OffsetY, n.AltV2StepY};
+            break;
+        case 8:
+            v = {n.BottomLinerAltV1OffsetX, n.BottomLinerAltV1OffsetY, n.BottomLinerAltV1StepY,
+                 n.BottomLinerAltV2OffsetX, n.BottomLinerAltV2OffsetY, n.BottomLinerAltV2StepY};
+            break;
+        case 3:
+            v = {n.LidAltV1OffsetX, n.LidAltV1StepX, n.LidAltV1OffsetY, n.LidAltV1StepY,
+                 n.LidAltV2OffsetX, n.LidAltV2StepX, n.LidAltV2OffsetY, n.LidAltV2StepY};
+            break;
+        default:
+            v = {n.LidLinerAltV1OffsetX, n.LidLinerAltV1StepX,   n.LidLinerAltV1OffsetY,
+                 n.LidLinerAltV1StepY,   n.LidLinerAltV2OffsetX, n.LidLinerAltV2StepX,
+                 n.LidLinerAltV2OffsetY, n.LidLinerAltV2StepY};
+            break;
+    }
+    for (double x : v)
+        if (x == kUnset) return false;
+    return true;
+}
+
+int& KindSet(doc::CVeltranoDoc& d, int layoutLayer) {
+    doc::NestingData n(d);
+    switch (layoutLayer) {
+        case 2:
+            return n.OptimalSet;
+        case 3:
+            return n.LidOptimalSet;
+        case 8:
+            return n.BottomLinerOptimalSet;
+        default:
+            return n.LidLinerOptimalSet;
+    }
+}
+
+std::vector<int> KindsOf(int set) {
+    switch (set) {
+        case 0:
+            return {4, 5, 6, 7, 8, 9, 0, 1};
+        case 2:
+            return {4, 5, 0, 1};
+        case 3:
+            return {4, 5, 6, 7, 0, 1};
+        default:
+            return {0, 1};
+    }
+}
+
+void AddOutline(doc::CVeltranoDoc& d, int layer, const doc::LayerExtents& s) {
+    const int saved = d.m_nCurrentLayer;
+    d.m_nCurrentLayer = layer;
+    d.AddLine(doc::kind::Description, s.minX, s.minY, s.maxX, s.minY);
+    d.AddLine(doc::kind::Description, s.maxX, s.minY, s.maxX, s.maxY);
+    d.AddLine(doc::kind::Description, s.maxX, s.maxY, s.minX, s.maxY);
+    d.AddLine(doc::kind::Description, s.minX, s.maxY, s.minX, s.minY);
+    d.m_nCurrentLayer = saved;
+}
+
+}  // namespace
+
+void SearchOptimalKind(doc::CVeltranoDoc& d, int layoutLayer) {
+    doc::LayoutGrid& grid = *d.Grid(layoutLayer);
+    const doc::SheetSpec& sheet = *d.Sheet(layoutLayer);
+    const int sampleLayer = SampleLayerOf(layoutLayer);
+    int& kindSet = KindSet(d, layoutLayer);
+    if (!NestingComplete(d, layoutLayer) || d.m_strModelName.empty()) kindSet = 1;
+    const std::vector<int> kinds = KindsOf(kindSet);
+
+    const doc::LayerExtents sample = *d.DieBox(sampleLayer);
+    const double w = sample.maxX - sample.minX, h = sample.maxY - sample.minY;
+    const double dim = h < w ? h : w;
+    grid.columns = 0;
+    grid.rows = 0;
+    // A sample without width or height has no starting counts: no kind is a candidate.
+    if (!(dim > 0) || !std::isfinite(dim)) return;
+
+    // Each pass lays the kind out as a build would, but only its placements: the cutting box
+    // of a build is the union of its ups' boxes, and the sheet box follows from it.
+    unsigned bestProduct = 0;
+    double bestArea = 0.0;
+    int bestKind = kinds.front(), bestAcross = 0, bestDown = 0;
+    bool haveBest = false;
+    // Kept between searches: a search makes layouts of thousands of ups.
+    thread_local std::vector<Placement> full;
+    thread_local std::vector<doc::LayerExtents> boxes;  // union of the ups below (i, j)
+    for (int kind : kinds) {
+        grid.pattern = kind;
+        const double across0 = std::trunc(2 * sheet.width / dim);
+        const double down0 = std::trunc(2 * sheet.height / dim);
+        // A sample so small that the starting layout would hold more than ten million ups
+        // (under about a millimetre on a large sheet) gives no candidate rather than a hang.
+        if (!(across0 >= 1 && down0 >= 1) || across0 * down0 > 1e7) continue;
+        int across = static_cast<int>(across0), down = static_cast<int>(down0);
+        bool fitsAcross = false, fitsDown = false;
+        doc::LayerExtents L;
+        // The ups of smaller counts are the ups of the starting counts whose run indexes stay
+        // below them, so one layout at the starting counts gives the box of every pass. Steps
+        // too small for the count rule place fewer ups; those layouts are made pass by pass.
+        grid.columns = across;
+        grid.rows = down;
+        PlanOneSampleLayout(d, layoutLayer, full);
+        const bool prefix = full.size() == static_cast<std::size_t>(across) * down;
+        if (prefix) {
+            const std::size_t cols = static_cast<std::size_t>(down);
+            boxes.assign(static_cast<std::size_t>(across) * cols, doc::LayerExtents{});
+            for (const Placement& p : full)
+                boxes[static_cast<std::size_t>(p.acrossIndex) * cols +
+                      static_cast<std::size_t>(p.downIndex)] = PlacedBox(sample, p);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(across); ++i)
+                for (std::size_t j = 0; j < cols; ++j) {
+                    doc::LayerExtents& b = boxes[i * cols + j];
+                    if (i > 0) b.Widen(boxes[(i - 1) * cols + j]);
+                    if (j > 0) b.Widen(boxes[i * cols + j - 1]);
+                }
+        }
+        while (!(fitsAcross && fitsDown) && across > 0 && down > 0) {
+            if (prefix) {
+                L = boxes[static_cast<std::size_t>(across - 1) * static_cast<std::size_t>(down0) +
+                          static_cast<std::size_t>(down - 1)];
+            } else {
+                grid.columns = across;
+                grid.rows = down;
+                L = PlacedBox({}, sample, PlanOneSampleLayout(d, layoutLayer));
+            }
+            const doc::LayerExtents S = PlaceSheet(L, sheet);
+            if (S.maxX - L.maxX >= sheet.minRightMargin && L.minX - S.minX >= sheet.minLeftMargin)
+                fitsAcross = true;
+            else
+                --across;
+            if (S.maxY - L.maxY >= sheet.minTopMargin && L.minY - S.minY >= sheet.bottomMargin)
+                fitsDown = true;
+            else
+                --down;
+        }
+        if (!(fitsAcross && fitsDown)) continue;
+        const unsigned p = static_cast<unsigned>(across) * static_cast<unsigned>(down);
+        const double area = (L.maxX - L.minX) * (L.maxY - L.minY);
+        if (p > 0 && (p > bestProduct || (p == bestProduct && haveBest && area < bestArea))) {
+            bestProduct = p;
+            bestArea = area;
+            bestKind = kind;
+            bestAcross = across;
+            bestDown = down;
+            haveBest = true;
+        }
+    }
+    // Without a candidate the first kind tried stays, so the document holds a kind the
+    // builders and the dialog know.
+    grid.pattern = bestKind;
+    grid.columns = bestAcross;
+    grid.rows = bestDown;
+}
+
+void DrawSheetOnLayer(doc::CVeltranoDoc& d, int layer) {
+    const doc::SheetSpec& sheet = *d.Sheet(layer);
+    if (sheet.choice < 1) return;
+    doc::LayerExtents& box = *d.SheetBox(layer);
+    const doc::LayerExtents cut = *d.DieBox(layer);
+    if (sheet.choice <= 3) box = PlaceSheet(cut, sheet);
+    AddOutline(d, layer, box);
+    const int saved = d.m_nCurrentLayer;
+    d.m_nCurrentLayer = layer;
+    d.AddLayoutAndSheetDimensions(cut.minX, cut.maxX, cut.minY, cut.maxY, box.minX, box.maxX,
+                                  box.minY, box.maxY);
+    d.m_nCurrentLayer = saved;
+}
+
+void DrawFreeLayoutSheet(doc::CVeltranoDoc& d) {
+    *d.DimensionBox(5) = {};
+    const doc::SheetSpec& sheet = *d.Sheet(5);
+    if (sheet.choice >= 1 && sheet.choice <= 3) *d.SheetBox(5) = PlaceSheet(*d.DieBox(5), sheet);
+    if (sheet.choice > 0) AddOutline(d, 5, *d.SheetBox(5));
+    d.AddFreeLayoutOverallDimensions();
+}
+
+SheetFileState EnsureUserSheetFile(const std::string& folder) {
+    const std::string path = folder + kUserSheetFile;
+    platform::io::File file;
+    platform::io::FileException error;
+    if (file.Open(path, platform::io::File::OpenRead, &error)) {
+        file.Abort();
+        return SheetFileState::Exists;
+    }
+    if (error.cause == platform::io::FileCause::PathNotFound) return SheetFileState::MissingFolder;
+    if (error.cause != platform::io::FileCause::FileNotFound) return SheetFileState::Failed;
+    if (!file.Open(path, platform::io::File::OpenCreate | platform::io::File::OpenWrite))
+        return SheetFileState::Failed;
+    file.Abort();
+    return SheetFileState::Created;
+}
+
+}  // namespace layout

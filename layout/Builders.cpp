@@ -1,0 +1,787 @@
+#include "layout/Builders.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "doc/Document.h"
+#include "doc/ModelData.h"
+#include "doc/Rotate.h"
+#include "doc/TextBox.h"
+
+namespace layout {
+
+namespace {
+
+constexpr double kUnset = 1e9;
+constexpr double kMaxUps = 1e7;
+
+using Set = std::array<double, 4>;
+
+// A run of ups along one axis: positions 0, s, 2s ... while p < n s - 0.01.
+template <class F>
+void Run(unsigned n, double s, F f) {
+    const double end = static_cast<double>(n) * s - 0.01;
+    int index = 0;
+    for (double p = 0.0; p < end; p += s) f(p, index++);
+}
+
+int Sign(int v) {
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+int SignOfTruncated(double v) {
+    if (!std::isfinite(v)) return 0;
+    return Sign(static_cast<int>(std::clamp(std::trunc(v), -2.0, 2.0)));
+}
+
+bool Contains(const std::string& s, std::string_view part) {
+    return s.find(part) != std::string::npos;
+}
+
+bool IsColumnDownModel(const std::string& name) {
+    return name == "FEFCO 0469" || name == "FEFCO 0470" || name == "FEFCO 0471";
+}
+bool IsGlimmark(const std::string& name) {
+    return name == "FLUTE Elmsgard NORLO_Glimmark_01";
+}
+bool IsBandModel(const std::string& name) {
+    static const char* const kBand[] = {"FEFCO 0418",
+                                        "FEFCO 0420",
+                                        "FEFCO 0421",
+                                        "FEFCO 0427",
+                                        "FEFCO 0427 v2",
+                                        "FEFCO 0429",
+                                        "FEFCO 0885",
+                                        "FLUTE 0427",
+                                        "FLUTE 0427 v2",
+                                        "FLUTE NORLO_SpareParts_01",
+                                        "FLUTE NORLO_SpareParts_02",
+                                        "FLUTE NORLO_SpareParts_03",
+                                        "FLUTE NORLO_SpareParts_04",
+                                        "FLUTE NORLO_SpareParts_05",
+                                        "FLUTE NORLO_TuckLid_01",
+                                        "FLUTE Elmsgard KADU_TuckLid_01",
+                                        "FLUTE Elmsgard NORLO_TuckLid_02",
+                                        "FLUTE Elmsgard Silvane_SpareParts_01"};
+    for (const char* m : kBand)
+        if (name == m) return true;
+    return false;
+}
+
+int Fold(int r) {
+    r %= 360;
+    return r < 0 ? r + 360 : r;
+}
+
+// The one-sample families and their fields.
+enum class Family { Bottom, Lid, BottomLiner, LidLiner };
+
+struct OneSampleFields {
+    Family family = Family::Bottom;
+    int sampleLayer = 0;
+    double* sampleW = nullptr;  // none for the lid and the lid liner
+    double* sampleH = nullptr;
+    std::array<double*, 4> nest1{}, nest2{}, nest3{};  // nest3: the bottom only
+    unsigned char* stacked = nullptr;
+    int* gapMode = nullptr;  // the bottom and the bottom liner
+};
+
+OneSampleFields FieldsOf(doc::CVeltranoDoc& d, int layoutLayer) {
+    doc::NestingData n(d);
+    OneSampleFields f;
+    switch (layoutLayer) {
+        case 2:
+            f = {Family::Bottom,
+                 0,
+                 &n.PitchX,
+                 &n.PitchY,
+                 {&n.AltV1OffsetX, &n.AltV1StepX, &n.AltV1OffsetY, &n.AltV1StepY},
+                 {&n.AltV2OffsetX, &n.AltV2StepX, &n.AltV2OffsetY, &n.AltV2StepY},
+                 {&n.AltV3OffsetX, &n.AltV3StepX, &n.AltV3OffsetY, &n.AltV3StepY},
+                 &n.AlternateAlongY,
+                 &n.GapMode};
+            break;
+        case 3:
+            f = {Family::Lid,
+                 1,
+                 nullptr,
+                 nullptr,
+                 {&n.LidAltV1OffsetX, &n.LidAltV1StepX, &n.LidAltV1OffsetY, &n.LidAltV1StepY},
+                 {&n.LidAltV2OffsetX, &n.LidAltV2StepX, &n.LidAltV2OffsetY, &n.LidAltV2StepY},
+                 {},
+                 &n.LidAlternateAlongY,
+                 nullptr};
+            break;
+        case 8:
+            f = {Family::BottomLiner,
+                 6,
+                 &n.BottomLinerPitchX,
+                 &n.BottomLinerPitchY,
+                 {&n.BottomLinerAltV1OffsetX, &n.BottomLinerAltV1StepX, &n.BottomLinerAltV1OffsetY,
+                  &n.BottomLinerAltV1StepY},
+                 {&n.BottomLinerAltV2OffsetX, &n.BottomLinerAltV2StepX, &n.BottomLinerAltV2OffsetY,
+                  &n.BottomLinerAltV2StepY},
+                 {},
+                 &n.BottomLinerAlternateAlongY,
+                 &n.BottomLinerGapMode};
+            break;
+        default:
+            f = {Family::LidLiner,
+                 7,
+                 nullptr,
+                 nullptr,
+                 {&n.LidLinerAltV1OffsetX, &n.LidLinerAltV1StepX, &n.LidLinerAltV1OffsetY,
+                  &n.LidLinerAltV1StepY},
+                 {&n.LidLinerAltV2OffsetX, &n.LidLinerAltV2StepX, &n.LidLinerAltV2OffsetY,
+                  &n.LidLinerAltV2StepY},
+                 {},
+                 &n.LidLinerAlternateAlongY,
+                 nullptr};
+            break;
+    }
+    return f;
+}
+
+Set Values(const std::array<double*, 4>& p) {
+    Set s{};
+    for (std::size_t i = 0; i < 4; ++i) s[i] = p[i] ? *p[i] : kUnset;
+    return s;
+}
+
+// Collects placements in order, with the indexes of the runs being walked.
+struct Out {
+    std::vector<Placement>& list;
+    int sample = 0;
+    int outer = 0, inner = 0;
+    bool outerIsAcross = true;
+    void operator()(double x, double y, int r) const {
+        list.push_back(
+            {sample, x, y, Fold(r), outerIsAcross ? outer : inner, outerIsAcross ? inner : outer});
+    }
+};
+
+}  // namespace
+
+int SampleLayerOf(int layoutLayer) {
+    switch (layoutLayer) {
+        case 2:
+            return 0;
+        case 3:
+            return 1;
+        case 8:
+            return 6;
+        case 9:
+            return 7;
+        default:
+            return -1;
+    }
+}
+
+unsigned BottomLidCount(int stored) {
+    return static_cast<unsigned>(std::clamp(stored, 0, 32));
+}
+unsigned OneSampleCount(int stored) {
+    return stored < 0 ? 0u : static_cast<unsigned>(stored);
+}
+
+bool HasSlantedGap(const std::string& modelName) {
+    return Contains(modelName, "FLUTE BoardSupport_01");
+}
+
+double SlantedGap(double gap, double angleDeg, double height, double paramC) {
+    const double a = angleDeg * 3.141592653589793 / 180.0;
+    const double t = std::cos(a) * height;
+    const double across = std::sin(a) * t;
+    const double down = paramC - std::cos(a) * t;
+    if (down == 0.0) return gap;
+    const double g = gap * std::sqrt(across * across + down * down) / down;
+    return std::isfinite(g) ? g : gap;
+}
+
+doc::LayerExtents PlacedBox(const doc::LayerExtents& s, const Placement& p) {
+    const double x = p.x, y = p.y;
+    switch (p.rotation) {
+        case 0:
+            return {x + s.minX, y + s.minY, x + s.maxX, y + s.maxY};
+        case 90:
+            return {x - s.maxY, y + s.minX, x - s.minY, y + s.maxX};
+        case 180:
+            return {x - s.maxX, y - s.maxY, x - s.minX, y - s.minY};
+        case 270:
+            return {x + s.minY, y - s.maxX, x + s.maxY, y - s.minX};
+        default:
+            return {};
+    }
+}
+
+doc::LayerExtents PlacedBox(doc::LayerExtents box, const doc::LayerExtents& s,
+                            const std::vector<Placement>& placements) {
+    for (const Placement& p : placements) box.Widen(PlacedBox(s, p));
+    return box;
+}
+
+doc::LayerExtents PlaceSheet(const doc::LayerExtents& l, const doc::SheetSpec& s) {
+    doc::LayerExtents b;
+    switch (s.choice) {
+        case 1:
+            b = {l.minX - s.minLeftMargin, l.minY - s.bottomMargin, l.maxX + s.minRightMargin,
+                 l.maxY + s.minTopMargin};
+            break;
+        case 2:
+            b.minX = (l.minX + l.maxX - s.width) / 2;
+            b.maxX = b.minX + s.width;
+            b.minY = (l.minY + l.maxY - s.height) / 2;
+            b.maxY = b.minY + s.height;
+            break;
+        case 3:
+            b.minX = (l.minX + l.maxX - s.width) / 2;
+            b.maxX = b.minX + s.width;
+            b.minY = l.minY - s.bottomMargin;
+            b.maxY = b.minY + s.height;
+            break;
+        default:
+            break;
+    }
+    return b;
+}
+
+// ------------------------------------------------------------------ one-sample layouts
+
+std::vector<Placement> PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer) {
+    std::vector<Placement> list;
+    PlanOneSampleLayout(d, layoutLayer, list);
+    return list;
+}
+
+void PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Placement>& list) {
+    list.clear();
+    const doc::LayoutGrid* grid = d.Grid(layoutLayer);
+    const int sampleLayer = SampleLayerOf(layoutLayer);
+    if (!grid || sampleLayer < 0) return;
+    const OneSampleFields f = FieldsOf(d, layoutLayer);
+    const bool lidStyle = f.family == Family::Lid || f.family == Family::LidLiner;
+    const bool bottom = f.family == Family::Bottom;
+    const doc::LayerExtents box = *d.DieBox(sampleLayer);
+    const std::string& name = d.m_strModelName;
+    const bool noName = name.empty();
+    const int kind = grid->pattern;
+    const unsigned nA = OneSampleCount(grid->columns), nD = OneSampleCount(grid->rows);
+    const double gA = grid->gapX, gD = grid->gapY;
+    const double boxW = box.maxX - box.minX, boxH = box.maxY - box.minY;
+
+    // Sample size.
+    double W = boxW, H = boxH;
+    if (f.sampleW && *f.sampleW != kUnset && *f.sampleH != kUnset && !noName) {
+        W = *f.sampleW;
+        H = *f.sampleH;
+    }
+
+    list.reserve(std::min<std::size_t>(static_cast<std::size_t>(nA) * nD, 1u << 20));
+    Out place{list, 0};
+    // Nesting values, with the fallback to the sample's box (for every kind).
+    Set n1 = Values(f.nest1), n2 = Values(f.nest2), n3 = Values(f.nest3);
+    const Set fallback{box.maxX + box.minX, 0.0, 2 * box.maxY, -2 * box.minY};
+    bool incomplete = noName;
+    for (int i : {0, 1, 2, 3})
+        if ((lidStyle || i != 1) && (n1[i] == kUnset || n2[i] == kUnset)) incomplete = true;
+    if (incomplete) {
+        for (Set* s : {&n1, &n2}) {
+            (*s)[0] = fallback[0];
+            (*s)[2] = fallback[2];
+            (*s)[3] = fallback[3];
+            if (f.family == Family::Lid) (*s)[1] = W;
+            if (f.family == Family::LidLiner) (*s)[1] = 0.0;
+        }
+        *f.stacked = 1;
+        if (f.gapMode) *f.gapMode = 0;
+    }
+    if (bottom) {
+        bool unset3 = noName;
+        for (double v : n3)
+            if (v == kUnset) unset3 = true;
+        if (unset3) n3 = n1;
+    }
+    // Counts beyond any sheet (only a damaged file holds them; the dialog allows 32 and the
+    // search stays below ten million ups) place nothing rather than exhaust the memory.
+    if (static_cast<double>(nA) * nD > kMaxUps) return;
+    if (kind >= 0 && kind <= 3) {
+        const int turn = kind * 90;
+        const bool turned = kind == 1 || kind == 3;
+        const double xs = turned ? H + gD : W + gA, ys = turned ? W + gA : H + gD;
+        Run(nA, xs, [&](double x, int i) {
+            Run(nD, ys, [&](double y, int j) {
+                place.outer = i;
+                place.inner = j;
+                place(x, y, turn);
+            });
+        });
+        return;
+    }
+
+    const bool stacked = *f.stacked != 0;
+    const int maxKind = bottom ? 11 : 9;
+    if (kind < 4 || kind > maxKind) return;
+
+    Set P = (kind == 6 || kind == 7) ? n2 : ((kind == 10 || kind == 11) ? n3 : n1);
+    const bool columnDown = bottom && IsColumnDownModel(name);
+    const bool glimmark = bottom && IsGlimmark(name);
+    const bool k45 = kind == 4 || kind == 5, k67 = kind == 6 || kind == 7;
+    const bool k89 = kind == 8 || kind == 9;
+    double modeGap = 0.0;
+    if (f.gapMode) {
+        const int mode = *f.gapMode;
+        if (stacked) {
+            switch (mode) {
+                case 0:
+                    P[1] = W;
+                    break;
+                case 2:
+                    if (k89 || !(k45 && (columnDown || glimmark))) P[1] += gA;
+                    break;
+                case 3:
+                    if (k67) {
+                        P[0] -= gA;
+                        P[1] += gA;
+                    }
+                    break;
+                case 4:
+                    if (k89 ||
+                        !((kind == 4 && columnDown) || (kind == 5 && (columnDown || glimmark)))) {
+                        P[0] += gA;
+                        P[1] += gA;
+                    }
+                    break;
+                case 5:
+                    if (k67) {
+                        P[0] += gA;
+                        P[1] += gA;
+                    }
+                    break;
+                default:
+                    break;
+            }
+            if (mode == 1 || mode == 2) modeGap = gA;
+        } else {
+            if (mode == 2) P[3] += gD;
+            if (mode == 4) {
+                P[2] += gD;
+                P[3] += gD;
+            }
+            if (mode == 1 || mode == 2) modeGap = gD;
+        }
+    }
+
+    const bool turnedKind = kind == 5 || kind == 7 || kind == 9 || kind == 11;
+    // Kinds 5, 7, 9 and 11 are their upright kinds turned by +90 degrees as a whole; the
+    // upright kinds' (a, b) becomes (-b, a).
+    auto put = [&](double a, double b, int t) {
+        if (turnedKind)
+            place(-b, a, t + 90);
+        else
+            place(a, b, t);
+    };
+    // The counts of the upright kind's runs: along x and along y.
+    const unsigned runX = turnedKind ? nD : nA, runY = turnedKind ? nA : nD;
+
+    if (stacked) {
+        const double pitch = (f.family == Family::LidLiner ? W : P[1]) + gA;
+        const bool first8 = k89;
+        place.outerIsAcross = !turnedKind;
+        if (k45 && columnDown) {
+            Run(runX, pitch, [&](double x, int column) {
+                double y = 0.0;
+                place.outer = column;
+                for (unsigned i = 0; i < runY; ++i) {
+                    place.inner = static_cast<int>(i);
+                    const int t = static_cast<int>(i % 2) * 180;
+                    if (kind == 5)
+                        place(y, x, t + 90);
+                    else
+                        place(x, -y, t);
+                    y += (i % 2 == 0 ? P[3] : P[2]) + gD;
+                }
+            });
+            return;
+        }
+        Run(runX, pitch, [&](double x, int column) {
+            double dx = first8 ? P[0] + modeGap : 0.0, y = 0.0;
+            place.outer = column;
+            for (unsigned i = 0; i < runY; ++i) {
+                place.inner = static_cast<int>(i);
+                const bool turnedUp = first8 ? i % 2 == 0 : i % 2 == 1;
+                put(x + dx, y, turnedUp ? 180 : 0);
+                if (turnedUp) {
+                    y += P[3] + gD;
+                    dx = 0.0;
+                } else {
+                    y += P[2] + gD;
+                    dx = P[0] + modeGap;
+                }
+            }
+        });
+        return;
+    }
+
+    // Row form.
+    double g = gA;
+    if ((f.family == Family::Bottom || f.family == Family::BottomLiner) && HasSlantedGap(name))
+        g = SlantedGap(gA, d.m_dGlueFlap, d.m_dHeight, d.m_dTopLength);
+    const int s = SignOfTruncated(P[1]);
+    // The lid's steps across add the gap without the sign factor, except in kind 9.
+    const double stepGap = lidStyle && kind != 9 ? gA : s * g;
+    const double rowPitch = (f.family == Family::LidLiner && kind != 9 ? H : P[3]) + gD;
+    const bool band =
+        bottom && IsBandModel(name) && (kind == 4 || kind == 5 || kind == 10 || kind == 11);
+    const bool first8 = k89;
+    int rowFlag = 1;
+    place.outerIsAcross = turnedKind;
+    Run(runY, rowPitch, [&](double y, int row) {
+        double x = 0.0, dy = first8 ? P[2] + modeGap : 0.0;
+        place.outer = row;
+        for (unsigned j = 0; j < runX; ++j) {
+            place.inner = static_cast<int>(j);
+            bool turnedUp = first8 ? j % 2 == 0 : j % 2 == 1;
+            double offset = dy;
+            if (band && (kind == 4 || kind == 5)) {
+                turnedUp = (j + static_cast<unsigned>(rowFlag)) % 2 == 1;
+                offset = turnedUp ? 0.0 : -(box.maxY + box.minY);
+            } else if (band) {
+                turnedUp = rowFlag == 1;
+                offset = turnedUp ? dy : -P[3] - 2 * box.minY;
+            }
+            put(x, y + offset, turnedUp ? 180 : 0);
+            const bool stepTurned = first8 ? j % 2 == 0 : j % 2 == 1;
+            if (stepTurned) {
+                x += stepGap + P[1];
+                dy = 0.0;
+            } else {
+                x += stepGap + P[0];
+                dy = P[2] + modeGap;
+            }
+        }
+        rowFlag = 1 - rowFlag;
+    });
+    return;
+}
+
+// ------------------------------------------------------------------ bottom and lid
+
+std::vector<Placement> PlanBottomLidLayout(doc::CVeltranoDoc& d, int layoutLayer) {
+    std::vector<Placement> list;
+    const bool liner = layoutLayer == 10;
+    const doc::LayoutGrid* grid = d.Grid(layoutLayer);
+    if (!grid || (layoutLayer != 4 && layoutLayer != 10)) return list;
+    doc::NestingData n(d);
+    const doc::LayerExtents B = *d.DieBox(liner ? 6 : 0), L = *d.DieBox(liner ? 7 : 1);
+    const double wB = B.maxX - B.minX, cxB = (B.minX + B.maxX) / 2, cyB = (B.minY + B.maxY) / 2;
+    const double wL = L.maxX - L.minX, hL = L.maxY - L.minY;
+    const double cxL = (L.minX + L.maxX) / 2, cyL = (L.minY + L.maxY) / 2;
+    double& pitchX = liner ? n.BottomLinerPitchX : n.PitchX;
+    double& pitchY = liner ? n.BottomLinerPitchY : n.PitchY;
+    if (pitchX == kUnset || pitchY == kUnset || d.m_strModelName.empty()) {
+        pitchX = wB;
+        pitchY = B.maxY - B.minY;
+    }
+    const double hS = pitchY;
+    const unsigned nBx = BottomLidCount(grid->columns), nBy = BottomLidCount(grid->rows);
+    const unsigned nLx = BottomLidCount(grid->lidColumns), nLy = BottomLidCount(grid->lidRows);
+    const double gx = grid->gapX, gy = grid->gapY;
+    const int kind = grid->pattern;
+    Out bottom{list, 0}, lid{list, 1};
+
+    if ((kind >= 0 && kind <= 3) || (kind >= 8 && kind <= 11)) {
+        const bool rowB = kind >= 8;
+        const int rb = (kind % 4 >= 2) ? 90 : 0, rl = (kind % 2 == 1) ? 90 : 0;
+        auto block = [&](const Out& out, bool isBottom, unsigned nx, unsigned ny, int r) {
+            const double w = isBottom ? wB : wL, h = isBottom ? hS : hL;
+            const double cw = r == 0 ? w : h, ch = r == 0 ? h : w;
+            const double cx = isBottom ? cxB : cxL, cy = isBottom ? cyB : cyL;
+            for (unsigned i = 0; i < nx; ++i)
+                for (unsigned j = 0; j < ny; ++j) {
+                    double X, Y;
+                    if (!rowB) {
+                        X = -(nx * cw + (static_cast<double>(nx) - 1) * gx) / 2 + cw / 2 +
+                            i * (cw + gx);
+                        Y = isBottom ? (ch + gy) / 2 + j * (ch + gy)
+                                     : -(ch + gy) / 2 - j * (ch + gy);
+                    } else {
+                        X = isBottom ? -(nx * cw + (static_cast<double>(nx) - 0.5) * gx) + cw / 2 +
+                                           i * (cw + gx)
+                                     : (gx + cw) / 2 + i * (cw + gx);
+                        Y = ch / 2 + j * (ch + gy);
+                    }
+                    if (r == 0)
+                        out(X - cx, Y - cy, 0);
+                    else
+                        out(X + cy, Y - cx, 90);
+                }
+        };
+        block(bottom, true, nBx, nBy, rb);
+        block(lid, false, nLx, nLy, rl);
+        return list;
+    }
+
+    if (kind == 128 && !liner) {
+        for (unsigned i = 0; i < nBy; ++i) bottom(-wB / 2 - i * wB - cxB, 0.0, 0);
+        for (unsigned i = 0; i < nBx; ++i) lid(wL / 2 + i * wL - cxL, 0.0, 0);
+        return list;
+    }
+    if (kind < 4 || kind > 7) return list;
+
+    const Set P{liner ? n.BottomLinerAltV1OffsetX : n.AltV1OffsetX,
+                liner ? n.BottomLinerAltV1StepX : n.AltV1StepX,
+                liner ? n.BottomLinerAltV1OffsetY : n.AltV1OffsetY,
+                liner ? n.BottomLinerAltV1StepY : n.AltV1StepY};
+    const Set Lv{liner ? n.LidLinerAltV1OffsetX : n.LidAltV1OffsetX,
+                 liner ? n.LidLinerAltV1StepX : n.LidAltV1StepX,
+                 liner ? n.LidLinerAltV1OffsetY : n.LidAltV1OffsetY,
+                 liner ? n.LidLinerAltV1StepY : n.LidAltV1StepY};
+    const bool stackedB = (liner ? n.BottomLinerAlternateAlongY : n.AlternateAlongY) != 0;
+    const bool stackedL = (liner ? n.LidLinerAlternateAlongY : n.LidAlternateAlongY) != 0;
+    const int gapMode = liner ? n.BottomLinerGapMode : n.GapMode;
+    const bool stackY = kind == 4 || kind == 5;
+    const bool firstFlipped = kind == 5 || kind == 7;
+    const double ga = stackY ? gy : gx, gc = stackY ? gx : gy;
+    double g = gc;
+    if (HasSlantedGap(d.m_strModelName))
+        g = SlantedGap(gc, d.m_dGlueFlap, d.m_dHeight, d.m_dTopLength);
+    const int sigma = SignOfTruncated(P[1]);
+
+    Set Ps = P;  // the bottom's working values
+    switch (gapMode) {
+        case 0:
+            Ps[1] = wB;
+            break;
+        case 1:
+            Ps[0] += gc;
+            Ps[2] += ga;
+            break;
+        case 2:
+        case 4:
+            Ps[0] += gc;
+            Ps[1] += gc;
+            Ps[2] += ga;
+            Ps[3] += ga;
+            break;
+        default:
+            break;
+    }
+
+    auto block = [&](const Out& out, bool isBottom) {
+        const int mainR = stackY ? (isBottom ? 0 : 180) : (isBottom ? 270 : 90);
+        const int flipR = Fold(mainR + 180);
+        const unsigned across = isBottom ? nBx : nLx, down = isBottom ? nBy : nLy;
+        const unsigned alongStack = stackY ? down : across, alongCross = stackY ? across : down;
+        const double base = firstFlipped ? (isBottom ? B.maxY : L.maxY) + ga / 2
+                                         : std::max(P[3], Lv[3]) / 2 + ga / 2;
+        // Positions from the stack distance a and the cross distance c.
+        auto at = [&](double a, double c, int r) {
+            if (stackY) {
+                if (isBottom)
+                    out(-(nBx * wB + (static_cast<double>(nBx) - 1) * gx) / 2 + c, a, r);
+                else
+                    out((nLx * wL + (static_cast<double>(nLx) - 1) * gx) / 2 - c, -a, r);
+            } else {
+                if (isBottom)
+                    out(a, nBy * wB + (static_cast<double>(nBy) - 1) * gy - c, r);
+                else
+                    out(-a, c, r);
+            }
+        };
+        const bool stacked = isBottom ? stackedB : stackedL;
+        auto isMain = [&](unsigned copy) { return (copy % 2 == 0) != firstFlipped; };
+        if (stacked) {
+            const double D = isBottom ? Ps[1] + gc : wL + gc;
+            if (!(D > 0)) return;
+            const double offset = isBottom ? Ps[0] : Lv[0];
+            const double step2 = isBottom ? P[2] : Lv[2], step3 = isBottom ? P[3] : Lv[3];
+            for (unsigned k = 0; k < alongCross; ++k) {
+                double s = 0.0;
+                for (unsigned copy = 0; copy < alongStack; ++copy) {
+                    const bool m = isMain(copy);
+                    at(base + s, k * D + (m ? 0.0 : offset), m ? mainR : flipR);
+                    s += (m ? step2 : step3) + ga;
+                }
+            }
+        } else {
+            const double D = isBottom ? Ps[3] + ga : hL + ga;
+            if (!(D > 0)) return;
+            const double offset = isBottom ? Ps[2] : Lv[2];
+            for (unsigned k = 0; k < alongStack; ++k) {
+                double t = 0.0;
+                for (unsigned copy = 0; copy < alongCross; ++copy) {
+                    const bool m = isMain(copy);
+                    at(base + k * D + (m ? 0.0 : offset), t, m ? mainR : flipR);
+                    if (isBottom)
+                        t += (m ? P[0] : P[1]) + sigma * g;
+                    else
+                        t += (m ? Lv[0] : Lv[1]) + gc;
+                }
+            }
+        }
+    };
+    block(bottom, true);
+    block(lid, false);
+    return list;
+}
+
+// ------------------------------------------------------------------ the build
+
+namespace {
+
+doc::CPunkt Turned(double X, double Y, const Placement& p) {
+    switch (p.rotation) {
+        case 90:
+            return {p.x - Y, p.y + X};
+        case 180:
+            return {p.x - X, p.y - Y};
+        case 270:
+            return {p.x + Y, p.y - X};
+        default:
+            return {p.x + X, p.y + Y};
+    }
+}
+
+void AddPlacement(doc::CVeltranoDoc& d, int layoutLayer, const Placement& p) {
+    switch (layoutLayer) {
+        case 2:
+            d.AddLayoutBottomPlacement(p.x, p.y, p.rotation);
+            break;
+        case 3:
+            d.AddLayoutLidPlacement(p.x, p.y, p.rotation);
+            break;
+        case 8:
+            d.AddLayoutBottomLinerPlacement(p.x, p.y, p.rotation);
+            break;
+        case 9:
+            d.AddLayoutLidLinerPlacement(p.x, p.y, p.rotation);
+            break;
+        case 4:
+            d.AddLayoutBottomLidPlacement(p.sample, p.x, p.y, p.rotation);
+            break;
+        case 10:
+            d.AddLayoutBottomLidLinerPlacement(p.sample, p.x, p.y, p.rotation);
+            break;
+        default:
+            break;
+    }
+}
+
+// Copies the sample's lines, arcs, texts (and pictures) onto one placement.
+void Expand(doc::CVeltranoDoc& d, int layoutLayer, int sampleLayer, const Placement& p,
+            bool pictures) {
+    const doc::LayerGroup* sample = d.Layer(sampleLayer);
+    doc::LayerGroup* target = d.Layer(layoutLayer);
+    if (!sample || !target) return;
+    d.m_nCurrentLayer = layoutLayer;
+    for (const auto& l : sample->m_aLines) {
+        const doc::CPunkt a = Turned(l->x1, l->y1, p), b = Turned(l->x2, l->y2, p);
+        d.AddLineWithBridges(l->kind, a.x, a.y, b.x, b.y, l->bridgeWidth, l->bridgeCount);
+    }
+    for (const auto& a : sample->m_aArcs) {
+        doc::CLuk arc = *a;
+        const doc::CPunkt c = Turned(a->cx, a->cy, p);
+        arc.cx = c.x;
+        arc.cy = c.y;
+        doc::RotateArc(arc, p.rotation, c.x, c.y);
+        d.AddArcWithBridges(arc.kind, arc.cx, arc.cy, arc.radius, arc.startAngle, arc.endAngle,
+                            arc.bridgeWidth, arc.bridgeCount);
+    }
+    for (const auto& t : sample->m_aTexts) {
+        doc::CNapis text = *t;
+        const doc::CPunkt c = Turned(t->x, t->y, p);
+        text.x = c.x;
+        text.y = c.y;
+        doc::RotateText(text, p.rotation, c.x, c.y);
+        if (d.AddText(text.kind, text.x, text.y, text.angle, text.height, text.fontType,
+                      text.alignment, text.text))
+            doc::UpdateTextBox(*target->m_aTexts[target->m_aTexts.GetSize() - 1], &d);
+    }
+    if (!pictures) return;
+    for (const auto& pic : sample->m_aPictures) {
+        const doc::CPunkt c = Turned(pic->x, pic->y, p);
+        double r = std::fmod(pic->rotation + p.rotation, 360.0);
+        if (r < 0) r += 360.0;
+        d.AddPicture(c.x, c.y, pic->width, pic->height, r, pic->path);
+    }
+}
+
+void AddOverallDimensions(doc::CVeltranoDoc& d, int layoutLayer) {
+    d.m_nCurrentLayer = layoutLayer;
+    switch (layoutLayer) {
+        case 2:
+            d.AddLayoutBottomOverallDimensions();
+            break;
+        case 3:
+            d.AddLayoutLidOverallDimensions();
+            break;
+        case 8:
+            d.AddLayoutBottomLinerOverallDimensions();
+            break;
+        case 9:
+            d.AddLayoutLidLinerOverallDimensions();
+            break;
+        case 4:
+            d.AddLayoutBottomLidOverallDimensions();
+            break;
+        case 10:
+            d.AddLayoutBottomLidLinerOverallDimensions();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void BuildLayout(doc::CVeltranoDoc& d, int layoutLayer) {
+    const bool bottomLid = layoutLayer == 4 || layoutLayer == 10;
+    const int sampleLayer = SampleLayerOf(layoutLayer);
+    if (!bottomLid && sampleLayer < 0) return;
+    doc::LayerGroup* g = d.Layer(layoutLayer);
+    const bool justLoaded = d.m_bLoaded != 0;
+
+    g->m_aPlacements.RemoveAll();
+    if (!justLoaded) {
+        *d.DieBox(layoutLayer) = {};
+        *d.OtherBox(layoutLayer) = {};
+        *d.DimensionBox(layoutLayer) = {};
+        *d.SheetBox(layoutLayer) = {};
+    }
+    const std::vector<Placement> plan =
+        bottomLid ? PlanBottomLidLayout(d, layoutLayer) : PlanOneSampleLayout(d, layoutLayer);
+    for (const Placement& p : plan) AddPlacement(d, layoutLayer, p);
+    *d.LayerUsed(layoutLayer) = 1;
+    if (justLoaded) return;
+
+    const doc::SheetSpec& sheet = *d.Sheet(layoutLayer);
+    if (sheet.choice >= 1 && sheet.choice <= 3)
+        *d.SheetBox(layoutLayer) = PlaceSheet(*d.DieBox(layoutLayer), sheet);
+
+    g->m_aLines.RemoveAll();
+    g->m_aArcs.RemoveAll();
+    g->m_aDimensions.RemoveAll();
+    g->m_aTexts.RemoveAll();
+    if (!bottomLid) g->m_aPictures.RemoveAll();
+
+    const int liner = layoutLayer == 10;
+    for (const Placement& p : plan) {
+        const int from =
+            bottomLid ? (p.sample == 0 ? (liner ? 6 : 0) : (liner ? 7 : 1)) : sampleLayer;
+        Expand(d, layoutLayer, from, p, !bottomLid);
+    }
+    d.m_nCurrentLayer = layoutLayer;
+    if (sheet.choice > 0) {
+        const doc::LayerExtents& s = *d.SheetBox(layoutLayer);
+        d.AddLine(doc::kind::Description, s.minX, s.minY, s.maxX, s.minY);
+        d.AddLine(doc::kind::Description, s.maxX, s.minY, s.maxX, s.maxY);
+        d.AddLine(doc::kind::Description, s.maxX, s.maxY, s.minX, s.maxY);
+        d.AddLine(doc::kind::Description, s.minX, s.maxY, s.minX, s.minY);
+    }
+    d.RecalcLayerExtents();
+    if (!bottomLid || g->m_aPlacements.GetSize() > 0) AddOverallDimensions(d, layoutLayer);
+    d.m_nCurrentLayer = layoutLayer;
+}
+
+}  // namespace layout

@@ -1,0 +1,73 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "layout/LayoutDialogs.h"
+#include "view/ViewFrame.h"
+
+namespace doc {
+class CVeltranoDoc;
+}
+namespace view {
+class CVeltranoView;
+}
+
+namespace layout {
+
+// Command ids (Polish / English).
+namespace layoutcmd {
+inline constexpr int ArrangeSamplesPl = 32779, ArrangeSamplesEn = 32786;
+inline constexpr int ArrangeBottomLidPl = 32855, ArrangeBottomLidEn = 32882;
+inline constexpr int DrawSheetPl = 32964, DrawSheetEn = 33011;
+}  // namespace layoutcmd
+
+// The sheet layout commands of one drawing view: arrange the samples of the current layer,
+// arrange bottom and lid on one sheet, draw the sheet on the current layer. It owns the three
+// layout dialogs for the view's whole life, and gives the view the builders its first paint
+// after a load calls.
+class LayoutCommands : public view::LayoutCommands {
+  public:
+    // Binds the commands on the view; the view must outlive this object.
+    explicit LayoutCommands(view::CVeltranoView& view);
+    LayoutCommands(const LayoutCommands&) = delete;
+    LayoutCommands& operator=(const LayoutCommands&) = delete;
+
+    // view::LayoutCommands
+    void BuildLayoutBottom(view::CVeltranoView& view) override;
+    void BuildLayoutLid(view::CVeltranoView& view) override;
+    void BuildLayoutBottomLid(view::CVeltranoView& view) override;
+    void BuildLayoutBottomLiner(view::CVeltranoView& view) override;
+    void BuildLayoutLidLiner(view::CVeltranoView& view) override;
+    void BuildLayoutBottomLidLiner(view::CVeltranoView& view) override;
+    void DrawFreeLayoutSheet(view::CVeltranoView& view) override;
+
+    void OnArrangeSamples();
+    void OnArrangeBottomLid();
+    void OnDrawSheet();
+
+    // The editing commands the arrange commands tidy the layout with; not set: nothing is
+    // merged or joined.
+    std::function<void(view::CVeltranoView&)> ReduceOverlappingLines;
+    std::function<void(view::CVeltranoView&)> ConnectTouchingLines;
+    // Where the arrange command's notes go while a batch run drives it (no box stops the run);
+    // not set: they are dropped.
+    std::function<void(const std::string&)> BatchReport;
+
+    CLayoutDlg m_dlgLayout;
+    CBottomLidLayoutDlg m_dlgBottomLidLayout;
+    CSheetLayoutDlg m_dlgSheetLayout;
+
+  private:
+    void BindCommands();
+    std::string DatabaseFolder() const;
+    // Makes sure "SheetSet.db" exists; warns about a missing folder.
+    void PrepareSheetFile(const std::string& folder);
+    // Runs a one-sample layout of layer 2, 3, 8 or 9.
+    void ArrangeOneSample(doc::CVeltranoDoc& d, int layoutLayer);
+    void ArrangeBottomLid(doc::CVeltranoDoc& d, int layoutLayer);
+    void CleanUp(doc::CVeltranoDoc& d, int layoutLayer);
+
+    view::CVeltranoView& view_;
+};
+
+}  // namespace layout

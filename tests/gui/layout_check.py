@@ -1,0 +1,262 @@
+#!/usr/bin/python3
+"""The sheet layout commands in the real program under Xvfb, driven as a person would.
+
+    layout_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
+
+A FEFCO 0201 drawn from its dialog is laid out by Alt+L: one up across and three down on the
+built-in sheet "2000 x 1500" chosen from the standard-sheet list, with the front margin; the
+layout layer then shows the ups, the sheet outline and its dimensions. The draw-sheet button of
+the main toolbar opens the sheet dialog. A two-piece FEFCO 0301 is laid out by Alt+Shift+L in
+the bottom-and-lid dialog. Screenshots of every dialog and of both laid-out sheets land in the
+artifacts. Uses the helpers of gui_check.py and model_commands_check.py beside this file.
+"""
+
+import argparse
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gui_check as g  # noqa: E402
+import model_commands_check as mc  # noqa: E402
+
+g.TOTAL_BUDGET = 180.0
+
+FEFCO_CAPTION = mc.FEFCO_CAPTION
+LAYOUT_CAPTION = {"en": "Layout", "pl": "Rozłożenie użytków (Layout)"}
+BOTTOM_LID_CAPTION = {"en": "Layout - Bottom and lid in common sheet",
+                      "pl": "Rozłożenie użytków dna i wieka na 1 arkuszu (Layout)"}
+SHEET_CAPTION = {"en": "Layout", "pl": "Rozłożenie użytków na arkuszu (Layout)"}
+SHEET_WHITE = b"\xff\xff\xff"  # description lines (the sheet outline) on the black view
+SCREEN = mc.SCREEN
+
+# The built-in sheets as the list sorts them; "2000 x 1500" is the third.
+SHEET_INDEX = 2
+# The draw-sheet button's picture: a pencil (yellow, light kraft) over a sheet.
+PENCIL = b"\xf0\xb4\x28"
+PENCIL_WOOD = b"\xe6\xc8\x96"
+
+
+def draw_fefco(env, artifacts, main, tag, program, index, name, sizes=True):
+    """A style of the FEFCO dialog drawn; the dialog keeps the sizes typed the first time."""
+    dlg = mc.open_dialog(env, main, "alt+f", FEFCO_CAPTION[tag], program)
+    mc.focus_style_list(env, dlg)
+    mc.pick(env, index)
+    if sizes:
+        g.keys(env, "Tab")
+        mc.pick(env, 2)  # flute B
+        g.keys(env, "Tab")
+        mc.type_field(env, "300")
+        g.keys(env, "Tab")
+        mc.type_field(env, "200")
+        g.keys(env, "Tab")
+        mc.type_field(env, "150")
+    g.keys(env, "Return")
+    # The checks may ask whether to generate anyway (OK is the default), late on a slow build.
+    deadline = time.monotonic() + 40
+    while g.active_window(env) != main and time.monotonic() < deadline:
+        time.sleep(1.0)
+        active = g.active_window(env)
+        if active not in (main, dlg):
+            g.screenshot(env, artifacts, f"{name}-checks-{tag}.png")
+            g.keys(env, "Return")
+            time.sleep(1.0)
+            if g.title_of(env, main) and g.active_window(env) not in (main, dlg):
+                g.activate(env, main, True)  # the focus went nowhere after the question
+    g.wait_until("the FEFCO dialog to close", lambda: g.active_window(env) == main or None, 10)
+    time.sleep(1.0)
+    shot = g.screenshot(env, artifacts, f"{name}-drawn-{tag}.png")
+    drawn = mc.knife_pixels(shot, g.geometry_of(env, main))
+    if drawn < 300:
+        raise g.Failure(f"no {name} blank in the view ({drawn} knife pixels)")
+    return drawn
+
+
+def open_layout_dialog(env, main, keys, caption):
+    g.activate(env, main, True)
+    g.keys(env, keys)
+    g.wait_until("the layout dialog", lambda: g.active_window(env) != main or None, 10)
+    time.sleep(1.0)
+    wid = g.active_window(env)
+    title = g.title_of(env, wid)
+    if title != caption:
+        raise g.Failure(f"the dialog's caption is {title!r}, not {caption!r}")
+    return wid
+
+
+def closed(env, main, what):
+    g.wait_until(f"the {what} to close", lambda: g.active_window(env) == main or None, 10)
+    time.sleep(1.2)
+
+
+def sheet_pixels(shot, geom):
+    x, y, w, h = geom
+    counts = shot.colours(x + 120, y + 110, x + w - 180, y + h - 60)
+    return counts.get(SHEET_WHITE, 0)
+
+
+def find_draw_sheet_button(shot):
+    """The main toolbar's button whose picture holds both pencil colours."""
+    for y in range(30, 140, 2):
+        row = shot.rows[y]
+        for x in range(0, min(shot.width, 1300), 2):
+            if row[x * 3:x * 3 + 3] != PENCIL:
+                continue
+            near = shot.colours(max(0, x - 8), max(0, y - 8), x + 8, y + 8)
+            if near.get(PENCIL_WOOD, 0) > 0:
+                return x, y
+    return None
+
+
+def scenario(args, display, env, artifacts):
+    program = g.Program(args.program, env, args.workdir)
+    tag = "pl" if args.polish else "en"
+    try:
+        main = g.find_window(env, "Veltrano", program)
+        g.activate(env, main, True)
+        app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
+        g.wait_title(env, main, f"{app} - Veltrano1")
+        time.sleep(1.0)
+        g.settled_main_window(env, artifacts, f"layout-start-{tag}.png", main)
+
+        draw_fefco(env, artifacts, main, tag, program, 3, "fefco-0201")
+
+        # Alt+L: the layout dialog of layer 0.
+        dlg = open_layout_dialog(env, main, "alt+l", LAYOUT_CAPTION[tag])
+        mc.check_fits_screen(env, dlg, "layout dialog")
+        g.screenshot(env, artifacts, f"layout-dialog-{tag}.png")
+        # From the kind list: all samples at 0 degrees, 1 across and 3 down, 4 mm gaps.
+        mc.pick(env, 1)
+        mc.type_field(env, "1")
+        mc.type_field(env, "3")
+        mc.type_field(env, "4")
+        mc.type_field(env, "4")
+        g.keys(env, "Tab")
+        mc.pick(env, 3)  # sheet and front margin
+        time.sleep(0.5)
+        g.keys(env, "Tab")  # the standard-sheet list
+        g.keys(env, "alt+Down")
+        time.sleep(0.8)
+        g.screenshot(env, artifacts, f"layout-sheet-list-{tag}.png")
+        g.keys(env, *(["Down"] * SHEET_INDEX))
+        g.keys(env, "Return")
+        time.sleep(0.8)
+        shot = g.screenshot(env, artifacts, f"layout-dialog-filled-{tag}.png")
+        if g.active_window(env) != dlg:
+            raise g.Failure("the layout dialog closed while a sheet was chosen")
+        g.keys(env, "Tab", "Tab", "Tab")  # past "+" and "-" to the width
+        g.keys(env, "Return")
+        closed(env, main, "layout dialog")
+        geom = g.geometry_of(env, main)
+        shot = g.screenshot(env, artifacts, f"layout-sheet-{tag}.png")
+        knives, outline = mc.knife_pixels(shot, geom), sheet_pixels(shot, geom)
+        g.log(f"the laid-out sheet: {knives} knife pixels, {outline} sheet pixels")
+        if knives < 300 or outline < 200:
+            raise g.Failure(f"no laid-out sheet ({knives} knife, {outline} outline pixels)")
+
+        # The draw-sheet button of the main toolbar: the sheet dialog of layer 2.
+        button = find_draw_sheet_button(shot)
+        if not button:
+            raise g.Failure("the draw-sheet button is not on the main toolbar")
+        g.run(["xdotool", "mousemove", str(button[0]), str(button[1]), "click", "1"], env)
+        g.wait_until("the sheet dialog", lambda: g.active_window(env) != main or None, 10)
+        time.sleep(1.0)
+        sheet_dlg = g.active_window(env)
+        if g.title_of(env, sheet_dlg) != SHEET_CAPTION[tag]:
+            raise g.Failure(f"the sheet dialog's caption is {g.title_of(env, sheet_dlg)!r}")
+        g.screenshot(env, artifacts, f"sheet-dialog-{tag}.png")
+        g.keys(env, "Escape")
+        closed(env, main, "sheet dialog")
+
+        # A two-piece style: bottom and lid on one sheet.
+        draw_fefco(env, artifacts, main, tag, program, 34, "fefco-0301", sizes=False)
+        dlg = open_layout_dialog(env, main, "alt+shift+l", BOTTOM_LID_CAPTION[tag])
+        mc.check_fits_screen(env, dlg, "bottom-and-lid dialog")
+        g.screenshot(env, artifacts, f"bottom-lid-dialog-{tag}.png")
+        g.keys(env, "Return")  # the counts the generator left, without a sheet
+        closed(env, main, "bottom-and-lid dialog")
+        shot = g.screenshot(env, artifacts, f"bottom-lid-sheet-{tag}.png")
+        knives = mc.knife_pixels(shot, g.geometry_of(env, main))
+        g.log(f"bottom and lid: {knives} knife pixels")
+        if knives < 300:
+            raise g.Failure(f"no bottom-and-lid layout ({knives} knife pixels)")
+
+        # Save, so Exit asks nothing.
+        target = os.path.join(args.workdir, "user", "layout.veltra")
+        g.activate(env, main, True)
+        g.keys(env, "ctrl+s")
+        time.sleep(1.5)
+        g.keys(env, "ctrl+a")
+        g.run(["xdotool", "type", "--delay", "30", target], env)
+        time.sleep(0.3)
+        g.keys(env, "Return")
+        g.wait_title(env, main, f"{app} - layout.veltra")
+        g.menu(env, main, 0, "Up", "Return")  # File > Exit
+        code = program.wait_exit(10)
+        if code != 0:
+            raise g.Failure(f"the program ended with exit code {code}")
+        return program
+    except Exception:
+        program.kill()
+        raise
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--runtime", required=True)
+    parser.add_argument("--artifacts", required=True)
+    parser.add_argument("--polish", action="store_true")
+    args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
+    for tool in ("Xvfb", "xdotool", "import", "openbox", "xprop", "xwininfo"):
+        if shutil.which(tool) is None:
+            print(f"FAIL: {tool} is not installed", flush=True)
+            return 1
+    os.makedirs(args.artifacts, exist_ok=True)
+    workdir = tempfile.mkdtemp(prefix="veltrano-layout-gui-")
+    args.workdir = workdir
+    home = os.path.join(workdir, "home")
+    shutil.copytree(args.runtime, home)
+    env = dict(os.environ, VELTRANO_HOME=home, HOME=os.path.join(workdir, "user"),
+               XDG_CONFIG_HOME=os.path.join(workdir, "config"),
+               XDG_DATA_HOME=os.path.join(workdir, "data"),
+               XDG_CACHE_HOME=os.path.join(workdir, "cache"),
+               NO_AT_BRIDGE="1", GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    if args.polish:
+        env.pop("LC_ALL")
+        env["LC_MESSAGES"] = "pl_PL.UTF-8"
+    for d in ("user", "config", "data", "cache"):
+        os.makedirs(os.path.join(workdir, d))
+    display, status = None, 1
+    tag = "pl" if args.polish else "en"
+    try:
+        display = g.Display(True, workdir, screen=f"{SCREEN[0]}x{SCREEN[1]}")
+        env["DISPLAY"] = display.name
+        display.env = env
+        scenario(args, display, env, args.artifacts)
+        print(f"PASS: sheet layout{' (Polish)' if args.polish else ''}", flush=True)
+        status = 0
+    except (g.Failure, OSError) as e:
+        print(f"FAIL: {e}", flush=True)
+        try:
+            g.screenshot(env, args.artifacts, f"layout-{tag}-failure.png")
+        except Exception:
+            pass
+    finally:
+        log_file = os.path.join(workdir, "program.log")
+        if os.path.exists(log_file):
+            with open(log_file, errors="replace") as f:
+                out = f.read()
+            if out.strip():
+                print("---- program output ----\n" + out[-6000:], flush=True)
+        if display:
+            display.close()
+        shutil.rmtree(workdir, ignore_errors=True)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
