@@ -90,22 +90,67 @@ std::int64_t LineSteps(IPoint a, IPoint b) {
     return std::max(std::abs(std::int64_t{b.x} - a.x), std::abs(std::int64_t{b.y} - a.y));
 }
 
-// The points of an arc as seen on a y-down surface: counter-clockwise for a positive sweep.
-std::vector<double> ArcPoints(double cx, double cy, double r, double startDeg, double sweepDeg,
-                              double pixelsPerChord) {
-    const double a0 = startDeg * std::numbers::pi / 180.0;
-    const double sweep = sweepDeg * std::numbers::pi / 180.0;
-    const double length = std::abs(sweep) * r;
-    const int n = std::clamp(static_cast<int>(std::ceil(length / pixelsPerChord)), 1, 20000);
-    std::vector<double> xy;
-    xy.reserve(static_cast<std::size_t>(n + 1) * 2);
-    for (int i = 0; i <= n; ++i) {
-        const double a = a0 + sweep * i / n;
-        xy.push_back(cx + r * std::cos(a));
-        xy.push_back(cy - r * std::sin(a));
+// The points of an arc as seen on a y-down surface: counter-clockwise for a positive sweep,
+// one every pixelsPerChord of arc length (at most 20000 chords).
+class ArcSteps {
+  public:
+    ArcSteps(double cx, double cy, double r, double startDeg, double sweepDeg,
+             double pixelsPerChord)
+        : cx_(cx),
+          cy_(cy),
+          r_(r),
+          a0_(startDeg * std::numbers::pi / 180.0),
+          sweep_(sweepDeg * std::numbers::pi / 180.0) {
+        const double length = std::abs(sweep_) * r;
+        n_ = std::clamp(static_cast<int>(std::ceil(length / pixelsPerChord)), 1, 20000);
     }
-    return xy;
-}
+    int Chords() const { return n_; }
+    double Angle(int i) const { return a0_ + sweep_ * i / n_; }
+    double X(int i) const { return cx_ + r_ * std::cos(Angle(i)); }
+    double Y(int i) const { return cy_ - r_ * std::sin(Angle(i)); }
+
+    // Calls visit(lo, hi) for runs of chords lo .. hi - 1 that may come within `margin` of the
+    // rectangle [0, w) x [0, h); the chords left out lie wholly beyond it. A piece of arc lies
+    // in the box of its chord widened by its sagitta, so whole pieces are dropped at once.
+    template <class Visit>
+    void VisibleRuns(int w, int h, double margin, Visit&& visit) const {
+        int runLo = -1, runHi = -1;
+        auto keep = [&](int lo, int hi) {
+            if (runHi == lo) {
+                runHi = hi;
+                return;
+            }
+            if (runLo >= 0) visit(runLo, runHi);
+            runLo = lo;
+            runHi = hi;
+        };
+        Split(0, n_, w, h, margin, keep);
+        if (runLo >= 0) visit(runLo, runHi);
+    }
+
+  private:
+    template <class Keep>
+    void Split(int lo, int hi, int w, int h, double margin, Keep& keep) const {
+        const double span = std::abs(sweep_ * hi / n_ - sweep_ * lo / n_);
+        if (span < std::numbers::pi / 2) {
+            const double x0 = X(lo), y0 = Y(lo), x1 = X(hi), y1 = Y(hi);
+            const double pad = r_ * (1 - std::cos(span / 2)) + margin;
+            if (std::max(x0, x1) + pad < 0 || std::min(x0, x1) - pad >= w ||
+                std::max(y0, y1) + pad < 0 || std::min(y0, y1) - pad >= h)
+                return;
+        }
+        if (hi - lo <= 8) {
+            keep(lo, hi);
+            return;
+        }
+        const int mid = lo + (hi - lo) / 2;
+        Split(lo, mid, w, h, margin, keep);
+        Split(mid, hi, w, h, margin, keep);
+    }
+
+    double cx_, cy_, r_, a0_, sweep_;
+    int n_ = 1;
+};
 
 int Round(double v) {
     return static_cast<int>(std::lround(v));
@@ -285,21 +330,67 @@ void CairoCanvas::AngleArc(int x, int y, int radius, double startDeg, double swe
     const double r = std::abs(radius);
     const double end = (startDeg + sweepDeg) * std::numbers::pi / 180.0;
     const IPoint endPoint{Round(x + r * std::cos(end)), Round(y - r * std::sin(end))};
-    if (pen_.style != PenStyle::Null) {
-        const bool thinRaster = IsRaster() && !WidePen();
-        std::vector<double> arc = ArcPoints(x, y, r, startDeg, sweepDeg, thinRaster ? 1.0 : 2.0);
-        if (thinRaster) {
-            std::vector<IPoint> points{position_};
-            for (std::size_t i = 0; i < arc.size(); i += 2) {
-                IPoint p{Round(arc[i]), Round(arc[i + 1])};
-                if (!(p == points.back())) points.push_back(p);
+    if (pen_.style == PenStyle::Null) {
+        position_ = endPoint;
+        return;
+    }
+    const bool thinRaster = IsRaster() && !WidePen();
+    const ArcSteps arc(x, y, r, startDeg, sweepDeg, thinRaster ? 1.0 : 2.0);
+    if (thinRaster) {
+        auto point = [&](int i) { return IPoint{Round(arc.X(i)), Round(arc.Y(i))}; };
+        std::vector<IPoint> points;
+        auto run = [&](int lo, int hi) {
+            points.clear();
+            if (lo == 0) points.push_back(position_);
+            for (int i = lo; i <= hi; ++i) {
+                const IPoint p = point(i);
+                if (points.empty() || !(p == points.back())) points.push_back(p);
             }
             RasterPolyline(points, false);
+        };
+        if (pen_.style == PenStyle::Dot) {
+            // The rhythm of the dots runs on through the chords off the surface too.
+            run(0, arc.Chords());
         } else {
-            arc.insert(arc.begin(),
-                       {static_cast<double>(position_.x), static_cast<double>(position_.y)});
-            StrokeWidePolyline(arc, false);
+            const IPoint lead[] = {position_, point(0)};
+            bool leadDrawn = false;
+            arc.VisibleRuns(size_.cx, size_.cy, 2.0, [&](int lo, int hi) {
+                leadDrawn = leadDrawn || lo == 0;
+                run(lo, hi);
+            });
+            if (!leadDrawn) RasterPolyline(lead, false);
         }
+    } else if (IsRaster()) {
+        // A wide pen on an image: the runs near the surface, each stroked on its own; what is
+        // left out lies farther off the surface than the pen reaches.
+        std::vector<double> xy;
+        bool leadDrawn = false;
+        arc.VisibleRuns(size_.cx, size_.cy, pen_.width + 2.0, [&](int lo, int hi) {
+            xy.clear();
+            if (lo == 0) {
+                xy.push_back(position_.x);
+                xy.push_back(position_.y);
+                leadDrawn = true;
+            }
+            for (int i = lo; i <= hi; ++i) {
+                xy.push_back(arc.X(i));
+                xy.push_back(arc.Y(i));
+            }
+            StrokeWidePolyline(xy, false);
+        });
+        if (!leadDrawn) {
+            const double lead[] = {static_cast<double>(position_.x),
+                                   static_cast<double>(position_.y), arc.X(0), arc.Y(0)};
+            StrokeWidePolyline(lead, false);
+        }
+    } else {
+        std::vector<double> xy{static_cast<double>(position_.x), static_cast<double>(position_.y)};
+        xy.reserve(static_cast<std::size_t>(arc.Chords() + 2) * 2);
+        for (int i = 0; i <= arc.Chords(); ++i) {
+            xy.push_back(arc.X(i));
+            xy.push_back(arc.Y(i));
+        }
+        StrokeWidePolyline(xy, false);
     }
     position_ = endPoint;
 }

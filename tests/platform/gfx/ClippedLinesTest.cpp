@@ -155,6 +155,8 @@ TEST(ClippedArcs, HugeArcsThroughTheSurfaceMatchThePlainStepping) {
         {30, 20, 5000, 0, 360},          // the surface inside the circle: nothing
         {30, 20, 25, 10, 300},           // small, partly off the surface
         {300000, 300000, 424264, 130, 10},
+        {30, 20, 0, 0, 360},  // no radius: one chord of no length
+        {-3, 40, 1, 90, 360},
     };
     for (const auto& c : cases)
         for (const PenStyle style : {PenStyle::Solid, PenStyle::Dot}) {
