@@ -12,7 +12,7 @@ namespace platform {
 // raises InvalidArgError for an index outside the array.
 template <class T>
 class ObjArray {
-public:
+  public:
     ObjArray() = default;
     ObjArray(ObjArray&&) noexcept = default;
     ObjArray& operator=(ObjArray&&) noexcept = default;
@@ -26,6 +26,11 @@ public:
     int Add(std::unique_ptr<T> item) {
         items_.push_back(std::move(item));
         return GetSize() - 1;
+    }
+    // Room for n records in all, so that adding a known number does not grow the array by
+    // steps.
+    void Reserve(int n) {
+        if (n > 0) items_.reserve(static_cast<std::size_t>(n));
     }
     T* GetAt(int i) const { return items_[static_cast<std::size_t>(i)].get(); }
     T* GetAtChecked(int i) const {
@@ -50,7 +55,7 @@ public:
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
-private:
+  private:
     std::vector<std::unique_ptr<T>> items_;
 };
 

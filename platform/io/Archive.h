@@ -1,6 +1,8 @@
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -42,8 +44,8 @@ class Archive {
     // Flushes a storing archive; afterwards the archive takes no more values.
     void Close();
 
-    void WriteInt8(std::int8_t v) { WriteRaw(&v, 1); }
-    void WriteUInt8(std::uint8_t v) { WriteRaw(&v, 1); }
+    void WriteInt8(std::int8_t v) { WriteLe(static_cast<std::uint8_t>(v), 1); }
+    void WriteUInt8(std::uint8_t v) { WriteLe(v, 1); }
     void WriteInt16(std::int16_t v) { WriteLe(static_cast<std::uint16_t>(v), 2); }
     void WriteUInt16(std::uint16_t v) { WriteLe(v, 2); }
     void WriteInt32(std::int32_t v) { WriteLe(static_cast<std::uint32_t>(v), 4); }
@@ -58,8 +60,8 @@ class Archive {
     void WriteWideString(std::string_view utf8);
     void WriteRaw(const void* data, std::size_t size);
 
-    std::int8_t ReadInt8();
-    std::uint8_t ReadUInt8();
+    std::int8_t ReadInt8() { return static_cast<std::int8_t>(ReadLe(1)); }
+    std::uint8_t ReadUInt8() { return static_cast<std::uint8_t>(ReadLe(1)); }
     std::int16_t ReadInt16() { return static_cast<std::int16_t>(ReadLe(2)); }
     std::uint16_t ReadUInt16() { return static_cast<std::uint16_t>(ReadLe(2)); }
     std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadLe(4)); }
@@ -181,8 +183,45 @@ class Archive {
     }
 
   private:
-    void WriteLe(std::uint64_t v, int bytes);
-    std::uint64_t ReadLe(int bytes);
+    // Whole values go straight between the value and the buffer while it has room (the
+    // common case, kept inline); the rest takes the checked path.
+    void WriteLe(std::uint64_t v, int bytes) {
+        const auto n = static_cast<std::size_t>(bytes);
+        if (!closed_ && mode_ == Mode::Store && buffer_.size() - end_ >= n) {
+            StoreLe(buffer_.data() + end_, v, n);
+            end_ += n;
+            return;
+        }
+        WriteLeSlow(v, bytes);
+    }
+    std::uint64_t ReadLe(int bytes) {
+        const auto n = static_cast<std::size_t>(bytes);
+        if (!closed_ && mode_ == Mode::Load && end_ - begin_ >= n) {
+            const std::uint64_t v = LoadLe(buffer_.data() + begin_, n);
+            begin_ += n;
+            consumed_ += n;
+            return v;
+        }
+        return ReadLeSlow(bytes);
+    }
+    static void StoreLe(std::uint8_t* out, std::uint64_t v, std::size_t n) {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(out, &v, n);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        }
+    }
+    static std::uint64_t LoadLe(const std::uint8_t* in, std::size_t n) {
+        std::uint64_t v = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&v, in, n);
+        } else {
+            for (std::size_t i = n; i-- > 0;) v = (v << 8) | in[i];
+        }
+        return v;
+    }
+    void WriteLeSlow(std::uint64_t v, int bytes);
+    std::uint64_t ReadLeSlow(int bytes);
     void WriteLength(std::uint64_t length);
     std::uint64_t ReadLengthAfterEscape();
     void CheckStoring() const;
