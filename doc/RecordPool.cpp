@@ -93,9 +93,6 @@ void RecordPool::Unlink(Slab* s) {
 }
 
 void* RecordPool::Allocate() {
-#ifdef VELTRANO_POOL_BYPASS
-    return ::operator new(slotSize_);
-#else
     std::lock_guard<std::mutex> lock(mutex_);
     Slab* s = open_;
     if (!s) {
@@ -113,14 +110,10 @@ void* RecordPool::Allocate() {
     ++s->used;
     if (!s->freed && s->fresh == slotsPerSlab_) Unlink(s);
     return slot;
-#endif
 }
 
 void RecordPool::Free(void* slot) noexcept {
     if (!slot) return;
-#ifdef VELTRANO_POOL_BYPASS
-    ::operator delete(slot);
-#else
     std::lock_guard<std::mutex> lock(mutex_);
     auto* s = reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(slot) & ~(kSlabBytes - 1));
     *static_cast<void**>(slot) = s->freed;
@@ -136,7 +129,6 @@ void RecordPool::Free(void* slot) noexcept {
     s->~Slab();
     ::munmap(s, kSlabBytes);
     --slabs_;
-#endif
 }
 
 // Never destroyed: records may be deleted while the program's statics are torn down.
@@ -152,26 +144,38 @@ RecordPool& ArcPool() {
 
 // ---- the records' own operators
 
+namespace {
+
+#ifdef VELTRANO_POOL_BYPASS
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+void* New(RecordPool& pool, std::size_t size) {
+    return kPooled && size == pool.SlotSize() ? pool.Allocate() : ::operator new(size);
+}
+
+void Delete(RecordPool& pool, void* p, std::size_t size) noexcept {
+    if (kPooled && size == pool.SlotSize())
+        pool.Free(p);
+    else
+        ::operator delete(p);
+}
+
+}  // namespace
+
 void* CLinia::operator new(std::size_t size) {
-    return size == LinePool().SlotSize() ? LinePool().Allocate() : ::operator new(size);
+    return New(LinePool(), size);
 }
-
 void CLinia::operator delete(void* p, std::size_t size) noexcept {
-    if (size == LinePool().SlotSize())
-        LinePool().Free(p);
-    else
-        ::operator delete(p);
+    Delete(LinePool(), p, size);
 }
-
 void* CLuk::operator new(std::size_t size) {
-    return size == ArcPool().SlotSize() ? ArcPool().Allocate() : ::operator new(size);
+    return New(ArcPool(), size);
 }
-
 void CLuk::operator delete(void* p, std::size_t size) noexcept {
-    if (size == ArcPool().SlotSize())
-        ArcPool().Free(p);
-    else
-        ::operator delete(p);
+    Delete(ArcPool(), p, size);
 }
 
 }  // namespace doc

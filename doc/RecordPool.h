@@ -10,7 +10,7 @@ namespace doc {
 // next records, up to 128 MiB a pool, so a document loaded again finds its memory warm;
 // beyond that they go back to the system. Thread-safe.
 //
-// Under AddressSanitizer every slot is an allocation of its own, so the checker still sees a
+// Under AddressSanitizer the records' operators bypass the pools, so the checker still sees a
 // record used after it was deleted.
 class RecordPool {
   public:
