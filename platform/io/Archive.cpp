@@ -107,18 +107,6 @@ void Archive::WriteLeSlow(std::uint64_t v, int bytes) {
     WriteRaw(b, static_cast<std::size_t>(bytes));
 }
 
-void Archive::WriteFloat(float v) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &v, 4);
-    WriteUInt32(bits);
-}
-
-void Archive::WriteDouble(double v) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, 8);
-    WriteUInt64(bits);
-}
-
 void Archive::WriteLength(std::uint64_t length) {
     if (length < 0xFF) {
         WriteUInt8(static_cast<std::uint8_t>(length));
@@ -215,20 +203,6 @@ std::uint64_t Archive::ReadLeSlow(int bytes) {
     std::uint8_t b[8];
     ReadRaw(b, static_cast<std::size_t>(bytes));
     return LoadLe(b, static_cast<std::size_t>(bytes));
-}
-
-float Archive::ReadFloat() {
-    const std::uint32_t bits = ReadUInt32();
-    float v = 0;
-    std::memcpy(&v, &bits, 4);
-    return v;
-}
-
-double Archive::ReadDouble() {
-    const std::uint64_t bits = ReadUInt64();
-    double v = 0;
-    std::memcpy(&v, &bits, 8);
-    return v;
 }
 
 std::uint64_t Archive::ReadLengthAfterEscape() {

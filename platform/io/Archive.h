@@ -52,8 +52,8 @@ class Archive {
     void WriteUInt32(std::uint32_t v) { WriteLe(v, 4); }
     void WriteInt64(std::int64_t v) { WriteLe(static_cast<std::uint64_t>(v), 8); }
     void WriteUInt64(std::uint64_t v) { WriteLe(v, 8); }
-    void WriteFloat(float v);
-    void WriteDouble(double v);
+    void WriteFloat(float v) { WriteLe(std::bit_cast<std::uint32_t>(v), 4); }
+    void WriteDouble(double v) { WriteLe(std::bit_cast<std::uint64_t>(v), 8); }
     // The 8-bit form; a character Windows-1250 cannot hold is written as '?'.
     void WriteString(std::string_view utf8);
     // The UTF-16 form.
@@ -68,8 +68,8 @@ class Archive {
     std::uint32_t ReadUInt32() { return static_cast<std::uint32_t>(ReadLe(4)); }
     std::int64_t ReadInt64() { return static_cast<std::int64_t>(ReadLe(8)); }
     std::uint64_t ReadUInt64() { return ReadLe(8); }
-    float ReadFloat();
-    double ReadDouble();
+    float ReadFloat() { return std::bit_cast<float>(static_cast<std::uint32_t>(ReadLe(4))); }
+    double ReadDouble() { return std::bit_cast<double>(ReadLe(8)); }
     // Either form, as UTF-8.
     std::string ReadString();
     // Exactly size bytes, or EndOfFile with nothing consumed.
