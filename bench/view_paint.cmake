@@ -1,1 +1,1 @@
-veltrano_bench(view_paint DEPS veltrano_view)
+veltrano_bench(view_paint DEPS veltrano_view veltrano_models_fefco)

@@ -17,6 +17,15 @@ class LoaderSink : public WalkSink {
         : doc_(doc), bitmapsFolder_(std::move(bitmapsFolder)) {}
 
     void LayerUsed(int layer, int value) override { *doc_.LayerUsed(layer) = value; }
+    // Room for the records at once; the adders may still refuse some.
+    void Expect(List list, int layer, int count) override {
+        LayerGroup* g = doc_.Layer(layer);
+        if (!g || count <= 0) return;
+        auto reserve = [count](auto& a) { a.Reserve(a.GetSize() + count); };
+        if (list == List::Lines) reserve(g->m_aLines);
+        if (list == List::Dimensions) reserve(g->m_aDimensions);
+        if (list == List::Arcs) reserve(g->m_aArcs);
+    }
     void Line(int layer, const LineRecord& r) override {
         if (layer == layer::Bottom)
             doc_.AddLineToBottomWithBridges(r.kind, r.x1, r.y1, r.x2, r.y2, r.bridgeWidth,

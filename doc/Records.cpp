@@ -21,13 +21,13 @@ CLuk::CLuk() {
 
 CLuk::CLuk(int k, double acx, double acy, double r, double start, double end, double bw, int bc)
     : kind(k),
+      bridgeCount(bc),
       cx(acx),
       cy(acy),
       radius(r),
       startAngle(start),
       endAngle(end),
-      bridgeWidth(bw),
-      bridgeCount(bc) {
+      bridgeWidth(bw) {
     UpdateArcBounds(*this);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -67,33 +68,42 @@ struct CPunkt3D {
     CPunkt3D(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
 };
 
-// A line; the same record serves dimension lines and marker lines.
+// A line; the same record serves dimension lines and marker lines. The two ints lead and the
+// flag trails so the record packs into 56 bytes; records created with new come from a pool
+// (doc/RecordPool.h), as documents hold them by the million.
 struct CLinia {
     int kind = kind::Knife;
-    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-    unsigned char selected = 0;  // transient
-    double bridgeWidth = 0.0;
     int bridgeCount = 0;
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+    double bridgeWidth = 0.0;
+    unsigned char selected = 0;  // transient
 
     CLinia() = default;
     CLinia(int k, double ax1, double ay1, double ax2, double ay2, double bw = 0.0, int bc = 0)
-        : kind(k), x1(ax1), y1(ay1), x2(ax2), y2(ay2), bridgeWidth(bw), bridgeCount(bc) {}
+        : kind(k), bridgeCount(bc), x1(ax1), y1(ay1), x2(ax2), y2(ay2), bridgeWidth(bw) {}
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 };
 
 // An arc running counter-clockwise from startAngle to endAngle (0 to 360 is the full circle).
 // The constructors compute the derived bounds.
+// Packed and pooled as lines are.
 struct CLuk {
     int kind = kind::Knife;
+    int bridgeCount = 0;
     double cx = 0.0, cy = 0.0, radius = 0.0;
     double startAngle = 0.0, endAngle = 360.0;
     double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;  // derived
-    unsigned char selected = 0;                             // transient
     double bridgeWidth = 0.0;
-    int bridgeCount = 0;
+    unsigned char selected = 0;  // transient
 
     CLuk();
     CLuk(int k, double acx, double acy, double r, double start, double end, double bw = 0.0,
          int bc = 0);
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 };
 
 // A single-line text; the box corners are derived (UpdateTextBox).

@@ -144,11 +144,15 @@ void Walker::Geometry(int layer) {
     const std::int32_t nLines = ar_.ReadInt32();
     const std::int32_t nDims = ar_.ReadInt32();
     const std::int32_t nArcs = ar_.ReadInt32();
+    using List = WalkSink::List;
     const int lines = CountAfter(nLines, long_ ? kLongLine : kShortLine);
+    sink_.Expect(List::Lines, layer, lines);
     for (int i = 0; i < lines; ++i) sink_.Line(layer, ReadLine(long_));
     const int dims = CountAfter(nDims, kShortLine);
+    sink_.Expect(List::Dimensions, layer, dims);
     for (int i = 0; i < dims; ++i) sink_.Dimension(layer, ReadLine(false));
     const int arcs = CountAfter(nArcs, long_ ? kLongArc : kShortArc);
+    sink_.Expect(List::Arcs, layer, arcs);
     for (int i = 0; i < arcs; ++i) sink_.Arc(layer, ReadArc(long_));
 }
 

@@ -57,6 +57,9 @@ class WalkSink {
     // After the common header; false ends the walk there.
     virtual bool AcceptVersion(int /*code*/) { return true; }
     virtual void LayerUsed(int /*layer*/, int /*value*/) {}
+    // How many records of a list of a layer follow (a count already known to fit the file).
+    enum class List { Lines, Dimensions, Arcs };
+    virtual void Expect(List, int /*layer*/, int /*count*/) {}
     virtual void Line(int /*layer*/, const LineRecord&) {}
     virtual void Dimension(int /*layer*/, const LineRecord&) {}
     virtual void Arc(int /*layer*/, const ArcRecord&) {}

@@ -27,6 +27,11 @@ class ObjArray {
         items_.push_back(std::move(item));
         return GetSize() - 1;
     }
+    // Room for n records in all, so that adding a known number does not grow the array by
+    // steps.
+    void Reserve(int n) {
+        if (n > 0) items_.reserve(static_cast<std::size_t>(n));
+    }
     T* GetAt(int i) const { return items_[static_cast<std::size_t>(i)].get(); }
     T* GetAtChecked(int i) const {
         if (i < 0 || i >= GetSize()) throw InvalidArgError();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <numbers>
 #include <utility>
@@ -18,36 +19,138 @@
 namespace platform::gfx {
 namespace {
 
-// Steps from (x0, y0) towards (x1, y1) and plots every pixel but the last.
+using Wide = __int128;
+
+// Smallest integer not below num / den, den > 0.
+Wide CeilDiv(Wide num, Wide den) {
+    return num >= 0 ? (num + den - 1) / den : -((-num) / den);
+}
+
+// The stepped line from (x0, y0) towards (x1, y1), every pixel but the last, as far as it lies
+// on [0, w) x [0, h). Step k of n = max(|dx|, |dy|) lies k along the major axis and
+// floor((2 * minor * k + major) / (2 * major)) along the minor one, which is where stepping the
+// error term one pixel at a time lands; so only the steps on the surface are visited, and a
+// line far longer than the surface costs no more than one across it. `phase` advances by every
+// step, visited or not, so a dotted pen keeps its rhythm. plot(x, y, step) gets the step's
+// index within the line.
 template <class Plot>
-void Bresenham(int x0, int y0, int x1, int y1, Plot&& plot) {
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    while (x0 != x1 || y0 != y1) {
-        plot(x0, y0);
-        const int e2 = 2 * err;
-        if (e2 >= dy) err += dy, x0 += sx;
-        if (e2 <= dx) err += dx, y0 += sy;
+void ClippedLine(int x0, int y0, int x1, int y1, int w, int h, Plot&& plot) {
+    const std::int64_t dx = std::int64_t{x1} - x0, dy = std::int64_t{y1} - y0;
+    const std::int64_t ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+    const bool xMajor = ax >= ay;
+    const std::int64_t q = xMajor ? ax : ay;  // major length: the number of steps
+    const std::int64_t p = xMajor ? ay : ax;  // minor length
+    if (q == 0 || w <= 0 || h <= 0) return;
+    const std::int64_t m0 = xMajor ? x0 : y0, n0 = xMajor ? y0 : x0;
+    const int sm = (xMajor ? dx : dy) < 0 ? -1 : 1, sn = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t mLimit = xMajor ? w : h, nLimit = xMajor ? h : w;
+
+    // Steps whose major coordinate lies on the surface.
+    std::int64_t kLo = 0, kHi = q - 1;
+    if (sm > 0) {
+        kLo = std::max(kLo, -m0);
+        kHi = std::min(kHi, mLimit - 1 - m0);
+    } else {
+        kLo = std::max(kLo, m0 - mLimit + 1);
+        kHi = std::min(kHi, m0);
+    }
+    if (kLo > kHi) return;
+    // Minor offsets j that lie on the surface, then the steps that have them.
+    std::int64_t jLo = sn > 0 ? -n0 : n0 - nLimit + 1, jHi = sn > 0 ? nLimit - 1 - n0 : n0;
+    jLo = std::max<std::int64_t>(jLo, 0);
+    jHi = std::min(jHi, p);
+    if (jLo > jHi) return;
+    if (p == 0) {
+        // j stays 0, which lies on the surface (jLo <= 0 <= jHi).
+    } else {
+        const Wide twoP = Wide{2} * p, twoQ = Wide{2} * q;
+        kLo = std::max<std::int64_t>(kLo, static_cast<std::int64_t>(CeilDiv(twoQ * jLo - q, twoP)));
+        kHi = std::min<std::int64_t>(kHi,
+                                     static_cast<std::int64_t>(CeilDiv(twoQ * jHi + q, twoP)) - 1);
+    }
+    if (kLo > kHi) return;
+    // The error term at the first visited step, then one pixel at a time.
+    const Wide start = Wide{2} * p * kLo + q;
+    std::int64_t j = static_cast<std::int64_t>(start / (Wide{2} * q));
+    std::int64_t rest = static_cast<std::int64_t>(start % (Wide{2} * q));
+    const std::int64_t twoQ = 2 * q, twoP = 2 * p;
+    for (std::int64_t k = kLo; k <= kHi; ++k) {
+        const std::int64_t m = m0 + sm * k, n = n0 + sn * j;
+        if (xMajor)
+            plot(static_cast<int>(m), static_cast<int>(n), k);
+        else
+            plot(static_cast<int>(n), static_cast<int>(m), k);
+        rest += twoP;
+        if (rest >= twoQ) rest -= twoQ, ++j;
     }
 }
 
-// The points of an arc as seen on a y-down surface: counter-clockwise for a positive sweep.
-std::vector<double> ArcPoints(double cx, double cy, double r, double startDeg, double sweepDeg,
-                              double pixelsPerChord) {
-    const double a0 = startDeg * std::numbers::pi / 180.0;
-    const double sweep = sweepDeg * std::numbers::pi / 180.0;
-    const double length = std::abs(sweep) * r;
-    const int n = std::clamp(static_cast<int>(std::ceil(length / pixelsPerChord)), 1, 20000);
-    std::vector<double> xy;
-    xy.reserve(static_cast<std::size_t>(n + 1) * 2);
-    for (int i = 0; i <= n; ++i) {
-        const double a = a0 + sweep * i / n;
-        xy.push_back(cx + r * std::cos(a));
-        xy.push_back(cy - r * std::sin(a));
-    }
-    return xy;
+// The number of steps of a stepped line.
+std::int64_t LineSteps(IPoint a, IPoint b) {
+    return std::max(std::abs(std::int64_t{b.x} - a.x), std::abs(std::int64_t{b.y} - a.y));
 }
+
+// The points of an arc as seen on a y-down surface: counter-clockwise for a positive sweep,
+// one every pixelsPerChord of arc length (at most 20000 chords).
+class ArcSteps {
+  public:
+    ArcSteps(double cx, double cy, double r, double startDeg, double sweepDeg,
+             double pixelsPerChord)
+        : cx_(cx),
+          cy_(cy),
+          r_(r),
+          a0_(startDeg * std::numbers::pi / 180.0),
+          sweep_(sweepDeg * std::numbers::pi / 180.0) {
+        const double length = std::abs(sweep_) * r;
+        n_ = std::clamp(static_cast<int>(std::ceil(length / pixelsPerChord)), 1, 20000);
+    }
+    int Chords() const { return n_; }
+    double Angle(int i) const { return a0_ + sweep_ * i / n_; }
+    double X(int i) const { return cx_ + r_ * std::cos(Angle(i)); }
+    double Y(int i) const { return cy_ - r_ * std::sin(Angle(i)); }
+
+    // Calls visit(lo, hi) for runs of chords lo .. hi - 1 that may come within `margin` of the
+    // rectangle [0, w) x [0, h); the chords left out lie wholly beyond it. A piece of arc lies
+    // in the box of its chord widened by its sagitta, so whole pieces are dropped at once.
+    template <class Visit>
+    void VisibleRuns(int w, int h, double margin, Visit&& visit) const {
+        int runLo = -1, runHi = -1;
+        auto keep = [&](int lo, int hi) {
+            if (runHi == lo) {
+                runHi = hi;
+                return;
+            }
+            if (runLo >= 0) visit(runLo, runHi);
+            runLo = lo;
+            runHi = hi;
+        };
+        Split(0, n_, w, h, margin, keep);
+        if (runLo >= 0) visit(runLo, runHi);
+    }
+
+  private:
+    template <class Keep>
+    void Split(int lo, int hi, int w, int h, double margin, Keep& keep) const {
+        const double span = std::abs(sweep_ * hi / n_ - sweep_ * lo / n_);
+        if (span < std::numbers::pi / 2) {
+            const double x0 = X(lo), y0 = Y(lo), x1 = X(hi), y1 = Y(hi);
+            const double pad = r_ * (1 - std::cos(span / 2)) + margin;
+            if (std::max(x0, x1) + pad < 0 || std::min(x0, x1) - pad >= w ||
+                std::max(y0, y1) + pad < 0 || std::min(y0, y1) - pad >= h)
+                return;
+        }
+        if (hi - lo <= 8) {
+            keep(lo, hi);
+            return;
+        }
+        const int mid = lo + (hi - lo) / 2;
+        Split(lo, mid, w, h, margin, keep);
+        Split(mid, hi, w, h, margin, keep);
+    }
+
+    double cx_, cy_, r_, a0_, sweep_;
+    int n_ = 1;
+};
 
 int Round(double v) {
     return static_cast<int>(std::lround(v));
@@ -164,16 +267,16 @@ void CairoCanvas::RasterPolyline(std::span<const IPoint> points, bool closed) {
     const std::uint32_t color = NativePixel(pen_.color);
     const bool dotted = pen_.style == PenStyle::Dot;
     const int w = size_.cx, h = size_.cy;
-    unsigned phase = 0;  // a dotted pen keeps its rhythm along the whole figure
-    auto plot = [&](int x, int y) {
-        if (dotted && (phase++ & 1u) != 0) return;
-        if (x >= 0 && y >= 0 && x < w && y < h)
+    std::uint64_t phase = 0;  // a dotted pen keeps its rhythm along the whole figure
+    auto segment = [&](IPoint a, IPoint b) {
+        ClippedLine(a.x, a.y, b.x, b.y, w, h, [&](int x, int y, std::int64_t step) {
+            if (dotted && ((phase + static_cast<std::uint64_t>(step)) & 1u) != 0) return;
             pixels[static_cast<std::ptrdiff_t>(y) * stride + x] = color;
+        });
+        phase += static_cast<std::uint64_t>(LineSteps(a, b));
     };
-    for (std::size_t i = 0; i + 1 < points.size(); ++i)
-        Bresenham(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, plot);
-    if (closed && points.size() > 2)
-        Bresenham(points.back().x, points.back().y, points.front().x, points.front().y, plot);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) segment(points[i], points[i + 1]);
+    if (closed && points.size() > 2) segment(points.back(), points.front());
 }
 
 void CairoCanvas::StrokeWidePolyline(std::span<const double> xy, bool closed) {
@@ -227,21 +330,67 @@ void CairoCanvas::AngleArc(int x, int y, int radius, double startDeg, double swe
     const double r = std::abs(radius);
     const double end = (startDeg + sweepDeg) * std::numbers::pi / 180.0;
     const IPoint endPoint{Round(x + r * std::cos(end)), Round(y - r * std::sin(end))};
-    if (pen_.style != PenStyle::Null) {
-        const bool thinRaster = IsRaster() && !WidePen();
-        std::vector<double> arc = ArcPoints(x, y, r, startDeg, sweepDeg, thinRaster ? 1.0 : 2.0);
-        if (thinRaster) {
-            std::vector<IPoint> points{position_};
-            for (std::size_t i = 0; i < arc.size(); i += 2) {
-                IPoint p{Round(arc[i]), Round(arc[i + 1])};
-                if (!(p == points.back())) points.push_back(p);
+    if (pen_.style == PenStyle::Null) {
+        position_ = endPoint;
+        return;
+    }
+    const bool thinRaster = IsRaster() && !WidePen();
+    const ArcSteps arc(x, y, r, startDeg, sweepDeg, thinRaster ? 1.0 : 2.0);
+    if (thinRaster) {
+        auto point = [&](int i) { return IPoint{Round(arc.X(i)), Round(arc.Y(i))}; };
+        std::vector<IPoint> points;
+        auto run = [&](int lo, int hi) {
+            points.clear();
+            if (lo == 0) points.push_back(position_);
+            for (int i = lo; i <= hi; ++i) {
+                const IPoint p = point(i);
+                if (points.empty() || !(p == points.back())) points.push_back(p);
             }
             RasterPolyline(points, false);
+        };
+        if (pen_.style == PenStyle::Dot) {
+            // The rhythm of the dots runs on through the chords off the surface too.
+            run(0, arc.Chords());
         } else {
-            arc.insert(arc.begin(),
-                       {static_cast<double>(position_.x), static_cast<double>(position_.y)});
-            StrokeWidePolyline(arc, false);
+            const IPoint lead[] = {position_, point(0)};
+            bool leadDrawn = false;
+            arc.VisibleRuns(size_.cx, size_.cy, 2.0, [&](int lo, int hi) {
+                leadDrawn = leadDrawn || lo == 0;
+                run(lo, hi);
+            });
+            if (!leadDrawn) RasterPolyline(lead, false);
         }
+    } else if (IsRaster()) {
+        // A wide pen on an image: the runs near the surface, each stroked on its own; what is
+        // left out lies farther off the surface than the pen reaches.
+        std::vector<double> xy;
+        bool leadDrawn = false;
+        arc.VisibleRuns(size_.cx, size_.cy, pen_.width + 2.0, [&](int lo, int hi) {
+            xy.clear();
+            if (lo == 0) {
+                xy.push_back(position_.x);
+                xy.push_back(position_.y);
+                leadDrawn = true;
+            }
+            for (int i = lo; i <= hi; ++i) {
+                xy.push_back(arc.X(i));
+                xy.push_back(arc.Y(i));
+            }
+            StrokeWidePolyline(xy, false);
+        });
+        if (!leadDrawn) {
+            const double lead[] = {static_cast<double>(position_.x),
+                                   static_cast<double>(position_.y), arc.X(0), arc.Y(0)};
+            StrokeWidePolyline(lead, false);
+        }
+    } else {
+        std::vector<double> xy{static_cast<double>(position_.x), static_cast<double>(position_.y)};
+        xy.reserve(static_cast<std::size_t>(arc.Chords() + 2) * 2);
+        for (int i = 0; i <= arc.Chords(); ++i) {
+            xy.push_back(arc.X(i));
+            xy.push_back(arc.Y(i));
+        }
+        StrokeWidePolyline(xy, false);
     }
     position_ = endPoint;
 }

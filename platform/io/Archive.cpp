@@ -15,6 +15,13 @@ constexpr std::size_t kMinBuffer = 64;
 // File::Read and Write take 32-bit counts.
 constexpr std::size_t kMaxChunk = std::size_t{1} << 30;
 
+// Pure ASCII reads the same in UTF-8 and in Windows-1250.
+bool IsAscii(std::string_view s) {
+    unsigned char any = 0;
+    for (char c : s) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
 [[noreturn]] void ThrowEof() {
     throw ArchiveException(ArchiveException::Kind::EndOfFile);
 }
@@ -94,22 +101,10 @@ void Archive::WriteRaw(const void* data, std::size_t size) {
     }
 }
 
-void Archive::WriteLe(std::uint64_t v, int bytes) {
+void Archive::WriteLeSlow(std::uint64_t v, int bytes) {
     std::uint8_t b[8];
-    for (int i = 0; i < bytes; ++i) b[i] = static_cast<std::uint8_t>(v >> (8 * i));
+    StoreLe(b, v, static_cast<std::size_t>(bytes));
     WriteRaw(b, static_cast<std::size_t>(bytes));
-}
-
-void Archive::WriteFloat(float v) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &v, 4);
-    WriteUInt32(bits);
-}
-
-void Archive::WriteDouble(double v) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, 8);
-    WriteUInt64(bits);
 }
 
 void Archive::WriteLength(std::uint64_t length) {
@@ -133,6 +128,11 @@ void Archive::WriteLength(std::uint64_t length) {
 }
 
 void Archive::WriteString(std::string_view utf8) {
+    if (IsAscii(utf8)) {  // the same bytes in either encoding
+        WriteLength(utf8.size());
+        WriteRaw(utf8.data(), utf8.size());
+        return;
+    }
     const std::string bytes = text::Utf8ToCp1250(utf8);
     WriteLength(bytes.size());
     WriteRaw(bytes.data(), bytes.size());
@@ -199,38 +199,10 @@ void Archive::ReadRaw(void* data, std::size_t size) {
     consumed_ += size;
 }
 
-std::uint64_t Archive::ReadLe(int bytes) {
+std::uint64_t Archive::ReadLeSlow(int bytes) {
     std::uint8_t b[8];
     ReadRaw(b, static_cast<std::size_t>(bytes));
-    std::uint64_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[i];
-    return v;
-}
-
-std::int8_t Archive::ReadInt8() {
-    std::int8_t v = 0;
-    ReadRaw(&v, 1);
-    return v;
-}
-
-std::uint8_t Archive::ReadUInt8() {
-    std::uint8_t v = 0;
-    ReadRaw(&v, 1);
-    return v;
-}
-
-float Archive::ReadFloat() {
-    const std::uint32_t bits = ReadUInt32();
-    float v = 0;
-    std::memcpy(&v, &bits, 4);
-    return v;
-}
-
-double Archive::ReadDouble() {
-    const std::uint64_t bits = ReadUInt64();
-    double v = 0;
-    std::memcpy(&v, &bits, 8);
-    return v;
+    return LoadLe(b, static_cast<std::size_t>(bytes));
 }
 
 std::uint64_t Archive::ReadLengthAfterEscape() {
@@ -262,7 +234,8 @@ std::string Archive::ReadString() {
 
     std::string bytes(static_cast<std::size_t>(size), '\0');
     ReadRaw(bytes.data(), bytes.size());
-    return wide ? text::Utf16LeBytesToUtf8(bytes) : text::Cp1250ToUtf8(bytes);
+    if (wide) return text::Utf16LeBytesToUtf8(bytes);
+    return IsAscii(bytes) ? bytes : text::Cp1250ToUtf8(bytes);
 }
 
 std::vector<std::uint8_t> Archive::ReadBytes(std::size_t size) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -42,32 +44,32 @@ class Archive {
     // Flushes a storing archive; afterwards the archive takes no more values.
     void Close();
 
-    void WriteInt8(std::int8_t v) { WriteRaw(&v, 1); }
-    void WriteUInt8(std::uint8_t v) { WriteRaw(&v, 1); }
+    void WriteInt8(std::int8_t v) { WriteLe(static_cast<std::uint8_t>(v), 1); }
+    void WriteUInt8(std::uint8_t v) { WriteLe(v, 1); }
     void WriteInt16(std::int16_t v) { WriteLe(static_cast<std::uint16_t>(v), 2); }
     void WriteUInt16(std::uint16_t v) { WriteLe(v, 2); }
     void WriteInt32(std::int32_t v) { WriteLe(static_cast<std::uint32_t>(v), 4); }
     void WriteUInt32(std::uint32_t v) { WriteLe(v, 4); }
     void WriteInt64(std::int64_t v) { WriteLe(static_cast<std::uint64_t>(v), 8); }
     void WriteUInt64(std::uint64_t v) { WriteLe(v, 8); }
-    void WriteFloat(float v);
-    void WriteDouble(double v);
+    void WriteFloat(float v) { WriteLe(std::bit_cast<std::uint32_t>(v), 4); }
+    void WriteDouble(double v) { WriteLe(std::bit_cast<std::uint64_t>(v), 8); }
     // The 8-bit form; a character Windows-1250 cannot hold is written as '?'.
     void WriteString(std::string_view utf8);
     // The UTF-16 form.
     void WriteWideString(std::string_view utf8);
     void WriteRaw(const void* data, std::size_t size);
 
-    std::int8_t ReadInt8();
-    std::uint8_t ReadUInt8();
+    std::int8_t ReadInt8() { return static_cast<std::int8_t>(ReadLe(1)); }
+    std::uint8_t ReadUInt8() { return static_cast<std::uint8_t>(ReadLe(1)); }
     std::int16_t ReadInt16() { return static_cast<std::int16_t>(ReadLe(2)); }
     std::uint16_t ReadUInt16() { return static_cast<std::uint16_t>(ReadLe(2)); }
     std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadLe(4)); }
     std::uint32_t ReadUInt32() { return static_cast<std::uint32_t>(ReadLe(4)); }
     std::int64_t ReadInt64() { return static_cast<std::int64_t>(ReadLe(8)); }
     std::uint64_t ReadUInt64() { return ReadLe(8); }
-    float ReadFloat();
-    double ReadDouble();
+    float ReadFloat() { return std::bit_cast<float>(static_cast<std::uint32_t>(ReadLe(4))); }
+    double ReadDouble() { return std::bit_cast<double>(ReadLe(8)); }
     // Either form, as UTF-8.
     std::string ReadString();
     // Exactly size bytes, or EndOfFile with nothing consumed.
@@ -181,8 +183,45 @@ class Archive {
     }
 
   private:
-    void WriteLe(std::uint64_t v, int bytes);
-    std::uint64_t ReadLe(int bytes);
+    // Whole values go straight between the value and the buffer while it has room (the
+    // common case, kept inline); the rest takes the checked path.
+    void WriteLe(std::uint64_t v, int bytes) {
+        const auto n = static_cast<std::size_t>(bytes);
+        if (!closed_ && mode_ == Mode::Store && buffer_.size() - end_ >= n) {
+            StoreLe(buffer_.data() + end_, v, n);
+            end_ += n;
+            return;
+        }
+        WriteLeSlow(v, bytes);
+    }
+    std::uint64_t ReadLe(int bytes) {
+        const auto n = static_cast<std::size_t>(bytes);
+        if (!closed_ && mode_ == Mode::Load && end_ - begin_ >= n) {
+            const std::uint64_t v = LoadLe(buffer_.data() + begin_, n);
+            begin_ += n;
+            consumed_ += n;
+            return v;
+        }
+        return ReadLeSlow(bytes);
+    }
+    static void StoreLe(std::uint8_t* out, std::uint64_t v, std::size_t n) {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(out, &v, n);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        }
+    }
+    static std::uint64_t LoadLe(const std::uint8_t* in, std::size_t n) {
+        std::uint64_t v = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&v, in, n);
+        } else {
+            for (std::size_t i = n; i-- > 0;) v = (v << 8) | in[i];
+        }
+        return v;
+    }
+    void WriteLeSlow(std::uint64_t v, int bytes);
+    std::uint64_t ReadLeSlow(int bytes);
     void WriteLength(std::uint64_t length);
     std::uint64_t ReadLengthAfterEscape();
     void CheckStoring() const;

@@ -14,6 +14,10 @@
 
 namespace platform::ui {
 
+namespace {
+constexpr std::size_t kSaveBufferBytes = std::size_t{1} << 20;
+}  // namespace
+
 std::string FileNameOfPath(const std::string& path) {
     auto cut = path.find_last_of("\\/");
     return cut == std::string::npos ? path : path.substr(cut + 1);
@@ -57,7 +61,8 @@ bool Document::OnOpenDocument(const std::string& path) {
 bool Document::OnSaveDocument(const std::string& path) {
     io::AtomicWriter writer(path);
     {
-        io::Archive archive(writer.GetFile(), io::Archive::Mode::Store);
+        // Large pieces: a big document goes to the disk in few writes.
+        io::Archive archive(writer.GetFile(), io::Archive::Mode::Store, kSaveBufferBytes);
         Serialize(archive);
         archive.Close();
     }

@@ -190,6 +190,28 @@ TEST_F(ArchiveTest, ClaimedHugeLengthsThrowBeforeAllocating) {
 }
 
 // Values straddling buffer refills and flushes, in tiny and default buffers.
+TEST_F(ArchiveTest, AsciiStringsPassUnchangedAndOneHighByteStillConverts) {
+    const std::string ascii = Bytes({'a', 0x01, 0x09, 0x7F, 0x00, 'z'});
+    const std::string bytes = Store([&](Archive& ar) {
+        ar.WriteString(ascii);
+        ar.WriteString("abc\xC5\x82");  // ends in 'ł'
+        ar.WriteString("\xC3");         // a broken sequence is not ASCII either
+    });
+    EXPECT_EQ(bytes, Bytes({6, 'a', 0x01, 0x09, 0x7F, 0x00, 'z', 4, 'a', 'b', 'c', 0xB3, 1, '?'}));
+    Load(bytes, [&](Archive& ar) {
+        EXPECT_EQ(ar.ReadString(), ascii);
+        EXPECT_EQ(ar.ReadString(), "abc\xC5\x82");
+        EXPECT_EQ(ar.ReadString(), "?");
+    });
+    // A closed storing archive takes no more values, small or large.
+    File f;
+    f.OpenOrThrow(dir_.Win("c.bin"), File::OpenWrite | File::OpenCreate);
+    Archive ar(f, Archive::Mode::Store);
+    ar.Close();
+    EXPECT_THROW(ar.WriteUInt8(1), ArchiveException);
+    EXPECT_THROW(ar.WriteDouble(1), ArchiveException);
+}
+
 TEST_F(ArchiveTest, RoundTripAcrossBufferBoundaries) {
     const std::string longText(40000, 'q');
     const auto write = [&](Archive& ar) {

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstddef>
+#include <mutex>
+
+namespace doc {
+
+// Slots of one size carved from 2 MiB slabs, for the records a document holds by the million:
+// one heap block per record costs a header and a trip through malloc each, and a fresh
+// process pays a page fault every few records. Slabs whose slots are all free are kept for the
+// next records, up to 128 MiB a pool, so a document loaded again finds its memory warm;
+// beyond that they go back to the system. Thread-safe.
+//
+// Under AddressSanitizer the records' operators bypass the pools, so the checker still sees a
+// record used after it was deleted.
+class RecordPool {
+  public:
+    explicit RecordPool(std::size_t slotSize);
+    RecordPool(const RecordPool&) = delete;
+    RecordPool& operator=(const RecordPool&) = delete;
+
+    void* Allocate();
+    void Free(void* slot) noexcept;
+    std::size_t SlotSize() const { return slotSize_; }
+    // Bytes of the slabs that hold at least one record.
+    std::size_t BytesInUse() const;
+
+  private:
+    struct Slab;
+    Slab* NewSlab();
+    void Link(Slab* s);
+    void Unlink(Slab* s);
+
+    std::size_t slotSize_;
+    std::size_t slotsPerSlab_;
+    mutable std::mutex mutex_;
+    Slab* open_ = nullptr;  // slabs with a free slot, empty ones among them
+    std::size_t slabs_ = 0;
+    std::size_t empty_ = 0;
+};
+
+// The pools of the line and arc records (their class operators new and delete use them).
+RecordPool& LinePool();
+RecordPool& ArcPool();
+
+}  // namespace doc
