@@ -12,6 +12,7 @@
 #include "app/StartupLanguage.h"
 #include "app/ViewFrameAdapter.h"
 #include "doc/Document.h"
+#include "edit/EditCommands.h"
 #include "models/ecma/EcmaGenerator.h"
 #include "models/fefco/CellTrays.h"
 #include "models/fefco/FefcoGenerator.h"
@@ -80,6 +81,7 @@ bool CVeltranoApp::InitInstance() {
             if (frameAdapter_) frameAdapter_->Attach(*v);
             v->OwnModelCommands(std::make_unique<models::standard::ModelCommands>(*v));
             v->OwnTools(std::make_unique<tools::CDrawingTools>(*v));
+            v->OwnCommandSet(std::make_unique<edit::CEditCommands>(*v));
             return v;
         }));
 

@@ -36,6 +36,8 @@ class ViewFrameAdapter : public view::ViewFrame, public doc::CVeltranoDoc::Activ
     int GlyphStrokeCount(int code) const override;
     const doc::CPathSegment* GetGlyphStroke(int code, int j) const override;
     double GlyphAdvance(int code) const override;
+    void SetGlyphAdvance(int code, double advance) override;
+    view::EntityClipboard* Clipboard() override;
 
     doc::CVeltranoDoc* ActiveDocument() const override;
 
