@@ -27,6 +27,7 @@ targets=(
   "laser_font resources/runtime/Fonts/laser.font"
   "symbol_tables"
   "bmp"
+  "glyph_records resources/runtime/Fonts/laser.font"
 )
 
 seconds=${1:-20}

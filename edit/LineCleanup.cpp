@@ -73,10 +73,7 @@ class Cleanup {
         for (const doc::CLinia* l : lines_) selectedMode_ = selectedMode_ || l->selected != 0;
         for (int i = 0; i < n; ++i)
             if (Candidate(i)) dirty_.insert(i);
-        for (int a = 0; a < 2; ++a) {
-            group_[a].assign(lines_.size(), -1);
-            last_[a].assign(lines_.size(), -1);
-        }
+        for (int a = 0; a < 2; ++a) group_[a].assign(lines_.size(), -1);
         BuildGroups(0);
         BuildGroups(1);
     }
@@ -92,11 +89,13 @@ class Cleanup {
                 const int s = *it;
                 cursor = s;
                 bool passEnds = false;
+                grew_ = false;
                 const bool didSomething = Scan(s, passEnds);
                 changed = changed || didSomething;
+                // A line that did not grow has met every later partner with its final span:
+                // its next scan would do nothing. One that grew may now reach lines it passed.
+                if (!Alive(s) || !grew_) dirty_.erase(s);
                 if (passEnds) break;
-                if (!removed_[static_cast<std::size_t>(s)] && Clean(s)) dirty_.erase(s);
-                if (removed_[static_cast<std::size_t>(s)]) dirty_.erase(s);
             }
         }
         return changed;
@@ -113,7 +112,9 @@ class Cleanup {
     int Index(int i) const { return i - counter_.Before(i); }
 
     // The lines on an axis sorted by their fixed coordinate, cut where two neighbours are
-    // more than the tolerance apart: lines of different groups are never collinear.
+    // more than the tolerance apart (lines of different chains are never collinear), and each
+    // chain cut again into runs of spans that reach each other: spans only grow within the
+    // union of the spans they meet, so lines of different runs never meet.
     void BuildGroups(int a) {
         const Axis axis{a == 0};
         std::vector<int> on;
@@ -123,46 +124,67 @@ class Cleanup {
                          [&](int x, int y) { return axis.Key(L(x)) < axis.Key(L(y)); });
         ++generation_;
         members_[a].clear();
-        version_[a].clear();
         std::fill(group_[a].begin(), group_[a].end(), -1);
-        for (std::size_t k = 0; k < on.size(); ++k) {
-            if (k == 0 || !(axis.Key(L(on[k])) - axis.Key(L(on[k - 1])) <= kEps)) {
-                members_[a].emplace_back();
-                version_[a].push_back(0);
+        std::vector<int> chain;
+        auto split = [&] {
+            std::sort(chain.begin(), chain.end(), [&](int x, int y) {
+                double xl, xh, yl, yh;
+                axis.Span(L(x), xl, xh);
+                axis.Span(L(y), yl, yh);
+                return xl < yl || (xl == yl && (xh < yh || (xh == yh && x < y)));
+            });
+            double reach = 0;
+            bool pointAtReach = false;
+            for (std::size_t k = 0; k < chain.size(); ++k) {
+                double lo, hi;
+                axis.Span(L(chain[k]), lo, hi);
+                bool joins = false;
+                if (k > 0) {
+                    if (rule_ == CleanupRule::ConnectTouching)
+                        joins = lo - reach < kEps;
+                    else
+                        joins = lo < reach || (lo == reach && (hi == lo || pointAtReach));
+                }
+                if (!joins) {
+                    members_[a].emplace_back();
+                    reach = hi;
+                    pointAtReach = hi == lo;
+                } else if (hi > reach) {
+                    reach = hi;
+                    pointAtReach = hi == lo;
+                } else if (hi == lo && lo == reach) {
+                    pointAtReach = true;
+                }
+                members_[a].back().push_back(chain[k]);
+                group_[a][static_cast<std::size_t>(chain[k])] =
+                    static_cast<int>(members_[a].size()) - 1;
             }
-            members_[a].back().push_back(on[k]);
-            group_[a][static_cast<std::size_t>(on[k])] = static_cast<int>(members_[a].size()) - 1;
+            chain.clear();
+        };
+        for (std::size_t k = 0; k < on.size(); ++k) {
+            if (k > 0 && !(axis.Key(L(on[k])) - axis.Key(L(on[k - 1])) <= kEps)) split();
+            chain.push_back(on[k]);
         }
+        split();
         for (auto& m : members_[a]) std::sort(m.begin(), m.end());
-        std::fill(last_[a].begin(), last_[a].end(), -1);
     }
 
-    // Something in a group changed: every candidate in it must scan again.
-    void Touch(int a, int g) {
-        ++version_[a][static_cast<std::size_t>(g)];
-        for (int i : members_[a][static_cast<std::size_t>(g)])
-            if (Alive(i) && Candidate(i)) dirty_.insert(i);
-    }
-
-    void TouchLine(int i) {
-        for (int a = 0; a < 2; ++a)
-            if (const int g = group_[a][static_cast<std::size_t>(i)]; g >= 0) Touch(a, g);
-    }
-
-    bool Clean(int s) const {
+    // Line s grew: the candidates before it in its runs may now reach it.
+    void Grew(int s) {
+        grew_ = true;
         for (int a = 0; a < 2; ++a) {
-            const Axis axis{a == 0};
             const int g = group_[a][static_cast<std::size_t>(s)];
-            if (g < 0 || !axis.On(L(s))) continue;
-            if (last_[a][static_cast<std::size_t>(s)] != version_[a][static_cast<std::size_t>(g)])
-                return false;
+            if (g < 0) continue;
+            for (int i : members_[a][static_cast<std::size_t>(g)]) {
+                if (i >= s) break;
+                if (Alive(i) && Candidate(i)) dirty_.insert(i);
+            }
         }
-        return true;
     }
 
     void Remove(int i) {
+        // A removal never gives another line something new to meet.
         AddRecordEntry(step_, doc::kUndoLineDeleted, Index(i), LineSnapshot(L(i)));
-        TouchLine(i);
         removed_[static_cast<std::size_t>(i)] = 1;
         counter_.Remove(i);
     }
@@ -174,7 +196,7 @@ class Cleanup {
         const bool both = Horizontal(L(s)) && Vertical(L(s));
         axis.Take(L(s), lo, hi);
         SetLastAfter(step_, LineSnapshot(L(s)));
-        TouchLine(s);
+        Grew(s);
         if (both && Horizontal(L(s)) && Vertical(L(s))) {
             BuildGroups(0);
             BuildGroups(1);
@@ -193,8 +215,6 @@ class Cleanup {
             if (!axis.On(L(s))) continue;
             const int g = group_[a][static_cast<std::size_t>(s)];
             if (g < 0) continue;
-            const int versionBefore = version_[a][static_cast<std::size_t>(g)];
-            const int generation = generation_;
             // Walk the group's later members in list order; a removal only marks a line, and
             // the next member is looked up again, since a rare change may regroup the lines.
             int d = s;
@@ -239,9 +259,6 @@ class Cleanup {
                 changed = true;
                 if (!axis.On(L(s)) || group_[a][static_cast<std::size_t>(s)] < 0) break;
             }
-            if (Alive(s) && generation == generation_ &&
-                version_[a][static_cast<std::size_t>(g)] == versionBefore)
-                last_[a][static_cast<std::size_t>(s)] = versionBefore;
         }
         return changed;
     }
@@ -254,12 +271,10 @@ class Cleanup {
     bool selectedMode_ = false;
     int generation_ = 0;  // counts the groupings
     std::set<int> dirty_;
-    // Per axis (0 horizontal, 1 vertical): each line's group, the groups' members in list
-    // order, their change counters and the counter each line's last quiet scan saw.
+    bool grew_ = false;  // the line being scanned grew
+    // Per axis (0 horizontal, 1 vertical): each line's run and the runs' members in list order.
     std::vector<int> group_[2];
     std::vector<std::vector<int>> members_[2];
-    std::vector<int> version_[2];
-    std::vector<int> last_[2];
 };
 
 }  // namespace
