@@ -7,6 +7,7 @@
 #include "app/AboutDlg.h"
 #include "app/SettingsDlg.h"
 #include "app/ToolbarIcons.h"
+#include "edit/EditPictures.h"
 #include "models/standard/ModelPictures.h"
 #include "platform/gfx/Image.h"
 #include "tools/ToolPictures.h"
@@ -106,6 +107,8 @@ const gfx::Image* ProgramImage(int imageId) {
             return &about;
         default: {
             if (const gfx::Image* dial = tools::DialBitmap(imageId)) return dial;
+            if (const gfx::Image* perforation = edit::PerforationBitmap(imageId))
+                return perforation;
             // The model dialogs' pictures have ids of their own range.
             if (imageId >= models::standard::kModelPictureImageBase)
                 return models::standard::ModelPictureImage(imageId);

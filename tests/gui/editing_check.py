@@ -7,8 +7,8 @@ A rectangle is drawn (R and two clicks) and selected with Select area (A, a clic
 space and the opposite corner); Delete removes it, Ctrl+Z brings it back, Ctrl+R removes it
 again and Ctrl+Z restores it; Ctrl+C and Ctrl+V paste a copy on it; the Crease button of the
 line-kind toolbar and Shift+T give the selection the crease kind; with one side picked by a click,
-the Change parameters button opens the object-parameters dialog, which Esc closes. The drawing
-is saved and read back with veltra_dump. Screenshots of every step land in the artifacts.
+the Change parameters button opens the object-parameters dialog, which Esc closes; a perforation
+line of 200 mm, selected, is exploded through the perforation dialog. The drawing is saved and read back with veltra_dump. Screenshots of every step land in the artifacts.
 """
 
 import argparse
@@ -29,7 +29,10 @@ g.TOTAL_BUDGET = 170.0
 # Change parameters button of the transform toolbar.
 CREASE_BUTTON = (1180, 166)
 CHANGE_PARAMETERS_BUTTON = (70, 414)
+PERFORATION_BUTTON = (1180, 193)
+EXPLODE_BUTTON = (70, 437)
 PARAMS_CAPTION = {"en": "Objects parameters", "pl": "Parametry obiektów"}
+PERFORATION_CAPTION = {"en": "Perforation parameters", "pl": "Parametry perforacji"}
 
 
 def edge(shot, x0, x1, y):
@@ -127,6 +130,31 @@ def scenario(args, display, env, artifacts):
         g.wait_until("the dialog to close", lambda: g.active_window(display.env) == main or None, 10)
         time.sleep(0.5)
 
+        # A perforation line of 200 mm, selected and exploded into its 26 knife pieces.
+        click(display.env, *PERFORATION_BUTTON)
+        g.activate(display.env, main, True)
+        g.run(["xdotool", "mousemove", str(ox), str(oy + 250)], display.env)
+        g.keys(display.env, "l")
+        click(display.env, ox, oy + 250)
+        click(display.env, ox + 200, oy + 250)
+        click(display.env, ox + 200, oy + 250, button=3)
+        click(display.env, ox + 200, oy + 250, button=3)
+        g.keys(display.env, "a")
+        click(display.env, ox - 40, oy + 230)
+        click(display.env, ox + 240, oy + 270)
+        click(display.env, *EXPLODE_BUTTON)
+        g.wait_until("the perforation dialog",
+                     lambda: g.active_window(display.env) != main or None, 10)
+        time.sleep(1.0)
+        dlg = g.active_window(display.env)
+        if g.title_of(display.env, dlg) != PERFORATION_CAPTION[tag]:
+            raise g.Failure(f"the dialog is titled {g.title_of(display.env, dlg)!r}")
+        g.screenshot(display.env, artifacts, f"edit-perforation-dialog-{tag}.png")
+        g.keys(display.env, "Return")
+        g.wait_until("the dialog to close", lambda: g.active_window(display.env) == main or None, 10)
+        time.sleep(0.8)
+        g.screenshot(display.env, artifacts, f"edit-exploded-{tag}.png")
+
         target = os.path.join(args.workdir, "user", "edited.veltra")
         g.keys(display.env, "ctrl+s")
         time.sleep(1.5)
@@ -136,10 +164,12 @@ def scenario(args, display, env, artifacts):
         g.keys(display.env, "Return")
         g.wait_title(display.env, main, f"{app} - edited.veltra")
         lines, arcs = records(args.dump, target)
-        kinds = sorted({line[0] for line in lines})
-        g.log(f"layer 0 holds {len(lines)} lines of kinds {kinds}")
-        if len(lines) != 8 or kinds != [2]:
-            raise g.Failure(f"expected the rectangle and its pasted copy as 8 creases: {lines}")
+        creases = [line for line in lines if line[0] == 2]
+        knives = [line for line in lines if line[0] == 1]
+        g.log(f"layer 0 holds {len(creases)} creases and {len(knives)} knife lines")
+        if len(creases) != 8 or len(knives) != 26 or len(lines) != 34:
+            raise g.Failure(f"expected the rectangle and its pasted copy as 8 creases and the "
+                            f"perforation's 26 knife pieces: {lines}")
 
         g.menu(display.env, main, 0, "Up", "Return")  # File > Exit
         code = program.wait_exit(10)
