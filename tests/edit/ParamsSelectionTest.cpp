@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "doc/TextBox.h"
 #include "tests/edit/EditRig.h"
 
 using edittest::EditRig;
@@ -234,4 +235,26 @@ TEST(SelectionTools, StrictInsideAndClosedPlacements) {
     rig.Command(cmd::SelectNonePl);
     rig.Click(25, 20.5);  // a click near the placed line picks the whole sample
     EXPECT_EQ(rig.document.GetFreeLayoutPlacement(0)->selected, 1);
+}
+
+// A text is picked near its base or its top edge at any angle, never in its middle.
+TEST(SelectionTools, TextEdgesAtEveryAngle) {
+    for (double angle : {0.0, 90.0, 270.0}) {
+        SCOPED_TRACE(angle);
+        for (int where = 0; where < 3; ++where) {
+            EditRig rig;
+            rig.document.AddText(20, 20, 20, angle, 8, 0, 0, "abcdef");
+            doc::CNapis& t = *rig.document.GetText(0);
+            doc::UpdateTextBox(t, &rig.document);
+            auto mid = [](doc::CPunkt a, doc::CPunkt b) {
+                return doc::CPunkt((a.x + b.x) / 2, (a.y + b.y) / 2);
+            };
+            const doc::CPunkt base = mid(t.corner1, t.corner2), top = mid(t.corner3, t.corner4);
+            const doc::CPunkt p = where == 0 ? base : where == 1 ? top : mid(base, top);
+            rig.Command(32843);
+            rig.Click(p.x, p.y);
+            EXPECT_EQ(t.selected, where < 2 ? 1 : 0) << where;
+            EXPECT_EQ(rig.view.m_toolStep, where < 2 ? 0 : 1);
+        }
+    }
 }
