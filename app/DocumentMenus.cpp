@@ -48,6 +48,13 @@ res::Menu MakeDocumentMenu(int language) {
     menu.popups.insert(
         menu.popups.begin() + 2,
         Item::Popup("Boxmaker", {Item::Command("FEFCO\tCtrl+Alt+F", id(32971, 33017))}));
+    // The service commands of the single-stroke font, in the Polish menu only.
+    if (!en)
+        for (res::MenuItem& popup : menu.popups)
+            if (popup.text == "Ustawienia")
+                popup.children.push_back(Item::Popup(
+                    "Funkcje serwisowe", {Item::Command("Zapisz wzór fontu", 32967),
+                                          Item::Command("Odczytaj zestaw fontów", 32968)}));
     // The window menu, before Help: the toolbar layouts.
     menu.popups.insert(
         menu.popups.end() - 1,

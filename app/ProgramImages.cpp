@@ -7,6 +7,7 @@
 #include "app/AboutDlg.h"
 #include "app/SettingsDlg.h"
 #include "app/ToolbarIcons.h"
+#include "edit/EditPictures.h"
 #include "layout/LayoutPictures.h"
 #include "models/standard/ModelPictures.h"
 #include "platform/gfx/Image.h"
@@ -108,6 +109,8 @@ const gfx::Image* ProgramImage(int imageId) {
         default: {
             if (const gfx::Image* dial = tools::DialBitmap(imageId)) return dial;
             if (const gfx::Image* picture = layout::LayoutPicture(imageId)) return picture;
+            if (const gfx::Image* perforation = edit::PerforationBitmap(imageId))
+                return perforation;
             // The model dialogs' pictures have ids of their own range.
             if (imageId >= models::standard::kModelPictureImageBase)
                 return models::standard::ModelPictureImage(imageId);

@@ -13,6 +13,7 @@
 #include "app/StartupLanguage.h"
 #include "app/ViewFrameAdapter.h"
 #include "doc/Document.h"
+#include "edit/EditCommands.h"
 #include "layout/LayoutCommands.h"
 #include "models/ecma/EcmaGenerator.h"
 #include "models/fefco/CellTrays.h"
@@ -84,6 +85,7 @@ bool CVeltranoApp::InitInstance() {
             v->OwnTools(std::make_unique<tools::CDrawingTools>(*v));
             BindExportCommand(*v, [this] { return Frame(); });
             v->OwnLayoutCommands(std::make_unique<layout::LayoutCommands>(*v));
+            v->OwnCommandSet(std::make_unique<edit::CEditCommands>(*v));
             return v;
         }));
 

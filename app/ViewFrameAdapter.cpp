@@ -130,6 +130,14 @@ double ViewFrameAdapter::GlyphAdvance(int code) const {
                              : kDefaultGlyphAdvance;
 }
 
+void ViewFrameAdapter::SetGlyphAdvance(int code, double advance) {
+    if (IsGlyphCode(code)) frame_.Font.GlyphAdvance[static_cast<std::size_t>(code)] = advance;
+}
+
+view::EntityClipboard* ViewFrameAdapter::Clipboard() {
+    return &frame_.EntityClipboard;
+}
+
 doc::CVeltranoDoc* ViewFrameAdapter::ActiveDocument() const {
     return dynamic_cast<doc::CVeltranoDoc*>(frame_.ActiveDocument());
 }

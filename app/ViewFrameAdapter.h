@@ -37,6 +37,8 @@ class ViewFrameAdapter : public view::ViewFrame, public doc::CVeltranoDoc::Activ
     const doc::CPathSegment* GetGlyphStroke(int code, int j) const override;
     double GlyphAdvance(int code) const override;
     view::SymbolTables* Symbols() override;
+    void SetGlyphAdvance(int code, double advance) override;
+    view::EntityClipboard* Clipboard() override;
 
     doc::CVeltranoDoc* ActiveDocument() const override;
 

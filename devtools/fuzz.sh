@@ -30,6 +30,7 @@ targets=(
   "bmp"
   "png"
   "sheet_list"
+  "glyph_records resources/runtime/Fonts/laser.font"
 )
 
 seconds=${1:-20}

@@ -126,7 +126,7 @@ bool CDrawingTools::Preamble(IPoint& point, CPunkt& p, bool middle) {
     return IsPoint(p) && v.m_snapPickCount == 0;
 }
 
-void CDrawingTools::OnLButtonDown(unsigned, IPoint point) {
+void CDrawingTools::OnLButtonDown(unsigned flags, IPoint point) {
     RefreshClientSize(v_);
     CPunkt p;
     if (Preamble(point, p, false)) {
@@ -146,6 +146,8 @@ void CDrawingTools::OnLButtonDown(unsigned, IPoint point) {
         if (is(ToolArcWithDirection)) ArcWithDirectionClick(p);
         if (is(ToolCircle)) CircleClick(p);
         if (is(ToolCircleByRadius)) CircleByRadiusClick(p);
+        if (is(ToolSelectArea)) SelectAreaClick(flags, p);
+        if (is(ToolSelectByKind)) SelectByKindClick(flags, p);
         if (is(ToolZoomWindow)) ZoomWindowClick(p);
         AnnotationClick(p, point);
     }

@@ -21,6 +21,10 @@ namespace tools {
 // Button flags of a mouse message: Shift and Ctrl as they were held at the event.
 inline constexpr unsigned kFlagShift = 4, kFlagControl = 8;
 
+// Sets the selected flag of every element of the view's current layer, and on layer 5 of every
+// placement.
+void SetLayerSelection(view::CVeltranoView& view, unsigned char flag);
+
 // The tool state machine of one drawing view: its left, middle and right button, mouse-move
 // and key handlers, the rubber bands, the cursor, the tool blocks of the drawing tools and the
 // commands that choose tools, line kinds, snap modes and axis locks. The tool state itself
@@ -85,6 +89,8 @@ class CDrawingTools : public view::ToolHandler {
     void OnSnapMode(int mode);
     void OnLockX();
     void OnLockY();
+    void OnToolSelectArea();
+    void OnToolSelectByKind();
 
     // The canvas the rubber bands go to: the window's surface unless a test gives another.
     void SetWindowCanvas(platform::gfx::Canvas* canvas) { windowCanvas_ = canvas; }
@@ -205,6 +211,9 @@ class CDrawingTools : public view::ToolHandler {
     void CircleClick(doc::CPunkt p);
     void CircleByRadiusClick(doc::CPunkt p);
     void ZoomWindowClick(doc::CPunkt p);
+    void SelectAreaClick(unsigned flags, doc::CPunkt p);
+    void SelectByKindClick(unsigned flags, doc::CPunkt p);
+    void BindSelectionCommands();
 
     // Adds a line of the current layer and records it in the step; true when added.
     bool AddRecordedLine(doc::CUndoStep& step, int kind, double x1, double y1, double x2, double y2,

@@ -81,6 +81,7 @@ void CDrawingTools::BindCommands() {
     v.On(kLockY, [this] { OnLockY(); });
     v.On(CommandIds{view::cmd::ZoomWindowPl, view::cmd::ZoomWindowEn}, [this] { OnZoomWindow(); });
     BindAnnotationCommands();
+    BindSelectionCommands();
 }
 
 void CDrawingTools::SelectTool(int tool, bool clearLocks) {

@@ -74,6 +74,8 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     // The drawing tools the view keeps for its whole life; they get its mouse and keys.
     void OwnTools(std::unique_ptr<ToolHandler> tools) { m_ownedTools = std::move(tools); }
     ToolHandler* GetTools() const { return m_ownedTools.get(); }
+    // Further command sets the view keeps for its whole life (they bind their commands on it).
+    void OwnCommandSet(std::unique_ptr<CommandSet> set) { m_commandSets.push_back(std::move(set)); }
     // Makes the select tool the current one, as a new view has it (after a regeneration).
     void ChooseSelectTool() { m_tool = kSelectTool; }
     // The document shown; the framework's document unless one was attached directly.
@@ -328,6 +330,7 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     std::unique_ptr<LayoutCommands> m_ownedLayoutCommands;
     doc::CVeltranoDoc* m_attachedDoc = nullptr;
     std::unique_ptr<ToolHandler> m_ownedTools;
+    std::vector<std::unique_ptr<CommandSet>> m_commandSets;
 };
 
 }  // namespace view

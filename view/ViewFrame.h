@@ -10,6 +10,7 @@
 namespace view {
 
 class CVeltranoView;
+class EntityClipboard;
 
 // One flute's row of the FEFCO settings.
 struct FluteSettings {
@@ -67,6 +68,16 @@ class ViewFrame {
     virtual double GlyphAdvance(int code) const = 0;
     // The symbol library the frame loaded at start; null when there is none.
     virtual SymbolTables* Symbols() { return nullptr; }
+    // Replaces the advance of a glyph code (0 to 255); texts painted later use it.
+    virtual void SetGlyphAdvance(int /*code*/, double /*advance*/) {}
+    // The program's copy buffer, shared by every document; null when the frame has none.
+    virtual EntityClipboard* Clipboard() { return nullptr; }
+};
+
+// A set of commands a view keeps for its whole life (the editing commands), bound on it.
+class CommandSet {
+  public:
+    virtual ~CommandSet() = default;
 };
 
 // The drawing tools of a view: the mouse and key handlers of its tool state machine (built

@@ -1,8 +1,8 @@
-#include "app/EntityClipboard.h"
+#include "view/EntityClipboard.h"
 
 #include <memory>
 
-namespace veltrano {
+namespace view {
 
 void EntityClipboard::ClipboardAddLine(int kind, double x1, double y1, double x2, double y2,
                                        double bridgeWidth, int bridgeCount) {
@@ -46,4 +46,4 @@ bool EntityClipboard::IsEmpty() const {
            ClipboardTexts.IsEmpty() && ClipboardPictures.IsEmpty();
 }
 
-}  // namespace veltrano
+}  // namespace view

@@ -1,0 +1,1 @@
+veltrano_bench(edit DEPS veltrano_edit platform_testing)
