@@ -54,6 +54,22 @@ CMainFrame::CMainFrame(std::string programFolder, int language, bool systemIsPol
       log_(ProgramFolder) {
     SetFrameMenu(&FrameMenu(language), &FrameAccelerators(language));
     AddToolbarStrings(strings_, language);
+    // The status prompts of the settings commands that have one; a Polish start shows the
+    // Polish prompt under the Polish id.
+    const bool polish = language == 1;
+    const struct {
+        cmd::Pair ids;
+        const char *en, *pl;
+    } prompts[] = {
+        {cmd::FefcoSettings, "Change FEFCO default allowances", "Zmień domyślne naddatki FEFCO"},
+        {cmd::CncSettings, "Change export to CNC format settings",
+         "Zmień ustawienia eksportu do formatu CNC"},
+        {cmd::ColorSettings, "Change colors of lines", "Zmień kolory linii"},
+    };
+    for (const auto& p : prompts) {
+        strings_.entries.emplace(p.ids.pl, polish ? p.pl : p.en);
+        strings_.entries.emplace(p.ids.en, p.en);
+    }
     SetStrings(&strings_);
     StatusBar().SetIdleText(StatusIdleText(language));
     BindCommands();

@@ -34,6 +34,7 @@ class SettingsCommandsTest : public ::testing::Test {
     void Start() {
         driver.reset();
         app.reset();
+        host.SystemFake().polish = false;
         app = std::make_unique<CVeltranoApp>(std::vector<std::string>{"/Embedding"}, dir.Win());
         ASSERT_TRUE(app->InitInstance());
         driver = std::make_unique<FrameDriver>(*app->Frame());
@@ -67,6 +68,11 @@ TEST_F(SettingsCommandsTest, EverySettingsCommandIsEnabledAndOpensItsDialogFromB
             expected.push_back(dialog);
         }
     EXPECT_EQ(host.ShownDialogs(), expected);
+    // The prompts the status bar shows for them in an English start.
+    const platform::res::StringTable& strings = *Frame().Strings();
+    EXPECT_EQ(strings.Prompt(cmd::FefcoSettings.pl), "Change FEFCO default allowances");
+    EXPECT_EQ(strings.Prompt(cmd::CncSettings.en), "Change export to CNC format settings");
+    EXPECT_EQ(strings.Prompt(cmd::ColorSettings.en), "Change colors of lines");
 }
 
 // The swatches of the line-kind bar change only after OK; the open drawing takes the new
