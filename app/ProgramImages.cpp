@@ -5,7 +5,10 @@
 #include <cstdlib>
 
 #include "app/AboutDlg.h"
+#include "app/EcmaSettingsDlg.h"
+#include "app/FefcoSettingsDlg.h"
 #include "app/SettingsDlg.h"
+#include "app/SettingsPictures.h"
 #include "app/ToolbarIcons.h"
 #include "models/standard/ModelPictures.h"
 #include "platform/gfx/Image.h"
@@ -104,6 +107,10 @@ const gfx::Image* ProgramImage(int imageId) {
             return &polish;
         case aboutdlg::kPictureImage:
             return &about;
+        case fefcodlg::kPictureImage:
+            return &FefcoAllowancesPicture();
+        case ecmadlg::kPicture:
+            return &EcmaOptionsPicture();
         default: {
             if (const gfx::Image* dial = tools::DialBitmap(imageId)) return dial;
             // The model dialogs' pictures have ids of their own range.

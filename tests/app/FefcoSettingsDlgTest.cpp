@@ -3,8 +3,11 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "app/EcmaSettingsDlg.h"
 #include "app/FefcoSettingsDlg.h"
+#include "app/ProgramImages.h"
 #include "app/SettingsFile.h"
+#include "platform/gfx/Image.h"
 #include "platform/testing/ScriptedHost.h"
 
 namespace veltrano {
@@ -195,6 +198,22 @@ TEST_F(FefcoSettingsDlgTest, OkWritesTheChangedValuesAtTheirOffsets) {
     expected.replace(472 + 8 * 5, 8, apptest::Bytes().F64(1.25).Data());
     expected.replace(528, 4, apptest::Bytes().I32(1).Data());
     EXPECT_EQ(dir.Read("SettingsV5.db"), expected);
+}
+
+// The explanatory pictures of the FEFCO and ECMA settings are drawn, at their sizes.
+TEST(SettingsPictures, TheFefcoAndEcmaPicturesAreDrawn) {
+    for (int id : {kPictureImage, ecmadlg::kPicture}) {
+        SCOPED_TRACE(id);
+        const platform::gfx::Image* picture = ProgramImage(id);
+        ASSERT_NE(picture, nullptr);
+        int drawn = 0;
+        for (int y = 0; y < picture->Height(); ++y)
+            for (int x = 0; x < picture->Width(); ++x)
+                drawn += (picture->GetPixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        EXPECT_GT(drawn, picture->Width() * picture->Height() / 10);
+    }
+    EXPECT_EQ(ProgramImage(kPictureImage)->Width(), 852);
+    EXPECT_EQ(ProgramImage(kPictureImage)->Height(), 256);
 }
 
 }  // namespace
