@@ -1,6 +1,8 @@
 #include "app/DatabaseSettingsDlg.h"
 
 #include "app/SettingsWarnings.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Host.h"
 
@@ -10,6 +12,21 @@ namespace res = platform::res;
 namespace ui = platform::ui;
 namespace st = platform::res::style;
 using namespace dbdlg;
+
+namespace {
+
+// The folder file keeps its paths in Windows-1250: a character it cannot hold would be stored
+// as '?' and the folder lost at the next start.
+bool StorableFolder(std::string_view folder) {
+    for (std::size_t pos = 0; pos < folder.size();) {
+        const char32_t cp = platform::text::DecodeUtf8(folder, pos);
+        if (cp == platform::text::kReplacementChar || !platform::text::TryCp1250ByteOf(cp))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 const res::DialogTemplate& DatabaseSettingsDialogTemplate() {
     static const res::DialogTemplate t = [] {
@@ -54,6 +71,26 @@ bool CDatabaseSettingsDlg::OnInitDialog() {
 void CDatabaseSettingsDlg::DoDataExchange(ui::DataExchange& dx) {
     dx.Text(kDatabaseFolder, m_databaseFolder);
     dx.Text(kBitmapsFolder, m_bitmapsFolder);
+}
+
+void CDatabaseSettingsDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    for (const auto& [id, folder] : {std::pair{kDatabaseFolder, &m_databaseFolder},
+                                     std::pair{kBitmapsFolder, &m_bitmapsFolder}}) {
+        if (StorableFolder(*folder)) continue;
+        ui::MessageBox(this,
+                       m_language == 1
+                           ? "Tego folderu nie można zapisać w ustawieniach: jego nazwa zawiera "
+                             "znaki, których plik ustawień nie przechowuje. Proszę wybrać inny "
+                             "folder."
+                           : "This folder cannot be kept in the settings: its name holds "
+                             "characters the settings file cannot store. Please choose another "
+                             "folder.",
+                       ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
+        GotoControl(id);
+        return;
+    }
+    EndDialog(ui::kOk);
 }
 
 void CDatabaseSettingsDlg::Browse(std::string& folder, int titleSlot) {

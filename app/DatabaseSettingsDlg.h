@@ -31,6 +31,7 @@ class CDatabaseSettingsDlg : public platform::ui::Dialog {
   protected:
     bool OnInitDialog() override;
     void DoDataExchange(platform::ui::DataExchange& dx) override;
+    void OnOK() override;
 
   private:
     void Browse(std::string& folder, int titleSlot);

@@ -90,6 +90,25 @@ TEST_F(DatabaseSettingsDlgTest, ATypedFolderGetsItsSeparatorOnOk) {
     EXPECT_EQ(folders.DatabaseFolder, "D:\\Dane\\");
 }
 
+// The folder file holds Windows-1250: a folder with a character it cannot keep is refused with
+// a message, the dialog stays open on the field; Polish letters are kept.
+TEST_F(DatabaseSettingsDlgTest, AFolderTheFileCannotHoldIsRefused) {
+    Run([this](DialogDriver& d) {
+        d.SetText(dbdlg::kBitmapsFolder, "D:\\Фото\\");
+        d.Click(dbdlg::kOk);
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_EQ(d.FocusId(), dbdlg::kBitmapsFolder);
+        EXPECT_NE(host.LastMessageText().find("cannot be kept"), std::string::npos);
+        d.SetText(dbdlg::kBitmapsFolder, "D:\\Zdjęcia łąki\\");
+        d.Click(dbdlg::kOk);
+        EXPECT_TRUE(d.IsEnded());
+    });
+    EXPECT_EQ(folders.ImportBitmapsFolder, "D:\\Zdjęcia łąki\\");
+    DatabaseFolders read;
+    ASSERT_TRUE(ReadDbPathSettings(dir.Win(), read));
+    EXPECT_EQ(read, folders);
+}
+
 TEST_F(DatabaseSettingsDlgTest, CancelChangesNothingAndOkAlwaysWrites) {
     host.AnswerFolder("D:\\Data");
     EXPECT_EQ(Run([](DialogDriver& d) {
