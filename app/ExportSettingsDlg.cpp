@@ -203,12 +203,11 @@ void CExportSettingsDlg::OnKillFocusHome(int index) {
 }
 
 void CExportSettingsDlg::OnResetCncSettings() {
+    // The built-in values, which a settings block holds before any file is read.
     AppSettings defaults;
     defaults.Language = m_language;
     defaults.CncTools = DefaultCncTools();
-    const int language = m_language;
     LoadFrom(defaults);
-    m_language = language;
     UpdateData(false);
 }
 
