@@ -155,6 +155,28 @@ TEST_F(ExportSettingsDlgTest, SpeedsAndFeedsMustLieBetween1And65000) {
     }
 }
 
+// The checks run row by row, speed, feed and plunge in each: the first failing field is told
+// and takes the focus; once it is mended, OK tells the next one.
+TEST_F(ExportSettingsDlgTest, FailedChecksAreToldOneAtATimeInTheirOrder) {
+    Run([this](DialogDriver& d) {
+        d.SetText(kSpeeds[3], "0");
+        d.SetText(kPlunges[1], "x");
+        d.Click(kOk);
+        EXPECT_EQ(d.FocusId(), kPlunges[1]);
+        d.SetText(kPlunges[1], "500");
+        d.Click(kOk);
+        EXPECT_EQ(d.FocusId(), kSpeeds[3]);
+        d.SetText(kSpeeds[3], "900");
+        d.Click(kOk);
+        EXPECT_TRUE(d.IsEnded());
+    });
+    ASSERT_EQ(host.Messages().size(), 2u);
+    EXPECT_EQ(host.Messages()[0].text, "Please enter a positive integer.");
+    EXPECT_EQ(host.Messages()[1].text, kRangeMessage);
+    EXPECT_EQ(settings.CncTools[1].PlungeFeed, 500u);
+    EXPECT_EQ(settings.CncTools[3].SpindleSpeed, 900u);
+}
+
 // A stored speed out of range is told as the dialog opens. The hidden rapid feed is never
 // checked: nobody can see or mend it, so it must not lock OK; it comes back unchanged.
 TEST_F(ExportSettingsDlgTest, StoredValuesOutOfRangeAtOpening) {
