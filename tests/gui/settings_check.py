@@ -43,6 +43,13 @@ CHOOSER_NAME = (326, 135)
 CHOOSER_SELECT = (600, 255)
 
 
+def snap(env, artifacts, name):
+    """A screenshot for the artifacts only, not read back (reading costs seconds)."""
+    path = os.path.join(artifacts, name)
+    g.run(["import", "-window", "root", path], env, timeout=10)
+    g.log(f"screenshot {path}")
+
+
 def click(env, x, y, button=1):
     g.run(["xdotool", "mousemove", str(x), str(y), "click", str(button)], env)
     time.sleep(0.5)
@@ -103,13 +110,13 @@ def choose_knife_colour(env, artifacts, main, tag, name):
     """Settings > Color settings, the knives' screen colour typed into the chooser's colour
     name, Select: the dialog's swatch shows it. Returns the dialog's window."""
     dlg = open_settings(env, main, COLOR_ITEM, COLOR_CAPTION[tag])
-    before = g.screenshot(env, artifacts, f"settings-colors-{name}-{tag}.png")
+    snap(env, artifacts, f"settings-colors-{name}-{tag}.png")
     # The focus starts on the knives' screen button.
     g.keys(env, "space")
     chooser = g.wait_until("the colour chooser",
                            lambda: (a := g.active_window(env)) != dlg and a or None, 10)
     time.sleep(1.0)
-    g.screenshot(env, artifacts, f"settings-chooser-{name}-{tag}.png")
+    snap(env, artifacts, f"settings-chooser-{name}-{tag}.png")
     cx, cy, _, _ = g.geometry_of(env, chooser)
     g.run(["xdotool", "mousemove", str(cx + CHOOSER_NAME[0]), str(cy + CHOOSER_NAME[1]),
            "click", "--repeat", "3", "1"], env)
@@ -118,11 +125,11 @@ def choose_knife_colour(env, artifacts, main, tag, name):
     g.run(["xdotool", "type", "--delay", "30", NEW_KNIFE_HEX], env)
     g.keys(env, "Tab")
     time.sleep(0.5)
-    g.screenshot(env, artifacts, f"settings-chooser-typed-{name}-{tag}.png")
+    snap(env, artifacts, f"settings-chooser-typed-{name}-{tag}.png")
     click(env, cx + CHOOSER_SELECT[0], cy + CHOOSER_SELECT[1])
     g.wait_until("the chooser to close", lambda: g.active_window(env) == dlg or None, 10)
     time.sleep(0.8)
-    return dlg, before
+    return dlg
 
 
 def dialog_pixels(shot, geom, colour):
@@ -159,7 +166,7 @@ def scenario(args, display, env, artifacts):
         # Each dialog from the Settings menu, in the language of the start; Escape cancels.
         for item, name, en, pl in DIALOGS:
             dlg = open_settings(env, main, item, pl if args.polish else en)
-            g.screenshot(env, artifacts, f"settings-{name}-{tag}.png")
+            snap(env, artifacts, f"settings-{name}-{tag}.png")
             g.log(f"{name}: {g.title_of(env, dlg)!r} opened from the menu")
             close_with_escape(env, main)
 
@@ -173,7 +180,7 @@ def scenario(args, display, env, artifacts):
             raise g.Failure("the line-kind toolbar shows no green knife swatch")
 
         # The knives' screen colour changed in Color settings: the swatch at once.
-        dlg, before = choose_knife_colour(env, artifacts, main, tag, "first")
+        dlg = choose_knife_colour(env, artifacts, main, tag, "first")
         dgeom = g.geometry_of(env, dlg)
         chosen = g.screenshot(env, artifacts, f"settings-colors-chosen-{tag}.png")
         if dialog_pixels(chosen, dgeom, NEW_KNIFE) < 500:
