@@ -18,7 +18,9 @@ const res::DialogTemplate& AboutDialogTemplate() {
         d.cx = 493;
         d.cy = 282;
         const unsigned text = st::ReadOnly | st::Multiline;
-        const auto control = [](auto&&... a) { return res::Control(std::forward<decltype(a)>(a)...); };
+        const auto control = [](auto&&... a) {
+            return res::Control(std::forward<decltype(a)>(a)...);
+        };
         d.controls.push_back(control(kOk, res::ControlKind::Button, "OK", 16, 13, 50, 14,
                                      st::DefaultButton | st::Hidden));
         d.controls.push_back(control(kPicture, res::ControlKind::Picture, "", 158, 5, 71, 41, 0));

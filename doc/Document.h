@@ -263,23 +263,7 @@ class CVeltranoDoc : public platform::ui::Document, public BoxParameters {
     void ClearLayer(int layerCode);
     void CopyLayerToWorkLayer(int sourceLayer);
 
-    // --- model generation: each calls the generator installed in doc::InstalledGenerators()
-    // and draws nothing when none is installed.
-    void GenerateFefcoModel();
-    void GenerateBoxmaker0201();
-    void GenerateEcmaModel();
-    void GenerateFormRectangles();
-    void GenerateFormCircles();
-    void GenerateFormCirclesHoneycomb1();
-    void GenerateFormCirclesHoneycomb2();
-    void GenerateFormEllipses();
-    void GenerateFormEllipsesHoneycomb1();
-    void GenerateFormEllipsesHoneycomb2();
-    void GenerateFormRightTriangles();
-    void GenerateFormEquilateralTriangles();
-    void GenerateFormMixedItems();
-    void GenerateFluteModel();
-    void GenerateFoldingModel();
+    // --- model generation: doc::RunGenerator (ModelData.h) calls the installed generators.
 
     // --- knife-outline area
     double GetLayerNetArea();

@@ -130,28 +130,59 @@ ModelGeneratorTable& InstalledGenerators() {
     return table;
 }
 
-namespace {
-void Run(ModelGenerator g, CVeltranoDoc& d) {
-    if (g) g(d);
+void RunGenerator(CVeltranoDoc& d, GeneratorKey key) {
+    if (ModelGenerator g = InstalledGenerators()[key]) g(d);
 }
-}  // namespace
 
-void CVeltranoDoc::GenerateFefcoModel() { Run(InstalledGenerators().fefco, *this); }
-void CVeltranoDoc::GenerateBoxmaker0201() { Run(InstalledGenerators().boxmaker0201, *this); }
-void CVeltranoDoc::GenerateEcmaModel() { Run(InstalledGenerators().ecma, *this); }
-void CVeltranoDoc::GenerateFormRectangles() { Run(InstalledGenerators().forms[0], *this); }
-void CVeltranoDoc::GenerateFormCircles() { Run(InstalledGenerators().forms[1], *this); }
-void CVeltranoDoc::GenerateFormCirclesHoneycomb1() { Run(InstalledGenerators().forms[2], *this); }
-void CVeltranoDoc::GenerateFormCirclesHoneycomb2() { Run(InstalledGenerators().forms[3], *this); }
-void CVeltranoDoc::GenerateFormEllipses() { Run(InstalledGenerators().forms[4], *this); }
-void CVeltranoDoc::GenerateFormEllipsesHoneycomb1() { Run(InstalledGenerators().forms[5], *this); }
-void CVeltranoDoc::GenerateFormEllipsesHoneycomb2() { Run(InstalledGenerators().forms[6], *this); }
-void CVeltranoDoc::GenerateFormRightTriangles() { Run(InstalledGenerators().forms[7], *this); }
-void CVeltranoDoc::GenerateFormEquilateralTriangles() {
-    Run(InstalledGenerators().forms[8], *this);
+void ResetForGeneration(CVeltranoDoc& d) {
+    ResetModelDrawing(d);
+    ResetLayoutResults(d);
 }
-void CVeltranoDoc::GenerateFormMixedItems() { Run(InstalledGenerators().forms[9], *this); }
-void CVeltranoDoc::GenerateFluteModel() { Run(InstalledGenerators().flute, *this); }
-void CVeltranoDoc::GenerateFoldingModel() { Run(InstalledGenerators().folding, *this); }
+
+void ResetModelDrawing(CVeltranoDoc& d) {
+    for (int l : kModelLayers) {
+        if (LayerGroup* g = d.Layer(l)) {
+            g->m_aPlacements.RemoveAll();
+            g->m_aLines.RemoveAll();
+            g->m_aDimensions.RemoveAll();
+            g->m_aArcs.RemoveAll();
+            g->m_aTexts.RemoveAll();
+            g->m_aPictures.RemoveAll();
+            g->m_aCardAreas.RemoveAll();
+        }
+        if (int* used = d.LayerUsed(l)) *used = 0;
+    }
+    d.m_dBottomsPerSet = 1.0;
+    d.m_dLidsPerSet = 1.0;
+    d.m_dBottomLinersPerSet = 1.0;
+    d.m_dLidLinersPerSet = 1.0;
+    // The folded sizes and gluing points of bottom and lid: a model of one piece leaves no lid
+    // values from the model before it.
+    d.m_dPackLength = d.m_dPackWidth = d.m_dPackHeight = 0.0;
+    d.m_dLidPackLength = d.m_dLidPackWidth = d.m_dLidPackHeight = 0.0;
+    d.m_nGluePoints = d.m_nLidGluePoints = 0;
+    const LayerExtents empty{100000.0, 100000.0, -100000.0, -100000.0};
+    for (int l : {layer::Bottom, layer::Lid, layer::BottomLiner, layer::LidLiner}) {
+        *d.DieBox(l) = empty;
+        *d.DimensionBox(l) = empty;
+        *d.OtherBox(l) = empty;
+    }
+}
+
+void ResetLayoutResults(CVeltranoDoc& d) {
+    d.m_aNestData.fill(1e9);
+    d.m_aNestExtra.fill(1e9);
+    d.m_aLinerNestData.fill(1e9);
+    d.m_bNestFlagA = 0;
+    d.m_bNestFlagB = 0;
+    d.m_nNestMode = 0;
+    d.m_nOrientations = 0;
+    d.m_nNestAux1 = 0;
+    d.m_nNestAux2 = 0;
+    d.m_nNestAux3 = 0;
+    d.m_bLinerNestFlagA = 0;
+    d.m_bLinerNestFlagB = 0;
+    d.m_nLinerNestMode = 0;
+}
 
 }  // namespace doc

@@ -1,5 +1,9 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <string>
+
+#include "doc/Records.h"
 
 namespace doc {
 
@@ -138,20 +142,60 @@ struct NestingData {
     unsigned char& LidLinerAlternateAlongY;
 };
 
-// The model generators a regeneration can call. Each subsystem that builds one installs it at
-// start (the programs do, tests may install spies); a generator not installed draws nothing.
+// The model generators a regeneration can call, in the order in which their key tests run; the
+// key is the generator's index in the table.
+enum class GeneratorKey {
+    Fefco,
+    Boxmaker0201,
+    Ecma,
+    FormRectangles,
+    FormCircles,
+    FormCirclesHoneycomb1,
+    FormCirclesHoneycomb2,
+    FormEllipses,
+    FormEllipsesHoneycomb1,
+    FormEllipsesHoneycomb2,
+    FormRightTriangles,
+    FormEquilateralTriangles,
+    FormMixedItems,
+    Flute,
+    Folding,
+};
+inline constexpr int kGeneratorCount = static_cast<int>(GeneratorKey::Folding) + 1;
+inline constexpr int kFormCount = 10;
+// The key of sheet form n (0 to 9: rectangles, circles, circles honeycomb 1 and 2, ellipses,
+// ellipses honeycomb 1 and 2, right and equilateral triangles, mixed items).
+constexpr GeneratorKey FormGenerator(int n) {
+    return static_cast<GeneratorKey>(static_cast<int>(GeneratorKey::FormRectangles) + n);
+}
+
+// Each subsystem that builds a generator installs it at start (the programs do, tests may
+// install spies); a generator not installed draws nothing.
 using ModelGenerator = void (*)(CVeltranoDoc&);
 struct ModelGeneratorTable {
-    ModelGenerator fefco = nullptr;
-    ModelGenerator boxmaker0201 = nullptr;
-    ModelGenerator ecma = nullptr;
-    ModelGenerator forms[10] = {};  // rectangles, circles, circles honeycomb 1 and 2, ellipses,
-                                    // ellipses honeycomb 1 and 2, right and equilateral
-                                    // triangles, mixed items
-    ModelGenerator flute = nullptr;
-    ModelGenerator folding = nullptr;
+    std::array<ModelGenerator, kGeneratorCount> slots{};
+    ModelGenerator& operator[](GeneratorKey key) { return slots[static_cast<std::size_t>(key)]; }
 };
 // The process's table.
 ModelGeneratorTable& InstalledGenerators();
+// Calls the installed generator of the key on the document; nothing when none is installed.
+void RunGenerator(CVeltranoDoc& d, GeneratorKey key);
+
+// The resets a regeneration makes before the generators run: the drawing's, then the layout
+// results'. The view's undo stacks of the model's layers are the view's to empty.
+void ResetForGeneration(CVeltranoDoc& d);
+// The model's layers (0 to 4 and 6 to 10; layer 5 is the user's) emptied with their used
+// counts, the boxes of layers 0, 1, 6 and 7 set to the empty box (+100000 / -100000), piece
+// counts 1, folded sizes and gluing points 0.
+void ResetModelDrawing(CVeltranoDoc& d);
+// The previous model's results for the layouts back to "not given" (1e9, flags and modes 0), as
+// in a new document, so that a generator that leaves a value out hands on no stale one.
+void ResetLayoutResults(CVeltranoDoc& d);
+// The model's layers, in storage order.
+inline constexpr int kModelLayers[] = {layer::Bottom,          layer::Lid,
+                                       layer::BottomLiner,     layer::LidLiner,
+                                       layer::LayoutBottom,    layer::LayoutLid,
+                                       layer::LayoutBottomLid, layer::LayoutBottomLiner,
+                                       layer::LayoutLidLiner,  layer::LayoutBottomLidLiner};
 
 }  // namespace doc

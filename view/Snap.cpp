@@ -394,7 +394,7 @@ CPunkt CVeltranoView::SnapPoint(int px, int py) {
         r = {GridNode(r.x, m_gridMinorStep), GridNode(r.y, m_gridMinorStep)};
         snapped = true;
     }
-    if (m_layer == 5 && !snapped) {
+    if (m_layer == doc::layer::FreeLayout && !snapped) {
         for (int pi = 0; pi < d->GetPlacementCount(); ++pi) {
             best = t;
             const doc::CSamplePlacement& pl = *d->GetFreeLayoutPlacement(pi);
@@ -456,7 +456,7 @@ int CVeltranoView::FindNearestLine(CPunkt p, int& index, int& placement, int& bl
             index = i;
         }
     }
-    if (m_layer == 5 && !found) {
+    if (m_layer == doc::layer::FreeLayout && !found) {
         for (int pi = 0; pi < d->GetPlacementCount(); ++pi) {
             const doc::CSamplePlacement& pl = *d->GetFreeLayoutPlacement(pi);
             const doc::CBlock* b = d->FindBlock(pl.index);
@@ -494,7 +494,7 @@ int CVeltranoView::FindNearestArc(CPunkt p, int& index, int& placement, int& blo
             index = i;
         }
     }
-    if (m_layer == 5 && !found) {
+    if (m_layer == doc::layer::FreeLayout && !found) {
         for (int pi = 0; pi < d->GetPlacementCount(); ++pi) {
             const doc::CSamplePlacement& pl = *d->GetFreeLayoutPlacement(pi);
             const doc::CBlock* b = d->FindBlock(pl.index);

@@ -84,7 +84,7 @@ CVeltranoView::~CVeltranoView() {
 
 doc::PlaceholderContext CVeltranoView::GetPlaceholderContext() const {
     doc::PlaceholderContext ctx;
-    for (int layer = 0; layer <= 10; ++layer)
+    for (int layer = doc::layer::Bottom; layer <= doc::layer::LayoutBottomLidLiner; ++layer)
         ctx.layerNames[static_cast<std::size_t>(layer)] =
             m_texts[static_cast<std::size_t>(LayerNameSlot(layer))];
     ctx.pricePrecision = m_priceDecimals;
@@ -307,7 +307,7 @@ void CVeltranoView::OnDraw(Canvas&) {
                     const int* used = document->LayerUsed(b.layer);
                     if (used && *used > 0) (m_layoutCommands->*b.fn)(*this);
                 }
-                const int* freeUsed = document->LayerUsed(5);
+                const int* freeUsed = document->LayerUsed(doc::layer::FreeLayout);
                 if (version >= 100 && version <= 220 && freeUsed && *freeUsed > 0)
                     m_layoutCommands->DrawFreeLayoutSheet(*this);
             }
@@ -378,7 +378,7 @@ void CVeltranoView::PaintScene(Canvas& canvas) {
     ++m_sceneRevision;
     OnEraseBkgnd(canvas);
     if (m_showGrid) PaintGrid(canvas);
-    if (m_layer == 5)
+    if (m_layer == doc::layer::FreeLayout)
         PaintPlacedSamples(canvas);
     else
         PaintLayer(canvas);
@@ -471,7 +471,7 @@ void CVeltranoView::PaintLayer(Canvas& dc) {
         PaintLine(dc, l.kind, X(l.x1), Y(l.y1), X(l.x2), Y(l.y2), l.selected, l.bridgeWidth * s,
                   static_cast<unsigned>(l.bridgeCount));
     }
-    if (m_layer == 0 || m_layer == 1) {
+    if (m_layer == doc::layer::Bottom || m_layer == doc::layer::Lid) {
         for (int i = 0; i < d->GetCardAreaCount(); ++i) {
             const doc::CRamka& r = *d->GetCardArea(i);
             PaintCardArea(dc, r.kind, X(r.x1), Y(r.y1), X(r.x2), Y(r.y2), r.selected);
@@ -584,7 +584,7 @@ void CVeltranoView::OnZoomAll() {
     m_clientWidth = size.cx;
     m_clientHeight = size.cy;
     doc::CVeltranoDoc* d = GetDoc();
-    if (d && m_layer >= 0 && m_layer <= 10) {
+    if (d && m_layer >= doc::layer::Bottom && m_layer <= doc::layer::LayoutBottomLidLiner) {
         doc::LayerExtents box = *d->DieBox(m_layer);
         box.Widen(*d->OtherBox(m_layer));
         box.Widen(*d->DimensionBox(m_layer));
@@ -757,7 +757,7 @@ void CopySelection(CVeltranoView& v, doc::CPunkt b, bool rotated, F rotate) {
         v.m_bufPictures.Add(std::move(c));
         v.m_bufPictureIndices.push_back(static_cast<unsigned>(i));
     }
-    if (v.m_layer == 5) {
+    if (v.m_layer == doc::layer::FreeLayout) {
         for (int i = 0; i < d->GetPlacementCount(); ++i) {
             const doc::CSamplePlacement& p = *d->GetFreeLayoutPlacement(i);
             if (!p.selected) continue;
@@ -887,7 +887,7 @@ void CVeltranoView::OnLayerProperties() {
     const int nameSlot = LayerNameSlot(layer);
     dlg.m_layerText = nameSlot >= 0 ? m_texts[static_cast<std::size_t>(nameSlot)] : std::string();
     const std::string& model = d->m_strModelName;
-    dlg.m_boxTypeText = layer == 5 ? std::string() : model;
+    dlg.m_boxTypeText = layer == doc::layer::FreeLayout ? std::string() : model;
     dlg.m_materialText.clear();
     if (Contains(model, "FEFCO") || Contains(model, "FLUTE"))
         dlg.m_materialText = "fala " + d->m_strFlute;
@@ -907,15 +907,17 @@ void CVeltranoView::OnLayerProperties() {
     const int* used = d->LayerUsed(layer);
     if (used && *used != 0) {
         const doc::LayerExtents& die = *d->DieBox(layer);
-        const bool sample = layer == 0 || layer == 1 || layer == 6 || layer == 7;
+        const bool sample = layer == doc::layer::Bottom || layer == doc::layer::Lid ||
+                            layer == doc::layer::BottomLiner || layer == doc::layer::LidLiner;
         if (!die.IsEmpty()) dlg.m_knifeAreaText = SizeText(die.Width(), die.Height());
         if (sample) {
             dlg.m_upsText = std::string(1, '1');
         } else {
-            if (layer == 5) {
+            if (layer == doc::layer::FreeLayout) {
                 dlg.m_upsText = platform::text::Format("%i", d->GetPlacementCount());
             } else if (const doc::LayoutGrid* g = d->Grid(layer)) {
-                if (layer == 4 || layer == 10)
+                if (layer == doc::layer::LayoutBottomLid ||
+                    layer == doc::layer::LayoutBottomLidLiner)
                     dlg.m_upsText = platform::text::Format("%i+%i", g->columns * g->rows,
                                                            g->lidColumns * g->lidRows);
                 else
@@ -934,7 +936,7 @@ void CVeltranoView::OnLayerProperties() {
         }
     }
     const int saved = d->m_nCurrentLayer;
-    if (layer >= 0 && layer <= 10) {
+    if (layer >= doc::layer::Bottom && layer <= doc::layer::LayoutBottomLidLiner) {
         d->m_nCurrentLayer = layer;
         const double area = d->GetLayerNetArea();
         if (area > 0)

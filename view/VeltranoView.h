@@ -25,6 +25,8 @@ inline constexpr int kToolCodeCount = 52;
 inline constexpr int kSnapCodeCount = 8;
 inline constexpr int kNoPlacement = 1000000000;
 inline constexpr double kNothingSnapped = 1e9;
+// The drawing tools' code of the select tool, the one a view starts with.
+inline constexpr int kSelectTool = 1;
 
 // Command ids the view binds (Polish / English).
 namespace cmd {
@@ -66,6 +68,8 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     // The drawing tools the view keeps for its whole life; they get its mouse and keys.
     void OwnTools(std::unique_ptr<ToolHandler> tools) { m_ownedTools = std::move(tools); }
     ToolHandler* GetTools() const { return m_ownedTools.get(); }
+    // Makes the select tool the current one, as a new view has it (after a regeneration).
+    void ChooseSelectTool() { m_tool = kSelectTool; }
     // The document shown; the framework's document unless one was attached directly.
     doc::CVeltranoDoc* GetDoc() const;
     // Layer names and price precision for the placeholders of the document's texts; the
@@ -203,7 +207,7 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     double m_comboKnifeLength = 5.0;
     double m_comboCreaseLength = 5.0;
 
-    int m_tool = 1;
+    int m_tool = kSelectTool;
     int m_savedTool = 1;
     int m_toolStep = 0;
     int m_savedToolStep = 0;

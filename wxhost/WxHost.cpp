@@ -28,9 +28,9 @@
 #include "platform/ui/App.h"
 #include "platform/ui/ChildFrame.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/FileDialogRules.h"
 #include "platform/ui/MainFrame.h"
 #include "wxhost/DialogWindow.h"
-#include "wxhost/FileDialogRules.h"
 #include "wxhost/FrameWindow.h"
 #include "wxhost/ImageBitmaps.h"
 #include "wxhost/KeyMap.h"
@@ -339,7 +339,7 @@ ui::FileDialogResult WxHost::ChooseFile(const ui::FileDialogRequest& request) {
     // Our own rules decide the extension and the overwrite question, so the native dialog
     // does neither.
     long style = request.open ? wxFD_OPEN : wxFD_SAVE;
-    wxString wildcard = ToWx(NativeWildcard(request.filter));
+    wxString wildcard = ToWx(ui::NativeWildcard(request.filter));
     int filterIndex = 0;
     for (;;) {
         wxFileDialog dlg(impl_->OwnerFor(nullptr), title, nativeFolder, ToWx(name), wildcard,
@@ -349,13 +349,13 @@ ui::FileDialogResult WxHost::ChooseFile(const ui::FileDialogRequest& request) {
         filterIndex = dlg.GetFilterIndex();
         std::string typed = FromWx(dlg.GetPath());
         std::string chosen =
-            WithDefaultExtension(typed, request.defaultExt, request.filter, filterIndex);
+            ui::WithDefaultExtension(typed, request.defaultExt, request.filter, filterIndex);
         bool exists = wxFileName::FileExists(ToWx(chosen));
         if (request.open && !exists && chosen != typed && wxFileName::FileExists(ToWx(typed))) {
             chosen = typed;  // a file without an extension that is there as typed
             exists = true;
         }
-        PathParts parts = SplitChosenPath(chosen);
+        ui::PathParts parts = ui::SplitChosenPath(chosen);
         nativeFolder = wxFileName(ToWx(chosen)).GetPath();
         name = parts.name;
         if (request.open && !exists) {

@@ -68,10 +68,7 @@ gfx::Image FlatPicture(const std::string& modelName, bool corrugated) try {
         rules.RunFefcoOrder();
     else
         rules.RunEcmaOrder();
-    if (corrugated)
-        d.GenerateFefcoModel();
-    else
-        d.GenerateEcmaModel();
+    doc::RunGenerator(d, corrugated ? doc::GeneratorKey::Fefco : doc::GeneratorKey::Ecma);
     return ms::RenderFlatModelPicture(d, kL, kW, kH);
 } catch (const std::exception& e) {
     // One style's failure leaves its picture empty; the others are still drawn.

@@ -133,6 +133,7 @@ class Table : public StyleRegistry {
         RegisterTrayStyles(*this);
         RegisterGluedTrayStyles(*this);
         RegisterPolygonTubeStyles(*this);
+        RegisterTaperedTubeStyles(*this);
         RegisterWrapAndCardStyles(*this);
     }
     void Add(int styleNumber, StyleFn fn) override {
@@ -148,10 +149,6 @@ class Table : public StyleRegistry {
 const Table& TheTable() {
     static const Table table;
     return table;
-}
-
-void RunEcma(doc::CVeltranoDoc& d) {
-    GenerateEcmaModel(d);
 }
 
 }  // namespace
@@ -175,7 +172,7 @@ void GenerateEcmaModel(doc::CVeltranoDoc& d) {
 }
 
 void Install() {
-    doc::InstalledGenerators().ecma = &RunEcma;
+    doc::InstalledGenerators()[doc::GeneratorKey::Ecma] = &GenerateEcmaModel;
 }
 
 const std::vector<std::string>& AllEcmaStyleTexts() {

@@ -16,7 +16,7 @@ namespace models::ecma {
 // draws nothing.
 void GenerateEcmaModel(doc::CVeltranoDoc& d);
 
-// Makes this generator the one the document's GenerateEcmaModel calls.
+// Makes this generator the one doc::RunGenerator calls for its key.
 void Install();
 
 // The 94 test texts in test order ("ECMA A01.01.00.00" ...; three carry no "ECMA " prefix).

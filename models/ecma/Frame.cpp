@@ -38,22 +38,44 @@ int Pen::Polyline(int kind, std::initializer_list<double> xy) const {
     return added;
 }
 
-int Pen::Arc(int kind, double cx, double cy, double r, double start, double end) const {
-    if (!AllFinite({cx, cy, r, start, end})) return 0;
-    double a = start, b = end;
-    // A mirror turns the sweep's direction round: its image runs from the image of the end to
-    // the image of the start.
-    if (m_sx < 0 && m_sy < 0) {
+namespace {
+
+// The angles of an arc under the pen's mirroring: a mirror turns the sweep's direction round,
+// its image runs from the image of the end to the image of the start.
+void MirroredAngles(double sx, double sy, double start, double end, double& a, double& b) {
+    a = start;
+    b = end;
+    if (sx < 0 && sy < 0) {
         a = start + 180.0;
         b = end + 180.0;
-    } else if (m_sy < 0) {
+    } else if (sy < 0) {
         a = -end;
         b = -start;
-    } else if (m_sx < 0) {
+    } else if (sx < 0) {
         a = 180.0 - end;
         b = 180.0 - start;
     }
+}
+
+}  // namespace
+
+int Pen::Arc(int kind, double cx, double cy, double r, double start, double end) const {
+    if (!AllFinite({cx, cy, r, start, end})) return 0;
+    double a = 0.0, b = 0.0;
+    MirroredAngles(m_sx, m_sy, start, end, a, b);
     return m_doc->AddArcToBottom(kind, m_sx * cx, m_sy * cy, r, a, b);
+}
+
+int Pen::CurrentLine(int kind, double x1, double y1, double x2, double y2) const {
+    if (!AllFinite({x1, y1, x2, y2})) return 0;
+    return m_doc->AddLine(kind, m_sx * x1, m_sy * y1, m_sx * x2, m_sy * y2);
+}
+
+int Pen::CurrentArc(int kind, double cx, double cy, double r, double start, double end) const {
+    if (!AllFinite({cx, cy, r, start, end})) return 0;
+    double a = 0.0, b = 0.0;
+    MirroredAngles(m_sx, m_sy, start, end, a, b);
+    return m_doc->AddArc(kind, m_sx * cx, m_sy * cy, r, a, b);
 }
 
 int Pen::Dimension(double x1, double y1, double x2, double y2) const {

@@ -124,15 +124,17 @@ void DrawClosedEnd(doc::CVeltranoDoc& d, const Tube& k, const Closure& c, int z,
     pen.Line(kKnife, k.x2, -h, k.x2 + T, -h);
     pen.Line(kKnife, k.x3 - T, -h, k.x3, -h);
     pen.Line(kCrease, k.x2 + T, -s, k.x3 - T, -s);
-    if (!postal) {
+    // Tabs whose rounded corner has no angle (too low a tuck flap) cannot be cut: the flap then
+    // keeps its plain edge with square corners.
+    const double R = p.TFH + 1.0;
+    const double q = p.TFH - 3.0 - T - 0.5;
+    const RoundedCorner corner = CornerOf(q, R);
+    if (!postal || !corner.drawable) {
         pen.Polyline(kKnife, {k.x2 + T, -h, k.x2 + T, -f, k.x3 - T, -f, k.x3 - T, -h});
     } else {
         const double yb = -s - W;
-        const double TFH = p.TFH;
-        const double R = TFH + 1.0;
-        const double q = TFH - 3.0 - T - 0.5;
-        const double a = std::asin(q / R) * 180.0 / doc::kPi;
-        const double i = R - std::sqrt(R * R - q * q);
+        const double a = corner.angle;
+        const double i = corner.inset;
         pen.Line(kKnife, k.x2 + T, -h, k.x2 + T, yb);
         double from = k.x2 + T;
         for (int j = 0; j < locks.n; ++j) {

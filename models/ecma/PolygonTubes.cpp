@@ -1,10 +1,11 @@
-// The ECMA hexagonal and tapered tubes (82 to 89).
+// The ECMA hexagonal carton and tubes (82 to 85).
 #include <algorithm>
 #include <cmath>
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
+#include "models/ecma/PostalRows.h"
 #include "models/ecma/Styles.h"
 
 namespace models::ecma {
@@ -15,7 +16,9 @@ constexpr double kSin60 = 0.86602540378443865;
 constexpr double kSqrt3 = 1.7320508075688772;
 constexpr double kTan30 = 0.57735026918962576;
 
-double Deg(double rad) { return rad * 180.0 / doc::kPi; }
+double Deg(double rad) {
+    return rad * 180.0 / doc::kPi;
+}
 
 // The six-panel hexagonal body: glue flap 0..x0, panels of width L, the last 2T narrower.
 struct HexBody {
@@ -151,8 +154,11 @@ void TuckLidStyle(doc::CVeltranoDoc& d) {
     const double phi = Deg(std::asin(h / rho));
     const double q = T + rho - std::sqrt(rho * rho - h * h);
     const double h2 = TFH - 3.0 - T - 0.5;
-    const double phi2 = Deg(std::asin(h2 / rho));
-    const double q2 = rho - std::sqrt(rho * rho - h2 * h2);
+    // Tongues whose corner has no angle (too low a tuck flap) cannot be cut: the panels then
+    // keep their plain top edges.
+    const RoundedCorner tongue = CornerOf(h2, rho);
+    const double phi2 = tongue.angle;
+    const double q2 = tongue.inset;
 
     const double zx = (x2 + x3) / 2.0, zy = yl + a;
     const LidFrame f[2] = {{zx, zy, 0.5, kSin60, 60.0}, {zx, zy, 0.5, -kSin60, -60.0}};
@@ -208,7 +214,7 @@ void TuckLidStyle(doc::CVeltranoDoc& d) {
             pen.Line(kKnife, xa, yt, m - TC, yt);
             pen.Arc(kKnife, m, yt, TC, 180.0, 360.0);
             pen.Line(kKnife, m + TC, yt, xb, yt);
-        } else if (!postal) {
+        } else if (!postal || !tongue.drawable) {
             pen.Line(kKnife, xa, yt, xb, yt);
         } else {
             const double P = locks.P;
@@ -456,9 +462,203 @@ void TwistBothStyle(doc::CVeltranoDoc& d) {
     WriteTwistResults(d, 85, k, w);
 }
 
+// ---------------------------------------------------------------------------------------------
+// "ECMA C10.40.20.20 HehagonalSamePanelTuck": a six-panel tube closed at both ends by a
+// hexagonal end panel on panel 3 whose two upper sides carry tuck flaps.
+
+// Draws the elements of the far side's construction turned about the hexagon's centre by
+// +60 degrees and then by -60 degrees (the upper-left and upper-right sides).
+class TurnedSink : public RowSink {
+  public:
+    TurnedSink(const Pen& pen, double cx, double cy) : m_pen(pen), m_cx(cx), m_cy(cy) {}
+    void Line(int kind, double x1, double y1, double x2, double y2) const override {
+        for (double a : {60.0, -60.0}) {
+            double ax = x1, ay = y1, bx = x2, by = y2;
+            Turn(ax, ay, a);
+            Turn(bx, by, a);
+            m_pen.Line(kind, ax, ay, bx, by);
+        }
+    }
+    void Arc(int kind, double cx, double cy, double r, double start, double end) const override {
+        for (double a : {60.0, -60.0}) {
+            double x = cx, y = cy;
+            Turn(x, y, a);
+            m_pen.Arc(kind, x, y, r, start + a, end + a);
+        }
+    }
+
+  private:
+    void Turn(double& x, double& y, double deg) const {
+        const double rad = deg * doc::kPi / 180.0, dx = x - m_cx, dy = y - m_cy;
+        x = m_cx + dx * std::cos(rad) - dy * std::sin(rad);
+        y = m_cy + dx * std::sin(rad) + dy * std::cos(rad);
+    }
+    const Pen& m_pen;
+    double m_cx, m_cy;
+};
+
+struct Hexagon {
+    double L, H, GF, SC, DH, SL, TFH, TC, T;
+    int lockType;
+    double X[8], X7e;  // X[0] = 0 .. X[7]; X7e: panel 6's free edge
+    double Yh, Yc, Yd, s, Cx, Cy, Yf, Yt;
+    double bevel, c, e, f;
+    double Rc, Cc;
+    RoundedCorner tuck;
+};
+
+Hexagon MakeHexagon(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    Hexagon h{};
+    h.L = p.L;
+    h.H = p.H;
+    h.GF = p.GF;
+    h.SC = p.SC;
+    h.DH = p.DH;
+    h.SL = p.SL;
+    h.TFH = p.TFH;
+    h.TC = p.TC > 0.0 ? p.TC : 0.0;
+    h.T = static_cast<double>(p.Thickness);
+    // A lock type the dialog never offers (a damaged file) closes plainly.
+    h.lockType = (p.Closing >= 0 && p.Closing <= 2) ? p.Closing : 0;
+    h.X[0] = 0.0;
+    h.X[1] = h.GF;
+    for (int i = 2; i < 8; ++i) h.X[i] = h.X[i - 1] + h.L;
+    h.X7e = h.X[7] - 2.0 * h.T;
+    h.Yh = h.H / 2.0;
+    h.Yc = h.Yh + h.SC;
+    h.Yd = h.Yh + h.DH;
+    h.s = std::sin(doc::kPi / 3.0);
+    h.Cx = (h.X[3] + h.X[4]) / 2.0;
+    h.Cy = h.Yc + h.s * h.L;
+    h.Yf = h.Yc + 2.0 * h.s * h.L;
+    h.Yt = h.Yf - h.T - 0.5;
+    h.bevel = h.GF * kTan15;
+    h.c = p.Thickness > 0.7 ? 4.0 : 3.0;
+    h.e = (h.SL + 1.0) - h.c;
+    h.f = std::tan(doc::kPi / 12.0) * (h.DH - h.e * h.s) + 2.0 * h.T - h.e / 2.0;
+    h.Rc = h.TFH + 1.0;
+    h.Cc = h.T + h.Rc;
+    h.tuck = CornerOf(h.TFH - h.T - 0.5, h.Rc);
+    return h;
+}
+
+// A closing edge at Yh from xa to xb with its thumb cut or tabs centred on xg (pen mirrored in y
+// for the bottom end).
+void HexClosingEdge(const Pen& pen, const Hexagon& h, const PostalRow& locks, double xa, double xb,
+                    double xg) {
+    const double Yh = h.Yh;
+    if (h.lockType == 1) {
+        TabRow(PenSink(pen), locks, Yh, 1.0, xa, xb, xg);
+    } else if (h.lockType == 2) {
+        pen.Line(kKnife, xa, Yh, xg - h.TC, Yh);
+        if (h.TC > 0.0) pen.Arc(kKnife, xg, Yh, h.TC, 180.0, 360.0);
+        pen.Line(kKnife, xg + h.TC, Yh, xb, Yh);
+    } else {
+        pen.Line(kKnife, xa, Yh, xb, Yh);
+    }
+}
+
+// The corners of the tuck flaps on the far side's construction; without a defined angle (too
+// low a flap) the flaps keep square corners.
+void HexTuckCorners(const RowSink& out, const Hexagon& h) {
+    const double X3 = h.X[3], X4 = h.X[4], Yf = h.Yf;
+    if (h.tuck.drawable) {
+        out.Arc(kKnife, X3 + h.Cc, Yf, h.Rc, 180.0 - h.tuck.angle, 180.0);
+        out.Arc(kKnife, X4 - h.Cc, Yf, h.Rc, 0.0, h.tuck.angle);
+    }
+}
+
+void HexagonalSamePanelTuck(doc::CVeltranoDoc& d) {
+    doc::ModelParams p(d);
+    const Hexagon h = MakeHexagon(d);
+    const double T = h.T, L = h.L, SL = h.SL, Yh = h.Yh, Yc = h.Yc, Yf = h.Yf, Yt = h.Yt;
+    const double s = h.s, e = h.e, f = h.f;
+    const double* X = h.X;
+    const double X7e = h.X7e;
+    const double S = L - 2.0 * SL;
+    const PostalRow topLocks = PostalRow::Over(T, SL, h.TFH, p.LidLocksL, p.LidLLL, S);
+    const PostalRow bottomLocks = PostalRow::Over(T, SL, h.TFH, p.BottomLocksL, p.LLL, S);
+    const double inT = h.Cc - h.Rc + h.tuck.inset;
+    const double sqrt3 = static_cast<double>(std::sqrt(3.0f));
+    const double yEdge = Yt + h.TFH;
+    for (double t : {1.0, -1.0}) {
+        const Pen pen(d, 1.0, t);
+        const TurnedSink turned(pen, h.Cx, h.Cy);
+        const PostalRow& locks = t > 0 ? topLocks : bottomLocks;
+        pen.Line(kCrease, X[3], Yc, X[4], Yc);
+        if (h.lockType == 1)
+            SlotRow(turned, locks, Yt, 1.0, h.Cx - (L / 2.0 - SL), h.Cx + (L / 2.0 - SL), h.Cx);
+        else
+            turned.Line(kCrease, X[3] + SL, Yt, X[4] - SL, Yt);
+        pen.Line(kCrease, X[2] + 2 * T, Yh, X[3], Yh);
+        pen.Line(kCrease, X[4], Yh, X[5] - 2 * T, Yh);
+        pen.Line(kCrease, X[6] + 2 * T, Yh, X7e, Yh);
+        pen.Polyline(kKnife, {X[3], Yh, X[3], Yc, X[3] - L / 2.0, h.Cy});
+        pen.Line(kKnife, X[3], Yf, X[4], Yf);
+        pen.Polyline(kKnife, {X[4], Yh, X[4], Yc, X[4] + L / 2.0, h.Cy});
+        turned.Line(kKnife, X[3], Yf, X[3] + SL, Yf);
+        turned.Line(kKnife, X[4], Yf, X[4] - SL, Yf);
+        turned.Line(kKnife, X[3] + SL, Yt - 2 * T, X[3] + SL, Yf);
+        turned.Line(kKnife, X[4] - SL, Yt - 2 * T, X[4] - SL, Yf);
+        if (h.tuck.drawable) {
+            turned.Line(kKnife, X[3] + inT, yEdge, X[4] - inT, yEdge);
+        } else {
+            turned.Line(kKnife, X[3] + T, Yf, X[3] + T, yEdge);
+            turned.Line(kKnife, X[3] + T, yEdge, X[4] - T, yEdge);
+            turned.Line(kKnife, X[4] - T, yEdge, X[4] - T, Yf);
+        }
+        const double yFoot = Yh + e * s;
+        pen.Line(kKnife, X7e + e / 2.0, yFoot, X7e, Yh);
+        HexClosingEdge(pen, h, locks, X[1], X[2] + 2 * T, (X[1] + X[2]) / 2.0);
+        pen.Line(kKnife, X[2] + 2 * T, Yh, X[2] + 2 * T - e / 2.0, yFoot);
+        pen.Line(kKnife, X[5] - 2 * T + e / 2.0, yFoot, X[5] - 2 * T, Yh);
+        HexClosingEdge(pen, h, locks, X[5] - 2 * T, X[6] + 2 * T, (X[5] + X[6]) / 2.0);
+        pen.Line(kKnife, X[6] + 2 * T, Yh, X[6] + 2 * T - e / 2.0, yFoot);
+        const double run = (h.DH - h.SC) / sqrt3;
+        pen.Polyline(kKnife, {X[3] - run, h.Yd, X[2] + f, h.Yd, X[2] + 2 * T - e / 2.0, yFoot});
+        pen.Polyline(kKnife, {X[4] + run, h.Yd, X[5] - f, h.Yd, X[5] - 2 * T + e / 2.0, yFoot});
+        pen.Polyline(kKnife, {X7e + e / 2.0, yFoot, X[7] - f, h.Yd, X[6] + f, h.Yd,
+                              X[6] + 2 * T - e / 2.0, yFoot});
+        if (t > 0)
+            for (int i = 1; i <= 6; ++i) pen.Line(kCrease, X[i], -Yh, X[i], Yh);
+        pen.Line(kKnife, X[0], Yh - h.bevel, X[1], Yh);
+        if (t > 0) {
+            pen.Line(kKnife, X[0], -Yh + h.bevel, X[0], Yh - h.bevel);
+            pen.Line(kKnife, X7e, Yh, X7e, -Yh);
+        }
+    }
+    for (double t : {1.0, -1.0}) {
+        const Pen pen(d, 1.0, t);
+        HexTuckCorners(TurnedSink(pen, h.Cx, h.Cy), h);
+    }
+    GlueFlapMarks(d, h.GF, -Yh, Yh);
+    const Pen pen(d);
+    pen.DimensionChainX(-Yh + h.H / 5.0, {X[0], X[1], X[2], X[3], X[4], X[5], X[6], X7e});
+    pen.DimensionChainY(X[4] - L / 5.0, {-Yf, -Yc, Yc, Yf});
+    d.AddBottomOverallDimensions();
+
+    WriteTableResults(d, 82);
+    doc::NestingData n(d);
+    const DieBox die = BottomDieBox(d);
+    const double xr = h.Cx + L - h.Cc / 2.0 + h.Rc, xl = h.Cx - L + h.Cc / 2.0 - h.Rc;
+    const double dieH = die.maxY - die.minY;
+    n.PitchX = X7e;
+    n.PitchY = dieH;
+    n.AltV1OffsetX = 2.0 * xr;
+    n.AltV1StepX = X7e;
+    n.AltV1OffsetY = n.AltV1StepY = h.Yd + die.maxY;
+    n.AltV2OffsetX = xr + X7e;
+    n.AltV2StepX = (xr - xl) + X7e;
+    n.AltV2OffsetY = 2.0 * h.Yd;
+    n.AltV2StepY = std::max(2.0 * h.Yd, dieH - 2.0 * h.Yd);
+    p.FoldedLength = X[5] - X[2];
+}
+
 }  // namespace
 
 void RegisterPolygonTubeStyles(StyleRegistry& r) {
+    r.Add(82, &HexagonalSamePanelTuck);
     r.Add(83, &TuckLidStyle);
     r.Add(84, &TwistTopStyle);
     r.Add(85, &TwistBothStyle);

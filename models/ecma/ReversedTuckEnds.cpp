@@ -339,12 +339,13 @@ void CosmeticTopLid(const Pen& pen, const Geo& g, const End& e, const CosmeticTo
 
 // --- Stand: support legs at the bottom ---------------------------------------------------------
 
+// The leg outlines go to the current layer.
 void Leg(const Pen& pen, const Geo& g, double xc, double SLH) {
     const double x0 = xc - 0.1 * g.L, x1 = xc + 0.1 * g.L, T2 = 2.0 * g.T;
     const double yFoot = -g.YB - SLH;
-    pen.Line(kKnife, x0, -g.YB, x0 + T2, yFoot);
-    pen.Line(kKnife, x0 + T2, yFoot, x1 - T2, yFoot);
-    pen.Line(kKnife, x1, -g.YB, x1 - T2, yFoot);
+    pen.CurrentLine(kKnife, x0, -g.YB, x0 + T2, yFoot);
+    pen.CurrentLine(kKnife, x0 + T2, yFoot, x1 - T2, yFoot);
+    pen.CurrentLine(kKnife, x1, -g.YB, x1 - T2, yFoot);
 }
 
 // Legs need a height above 0; without one the bottom end is a plain tuck end without a lock.

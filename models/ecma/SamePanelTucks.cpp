@@ -23,6 +23,7 @@ struct Tuck {
     double g;
     double rT, phi, iT;
     double hL, psi, iL;
+    bool tabsDrawable;  // the lock tabs' corner has an angle (a tuck flap high enough)
     double dd, e;
     double yH1, yH2, yH3;
     double tan15;
@@ -72,8 +73,10 @@ Tuck MakeTuck(doc::CVeltranoDoc& d) {
     k.iT = T + k.rT - std::sqrt(k.rT * k.rT - a * a);
     k.hL = k.TFH - 3.0;
     const double b = k.hL - T - 0.5;
-    k.psi = Degrees(std::asin(b / k.rT));
-    k.iL = k.rT - std::sqrt(k.rT * k.rT - b * b);
+    const RoundedCorner tab = CornerOf(b, k.rT);
+    k.psi = tab.angle;
+    k.iL = tab.inset;
+    k.tabsDrawable = tab.drawable;
     k.dd = T <= 0.7 ? 3.0 : 4.0;
     if (k.W <= 10.0) k.dd = 2.0;
     k.e = std::min(4.0 * T, (k.W - 3.0 * T - 2.0 * k.dd) / 2.0);
@@ -182,7 +185,8 @@ void ReceivingEdge(const Pen& pen, const Tuck& k, double ye, double xl, double x
         default:
             return;
     }
-    if (!locks.Usable()) {
+    // Tabs whose corner has no angle (too low a tuck flap) cannot be cut: the plain edge then.
+    if (!locks.Usable() || !k.tabsDrawable) {
         pen.Line(kKnife, xl, ye, xr, ye);
         return;
     }
@@ -231,24 +235,20 @@ void DustFlap(const Pen& pen, const Tuck& k, double yh, double s, double xa, dou
     }
 }
 
-// The two hanger holes at (x, y): one hanging below y, one turned about the point above it.
-// They belong to the blank, so they go to layer 0 whatever layer is current.
+// The two hanger holes at (x, y), on the current layer: one hanging below y, one turned about
+// the point above it.
 void HangerHoles(doc::CVeltranoDoc& d, double x, double y) {
     if (!AllFinite({x, y}) || std::fabs(x) >= 1e6 || std::fabs(y) >= 1e6) return;
-    const int current = d.m_nCurrentLayer;
-    d.m_nCurrentLayer = 0;
     d.AddHangerHole(kKnife, x, y, 32.0, 5.0, 9.0, 5.0, 0.0, 8.0);
     d.AddHangerHole(kKnife, x, y, 32.0, 5.0, 9.0, 5.0, 180.0, 8.0);
-    d.m_nCurrentLayer = current;
 }
 
-// A support leg centred on c below the bottom edge -yT, SLH deep; the legs belong to the blank
-// and go to layer 0 with the rest of it.
+// A support leg centred on c below the bottom edge -yT, SLH deep, on the current layer.
 void SupportLeg(const Pen& pen, const Tuck& k, double c) {
     const double a = c - 0.1 * k.L, b = c + 0.1 * k.L, y = -k.yT - k.SLH, t2 = 2.0 * k.T;
-    pen.Line(kKnife, a, -k.yT, a + t2, y);
-    pen.Line(kKnife, a + t2, y, b - t2, y);
-    pen.Line(kKnife, b, -k.yT, b - t2, y);
+    pen.CurrentLine(kKnife, a, -k.yT, a + t2, y);
+    pen.CurrentLine(kKnife, a + t2, y, b - t2, y);
+    pen.CurrentLine(kKnife, b, -k.yT, b - t2, y);
 }
 
 bool HasLegs(const Tuck& k) {
@@ -310,9 +310,7 @@ void PharmacyFrontFlap(const Pen& pen, const Tuck& k, double s, double O) {
 void CosmeticsTop(const Pen& pen, const Tuck& k) {
     const double T = k.T, SL = k.SL, TFH = k.TFH, x2 = k.x2, x3 = k.x3, yT = k.yT;
     const double yM = k.yS + k.W - T;
-    const double c = TFH - 0.5 - 3.0 * T;
-    const double chi = Degrees(std::asin(c / TFH));
-    const double iC = TFH - std::sqrt(TFH * TFH - c * c);
+    const RoundedCorner corner = CornerOf(TFH - 0.5 - 3.0 * T, TFH);
     const double yG = yM + 3.0 * T;
     pen.Line(kCrease, x2, k.yS, x3, k.yS);
     if (k.lockType >= 0 && k.lockType <= 2) pen.Line(kCrease, x2, yM, x3, yM);
@@ -323,9 +321,14 @@ void CosmeticsTop(const Pen& pen, const Tuck& k) {
     pen.Line(kCrease, x2, yG, x2 + SL, yG);
     pen.Line(kKnife, x3, yT, x3, side);
     pen.Line(kCrease, x3, yG, x3 - SL, yG);
-    pen.Line(kKnife, x2 + iC, k.yF, x3 - iC, k.yF);
-    pen.Arc(kKnife, x2 + TFH, yG, TFH, 180.0 - chi, 180.0);
-    pen.Arc(kKnife, x3 - TFH, yG, TFH, 0.0, chi);
+    if (!corner.drawable) {
+        // Too low a flap for rounded corners: square ones on the lid's sides.
+        pen.Polyline(kKnife, {x2, yG, x2, k.yF, x3, k.yF, x3, yG});
+        return;
+    }
+    pen.Line(kKnife, x2 + corner.inset, k.yF, x3 - corner.inset, k.yF);
+    pen.Arc(kKnife, x2 + TFH, yG, TFH, 180.0 - corner.angle, 180.0);
+    pen.Arc(kKnife, x3 - TFH, yG, TFH, 0.0, corner.angle);
 }
 
 // "ECMA A20.20.03.03 SamePanelTuck" and its pharmacy, cosmetics and stand variants: both tuck
@@ -365,7 +368,7 @@ void SamePanel(doc::CVeltranoDoc& d, Variant v) {
         } else {
             pen.Line(kCrease, x2, s * yS, x3, s * yS);
             TuckCrease(pen, k, x2, x3, s * yC, s, k.m3, locks);
-            if (k.lockType == 1 && locks.Usable()) tabs = true;
+            if (k.lockType == 1 && locks.Usable() && k.tabsDrawable) tabs = true;
         }
         pen.Line(kCrease, x1 + T, s * yT, x2, s * yT);
         pen.Line(kCrease, x3, s * yT, xE, s * yT);
@@ -472,7 +475,7 @@ void HeaderTuck(doc::CVeltranoDoc& d, int style, bool topOnBack, bool bottomOnBa
     const PanelSpan pT = topOnBack ? back : front, pH = topOnBack ? front : back;
     const PanelSpan pB = bottomOnBack ? back : front, pR = bottomOnBack ? front : back;
     const LockSeries locks = PanelLocks(k, L);
-    const bool tabs = k.lockType == 1 && locks.Usable();
+    const bool tabs = k.lockType == 1 && locks.Usable() && k.tabsDrawable;
 
     // Hinges and tuck creases.
     ClosureCreases(pen, k, pT.a, pT.b, yS, W - 2.0 * T, +1.0, nullptr, pT.m);

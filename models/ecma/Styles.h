@@ -30,7 +30,8 @@ void RegisterSnapLockStyles(StyleRegistry& r);         // SnapLock*.cpp: 30 to 4
 void RegisterCrashLockStyles(StyleRegistry& r);        // CrashLock.cpp: 48 to 66
 void RegisterTrayStyles(StyleRegistry& r);             // Trays.cpp: 67 to 72, 81
 void RegisterGluedTrayStyles(StyleRegistry& r);        // TraysGlued.cpp: 73 to 80
-void RegisterPolygonTubeStyles(StyleRegistry& r);      // PolygonTubes.cpp: 82 to 89
+void RegisterPolygonTubeStyles(StyleRegistry& r);      // PolygonTubes.cpp: 82 to 85
+void RegisterTaperedTubeStyles(StyleRegistry& r);      // TaperedTubes.cpp: 86 to 89
 void RegisterWrapAndCardStyles(StyleRegistry& r);      // WrapsAndCards.cpp: 90 to 94
 
 // Line kinds the styles draw.
@@ -65,6 +66,10 @@ class Pen {
     // Anticlockwise from start to end (degrees), as seen before mirroring.
     int Arc(int kind, double cx, double cy, double r, double start, double end) const;
     int Dimension(double x1, double y1, double x2, double y2) const;
+    // The same as Line and Arc through the current layer's adders, for the few elements (support
+    // legs, cup holes) that go where the document's current layer is.
+    int CurrentLine(int kind, double x1, double y1, double x2, double y2) const;
+    int CurrentArc(int kind, double cx, double cy, double r, double start, double end) const;
     // The same as Line and Arc, returning the record just stored in layer 0 (null when the
     // element was refused), for constructions that trim what they added: never trim "the last
     // line" of a list after an add that may have been refused.

@@ -11,21 +11,24 @@ namespace models::ecma {
 
 namespace {
 
-double Deg(double radians) { return radians * 180.0 / doc::kPi; }
+double Deg(double radians) {
+    return radians * 180.0 / doc::kPi;
+}
 
 // The aeroplane tuck-end tube: glue flap 0..GF, panels L, W, L and a last W panel narrowed by
 // T. The lid hinges on the first panel of depth D (W on the A20.20.01 styles, L when the lid
 // sits on the last panel); every level is measured from the body's middle.
 struct Aero {
     double GF, L, W, H, T, SL, TFH, SC, DH, TC;
-    int lockType;     // 0 none, 1 postal, 2 thumb cut (anything else draws as 0)
+    int lockType;  // 0 none, 1 postal, 2 thumb cut (anything else draws as 0)
     bool dustSlot;
-    double b;         // glue-flap bevel
+    double b;  // glue-flap bevel
     double x1, x2, x3, x4;
-    double c1, c2;    // lid-panel and back-panel centres
+    double c1, c2;  // lid-panel and back-panel centres
     double h, s, k, te, dh;
     double R, R1, a1, i1;  // tuck corners
     double q, a2, i2;      // lock tabs
+    bool tabsDrawable;     // the tabs' corner has an angle (a tuck flap high enough)
     double tabOut;         // how far the tabs stand out: q - T - 0.5
     double e, m, g, w;     // dust flaps
 };
@@ -64,8 +67,10 @@ Aero MakeAero(doc::CVeltranoDoc& d, double lidDepth) {
     a.i1 = a.R1 - std::sqrt(a.R * a.R - rise * rise);
     a.q = a.TFH - 3.0;
     a.tabOut = a.q - a.T - 0.5;
-    a.a2 = Deg(std::asin(a.tabOut / a.R));
-    a.i2 = a.R - std::sqrt(a.R * a.R - a.tabOut * a.tabOut);
+    const RoundedCorner tab = CornerOf(a.tabOut, a.R);
+    a.a2 = tab.angle;
+    a.i2 = tab.inset;
+    a.tabsDrawable = tab.drawable;
     a.e = a.T > 0.7 ? 4.0 : 3.0;
     if (a.W <= 10.0) a.e = 2.0;
     a.m = std::min(4.0 * a.T, ((a.W - a.T) - 2.0 * a.e) / 2.0);
@@ -118,7 +123,8 @@ enum class EdgeForm { Plain, Thumb, Tabs };
 void PanelEdge(const Pen& pen, const Aero& a, double from, double to, EdgeForm form,
                const LockSeries& locks, double c) {
     const double h = a.h, T = a.T, SL = a.SL;
-    if (form == EdgeForm::Tabs && !locks.Usable()) form = EdgeForm::Plain;
+    // Tabs whose corner has no angle (too low a tuck flap) cannot be cut: the plain edge then.
+    if (form == EdgeForm::Tabs && (!locks.Usable() || !a.tabsDrawable)) form = EdgeForm::Plain;
     if (form == EdgeForm::Plain) {
         pen.Line(kKnife, from, h, to, h);
         return;
@@ -161,7 +167,7 @@ enum class BackEnd { ByLockType, Overlap, Legs };
 
 struct EndPlan {
     TopLid lid = TopLid::Tuck;
-    bool lockedFold = true;   // slots on the tuck fold with LockType 1
+    bool lockedFold = true;  // slots on the tuck fold with LockType 1
     BackEnd back = BackEnd::ByLockType;
     EdgeForm edge = EdgeForm::Plain;
 };
@@ -193,12 +199,15 @@ void LidCuts(const Pen& pen, const Aero& a, const EndPlan& plan) {
         pen.Line(kCrease, GF, y3, GF + SL, y3);
         pen.Line(kKnife, x1, h, x1, (a.dustSlot || y3 > a.dh) ? y3 : a.dh);
         pen.Line(kCrease, x1, y3, x1 - SL, y3);
-        const double d3 = a.TFH - 0.5 - 3.0 * T;
-        const double a3 = Deg(std::asin(d3 / a.TFH));
-        const double i3 = a.TFH - std::sqrt(a.TFH * a.TFH - d3 * d3);
-        pen.Line(kKnife, GF + i3, a.te, x1 - i3, a.te);
-        pen.Arc(kKnife, GF + a.TFH, y3, a.TFH, 180.0 - a3, 180.0);
-        pen.Arc(kKnife, x1 - a.TFH, y3, a.TFH, 0.0, a3);
+        const RoundedCorner c3 = CornerOf(a.TFH - 0.5 - 3.0 * T, a.TFH);
+        if (!c3.drawable) {
+            // Too low a flap for rounded corners: square ones on the lid's sides.
+            pen.Polyline(kKnife, {GF, y3, GF, a.te, x1, a.te, x1, y3});
+            return;
+        }
+        pen.Line(kKnife, GF + c3.inset, a.te, x1 - c3.inset, a.te);
+        pen.Arc(kKnife, GF + a.TFH, y3, a.TFH, 180.0 - c3.angle, 180.0);
+        pen.Arc(kKnife, x1 - a.TFH, y3, a.TFH, 0.0, c3.angle);
         return;
     }
     const double top = a.s + a.W;
@@ -233,8 +242,7 @@ void DustFlapsOnWPanels(const Pen& pen, const Aero& a) {
                               h + g, x3 + T, h + g - e});
     } else {
         pen.Polyline(kKnife, {x1, dh, x2 - a.w, dh, x2 - T - e, h + g, x2 - T, h + g - e});
-        pen.Polyline(kKnife,
-                     {x4, h, x4, dh, x3 + a.w, dh, x3 + T + e, h + g, x3 + T, h + g - e});
+        pen.Polyline(kKnife, {x4, h, x4, dh, x3 + a.w, dh, x3 + T + e, h + g, x3 + T, h + g - e});
     }
 }
 
@@ -252,7 +260,9 @@ void BackOverlap(const Pen& pen, const Aero& a, bool top) {
 // The stand's bottom: the lid hinge and the back edge broken by the four support legs, which
 // go to the current layer. Without a leg height above 0 the legs cannot be placed: the hinge
 // and the edge are drawn whole.
-bool LegsPlaceable(double SLH) { return SLH > 0.0 && std::isfinite(SLH); }
+bool LegsPlaceable(double SLH) {
+    return SLH > 0.0 && std::isfinite(SLH);
+}
 
 void StandBottomHinge(const Pen& pen, const Aero& a, double SLH) {
     const double L = a.L, c1 = a.c1;
@@ -318,7 +328,7 @@ void WidthDimensions(const Pen& pen, const Aero& a) {
 }
 
 bool TabsDrawn(doc::CVeltranoDoc& d, const Aero& a, bool bottom, bool top) {
-    if (a.lockType != 1) return false;
+    if (a.lockType != 1 || !a.tabsDrawable) return false;
     return (bottom && EndLocks(d, -1, false).Usable()) || (top && EndLocks(d, +1, false).Usable());
 }
 
@@ -353,8 +363,7 @@ void AeroplaneTuckEnd(doc::CVeltranoDoc& d) {
     DrawFamily(d, a, plan, plan);
     const Pen pen(d);
     WidthDimensions(pen, a);
-    pen.DimensionChainY(a.x1 - a.L / 5.0,
-                        {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
+    pen.DimensionChainY(a.x1 - a.L / 5.0, {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
     pen.DimensionChainY(a.x3 - a.L / 5.0, {-a.h, a.h});
     d.AddBottomOverallDimensions();
     WriteAeroResults(d, 5, a);
@@ -380,8 +389,7 @@ void PharmacyTuckEnd(doc::CVeltranoDoc& d) {
     }
     const Pen pen(d);
     WidthDimensions(pen, a);
-    pen.DimensionChainY(a.x1 - a.L / 5.0,
-                        {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
+    pen.DimensionChainY(a.x1 - a.L / 5.0, {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
     pen.DimensionChainY(a.x3 - a.L / 5.0, {-a.s - O, -a.s, a.s, a.s + O});
     d.AddBottomOverallDimensions();
     WriteAeroResults(d, 6, a);
@@ -426,8 +434,7 @@ void StandTuckEnd(doc::CVeltranoDoc& d) {
     DrawFamily(d, a, bottom, top);
     const Pen pen(d);
     WidthDimensions(pen, a);
-    pen.DimensionChainY(a.x1 - a.L / 5.0,
-                        {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
+    pen.DimensionChainY(a.x1 - a.L / 5.0, {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
     pen.DimensionChainY(a.x3 - a.L / 5.0, {-a.h, a.h});
     d.AddBottomOverallDimensions();
     WriteAeroResults(d, 8, a);
@@ -466,10 +473,10 @@ void LastPanelTuckEnd(doc::CVeltranoDoc& d) {
         PanelEdge(pen, a, x1 - T, x2 + T, FormOf(a.lockType), locks, ct);
 
         if (a.dustSlot) {
-            pen.Polyline(kKnife, {GF, h, GF + e, h + e, GF + e + a.m, dh, x1 - a.w, dh,
-                                  x1 - T - e, h + g, x1 - T, h + g - e});
-            pen.Polyline(kKnife, {x3, h, x3 - e, h + e, x3 - e - a.m, dh, x2 + a.w, dh,
-                                  x2 + T + e, h + g, x2 + T, h + g - e});
+            pen.Polyline(kKnife, {GF, h, GF + e, h + e, GF + e + a.m, dh, x1 - a.w, dh, x1 - T - e,
+                                  h + g, x1 - T, h + g - e});
+            pen.Polyline(kKnife, {x3, h, x3 - e, h + e, x3 - e - a.m, dh, x2 + a.w, dh, x2 + T + e,
+                                  h + g, x2 + T, h + g - e});
         } else {
             pen.Polyline(kKnife,
                          {GF, h, GF, dh, x1 - a.w, dh, x1 - T - e, h + g, x1 - T, h + g - e});

@@ -96,18 +96,18 @@ void CupWrap(doc::CVeltranoDoc& d) {
     }
 
     // Cup holes: the top circle in the top panel, the bottom circle across the two bottom
-    // half-panels, joined by straight cuts over the side panels. The arcs go to layer 0 with
-    // the rest of the hole.
+    // half-panels, joined by straight cuts over the side panels. The arcs go to the current
+    // layer.
     for (int i = 0; i < nc; ++i) {
         const double y = cupY(i);
         pen.Line(kKnife, xa, y - qb / 2.0, xb, y - qt / 2.0);
         pen.Line(kKnife, xa, y + qb / 2.0, xb, y + qt / 2.0);
         pen.Line(kKnife, xd, y - qb / 2.0, xc, y - qt / 2.0);
         pen.Line(kKnife, xd, y + qb / 2.0, xc, y + qt / 2.0);
-        pen.Arc(kKnife, -c, y, W2 / 2.0, -a, a);
-        pen.Arc(kKnife, xm, y, L2 / 2.0, 180.0 - a, 180.0 + a);
-        pen.Arc(kKnife, xs, y, W2 / 2.0, 180.0 - a, 180.0 + a);
-        pen.Arc(kKnife, xm, y, L2 / 2.0, -a, a);
+        pen.CurrentArc(kKnife, -c, y, W2 / 2.0, -a, a);
+        pen.CurrentArc(kKnife, xm, y, L2 / 2.0, 180.0 - a, 180.0 + a);
+        pen.CurrentArc(kKnife, xs, y, W2 / 2.0, 180.0 - a, 180.0 + a);
+        pen.CurrentArc(kKnife, xm, y, L2 / 2.0, -a, a);
     }
 
     // Locks: a tab on the left edge, a slot near the right end.
@@ -388,14 +388,10 @@ void HeaderCard(doc::CVeltranoDoc& d) {
     pen.Arc(kKnife, -hx + r, -hy + r, r, 180.0, 270.0);
     pen.Arc(kKnife, hx - r, -hy + r, r, 270.0, 360.0);
 
-    // The hole belongs to the card: it goes to layer 0 whatever layer is current, and only
-    // where the adders can hold it (their arcs' centres are not range-checked).
-    if (std::isfinite(hy) && std::fabs(hy) < 1e6) {
-        const int current = d.m_nCurrentLayer;
-        d.m_nCurrentLayer = 0;
+    // The hole goes to the current layer, and only where the adders can hold it (their arcs'
+    // centres are not range-checked).
+    if (std::isfinite(hy) && std::fabs(hy) < 1e6)
         d.AddHangerHole(kKnife, 0.0, hy, 32.0, 5.0, 9.0, 5.0, 0.0, 8.0);
-        d.m_nCurrentLayer = current;
-    }
     d.AddBottomOverallDimensions();
 
     WriteTableResults(d, 94);

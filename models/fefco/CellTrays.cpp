@@ -15,7 +15,9 @@ namespace models::fefco {
 
 namespace {
 
-double Rad(const doc::CVeltranoDoc& d, double deg) { return deg * d.m_dPi / 180.0; }
+double Rad(const doc::CVeltranoDoc& d, double deg) {
+    return deg * d.m_dPi / 180.0;
+}
 
 // One side edge of a flap carrying the perforated strip around ym: knife from yLow up to the
 // notch, the V-notch pointing inward by 2 (dir +1 for a left edge, -1 for a right one), knife on
@@ -131,13 +133,13 @@ void Style0885(doc::CVeltranoDoc& d) {
             e.Line(kKnife, -xf, yf, -xf, -wa - T / 2.0);
             e.Line(kKnife, -xf, yb - E, -xf, wa + T / 2.0);
         } else {
-            e.Polyline(kKnife, {-xf, yf, -xf, -wa - 3.5 * T, -xw1, -wa - 2.0 * T, -xw1,
-                                -wa - T / 2.0});
-            e.Polyline(kKnife, {-xf, yb - E, -xf, wa + 3.5 * T, -xw1, wa + 2.0 * T, -xw1,
-                                wa + T / 2.0});
+            e.Polyline(kKnife,
+                       {-xf, yf, -xf, -wa - 3.5 * T, -xw1, -wa - 2.0 * T, -xw1, -wa - T / 2.0});
+            e.Polyline(kKnife,
+                       {-xf, yb - E, -xf, wa + 3.5 * T, -xw1, wa + 2.0 * T, -xw1, wa + T / 2.0});
         }
-        e.Polyline(kKnife, {-xsc, -wa, -xs, -wa - T / 2.0, -xw1, -wa - T / 2.0, -xw2, -wa + E,
-                            -xw3, -wa + E, -xw3, firstLow});
+        e.Polyline(kKnife, {-xsc, -wa, -xs, -wa - T / 2.0, -xw1, -wa - T / 2.0, -xw2, -wa + E, -xw3,
+                            -wa + E, -xw3, firstLow});
         e.Polyline(kKnife, {-xsc, wa, -xs, wa + T / 2.0, -xw1, wa + T / 2.0, -xw2, wa - E, -xw3,
                             wa - E, -xw3, -firstLow});
         e.Arc(kKnife, -xa, yt - ro, ro, 90.0, 180.0);
@@ -187,7 +189,6 @@ void Style0885(doc::CVeltranoDoc& d) {
     Put(p.FoldedThickness, T);
     p.GluingPoints = 0;
 }
-
 
 // Inset on a horizontal crease at height y0 of an outline edge that leaves the bottom corner arc
 // (centre height yc, radius r) at angle ang (radians) and runs straight down at that slope;
@@ -274,11 +275,11 @@ void Style0886(doc::CVeltranoDoc& d) {
     StripEdge(pen, b, -1.0, ym, ya, yt - rc);
     // 3. Slots and top flaps.
     pen.Arc(kKnife, x1, ya, SW / 2.0, 180.0, 360.0);
-    pen.Polyline(kKnife, {x1 + SW / 2.0, ya, x1 + SW / 2.0, yd, x2 - SW / 2.0, yd, x2 - SW / 2.0,
-                          ya});
+    pen.Polyline(kKnife,
+                 {x1 + SW / 2.0, ya, x1 + SW / 2.0, yd, x2 - SW / 2.0, yd, x2 - SW / 2.0, ya});
     pen.Arc(kKnife, x2, ya, SW / 2.0, 180.0, 360.0);
-    pen.Polyline(kKnife, {x2 + SW / 2.0, ya, x2 + SW / 2.0, ytop, x3 - SW / 2.0, ytop,
-                          x3 - SW / 2.0, ya});
+    pen.Polyline(kKnife,
+                 {x2 + SW / 2.0, ya, x2 + SW / 2.0, ytop, x3 - SW / 2.0, ytop, x3 - SW / 2.0, ya});
     pen.Arc(kKnife, x3, ya, SW / 2.0, 180.0, 360.0);
     pen.Polyline(kKnife, {x3 + SW / 2.0, ya, x3 + SW / 2.0, yd, xe, yd});
     pen.Line(kKnife, xe, yd, xe, yw);
@@ -377,7 +378,6 @@ void Style0886(doc::CVeltranoDoc& d) {
     Put(p.FoldedThickness, 5.0 * T);
     p.GluingPoints = 3;
 }
-
 
 CellTrayTexts& CurrentCellTrayTexts() {
     static CellTrayTexts texts;
@@ -632,9 +632,8 @@ void Style0872(doc::CVeltranoDoc& d) {
     PutNest(nd.BottomLinerPitchX, w6);
     PutNest(nd.BottomLinerPitchY, h6);
     for (double* f : {&nd.BottomLinerAltV1OffsetX, &nd.BottomLinerAltV1StepX,
-                      &nd.LidLinerAltV1OffsetX, &nd.LidLinerAltV1StepX,
-                      &nd.BottomLinerAltV2OffsetX, &nd.BottomLinerAltV2StepX,
-                      &nd.LidLinerAltV2OffsetX, &nd.LidLinerAltV2StepX})
+                      &nd.LidLinerAltV1OffsetX, &nd.LidLinerAltV1StepX, &nd.BottomLinerAltV2OffsetX,
+                      &nd.BottomLinerAltV2StepX, &nd.LidLinerAltV2OffsetX, &nd.LidLinerAltV2StepX})
         *f = 0.0;
     for (double* f : {&nd.BottomLinerAltV1OffsetY, &nd.BottomLinerAltV1StepY,
                       &nd.BottomLinerAltV2OffsetY, &nd.BottomLinerAltV2StepY})
@@ -666,7 +665,9 @@ void RegisterCellTrayStyles(StyleRegistry& r) {
     r.Add("FEFCO 0872", Style0872);
 }
 
-CellTrayTexts EnglishCellTrayTexts() { return CellTrayTexts{}; }
+CellTrayTexts EnglishCellTrayTexts() {
+    return CellTrayTexts{};
+}
 
 CellTrayTexts PolishCellTrayTexts() {
     CellTrayTexts t;
@@ -676,8 +677,12 @@ CellTrayTexts PolishCellTrayTexts() {
     return t;
 }
 
-void SetCellTrayTexts(const CellTrayTexts& texts) { CurrentCellTrayTexts() = texts; }
+void SetCellTrayTexts(const CellTrayTexts& texts) {
+    CurrentCellTrayTexts() = texts;
+}
 
-const CellTrayTexts& GetCellTrayTexts() { return CurrentCellTrayTexts(); }
+const CellTrayTexts& GetCellTrayTexts() {
+    return CurrentCellTrayTexts();
+}
 
 }  // namespace models::fefco

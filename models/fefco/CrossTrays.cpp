@@ -355,7 +355,8 @@ void Fefco0416(doc::CVeltranoDoc& d) {
         pen.Arc(kKnife, xA, yS, s, 180.0, 360.0);
         pen.Line(kKnife, xA - s, yS, xA - s, yC);
         pen.Line(kCrease, xE, yA, xA + cI, yA);
-        pen.Polyline(kKnife, {xA - s, yC, xL, yP, xQ, yP, xP, yP + H / 4.0, xP, yD - H / 4.0, xQ, yD});
+        pen.Polyline(kKnife,
+                     {xA - s, yC, xL, yP, xQ, yP, xP, yP + H / 4.0, xP, yD - H / 4.0, xQ, yD});
         pen.Line(kCrease, xL, yP, xL, yD);
     });
     EachSide(d, [&](const Pen& pen) {

@@ -221,10 +221,6 @@ const Table& TheTable() {
     return table;
 }
 
-void RunFefco(doc::CVeltranoDoc& d) {
-    GenerateFefcoModel(d);
-}
-
 }  // namespace
 
 void GenerateFefcoModel(doc::CVeltranoDoc& d) {
@@ -236,7 +232,7 @@ void GenerateFefcoModel(doc::CVeltranoDoc& d) {
 }
 
 void Install() {
-    doc::InstalledGenerators().fefco = &RunFefco;
+    doc::InstalledGenerators()[doc::GeneratorKey::Fefco] = &GenerateFefcoModel;
 }
 
 const std::vector<std::string>& AllStyleNames() {

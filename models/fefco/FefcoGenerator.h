@@ -14,7 +14,7 @@ namespace models::fefco {
 // the entry step (the four optimal sets) is written in every case.
 void GenerateFefcoModel(doc::CVeltranoDoc& d);
 
-// Makes this generator the one the document's GenerateFefcoModel calls.
+// Makes this generator the one doc::RunGenerator calls for its key.
 void Install();
 
 // The catalogue's style names ("FEFCO 0110" ... "FEFCO 0972"), in catalogue order.

@@ -50,8 +50,8 @@ void DrawCrossFolder(doc::CVeltranoDoc& d, const CrossFolder& f, bool oddFolder)
     }
     for (double sx : {1.0, -1.0})
         for (double sy : {1.0, -1.0})
-            pen.Mirrored(sx, sy).Polyline(kKnife, {f.xS, f.yC, f.xS, f.yA, f.e.front(), f.yW, f.xE,
-                                                   f.yW});
+            pen.Mirrored(sx, sy).Polyline(kKnife,
+                                          {f.xS, f.yC, f.xS, f.yA, f.e.front(), f.yW, f.xE, f.yW});
     for (double sy : {1.0, -1.0}) {
         const Pen side = pen.Mirrored(1.0, sy);
         side.Line(kCrease, -f.xS, f.yA, f.xS, f.yA);
@@ -232,8 +232,8 @@ void Fefco0406(doc::CVeltranoDoc& d) {
     const double x4 = x3 + H + 2.0 * E - SW / 2.0;
     const double yC = L / 2.0 + E;
     const double yS = yC - SE;
-    const double yF = W / 2.0 < H / 2.0 + SC ? L / 2.0 + 2.0 * E + W / 2.0
-                                             : L / 2.0 + 2.0 * E + H / 2.0 + SC;
+    const double yF =
+        W / 2.0 < H / 2.0 + SC ? L / 2.0 + 2.0 * E + W / 2.0 : L / 2.0 + 2.0 * E + H / 2.0 + SC;
     const double s = SW / 2.0;
     const double a = s + SE * tB;
     const double a2 = s + (SE + SC) * tB;
@@ -244,10 +244,10 @@ void Fefco0406(doc::CVeltranoDoc& d) {
     DrawGlueFlapEdge(pen, GF, t, -yS, yS);
     for (double sy : {1.0, -1.0}) {
         const Pen row = pen.Mirrored(1.0, sy);
-        row.Polyline(kKnife, {GF,      yS, GF + s,  yS, GF + a3, yF, x1 - a3, yF, x1 - s,  yS,
-                              x1 + s,  yS, x1 + a3, yF, x2 - a3, yF, x2 - s,  yS, x2 + s,  yS,
-                              x2 + a3, yF, x3 - a3, yF, x3 - s,  yS, x3 + s,  yS, x3 + a3, yF,
-                              x4 - a4, yF});
+        row.Polyline(kKnife,
+                     {GF,      yS, GF + s,  yS, GF + a3, yF, x1 - a3, yF, x1 - s,  yS, x1 + s,  yS,
+                      x1 + a3, yF, x2 - a3, yF, x2 - s,  yS, x2 + s,  yS, x2 + a3, yF, x3 - a3, yF,
+                      x3 - s,  yS, x3 + s,  yS, x3 + a3, yF, x4 - a4, yF});
         row.Line(kCrease, x1 + a, yC, x2 - a, yC);
         row.Line(kCrease, x3 + a, yC, x4, yC);
         row.Line(kCrease, GF + a2, yC + SC, x1 - a2, yC + SC);
@@ -388,14 +388,14 @@ void DrawLidFolder(doc::CVeltranoDoc& d, FolderKind kind) {
         const Pen end = pen.Mirrored(sx, 1.0);
         // From the back wall's upper slot on, 0409 and 0410 share the outline.
         const auto upper = [&] {
-            end.Polyline(kKnife, {f2, y2 - s, xA, y2 - s, xA, y2 + s, f1, y2 + s, f1, y3 - s, xA,
-                                  y3 - s, xA, y3 + s, f4, y3 + s, f4, y4 - s, xC, y4 - s, xC,
-                                  y4 + s, f3, y4 + s, f3, y5});
+            end.Polyline(kKnife, {f2, y2 - s, xA, y2 - s, xA, y2 + s, f1, y2 + s, f1, y3 - s,
+                                  xA, y3 - s, xA, y3 + s, f4, y3 + s, f4, y4 - s, xC, y4 - s,
+                                  xC, y4 + s, f3, y4 + s, f3, y5});
         };
         switch (kind) {
             case FolderKind::k0409:
-                end.Polyline(kKnife, {f1, 0.0, f1, y1 - s, xA, y1 - s, xA, y1 + s, f2, y1 + s, f2,
-                                      y2 - s});
+                end.Polyline(kKnife,
+                             {f1, 0.0, f1, y1 - s, xA, y1 - s, xA, y1 + s, f2, y1 + s, f2, y2 - s});
                 upper();
                 end.Line(kCrease, xA, 0.0, xA, y1 - s);
                 end.Line(kCrease, xB, y1 + s, xB, y2 - s);
@@ -428,8 +428,8 @@ void DrawLidFolder(doc::CVeltranoDoc& d, FolderKind kind) {
     pen.Line(kCrease, -lidCrease, y4, lidCrease, y4);
 
     // A closing value the dialog never offers (a damaged file) is read as the plain closing.
-    const int closing = p.Closing == kPostalLock || p.Closing == kThumbCut ? p.Closing
-                                                                           : kPlainClosing;
+    const int closing =
+        p.Closing == kPostalLock || p.Closing == kThumbCut ? p.Closing : kPlainClosing;
     const LockRowPlan row = closing == kPostalLock ? PostalLockRow(p) : LockRowPlan{};
     DrawClosing(pen, f, closing, row, kind == FolderKind::k0410v2 ? xA : f3);
 

@@ -13,7 +13,7 @@ namespace models::standard {
 namespace {
 
 constexpr int kFirstFormSlot = 178;  // the ten form names, then the common beginning
-constexpr int kFormCount = 10;
+using doc::kFormCount;
 
 struct FormTexts {
     std::array<std::vector<std::string>, 2> names;
@@ -47,105 +47,13 @@ bool HoldsForm(std::string_view name, int n) {
     return false;
 }
 
-void Call(doc::CVeltranoDoc& d, GeneratorKey key) {
-    switch (key) {
-        case GeneratorKey::Fefco:
-            d.GenerateFefcoModel();
-            break;
-        case GeneratorKey::Boxmaker0201:
-            d.GenerateBoxmaker0201();
-            break;
-        case GeneratorKey::Ecma:
-            d.GenerateEcmaModel();
-            break;
-        case GeneratorKey::FormRectangles:
-            d.GenerateFormRectangles();
-            break;
-        case GeneratorKey::FormCircles:
-            d.GenerateFormCircles();
-            break;
-        case GeneratorKey::FormCirclesHoneycomb1:
-            d.GenerateFormCirclesHoneycomb1();
-            break;
-        case GeneratorKey::FormCirclesHoneycomb2:
-            d.GenerateFormCirclesHoneycomb2();
-            break;
-        case GeneratorKey::FormEllipses:
-            d.GenerateFormEllipses();
-            break;
-        case GeneratorKey::FormEllipsesHoneycomb1:
-            d.GenerateFormEllipsesHoneycomb1();
-            break;
-        case GeneratorKey::FormEllipsesHoneycomb2:
-            d.GenerateFormEllipsesHoneycomb2();
-            break;
-        case GeneratorKey::FormRightTriangles:
-            d.GenerateFormRightTriangles();
-            break;
-        case GeneratorKey::FormEquilateralTriangles:
-            d.GenerateFormEquilateralTriangles();
-            break;
-        case GeneratorKey::FormMixedItems:
-            d.GenerateFormMixedItems();
-            break;
-        case GeneratorKey::Flute:
-            d.GenerateFluteModel();
-            break;
-        case GeneratorKey::Folding:
-            d.GenerateFoldingModel();
-            break;
-    }
-}
-
-// Layers that belong to the model, in storage order; layer 5 (any samples) is the user's.
-constexpr int kModelLayers[] = {0, 1, 6, 7, 2, 3, 4, 8, 9, 10};
-constexpr int kSampleLayers[] = {0, 1, 6, 7};
-
+// The document's resets and the view's undo stacks of the model's layers.
 void Prepare(view::CVeltranoView& v, doc::CVeltranoDoc& d) {
-    for (int layer : kModelLayers) {
-        if (doc::LayerGroup* g = d.Layer(layer)) {
-            g->m_aPlacements.RemoveAll();
-            g->m_aLines.RemoveAll();
-            g->m_aDimensions.RemoveAll();
-            g->m_aArcs.RemoveAll();
-            g->m_aTexts.RemoveAll();
-            g->m_aPictures.RemoveAll();
-            g->m_aCardAreas.RemoveAll();
-        }
-        if (int* used = d.LayerUsed(layer)) *used = 0;
+    doc::ResetForGeneration(d);
+    for (int layer : doc::kModelLayers) {
         if (auto* stack = v.UndoStack(layer)) stack->RemoveAll();
         if (int* position = v.UndoPosition(layer)) *position = 0;
     }
-    d.m_dBottomsPerSet = 1.0;
-    d.m_dLidsPerSet = 1.0;
-    d.m_dBottomLinersPerSet = 1.0;
-    d.m_dLidLinersPerSet = 1.0;
-    // The folded sizes and gluing points of bottom and lid: a model of one piece leaves no lid
-    // values from the model before it.
-    d.m_dPackLength = d.m_dPackWidth = d.m_dPackHeight = 0.0;
-    d.m_dLidPackLength = d.m_dLidPackWidth = d.m_dLidPackHeight = 0.0;
-    d.m_nGluePoints = d.m_nLidGluePoints = 0;
-    const doc::LayerExtents empty{100000.0, 100000.0, -100000.0, -100000.0};
-    for (int layer : kSampleLayers) {
-        *d.DieBox(layer) = empty;
-        *d.DimensionBox(layer) = empty;
-        *d.OtherBox(layer) = empty;
-    }
-    // The previous model's results for the layouts go back to "not given", as in a new
-    // document, so that a generator that leaves a value out does not hand on a stale one.
-    d.m_aNestData.fill(1e9);
-    d.m_aNestExtra.fill(1e9);
-    d.m_aLinerNestData.fill(1e9);
-    d.m_bNestFlagA = 0;
-    d.m_bNestFlagB = 0;
-    d.m_nNestMode = 0;
-    d.m_nOrientations = 0;
-    d.m_nNestAux1 = 0;
-    d.m_nNestAux2 = 0;
-    d.m_nNestAux3 = 0;
-    d.m_bLinerNestFlagA = 0;
-    d.m_bLinerNestFlagB = 0;
-    d.m_nLinerNestMode = 0;
 }
 
 bool Used(doc::CVeltranoDoc& d, int layer) {
@@ -218,9 +126,7 @@ std::vector<GeneratorKey> GeneratorsFor(std::string_view name) {
     if (NameContains(name, "QUORL_FEFCO")) keys.push_back(GeneratorKey::Boxmaker0201);
     if (NameContains(name, "ECMA")) keys.push_back(GeneratorKey::Ecma);
     for (int n = 0; n < kFormCount; ++n)
-        if (HoldsForm(name, n))
-            keys.push_back(
-                static_cast<GeneratorKey>(static_cast<int>(GeneratorKey::FormRectangles) + n));
+        if (HoldsForm(name, n)) keys.push_back(doc::FormGenerator(n));
     if (NameContains(name, "FLUTE")) keys.push_back(GeneratorKey::Flute);
     if (NameContains(name, "FOLDING")) keys.push_back(GeneratorKey::Folding);
     return keys;
@@ -253,12 +159,14 @@ void RegenerateModel(view::CVeltranoView& v) {
     // properties) must not cost the user the drawing.
     if (keys.empty()) return;
     if (name != kSolidSurfaceModel) Prepare(v, *d);
-    for (GeneratorKey key : keys) Call(*d, key);
-    if (Used(*d, 0) && Used(*d, 1))
-        SetStartingCounts(d->Grid(4), d->m_dBottomsPerSet, d->m_dLidsPerSet);
-    if (Used(*d, 6) && Used(*d, 7))
-        SetStartingCounts(d->Grid(10), d->m_dBottomLinersPerSet, d->m_dLidLinersPerSet);
-    v.m_tool = 1;
+    for (GeneratorKey key : keys) doc::RunGenerator(*d, key);
+    using namespace doc::layer;
+    if (Used(*d, Bottom) && Used(*d, Lid))
+        SetStartingCounts(d->Grid(LayoutBottomLid), d->m_dBottomsPerSet, d->m_dLidsPerSet);
+    if (Used(*d, BottomLiner) && Used(*d, LidLiner))
+        SetStartingCounts(d->Grid(LayoutBottomLidLiner), d->m_dBottomLinersPerSet,
+                          d->m_dLidLinersPerSet);
+    v.ChooseSelectTool();
     v.OnZoomAll();
 }
 

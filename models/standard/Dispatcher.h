@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "doc/ModelData.h"
+
 namespace doc {
 class CVeltranoDoc;
 }
@@ -12,24 +14,7 @@ class CVeltranoView;
 
 namespace models::standard {
 
-// The model generators a regeneration can call, in the order in which their key tests run.
-enum class GeneratorKey {
-    Fefco,
-    Boxmaker0201,
-    Ecma,
-    FormRectangles,
-    FormCircles,
-    FormCirclesHoneycomb1,
-    FormCirclesHoneycomb2,
-    FormEllipses,
-    FormEllipsesHoneycomb1,
-    FormEllipsesHoneycomb2,
-    FormRightTriangles,
-    FormEquilateralTriangles,
-    FormMixedItems,
-    Flute,
-    Folding,
-};
+using doc::GeneratorKey;
 
 // The one model that reworks the drawing already in the document: nothing is emptied for it.
 inline constexpr std::string_view kSolidSurfaceModel = "FOLDING Solid_Surface";

@@ -1,7 +1,5 @@
 #include "models/standard/ModelPictures.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -13,6 +11,7 @@
 #include "models/standard/EcmaEnabling.h"
 #include "models/standard/FefcoEnabling.h"
 #include "platform/gfx/ImageCanvas.h"
+#include "platform/gfx/Png.h"
 #include "platform/io/Path.h"
 #include "platform/io/ProgramFolder.h"
 
@@ -44,36 +43,8 @@ std::vector<int> ModelPictureNumbers() {
 
 std::optional<gfx::Image> LoadModelPicture(const std::string& programFolder, int number,
                                            std::string* error) {
-    const std::string native = platform::io::ToNativePath(programFolder + ModelPictureFile(number));
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_from_png(native.c_str()), &cairo_surface_destroy);
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        if (error)
-            *error = native + ": " + cairo_status_to_string(cairo_surface_status(surface.get()));
-        return std::nullopt;
-    }
-    const cairo_format_t format = cairo_image_surface_get_format(surface.get());
-    const int w = cairo_image_surface_get_width(surface.get());
-    const int h = cairo_image_surface_get_height(surface.get());
-    if ((format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32) || w <= 0 || h <= 0 ||
-        std::int64_t{w} * h > gfx::Image::kMaxPixels) {
-        if (error) *error = native + ": not a picture of a usable size and format";
-        return std::nullopt;
-    }
-    cairo_surface_flush(surface.get());
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    gfx::Image image(w, h, 24);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            // Pictures are opaque; a transparent pixel of an ARGB file shows the black ground
-            // (premultiplied channels are already scaled by their alpha).
-            const std::uint32_t p = row[x];
-            image.SetPixel(x, y, platform::Rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
-        }
-    }
-    return image;
+    return gfx::LoadPngNative(platform::io::ToNativePath(programFolder + ModelPictureFile(number)),
+                              error);
 }
 
 gfx::Image EmptyModelPicture() {

@@ -2,7 +2,9 @@
 
 namespace models::standard {
 
-bool NameIs(std::string_view name, std::string_view text) { return name == text; }
+bool NameIs(std::string_view name, std::string_view text) {
+    return name == text;
+}
 
 bool NameBeginsWith(std::string_view name, std::string_view text) {
     return name.find(text) == 0;

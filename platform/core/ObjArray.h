@@ -12,7 +12,7 @@ namespace platform {
 // raises InvalidArgError for an index outside the array.
 template <class T>
 class ObjArray {
-public:
+  public:
     ObjArray() = default;
     ObjArray(ObjArray&&) noexcept = default;
     ObjArray& operator=(ObjArray&&) noexcept = default;
@@ -50,7 +50,7 @@ public:
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
-private:
+  private:
     std::vector<std::unique_ptr<T>> items_;
 };
 

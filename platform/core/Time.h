@@ -15,14 +15,14 @@ struct LocalTime {
 
 // The clock the programs read; tests set their own.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual LocalTime Now() const = 0;
 };
 
 // The system's local time.
 class SystemClock : public Clock {
-public:
+  public:
     LocalTime Now() const override;
 };
 

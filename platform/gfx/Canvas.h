@@ -34,7 +34,7 @@ struct FontSpec {
     int width = 0;       // 0: the face's own proportions
     int escapement = 0;  // tenths of a degree, counter-clockwise; the characters turn with it
     int orientation = 0;
-    int weight = 400;    // 400 normal, 700 bold
+    int weight = 400;  // 400 normal, 700 bold
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
@@ -66,7 +66,7 @@ struct DeviceCaps {
 // mapping modes and no clipping; objects are selected and the previous one is returned so the
 // caller can put it back.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     virtual Pen SelectPen(const Pen& pen) = 0;

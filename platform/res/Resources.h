@@ -83,13 +83,13 @@ enum class ControlKind {
 
 // Style flags of a control template.
 namespace style {
-inline constexpr unsigned TabStop = 1u << 0, Group = 1u << 1, Hidden = 1u << 2,
-                          Disabled = 1u << 3, DefaultButton = 1u << 4, ReadOnly = 1u << 5,
-                          Multiline = 1u << 6, WantReturn = 1u << 7, AlignRight = 1u << 8,
-                          AlignCenter = 1u << 9, Sorted = 1u << 10, DropDownList = 1u << 11,
-                          PushLike = 1u << 12, Notify = 1u << 13, Sunken = 1u << 14,
-                          NoBorder = 1u << 15, VScroll = 1u << 16, AutoHScroll = 1u << 17,
-                          LeftText = 1u << 18, CenterVertical = 1u << 19, Vertical = 1u << 20,
+inline constexpr unsigned TabStop = 1u << 0, Group = 1u << 1, Hidden = 1u << 2, Disabled = 1u << 3,
+                          DefaultButton = 1u << 4, ReadOnly = 1u << 5, Multiline = 1u << 6,
+                          WantReturn = 1u << 7, AlignRight = 1u << 8, AlignCenter = 1u << 9,
+                          Sorted = 1u << 10, DropDownList = 1u << 11, PushLike = 1u << 12,
+                          Notify = 1u << 13, Sunken = 1u << 14, NoBorder = 1u << 15,
+                          VScroll = 1u << 16, AutoHScroll = 1u << 17, LeftText = 1u << 18,
+                          CenterVertical = 1u << 19, Vertical = 1u << 20,
                           Auto = 1u << 21;  // check boxes and radio buttons that toggle themselves
 }  // namespace style
 
@@ -123,7 +123,11 @@ struct DialogTemplate {
 // they should whatever the font.
 inline constexpr double kDluX = 1.75;
 inline constexpr double kDluY = 2.0;
-inline int DluToPixelX(int dlu) { return static_cast<int>(dlu * kDluX + 0.5); }
-inline int DluToPixelY(int dlu) { return static_cast<int>(dlu * kDluY + 0.5); }
+inline int DluToPixelX(int dlu) {
+    return static_cast<int>(dlu * kDluX + 0.5);
+}
+inline int DluToPixelY(int dlu) {
+    return static_cast<int>(dlu * kDluY + 0.5);
+}
 
 }  // namespace platform::res

@@ -11,7 +11,7 @@ namespace platform::svc {
 // Small named values that outlive a run (recent files, bar layouts, print settings), by
 // section and entry.
 class ProfileStore {
-public:
+  public:
     virtual ~ProfileStore() = default;
     virtual std::optional<std::string> GetString(const std::string& section,
                                                  const std::string& entry) const = 0;
@@ -25,27 +25,27 @@ public:
 
 // Opens a document or folder with the desktop's program for it; false when that failed.
 class ShellOpener {
-public:
+  public:
     virtual ~ShellOpener() = default;
     virtual bool Open(const std::string& nativePath) = 0;
 };
 
 // Downloads a URL into a local file of the cache folder; returns its native path, or nothing.
 class Downloader {
-public:
+  public:
     virtual ~Downloader() = default;
     virtual std::optional<std::string> DownloadToCache(const std::string& url) = 0;
 };
 
 // Hands a file to the desktop's mail program as an attachment of a new message.
 class Mailer {
-public:
+  public:
     virtual ~Mailer() = default;
     virtual bool SendWithAttachment(const std::string& nativePath, const std::string& subject) = 0;
 };
 
 class SystemInfo {
-public:
+  public:
     virtual ~SystemInfo() = default;
     // Full path of the running program, in Windows form ("\usr\lib\veltrano\veltrano").
     virtual std::string ModulePath() const = 0;

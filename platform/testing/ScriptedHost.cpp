@@ -2,7 +2,9 @@
 
 #include "platform/gfx/ImageCanvas.h"
 #include "platform/gfx/RecordingCanvas.h"
+#include "platform/io/FileSystem.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/FileDialogRules.h"
 
 namespace platform::testing {
 
@@ -229,6 +231,19 @@ ui::FileDialogResult ScriptedHost::ChooseFile(const ui::FileDialogRequest& reque
     if (fileAnswers_.empty()) return {};
     ui::FileDialogResult r = std::move(fileAnswers_.front());
     fileAnswers_.pop_front();
+    // The answer is what the user typed; the dialog's own rules make the chosen name of it, as
+    // the real host's do (the filter index is counted from 1).
+    if (r.ok) {
+        const std::string typed = r.path;
+        r.path =
+            ui::WithDefaultExtension(typed, request.defaultExt, request.filter, r.filterIndex - 1);
+        // An open dialog takes a file that is there as typed when none is with the extension.
+        if (request.open && r.path != typed && !io::FileExists(r.path) && io::FileExists(typed))
+            r.path = typed;
+        const ui::PathParts parts = ui::SplitChosenPath(r.path);
+        r.name = parts.name;
+        r.ext = parts.ext;
+    }
     return r;
 }
 

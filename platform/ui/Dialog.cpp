@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "platform/res/Keys.h"
-#include "platform/ui/MainFrame.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/MainFrame.h"
 
 namespace platform::ui {
 

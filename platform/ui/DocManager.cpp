@@ -27,10 +27,6 @@ bool SamePath(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(na, nb, ec) && !ec;
 }
 
-bool HasExtension(const std::string& path) {
-    return FileNameOfPath(path).find('.') != std::string::npos;
-}
-
 bool EndsWithNoCase(const std::string& s, const std::string& tail) {
     if (tail.size() > s.size()) return false;
     for (std::size_t i = 0; i < tail.size(); ++i) {
@@ -248,9 +244,8 @@ bool DocManager::SaveAs(Document& document) {
     req.overwritePrompt = true;
     FileDialogResult res = CurrentHost().ChooseFile(req);
     if (!res.ok || res.path.empty()) return false;
-    std::string path = res.path;
-    if (!ext.empty() && !HasExtension(path)) path += "." + ext;
-    return SaveTo(document, path);
+    // The dialog has given the typed name its extension (FileDialogRules).
+    return SaveTo(document, res.path);
 }
 
 bool DocManager::SaveTo(Document& document, const std::string& path) {

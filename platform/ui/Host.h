@@ -75,7 +75,7 @@ struct FileDialogResult {
 
 // A print job on a chosen printer: pages are drawn one after another on Page().
 class PrintJob {
-public:
+  public:
     virtual ~PrintJob() = default;
     virtual int StartDoc(std::string_view documentName) = 0;  // < 0: nothing is printed
     virtual int StartPage() = 0;
@@ -91,7 +91,7 @@ public:
 // programs; the scripted host of platform/testing runs them in tests. The defaults below are
 // those of a host without a user: modal runs and questions are cancelled, nothing is shown.
 class Host {
-public:
+  public:
     virtual ~Host();
 
     // Application and frames: the host shows the models it is given and re-reads them when
@@ -141,7 +141,7 @@ public:
     // An exception that escaped a command handler: reported, and the program goes on.
     virtual void ReportException(const std::exception& error);
 
-private:
+  private:
     Window* capture_ = nullptr;
 };
 
@@ -156,7 +156,7 @@ Host* CurrentHostIfAny();  // null when none is set
 // PopupScope around every message box and common dialog they show; MessageBox does it too.
 int ModalLevel();
 class PopupScope {
-public:
+  public:
     PopupScope();
     ~PopupScope();
     PopupScope(const PopupScope&) = delete;

@@ -18,7 +18,7 @@ inline constexpr int kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, 
 // Everything the user sees: dialogs, views, frames. A window keeps a retained surface of its
 // client size; code draws into it at any time and the host only copies it to the screen.
 class Window {
-public:
+  public:
     Window();
     virtual ~Window();
     Window(const Window&) = delete;
@@ -46,14 +46,14 @@ public:
     virtual std::string Caption() const { return caption_; }
     virtual void SetCaption(std::string text);
 
-protected:
+  protected:
     virtual void OnSize(ISize) {}
     // Draws the window's contents into the canvas (its surface).
     virtual void OnPaint(gfx::Canvas&) {}
     // The colour a new surface starts with.
     virtual Color SurfaceColor() const { return 0xFFFFFF; }
 
-private:
+  private:
     ISize clientSize_{};
     std::unique_ptr<gfx::ImageCanvas> surface_;
     std::string caption_;

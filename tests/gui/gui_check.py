@@ -594,6 +594,85 @@ def scenario_dialog(args, display, env, artifacts):
         raise
 
 
+# ---- the start-up and tear-down of a check script -------------------------------------------
+
+def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), pictures=True,
+              polish=True, screen="1280x1024", add_arguments=None, argv=None):
+    """Runs one check script of the real program; returns its exit status.
+
+    Parses --program, --runtime and --artifacts (and --polish unless polish is False; more
+    options through add_arguments(parser)), checks that Xvfb, xdotool, import, openbox, xprop
+    and the named tools are there, gives the program a fresh home seeded from the runtime tree
+    (with the model pictures the build made beside the program when pictures is True) and
+    fresh XDG folders, starts the display (with openbox) and calls
+    scenario(args, display, env, artifacts). Prints "PASS: " with passed (and " (Polish)"), or
+    "FAIL: " with the reason and a screenshot named failure_shot ("{lang}" becomes en or pl),
+    then the program's output; the display and the folders go in any case.
+    """
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    if add_arguments:
+        add_arguments(parser)
+    parser.add_argument("--runtime", required=True)
+    parser.add_argument("--artifacts", required=True)
+    if polish:
+        parser.add_argument("--polish", action="store_true")
+    args = parser.parse_args(argv)
+    if not polish:
+        args.polish = False
+    args.program = os.path.abspath(args.program)
+    for tool in ("Xvfb", "xdotool", "import", "openbox", "xprop") + tuple(tools):
+        if shutil.which(tool) is None:
+            print(f"FAIL: {tool} is not installed", flush=True)
+            return 1
+    os.makedirs(args.artifacts, exist_ok=True)
+    workdir = tempfile.mkdtemp(prefix=prefix)
+    args.workdir = workdir
+    home = os.path.join(workdir, "home")
+    shutil.copytree(args.runtime, home)
+    # The model pictures are made by the build beside the program.
+    program_pictures = os.path.join(os.path.dirname(args.program), "Pictures")
+    if pictures and os.path.isdir(program_pictures):
+        shutil.copytree(program_pictures, os.path.join(home, "Pictures"))
+    env = dict(os.environ, VELTRANO_HOME=home, HOME=os.path.join(workdir, "user"),
+               XDG_CONFIG_HOME=os.path.join(workdir, "config"),
+               XDG_DATA_HOME=os.path.join(workdir, "data"),
+               XDG_CACHE_HOME=os.path.join(workdir, "cache"),
+               NO_AT_BRIDGE="1", GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    if args.polish:
+        # The program reads the language of messages; the C locale keeps the toolkit quiet.
+        env.pop("LC_ALL")
+        env["LC_MESSAGES"] = "pl_PL.UTF-8"
+    for d in ("user", "config", "data", "cache"):
+        os.makedirs(os.path.join(workdir, d))
+    display, status = None, 1
+    try:
+        display = Display(True, workdir, screen=screen)
+        env["DISPLAY"] = display.name
+        display.env = env
+        scenario(args, display, env, args.artifacts)
+        print(f"PASS: {passed}{' (Polish)' if args.polish else ''}", flush=True)
+        status = 0
+    except (Failure, OSError) as e:
+        print(f"FAIL: {e}", flush=True)
+        try:
+            screenshot(env, args.artifacts,
+                       failure_shot.format(lang="pl" if args.polish else "en"))
+        except Exception:
+            pass
+    finally:
+        log_file = os.path.join(workdir, "program.log")
+        if os.path.exists(log_file):
+            with open(log_file, errors="replace") as f:
+                out = f.read()
+            if out.strip():
+                print("---- program output ----\n" + out[-6000:], flush=True)
+        if display:
+            display.close()
+        shutil.rmtree(workdir, ignore_errors=True)
+    return status
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("scenario", choices=["veltrano", "corvesta", "dialog"])

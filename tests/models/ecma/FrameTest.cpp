@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "doc/ModelData.h"
@@ -99,15 +102,15 @@ TEST(EcmaFrame, UnmatchedNameDrawsNothing) {
 }
 
 TEST(EcmaFrame, InstallMakesTheDocumentGenerate) {
-    doc::ModelGenerator before = doc::InstalledGenerators().ecma;
+    doc::ModelGenerator before = doc::InstalledGenerators()[doc::GeneratorKey::Ecma];
     me::Install();
     TestDoc t;
     Typical(t.d);
     doc::ModelParams(t.d).ModelName = "ECMA A01.01.00.00";
     PrepareForGeneration(t.d);
-    t.d.GenerateEcmaModel();
+    doc::RunGenerator(t.d, doc::GeneratorKey::Ecma);
     EXPECT_EQ(LayerProbe(t.d).countByKind(1), 6);
-    doc::InstalledGenerators().ecma = before;
+    doc::InstalledGenerators()[doc::GeneratorKey::Ecma] = before;
 }
 
 // The model table's fixed values, spot-checked where the lists change, and the rows of the
@@ -170,6 +173,72 @@ TEST(EcmaFrame, ResultTable) {
             EXPECT_DOUBLE_EQ(p.FoldedWidth, die.maxY - die.minY);
         }
     }
+}
+
+namespace {
+
+// The style numbers of a list written as "1-2 67-73 76": single numbers and ranges.
+std::vector<int> Numbers(const std::string& list) {
+    std::vector<int> out;
+    std::istringstream in(list);
+    std::string item;
+    while (in >> item) {
+        const std::size_t dash = item.find('-');
+        const int from = std::stoi(item.substr(0, dash));
+        const int to = dash == std::string::npos ? from : std::stoi(item.substr(dash + 1));
+        for (int i = from; i <= to; ++i) out.push_back(i);
+    }
+    return out;
+}
+
+// value -> the styles that have it, as the model table lists them.
+using Listing = std::vector<std::pair<int, std::string>>;
+
+void ExpectListing(const Listing& listing, int me::StyleResultRow::*field, const char* what) {
+    std::vector<int> seen(95, 0);
+    for (const auto& [value, list] : listing)
+        for (int n : Numbers(list)) {
+            ++seen[n];
+            EXPECT_EQ(me::ResultRow(n)->*field, value) << what << " of style " << n;
+        }
+    for (int n = 1; n <= 94; ++n) EXPECT_EQ(seen[n], 1) << what << ": style " << n << " listed";
+}
+
+}  // namespace
+
+// The model table's lists for all 94 styles, as the frame states them.
+TEST(EcmaFrame, ResultTableForAllStyles) {
+    ExpectListing({{0, "72-77 80 86-89"}, {1, "1-71 78-79 81-85 90-94"}},
+                  &me::StyleResultRow::pairInColumn, "PairInColumn");
+    ExpectListing({{1, "82 83 86-89 92"},
+                   {3, "21 38 40 56 58 80"},
+                   {5, "35 53"},
+                   {0, "1-20 22-34 36-37 39 41-52 54-55 57 59-79 81 84-85 90-91 93-94"}},
+                  &me::StyleResultRow::pairGapMode, "PairGapMode");
+    ExpectListing({{1, "1 2 67-73 76 77 81 85 90 94"},
+                   {2, "62 78 79 86-89 92"},
+                   {3, "3-21 35 40 45-52 54-61 63-66 74 75 80 82-84 91 93"},
+                   {-1, "22-34 36-39 41-44 53"}},
+                  &me::StyleResultRow::optimalLayoutSet, "OptimalLayoutSet");
+    ExpectListing({{1, "67-70 72-75 81 90 94"},
+                   {2, "71"},
+                   {3, "1-47 66 82-87 91-93"},
+                   {5, "48-65 76 77 79 88 89"},
+                   {6, "80"},
+                   {7, "78"}},
+                  &me::StyleResultRow::flatHeightFactor, "FlatHeightBottom");
+    ExpectListing({{0, "67-70 72-75 81 90 94"},
+                   {1, "1-47 66 82-87 93"},
+                   {2, "71 91 92"},
+                   {3, "48-65 88 89"},
+                   {4, "76 77 79 80"},
+                   {6, "78"}},
+                  &me::StyleResultRow::gluingPoints, "GluingPointsBottom");
+    const std::vector<int> nextDX = Numbers("21 35 38 40 53 56 58 72-77 80 82 83 86-89 91 92");
+    for (int n = 1; n <= 94; ++n)
+        EXPECT_EQ(me::ResultRow(n)->writesPairNextDX,
+                  std::find(nextDX.begin(), nextDX.end(), n) != nextDX.end())
+            << n;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -354,3 +354,111 @@ TEST(EcmaHexTwist, NoTabs) {
         EXPECT_TRUE(r.probe.hasSegment(1, b.x[1] + 50, 40 + kT + b.a, b.x[2], 40 + kT + b.a));
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// Hexagonal carton with same-panel tucks
+
+namespace {
+
+const char* const kHexTuck = "ECMA C10.40.20.20 HehagonalSamePanelTuck";
+
+// L 40, H 100, SC 1: Yc 51, the hexagon's centre (115, 85.641), its far side at 120.282.
+void Hex(doc::ModelParams& p) {
+    p.L = 40, p.H = 100, p.SC = 1;
+}
+
+// (x, y) turned about the hexagon's centre.
+void AboutCentre(double& x, double& y, double deg) {
+    const double cx = 115, cy = 51 + 40 * kS60, a = deg * 3.14159265358979323846 / 180.0;
+    const double dx = x - cx, dy = y - cy;
+    x = cx + dx * std::cos(a) - dy * std::sin(a);
+    y = cy + dx * std::sin(a) + dy * std::cos(a);
+}
+
+// A segment of the far side's construction, turned by +60 and by -60 degrees (and mirrored to
+// the bottom end when bottom).
+bool HasTurned(const LayerProbe& q, int kind, double x1, double y1, double x2, double y2,
+               bool bottom = false) {
+    for (double a : {60.0, -60.0}) {
+        double ax = x1, ay = y1, bx = x2, by = y2;
+        AboutCentre(ax, ay, a);
+        AboutCentre(bx, by, a);
+        const double z = bottom ? -1.0 : 1.0;
+        if (!q.hasSegment(kind, ax, z * ay, bx, z * by, 1e-6)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(EcmaHexagonalCarton, HexagonEndsTuckFlapsAndResults) {
+    Drawn r(kHexTuck, Hex, true);
+    const LayerProbe& q = r.probe;
+    doc::ModelParams p(r.t.d);
+    doc::NestingData n(r.t.d);
+    EXPECT_EQ(q.outlineProblem(), "");
+    EXPECT_EQ(q.asymmetryUnder(false, true), "");
+    const double Cy = 51 + 40 * kS60, Yf = 51 + 80 * kS60, Yt = Yf - 0.9;
+    EXPECT_TRUE(q.hasSegment(2, 95, 51, 135, 51));
+    EXPECT_TRUE(q.hasSegment(1, 95, 51, 75, Cy));
+    EXPECT_TRUE(q.hasSegment(1, 135, 51, 155, Cy));
+    EXPECT_TRUE(q.hasSegment(1, 95, Yf, 135, Yf));
+    EXPECT_TRUE(q.hasSegment(1, 95, -Yf, 135, -Yf));
+    EXPECT_TRUE(HasTurned(q, 2, 105, Yt, 125, Yt));
+    EXPECT_TRUE(HasTurned(q, 2, 105, Yt, 125, Yt, true));
+    EXPECT_TRUE(HasTurned(q, 1, 95, Yf, 105, Yf));
+    EXPECT_TRUE(HasTurned(q, 1, 105, Yt - 0.8, 105, Yf));
+    const double inT = 16.4 - std::sqrt(16.0 * 16 - 14.1 * 14.1);
+    EXPECT_TRUE(HasTurned(q, 1, 95 + inT, Yt + 15, 135 - inT, Yt + 15));
+    EXPECT_TRUE(q.hasSegment(1, 0, 50 - 15 * kTan15, 15, 50));
+    EXPECT_TRUE(q.hasSegment(1, 15, 50, 55.8, 50));
+    EXPECT_TRUE(q.hasSegment(1, 254.2, 50, 254.2, -50));
+    const double run = 19.0 / static_cast<double>(std::sqrt(3.0f));
+    const double f = std::tan(3.14159265358979323846 / 12) * (20 - 8 * kS60) + 0.8 - 4;  // e 8
+    EXPECT_TRUE(q.hasSegment(1, 95 - run, 70, 55 + f, 70));
+    EXPECT_TRUE(q.hasSegment(1, 55.8, 50, 55.8 - 4, 50 + 8 * kS60));
+    EXPECT_EQ(q.countByKind(21), 4);  // the glue flap's mark
+
+    EXPECT_NEAR(n.PitchX, 254.2, 1e-6);
+    EXPECT_NEAR(n.AltV1OffsetX, 325.6, 1e-6);
+    EXPECT_NEAR(n.AltV1StepX, 254.2, 1e-6);
+    EXPECT_NEAR(n.AltV2StepX, 349.8, 1e-6);
+    EXPECT_NEAR(n.AltV2OffsetY, 140, 1e-9);
+    EXPECT_NEAR(p.FoldedLength, 120, 1e-9);
+    EXPECT_EQ(n.AlternateAlongY, 1);
+    EXPECT_EQ(n.GapMode, 1);
+    EXPECT_EQ(n.OptimalSet, 3);
+}
+
+// Postal lock: the slots in the turned tuck creases and the tabs on panels 1 and 5; the top
+// end uses the lid values, the bottom end the bottom values. Thumb cut: half circles opening
+// into panels 1 and 5 at both ends.
+TEST(EcmaHexagonalCarton, LockTypes) {
+    Drawn r(kHexTuck, [](doc::ModelParams& p) {
+        Hex(p);
+        p.Closing = 1;
+        p.SL = 3;
+        p.LidLocksL = p.BottomLocksL = 1;
+        p.LidLLL = 10;
+        p.LLL = 14;
+    });
+    const LayerProbe& q = r.probe;
+    EXPECT_EQ(q.outlineProblem(), "");
+    const double Yt = 51 + 80 * kS60 - 0.9;
+    EXPECT_TRUE(HasTurned(q, 2, 98, Yt, 109.2, Yt));
+    EXPECT_TRUE(HasTurned(q, 1, 109.2, Yt, 111.4, Yt));
+    EXPECT_TRUE(HasTurned(q, 2, 98, Yt, 107.2, Yt, true));
+    EXPECT_TRUE(q.hasSegment(1, 15, 50, 33, 50));
+    EXPECT_TRUE(q.hasSegment(1, 37, 50, 55.8, 50));
+    EXPECT_TRUE(q.hasSegment(1, 15, -50, 31, -50));
+    EXPECT_TRUE(q.hasSegment(2, 30, 35, 40, 35));
+
+    Drawn t(kHexTuck, [](doc::ModelParams& p) {
+        Hex(p);
+        p.Closing = 2;
+    });
+    EXPECT_EQ(t.probe.outlineProblem(), "");
+    EXPECT_TRUE(t.probe.hasArc(1, 35, 50, 5, 180, 360));
+    EXPECT_TRUE(t.probe.hasArc(1, 35, -50, 5, 0, 180));
+    EXPECT_TRUE(t.probe.hasArc(1, 195, 50, 5, 180, 360));
+}

@@ -101,19 +101,19 @@ TEST(EcmaHeaderTuck, PlainStyleHandValuesAndResults) {
     EXPECT_TRUE(q.hasDimension(95, 80, 95, 95));
 }
 
-// The two hanger holes and every line belong to layer 0 even with another layer current.
-TEST(EcmaHeaderTuck, HangerHolesGoToTheBlank) {
+// The two hanger holes go to the current layer, the rest of the blank to layer 0.
+TEST(EcmaHeaderTuck, HangerHolesOnTheCurrentLayer) {
     TestDoc t;
     doc::ModelParams p(t.d);
     Carton(p);
     t.d.m_nCurrentLayer = 1;
     Generate(t.d, kHeader);
     const LayerProbe die(t.d), other(t.d, 1);
-    EXPECT_TRUE(other.lines.empty());
-    EXPECT_TRUE(other.arcs.empty());
+    EXPECT_EQ(other.lines.size(), 6u);
+    EXPECT_EQ(other.arcs.size(), 6u);
     // One hole hangs below the first header crease, the other stands above it.
     bool below = false, above = false;
-    for (const ArcRec& a : die.arcs) {
+    for (const ArcRec& a : other.arcs) {
         if (a.cx < 190 || a.cx > 220) continue;
         if (a.cy < 75 && a.cy > 55) below = true;
         if (a.cy > 75 && a.cy < 95) above = true;

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <limits>
 #include <string>
@@ -129,6 +128,62 @@ TEST(EcmaSweep, BuiltStylesDrawClosedFiniteOutlines) {
     }
 }
 
+// Tuck flaps too low for the lock tabs' rounded corners (below 1.25 + T/2 the corner has no
+// angle), and lids of no height: the ends fall back to a plain edge with square corners, so the
+// outline stays closed for every lock type.
+TEST(EcmaSweep, LowTuckFlapsKeepTheOutlineClosed) {
+    for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
+        const std::string name = ModelNameOf(text);
+        if (!models::ecma::IsEcmaStyleBuilt(name)) continue;
+        for (double tfh : {1.0, 0.0}) {
+            for (int lock : {0, 1, 2}) {
+                SCOPED_TRACE(name + " TFH " + std::to_string(tfh) + " lock " +
+                             std::to_string(lock));
+                TestDoc t;
+                doc::ModelParams p(t.d);
+                Typical(p);
+                if (name.find(".04 DisplayOuter") != std::string::npos)
+                    p.L2 = p.W - 2.0 * static_cast<double>(p.Thickness) - 4.0;
+                p.TFH = tfh;
+                p.Closing = lock;
+                Generate(t.d, name);
+                const LayerProbe probe(t.d);
+                EXPECT_TRUE(probe.allFinite());
+                EXPECT_EQ(probe.outlineProblem(), "");
+            }
+        }
+    }
+}
+
+// Support legs, hanger holes and cup holes go to the current layer; the rest of the blank to
+// layer 0. With layer 1 current they are found there and nowhere else.
+TEST(EcmaSweep, LegsHolesAndCupsOnTheCurrentLayer) {
+    struct Row {
+        int style;
+        size_t lines, arcs;  // on the current layer; arcs 0 means "some"
+    };
+    const Row rows[] = {
+        {12, 12, 0}, {16, 12, 0}, {20, 12, 0}, {22, 6, 6},  {23, 18, 6}, {24, 6, 6}, {25, 18, 6},
+        {26, 6, 6},  {27, 18, 6}, {28, 6, 6},  {29, 18, 6}, {90, 0, 0},  {94, 3, 3},
+    };
+    for (const Row& r : rows) {
+        const std::string name = ModelNameOf(models::ecma::AllEcmaStyleTexts()[r.style - 1]);
+        SCOPED_TRACE(name);
+        TestDoc t;
+        Typical(t.d);
+        t.d.m_nCurrentLayer = 1;
+        Generate(t.d, name);
+        const LayerProbe current(t.d, 1);
+        EXPECT_EQ(current.lines.size(), r.lines);
+        if (r.arcs > 0)
+            EXPECT_EQ(current.arcs.size(), r.arcs);
+        else if (r.style == 90)
+            EXPECT_GT(current.arcs.size(), 0u);
+        else
+            EXPECT_EQ(current.arcs.size(), 0u);
+    }
+}
+
 // Zero, negative, huge, infinite and NaN parameters, lock counts of 0 and of INT_MAX: every
 // name finishes and leaves only finite records and results.
 TEST(EcmaSweep, HostileParametersFinishFinite) {
@@ -147,19 +202,14 @@ TEST(EcmaSweep, HostileParametersFinishFinite) {
     }
 }
 
-// The names whose styles are not built yet draw nothing; the list is printed so that it can
-// be watched shrinking.
-TEST(EcmaSweep, NotYetBuiltStylesDrawNothing) {
-    int missing = 0;
+// Every catalogue style has its drawing section.
+TEST(EcmaSweep, EveryCatalogueStyleIsBuilt) {
     for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
         const std::string name = ModelNameOf(text);
-        if (models::ecma::IsEcmaStyleBuilt(name)) continue;
-        ++missing;
+        EXPECT_TRUE(models::ecma::IsEcmaStyleBuilt(name)) << name << " is not yet built";
         TestDoc t;
         Typical(t.d);
         Generate(t.d, name);
-        const LayerProbe probe(t.d);
-        EXPECT_TRUE(probe.lines.empty() && probe.arcs.empty()) << name;
+        EXPECT_GT(LayerProbe(t.d).countByKind(1), 0) << name;
     }
-    std::printf("ECMA styles not built yet: %d of 94\n", missing);
 }

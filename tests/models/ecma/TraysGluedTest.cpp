@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "doc/ModelData.h"
@@ -160,4 +161,393 @@ TEST(EcmaGluedTrays, OutfoldTrayFlapsMarksAndResults) {
     ExpectFour(high, 1, 104, 66, 129, 66);
     ExpectFour(high, 1, 129, 66, 129, 34);
     EXPECT_EQ(high.countByKind(21), 0);
+}
+
+// Xb 100, Xw 150, Yb 50, Yw 100, c 3; m = tan 20 x 45; the glue triangles' corners from the
+// 45-degree line 3.2 off the diagonal, the vertical at 105.2 and the horizontal at 93.8.
+TEST(EcmaGluedTrays, InfoldTrayFlapsTrianglesAndResults) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    doc::NestingData n(t.d);
+    Tray(p);
+    GlueMarksOn(t.d);
+    Generate(t.d, "ECMA B40.22.00.00 InfoldFourCornerGluedTray");
+    const LayerProbe probe(t.d);
+    EXPECT_EQ(probe.outlineProblem(), "");
+    EXPECT_EQ(probe.asymmetryUnder(true, true), "");
+    const double m = std::tan(20.0 * 3.14159265358979323846 / 180.0) * 45.0;
+    ExpectFour(probe, 1, 150, 97, 150, 55 + m);
+    ExpectFour(probe, 1, 150, 55 + m, 105, 55);
+    ExpectFour(probe, 1, 105, 44.5, 108.5, 48);
+    ExpectFour(probe, 3, 105.25, 44.75, 150, 0);
+    EXPECT_TRUE(probe.hasSegment(1, 150, 48, 150, -48));
+    EXPECT_TRUE(probe.hasSegment(2, -100, 49.5, -100, -49.5));
+    // Three mark lines per flap, meeting at their corners.
+    const double q = 3.2 / std::sqrt(2.0);
+    EXPECT_EQ(probe.countByKind(21), 12);
+    ExpectFour(probe, 21, 105.2, 55.2 + 2 * q, 105.2, 93.8);
+    ExpectFour(probe, 21, 105.2, 93.8, 143.8 - 2 * q, 93.8);
+    ExpectFour(probe, 21, 105.2, 55.2 + 2 * q, 143.8 - 2 * q, 93.8);
+
+    EXPECT_EQ(n.PitchX, 300);
+    for (double v : {n.AltV1OffsetX, n.AltV1StepX, n.AltV2OffsetX, n.AltV2StepX}) EXPECT_EQ(v, 300);
+    EXPECT_EQ(n.AltV1StepY, 200);
+    EXPECT_EQ(p.FoldedLength, 200);
+    EXPECT_EQ(p.FoldedWidth, 100);
+    EXPECT_EQ(p.FoldedThickness, 2.5);
+    EXPECT_EQ(p.GluingPoints, 4);
+
+    // DLCB 0: the flap's lower edge runs straight to the corner; with the setting off no marks.
+    TestDoc u;
+    doc::ModelParams r(u.d);
+    Tray(r);
+    r.DLCB = 0;
+    Generate(u.d, "ECMA B40.22.00.00 InfoldFourCornerGluedTray");
+    const LayerProbe straight(u.d);
+    EXPECT_EQ(straight.outlineProblem(), "");
+    ExpectFour(straight, 1, 150, 50 + std::tan(20.0 * 3.14159265358979323846 / 180.0) * 50, 100,
+               50);
+    EXPECT_EQ(straight.countByKind(21), 0);
+}
+
+namespace {
+
+const char* const kLidA = "ECMA B20.01.00.53 TurnOverEndHingedLid A";
+const char* const kLidB = "ECMA B20.01.00.50 TurnOverEndHingedLid B";
+
+// The tray of Tray() with two lid locks of 30 (pitch 90, at -60..-30 and 30..60).
+void LidTray(doc::ModelParams& p) {
+    Tray(p);
+    p.SL = 10;
+    p.LidLocksL = 2;
+    p.LidLLL = 30;
+}
+
+}  // namespace
+
+// Style A, T 0.5: Xo 199.75, Xt 202.25, E 147; the lid Xi 98, Xf 147.5, Yl 199, Yf 248.5,
+// Ys 101, Ye 198.5, r 10; the side flaps' taper m = 39.5 + 10 sin 15.
+TEST(EcmaHingedLidTrays, StyleALidFlapsLocksAndResults) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    doc::NestingData n(t.d);
+    LidTray(p);
+    Generate(t.d, kLidA);
+    const LayerProbe plain(t.d);
+    EXPECT_EQ(plain.outlineProblem(), "");
+    EXPECT_EQ(plain.asymmetryUnder(true, false), "");
+    const double rad = 15.0 * 3.14159265358979323846 / 180.0;
+    const double m = 39.5 + 10 * std::sin(rad), a = std::tan(rad) * m, c = 10 * std::cos(rad);
+    EXPECT_TRUE(plain.hasSegment(1, 98, 101, 98 + m, 101 + a));
+    EXPECT_TRUE(plain.hasArc(1, 137.5, 101 + a + c, 10, 285, 360));
+    EXPECT_TRUE(plain.hasSegment(1, 147.5, 101 + a + c, 147.5, 198.5 - a - c));
+    EXPECT_TRUE(plain.hasArc(1, -137.5, 198.5 - a - c, 10, 105, 180));
+    EXPECT_TRUE(plain.hasSegment(2, 98, 101, 98, 198.5));
+    EXPECT_TRUE(plain.hasSegment(1, 100, 99, 98, 101));  // back ear to the side flap
+    EXPECT_TRUE(plain.hasSegment(1, -98, 198.5, -98, 238.5));
+    EXPECT_TRUE(plain.hasArc(1, -88, 238.5, 10, 90, 180));
+    EXPECT_TRUE(plain.hasSegment(1, -88, 248.5, 88, 248.5));
+    EXPECT_TRUE(plain.hasSegment(2, -98, 199, 98, 199));
+    EXPECT_TRUE(plain.hasSegment(2, -99, 100, 99, 100));
+    EXPECT_TRUE(plain.hasSegment(1, 99, -100, -99, -100));
+    EXPECT_TRUE(plain.hasSegment(1, 100, -99, 99, -100));
+    ExpectFour(plain, 1, 199.75, 35, 202.25, 34);  // bottom lock tabs at the new Xo
+
+    // Results: largest x 202.25 (the lock tabs), die 404.5 x 348.5.
+    EXPECT_DOUBLE_EQ(n.PitchX, 404.5);
+    EXPECT_DOUBLE_EQ(n.PitchY, 348.5);
+    EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 349.75);
+    EXPECT_DOUBLE_EQ(n.AltV1StepX, 349.75);
+    EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 148.5);
+    EXPECT_DOUBLE_EQ(n.AltV1StepY, 348.5);
+    EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 349.75);
+    EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 198);
+    EXPECT_DOUBLE_EQ(n.AltV2StepY, 348.5);  // 2E = 294 does not exceed PairDX2
+    EXPECT_EQ(n.OptimalSet, 3);
+    EXPECT_DOUBLE_EQ(p.FoldedLength, 404.5);
+    EXPECT_DOUBLE_EQ(p.FoldedWidth, 348.5);
+    EXPECT_EQ(p.GluingPoints, 0);
+
+    // Postal lock: tabs below the front wall's edge, slots in the lid's front crease.
+    TestDoc u;
+    doc::ModelParams q(u.d);
+    LidTray(q);
+    q.Closing = 1;
+    Generate(u.d, kLidA);
+    const LayerProbe locked(u.d);
+    EXPECT_EQ(locked.outlineProblem(), "");
+    const double inL = 16 - std::sqrt(16.0 * 16 - 11 * 11);
+    EXPECT_TRUE(locked.hasSegment(1, -99, -100, -50, -100));
+    EXPECT_TRUE(locked.hasSegment(1, -40, -100, 40, -100));
+    EXPECT_TRUE(locked.hasSegment(1, -60 + inL, -111, -30 - inL, -111));
+    EXPECT_TRUE(locked.hasSegment(2, -60, -85, -30, -85));
+    EXPECT_TRUE(locked.hasSegment(2, -98, 199, -61, 199));
+    EXPECT_TRUE(locked.hasSegment(1, -61, 199, -52, 199));
+    EXPECT_TRUE(locked.hasSegment(1, -50, 200, -40, 200));
+    EXPECT_TRUE(locked.hasSegment(2, -29, 199, 29, 199));
+    EXPECT_FALSE(locked.hasSegment(1, 99, -100, -99, -100));
+    EXPECT_NEAR(u.d.DieBox(0)->minY, -111, 1e-9);
+
+    // Thumb cut: an upper half circle in the front wall's edge; the front crease whole.
+    TestDoc w;
+    doc::ModelParams r(w.d);
+    LidTray(r);
+    r.Closing = 2;
+    Generate(w.d, kLidA);
+    const LayerProbe thumb(w.d);
+    EXPECT_EQ(thumb.outlineProblem(), "");
+    EXPECT_TRUE(thumb.hasArc(1, 0, -100, 5, 0, 180));
+    EXPECT_TRUE(thumb.hasSegment(1, -99, -100, -5, -100));
+    EXPECT_TRUE(thumb.hasSegment(2, -98, 199, 98, 199));
+}
+
+// Style B, T 0.5: Xi 97.5, Xf 147, Xe 99.5, Yl 200.5, Yf 250.5, r 10. The front ears' arc of
+// radius 49.5 about (99.5, 200.5): q = sqrt(39.5^2 - 11^2) and q + r = 47.94 <= W/2 - 2 = 48
+// gives the wide ear ending in its fillet; W 80 gives the narrow ear cut at Xe + 38.
+TEST(EcmaHingedLidTrays, StyleBFrontEarsLocksAndResults) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    doc::NestingData n(t.d);
+    LidTray(p);
+    p.Closing = 1;
+    Generate(t.d, kLidB);
+    const LayerProbe wide(t.d);
+    EXPECT_EQ(wide.outlineProblem(), "");
+    EXPECT_EQ(wide.asymmetryUnder(true, false), "");
+    const double q = std::sqrt(39.5 * 39.5 - 11 * 11);
+    const double ef = std::asin(11 / 39.5) * 180 / 3.14159265358979323846;
+    EXPECT_TRUE(wide.hasSegment(1, 97.5, 199.5, 99.5, 201.5));
+    EXPECT_TRUE(wide.hasSegment(1, 99.5, 201.5, 99.5 + q, 201.5));
+    EXPECT_TRUE(wide.hasArc(1, 99.5, 200.5, 49.5, ef, 90));
+    EXPECT_TRUE(wide.hasArc(1, 99.5 + q, 211.5, 10, 270, 360 + ef));
+    EXPECT_TRUE(wide.hasArc(1, -99.5, 200.5, 49.5, 90, 180 - ef));
+    EXPECT_TRUE(wide.hasSegment(2, 99.5, 250, 99.5, 201.5));
+    EXPECT_TRUE(wide.hasSegment(1, 97.5, 250.5, 99.5, 250));
+    EXPECT_TRUE(wide.hasSegment(2, -98.5, 200.5, 98.5, 200.5));
+    // The front ears of the tray, the front wall's edge and the slots in its bottom crease.
+    EXPECT_TRUE(wide.hasSegment(1, 99, -50, 150, -50));
+    EXPECT_TRUE(wide.hasSegment(2, 99, -50, 99, -100));
+    EXPECT_TRUE(wide.hasSegment(1, 99, -100, -99, -100));
+    EXPECT_TRUE(wide.hasSegment(1, 100, -99, 99, -100));
+    EXPECT_TRUE(wide.hasSegment(2, -99, -50, -61, -50));
+    EXPECT_TRUE(wide.hasSegment(1, -50, -51, -40, -51));
+    // The tabs on the lid's front edge, standing out above it.
+    EXPECT_TRUE(wide.hasSegment(1, -97.5, 250.5, -50, 250.5));
+    EXPECT_TRUE(wide.hasSegment(2, -60, 235.5, -30, 235.5));
+    ExpectFour(wide, 1, 199.75, 35, 202.25, 34);
+    EXPECT_NEAR(n.AltV2OffsetX, 99.5 + q + 10 + 202.25, 1e-9);
+    EXPECT_NEAR(n.AltV1OffsetX, 147 + 202.25, 1e-9);
+    EXPECT_EQ(n.GapMode, 0);
+    EXPECT_EQ(n.OptimalSet, 3);
+
+    TestDoc u;
+    doc::ModelParams r(u.d);
+    LidTray(r);
+    r.W = 80;
+    Generate(u.d, kLidB);
+    const LayerProbe narrow(u.d);
+    EXPECT_EQ(narrow.outlineProblem(), "");
+    const double Qy = 170.5 + std::sqrt(39.5 * 39.5 - 28 * 28);
+    const double fe = std::asin((Qy - 170.5) / 39.5) * 180 / 3.14159265358979323846;
+    EXPECT_TRUE(narrow.hasSegment(1, 137.5, Qy, 137.5, 181.5));
+    EXPECT_TRUE(narrow.hasArc(1, 99.5, 170.5, 49.5, fe, 90));
+    EXPECT_TRUE(narrow.hasArc(1, 127.5, Qy, 10, 0, fe));
+    EXPECT_TRUE(narrow.hasArc(1, 127.5, 181.5, 10, 270, 360));
+    EXPECT_TRUE(narrow.hasSegment(1, -97.5, 220.5, 97.5, 220.5));  // plain front edge
+
+    // Thumb cut: a lower half circle in the lid's front edge; the front wall's crease whole.
+    TestDoc w;
+    doc::ModelParams tc(w.d);
+    LidTray(tc);
+    tc.Closing = 2;
+    Generate(w.d, kLidB);
+    const LayerProbe thumb(w.d);
+    EXPECT_EQ(thumb.outlineProblem(), "");
+    EXPECT_TRUE(thumb.hasArc(1, 0, 250.5, 5, 180, 360));
+    EXPECT_TRUE(thumb.hasSegment(1, -97.5, 250.5, -5, 250.5));
+    EXPECT_TRUE(thumb.hasSegment(2, -99, -50, 99, -50));
+}
+
+namespace {
+
+const char* const kSixCorner = "ECMA B61.20.00.61 SixCornerGlued";
+const char* const kFourB = "ECMA B54.20.00.61 FourCornerHingedLid B";
+const char* const kFourA = "ECMA B11.22.00.50 FourCornerHingedLid A";
+
+double TanDeg(double a) {
+    return std::tan(a * 3.14159265358979323846 / 180.0);
+}
+
+// Every line of a kind, mirrored in x.
+void ExpectBoth(const LayerProbe& probe, int kind, double x1, double y1, double x2, double y2) {
+    for (double sx : {-1.0, 1.0})
+        EXPECT_TRUE(probe.hasSegment(kind, sx * x1, y1, sx * x2, y2))
+            << kind << " (" << sx * x1 << ", " << y1 << ") (" << sx * x2 << ", " << y2 << ")";
+}
+
+}  // namespace
+
+// L 200, W 100, H 50, T 0.5: Y1 49.5, Y2 149.5, Y3 199.5, Y4 300.5, Y5 349; Xb 100, Xl 101,
+// Xw 149.5; W/2 - 2 <= H ends the glue flaps at G = 148.
+TEST(EcmaCornerGluedBoxes, SixCornerPanelsMarksAndResults) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    doc::NestingData n(t.d);
+    LidTray(p);
+    GlueMarksOn(t.d);
+    n.AltV1StepX = 4321;
+    Generate(t.d, kSixCorner);
+    const LayerProbe probe(t.d);
+    EXPECT_EQ(probe.outlineProblem(), "");
+    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
+    const double m1 = TanDeg(20) * 43, m2 = TanDeg(20) * 42, b = TanDeg(10) * 46.5;
+    ExpectBoth(probe, 1, 103, 3, 148, 3);
+    ExpectBoth(probe, 1, 148, 3, 148, 44.5 - m1);
+    ExpectBoth(probe, 1, 108.5, 51.5, 149.5, 51.5);
+    ExpectBoth(probe, 1, 149.5, 51.5, 149.5, 147.5);
+    ExpectBoth(probe, 1, 148, 196.5, 148, 154.5 + m1);  // back glue flap
+    ExpectBoth(probe, 1, 103, 202.5, 149.5, 202.5 + b);
+    ExpectBoth(probe, 1, 106, 295, 101, 300);
+    ExpectBoth(probe, 1, 106, 305.5, 148, 305.5 + m2);
+    ExpectBoth(probe, 1, 104, 346, 101, 349);
+    ExpectBoth(probe, 3, 105.25, 54.75, 149.5, 99);
+    ExpectBoth(probe, 3, 105.25, 144.25, 149.5, 100);
+    ExpectBoth(probe, 3, 106.25, 295.25, 149.5, 252);
+    ExpectBoth(probe, 2, 101, 300.5, 101, 349);
+    EXPECT_TRUE(probe.hasSegment(2, -101, 300.5, 101, 300.5));
+    EXPECT_TRUE(probe.hasSegment(1, -100, 0, 100, 0));
+    EXPECT_TRUE(probe.hasSegment(1, -101, 349, 101, 349));
+    EXPECT_EQ(probe.countByKind(21), 18);  // six glue triangles
+    EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 0);
+    EXPECT_EQ(n.AltV1StepX, 4321);
+    EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 698);
+    EXPECT_DOUBLE_EQ(n.AltV1StepY, 0);
+    EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 698);
+    EXPECT_DOUBLE_EQ(p.FoldedLength, 202);
+    EXPECT_DOUBLE_EQ(p.FoldedWidth, 151);
+    EXPECT_DOUBLE_EQ(p.FoldedThickness, 3.5);
+    EXPECT_EQ(p.GluingPoints, 6);
+    EXPECT_EQ(n.OptimalSet, 2);
+
+    // Postal lock: slots opening into the front wall, the tabs raised by 3T above the lid front
+    // flap's edge; thumb cut: a lower half circle in that edge.
+    TestDoc u;
+    doc::ModelParams q(u.d);
+    LidTray(q);
+    q.Closing = 1;
+    Generate(u.d, kSixCorner);
+    const LayerProbe locked(u.d);
+    EXPECT_EQ(locked.outlineProblem(), "");
+    EXPECT_TRUE(locked.hasSegment(2, -100, 49.5, -61, 49.5));
+    EXPECT_TRUE(locked.hasSegment(1, -50, 48.5, -40, 48.5));
+    EXPECT_TRUE(locked.hasSegment(1, -101, 349, -60, 349));
+    EXPECT_TRUE(locked.hasSegment(1, -30, 349, 30, 349));
+    EXPECT_TRUE(locked.hasSegment(1, -60, 350.5, -50, 350.5));
+    EXPECT_TRUE(locked.hasSegment(1, -50, 348.5, -50, 350.5));
+    EXPECT_TRUE(locked.hasSegment(2, -60, 335.5, -30, 335.5));
+    EXPECT_NEAR(u.d.DieBox(0)->maxY, 361.5, 1e-5);
+    TestDoc w;
+    doc::ModelParams r(w.d);
+    LidTray(r);
+    r.Closing = 2;
+    Generate(w.d, kSixCorner);
+    const LayerProbe thumb(w.d);
+    EXPECT_EQ(thumb.outlineProblem(), "");
+    EXPECT_TRUE(thumb.hasArc(1, 0, 349, 5, 180, 360));
+
+    // A wide box (W/2 - 2 > H): the glue flaps reach the end walls' top edge at Xw.
+    TestDoc v;
+    doc::ModelParams wide(v.d);
+    LidTray(wide);
+    wide.W = 200;
+    Generate(v.d, kSixCorner);
+    const LayerProbe full(v.d);
+    EXPECT_EQ(full.outlineProblem(), "");
+    ExpectBoth(full, 1, 103, 3, 149.5, 3);
+}
+
+// Four-corner B: the back corners fold as gussets of run sqrt(H^2 / 2); no marks on them.
+TEST(EcmaCornerGluedBoxes, FourCornerBGussets) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    LidTray(p);
+    GlueMarksOn(t.d);
+    Generate(t.d, kFourB);
+    const LayerProbe probe(t.d);
+    EXPECT_EQ(probe.outlineProblem(), "");
+    const double d = std::sqrt(50.0 * 50 / 2);
+    ExpectBoth(probe, 1, 149.5, 51.5, 149.5, 149.5);
+    ExpectBoth(probe, 1, 149.5, 149.5, 100 + d, 149.5 + d);
+    ExpectBoth(probe, 1, 100 + d, 149.5 + d, 100, 199.5);
+    ExpectBoth(probe, 3, 100, 149.5, 100 + d, 149.5 + d);
+    ExpectBoth(probe, 2, 100, 50, 100, 149.5);
+    ExpectBoth(probe, 2, 100, 149.5, 149.5, 149.5);
+    EXPECT_FALSE(probe.hasSegment(1, 148, 196.5, 103, 196.5));
+    EXPECT_EQ(probe.countByKind(21), 12);
+    EXPECT_DOUBLE_EQ(p.FoldedWidth, 251);
+    EXPECT_DOUBLE_EQ(p.FoldedThickness, 2.5);
+    EXPECT_EQ(p.GluingPoints, 4);
+}
+
+// Four-corner A: Y4 298.5, Y5 313.5, Xk 164.5; the tuck flap's corners of radius 16 rise by 14.
+TEST(EcmaCornerGluedBoxes, FourCornerATuckFlapsAndResults) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    doc::NestingData n(t.d);
+    LidTray(p);
+    GlueMarksOn(t.d);
+    Generate(t.d, kFourA);
+    const LayerProbe probe(t.d);
+    EXPECT_EQ(probe.outlineProblem(), "");
+    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
+    ExpectBoth(probe, 1, 148, 51.5, 149.5, 50);
+    ExpectBoth(probe, 1, 149.5, 50, 160.5, 50);
+    ExpectBoth(probe, 1, 160.5, 50, 164.5, 54);
+    ExpectBoth(probe, 1, 164.5, 54, 164.5, 147.5);
+    ExpectBoth(probe, 2, 149.5, 50, 149.5, 147.5);
+    ExpectBoth(probe, 3, 164.5, 114, 105.25, 54.75);
+    ExpectBoth(probe, 1, 100, 299.5, 90, 299.5);
+    ExpectBoth(probe, 1, 90, 299.5, 90, 297.5);
+    const double inT = 16.5 - std::sqrt(16.0 * 16 - 14 * 14);
+    const double at = std::asin(14 / 16.0) * 180 / 3.14159265358979323846;
+    EXPECT_TRUE(probe.hasSegment(1, -(100 - inT), 313.5, 100 - inT, 313.5));
+    EXPECT_TRUE(probe.hasArc(1, 83.5, 299.5, 16, 0, at));
+    EXPECT_TRUE(probe.hasArc(1, -83.5, 299.5, 16, 180 - at, 180));
+    EXPECT_TRUE(probe.hasSegment(2, -90, 298.5, 90, 298.5));
+    EXPECT_EQ(probe.countByKind(21), 12);
+    EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 296);
+    EXPECT_DOUBLE_EQ(n.AltV1StepX, 296);
+    EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 344);
+    EXPECT_DOUBLE_EQ(n.AltV1StepY, 313.5);
+    EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 264.5);
+    EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 393);
+    EXPECT_DOUBLE_EQ(n.AltV2StepY, 387);
+    EXPECT_EQ(n.GapMode, 3);
+    EXPECT_EQ(n.OptimalSet, 3);
+    EXPECT_DOUBLE_EQ(p.FoldedLength, 200);
+    EXPECT_DOUBLE_EQ(p.FoldedWidth, 164);
+    EXPECT_DOUBLE_EQ(p.FoldedThickness, 3);
+
+    // Postal lock: the tabs stand out below y = 0, the slots open into the tuck flap; tabs too
+    // low for their corners leave the plain edge.
+    TestDoc u;
+    doc::ModelParams q(u.d);
+    LidTray(q);
+    q.Closing = 1;
+    Generate(u.d, kFourA);
+    const LayerProbe locked(u.d);
+    EXPECT_EQ(locked.outlineProblem(), "");
+    EXPECT_NEAR(u.d.DieBox(0)->minY, -11, 1e-9);
+    EXPECT_TRUE(locked.hasSegment(2, -90, 298.5, -61, 298.5));
+    EXPECT_TRUE(locked.hasSegment(1, -50, 299.5, -40, 299.5));
+    TestDoc w;
+    doc::ModelParams r(w.d);
+    LidTray(r);
+    r.TFH = 0.5;
+    r.Closing = 1;
+    Generate(w.d, kFourA);
+    const LayerProbe low(w.d);
+    EXPECT_EQ(low.outlineProblem(), "");
+    EXPECT_TRUE(low.hasSegment(1, -100, 0, 100, 0));
+    EXPECT_TRUE(low.hasSegment(1, -50, 299.5, -40, 299.5));
 }

@@ -433,11 +433,14 @@ TEST(EcmaHeaderCard, HandValuesAndHangerHole) {
     EXPECT_TRUE(probe.hasSegment(1, -60, -40, -60, 40));
     EXPECT_TRUE(probe.hasArc(1, -50, 40, 10, 90, 180));
     EXPECT_TRUE(probe.hasArc(1, 50, -40, 10, 270, 360));
-    EXPECT_TRUE(probe.hasSegment(1, -13.5, 33, 13.5, 33));
-    EXPECT_TRUE(probe.hasArc(1, -13.5, 35.5, 2.5, 90, 270));
+    // The hole goes to the current layer.
+    const LayerProbe hole(t.d, 1);
+    EXPECT_TRUE(hole.hasSegment(1, -13.5, 33, 13.5, 33));
+    EXPECT_TRUE(hole.hasArc(1, -13.5, 35.5, 2.5, 90, 270));
     const double t0 = std::asin(0.2) * kDeg;
-    EXPECT_TRUE(probe.hasArc(1, 0, 37, 5, t0, 180 - t0));
-    EXPECT_EQ(LayerProbe(t.d, 1).lines.size(), 0u);  // the hole stays with the card
+    EXPECT_TRUE(hole.hasArc(1, 0, 37, 5, t0, 180 - t0));
+    EXPECT_EQ(hole.lines.size(), 3u);
+    EXPECT_EQ(probe.arcCountByKind(1), 4);
     EXPECT_EQ(probe.outlineProblem(), "");
 
     EXPECT_EQ(n.AltV1OffsetX, 0);
@@ -452,7 +455,10 @@ TEST(EcmaHeaderCard, HandValuesAndHangerHole) {
     EXPECT_EQ(n.OptimalSet, 1);
 }
 
-// A corner radius beyond half the shorter side is held there: the edges never cross.
+// A corner radius beyond half the shorter side is held there: the edges never cross. Taken as
+// given (70 on a 120 x 100 card), the top-left arc would run from (10, 50) down to (-60, -20)
+// and the bottom-left one from (-60, 20) to (10, -50), crossing each other, with the side edges
+// drawn backwards between them.
 TEST(EcmaHeaderCard, OversizedCornerRadius) {
     TestDoc t;
     doc::ModelParams p(t.d);

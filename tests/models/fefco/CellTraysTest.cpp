@@ -22,9 +22,7 @@ void Base0885(doc::ModelParams& p) {
     p.SC = 2;
     p.LLW = 40;
     p.BottomLocksW = 2;
-    p.Thickness = 4.0f;
-    p.OT = 0.5f;
-    p.EffectiveThickness = 3.5f;
+    SetBoard(p, 4.0f, 0.5f);
 }
 
 struct Row0885 {
@@ -143,7 +141,8 @@ TEST(HingedLid0885, NestingAndFoldedSizes) {
     // Low walls: die box x -253..253, y -137..388.5; 2 xf = 506 beats xd + max x = 440.
     const Nest0885 rows[] = {
         {"base", nullptr, {786, 735.5, 650, 310, 650, 428.5, 735.5, 786}},
-        {"low walls", [](doc::ModelParams& p) { p.H = 30; },
+        {"low walls",
+         [](doc::ModelParams& p) { p.H = 30; },
          {506, 525.5, 506, 240, 440, 274, 548, 506}},
     };
     for (const Nest0885& row : rows) {
@@ -174,7 +173,6 @@ TEST(HingedLid0885, NestingAndFoldedSizes) {
     }
 }
 
-
 // Case 300 x 200 x 100, GF 35, SW 6, SE 1, SC 2, O 5, DLCB 10, BEA 30, MFA 20, three tabs of 40,
 // board 4 mm: x1 335, x2 535, x3 835, xe 1032; y0 105, yc 103, yk -95, yw 207, ya 209, ytop 406,
 // yd 357, yh 415, yt 519, ym 467; tab row 65..305 against x10 = 297.04.
@@ -194,9 +192,7 @@ void Base0886(doc::ModelParams& p) {
     p.MFA = 20;
     p.LLL = 40;
     p.BottomLocksL = 3;
-    p.Thickness = 4.0f;
-    p.OT = 0.5f;
-    p.EffectiveThickness = 3.5f;
+    SetBoard(p, 4.0f, 0.5f);
 }
 
 const double kX10 = 297.0409779840667;
@@ -346,9 +342,7 @@ void Base0872(doc::ModelParams& p) {
     p.GF = 30;
     p.SC = 2;
     p.LLL = p.LLW = 20;
-    p.Thickness = 4.0f;
-    p.OT = 0.5f;
-    p.EffectiveThickness = 3.5f;
+    SetBoard(p, 4.0f, 0.5f);
 }
 
 bool HasText(const LayerProbe& probe, const std::string& text) {
@@ -380,8 +374,11 @@ const Row0872 k0872Rows[] = {
     {"length-wise strip: two slots",
      nullptr,
      6,
-     {{1, -58, -28, -50, -28}, {1, 50, 28, 58, 28}, {1, -195.5, -53, -58, -53},
-      {1, -50, -53, 50, -53}, {2, -165.5, -3.5, 165.5, -3.5}},
+     {{1, -58, -28, -50, -28},
+      {1, 50, 28, 58, 28},
+      {1, -195.5, -53, -58, -53},
+      {1, -50, -53, 50, -53},
+      {2, -165.5, -3.5, 165.5, -3.5}},
      {"1 pcs."}},
     {"cross strip: one slot",
      nullptr,

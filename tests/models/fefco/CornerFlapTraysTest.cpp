@@ -19,9 +19,7 @@ void SetBase(doc::ModelParams& p) {
     p.L = 400;
     p.W = 300;
     p.H = 100;
-    p.Thickness = 4.0f;
-    p.OT = 0.5f;
-    p.EffectiveThickness = 3.5f;
+    SetBoard(p, 4.0f, 0.5f);
     p.SW = 6;
     p.SE = 1;
     p.SC = 2;
@@ -651,51 +649,25 @@ TEST(FefcoLockingFolders, Results) {
 // ---------------------------------------------------------------------------------------------
 // Flute-direction symbols.
 
-namespace {
-
-// The box of the symbol's lines: the lines a generation with the program's database adds to
-// the same generation without it.
-Box SymbolBox(const char* name) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    doc::PlainDocEnvironment env("", std::string(src ? src : "") + "/resources/runtime/Database\\");
-    doc::CVeltranoDoc d{env};
-    doc::ModelParams p(d);
-    SetFolder(p);
-    Generate(d, name);
-    TestDoc plain;
-    doc::ModelParams q(plain.d);
-    SetFolder(q);
-    Generate(plain.d, name);
-    const LayerProbe with(d, 0), without(plain.d, 0);
-    Box box;
-    for (std::size_t i = without.lines.size(); i < with.lines.size(); ++i) {
-        box.Add(with.lines[i].x1, with.lines[i].y1);
-        box.Add(with.lines[i].x2, with.lines[i].y2);
-    }
-    return box;
-}
-
-}  // namespace
-
 // Trays carry the symbol at the centre, flutes across for 0450 and 0453 and along y for the
 // others; the folders at (0, (Y1 + Y2)/2): 259 for 0470, 257 for 0471.
 TEST(FefcoCornerFlapTrays, DirectionSymbolPoints) {
     ASSERT_NE(std::getenv("VELTRANO_SOURCE_DIR"), nullptr);
-    const Box along = SymbolBox("FEFCO 0452");
-    const Box across = SymbolBox("FEFCO 0450");
+    const Box along = SymbolBox("FEFCO 0452", SetFolder);
+    const Box across = SymbolBox("FEFCO 0450", SetFolder);
     ASSERT_FALSE(along.Empty());
     ASSERT_FALSE(across.Empty());
     EXPECT_GT(std::fabs(along.maxX - across.maxX) + std::fabs(along.maxY - across.maxY), 1e-3);
     for (const char* name :
          {"FEFCO 0451", "FEFCO 0456", "FEFCO 0457", "FEFCO 0458", "FEFCO 0460"}) {
-        const Box b = SymbolBox(name);
+        const Box b = SymbolBox(name, SetFolder);
         EXPECT_NEAR(b.minX, along.minX, 1e-6) << name;
         EXPECT_NEAR(b.maxY, along.maxY, 1e-6) << name;
     }
-    const Box turned = SymbolBox("FEFCO 0453");
+    const Box turned = SymbolBox("FEFCO 0453", SetFolder);
     EXPECT_NEAR(turned.minX, across.minX, 1e-6);
     EXPECT_NEAR(turned.maxY, across.maxY, 1e-6);
-    const Box f70 = SymbolBox("FEFCO 0470"), f71 = SymbolBox("FEFCO 0471");
+    const Box f70 = SymbolBox("FEFCO 0470", SetFolder), f71 = SymbolBox("FEFCO 0471", SetFolder);
     EXPECT_NEAR(f70.minX, along.minX, 1e-6);
     EXPECT_NEAR(f70.maxY - along.maxY, 259, 1e-6);
     EXPECT_NEAR(f71.minX, along.minX, 1e-6);

@@ -768,33 +768,6 @@ TEST(CrashLock, Fefco0715v2) {
     EXPECT_EQ(p.GluingPoints, 5);
 }
 
-namespace {
-
-// Box of the line records the flute-direction symbol adds to a layer: one generation with the
-// program's database folder and one without.
-Box SymbolBox(const char* style, int layer) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    EXPECT_NE(src, nullptr);
-    if (!src) return Box{};
-    doc::PlainDocEnvironment env("", std::string(src) + "/resources/runtime/Database\\");
-    doc::CVeltranoDoc with{env};
-    TestDoc without;
-    for (doc::CVeltranoDoc* d : {&with, &without.d}) {
-        doc::ModelParams p(*d);
-        TuckCase(p);
-        Generate(*d, style);
-    }
-    const LayerProbe a(with, layer), b(without.d, layer);
-    Box box;
-    for (std::size_t i = b.lines.size(); i < a.lines.size(); ++i) {
-        box.Add(a.lines[i].x1, a.lines[i].y1);
-        box.Add(a.lines[i].x2, a.lines[i].y2);
-    }
-    return box;
-}
-
-}  // namespace
-
 // Each style's symbol point (all boxes here are larger than 40 mm, so the symbol has one size).
 TEST(CrashLock, DirectionSymbolPoints) {
     struct Case {
@@ -815,11 +788,11 @@ TEST(CrashLock, DirectionSymbolPoints) {
         {"FEFCO 0715", 0, 694, 256.5},
         {"FEFCO 0715 v2", 0, 694, 257.5},
     };
-    const Box ref = SymbolBox("FEFCO 0711", 0);
+    const Box ref = SymbolBox("FEFCO 0711", TuckCase, 0);
     ASSERT_FALSE(ref.Empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.style) + " layer " + std::to_string(c.layer));
-        const Box b = SymbolBox(c.style, c.layer);
+        const Box b = SymbolBox(c.style, TuckCase, c.layer);
         ASSERT_FALSE(b.Empty());
         EXPECT_NEAR(b.minX - c.x, ref.minX - 694, kTol);
         EXPECT_NEAR(b.maxX - c.x, ref.maxX - 694, kTol);

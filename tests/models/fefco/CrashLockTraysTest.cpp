@@ -27,9 +27,7 @@ void Tray300(doc::ModelParams& p) {
     p.DLCB = 5;
     p.TC = 10;
     p.Closing = 0;
-    p.Thickness = 4.0f;
-    p.EffectiveThickness = 3.0f;
-    p.OT = 1.0f;
+    SetBoard(p, 4.0f, 1.0f);
 }
 
 using Lines = std::initializer_list<std::array<double, 5>>;
@@ -244,9 +242,7 @@ void Lowered302(doc::ModelParams& p) {
     p.SE = 2;
     p.MFA = 20;
     p.DLCB = 5;
-    p.Thickness = 4.0f;
-    p.EffectiveThickness = 3.0f;
-    p.OT = 1.0f;
+    SetBoard(p, 4.0f, 1.0f);
 }
 
 }  // namespace
@@ -443,9 +439,7 @@ void Bevelled300(doc::ModelParams& p) {
     p.MFA = 20;
     p.DLCB = 5;
     p.SE = 2;
-    p.Thickness = 4.0f;
-    p.EffectiveThickness = 3.0f;
-    p.OT = 1.0f;
+    SetBoard(p, 4.0f, 1.0f);
 }
 
 }  // namespace

@@ -34,9 +34,7 @@ void Example(doc::ModelParams& p) {
     p.SlotType = 0;
     p.RoundTo1mm = 0;
     p.FitFlapsToSheet = 0;
-    p.Thickness = 4.0f;
-    p.EffectiveThickness = 3.5f;
-    p.OT = 0.5f;
+    SetBoard(p, 4.0f, 0.5f);
 }
 
 const double kBoxTol = 1e-5;
@@ -52,20 +50,6 @@ struct ArcRow {
 struct BoxRow {
     double minX, minY, maxX, maxY;
 };
-struct FieldRow {
-    const char* name;
-    std::function<double(doc::CVeltranoDoc&)> get;
-    double value;
-};
-
-#define FIELD(expr)                                 \
-    #expr, [](doc::CVeltranoDoc& d) {               \
-        doc::ModelParams p(d);                      \
-        doc::NestingData n(d);                      \
-        (void)p;                                    \
-        (void)n;                                    \
-        return static_cast<double>(expr);           \
-    }
 
 struct Case {
     const char* what;
@@ -92,8 +76,8 @@ void Check(const Case& c) {
     const LayerProbe probe(t.d, 0);
     for (const SegRow& s : c.present)
         EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", "
-            << s.y2 << ")";
+            << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2
+            << ")";
     for (const SegRow& s : c.absent)
         EXPECT_FALSE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
             << "unexpected kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2
@@ -450,8 +434,8 @@ TEST(FefcoCrossTrays, Fefco0418) {
            {-281, -253, 281, 693},
            {},
            false});
-    // W 20: We 27, YF 113, Y2 159.5, Y5 267, M 219.5 and X1 + 2 T > M: the short ear's top is one straight knife.
-    // One lock per row: a single slot and tab centred on the axis, no gaps.
+    // W 20: We 27, YF 113, Y2 159.5, Y5 267, M 219.5 and X1 + 2 T > M: the short ear's top is one
+    // straight knife. One lock per row: a single slot and tab centred on the axis, no gaps.
     Check({"short ears, single locks",
            "FEFCO 0418",
            [](doc::ModelParams& p) {
@@ -527,38 +511,11 @@ TEST(FefcoCrossTrays, Fefco0418WithoutLocksStaysClosed) {
     EXPECT_TRUE(probe.hasSegment(1, 212, 687, 0, 687));
 }
 
-namespace {
-
-// Box of the line records the flute-direction symbol adds to layer 0: generated once with the
-// program's database folder and once without.
-Box SymbolBox(const char* style) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    EXPECT_NE(src, nullptr);
-    if (!src) return Box{};
-    doc::PlainDocEnvironment env("", std::string(src) + "/resources/runtime/Database\\");
-    doc::CVeltranoDoc with{env};
-    TestDoc without;
-    for (doc::CVeltranoDoc* d : {&with, &without.d}) {
-        doc::ModelParams p(*d);
-        Example(p);
-        Generate(*d, style);
-    }
-    const LayerProbe a(with, 0), b(without.d, 0);
-    Box box;
-    for (std::size_t i = b.lines.size(); i < a.lines.size(); ++i) {
-        box.Add(a.lines[i].x1, a.lines[i].y1);
-        box.Add(a.lines[i].x2, a.lines[i].y2);
-    }
-    return box;
-}
-
-}  // namespace
-
 // Every style puts its symbol at the floor's centre; the trays with end tuck flaps or corner
 // flaps show flutes along y, the others along x.
 TEST(FefcoCrossTrays, DirectionSymbolAtTheCentre) {
-    const Box alongY = SymbolBox("FEFCO 0412");
-    const Box alongX = SymbolBox("FEFCO 0411");
+    const Box alongY = SymbolBox("FEFCO 0412", Example);
+    const Box alongX = SymbolBox("FEFCO 0411", Example);
     ASSERT_FALSE(alongY.Empty());
     ASSERT_FALSE(alongX.Empty());
     EXPECT_GT(alongY.maxY - alongY.minY, alongY.maxX - alongY.minX);
@@ -566,11 +523,11 @@ TEST(FefcoCrossTrays, DirectionSymbolAtTheCentre) {
     const struct {
         const char* style;
         bool flutesAlongY;
-    } cases[] = {{"FEFCO 0413", true}, {"FEFCO 0416", true}, {"FEFCO 0415", false},
-                 {"FEFCO 0418", false}};
+    } cases[] = {
+        {"FEFCO 0413", true}, {"FEFCO 0416", true}, {"FEFCO 0415", false}, {"FEFCO 0418", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
-        const Box b = SymbolBox(c.style);
+        const Box b = SymbolBox(c.style, Example);
         const Box& ref = c.flutesAlongY ? alongY : alongX;
         EXPECT_NEAR(b.minX, ref.minX, kTol);
         EXPECT_NEAR(b.maxX, ref.maxX, kTol);

@@ -41,9 +41,7 @@ void Case0801(doc::ModelParams& p) {
     p.HA = 0;
     p.FlapAllowance = 0;
     p.PA2 = p.PA3 = p.PA4 = p.PA5 = 0;
-    p.Thickness = 4.0f;
-    p.OT = 0.5f;
-    p.EffectiveThickness = 3.5f;
+    SetBoard(p, 4.0f, 0.5f);
     p.BottomLocksW = 2;
     p.LLW = 30;
 }
@@ -212,9 +210,7 @@ void Case0802(doc::ModelParams& p) {
     p.H = 100;
     p.H2 = 60;
     p.SC = 2;
-    p.Thickness = 4.0f;
-    p.OT = 0.5f;
-    p.EffectiveThickness = 3.5f;
+    SetBoard(p, 4.0f, 0.5f);
     p.BottomLocksL = 3;
     p.LLL = 40;
     p.BottomLocksW = 2;
@@ -345,9 +341,7 @@ void Case0774(doc::ModelParams& p) {
     p.DLCB = 5;
     p.MFA = 30;
     p.TC = 10;
-    p.Thickness = 4.0f;
-    p.OT = 0.5f;
-    p.EffectiveThickness = 3.5f;
+    SetBoard(p, 4.0f, 0.5f);
     p.BottomLocksL = 3;
     p.LLL = 40;
 }
@@ -461,9 +455,7 @@ TEST(DoubleWallCases, Fefco0803TurnedEndPanels) {
         p.H = 150;
         p.H2 = 60;
         p.SC = 2;
-        p.Thickness = 3.0f;
-        p.EffectiveThickness = 2.0f;
-        p.OT = 1.0f;
+        SetBoard(p, 3.0f, 1.0f);
         p.BottomLocksL = p.BottomLocksW = 2;
         p.LLL = p.LLW = 20;
     };

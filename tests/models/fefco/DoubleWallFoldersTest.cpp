@@ -32,9 +32,7 @@ void Case300(doc::ModelParams& p) {
     p.TFH = 30;
     p.TC = 15;
     p.DH = 50;
-    p.Thickness = 4.0f;
-    p.EffectiveThickness = 3.5f;
-    p.OT = 0.5f;
+    SetBoard(p, 4.0f, 0.5f);
     p.Closing = 0;
     p.LidLocksL = 2;
     p.LidLLL = 40;

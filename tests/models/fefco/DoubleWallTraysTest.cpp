@@ -28,9 +28,7 @@ void Case300(doc::ModelParams& p) {
     p.W = 200;
     p.H = 100;
     p.SC = 2;
-    p.Thickness = 4.0f;
-    p.OT = 0.5f;
-    p.EffectiveThickness = 3.5f;
+    SetBoard(p, 4.0f, 0.5f);
     p.BottomLocksL = 3;
     p.LLL = 40;
     p.BottomLocksW = 2;

@@ -33,9 +33,7 @@ void Tray(doc::ModelParams& p) {
     p.SE = 1;
     p.TC = 15;
     p.TFH = 30;
-    p.Thickness = 4.0f;
-    p.EffectiveThickness = 3.5f;
-    p.OT = 0.5f;
+    SetBoard(p, 4.0f, 0.5f);
     p.BottomLocksW = 2;
     p.LLW = 30;
 }

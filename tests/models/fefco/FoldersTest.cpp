@@ -17,9 +17,7 @@ void Box300(doc::ModelParams& p) {
     p.L = 300;
     p.W = 200;
     p.H = 100;
-    p.Thickness = 3.0f;
-    p.OT = 1.0f;
-    p.EffectiveThickness = 2.0f;
+    SetBoard(p, 3.0f, 1.0f);
     p.SC = 5;
     p.TFH = 20;
     p.SW = 6;
@@ -57,27 +55,68 @@ struct CrossCase {
 TEST(FefcoFolders, CrossFoldersDrawTheirTableAndPackByTheSidePanels) {
     const CrossCase cases[] = {
         // yA 102, yB 211, yC 313, yW 100, xS 153, e1 152, e2 256, xE 276; 2xS > xE.
-        {"FEFCO 0401", 300,
-         {{153, 313, 153, 102}, {153, 102, 152, 100}, {152, 100, 276, 100}, {-276, -100, -276, 100},
+        {"FEFCO 0401",
+         300,
+         {{153, 313, 153, 102},
+          {153, 102, 152, 100},
+          {152, 100, 276, 100},
+          {-276, -100, -276, 100},
           {-153, -313, 153, -313}},
          {{256, -100, 256, 100}, {-152, -100, -152, 100}, {-153, 211, 153, 211}},
-         16, 8, 552, 626, 429, 429, 200, 626, 0},
+         16,
+         8,
+         552,
+         626,
+         429,
+         429,
+         200,
+         626,
+         0},
         // L = 100: xS 53, e2 156, xE 176; 2xS <= xE packs along y.
-        {"FEFCO 0401", 100,
+        {"FEFCO 0401",
+         100,
          {{53, 313, 53, 102}, {52, 100, 176, 100}},
          {{156, -100, 156, 100}},
-         16, 8, 352, 626, 106, 352, 413, 413, 1},
+         16,
+         8,
+         352,
+         626,
+         106,
+         352,
+         413,
+         413,
+         1},
         // yA 102, yB 206, yC 308, yW 103, xS 150, e1 152, e2 261, xE 413.
-        {"FEFCO 0402", 300,
+        {"FEFCO 0402",
+         300,
          {{150, 308, 150, 102}, {150, 102, 152, 103}, {152, 103, 413, 103}, {413, -103, 413, 103}},
          {{261, -103, 261, 103}, {-150, -206, 150, -206}},
-         16, 8, 826, 616, 300, 826, 411, 411, 1},
+         16,
+         8,
+         826,
+         616,
+         300,
+         826,
+         411,
+         411,
+         1},
         // yW 100, xS 172, e1 171, e2 270, e3 290, e4 386, xE 404; 2xS <= xE.
-        {"FEFCO 0403", 300,
+        {"FEFCO 0403",
+         300,
          {{172, 308, 172, 102}, {172, 102, 171, 100}, {171, 100, 404, 100}},
-         {{171, -100, 171, 100}, {270, -100, 270, 100}, {290, -100, 290, 100},
+         {{171, -100, 171, 100},
+          {270, -100, 270, 100},
+          {290, -100, 290, 100},
           {-386, -100, -386, 100}},
-         16, 12, 808, 616, 344, 808, 408, 408, 1},
+         16,
+         12,
+         808,
+         616,
+         344,
+         808,
+         408,
+         408,
+         1},
     };
     for (const CrossCase& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " L=" + std::to_string(c.L));
@@ -88,10 +127,12 @@ TEST(FefcoFolders, CrossFoldersDrawTheirTableAndPackByTheSidePanels) {
         p.L = c.L;
         Generate(t.d, c.name);
         const LayerProbe probe(t.d);
-        for (const Seg4& s : c.knives) EXPECT_TRUE(probe.hasSegment(1, s.x1, s.y1, s.x2, s.y2))
-            << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
-        for (const Seg4& s : c.creases) EXPECT_TRUE(probe.hasSegment(2, s.x1, s.y1, s.x2, s.y2))
-            << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
+        for (const Seg4& s : c.knives)
+            EXPECT_TRUE(probe.hasSegment(1, s.x1, s.y1, s.x2, s.y2))
+                << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
+        for (const Seg4& s : c.creases)
+            EXPECT_TRUE(probe.hasSegment(2, s.x1, s.y1, s.x2, s.y2))
+                << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
         EXPECT_EQ(probe.countByKind(1), c.knifeCount);
         EXPECT_EQ(probe.countByKind(2), c.creaseCount);
         EXPECT_EQ(probe.outlineProblem(), "");
@@ -247,17 +288,19 @@ TEST(FefcoFolders, FolderWithLidDrawsEveryPanelsSideFlaps) {
     Box300(p);
     Generate(t.d, "FEFCO 0409");
     const LayerProbe probe(t.d);
-    const Seg4 knives[] = {{252, 0, 252, 99},     {252, 99, 152, 99},   {152, 105, 259, 105},
-                           {259, 105, 259, 303},  {-252, 309, -252, 407}, {264, 413, 264, 614},
-                           {162, 620, 262, 620},  {262, 620, 262, 717},  {-252, 0, 252, 0},
+    const Seg4 knives[] = {{252, 0, 252, 99},    {252, 99, 152, 99},     {152, 105, 259, 105},
+                           {259, 105, 259, 303}, {-252, 309, -252, 407}, {264, 413, 264, 614},
+                           {162, 620, 262, 620}, {262, 620, 262, 717},   {-252, 0, 252, 0},
                            {-262, 717, 262, 717}};
-    for (const Seg4& s : knives) EXPECT_TRUE(probe.hasSegment(1, s.x1, s.y1, s.x2, s.y2))
-        << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
-    const Seg4 creases[] = {{152, 0, 152, 99},    {157, 105, 157, 303}, {-152, 309, -152, 407},
-                            {162, 413, 162, 614}, {162, 620, 162, 717}, {-152, 102, 152, 102},
+    for (const Seg4& s : knives)
+        EXPECT_TRUE(probe.hasSegment(1, s.x1, s.y1, s.x2, s.y2))
+            << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
+    const Seg4 creases[] = {{152, 0, 152, 99},     {157, 105, 157, 303}, {-152, 309, -152, 407},
+                            {162, 413, 162, 614},  {162, 620, 162, 717}, {-152, 102, 152, 102},
                             {-152, 306, 152, 306}, {-162, 617, 162, 617}};
-    for (const Seg4& s : creases) EXPECT_TRUE(probe.hasSegment(2, s.x1, s.y1, s.x2, s.y2))
-        << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
+    for (const Seg4& s : creases)
+        EXPECT_TRUE(probe.hasSegment(2, s.x1, s.y1, s.x2, s.y2))
+            << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
     EXPECT_EQ(probe.countByKind(1), 36);
     EXPECT_EQ(probe.countByKind(2), 14);
     EXPECT_EQ(probe.outlineProblem(), "");
@@ -403,11 +446,11 @@ TEST(FefcoFolders, UnbuildableClosingsFallBackToThePlainEdge) {
     struct Case {
         int closing, locks;
         double lockLength, TC;
-    } cases[] = {{7, 2, 60, 15}, {-1, 2, 60, 15}, {1, 0, 60, 15}, {1, 2, 150, 15},
-                 {1, 2, 0, 15},  {2, 2, 60, -4}};
+    } cases[] = {{7, 2, 60, 15},  {-1, 2, 60, 15}, {1, 0, 60, 15},
+                 {1, 2, 150, 15}, {1, 2, 0, 15},   {2, 2, 60, -4}};
     for (const Case& c : cases) {
-        SCOPED_TRACE("closing " + std::to_string(c.closing) + " locks " +
-                     std::to_string(c.locks) + " length " + std::to_string(c.lockLength));
+        SCOPED_TRACE("closing " + std::to_string(c.closing) + " locks " + std::to_string(c.locks) +
+                     " length " + std::to_string(c.lockLength));
         TestDoc t;
         doc::ModelParams p(t.d);
         Box300(p);
@@ -429,37 +472,13 @@ TEST(FefcoFolders, UnbuildableClosingsFallBackToThePlainEdge) {
 // With the program's database folder each blank carries the flute-direction symbol (flutes
 // along x) at its own point: 0404 and 0402 at the origin, 0406 at ((x2 + x3)/2, 0) = (445, 0),
 // 0409 at (0, (y1 + y2)/2) = (0, 204).
-namespace {
-
-Box SymbolBox(const char* name) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    doc::PlainDocEnvironment env("", std::string(src ? src : "") + "/resources/runtime/Database\\");
-    doc::CVeltranoDoc d{env};
-    doc::ModelParams p(d);
-    Box300(p);
-    Generate(d, name);
-    TestDoc plain;
-    doc::ModelParams q(plain.d);
-    Box300(q);
-    Generate(plain.d, name);
-    const LayerProbe with(d, 0), without(plain.d, 0);
-    Box box;
-    for (std::size_t i = without.lines.size(); i < with.lines.size(); ++i) {
-        box.Add(with.lines[i].x1, with.lines[i].y1);
-        box.Add(with.lines[i].x2, with.lines[i].y2);
-    }
-    return box;
-}
-
-}  // namespace
-
 TEST(FefcoFolders, DirectionSymbolAtEachStylesPoint) {
     ASSERT_NE(std::getenv("VELTRANO_SOURCE_DIR"), nullptr);
-    const Box origin = SymbolBox("FEFCO 0404");
+    const Box origin = SymbolBox("FEFCO 0404", Box300);
     ASSERT_FALSE(origin.Empty());
-    const Box cross = SymbolBox("FEFCO 0402");
-    const Box wrap = SymbolBox("FEFCO 0406");
-    const Box folder = SymbolBox("FEFCO 0409");
+    const Box cross = SymbolBox("FEFCO 0402", Box300);
+    const Box wrap = SymbolBox("FEFCO 0406", Box300);
+    const Box folder = SymbolBox("FEFCO 0409", Box300);
     EXPECT_NEAR(cross.minX - origin.minX, 0, 1e-6);
     EXPECT_NEAR(cross.maxY - origin.maxY, 0, 1e-6);
     EXPECT_NEAR(wrap.minX - origin.minX, 445, 1e-6);

@@ -56,14 +56,14 @@ TEST(FefcoFrame, OtherNamesDrawNothing) {
 // The document's own operation reaches the generator once it is installed.
 TEST(FefcoFrame, InstallMakesTheDocumentGenerate) {
     models::fefco::Install();
-    EXPECT_NE(doc::InstalledGenerators().fefco, nullptr);
+    EXPECT_NE(doc::InstalledGenerators()[doc::GeneratorKey::Fefco], nullptr);
     TestDoc t;
     doc::ModelParams p(t.d);
     p.ModelName = "FEFCO 0110";
     p.L = 300;
     p.W = 200;
     PrepareForGeneration(t.d);
-    t.d.GenerateFefcoModel();
+    doc::RunGenerator(t.d, doc::GeneratorKey::Fefco);
     EXPECT_EQ(LayerProbe(t.d).countByKind(1), 4);
 }
 
@@ -112,45 +112,17 @@ TEST(FefcoFrame, Fefco0110) {
 // With the program's database folder the flute-direction symbol lands at the named point,
 // scaled by min(40, L, W, H)/40, and leaves the die box alone.
 TEST(FefcoFrame, DirectionSymbolFromTheDatabase) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    ASSERT_NE(src, nullptr);
-    const std::string db = std::string(src) + "/resources/runtime/Database\\";
-
-    // The records the symbol adds to layer 0 of a generation, as a box.
-    auto symbolBox = [&](const char* style, double L, double W, double H) {
-        doc::PlainDocEnvironment env("", db);
-        doc::CVeltranoDoc d{env};
-        doc::ModelParams p(d);
-        p.L = L;
-        p.W = W;
-        p.H = H;
-        p.SW = 6;
-        p.SE = 1;
-        p.SC = 2;
-        p.GF = 35;
-        Generate(d, style);
-        const LayerProbe with(d);
-        TestDoc plain;
-        doc::ModelParams q(plain.d);
-        q.L = L;
-        q.W = W;
-        q.H = H;
-        q.SW = 6;
-        q.SE = 1;
-        q.SC = 2;
-        q.GF = 35;
-        Generate(plain.d, style);
-        const LayerProbe without(plain.d);
-        EXPECT_EQ(with.dieBox().minX, without.dieBox().minX);
-        EXPECT_EQ(with.dieBox().maxY, without.dieBox().maxY);
-        Box b;
-        for (std::size_t i = without.lines.size(); i < with.lines.size(); ++i) {
-            b.Add(with.lines[i].x1, with.lines[i].y1);
-            b.Add(with.lines[i].x2, with.lines[i].y2);
-        }
-        EXPECT_GT(with.lines.size() + with.arcs.size() + with.texts.size(),
-                  without.lines.size() + without.arcs.size() + without.texts.size());
-        return b;
+    ASSERT_NE(std::getenv("VELTRANO_SOURCE_DIR"), nullptr);
+    auto symbolBox = [](const char* style, double L, double W, double H) {
+        return SymbolBox(style, [=](doc::ModelParams& p) {
+            p.L = L;
+            p.W = W;
+            p.H = H;
+            p.SW = 6;
+            p.SE = 1;
+            p.SC = 2;
+            p.GF = 35;
+        });
     };
     // 0230 puts the symbol at the origin: full size with all sides >= 40, 0.75 at H = 30.
     const Box full = symbolBox("FEFCO 0230", 400, 300, 250);

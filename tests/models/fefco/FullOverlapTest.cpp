@@ -19,8 +19,7 @@ const double kA = std::sqrt(5.0);  // crease inset a for SW 6, SE 1
 
 // L 400 x W 300 x H 250, GF 35, SC 2, SW 6, SE 1, no allowances, board 4 mm with OT 0.5.
 void SetBase(doc::ModelParams& p) {
-    p.FirstWall = 0;
-    p.SlotType = 0;
+    NoAllowances(p);
     p.L = 400;
     p.W = 300;
     p.H = 250;
@@ -30,14 +29,7 @@ void SetBase(doc::ModelParams& p) {
     p.SE = 1;
     p.O = 0;
     p.TFH = 0;
-    p.FlapAllowance = p.PA2 = p.PA3 = p.PA4 = p.PA5 = 0;
-    p.HA = 0;
-    p.FA = 0;
-    p.RoundTo1mm = 0;
-    p.FitFlapsToSheet = 0;
-    p.Thickness = 4.0f;
-    p.OT = 0.5f;
-    p.EffectiveThickness = 3.5f;
+    SetBoard(p, 4.0f, 0.5f);
 }
 
 // Flute allowances, a height allowance that rounding cuts, and rounding to 1 mm.
@@ -730,34 +722,6 @@ TEST(FefcoFullOverlap, HostileParametersGiveOnlyFiniteValues) {
         }
 }
 
-namespace {
-
-// Box of the line records that the flute-direction symbol adds to a layer, found by generating
-// once with the program's database folder and once without.
-Box SymbolBox(const char* style, int firstWall, int layer) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    EXPECT_NE(src, nullptr);
-    if (!src) return Box{};
-    doc::PlainDocEnvironment env("", std::string(src) + "/resources/runtime/Database\\");
-    doc::CVeltranoDoc with{env};
-    TestDoc without;
-    for (doc::CVeltranoDoc* d : {&with, &without.d}) {
-        doc::ModelParams p(*d);
-        SetBase(p);
-        p.FirstWall = firstWall;
-        Generate(*d, style);
-    }
-    const LayerProbe a(with, layer), b(without.d, layer);
-    Box box;
-    for (std::size_t i = b.lines.size(); i < a.lines.size(); ++i) {
-        box.Add(a.lines[i].x1, a.lines[i].y1);
-        box.Add(a.lines[i].x2, a.lines[i].y2);
-    }
-    return box;
-}
-
-}  // namespace
-
 // Where each style of the slotted families puts the symbol, for the base box (C1 435, C2 735,
 // C3 1135 with FirstWall 0; 335, 735, 1035 with 1). The partition styles' panels span
 // 3L + 15 = 1215 and 2W + 15 = 615.
@@ -781,12 +745,18 @@ TEST(FefcoSlottedSymbols, PlacedAtEachStylesPoint) {
         {"FEFCO 0207", 0, 0, 2472.5},   {"FEFCO 0207", 1, 0, 1257.5},
         {"FEFCO 0208", 0, 0, 2472.5},   {"FEFCO 0208", 1, 0, 1257.5},
     };
-    const Box ref = SymbolBox("FEFCO 0203", 0, 0);
+    const Box ref = SymbolBox("FEFCO 0203", SetBase, 0);
     ASSERT_FALSE(ref.Empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.style) + " FirstWall " + std::to_string(c.firstWall) +
                      " layer " + std::to_string(c.layer));
-        const Box b = SymbolBox(c.style, c.firstWall, c.layer);
+        const Box b = SymbolBox(
+            c.style,
+            [&c](doc::ModelParams& p) {
+                SetBase(p);
+                p.FirstWall = c.firstWall;
+            },
+            c.layer);
         ASSERT_FALSE(b.Empty());
         EXPECT_NEAR(b.minX - c.x, ref.minX - 935, kTol);
         EXPECT_NEAR(b.maxX - c.x, ref.maxX - 935, kTol);

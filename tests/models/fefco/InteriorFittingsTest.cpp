@@ -23,9 +23,7 @@ void Box300(doc::ModelParams& p) {
     p.W2 = 30;
     p.TFH = 25;
     p.FlapAllowance = 3;
-    p.Thickness = 3.0f;
-    p.OT = 1.0f;
-    p.EffectiveThickness = 2.0f;
+    SetBoard(p, 3.0f, 1.0f);
 }
 
 void ExpectDoublySymmetric(const LayerProbe& probe) {
@@ -616,39 +614,11 @@ TEST(FefcoInteriorWraps, TriangularTubeOfNothing) {
 // ---------------------------------------------------------------------------------------------
 // Direction symbols, with the program's database folder
 
-namespace {
-
-// The box of the lines the flute-direction symbol adds to a layer of the style drawn with
-// Box300; empty when the style inserts none.
-Box SymbolBox(const char* style, int layer = 0) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    if (!src) return Box{};
-    doc::PlainDocEnvironment env("", std::string(src) + "/resources/runtime/Database\\");
-    doc::CVeltranoDoc d{env};
-    doc::ModelParams p(d);
-    Box300(p);
-    Generate(d, style);
-    TestDoc plain;
-    doc::ModelParams q(plain.d);
-    Box300(q);
-    Generate(plain.d, style);
-    const LayerProbe with(d, layer), without(plain.d, layer);
-    EXPECT_EQ(with.dieBox().maxX, without.dieBox().maxX);  // the symbol is no die element
-    Box b;
-    for (std::size_t i = without.lines.size(); i < with.lines.size(); ++i) {
-        b.Add(with.lines[i].x1, with.lines[i].y1);
-        b.Add(with.lines[i].x2, with.lines[i].y2);
-    }
-    return b;
-}
-
-}  // namespace
-
 // The flute-across symbol at each style's point, measured from 0907's at the origin; the pads
 // and partition strips carry none.
 TEST(FefcoInteriorSymbols, PlacedAtEachStylesPoint) {
     ASSERT_NE(std::getenv("VELTRANO_SOURCE_DIR"), nullptr);
-    const Box ref = SymbolBox("FEFCO 0907");
+    const Box ref = SymbolBox("FEFCO 0907", Box300);
     ASSERT_FALSE(ref.Empty());
     struct Case {
         const char* name;
@@ -660,16 +630,16 @@ TEST(FefcoInteriorSymbols, PlacedAtEachStylesPoint) {
                                            {"FEFCO 0940", 0, 0},
                                            {"FEFCO 0970", 1.5 * 140.716026095, 150}}) {
         SCOPED_TRACE(c.name);
-        const Box b = SymbolBox(c.name);
+        const Box b = SymbolBox(c.name, Box300);
         ASSERT_FALSE(b.Empty());
         EXPECT_NEAR(b.minX, ref.minX + c.x, 1e-6);
         EXPECT_NEAR(b.maxY, ref.maxY + c.y, 1e-6);
     }
     for (const char* name : {"FEFCO 0901", "FEFCO 0930", "FEFCO 0931"}) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(SymbolBox(name).Empty());
-        EXPECT_TRUE(SymbolBox(name, 1).Empty());
+        EXPECT_TRUE(SymbolBox(name, Box300).Empty());
+        EXPECT_TRUE(SymbolBox(name, Box300, 1).Empty());
     }
     // 0913's flutes run along y: another symbol, still centred on the origin.
-    EXPECT_FALSE(SymbolBox("FEFCO 0913").Empty());
+    EXPECT_FALSE(SymbolBox("FEFCO 0913", Box300).Empty());
 }

@@ -11,4 +11,15 @@ void Generate(doc::CVeltranoDoc& d, const std::string& modelName) {
     models::fefco::GenerateFefcoModel(d);
 }
 
+Box SymbolBox(const std::string& style, const std::function<void(doc::ModelParams&)>& setup,
+              int layer) {
+    return model_probe::SymbolBox(
+        [&](doc::CVeltranoDoc& d) {
+            doc::ModelParams p(d);
+            setup(p);
+            Generate(d, style);
+        },
+        layer);
+}
+
 }  // namespace fefco_test

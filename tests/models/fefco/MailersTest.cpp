@@ -37,9 +37,7 @@ void Mailer(doc::ModelParams& p) {
     p.SC = 2;
     p.TFH = 30;
     p.TC = 15;
-    p.Thickness = 4.0f;
-    p.EffectiveThickness = 3.5f;
-    p.OT = 0.5f;
+    SetBoard(p, 4.0f, 0.5f);
     p.Closing = 0;
     p.LidLocksL = 2;
     p.LidLLL = 40;

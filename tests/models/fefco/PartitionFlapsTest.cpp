@@ -19,8 +19,7 @@ const double kAT = std::sqrt(7.0);  // partition slit inset aT for T 4, SE 1
 // L 100 x W 180 x H 80, GF 35, SC 3, SW 6, SE 1, TFH 20; board 4 mm, OT 0.5, so 3.5 less OT.
 // Length panels span 3L + 2T + 2ET = 315, width panels 2W + 2T + 2ET = 375.
 void SetBase(doc::ModelParams& p) {
-    p.FirstWall = 0;
-    p.SlotType = 0;
+    NoAllowances(p);
     p.L = 100;
     p.W = 180;
     p.H = 80;
@@ -29,14 +28,7 @@ void SetBase(doc::ModelParams& p) {
     p.SW = 6;
     p.SE = 1;
     p.TFH = 20;
-    p.FlapAllowance = p.PA2 = p.PA3 = p.PA4 = p.PA5 = 0;
-    p.HA = 0;
-    p.FA = 0;
-    p.RoundTo1mm = 0;
-    p.FitFlapsToSheet = 0;
-    p.Thickness = 4.0f;
-    p.OT = 0.5f;
-    p.EffectiveThickness = 3.5f;
+    SetBoard(p, 4.0f, 0.5f);
 }
 
 struct Row {

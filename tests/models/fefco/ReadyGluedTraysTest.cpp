@@ -35,9 +35,7 @@ void Example(doc::ModelParams& p) {
     p.TC = 8;
     p.BottomLocksW = 2;
     p.LLW = 40;
-    p.OT = 1.0f;
-    p.Thickness = 4.0f;
-    p.EffectiveThickness = 3.0f;
+    SetBoard(p, 4.0f, 1.0f);
 }
 
 const double kRad = M_PI / 180.0;

@@ -23,11 +23,7 @@ void Example(doc::ModelParams& p) {
     p.SE = 1;
     p.SC = 2;
     p.O = 0;
-    p.PA2 = p.PA3 = p.PA4 = p.PA5 = p.FlapAllowance = p.HA = p.FA = 0;
-    p.FirstWall = 0;
-    p.SlotType = 0;
-    p.RoundTo1mm = 0;
-    p.FitFlapsToSheet = 0;
+    NoAllowances(p);
     p.Thickness = 4.0f;
     p.OT = 0.4f;
 }

@@ -17,8 +17,7 @@ const double kA = std::sqrt(5.0);  // crease inset a for SW 6, SE 1
 
 // L 400 x W 300 x H 250, GF 35, SC 2, SW 6, SE 1, TFH 40, no allowances, board 4 mm, OT 0.5.
 void SetBase(doc::ModelParams& p) {
-    p.FirstWall = 0;
-    p.SlotType = 0;
+    NoAllowances(p);
     p.L = 400;
     p.W = 300;
     p.H = 250;
@@ -27,14 +26,7 @@ void SetBase(doc::ModelParams& p) {
     p.SW = 6;
     p.SE = 1;
     p.TFH = 40;
-    p.FlapAllowance = p.PA2 = p.PA3 = p.PA4 = p.PA5 = 0;
-    p.HA = 0;
-    p.FA = 0;
-    p.RoundTo1mm = 0;
-    p.FitFlapsToSheet = 0;
-    p.Thickness = 4.0f;
-    p.OT = 0.5f;
-    p.EffectiveThickness = 3.5f;
+    SetBoard(p, 4.0f, 0.5f);
 }
 
 void Allowances(doc::ModelParams& p) {

@@ -17,9 +17,7 @@ void Box300(doc::ModelParams& p) {
     p.W = 200;
     p.H = 100;
     p.GF = 30;
-    p.Thickness = 3.0f;
-    p.OT = 1.0f;
-    p.EffectiveThickness = 2.0f;
+    SetBoard(p, 3.0f, 1.0f);
     p.LidLengthCorrection = p.LidWidthCorrection = p.LidHeightCorrection = 0;
 }
 
@@ -187,30 +185,16 @@ TEST(FefcoSleeves, DegenerateSizes) {
 // With the program's database folder each sleeve carries its own flute-direction symbol at
 // ((X2 + X3)/2, h/2) of its layer: 0505's inner one at (440, 150), the outer one at (599.5, 103).
 TEST(FefcoSleeves, EachLayerHoldsItsSymbol) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    ASSERT_NE(src, nullptr);
-    doc::PlainDocEnvironment env("", std::string(src) + "/resources/runtime/Database\\");
-    doc::CVeltranoDoc d{env};
-    doc::ModelParams p(d);
-    Box300(p);
-    p.LidLengthCorrection = 1;
-    p.LidHeightCorrection = 2;
-    Generate(d, "FEFCO 0505");
-    TestDoc plain;
-    doc::ModelParams q(plain.d);
-    Box300(q);
-    q.LidLengthCorrection = 1;
-    q.LidHeightCorrection = 2;
-    Generate(plain.d, "FEFCO 0505");
+    ASSERT_NE(std::getenv("VELTRANO_SOURCE_DIR"), nullptr);
+    auto corrected = [](doc::ModelParams& p) {
+        Box300(p);
+        p.LidLengthCorrection = 1;
+        p.LidHeightCorrection = 2;
+    };
     Box box[2];
     for (int layer : {0, 1}) {
-        const LayerProbe with(d, layer), without(plain.d, layer);
-        ASSERT_GT(with.lines.size(), without.lines.size()) << "layer " << layer;
-        EXPECT_EQ(with.dieBox().maxX, without.dieBox().maxX);
-        for (std::size_t i = without.lines.size(); i < with.lines.size(); ++i) {
-            box[layer].Add(with.lines[i].x1, with.lines[i].y1);
-            box[layer].Add(with.lines[i].x2, with.lines[i].y2);
-        }
+        box[layer] = SymbolBox("FEFCO 0505", corrected, layer);
+        ASSERT_FALSE(box[layer].Empty()) << "layer " << layer;
     }
     // Both symbols at full size (every side at least 40): the same shape, shifted.
     EXPECT_NEAR(box[1].minX - box[0].minX, 599.5 - 440, 1e-6);

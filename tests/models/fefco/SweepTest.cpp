@@ -20,9 +20,7 @@ void Ordinary(doc::ModelParams& p) {
     p.Closing = 0;
     p.FirstWall = 0;
     p.SlotType = 0;
-    p.Thickness = 3.0f;
-    p.OT = 1.0f;
-    p.EffectiveThickness = 2.0f;
+    SetBoard(p, 3.0f, 1.0f);
     p.BottomLocksL = p.BottomLocksW = p.LidLocksL = p.LidLocksW = 2;
     p.CellsL = p.CellsW = 3;
     p.GF = 35;

@@ -36,9 +36,7 @@ void Case300(doc::ModelParams& p) {
     p.BEA = 10;
     p.MFA = 30;
     p.DLCB = 10;
-    p.Thickness = 4.0f;
-    p.OT = 0.5f;
-    p.EffectiveThickness = 3.5f;
+    SetBoard(p, 4.0f, 0.5f);
     p.FlapAllowance = p.PA2 = p.PA3 = p.PA4 = p.PA5 = p.HA = p.FA = 0;
     p.BottomLocksL = 3;
     p.LLL = 40;
@@ -595,38 +593,10 @@ TEST(TabLock, Fefco0752CountsAndMissingCups) {
     }
 }
 
-namespace {
-
-// Box of the line records the flute-direction symbol adds to a layer: one generation with the
-// program's database folder, one without.
-Box SymbolBox(const char* style, int layer, void (*tweak)(doc::ModelParams&) = nullptr) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    EXPECT_NE(src, nullptr);
-    if (!src) return Box{};
-    doc::PlainDocEnvironment env("", std::string(src) + "/resources/runtime/Database\\");
-    doc::CVeltranoDoc with{env};
-    TestDoc without;
-    for (doc::CVeltranoDoc* d : {&with, &without.d}) {
-        doc::ModelParams p(*d);
-        Case300(p);
-        if (tweak) tweak(p);
-        Generate(*d, style);
-    }
-    const LayerProbe a(with, layer), b(without.d, layer);
-    Box box;
-    for (std::size_t i = b.lines.size(); i < a.lines.size(); ++i) {
-        box.Add(a.lines[i].x1, a.lines[i].y1);
-        box.Add(a.lines[i].x2, a.lines[i].y2);
-    }
-    return box;
-}
-
-}  // namespace
-
 // Each style's symbol point; the body of bottom+lid inserts it at scale 1, the lid at the
 // "auto" size (min(40, L, W, H)/40 = 0.5 for H = 20).
 TEST(TabLock, DirectionSymbolPoints) {
-    const Box ref = SymbolBox("FEFCO 0701", 0);  // at (680, 186), scale 1
+    const Box ref = SymbolBox("FEFCO 0701", Case300, 0);  // at (680, 186), scale 1
     ASSERT_FALSE(ref.Empty());
     auto expectAt = [&](const Box& b, double x, double y, double scale) {
         ASSERT_FALSE(b.Empty());
@@ -635,11 +605,14 @@ TEST(TabLock, DirectionSymbolPoints) {
         EXPECT_NEAR(b.minY, y + scale * (ref.minY - 186), 1e-6);
         EXPECT_NEAR(b.maxY, y + scale * (ref.maxY - 186), 1e-6);
     };
-    expectAt(SymbolBox("FEFCO 0701 v2", 0), 380, 186, 1);
-    expectAt(SymbolBox("FEFCO 0703", 0), 680, 190, 1);
-    expectAt(SymbolBox("FEFCO 0703 v2", 0), 680, 186, 1);
-    expectAt(SymbolBox("FEFCO 0703 v3", 0), 680, 186, 1);
-    auto low = [](doc::ModelParams& p) { p.H = p.H2 = 20; };
-    expectAt(SymbolBox("FEFCO 0701 bottom+lid", 0, low), 680, 122, 1);
-    expectAt(SymbolBox("FEFCO 0701 bottom+lid", 1, low), 703.5, 127, 0.5);
+    expectAt(SymbolBox("FEFCO 0701 v2", Case300, 0), 380, 186, 1);
+    expectAt(SymbolBox("FEFCO 0703", Case300, 0), 680, 190, 1);
+    expectAt(SymbolBox("FEFCO 0703 v2", Case300, 0), 680, 186, 1);
+    expectAt(SymbolBox("FEFCO 0703 v3", Case300, 0), 680, 186, 1);
+    auto low = [](doc::ModelParams& p) {
+        Case300(p);
+        p.H = p.H2 = 20;
+    };
+    expectAt(SymbolBox("FEFCO 0701 bottom+lid", low, 0), 680, 122, 1);
+    expectAt(SymbolBox("FEFCO 0701 bottom+lid", low, 1), 703.5, 127, 0.5);
 }

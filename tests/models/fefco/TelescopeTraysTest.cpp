@@ -28,17 +28,11 @@ void Example(doc::ModelParams& p) {
     p.MFA = 0;
     p.DLCB = 10;
     p.O = 0;
-    p.PA2 = p.PA3 = p.PA4 = p.PA5 = p.FlapAllowance = p.HA = p.FA = 0;
+    NoAllowances(p);
     p.LidLengthCorrection = p.LidWidthCorrection = 0;
     p.LidLocksW = 2;
     p.LidLLW = 40;
-    p.FirstWall = 0;
-    p.SlotType = 0;
-    p.RoundTo1mm = 0;
-    p.FitFlapsToSheet = 0;
-    p.Thickness = 4.0f;
-    p.EffectiveThickness = 3.5f;
-    p.OT = 0.5f;
+    SetBoard(p, 4.0f, 0.5f);
 }
 
 // The document evaluates arc end points at single-precision angles, so a thumb-cut arc that ends
@@ -58,12 +52,6 @@ struct ArcRow {
 struct BoxRow {
     double maxX, maxY;  // the trays are centred: the die box is +-maxX by +-maxY
 };
-// A nesting or result field and its expected value.
-struct FieldRow {
-    const char* name;
-    std::function<double(doc::CVeltranoDoc&)> get;
-    double value;
-};
 
 struct Generated {
     TestDoc t;
@@ -75,15 +63,6 @@ struct Generated {
         Generate(t.d, style);
     }
 };
-
-#define FIELD(expr) \
-#expr, [](doc::CVeltranoDoc& d) { \
-    doc::ModelParams p(d);                          \
-    doc::NestingData n(d);                          \
-    (void)p;                                        \
-    (void)n;                                        \
-    return static_cast<double>(expr);               \
-}
 
 struct Case {
     const char* what;

@@ -34,9 +34,7 @@ void Example(doc::ModelParams& p) {
     p.DH = 60;
     p.TFH = 25;
     p.TC = 10;
-    p.Thickness = 4.0f;
-    p.EffectiveThickness = 3.0f;
-    p.OT = 1.0f;
+    SetBoard(p, 4.0f, 1.0f);
     p.Closing = 0;
     p.FirstWall = 0;
     p.SlotType = 0;
@@ -717,34 +715,6 @@ TEST(FefcoTuckLid, UndefinedValuesDrawPlainEdges) {
     EXPECT_TRUE(ResultsFinite(t.d));
 }
 
-namespace {
-
-// Box of the line records the flute-direction symbol adds to layer 0: one generation with the
-// program's database folder and one without.
-Box SymbolBox(const char* style, int firstWall) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    EXPECT_NE(src, nullptr);
-    if (!src) return Box{};
-    doc::PlainDocEnvironment env("", std::string(src) + "/resources/runtime/Database\\");
-    doc::CVeltranoDoc with{env};
-    TestDoc without;
-    for (doc::CVeltranoDoc* d : {&with, &without.d}) {
-        doc::ModelParams p(*d);
-        Example(p);
-        p.FirstWall = firstWall;
-        Generate(*d, style);
-    }
-    const LayerProbe a(with, 0), b(without.d, 0);
-    Box box;
-    for (std::size_t i = b.lines.size(); i < a.lines.size(); ++i) {
-        box.Add(a.lines[i].x1, a.lines[i].y1);
-        box.Add(a.lines[i].x2, a.lines[i].y2);
-    }
-    return box;
-}
-
-}  // namespace
-
 // The symbol sits on the middle of P3 at the body's centre line for the two-ended blanks
 // (whatever FirstWall says), and for the slotted-bottom styles on the middle of the closing
 // panel's neighbour at half the body height above yW.
@@ -760,11 +730,14 @@ TEST(FefcoTuckLid, DirectionSymbolPoint) {
         {"FEFCO 0212", 0, 687, 186},      {"FEFCO 0212", 1, 383.5, 185},
         {"FEFCO 0212 v2", 0, 433.5, 186}, {"FEFCO 0212 v2", 1, 637, 185},
     };
-    const Box ref = SymbolBox("FEFCO 0210", 0);
+    const Box ref = SymbolBox("FEFCO 0210", Example);
     ASSERT_FALSE(ref.Empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.style) + " FirstWall " + std::to_string(c.firstWall));
-        const Box b = SymbolBox(c.style, c.firstWall);
+        const Box b = SymbolBox(c.style, [&c](doc::ModelParams& p) {
+            Example(p);
+            p.FirstWall = c.firstWall;
+        });
         ASSERT_FALSE(b.Empty());
         EXPECT_NEAR(b.minX - c.x, ref.minX - 687, kTol);
         EXPECT_NEAR(b.maxX - c.x, ref.maxX - 687, kTol);

@@ -29,15 +29,9 @@ void Example(doc::ModelParams& p) {
     p.O = 20;
     p.TFH = 25;
     p.LidLLL = 20;
-    p.PA2 = p.PA3 = p.PA4 = p.PA5 = p.FlapAllowance = p.HA = p.FA = 0;
+    NoAllowances(p);
     p.LidLengthCorrection = p.LidWidthCorrection = 0;
-    p.FirstWall = 0;
-    p.SlotType = 0;
-    p.RoundTo1mm = 0;
-    p.FitFlapsToSheet = 0;
-    p.Thickness = 4.0f;
-    p.EffectiveThickness = 3.5f;
-    p.OT = 0.5f;
+    SetBoard(p, 4.0f, 0.5f);
 }
 
 const double kBoxTol = 1e-5;
@@ -51,24 +45,18 @@ struct ArcRow {
     int layer;
     double cx, cy, r, start, end;
 };
-struct FieldRow {
-    const char* name;
-    std::function<double(doc::CVeltranoDoc&)> get;
-    double value;
-};
 // Die box of a layer; minX > maxX: not checked.
 struct BoxRow {
     double minX, minY, maxX, maxY;
 };
 const BoxRow kAnyBox{1, 0, 0, 0};
 
-#define FIELD(expr) \
-#expr, [](doc::CVeltranoDoc& d) { \
-    doc::ModelParams p(d);                          \
-    doc::NestingData n(d);                          \
-    (void)p;                                        \
-    (void)n;                                        \
-    return static_cast<double>(expr);               \
+// Example, then the tweak when there is one.
+std::function<void(doc::ModelParams&)> Tweaked(std::function<void(doc::ModelParams&)> tweak) {
+    return [tweak](doc::ModelParams& p) {
+        Example(p);
+        if (tweak) tweak(p);
+    };
 }
 
 struct Generated {
@@ -706,36 +694,6 @@ TEST(TwoPieceTrays, HostileSizesFinish) {
     }
 }
 
-namespace {
-
-// The records the flute-direction symbol adds to a layer (the style's last lines there), as a
-// box; empty when the layer carries no symbol. Generated once with and once without the
-// program's database folder.
-Box SymbolBox(const char* style, const std::function<void(doc::ModelParams&)>& tweak, int layer) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    Box box;
-    if (!src) {
-        ADD_FAILURE() << "VELTRANO_SOURCE_DIR not set";
-        return box;
-    }
-    doc::PlainDocEnvironment env("", std::string(src) + "/resources/runtime/Database\\");
-    doc::CVeltranoDoc d{env};
-    doc::ModelParams p(d);
-    Example(p);
-    if (tweak) tweak(p);
-    Generate(d, style);
-    Generated plain(style, tweak);
-    const LayerProbe with(d, layer), without(plain.t.d, layer);
-    EXPECT_EQ(with.dieBox().maxX, without.dieBox().maxX) << "the symbol leaves the die box alone";
-    for (std::size_t i = without.lines.size(); i < with.lines.size(); ++i) {
-        box.Add(with.lines[i].x1, with.lines[i].y1);
-        box.Add(with.lines[i].x2, with.lines[i].y2);
-    }
-    return box;
-}
-
-}  // namespace
-
 // Full-size symbols (every side at least 40) have one shape, so their boxes differ by the shift
 // between their points: 0320 and 0321 bottoms at (935, 201), lids at (955, 185); the width-first
 // 0320 bottom at (535, 201); 0323 at the origin of both layers; the octagonal tube at
@@ -768,8 +726,8 @@ TEST(TwoPieceTrays, DirectionSymbolPoints) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        const Box a = SymbolBox(r.styleA, r.tweakA, r.layerA);
-        const Box b = SymbolBox(r.styleB, r.tweakB, r.layerB);
+        const Box a = SymbolBox(r.styleA, Tweaked(r.tweakA), r.layerA);
+        const Box b = SymbolBox(r.styleB, Tweaked(r.tweakB), r.layerB);
         ASSERT_FALSE(a.Empty());
         ASSERT_FALSE(b.Empty());
         EXPECT_NEAR(b.minX - a.minX, r.dx, 1e-6);
@@ -778,13 +736,13 @@ TEST(TwoPieceTrays, DirectionSymbolPoints) {
         EXPECT_NEAR(b.maxY - a.maxY, r.dy, 1e-6);
     }
     // The flutes of the web-corner tray run along x: a different symbol from the strip trays'.
-    const Box alongX = SymbolBox("FEFCO 0323", nullptr, 0);
-    const Box alongY = SymbolBox("FEFCO 0320", nullptr, 0);
+    const Box alongX = SymbolBox("FEFCO 0323", Example);
+    const Box alongY = SymbolBox("FEFCO 0320", Example);
     EXPECT_GT(std::abs((alongX.maxX - alongX.minX) - (alongY.maxX - alongY.minX)) +
                   std::abs((alongX.maxY - alongX.minY) - (alongY.maxY - alongY.minY)),
               1e-3);
     for (const char* style : {"FEFCO 0350", "FEFCO 0351"})
-        EXPECT_TRUE(SymbolBox(style, octagon, 1).Empty()) << style << " lid";
+        EXPECT_TRUE(SymbolBox(style, Tweaked(octagon), 1).Empty()) << style << " lid";
 }
 
 // Dimension lines of each piece, on its own layer; the lids' offsets use the box's L and W.

@@ -1,7 +1,10 @@
 #include "tests/models/probe/ModelProbe.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "doc/Document.h"
@@ -341,20 +344,46 @@ std::string LayerProbe::outlineProblem() const {
 }
 
 void PrepareForGeneration(doc::CVeltranoDoc& d) {
-    for (int l : {0, 1, 6, 7}) {
-        doc::LayerGroup* g = d.Layer(l);
-        g->m_aLines.RemoveAll();
-        g->m_aDimensions.RemoveAll();
-        g->m_aArcs.RemoveAll();
-        g->m_aTexts.RemoveAll();
-        for (doc::LayerExtents* box : {d.DieBox(l), d.DimensionBox(l), d.OtherBox(l)})
-            *box = doc::LayerExtents{100000.0, 100000.0, -100000.0, -100000.0};
+    doc::ResetModelDrawing(d);
+}
+
+void SetBoard(doc::ModelParams& p, float thickness, float ot) {
+    p.Thickness = thickness;
+    p.OT = ot;
+    p.EffectiveThickness = thickness - ot;
+}
+
+void NoAllowances(doc::ModelParams& p) {
+    p.FirstWall = 0;
+    p.SlotType = 0;
+    p.FlapAllowance = p.PA2 = p.PA3 = p.PA4 = p.PA5 = 0;
+    p.HA = 0;
+    p.FA = 0;
+    p.RoundTo1mm = 0;
+    p.FitFlapsToSheet = 0;
+}
+
+Box SymbolBox(const std::function<void(doc::CVeltranoDoc&)>& draw, int layer) {
+    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
+    if (!src) {
+        ADD_FAILURE() << "VELTRANO_SOURCE_DIR not set";
+        return Box{};
     }
-    doc::ModelParams p(d);
-    p.PieceCount1 = p.PieceCount2 = p.PieceCount3 = p.PieceCount4 = 1;
-    p.FoldedLength = p.FoldedWidth = p.FoldedThickness = 0;
-    p.LidFoldedLength = p.LidFoldedWidth = p.LidFoldedThickness = 0;
-    p.GluingPoints = p.LidGluingPoints = 0;
+    doc::PlainDocEnvironment env("", std::string(src) + "/resources/runtime/Database\\");
+    doc::CVeltranoDoc withSymbols{env};
+    TestDoc plain;
+    draw(withSymbols);
+    draw(plain.d);
+    const LayerProbe with(withSymbols, layer), without(plain.d, layer);
+    const Box a = with.dieBox(), b = without.dieBox();
+    EXPECT_TRUE(a.minX == b.minX && a.minY == b.minY && a.maxX == b.maxX && a.maxY == b.maxY)
+        << "the symbol leaves the die box alone";
+    Box box;
+    for (std::size_t i = without.lines.size(); i < with.lines.size(); ++i) {
+        box.Add(with.lines[i].x1, with.lines[i].y1);
+        box.Add(with.lines[i].x2, with.lines[i].y2);
+    }
+    return box;
 }
 
 bool ResultsFinite(doc::CVeltranoDoc& d) {

@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "doc/DocEnvironment.h"
 #include "doc/DocTypes.h"
 #include "doc/Document.h"
+#include "doc/ModelData.h"
 
 // The test toolkit of the model generators: a snapshot of a layer with geometric queries, the
 // closed-outline and finite checks, and the dispatcher's resets.
@@ -66,9 +68,9 @@ class LayerProbe {
     std::string outlineProblem() const;
 };
 
-// The resets the model dispatcher makes before a generation: layers 0, 1, 6 and 7 emptied,
-// their boxes set to the empty box (+100000 / -100000), piece counts 1, folded sizes and gluing
-// points 0. Nesting data are left alone.
+// The resets the model dispatcher makes of the drawing before a generation
+// (doc::ResetModelDrawing). The layout results stay as they are, so that a table can plant
+// values and see which ones a generator leaves unwritten; a new document holds "not given".
 void PrepareForGeneration(doc::CVeltranoDoc& d);
 
 // A document whose environment has no database folder, so no symbol file is found.
@@ -79,6 +81,34 @@ struct TestDoc {
 
 // The results and nesting data of the document finite.
 bool ResultsFinite(doc::CVeltranoDoc& d);
+
+// The board: caliper, flute OT and the effective thickness they leave (caliper less OT).
+void SetBoard(doc::ModelParams& p, float thickness, float ot);
+// The plain case the tables start from: first wall 0, slot type 0, no flap, flute, height or
+// fit allowances, no rounding to 1 mm and no fitting of the flaps to the sheet.
+void NoAllowances(doc::ModelParams& p);
+
+// A result or nesting field of the document and its expected value: FieldRow{FIELD(n.PitchX),
+// 55} reads n.PitchX of the generated document (p names its ModelParams, n its NestingData).
+struct FieldRow {
+    const char* name;
+    std::function<double(doc::CVeltranoDoc&)> get;
+    double value;
+};
+#define FIELD(expr) \
+#expr, [](doc::CVeltranoDoc& d) {         \
+        doc::ModelParams p(d);                \
+        doc::NestingData n(d);                \
+        (void)p;                              \
+        (void)n;                              \
+        return static_cast<double>(expr);     \
+    }
+
+// The box of the line records the flute-direction symbol adds to a layer: draw (which sets the
+// parameters and generates) runs once on a document with the program's database folder
+// (VELTRANO_SOURCE_DIR) and once on one without. The symbol is no die element, so the two die
+// boxes must agree; the box is empty when the style inserts no symbol.
+Box SymbolBox(const std::function<void(doc::CVeltranoDoc&)>& draw, int layer = 0);
 
 // Bounds of an arc's true sweep.
 Box ArcBox(double cx, double cy, double r, double start, double end);

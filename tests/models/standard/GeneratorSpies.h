@@ -50,21 +50,22 @@ struct Installed {
         drawLayers.clear();
         pieceCounts = {1, 1, 1, 1};
         doc::ModelGeneratorTable& t = doc::InstalledGenerators();
-        t.fefco = &Fefco;
-        t.boxmaker0201 = [](doc::CVeltranoDoc& d) { Record("boxmaker", d); };
-        t.ecma = [](doc::CVeltranoDoc& d) { Record("ecma", d); };
-        t.forms[0] = [](doc::CVeltranoDoc& d) { Record("form1", d); };
-        t.forms[1] = [](doc::CVeltranoDoc& d) { Record("form2", d); };
-        t.forms[2] = [](doc::CVeltranoDoc& d) { Record("form3", d); };
-        t.forms[3] = [](doc::CVeltranoDoc& d) { Record("form4", d); };
-        t.forms[4] = [](doc::CVeltranoDoc& d) { Record("form5", d); };
-        t.forms[5] = [](doc::CVeltranoDoc& d) { Record("form6", d); };
-        t.forms[6] = [](doc::CVeltranoDoc& d) { Record("form7", d); };
-        t.forms[7] = [](doc::CVeltranoDoc& d) { Record("form8", d); };
-        t.forms[8] = [](doc::CVeltranoDoc& d) { Record("form9", d); };
-        t.forms[9] = [](doc::CVeltranoDoc& d) { Record("form10", d); };
-        t.flute = [](doc::CVeltranoDoc& d) { Record("flute", d); };
-        t.folding = &Folding;
+        using doc::GeneratorKey;
+        t[GeneratorKey::Fefco] = &Fefco;
+        t[GeneratorKey::Boxmaker0201] = [](doc::CVeltranoDoc& d) { Record("boxmaker", d); };
+        t[GeneratorKey::Ecma] = [](doc::CVeltranoDoc& d) { Record("ecma", d); };
+        t[doc::FormGenerator(0)] = [](doc::CVeltranoDoc& d) { Record("form1", d); };
+        t[doc::FormGenerator(1)] = [](doc::CVeltranoDoc& d) { Record("form2", d); };
+        t[doc::FormGenerator(2)] = [](doc::CVeltranoDoc& d) { Record("form3", d); };
+        t[doc::FormGenerator(3)] = [](doc::CVeltranoDoc& d) { Record("form4", d); };
+        t[doc::FormGenerator(4)] = [](doc::CVeltranoDoc& d) { Record("form5", d); };
+        t[doc::FormGenerator(5)] = [](doc::CVeltranoDoc& d) { Record("form6", d); };
+        t[doc::FormGenerator(6)] = [](doc::CVeltranoDoc& d) { Record("form7", d); };
+        t[doc::FormGenerator(7)] = [](doc::CVeltranoDoc& d) { Record("form8", d); };
+        t[doc::FormGenerator(8)] = [](doc::CVeltranoDoc& d) { Record("form9", d); };
+        t[doc::FormGenerator(9)] = [](doc::CVeltranoDoc& d) { Record("form10", d); };
+        t[GeneratorKey::Flute] = [](doc::CVeltranoDoc& d) { Record("flute", d); };
+        t[GeneratorKey::Folding] = &Folding;
     }
     ~Installed() { doc::InstalledGenerators() = saved; }
     Installed(const Installed&) = delete;

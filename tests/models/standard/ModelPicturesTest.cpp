@@ -284,7 +284,7 @@ TEST(ModelPictures, FoldedPicturesAreShadedSketches) {
                     if (c != 0) ++board;
                 }
             EXPECT_GT(board, 200 * 200 / 8);  // fills a fair part of the picture
-            EXPECT_GE(colours.size(), 4u);     // ground, edges and at least two shades
+            EXPECT_GE(colours.size(), 4u);    // ground, edges and at least two shades
             EXPECT_EQ(std::count(seen.begin(), seen.end(), img), 0);
             seen.push_back(img);
         }

@@ -70,6 +70,39 @@ TEST(ScriptedHost, CommonDialogsAnswerAndRecord) {
     EXPECT_EQ(host.FolderRequests(), (std::vector<std::string>{"Pick"}));
 }
 
+// A typed name without an extension gets the chosen filter's, or the default one, as the real
+// host gives it; a name with one, or a dialog without a default extension, keeps what was typed.
+TEST(ScriptedHost, FileAnswersFollowTheExtensionRule) {
+    ScriptedHost host;
+    ScopedHost scope(host);
+    FileDialogRequest req;
+    req.open = false;
+    req.defaultExt = "dxf";
+    req.filter = "DXF (*.dxf)|*.dxf|CF2 (*.cf2)|*.cf2|All (*.*)|*.*||";
+    struct Case {
+        const char* typed;
+        int filterIndex;
+        const char* path;
+        const char* ext;
+    } cases[] = {
+        {"C:\\work\\Box", 2, "C:\\work\\Box.cf2", "cf2"},
+        {"C:\\work\\Box", 3, "C:\\work\\Box.dxf", "dxf"},
+        {"C:\\work\\Box.", 1, "C:\\work\\Box.dxf", "dxf"},
+        {"C:\\work\\Box.Cf2", 1, "C:\\work\\Box.Cf2", "Cf2"},
+    };
+    for (const Case& c : cases) {
+        host.AnswerFile(c.typed, c.filterIndex);
+        const FileDialogResult r = host.ChooseFile(req);
+        EXPECT_EQ(r.path, c.path) << c.typed;
+        EXPECT_EQ(r.name, r.path.substr(8)) << c.typed;
+        EXPECT_EQ(r.ext, c.ext) << c.typed;
+        EXPECT_EQ(r.filterIndex, c.filterIndex);
+    }
+    req.defaultExt.clear();
+    host.AnswerFile("C:\\work\\Box", 2);
+    EXPECT_EQ(host.ChooseFile(req).path, "C:\\work\\Box");
+}
+
 TEST(ScriptedHost, PrinterJobsRecordPages) {
     ScriptedHost host;
     ScopedHost scope(host);

@@ -1,8 +1,8 @@
-#include "wxhost/FileDialogRules.h"
+#include "platform/ui/FileDialogRules.h"
 
 #include <gtest/gtest.h>
 
-namespace wxhost {
+namespace platform::ui {
 namespace {
 
 constexpr const char* kExportFilter = "DXF (*.dxf)|*.dxf|CF2 (*.cf2)|*.cf2|All (*.*)|*.*||";
@@ -57,4 +57,4 @@ TEST(FileDialogRules, FilterExtensionNeedsAPlainPattern) {
 }
 
 }  // namespace
-}  // namespace wxhost
+}  // namespace platform::ui

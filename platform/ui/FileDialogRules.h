@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-// The file dialog's own rules, kept apart from the native dialog so they can be checked
-// without a display: the filter text, the default extension and the parts of the result.
-namespace wxhost {
+// The file dialog's own rules, which every host applies to what the user chose: the filter
+// text, the default extension and the parts of the result.
+namespace platform::ui {
 
 // One "Name|pattern" pair of a filter text.
 struct FilterEntry {
@@ -43,4 +43,4 @@ struct PathParts {
 };
 PathParts SplitChosenPath(std::string_view path);
 
-}  // namespace wxhost
+}  // namespace platform::ui

@@ -1,8 +1,8 @@
-#include "wxhost/FileDialogRules.h"
+#include "platform/ui/FileDialogRules.h"
 
 #include <cctype>
 
-namespace wxhost {
+namespace platform::ui {
 
 namespace {
 
@@ -99,4 +99,4 @@ PathParts SplitChosenPath(std::string_view path) {
     return parts;
 }
 
-}  // namespace wxhost
+}  // namespace platform::ui

@@ -1,0 +1,1 @@
+veltrano_bench(ecma DEPS veltrano_models_ecma veltrano_doc)

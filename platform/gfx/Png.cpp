@@ -1,0 +1,70 @@
+#include "platform/gfx/Png.h"
+
+#include <cairo.h>
+
+#include <cstring>
+#include <memory>
+
+namespace platform::gfx {
+
+namespace {
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+std::optional<Image> FromSurface(const Surface& surface, std::string* error) {
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        if (error) *error = cairo_status_to_string(cairo_surface_status(surface.get()));
+        return std::nullopt;
+    }
+    const cairo_format_t format = cairo_image_surface_get_format(surface.get());
+    const int w = cairo_image_surface_get_width(surface.get());
+    const int h = cairo_image_surface_get_height(surface.get());
+    if ((format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32) || w <= 0 || h <= 0 ||
+        std::int64_t{w} * h > Image::kMaxPixels) {
+        if (error) *error = "not a picture of a usable size and format";
+        return std::nullopt;
+    }
+    cairo_surface_flush(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    Image image(w, h, 24);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = row[x];
+            image.SetPixel(x, y, platform::Rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+        }
+    }
+    return image;
+}
+
+struct Reader {
+    std::span<const std::uint8_t> rest;
+};
+
+cairo_status_t ReadSome(void* closure, unsigned char* out, unsigned int length) {
+    auto* r = static_cast<Reader*>(closure);
+    if (length > r->rest.size()) return CAIRO_STATUS_READ_ERROR;
+    if (length > 0) std::memcpy(out, r->rest.data(), length);
+    r->rest = r->rest.subspan(length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+std::optional<Image> ReadPng(std::span<const std::uint8_t> bytes, std::string* error) {
+    Reader reader{bytes};
+    Surface surface(cairo_image_surface_create_from_png_stream(&ReadSome, &reader),
+                    &cairo_surface_destroy);
+    return FromSurface(surface, error);
+}
+
+std::optional<Image> LoadPngNative(const std::string& nativePath, std::string* error) {
+    Surface surface(cairo_image_surface_create_from_png(nativePath.c_str()),
+                    &cairo_surface_destroy);
+    std::optional<Image> image = FromSurface(surface, error);
+    if (!image && error) *error = nativePath + ": " + *error;
+    return image;
+}
+
+}  // namespace platform::gfx
