@@ -12,11 +12,8 @@ colour dialog still show the chosen colour. Screenshots of every step land in th
 Uses the display, program and screenshot helpers of gui_check.py beside this file.
 """
 
-import argparse
 import os
-import shutil
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -228,58 +225,8 @@ def scenario(args, display, env, artifacts):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--runtime", required=True)
-    parser.add_argument("--artifacts", required=True)
-    parser.add_argument("--polish", action="store_true")
-    args = parser.parse_args()
-    args.program = os.path.abspath(args.program)
-    for tool in ("Xvfb", "xdotool", "import", "openbox", "xprop"):
-        if shutil.which(tool) is None:
-            print(f"FAIL: {tool} is not installed", flush=True)
-            return 1
-    os.makedirs(args.artifacts, exist_ok=True)
-    workdir = tempfile.mkdtemp(prefix="veltrano-settings-gui-")
-    args.workdir = workdir
-    home = os.path.join(workdir, "home")
-    shutil.copytree(args.runtime, home)
-    env = dict(os.environ, VELTRANO_HOME=home, HOME=os.path.join(workdir, "user"),
-               XDG_CONFIG_HOME=os.path.join(workdir, "config"),
-               XDG_DATA_HOME=os.path.join(workdir, "data"),
-               XDG_CACHE_HOME=os.path.join(workdir, "cache"),
-               NO_AT_BRIDGE="1", GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8")
-    if args.polish:
-        env.pop("LC_ALL")
-        env["LC_MESSAGES"] = "pl_PL.UTF-8"
-    for d in ("user", "config", "data", "cache"):
-        os.makedirs(os.path.join(workdir, d))
-    display, status = None, 1
-    tag = "pl" if args.polish else "en"
-    try:
-        display = g.Display(True, workdir)
-        env["DISPLAY"] = display.name
-        display.env = env
-        scenario(args, display, env, args.artifacts)
-        print(f"PASS: settings dialogs{' (Polish)' if args.polish else ''}", flush=True)
-        status = 0
-    except (g.Failure, OSError) as e:
-        print(f"FAIL: {e}", flush=True)
-        try:
-            g.screenshot(env, args.artifacts, f"settings-{tag}-failure.png")
-        except Exception:
-            pass
-    finally:
-        log_file = os.path.join(workdir, "program.log")
-        if os.path.exists(log_file):
-            with open(log_file, errors="replace") as f:
-                out = f.read()
-            if out.strip():
-                print("---- program output ----\n" + out[-6000:], flush=True)
-        if display:
-            display.close()
-        shutil.rmtree(workdir, ignore_errors=True)
-    return status
+    return g.run_check(scenario, "settings dialogs", "settings-{lang}-failure.png",
+                       prefix="veltrano-settings-gui-")
 
 
 if __name__ == "__main__":
