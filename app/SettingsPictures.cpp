@@ -104,8 +104,8 @@ gfx::Image DrawFefcoAllowances() {
     s.Line(pl, crease, pr, crease, kCrease, true);
     s.Line(pl, 96, pr, 96, kCrease, true);
     s.Line(pr + 3, dust, pr + 52, dust, kCrease, true);
-    s.VDimension(pl - 14, 70, 96, "TFH", -22);
-    s.VDimension(pl - 14, 96, crease, "TC", -18);
+    s.VDimension(pl + 14, 72, 96, "TFH", 22);
+    s.VDimension(pl + 14, 96, crease, "TC", 18);
     s.VDimension(pr + 64, crease, dust, "SC", 16);
     s.VDimension(pr + 64, 120, crease, "DH", 18);
     s.HDimension(pr, pr + 3, 240, "SW");
