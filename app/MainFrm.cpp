@@ -8,6 +8,7 @@
 #include "app/Menus.h"
 #include "app/SettingsFile.h"
 #include "app/Toolbars.h"
+#include "app/VeltranoApp.h"
 #include "platform/gfx/ImageList.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Path.h"
@@ -53,9 +54,30 @@ CMainFrame::CMainFrame(std::string programFolder, int language, bool systemIsPol
       log_(ProgramFolder) {
     SetFrameMenu(&FrameMenu(language), &FrameAccelerators(language));
     AddToolbarStrings(strings_, language);
+    // The status prompts of the settings commands that have one; a Polish start shows the
+    // Polish prompt under the Polish id.
+    const bool polish = language == 1;
+    const struct {
+        cmd::Pair ids;
+        const char *en, *pl;
+    } prompts[] = {
+        {cmd::FefcoSettings, "Change FEFCO default allowances", "Zmień domyślne naddatki FEFCO"},
+        {cmd::CncSettings, "Change export to CNC format settings",
+         "Zmień ustawienia eksportu do formatu CNC"},
+        {cmd::ColorSettings, "Change colors of lines", "Zmień kolory linii"},
+    };
+    for (const auto& p : prompts) {
+        strings_.entries.emplace(p.ids.pl, polish ? p.pl : p.en);
+        strings_.entries.emplace(p.ids.en, p.en);
+    }
     SetStrings(&strings_);
     StatusBar().SetIdleText(StatusIdleText(language));
     BindCommands();
+    ExportSettingsDlg.SetScreenColors(&AppSettings.ScreenColors);
+}
+
+CMainFrame::~CMainFrame() {
+    if (&doc::CurrentLineKindColours() == &lineKindColours_) doc::SetLineKindColourSource(nullptr);
 }
 
 bool CMainFrame::OnCreate() {
@@ -68,6 +90,8 @@ bool CMainFrame::OnCreate() {
     log_.Begin("1.Read settings\r\n");
     LoadSettingsAtStartup(ProgramFolder, AppSettings, FactorySettings, systemIsPolish_, warnings_,
                           startLanguage_);
+    SyncLineKindColours();
+    doc::SetLineKindColourSource(&lineKindColours_);
 
     log_.Append("2.Read settingsCalculations\r\n");
     DatabaseFolders folders = defaults;
@@ -269,6 +293,47 @@ void CMainFrame::OnMainSettings() {
     RunMainSettings(SettingsDlg, AppSettings, ProgramFolder, toView);
 }
 
+void CMainFrame::OnDatabaseSettings() {
+    DatabaseFolders folders{DatabaseFolder, ImportBitmapsFolder};
+    if (RunDatabaseSettings(DatabaseSettingsDlg, AppSettings.Language, folders, ProgramFolder) !=
+        ui::kOk)
+        return;
+    DatabaseFolder = folders.DatabaseFolder;
+    ImportBitmapsFolder = folders.ImportBitmapsFolder;
+    // The application keeps copies of its own.
+    if (auto* app = dynamic_cast<CVeltranoApp*>(ui::App::Instance())) {
+        app->DatabaseFolder = DatabaseFolder;
+        app->ImportBitmapsFolder = ImportBitmapsFolder;
+    }
+}
+
+void CMainFrame::OnFefcoSettings() {
+    RunFefcoSettings(FefcoSettingsDlg, AppSettings, FactorySettings, ProgramFolder);
+}
+
+void CMainFrame::OnEcmaSettings() {
+    RunEcmaSettings(EcmaSettingsDlg, AppSettings, FactorySettings, ProgramFolder);
+}
+
+void CMainFrame::OnCncSettings() {
+    RunCncSettings(ExportSettingsDlg, AppSettings, ProgramFolder);
+}
+
+void CMainFrame::OnColorSettings() {
+    if (RunColorSettings(ColorSettingsDlg, AppSettings, FactorySettings, ProgramFolder) != ui::kOk)
+        return;
+    SyncLineKindColours();
+    UpdateLineKindSwatches();
+    NotifyChanged();
+    if (ActiveView() && viewBackgroundHandler_) viewBackgroundHandler_(AppSettings.BackgroundColor);
+}
+
+void CMainFrame::SyncLineKindColours() {
+    lineKindColours_.screen = AppSettings.ScreenColors;
+    lineKindColours_.print = AppSettings.PrintColors;
+    lineKindColours_.exportTable = AppSettings.ExportColors;
+}
+
 void CMainFrame::OnHelp() {
     // A missing manual shows nothing.
     if (HelpFile.empty() || !platform::io::FileExists(HelpFile)) return;
@@ -278,6 +343,15 @@ void CMainFrame::OnHelp() {
 void CMainFrame::BindCommands() {
     auto both = [](cmd::Pair p) { return ui::CommandIds{p.pl, p.en}; };
     On(both(cmd::MainSettings), [this] { OnMainSettings(); });
+    const auto enabled = [](ui::CmdUI& ui) { ui.Enable(); };
+    On(
+        both(cmd::DatabaseSettings), [this] { OnDatabaseSettings(); }, enabled);
+    On(
+        both(cmd::FefcoSettings), [this] { OnFefcoSettings(); }, enabled);
+    On(
+        both(cmd::EcmaSettings), [this] { OnEcmaSettings(); }, enabled);
+    On(both(cmd::CncSettings), [this] { OnCncSettings(); });
+    On(both(cmd::ColorSettings), [this] { OnColorSettings(); });
     On(both(cmd::Help), [this] { OnHelp(); });
     // The English item toggles without a check mark; the Polish one is the base frame's.
     On(cmd::ViewStatusBar.en, [this] {

@@ -4,7 +4,12 @@
 #include <map>
 #include <string>
 
+#include "app/ColorSettingsDlg.h"
+#include "app/DatabaseSettingsDlg.h"
+#include "app/EcmaSettingsDlg.h"
 #include "app/EntityClipboard.h"
+#include "app/ExportSettingsDlg.h"
+#include "app/FefcoSettingsDlg.h"
 #include "app/FrameTexts.h"
 #include "app/LaserFont.h"
 #include "app/Settings.h"
@@ -12,6 +17,7 @@
 #include "app/SettingsWarnings.h"
 #include "app/StartupLog.h"
 #include "app/SymbolTables.h"
+#include "doc/Colours.h"
 #include "platform/gfx/Image.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MainFrame.h"
@@ -35,6 +41,7 @@ class CMainFrame : public platform::ui::MainFrame {
     // programFolder: Windows form with its trailing backslash. language: the start's choice
     // (0 English, 1 Polish), which picks the menus and accelerators.
     CMainFrame(std::string programFolder, int language, bool systemIsPolish);
+    ~CMainFrame() override;
 
     // Shows the list position of the layer code; codes without a position leave it unchanged.
     void SelectLayerInCombo(int layerCode);
@@ -56,6 +63,11 @@ class CMainFrame : public platform::ui::MainFrame {
     // should take them.
     void SetViewSettingsHandler(std::function<void(const ViewDisplaySettings&)> handler) {
         viewSettingsHandler_ = std::move(handler);
+    }
+
+    // Called after Color settings' OK with the new background, when a view should take it.
+    void SetViewBackgroundHandler(std::function<void(platform::Color)> handler) {
+        viewBackgroundHandler_ = std::move(handler);
     }
 
     // The frame's Language (0 English, 1 Polish) as its settings hold it.
@@ -83,6 +95,11 @@ class CMainFrame : public platform::ui::MainFrame {
     // The line-kind bar's bitmap: twelve 20 x 20 cells, the swatches drawn into it.
     platform::gfx::Image LineKindBitmap;
     CSettingsDlg SettingsDlg;
+    CDatabaseSettingsDlg DatabaseSettingsDlg;
+    CFefcoSettingsDlg FefcoSettingsDlg;
+    CEcmaSettingsDlg EcmaSettingsDlg;
+    CExportSettingsDlg ExportSettingsDlg;
+    CColorSettingsDlg ColorSettingsDlg;
 
   protected:
     bool OnCreate() override;
@@ -92,6 +109,13 @@ class CMainFrame : public platform::ui::MainFrame {
     void DockBar(int resourceId, std::map<platform::ui::DockSide, int>& rows);
     void OnSelchangeLayerCombo(int position);
     void OnMainSettings();
+    void OnDatabaseSettings();
+    void OnFefcoSettings();
+    void OnEcmaSettings();
+    void OnCncSettings();
+    void OnColorSettings();
+    // The drawings' colour lookups read the frame's colour tables from here.
+    void SyncLineKindColours();
     void OnHelp();
     void BindCommands();
 
@@ -102,6 +126,8 @@ class CMainFrame : public platform::ui::MainFrame {
     platform::res::StringTable strings_;
     std::function<void(int)> layerHandler_;
     std::function<void(const ViewDisplaySettings&)> viewSettingsHandler_;
+    std::function<void(platform::Color)> viewBackgroundHandler_;
+    doc::LineKindColourTables lineKindColours_ = doc::LineKindColourTables::Defaults();
 };
 
 }  // namespace veltrano

@@ -5,7 +5,10 @@
 #include <cstdlib>
 
 #include "app/AboutDlg.h"
+#include "app/EcmaSettingsDlg.h"
+#include "app/FefcoSettingsDlg.h"
 #include "app/SettingsDlg.h"
+#include "app/SettingsPictures.h"
 #include "app/ToolbarIcons.h"
 #include "edit/EditPictures.h"
 #include "layout/LayoutPictures.h"
@@ -106,6 +109,10 @@ const gfx::Image* ProgramImage(int imageId) {
             return &polish;
         case aboutdlg::kPictureImage:
             return &about;
+        case fefcodlg::kPictureImage:
+            return &FefcoAllowancesPicture();
+        case ecmadlg::kPicture:
+            return &EcmaOptionsPicture();
         default: {
             if (const gfx::Image* dial = tools::DialBitmap(imageId)) return dial;
             if (const gfx::Image* picture = layout::LayoutPicture(imageId)) return picture;

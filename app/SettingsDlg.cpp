@@ -334,21 +334,23 @@ void CSettingsDlg::OnPaint(platform::gfx::Canvas& canvas) {
     canvas.FillSolidRect(kSwatch, m_backgroundColor);
 }
 
+bool SaveSettings(const std::string& programFolder, const AppSettings& settings) {
+    try {
+        WriteSettingsFile(programFolder, settings);
+        return true;
+    } catch (const std::exception&) {
+        ReportFileNotWritten(programFolder + kSettingsFileName, settings.Language);
+        return false;
+    }
+}
+
 int RunMainSettings(CSettingsDlg& dialog, AppSettings& settings, const std::string& programFolder,
                     const std::function<void(const ViewDisplaySettings&)>& activeView) {
     dialog.LoadFrom(settings);
     const int result = dialog.DoModal();
     if (result != platform::ui::kOk) return result;
     dialog.StoreInto(settings);
-    try {
-        WriteSettingsFile(programFolder, settings);
-    } catch (const std::exception&) {
-        const SettingsWarning warning{SettingsWarning::Kind::NotWritten,
-                                      programFolder + kSettingsFileName};
-        platform::ui::MessageBox(nullptr, SettingsWarningText(warning, settings.Language),
-                                 platform::ui::Caption::App(), platform::ui::Buttons::Ok,
-                                 platform::ui::Icon::Warning);
-    }
+    SaveSettings(programFolder, settings);
     if (activeView) {
         ViewDisplaySettings v;
         v.BackgroundColor = settings.BackgroundColor;

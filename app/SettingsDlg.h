@@ -112,6 +112,10 @@ struct ViewDisplaySettings {
     int DimensionDecimals = 2;
 };
 
+// Writes "SettingsV5.db" after a settings dialog's OK; a failed write is reported in the
+// settings' language and the values stay for the run. False when it failed.
+bool SaveSettings(const std::string& programFolder, const AppSettings& settings);
+
 // Settings > Main settings: fills the dialog, shows it, and on OK stores the values, writes
 // "SettingsV5.db" (a failed write is reported and the values stay) and hands the display
 // values to the active view when there is one. Returns the dialog's result.

@@ -46,4 +46,11 @@ void ShowSettingsWarnings(const SettingsWarnings& warnings, int language) {
     }
 }
 
+void ReportFileNotWritten(const std::string& path, int language) {
+    const SettingsWarning warning{SettingsWarning::Kind::NotWritten, path};
+    platform::ui::MessageBox(nullptr, SettingsWarningText(warning, language),
+                             platform::ui::Caption::App(), platform::ui::Buttons::Ok,
+                             platform::ui::Icon::Warning);
+}
+
 }  // namespace veltrano

@@ -26,4 +26,8 @@ std::string SettingsWarningText(const SettingsWarning& warning, int language);
 // Shows each warning once in a message box (exclamation icon, OK) through the current host.
 void ShowSettingsWarnings(const SettingsWarnings& warnings, int language);
 
+// Says at once that the file (Windows form) could not be written and the values stay for the
+// run; the settings dialogs' OK uses it.
+void ReportFileNotWritten(const std::string& path, int language);
+
 }  // namespace veltrano

@@ -37,11 +37,19 @@ ViewFrameAdapter::ViewFrameAdapter(CMainFrame& frame) : frame_(frame) {
         // the colours change while the user looks.
         v->Redraw();
     });
+    frame_.SetViewBackgroundHandler([](platform::Color background) {
+        view::CVeltranoView* v = view::CVeltranoView::GetView();
+        if (!v) return;
+        v->m_backgroundColour = background;
+        // The retained picture is the next paint here: make it now, with the new line colours.
+        v->Redraw();
+    });
 }
 
 ViewFrameAdapter::~ViewFrameAdapter() {
     frame_.SetLayerHandler({});
     frame_.SetViewSettingsHandler({});
+    frame_.SetViewBackgroundHandler({});
 }
 
 void ViewFrameAdapter::Attach(view::CVeltranoView& v) {
