@@ -84,8 +84,19 @@ bool CVeltranoApp::InitInstance() {
             v->OwnModelCommands(std::make_unique<models::standard::ModelCommands>(*v));
             v->OwnTools(std::make_unique<tools::CDrawingTools>(*v));
             BindExportCommand(*v, [this] { return Frame(); });
-            v->OwnLayoutCommands(std::make_unique<layout::LayoutCommands>(*v));
-            v->OwnCommandSet(std::make_unique<edit::CEditCommands>(*v));
+            auto edits = std::make_unique<edit::CEditCommands>(*v);
+            auto layouts = std::make_unique<layout::LayoutCommands>(*v);
+            // A fresh layout is cleaned up by the editing commands, which live as long as the
+            // view does.
+            edit::CEditCommands* e = edits.get();
+            layouts->ReduceOverlappingLines = [e](view::CVeltranoView&) {
+                e->OnReduceOverlappingLines();
+            };
+            layouts->ConnectTouchingLines = [e](view::CVeltranoView&) {
+                e->OnConnectTouchingLines();
+            };
+            v->OwnLayoutCommands(std::move(layouts));
+            v->OwnCommandSet(std::move(edits));
             return v;
         }));
 
