@@ -14,6 +14,7 @@
 #include "edit/UndoReplay.h"
 #include "platform/io/File.h"
 #include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Host.h"
 #include "tools/DrawingTools.h"
@@ -27,14 +28,22 @@ using ui::CommandIds;
 
 namespace {
 
+// Takes the selected records out of one list, from the end, recording each as deleted at the
+// index it had. A layer without such a list has nothing to take.
+template <class T>
+void TakeSelected(platform::ObjArray<T>* list, int code, doc::CUndoStep& step,
+                  doc::UndoSnapshot (*snapshot)(const T&)) {
+    if (!list) return;
+    for (int i = list->GetSize() - 1; i >= 0; --i)
+        if (list->GetAt(i)->selected == 1) {
+            AddRecordEntry(step, code, i, snapshot(*list->GetAt(i)));
+            list->RemoveAt(i);
+        }
+}
+
 CommandIds Ids(int pl, int en) {
     return CommandIds{static_cast<platform::res::CommandId>(pl),
                       static_cast<platform::res::CommandId>(en)};
-}
-
-std::string Commas(std::string s) {
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
 }
 
 bool IsSampleLayer(int layer) {
@@ -125,44 +134,12 @@ void CEditCommands::OnDeleteSelected() {
     EndToolOperation();
     const int layer = v_.m_layer;
     auto step = std::make_unique<doc::CUndoStep>();
-    auto* lines = d->GetLineArray();
-    for (int i = d->GetLineCount() - 1; i >= 0; --i)
-        if (d->GetLine(i)->selected == 1) {
-            AddRecordEntry(*step, doc::kUndoLineDeleted, i, LineSnapshot(*d->GetLine(i)));
-            lines->RemoveAt(i);
-        }
-    auto* arcs = d->GetArcArray();
-    for (int i = d->GetArcCount() - 1; i >= 0; --i)
-        if (d->GetArc(i)->selected == 1) {
-            AddRecordEntry(*step, doc::kUndoArcDeleted, i, ArcSnapshot(*d->GetArc(i)));
-            arcs->RemoveAt(i);
-        }
-    auto* dims = d->GetDimensionArray();
-    for (int i = d->GetDimensionCount() - 1; i >= 0; --i)
-        if (d->GetDimension(i)->selected == 1) {
-            AddRecordEntry(*step, doc::kUndoDimensionDeleted, i,
-                           DimensionSnapshot(*d->GetDimension(i)));
-            dims->RemoveAt(i);
-        }
-    auto* texts = d->GetTextArray();
-    for (int i = d->GetTextCount() - 1; i >= 0; --i)
-        if (d->GetText(i)->selected == 1) {
-            AddRecordEntry(*step, doc::kUndoTextDeleted, i, TextSnapshot(*d->GetText(i)));
-            texts->RemoveAt(i);
-        }
-    auto* pictures = d->GetPictureArray();
-    for (int i = d->GetPictureCount() - 1; i >= 0; --i)
-        if (d->GetPicture(i)->selected == 1) {
-            AddRecordEntry(*step, doc::kUndoPictureDeleted, i, PictureSnapshot(*d->GetPicture(i)));
-            pictures->RemoveAt(i);
-        }
-    auto* areas = d->GetCardAreaArray();
-    for (int i = d->GetCardAreaCount() - 1; i >= 0; --i)
-        if (d->GetCardArea(i)->selected == 1) {
-            AddRecordEntry(*step, doc::kUndoCardAreaDeleted, i,
-                           CardAreaSnapshot(*d->GetCardArea(i)));
-            areas->RemoveAt(i);
-        }
+    TakeSelected(d->GetLineArray(), doc::kUndoLineDeleted, *step, LineSnapshot);
+    TakeSelected(d->GetArcArray(), doc::kUndoArcDeleted, *step, ArcSnapshot);
+    TakeSelected(d->GetDimensionArray(), doc::kUndoDimensionDeleted, *step, DimensionSnapshot);
+    TakeSelected(d->GetTextArray(), doc::kUndoTextDeleted, *step, TextSnapshot);
+    TakeSelected(d->GetPictureArray(), doc::kUndoPictureDeleted, *step, PictureSnapshot);
+    TakeSelected(d->GetCardAreaArray(), doc::kUndoCardAreaDeleted, *step, CardAreaSnapshot);
     bool changed = step->GetEntryCount() > 0;
     if (changed) Push(std::move(step));
 
@@ -397,7 +374,7 @@ void CEditCommands::OnMeasureSelectedLength() {
         for (int i = 0; i < d->GetArcCount(); ++i)
             if (d->GetArc(i)->selected) sum += doc::ArcLength(*d->GetArc(i));
     }
-    m_textResultDlg.m_text = Commas(platform::text::Format("%s%.8fmm", Text(618).c_str(), sum));
+    m_textResultDlg.m_text = Text(618) + platform::text::FormatDecimalComma(sum, 8) + "mm";
     m_textResultDlg.DoModal();
 }
 
