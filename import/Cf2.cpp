@@ -1,0 +1,7 @@
+#include "import/Import.h"
+
+namespace importing {
+
+void ReadCf2(std::string, doc::CVeltranoDoc&, ImportReport&) {}
+
+}  // namespace importing
