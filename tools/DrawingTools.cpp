@@ -150,6 +150,7 @@ void CDrawingTools::OnLButtonDown(unsigned flags, IPoint point) {
         if (is(ToolSelectByKind)) SelectByKindClick(flags, p);
         if (is(ToolZoomWindow)) ZoomWindowClick(p);
         AnnotationClick(p, point);
+        TransformClick(p, false);
     }
     CommonEnd();
 }
@@ -171,7 +172,9 @@ void CDrawingTools::OnMButtonDown(unsigned, IPoint point) {
     CPunkt p;
     // The copying variants of the transform tools are the only blocks of the middle button;
     // for the others the click only pans (tools 1 and 2) and repaints.
-    Preamble(point, p, true);
+    if (Preamble(point, p, true)) {
+        TransformClick(p, true);
+    }
     CommonEnd();
 }
 
