@@ -156,8 +156,7 @@ TEST(TransformTools, CopyMoveStepsAndUndoRedo) {
          },
          {4, 4, 5, 14},
          {"L 1 110 50 120 50 s1 b3/2", "L 2 100 55 105 55 s1 b0/0", "L 1 0 -10 5 -10 s0 b0/0",
-          "A 1 130 50 5 0 90 s1 b2/1", "T 20 101 51 0 5 0 9 'AB' s1",
-          "R 0 -50 -50 -40 -40 s1"}},
+          "A 1 130 50 5 0 90 s1 b2/1", "T 20 101 51 0 5 0 9 'AB' s1", "R 0 -50 -50 -40 -40 s1"}},
         {"left, middle: copies with the sources' kinds and bridges become the selection",
          Basic,
          [](EditRig& r) {
@@ -167,8 +166,8 @@ TEST(TransformTools, CopyMoveStepsAndUndoRedo) {
          },
          {4, 2, 4, 2, 5, 3, 14, 13},
          {"L 1 10 0 20 0 s0 b3/2", "L 1 110 50 120 50 s1 b3/2", "L 2 100 55 105 55 s1 b0/0",
-          "A 1 30 0 5 0 90 s0 b2/1", "A 1 130 50 5 0 90 s1 b2/1",
-          "T 20 1 1 0 5 0 9 'AB' s0", "T 20 101 51 0 5 0 9 'AB' s1", "R 0 -50 -50 -40 -40 s1"}},
+          "A 1 30 0 5 0 90 s0 b2/1", "A 1 130 50 5 0 90 s1 b2/1", "T 20 1 1 0 5 0 9 'AB' s0",
+          "T 20 101 51 0 5 0 9 'AB' s1", "R 0 -50 -50 -40 -40 s1"}},
         {"left, left at the same point: the records rewritten with their own values",
          Basic,
          [](EditRig& r) {
