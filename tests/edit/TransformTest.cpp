@@ -210,6 +210,23 @@ TEST(TransformTools, CopyMoveStepsAndUndoRedo) {
          },
          {4, 2, 11, 10},
          {"S 0 100 100 350 s0", "S 0 110 120 350 s1", "S 0 200 100 0 s0"}},
+        {"another layer: its placements are never touched",
+         [](EditRig& r) {
+             r.Layer(2);
+             r.document.AddLine(1, 0, 0, 10, 0);
+             r.document.GetLine(0)->selected = 1;
+             r.document.AddLayoutBottomPlacement(5, 5, 0);
+             r.document.GetPlacement(0)->selected = 1;
+         },
+         [](EditRig& r) {
+             r.Command(kCopyMove);
+             r.Click(0, 0);
+             MiddleClick(r, 10, 20);
+             EXPECT_EQ(r.document.GetPlacementCount(), 1);
+             EXPECT_EQ(r.document.GetPlacement(0)->x, 5);
+         },
+         {4, 2},
+         {"L 1 10 20 20 20 s1"}},
         {"layer 5: the selected placement moves",
          FreeLayout,
          [](EditRig& r) {
