@@ -785,3 +785,18 @@ TEST(TransformFrame, NonFiniteResultsAreLeftAlone) {
     const std::string after = Dump(rig.document, 0);
     EXPECT_EQ(after.find("inf"), std::string::npos) << after;
 }
+
+TEST(TransformTools, SecondMiddleMirrorReflectsTheFirstCopies) {
+    EditRig rig;
+    rig.document.AddLine(1, 0, 0, 4, 2);
+    rig.document.GetLine(0)->selected = 1;
+    Answer(rig, 453, MirrorMode(1205));
+    rig.Command(kMirror);
+    MiddleClick(rig, 10, 0);
+    MiddleClick(rig, 10, 0);
+    EXPECT_EQ(rig.StackSize(), 2);
+    EXPECT_EQ(Dump(rig.document, 0),
+              "L 1 0 0 4 2 s0 b0/0\nL 1 20 0 16 2 s0 b0/0\nL 1 0 0 4 2 s1 b0/0\n");
+    rig.Command(edit::cmd::UndoPl);
+    EXPECT_EQ(Dump(rig.document, 0), "L 1 0 0 4 2 s0 b0/0\nL 1 20 0 16 2 s1 b0/0\n");
+}
