@@ -149,6 +149,7 @@ void CDrawingTools::OnLButtonDown(unsigned flags, IPoint point) {
         if (is(ToolSelectArea)) SelectAreaClick(flags, p);
         if (is(ToolSelectByKind)) SelectByKindClick(flags, p);
         if (is(ToolZoomWindow)) ZoomWindowClick(p);
+        ScaleStretchClick(p, point);
         AnnotationClick(p, point);
     }
     CommonEnd();
@@ -171,7 +172,7 @@ void CDrawingTools::OnMButtonDown(unsigned, IPoint point) {
     CPunkt p;
     // The copying variants of the transform tools are the only blocks of the middle button;
     // for the others the click only pans (tools 1 and 2) and repaints.
-    Preamble(point, p, true);
+    if (Preamble(point, p, true) && v_.m_tool == ToolScale) ScaleClick(p, true);
     CommonEnd();
 }
 
