@@ -65,17 +65,4 @@ void CloseChange(doc::CUndoStep& s, int code, int index, const doc::CSamplePlace
     s.SetLastPlacementNewValues(code, index, p.index, p.x, p.y, p.rotation, p.selected);
 }
 
-void RecordEntry(doc::CUndoStep& s, int code, int index, const doc::CLinia& l) {
-    s.AddEntry(code, index, l.kind, Values(l), l.selected, l.bridgeWidth, l.bridgeCount);
-}
-void RecordEntry(doc::CUndoStep& s, int code, int index, const doc::CLuk& a) {
-    s.AddEntry(code, index, a.kind, Values(a), a.selected, a.bridgeWidth, a.bridgeCount);
-}
-void RecordEntry(doc::CUndoStep& s, int code, int index, const doc::CNapis& t) {
-    s.AddEntryEx(code, index, t.kind, t.fontType, Values(t).v, t.alignment, t.text, t.selected);
-}
-void RecordEntry(doc::CUndoStep& s, int code, int index, const doc::CPicture& p) {
-    s.AddEntryEx(code, index, 0, 0, Values(p).v, 0, p.path, p.selected);
-}
-
 }  // namespace tools

@@ -4,10 +4,10 @@
 
 namespace tools {
 
-// Undo entries of records a tool changes in place or adds. An entry is opened with the
-// record's values before the change (before and after alike) and closed with its values after
-// it; an added entry holds the record exactly as it stands in its list, so Undo and Redo give
-// back the same drawing. Lines and dimension lines share the line forms.
+// Undo entries of records a tool changes in place, whether selected or not. An entry is opened
+// with the record's values before the change (before and after alike) and closed with its
+// values after it, so Undo and Redo give back the same drawing. Lines and dimension lines
+// share the line forms.
 void OpenChange(doc::CUndoStep& step, int code, int index, const doc::CLinia& line);
 void OpenChange(doc::CUndoStep& step, int code, int index, const doc::CLuk& arc);
 void OpenChange(doc::CUndoStep& step, int code, int index, const doc::CNapis& text);
@@ -19,11 +19,5 @@ void CloseChange(doc::CUndoStep& step, int code, int index, const doc::CLuk& arc
 void CloseChange(doc::CUndoStep& step, int code, int index, const doc::CNapis& text);
 void CloseChange(doc::CUndoStep& step, int code, int index, const doc::CPicture& picture);
 void CloseChange(doc::CUndoStep& step, int code, int index, const doc::CSamplePlacement& placement);
-
-// An entry of an added or deleted record (the record in the entry's values).
-void RecordEntry(doc::CUndoStep& step, int code, int index, const doc::CLinia& line);
-void RecordEntry(doc::CUndoStep& step, int code, int index, const doc::CLuk& arc);
-void RecordEntry(doc::CUndoStep& step, int code, int index, const doc::CNapis& text);
-void RecordEntry(doc::CUndoStep& step, int code, int index, const doc::CPicture& picture);
 
 }  // namespace tools

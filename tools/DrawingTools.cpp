@@ -149,8 +149,9 @@ void CDrawingTools::OnLButtonDown(unsigned flags, IPoint point) {
         if (is(ToolSelectArea)) SelectAreaClick(flags, p);
         if (is(ToolSelectByKind)) SelectByKindClick(flags, p);
         if (is(ToolZoomWindow)) ZoomWindowClick(p);
-        ScaleStretchClick(p, point);
         AnnotationClick(p, point);
+        TransformClick(p, false);
+        ScaleStretchClick(p, point);
     }
     CommonEnd();
 }
@@ -172,7 +173,10 @@ void CDrawingTools::OnMButtonDown(unsigned, IPoint point) {
     CPunkt p;
     // The copying variants of the transform tools are the only blocks of the middle button;
     // for the others the click only pans (tools 1 and 2) and repaints.
-    if (Preamble(point, p, true) && v_.m_tool == ToolScale) ScaleClick(p, true);
+    if (Preamble(point, p, true)) {
+        TransformClick(p, true);
+        if (v_.m_tool == ToolScale) ScaleClick(p, true);
+    }
     CommonEnd();
 }
 

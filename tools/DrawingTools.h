@@ -9,6 +9,7 @@
 #include "platform/ui/Input.h"
 #include "tools/AnnotationDialogs.h"
 #include "tools/ToolCodes.h"
+#include "tools/TransformFrame.h"
 #include "tools/ValueDialogs.h"
 #include "view/VeltranoView.h"
 
@@ -91,6 +92,11 @@ class CDrawingTools : public view::ToolHandler {
     void OnLockY();
     void OnToolSelectArea();
     void OnToolSelectByKind();
+    // The transform tools: copy/move, rotate, rotate and copy/move, mirror.
+    void OnCopyMoveSelected();
+    void OnRotateSelected();
+    void OnRotateCopyMoveSelected();
+    void OnMirrorSelected();
 
     // The canvas the rubber bands go to: the window's surface unless a test gives another.
     void SetWindowCanvas(platform::gfx::Canvas* canvas) { windowCanvas_ = canvas; }
@@ -227,6 +233,15 @@ class CDrawingTools : public view::ToolHandler {
     void SelectAreaClick(unsigned flags, doc::CPunkt p);
     void SelectByKindClick(unsigned flags, doc::CPunkt p);
     void BindSelectionCommands();
+    void BindTransformCommands();
+    // The blocks of the transform tools for a click of the left button, or of the middle one
+    // (which adds changed copies).
+    void TransformClick(doc::CPunkt p, bool middle);
+    void CopyMoveClick(doc::CPunkt p, bool middle, bool turned);
+    void RotateClick(doc::CPunkt p, bool middle);
+    void MirrorClick(doc::CPunkt p, bool middle);
+    // What the buffer of a pending two-click transform was filled from.
+    BufferStamp m_transformStamp;
 
     // Adds a line of the current layer and records it in the step; true when added.
     bool AddRecordedLine(doc::CUndoStep& step, int kind, double x1, double y1, double x2, double y2,

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "doc/Angles.h"
+#include "doc/Document.h"
 #include "doc/Points.h"
-#include "doc/TextBox.h"
 #include "platform/ui/Command.h"
-#include "tools/ChangeEntries.h"
 #include "tools/DrawingTools.h"
 #include "tools/Numbers.h"
+#include "tools/StretchGeometry.h"
+#include "tools/TransformFrame.h"
 
 namespace tools {
 
@@ -134,181 +134,95 @@ void CDrawingTools::OnScaleSelectedAsymmetric() {
 
 void CDrawingTools::ScaleClick(CPunkt p, bool copy) {
     view::CVeltranoView& v = v_;
-    doc::CVeltranoDoc* d = v.GetDoc();
-    if (!d) return;
-    v.ClearSelectionBuffer();
-    v.CopySelectionToBuffer(p);
-    const bool anything = !v.m_bufLines.IsEmpty() || !v.m_bufArcs.IsEmpty() ||
-                          !v.m_bufDimensions.IsEmpty() || !v.m_bufTexts.IsEmpty() ||
-                          !v.m_bufPictures.IsEmpty();
-    if (!anything) {
-        v.ClearSelectionBuffer();
-        d->RecalcLayerExtents();
+    TransformFrame frame(v);
+    doc::CVeltranoDoc* d = frame.Doc();
+    frame.Fill(p);
+    // Placements take no part: a buffer of placements alone changes nothing.
+    if (!d || (!frame.BufferHoldsLinesArcsOrDimensions() && v.m_bufTexts.IsEmpty() &&
+               v.m_bufPictures.IsEmpty())) {
+        frame.Abandon(false);
         return;
     }
     const int layer = d->m_nCurrentLayer;
     const double sx = v.m_scaleX, sy = v.m_scaleY;
     const bool equal = sx == sy;
     const Scaler S{p, sx, sy};
-    auto step = std::make_unique<doc::CUndoStep>();
-
-    // Deselects a source whose copy was added and records both: the source's change, then
-    // the copy (the last record of its list), selected.
-    auto recordCopy = [&step](auto& source, int code, int index, auto& added, int addedCode,
-                              int addedIndex) {
-        OpenChange(*step, code, index, source);
-        source.selected = 0;
-        CloseChange(*step, code, index, source);
-        added.selected = 1;
-        RecordEntry(*step, addedCode, addedIndex, added);
+    auto index = [](const std::vector<unsigned>& indices, int k) {
+        return indices[static_cast<std::size_t>(k)];
     };
 
     // Lines and dimension lines, in ascending order.
-    auto scaleLines = [&](const platform::ObjArray<doc::CLinia>& buffer,
-                          const std::vector<unsigned>& indices, bool dimensions) {
-        const int modified = dimensions ? doc::kUndoDimensionModified : doc::kUndoLineModified;
-        for (int k = 0; k < buffer.GetSize(); ++k) {
-            const int i = static_cast<int>(indices[static_cast<std::size_t>(k)]);
-            const int count = dimensions ? d->GetDimensionCount() : d->GetLineCount();
-            if (i < 0 || i >= count) continue;
-            doc::CLinia& src = dimensions ? *d->GetDimension(i) : *d->GetLine(i);
-            const doc::CLinia& r = *buffer.GetAt(k);
-            const CPunkt a = S(r.x1, r.y1), b = S(r.x2, r.y2);
-            if (!copy) {
-                if (!LineAccepted(layer, a.x, a.y, b.x, b.y)) continue;
-                OpenChange(*step, modified, i, src);
-                src.x1 = a.x, src.y1 = a.y, src.x2 = b.x, src.y2 = b.y;
-                CloseChange(*step, modified, i, src);
-            } else if (dimensions) {
-                if (!d->AddDimension(src.kind, a.x, a.y, b.x, b.y)) continue;
-                const int last = d->GetDimensionCount() - 1;
-                recordCopy(src, modified, i, *d->GetDimension(last), doc::kUndoDimensionAdded,
-                           last);
-            } else {
-                if (!d->AddLineWithBridges(src.kind, a.x, a.y, b.x, b.y, src.bridgeWidth,
-                                           src.bridgeCount))
-                    continue;
-                const int last = d->GetLineCount() - 1;
-                recordCopy(src, modified, i, *d->GetLine(last), doc::kUndoLineAdded, last);
-            }
-        }
-    };
-
-    scaleLines(v.m_bufLines, v.m_bufLineIndices, false);
+    for (int k = 0; k < v.m_bufLines.GetSize(); ++k) {
+        doc::CLinia g = *v.m_bufLines.GetAt(k);
+        const CPunkt a = S(g.x1, g.y1), b = S(g.x2, g.y2);
+        g.x1 = a.x, g.y1 = a.y, g.x2 = b.x, g.y2 = b.y;
+        if (!LineAccepted(layer, g.x1, g.y1, g.x2, g.y2)) continue;
+        const unsigned i = index(v.m_bufLineIndices, k);
+        copy ? frame.CopyLine(i, g) : frame.ChangeLine(i, g);
+    }
 
     // Arcs from the highest source index down, so taking one out shifts none still to come.
     for (int k = v.m_bufArcs.GetSize() - 1; k >= 0; --k) {
-        const int i = static_cast<int>(v.m_bufArcIndices[static_cast<std::size_t>(k)]);
-        if (i < 0 || i >= d->GetArcCount()) continue;
         const doc::CLuk& r = *v.m_bufArcs.GetAt(k);
+        const unsigned i = index(v.m_bufArcIndices, k);
+        if (i >= static_cast<unsigned>(d->GetArcCount())) continue;
         if (equal) {
+            doc::CLuk g = r;
             const CPunkt c = S(r.cx, r.cy);
-            const double radius = sx * r.radius;
-            doc::CLuk& src = *d->GetArc(i);
-            if (!copy) {
-                if (!ArcAccepted(layer, c.x, c.y, radius, r.startAngle, r.endAngle)) continue;
-                OpenChange(*step, doc::kUndoArcModified, i, src);
-                src.cx = c.x, src.cy = c.y, src.radius = radius;
-                src.startAngle = r.startAngle, src.endAngle = r.endAngle;
-                doc::UpdateArcBounds(src);
-                CloseChange(*step, doc::kUndoArcModified, i, src);
-            } else {
-                if (!d->AddArcWithBridges(src.kind, c.x, c.y, radius, r.startAngle, r.endAngle,
-                                          src.bridgeWidth, src.bridgeCount))
-                    continue;
-                const int last = d->GetArcCount() - 1;
-                recordCopy(src, doc::kUndoArcModified, i, *d->GetArc(last), doc::kUndoArcAdded,
-                           last);
-            }
+            g.cx = c.x, g.cy = c.y, g.radius = sx * r.radius;
+            if (!ArcAccepted(layer, g.cx, g.cy, g.radius, g.startAngle, g.endAngle)) continue;
+            copy ? frame.CopyArc(i, g) : frame.ChangeArc(i, g);
             continue;
         }
-        // Unequal factors: a chain of three-point pieces. In place the source is taken out
-        // first; when the document takes none of its pieces it goes back where it was and
-        // the arc is left alone.
-        platform::ObjArray<doc::CLuk>* arcs = d->GetArcArray();
-        const int kind = d->GetArc(i)->kind;
-        std::unique_ptr<doc::CLuk> taken;
-        if (!copy) taken = arcs->Detach(i);
-        std::vector<int> added;
-        for (const auto& piece : ArcPieces(r, S)) {
-            if (!d->AddArcThrough3Points(kind, piece[0], piece[1], piece[2])) continue;
-            added.push_back(d->GetArcCount() - 1);
-            d->GetLastArc()->selected = 1;
+        // Unequal factors: a chain of three-point pieces, in place of the arc or beside it.
+        // An arc the document would take no piece of is left as it is.
+        const int kind = d->GetArc(static_cast<int>(i))->kind;
+        const auto pieces = ArcPieces(r, S);
+        bool any = false;
+        for (const auto& piece : pieces) {
+            doc::CLuk trial;
+            any = any || ThreePointArc(*d, kind, piece[0], piece[1], piece[2], trial);
         }
-        if (added.empty()) {
-            if (taken) arcs->InsertAt(i, std::move(taken));
-            continue;
-        }
-        if (taken) {
-            RecordEntry(*step, doc::kUndoArcDeleted, i, *taken);
-        } else {
-            doc::CLuk& src = *d->GetArc(i);
-            OpenChange(*step, doc::kUndoArcModified, i, src);
-            src.selected = 0;
-            CloseChange(*step, doc::kUndoArcModified, i, src);
-        }
-        for (int index : added) RecordEntry(*step, doc::kUndoArcAdded, index, *d->GetArc(index));
+        if (!any) continue;
+        if (!(copy ? frame.DeselectArc(i) : frame.RemoveArc(i))) continue;
+        for (const auto& piece : pieces)
+            frame.AddArcThrough3Points(kind, piece[0], piece[1], piece[2]);
     }
 
-    scaleLines(v.m_bufDimensions, v.m_bufDimensionIndices, true);
+    for (int k = 0; k < v.m_bufDimensions.GetSize(); ++k) {
+        doc::CLinia g = *v.m_bufDimensions.GetAt(k);
+        const CPunkt a = S(g.x1, g.y1), b = S(g.x2, g.y2);
+        g.x1 = a.x, g.y1 = a.y, g.x2 = b.x, g.y2 = b.y;
+        if (!LineAccepted(layer, g.x1, g.y1, g.x2, g.y2)) continue;
+        const unsigned i = index(v.m_bufDimensionIndices, k);
+        copy ? frame.CopyDimension(i, g) : frame.ChangeDimension(i, g);
+    }
 
     // Texts keep their shape only under one factor; from the highest index down.
-    if (equal) {
-        for (int k = v.m_bufTexts.GetSize() - 1; k >= 0; --k) {
-            const int i = static_cast<int>(v.m_bufTextIndices[static_cast<std::size_t>(k)]);
-            if (i < 0 || i >= d->GetTextCount()) continue;
-            const doc::CNapis& r = *v.m_bufTexts.GetAt(k);
-            doc::CNapis& src = *d->GetText(i);
-            const CPunkt at = S(r.x, r.y);
-            const double height = sx * r.height;
-            if (!TextAccepted(at.x, at.y, height, src.text)) continue;
-            if (!copy) {
-                OpenChange(*step, doc::kUndoTextModified, i, src);
-                src.x = at.x, src.y = at.y, src.height = height;
-                doc::UpdateTextBox(src, d);
-                CloseChange(*step, doc::kUndoTextModified, i, src);
-            } else {
-                if (!d->AddText(src.kind, at.x, at.y, r.angle, height, src.fontType, src.alignment,
-                                src.text))
-                    continue;
-                const int last = d->GetTextCount() - 1;
-                doc::CNapis& made = *d->GetText(last);
-                doc::UpdateTextBox(made, d);
-                recordCopy(src, doc::kUndoTextModified, i, made, doc::kUndoTextAdded, last);
-            }
-        }
+    for (int k = equal ? v.m_bufTexts.GetSize() - 1 : -1; k >= 0; --k) {
+        doc::CNapis g = *v.m_bufTexts.GetAt(k);
+        const CPunkt at = S(g.x, g.y);
+        g.x = at.x, g.y = at.y, g.height = sx * g.height;
+        if (!TextAccepted(g.x, g.y, g.height, g.text)) continue;
+        const unsigned i = index(v.m_bufTextIndices, k);
+        copy ? frame.CopyText(i, g) : frame.ChangeText(i, g);
     }
 
     // Pictures: a quarter-turned picture takes the factors the other way round.
     for (int k = 0; k < v.m_bufPictures.GetSize(); ++k) {
-        const int i = static_cast<int>(v.m_bufPictureIndices[static_cast<std::size_t>(k)]);
-        if (i < 0 || i >= d->GetPictureCount()) continue;
         const doc::CPicture& r = *v.m_bufPictures.GetAt(k);
-        doc::CPicture& src = *d->GetPicture(i);
         const bool turned = r.rotation == 90 || r.rotation == 270;
+        doc::CPicture g;
         const CPunkt at = S(r.x, r.y);
-        const double w = (turned ? sy : sx) * r.width, h = (turned ? sx : sy) * r.height;
-        if (!PictureAccepted(at.x, at.y, w, h, src.path)) continue;
-        if (!copy) {
-            OpenChange(*step, doc::kUndoPictureModified, i, src);
-            src.x = at.x, src.y = at.y, src.width = w, src.height = h;
-            doc::UpdatePictureBox(src);
-            CloseChange(*step, doc::kUndoPictureModified, i, src);
-        } else {
-            if (!d->AddPicture(at.x, at.y, w, h, r.rotation, src.path)) continue;
-            const int last = d->GetPictureCount() - 1;
-            doc::CPicture& made = *d->GetPicture(last);
-            doc::UpdatePictureBox(made);
-            recordCopy(src, doc::kUndoPictureModified, i, made, doc::kUndoPictureAdded, last);
-        }
+        g.x = at.x, g.y = at.y, g.rotation = r.rotation, g.path = r.path;
+        g.width = (turned ? sy : sx) * r.width;
+        g.height = (turned ? sx : sy) * r.height;
+        if (!PictureAccepted(g.x, g.y, g.width, g.height, g.path)) continue;
+        const unsigned i = index(v.m_bufPictureIndices, k);
+        copy ? frame.CopyPicture(i, g) : frame.ChangePicture(i, g);
     }
 
-    if (step->GetEntryCount() > 0) {
-        v.PushUndo(std::move(step));
-        d->SetModifiedFlag(true);
-    }
-    v.ClearSelectionBuffer();
-    d->RecalcLayerExtents();
+    frame.FinishIfChanged();
 }
 
 }  // namespace tools

@@ -18,12 +18,12 @@ ArcEnds ArcEndsOf(const doc::CLuk& a) {
     return {at(start), at(end), at(middle)};
 }
 
-bool ArcThroughEnds(doc::CVeltranoDoc& d, int kind, const ArcEnds& e, doc::CLuk& out) {
+bool ThreePointArc(doc::CVeltranoDoc& d, int kind, doc::CPunkt p1, doc::CPunkt p2, doc::CPunkt p3,
+                   doc::CLuk& out) {
     platform::ObjArray<doc::CLuk>* arcs = d.GetArcArray();
     if (!arcs) return false;
     const int before = arcs->GetSize();
-    if (!d.AddArcThrough3Points(kind, e.start, e.middle, e.end) || arcs->GetSize() != before + 1)
-        return false;
+    if (!d.AddArcThrough3Points(kind, p1, p2, p3) || arcs->GetSize() != before + 1) return false;
     const std::unique_ptr<doc::CLuk> made = arcs->Detach(before);
     out = *made;
     return true;
