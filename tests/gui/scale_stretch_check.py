@@ -5,8 +5,11 @@
 
 FEFCO 0201 is drawn through its dialog and saved. Ctrl+A selects it, the Scale button of the
 transform toolbar asks for a factor (0,5 typed in its dialog) and a click in the middle of the
-box scales it about that point. Alt+Shift+S asks for the stretch vector (20, 0) and two clicks
-span an area over the right half of the box: every end inside moves 20 mm to the right. The
+box scales it about that point; the two-factor Scale button shows its dialog with both fields,
+which Esc closes. Alt+Shift+S asks for the stretch vector (20, 0) and two clicks span an area
+over the right half of the box: every end inside moves 20 mm to the right. The Stretch
+indicated corner button, a click on the box's upper right corner and one up and to the right
+move every line end of that corner there (the rubber band shows in a screenshot). The
 Set zero point button and the end snap (E) make a corner of the box the origin, and the
 drawing stays on the same pixels. After each step the drawing is saved with Ctrl+S and read
 back with veltra_dump, which checks the records of layer 0. Screenshots of every step land in
@@ -28,6 +31,8 @@ g.TOTAL_BUDGET = 180.0
 
 # Places on the maximised 1280x1024 frame: buttons of the transform toolbar.
 SCALE_BUTTON = (70, 228)
+SCALE_TWO_BUTTON = (70, 251)
+STRETCH_CORNER_BUTTON = (70, 308)
 ZERO_POINT_BUTTON = (70, 390)
 SCALE_CAPTION = {"en": "Enter scale", "pl": "Podaj skalę"}
 STRETCH_CAPTION = {"en": "Enter stretch", "pl": "Podaj rozciągnięcie"}
@@ -173,6 +178,19 @@ def scenario(args, display, env, artifacts):
                 raise g.Failure(f"a line of {lo} mm became {ln} mm")
         g.log(f"every point of the box moved halfway to ({px:.2f}, {py:.2f})")
 
+        # The two-factor form of the dialog shows the second field; Esc keeps the factors.
+        click(env, *SCALE_TWO_BUTTON)
+        g.wait_until("the two-factor scale dialog", lambda: g.active_window(env) != main or None,
+                     10)
+        time.sleep(1.0)
+        dlg = g.active_window(env)
+        if g.title_of(env, dlg) != SCALE_CAPTION[tag]:
+            raise g.Failure(f"the two-factor dialog is titled {g.title_of(env, dlg)!r}")
+        g.screenshot(env, artifacts, f"scale-two-factors-dialog-{tag}.png")
+        g.keys(env, "Escape")
+        g.wait_until("the two-factor dialog to close",
+                     lambda: g.active_window(env) == main or None, 10)
+
         # Stretch the right half of the box by 20 mm along X (Ctrl+Shift+A deselects first, so
         # the knife lines show their own colour; the stretch does not look at the selection).
         g.activate(env, main, True)
@@ -210,6 +228,36 @@ def scenario(args, display, env, artifacts):
         if not line_moved or min(m[0] for m in line_moved) <= max(k[0] for k in line_kept):
             raise g.Failure("the ends that moved are not the right part of the box")
         g.log(f"{len(moved)} ends moved 20 mm to the right, {len(kept)} stayed")
+
+        # The box's upper right corner dragged up and to the right: the ends that met there
+        # meet at the new point.
+        shot = g.screenshot(env, artifacts, f"scale-before-corner-{tag}.png")
+        x0, y0, x1, y1 = green_box(shot, geom)
+        corner = max(green_pixels(shot, geom), key=lambda q: (q[0] - x0) + (y1 - q[1]))
+        click(env, *STRETCH_CORNER_BUTTON)
+        click(env, *corner)
+        g.run(["xdotool", "mousemove", str(corner[0] + 12), str(corner[1] - 12)], env)
+        time.sleep(0.6)
+        g.screenshot(env, artifacts, f"scale-corner-band-{tag}.png")
+        click(env, corner[0] + 24, corner[1] - 24)
+        g.screenshot(env, artifacts, f"scale-corner-{tag}.png")
+        save(env, main, target)
+        cornered = dump(args.dump, target)
+        same_count(stretched["line"], cornered["line"], "lines after the corner")
+        old = points({**stretched, "dimension": []})
+        new = points({**cornered, "dimension": []})
+        changed = [(o, n) for o, n in zip(old, new)
+                   if abs(o[0] - n[0]) > TOLERANCE or abs(o[1] - n[1]) > TOLERANCE]
+        if len(changed) < 2:
+            raise g.Failure(f"only {len(changed)} line ends followed the corner")
+        k, q = changed[0]
+        if any(abs(o[0] - k[0]) > TOLERANCE or abs(o[1] - k[1]) > TOLERANCE or
+               abs(n[0] - q[0]) > TOLERANCE or abs(n[1] - q[1]) > TOLERANCE for o, n in changed):
+            raise g.Failure(f"the ends that moved did not all meet at one corner: {changed}")
+        if not (q[0] > k[0] and q[1] > k[1]):
+            raise g.Failure(f"the corner {k} went to {q}, not up and to the right")
+        g.log(f"{len(changed)} line ends went from {k} to {q}")
+        stretched = cornered
 
         # The zero point on the box's lower left corner, snapped to the end there.
         before_zero = g.screenshot(env, artifacts, f"scale-before-zero-{tag}.png")
