@@ -146,6 +146,12 @@ void CDrawingTools::StretchAreaClick(CPunkt p) {
             CloseChange(*step, doc::kUndoArcModified, i, arc);
             continue;
         }
+        // A zero vector rebuilds nothing: the arc keeps its values to the last bit.
+        if (dx == 0 && dy == 0) {
+            OpenChange(*step, doc::kUndoArcModified, i, arc);
+            CloseChange(*step, doc::kUndoArcModified, i, arc);
+            continue;
+        }
         CPunkt& moved = first ? ends.start : ends.end;
         moved = {moved.x + dx, moved.y + dy};
         ends.middle = {ends.middle.x + dx / 2, ends.middle.y + dy / 2};

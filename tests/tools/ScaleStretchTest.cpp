@@ -701,13 +701,14 @@ TEST(StretchArea, EndsStrictlyInsideMoveByTheVector) {
          [](doc::CVeltranoDoc& d) {
              d.AddLine(1, 2, 2, 8, 3);
              d.AddArc(1, 5, 5, 1, 0, 90);
+             d.AddArc(1, 9.5, 5, 1, 0, 90);  // one end inside
              d.AddDimension(20, 1, 1, 3, 1);
          },
          {0, 0},
          {10, 10},
          0,
          0,
-         {4, 5, 8},
+         {4, 5, 5, 8},
          nullptr},
         {"layer 5: a sample touching the border moves, one reaching over does not",
          [](doc::CVeltranoDoc& d) {
