@@ -86,6 +86,8 @@ CEditCommands::CEditCommands(view::CVeltranoView& view) : v_(view) {
     v.On(Ids(cmd::ChangeParametersPl, cmd::ChangeParametersEn), [this] { OnChangeParameters(); });
     v.On(Ids(cmd::SaveFontPattern, cmd::SaveFontPattern), [this] { OnSaveFontPattern(); });
     v.On(Ids(cmd::ReadFontPatterns, cmd::ReadFontPatterns), [this] { OnReadFontPatterns(); });
+    v.On(Ids(cmd::CopyMoveByVectorPl, cmd::CopyMoveByVectorEn), [this] { OnCopyMoveByVector(); });
+    v.On(Ids(cmd::ArrangePl, cmd::ArrangeEn), [this] { OnArrangeSelected(); });
 }
 
 CEditCommands::~CEditCommands() = default;

@@ -28,6 +28,8 @@ inline constexpr int ReducePl = 32970, ReduceEn = 33016;
 inline constexpr int ConnectPl = 61450, ConnectEn = 61451;
 inline constexpr int ExplodePl = 32969, ExplodeEn = 33015;
 inline constexpr int SaveFontPattern = 32967, ReadFontPatterns = 32968;
+inline constexpr int CopyMoveByVectorPl = 32923, CopyMoveByVectorEn = 32985;
+inline constexpr int ArrangePl = 32927, ArrangeEn = 32986;
 }  // namespace cmd
 
 // The editing commands of one drawing view: selection, delete, undo and redo, the program's
@@ -59,6 +61,12 @@ class CEditCommands : public view::CommandSet {
     void OnSaveFontPattern();
     void OnReadFontPatterns();
     void OnChangeParameters();
+    // Moves the selection by the remembered vector, or adds moved copies of it.
+    void OnCopyMoveByVector();
+    // Repeats the selection in a grid of columns and rows; refuses more than
+    // kMaxArrangedRecords new records.
+    void OnArrangeSelected();
+    static constexpr long long kMaxArrangedRecords = 100000;
 
     CPerforationDlg m_perforationDlg;
     CShiftCountDlg m_shiftCountDlg;

@@ -220,8 +220,9 @@ void CDrawingTools::MirrorClick(CPunkt p, bool middle) {
         g.cx = c.x, g.cy = c.y;
         double start = 0, end = 0;
         m.Angles(g.startAngle, g.endAngle, start, end);
-        // A full circle stays one: equal new angles would make the adder refuse the copy.
-        if (fullCircle && start == end) start = 0.0, end = 360.0;
+        // The mirror of a full circle is a full circle: its new angles, equal but for rounding,
+        // would otherwise make the adder refuse the copy or leave a sliver.
+        if (fullCircle) start = 0.0, end = 360.0;
         g.startAngle = start, g.endAngle = end;
         const unsigned i = v.m_bufArcIndices[static_cast<std::size_t>(k)];
         middle ? frame.CopyArc(i, g) : frame.ChangeArc(i, g);

@@ -1,0 +1,1 @@
+veltrano_bench(transform DEPS veltrano_tools platform_testing)
