@@ -459,8 +459,9 @@ TEST(ScaleTool, ExamplesByKindAndButtonWithUndoAndRedo) {
         EXPECT_EQ(r.Codes(), c.codes) << c.name;
         EXPECT_TRUE(r.document.IsModified()) << c.name;
         if (c.check) c.check(r.document, c.name);
-        if (c.codes == std::vector<int>{4, 5, 8, 14, 20})  // factors 1/1: pairs, no change
+        if (c.codes == std::vector<int>{4, 5, 8, 14, 20}) {  // factors 1/1: pairs, no change
             EXPECT_EQ(Dump(r.document), before) << c.name;
+        }
         ExpectRoundTrip(r, before, Dump(r.document), c.name);
     }
 }
@@ -750,7 +751,9 @@ TEST(StretchArea, EndsStrictlyInsideMoveByTheVector) {
         EXPECT_EQ(r.Codes(), c.codes) << c.name;
         EXPECT_TRUE(r.document.IsModified()) << c.name;
         if (c.check) c.check(r.document, c.name);
-        if (c.codes.empty() || c.dx == 0) EXPECT_EQ(Dump(r.document), before) << c.name;
+        if (c.codes.empty() || c.dx == 0) {
+            EXPECT_EQ(Dump(r.document), before) << c.name;
+        }
         ExpectRoundTrip(r, before, Dump(r.document), c.name);
     }
 }
