@@ -536,6 +536,14 @@ TEST(ScaleTool, CommandsKeepTheFactorsAndChooseTheToolOnCancelToo) {
     r.Command(32949);
     EXPECT_EQ(std::make_tuple(r.view.m_scaleX, r.view.m_scaleY, r.view.m_tool),
               std::make_tuple(2.5, 2.5, 145));
+    // The one-factor form after the two-factor one: OK sets both, whatever Y was.
+    r.view.m_scaleY = 7;
+    r.host.OnceDialog(454, [](DialogDriver& d) {
+        d.SetText(1208, "3");
+        d.Click(1);
+    });
+    r.Command(32947);
+    EXPECT_EQ(std::make_tuple(r.view.m_scaleX, r.view.m_scaleY), std::make_tuple(3.0, 3.0));
     // The stretch vector: Cancel keeps it and chooses the tool all the same.
     r.host.OnceDialog(455, [](DialogDriver& d) {
         EXPECT_EQ(d.Text(1212), "0,0000");
