@@ -151,6 +151,7 @@ void CDrawingTools::OnLButtonDown(unsigned flags, IPoint point) {
         if (is(ToolZoomWindow)) ZoomWindowClick(p);
         AnnotationClick(p, point);
         TransformClick(p, false);
+        ScaleStretchClick(p, point);
     }
     CommonEnd();
 }
@@ -174,6 +175,7 @@ void CDrawingTools::OnMButtonDown(unsigned, IPoint point) {
     // for the others the click only pans (tools 1 and 2) and repaints.
     if (Preamble(point, p, true)) {
         TransformClick(p, true);
+        if (v_.m_tool == ToolScale) ScaleClick(p, true);
     }
     CommonEnd();
 }

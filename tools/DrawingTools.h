@@ -140,6 +140,12 @@ class CDrawingTools : public view::ToolHandler {
     void OnInsertPictureInFrame();
     void OnMeasureTool(int tool);
     void OnDimensionTool(int tool);
+    // Scale, stretch and zero point.
+    void OnScaleSelected();
+    void OnScaleSelectedAsymmetric();
+    void OnToolStretchArea();
+    void OnToolStretchCorner();
+    void OnToolZeroPoint();
 
     CTextDlg m_textDlg;
     CSymbolListDlg m_symbolListDlg;
@@ -155,6 +161,13 @@ class CDrawingTools : public view::ToolHandler {
     std::optional<doc::CLinia> m_firstPickLine;
 
   private:
+    void BindScaleStretchCommands();
+    // The blocks of the scale (145, both buttons), stretch (146, 147) and zero-point (148) tools.
+    void ScaleStretchClick(doc::CPunkt p, platform::IPoint point);
+    void ScaleClick(doc::CPunkt p, bool copy);
+    void StretchAreaClick(doc::CPunkt p);
+    void StretchCornerClick(doc::CPunkt p, platform::IPoint point);
+    void ZeroPointClick(doc::CPunkt p);
     void BindAnnotationCommands();
     void CopyAnnotationTexts();
     // The blocks of the tools above for a click; their rubber bands for a move.

@@ -83,6 +83,7 @@ void CDrawingTools::BindCommands() {
     BindAnnotationCommands();
     BindSelectionCommands();
     BindTransformCommands();
+    BindScaleStretchCommands();
 }
 
 void CDrawingTools::SelectTool(int tool, bool clearLocks) {

@@ -1,0 +1,1 @@
+veltrano_bench(scale_stretch DEPS veltrano_tools platform_testing)
