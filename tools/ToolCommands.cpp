@@ -5,6 +5,7 @@
 #include "doc/Points.h"
 #include "platform/ui/Command.h"
 #include "tools/DrawingTools.h"
+#include "tools/ModifyTools.h"
 #include "tools/Numbers.h"
 #include "view/DialogTexts.h"
 
@@ -82,6 +83,7 @@ void CDrawingTools::BindCommands() {
     v.On(CommandIds{view::cmd::ZoomWindowPl, view::cmd::ZoomWindowEn}, [this] { OnZoomWindow(); });
     BindAnnotationCommands();
     BindSelectionCommands();
+    BindModifyCommands(*this);
 }
 
 void CDrawingTools::SelectTool(int tool, bool clearLocks) {
