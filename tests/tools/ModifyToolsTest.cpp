@@ -561,6 +561,30 @@ TEST(TwoPickTools, AFirstPickNoLongerInTheLayerDoesNothing) {
     }
 }
 
+TEST(TwoPickTools, ElementsOfPlacedSamplesAreNeverPicked) {
+    for (int command : {kBreak, kExtend, kChamfer, kCorner, kRadius}) {
+        SCOPED_TRACE(command);
+        EditRig r;
+        r.Layer(5);
+        const int block = r.document.AddBlock();
+        r.document.GetBlock(block)->AddLine(1, 0, 0, 40, 0);
+        r.document.GetBlock(block)->AddArc(1, 0, 0, 20, 0, 180);
+        r.document.AddFreeLayoutPlacement(block, 0, 0, 0, 0);
+        r.document.SetModifiedFlag(false);
+        int index = 0, placement = 0, found = 0;
+        ASSERT_EQ(r.view.FindNearestLine({30, 0}, index, placement, found), 1);
+        ASSERT_EQ(placement, 0);  // found, but in the placed sample
+        r.Command(command);
+        r.Click(30, 0);
+        const Pt arc = OnCircle(0, 0, 20, 90);
+        r.Click(arc.x, arc.y);
+        EXPECT_EQ(r.view.m_toolStep, 0);
+        EXPECT_EQ(r.StackSize(), 0);
+        EXPECT_FALSE(r.document.IsModified());
+        EXPECT_EQ(r.document.GetBlock(block)->m_aLines.GetAt(0)->x2, 40);
+    }
+}
+
 // ---------------------------------------------------------------- corner
 
 TEST(CornerTool, LinesAndArcsMeetAtTheirCrossing) {
