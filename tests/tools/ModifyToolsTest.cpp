@@ -561,6 +561,24 @@ TEST(TwoPickTools, AFirstPickNoLongerInTheLayerDoesNothing) {
     }
 }
 
+TEST(TwoPickTools, ALineThatTheSideRuleLeavesWithoutLengthChangesNothing) {
+    // Picked just above the corner where it ends, the oblique line keeps its start side: its
+    // start goes to the corner and it has no length left to shorten or offset along.
+    for (int command : {kChamfer, kRadius}) {
+        SCOPED_TRACE(command);
+        EditRig r;
+        AddLine(r, 0, 0, 50, 50);
+        AddLine(r, 50, 50, 90, 50);
+        r.document.SetModifiedFlag(false);
+        const std::string before = Dump(r.document);
+        r.Command(command);
+        r.Click(49, 50.5);
+        r.Click(80, 50);
+        ExpectWarning(r, "");
+        ExpectUnchanged(r, before);
+    }
+}
+
 TEST(TwoPickTools, ElementsOfPlacedSamplesAreNeverPicked) {
     for (int command : {kBreak, kExtend, kChamfer, kCorner, kRadius}) {
         SCOPED_TRACE(command);
