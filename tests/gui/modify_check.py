@@ -105,9 +105,8 @@ def scenario(args, display, env, artifacts):
         g.keys(display.env, "ctrl+z")
         time.sleep(0.6)
         g.screenshot(display.env, artifacts, f"modify-break-undone-{tag}.png")
-        g.keys(display.env, "ctrl+r")
-        time.sleep(0.6)
 
+        # Saved after the Undo the line is whole again; after the Redo it is broken again.
         target = os.path.join(args.workdir, "user", "modified.veltra")
         g.activate(display.env, main, True)
         g.keys(display.env, "ctrl+s")
@@ -117,8 +116,18 @@ def scenario(args, display, env, artifacts):
         time.sleep(0.3)
         g.keys(display.env, "Return")
         g.wait_title(display.env, main, f"{app} - modified.veltra")
+        undone, _ = records(args.dump, target)
+        if len(undone) != 6:
+            raise g.Failure(f"after the Undo of the break expected 6 lines: {undone}")
+        g.keys(display.env, "ctrl+r")
+        time.sleep(0.6)
+        g.keys(display.env, "ctrl+s")
+        time.sleep(1.5)
         lines, arcs = records(args.dump, target)
         g.log(f"layer 0 holds {len(lines)} lines and {len(arcs)} arcs")
+        if len(lines) == 7 and not (near(undone[1][1], lines[6][1]) and
+                                    near(undone[1][3], lines[1][3]) and undone[2:] == lines[2:6]):
+            raise g.Failure(f"the Undo did not rejoin the broken line: {undone} / {lines}")
         # The fillet's two lines, the broken line's piece, the chamfer's three, the cutter.
         if len(lines) != 7 or len(arcs) != 1:
             raise g.Failure(f"expected 7 lines and the fillet arc: {lines} {arcs}")
