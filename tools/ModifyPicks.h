@@ -53,7 +53,7 @@ void WarnIncorrectAction(view::CVeltranoView& view, int textSlot);
 
 // Slots of the view's text table the modify tools show.
 namespace modifytext {
-inline constexpr int LinesParallel = 1, NoCrossing = 2, LineMissesArc = 3, ArcMissesLine = 5;
+inline constexpr int LinesParallel = 1, NoCrossing = 2, LineMissesArc = 3;
 }
 
 }  // namespace tools

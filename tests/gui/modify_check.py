@@ -6,8 +6,10 @@
 Two polylines draw two corners of two lines each (L, three clicks, the right button); 8 asks
 for a radius (30 typed in its dialog) and two clicks fillet the first corner; 7 asks for the
 chamfer lengths (30 and 20) and two clicks chamfer the second corner; a vertical line across
-the first corner's lower line and "," (Break) with two clicks break that line in two; Ctrl+Z
-and Ctrl+R undo and redo the break. The drawing is saved and read back with veltra_dump: the
+the first corner's lower line and "," (Break) with two clicks break that line in two. The
+drawing is saved after Ctrl+Z (the line whole again); after Ctrl+R (broken again), "\\" (Extend,
+10 typed in its dialog) lengthens the cutting line at its lower end and 9 (Corner) on two
+parallel lines shows its warning; saved again. veltra_dump reads each saved drawing back: the
 test checks the records of layer 0. Screenshots of every step land in the artifacts.
 """
 
@@ -24,6 +26,8 @@ g.TOTAL_BUDGET = 170.0
 
 RADIUS_CAPTION = {"en": "Enter radius of circle/arc", "pl": "Podaj promień okręgu/łuku:"}
 CHAMFER_CAPTION = {"en": "Enter chamfer size", "pl": "Podaj wielkość fazy"}
+EXTEND_CAPTION = {"en": "Enter extension length", "pl": "Podaj długość przedłużenia"}
+WARNING_CAPTION = {"en": "Incorrect action", "pl": "Nieprawidłowa operacja"}
 
 
 def dialog(display, main, caption, tag, artifacts, name, *fields):
@@ -121,12 +125,30 @@ def scenario(args, display, env, artifacts):
             raise g.Failure(f"after the Undo of the break expected 6 lines: {undone}")
         g.keys(display.env, "ctrl+r")
         time.sleep(0.6)
+
+        # Extend by 10 at the cutter's lower end; a corner of two parallel lines is refused.
+        g.keys(display.env, "backslash")
+        dialog(display, main, EXTEND_CAPTION, tag, artifacts, "extend", "10")
+        click(display.env, ox + 100, oy + 245)
+        g.keys(display.env, "9")
+        click(display.env, ox, oy + 100)
+        click(display.env, ox + 100, oy + 170)
+        g.wait_until("the warning", lambda: g.active_window(display.env) != main or None, 10)
+        time.sleep(1.0)
+        box = g.active_window(display.env)
+        if g.title_of(display.env, box) != WARNING_CAPTION[tag]:
+            raise g.Failure(f"the warning is titled {g.title_of(display.env, box)!r}")
+        g.screenshot(display.env, artifacts, f"modify-parallel-warning-{tag}.png")
+        g.keys(display.env, "Return")
+        g.wait_until("the warning to close",
+                     lambda: g.active_window(display.env) == main or None, 10)
+        time.sleep(0.5)
         g.keys(display.env, "ctrl+s")
         time.sleep(1.5)
         lines, arcs = records(args.dump, target)
         g.log(f"layer 0 holds {len(lines)} lines and {len(arcs)} arcs")
         if len(lines) == 7 and not (near(undone[1][1], lines[6][1]) and
-                                    near(undone[1][3], lines[1][3]) and undone[2:] == lines[2:6]):
+                                    near(undone[1][3], lines[1][3]) and undone[2:5] == lines[2:5]):
             raise g.Failure(f"the Undo did not rejoin the broken line: {undone} / {lines}")
         # The fillet's two lines, the broken line's piece, the chamfer's three, the cutter.
         if len(lines) != 7 or len(arcs) != 1:
@@ -145,7 +167,10 @@ def scenario(args, display, env, artifacts):
         if not (near(math.hypot(chamfer[3] - chamfer[1], chamfer[4] - chamfer[2]),
                      math.hypot(30, 20)) and near(v2[4], chamfer[2]) and near(h2[1], chamfer[3])):
             raise g.Failure(f"the chamfer is {chamfer}, its lines {v2} {h2}")
-        g.log("the saved drawing holds the fillet, the chamfer and the broken line")
+        if not (near(cutter[1], cutter[3]) and near(cutter[2] - cutter[4], 110)):
+            raise g.Failure(f"the cutter was not extended by 10 at its lower end: {cutter}")
+        g.log("the saved drawing holds the fillet, the chamfer, the broken line and the "
+              "extended cutter")
 
         g.menu(display.env, main, 0, "Up", "Return")  # File > Exit
         code = program.wait_exit(10)
