@@ -7,6 +7,7 @@
 #include "platform/res/Keys.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Host.h"
+#include "tools/ModifyTools.h"
 
 namespace tools {
 
@@ -149,6 +150,7 @@ void CDrawingTools::OnLButtonDown(unsigned flags, IPoint point) {
         if (is(ToolSelectArea)) SelectAreaClick(flags, p);
         if (is(ToolSelectByKind)) SelectByKindClick(flags, p);
         if (is(ToolZoomWindow)) ZoomWindowClick(p);
+        ModifyToolClick(*this, p);
         AnnotationClick(p, point);
         TransformClick(p, false);
         ScaleStretchClick(p, point);

@@ -5,6 +5,7 @@
 #include "doc/Points.h"
 #include "platform/ui/Command.h"
 #include "tools/DrawingTools.h"
+#include "tools/ModifyTools.h"
 #include "tools/Numbers.h"
 #include "view/DialogTexts.h"
 
@@ -84,6 +85,7 @@ void CDrawingTools::BindCommands() {
     BindSelectionCommands();
     BindTransformCommands();
     BindScaleStretchCommands();
+    BindModifyCommands(*this);
 }
 
 void CDrawingTools::SelectTool(int tool, bool clearLocks) {
