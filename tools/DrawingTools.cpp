@@ -149,6 +149,7 @@ void CDrawingTools::OnLButtonDown(unsigned flags, IPoint point) {
         if (is(ToolSelectArea)) SelectAreaClick(flags, p);
         if (is(ToolSelectByKind)) SelectByKindClick(flags, p);
         if (is(ToolZoomWindow)) ZoomWindowClick(p);
+        SlotTrimCutClick(p);
         AnnotationClick(p, point);
     }
     CommonEnd();

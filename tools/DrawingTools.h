@@ -9,6 +9,7 @@
 #include "platform/ui/Input.h"
 #include "tools/AnnotationDialogs.h"
 #include "tools/ToolCodes.h"
+#include "tools/ToolGeometry.h"
 #include "tools/ValueDialogs.h"
 #include "view/VeltranoView.h"
 
@@ -147,6 +148,8 @@ class CDrawingTools : public view::ToolHandler {
     int m_firstPickIndex = 0;
     int m_firstPickPlacement = 0;
     std::optional<doc::CLinia> m_firstPickLine;
+    // The end line picked by the second click of the slot tool.
+    int m_secondPickIndex = 0;
 
   private:
     void BindAnnotationCommands();
@@ -175,6 +178,17 @@ class CDrawingTools : public view::ToolHandler {
     // either way.
     void AddRecordedDimension(doc::CPunkt a, doc::CPunkt b);
     void Warn(int textSlot);
+    // ---- slot, extend or shorten to an intersection, cut piece (SlotTrimCut.cpp)
+    void BindSlotTrimCutCommands();
+    void SlotTrimCutClick(doc::CPunkt p);
+    void SlotClick(doc::CPunkt p);
+    void SlotConstruction(doc::CVeltranoDoc& d, int secondSide, doc::CPunkt click);
+    void TrimToIntersectionClick(doc::CPunkt p);
+    void TrimLine(doc::CVeltranoDoc& d, const PickedElement& boundary, doc::CPunkt p);
+    void TrimArc(doc::CVeltranoDoc& d, const doc::CLinia& boundary, doc::CPunkt p);
+    void CutPieceClick(doc::CPunkt p);
+    void CutLine(doc::CVeltranoDoc& d, int index, doc::CPunkt p);
+    void CutArc(doc::CVeltranoDoc& d, int index, doc::CPunkt p);
     void Beep();
 
     // The preamble shared by the left and middle button: snapping, axis locks, the temporary

@@ -82,6 +82,7 @@ void CDrawingTools::BindCommands() {
     v.On(CommandIds{view::cmd::ZoomWindowPl, view::cmd::ZoomWindowEn}, [this] { OnZoomWindow(); });
     BindAnnotationCommands();
     BindSelectionCommands();
+    BindSlotTrimCutCommands();
 }
 
 void CDrawingTools::SelectTool(int tool, bool clearLocks) {
