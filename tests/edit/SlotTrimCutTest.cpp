@@ -183,6 +183,29 @@ void Right(EditRig& r) {
     }
 }
 
+// ---------------------------------------------------------------- commands
+
+TEST(SlotTrimCutCommands, BothIdsSelectTheToolAndLeaveTheAxisLocks) {
+    const int kCases[][3] = {{kSlotPl, kSlot, 125}, {kTrimPl, kTrim, 126}, {kCutPl, kCut, 128}};
+    for (const auto& c : kCases) {
+        for (int i : {0, 1}) {
+            toolstest::ToolRig r;
+            r.view.m_toolStep = 2;
+            r.view.m_lockX = 1;
+            r.view.m_snapPickCount = 1;
+            EXPECT_TRUE(r.Enabled(c[i]));
+            EXPECT_FALSE(r.Checked(c[i]));
+            ASSERT_TRUE(r.Command(c[i]));
+            EXPECT_EQ(r.view.m_tool, c[2]);
+            EXPECT_EQ(r.view.m_toolStep, 0);
+            EXPECT_EQ(r.view.m_snapPickCount, 0);
+            EXPECT_EQ(r.view.m_lockX, 1);
+            EXPECT_TRUE(r.Checked(c[i]));
+            EXPECT_EQ(r.host.CursorId(), 261);  // the picking cursor
+        }
+    }
+}
+
 // ---------------------------------------------------------------- slot
 
 // The slot of the examples: sides y = 0 and y = 20, end line x = 90.
