@@ -146,10 +146,10 @@ void CDrawingTools::OnLButtonDown(unsigned flags, IPoint point) {
         if (is(ToolArcWithDirection)) ArcWithDirectionClick(p);
         if (is(ToolCircle)) CircleClick(p);
         if (is(ToolCircleByRadius)) CircleByRadiusClick(p);
+        SlotTrimCutClick(p);
         if (is(ToolSelectArea)) SelectAreaClick(flags, p);
         if (is(ToolSelectByKind)) SelectByKindClick(flags, p);
         if (is(ToolZoomWindow)) ZoomWindowClick(p);
-        SlotTrimCutClick(p);
         AnnotationClick(p, point);
     }
     CommonEnd();

@@ -9,7 +9,6 @@
 #include "platform/ui/Input.h"
 #include "tools/AnnotationDialogs.h"
 #include "tools/ToolCodes.h"
-#include "tools/ToolGeometry.h"
 #include "tools/ValueDialogs.h"
 #include "view/VeltranoView.h"
 
@@ -181,14 +180,6 @@ class CDrawingTools : public view::ToolHandler {
     // ---- slot, extend or shorten to an intersection, cut piece (SlotTrimCut.cpp)
     void BindSlotTrimCutCommands();
     void SlotTrimCutClick(doc::CPunkt p);
-    void SlotClick(doc::CPunkt p);
-    void SlotConstruction(doc::CVeltranoDoc& d, int secondSide, doc::CPunkt click);
-    void TrimToIntersectionClick(doc::CPunkt p);
-    void TrimLine(doc::CVeltranoDoc& d, const PickedElement& boundary, doc::CPunkt p);
-    void TrimArc(doc::CVeltranoDoc& d, const doc::CLinia& boundary, doc::CPunkt p);
-    void CutPieceClick(doc::CPunkt p);
-    void CutLine(doc::CVeltranoDoc& d, int index, doc::CPunkt p);
-    void CutArc(doc::CVeltranoDoc& d, int index, doc::CPunkt p);
     void Beep();
 
     // The preamble shared by the left and middle button: snapping, axis locks, the temporary

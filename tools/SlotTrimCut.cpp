@@ -143,73 +143,17 @@ bool StartStays(const CLinia& side, CPunkt x, bool on, CPunkt click) {
     return !(Dist(x, b) >= Dist(x, click));
 }
 
-}  // namespace
-
-// ---------------------------------------------------------------- commands
-
-void CDrawingTools::BindSlotTrimCutCommands() {
-    struct Row {
-        ui::CommandIds ids;
-        int tool;
-    };
-    static constexpr Row kRows[] = {
-        {{32867, 32908}, ToolSlot},
-        {{32868, 32910}, ToolTrimToIntersection},
-        {{32869, 32916}, ToolCutPiece},
-    };
-    for (const Row& r : kRows) {
-        const int code = r.tool;
-        v_.On(
-            r.ids,
-            [this, code] {
-                v_.m_snapPickCount = 0;
-                SelectTool(code, false);
-            },
-            [this, code](ui::CmdUI& cmd) {
-                cmd.Enable();
-                cmd.SetCheck(v_.m_tool == code);
-            });
-    }
-}
-
-void CDrawingTools::SlotTrimCutClick(CPunkt p) {
-    if (v_.m_tool == ToolSlot) SlotClick(p);
-    if (v_.m_tool == ToolTrimToIntersection) TrimToIntersectionClick(p);
-    if (v_.m_tool == ToolCutPiece) CutPieceClick(p);
-}
-
 // ---------------------------------------------------------------- slot
 
-void CDrawingTools::SlotClick(CPunkt p) {
-    doc::CVeltranoDoc* d = v_.GetDoc();
-    if (!d) return;
-    int t = 0;
-    if (!PickPlainLine(v_, p, t)) return;
-    if (v_.m_toolStep == 0) {
-        m_firstPickIndex = t;
-        Last() = p;
-        v_.m_toolStep = 1;
-        return;
-    }
-    if (v_.m_toolStep == 1) {
-        m_secondPickIndex = t;
-        Second() = p;
-        v_.m_toolStep = 2;
-        return;
-    }
-    v_.m_toolStep = 0;
-    SlotConstruction(*d, t, p);
-    d->RecalcLayerExtents();
-}
-
-void CDrawingTools::SlotConstruction(doc::CVeltranoDoc& d, int t, CPunkt c2) {
-    const int first = m_firstPickIndex, end = m_secondPickIndex;
+void SlotConstruction(CDrawingTools& tools, doc::CVeltranoDoc& d, int t, CPunkt c2) {
+    view::CVeltranoView& v = tools.View();
+    const int first = tools.m_firstPickIndex, end = tools.m_secondPickIndex;
     // The picks of earlier clicks must still name lines of this layer.
     if (first < 0 || first >= d.GetLineCount() || end < 0 || end >= d.GetLineCount()) return;
     CLinia& s1 = *d.GetLine(first);
     CLinia& s2 = *d.GetLine(t);
     const CLinia e = *d.GetLine(end);
-    const CPunkt c1 = Last();
+    const CPunkt c1 = tools.Last();
 
     doc::Flag k1 = 0, o1 = 0, k2 = 0, o2 = 0;
     const CPunkt x1 = doc::IntersectSegments(s1, e, 0, &k1, &o1);
@@ -224,7 +168,7 @@ void CDrawingTools::SlotConstruction(doc::CVeltranoDoc& d, int t, CPunkt c2) {
     const bool rays = k1 == 1 && k2 == 1 && Finite(x1) && Finite(x2) && RayEnd(x1, keep1, r1) &&
                       RayEnd(x1, x2, q1) && RayEnd(x2, keep2, r2) && RayEnd(x2, x1, q2);
     if (!rays) {
-        WarnModify(v_, kSlotNoArc);
+        WarnModify(v, kSlotNoArc);
         return;
     }
     const CLinia ray1(1, x1.x, x1.y, r1.x, r1.y), ray2(1, x2.x, x2.y, r2.x, r2.y);
@@ -248,7 +192,7 @@ void CDrawingTools::SlotConstruction(doc::CVeltranoDoc& d, int t, CPunkt c2) {
     const double r = Dist(t1, o);
     if (found != 1 || !Finite(o) || !Finite(t1) || !Finite(t2) || !std::isfinite(r)) {
         // Bisectors that never meet: the step holds the two sides unchanged.
-        v_.PushUndo(std::move(step));
+        v.PushUndo(std::move(step));
         return;
     }
     const double a1 = doc::VectorAngle(x1.x - o.x, x1.y - o.y);
@@ -272,48 +216,41 @@ void CDrawingTools::SlotConstruction(doc::CVeltranoDoc& d, int t, CPunkt c2) {
     SetSecondLastLine(*step, first, s1);
     SetLastLine(*step, t, s2);
 
-    if (d.AddArc(v_.m_lineKind, o.x, o.y, r, startAngle, endAngle)) RecordAddedArc(d, *step);
+    if (d.AddArc(v.m_lineKind, o.x, o.y, r, startAngle, endAngle)) RecordAddedArc(d, *step);
     RecordLine(*step, doc::kUndoLineDeleted, end, e);
     d.GetLineArray()->RemoveAt(end);
-    v_.PushUndo(std::move(step));
+    v.PushUndo(std::move(step));
     d.SetModifiedFlag(true);
+}
+
+void SlotClick(CDrawingTools& tools, CPunkt p) {
+    view::CVeltranoView& v = tools.View();
+    doc::CVeltranoDoc* d = v.GetDoc();
+    if (!d) return;
+    int t = 0;
+    if (!PickPlainLine(v, p, t)) return;
+    if (v.m_toolStep == 0) {
+        tools.m_firstPickIndex = t;
+        tools.Last() = p;
+        v.m_toolStep = 1;
+        return;
+    }
+    if (v.m_toolStep == 1) {
+        tools.m_secondPickIndex = t;
+        tools.Second() = p;
+        v.m_toolStep = 2;
+        return;
+    }
+    v.m_toolStep = 0;
+    SlotConstruction(tools, *d, t, p);
+    d->RecalcLayerExtents();
 }
 
 // ---------------------------------------------------------------- extend or shorten
 
-void CDrawingTools::TrimToIntersectionClick(CPunkt p) {
-    doc::CVeltranoDoc* d = v_.GetDoc();
-    if (!d) return;
-    if (v_.m_toolStep == 0) {
-        int index = 0;
-        if (PickPlainLine(v_, p, index)) {
-            m_firstPickKind = 1;
-        } else if (PickPlainArc(v_, p, index)) {
-            m_firstPickKind = 2;
-        } else {
-            return;  // elements of placed samples are never the object
-        }
-        m_firstPickIndex = index;
-        Last() = p;
-        v_.m_toolStep = 1;
-        return;
-    }
-    if (m_firstPickKind == 1) {
-        PickedElement boundary;
-        if (!PickLineOrArc(v_, p, boundary)) return;  // the object stays picked
-        v_.m_toolStep = 0;
-        TrimLine(*d, boundary, p);
-    } else {
-        CLinia boundary;
-        if (!PickAnyLine(v_, p, boundary)) return;
-        v_.m_toolStep = 0;
-        TrimArc(*d, boundary, p);
-    }
-    d->RecalcLayerExtents();
-}
-
-void CDrawingTools::TrimLine(doc::CVeltranoDoc& d, const PickedElement& boundary, CPunkt p) {
-    const int index = m_firstPickIndex;
+void TrimLine(CDrawingTools& tools, doc::CVeltranoDoc& d, const PickedElement& boundary, CPunkt p) {
+    view::CVeltranoView& v = tools.View();
+    const int index = tools.m_firstPickIndex;
     if (index < 0 || index >= d.GetLineCount()) return;
     CLinia& l = *d.GetLine(index);
     CPunkt x;
@@ -321,7 +258,7 @@ void CDrawingTools::TrimLine(doc::CVeltranoDoc& d, const PickedElement& boundary
     if (boundary.kind == PickedElement::Line) {
         x = doc::IntersectLines(l, boundary.line, &ok);
         if (ok != 1 || !Finite(x)) {
-            WarnModify(v_, kSlotParallel);
+            WarnModify(v, kSlotParallel);
             return;
         }
     } else {
@@ -329,7 +266,7 @@ void CDrawingTools::TrimLine(doc::CVeltranoDoc& d, const PickedElement& boundary
         doc::IntersectLineCircle(first, second, l, boundary.arc, &ok);
         if (ok == 1) x = Dist(first, p) < Dist(second, p) ? first : second;
         if (ok != 1 || !Finite(x)) {
-            WarnModify(v_, kSlotLineMissesArc);
+            WarnModify(v, kSlotLineMissesArc);
             return;
         }
     }
@@ -337,7 +274,7 @@ void CDrawingTools::TrimLine(doc::CVeltranoDoc& d, const PickedElement& boundary
     RecordLine(*step, doc::kUndoLineModified, index, l);
     // The end on the same side of the first click as the crossing moves to it.
     const bool horizontal = l.y1 == l.y2;
-    const double c = horizontal ? Last().x : Last().y;
+    const double c = horizontal ? tools.Last().x : tools.Last().y;
     const double cx = horizontal ? x.x : x.y;
     const double s = horizontal ? l.x1 : l.y1;
     if (view::CVeltranoView::Sign(c - cx) == view::CVeltranoView::Sign(c - s))
@@ -345,22 +282,23 @@ void CDrawingTools::TrimLine(doc::CVeltranoDoc& d, const PickedElement& boundary
     else
         doc::SetLineEndPoint(l, x);
     SetLastLine(*step, index, l);
-    v_.PushUndo(std::move(step));
+    v.PushUndo(std::move(step));
     d.SetModifiedFlag(true);
 }
 
-void CDrawingTools::TrimArc(doc::CVeltranoDoc& d, const CLinia& boundary, CPunkt p) {
-    const int index = m_firstPickIndex;
+void TrimArc(CDrawingTools& tools, doc::CVeltranoDoc& d, const CLinia& boundary, CPunkt p) {
+    view::CVeltranoView& v = tools.View();
+    const int index = tools.m_firstPickIndex;
     if (index < 0 || index >= d.GetArcCount()) return;
     CLuk& a = *d.GetArc(index);
     const CPunkt m{a.cx, a.cy};
-    const double thetaC = doc::VectorAngle(Last().x - m.x, Last().y - m.y);
+    const double thetaC = doc::VectorAngle(tools.Last().x - m.x, tools.Last().y - m.y);
     CPunkt first, second, x;
     doc::Flag ok = 0;
     doc::IntersectLineCircle(first, second, boundary, a, &ok);
     if (ok == 1) x = Dist(first, p) < Dist(second, p) ? first : second;
     if (ok != 1 || !Finite(x)) {
-        WarnModify(v_, kSlotArcMissesLine);
+        WarnModify(v, kSlotArcMissesLine);
         return;
     }
     const double thetaX = doc::VectorAngle(x.x - m.x, x.y - m.y);
@@ -384,7 +322,7 @@ void CDrawingTools::TrimArc(doc::CVeltranoDoc& d, const CLinia& boundary, CPunkt
             a.startAngle = thetaX;
         else
             a.endAngle = thetaX;
-    } else if (Dist(Last(), start) < Dist(Last(), end)) {
+    } else if (Dist(tools.Last(), start) < Dist(tools.Last(), end)) {
         // Beyond the arc: the end nearer the click runs on to the crossing.
         a.startAngle = thetaX;
     } else {
@@ -392,13 +330,43 @@ void CDrawingTools::TrimArc(doc::CVeltranoDoc& d, const CLinia& boundary, CPunkt
     }
     doc::UpdateArcBounds(a);
     SetLastArc(*step, index, a);
-    v_.PushUndo(std::move(step));
+    v.PushUndo(std::move(step));
     d.SetModifiedFlag(true);
 }
 
-// ---------------------------------------------------------------- cut piece
+void TrimToIntersectionClick(CDrawingTools& tools, CPunkt p) {
+    view::CVeltranoView& v = tools.View();
+    doc::CVeltranoDoc* d = v.GetDoc();
+    if (!d) return;
+    if (v.m_toolStep == 0) {
+        int index = 0;
+        if (PickPlainLine(v, p, index)) {
+            tools.m_firstPickKind = 1;
+        } else if (PickPlainArc(v, p, index)) {
+            tools.m_firstPickKind = 2;
+        } else {
+            return;  // elements of placed samples are never the object
+        }
+        tools.m_firstPickIndex = index;
+        tools.Last() = p;
+        v.m_toolStep = 1;
+        return;
+    }
+    if (tools.m_firstPickKind == 1) {
+        PickedElement boundary;
+        if (!PickLineOrArc(v, p, boundary)) return;  // the object stays picked
+        v.m_toolStep = 0;
+        TrimLine(tools, *d, boundary, p);
+    } else {
+        CLinia boundary;
+        if (!PickAnyLine(v, p, boundary)) return;
+        v.m_toolStep = 0;
+        TrimArc(tools, *d, boundary, p);
+    }
+    d->RecalcLayerExtents();
+}
 
-namespace {
+// ---------------------------------------------------------------- cut piece
 
 // Every element that can cut the object, in the order that decides ties: the layer's lines,
 // its arcs, then on the free layout each placement's sample lines and arcs where they are
@@ -502,24 +470,12 @@ bool NearestArcCut(doc::CVeltranoDoc& d, int layer, const CLuk& object, double t
     return found;
 }
 
-}  // namespace
-
-void CDrawingTools::CutPieceClick(CPunkt p) {
-    doc::CVeltranoDoc* d = v_.GetDoc();
-    if (!d) return;
-    int index = 0;
-    if (PickPlainLine(v_, p, index))
-        CutLine(*d, index, p);
-    else if (PickPlainArc(v_, p, index))
-        CutArc(*d, index, p);
-    d->RecalcLayerExtents();
-}
-
-void CDrawingTools::CutLine(doc::CVeltranoDoc& d, int index, CPunkt p) {
+void CutLine(CDrawingTools& tools, doc::CVeltranoDoc& d, int index, CPunkt p) {
+    view::CVeltranoView& v = tools.View();
     const CLinia object = *d.GetLine(index);
     CPunkt before, after;
-    const bool hasBefore = NearestLineCut(d, v_.m_layer, object, Start(object), p, before);
-    const bool hasAfter = NearestLineCut(d, v_.m_layer, object, End(object), p, after);
+    const bool hasBefore = NearestLineCut(d, v.m_layer, object, Start(object), p, before);
+    const bool hasAfter = NearestLineCut(d, v.m_layer, object, End(object), p, after);
     if (hasBefore || hasAfter) {
         auto step = std::make_unique<doc::CUndoStep>();
         RecordLine(*step, doc::kUndoLineModified, index, object);
@@ -540,17 +496,18 @@ void CDrawingTools::CutLine(doc::CVeltranoDoc& d, int index, CPunkt p) {
                                n.bridgeCount);
             }
         }
-        v_.PushUndo(std::move(step));
+        v.PushUndo(std::move(step));
     }
     d.SetModifiedFlag(true);
 }
 
-void CDrawingTools::CutArc(doc::CVeltranoDoc& d, int index, CPunkt p) {
+void CutArc(CDrawingTools& tools, doc::CVeltranoDoc& d, int index, CPunkt p) {
+    view::CVeltranoView& v = tools.View();
     CLuk& a = *d.GetArc(index);
     const double thetaP = doc::VectorAngle(p.x - a.cx, p.y - a.cy);
     double before = 0, after = 0;
-    const bool hasBefore = NearestArcCut(d, v_.m_layer, a, thetaP, true, before);
-    const bool hasAfter = NearestArcCut(d, v_.m_layer, a, thetaP, false, after);
+    const bool hasBefore = NearestArcCut(d, v.m_layer, a, thetaP, true, before);
+    const bool hasAfter = NearestArcCut(d, v.m_layer, a, thetaP, false, after);
     if (hasBefore || hasAfter) {
         auto step = std::make_unique<doc::CUndoStep>();
         RecordArc(*step, doc::kUndoArcModified, index, a);
@@ -564,10 +521,57 @@ void CDrawingTools::CutArc(doc::CVeltranoDoc& d, int index, CPunkt p) {
         if (hasBefore && hasAfter && after != old.endAngle &&
             d.AddArc(old.kind, old.cx, old.cy, old.radius, after, old.endAngle))
             RecordAddedArc(d, *step);
-        v_.PushUndo(std::move(step));
+        v.PushUndo(std::move(step));
     }
     doc::UpdateArcBounds(*d.GetArc(index));
     d.SetModifiedFlag(true);
+}
+
+void CutPieceClick(CDrawingTools& tools, CPunkt p) {
+    view::CVeltranoView& v = tools.View();
+    doc::CVeltranoDoc* d = v.GetDoc();
+    if (!d) return;
+    int index = 0;
+    if (PickPlainLine(v, p, index))
+        CutLine(tools, *d, index, p);
+    else if (PickPlainArc(v, p, index))
+        CutArc(tools, *d, index, p);
+    d->RecalcLayerExtents();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- commands
+
+void CDrawingTools::BindSlotTrimCutCommands() {
+    struct Row {
+        ui::CommandIds ids;
+        int tool;
+    };
+    static constexpr Row kRows[] = {
+        {{32867, 32908}, ToolSlot},
+        {{32868, 32910}, ToolTrimToIntersection},
+        {{32869, 32916}, ToolCutPiece},
+    };
+    for (const Row& r : kRows) {
+        const int code = r.tool;
+        v_.On(
+            r.ids,
+            [this, code] {
+                v_.m_snapPickCount = 0;
+                SelectTool(code, false);
+            },
+            [this, code](ui::CmdUI& cmd) {
+                cmd.Enable();
+                cmd.SetCheck(v_.m_tool == code);
+            });
+    }
+}
+
+void CDrawingTools::SlotTrimCutClick(CPunkt p) {
+    if (v_.m_tool == ToolSlot) SlotClick(*this, p);
+    if (v_.m_tool == ToolTrimToIntersection) TrimToIntersectionClick(*this, p);
+    if (v_.m_tool == ToolCutPiece) CutPieceClick(*this, p);
 }
 
 }  // namespace tools
