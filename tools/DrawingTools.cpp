@@ -147,6 +147,7 @@ void CDrawingTools::OnLButtonDown(unsigned flags, IPoint point) {
         if (is(ToolArcWithDirection)) ArcWithDirectionClick(p);
         if (is(ToolCircle)) CircleClick(p);
         if (is(ToolCircleByRadius)) CircleByRadiusClick(p);
+        SlotTrimCutClick(p);
         if (is(ToolSelectArea)) SelectAreaClick(flags, p);
         if (is(ToolSelectByKind)) SelectByKindClick(flags, p);
         if (is(ToolZoomWindow)) ZoomWindowClick(p);

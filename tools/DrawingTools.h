@@ -159,6 +159,8 @@ class CDrawingTools : public view::ToolHandler {
     int m_firstPickIndex = 0;
     int m_firstPickPlacement = 0;
     std::optional<doc::CLinia> m_firstPickLine;
+    // The end line picked by the second click of the slot tool.
+    int m_secondPickIndex = 0;
 
   private:
     void BindScaleStretchCommands();
@@ -194,6 +196,9 @@ class CDrawingTools : public view::ToolHandler {
     // either way.
     void AddRecordedDimension(doc::CPunkt a, doc::CPunkt b);
     void Warn(int textSlot);
+    // ---- slot, extend or shorten to an intersection, cut piece (SlotTrimCut.cpp)
+    void BindSlotTrimCutCommands();
+    void SlotTrimCutClick(doc::CPunkt p);
     void Beep();
 
     // The preamble shared by the left and middle button: snapping, axis locks, the temporary

@@ -81,6 +81,7 @@ void CDrawingTools::BindCommands() {
     v.On(kLockX, [this] { OnLockX(); });
     v.On(kLockY, [this] { OnLockY(); });
     v.On(CommandIds{view::cmd::ZoomWindowPl, view::cmd::ZoomWindowEn}, [this] { OnZoomWindow(); });
+    BindSlotTrimCutCommands();
     BindAnnotationCommands();
     BindSelectionCommands();
     BindTransformCommands();
