@@ -352,6 +352,12 @@ void Describe(const Tally& t, bool polish, std::vector<std::string>& out) {
 
 void ReadDxf(std::string bytes, doc::CVeltranoDoc& d, ImportReport& report) {
     d.m_nCurrentLayer = doc::layer::Bottom;
+    if (bytes.size() >= 0xFFFFFFFFu) {
+        report.skipped.push_back(d.Environment().UserLanguageIsPolish()
+                                     ? "Plik jest zbyt duży, aby go zaimportować."
+                                     : "The file is too large to import.");
+        return;
+    }
     const Lines lines = SplitLines(bytes);
     Reader reader(lines, d, report);
     reader.Run();

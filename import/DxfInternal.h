@@ -2,6 +2,7 @@
 // The pieces of the DXF import that its readers share: the file's lines, the group pairs of one
 // entity, the numbers, the place the drawing goes and the tally behind the report.
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,13 +14,28 @@
 
 namespace importing::dxf {
 
-using Lines = std::vector<std::string_view>;
+// The lines of a file held in memory, each as its start and length in the file's bytes.
+class Lines {
+  public:
+    Lines() = default;
+    Lines(const char* base, std::vector<std::uint32_t> spans)
+        : base_(base), spans_(std::move(spans)) {}
+    std::size_t size() const { return spans_.size() / 2; }
+    std::string_view operator[](std::size_t i) const {
+        return {base_ + spans_[2 * i], spans_[2 * i + 1]};
+    }
+    std::vector<std::string_view> Views() const;
+
+  private:
+    const char* base_ = nullptr;
+    std::vector<std::uint32_t> spans_;
+};
 
 // The file's lines without their ends. CR LF, LF and a lone CR each end a line, so files from
 // any system read alike; a last line without an end still counts. Spaces at both ends of a line
 // are dropped (right-aligned codes, padded numbers); spaces inside a line stay, so texts keep
 // theirs. Empty lines stay too: they are values, and dropping one would put every later pair
-// out of step.
+// out of step. The bytes must outlive the lines and hold less than 4 GiB.
 Lines SplitLines(std::string_view bytes);
 
 // A signed number: an optional sign, digits with '.' or ',' (the last one is the decimal point),

@@ -8,10 +8,14 @@
 namespace importing::dxf {
 
 Lines SplitLines(std::string_view bytes) {
-    Lines lines;
-    lines.reserve(bytes.size() / 8 + 1);
-    const char* p = bytes.data();
+    const char* const base = bytes.data();
+    const char* p = base;
     const char* const end = p + bytes.size();
+    // Room for a line per line end: pages that stay unused are never touched.
+    std::size_t ends = 1;
+    for (const char* c = p; c < end; ++c) ends += *c == '\n' || *c == '\r';
+    std::vector<std::uint32_t> spans;
+    spans.reserve(2 * ends);
     while (p < end) {
         const char* q = p;
         while (q < end && *q != '\n' && *q != '\r') ++q;
@@ -19,11 +23,18 @@ Lines SplitLines(std::string_view bytes) {
         const char* b = q;
         while (a < b && *a == ' ') ++a;
         while (b > a && b[-1] == ' ') --b;
-        lines.emplace_back(a, static_cast<std::size_t>(b - a));
+        spans.push_back(static_cast<std::uint32_t>(a - base));
+        spans.push_back(static_cast<std::uint32_t>(b - a));
         if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ++q;
         p = q + 1;
     }
-    return lines;
+    return Lines(base, std::move(spans));
+}
+
+std::vector<std::string_view> Lines::Views() const {
+    std::vector<std::string_view> v;
+    for (std::size_t i = 0; i < size(); ++i) v.push_back((*this)[i]);
+    return v;
 }
 
 bool ParseReal(std::string_view t, double& value) {
@@ -135,6 +146,16 @@ std::size_t EntityEnd(const Lines& lines, std::size_t begin, std::size_t limit) 
     return j < limit ? j : limit;
 }
 
+namespace {
+
+// The drawing's range: the line adder refuses coordinates outside it, and the import holds arcs
+// and texts to it too, so that a missing or damaged value never places one far away.
+bool InDrawing(double v) {
+    return v > -2000000.0 && v < 2000000.0;
+}
+
+}  // namespace
+
 int DocSink::Line(int kind, double x1, double y1, double x2, double y2) {
     const int added = doc_.AddLine(kind, x1, y1, x2, y2);
     report_.lines += added;
@@ -142,19 +163,23 @@ int DocSink::Line(int kind, double x1, double y1, double x2, double y2) {
 }
 
 int DocSink::Arc(int kind, double cx, double cy, double r, double start, double end) {
+    if (!InDrawing(cx) || !InDrawing(cy)) return 0;
     const int added = doc_.AddArc(kind, cx, cy, r, start, end);
     report_.arcs += added;
     return added;
 }
 
 int DocSink::ArcThrough(int kind, doc::CPunkt p1, doc::CPunkt p2, doc::CPunkt p3) {
-    const int added = doc_.AddArcThrough3Points(kind, p1, p2, p3);
-    report_.arcs += added;
-    return added;
+    doc::CLuk arc;
+    arc.kind = kind;
+    if (!ArcThroughPoints(p1, p2, p3, arc)) return 0;
+    return Arc(kind, arc.cx, arc.cy, arc.radius, arc.startAngle, arc.endAngle);
 }
 
 int DocSink::Text(double x, double y, double angle, double height, int alignment,
                   const std::string& text) {
+    if (!InDrawing(x) || !InDrawing(y) || !std::isfinite(angle) || !std::isfinite(height))
+        return 0;
     // DXF texts are stored in the drawing's 8-bit code page, as our own export writes them.
     const int added = doc_.AddText(doc::kind::Description, x, y, angle, height, 0, alignment,
                                    platform::text::Cp1250ToUtf8(text));

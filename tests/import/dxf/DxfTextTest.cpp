@@ -14,7 +14,7 @@ TEST(DxfText, LineEndsOfEverySystemSplitAlikeAndKeepEmptyValues) {
           "  0\n TEXT \n  1\n\n  8\na  b\n 10\n", "  0\r TEXT \r  1\r\r  8\ra  b\r 10",
           "0\r\nTEXT\n1\r\r\n8\ra  b\r\n10"}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(SplitLines(text), want);
+        EXPECT_EQ(SplitLines(text).Views(), want);
     }
 }
 
