@@ -61,7 +61,7 @@ BENCHMARK(BM_ImportDxf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int Once(const char* path) {
     const auto t0 = std::chrono::steady_clock::now();
-    const std::string bytes = ReadBytes(path);
+    std::string bytes = ReadBytes(path);
     doc::CVeltranoDoc d(kEnv);
     const std::size_t size = bytes.size();
     const importing::ImportReport r = importing::ImportDrawing(std::move(bytes), "dxf", d);
