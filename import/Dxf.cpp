@@ -17,6 +17,8 @@ using namespace dxf;
 // a file cannot make the import run or grow without end.
 constexpr int kMaxDepth = 32;
 constexpr long kMaxInsertedElements = 2'000'000;
+// The report names at most this many kinds of entities it passed over.
+constexpr int kListedKinds = 12;
 
 struct Block {
     std::string name;
@@ -302,9 +304,19 @@ void Describe(const Tally& t, bool polish, std::vector<std::string>& out) {
     if (t.damaged)
         out.push_back(polish ? "Część pliku jest uszkodzona i została pominięta."
                              : "A damaged part of the file was passed over.");
-    for (const auto& [name, n] : t.passedOver)
+    // The first kinds by name; a file of countless made-up names makes one line more.
+    int listed = 0, others = 0;
+    for (const auto& [name, n] : t.passedOver) {
+        if (++listed > kListedKinds) {
+            others += n;
+            continue;
+        }
         out.push_back(polish ? "Pominięto obiekty " + name + ": " + Count(n) + "."
                              : "Passed over " + Count(n) + " " + name + " entities.");
+    }
+    if (others)
+        out.push_back(polish ? "Pominięto obiekty innych rodzajów: " + Count(others) + "."
+                             : "Passed over " + Count(others) + " entities of other kinds.");
     if (t.refused)
         out.push_back(polish ? "Pominięto elementy bez wymaganych wartości lub poza zakresem "
                                "rysunku: " +

@@ -178,8 +178,7 @@ int DocSink::ArcThrough(int kind, doc::CPunkt p1, doc::CPunkt p2, doc::CPunkt p3
 
 int DocSink::Text(double x, double y, double angle, double height, int alignment,
                   const std::string& text) {
-    if (!InDrawing(x) || !InDrawing(y) || !std::isfinite(angle) || !std::isfinite(height))
-        return 0;
+    if (!InDrawing(x) || !InDrawing(y) || !std::isfinite(angle) || !std::isfinite(height)) return 0;
     // DXF texts are stored in the drawing's 8-bit code page, as our own export writes them.
     const int added = doc_.AddText(doc::kind::Description, x, y, angle, height, 0, alignment,
                                    platform::text::Cp1250ToUtf8(text));

@@ -1,6 +1,8 @@
 // Whole files: written by ezdxf (R12 and R2000, CR LF and LF-only) and by our own DXF export.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "Support.h"
 #include "doc/Points.h"
 #include "export/Dxf.h"
+#include "tests/export/Support.h"
 
 using namespace dxftest;
 
@@ -215,4 +218,47 @@ TEST(DxfFiles, BridgesComeBackAsTheirPieces) {
     EXPECT_NEAR(r->Arc(1).startAngle, 90 + gap / 2, 1e-6);
     EXPECT_NEAR(r->Arc(1).endAngle, 180, 1e-6);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(r->Line(i).bridgeCount, 0);
+}
+
+namespace {
+
+// The lines and arcs of an import as sorted rows, arcs with their angles folded.
+std::vector<std::array<double, 6>> Geometry(const Imported& r, bool withDescriptions) {
+    std::vector<std::array<double, 6>> rows;
+    for (int i = 0; i < r.Lines(); ++i) {
+        const doc::CLinia& l = r.Line(i);
+        if (l.kind == 20 && !withDescriptions) continue;
+        rows.push_back({0, double(l.kind), l.x1, l.y1, l.x2, l.y2});
+    }
+    for (int i = 0; i < r.Arcs(); ++i) {
+        const doc::CLuk& a = r.Arc(i);
+        rows.push_back(
+            {1, double(a.kind), a.cx, a.cy, a.radius, std::fmod(a.startAngle + 360.0, 360.0)});
+    }
+    for (auto& row : rows)
+        for (double& v : row) v = std::round(v * 1e6) / 1e6 + 0.0;
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+}  // namespace
+
+// The layouts our export writes as a block with its inserts (turned by quarter turns) give
+// the same drawing as the flat form of the same layer; the sheet outline only the block form
+// writes is left aside.
+TEST(DxfFiles, BlockFormsOfOurExportMatchTheFlatForm) {
+    exporttest::TestDoc t;
+    exporttest::BuildLayoutWithBlocks(t.d);
+    for (int layer : {2, 4}) {
+        SCOPED_TRACE(layer);
+        exporting::ExportSettings blocks, flat;
+        blocks.dxfBlocks = true;
+        const auto a = Import(exporting::ExportDxf(t.d, layer, blocks));
+        const auto b = Import(exporting::ExportDxf(t.d, layer, flat));
+        // The samples' texts stand in the blocks, which the import does not take texts from.
+        ASSERT_EQ(a->report.skipped.size(), 1u);
+        EXPECT_TRUE(a->Says("Texts inside block definitions are not imported"));
+        EXPECT_GT(a->Lines(), 10);
+        EXPECT_EQ(Geometry(*a, false), Geometry(*b, true));
+    }
 }

@@ -166,6 +166,12 @@ TEST(DxfReport, DamagedFilesSayWhatWasSkipped) {
     EXPECT_EQ(cutShort->Lines(), 1);
     EXPECT_TRUE(cutShort->Says("the ENTITIES section has no end"));
     EXPECT_TRUE(cutShort->Says("Left out 1 elements"));
+    // Many kinds make a short list.
+    std::string many;
+    for (char c = 'A'; c < 'A' + 15; ++c) many += std::string("0\nX") + c + "\n8\n0\n";
+    const auto kinds = Import(Dxf(many));
+    EXPECT_EQ(kinds->report.skipped.size(), 13u);
+    EXPECT_TRUE(kinds->Says("Passed over 3 entities of other kinds."));
     // Without the last line end nothing is lost.
     const auto noEnd = Import(whole.substr(0, whole.size() - 2));
     EXPECT_EQ(noEnd->Lines(), 2);
