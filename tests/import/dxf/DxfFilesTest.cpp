@@ -29,9 +29,11 @@ bool HaveEzdxf() {
     return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
 }
 
-// The fixtures of make_fixtures.py, made once per run.
+// The fixtures of make_fixtures.py, made once per run; without ezdxf the copies checked in
+// beside it.
 std::string Fixtures() {
     static const std::string folder = [] {
+        if (!HaveEzdxf()) return std::string(DXF_TEST_DIR) + "/fixtures";
         const std::string f = std::string(DXF_ARTIFACTS) + "/ezdxf";
         std::filesystem::create_directories(f);
         const std::string cmd =
@@ -110,7 +112,6 @@ void ExpectCommon(const Imported& r, int dashedKind) {
 }  // namespace
 
 TEST(DxfFiles, Ezdxf) {
-    if (!HaveEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
     const std::string folder = Fixtures();
     ASSERT_FALSE(folder.empty());
     {
@@ -122,7 +123,10 @@ TEST(DxfFiles, Ezdxf) {
         EXPECT_TRUE(r->report.skipped.empty()) << r->report.skipped.front();
     }
     const auto crlf = Import(ReadBytes(folder + "/r2000.dxf"));
-    const auto lf = Import(ReadBytes(folder + "/r2000-lf.dxf"));
+    // ezdxf's own LF-only form, as it writes on Linux.
+    std::string lfBytes = ReadBytes(folder + "/r2000.dxf");
+    std::erase(lfBytes, '\r');
+    const auto lf = Import(lfBytes);
     for (const Imported* r : {crlf.get(), lf.get()}) {
         SCOPED_TRACE("R2000");
         ExpectCommon(*r, 20);

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Writes the DXF fixtures of the import tests with ezdxf, the independent writer.
 
-make_fixtures.py FOLDER  writes r12.dxf and r2000.dxf (CR LF line ends), r2000-lf.dxf (LF
-only, as ezdxf writes on Linux) and prints nothing. The geometry is the one the test expects:
+make_fixtures.py FOLDER  writes r12.dxf and r2000.dxf (CR LF line ends) and prints nothing; the
+copies in fixtures/ serve where ezdxf is missing. The geometry is the one the test expects:
 
   LINE (0,0)-(100,0) colour 1; LINE (0,0)-(0,50) colour 2 with a line type; ARC (50,50) r 20
   from 30 to 120 colour 3; CIRCLE (200,0) r 10 colour 5; TEXT "Box 5" at (10,20) height 3.5;
@@ -49,9 +49,8 @@ def text_of(doc):
     return s.getvalue()
 
 
-def save(path, text, crlf):
-    if crlf:
-        text = text.replace("\r\n", "\n").replace("\n", "\r\n")
+def save(path, text):
+    text = text.replace("\r\n", "\n").replace("\n", "\r\n")
     with open(path, "wb") as f:
         f.write(text.encode("cp1250"))
 
@@ -59,7 +58,7 @@ def save(path, text, crlf):
 def main(folder):
     r12 = ezdxf.new("R12")
     common(r12)
-    save(folder + "/r12.dxf", text_of(r12), True)
+    save(folder + "/r12.dxf", text_of(r12))
 
     r2000 = ezdxf.new("R2000")
     msp = common(r2000)
@@ -70,9 +69,7 @@ def main(folder):
     msp.add_open_spline(points, degree=3, knots=[0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2],
                         dxfattribs={"color": 2})
     msp.add_mtext("passed over", dxfattribs={"insert": (0, 0)})
-    text = text_of(r2000)
-    save(folder + "/r2000.dxf", text, True)
-    save(folder + "/r2000-lf.dxf", text, False)
+    save(folder + "/r2000.dxf", text_of(r2000))
 
 
 if __name__ == "__main__":
