@@ -312,17 +312,17 @@ void Describe(const Tally& t, bool polish, std::vector<std::string>& out) {
             continue;
         }
         out.push_back(polish ? "Pominięto obiekty " + name + ": " + Count(n) + "."
-                             : "Passed over " + Count(n) + " " + name + " entities.");
+                             : "Passed over " + name + " entities: " + Count(n) + ".");
     }
     if (others)
         out.push_back(polish ? "Pominięto obiekty innych rodzajów: " + Count(others) + "."
-                             : "Passed over " + Count(others) + " entities of other kinds.");
+                             : "Passed over entities of other kinds: " + Count(others) + ".");
     if (t.refused)
         out.push_back(polish ? "Pominięto elementy bez wymaganych wartości lub poza zakresem "
                                "rysunku: " +
                                    Count(t.refused) + "."
-                             : "Left out " + Count(t.refused) +
-                                   " elements with missing or out-of-range values.");
+                             : "Elements left out for missing or out-of-range values: " +
+                                   Count(t.refused) + ".");
     if (t.blockTexts)
         out.push_back(
             polish
@@ -332,27 +332,28 @@ void Describe(const Tally& t, bool polish, std::vector<std::string>& out) {
         out.push_back(polish ? "Pominięto krzywe SPLINE, których nie można narysować (stopień "
                                "inny niż 3 lub uszkodzone węzły): " +
                                    Count(t.badSplines) + "."
-                             : "Left out " + Count(t.badSplines) +
-                                   " splines that cannot be drawn (a degree other than 3, or "
-                                   "damaged knots).");
+                             : "Splines left out that cannot be drawn (a degree other than 3, "
+                               "or damaged knots): " +
+                                   Count(t.badSplines) + ".");
     if (t.openPolylines)
         out.push_back(polish ? "Pominięto polilinie POLYLINE bez zakończenia SEQEND: " +
                                    Count(t.openPolylines) + "."
-                             : "Left out " + Count(t.openPolylines) +
-                                   " POLYLINE entities without their SEQEND.");
+                             : "POLYLINE entities left out without their SEQEND: " +
+                                   Count(t.openPolylines) + ".");
     if (t.unknownBlocks)
         out.push_back(polish ? "Pominięto wstawienia bloków, których plik nie definiuje: " +
                                    Count(t.unknownBlocks) + "."
-                             : "Left out " + Count(t.unknownBlocks) +
-                                   " inserts of blocks the file does not define.");
+                             : "Inserts left out because the file does not define their block: " +
+                                   Count(t.unknownBlocks) + ".");
     if (t.cycles)
         out.push_back(polish ? "Pominięto wstawienia bloku w nim samym: " + Count(t.cycles) + "."
-                             : "Left out " + Count(t.cycles) + " inserts of a block into itself.");
+                             : "Inserts left out because they put a block into itself: " +
+                                   Count(t.cycles) + ".");
     if (t.tooDeep)
-        out.push_back(polish ? "Pominięto wstawienia zagnieżdżone głębiej niż " + Count(kMaxDepth) +
-                                   " poziomy: " + Count(t.tooDeep) + "."
-                             : "Left out " + Count(t.tooDeep) + " inserts nested deeper than " +
-                                   Count(kMaxDepth) + " levels.");
+        out.push_back(polish ? "Pominięto wstawienia zagnieżdżone na więcej niż " +
+                                   Count(kMaxDepth) + " poziomach: " + Count(t.tooDeep) + "."
+                             : "Inserts left out because they nest deeper than " +
+                                   Count(kMaxDepth) + " levels: " + Count(t.tooDeep) + ".");
     if (t.tooMany)
         out.push_back(polish ? "Wstawione bloki zawierają więcej niż 2000000 elementów; resztę "
                                "pominięto."

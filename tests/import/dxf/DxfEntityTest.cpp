@@ -78,7 +78,7 @@ TEST(DxfEntity, LookupsStayInsideTheirEntity) {
         const auto r = Import(Dxf("0\nLINE\n8\n0\n10\n0\n20\n0\n21\n9\n" + LineAt(1, 1, 7, 7)));
         ASSERT_EQ(r->Lines(), 1);
         EXPECT_EQ(r->Line(0).x1, 1);
-        EXPECT_TRUE(r->Says("Left out 1 elements with missing or out-of-range values"));
+        EXPECT_TRUE(r->Says("Elements left out for missing or out-of-range values: 1."));
     }
 }
 
@@ -106,7 +106,7 @@ TEST(DxfEntity, ArcsAndCircles) {
     EXPECT_EQ(r->Arc(1).startAngle, 0);
     EXPECT_EQ(r->Arc(1).endAngle, 360);
     // The arc with equal angles and the circle without a radius.
-    EXPECT_TRUE(r->Says("Left out 2 elements"));
+    EXPECT_TRUE(r->Says("Elements left out for missing or out-of-range values: 2."));
 }
 
 TEST(DxfEntity, Ellipses) {
@@ -190,7 +190,7 @@ TEST(DxfEntity, PolylineBulges) {
         Import(Dxf(Polyline(0, {{{0, 0, 0}}, {{10, 0, 0}}}, false) + LineAt(0, 5, 5, 5)));
     EXPECT_EQ(open->Lines(), 1);
     EXPECT_EQ(open->Line(0).y1, 5);
-    EXPECT_TRUE(open->Says("POLYLINE entities without their SEQEND"));
+    EXPECT_TRUE(open->Says("POLYLINE entities left out without their SEQEND: 1."));
 }
 
 // Closed by flag bit 1 (129 too); every segment straight; a bulge value ending in the digits 10
@@ -244,7 +244,7 @@ TEST(DxfEntity, Texts) {
     // Without its text or its position, a text is left out and counted.
     const auto r = Import(Dxf("0\nTEXT\n8\n0\n10\n3\n20\n4\n0\nTEXT\n8\n0\n1\nx\n"));
     EXPECT_EQ(r->Texts(), 0);
-    EXPECT_TRUE(r->Says("Left out 2 elements"));
+    EXPECT_TRUE(r->Says("Elements left out for missing or out-of-range values: 2."));
 }
 
 namespace {
@@ -324,11 +324,11 @@ TEST(DxfEntity, SplinesOfBezierPieces) {
 TEST(DxfEntity, SplinesThatCannotBeDrawn) {
     const auto quadratic = Import(Dxf(Spline(2, {0, 0, 0, 1, 1, 1}, {{0, 0}, {5, 5}, {10, 0}})));
     EXPECT_EQ(quadratic->Lines() + quadratic->Arcs(), 0);
-    EXPECT_TRUE(quadratic->Says("Left out 1 splines"));
+    EXPECT_TRUE(quadratic->Says("or damaged knots): 1."));
     const auto unclamped =
         Import(Dxf(Spline(3, {0, 1, 2, 3, 4, 5, 6, 7}, {{0, 0}, {5, 5}, {10, 0}, {15, 5}})));
     EXPECT_EQ(unclamped->Lines() + unclamped->Arcs(), 0);
-    EXPECT_TRUE(unclamped->Says("Left out 1 splines"));
+    EXPECT_TRUE(unclamped->Says("or damaged knots): 1."));
     const auto one = Import(Dxf(Spline(3, {0, 0, 0, 0}, {{1, 1}})));
     EXPECT_EQ(one->Lines() + one->Arcs(), 0);
 }

@@ -137,7 +137,7 @@ TEST(DxfFiles, Ezdxf) {
         EXPECT_EQ(KindCount(*r, 1, true), 24);
         EXPECT_GE(KindCount(*r, 2, true) + KindCount(*r, 2, false), 2);
         ASSERT_EQ(r->report.skipped.size(), 1u);
-        EXPECT_EQ(r->report.skipped[0], "Passed over 1 MTEXT entities.");
+        EXPECT_EQ(r->report.skipped[0], "Passed over MTEXT entities: 1.");
     }
     ASSERT_EQ(crlf->Lines(), lf->Lines());
     ASSERT_EQ(crlf->Arcs(), lf->Arcs());

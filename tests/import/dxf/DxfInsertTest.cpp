@@ -88,10 +88,10 @@ TEST(DxfInsert, InsertsThatFindNoBlock) {
     // Another case, an unknown name, a file without blocks.
     const auto r = Import(Dxf(Insert("a", 0, 0) + Insert("Q", 0, 0), Block("A", kLine10)));
     EXPECT_EQ(r->Lines(), 0);
-    EXPECT_TRUE(r->Says("Left out 2 inserts of blocks the file does not define"));
+    EXPECT_TRUE(r->Says("Inserts left out because the file does not define their block: 2."));
     const auto none = Import(Dxf(Insert("A", 0, 0)));
     EXPECT_EQ(none->Lines(), 0);
-    EXPECT_TRUE(none->Says("Left out 1 inserts of blocks the file does not define"));
+    EXPECT_TRUE(none->Says("Inserts left out because the file does not define their block: 1."));
     EXPECT_TRUE(none->report.NothingImported());
 }
 
@@ -102,14 +102,14 @@ TEST(DxfInsert, SelfInsertingBlocksTerminate) {
     {
         const auto r = Import(Dxf(Insert("A", 0, 0), Block("A", kLine10 + Insert("A", 1, 1))));
         EXPECT_EQ(r->Lines(), 1);
-        EXPECT_TRUE(r->Says("Left out 1 inserts of a block into itself"));
+        EXPECT_TRUE(r->Says("Inserts left out because they put a block into itself: 1."));
     }
     {
         const auto r = Import(Dxf(Insert("A", 0, 0), Block("A", kLine10 + Insert("B", 0, 5)) +
                                                          Block("B", Insert("A", 0, 5))));
         // B's insert of A is left out: A is being drawn already.
         EXPECT_EQ(r->Lines(), 1);
-        EXPECT_TRUE(r->Says("Left out 1 inserts of a block into itself"));
+        EXPECT_TRUE(r->Says("Inserts left out because they put a block into itself: 1."));
     }
     {
         // Each block inserts the one below twice, forty levels deep.
@@ -118,7 +118,7 @@ TEST(DxfInsert, SelfInsertingBlocksTerminate) {
             blocks += Block("B" + std::to_string(i), Insert("B" + std::to_string(i - 1), 0, 1) +
                                                          Insert("B" + std::to_string(i - 1), 1, 0));
         const auto r = Import(Dxf(Insert("B40", 0, 0), blocks));
-        EXPECT_TRUE(r->Says("nested deeper than 32 levels"));
+        EXPECT_TRUE(r->Says("nest deeper than 32 levels"));
         EXPECT_TRUE(r->Says("more than 2000000 elements"));
         EXPECT_LE(r->Lines(), 2000000);
     }
@@ -156,8 +156,8 @@ TEST(DxfReport, DamagedFilesSayWhatWasSkipped) {
         Dxf(kLine10 + "0\nMTEXT\n8\n0\n1\nx\n0\nHATCH\n8\n0\n0\nMTEXT\n8\n0\n" + kLine5);
     const auto r = Import(whole);
     EXPECT_EQ(r->Lines(), 2);
-    EXPECT_TRUE(r->Says("Passed over 2 MTEXT entities."));
-    EXPECT_TRUE(r->Says("Passed over 1 HATCH entities."));
+    EXPECT_TRUE(r->Says("Passed over MTEXT entities: 2."));
+    EXPECT_TRUE(r->Says("Passed over HATCH entities: 1."));
     const auto pl = Import(whole, true);
     EXPECT_TRUE(pl->Says("Pominięto obiekty MTEXT: 2."));
 
@@ -165,13 +165,13 @@ TEST(DxfReport, DamagedFilesSayWhatWasSkipped) {
     const auto cutShort = Import(whole.substr(0, cut));
     EXPECT_EQ(cutShort->Lines(), 1);
     EXPECT_TRUE(cutShort->Says("the ENTITIES section has no end"));
-    EXPECT_TRUE(cutShort->Says("Left out 1 elements"));
+    EXPECT_TRUE(cutShort->Says("Elements left out for missing or out-of-range values: 1."));
     // Many kinds make a short list.
     std::string many;
     for (char c = 'A'; c < 'A' + 15; ++c) many += std::string("0\nX") + c + "\n8\n0\n";
     const auto kinds = Import(Dxf(many));
     EXPECT_EQ(kinds->report.skipped.size(), 13u);
-    EXPECT_TRUE(kinds->Says("Passed over 3 entities of other kinds."));
+    EXPECT_TRUE(kinds->Says("Passed over entities of other kinds: 3."));
     // Without the last line end nothing is lost.
     const auto noEnd = Import(whole.substr(0, whole.size() - 2));
     EXPECT_EQ(noEnd->Lines(), 2);
