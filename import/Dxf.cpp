@@ -159,13 +159,20 @@ class Reader {
             if (!sink.Arc(a.kind, a.cx, a.cy, a.radius, a.startAngle, a.endAngle) && top)
                 ++tally_.refused;
         } else if (name == "ELLIPSE") {
-            ReadEllipse(e, sink);
+            Notes notes;
+            ReadEllipse(e, sink, notes);
+            tally_.wholeEllipses += notes.wholeEllipse;
         } else if (name == "POLYLINE") {
             bool ended = false;
-            next = ReadPolyline(e, lines_.size(), sink, ended);
-            if (!ended) ++tally_.openPolylines;
+            Notes notes;
+            next = ReadPolyline(e, lines_.size(), sink, ended, notes);
+            tally_.openPolylines += !ended;
+            tally_.otherPolylines += notes.otherPolyline;
+            tally_.sharedBulges += notes.sharedBulge;
         } else if (name == "LWPOLYLINE") {
-            ReadLwPolyline(e, sink);
+            Notes notes;
+            ReadLwPolyline(e, sink, notes);
+            tally_.straightBulges += notes.straightBulges;
         } else if (name == "SPLINE") {
             if (!ReadSpline(e, sink)) ++tally_.badSplines;
         } else {
@@ -340,6 +347,26 @@ void Describe(const Tally& t, bool polish, std::vector<std::string>& out) {
                                    Count(t.openPolylines) + "."
                              : "POLYLINE entities left out without their SEQEND: " +
                                    Count(t.openPolylines) + ".");
+    if (t.otherPolylines)
+        out.push_back(polish ? "Pominięto polilinie 3D, siatki i krzywe dopasowane: " +
+                                   Count(t.otherPolylines) + "."
+                             : "3D polylines, meshes and fitted curves left out: " +
+                                   Count(t.otherPolylines) + ".");
+    if (t.straightBulges)
+        out.push_back(polish ? "Łuki polilinii LWPOLYLINE narysowano jako odcinki proste: " +
+                                   Count(t.straightBulges) + "."
+                             : "LWPOLYLINE entities whose arcs were drawn as straight segments: " +
+                                   Count(t.straightBulges) + ".");
+    if (t.sharedBulges)
+        out.push_back(polish ? "Polilinie POLYLINE narysowane z jedną wypukłością dla wszystkich "
+                               "odcinków: " +
+                                   Count(t.sharedBulges) + "."
+                             : "POLYLINE entities drawn with one bulge for all their segments: " +
+                                   Count(t.sharedBulges) + ".");
+    if (t.wholeEllipses)
+        out.push_back(
+            polish ? "Łuki eliptyczne narysowane jako pełne elipsy: " + Count(t.wholeEllipses) + "."
+                   : "Elliptic arcs drawn as whole ellipses: " + Count(t.wholeEllipses) + ".");
     if (t.unknownBlocks)
         out.push_back(polish ? "Pominięto wstawienia bloków, których plik nie definiuje: " +
                                    Count(t.unknownBlocks) + "."

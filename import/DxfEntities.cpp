@@ -135,14 +135,16 @@ void ReadCircle(const Entity& e, doc::CLuk& arc) {
     arc.radius = e.Real("40", kMissing);
 }
 
-void ReadEllipse(const Entity& e, Sink& sink) {
+void ReadEllipse(const Entity& e, Sink& sink, Notes& notes) {
     const int kind = KindOf(e);
     const double cx = e.Real("10", kMissing), cy = e.Real("20", kMissing);
     const double ax = e.Real("11", kMissing), ay = e.Real("21", kMissing);
     const double r = doc::PointDistance({0, 0}, {ax, ay});
     const double theta = doc::VectorAngle(ax, ay);
     const double ratio = e.Real("40", 1.0);
-    // The start and end parameters (41, 42) are not read: an ellipse is drawn whole.
+    // An elliptic arc (41, 42 other than 0 and a full turn) is drawn whole.
+    const double t0 = e.Real("41", 0.0), t1 = e.Real("42", 2 * doc::kPi);
+    notes.wholeEllipse = std::fabs(t1 - t0 - 2 * doc::kPi) > 1e-6 && std::fabs(t1 - t0) > 1e-9;
     if (ratio == 1.0) {
         sink.Arc(kind, cx, cy, r, 0, 360);
         return;
@@ -161,7 +163,8 @@ void ReadEllipse(const Entity& e, Sink& sink) {
     }
 }
 
-std::size_t ReadPolyline(const Entity& e, std::size_t limit, Sink& sink, bool& ended) {
+std::size_t ReadPolyline(const Entity& e, std::size_t limit, Sink& sink, bool& ended,
+                         Notes& notes) {
     const Lines& lines = *e.lines;
     const int kind = KindOf(e);
     const std::size_t fk = e.Find("70");
@@ -169,6 +172,7 @@ std::size_t ReadPolyline(const Entity& e, std::size_t limit, Sink& sink, bool& e
     // One bulge serves every segment: the first one other than 0.
     double bulge = 0.0;
     std::vector<doc::CPunkt> points;
+    std::vector<double> bulges;
     ended = false;
     std::size_t i = e.end;
     while (i + 1 < limit && lines[i] == "0") {
@@ -176,7 +180,8 @@ std::size_t ReadPolyline(const Entity& e, std::size_t limit, Sink& sink, bool& e
         if (name == "VERTEX") {
             const Entity v{&lines, i + 2, EntityEnd(lines, i + 2, limit)};
             points.emplace_back(v.Real("10", 0.0), v.Real("20", 0.0));
-            if (bulge == 0.0) bulge = v.Real("42", 0.0);
+            bulges.push_back(v.Real("42", 0.0));
+            if (bulge == 0.0) bulge = bulges.back();
             i = v.end;
         } else {
             if (name == "SEQEND") {
@@ -188,14 +193,21 @@ std::size_t ReadPolyline(const Entity& e, std::size_t limit, Sink& sink, bool& e
     }
     // Flags 1 (closed) and 128 (the line type runs on through the vertices) draw; 3D
     // polylines, meshes and fitted curves do not.
-    if (!ended || points.size() < 2 || (flags & ~129) != 0) return i;
+    if (!ended || points.size() < 2) return i;
+    if ((flags & ~129) != 0) {
+        notes.otherPolyline = true;
+        return i;
+    }
+    // Told when a segment's own bulge differs (the last vertex's counts only when closed).
+    for (std::size_t k = 0; k < points.size(); ++k)
+        if (bulges[k] != bulge && (k + 1 < points.size() || (flags & 1))) notes.sharedBulge = true;
     for (std::size_t k = 0; k + 1 < points.size(); ++k)
         BulgeSegment(kind, points[k], points[k + 1], bulge, sink);
     if (flags & 1) BulgeSegment(kind, points.back(), points.front(), bulge, sink);
     return i;
 }
 
-void ReadLwPolyline(const Entity& e, Sink& sink) {
+void ReadLwPolyline(const Entity& e, Sink& sink, Notes& notes) {
     const int kind = KindOf(e);
     const std::size_t ck = e.Find("90");
     const std::size_t fk = e.Find("70");
@@ -206,6 +218,7 @@ void ReadLwPolyline(const Entity& e, Sink& sink) {
     double x = 0, y = 0;
     const std::size_t n = e.Pairs();
     for (std::size_t k = 0; k < n && points.size() < count; ++k) {
+        if (e.Code(k) == "42" && RealOr(e.Value(k), 0.0) != 0.0) notes.straightBulges = true;
         if (e.Code(k) != "10") continue;
         x = RealOr(e.Value(k), x);
         if (k + 1 < n && e.Code(k + 1) == "20") y = RealOr(e.Value(++k), y);

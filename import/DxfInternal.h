@@ -110,15 +110,19 @@ bool ArcThroughPoints(doc::CPunkt p1, doc::CPunkt p2, doc::CPunkt p3, doc::CLuk&
 // What the import passed over, gathered while it reads and said once at the end.
 struct Tally {
     std::map<std::string, int> passedOver;  // entity names the import does not read
-    int refused = 0;        // lines, arcs and texts with missing or out-of-range values
-    int blockTexts = 0;     // texts inside block definitions
-    int badSplines = 0;     // splines that cannot be drawn
-    int openPolylines = 0;  // POLYLINEs without their SEQEND
-    int unknownBlocks = 0;  // inserts naming a block the file does not define
-    int cycles = 0;         // inserts of a block inside itself
-    int tooDeep = 0;        // inserts nested deeper than the limit
-    bool tooMany = false;   // the expansion budget ran out
-    bool damaged = false;   // lines out of step with the group pairs
+    int refused = 0;         // lines, arcs and texts with missing or out-of-range values
+    int blockTexts = 0;      // texts inside block definitions
+    int badSplines = 0;      // splines that cannot be drawn
+    int openPolylines = 0;   // POLYLINEs without their SEQEND
+    int otherPolylines = 0;  // 3D polylines, meshes and fitted curves
+    int straightBulges = 0;  // LWPOLYLINEs whose arcs were drawn straight
+    int sharedBulges = 0;    // POLYLINEs whose segments took one bulge for all
+    int wholeEllipses = 0;   // elliptic arcs drawn as whole ellipses
+    int unknownBlocks = 0;   // inserts naming a block the file does not define
+    int cycles = 0;          // inserts of a block inside itself
+    int tooDeep = 0;         // inserts nested deeper than the limit
+    bool tooMany = false;    // the expansion budget ran out
+    bool damaged = false;    // lines out of step with the group pairs
     std::vector<std::string> unendedSections;  // sections cut short
     bool noEntities = false;                   // neither a BLOCKS nor an ENTITIES section
 };
@@ -129,16 +133,21 @@ struct Insertion {
     double x = 0.0, y = 0.0, rotation = 0.0, scaleX = 1.0, scaleY = 1.0;
 };
 
+// What a reader drew otherwise than the file says.
+struct Notes {
+    bool otherPolyline = false, straightBulges = false, sharedBulge = false, wholeEllipse = false;
+};
+
 // The entity readers. Each reads the entity's pairs and draws into the sink.
 void ReadLine(const Entity& e, doc::CLinia& line);
 void ReadArc(const Entity& e, doc::CLuk& arc);
 void ReadCircle(const Entity& e, doc::CLuk& arc);
-void ReadEllipse(const Entity& e, Sink& sink);
+void ReadEllipse(const Entity& e, Sink& sink, Notes& notes);
 // The POLYLINE at lines[e.begin - 2] with the VERTEX entities after it; returns the line index
 // from which the scan goes on (after the SEQEND entity, or at the entity that stands in its
-// place), and false in drawn when there was no SEQEND.
-std::size_t ReadPolyline(const Entity& e, std::size_t limit, Sink& sink, bool& ended);
-void ReadLwPolyline(const Entity& e, Sink& sink);
+// place), and false in ended when there was no SEQEND.
+std::size_t ReadPolyline(const Entity& e, std::size_t limit, Sink& sink, bool& ended, Notes& notes);
+void ReadLwPolyline(const Entity& e, Sink& sink, Notes& notes);
 // False when the spline cannot be drawn (its knots name a point before the first one).
 bool ReadSpline(const Entity& e, Sink& sink);
 // False when the text has no position.

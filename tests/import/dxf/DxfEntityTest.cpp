@@ -112,7 +112,9 @@ TEST(DxfEntity, ArcsAndCircles) {
 TEST(DxfEntity, Ellipses) {
     const std::string head = "0\nELLIPSE\n8\n0\n62\n1\n10\n100\n20\n50\n";
     {
+        // An elliptic arc is drawn whole, and the report says so.
         const auto r = Import(Dxf(head + "11\n40\n21\n0\n40\n0.5\n41\n0\n42\n1\n"));
+        EXPECT_TRUE(r->Says("Elliptic arcs drawn as whole ellipses: 1."));
         ASSERT_EQ(r->Arcs(), 24);
         for (int i = 0; i < 24; ++i) {
             const double t = 7.5 * (2 * i + 1);
@@ -163,6 +165,7 @@ TEST(DxfEntity, PolylineFlags) {
     for (const auto& [flags, lines] : cases) {
         const auto r = Import(Dxf(Polyline(flags, three)));
         EXPECT_EQ(r->Lines(), lines) << flags;
+        EXPECT_EQ(r->Says("3D polylines, meshes and fitted curves left out: 1."), lines == 0);
     }
     const auto closing = Import(Dxf(Polyline(1, three)));
     EXPECT_EQ(closing->Line(2).x1, 10);
@@ -185,6 +188,7 @@ TEST(DxfEntity, PolylineBulges) {
     ASSERT_EQ(r->Arcs(), 3);
     EXPECT_EQ(r->Arc(1).cx, 15);
     EXPECT_EQ(r->Arc(2).cx, 25);
+    EXPECT_TRUE(r->Says("POLYLINE entities drawn with one bulge for all their segments: 1."));
     // Without its SEQEND a polyline draws nothing, says so, and the entity after it stays.
     const auto open =
         Import(Dxf(Polyline(0, {{{0, 0, 0}}, {{10, 0, 0}}}, false) + LineAt(0, 5, 5, 5)));
@@ -211,6 +215,7 @@ TEST(DxfEntity, LightweightPolylines) {
         EXPECT_EQ(r->Line(0).kind, 4);
         EXPECT_EQ(r->Line(0).x2, 10);
         EXPECT_EQ(r->Line(0).y2, 0);
+        EXPECT_TRUE(r->Says("LWPOLYLINE entities whose arcs were drawn as straight segments: 1."));
     }
 }
 

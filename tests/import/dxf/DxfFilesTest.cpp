@@ -120,7 +120,10 @@ TEST(DxfFiles, Ezdxf) {
         ExpectCommon(*r, 2);
         EXPECT_EQ(r->Lines(), 4);
         EXPECT_EQ(r->Arcs(), 5);
-        EXPECT_TRUE(r->report.skipped.empty()) << r->report.skipped.front();
+        // The polyline's segments all take the first vertex's bulge, and the report says so.
+        EXPECT_EQ(r->report.skipped,
+                  std::vector<std::string>{"POLYLINE entities drawn with one bulge for all their "
+                                           "segments: 1."});
     }
     const auto crlf = Import(ReadBytes(folder + "/r2000.dxf"));
     // ezdxf's own LF-only form, as it writes on Linux.
@@ -136,8 +139,11 @@ TEST(DxfFiles, Ezdxf) {
         // The ellipse in 24 arcs, the spline in two pieces from (0, 0) over (40, 0) to (80, 0).
         EXPECT_EQ(KindCount(*r, 1, true), 24);
         EXPECT_GE(KindCount(*r, 2, true) + KindCount(*r, 2, false), 2);
-        ASSERT_EQ(r->report.skipped.size(), 1u);
-        EXPECT_EQ(r->report.skipped[0], "Passed over MTEXT entities: 1.");
+        EXPECT_EQ(r->report.skipped,
+                  (std::vector<std::string>{
+                      "Passed over MTEXT entities: 1.",
+                      "LWPOLYLINE entities whose arcs were drawn as straight segments: 1.",
+                      "POLYLINE entities drawn with one bulge for all their segments: 1."}));
     }
     ASSERT_EQ(crlf->Lines(), lf->Lines());
     ASSERT_EQ(crlf->Arcs(), lf->Arcs());
