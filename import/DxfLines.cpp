@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -11,22 +12,30 @@ Lines SplitLines(std::string_view bytes) {
     const char* const base = bytes.data();
     const char* p = base;
     const char* const end = p + bytes.size();
-    // Room for a line per line end: pages that stay unused are never touched.
-    std::size_t ends = 1;
-    for (const char* c = p; c < end; ++c) ends += *c == '\n' || *c == '\r';
+    // Room for as many lines as the first 64 KiB promise, and a quarter more.
+    const std::size_t sample = std::min<std::size_t>(bytes.size(), 65536);
+    const std::size_t sampleEnds = static_cast<std::size_t>(std::count(p, p + sample, '\n'));
     std::vector<std::uint32_t> spans;
-    spans.reserve(2 * ends);
+    spans.reserve(sample == 0 ? 2 : 2 * (bytes.size() / sample * (sampleEnds + 1) * 5 / 4 + 1));
+    // The first LF at or after p (the end when there is none), kept while lines end at lone CRs
+    // before it.
+    const char* lf = nullptr;
     while (p < end) {
-        const char* q = p;
-        while (q < end && *q != '\n' && *q != '\r') ++q;
+        if (!lf || lf < p) {
+            lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            if (!lf) lf = end;
+        }
+        const char* cr =
+            static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(lf - p)));
+        const char* q = cr ? cr : lf;
+        const char* next = cr && cr + 1 != lf ? cr + 1 : lf + 1;
         const char* a = p;
         const char* b = q;
         while (a < b && *a == ' ') ++a;
         while (b > a && b[-1] == ' ') --b;
         spans.push_back(static_cast<std::uint32_t>(a - base));
         spans.push_back(static_cast<std::uint32_t>(b - a));
-        if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ++q;
-        p = q + 1;
+        p = next;
     }
     return Lines(base, std::move(spans));
 }
