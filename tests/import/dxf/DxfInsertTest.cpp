@@ -176,3 +176,17 @@ TEST(DxfReport, DamagedFilesSayWhatWasSkipped) {
     const auto noEnd = Import(whole.substr(0, whole.size() - 2));
     EXPECT_EQ(noEnd->Lines(), 2);
 }
+
+// The branch follows the extension in any case; another extension reads nothing.
+TEST(DxfReport, ExtensionInAnyCase) {
+    const std::string file = Dxf(kLine10);
+    for (const char* ext : {"dxf", "DXF", "Dxf"}) {
+        Env env;
+        doc::CVeltranoDoc d(env);
+        EXPECT_EQ(importing::ImportDrawing(file, ext, d).lines, 1) << ext;
+    }
+    Env env;
+    doc::CVeltranoDoc d(env);
+    EXPECT_TRUE(importing::ImportDrawing(file, "txt", d).NothingImported());
+    EXPECT_EQ(d.GetLineCount(), 0);
+}
