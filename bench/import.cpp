@@ -60,14 +60,21 @@ void BM_ImportDxf(benchmark::State& state) {
 BENCHMARK(BM_ImportDxf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int Once(const char* path) {
-    const auto t0 = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
     std::string bytes = ReadBytes(path);
-    doc::CVeltranoDoc d(kEnv);
+    const auto t1 = Clock::now();
     const std::size_t size = bytes.size();
+    doc::CVeltranoDoc d(kEnv);
+    const auto t2 = Clock::now();
     const importing::ImportReport r = importing::ImportDrawing(std::move(bytes), "dxf", d);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("%s: %.1f MB in %.3f s, %.1f MB/s; %d lines, %d arcs, %d texts\n", path, size / 1e6,
-                s, size / 1e6 / s, r.lines, r.arcs, r.texts);
+    const auto t3 = Clock::now();
+    const double read = std::chrono::duration<double>(t1 - t0).count();
+    const double import = std::chrono::duration<double>(t3 - t2).count();
+    std::printf(
+        "%s: %.1f MB read in %.3f s, imported in %.3f s (%.1f MB/s); %d lines, %d arcs, "
+        "%d texts\n",
+        path, size / 1e6, read, import, size / 1e6 / import, r.lines, r.arcs, r.texts);
     for (const std::string& line : r.skipped) std::printf("  %s\n", line.c_str());
     return size == 0 ? 1 : 0;
 }

@@ -14,21 +14,28 @@
 
 namespace importing::dxf {
 
-// The lines of a file held in memory, each as its start and length in the file's bytes.
+// The lines of a file held in memory, each by where it starts in the file's bytes: a line runs
+// to the next one's start, less its line end and the spaces at both ends.
 class Lines {
   public:
     Lines() = default;
-    Lines(const char* base, std::vector<std::uint32_t> spans)
-        : base_(base), spans_(std::move(spans)) {}
-    std::size_t size() const { return spans_.size() / 2; }
+    Lines(const char* base, std::vector<std::uint32_t> starts)
+        : base_(base), starts_(std::move(starts)) {}
+    std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
     std::string_view operator[](std::size_t i) const {
-        return {base_ + spans_[2 * i], spans_[2 * i + 1]};
+        const char* a = base_ + starts_[i];
+        const char* b = base_ + starts_[i + 1];
+        if (b > a && b[-1] == '\n') --b;
+        if (b > a && b[-1] == '\r') --b;
+        while (a < b && *a == ' ') ++a;
+        while (b > a && b[-1] == ' ') --b;
+        return {a, static_cast<std::size_t>(b - a)};
     }
     std::vector<std::string_view> Views() const;
 
   private:
     const char* base_ = nullptr;
-    std::vector<std::uint32_t> spans_;
+    std::vector<std::uint32_t> starts_;  // and the end of the bytes
 };
 
 // The file's lines without their ends. CR LF, LF and a lone CR each end a line, so files from

@@ -15,8 +15,8 @@ Lines SplitLines(std::string_view bytes) {
     // Room for as many lines as the first 64 KiB promise, and a quarter more.
     const std::size_t sample = std::min<std::size_t>(bytes.size(), 65536);
     const std::size_t sampleEnds = static_cast<std::size_t>(std::count(p, p + sample, '\n'));
-    std::vector<std::uint32_t> spans;
-    spans.reserve(sample == 0 ? 2 : 2 * (bytes.size() / sample * (sampleEnds + 1) * 5 / 4 + 1));
+    std::vector<std::uint32_t> starts;
+    starts.reserve(sample == 0 ? 1 : bytes.size() / sample * (sampleEnds + 1) * 5 / 4 + 2);
     // The first LF at or after p (the end when there is none), kept while lines end at lone CRs
     // before it.
     const char* lf = nullptr;
@@ -27,17 +27,11 @@ Lines SplitLines(std::string_view bytes) {
         }
         const char* cr =
             static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(lf - p)));
-        const char* q = cr ? cr : lf;
-        const char* next = cr && cr + 1 != lf ? cr + 1 : lf + 1;
-        const char* a = p;
-        const char* b = q;
-        while (a < b && *a == ' ') ++a;
-        while (b > a && b[-1] == ' ') --b;
-        spans.push_back(static_cast<std::uint32_t>(a - base));
-        spans.push_back(static_cast<std::uint32_t>(b - a));
-        p = next;
+        starts.push_back(static_cast<std::uint32_t>(p - base));
+        p = cr && cr + 1 != lf ? cr + 1 : lf + 1;
     }
-    return Lines(base, std::move(spans));
+    starts.push_back(static_cast<std::uint32_t>(bytes.size()));
+    return Lines(base, std::move(starts));
 }
 
 std::vector<std::string_view> Lines::Views() const {
