@@ -31,6 +31,7 @@ targets=(
   "png"
   "sheet_list"
   "glyph_records resources/runtime/Fonts/laser.font"
+  "dxf_import tests/import/dxf/fixtures"
 )
 
 seconds=${1:-20}

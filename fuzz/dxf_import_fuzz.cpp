@@ -1,0 +1,85 @@
+// The DXF import: any bytes. It must end, stay within its insert budget, put only records the
+// document's adders accept into layer 0, and count in its report what it added.
+#include <cmath>
+#include <string>
+
+#include "doc/DocEnvironment.h"
+#include "doc/Document.h"
+#include "export/Dxf.h"
+#include "fuzz/FuzzSupport.h"
+#include "import/Import.h"
+
+namespace {
+
+bool InRange(double v) {
+    return std::isfinite(v) && v > -2000000 && v < 2000000;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d(env);
+    const importing::ImportReport report =
+        importing::ImportDrawing(std::string(fuzz::AsBytes(data, size)), "dxf", d);
+    d.m_nCurrentLayer = 0;
+    if (report.lines != d.GetLineCount() || report.arcs != d.GetArcCount() ||
+        report.texts != d.GetTextCount())
+        fuzz::Fail("the report does not count what layer 0 holds");
+    if (report.NothingImported() && report.skipped.empty() && size > 0 &&
+        std::string(fuzz::AsBytes(data, size)).find("ENTITIES") == std::string::npos &&
+        std::string(fuzz::AsBytes(data, size)).find("BLOCKS") == std::string::npos)
+        fuzz::Fail("a file without sections imported nothing and said nothing");
+    for (int i = 0; i < d.GetLineCount(); ++i) {
+        const doc::CLinia& l = *d.GetLine(i);
+        if (!InRange(l.x1) || !InRange(l.y1) || !InRange(l.x2) || !InRange(l.y2))
+            fuzz::Fail("a line out of range");
+    }
+    for (int i = 0; i < d.GetArcCount(); ++i) {
+        const doc::CLuk& a = *d.GetArc(i);
+        if (!InRange(a.cx) || !InRange(a.cy) || !(a.radius > 0) || !InRange(a.radius) ||
+            !std::isfinite(a.startAngle) || !std::isfinite(a.endAngle))
+            fuzz::Fail("an arc out of range");
+    }
+    return 0;
+}
+
+void fuzz::WriteSeeds(const std::string& folder) {
+    const doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d(env);
+    d.m_nCurrentLayer = 0;
+    d.AddLine(1, 0, 0, 100, 0);
+    d.AddLineWithBridges(2, 0, 0, 0, 50, 3, 2);
+    d.AddArc(3, 50, 50, 20, 350, 20);
+    d.AddArc(11, 200, 0, 10, 0, 360);
+    d.AddText(20, 10, 20, 0, 3.5, 0, 1, "Pudełko 0201");
+    fuzz::WriteFile(folder + "export.dxf", exporting::ExportDxf(d, 0, {}));
+    exporting::ExportSettings bridges;
+    bridges.showBridges = true;
+    fuzz::WriteFile(folder + "export-bridges.dxf", exporting::ExportDxf(d, 0, bridges));
+
+    auto crlf = [](std::string s) {
+        std::string out;
+        for (char c : s) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        return out;
+    };
+    const std::string blocks =
+        "0\nSECTION\n2\nBLOCKS\n"
+        "0\nBLOCK\n2\nA\n10\n0\n20\n0\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n"
+        "0\nINSERT\n2\nB\n10\n10\n20\n0\n50\n45\n41\n2\n42\n-1\n"
+        "0\nARC\n10\n0\n20\n0\n40\n2\n50\n0\n51\n90\n0\nENDBLK\n"
+        "0\nBLOCK\n2\nB\n0\nLINE\n10\n0\n20\n0\n11\n5\n21\n0\n0\nINSERT\n2\nA\n10\n1\n20\n1\n"
+        "0\nENDBLK\n0\nENDSEC\n";
+    const std::string entities =
+        "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nA\n10\n100\n20\n50\n50\n90\n"
+        "0\nPOLYLINE\n62\n2\n66\n1\n70\n1\n0\nVERTEX\n10\n0\n20\n0\n42\n1\n0\nVERTEX\n10\n10\n"
+        "20\n0\n0\nVERTEX\n10\n10\n20\n10\n0\nSEQEND\n"
+        "0\nLWPOLYLINE\n90\n3\n70\n1\n10\n0\n20\n0\n10\n1.5E+01\n20\n0\n10\n0\n20\n-4\n"
+        "0\nELLIPSE\n10\n0\n20\n0\n11\n0\n21\n40\n40\n0.5\n"
+        "0\nSPLINE\n62\n4\n70\n8\n71\n3\n73\n7\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n"
+        "40\n2\n40\n2\n40\n2\n40\n2\n10\n0\n20\n0\n10\n0\n20\n40\n10\n40\n20\n40\n10\n40\n20\n0\n"
+        "10\n40\n20\n-40\n10\n80\n20\n-40\n10\n80\n20\n0\n"
+        "0\nTEXT\n10\n1\n20\n2\n40\n3\n72\n5\n1\nBox 5\n0\nMTEXT\n1\nx\n0\nENDSEC\n0\nEOF\n";
+    fuzz::WriteFile(folder + "everything.dxf", crlf(blocks + entities));
+    fuzz::WriteFile(folder + "everything-lf.dxf", blocks + entities);
+}
