@@ -31,6 +31,7 @@ targets=(
   "png"
   "sheet_list"
   "glyph_records resources/runtime/Fonts/laser.font"
+  "cf2_import tests/import/fixtures"
 )
 
 seconds=${1:-20}

@@ -417,6 +417,30 @@ TEST(Cf2File, ARefusedSubDrawingLineTurnsNoOther) {
         std::vector<std::string>{"Lines left out (zero length or coordinates out of range): 1"});
 }
 
+// A file as another program might write it: LF line ends, blanks after the commas, a 0 in
+// the fourth field, a clockwise arc and a sub-drawing called twice.
+TEST(Cf2File, AForeignFile) {
+    const Imported i(exporttest::ReadFile(std::string(VELTRANO_SOURCE_DIR) +
+                                          "/tests/import/fixtures/foreign.cf2"));
+    EXPECT_EQ(i.report.lines, 8);
+    EXPECT_EQ(i.report.arcs, 4);
+    EXPECT_EQ(i.report.texts, 1);
+    EXPECT_TRUE(i.report.skipped.empty()) << i.Skipped();
+    ExpectLine(*i.L0().m_aLines[0], 1, 0, 0, 300, 0, 3, 4);
+    ExpectLine(*i.L0().m_aLines[4], 21, 250, 150, 250, 170);
+    ExpectLine(*i.L0().m_aLines[7], 21, 70, 150, 70, 170);
+    const doc::CLuk& big = *i.L0().m_aArcs[0];
+    EXPECT_DOUBLE_EQ(big.radius, 150);
+    EXPECT_DOUBLE_EQ(big.startAngle, 0);
+    EXPECT_DOUBLE_EQ(big.endAngle, 180);
+    EXPECT_EQ(big.bridgeCount, 2);
+    const doc::CLuk& clockwise = *i.L0().m_aArcs[1];
+    EXPECT_EQ(clockwise.kind, 5);
+    EXPECT_DOUBLE_EQ(clockwise.startAngle, 90);
+    EXPECT_DOUBLE_EQ(clockwise.endAngle, 360);
+    EXPECT_EQ(i.L0().m_aTexts[0]->text, "Carton 0427 - sample");
+}
+
 TEST(Cf2File, ImportDrawingPicksTheReaderByTheExtensionInAnyCase) {
     for (const char* ext : {"cf2", "CF2", "Cf2"}) {
         Env env;
