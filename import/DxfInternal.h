@@ -1,0 +1,132 @@
+#pragma once
+// The pieces of the DXF import that its readers share: the file's lines, the group pairs of one
+// entity, the numbers, the place the drawing goes and the tally behind the report.
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "doc/Block.h"
+#include "doc/Document.h"
+#include "import/Import.h"
+
+namespace importing::dxf {
+
+using Lines = std::vector<std::string_view>;
+
+// The file's lines without their ends. CR LF, LF and a lone CR each end a line, so files from
+// any system read alike; a last line without an end still counts. Spaces at both ends of a line
+// are dropped (right-aligned codes, padded numbers); spaces inside a line stay, so texts keep
+// theirs. Empty lines stay too: they are values, and dropping one would put every later pair
+// out of step.
+Lines SplitLines(std::string_view bytes);
+
+// A signed number: an optional sign, digits with '.' or ',' (the last one is the decimal point),
+// an optional exponent. Anything else reads as 0 and gives false.
+bool ParseReal(std::string_view text, double& value);
+// The number, or fallback when the text is no number.
+double RealOr(std::string_view text, double fallback);
+// A count, colour or flag: digits only, the sign dropped, truncated ("-3" is 3, "2.9" is 2).
+int ParseCount(std::string_view text);
+
+// The kind of a DXF colour: 1 to 6, 10, 11 and 20 to 23 are the kinds of the same number (11,
+// the balancing knife, comes back from our own exports); anything else is a description (20).
+int KindOfColour(int colour);
+
+// The group pairs of one entity: code lines at begin, begin + 2, ... up to the next code "0".
+struct Entity {
+    const Lines* lines = nullptr;
+    std::size_t begin = 0, end = 0;  // line indexes; end is the next entity's "0" line
+
+    std::size_t Pairs() const { return (end - begin) / 2; }
+    std::string_view Code(std::size_t pair) const { return (*lines)[begin + 2 * pair]; }
+    std::string_view Value(std::size_t pair) const { return (*lines)[begin + 2 * pair + 1]; }
+    // The first pair at or after from, among the first limit pairs, whose code is code; npos
+    // when there is none.
+    std::size_t Find(std::string_view code, std::size_t from = 0,
+                     std::size_t limit = std::string_view::npos) const;
+    double Real(std::string_view code, double fallback) const;
+    bool Has(std::string_view code) const { return Find(code) != std::string_view::npos; }
+};
+
+// The end of the entity whose first code line is begin: the next pair whose code is "0".
+std::size_t EntityEnd(const Lines& lines, std::size_t begin, std::size_t limit);
+
+// Where a reader puts what it draws: layer 0 of the document, or a block being defined.
+class Sink {
+  public:
+    virtual ~Sink() = default;
+    virtual int Line(int kind, double x1, double y1, double x2, double y2) = 0;
+    virtual int Arc(int kind, double cx, double cy, double r, double start, double end) = 0;
+    virtual int ArcThrough(int kind, doc::CPunkt p1, doc::CPunkt p2, doc::CPunkt p3) = 0;
+};
+
+class DocSink : public Sink {
+  public:
+    explicit DocSink(doc::CVeltranoDoc& d, ImportReport& r) : doc_(d), report_(r) {}
+    int Line(int kind, double x1, double y1, double x2, double y2) override;
+    int Arc(int kind, double cx, double cy, double r, double start, double end) override;
+    int ArcThrough(int kind, doc::CPunkt p1, doc::CPunkt p2, doc::CPunkt p3) override;
+    int Text(double x, double y, double angle, double height, int alignment,
+             const std::string& text);
+
+  private:
+    doc::CVeltranoDoc& doc_;
+    ImportReport& report_;
+};
+
+class BlockSink : public Sink {
+  public:
+    explicit BlockSink(doc::CBlock& b) : block_(b) {}
+    int Line(int kind, double x1, double y1, double x2, double y2) override;
+    int Arc(int kind, double cx, double cy, double r, double start, double end) override;
+    int ArcThrough(int kind, doc::CPunkt p1, doc::CPunkt p2, doc::CPunkt p3) override;
+
+  private:
+    doc::CBlock& block_;
+};
+
+// The arc from p1 through p2 to p3 by the drawing's own rule; false for collinear points or p3
+// equal to p1 or p2.
+bool ArcThroughPoints(doc::CPunkt p1, doc::CPunkt p2, doc::CPunkt p3, doc::CLuk& arc);
+
+// What the import passed over, gathered while it reads and said once at the end.
+struct Tally {
+    std::map<std::string, int> passedOver;  // entity names the import does not read
+    int refused = 0;        // lines, arcs and texts with missing or out-of-range values
+    int blockTexts = 0;     // texts inside block definitions
+    int badSplines = 0;     // splines that cannot be drawn
+    int openPolylines = 0;  // POLYLINEs without their SEQEND
+    int unknownBlocks = 0;  // inserts naming a block the file does not define
+    int cycles = 0;         // inserts of a block inside itself
+    int tooDeep = 0;        // inserts nested deeper than the limit
+    bool tooMany = false;   // the expansion budget ran out
+    bool damaged = false;   // lines out of step with the group pairs
+    std::vector<std::string> unendedSections;  // sections cut short
+    bool noEntities = false;                   // neither a BLOCKS nor an ENTITIES section
+};
+
+// One insertion: of a block in the drawing or inside another block.
+struct Insertion {
+    std::string block;
+    double x = 0.0, y = 0.0, rotation = 0.0, scaleX = 1.0, scaleY = 1.0;
+};
+
+// The entity readers. Each reads the entity's pairs and draws into the sink.
+void ReadLine(const Entity& e, doc::CLinia& line);
+void ReadArc(const Entity& e, doc::CLuk& arc);
+void ReadCircle(const Entity& e, doc::CLuk& arc);
+void ReadEllipse(const Entity& e, Sink& sink);
+// The POLYLINE at lines[e.begin - 2] with the VERTEX entities after it; returns the line index
+// from which the scan goes on (after the SEQEND entity, or at the entity that stands in its
+// place), and false in drawn when there was no SEQEND.
+std::size_t ReadPolyline(const Entity& e, std::size_t limit, Sink& sink, bool& ended);
+void ReadLwPolyline(const Entity& e, Sink& sink);
+// False when the spline cannot be drawn (its knots name a point before the first one).
+bool ReadSpline(const Entity& e, Sink& sink);
+// False when the text has no position.
+bool ReadText(const Entity& e, doc::CNapis& text);
+Insertion ReadInsert(const Entity& e);
+
+}  // namespace importing::dxf

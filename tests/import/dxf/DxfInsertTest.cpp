@@ -1,0 +1,172 @@
+// Block definitions and their inserts, and what the import says about a file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Support.h"
+#include "doc/Points.h"
+
+using namespace dxftest;
+
+namespace {
+
+std::string Block(const std::string& name, const std::string& entities, double bx = 0,
+                  double by = 0) {
+    return "0\nBLOCK\n8\n0\n2\n" + name + "\n70\n0\n10\n" + std::to_string(bx) + "\n20\n" +
+           std::to_string(by) + "\n3\n" + name + "\n" + entities + "0\nENDBLK\n8\n0\n";
+}
+
+std::string Insert(const std::string& name, double x, double y, double rotation = 0,
+                   const std::string& more = "") {
+    return "0\nINSERT\n8\n0\n2\n" + name + "\n10\n" + std::to_string(x) + "\n20\n" +
+           std::to_string(y) + "\n50\n" + std::to_string(rotation) + "\n" + more;
+}
+
+const std::string kLine10 = "0\nLINE\n8\n0\n62\n1\n10\n0\n20\n0\n11\n10\n21\n0\n";
+const std::string kLine5 = "0\nLINE\n8\n0\n62\n2\n10\n0\n20\n0\n11\n5\n21\n0\n";
+
+void ExpectLine(const doc::CLinia& l, double x1, double y1, double x2, double y2) {
+    EXPECT_NEAR(l.x1, x1, 1e-6);
+    EXPECT_NEAR(l.y1, y1, 1e-6);
+    EXPECT_NEAR(l.x2, x2, 1e-6);
+    EXPECT_NEAR(l.y2, y2, 1e-6);
+}
+
+}  // namespace
+
+// Block A holds a line and an insert of B at its end; A placed turned by 90 degrees carries B
+// along, turned about its own insertion point.
+TEST(DxfInsert, NestedInsertsCompose) {
+    const auto r = Import(Dxf(Insert("A", 100, 50, 90),
+                              Block("A", kLine10 + Insert("B", 10, 0)) + Block("B", kLine5)));
+    ASSERT_EQ(r->Lines(), 2);
+    ExpectLine(r->Line(0), 100, 50, 100, 60);
+    EXPECT_EQ(r->Line(0).kind, 1);
+    ExpectLine(r->Line(1), 100, 60, 100, 65);
+    EXPECT_EQ(r->Line(1).kind, 2);
+    EXPECT_TRUE(r->report.skipped.empty());
+}
+
+// Our own project-card DXF scales its frame by 41 and 42; the block's base point lands on the
+// insertion point; a mirrored insert turns its arcs round.
+TEST(DxfInsert, ScalesBasePointsAndMirrors) {
+    const std::string arc = "0\nARC\n8\n0\n10\n0\n20\n0\n40\n2\n50\n0\n51\n90\n";
+    {
+        const auto r =
+            Import(Dxf(Insert("S", 10, 20, 0, "41\n2\n42\n3\n43\n1\n"),
+                       Block("S", kLine10 + "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n0\n21\n1\n")));
+        ASSERT_EQ(r->Lines(), 2);
+        ExpectLine(r->Line(0), 10, 20, 30, 20);
+        ExpectLine(r->Line(1), 10, 20, 10, 23);
+    }
+    {
+        const auto r = Import(Dxf(Insert("S", 10, 20), Block("S", kLine10, 5, 1)));
+        ASSERT_EQ(r->Lines(), 1);
+        ExpectLine(r->Line(0), 5, 19, 15, 19);
+    }
+    {
+        const auto r = Import(Dxf(Insert("S", 0, 0, 0, "41\n-1.5\n42\n1.5\n"), Block("S", arc)));
+        ASSERT_EQ(r->Arcs(), 1);
+        EXPECT_NEAR(r->Arc(0).radius, 3, 1e-9);
+        EXPECT_NEAR(r->Arc(0).startAngle, 90, 1e-9);
+        EXPECT_NEAR(r->Arc(0).endAngle, 180, 1e-9);
+    }
+    {
+        // An uneven scale makes the arc an elliptic one: pieces through its scaled points.
+        const auto r = Import(Dxf(Insert("S", 0, 0, 0, "41\n2\n42\n1\n"), Block("S", arc)));
+        ASSERT_GE(r->Arcs(), 6);
+        for (int i = 0; i < r->Arcs(); ++i) {
+            const doc::CLuk& a = r->Arc(i);
+            const double t = (a.startAngle + 1e-9) * doc::kPi / 180;
+            const double x = a.cx + a.radius * std::cos(t), y = a.cy + a.radius * std::sin(t);
+            EXPECT_NEAR(x * x / 16 + y * y / 4, 1, 1e-6);
+        }
+    }
+}
+
+TEST(DxfInsert, InsertsThatFindNoBlock) {
+    // Another case, an unknown name, a file without blocks.
+    const auto r = Import(Dxf(Insert("a", 0, 0) + Insert("Q", 0, 0), Block("A", kLine10)));
+    EXPECT_EQ(r->Lines(), 0);
+    EXPECT_TRUE(r->Says("Left out 2 inserts of blocks the file does not define"));
+    const auto none = Import(Dxf(Insert("A", 0, 0)));
+    EXPECT_EQ(none->Lines(), 0);
+    EXPECT_TRUE(none->Says("Left out 1 inserts of blocks the file does not define"));
+    EXPECT_TRUE(none->report.NothingImported());
+}
+
+// A block holding only inserts contributes the nested geometry; one that inserts itself,
+// directly or through another, is drawn once and its repeated insertion left out; a fan-out that
+// would draw billions of lines stops at the budget.
+TEST(DxfInsert, SelfInsertingBlocksTerminate) {
+    {
+        const auto r = Import(Dxf(Insert("A", 0, 0), Block("A", kLine10 + Insert("A", 1, 1))));
+        EXPECT_EQ(r->Lines(), 1);
+        EXPECT_TRUE(r->Says("Left out 1 inserts of a block into itself"));
+    }
+    {
+        const auto r = Import(Dxf(Insert("A", 0, 0), Block("A", kLine10 + Insert("B", 0, 5)) +
+                                                         Block("B", Insert("A", 0, 5))));
+        // B's insert of A is left out: A is being drawn already.
+        EXPECT_EQ(r->Lines(), 1);
+        EXPECT_TRUE(r->Says("Left out 1 inserts of a block into itself"));
+    }
+    {
+        // Each block inserts the one below twice, forty levels deep.
+        std::string blocks = Block("B0", kLine10);
+        for (int i = 1; i <= 40; ++i)
+            blocks += Block("B" + std::to_string(i), Insert("B" + std::to_string(i - 1), 0, 1) +
+                                                         Insert("B" + std::to_string(i - 1), 1, 0));
+        const auto r = Import(Dxf(Insert("B40", 0, 0), blocks));
+        EXPECT_TRUE(r->Says("nested deeper than 32 levels"));
+        EXPECT_TRUE(r->Says("more than 2000000 elements"));
+        EXPECT_LE(r->Lines(), 2000000);
+    }
+}
+
+// Texts inside blocks are not imported; ellipses, polylines and splines in blocks go into the
+// block and come with its inserts.
+TEST(DxfInsert, BlockContents) {
+    const std::string poly =
+        "0\nLWPOLYLINE\n8\n0\n90\n3\n70\n0\n10\n0\n20\n0\n10\n4\n20\n0\n10\n4\n20\n4\n";
+    const std::string ellipse = "0\nELLIPSE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n40\n1.0\n";
+    const std::string text = "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n2\n1\nhidden\n";
+    const auto r = Import(Dxf(Insert("K", 100, 0), Block("K", poly + ellipse + text)));
+    EXPECT_EQ(r->Lines(), 2);
+    EXPECT_EQ(r->Arcs(), 1);
+    EXPECT_EQ(r->Texts(), 0);
+    EXPECT_NEAR(r->Arc(0).cx, 100, 1e-12);
+    EXPECT_TRUE(r->Says("Texts inside block definitions are not imported: 1"));
+}
+
+TEST(DxfReport, NothingImportableSaysSo) {
+    for (const std::string& f : {std::string(), std::string("not a drawing at all\r\n"), Dxf(""),
+                                 Crlf("0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF\n")}) {
+        const auto r = Import(f);
+        EXPECT_TRUE(r->report.NothingImported());
+    }
+    EXPECT_TRUE(Import("junk")->Says("no BLOCKS or ENTITIES section"));
+    EXPECT_TRUE(Import("junk", true)->Says("nie zawiera sekcji BLOCKS ani ENTITIES"));
+}
+
+// A file cut short imports what stands before the cut and says which section lost its end;
+// entities the import does not read are named; the texts follow the user's language.
+TEST(DxfReport, DamagedFilesSayWhatWasSkipped) {
+    const std::string whole =
+        Dxf(kLine10 + "0\nMTEXT\n8\n0\n1\nx\n0\nHATCH\n8\n0\n0\nMTEXT\n8\n0\n" + kLine5);
+    const auto r = Import(whole);
+    EXPECT_EQ(r->Lines(), 2);
+    EXPECT_TRUE(r->Says("Passed over 2 MTEXT entities."));
+    EXPECT_TRUE(r->Says("Passed over 1 HATCH entities."));
+    const auto pl = Import(whole, true);
+    EXPECT_TRUE(pl->Says("Pominięto obiekty MTEXT: 2."));
+
+    const std::size_t cut = whole.rfind("11\r\n5");
+    const auto cutShort = Import(whole.substr(0, cut));
+    EXPECT_EQ(cutShort->Lines(), 1);
+    EXPECT_TRUE(cutShort->Says("the ENTITIES section has no end"));
+    EXPECT_TRUE(cutShort->Says("Left out 1 elements"));
+    // Without the last line end nothing is lost.
+    const auto noEnd = Import(whole.substr(0, whole.size() - 2));
+    EXPECT_EQ(noEnd->Lines(), 2);
+}
