@@ -15,6 +15,7 @@
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
 #include "export/Cf2.h"
+#include "export/Dxf.h"
 #include "platform/testing/FrameDriver.h"
 #include "platform/testing/ScriptedHost.h"
 #include "view/VeltranoView.h"
@@ -25,16 +26,28 @@ namespace {
 namespace ui = platform::ui;
 using platform::testing::FrameDriver;
 
-// A CF2 file as our own export writes it: a knife with bridges, a crease, an arc, a circle
-// and a text in layer 0.
-std::string ExportedCf2() {
-    const doc::PlainDocEnvironment env;
-    doc::CVeltranoDoc d(env);
+// The drawing the files below hold.
+void DrawSample(doc::CVeltranoDoc& d) {
     d.AddLineWithBridges(1, 0, 0, 100, 0, 3, 2);
     d.AddLine(2, 100, 0, 100, 50);
     d.AddArc(1, 50, 50, 25, 0, 180);
     d.AddArcWithBridges(3, 20, 20, 5, 0, 360, 1, 1);
     d.AddText(20, 10, 10, 0, 5, 1, 0, "Pudełko");
+}
+
+std::string ExportedDxf() {
+    const doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d(env);
+    DrawSample(d);
+    return exporting::ExportDxf(d, 0, {});
+}
+
+// A CF2 file as our own export writes it: a knife with bridges, a crease, an arc, a circle
+// and a text in layer 0.
+std::string ExportedCf2() {
+    const doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d(env);
+    DrawSample(d);
     return exporting::ExportCf2(d, 0, {});
 }
 
@@ -139,6 +152,21 @@ TEST_F(ImportCommandTest, ACf2FileComesIntoLayerZeroOfANewDocument) {
         EXPECT_EQ(first->Layer(2)->m_aLines.GetSize(), 0);
         app.reset();
     }
+}
+
+// The same drawing as DXF, by its extension in capitals, goes through the same finishing.
+TEST_F(ImportCommandTest, ADxfFileToo) {
+    Start(1);
+    dir.Write("plan.DXF", ExportedDxf());
+    ASSERT_TRUE(Import("plan.DXF"));
+    doc::CVeltranoDoc* d = ActiveDoc();
+    ASSERT_NE(d, first);
+    EXPECT_EQ(d->Title(), "plan");
+    EXPECT_GE(d->Layer(0)->m_aLines.GetSize(), 2);
+    EXPECT_EQ(d->Layer(0)->m_aArcs.GetSize(), 2);
+    EXPECT_EQ(d->Layer(0)->m_aTexts.GetSize(), 1);
+    EXPECT_EQ(View().m_undoStacks[0].GetSize(), 2);
+    for (const auto& l : d->Layer(0)->m_aLines) EXPECT_EQ(l->selected, 0);
 }
 
 TEST_F(ImportCommandTest, CancelChangesNothing) {
