@@ -331,6 +331,12 @@ void ReadSubs(const Prepared& p, std::size_t first, std::size_t last, Blocks& bl
     if (current) ++t.subsWithoutEnd;
 }
 
+// The document's range of coordinates; its arc adder checks only the radius, and a centre
+// beyond the range is refused here as a line end would be.
+bool InRange(double v) {
+    return v > -kCoordinateLimit && v < kCoordinateLimit;
+}
+
 // Places a sub-drawing: each line and arc moved by (x, y) and turned about that point.
 void Expand(const doc::CBlock& b, const Call& c, doc::CVeltranoDoc& d, ImportReport& report,
             Tally& t) {
@@ -347,16 +353,13 @@ void Expand(const doc::CBlock& b, const Call& c, doc::CVeltranoDoc& d, ImportRep
         doc::CLuk r(a->kind, a->cx + c.x, a->cy + c.y, a->radius, a->startAngle, a->endAngle,
                     a->bridgeWidth, a->bridgeCount);
         doc::RotateArc(r, c.angle, c.x, c.y);
-        if (d.AddArcWithBridges(r.kind, r.cx, r.cy, r.radius, r.startAngle, r.endAngle,
+        if (InRange(r.cx) && InRange(r.cy) &&
+            d.AddArcWithBridges(r.kind, r.cx, r.cy, r.radius, r.startAngle, r.endAngle,
                                 r.bridgeWidth, r.bridgeCount))
             ++report.arcs;
         else
             ++t.arcsRefused;
     }
-}
-
-bool InRange(double v) {
-    return v > -kCoordinateLimit && v < kCoordinateLimit;
 }
 
 std::string Shown(std::string_view cp1250) {
@@ -505,7 +508,8 @@ void Read(std::string_view bytes, doc::CVeltranoDoc& d, ImportReport& report,
                 const RecordFlags f = ReadArc(l, r);
                 t.Note(f);
                 if (!f.complete) continue;
-                if (d.AddArcWithBridges(r.kind, r.cx, r.cy, r.radius, r.startAngle, r.endAngle,
+                if (InRange(r.cx) && InRange(r.cy) &&
+                    d.AddArcWithBridges(r.kind, r.cx, r.cy, r.radius, r.startAngle, r.endAngle,
                                         r.bridgeWidth, r.bridgeCount))
                     ++report.arcs;
                 else
