@@ -267,8 +267,9 @@ struct Tally {
     int missingCalls = 0, scaledCalls = 0, callsOverLimit = 0;
     int notReadInSubs = 0, subsWithoutEnd = 0, outside = 0, otherRecords = 0;
     bool noScale = false, noEnd = false;
-    std::string scaleLine;  // the SCALE line when its factors are not 1
-    std::vector<std::string> missingNames;
+    std::string scaleLine;                  // the SCALE line when its factors are not 1
+    std::vector<std::string> missingNames;  // the first few, each once
+    bool moreMissingNames = false;
 
     void Note(const RecordFlags& f) {
         if (!f.complete) ++cutShort;
@@ -406,7 +407,7 @@ void Compose(const Tally& t, bool polish, const Limits& limits, ImportReport& re
     if (t.missingCalls > 0) {
         std::string names;
         for (const std::string& n : t.missingNames) names += (names.empty() ? "" : ", ") + Shown(n);
-        if (t.missingNames.size() >= kShownNames) names += ", ...";
+        if (t.moreMissingNames) names += ", ...";
         report.skipped.push_back(
             (polish ? "Wywołania brakujących poddrysunków: " : "Calls of missing sub-drawings: ") +
             std::to_string(t.missingCalls) + " (" + names + ")");
@@ -543,6 +544,8 @@ void Read(std::string_view bytes, doc::CVeltranoDoc& d, ImportReport& report,
                     for (const std::string& m : t.missingNames) known = known || m == c.name;
                     if (!known && t.missingNames.size() < kShownNames)
                         t.missingNames.push_back(c.name);
+                    else if (!known)
+                        t.moreMissingNames = true;
                     continue;
                 }
                 const std::size_t size = static_cast<std::size_t>(b->m_aLines.GetSize()) +

@@ -322,7 +322,8 @@ TEST(Cf2File, DamageIsImportedAroundAndNamed) {
         std::string file;
         int lines, arcs, texts;
         std::vector<std::string> said;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"", 0, 0, 0, {"No main drawing (no SCALE line)"}},
         {"L,2,1,1,0,0,100,0\r\nSUB,A\r\nEND\r\n",
          0,
@@ -367,6 +368,13 @@ TEST(Cf2File, DamageIsImportedAroundAndNamed) {
           "Sub-drawings without an END line (read to their end): 2",
           "Other records (not read): 1"}},
     };
+    // The first five names, each once, then a mark that there are more.
+    cases.push_back({File({"C,A,0,0,0", "C,B,0,0,0", "C,C,0,0,0", "C,A,0,0,0", "C,D,0,0,0",
+                           "C,E,0,0,0", "C,F,0,0,0"}),
+                     0,
+                     0,
+                     0,
+                     {"Calls of missing sub-drawings: 7 (A, B, C, D, E, ...)"}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const Imported i(c.file);
