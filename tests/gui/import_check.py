@@ -56,11 +56,21 @@ def imported_drawing(env, artifacts, main, tag, name, shot_name):
     if g.active_window(env) != main:
         g.screenshot(env, artifacts, f"import-unexpected-{tag}.png")
         raise g.Failure(f"importing {name} left a window open")
-    shot = g.screenshot(env, artifacts, shot_name)
-    knife = mc.knife_pixels(shot, g.geometry_of(env, main))
-    g.log(f"{name}: {knife} knife pixels")
-    if knife < 500:
-        raise g.Failure(f"no imported blank in the view of {name} ({knife} knife pixels)")
+    knife_in_view(env, artifacts, main, shot_name, name)
+
+
+def knife_in_view(env, artifacts, main, shot_name, name, timeout=20.0):
+    """The screenshot once the view shows the blank's knives: a sanitized build paints late."""
+    deadline = time.monotonic() + min(timeout, g.remaining())
+    while True:
+        shot = g.screenshot(env, artifacts, shot_name)
+        knife = mc.knife_pixels(shot, g.geometry_of(env, main))
+        if knife >= 500:
+            g.log(f"{name}: {knife} knife pixels")
+            return
+        if time.monotonic() > deadline:
+            raise g.Failure(f"no imported blank in the view of {name} ({knife} knife pixels)")
+        time.sleep(1.0)
 
 
 def message_after_import(env, artifacts, main, tag, name, shot_name):
@@ -116,9 +126,7 @@ def scenario(args, display, env, artifacts):
 
         import_file(e, artifacts, main, tag, os.path.join(folder, "torn.cf2"))
         message_after_import(e, artifacts, main, tag, "torn", f"import-damaged-{tag}.png")
-        shot = g.screenshot(e, artifacts, f"import-damaged-drawing-{tag}.png")
-        if mc.knife_pixels(shot, g.geometry_of(e, main)) < 500:
-            raise g.Failure("the readable part of torn.cf2 is not in the view")
+        knife_in_view(e, artifacts, main, f"import-damaged-drawing-{tag}.png", "torn")
         import_file(e, artifacts, main, tag, os.path.join(folder, "notes.cf2"))
         message_after_import(e, artifacts, main, tag, "notes", f"import-nothing-{tag}.png")
 
