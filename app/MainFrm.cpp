@@ -5,6 +5,7 @@
 
 #include "app/Commands.h"
 #include "app/FolderFiles.h"
+#include "app/ImportCommands.h"
 #include "app/Menus.h"
 #include "app/SettingsFile.h"
 #include "app/Toolbars.h"
@@ -351,6 +352,8 @@ void CMainFrame::BindCommands() {
     On(
         both(cmd::EcmaSettings), [this] { OnEcmaSettings(); }, enabled);
     On(both(cmd::CncSettings), [this] { OnCncSettings(); });
+    On(
+        both(cmd::FileImport), [this] { RunImportCommand(*this); }, enabled);
     On(both(cmd::ColorSettings), [this] { OnColorSettings(); });
     On(both(cmd::Help), [this] { OnHelp(); });
     // The English item toggles without a check mark; the Polish one is the base frame's.

@@ -32,6 +32,7 @@ targets=(
   "sheet_list"
   "glyph_records resources/runtime/Fonts/laser.font"
   "dxf_import tests/import/dxf/fixtures"
+  "cf2_import tests/import/fixtures"
 )
 
 seconds=${1:-20}

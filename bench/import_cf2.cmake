@@ -1,0 +1,1 @@
+veltrano_bench(import_cf2 DEPS veltrano_import veltrano_export)
