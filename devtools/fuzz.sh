@@ -31,6 +31,7 @@ targets=(
   "png"
   "sheet_list"
   "glyph_records resources/runtime/Fonts/laser.font"
+  "query_file"
 )
 
 seconds=${1:-20}

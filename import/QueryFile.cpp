@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <type_traits>
 
 #include "platform/text/Numbers.h"
@@ -80,7 +81,8 @@ TextPos ReadKeyFloat(std::string_view text, TextPos start, std::string_view key,
                      std::string* raw) {
     double d = 0.0;
     const TextPos at = ReadKeyNumber(text, start, key, d, raw);
-    value = static_cast<float>(d);
+    // A number beyond a float reads as 0, as one beyond a double does.
+    value = d <= std::numeric_limits<float>::max() ? static_cast<float>(d) : 0.0f;
     return at;
 }
 
@@ -137,7 +139,8 @@ BatchQuery ReadQuery(std::string_view text, std::size_t start, std::size_t end) 
             at = ReadKeyNumber(query, from, key, value, &raw);
         if (at == kNotFound)
             missing(key);
-        else if (!IsPlainNumber(raw))
+        else if (!IsPlainNumber(raw) ||
+                 (value == 0 && raw.find_first_of("123456789") != std::string::npos))
             q.unclear.push_back({std::string(key), raw, static_cast<double>(value)});
         return at;
     };

@@ -34,7 +34,8 @@ inline constexpr std::string_view kSheetKeys[6] = {
 // text's length), or kNotFound with an empty value (0 for a number).
 TextPos ReadKeyText(std::string_view text, TextPos start, std::string_view key, std::string& value);
 // Numbers keep only digits, '.' and ','; the last separator is the decimal point, nothing
-// left is 0 and a sign is lost. raw (when given) receives the value as written.
+// left is 0 and a sign is lost; a number beyond the type reads as 0. raw (when given)
+// receives the value as written.
 TextPos ReadKeyNumber(std::string_view text, TextPos start, std::string_view key, double& value,
                       std::string* raw = nullptr);
 TextPos ReadKeyFloat(std::string_view text, TextPos start, std::string_view key, float& value,
