@@ -17,6 +17,7 @@
 #include "platform/testing/FrameDriver.h"
 #include "platform/testing/ScriptedHost.h"
 #include "platform/text/CodePage.h"
+#include "platform/ui/ChildFrame.h"
 #include "platform/ui/Document.h"
 #include "view/VeltranoView.h"
 
@@ -125,7 +126,11 @@ TEST_F(BatchRunTest, ThreeQueriesGiveTheirDocumentsTheirFilesAndTheReport) {
     EXPECT_EQ(app->Frame()->ExportFolder, OrdersWin());
     EXPECT_EQ(dir.Read("SettingsPathExport.db"), OrdersWin() + "\r\n");
 
-    // Each document shows its layer 0 with the model, and the model opens again in its dialog.
+    // Each document shows its layer 0 with the model when the user goes back to it.
+    for (platform::ui::ChildFrame* child : app->Frame()->Children()) {
+        app->Frame()->ActivateChild(child);
+        driver->Idle();
+    }
     auto* last = dynamic_cast<doc::CVeltranoDoc*>(app->Docs().Documents()[1]);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->m_nCurrentLayer, 0);

@@ -218,8 +218,8 @@ TEST(QueryFile, UnclearNumbersAreNotedWithWhatTheyReadAs) {
     EXPECT_DOUBLE_EQ(q.height, 200);  // the last line without CR LF
     ASSERT_EQ(q.unclear.size(), 3u);
     // A thickness beyond a float reads as 0, and says so.
-    const BatchQuery huge = Only("queryno: 1\r\ntemplate: FEFCO 0201\r\nthickness: 1" +
-                                 std::string(60, '0') + "\r\n");
+    const BatchQuery huge =
+        Only("queryno: 1\r\ntemplate: FEFCO 0201\r\nthickness: 1" + std::string(60, '0') + "\r\n");
     EXPECT_FLOAT_EQ(huge.thickness, 0.0f);
     ASSERT_EQ(huge.unclear.size(), 1u);
     EXPECT_EQ(huge.unclear[0].key, "thickness:");
