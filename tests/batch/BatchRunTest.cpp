@@ -195,6 +195,26 @@ TEST_F(BatchRunTest, ASheetTooSmallIsNotedInTheReportNotInABox) {
         << Report();
 }
 
+TEST_F(BatchRunTest, AFileThatCannotBeWrittenIsNotedAndTheRunGoesOn) {
+    // A folder stands where the bottom's file and where the report would go.
+    fs::create_directories(Orders() + "/e.dxf");
+    fs::create_directories(Orders() + "/week_report.txt");
+    Run(Query("e", "FEFCO 0300", "B", kSizes) + Query("f", "FEFCO 0201", "B", kSizes));
+    EXPECT_TRUE(fs::is_regular_file(Orders() + "/eLid.dxf"));
+    EXPECT_TRUE(fs::is_regular_file(Orders() + "/f.dxf"));
+    // The only box is the one at the end, about the report.
+    ASSERT_EQ(BoxesShown(), 1u);
+    EXPECT_EQ(host.LastMessageText(),
+              "The batch report could not be written:\n" + OrdersWin() + "week_report.txt");
+
+    fs::remove(Orders() + "/week_report.txt");
+    Run(Query("e", "FEFCO 0300", "B", kSizes));
+    EXPECT_NE(Report().find("  e.dxf: Save error!\r\n  Files written:\r\n    eLid.dxf\r\n"),
+              std::string::npos)
+        << Report();
+    EXPECT_EQ(BoxesShown(), 1u);
+}
+
 TEST_F(BatchRunTest, AFileWithoutQueriesOpensNothingAndSaysSo) {
     Run("template: FEFCO 0201\r\nQUERYNO: 1\r\n", "none.txt");
     EXPECT_TRUE(Titles().empty());
