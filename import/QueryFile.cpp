@@ -41,9 +41,8 @@ std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
-int LineOf(std::string_view text, std::size_t at) {
-    return 1 +
-           static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+int LinesIn(std::string_view text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
 std::size_t CharCount(std::string_view utf8) {
@@ -118,10 +117,12 @@ std::vector<std::size_t> FindQueries(std::string_view text) {
     return starts;
 }
 
-BatchQuery ReadQuery(std::string_view text, std::size_t start, std::size_t end) {
+namespace {
+
+BatchQuery ReadQueryLines(std::string_view text, std::size_t start, std::size_t end, int line) {
     BatchQuery q;
     q.start = start;
-    q.line = LineOf(text, start);
+    q.line = line;
     const std::string_view query = text.substr(start, end - start);
 
     auto missing = [&q](std::string_view key) { q.missing.emplace_back(key); };
@@ -196,13 +197,25 @@ BatchQuery ReadQuery(std::string_view text, std::size_t start, std::size_t end) 
     return q;
 }
 
+}  // namespace
+
+BatchQuery ReadQuery(std::string_view text, std::size_t start, std::size_t end) {
+    return ReadQueryLines(text, start, end, 1 + LinesIn(text.substr(0, start)));
+}
+
 std::vector<BatchQuery> ReadQueryFile(std::string_view text) {
     const std::vector<std::size_t> starts = FindQueries(text);
     std::vector<BatchQuery> queries;
     queries.reserve(starts.size());
-    for (std::size_t i = 0; i < starts.size(); ++i)
-        queries.push_back(
-            ReadQuery(text, starts[i], i + 1 < starts.size() ? starts[i + 1] : text.size()));
+    // The lines are counted on from one query to the next, so a long file is walked once.
+    int line = 1;
+    std::size_t counted = 0;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        line += LinesIn(text.substr(counted, starts[i] - counted));
+        counted = starts[i];
+        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+        queries.push_back(ReadQueryLines(text, starts[i], end, line));
+    }
     return queries;
 }
 
