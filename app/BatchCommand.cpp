@@ -83,6 +83,15 @@ QueryOutcome RunBatchQuery(view::CVeltranoView& v, const importing::BatchQuery& 
     // The layouts: the arrange command works without its dialog and sends its notes here.
     auto* layouts = dynamic_cast<layout::LayoutCommands*>(v.GetLayoutCommands());
     if (layouts) {
+        // The notes go to this query only while it runs, even when the command throws.
+        struct Restore {
+            layout::LayoutCommands& l;
+            view::CVeltranoView& v;
+            ~Restore() {
+                l.BatchReport = nullptr;
+                v.m_batchMode = 0;
+            }
+        } restore{*layouts, v};
         layouts->BatchReport = [&o](const std::string& note) { o.notes.push_back(note); };
         auto arrange = [&](int sampleLayer, const importing::QuerySheet& sheet) {
             importing::SetBatchLayout(*d, sampleLayer + 2, sheet);
@@ -93,7 +102,6 @@ QueryOutcome RunBatchQuery(view::CVeltranoView& v, const importing::BatchQuery& 
         };
         if (q.bottomLayout) arrange(0, q.bottomSheet);
         if (q.lidLayout) arrange(1, q.lidSheet);
-        layouts->BatchReport = nullptr;
     }
 
     // The export of every drawn layer into the query file's folder, without a dialog.
@@ -122,6 +130,35 @@ QueryOutcome RunBatchQuery(view::CVeltranoView& v, const importing::BatchQuery& 
     return o;
 }
 
+namespace {
+
+// Every query that may name its files gets a new document and its run.
+void RunQueries(CVeltranoApp& app, const std::string& path,
+                const std::vector<importing::BatchQuery>& queries,
+                std::vector<QueryOutcome>& outcomes) {
+    for (const importing::BatchQuery& q : queries) {
+        const importing::QueryNameProblem problem = importing::CheckQueryNumber(q.number);
+        if (problem != importing::QueryNameProblem::None) {
+            // Its files would lie outside the query file's folder or have no name: refused.
+            QueryOutcome o;
+            o.line = q.line;
+            o.number = q.number;
+            o.model = q.model;
+            o.result = QueryOutcome::Result::Refused;
+            o.nameProblem = problem;
+            outcomes.push_back(std::move(o));
+            continue;
+        }
+        app.CreateNewDocument();
+        view::CVeltranoView* v = view::CVeltranoView::GetView();
+        if (!v) break;
+        v->m_lastFilePath = path;
+        outcomes.push_back(RunBatchQuery(*v, q, app.Frame()));
+    }
+}
+
+}  // namespace
+
 std::vector<QueryOutcome> RunBatchFile(CVeltranoApp& app, const std::string& path) {
     CMainFrame* frame = app.Frame();
     const FrameTexts& texts = frame->Texts;
@@ -139,24 +176,12 @@ std::vector<QueryOutcome> RunBatchFile(CVeltranoApp& app, const std::string& pat
     }
 
     std::vector<QueryOutcome> outcomes;
-    for (const importing::BatchQuery& q : importing::ReadQueryFile(*text)) {
-        const importing::QueryNameProblem problem = importing::CheckQueryNumber(q.number);
-        if (problem != importing::QueryNameProblem::None) {
-            // Its files would lie outside the query file's folder or have no name: refused.
-            QueryOutcome o;
-            o.line = q.line;
-            o.number = q.number;
-            o.model = q.model;
-            o.result = QueryOutcome::Result::Refused;
-            o.nameProblem = problem;
-            outcomes.push_back(std::move(o));
-            continue;
-        }
-        app.CreateNewDocument();
-        view::CVeltranoView* v = view::CVeltranoView::GetView();
-        if (!v) break;
-        v->m_lastFilePath = path;
-        outcomes.push_back(RunBatchQuery(*v, q, frame));
+    bool fileError = false;
+    try {
+        RunQueries(app, path, importing::ReadQueryFile(*text), outcomes);
+    } catch (const platform::io::FileException&) {
+        // The documents made so far stay open, and the report tells what they got.
+        fileError = true;
     }
     importing::MarkReplacedFiles(outcomes);
 
@@ -168,6 +193,7 @@ std::vector<QueryOutcome> RunBatchFile(CVeltranoApp& app, const std::string& pat
     } catch (const platform::io::FileException&) {
         ShowError(importing::BatchReportTextsFor(language).reportNotWritten + "\n" + reportPath);
     }
+    if (fileError) ShowError(texts.TextOpenError);
     return outcomes;
 }
 
