@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AboutDlg.h"
+#include "app/BatchCommand.h"
 #include "app/ChildFrm.h"
 #include "app/Commands.h"
 #include "app/DocumentMenus.h"
@@ -36,6 +37,7 @@ CVeltranoApp::CVeltranoApp(std::vector<std::string> args, std::string programFol
     auto both = [](cmd::Pair p) { return ui::CommandIds{p.pl, p.en}; };
     On(both(cmd::FileNew), [this] { OnFileNew(); });
     On(both(cmd::FileOpen), [this] { OnFileOpen(); });
+    On(both(cmd::FileNewFromBatch), [this] { OnFileNewFromBatch(*this); });
     On(both(cmd::FilePrintSetup), [] { ui::CurrentHost().PrintSetup(); });
     On(both(cmd::AppAbout), [this] { OnAppAbout(); });
     On(both(cmd::AppExit), [this] { OnAppExit(); });

@@ -33,6 +33,7 @@ targets=(
   "glyph_records resources/runtime/Fonts/laser.font"
   "dxf_import tests/import/dxf/fixtures"
   "cf2_import tests/import/fixtures"
+  "query_file"
 )
 
 seconds=${1:-20}

@@ -111,9 +111,13 @@ std::string LayoutCommands::DatabaseFolder() const {
 }
 
 void LayoutCommands::PrepareSheetFile(const std::string& folder) {
-    if (EnsureUserSheetFile(folder) == SheetFileState::MissingFolder)
-        ui::MessageBox(&view_, TextsFor(view_.m_language).missingFolder, ui::Caption::App(),
-                       ui::Buttons::Ok, ui::Icon::Warning);
+    if (EnsureUserSheetFile(folder) != SheetFileState::MissingFolder) return;
+    const std::string& text = TextsFor(view_.m_language).missingFolder;
+    if (view_.m_batchMode) {
+        if (BatchReport) BatchReport(text);
+    } else {
+        ui::MessageBox(&view_, text, ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
+    }
 }
 
 void LayoutCommands::CleanUp(doc::CVeltranoDoc& d, int layoutLayer) {
