@@ -28,7 +28,8 @@ targets=(
   "symbol_tables"
   "symbol_drawing resources/runtime/Database/Symbols"
   "bmp"
-  "png"
+  "png tests/platform/gfx/pictures/picture.png"
+  "jpeg tests/platform/gfx/pictures"
   "sheet_list"
   "glyph_records resources/runtime/Fonts/laser.font"
 )

@@ -2,12 +2,15 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 
 #include "export/Cf2.h"
 #include "export/Dxf.h"
 #include "export/Illustrator.h"
 #include "export/Plotter.h"
+#include "platform/gfx/PictureFile.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/File.h"
 #include "platform/io/FileError.h"
@@ -130,13 +133,13 @@ bool IsBitmapFile(const std::string& winPath) {
     if (!std::filesystem::is_regular_file(native, ec)) return false;
     if (const doc::BitmapLoader* loader = doc::DefaultBitmapLoader())
         return loader->Load(winPath) != nullptr;
-    // Without a loader (tools and tests) the BMP signature decides.
+    // Without a loader (tools and tests) the picture signature decides.
     std::FILE* f = std::fopen(native.c_str(), "rb");
     if (!f) return false;
-    char magic[2] = {};
-    const bool ok = std::fread(magic, 1, 2, f) == 2 && magic[0] == 'B' && magic[1] == 'M';
+    std::uint8_t head[8] = {};
+    const std::size_t got = std::fread(head, 1, sizeof head, f);
     std::fclose(f);
-    return ok;
+    return platform::gfx::PictureFormatOf({head, got}) != platform::gfx::PictureFormat::None;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
