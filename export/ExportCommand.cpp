@@ -15,6 +15,7 @@
 #include "platform/io/File.h"
 #include "platform/io/FileError.h"
 #include "platform/io/Path.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Host.h"
 
 namespace exporting {
@@ -49,11 +50,6 @@ std::string SafeFileNameComponent(std::string_view name) {
 std::string BatchExportPath(std::string_view folder, std::string_view name, int layer) {
     const char* suffix = layer == 1 ? "Lid" : layer == 2 ? "Layout" : layer == 3 ? "LidLayout" : "";
     return std::string(folder) + SafeFileNameComponent(std::string(name) + suffix) + ".dxf";
-}
-
-std::string FolderOfPath(std::string_view path) {
-    const std::size_t cut = path.find_last_of("\\/");
-    return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut + 1));
 }
 
 const ExportTexts& ExportTextsFor(int language) {
@@ -193,7 +189,7 @@ ExportOutcome RunExportCommand(const ExportRequest& r) {
         if (!answer.ok) return outcome;
         outcome.path = answer.path;
         ext = answer.ext;
-        const std::string folder = FolderOfPath(answer.path);
+        const std::string folder = platform::text::FolderOf(answer.path);
         if (r.exportFolder) *r.exportFolder = folder;
         try {
             platform::io::WriteFileAtomically(r.programFolder + "SettingsPathExport.db",
@@ -216,7 +212,7 @@ ExportOutcome RunExportCommand(const ExportRequest& r) {
     }
     outcome.written = true;
     const std::vector<std::string> missing =
-        CopySvgPictures(out.pictures, FolderOfPath(outcome.path));
+        CopySvgPictures(out.pictures, platform::text::FolderOf(outcome.path));
     if (!missing.empty()) {
         std::string list = texts.picturesNotCopied;
         for (const std::string& m : missing) list += "\n" + m;

@@ -7,6 +7,7 @@
 #include "doc/Undo.h"
 #include "platform/gfx/PictureFile.h"
 #include "platform/io/File.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Host.h"
 #include "tools/DrawingTools.h"
@@ -194,8 +195,7 @@ bool CDrawingTools::ChoosePictureFile(std::string& path) {
     const ui::FileDialogResult chosen = ui::CurrentHost().ChooseFile(request);
     if (!chosen.ok) return false;
     v_.m_lastFilePath = chosen.path;
-    std::string folder = chosen.path;
-    while (!folder.empty() && folder.back() != '\\') folder.pop_back();
+    const std::string folder = platform::text::FolderOf(chosen.path);
     if (view::ViewFrame* frame = v_.Frame()) frame->SetLastUsedFolder(folder);
     if (v_.m_programFolder.empty())
         if (doc::CVeltranoDoc* d = v_.GetDoc())

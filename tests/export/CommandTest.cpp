@@ -10,6 +10,7 @@
 #include "platform/testing/ScriptedHost.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 #include "tests/export/Support.h"
 
 using namespace exporting;
@@ -29,8 +30,8 @@ TEST(ExportNames, TitlesExtensionsAndFolders) {
         {"dxf ", ExportFormat::None}};
     for (const auto& [ext, format] : exts) EXPECT_EQ(FormatOfExtension(ext), format) << ext;
 
-    EXPECT_EQ(FolderOfPath("D:\\jobs\\plan.dxf"), "D:\\jobs\\");
-    EXPECT_EQ(FolderOfPath("plan.dxf"), "");
+    EXPECT_EQ(platform::text::FolderOf("D:\\jobs\\plan.dxf"), "D:\\jobs\\");
+    EXPECT_EQ(platform::text::FolderOf("plan.dxf"), "");
     const std::pair<int, const char*> batch[] = {{0, "E:\\q\\A123.dxf"},
                                                  {1, "E:\\q\\A123Lid.dxf"},
                                                  {2, "E:\\q\\A123Layout.dxf"},
