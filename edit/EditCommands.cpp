@@ -20,6 +20,7 @@
 #include "tools/DrawingTools.h"
 #include "tools/ToolCodes.h"
 #include "view/EntityClipboard.h"
+#include "view/StrokeText.h"
 
 namespace edit {
 
@@ -518,8 +519,8 @@ void CEditCommands::OnExplodeTextAndPerforations() {
             const doc::CNapis t = *d->GetText(i);
             if (!t.selected || t.fontType != 1) continue;
             const std::string shown = doc::ReplacePlaceholders(t.text, *d);
-            for (const Stroke& s :
-                 LayOutSingleStrokeText(*frame, shown, t.x, t.y, t.angle, t.height, t.alignment)) {
+            for (const view::TextStroke& s :
+                 view::LayOutStrokeText(*frame, shown, t.x, t.y, t.angle, t.height, t.alignment)) {
                 if (s.arc)
                     add.Arc(t.kind, s.v[0], s.v[1], s.v[2], s.v[3], s.v[4]);
                 else
