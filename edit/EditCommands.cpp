@@ -184,31 +184,30 @@ void CEditCommands::OnDeleteSelected() {
 // ---------------------------------------------------------------- undo and redo
 
 void CEditCommands::OnEditUndo() {
-    doc::CVeltranoDoc* d = Doc();
-    if (!d) return;
-    EndToolOperation();
-    const int layer = v_.m_layer;
-    auto* stack = v_.UndoStack(layer);
-    int* position = v_.UndoPosition(layer);
-    if (stack && position && *position > 0) {
-        --*position;
-        ReplayUndo(*d, layer, *stack->GetAt(*position));
-        d->SetModifiedFlag();
-    }
-    d->RecalcLayerExtents();
-    v_.Redraw();
+    StepThroughUndo(false);
 }
 
 void CEditCommands::OnEditRedo() {
+    StepThroughUndo(true);
+}
+
+// Undo replays the step before the layer's position backwards and moves the position back;
+// Redo replays the step at the position forwards and moves it on.
+void CEditCommands::StepThroughUndo(bool redo) {
     doc::CVeltranoDoc* d = Doc();
     if (!d) return;
     EndToolOperation();
     const int layer = v_.m_layer;
     auto* stack = v_.UndoStack(layer);
     int* position = v_.UndoPosition(layer);
-    if (stack && position && *position < stack->GetSize()) {
-        ReplayRedo(*d, layer, *stack->GetAt(*position));
-        ++*position;
+    if (stack && position && (redo ? *position < stack->GetSize() : *position > 0)) {
+        if (redo) {
+            ReplayRedo(*d, layer, *stack->GetAt(*position));
+            ++*position;
+        } else {
+            --*position;
+            ReplayUndo(*d, layer, *stack->GetAt(*position));
+        }
         d->SetModifiedFlag();
     }
     d->RecalcLayerExtents();
