@@ -30,11 +30,6 @@ std::string WithTrailingSeparator(std::string folder) {
     return folder;
 }
 
-std::string FolderOfPath(std::string_view winPath) {
-    const std::size_t at = winPath.rfind('\\');
-    return at == std::string_view::npos ? std::string() : std::string(winPath.substr(0, at + 1));
-}
-
 void StoreDbPathSettings(Archive& ar, const DatabaseFolders& folders) {
     ar.WriteInt32(kDbPathFileVersion);
     ar.WriteString(folders.DatabaseFolder);

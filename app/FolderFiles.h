@@ -33,9 +33,6 @@ DatabaseFolders DefaultDatabaseFolders(const std::string& programFolder);
 // A non-empty folder gets its trailing separator; an empty one stays empty.
 std::string WithTrailingSeparator(std::string folder);
 
-// A path cut back to its last backslash (kept); "" when it has none.
-std::string FolderOfPath(std::string_view winPath);
-
 void StoreDbPathSettings(platform::io::Archive& ar, const DatabaseFolders& folders);
 // Version below 5: nothing; 5: the database folder, with the bitmaps folder under it; 6 or
 // more: both. Throws the archive's end-of-file error with what was read already set.

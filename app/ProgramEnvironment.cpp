@@ -2,7 +2,7 @@
 
 #include "app/MainFrm.h"
 #include "app/VeltranoApp.h"
-#include "platform/gfx/Bmp.h"
+#include "platform/gfx/PictureFile.h"
 #include "platform/io/FileError.h"
 #include "platform/io/TextFile.h"
 
@@ -40,7 +40,7 @@ bool ProgramEnvironment::UserLanguageIsPolish() const {
 
 std::shared_ptr<const platform::gfx::Image> ProgramEnvironment::Load(
     const std::string& path) const {
-    std::optional<platform::gfx::Image> image = platform::gfx::LoadBmp(path);
+    std::optional<platform::gfx::Image> image = platform::gfx::LoadPicture(path);
     if (!image) return nullptr;
     return std::make_shared<const platform::gfx::Image>(std::move(*image));
 }

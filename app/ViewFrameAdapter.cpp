@@ -146,6 +146,10 @@ view::EntityClipboard* ViewFrameAdapter::Clipboard() {
     return &frame_.EntityClipboard;
 }
 
+void ViewFrameAdapter::SetLastUsedFolder(const std::string& folder) {
+    frame_.ExportFolder = folder;
+}
+
 doc::CVeltranoDoc* ViewFrameAdapter::ActiveDocument() const {
     return dynamic_cast<doc::CVeltranoDoc*>(frame_.ActiveDocument());
 }

@@ -39,6 +39,7 @@ class ViewFrameAdapter : public view::ViewFrame, public doc::CVeltranoDoc::Activ
     view::SymbolTables* Symbols() override;
     void SetGlyphAdvance(int code, double advance) override;
     view::EntityClipboard* Clipboard() override;
+    void SetLastUsedFolder(const std::string& folder) override;
 
     doc::CVeltranoDoc* ActiveDocument() const override;
 

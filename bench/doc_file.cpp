@@ -197,23 +197,36 @@ void BM_LoadInFreshProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadInFreshProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The heap in use and the record pools' slabs that hold records.
-std::size_t HeapInUse() {
+// The heap in use, and the resident pages of the record pools' slabs that hold records.
+std::size_t MallocInUse() {
     const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd + doc::LinePool().BytesInUse() + doc::ArcPool().BytesInUse();
+    return m.uordblks + m.hblkhd;
+}
+std::size_t PoolsInUse() {
+    return doc::LinePool().BytesInUse() + doc::ArcPool().BytesInUse();
 }
 
+// Beside the whole figure: the records' slabs, the rest of the heap (the pointer arrays, 8
+// bytes a line), and what the document takes before it holds a line.
 void BM_MemoryPerLine(benchmark::State& state) {
     const std::string& path = SavedFile(1000000, true);
-    double perLine = 0;
+    double perLine = 0, records = 0, heap = 0, empty = 0;
     for (auto _ : state) {
-        const std::size_t before = HeapInUse();
+        const std::size_t malloc0 = MallocInUse(), pools0 = PoolsInUse();
         auto d = std::make_unique<doc::CVeltranoDoc>(kEnv);
+        const std::size_t emptyDocument = MallocInUse() - malloc0;
         d->OnOpenDocument(path);
-        const std::size_t after = HeapInUse();
-        perLine = static_cast<double>(after - before) / d->m_aLayers[0].m_aLines.GetSize();
+        const std::size_t mallocUsed = MallocInUse() - malloc0, poolsUsed = PoolsInUse() - pools0;
+        const double n = d->m_aLayers[0].m_aLines.GetSize();
+        perLine = static_cast<double>(mallocUsed + poolsUsed) / n;
+        records = static_cast<double>(poolsUsed) / n;
+        heap = static_cast<double>(mallocUsed - emptyDocument) / n;
+        empty = static_cast<double>(emptyDocument);
     }
     state.counters["bytes_per_line"] = perLine;
+    state.counters["record_slabs_per_line"] = records;
+    state.counters["heap_per_line"] = heap;
+    state.counters["empty_document_bytes"] = empty;
     state.counters["on_disk"] = 48;
     state.counters["limit"] = 64;
 }

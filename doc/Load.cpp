@@ -1,6 +1,7 @@
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
 #include "doc/FileSerialize.h"
+#include "doc/RecordPool.h"
 #include "doc/Versions.h"
 #include "doc/Walker.h"
 #include "platform/io/Archive.h"
@@ -183,6 +184,7 @@ void LoadDocument(CVeltranoDoc& doc, platform::io::Archive& archive) {
 
     doc.m_bLoaded = 1;
     doc.m_dPi = 3.141592653589793;
+    TrimRecordPools();
     // A damaged layer code would leave every accessor without a layer.
     doc.m_nCurrentLayer = IsDrawingLayer(f.storedLayer) ? f.storedLayer : 0;
 }

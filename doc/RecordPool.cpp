@@ -23,6 +23,11 @@ namespace {
 constexpr std::size_t kSlabBytes = std::size_t{2} << 20;  // one huge page where the system has them
 constexpr std::size_t kHeaderBytes = 64;
 constexpr std::size_t kEmptySlabsKept = 64;
+constexpr std::size_t kPageBytes = 4096;
+
+std::size_t PageEnd(std::size_t offset) {
+    return (offset + kPageBytes - 1) & ~(kPageBytes - 1);
+}
 
 // A slab aligned to its size, so a slot finds its slab by masking its address.
 void* MapSlab() {
@@ -50,10 +55,11 @@ void* MapSlab() {
 struct RecordPool::Slab {
     Slab* prev = nullptr;
     Slab* next = nullptr;
-    void* freed = nullptr;  // slots given back, each holding the next
-    std::size_t used = 0;   // slots handed out now
-    std::size_t fresh = 0;  // slots handed out at least once, from the start
-    bool linked = false;    // in the list of slabs with a free slot
+    void* freed = nullptr;              // slots given back, each holding the next
+    std::size_t used = 0;               // slots handed out now
+    std::size_t fresh = 0;              // slots handed out at least once, from the start
+    std::size_t resident = kSlabBytes;  // bytes from the start that hold pages
+    bool linked = false;                // in the list of slabs with a free slot
 
     char* Slot(std::size_t i, std::size_t size) {
         return reinterpret_cast<char*>(this) + kHeaderBytes + i * size;
@@ -67,7 +73,36 @@ RecordPool::RecordPool(std::size_t slotSize)
 
 std::size_t RecordPool::BytesInUse() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return (slabs_ - empty_) * kSlabBytes;
+    return bytesInUse_;
+}
+
+// A slot up to end is about to be written: the pages it reaches count from now on.
+void RecordPool::Touch(Slab* s, std::size_t end) {
+    if (end <= s->resident) return;
+    const std::size_t now = std::min(PageEnd(end), kSlabBytes);
+    if (s->used > 0) bytesInUse_ += now - s->resident;
+    s->resident = now;
+#ifdef MADV_HUGEPAGE
+    // A full slab may go back to one huge page.
+    if (now == kSlabBytes) ::madvise(s, kSlabBytes, MADV_HUGEPAGE);
+#endif
+}
+
+void RecordPool::Trim() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Slab* s = open_; s; s = s->next) {
+        if (s->used == 0) continue;  // kept warm for the next load
+        const std::size_t end = PageEnd(kHeaderBytes + s->fresh * slotSize_);
+        if (end >= s->resident) continue;
+#ifdef MADV_NOHUGEPAGE
+        // Else the kernel may fill the range up again into a huge page.
+        ::madvise(s, kSlabBytes, MADV_NOHUGEPAGE);
+#endif
+        if (::madvise(reinterpret_cast<char*>(s) + end, s->resident - end, MADV_DONTNEED) != 0)
+            continue;
+        bytesInUse_ -= s->resident - end;
+        s->resident = end;
+    }
 }
 
 RecordPool::Slab* RecordPool::NewSlab() {
@@ -99,15 +134,19 @@ void* RecordPool::Allocate() {
         s = NewSlab();
         Link(s);
     }
-    if (s->used == 0 && s->fresh > 0) --empty_;
+    if (s->used == 0) {
+        if (s->fresh > 0) --empty_;
+        bytesInUse_ += s->resident;
+    }
+    ++s->used;
     void* slot;
     if (s->freed) {
         slot = s->freed;
         s->freed = *static_cast<void**>(slot);
     } else {
         slot = s->Slot(s->fresh++, slotSize_);
+        Touch(s, kHeaderBytes + s->fresh * slotSize_);
     }
-    ++s->used;
     if (!s->freed && s->fresh == slotsPerSlab_) Unlink(s);
     return slot;
 }
@@ -121,6 +160,7 @@ void RecordPool::Free(void* slot) noexcept {
     --s->used;
     if (!s->linked) Link(s);
     if (s->used > 0) return;
+    bytesInUse_ -= s->resident;
     if (empty_ < kEmptySlabsKept) {
         ++empty_;
         return;
@@ -140,6 +180,11 @@ RecordPool& LinePool() {
 RecordPool& ArcPool() {
     static RecordPool* pool = new RecordPool(sizeof(CLuk));
     return *pool;
+}
+
+void TrimRecordPools() {
+    LinePool().Trim();
+    ArcPool().Trim();
 }
 
 // ---- the records' own operators

@@ -10,6 +10,10 @@ namespace doc {
 // next records, up to 128 MiB a pool, so a document loaded again finds its memory warm;
 // beyond that they go back to the system. Thread-safe.
 //
+// A new slab is made resident whole, so a load runs without page faults; the slabs a load left
+// part-filled give their untouched pages back when it ends (Trim), so a document's last slab
+// costs the pages its records fill rather than 2 MiB.
+//
 // Under AddressSanitizer the records' operators bypass the pools, so the checker still sees a
 // record used after it was deleted.
 class RecordPool {
@@ -21,14 +25,18 @@ class RecordPool {
     void* Allocate();
     void Free(void* slot) noexcept;
     std::size_t SlotSize() const { return slotSize_; }
-    // Bytes of the slabs that hold at least one record.
+    // The resident bytes of the slabs that hold at least one record.
     std::size_t BytesInUse() const;
+    // Gives back the pages past the last slot handed out of every part-filled slab; they come
+    // back one by one as records fill them.
+    void Trim();
 
   private:
     struct Slab;
     Slab* NewSlab();
     void Link(Slab* s);
     void Unlink(Slab* s);
+    void Touch(Slab* s, std::size_t end);
 
     std::size_t slotSize_;
     std::size_t slotsPerSlab_;
@@ -36,7 +44,11 @@ class RecordPool {
     Slab* open_ = nullptr;  // slabs with a free slot, empty ones among them
     std::size_t slabs_ = 0;
     std::size_t empty_ = 0;
+    std::size_t bytesInUse_ = 0;  // resident bytes of the slabs with a record
 };
+
+// Trims both pools; the document loader calls it when a file is in.
+void TrimRecordPools();
 
 // The pools of the line and arc records (their class operators new and delete use them).
 RecordPool& LinePool();

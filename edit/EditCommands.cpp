@@ -20,6 +20,7 @@
 #include "tools/DrawingTools.h"
 #include "tools/ToolCodes.h"
 #include "view/EntityClipboard.h"
+#include "view/StrokeText.h"
 
 namespace edit {
 
@@ -185,31 +186,30 @@ void CEditCommands::OnDeleteSelected() {
 // ---------------------------------------------------------------- undo and redo
 
 void CEditCommands::OnEditUndo() {
-    doc::CVeltranoDoc* d = Doc();
-    if (!d) return;
-    EndToolOperation();
-    const int layer = v_.m_layer;
-    auto* stack = v_.UndoStack(layer);
-    int* position = v_.UndoPosition(layer);
-    if (stack && position && *position > 0) {
-        --*position;
-        ReplayUndo(*d, layer, *stack->GetAt(*position));
-        d->SetModifiedFlag();
-    }
-    d->RecalcLayerExtents();
-    v_.Redraw();
+    StepThroughUndo(false);
 }
 
 void CEditCommands::OnEditRedo() {
+    StepThroughUndo(true);
+}
+
+// Undo replays the step before the layer's position backwards and moves the position back;
+// Redo replays the step at the position forwards and moves it on.
+void CEditCommands::StepThroughUndo(bool redo) {
     doc::CVeltranoDoc* d = Doc();
     if (!d) return;
     EndToolOperation();
     const int layer = v_.m_layer;
     auto* stack = v_.UndoStack(layer);
     int* position = v_.UndoPosition(layer);
-    if (stack && position && *position < stack->GetSize()) {
-        ReplayRedo(*d, layer, *stack->GetAt(*position));
-        ++*position;
+    if (stack && position && (redo ? *position < stack->GetSize() : *position > 0)) {
+        if (redo) {
+            ReplayRedo(*d, layer, *stack->GetAt(*position));
+            ++*position;
+        } else {
+            --*position;
+            ReplayUndo(*d, layer, *stack->GetAt(*position));
+        }
         d->SetModifiedFlag();
     }
     d->RecalcLayerExtents();
@@ -520,8 +520,8 @@ void CEditCommands::OnExplodeTextAndPerforations() {
             const doc::CNapis t = *d->GetText(i);
             if (!t.selected || t.fontType != 1) continue;
             const std::string shown = doc::ReplacePlaceholders(t.text, *d);
-            for (const Stroke& s :
-                 LayOutSingleStrokeText(*frame, shown, t.x, t.y, t.angle, t.height, t.alignment)) {
+            for (const view::TextStroke& s :
+                 view::LayOutStrokeText(*frame, shown, t.x, t.y, t.angle, t.height, t.alignment)) {
                 if (s.arc)
                     add.Arc(t.kind, s.v[0], s.v[1], s.v[2], s.v[3], s.v[4]);
                 else

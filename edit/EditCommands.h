@@ -75,6 +75,7 @@ class CEditCommands : public view::CommandSet {
     tools::CTextResultDlg m_textResultDlg;
 
   private:
+    void StepThroughUndo(bool redo);
     doc::CVeltranoDoc* Doc() const;
     void EndToolOperation();
     void Push(std::unique_ptr<doc::CUndoStep> step);

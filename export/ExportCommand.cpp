@@ -2,16 +2,20 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 
 #include "export/Cf2.h"
 #include "export/Dxf.h"
 #include "export/Illustrator.h"
 #include "export/Plotter.h"
+#include "platform/gfx/PictureFile.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/File.h"
 #include "platform/io/FileError.h"
 #include "platform/io/Path.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Host.h"
 
 namespace exporting {
@@ -46,11 +50,6 @@ std::string SafeFileNameComponent(std::string_view name) {
 std::string BatchExportPath(std::string_view folder, std::string_view name, int layer) {
     const char* suffix = layer == 1 ? "Lid" : layer == 2 ? "Layout" : layer == 3 ? "LidLayout" : "";
     return std::string(folder) + SafeFileNameComponent(std::string(name) + suffix) + ".dxf";
-}
-
-std::string FolderOfPath(std::string_view path) {
-    const std::size_t cut = path.find_last_of("\\/");
-    return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut + 1));
 }
 
 const ExportTexts& ExportTextsFor(int language) {
@@ -130,13 +129,13 @@ bool IsBitmapFile(const std::string& winPath) {
     if (!std::filesystem::is_regular_file(native, ec)) return false;
     if (const doc::BitmapLoader* loader = doc::DefaultBitmapLoader())
         return loader->Load(winPath) != nullptr;
-    // Without a loader (tools and tests) the BMP signature decides.
+    // Without a loader (tools and tests) the picture signature decides.
     std::FILE* f = std::fopen(native.c_str(), "rb");
     if (!f) return false;
-    char magic[2] = {};
-    const bool ok = std::fread(magic, 1, 2, f) == 2 && magic[0] == 'B' && magic[1] == 'M';
+    std::uint8_t head[8] = {};
+    const std::size_t got = std::fread(head, 1, sizeof head, f);
     std::fclose(f);
-    return ok;
+    return platform::gfx::PictureFormatOf({head, got}) != platform::gfx::PictureFormat::None;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -190,7 +189,7 @@ ExportOutcome RunExportCommand(const ExportRequest& r) {
         if (!answer.ok) return outcome;
         outcome.path = answer.path;
         ext = answer.ext;
-        const std::string folder = FolderOfPath(answer.path);
+        const std::string folder = platform::text::FolderOf(answer.path);
         if (r.exportFolder) *r.exportFolder = folder;
         try {
             platform::io::WriteFileAtomically(r.programFolder + "SettingsPathExport.db",
@@ -213,7 +212,7 @@ ExportOutcome RunExportCommand(const ExportRequest& r) {
     }
     outcome.written = true;
     const std::vector<std::string> missing =
-        CopySvgPictures(out.pictures, FolderOfPath(outcome.path));
+        CopySvgPictures(out.pictures, platform::text::FolderOf(outcome.path));
     if (!missing.empty()) {
         std::string list = texts.picturesNotCopied;
         for (const std::string& m : missing) list += "\n" + m;

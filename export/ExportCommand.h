@@ -22,8 +22,6 @@ std::string DefaultExportName(std::string_view title);
 std::string SafeFileNameComponent(std::string_view name);
 // The batch file of a layer: folder + name + "Lid"/"Layout"/"LidLayout" by the layer + ".dxf".
 std::string BatchExportPath(std::string_view folder, std::string_view name, int layer);
-// The path cut back to its last backslash (or slash), which it keeps; empty without one.
-std::string FolderOfPath(std::string_view path);
 
 // The command's texts in the user's language.
 struct ExportTexts {

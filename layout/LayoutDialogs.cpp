@@ -383,23 +383,81 @@ constexpr int kLayoutLabelIds[13] = {1341, 1342, 1343, 1129, 1130, 1344, 1345,
                                      1346, 1347, 1348, 1338, 1339, 1340};
 }
 
+// ------------------------------------------------------------------ both sample dialogs
+
+SampleLayoutDialogBase::SampleLayoutDialogBase(const res::DialogTemplate& tmpl, Ids ids,
+                                               LayoutIds layoutIds)
+    : SheetDialogBase(tmpl, ids, true), layoutIds_(layoutIds) {
+    On(layoutIds.kind, ui::Notify::SelChange, [this] { OnSelchangeLayoutKind(); });
+    On(ids.fit, ui::Notify::SelChange, [this] { OnSelchangeSheetFit(); });
+    for (int id : {layoutIds.gapAcross, layoutIds.gapDown})
+        On(id, ui::Notify::KillFocus, [this, id] { OnLeaveGap(id); });
+}
+
+void SampleLayoutDialogBase::ExchangeLayout(ui::DataExchange& dx) {
+    dx.Text(layoutIds_.gapAcross, m_strGapAcross);
+    dx.Text(layoutIds_.gapDown, m_strGapDown);
+    ExchangeSheet(dx);
+    dx.Text(layoutIds_.sets, m_strSetsText);
+    dx.Text(layoutIds_.description, m_strDescription);
+    dx.Check(layoutIds_.join, m_bJoinTouchingLines);
+}
+
+void SampleLayoutDialogBase::FillDialog(const std::string& caption,
+                                        std::span<const std::string> kinds) {
+    const LayoutTexts& t = *m_texts;
+    SetCaption(caption);
+    ReadSheetFiles();
+    ResetContent(layoutIds_.kind);
+    for (const std::string& s : kinds) InsertString(layoutIds_.kind, -1, s);
+    ResetContent(ids_.fit);
+    for (const std::string& s : t.fitText) InsertString(ids_.fit, -1, s);
+    UpdateSetsText();
+    SetItemText(layoutIds_.join, t.joinLines);
+    SetItemText(2, t.cancel);
+    UpdateData(false);
+}
+
+void SampleLayoutDialogBase::OnShowWindow(bool show) {
+    if (!show) return;
+    OnSelchangeLayoutKind();
+    OnSelchangeSheetFit();
+}
+
+void SampleLayoutDialogBase::OnLeaveGap(int id) {
+    UpdateData(true);
+    std::string& text = id == layoutIds_.gapAcross ? m_strGapAcross : m_strGapDown;
+    double& value = id == layoutIds_.gapAcross ? m_dGapAcross : m_dGapDown;
+    value = platform::text::ParseStrictNumber(text).value_or(0.0);
+    text = platform::text::FormatDecimalComma(value, 2);
+    UpdateData(false);
+}
+
+void SampleLayoutDialogBase::OnOK() {
+    if (!UpdateData(true)) return;
+    // A field confirmed by Enter was never left: its number follows its text here.
+    SyncSizes();
+    m_dGapAcross = platform::text::ParseStrictNumber(m_strGapAcross).value_or(0.0);
+    m_dGapDown = platform::text::ParseStrictNumber(m_strGapDown).value_or(0.0);
+    if (!SheetSizeAccepted()) return;
+    Dialog::OnOK();
+}
+
+// ------------------------------------------------------------------ one-sample dialog
+
 CLayoutDlg::CLayoutDlg()
-    : SheetDialogBase(LayoutTemplate(),
-                      Ids{kFit,
-                          kSheet,
-                          1395,
-                          1396,
-                          {kWidth, kHeight, kGripper, kTop, kLeft, kRight},
-                          kFitPicture},
-                      true) {
-    On(kKind, ui::Notify::SelChange, [this] { OnSelchangeLayoutKind(); });
-    On(kFit, ui::Notify::SelChange, [this] { OnSelchangeSheetFit(); });
+    : SampleLayoutDialogBase(LayoutTemplate(),
+                             Ids{kFit,
+                                 kSheet,
+                                 1395,
+                                 1396,
+                                 {kWidth, kHeight, kGripper, kTop, kLeft, kRight},
+                                 kFitPicture},
+                             LayoutIds{kKind, kGapAcross, kGapDown, kSets, kDescription, kJoin}) {
     for (int id : {kUpsAcross, kUpsDown})
         On(id, ui::Notify::KillFocus, [this] {
             if (UpdateData(true)) UpdateSetsText();
         });
-    for (int id : {kGapAcross, kGapDown})
-        On(id, ui::Notify::KillFocus, [this, id] { OnLeaveGap(id); });
 }
 
 int CLayoutDlg::ListPositionToKind(int p) {
@@ -442,12 +500,7 @@ void CLayoutDlg::KindToListPosition() {
 void CLayoutDlg::DoDataExchange(ui::DataExchange& dx) {
     for (std::size_t i = 0; i < 13; ++i) dx.Text(kLayoutLabelIds[i], m_labelTexts[i]);
     dx.ComboIndex(kKind, m_nKindIndex);
-    dx.Text(kGapAcross, m_strGapAcross);
-    dx.Text(kGapDown, m_strGapDown);
-    ExchangeSheet(dx);
-    dx.Text(kSets, m_strSetsText);
-    dx.Text(kDescription, m_strDescription);
-    dx.Check(kJoin, m_bJoinTouchingLines);
+    ExchangeLayout(dx);
     dx.UInt(kUpsAcross, m_nUpsAcross);
     dx.Range(kUpsAcross, m_nUpsAcross, 0u, 32u);
     dx.UInt(kUpsDown, m_nUpsDown);
@@ -461,23 +514,8 @@ bool CLayoutDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     KindToListPosition();
     UpdateData(true);
-    SetCaption(t.layoutTitle);
-    ReadSheetFiles();
-    ResetContent(kKind);
-    for (const std::string& s : t.kindText) InsertString(kKind, -1, s);
-    ResetContent(kFit);
-    for (const std::string& s : t.fitText) InsertString(kFit, -1, s);
-    UpdateSetsText();
-    SetItemText(kJoin, t.joinLines);
-    SetItemText(2, t.cancel);
-    UpdateData(false);
+    FillDialog(t.layoutTitle, t.kindText);
     return true;
-}
-
-void CLayoutDlg::OnShowWindow(bool show) {
-    if (!show) return;
-    OnSelchangeLayoutKind();
-    OnSelchangeSheetFit();
 }
 
 void CLayoutDlg::OnSelchangeLayoutKind() {
@@ -531,25 +569,6 @@ void CLayoutDlg::UpdateSetsText() {
     UpdateData(false);
 }
 
-void CLayoutDlg::OnLeaveGap(int id) {
-    UpdateData(true);
-    std::string& text = id == kGapAcross ? m_strGapAcross : m_strGapDown;
-    double& value = id == kGapAcross ? m_dGapAcross : m_dGapDown;
-    value = platform::text::ParseStrictNumber(text).value_or(0.0);
-    text = platform::text::FormatDecimalComma(value, 2);
-    UpdateData(false);
-}
-
-void CLayoutDlg::OnOK() {
-    if (!UpdateData(true)) return;
-    // A field confirmed by Enter was never left: its number follows its text here.
-    SyncSizes();
-    m_dGapAcross = platform::text::ParseStrictNumber(m_strGapAcross).value_or(0.0);
-    m_dGapDown = platform::text::ParseStrictNumber(m_strGapDown).value_or(0.0);
-    if (!SheetSizeAccepted()) return;
-    Dialog::OnOK();
-}
-
 // ------------------------------------------------------------------ bottom-and-lid dialog
 
 namespace {
@@ -558,28 +577,20 @@ constexpr int kBottomLidLabelIds[15] = {1341, 1342, 1343, 1349, 1350, 1129, 1130
 }
 
 CBottomLidLayoutDlg::CBottomLidLayoutDlg()
-    : SheetDialogBase(
+    : SampleLayoutDialogBase(
           BottomLidTemplate(),
-          Ids{kFit, kSheet, 1395, 1396, {1188, 1189, 1190, 1191, 1192, 1193}, kFitPicture}, true) {
-    On(kKind, ui::Notify::SelChange, [this] { OnSelchangeLayoutKind(); });
-    On(kFit, ui::Notify::SelChange, [this] { OnSelchangeSheetFit(); });
+          Ids{kFit, kSheet, 1395, 1396, {1188, 1189, 1190, 1191, 1192, 1193}, kFitPicture},
+          LayoutIds{kKind, kGapAcross, kGapDown, kSets, kDescription, kJoin}) {
     for (int id : {kBottomsAcross, kBottomsDown, kLidsAcross, kLidsDown})
         On(id, ui::Notify::KillFocus, [this] {
             if (UpdateData(true)) UpdateSetsText();
         });
-    for (int id : {kGapAcross, kGapDown})
-        On(id, ui::Notify::KillFocus, [this, id] { OnLeaveGap(id); });
 }
 
 void CBottomLidLayoutDlg::DoDataExchange(ui::DataExchange& dx) {
     for (std::size_t i = 0; i < 15; ++i) dx.Text(kBottomLidLabelIds[i], m_labelTexts[i]);
     dx.ComboIndex(kKind, m_nLayoutKind);
-    dx.Text(kGapAcross, m_strGapAcross);
-    dx.Text(kGapDown, m_strGapDown);
-    ExchangeSheet(dx);
-    dx.Text(kSets, m_strSetsText);
-    dx.Text(kDescription, m_strDescription);
-    dx.Check(kJoin, m_bJoinTouchingLines);
+    ExchangeLayout(dx);
     for (auto [id, value] :
          {std::pair{kBottomsAcross, &m_nBottomsAcross}, std::pair{kBottomsDown, &m_nBottomsDown},
           std::pair{kLidsAcross, &m_nLidsAcross}, std::pair{kLidsDown, &m_nLidsDown}}) {
@@ -594,23 +605,8 @@ bool CBottomLidLayoutDlg::OnInitDialog() {
     for (std::size_t i = 0; i < 4; ++i) m_labelTexts[11 + i] = t.marginLabel[i];
     Dialog::OnInitDialog();
     UpdateData(true);
-    SetCaption(t.bottomLidTitle);
-    ReadSheetFiles();
-    ResetContent(kKind);
-    for (const std::string& s : t.bottomLidKindText) InsertString(kKind, -1, s);
-    ResetContent(kFit);
-    for (const std::string& s : t.fitText) InsertString(kFit, -1, s);
-    UpdateSetsText();
-    SetItemText(kJoin, t.joinLines);
-    SetItemText(2, t.cancel);
-    UpdateData(false);
+    FillDialog(t.bottomLidTitle, t.bottomLidKindText);
     return true;
-}
-
-void CBottomLidLayoutDlg::OnShowWindow(bool show) {
-    if (!show) return;
-    OnSelchangeLayoutKind();
-    OnSelchangeSheetFit();
 }
 
 void CBottomLidLayoutDlg::OnSelchangeLayoutKind() {
@@ -648,25 +644,6 @@ void CBottomLidLayoutDlg::UpdateSetsText() {
                      t.setsOfBottom + "\r\n" + platform::text::FormatDecimalComma(l, 4) + " " +
                      t.setsOfLid;
     UpdateData(false);
-}
-
-void CBottomLidLayoutDlg::OnLeaveGap(int id) {
-    UpdateData(true);
-    std::string& text = id == kGapAcross ? m_strGapAcross : m_strGapDown;
-    double& value = id == kGapAcross ? m_dGapAcross : m_dGapDown;
-    value = platform::text::ParseStrictNumber(text).value_or(0.0);
-    text = platform::text::FormatDecimalComma(value, 2);
-    UpdateData(false);
-}
-
-void CBottomLidLayoutDlg::OnOK() {
-    if (!UpdateData(true)) return;
-    // A field confirmed by Enter was never left: its number follows its text here.
-    SyncSizes();
-    m_dGapAcross = platform::text::ParseStrictNumber(m_strGapAcross).value_or(0.0);
-    m_dGapDown = platform::text::ParseStrictNumber(m_strGapDown).value_or(0.0);
-    if (!SheetSizeAccepted()) return;
-    Dialog::OnOK();
 }
 
 // ------------------------------------------------------------------ sheet dialog

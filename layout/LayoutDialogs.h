@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <span>
 #include <string>
 
 #include "layout/LayoutTexts.h"
@@ -62,8 +63,39 @@ class SheetDialogBase : public platform::ui::Dialog {
     bool decimalComma_;
 };
 
+// What the two sample layout dialogs share beside the sheet: the two gaps, the sets line, the
+// description and the join switch, the filling of their lists, their showing and their OK.
+class SampleLayoutDialogBase : public SheetDialogBase {
+  public:
+    std::string m_strGapAcross, m_strGapDown;
+    double m_dGapAcross = 0.0, m_dGapDown = 0.0;
+    std::string m_strDescription, m_strSetsText;
+    int m_bJoinTouchingLines = 0;
+    double m_dPartsPerSet = 1.0;
+
+  protected:
+    struct LayoutIds {
+        int kind = 0, gapAcross = 0, gapDown = 0, sets = 0, description = 0, join = 0;
+    };
+    SampleLayoutDialogBase(const platform::res::DialogTemplate& tmpl, Ids ids, LayoutIds layoutIds);
+    // The gaps, the sheet, the sets line, the description and the join switch.
+    void ExchangeLayout(platform::ui::DataExchange& dx);
+    // After the labels are read: the caption, the sheets, the kinds and fits, the sets line
+    // and the buttons' texts.
+    void FillDialog(const std::string& caption, std::span<const std::string> kinds);
+    void OnShowWindow(bool show) override;
+    void OnOK() override;
+    virtual void OnSelchangeLayoutKind() = 0;
+    virtual void OnSelchangeSheetFit() = 0;
+    virtual void UpdateSetsText() = 0;
+
+  private:
+    void OnLeaveGap(int id);
+    LayoutIds layoutIds_;
+};
+
 // The layout dialog of one sample layer.
-class CLayoutDlg : public SheetDialogBase {
+class CLayoutDlg : public SampleLayoutDialogBase {
   public:
     static constexpr int kTemplateId = 175;
     enum : int {
@@ -91,11 +123,6 @@ class CLayoutDlg : public SheetDialogBase {
     int m_nKindIndex = 0;
     int m_nLayoutKind = 0;
     unsigned m_nUpsAcross = 2, m_nUpsDown = 2;
-    std::string m_strGapAcross, m_strGapDown;
-    double m_dGapAcross = 0.0, m_dGapDown = 0.0;
-    std::string m_strDescription, m_strSetsText;
-    int m_bJoinTouchingLines = 0;
-    double m_dPartsPerSet = 1.0;
 
     static int ListPositionToKind(int position);
     static int KindToPosition(int kind);
@@ -104,20 +131,17 @@ class CLayoutDlg : public SheetDialogBase {
   protected:
     bool OnInitDialog() override;
     void DoDataExchange(platform::ui::DataExchange& dx) override;
-    void OnOK() override;
-    void OnShowWindow(bool show) override;
+    void OnSelchangeLayoutKind() override;
+    void OnSelchangeSheetFit() override;
+    void UpdateSetsText() override;
 
   private:
-    void OnSelchangeLayoutKind();
-    void OnSelchangeSheetFit();
     void ShowKindPicture();
-    void UpdateSetsText();
-    void OnLeaveGap(int id);
     std::array<std::string, 13> m_labelTexts{};
 };
 
 // The layout dialog of bottom and lid on one sheet.
-class CBottomLidLayoutDlg : public SheetDialogBase {
+class CBottomLidLayoutDlg : public SampleLayoutDialogBase {
   public:
     static constexpr int kTemplateId = 386;
     enum : int {
@@ -140,24 +164,17 @@ class CBottomLidLayoutDlg : public SheetDialogBase {
 
     int m_nLayoutKind = 0;
     unsigned m_nBottomsAcross = 0, m_nBottomsDown = 0, m_nLidsAcross = 0, m_nLidsDown = 0;
-    std::string m_strGapAcross, m_strGapDown;
-    double m_dGapAcross = 0.0, m_dGapDown = 0.0;
-    std::string m_strDescription, m_strSetsText;
-    int m_bJoinTouchingLines = 0;
-    double m_dPartsPerSet = 1.0, m_dLidPartsPerSet = 1.0;
+    double m_dLidPartsPerSet = 1.0;
 
   protected:
     bool OnInitDialog() override;
     void DoDataExchange(platform::ui::DataExchange& dx) override;
-    void OnOK() override;
-    void OnShowWindow(bool show) override;
+    void OnSelchangeLayoutKind() override;
+    void OnSelchangeSheetFit() override;
+    void UpdateSetsText() override;
 
   private:
-    void OnSelchangeLayoutKind();
-    void OnSelchangeSheetFit();
     void ShowKindPicture();
-    void UpdateSetsText();
-    void OnLeaveGap(int id);
     std::array<std::string, 15> m_labelTexts{};
 };
 

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   clang libclang-rt-14-dev clang-format
   libwxgtk3.2-dev
-  libcairo2-dev libpango1.0-dev
+  libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev
   fonts-liberation2
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

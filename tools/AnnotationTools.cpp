@@ -5,8 +5,9 @@
 #include "doc/DocEnvironment.h"
 #include "doc/TextBox.h"
 #include "doc/Undo.h"
-#include "platform/gfx/Bmp.h"
+#include "platform/gfx/PictureFile.h"
 #include "platform/io/File.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Host.h"
 #include "tools/DrawingTools.h"
@@ -184,7 +185,8 @@ bool CDrawingTools::ChoosePictureFile(std::string& path) {
     ui::FileDialogRequest request;
     request.open = true;
     request.defaultExt = "bmp";
-    request.filter = v_.m_texts[kSlotBitmapFile] + " (*.BMP)|*.bmp||";
+    request.filter =
+        v_.m_texts[kSlotBitmapFile] + " (*.BMP;*.PNG;*.JPG;*.JPEG)|*.bmp;*.png;*.jpg;*.jpeg||";
     request.title = v_.m_texts[kSlotOpenBitmap];
     if (view::ViewFrame* frame = v_.Frame())
         request.initialFolder = frame->Settings().importBitmapsFolder;
@@ -193,8 +195,8 @@ bool CDrawingTools::ChoosePictureFile(std::string& path) {
     const ui::FileDialogResult chosen = ui::CurrentHost().ChooseFile(request);
     if (!chosen.ok) return false;
     v_.m_lastFilePath = chosen.path;
-    std::string folder = chosen.path;
-    while (!folder.empty() && folder.back() != '\\') folder.pop_back();
+    const std::string folder = platform::text::FolderOf(chosen.path);
+    if (view::ViewFrame* frame = v_.Frame()) frame->SetLastUsedFolder(folder);
     if (v_.m_programFolder.empty())
         if (doc::CVeltranoDoc* d = v_.GetDoc())
             v_.m_programFolder = d->Environment().ProgramFolder();
@@ -224,7 +226,7 @@ void CDrawingTools::OnInsertPicture() {
     std::string path;
     if (!ChoosePictureFile(path)) return;
     // The pixel size comes from the decoded bitmap; a file that is none stops here.
-    const std::optional<platform::gfx::Image> image = platform::gfx::LoadBmp(path);
+    const std::optional<platform::gfx::Image> image = platform::gfx::LoadPicture(path);
     if (!image || image->Width() <= 0 || image->Height() <= 0) {
         ui::MessageBox(&v_, MessagesFor(v_.m_language).notBitmap, ui::Caption::App(),
                        ui::Buttons::Ok, ui::Icon::Error);

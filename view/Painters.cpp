@@ -2,11 +2,10 @@
 
 #include "doc/Colours.h"
 #include "doc/Placeholders.h"
-#include "doc/Rotate.h"
 #include "platform/gfx/Image.h"
-#include "platform/text/CodePage.h"
 #include "view/PictureTurn.h"
 #include "view/PixelMath.h"
+#include "view/StrokeText.h"
 #include "view/VeltranoView.h"
 
 namespace view {
@@ -299,40 +298,19 @@ void CVeltranoView::PaintStrokeText(Canvas& dc, bool print, int penWidth, int ki
                                     double y, double angle, double h, int alignment,
                                     const std::string& text, unsigned char selected) {
     if (!m_frame) return;
-    // Glyphs are looked up by the Windows-1250 byte; the width counts characters.
-    const std::string bytes = platform::text::Utf8ToCp1250(text);
-    double width = 0;
-    for (unsigned char c : bytes) width += m_frame->GlyphAdvance(c) * h;
-    double x0 = x;
-    if ((alignment & 3) == 1) x0 = x - width / 2;
-    if ((alignment & 3) == 2) x0 = x - width;
-    double advance = 0;
-    for (unsigned char c : bytes) {
-        const int count = m_frame->GlyphStrokeCount(c);
-        for (int j = 0; j < count; ++j) {
-            const doc::CPathSegment* s = m_frame->GetGlyphStroke(c, j);
-            if (!s) continue;
-            if (s->flags & doc::CPathSegment::kArc) {
-                doc::CPunkt v(x0 + advance + h * s->v1 - x, h * s->v2);
-                doc::RotatePoint(v, angle);
-                if (print)
-                    PrintArc(dc, penWidth, kind, x + v.x, y - v.y, h * s->v3, angle + s->v4,
-                             angle + s->v5, 0, 0);
-                else
-                    PaintArc(dc, kind, x + v.x, y - v.y, h * s->v3, angle + s->v4, angle + s->v5,
-                             selected, 0, 0);
-            } else {
-                doc::CPunkt v1(x0 + advance + h * s->v1 - x, h * s->v2);
-                doc::CPunkt v2(x0 + advance + h * s->v3 - x, h * s->v4);
-                doc::RotatePoint(v1, angle);
-                doc::RotatePoint(v2, angle);
-                if (print)
-                    PrintLine(dc, penWidth, kind, x + v1.x, y - v1.y, x + v2.x, y - v2.y, 0, 0);
-                else
-                    PaintLine(dc, kind, x + v1.x, y - v1.y, x + v2.x, y - v2.y, selected, 0, 0);
-            }
+    // The layout about the anchor with y upwards (anchor y 0), turned here to the device's
+    // downward y.
+    for (const TextStroke& s : LayOutStrokeText(*m_frame, text, x, 0, angle, h, alignment)) {
+        if (s.arc) {
+            if (print)
+                PrintArc(dc, penWidth, kind, s.v[0], y - s.v[1], s.v[2], s.v[3], s.v[4], 0, 0);
+            else
+                PaintArc(dc, kind, s.v[0], y - s.v[1], s.v[2], s.v[3], s.v[4], selected, 0, 0);
+        } else if (print) {
+            PrintLine(dc, penWidth, kind, s.v[0], y - s.v[1], s.v[2], y - s.v[3], 0, 0);
+        } else {
+            PaintLine(dc, kind, s.v[0], y - s.v[1], s.v[2], y - s.v[3], selected, 0, 0);
         }
-        advance += m_frame->GlyphAdvance(c) * h;
     }
 }
 

@@ -102,7 +102,9 @@ double Fold360(double v) {
     return v;
 }
 
-// Angle of the cursor about the centre and its place in the sweep; false at the centre.
+// Angle of the cursor about the centre and its place in the sweep; false at the centre. An arc
+// is hit strictly inside its sweep; a full circle has no ends, so every direction is on it
+// (the direction of its start angle included).
 bool ArcAngles(const CLuk& a, CPunkt p, ArcHit& h) {
     const double a1 = a.endAngle == a.startAngle ? a.startAngle + 360 : a.endAngle;
     h.a0 = a.startAngle;
@@ -114,6 +116,7 @@ bool ArcAngles(const CLuk& a, CPunkt p, ArcHit& h) {
     if (h.theta < 0) h.theta += 360;
     h.sweep = Fold360(a1 - a.startAngle);
     h.rel = Fold360(h.theta - a.startAngle);
+    if (h.sweep >= 360) return true;
     return 0 < h.rel && h.rel < h.sweep;
 }
 

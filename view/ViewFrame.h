@@ -72,6 +72,9 @@ class ViewFrame {
     virtual void SetGlyphAdvance(int /*code*/, double /*advance*/) {}
     // The program's copy buffer, shared by every document; null when the frame has none.
     virtual EntityClipboard* Clipboard() { return nullptr; }
+    // The last-used folder (ends in a backslash) that the picture, export and import commands
+    // remember for the next file dialog.
+    virtual void SetLastUsedFolder(const std::string& /*folder*/) {}
 };
 
 // A set of commands a view keeps for its whole life (the editing commands), bound on it.

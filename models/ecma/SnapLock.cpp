@@ -167,14 +167,14 @@ double TabRise(const Top& t) {
     return t.hL - t.T - 0.5;
 }
 
-void TuckCrease(const Pen& pen, const Top& t, double from, double to, double yK, double xm,
-                const TopLock* lock) {
-    if (!lock || !lock->on) {
-        pen.Line(kCrease, from, yK, to, yK);
-        return;
-    }
-    const LockSeries& s = lock->series;
-    const double T = t.T, SL = t.SL, lk = s.P;
+namespace {
+
+// A crease from `from` to `to` at height yK carrying the slits of the lock series centred on
+// xm (board thickness T, slit inset SL): each lock a slot raised by T + 0.5, the crease
+// running between them.
+void SlittedCrease(const Pen& pen, const LockSeries& s, double T, double SL, double from, double to,
+                   double yK, double xm) {
+    const double lk = s.P;
     const int n = s.n;
     pen.Line(kCrease, from, yK, s.Start(xm, 0) - 2.0 * T, yK);
     pen.Line(kCrease, s.Start(xm, n - 1) + lk + 2.0 * T, yK, to, yK);
@@ -189,6 +189,17 @@ void TuckCrease(const Pen& pen, const Top& t, double from, double to, double yK,
     }
     for (int j = 0; j + 1 < n; ++j)
         pen.Line(kCrease, s.Start(xm, j) + lk + 2.0 * T, yK, s.Start(xm, j + 1) - 2.0 * T, yK);
+}
+
+}  // namespace
+
+void TuckCrease(const Pen& pen, const Top& t, double from, double to, double yK, double xm,
+                const TopLock* lock) {
+    if (!lock || !lock->on) {
+        pen.Line(kCrease, from, yK, to, yK);
+        return;
+    }
+    SlittedCrease(pen, lock->series, t.T, t.SL, from, to, yK, xm);
 }
 
 void SlitCorner(const Pen& pen, const Top& t, double xSide, double xInner, double yR, double yK) {
@@ -332,22 +343,7 @@ void SquareFlapSkilletSnapLock(doc::CVeltranoDoc& d) {
     if (!postal) {
         pen.Line(kCrease, b.GF + T, yS, b.x1 - T, yS);
     } else {
-        const int n = locks.n;
-        const double first = locks.Start(m1, 0), last = locks.Start(m1, n - 1);
-        pen.Line(kCrease, b.GF + T, yS, first - 2.0 * T, yS);
-        pen.Line(kCrease, last + lk + 2.0 * T, yS, b.x1 - T, yS);
-        const double yIn = yS + T + 0.5;
-        for (int j = 0; j < n; ++j) {
-            const double s = locks.Start(m1, j);
-            pen.Line(kKnife, s - 2.0 * T, yS, s + SL - 4.0 * T, yS);
-            pen.Line(kKnife, s + SL, yIn, s + SL - 4.0 * T, yS);
-            pen.Line(kKnife, s + SL, yIn, s + lk - SL, yIn);
-            pen.Line(kKnife, s + lk - SL, yIn, s + lk - SL + 4.0 * T, yS);
-            pen.Line(kKnife, s + lk + 2.0 * T, yS, s + lk - SL + 4.0 * T, yS);
-        }
-        for (int j = 0; j + 1 < n; ++j)
-            pen.Line(kCrease, locks.Start(m1, j) + lk + 2.0 * T, yS,
-                     locks.Start(m1, j + 1) - 2.0 * T, yS);
+        SlittedCrease(pen, locks, T, SL, b.GF + T, b.x1 - T, yS, m1);
     }
 
     // 2, 3. Hinge of the second square flap, the side flaps' hinges, the body's creases.

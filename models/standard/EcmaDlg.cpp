@@ -58,69 +58,68 @@ res::DialogTemplate MakeTemplate() {
     };
 
     // Column one: the style, the closing type and the main dimensions.
-    add(D::ModelLabelStatic, K::Static, "Typ pudełka:", 8, 10, 145, 8, 0);
-    auto& models = add(D::ModelList, K::ComboBox, "", 157, 8, 198, 200,
+    add(D::kModelLabel, K::Static, "Typ pudełka:", 8, 10, 145, 8, 0);
+    auto& models = add(D::kModel, K::ComboBox, "", 157, 8, 198, 200,
                        st::TabStop | st::DropDownList | st::VScroll);
     for (const char* text : EcmaModelTexts()) models.items.emplace_back(text);
-    add(D::ClosingTypeLabelStatic, K::Static, "Zamykanie pudełka:", 8, 26, 145, 8, 0);
-    auto& closing = add(D::ClosingCombo, K::ComboBox, "", 157, 24, 160, 80,
+    add(D::kClosingTypeLabel, K::Static, "Zamykanie pudełka:", 8, 26, 145, 8, 0);
+    auto& closing = add(D::kClosingType, K::ComboBox, "", 157, 24, 160, 80,
                         st::TabStop | st::DropDownList | st::VScroll);
     closing.items = {"Bez zamka", "Zamek pocztowy", "Wycięcie na kciuk"};
     column(8, 157, 40,
-           {{D::ThicknessLabelStatic, "Grubość materiału:", D::ThicknessEdit},
-            {D::LLabelStatic, "Długość (L):", D::LEdit},
-            {D::WLabelStatic, "Szerokość (W):", D::WEdit},
-            {D::HLabelStatic, "Wysokość (H):", D::HEdit},
-            {D::L2LabelStatic, "Długość górnej krawędzi (L2):", D::L2Edit},
-            {D::W2LabelStatic, "Szerokość górnej krawędzi (W2):", D::W2Edit},
-            {D::H2LabelStatic, "Wysokość wieka (H2):", D::H2Edit},
+           {{D::kThicknessLabel, "Grubość materiału:", D::kThickness},
+            {D::kLLabel, "Długość (L):", D::kL},
+            {D::kWLabel, "Szerokość (W):", D::kW},
+            {D::kHLabel, "Wysokość (H):", D::kH},
+            {D::kL2Label, "Długość górnej krawędzi (L2):", D::kL2},
+            {D::kW2Label, "Szerokość górnej krawędzi (W2):", D::kW2},
+            {D::kH2Label, "Wysokość wieka (H2):", D::kH2},
             {0, nullptr, 0},
-            {D::GFLabelStatic, "Zakładka klejowa (GF):", D::GFEdit},
-            {D::SCLabelStatic, "Stopniowanie bigów (SC):", D::SCEdit},
-            {D::DHLabelStatic, "Klapka wewnętrzna (kurzowa) (DH):", D::DHEdit}});
-    add(D::InnerFlapSlotCheck, K::CheckBox, "Slot klapki wewnętrznej (kurzowej):", 8, 216, 213, 10,
+            {D::kGFLabel, "Zakładka klejowa (GF):", D::kGF},
+            {D::kSCLabel, "Stopniowanie bigów (SC):", D::kSC},
+            {D::kDHLabel, "Klapka wewnętrzna (kurzowa) (DH):", D::kDH}});
+    add(D::kInnerFlapSlot, K::CheckBox, "Slot klapki wewnętrznej (kurzowej):", 8, 216, 213, 10,
         st::TabStop | st::Auto | st::LeftText);
     // Column two: slits, flaps, cut-outs, angles and the bottom locks.
     column(225, 374, 40,
-           {{D::SLLabelStatic, "Długość szczeliny (SL):", D::SLEdit},
-            {D::W1LabelStatic, "Szerokość ściany (W1):", D::W1Edit},
+           {{D::kSLLabel, "Długość szczeliny (SL):", D::kSL},
+            {D::kW1Label, "Szerokość ściany (W1):", D::kW1},
             {0, nullptr, 0},
-            {D::TFHLabelStatic, "Wysokość klapki zamykającej (TFH):", D::TFHEdit},
-            {D::SLHLabelStatic, "Wysokość nóg podporowych (SLH):", D::SLHEdit},
-            {D::DLCBLabelStatic, "Wycięcie w dnie (DLCB)", D::DLCBEdit},
-            {D::BEALabelStatic, "Kąt tylnej krawędzi dna (BEA):", D::BEAEdit},
-            {D::MFALabelStatic, "Kąt zakładki środkowej dna (MFA):", D::MFAEdit},
-            {D::BottomLLLLabelStatic, "Długość zamka dna na długości (LLL):", D::BottomLLLEdit},
-            {D::BottomLLWLabelStatic, "Długość zamka dna na szerokości (LLW):", D::BottomLLWEdit},
-            {D::BottomLocksLLabelStatic, "Ilość zamków dna na długości:", D::BottomLocksLEdit},
-            {D::BottomLocksWLabelStatic, "Ilość zamków dna na szerokości:", D::BottomLocksWEdit}});
+            {D::kTFHLabel, "Wysokość klapki zamykającej (TFH):", D::kTFH},
+            {D::kSLHLabel, "Wysokość nóg podporowych (SLH):", D::kSLH},
+            {D::kDLCBLabel, "Wycięcie w dnie (DLCB)", D::kDLCB},
+            {D::kBEALabel, "Kąt tylnej krawędzi dna (BEA):", D::kBEA},
+            {D::kMFALabel, "Kąt zakładki środkowej dna (MFA):", D::kMFA},
+            {D::kBottomLLLLabel, "Długość zamka dna na długości (LLL):", D::kBottomLLL},
+            {D::kBottomLLWLabel, "Długość zamka dna na szerokości (LLW):", D::kBottomLLW},
+            {D::kBottomLocksLLabel, "Ilość zamków dna na długości:", D::kBottomLocksL},
+            {D::kBottomLocksWLabel, "Ilość zamków dna na szerokości:", D::kBottomLocksW}});
     // Column three: the lid locks, the cells, overlap, thumb cut and the lid corrections.
     column(442, 591, 40,
-           {{D::LidLLLLabelStatic, "Długość zamka wieka na długości (LLL):", D::LidLLLEdit},
-            {D::LidLLWLabelStatic, "Długość zamka wieka na szerokości (LLW):", D::LidLLWEdit},
-            {D::LidLocksLLabelStatic, "Ilość zamków wieka na długości:", D::LidLocksLEdit},
-            {D::LidLocksWLabelStatic, "Ilość zamków wieka na szerokości:", D::LidLocksWEdit},
-            {D::CellsAlongLLabelStatic, "Liczba celi wzdłuż długości:", D::CellsAlongLEdit},
-            {D::CellsAlongWLabelStatic, "Liczba celi wzdłuż szerokości:", D::CellsAlongWEdit},
-            {D::OLabelStatic, "Zakładka dna (O):", D::OEdit},
-            {D::TCLabelStatic, "Promień wycięcia na kciuk (TC):", D::TCEdit},
+           {{D::kLidLLLLabel, "Długość zamka wieka na długości (LLL):", D::kLidLLL},
+            {D::kLidLLWLabel, "Długość zamka wieka na szerokości (LLW):", D::kLidLLW},
+            {D::kLidLocksLLabel, "Ilość zamków wieka na długości:", D::kLidLocksL},
+            {D::kLidLocksWLabel, "Ilość zamków wieka na szerokości:", D::kLidLocksW},
+            {D::kCellsAlongLLabel, "Liczba celi wzdłuż długości:", D::kCellsAlongL},
+            {D::kCellsAlongWLabel, "Liczba celi wzdłuż szerokości:", D::kCellsAlongW},
+            {D::kOLabel, "Zakładka dna (O):", D::kO},
+            {D::kTCLabel, "Promień wycięcia na kciuk (TC):", D::kTC},
             {0, nullptr, 0},
-            {D::LidLengthCorrectionLabelStatic,
-             "Korekcja długości wieka (+ lub -):", D::LidLengthCorrectionEdit},
-            {D::LidWidthCorrectionLabelStatic,
-             "Korekcja szerokości wieka (+ lub -):", D::LidWidthCorrectionEdit}});
+            {D::kLidLengthCorrectionLabel,
+             "Korekcja długości wieka (+ lub -):", D::kLidLengthCorrection},
+            {D::kLidWidthCorrectionLabel,
+             "Korekcja szerokości wieka (+ lub -):", D::kLidWidthCorrection}});
     // The style picture and the fixed sketch of the abbreviations beside it. The picture box
     // takes the size of its 200 x 200 pictures (114 x 100 units here), so it stays clear of
     // the view buttons below it.
-    add(D::Picture, K::Picture, "", 8, 236, 114, 100, 0).imageId =
+    add(D::kPicture, K::Picture, "", 8, 236, 114, 100, 0).imageId =
         ModelPictureImageId(kStartPicture);
-    add(D::FixedPicture, K::Picture, "", 132, 236, 371, 102, 0).imageId =
+    add(D::kFixedPicture, K::Picture, "", 132, 236, 371, 102, 0).imageId =
         ModelPictureImageId(kEcmaLegendPicture);
-    add(D::View2DButton, K::RadioButton, "Widok 2D", 8, 345, 64, 12,
-        st::TabStop | st::Group | st::Auto);
-    add(D::View3DButton, K::RadioButton, "Widok 3D", 80, 345, 64, 12, st::Auto);
-    add(D::OkButton, K::Button, "OK", 448, 345, 60, 14, st::TabStop | st::DefaultButton);
-    add(D::CancelButton, K::Button, "Anuluj", 516, 345, 60, 14, st::TabStop);
+    add(D::kView2D, K::RadioButton, "Widok 2D", 8, 345, 64, 12, st::TabStop | st::Group | st::Auto);
+    add(D::kView3D, K::RadioButton, "Widok 3D", 80, 345, 64, 12, st::Auto);
+    add(D::kOk, K::Button, "OK", 448, 345, 60, 14, st::TabStop | st::DefaultButton);
+    add(D::kCancel, K::Button, "Anuluj", 516, 345, 60, 14, st::TabStop);
     return d;
 }
 
@@ -197,74 +196,74 @@ void CEcmaDlg::Push() {
 }
 
 void CEcmaDlg::DoDataExchange(platform::ui::DataExchange& dx) {
-    dx.Text(BEAEdit, BEAText);
-    dx.UInt(CellsAlongLEdit, CellsAlongL);
-    dx.UInt(CellsAlongWEdit, CellsAlongW);
-    dx.Text(DLCBEdit, DLCBText);
-    dx.Text(TFHEdit, TFHText);
-    dx.Text(SLHEdit, SLHText);
-    dx.Text(GFEdit, GFText);
-    dx.Text(HEdit, HText);
-    dx.Text(H2Edit, H2Text);
-    dx.Text(LEdit, LText);
-    dx.Text(L2Edit, L2Text);
-    dx.Text(BottomLLLEdit, BottomLLLText);
-    dx.Text(BottomLLWEdit, BottomLLWText);
-    dx.Text(LidLLLEdit, LidLLLText);
-    dx.Text(LidLLWEdit, LidLLWText);
-    dx.Text(LidLengthCorrectionEdit, LidLengthCorrectionText);
-    dx.Text(LidWidthCorrectionEdit, LidWidthCorrectionText);
-    dx.UInt(BottomLocksLEdit, BottomLocksL);
-    dx.UInt(BottomLocksWEdit, BottomLocksW);
-    dx.UInt(LidLocksLEdit, LidLocksL);
-    dx.UInt(LidLocksWEdit, LidLocksW);
-    dx.ComboIndex(ClosingCombo, ClosingType);
-    dx.Text(MFAEdit, MFAText);
-    dx.Text(OEdit, OText);
-    dx.Text(SLEdit, SLText);
-    dx.Text(SCEdit, SCText);
-    dx.Text(TCEdit, TCText);
-    dx.Text(ThicknessEdit, ThicknessText);
-    dx.ComboText(ModelList, ModelCode);
-    dx.Text(W1Edit, W1Text);
-    dx.Text(WEdit, WText);
-    dx.Text(W2Edit, W2Text);
-    dx.Check(InnerFlapSlotCheck, InnerFlapSlot);
-    dx.Radio(View2DButton, ViewMode);
-    dx.Text(L2LabelStatic, L2Label);
-    dx.Text(W2LabelStatic, W2Label);
-    dx.Text(W1LabelStatic, W1Label);
-    dx.Text(BEALabelStatic, BEALabel);
-    dx.Text(CellsAlongLLabelStatic, CellsAlongLLabel);
-    dx.Text(CellsAlongWLabelStatic, CellsAlongWLabel);
-    dx.Text(DLCBLabelStatic, DLCBLabel);
-    dx.Text(DHLabelStatic, DHLabel);
-    dx.Text(TFHLabelStatic, TFHLabel);
-    dx.Text(SLHLabelStatic, SLHLabel);
-    dx.Text(GFLabelStatic, GFLabel);
-    dx.Text(HLabelStatic, HLabel);
-    dx.Text(H2LabelStatic, H2Label);
-    dx.Text(LLabelStatic, LLabel);
-    dx.Text(ModelLabelStatic, ModelLabel);
-    dx.Text(WLabelStatic, WLabel);
-    dx.Text(ThicknessLabelStatic, ThicknessLabel);
-    dx.Text(TCLabelStatic, TCLabel);
-    dx.Text(ClosingTypeLabelStatic, ClosingTypeLabel);
-    dx.Text(MFALabelStatic, MFALabel);
-    dx.Text(OLabelStatic, OLabel);
-    dx.Text(SLLabelStatic, SLLabel);
-    dx.Text(SCLabelStatic, SCLabel);
-    dx.Text(BottomLLLLabelStatic, BottomLLLLabel);
-    dx.Text(BottomLocksLLabelStatic, BottomLocksLLabel);
-    dx.Text(LidLLLLabelStatic, LidLLLLabel);
-    dx.Text(LidLocksLLabelStatic, LidLocksLLabel);
-    dx.Text(LidLLWLabelStatic, LidLLWLabel);
-    dx.Text(LidLocksWLabelStatic, LidLocksWLabel);
-    dx.Text(BottomLLWLabelStatic, BottomLLWLabel);
-    dx.Text(BottomLocksWLabelStatic, BottomLocksWLabel);
-    dx.Text(LidLengthCorrectionLabelStatic, LidLengthCorrectionLabel);
-    dx.Text(LidWidthCorrectionLabelStatic, LidWidthCorrectionLabel);
-    dx.Text(DHEdit, DHText);
+    dx.Text(kBEA, BEAText);
+    dx.UInt(kCellsAlongL, CellsAlongL);
+    dx.UInt(kCellsAlongW, CellsAlongW);
+    dx.Text(kDLCB, DLCBText);
+    dx.Text(kTFH, TFHText);
+    dx.Text(kSLH, SLHText);
+    dx.Text(kGF, GFText);
+    dx.Text(kH, HText);
+    dx.Text(kH2, H2Text);
+    dx.Text(kL, LText);
+    dx.Text(kL2, L2Text);
+    dx.Text(kBottomLLL, BottomLLLText);
+    dx.Text(kBottomLLW, BottomLLWText);
+    dx.Text(kLidLLL, LidLLLText);
+    dx.Text(kLidLLW, LidLLWText);
+    dx.Text(kLidLengthCorrection, LidLengthCorrectionText);
+    dx.Text(kLidWidthCorrection, LidWidthCorrectionText);
+    dx.UInt(kBottomLocksL, BottomLocksL);
+    dx.UInt(kBottomLocksW, BottomLocksW);
+    dx.UInt(kLidLocksL, LidLocksL);
+    dx.UInt(kLidLocksW, LidLocksW);
+    dx.ComboIndex(kClosingType, ClosingType);
+    dx.Text(kMFA, MFAText);
+    dx.Text(kO, OText);
+    dx.Text(kSL, SLText);
+    dx.Text(kSC, SCText);
+    dx.Text(kTC, TCText);
+    dx.Text(kThickness, ThicknessText);
+    dx.ComboText(kModel, ModelCode);
+    dx.Text(kW1, W1Text);
+    dx.Text(kW, WText);
+    dx.Text(kW2, W2Text);
+    dx.Check(kInnerFlapSlot, InnerFlapSlot);
+    dx.Radio(kView2D, ViewMode);
+    dx.Text(kL2Label, L2Label);
+    dx.Text(kW2Label, W2Label);
+    dx.Text(kW1Label, W1Label);
+    dx.Text(kBEALabel, BEALabel);
+    dx.Text(kCellsAlongLLabel, CellsAlongLLabel);
+    dx.Text(kCellsAlongWLabel, CellsAlongWLabel);
+    dx.Text(kDLCBLabel, DLCBLabel);
+    dx.Text(kDHLabel, DHLabel);
+    dx.Text(kTFHLabel, TFHLabel);
+    dx.Text(kSLHLabel, SLHLabel);
+    dx.Text(kGFLabel, GFLabel);
+    dx.Text(kHLabel, HLabel);
+    dx.Text(kH2Label, H2Label);
+    dx.Text(kLLabel, LLabel);
+    dx.Text(kModelLabel, ModelLabel);
+    dx.Text(kWLabel, WLabel);
+    dx.Text(kThicknessLabel, ThicknessLabel);
+    dx.Text(kTCLabel, TCLabel);
+    dx.Text(kClosingTypeLabel, ClosingTypeLabel);
+    dx.Text(kMFALabel, MFALabel);
+    dx.Text(kOLabel, OLabel);
+    dx.Text(kSLLabel, SLLabel);
+    dx.Text(kSCLabel, SCLabel);
+    dx.Text(kBottomLLLLabel, BottomLLLLabel);
+    dx.Text(kBottomLocksLLabel, BottomLocksLLabel);
+    dx.Text(kLidLLLLabel, LidLLLLabel);
+    dx.Text(kLidLocksLLabel, LidLocksLLabel);
+    dx.Text(kLidLLWLabel, LidLLWLabel);
+    dx.Text(kLidLocksWLabel, LidLocksWLabel);
+    dx.Text(kBottomLLWLabel, BottomLLWLabel);
+    dx.Text(kBottomLocksWLabel, BottomLocksWLabel);
+    dx.Text(kLidLengthCorrectionLabel, LidLengthCorrectionLabel);
+    dx.Text(kLidWidthCorrectionLabel, LidWidthCorrectionLabel);
+    dx.Text(kDH, DHText);
 }
 
 // ---- handlers -----------------------------------------------------------------------------
@@ -276,20 +275,20 @@ void CEcmaDlg::BindHandlers() {
         std::function<void()> keep;
     };
     const Remember remember[] = {
-        {LEdit, [this] { LAtFocus = L; }},
-        {L2Edit, [this] { L2AtFocus = L2; }},
-        {WEdit, [this] { WAtFocus = W; }},
-        {W2Edit, [this] { W2AtFocus = W2; }},
-        {HEdit, [this] { HAtFocus = H; }},
-        {BottomLocksLEdit, [this] { BottomLocksLAtFocus = BottomLocksL; }},
-        {BottomLocksWEdit, [this] { BottomLocksWAtFocus = BottomLocksW; }},
-        {LidLocksLEdit, [this] { LidLocksLAtFocus = LidLocksL; }},
-        {LidLocksWEdit, [this] { LidLocksWAtFocus = LidLocksW; }},
-        {ThicknessEdit, [this] { ThicknessAtFocus = Thickness; }},
-        {SCEdit, [this] { SCAtFocus = SC; }},
-        {TFHEdit, [this] { TFHAtFocus = TFH; }},
-        {CellsAlongLEdit, [this] { CellsAlongLAtFocus = CellsAlongL; }},
-        {SLHEdit, [] {}},
+        {kL, [this] { LAtFocus = L; }},
+        {kL2, [this] { L2AtFocus = L2; }},
+        {kW, [this] { WAtFocus = W; }},
+        {kW2, [this] { W2AtFocus = W2; }},
+        {kH, [this] { HAtFocus = H; }},
+        {kBottomLocksL, [this] { BottomLocksLAtFocus = BottomLocksL; }},
+        {kBottomLocksW, [this] { BottomLocksWAtFocus = BottomLocksW; }},
+        {kLidLocksL, [this] { LidLocksLAtFocus = LidLocksL; }},
+        {kLidLocksW, [this] { LidLocksWAtFocus = LidLocksW; }},
+        {kThickness, [this] { ThicknessAtFocus = Thickness; }},
+        {kSC, [this] { SCAtFocus = SC; }},
+        {kTFH, [this] { TFHAtFocus = TFH; }},
+        {kCellsAlongL, [this] { CellsAlongLAtFocus = CellsAlongL; }},
+        {kSLH, [] {}},
     };
     for (const Remember& r : remember) {
         auto handler = [this, keep = r.keep] {
@@ -307,19 +306,19 @@ void CEcmaDlg::BindHandlers() {
         double CEcmaDlg::*value;
     };
     const Plain plain[] = {
-        {BEAEdit, &CEcmaDlg::BEAText, &CEcmaDlg::BEA},
-        {DLCBEdit, &CEcmaDlg::DLCBText, &CEcmaDlg::DLCB},
-        {OEdit, &CEcmaDlg::OText, &CEcmaDlg::O},
-        {SLHEdit, &CEcmaDlg::SLHText, &CEcmaDlg::SLH},
-        {GFEdit, &CEcmaDlg::GFText, &CEcmaDlg::GF},
-        {MFAEdit, &CEcmaDlg::MFAText, &CEcmaDlg::MFA},
-        {BottomLLLEdit, &CEcmaDlg::BottomLLLText, &CEcmaDlg::BottomLLL},
-        {LidLLLEdit, &CEcmaDlg::LidLLLText, &CEcmaDlg::LidLLL},
-        {LidLLWEdit, &CEcmaDlg::LidLLWText, &CEcmaDlg::LidLLW},
-        {DHEdit, &CEcmaDlg::DHText, &CEcmaDlg::DH},
-        {TCEdit, &CEcmaDlg::TCText, &CEcmaDlg::TC},
-        {SLEdit, &CEcmaDlg::SLText, &CEcmaDlg::SL},
-        {W1Edit, &CEcmaDlg::W1Text, &CEcmaDlg::W1},
+        {kBEA, &CEcmaDlg::BEAText, &CEcmaDlg::BEA},
+        {kDLCB, &CEcmaDlg::DLCBText, &CEcmaDlg::DLCB},
+        {kO, &CEcmaDlg::OText, &CEcmaDlg::O},
+        {kSLH, &CEcmaDlg::SLHText, &CEcmaDlg::SLH},
+        {kGF, &CEcmaDlg::GFText, &CEcmaDlg::GF},
+        {kMFA, &CEcmaDlg::MFAText, &CEcmaDlg::MFA},
+        {kBottomLLL, &CEcmaDlg::BottomLLLText, &CEcmaDlg::BottomLLL},
+        {kLidLLL, &CEcmaDlg::LidLLLText, &CEcmaDlg::LidLLL},
+        {kLidLLW, &CEcmaDlg::LidLLWText, &CEcmaDlg::LidLLW},
+        {kDH, &CEcmaDlg::DHText, &CEcmaDlg::DH},
+        {kTC, &CEcmaDlg::TCText, &CEcmaDlg::TC},
+        {kSL, &CEcmaDlg::SLText, &CEcmaDlg::SL},
+        {kW1, &CEcmaDlg::W1Text, &CEcmaDlg::W1},
     };
     for (const Plain& p : plain) {
         killFocus_.emplace_back(p.id, [this, p] {
@@ -330,9 +329,8 @@ void CEcmaDlg::BindHandlers() {
     }
     // The lid corrections may be negative.
     const Plain corrections[] = {
-        {LidLengthCorrectionEdit, &CEcmaDlg::LidLengthCorrectionText,
-         &CEcmaDlg::LidLengthCorrection},
-        {LidWidthCorrectionEdit, &CEcmaDlg::LidWidthCorrectionText, &CEcmaDlg::LidWidthCorrection},
+        {kLidLengthCorrection, &CEcmaDlg::LidLengthCorrectionText, &CEcmaDlg::LidLengthCorrection},
+        {kLidWidthCorrection, &CEcmaDlg::LidWidthCorrectionText, &CEcmaDlg::LidWidthCorrection},
     };
     for (const Plain& p : corrections) {
         killFocus_.emplace_back(p.id, [this, p] {
@@ -342,27 +340,27 @@ void CEcmaDlg::BindHandlers() {
             Push();
         });
     }
-    killFocus_.emplace_back(BottomLLWEdit, [this] { OnKillfocusBottomLLW(); });
-    killFocus_.emplace_back(SCEdit, [this] { OnKillfocusSC(); });
-    killFocus_.emplace_back(BottomLocksLEdit, [this] { OnKillfocusBottomLocksL(); });
-    killFocus_.emplace_back(BottomLocksWEdit, [this] { OnKillfocusBottomLocksW(); });
-    killFocus_.emplace_back(LidLocksLEdit, [this] { OnKillfocusLidLocksL(); });
-    killFocus_.emplace_back(LidLocksWEdit, [this] { OnKillfocusLidLocksW(); });
-    killFocus_.emplace_back(CellsAlongLEdit, [this] { OnKillfocusCellsAlongL(); });
-    killFocus_.emplace_back(TFHEdit, [this] { OnKillfocusTFH(); });
-    killFocus_.emplace_back(ThicknessEdit, [this] { OnKillfocusThickness(); });
-    killFocus_.emplace_back(LEdit, [this] { OnKillfocusL(); });
-    killFocus_.emplace_back(WEdit, [this] { OnKillfocusW(); });
-    killFocus_.emplace_back(HEdit, [this] { OnKillfocusH(); });
-    killFocus_.emplace_back(L2Edit, [this] { OnKillfocusL2(); });
-    killFocus_.emplace_back(W2Edit, [this] { OnKillfocusW2(); });
-    killFocus_.emplace_back(H2Edit, [this] { OnKillfocusH2(); });
+    killFocus_.emplace_back(kBottomLLW, [this] { OnKillfocusBottomLLW(); });
+    killFocus_.emplace_back(kSC, [this] { OnKillfocusSC(); });
+    killFocus_.emplace_back(kBottomLocksL, [this] { OnKillfocusBottomLocksL(); });
+    killFocus_.emplace_back(kBottomLocksW, [this] { OnKillfocusBottomLocksW(); });
+    killFocus_.emplace_back(kLidLocksL, [this] { OnKillfocusLidLocksL(); });
+    killFocus_.emplace_back(kLidLocksW, [this] { OnKillfocusLidLocksW(); });
+    killFocus_.emplace_back(kCellsAlongL, [this] { OnKillfocusCellsAlongL(); });
+    killFocus_.emplace_back(kTFH, [this] { OnKillfocusTFH(); });
+    killFocus_.emplace_back(kThickness, [this] { OnKillfocusThickness(); });
+    killFocus_.emplace_back(kL, [this] { OnKillfocusL(); });
+    killFocus_.emplace_back(kW, [this] { OnKillfocusW(); });
+    killFocus_.emplace_back(kH, [this] { OnKillfocusH(); });
+    killFocus_.emplace_back(kL2, [this] { OnKillfocusL2(); });
+    killFocus_.emplace_back(kW2, [this] { OnKillfocusW2(); });
+    killFocus_.emplace_back(kH2, [this] { OnKillfocusH2(); });
     for (const auto& [id, handler] : killFocus_) On(id, Notify::KillFocus, handler);
 
-    On(ModelList, Notify::SelChange, [this] { OnSelchangeModel(); });
-    On(ClosingCombo, Notify::SelChange, [this] { OnSelchangeClosingType(); });
-    On(View2DButton, Notify::Click, [this] { OnSelchangeViewMode(); });
-    On(View3DButton, Notify::Click, [this] { OnSelchangeViewMode(); });
+    On(kModel, Notify::SelChange, [this] { OnSelchangeModel(); });
+    On(kClosingType, Notify::SelChange, [this] { OnSelchangeClosingType(); });
+    On(kView2D, Notify::Click, [this] { OnSelchangeViewMode(); });
+    On(kView3D, Notify::Click, [this] { OnSelchangeViewMode(); });
 }
 
 void CEcmaDlg::RunFieldHandlers(int id) {
@@ -379,8 +377,8 @@ void CEcmaDlg::ParseField(std::string& text, double& value) {
 }
 
 bool CEcmaDlg::CountsReadable() const {
-    for (int id : {CellsAlongLEdit, CellsAlongWEdit, BottomLocksLEdit, BottomLocksWEdit,
-                   LidLocksLEdit, LidLocksWEdit}) {
+    for (int id :
+         {kCellsAlongL, kCellsAlongW, kBottomLocksL, kBottomLocksW, kLidLocksL, kLidLocksW}) {
         const platform::ui::ControlState* c = Control(id);
         if (c && !platform::text::ParseDdxUInt(c->text, Profile().parse)) return false;
     }
@@ -684,11 +682,11 @@ void CEcmaDlg::OnKillfocusW2() {
 bool CEcmaDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     SetCaption(CaptionText);
-    SetItemText(View2DButton, View2DText);
-    SetItemText(View3DButton, View3DText);
+    SetItemText(kView2D, View2DText);
+    SetItemText(kView3D, View3DText);
     FillClosingTypeCombo();
-    SetItemText(InnerFlapSlotCheck, InnerFlapSlotText);
-    SetItemText(CancelButton, CancelText);
+    SetItemText(kInnerFlapSlot, InnerFlapSlotText);
+    SetItemText(kCancel, CancelText);
     return true;
 }
 
@@ -729,21 +727,21 @@ void CEcmaDlg::OnSelchangeClosingType() {
         return (type == 1 && ClosingKind1 == 1) || (type == 2 && ClosingKind2 == 1);
     };
     if (postal(ClosingType)) {
-        EnableControl(TFHEdit, true);
-        EnableControl(SLEdit, true);
+        EnableControl(kTFH, true);
+        EnableControl(kSL, true);
     }
-    if (ClosingType == 0) EnableControl(TCEdit, false);
+    if (ClosingType == 0) EnableControl(kTC, false);
     const bool pharmacy = NameContainsAfterStart(name, "v2 Pharmacy");
-    if ((ClosingType == 1 && ClosingKind1 == 2) || pharmacy) EnableControl(TCEdit, true);
-    if ((ClosingType == 2 && ClosingKind2 == 2) || pharmacy) EnableControl(TCEdit, true);
+    if ((ClosingType == 1 && ClosingKind1 == 2) || pharmacy) EnableControl(kTC, true);
+    if ((ClosingType == 2 && ClosingKind2 == 2) || pharmacy) EnableControl(kTC, true);
     struct Group {
         int mode, lengthId, countId;
     };
     const Group groups[] = {
-        {BottomLockModeL, BottomLLLEdit, BottomLocksLEdit},
-        {BottomLockModeW, BottomLLWEdit, BottomLocksWEdit},
-        {LidLockModeL, LidLLLEdit, LidLocksLEdit},
-        {LidLockModeW, LidLLWEdit, LidLocksWEdit},
+        {BottomLockModeL, kBottomLLL, kBottomLocksL},
+        {BottomLockModeW, kBottomLLW, kBottomLocksW},
+        {LidLockModeL, kLidLLL, kLidLocksL},
+        {LidLockModeW, kLidLLW, kLidLocksW},
     };
     for (const Group& g : groups) {
         const bool on = g.mode == 2 || (g.mode == 1 && ClosingType == 1);
@@ -751,14 +749,14 @@ void CEcmaDlg::OnSelchangeClosingType() {
         EnableControl(g.countId, on);
     }
     if (NameIs(name, "B10.02.00.00 bottom+lid") || NameIs(name, "B10.04.00.00 bottom+lid"))
-        EnableControl(TCEdit, true);
+        EnableControl(kTC, true);
     if (NameIs(name, "F60.92.00.00")) {
-        EnableControl(BottomLocksWEdit, false);
+        EnableControl(kBottomLocksW, false);
         BottomLocksW = 1;
     }
     if (NameIs(name, "A55.75.01.03") || NameIs(name, "A60.75.00.03") ||
         NameIs(name, "A55.75.01.03 v2") || NameIs(name, "A60.75.00.03 v2")) {
-        EnableControl(LidLocksLEdit, false);
+        EnableControl(kLidLocksL, false);
         LidLocksL = 1;
     }
     Push();
@@ -770,12 +768,12 @@ void CEcmaDlg::FillClosingTypeCombo() {
     auto kindText = [this](int kind) {
         return kind >= 0 && kind <= 2 ? ClosingKindText[kind] : std::string();
     };
-    InsertString(ClosingCombo, 0, ClosingKindText[0]);
-    InsertString(ClosingCombo, 1, kindText(ClosingKind1));
-    InsertString(ClosingCombo, 2, kindText(ClosingKind2));
-    DeleteString(ClosingCombo, 5);
-    DeleteString(ClosingCombo, 4);
-    DeleteString(ClosingCombo, 3);
+    InsertString(kClosingType, 0, ClosingKindText[0]);
+    InsertString(kClosingType, 1, kindText(ClosingKind1));
+    InsertString(kClosingType, 2, kindText(ClosingKind2));
+    DeleteString(kClosingType, 5);
+    DeleteString(kClosingType, 4);
+    DeleteString(kClosingType, 3);
     ClosingType = kept;
     Push();
 }
@@ -830,8 +828,8 @@ void CEcmaDlg::UpdateControlStates() {
 
 void CEcmaDlg::ShowModelPicture() {
     const EcmaPicture p = EcmaModelPicture(ModelCode, ViewMode);
-    if (p.EnableClosingType) EnableControl(ClosingCombo, true);
-    SetControlImage(Picture, ModelPictureImageId(p.Picture));
+    if (p.EnableClosingType) EnableControl(kClosingType, true);
+    SetControlImage(kPicture, ModelPictureImageId(p.Picture));
     Push();
 }
 
@@ -853,14 +851,14 @@ void CEcmaDlg::OnOK() {
     in.Thickness = Thickness;
     in.BottomLocksL = BottomLocksL, in.BottomLocksW = BottomLocksW, in.LidLocksL = LidLocksL;
     in.LidLocksW = LidLocksW, in.CellsAlongL = CellsAlongL;
-    in.WEdit = IsControlEnabled(WEdit), in.HEdit = IsControlEnabled(HEdit);
-    in.H2Edit = IsControlEnabled(H2Edit), in.GFEdit = IsControlEnabled(GFEdit);
-    in.TFHEdit = IsControlEnabled(TFHEdit), in.SCEdit = IsControlEnabled(SCEdit);
-    in.BEAEdit = IsControlEnabled(BEAEdit), in.MFAEdit = IsControlEnabled(MFAEdit);
-    in.BottomLLLEdit = IsControlEnabled(BottomLLLEdit), in.SLEdit = IsControlEnabled(SLEdit);
-    in.BottomLLWEdit = IsControlEnabled(BottomLLWEdit);
-    in.LidLLLEdit = IsControlEnabled(LidLLLEdit), in.LidLLWEdit = IsControlEnabled(LidLLWEdit);
-    in.OEdit = IsControlEnabled(OEdit);
+    in.WEdit = IsControlEnabled(kW), in.HEdit = IsControlEnabled(kH);
+    in.H2Edit = IsControlEnabled(kH2), in.GFEdit = IsControlEnabled(kGF);
+    in.TFHEdit = IsControlEnabled(kTFH), in.SCEdit = IsControlEnabled(kSC);
+    in.BEAEdit = IsControlEnabled(kBEA), in.MFAEdit = IsControlEnabled(kMFA);
+    in.BottomLLLEdit = IsControlEnabled(kBottomLLL), in.SLEdit = IsControlEnabled(kSL);
+    in.BottomLLWEdit = IsControlEnabled(kBottomLLW);
+    in.LidLLLEdit = IsControlEnabled(kLidLLL), in.LidLLWEdit = IsControlEnabled(kLidLLW);
+    in.OEdit = IsControlEnabled(kO);
     const std::vector<EcmaFault> faults = CheckEcmaParameters(in);
     if (!faults.empty()) {
         Confirmed = false;

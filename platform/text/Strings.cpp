@@ -96,7 +96,7 @@ std::string ReplaceAll(std::string_view s, std::string_view from, std::string_vi
 }
 
 std::string FolderOf(std::string_view winPath) {
-    const std::size_t slash = winPath.rfind('\\');
+    const std::size_t slash = winPath.find_last_of("\\/");
     if (slash == std::string_view::npos) return {};
     return std::string(winPath.substr(0, slash + 1));
 }

@@ -30,8 +30,9 @@ std::string TrimRightWs(std::string_view s);
 // replacement text is not searched again. An empty pattern replaces nothing.
 std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to);
 
-// The folder part of a Windows path: everything up to and including the last backslash;
-// "" when there is none.
+// The folder part of a path: everything up to and including the last backslash (or slash,
+// which a Windows path may hold as well); "" when there is none. The one rule of the program
+// for the folder a chosen file lies in (export, pictures, settings files).
 std::string FolderOf(std::string_view winPath);
 // The text before the first '.' (the whole text when there is no dot).
 std::string NameBeforeFirstDot(std::string_view name);

@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 #include "app/FolderFiles.h"
+#include "platform/text/Strings.h"
 
 namespace veltrano {
 namespace {
@@ -152,14 +153,15 @@ TEST(OneLineFiles, ReadTheFirstLineOrTheWholeContent) {
 
 TEST(OneLineFiles, WriteTheFolderAndCrLf) {
     TempFolder dir;
-    WriteFolderFile(dir.Win(), kExportFolderFileName, FolderOfPath("D:\\Rysunki\\pudło.dxf"));
+    WriteFolderFile(dir.Win(), kExportFolderFileName,
+                    platform::text::FolderOf("D:\\Rysunki\\pudło.dxf"));
     EXPECT_EQ(dir.Read("SettingsPathExport.db"), "D:\\Rysunki\\\r\n");
 }
 
 TEST(Folders, CutAndSeparator) {
-    EXPECT_EQ(FolderOfPath("D:\\a\\b.dxf"), "D:\\a\\");
-    EXPECT_EQ(FolderOfPath("D:\\a\\"), "D:\\a\\");
-    EXPECT_EQ(FolderOfPath("file.dxf"), "");
+    EXPECT_EQ(platform::text::FolderOf("D:\\a\\b.dxf"), "D:\\a\\");
+    EXPECT_EQ(platform::text::FolderOf("D:\\a\\"), "D:\\a\\");
+    EXPECT_EQ(platform::text::FolderOf("file.dxf"), "");
     EXPECT_EQ(WithTrailingSeparator("D:\\a"), "D:\\a\\");
     EXPECT_EQ(WithTrailingSeparator("D:\\a\\"), "D:\\a\\");
     EXPECT_EQ(WithTrailingSeparator(""), "");

@@ -50,6 +50,37 @@ TEST(RecordPool, SlotsAreDistinctAlignedAndReusedAcrossSlabs) {
     pool.Free(nullptr);
 }
 
+// A part-filled slab counts, once trimmed, the pages its slots reach (the 64-byte header
+// first); records kept their values, and the slots after them fill the pages again one by one.
+TEST(RecordPool, TrimGivesBackThePagesPastTheLastSlot) {
+    RecordPool pool(56);
+    std::vector<void*> slots;
+    for (int i = 0; i < 1000; ++i) {
+        slots.push_back(pool.Allocate());
+        std::memset(slots.back(), i & 0xFF, 56);
+    }
+    EXPECT_EQ(pool.BytesInUse(), kSlab);
+    pool.Trim();
+    const auto pages = [](std::size_t bytes) { return (bytes + 4095) / 4096 * 4096; };
+    EXPECT_EQ(pool.BytesInUse(), pages(64 + 1000 * 56));
+    for (int i = 0; i < 1000; i += 99)
+        EXPECT_EQ(static_cast<unsigned char*>(slots[static_cast<std::size_t>(i)])[55], i & 0xFF);
+    for (int i = 1000; i < 3000; ++i) {
+        slots.push_back(pool.Allocate());
+        std::memset(slots.back(), i & 0xFF, 56);
+    }
+    EXPECT_EQ(pool.BytesInUse(), pages(64 + 3000 * 56));
+    EXPECT_EQ(static_cast<unsigned char*>(slots[2999])[0], 2999 & 0xFF);
+    // A slab trimmed again, and one emptied and taken again, keep their counts.
+    pool.Trim();
+    EXPECT_EQ(pool.BytesInUse(), pages(64 + 3000 * 56));
+    for (void* p : slots) pool.Free(p);
+    EXPECT_EQ(pool.BytesInUse(), 0u);
+    void* p = pool.Allocate();
+    EXPECT_EQ(pool.BytesInUse(), pages(64 + 3000 * 56));
+    pool.Free(p);
+}
+
 TEST(RecordPool, ThreadsAllocatingAndFreeingAtOnceGetTheirOwnSlots) {
     RecordPool pool(24);
     auto work = [&pool](int seed) {

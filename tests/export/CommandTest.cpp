@@ -10,6 +10,7 @@
 #include "platform/testing/ScriptedHost.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 #include "tests/export/Support.h"
 
 using namespace exporting;
@@ -29,8 +30,8 @@ TEST(ExportNames, TitlesExtensionsAndFolders) {
         {"dxf ", ExportFormat::None}};
     for (const auto& [ext, format] : exts) EXPECT_EQ(FormatOfExtension(ext), format) << ext;
 
-    EXPECT_EQ(FolderOfPath("D:\\jobs\\plan.dxf"), "D:\\jobs\\");
-    EXPECT_EQ(FolderOfPath("plan.dxf"), "");
+    EXPECT_EQ(platform::text::FolderOf("D:\\jobs\\plan.dxf"), "D:\\jobs\\");
+    EXPECT_EQ(platform::text::FolderOf("plan.dxf"), "");
     const std::pair<int, const char*> batch[] = {{0, "E:\\q\\A123.dxf"},
                                                  {1, "E:\\q\\A123Lid.dxf"},
                                                  {2, "E:\\q\\A123Layout.dxf"},
@@ -186,10 +187,15 @@ TEST_F(ExportCommand, BatchWritesDxfWithoutDialog) {
     EXPECT_TRUE(host.FileRequests().empty());
 }
 
-// Only bitmaps are copied beside the SVG; the user hears once of those that were not.
+// Only pictures are copied beside the SVG; the user hears once of those that were not.
 TEST_F(ExportCommand, SvgPicturesAreCopied) {
     std::filesystem::create_directories(folder + "pics");
     WriteFile(folder + "pics/a.bmp", "BM-a bitmap");
+    const std::string png("\x89PNG\r\n\x1a\n-a png", 14);
+    WriteFile(folder + "pics/b.png", png);
+    WriteFile(folder + "pics/c.jpg", "\xFF\xD8\xFF-a jpeg");
+    t.d.AddPicture(0, 0, 10, 10, 0, folder + "pics/b.png");
+    t.d.AddPicture(0, 0, 10, 10, 0, folder + "pics/c.jpg");
     WriteFile(folder + "pics/key.bmp", "-----BEGIN PRIVATE KEY-----");
     t.d.AddPicture(0, 0, 10, 10, 0, folder + "pics/a.bmp");
     t.d.AddPicture(0, 0, 10, 10, 0, folder + "pics/key.bmp");
@@ -197,6 +203,8 @@ TEST_F(ExportCommand, SvgPicturesAreCopied) {
     host.AnswerFile(folder + "plan.svg");
     EXPECT_TRUE(RunExportCommand(request).written);
     EXPECT_EQ(ReadFile(folder + "a.bmp"), "BM-a bitmap");
+    EXPECT_EQ(ReadFile(folder + "b.png"), png);
+    EXPECT_EQ(ReadFile(folder + "c.jpg"), "\xFF\xD8\xFF-a jpeg");
     EXPECT_FALSE(Exists("key.bmp"));
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].text, ExportTextsFor(0).picturesNotCopied + "\nkey.bmp\ngone.bmp");

@@ -1,6 +1,7 @@
 // Text, card-area and picture tools, the text dialog and the picture-parameters dialog.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -182,6 +183,12 @@ struct PictureRig : ToolRig {
         const auto bytes = platform::gfx::WriteBmp24(image);
         folder.Write("box.bmp", std::string(bytes.begin(), bytes.end()));
         folder.Write("notes.bmp", "not a bitmap at all");
+        // 120 x 60 pixels each, made by ImageMagick.
+        const char* src = std::getenv("VELTRANO_SOURCE_DIR");
+        for (const char* name : {"picture.png", "picture.jpg"})
+            std::filesystem::copy_file(
+                std::filesystem::path(src ? src : ".") / "tests/platform/gfx/pictures" / name,
+                folder.native / name);
     }
     void Dpi(const char* typed) {
         host.OnceDialog(tools::CScaleDlg::kTemplateId, [typed](DialogDriver& dd) {
@@ -192,26 +199,41 @@ struct PictureRig : ToolRig {
     }
 };
 
+// Every format the picture loader reads gives its natural size at 300 dpi; the chosen folder
+// becomes the frame's last-used folder and is written to the folder file.
 TEST(PictureTools, NaturalSizeAtTheChosenResolution) {
-    PictureRig r;
-    r.host.AnswerFile(r.folder.win + "box.bmp");
-    r.host.OnceDialog(tools::CScaleDlg::kTemplateId, [](DialogDriver& dd) {
-        EXPECT_EQ(dd.Text(tools::CScaleDlg::kX), "300,0000");
-        dd.Click(platform::ui::kOk);
-    });
-    r.Command(kPictureCmd);
-    ASSERT_EQ(r.view.m_tool, tools::ToolPicture);
-    EXPECT_EQ(r.folder.Read("SettingsPathExport.db"), r.folder.win + "\r\n");
-    EXPECT_EQ(r.host.FileRequests().back().filter, "Bitmap file (*.BMP)|*.bmp||");
-    r.Click(10, 20);
-    ASSERT_EQ(r.document.GetPictureCount(), 1);
-    const doc::CPicture& p = *r.document.GetPicture(0);
-    EXPECT_EQ(std::make_tuple(p.x, p.y, p.rotation, p.path),
-              std::make_tuple(10.0, 20.0, 0.0, r.folder.win + "box.bmp"));
-    EXPECT_DOUBLE_EQ(p.width, 50.8);
-    EXPECT_DOUBLE_EQ(p.height, 25.4);
-    ASSERT_EQ(r.StackSize(), 1);
-    EXPECT_EQ(r.TopStep()->GetEntry(0)->code, doc::kUndoPictureAdded);
+    const struct {
+        const char* file;
+        double width, height;
+    } cases[] = {
+        {"box.bmp", 50.8, 25.4},
+        {"picture.png", 10.16, 5.08},
+        {"picture.jpg", 10.16, 5.08},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        PictureRig r;
+        r.host.AnswerFile(r.folder.win + c.file);
+        r.host.OnceDialog(tools::CScaleDlg::kTemplateId, [](DialogDriver& dd) {
+            EXPECT_EQ(dd.Text(tools::CScaleDlg::kX), "300,0000");
+            dd.Click(platform::ui::kOk);
+        });
+        r.Command(kPictureCmd);
+        ASSERT_EQ(r.view.m_tool, tools::ToolPicture);
+        EXPECT_EQ(r.folder.Read("SettingsPathExport.db"), r.folder.win + "\r\n");
+        EXPECT_EQ(r.frame.lastUsedFolder, r.folder.win);
+        EXPECT_EQ(r.host.FileRequests().back().filter,
+                  "Bitmap file (*.BMP;*.PNG;*.JPG;*.JPEG)|*.bmp;*.png;*.jpg;*.jpeg||");
+        r.Click(10, 20);
+        ASSERT_EQ(r.document.GetPictureCount(), 1);
+        const doc::CPicture& p = *r.document.GetPicture(0);
+        EXPECT_EQ(std::make_tuple(p.x, p.y, p.rotation, p.path),
+                  std::make_tuple(10.0, 20.0, 0.0, r.folder.win + c.file));
+        EXPECT_DOUBLE_EQ(p.width, c.width);
+        EXPECT_DOUBLE_EQ(p.height, c.height);
+        ASSERT_EQ(r.StackSize(), 1);
+        EXPECT_EQ(r.TopStep()->GetEntry(0)->code, doc::kUndoPictureAdded);
+    }
 }
 
 TEST(PictureTools, AResolutionOfZeroOrBelowKeepsThePreviousOne) {
@@ -240,6 +262,7 @@ TEST(PictureTools, AFrameFromAnyCornerAndOfWidthZero) {
     r.host.AnswerFile(r.folder.win + "box.bmp");
     r.Command(kFrameCmd);
     ASSERT_EQ(r.view.m_tool, tools::ToolPictureInFrame);
+    EXPECT_EQ(r.frame.lastUsedFolder, r.folder.win);
     r.Click(40, 30);
     r.Click(10, 10);  // upper right, then lower left
     r.Click(5, 0);

@@ -214,6 +214,32 @@ TEST(Picking, FindersAtScale2) {
     EXPECT_EQ(index, 0);
 }
 
+// A full circle is found in every direction, exactly at its start angle too; an arc only
+// strictly inside its sweep.
+TEST(Picking, AFullCircleIsFoundAtItsStartAngle) {
+    const struct {
+        double start, end;
+        CPunkt click;
+        int found;
+    } cases[] = {
+        {0, 360, {250, 200}, 2},   // exactly at 0 degrees
+        {0, 360, {200, 150}, 2},   // at 270
+        {90, 450, {250, 200}, 2},  // stored as 0 to 360
+        {0, 90, {250, 200}, 0},    // an arc's own end stays outside
+        {0, 90, {200, 150}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " to " << c.end);
+        SnapRig rig;
+        rig.document.AddArc(1, 200, 200, 50, c.start, c.end);
+        int index = -1, placement = 0, block = 0;
+        EXPECT_EQ(rig.view.FindNearestArc(c.click, index, placement, block), c.found);
+        if (c.found) {
+            EXPECT_EQ(index, 0);
+        }
+    }
+}
+
 TEST(Picking, PlacedSamplesKeepTheFirstPlacementsBlock) {
     SnapRig rig;
     rig.Layer(5);

@@ -30,6 +30,7 @@ class FakeFrame : public view::ViewFrame {
     // Glyphs: per code, strokes and an advance.
     std::map<int, std::vector<doc::CPathSegment>> glyphs;
     std::map<int, double> advances;
+    std::string lastUsedFolder;
 
     const view::ViewSettings& Settings() const override { return settings; }
     void SelectLayerInCombo(int layer) override { selectedLayers.push_back(layer); }
@@ -46,6 +47,7 @@ class FakeFrame : public view::ViewFrame {
         auto it = advances.find(code);
         return it == advances.end() ? 0.6 : it->second;
     }
+    void SetLastUsedFolder(const std::string& folder) override { lastUsedFolder = folder; }
 };
 
 // A view over a document in a window of the given client size, with a scripted host.

@@ -30,6 +30,15 @@ void ExpectFour(const LayerProbe& probe, int kind, double x1, double y1, double 
                 << ")";
 }
 
+// The folded size and the gluing points a style reports, to the last bit.
+void ExpectFolded(const doc::ModelParams& p, double length, double width, double thickness,
+                  int gluingPoints) {
+    EXPECT_EQ(p.FoldedLength, length);
+    EXPECT_EQ(p.FoldedWidth, width);
+    EXPECT_EQ(p.FoldedThickness, thickness);
+    EXPECT_EQ(p.GluingPoints, gluingPoints);
+}
+
 }  // namespace
 
 // Xb 100, Xs 99, Xw 150, Xo 201, Xt 203.5; Yb 50, Yw 100; E 147 (no hook); locks at
@@ -74,10 +83,7 @@ TEST(EcmaGluedTrays, TurnOverEndTrayPanelsLocksAndResults) {
     EXPECT_EQ(n.AlternateAlongY, 0);
     EXPECT_EQ(n.GapMode, 0);
     EXPECT_EQ(n.OptimalSet, 1);
-    EXPECT_EQ(p.FoldedLength, 407);
-    EXPECT_EQ(p.FoldedWidth, 200);
-    EXPECT_EQ(p.FoldedThickness, 0.5);
-    EXPECT_EQ(p.GluingPoints, 0);
+    ExpectFolded(p, 407, 200, 0.5, 0);
 }
 
 // One lock (and a count of 0, taken as one) is centred and leaves no piece between locks; a
@@ -144,10 +150,7 @@ TEST(EcmaGluedTrays, OutfoldTrayFlapsMarksAndResults) {
     EXPECT_EQ(n.AltV2StepY, 200);
     EXPECT_EQ(n.AlternateAlongY, 0);
     EXPECT_EQ(n.OptimalSet, 1);
-    EXPECT_EQ(p.FoldedLength, 200);
-    EXPECT_EQ(p.FoldedWidth, 100);
-    EXPECT_EQ(p.FoldedThickness, 2.5);
-    EXPECT_EQ(p.GluingPoints, 4);
+    ExpectFolded(p, 200, 100, 2.5, 4);
 
     // W 60, H 40, T 0.75: flaps end at Xb + 29, corner cut 4; no marks with the setting off.
     TestDoc u;
@@ -192,10 +195,7 @@ TEST(EcmaGluedTrays, InfoldTrayFlapsTrianglesAndResults) {
     EXPECT_EQ(n.PitchX, 300);
     for (double v : {n.AltV1OffsetX, n.AltV1StepX, n.AltV2OffsetX, n.AltV2StepX}) EXPECT_EQ(v, 300);
     EXPECT_EQ(n.AltV1StepY, 200);
-    EXPECT_EQ(p.FoldedLength, 200);
-    EXPECT_EQ(p.FoldedWidth, 100);
-    EXPECT_EQ(p.FoldedThickness, 2.5);
-    EXPECT_EQ(p.GluingPoints, 4);
+    ExpectFolded(p, 200, 100, 2.5, 4);
 
     // DLCB 0: the flap's lower edge runs straight to the corner; with the setting off no marks.
     TestDoc u;
@@ -423,10 +423,7 @@ TEST(EcmaCornerGluedBoxes, SixCornerPanelsMarksAndResults) {
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 698);
     EXPECT_DOUBLE_EQ(n.AltV1StepY, 0);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 698);
-    EXPECT_DOUBLE_EQ(p.FoldedLength, 202);
-    EXPECT_DOUBLE_EQ(p.FoldedWidth, 151);
-    EXPECT_DOUBLE_EQ(p.FoldedThickness, 3.5);
-    EXPECT_EQ(p.GluingPoints, 6);
+    ExpectFolded(p, 202, 151, 3.5, 6);
     EXPECT_EQ(n.OptimalSet, 2);
 
     // Postal lock: slots opening into the front wall, the tabs raised by 3T above the lid front

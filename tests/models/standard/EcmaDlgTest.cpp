@@ -120,7 +120,7 @@ class EcmaDlgTest : public ::testing::Test {
     // Types into a field and leaves it for the model list, which has no focus handlers.
     static void Type(DialogDriver& d, int id, const std::string& text) {
         d.SetText(id, text);
-        d.Focus(D::ModelList);
+        d.Focus(D::kModel);
     }
 
     platform::testing::ScriptedHost host;
@@ -134,33 +134,33 @@ TEST_F(EcmaDlgTest, FirstShowingDerivesTheStyleDefaults) {
     EXPECT_EQ(dlg.ThicknessText, "0.500");  // the literal before any showing
     Show([](DialogDriver& d) {
         EXPECT_EQ(d.Caption(), "Box parameters - ECMA standard");
-        EXPECT_EQ(d.Text(D::ModelList), "A20.20.01.01 AeroplaneTuckEnd");
-        EXPECT_EQ(d.Items(D::ClosingCombo),
+        EXPECT_EQ(d.Text(D::kModel), "A20.20.01.01 AeroplaneTuckEnd");
+        EXPECT_EQ(d.Items(D::kClosingType),
                   (std::vector<std::string>{"No lock", "Postal lock", "Thumb cut"}));
-        EXPECT_EQ(d.Text(D::CancelButton), "Cancel");
-        EXPECT_EQ(d.Text(D::View3DButton), "3D view");
-        EXPECT_EQ(d.Text(D::LLabelStatic), "Length (L):");
-        EXPECT_EQ(d.Text(D::ThicknessEdit), "0,50");
-        EXPECT_EQ(d.Text(D::SCEdit), "0,50");
-        EXPECT_EQ(d.Text(D::TFHEdit), "18,00");
-        EXPECT_EQ(d.Text(D::OEdit), "12,00");
-        EXPECT_EQ(d.Text(D::GFEdit), "13,00");
-        EXPECT_EQ(d.Text(D::BottomLocksLEdit), "2");
-        EXPECT_EQ(d.Text(D::LidLocksLEdit), "2");
-        EXPECT_EQ(d.Text(D::BottomLLLEdit), "20,00");
-        EXPECT_EQ(d.Text(D::LidLLLEdit), "20,00");
-        EXPECT_EQ(d.Text(D::BottomLocksWEdit), "1");
-        EXPECT_EQ(d.Text(D::LidLLWEdit), "20,00");
-        EXPECT_EQ(d.Text(D::H2Edit), "20,00");
-        EXPECT_EQ(d.Text(D::TCEdit), "10,00");
-        EXPECT_EQ(d.Text(D::SLHEdit), "2,00");
-        EXPECT_EQ(d.Text(D::DLCBEdit), "4,00");
+        EXPECT_EQ(d.Text(D::kCancel), "Cancel");
+        EXPECT_EQ(d.Text(D::kView3D), "3D view");
+        EXPECT_EQ(d.Text(D::kLLabel), "Length (L):");
+        EXPECT_EQ(d.Text(D::kThickness), "0,50");
+        EXPECT_EQ(d.Text(D::kSC), "0,50");
+        EXPECT_EQ(d.Text(D::kTFH), "18,00");
+        EXPECT_EQ(d.Text(D::kO), "12,00");
+        EXPECT_EQ(d.Text(D::kGF), "13,00");
+        EXPECT_EQ(d.Text(D::kBottomLocksL), "2");
+        EXPECT_EQ(d.Text(D::kLidLocksL), "2");
+        EXPECT_EQ(d.Text(D::kBottomLLL), "20,00");
+        EXPECT_EQ(d.Text(D::kLidLLL), "20,00");
+        EXPECT_EQ(d.Text(D::kBottomLocksW), "1");
+        EXPECT_EQ(d.Text(D::kLidLLW), "20,00");
+        EXPECT_EQ(d.Text(D::kH2), "20,00");
+        EXPECT_EQ(d.Text(D::kTC), "10,00");
+        EXPECT_EQ(d.Text(D::kSLH), "2,00");
+        EXPECT_EQ(d.Text(D::kDLCB), "4,00");
         // (SC + W - T - 0.5 + TFH) / 2
-        EXPECT_EQ(d.Text(D::DHEdit), "33,75");
-        EXPECT_EQ(d.State(D::Picture)->imageId, ModelPictureImageId(204));
-        EXPECT_EQ(d.State(D::FixedPicture)->imageId, ModelPictureImageId(kEcmaLegendPicture));
-        EXPECT_TRUE(d.IsEnabled(D::TFHEdit));
-        EXPECT_FALSE(d.IsEnabled(D::CellsAlongLEdit));
+        EXPECT_EQ(d.Text(D::kDH), "33,75");
+        EXPECT_EQ(d.State(D::kPicture)->imageId, ModelPictureImageId(204));
+        EXPECT_EQ(d.State(D::kFixedPicture)->imageId, ModelPictureImageId(kEcmaLegendPicture));
+        EXPECT_TRUE(d.IsEnabled(D::kTFH));
+        EXPECT_FALSE(d.IsEnabled(D::kCellsAlongL));
     });
     EXPECT_FLOAT_EQ(dlg.Thickness, 0.5f);
     EXPECT_DOUBLE_EQ(dlg.W1, 10);
@@ -171,15 +171,15 @@ TEST_F(EcmaDlgTest, PolishTextsReachTheControls) {
     dlg.ModelCode = "A55.20.01.01 CarrierSnapLockBase";
     Show([](DialogDriver& d) {
         EXPECT_EQ(d.Caption(), "Parametry pudełka - standard ECMA");
-        EXPECT_EQ(d.Items(D::ClosingCombo),
+        EXPECT_EQ(d.Items(D::kClosingType),
                   (std::vector<std::string>{"Bez zamka", "Zamek pocztowy", "Wycięcie na kciuk"}));
-        EXPECT_EQ(d.Text(D::CancelButton), "Anuluj");
-        EXPECT_EQ(d.Text(D::OkButton), "OK");
-        EXPECT_EQ(d.Text(D::InnerFlapSlotCheck), "Slot klapki wewnętrznej (kurzowej):");
-        EXPECT_EQ(d.Text(D::View2DButton), "Widok 2D");
-        EXPECT_EQ(d.Text(D::TFHLabelStatic), "Wysokość klapki zamykającej (TFH):");
-        EXPECT_EQ(d.Text(D::L2LabelStatic), "Szerokość uchwytu (L2):");
-        EXPECT_EQ(d.Text(D::W1LabelStatic), "Szerokość ściany (W1):");
+        EXPECT_EQ(d.Text(D::kCancel), "Anuluj");
+        EXPECT_EQ(d.Text(D::kOk), "OK");
+        EXPECT_EQ(d.Text(D::kInnerFlapSlot), "Slot klapki wewnętrznej (kurzowej):");
+        EXPECT_EQ(d.Text(D::kView2D), "Widok 2D");
+        EXPECT_EQ(d.Text(D::kTFHLabel), "Wysokość klapki zamykającej (TFH):");
+        EXPECT_EQ(d.Text(D::kL2Label), "Szerokość uchwytu (L2):");
+        EXPECT_EQ(d.Text(D::kW1Label), "Szerokość ściany (W1):");
     });
 }
 
@@ -191,12 +191,12 @@ TEST_F(EcmaDlgTest, LeavingAFieldShowsWhatWasUnderstood) {
         const char* shown;
     };
     const Case cases[] = {
-        {D::LEdit, "12.5", "12,50"},
-        {D::WEdit, "12,5 mm", "12,50"},
-        {D::HEdit, "-4", "4,00"},
-        {D::H2Edit, "1.2.3", "12,30"},
-        {D::LidLengthCorrectionEdit, "-4", "-4,00"},
-        {D::LidWidthCorrectionEdit, "5 mm", "0,00"},
+        {D::kL, "12.5", "12,50"},
+        {D::kW, "12,5 mm", "12,50"},
+        {D::kH, "-4", "4,00"},
+        {D::kH2, "1.2.3", "12,30"},
+        {D::kLidLengthCorrection, "-4", "-4,00"},
+        {D::kLidWidthCorrection, "5 mm", "0,00"},
     };
     Show([&](DialogDriver& d) {
         for (const Case& c : cases) {
@@ -212,14 +212,14 @@ TEST_F(EcmaDlgTest, ANumberBeyondADoubleIsRefused) {
     Box("B10.02.00.00 bottom+lid", 100, 50, 150);
     const std::string huge(400, '9');
     Show([&](DialogDriver& d) {
-        for (int id : {int(D::LEdit), int(D::H2Edit), int(D::ThicknessEdit)}) {
+        for (int id : {int(D::kL), int(D::kH2), int(D::kThickness)}) {
             const std::string before = d.Text(id);
             Type(d, id, huge);
             EXPECT_EQ(d.Text(id), before) << id;
         }
-        Type(d, D::LidLengthCorrectionEdit, "-4");
-        Type(d, D::LidLengthCorrectionEdit, "-" + huge);
-        EXPECT_EQ(d.Text(D::LidLengthCorrectionEdit), "-4,00");
+        Type(d, D::kLidLengthCorrection, "-4");
+        Type(d, D::kLidLengthCorrection, "-" + huge);
+        EXPECT_EQ(d.Text(D::kLidLengthCorrection), "-4,00");
     });
     EXPECT_EQ(dlg.L, 100);
 }
@@ -227,13 +227,13 @@ TEST_F(EcmaDlgTest, ANumberBeyondADoubleIsRefused) {
 TEST_F(EcmaDlgTest, RetypingTheSameNumberDerivesNothing) {
     Box("A20.20.01.01 AeroplaneTuckEnd", 100, 50, 150);
     Show([](DialogDriver& d) {
-        d.Select(D::ClosingCombo, 1);  // the postal lock enables the bottom locks
-        Type(d, D::BottomLLLEdit, "77");
-        Type(d, D::LEdit, "100,0");
-        EXPECT_EQ(d.Text(D::LEdit), "100,00");
-        EXPECT_EQ(d.Text(D::BottomLLLEdit), "77,00");
-        Type(d, D::LEdit, "200");
-        EXPECT_EQ(d.Text(D::BottomLLLEdit), "40,00");  // two locks of 200 / 2 x 0.4
+        d.Select(D::kClosingType, 1);  // the postal lock enables the bottom locks
+        Type(d, D::kBottomLLL, "77");
+        Type(d, D::kL, "100,0");
+        EXPECT_EQ(d.Text(D::kL), "100,00");
+        EXPECT_EQ(d.Text(D::kBottomLLL), "77,00");
+        Type(d, D::kL, "200");
+        EXPECT_EQ(d.Text(D::kBottomLLL), "40,00");  // two locks of 200 / 2 x 0.4
     });
 }
 
@@ -246,8 +246,8 @@ TEST_F(EcmaDlgTest, SlitBandsStartStrictlyAboveTheirLimits) {
     Show([&](DialogDriver& d) {
         for (const auto& [typed, sl] : cases) {
             SCOPED_TRACE(typed);
-            Type(d, D::LEdit, typed);
-            EXPECT_EQ(d.Text(D::SLEdit), sl);
+            Type(d, D::kL, typed);
+            EXPECT_EQ(d.Text(D::kSL), sl);
         }
     });
 }
@@ -255,20 +255,20 @@ TEST_F(EcmaDlgTest, SlitBandsStartStrictlyAboveTheirLimits) {
 TEST_F(EcmaDlgTest, AThicknessChangeResetsTheThicknessDefaults) {
     Box("A20.20.01.01 AeroplaneTuckEnd", 100, 50, 150);
     Show([](DialogDriver& d) {
-        Type(d, D::BEAEdit, "17");
-        Type(d, D::LidLengthCorrectionEdit, "-3");
-        Type(d, D::ThicknessEdit, "0.6");
-        EXPECT_EQ(d.Text(D::ThicknessEdit), "0,60");
-        EXPECT_EQ(d.Text(D::SCEdit), "0,60");
-        EXPECT_EQ(d.Text(D::SLHEdit), "2,40");
-        EXPECT_EQ(d.Text(D::H2Edit), "20,00");
-        EXPECT_EQ(d.Text(D::BEAEdit), "5,00");
-        EXPECT_EQ(d.Text(D::MFAEdit), "10,00");
-        EXPECT_EQ(d.Text(D::LidLengthCorrectionEdit), "0,00");
-        EXPECT_EQ(d.Text(D::TFHEdit), "19,00");  // 10 x 0.6 + 13
-        EXPECT_EQ(d.Text(D::W1Edit), "10,00");
-        EXPECT_EQ(d.Text(D::TCEdit), "10,00");
-        d.Click(D::CancelButton);  // no checks, no message
+        Type(d, D::kBEA, "17");
+        Type(d, D::kLidLengthCorrection, "-3");
+        Type(d, D::kThickness, "0.6");
+        EXPECT_EQ(d.Text(D::kThickness), "0,60");
+        EXPECT_EQ(d.Text(D::kSC), "0,60");
+        EXPECT_EQ(d.Text(D::kSLH), "2,40");
+        EXPECT_EQ(d.Text(D::kH2), "20,00");
+        EXPECT_EQ(d.Text(D::kBEA), "5,00");
+        EXPECT_EQ(d.Text(D::kMFA), "10,00");
+        EXPECT_EQ(d.Text(D::kLidLengthCorrection), "0,00");
+        EXPECT_EQ(d.Text(D::kTFH), "19,00");  // 10 x 0.6 + 13
+        EXPECT_EQ(d.Text(D::kW1), "10,00");
+        EXPECT_EQ(d.Text(D::kTC), "10,00");
+        d.Click(D::kCancel);  // no checks, no message
     });
     EXPECT_TRUE(host.Messages().empty());
     EXPECT_FALSE(dlg.Confirmed);
@@ -277,9 +277,9 @@ TEST_F(EcmaDlgTest, AThicknessChangeResetsTheThicknessDefaults) {
     // The two bottom+lid trays have no thumb cut.
     dlg.ModelCode = "B10.02.00.00 bottom+lid";
     Show([](DialogDriver& d) {
-        Type(d, D::ThicknessEdit, "0,7");
-        EXPECT_EQ(d.Text(D::TCEdit), "0,00");
-        EXPECT_TRUE(d.IsEnabled(D::TCEdit));
+        Type(d, D::kThickness, "0,7");
+        EXPECT_EQ(d.Text(D::kTC), "0,00");
+        EXPECT_TRUE(d.IsEnabled(D::kTC));
     });
 }
 
@@ -301,64 +301,58 @@ TEST_F(EcmaDlgTest, DerivedValuesFollowTheStyle) {
          200,
          100,
          100,
-         D::WEdit,
+         D::kW,
          "120",
-         {{D::SLEdit, "10,00"},
-          {D::GFEdit, "13,00"},
-          {D::TFHEdit, "18,00"},
-          {D::DHEdit, "18,00"},
-          {D::OEdit, "18,00"},
-          {D::DLCBEdit, "4,00"},
-          {D::L2Edit, "90,00"},
-          {D::W2Edit, "50,00"},
-          {D::LidLLWEdit, "24,00"},
-          {D::BottomLocksWEdit, "2"}}},
+         {{D::kSL, "10,00"},
+          {D::kGF, "13,00"},
+          {D::kTFH, "18,00"},
+          {D::kDH, "18,00"},
+          {D::kO, "18,00"},
+          {D::kDLCB, "4,00"},
+          {D::kL2, "90,00"},
+          {D::kW2, "50,00"},
+          {D::kLidLLW, "24,00"},
+          {D::kBottomLocksW, "2"}}},
         {"A20.20.01.01 v2 Pharmacy",
          100,
          50,
          60,
-         D::WEdit,
+         D::kW,
          "16",
-         {{D::SLEdit, "6,00"},
-          {D::OEdit, "8,00"},
-          {D::TFHEdit, "16,00"},
-          {D::GFEdit, "8,00"},
-          {D::DHEdit, "15,75"},
-          {D::DLCBEdit, "3,00"},
-          {D::LidLLWEdit, "6,00"}}},
+         {{D::kSL, "6,00"},
+          {D::kO, "8,00"},
+          {D::kTFH, "16,00"},
+          {D::kGF, "8,00"},
+          {D::kDH, "15,75"},
+          {D::kDLCB, "3,00"},
+          {D::kLidLLW, "6,00"}}},
         {"E10.21.00.00 Non glued wrap",
          180,
          40,
          100,
-         D::WEdit,
+         D::kW,
          "50",
-         {{D::L2Edit, "62,00"}, {D::W2Edit, "55,00"}, {D::OEdit, "12,00"}, {D::SLEdit, "6,00"}}},
+         {{D::kL2, "62,00"}, {D::kW2, "55,00"}, {D::kO, "12,00"}, {D::kSL, "6,00"}}},
         {"C10.40.55.20",
          100,
          50,
          80,
-         D::LEdit,
+         D::kL,
          "200",
-         {{D::GFEdit, "20,00"},
-          {D::OEdit, "40,00"},
-          {D::SLEdit, "12,00"},
-          {D::DHEdit, "18,00"},
-          {D::BottomLLLEdit, "40,00"}}},
-        {"F60.92.00.00", 100, 50, 5, D::BottomLLWEdit, "20", {{D::TFHEdit, "10,00"}}},
+         {{D::kGF, "20,00"},
+          {D::kO, "40,00"},
+          {D::kSL, "12,00"},
+          {D::kDH, "18,00"},
+          {D::kBottomLLL, "40,00"}}},
+        {"F60.92.00.00", 100, 50, 5, D::kBottomLLW, "20", {{D::kTFH, "10,00"}}},
         {"B10.02.00.00 SelfLockingTray",
          60,
          50,
          30,
-         D::WEdit,
+         D::kW,
          "40",
-         {{D::TFHEdit, "10,00"}, {D::OEdit, "10,00"}, {D::GFEdit, "13,00"}, {D::DLCBEdit, "4,00"}}},
-        {"A55.75.01.03 v2",
-         100,
-         50,
-         80,
-         D::H2Edit,
-         "30",
-         {{D::TFHEdit, "10,00"}, {D::LidLocksLEdit, "1"}}},
+         {{D::kTFH, "10,00"}, {D::kO, "10,00"}, {D::kGF, "13,00"}, {D::kDLCB, "4,00"}}},
+        {"A55.75.01.03 v2", 100, 50, 80, D::kH2, "30", {{D::kTFH, "10,00"}, {D::kLidLocksL, "1"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
@@ -374,12 +368,12 @@ TEST_F(EcmaDlgTest, DerivedValuesFollowTheStyle) {
 TEST_F(EcmaDlgTest, C2020LengthCarriesTheTopEdgeAlong) {
     Box("C20.20.55.20", 150, 100, 80);
     Show([](DialogDriver& d) {
-        Type(d, D::LEdit, "200");
-        EXPECT_EQ(d.Text(D::L2Edit), "220,00");
-        EXPECT_EQ(d.Text(D::W2Edit), "110,00");
+        Type(d, D::kL, "200");
+        EXPECT_EQ(d.Text(D::kL2), "220,00");
+        EXPECT_EQ(d.Text(D::kW2), "110,00");
         // The lid lock length and the slit follow L2 (220 / 2 locks x 0.4; 220 > 140).
-        EXPECT_EQ(d.Text(D::LidLLLEdit), "44,00");
-        EXPECT_EQ(d.Text(D::SLEdit), "12,00");
+        EXPECT_EQ(d.Text(D::kLidLLL), "44,00");
+        EXPECT_EQ(d.Text(D::kSL), "12,00");
     });
 }
 
@@ -390,18 +384,18 @@ TEST_F(EcmaDlgTest, StyleChoiceKeepsDocumentValuesWhileFromDocument) {
     Set(dlg.TFH, dlg.TFHText, 33);
     dlg.ParametersFromDocument = true;
     Show([](DialogDriver& d) {
-        EXPECT_EQ(d.Selection(D::ClosingCombo), 1);
-        d.Select(D::ModelList, 16);  // "A20.20.03.03 SamePanelTuck"
-        EXPECT_EQ(d.Selection(D::ClosingCombo), 1);
-        EXPECT_EQ(d.Text(D::LidLengthCorrectionEdit), "-2,00");
-        EXPECT_EQ(d.Text(D::TFHEdit), "33,00");
+        EXPECT_EQ(d.Selection(D::kClosingType), 1);
+        d.Select(D::kModel, 16);  // "A20.20.03.03 SamePanelTuck"
+        EXPECT_EQ(d.Selection(D::kClosingType), 1);
+        EXPECT_EQ(d.Text(D::kLidLengthCorrection), "-2,00");
+        EXPECT_EQ(d.Text(D::kTFH), "33,00");
     });
     dlg.ParametersFromDocument = false;
     Show([](DialogDriver& d) {
-        d.Select(D::ClosingCombo, 2);
-        d.Select(D::ModelList, 4);
-        EXPECT_EQ(d.Selection(D::ClosingCombo), 0);
-        EXPECT_EQ(d.Text(D::LidLengthCorrectionEdit), "0,00");
+        d.Select(D::kClosingType, 2);
+        d.Select(D::kModel, 4);
+        EXPECT_EQ(d.Selection(D::kClosingType), 0);
+        EXPECT_EQ(d.Text(D::kLidLengthCorrection), "0,00");
     });
 }
 
@@ -410,7 +404,7 @@ TEST_F(EcmaDlgTest, UnderivedDustFlapIsDerivedAtTheShowing) {
     dlg.Confirmed = true;  // values kept, only the dust flap is derived
     Set(dlg.SC, dlg.SCText, 0.5);
     Set(dlg.TFH, dlg.TFHText, 18);
-    Show([](DialogDriver& d) { EXPECT_EQ(d.Text(D::DHEdit), "33,75"); });
+    Show([](DialogDriver& d) { EXPECT_EQ(d.Text(D::kDH), "33,75"); });
     EXPECT_DOUBLE_EQ(dlg.DH, 33.75);
 
     dlg.ModelCode = "B40.23.00.00 OutfoldFourCornerGluedTray";
@@ -425,10 +419,10 @@ TEST_F(EcmaDlgTest, DustFlapLimitFollowsTheFrameSetting) {
     dlg.NoDustFlapOverlap = [&] { return noOverlap; };
     Show([&](DialogDriver& d) {
         // TFH = min(18, L / 2 = 30): DH = (0.5 + 50 - 0.5 - 0.5 + 18) / 2
-        EXPECT_EQ(d.Text(D::DHEdit), "33,75");
+        EXPECT_EQ(d.Text(D::kDH), "33,75");
         noOverlap = true;
-        Type(d, D::SCEdit, "0,6");
-        EXPECT_EQ(d.Text(D::DHEdit), "29,50");  // L / 2 - T
+        Type(d, D::kSC, "0,6");
+        EXPECT_EQ(d.Text(D::kDH), "29,50");  // L / 2 - T
     });
 }
 
@@ -437,82 +431,82 @@ TEST_F(EcmaDlgTest, ClosingTypeAppliesTheLockModes) {
     Set(dlg.L, dlg.LText, 100);
     dlg.BottomLocksW = 3;
     Show([](DialogDriver& d) {
-        EXPECT_FALSE(d.IsEnabled(D::HEdit));
-        EXPECT_EQ(d.Items(D::ClosingCombo),
+        EXPECT_FALSE(d.IsEnabled(D::kH));
+        EXPECT_EQ(d.Items(D::kClosingType),
                   (std::vector<std::string>{"No lock", "No lock", "Thumb cut"}));
-        d.Select(D::ClosingCombo, 2);
-        EXPECT_TRUE(d.IsEnabled(D::BottomLLWEdit));
-        EXPECT_FALSE(d.IsEnabled(D::BottomLocksWEdit));
-        EXPECT_EQ(d.Text(D::BottomLocksWEdit), "1");
-        EXPECT_TRUE(d.IsEnabled(D::TCEdit));  // the third entry is a thumb cut
-        d.Select(D::ClosingCombo, 0);
-        EXPECT_FALSE(d.IsEnabled(D::TCEdit));
+        d.Select(D::kClosingType, 2);
+        EXPECT_TRUE(d.IsEnabled(D::kBottomLLW));
+        EXPECT_FALSE(d.IsEnabled(D::kBottomLocksW));
+        EXPECT_EQ(d.Text(D::kBottomLocksW), "1");
+        EXPECT_TRUE(d.IsEnabled(D::kTC));  // the third entry is a thumb cut
+        d.Select(D::kClosingType, 0);
+        EXPECT_FALSE(d.IsEnabled(D::kTC));
     });
 
     // Mode 1 groups follow the postal lock.
     dlg.ModelCode = "A20.20.01.01 AeroplaneTuckEnd";
     Show([](DialogDriver& d) {
-        EXPECT_FALSE(d.IsEnabled(D::BottomLLLEdit));
-        d.Select(D::ClosingCombo, 1);
-        EXPECT_TRUE(d.IsEnabled(D::BottomLLLEdit));
-        EXPECT_TRUE(d.IsEnabled(D::BottomLocksLEdit));
-        d.Select(D::ClosingCombo, 2);
-        EXPECT_FALSE(d.IsEnabled(D::BottomLocksLEdit));
+        EXPECT_FALSE(d.IsEnabled(D::kBottomLLL));
+        d.Select(D::kClosingType, 1);
+        EXPECT_TRUE(d.IsEnabled(D::kBottomLLL));
+        EXPECT_TRUE(d.IsEnabled(D::kBottomLocksL));
+        d.Select(D::kClosingType, 2);
+        EXPECT_FALSE(d.IsEnabled(D::kBottomLocksL));
     });
 }
 
 TEST_F(EcmaDlgTest, StyleChangeSetsKindsCaptionsAndPicture) {
     Show([](DialogDriver& d) {
-        d.Select(D::ModelList, 30);  // "A55.10.01.03 SquareFlapSkilletSnapLockBase"
-        EXPECT_EQ(d.Items(D::ClosingCombo),
+        d.Select(D::kModel, 30);  // "A55.10.01.03 SquareFlapSkilletSnapLockBase"
+        EXPECT_EQ(d.Items(D::kClosingType),
                   (std::vector<std::string>{"No lock", "Postal lock", "No lock"}));
-        EXPECT_TRUE(d.IsEnabled(D::ClosingCombo));  // by the picture step
-        d.Select(D::ModelList, 33);                 // "A55.20.01.01 CarrierSnapLockBase"
-        EXPECT_EQ(d.Text(D::L2LabelStatic), "Handle width (L2):");
-        EXPECT_EQ(d.Text(D::W2LabelStatic), "Handle height (W2):");
-        EXPECT_EQ(d.Items(D::ClosingCombo),
+        EXPECT_TRUE(d.IsEnabled(D::kClosingType));  // by the picture step
+        d.Select(D::kModel, 33);                    // "A55.20.01.01 CarrierSnapLockBase"
+        EXPECT_EQ(d.Text(D::kL2Label), "Handle width (L2):");
+        EXPECT_EQ(d.Text(D::kW2Label), "Handle height (W2):");
+        EXPECT_EQ(d.Items(D::kClosingType),
                   (std::vector<std::string>{"No lock", "Postal lock", "Thumb cut"}));
-        d.Select(D::ModelList, 29);  // "A55.01.01.00 OpenEndSnapLockBase"
-        EXPECT_EQ(d.Text(D::L2LabelStatic), "Length of the upper edge (L2):");
-        EXPECT_EQ(d.Text(D::W2LabelStatic), "Width of the upper edge (W2):");
-        d.Select(D::ModelList, 2);  // "A10.01.03.00"
-        EXPECT_TRUE(d.IsEnabled(D::ClosingCombo));
-        d.Select(D::ModelList, 4);  // "A20.20.01.01 AeroplaneTuckEnd"
-        EXPECT_EQ(d.State(D::Picture)->imageId, ModelPictureImageId(204));
-        d.Click(D::View3DButton);
-        EXPECT_EQ(d.State(D::Picture)->imageId, ModelPictureImageId(290));
+        d.Select(D::kModel, 29);  // "A55.01.01.00 OpenEndSnapLockBase"
+        EXPECT_EQ(d.Text(D::kL2Label), "Length of the upper edge (L2):");
+        EXPECT_EQ(d.Text(D::kW2Label), "Width of the upper edge (W2):");
+        d.Select(D::kModel, 2);  // "A10.01.03.00"
+        EXPECT_TRUE(d.IsEnabled(D::kClosingType));
+        d.Select(D::kModel, 4);  // "A20.20.01.01 AeroplaneTuckEnd"
+        EXPECT_EQ(d.State(D::kPicture)->imageId, ModelPictureImageId(204));
+        d.Click(D::kView3D);
+        EXPECT_EQ(d.State(D::kPicture)->imageId, ModelPictureImageId(290));
     });
     EXPECT_EQ(dlg.ViewMode, 1);
 }
 
 TEST_F(EcmaDlgTest, AModelCodeSelectsTheFirstEntryItBegins) {
     dlg.ModelCode = "a20.20.01.01";
-    Show([](DialogDriver& d) { EXPECT_EQ(d.Text(D::ModelList), "A20.20.01.01 AeroplaneTuckEnd"); });
+    Show([](DialogDriver& d) { EXPECT_EQ(d.Text(D::kModel), "A20.20.01.01 AeroplaneTuckEnd"); });
     EXPECT_EQ(dlg.ModelCode, "A20.20.01.01 AeroplaneTuckEnd");
     dlg.ModelCode = "";
     Show([](DialogDriver& d) {
-        EXPECT_EQ(d.Selection(D::ModelList), -1);
-        EXPECT_EQ(d.State(D::Picture)->imageId, 0);
-        EXPECT_TRUE(d.IsEnabled(D::WEdit));
-        EXPECT_FALSE(d.IsEnabled(D::GFEdit));
+        EXPECT_EQ(d.Selection(D::kModel), -1);
+        EXPECT_EQ(d.State(D::kPicture)->imageId, 0);
+        EXPECT_TRUE(d.IsEnabled(D::kW));
+        EXPECT_FALSE(d.IsEnabled(D::kGF));
     });
 }
 
 TEST_F(EcmaDlgTest, ZeroCountsNeverDivide) {
     Box("E10.21.00.00 Non glued wrap", 180, 50, 100);
     Show([](DialogDriver& d) {
-        Type(d, D::CellsAlongLEdit, "0");
-        EXPECT_EQ(d.Text(D::SLEdit), "12,00");  // bands on L itself
-        d.Select(D::ClosingCombo, 0);
-        Type(d, D::BottomLocksLEdit, "0");
-        EXPECT_EQ(d.Text(D::BottomLLLEdit), "72,00");
+        Type(d, D::kCellsAlongL, "0");
+        EXPECT_EQ(d.Text(D::kSL), "12,00");  // bands on L itself
+        d.Select(D::kClosingType, 0);
+        Type(d, D::kBottomLocksL, "0");
+        EXPECT_EQ(d.Text(D::kBottomLLL), "72,00");
     });
     Box("C20.20.55.01", 0, 100, 80);
     dlg.L2 = 30;
     dlg.W2 = 7;
     Show([](DialogDriver& d) {
-        Type(d, D::L2Edit, "40");
-        EXPECT_EQ(d.Text(D::W2Edit), "7,00");  // no proportion while L is 0
+        Type(d, D::kL2, "40");
+        EXPECT_EQ(d.Text(D::kW2), "7,00");  // no proportion while L is 0
     });
     for (double v : {dlg.W2, dlg.LidLLL, dlg.SL, dlg.DH, dlg.BottomLLL})
         EXPECT_TRUE(std::isfinite(v));
@@ -521,16 +515,16 @@ TEST_F(EcmaDlgTest, ZeroCountsNeverDivide) {
 TEST_F(EcmaDlgTest, RepaintNeverOverwritesWhatIsBeingTyped) {
     Box("A20.20.01.01 AeroplaneTuckEnd", 100, 50, 150);
     Show([](DialogDriver& d) {
-        d.SetText(D::LEdit, "123");
+        d.SetText(D::kL, "123");
         d.Dialog().Paint();
-        EXPECT_EQ(d.Text(D::LEdit), "123");
+        EXPECT_EQ(d.Text(D::kL), "123");
     });
 }
 
 TEST_F(EcmaDlgTest, EnterTakesTheNumberBeingTyped) {
     Box("A20.20.01.01 AeroplaneTuckEnd", 100, 50, 150);
     EXPECT_EQ(Show([](DialogDriver& d) {
-                  d.SetText(D::LEdit, "300");
+                  d.SetText(D::kL, "300");
                   d.PressEnter();
               }),
               platform::ui::kOk);
@@ -545,10 +539,10 @@ TEST_F(EcmaDlgTest, FaultsAreListedAndTheDesignerDecides) {
     host.AnswerMessage(platform::ui::kCancel);
     host.AnswerMessage(platform::ui::kOk);
     const int result = Show([this](DialogDriver& d) {
-        d.Click(D::OkButton);
+        d.Click(D::kOk);
         EXPECT_FALSE(d.IsEnded());
         EXPECT_FALSE(dlg.Confirmed);
-        d.Click(D::OkButton);
+        d.Click(D::kOk);
     });
     EXPECT_EQ(result, platform::ui::kOk);
     EXPECT_TRUE(dlg.Confirmed);
@@ -565,11 +559,11 @@ TEST_F(EcmaDlgTest, FaultsAreListedAndTheDesignerDecides) {
 TEST_F(EcmaDlgTest, ABadCountKeepsTheDialogOpenWithoutTheFaultList) {
     Box("A20.20.01.01 AeroplaneTuckEnd", 100, 50, 150);
     Show([](DialogDriver& d) {
-        d.Select(D::ClosingCombo, 1);
-        d.SetText(D::BottomLocksLEdit, "x");
+        d.Select(D::kClosingType, 1);
+        d.SetText(D::kBottomLocksL, "x");
         d.PressEnter();
         EXPECT_FALSE(d.IsEnded());
-        EXPECT_EQ(d.FocusId(), D::BottomLocksLEdit);
+        EXPECT_EQ(d.FocusId(), D::kBottomLocksL);
     });
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].text, "Please enter a positive integer.");

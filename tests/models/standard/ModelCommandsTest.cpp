@@ -166,12 +166,12 @@ TEST(ModelCommands, EcmaOkSetsTheGlueArea) {
         CommandRig rig;
         rig.frame.settings.ecmaGluePerforation = true;
         rig.host.OnceDialog(CEcmaDlg::kTemplateId, [&](DialogDriver& d) {
-            d.Select(CEcmaDlg::ModelList, 0);
-            d.SetText(CEcmaDlg::LEdit, "60");
-            d.SetText(CEcmaDlg::WEdit, "40");
-            d.SetText(CEcmaDlg::HEdit, "100");
-            d.SetText(CEcmaDlg::ThicknessEdit, c.thickness);
-            d.Focus(CEcmaDlg::LEdit);
+            d.Select(CEcmaDlg::kModel, 0);
+            d.SetText(CEcmaDlg::kL, "60");
+            d.SetText(CEcmaDlg::kW, "40");
+            d.SetText(CEcmaDlg::kH, "100");
+            d.SetText(CEcmaDlg::kThickness, c.thickness);
+            d.Focus(CEcmaDlg::kL);
             rig.Ok(d);
         });
         rig.view.OnCommand(modelcmd::EcmaPl);

@@ -300,7 +300,7 @@ TEST(ModelPictures, ThePictureBoxesLeaveTheOtherControlsClear) {
         int picture, view2D;
     } cases[] = {
         {&ms::FefcoDialogTemplate(), ms::fefcodlg::kPicture, ms::fefcodlg::kView2D},
-        {&ecma.Template(), ms::CEcmaDlg::Picture, ms::CEcmaDlg::View2DButton},
+        {&ecma.Template(), ms::CEcmaDlg::kPicture, ms::CEcmaDlg::kView2D},
     };
     using platform::res::DluToPixelX;
     using platform::res::DluToPixelY;

@@ -48,6 +48,7 @@ TEST(Strings, PathPieces) {
     EXPECT_EQ(FolderOf("C:\\a\\b.txt"), "C:\\a\\");
     EXPECT_EQ(FolderOf("C:\\a\\"), "C:\\a\\");
     EXPECT_EQ(FolderOf("name.txt"), "");
+    EXPECT_EQ(FolderOf("C:\\a/b\\c/d.txt"), "C:\\a/b\\c/");
     EXPECT_EQ(NameBeforeFirstDot("box.v2.veltra"), "box");
     EXPECT_EQ(NameBeforeFirstDot("box"), "box");
     EXPECT_EQ(ExtAfterLastDot("box.v2.DXF"), "DXF");

@@ -1,0 +1,129 @@
+#!/usr/bin/python3
+"""Insert picture with a PNG, a JPEG and a file that is no picture, in the real program.
+
+    pictures_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
+
+The Insert picture button of the drawing toolbar opens the file dialog (its filter offers BMP,
+PNG and JPEG files), where the typed path of a PNG (then a JPEG) of our own making is chosen;
+the resolution prompt takes 30 dpi and a click places the picture, which the view
+then paints. A text file is refused with an error box, and the tool stays as it was. Screenshots
+of every step land in the artifacts.
+"""
+
+import os
+import shutil
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gui_check as g  # noqa: E402
+from drawing_tools_check import click, view_area  # noqa: E402
+
+g.TOTAL_BUDGET = 170.0
+
+# The Insert picture button of the drawing toolbar on the maximised 1280x1024 frame.
+INSERT_PICTURE_BUTTON = (14, 491)
+PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "platform", "gfx",
+                        "pictures")
+RED, BLUE = (255, 0, 0), (0, 0, 255)
+
+
+def near(colour, want, tolerance=40):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, want))
+
+
+def choose(env, main, artifacts, path, name):
+    """The file dialog from the button, the path typed into it and chosen."""
+    click(env, *INSERT_PICTURE_BUTTON)
+    g.wait_until("the file dialog", lambda: g.active_window(env) != main or None, 10)
+    time.sleep(1.2)
+    g.screenshot(env, artifacts, name)
+    g.run(["xdotool", "type", "--delay", "30", path], env)
+    time.sleep(0.6)
+    g.keys(env, "Return")
+    time.sleep(1.2)
+
+
+def scenario(args, display, env, artifacts):
+    program = g.Program(args.program, env, args.workdir)
+    tag = "pl" if args.polish else "en"
+    app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
+    e = display.env
+    files = os.path.join(args.workdir, "user", "pictures")
+    os.makedirs(files)
+    for name in ("picture.png", "picture.jpg"):
+        shutil.copy(os.path.join(PICTURES, name), files)
+    with open(os.path.join(files, "notes.png"), "w") as f:
+        f.write("not a picture at all\n")
+    try:
+        main = g.find_window(e, "Veltrano", program)
+        g.activate(e, main, True)
+        g.wait_title(e, main, f"{app} - Veltrano1")
+        time.sleep(1.0)
+        shot = g.settled_main_window(e, artifacts, f"pictures-start-{tag}.png", main)
+        left, top, right, bottom = view_area(shot, g.geometry_of(e, main))
+        ox, oy = left + 150, top + 250
+
+        for i, name in enumerate(("picture.png", "picture.jpg")):
+            kind = name.split(".")[1]
+            choose(e, main, artifacts, os.path.join(files, name), f"pictures-dialog-{kind}-{tag}.png")
+            dlg = g.active_window(e)
+            if dlg == main:
+                raise g.Failure(f"no resolution prompt after choosing {name}")
+            g.screenshot(e, artifacts, f"pictures-resolution-{kind}-{tag}.png")
+            g.run(["xdotool", "type", "--delay", "40", "30"], e)  # over the selected 300
+            time.sleep(0.3)
+            g.keys(e, "Return")
+            g.wait_until("the prompt to close", lambda: g.active_window(e) == main or None, 10)
+            time.sleep(0.5)
+            # 120 x 60 pixels at 30 dpi: 101.6 x 50.8 mm, red on the left, blue on the right.
+            x, y = ox + 250 * i, oy
+            click(e, x, y)
+            click(e, x, y, button=3)
+            g.run(["xdotool", "mousemove", str(right - 20), str(bottom - 20)], e)
+            time.sleep(0.8)
+            placed = g.screenshot(e, artifacts, f"pictures-placed-{kind}-{tag}.png")
+            left_half = placed.colours(x + 5, y - 25, x + 30, y - 5)
+            right_half = placed.colours(x + 50, y - 25, x + 75, y - 5)
+            reds = sum(n for c, n in left_half.items() if near(c, RED))
+            blues = sum(n for c, n in right_half.items() if near(c, BLUE))
+            g.log(f"{name}: {reds} red pixels on the left, {blues} blue on the right")
+            if reds < 300 or blues < 300:
+                raise g.Failure(f"the {kind.upper()} picture is not painted at the click")
+
+        # A text file: an error box, and the tool stays the picture tool of the JPEG.
+        choose(e, main, artifacts, os.path.join(files, "notes.png"),
+               f"pictures-dialog-notes-{tag}.png")
+        time.sleep(0.5)
+        g.screenshot(e, artifacts, f"pictures-refused-{tag}.png")
+        if g.active_window(e) == main:
+            raise g.Failure("no error box for a file that is no picture")
+        g.keys(e, "Return")
+        g.wait_until("the error box to close", lambda: g.active_window(e) == main or None, 10)
+
+        target = os.path.join(args.workdir, "user", "pictures.veltra")
+        g.keys(e, "ctrl+s")
+        time.sleep(1.5)
+        g.keys(e, "ctrl+a")
+        g.run(["xdotool", "type", "--delay", "30", target], e)
+        time.sleep(0.3)
+        g.keys(e, "Return")
+        g.wait_title(e, main, f"{app} - pictures.veltra")
+
+        g.menu(e, main, 0, "Up", "Return")  # File > Exit
+        code = program.wait_exit(10)
+        if code != 0:
+            raise g.Failure(f"the program ended with exit code {code}")
+        return program
+    except Exception:
+        program.kill()
+        raise
+
+
+def main():
+    return g.run_check(scenario, "pictures", "pictures-{lang}-failure.png",
+                       prefix="veltrano-pictures-gui-", pictures=False)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
