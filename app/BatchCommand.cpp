@@ -11,6 +11,7 @@
 #include "platform/io/AtomicFile.h"
 #include "platform/io/TextFile.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Host.h"
 #include "view/VeltranoView.h"
 
@@ -162,7 +163,7 @@ void RunQueries(CVeltranoApp& app, const std::string& path,
 std::vector<QueryOutcome> RunBatchFile(CVeltranoApp& app, const std::string& path) {
     CMainFrame* frame = app.Frame();
     const FrameTexts& texts = frame->Texts;
-    frame->ExportFolder = exporting::FolderOfPath(path);
+    frame->ExportFolder = platform::text::FolderOf(path);
     std::optional<std::string> text;
     try {
         WriteFolderFile(frame->ProgramFolder, "SettingsPathExport.db", frame->ExportFolder);

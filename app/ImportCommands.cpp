@@ -10,6 +10,7 @@
 #include "export/ExportCommand.h"
 #include "platform/io/FileError.h"
 #include "platform/io/TextFile.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Host.h"
 #include "view/VeltranoView.h"
@@ -111,7 +112,7 @@ void RunImportCommand(CMainFrame& frame) {
     view::CVeltranoView* v = view::CVeltranoView::GetView();
     if (!v) return;
     v->m_lastFilePath = answer.path;
-    frame.ExportFolder = exporting::FolderOfPath(answer.path);
+    frame.ExportFolder = platform::text::FolderOf(answer.path);
     try {
         WriteFolderFile(frame.ProgramFolder, kExportFolderFileName, frame.ExportFolder);
     } catch (const platform::io::FileException&) {

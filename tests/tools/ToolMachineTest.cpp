@@ -289,9 +289,9 @@ TEST(Commands, EnabledAndCheckedByTheToolState) {
     EXPECT_TRUE(rig.Checked(32809));
     EXPECT_TRUE(rig.Checked(32814));
     EXPECT_FALSE(rig.Checked(32803));
-    // Tools not built here stay unbound, so the frame greys them.
-    for (int id : {32886})
-        EXPECT_FALSE(rig.view.Binds(static_cast<platform::res::CommandId>(id))) << id;
+    // Every tool is built: the transform and modify tools are bound too.
+    for (int id : {32886, 32862})
+        EXPECT_TRUE(rig.view.Binds(static_cast<platform::res::CommandId>(id))) << id;
     EXPECT_TRUE(rig.view.Binds(static_cast<platform::res::CommandId>(32843)));
 }
 
