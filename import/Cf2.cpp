@@ -160,9 +160,7 @@ void Bridges(Fields& f, int& count, double& width, RecordFlags& flags) {
 int ImportedLineKind(double type) {
     const double t = std::trunc(type);
     if (!(t > -2147483649.0 && t < 2147483648.0)) return doc::kind::Description;
-    const int k = static_cast<int>(t);
-    if ((k >= 1 && k <= 6) || k == 10 || k == 11 || (k >= 20 && k <= 23)) return k;
-    return doc::kind::Description;
+    return ImportedKind(static_cast<int>(t));
 }
 
 RecordFlags ReadLine(std::string_view line, doc::CLinia& out) {

@@ -18,7 +18,7 @@ constexpr std::size_t npos = std::string_view::npos;
 // The colour counts only among the entity's first five pairs.
 int KindOf(const Entity& e) {
     const std::size_t k = e.Find("62", 0, 5);
-    return KindOfColour(k == npos ? 0 : ParseCount(e.Value(k)));
+    return ImportedKind(k == npos ? 0 : ParseCount(e.Value(k)));
 }
 
 double Next(const Entity& e, std::string_view code, std::size_t& cursor, double value) {

@@ -53,10 +53,6 @@ double RealOr(std::string_view text, double fallback);
 // A count, colour or flag: digits only, the sign dropped, truncated ("-3" is 3, "2.9" is 2).
 int ParseCount(std::string_view text);
 
-// The kind of a DXF colour: 1 to 6, 10, 11 and 20 to 23 are the kinds of the same number (11,
-// the balancing knife, comes back from our own exports); anything else is a description (20).
-int KindOfColour(int colour);
-
 // The group pairs of one entity: code lines at begin, begin + 2, ... up to the next code "0".
 struct Entity {
     const Lines* lines = nullptr;

@@ -125,11 +125,6 @@ int ParseCount(std::string_view t) {
     return static_cast<int>(v);
 }
 
-int KindOfColour(int c) {
-    if ((c >= 1 && c <= 6) || c == 10 || c == 11 || (c >= 20 && c <= 23)) return c;
-    return doc::kind::Description;
-}
-
 std::size_t Entity::Find(std::string_view code, std::size_t from, std::size_t limit) const {
     const std::size_t n = Pairs();
     const std::size_t stop = limit == std::string_view::npos || limit > n ? n : limit;

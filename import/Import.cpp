@@ -4,6 +4,10 @@
 
 namespace importing {
 
+int ImportedKind(int number) {
+    return doc::IsDieKind(number) || doc::IsAuxiliaryKind(number) ? number : doc::kind::Description;
+}
+
 ImportReport ImportDrawing(std::string bytes, std::string_view extension, doc::CVeltranoDoc& doc) {
     std::string ext(extension);
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -21,6 +21,10 @@ void ReadDxf(std::string bytes, doc::CVeltranoDoc& doc, ImportReport& report);
 // The CF2 branch: the file's bytes into layer 0 of the document.
 void ReadCf2(std::string bytes, doc::CVeltranoDoc& doc, ImportReport& report);
 
+// The line kind an imported colour or type number stands for: a die or auxiliary kind of the
+// program as it is, any other number a description. Both readers use it.
+int ImportedKind(int number);
+
 // The import of a whole file's bytes by the file's extension ("dxf" or "cf2" in any case);
 // any other extension imports nothing.
 ImportReport ImportDrawing(std::string bytes, std::string_view extension, doc::CVeltranoDoc& doc);
