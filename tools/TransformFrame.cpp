@@ -6,6 +6,7 @@
 #include "doc/Angles.h"
 #include "doc/Document.h"
 #include "doc/TextBox.h"
+#include "tools/ChangeEntries.h"
 #include "view/VeltranoView.h"
 
 namespace tools {
@@ -47,12 +48,8 @@ struct LineKind {
                1;
     }
     static doc::LineArcValues Values(const R& r) { return doc::LineValues(r.x1, r.y1, r.x2, r.y2); }
-    static void Open(CUndoStep& s, int code, int i, const R& r) {
-        s.AddChangeEntry(code, i, r.kind, Values(r), r.selected, r.bridgeWidth, r.bridgeCount);
-    }
-    static void Close(CUndoStep& s, int code, int i, const R& r) {
-        s.SetLastNewValues(code, i, r.kind, Values(r), r.selected, r.bridgeWidth, r.bridgeCount);
-    }
+    static void Open(CUndoStep& s, int code, int i, const R& r) { OpenChange(s, code, i, r); }
+    static void Close(CUndoStep& s, int code, int i, const R& r) { CloseChange(s, code, i, r); }
     static void Added(CUndoStep& s, int code, int i, const R& r) {
         s.AddEntry(code, i, r.kind, Values(r), r.selected, r.bridgeWidth, r.bridgeCount);
     }
@@ -107,12 +104,8 @@ struct ArcKind {
     static doc::LineArcValues Values(const R& r) {
         return doc::ArcValues(r.cx, r.cy, r.radius, r.startAngle, r.endAngle);
     }
-    static void Open(CUndoStep& s, int code, int i, const R& r) {
-        s.AddChangeEntry(code, i, r.kind, Values(r), r.selected, r.bridgeWidth, r.bridgeCount);
-    }
-    static void Close(CUndoStep& s, int code, int i, const R& r) {
-        s.SetLastNewValues(code, i, r.kind, Values(r), r.selected, r.bridgeWidth, r.bridgeCount);
-    }
+    static void Open(CUndoStep& s, int code, int i, const R& r) { OpenChange(s, code, i, r); }
+    static void Close(CUndoStep& s, int code, int i, const R& r) { CloseChange(s, code, i, r); }
     static void Added(CUndoStep& s, int code, int i, const R& r) {
         s.AddEntry(code, i, r.kind, Values(r), r.selected, r.bridgeWidth, r.bridgeCount);
     }
@@ -143,16 +136,8 @@ struct TextKind {
                                   r.x,         r.y,         r.height,    r.angle};
         for (int k = 0; k < 8; ++k) v[k] = values[k];
     }
-    static void Open(CUndoStep& s, int code, int i, const R& r) {
-        double v[8];
-        Values(r, v);
-        s.AddChangeEntryEx(code, i, r.kind, r.fontType, v, r.alignment, r.text, r.selected);
-    }
-    static void Close(CUndoStep& s, int code, int i, const R& r) {
-        double v[8];
-        Values(r, v);
-        s.SetLastNewValuesEx(code, i, r.kind, r.fontType, v, r.alignment, r.text, r.selected);
-    }
+    static void Open(CUndoStep& s, int code, int i, const R& r) { OpenChange(s, code, i, r); }
+    static void Close(CUndoStep& s, int code, int i, const R& r) { CloseChange(s, code, i, r); }
     static void Added(CUndoStep& s, int code, int i, const R& r) {
         double v[8];
         Values(r, v);
@@ -188,16 +173,8 @@ struct PictureKind {
         const double values[8] = {0, 0, r.width, r.height, r.x, r.y, 0, r.rotation};
         for (int k = 0; k < 8; ++k) v[k] = values[k];
     }
-    static void Open(CUndoStep& s, int code, int i, const R& r) {
-        double v[8];
-        Values(r, v);
-        s.AddChangeEntryEx(code, i, 0, 0, v, 0, r.path, r.selected);
-    }
-    static void Close(CUndoStep& s, int code, int i, const R& r) {
-        double v[8];
-        Values(r, v);
-        s.SetLastNewValuesEx(code, i, 0, 0, v, 0, r.path, r.selected);
-    }
+    static void Open(CUndoStep& s, int code, int i, const R& r) { OpenChange(s, code, i, r); }
+    static void Close(CUndoStep& s, int code, int i, const R& r) { CloseChange(s, code, i, r); }
     static void Added(CUndoStep& s, int code, int i, const R& r) {
         double v[8];
         Values(r, v);
@@ -227,12 +204,8 @@ struct PlacementKind {
         d.AddFreeLayoutPlacement(r.index, r.x, r.y, r.rotation, 1);
         return true;
     }
-    static void Open(CUndoStep& s, int code, int i, const R& r) {
-        s.AddPlacementChangeEntry(code, i, r.index, r.x, r.y, r.rotation, r.selected);
-    }
-    static void Close(CUndoStep& s, int code, int i, const R& r) {
-        s.SetLastPlacementNewValues(code, i, r.index, r.x, r.y, r.rotation, r.selected);
-    }
+    static void Open(CUndoStep& s, int code, int i, const R& r) { OpenChange(s, code, i, r); }
+    static void Close(CUndoStep& s, int code, int i, const R& r) { CloseChange(s, code, i, r); }
     static void Added(CUndoStep& s, int code, int i, const R& r) {
         s.AddPlacementEntry(code, i, r.index, r.x, r.y, r.rotation, r.selected);
     }
