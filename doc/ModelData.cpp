@@ -125,6 +125,27 @@ NestingData::NestingData(CVeltranoDoc& d)
       BottomLinerGapMode(d.m_nLinerNestMode),
       LidLinerAlternateAlongY(d.m_bLinerNestFlagB) {}
 
+SampleNesting NestingOf(CVeltranoDoc& d, int sampleLayer) {
+    // The four samples' values stand in the same order in two arrays: the bottom's and the
+    // lid's vectors in the sample array, the liners' in the liner array.
+    const bool liner = sampleLayer == layer::BottomLiner || sampleLayer == layer::LidLiner;
+    const bool lid = sampleLayer == layer::Lid || sampleLayer == layer::LidLiner;
+    auto& a = liner ? d.m_aLinerNestData : d.m_aNestData;
+    const std::size_t v1 = lid ? 6 : 2, v2 = lid ? 14 : 10;
+    unsigned char& alternate = liner ? (lid ? d.m_bLinerNestFlagB : d.m_bLinerNestFlagA)
+                                     : (lid ? d.m_bNestFlagB : d.m_bNestFlagA);
+    int& optimal =
+        liner ? (lid ? d.m_nNestAux3 : d.m_nNestAux2) : (lid ? d.m_nNestAux1 : d.m_nOrientations);
+    return {a[v1],     a[v1 + 1], a[v1 + 2], a[v1 + 3], a[v2],
+            a[v2 + 1], a[v2 + 2], a[v2 + 3], alternate, optimal};
+}
+
+PieceResults ResultsOf(CVeltranoDoc& d, int sampleLayer) {
+    if (sampleLayer == layer::Lid)
+        return {d.m_dLidPackLength, d.m_dLidPackWidth, d.m_dLidPackHeight, d.m_nLidGluePoints};
+    return {d.m_dPackLength, d.m_dPackWidth, d.m_dPackHeight, d.m_nGluePoints};
+}
+
 ModelGeneratorTable& InstalledGenerators() {
     static ModelGeneratorTable table;
     return table;

@@ -142,6 +142,35 @@ struct NestingData {
     unsigned char& LidLinerAlternateAlongY;
 };
 
+// The nesting values of one sample layer (layer::Bottom, Lid, BottomLiner or LidLiner), so that
+// the code a bottom and its lid share can write either: the two alternating-layout vectors, the
+// switch and the optimal set. The pitches, the gap mode and the third vector are the bottom's
+// (and the bottom liner's) alone and stay in NestingData.
+struct SampleNesting {
+    double& AltV1OffsetX;
+    double& AltV1StepX;
+    double& AltV1OffsetY;
+    double& AltV1StepY;
+    double& AltV2OffsetX;
+    double& AltV2StepX;
+    double& AltV2OffsetY;
+    double& AltV2StepY;
+    unsigned char& AlternateAlongY;
+    int& OptimalSet;
+};
+// The nesting values of sample layer 0, 1, 6 or 7; any other layer is the bottom's.
+SampleNesting NestingOf(CVeltranoDoc& d, int sampleLayer);
+
+// The results of one piece, the bottom (layer::Bottom) or the lid (layer::Lid): its folded
+// size and gluing points. Any other layer is the bottom's.
+struct PieceResults {
+    double& FoldedLength;
+    double& FoldedWidth;
+    double& FoldedThickness;
+    int& GluingPoints;
+};
+PieceResults ResultsOf(CVeltranoDoc& d, int sampleLayer);
+
 // The model generators a regeneration can call, in the order in which their key tests run; the
 // key is the generator's index in the table.
 enum class GeneratorKey {

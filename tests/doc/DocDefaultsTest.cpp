@@ -5,6 +5,7 @@
 
 #include "FakeEnv.h"
 #include "doc/Document.h"
+#include "doc/ModelData.h"
 
 using doc::CVeltranoDoc;
 using doctest::FakeEnv;
@@ -327,3 +328,57 @@ TEST(DocDefaults, DestructorReleasesEveryRecord) {
 }
 
 }  // namespace
+
+// The per-sample views alias exactly the named nesting and result fields of their sample.
+TEST(SampleViews, AliasTheNamedFieldsOfTheirSample) {
+    FakeEnv env;
+    CVeltranoDoc d;
+    doc::NestingData n(d);
+    doc::ModelParams p(d);
+    struct Named {
+        int layer;
+        double *v1ox, *v1sx, *v1oy, *v1sy, *v2ox, *v2sx, *v2oy, *v2sy;
+        unsigned char* alternate;
+        int* optimal;
+    };
+    const Named rows[] = {
+        {doc::layer::Bottom, &n.AltV1OffsetX, &n.AltV1StepX, &n.AltV1OffsetY, &n.AltV1StepY,
+         &n.AltV2OffsetX, &n.AltV2StepX, &n.AltV2OffsetY, &n.AltV2StepY, &n.AlternateAlongY,
+         &n.OptimalSet},
+        {doc::layer::Lid, &n.LidAltV1OffsetX, &n.LidAltV1StepX, &n.LidAltV1OffsetY,
+         &n.LidAltV1StepY, &n.LidAltV2OffsetX, &n.LidAltV2StepX, &n.LidAltV2OffsetY,
+         &n.LidAltV2StepY, &n.LidAlternateAlongY, &n.LidOptimalSet},
+        {doc::layer::BottomLiner, &n.BottomLinerAltV1OffsetX, &n.BottomLinerAltV1StepX,
+         &n.BottomLinerAltV1OffsetY, &n.BottomLinerAltV1StepY, &n.BottomLinerAltV2OffsetX,
+         &n.BottomLinerAltV2StepX, &n.BottomLinerAltV2OffsetY, &n.BottomLinerAltV2StepY,
+         &n.BottomLinerAlternateAlongY, &n.BottomLinerOptimalSet},
+        {doc::layer::LidLiner, &n.LidLinerAltV1OffsetX, &n.LidLinerAltV1StepX,
+         &n.LidLinerAltV1OffsetY, &n.LidLinerAltV1StepY, &n.LidLinerAltV2OffsetX,
+         &n.LidLinerAltV2StepX, &n.LidLinerAltV2OffsetY, &n.LidLinerAltV2StepY,
+         &n.LidLinerAlternateAlongY, &n.LidLinerOptimalSet},
+    };
+    for (const Named& r : rows) {
+        SCOPED_TRACE(r.layer);
+        const doc::SampleNesting s = doc::NestingOf(d, r.layer);
+        EXPECT_EQ(&s.AltV1OffsetX, r.v1ox);
+        EXPECT_EQ(&s.AltV1StepX, r.v1sx);
+        EXPECT_EQ(&s.AltV1OffsetY, r.v1oy);
+        EXPECT_EQ(&s.AltV1StepY, r.v1sy);
+        EXPECT_EQ(&s.AltV2OffsetX, r.v2ox);
+        EXPECT_EQ(&s.AltV2StepX, r.v2sx);
+        EXPECT_EQ(&s.AltV2OffsetY, r.v2oy);
+        EXPECT_EQ(&s.AltV2StepY, r.v2sy);
+        EXPECT_EQ(&s.AlternateAlongY, r.alternate);
+        EXPECT_EQ(&s.OptimalSet, r.optimal);
+    }
+    const doc::PieceResults bottom = doc::ResultsOf(d, doc::layer::Bottom);
+    const doc::PieceResults lid = doc::ResultsOf(d, doc::layer::Lid);
+    EXPECT_EQ(&bottom.FoldedLength, &p.FoldedLength);
+    EXPECT_EQ(&bottom.FoldedWidth, &p.FoldedWidth);
+    EXPECT_EQ(&bottom.FoldedThickness, &p.FoldedThickness);
+    EXPECT_EQ(&bottom.GluingPoints, &p.GluingPoints);
+    EXPECT_EQ(&lid.FoldedLength, &p.LidFoldedLength);
+    EXPECT_EQ(&lid.FoldedWidth, &p.LidFoldedWidth);
+    EXPECT_EQ(&lid.FoldedThickness, &p.LidFoldedThickness);
+    EXPECT_EQ(&lid.GluingPoints, &p.LidGluingPoints);
+}
