@@ -81,16 +81,8 @@ void DrawCentredSlotted(doc::CVeltranoDoc& d, bool centreIsWidth) {
     // 0231's symbol sits at a / b / 2, a fraction of a millimetre right of the centre.
     DirectionSymbol(d, centreIsWidth ? a / b / 2.0 : 0.0, 0.0);
 
-    PutNest(n.AltV1OffsetX, 0.0);
-    PutNest(n.AltV1OffsetY, 2.0 * yL);
-    PutNest(n.AltV1StepY, n.AltV1OffsetY);
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, 0.0);
-    PutNest(n.AltV2OffsetY, n.AltV1OffsetY);
-    PutNest(n.AltV2StepY, n.AltV2OffsetY);
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
+    const TurnedCopy stacked{0.0, 2.0 * yL, 2.0 * yL};
+    PutAlongYNesting(d, stacked, stacked);
     n.OptimalSet = 1;
     Put(p.FoldedLength, a + b + 2.0 * static_cast<double>(p.OT));
     Put(p.FoldedWidth, DieHeight(d, 0));

@@ -16,50 +16,6 @@ namespace models::fefco {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-
-// A layer's die box; every value NaN when nothing was drawn, so that the nesting writers store
-// "not given" rather than the empty box's sentinels.
-struct DrawnBox {
-    double minX = kNaN, minY = kNaN, maxX = kNaN, maxY = kNaN;
-    explicit DrawnBox(const doc::CVeltranoDoc& d) {
-        const doc::LayerExtents* box = d.DieBox(0);
-        if (!box || box->IsEmpty()) return;
-        minX = box->minX;
-        minY = box->minY;
-        maxX = box->maxX;
-        maxY = box->maxY;
-    }
-    double W() const { return maxX - minX; }
-    double H() const { return maxY - minY; }
-};
-
-template <class F>
-void Quadrants(const Pen& pen, F f) {
-    for (double fx : {1.0, -1.0})
-        for (double fy : {1.0, -1.0}) f(pen.Mirrored(fx, fy));
-}
-
-template <class F>
-void PerSide(const Pen& pen, F f) {
-    for (double fy : {1.0, -1.0}) f(pen.Mirrored(1.0, fy));
-}
-
-template <class F>
-void PerEnd(const Pen& pen, F f) {
-    for (double fx : {1.0, -1.0}) f(pen.Mirrored(fx, 1.0));
-}
-
-// Half chord of a rounded slot end where a crease meets it d above the slot's base (the base
-// lies SE inside the crease); SW/2 once the crease clears the rounding.
-double SlotChord(double SW, double SE, double d) {
-    const double r = SW / 2.0;
-    if (SE + d >= r) return r;
-    const double q = r * r - (r - SE - d) * (r - SE - d);
-    return q > 0.0 ? std::sqrt(q) : 0.0;
-}
-
 // The common tail of every tray: the two dimension chains, the overall dimensions and the flute
 // direction symbol at the centre.
 void TrayDimensions(doc::CVeltranoDoc& d, const Pen& pen, double L, double W, double XB, double XW,
@@ -141,14 +97,9 @@ void Draw0450(doc::CVeltranoDoc& d) {
 
     const DrawnBox b(d);
     GluedResults(p, n, b, XB, YB);
-    PutNest(n.AltV1OffsetX, 2.0 * b.maxX);
-    PutNest(n.AltV1StepX, 2.0 * b.maxX);
-    PutNest(n.AltV1OffsetY, 0.0);
-    PutNest(n.AltV1StepY, 2.0 * b.maxY);
-    PutNest(n.AltV2OffsetX, XC + b.maxX);
-    PutNest(n.AltV2StepX, XC + b.maxX);
-    PutNest(n.AltV2OffsetY, p.W + 2.0 * E);
-    PutNest(n.AltV2StepY, b.H());
+    PutAltVectors(doc::NestingOf(d, doc::layer::Bottom),
+                  {2.0 * b.maxX, 2.0 * b.maxX, 0.0, 2.0 * b.maxY},
+                  {XC + b.maxX, XC + b.maxX, p.W + 2.0 * E, b.H()});
     n.AlternateAlongY = 0;
     n.GapMode = 0;
     n.OptimalSet = 1;
@@ -285,14 +236,9 @@ void Draw0453(doc::CVeltranoDoc& d) {
 
     const DrawnBox b(d);
     PlainResults(p, n, b);
-    PutNest(n.AltV1OffsetX, 2.0 * b.maxX);
-    PutNest(n.AltV1StepX, 2.0 * b.maxX);
-    PutNest(n.AltV1OffsetY, 0.0);
-    PutNest(n.AltV1StepY, 2.0 * b.maxY);
-    PutNest(n.AltV2OffsetX, XF + b.maxX);
-    PutNest(n.AltV2StepX, XF + b.maxX);
-    PutNest(n.AltV2OffsetY, 2.0 * YB - SW);
-    PutNest(n.AltV2StepY, 2.0 * b.maxY);
+    PutAltVectors(doc::NestingOf(d, doc::layer::Bottom),
+                  {2.0 * b.maxX, 2.0 * b.maxX, 0.0, 2.0 * b.maxY},
+                  {XF + b.maxX, XF + b.maxX, 2.0 * YB - SW, 2.0 * b.maxY});
     n.AlternateAlongY = 0;
     n.GapMode = 0;
     n.OptimalSet = 1;
@@ -418,14 +364,9 @@ void Draw0458(doc::CVeltranoDoc& d) {
 
     const DrawnBox b(d);
     PlainResults(p, n, b);
-    PutNest(n.AltV1OffsetX, 0.0);
-    PutNest(n.AltV1StepX, 2.0 * b.maxX);
-    PutNest(n.AltV1OffsetY, 2.0 * b.maxY);
-    PutNest(n.AltV1StepY, 2.0 * b.maxY);
-    PutNest(n.AltV2OffsetX, p.L + 2.0 * E - T);
-    PutNest(n.AltV2StepX, 2.0 * XB2 > b.maxX ? 4.0 * XB2 : 2.0 * b.maxX);
-    PutNest(n.AltV2OffsetY, YW + YB2);
-    PutNest(n.AltV2StepY, YW + YB2);
+    PutAltVectors(
+        doc::NestingOf(d, doc::layer::Bottom), {0.0, 2.0 * b.maxX, 2.0 * b.maxY, 2.0 * b.maxY},
+        {p.L + 2.0 * E - T, 2.0 * XB2 > b.maxX ? 4.0 * XB2 : 2.0 * b.maxX, YW + YB2, YW + YB2});
     n.AlternateAlongY = 1;
     n.GapMode = 1;
     n.OptimalSet = 3;
@@ -488,14 +429,8 @@ void Draw0460(doc::CVeltranoDoc& d) {
 
     const DrawnBox b(d);
     PlainResults(p, n, b);
-    PutNest(n.AltV1OffsetX, b.W());
-    PutNest(n.AltV1StepX, b.W());
-    PutNest(n.AltV1OffsetY, 0.0);
-    PutNest(n.AltV1StepY, b.H());
-    PutNest(n.AltV2OffsetX, b.W());
-    PutNest(n.AltV2StepX, b.W());
-    PutNest(n.AltV2OffsetY, 0.0);
-    PutNest(n.AltV2StepY, b.H());
+    const AltVector side{b.W(), b.W(), 0.0, b.H()};
+    PutAltVectors(doc::NestingOf(d, doc::layer::Bottom), side, side);
     n.AlternateAlongY = 0;
     n.GapMode = 0;
     n.OptimalSet = 1;
@@ -646,20 +581,15 @@ void FolderResults(doc::CVeltranoDoc& d, double T, double Y6, double offX, doubl
     doc::NestingData n(d);
     const DrawnBox b(d);
     PlainResults(p, n, b);
-    PutNest(n.AltV1OffsetX, 0.0);
-    PutNest(n.AltV1StepX, 2.0 * b.maxX);
-    PutNest(n.AltV1OffsetY, 2.0 * b.maxY);
-    PutNest(n.AltV1StepY, -2.0 * b.minY);
     double step = b.W();
     int gap = 1;
     if (2.0 * offX > step) {
         step = 2.0 * offX;
         gap = raisedGap;
     }
-    PutNest(n.AltV2OffsetX, offX);
-    PutNest(n.AltV2StepX, step);
-    PutNest(n.AltV2OffsetY, T + Y6 + b.maxY);
-    PutNest(n.AltV2StepY, -stepYFactor * b.minY);
+    PutAltVectors(doc::NestingOf(d, doc::layer::Bottom),
+                  {0.0, 2.0 * b.maxX, 2.0 * b.maxY, -2.0 * b.minY},
+                  {offX, step, T + Y6 + b.maxY, -stepYFactor * b.minY});
     n.AlternateAlongY = 1;
     n.GapMode = gap;
     n.OptimalSet = 3;

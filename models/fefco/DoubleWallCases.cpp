@@ -16,9 +16,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 const double kSin45 = std::sqrt(2.0) / 2.0;
 
-double Tf(float v) {
-    return static_cast<double>(v);
-}
 double Rad(double deg) {
     return deg * kPi / 180.0;
 }
@@ -206,12 +203,6 @@ void DrawLongWallRow(const Pen& pen, const LockRowPlan& row, double len, double 
         pen.Line(kCrease, g, s * ya, g + row.gapLength, s * ya);
         pen.Line(kKnife, g, c, g + row.gapLength, c);
     }
-}
-
-// The half-length of a lock row's extent; 0 without locks, so that the edges drawn from the
-// ends meet in the middle.
-double RowHalf(const LockRowPlan& row) {
-    return row.Empty() ? 0.0 : row.outerHalf;
 }
 
 // End flap height of the 0802 tray: the tab height, or limited by half the length so that end

@@ -18,57 +18,6 @@ namespace models::fefco {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-
-double Tf(float v) {
-    return static_cast<double>(v);
-}
-
-double RowHalf(const LockRowPlan& row) {
-    return row.Empty() ? 0.0 : row.outerHalf;
-}
-
-// asin in degrees, NaN outside its domain (the elements that need it are then dropped).
-double AsinDeg(double v) {
-    return v >= -1.0 && v <= 1.0 ? std::asin(v) / kDeg : kNaN;
-}
-
-struct DrawnBox {
-    double minX = kNaN, minY = kNaN, maxX = kNaN, maxY = kNaN;
-    explicit DrawnBox(const doc::CVeltranoDoc& d) {
-        const doc::LayerExtents* box = d.DieBox(0);
-        if (!box || box->IsEmpty()) return;
-        minX = box->minX;
-        minY = box->minY;
-        maxX = box->maxX;
-        maxY = box->maxY;
-    }
-};
-
-template <class F>
-void Quadrants(const Pen& pen, F f) {
-    for (double fx : {1.0, -1.0})
-        for (double fy : {1.0, -1.0}) f(pen.Mirrored(fx, fy));
-}
-template <class F>
-void PerEnd(const Pen& pen, F f) {
-    for (double fx : {1.0, -1.0}) f(pen.Mirrored(fx, 1.0));
-}
-template <class F>
-void PerSide(const Pen& pen, F f) {
-    for (double fy : {1.0, -1.0}) f(pen.Mirrored(1.0, fy));
-}
-
-// Half chord of a rounded slot end where a crease meets it d above the slot's base (the base
-// lies SE inside the crease); SW/2 once the crease clears the rounding.
-double SlotChord(double SW, double SE, double d) {
-    const double r = SW / 2.0;
-    if (SE + d >= r) return r;
-    const double q = r * r - (r - SE - d) * (r - SE - d);
-    return q > 0.0 ? std::sqrt(q) : 0.0;
-}
-
 // The rounded slot along the side crease y = YB: its half-circle end about (XS, YB) opening
 // towards the end walls.
 void SlotEnd(const Pen& q, double XS, double YB, double SW) {
@@ -89,6 +38,20 @@ void TrayResults(doc::ModelParams& p, doc::NestingData& n, const DrawnBox& b, do
     PutNest(n.AltV1StepY, 2.0 * b.maxY);
     n.AlternateAlongY = 0;
     n.GapMode = 0;
+}
+
+// The tail of the trays with double end walls: the overall dimensions, the flute symbol at the
+// centre and the results, the second vector the same as the first.
+void DoubleEndWallTail(doc::CVeltranoDoc& d, doc::ModelParams& p, doc::NestingData& n, double T) {
+    BottomOverallDimensions(d);
+    DirectionSymbol(d, 0.0, 0.0, false);
+    const DrawnBox b(d);
+    TrayResults(p, n, b, T);
+    PutNest(n.AltV2OffsetX, 2.0 * b.maxX);
+    PutNest(n.AltV2StepX, 2.0 * b.maxX);
+    n.AltV2OffsetY = 0.0;
+    PutNest(n.AltV2StepY, 2.0 * b.maxY);
+    n.OptimalSet = 1;
 }
 
 // The rounded corner of an upper-edge flap of width W2 whose hinge corner lies at (x0, YT - RC):
@@ -310,16 +273,7 @@ void Fefco0432(doc::CVeltranoDoc& d) {
 
     pen.DimensionChainX(-0.4 * W, {-XW3, -XW2, -XW1, -XB, XB, XW1, XW2, XW3});
     pen.DimensionChainY(0.4 * L, {-YT, -YW, -YB, YB, YW, YT});
-    BottomOverallDimensions(d);
-    DirectionSymbol(d, 0.0, 0.0, false);
-
-    const DrawnBox b(d);
-    TrayResults(p, nd, b, T);
-    PutNest(nd.AltV2OffsetX, 2.0 * b.maxX);
-    PutNest(nd.AltV2StepX, 2.0 * b.maxX);
-    nd.AltV2OffsetY = 0.0;
-    PutNest(nd.AltV2StepY, 2.0 * b.maxY);
-    nd.OptimalSet = 1;
+    DoubleEndWallTail(d, p, nd, T);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -374,16 +328,7 @@ void Fefco0433(doc::CVeltranoDoc& d) {
 
     pen.DimensionChainX(-0.6 * YE, {-XW3, -XW2, -XW1, -XB, XB, XW1, XW2, XW3});
     pen.DimensionChainY(0.3 * L, {-YT, -YW, -YB, YB, YW, YT});
-    BottomOverallDimensions(d);
-    DirectionSymbol(d, 0.0, 0.0, false);
-
-    const DrawnBox b(d);
-    TrayResults(p, nd, b, T);
-    PutNest(nd.AltV2OffsetX, 2.0 * b.maxX);
-    PutNest(nd.AltV2StepX, 2.0 * b.maxX);
-    nd.AltV2OffsetY = 0.0;
-    PutNest(nd.AltV2StepY, 2.0 * b.maxY);
-    nd.OptimalSet = 1;
+    DoubleEndWallTail(d, p, nd, T);
 }
 
 // ---------------------------------------------------------------------------------------------

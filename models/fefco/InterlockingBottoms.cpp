@@ -290,16 +290,9 @@ void Fefco0216(doc::CVeltranoDoc& d) {
     BottomOverallDimensions(d);
     DirectionSymbol(d, fw == 1 ? (C1 + C2) / 2.0 : (C2 + C3) / 2.0, yE + p.SC + (p.H + p.HA) / 2.0);
 
-    PutNest(n.AltV1OffsetX, X);
-    PutNest(n.AltV1OffsetY, 2.0 * yT);
-    PutNest(n.AltV1StepY, BottomStepY(ib, ib.q + p.W + T / 2.0 > p.L + GF));
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, 2.0 * C2);
-    PutNest(n.AltV2OffsetY, p.W == p.L ? 2.0 * yT - dW : 2.0 * yT);
-    PutNest(n.AltV2StepY, BottomStepY(ib, ib.q + p.W + T / 2.0 > p.L));
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
+    PutAlongYNesting(d, {X, 2.0 * yT, BottomStepY(ib, ib.q + p.W + T / 2.0 > p.L + GF)},
+                     {2.0 * C2, p.W == p.L ? 2.0 * yT - dW : 2.0 * yT,
+                      BottomStepY(ib, ib.q + p.W + T / 2.0 > p.L)});
     n.OptimalSet = 3;
     WriteFolded(d, C1, C3);
 }
@@ -330,16 +323,8 @@ void Fefco0221(doc::CVeltranoDoc& d) {
     BottomOverallDimensions(d);
     DirectionSymbol(d, (X2 + X3) / 2.0, (Y0 + Y1) / 2.0);
 
-    PutNest(n.AltV1OffsetX, XE);
-    PutNest(n.AltV1OffsetY, 2.0 * Y1);
-    PutNest(n.AltV1StepY, BottomStepY(ib, ib.q + p.W + T / 2.0 > p.L + GF));
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, X3 + GF);
-    PutNest(n.AltV2OffsetY, 2.0 * Y1);
-    PutNest(n.AltV2StepY, 2.0 * p.O);
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
+    PutAlongYNesting(d, {XE, 2.0 * Y1, BottomStepY(ib, ib.q + p.W + T / 2.0 > p.L + GF)},
+                     {X3 + GF, 2.0 * Y1, 2.0 * p.O});
     n.OptimalSet = 3;
     WriteFolded(d, X1, X3);
 }
@@ -357,7 +342,6 @@ double WindowWidth(double L) {
 
 void Fefco0217(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData n(d);
     d.m_nCurrentLayer = 0;
     const double T = static_cast<double>(p.Thickness);
     const double Te = static_cast<double>(p.EffectiveThickness);
@@ -444,16 +428,9 @@ void Fefco0217(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, (X2 + X3) / 2.0, (Y0 + Y1) / 2.0);
 
     const bool square = p.L == p.W;
-    PutNest(n.AltV1OffsetX, XE);
-    PutNest(n.AltV1OffsetY, 2.0 * Y3);
-    PutNest(n.AltV1StepY, BottomStepY(ib, ib.q + p.W + T / 2.0 > p.L + GF));
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, X3 + X1);
-    PutNest(n.AltV2OffsetY, square ? Y3 + Y1 + DH2 : 2.0 * Y3);
-    PutNest(n.AltV2StepY, square ? p.O - ib.yF : 2.0 * p.O);
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
+    PutAlongYNesting(
+        d, {XE, 2.0 * Y3, BottomStepY(ib, ib.q + p.W + T / 2.0 > p.L + GF)},
+        {X3 + X1, square ? Y3 + Y1 + DH2 : 2.0 * Y3, square ? p.O - ib.yF : 2.0 * p.O});
     WriteFolded(d, X1, X3);
 }
 
@@ -562,16 +539,7 @@ void Fefco0225(doc::CVeltranoDoc& d) {
     BottomOverallDimensions(d);
     DirectionSymbol(d, fw == 1 ? (X1 + X2) / 2.0 : (X2 + X3) / 2.0, (YS + Y0) / 2.0);
 
-    PutNest(n.AltV1OffsetX, XE);
-    PutNest(n.AltV1OffsetY, 2.0 * YT);
-    PutNest(n.AltV1StepY, -2.0 * YB);
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, 2.0 * X2);
-    PutNest(n.AltV2OffsetY, 2.0 * YT);
-    PutNest(n.AltV2StepY, -2.0 * YB);
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
+    PutAlongYNesting(d, {XE, 2.0 * YT, -2.0 * YB}, {2.0 * X2, 2.0 * YT, -2.0 * YB});
     n.OptimalSet = 3;
     WriteFolded(d, X1, X3);
 }
@@ -617,16 +585,8 @@ void Fefco0226(doc::CVeltranoDoc& d) {
     BottomOverallDimensions(d);
     DirectionSymbol(d, fw == 1 ? (X1 + X2) / 2.0 : (X2 + X3) / 2.0, 0.0);
 
-    PutNest(n.AltV1OffsetX, XE);
-    PutNest(n.AltV1OffsetY, 2.0 * yt);
-    PutNest(n.AltV1StepY, 2.0 * yt);
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, XE);
-    PutNest(n.AltV2OffsetY, 2.0 * yt);
-    PutNest(n.AltV2StepY, 2.0 * yt);
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
+    const TurnedCopy stacked{XE, 2.0 * yt, 2.0 * yt};
+    PutAlongYNesting(d, stacked, stacked);
     n.OptimalSet = 1;
     WriteFolded(d, X1, X3);
 }

@@ -16,35 +16,6 @@ namespace models::fefco {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-
-double Tf(float v) {
-    return static_cast<double>(v);
-}
-
-double RowHalf(const LockRowPlan& row) {
-    return row.Empty() ? 0.0 : row.outerHalf;
-}
-
-// asin in degrees, NaN outside its domain (the elements that need it are then dropped).
-double AsinDeg(double v) {
-    return v >= -1.0 && v <= 1.0 ? std::asin(v) / kDeg : kNaN;
-}
-
-// The layer's die box, NaN when nothing was drawn so that the nesting writers store "not given".
-struct DrawnBox {
-    double minX = kNaN, minY = kNaN, maxX = kNaN, maxY = kNaN;
-    explicit DrawnBox(const doc::CVeltranoDoc& d) {
-        const doc::LayerExtents* box = d.DieBox(0);
-        if (!box || box->IsEmpty()) return;
-        minX = box->minX;
-        minY = box->minY;
-        maxX = box->maxX;
-        maxY = box->maxY;
-    }
-};
-
 // Ear tips: the wall's free edge plus the tab height, limited so that ears of neighbouring
 // blanks do not overlap; a limited ear whose notch no longer fits is short (a straight edge),
 // and one that would reach past the outer wall's crease is cut back one millimetre inside it.
@@ -136,6 +107,25 @@ void DrawTongue(const Pen& pen, double a, double b, double y0, double tfh, doubl
     q.Line(kKnife, b, yb + tfh - R, b, yb - tfh);
     q.Line(kCrease, a, yb, b, yb);
     q.Line(kCrease, a, yb - tfh, b, yb - tfh);
+}
+
+// What both mailers write beside their two vectors: the pitches, a third vector of copies turned
+// on x, the layout's switches and the folded size.
+void MailerResults(doc::ModelParams& p, doc::NestingData& n, const DrawnBox& b, double T,
+                   int optimalSet) {
+    PutNest(n.PitchX, b.W());
+    PutNest(n.PitchY, b.H());
+    PutNest(n.AltV3OffsetX, 2.0 * b.maxX);
+    PutNest(n.AltV3StepX, 2.0 * b.maxX);
+    n.AltV3OffsetY = 0.0;
+    PutNest(n.AltV3StepY, b.H());
+    n.AlternateAlongY = 0;
+    n.GapMode = 3;
+    n.OptimalSet = optimalSet;
+    Put(p.FoldedLength, b.W());
+    Put(p.FoldedWidth, b.H());
+    Put(p.FoldedThickness, T);
+    p.GluingPoints = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -300,24 +290,12 @@ void DrawMailer(doc::CVeltranoDoc& d, bool longBackEars) {
     PutNest(nd.AltV1StepX, v1x);
     PutNest(nd.AltV1OffsetY, XTb + XW3 > v1x ? YL - T + YB0 : b.maxY + b.minY);
     PutNest(nd.AltV1StepY, b.maxY - b.minY);
-    PutNest(nd.PitchX, b.maxX - b.minX);
-    PutNest(nd.PitchY, b.maxY - b.minY);
     const double v2x = std::max(XC + b.maxX, XV + b.maxX);
     PutNest(nd.AltV2OffsetX, v2x);
     PutNest(nd.AltV2StepX, v2x);
     PutNest(nd.AltV2OffsetY, 2.0 * YL - 2.0 * E);
     PutNest(nd.AltV2StepY, 2.0 * XT <= v2x ? b.maxY - b.minY : 4.0 * YL - 4.0 * E);
-    PutNest(nd.AltV3OffsetX, 2.0 * b.maxX);
-    PutNest(nd.AltV3StepX, 2.0 * b.maxX);
-    nd.AltV3OffsetY = 0.0;
-    PutNest(nd.AltV3StepY, b.maxY - b.minY);
-    nd.AlternateAlongY = 0;
-    nd.GapMode = 3;
-    nd.OptimalSet = 3;
-    Put(p.FoldedLength, b.maxX - b.minX);
-    Put(p.FoldedWidth, b.maxY - b.minY);
-    Put(p.FoldedThickness, T);
-    p.GluingPoints = 0;
+    MailerResults(p, nd, b, T, 3);
 }
 
 void Fefco0427(doc::CVeltranoDoc& d) {
@@ -417,8 +395,6 @@ void Fefco0429(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, 0.0, false);
 
     const DrawnBox b(d);
-    PutNest(nd.PitchX, b.maxX - b.minX);
-    PutNest(nd.PitchY, b.maxY - b.minY);
     const double v1x = XC + b.maxX < 2.0 * XT ? 2.0 * XT : XC + b.maxX;
     PutNest(nd.AltV1OffsetX, v1x);
     PutNest(nd.AltV1StepX, v1x);
@@ -434,17 +410,7 @@ void Fefco0429(doc::CVeltranoDoc& d) {
         PutNest(nd.AltV2OffsetY, 2.0 * YL - 2.0 * E);
         PutNest(nd.AltV2StepY, 4.0 * YL - 4.0 * E);
     }
-    PutNest(nd.AltV3OffsetX, 2.0 * b.maxX);
-    PutNest(nd.AltV3StepX, 2.0 * b.maxX);
-    nd.AltV3OffsetY = 0.0;
-    PutNest(nd.AltV3StepY, b.maxY - b.minY);
-    nd.AlternateAlongY = 0;
-    nd.GapMode = 3;
-    nd.OptimalSet = 2;
-    Put(p.FoldedLength, b.maxX - b.minX);
-    Put(p.FoldedWidth, b.maxY - b.minY);
-    Put(p.FoldedThickness, T);
-    p.GluingPoints = 0;
+    MailerResults(p, nd, b, T, 2);
 }
 
 }  // namespace

@@ -13,12 +13,6 @@ namespace models::fefco {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-double Tf(float v) {
-    return static_cast<double>(v);
-}
-
 // "FEFCO 0772": each end wall of height W2 folds over a second layer locked by tabs into slots
 // at the end crease; glued corner flaps with a cut-crease, side walls cut down to W2 by a window,
 // finger holes beside the windows and round holes.

@@ -107,19 +107,10 @@ void DrawTwoRowContainer(doc::CVeltranoDoc& d, Tips kind, int panelCount) {
     else
         DirectionSymbol(d, (blank.GF + blank.x[1]) / 2.0, 0.0);
 
-    PutNest(n.AltV1OffsetX, E);
-    if (panelCount == 4 || fw == 0)
-        PutNest(n.AltV1OffsetY, 2.0 * TL);
-    else
-        PutNest(n.AltV1OffsetY, TL + TW);
-    PutNest(n.AltV1StepY, n.AltV1OffsetY);
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, panelCount == 4 ? 2.0 * blank.x[2] : SecondOffsetX(p, blank));
-    PutNest(n.AltV2OffsetY, TL + TW);
-    PutNest(n.AltV2StepY, n.AltV2OffsetY);
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
+    const double v1y = panelCount == 4 || fw == 0 ? 2.0 * TL : TL + TW;
+    PutAlongYNesting(
+        d, {E, v1y, v1y},
+        {panelCount == 4 ? 2.0 * blank.x[2] : SecondOffsetX(p, blank), TL + TW, TL + TW});
     n.OptimalSet = 1;
 
     const double ot2 = 2.0 * static_cast<double>(p.OT);
@@ -198,16 +189,9 @@ void DrawHalfSlotted(doc::CVeltranoDoc& d, int panelCount) {
         DirectionSymbol(d, fw == 0 ? (blank.GF + blank.x[1]) / 2.0 : (blank.x[1] + E) / 2.0,
                         symbolY);
 
-    PutNest(n.AltV1OffsetX, E);
-    PutNest(n.AltV1OffsetY, 2.0 * top);
-    PutNest(n.AltV1StepY, -2.0 * TL);
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, panelCount == 4 ? 2.0 * blank.x[2] : SecondOffsetX(p, blank));
-    PutNest(n.AltV2OffsetY, 2.0 * top);
-    PutNest(n.AltV2StepY, -TL - TW);
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
+    PutAlongYNesting(
+        d, {E, 2.0 * top, -2.0 * TL},
+        {panelCount == 4 ? 2.0 * blank.x[2] : SecondOffsetX(p, blank), 2.0 * top, -TL - TW});
     n.OptimalSet = 2;
 
     const double ot2 = 2.0 * static_cast<double>(p.OT);

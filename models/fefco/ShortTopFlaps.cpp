@@ -100,16 +100,7 @@ void Style0209(doc::CVeltranoDoc& d) {
     else
         DirectionSymbol(d, (C1 + C2) / 2.0, 0.0);
 
-    PutNest(n.AltV1OffsetX, E);
-    PutNest(n.AltV1OffsetY, 2.0 * s.top);
-    PutNest(n.AltV1StepY, 2.0 * s.lTip);
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, 2.0 * C2);
-    PutNest(n.AltV2OffsetY, 2.0 * s.top);
-    PutNest(n.AltV2StepY, s.lTip + s.wTip);
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
+    PutAlongYNesting(d, {E, 2.0 * s.top, 2.0 * s.lTip}, {2.0 * C2, 2.0 * s.top, s.lTip + s.wTip});
     n.OptimalSet = 3;
     WriteFolded(d, C3 - C1, 3.0);
 }
@@ -131,17 +122,10 @@ void Style0209TwoPieces(doc::CVeltranoDoc& d) {
     BottomOverallDimensions(d);
     DirectionSymbol(d, (b.GF + C1) / 2.0, 0.0);
 
-    PutNest(n.AltV1OffsetX, E);
-    PutNest(n.AltV1OffsetY, 2.0 * s.top);
-    PutNest(n.AltV1StepY, b.firstWall == 0 ? 2.0 * s.lTip : s.lTip + s.wTip);
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX,
-            b.firstWall == 0 ? C1 + p.W + p.FlapAllowance + b.GF : C1 + p.L + p.PA4 + b.GF);
-    PutNest(n.AltV2OffsetY, 2.0 * s.top);
-    PutNest(n.AltV2StepY, s.lTip + s.wTip);
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
+    PutAlongYNesting(
+        d, {E, 2.0 * s.top, b.firstWall == 0 ? 2.0 * s.lTip : s.lTip + s.wTip},
+        {b.firstWall == 0 ? C1 + p.W + p.FlapAllowance + b.GF : C1 + p.L + p.PA4 + b.GF,
+         2.0 * s.top, s.lTip + s.wTip});
     n.OptimalSet = 3;
     // The second panel folds onto the first: four layers where the two are about as long.
     const double second = E + b.SW / 2.0 - C1;

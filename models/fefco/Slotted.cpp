@@ -353,4 +353,55 @@ void PutNest(double& field, double value) {
     field = Finite(value, 1e9);
 }
 
+// --- aids of the tray, mailer and case styles -------------------------------------------------
+
+double AsinDeg(double v) {
+    return v >= -1.0 && v <= 1.0 ? std::asin(v) / kDeg : kNaN;
+}
+
+double RowHalf(const LockRowPlan& row) {
+    return row.Empty() ? 0.0 : row.outerHalf;
+}
+
+double SlotChord(double SW, double SE, double d) {
+    const double r = SW / 2.0;
+    if (SE + d >= r) return r;
+    const double q = r * r - (r - SE - d) * (r - SE - d);
+    return q > 0.0 ? std::sqrt(q) : 0.0;
+}
+
+DrawnBox::DrawnBox(const doc::CVeltranoDoc& d, int layerCode) {
+    const doc::LayerExtents* box = d.DieBox(layerCode);
+    if (!box || box->IsEmpty()) return;
+    minX = box->minX;
+    minY = box->minY;
+    maxX = box->maxX;
+    maxY = box->maxY;
+}
+
+void PutAltVectors(const doc::SampleNesting& n, const AltVector& v1, const AltVector& v2) {
+    PutNest(n.AltV1OffsetX, v1.offsetX);
+    PutNest(n.AltV1StepX, v1.stepX);
+    PutNest(n.AltV1OffsetY, v1.offsetY);
+    PutNest(n.AltV1StepY, v1.stepY);
+    PutNest(n.AltV2OffsetX, v2.offsetX);
+    PutNest(n.AltV2StepX, v2.stepX);
+    PutNest(n.AltV2OffsetY, v2.offsetY);
+    PutNest(n.AltV2StepY, v2.stepY);
+}
+
+void PutAlongYNesting(doc::CVeltranoDoc& d, const TurnedCopy& v1, const TurnedCopy& v2) {
+    doc::NestingData n(d);
+    PutNest(n.PitchX, DiePitchX(d, 0));
+    PutNest(n.PitchY, DiePitchY(d, 0));
+    PutNest(n.AltV1OffsetX, v1.offsetX);
+    PutNest(n.AltV1OffsetY, v1.offsetY);
+    PutNest(n.AltV1StepY, v1.stepY);
+    PutNest(n.AltV2OffsetX, v2.offsetX);
+    PutNest(n.AltV2OffsetY, v2.offsetY);
+    PutNest(n.AltV2StepY, v2.stepY);
+    n.AlternateAlongY = 1;
+    n.GapMode = 0;
+}
+
 }  // namespace models::fefco

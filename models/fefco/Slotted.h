@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@ namespace doc {
 class CVeltranoDoc;
 struct ModelParams;
 struct LayerExtents;
+struct SampleNesting;
 }  // namespace doc
 
 namespace models::fefco {
@@ -198,5 +200,69 @@ double StackedStepY(const doc::CVeltranoDoc& d, int layerCode);
 void Put(double& field, double value, double fallback = 0.0);
 // A nesting field: a non-finite value is written as 1e9, "not given".
 void PutNest(double& field, double value);
+
+// ---------------------------------------------------------------------------------------------
+// Aids of the tray, mailer and case styles
+
+// Not a number: an element drawn from it is dropped, a nesting value written from it is 1e9.
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// One degree in radians.
+inline constexpr double kDeg = 3.14159265358979323846 / 180.0;
+
+// A single-precision input (thickness, OT) as a double.
+inline double Tf(float v) {
+    return static_cast<double>(v);
+}
+// asin in degrees, NaN outside its domain (the elements that need it are then dropped).
+double AsinDeg(double v);
+
+// The half-length of a lock row's extent; 0 without locks, so that the edges drawn from the
+// ends meet in the middle.
+double RowHalf(const LockRowPlan& row);
+
+// Half chord of a rounded slot end where a crease meets it d above the slot's base (the base
+// lies SE inside the crease); SW/2 once the crease clears the rounding.
+double SlotChord(double SW, double SE, double d);
+
+// A layer's die box as the adders widened it; every value NaN when nothing was drawn, so that
+// the nesting writers store "not given" rather than the empty box's sentinels.
+struct DrawnBox {
+    double minX = kNaN, minY = kNaN, maxX = kNaN, maxY = kNaN;
+    explicit DrawnBox(const doc::CVeltranoDoc& d, int layerCode = 0);
+    double W() const { return maxX - minX; }
+    double H() const { return maxY - minY; }
+};
+
+// An item described for x >= 0, y >= 0 drawn in all four quadrants (x mirrored last), one
+// described for y >= 0 on both sides, one described for x >= 0 at both ends.
+template <class F>
+void Quadrants(const Pen& pen, F f) {
+    for (double fx : {1.0, -1.0})
+        for (double fy : {1.0, -1.0}) f(pen.Mirrored(fx, fy));
+}
+template <class F>
+void PerSide(const Pen& pen, F f) {
+    for (double fy : {1.0, -1.0}) f(pen.Mirrored(1.0, fy));
+}
+template <class F>
+void PerEnd(const Pen& pen, F f) {
+    for (double fx : {1.0, -1.0}) f(pen.Mirrored(fx, 1.0));
+}
+
+// One vector of an alternating layout: where the turned copy sits and the step to the next one.
+struct AltVector {
+    double offsetX = 0.0, stepX = 0.0, offsetY = 0.0, stepY = 0.0;
+};
+// Both vectors of a sample layer's alternating layout, each value through PutNest.
+void PutAltVectors(const doc::SampleNesting& n, const AltVector& v1, const AltVector& v2);
+
+// The same without the x steps, as the slotted blanks alternated along y leave it: the first
+// and second vectors' offsets and y steps.
+struct TurnedCopy {
+    double offsetX = 0.0, offsetY = 0.0, stepY = 0.0;
+};
+// The nesting of a blank on layer 0 alternated along y without gaps: pitches from the die box,
+// both vectors but for their x steps (those keep their values).
+void PutAlongYNesting(doc::CVeltranoDoc& d, const TurnedCopy& v1, const TurnedCopy& v2);
 
 }  // namespace models::fefco
