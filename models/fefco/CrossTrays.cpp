@@ -56,21 +56,6 @@ LockRowPlan AtMostNLocks(LockRowPlan plan, int n) {
     return plan;
 }
 
-// The four mirror images of a corner: (x, y), (-x, y), (x, -y), (-x, -y).
-template <class F>
-void EachCorner(doc::CVeltranoDoc& d, F&& draw) {
-    for (double sx : {1.0, -1.0})
-        for (double sy : {1.0, -1.0}) draw(Pen(d, sx, sy));
-}
-template <class F>
-void EachEnd(doc::CVeltranoDoc& d, F&& draw) {
-    for (double sx : {1.0, -1.0}) draw(Pen(d, sx, 1.0));
-}
-template <class F>
-void EachSide(doc::CVeltranoDoc& d, F&& draw) {
-    for (double sy : {1.0, -1.0}) draw(Pen(d, 1.0, sy));
-}
-
 // The folded results shared by the family: the die box flat, no gluing.
 void FoldedFlat(doc::ModelParams& p, const doc::CVeltranoDoc& d, double T) {
     Put(p.FoldedLength, DieWidth(d, 0));
@@ -80,7 +65,7 @@ void FoldedFlat(doc::ModelParams& p, const doc::CVeltranoDoc& d, double T) {
 }
 
 // Nesting of the cross-shaped trays: turned copies offset by the full die box in v1, by the
-// given half-step in v2.
+// given half-step in v2 (the die box's own half for copies turned side by side).
 void CrossNesting(doc::CVeltranoDoc& d, double v2X, double v2OffsetY) {
     doc::NestingData n(d);
     const Die die = BottomDie(d);
@@ -121,7 +106,7 @@ void Fefco0412(doc::CVeltranoDoc& d) {
         if (yT > yB && yT < yB + 5.0) yT = yB;
     }
 
-    EachCorner(d, [&](const Pen& pen) {
+    Quadrants(Pen(d), [&](const Pen& pen) {
         pen.Polyline(kKnife, {xB, yT, xA + s, yT, xA + s, yS});
         pen.Arc(kKnife, xA, yS, s, 180.0, 360.0);
         pen.Line(kKnife, xA - s, yS, xA - s, yC);
@@ -129,12 +114,12 @@ void Fefco0412(doc::CVeltranoDoc& d) {
         pen.Line(kCrease, xB, yA - SC, xA + cI, yA - SC);
         if (yB < yT) pen.Line(kCrease, xB, yB, xA + s, yB);
     });
-    EachEnd(d, [&](const Pen& pen) {
+    PerEnd(Pen(d), [&](const Pen& pen) {
         pen.Line(kCrease, xA, -(yS - s), xA, yS - s);
         pen.Line(kCrease, xB, -W / 2.0, xB, W / 2.0);
         pen.Line(kKnife, xE, -W / 2.0, xE, W / 2.0);
     });
-    EachSide(d, [&](const Pen& pen) {
+    PerSide(Pen(d), [&](const Pen& pen) {
         pen.Line(kCrease, -(xA - cS), yA, xA - cS, yA);
         pen.Line(kCrease, -(xA - s), yB, xA - s, yB);
         pen.Line(kKnife, -(xA - s), yC, xA - s, yC);
@@ -174,11 +159,11 @@ void Fefco0413(doc::CVeltranoDoc& d) {
     }
     const double yU = std::min(yN, limit);
 
-    EachCorner(d, [&](const Pen& pen) {
+    Quadrants(Pen(d), [&](const Pen& pen) {
         pen.Arc(kKnife, xA, yS, s, 180.0, 360.0);
         pen.Line(kCrease, xB, yA - SC, xA + cI, yA - SC);
     });
-    EachEnd(d, [&](const Pen& pen) {
+    PerEnd(Pen(d), [&](const Pen& pen) {
         pen.Line(kCrease, xA, -(yS - s), xA, yS - s);
         pen.Line(kCrease, xB, -W / 2.0, xB, W / 2.0);
         pen.Line(kKnife, xE, -W / 2.0, xE, W / 2.0);
@@ -193,7 +178,7 @@ void Fefco0413(doc::CVeltranoDoc& d) {
         pen.Line(kKnife, xA - s, -yS, xA - s, -yN);
         pen.Polyline(kKnife, {xB, -yU, xB, -W / 2.0, xE, -W / 2.0});
     });
-    EachSide(d, [&](const Pen& pen) { pen.Line(kCrease, -(xA - cS), yA, xA - cS, yA); });
+    PerSide(Pen(d), [&](const Pen& pen) { pen.Line(kCrease, -(xA - cS), yA, xA - cS, yA); });
     const Pen pen(d);
     pen.Line(kCrease, -(xA - s), yB, xA - s, yB);
     pen.Line(kCrease, -(xA - s), yC, xA - s, yC);
@@ -241,19 +226,19 @@ void Fefco0415(doc::CVeltranoDoc& d) {
     const double xS = xA - SC - SE + s;
     const double cI = SlotHalfWidth(s, SE), cS = SlotHalfWidth(s, SE + SC);
 
-    EachCorner(d, [&](const Pen& pen) {
+    Quadrants(Pen(d), [&](const Pen& pen) {
         pen.Polyline(kKnife, {xT, yN, xT, yA + s, xS, yA + s});
         pen.Arc(kKnife, xS, yA, s, 90.0, 270.0);
         pen.Line(kKnife, xS, yA - s, xE, yA - s);
         pen.Polyline(kKnife, {xT, yN, xA - SC, yN, xA, yB, xA, yC});
         pen.Line(kCrease, xA - SC, yN, xA - SC, yA + cI);
     });
-    EachSide(d, [&](const Pen& pen) {
+    PerSide(Pen(d), [&](const Pen& pen) {
         pen.Line(kCrease, -(xS - s), yA, xS - s, yA);
         pen.Line(kCrease, -xA, yB, xA, yB);
         pen.Line(kKnife, -xA, yC, xA, yC);
     });
-    EachEnd(d, [&](const Pen& pen) {
+    PerEnd(Pen(d), [&](const Pen& pen) {
         pen.Line(kCrease, xA, -(yA - cS), xA, yA - cS);
         pen.Line(kCrease, xB, -(yA - s), xB, yA - s);
         pen.Line(kKnife, xE, -(yA - s), xE, yA - s);
@@ -288,18 +273,18 @@ void Fefco0411(doc::CVeltranoDoc& d) {
         f1 = xD = f2;
     }
 
-    EachCorner(d, [&](const Pen& pen) {
+    Quadrants(Pen(d), [&](const Pen& pen) {
         pen.Polyline(kKnife, {f2, yC, f2, yB + s, xA, yB + s, xA, yB - s, f1, yB - s, f1, yA + s,
                               xA, yA + s, xA, yA - s, xD, yA - s});
         pen.Line(kCrease, xB, yB + s, xB, yC);
         pen.Line(kCrease, xA, yA + s, xA, yB - s);
     });
-    EachSide(d, [&](const Pen& pen) {
+    PerSide(Pen(d), [&](const Pen& pen) {
         pen.Line(kKnife, -f2, yC, f2, yC);
         pen.Line(kCrease, -xA, yB, xA, yB);
         pen.Line(kCrease, -xA, yA, xA, yA);
     });
-    EachEnd(d, [&](const Pen& pen) {
+    PerEnd(Pen(d), [&](const Pen& pen) {
         pen.Line(kCrease, xC, -(yA - s), xC, yA - s);
         pen.Line(kKnife, xD, -(yA - s), xD, yA - s);
     });
@@ -313,14 +298,8 @@ void Fefco0411(doc::CVeltranoDoc& d) {
     const double w = DiePitchX(d, 0), h = DiePitchY(d, 0);
     PutNest(n.PitchX, w);
     PutNest(n.PitchY, h);
-    PutNest(n.AltV1OffsetX, w);
-    PutNest(n.AltV1StepX, w);
-    PutNest(n.AltV1OffsetY, 0.0);
-    PutNest(n.AltV1StepY, h);
-    PutNest(n.AltV2OffsetX, w);
-    PutNest(n.AltV2StepX, w);
-    PutNest(n.AltV2OffsetY, 0.0);
-    PutNest(n.AltV2StepY, h);
+    const AltVector side{w, w, 0.0, h};
+    PutAltVectors(doc::NestingOf(d, doc::layer::Bottom), side, side);
     n.AlternateAlongY = 0;
     n.GapMode = 0;
     n.OptimalSet = 1;
@@ -350,7 +329,7 @@ void Fefco0416(doc::CVeltranoDoc& d) {
     const double xQ = xL + 0.75 * H + E;
     const double cI = SlotHalfWidth(s, SE), cS = SlotHalfWidth(s, SE + SC);
 
-    EachCorner(d, [&](const Pen& pen) {
+    Quadrants(Pen(d), [&](const Pen& pen) {
         pen.Polyline(kKnife, {xE, yT, xA + s, yT, xA + s, yS});
         pen.Arc(kKnife, xA, yS, s, 180.0, 360.0);
         pen.Line(kKnife, xA - s, yS, xA - s, yC);
@@ -359,12 +338,12 @@ void Fefco0416(doc::CVeltranoDoc& d) {
                      {xA - s, yC, xL, yP, xQ, yP, xP, yP + H / 4.0, xP, yD - H / 4.0, xQ, yD});
         pen.Line(kCrease, xL, yP, xL, yD);
     });
-    EachSide(d, [&](const Pen& pen) {
+    PerSide(Pen(d), [&](const Pen& pen) {
         pen.Line(kCrease, -(xA - cS), yB, xA - cS, yB);
         pen.Line(kCrease, -(xA - s), yC, xA - s, yC);
         pen.Line(kKnife, -xQ, yD, xQ, yD);
     });
-    EachEnd(d, [&](const Pen& pen) {
+    PerEnd(Pen(d), [&](const Pen& pen) {
         pen.Line(kCrease, xA, -(yS - s), xA, yS - s);
         pen.Line(kKnife, xE, -yT, xE, yT);
     });
@@ -374,21 +353,7 @@ void Fefco0416(doc::CVeltranoDoc& d) {
     BottomOverallDimensions(d);
     DirectionSymbol(d, 0.0, 0.0, true);
 
-    doc::NestingData n(d);
-    const Die die = BottomDie(d);
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutDie(n.AltV1OffsetX, die, 2.0 * die.maxX);
-    PutDie(n.AltV1StepX, die, 2.0 * die.maxX);
-    PutNest(n.AltV1OffsetY, 0.0);
-    PutDie(n.AltV1StepY, die, 2.0 * die.maxY);
-    PutDie(n.AltV2OffsetX, die, 2.0 * die.maxX);
-    PutDie(n.AltV2StepX, die, 2.0 * die.maxX);
-    PutNest(n.AltV2OffsetY, 0.0);
-    PutDie(n.AltV2StepY, die, 2.0 * die.maxY);
-    n.AlternateAlongY = 0;
-    n.GapMode = 0;
-    n.OptimalSet = 1;
+    CrossNesting(d, BottomDie(d).maxX, 0.0);
     FoldedFlat(p, d, T);
 }
 
@@ -435,7 +400,7 @@ void Fefco0418(doc::CVeltranoDoc& d) {
     const double RW = endRow.outerHalf, RL = lidRow.outerHalf;
     const double ly = Y2 - 3.0 * T + OT;  // inner edge of the lid's lock slots
 
-    EachEnd(d, [&](const Pen& pen) {
+    PerEnd(Pen(d), [&](const Pen& pen) {
         for (double a : endRow.lockStarts) {
             const double b = a + p.LLW;
             pen.Line(kKnife, L / 2.0, a, Le / 2.0, a);
@@ -453,7 +418,7 @@ void Fefco0418(doc::CVeltranoDoc& d) {
         pen.Line(kCrease, X1, -(We / 2.0 + T / 2.0), X1, We / 2.0 + T / 2.0);
         pen.Line(kCrease, X2, -W / 2.0, X2, W / 2.0);
     });
-    EachCorner(d, [&](const Pen& pen) {
+    Quadrants(Pen(d), [&](const Pen& pen) {
         pen.Polyline(kKnife, {Le / 2.0 - SC, We / 2.0, Le / 2.0, We / 2.0 + T / 2.0, X1,
                               We / 2.0 + T / 2.0, X2, W / 2.0, X3, W / 2.0, X3, RW});
         pen.Line(kCrease, Le / 2.0 - SC, We / 2.0, Le / 2.0 - SC, YF);
@@ -465,7 +430,7 @@ void Fefco0418(doc::CVeltranoDoc& d) {
                                   We / 2.0 + T / 2.0});
     });
     const double r = XR - XL;
-    EachEnd(d, [&](const Pen& pen) {
+    PerEnd(Pen(d), [&](const Pen& pen) {
         pen.Polyline(kKnife, {XT, YF, Le / 2.0 - SC, YF, Le / 2.0 - SC, Y1, XL, Y1 + E});
         pen.Line(kCrease, XL, Y1 + E, XL, Y2 - SC);
         pen.Arc(kKnife, XL, Y1 + E + r, r, 270.0, 360.0);

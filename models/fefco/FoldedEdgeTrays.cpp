@@ -24,8 +24,10 @@ void SlotEnd(const Pen& q, double XS, double YB, double SW) {
     q.Arc(kKnife, XS, YB, SW / 2.0, 90.0, 270.0);
 }
 
-// Folded sizes, pitches and the v1 pair the trays share.
-void TrayResults(doc::ModelParams& p, doc::NestingData& n, const DrawnBox& b, double T) {
+// Folded sizes, pitches and the vectors of the trays: v1 turns the copies beside the die box, v2
+// sets them v2.offsetX on (its x step as well) and v2.offsetY up.
+void TrayResults(doc::ModelParams& p, doc::NestingData& n, const DrawnBox& b, double T,
+                 const TurnedCopy& v2, int optimalSet) {
     Put(p.FoldedLength, b.maxX - b.minX);
     Put(p.FoldedWidth, b.maxY - b.minY);
     Put(p.FoldedThickness, T);
@@ -36,22 +38,13 @@ void TrayResults(doc::ModelParams& p, doc::NestingData& n, const DrawnBox& b, do
     PutNest(n.AltV1StepX, 2.0 * b.maxX);
     n.AltV1OffsetY = 0.0;
     PutNest(n.AltV1StepY, 2.0 * b.maxY);
+    PutNest(n.AltV2OffsetX, v2.offsetX);
+    PutNest(n.AltV2StepX, v2.offsetX);
+    PutNest(n.AltV2OffsetY, v2.offsetY);
+    PutNest(n.AltV2StepY, v2.stepY);
     n.AlternateAlongY = 0;
     n.GapMode = 0;
-}
-
-// The tail of the trays with double end walls: the overall dimensions, the flute symbol at the
-// centre and the results, the second vector the same as the first.
-void DoubleEndWallTail(doc::CVeltranoDoc& d, doc::ModelParams& p, doc::NestingData& n, double T) {
-    BottomOverallDimensions(d);
-    DirectionSymbol(d, 0.0, 0.0, false);
-    const DrawnBox b(d);
-    TrayResults(p, n, b, T);
-    PutNest(n.AltV2OffsetX, 2.0 * b.maxX);
-    PutNest(n.AltV2StepX, 2.0 * b.maxX);
-    n.AltV2OffsetY = 0.0;
-    PutNest(n.AltV2StepY, 2.0 * b.maxY);
-    n.OptimalSet = 1;
+    n.OptimalSet = optimalSet;
 }
 
 // The rounded corner of an upper-edge flap of width W2 whose hinge corner lies at (x0, YT - RC):
@@ -141,12 +134,7 @@ void Fefco0431(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, 0.0, false);
 
     const DrawnBox b(d);
-    TrayResults(p, nd, b, T);
-    PutNest(nd.AltV2OffsetX, XK + b.maxX + 5.0 * T);
-    PutNest(nd.AltV2StepX, XK + b.maxX + 5.0 * T);
-    PutNest(nd.AltV2OffsetY, 2.0 * YB - SW);
-    PutNest(nd.AltV2StepY, 2.0 * b.maxY);
-    nd.OptimalSet = 1;
+    TrayResults(p, nd, b, T, {XK + b.maxX + 5.0 * T, 2.0 * YB - SW, 2.0 * b.maxY}, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -273,7 +261,11 @@ void Fefco0432(doc::CVeltranoDoc& d) {
 
     pen.DimensionChainX(-0.4 * W, {-XW3, -XW2, -XW1, -XB, XB, XW1, XW2, XW3});
     pen.DimensionChainY(0.4 * L, {-YT, -YW, -YB, YB, YW, YT});
-    DoubleEndWallTail(d, p, nd, T);
+    BottomOverallDimensions(d);
+    DirectionSymbol(d, 0.0, 0.0, false);
+
+    const DrawnBox b(d);
+    TrayResults(p, nd, b, T, {2.0 * b.maxX, 0.0, 2.0 * b.maxY}, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -328,7 +320,11 @@ void Fefco0433(doc::CVeltranoDoc& d) {
 
     pen.DimensionChainX(-0.6 * YE, {-XW3, -XW2, -XW1, -XB, XB, XW1, XW2, XW3});
     pen.DimensionChainY(0.3 * L, {-YT, -YW, -YB, YB, YW, YT});
-    DoubleEndWallTail(d, p, nd, T);
+    BottomOverallDimensions(d);
+    DirectionSymbol(d, 0.0, 0.0, false);
+
+    const DrawnBox b(d);
+    TrayResults(p, nd, b, T, {2.0 * b.maxX, 0.0, 2.0 * b.maxY}, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -419,14 +415,9 @@ void Fefco0435(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, 0.0, false);
 
     const DrawnBox b(d);
-    TrayResults(p, nd, b, T);
     const double v2x = XK + b.maxX;
-    PutNest(nd.AltV2OffsetX, v2x);
-    PutNest(nd.AltV2StepX, v2x);
     const double v2y = XW2 + XW3 <= v2x ? W : yt + W / 2.0;
-    PutNest(nd.AltV2OffsetY, v2y);
-    PutNest(nd.AltV2StepY, std::max(2.0 * b.maxY, 2.0 * v2y));
-    nd.OptimalSet = 2;
+    TrayResults(p, nd, b, T, {v2x, v2y, std::max(2.0 * b.maxY, 2.0 * v2y)}, 2);
 }
 
 // "FEFCO 0436": single end walls ending in tongues and bevelled top flaps, side walls with a
@@ -492,12 +483,7 @@ void Fefco0436(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, 0.0, false);
 
     const DrawnBox b(d);
-    TrayResults(p, nd, b, T);
-    PutNest(nd.AltV2OffsetX, 2.0 * XW + TFH);
-    PutNest(nd.AltV2StepX, 2.0 * XW + TFH);
-    PutNest(nd.AltV2OffsetY, 2.0 * YSC - TN);
-    PutNest(nd.AltV2StepY, 2.0 * b.maxY);
-    nd.OptimalSet = 2;
+    TrayResults(p, nd, b, T, {2.0 * XW + TFH, 2.0 * YSC - TN, 2.0 * b.maxY}, 2);
 }
 
 // ---------------------------------------------------------------------------------------------
