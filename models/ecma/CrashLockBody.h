@@ -1,6 +1,7 @@
 #pragma once
 // The constructions the crash-lock styles share (CrashLock.cpp and CrashLockTops.cpp): the body,
 // the automatic bottom, the lid shapes, the postal locks and the common results.
+#include "models/ecma/DisplayParts.h"
 #include "models/ecma/Styles.h"
 
 namespace doc {
@@ -126,17 +127,6 @@ struct DisplayRadii {
 };
 DisplayRadii MakeDisplayRadii(double H, double W, double T, double W1, double L2, double W2,
                               double windowPanel);
-// The header's top between the lid's sides xa and xb (inside them by T on the left, on xb on
-// the right), rising from ySide to YHt with corners of radius rr.
-void DrawDisplayHeader(const Pen& pen, double xl, double xr, double ySide, double YHt, double rr);
-// The lid's middle fold at YM from xl to xr, broken by a tab L2 wide (from xa to xb) hanging W2
-// below it with corners of radius rw.
-void DrawDisplayTab(const Pen& pen, double xl, double xr, double xa, double xb, double YM,
-                    double W2, double rw);
-// An open-topped window in the front panel a..c, W1 inside its sides and bottom; the top edge
-// beside it runs to a - T and c + T.
-void DrawDisplayWindow(const Pen& pen, double a, double c, double Y1, double H, double W1,
-                       double rv, double T);
 
 LockSeries LidLocks(doc::CVeltranoDoc& doc, const Body& k);
 

@@ -7,6 +7,7 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
+#include "models/ecma/DisplayParts.h"
 #include "models/ecma/SnapLockParts.h"
 #include "models/ecma/Styles.h"
 
@@ -789,46 +790,24 @@ Display MakeDisplay(doc::CVeltranoDoc& d, const SnapBody& b, double front) {
 // the lid's nominal width Pl, its crease running from xa to xq.
 void DisplayLid(const Pen& pen, const Top& t, const Display& s, double xa, double xb2, double D,
                 double yP, double H, double Pl, double xq) {
-    const double T = t.T, r1 = s.r1, r2 = s.r2, yS = t.yS;
-    const double yH = yP + H, yQ = (yS + yP) / 2.0;
-    pen.Line(kKnife, xa + T + r1, yH, xb2 - r1, yH);
-    pen.Arc(kKnife, xa + T + r1, yH - r1, r1, 90.0, 180.0);
-    pen.Arc(kKnife, xb2 - r1, yH - r1, r1, 0.0, 90.0);
-    pen.Line(kKnife, xa + T, yS + D, xa + T, yH - r1);
-    pen.Line(kKnife, xb2, yS + D, xb2, yH - r1);
+    const double yS = t.yS, yQ = (yS + yP) / 2.0;
+    DrawDisplayHeader(pen, xa + t.T, xb2, yS + D, yP + H, s.r1);
 
     const double u1 = xa + (Pl - s.L2) / 2.0, u2 = xa + (Pl + s.L2) / 2.0;
-    const double yU = yQ - s.W2;
     // A cut as wide as the lid or wider would cut the lid through and run out of the blank:
     // the lid then folds on its crease alone.
     if (!(u1 > xa && u2 < xq)) {
         pen.Line(kCrease, xa, yQ, xq, yQ);
         return;
     }
-    pen.Line(kCrease, xa, yQ, u1, yQ);
-    pen.Line(kCrease, u2, yQ, xq, yQ);
-    pen.Line(kKnife, u1, yQ, u1, yU + r2);
-    pen.Line(kKnife, u2, yQ, u2, yU + r2);
-    pen.Arc(kKnife, u1 + r2, yU + r2, r2, 180.0, 270.0);
-    pen.Arc(kKnife, u2 - r2, yU + r2, r2, 270.0, 0.0);
-    pen.Line(kKnife, u1 + r2, yU, u2 - r2, yU);
+    DrawDisplayTab(pen, xa, xq, u1, u2, yQ, s.W2, s.r2);
 }
 
 // The window in the front panel fa..fb, with the taper sides of the neighbouring dust flaps.
 void DisplayWindow(const Pen& pen, const Top& t, const Display& s, double fa, double fb, double H) {
-    const double T = t.T, W1 = s.W1, r3 = s.r3, yT = t.yT;
-    const double yw = yT - H + W1;
-    TaperSide(pen, t, fa - T);
-    pen.Line(kKnife, fa + W1 - r3, yT, fa - T, yT);
-    pen.Arc(kKnife, fa + W1 - r3, yT - r3, r3, 0.0, 90.0);
-    pen.Line(kKnife, fa + W1, yT - r3, fa + W1, yw + r3);
-    pen.Arc(kKnife, fa + W1 + r3, yw + r3, r3, 180.0, 270.0);
-    pen.Line(kKnife, fa + W1 + r3, yw, fb - W1 - r3, yw);
-    pen.Arc(kKnife, fb - W1 - r3, yw + r3, r3, 270.0, 0.0);
-    pen.Line(kKnife, fb - W1, yT - r3, fb - W1, yw + r3);
-    pen.Arc(kKnife, fb - W1 + r3, yT - r3, r3, 90.0, 180.0);
-    pen.Line(kKnife, fb + T, yT, fb - W1 + r3, yT);
-    TaperSide(pen, t, fb + T);
+    TaperSide(pen, t, fa - t.T);
+    DrawDisplayWindow(pen, fa, fb, t.yT, H, s.W1, s.r3, t.T);
+    TaperSide(pen, t, fb + t.T);
 }
 
 // "ECMA A55.20.01.01 DisplayOuterSnapLockBase": the lid on panel 1, the window in panel 3.

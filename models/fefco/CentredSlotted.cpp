@@ -84,10 +84,7 @@ void DrawCentredSlotted(doc::CVeltranoDoc& d, bool centreIsWidth) {
     const TurnedCopy stacked{0.0, 2.0 * yL, 2.0 * yL};
     PutAlongYNesting(d, stacked, stacked);
     n.OptimalSet = 1;
-    Put(p.FoldedLength, a + b + 2.0 * static_cast<double>(p.OT));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, 3.0 * static_cast<double>(p.Thickness));
-    p.GluingPoints = 1;
+    PutFoldedTube(d, a + b, 3.0);
 }
 
 void Fefco0230(doc::CVeltranoDoc& d) {

@@ -126,14 +126,6 @@ double BottomStepY(const InterlockBottom& b, bool reachesPast) {
     return reachesPast ? b.O - b.yF : 2.0 * b.O;
 }
 
-void WriteFolded(doc::CVeltranoDoc& d, double C1, double C3) {
-    doc::ModelParams p(d);
-    Put(p.FoldedLength, C3 - C1 + 2.0 * static_cast<double>(p.OT));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, 3.0 * static_cast<double>(p.Thickness));
-    p.GluingPoints = 1;
-}
-
 // ---------------------------------------------------------------------------------------------
 // "FEFCO 0215", "FEFCO 0215 v2", "FEFCO 0215 v3": a tuck lid on top.
 
@@ -227,7 +219,7 @@ void DrawFefco0215(doc::CVeltranoDoc& d, Lid lid) {
     PutNest(n.AltV2StepY, 2.0 * p.O);
     n.AlternateAlongY = 1;
     n.OptimalSet = 3;
-    WriteFolded(d, C1, C3);
+    PutFoldedTube(d, C3 - C1, 3.0);
 }
 
 void Fefco0215(doc::CVeltranoDoc& d) {
@@ -294,7 +286,7 @@ void Fefco0216(doc::CVeltranoDoc& d) {
                      {2.0 * C2, p.W == p.L ? 2.0 * yT - dW : 2.0 * yT,
                       BottomStepY(ib, ib.q + p.W + T / 2.0 > p.L)});
     n.OptimalSet = 3;
-    WriteFolded(d, C1, C3);
+    PutFoldedTube(d, C3 - C1, 3.0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -326,7 +318,7 @@ void Fefco0221(doc::CVeltranoDoc& d) {
     PutAlongYNesting(d, {XE, 2.0 * Y1, BottomStepY(ib, ib.q + p.W + T / 2.0 > p.L + GF)},
                      {X3 + GF, 2.0 * Y1, 2.0 * p.O});
     n.OptimalSet = 3;
-    WriteFolded(d, X1, X3);
+    PutFoldedTube(d, X3 - X1, 3.0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -431,7 +423,7 @@ void Fefco0217(doc::CVeltranoDoc& d) {
     PutAlongYNesting(
         d, {XE, 2.0 * Y3, BottomStepY(ib, ib.q + p.W + T / 2.0 > p.L + GF)},
         {X3 + X1, square ? Y3 + Y1 + DH2 : 2.0 * Y3, square ? p.O - ib.yF : 2.0 * p.O});
-    WriteFolded(d, X1, X3);
+    PutFoldedTube(d, X3 - X1, 3.0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -541,7 +533,7 @@ void Fefco0225(doc::CVeltranoDoc& d) {
 
     PutAlongYNesting(d, {XE, 2.0 * YT, -2.0 * YB}, {2.0 * X2, 2.0 * YT, -2.0 * YB});
     n.OptimalSet = 3;
-    WriteFolded(d, X1, X3);
+    PutFoldedTube(d, X3 - X1, 3.0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -588,7 +580,7 @@ void Fefco0226(doc::CVeltranoDoc& d) {
     const TurnedCopy stacked{XE, 2.0 * yt, 2.0 * yt};
     PutAlongYNesting(d, stacked, stacked);
     n.OptimalSet = 1;
-    WriteFolded(d, X1, X3);
+    PutFoldedTube(d, X3 - X1, 3.0);
 }
 
 }  // namespace

@@ -272,10 +272,7 @@ void Style0207(doc::CVeltranoDoc& d) {
     n.GapMode = 0;
     n.OptimalSet = 3;
 
-    Put(p.FoldedLength, C3 - C1 + 2.0 * static_cast<double>(p.OT));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, 3.0 * k.T);
-    p.GluingPoints = 1;
+    PutFoldedTube(d, C3 - C1, 3.0);
 }
 
 // --- FEFCO 0208 --------------------------------------------------------------------------------
@@ -360,10 +357,7 @@ void Style0208(doc::CVeltranoDoc& d) {
     n.GapMode = 0;
     n.OptimalSet = 3;
 
-    Put(p.FoldedLength, C3 - C1 + 2.0 * static_cast<double>(p.OT));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, 3.0 * T);
-    p.GluingPoints = 1;
+    PutFoldedTube(d, C3 - C1, 3.0);
 }
 
 }  // namespace

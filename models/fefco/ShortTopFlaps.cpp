@@ -71,14 +71,6 @@ void ShortTopChain(const Pen& pen, const ShortTopBlank& s, int i, double x) {
     DrawFlapDimensionChain(pen, x, -s.lowTip[i], -c, c, s.top);
 }
 
-void WriteFolded(doc::CVeltranoDoc& d, double length, double thicknessFactor) {
-    doc::ModelParams p(d);
-    Put(p.FoldedLength, length + 2.0 * static_cast<double>(p.OT));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, thicknessFactor * static_cast<double>(p.Thickness));
-    p.GluingPoints = 1;
-}
-
 // "FEFCO 0209": glue flap and four panels.
 void Style0209(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
@@ -102,7 +94,7 @@ void Style0209(doc::CVeltranoDoc& d) {
 
     PutAlongYNesting(d, {E, 2.0 * s.top, 2.0 * s.lTip}, {2.0 * C2, 2.0 * s.top, s.lTip + s.wTip});
     n.OptimalSet = 3;
-    WriteFolded(d, C3 - C1, 3.0);
+    PutFoldedTube(d, C3 - C1, 3.0);
 }
 
 // "FEFCO 0209 2pcs": one of the two identical pieces, glue flap and two panels.
@@ -130,7 +122,7 @@ void Style0209TwoPieces(doc::CVeltranoDoc& d) {
     // The second panel folds onto the first: four layers where the two are about as long.
     const double second = E + b.SW / 2.0 - C1;
     const bool overlap = second - b.GF < C1 && second + 2.0 * b.GF > C1;
-    WriteFolded(d, E + b.SW / 2.0 - b.GF, overlap ? 4.0 : 3.0);
+    PutFoldedTube(d, E + b.SW / 2.0 - b.GF, overlap ? 4.0 : 3.0);
 }
 
 }  // namespace

@@ -404,4 +404,12 @@ void PutAlongYNesting(doc::CVeltranoDoc& d, const TurnedCopy& v1, const TurnedCo
     n.GapMode = 0;
 }
 
+void PutFoldedTube(doc::CVeltranoDoc& d, double length, double layers) {
+    doc::ModelParams p(d);
+    Put(p.FoldedLength, length + 2.0 * static_cast<double>(p.OT));
+    Put(p.FoldedWidth, DieHeight(d, 0));
+    Put(p.FoldedThickness, layers * static_cast<double>(p.Thickness));
+    p.GluingPoints = 1;
+}
+
 }  // namespace models::fefco

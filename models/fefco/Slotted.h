@@ -265,4 +265,8 @@ struct TurnedCopy {
 // both vectors but for their x steps (those keep their values).
 void PutAlongYNesting(doc::CVeltranoDoc& d, const TurnedCopy& v1, const TurnedCopy& v2);
 
+// The results of a blank glued into a tube and folded flat: length (what the folded panels
+// span) plus 2 x OT, the die box's height, `layers` board thicknesses, one gluing point.
+void PutFoldedTube(doc::CVeltranoDoc& d, double length, double layers);
+
 }  // namespace models::fefco

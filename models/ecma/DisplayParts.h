@@ -1,0 +1,20 @@
+#pragma once
+// The parts of the display cartons that the crash-lock and snap-lock families share: the
+// display panel's rounded top, the U-shaped tab in the lid's middle fold and the window open to
+// the front panel's top edge.
+#include "models/ecma/Styles.h"
+
+namespace models::ecma {
+
+// The display panel's top from xl to xr, rising from ySide to YHt with corners of radius rr.
+void DrawDisplayHeader(const Pen& pen, double xl, double xr, double ySide, double YHt, double rr);
+// The lid's middle fold at YM from xl to xr, broken by a tab from xa to xb hanging W2 below it
+// with corners of radius rw.
+void DrawDisplayTab(const Pen& pen, double xl, double xr, double xa, double xb, double YM,
+                    double W2, double rw);
+// An open-topped window in the front panel a..c, W1 inside its sides and bottom, its corners of
+// radius rv; the top edge beside it runs to a - T and c + T.
+void DrawDisplayWindow(const Pen& pen, double a, double c, double Y1, double H, double W1,
+                       double rv, double T);
+
+}  // namespace models::ecma
