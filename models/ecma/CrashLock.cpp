@@ -9,13 +9,6 @@
 
 namespace models::ecma::crash {
 
-double Rad(double deg) {
-    return deg * doc::kPi / 180.0;
-}
-double Deg(double rad) {
-    return rad * 180.0 / doc::kPi;
-}
-
 Body MakeBody(doc::CVeltranoDoc& doc, bool widthRule) {
     doc::ModelParams p(doc);
     Body k{};

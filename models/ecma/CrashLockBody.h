@@ -12,9 +12,6 @@ namespace models::ecma::crash {
 
 inline constexpr double kSqrt2 = 1.4142135623730951;
 
-double Rad(double deg);
-double Deg(double rad);
-
 // The shared body: glue flap 0..GF, panels L, W, L and a last W panel narrowed by T; the body
 // from the lower crease Y0 (hinge of the crash-lock flaps) to the upper crease Y1.
 struct Body {

@@ -16,10 +16,6 @@ constexpr double kSin60 = 0.86602540378443865;
 constexpr double kSqrt3 = 1.7320508075688772;
 constexpr double kTan30 = 0.57735026918962576;
 
-double Deg(double rad) {
-    return rad * 180.0 / doc::kPi;
-}
-
 // The six-panel hexagonal body: glue flap 0..x0, panels of width L, the last 2T narrower.
 struct HexBody {
     double GF, L, H, T;

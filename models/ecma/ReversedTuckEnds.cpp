@@ -15,10 +15,6 @@ namespace {
 
 enum class Variant { Base, Pharmacy, Cosmetics, Stand };
 
-double Degrees(double radians) {
-    return radians * 180.0 / doc::kPi;
-}
-
 // Every quantity of the construction, computed once before drawing.
 struct Geo {
     double GF, L, W, H, SC, DH, SL, TFH, TC, T;
@@ -60,7 +56,7 @@ Geo MakeGeo(doc::CVeltranoDoc& d) {
     g.Cc = g.T + g.Rc;
     const double e = g.TFH - g.T - 0.5;
     g.InT = g.Cc - std::sqrt(g.Rc * g.Rc - e * e);
-    g.AT = Degrees(std::asin(e / g.Rc));
+    g.AT = Deg(std::asin(e / g.Rc));
     g.HL = g.TFH - 3.0;
     const double q = g.HL - g.T - 0.5;
     const RoundedCorner tab = CornerOf(q, g.Rc);

@@ -29,10 +29,6 @@ struct Tuck {
     double tan15;
 };
 
-double Degrees(double rad) {
-    return rad * 180.0 / doc::kPi;
-}
-
 Tuck MakeTuck(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     Tuck k{};
@@ -69,7 +65,7 @@ Tuck MakeTuck(doc::CVeltranoDoc& d) {
     k.g = k.GF * kTan15;
     k.rT = k.TFH + 1.0;
     const double a = k.TFH - T - 0.5;
-    k.phi = Degrees(std::asin(a / k.rT));
+    k.phi = Deg(std::asin(a / k.rT));
     k.iT = T + k.rT - std::sqrt(k.rT * k.rT - a * a);
     k.hL = k.TFH - 3.0;
     const double b = k.hL - T - 0.5;

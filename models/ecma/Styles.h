@@ -2,6 +2,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "doc/Points.h"
+
 namespace doc {
 class CVeltranoDoc;
 struct CLinia;
@@ -48,6 +50,13 @@ inline constexpr double kTan15 = 0.2679492;
 bool AllFinite(std::initializer_list<double> values);
 // Truncation toward zero; safe for any value.
 double Trunc(double x);
+// An angle in radians in degrees, and one in degrees in radians.
+inline double Deg(double rad) {
+    return rad * 180.0 / doc::kPi;
+}
+inline double Rad(double deg) {
+    return deg * doc::kPi / 180.0;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Pen: draws into layer 0 through the document's to-bottom adders, whatever layer is current.

@@ -16,10 +16,6 @@ namespace models::ecma {
 
 namespace {
 
-double Deg(double rad) {
-    return rad * 180.0 / doc::kPi;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Panel groups: every element belongs to the group of its panel (1 to 4). The elements are
 // kept here until the fanning has turned them, then added to layer 0 in drawing order; only

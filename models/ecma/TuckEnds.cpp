@@ -11,10 +11,6 @@ namespace models::ecma {
 
 namespace {
 
-double Deg(double radians) {
-    return radians * 180.0 / doc::kPi;
-}
-
 // The aeroplane tuck-end tube: glue flap 0..GF, panels L, W, L and a last W panel narrowed by
 // T. The lid hinges on the first panel of depth D (W on the A20.20.01 styles, L when the lid
 // sits on the last panel); every level is measured from the body's middle.
