@@ -5,6 +5,7 @@
 #include "doc/ModelData.h"
 #include "doc/Points.h"
 #include "models/ecma/CrashLockBody.h"
+#include "models/ecma/PostalRows.h"
 #include "models/ecma/Styles.h"
 
 namespace models::ecma::crash {
@@ -186,20 +187,7 @@ int ResolveLock(int stored, const LockSeries& locks, double TFH, double T, bool 
 
 void DrawLockSlots(const Pen& pen, double y, double xm, double from, double to,
                    const LockSeries& locks, double SL, double T) {
-    const double l = locks.P;
-    pen.Line(kCrease, from, y, locks.Start(xm, 0) - 2.0 * T, y);
-    pen.Line(kCrease, locks.Start(xm, locks.n - 1) + l + 2.0 * T, y, to, y);
-    const double yIn = y + T + 0.5;
-    for (int j = 0; j < locks.n; ++j) {
-        const double s = locks.Start(xm, j);
-        pen.Line(kKnife, s - 2.0 * T, y, s + SL - 4.0 * T, y);
-        pen.Line(kKnife, s + SL, yIn, s + SL - 4.0 * T, y);
-        pen.Line(kKnife, s + SL, yIn, s + l - SL, yIn);
-        pen.Line(kKnife, s + l - SL, yIn, s + l - SL + 4.0 * T, y);
-        pen.Line(kKnife, s + l + 2.0 * T, y, s + l - SL + 4.0 * T, y);
-    }
-    for (int j = 0; j + 1 < locks.n; ++j)
-        pen.Line(kCrease, locks.Start(xm, j) + l + 2.0 * T, y, locks.Start(xm, j + 1) - 2.0 * T, y);
+    SlottedCrease(PenSink(pen), locks, xm, y, y + T + 0.5, from, to, SL, T);
 }
 
 void DrawLockedEdge(const Pen& pen, double y, double xl, double xr, double xm, int lock, double TC,

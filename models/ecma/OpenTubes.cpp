@@ -5,6 +5,7 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
+#include "models/ecma/PostalRows.h"
 #include "models/ecma/Styles.h"
 
 namespace models::ecma {
@@ -101,19 +102,8 @@ void DrawClosedEnd(doc::CVeltranoDoc& d, const Tube& k, const Closure& c, int z,
     if (!postal) {
         pen.Line(kCrease, k.GF + T, -s, k.x1 - T, -s);
     } else {
-        double from = k.GF + T;
-        for (int j = 0; j < locks.n; ++j) {
-            const double u = locks.Start(c.c1, j), P = locks.P;
-            pen.Line(kCrease, from, -s, u - 2.0 * T, -s);
-            const double yIn = -s - T - 0.5;
-            pen.Line(kKnife, u - 2.0 * T, -s, u + SL - 4.0 * T, -s);
-            pen.Line(kKnife, u + SL, yIn, u + SL - 4.0 * T, -s);
-            pen.Line(kKnife, u + SL, yIn, u + P - SL, yIn);
-            pen.Line(kKnife, u + P - SL, yIn, u + P - SL + 4.0 * T, -s);
-            pen.Line(kKnife, u + P + 2.0 * T, -s, u + P - SL + 4.0 * T, -s);
-            from = u + P + 2.0 * T;
-        }
-        pen.Line(kCrease, from, -s, k.x1 - T, -s);
+        SlottedCreaseLeftToRight(PenSink(pen), locks, c.c1, -s, -s - T - 0.5, k.GF + T, k.x1 - T,
+                                 SL, T);
     }
 
     // First W panel: dust flap.

@@ -103,18 +103,44 @@ void SlotRow(const RowSink& out, const PostalRow& r, double S, double u, double 
     const double Sq = S + u * (T + 0.5);
     out.Line(kCrease, from, S, c + r.x0 - 2.0 * T, S);
     out.Line(kCrease, c + r.End() + 2.0 * T, S, to, S);
-    for (int i = 0; i < r.n; ++i) {
-        const double x = c + r.x0 + i * P;
-        out.Line(kKnife, x - 2.0 * T, S, x + SL - 4.0 * T, S);
-        out.Line(kKnife, x + SL, Sq, x + SL - 4.0 * T, S);
-        out.Line(kKnife, x + SL, Sq, x + Ll - SL, Sq);
-        out.Line(kKnife, x + Ll - SL, Sq, x + Ll - SL + 4.0 * T, S);
-        out.Line(kKnife, x + Ll + 2.0 * T, S, x + Ll - SL + 4.0 * T, S);
-    }
+    for (int i = 0; i < r.n; ++i) LockSlot(out, c + r.x0 + i * P, Ll, S, Sq, SL, T);
     for (int i = 0; i + 1 < r.n; ++i) {
         const double x = c + r.x0 + Ll + i * P;
         out.Line(kCrease, x + 2.0 * T, S, x + P - Ll - 2.0 * T, S);
     }
+}
+
+void LockSlot(const RowSink& out, double s, double len, double y, double yIn, double SL, double T) {
+    out.Line(kKnife, s - 2.0 * T, y, s + SL - 4.0 * T, y);
+    out.Line(kKnife, s + SL, yIn, s + SL - 4.0 * T, y);
+    out.Line(kKnife, s + SL, yIn, s + len - SL, yIn);
+    out.Line(kKnife, s + len - SL, yIn, s + len - SL + 4.0 * T, y);
+    out.Line(kKnife, s + len + 2.0 * T, y, s + len - SL + 4.0 * T, y);
+}
+
+void SlottedCrease(const RowSink& out, const LockSeries& locks, double xm, double y, double yIn,
+                   double from, double to, double SL, double T) {
+    const double len = locks.P;
+    const int n = locks.n;
+    out.Line(kCrease, from, y, locks.Start(xm, 0) - 2.0 * T, y);
+    out.Line(kCrease, locks.Start(xm, n - 1) + len + 2.0 * T, y, to, y);
+    for (int j = 0; j < n; ++j) LockSlot(out, locks.Start(xm, j), len, y, yIn, SL, T);
+    for (int j = 0; j + 1 < n; ++j)
+        out.Line(kCrease, locks.Start(xm, j) + len + 2.0 * T, y, locks.Start(xm, j + 1) - 2.0 * T,
+                 y);
+}
+
+void SlottedCreaseLeftToRight(const RowSink& out, const LockSeries& locks, double xm, double y,
+                              double yIn, double from, double to, double SL, double T) {
+    const double len = locks.P;
+    double x = from;
+    for (int j = 0; j < locks.n; ++j) {
+        const double s = locks.Start(xm, j);
+        out.Line(kCrease, x, y, s - 2.0 * T, y);
+        LockSlot(out, s, len, y, yIn, SL, T);
+        x = s + len + 2.0 * T;
+    }
+    out.Line(kCrease, x, y, to, y);
 }
 
 }  // namespace models::ecma

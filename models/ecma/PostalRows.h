@@ -59,4 +59,19 @@ void RaisedTabRow(const RowSink& out, const PostalRow& r, double F, double from,
 void SlotRow(const RowSink& out, const PostalRow& r, double S, double u, double from, double to,
              double c = 0.0);
 
+// ---------------------------------------------------------------------------------------------
+// The slotted tuck creases of the tuck-end, snap-lock and crash-lock styles, over a LockSeries.
+
+// One slot of length len starting at s in the crease y, its inner edge at yIn: the crease's
+// knife runs from 2T before its start and 2T beyond its end and slants in to the inner edge,
+// which lies SL inside both ends.
+void LockSlot(const RowSink& out, double s, double len, double y, double yIn, double SL, double T);
+// The crease y from `from` to `to` broken by the series' slots (centred on xm): the two end
+// pieces of the crease, the slots, then the pieces between them.
+void SlottedCrease(const RowSink& out, const LockSeries& locks, double xm, double y, double yIn,
+                   double from, double to, double SL, double T);
+// The same crease drawn from left to right: each piece of it before the slot that ends it.
+void SlottedCreaseLeftToRight(const RowSink& out, const LockSeries& locks, double xm, double y,
+                              double yIn, double from, double to, double SL, double T);
+
 }  // namespace models::ecma

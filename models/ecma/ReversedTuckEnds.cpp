@@ -7,6 +7,7 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
+#include "models/ecma/PostalRows.h"
 #include "models/ecma/Styles.h"
 
 namespace models::ecma {
@@ -125,22 +126,7 @@ void TuckCrease(const Pen& pen, const Geo& g, const End& e) {
         return;
     }
     const double T = g.T, SL = g.SL, YT = g.YT, YSh = g.YSh;
-    const LockSeries& k = e.locks;
-    const double Ll = k.P;
-    const double P0 = k.Start(e.M, 0);
-    const double E0 = k.Start(e.M, k.n - 1) + Ll;
-    pen.Line(kCrease, e.a + SL, YT, P0 - 2.0 * T, YT);
-    pen.Line(kCrease, E0 + 2.0 * T, YT, e.b - SL, YT);
-    for (int j = 0; j < k.n; ++j) {
-        const double q = k.Start(e.M, j);
-        pen.Line(kKnife, q - 2.0 * T, YT, q + SL - 4.0 * T, YT);
-        pen.Line(kKnife, q + SL, YSh, q + SL - 4.0 * T, YT);
-        pen.Line(kKnife, q + SL, YSh, q + Ll - SL, YSh);
-        pen.Line(kKnife, q + Ll - SL, YSh, q + Ll - SL + 4.0 * T, YT);
-        pen.Line(kKnife, q + Ll + 2.0 * T, YT, q + Ll - SL + 4.0 * T, YT);
-    }
-    for (int j = 0; j + 1 < k.n; ++j)
-        pen.Line(kCrease, k.Start(e.M, j) + Ll + 2.0 * T, YT, k.Start(e.M, j + 1) - 2.0 * T, YT);
+    SlottedCrease(PenSink(pen), e.locks, e.M, YT, YSh, e.a + SL, e.b - SL, SL, T);
 }
 
 // Height of a lid's side cut beside a dust flap: the flap's lid side without the slot.

@@ -5,6 +5,7 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
+#include "models/ecma/PostalRows.h"
 #include "models/ecma/Styles.h"
 
 namespace models::ecma {
@@ -99,22 +100,8 @@ void GlueFlap(const Pen& pen, const Tuck& k, double yLo, double yHi) {
 // Postal-lock slits in the tuck crease yK of a closure from xa to xb opening in direction s.
 void LockSlits(const Pen& pen, const Tuck& k, double xa, double xb, double yK, double s, double xm,
                const LockSeries& locks) {
-    const double T = k.T, SL = k.SL, lk = locks.P;
-    const int n = locks.n;
-    pen.Line(kCrease, xa + SL, yK, locks.Start(xm, 0) - 2.0 * T, yK);
-    pen.Line(kCrease, locks.Start(xm, n - 1) + lk + 2.0 * T, yK, xb - SL, yK);
-    const double yQ = yK + s * (T + 0.5);
-    for (int j = 0; j < n; ++j) {
-        const double sk = locks.Start(xm, j);
-        pen.Line(kKnife, sk - 2.0 * T, yK, sk + SL - 4.0 * T, yK);
-        pen.Line(kKnife, sk + SL, yQ, sk + SL - 4.0 * T, yK);
-        pen.Line(kKnife, sk + SL, yQ, sk + lk - SL, yQ);
-        pen.Line(kKnife, sk + lk - SL, yQ, sk + lk - SL + 4.0 * T, yK);
-        pen.Line(kKnife, sk + lk + 2.0 * T, yK, sk + lk - SL + 4.0 * T, yK);
-    }
-    for (int j = 0; j + 1 < n; ++j)
-        pen.Line(kCrease, locks.Start(xm, j) + lk + 2.0 * T, yK, locks.Start(xm, j + 1) - 2.0 * T,
-                 yK);
+    const double T = k.T, SL = k.SL;
+    SlottedCrease(PenSink(pen), locks, xm, yK, yK + s * (T + 0.5), xa + SL, xb - SL, SL, T);
 }
 
 // The creases of a tuck closure on xa..xb hinged at yh, of depth D, opening in direction s:

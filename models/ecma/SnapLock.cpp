@@ -8,6 +8,7 @@
 #include "doc/ModelData.h"
 #include "doc/Points.h"
 #include "models/ecma/DisplayParts.h"
+#include "models/ecma/PostalRows.h"
 #include "models/ecma/SnapLockParts.h"
 #include "models/ecma/Styles.h"
 
@@ -173,24 +174,6 @@ namespace {
 // A crease from `from` to `to` at height yK carrying the slits of the lock series centred on
 // xm (board thickness T, slit inset SL): each lock a slot raised by T + 0.5, the crease
 // running between them.
-void SlittedCrease(const Pen& pen, const LockSeries& s, double T, double SL, double from, double to,
-                   double yK, double xm) {
-    const double lk = s.P;
-    const int n = s.n;
-    pen.Line(kCrease, from, yK, s.Start(xm, 0) - 2.0 * T, yK);
-    pen.Line(kCrease, s.Start(xm, n - 1) + lk + 2.0 * T, yK, to, yK);
-    const double yQ = yK + T + 0.5;
-    for (int j = 0; j < n; ++j) {
-        const double sk = s.Start(xm, j);
-        pen.Line(kKnife, sk - 2.0 * T, yK, sk + SL - 4.0 * T, yK);
-        pen.Line(kKnife, sk + SL, yQ, sk + SL - 4.0 * T, yK);
-        pen.Line(kKnife, sk + SL, yQ, sk + lk - SL, yQ);
-        pen.Line(kKnife, sk + lk - SL, yQ, sk + lk - SL + 4.0 * T, yK);
-        pen.Line(kKnife, sk + lk + 2.0 * T, yK, sk + lk - SL + 4.0 * T, yK);
-    }
-    for (int j = 0; j + 1 < n; ++j)
-        pen.Line(kCrease, s.Start(xm, j) + lk + 2.0 * T, yK, s.Start(xm, j + 1) - 2.0 * T, yK);
-}
 
 }  // namespace
 
@@ -200,7 +183,7 @@ void TuckCrease(const Pen& pen, const Top& t, double from, double to, double yK,
         pen.Line(kCrease, from, yK, to, yK);
         return;
     }
-    SlittedCrease(pen, lock->series, t.T, t.SL, from, to, yK, xm);
+    SlottedCrease(PenSink(pen), lock->series, xm, yK, yK + t.T + 0.5, from, to, t.SL, t.T);
 }
 
 void SlitCorner(const Pen& pen, const Top& t, double xSide, double xInner, double yR, double yK) {
@@ -344,7 +327,7 @@ void SquareFlapSkilletSnapLock(doc::CVeltranoDoc& d) {
     if (!postal) {
         pen.Line(kCrease, b.GF + T, yS, b.x1 - T, yS);
     } else {
-        SlittedCrease(pen, locks, T, SL, b.GF + T, b.x1 - T, yS, m1);
+        SlottedCrease(PenSink(pen), locks, m1, yS, yS + T + 0.5, b.GF + T, b.x1 - T, SL, T);
     }
 
     // 2, 3. Hinge of the second square flap, the side flaps' hinges, the body's creases.

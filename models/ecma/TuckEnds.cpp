@@ -5,6 +5,7 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
+#include "models/ecma/PostalRows.h"
 #include "models/ecma/Styles.h"
 
 namespace models::ecma {
@@ -97,19 +98,7 @@ void TuckFold(const Pen& pen, const Aero& a, double from, double to, const LockS
         pen.Line(kCrease, from, k, to, k);
         return;
     }
-    const double yi = k + T + 0.5;
-    double x = from;
-    for (int j = 0; j < locks->n; ++j) {
-        const double u = locks->Start(c, j), P = locks->P;
-        pen.Line(kCrease, x, k, u - 2.0 * T, k);
-        pen.Line(kKnife, u - 2.0 * T, k, u + SL - 4.0 * T, k);
-        pen.Line(kKnife, u + SL, yi, u + SL - 4.0 * T, k);
-        pen.Line(kKnife, u + SL, yi, u + P - SL, yi);
-        pen.Line(kKnife, u + P - SL, yi, u + P - SL + 4.0 * T, k);
-        pen.Line(kKnife, u + P + 2.0 * T, k, u + P - SL + 4.0 * T, k);
-        x = u + P + 2.0 * T;
-    }
-    pen.Line(kCrease, x, k, to, k);
+    SlottedCreaseLeftToRight(PenSink(pen), *locks, c, k, k + T + 0.5, from, to, SL, T);
 }
 
 // The edge y = h of the panel between from and to (from < to) that carries the closure's
@@ -323,6 +312,12 @@ void WidthDimensions(const Pen& pen, const Aero& a) {
     pen.DimensionChainX(-a.h + a.H / 5.0, {0.0, a.GF, a.x1, a.x2, a.x3, a.x4});
 }
 
+// The chain over the lid panel through both tuck flaps: tip, tuck crease, body creases, tuck
+// crease, tip.
+void TuckEndChain(const Pen& pen, const Aero& a) {
+    pen.DimensionChainY(a.x1 - a.L / 5.0, {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
+}
+
 bool TabsDrawn(doc::CVeltranoDoc& d, const Aero& a, bool bottom, bool top) {
     if (a.lockType != 1 || !a.tabsDrawable) return false;
     return (bottom && EndLocks(d, -1, false).Usable()) || (top && EndLocks(d, +1, false).Usable());
@@ -359,7 +354,7 @@ void AeroplaneTuckEnd(doc::CVeltranoDoc& d) {
     DrawFamily(d, a, plan, plan);
     const Pen pen(d);
     WidthDimensions(pen, a);
-    pen.DimensionChainY(a.x1 - a.L / 5.0, {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
+    TuckEndChain(pen, a);
     pen.DimensionChainY(a.x3 - a.L / 5.0, {-a.h, a.h});
     d.AddBottomOverallDimensions();
     WriteAeroResults(d, 5, a);
@@ -385,7 +380,7 @@ void PharmacyTuckEnd(doc::CVeltranoDoc& d) {
     }
     const Pen pen(d);
     WidthDimensions(pen, a);
-    pen.DimensionChainY(a.x1 - a.L / 5.0, {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
+    TuckEndChain(pen, a);
     pen.DimensionChainY(a.x3 - a.L / 5.0, {-a.s - O, -a.s, a.s, a.s + O});
     d.AddBottomOverallDimensions();
     WriteAeroResults(d, 6, a);
@@ -430,7 +425,7 @@ void StandTuckEnd(doc::CVeltranoDoc& d) {
     DrawFamily(d, a, bottom, top);
     const Pen pen(d);
     WidthDimensions(pen, a);
-    pen.DimensionChainY(a.x1 - a.L / 5.0, {-a.te, -a.te + a.TFH, -a.s, a.s, a.te - a.TFH, a.te});
+    TuckEndChain(pen, a);
     pen.DimensionChainY(a.x3 - a.L / 5.0, {-a.h, a.h});
     d.AddBottomOverallDimensions();
     WriteAeroResults(d, 8, a);
