@@ -5,7 +5,6 @@
 // quadrants, a per-side item for y >= 0 and mirrored in y, a per-end item for x >= 0 and
 // mirrored in x.
 #include <cmath>
-#include <limits>
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
@@ -434,106 +433,6 @@ void Draw0460(doc::CVeltranoDoc& d) {
     n.AlternateAlongY = 0;
     n.GapMode = 0;
     n.OptimalSet = 1;
-}
-
-// "FEFCO 0446": a bottle carrier. The centre part holds round holes and rows of neck holes with
-// hinged tabs, split by a central cut; side walls stand behind rounded slots, hooked tabs sit at
-// the corners and each end part has two finger cut-outs of circle arcs joined by tangent lines.
-// Not registered yet: the outline closes only when the hook's corner (Px, YSC) lies outside the
-// finger circle and the arc's start meets the hook's lower edge (H2 roughly beyond L/8 + H + D/2);
-// for shorter hooks, or holes wider than the end part, what closes the blank is still open.
-[[maybe_unused]] void Draw0446(doc::CVeltranoDoc& d) {
-    doc::ModelParams p(d);
-    doc::NestingData n(d);
-    d.m_nCurrentLayer = 0;
-    const double T = static_cast<double>(p.Thickness);
-    const double E = static_cast<double>(p.EffectiveThickness);
-    const double OT = static_cast<double>(p.OT);
-    const double L = p.L, W = p.W, H = p.H, D = p.L2, W2 = p.W2, H2 = p.H2;
-    const double SW = p.SW, SE = p.SE, SC = p.SC, sr = SW / 2.0, R = D / 2.0;
-    const double XA = L / 2.0 + E, XW = XA + H + 2.0 * E, XF = 2.0 * XA + H + 2.0 * E;
-    const double YB = W / 2.0 + T + E, YSC = YB - SC, YH = YB + H;
-    const double XP1 = XF - 3.0 * L / 8.0, XP2 = XF - L / 8.0;
-    const double XR = XP2 + R + OT;
-    const double XH = XR - H - E;
-    const double hcq = R * R - (XP2 - XH) * (XP2 - XH);
-    const double HC = hcq > 0.0 ? std::sqrt(hcq) : 0.0;
-    const double XM = L / 8.0 - R + OT;
-    const double Px = XA + H2 + SW;
-    const double CI = SlotChord(SW, SE, 0.0), CS = SlotChord(SW, SE, SC);
-    const double ys = YSC - SE + sr;  // centre of the slot's rounded end
-    const double hr = W2 / 2.0;       // radius of the hook's rounded corners
-    const double reach = 0.4330127 * D;
-
-    // The finger cut-out: tangent lines from (Px, ±YSC) to the circles about (XP1, ±0.4·W).
-    // Without a real tangent (the corner inside the circle, or the arc's start beyond it) the
-    // cut-out is left out rather than drawn from undefined values.
-    const double yc = 0.4 * W;
-    const double dist = std::hypot(Px - XP1, YSC - yc);
-    const double sA2 = (yc - YSC + W2) / R;
-    const bool finger = R > 0.0 && dist > R && std::fabs(YSC - yc) <= dist && std::fabs(sA2) <= 1.0;
-    double A2 = 0.0, th = 0.0, Tx = 0.0, Ty = 0.0;
-    if (finger) {
-        A2 = std::asin(sA2) / kDeg;
-        const double tl = std::sqrt(dist * dist - R * R);
-        th = 90.0 - (std::asin((YSC - yc) / dist) + std::asin(R / dist)) / kDeg;
-        Tx = Px - std::sin(th * kDeg) * tl;
-        Ty = YSC - std::cos(th * kDeg) * tl;
-    }
-
-    const Pen pen(d);
-    Quadrants(pen, [&](const Pen& q) {
-        q.Line(kKnife, XA - sr, YH, XA - sr, ys);
-        q.Arc(kKnife, XA, ys, sr, 180.0, 360.0);
-        q.Polyline(kKnife, {XA + sr, ys, XA + sr, YSC + W2, XA + H2 - hr, YSC + W2});
-        q.Arc(kKnife, XA + H2 - hr, YSC + hr, hr, 0.0, 90.0);
-        q.Line(kKnife, XA + H2, YSC + hr, XA + H2, YSC - hr);
-        q.Arc(kKnife, XA + H2 - hr, YSC - hr, hr, 270.0, 360.0);
-        q.Line(kKnife, XA + H2 - hr, YSC - W2, XW, YSC - W2);
-        q.Polyline(kKnife, {XF, YSC + H + E, Px, YSC + H + E, Px, YSC});
-        q.Line(kCrease, XA + CI, YSC, XA + H2, YSC);
-        q.Line(kCrease, Px, YSC, XF, YSC);
-        q.Arc(kKnife, XP1, W / 5.0, R, 0.0, 360.0);
-        q.Arc(kKnife, XP2, 2.0 * W / 5.0, R, 0.0, 360.0);
-    });
-    PerEnd(pen, [&](const Pen& e) {
-        e.Line(kCrease, XA, -(YSC - SE), XA, YSC - SE);
-        e.Line(kCrease, XW, -(YSC - W2), XW, YSC - W2);
-        e.Line(kCrease, XM, -0.3 * W, XM, 0.3 * W);
-        e.Arc(kKnife, XP1, 0.0, R, 0.0, 360.0);
-        e.Line(kKnife, XF, -(YSC + H + E), XF, YSC + H + E);
-        for (double y : {-W / 5.0, 0.0, W / 5.0}) {
-            e.Line(kCrease, XR, y - D / 4.0, XR, y + D / 4.0);
-            e.Line(kKnife, XR, y - D / 4.0, XP2 + reach, y - D / 4.0);
-            e.Line(kKnife, XR, y + D / 4.0, XP2 + reach, y + D / 4.0);
-            e.Arc(kKnife, XP2, y, R, 30.0, 330.0);
-            if (H < D) e.Line(kKnife, XH, y - HC, XH, y + HC);
-        }
-        if (finger) {
-            e.Line(kKnife, Px, YSC, Tx, Ty);
-            e.Line(kKnife, Px, -YSC, Tx, -Ty);
-            e.Arc(kKnife, XP1, -yc, R, th, 180.0 - A2);
-            e.Arc(kKnife, XP1, yc, R, 180.0 + A2, 360.0 - th);
-        }
-    });
-    PerSide(pen, [&](const Pen& s) {
-        s.Line(kKnife, -(XA - sr), YH, XA - sr, YH);
-        s.Line(kKnife, -XM, 0.3 * W, XM, 0.3 * W);
-        s.Line(kCrease, -(XA - CS), YB, XA - CS, YB);
-    });
-    pen.Line(kKnife, 0.0, -0.3 * W, 0.0, 0.3 * W);
-
-    pen.DimensionChainX(-0.1 * W, {-XA, XA, XW, XF});
-    pen.DimensionChainY(L / 4.0, {-YH, -YB, YB});
-    const double dd = 0.35355339 * D;
-    pen.Dimension(-XP1 - dd, -dd, -XP1 + dd, dd);
-    BottomOverallDimensions(d);
-    DirectionSymbol(d, -L / 4.0, 0.0, false);
-
-    const DrawnBox b(d);
-    PlainResults(p, n, b);
-    StackedAlongY(n, b);
-    PutNest(n.PitchY, 2.0 * b.maxY);
 }
 
 // ---------------------------------------------------------------------------------------------

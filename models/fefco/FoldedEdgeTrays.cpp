@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <limits>
 #include <utility>
 
 #include "doc/Document.h"
@@ -26,22 +25,19 @@ void SlotEnd(const Pen& q, double XS, double YB, double SW) {
 
 // Folded sizes, pitches and the vectors of the trays: v1 turns the copies beside the die box, v2
 // sets them v2.offsetX on (its x step as well) and v2.offsetY up.
-void TrayResults(doc::ModelParams& p, doc::NestingData& n, const DrawnBox& b, double T,
-                 const TurnedCopy& v2, int optimalSet) {
-    Put(p.FoldedLength, b.maxX - b.minX);
-    Put(p.FoldedWidth, b.maxY - b.minY);
+void TrayResults(doc::CVeltranoDoc& d, const DrawnBox& b, double T, const TurnedCopy& v2,
+                 int optimalSet) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    Put(p.FoldedLength, b.W());
+    Put(p.FoldedWidth, b.H());
     Put(p.FoldedThickness, T);
     p.GluingPoints = 0;
-    PutNest(n.PitchX, b.maxX - b.minX);
-    PutNest(n.PitchY, b.maxY - b.minY);
-    PutNest(n.AltV1OffsetX, 2.0 * b.maxX);
-    PutNest(n.AltV1StepX, 2.0 * b.maxX);
-    n.AltV1OffsetY = 0.0;
-    PutNest(n.AltV1StepY, 2.0 * b.maxY);
-    PutNest(n.AltV2OffsetX, v2.offsetX);
-    PutNest(n.AltV2StepX, v2.offsetX);
-    PutNest(n.AltV2OffsetY, v2.offsetY);
-    PutNest(n.AltV2StepY, v2.stepY);
+    PutNest(n.PitchX, b.W());
+    PutNest(n.PitchY, b.H());
+    PutAltVectors(doc::NestingOf(d, doc::layer::Bottom),
+                  {2.0 * b.maxX, 2.0 * b.maxX, 0.0, 2.0 * b.maxY},
+                  {v2.offsetX, v2.offsetX, v2.offsetY, v2.stepY});
     n.AlternateAlongY = 0;
     n.GapMode = 0;
     n.OptimalSet = optimalSet;
@@ -75,7 +71,6 @@ void DrawFlapCorner(const Pen& q, const FlapCorner& c, double x0, double YT, dou
 // "FEFCO 0431": the upper-edge flaps lock with arrow tabs into slots at the end creases.
 void Fefco0431(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData nd(d);
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
     const double T = Tf(p.Thickness), E = Tf(p.EffectiveThickness);
@@ -134,7 +129,7 @@ void Fefco0431(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, 0.0, false);
 
     const DrawnBox b(d);
-    TrayResults(p, nd, b, T, {XK + b.maxX + 5.0 * T, 2.0 * YB - SW, 2.0 * b.maxY}, 1);
+    TrayResults(d, b, T, {XK + b.maxX + 5.0 * T, 2.0 * YB - SW, 2.0 * b.maxY}, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -142,7 +137,6 @@ void Fefco0431(doc::CVeltranoDoc& d) {
 // rounded corners on the upper-edge flaps.
 void Fefco0432(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData nd(d);
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
     const double T = Tf(p.Thickness), E = Tf(p.EffectiveThickness);
@@ -265,14 +259,13 @@ void Fefco0432(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, 0.0, false);
 
     const DrawnBox b(d);
-    TrayResults(p, nd, b, T, {2.0 * b.maxX, 0.0, 2.0 * b.maxY}, 1);
+    TrayResults(d, b, T, {2.0 * b.maxX, 0.0, 2.0 * b.maxY}, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
 // "FEFCO 0433": double end walls folding over the upper-edge flaps' ears.
 void Fefco0433(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData nd(d);
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
     const double T = Tf(p.Thickness), E = Tf(p.EffectiveThickness);
@@ -324,7 +317,7 @@ void Fefco0433(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, 0.0, false);
 
     const DrawnBox b(d);
-    TrayResults(p, nd, b, T, {2.0 * b.maxX, 0.0, 2.0 * b.maxY}, 1);
+    TrayResults(d, b, T, {2.0 * b.maxX, 0.0, 2.0 * b.maxY}, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -351,7 +344,6 @@ void RoundedSlot(const Pen& q, double x0, double x1, double a, double len, doubl
 // walls with ears.
 void Fefco0435(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData nd(d);
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
     const double T = Tf(p.Thickness), E = Tf(p.EffectiveThickness), OT = Tf(p.OT);
@@ -417,14 +409,13 @@ void Fefco0435(doc::CVeltranoDoc& d) {
     const DrawnBox b(d);
     const double v2x = XK + b.maxX;
     const double v2y = XW2 + XW3 <= v2x ? W : yt + W / 2.0;
-    TrayResults(p, nd, b, T, {v2x, v2y, std::max(2.0 * b.maxY, 2.0 * v2y)}, 2);
+    TrayResults(d, b, T, {v2x, v2y, std::max(2.0 * b.maxY, 2.0 * v2y)}, 2);
 }
 
 // "FEFCO 0436": single end walls ending in tongues and bevelled top flaps, side walls with a
 // rounded upper-edge flap.
 void Fefco0436(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData nd(d);
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
     const double T = Tf(p.Thickness), E = Tf(p.EffectiveThickness);
@@ -483,7 +474,7 @@ void Fefco0436(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, 0.0, false);
 
     const DrawnBox b(d);
-    TrayResults(p, nd, b, T, {2.0 * XW + TFH, 2.0 * YSC - TN, 2.0 * b.maxY}, 2);
+    TrayResults(d, b, T, {2.0 * XW + TFH, 2.0 * YSC - TN, 2.0 * b.maxY}, 2);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,7 +5,6 @@
 // described for x > 0 and mirrored in x.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
@@ -109,12 +108,15 @@ void DrawTongue(const Pen& pen, double a, double b, double y0, double tfh, doubl
     q.Line(kCrease, a, yb - tfh, b, yb - tfh);
 }
 
-// What both mailers write beside their two vectors: the pitches, a third vector of copies turned
-// on x, the layout's switches and the folded size.
-void MailerResults(doc::ModelParams& p, doc::NestingData& n, const DrawnBox& b, double T,
-                   int optimalSet) {
+// The results of both mailers: the pitches, their two vectors, a third of copies turned on x,
+// the layout's switches and the folded size.
+void MailerResults(doc::CVeltranoDoc& d, const DrawnBox& b, double T, const AltVector& v1,
+                   const AltVector& v2, int optimalSet) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
     PutNest(n.PitchX, b.W());
     PutNest(n.PitchY, b.H());
+    PutAltVectors(doc::NestingOf(d, doc::layer::Bottom), v1, v2);
     PutNest(n.AltV3OffsetX, 2.0 * b.maxX);
     PutNest(n.AltV3StepX, 2.0 * b.maxX);
     n.AltV3OffsetY = 0.0;
@@ -133,7 +135,6 @@ void MailerResults(doc::ModelParams& p, doc::NestingData& n, const DrawnBox& b, 
 // ears twice as long, folded in two.
 void DrawMailer(doc::CVeltranoDoc& d, bool longBackEars) {
     doc::ModelParams p(d);
-    doc::NestingData nd(d);
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
     const double T = Tf(p.Thickness), E = Tf(p.EffectiveThickness), OT = Tf(p.OT);
@@ -286,16 +287,9 @@ void DrawMailer(doc::CVeltranoDoc& d, bool longBackEars) {
     const DrawnBox b(d);
     double v1x = XC + b.maxX < 2.0 * XTb ? 2.0 * XTb : XC + b.maxX;
     if (closing == 1) v1x = std::max(v1x, XV + b.maxX);
-    PutNest(nd.AltV1OffsetX, v1x);
-    PutNest(nd.AltV1StepX, v1x);
-    PutNest(nd.AltV1OffsetY, XTb + XW3 > v1x ? YL - T + YB0 : b.maxY + b.minY);
-    PutNest(nd.AltV1StepY, b.maxY - b.minY);
     const double v2x = std::max(XC + b.maxX, XV + b.maxX);
-    PutNest(nd.AltV2OffsetX, v2x);
-    PutNest(nd.AltV2StepX, v2x);
-    PutNest(nd.AltV2OffsetY, 2.0 * YL - 2.0 * E);
-    PutNest(nd.AltV2StepY, 2.0 * XT <= v2x ? b.maxY - b.minY : 4.0 * YL - 4.0 * E);
-    MailerResults(p, nd, b, T, 3);
+    MailerResults(d, b, T, {v1x, v1x, XTb + XW3 > v1x ? YL - T + YB0 : b.maxY + b.minY, b.H()},
+                  {v2x, v2x, 2.0 * YL - 2.0 * E, 2.0 * XT <= v2x ? b.H() : 4.0 * YL - 4.0 * E}, 3);
 }
 
 void Fefco0427(doc::CVeltranoDoc& d) {
@@ -310,7 +304,6 @@ void Fefco0427v2(doc::CVeltranoDoc& d) {
 // the lid's front crease and its tongues on the front wall.
 void Fefco0429(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData nd(d);
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
     const double T = Tf(p.Thickness), E = Tf(p.EffectiveThickness), OT = Tf(p.OT);
@@ -396,21 +389,12 @@ void Fefco0429(doc::CVeltranoDoc& d) {
 
     const DrawnBox b(d);
     const double v1x = XC + b.maxX < 2.0 * XT ? 2.0 * XT : XC + b.maxX;
-    PutNest(nd.AltV1OffsetX, v1x);
-    PutNest(nd.AltV1StepX, v1x);
-    PutNest(nd.AltV1OffsetY, YL - T + YB0);
-    PutNest(nd.AltV1StepY, b.maxY - b.minY);
     const double v2x = XC + b.maxX;
-    PutNest(nd.AltV2OffsetX, v2x);
-    PutNest(nd.AltV2StepX, v2x);
-    if (2.0 * XT <= v2x) {
-        PutNest(nd.AltV2OffsetY, YF0 + b.maxY + E);
-        PutNest(nd.AltV2StepY, b.maxY - b.minY);
-    } else {
-        PutNest(nd.AltV2OffsetY, 2.0 * YL - 2.0 * E);
-        PutNest(nd.AltV2StepY, 4.0 * YL - 4.0 * E);
-    }
-    MailerResults(p, nd, b, T, 2);
+    const bool earsClear = 2.0 * XT <= v2x;
+    MailerResults(d, b, T, {v1x, v1x, YL - T + YB0, b.H()},
+                  {v2x, v2x, earsClear ? YF0 + b.maxY + E : 2.0 * YL - 2.0 * E,
+                   earsClear ? b.H() : 4.0 * YL - 4.0 * E},
+                  2);
 }
 
 }  // namespace

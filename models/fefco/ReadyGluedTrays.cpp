@@ -2,7 +2,6 @@
 // x along the length; a corner item is described for the upper right corner and mirrored into
 // the other three.
 #include <cmath>
-#include <limits>
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
