@@ -726,6 +726,17 @@ void WriteTaperResults(doc::CVeltranoDoc& d, const Groups& g, const Taper& k, co
     nd.AltV1StepY = nd.AltV2StepY = nextDY;
 }
 
+// The top edges of a tube open at the top: each panel's edge between its neighbours' tapers and
+// the last panel's slanted end down to the body.
+void OpenTopEdges(Groups& g, const Taper& k, Named& n) {
+    const double yt = k.yt, yw = k.yw, dL = k.dL, dW = k.dW;
+    n.T1 = g.Line(1, kKnife, k.x0 + dL, yt, k.x1 - dL, yt);
+    n.P2 = g.Line(2, kKnife, k.x1 + dW, yw, k.x2 - dW, yw);
+    g.Line(3, kKnife, k.x2 + dL, yt, k.x3 - dL, yt);
+    n.T4 = g.Line(4, kKnife, k.x3 + dW, yw, k.xe - dW, yw);
+    n.R4 = g.Line(4, kKnife, k.xe - dW, yw, k.xe, k.yb);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The styles
 
@@ -736,15 +747,10 @@ void TaperedSnapLockOpen(doc::CVeltranoDoc& d) {
     if (!k.usable) return;
     Groups g;
     Named n;
-    const double yt = k.yt, yw = k.yw, dL = k.dL, dW = k.dW;
     SnapLockCreases(g, k, n);
     SideCreases(g, k, n);
     GlueFlap(g, k, n, k.g);
-    n.T1 = g.Line(1, kKnife, k.x0 + dL, yt, k.x1 - dL, yt);
-    n.P2 = g.Line(2, kKnife, k.x1 + dW, yw, k.x2 - dW, yw);
-    g.Line(3, kKnife, k.x2 + dL, yt, k.x3 - dL, yt);
-    n.T4 = g.Line(4, kKnife, k.x3 + dW, yw, k.xe - dW, yw);
-    n.R4 = g.Line(4, kKnife, k.xe - dW, yw, k.xe, k.yb);
+    OpenTopEdges(g, k, n);
     n.V4 = g.Line(4, kKnife, k.xe, k.yb, k.xe, k.yh);
     SnapLockBottom(g, k, n);
     GlueFlapMark(d, g, k,
@@ -762,16 +768,11 @@ void TaperedCrashLockOpen(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     Groups g;
     Named n;
-    const double yt = k.yt, yw = k.yw, dL = k.dL, dW = k.dW;
     CrashLockCreases(g, k, n);
     CrashLockFolds(g, k, p.DLCB);
     SideCreases(g, k, n);
     GlueFlap(g, k, n, k.GF);
-    n.T1 = g.Line(1, kKnife, k.x0 + dL, yt, k.x1 - dL, yt);
-    n.P2 = g.Line(2, kKnife, k.x1 + dW, yw, k.x2 - dW, yw);
-    g.Line(3, kKnife, k.x2 + dL, yt, k.x3 - dL, yt);
-    n.T4 = g.Line(4, kKnife, k.x3 + dW, yw, k.xe - dW, yw);
-    n.R4 = g.Line(4, kKnife, k.xe - dW, yw, k.xe, k.yb);
+    OpenTopEdges(g, k, n);
     CrashLockBottom(d, g, k, n, p.Thickness > 0.7 ? 4.0 : 3.0);
     CrashLockFlapMarks(d, g, k);
     const double gap = GlueMarkSettings(d).gap;

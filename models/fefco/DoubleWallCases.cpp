@@ -472,14 +472,8 @@ void Fefco0803(doc::CVeltranoDoc& d) {
     // 7. results
     PutNest(nd.PitchX, DiePitchX(d, 0));
     PutNest(nd.PitchY, DiePitchY(d, 0));
-    PutNest(nd.AltV1OffsetX, sx);
-    PutNest(nd.AltV1StepX, sx);
-    PutNest(nd.AltV2OffsetX, sx);
-    PutNest(nd.AltV2StepX, sx);
-    PutNest(nd.AltV1OffsetY, drawn ? maxY + minY : 1e9);
-    PutNest(nd.AltV2OffsetY, drawn ? maxY + minY : 1e9);
-    PutNest(nd.AltV1StepY, drawn ? maxY - minY : 1e9);
-    PutNest(nd.AltV2StepY, drawn ? maxY - minY : 1e9);
+    const AltVector beside{sx, sx, drawn ? maxY + minY : 1e9, drawn ? maxY - minY : 1e9};
+    PutAltVectors(doc::NestingOf(d, doc::layer::Bottom), beside, beside);
     nd.AlternateAlongY = 0;
     nd.GapMode = 0;
     nd.OptimalSet = 2;

@@ -32,6 +32,22 @@ double SecondOffsetX(const doc::ModelParams& p, const SlottedBlank& blank) {
                                 : blank.x[1] + p.L + p.PA4 + blank.GF;
 }
 
+// The folded results: the four panels fold to two, three layers thick; a half container folds
+// to its far edge.
+void WriteFolded(doc::CVeltranoDoc& d, const SlottedBlank& blank, int panelCount) {
+    doc::ModelParams p(d);
+    const double ot2 = 2.0 * static_cast<double>(p.OT);
+    if (panelCount == 4) {
+        Put(p.FoldedLength, blank.x[3] - blank.x[1] + ot2);
+        Put(p.FoldedThickness, 3.0 * static_cast<double>(p.Thickness));
+    } else {
+        Put(p.FoldedLength, FarEdge(p, blank) - blank.GF + ot2);
+        Put(p.FoldedThickness, HalfFoldedThickness(p, blank));
+    }
+    Put(p.FoldedWidth, DieHeight(d, 0));
+    p.GluingPoints = 1;
+}
+
 // "FEFCO 0201", "FEFCO 0202" and their 2pcs halves: glue flap, 4 or 2 panels, two flap rows.
 void DrawTwoRowContainer(doc::CVeltranoDoc& d, Tips kind, int panelCount) {
     doc::ModelParams p(d);
@@ -113,16 +129,7 @@ void DrawTwoRowContainer(doc::CVeltranoDoc& d, Tips kind, int panelCount) {
         {panelCount == 4 ? 2.0 * blank.x[2] : SecondOffsetX(p, blank), TL + TW, TL + TW});
     n.OptimalSet = 1;
 
-    const double ot2 = 2.0 * static_cast<double>(p.OT);
-    if (panelCount == 4) {
-        Put(p.FoldedLength, blank.x[3] - blank.x[1] + ot2);
-        Put(p.FoldedThickness, 3.0 * static_cast<double>(p.Thickness));
-    } else {
-        Put(p.FoldedLength, FarEdge(p, blank) - blank.GF + ot2);
-        Put(p.FoldedThickness, HalfFoldedThickness(p, blank));
-    }
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    p.GluingPoints = 1;
+    WriteFolded(d, blank, panelCount);
 }
 
 // "FEFCO 0200" and its half: the lower flap row only, a plain top edge. y = 0 is the tip line of
@@ -194,16 +201,7 @@ void DrawHalfSlotted(doc::CVeltranoDoc& d, int panelCount) {
         {panelCount == 4 ? 2.0 * blank.x[2] : SecondOffsetX(p, blank), 2.0 * top, -TL - TW});
     n.OptimalSet = 2;
 
-    const double ot2 = 2.0 * static_cast<double>(p.OT);
-    if (panelCount == 4) {
-        Put(p.FoldedLength, blank.x[3] - blank.x[1] + ot2);
-        Put(p.FoldedThickness, 3.0 * static_cast<double>(p.Thickness));
-    } else {
-        Put(p.FoldedLength, FarEdge(p, blank) - blank.GF + ot2);
-        Put(p.FoldedThickness, HalfFoldedThickness(p, blank));
-    }
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    p.GluingPoints = 1;
+    WriteFolded(d, blank, panelCount);
 }
 
 void Fefco0200(doc::CVeltranoDoc& d) {
