@@ -239,14 +239,7 @@ void DrawSlitTuckFlap(const Pen& pen, double xa, double xb, double yBase, double
 
 void DrawCosmeticTuckFlap(const Pen& pen, double xa, double xb, double ys, double Ytop, double TFH,
                           double T) {
-    const RoundedCorner c = CornerOf(TFH - 0.5 - 3.0 * T, TFH);
-    if (c.drawable) {
-        pen.Line(kKnife, xa + c.inset, Ytop, xb - c.inset, Ytop);
-        pen.Arc(kKnife, xa + TFH, ys, TFH, 180.0 - c.angle, 180.0);
-        pen.Arc(kKnife, xb - TFH, ys, TFH, 0.0, c.angle);
-    } else {
-        pen.Polyline(kKnife, {xa, ys, xa, Ytop, xb, Ytop, xb, ys});
-    }
+    RoundedFlapEnd(pen, CornerOf(TFH - 0.5 - 3.0 * T, TFH), xa, xb, ys, Ytop, TFH);
 }
 
 void DrawSlit(const Pen& pen, double x, double xs, double yw, double yEnd) {

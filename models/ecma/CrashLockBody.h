@@ -1,7 +1,7 @@
 #pragma once
 // The constructions the crash-lock styles share (CrashLock.cpp and CrashLockTops.cpp): the body,
 // the automatic bottom, the lid shapes, the postal locks and the common results.
-#include "models/ecma/DisplayParts.h"
+#include "models/ecma/CartonParts.h"
 #include "models/ecma/Styles.h"
 
 namespace doc {

@@ -5,6 +5,7 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
+#include "models/ecma/CartonParts.h"
 #include "models/ecma/PostalRows.h"
 #include "models/ecma/Styles.h"
 
@@ -304,14 +305,7 @@ void CosmeticsTop(const Pen& pen, const Tuck& k) {
     pen.Line(kCrease, x2, yG, x2 + SL, yG);
     pen.Line(kKnife, x3, yT, x3, side);
     pen.Line(kCrease, x3, yG, x3 - SL, yG);
-    if (!corner.drawable) {
-        // Too low a flap for rounded corners: square ones on the lid's sides.
-        pen.Polyline(kKnife, {x2, yG, x2, k.yF, x3, k.yF, x3, yG});
-        return;
-    }
-    pen.Line(kKnife, x2 + corner.inset, k.yF, x3 - corner.inset, k.yF);
-    pen.Arc(kKnife, x2 + TFH, yG, TFH, 180.0 - corner.angle, 180.0);
-    pen.Arc(kKnife, x3 - TFH, yG, TFH, 0.0, corner.angle);
+    RoundedFlapEnd(pen, corner, x2, x3, yG, k.yF, TFH);
 }
 
 // "ECMA A20.20.03.03 SamePanelTuck" and its pharmacy, cosmetics and stand variants: both tuck

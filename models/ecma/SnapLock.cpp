@@ -7,7 +7,7 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
-#include "models/ecma/DisplayParts.h"
+#include "models/ecma/CartonParts.h"
 #include "models/ecma/PostalRows.h"
 #include "models/ecma/SnapLockParts.h"
 #include "models/ecma/Styles.h"
@@ -473,15 +473,7 @@ void HandleFlap(const Pen& pen, const Top& t, const Carrier& c, double xOut, dou
 // The cosmetics lid's tuck flap on xa..xb: it folds on a full-width crease and its corners,
 // arcs of radius TFH, start at yW on the lid's sides; square corners where they have no angle.
 void CosmeticsFlap(const Pen& pen, const Top& t, double xa, double xb, double yW, double yF) {
-    const double TFH = t.TFH;
-    const RoundedCorner c = CornerOf(yF - yW, TFH);
-    if (!c.drawable) {
-        pen.Polyline(kKnife, {xa, yW, xa, yF, xb, yF, xb, yW});
-        return;
-    }
-    pen.Line(kKnife, xa + c.inset, yF, xb - c.inset, yF);
-    pen.Arc(kKnife, xa + TFH, yW, TFH, 180.0 - c.angle, 180.0);
-    pen.Arc(kKnife, xb - TFH, yW, TFH, 0.0, c.angle);
+    RoundedFlapEnd(pen, CornerOf(yF - yW, t.TFH), xa, xb, yW, yF, t.TFH);
 }
 
 enum class FrontTop { Tuck, Cosmetics, Carrier };

@@ -7,6 +7,7 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
+#include "models/ecma/CartonParts.h"
 #include "models/ecma/SnapLockParts.h"
 #include "models/ecma/Styles.h"
 
@@ -252,13 +253,7 @@ void WebbedTuckSnapLock(doc::CVeltranoDoc& d) {
     const double yR = yS + W;
     pen.Line(kKnife, x2, yC - T, x2, yR);
     pen.Line(kKnife, x3, yC - T, x3, yR);
-    if (corner.drawable) {
-        pen.Line(kKnife, x2 + corner.inset, yF, x3 - corner.inset, yF);
-        pen.Arc(kKnife, x2 + rT, yR, rT, 180.0 - corner.angle, 180.0);
-        pen.Arc(kKnife, x3 - rT, yR, rT, 0.0, corner.angle);
-    } else {
-        pen.Polyline(kKnife, {x2, yR, x2, yF, x3, yF, x3, yR});
-    }
+    RoundedFlapEnd(pen, corner, x2, x3, yR, yF, rT);
 
     // 9 to 11. The front's edge, the free edge, the webs.
     ReceivingEdge(pen, t, yT, GF, x1 + T, t.m1, &lock);

@@ -1,6 +1,17 @@
-#include "models/ecma/DisplayParts.h"
+#include "models/ecma/CartonParts.h"
 
 namespace models::ecma {
+
+void RoundedFlapEnd(const Pen& pen, const RoundedCorner& c, double xa, double xb, double yBase,
+                    double yEdge, double r) {
+    if (!c.drawable) {
+        pen.Polyline(kKnife, {xa, yBase, xa, yEdge, xb, yEdge, xb, yBase});
+        return;
+    }
+    pen.Line(kKnife, xa + c.inset, yEdge, xb - c.inset, yEdge);
+    pen.Arc(kKnife, xa + r, yBase, r, 180.0 - c.angle, 180.0);
+    pen.Arc(kKnife, xb - r, yBase, r, 0.0, c.angle);
+}
 
 void DrawDisplayHeader(const Pen& pen, double xl, double xr, double ySide, double YHt, double rr) {
     pen.Line(kKnife, xl + rr, YHt, xr - rr, YHt);

@@ -1,10 +1,16 @@
 #pragma once
-// The parts of the display cartons that the crash-lock and snap-lock families share: the
-// display panel's rounded top, the U-shaped tab in the lid's middle fold and the window open to
-// the front panel's top edge.
+// Parts that several ECMA families draw alike: the free end of a flap with rounded corners, and
+// the display cartons' panel top, the U-shaped tab in the lid's middle fold and the window open
+// to the front panel's top edge.
 #include "models/ecma/Styles.h"
 
 namespace models::ecma {
+
+// The free end of a flap on xa..xb whose sides end at yBase: its edge on yEdge between two corner
+// arcs of radius r centred on yBase, r in from the sides, as the corner c cuts them; square
+// corners where c has no angle.
+void RoundedFlapEnd(const Pen& pen, const RoundedCorner& c, double xa, double xb, double yBase,
+                    double yEdge, double r);
 
 // The display panel's top from xl to xr, rising from ySide to YHt with corners of radius rr.
 void DrawDisplayHeader(const Pen& pen, double xl, double xr, double ySide, double YHt, double rr);
