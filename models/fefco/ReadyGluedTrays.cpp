@@ -112,14 +112,7 @@ void Fefco0772(doc::CVeltranoDoc& d) {
     BottomOverallDimensions(d);
     DirectionSymbol(d, 0.0, 0.0, false);
 
-    const doc::LayerExtents* box = d.DieBox(0);
-    const bool drawn = box && !box->IsEmpty();
-    const double maxY = drawn ? box->maxY : kNaN;
-    nd.AltV1OffsetX = 0.0;
-    PutNest(nd.AltV1OffsetY, 2.0 * maxY);
-    PutNest(nd.AltV1StepY, 2.0 * maxY);
-    PutNest(nd.PitchX, DiePitchX(d, 0));
-    PutNest(nd.PitchY, DiePitchY(d, 0));
+    const double maxY = DrawnBox(d).maxY;
     double v2x = 2.0 * W2 + rC, v2y = yQ + yW;
     if (xW - rC < W2) {
         v2x = 2.0 * W2;
@@ -129,12 +122,8 @@ void Fefco0772(doc::CVeltranoDoc& d) {
         v2x = 0.0;
         v2y = 2.0 * maxY;
     }
-    PutNest(nd.AltV2OffsetX, v2x);
-    PutNest(nd.AltV2OffsetY, v2y);
+    PutAlongYNesting(d, {0.0, 2.0 * maxY, 2.0 * maxY}, {v2x, v2y, v2y});
     nd.AltV2StepX = 0.0;
-    PutNest(nd.AltV2StepY, v2y);
-    nd.AlternateAlongY = 1;
-    nd.GapMode = 0;
     nd.OptimalSet = 3;
     Put(p.FoldedLength, 2.0 * xP + 2.0 * OT);
     Put(p.FoldedWidth, 2.0 * yP + 2.0 * OT);
