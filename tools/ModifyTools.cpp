@@ -66,18 +66,28 @@ void FirstPick(CDrawingTools& t, int index, CPunkt p) {
     t.View().m_toolStep = 1;
 }
 
+// A click of a tool that picks two lines of the layer (a view without a document picks none):
+// the line the second click picks, or -1 for a click that picks none or is the first (then
+// the pick is remembered).
+int SecondLinePick(CDrawingTools& t, CPunkt p) {
+    view::CVeltranoView& v = t.View();
+    const int picked = PickPlainLine(v, p);
+    if (picked < 0) return -1;
+    if (v.m_toolStep == 0) {
+        FirstPick(t, picked, p);
+        return -1;
+    }
+    v.m_toolStep = 0;
+    return picked;
+}
+
 // ---------------------------------------------------------------- break
 
 void BreakClick(CDrawingTools& t, CPunkt p) {
     view::CVeltranoView& v = t.View();
+    const int picked = SecondLinePick(t, p);
+    if (picked < 0) return;
     doc::CVeltranoDoc* d = v.GetDoc();
-    const int picked = PickPlainLine(v, p);
-    if (!d || picked < 0) return;
-    if (v.m_toolStep == 0) {
-        FirstPick(t, picked, p);
-        return;
-    }
-    v.m_toolStep = 0;
     const doc::CLinia* cutter = LayerLine(v, t.m_firstPickIndex);
     if (!cutter) return;
     const doc::CLinia before = *d->GetLine(picked);
@@ -191,14 +201,9 @@ using AddPiece = std::function<void(doc::CVeltranoDoc&, doc::CUndoStep&)>;
 template <class Join>
 void JoinLinesClick(CDrawingTools& t, CPunkt p, Join join) {
     view::CVeltranoView& v = t.View();
+    const int picked = SecondLinePick(t, p);
+    if (picked < 0) return;
     doc::CVeltranoDoc* d = v.GetDoc();
-    const int picked = PickPlainLine(v, p);
-    if (!d || picked < 0) return;
-    if (v.m_toolStep == 0) {
-        FirstPick(t, picked, p);
-        return;
-    }
-    v.m_toolStep = 0;
     const int first = t.m_firstPickIndex;
     doc::CLinia* l1 = LayerLine(v, first);
     doc::CLinia& l2 = *d->GetLine(picked);
