@@ -233,8 +233,9 @@ struct DrawnBox {
     double H() const { return maxY - minY; }
 };
 
-// An item described for x >= 0, y >= 0 drawn in all four quadrants (x mirrored last), one
-// described for y >= 0 on both sides, one described for x >= 0 at both ends.
+// An item described for x >= 0, y >= 0 drawn in all four quadrants, in the order (x, y),
+// (x, -y), (-x, y), (-x, -y); one described for y >= 0 on both sides, one described for x >= 0
+// at both ends (the given side or end first).
 template <class F>
 void Quadrants(const Pen& pen, F f) {
     for (double fx : {1.0, -1.0})
