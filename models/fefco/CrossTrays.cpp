@@ -40,15 +40,6 @@ void PutDie(double& field, const Die& die, double value) {
     PutNest(field, die.ok ? value : kNotGiven);
 }
 
-// Half-width of a rounded slot end (radius s, its lowest point at the slot's end) where a crease
-// at distance e above that end crosses it. A negative distance is read as 0 (the creases then run
-// to the slot's centre line instead of being dropped).
-double SlotHalfWidth(double s, double e) {
-    if (e >= s) return s;
-    const double q = s * s - (s - e) * (s - e);
-    return q > 0.0 ? std::sqrt(q) : 0.0;
-}
-
 // A lock longer than the row's pitch would place more than n overlapping locks: a row keeps its
 // n locks (overlapping then, but never more slots than asked for).
 LockRowPlan AtMostNLocks(LockRowPlan plan, int n) {
@@ -99,7 +90,7 @@ void Fefco0412(doc::CVeltranoDoc& d) {
     const double xB = xA + H + T;
     const double xE = xB + p.TFH;
     const double yS = yA - SC - SE + s;
-    const double cI = SlotHalfWidth(s, SE), cS = SlotHalfWidth(s, SE + SC);
+    const double cI = CreaseInset(p.SW, SE, 0), cS = StepCreaseInset(p.SW, SE, SC, 0);
     double yT = yC;
     if (yA - SC + xA < yC) {
         yT = yA - SC + xA;
@@ -149,7 +140,7 @@ void Fefco0413(doc::CVeltranoDoc& d) {
     const double xB = xA + H + 2.0 * E;
     const double xE = xB + p.TFH;
     const double yS = yA - SC - SE + s;
-    const double cI = SlotHalfWidth(s, SE), cS = SlotHalfWidth(s, SE + SC);
+    const double cI = CreaseInset(p.SW, SE, 0), cS = StepCreaseInset(p.SW, SE, SC, 0);
     const double limit = yA - SC + xA;
     double yT = yD;
     if (limit < yD) {
@@ -224,7 +215,7 @@ void Fefco0415(doc::CVeltranoDoc& d) {
     const double xE = xB + p.TFH;
     const double xT = std::min(xE, xA - SC + yA);
     const double xS = xA - SC - SE + s;
-    const double cI = SlotHalfWidth(s, SE), cS = SlotHalfWidth(s, SE + SC);
+    const double cI = CreaseInset(p.SW, SE, 0), cS = StepCreaseInset(p.SW, SE, SC, 0);
 
     Quadrants(Pen(d), [&](const Pen& pen) {
         pen.Polyline(kKnife, {xT, yN, xT, yA + s, xS, yA + s});
@@ -327,7 +318,7 @@ void Fefco0416(doc::CVeltranoDoc& d) {
     const double yP = T + yC + E;
     const double xP = xL + H + E;
     const double xQ = xL + 0.75 * H + E;
-    const double cI = SlotHalfWidth(s, SE), cS = SlotHalfWidth(s, SE + SC);
+    const double cI = CreaseInset(p.SW, SE, 0), cS = StepCreaseInset(p.SW, SE, SC, 0);
 
     Quadrants(Pen(d), [&](const Pen& pen) {
         pen.Polyline(kKnife, {xE, yT, xA + s, yT, xA + s, yS});
