@@ -30,16 +30,7 @@ void Example(doc::ModelParams& p) {
     p.TC = 5, p.O = 10;
 }
 
-struct Drawn {
-    TestDoc t;
-    explicit Drawn(const std::string& name, void (*tweak)(doc::ModelParams&) = nullptr) {
-        doc::ModelParams p(t.d);
-        Example(p);
-        if (tweak) tweak(p);
-        Generate(t.d, name);
-    }
-    LayerProbe probe() const { return LayerProbe(t.d); }
-};
+using Drawn = DrawnAs<Example>;
 
 bool SameSeg(const Seg& s, int kind, double x1, double y1, double x2, double y2) {
     return s.kind == kind && std::fabs(s.x1 - x1) < 1e-9 && std::fabs(s.y1 - y1) < 1e-9 &&
@@ -58,7 +49,7 @@ TEST(EcmaReversedTuckEnd, WorkedExample) {
         p.LidLocksL = 2;
         p.LidLLL = 20;
     });
-    const LayerProbe probe = r.probe();
+    const LayerProbe& probe = r.probe;
     EXPECT_TRUE(probe.hasDimension(165, -30, 194.5, -30));
     EXPECT_TRUE(probe.hasSegment(1, 113.754, 95.5, 156.246, 95.5, 1e-3));
     // Top tuck crease: three pieces around two slots with left ends 113 and 137.
@@ -77,8 +68,8 @@ TEST(EcmaReversedTuckEnd, WorkedExample) {
     EXPECT_TRUE(probe.hasSegment(1, 37, 50, 53, 50));  // the edge piece between the tabs
     EXPECT_EQ(probe.outlineProblem(), "");
 
-    doc::NestingData n(r.t.d);
-    doc::ModelParams p(r.t.d);
+    const doc::NestingData& n = r.n;
+    const doc::ModelParams& p = r.p;
     EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 194.5);
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 165.5);  // YTop + YD
     EXPECT_DOUBLE_EQ(n.AltV1StepY, 165.5);
@@ -96,7 +87,7 @@ TEST(EcmaReversedTuckEnd, WorkedExample) {
 // panel creases, glue flap.
 TEST(EcmaReversedTuckEnd, RecordOrder) {
     Drawn r(kInverted);
-    const LayerProbe probe = r.probe();
+    const LayerProbe& probe = r.probe;
     ASSERT_GE(probe.lines.size(), 15u);
     const auto& l = probe.lines;
     EXPECT_TRUE(SameSeg(l[0], 2, 105, 51.5, 165, 51.5));
@@ -127,7 +118,7 @@ TEST(EcmaReversedTuckEnd, StylesSwapLidPanels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Drawn r(c.name);
-        const LayerProbe probe = r.probe();
+        const LayerProbe& probe = r.probe;
         EXPECT_TRUE(probe.hasSegment(1, c.topEdgeL, 95.5, c.topEdgeL + 42.492, 95.5, 1e-3));
         EXPECT_TRUE(probe.hasSegment(1, c.botEdgeL, -95.5, c.botEdgeL + 42.492, -95.5, 1e-3));
         EXPECT_TRUE(probe.hasSegment(2, c.topCrease2From, 50, c.topCrease2To, 50));
@@ -291,7 +282,7 @@ TEST(EcmaReversedTuckEnd, GlueMarksFollowTheSetting) {
 TEST(EcmaReversedTuckEnd, PharmacyClosingFlaps) {
     {
         Drawn r(kInvPharmacy, [](doc::ModelParams& p) { p.Closing = 1; });
-        const LayerProbe probe = r.probe();
+        const LayerProbe& probe = r.probe;
         EXPECT_TRUE(probe.hasSegment(3, 16.5, 51.5, 73.5, 51.5));
         EXPECT_TRUE(probe.hasArc(3, 45, 51.5, 5, 180, 360));
         EXPECT_TRUE(probe.hasSegment(3, 106.5, -51.5, 163.5, -51.5));
@@ -302,7 +293,7 @@ TEST(EcmaReversedTuckEnd, PharmacyClosingFlaps) {
         EXPECT_EQ(probe.arcCountByKind(1), 4);         // no tabs whatever the lock type
         EXPECT_EQ(probe.countHorizontal(2, 80.5), 2);  // but the slotted tuck crease
         EXPECT_EQ(probe.outlineProblem(), "");
-        doc::NestingData n(r.t.d);
+        const doc::NestingData& n = r.n;
         const double F = 95.5 + 51.5 + 10;
         EXPECT_DOUBLE_EQ(n.PitchY, F);
         EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 165.5);  // YTop + YD above F
@@ -312,7 +303,7 @@ TEST(EcmaReversedTuckEnd, PharmacyClosingFlaps) {
     {
         // The sister style with postal locks keeps plain tuck creases: no tabs would engage.
         Drawn r(kRevPharmacy, [](doc::ModelParams& p) { p.Closing = 1; });
-        const LayerProbe probe = r.probe();
+        const LayerProbe& probe = r.probe;
         EXPECT_TRUE(probe.hasSegment(2, 21, 80.5, 69, 80.5));
         EXPECT_TRUE(probe.hasSegment(2, 111, -80.5, 159, -80.5));
         EXPECT_TRUE(probe.hasArc(3, 135, 51.5, 5, 180, 360));
@@ -341,7 +332,7 @@ TEST(EcmaReversedTuckEnd, CosmeticsTopLid) {
         p.LidLocksL = p.BottomLocksL = 2;
         p.LidLLL = p.LLL = 20;
     });
-    const LayerProbe probe = r.probe();
+    const LayerProbe& probe = r.probe;
     // YT3 = 81, YC3 = 82.5; rise = (95.5 - 81) - 1.5 = 13.
     EXPECT_TRUE(probe.hasSegment(2, 105, 81, 165, 81));
     EXPECT_EQ(probe.countHorizontal(2, 81), 1);
@@ -357,7 +348,7 @@ TEST(EcmaReversedTuckEnd, CosmeticsTopLid) {
     EXPECT_TRUE(probe.hasSegment(2, 113, -35, 133, -35));  // bottom tabs
     EXPECT_TRUE(probe.hasDimension(153, 51.5, 153, 81));
     EXPECT_EQ(probe.outlineProblem(), "");
-    doc::NestingData n(r.t.d);
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 145.5);
     EXPECT_DOUBLE_EQ(n.AltV2StepY, 156.5);
     EXPECT_DOUBLE_EQ(n.PitchY, 156.5);
@@ -370,9 +361,9 @@ TEST(EcmaReversedTuckEnd, CosmeticsLowFlapStaysClosed) {
                             [](doc::ModelParams& p) { p.TFH = 0.8; }};
     for (Tweak tweak : tweaks) {
         Drawn r(kRevCosmetics, tweak);
-        const LayerProbe probe = r.probe();
+        const LayerProbe& probe = r.probe;
         EXPECT_TRUE(probe.allFinite());
-        EXPECT_TRUE(ResultsFinite(r.t.d));
+        EXPECT_TRUE(ResultsFinite(r.d));
         EXPECT_EQ(probe.outlineProblem(), "");
     }
 }
@@ -385,7 +376,7 @@ TEST(EcmaReversedTuckEnd, StandLegs) {
             p.SLH = 8;
             p.Closing = 1;
         });
-        const LayerProbe probe = r.probe();
+        const LayerProbe& probe = r.probe;
         EXPECT_TRUE(probe.hasSegment(1, 104.5, -50, 114, -50));
         EXPECT_TRUE(probe.hasSegment(1, 126, -50, 144, -50));
         EXPECT_TRUE(probe.hasSegment(1, 156, -50, 165.5, -50));
@@ -403,7 +394,7 @@ TEST(EcmaReversedTuckEnd, StandLegs) {
         EXPECT_TRUE(probe.hasSegment(2, 21, -80.5, 69, -80.5));  // plain bottom tuck crease
         EXPECT_EQ(probe.arcCountByKind(1), 4 + 2);               // tuck corners, one tab at the top
         EXPECT_EQ(probe.outlineProblem(), "");
-        doc::NestingData n(r.t.d);
+        const doc::NestingData& n = r.n;
         EXPECT_DOUBLE_EQ(n.PitchY, 156.5);  // tabs above YTop + YB + SLH = 153.5
         EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 156.5);
         EXPECT_DOUBLE_EQ(n.AltV2StepY, 153.5);
