@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "doc/ModelData.h"
 #include "tests/models/ecma/EcmaProbe.h"
@@ -262,14 +263,6 @@ TEST(EcmaHingedLidTrays, StyleALidFlapsLocksAndResults) {
     EXPECT_TRUE(locked.hasSegment(2, -29, 199, 29, 199));
     EXPECT_FALSE(locked.hasSegment(1, 99, -100, -99, -100));
     EXPECT_NEAR(u.d.DieBox(0)->minY, -111, 1e-9);
-
-    // Thumb cut: an upper half circle in the front wall's edge; the front crease whole.
-    const LidDrawn w(kLidA, [](doc::ModelParams& q) { q.Closing = 2; });
-    const LayerProbe& thumb = w.probe;
-    EXPECT_EQ(thumb.outlineProblem(), "");
-    EXPECT_TRUE(thumb.hasArc(1, 0, -100, 5, 0, 180));
-    EXPECT_TRUE(thumb.hasSegment(1, -99, -100, -5, -100));
-    EXPECT_TRUE(thumb.hasSegment(2, -98, 199, 98, 199));
 }
 
 // Style B, T 0.5: Xi 97.5, Xf 147, Xe 99.5, Yl 200.5, Yf 250.5, r 10. The front ears' arc of
@@ -317,14 +310,6 @@ TEST(EcmaHingedLidTrays, StyleBFrontEarsLocksAndResults) {
     EXPECT_TRUE(narrow.hasArc(1, 127.5, Qy, 10, 0, fe));
     EXPECT_TRUE(narrow.hasArc(1, 127.5, 181.5, 10, 270, 360));
     EXPECT_TRUE(narrow.hasSegment(1, -97.5, 220.5, 97.5, 220.5));  // plain front edge
-
-    // Thumb cut: a lower half circle in the lid's front edge; the front wall's crease whole.
-    const LidDrawn w(kLidB, [](doc::ModelParams& q) { q.Closing = 2; });
-    const LayerProbe& thumb = w.probe;
-    EXPECT_EQ(thumb.outlineProblem(), "");
-    EXPECT_TRUE(thumb.hasArc(1, 0, 250.5, 5, 180, 360));
-    EXPECT_TRUE(thumb.hasSegment(1, -97.5, 250.5, -5, 250.5));
-    EXPECT_TRUE(thumb.hasSegment(2, -99, -50, 99, -50));
 }
 
 namespace {
@@ -377,7 +362,7 @@ TEST(EcmaCornerGluedBoxes, SixCornerPanelsMarksAndResults) {
     EXPECT_EQ(n.OptimalSet, 2);
 
     // Postal lock: slots opening into the front wall, the tabs raised by 3T above the lid front
-    // flap's edge; thumb cut: a lower half circle in that edge.
+    // flap's edge.
     const LidDrawn u(kSixCorner, [](doc::ModelParams& q) { q.Closing = 1; });
     const LayerProbe& locked = u.probe;
     EXPECT_EQ(locked.outlineProblem(), "");
@@ -389,16 +374,39 @@ TEST(EcmaCornerGluedBoxes, SixCornerPanelsMarksAndResults) {
     EXPECT_TRUE(locked.hasSegment(1, -50, 348.5, -50, 350.5));
     EXPECT_TRUE(locked.hasSegment(2, -60, 335.5, -30, 335.5));
     EXPECT_NEAR(u.d.DieBox(0)->maxY, 361.5, 1e-5);
-    const LidDrawn w(kSixCorner, [](doc::ModelParams& q) { q.Closing = 2; });
-    const LayerProbe& thumb = w.probe;
-    EXPECT_EQ(thumb.outlineProblem(), "");
-    EXPECT_TRUE(thumb.hasArc(1, 0, 349, 5, 180, 360));
 
     // A wide box (W/2 - 2 > H): the glue flaps reach the end walls' top edge at Xw.
     const LidDrawn v(kSixCorner, [](doc::ModelParams& q) { q.W = 200; });
     const LayerProbe& full = v.probe;
     EXPECT_EQ(full.outlineProblem(), "");
     ExpectBoth(full, 1, 103, 3, 149.5, 3);
+}
+
+// The thumb cut (lock type 2): a half circle of radius 5 about x = 0 in the edge that closes the
+// lid, the edge cut on either side of it; the crease across from it stays whole.
+TEST(EcmaHingedLidTrays, ThumbCuts) {
+    struct Case {
+        const char* style;
+        double cy, start, end;  // the half circle
+        std::vector<Seg> whole;
+    };
+    const Case cases[] = {
+        // Style A: an upper half circle in the front wall's edge; the lid's front crease whole.
+        {kLidA, -100, 0, 180, {{1, -99, -100, -5, -100}, {2, -98, 199, 98, 199}}},
+        // Style B: a lower half circle in the lid's front edge; the front wall's crease whole.
+        {kLidB, 250.5, 180, 360, {{1, -97.5, 250.5, -5, 250.5}, {2, -99, -50, 99, -50}}},
+        // Six corners: a lower half circle in the lid front flap's edge.
+        {kSixCorner, 349, 180, 360, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        const LidDrawn r(c.style, [](doc::ModelParams& p) { p.Closing = 2; });
+        EXPECT_EQ(r.probe.outlineProblem(), "");
+        EXPECT_TRUE(r.probe.hasArc(1, 0, c.cy, 5, c.start, c.end));
+        for (const Seg& s : c.whole)
+            EXPECT_TRUE(r.probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
+                << s.kind << " (" << s.x1 << ", " << s.y1 << ") (" << s.x2 << ", " << s.y2 << ")";
+    }
 }
 
 // Four-corner B: the back corners fold as gussets of run sqrt(H^2 / 2); no marks on them.
