@@ -131,12 +131,9 @@ TEST(EcmaReversedTuckEnd, StylesSwapLidPanels) {
 TEST(EcmaReversedTuckEnd, ClosingEdgeByLockType) {
     for (int lock : {0, 2, 7, -1}) {
         SCOPED_TRACE(lock);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Example(p);
-        p.Closing = lock;
-        Generate(t.d, kInverted);
-        const LayerProbe probe(t.d);
+        Fixture f(Example);
+        f.p.Closing = lock;
+        const LayerProbe probe = f.Run(kInverted);
         EXPECT_TRUE(probe.hasSegment(2, 111, 80.5, 159, 80.5));  // plain tuck crease
         if (lock == 2) {
             EXPECT_TRUE(probe.hasSegment(1, 15, 50, 40, 50));
@@ -156,15 +153,12 @@ TEST(EcmaReversedTuckEnd, ClosingEdgeByLockType) {
 TEST(EcmaReversedTuckEnd, PostalLockSeries) {
     for (int n : {1, 3}) {
         SCOPED_TRACE(n);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Example(p);
-        p.Closing = 1;
-        p.SL = 3;
-        p.LidLocksL = p.BottomLocksL = n;
-        p.LidLLL = p.LLL = 12;
-        Generate(t.d, kInverted);
-        const LayerProbe probe(t.d);
+        Fixture f(Example);
+        f.p.Closing = 1;
+        f.p.SL = 3;
+        f.p.LidLocksL = f.p.BottomLocksL = n;
+        f.p.LidLLL = f.p.LLL = 12;
+        const LayerProbe probe = f.Run(kInverted);
         // Top slots and bottom tabs both on panel 3 (middle 135), centred at 135 + k x 18.
         for (int k = 0; k < n; ++k) {
             const double c = 135 + (k - (n - 1) / 2.0) * 18;
@@ -191,15 +185,12 @@ TEST(EcmaReversedTuckEnd, UnbuildableLocksFallBackToPlainEdges) {
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Example(p);
-        p.Closing = 1;
-        tweaks[i](p);
-        Generate(t.d, kInverted);
-        const LayerProbe probe(t.d);
+        Fixture f(Example);
+        f.p.Closing = 1;
+        tweaks[i](f.p);
+        const LayerProbe probe = f.Run(kInverted);
         EXPECT_TRUE(probe.allFinite());
-        EXPECT_TRUE(ResultsFinite(t.d));
+        EXPECT_TRUE(ResultsFinite(f.d));
         EXPECT_TRUE(probe.hasSegment(1, 75.5, 50, 15, 50));
         EXPECT_TRUE(probe.hasSegment(1, 104.5, -50, 165.5, -50));
         EXPECT_EQ(probe.outlineProblem(), "");
@@ -220,14 +211,11 @@ TEST(EcmaReversedTuckEnd, DustFlapCornerAndInset) {
                           {0.8f, 14, 4, ((14 - double(0.8f)) - 8) / 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.W);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Example(p);
-        p.Thickness = c.T;
-        p.W = c.W;
-        p.InnerFlapSlot = 1;
-        Generate(t.d, kInverted);
-        const LayerProbe probe(t.d);
+        Fixture f(Example);
+        f.p.Thickness = c.T;
+        f.p.W = c.W;
+        f.p.InnerFlapSlot = 1;
+        const LayerProbe probe = f.Run(kInverted);
         const double T = c.T, X1 = 75, X2 = X1 + c.W;
         EXPECT_TRUE(probe.hasSegment(1, X1 + T, 50 + 7 - c.Dc, X1 + T, 50));
         // Top of panel 2: lid side at X2, extending towards smaller x.
@@ -247,13 +235,10 @@ TEST(EcmaReversedTuckEnd, LidSideCutHeight) {
     const Case cases[] = {{0, 40, 90}, {1, 40, 81.5}, {0, 20, 81.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.top);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Example(p);
-        p.InnerFlapSlot = c.slot;
-        p.DH = c.DH;
-        Generate(t.d, kInverted);
-        const LayerProbe probe(t.d);
+        Fixture f(Example);
+        f.p.InnerFlapSlot = c.slot;
+        f.p.DH = c.DH;
+        const LayerProbe probe = f.Run(kInverted);
         EXPECT_TRUE(probe.hasSegment(1, 105, 50, 105, c.top));
         EXPECT_TRUE(probe.hasSegment(1, 165, 50, 165, c.top));
         EXPECT_EQ(probe.outlineProblem(), "");
@@ -265,12 +250,9 @@ TEST(EcmaReversedTuckEnd, GlueMarksFollowTheSetting) {
     for (const char* name : {kInverted, kInvPharmacy}) {
         for (bool on : {false, true}) {
             SCOPED_TRACE(std::string(name) + (on ? " on" : " off"));
-            TestDoc t;
-            doc::ModelParams p(t.d);
-            Example(p);
-            if (on) GlueMarksOn(t.d);
-            Generate(t.d, name);
-            const LayerProbe probe(t.d);
+            Fixture f(Example);
+            if (on) GlueMarksOn(f.d);
+            const LayerProbe probe = f.Run(name);
             const bool pharmacy = std::string(name) == kInvPharmacy;
             EXPECT_EQ(probe.countByKind(21), on ? (pharmacy ? 12 : 4) : 0);
         }
@@ -310,13 +292,10 @@ TEST(EcmaReversedTuckEnd, PharmacyClosingFlaps) {
         EXPECT_EQ(probe.outlineProblem(), "");
     }
     {
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Example(p);
-        p.O = 1;  // below T + 0.5 + 2 x PerfCut
-        GlueMarksOn(t.d);
-        Generate(t.d, kInvPharmacy);
-        const LayerProbe probe(t.d);
+        Fixture f(Example);
+        f.p.O = 1;  // below T + 0.5 + 2 x PerfCut
+        GlueMarksOn(f.d);
+        const LayerProbe probe = f.Run(kInvPharmacy);
         const double cut = double(8.0 * 0.4f);
         // Top lid on panel 3: xl = 105 + 3 + cut, ya = 81.5 - 1 + cut above yb = 80.5 - cut.
         EXPECT_TRUE(probe.hasSegment(21, 108 + cut, 80.5 + cut, 108 + cut, 80.5 - cut, 1e-6));
@@ -401,12 +380,9 @@ TEST(EcmaReversedTuckEnd, StandLegs) {
     }
     for (double slh : {0.0, -5.0}) {
         SCOPED_TRACE(slh);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Example(p);
-        p.SLH = slh;
-        Generate(t.d, kRevStand);
-        const LayerProbe probe(t.d);
+        Fixture f(Example);
+        f.p.SLH = slh;
+        const LayerProbe probe = f.Run(kRevStand);
         EXPECT_TRUE(probe.hasSegment(2, 105, -51.5, 165, -51.5));
         EXPECT_TRUE(probe.hasSegment(1, 15, -50, 75.5, -50));
         EXPECT_TRUE(probe.allFinite());
@@ -421,16 +397,13 @@ TEST(EcmaReversedTuckEnd, AllStylesAllBranchesClosed) {
             for (int slot : {0, 1}) {
                 SCOPED_TRACE(std::string(name) + " lock " + std::to_string(lock) + " slot " +
                              std::to_string(slot));
-                TestDoc t;
-                doc::ModelParams p(t.d);
-                Example(p);
-                p.Closing = lock;
-                p.InnerFlapSlot = slot;
-                p.LidLocksL = p.BottomLocksL = 2;
-                p.LidLLL = p.LLL = 20;
-                GlueMarksOn(t.d);
-                Generate(t.d, name);
-                const LayerProbe probe(t.d);
+                Fixture f(Example);
+                f.p.Closing = lock;
+                f.p.InnerFlapSlot = slot;
+                f.p.LidLocksL = f.p.BottomLocksL = 2;
+                f.p.LidLLL = f.p.LLL = 20;
+                GlueMarksOn(f.d);
+                const LayerProbe probe = f.Run(name);
                 EXPECT_TRUE(probe.allFinite());
                 EXPECT_EQ(probe.outlineProblem(), "");
             }
