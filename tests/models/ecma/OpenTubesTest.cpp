@@ -111,14 +111,10 @@ TEST(EcmaClosedTube, DustFlapDepthAndInset) {
 }
 
 TEST(EcmaClosedTube, ThumbCutDrawsAsNoLock) {
-    TestDoc none, thumb;
-    Typical(none.d);
-    Typical(thumb.d);
-    doc::ModelParams(thumb.d).Closing = 2;
+    Fixture none, thumb;
+    thumb.p.Closing = 2;
     for (const char* name : {"ECMA A10.01.03.00", "ECMA A10.10.03.03 SquareEndLoadFlapSkillet"}) {
-        Generate(none.d, name);
-        Generate(thumb.d, name);
-        const LayerProbe a(none.d), b(thumb.d);
+        const LayerProbe a = none.Run(name), b = thumb.Run(name);
         ASSERT_EQ(a.lines.size(), b.lines.size()) << name;
         for (const Seg& s : a.lines) EXPECT_TRUE(b.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2));
     }
@@ -157,10 +153,7 @@ TEST(EcmaClosedTube, OnePostalLockIsCentred) {
 // Postal locks without a usable count or pitch: the flaps are drawn without locks, never a
 // division by zero or an endless series.
 TEST(EcmaClosedTube, UnusableLockSeriesDrawsPlainFlaps) {
-    TestDoc plain;
-    Typical(plain.d);
-    Generate(plain.d, "ECMA A10.01.03.00");
-    const LayerProbe reference(plain.d);
+    const LayerProbe reference = Fixture().Run("ECMA A10.01.03.00");
     struct Case {
         int n;
         double SL;
