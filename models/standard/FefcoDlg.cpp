@@ -553,22 +553,7 @@ void CFefcoDlg::OnSelchangeFlute() {
                                  "0203", "0203 2pcs", "0204", "0204 2pcs", "0206", "0206 2pcs",
                                  "0209", "0209 2pcs", "0230", "0231", "0320"}))
         SC = FluteSC[kArrayIndexOfFlute[static_cast<std::size_t>(f)]];
-    if (Is(ModelCode, {"0110", "0901"})) {
-        H = Thickness;
-        HText = ShowNumber(H);
-        OuterH = H;
-        OuterHText = HText;
-    } else if (ModelCode == "0902") {
-        L = Thickness;
-        LText = ShowNumber(L);
-        OuterL = L;
-        OuterLText = LText;
-    } else if (ModelCode == "0903") {
-        W = Thickness;
-        WText = ShowNumber(W);
-        OuterW = W;
-        OuterWText = WText;
-    }
+    ThicknessAsDimension();
     SEText = ShowNumber(SE);
     SCText = ShowNumber(SC);
     SWText = ShowNumber(SW);
@@ -815,6 +800,25 @@ void CFefcoDlg::OnKillfocusOuterH() {
     OnKillfocusH();
 }
 
+void CFefcoDlg::ThicknessAsDimension() {
+    if (Is(ModelCode, {"0110", "0901"})) {
+        H = Thickness;
+        HText = ShowNumber(H);
+        OuterH = H;
+        OuterHText = HText;
+    } else if (ModelCode == "0902") {
+        L = Thickness;
+        LText = ShowNumber(L);
+        OuterL = L;
+        OuterLText = LText;
+    } else if (ModelCode == "0903") {
+        W = Thickness;
+        WText = ShowNumber(W);
+        OuterW = W;
+        OuterWText = WText;
+    }
+}
+
 void CFefcoDlg::OnKillfocusThickness() {
     Pull();
     const float previous = Thickness;
@@ -826,22 +830,7 @@ void CFefcoDlg::OnKillfocusThickness() {
     UpdateThicknessMinusOT();
     if (Thickness != previous) {
         if (ModelCode != "0444") DeriveDH();
-        if (Is(ModelCode, {"0110", "0901"})) {
-            H = Thickness;
-            HText = ShowNumber(H);
-            OuterH = H;
-            OuterHText = HText;
-        } else if (ModelCode == "0902") {
-            L = Thickness;
-            LText = ShowNumber(L);
-            OuterL = L;
-            OuterLText = LText;
-        } else if (ModelCode == "0903") {
-            W = Thickness;
-            WText = ShowNumber(W);
-            OuterW = W;
-            OuterWText = WText;
-        }
+        ThicknessAsDimension();
     }
     Push();
     ComputeOuterDimensions();
