@@ -140,6 +140,7 @@ void ModelCommands::AfterOk(doc::CVeltranoDoc& d) {
     d.SetModifiedFlag(true);
     view_.m_layer = 0;
     d.m_nCurrentLayer = 0;
+    RegenerateModel(view_);
 }
 
 const view::FluteSettings* ModelCommands::TakeFluteRow(doc::CVeltranoDoc& d,
@@ -184,9 +185,8 @@ void ModelCommands::OnFefcoStandard() {
         ApplyFefcoDlgTexts(dlg, view_.m_language);
         if (dlg.DoModal() == platform::ui::kOk) {
             FefcoToDocument(*d);
-            AfterOk(*d);
             dlg.ParametersFromDocument = false;
-            RegenerateModel(view_);
+            AfterOk(*d);
         } else {
             DocumentToFefco(*d);
         }
@@ -246,9 +246,8 @@ void ModelCommands::OnBoxmakerFefco() {
         TakeCaption(dlg, "CBoxmakerDlg");
         if (dlg.DoModal() == platform::ui::kOk) {
             BoxmakerToDocument(*d);
-            AfterOk(*d);
             dlg.ParametersFromDocument = false;
-            RegenerateModel(view_);
+            AfterOk(*d);
         } else {
             DocumentToBoxmaker(*d);
         }
@@ -301,9 +300,8 @@ void ModelCommands::OnEcmaStandard() {
         dlg.NoDustFlapOverlap = [apart] { return apart; };
         if (dlg.DoModal() == platform::ui::kOk) {
             EcmaToDocument(*d);
-            AfterOk(*d);
             dlg.ParametersFromDocument = false;
-            RegenerateModel(view_);
+            AfterOk(*d);
         } else {
             DocumentToEcma(*d);
         }
@@ -363,7 +361,6 @@ void ModelCommands::OnSheetForms() {
         if (dlg.DoModal() == platform::ui::kOk) {
             FormsToDocument(*d);
             AfterOk(*d);
-            RegenerateModel(view_);
             if (ReduceOverlappingLines) ReduceOverlappingLines(view_);
         } else {
             DocumentToForms(*d);
