@@ -73,6 +73,13 @@ void EachFormDimension(Dlg& g, doc::ModelParams& p, F f) {
     f(g.MarginD, g.MarginDText, p.TC);
 }
 
+// The settings row of entry i of the dialogs' flute arrays: the arrays run B, BC, C, E, EB, F,
+// the settings F, E, B, C, EB, BC.
+const view::FluteSettings& ArrayFlute(const view::ViewSettings& s, std::size_t i) {
+    const int row = FluteIndexOf(std::string(fefcodlg::kFluteArrayOrder[i]));
+    return s.flutes[static_cast<std::size_t>(row)];
+}
+
 // The two directions of a dimension (Show is the other way) and of a count.
 void PutValue(const double& value, const std::string&, double& parameter) {
     Put(parameter, value);
@@ -167,11 +174,10 @@ void ModelCommands::OnFefcoStandard() {
     d->m_bFlapsFitSheet = s.fefcoFitFlapsToSheet ? 1 : 0;
     if (!NameBeginsWith(d->m_strModelName, "FEFCO")) dlg.ModelCode.clear();
     if (!view_.m_modelLoadedPaint) {
-        // The dialog's flute arrays run B, BC, C, E, EB, F; the settings F, E, B, C, EB, BC.
         for (std::size_t i = 0; i < fefcodlg::kFluteArrayOrder.size(); ++i) {
-            const int row = FluteIndexOf(std::string(fefcodlg::kFluteArrayOrder[i]));
-            dlg.FluteSC[i] = s.flutes[static_cast<std::size_t>(row)].SC;
-            dlg.FluteThickness[i] = s.flutes[static_cast<std::size_t>(row)].THK;
+            const view::FluteSettings& f = ArrayFlute(s, i);
+            dlg.FluteSC[i] = f.SC;
+            dlg.FluteThickness[i] = f.THK;
         }
         for (std::size_t i = 0; i < s.flutes.size(); ++i) {
             dlg.FrameSettings.GF[i] = s.flutes[i].GF;
@@ -239,10 +245,8 @@ void ModelCommands::OnBoxmakerFefco() {
     if (!NameContains(d->m_strModelName, "QUORL_FEFCO")) dlg.ModelName.clear();
     if (!view_.m_modelLoadedPaint) {
         const view::ViewSettings& s = Settings();
-        for (std::size_t i = 0; i < fefcodlg::kFluteArrayOrder.size(); ++i) {
-            const int row = FluteIndexOf(std::string(fefcodlg::kFluteArrayOrder[i]));
-            dlg.FluteSC[i] = s.flutes[static_cast<std::size_t>(row)].SC;
-        }
+        for (std::size_t i = 0; i < fefcodlg::kFluteArrayOrder.size(); ++i)
+            dlg.FluteSC[i] = ArrayFlute(s, i).SC;
         TakeCaption(dlg, "CBoxmakerDlg");
         if (dlg.DoModal() == platform::ui::kOk) {
             BoxmakerToDocument(*d);
