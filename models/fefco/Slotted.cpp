@@ -396,6 +396,16 @@ void PutTurnedAlongX(const doc::SampleNesting& s, const Die& die, double v2x) {
     s.OptimalSet = 1;
 }
 
+void PutTurnedOverStrip(const doc::SampleNesting& s, const Die& die) {
+    PutDie(s.AltV1OffsetX, die, die.maxX);
+    PutDie(s.AltV1OffsetY, die, 2.0 * die.maxY);
+    PutDie(s.AltV1StepY, die, -die.minY);
+    PutDie(s.AltV2OffsetX, die, die.maxX);
+    PutDie(s.AltV2OffsetY, die, 2.0 * die.maxY);
+    PutDie(s.AltV2StepY, die, -die.minY);
+    s.AlternateAlongY = 1;
+}
+
 void PutStackedTrays(doc::CVeltranoDoc& d) {
     const Die d0 = DieOf(d, doc::layer::Bottom), d1 = DieOf(d, doc::layer::Lid);
     PutTurnedAlongY(doc::NestingOf(d, doc::layer::Bottom), d0, 0.0, 2.0 * d0.maxY, false);

@@ -230,6 +230,10 @@ void PutTurnedAlongY(const doc::SampleNesting& s, const Die& die, double v2x, do
 // the die box, 2 x max x on (offset and step) and stepping 2 x max y; v2 the copy turned v2x on
 // (offset and step, "not given" for an empty die). The v2 values along y are the caller's.
 void PutTurnedAlongX(const doc::SampleNesting& s, const Die& die, double v2x);
+// Copies of a blank drawn from the origin to the right (a tube or strip), alternating along y:
+// v1 and v2 both the copy turned above the die box, offset max x along x and 2 x max y up,
+// stepping -min y along y ("not given" for an empty die).
+void PutTurnedOverStrip(const doc::SampleNesting& s, const Die& die);
 // A bottom tray on layer 0 and a lid tray on layer 1, each stacked along y on its die box with
 // v2 turned on top like v1 (the lid's vectors stepping along x too); the bottom's pitches, gap
 // mode 0.

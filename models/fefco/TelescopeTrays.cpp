@@ -696,16 +696,9 @@ SleeveGeom DrawSleeve(doc::CVeltranoDoc& d, const doc::ModelParams& p) {
 // The sleeve's nesting data and folded values.
 void SleeveResults(doc::CVeltranoDoc& d, doc::ModelParams& p, doc::NestingData& n,
                    const SleeveGeom& s) {
-    const Die d0 = DieOf(d, 0);
-    PutDie(n.AltV1OffsetX, d0, d0.maxX);
-    PutDie(n.AltV2OffsetX, d0, d0.maxX);
-    PutDie(n.AltV1OffsetY, d0, 2.0 * d0.maxY);
-    PutDie(n.AltV2OffsetY, d0, 2.0 * d0.maxY);
-    PutDie(n.AltV1StepY, d0, -d0.minY);
-    PutDie(n.AltV2StepY, d0, -d0.minY);
+    PutTurnedOverStrip(doc::NestingOf(d, doc::layer::Bottom), DieOf(d, 0));
     PutNest(n.PitchX, DiePitchX(d, 0));
     PutNest(n.PitchY, DiePitchY(d, 0));
-    n.AlternateAlongY = 1;
     n.GapMode = 0;
     Put(p.FoldedLength, s.X3 - s.X1 + OT2(p));
     Put(p.FoldedWidth, DieHeight(d, 0));
