@@ -38,20 +38,10 @@ void KnifeRectangle(const Pen& pen, double x0, double y0, double x1, double y1) 
 void WriteCentredResults(doc::CVeltranoDoc& d, double foldedLength, double foldedWidth) {
     doc::ModelParams p(d);
     doc::NestingData n(d);
-    const Die box = DieOf(d, 0);
     PutNest(n.PitchX, DiePitchX(d, 0));
     PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV1OffsetX, 0.0);
-    PutDie(n.AltV1StepX, box, 2.0 * box.maxX);
-    PutDie(n.AltV1OffsetY, box, 2.0 * box.maxY);
-    PutDie(n.AltV1StepY, box, 2.0 * box.maxY);
-    PutNest(n.AltV2OffsetX, 0.0);
-    PutNest(n.AltV2StepX, 0.0);
-    PutDie(n.AltV2OffsetY, box, 2.0 * box.maxY);
-    PutDie(n.AltV2StepY, box, 2.0 * box.maxY);
-    n.AlternateAlongY = 1;
+    PutTurnedInColumn(doc::NestingOf(d, doc::layer::Bottom), DieOf(d, 0));
     n.GapMode = 0;
-    n.OptimalSet = 1;
     Put(p.FoldedLength, foldedLength);
     Put(p.FoldedWidth, foldedWidth);
     Put(p.FoldedThickness, Thick(p));

@@ -406,6 +406,19 @@ void PutTurnedOverStrip(const doc::SampleNesting& s, const Die& die) {
     s.AlternateAlongY = 1;
 }
 
+void PutTurnedInColumn(const doc::SampleNesting& s, const Die& die) {
+    PutNest(s.AltV1OffsetX, 0.0);
+    PutDie(s.AltV1StepX, die, 2.0 * die.maxX);
+    PutDie(s.AltV1OffsetY, die, 2.0 * die.maxY);
+    PutDie(s.AltV1StepY, die, 2.0 * die.maxY);
+    PutNest(s.AltV2OffsetX, 0.0);
+    PutNest(s.AltV2StepX, 0.0);
+    PutDie(s.AltV2OffsetY, die, 2.0 * die.maxY);
+    PutDie(s.AltV2StepY, die, 2.0 * die.maxY);
+    s.AlternateAlongY = 1;
+    s.OptimalSet = 1;
+}
+
 void PutStackedTrays(doc::CVeltranoDoc& d) {
     const Die d0 = DieOf(d, doc::layer::Bottom), d1 = DieOf(d, doc::layer::Lid);
     PutTurnedAlongY(doc::NestingOf(d, doc::layer::Bottom), d0, 0.0, 2.0 * d0.maxY, false);

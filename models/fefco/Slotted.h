@@ -234,6 +234,10 @@ void PutTurnedAlongX(const doc::SampleNesting& s, const Die& die, double v2x);
 // v1 and v2 both the copy turned above the die box, offset max x along x and 2 x max y up,
 // stepping -min y along y ("not given" for an empty die).
 void PutTurnedOverStrip(const doc::SampleNesting& s, const Die& die);
+// Copies of a blank centred on the origin, alternating along y, optimal set 1: v1 and v2 both the
+// copy turned on top of the die box, 2 x max y up (offset and step); v1 steps 2 x max x along x,
+// v2 not at all ("not given" for an empty die).
+void PutTurnedInColumn(const doc::SampleNesting& s, const Die& die);
 // A bottom tray on layer 0 and a lid tray on layer 1, each stacked along y on its die box with
 // v2 turned on top like v1 (the lid's vectors stepping along x too); the bottom's pitches, gap
 // mode 0.
