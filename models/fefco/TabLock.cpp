@@ -524,6 +524,24 @@ TuckTop MakeTuckTop(const doc::ModelParams& p, const CaseFrame& f, double lidDep
     return t;
 }
 
+// The nesting values and results the tuck-top cases share: v1 from the free end turned over the
+// lid and dust flaps, v2 from v2x turned v2y up, both stepping down to the bottom's flaps.
+void WriteTuckCase(doc::CVeltranoDoc& d, doc::ModelParams& p, const CaseFrame& f, const TuckTop& t,
+                   double v2x, double v2y, int gapMode) {
+    doc::NestingData nd(d);
+    PutNest(nd.AltV1OffsetX, f.a[4]);
+    PutNest(nd.AltV1OffsetY, t.yTop + t.yD);
+    PutNest(nd.AltV1StepY, -f.yF + f.T);
+    PutNest(nd.PitchX, DiePitchX(d, 0));
+    PutNest(nd.PitchY, DiePitchY(d, 0));
+    PutNest(nd.AltV2OffsetX, v2x);
+    PutNest(nd.AltV2OffsetY, v2y);
+    PutNest(nd.AltV2StepY, -f.yF + f.T);
+    nd.AlternateAlongY = 1;
+    nd.GapMode = gapMode;
+    WriteTuckFolded(p, f, d);
+}
+
 LockRowPlan LidRow(const TuckTop& t, double c) {
     if (t.closing != 1) return {};
     return LockRow(c, t.lidSpan, t.lidN, t.lidLen);
@@ -594,7 +612,6 @@ void WriteCaseDimensions(const Pen& pen, const doc::ModelParams& p, const CaseFr
 // "FEFCO 0703": lid with tuck flap on panel 1, dust flaps on the width panels.
 void Fefco0703(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData nd(d);
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
     const CaseFrame f = MakeCaseFrame(p);
@@ -644,17 +661,8 @@ void Fefco0703(doc::CVeltranoDoc& d) {
     const double ys = f.yB + p.H + 3.0 * T - p.SC + p.SW / 2.0 - p.SE;
     DirectionSymbol(d, c3, (f.yB + ys - p.SC) / 2.0);
 
-    PutNest(nd.AltV1OffsetX, a[4]);
-    PutNest(nd.AltV1OffsetY, yTop + t.yD);
-    PutNest(nd.AltV1StepY, -f.yF + T);
-    PutNest(nd.PitchX, DiePitchX(d, 0));
-    PutNest(nd.PitchY, DiePitchY(d, 0));
-    PutNest(nd.AltV2OffsetX, a[3] + p.GF);
-    PutNest(nd.AltV2OffsetY, std::max(yTop + yR + (t.closing == 1 ? p.TFH : 0.0), 2.0 * t.yD));
-    PutNest(nd.AltV2StepY, -f.yF + T);
-    nd.AlternateAlongY = 1;
-    nd.GapMode = 0;
-    WriteTuckFolded(p, f, d);
+    WriteTuckCase(d, p, f, t, a[3] + p.GF,
+                  std::max(yTop + yR + (t.closing == 1 ? p.TFH : 0.0), 2.0 * t.yD), 0);
 }
 
 // "FEFCO 0703 v2": the lid on the last width panel, dust flaps on the length panels.
@@ -703,19 +711,10 @@ void Fefco0703v2(doc::CVeltranoDoc& d) {
     const doc::LayerExtents* box = d.DieBox(0);
     const bool drawn = box && !box->IsEmpty();
     const double width = DiePitchX(d, 0);
-    PutNest(nd.AltV1OffsetX, a[4]);
+    WriteTuckCase(d, p, f, t, a[3] - T / 2.0,
+                  drawn ? std::max(f.yF + box->maxY - T, 2.0 * t.yD) : 1e9, 3);
     PutNest(nd.AltV1StepX, width);
-    PutNest(nd.AltV1OffsetY, yTop + t.yD);
-    PutNest(nd.AltV1StepY, -f.yF + T);
-    PutNest(nd.PitchX, width);
-    PutNest(nd.PitchY, DiePitchY(d, 0));
-    PutNest(nd.AltV2OffsetX, a[3] - T / 2.0);
     PutNest(nd.AltV2StepX, drawn ? width + a[4] - a[3] + T / 2.0 : 1e9);
-    PutNest(nd.AltV2OffsetY, drawn ? std::max(f.yF + box->maxY - T, 2.0 * t.yD) : 1e9);
-    PutNest(nd.AltV2StepY, -f.yF + T);
-    nd.AlternateAlongY = 1;
-    nd.GapMode = 3;
-    WriteTuckFolded(p, f, d);
 }
 
 // "FEFCO 0703 v3": four slotted top flaps of full width, panel 3's standing SC higher.
