@@ -163,24 +163,30 @@ void DrawEarTray(const TurnPen& pen, const EarTray& t, const LockRowPlan& row, d
     }
 }
 
+// The v2 shift and step of ear trays nested end to end along the tray's length t.L: half a
+// length and the ears on where the ears were cut short, a whole length where they were limited,
+// none otherwise; the step at least twice the die's reach dieMax along that length.
+void PutEarShift(double& offset, double& step, const EarTray& t, const Die& die, double dieMax) {
+    const double T = t.T, L = t.L, Le = t.Le;
+    if (t.shortEar) {
+        Put(offset, L / 2.0 + (T + Le) / 2.0);
+        PutNest(step, std::max(2.0 * dieMax, Le + L + T));
+    } else if (t.Limited()) {
+        Put(offset, L);
+        PutNest(step, std::max(2.0 * dieMax, 2.0 * L));
+    } else {
+        offset = 0.0;
+        PutDie(step, die, 2.0 * dieMax);
+    }
+}
+
 // The nesting values of an ear tray turned a quarter turn on its layer: copies turned beside each
-// other along x; v2 shifted along y by the tray's length across (t.L as made) where the ears
-// were cut short or limited, so that they nest end to end.
+// other along x, v2 shifted along y so that the ears nest end to end.
 void PutTurnedEarTrayNesting(doc::CVeltranoDoc& d, int layerCode, const EarTray& t) {
     const Die die = DieOf(d, layerCode);
     const doc::SampleNesting s = doc::NestingOf(d, layerCode);
-    const double T = t.T, W = t.L, Li = t.Le, maxY = die.maxY;
     PutTurnedAlongX(s, die, t.YT + die.maxX);
-    if (t.shortEar) {
-        Put(s.AltV2OffsetY, W / 2.0 + (T + Li) / 2.0);
-        PutNest(s.AltV2StepY, std::max(2.0 * maxY, W + Li + T));
-    } else if (t.Limited()) {
-        Put(s.AltV2OffsetY, W);
-        PutNest(s.AltV2StepY, std::max(2.0 * maxY, 2.0 * W));
-    } else {
-        s.AltV2OffsetY = 0.0;
-        PutDie(s.AltV2StepY, die, 2.0 * maxY);
-    }
+    PutEarShift(s.AltV2OffsetY, s.AltV2StepY, t, die, die.maxY);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -200,24 +206,13 @@ void DrawFefco0423Bottom(doc::CVeltranoDoc& d, doc::ModelParams& p, doc::Nesting
     DirectionSymbol(d, 0.0, 0.0);
 
     PutTrayResults(d, nd, T);
-    const doc::LayerExtents* box = DrawnBox(d);
-    const double maxX = box ? box->maxX : 0.0, maxY = box ? box->maxY : 0.0;
-    const double Le = t.Le, YT = t.YT;
-    PutNest(nd.AltV1StepX, box ? 2.0 * maxX : 1e9);
-    PutNest(nd.AltV1OffsetY, box ? 2.0 * maxY : 1e9);
-    PutNest(nd.AltV1StepY, box ? 2.0 * maxY : 1e9);
-    PutNest(nd.AltV2OffsetY, box ? YT + maxY : 1e9);
-    PutNest(nd.AltV2StepY, box ? YT + maxY : 1e9);
-    if (t.shortEar) {
-        Put(nd.AltV2OffsetX, L / 2.0 + (T + Le) / 2.0);
-        PutNest(nd.AltV2StepX, std::max(2.0 * maxX, Le + L + T));
-    } else if (t.Limited()) {
-        Put(nd.AltV2OffsetX, L);
-        PutNest(nd.AltV2StepX, std::max(2.0 * maxX, 2.0 * L));
-    } else {
-        nd.AltV2OffsetX = 0.0;
-        PutNest(nd.AltV2StepX, box ? 2.0 * maxX : 1e9);
-    }
+    const Die die = DieOf(d, 0);
+    PutDie(nd.AltV1StepX, die, 2.0 * die.maxX);
+    PutDie(nd.AltV1OffsetY, die, 2.0 * die.maxY);
+    PutDie(nd.AltV1StepY, die, 2.0 * die.maxY);
+    PutDie(nd.AltV2OffsetY, die, t.YT + die.maxY);
+    PutDie(nd.AltV2StepY, die, t.YT + die.maxY);
+    PutEarShift(nd.AltV2OffsetX, nd.AltV2StepX, t, die, die.maxX);
     nd.GapMode = 1;
     nd.OptimalSet = 1;
 }
