@@ -43,6 +43,18 @@ void DrawPiece(const Pen& pen, const SlottedBlank& b, const FlapLayout& f) {
     DrawVerticalCreases(pen, b, -g, g);
 }
 
+// The centre-special flaps: tips TL on the L panels' step creases, TW on the W panels.
+FlapLayout CentreFlaps(const SlottedBlank& b, double SC, double TL, double TW) {
+    FlapLayout f;
+    for (int i = 0; i < b.panelCount; ++i) {
+        if (b.lengthPanel[i])
+            f.Set(i, TL, b.h + SC, b.b);
+        else
+            f.Set(i, TW, b.h, b.a);
+    }
+    return f;
+}
+
 // Vertical chain of panel i at x: lower tip, lower crease, upper crease, upper tip.
 void FlapChain(const Pen& pen, double x, const FlapLayout& f, int i) {
     DrawFlapDimensionChain(pen, x, -f.tip[i], -f.crease[i], f.crease[i], f.tip[i]);
@@ -192,13 +204,7 @@ void Style0204(doc::CVeltranoDoc& d) {
     const double TL4 = CentreTipL(p, h, FlapAllowanceW(p, b.firstWall));
     const double TW4 = CentreTipW(p, h, PanelAllowanceL(p, b.firstWall));
 
-    FlapLayout f;
-    for (int i = 0; i < 4; ++i) {
-        if (b.lengthPanel[i])
-            f.Set(i, TL4, h + p.SC, b.b);
-        else
-            f.Set(i, TW4, h, b.a);
-    }
+    const FlapLayout f = CentreFlaps(b, p.SC, TL4, TW4);
     const Pen pen(d);
     DrawPiece(pen, b, f);
     FinishFourPanels(d, pen, b, f, p.H);
@@ -277,13 +283,7 @@ void Style0204TwoPieces(doc::CVeltranoDoc& d) {
     const double TL4 = CentreTipL(p, h, FA_W);
     const double TW4 = CentreTipW(p, h, PA_L);
 
-    FlapLayout f;
-    for (int i = 0; i < 2; ++i) {
-        if (b.lengthPanel[i])
-            f.Set(i, TL4, h + p.SC, b.b);
-        else
-            f.Set(i, TW4, h, b.a);
-    }
+    const FlapLayout f = CentreFlaps(b, p.SC, TL4, TW4);
     const Pen pen(d);
     DrawPiece(pen, b, f);
     HalfDimensions(pen, b, f, p.H);
