@@ -350,12 +350,27 @@ FloorPiece LidPiece(const doc::ModelParams& p) {
             true};
 }
 
-// The nesting values and results of an interlocking piece whose W flaps reach down to yD; v2
-// turned on the die box. The second step is the longer one where v2Deep (the piece's W flaps
-// reach past the other's tongues).
-void PutInterlockingNesting(doc::CVeltranoDoc& d, const doc::ModelParams& p,
-                            const FloorPiece& piece, const FloorLevels& v, double yD, bool v2Deep) {
+// 0321 and 0321 v2: the bottom piece on layer 0 with the sheet's pitches, the lid piece on
+// layer 1, each drawn with its nesting values and results by makePiece.
+using FloorPieceMaker = void (*)(doc::CVeltranoDoc&, const doc::ModelParams&, const FloorPiece&);
+void FloorStyle(doc::CVeltranoDoc& d, FloorPieceMaker makePiece) {
+    doc::ModelParams p(d);
+    doc::NestingData n(d);
+    makePiece(d, p, BottomPiece(p));
+    PutNest(n.PitchX, DiePitchX(d, 0));
+    PutNest(n.PitchY, DiePitchY(d, 0));
+    n.GapMode = 0;
+    makePiece(d, p, LidPiece(p));
+}
+
+// An interlocking piece on its layer with its nesting values and results: v2 turned on the die
+// box, its step the longer one where the W flaps reach past the other piece's tongues.
+void InterlockingPiece(doc::CVeltranoDoc& d, const doc::ModelParams& p, const FloorPiece& piece) {
+    d.m_nCurrentLayer = piece.lid ? 1 : 0;
+    const FloorLevels v = FloorLevelsOf(p, piece);
+    const double yD = DrawInterlockingPiece(d, p, piece, v);
     const double O = p.O;
+    const bool v2Deep = piece.lid ? piece.Q + v.d > p.L : v.d + p.W + T(p) / 2.0 > p.L;
     const doc::SampleNesting s = PutFloorPieceNesting(d, p, piece, v);
     const Die die = DieOf(d, piece.lid ? 1 : 0);
     PutNest(s.AltV1StepY, v.d + p.W + T(p) / 2.0 > p.L + p.GF ? O - yD : 2.0 * O);
@@ -364,24 +379,7 @@ void PutInterlockingNesting(doc::CVeltranoDoc& d, const doc::ModelParams& p,
 }
 
 void Fefco0321(doc::CVeltranoDoc& d) {
-    doc::ModelParams p(d);
-    doc::NestingData n(d);
-    const double t = T(p);
-
-    d.m_nCurrentLayer = 0;
-    const FloorPiece bottom = BottomPiece(p);
-    const FloorLevels b = FloorLevelsOf(p, bottom);
-    const double yDb = DrawInterlockingPiece(d, p, bottom, b);
-    PutInterlockingNesting(d, p, bottom, b, yDb, b.d + p.W + t / 2.0 > p.L);
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    n.GapMode = 0;
-
-    d.m_nCurrentLayer = 1;
-    const FloorPiece lid = LidPiece(p);
-    const FloorLevels l = FloorLevelsOf(p, lid);
-    const double yDl = DrawInterlockingPiece(d, p, lid, l);
-    PutInterlockingNesting(d, p, lid, l, yDl, lid.Q + l.d > p.L);
+    FloorStyle(d, &InterlockingPiece);
 }
 
 // Returns yB, the tip of the W panels' flaps.
@@ -433,10 +431,12 @@ double SlottedFloorStepY(const doc::CVeltranoDoc& d, const doc::ModelParams& p, 
     return deep ? Wx - v.yC - yB : Wx - v.yC + p.O;
 }
 
-// The nesting values and results of a slotted-floor piece whose W flaps reach down to yB; v2
-// turned above the top edge.
-void PutSlottedFloorNesting(doc::CVeltranoDoc& d, const doc::ModelParams& p,
-                            const FloorPiece& piece, const FloorLevels& v, double yB) {
+// A slotted-floor piece on its layer with its nesting values and results: v2 turned above the
+// top edge.
+void SlottedFloorPiece(doc::CVeltranoDoc& d, const doc::ModelParams& p, const FloorPiece& piece) {
+    d.m_nCurrentLayer = piece.lid ? 1 : 0;
+    const FloorLevels v = FloorLevelsOf(p, piece);
+    const double yB = DrawSlottedFloorPiece(d, p, piece, v);
     const doc::SampleNesting s = PutFloorPieceNesting(d, p, piece, v);
     PutNest(s.AltV1StepY, SlottedFloorStepY(d, p, piece.lid ? 1 : 0, piece.Q, v, yB));
     PutNest(s.AltV2OffsetY, 2.0 * v.yT);
@@ -444,21 +444,7 @@ void PutSlottedFloorNesting(doc::CVeltranoDoc& d, const doc::ModelParams& p,
 }
 
 void Fefco0321v2(doc::CVeltranoDoc& d) {
-    doc::ModelParams p(d);
-    doc::NestingData n(d);
-
-    d.m_nCurrentLayer = 0;
-    const FloorPiece bottom = BottomPiece(p);
-    const FloorLevels b = FloorLevelsOf(p, bottom);
-    PutSlottedFloorNesting(d, p, bottom, b, DrawSlottedFloorPiece(d, p, bottom, b));
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    n.GapMode = 0;
-
-    d.m_nCurrentLayer = 1;
-    const FloorPiece lid = LidPiece(p);
-    const FloorLevels l = FloorLevelsOf(p, lid);
-    PutSlottedFloorNesting(d, p, lid, l, DrawSlottedFloorPiece(d, p, lid, l));
+    FloorStyle(d, &SlottedFloorPiece);
 }
 
 // ---------------------------------------------------------------------------------------------
