@@ -26,11 +26,8 @@ void TrayDimensions(doc::CVeltranoDoc& d, const Pen& pen, double L, double W, do
 }
 
 // Folded sizes and the pitches every tray writes from its die box.
-void PlainResults(doc::ModelParams& p, doc::NestingData& n, const DrawnBox& b) {
-    Put(p.FoldedLength, b.W());
-    Put(p.FoldedWidth, b.H());
-    Put(p.FoldedThickness, static_cast<double>(p.Thickness));
-    p.GluingPoints = 0;
+void PlainResults(doc::CVeltranoDoc& d, doc::NestingData& n, const DrawnBox& b) {
+    PutDieResults(d, 0, Tf(doc::ModelParams(d).Thickness), 0);
     PutNest(n.PitchX, b.W());
     PutNest(n.PitchY, b.H());
 }
@@ -194,7 +191,7 @@ void Draw0452(doc::CVeltranoDoc& d) {
     TrayDimensions(d, pen, p.L, p.W, XB, XW, YB, YW, true);
 
     const DrawnBox b(d);
-    PlainResults(p, n, b);
+    PlainResults(d, n, b);
     StackedAlongY(n, b);
     PutNest(n.AltV2OffsetX, p.L + 2.0 * E);
     PutNest(n.AltV2OffsetY, YF + b.maxY);
@@ -234,7 +231,7 @@ void Draw0453(doc::CVeltranoDoc& d) {
     TrayDimensions(d, pen, p.L, p.W, XB, XW, YB, YW, false);
 
     const DrawnBox b(d);
-    PlainResults(p, n, b);
+    PlainResults(d, n, b);
     PutAltVectors(doc::NestingOf(d, doc::layer::Bottom),
                   {2.0 * b.maxX, 2.0 * b.maxX, 0.0, 2.0 * b.maxY},
                   {XF + b.maxX, XF + b.maxX, 2.0 * YB - SW, 2.0 * b.maxY});
@@ -285,7 +282,7 @@ void Draw0456(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, 0.0, true);
 
     const DrawnBox b(d);
-    PlainResults(p, n, b);
+    PlainResults(d, n, b);
     StackedAlongY(n, b);
     PutNest(n.AltV1StepX, 2.0 * b.maxX);
     PutNest(n.AltV2StepX, 2.0 * b.maxX);
@@ -332,7 +329,7 @@ void Draw0457(doc::CVeltranoDoc& d) {
     TrayDimensions(d, pen, p.L, p.W, XB, XW, YB, YW, true);
 
     const DrawnBox b(d);
-    PlainResults(p, n, b);
+    PlainResults(d, n, b);
     StackedAlongY(n, b);
 }
 
@@ -362,7 +359,7 @@ void Draw0458(doc::CVeltranoDoc& d) {
     TrayDimensions(d, pen, p.L, p.W, XB, XW, YB, YW, true);
 
     const DrawnBox b(d);
-    PlainResults(p, n, b);
+    PlainResults(d, n, b);
     PutAltVectors(
         doc::NestingOf(d, doc::layer::Bottom), {0.0, 2.0 * b.maxX, 2.0 * b.maxY, 2.0 * b.maxY},
         {p.L + 2.0 * E - T, 2.0 * XB2 > b.maxX ? 4.0 * XB2 : 2.0 * b.maxX, YW + YB2, YW + YB2});
@@ -427,7 +424,7 @@ void Draw0460(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, 0.0, true);
 
     const DrawnBox b(d);
-    PlainResults(p, n, b);
+    PlainResults(d, n, b);
     const AltVector side{b.W(), b.W(), 0.0, b.H()};
     PutAltVectors(doc::NestingOf(d, doc::layer::Bottom), side, side);
     n.AlternateAlongY = 0;
@@ -476,10 +473,9 @@ void DrawEndPanelRow(const Pen& pen, const doc::ModelParams& p, double T, double
 // its offset when the copies would overlap.
 void FolderResults(doc::CVeltranoDoc& d, double T, double Y6, double offX, double stepYFactor,
                    int raisedGap) {
-    doc::ModelParams p(d);
     doc::NestingData n(d);
     const DrawnBox b(d);
-    PlainResults(p, n, b);
+    PlainResults(d, n, b);
     double step = b.W();
     int gap = 1;
     if (2.0 * offX > step) {

@@ -15,31 +15,6 @@ namespace models::fefco {
 
 namespace {
 
-constexpr double kNotGiven = 1e9;
-
-// Layer 0's die box, or nothing when no die element was stored.
-struct Die {
-    bool ok = false;
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    double Width() const { return maxX - minX; }
-    double Height() const { return maxY - minY; }
-};
-Die BottomDie(const doc::CVeltranoDoc& d) {
-    Die r;
-    const doc::LayerExtents* box = d.DieBox(0);
-    if (!box || box->IsEmpty()) return r;
-    r.ok = true;
-    r.minX = box->minX;
-    r.minY = box->minY;
-    r.maxX = box->maxX;
-    r.maxY = box->maxY;
-    return r;
-}
-// A nesting value computed from the die box: "not given" when nothing was drawn.
-void PutDie(double& field, const Die& die, double value) {
-    PutNest(field, die.ok ? value : kNotGiven);
-}
-
 // A lock longer than the row's pitch would place more than n overlapping locks: a row keeps its
 // n locks (overlapping then, but never more slots than asked for).
 LockRowPlan AtMostNLocks(LockRowPlan plan, int n) {
@@ -47,19 +22,11 @@ LockRowPlan AtMostNLocks(LockRowPlan plan, int n) {
     return plan;
 }
 
-// The folded results shared by the family: the die box flat, no gluing.
-void FoldedFlat(doc::ModelParams& p, const doc::CVeltranoDoc& d, double T) {
-    Put(p.FoldedLength, DieWidth(d, 0));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, T);
-    p.GluingPoints = 0;
-}
-
 // Nesting of the cross-shaped trays: turned copies offset by the full die box in v1, by the
 // given half-step in v2 (the die box's own half for copies turned side by side).
 void CrossNesting(doc::CVeltranoDoc& d, double v2X, double v2OffsetY) {
     doc::NestingData n(d);
-    const Die die = BottomDie(d);
+    const Die die = DieOf(d, 0);
     PutNest(n.PitchX, DiePitchX(d, 0));
     PutNest(n.PitchY, DiePitchY(d, 0));
     PutDie(n.AltV1OffsetX, die, 2.0 * die.maxX);
@@ -122,7 +89,7 @@ void Fefco0412(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, 0.0, true);
 
     CrossNesting(d, xB, W);
-    FoldedFlat(p, d, T);
+    PutDieResults(d, 0, T, 0);
 }
 
 // Lid and front flap on the side y > 0, a front wall on the side y < 0.
@@ -181,7 +148,7 @@ void Fefco0413(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, 0.0, true);
 
     doc::NestingData n(d);
-    const Die die = BottomDie(d);
+    const Die die = DieOf(d, 0);
     double v1 = xB + die.maxX;
     if (die.maxY - yT > W / 2.0 - die.minY) v1 = 2.0 * xB;
     PutNest(n.PitchX, DiePitchX(d, 0));
@@ -197,7 +164,7 @@ void Fefco0413(doc::CVeltranoDoc& d) {
     n.AlternateAlongY = 0;
     n.GapMode = 0;
     n.OptimalSet = 2;
-    FoldedFlat(p, d, T);
+    PutDieResults(d, 0, T, 0);
 }
 
 // Ears on the end walls; the slots lie on the side creases.
@@ -241,7 +208,7 @@ void Fefco0415(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, 0.0, false);
 
     CrossNesting(d, xT, 2.0 * yA - p.SW);
-    FoldedFlat(p, d, T);
+    PutDieResults(d, 0, T, 0);
 }
 
 // Side walls with cover flaps and side flaps, plain end walls, no rounded slots.
@@ -294,7 +261,7 @@ void Fefco0411(doc::CVeltranoDoc& d) {
     n.AlternateAlongY = 0;
     n.GapMode = 0;
     n.OptimalSet = 1;
-    FoldedFlat(p, d, T);
+    PutDieResults(d, 0, T, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -344,8 +311,8 @@ void Fefco0416(doc::CVeltranoDoc& d) {
     BottomOverallDimensions(d);
     DirectionSymbol(d, 0.0, 0.0, true);
 
-    CrossNesting(d, BottomDie(d).maxX, 0.0);
-    FoldedFlat(p, d, T);
+    CrossNesting(d, DieOf(d, 0).maxX, 0.0);
+    PutDieResults(d, 0, T, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -478,7 +445,7 @@ void Fefco0418(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, 0.0, false);
 
     doc::NestingData n(d);
-    const Die die = BottomDie(d);
+    const Die die = DieOf(d, 0);
     const double a = XR + die.maxX;
     const bool turned = 2.0 * XT > a && 2.0 * YF > die.maxY + die.minY;
     PutNest(n.PitchX, DiePitchX(d, 0));
@@ -498,7 +465,7 @@ void Fefco0418(doc::CVeltranoDoc& d) {
     n.AlternateAlongY = 0;
     n.GapMode = 3;
     n.OptimalSet = 2;
-    FoldedFlat(p, d, T);
+    PutDieResults(d, 0, T, 0);
 }
 
 }  // namespace

@@ -313,10 +313,7 @@ void Fefco0802(doc::CVeltranoDoc& d) {
     nd.AlternateAlongY = 1;
     nd.GapMode = 2;
     nd.OptimalSet = 1;
-    Put(p.FoldedLength, DieWidth(d, 0));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, T);
-    p.GluingPoints = 0;
+    PutDieResults(d, 0, T, 0);
 }
 
 // The tray with a lowered front wall and end walls sloping up to the back. The end panels are
@@ -477,10 +474,7 @@ void Fefco0803(doc::CVeltranoDoc& d) {
     nd.AlternateAlongY = 0;
     nd.GapMode = 0;
     nd.OptimalSet = 2;
-    Put(p.FoldedLength, DieWidth(d, 0));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, T);
-    p.GluingPoints = 0;
+    PutDieResults(d, 0, T, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -618,10 +612,7 @@ void Fefco0774(doc::CVeltranoDoc& d) {
     nd.AlternateAlongY = 1;
     nd.GapMode = 1;
     nd.OptimalSet = 1;
-    Put(p.FoldedLength, DieWidth(d, 0));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, T);
-    p.GluingPoints = 0;
+    PutDieResults(d, 0, T, 0);
 }
 
 }  // namespace

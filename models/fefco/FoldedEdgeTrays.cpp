@@ -27,12 +27,8 @@ void SlotEnd(const Pen& q, double XS, double YB, double SW) {
 // sets them v2.offsetX on (its x step as well) and v2.offsetY up.
 void TrayResults(doc::CVeltranoDoc& d, const DrawnBox& b, double T, const TurnedCopy& v2,
                  int optimalSet) {
-    doc::ModelParams p(d);
     doc::NestingData n(d);
-    Put(p.FoldedLength, b.W());
-    Put(p.FoldedWidth, b.H());
-    Put(p.FoldedThickness, T);
-    p.GluingPoints = 0;
+    PutDieResults(d, 0, T, 0);
     PutNest(n.PitchX, b.W());
     PutNest(n.PitchY, b.H());
     PutAltVectors(doc::NestingOf(d, doc::layer::Bottom),
@@ -559,10 +555,7 @@ void Fefco0446(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, -L / 4.0, 0.0, false);
 
     const DrawnBox b(d);
-    Put(p.FoldedLength, b.maxX - b.minX);
-    Put(p.FoldedWidth, b.maxY - b.minY);
-    Put(p.FoldedThickness, T);
-    p.GluingPoints = 0;
+    PutDieResults(d, 0, T, 0);
     PutNest(nd.PitchX, b.maxX - b.minX);
     PutNest(nd.PitchY, 2.0 * b.maxY);
     nd.AltV1OffsetX = 0.0;

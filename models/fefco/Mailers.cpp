@@ -112,7 +112,6 @@ void DrawTongue(const Pen& pen, double a, double b, double y0, double tfh, doubl
 // the layout's switches and the folded size.
 void MailerResults(doc::CVeltranoDoc& d, const DrawnBox& b, double T, const AltVector& v1,
                    const AltVector& v2, int optimalSet) {
-    doc::ModelParams p(d);
     doc::NestingData n(d);
     PutNest(n.PitchX, b.W());
     PutNest(n.PitchY, b.H());
@@ -124,10 +123,7 @@ void MailerResults(doc::CVeltranoDoc& d, const DrawnBox& b, double T, const AltV
     n.AlternateAlongY = 0;
     n.GapMode = 3;
     n.OptimalSet = optimalSet;
-    Put(p.FoldedLength, b.W());
-    Put(p.FoldedWidth, b.H());
-    Put(p.FoldedThickness, T);
-    p.GluingPoints = 0;
+    PutDieResults(d, 0, T, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
