@@ -44,17 +44,12 @@ void GluedResults(doc::ModelParams& p, doc::NestingData& n, const DrawnBox& b, d
     PutNest(n.PitchY, b.H());
 }
 
-// The copies stacked along y, turned copies 2·MaxY up.
-void StackedAlongY(doc::NestingData& n, const DrawnBox& b) {
-    PutNest(n.AltV1OffsetX, 0.0);
-    PutNest(n.AltV1OffsetY, 2.0 * b.maxY);
-    PutNest(n.AltV1StepY, 2.0 * b.maxY);
-    PutNest(n.AltV2OffsetX, 0.0);
-    PutNest(n.AltV2OffsetY, 2.0 * b.maxY);
-    PutNest(n.AltV2StepY, 2.0 * b.maxY);
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
-    n.OptimalSet = 1;
+// The copies stacked along y on the die box, turned copies 2·MaxY up, without gaps; stepsX:
+// both vectors step along x too.
+void StackedAlongY(doc::CVeltranoDoc& d, bool stepsX = false) {
+    const Die die = DieOf(d, doc::layer::Bottom);
+    PutTurnedAlongY(doc::NestingOf(d, doc::layer::Bottom), die, 0.0, 2.0 * die.maxY, stepsX);
+    doc::NestingData(d).GapMode = 0;
 }
 
 // "FEFCO 0450": corners folded in with a cut-crease and glued to the end walls.
@@ -155,7 +150,7 @@ void Draw0451(doc::CVeltranoDoc& d) {
 
     const DrawnBox b(d);
     GluedResults(p, n, b, XB, YB);
-    StackedAlongY(n, b);
+    StackedAlongY(d);
 }
 
 // "FEFCO 0452": flaps on the end walls behind slots along x = ±XB.
@@ -192,7 +187,7 @@ void Draw0452(doc::CVeltranoDoc& d) {
 
     const DrawnBox b(d);
     PlainResults(d, n, b);
-    StackedAlongY(n, b);
+    StackedAlongY(d);
     PutNest(n.AltV2OffsetX, p.L + 2.0 * E);
     PutNest(n.AltV2OffsetY, YF + b.maxY);
     PutNest(n.AltV2StepY, YF + b.maxY);
@@ -283,9 +278,7 @@ void Draw0456(doc::CVeltranoDoc& d) {
 
     const DrawnBox b(d);
     PlainResults(d, n, b);
-    StackedAlongY(n, b);
-    PutNest(n.AltV1StepX, 2.0 * b.maxX);
-    PutNest(n.AltV2StepX, 2.0 * b.maxX);
+    StackedAlongY(d, true);
     n.GapMode = 1;
 }
 
@@ -330,7 +323,7 @@ void Draw0457(doc::CVeltranoDoc& d) {
 
     const DrawnBox b(d);
     PlainResults(d, n, b);
-    StackedAlongY(n, b);
+    StackedAlongY(d);
 }
 
 // "FEFCO 0458": a plain tray with the corners cut away.

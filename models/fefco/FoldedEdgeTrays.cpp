@@ -558,15 +558,9 @@ void Fefco0446(doc::CVeltranoDoc& d) {
     PutDieResults(d, 0, T, 0);
     PutNest(nd.PitchX, b.maxX - b.minX);
     PutNest(nd.PitchY, 2.0 * b.maxY);
-    nd.AltV1OffsetX = 0.0;
-    PutNest(nd.AltV1OffsetY, 2.0 * b.maxY);
-    PutNest(nd.AltV1StepY, 2.0 * b.maxY);
-    nd.AltV2OffsetX = 0.0;
-    PutNest(nd.AltV2OffsetY, 2.0 * b.maxY);
-    PutNest(nd.AltV2StepY, 2.0 * b.maxY);
-    nd.AlternateAlongY = 1;
+    const Die die = DieOf(d, doc::layer::Bottom);
+    PutTurnedAlongY(doc::NestingOf(d, doc::layer::Bottom), die, 0.0, 2.0 * die.maxY, false);
     nd.GapMode = 0;
-    nd.OptimalSet = 1;
 }
 
 }  // namespace
