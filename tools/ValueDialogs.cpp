@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
 
 namespace tools {
 
@@ -250,6 +251,10 @@ double FoldAngle(double a) {
     if (a < 0) a += 360;
     if (a > 360) a -= 360 * std::trunc(a / 360);
     return a;
+}
+
+std::string EightDecimals(double value) {
+    return platform::text::FormatDecimalComma(value, 8);
 }
 
 // ---------------------------------------------------------------- TemplateBuilder

@@ -106,6 +106,9 @@ class CCaptionedDialog : public CValueDialog {
 // An angle folded into [0, 360]: -30 gives 330, 400 gives 40, -360 and 720 give 0, 360 stays.
 double FoldAngle(double angle);
 
+// "%.8f" with a decimal comma, as the parameter dialogs show numbers.
+std::string EightDecimals(double value);
+
 // Length and anchor of a fixed segment.
 class CSegmentDlg : public CCaptionedDialog {
   public:
