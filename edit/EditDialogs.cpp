@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include <cstring>
 #include "platform/res/Resources.h"
 #include "platform/text/Numbers.h"
-#include "platform/text/Utf8.h"
 
 namespace edit {
 
@@ -226,20 +224,6 @@ const std::array<int, CObjectParamsDlg::kFieldCount>& CObjectParamsDlg::EditIds(
     return ids;
 }
 
-const std::array<CObjectParamsDlg::Placeholder, 23>& CObjectParamsDlg::Placeholders() {
-    static const std::array<Placeholder, 23> p = {{
-        {1396, "$CustName$"},     {1395, "$ProjName$"},      {1403, "$FileName$"},
-        {1397, "$ProjDescript$"}, {1398, "$BoxType$"},       {1399, "$Length$"},
-        {1400, "$Width$"},        {1401, "$Height$"},        {1404, "$Material$"},
-        {1402, "$Machine$"},      {1412, "$LayerType$"},     {1417, "$RealSampleSurf$"},
-        {1405, "$Samples$"},      {1406, "$KnivesArea$"},    {1407, "$Sheet$"},
-        {1410, "$KnivesLength$"}, {1414, "$KnivesSurface$"}, {1411, "$SheetSurface$"},
-        {1408, "$DiePrice$"},     {1409, "$SheetPrice$"},    {1413, "$User$"},
-        {1415, "$Date$"},         {1416, "$Time$"},
-    }};
-    return p;
-}
-
 CObjectParamsDlg::Flag CObjectParamsDlg::FlagOf(Field f) {
     static constexpr Flag kFlags[kFieldCount] = {
         fStartX,  fStartY,  fStartAngle, fEndAngle, fEndX,  fEndY,       fLineLength, fArcLength,
@@ -268,9 +252,13 @@ CObjectParamsDlg::CObjectParamsDlg() : CValueDialog(ObjectParamsTemplate()) {
         On(id, ui::Notify::Click, [this] { m_changed[fFontType] = 1; });
     for (int id : {kAlignLeft, kAlignCentre, kAlignRight})
         On(id, ui::Notify::Click, [this] { m_changed[fAlignment] = 1; });
-    for (const Placeholder& p : Placeholders()) {
-        const char* key = p.key;
-        On(p.id, ui::Notify::Click, [this, key] { InsertPlaceholder(key); });
+    for (const tools::PlaceholderButton& p : tools::PlaceholderButtons()) {
+        const char* token = p.token;
+        // The edit's change raises the text flag too.
+        On(p.id, ui::Notify::Click, [this, token] {
+            m_changed[fText] = 1;
+            tools::InsertPlaceholder(*this, kTextEdit, token);
+        });
     }
 }
 
@@ -294,8 +282,8 @@ bool CObjectParamsDlg::OnInitDialog() {
     static constexpr int kButtons[5] = {kSystemFont, kLaserFont, kAlignLeft, kAlignCentre,
                                         kAlignRight};
     for (std::size_t k = 0; k < 5; ++k) SetItemText(kButtons[k], m_buttonTexts[k]);
-    // The placeholder captions come in the order of the key table.
-    const auto& p = Placeholders();
+    // The placeholder captions come in the order of the token table.
+    const auto& p = tools::PlaceholderButtons();
     for (std::size_t k = 0; k < p.size(); ++k) SetItemText(p[k].id, m_buttonTexts[5 + k]);
     SetItemText(ui::kCancel, m_cancelText);
     UpdateData(false);
@@ -313,7 +301,8 @@ void CObjectParamsDlg::OnShowWindow(bool show) {
         enable(ids[f], m_shownKind == 2);
     for (int id : {kSystemFont, kLaserFont, kAlignLeft, kAlignCentre, kAlignRight})
         enable(id, m_shownKind == 2);
-    for (const Placeholder& p : Placeholders()) enable(p.id, m_shownKind == 2);
+    for (const tools::PlaceholderButton& p : tools::PlaceholderButtons())
+        enable(p.id, m_shownKind == 2);
     m_changed.fill(0);
 }
 
@@ -357,23 +346,6 @@ void CObjectParamsDlg::Leave(Field f) {
     const bool twoDecimals = f == kTextHeight || f == kTextAngle;
     m_values[f] = platform::text::FormatDecimalComma(v, twoDecimals ? 2 : 8);
     UpdateData(false);
-}
-
-void CObjectParamsDlg::InsertPlaceholder(const char* key) {
-    const ui::ControlState* c = Control(kTextEdit);
-    if (!c) return;
-    const std::string text = c->text;
-    // The selection counts characters; cut the UTF-8 text at those characters.
-    const std::size_t from =
-        platform::text::ByteOffsetOfChar(text, static_cast<std::size_t>(c->selStart));
-    const std::size_t to =
-        platform::text::ByteOffsetOfChar(text, static_cast<std::size_t>(c->selEnd));
-    const std::string inserted = text.substr(0, from) + key + text.substr(to);
-    const int caret = c->selStart + static_cast<int>(std::strlen(key));
-    SetItemText(kTextEdit, inserted);  // the edit's change raises the text flag
-    m_changed[fText] = 1;
-    SelectText(kTextEdit, caret, caret);
-    UpdateData(true);
 }
 
 // ---------------------------------------------------------------- CPictureParamsDlg

@@ -125,12 +125,6 @@ class CObjectParamsDlg : public tools::CValueDialog {
         kTextEdit = 1649,
     };
     static const std::array<int, kFieldCount>& EditIds();
-    // The placeholder buttons in the order of their captions, and what each inserts.
-    struct Placeholder {
-        int id;
-        const char* key;
-    };
-    static const std::array<Placeholder, 23>& Placeholders();
     static Flag FlagOf(Field field);
 
     CObjectParamsDlg();
@@ -160,7 +154,6 @@ class CObjectParamsDlg : public tools::CValueDialog {
 
   private:
     void Leave(Field field);
-    void InsertPlaceholder(const char* key);
 };
 
 // Position, size, rotation and file of the selected pictures, with six changed flags that the

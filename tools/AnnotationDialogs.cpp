@@ -123,25 +123,11 @@ const res::DialogTemplate& SymbolListTemplate() {
 
 // ---------------------------------------------------------------- CTextDlg
 
-const std::array<CTextDlg::Placeholder, 23>& CTextDlg::Placeholders() {
-    static const std::array<Placeholder, 23> all = {{
-        {1396, "$CustName$"},     {1395, "$ProjName$"},      {1403, "$FileName$"},
-        {1397, "$ProjDescript$"}, {1398, "$BoxType$"},       {1399, "$Length$"},
-        {1400, "$Width$"},        {1401, "$Height$"},        {1404, "$Material$"},
-        {1402, "$Machine$"},      {1412, "$LayerType$"},     {1417, "$RealSampleSurf$"},
-        {1405, "$Samples$"},      {1406, "$KnivesArea$"},    {1407, "$Sheet$"},
-        {1410, "$KnivesLength$"}, {1414, "$KnivesSurface$"}, {1411, "$SheetSurface$"},
-        {1408, "$DiePrice$"},     {1409, "$SheetPrice$"},    {1413, "$User$"},
-        {1415, "$Date$"},         {1416, "$Time$"},
-    }};
-    return all;
-}
-
 CTextDlg::CTextDlg() : CValueDialog(TextTemplate()) {
     OnLeaving(kSize, [this] { SizeLeft(); });
-    for (const Placeholder& p : Placeholders()) {
+    for (const PlaceholderButton& p : PlaceholderButtons()) {
         const char* token = p.token;
-        On(p.id, ui::Notify::Click, [this, token] { InsertPlaceholder(token); });
+        On(p.id, ui::Notify::Click, [this, token] { InsertPlaceholder(*this, kText, token); });
     }
 }
 
@@ -163,8 +149,8 @@ bool CTextDlg::OnInitDialog() {
     SetCaption(m_caption);
     const int radios[] = {kFontSystem, kFontLaser, kAlignLeft, kAlignCentre, kAlignRight};
     for (std::size_t i = 0; i < 5; ++i) SetItemText(radios[i], m_radioTexts[i]);
-    for (std::size_t i = 0; i < Placeholders().size(); ++i)
-        SetItemText(Placeholders()[i].id, m_placeholderTexts[i]);
+    for (std::size_t i = 0; i < PlaceholderButtons().size(); ++i)
+        SetItemText(PlaceholderButtons()[i].id, m_placeholderTexts[i]);
     SetItemText(ui::kCancel, m_cancelText);
     UpdateData(false);
     SizeLeft();
@@ -174,22 +160,6 @@ bool CTextDlg::OnInitDialog() {
 void CTextDlg::SizeLeft() {
     ui::ReshowNumber(*this, m_sizeText, m_height, Rule::Lenient,
                      [](double v) { return platform::text::FormatDecimalComma(v, 2) + "mm"; });
-}
-
-void CTextDlg::InsertPlaceholder(const char* token) {
-    if (platform::ui::ControlState* c = Control(kText)) {
-        // The caret and selection count in characters; the text is UTF-8.
-        const int from = std::min(c->selStart, c->selEnd), to = std::max(c->selStart, c->selEnd);
-        const std::string& text = c->text;
-        const std::size_t a =
-            platform::text::ByteOffsetOfChar(text, static_cast<std::size_t>(from));
-        const std::size_t b = platform::text::ByteOffsetOfChar(text, static_cast<std::size_t>(to));
-        const std::string replaced = text.substr(0, a) + token + text.substr(b);
-        SetItemText(kText, replaced);
-        const int caret = from + static_cast<int>(platform::text::CharCount(token));
-        SelectText(kText, caret, caret);
-    }
-    UpdateData(true);
 }
 
 // ---------------------------------------------------------------- CPictureParamsDlg

@@ -35,12 +35,6 @@ class CTextDlg : public CValueDialog {
         kText = 1637,
         kPlaceholderLabel = 1648,
     };
-    // A placeholder button and the token it inserts, in the order of the button texts.
-    struct Placeholder {
-        int id;
-        const char* token;
-    };
-    static const std::array<Placeholder, 23>& Placeholders();
     CTextDlg();
 
     std::string m_caption;
@@ -64,7 +58,6 @@ class CTextDlg : public CValueDialog {
 
   private:
     void SizeLeft();
-    void InsertPlaceholder(const char* token);
 };
 
 // A measured result: one line per label and value, "%.8f" (with "mm" when unit), joined by

@@ -4,6 +4,8 @@
 
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
+#include "platform/text/Utf8.h"
 
 namespace tools {
 
@@ -255,6 +257,35 @@ double FoldAngle(double a) {
 
 std::string EightDecimals(double value) {
     return platform::text::FormatDecimalComma(value, 8);
+}
+
+const std::array<PlaceholderButton, 23>& PlaceholderButtons() {
+    static const std::array<PlaceholderButton, 23> all = {{
+        {1396, "$CustName$"},     {1395, "$ProjName$"},      {1403, "$FileName$"},
+        {1397, "$ProjDescript$"}, {1398, "$BoxType$"},       {1399, "$Length$"},
+        {1400, "$Width$"},        {1401, "$Height$"},        {1404, "$Material$"},
+        {1402, "$Machine$"},      {1412, "$LayerType$"},     {1417, "$RealSampleSurf$"},
+        {1405, "$Samples$"},      {1406, "$KnivesArea$"},    {1407, "$Sheet$"},
+        {1410, "$KnivesLength$"}, {1414, "$KnivesSurface$"}, {1411, "$SheetSurface$"},
+        {1408, "$DiePrice$"},     {1409, "$SheetPrice$"},    {1413, "$User$"},
+        {1415, "$Date$"},         {1416, "$Time$"},
+    }};
+    return all;
+}
+
+void InsertPlaceholder(ui::Dialog& dialog, int editId, const char* token) {
+    const ui::ControlState* c = dialog.Control(editId);
+    if (!c) return;
+    // The caret and selection count in characters; the text is UTF-8.
+    const std::string& text = c->text;
+    const std::size_t from =
+        platform::text::ByteOffsetOfChar(text, static_cast<std::size_t>(c->selStart));
+    const std::size_t to =
+        platform::text::ByteOffsetOfChar(text, static_cast<std::size_t>(c->selEnd));
+    const int caret = c->selStart + static_cast<int>(platform::text::CharCount(token));
+    dialog.SetItemText(editId, text.substr(0, from) + token + text.substr(to));
+    dialog.SelectText(editId, caret, caret);
+    dialog.UpdateData(true);
 }
 
 // ---------------------------------------------------------------- TemplateBuilder

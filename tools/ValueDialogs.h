@@ -109,6 +109,17 @@ double FoldAngle(double angle);
 // "%.8f" with a decimal comma, as the parameter dialogs show numbers.
 std::string EightDecimals(double value);
 
+// The placeholder buttons of the text and object-parameter dialogs, in the order of their
+// captions, and the token each inserts.
+struct PlaceholderButton {
+    int id;
+    const char* token;
+};
+const std::array<PlaceholderButton, 23>& PlaceholderButtons();
+// The token in place of the edit's selection, the caret after it; then the controls into the
+// members.
+void InsertPlaceholder(platform::ui::Dialog& dialog, int editId, const char* token);
+
 // Length and anchor of a fixed segment.
 class CSegmentDlg : public CCaptionedDialog {
   public:
