@@ -91,67 +91,61 @@ void JoinCheck(res::DialogTemplate& d, int id, int y) {
         res::Control(id, ControlKind::CheckBox, "", 8, y, 284, 13, st::TabStop | st::Auto));
 }
 
+res::DialogTemplate Frame(int id, const char* caption, int cy) {
+    res::DialogTemplate d;
+    d.id = id;
+    d.caption = caption;
+    d.cx = 455;
+    d.cy = cy;
+    return d;
+}
+
+// The two sample layout dialogs: the kind list, the rows of counts and gaps, the sheet part,
+// the sets line, the two pictures, the join switch, OK and Cancel, and the description.
+template <class D>
+res::DialogTemplate SampleTemplate(const char* caption, int cy, const auto& kinds,
+                                   std::span<const std::array<int, 2>> rows,
+                                   const std::array<int, 6>& sizes, int cancelX) {
+    res::DialogTemplate d = Frame(D::kTemplateId, caption, cy);
+    Label(d, 1341, 8, 8);
+    List(d, D::kKind, 132, 8, Items(kinds));
+    const int fitY = Rows(d, rows, 24);
+    const int y = SheetPart(d, D::kFit, D::kSheet, sizes, fitY);
+    InfoText(d, D::kSets, 200, 24, 92, 61);
+    Picture(d, D::kKindPicture, 332, 8);
+    Picture(d, D::kFitPicture, 332, fitY);
+    JoinCheck(d, D::kJoin, y);
+    Buttons(d, 132, cancelX, y + 16);
+    InfoText(d, D::kDescription, 8, y + 34, 408, 25);
+    return d;
+}
+
 const res::DialogTemplate& LayoutTemplate() {
     using D = CLayoutDlg;
-    static const res::DialogTemplate t = [] {
-        res::DialogTemplate d;
-        d.id = D::kTemplateId;
-        d.caption = "Rozłożenie użytków (Layout)";
-        d.cx = 455;
-        d.cy = 283;
-        Label(d, 1341, 8, 8);
-        List(d, D::kKind, 132, 8, Items(TextsFor(1).kindText));
-        const std::array<int, 2> rows[] = {
-            {1342, D::kUpsAcross}, {1343, D::kUpsDown}, {1129, D::kGapAcross}, {1130, D::kGapDown}};
-        const int fitY = Rows(d, rows, 24);
-        const int y =
-            SheetPart(d, D::kFit, D::kSheet,
-                      {D::kWidth, D::kHeight, D::kGripper, D::kTop, D::kLeft, D::kRight}, fitY);
-        InfoText(d, D::kSets, 200, 24, 92, 61);
-        Picture(d, D::kKindPicture, 332, 8);
-        Picture(d, D::kFitPicture, 332, fitY);
-        JoinCheck(d, D::kJoin, y);
-        Buttons(d, 132, 232, y + 16);
-        InfoText(d, D::kDescription, 8, y + 34, 408, 25);
-        return d;
-    }();
+    const std::array<int, 2> rows[] = {
+        {1342, D::kUpsAcross}, {1343, D::kUpsDown}, {1129, D::kGapAcross}, {1130, D::kGapDown}};
+    static const res::DialogTemplate t =
+        SampleTemplate<D>("Rozłożenie użytków (Layout)", 283, TextsFor(1).kindText, rows,
+                          {D::kWidth, D::kHeight, D::kGripper, D::kTop, D::kLeft, D::kRight}, 232);
     return t;
 }
 
 const res::DialogTemplate& BottomLidTemplate() {
     using D = CBottomLidLayoutDlg;
-    static const res::DialogTemplate t = [] {
-        res::DialogTemplate d;
-        d.id = D::kTemplateId;
-        d.caption = "Rozłożenie użytków dna i wieka na 1 arkuszu (Layout)";
-        d.cx = 455;
-        d.cy = 315;
-        Label(d, 1341, 8, 8);
-        List(d, D::kKind, 132, 8, Items(TextsFor(1).bottomLidKindText));
-        const std::array<int, 2> rows[] = {{1342, D::kBottomsAcross}, {1343, D::kBottomsDown},
-                                           {1349, D::kLidsAcross},    {1350, D::kLidsDown},
-                                           {1129, D::kGapAcross},     {1130, D::kGapDown}};
-        const int fitY = Rows(d, rows, 24);
-        const int y = SheetPart(d, D::kFit, D::kSheet, {1188, 1189, 1190, 1191, 1192, 1193}, fitY);
-        InfoText(d, D::kSets, 200, 24, 92, 61);
-        Picture(d, D::kKindPicture, 332, 8);
-        Picture(d, D::kFitPicture, 332, fitY);
-        JoinCheck(d, D::kJoin, y);
-        Buttons(d, 132, 200, y + 16);
-        InfoText(d, D::kDescription, 8, y + 34, 408, 25);
-        return d;
-    }();
+    const std::array<int, 2> rows[] = {{1342, D::kBottomsAcross}, {1343, D::kBottomsDown},
+                                       {1349, D::kLidsAcross},    {1350, D::kLidsDown},
+                                       {1129, D::kGapAcross},     {1130, D::kGapDown}};
+    static const res::DialogTemplate t = SampleTemplate<D>(
+        "Rozłożenie użytków dna i wieka na 1 arkuszu (Layout)", 315, TextsFor(1).bottomLidKindText,
+        rows, {1188, 1189, 1190, 1191, 1192, 1193}, 200);
     return t;
 }
 
 const res::DialogTemplate& SheetTemplate() {
     using D = CSheetLayoutDlg;
     static const res::DialogTemplate t = [] {
-        res::DialogTemplate d;
-        d.id = D::kTemplateId;
-        d.caption = "Rozłożenie użytków na arkuszu (Layout)";
-        d.cx = 455;
-        d.cy = 154;
+        res::DialogTemplate d =
+            Frame(D::kTemplateId, "Rozłożenie użytków na arkuszu (Layout)", 154);
         const int y =
             SheetPart(d, D::kFit, D::kSheet,
                       {D::kWidth, D::kHeight, D::kGripper, D::kTop, D::kLeft, D::kRight}, 8);
