@@ -62,9 +62,9 @@ void SlotRow(const RowSink& out, const PostalRow& r, double S, double u, double 
 // ---------------------------------------------------------------------------------------------
 // The slotted tuck creases of the tuck-end, snap-lock and crash-lock styles, over a LockSeries.
 
-// One slot of length len starting at s in the crease y, its inner edge at yIn: the crease's
-// knife runs from 2T before its start and 2T beyond its end and slants in to the inner edge,
-// which lies SL inside both ends.
+// One trapezoid slot of length len starting at s in the crease y: knives along the crease from
+// 2T outside either end, slanting over 4T to the inner edge at yIn, which lies SL inside both
+// ends.
 void LockSlot(const RowSink& out, double s, double len, double y, double yIn, double SL, double T);
 // The crease y from `from` to `to` broken by the series' slots (centred on xm): the two end
 // pieces of the crease, the slots, then the pieces between them.

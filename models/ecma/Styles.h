@@ -50,7 +50,7 @@ inline constexpr double kTan15 = 0.2679492;
 bool AllFinite(std::initializer_list<double> values);
 // Truncation toward zero; safe for any value.
 double Trunc(double x);
-// An angle in radians in degrees, and one in degrees in radians.
+// Radians to degrees, and degrees to radians.
 inline double Deg(double rad) {
     return rad * 180.0 / doc::kPi;
 }
