@@ -16,13 +16,8 @@ namespace {
 
 // Tray 300 x 200 x 100, board 4 mm, OT 0.5, SC 2, two locks of 40 per end wall.
 void Base0885(doc::ModelParams& p) {
-    p.L = 300;
-    p.W = 200;
-    p.H = 100;
-    p.SC = 2;
+    Locked300(p);
     p.LLW = 40;
-    p.BottomLocksW = 2;
-    SetBoard(p, 4.0f, 0.5f);
 }
 
 struct Row0885 {

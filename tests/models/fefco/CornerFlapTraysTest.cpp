@@ -30,19 +30,6 @@ void SetBase(doc::ModelParams& p) {
     p.FitFlapsToSheet = 0;
 }
 
-Seg K(double x1, double y1, double x2, double y2) {
-    return {1, x1, y1, x2, y2};
-}
-Seg C(double x1, double y1, double x2, double y2) {
-    return {2, x1, y1, x2, y2};
-}
-Seg CC(double x1, double y1, double x2, double y2) {
-    return {4, x1, y1, x2, y2};
-}
-ArcRec A(double cx, double cy, double r, double s, double e) {
-    return {1, cx, cy, r, s, e};
-}
-
 struct Row {
     const char* label;
     const char* style;

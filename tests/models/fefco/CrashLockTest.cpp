@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 
 #include "doc/ModelData.h"
@@ -45,14 +43,6 @@ void Case300(doc::ModelParams& p) {
     p.SlotType = 1;
     p.RoundTo1mm = 1;
     p.FitFlapsToSheet = 1;
-}
-
-using Lines = std::initializer_list<std::array<double, 5>>;
-
-void ExpectLines(const LayerProbe& probe, Lines lines, double tol = 1e-6) {
-    for (auto [k, x1, y1, x2, y2] : lines)
-        EXPECT_TRUE(probe.hasSegment(static_cast<int>(k), x1, y1, x2, y2, tol))
-            << "kind " << k << ": " << x1 << "," << y1 << " " << x2 << "," << y2;
 }
 
 const double s45 = std::sqrt(0.5);

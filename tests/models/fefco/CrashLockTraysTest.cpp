@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <initializer_list>
 #include <string>
 
 #include "doc/ModelData.h"
@@ -28,14 +26,6 @@ void Tray300(doc::ModelParams& p) {
     p.TC = 10;
     p.Closing = 0;
     SetBoard(p, 4.0f, 1.0f);
-}
-
-using Lines = std::initializer_list<std::array<double, 5>>;
-
-void ExpectLines(const LayerProbe& probe, Lines lines, double tol = 1e-6) {
-    for (auto [k, x1, y1, x2, y2] : lines)
-        EXPECT_TRUE(probe.hasSegment(static_cast<int>(k), x1, y1, x2, y2, tol))
-            << "kind " << k << ": " << x1 << "," << y1 << " " << x2 << "," << y2;
 }
 
 // The crease offsets for r = 3, SE = 2: both end on the straight edge past the fillet.

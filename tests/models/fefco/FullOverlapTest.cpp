@@ -146,19 +146,6 @@ void CheckRow(const Row& row) {
     EXPECT_EQ(t.d.m_nCurrentLayer, 0);
 }
 
-Seg K(double x1, double y1, double x2, double y2) {
-    return {1, x1, y1, x2, y2};
-}
-Seg C(double x1, double y1, double x2, double y2) {
-    return {2, x1, y1, x2, y2};
-}
-Seg D(double x1, double y1, double x2, double y2) {
-    return {20, x1, y1, x2, y2};
-}
-ArcRec A(double cx, double cy, double r, double s, double e) {
-    return {1, cx, cy, r, s, e};
-}
-
 }  // namespace
 
 // Base box, FirstWall 0: C1 435, C2 735, C3 1135, E 1432; h 125; TF 424, TF3 426.

@@ -11,6 +11,11 @@ void Generate(doc::CVeltranoDoc& d, const std::string& modelName) {
     models::fefco::GenerateFefcoModel(d);
 }
 
+LayerProbe GenDoc::Run(const std::string& style, int layer) {
+    Generate(t.d, style);
+    return LayerProbe(t.d, layer);
+}
+
 Box SymbolBox(const std::string& style, const std::function<void(doc::ModelParams&)>& setup,
               int layer) {
     return model_probe::SymbolBox(

@@ -97,19 +97,6 @@ void CheckRow(const Row& row) {
     EXPECT_EQ(p.GluingPoints, 1);
 }
 
-Seg K(double x1, double y1, double x2, double y2) {
-    return {1, x1, y1, x2, y2};
-}
-Seg C(double x1, double y1, double x2, double y2) {
-    return {2, x1, y1, x2, y2};
-}
-Seg D(double x1, double y1, double x2, double y2) {
-    return {20, x1, y1, x2, y2};
-}
-ArcRec A(double cx, double cy, double r, double s, double e) {
-    return {1, cx, cy, r, s, e};
-}
-
 }  // namespace
 
 // Base box, FirstWall 0: C1 350, C2 725, C3 1040, C4 1415, E 1412; h 40, ys 42. Lower levels

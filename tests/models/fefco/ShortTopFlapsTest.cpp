@@ -105,19 +105,6 @@ void CheckRow(const Row& row) {
     EXPECT_TRUE(LayerProbe(t.d, 1).lines.empty());
 }
 
-Seg K(double x1, double y1, double x2, double y2) {
-    return {1, x1, y1, x2, y2};
-}
-Seg C(double x1, double y1, double x2, double y2) {
-    return {2, x1, y1, x2, y2};
-}
-Seg D(double x1, double y1, double x2, double y2) {
-    return {20, x1, y1, x2, y2};
-}
-ArcRec A(double cx, double cy, double r, double s, double e) {
-    return {1, cx, cy, r, s, e};
-}
-
 }  // namespace
 
 // Base box: C1 435, C2 735, C3 1135, E 1432; h 125; upper tips 125 + 2 + 40 = 167, lower tips

@@ -41,11 +41,11 @@ const double kBoxTol = 1e-5;
 const double kRoot5 = 2.2360679774997896;  // crease inset of SW 6, SE 1: sqrt(3^2 - 2^2)
 const double kC45 = 2.1213203435596424;    // 3 cos 45
 
-struct SegRow {
+struct LayerSeg {
     int layer, kind;
     double x1, y1, x2, y2;
 };
-struct ArcRow {
+struct LayerArc {
     int layer;
     double cx, cy, r, start, end;
 };
@@ -68,8 +68,8 @@ struct Case {
     const char* what;
     const char* style;
     std::function<void(doc::ModelParams&)> tweak;
-    std::vector<SegRow> segments;
-    std::vector<ArcRow> arcs;
+    std::vector<LayerSeg> segments;
+    std::vector<LayerArc> arcs;
     BoxRow bottom, lid;  // maxX < 0: not checked
     std::vector<FieldRow> fields;
 };
@@ -78,11 +78,11 @@ void Check(const Case& c) {
     SCOPED_TRACE(std::string(c.style) + ": " + c.what);
     Generated g(c.style, c.tweak);
     const LayerProbe layers[2] = {LayerProbe(g.t.d, 0), LayerProbe(g.t.d, 1)};
-    for (const SegRow& s : c.segments)
+    for (const LayerSeg& s : c.segments)
         EXPECT_TRUE(layers[s.layer].hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
             << "layer " << s.layer << " kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - ("
             << s.x2 << ", " << s.y2 << ")";
-    for (const ArcRow& a : c.arcs)
+    for (const LayerArc& a : c.arcs)
         EXPECT_TRUE(layers[a.layer].hasArc(1, a.cx, a.cy, a.r, a.start, a.end))
             << "layer " << a.layer << " arc (" << a.cx << ", " << a.cy << ") r " << a.r << " "
             << a.start << ".." << a.end;
@@ -326,7 +326,7 @@ TEST(TelescopeTrays, Fefco0303SideFlapTrays) {
 TEST(TelescopeTrays, Fefco0304DogLegTrays) {
     const double xd = 195.5 - 2 * kC45;
     const double kc = (207 - 10 - 203.5 + xd) / 2;
-    const std::vector<SegRow> bottom = {
+    const std::vector<LayerSeg> bottom = {
         {0, 1, 307, 259, 307, -259},
         {0, 1, 206.5, 157.5, 206.5, 259},
         {0, 1, 206.5, 259, 307, 259},
@@ -339,10 +339,10 @@ TEST(TelescopeTrays, Fefco0304DogLegTrays) {
         {0, 2, -(203.5 - 2 * kC45 + 2), -155.5, 203.5 - 2 * kC45 + 2, -155.5},
         {0, 2, 203.5, 154.5, 203.5, -154.5},
     };
-    const std::vector<ArcRow> notches = {{0, -203.5, -157.5, 3, 45, 180},
-                                         {0, 203.5, -157.5, 3, 0, 135},
-                                         {0, -203.5, 157.5, 3, 180, 315},
-                                         {0, 203.5, 157.5, 3, 225, 360}};
+    const std::vector<LayerArc> notches = {{0, -203.5, -157.5, 3, 45, 180},
+                                           {0, 203.5, -157.5, 3, 0, 135},
+                                           {0, -203.5, 157.5, 3, 180, 315},
+                                           {0, 203.5, 157.5, 3, 225, 360}};
     const std::vector<FieldRow> bottomFields = {
         {FIELD(n.AltV1OffsetY), 518},   {FIELD(n.AltV2OffsetX), 0},   {FIELD(n.AltV2OffsetY), 518},
         {FIELD(n.AltV1StepX), 1e9},     {FIELD(p.FoldedLength), 408}, {FIELD(p.FoldedWidth), 312},

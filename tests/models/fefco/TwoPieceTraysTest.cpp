@@ -37,11 +37,11 @@ void Example(doc::ModelParams& p) {
 const double kBoxTol = 1e-5;
 const double kRoot5 = 2.2360679774997896;  // crease inset of SW 6, SE 1: sqrt(3^2 - 2^2)
 
-struct SegRow {
+struct LayerSeg {
     int layer, kind;
     double x1, y1, x2, y2;
 };
-struct ArcRow {
+struct LayerArc {
     int layer;
     double cx, cy, r, start, end;
 };
@@ -74,27 +74,27 @@ struct Case {
     const char* what;
     const char* style;
     std::function<void(doc::ModelParams&)> tweak;
-    std::vector<SegRow> segments;
-    std::vector<ArcRow> arcs;
+    std::vector<LayerSeg> segments;
+    std::vector<LayerArc> arcs;
     BoxRow bottom, lid;
     std::vector<FieldRow> fields;
     int bottomArcs = -1, lidArcs = -1;  // knife arcs per layer; -1: not checked
-    std::vector<SegRow> absent = {};
+    std::vector<LayerSeg> absent = {};
 };
 
 void Check(const Case& c) {
     SCOPED_TRACE(std::string(c.style) + ": " + c.what);
     Generated g(c.style, c.tweak);
     const LayerProbe layers[2] = {LayerProbe(g.t.d, 0), LayerProbe(g.t.d, 1)};
-    for (const SegRow& s : c.segments)
+    for (const LayerSeg& s : c.segments)
         EXPECT_TRUE(layers[s.layer].hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
             << "layer " << s.layer << " kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - ("
             << s.x2 << ", " << s.y2 << ")";
-    for (const SegRow& s : c.absent)
+    for (const LayerSeg& s : c.absent)
         EXPECT_FALSE(layers[s.layer].hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
             << "unexpected: layer " << s.layer << " kind " << s.kind << " (" << s.x1 << ", " << s.y1
             << ") - (" << s.x2 << ", " << s.y2 << ")";
-    for (const ArcRow& a : c.arcs)
+    for (const LayerArc& a : c.arcs)
         EXPECT_TRUE(layers[a.layer].hasArc(1, a.cx, a.cy, a.r, a.start, a.end))
             << "layer " << a.layer << " arc (" << a.cx << ", " << a.cy << ") r " << a.r << " "
             << a.start << ".." << a.end;
@@ -750,7 +750,7 @@ TEST(TwoPieceTrays, DimensionLines) {
     struct Row {
         const char* style;
         std::function<void(doc::ModelParams&)> tweak;
-        std::vector<SegRow> dims;  // kind unused
+        std::vector<LayerSeg> dims;  // kind unused
     };
     const double p = 124.26387;
     const auto octagon = [](doc::ModelParams& q) {
@@ -813,7 +813,7 @@ TEST(TwoPieceTrays, DimensionLines) {
         SCOPED_TRACE(r.style);
         Generated g(r.style, r.tweak);
         const LayerProbe layers[2] = {LayerProbe(g.t.d, 0), LayerProbe(g.t.d, 1)};
-        for (const SegRow& s : r.dims)
+        for (const LayerSeg& s : r.dims)
             EXPECT_TRUE(layers[s.layer].hasDimension(s.x1, s.y1, s.x2, s.y2))
                 << "layer " << s.layer << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", "
                 << s.y2 << ")";
