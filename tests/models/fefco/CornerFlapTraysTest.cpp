@@ -49,27 +49,18 @@ void CheckRow(const Row& row) {
     if (row.setup) row.setup(p);
     Generate(t.d, row.style);
     const LayerProbe probe(t.d, 0);
-    EXPECT_NEAR(probe.die.minX, -row.maxX, 1e-5);
-    EXPECT_NEAR(probe.die.maxX, row.maxX, 1e-5);
-    EXPECT_NEAR(probe.die.minY, -row.maxY, 1e-5);
-    EXPECT_NEAR(probe.die.maxY, row.maxY, 1e-5);
+    ExpectDieBox(probe, -row.maxX, -row.maxY, row.maxX, row.maxY, 1e-5);
     // Every line drawn in one quadrant is drawn in all four.
-    for (const Seg& s : row.lines) {
-        for (double fx : {1.0, -1.0}) {
-            for (double fy : {1.0, -1.0}) {
-                EXPECT_TRUE(
-                    probe.hasSegment(s.kind, fx * s.x1, fy * s.y1, fx * s.x2, fy * s.y2, 1e-5))
-                    << "kind " << s.kind << " (" << fx * s.x1 << ", " << fy * s.y1 << ") - ("
-                    << fx * s.x2 << ", " << fy * s.y2 << ")";
-            }
+    for (double fx : {1.0, -1.0}) {
+        for (double fy : {1.0, -1.0}) {
+            std::vector<Seg> mirrored;
+            for (const Seg& s : row.lines)
+                mirrored.push_back({s.kind, fx * s.x1, fy * s.y1, fx * s.x2, fy * s.y2});
+            ExpectLines(probe, mirrored, 1e-5);
         }
     }
-    for (const ArcRec& a : row.arcs)
-        EXPECT_TRUE(probe.hasArc(a.kind, a.cx, a.cy, a.r, a.start, a.end, 1e-5))
-            << "arc (" << a.cx << ", " << a.cy << ") r " << a.r << " " << a.start << ".." << a.end;
-    for (const Seg& s : row.absent)
-        EXPECT_FALSE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2, 1e-5))
-            << "unexpected (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2 << ")";
+    ExpectArcs(probe, row.arcs, 1e-5);
+    ExpectNoLines(probe, row.absent, 1e-5);
     if (row.arcCount >= 0) {
         EXPECT_EQ(probe.arcCountByKind(1), row.arcCount);
     }
@@ -385,23 +376,10 @@ void CheckFolder(const FolderRow& row) {
     if (row.setup) row.setup(p);
     Generate(t.d, row.style);
     const LayerProbe probe(t.d, 0);
-    EXPECT_NEAR(probe.die.minX, -row.maxX, 1e-5);
-    EXPECT_NEAR(probe.die.maxX, row.maxX, 1e-5);
-    EXPECT_NEAR(probe.die.minY, row.minY, 1e-5);
-    EXPECT_NEAR(probe.die.maxY, row.maxY, 1e-5);
-    for (const Seg& s : row.lines) {
-        EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2, 1e-5))
-            << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2
-            << ")";
-    }
-    for (const ArcRec& a : row.arcs) {
-        EXPECT_TRUE(probe.hasArc(a.kind, a.cx, a.cy, a.r, a.start, a.end, 1e-4))
-            << "arc (" << a.cx << ", " << a.cy << ") r " << a.r << " " << a.start << ".." << a.end;
-    }
-    for (const Seg& s : row.absent) {
-        EXPECT_FALSE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2, 1e-5))
-            << "unexpected (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2 << ")";
-    }
+    ExpectDieBox(probe, -row.maxX, row.minY, row.maxX, row.maxY, 1e-5);
+    ExpectLines(probe, row.lines, 1e-5);
+    ExpectArcs(probe, row.arcs, 1e-4);
+    ExpectNoLines(probe, row.absent, 1e-5);
     EXPECT_EQ(probe.asymmetryUnder(true, false, 1e-5), "");
     EXPECT_EQ(probe.outlineProblem(), "");
 }

@@ -19,17 +19,9 @@ const double kA = std::sqrt(5.0);  // crease inset a for SW 6, SE 1
 
 // L 400 x W 300 x H 250, GF 35, SC 2, SW 6, SE 1, no allowances, board 4 mm with OT 0.5.
 void SetBase(doc::ModelParams& p) {
-    NoAllowances(p);
-    p.L = 400;
-    p.W = 300;
-    p.H = 250;
-    p.GF = 35;
-    p.SC = 2;
-    p.SW = 6;
-    p.SE = 1;
+    Slotted400(p);
     p.O = 0;
     p.TFH = 0;
-    SetBoard(p, 4.0f, 0.5f);
 }
 
 // Flute allowances, a height allowance that rounding cuts, and rounding to 1 mm.
@@ -101,20 +93,10 @@ struct Row {
 };
 
 void CheckLayer(const LayerProbe& probe, const LayerExpect& e) {
-    EXPECT_NEAR(probe.die.minX, e.die.minX, kTol);
-    EXPECT_NEAR(probe.die.minY, e.die.minY, kTol);
-    EXPECT_NEAR(probe.die.maxX, e.die.maxX, kTol);
-    EXPECT_NEAR(probe.die.maxY, e.die.maxY, kTol);
-    for (const Seg& s : e.lines)
-        EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2
-            << ")";
-    for (const ArcRec& a : e.arcs)
-        EXPECT_TRUE(probe.hasArc(a.kind, a.cx, a.cy, a.r, a.start, a.end))
-            << "arc (" << a.cx << ", " << a.cy << ") r " << a.r << " " << a.start << ".." << a.end;
-    for (const Seg& s : e.dims)
-        EXPECT_TRUE(probe.hasDimension(s.x1, s.y1, s.x2, s.y2))
-            << "dimension (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2 << ")";
+    ExpectDieBox(probe, e.die.minX, e.die.minY, e.die.maxX, e.die.maxY);
+    ExpectLines(probe, e.lines);
+    ExpectArcs(probe, e.arcs);
+    ExpectDimensions(probe, e.dims);
     if (e.count.knife >= 0) {
         EXPECT_EQ(probe.countByKind(1), e.count.knife);
     }

@@ -1,5 +1,7 @@
 #include "tests/models/fefco/LayerProbe.h"
 
+#include <gtest/gtest.h>
+
 #include "doc/ModelData.h"
 #include "models/fefco/FefcoGenerator.h"
 
@@ -14,6 +16,43 @@ void Generate(doc::CVeltranoDoc& d, const std::string& modelName) {
 LayerProbe GenDoc::Run(const std::string& style, int layer) {
     Generate(t.d, style);
     return LayerProbe(t.d, layer);
+}
+
+void CheckSlottedRow(const SlottedRow& row, void (*base)(doc::ModelParams&)) {
+    SCOPED_TRACE(std::string(row.style) + ": " + row.label);
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    doc::NestingData n(t.d);
+    base(p);
+    if (row.setup) row.setup(p);
+    n.AltV1StepX = n.AltV2StepX = 77;
+    Generate(t.d, row.style);
+    const LayerProbe probe(t.d, 0);
+    ExpectDieBox(probe, 0, row.die.minY, row.die.maxX, row.die.maxY);
+    ExpectLines(probe, row.lines);
+    ExpectArcs(probe, row.arcs);
+    ExpectDimensions(probe, row.dims);
+    if (row.count.knife >= 0) {
+        EXPECT_EQ(probe.countByKind(1), row.count.knife);
+        EXPECT_EQ(probe.countByKind(2), row.count.crease);
+        EXPECT_EQ(probe.arcCountByKind(1), row.count.arc);
+    }
+    const double got[8] = {n.AltV1OffsetX, n.AltV1OffsetY, n.AltV1StepY,   n.PitchX,
+                           n.PitchY,       n.AltV2OffsetX, n.AltV2OffsetY, n.AltV2StepY};
+    const char* names[8] = {"AltV1OffsetX", "AltV1OffsetY", "AltV1StepY",   "PitchX",
+                            "PitchY",       "AltV2OffsetX", "AltV2OffsetY", "AltV2StepY"};
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(got[i], row.nest[i], kTol) << names[i];
+    EXPECT_EQ(n.AltV1StepX, 77);
+    EXPECT_EQ(n.AltV2StepX, 77);
+    EXPECT_EQ(n.AlternateAlongY, 1);
+    EXPECT_EQ(n.GapMode, 0);
+    EXPECT_EQ(n.OptimalSet, 3);
+    EXPECT_NEAR(p.FoldedLength, row.folded.length, kTol);
+    EXPECT_NEAR(p.FoldedWidth, row.folded.width, kTol);
+    EXPECT_NEAR(p.FoldedThickness, row.folded.thickness, kTol);
+    EXPECT_EQ(p.GluingPoints, 1);
+    EXPECT_EQ(p.PieceCount1, 1);
+    EXPECT_TRUE(LayerProbe(t.d, 1).lines.empty());
 }
 
 Box SymbolBox(const std::string& style, const std::function<void(doc::ModelParams&)>& setup,

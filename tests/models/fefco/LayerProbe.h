@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/models/probe/ModelProbe.h"
 
@@ -46,6 +47,32 @@ struct GenDoc : model_probe::ModelDoc {
     // Generates the style and takes the layer.
     LayerProbe Run(const std::string& style, int layer = 0);
 };
+
+// A row of the slotted-container tables: the one-piece blank on layer 0 and its results.
+struct SlottedRow {
+    const char* label;
+    const char* style;
+    std::function<void(doc::ModelParams&)> setup;
+    struct {
+        double minY, maxX, maxY;  // min x is 0
+    } die;
+    std::vector<Seg> lines;
+    std::vector<ArcRec> arcs;
+    std::vector<Seg> dims;
+    // AltV1OffsetX, AltV1OffsetY, AltV1StepY, PitchX, PitchY, AltV2OffsetX, AltV2OffsetY,
+    // AltV2StepY
+    double nest[8];
+    struct {
+        double length, width, thickness;
+    } folded;
+    struct {
+        int knife = -1, crease = -1, arc = -1;  // -1: not checked
+    } count = {};
+};
+// Generates the row's style on the base parameters and its setup: the die box, the records, the
+// nesting values (AltV1StepX and AltV2StepX planted before are left alone, optimal set 3,
+// alternating along y) and the folded results of one piece with one glue point.
+void CheckSlottedRow(const SlottedRow& row, void (*base)(doc::ModelParams&));
 
 // The box of the flute-direction symbol the style adds to a layer when drawn with the
 // parameters setup sets (model_probe::SymbolBox).
