@@ -18,6 +18,29 @@ LayerProbe GenDoc::Run(const std::string& style, int layer) {
     return LayerProbe(t.d, layer);
 }
 
+void CheckGeometry(const GeometryCase& c, void (*base)(doc::ModelParams&)) {
+    SCOPED_TRACE(std::string(c.style) + ": " + c.what);
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    base(p);
+    if (c.tweak) c.tweak(p);
+    Generate(t.d, c.style);
+    const LayerProbe probe(t.d, 0);
+    ExpectLines(probe, c.present);
+    ExpectNoLines(probe, c.absent);
+    ExpectArcs(probe, 1, c.arcs);
+    ExpectDimensions(probe, c.dimensions);
+    if (c.counts.knives > 0) {
+        EXPECT_EQ(probe.countByKind(1), c.counts.knives);
+        EXPECT_EQ(probe.countByKind(2), c.counts.creases);
+        EXPECT_EQ(probe.arcCountByKind(1), c.counts.arcs);
+        EXPECT_EQ(static_cast<int>(probe.dimensions.size()), c.counts.dimensions);
+    }
+    EXPECT_EQ(probe.outlineProblem(), "");
+    EXPECT_TRUE(probe.allFinite());
+    EXPECT_EQ(t.d.m_nCurrentLayer, 0);
+}
+
 void CheckSlottedRow(const SlottedRow& row, void (*base)(doc::ModelParams&)) {
     SCOPED_TRACE(std::string(row.style) + ": " + row.label);
     TestDoc t;

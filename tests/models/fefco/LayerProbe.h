@@ -48,6 +48,22 @@ struct GenDoc : model_probe::ModelDoc {
     LayerProbe Run(const std::string& style, int layer = 0);
 };
 
+// A row of the geometry tables: what a style draws on layer 0 from the base parameters and the
+// tweak. The generation must leave layer 0 current and a closed, finite outline.
+struct GeometryCase {
+    const char* what;
+    const char* style;
+    std::function<void(doc::ModelParams&)> tweak;
+    std::vector<Seg> present;
+    std::vector<ArcRow> arcs;      // knife arcs
+    std::vector<Seg> dimensions;   // kind ignored
+    std::vector<Seg> absent = {};  // lines that must not be drawn
+    struct {
+        int knives = -1, creases = -1, arcs = -1, dimensions = -1;  // knives <= 0: not checked
+    } counts = {};
+};
+void CheckGeometry(const GeometryCase& c, void (*base)(doc::ModelParams&));
+
 // A row of the slotted-container tables: the one-piece blank on layer 0 and its results.
 struct SlottedRow {
     const char* label;
