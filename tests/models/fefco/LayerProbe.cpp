@@ -18,6 +18,29 @@ LayerProbe GenDoc::Run(const std::string& style, int layer) {
     return LayerProbe(t.d, layer);
 }
 
+void ExpectLayerRecords(const LayerProbe (&layers)[2], const std::vector<LayerSeg>& present,
+                        const std::vector<LayerSeg>& absent, const std::vector<LayerArc>& arcs) {
+    auto known = [](int layer) { return layer == 0 || layer == 1; };
+    for (const LayerSeg& s : present)
+        EXPECT_TRUE(known(s.layer)) << "line row on layer " << s.layer;
+    for (const LayerSeg& s : absent) EXPECT_TRUE(known(s.layer)) << "line row on layer " << s.layer;
+    for (const LayerArc& a : arcs) EXPECT_TRUE(known(a.layer)) << "arc row on layer " << a.layer;
+    for (int l = 0; l < 2; ++l) {
+        SCOPED_TRACE("layer " + std::to_string(l));
+        std::vector<Seg> drawn, notDrawn;
+        std::vector<ArcRow> knifeArcs;
+        for (const LayerSeg& s : present)
+            if (s.layer == l) drawn.push_back({s.kind, s.x1, s.y1, s.x2, s.y2});
+        for (const LayerSeg& s : absent)
+            if (s.layer == l) notDrawn.push_back({s.kind, s.x1, s.y1, s.x2, s.y2});
+        for (const LayerArc& a : arcs)
+            if (a.layer == l) knifeArcs.push_back({a.cx, a.cy, a.r, a.start, a.end});
+        ExpectLines(layers[l], drawn);
+        ExpectNoLines(layers[l], notDrawn);
+        ExpectArcs(layers[l], 1, knifeArcs);
+    }
+}
+
 void CheckGeometry(const GeometryCase& c, void (*base)(doc::ModelParams&)) {
     SCOPED_TRACE(std::string(c.style) + ": " + c.what);
     TestDoc t;

@@ -48,6 +48,19 @@ struct GenDoc : model_probe::ModelDoc {
     LayerProbe Run(const std::string& style, int layer = 0);
 };
 
+// Rows of the two-layer tables: layer 0 holds the bottom, layer 1 the lid.
+struct LayerSeg {
+    int layer, kind;
+    double x1, y1, x2, y2;
+};
+struct LayerArc {  // a knife arc
+    int layer;
+    double cx, cy, r, start, end;
+};
+// Each row on its layer: the lines and arcs drawn, the absent lines not drawn.
+void ExpectLayerRecords(const LayerProbe (&layers)[2], const std::vector<LayerSeg>& present,
+                        const std::vector<LayerSeg>& absent, const std::vector<LayerArc>& arcs);
+
 // A row of the geometry tables: what a style draws on layer 0 from the base parameters and the
 // tweak. The generation must leave layer 0 current and a closed, finite outline.
 struct GeometryCase {

@@ -13,26 +13,16 @@ using namespace fefco_test;
 
 namespace {
 
-// A 400 x 300 x 100 bottom with a 60 mm lid: T 4, Te 3.5, OT 0.5 (exact in single precision),
-// SW 6, SE 1, SC 2, GF 35, no allowances, no thumb cut.
+// A 400 x 300 x 100 bottom with a 60 mm lid (LiddedTray400): T 4, Te 3.5, OT 0.5 (exact in single
+// precision), SW 6, SE 1, SC 2, GF 35, no allowances, no thumb cut; MFA 0, DLCB 10, O 0 and two
+// lid locks of 40 across the width.
 void Example(doc::ModelParams& p) {
-    p.L = 400;
-    p.W = 300;
-    p.H = 100;
-    p.H2 = 60;
-    p.GF = 35;
-    p.SW = 6;
-    p.SE = 1;
-    p.SC = 2;
-    p.TC = 0;
+    LiddedTray400(p);
     p.MFA = 0;
     p.DLCB = 10;
     p.O = 0;
-    NoAllowances(p);
-    p.LidLengthCorrection = p.LidWidthCorrection = 0;
     p.LidLocksW = 2;
     p.LidLLW = 40;
-    SetBoard(p, 4.0f, 0.5f);
 }
 
 // The document evaluates arc end points at single-precision angles, so a thumb-cut arc that ends
@@ -41,14 +31,6 @@ const double kBoxTol = 1e-5;
 const double kRoot5 = 2.2360679774997896;  // crease inset of SW 6, SE 1: sqrt(3^2 - 2^2)
 const double kC45 = 2.1213203435596424;    // 3 cos 45
 
-struct LayerSeg {
-    int layer, kind;
-    double x1, y1, x2, y2;
-};
-struct LayerArc {
-    int layer;
-    double cx, cy, r, start, end;
-};
 struct BoxRow {
     double maxX, maxY;  // the trays are centred: the die box is +-maxX by +-maxY
 };
@@ -78,14 +60,7 @@ void Check(const Case& c) {
     SCOPED_TRACE(std::string(c.style) + ": " + c.what);
     Generated g(c.style, c.tweak);
     const LayerProbe layers[2] = {LayerProbe(g.t.d, 0), LayerProbe(g.t.d, 1)};
-    for (const LayerSeg& s : c.segments)
-        EXPECT_TRUE(layers[s.layer].hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "layer " << s.layer << " kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - ("
-            << s.x2 << ", " << s.y2 << ")";
-    for (const LayerArc& a : c.arcs)
-        EXPECT_TRUE(layers[a.layer].hasArc(1, a.cx, a.cy, a.r, a.start, a.end))
-            << "layer " << a.layer << " arc (" << a.cx << ", " << a.cy << ") r " << a.r << " "
-            << a.start << ".." << a.end;
+    ExpectLayerRecords(layers, c.segments, {}, c.arcs);
     const BoxRow boxes[2] = {c.bottom, c.lid};
     for (int l = 0; l < 2; ++l) {
         SCOPED_TRACE("layer " + std::to_string(l));

@@ -14,37 +14,18 @@ using namespace fefco_test;
 
 namespace {
 
-// A 400 x 300 x 100 bottom with a 60 mm lid: T 4, Te 3.5, OT 0.5 (exact in single precision),
-// SW 6, SE 1, SC 2, GF 35, O 20, no allowances, no thumb cut.
+// A 400 x 300 x 100 bottom with a 60 mm lid (LiddedTray400): T 4, Te 3.5, OT 0.5 (exact in single
+// precision), SW 6, SE 1, SC 2, GF 35, no allowances, no thumb cut; O 20, TFH 25, LidLLL 20.
 void Example(doc::ModelParams& p) {
-    p.L = 400;
-    p.W = 300;
-    p.H = 100;
-    p.H2 = 60;
-    p.GF = 35;
-    p.SW = 6;
-    p.SE = 1;
-    p.SC = 2;
-    p.TC = 0;
+    LiddedTray400(p);
     p.O = 20;
     p.TFH = 25;
     p.LidLLL = 20;
-    NoAllowances(p);
-    p.LidLengthCorrection = p.LidWidthCorrection = 0;
-    SetBoard(p, 4.0f, 0.5f);
 }
 
 const double kBoxTol = 1e-5;
 const double kRoot5 = 2.2360679774997896;  // crease inset of SW 6, SE 1: sqrt(3^2 - 2^2)
 
-struct LayerSeg {
-    int layer, kind;
-    double x1, y1, x2, y2;
-};
-struct LayerArc {
-    int layer;
-    double cx, cy, r, start, end;
-};
 // Die box of a layer; minX > maxX: not checked.
 struct BoxRow {
     double minX, minY, maxX, maxY;
@@ -86,18 +67,7 @@ void Check(const Case& c) {
     SCOPED_TRACE(std::string(c.style) + ": " + c.what);
     Generated g(c.style, c.tweak);
     const LayerProbe layers[2] = {LayerProbe(g.t.d, 0), LayerProbe(g.t.d, 1)};
-    for (const LayerSeg& s : c.segments)
-        EXPECT_TRUE(layers[s.layer].hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "layer " << s.layer << " kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - ("
-            << s.x2 << ", " << s.y2 << ")";
-    for (const LayerSeg& s : c.absent)
-        EXPECT_FALSE(layers[s.layer].hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "unexpected: layer " << s.layer << " kind " << s.kind << " (" << s.x1 << ", " << s.y1
-            << ") - (" << s.x2 << ", " << s.y2 << ")";
-    for (const LayerArc& a : c.arcs)
-        EXPECT_TRUE(layers[a.layer].hasArc(1, a.cx, a.cy, a.r, a.start, a.end))
-            << "layer " << a.layer << " arc (" << a.cx << ", " << a.cy << ") r " << a.r << " "
-            << a.start << ".." << a.end;
+    ExpectLayerRecords(layers, c.segments, c.absent, c.arcs);
     if (c.bottomArcs >= 0) {
         EXPECT_EQ(layers[0].arcCountByKind(1), c.bottomArcs);
     }
