@@ -662,11 +662,7 @@ TEST(FefcoFullOverlap, OutlinesClosedAndFinite) {
                         // The two flap rows mirror each other about the centre line.
                         EXPECT_EQ(probe.asymmetryUnder(false, true), "") << "layer " << layer;
                         EXPECT_TRUE(probe.allFinite());
-                        const Box box = probe.dieElementBox();
-                        EXPECT_NEAR(box.minX, probe.die.minX, kTol);
-                        EXPECT_NEAR(box.minY, probe.die.minY, kTol);
-                        EXPECT_NEAR(box.maxX, probe.die.maxX, kTol);
-                        EXPECT_NEAR(box.maxY, probe.die.maxY, kTol);
+                        ExpectDieBoxOfElements(probe, kTol);
                     }
                     EXPECT_TRUE(ResultsFinite(t.d));
                 }

@@ -18,6 +18,7 @@ using model_probe::CC;
 using model_probe::D;
 using model_probe::ExpectArcs;
 using model_probe::ExpectDieBox;
+using model_probe::ExpectDieBoxOfElements;
 using model_probe::ExpectDimensions;
 using model_probe::ExpectFields;
 using model_probe::ExpectLines;

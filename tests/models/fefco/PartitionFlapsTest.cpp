@@ -304,11 +304,7 @@ TEST(FefcoPartitionFlaps, OutlinesClosedAndFinite) {
                     EXPECT_EQ(probe.asymmetryUnder(false, true), "");
                 }
                 EXPECT_TRUE(probe.allFinite());
-                const Box box = probe.dieElementBox();
-                EXPECT_NEAR(box.minX, probe.die.minX, kTol);
-                EXPECT_NEAR(box.minY, probe.die.minY, kTol);
-                EXPECT_NEAR(box.maxX, probe.die.maxX, kTol);
-                EXPECT_NEAR(box.maxY, probe.die.maxY, kTol);
+                ExpectDieBoxOfElements(probe, kTol);
                 EXPECT_TRUE(ResultsFinite(t.d));
             }
 }

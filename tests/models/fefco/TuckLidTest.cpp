@@ -590,11 +590,7 @@ TEST(FefcoTuckLid, OutlinesClosedForEveryClosing) {
                     Generate(t.d, style);
                     const LayerProbe probe(t.d, 0);
                     EXPECT_EQ(probe.outlineProblem(), "");
-                    const Box die = probe.dieBox(), elements = probe.dieElementBox();
-                    EXPECT_NEAR(die.minX, elements.minX, 1e-9);
-                    EXPECT_NEAR(die.minY, elements.minY, 1e-9);
-                    EXPECT_NEAR(die.maxX, elements.maxX, 1e-9);
-                    EXPECT_NEAR(die.maxY, elements.maxY, 1e-9);
+                    ExpectDieBoxOfElements(probe, 1e-9);
                     EXPECT_TRUE(ResultsFinite(t.d));
                 }
 }

@@ -451,6 +451,11 @@ void ExpectDieBox(const LayerProbe& probe, double minX, double minY, double maxX
     EXPECT_NEAR(probe.die.maxY, maxY, tol);
 }
 
+void ExpectDieBoxOfElements(const LayerProbe& probe, double tol) {
+    const Box elements = probe.dieElementBox();
+    ExpectDieBox(probe, elements.minX, elements.minY, elements.maxX, elements.maxY, tol);
+}
+
 void ExpectFields(doc::CVeltranoDoc& d, const std::vector<FieldRow>& fields, double tol) {
     for (const FieldRow& f : fields) EXPECT_NEAR(f.get(d), f.value, tol) << f.name;
 }

@@ -137,6 +137,8 @@ void ExpectDimensions(const LayerProbe& probe, const std::vector<Seg>& dimension
 // The die box the document recorded for the layer.
 void ExpectDieBox(const LayerProbe& probe, double minX, double minY, double maxX, double maxY,
                   double tol = kTol);
+// The die box the document recorded is the box of the die elements.
+void ExpectDieBoxOfElements(const LayerProbe& probe, double tol = kTol);
 // Each field of the generated document at its value.
 void ExpectFields(doc::CVeltranoDoc& d, const std::vector<FieldRow>& fields, double tol = kTol);
 
