@@ -67,9 +67,7 @@ TEST(CentredSlotted, Fefco0230) {
             << x1 << "," << y1 << " " << x2 << "," << y2;
     EXPECT_TRUE(probe.hasArc(1, 500, 127, 3, 180, 360));
     EXPECT_TRUE(probe.hasArc(1, -200, -127, 3, 0, 180));
-    EXPECT_EQ(probe.countByKind(1), 32);
-    EXPECT_EQ(probe.countByKind(2), 14);
-    EXPECT_EQ(probe.arcCountByKind(1), 8);
+    ExpectCounts(probe, {.knives = 32, .creases = 14, .arcs = 8});
     EXPECT_EQ(probe.dimensions.size(), 13u);
     EXPECT_TRUE(probe.hasDimension(-710, -75, -500, -75));
     EXPECT_TRUE(probe.hasDimension(-200, -75, 200, -75));

@@ -57,17 +57,9 @@ TEST(CrashLock, Fefco0711WorkedCase) {
     Case300(p);
     Generate(t.d, "FEFCO 0711");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 42);
-    EXPECT_EQ(probe.countByKind(2), 12);
-    EXPECT_EQ(probe.countByKind(4), 2);
-    EXPECT_EQ(probe.lines.size(), 56u);
-    EXPECT_EQ(probe.arcCountByKind(1), 8);
+    ExpectCounts(probe, {.knives = 42, .creases = 12, .cutCreases = 2, .lines = 56, .arcs = 8});
     EXPECT_EQ(probe.outlineProblem(), "");
-    const Box die = probe.dieBox();
-    EXPECT_NEAR(die.minX, 0, 1e-9);
-    EXPECT_NEAR(die.minY, 0, 1e-9);
-    EXPECT_NEAR(die.maxX, 1046, 1e-9);
-    EXPECT_NEAR(die.maxY, 493, 1e-9);
+    ExpectDieBox(probe, 0, 0, 1046, 493, 1e-9);
 
     ExpectLines(probe,
                 {// glue flap: chamfer, free edge, taper, crease
@@ -196,9 +188,7 @@ TEST(CrashLock, NoTongueEdgeWhenLengthNotAboveWidth) {
     p.L = 200;
     Generate(t.d, "FEFCO 0711");
     const LayerProbe same(t.d);
-    EXPECT_EQ(same.countByKind(1), longer.countByKind(1) - 2);
-    EXPECT_EQ(same.countByKind(2), 12);
-    EXPECT_EQ(same.countByKind(4), 2);
+    ExpectCounts(same, {.knives = longer.countByKind(1) - 2, .creases = 12, .cutCreases = 2});
     // x1 = 238: panel 1's middle at 136.5, the glue edge at 136; no knife on y = 30 from there.
     EXPECT_FALSE(same.hasSegment(1, 136.5, 30, 136, 30));
     EXPECT_TRUE(same.hasSegment(1, 136.5, 22, 136.5, 30));
@@ -285,10 +275,7 @@ TEST(CrashLock, Fefco0714BodyAndLid) {
     Generate(t.d, "FEFCO 0714");
     // Body: yH = 132 + 250 + 1 + 4 = 387.
     const LayerProbe body(t.d, 0);
-    EXPECT_EQ(body.countByKind(1), 31);
-    EXPECT_EQ(body.countByKind(2), 8);
-    EXPECT_EQ(body.countByKind(4), 2);
-    EXPECT_EQ(body.arcCountByKind(1), 4);
+    ExpectCounts(body, {.knives = 31, .creases = 8, .cutCreases = 2, .arcs = 4});
     ExpectLines(body, {{1, 0, 387 - 35 * 0.2679492, 35, 387},
                        {1, 35, 387, 1046, 387},
                        {1, 1046, 387, 1046, 132},
@@ -474,10 +461,7 @@ TEST(CrashLock, Fefco0713WorkedCase) {
     TuckCase(p);
     Generate(t.d, "FEFCO 0713");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 58);
-    EXPECT_EQ(probe.countByKind(2), 15);
-    EXPECT_EQ(probe.countByKind(4), 2);
-    EXPECT_EQ(probe.arcCountByKind(1), 9);
+    ExpectCounts(probe, {.knives = 58, .creases = 15, .cutCreases = 2, .arcs = 9});
     EXPECT_EQ(probe.outlineProblem(), "");
     ExpectLines(probe,
                 {{1, 0, 377.621778, 35, 387},
@@ -552,9 +536,7 @@ TEST(CrashLock, Fefco0713Closings) {
         p.LidLocksL = c.locks;
         Generate(t.d, "FEFCO 0713");
         const LayerProbe probe(t.d);
-        EXPECT_EQ(probe.countByKind(1), c.knife);
-        EXPECT_EQ(probe.countByKind(2), c.crease);
-        EXPECT_EQ(probe.arcCountByKind(1), c.arcs);
+        ExpectCounts(probe, {.knives = c.knife, .creases = c.crease, .arcs = c.arcs});
         EXPECT_EQ(probe.outlineProblem(), "");
         EXPECT_TRUE(ResultsFinite(t.d));
         const double R = c.TFH < 20 ? 5 : 10, yLid = 590 + c.TFH;
@@ -575,9 +557,7 @@ TEST(CrashLock, Fefco0713v2) {
     p.Closing = 0;
     Generate(t.d, "FEFCO 0713 v2");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 44);
-    EXPECT_EQ(probe.countByKind(2), 12);
-    EXPECT_EQ(probe.arcCountByKind(1), 6);
+    ExpectCounts(probe, {.knives = 44, .creases = 12, .arcs = 6});
     EXPECT_EQ(probe.outlineProblem(), "");
     ExpectLines(probe, {{1, 0, 377.621778, 37, 387 + 2 * 0.2679492},
                         {1, 37, 587, 37, 387 + 2 * 0.2679492},
@@ -624,16 +604,9 @@ TEST(CrashLock, Fefco0715WorkedCase) {
     Case300(p);
     Generate(t.d, "FEFCO 0715");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 62);
-    EXPECT_EQ(probe.countByKind(2), 18);
-    EXPECT_EQ(probe.countByKind(4), 2);
-    EXPECT_EQ(probe.arcCountByKind(1), 11);
+    ExpectCounts(probe, {.knives = 62, .creases = 18, .cutCreases = 2, .arcs = 11});
     EXPECT_EQ(probe.outlineProblem(), "");
-    const Box die = probe.dieBox();
-    EXPECT_NEAR(die.minX, 0, 1e-9);
-    EXPECT_NEAR(die.minY, -220, 1e-9);
-    EXPECT_NEAR(die.maxX, 1046, 1e-9);
-    EXPECT_NEAR(die.maxY, 491, 1e-9);
+    ExpectDieBox(probe, 0, -220, 1046, 491, 1e-9);
     const double e0 = 3.2426406871, uM = 39.2255865098;
     ExpectLines(
         probe,

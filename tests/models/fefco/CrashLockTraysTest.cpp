@@ -39,18 +39,10 @@ TEST(CrashLockTrays, Fefco0759WorkedCase) {
     Tray300(p);
     Generate(t.d, "FEFCO 0759");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 32);
-    EXPECT_EQ(probe.countByKind(2), 14);
-    EXPECT_EQ(probe.countByKind(4), 4);
-    EXPECT_EQ(probe.lines.size(), 50u);
-    EXPECT_EQ(probe.arcCountByKind(1), 6);
+    ExpectCounts(probe, {.knives = 32, .creases = 14, .cutCreases = 4, .lines = 50, .arcs = 6});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(false, true), "");
-    const Box die = probe.dieBox();
-    EXPECT_NEAR(die.minX, -206, 1e-9);
-    EXPECT_NEAR(die.maxX, 467, 1e-9);
-    EXPECT_NEAR(die.minY, -258, 1e-9);
-    EXPECT_NEAR(die.maxY, 258, 1e-9);
+    ExpectDieBox(probe, -206, -258, 467, 258, 1e-9);
 
     ExpectLines(probe,
                 {// free edges
@@ -124,10 +116,7 @@ TEST(CrashLockTrays, Fefco0761SecondCornerAndSlot) {
     Tray300(p);
     Generate(t.d, "FEFCO 0761");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 40);
-    EXPECT_EQ(probe.countByKind(2), 14);
-    EXPECT_EQ(probe.countByKind(4), 6);
-    EXPECT_EQ(probe.arcCountByKind(1), 8);
+    ExpectCounts(probe, {.knives = 40, .creases = 14, .cutCreases = 6, .arcs = 8});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(false, true), "");
     ExpectLines(probe,
@@ -243,19 +232,11 @@ TEST(CrashLockTrays, Fefco0770WorkedCase) {
     Lowered302(p);
     Generate(t.d, "FEFCO 0770");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 40);
-    EXPECT_EQ(probe.countByKind(2), 8);
-    EXPECT_EQ(probe.countByKind(4), 4);
-    EXPECT_EQ(probe.lines.size(), 52u);
-    EXPECT_EQ(probe.arcCountByKind(1), 12);
+    ExpectCounts(probe, {.knives = 40, .creases = 8, .cutCreases = 4, .lines = 52, .arcs = 12});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, false), "");
     EXPECT_EQ(probe.asymmetryUnder(false, true), "");
-    const Box die = probe.dieBox();
-    EXPECT_NEAR(die.minX, -257, 1e-9);
-    EXPECT_NEAR(die.maxX, 257, 1e-9);
-    EXPECT_NEAR(die.minY, -208, 1e-9);
-    EXPECT_NEAR(die.maxY, 208, 1e-9);
+    ExpectDieBox(probe, -257, -208, 257, 208, 1e-9);
     const double s45 = std::sqrt(0.5);
     ExpectLines(probe,
                 {// upper right corner: lock edge, end-wall edge, dog-leg, glue cut-crease
@@ -349,10 +330,7 @@ TEST(CrashLockTrays, Fefco0771ExtensionTabSlotAndHoles) {
     Lowered302(p);
     Generate(t.d, "FEFCO 0771");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 76);
-    EXPECT_EQ(probe.countByKind(2), 12);
-    EXPECT_EQ(probe.countByKind(4), 4);
-    EXPECT_EQ(probe.arcCountByKind(1), 15);
+    ExpectCounts(probe, {.knives = 76, .creases = 12, .cutCreases = 4, .arcs = 15});
     EXPECT_EQ(probe.outlineProblem(), "");
     const double yX = 197.3259009123, yX2 = 206.9827551618, x1 = 257 - 200.0 / 3,
                  x2 = 257 - 100.0 / 3;
@@ -440,11 +418,7 @@ TEST(CrashLockTrays, Fefco0773WorkedCase) {
     Bevelled300(p);
     Generate(t.d, "FEFCO 0773");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 104);
-    EXPECT_EQ(probe.countByKind(2), 38);
-    EXPECT_EQ(probe.countByKind(4), 14);
-    EXPECT_EQ(probe.lines.size(), 156u);
-    EXPECT_EQ(probe.arcCountByKind(1), 16);
+    ExpectCounts(probe, {.knives = 104, .creases = 38, .cutCreases = 14, .lines = 156, .arcs = 16});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, false), "");
     EXPECT_EQ(probe.asymmetryUnder(false, true), "");
@@ -589,17 +563,9 @@ TEST(CrashLockTrays, Fefco0717WorkedCase) {
     Carrier60(p);
     Generate(t.d, "FEFCO 0717");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 51);
-    EXPECT_EQ(probe.countByKind(2), 18);
-    EXPECT_EQ(probe.countByKind(4), 8);
-    EXPECT_EQ(probe.lines.size(), 77u);
-    EXPECT_EQ(probe.arcCountByKind(1), 12);
+    ExpectCounts(probe, {.knives = 51, .creases = 18, .cutCreases = 8, .lines = 77, .arcs = 12});
     EXPECT_EQ(probe.outlineProblem(), "");
-    const Box die = probe.dieBox();
-    EXPECT_NEAR(die.minX, 0, 1e-9);
-    EXPECT_NEAR(die.maxX, 735, 1e-9);
-    EXPECT_NEAR(die.minY, 0, 1e-9);
-    EXPECT_NEAR(die.maxY, 399, 1e-9);
+    ExpectDieBox(probe, 0, 0, 735, 399, 1e-9);
     const double s45 = std::sqrt(0.5), tn = 64 * t30, tT = 2 * t30;
     const double yG = 264, yG1 = yG - tn, yG2 = yG - 2 * tn;
     ExpectLines(probe,
@@ -671,10 +637,7 @@ TEST(CrashLockTrays, Fefco0723EqualPanels) {
     Carrier60(p);
     Generate(t.d, "FEFCO 0723");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 44);
-    EXPECT_EQ(probe.countByKind(2), 14);
-    EXPECT_EQ(probe.countByKind(4), 6);
-    EXPECT_EQ(probe.arcCountByKind(1), 12);
+    ExpectCounts(probe, {.knives = 44, .creases = 14, .cutCreases = 6, .arcs = 12});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.countHorizontal(1, 30), 2);  // only the width-panel flaps' lock edges
     const double tn = 64 * t30;

@@ -17,6 +17,7 @@ using model_probe::C;
 using model_probe::CC;
 using model_probe::D;
 using model_probe::ExpectArcs;
+using model_probe::ExpectCounts;
 using model_probe::ExpectDieBox;
 using model_probe::ExpectDieBoxOfElements;
 using model_probe::ExpectDimensions;

@@ -43,10 +43,7 @@ TEST(ReadyGluedTrays, Fefco0772WorkedExample) {
     Example(p);
     Generate(t.d, "FEFCO 0772");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 96);
-    EXPECT_EQ(probe.countByKind(2), 24);
-    EXPECT_EQ(probe.countByKind(4), 4);
-    EXPECT_EQ(probe.lines.size(), 124u);
+    ExpectCounts(probe, {.knives = 96, .creases = 24, .cutCreases = 4, .lines = 124});
     EXPECT_EQ(probe.arcs.size(), 22u);
     const Box die = probe.dieBox();
     EXPECT_DOUBLE_EQ(die.minX, -270);

@@ -64,9 +64,7 @@ void Check(const Case& c) {
     ExpectDimensions(probe, c.dimensions);
     const Expect& e = c.e;
     if (e.knives >= 0) {
-        EXPECT_EQ(probe.countByKind(1), e.knives);
-        EXPECT_EQ(probe.countByKind(2), e.creases);
-        EXPECT_EQ(probe.arcCountByKind(1), e.arcs);
+        ExpectCounts(probe, {.knives = e.knives, .creases = e.creases, .arcs = e.arcs});
         EXPECT_EQ(static_cast<int>(probe.dimensions.size()), e.dimensions);
     }
     ExpectDieBox(probe, e.minX, e.minY, e.maxX, e.maxY, 1e-9);

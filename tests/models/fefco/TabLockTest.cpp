@@ -102,11 +102,7 @@ TEST(TabLock, Fefco0701) {
     EXPECT_EQ(probe.arcCountByKind(1), 8);
     EXPECT_EQ(probe.countByKind(4), 2);
     EXPECT_TRUE(probe.hasDimension(330 - 60, -90, 330 - 60, 110));
-    const Box die = probe.dieBox();
-    EXPECT_NEAR(die.minX, 0, kTol);
-    EXPECT_NEAR(die.maxX, 1027, kTol);
-    EXPECT_NEAR(die.minY, -94, kTol);
-    EXPECT_NEAR(die.maxY, 364, kTol);
+    ExpectDieBox(probe, 0, -94, 1027, 364);
     EXPECT_EQ(probe.outlineProblem(), "");
 
     EXPECT_DOUBLE_EQ(g.n.AltV1OffsetX, 1027);
@@ -472,9 +468,7 @@ TEST(TabLock, Fefco0752ThreeCells) {
     Generate(t.d, "FEFCO 0752");
     const LayerProbe probe(t.d);
     const double sL = 32.49615361854384, sW = 12.489995996796797;
-    EXPECT_EQ(probe.countByKind(1), 37);
-    EXPECT_EQ(probe.countByKind(2), 14);
-    EXPECT_EQ(probe.arcCountByKind(1), 9);
+    ExpectCounts(probe, {.knives = 37, .creases = 14, .arcs = 9});
     ExpectLines(probe, {{1, 0, 0, 399, 0},
                         {1, 0, 0, 0, 50 - sW},
                         {1, 0, 50 + sW, 0, 150 - sW},
@@ -515,11 +509,7 @@ TEST(TabLock, Fefco0752ThreeCells) {
     EXPECT_TRUE(
         probe.hasDimension(205 - 35.355339, 50 - 35.355339, 205 + 35.355339, 50 + 35.355339));
     // The rounded tabs stand 5 left of x = 0.
-    const Box die = probe.dieBox();
-    EXPECT_NEAR(die.minX, -5, 1e-5);
-    EXPECT_NEAR(die.maxX, 411, 1e-5);
-    EXPECT_NEAR(die.minY, 0, 1e-5);
-    EXPECT_NEAR(die.maxY, 300, 1e-5);
+    ExpectDieBox(probe, -5, 0, 411, 300, 1e-5);
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_NEAR(n.AltV1OffsetX, 406, 1e-5);
     EXPECT_NEAR(n.AltV1OffsetY, 600, 1e-5);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
+#include <utility>
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
@@ -441,6 +443,18 @@ void ExpectDimensions(const LayerProbe& probe, const std::vector<Seg>& dimension
     for (const Seg& s : dimensions)
         EXPECT_TRUE(probe.hasDimension(s.x1, s.y1, s.x2, s.y2, tol))
             << platform::text::Format("dimension (%g, %g) - (%g, %g)", s.x1, s.y1, s.x2, s.y2);
+}
+
+void ExpectCounts(const LayerProbe& probe, const Counts& counts) {
+    const std::pair<int, int> rows[] = {{counts.knives, probe.countByKind(1)},
+                                        {counts.creases, probe.countByKind(2)},
+                                        {counts.cutCreases, probe.countByKind(4)},
+                                        {counts.lines, static_cast<int>(probe.lines.size())},
+                                        {counts.arcs, probe.arcCountByKind(1)}};
+    const char* names[] = {"knife lines", "crease lines", "cut-crease lines", "lines",
+                           "knife arcs"};
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        if (rows[i].first >= 0) EXPECT_EQ(rows[i].second, rows[i].first) << names[i];
 }
 
 void ExpectDieBox(const LayerProbe& probe, double minX, double minY, double maxX, double maxY,

@@ -134,6 +134,12 @@ void ExpectArcs(const LayerProbe& probe, int kind, const std::vector<ArcRow>& ar
 // Dimensions by their end points (the kind of the rows is not read).
 void ExpectDimensions(const LayerProbe& probe, const std::vector<Seg>& dimensions,
                       double tol = kTol);
+// Record counts of a layer: knife, crease and cut-crease lines, all lines and knife arcs; -1
+// leaves a count unchecked.
+struct Counts {
+    int knives = -1, creases = -1, cutCreases = -1, lines = -1, arcs = -1;
+};
+void ExpectCounts(const LayerProbe& probe, const Counts& counts);
 // The die box the document recorded for the layer.
 void ExpectDieBox(const LayerProbe& probe, double minX, double minY, double maxX, double maxY,
                   double tol = kTol);
