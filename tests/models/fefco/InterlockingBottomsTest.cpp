@@ -461,7 +461,7 @@ TEST(FefcoInterlockingBottoms, UnknownFirstWallReadsAsZero) {
         const LayerProbe a(zero.d, 0), b(odd.d, 0);
         ASSERT_EQ(a.lines.size(), b.lines.size());
         EXPECT_FALSE(a.lines.empty());
-        for (const Seg& s : a.lines) EXPECT_TRUE(b.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2));
+        ExpectLines(b, a.lines);
         EXPECT_EQ(a.arcs.size(), b.arcs.size());
         doc::NestingData nz(zero.d), no(odd.d);
         EXPECT_EQ(nz.AltV1OffsetY, no.AltV1OffsetY);

@@ -34,6 +34,7 @@ using model_probe::Mailer300;
 using model_probe::NoAllowances;
 using model_probe::PrepareForGeneration;
 using model_probe::ResultsFinite;
+using model_probe::SameRecords;
 using model_probe::Seg;
 using model_probe::SetBoard;
 using model_probe::Slotted400;

@@ -185,28 +185,6 @@ TEST(FefcoShortTopFlaps, Style0209TwoPieces) {
     EXPECT_EQ(LayerProbe(t.d, 0).dimensions.size(), 11u);
 }
 
-namespace {
-
-bool SameRecords(const LayerProbe& a, const LayerProbe& b) {
-    auto same = [](const Seg& s, const Seg& t) {
-        return s.kind == t.kind && s.x1 == t.x1 && s.y1 == t.y1 && s.x2 == t.x2 && s.y2 == t.y2;
-    };
-    if (a.lines.size() != b.lines.size() || a.arcs.size() != b.arcs.size() ||
-        a.dimensions.size() != b.dimensions.size())
-        return false;
-    for (std::size_t i = 0; i < a.lines.size(); ++i)
-        if (!same(a.lines[i], b.lines[i])) return false;
-    for (std::size_t i = 0; i < a.dimensions.size(); ++i)
-        if (!same(a.dimensions[i], b.dimensions[i])) return false;
-    for (std::size_t i = 0; i < a.arcs.size(); ++i)
-        if (a.arcs[i].cx != b.arcs[i].cx || a.arcs[i].cy != b.arcs[i].cy ||
-            a.arcs[i].start != b.arcs[i].start || a.arcs[i].end != b.arcs[i].end)
-            return false;
-    return true;
-}
-
-}  // namespace
-
 TEST(FefcoShortTopFlaps, SlotsAreRoundWhateverTheSlotType) {
     for (const char* style : {"FEFCO 0209", "FEFCO 0209 2pcs"}) {
         SCOPED_TRACE(style);

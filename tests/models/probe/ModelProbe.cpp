@@ -345,6 +345,25 @@ std::string LayerProbe::outlineProblem() const {
     return {};
 }
 
+bool SameRecords(const LayerProbe& a, const LayerProbe& b) {
+    auto same = [](const Seg& s, const Seg& t) {
+        return s.kind == t.kind && s.x1 == t.x1 && s.y1 == t.y1 && s.x2 == t.x2 && s.y2 == t.y2;
+    };
+    if (a.lines.size() != b.lines.size() || a.arcs.size() != b.arcs.size() ||
+        a.dimensions.size() != b.dimensions.size())
+        return false;
+    for (std::size_t i = 0; i < a.lines.size(); ++i)
+        if (!same(a.lines[i], b.lines[i])) return false;
+    for (std::size_t i = 0; i < a.dimensions.size(); ++i)
+        if (!same(a.dimensions[i], b.dimensions[i])) return false;
+    for (std::size_t i = 0; i < a.arcs.size(); ++i)
+        if (a.arcs[i].cx != b.arcs[i].cx || a.arcs[i].cy != b.arcs[i].cy ||
+            a.arcs[i].r != b.arcs[i].r || a.arcs[i].start != b.arcs[i].start ||
+            a.arcs[i].end != b.arcs[i].end)
+            return false;
+    return true;
+}
+
 void PrepareForGeneration(doc::CVeltranoDoc& d) {
     doc::ResetModelDrawing(d);
 }

@@ -68,6 +68,10 @@ class LayerProbe {
     std::string outlineProblem() const;
 };
 
+// The same lines, dimensions and arcs in the same order, each value exactly equal (the kind of
+// an arc not compared).
+bool SameRecords(const LayerProbe& a, const LayerProbe& b);
+
 // The resets the model dispatcher makes of the drawing before a generation
 // (doc::ResetModelDrawing). The layout results stay as they are, so that a table can plant
 // values and see which ones a generator leaves unwritten; a new document holds "not given".
