@@ -109,9 +109,8 @@ TEST(CentredSlotted, Fefco0230LimitedFlaps) {
         Generate(t.d, "FEFCO 0230");
         const LayerProbe probe(t.d);
         const double yE = fit ? 225 : 277;
-        EXPECT_TRUE(probe.hasSegment(1, 397, 225, 103, 225));
-        EXPECT_TRUE(probe.hasSegment(1, -97, -yE, 97, -yE));
-        EXPECT_TRUE(probe.hasSegment(1, 510, yE, 403, yE));
+        ExpectLines(probe,
+                    {{1, 397, 225, 103, 225}, {1, -97, -yE, 97, -yE}, {1, 510, yE, 403, yE}});
         EXPECT_DOUBLE_EQ(doc::NestingData(t.d).AltV1OffsetY, 2 * yE);
         EXPECT_EQ(probe.outlineProblem(), "");
     }

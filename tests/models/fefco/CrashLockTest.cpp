@@ -103,11 +103,11 @@ TEST(CrashLock, Fefco0711WorkedCase) {
                  {2, 340.8285630832, 132, 542 - 3.2426406871, 132},
                  {2, 846 + 2.8285630832, 132, 1046, 132}},
                 1e-6);
-    EXPECT_TRUE(probe.hasArc(1, 35, 388, 3, 270, 360));
-    EXPECT_TRUE(probe.hasArc(1, 542, 388, 3, 180, 360));
-    EXPECT_TRUE(probe.hasArc(1, 35, 131, 3, 25, 45));
-    EXPECT_TRUE(probe.hasArc(1, 542, 131, 3, 25, 135));
-    EXPECT_TRUE(probe.hasArc(1, 846, 131, 3, 20, 135));
+    ExpectArcs(probe, {{1, 35, 388, 3, 270, 360},
+                       {1, 542, 388, 3, 180, 360},
+                       {1, 35, 131, 3, 25, 45},
+                       {1, 542, 131, 3, 25, 135},
+                       {1, 846, 131, 3, 20, 135}});
     EXPECT_EQ(probe.dimensions.size() >= 8u, true);
     EXPECT_TRUE(probe.hasDimension(542, 182, 846, 182));
     EXPECT_TRUE(probe.hasDimension(602, 132, 602, 390));
@@ -407,9 +407,7 @@ TEST(CrashLock, DisplayWindowNegativeRadius) {
     Generate(t.d, "FEFCO 0700 Display02");
     const LayerProbe probe(t.d);
     EXPECT_EQ(probe.arcCountByKind(1), 4);
-    EXPECT_TRUE(probe.hasSegment(1, 388, 337, 388, 132));
-    EXPECT_TRUE(probe.hasSegment(1, 388, 132, 392, 132));
-    EXPECT_TRUE(probe.hasSegment(1, 392, 337, 392, 132));
+    ExpectLines(probe, {{1, 388, 337, 388, 132}, {1, 388, 132, 392, 132}, {1, 392, 337, 392, 132}});
     EXPECT_TRUE(ResultsFinite(t.d));
 }
 
@@ -589,10 +587,10 @@ TEST(CrashLock, Fefco0713v2) {
     p.Closing = 1;
     Generate(t.d, "FEFCO 0713 v2");
     const LayerProbe postal(t.d);
-    EXPECT_TRUE(postal.hasSegment(1, 400, 357, 400, 407));
-    EXPECT_TRUE(postal.hasSegment(1, 908, 689, 908, 696));
-    EXPECT_TRUE(postal.hasSegment(2, 849, 689, 908, 689));
-    EXPECT_TRUE(postal.hasSegment(1, 37, 587, 282.7691458, 587));
+    ExpectLines(postal, {{1, 400, 357, 400, 407},
+                         {1, 908, 689, 908, 696},
+                         {2, 849, 689, 908, 689},
+                         {1, 37, 587, 282.7691458, 587}});
     EXPECT_EQ(postal.outlineProblem(), "");
 }
 
@@ -648,9 +646,8 @@ TEST(CrashLock, Fefco0715WorkedCase) {
          // top flaps of 0711 from yB = 130
          {1, 38, 386, 38, 491}},
         1e-6);
-    EXPECT_TRUE(probe.hasArc(1, 82, -35, 35, 90, 180));
-    EXPECT_TRUE(probe.hasArc(1, 82, -155, 35, 180, 270));
-    EXPECT_TRUE(probe.hasArc(1, 542, 129, 3, 45, 160));
+    ExpectArcs(probe,
+               {{1, 82, -35, 35, 90, 180}, {1, 82, -155, 35, 180, 270}, {1, 542, 129, 3, 45, 160}});
     EXPECT_TRUE(probe.hasDimension(213, -220, 213, 30));
     EXPECT_TRUE(probe.hasDimension(213, 388, 213, 491));
     doc::NestingData n(t.d);

@@ -82,11 +82,11 @@ TEST(CrashLockTrays, Fefco0759WorkedCase) {
                  {1, -97, 258, 216, 258},
                  {4, 0, 258, -96.3786796564, 161.6213203436},
                  {1, 216, 160, 216, 258}});
-    EXPECT_TRUE(probe.hasArc(1, -103, -156, 3, 45, 160));
-    EXPECT_TRUE(probe.hasArc(1, -103, 156, 3, 200, 315));
-    EXPECT_TRUE(probe.hasArc(1, 427, -164, 3, 20, 135));
-    EXPECT_TRUE(probe.hasArc(1, 213, -160, 3, 0, 90));
-    EXPECT_TRUE(probe.hasArc(1, 213, 160, 3, 270, 360));
+    ExpectArcs(probe, {{1, -103, -156, 3, 45, 160},
+                       {1, -103, 156, 3, 200, 315},
+                       {1, 427, -164, 3, 20, 135},
+                       {1, 213, -160, 3, 0, 90},
+                       {1, 213, 160, 3, 270, 360}});
     EXPECT_TRUE(probe.hasDimension(-206, -90, -103, -90));
     EXPECT_TRUE(probe.hasDimension(67, -258, 67, -155));
     EXPECT_TRUE(probe.hasDimension(387, -163, 387, 163));
@@ -138,9 +138,8 @@ TEST(CrashLockTrays, Fefco0761SecondCornerAndSlot) {
                  {2, -103 + e45, -155, 103 - e45, -155},
                  {2, 103 + eM, -155, 209 - std::sqrt(8.0), -155},
                  {2, 212, -163, 419 - e45, -163}});
-    EXPECT_TRUE(probe.hasArc(1, 103, -156, 3, 20, 135));
-    EXPECT_TRUE(probe.hasArc(1, 209, -156, 3, 0, 180));
-    EXPECT_TRUE(probe.hasArc(1, 209, 156, 3, 180, 360));
+    ExpectArcs(probe,
+               {{1, 103, -156, 3, 20, 135}, {1, 209, -156, 3, 0, 180}, {1, 209, 156, 3, 180, 360}});
     doc::NestingData n(t.d);
     EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 253);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 412);  // yA2 > yD2: 2 (xC - SW/2)
@@ -261,12 +260,12 @@ TEST(CrashLockTrays, Fefco0770WorkedCase) {
                  {2, -154 + e45, -105, 154 - e45, -105},
                  // a mirrored corner
                  {1, -156.8190778624, -104.97393957, -177.2108962021, -161}});
-    EXPECT_TRUE(probe.hasArc(1, 154, 106, 3, 225, 340));
-    EXPECT_TRUE(probe.hasArc(1, 154, -106, 3, 20, 135));
-    EXPECT_TRUE(probe.hasArc(1, -154, -106, 3, 45, 160));
-    EXPECT_TRUE(probe.hasArc(1, -154, 106, 3, 200, 315));
-    EXPECT_TRUE(probe.hasArc(1, 84, 175, 10, 270, 360));
-    EXPECT_TRUE(probe.hasArc(1, 224, 35, 10, 90, 180));
+    ExpectArcs(probe, {{1, 154, 106, 3, 225, 340},
+                       {1, 154, -106, 3, 20, 135},
+                       {1, -154, -106, 3, 45, 160},
+                       {1, -154, 106, 3, 200, 315},
+                       {1, 84, 175, 10, 270, 360},
+                       {1, 224, 35, 10, 90, 180}});
     EXPECT_TRUE(probe.hasDimension(-154, -60, 154, -60));
     EXPECT_TRUE(probe.hasDimension(90.6, 105, 90.6, 208));
 
@@ -606,9 +605,8 @@ TEST(CrashLockTrays, Fefco0717WorkedCase) {
     const double a = std::acos(13.0 / 15) * 180 / 3.14159265358979;
     EXPECT_TRUE(probe.hasArc(1, 100, 354, 15, 90 + a, 270, 1e-6));
     EXPECT_TRUE(probe.hasArc(1, 170, 354, 15, 270, 90 - a, 1e-6));
-    EXPECT_TRUE(probe.hasArc(1, 420, 354, 15, 90, 270));
-    EXPECT_TRUE(probe.hasArc(1, 67, 369, 30, 90, 180));
-    EXPECT_TRUE(probe.hasArc(1, 195, 369, 30, 0, 90));
+    ExpectArcs(probe,
+               {{1, 420, 354, 15, 90, 270}, {1, 67, 369, 30, 90, 180}, {1, 195, 369, 30, 0, 90}});
     EXPECT_TRUE(probe.hasDimension(701, 94, 701, 299));
     EXPECT_TRUE(probe.hasDimension(99 + 188.0 / 6, 94, 99 + 188.0 / 6, 399, 1e-6));
 

@@ -90,9 +90,8 @@ TEST(DoubleWallCases, Fefco0801Geometry) {
                     {1, 1028, 105, 928, 5},
                 },
                 1e-5);
-    EXPECT_TRUE(probe.hasArc(1, 30, 112, 3, 30, 45));
-    EXPECT_TRUE(probe.hasArc(1, 330, 112, 3, 15, 135));
-    EXPECT_TRUE(probe.hasArc(1, 530, 112, 3, 30, 135));
+    ExpectArcs(probe,
+               {{1, 30, 112, 3, 30, 45}, {1, 330, 112, 3, 15, 135}, {1, 530, 112, 3, 30, 135}});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_TRUE(probe.allFinite());
     const Box box = probe.dieBox();

@@ -113,9 +113,9 @@ TEST(DoubleWallFolders, Fefco0443PostalLock) {
                            {2, -95, 322, -150, 322},
                            {2, 95, 322, 150, 322},
                        });
-    EXPECT_TRUE(probe.hasArc(1, 75, 329.5, 15, 180, 360));
-    EXPECT_TRUE(probe.hasArc(1, -85, -338, 10, 180, 270));
-    EXPECT_TRUE(probe.hasArc(1, -65, -338, 10, 270, 360));
+    ExpectArcs(
+        probe,
+        {{1, 75, 329.5, 15, 180, 360}, {1, -85, -338, 10, 180, 270}, {1, -65, -338, 10, 270, 360}});
     EXPECT_FALSE(probe.hasSegment(2, -150, 322, 150, 322));
     EXPECT_FALSE(probe.hasSegment(1, -153.5, -318.5, 153.5, -318.5));
     EXPECT_EQ(probe.outlineProblem(), "");

@@ -289,10 +289,10 @@ TEST(DoubleWallTrays, Fefco0426Plain) {
                            {1, -153.5, 422, -249.6862315, 395.1762541},
                            {1, 257, 253.4060113, 257, 385.54380061},
                        });
-    EXPECT_TRUE(probe.hasArc(1, 143.5, 519, 10, 0, 90));
-    EXPECT_TRUE(probe.hasArc(1, -143.5, 519, 10, 90, 180));
-    EXPECT_TRUE(probe.hasArc(1, 247, 253.4060113, 10, 285, 360));
-    EXPECT_TRUE(probe.hasArc(1, -247, 253.4060113, 10, 180, 255));
+    ExpectArcs(probe, {{1, 143.5, 519, 10, 0, 90},
+                       {1, -143.5, 519, 10, 90, 180},
+                       {1, 247, 253.4060113, 10, 285, 360},
+                       {1, -247, 253.4060113, 10, 180, 255}});
     EXPECT_TRUE(probe.hasArc(1, 247, 385.54380061, 10, 0, 90 - 15.58235267, 1e-6));
     EXPECT_EQ(probe.arcCountByKind(1), 6);
     EXPECT_TRUE(probe.hasDimension(-261, -75.5, -157.5, -75.5));
@@ -342,9 +342,9 @@ TEST(DoubleWallTrays, Fefco0426PostalLock) {
                            {1, 253.5, -177, 253.5, -263.5},
                            {1, 253.5, -263.5, 171.5, -263.5},
                        });
-    EXPECT_TRUE(probe.hasArc(1, -75, 433, 10, 180, 360));
-    EXPECT_TRUE(probe.hasArc(1, -80, -233.5, 10, 180, 270));
-    EXPECT_TRUE(probe.hasArc(1, 80, -233.5, 10, 270, 360));
+    ExpectArcs(probe, {{1, -75, 433, 10, 180, 360},
+                       {1, -80, -233.5, 10, 180, 270},
+                       {1, 80, -233.5, 10, 270, 360}});
     EXPECT_FALSE(probe.hasSegment(2, -154, -233.5, 154, -233.5));
     EXPECT_FALSE(probe.hasSegment(1, 261, 212.75, 261, -263.5));
     EXPECT_EQ(probe.outlineProblem(), "");
@@ -613,9 +613,9 @@ TEST(DoubleWallTrays, Fefco0420) {
                            {2, 155.5, 101.5, 155.5, 316.5},  {2, 153.5, 314.5, 153.5, 418},
                            {2, 262.5, 111, 262.5, 311},      {2, -155.5, 423.5, 155.5, 423.5},
                        });
-    EXPECT_TRUE(probe.hasArc(1, 277.5, 121, 10, 270, 360));
-    EXPECT_TRUE(probe.hasArc(1, -277.5, 301, 10, 90, 180));
-    EXPECT_TRUE(probe.hasArc(1, 141.5, 645.5, 10, 0, 90));
+    ExpectArcs(probe, {{1, 277.5, 121, 10, 270, 360},
+                       {1, -277.5, 301, 10, 90, 180},
+                       {1, 141.5, 645.5, 10, 0, 90}});
     EXPECT_TRUE(probe.hasDimension(-287.5, 143.5, -262.5, 143.5));
     EXPECT_TRUE(probe.hasDimension(90, 630.5, 90, 655.5));
     EXPECT_EQ(probe.asymmetryUnder(true, false), "");

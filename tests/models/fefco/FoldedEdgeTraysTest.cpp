@@ -93,9 +93,9 @@ TEST(FoldedEdgeTrays, Fefco0431ArrowTabs) {
                     {2, -155.5, 214.5, 155.5, 214.5},
                 },
                 1e-4);
-    EXPECT_TRUE(probe.hasArc(1, 157.5, 103.5, 3, 90, 270));
-    EXPECT_TRUE(probe.hasArc(1, 157.5, 209, 2, 180, 270));
-    EXPECT_TRUE(probe.hasArc(1, 157.5, 214.5, 2, 90, 180));
+    ExpectArcs(probe, {{1, 157.5, 103.5, 3, 90, 270},
+                       {1, 157.5, 209, 2, 180, 270},
+                       {1, 157.5, 214.5, 2, 90, 180}});
     EXPECT_TRUE(probe.hasDimension(-304.5, -60, -264.5, -60));
     EXPECT_TRUE(probe.hasDimension(90, 214.5, 90, 254.5));
     ExpectSound(probe);
@@ -161,14 +161,14 @@ TEST(FoldedEdgeTrays, Fefco0432HandHolesAndRoundedFlaps) {
                     {1, -159.5, 274.5, 159.5, 274.5},
                 },
                 1e-4);
-    EXPECT_TRUE(probe.hasArc(1, 252, 159, 17, 90, 270));
-    EXPECT_TRUE(probe.hasArc(1, 181, 207, 38.5, 270, 360));
-    EXPECT_TRUE(probe.hasArc(1, 165.5, 234.5, 40, 19.471221, 90));
-    EXPECT_TRUE(probe.hasArc(1, 193.784271, 244.5, 10, 270, 19.471221));
-    EXPECT_TRUE(probe.hasArc(1, 213, 15, 15, 0, 180));
-    EXPECT_TRUE(probe.hasArc(1, 327, -15, 17, 180, 360));
-    EXPECT_TRUE(probe.hasArc(1, 75, 161, 15, 0, 360));
-    EXPECT_TRUE(probe.hasArc(1, 325, 182, 17, 0, 360));
+    ExpectArcs(probe, {{1, 252, 159, 17, 90, 270},
+                       {1, 181, 207, 38.5, 270, 360},
+                       {1, 165.5, 234.5, 40, 19.471221, 90},
+                       {1, 193.784271, 244.5, 10, 270, 19.471221},
+                       {1, 213, 15, 15, 0, 180},
+                       {1, 327, -15, 17, 180, 360},
+                       {1, 75, 161, 15, 0, 360},
+                       {1, 325, 182, 17, 0, 360}});
     ExpectSound(probe);
     g.ExpectPlainResults(381, 274.5, 1);
     EXPECT_DOUBLE_EQ(g.n.AltV2OffsetX, 762);
@@ -289,9 +289,9 @@ TEST(FoldedEdgeTrays, Fefco0435TongueLockedEnds) {
                 },
                 1e-4);
     EXPECT_FALSE(probe.hasSegment(1, 264.5, 35, 264.5, 65));  // the tongue's base stays uncut
-    EXPECT_TRUE(probe.hasArc(1, 181.5, 45, 10, 270, 360));
-    EXPECT_TRUE(probe.hasArc(1, 284.5, 55, 10, 0, 90));
-    EXPECT_TRUE(probe.hasArc(1, 204, 123.5, 10, 90, 180));
+    ExpectArcs(
+        probe,
+        {{1, 181.5, 45, 10, 270, 360}, {1, 284.5, 55, 10, 0, 90}, {1, 204, 123.5, 10, 90, 180}});
     EXPECT_TRUE(probe.hasDimension(90, 103.5, 90, 203));
     ExpectSound(probe);
     g.ExpectPlainResults(381, 203.5, 2);
@@ -400,13 +400,13 @@ TEST(FoldedEdgeTrays, Fefco0446Carrier) {
                     {2, -150.5, 107.5, 150.5, 107.5}, {1, 0, -60, 0, 60},
                 },
                 1e-4);
-    EXPECT_TRUE(probe.hasArc(1, 153.5, 107.5, 3, 180, 360));
-    EXPECT_TRUE(probe.hasArc(1, 228.5, 120.5, 15, 0, 90));
-    EXPECT_TRUE(probe.hasArc(1, 231.5, 40, 14, 0, 360));
-    EXPECT_TRUE(probe.hasArc(1, 306.5, 80, 14, 0, 360));
-    EXPECT_TRUE(probe.hasArc(1, 306.5, -40, 14, 30, 330));
-    EXPECT_TRUE(probe.hasArc(1, 231.5, 80, 14, 180 + a2, 360 - th));
-    EXPECT_TRUE(probe.hasArc(1, 231.5, -80, 14, th, 180 - a2));
+    ExpectArcs(probe, {{1, 153.5, 107.5, 3, 180, 360},
+                       {1, 228.5, 120.5, 15, 0, 90},
+                       {1, 231.5, 40, 14, 0, 360},
+                       {1, 306.5, 80, 14, 0, 360},
+                       {1, 306.5, -40, 14, 30, 330},
+                       {1, 231.5, 80, 14, 180 + a2, 360 - th},
+                       {1, 231.5, -80, 14, th, 180 - a2}});
     EXPECT_EQ(probe.countVertical(1, 287.5), 0);  // H >= D: no cut across the neck holes
     ExpectSound(probe);
 

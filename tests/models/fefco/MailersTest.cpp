@@ -77,13 +77,13 @@ TEST(Mailers, Fefco0427Plain) {
                     {1, 257, 248.591656, 257, 378.386306},
                 },
                 1e-4);
-    EXPECT_TRUE(probe.hasArc(1, 165.5, 421.5, 103.5, kAS, 90));
-    EXPECT_TRUE(probe.hasArc(1, 165.5 + kQ, 435, 10, 270, kAS));
-    EXPECT_TRUE(probe.hasArc(1, -165.5, 421.5, 103.5, 90, 180 - kAS));
-    EXPECT_TRUE(probe.hasArc(1, 157, 210.5, 3.5, 105, 270));
-    EXPECT_TRUE(probe.hasArc(1, -157, 210.5, 3.5, 270, 75));
-    EXPECT_TRUE(probe.hasArc(1, 157, 421.5, 3.5, 90, 180));
-    EXPECT_TRUE(probe.hasArc(1, 247, 248.591656, 10, 285, 360));
+    ExpectArcs(probe, {{1, 165.5, 421.5, 103.5, kAS, 90},
+                       {1, 165.5 + kQ, 435, 10, 270, kAS},
+                       {1, -165.5, 421.5, 103.5, 90, 180 - kAS},
+                       {1, 157, 210.5, 3.5, 105, 270},
+                       {1, -157, 210.5, 3.5, 270, 75},
+                       {1, 157, 421.5, 3.5, 90, 180},
+                       {1, 247, 248.591656, 10, 285, 360}});
     EXPECT_TRUE(probe.hasDimension(-391, -63.5, -287.5, -63.5));
     EXPECT_TRUE(probe.hasDimension(90, 421.5, 90, 525));
     EXPECT_EQ(probe.outlineProblem(), "");
@@ -137,9 +137,9 @@ TEST(Mailers, Fefco0427Closings) {
                         {1, 95, 525, 165.5, 525},
                     },
                     1e-4);
-        EXPECT_TRUE(probe.hasArc(1, 75, -111, 15, 0, 180));
-        EXPECT_TRUE(probe.hasArc(1, 65, 544.5, 10, 90, 180));
-        EXPECT_TRUE(probe.hasArc(1, 85, 544.5, 10, 0, 90));
+        ExpectArcs(
+            probe,
+            {{1, 75, -111, 15, 0, 180}, {1, 65, 544.5, 10, 90, 180}, {1, 85, 544.5, 10, 0, 90}});
         EXPECT_FALSE(probe.hasSegment(2, -161.5, -103.5, 161.5, -103.5));
         EXPECT_EQ(probe.outlineProblem(), "");
         // the postal lock also raises v1 to the side flaps' reach
@@ -174,10 +174,10 @@ TEST(Mailers, Fefco0427StraightSideFlapEdge) {
                  // the ears are limited to W/2 + XB2 = 236.5
                  {1, -236.5, -182, 236.5, -182}},
                 1e-4);
-    EXPECT_TRUE(probe.hasArc(1, 165.5, 346.5, 103.5, as2, 90));
-    EXPECT_TRUE(probe.hasArc(1, 234.5, yc, 10, 0, as2));
-    EXPECT_TRUE(probe.hasArc(1, 234.5, 360, 10, 270, 360));
-    EXPECT_TRUE(probe.hasArc(1, -234.5, yc, 10, 180 - as2, 180));
+    ExpectArcs(probe, {{1, 165.5, 346.5, 103.5, as2, 90},
+                       {1, 234.5, yc, 10, 0, as2},
+                       {1, 234.5, 360, 10, 270, 360},
+                       {1, -234.5, yc, 10, 180 - as2, 180}});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, false), "");
 }

@@ -88,13 +88,13 @@ TEST(ReadyGluedTrays, Fefco0772WorkedExample) {
                     {1, -101, 153, 101, 153},
                 },
                 1e-4);
-    EXPECT_TRUE(probe.hasArc(1, 163, 103, 5, 105, 255));
-    EXPECT_TRUE(probe.hasArc(1, 101, 163, 10, 270, 360));
-    EXPECT_TRUE(probe.hasArc(1, 89, 103, 38, 0, 90 - aF));
-    EXPECT_TRUE(probe.hasArc(1, 104, 103 + hF, 15, 90 - aF, 180));
-    EXPECT_TRUE(probe.hasArc(1, 80.5, 51.5, 8, 0, 360));
-    EXPECT_TRUE(probe.hasArc(1, 0, 200, 8, 0, 360));
-    EXPECT_TRUE(probe.hasArc(1, -163, -103, 5, 285, 75));
+    ExpectArcs(probe, {{1, 163, 103, 5, 105, 255},
+                       {1, 101, 163, 10, 270, 360},
+                       {1, 89, 103, 38, 0, 90 - aF},
+                       {1, 104, 103 + hF, 15, 90 - aF, 180},
+                       {1, 80.5, 51.5, 8, 0, 360},
+                       {1, 0, 200, 8, 0, 360},
+                       {1, -163, -103, 5, 285, 75}});
     EXPECT_TRUE(probe.hasDimension(211, -60, 217, -60));
     EXPECT_TRUE(probe.hasDimension(136, 103, 136, 206));
     EXPECT_EQ(probe.outlineProblem(), "");

@@ -95,10 +95,10 @@ TEST(TabLock, Fefco0701) {
                });
     // The tab row reaches past xT, so no edge piece follows the last tab.
     EXPECT_FALSE(probe.hasSegment(1, kXT, -90, 300, -90));
-    EXPECT_TRUE(probe.hasArc(1, 330, 108, 3, 45, 170));
-    EXPECT_TRUE(probe.hasArc(1, 530, 108, 3, 0, 170));
-    EXPECT_TRUE(probe.hasArc(1, 830, 108, 3, 30, 135));
-    EXPECT_TRUE(probe.hasArc(1, 530, 264, 3, 180, 360));
+    ExpectArcs(probe, {{1, 330, 108, 3, 45, 170},
+                       {1, 530, 108, 3, 0, 170},
+                       {1, 830, 108, 3, 30, 135},
+                       {1, 530, 264, 3, 180, 360}});
     EXPECT_EQ(probe.arcCountByKind(1), 8);
     EXPECT_EQ(probe.countByKind(4), 2);
     EXPECT_TRUE(probe.hasDimension(330 - 60, -90, 330 - 60, 110));
@@ -186,10 +186,10 @@ TEST(TabLock, Fefco0701v2) {
                            {2, 233, 264, 527, 264},
                        });
     EXPECT_FALSE(probe.hasSegment(1, kXT2, -90, 260, -90));
-    EXPECT_TRUE(probe.hasArc(1, 30, 108, 3, 10, 45));
-    EXPECT_TRUE(probe.hasArc(1, 230, 108, 3, 10, 135));
-    EXPECT_TRUE(probe.hasArc(1, 530, 108, 3, 10, 180));
-    EXPECT_TRUE(probe.hasArc(1, 730, 108, 3, 10, 135));
+    ExpectArcs(probe, {{1, 30, 108, 3, 10, 45},
+                       {1, 230, 108, 3, 10, 135},
+                       {1, 530, 108, 3, 10, 180},
+                       {1, 730, 108, 3, 10, 135}});
     EXPECT_TRUE(probe.hasDimension(530 - 60, -90, 530 - 60, 110));
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_DOUBLE_EQ(g.n.AltV1OffsetX, 1027);
@@ -322,9 +322,9 @@ TEST(TabLock, Fefco0703Closings) {
             p.TFH = 19.5;
         });
         const LayerProbe probe = g.Run("FEFCO 0703");
-        EXPECT_TRUE(probe.hasArc(1, 38.5, 474.5, 5, 90, 180));
-        EXPECT_TRUE(probe.hasArc(1, 595, 276.5, 5, 90, 180));
-        EXPECT_TRUE(probe.hasArc(1, 615, 276.5, 5, 0, 90));
+        ExpectArcs(
+            probe,
+            {{1, 38.5, 474.5, 5, 90, 180}, {1, 595, 276.5, 5, 90, 180}, {1, 615, 276.5, 5, 0, 90}});
         EXPECT_EQ(probe.outlineProblem(), "");
     }
     {

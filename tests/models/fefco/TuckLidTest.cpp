@@ -631,9 +631,9 @@ TEST(FefcoTuckLid, UndefinedValuesDrawPlainEdges) {
             EXPECT_TRUE(ResultsFinite(t.d));
             EXPECT_EQ(probe.outlineProblem(), "");
             // Upper closing edge on P3 in one piece, upper tuck hinge in one piece.
-            EXPECT_TRUE(probe.hasSegment(1, 528, 80, 846, 80));
-            EXPECT_TRUE(probe.hasSegment(2, 33, 284, 329, 284));
-            EXPECT_TRUE(probe.hasSegment(1, 334, 140, 535 - slant, 140));
+            ExpectLines(
+                probe,
+                {{1, 528, 80, 846, 80}, {2, 33, 284, 329, 284}, {1, 334, 140, 535 - slant, 140}});
             EXPECT_EQ(probe.arcCountByKind(1), 4);
         }
     }

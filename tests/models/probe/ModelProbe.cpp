@@ -425,6 +425,13 @@ ArcRec A(double cx, double cy, double r, double start, double end) {
 
 namespace {
 
+// Failures inside a check name the test line that called it.
+struct CallerTrace {
+    explicit CallerTrace(const std::source_location& where)
+        : trace(where.file_name(), static_cast<int>(where.line()), "checked here") {}
+    testing::ScopedTrace trace;
+};
+
 std::string Describe(const Seg& s) {
     return platform::text::Format("kind %d (%g, %g) - (%g, %g)", s.kind, s.x1, s.y1, s.x2, s.y2);
 }
@@ -436,35 +443,46 @@ std::string Describe(const ArcRec& a) {
 
 }  // namespace
 
-void ExpectLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol) {
+void ExpectLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol,
+                 std::source_location where) {
+    const CallerTrace trace(where);
     for (const Seg& s : lines)
         EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2, tol)) << Describe(s);
 }
 
-void ExpectNoLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol) {
+void ExpectNoLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol,
+                   std::source_location where) {
+    const CallerTrace trace(where);
     for (const Seg& s : lines)
         EXPECT_FALSE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2, tol))
             << "unexpected " << Describe(s);
 }
 
-void ExpectArcs(const LayerProbe& probe, const std::vector<ArcRec>& arcs, double tol) {
+void ExpectArcs(const LayerProbe& probe, const std::vector<ArcRec>& arcs, double tol,
+                std::source_location where) {
+    const CallerTrace trace(where);
     for (const ArcRec& a : arcs)
         EXPECT_TRUE(probe.hasArc(a.kind, a.cx, a.cy, a.r, a.start, a.end, tol)) << Describe(a);
 }
 
-void ExpectArcs(const LayerProbe& probe, int kind, const std::vector<ArcRow>& arcs, double tol) {
+void ExpectArcs(const LayerProbe& probe, int kind, const std::vector<ArcRow>& arcs, double tol,
+                std::source_location where) {
+    const CallerTrace trace(where);
     for (const ArcRow& a : arcs)
         EXPECT_TRUE(probe.hasArc(kind, a.cx, a.cy, a.r, a.start, a.end, tol))
             << Describe(ArcRec{kind, a.cx, a.cy, a.r, a.start, a.end});
 }
 
-void ExpectDimensions(const LayerProbe& probe, const std::vector<Seg>& dimensions, double tol) {
+void ExpectDimensions(const LayerProbe& probe, const std::vector<Seg>& dimensions, double tol,
+                      std::source_location where) {
+    const CallerTrace trace(where);
     for (const Seg& s : dimensions)
         EXPECT_TRUE(probe.hasDimension(s.x1, s.y1, s.x2, s.y2, tol))
             << platform::text::Format("dimension (%g, %g) - (%g, %g)", s.x1, s.y1, s.x2, s.y2);
 }
 
-void ExpectCounts(const LayerProbe& probe, const Counts& counts) {
+void ExpectCounts(const LayerProbe& probe, const Counts& counts, std::source_location where) {
+    const CallerTrace trace(where);
     const std::pair<int, int> rows[] = {{counts.knives, probe.countByKind(1)},
                                         {counts.creases, probe.countByKind(2)},
                                         {counts.cutCreases, probe.countByKind(4)},
@@ -477,19 +495,22 @@ void ExpectCounts(const LayerProbe& probe, const Counts& counts) {
 }
 
 void ExpectDieBox(const LayerProbe& probe, double minX, double minY, double maxX, double maxY,
-                  double tol) {
+                  double tol, std::source_location where) {
+    const CallerTrace trace(where);
     EXPECT_NEAR(probe.die.minX, minX, tol);
     EXPECT_NEAR(probe.die.minY, minY, tol);
     EXPECT_NEAR(probe.die.maxX, maxX, tol);
     EXPECT_NEAR(probe.die.maxY, maxY, tol);
 }
 
-void ExpectDieBoxOfElements(const LayerProbe& probe, double tol) {
+void ExpectDieBoxOfElements(const LayerProbe& probe, double tol, std::source_location where) {
     const Box elements = probe.dieElementBox();
-    ExpectDieBox(probe, elements.minX, elements.minY, elements.maxX, elements.maxY, tol);
+    ExpectDieBox(probe, elements.minX, elements.minY, elements.maxX, elements.maxY, tol, where);
 }
 
-void ExpectFields(doc::CVeltranoDoc& d, const std::vector<FieldRow>& fields, double tol) {
+void ExpectFields(doc::CVeltranoDoc& d, const std::vector<FieldRow>& fields, double tol,
+                  std::source_location where) {
+    const CallerTrace trace(where);
     for (const FieldRow& f : fields) EXPECT_NEAR(f.get(d), f.value, tol) << f.name;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -129,28 +130,36 @@ struct ArcRow {
     double cx, cy, r, start, end;
 };
 
-// The table checks: each record missing (or, for ExpectNoLines, drawn) fails with its values.
-void ExpectLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol = kTol);
-void ExpectNoLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol = kTol);
-void ExpectArcs(const LayerProbe& probe, const std::vector<ArcRec>& arcs, double tol = kTol);
+// The table checks: each record missing (or, for ExpectNoLines, drawn) fails with its values,
+// traced to the line that called the check.
+void ExpectLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol = kTol,
+                 std::source_location where = std::source_location::current());
+void ExpectNoLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol = kTol,
+                   std::source_location where = std::source_location::current());
+void ExpectArcs(const LayerProbe& probe, const std::vector<ArcRec>& arcs, double tol = kTol,
+                std::source_location where = std::source_location::current());
 void ExpectArcs(const LayerProbe& probe, int kind, const std::vector<ArcRow>& arcs,
-                double tol = kTol);
+                double tol = kTol, std::source_location where = std::source_location::current());
 // Dimensions by their end points (the kind of the rows is not read).
 void ExpectDimensions(const LayerProbe& probe, const std::vector<Seg>& dimensions,
-                      double tol = kTol);
+                      double tol = kTol,
+                      std::source_location where = std::source_location::current());
 // Record counts of a layer: knife, crease and cut-crease lines, all lines and knife arcs; -1
 // leaves a count unchecked.
 struct Counts {
     int knives = -1, creases = -1, cutCreases = -1, lines = -1, arcs = -1;
 };
-void ExpectCounts(const LayerProbe& probe, const Counts& counts);
+void ExpectCounts(const LayerProbe& probe, const Counts& counts,
+                  std::source_location where = std::source_location::current());
 // The die box the document recorded for the layer.
 void ExpectDieBox(const LayerProbe& probe, double minX, double minY, double maxX, double maxY,
-                  double tol = kTol);
+                  double tol = kTol, std::source_location where = std::source_location::current());
 // The die box the document recorded is the box of the die elements.
-void ExpectDieBoxOfElements(const LayerProbe& probe, double tol = kTol);
+void ExpectDieBoxOfElements(const LayerProbe& probe, double tol = kTol,
+                            std::source_location where = std::source_location::current());
 // Each field of the generated document at its value.
-void ExpectFields(doc::CVeltranoDoc& d, const std::vector<FieldRow>& fields, double tol = kTol);
+void ExpectFields(doc::CVeltranoDoc& d, const std::vector<FieldRow>& fields, double tol = kTol,
+                  std::source_location where = std::source_location::current());
 
 // A document with its parameter and nesting views, the parameters set by a baseline and then a
 // tweak (either may be empty).
