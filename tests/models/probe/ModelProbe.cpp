@@ -490,8 +490,11 @@ void ExpectCounts(const LayerProbe& probe, const Counts& counts, std::source_loc
                                         {counts.arcs, probe.arcCountByKind(1)}};
     const char* names[] = {"knife lines", "crease lines", "cut-crease lines", "lines",
                            "knife arcs"};
-    for (std::size_t i = 0; i < std::size(rows); ++i)
-        if (rows[i].first >= 0) EXPECT_EQ(rows[i].second, rows[i].first) << names[i];
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        if (rows[i].first >= 0) {
+            EXPECT_EQ(rows[i].second, rows[i].first) << names[i];
+        }
+    }
 }
 
 void ExpectDieBox(const LayerProbe& probe, double minX, double minY, double maxX, double maxY,
