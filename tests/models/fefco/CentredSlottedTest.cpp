@@ -32,11 +32,6 @@ const double kOT2 = 2.0 * static_cast<double>(0.4f);
 const double r5 = std::sqrt(5.0);
 
 // Every line and arc has its mirror image under x -> -x and under y -> -y.
-void ExpectDoublySymmetric(const LayerProbe& probe) {
-    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
-    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
-}
-
 }  // namespace
 
 // 0230: centre and end panels of the length. a = 200, b = 500, c = 710; all tips 277.

@@ -233,8 +233,7 @@ TEST(CrashLockTrays, Fefco0770WorkedCase) {
     const LayerProbe probe(t.d);
     ExpectCounts(probe, {.knives = 40, .creases = 8, .cutCreases = 4, .lines = 52, .arcs = 12});
     EXPECT_EQ(probe.outlineProblem(), "");
-    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
-    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
+    ExpectDoublySymmetric(probe);
     ExpectDieBox(probe, -257, -208, 257, 208, 1e-9);
     const double s45 = std::sqrt(0.5);
     ExpectLines(probe,
@@ -419,8 +418,7 @@ TEST(CrashLockTrays, Fefco0773WorkedCase) {
     const LayerProbe probe(t.d);
     ExpectCounts(probe, {.knives = 104, .creases = 38, .cutCreases = 14, .lines = 156, .arcs = 16});
     EXPECT_EQ(probe.outlineProblem(), "");
-    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
-    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
+    ExpectDoublySymmetric(probe);
     const Box die = probe.dieBox();
     EXPECT_NEAR(die.maxX, 330.9533200885, 1e-6);
     EXPECT_NEAR(die.minX, -330.9533200885, 1e-6);

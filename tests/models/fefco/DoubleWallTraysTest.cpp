@@ -68,8 +68,7 @@ TEST(DoubleWallTrays, Fefco0423) {
     EXPECT_TRUE(probe.hasDimension(-253, -60, -153.5, -60));
     EXPECT_TRUE(probe.hasDimension(90, -111.5, 90, 111.5));
     EXPECT_TRUE(probe.hasDimension(90, 225.5, 90, 325));
-    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
-    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
+    ExpectDoublySymmetric(probe);
     EXPECT_EQ(probe.outlineProblem(), "");
     const Box die = probe.dieBox();
     EXPECT_NEAR(die.minX, -253, kTol);
@@ -189,8 +188,7 @@ TEST(DoubleWallTrays, Fefco0425) {
     EXPECT_FALSE(probe.hasSegment(1, 261, 229, 163.5, 229));  // not a lowered end ear
     EXPECT_TRUE(probe.hasDimension(-375, -60, -275.5, -60));
     EXPECT_TRUE(probe.hasDimension(90, 214.5, 90, 225.5));
-    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
-    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
+    ExpectDoublySymmetric(probe);
     EXPECT_EQ(probe.outlineProblem(), "");
     const Box die = probe.dieBox();
     EXPECT_NEAR(die.maxX, 381, kTol);

@@ -45,8 +45,7 @@ constexpr double kCI = 2.23606797749979;  // C(0) = sqrt(3² - 2²)
 
 void ExpectSound(const LayerProbe& probe) {
     EXPECT_EQ(probe.outlineProblem(), "");
-    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
-    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
+    ExpectDoublySymmetric(probe);
 }
 
 }  // namespace

@@ -26,11 +26,6 @@ void Box300(doc::ModelParams& p) {
     SetBoard(p, 3.0f, 1.0f);
 }
 
-void ExpectDoublySymmetric(const LayerProbe& probe) {
-    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
-    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
-}
-
 void ExpectCentredResults(doc::CVeltranoDoc& d, double w, double h) {
     doc::NestingData n(d);
     EXPECT_NEAR(n.PitchX, w, kTol);

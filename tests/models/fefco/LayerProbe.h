@@ -21,6 +21,7 @@ using model_probe::ExpectCounts;
 using model_probe::ExpectDieBox;
 using model_probe::ExpectDieBoxOfElements;
 using model_probe::ExpectDimensions;
+using model_probe::ExpectDoublySymmetric;
 using model_probe::ExpectFields;
 using model_probe::ExpectLines;
 using model_probe::ExpectNoLines;

@@ -98,8 +98,7 @@ TEST(ReadyGluedTrays, Fefco0772WorkedExample) {
     EXPECT_TRUE(probe.hasDimension(211, -60, 217, -60));
     EXPECT_TRUE(probe.hasDimension(136, 103, 136, 206));
     EXPECT_EQ(probe.outlineProblem(), "");
-    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
-    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
+    ExpectDoublySymmetric(probe);
 
     EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 0);
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 416);

@@ -80,12 +80,10 @@ void Check(const Case& c) {
         EXPECT_EQ(layers[l].outlineProblem(), "");
         EXPECT_TRUE(layers[l].allFinite());
         if (boxes[l].minX > boxes[l].maxX) continue;
-        EXPECT_NEAR(layers[l].die.minX, boxes[l].minX, kBoxTol);
-        EXPECT_NEAR(layers[l].die.minY, boxes[l].minY, kBoxTol);
-        EXPECT_NEAR(layers[l].die.maxX, boxes[l].maxX, kBoxTol);
-        EXPECT_NEAR(layers[l].die.maxY, boxes[l].maxY, kBoxTol);
+        ExpectDieBox(layers[l], boxes[l].minX, boxes[l].minY, boxes[l].maxX, boxes[l].maxY,
+                     kBoxTol);
     }
-    for (const FieldRow& f : c.fields) EXPECT_NEAR(f.get(g.t.d), f.value, kBoxTol) << f.name;
+    ExpectFields(g.t.d, c.fields, kBoxTol);
     EXPECT_TRUE(ResultsFinite(g.t.d));
     EXPECT_EQ(g.t.d.m_nCurrentLayer, 1);
 }

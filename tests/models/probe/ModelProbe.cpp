@@ -481,6 +481,12 @@ void ExpectDimensions(const LayerProbe& probe, const std::vector<Seg>& dimension
             << platform::text::Format("dimension (%g, %g) - (%g, %g)", s.x1, s.y1, s.x2, s.y2);
 }
 
+void ExpectDoublySymmetric(const LayerProbe& probe, std::source_location where) {
+    const CallerTrace trace(where);
+    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
+    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
+}
+
 void ExpectCounts(const LayerProbe& probe, const Counts& counts, std::source_location where) {
     const CallerTrace trace(where);
     const std::pair<int, int> rows[] = {{counts.knives, probe.countByKind(1)},

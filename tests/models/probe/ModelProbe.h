@@ -144,6 +144,9 @@ void ExpectArcs(const LayerProbe& probe, int kind, const std::vector<ArcRow>& ar
 void ExpectDimensions(const LayerProbe& probe, const std::vector<Seg>& dimensions,
                       double tol = kTol,
                       std::source_location where = std::source_location::current());
+// The layer's die elements map onto themselves under x -> -x and under y -> -y.
+void ExpectDoublySymmetric(const LayerProbe& probe,
+                           std::source_location where = std::source_location::current());
 // Record counts of a layer: knife, crease and cut-crease lines, all lines and knife arcs; -1
 // leaves a count unchecked.
 struct Counts {
