@@ -43,12 +43,8 @@ struct Row {
 
 void CheckRow(const Row& row) {
     SCOPED_TRACE(std::string(row.style) + ": " + row.label);
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    SetBase(p);
-    if (row.setup) row.setup(p);
-    Generate(t.d, row.style);
-    const LayerProbe probe(t.d, 0);
+    GenDoc g(SetBase, row.setup);
+    const LayerProbe probe = g.Run(row.style);
     ExpectDieBox(probe, -row.maxX, -row.maxY, row.maxX, row.maxY, 1e-5);
     // Every line drawn in one quadrant is drawn in all four.
     for (double fx : {1.0, -1.0}) {
@@ -370,12 +366,8 @@ struct FolderRow {
 
 void CheckFolder(const FolderRow& row) {
     SCOPED_TRACE(std::string(row.style) + ": " + row.label);
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    SetFolder(p);
-    if (row.setup) row.setup(p);
-    Generate(t.d, row.style);
-    const LayerProbe probe(t.d, 0);
+    GenDoc g(SetFolder, row.setup);
+    const LayerProbe probe = g.Run(row.style);
     ExpectDieBox(probe, -row.maxX, row.minY, row.maxX, row.maxY, 1e-5);
     ExpectLines(probe, row.lines, 1e-5);
     ExpectArcs(probe, row.arcs, 1e-4);

@@ -58,15 +58,9 @@ struct Case {
 
 void Check(const Case& c) {
     SCOPED_TRACE(std::string(c.style) + ": " + c.what);
-    TestDoc t;
-    {
-        doc::ModelParams p(t.d);
-        Example(p);
-        if (c.tweak) c.tweak(p);
-    }
-    t.d.m_aNestData.fill(1e9);
-    Generate(t.d, c.style);
-    const LayerProbe probe(t.d, 0);
+    GenDoc g(Example, c.tweak);
+    g.t.d.m_aNestData.fill(1e9);
+    const LayerProbe probe = g.Run(c.style);
     ExpectLines(probe, c.present);
     ExpectNoLines(probe, c.absent);
     ExpectArcs(probe, 1, c.arcs);
@@ -76,9 +70,9 @@ void Check(const Case& c) {
         EXPECT_EQ(probe.asymmetryUnder(false, true), "");
     }
     ExpectDieBox(probe, c.box.minX, c.box.minY, c.box.maxX, c.box.maxY, kBoxTol);
-    ExpectFields(t.d, c.fields, kBoxTol);
-    EXPECT_TRUE(ResultsFinite(t.d));
-    EXPECT_EQ(t.d.m_nCurrentLayer, 0);
+    ExpectFields(g.t.d, c.fields, kBoxTol);
+    EXPECT_TRUE(ResultsFinite(g.t.d));
+    EXPECT_EQ(g.t.d.m_nCurrentLayer, 0);
 }
 
 }  // namespace

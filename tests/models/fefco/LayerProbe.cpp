@@ -43,12 +43,8 @@ void ExpectLayerRecords(const LayerProbe (&layers)[2], const std::vector<LayerSe
 
 void CheckGeometry(const GeometryCase& c, void (*base)(doc::ModelParams&)) {
     SCOPED_TRACE(std::string(c.style) + ": " + c.what);
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    base(p);
-    if (c.tweak) c.tweak(p);
-    Generate(t.d, c.style);
-    const LayerProbe probe(t.d, 0);
+    GenDoc g(base, c.tweak);
+    const LayerProbe probe = g.Run(c.style);
     ExpectLines(probe, c.present);
     ExpectNoLines(probe, c.absent);
     ExpectArcs(probe, 1, c.arcs);
@@ -61,7 +57,7 @@ void CheckGeometry(const GeometryCase& c, void (*base)(doc::ModelParams&)) {
     }
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_TRUE(probe.allFinite());
-    EXPECT_EQ(t.d.m_nCurrentLayer, 0);
+    EXPECT_EQ(g.t.d.m_nCurrentLayer, 0);
 }
 
 void CheckSlottedRow(const SlottedRow& row, void (*base)(doc::ModelParams&)) {

@@ -40,12 +40,9 @@ std::function<void(doc::ModelParams&)> Tweaked(std::function<void(doc::ModelPara
     };
 }
 
-struct Generated {
-    TestDoc t;
-    Generated(const char* style, const std::function<void(doc::ModelParams&)>& tweak) {
-        doc::ModelParams p(t.d);
-        Example(p);
-        if (tweak) tweak(p);
+// The style generated on Example and the tweak, the nesting fields planted with 1e9 first.
+struct Generated : GenDoc {
+    Generated(const char* style, const Setup& tweak) : GenDoc(Example, tweak) {
         t.d.m_aNestData.fill(1e9);
         Generate(t.d, style);
     }
