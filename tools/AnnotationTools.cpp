@@ -10,6 +10,7 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Host.h"
+#include "tools/ChangeEntries.h"
 #include "tools/DrawingTools.h"
 #include "tools/Numbers.h"
 #include "view/ViewTexts.h"
@@ -302,19 +303,13 @@ void CDrawingTools::SymbolClick(CPunkt p) {
     for (const doc::CLinia& l : s.lines) {
         const double x1 = l.x1 + p.x, y1 = l.y1 + p.y, x2 = l.x2 + p.x, y2 = l.y2 + p.y;
         if (d->AddLineWithBridges(l.kind, x1, y1, x2, y2, l.bridgeWidth, l.bridgeCount))
-            step->AddEntry(doc::kUndoLineAdded, d->GetLineCount() - 1, l.kind,
-                           doc::LineValues(x1, y1, x2, y2), 0, l.bridgeWidth, l.bridgeCount);
+            AddLastLineAdded(*step, *d);
     }
     for (const doc::CLuk& a : s.arcs) {
         const double cx = a.cx + p.x, cy = a.cy + p.y;
         if (d->AddArcWithBridges(a.kind, cx, cy, a.radius, a.startAngle, a.endAngle, a.bridgeWidth,
-                                 a.bridgeCount)) {
-            const doc::CLuk& added = *d->GetArc(d->GetArcCount() - 1);
-            step->AddEntry(
-                doc::kUndoArcAdded, d->GetArcCount() - 1, a.kind,
-                doc::ArcValues(added.cx, added.cy, added.radius, added.startAngle, added.endAngle),
-                0, a.bridgeWidth, a.bridgeCount);
-        }
+                                 a.bridgeCount))
+            AddLastArcAdded(*step, *d);
     }
     for (const doc::CNapis& t : s.texts) {
         const double x = t.x + p.x, y = t.y + p.y;
@@ -334,8 +329,8 @@ namespace {
 void RecordPicture(doc::CVeltranoDoc& d, doc::CUndoStep& step, double x, double y, double w,
                    double h, const std::string& path) {
     if (!d.AddPicture(x, y, w, h, 0, path)) return;
-    const double values[8] = {0, 0, w, h, x, y, 0, 0};
-    step.AddEntryEx(doc::kUndoPictureAdded, d.GetPictureCount() - 1, 0, 0, values, 0, path, 0);
+    const int index = d.GetPictureCount() - 1;
+    AddRecordEntry(step, doc::kUndoPictureAdded, index, *d.GetPicture(index));
 }
 
 }  // namespace

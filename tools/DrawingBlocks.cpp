@@ -7,6 +7,7 @@
 #include "doc/Rotate.h"
 #include "doc/Undo.h"
 #include "platform/ui/Host.h"
+#include "tools/ChangeEntries.h"
 #include "tools/DrawingTools.h"
 #include "tools/Numbers.h"
 #include "tools/ToolGeometry.h"
@@ -34,8 +35,7 @@ bool CDrawingTools::AddRecordedLine(doc::CUndoStep& step, int kind, double x1, d
                                     double y2, double bridgeWidth, int bridgeCount) {
     doc::CVeltranoDoc* d = v_.GetDoc();
     if (!d || !d->AddLineWithBridges(kind, x1, y1, x2, y2, bridgeWidth, bridgeCount)) return false;
-    step.AddEntry(doc::kUndoLineAdded, d->GetLineCount() - 1, kind, doc::LineValues(x1, y1, x2, y2),
-                  0, 0, 0);
+    AddLastLineAdded(step, *d);
     return true;
 }
 
@@ -44,9 +44,7 @@ bool CDrawingTools::AddRecordedArc(doc::CUndoStep& step, int kind, double cx, do
     doc::CVeltranoDoc* d = v_.GetDoc();
     if (!d || !d->AddArcWithBridges(kind, cx, cy, r, start, end, bridgeWidth, bridgeCount))
         return false;
-    const doc::CLuk& a = *d->GetArc(d->GetArcCount() - 1);
-    step.AddEntry(doc::kUndoArcAdded, d->GetArcCount() - 1, kind,
-                  doc::ArcValues(a.cx, a.cy, a.radius, a.startAngle, a.endAngle), 0, 0, 0);
+    AddLastArcAdded(step, *d);
     return true;
 }
 
@@ -267,10 +265,8 @@ void CDrawingTools::ArcClick(CPunkt p) {
     }
     doc::CVeltranoDoc* d = v_.GetDoc();
     if (d && d->AddArcThrough3Points(v_.m_lineKind, Last(), Second(), p)) {
-        const doc::CLuk& a = *d->GetArc(d->GetArcCount() - 1);
         auto step = std::make_unique<doc::CUndoStep>();
-        step->AddEntry(doc::kUndoArcAdded, d->GetArcCount() - 1, v_.m_lineKind,
-                       doc::ArcValues(a.cx, a.cy, a.radius, a.startAngle, a.endAngle), 0, 0, 0);
+        AddLastArcAdded(*step, *d);
         v_.PushUndo(std::move(step));
     }
     v_.m_toolStep = 0;

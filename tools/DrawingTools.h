@@ -248,7 +248,8 @@ class CDrawingTools : public view::ToolHandler {
     // What the buffer of a pending two-click transform was filled from.
     BufferStamp m_transformStamp;
 
-    // Adds a line of the current layer and records it in the step; true when added.
+    // Adds a line (an arc) of the current layer and records it in the step as the layer holds
+    // it, bridges too; true when added.
     bool AddRecordedLine(doc::CUndoStep& step, int kind, double x1, double y1, double x2, double y2,
                          double bridgeWidth = 0, int bridgeCount = 0);
     bool AddRecordedArc(doc::CUndoStep& step, int kind, double cx, double cy, double r,

@@ -7,6 +7,7 @@
 #include "doc/Undo.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Host.h"
+#include "tools/ChangeEntries.h"
 #include "tools/DrawingTools.h"
 #include "tools/ToolGeometry.h"
 
@@ -329,8 +330,8 @@ void CDrawingTools::AddRecordedDimension(CPunkt a, CPunkt b) {
     constexpr int kind = doc::kind::Description;
     if (d->AddDimension(kind, a.x, a.y, b.x, b.y)) {
         auto step = std::make_unique<doc::CUndoStep>();
-        step->AddEntry(doc::kUndoDimensionAdded, d->GetDimensionCount() - 1, kind,
-                       doc::LineValues(a.x, a.y, b.x, b.y), 0, 0, 0);
+        const int index = d->GetDimensionCount() - 1;
+        AddRecordEntry(*step, doc::kUndoDimensionAdded, index, *d->GetDimension(index));
         v_.PushUndo(std::move(step));
     }
     d->SetModifiedFlag(true);

@@ -60,40 +60,6 @@ CPunkt LineEndPoint(const doc::CLinia& l, LineEnd end) {
     return end == LineEnd::Start ? CPunkt{l.x1, l.y1} : CPunkt{l.x2, l.y2};
 }
 
-doc::LineArcValues ValuesOf(const doc::CLinia& l) {
-    return doc::LineValues(l.x1, l.y1, l.x2, l.y2);
-}
-
-doc::LineArcValues ValuesOf(const doc::CLuk& a) {
-    return doc::ArcValues(a.cx, a.cy, a.radius, a.startAngle, a.endAngle);
-}
-
-void AddLineChange(doc::CUndoStep& step, int index, const doc::CLinia& before,
-                   const doc::CLinia& after) {
-    step.AddChangeEntry(doc::kUndoLineModified, index, before.kind, ValuesOf(before),
-                        before.selected, before.bridgeWidth, before.bridgeCount);
-    step.SetLastNewValues(doc::kUndoLineModified, index, after.kind, ValuesOf(after),
-                          after.selected, after.bridgeWidth, after.bridgeCount);
-}
-
-void AddArcChange(doc::CUndoStep& step, int index, const doc::CLuk& before,
-                  const doc::CLuk& after) {
-    step.AddChangeEntry(doc::kUndoArcModified, index, before.kind, ValuesOf(before),
-                        before.selected, before.bridgeWidth, before.bridgeCount);
-    step.SetLastNewValues(doc::kUndoArcModified, index, after.kind, ValuesOf(after), after.selected,
-                          after.bridgeWidth, after.bridgeCount);
-}
-
-void AddLineAdded(doc::CUndoStep& step, int index, const doc::CLinia& l) {
-    step.AddEntry(doc::kUndoLineAdded, index, l.kind, ValuesOf(l), l.selected, l.bridgeWidth,
-                  l.bridgeCount);
-}
-
-void AddArcAdded(doc::CUndoStep& step, int index, const doc::CLuk& a) {
-    step.AddEntry(doc::kUndoArcAdded, index, a.kind, ValuesOf(a), a.selected, a.bridgeWidth,
-                  a.bridgeCount);
-}
-
 bool IsFinite(const doc::CLinia& l) {
     return std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);
 }

@@ -1,9 +1,8 @@
 #pragma once
 // Helpers of the modify tools (break, extend, chamfer, corner, radius, slot, trimming, cutting):
-// picking the layer's own lines and arcs, the side rule that moves a line's end to a corner, and
-// the undo entries of changed records.
+// picking the layer's own lines and arcs, the side rule that moves a line's end to a corner and
+// their warnings.
 #include "doc/Records.h"
-#include "doc/Undo.h"
 
 namespace view {
 class CVeltranoView;
@@ -31,18 +30,6 @@ LineEnd MoveLineEndTo(doc::CLinia& line, doc::CPunkt c, doc::CPunkt x);
 void SetLineEnd(doc::CLinia& line, LineEnd end, doc::CPunkt p);
 doc::CPunkt LineEndPoint(const doc::CLinia& line, LineEnd end);
 
-// The snapshot values of a record.
-doc::LineArcValues ValuesOf(const doc::CLinia& line);
-doc::LineArcValues ValuesOf(const doc::CLuk& arc);
-
-// Appends a modified entry (code 4 or 5) with the record's values before and after.
-void AddLineChange(doc::CUndoStep& step, int index, const doc::CLinia& before,
-                   const doc::CLinia& after);
-void AddArcChange(doc::CUndoStep& step, int index, const doc::CLuk& before, const doc::CLuk& after);
-// Appends an added entry (code 2 or 3) holding the record exactly as the list holds it.
-void AddLineAdded(doc::CUndoStep& step, int index, const doc::CLinia& line);
-void AddArcAdded(doc::CUndoStep& step, int index, const doc::CLuk& arc);
-
 // True when every coordinate of the record is a finite number.
 bool IsFinite(const doc::CLinia& line);
 bool IsFinite(const doc::CLuk& arc);
@@ -53,7 +40,8 @@ void WarnIncorrectAction(view::CVeltranoView& view, int textSlot);
 
 // Slots of the view's text table the modify tools show.
 namespace modifytext {
-inline constexpr int LinesParallel = 1, NoCrossing = 2, LineMissesArc = 3;
+inline constexpr int LinesParallel = 1, NoCrossing = 2, LineMissesArc = 3, NoArc = 4,
+                     ArcMissesLine = 5;
 }
 
 }  // namespace tools

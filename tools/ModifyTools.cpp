@@ -4,6 +4,7 @@
 #include "tools/ModifyTools.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "doc/Points.h"
 #include "doc/Undo.h"
 #include "platform/ui/Command.h"
+#include "tools/ChangeEntries.h"
 #include "tools/DrawingTools.h"
 #include "tools/ModifyPicks.h"
 #include "tools/Numbers.h"
@@ -64,18 +66,28 @@ void FirstPick(CDrawingTools& t, int index, CPunkt p) {
     t.View().m_toolStep = 1;
 }
 
+// A click of a tool that picks two lines of the layer (a view without a document picks none):
+// the line the second click picks, or -1 for a click that picks none or is the first (then
+// the pick is remembered).
+int SecondLinePick(CDrawingTools& t, CPunkt p) {
+    view::CVeltranoView& v = t.View();
+    const int picked = PickPlainLine(v, p);
+    if (picked < 0) return -1;
+    if (v.m_toolStep == 0) {
+        FirstPick(t, picked, p);
+        return -1;
+    }
+    v.m_toolStep = 0;
+    return picked;
+}
+
 // ---------------------------------------------------------------- break
 
 void BreakClick(CDrawingTools& t, CPunkt p) {
     view::CVeltranoView& v = t.View();
+    const int picked = SecondLinePick(t, p);
+    if (picked < 0) return;
     doc::CVeltranoDoc* d = v.GetDoc();
-    const int picked = PickPlainLine(v, p);
-    if (!d || picked < 0) return;
-    if (v.m_toolStep == 0) {
-        FirstPick(t, picked, p);
-        return;
-    }
-    v.m_toolStep = 0;
     const doc::CLinia* cutter = LayerLine(v, t.m_firstPickIndex);
     if (!cutter) return;
     const doc::CLinia before = *d->GetLine(picked);
@@ -100,8 +112,8 @@ void BreakClick(CDrawingTools& t, CPunkt p) {
     broken.x1 = x.x;
     broken.y1 = x.y;
     auto step = std::make_unique<doc::CUndoStep>();
-    AddLineChange(*step, picked, before, broken);
-    AddLineAdded(*step, pieceIndex, piece);
+    AddChange(*step, doc::kUndoLineModified, picked, before, broken);
+    AddLastLineAdded(*step, *d);
     Record(v, std::move(step));
     t.MarkPickedPoint(x.x, x.y);
 }
@@ -124,7 +136,7 @@ void ExtendLine(view::CVeltranoView& v, int index, CPunkt p, double by) {
     }
     if (!IsFinite(after)) return;
     auto step = std::make_unique<doc::CUndoStep>();
-    AddLineChange(*step, index, line, after);
+    AddChange(*step, doc::kUndoLineModified, index, line, after);
     line = after;
     Record(v, std::move(step));
 }
@@ -151,8 +163,7 @@ void ExtendArc(view::CVeltranoView& v, int index, CPunkt p, double by) {
         const double moved = moveStart ? a - delta : b + delta;
         if (newLength < 0 || moved == (moveStart ? b : a)) {
             // Shortened to nothing: the arc goes, and its entry brings it back at its index.
-            step->AddEntry(doc::kUndoArcDeleted, index, arc.kind, ValuesOf(arc), arc.selected,
-                           arc.bridgeWidth, arc.bridgeCount);
+            AddRecordEntry(*step, doc::kUndoArcDeleted, index, arc);
             d->GetArcArray()->RemoveAt(index);
             Record(v, std::move(step));
             return;
@@ -161,7 +172,7 @@ void ExtendArc(view::CVeltranoView& v, int index, CPunkt p, double by) {
     }
     doc::UpdateArcBounds(after);
     if (!IsFinite(after)) return;
-    AddArcChange(*step, index, arc, after);
+    AddChange(*step, doc::kUndoArcModified, index, arc, after);
     arc = after;
     Record(v, std::move(step));
 }
@@ -180,6 +191,42 @@ void ExtendClick(CDrawingTools& t, CPunkt p) {
 
 // ---------------------------------------------------------------- chamfer
 
+// What a join adds to the layer between its two lines, recorded in the step.
+using AddPiece = std::function<void(doc::CVeltranoDoc&, doc::CUndoStep&)>;
+
+// Chamfer and radius: the first click picks a line, the second another. The two are taken to
+// their crossing (the picked ends move), then `join` reshapes them and gives the piece to add
+// between them, or none when the lines must stay as they are. The step holds both lines'
+// changes, then the piece.
+template <class Join>
+void JoinLinesClick(CDrawingTools& t, CPunkt p, Join join) {
+    view::CVeltranoView& v = t.View();
+    const int picked = SecondLinePick(t, p);
+    if (picked < 0) return;
+    doc::CVeltranoDoc* d = v.GetDoc();
+    const int first = t.m_firstPickIndex;
+    doc::CLinia* l1 = LayerLine(v, first);
+    doc::CLinia& l2 = *d->GetLine(picked);
+    doc::Flag ok = 0;
+    const CPunkt x = l1 ? doc::IntersectLines(*l1, l2, &ok) : CPunkt{};
+    if (l1 && !ok) WarnIncorrectAction(v, modifytext::LinesParallel);
+    if (l1 && ok) {
+        doc::CLinia a = *l1, b = l2;
+        const LineEnd ea = MoveLineEndTo(a, t.Last(), x);
+        const LineEnd eb = MoveLineEndTo(b, p, x);
+        if (const AddPiece addPiece = join(a, ea, b, eb)) {
+            auto step = std::make_unique<doc::CUndoStep>();
+            AddChange(*step, doc::kUndoLineModified, first, *l1, a);
+            AddChange(*step, doc::kUndoLineModified, picked, l2, b);
+            *l1 = a;
+            l2 = b;
+            addPiece(*d, *step);
+            Record(v, std::move(step));
+        }
+    }
+    RecalcExtents(v);
+}
+
 // Takes the moved end of a line back towards its other end by the length (past it for a length
 // above the line's, beyond the corner for a negative one).
 void ShortenFrom(doc::CLinia& line, LineEnd end, double by) {
@@ -191,40 +238,16 @@ void ShortenFrom(doc::CLinia& line, LineEnd end, double by) {
 
 void ChamferClick(CDrawingTools& t, CPunkt p) {
     view::CVeltranoView& v = t.View();
-    doc::CVeltranoDoc* d = v.GetDoc();
-    const int picked = PickPlainLine(v, p);
-    if (!d || picked < 0) return;
-    if (v.m_toolStep == 0) {
-        FirstPick(t, picked, p);
-        return;
-    }
-    v.m_toolStep = 0;
-    const int first = t.m_firstPickIndex;
-    doc::CLinia* l1 = LayerLine(v, first);
-    doc::CLinia& l2 = *d->GetLine(picked);
-    doc::Flag ok = 0;
-    const CPunkt x = l1 ? doc::IntersectLines(*l1, l2, &ok) : CPunkt{};
-    if (l1 && !ok) WarnIncorrectAction(v, modifytext::LinesParallel);
-    if (l1 && ok) {
-        doc::CLinia a = *l1, b = l2;
-        const LineEnd ea = MoveLineEndTo(a, t.Last(), x);
-        const LineEnd eb = MoveLineEndTo(b, p, x);
+    JoinLinesClick(t, p, [&v](doc::CLinia& a, LineEnd ea, doc::CLinia& b, LineEnd eb) -> AddPiece {
         ShortenFrom(a, ea, v.m_chamferLength1);
         ShortenFrom(b, eb, v.m_chamferLength2);
         // A line without length cannot be shortened along itself: nothing is changed then.
-        if (IsFinite(a) && IsFinite(b)) {
-            auto step = std::make_unique<doc::CUndoStep>();
-            AddLineChange(*step, first, *l1, a);
-            AddLineChange(*step, picked, l2, b);
-            *l1 = a;
-            l2 = b;
-            const CPunkt ma = LineEndPoint(a, ea), mb = LineEndPoint(b, eb);
-            if (d->AddLine(v.m_lineKind, ma.x, ma.y, mb.x, mb.y))
-                AddLineAdded(*step, d->GetLineCount() - 1, *d->GetLine(d->GetLineCount() - 1));
-            Record(v, std::move(step));
-        }
-    }
-    RecalcExtents(v);
+        if (!IsFinite(a) || !IsFinite(b)) return {};
+        const CPunkt ma = LineEndPoint(a, ea), mb = LineEndPoint(b, eb);
+        return [&v, ma, mb](doc::CVeltranoDoc& d, doc::CUndoStep& step) {
+            if (d.AddLine(v.m_lineKind, ma.x, ma.y, mb.x, mb.y)) AddLastLineAdded(step, d);
+        };
+    });
 }
 
 // ---------------------------------------------------------------- corner
@@ -245,8 +268,8 @@ void CornerLines(CDrawingTools& t, int first, int second, CPunkt p) {
     MoveLineEndTo(b, p, x);
     if (!IsFinite(a) || !IsFinite(b)) return;
     auto step = std::make_unique<doc::CUndoStep>();
-    AddLineChange(*step, first, l1, a);
-    AddLineChange(*step, second, l2, b);
+    AddChange(*step, doc::kUndoLineModified, first, l1, a);
+    AddChange(*step, doc::kUndoLineModified, second, l2, b);
     l1 = a;
     l2 = b;
     Record(v, std::move(step));
@@ -290,9 +313,9 @@ void CornerLineArc(view::CVeltranoView& v, int lineIndex, CPunkt cLine, int arcI
     doc::UpdateArcBounds(newArc);
     if (!IsFinite(newLine) || !IsFinite(newArc)) return;
     auto step = std::make_unique<doc::CUndoStep>();
-    if (lineFirst) AddLineChange(*step, lineIndex, line, newLine);
-    AddArcChange(*step, arcIndex, arc, newArc);
-    if (!lineFirst) AddLineChange(*step, lineIndex, line, newLine);
+    if (lineFirst) AddChange(*step, doc::kUndoLineModified, lineIndex, line, newLine);
+    AddChange(*step, doc::kUndoArcModified, arcIndex, arc, newArc);
+    if (!lineFirst) AddChange(*step, doc::kUndoLineModified, lineIndex, line, newLine);
     line = newLine;
     arc = newArc;
     Record(v, std::move(step));
@@ -352,25 +375,8 @@ CPunkt Foot(const doc::CLinia& line, CPunkt z) {
 
 void RadiusClick(CDrawingTools& t, CPunkt p) {
     view::CVeltranoView& v = t.View();
-    doc::CVeltranoDoc* d = v.GetDoc();
-    const int picked = PickPlainLine(v, p);
-    if (!d || picked < 0) return;
-    if (v.m_toolStep == 0) {
-        FirstPick(t, picked, p);
-        return;
-    }
-    v.m_toolStep = 0;
-    const int first = t.m_firstPickIndex;
-    doc::CLinia* l1 = LayerLine(v, first);
-    doc::CLinia& l2 = *d->GetLine(picked);
-    doc::Flag ok = 0;
-    const CPunkt x = l1 ? doc::IntersectLines(*l1, l2, &ok) : CPunkt{};
-    if (l1 && !ok) WarnIncorrectAction(v, modifytext::LinesParallel);
-    if (l1 && ok) {
+    JoinLinesClick(t, p, [&v](doc::CLinia& a, LineEnd ea, doc::CLinia& b, LineEnd eb) -> AddPiece {
         const double radius = v.m_circleRadius;
-        doc::CLinia a = *l1, b = l2;
-        const LineEnd ea = MoveLineEndTo(a, t.Last(), x);
-        const LineEnd eb = MoveLineEndTo(b, p, x);
         const CPunkt m1{(a.x1 + a.x2) / 2, (a.y1 + a.y2) / 2};
         const CPunkt m2{(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2};
         doc::Flag centreOk = 0;
@@ -385,19 +391,12 @@ void RadiusClick(CDrawingTools& t, CPunkt p) {
         SetLineEnd(a, ea, t1);
         SetLineEnd(b, eb, t2);
         // A line without length gives no side to offset it to: nothing is changed then.
-        if (IsFinite(a) && IsFinite(b) && IsFinitePoint(z)) {
-            auto step = std::make_unique<doc::CUndoStep>();
-            AddLineChange(*step, first, *l1, a);
-            AddLineChange(*step, picked, l2, b);
-            *l1 = a;
-            l2 = b;
-            // A radius of 0 (or equal tangent angles) gives no arc: the lines meet at the corner.
-            if (d->AddArc(v.m_lineKind, z.x, z.y, radius, angle1, angle2))
-                AddArcAdded(*step, d->GetArcCount() - 1, *d->GetArc(d->GetArcCount() - 1));
-            Record(v, std::move(step));
-        }
-    }
-    RecalcExtents(v);
+        if (!IsFinite(a) || !IsFinite(b) || !IsFinitePoint(z)) return {};
+        // A radius of 0 (or equal tangent angles) gives no arc: the lines meet at the corner.
+        return [&v, z, radius, angle1, angle2](doc::CVeltranoDoc& d, doc::CUndoStep& step) {
+            if (d.AddArc(v.m_lineKind, z.x, z.y, radius, angle1, angle2)) AddLastArcAdded(step, d);
+        };
+    });
 }
 
 // ---------------------------------------------------------------- commands
@@ -413,10 +412,7 @@ void SelectModifyTool(CDrawingTools& t, int tool) {
 
 void OnToolExtend(CDrawingTools& t) {
     view::CVeltranoView& v = t.View();
-    CExtendDlg& dlg = t.m_extendDlg;
-    dlg.m_length = v.m_extendLength;
-    dlg.m_lengthText = DecimalCommaText(v.m_extendLength);
-    if (dlg.DoModal() == ui::kOk) v.m_extendLength = dlg.m_length;
+    AskNumber(t.m_extendDlg, &CExtendDlg::m_length, &CExtendDlg::m_lengthText, v.m_extendLength);
     SelectModifyTool(t, ToolExtend);
 }
 
@@ -437,10 +433,7 @@ void OnToolChamfer(CDrawingTools& t) {
 void OnToolRadius(CDrawingTools& t) {
     view::CVeltranoView& v = t.View();
     // The radius is the one the circle-by-radius tool uses; the diameter field keeps its text.
-    CRadiusDlg& dlg = t.m_radiusDlg;
-    dlg.m_radius = v.m_circleRadius;
-    dlg.m_radiusText = DecimalCommaText(v.m_circleRadius);
-    if (dlg.DoModal() == ui::kOk) v.m_circleRadius = dlg.m_radius;
+    AskNumber(t.m_radiusDlg, &CRadiusDlg::m_radius, &CRadiusDlg::m_radiusText, v.m_circleRadius);
     SelectModifyTool(t, ToolFillet);
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/text/Numbers.h"
+#include "platform/ui/Window.h"
 
 namespace tools {
 
@@ -12,6 +13,17 @@ using platform::text::ParseStrictNumber;
 // "%.4f" with a decimal comma: how a value dialog first shows its numbers.
 inline std::string DecimalCommaText(double value) {
     return platform::text::FormatDecimalComma(value, 4);
+}
+
+// Asks for a number in a value dialog: its field starts at `value` (the text in the form
+// above) and `value` takes what was entered when the dialog ends with OK. True then.
+template <class Dialog>
+bool AskNumber(Dialog& dlg, double Dialog::*number, std::string Dialog::*text, double& value) {
+    dlg.*number = value;
+    dlg.*text = DecimalCommaText(value);
+    if (dlg.DoModal() != platform::ui::kOk) return false;
+    value = dlg.*number;
+    return true;
 }
 
 }  // namespace tools

@@ -10,8 +10,9 @@
 #include "doc/Rotate.h"
 #include "doc/Undo.h"
 #include "platform/ui/Command.h"
-#include "platform/ui/Host.h"
+#include "tools/ChangeEntries.h"
 #include "tools/DrawingTools.h"
+#include "tools/ModifyPicks.h"
 #include "tools/ToolGeometry.h"
 
 namespace tools {
@@ -23,19 +24,8 @@ namespace ui = platform::ui;
 
 namespace {
 
-// Text slots of the view's table: the caption of the modify tools' warnings and their texts.
-constexpr int kSlotIncorrectAction = 0, kSlotParallel = 1, kSlotLineMissesArc = 3, kSlotNoArc = 4,
-              kSlotArcMissesLine = 5;
-
 constexpr double kRay = 1000000000.0;
 constexpr double kFarBest = 100000000.0;
-
-// The warning of a modify tool: exclamation icon, OK, "Incorrect action".
-void WarnModify(view::CVeltranoView& v, int slot) {
-    ui::MessageBox(&v, v.m_texts[static_cast<std::size_t>(slot)],
-                   ui::Caption::Of(v.m_texts[kSlotIncorrectAction]), ui::Buttons::Ok,
-                   ui::Icon::Warning);
-}
 
 bool Finite(CPunkt p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
@@ -50,25 +40,6 @@ CPunkt Start(const CLinia& l) {
 }
 CPunkt End(const CLinia& l) {
     return {l.x2, l.y2};
-}
-
-// The line of the current layer itself under the point (not one of a placed sample).
-bool PickPlainLine(view::CVeltranoView& v, CPunkt p, int& index) {
-    const doc::CVeltranoDoc* d = v.GetDoc();
-    int i = 0, placement = view::kNoPlacement, block = 0;
-    if (!d || !v.FindNearestLine(p, i, placement, block)) return false;
-    if (placement != view::kNoPlacement || i < 0 || i >= d->GetLineCount()) return false;
-    index = i;
-    return true;
-}
-
-bool PickPlainArc(view::CVeltranoView& v, CPunkt p, int& index) {
-    const doc::CVeltranoDoc* d = v.GetDoc();
-    int i = 0, placement = view::kNoPlacement, block = 0;
-    if (!d || !v.FindNearestArc(p, i, placement, block)) return false;
-    if (placement != view::kNoPlacement || i < 0 || i >= d->GetArcCount()) return false;
-    index = i;
-    return true;
 }
 
 // A line under the point, of the layer or of a placed sample (then where it is drawn).
@@ -87,44 +58,6 @@ bool PickAnyLine(view::CVeltranoView& v, CPunkt p, CLinia& out) {
     if (!b || i < 0 || i >= b->m_aLines.GetSize()) return false;
     out = PlacedLine(pl, *b->m_aLines.GetAt(i));
     return true;
-}
-
-void RecordLine(doc::CUndoStep& step, int code, int index, const CLinia& l) {
-    step.AddChangeEntry(code, index, l.kind, doc::LineValues(l.x1, l.y1, l.x2, l.y2), l.selected,
-                        l.bridgeWidth, l.bridgeCount);
-}
-
-void RecordArc(doc::CUndoStep& step, int code, int index, const CLuk& a) {
-    step.AddChangeEntry(code, index, a.kind,
-                        doc::ArcValues(a.cx, a.cy, a.radius, a.startAngle, a.endAngle), a.selected,
-                        a.bridgeWidth, a.bridgeCount);
-}
-
-void SetLastLine(doc::CUndoStep& step, int index, const CLinia& l) {
-    step.SetLastNewValues(doc::kUndoLineModified, index, l.kind,
-                          doc::LineValues(l.x1, l.y1, l.x2, l.y2), l.selected, l.bridgeWidth,
-                          l.bridgeCount);
-}
-
-void SetSecondLastLine(doc::CUndoStep& step, int index, const CLinia& l) {
-    step.SetSecondLastNewValues(doc::kUndoLineModified, index, l.kind,
-                                doc::LineValues(l.x1, l.y1, l.x2, l.y2), l.selected, l.bridgeWidth,
-                                l.bridgeCount);
-}
-
-void SetLastArc(doc::CUndoStep& step, int index, const CLuk& a) {
-    step.SetLastNewValues(doc::kUndoArcModified, index, a.kind,
-                          doc::ArcValues(a.cx, a.cy, a.radius, a.startAngle, a.endAngle),
-                          a.selected, a.bridgeWidth, a.bridgeCount);
-}
-
-// Records the last arc of the layer exactly as the adder stored it.
-void RecordAddedArc(doc::CVeltranoDoc& d, doc::CUndoStep& step) {
-    const int index = d.GetArcCount() - 1;
-    const CLuk& a = *d.GetArc(index);
-    step.AddEntry(doc::kUndoArcAdded, index, a.kind,
-                  doc::ArcValues(a.cx, a.cy, a.radius, a.startAngle, a.endAngle), a.selected,
-                  a.bridgeWidth, a.bridgeCount);
 }
 
 // The far end of the ray from `from` through `towards`; false when the two coincide.
@@ -168,7 +101,7 @@ void SlotConstruction(CDrawingTools& tools, doc::CVeltranoDoc& d, int t, CPunkt 
     const bool rays = k1 == 1 && k2 == 1 && Finite(x1) && Finite(x2) && RayEnd(x1, keep1, r1) &&
                       RayEnd(x1, x2, q1) && RayEnd(x2, keep2, r2) && RayEnd(x2, x1, q2);
     if (!rays) {
-        WarnModify(v, kSlotNoArc);
+        WarnIncorrectAction(v, modifytext::NoArc);
         return;
     }
     const CLinia ray1(1, x1.x, x1.y, r1.x, r1.y), ray2(1, x2.x, x2.y, r2.x, r2.y);
@@ -176,8 +109,8 @@ void SlotConstruction(CDrawingTools& tools, doc::CVeltranoDoc& d, int t, CPunkt 
     const CLinia bisector2(1, x2.x, x2.y, (r2.x + q2.x) / 2, (r2.y + q2.y) / 2);
 
     auto step = std::make_unique<doc::CUndoStep>();
-    RecordLine(*step, doc::kUndoLineModified, first, s1);
-    RecordLine(*step, doc::kUndoLineModified, t, s2);
+    OpenChange(*step, doc::kUndoLineModified, first, s1);
+    OpenChange(*step, doc::kUndoLineModified, t, s2);
 
     doc::Flag found = 0;
     const CPunkt o = doc::IntersectLines(bisector1, bisector2, &found);
@@ -213,11 +146,11 @@ void SlotConstruction(CDrawingTools& tools, doc::CVeltranoDoc& d, int t, CPunkt 
         doc::SetLineEndPoint(s2, t2);
     else
         doc::SetLineStartPoint(s2, t2);
-    SetSecondLastLine(*step, first, s1);
-    SetLastLine(*step, t, s2);
+    CloseChangeBeforeLast(*step, doc::kUndoLineModified, first, s1);
+    CloseChange(*step, doc::kUndoLineModified, t, s2);
 
-    if (d.AddArc(v.m_lineKind, o.x, o.y, r, startAngle, endAngle)) RecordAddedArc(d, *step);
-    RecordLine(*step, doc::kUndoLineDeleted, end, e);
+    if (d.AddArc(v.m_lineKind, o.x, o.y, r, startAngle, endAngle)) AddLastArcAdded(*step, d);
+    AddRecordEntry(*step, doc::kUndoLineDeleted, end, e);
     d.GetLineArray()->RemoveAt(end);
     v.PushUndo(std::move(step));
     d.SetModifiedFlag(true);
@@ -227,8 +160,8 @@ void SlotClick(CDrawingTools& tools, CPunkt p) {
     view::CVeltranoView& v = tools.View();
     doc::CVeltranoDoc* d = v.GetDoc();
     if (!d) return;
-    int t = 0;
-    if (!PickPlainLine(v, p, t)) return;
+    const int t = PickPlainLine(v, p);
+    if (t < 0) return;
     if (v.m_toolStep == 0) {
         tools.m_firstPickIndex = t;
         tools.Last() = p;
@@ -258,7 +191,7 @@ void TrimLine(CDrawingTools& tools, doc::CVeltranoDoc& d, const PickedElement& b
     if (boundary.kind == PickedElement::Line) {
         x = doc::IntersectLines(l, boundary.line, &ok);
         if (ok != 1 || !Finite(x)) {
-            WarnModify(v, kSlotParallel);
+            WarnIncorrectAction(v, modifytext::LinesParallel);
             return;
         }
     } else {
@@ -266,12 +199,12 @@ void TrimLine(CDrawingTools& tools, doc::CVeltranoDoc& d, const PickedElement& b
         doc::IntersectLineCircle(first, second, l, boundary.arc, &ok);
         if (ok == 1) x = Dist(first, p) < Dist(second, p) ? first : second;
         if (ok != 1 || !Finite(x)) {
-            WarnModify(v, kSlotLineMissesArc);
+            WarnIncorrectAction(v, modifytext::LineMissesArc);
             return;
         }
     }
     auto step = std::make_unique<doc::CUndoStep>();
-    RecordLine(*step, doc::kUndoLineModified, index, l);
+    OpenChange(*step, doc::kUndoLineModified, index, l);
     // The end on the same side of the first click as the crossing moves to it.
     const bool horizontal = l.y1 == l.y2;
     const double c = horizontal ? tools.Last().x : tools.Last().y;
@@ -281,7 +214,7 @@ void TrimLine(CDrawingTools& tools, doc::CVeltranoDoc& d, const PickedElement& b
         doc::SetLineStartPoint(l, x);
     else
         doc::SetLineEndPoint(l, x);
-    SetLastLine(*step, index, l);
+    CloseChange(*step, doc::kUndoLineModified, index, l);
     v.PushUndo(std::move(step));
     d.SetModifiedFlag(true);
 }
@@ -298,7 +231,7 @@ void TrimArc(CDrawingTools& tools, doc::CVeltranoDoc& d, const CLinia& boundary,
     doc::IntersectLineCircle(first, second, boundary, a, &ok);
     if (ok == 1) x = Dist(first, p) < Dist(second, p) ? first : second;
     if (ok != 1 || !Finite(x)) {
-        WarnModify(v, kSlotArcMissesLine);
+        WarnIncorrectAction(v, modifytext::ArcMissesLine);
         return;
     }
     const double thetaX = doc::VectorAngle(x.x - m.x, x.y - m.y);
@@ -315,7 +248,7 @@ void TrimArc(CDrawingTools& tools, doc::CVeltranoDoc& d, const CLinia& boundary,
     const double dx = fromStart(thetaX), dc = fromStart(thetaC), w = fromStart(a.endAngle);
 
     auto step = std::make_unique<doc::CUndoStep>();
-    RecordArc(*step, doc::kUndoArcModified, index, a);
+    OpenChange(*step, doc::kUndoArcModified, index, a);
     if (dx < w) {
         // The crossing lies on the arc: the piece beyond it from the click goes.
         if (dx < dc)
@@ -329,7 +262,7 @@ void TrimArc(CDrawingTools& tools, doc::CVeltranoDoc& d, const CLinia& boundary,
         a.endAngle = thetaX;
     }
     doc::UpdateArcBounds(a);
-    SetLastArc(*step, index, a);
+    CloseChange(*step, doc::kUndoArcModified, index, a);
     v.PushUndo(std::move(step));
     d.SetModifiedFlag(true);
 }
@@ -339,10 +272,10 @@ void TrimToIntersectionClick(CDrawingTools& tools, CPunkt p) {
     doc::CVeltranoDoc* d = v.GetDoc();
     if (!d) return;
     if (v.m_toolStep == 0) {
-        int index = 0;
-        if (PickPlainLine(v, p, index)) {
+        int index = PickPlainLine(v, p);
+        if (index >= 0) {
             tools.m_firstPickKind = 1;
-        } else if (PickPlainArc(v, p, index)) {
+        } else if ((index = PickPlainArc(v, p)) >= 0) {
             tools.m_firstPickKind = 2;
         } else {
             return;  // elements of placed samples are never the object
@@ -478,23 +411,18 @@ void CutLine(CDrawingTools& tools, doc::CVeltranoDoc& d, int index, CPunkt p) {
     const bool hasAfter = NearestLineCut(d, v.m_layer, object, End(object), p, after);
     if (hasBefore || hasAfter) {
         auto step = std::make_unique<doc::CUndoStep>();
-        RecordLine(*step, doc::kUndoLineModified, index, object);
+        OpenChange(*step, doc::kUndoLineModified, index, object);
         CLinia& l = *d.GetLine(index);
         if (hasBefore)
             doc::SetLineEndPoint(l, before);
         else
             doc::SetLineStartPoint(l, after);
-        SetLastLine(*step, index, l);
+        CloseChange(*step, doc::kUndoLineModified, index, l);
         if (hasBefore && hasAfter && (after.x != object.x2 || after.y != object.y2)) {
             // The piece beyond the second crossing, as the adder stores it: not selected and
             // without bridges.
-            if (d.AddLine(object.kind, after.x, after.y, object.x2, object.y2)) {
-                const int added = d.GetLineCount() - 1;
-                const CLinia& n = *d.GetLine(added);
-                step->AddEntry(doc::kUndoLineAdded, added, n.kind,
-                               doc::LineValues(n.x1, n.y1, n.x2, n.y2), n.selected, n.bridgeWidth,
-                               n.bridgeCount);
-            }
+            if (d.AddLine(object.kind, after.x, after.y, object.x2, object.y2))
+                AddLastLineAdded(*step, d);
         }
         v.PushUndo(std::move(step));
     }
@@ -510,17 +438,17 @@ void CutArc(CDrawingTools& tools, doc::CVeltranoDoc& d, int index, CPunkt p) {
     const bool hasAfter = NearestArcCut(d, v.m_layer, a, thetaP, false, after);
     if (hasBefore || hasAfter) {
         auto step = std::make_unique<doc::CUndoStep>();
-        RecordArc(*step, doc::kUndoArcModified, index, a);
+        OpenChange(*step, doc::kUndoArcModified, index, a);
         const CLuk old = a;
         if (hasBefore)
             a.endAngle = before;
         else
             a.startAngle = after;
         doc::UpdateArcBounds(a);
-        SetLastArc(*step, index, a);
+        CloseChange(*step, doc::kUndoArcModified, index, a);
         if (hasBefore && hasAfter && after != old.endAngle &&
             d.AddArc(old.kind, old.cx, old.cy, old.radius, after, old.endAngle))
-            RecordAddedArc(d, *step);
+            AddLastArcAdded(*step, d);
         v.PushUndo(std::move(step));
     }
     doc::UpdateArcBounds(*d.GetArc(index));
@@ -531,11 +459,10 @@ void CutPieceClick(CDrawingTools& tools, CPunkt p) {
     view::CVeltranoView& v = tools.View();
     doc::CVeltranoDoc* d = v.GetDoc();
     if (!d) return;
-    int index = 0;
-    if (PickPlainLine(v, p, index))
-        CutLine(tools, *d, index, p);
-    else if (PickPlainArc(v, p, index))
-        CutArc(tools, *d, index, p);
+    if (const int line = PickPlainLine(v, p); line >= 0)
+        CutLine(tools, *d, line, p);
+    else if (const int arc = PickPlainArc(v, p); arc >= 0)
+        CutArc(tools, *d, arc, p);
     d->RecalcLayerExtents();
 }
 

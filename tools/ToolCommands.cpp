@@ -124,41 +124,37 @@ void AnchorOffsets(double length, int anchor, double& from, double& to) {
     to = anchor == 1 ? length / 2 : anchor == 2 ? 0 : length;
 }
 
+// The segment of a horizontal or vertical line as the dialog gives it: the offsets along the
+// line's axis from its length and anchor, or the far reach both ways for a construction line.
+// False when the dialog is cancelled.
+bool AskAxisSegment(CSegmentDlg& dlg, view::CVeltranoView& v, double& from, double& to) {
+    v.m_snapPickCount = 0;
+    dlg.m_length = v.m_segmentLength;
+    dlg.m_lengthText = DecimalCommaText(v.m_segmentLength);
+    dlg.m_anchor = v.m_segmentAnchor;
+    dlg.m_construction = v.m_constructionLine;
+    if (dlg.DoModal() != ui::kOk) return false;
+    v.m_segmentLength = dlg.m_length;
+    v.m_segmentAnchor = dlg.m_anchor;
+    v.m_constructionLine = dlg.m_construction ? 1 : 0;
+    AnchorOffsets(v.m_segmentLength, v.m_segmentAnchor, from, to);
+    if (v.m_constructionLine) from = -kFar, to = kFar;
+    return true;
+}
+
 }  // namespace
 
 void CDrawingTools::OnToolHorizontalLine() {
-    v_.m_snapPickCount = 0;
-    CSegmentDlg& dlg = m_segmentDlg;
-    dlg.m_length = v_.m_segmentLength;
-    dlg.m_lengthText = DecimalCommaText(v_.m_segmentLength);
-    dlg.m_anchor = v_.m_segmentAnchor;
-    dlg.m_construction = v_.m_constructionLine;
-    if (dlg.DoModal() != ui::kOk) return;
-    v_.m_segmentLength = dlg.m_length;
-    v_.m_segmentAnchor = dlg.m_anchor;
-    v_.m_constructionLine = dlg.m_construction ? 1 : 0;
     double from = 0, to = 0;
-    AnchorOffsets(v_.m_segmentLength, v_.m_segmentAnchor, from, to);
-    if (v_.m_constructionLine) from = -kFar, to = kFar;
+    if (!AskAxisSegment(m_segmentDlg, v_, from, to)) return;
     v_.m_segmentStart = {from, 0};
     v_.m_segmentEnd = {to, 0};
     SelectTool(ToolHorizontalLine);
 }
 
 void CDrawingTools::OnToolVerticalLine() {
-    v_.m_snapPickCount = 0;
-    CSegmentDlg& dlg = m_segmentDlg;
-    dlg.m_length = v_.m_segmentLength;
-    dlg.m_lengthText = DecimalCommaText(v_.m_segmentLength);
-    dlg.m_anchor = v_.m_segmentAnchor;
-    dlg.m_construction = v_.m_constructionLine;
-    if (dlg.DoModal() != ui::kOk) return;
-    v_.m_segmentLength = dlg.m_length;
-    v_.m_segmentAnchor = dlg.m_anchor;
-    v_.m_constructionLine = dlg.m_construction ? 1 : 0;
     double from = 0, to = 0;
-    AnchorOffsets(v_.m_segmentLength, v_.m_segmentAnchor, from, to);
-    if (v_.m_constructionLine) from = -kFar, to = kFar;
+    if (!AskAxisSegment(m_segmentDlg, v_, from, to)) return;
     v_.m_segmentStart = {0, from};
     v_.m_segmentEnd = {0, to};
     SelectTool(ToolVerticalLine);
@@ -189,10 +185,8 @@ void CDrawingTools::OnToolDiagonalLine() {
 
 void CDrawingTools::OnToolParallel() {
     v_.m_snapPickCount = 0;
-    CDistanceDlg& dlg = m_distanceDlg;
-    dlg.m_distance = v_.m_parallelDistance;
-    dlg.m_distanceText = DecimalCommaText(v_.m_parallelDistance);
-    if (dlg.DoModal() == ui::kOk) v_.m_parallelDistance = dlg.m_distance;
+    AskNumber(m_distanceDlg, &CDistanceDlg::m_distance, &CDistanceDlg::m_distanceText,
+              v_.m_parallelDistance);
     SelectTool(ToolParallel);
 }
 

@@ -28,10 +28,18 @@ bool Finite(std::initializer_list<double> values) {
     return true;
 }
 
+// The entries of a record kind, holding the record exactly as it stands.
+template <class Record>
+struct Entries {
+    using R = Record;
+    static void Open(CUndoStep& s, int code, int i, const R& r) { OpenChange(s, code, i, r); }
+    static void Close(CUndoStep& s, int code, int i, const R& r) { CloseChange(s, code, i, r); }
+    static void Added(CUndoStep& s, int code, int i, const R& r) { AddRecordEntry(s, code, i, r); }
+};
+
 // One record kind of the frame: where its records are, how a new geometry is applied, how its
-// entries are written and how a copy is added. The entries hold the record exactly as it stands.
-struct LineKind {
-    using R = CLinia;
+// entries are written and how a copy is added.
+struct LineKind : Entries<CLinia> {
     static constexpr int kModified = doc::kUndoLineModified, kAdded = doc::kUndoLineAdded;
     static int Count(const CVeltranoDoc& d) { return d.GetLineCount(); }
     static R* At(const CVeltranoDoc& d, int i) { return d.GetLine(i); }
@@ -47,17 +55,10 @@ struct LineKind {
         return d.AddLineWithBridges(r.kind, r.x1, r.y1, r.x2, r.y2, r.bridgeWidth, r.bridgeCount) ==
                1;
     }
-    static doc::LineArcValues Values(const R& r) { return doc::LineValues(r.x1, r.y1, r.x2, r.y2); }
-    static void Open(CUndoStep& s, int code, int i, const R& r) { OpenChange(s, code, i, r); }
-    static void Close(CUndoStep& s, int code, int i, const R& r) { CloseChange(s, code, i, r); }
-    static void Added(CUndoStep& s, int code, int i, const R& r) {
-        s.AddEntry(code, i, r.kind, Values(r), r.selected, r.bridgeWidth, r.bridgeCount);
-    }
 };
 
 // Dimension lines carry no bridges, in the document and in their entries.
-struct DimensionKind {
-    using R = CLinia;
+struct DimensionKind : Entries<CLinia> {
     static constexpr int kModified = doc::kUndoDimensionModified, kAdded = doc::kUndoDimensionAdded;
     static int Count(const CVeltranoDoc& d) { return d.GetDimensionCount(); }
     static R* At(const CVeltranoDoc& d, int i) { return d.GetDimension(i); }
@@ -69,18 +70,17 @@ struct DimensionKind {
         return d.AddDimension(r.kind, r.x1, r.y1, r.x2, r.y2) == 1;
     }
     static void Open(CUndoStep& s, int code, int i, const R& r) {
-        s.AddChangeEntry(code, i, r.kind, LineKind::Values(r), r.selected, 0, 0);
+        OpenChange(s, code, i, WithoutBridges(r));
     }
     static void Close(CUndoStep& s, int code, int i, const R& r) {
-        s.SetLastNewValues(code, i, r.kind, LineKind::Values(r), r.selected, 0, 0);
+        CloseChange(s, code, i, WithoutBridges(r));
     }
     static void Added(CUndoStep& s, int code, int i, const R& r) {
-        s.AddEntry(code, i, r.kind, LineKind::Values(r), r.selected, 0, 0);
+        AddRecordEntry(s, code, i, WithoutBridges(r));
     }
 };
 
-struct ArcKind {
-    using R = CLuk;
+struct ArcKind : Entries<CLuk> {
     static constexpr int kModified = doc::kUndoArcModified, kAdded = doc::kUndoArcAdded;
     static int Count(const CVeltranoDoc& d) { return d.GetArcCount(); }
     static R* At(const CVeltranoDoc& d, int i) { return d.GetArc(i); }
@@ -101,18 +101,9 @@ struct ArcKind {
         return d.AddArcWithBridges(r.kind, r.cx, r.cy, r.radius, r.startAngle, r.endAngle,
                                    r.bridgeWidth, r.bridgeCount) == 1;
     }
-    static doc::LineArcValues Values(const R& r) {
-        return doc::ArcValues(r.cx, r.cy, r.radius, r.startAngle, r.endAngle);
-    }
-    static void Open(CUndoStep& s, int code, int i, const R& r) { OpenChange(s, code, i, r); }
-    static void Close(CUndoStep& s, int code, int i, const R& r) { CloseChange(s, code, i, r); }
-    static void Added(CUndoStep& s, int code, int i, const R& r) {
-        s.AddEntry(code, i, r.kind, Values(r), r.selected, r.bridgeWidth, r.bridgeCount);
-    }
 };
 
-struct TextKind {
-    using R = CNapis;
+struct TextKind : Entries<CNapis> {
     static constexpr int kModified = doc::kUndoTextModified, kAdded = doc::kUndoTextAdded;
     static int Count(const CVeltranoDoc& d) { return d.GetTextCount(); }
     static R* At(const CVeltranoDoc& d, int i) { return d.GetText(i); }
@@ -131,22 +122,9 @@ struct TextKind {
         doc::UpdateTextBox(*Last(d), &d);
         return true;
     }
-    static void Values(const R& r, double (&v)[8]) {
-        const double values[8] = {r.corner1.x, r.corner1.y, r.corner2.x, r.corner2.y,
-                                  r.x,         r.y,         r.height,    r.angle};
-        for (int k = 0; k < 8; ++k) v[k] = values[k];
-    }
-    static void Open(CUndoStep& s, int code, int i, const R& r) { OpenChange(s, code, i, r); }
-    static void Close(CUndoStep& s, int code, int i, const R& r) { CloseChange(s, code, i, r); }
-    static void Added(CUndoStep& s, int code, int i, const R& r) {
-        double v[8];
-        Values(r, v);
-        s.AddEntryEx(code, i, r.kind, r.fontType, v, r.alignment, r.text, r.selected);
-    }
 };
 
-struct PictureKind {
-    using R = CPicture;
+struct PictureKind : Entries<CPicture> {
     static constexpr int kModified = doc::kUndoPictureModified, kAdded = doc::kUndoPictureAdded;
     static int Count(const CVeltranoDoc& d) { return d.GetPictureCount(); }
     static R* At(const CVeltranoDoc& d, int i) { return d.GetPicture(i); }
@@ -169,22 +147,10 @@ struct PictureKind {
     static bool Add(CVeltranoDoc& d, const R& r) {
         return d.AddPicture(r.x, r.y, r.width, r.height, r.rotation, r.path) == 1;
     }
-    static void Values(const R& r, double (&v)[8]) {
-        const double values[8] = {0, 0, r.width, r.height, r.x, r.y, 0, r.rotation};
-        for (int k = 0; k < 8; ++k) v[k] = values[k];
-    }
-    static void Open(CUndoStep& s, int code, int i, const R& r) { OpenChange(s, code, i, r); }
-    static void Close(CUndoStep& s, int code, int i, const R& r) { CloseChange(s, code, i, r); }
-    static void Added(CUndoStep& s, int code, int i, const R& r) {
-        double v[8];
-        Values(r, v);
-        s.AddEntryEx(code, i, 0, 0, v, 0, r.path, r.selected);
-    }
 };
 
 // Placements take part on layer 5 only.
-struct PlacementKind {
-    using R = CSamplePlacement;
+struct PlacementKind : Entries<CSamplePlacement> {
     static constexpr int kModified = doc::kUndoPlacementModified, kAdded = doc::kUndoPlacementAdded;
     static bool OnLayer(const CVeltranoDoc& d) {
         return d.m_nCurrentLayer == doc::layer::FreeLayout;
@@ -203,11 +169,6 @@ struct PlacementKind {
         if (!OnLayer(d)) return false;
         d.AddFreeLayoutPlacement(r.index, r.x, r.y, r.rotation, 1);
         return true;
-    }
-    static void Open(CUndoStep& s, int code, int i, const R& r) { OpenChange(s, code, i, r); }
-    static void Close(CUndoStep& s, int code, int i, const R& r) { CloseChange(s, code, i, r); }
-    static void Added(CUndoStep& s, int code, int i, const R& r) {
-        s.AddPlacementEntry(code, i, r.index, r.x, r.y, r.rotation, r.selected);
     }
 };
 

@@ -60,19 +60,13 @@ void CDrawingTools::OnCopyMoveSelected() {
 
 void CDrawingTools::OnRotateSelected() {
     v_.m_snapPickCount = 0;
-    CAngleDlg& dlg = m_angleDlg;
-    dlg.m_angle = v_.m_angle;
-    dlg.m_angleText = DecimalCommaText(v_.m_angle);
-    if (dlg.DoModal() == ui::kOk) v_.m_angle = dlg.m_angle;
+    AskNumber(m_angleDlg, &CAngleDlg::m_angle, &CAngleDlg::m_angleText, v_.m_angle);
     SelectTool(ToolRotate);
 }
 
 void CDrawingTools::OnRotateCopyMoveSelected() {
     v_.m_snapPickCount = 0;
-    CAngleDlg& dlg = m_angleDlg;
-    dlg.m_angle = v_.m_angle;
-    dlg.m_angleText = DecimalCommaText(v_.m_angle);
-    if (dlg.DoModal() == ui::kOk) v_.m_angle = dlg.m_angle;
+    AskNumber(m_angleDlg, &CAngleDlg::m_angle, &CAngleDlg::m_angleText, v_.m_angle);
     SelectTool(ToolRotateCopy);
 }
 

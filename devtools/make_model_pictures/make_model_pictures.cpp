@@ -36,7 +36,7 @@ void SetTypicalParameters(doc::CVeltranoDoc& d, bool corrugated) {
     p.Closing = 0;
     p.FirstWall = 0;
     p.SlotType = 0;
-    p.Flute = corrugated ? "B" : "E";
+    p.Flute.assign(1, corrugated ? 'B' : 'E');  // gcc 12 -O2 warns falsely on the literal copy
     p.BoardKind = corrugated ? 1 : 0;
     p.Thickness = corrugated ? 3.0f : 0.5f;
     p.OT = corrugated ? 1.5f : 0.0f;

@@ -380,62 +380,45 @@ TEST(SlotTool, IgnoresLinesOfPlacedSamples) {
 const double kS60 = 10 * std::sqrt(3.0) / 2;  // 8.66: sin 60 on a radius of 10
 
 TEST(TrimToIntersection, MovesTheEndOnTheCrossingsSideOfTheClick) {
+    using Clicks = std::vector<doc::CPunkt>;
+    // The object is trimmed to a boundary that stays as it is: one change entry, the object's.
+    const auto lineToLine = [](const char* name, int command, Line object, Line boundary,
+                               Clicks clicks, Line trimmed) -> ChangeCase {
+        return {name, command, {{object, boundary}, {}}, clicks, {{trimmed, boundary}, {}}, "4:0"};
+    };
+    const auto lineToCircle = [](const char* name, Line object, Arc circle, Clicks clicks,
+                                 Line trimmed) -> ChangeCase {
+        return {name, kTrim, {{object}, {circle}}, clicks, {{trimmed}, {circle}}, "4:0"};
+    };
+    const auto arcToLine = [](const char* name, Line boundary, Arc object, Clicks clicks,
+                              Arc trimmed) -> ChangeCase {
+        return {name, kTrim, {{boundary}, {object}}, clicks, {{boundary}, {trimmed}}, "5:0"};
+    };
     const Line object{1, 0, 0, 100, 0};
+    const Arc circle{1, 50, 0, 20, 0, 360};
+    const Arc quarter{1, 0, 0, 10, 0, 90};
+    // The arcs' click: 80 degrees on a radius of 10 about the origin.
+    const doc::CPunkt at80{1.7364817766693033, 9.8480775301220806};
     const std::vector<ChangeCase> cases = {
-        {"lengthened to x = 150",
-         kTrim,
-         {{object, {1, 150, -10, 150, 10}}, {}},
-         {{20, 0}, {150, 5}},
-         {{{1, 0, 0, 150, 0}, {1, 150, -10, 150, 10}}, {}},
-         "4:0"},
-        {"shortened to x = 50 from the right",
-         kTrim,
-         {{object, {1, 50, -10, 50, 10}}, {}},
-         {{80, 0}, {50, 5}},
-         {{{1, 50, 0, 100, 0}, {1, 50, -10, 50, 10}}, {}},
-         "4:0"},
-        {"shortened to x = 50 from the left",
-         kTrimPl,
-         {{object, {1, 50, -10, 50, 10}}, {}},
-         {{20, 0}, {50, 5}},
-         {{{1, 0, 0, 50, 0}, {1, 50, -10, 50, 10}}, {}},
-         "4:0"},
-        {"a slanted line compares along y",
-         kTrim,
-         {{{1, 0, 0, 40, 40}, {1, -10, 60, 100, 60}}, {}},
-         {{10, 10}, {80, 60}},
-         {{{1, 0, 0, 60, 60}, {1, -10, 60, 100, 60}}, {}},
-         "4:0"},
-        {"a circle crossed twice: the crossing nearer its click (right)",
-         kTrim,
-         {{object}, {{1, 50, 0, 20, 0, 360}}},
-         {{10, 0}, {60, 17.320508075688775}},
-         {{{1, 0, 0, 70, 0}}, {{1, 50, 0, 20, 0, 360}}},
-         "4:0"},
-        {"a circle crossed twice: the crossing nearer its click (left)",
-         kTrim,
-         {{object}, {{1, 50, 0, 20, 0, 360}}},
-         {{10, 0}, {40, 17.320508075688775}},
-         {{{1, 0, 0, 30, 0}}, {{1, 50, 0, 20, 0, 360}}},
-         "4:0"},
-        {"an arc shortened to y = 5 (30 degrees)",
-         kTrim,
-         {{{1, -20, 5, 20, 5}}, {{1, 0, 0, 10, 0, 90}}},
-         {{1.7364817766693033, 9.8480775301220806}, {kS60, 5}},
-         {{{1, -20, 5, 20, 5}}, {{1, 0, 0, 10, 30, 90}}},
-         "5:0"},
-        {"an arc lengthened to x = -5 (120 degrees)",
-         kTrim,
-         {{{1, -5, -20, -5, 20}}, {{1, 0, 0, 10, 0, 90}}},
-         {{1.7364817766693033, 9.8480775301220806}, {-5, kS60}},
-         {{{1, -5, -20, -5, 20}}, {{1, 0, 0, 10, 0, 120}}},
-         "5:0"},
-        {"an arc through 0 degrees shortened to a crossing at -36.87: stored folded",
-         kTrim,
-         {{{1, 8, -20, 8, 20}}, {{1, 0, 0, 10, 300, 100}}},
-         {{1.7364817766693033, 9.8480775301220806}, {8, -6}},
-         {{{1, 8, -20, 8, 20}}, {{1, 0, 0, 10, 360 - 36.869897645844021, 100}}},
-         "5:0"},
+        lineToLine("lengthened to x = 150", kTrim, object, {1, 150, -10, 150, 10},
+                   {{20, 0}, {150, 5}}, {1, 0, 0, 150, 0}),
+        lineToLine("shortened to x = 50 from the right", kTrim, object, {1, 50, -10, 50, 10},
+                   {{80, 0}, {50, 5}}, {1, 50, 0, 100, 0}),
+        lineToLine("shortened to x = 50 from the left", kTrimPl, object, {1, 50, -10, 50, 10},
+                   {{20, 0}, {50, 5}}, {1, 0, 0, 50, 0}),
+        lineToLine("a slanted line compares along y", kTrim, {1, 0, 0, 40, 40},
+                   {1, -10, 60, 100, 60}, {{10, 10}, {80, 60}}, {1, 0, 0, 60, 60}),
+        lineToCircle("a circle crossed twice: the crossing nearer its click (right)", object,
+                     circle, {{10, 0}, {60, 17.320508075688775}}, {1, 0, 0, 70, 0}),
+        lineToCircle("a circle crossed twice: the crossing nearer its click (left)", object, circle,
+                     {{10, 0}, {40, 17.320508075688775}}, {1, 0, 0, 30, 0}),
+        arcToLine("an arc shortened to y = 5 (30 degrees)", {1, -20, 5, 20, 5}, quarter,
+                  {at80, {kS60, 5}}, {1, 0, 0, 10, 30, 90}),
+        arcToLine("an arc lengthened to x = -5 (120 degrees)", {1, -5, -20, -5, 20}, quarter,
+                  {at80, {-5, kS60}}, {1, 0, 0, 10, 0, 120}),
+        arcToLine("an arc through 0 degrees shortened to a crossing at -36.87: stored folded",
+                  {1, 8, -20, 8, 20}, {1, 0, 0, 10, 300, 100}, {at80, {8, -6}},
+                  {1, 0, 0, 10, 360 - 36.869897645844021, 100}),
     };
     for (const ChangeCase& c : cases) RunChange(c);
 }

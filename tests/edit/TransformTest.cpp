@@ -310,6 +310,16 @@ TEST(TransformTools, RotateStepsAndUndoRedo) {
         r.document.AddLineWithBridges(3, 10, 0, 20, 0, 4, 3);
         r.document.GetLine(0)->selected = 1;
     };
+    auto slanted = [](EditRig& r) {
+        r.document.AddLine(1, 10, 0, 20, 10);
+        r.document.GetLine(0)->selected = 1;
+    };
+    // Rotate and copy/move by 180 degrees, the base point taken at the origin.
+    auto rotateCopy180 = [](EditRig& r) {
+        Answer(r, 441, Angle("180"));
+        r.Command(kRotateCopy);
+        r.Click(0, 0);
+    };
     const Case cases[] = {
         {"90 degrees, left click at the origin: exact quarter turn",
          oneLine,
@@ -369,28 +379,18 @@ TEST(TransformTools, RotateStepsAndUndoRedo) {
          {5, 14},
          {"A 1 0 10 5 80 100 s1 b0/0", "T 20 -10 0 30 5 0 9 'T' s1"}},
         {"rotate and copy/move by 180: base (0, 0), target (100, 0)",
-         [](EditRig& r) {
-             r.document.AddLine(1, 10, 0, 20, 10);
-             r.document.GetLine(0)->selected = 1;
-         },
-         [](EditRig& r) {
-             Answer(r, 441, Angle("180"));
-             r.Command(kRotateCopy);
-             r.Click(0, 0);
+         slanted,
+         [&](EditRig& r) {
+             rotateCopy180(r);
              EXPECT_EQ(r.view.m_toolStep, 1);
              r.Click(100, 0);
          },
          {4},
          {"L 1 90 0 80 -10 s1 b0/0"}},
         {"rotate and copy/move, middle: a turned copy placed at the target",
-         [](EditRig& r) {
-             r.document.AddLine(1, 10, 0, 20, 10);
-             r.document.GetLine(0)->selected = 1;
-         },
-         [](EditRig& r) {
-             Answer(r, 441, Angle("180"));
-             r.Command(kRotateCopy);
-             r.Click(0, 0);
+         slanted,
+         [&](EditRig& r) {
+             rotateCopy180(r);
              MiddleClick(r, 100, 0);
          },
          {4, 2},
@@ -784,6 +784,43 @@ TEST(TransformFrame, NonFiniteResultsAreLeftAlone) {
     rig.Command(kByVector);
     const std::string after = Dump(rig.document, 0);
     EXPECT_EQ(after.find("inf"), std::string::npos) << after;
+}
+
+// Dimension lines carry no bridges: their entries hold none even when a record has some, while
+// lines keep theirs, in place and as copies.
+TEST(TransformFrame, DimensionEntriesHoldNoBridges) {
+    EditRig rig;
+    rig.document.AddLineWithBridges(1, 0, 0, 10, 0, 2, 3);
+    rig.document.AddDimension(20, 0, 5, 10, 5);
+    doc::CLinia& dimension = *rig.document.GetDimension(0);
+    dimension.bridgeWidth = 4, dimension.bridgeCount = 1;
+    rig.document.GetLine(0)->selected = dimension.selected = 1;
+    tools::TransformFrame frame(rig.view);
+    ASSERT_TRUE(frame.Fill({0, 0}));
+    doc::CLinia g = *rig.view.m_bufDimensions.GetAt(0);
+    EXPECT_TRUE(frame.ChangeDimension(0, g));
+    EXPECT_TRUE(frame.CopyDimension(0, g));
+    EXPECT_TRUE(frame.CopyLine(0, *rig.view.m_bufLines.GetAt(0)));
+    const doc::CUndoStep& step = frame.Step();
+    ASSERT_EQ(step.GetEntryCount(), 5);
+    const struct {
+        int code;
+        double bridgeWidth;
+        int bridgeCount;
+    } rows[] = {{8, 0, 0}, {8, 0, 0}, {7, 0, 0}, {4, 2, 3}, {2, 2, 3}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const doc::CUndoEntry& e = *step.GetEntry(i);
+        EXPECT_EQ(e.code, rows[i].code);
+        EXPECT_EQ(e.newValues.bridgeWidth, rows[i].bridgeWidth);
+        EXPECT_EQ(e.newValues.bridgeCount, rows[i].bridgeCount);
+        if (e.code != 2 && e.code != 7) {
+            EXPECT_EQ(e.oldValues.bridgeWidth, rows[i].bridgeWidth);
+            EXPECT_EQ(e.oldValues.bridgeCount, rows[i].bridgeCount);
+        }
+    }
+    EXPECT_EQ(dimension.bridgeWidth, 4);
+    frame.Finish();
 }
 
 TEST(TransformTools, SecondMiddleMirrorReflectsTheFirstCopies) {

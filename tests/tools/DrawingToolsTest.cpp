@@ -325,6 +325,37 @@ TEST(DrawingTools, RefusedShapesPushWhatTheirToolsPush) {
     EXPECT_EQ(rig.document.GetArc(1)->radius, 15);
 }
 
+// A parallel takes the bridges of the line or arc it follows; its added entry holds the record
+// as the layer holds it, bridges too, so Redo brings back the same record.
+TEST(DrawingTools, AParallelIsRecordedWithItsBridges) {
+    const struct {
+        const char* name;
+        bool arc;
+        double x, y;
+    } cases[] = {{"line", false, 50, 3}, {"arc", true, 0, 5.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolRig rig;
+        if (c.arc)
+            rig.document.AddArcWithBridges(1, 0, 0, 5, 0, 360, 2.5, 3);
+        else
+            rig.document.AddLineWithBridges(1, 0, 0, 100, 0, 2.5, 3);
+        rig.Command(32884);
+        rig.Click(c.x, c.y);
+        ASSERT_EQ(rig.StackSize(), 1);
+        const doc::CUndoStep& step = *rig.TopStep();
+        ASSERT_EQ(step.GetEntryCount(), 1);
+        const doc::CUndoEntry& e = *step.GetEntry(0);
+        EXPECT_EQ(e.code, c.arc ? doc::kUndoArcAdded : doc::kUndoLineAdded);
+        EXPECT_EQ(e.index, 1);
+        EXPECT_EQ(e.newValues.bridgeWidth, 2.5);
+        EXPECT_EQ(e.newValues.bridgeCount, 3);
+        const double bridgeWidth =
+            c.arc ? rig.document.GetArc(1)->bridgeWidth : rig.document.GetLine(1)->bridgeWidth;
+        EXPECT_EQ(bridgeWidth, 2.5);
+    }
+}
+
 TEST(DrawingTools, PolylineByCoordinates) {
     ToolRig rig;
     rig.Command(32838);

@@ -606,56 +606,35 @@ TEST(TwoPickTools, ElementsOfPlacedSamplesAreNeverPicked) {
 // ---------------------------------------------------------------- corner
 
 TEST(CornerTool, LinesAndArcsMeetAtTheirCrossing) {
+    struct Seg {
+        double x1, y1, x2, y2;
+    };
+    // Two lines in, the same two lines met at their crossing out.
+    const auto lines = [](const char* name, Seg a, Seg b, Pt first, Pt second, Seg ea,
+                          Seg eb) -> TwoPickCase {
+        return {name,
+                [=](EditRig& r) {
+                    AddLine(r, a.x1, a.y1, a.x2, a.y2);
+                    AddLine(r, b.x1, b.y1, b.x2, b.y2);
+                },
+                first,
+                second,
+                {4, 4},
+                [=](const doc::CVeltranoDoc& d) {
+                    ExpectLine(d, 0, ea.x1, ea.y1, ea.x2, ea.y2);
+                    ExpectLine(d, 1, eb.x1, eb.y1, eb.x2, eb.y2);
+                }};
+    };
     const TwoPickCase cases[] = {
-        {"lines apart",
-         [](EditRig& r) {
-             AddLine(r, 10, 0, 50, 0);
-             AddLine(r, 0, 10, 0, 50);
-         },
-         {40, 0},
-         {0, 40},
-         {4, 4},
-         [](auto& d) {
-             ExpectLine(d, 0, 0, 0, 50, 0);
-             ExpectLine(d, 1, 0, 0, 0, 50);
-         }},
-        {"crossing lines keep the clicked parts",
-         [](EditRig& r) {
-             AddLine(r, -30, 0, 50, 0);
-             AddLine(r, 0, -30, 0, 50);
-         },
-         {-20, 0},
-         {0, 40},
-         {4, 4},
-         [](auto& d) {
-             ExpectLine(d, 0, -30, 0, 0, 0);
-             ExpectLine(d, 1, 0, 0, 0, 50);
-         }},
+        lines("lines apart", {10, 0, 50, 0}, {0, 10, 0, 50}, {40, 0}, {0, 40}, {0, 0, 50, 0},
+              {0, 0, 0, 50}),
+        lines("crossing lines keep the clicked parts", {-30, 0, 50, 0}, {0, -30, 0, 50}, {-20, 0},
+              {0, 40}, {-30, 0, 0, 0}, {0, 0, 0, 50}),
         // The side rule compares x on an exactly horizontal line and y on every other.
-        {"oblique and horizontal",
-         [](EditRig& r) {
-             AddLine(r, -20, -20, 40, 40);
-             AddLine(r, -50, 10, 50, 10);
-         },
-         {30, 30},
-         {-40, 10},
-         {4, 4},
-         [](auto& d) {
-             ExpectLine(d, 0, 10, 10, 40, 40);
-             ExpectLine(d, 1, -50, 10, 10, 10);
-         }},
-        {"lines that already meet",
-         [](EditRig& r) {
-             AddLine(r, 0, 0, 50, 0);
-             AddLine(r, 0, 0, 0, 50);
-         },
-         {40, 0},
-         {0, 40},
-         {4, 4},
-         [](auto& d) {
-             ExpectLine(d, 0, 0, 0, 50, 0);
-             ExpectLine(d, 1, 0, 0, 0, 50);
-         }},
+        lines("oblique and horizontal", {-20, -20, 40, 40}, {-50, 10, 50, 10}, {30, 30}, {-40, 10},
+              {10, 10, 40, 40}, {-50, 10, 10, 10}),
+        lines("lines that already meet", {0, 0, 50, 0}, {0, 0, 0, 50}, {40, 0}, {0, 40},
+              {0, 0, 50, 0}, {0, 0, 0, 50}),
         // The circle is met at x = -19.36 and 19.36, both outside the upper half arc: the
         // crossing nearer to the second click is taken and the arc grows at its end, which is
         // nearer to the arc's click.

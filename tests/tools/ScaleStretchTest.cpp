@@ -136,6 +136,15 @@ void AddText(doc::CVeltranoDoc& d, double x, double y, double angle, double heig
     doc::UpdateTextBox(*d.GetText(d.GetTextCount() - 1), &d);
 }
 
+// One line, arc, dimension line, text and picture.
+void AddOneOfEach(doc::CVeltranoDoc& d) {
+    d.AddLine(1, 1, 1, 2, 1);
+    d.AddArc(1, 10, 0, 5, 0, 90);
+    d.AddDimension(20, 0, -1, 1, -1);
+    AddText(d, 1, 2, 0, 3, "t");
+    d.AddPicture(1, 1, 2, 2, 0, "C:\\p\\a.bmp");
+}
+
 // Chooses the scale tool with the factors, as the two-factor command does.
 void ChooseScale(Rig& r, const char* sx, const char* sy) {
     r.host.OnceDialog(454, [=](DialogDriver& dlg) {
@@ -276,13 +285,7 @@ TEST(ScaleTool, ExamplesByKindAndButtonWithUndoAndRedo) {
         {"factors 1/1, left: nothing moves, one pair per record",
          "1",
          "1",
-         [](doc::CVeltranoDoc& d) {
-             d.AddLine(1, 1, 1, 2, 1);
-             d.AddArc(1, 10, 0, 5, 0, 90);
-             d.AddDimension(20, 0, -1, 1, -1);
-             AddText(d, 1, 2, 0, 3, "t");
-             d.AddPicture(1, 1, 2, 2, 0, "C:\\p\\a.bmp");
-         },
+         AddOneOfEach,
          {3, 4},
          false,
          {4, 5, 8, 14, 20},
@@ -357,20 +360,7 @@ TEST(ScaleTool, ExamplesByKindAndButtonWithUndoAndRedo) {
                        std::make_tuple(30., static_cast<unsigned char>(0)))
                  << w;
          }},
-        {"scale 0 leaves every record alone",
-         "0",
-         "0",
-         [](doc::CVeltranoDoc& d) {
-             d.AddLine(1, 1, 1, 2, 1);
-             d.AddArc(1, 10, 0, 5, 0, 90);
-             d.AddDimension(20, 0, -1, 1, -1);
-             AddText(d, 1, 2, 0, 3, "t");
-             d.AddPicture(1, 1, 2, 2, 0, "C:\\p\\a.bmp");
-         },
-         {3, 4},
-         false,
-         {},
-         nullptr},
+        {"scale 0 leaves every record alone", "0", "0", AddOneOfEach, {3, 4}, false, {}, nullptr},
         {"scale 0, middle button: no copy and no deselection",
          "0",
          "0",
