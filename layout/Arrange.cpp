@@ -15,47 +15,17 @@ namespace {
 
 constexpr double kUnset = 1e9;
 
-// The tested nesting values of a layout: [0], [2], [3] of both sets for the bottoms, all
+// The tested nesting values of a sample layer: [0], [2], [3] of both sets for the bottoms, all
 // eight for the lids.
-bool NestingComplete(doc::CVeltranoDoc& d, int layoutLayer) {
-    doc::NestingData n(d);
-    std::vector<double> v;
-    switch (layoutLayer) {
-        case 2:
-            v = {n.AltV1OffsetX, n.AltV1OffsetY, n.AltV1StepY,
-                 n.AltV2OffsetX, n.AltV2OffsetY, n.AltV2StepY};
-            break;
-        case 8:
-            v = {n.BottomLinerAltV1OffsetX, n.BottomLinerAltV1OffsetY, n.BottomLinerAltV1StepY,
-                 n.BottomLinerAltV2OffsetX, n.BottomLinerAltV2OffsetY, n.BottomLinerAltV2StepY};
-            break;
-        case 3:
-            v = {n.LidAltV1OffsetX, n.LidAltV1StepX, n.LidAltV1OffsetY, n.LidAltV1StepY,
-                 n.LidAltV2OffsetX, n.LidAltV2StepX, n.LidAltV2OffsetY, n.LidAltV2StepY};
-            break;
-        default:
-            v = {n.LidLinerAltV1OffsetX, n.LidLinerAltV1StepX,   n.LidLinerAltV1OffsetY,
-                 n.LidLinerAltV1StepY,   n.LidLinerAltV2OffsetX, n.LidLinerAltV2StepX,
-                 n.LidLinerAltV2OffsetY, n.LidLinerAltV2StepY};
-            break;
-    }
+bool NestingComplete(doc::CVeltranoDoc& d, int sampleLayer) {
+    const doc::SampleNesting n = doc::NestingOf(d, sampleLayer);
+    std::vector<double> v = {n.AltV1OffsetX, n.AltV1OffsetY, n.AltV1StepY,
+                             n.AltV2OffsetX, n.AltV2OffsetY, n.AltV2StepY};
+    if (sampleLayer == doc::layer::Lid || sampleLayer == doc::layer::LidLiner)
+        v.insert(v.end(), {n.AltV1StepX, n.AltV2StepX});
     for (double x : v)
         if (x == kUnset) return false;
     return true;
-}
-
-int& KindSet(doc::CVeltranoDoc& d, int layoutLayer) {
-    doc::NestingData n(d);
-    switch (layoutLayer) {
-        case 2:
-            return n.OptimalSet;
-        case 3:
-            return n.LidOptimalSet;
-        case 8:
-            return n.BottomLinerOptimalSet;
-        default:
-            return n.LidLinerOptimalSet;
-    }
 }
 
 std::vector<int> KindsOf(int set) {
@@ -87,8 +57,8 @@ void SearchOptimalKind(doc::CVeltranoDoc& d, int layoutLayer) {
     doc::LayoutGrid& grid = *d.Grid(layoutLayer);
     const doc::SheetSpec& sheet = *d.Sheet(layoutLayer);
     const int sampleLayer = SampleLayerOf(layoutLayer);
-    int& kindSet = KindSet(d, layoutLayer);
-    if (!NestingComplete(d, layoutLayer) || d.m_strModelName.empty()) kindSet = 1;
+    int& kindSet = doc::NestingOf(d, sampleLayer).OptimalSet;
+    if (!NestingComplete(d, sampleLayer) || d.m_strModelName.empty()) kindSet = 1;
     const std::vector<int> kinds = KindsOf(kindSet);
 
     const doc::LayerExtents sample = *d.DieBox(sampleLayer);

@@ -87,57 +87,34 @@ struct OneSampleFields {
     int* gapMode = nullptr;  // the bottom and the bottom liner
 };
 
-OneSampleFields FieldsOf(doc::CVeltranoDoc& d, int layoutLayer) {
+// The fields of sample layer 0, 1, 6 or 7.
+OneSampleFields FieldsOf(doc::CVeltranoDoc& d, int sampleLayer) {
     doc::NestingData n(d);
+    const doc::SampleNesting s = doc::NestingOf(d, sampleLayer);
     OneSampleFields f;
-    switch (layoutLayer) {
-        case 2:
-            f = {Family::Bottom,
-                 0,
-                 &n.PitchX,
-                 &n.PitchY,
-                 {&n.AltV1OffsetX, &n.AltV1StepX, &n.AltV1OffsetY, &n.AltV1StepY},
-                 {&n.AltV2OffsetX, &n.AltV2StepX, &n.AltV2OffsetY, &n.AltV2StepY},
-                 {&n.AltV3OffsetX, &n.AltV3StepX, &n.AltV3OffsetY, &n.AltV3StepY},
-                 &n.AlternateAlongY,
-                 &n.GapMode};
+    f.sampleLayer = sampleLayer;
+    f.nest1 = {&s.AltV1OffsetX, &s.AltV1StepX, &s.AltV1OffsetY, &s.AltV1StepY};
+    f.nest2 = {&s.AltV2OffsetX, &s.AltV2StepX, &s.AltV2OffsetY, &s.AltV2StepY};
+    f.stacked = &s.AlternateAlongY;
+    switch (sampleLayer) {
+        case doc::layer::Bottom:
+            f.family = Family::Bottom;
+            f.sampleW = &n.PitchX;
+            f.sampleH = &n.PitchY;
+            f.nest3 = {&n.AltV3OffsetX, &n.AltV3StepX, &n.AltV3OffsetY, &n.AltV3StepY};
+            f.gapMode = &n.GapMode;
             break;
-        case 3:
-            f = {Family::Lid,
-                 1,
-                 nullptr,
-                 nullptr,
-                 {&n.LidAltV1OffsetX, &n.LidAltV1StepX, &n.LidAltV1OffsetY, &n.LidAltV1StepY},
-                 {&n.LidAltV2OffsetX, &n.LidAltV2StepX, &n.LidAltV2OffsetY, &n.LidAltV2StepY},
-                 {},
-                 &n.LidAlternateAlongY,
-                 nullptr};
+        case doc::layer::Lid:
+            f.family = Family::Lid;
             break;
-        case 8:
-            f = {Family::BottomLiner,
-                 6,
-                 &n.BottomLinerPitchX,
-                 &n.BottomLinerPitchY,
-                 {&n.BottomLinerAltV1OffsetX, &n.BottomLinerAltV1StepX, &n.BottomLinerAltV1OffsetY,
-                  &n.BottomLinerAltV1StepY},
-                 {&n.BottomLinerAltV2OffsetX, &n.BottomLinerAltV2StepX, &n.BottomLinerAltV2OffsetY,
-                  &n.BottomLinerAltV2StepY},
-                 {},
-                 &n.BottomLinerAlternateAlongY,
-                 &n.BottomLinerGapMode};
+        case doc::layer::BottomLiner:
+            f.family = Family::BottomLiner;
+            f.sampleW = &n.BottomLinerPitchX;
+            f.sampleH = &n.BottomLinerPitchY;
+            f.gapMode = &n.BottomLinerGapMode;
             break;
         default:
-            f = {Family::LidLiner,
-                 7,
-                 nullptr,
-                 nullptr,
-                 {&n.LidLinerAltV1OffsetX, &n.LidLinerAltV1StepX, &n.LidLinerAltV1OffsetY,
-                  &n.LidLinerAltV1StepY},
-                 {&n.LidLinerAltV2OffsetX, &n.LidLinerAltV2StepX, &n.LidLinerAltV2OffsetY,
-                  &n.LidLinerAltV2StepY},
-                 {},
-                 &n.LidLinerAlternateAlongY,
-                 nullptr};
+            f.family = Family::LidLiner;
             break;
     }
     return f;
@@ -259,7 +236,7 @@ void PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Plac
     const doc::LayoutGrid* grid = d.Grid(layoutLayer);
     const int sampleLayer = SampleLayerOf(layoutLayer);
     if (!grid || sampleLayer < 0) return;
-    const OneSampleFields f = FieldsOf(d, layoutLayer);
+    const OneSampleFields f = FieldsOf(d, sampleLayer);
     const bool lidStyle = f.family == Family::Lid || f.family == Family::LidLiner;
     const bool bottom = f.family == Family::Bottom;
     const doc::LayerExtents box = *d.DieBox(sampleLayer);
@@ -529,16 +506,13 @@ std::vector<Placement> PlanBottomLidLayout(doc::CVeltranoDoc& d, int layoutLayer
     }
     if (kind < 4 || kind > 7) return list;
 
-    const Set P{liner ? n.BottomLinerAltV1OffsetX : n.AltV1OffsetX,
-                liner ? n.BottomLinerAltV1StepX : n.AltV1StepX,
-                liner ? n.BottomLinerAltV1OffsetY : n.AltV1OffsetY,
-                liner ? n.BottomLinerAltV1StepY : n.AltV1StepY};
-    const Set Lv{liner ? n.LidLinerAltV1OffsetX : n.LidAltV1OffsetX,
-                 liner ? n.LidLinerAltV1StepX : n.LidAltV1StepX,
-                 liner ? n.LidLinerAltV1OffsetY : n.LidAltV1OffsetY,
-                 liner ? n.LidLinerAltV1StepY : n.LidAltV1StepY};
-    const bool stackedB = (liner ? n.BottomLinerAlternateAlongY : n.AlternateAlongY) != 0;
-    const bool stackedL = (liner ? n.LidLinerAlternateAlongY : n.LidAlternateAlongY) != 0;
+    const doc::SampleNesting nb =
+        doc::NestingOf(d, liner ? doc::layer::BottomLiner : doc::layer::Bottom);
+    const doc::SampleNesting nl = doc::NestingOf(d, liner ? doc::layer::LidLiner : doc::layer::Lid);
+    const Set P{nb.AltV1OffsetX, nb.AltV1StepX, nb.AltV1OffsetY, nb.AltV1StepY};
+    const Set Lv{nl.AltV1OffsetX, nl.AltV1StepX, nl.AltV1OffsetY, nl.AltV1StepY};
+    const bool stackedB = nb.AlternateAlongY != 0;
+    const bool stackedL = nl.AlternateAlongY != 0;
     const int gapMode = liner ? n.BottomLinerGapMode : n.GapMode;
     const bool stackY = kind == 4 || kind == 5;
     const bool firstFlipped = kind == 5 || kind == 7;

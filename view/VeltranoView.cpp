@@ -708,66 +708,51 @@ void CVeltranoView::ClearSelectionBuffer() {
 
 namespace {
 
+// An item of the drawing moved so that b is its origin.
+std::unique_ptr<doc::CLinia> Shifted(const doc::CLinia& l, doc::CPunkt b) {
+    return std::make_unique<doc::CLinia>(l.kind, l.x1 - b.x, l.y1 - b.y, l.x2 - b.x, l.y2 - b.y);
+}
+std::unique_ptr<doc::CLuk> Shifted(const doc::CLuk& a, doc::CPunkt b) {
+    return std::make_unique<doc::CLuk>(a.kind, a.cx - b.x, a.cy - b.y, a.radius, a.startAngle,
+                                       a.endAngle);
+}
+std::unique_ptr<doc::CNapis> Shifted(const doc::CNapis& t, doc::CPunkt b) {
+    return std::make_unique<doc::CNapis>(t.kind, t.x - b.x, t.y - b.y, t.angle, t.height,
+                                         t.fontType, t.alignment, t.text);
+}
+std::unique_ptr<doc::CPicture> Shifted(const doc::CPicture& p, doc::CPunkt b) {
+    return std::make_unique<doc::CPicture>(p.x - b.x, p.y - b.y, p.width, p.height, p.rotation,
+                                           p.path);
+}
+std::unique_ptr<doc::CSamplePlacement> Shifted(const doc::CSamplePlacement& p, doc::CPunkt b) {
+    return std::make_unique<doc::CSamplePlacement>(p.index, p.x - b.x, p.y - b.y, p.rotation);
+}
+
 template <class F>
 void CopySelection(CVeltranoView& v, doc::CPunkt b, bool rotated, F rotate) {
     doc::CVeltranoDoc* d = v.GetDoc();
     if (!d) return;
-    for (int i = 0; i < d->GetLineCount(); ++i) {
-        const doc::CLinia& l = *d->GetLine(i);
-        if (!l.selected) continue;
-        auto c =
-            std::make_unique<doc::CLinia>(l.kind, l.x1 - b.x, l.y1 - b.y, l.x2 - b.x, l.y2 - b.y);
-        if (rotated) rotate(*c);
-        v.m_bufLines.Add(std::move(c));
-        v.m_bufLineIndices.push_back(static_cast<unsigned>(i));
-    }
-    for (int i = 0; i < d->GetArcCount(); ++i) {
-        const doc::CLuk& a = *d->GetArc(i);
-        if (!a.selected) continue;
-        auto c = std::make_unique<doc::CLuk>(a.kind, a.cx - b.x, a.cy - b.y, a.radius, a.startAngle,
-                                             a.endAngle);
-        if (rotated) rotate(*c);
-        v.m_bufArcs.Add(std::move(c));
-        v.m_bufArcIndices.push_back(static_cast<unsigned>(i));
-    }
-    for (int i = 0; i < d->GetDimensionCount(); ++i) {
-        const doc::CLinia& l = *d->GetDimension(i);
-        if (!l.selected) continue;
-        auto c =
-            std::make_unique<doc::CLinia>(l.kind, l.x1 - b.x, l.y1 - b.y, l.x2 - b.x, l.y2 - b.y);
-        if (rotated) rotate(*c);
-        v.m_bufDimensions.Add(std::move(c));
-        v.m_bufDimensionIndices.push_back(static_cast<unsigned>(i));
-    }
-    for (int i = 0; i < d->GetTextCount(); ++i) {
-        const doc::CNapis& t = *d->GetText(i);
-        if (!t.selected) continue;
-        auto c = std::make_unique<doc::CNapis>(t.kind, t.x - b.x, t.y - b.y, t.angle, t.height,
-                                               t.fontType, t.alignment, t.text);
-        if (rotated) rotate(*c);
-        v.m_bufTexts.Add(std::move(c));
-        v.m_bufTextIndices.push_back(static_cast<unsigned>(i));
-    }
-    for (int i = 0; i < d->GetPictureCount(); ++i) {
-        const doc::CPicture& p = *d->GetPicture(i);
-        if (!p.selected) continue;
-        auto c = std::make_unique<doc::CPicture>(p.x - b.x, p.y - b.y, p.width, p.height,
-                                                 p.rotation, p.path);
-        if (rotated) rotate(*c);
-        v.m_bufPictures.Add(std::move(c));
-        v.m_bufPictureIndices.push_back(static_cast<unsigned>(i));
-    }
-    if (v.m_layer == doc::layer::FreeLayout) {
-        for (int i = 0; i < d->GetPlacementCount(); ++i) {
-            const doc::CSamplePlacement& p = *d->GetFreeLayoutPlacement(i);
-            if (!p.selected) continue;
-            auto c =
-                std::make_unique<doc::CSamplePlacement>(p.index, p.x - b.x, p.y - b.y, p.rotation);
+    // The selected items of one kind, moved to the base and rotated when asked, into the
+    // buffer, with their indices beside it.
+    using Doc = doc::CVeltranoDoc;
+    auto copy = [&](auto count, auto item, auto& buffer, std::vector<unsigned>& indices) {
+        for (int i = 0; i < (d->*count)(); ++i) {
+            const auto& original = *(d->*item)(i);
+            if (!original.selected) continue;
+            auto c = Shifted(original, b);
             if (rotated) rotate(*c);
-            v.m_bufPlacements.Add(std::move(c));
-            v.m_bufPlacementIndices.push_back(static_cast<unsigned>(i));
+            buffer.Add(std::move(c));
+            indices.push_back(static_cast<unsigned>(i));
         }
-    }
+    };
+    copy(&Doc::GetLineCount, &Doc::GetLine, v.m_bufLines, v.m_bufLineIndices);
+    copy(&Doc::GetArcCount, &Doc::GetArc, v.m_bufArcs, v.m_bufArcIndices);
+    copy(&Doc::GetDimensionCount, &Doc::GetDimension, v.m_bufDimensions, v.m_bufDimensionIndices);
+    copy(&Doc::GetTextCount, &Doc::GetText, v.m_bufTexts, v.m_bufTextIndices);
+    copy(&Doc::GetPictureCount, &Doc::GetPicture, v.m_bufPictures, v.m_bufPictureIndices);
+    if (v.m_layer == doc::layer::FreeLayout)
+        copy(&Doc::GetPlacementCount, &Doc::GetFreeLayoutPlacement, v.m_bufPlacements,
+             v.m_bufPlacementIndices);
 }
 
 struct Rotator {

@@ -273,17 +273,18 @@ void WriteTableResults(doc::CVeltranoDoc& d, int styleNumber) {
 }
 
 void SanitizeResults(doc::CVeltranoDoc& d) {
-    doc::ModelParams p(d);
     doc::NestingData n(d);
-    for (double* v : {&p.FoldedLength, &p.FoldedWidth, &p.FoldedThickness, &p.LidFoldedLength,
-                      &p.LidFoldedWidth, &p.LidFoldedThickness})
-        if (!std::isfinite(*v)) *v = 0.0;
-    for (double* v :
-         {&n.PitchX, &n.PitchY, &n.AltV1OffsetX, &n.AltV1StepX, &n.AltV1OffsetY, &n.AltV1StepY,
-          &n.LidAltV1OffsetX, &n.LidAltV1StepX, &n.LidAltV1OffsetY, &n.LidAltV1StepY,
-          &n.AltV2OffsetX, &n.AltV2StepX, &n.AltV2OffsetY, &n.AltV2StepY, &n.LidAltV2OffsetX,
-          &n.LidAltV2StepX, &n.LidAltV2OffsetY, &n.LidAltV2StepY})
+    for (double* v : {&n.PitchX, &n.PitchY})
         if (!std::isfinite(*v)) *v = 1e9;
+    for (int sample : {doc::layer::Bottom, doc::layer::Lid}) {
+        const doc::PieceResults r = doc::ResultsOf(d, sample);
+        for (double* v : {&r.FoldedLength, &r.FoldedWidth, &r.FoldedThickness})
+            if (!std::isfinite(*v)) *v = 0.0;
+        const doc::SampleNesting s = doc::NestingOf(d, sample);
+        for (double* v : {&s.AltV1OffsetX, &s.AltV1StepX, &s.AltV1OffsetY, &s.AltV1StepY,
+                          &s.AltV2OffsetX, &s.AltV2StepX, &s.AltV2OffsetY, &s.AltV2StepY})
+            if (!std::isfinite(*v)) *v = 1e9;
+    }
 }
 
 }  // namespace models::ecma

@@ -402,6 +402,16 @@ double LayerMaxY(const doc::CVeltranoDoc& d, int layer) {
     return box && !box->IsEmpty() ? box->maxY : 0.0;
 }
 
+// A liner's copies in plain rows (optimal set 2), each the die's height above the last.
+void PutLinerRows(doc::CVeltranoDoc& d, int layerCode) {
+    const doc::SampleNesting s = doc::NestingOf(d, layerCode);
+    s.AltV1OffsetX = s.AltV1StepX = s.AltV2OffsetX = s.AltV2StepX = 0.0;
+    for (double* f : {&s.AltV1OffsetY, &s.AltV1StepY, &s.AltV2OffsetY, &s.AltV2StepY})
+        PutNest(*f, DiePitchY(d, layerCode));
+    s.AlternateAlongY = 1;
+    s.OptimalSet = 2;
+}
+
 // "FEFCO 0872": tray with double walls on layer 0, the length-wise partition strip on layer 6,
 // the cross strip on layer 7.
 void Style0872(doc::CVeltranoDoc& d) {
@@ -615,8 +625,7 @@ void Style0872(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, T + W / 2.0, hh - H / 2.0);
 
     // Results.
-    const double h0 = DiePitchY(d, 0), w6 = DiePitchX(d, 6), h6 = DiePitchY(d, 6);
-    const double h7 = DiePitchY(d, 7);
+    const double h0 = DiePitchY(d, 0);
     PutNest(nd.PitchX, DiePitchX(d, 0));
     PutNest(nd.PitchY, h0);
     const double stack0 = 2.0 * LayerMaxY(d, 0);
@@ -629,27 +638,12 @@ void Style0872(doc::CVeltranoDoc& d) {
     nd.AlternateAlongY = 1;
     nd.GapMode = 0;
     nd.OptimalSet = 1;
-    PutNest(nd.BottomLinerPitchX, w6);
-    PutNest(nd.BottomLinerPitchY, h6);
-    for (double* f : {&nd.BottomLinerAltV1OffsetX, &nd.BottomLinerAltV1StepX,
-                      &nd.LidLinerAltV1OffsetX, &nd.LidLinerAltV1StepX, &nd.BottomLinerAltV2OffsetX,
-                      &nd.BottomLinerAltV2StepX, &nd.LidLinerAltV2OffsetX, &nd.LidLinerAltV2StepX})
-        *f = 0.0;
-    for (double* f : {&nd.BottomLinerAltV1OffsetY, &nd.BottomLinerAltV1StepY,
-                      &nd.BottomLinerAltV2OffsetY, &nd.BottomLinerAltV2StepY})
-        PutNest(*f, h6);
-    for (double* f : {&nd.LidLinerAltV1OffsetY, &nd.LidLinerAltV1StepY, &nd.LidLinerAltV2OffsetY,
-                      &nd.LidLinerAltV2StepY})
-        PutNest(*f, h7);
-    nd.BottomLinerAlternateAlongY = 1;
+    PutNest(nd.BottomLinerPitchX, DiePitchX(d, 6));
+    PutNest(nd.BottomLinerPitchY, DiePitchY(d, 6));
     nd.BottomLinerGapMode = 0;
-    nd.LidLinerAlternateAlongY = 1;
-    nd.BottomLinerOptimalSet = 2;
-    nd.LidLinerOptimalSet = 2;
-    Put(p.FoldedLength, DieWidth(d, 0));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, T);
-    p.GluingPoints = 0;
+    PutLinerRows(d, 6);
+    PutLinerRows(d, 7);
+    PutDieResults(d, 0, T, 0);
     Put(p.LidFoldedLength, DieWidth(d, 6) + DieWidth(d, 7));
     Put(p.LidFoldedWidth, DieHeight(d, 6));
     Put(p.LidFoldedThickness, T);

@@ -15,23 +15,6 @@ double Rad(const doc::CVeltranoDoc& d, double deg) {
     return deg * d.m_dPi / 180.0;
 }
 
-// The die box of a layer; ok is false when the layer holds no die element.
-struct Die {
-    bool ok = false;
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-};
-Die DieOf(const doc::CVeltranoDoc& d, int layerCode) {
-    Die r;
-    const doc::LayerExtents* box = d.DieBox(layerCode);
-    if (!box || box->IsEmpty()) return r;
-    r.ok = true;
-    r.minX = box->minX;
-    r.minY = box->minY;
-    r.maxX = box->maxX;
-    r.maxY = box->maxY;
-    return r;
-}
-
 // The joints and heights a crash-lock bottom hangs on. a[0] is the glue-flap crease, a[1..3] the
 // panel joints, a[4] the free edge; yB the bottom crease, the fillets of radius r are centred on
 // yC = yB + SE - r.
@@ -319,28 +302,35 @@ double TubeFoldedWidth(const Die& die, double yB, double OT) {
     return std::max(die.maxY - yB + OT, yB - die.minY + OT);
 }
 
-void WriteTubeNesting(doc::CVeltranoDoc& d, const doc::ModelParams& p, const TubeResult& t) {
-    doc::NestingData n(d);
+// The nesting values and results of a tube on its layer: copies turned above its top edge
+// alternating along y, v2 from its middle crease; folded flat on its second and fourth creases.
+void WriteTube(doc::CVeltranoDoc& d, const doc::ModelParams& p, int layerCode,
+               const TubeResult& t) {
+    const doc::SampleNesting n = doc::NestingOf(d, layerCode);
     PutNest(n.AltV1OffsetX, t.x[4]);
     PutNest(n.AltV1OffsetY, 2.0 * t.yH);
     PutNest(n.AltV1StepY, 0.0);
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
     PutNest(n.AltV2OffsetX, 2.0 * t.x[2]);
     PutNest(n.AltV2OffsetY, 2.0 * t.yH);
     PutNest(n.AltV2StepY, p.W == p.L ? -p.O : 0.0);
     n.AlternateAlongY = 1;
-    n.GapMode = 0;
     n.OptimalSet = 3;
+
+    const doc::PieceResults r = doc::ResultsOf(d, layerCode);
+    const double OT = static_cast<double>(p.OT);
+    Put(r.FoldedLength, t.x[3] - t.x[1] + 2.0 * OT);
+    Put(r.FoldedWidth, TubeFoldedWidth(DieOf(d, layerCode), t.yB, OT));
+    Put(r.FoldedThickness, 5.0 * static_cast<double>(p.Thickness));
+    r.GluingPoints = 3;
 }
 
-void WriteTubeFolded(doc::ModelParams& p, const TubeResult& t, const Die& die, double& length,
-                     double& width, double& thickness, int& gluing) {
-    const double OT = static_cast<double>(p.OT);
-    Put(length, t.x[3] - t.x[1] + 2.0 * OT);
-    Put(width, TubeFoldedWidth(die, t.yB, OT));
-    Put(thickness, 5.0 * static_cast<double>(p.Thickness));
-    gluing = 3;
+// The tube as the bottom: WriteTube with the sheet's pitches.
+void WriteBottomTube(doc::CVeltranoDoc& d, const doc::ModelParams& p, const TubeResult& t) {
+    WriteTube(d, p, 0, t);
+    doc::NestingData n(d);
+    PutNest(n.PitchX, DiePitchX(d, 0));
+    PutNest(n.PitchY, DiePitchY(d, 0));
+    n.GapMode = 0;
 }
 
 // 0 plain, 1 window in panel 3 ("Display01"), 2 window in panel 2 ("Display02").
@@ -364,9 +354,7 @@ void DrawCrashLockTube(doc::CVeltranoDoc& d, int display) {
     BottomOverallDimensions(d);
     const double sx = display == 0 ? (x[2] + x[3]) / 2.0 : (p.GF + x[1]) / 2.0;
     DirectionSymbol(d, sx, (t.yB + t.yH) / 2.0);
-    WriteTubeNesting(d, p, t);
-    WriteTubeFolded(p, t, DieOf(d, 0), p.FoldedLength, p.FoldedWidth, p.FoldedThickness,
-                    p.GluingPoints);
+    WriteBottomTube(d, p, t);
 }
 
 void Fefco0700(doc::CVeltranoDoc& d) {
@@ -384,7 +372,6 @@ void Fefco0714(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     doc::NestingData n(d);
     const double T = static_cast<double>(p.Thickness);
-    const double OT = static_cast<double>(p.OT);
 
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
@@ -395,9 +382,7 @@ void Fefco0714(doc::CVeltranoDoc& d) {
     pen.DimensionChainY(x[2] + p.L / 5.0, {0.0, body.yB, body.yH});
     BottomOverallDimensions(d);
     DirectionSymbol(d, (x[2] + x[3]) / 2.0, (body.yB + body.yH) / 2.0);
-    WriteTubeNesting(d, p, body);
-    WriteTubeFolded(p, body, DieOf(d, 0), p.FoldedLength, p.FoldedWidth, p.FoldedThickness,
-                    p.GluingPoints);
+    WriteBottomTube(d, p, body);
 
     d.m_nCurrentLayer = 1;
     double xl[5];
@@ -409,20 +394,9 @@ void Fefco0714(doc::CVeltranoDoc& d) {
     d.AddLidOverallDimensions();
     DirectionSymbol(d, (xl[2] + xl[3]) / 2.0, (lid.yB + lid.yH) / 2.0);
 
-    PutNest(n.LidAltV1OffsetX, xl[4]);
+    WriteTube(d, p, 1, lid);
     PutNest(n.LidAltV1StepX, DiePitchX(d, 1));
-    PutNest(n.LidAltV1OffsetY, 2.0 * lid.yH);
-    PutNest(n.LidAltV1StepY, 0.0);
-    PutNest(n.LidAltV2OffsetX, 2.0 * xl[2]);
     PutNest(n.LidAltV2StepX, DiePitchX(d, 1));
-    PutNest(n.LidAltV2OffsetY, 2.0 * lid.yH);
-    PutNest(n.LidAltV2StepY, p.W == p.L ? -p.O : 0.0);
-    n.LidAlternateAlongY = 1;
-    n.LidOptimalSet = 3;
-    Put(p.LidFoldedLength, xl[3] - xl[1] + 2.0 * OT);
-    Put(p.LidFoldedWidth, TubeFoldedWidth(DieOf(d, 1), lid.yB, OT));
-    Put(p.LidFoldedThickness, 5.0 * T);
-    p.LidGluingPoints = 3;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -60,11 +60,8 @@ const doc::LayerExtents* DrawnBox(const doc::CVeltranoDoc& d) {
 }
 
 // The results the three trays share: folded sizes, pitches, the stacked v1 and v2 along y.
-void PutTrayResults(doc::CVeltranoDoc& d, doc::ModelParams& p, doc::NestingData& nd, double T) {
-    Put(p.FoldedLength, DieWidth(d, 0));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, T);
-    p.GluingPoints = 0;
+void PutTrayResults(doc::CVeltranoDoc& d, doc::NestingData& nd, double T) {
+    PutDieResults(d, 0, T, 0);
     PutNest(nd.PitchX, DiePitchX(d, 0));
     PutNest(nd.PitchY, DiePitchY(d, 0));
     nd.AltV1OffsetX = 0.0;
@@ -166,6 +163,32 @@ void DrawEarTray(const TurnPen& pen, const EarTray& t, const LockRowPlan& row, d
     }
 }
 
+// The v2 shift and step of ear trays nested end to end along the tray's length t.L: half a
+// length and the ears on where the ears were cut short, a whole length where they were limited,
+// none otherwise; the step at least twice the die's reach dieMax along that length.
+void PutEarShift(double& offset, double& step, const EarTray& t, const Die& die, double dieMax) {
+    const double T = t.T, L = t.L, Le = t.Le;
+    if (t.shortEar) {
+        Put(offset, L / 2.0 + (T + Le) / 2.0);
+        PutNest(step, std::max(2.0 * dieMax, Le + L + T));
+    } else if (t.Limited()) {
+        Put(offset, L);
+        PutNest(step, std::max(2.0 * dieMax, 2.0 * L));
+    } else {
+        offset = 0.0;
+        PutDie(step, die, 2.0 * dieMax);
+    }
+}
+
+// The nesting values of an ear tray turned a quarter turn on its layer: copies turned beside each
+// other along x, v2 shifted along y so that the ears nest end to end.
+void PutTurnedEarTrayNesting(doc::CVeltranoDoc& d, int layerCode, const EarTray& t) {
+    const Die die = DieOf(d, layerCode);
+    const doc::SampleNesting s = doc::NestingOf(d, layerCode);
+    PutTurnedAlongX(s, die, t.YT + die.maxX);
+    PutEarShift(s.AltV2OffsetY, s.AltV2StepY, t, die, die.maxY);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Double long walls, single end walls with corner ears.
 void DrawFefco0423Bottom(doc::CVeltranoDoc& d, doc::ModelParams& p, doc::NestingData& nd) {
@@ -182,25 +205,14 @@ void DrawFefco0423Bottom(doc::CVeltranoDoc& d, doc::ModelParams& p, doc::Nesting
     BottomOverallDimensions(d);
     DirectionSymbol(d, 0.0, 0.0);
 
-    PutTrayResults(d, p, nd, T);
-    const doc::LayerExtents* box = DrawnBox(d);
-    const double maxX = box ? box->maxX : 0.0, maxY = box ? box->maxY : 0.0;
-    const double Le = t.Le, YT = t.YT;
-    PutNest(nd.AltV1StepX, box ? 2.0 * maxX : 1e9);
-    PutNest(nd.AltV1OffsetY, box ? 2.0 * maxY : 1e9);
-    PutNest(nd.AltV1StepY, box ? 2.0 * maxY : 1e9);
-    PutNest(nd.AltV2OffsetY, box ? YT + maxY : 1e9);
-    PutNest(nd.AltV2StepY, box ? YT + maxY : 1e9);
-    if (t.shortEar) {
-        Put(nd.AltV2OffsetX, L / 2.0 + (T + Le) / 2.0);
-        PutNest(nd.AltV2StepX, std::max(2.0 * maxX, Le + L + T));
-    } else if (t.Limited()) {
-        Put(nd.AltV2OffsetX, L);
-        PutNest(nd.AltV2StepX, std::max(2.0 * maxX, 2.0 * L));
-    } else {
-        nd.AltV2OffsetX = 0.0;
-        PutNest(nd.AltV2StepX, box ? 2.0 * maxX : 1e9);
-    }
+    PutTrayResults(d, nd, T);
+    const Die die = DieOf(d, 0);
+    PutDie(nd.AltV1StepX, die, 2.0 * die.maxX);
+    PutDie(nd.AltV1OffsetY, die, 2.0 * die.maxY);
+    PutDie(nd.AltV1StepY, die, 2.0 * die.maxY);
+    PutDie(nd.AltV2OffsetY, die, t.YT + die.maxY);
+    PutDie(nd.AltV2StepY, die, t.YT + die.maxY);
+    PutEarShift(nd.AltV2OffsetX, nd.AltV2StepX, t, die, die.maxX);
     nd.GapMode = 1;
     nd.OptimalSet = 1;
 }
@@ -234,33 +246,9 @@ void Fefco0330(doc::CVeltranoDoc& d) {
     d.AddLidOverallDimensions();
     DirectionSymbol(d, 0.0, 0.0, false);
 
-    const doc::LayerExtents* box = d.DieBox(1);
-    const bool drawn = box && !box->IsEmpty();
-    const double maxX = drawn ? box->maxX : 0.0, maxY = drawn ? box->maxY : 0.0;
-    const double XT = t.YT;
-    PutNest(nd.LidAltV1OffsetX, drawn ? 2.0 * maxX : 1e9);
-    PutNest(nd.LidAltV1StepX, drawn ? 2.0 * maxX : 1e9);
-    nd.LidAltV1OffsetY = 0.0;
-    PutNest(nd.LidAltV1StepY, drawn ? 2.0 * maxY : 1e9);
-    PutNest(nd.LidAltV2OffsetX, drawn ? XT + maxX : 1e9);
-    PutNest(nd.LidAltV2StepX, drawn ? XT + maxX : 1e9);
-    if (t.shortEar) {
-        Put(nd.LidAltV2OffsetY, Wl / 2.0 + (T + Li) / 2.0);
-        PutNest(nd.LidAltV2StepY, std::max(2.0 * maxY, Wl + Li + T));
-    } else if (t.Limited()) {
-        Put(nd.LidAltV2OffsetY, Wl);
-        PutNest(nd.LidAltV2StepY, std::max(2.0 * maxY, 2.0 * Wl));
-    } else {
-        nd.LidAltV2OffsetY = 0.0;
-        PutNest(nd.LidAltV2StepY, drawn ? 2.0 * maxY : 1e9);
-    }
-    nd.LidAlternateAlongY = 0;
+    PutTurnedEarTrayNesting(d, 1, t);
     nd.OptimalSet = 1;
-    nd.LidOptimalSet = 1;
-    Put(p.LidFoldedLength, DieWidth(d, 1));
-    Put(p.LidFoldedWidth, DieHeight(d, 1));
-    Put(p.LidFoldedThickness, T);
-    p.LidGluingPoints = 0;
+    PutDieResults(d, 1, T, 0);
 }
 
 // The 0330 lid made as a bottom from the box's own sizes, with plain end-wall edges.
@@ -280,29 +268,9 @@ void Fefco0422(doc::CVeltranoDoc& d) {
     BottomOverallDimensions(d);
     DirectionSymbol(d, 0.0, 0.0, false);
 
-    PutTrayResults(d, p, nd, T);
-    const doc::LayerExtents* box = DrawnBox(d);
-    const double maxX = box ? box->maxX : 0.0, maxY = box ? box->maxY : 0.0;
-    const double XT = t.YT;
-    PutNest(nd.AltV1OffsetX, box ? 2.0 * maxX : 1e9);
-    PutNest(nd.AltV1StepX, box ? 2.0 * maxX : 1e9);
-    nd.AltV1OffsetY = 0.0;
-    PutNest(nd.AltV1StepY, box ? 2.0 * maxY : 1e9);
-    PutNest(nd.AltV2OffsetX, box ? XT + maxX : 1e9);
-    PutNest(nd.AltV2StepX, box ? XT + maxX : 1e9);
-    if (t.shortEar) {
-        Put(nd.AltV2OffsetY, W / 2.0 + (T + Li) / 2.0);
-        PutNest(nd.AltV2StepY, std::max(2.0 * maxY, W + Li + T));
-    } else if (t.Limited()) {
-        Put(nd.AltV2OffsetY, W);
-        PutNest(nd.AltV2StepY, std::max(2.0 * maxY, 2.0 * W));
-    } else {
-        nd.AltV2OffsetY = 0.0;
-        PutNest(nd.AltV2StepY, box ? 2.0 * maxY : 1e9);
-    }
-    nd.AlternateAlongY = 0;
+    PutTrayResults(d, nd, T);
+    PutTurnedEarTrayNesting(d, 0, t);
     nd.GapMode = 0;
-    nd.OptimalSet = 1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -667,32 +635,18 @@ void Fefco0331(doc::CVeltranoDoc& d) {
         d.AddLidOverallDimensions();
         DirectionSymbol(d, 0.0, 0.0, false);
 
-        const doc::LayerExtents* box = d.DieBox(1);
-        const bool drawn = box && !box->IsEmpty();
-        const double maxX = drawn ? box->maxX : 0.0, maxY = drawn ? box->maxY : 0.0;
-        PutNest(nd.LidAltV1OffsetX, drawn ? 2.0 * maxX : 1e9);
-        PutNest(nd.LidAltV1StepX, drawn ? 2.0 * maxX : 1e9);
-        nd.LidAltV1OffsetY = 0.0;
-        PutNest(nd.LidAltV1StepY, drawn ? 2.0 * maxY : 1e9);
-        PutNest(nd.LidAltV2OffsetX, drawn ? t.YT + maxX : 1e9);
-        PutNest(nd.LidAltV2StepX, drawn ? t.YT + maxX : 1e9);
+        const Die die = DieOf(d, 1);
+        const doc::SampleNesting lid = doc::NestingOf(d, doc::layer::Lid);
+        PutTurnedAlongX(lid, die, t.YT + die.maxX);
         const double span = t.Le - t.SW;
-        Put(nd.LidAltV2OffsetY, span);
-        const bool wide = span > maxY && t.YT < t.Y3;
-        PutNest(nd.LidAltV2StepY, !drawn ? 1e9 : wide ? 2.0 * span : 2.0 * maxY);
-        nd.LidAlternateAlongY = 0;
+        Put(lid.AltV2OffsetY, span);
+        const bool wide = span > die.maxY && t.YT < t.Y3;
+        PutDie(lid.AltV2StepY, die, wide ? 2.0 * span : 2.0 * die.maxY);
         nd.GapMode = 0;
         nd.OptimalSet = 1;
-        nd.LidOptimalSet = 1;
     }
-    Put(p.FoldedLength, DieWidth(d, 0));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, T);
-    p.GluingPoints = 0;
-    Put(p.LidFoldedLength, DieWidth(d, 1));
-    Put(p.LidFoldedWidth, DieHeight(d, 1));
-    Put(p.LidFoldedThickness, T);
-    p.LidGluingPoints = 0;
+    PutDieResults(d, 0, T, 0);
+    PutDieResults(d, 1, T, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -771,7 +725,7 @@ void Fefco0425(doc::CVeltranoDoc& d) {
     BottomOverallDimensions(d);
     DirectionSymbol(d, 0.0, 0.0);
 
-    PutTrayResults(d, p, nd, T);
+    PutTrayResults(d, nd, T);
     const double off = StackedOffsetY(d, 0);
     PutNest(nd.AltV1OffsetY, off);
     PutNest(nd.AltV1StepY, off);
@@ -934,7 +888,7 @@ void Fefco0426(doc::CVeltranoDoc& d) {
     BottomOverallDimensions(d);
     DirectionSymbol(d, 0.0, 0.0);
 
-    PutTrayResults(d, p, nd, T);
+    PutTrayResults(d, nd, T);
     PutNest(nd.AltV1OffsetY, StackedOffsetY(d, 0));
     PutNest(nd.AltV1StepY, StackedStepY(d, 0));
     nd.AltV2OffsetX = 0.0;
@@ -1031,12 +985,9 @@ void DrawFolderLidEnd(const Pen& q, const HingedFolder& f, double xFrom, double 
     q.Arc(kKnife, f.XA - E - Rt, Y2 + f.TFH - Rt, Rt, 0.0, 90.0);
 }
 
-void PutFolderResults(doc::CVeltranoDoc& d, doc::ModelParams& p, doc::NestingData& nd,
-                      const HingedFolder& f, double pitchY) {
-    Put(p.FoldedLength, DieWidth(d, 0));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, f.T);
-    p.GluingPoints = 0;
+void PutFolderResults(doc::CVeltranoDoc& d, doc::NestingData& nd, const HingedFolder& f,
+                      double pitchY) {
+    PutDieResults(d, 0, f.T, 0);
     PutNest(nd.PitchX, DiePitchX(d, 0));
     const doc::LayerExtents* box = DrawnBox(d);
     PutNest(nd.PitchY, box ? pitchY : 1e9);
@@ -1100,7 +1051,7 @@ void Fefco0443(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, Ym1 / 2.0);
 
     const doc::LayerExtents* box = DrawnBox(d);
-    PutFolderResults(d, p, nd, f, box ? box->maxY - box->minY : 0.0);
+    PutFolderResults(d, nd, f, box ? box->maxY - box->minY : 0.0);
 }
 
 // As 0443 with dust flaps of depth DH on the front wall instead of ears, the front wall
@@ -1158,7 +1109,7 @@ void Fefco0444(doc::CVeltranoDoc& d) {
         pitchY = f.closing == 1 ? box->maxY - YF - SC + f.TFH : box->maxY - YF;
         pitchY = std::max(pitchY, YB - box->minY);
     }
-    PutFolderResults(d, p, nd, f, pitchY);
+    PutFolderResults(d, nd, f, pitchY);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1314,10 +1265,7 @@ void Fefco0469(doc::CVeltranoDoc& d) {
         nd.GapMode = 2;
     }
     nd.OptimalSet = 3;
-    Put(p.FoldedLength, DieWidth(d, 0));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, T);
-    p.GluingPoints = 0;
+    PutDieResults(d, 0, T, 0);
 }
 
 }  // namespace

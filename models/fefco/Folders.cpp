@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "doc/Document.h"
@@ -11,20 +10,6 @@
 namespace models::fefco {
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// A layer's die box maxima; NaN when nothing was drawn, so that the nesting writers store
-// "not given" rather than the empty box's sentinels.
-struct DrawnMax {
-    double maxX = kNaN, maxY = kNaN;
-    DrawnMax(const doc::CVeltranoDoc& d, int layerCode) {
-        const doc::LayerExtents* box = d.DieBox(layerCode);
-        if (!box || box->IsEmpty()) return;
-        maxX = box->maxX;
-        maxY = box->maxY;
-    }
-};
 
 // ---------------------------------------------------------------------------------------------
 // Cross-shaped folders: a floor in the middle, end panels along x, side panels along y.
@@ -177,40 +162,16 @@ void Fefco0404(doc::CVeltranoDoc& d) {
 
     const double xA0 = p.L / 2.0 + E;
     DrawCrossSleeve(d, 0, xA0, xA0 + p.H + 2.0 * E, p.W / 2.0);
-    const DrawnMax m0(d, 0);
-    n.AltV1OffsetX = 0;
-    PutNest(n.AltV1StepX, 2.0 * m0.maxX);
-    PutNest(n.AltV1OffsetY, 2.0 * m0.maxY);
-    PutNest(n.AltV1StepY, 2.0 * m0.maxY);
+    PutTurnedInColumn(doc::NestingOf(d, doc::layer::Bottom), DieOf(d, 0));
     PutNest(n.PitchX, DiePitchX(d, 0));
     PutNest(n.PitchY, DiePitchY(d, 0));
-    n.AltV2OffsetX = n.AltV2StepX = 0;
-    PutNest(n.AltV2OffsetY, 2.0 * m0.maxY);
-    PutNest(n.AltV2StepY, 2.0 * m0.maxY);
-    n.AlternateAlongY = 1;
     n.GapMode = 0;
 
     const double xA1 = p.W / 2.0 + E + p.LidWidthCorrection / 2.0;
     DrawCrossSleeve(d, 1, xA1, xA1 + p.H + 2.0 * E + 2.0 * T, p.L / 2.0 + E);
-    const DrawnMax m1(d, 1);
-    n.LidAltV1OffsetX = 0;
-    PutNest(n.LidAltV1StepX, 2.0 * m1.maxX);
-    PutNest(n.LidAltV1OffsetY, 2.0 * m1.maxY);
-    PutNest(n.LidAltV1StepY, 2.0 * m1.maxY);
-    n.LidAltV2OffsetX = n.LidAltV2StepX = 0;
-    PutNest(n.LidAltV2OffsetY, 2.0 * m1.maxY);
-    PutNest(n.LidAltV2StepY, 2.0 * m1.maxY);
-    n.LidAlternateAlongY = 1;
-    n.OptimalSet = 1;
-    n.LidOptimalSet = 1;
-    Put(p.FoldedLength, DieWidth(d, 0));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, T);
-    p.GluingPoints = 0;
-    Put(p.LidFoldedLength, DieWidth(d, 1));
-    Put(p.LidFoldedWidth, DieHeight(d, 1));
-    Put(p.LidFoldedThickness, T);
-    p.LidGluingPoints = 0;
+    PutTurnedInColumn(doc::NestingOf(d, doc::layer::Lid), DieOf(d, 1));
+    PutDieResults(d, 0, T, 0);
+    PutDieResults(d, 1, T, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

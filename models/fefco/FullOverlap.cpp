@@ -43,6 +43,18 @@ void DrawPiece(const Pen& pen, const SlottedBlank& b, const FlapLayout& f) {
     DrawVerticalCreases(pen, b, -g, g);
 }
 
+// The centre-special flaps: tips TL on the L panels' step creases, TW on the W panels.
+FlapLayout CentreFlaps(const SlottedBlank& b, double SC, double TL, double TW) {
+    FlapLayout f;
+    for (int i = 0; i < b.panelCount; ++i) {
+        if (b.lengthPanel[i])
+            f.Set(i, TL, b.h + SC, b.b);
+        else
+            f.Set(i, TW, b.h, b.a);
+    }
+    return f;
+}
+
 // Vertical chain of panel i at x: lower tip, lower crease, upper crease, upper tip.
 void FlapChain(const Pen& pen, double x, const FlapLayout& f, int i) {
     DrawFlapDimensionChain(pen, x, -f.tip[i], -f.crease[i], f.crease[i], f.tip[i]);
@@ -75,13 +87,51 @@ double CentreTipW6(const doc::ModelParams& p, double h, double PA_L) {
     return p.RoundTo1mm ? Trunc(part) + h : part + h;
 }
 
-// Results shared by the one-piece blanks.
-void WriteFourPanelResults(doc::CVeltranoDoc& d, const SlottedBlank& b) {
+// Copies alternating along y whose flap tips meet: v1 from v1x turned v1y up, v2 from v2x turned
+// v2y up, each stepping as far as it is offset.
+void PutMeetingTips(const doc::SampleNesting& s, double v1x, double v1y, double v2x, double v2y) {
+    PutNest(s.AltV1OffsetX, v1x);
+    PutNest(s.AltV1OffsetY, v1y);
+    s.AltV1StepY = s.AltV1OffsetY;
+    PutNest(s.AltV2OffsetX, v2x);
+    PutNest(s.AltV2OffsetY, v2y);
+    s.AltV2StepY = s.AltV2OffsetY;
+    s.AlternateAlongY = 1;
+}
+// v1 turned on top of the layer's die box instead.
+void PutStackedV1(const doc::SampleNesting& s, const doc::CVeltranoDoc& d, int layerCode) {
+    PutNest(s.AltV1OffsetY, StackedOffsetY(d, layerCode));
+    PutNest(s.AltV1StepY, StackedStepY(d, layerCode));
+}
+
+// The nesting values and results of a one-piece blank: tips meeting at v1 (from the free end)
+// and v2 (from the middle crease), folded on its second and fourth creases.
+void WriteFourPanels(doc::CVeltranoDoc& d, const SlottedBlank& b, double v1, double v2) {
     doc::ModelParams p(d);
+    doc::NestingData n(d);
+    PutNest(n.PitchX, DiePitchX(d, 0));
+    PutNest(n.PitchY, DiePitchY(d, 0));
+    PutMeetingTips(doc::NestingOf(d, doc::layer::Bottom), b.EndX(), v1, 2.0 * b.x[2], v2);
+    n.GapMode = 0;
+    n.OptimalSet = 3;
     Put(p.FoldedLength, b.x[3] - b.x[1] + 2.0 * OT(p));
     Put(p.FoldedWidth, DieHeight(d, 0));
     Put(p.FoldedThickness, 3.0 * Thickness(p));
     p.GluingPoints = 1;
+}
+
+// The dimension lines, overall dimensions and direction symbol of a one-piece blank with flap
+// chains on its last two panels; the symbol over P3 for FirstWall 0, over P2 for 1.
+void FinishFourPanels(doc::CVeltranoDoc& d, const Pen& pen, const SlottedBlank& b,
+                      const FlapLayout& f, double H) {
+    DrawPanelDimensionChain(pen, b, -0.3 * H, 0.3 * H);
+    FlapChain(pen, b.x[3] - b.panel[2] / 5.0, f, 2);
+    FlapChain(pen, b.EndX() - b.panel[3] / 5.0, f, 3);
+    BottomOverallDimensions(d);
+    if (b.firstWall == 0)
+        DirectionSymbol(d, (b.x[2] + b.x[3]) / 2.0, 0.0);
+    else
+        DirectionSymbol(d, (b.x[1] + b.x[2]) / 2.0, 0.0);
 }
 
 // Results of a half blank whose second panel ends at C2' (= EndX + SW/2); the height is the
@@ -118,7 +168,6 @@ void HalfDimensions(const Pen& pen, const SlottedBlank& b, const FlapLayout& f, 
 // "FEFCO 0203": full overlap; the second L panel's flaps sit on a double step crease.
 void Style0203(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData n(d);
     d.m_nCurrentLayer = 0;
     const SlottedBlank b = MakeSlottedBlank(p, 4);
     const double h = b.h;
@@ -140,86 +189,30 @@ void Style0203(doc::CVeltranoDoc& d) {
     }
     const Pen pen(d);
     DrawPiece(pen, b, f);
-
-    const double C1 = b.x[1], C2 = b.x[2], C3 = b.x[3], E = b.EndX();
-    DrawPanelDimensionChain(pen, b, -0.3 * p.H, 0.3 * p.H);
-    if (b.firstWall == 0) {
-        FlapChain(pen, C3 - p.L / 5.0, f, 2);
-        FlapChain(pen, E - p.W / 5.0, f, 3);
-    } else {
-        FlapChain(pen, C3 - p.W / 5.0, f, 2);
-        FlapChain(pen, E - p.L / 5.0, f, 3);
-    }
-    BottomOverallDimensions(d);
-    if (b.firstWall == 0)
-        DirectionSymbol(d, (C2 + C3) / 2.0, 0.0);
-    else
-        DirectionSymbol(d, (C1 + C2) / 2.0, 0.0);
-
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV1OffsetX, E);
-    PutNest(n.AltV1OffsetY, b.firstWall == 0 ? 2.0 * TF + p.SC : 2.0 * TF + 2.0 * p.SC);
-    n.AltV1StepY = n.AltV1OffsetY;
-    PutNest(n.AltV2OffsetX, 2.0 * C2);
-    PutNest(n.AltV2OffsetY, 2.0 * TF + p.SC);
-    n.AltV2StepY = n.AltV2OffsetY;
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
-    n.OptimalSet = 3;
-    WriteFourPanelResults(d, b);
+    FinishFourPanels(d, pen, b, f, p.H);
+    WriteFourPanels(d, b, b.firstWall == 0 ? 2.0 * TF + p.SC : 2.0 * TF + 2.0 * p.SC,
+                    2.0 * TF + p.SC);
 }
 
 // "FEFCO 0204": centre special; L-panel flaps meet in the middle of W, W-panel flaps in the
 // middle of L.
 void Style0204(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData n(d);
     d.m_nCurrentLayer = 0;
     const SlottedBlank b = MakeSlottedBlank(p, 4);
     const double h = b.h;
     const double TL4 = CentreTipL(p, h, FlapAllowanceW(p, b.firstWall));
     const double TW4 = CentreTipW(p, h, PanelAllowanceL(p, b.firstWall));
 
-    FlapLayout f;
-    for (int i = 0; i < 4; ++i) {
-        if (b.lengthPanel[i])
-            f.Set(i, TL4, h + p.SC, b.b);
-        else
-            f.Set(i, TW4, h, b.a);
-    }
+    const FlapLayout f = CentreFlaps(b, p.SC, TL4, TW4);
     const Pen pen(d);
     DrawPiece(pen, b, f);
-
-    const double C1 = b.x[1], C2 = b.x[2], C3 = b.x[3], E = b.EndX();
-    DrawPanelDimensionChain(pen, b, -0.3 * p.H, 0.3 * p.H);
-    FlapChain(pen, C3 - b.panel[2] / 5.0, f, 2);
-    FlapChain(pen, E - b.panel[3] / 5.0, f, 3);
-    BottomOverallDimensions(d);
-    if (b.firstWall == 0)
-        DirectionSymbol(d, (C2 + C3) / 2.0, 0.0);
-    else
-        DirectionSymbol(d, (C1 + C2) / 2.0, 0.0);
-
-    PutNest(n.AltV1OffsetX, E);
+    FinishFourPanels(d, pen, b, f, p.H);
+    WriteFourPanels(d, b, TL4 + TW4, TL4 + TW4);
     // Turned copies stacked on the die box, unless the W flaps of one nest between the L flaps
     // of the other (FirstWall 1 with L - W of at least GF).
-    if (b.firstWall == 0 || p.L - p.W < p.GF) {
-        PutNest(n.AltV1OffsetY, StackedOffsetY(d, 0));
-        PutNest(n.AltV1StepY, StackedStepY(d, 0));
-    } else {
-        PutNest(n.AltV1OffsetY, TL4 + TW4);
-        n.AltV1StepY = n.AltV1OffsetY;
-    }
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, 2.0 * C2);
-    PutNest(n.AltV2OffsetY, TL4 + TW4);
-    n.AltV2StepY = n.AltV2OffsetY;
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
-    n.OptimalSet = 3;
-    WriteFourPanelResults(d, b);
+    if (b.firstWall == 0 || p.L - p.W < p.GF)
+        PutStackedV1(doc::NestingOf(d, doc::layer::Bottom), d, 0);
 }
 
 // "FEFCO 0206": L-panel flaps of the full overlap, W-panel flaps meeting in the middle of L.
@@ -270,18 +263,7 @@ void Style0206(doc::CVeltranoDoc& d) {
         if (TF + SC < TW6) v1 = TF + SC + TW6;
     }
     const double v2 = (p.W + p.SW >= p.L || TF < TW6) ? TF + SC + TW6 : 2.0 * TF + SC;
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV1OffsetX, E);
-    PutNest(n.AltV1OffsetY, v1);
-    n.AltV1StepY = n.AltV1OffsetY;
-    PutNest(n.AltV2OffsetX, 2.0 * C2);
-    PutNest(n.AltV2OffsetY, v2);
-    n.AltV2StepY = n.AltV2OffsetY;
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
-    n.OptimalSet = 3;
-    WriteFourPanelResults(d, b);
+    WriteFourPanels(d, b, v1, v2);
 }
 
 // "FEFCO 0204 2pcs": one half of the centre-special container; P2 takes PA3.
@@ -301,13 +283,7 @@ void Style0204TwoPieces(doc::CVeltranoDoc& d) {
     const double TL4 = CentreTipL(p, h, FA_W);
     const double TW4 = CentreTipW(p, h, PA_L);
 
-    FlapLayout f;
-    for (int i = 0; i < 2; ++i) {
-        if (b.lengthPanel[i])
-            f.Set(i, TL4, h + p.SC, b.b);
-        else
-            f.Set(i, TW4, h, b.a);
-    }
+    const FlapLayout f = CentreFlaps(b, p.SC, TL4, TW4);
     const Pen pen(d);
     DrawPiece(pen, b, f);
     HalfDimensions(pen, b, f, p.H);
@@ -315,20 +291,11 @@ void Style0204TwoPieces(doc::CVeltranoDoc& d) {
     HalfSymbol(d, b);
 
     const bool nested = b.firstWall == 0 ? p.W + p.PA2 < p.L : !(p.L - p.W < p.GF);
-    PutNest(n.AltV1OffsetX, E);
-    if (nested) {
-        PutNest(n.AltV1OffsetY, TL4 + TW4);
-        n.AltV1StepY = n.AltV1OffsetY;
-    } else {
-        PutNest(n.AltV1OffsetY, StackedOffsetY(d, 0));
-        PutNest(n.AltV1StepY, StackedStepY(d, 0));
-    }
+    const doc::SampleNesting bottom = doc::NestingOf(d, doc::layer::Bottom);
+    PutMeetingTips(bottom, E, TL4 + TW4, C2 + p.GF, TL4 + TW4);
+    if (!nested) PutStackedV1(bottom, d, 0);
     PutNest(n.PitchX, DiePitchX(d, 0));
     PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, C2 + p.GF);
-    PutNest(n.AltV2OffsetY, TL4 + TW4);
-    n.AltV2StepY = n.AltV2OffsetY;
-    n.AlternateAlongY = 1;
     n.GapMode = 0;
     n.OptimalSet = 2;
     WriteHalfResults(d, b, DieHeight(d, 0));
@@ -369,21 +336,18 @@ void Style0203TwoPieces(doc::CVeltranoDoc& d) {
     BottomOverallDimensions(d);
     HalfSymbol(d, b);
 
+    // v2 of the half with the double step crease and of the other.
+    const double v2Stepped = square ? 2.0 * TF + SC : 2.0 * TF3, v2Plain = 2.0 * TF;
     PutNest(n.PitchX, DiePitchX(d, 0));
     PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV1OffsetX, E);
+    const doc::SampleNesting bottom = doc::NestingOf(d, doc::layer::Bottom);
     if (b.firstWall == 0) {
-        PutNest(n.AltV1OffsetY, StackedOffsetY(d, 0));
-        PutNest(n.AltV1StepY, StackedStepY(d, 0));
-        PutNest(n.AltV2OffsetY, 2.0 * TF);
+        PutMeetingTips(bottom, E, 0.0, C2 + p.GF, v2Plain);
+        PutStackedV1(bottom, d, 0);  // v1 on the die box
     } else {
-        PutNest(n.AltV1OffsetY, square ? 2.0 * TF + SC : StackedOffsetY(d, 0));
-        n.AltV1StepY = n.AltV1OffsetY;
-        PutNest(n.AltV2OffsetY, square ? 2.0 * TF + SC : 2.0 * TF3);
+        PutMeetingTips(bottom, E, square ? 2.0 * TF + SC : StackedOffsetY(d, 0), C2 + p.GF,
+                       v2Stepped);
     }
-    PutNest(n.AltV2OffsetX, C2 + p.GF);
-    n.AltV2StepY = n.AltV2OffsetY;
-    n.AlternateAlongY = 1;
     n.GapMode = 0;
 
     d.m_nCurrentLayer = 1;
@@ -392,18 +356,11 @@ void Style0203TwoPieces(doc::CVeltranoDoc& d) {
     d.AddLidOverallDimensions();
     HalfSymbol(d, b);
 
-    PutNest(n.LidAltV1OffsetX, E);
-    PutNest(n.LidAltV1StepX, DiePitchX(d, 1));
-    PutNest(n.LidAltV1OffsetY, StackedOffsetY(d, 1));
-    PutNest(n.LidAltV1StepY, StackedStepY(d, 1));
-    PutNest(n.LidAltV2OffsetX, C2 + p.GF);
-    PutNest(n.LidAltV2StepX, DiePitchX(d, 1));
-    if (b.firstWall == 0)
-        PutNest(n.LidAltV2OffsetY, square ? 2.0 * TF + SC : 2.0 * TF3);
-    else
-        PutNest(n.LidAltV2OffsetY, 2.0 * TF);
-    n.LidAltV2StepY = n.LidAltV2OffsetY;
-    n.LidAlternateAlongY = 1;
+    const doc::SampleNesting lid = doc::NestingOf(d, doc::layer::Lid);
+    PutMeetingTips(lid, E, 0.0, C2 + p.GF, b.firstWall == 0 ? v2Stepped : v2Plain);
+    PutStackedV1(lid, d, 1);  // v1 on the die box
+    PutNest(lid.AltV1StepX, DiePitchX(d, 1));
+    PutNest(lid.AltV2StepX, DiePitchX(d, 1));
 
     n.OptimalSet = 1;
     n.LidOptimalSet = 1;
@@ -463,12 +420,7 @@ void Style0206TwoPieces(doc::CVeltranoDoc& d) {
     }
     PutNest(n.PitchX, DiePitchX(d, 0));
     PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV1OffsetX, E);
-    PutNest(n.AltV2OffsetX, C2 + p.GF);
-    PutNest(n.AltV1OffsetY, v1);
-    n.AltV1StepY = n.AltV1OffsetY;
-    PutNest(n.AltV2OffsetY, v2);
-    n.AltV2StepY = n.AltV2OffsetY;
+    PutMeetingTips(doc::NestingOf(d, doc::layer::Bottom), E, v1, C2 + p.GF, v2);
 
     d.m_nCurrentLayer = 1;
     DrawPiece(pen, b, second);
@@ -489,18 +441,11 @@ void Style0206TwoPieces(doc::CVeltranoDoc& d) {
         lv2 = TF + TW6;
         if (shortW && 2.0 * TF > lv2) lv2 = 2.0 * TF;
     }
-    PutNest(n.LidAltV1OffsetX, E);
-    PutNest(n.LidAltV2OffsetX, C2 + p.GF);
-    PutNest(n.LidAltV1OffsetY, lv1);
-    n.LidAltV1StepY = n.LidAltV1OffsetY;
-    PutNest(n.LidAltV2OffsetY, lv2);
-    n.LidAltV2StepY = n.LidAltV2OffsetY;
+    PutMeetingTips(doc::NestingOf(d, doc::layer::Lid), E, lv1, C2 + p.GF, lv2);
 
     d.m_nCurrentLayer = 0;
-    n.AlternateAlongY = 1;
     n.GapMode = 0;
     n.OptimalSet = 3;
-    n.LidAlternateAlongY = 1;
     n.LidOptimalSet = 3;
     WriteHalfResults(d, b, std::max(DieHeight(d, 0), DieHeight(d, 1)));
 }

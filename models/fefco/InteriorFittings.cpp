@@ -15,20 +15,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Layer 0's die box as the adders widened it; every value NaN when nothing was drawn, so that
-// the nesting writers store "not given" rather than the empty box's sentinels.
-struct DrawnBox {
-    double minX = kNaN, minY = kNaN, maxX = kNaN, maxY = kNaN;
-    DrawnBox(const doc::CVeltranoDoc& d, int layerCode) {
-        const doc::LayerExtents* box = d.DieBox(layerCode);
-        if (!box || box->IsEmpty()) return;
-        minX = box->minX;
-        minY = box->minY;
-        maxX = box->maxX;
-        maxY = box->maxY;
-    }
-};
-
 double Thick(const doc::ModelParams& p) {
     return static_cast<double>(p.Thickness);
 }
@@ -52,20 +38,10 @@ void KnifeRectangle(const Pen& pen, double x0, double y0, double x1, double y1) 
 void WriteCentredResults(doc::CVeltranoDoc& d, double foldedLength, double foldedWidth) {
     doc::ModelParams p(d);
     doc::NestingData n(d);
-    const DrawnBox box(d, 0);
     PutNest(n.PitchX, DiePitchX(d, 0));
     PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV1OffsetX, 0.0);
-    PutNest(n.AltV1StepX, 2.0 * box.maxX);
-    PutNest(n.AltV1OffsetY, 2.0 * box.maxY);
-    PutNest(n.AltV1StepY, 2.0 * box.maxY);
-    PutNest(n.AltV2OffsetX, 0.0);
-    PutNest(n.AltV2StepX, 0.0);
-    PutNest(n.AltV2OffsetY, 2.0 * box.maxY);
-    PutNest(n.AltV2StepY, 2.0 * box.maxY);
-    n.AlternateAlongY = 1;
+    PutTurnedInColumn(doc::NestingOf(d, doc::layer::Bottom), DieOf(d, 0));
     n.GapMode = 0;
-    n.OptimalSet = 1;
     Put(p.FoldedLength, foldedLength);
     Put(p.FoldedWidth, foldedWidth);
     Put(p.FoldedThickness, Thick(p));
@@ -139,16 +115,9 @@ void DrawFourPanelSleeve(doc::CVeltranoDoc& d, double A, double B, double D, boo
     d.AddOverallDimensions();
     DirectionSymbol(d, (x2 + x3) / 2.0, D / 2.0, false);
 
-    const DrawnBox box(d, 0);
     PutNest(n.PitchX, DiePitchX(d, 0));
     PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV1OffsetX, box.maxX);
-    PutNest(n.AltV1OffsetY, 2.0 * box.maxY);
-    PutNest(n.AltV1StepY, -box.minY);
-    PutNest(n.AltV2OffsetX, box.maxX);
-    PutNest(n.AltV2OffsetY, 2.0 * box.maxY);
-    PutNest(n.AltV2StepY, -box.minY);
-    n.AlternateAlongY = 1;
+    PutTurnedOverStrip(doc::NestingOf(d, doc::layer::Bottom), DieOf(d, 0));
     n.GapMode = 0;
     n.OptimalSet = 1;
     Put(p.FoldedLength, x3 - x1 + 2.0 * Ot(p));
@@ -418,25 +387,13 @@ void DrawSlottedGrid(doc::CVeltranoDoc& d, bool cutCorners) {
     d.AddLidOverallDimensions();
 
     WriteStripResults(d, Sx, 2.0 * H);
-    const DrawnBox lid(d, 1);
-    PutNest(n.LidAltV1OffsetX, lid.maxX);
-    PutNest(n.LidAltV1StepX, DiePitchX(d, 1));
-    PutNest(n.LidAltV1OffsetY, 2.0 * lid.maxY);
-    PutNest(n.LidAltV1StepY, -lid.minY);
-    PutNest(n.LidAltV2OffsetX, lid.maxX);
-    PutNest(n.LidAltV2StepX, DiePitchX(d, 1));
-    PutNest(n.LidAltV2OffsetY, 2.0 * lid.maxY);
-    PutNest(n.LidAltV2StepY, -lid.minY);
-    n.LidAlternateAlongY = 1;
-    n.LidOptimalSet = 2;
-    Put(p.FoldedLength, DieWidth(d, 0));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, T);
-    p.GluingPoints = 0;
-    Put(p.LidFoldedLength, DieWidth(d, 1));
-    Put(p.LidFoldedWidth, DieHeight(d, 1));
-    Put(p.LidFoldedThickness, T);
-    p.LidGluingPoints = 0;
+    const doc::SampleNesting lid = doc::NestingOf(d, doc::layer::Lid);
+    PutTurnedOverStrip(lid, DieOf(d, 1));
+    PutNest(lid.AltV1StepX, DiePitchX(d, 1));
+    PutNest(lid.AltV2StepX, DiePitchX(d, 1));
+    lid.OptimalSet = 2;
+    PutDieResults(d, 0, T, 0);
+    PutDieResults(d, 1, T, 0);
 }
 
 void Fefco0931(doc::CVeltranoDoc& d) {

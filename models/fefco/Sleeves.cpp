@@ -1,5 +1,3 @@
-#include <limits>
-
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "models/fefco/Slotted.h"
@@ -8,22 +6,6 @@
 namespace models::fefco {
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// A layer's die box as the adders widened it; every value NaN when nothing was drawn, so that
-// the nesting writers store "not given" rather than the empty box's sentinels.
-struct DrawnBox {
-    double minX = kNaN, minY = kNaN, maxX = kNaN, maxY = kNaN;
-    DrawnBox(const doc::CVeltranoDoc& d, int layerCode) {
-        const doc::LayerExtents* box = d.DieBox(layerCode);
-        if (!box || box->IsEmpty()) return;
-        minX = box->minX;
-        minY = box->minY;
-        maxX = box->maxX;
-        maxY = box->maxY;
-    }
-};
 
 // One sleeve: panels a, b, a, b after a glue flap, band height h.
 struct SleeveSize {
@@ -55,40 +37,24 @@ void DrawSleeve(doc::CVeltranoDoc& d, int layer, const SleeveSize& s) {
     d.AddOverallDimensions();
     DirectionSymbol(d, (x2 + x3) / 2.0, h / 2.0, false);
 
-    const DrawnBox box(d, layer);
-    const double foldedLength = x3 - x1 + 2.0 * OT;
+    const Die die = DieOf(d, layer);
+    const doc::SampleNesting sample = doc::NestingOf(d, layer);
+    PutTurnedOverStrip(sample, die);
+    sample.OptimalSet = 1;
     if (layer == 0) {
         PutNest(n.PitchX, DiePitchX(d, 0));
         PutNest(n.PitchY, DiePitchY(d, 0));
-        PutNest(n.AltV1OffsetX, box.maxX);
-        PutNest(n.AltV1OffsetY, 2.0 * box.maxY);
-        PutNest(n.AltV1StepY, -box.minY);
-        PutNest(n.AltV2OffsetX, box.maxX);
-        PutNest(n.AltV2OffsetY, 2.0 * box.maxY);
-        PutNest(n.AltV2StepY, -box.minY);
-        n.AlternateAlongY = 1;
         n.GapMode = 0;
-        n.OptimalSet = 1;
-        Put(p.FoldedLength, foldedLength);
-        Put(p.FoldedWidth, DieHeight(d, 0));
-        Put(p.FoldedThickness, 3.0 * T);
-        p.GluingPoints = 1;
     } else {
-        PutNest(n.LidAltV1OffsetX, box.maxX);
-        PutNest(n.LidAltV1StepX, box.maxX);
-        PutNest(n.LidAltV1OffsetY, 2.0 * box.maxY);
-        PutNest(n.LidAltV1StepY, -box.minY);
-        PutNest(n.LidAltV2OffsetX, box.maxX);
-        PutNest(n.LidAltV2StepX, box.maxX);
-        PutNest(n.LidAltV2OffsetY, 2.0 * box.maxY);
-        PutNest(n.LidAltV2StepY, -box.minY);
-        n.LidAlternateAlongY = 1;
-        n.LidOptimalSet = 1;
-        Put(p.LidFoldedLength, foldedLength);
-        Put(p.LidFoldedWidth, DieHeight(d, 1));
-        Put(p.LidFoldedThickness, 3.0 * T);
-        p.LidGluingPoints = 1;
+        // The lid's copies step by its die's right edge.
+        PutDie(sample.AltV1StepX, die, die.maxX);
+        PutDie(sample.AltV2StepX, die, die.maxX);
     }
+    const doc::PieceResults r = doc::ResultsOf(d, layer);
+    Put(r.FoldedLength, x3 - x1 + 2.0 * OT);
+    Put(r.FoldedWidth, DieHeight(d, layer));
+    Put(r.FoldedThickness, 3.0 * T);
+    r.GluingPoints = 1;
 }
 
 void Fefco0501(doc::CVeltranoDoc& d) {

@@ -353,4 +353,88 @@ void PutNest(double& field, double value) {
     field = Finite(value, 1e9);
 }
 
+Die DieOf(const doc::CVeltranoDoc& d, int layerCode) {
+    Die r;
+    const doc::LayerExtents* box = d.DieBox(layerCode);
+    if (!box || box->IsEmpty()) return r;
+    r.ok = true;
+    r.minX = box->minX;
+    r.minY = box->minY;
+    r.maxX = box->maxX;
+    r.maxY = box->maxY;
+    return r;
+}
+
+void PutDie(double& field, const Die& die, double value) {
+    PutNest(field, die.ok ? value : 1e9);
+}
+
+void PutTurnedAlongY(const doc::SampleNesting& s, const Die& die, double v2x, double v2y,
+                     bool stepsX) {
+    PutNest(s.AltV1OffsetX, 0.0);
+    PutDie(s.AltV1OffsetY, die, 2.0 * die.maxY);
+    PutDie(s.AltV1StepY, die, 2.0 * die.maxY);
+    PutNest(s.AltV2OffsetX, v2x);
+    PutDie(s.AltV2OffsetY, die, v2y);
+    PutDie(s.AltV2StepY, die, v2y);
+    if (stepsX) {
+        PutDie(s.AltV1StepX, die, 2.0 * die.maxX);
+        PutDie(s.AltV2StepX, die, 2.0 * die.maxX);
+    }
+    s.AlternateAlongY = 1;
+    s.OptimalSet = 1;
+}
+
+void PutTurnedAlongX(const doc::SampleNesting& s, const Die& die, double v2x) {
+    PutDie(s.AltV1OffsetX, die, 2.0 * die.maxX);
+    PutDie(s.AltV1StepX, die, 2.0 * die.maxX);
+    PutNest(s.AltV1OffsetY, 0.0);
+    PutDie(s.AltV1StepY, die, 2.0 * die.maxY);
+    PutDie(s.AltV2OffsetX, die, v2x);
+    PutDie(s.AltV2StepX, die, v2x);
+    s.AlternateAlongY = 0;
+    s.OptimalSet = 1;
+}
+
+void PutTurnedOverStrip(const doc::SampleNesting& s, const Die& die) {
+    PutDie(s.AltV1OffsetX, die, die.maxX);
+    PutDie(s.AltV1OffsetY, die, 2.0 * die.maxY);
+    PutDie(s.AltV1StepY, die, -die.minY);
+    PutDie(s.AltV2OffsetX, die, die.maxX);
+    PutDie(s.AltV2OffsetY, die, 2.0 * die.maxY);
+    PutDie(s.AltV2StepY, die, -die.minY);
+    s.AlternateAlongY = 1;
+}
+
+void PutTurnedInColumn(const doc::SampleNesting& s, const Die& die) {
+    PutNest(s.AltV1OffsetX, 0.0);
+    PutDie(s.AltV1StepX, die, 2.0 * die.maxX);
+    PutDie(s.AltV1OffsetY, die, 2.0 * die.maxY);
+    PutDie(s.AltV1StepY, die, 2.0 * die.maxY);
+    PutNest(s.AltV2OffsetX, 0.0);
+    PutNest(s.AltV2StepX, 0.0);
+    PutDie(s.AltV2OffsetY, die, 2.0 * die.maxY);
+    PutDie(s.AltV2StepY, die, 2.0 * die.maxY);
+    s.AlternateAlongY = 1;
+    s.OptimalSet = 1;
+}
+
+void PutStackedTrays(doc::CVeltranoDoc& d) {
+    const Die d0 = DieOf(d, doc::layer::Bottom), d1 = DieOf(d, doc::layer::Lid);
+    PutTurnedAlongY(doc::NestingOf(d, doc::layer::Bottom), d0, 0.0, 2.0 * d0.maxY, false);
+    PutTurnedAlongY(doc::NestingOf(d, doc::layer::Lid), d1, 0.0, 2.0 * d1.maxY, true);
+    doc::NestingData n(d);
+    PutNest(n.PitchX, DiePitchX(d, doc::layer::Bottom));
+    PutNest(n.PitchY, DiePitchY(d, doc::layer::Bottom));
+    n.GapMode = 0;
+}
+
+void PutDieResults(doc::CVeltranoDoc& d, int layerCode, double thickness, int gluingPoints) {
+    const doc::PieceResults r = doc::ResultsOf(d, layerCode);
+    Put(r.FoldedLength, DieWidth(d, layerCode));
+    Put(r.FoldedWidth, DieHeight(d, layerCode));
+    Put(r.FoldedThickness, thickness);
+    r.GluingPoints = gluingPoints;
+}
+
 }  // namespace models::fefco

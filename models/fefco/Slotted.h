@@ -200,3 +200,51 @@ void Put(double& field, double value, double fallback = 0.0);
 void PutNest(double& field, double value);
 
 }  // namespace models::fefco
+
+namespace doc {
+struct SampleNesting;
+}  // namespace doc
+
+namespace models::fefco {
+
+// ---------------------------------------------------------------------------------------------
+// Nesting values and results of one sample layer, bottom or lid
+
+// The die box of a layer; ok is false when the layer holds no die element.
+struct Die {
+    bool ok = false;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    double Width() const { return maxX - minX; }
+    double Height() const { return maxY - minY; }
+};
+Die DieOf(const doc::CVeltranoDoc& d, int layerCode);
+// A nesting value computed from a die box: "not given" when the layer holds no die elements.
+void PutDie(double& field, const Die& die, double value);
+
+// Copies stacked along y on the die box, alternating along y, optimal set 1: v1 is the copy
+// turned on top, 2 x max y up (offset and step), v2 the copy shifted v2x along x and turned v2y
+// up (offset and step, "not given" for an empty die). stepsX: both vectors step 2 x max x.
+void PutTurnedAlongY(const doc::SampleNesting& s, const Die& die, double v2x, double v2y,
+                     bool stepsX);
+// Copies side by side along x, alternating along x, optimal set 1: v1 is the copy turned beside
+// the die box, 2 x max x on (offset and step) and stepping 2 x max y; v2 the copy turned v2x on
+// (offset and step, "not given" for an empty die). The v2 values along y are the caller's.
+void PutTurnedAlongX(const doc::SampleNesting& s, const Die& die, double v2x);
+// Copies of a blank drawn from the origin to the right (a tube or strip), alternating along y:
+// v1 and v2 both the copy turned above the die box, offset max x along x and 2 x max y up,
+// stepping -min y along y ("not given" for an empty die).
+void PutTurnedOverStrip(const doc::SampleNesting& s, const Die& die);
+// Copies of a blank centred on the origin, alternating along y, optimal set 1: v1 and v2 both the
+// copy turned on top of the die box, 2 x max y up (offset and step); v1 steps 2 x max x along x,
+// v2 not at all ("not given" for an empty die).
+void PutTurnedInColumn(const doc::SampleNesting& s, const Die& die);
+// A bottom tray on layer 0 and a lid tray on layer 1, each stacked along y on its die box with
+// v2 turned on top like v1 (the lid's vectors stepping along x too); the bottom's pitches, gap
+// mode 0.
+void PutStackedTrays(doc::CVeltranoDoc& d);
+
+// The results of a piece folded flat as drawn: the die box's width and height as its folded
+// length and width.
+void PutDieResults(doc::CVeltranoDoc& d, int layerCode, double thickness, int gluingPoints);
+
+}  // namespace models::fefco

@@ -220,14 +220,18 @@ void DrawSlottedTop(const Pen& pen, const CaseFrame& f, double SW, double ys,
     pen.Polyline(kKnife, {a[3] + h, ys, a[3] + h, tops[3], a[4], tops[3]});
 }
 
-void WriteCaseFolded(doc::ModelParams& p, const CaseFrame& f, const doc::CVeltranoDoc& d) {
-    const doc::LayerExtents* box = d.DieBox(0);
+// The results of a case on its layer (the bottom's unless given): folded on its second and
+// fourth joints, as wide as the die reaches above or below the bottom crease.
+void WriteCaseFolded(const doc::ModelParams& p, const CaseFrame& f, doc::CVeltranoDoc& d,
+                     int layerCode = 0) {
+    const doc::LayerExtents* box = d.DieBox(layerCode);
+    const doc::PieceResults r = doc::ResultsOf(d, layerCode);
     const double OT = Tf(p.OT);
-    Put(p.FoldedLength, f.a[3] - f.a[1] + 2.0 * OT);
+    Put(r.FoldedLength, f.a[3] - f.a[1] + 2.0 * OT);
     if (box && !box->IsEmpty())
-        Put(p.FoldedWidth, std::max(box->maxY - f.yB + OT, f.yB - box->minY + OT));
-    Put(p.FoldedThickness, 5.0 * f.T);
-    p.GluingPoints = 3;
+        Put(r.FoldedWidth, std::max(box->maxY - f.yB + OT, f.yB - box->minY + OT));
+    Put(r.FoldedThickness, 5.0 * f.T);
+    r.GluingPoints = 3;
 }
 
 // "FEFCO 0701": a case with slotted top flaps and the tab-lock bottom.
@@ -421,12 +425,25 @@ void DrawOpenTube(const Pen& pen, const doc::ModelParams& p, double pi, const Ca
     pen.DimensionChainY(a[1] - p.L / 5.0, {f.yF, f.yB, yH});
 }
 
+// The nesting values and results of an open tube on its layer: copies turned above the top
+// edge yH alternating along y, v2 from the middle joint.
+void WriteOpenTube(doc::CVeltranoDoc& d, const doc::ModelParams& p, int layerCode,
+                   const CaseFrame& f, double yH) {
+    const doc::SampleNesting s = doc::NestingOf(d, layerCode);
+    PutNest(s.AltV1OffsetX, f.a[4]);
+    PutNest(s.AltV1OffsetY, 2.0 * yH);
+    PutNest(s.AltV1StepY, -f.yF + f.T);
+    PutNest(s.AltV2OffsetX, 2.0 * f.a[2]);
+    PutNest(s.AltV2OffsetY, 2.0 * yH);
+    PutNest(s.AltV2StepY, p.W == p.L ? -f.yF + f.T - p.O : -f.yF + f.T);
+    s.AlternateAlongY = 1;
+    WriteCaseFolded(p, f, d, layerCode);
+}
+
 void Fefco0701BottomLid(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     doc::NestingData nd(d);
     const Pen pen(d);
-    const bool square = p.W == p.L;
-    const double OT = Tf(p.OT);
 
     // The body on layer 0.
     d.m_nCurrentLayer = 0;
@@ -438,17 +455,10 @@ void Fefco0701BottomLid(doc::CVeltranoDoc& d) {
         const double sx = (f.a[2] + f.a[3]) / 2.0, sy = (f.yB + yH) / 2.0;
         if (AllFinite({sx, sy})) d.InsertSymbol(kFluteY, sx, sy);
     }
-    PutNest(nd.AltV1OffsetX, f.a[4]);
-    PutNest(nd.AltV1OffsetY, 2.0 * yH);
-    PutNest(nd.AltV1StepY, -f.yF + f.T);
+    WriteOpenTube(d, p, 0, f, yH);
     PutNest(nd.PitchX, DiePitchX(d, 0));
     PutNest(nd.PitchY, DiePitchY(d, 0));
-    PutNest(nd.AltV2OffsetX, 2.0 * f.a[2]);
-    PutNest(nd.AltV2OffsetY, 2.0 * yH);
-    PutNest(nd.AltV2StepY, square ? -f.yF + f.T - p.O : -f.yF + f.T);
-    nd.AlternateAlongY = 1;
     nd.GapMode = 0;
-    WriteCaseFolded(p, f, d);
 
     // The lid on layer 1: every panel 2T plus its correction wider.
     d.m_nCurrentLayer = 1;
@@ -468,22 +478,9 @@ void Fefco0701BottomLid(doc::CVeltranoDoc& d) {
     d.AddLidOverallDimensions();
     DirectionSymbol(d, (g.a[2] + g.a[3]) / 2.0, (g.yB + yH2) / 2.0);
 
-    const doc::LayerExtents* box = d.DieBox(1);
-    const double pitch = DiePitchX(d, 1);
-    PutNest(nd.LidAltV1OffsetX, g.a[4]);
-    PutNest(nd.LidAltV1StepX, pitch);
-    PutNest(nd.LidAltV1OffsetY, 2.0 * yH2);
-    PutNest(nd.LidAltV1StepY, -g.yF + f.T);
-    PutNest(nd.LidAltV2OffsetX, 2.0 * g.a[2]);
-    PutNest(nd.LidAltV2StepX, pitch);
-    PutNest(nd.LidAltV2OffsetY, 2.0 * yH2);
-    PutNest(nd.LidAltV2StepY, square ? -g.yF + f.T - p.O : -g.yF + f.T);
-    nd.LidAlternateAlongY = 1;
-    Put(p.LidFoldedLength, g.a[3] - g.a[1] + 2.0 * OT);
-    if (box && !box->IsEmpty())
-        Put(p.LidFoldedWidth, std::max(box->maxY - g.yB + OT, g.yB - box->minY + OT));
-    Put(p.LidFoldedThickness, 5.0 * f.T);
-    p.LidGluingPoints = 3;
+    WriteOpenTube(d, p, 1, g, yH2);
+    PutNest(nd.LidAltV1StepX, DiePitchX(d, 1));
+    PutNest(nd.LidAltV2StepX, DiePitchX(d, 1));
 }
 
 // --- tuck-top cases --------------------------------------------------------------------------
@@ -525,6 +522,24 @@ TuckTop MakeTuckTop(const doc::ModelParams& p, const CaseFrame& f, double lidDep
     t.lidLen = lidLen;
     t.lidSpan = lidSpan;
     return t;
+}
+
+// The nesting values and results the tuck-top cases share: v1 from the free end turned over the
+// lid and dust flaps, v2 from v2x turned v2y up, both stepping down to the bottom's flaps.
+void WriteTuckCase(doc::CVeltranoDoc& d, doc::ModelParams& p, const CaseFrame& f, const TuckTop& t,
+                   double v2x, double v2y, int gapMode) {
+    doc::NestingData nd(d);
+    PutNest(nd.AltV1OffsetX, f.a[4]);
+    PutNest(nd.AltV1OffsetY, t.yTop + t.yD);
+    PutNest(nd.AltV1StepY, -f.yF + f.T);
+    PutNest(nd.PitchX, DiePitchX(d, 0));
+    PutNest(nd.PitchY, DiePitchY(d, 0));
+    PutNest(nd.AltV2OffsetX, v2x);
+    PutNest(nd.AltV2OffsetY, v2y);
+    PutNest(nd.AltV2StepY, -f.yF + f.T);
+    nd.AlternateAlongY = 1;
+    nd.GapMode = gapMode;
+    WriteTuckFolded(p, f, d);
 }
 
 LockRowPlan LidRow(const TuckTop& t, double c) {
@@ -597,7 +612,6 @@ void WriteCaseDimensions(const Pen& pen, const doc::ModelParams& p, const CaseFr
 // "FEFCO 0703": lid with tuck flap on panel 1, dust flaps on the width panels.
 void Fefco0703(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData nd(d);
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
     const CaseFrame f = MakeCaseFrame(p);
@@ -647,17 +661,8 @@ void Fefco0703(doc::CVeltranoDoc& d) {
     const double ys = f.yB + p.H + 3.0 * T - p.SC + p.SW / 2.0 - p.SE;
     DirectionSymbol(d, c3, (f.yB + ys - p.SC) / 2.0);
 
-    PutNest(nd.AltV1OffsetX, a[4]);
-    PutNest(nd.AltV1OffsetY, yTop + t.yD);
-    PutNest(nd.AltV1StepY, -f.yF + T);
-    PutNest(nd.PitchX, DiePitchX(d, 0));
-    PutNest(nd.PitchY, DiePitchY(d, 0));
-    PutNest(nd.AltV2OffsetX, a[3] + p.GF);
-    PutNest(nd.AltV2OffsetY, std::max(yTop + yR + (t.closing == 1 ? p.TFH : 0.0), 2.0 * t.yD));
-    PutNest(nd.AltV2StepY, -f.yF + T);
-    nd.AlternateAlongY = 1;
-    nd.GapMode = 0;
-    WriteTuckFolded(p, f, d);
+    WriteTuckCase(d, p, f, t, a[3] + p.GF,
+                  std::max(yTop + yR + (t.closing == 1 ? p.TFH : 0.0), 2.0 * t.yD), 0);
 }
 
 // "FEFCO 0703 v2": the lid on the last width panel, dust flaps on the length panels.
@@ -706,19 +711,10 @@ void Fefco0703v2(doc::CVeltranoDoc& d) {
     const doc::LayerExtents* box = d.DieBox(0);
     const bool drawn = box && !box->IsEmpty();
     const double width = DiePitchX(d, 0);
-    PutNest(nd.AltV1OffsetX, a[4]);
+    WriteTuckCase(d, p, f, t, a[3] - T / 2.0,
+                  drawn ? std::max(f.yF + box->maxY - T, 2.0 * t.yD) : 1e9, 3);
     PutNest(nd.AltV1StepX, width);
-    PutNest(nd.AltV1OffsetY, yTop + t.yD);
-    PutNest(nd.AltV1StepY, -f.yF + T);
-    PutNest(nd.PitchX, width);
-    PutNest(nd.PitchY, DiePitchY(d, 0));
-    PutNest(nd.AltV2OffsetX, a[3] - T / 2.0);
     PutNest(nd.AltV2StepX, drawn ? width + a[4] - a[3] + T / 2.0 : 1e9);
-    PutNest(nd.AltV2OffsetY, drawn ? std::max(f.yF + box->maxY - T, 2.0 * t.yD) : 1e9);
-    PutNest(nd.AltV2StepY, -f.yF + T);
-    nd.AlternateAlongY = 1;
-    nd.GapMode = 3;
-    WriteTuckFolded(p, f, d);
 }
 
 // "FEFCO 0703 v3": four slotted top flaps of full width, panel 3's standing SC higher.

@@ -19,8 +19,6 @@ namespace models::fefco {
 
 namespace {
 
-constexpr double kNotGiven = 1e9;
-
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
@@ -132,29 +130,6 @@ void PieceCountText(doc::CVeltranoDoc& d, double W, double pieceCount) {
     if (doc::CNapis* t = d.GetText(d.GetTextCount() - 1)) doc::UpdateTextBox(*t, &d);
 }
 
-// The die box of a layer, or nothing when empty.
-struct Die {
-    bool ok = false;
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    double Width() const { return maxX - minX; }
-    double Height() const { return maxY - minY; }
-};
-Die DieOf(const doc::CVeltranoDoc& d, int layerCode) {
-    Die r;
-    const doc::LayerExtents* box = d.DieBox(layerCode);
-    if (!box || box->IsEmpty()) return r;
-    r.ok = true;
-    r.minX = box->minX;
-    r.minY = box->minY;
-    r.maxX = box->maxX;
-    r.maxY = box->maxY;
-    return r;
-}
-// A nesting value computed from a die box: "not given" when the layer holds no die elements.
-void PutDie(double& field, const Die& die, double value) {
-    PutNest(field, die.ok ? value : kNotGiven);
-}
-
 double Te(const doc::ModelParams& p) {
     return static_cast<double>(p.EffectiveThickness);
 }
@@ -167,6 +142,17 @@ double OT2(const doc::ModelParams& p) {
 // A negative thumb cut radius is read as none: a straight edge keeps the outline closed.
 double ThumbRadius(const doc::ModelParams& p) {
     return p.TC > 0.0 ? p.TC : 0.0;
+}
+
+// The results of a tray whose corners are glued on its walls: crease to crease plus the outside
+// thickness on each side, five thicknesses where it folds flat.
+void PutGluedCornerResults(doc::CVeltranoDoc& d, int layerCode, const doc::ModelParams& p,
+                           double creaseLength, double creaseWidth) {
+    const doc::PieceResults r = doc::ResultsOf(d, layerCode);
+    Put(r.FoldedLength, creaseLength + OT2(p));
+    Put(r.FoldedWidth, creaseWidth + OT2(p));
+    Put(r.FoldedThickness, 5.0 * T(p));
+    r.GluingPoints = 4;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -251,21 +237,12 @@ FlapTrayGeom FlapTrayBottom(doc::CVeltranoDoc& d, doc::ModelParams& p, doc::Nest
     DirectionSymbol(d, 0.0, 0.0, true);
 
     const Die d0 = DieOf(d, 0);
-    PutNest(n.AltV1OffsetX, 0.0);
-    PutDie(n.AltV1OffsetY, d0, 2.0 * d0.maxY);
-    PutDie(n.AltV1StepY, d0, 2.0 * d0.maxY);
+    PutTurnedAlongY(doc::NestingOf(d, doc::layer::Bottom), d0, p.L + 2.0 * Te(p), g.ye + d0.maxY,
+                    false);
     PutNest(n.PitchX, DiePitchX(d, 0));
     PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, p.L + 2.0 * Te(p));
-    PutDie(n.AltV2OffsetY, d0, g.ye + d0.maxY);
-    PutDie(n.AltV2StepY, d0, g.ye + d0.maxY);
-    n.AlternateAlongY = 1;
     n.GapMode = 0;
-    n.OptimalSet = 1;
-    Put(p.FoldedLength, DieWidth(d, 0));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, T(p));
-    p.GluingPoints = 0;
+    PutDieResults(d, 0, T(p), 0);
     return g;
 }
 
@@ -276,62 +253,40 @@ double FlapLidWidth(const doc::ModelParams& p) {
     return p.W + 2.0 * (T(p) + p.SC) + p.LidWidthCorrection;
 }
 
-void Fefco0300(doc::CVeltranoDoc& d) {
+// 0300 and 0301: the flap tray as bottom and, from the lid's sizes, as lid with the thumb cut in
+// its sides; 0301 turns the lid a quarter turn (the thumb cut then in its end walls), its copies
+// alternating along x.
+void FlapTrayStyle(doc::CVeltranoDoc& d, bool reflectedLid) {
     doc::ModelParams p(d);
     doc::NestingData n(d);
     FlapTrayBottom(d, p, n);
 
     d.m_nCurrentLayer = 1;
     const double Ll = FlapLidLength(p), Wl = FlapLidWidth(p);
-    const FlapTrayGeom g = FlapTrayOf(p, Ll, Wl, p.H2, p.FitFlapsToSheet != 0);
-    DrawFlapTray(d, p, g, false, true, false);
-    FlapTrayDimensions(d, p, g, false);
-    LidFinish(d, true);
+    const bool fit = p.FitFlapsToSheet != 0;
+    const FlapTrayGeom g =
+        reflectedLid ? FlapTrayOf(p, Wl, Ll, p.H2, fit) : FlapTrayOf(p, Ll, Wl, p.H2, fit);
+    DrawFlapTray(d, p, g, reflectedLid, !reflectedLid, reflectedLid);
+    FlapTrayDimensions(d, p, g, reflectedLid);
+    LidFinish(d, !reflectedLid);
 
     const Die d1 = DieOf(d, 1);
-    PutNest(n.LidAltV1OffsetX, 0.0);
-    PutDie(n.LidAltV1StepX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV1OffsetY, d1, 2.0 * d1.maxY);
-    PutDie(n.LidAltV1StepY, d1, 2.0 * d1.maxY);
-    PutNest(n.LidAltV2OffsetX, Ll + 2.0 * Te(p));
-    PutDie(n.LidAltV2StepX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV2OffsetY, d1, g.ye + d1.maxY);
-    PutDie(n.LidAltV2StepY, d1, g.ye + d1.maxY);
-    n.LidAlternateAlongY = 1;
-    n.LidOptimalSet = 1;
-    Put(p.LidFoldedLength, DieWidth(d, 1));
-    Put(p.LidFoldedWidth, DieHeight(d, 1));
-    Put(p.LidFoldedThickness, T(p));
-    p.LidGluingPoints = 0;
+    const doc::SampleNesting lid = doc::NestingOf(d, doc::layer::Lid);
+    if (reflectedLid) {
+        PutTurnedAlongX(lid, d1, g.ye + d1.maxX);
+        PutNest(lid.AltV2OffsetY, Wl + 2.0 * Te(p));
+        PutNest(lid.AltV2StepY, DiePitchY(d, 1));
+    } else {
+        PutTurnedAlongY(lid, d1, Ll + 2.0 * Te(p), g.ye + d1.maxY, true);
+    }
+    PutDieResults(d, 1, T(p), 0);
 }
 
+void Fefco0300(doc::CVeltranoDoc& d) {
+    FlapTrayStyle(d, false);
+}
 void Fefco0301(doc::CVeltranoDoc& d) {
-    doc::ModelParams p(d);
-    doc::NestingData n(d);
-    FlapTrayBottom(d, p, n);
-
-    d.m_nCurrentLayer = 1;
-    const double Ll = FlapLidLength(p), Wl = FlapLidWidth(p);
-    const FlapTrayGeom g = FlapTrayOf(p, Wl, Ll, p.H2, p.FitFlapsToSheet != 0);
-    DrawFlapTray(d, p, g, true, false, true);
-    FlapTrayDimensions(d, p, g, true);
-    LidFinish(d, false);
-
-    const Die d1 = DieOf(d, 1);
-    PutDie(n.LidAltV1OffsetX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV1StepX, d1, 2.0 * d1.maxX);
-    PutNest(n.LidAltV1OffsetY, 0.0);
-    PutDie(n.LidAltV1StepY, d1, 2.0 * d1.maxY);
-    PutDie(n.LidAltV2OffsetX, d1, g.ye + d1.maxX);
-    PutDie(n.LidAltV2StepX, d1, g.ye + d1.maxX);
-    PutNest(n.LidAltV2OffsetY, Wl + 2.0 * Te(p));
-    PutNest(n.LidAltV2StepY, DiePitchY(d, 1));
-    n.LidAlternateAlongY = 0;
-    n.LidOptimalSet = 1;
-    Put(p.LidFoldedLength, DieWidth(d, 1));
-    Put(p.LidFoldedWidth, DieHeight(d, 1));
-    Put(p.LidFoldedThickness, T(p));
-    p.LidGluingPoints = 0;
+    FlapTrayStyle(d, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -370,51 +325,40 @@ SquareTrayGeom DrawSquareTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, d
     return g;
 }
 
+// The nesting values and results of a square tray of length Lx on its layer: copies turned on
+// top, v2 shifted half a tray on with its corner cut-outs nested.
+void SquareTrayResults(doc::CVeltranoDoc& d, int layerCode, const doc::ModelParams& p, double Lx,
+                       const SquareTrayGeom& g) {
+    const Die die = DieOf(d, layerCode);
+    const doc::SampleNesting s = doc::NestingOf(d, layerCode);
+    PutNest(s.AltV1OffsetX, 0.0);
+    PutDie(s.AltV1StepX, die, 2.0 * die.maxX);
+    PutDie(s.AltV1OffsetY, die, 2.0 * die.maxY);
+    PutDie(s.AltV1StepY, die, 2.0 * die.maxY);
+    PutNest(s.AltV2OffsetX, Lx + 2.0 * Te(p) - T(p));
+    PutDie(s.AltV2StepX, die, 2.0 * g.xk > die.maxX ? 4.0 * g.xk : 2.0 * die.maxX);
+    PutNest(s.AltV2OffsetY, g.yo + g.yk);
+    PutNest(s.AltV2StepY, g.yo + g.yk);
+    s.AlternateAlongY = 1;
+    s.OptimalSet = 3;
+    PutDieResults(d, layerCode, T(p), 0);
+}
+
 void Fefco0302(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     doc::NestingData n(d);
-    const double te = Te(p), t = T(p);
+    const double t = T(p);
 
     d.m_nCurrentLayer = 0;
-    const SquareTrayGeom b = DrawSquareTray(d, p, p.L, p.W, p.H, false);
-    const Die d0 = DieOf(d, 0);
-    PutNest(n.AltV1OffsetX, 0.0);
-    PutDie(n.AltV1StepX, d0, 2.0 * d0.maxX);
-    PutDie(n.AltV1OffsetY, d0, 2.0 * d0.maxY);
-    PutDie(n.AltV1StepY, d0, 2.0 * d0.maxY);
+    SquareTrayResults(d, 0, p, p.L, DrawSquareTray(d, p, p.L, p.W, p.H, false));
     PutNest(n.PitchX, DiePitchX(d, 0));
     PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, p.L + 2.0 * te - t);
-    PutDie(n.AltV2StepX, d0, 2.0 * b.xk > d0.maxX ? 4.0 * b.xk : 2.0 * d0.maxX);
-    PutNest(n.AltV2OffsetY, b.yo + b.yk);
-    PutNest(n.AltV2StepY, b.yo + b.yk);
-    n.AlternateAlongY = 1;
     n.GapMode = 1;
 
     d.m_nCurrentLayer = 1;
     const double Ll = p.L + 2.0 * t + p.LidLengthCorrection;
     const double Wl = p.W + 2.0 * t + p.LidWidthCorrection;
-    const SquareTrayGeom l = DrawSquareTray(d, p, Ll, Wl, p.H2, true);
-    const Die d1 = DieOf(d, 1);
-    PutNest(n.LidAltV1OffsetX, 0.0);
-    PutDie(n.LidAltV1StepX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV1OffsetY, d1, 2.0 * d1.maxY);
-    PutDie(n.LidAltV1StepY, d1, 2.0 * d1.maxY);
-    PutNest(n.LidAltV2OffsetX, Ll + 2.0 * te - t);
-    PutDie(n.LidAltV2StepX, d1, 2.0 * l.xk > d1.maxX ? 4.0 * l.xk : 2.0 * d1.maxX);
-    PutNest(n.LidAltV2OffsetY, l.yo + l.yk);
-    PutNest(n.LidAltV2StepY, l.yo + l.yk);
-    n.LidAlternateAlongY = 1;
-    n.OptimalSet = 3;
-    n.LidOptimalSet = 3;
-    Put(p.FoldedLength, DieWidth(d, 0));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.LidFoldedLength, DieWidth(d, 1));
-    Put(p.LidFoldedWidth, DieHeight(d, 1));
-    Put(p.FoldedThickness, t);
-    Put(p.LidFoldedThickness, t);
-    p.GluingPoints = 0;
-    p.LidGluingPoints = 0;
+    SquareTrayResults(d, 1, p, Ll, DrawSquareTray(d, p, Ll, Wl, p.H2, true));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -485,38 +429,19 @@ void Fefco0303(doc::CVeltranoDoc& d) {
     // The bottom's flap ends as if its end-wall creases lay a full thickness out.
     const SideFlapGeom bn = SideFlapTrayOf(p, p.W, p.H, p.L / 2.0 + te + t);
     const Die d0 = DieOf(d, 0), d1 = DieOf(d, 1);
-    PutDie(n.AltV1OffsetX, d0, 2.0 * d0.maxX);
-    PutDie(n.AltV1StepX, d0, 2.0 * d0.maxX);
-    PutNest(n.AltV1OffsetY, 0.0);
-    PutDie(n.AltV1StepY, d0, 2.0 * d0.maxY);
+    const doc::SampleNesting bottom = doc::NestingOf(d, doc::layer::Bottom);
+    PutTurnedAlongX(bottom, d0, bn.xe + t / 2.0 + d0.maxX);
+    PutNest(bottom.AltV2OffsetY, p.W + 2.0 * te);
+    PutNest(bottom.AltV2StepY, DiePitchY(d, 0));
     PutNest(n.PitchX, DiePitchX(d, 0));
     PutNest(n.PitchY, DiePitchY(d, 0));
-    PutDie(n.AltV2OffsetX, d0, bn.xe + t / 2.0 + d0.maxX);
-    PutDie(n.AltV2StepX, d0, bn.xe + t / 2.0 + d0.maxX);
-    PutNest(n.AltV2OffsetY, p.W + 2.0 * te);
-    PutNest(n.AltV2StepY, DiePitchY(d, 0));
-    PutDie(n.LidAltV1OffsetX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV1StepX, d1, 2.0 * d1.maxX);
-    PutNest(n.LidAltV1OffsetY, 0.0);
-    PutDie(n.LidAltV1StepY, d1, 2.0 * d1.maxY);
-    PutDie(n.LidAltV2OffsetX, d1, l.xe + d1.maxX);
-    PutDie(n.LidAltV2StepX, d1, l.xe + d1.maxX);
-    PutNest(n.LidAltV2OffsetY, Wl + 2.0 * te);
-    PutDie(n.LidAltV2StepY, d1, 2.0 * d1.maxY);
-    n.AlternateAlongY = 0;
     n.GapMode = 0;
-    n.LidAlternateAlongY = 0;
-    n.OptimalSet = 1;
-    n.LidOptimalSet = 1;
-    const double ot2 = OT2(p);
-    Put(p.FoldedLength, 2.0 * b.xk + ot2);
-    Put(p.FoldedWidth, 2.0 * b.yk + ot2);
-    Put(p.LidFoldedLength, 2.0 * l.xk + ot2);
-    Put(p.LidFoldedWidth, 2.0 * l.yk + ot2);
-    Put(p.FoldedThickness, 5.0 * t);
-    Put(p.LidFoldedThickness, 5.0 * t);
-    p.GluingPoints = 4;
-    p.LidGluingPoints = 4;
+    const doc::SampleNesting lid = doc::NestingOf(d, doc::layer::Lid);
+    PutTurnedAlongX(lid, d1, l.xe + d1.maxX);
+    PutNest(lid.AltV2OffsetY, Wl + 2.0 * te);
+    PutDie(lid.AltV2StepY, d1, 2.0 * d1.maxY);
+    PutGluedCornerResults(d, 0, p, 2.0 * b.xk, 2.0 * b.yk);
+    PutGluedCornerResults(d, 1, p, 2.0 * l.xk, 2.0 * l.yk);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -585,32 +510,6 @@ DogLegGeom DrawDogLegTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, doubl
     return g;
 }
 
-// 0304 v1 and v2 (reflected lid) and 0309 share their nesting data.
-void DogLegNesting(doc::CVeltranoDoc& d, doc::NestingData& n) {
-    const Die d0 = DieOf(d, 0), d1 = DieOf(d, 1);
-    PutNest(n.AltV1OffsetX, 0.0);
-    PutDie(n.AltV1OffsetY, d0, 2.0 * d0.maxY);
-    PutDie(n.AltV1StepY, d0, 2.0 * d0.maxY);
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.LidAltV1OffsetX, 0.0);
-    PutDie(n.LidAltV1StepX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV1OffsetY, d1, 2.0 * d1.maxY);
-    PutDie(n.LidAltV1StepY, d1, 2.0 * d1.maxY);
-    PutNest(n.AltV2OffsetX, 0.0);
-    PutDie(n.AltV2OffsetY, d0, 2.0 * d0.maxY);
-    PutDie(n.AltV2StepY, d0, 2.0 * d0.maxY);
-    PutNest(n.LidAltV2OffsetX, 0.0);
-    PutDie(n.LidAltV2StepX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV2OffsetY, d1, 2.0 * d1.maxY);
-    PutDie(n.LidAltV2StepY, d1, 2.0 * d1.maxY);
-    n.AlternateAlongY = 1;
-    n.LidAlternateAlongY = 1;
-    n.GapMode = 0;
-    n.OptimalSet = 1;
-    n.LidOptimalSet = 1;
-}
-
 double DogLegLidLength(const doc::ModelParams& p) {
     return p.L + 2.0 * T(p) + p.LidLengthCorrection;
 }
@@ -620,17 +519,12 @@ double DogLegLidWidth(const doc::ModelParams& p) {
 
 void DogLegStyle(doc::CVeltranoDoc& d, bool reflectedLid) {
     doc::ModelParams p(d);
-    doc::NestingData n(d);
-    const double t = T(p), ot2 = OT2(p);
 
     d.m_nCurrentLayer = 0;
     const DogLegGeom b = DrawDogLegTray(d, p, p.L, p.W, p.H, false, false, false);
     BottomOverallDimensions(d);
     DirectionSymbol(d, 0.0, 0.0, true);
-    Put(p.FoldedLength, 2.0 * b.xc + ot2);
-    Put(p.FoldedWidth, 2.0 * b.yc + ot2);
-    Put(p.FoldedThickness, 5.0 * t);
-    p.GluingPoints = 4;
+    PutGluedCornerResults(d, 0, p, 2.0 * b.xc, 2.0 * b.yc);
 
     d.m_nCurrentLayer = 1;
     const double Ll = DogLegLidLength(p), Wl = DogLegLidWidth(p);
@@ -641,11 +535,9 @@ void DogLegStyle(doc::CVeltranoDoc& d, bool reflectedLid) {
         l = DrawDogLegTray(d, p, Ll, Wl, p.H2, false, true, false);
     LidFinish(d, !reflectedLid);
 
-    DogLegNesting(d, n);
-    Put(p.LidFoldedLength, (reflectedLid ? 2.0 * l.yc : 2.0 * l.xc) + ot2);
-    Put(p.LidFoldedWidth, (reflectedLid ? 2.0 * l.xc : 2.0 * l.yc) + ot2);
-    Put(p.LidFoldedThickness, 5.0 * t);
-    p.LidGluingPoints = 4;
+    PutStackedTrays(d);
+    PutGluedCornerResults(d, 1, p, 2.0 * (reflectedLid ? l.yc : l.xc),
+                          2.0 * (reflectedLid ? l.xc : l.yc));
 }
 
 void Fefco0304v1(doc::CVeltranoDoc& d) {
@@ -702,50 +594,22 @@ void DrawHookTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, double Lx, do
 
 void Fefco0307(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData n(d);
     const double t = T(p);
 
     d.m_nCurrentLayer = 0;
     DrawHookTray(d, p, p.L, p.W, p.H, false);
     BottomOverallDimensions(d);
     DirectionSymbol(d, 0.0, 0.0, true);
-    const Die d0 = DieOf(d, 0);
-    PutNest(n.AltV1OffsetX, 0.0);
-    PutDie(n.AltV1OffsetY, d0, 2.0 * d0.maxY);
-    PutDie(n.AltV1StepY, d0, 2.0 * d0.maxY);
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, 0.0);
-    PutDie(n.AltV2OffsetY, d0, 2.0 * d0.maxY);
-    PutDie(n.AltV2StepY, d0, 2.0 * d0.maxY);
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
-    n.OptimalSet = 1;
-    Put(p.FoldedLength, DieWidth(d, 0));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, t);
-    p.GluingPoints = 0;
 
     d.m_nCurrentLayer = 1;
     const double Ll = p.L + 2.0 * t + p.LidLengthCorrection;
     const double Wl = p.W + 2.0 * (t + p.SC) + p.LidWidthCorrection;
     DrawHookTray(d, p, Wl, Ll, p.H2, true);
     LidFinish(d, false);
-    const Die d1 = DieOf(d, 1);
-    PutNest(n.LidAltV1OffsetX, 0.0);
-    PutDie(n.LidAltV1StepX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV1OffsetY, d1, 2.0 * d1.maxY);
-    PutDie(n.LidAltV1StepY, d1, 2.0 * d1.maxY);
-    PutNest(n.LidAltV2OffsetX, 0.0);
-    PutDie(n.LidAltV2StepX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV2OffsetY, d1, 2.0 * d1.maxY);
-    PutDie(n.LidAltV2StepY, d1, 2.0 * d1.maxY);
-    n.LidAlternateAlongY = 1;
-    n.LidOptimalSet = 1;
-    Put(p.LidFoldedLength, DieWidth(d, 1));
-    Put(p.LidFoldedWidth, DieHeight(d, 1));
-    Put(p.LidFoldedThickness, t);
-    p.LidGluingPoints = 0;
+
+    PutStackedTrays(d);
+    PutDieResults(d, 0, t, 0);
+    PutDieResults(d, 1, t, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -787,27 +651,19 @@ CreaseTrayGeom DrawCreaseTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, d
 
 void Fefco0309(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData n(d);
-    const double t = T(p), ot2 = OT2(p);
 
     d.m_nCurrentLayer = 0;
     const CreaseTrayGeom b = DrawCreaseTray(d, p, p.L, p.W, p.H, false);
     BottomOverallDimensions(d);
     DirectionSymbol(d, 0.0, 0.0, false);
-    Put(p.FoldedLength, 2.0 * b.xc + ot2);
-    Put(p.FoldedWidth, 2.0 * b.yc + ot2);
-    Put(p.FoldedThickness, 5.0 * t);
-    p.GluingPoints = 4;
+    PutGluedCornerResults(d, 0, p, 2.0 * b.xc, 2.0 * b.yc);
 
     d.m_nCurrentLayer = 1;
     const CreaseTrayGeom l =
         DrawCreaseTray(d, p, DogLegLidLength(p), DogLegLidWidth(p), p.H2, true);
     LidFinish(d, false);
-    DogLegNesting(d, n);
-    Put(p.LidFoldedLength, 2.0 * l.xc + ot2);
-    Put(p.LidFoldedWidth, 2.0 * l.yc + ot2);
-    Put(p.LidFoldedThickness, 5.0 * t);
-    p.LidGluingPoints = 4;
+    PutStackedTrays(d);
+    PutGluedCornerResults(d, 1, p, 2.0 * l.xc, 2.0 * l.yc);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -840,16 +696,9 @@ SleeveGeom DrawSleeve(doc::CVeltranoDoc& d, const doc::ModelParams& p) {
 // The sleeve's nesting data and folded values.
 void SleeveResults(doc::CVeltranoDoc& d, doc::ModelParams& p, doc::NestingData& n,
                    const SleeveGeom& s) {
-    const Die d0 = DieOf(d, 0);
-    PutDie(n.AltV1OffsetX, d0, d0.maxX);
-    PutDie(n.AltV2OffsetX, d0, d0.maxX);
-    PutDie(n.AltV1OffsetY, d0, 2.0 * d0.maxY);
-    PutDie(n.AltV2OffsetY, d0, 2.0 * d0.maxY);
-    PutDie(n.AltV1StepY, d0, -d0.minY);
-    PutDie(n.AltV2StepY, d0, -d0.minY);
+    PutTurnedOverStrip(doc::NestingOf(d, doc::layer::Bottom), DieOf(d, 0));
     PutNest(n.PitchX, DiePitchX(d, 0));
     PutNest(n.PitchY, DiePitchY(d, 0));
-    n.AlternateAlongY = 1;
     n.GapMode = 0;
     Put(p.FoldedLength, s.X3 - s.X1 + OT2(p));
     Put(p.FoldedWidth, DieHeight(d, 0));
@@ -877,23 +726,11 @@ FlapTrayGeom DrawTubeLid(doc::CVeltranoDoc& d, const doc::ModelParams& p, double
 }
 
 // The tube lid's nesting data and folded values.
-void TubeLidResults(doc::CVeltranoDoc& d, doc::ModelParams& p, doc::NestingData& n,
-                    const FlapTrayGeom& g) {
+void TubeLidResults(doc::CVeltranoDoc& d, const doc::ModelParams& p, const FlapTrayGeom& g) {
     const Die d1 = DieOf(d, 1);
-    PutNest(n.LidAltV1OffsetX, 0.0);
-    PutDie(n.LidAltV1StepX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV2StepX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV1OffsetY, d1, 2.0 * d1.maxY);
-    PutDie(n.LidAltV1StepY, d1, 2.0 * d1.maxY);
-    PutNest(n.LidAltV2OffsetX, T(p) + TubeLidLength(p));
-    PutDie(n.LidAltV2OffsetY, d1, g.ye + d1.maxY);
-    PutDie(n.LidAltV2StepY, d1, g.ye + d1.maxY);
-    n.LidAlternateAlongY = 1;
-    n.LidOptimalSet = 1;
-    Put(p.LidFoldedLength, DieWidth(d, 1));
-    Put(p.LidFoldedWidth, DieHeight(d, 1));
-    Put(p.LidFoldedThickness, T(p));
-    p.LidGluingPoints = 0;
+    PutTurnedAlongY(doc::NestingOf(d, doc::layer::Lid), d1, T(p) + TubeLidLength(p), g.ye + d1.maxY,
+                    true);
+    PutDieResults(d, 1, T(p), 0);
 }
 
 void Fefco0310(doc::CVeltranoDoc& d) {
@@ -905,7 +742,7 @@ void Fefco0310(doc::CVeltranoDoc& d) {
     const FlapTrayGeom g = DrawTubeLid(d, p, p.H2, Te(p), true);
     SleeveResults(d, p, n, s);
     n.OptimalSet = 1;
-    TubeLidResults(d, p, n, g);
+    TubeLidResults(d, p, g);
 }
 
 // The block a style of another family registered under name.
@@ -957,7 +794,7 @@ void ContainerWithLids(doc::CVeltranoDoc& d, std::string_view container, bool fu
     n.AlternateAlongY = 1;
     n.GapMode = 0;
     n.OptimalSet = fullHeightLids ? 1 : 2;
-    TubeLidResults(d, p, n, g);
+    TubeLidResults(d, p, g);
 }
 
 void Fefco0312(doc::CVeltranoDoc& d) {
@@ -1059,29 +896,20 @@ void Fefco0314(doc::CVeltranoDoc& d) {
     LidFinish(d, false);
 
     const Die d1 = DieOf(d, 1);
-    PutDie(n.LidAltV1OffsetX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV1StepX, d1, 2.0 * d1.maxX);
-    PutNest(n.LidAltV1OffsetY, 0.0);
-    PutDie(n.LidAltV1StepY, d1, 2.0 * d1.maxY);
-    PutDie(n.LidAltV2OffsetX, d1, xt + d1.maxX);
-    PutDie(n.LidAltV2StepX, d1, xt + d1.maxX);
+    const doc::SampleNesting lid = doc::NestingOf(d, doc::layer::Lid);
+    PutTurnedAlongX(lid, d1, xt + d1.maxX);
     if (cut) {
-        PutNest(n.LidAltV2OffsetY, Wl / 2.0 + (t + wi) / 2.0);
-        PutDie(n.LidAltV2StepY, d1, std::max(2.0 * d1.maxY, Wl + wi + t));
+        PutNest(lid.AltV2OffsetY, Wl / 2.0 + (t + wi) / 2.0);
+        PutDie(lid.AltV2StepY, d1, std::max(2.0 * d1.maxY, Wl + wi + t));
     } else if (xt == xtFull) {
-        PutNest(n.LidAltV2OffsetY, 0.0);
-        PutDie(n.LidAltV2StepY, d1, 2.0 * d1.maxY);
+        PutNest(lid.AltV2OffsetY, 0.0);
+        PutDie(lid.AltV2StepY, d1, 2.0 * d1.maxY);
     } else {
-        PutNest(n.LidAltV2OffsetY, Wl);
-        PutDie(n.LidAltV2StepY, d1, std::max(2.0 * d1.maxY, 2.0 * Wl));
+        PutNest(lid.AltV2OffsetY, Wl);
+        PutDie(lid.AltV2StepY, d1, std::max(2.0 * d1.maxY, 2.0 * Wl));
     }
-    n.LidAlternateAlongY = 0;
     n.OptimalSet = 1;
-    n.LidOptimalSet = 1;
-    Put(p.LidFoldedLength, DieWidth(d, 1));
-    Put(p.LidFoldedWidth, DieHeight(d, 1));
-    Put(p.LidFoldedThickness, t);
-    p.LidGluingPoints = 0;
+    PutDieResults(d, 1, t, 0);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ namespace models::fefco {
 
 namespace {
 
-constexpr double kNotGiven = 1e9;
 constexpr double kRootHalf = 0.70710678118654752;  // sqrt(1/2)
 constexpr double kRoot2 = 1.41421356237309505;
 
@@ -35,29 +34,6 @@ double OTd(const doc::ModelParams& p) {
 // lid keeps a closed edge.
 double ThumbRadius(const doc::ModelParams& p) {
     return p.TC > 0.0 ? p.TC : 0.0;
-}
-
-// The die box of a layer, or nothing when empty.
-struct Die {
-    bool ok = false;
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    double Width() const { return maxX - minX; }
-    double Height() const { return maxY - minY; }
-};
-Die DieOf(const doc::CVeltranoDoc& d, int layerCode) {
-    Die r;
-    const doc::LayerExtents* box = d.DieBox(layerCode);
-    if (!box || box->IsEmpty()) return r;
-    r.ok = true;
-    r.minX = box->minX;
-    r.minY = box->minY;
-    r.maxX = box->maxX;
-    r.maxY = box->maxY;
-    return r;
-}
-// A nesting value computed from a die box: "not given" when the layer holds no die elements.
-void PutDie(double& field, const Die& die, double value) {
-    PutNest(field, die.ok ? value : kNotGiven);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -86,6 +62,16 @@ Strip MakeStrip(const doc::ModelParams& p, double P1, double P2, double P3, doub
     }
     s.x[4] -= p.SW / 2.0;
     return s;
+}
+
+// The results of a strip tray on its layer: folded on its second and fourth creases, glued once.
+void PutStripResults(doc::CVeltranoDoc& d, int layerCode, const doc::ModelParams& p,
+                     const Strip& s) {
+    const doc::PieceResults r = doc::ResultsOf(d, layerCode);
+    Put(r.FoldedLength, s.C3() - s.C1() + 2.0 * OTd(p));
+    Put(r.FoldedWidth, DieHeight(d, layerCode));
+    Put(r.FoldedThickness, 3.0 * T(p));
+    r.GluingPoints = 1;
 }
 
 // The top edge of a strip at yT from GF to XE; with a thumb cut of radius tc > 0 a half circle
@@ -162,7 +148,7 @@ void DrawSlottedRow(const Pen& pen, const doc::ModelParams& p, const Strip& s,
 void Fefco0320(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     doc::NestingData n(d);
-    const double t = T(p), ot = OTd(p);
+    const double t = T(p);
     const double taper = GlueFlapTaper(p.GF);
 
     // Bottom.
@@ -207,10 +193,7 @@ void Fefco0320(doc::CVeltranoDoc& d) {
         n.AlternateAlongY = 1;
         n.GapMode = 0;
         n.OptimalSet = 2;
-        Put(p.FoldedLength, s.C3() - s.C1() + 2.0 * ot);
-        Put(p.FoldedWidth, DieHeight(d, 0));
-        Put(p.FoldedThickness, 3.0 * t);
-        p.GluingPoints = 1;
+        PutStripResults(d, 0, p, s);
     }
 
     // Lid: the bottom's construction from the lid's sizes with the allowances of the length-first
@@ -247,10 +230,7 @@ void Fefco0320(doc::CVeltranoDoc& d) {
     n.LidAlternateAlongY = 1;
     n.OptimalSet = 2;
     n.LidOptimalSet = 2;
-    Put(p.LidFoldedLength, s.C3() - s.C1() + 2.0 * ot);
-    Put(p.LidFoldedWidth, DieHeight(d, 1));
-    Put(p.LidFoldedThickness, 3.0 * t);
-    p.LidGluingPoints = 1;
+    PutStripResults(d, 1, p, s);
 }
 
 // One piece of the interlocking or slotted-floor trays: P, Q the piece's length and width, h its
@@ -340,6 +320,27 @@ double DrawInterlockingPiece(doc::CVeltranoDoc& doc, const doc::ModelParams& p,
     return yD;
 }
 
+// The nesting values and results the pieces of both floors share: v1 from the free end, turned
+// above the top edge, v2 from the middle crease, alternating along y; the lid's copies step by
+// its die's width. The steps along y and v2's offset across are the floor's.
+doc::SampleNesting PutFloorPieceNesting(doc::CVeltranoDoc& d, const doc::ModelParams& p,
+                                        const FloorPiece& piece, const FloorLevels& v) {
+    const int layerCode = piece.lid ? 1 : 0;
+    const doc::SampleNesting s = doc::NestingOf(d, layerCode);
+    PutNest(s.AltV1OffsetX, v.s.XE());
+    PutNest(s.AltV1OffsetY, 2.0 * v.yT);
+    PutNest(s.AltV2OffsetX, 2.0 * v.s.C2());
+    if (piece.lid) {
+        const Die die = DieOf(d, layerCode);
+        PutDie(s.AltV1StepX, die, die.Width());
+        PutDie(s.AltV2StepX, die, die.Width());
+    }
+    s.AlternateAlongY = 1;
+    s.OptimalSet = 2;
+    PutStripResults(d, layerCode, p, v.s);
+    return s;
+}
+
 FloorPiece BottomPiece(const doc::ModelParams& p) {
     return {p.L, p.W, p.H, false};
 }
@@ -349,51 +350,36 @@ FloorPiece LidPiece(const doc::ModelParams& p) {
             true};
 }
 
-void Fefco0321(doc::CVeltranoDoc& d) {
+// 0321 and 0321 v2: the bottom piece on layer 0 with the sheet's pitches, the lid piece on
+// layer 1, each drawn with its nesting values and results by makePiece.
+using FloorPieceMaker = void (*)(doc::CVeltranoDoc&, const doc::ModelParams&, const FloorPiece&);
+void FloorStyle(doc::CVeltranoDoc& d, FloorPieceMaker makePiece) {
     doc::ModelParams p(d);
     doc::NestingData n(d);
-    const double t = T(p), ot = OTd(p), O = p.O;
-
-    d.m_nCurrentLayer = 0;
-    const FloorPiece bottom = BottomPiece(p);
-    const FloorLevels b = FloorLevelsOf(p, bottom);
-    const double yDb = DrawInterlockingPiece(d, p, bottom, b);
-    const Die d0 = DieOf(d, 0);
-    PutNest(n.AltV1OffsetX, b.s.XE());
-    PutNest(n.AltV1OffsetY, 2.0 * b.yT);
-    PutNest(n.AltV1StepY, b.d + p.W + t / 2.0 > p.L + p.GF ? O - yDb : 2.0 * O);
+    makePiece(d, p, BottomPiece(p));
     PutNest(n.PitchX, DiePitchX(d, 0));
     PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, 2.0 * b.s.C2());
-    PutDie(n.AltV2OffsetY, d0, 2.0 * d0.maxY);
-    PutNest(n.AltV2StepY, b.d + p.W + t / 2.0 > p.L ? O - yDb : 2.0 * O);
-    n.AlternateAlongY = 1;
     n.GapMode = 0;
-    Put(p.FoldedLength, b.s.C3() - b.s.C1() + 2.0 * ot);
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, 3.0 * t);
-    p.GluingPoints = 1;
+    makePiece(d, p, LidPiece(p));
+}
 
-    d.m_nCurrentLayer = 1;
-    const FloorPiece lid = LidPiece(p);
-    const FloorLevels l = FloorLevelsOf(p, lid);
-    const double yDl = DrawInterlockingPiece(d, p, lid, l);
-    const Die d1 = DieOf(d, 1);
-    PutNest(n.LidAltV1OffsetX, l.s.XE());
-    PutDie(n.LidAltV1StepX, d1, d1.Width());
-    PutNest(n.LidAltV1OffsetY, 2.0 * l.yT);
-    PutNest(n.LidAltV1StepY, l.d + p.W + t / 2.0 > p.L + p.GF ? O - yDl : 2.0 * O);
-    PutNest(n.LidAltV2OffsetX, 2.0 * l.s.C2());
-    PutDie(n.LidAltV2StepX, d1, d1.Width());
-    PutDie(n.LidAltV2OffsetY, d1, 2.0 * d1.maxY);
-    PutNest(n.LidAltV2StepY, lid.Q + l.d > p.L ? O - yDl : 2.0 * O);
-    n.LidAlternateAlongY = 1;
-    n.OptimalSet = 2;
-    n.LidOptimalSet = 2;
-    Put(p.LidFoldedLength, l.s.C3() - l.s.C1() + 2.0 * ot);
-    Put(p.LidFoldedWidth, DieHeight(d, 1));
-    Put(p.LidFoldedThickness, 3.0 * t);
-    p.LidGluingPoints = 1;
+// An interlocking piece on its layer with its nesting values and results: v2 turned on the die
+// box, its step the longer one where the W flaps reach past the other piece's tongues.
+void InterlockingPiece(doc::CVeltranoDoc& d, const doc::ModelParams& p, const FloorPiece& piece) {
+    d.m_nCurrentLayer = piece.lid ? 1 : 0;
+    const FloorLevels v = FloorLevelsOf(p, piece);
+    const double yD = DrawInterlockingPiece(d, p, piece, v);
+    const double O = p.O;
+    const bool v2Deep = piece.lid ? piece.Q + v.d > p.L : v.d + p.W + T(p) / 2.0 > p.L;
+    const doc::SampleNesting s = PutFloorPieceNesting(d, p, piece, v);
+    const Die die = DieOf(d, piece.lid ? 1 : 0);
+    PutNest(s.AltV1StepY, v.d + p.W + T(p) / 2.0 > p.L + p.GF ? O - yD : 2.0 * O);
+    PutDie(s.AltV2OffsetY, die, 2.0 * die.maxY);
+    PutNest(s.AltV2StepY, v2Deep ? O - yD : 2.0 * O);
+}
+
+void Fefco0321(doc::CVeltranoDoc& d) {
+    FloorStyle(d, &InterlockingPiece);
 }
 
 // Returns yB, the tip of the W panels' flaps.
@@ -445,50 +431,20 @@ double SlottedFloorStepY(const doc::CVeltranoDoc& d, const doc::ModelParams& p, 
     return deep ? Wx - v.yC - yB : Wx - v.yC + p.O;
 }
 
+// A slotted-floor piece on its layer with its nesting values and results: v2 turned above the
+// top edge.
+void SlottedFloorPiece(doc::CVeltranoDoc& d, const doc::ModelParams& p, const FloorPiece& piece) {
+    d.m_nCurrentLayer = piece.lid ? 1 : 0;
+    const FloorLevels v = FloorLevelsOf(p, piece);
+    const double yB = DrawSlottedFloorPiece(d, p, piece, v);
+    const doc::SampleNesting s = PutFloorPieceNesting(d, p, piece, v);
+    PutNest(s.AltV1StepY, SlottedFloorStepY(d, p, piece.lid ? 1 : 0, piece.Q, v, yB));
+    PutNest(s.AltV2OffsetY, 2.0 * v.yT);
+    PutNest(s.AltV2StepY, piece.Q - v.yC - yB);
+}
+
 void Fefco0321v2(doc::CVeltranoDoc& d) {
-    doc::ModelParams p(d);
-    doc::NestingData n(d);
-    const double t = T(p), ot = OTd(p);
-
-    d.m_nCurrentLayer = 0;
-    const FloorPiece bottom = BottomPiece(p);
-    const FloorLevels b = FloorLevelsOf(p, bottom);
-    const double yBb = DrawSlottedFloorPiece(d, p, bottom, b);
-    PutNest(n.AltV1OffsetX, b.s.XE());
-    PutNest(n.AltV1OffsetY, 2.0 * b.yT);
-    PutNest(n.AltV1StepY, SlottedFloorStepY(d, p, 0, p.W, b, yBb));
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV2OffsetX, 2.0 * b.s.C2());
-    PutNest(n.AltV2OffsetY, 2.0 * b.yT);
-    PutNest(n.AltV2StepY, p.W - b.yC - yBb);
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
-    Put(p.FoldedLength, b.s.C3() - b.s.C1() + 2.0 * ot);
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, 3.0 * t);
-    p.GluingPoints = 1;
-
-    d.m_nCurrentLayer = 1;
-    const FloorPiece lid = LidPiece(p);
-    const FloorLevels l = FloorLevelsOf(p, lid);
-    const double yBl = DrawSlottedFloorPiece(d, p, lid, l);
-    const Die d1 = DieOf(d, 1);
-    PutNest(n.LidAltV1OffsetX, l.s.XE());
-    PutDie(n.LidAltV1StepX, d1, d1.Width());
-    PutNest(n.LidAltV1OffsetY, 2.0 * l.yT);
-    PutNest(n.LidAltV1StepY, SlottedFloorStepY(d, p, 1, lid.Q, l, yBl));
-    PutNest(n.LidAltV2OffsetX, 2.0 * l.s.C2());
-    PutDie(n.LidAltV2StepX, d1, d1.Width());
-    PutNest(n.LidAltV2OffsetY, 2.0 * l.yT);
-    PutNest(n.LidAltV2StepY, lid.Q - l.yC - yBl);
-    n.LidAlternateAlongY = 1;
-    n.OptimalSet = 2;
-    n.LidOptimalSet = 2;
-    Put(p.LidFoldedLength, l.s.C3() - l.s.C1() + 2.0 * ot);
-    Put(p.LidFoldedWidth, DieHeight(d, 1));
-    Put(p.LidFoldedThickness, 3.0 * t);
-    p.LidGluingPoints = 1;
+    FloorStyle(d, &SlottedFloorPiece);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -560,7 +516,6 @@ void DrawWebCornerTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, double P
 
 void Fefco0323(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData n(d);
     const double t = T(p), ot = OTd(p);
 
     d.m_nCurrentLayer = 0;
@@ -569,36 +524,9 @@ void Fefco0323(doc::CVeltranoDoc& d) {
     DrawWebCornerTray(d, p, p.L + 7.0 * t + 2.0 * ot + p.LidLengthCorrection,
                       p.W + 3.0 * t + 2.0 * ot + p.LidWidthCorrection, p.H2, ThumbRadius(p));
 
-    const Die d0 = DieOf(d, 0), d1 = DieOf(d, 1);
-    PutNest(n.PitchX, DiePitchX(d, 0));
-    PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.AltV1OffsetX, 0.0);
-    PutNest(n.AltV2OffsetX, 0.0);
-    PutDie(n.AltV1OffsetY, d0, 2.0 * d0.maxY);
-    PutDie(n.AltV1StepY, d0, 2.0 * d0.maxY);
-    PutDie(n.AltV2OffsetY, d0, 2.0 * d0.maxY);
-    PutDie(n.AltV2StepY, d0, 2.0 * d0.maxY);
-    PutNest(n.LidAltV1OffsetX, 0.0);
-    PutNest(n.LidAltV2OffsetX, 0.0);
-    PutDie(n.LidAltV1StepX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV2StepX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV1OffsetY, d1, 2.0 * d1.maxY);
-    PutDie(n.LidAltV1StepY, d1, 2.0 * d1.maxY);
-    PutDie(n.LidAltV2OffsetY, d1, 2.0 * d1.maxY);
-    PutDie(n.LidAltV2StepY, d1, 2.0 * d1.maxY);
-    n.AlternateAlongY = 1;
-    n.LidAlternateAlongY = 1;
-    n.GapMode = 0;
-    n.OptimalSet = 1;
-    n.LidOptimalSet = 1;
-    Put(p.FoldedLength, DieWidth(d, 0));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, t);
-    p.GluingPoints = 0;
-    Put(p.LidFoldedLength, DieWidth(d, 1));
-    Put(p.LidFoldedWidth, DieHeight(d, 1));
-    Put(p.LidFoldedThickness, t);
-    p.LidGluingPoints = 0;
+    PutStackedTrays(d);
+    PutDieResults(d, 0, t, 0);
+    PutDieResults(d, 1, t, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -775,30 +703,18 @@ void OctagonResults(doc::CVeltranoDoc& d, doc::ModelParams& p, doc::NestingData&
     PutNest(n.AltV1StepY, 0.0);
     PutNest(n.PitchX, DiePitchX(d, 0));
     PutNest(n.PitchY, DiePitchY(d, 0));
-    PutNest(n.LidAltV1OffsetX, 0.0);
-    PutDie(n.LidAltV1StepX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV1OffsetY, d1, 2.0 * d1.maxY);
-    PutDie(n.LidAltV1StepY, d1, 2.0 * d1.maxY);
     PutDie(n.AltV2OffsetX, d0, d0.maxX);
     PutNest(n.AltV2OffsetY, 2.0 * p.H);
     PutNest(n.AltV2StepY, 0.0);
-    PutNest(n.LidAltV2OffsetX, 0.0);
-    PutDie(n.LidAltV2StepX, d1, 2.0 * d1.maxX);
-    PutDie(n.LidAltV2OffsetY, d1, 2.0 * d1.maxY);
-    PutDie(n.LidAltV2StepY, d1, 2.0 * d1.maxY);
     n.AlternateAlongY = 1;
-    n.LidAlternateAlongY = 1;
     n.GapMode = 0;
     n.OptimalSet = 1;
-    n.LidOptimalSet = 1;
     Put(p.FoldedLength, 4.0 * TubePanel(p) + 2.0 * OTd(p));
     Put(p.FoldedWidth, DieHeight(d, 0));
     Put(p.FoldedThickness, 3.0 * T(p));
     p.GluingPoints = 1;
-    Put(p.LidFoldedLength, DieWidth(d, 1));
-    Put(p.LidFoldedWidth, DieHeight(d, 1));
-    Put(p.LidFoldedThickness, T(p));
-    p.LidGluingPoints = 0;
+    PutTurnedAlongY(doc::NestingOf(d, doc::layer::Lid), d1, 0.0, 2.0 * d1.maxY, true);
+    PutDieResults(d, 1, T(p), 0);
 }
 
 void OctagonStyle(doc::CVeltranoDoc& d,

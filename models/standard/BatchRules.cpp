@@ -12,24 +12,6 @@ namespace models::standard {
 
 namespace {
 
-using Names = std::initializer_list<std::string_view>;
-
-bool IsAny(std::string_view name, Names list) {
-    for (std::string_view n : list)
-        if (NameIs(name, n)) return true;
-    return false;
-}
-bool BeginsWithAny(std::string_view name, Names list) {
-    for (std::string_view n : list)
-        if (NameBeginsWith(name, n)) return true;
-    return false;
-}
-bool ContainsAny(std::string_view name, Names list) {
-    for (std::string_view n : list)
-        if (NameContains(name, n)) return true;
-    return false;
-}
-
 double Trunc(double v) {
     return std::trunc(v);
 }
@@ -63,9 +45,9 @@ void FromFlute(double& field, const std::string& flute, const double (&values)[6
     if (i >= 0) field = values[i];
 }
 
-const Names kC20Group = {"ECMA C20.20.55.01", "ECMA C20.20.55.20", "ECMA C20.20.60.01",
-                         "ECMA C20.20.60.20"};
-const Names kEcmaDisplayTrays = {"ECMA A20.20.04.04", "ECMA A55.20.01.04", "ECMA A60.20.00.04"};
+const NameList kC20Group = {"ECMA C20.20.55.01", "ECMA C20.20.55.20", "ECMA C20.20.60.01",
+                            "ECMA C20.20.60.20"};
+const NameList kEcmaDisplayTrays = {"ECMA A20.20.04.04", "ECMA A55.20.01.04", "ECMA A60.20.00.04"};
 
 int AtLeastOne(int count) {
     return count < 1 ? 1 : count;
@@ -140,19 +122,19 @@ void BatchRules::ApplyWidthLockRules() {
 
 void BatchRules::ApplyFefcoLengthRules() {
     const std::string& n = p_.ModelName;
-    if (!IsAny(n, {"FEFCO 0351", "FEFCO 0700 Display01", "FEFCO 0717", "FEFCO 0723", "FEFCO 0931",
-                   "FEFCO 0931 v2"})) {
+    if (!NameIsAny(n, {"FEFCO 0351", "FEFCO 0700 Display01", "FEFCO 0717", "FEFCO 0723",
+                       "FEFCO 0931", "FEFCO 0931 v2"})) {
         ApplyLengthLockRules();
     } else if (NameIs(n, "FEFCO 0351")) {
         Set(p_.LLL, Trunc(0.125 * p_.L));
         Set(p_.LidLLL, Trunc(0.125 * p_.L));
         p_.BottomLocksL = p_.LidLocksL = 1;
-    } else if (IsAny(n, {"FEFCO 0717", "FEFCO 0723"})) {
+    } else if (NameIsAny(n, {"FEFCO 0717", "FEFCO 0723"})) {
         Set(p_.W, 2 * p_.L + p_.FlapAllowance);
         const double h = 1.5 * p_.L + 5 * p_.Thickness;
         if (h > p_.H) Set(p_.H, h);
         ApplyFefcoWidthRules();
-    } else if (IsAny(n, {"FEFCO 0931", "FEFCO 0931 v2"})) {
+    } else if (NameIsAny(n, {"FEFCO 0931", "FEFCO 0931 v2"})) {
         p_.L2 = p_.L;
     }
     if (NameIs(n, "FEFCO 0217")) {
@@ -164,9 +146,9 @@ void BatchRules::ApplyFefcoLengthRules() {
 
 void BatchRules::ApplyFefcoWidthRules() {
     const std::string& n = p_.ModelName;
-    if (!IsAny(n, {"FEFCO 0700 Display02", "FEFCO 0931", "FEFCO 0931 v2"}))
+    if (!NameIsAny(n, {"FEFCO 0700 Display02", "FEFCO 0931", "FEFCO 0931 v2"}))
         ApplyWidthLockRules();
-    else if (IsAny(n, {"FEFCO 0931", "FEFCO 0931 v2"}))
+    else if (NameIsAny(n, {"FEFCO 0931", "FEFCO 0931 v2"}))
         p_.W2 = p_.W;
     ApplyTopEdgeLengthRules();
     ApplyTopEdgeWidthRules();
@@ -174,11 +156,11 @@ void BatchRules::ApplyFefcoWidthRules() {
 
 void BatchRules::ApplyFefcoHeightRules() {
     const std::string& n = p_.ModelName;
-    if (IsAny(n, {"FEFCO 0717", "FEFCO 0723"})) {
+    if (NameIsAny(n, {"FEFCO 0717", "FEFCO 0723"})) {
         const double h = 1.5 * p_.L + 5 * p_.Thickness;
         if (h > p_.H) Set(p_.H, h);
     }
-    if (IsAny(n, {"FEFCO 0771", "FEFCO 0774"})) {
+    if (NameIsAny(n, {"FEFCO 0771", "FEFCO 0774"})) {
         Set(p_.W2, Trunc(p_.H / 2));
         Min(p_.W2, p_.H);
         Min(p_.W2, p_.W / 2 - 10);
@@ -187,7 +169,7 @@ void BatchRules::ApplyFefcoHeightRules() {
         const double limit = p_.H / std::sqrt(2.0) - 15;
         if (limit < p_.W2) Set(p_.W2, Trunc(limit));
     }
-    if (IsAny(n, {"FEFCO 0931", "FEFCO 0931 v2"})) ApplyThumbCutRules();
+    if (NameIsAny(n, {"FEFCO 0931", "FEFCO 0931 v2"})) ApplyThumbCutRules();
     ApplyTuckFlapRules();
     ApplyBottomCutRules();
     ApplyInnerFlapRules();
@@ -200,12 +182,12 @@ void BatchRules::ApplyFefcoHeightRules() {
 void BatchRules::ApplyEcmaLengthRules() {
     const std::string& n = p_.ModelName;
     ApplyLengthLockRules();
-    if (!ContainsAny(n, kC20Group) && !ContainsAny(n, kEcmaDisplayTrays) &&
+    if (!NameContainsAny(n, kC20Group) && !NameContainsAny(n, kEcmaDisplayTrays) &&
         !NameContains(n, "ECMA E10.21.00.00"))
         p_.SL = SlitLengthBand(p_.L);
     if (NameBeginsWith(n, "ECMA E10.21.00.00"))
         p_.SL = SlitLengthBand(p_.L / AtLeastOne(p_.CellsL));
-    if (BeginsWithAny(n, kC20Group)) {
+    if (NameBeginsWithAny(n, kC20Group)) {
         Set(p_.L2, Trunc(1.1 * p_.L));
         Set(p_.W2, p_.W * p_.L2 / p_.L);
     }
@@ -214,7 +196,7 @@ void BatchRules::ApplyEcmaLengthRules() {
         if (p_.L > 40) p_.L2 = 5;
         if (p_.L > 140) p_.L2 = 10;
     }
-    if (BeginsWithAny(n, {"ECMA C10.40.20.20", "ECMA C10.40.55.20"})) ApplyInnerFlapRules();
+    if (NameBeginsWithAny(n, {"ECMA C10.40.20.20", "ECMA C10.40.55.20"})) ApplyInnerFlapRules();
     ApplyTuckFlapRules();
     ApplyInnerFlapRules();
     if (NameBeginsWith(n, "ECMA C10.40.55")) ApplyBottomOverlapRules();
@@ -225,19 +207,19 @@ void BatchRules::ApplyEcmaLengthRules() {
 void BatchRules::ApplyEcmaWidthRules() {
     const std::string& n = p_.ModelName;
     ApplyWidthLockRules();
-    if (!ContainsAny(n, kC20Group)) {
-        if (BeginsWithAny(n, kEcmaDisplayTrays)) {
+    if (!NameContainsAny(n, kC20Group)) {
+        if (NameBeginsWithAny(n, kEcmaDisplayTrays)) {
             p_.SL = SlitLengthBand(p_.W);
             Min(p_.SL, 0.3 * p_.W);
         }
-        if (!ContainsAny(n, kEcmaDisplayTrays)) {
+        if (!NameContainsAny(n, kEcmaDisplayTrays)) {
             p_.SL = 6;
             Min(p_.SL, 0.6 * p_.W);
         }
         ApplyTuckFlapRules();
         ApplyInnerFlapRules();
     }
-    if (BeginsWithAny(n, kC20Group)) {
+    if (NameBeginsWithAny(n, kC20Group)) {
         Set(p_.W2, p_.W * p_.L2 / p_.L);
         Set(p_.LidLLW, Trunc(p_.W2 / AtLeastOne(p_.LidLocksW) * 0.4));
         ApplyTuckFlapRules();
@@ -257,8 +239,8 @@ void BatchRules::ApplyTuckFlapRules() {
     const double L = p_.L, W = p_.W, H = p_.H;
     if (IsFefco()) {
         FromFlute(tfh, p_.Flute, NameIs(n, "FEFCO 0323") ? kTuckFlap0323 : kFefcoTuckFlap);
-        if (!IsAny(n, {"FEFCO 0209", "FEFCO 0209 2pcs", "FEFCO 0401", "FEFCO 0403", "FEFCO 0412",
-                       "FEFCO 0413", "FEFCO 0415", "FEFCO 0913"})) {
+        if (!NameIsAny(n, {"FEFCO 0209", "FEFCO 0209 2pcs", "FEFCO 0401", "FEFCO 0403",
+                           "FEFCO 0412", "FEFCO 0413", "FEFCO 0415", "FEFCO 0913"})) {
             if (L / 20 > tfh) {
                 Set(tfh, Trunc(L / 20));
                 if (H / 2 < tfh) Set(tfh, Trunc(H / 2));
@@ -266,13 +248,13 @@ void BatchRules::ApplyTuckFlapRules() {
             if (L / 5 < tfh && L / 5 >= 15) Set(tfh, L / 5);
             Min(tfh, H);
             Min(tfh, W);
-            if (H / 2 < tfh && ContainsAny(n, {"0208", "0210", "0435"})) Set(tfh, Trunc(H / 2));
+            if (H / 2 < tfh && NameContainsAny(n, {"0208", "0210", "0435"})) Set(tfh, Trunc(H / 2));
             if (NameContains(n, "0323")) {
                 if (L / 3 < tfh) Set(tfh, Trunc(L / 3));
                 if (W / 3 < tfh) Set(tfh, Trunc(W / 3));
             }
-            if (IsAny(n, {"FEFCO 0210 v2", "FEFCO 0212 v2", "FEFCO 0215 v2", "FEFCO 0703 v2",
-                          "FEFCO 0713 v2"})) {
+            if (NameIsAny(n, {"FEFCO 0210 v2", "FEFCO 0212 v2", "FEFCO 0215 v2", "FEFCO 0703 v2",
+                              "FEFCO 0713 v2"})) {
                 if (W / 20 > tfh) {
                     Set(tfh, Trunc(W / 20));
                     if (H / 2 < tfh) Set(tfh, Trunc(H / 2));
@@ -290,19 +272,20 @@ void BatchRules::ApplyTuckFlapRules() {
         Set(tfh, 10 * p_.SC + 13);
         p_.W1 = 10;
         if (tfh > H && !NameContains(n, "ECMA F60.92.00.00")) tfh = H;
-        if (tfh > W && !ContainsAny(n, {"Display", "ECMA C10.40", "ECMA F60.92.00.00"})) tfh = W;
-        if (H / 2 < tfh && BeginsWithAny(n, {"ECMA A20.20", "ECMA A20.21", "ECMA A99.99",
-                                             "ECMA C10.40.20.20", "ECMA C10.40.55.20"}))
+        if (tfh > W && !NameContainsAny(n, {"Display", "ECMA C10.40", "ECMA F60.92.00.00"}))
+            tfh = W;
+        if (H / 2 < tfh && NameBeginsWithAny(n, {"ECMA A20.20", "ECMA A20.21", "ECMA A99.99",
+                                                 "ECMA C10.40.20.20", "ECMA C10.40.55.20"}))
             Set(tfh, Trunc(H / 2));
-        if (BeginsWithAny(n, {"ECMA B10.02.00.00", "ECMA B10.04.00.00", "ECMA B21.05.00.00"})) {
+        if (NameBeginsWithAny(n, {"ECMA B10.02.00.00", "ECMA B10.04.00.00", "ECMA B21.05.00.00"})) {
             if (L / 4 < tfh) Set(tfh, Trunc(L / 4));
             if (W / 4 < tfh) Set(tfh, Trunc(W / 4));
             Min(tfh, H);
         }
-        if (L / 2 < tfh && !ContainsAny(n, kEcmaDisplayTrays) &&
+        if (L / 2 < tfh && !NameContainsAny(n, kEcmaDisplayTrays) &&
             !NameContains(n, "ECMA F60.92.00.00"))
             Set(tfh, Trunc(L / 2));
-        if (W / 2 < tfh && BeginsWithAny(n, kEcmaDisplayTrays)) Set(tfh, Trunc(W / 2));
+        if (W / 2 < tfh && NameBeginsWithAny(n, kEcmaDisplayTrays)) Set(tfh, Trunc(W / 2));
         if (NameBeginsWith(n, "ECMA F60.92.00.00") && p_.LLW / 2 < tfh) Set(tfh, Trunc(p_.LLW / 2));
     }
 }
@@ -315,13 +298,13 @@ void BatchRules::ApplyInnerFlapRules() {
     const double T = p_.Thickness;
     if (IsFefco()) {
         const bool apart = options_.fefcoDustFlapsApart;
-        if (IsAny(n, {"FEFCO 0210", "FEFCO 0210 v3", "FEFCO 0211", "FEFCO 0212", "FEFCO 0215",
-                      "FEFCO 0215 v3", "FEFCO 0703", "FEFCO 0713", "FEFCO 0715 v2"})) {
+        if (NameIsAny(n, {"FEFCO 0210", "FEFCO 0210 v3", "FEFCO 0211", "FEFCO 0212", "FEFCO 0215",
+                          "FEFCO 0215 v3", "FEFCO 0703", "FEFCO 0713", "FEFCO 0715 v2"})) {
             Set(dh, (p_.W - T + p_.FlapAllowance + p_.TFH + p_.SC) / 2);
             if (apart) Min(dh, p_.L / 2);
         }
-        if (IsAny(n, {"FEFCO 0210 v2", "FEFCO 0212 v2", "FEFCO 0215 v2", "FEFCO 0703 v2",
-                      "FEFCO 0713 v2"})) {
+        if (NameIsAny(n, {"FEFCO 0210 v2", "FEFCO 0212 v2", "FEFCO 0215 v2", "FEFCO 0703 v2",
+                          "FEFCO 0713 v2"})) {
             dh = p_.TFH;
             if (apart) Min(dh, p_.W / 2);
         }
@@ -332,23 +315,25 @@ void BatchRules::ApplyInnerFlapRules() {
     }
     if (IsEcma()) {
         const bool apart = options_.ecmaDustFlapsApart;
-        if (BeginsWithAny(n, {"ECMA A20.20.01.01", "ECMA A20.20.01.03", "ECMA A20.20.03.01",
-                              "ECMA A20.20.03.03", "ECMA A20.21.01.01", "ECMA A20.21.01.03",
-                              "ECMA A20.21.03.01", "ECMA A20.21.03.03",
-                              "ECMA A55.20.01.01 TuckToFrontSnapLockBase", "ECMA A55.20.01.01 v3",
-                              "ECMA A55.20.01.03", "ECMA A55.21.01.01", "ECMA A55.21.01.03",
-                              "ECMA A60.20.00.01 TuckToFrontCrashLockBase", "ECMA A60.20.00.01 v3",
-                              "ECMA A60.20.00.03", "ECMA A60.21.00.01", "ECMA A60.21.00.03"})) {
+        if (NameBeginsWithAny(
+                n,
+                {"ECMA A20.20.01.01", "ECMA A20.20.01.03", "ECMA A20.20.03.01", "ECMA A20.20.03.03",
+                 "ECMA A20.21.01.01", "ECMA A20.21.01.03", "ECMA A20.21.03.01", "ECMA A20.21.03.03",
+                 "ECMA A55.20.01.01 TuckToFrontSnapLockBase", "ECMA A55.20.01.01 v3",
+                 "ECMA A55.20.01.03", "ECMA A55.21.01.01", "ECMA A55.21.01.03",
+                 "ECMA A60.20.00.01 TuckToFrontCrashLockBase", "ECMA A60.20.00.01 v3",
+                 "ECMA A60.20.00.03", "ECMA A60.21.00.01", "ECMA A60.21.00.03"})) {
             Set(dh, (p_.SC + p_.W - T - 0.5 + p_.TFH) / 2);
             if (apart) Min(dh, p_.L / 2 - T);
         }
-        if (BeginsWithAny(n, {"ECMA A20.20.04.04", "ECMA A55.20.01.01 DisplayOuterSnapLockBase",
-                              "ECMA A55.20.01.04", "ECMA A60.20.00.01 DisplayOuterCrashLockBase",
-                              "ECMA A60.20.00.04", "ECMA C10.40.20.20", "ECMA C10.40.55.20"})) {
+        if (NameBeginsWithAny(n,
+                              {"ECMA A20.20.04.04", "ECMA A55.20.01.01 DisplayOuterSnapLockBase",
+                               "ECMA A55.20.01.04", "ECMA A60.20.00.01 DisplayOuterCrashLockBase",
+                               "ECMA A60.20.00.04", "ECMA C10.40.20.20", "ECMA C10.40.55.20"})) {
             dh = p_.TFH;
             if (apart) Min(dh, p_.L / 2 - T);
         }
-        if (BeginsWithAny(n, {"ECMA C20.20.55.20", "ECMA C20.20.60.20"})) {
+        if (NameBeginsWithAny(n, {"ECMA C20.20.55.20", "ECMA C20.20.60.20"})) {
             Set(dh, (p_.SC + p_.W2 - T - 0.5 + p_.TFH) / 2);
             if (apart) Min(dh, p_.L2 / 2 - T);
         }
@@ -391,16 +376,17 @@ void BatchRules::ApplyBottomCutRules() {
     const double W = p_.W, H = p_.H;
     if (IsFefco()) {
         FromFlute(cut, p_.Flute, kFefcoBottomCut);
-        const Names lockBottoms = {"FEFCO 0770", "FEFCO 0771", "FEFCO 0773", "FEFCO 0774"};
+        const NameList lockBottoms = {"FEFCO 0770", "FEFCO 0771", "FEFCO 0773", "FEFCO 0774"};
         if (W / 5 < cut && (NameBeginsWith(n, "FEFCO 07") || NameIs(n, "FEFCO 0801")) &&
-            !IsAny(n, lockBottoms))
+            !NameIsAny(n, lockBottoms))
             Set(cut, Trunc(W / 5));
-        if (H / 5 < cut && (BeginsWithAny(n, {"FEFCO 03", "FEFCO 04"}) || IsAny(n, lockBottoms)))
+        if (H / 5 < cut &&
+            (NameBeginsWithAny(n, {"FEFCO 03", "FEFCO 04"}) || NameIsAny(n, lockBottoms)))
             Set(cut, Trunc(H / 5));
     }
     if (IsEcma()) {
         Set(cut, 8.0 * p_.Thickness);
-        if (W / 5 < cut && BeginsWithAny(n, {"ECMA A", "ECMA C"})) Set(cut, Trunc(W / 5));
+        if (W / 5 < cut && NameBeginsWithAny(n, {"ECMA A", "ECMA C"})) Set(cut, Trunc(W / 5));
         if (H / 5 < cut && NameBeginsWith(n, "ECMA A")) Set(cut, Trunc(H / 5));
     }
 }
@@ -423,9 +409,9 @@ void BatchRules::ApplyTopEdgeLengthRules() {
     }
     if (IsEcma()) {
         const bool carrier = NameContainsAfterStart(n, "Carrier");
-        if (BeginsWithAny(n, {"ECMA A55.20.01.01", "ECMA A60.20.00.01"}))
+        if (NameBeginsWithAny(n, {"ECMA A55.20.01.01", "ECMA A60.20.00.01"}))
             Set(l2, Trunc(0.75 * (carrier ? W : L)));
-        if (BeginsWithAny(n, {"ECMA A55.20.01.04", "ECMA A60.20.00.04"}))
+        if (NameBeginsWithAny(n, {"ECMA A55.20.01.04", "ECMA A60.20.00.04"}))
             Set(l2, Trunc(0.75 * (carrier ? L : W)));
         if (NameBeginsWith(n, "ECMA E10.21.00.00")) Set(l2, Trunc(1.25 * W));
         if (NameContainsAfterStart(n, "Handle")) {
@@ -441,12 +427,12 @@ void BatchRules::ApplyTopEdgeWidthRules() {
     double& w2 = p_.W2;
     const double L = p_.L, W = p_.W, H = p_.H;
     if (IsFefco()) {
-        if (IsAny(n, {"FEFCO 0431", "FEFCO 0432", "FEFCO 0433"})) {
+        if (NameIsAny(n, {"FEFCO 0431", "FEFCO 0432", "FEFCO 0433"})) {
             Set(w2, Trunc(W / 5));
             if (w2 > H) Set(w2, Trunc(H));
         }
         if (NameIs(n, "FEFCO 0446")) w2 = H;
-        if (IsAny(n, {"FEFCO 0700 Display01", "FEFCO 0700 Display02"})) {
+        if (NameIsAny(n, {"FEFCO 0700 Display01", "FEFCO 0700 Display02"})) {
             Set(w2, 10.0 * p_.Thickness);
             const double side = NameIs(n, "FEFCO 0700 Display01") ? L : W;
             if (side / 4 < w2) Set(w2, Trunc(side / 4));
@@ -457,7 +443,7 @@ void BatchRules::ApplyTopEdgeWidthRules() {
             Min(w2, W / 2);
             Min(w2, H - 10);
         }
-        if (IsAny(n, {"FEFCO 0770", "FEFCO 0771", "FEFCO 0774"})) {
+        if (NameIsAny(n, {"FEFCO 0770", "FEFCO 0771", "FEFCO 0774"})) {
             Set(w2, Trunc(H / 2));
             Min(w2, W / 2 - 10);
         }
@@ -468,12 +454,14 @@ void BatchRules::ApplyTopEdgeWidthRules() {
         if (NameIs(n, "FEFCO 0772")) Set(w2, Trunc(2 * H / 3));
     }
     if (IsEcma()) {
-        if (BeginsWithAny(n, {"ECMA A20.21.01.01", "ECMA A20.21.01.03", "ECMA A20.21.03.01",
-                              "ECMA A20.21.03.03", "ECMA A55.21.01.01", "ECMA A55.21.01.03",
-                              "ECMA A60.21.00.01", "ECMA A60.21.00.03"}))
+        if (NameBeginsWithAny(n, {"ECMA A20.21.01.01", "ECMA A20.21.01.03", "ECMA A20.21.03.01",
+                                  "ECMA A20.21.03.03", "ECMA A55.21.01.01", "ECMA A55.21.01.03",
+                                  "ECMA A60.21.00.01", "ECMA A60.21.00.03"}))
             Set(w2, Trunc(W));
-        if (BeginsWithAny(n, {"ECMA A55.20.01.01", "ECMA A60.20.00.01"})) Set(w2, Trunc(0.375 * W));
-        if (BeginsWithAny(n, {"ECMA A55.20.01.04", "ECMA A60.20.00.04"})) Set(w2, Trunc(0.25 * L));
+        if (NameBeginsWithAny(n, {"ECMA A55.20.01.01", "ECMA A60.20.00.01"}))
+            Set(w2, Trunc(0.375 * W));
+        if (NameBeginsWithAny(n, {"ECMA A55.20.01.04", "ECMA A60.20.00.04"}))
+            Set(w2, Trunc(0.25 * L));
         if (NameBeginsWith(n, "ECMA E10.21.00.00")) Set(w2, Trunc(1.1 * W));
         if (NameContainsAfterStart(n, "Handle")) w2 = p_.L2 >= 110 ? 55 : 50;
     }
@@ -492,18 +480,18 @@ void BatchRules::ApplyLidHeightRules() {
             if (0.45 * p_.L < 60) Set(h2, Trunc(0.45 * p_.L));
         }
         if (NameIs(n, "FEFCO 0446")) Set(h2, p_.L / 5 + p_.H);
-        if (IsAny(n, {"FEFCO 0469", "FEFCO 0801"})) {
+        if (NameIsAny(n, {"FEFCO 0469", "FEFCO 0801"})) {
             h2 = 50;
             Min(h2, p_.H / 2);
         }
-        if (IsAny(n, {"FEFCO 0717", "FEFCO 0723"})) h2 = 75;
+        if (NameIsAny(n, {"FEFCO 0717", "FEFCO 0723"})) h2 = 75;
     }
     if (IsEcma()) h2 = p_.H;
 }
 
 void BatchRules::ApplyThumbCutRules() {
     if (FluteIndex(p_.Flute) >= 0) p_.TC = 10;
-    if (IsAny(p_.ModelName, {"FEFCO 0931", "FEFCO 0931 v2"})) {
+    if (NameIsAny(p_.ModelName, {"FEFCO 0931", "FEFCO 0931 v2"})) {
         Min(p_.TC, p_.L2 / 4);
         Min(p_.TC, p_.W2 / 4);
         Min(p_.TC, p_.H / 4);
@@ -511,7 +499,7 @@ void BatchRules::ApplyThumbCutRules() {
 }
 
 void BatchRules::ApplyCellCountRules() {
-    if (IsAny(p_.ModelName, {"FEFCO 0931", "FEFCO 0931 v2"})) {
+    if (NameIsAny(p_.ModelName, {"FEFCO 0931", "FEFCO 0931 v2"})) {
         p_.CellsL = 4;
         p_.CellsW = 3;
     }

@@ -71,9 +71,8 @@ void ModelCommands::OnCorrugatedSamples() {
                 p.OT = static_cast<float>(f->OT);
             p.EffectiveThickness = p.Thickness - p.OT;
             p.BoardKind = 1;
-            AfterOk(*d);
             dlg.ParametersFromDocument = false;
-            RegenerateModel(view_);
+            AfterOk(*d);
         } else {
             if (NameBeginsWith(d->m_strModelName, "FLUTE"))
                 dlg.SampleName = MidFrom(d->m_strModelName, 6);
@@ -97,9 +96,8 @@ void ModelCommands::OnFoldingCartonSamples() {
             d->m_strModelName = "FOLDING " + dlg.SampleName;
             SampleToDocument(dlg, *d);
             d->m_nBoardKind = 0;
-            AfterOk(*d);
             dlg.ParametersFromDocument = false;
-            RegenerateModel(view_);
+            AfterOk(*d);
         } else {
             if (NameBeginsWith(d->m_strModelName, "FOLDING"))
                 dlg.SampleName = MidFrom(d->m_strModelName, 8);

@@ -415,40 +415,27 @@ double LockLength(double wall, unsigned n) {
 }
 }  // namespace
 
+void CEcmaDlg::LockCount(const unsigned& count, const std::optional<unsigned>& atFocus,
+                         const double& wall, double& length, std::string& lengthText) {
+    Pull();
+    if (ValueChanged(count, atFocus)) {
+        length = LockLength(wall, count);
+        lengthText = NumberText(length);
+    }
+    Push();
+}
+
 void CEcmaDlg::OnKillfocusBottomLocksL() {
-    Pull();
-    if (ValueChanged(BottomLocksL, BottomLocksLAtFocus)) {
-        BottomLLL = LockLength(L, BottomLocksL);
-        BottomLLLText = NumberText(BottomLLL);
-    }
-    Push();
+    LockCount(BottomLocksL, BottomLocksLAtFocus, L, BottomLLL, BottomLLLText);
 }
-
 void CEcmaDlg::OnKillfocusBottomLocksW() {
-    Pull();
-    if (ValueChanged(BottomLocksW, BottomLocksWAtFocus)) {
-        BottomLLW = LockLength(W, BottomLocksW);
-        BottomLLWText = NumberText(BottomLLW);
-    }
-    Push();
+    LockCount(BottomLocksW, BottomLocksWAtFocus, W, BottomLLW, BottomLLWText);
 }
-
 void CEcmaDlg::OnKillfocusLidLocksL() {
-    Pull();
-    if (ValueChanged(LidLocksL, LidLocksLAtFocus)) {
-        LidLLL = LockLength(L, LidLocksL);
-        LidLLLText = NumberText(LidLLL);
-    }
-    Push();
+    LockCount(LidLocksL, LidLocksLAtFocus, L, LidLLL, LidLLLText);
 }
-
 void CEcmaDlg::OnKillfocusLidLocksW() {
-    Pull();
-    if (ValueChanged(LidLocksW, LidLocksWAtFocus)) {
-        LidLLW = LockLength(W, LidLocksW);
-        LidLLWText = NumberText(LidLLW);
-    }
-    Push();
+    LockCount(LidLocksW, LidLocksWAtFocus, W, LidLLW, LidLLWText);
 }
 
 namespace {
@@ -457,20 +444,7 @@ double PerCell(double l, unsigned cells) {
     return l / (cells < 1 ? 1.0 : cells);
 }
 
-const std::initializer_list<std::string_view> kC2020 = {"C20.20.55.01", "C20.20.55.20",
-                                                        "C20.20.60.01", "C20.20.60.20"};
-
-bool BeginsWithAny(std::string_view name, std::initializer_list<std::string_view> texts) {
-    for (std::string_view t : texts)
-        if (NameBeginsWith(name, t)) return true;
-    return false;
-}
-
-bool ContainsAny(std::string_view name, std::initializer_list<std::string_view> texts) {
-    for (std::string_view t : texts)
-        if (NameContains(name, t)) return true;
-    return false;
-}
+const NameList kC2020 = {"C20.20.55.01", "C20.20.55.20", "C20.20.60.01", "C20.20.60.20"};
 
 bool IsTallLidV2(std::string_view name) {
     return NameIs(name, "A55.75.01.03 v2") || NameIs(name, "A60.75.00.03 v2");
@@ -537,11 +511,11 @@ void CEcmaDlg::OnKillfocusL() {
     if (!ValueChanged(L, LAtFocus)) return;
     DeriveLengthLocks();
     const std::string_view name = ModelCode;
-    if (!ContainsAny(name, {"C20.20.55.01", "C20.20.55.20", "C20.20.60.01", "C20.20.60.20",
-                            "A20.20.04.04", "A55.20.01.04", "A60.20.00.04", "E10.21.00.00"}))
+    if (!NameContainsAny(name, {"C20.20.55.01", "C20.20.55.20", "C20.20.60.01", "C20.20.60.20",
+                                "A20.20.04.04", "A55.20.01.04", "A60.20.00.04", "E10.21.00.00"}))
         SLBands(L);
     if (NameBeginsWith(name, "E10.21.00.00")) SLBands(PerCell(L, CellsAlongL));
-    if (BeginsWithAny(name, kC2020)) {
+    if (NameBeginsWithAny(name, kC2020)) {
         L2 = std::trunc(1.1 * L);
         Proportion(W2, W, L2, L);
         L2Text = NumberText(L2);
@@ -573,14 +547,13 @@ void CEcmaDlg::OnKillfocusW() {
     if (!ValueChanged(W, WAtFocus)) return;
     DeriveWidthLocks();
     const std::string_view name = ModelCode;
-    if (!ContainsAny(name, kC2020)) {
-        const std::initializer_list<std::string_view> narrowSlit = {"A20.20.04.04", "A55.20.01.04",
-                                                                    "A60.20.00.04"};
-        if (BeginsWithAny(name, narrowSlit)) {
+    if (!NameContainsAny(name, kC2020)) {
+        const NameList narrowSlit = {"A20.20.04.04", "A55.20.01.04", "A60.20.00.04"};
+        if (NameBeginsWithAny(name, narrowSlit)) {
             SLBands(W);
             if (0.3 * W < SL) SL = 0.3 * W;
         }
-        if (!ContainsAny(name, narrowSlit)) {
+        if (!NameContainsAny(name, narrowSlit)) {
             SL = 6;
             if (0.6 * W < SL) SL = 0.6 * W;
         }
@@ -591,7 +564,7 @@ void CEcmaDlg::OnKillfocusW() {
         DeriveTFH();
         DeriveDH();
     }
-    if (BeginsWithAny(name, kC2020)) {
+    if (NameBeginsWithAny(name, kC2020)) {
         Proportion(W2, W, L2, L);
         W2Text = NumberText(W2);
         LidLLW = LockLength(W2, LidLocksW);
@@ -652,7 +625,7 @@ void CEcmaDlg::OnKillfocusL2Checked(bool forceChanged) {
     Pull();
     ParseField(L2Text, L2);
     Push();
-    if ((forceChanged || ValueChanged(L2, L2AtFocus)) && BeginsWithAny(ModelCode, kC2020)) {
+    if ((forceChanged || ValueChanged(L2, L2AtFocus)) && NameBeginsWithAny(ModelCode, kC2020)) {
         Proportion(W2, W, L2, L);
         LidLLL = LockLength(L2, LidLocksL);
         SLBands(L2);
@@ -668,7 +641,7 @@ void CEcmaDlg::OnKillfocusW2() {
     Pull();
     ParseField(W2Text, W2);
     Push();
-    if (ValueChanged(W2, W2AtFocus) && BeginsWithAny(ModelCode, kC2020)) {
+    if (ValueChanged(W2, W2AtFocus) && NameBeginsWithAny(ModelCode, kC2020)) {
         LidLLW = LockLength(W2, LidLocksW);
         LidLLWText = NumberText(LidLLW);
         Push();

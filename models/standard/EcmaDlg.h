@@ -272,6 +272,10 @@ class CEcmaDlg : public platform::ui::Dialog {
     bool NoOverlap() const;
     bool CountsReadable() const;
     void ParseField(std::string& text, double& value);
+    // A lock count's edit left: when the count changed, the group's lock length from the wall
+    // (both read after the pull).
+    void LockCount(const unsigned& count, const std::optional<unsigned>& atFocus,
+                   const double& wall, double& length, std::string& lengthText);
     void OnKillfocusL2Checked(bool forceChanged);
     // The kill-focus and set-focus handlers by control id (OK by Enter runs them for the
     // focused field first).

@@ -12,18 +12,6 @@ namespace models::standard {
 
 namespace {
 
-bool BeginsWithAny(std::string_view name, std::initializer_list<std::string_view> texts) {
-    for (std::string_view t : texts)
-        if (NameBeginsWith(name, t)) return true;
-    return false;
-}
-
-bool ContainsAny(std::string_view name, std::initializer_list<std::string_view> texts) {
-    for (std::string_view t : texts)
-        if (NameContains(name, t)) return true;
-    return false;
-}
-
 // The glue flap of the C10.40 and A bands: proportional to a side, between 8 and 20 and at most
 // half of the other side.
 double GlueFlapBand(double proportional, double half) {
@@ -68,21 +56,21 @@ void CEcmaDlg::DeriveTFH() {
     TFH = 10 * SC + 13;
     W1 = 10;
     if (TFH > H && !NameContains(name, "F60.92.00.00")) TFH = H;
-    if (TFH > W && !ContainsAny(name, {"Display", "C10.40", "F60.92.00.00"})) TFH = W;
+    if (TFH > W && !NameContainsAny(name, {"Display", "C10.40", "F60.92.00.00"})) TFH = W;
     if (H / 2 < TFH &&
-        BeginsWithAny(name, {"A20.20", "A20.21", "A99.99", "C10.40.20.20", "C10.40.55.20"}))
+        NameBeginsWithAny(name, {"A20.20", "A20.21", "A99.99", "C10.40.20.20", "C10.40.55.20"}))
         TFH = std::trunc(H / 2);
     if ((NameIs(name, "A55.75.01.03 v2") || NameIs(name, "A60.75.00.03 v2")) && H2 / 3 < TFH)
         TFH = std::trunc(H2 / 3);
-    if (BeginsWithAny(name, {"B10.02.00.00", "B10.04.00.00", "B21.05.00.00"})) {
+    if (NameBeginsWithAny(name, {"B10.02.00.00", "B10.04.00.00", "B21.05.00.00"})) {
         if (L / 4 < TFH) TFH = std::trunc(L / 4);
         if (W / 4 < TFH) TFH = std::trunc(W / 4);
         if (TFH > H) TFH = H;
     }
     if (L / 2 < TFH &&
-        !ContainsAny(name, {"A20.20.04.04", "A55.20.01.04", "A60.20.00.04", "F60.92.00.00"}))
+        !NameContainsAny(name, {"A20.20.04.04", "A55.20.01.04", "A60.20.00.04", "F60.92.00.00"}))
         TFH = std::trunc(L / 2);
-    if (W / 2 < TFH && BeginsWithAny(name, {"A20.20.04.04", "A55.20.01.04", "A60.20.00.04"}))
+    if (W / 2 < TFH && NameBeginsWithAny(name, {"A20.20.04.04", "A55.20.01.04", "A60.20.00.04"}))
         TFH = std::trunc(W / 2);
     if (NameBeginsWith(name, "F60.92.00.00") && BottomLLW / 2 < TFH)
         TFH = std::trunc(BottomLLW / 2);
@@ -97,7 +85,7 @@ void CEcmaDlg::DeriveDH() {
     // Read at the moment of the call: the designer may change the setting between showings.
     const bool limit = NoOverlap();
     const double t = Thickness;
-    if (BeginsWithAny(
+    if (NameBeginsWithAny(
             name, {"A20.20.01.01", "A20.20.01.03", "A20.20.03.01", "A20.20.03.03", "A20.21.01.01",
                    "A20.21.01.03", "A20.21.03.01", "A20.21.03.03",
                    "A55.20.01.01 TuckToFrontSnapLockBase", "A55.20.01.01 v3", "A55.20.01.03",
@@ -106,13 +94,13 @@ void CEcmaDlg::DeriveDH() {
         DH = (SC + W - t - 0.5 + TFH) / 2;
         if (limit && L / 2 - t < DH) DH = L / 2 - t;
     }
-    if (BeginsWithAny(name, {"A20.20.04.04", "A55.20.01.01 DisplayOuterSnapLockBase",
-                             "A55.20.01.04", "A60.20.00.01 DisplayOuterCrashLockBase",
-                             "A60.20.00.04", "C10.40.20.20", "C10.40.55.20"})) {
+    if (NameBeginsWithAny(name, {"A20.20.04.04", "A55.20.01.01 DisplayOuterSnapLockBase",
+                                 "A55.20.01.04", "A60.20.00.01 DisplayOuterCrashLockBase",
+                                 "A60.20.00.04", "C10.40.20.20", "C10.40.55.20"})) {
         DH = TFH;
         if (limit && L / 2 - t < DH) DH = L / 2 - t;
     }
-    if (BeginsWithAny(name, {"C20.20.55.20", "C20.20.60.20"})) {
+    if (NameBeginsWithAny(name, {"C20.20.55.20", "C20.20.60.20"})) {
         DH = (SC + W2 - t - 0.5 + TFH) / 2;
         if (limit && L2 / 2 - t < DH) DH = L2 / 2 - t;
     }
@@ -217,14 +205,14 @@ void CEcmaDlg::DeriveW2() {
         W2 = value;
         set = true;
     };
-    if (BeginsWithAny(name, {"A20.21.01.01", "A20.21.01.03", "A20.21.03.01", "A20.21.03.03"}))
+    if (NameBeginsWithAny(name, {"A20.21.01.01", "A20.21.01.03", "A20.21.03.01", "A20.21.03.03"}))
         assign(std::trunc(W));
     if (NameBeginsWith(name, "A55.20.01.01")) assign(std::trunc(0.375 * W));
     if (NameBeginsWith(name, "A55.20.01.04")) assign(std::trunc(0.25 * L));
-    if (BeginsWithAny(name, {"A55.21.01.01", "A55.21.01.03"})) assign(std::trunc(W));
+    if (NameBeginsWithAny(name, {"A55.21.01.01", "A55.21.01.03"})) assign(std::trunc(W));
     if (NameBeginsWith(name, "A60.20.00.01")) assign(std::trunc(0.375 * W));
     if (NameBeginsWith(name, "A60.20.00.04")) assign(std::trunc(0.25 * L));
-    if (BeginsWithAny(name, {"A60.21.00.01", "A60.21.00.03"})) assign(std::trunc(W));
+    if (NameBeginsWithAny(name, {"A60.21.00.01", "A60.21.00.03"})) assign(std::trunc(W));
     if (NameBeginsWith(name, "E10.21.00.00")) assign(std::trunc(1.1 * W));
     if (NameContainsAfterStart(name, "Handle")) assign(L2 >= 110 ? 55 : 50);
     if (set) W2Text = NumberText(W2);

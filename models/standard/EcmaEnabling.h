@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "models/standard/ModelEnabling.h"
 #include "models/standard/ModelPictures.h"
 
 // Which fields of the ECMA parameters dialog a style uses, and which picture it shows. The
@@ -76,16 +77,7 @@ enum class EcmaCaption : int {
 };
 
 // The outcome of the enabling step for one style.
-struct EcmaControlStates {
-    std::array<bool, kEcmaControlCount> Enabled{};
-    bool IsEnabled(EcmaControl c) const { return Enabled[static_cast<int>(c)]; }
-    // 0 both fields of the group disabled, 1 enabled only while ClosingType is 1, 2 enabled.
-    int BottomLockModeL = 0, BottomLockModeW = 0, LidLockModeL = 0, LidLockModeW = 0;
-    // What the second and third closing-type entries stand for: 0 no lock, 1 postal lock,
-    // 2 thumb cut.
-    int ClosingKind1 = 1, ClosingKind2 = 2;
-    EcmaCaption L2Label = EcmaCaption::TopEdgeLength;
-    EcmaCaption W2Label = EcmaCaption::TopEdgeWidth;
+struct EcmaControlStates : ModelControlStates<EcmaControl, kEcmaControlCount, EcmaCaption> {
     EcmaCaption W1Label = EcmaCaption::WallWidth;
 };
 

@@ -7,22 +7,6 @@
 
 namespace models::standard {
 
-namespace {
-
-bool BeginsWithAny(std::string_view name, std::initializer_list<std::string_view> texts) {
-    for (std::string_view t : texts)
-        if (NameBeginsWith(name, t)) return true;
-    return false;
-}
-
-bool ContainsAny(std::string_view name, std::initializer_list<std::string_view> texts) {
-    for (std::string_view t : texts)
-        if (NameContains(name, t)) return true;
-    return false;
-}
-
-}  // namespace
-
 std::vector<EcmaFault> CheckEcmaParameters(const EcmaCheckInput& in) {
     using F = EcmaFault;
     std::vector<EcmaFault> out;
@@ -37,7 +21,7 @@ std::vector<EcmaFault> CheckEcmaParameters(const EcmaCheckInput& in) {
     const bool displayTopperW = NameIs(name, "A55.20.01.04 DisplayOuterSnapLockBase") ||
                                 NameIs(name, "A60.20.00.04 DisplayOuterCrashLockBase");
     const bool c2020 =
-        BeginsWithAny(name, {"C20.20.55.01", "C20.20.55.20", "C20.20.60.01", "C20.20.60.20"});
+        NameBeginsWithAny(name, {"C20.20.55.01", "C20.20.55.20", "C20.20.60.01", "C20.20.60.20"});
     const bool b2001 = NameBeginsWith(name, "B20.01");
     const bool e1021 = NameBeginsWith(name, "E10.21.00.00");
 
@@ -47,8 +31,8 @@ std::vector<EcmaFault> CheckEcmaParameters(const EcmaCheckInput& in) {
     fail(in.HEdit && (in.H < 2 || in.H < 5 * T), F::Height);        // 4
     fail(in.H2Edit && (in.H2 < 2 || in.H2 < 5 * T), F::LidHeight);  // 5
     fail(in.GFEdit && in.GF < 4, F::NarrowGlueFlap);                // 6
-    fail(BeginsWithAny(name, {"A55", "A60", "C10.40.55", "C10.40.60", "C20.20.55.01",
-                              "C20.20.55.20", "C20.20.60.01", "C20.20.60.20"}) &&
+    fail(NameBeginsWithAny(name, {"A55", "A60", "C10.40.55", "C10.40.60", "C20.20.55.01",
+                                  "C20.20.55.20", "C20.20.60.01", "C20.20.60.20"}) &&
              in.L < 20,
          F::Length);                                               // 7
     fail(b2001 && in.L < 30, F::Length);                           // 8
@@ -58,9 +42,10 @@ std::vector<EcmaFault> CheckEcmaParameters(const EcmaCheckInput& in) {
          F::HighTuckFlap);                        // 11
     fail(in.SCEdit && in.SC < 0, F::StepCrease);  // 12
     {
-        const bool aStyle = NameBeginsWith(name, "A") &&
-                            !ContainsAny(name, {"A01.01.00.00", "A10.01.03.00", "A10.10.03.03"});
-        const bool other = BeginsWithAny(name, {"C", "E10.21.00.00", "F70.01.00.00"});
+        const bool aStyle =
+            NameBeginsWith(name, "A") &&
+            !NameContainsAny(name, {"A01.01.00.00", "A10.01.03.00", "A10.10.03.03"});
+        const bool other = NameBeginsWithAny(name, {"C", "E10.21.00.00", "F70.01.00.00"});
         fail(in.L < in.W && in.WEdit && (aStyle || other), F::LengthBelowWidth);  // 13
     }
     fail(in.BEAEdit && (in.BEA < 0 || in.BEA > 30), F::BackEdgeAngle);    // 14
@@ -84,12 +69,13 @@ std::vector<EcmaFault> CheckEcmaParameters(const EcmaCheckInput& in) {
     fail(in.OEdit && in.WEdit && NameContainsAfterStart(name, "v2 Pharmacy") && in.O > in.W,
          F::OverlapOverWidth);                        // 23
     fail(in.L < in.H && b2001, F::HeightOverLength);  // 24
-    fail(in.H > in.L / 2 && BeginsWithAny(name, {"B11.22.00.50", "B14.02.00.00", "B40.22.00.00",
-                                                 "B40.23.00.00", "B54.20.00.61", "B61.20.00.61"}),
+    fail(in.H > in.L / 2 &&
+             NameBeginsWithAny(name, {"B11.22.00.50", "B14.02.00.00", "B40.22.00.00",
+                                      "B40.23.00.00", "B54.20.00.61", "B61.20.00.61"}),
          F::HeightOverHalfLength);  // 25
-    fail(in.H > in.W / 2 &&
-             BeginsWithAny(name, {"B11.22.00.50", "B14.02.00.00", "B21.05.00.00", "B40.22.00.00",
-                                  "B40.23.00.00", "B54.20.00.61", "B61.20.00.61"}),
+    fail(in.H > in.W / 2 && NameBeginsWithAny(name, {"B11.22.00.50", "B14.02.00.00", "B21.05.00.00",
+                                                     "B40.22.00.00", "B40.23.00.00", "B54.20.00.61",
+                                                     "B61.20.00.61"}),
          F::HeightOverHalfWidth);                                              // 26
     fail(in.SLEdit && in.SL > (in.L - 5) / 2, F::Slit);                        // 27
     fail(e1021 && in.L2 <= in.W, F::CupTop);                                   // 28

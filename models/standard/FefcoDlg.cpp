@@ -9,6 +9,7 @@
 #include "models/standard/FefcoEnabling.h"
 #include "models/standard/FefcoModels.h"
 #include "models/standard/ModelPictures.h"
+#include "models/standard/NameTests.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 
@@ -23,12 +24,6 @@ namespace st = platform::res::style;
 using Kind = res::ControlKind;
 
 constexpr auto C = [](auto&&... a) { return res::Control(std::forward<decltype(a)>(a)...); };
-
-bool Is(std::string_view code, std::initializer_list<std::string_view> codes) {
-    for (std::string_view c : codes)
-        if (code == c) return true;
-    return false;
-}
 
 // Rows of the two columns: a label and one or two fields beside it.
 struct Row {
@@ -461,11 +456,11 @@ void CFefcoDlg::OnSelchangeModel() {
         OnKillfocusW();
         OnKillfocusH();
     }
-    if (Is(ModelCode, {"0350", "0351", "0717", "0723"})) {
+    if (NameIsAny(ModelCode, {"0350", "0351", "0717", "0723"})) {
         W = 0;
         WText = ShowNumber(W);
     }
-    if (Is(ModelCode, {"0207", "0208"})) {
+    if (NameIsAny(ModelCode, {"0207", "0208"})) {
         CellsAlongL = 3;
         CellsAlongW = 2;
     }
@@ -500,11 +495,13 @@ void CFefcoDlg::OnSelchangeClosingType() {
     group(LidLockModeW, kLidLLW, kLidLocksW);
 
     if (ModelCode == "0351") EnableControl(kLidLocksL, false);
-    if (Is(ModelCode, {"0300", "0301", "0302", "0303", "0304 v1", "0304 v2", "0307",    "0309",
-                       "0310", "0312", "0313", "0314", "0320",    "0321",    "0321 v2", "0323",
-                       "0330", "0331", "0432", "0771", "0772",    "0774",    "0931 v2"}))
+    if (NameIsAny(ModelCode,
+                  {"0300", "0301", "0302", "0303", "0304 v1", "0304 v2", "0307",    "0309",
+                   "0310", "0312", "0313", "0314", "0320",    "0321",    "0321 v2", "0323",
+                   "0330", "0331", "0432", "0771", "0772",    "0774",    "0931 v2"}))
         EnableControl(kTC, true);
-    if (Is(ModelCode, {"0409", "0410", "0410 v2", "0426", "0427", "0427 v2", "0429", "0471"}))
+    if (NameIsAny(ModelCode,
+                  {"0409", "0410", "0410 v2", "0426", "0427", "0427 v2", "0429", "0471"}))
         EnableControl(kTFH, ClosingType == 1);
     Push();
 }
@@ -549,26 +546,12 @@ void CFefcoDlg::OnSelchangeFlute() {
     }
     ThicknessText = platform::text::Format("%.2f", Thickness);
     UpdateThicknessMinusOT();
-    if (f >= 0 && Is(ModelCode, {"0200", "0200 2pcs", "0201", "0201 2pcs", "0202", "0202 2pcs",
-                                 "0203", "0203 2pcs", "0204", "0204 2pcs", "0206", "0206 2pcs",
-                                 "0209", "0209 2pcs", "0230", "0231", "0320"}))
+    if (f >= 0 &&
+        NameIsAny(ModelCode, {"0200", "0200 2pcs", "0201", "0201 2pcs", "0202", "0202 2pcs", "0203",
+                              "0203 2pcs", "0204", "0204 2pcs", "0206", "0206 2pcs", "0209",
+                              "0209 2pcs", "0230", "0231", "0320"}))
         SC = FluteSC[kArrayIndexOfFlute[static_cast<std::size_t>(f)]];
-    if (Is(ModelCode, {"0110", "0901"})) {
-        H = Thickness;
-        HText = ShowNumber(H);
-        OuterH = H;
-        OuterHText = HText;
-    } else if (ModelCode == "0902") {
-        L = Thickness;
-        LText = ShowNumber(L);
-        OuterL = L;
-        OuterLText = LText;
-    } else if (ModelCode == "0903") {
-        W = Thickness;
-        WText = ShowNumber(W);
-        OuterW = W;
-        OuterWText = WText;
-    }
+    ThicknessAsDimension();
     SEText = ShowNumber(SE);
     SCText = ShowNumber(SC);
     SWText = ShowNumber(SW);
@@ -585,7 +568,7 @@ void CFefcoDlg::OnSelchangeFlute() {
     Push();
 
     DeriveGF();
-    if (Is(ModelCode, {"0717", "0723"})) OnKillfocusL();
+    if (NameIsAny(ModelCode, {"0717", "0723"})) OnKillfocusL();
     DeriveTFH();
     if (ModelCode != "0444") DeriveDH();
     DeriveO();
@@ -782,37 +765,44 @@ void CFefcoDlg::OnKillfocusCellsAlongW() {
     if (ModelCode == "0872") DeriveWidthLocks();
 }
 
+bool CFefcoDlg::OuterEdit(std::string& text, double& value) {
+    const std::string kept = text;
+    Pull();
+    if (text == kept) return false;
+    value = UnsignedOr(text, value);
+    text = ShowNumber(value);
+    Push();
+    ComputeInnerDimensions();
+    return true;
+}
+
 void CFefcoDlg::OnKillfocusOuterL() {
-    const std::string kept = OuterLText;
-    Pull();
-    if (OuterLText == kept) return;
-    OuterL = UnsignedOr(OuterLText, OuterL);
-    OuterLText = ShowNumber(OuterL);
-    Push();
-    ComputeInnerDimensions();
-    OnKillfocusL();
+    if (OuterEdit(OuterLText, OuterL)) OnKillfocusL();
 }
-
 void CFefcoDlg::OnKillfocusOuterW() {
-    const std::string kept = OuterWText;
-    Pull();
-    if (OuterWText == kept) return;
-    OuterW = UnsignedOr(OuterWText, OuterW);
-    OuterWText = ShowNumber(OuterW);
-    Push();
-    ComputeInnerDimensions();
-    if (!Is(ModelCode, {"0946", "0947"})) OnKillfocusW();
+    if (OuterEdit(OuterWText, OuterW) && !NameIsAny(ModelCode, {"0946", "0947"})) OnKillfocusW();
+}
+void CFefcoDlg::OnKillfocusOuterH() {
+    if (OuterEdit(OuterHText, OuterH)) OnKillfocusH();
 }
 
-void CFefcoDlg::OnKillfocusOuterH() {
-    const std::string kept = OuterHText;
-    Pull();
-    if (OuterHText == kept) return;
-    OuterH = UnsignedOr(OuterHText, OuterH);
-    OuterHText = ShowNumber(OuterH);
-    Push();
-    ComputeInnerDimensions();
-    OnKillfocusH();
+void CFefcoDlg::ThicknessAsDimension() {
+    if (NameIsAny(ModelCode, {"0110", "0901"})) {
+        H = Thickness;
+        HText = ShowNumber(H);
+        OuterH = H;
+        OuterHText = HText;
+    } else if (ModelCode == "0902") {
+        L = Thickness;
+        LText = ShowNumber(L);
+        OuterL = L;
+        OuterLText = LText;
+    } else if (ModelCode == "0903") {
+        W = Thickness;
+        WText = ShowNumber(W);
+        OuterW = W;
+        OuterWText = WText;
+    }
 }
 
 void CFefcoDlg::OnKillfocusThickness() {
@@ -826,22 +816,7 @@ void CFefcoDlg::OnKillfocusThickness() {
     UpdateThicknessMinusOT();
     if (Thickness != previous) {
         if (ModelCode != "0444") DeriveDH();
-        if (Is(ModelCode, {"0110", "0901"})) {
-            H = Thickness;
-            HText = ShowNumber(H);
-            OuterH = H;
-            OuterHText = HText;
-        } else if (ModelCode == "0902") {
-            L = Thickness;
-            LText = ShowNumber(L);
-            OuterL = L;
-            OuterLText = LText;
-        } else if (ModelCode == "0903") {
-            W = Thickness;
-            WText = ShowNumber(W);
-            OuterW = W;
-            OuterWText = WText;
-        }
+        ThicknessAsDimension();
     }
     Push();
     ComputeOuterDimensions();
@@ -864,7 +839,7 @@ void CFefcoDlg::OnKillfocusL() {
         LidLocksL = 1;
         BottomLLLText = ShowNumber(BottomLLL);
         LidLLLText = ShowNumber(LidLLL);
-    } else if (Is(m, {"0717", "0723"})) {
+    } else if (NameIsAny(m, {"0717", "0723"})) {
         W = 2 * L + PA3;
         WText = ShowNumber(W);
         if (1.5 * L + 5 * Thickness > H) {
@@ -873,7 +848,7 @@ void CFefcoDlg::OnKillfocusL() {
         }
         Push();
         OnKillfocusW();
-    } else if (Is(m, {"0931", "0931 v2"})) {
+    } else if (NameIsAny(m, {"0931", "0931 v2"})) {
         L2 = L;
         L2Text = ShowNumber(L2);
         Push();
@@ -906,7 +881,7 @@ void CFefcoDlg::OnKillfocusW() {
         return;
     }
     const std::string_view m = ModelCode;
-    if (Is(m, {"0931", "0931 v2"})) {
+    if (NameIsAny(m, {"0931", "0931 v2"})) {
         W2 = W;
         W2Text = ShowNumber(W2);
         Push();
@@ -933,15 +908,15 @@ void CFefcoDlg::OnKillfocusH() {
     H = UnsignedOr(HText, H);
     if (H != HAtFocus) {
         const std::string_view m = ModelCode;
-        if (Is(m, {"0717", "0723"})) {
+        if (NameIsAny(m, {"0717", "0723"})) {
             if (1.5 * L + 5 * Thickness > H) H = 1.5 * L + 5 * Thickness;
-        } else if (Is(m, {"0771", "0774"})) {
+        } else if (NameIsAny(m, {"0771", "0774"})) {
             W2 = std::trunc(H / 2);
             if (W / 2 - 10 < W2) W2 = W / 2 - 10;
             if (m == "0774" && H / std::sqrt(2.0) - 15 < W2)
                 W2 = std::trunc(H / std::sqrt(2.0) - 15);
             W2Text = ShowNumber(W2);
-        } else if (Is(m, {"0931", "0931 v2"})) {
+        } else if (NameIsAny(m, {"0931", "0931 v2"})) {
             Push();
             DeriveTC();
         }
@@ -965,7 +940,7 @@ void CFefcoDlg::OnKillfocusL2() {
     if (L2 != L2AtFocus) {
         if (ModelCode == "0771") {
             if (L2 > 0.75 * W2) L2 = 0.75 * W2;
-        } else if (Is(ModelCode, {"0931", "0931 v2"})) {
+        } else if (NameIsAny(ModelCode, {"0931", "0931 v2"})) {
             Push();
             DeriveTC();
         }
@@ -987,7 +962,7 @@ void CFefcoDlg::OnKillfocusW2() {
         } else if (m == "0460") {
             if (W / 2 < W2) W2 = W / 2;
             if (H - 10 < W2) W2 = H - 10;
-        } else if (Is(m, {"0771", "0774"})) {
+        } else if (NameIsAny(m, {"0771", "0774"})) {
             if (W2 > H) W2 = H;
             if (W / 2 - 10 < W2) W2 = W / 2 - 10;
             if (m == "0774") {
@@ -997,7 +972,7 @@ void CFefcoDlg::OnKillfocusW2() {
                 Push();
                 DeriveL2();
             }
-        } else if (Is(m, {"0931", "0931 v2"})) {
+        } else if (NameIsAny(m, {"0931", "0931 v2"})) {
             Push();
             DeriveTC();
         }

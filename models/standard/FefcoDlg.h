@@ -267,6 +267,12 @@ class CFefcoDlg : public platform::ui::Dialog {
     void LockCount(unsigned& count, unsigned atFocus, double& length, std::string& lengthText,
                    double dimension);
     void LidCorrection(std::string& text, double& value);
+    // An outer dimension's edit left: when its text changed, its number and the inner
+    // dimensions from it. False when the text is the one it had.
+    bool OuterEdit(std::string& text, double& value);
+    // The styles whose height (0110, 0901), length (0902) or width (0903) is the board itself
+    // take the thickness as that dimension, inner and outer.
+    void ThicknessAsDimension();
     // The language text of an alternative caption (a FefcoCaption value).
     const std::string& CaptionTextOf(int caption) const;
 };

@@ -6,22 +6,11 @@
 #include <string_view>
 
 #include "models/standard/FefcoDlg.h"
+#include "models/standard/NameTests.h"
 
 namespace models::standard {
 
 namespace {
-
-bool Is(std::string_view code, std::initializer_list<std::string_view> codes) {
-    for (std::string_view c : codes)
-        if (code == c) return true;
-    return false;
-}
-
-bool StartsWith(std::string_view code, std::initializer_list<std::string_view> prefixes) {
-    for (std::string_view p : prefixes)
-        if (code.substr(0, p.size()) == p) return true;
-    return false;
-}
 
 double Trunc(double x) {
     return std::trunc(x);
@@ -72,7 +61,7 @@ void CFefcoDlg::DeriveTFH() {
     else
         TFH = ByFlute(f, {20, 25, 25, 30, 35, 40}, TFH);
 
-    if (!Is(m, {"0209", "0209 2pcs", "0401", "0403", "0412", "0413", "0415", "0913"})) {
+    if (!NameIsAny(m, {"0209", "0209 2pcs", "0401", "0403", "0412", "0413", "0415", "0913"})) {
         if (L / 20 > TFH) {
             TFH = Trunc(L / 20);
             if (H / 2 < TFH) TFH = Trunc(H / 2);
@@ -80,12 +69,13 @@ void CFefcoDlg::DeriveTFH() {
         if (L / 5 < TFH && L / 5 >= 15) TFH = L / 5;
         if (TFH > H) TFH = H;
         if (TFH > W) TFH = W;
-        if (H / 2 < TFH && StartsWith(m, {"0208", "0210", "0435", "0436"})) TFH = Trunc(H / 2);
-        if (StartsWith(m, {"0323"})) {
+        if (H / 2 < TFH && NameBeginsWithAny(m, {"0208", "0210", "0435", "0436"}))
+            TFH = Trunc(H / 2);
+        if (NameBeginsWithAny(m, {"0323"})) {
             if (L / 3 < TFH) TFH = Trunc(L / 3);
             if (W / 3 < TFH) TFH = Trunc(W / 3);
         }
-        if (Is(m, {"0210 v2", "0212 v2", "0215 v2", "0703 v2", "0713 v2"})) {
+        if (NameIsAny(m, {"0210 v2", "0212 v2", "0215 v2", "0703 v2", "0713 v2"})) {
             if (W / 20 > TFH) {
                 TFH = Trunc(W / 20);
                 if (H / 2 < TFH) TFH = Trunc(H / 2);
@@ -97,7 +87,7 @@ void CFefcoDlg::DeriveTFH() {
         }
     }
     if (m == "0418") TFH = 2 * ThicknessMinusOT + H;
-    if (Is(m, {"0759", "0761"})) TFH = H - 2 * Thickness + ThicknessMinusOT;
+    if (NameIsAny(m, {"0759", "0761"})) TFH = H - 2 * Thickness + ThicknessMinusOT;
     if (m == "0913" && H / 4 < TFH) TFH = Trunc(H / 4);
     TFHText = ShowNumber(TFH);
     Push();
@@ -107,10 +97,11 @@ void CFefcoDlg::DeriveDH() {
     Pull();
     const std::string_view m = ModelCode;
     const bool noOverlap = FrameSettings.InnerFlapsNoOverlap;
-    if (Is(m, {"0210", "0210 v3", "0211", "0212", "0215", "0215 v3", "0703", "0713", "0715 v2"})) {
+    if (NameIsAny(
+            m, {"0210", "0210 v3", "0211", "0212", "0215", "0215 v3", "0703", "0713", "0715 v2"})) {
         DH = (W - Thickness + PA3 + TFH + SC) / 2;
         if (noOverlap && L / 2 < DH) DH = L / 2;
-    } else if (Is(m, {"0210 v2", "0212 v2", "0215 v2", "0703 v2", "0713 v2"})) {
+    } else if (NameIsAny(m, {"0210 v2", "0212 v2", "0215 v2", "0703 v2", "0713 v2"})) {
         DH = TFH;
         if (noOverlap && W / 2 < DH) DH = W / 2;
     } else if (m == "0444") {
@@ -134,9 +125,10 @@ void CFefcoDlg::DeriveDLCB() {
     Pull();
     const std::string_view m = ModelCode;
     DLCB = ByFlute(FluteIndex(), {6, 10, 15, 20, 25, 35}, DLCB);
-    const bool fourCorner = Is(m, {"0770", "0771", "0773", "0774"});
-    if (W / 5 < DLCB && (StartsWith(m, {"07"}) || m == "0801") && !fourCorner) DLCB = Trunc(W / 5);
-    if (H / 5 < DLCB && (StartsWith(m, {"03", "04"}) || fourCorner)) DLCB = Trunc(H / 5);
+    const bool fourCorner = NameIsAny(m, {"0770", "0771", "0773", "0774"});
+    if (W / 5 < DLCB && (NameBeginsWithAny(m, {"07"}) || m == "0801") && !fourCorner)
+        DLCB = Trunc(W / 5);
+    if (H / 5 < DLCB && (NameBeginsWithAny(m, {"03", "04"}) || fourCorner)) DLCB = Trunc(H / 5);
     DLCBText = ShowNumber(DLCB);
     Push();
 }
@@ -195,11 +187,11 @@ void CFefcoDlg::DeriveL2() {
 void CFefcoDlg::DeriveW2() {
     Pull();
     const std::string_view m = ModelCode;
-    if (Is(m, {"0431", "0432", "0433", "0436"})) {
+    if (NameIsAny(m, {"0431", "0432", "0433", "0436"})) {
         W2 = Trunc(W / 5) > H ? Trunc(H) : Trunc(W / 5);
     } else if (m == "0446") {
         W2 = H;
-    } else if (Is(m, {"0700 Display01", "0700 Display02"})) {
+    } else if (NameIsAny(m, {"0700 Display01", "0700 Display02"})) {
         W2 = 10 * Thickness;
         const double side = m == "0700 Display01" ? L : W;
         if (side / 4 < W2) W2 = Trunc(side / 4);
@@ -208,13 +200,13 @@ void CFefcoDlg::DeriveW2() {
         W2 = 50;
         if (W / 2 < W2) W2 = W / 2;
         if (H - 10 < W2) W2 = H - 10;
-    } else if (Is(m, {"0770", "0771", "0774"})) {
+    } else if (NameIsAny(m, {"0770", "0771", "0774"})) {
         W2 = Trunc(H / 2);
         if (W / 2 - 10 < W2) W2 = W / 2 - 10;
         if (m == "0774" && H / std::sqrt(2.0) - 15 < W2) W2 = Trunc(H / std::sqrt(2.0) - 15);
     } else if (m == "0772") {
         W2 = Trunc(2 * H / 3);
-    } else if (Is(m, {"0946", "0947"})) {
+    } else if (NameIsAny(m, {"0946", "0947"})) {
         W2 = Trunc(W / 2);
     }
     W2Text = ShowNumber(W2);
@@ -232,9 +224,9 @@ void CFefcoDlg::DeriveH2() {
         H2 = 0.45 * L < 60 ? Trunc(0.45 * L) : 60;
     } else if (m == "0446") {
         H2 = L / 5 + H;
-    } else if (Is(m, {"0469", "0801", "0802", "0803"})) {
+    } else if (NameIsAny(m, {"0469", "0801", "0802", "0803"})) {
         H2 = H / 2 < 50 ? H / 2 : 50;
-    } else if (Is(m, {"0717", "0723"})) {
+    } else if (NameIsAny(m, {"0717", "0723"})) {
         H2 = 75;
     }
     H2Text = ShowNumber(H2);
@@ -244,7 +236,7 @@ void CFefcoDlg::DeriveH2() {
 void CFefcoDlg::DeriveTC() {
     Pull();
     if (FluteIndex() >= 0) TC = 10;
-    if (Is(ModelCode, {"0931", "0931 v2"})) {
+    if (NameIsAny(ModelCode, {"0931", "0931 v2"})) {
         if (L2 / 4 < TC) TC = L2 / 4;
         if (W2 / 4 < TC) TC = W2 / 4;
         if (H / 4 < TC) TC = H / 4;
@@ -255,7 +247,7 @@ void CFefcoDlg::DeriveTC() {
 
 void CFefcoDlg::DeriveCellCounts() {
     Pull();
-    if (Is(ModelCode, {"0931", "0931 v2"})) {
+    if (NameIsAny(ModelCode, {"0931", "0931 v2"})) {
         CellsAlongL = 2;
         CellsAlongW = 2;
     }

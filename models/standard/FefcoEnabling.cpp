@@ -10,10 +10,6 @@ constexpr int kControlIds[kFefcoControlCount] = {
     1030, 1031, 1032, 1033, 1034, 1035, 1036, 1037, 1040, 1013, 1016, 1041,
 };
 
-int LockDigit(const char* modes, int i) {
-    return modes[i] - '0';
-}
-
 }  // namespace
 
 int FefcoControlId(FefcoControl control) {
@@ -26,34 +22,14 @@ FefcoControlStates FefcoControlStatesFor(std::string_view code) {
                            FefcoControl::OuterW, FefcoControl::OuterH})
         s.Enabled[static_cast<int>(c)] = true;
 
-    for (const FefcoEnablingRow& row : FefcoEnablingRows()) {
-        if (code != std::string_view(row.Code)) continue;
-        for (int i = 0; i < kFefcoControlCount; ++i) {
-            const std::uint64_t bit = std::uint64_t{1} << i;
-            if (row.Enable & bit) s.Enabled[i] = true;
-            if (row.Disable & bit) s.Enabled[i] = false;
-        }
-        s.BottomLockModeL = LockDigit(row.LockModes, 0);
-        s.BottomLockModeW = LockDigit(row.LockModes, 1);
-        s.LidLockModeL = LockDigit(row.LockModes, 2);
-        s.LidLockModeW = LockDigit(row.LockModes, 3);
-        if (row.ClosingKind1 >= 0) s.ClosingKind1 = row.ClosingKind1;
-        if (row.ClosingKind2 >= 0) s.ClosingKind2 = row.ClosingKind2;
-        if (row.L2Label >= 0) s.L2Label = static_cast<FefcoCaption>(row.L2Label);
-        if (row.W2Label >= 0) s.W2Label = static_cast<FefcoCaption>(row.W2Label);
-        if (row.H2Label >= 0) s.H2Label = static_cast<FefcoCaption>(row.H2Label);
-        break;
-    }
+    const FefcoEnablingRow* row = ApplyEnablingRow(s, FefcoEnablingRows(), code);
+    if (row && row->H2Label >= 0) s.H2Label = static_cast<FefcoCaption>(row->H2Label);
     return s;
 }
 
 FefcoPicture FefcoModelPicture(std::string_view code, int viewMode) {
     FefcoPicture p;
-    for (const ModelPictureRow& row : FefcoPictureRows()) {
-        if (code != std::string_view(row.Code)) continue;
-        p.Picture = PictureForViewMode(row, viewMode);
-        break;
-    }
+    p.Picture = PictureOf(FefcoPictureRows(), code, viewMode);
     if (code == "0752") {
         p.L2Label = FefcoCaption::TopCupDiameter;
         p.W2Label = FefcoCaption::BottomCupDiameter;

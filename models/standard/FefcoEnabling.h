@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "models/standard/ModelEnabling.h"
 #include "models/standard/ModelPictures.h"
 
 // Which fields of the FEFCO parameters dialog a style uses, and which picture it shows. The
@@ -72,16 +73,7 @@ enum class FefcoCaption : int {
 };
 
 // The outcome of the enabling step for one style.
-struct FefcoControlStates {
-    std::array<bool, kFefcoControlCount> Enabled{};
-    bool IsEnabled(FefcoControl c) const { return Enabled[static_cast<int>(c)]; }
-    // 0 both fields of the group disabled, 1 enabled only while ClosingType is 1, 2 enabled.
-    int BottomLockModeL = 0, BottomLockModeW = 0, LidLockModeL = 0, LidLockModeW = 0;
-    // What the second and third closing-type entries stand for: 0 no lock, 1 postal lock,
-    // 2 thumb cut.
-    int ClosingKind1 = 1, ClosingKind2 = 2;
-    FefcoCaption L2Label = FefcoCaption::TopEdgeLength;
-    FefcoCaption W2Label = FefcoCaption::TopEdgeWidth;
+struct FefcoControlStates : ModelControlStates<FefcoControl, kFefcoControlCount, FefcoCaption> {
     FefcoCaption H2Label = FefcoCaption::LidHeight;
 };
 

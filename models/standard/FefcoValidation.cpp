@@ -4,25 +4,10 @@
 #include <string_view>
 
 #include "models/standard/FefcoDlg.h"
+#include "models/standard/NameTests.h"
 #include "platform/ui/Host.h"
 
 namespace models::standard {
-
-namespace {
-
-bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-    for (std::string_view c : codes)
-        if (code == c) return true;
-    return false;
-}
-
-bool StartsWithOneOf(std::string_view code, std::initializer_list<std::string_view> prefixes) {
-    for (std::string_view p : prefixes)
-        if (code.substr(0, p.size()) == p) return true;
-    return false;
-}
-
-}  // namespace
 
 std::vector<int> FefcoFailedChecks(const FefcoCheckValues& v) {
     std::vector<int> failed;
@@ -33,7 +18,7 @@ std::vector<int> FefcoFailedChecks(const FefcoCheckValues& v) {
     const float t = v.Thickness;
 
     fail(m.empty(), 4);
-    if (!IsOneOf(m, {"0110", "0901", "0902", "0903", "0930", "0931", "0931 v2"})) {
+    if (!NameIsAny(m, {"0110", "0901", "0902", "0903", "0930", "0931", "0931 v2"})) {
         fail(v.L < 5 || v.L < 10 * t, 6);
         fail(v.EnabledW && (v.W < 5 || v.W < 10 * t), 7);
         fail(v.EnabledH && (v.H < 2 || v.H < 5 * t), 8);
@@ -43,7 +28,7 @@ std::vector<int> FefcoFailedChecks(const FefcoCheckValues& v) {
         fail(v.W < 4 * t, 7);
         fail(v.H < 4 * t, 8);
     }
-    if (IsOneOf(m, {"0931", "0931 v2"})) {
+    if (NameIsAny(m, {"0931", "0931 v2"})) {
         fail(v.L < 2 * t, 6);
         fail(v.W < 2 * t, 7);
         fail(v.H < 4 * t, 8);
@@ -51,16 +36,16 @@ std::vector<int> FefcoFailedChecks(const FefcoCheckValues& v) {
     fail(v.EnabledH2 && (v.H2 < 2 || v.H2 < 5 * t), 9);
     fail(v.EnabledGF && v.GF < 4, 10);
     fail(v.EnabledGF && v.EnabledW && v.W < v.GF, 11);
-    fail(v.EnabledTFH && !IsOneOf(m, {"0401", "0403", "0418"}) && v.H < v.TFH, 12);
+    fail(v.EnabledTFH && !NameIsAny(m, {"0401", "0403", "0418"}) && v.H < v.TFH, 12);
     fail(v.EnabledTFH && m == "0418" && 2 * v.ThicknessMinusOT + v.H < v.TFH, 12);
     fail(v.EnabledSC && v.SC < 0, 13);
     fail(v.EnabledSW && v.SW < 3, 14);
     {
         const bool exempt =
-            IsOneOf(m, {"0207", "0208", "0217"}) ||
-            (StartsWithOneOf(m, {"03"}) && !IsOneOf(m, {"0321", "0321 v2"})) ||
-            StartsWithOneOf(m, {"04", "05", "09"}) ||
-            IsOneOf(m, {"0717", "0723", "0770", "0771", "0772", "0802", "0803", "0872"});
+            NameIsAny(m, {"0207", "0208", "0217"}) ||
+            (NameBeginsWithAny(m, {"03"}) && !NameIsAny(m, {"0321", "0321 v2"})) ||
+            NameBeginsWithAny(m, {"04", "05", "09"}) ||
+            NameIsAny(m, {"0717", "0723", "0770", "0771", "0772", "0802", "0803", "0872"});
         fail(v.L < v.W && v.EnabledW && !exempt, 15);
     }
     fail(v.EnabledBEA && (v.BEA < 0 || v.BEA > 30), 24);
@@ -71,20 +56,20 @@ std::vector<int> FefcoFailedChecks(const FefcoCheckValues& v) {
     fail(v.EnabledLidLLW && v.W <= (v.LidLocksW + 0.5) * v.LidLLW, 29);
     fail(v.EnabledO && v.W / 2 < v.O, 30);
     fail(v.L < v.H && v.EnabledH &&
-             StartsWithOneOf(m, {"0418", "0422", "0427", "0429", "0469", "0470", "0471"}),
+             NameBeginsWithAny(m, {"0418", "0422", "0427", "0429", "0469", "0470", "0471"}),
          18);
-    fail(v.L < v.H && v.EnabledH && StartsWithOneOf(m, {"0885"}), 18);
-    fail(v.W < v.H && v.EnabledH && StartsWithOneOf(m, {"0418", "0423", "0426", "0471", "0759"}),
+    fail(v.L < v.H && v.EnabledH && NameBeginsWithAny(m, {"0885"}), 18);
+    fail(v.W < v.H && v.EnabledH && NameBeginsWithAny(m, {"0418", "0423", "0426", "0471", "0759"}),
          19);
-    fail(v.L / 2 < v.H && IsOneOf(m, {"0303", "0304 v1", "0304 v2", "0307", "0309", "0450", "0451",
-                                      "0456", "0457", "0772", "0759", "0761"}),
+    fail(v.L / 2 < v.H && NameIsAny(m, {"0303", "0304 v1", "0304 v2", "0307", "0309", "0450",
+                                        "0451", "0456", "0457", "0772", "0759", "0761"}),
          16);
-    fail(v.L / 3 < v.H && IsOneOf(m, {"0773", "0774"}), 17);
-    fail(v.W / 2 < v.H && IsOneOf(m, {"0416", "0456", "0772", "0773", "0774", "0761"}), 20);
-    fail(v.H < v.W2 && IsOneOf(m, {"0431", "0432", "0433", "0436", "0460"}), 42);
-    fail(v.W / 2 < v.W2 && IsOneOf(m, {"0431", "0432", "0433", "0436", "0460"}), 43);
-    fail(v.L / 2 < v.H2 && IsOneOf(m, {"0303", "0304 v1", "0309", "0759", "0761"}), 21);
-    fail(v.W / 2 < v.H2 && IsOneOf(m, {"0304 v2", "0307"}), 22);
+    fail(v.L / 3 < v.H && NameIsAny(m, {"0773", "0774"}), 17);
+    fail(v.W / 2 < v.H && NameIsAny(m, {"0416", "0456", "0772", "0773", "0774", "0761"}), 20);
+    fail(v.H < v.W2 && NameIsAny(m, {"0431", "0432", "0433", "0436", "0460"}), 42);
+    fail(v.W / 2 < v.W2 && NameIsAny(m, {"0431", "0432", "0433", "0436", "0460"}), 43);
+    fail(v.L / 2 < v.H2 && NameIsAny(m, {"0303", "0304 v1", "0309", "0759", "0761"}), 21);
+    fail(v.W / 2 < v.H2 && NameIsAny(m, {"0304 v2", "0307"}), 22);
     fail(v.H < v.H2 && m == "0469", 23);
     if (m == "0752") {
         fail(v.L2 <= v.W, 32);

@@ -13,6 +13,86 @@ namespace models::standard {
 
 using platform::ui::CommandIds;
 
+namespace {
+
+// The dimensions the FEFCO, ECMA and Boxmaker dialogs share: f(value, text, parameter) for each
+// dialog value with the text of its edit and the document parameter it stands for.
+template <class Dlg, class F>
+void EachCommonDimension(Dlg& g, doc::ModelParams& p, F f) {
+    f(g.GF, g.GFText, p.GF);
+    f(g.SC, g.SCText, p.SC);
+    f(g.L, g.LText, p.L);
+    f(g.W, g.WText, p.W);
+    f(g.H, g.HText, p.H);
+    f(g.H2, g.H2Text, p.H2);
+    f(g.TFH, g.TFHText, p.TFH);
+    f(g.O, g.OText, p.O);
+    f(g.LidLengthCorrection, g.LidLengthCorrectionText, p.LidLengthCorrection);
+    f(g.LidWidthCorrection, g.LidWidthCorrectionText, p.LidWidthCorrection);
+}
+
+// The dimensions of the FEFCO and ECMA dialogs: the common ones and those both add.
+template <class Dlg, class F>
+void EachStandardDimension(Dlg& g, doc::ModelParams& p, F f) {
+    EachCommonDimension(g, p, f);
+    f(g.DH, g.DHText, p.DH);
+    f(g.L2, g.L2Text, p.L2);
+    f(g.W2, g.W2Text, p.W2);
+    f(g.DLCB, g.DLCBText, p.DLCB);
+    f(g.BEA, g.BEAText, p.BEA);
+    f(g.MFA, g.MFAText, p.MFA);
+    f(g.BottomLLL, g.BottomLLLText, p.LLL);
+    f(g.BottomLLW, g.BottomLLWText, p.LLW);
+    f(g.LidLLL, g.LidLLLText, p.LidLLL);
+    f(g.LidLLW, g.LidLLWText, p.LidLLW);
+    f(g.TC, g.TCText, p.TC);
+}
+
+// The lock and cell counts of the FEFCO and ECMA dialogs: f(count, parameter).
+template <class Dlg, class F>
+void EachStandardCount(Dlg& g, doc::ModelParams& p, F f) {
+    f(g.BottomLocksL, p.BottomLocksL);
+    f(g.BottomLocksW, p.BottomLocksW);
+    f(g.LidLocksL, p.LidLocksL);
+    f(g.LidLocksW, p.LidLocksW);
+    f(g.CellsAlongL, p.CellsL);
+    f(g.CellsAlongW, p.CellsW);
+}
+
+// The dimensions of the sheet forms dialog and the document parameters that keep them.
+template <class Dlg, class F>
+void EachFormDimension(Dlg& g, doc::ModelParams& p, F f) {
+    f(g.CornerRadius, g.CornerRadiusText, p.L);
+    f(g.ElementWidth, g.ElementWidthText, p.W);
+    f(g.ElementHeight, g.ElementHeightText, p.H);
+    f(g.GapA, g.GapAText, p.W2);
+    f(g.GapB, g.GapBText, p.H2);
+    f(g.SheetHeight, g.SheetHeightText, p.LLL);
+    f(g.SheetWidth, g.SheetWidthText, p.LLW);
+    f(g.MarginC, g.MarginCText, p.O);
+    f(g.MarginD, g.MarginDText, p.TC);
+}
+
+// The settings row of entry i of the dialogs' flute arrays: the arrays run B, BC, C, E, EB, F,
+// the settings F, E, B, C, EB, BC.
+const view::FluteSettings& ArrayFlute(const view::ViewSettings& s, std::size_t i) {
+    const int row = FluteIndexOf(std::string(fefcodlg::kFluteArrayOrder[i]));
+    return s.flutes[static_cast<std::size_t>(row)];
+}
+
+// The two directions of a dimension (Show is the other way) and of a count.
+void PutValue(const double& value, const std::string&, double& parameter) {
+    Put(parameter, value);
+}
+void PutCount(const unsigned& count, int& parameter) {
+    parameter = ToInt(count);
+}
+void ShowCount(unsigned& count, const int& parameter) {
+    count = ToCount(parameter);
+}
+
+}  // namespace
+
 ModelCommands::ModelCommands(view::CVeltranoView& v) : view_(v) {
     BindCommands();
 }
@@ -67,6 +147,20 @@ void ModelCommands::AfterOk(doc::CVeltranoDoc& d) {
     d.SetModifiedFlag(true);
     view_.m_layer = 0;
     d.m_nCurrentLayer = 0;
+    RegenerateModel(view_);
+}
+
+const view::FluteSettings* ModelCommands::TakeFluteRow(doc::CVeltranoDoc& d,
+                                                       const std::string& flute) {
+    RefreshFlutePA(d, flute);
+    doc::ModelParams p(d);
+    const view::FluteSettings* f = FluteRow(flute);
+    if (f) {
+        p.HA = f->HA;
+        p.FA = f->FA;
+    }
+    p.BoardKind = 1;
+    return f;
 }
 
 // ---------------------------------------------------------------- FEFCO
@@ -80,11 +174,10 @@ void ModelCommands::OnFefcoStandard() {
     d->m_bFlapsFitSheet = s.fefcoFitFlapsToSheet ? 1 : 0;
     if (!NameBeginsWith(d->m_strModelName, "FEFCO")) dlg.ModelCode.clear();
     if (!view_.m_modelLoadedPaint) {
-        // The dialog's flute arrays run B, BC, C, E, EB, F; the settings F, E, B, C, EB, BC.
         for (std::size_t i = 0; i < fefcodlg::kFluteArrayOrder.size(); ++i) {
-            const int row = FluteIndexOf(std::string(fefcodlg::kFluteArrayOrder[i]));
-            dlg.FluteSC[i] = s.flutes[static_cast<std::size_t>(row)].SC;
-            dlg.FluteThickness[i] = s.flutes[static_cast<std::size_t>(row)].THK;
+            const view::FluteSettings& f = ArrayFlute(s, i);
+            dlg.FluteSC[i] = f.SC;
+            dlg.FluteThickness[i] = f.THK;
         }
         for (std::size_t i = 0; i < s.flutes.size(); ++i) {
             dlg.FrameSettings.GF[i] = s.flutes[i].GF;
@@ -98,9 +191,8 @@ void ModelCommands::OnFefcoStandard() {
         ApplyFefcoDlgTexts(dlg, view_.m_language);
         if (dlg.DoModal() == platform::ui::kOk) {
             FefcoToDocument(*d);
-            AfterOk(*d);
             dlg.ParametersFromDocument = false;
-            RegenerateModel(view_);
+            AfterOk(*d);
         } else {
             DocumentToFefco(*d);
         }
@@ -117,48 +209,14 @@ void ModelCommands::FefcoToDocument(doc::CVeltranoDoc& d) {
     p.SlotType = g.SlotType;
     p.Flute = g.FluteCode;
     p.Thickness = g.Thickness;
-    p.BottomLocksL = ToInt(g.BottomLocksL);
-    p.BottomLocksW = ToInt(g.BottomLocksW);
-    p.LidLocksL = ToInt(g.LidLocksL);
-    p.LidLocksW = ToInt(g.LidLocksW);
-    p.CellsL = ToInt(g.CellsAlongL);
-    p.CellsW = ToInt(g.CellsAlongW);
-    Put(p.GF, g.GF);
-    Put(p.SC, g.SC);
-    Put(p.DH, g.DH);
-    Put(p.L, g.L);
-    Put(p.W, g.W);
-    Put(p.H, g.H);
-    Put(p.H2, g.H2);
-    Put(p.L2, g.L2);
-    Put(p.W2, g.W2);
+    EachStandardCount(g, p, PutCount);
+    EachStandardDimension(g, p, PutValue);
     Put(p.SW, g.SW);
     Put(p.SE, g.SE);
-    Put(p.TFH, g.TFH);
-    Put(p.O, g.O);
-    Put(p.DLCB, g.DLCB);
-    Put(p.BEA, g.BEA);
-    Put(p.MFA, g.MFA);
-    Put(p.LLL, g.BottomLLL);
-    Put(p.LLW, g.BottomLLW);
-    Put(p.LidLLL, g.LidLLL);
-    Put(p.LidLLW, g.LidLLW);
-    Put(p.TC, g.TC);
-    Put(p.LidLengthCorrection, g.LidLengthCorrection);
-    Put(p.LidWidthCorrection, g.LidWidthCorrection);
     Put(p.LidHeightCorrection, g.LidHeightCorrection);
-    if (const view::FluteSettings* f = FluteRow(g.FluteCode)) {
-        p.PA2 = f->PA2;
-        p.PA3 = f->PA3;
-        p.PA4 = f->PA4;
-        p.PA5 = f->PA5;
-        p.HA = f->HA;
-        p.FA = f->FA;
+    if (const view::FluteSettings* f = TakeFluteRow(d, g.FluteCode))
         p.OT = static_cast<float>(f->OT);
-    }
     p.EffectiveThickness = p.Thickness - p.OT;
-    p.BoardKind = 1;
-    p.FlapAllowance = p.PA3;
 }
 
 void ModelCommands::DocumentToFefco(doc::CVeltranoDoc& d) {
@@ -171,35 +229,10 @@ void ModelCommands::DocumentToFefco(doc::CVeltranoDoc& d) {
     g.FluteCode = p.Flute;
     g.Thickness = p.Thickness;
     g.ThicknessText = NumberText(p.Thickness);
-    g.BottomLocksL = ToCount(p.BottomLocksL);
-    g.BottomLocksW = ToCount(p.BottomLocksW);
-    g.LidLocksL = ToCount(p.LidLocksL);
-    g.LidLocksW = ToCount(p.LidLocksW);
-    g.CellsAlongL = ToCount(p.CellsL);
-    g.CellsAlongW = ToCount(p.CellsW);
-    Show(g.GF, g.GFText, p.GF);
-    Show(g.SC, g.SCText, p.SC);
-    Show(g.DH, g.DHText, p.DH);
-    Show(g.L, g.LText, p.L);
-    Show(g.W, g.WText, p.W);
-    Show(g.H, g.HText, p.H);
-    Show(g.H2, g.H2Text, p.H2);
-    Show(g.L2, g.L2Text, p.L2);
-    Show(g.W2, g.W2Text, p.W2);
+    EachStandardCount(g, p, ShowCount);
+    EachStandardDimension(g, p, Show);
     Show(g.SW, g.SWText, p.SW);
     Show(g.SE, g.SEText, p.SE);
-    Show(g.TFH, g.TFHText, p.TFH);
-    Show(g.O, g.OText, p.O);
-    Show(g.DLCB, g.DLCBText, p.DLCB);
-    Show(g.BEA, g.BEAText, p.BEA);
-    Show(g.MFA, g.MFAText, p.MFA);
-    Show(g.BottomLLL, g.BottomLLLText, p.LLL);
-    Show(g.BottomLLW, g.BottomLLWText, p.LLW);
-    Show(g.LidLLL, g.LidLLLText, p.LidLLL);
-    Show(g.LidLLW, g.LidLLWText, p.LidLLW);
-    Show(g.TC, g.TCText, p.TC);
-    Show(g.LidLengthCorrection, g.LidLengthCorrectionText, p.LidLengthCorrection);
-    Show(g.LidWidthCorrection, g.LidWidthCorrectionText, p.LidWidthCorrection);
     Show(g.LidHeightCorrection, g.LidHeightCorrectionText, p.LidHeightCorrection);
 }
 
@@ -212,16 +245,13 @@ void ModelCommands::OnBoxmakerFefco() {
     if (!NameContains(d->m_strModelName, "QUORL_FEFCO")) dlg.ModelName.clear();
     if (!view_.m_modelLoadedPaint) {
         const view::ViewSettings& s = Settings();
-        for (std::size_t i = 0; i < fefcodlg::kFluteArrayOrder.size(); ++i) {
-            const int row = FluteIndexOf(std::string(fefcodlg::kFluteArrayOrder[i]));
-            dlg.FluteSC[i] = s.flutes[static_cast<std::size_t>(row)].SC;
-        }
+        for (std::size_t i = 0; i < fefcodlg::kFluteArrayOrder.size(); ++i)
+            dlg.FluteSC[i] = ArrayFlute(s, i).SC;
         TakeCaption(dlg, "CBoxmakerDlg");
         if (dlg.DoModal() == platform::ui::kOk) {
             BoxmakerToDocument(*d);
-            AfterOk(*d);
             dlg.ParametersFromDocument = false;
-            RegenerateModel(view_);
+            AfterOk(*d);
         } else {
             DocumentToBoxmaker(*d);
         }
@@ -237,28 +267,10 @@ void ModelCommands::BoxmakerToDocument(doc::CVeltranoDoc& d) {
     p.Thickness = g.Thickness;
     p.CellsL = g.CellsAlongL;
     p.CellsW = g.CellsAlongW;
-    Put(p.GF, g.GF);
-    Put(p.SC, g.SC);
-    Put(p.L, g.L);
-    Put(p.W, g.W);
-    Put(p.H, g.H);
-    Put(p.H2, g.H2);
+    EachCommonDimension(g, p, PutValue);
     Put(p.SW, g.SW);
     Put(p.SE, g.SE);
-    Put(p.TFH, g.TFH);
-    Put(p.O, g.O);
-    Put(p.LidLengthCorrection, g.LidLengthCorrection);
-    Put(p.LidWidthCorrection, g.LidWidthCorrection);
-    if (const view::FluteSettings* f = FluteRow(g.FluteCode)) {
-        p.PA2 = f->PA2;
-        p.PA3 = f->PA3;
-        p.PA4 = f->PA4;
-        p.PA5 = f->PA5;
-        p.HA = f->HA;
-        p.FA = f->FA;
-    }
-    p.BoardKind = 1;
-    p.FlapAllowance = p.PA3;
+    TakeFluteRow(d, g.FluteCode);
 }
 
 void ModelCommands::DocumentToBoxmaker(doc::CVeltranoDoc& d) {
@@ -270,18 +282,9 @@ void ModelCommands::DocumentToBoxmaker(doc::CVeltranoDoc& d) {
     g.ThicknessText = NumberText(p.Thickness);
     g.CellsAlongL = p.CellsL;
     g.CellsAlongW = p.CellsW;
-    Show(g.GF, g.GFText, p.GF);
-    Show(g.SC, g.SCText, p.SC);
-    Show(g.L, g.LText, p.L);
-    Show(g.W, g.WText, p.W);
-    Show(g.H, g.HText, p.H);
-    Show(g.H2, g.H2Text, p.H2);
-    g.SW = p.SW;
+    EachCommonDimension(g, p, Show);
+    g.SW = p.SW;  // no edit: taken as it is
     Show(g.SE, g.SEText, p.SE);
-    Show(g.TFH, g.TFHText, p.TFH);
-    Show(g.O, g.OText, p.O);
-    Show(g.LidLengthCorrection, g.LidLengthCorrectionText, p.LidLengthCorrection);
-    Show(g.LidWidthCorrection, g.LidWidthCorrectionText, p.LidWidthCorrection);
 }
 
 // ---------------------------------------------------------------- ECMA
@@ -301,9 +304,8 @@ void ModelCommands::OnEcmaStandard() {
         dlg.NoDustFlapOverlap = [apart] { return apart; };
         if (dlg.DoModal() == platform::ui::kOk) {
             EcmaToDocument(*d);
-            AfterOk(*d);
             dlg.ParametersFromDocument = false;
-            RegenerateModel(view_);
+            AfterOk(*d);
         } else {
             DocumentToEcma(*d);
         }
@@ -317,37 +319,12 @@ void ModelCommands::EcmaToDocument(doc::CVeltranoDoc& d) {
     p.ModelName = "ECMA " + g.ModelCode;
     p.Closing = g.ClosingType;
     p.Thickness = g.Thickness;
-    p.BottomLocksL = ToInt(g.BottomLocksL);
-    p.BottomLocksW = ToInt(g.BottomLocksW);
-    p.LidLocksL = ToInt(g.LidLocksL);
-    p.LidLocksW = ToInt(g.LidLocksW);
-    p.CellsL = ToInt(g.CellsAlongL);
-    p.CellsW = ToInt(g.CellsAlongW);
-    Put(p.GF, g.GF);
-    Put(p.SC, g.SC);
-    Put(p.DH, g.DH);
+    EachStandardCount(g, p, PutCount);
+    EachStandardDimension(g, p, PutValue);
     p.InnerFlapSlot = g.InnerFlapSlot;
-    Put(p.L, g.L);
-    Put(p.W, g.W);
-    Put(p.H, g.H);
-    Put(p.H2, g.H2);
-    Put(p.L2, g.L2);
-    Put(p.W2, g.W2);
     Put(p.SL, g.SL);
     Put(p.W1, g.W1);
     Put(p.SLH, g.SLH);
-    Put(p.TFH, g.TFH);
-    Put(p.O, g.O);
-    Put(p.DLCB, g.DLCB);
-    Put(p.BEA, g.BEA);
-    Put(p.MFA, g.MFA);
-    Put(p.LLL, g.BottomLLL);
-    Put(p.LLW, g.BottomLLW);
-    Put(p.LidLLL, g.LidLLL);
-    Put(p.LidLLW, g.LidLLW);
-    Put(p.TC, g.TC);
-    Put(p.LidLengthCorrection, g.LidLengthCorrection);
-    Put(p.LidWidthCorrection, g.LidWidthCorrection);
     p.BoardKind = 0;
     d.m_bGlueZoneOn = Settings().ecmaGluePerforation ? 1 : 0;
     double width = 8.0 * p.Thickness;
@@ -364,37 +341,12 @@ void ModelCommands::DocumentToEcma(doc::CVeltranoDoc& d) {
     g.ClosingType = p.Closing;
     g.Thickness = p.Thickness;
     g.ThicknessText = NumberText(p.Thickness);
-    g.BottomLocksL = ToCount(p.BottomLocksL);
-    g.BottomLocksW = ToCount(p.BottomLocksW);
-    g.LidLocksL = ToCount(p.LidLocksL);
-    g.LidLocksW = ToCount(p.LidLocksW);
-    g.CellsAlongL = ToCount(p.CellsL);
-    g.CellsAlongW = ToCount(p.CellsW);
-    Show(g.GF, g.GFText, p.GF);
-    Show(g.SC, g.SCText, p.SC);
-    Show(g.DH, g.DHText, p.DH);
+    EachStandardCount(g, p, ShowCount);
+    EachStandardDimension(g, p, Show);
     g.InnerFlapSlot = p.InnerFlapSlot;
-    Show(g.L, g.LText, p.L);
-    Show(g.W, g.WText, p.W);
-    Show(g.H, g.HText, p.H);
-    Show(g.H2, g.H2Text, p.H2);
-    Show(g.L2, g.L2Text, p.L2);
-    Show(g.W2, g.W2Text, p.W2);
     Show(g.SL, g.SLText, p.SL);
     Show(g.W1, g.W1Text, p.W1);
     Show(g.SLH, g.SLHText, p.SLH);
-    Show(g.TFH, g.TFHText, p.TFH);
-    Show(g.O, g.OText, p.O);
-    Show(g.DLCB, g.DLCBText, p.DLCB);
-    Show(g.BEA, g.BEAText, p.BEA);
-    Show(g.MFA, g.MFAText, p.MFA);
-    Show(g.BottomLLL, g.BottomLLLText, p.LLL);
-    Show(g.BottomLLW, g.BottomLLWText, p.LLW);
-    Show(g.LidLLL, g.LidLLLText, p.LidLLL);
-    Show(g.LidLLW, g.LidLLWText, p.LidLLW);
-    Show(g.TC, g.TCText, p.TC);
-    Show(g.LidLengthCorrection, g.LidLengthCorrectionText, p.LidLengthCorrection);
-    Show(g.LidWidthCorrection, g.LidWidthCorrectionText, p.LidWidthCorrection);
 }
 
 // ---------------------------------------------------------------- sheet forms
@@ -413,7 +365,6 @@ void ModelCommands::OnSheetForms() {
         if (dlg.DoModal() == platform::ui::kOk) {
             FormsToDocument(*d);
             AfterOk(*d);
-            RegenerateModel(view_);
             if (ReduceOverlappingLines) ReduceOverlappingLines(view_);
         } else {
             DocumentToForms(*d);
@@ -429,15 +380,7 @@ void ModelCommands::FormsToDocument(doc::CVeltranoDoc& d) {
     p.Closing = g.SheetSizeIndex;
     p.CellsL = g.CountAlongHeight;
     p.CellsW = g.CountAlongWidth;
-    Put(p.L, g.CornerRadius);
-    Put(p.W, g.ElementWidth);
-    Put(p.H, g.ElementHeight);
-    Put(p.W2, g.GapA);
-    Put(p.H2, g.GapB);
-    Put(p.LLL, g.SheetHeight);
-    Put(p.LLW, g.SheetWidth);
-    Put(p.O, g.MarginC);
-    Put(p.TC, g.MarginD);
+    EachFormDimension(g, p, PutValue);
     for (std::size_t i = 0; i < g.MixedShapes.size(); ++i) {
         d.m_aFormSlots[i].shape = g.MixedShapes[i].shape;
         d.m_aFormSlots[i].width = g.MixedShapes[i].width;
@@ -454,15 +397,7 @@ void ModelCommands::DocumentToForms(doc::CVeltranoDoc& d) {
     g.SheetSizeIndex = p.Closing;
     g.CountAlongHeight = p.CellsL;
     g.CountAlongWidth = p.CellsW;
-    Show(g.CornerRadius, g.CornerRadiusText, p.L);
-    Show(g.ElementWidth, g.ElementWidthText, p.W);
-    Show(g.ElementHeight, g.ElementHeightText, p.H);
-    Show(g.GapA, g.GapAText, p.W2);
-    Show(g.GapB, g.GapBText, p.H2);
-    Show(g.SheetHeight, g.SheetHeightText, p.LLL);
-    Show(g.SheetWidth, g.SheetWidthText, p.LLW);
-    Show(g.MarginC, g.MarginCText, p.O);
-    Show(g.MarginD, g.MarginDText, p.TC);
+    EachFormDimension(g, p, Show);
     for (std::size_t i = 0; i < g.MixedShapes.size(); ++i) {
         g.MixedShapes[i].shape = d.m_aFormSlots[i].shape;
         g.MixedShapes[i].width = d.m_aFormSlots[i].width;

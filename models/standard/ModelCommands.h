@@ -82,6 +82,9 @@ class ModelCommands : public view::ModelCommands {
     void DocumentToSample(doc::CVeltranoDoc& d, CCustomSampleDlg& dlg);
     // PA2 to PA5 of the flute's row into the document, and PA3 from them.
     void RefreshFlutePA(doc::CVeltranoDoc& d, const std::string& flute);
+    // After OK in a corrugated-board dialog: RefreshFlutePA, HA and FA of the row, board kind
+    // 1. The row, or null for a flute without one.
+    const view::FluteSettings* TakeFluteRow(doc::CVeltranoDoc& d, const std::string& flute);
 
     view::CVeltranoView& view_;
     view::ViewSettings defaults_;

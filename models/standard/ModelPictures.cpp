@@ -25,6 +25,12 @@ int PictureForViewMode(const ModelPictureRow& row, int viewMode) {
     return 0;
 }
 
+int PictureOf(std::span<const ModelPictureRow> rows, std::string_view code, int viewMode) {
+    for (const ModelPictureRow& row : rows)
+        if (code == std::string_view(row.Code)) return PictureForViewMode(row, viewMode);
+    return 0;
+}
+
 std::string ModelPictureFile(int number) {
     return "Pictures\\" + std::to_string(number) + ".png";
 }

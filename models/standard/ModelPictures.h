@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ struct ModelPictureRow {
 // The number a picture step picks for a view mode: Flat for 0, Folded for 1, 0 (no picture)
 // for any other mode.
 int PictureForViewMode(const ModelPictureRow& row, int viewMode);
+// The picture of the code's row in a picture table for a view mode; 0 for a code without one.
+int PictureOf(std::span<const ModelPictureRow> rows, std::string_view code, int viewMode);
 
 // The file of a picture, in Windows form relative to the program folder ("Pictures\145.png").
 std::string ModelPictureFile(int number);

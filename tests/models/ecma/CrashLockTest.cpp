@@ -23,17 +23,6 @@ const char kTuckToBack[] = "ECMA A60.20.00.03 TuckToBackCrashLockBase";
 
 // Typical carton: GF 15, L 100, W 40, H 80, T 0.4 -> X1 115, X2 155, X3 255, X4 294.6 (less a
 // rounding of T), Y0 = -40.4, Y1 = 40, flap depth h = 30.
-struct Fixture {
-    TestDoc t;
-    doc::ModelParams p{t.d};
-    doc::NestingData n{t.d};
-    Fixture() { Typical(p); }
-    LayerProbe Run(const char* name) {
-        Generate(t.d, name);
-        return LayerProbe(t.d);
-    }
-};
-
 double X4(double GF, double L, double W, double T) {
     return GF + 2 * L + 2 * W - T;
 }
@@ -200,7 +189,7 @@ TEST(EcmaCrashLock, GlueMarks) {
         EXPECT_EQ(f.Run(kOpenEnd).countByKind(21), 0);
     }
     Fixture f;
-    GlueMarksOn(f.t.d);
+    GlueMarksOn(f.d);
     const LayerProbe pr = f.Run(kOpenEnd);
     EXPECT_EQ(pr.countByKind(21), 12);
     for (double c : {115.0, 255.0}) {
@@ -226,13 +215,13 @@ TEST(EcmaCrashLock, GlueMarks) {
 TEST(EcmaCrashLock, GlueMarkDegenerateSides) {
     {
         Fixture f;
-        GlueMarksOn(f.t.d);
+        GlueMarksOn(f.d);
         f.p.O = 8 * kT;
         EXPECT_EQ(f.Run(kOpenEnd).countByKind(21), 3 + 3 + 4);
     }
     {
         Fixture f;
-        GlueMarksOn(f.t.d);
+        GlueMarksOn(f.d);
         f.p.GF = 6;
         EXPECT_EQ(f.Run(kOpenEnd).countByKind(21), 8);
     }
@@ -483,7 +472,7 @@ TEST(EcmaCrashLock, UnusableLockSeriesDrawsNoLocks) {
             const LayerProbe pr = f.Run(style);
             EXPECT_EQ(pr.arcCountByKind(1), style == kTuckToBack ? 2 : 0);
             EXPECT_TRUE(pr.allFinite());
-            EXPECT_TRUE(ResultsFinite(f.t.d));
+            EXPECT_TRUE(ResultsFinite(f.d));
         }
     }
 }
@@ -492,7 +481,7 @@ TEST(EcmaCrashLock, UnusableLockSeriesDrawsNoLocks) {
 // the glue flap's marks.
 TEST(EcmaCrashLockSquareFlap, GlueMarks) {
     Fixture f;
-    GlueMarksOn(f.t.d);
+    GlueMarksOn(f.d);
     const LayerProbe pr = f.Run(kSquareFlap);
     const double c = 8 * kT, x4 = X4(15, 100, 40, kT);
     EXPECT_EQ(pr.countByKind(21), 4 + 4 + 8 + 4);

@@ -37,17 +37,6 @@ const char kGripHandle[] = "ECMA A60.75.00.03 v2";
 const char kWebbed[] = "ECMA A60.99.00.03 WebbedTuckCrashLockBase";
 const char kSameSide[] = "ECMA A99.99.03.03 SameSideTuckWebbedShoulders";
 
-struct Fixture {
-    TestDoc t;
-    doc::ModelParams p{t.d};
-    doc::NestingData n{t.d};
-    Fixture() { Typical(p); }
-    LayerProbe Run(const char* name) {
-        Generate(t.d, name);
-        return LayerProbe(t.d);
-    }
-};
-
 double Asin(double x) {
     return std::asin(x) * 180 / kPi;
 }
@@ -207,7 +196,7 @@ TEST(EcmaCrashLockTuckToFront, LowTuckFlapsFallBack) {
         EXPECT_TRUE(pr.allFinite());
         EXPECT_EQ(pr.countHorizontal(1, 40 + c.TFH - 3 - kT - 0.5), 0);  // no tongue tops
         EXPECT_EQ(pr.outlineProblem(), "");
-        EXPECT_TRUE(ResultsFinite(f.t.d));
+        EXPECT_TRUE(ResultsFinite(f.d));
     }
     // Just above the limit the tongues are drawn.
     Fixture f;
@@ -521,9 +510,9 @@ TEST(EcmaCrashLockHanger, BothArrangements) {
 // The hanger holes go to the current layer; a square carton nests closer.
 TEST(EcmaCrashLockHanger, CurrentLayerAndSquareNesting) {
     Fixture f;
-    f.t.d.m_nCurrentLayer = 1;
+    f.d.m_nCurrentLayer = 1;
     const LayerProbe p0 = f.Run(kHangerFront);
-    const LayerProbe p1(f.t.d, 1);
+    const LayerProbe p1(f.d, 1);
     EXPECT_EQ(p1.arcs.size(), 6u);
     EXPECT_EQ(p1.lines.size(), 6u);
     EXPECT_EQ(p0.arcCountByKind(1), 2);
@@ -604,7 +593,7 @@ TEST(EcmaCrashLockSideTuck, HandValuesAndPostalLock) {
 // Gable tops: W 40 and H2 30 give the slant length sl = sqrt(20^2 + 30^2).
 TEST(EcmaCrashLockGable, RidgeHandValues) {
     Fixture f;
-    GlueMarksOn(f.t.d);
+    GlueMarksOn(f.d);
     const LayerProbe pr = f.Run(kRidge);
     const double sl = std::sqrt(1300.0), YR = 40 + sl, YRt = YR + 15;
     EXPECT_TRUE(pr.hasSegment(2, 15, kY0, 115, kY0));  // pattern B
@@ -650,7 +639,7 @@ TEST(EcmaCrashLockGable, ArchedHandle) {
     EXPECT_TRUE(pr.hasSegment(1, 255, YR, kX4, YR, 1e-5));
     EXPECT_EQ(pr.outlineProblem(), "");
     const double maxY = cy + rf;
-    EXPECT_NEAR(f.t.d.DieBox(0)->maxY, maxY, 1e-5);
+    EXPECT_NEAR(f.d.DieBox(0)->maxY, maxY, 1e-5);
     EXPECT_TRUE(pr.hasDimension(235, YR + kT, 235, maxY, 1e-5));
     EXPECT_NEAR(f.n.AltV1OffsetY, YR + maxY, 1e-5);
     EXPECT_NEAR(f.n.AltV2OffsetY, YR + maxY, 1e-5);
@@ -700,9 +689,9 @@ TEST(EcmaCrashLockGable, GripHandleRules) {
 // The gable handle and slot go to the current layer, the arch to layer 0.
 TEST(EcmaCrashLockGable, HandleOnTheCurrentLayer) {
     Fixture f;
-    f.t.d.m_nCurrentLayer = 1;
+    f.d.m_nCurrentLayer = 1;
     const LayerProbe p0 = f.Run(kArchHandle);
-    const LayerProbe p1(f.t.d, 1);
+    const LayerProbe p1(f.d, 1);
     EXPECT_EQ(p1.lines.size(), 2u + 4u);
     EXPECT_EQ(p0.arcCountByKind(1), 1);
     EXPECT_TRUE(p0.allFinite() && p1.allFinite());
@@ -754,7 +743,7 @@ TEST(EcmaCrashLockWebbed, HandValues) {
 // lower lock uses the bottom counts.
 TEST(EcmaCrashLockWebbed, SameSideBothEnds) {
     Fixture f;
-    GlueMarksOn(f.t.d);
+    GlueMarksOn(f.d);
     const LayerProbe pr = f.Run(kSameSide);
     EXPECT_EQ(pr.asymmetryUnder(false, true), "");
     EXPECT_EQ(pr.outlineProblem(), "");

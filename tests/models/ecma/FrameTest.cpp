@@ -61,12 +61,9 @@ TEST(EcmaFrame, ExactAndPrefixlessTests) {
 
 // Every test is evaluated: a name holding two substring texts draws both styles.
 TEST(EcmaFrame, EveryTestIsEvaluated) {
-    TestDoc one, both;
-    Typical(one.d);
-    Typical(both.d);
-    Generate(one.d, "ECMA A01.01.00.00");
-    Generate(both.d, "ECMA A01.01.00.00 + ECMA A10.01.03.00");
-    const LayerProbe a(one.d), ab(both.d);
+    Fixture one, both;
+    const LayerProbe a = one.Run("ECMA A01.01.00.00");
+    const LayerProbe ab = both.Run("ECMA A01.01.00.00 + ECMA A10.01.03.00");
     // The open tube's bottom edge, and the closed tube's dust flap (x1 + 3 = 118, D = 73).
     EXPECT_TRUE(ab.hasSegment(1, 15, -40, 294.6, -40, 1e-5));
     EXPECT_TRUE(ab.hasSegment(1, 118, -73, 152, -73));
@@ -146,14 +143,13 @@ TEST(EcmaFrame, ResultTable) {
         const std::string name = ModelNameOf(me::AllEcmaStyleTexts()[i - 1]);
         if (!me::IsEcmaStyleBuilt(name)) continue;
         SCOPED_TRACE(name);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        doc::NestingData n(t.d);
-        Typical(p);
+        Fixture f;
+        const doc::ModelParams& p = f.p;
+        doc::NestingData& n = f.n;
         n.AltV1StepX = n.AltV2StepX = 4321;
         n.GapMode = 9;
         n.AlternateAlongY = 9;
-        Generate(t.d, name);
+        Generate(f.d, name);
         const me::StyleResultRow* row = me::ResultRow(i);
         EXPECT_EQ(n.AlternateAlongY, row->pairInColumn);
         EXPECT_EQ(n.GapMode, row->pairGapMode);
@@ -167,7 +163,7 @@ TEST(EcmaFrame, ResultTable) {
         // The tubes keep the frame's cell and flat width, the die box; other styles set their
         // own, which their families' tests check.
         if (i <= 4) {
-            const doc::LayerExtents& die = *t.d.DieBox(0);
+            const doc::LayerExtents& die = *f.d.DieBox(0);
             EXPECT_DOUBLE_EQ(n.PitchX, die.maxX - die.minX);
             EXPECT_DOUBLE_EQ(n.PitchY, die.maxY - die.minY);
             EXPECT_DOUBLE_EQ(p.FoldedWidth, die.maxY - die.minY);
@@ -272,11 +268,9 @@ std::vector<Seg> Marks(const LayerProbe& probe) {
 }  // namespace
 
 TEST(EcmaGlueMarks, GlueFlapQuadrilateral) {
-    TestDoc t;
-    Typical(t.d);
-    GlueMarksOn(t.d);
-    Generate(t.d, "ECMA A01.01.00.00");
-    const LayerProbe probe(t.d);
+    Fixture f;
+    GlueMarksOn(f.d);
+    const LayerProbe probe = f.Run("ECMA A01.01.00.00");
     const std::vector<Seg> marks = Marks(probe);
     ASSERT_EQ(marks.size(), 4u);
     EXPECT_TRUE(MarksClosed(marks));
@@ -300,20 +294,15 @@ TEST(EcmaGlueMarks, OffOrNoRoomDrawsNone) {
     for (const Case& c : {Case{15, false, 0}, Case{6, true, 0}, Case{6.5, true, 4},
                           Case{0, true, 0}, Case{4, true, 0}}) {
         SCOPED_TRACE(c.GF);
-        TestDoc with, without;
-        for (TestDoc* t : {&with, &without}) {
-            Typical(t->d);
-            doc::ModelParams(t->d).GF = c.GF;
-        }
+        Fixture with, without;
+        with.p.GF = without.p.GF = c.GF;
         if (c.on) GlueMarksOn(with.d);
-        Generate(with.d, "ECMA A01.01.00.00");
-        Generate(without.d, "ECMA A01.01.00.00");
-        const LayerProbe a(with.d), b(without.d);
+        const LayerProbe a = with.Run("ECMA A01.01.00.00"), b = without.Run("ECMA A01.01.00.00");
         EXPECT_EQ(Marks(a).size(), c.marks);
         EXPECT_EQ(a.lines.size() - Marks(a).size(), b.lines.size());
         EXPECT_EQ(a.dieBox().minX, b.dieBox().minX);
         EXPECT_EQ(a.dieBox().maxY, b.dieBox().maxY);
-        EXPECT_EQ(doc::NestingData(with.d).AltV1StepY, doc::NestingData(without.d).AltV1StepY);
+        EXPECT_EQ(with.n.AltV1StepY, without.n.AltV1StepY);
         if (c.marks) {
             EXPECT_TRUE(MarksClosed(Marks(a)));
         }
@@ -322,11 +311,9 @@ TEST(EcmaGlueMarks, OffOrNoRoomDrawsNone) {
 
 // The dust flaps of the closed tubes carry rectangles PerfCut inside their edges.
 TEST(EcmaGlueMarks, DustFlapRectangles) {
-    TestDoc t;
-    Typical(t.d);
-    GlueMarksOn(t.d);
-    Generate(t.d, "ECMA A10.01.03.00");
-    const LayerProbe probe(t.d);
+    Fixture f;
+    GlueMarksOn(f.d);
+    const LayerProbe probe = f.Run("ECMA A10.01.03.00");
     const double cut = 8.0 * 0.4f;
     ASSERT_EQ(Marks(probe).size(), 12u);
     // x1 = 115, x2 = 155, x3 = 255, x4 = 294.6, e = 3, h = 40, D = 73.
@@ -336,13 +323,10 @@ TEST(EcmaGlueMarks, DustFlapRectangles) {
     EXPECT_TRUE(MarksClosed(Marks(probe)));
 
     // Dust flaps too short for the insets carry none.
-    TestDoc shallow;
-    doc::ModelParams p(shallow.d);
-    Typical(p);
-    p.L = 20;  // D = trunc(40 + 6.67) = 46: 6 mm deep, less than two insets
+    Fixture shallow;
+    shallow.p.L = 20;  // D = trunc(40 + 6.67) = 46: 6 mm deep, less than two insets
     GlueMarksOn(shallow.d);
-    Generate(shallow.d, "ECMA A10.01.03.00");
-    EXPECT_EQ(Marks(LayerProbe(shallow.d)).size(), 4u);
+    EXPECT_EQ(Marks(shallow.Run("ECMA A10.01.03.00")).size(), 4u);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -18,14 +18,10 @@ const double kTan15 = 0.2679492;
 
 // L 100, W 50, H 150, T 0.5, GF 15: the panels, the glue flap and the results.
 TEST(EcmaOpenTube, A01HandValues) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    Typical(p);
-    p.L = 100, p.W = 50, p.H = 150, p.Thickness = 0.5f;
-    n.AltV1StepX = 777;
-    Generate(t.d, "ECMA A01.01.00.00");
-    const LayerProbe probe(t.d);
+    Fixture f;
+    f.p.L = 100, f.p.W = 50, f.p.H = 150, f.p.Thickness = 0.5f;
+    f.n.AltV1StepX = 777;
+    const LayerProbe probe = f.Run("ECMA A01.01.00.00");
     const double b = 15 * kTan15;
     for (double x : {15.0, 115.0, 165.0, 265.0}) EXPECT_TRUE(probe.hasSegment(2, x, -75, x, 75));
     EXPECT_EQ(probe.countByKind(2), 4);
@@ -40,32 +36,29 @@ TEST(EcmaOpenTube, A01HandValues) {
     EXPECT_TRUE(probe.hasDimension(265, -45, 314.5, -45));
     EXPECT_EQ(probe.outlineProblem(), "");
 
-    EXPECT_EQ(p.FoldedLength, 150);
-    EXPECT_EQ(p.FoldedWidth, 150);
-    EXPECT_EQ(p.FoldedThickness, 1.5);
-    EXPECT_EQ(p.GluingPoints, 1);
-    EXPECT_EQ(n.OptimalSet, 1);
-    EXPECT_EQ(n.AlternateAlongY, 1);
-    EXPECT_EQ(n.GapMode, 0);
-    EXPECT_EQ(n.PitchX, 314.5);
-    EXPECT_EQ(n.PitchY, 150);
-    EXPECT_EQ(n.AltV1OffsetX, 314.5);
-    EXPECT_EQ(n.AltV1OffsetY, 150);
-    EXPECT_EQ(n.AltV1StepY, 150);
-    EXPECT_EQ(n.AltV2OffsetX, 330);
-    EXPECT_EQ(n.AltV2OffsetY, 150);
-    EXPECT_EQ(n.AltV2StepY, 150);
-    EXPECT_EQ(n.AltV1StepX, 777);  // not written by this style
+    EXPECT_EQ(f.p.FoldedLength, 150);
+    EXPECT_EQ(f.p.FoldedWidth, 150);
+    EXPECT_EQ(f.p.FoldedThickness, 1.5);
+    EXPECT_EQ(f.p.GluingPoints, 1);
+    EXPECT_EQ(f.n.OptimalSet, 1);
+    EXPECT_EQ(f.n.AlternateAlongY, 1);
+    EXPECT_EQ(f.n.GapMode, 0);
+    EXPECT_EQ(f.n.PitchX, 314.5);
+    EXPECT_EQ(f.n.PitchY, 150);
+    EXPECT_EQ(f.n.AltV1OffsetX, 314.5);
+    EXPECT_EQ(f.n.AltV1OffsetY, 150);
+    EXPECT_EQ(f.n.AltV1StepY, 150);
+    EXPECT_EQ(f.n.AltV2OffsetX, 330);
+    EXPECT_EQ(f.n.AltV2OffsetY, 150);
+    EXPECT_EQ(f.n.AltV2StepY, 150);
+    EXPECT_EQ(f.n.AltV1StepX, 777);  // not written by this style
 }
 
 // Without a glue flap both bevels vanish and the free edge lies on the first crease.
 TEST(EcmaOpenTube, A01WithoutGlueFlap) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Typical(p);
-    p.GF = 0;
-    Generate(t.d, "ECMA A01.01.00.00");
-    const LayerProbe probe(t.d);
+    Fixture f;
+    f.p.GF = 0;
+    const LayerProbe probe = f.Run("ECMA A01.01.00.00");
     EXPECT_EQ(probe.countByKind(1), 4);
     EXPECT_TRUE(probe.hasSegment(1, 0, -40, 0, 40));
     EXPECT_TRUE(probe.hasSegment(2, 0, -40, 0, 40));
@@ -74,12 +67,8 @@ TEST(EcmaOpenTube, A01WithoutGlueFlap) {
 }
 
 TEST(EcmaOpenTube, A01GableTop) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    Typical(p);
-    Generate(t.d, "ECMA A01.70.00.00");
-    const LayerProbe probe(t.d);
+    Fixture f;
+    const LayerProbe probe = f.Run("ECMA A01.70.00.00");
     const double r = std::sqrt(20.0 * 20.0 + 30.0 * 30.0);
     const double y1 = 40 + r, y2 = y1 + 15;
     const double x4 = 255 + 40 - kT;
@@ -94,9 +83,9 @@ TEST(EcmaOpenTube, A01GableTop) {
     EXPECT_FALSE(probe.hasSegment(1, 0, 40 - 15 * kTan15, 15, 40));  // no upper bevel
     EXPECT_TRUE(probe.hasDimension(235, y1, 235, y2));
     EXPECT_EQ(probe.outlineProblem(), "");
-    EXPECT_NEAR(n.AltV1OffsetY, 2 * y2, 1e-9);
-    EXPECT_NEAR(n.AltV1StepY, 80, 1e-9);
-    EXPECT_EQ(p.FoldedLength, 140);
+    EXPECT_NEAR(f.n.AltV1OffsetY, 2 * y2, 1e-9);
+    EXPECT_NEAR(f.n.AltV1StepY, 80, 1e-9);
+    EXPECT_EQ(f.p.FoldedLength, 140);
 }
 
 // L 100, W 40, H 80, SC 2, T 0.4: s = 42, f = 81.2, D = trunc(73.33) = 73, inset 3; with L 200
@@ -110,13 +99,10 @@ TEST(EcmaClosedTube, DustFlapDepthAndInset) {
     for (const Case& c : {Case{100, 0.4f, 73, 3}, Case{200, 0.4f, 82 - 2 * double(0.4f), 3},
                           Case{100, 0.7f, 73, 3}, Case{100, 0.71f, 73, 4}}) {
         SCOPED_TRACE(std::to_string(c.L) + " " + std::to_string(c.T));
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Typical(p);
-        p.L = c.L;
-        p.Thickness = c.T;
-        Generate(t.d, "ECMA A10.01.03.00");
-        const LayerProbe probe(t.d);
+        Fixture f;
+        f.p.L = c.L;
+        f.p.Thickness = c.T;
+        const LayerProbe probe = f.Run("ECMA A10.01.03.00");
         const double x1 = 15 + c.L, x2 = x1 + 40;
         EXPECT_TRUE(probe.hasSegment(1, x1, -40, x1 + c.e, -40 - c.e));
         EXPECT_TRUE(probe.hasSegment(1, x1 + c.e, -c.D, x2 - c.e, -c.D, 1e-6));
@@ -125,14 +111,10 @@ TEST(EcmaClosedTube, DustFlapDepthAndInset) {
 }
 
 TEST(EcmaClosedTube, ThumbCutDrawsAsNoLock) {
-    TestDoc none, thumb;
-    Typical(none.d);
-    Typical(thumb.d);
-    doc::ModelParams(thumb.d).Closing = 2;
+    Fixture none, thumb;
+    thumb.p.Closing = 2;
     for (const char* name : {"ECMA A10.01.03.00", "ECMA A10.10.03.03 SquareEndLoadFlapSkillet"}) {
-        Generate(none.d, name);
-        Generate(thumb.d, name);
-        const LayerProbe a(none.d), b(thumb.d);
+        const LayerProbe a = none.Run(name), b = thumb.Run(name);
         ASSERT_EQ(a.lines.size(), b.lines.size()) << name;
         for (const Seg& s : a.lines) EXPECT_TRUE(b.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2));
     }
@@ -140,12 +122,9 @@ TEST(EcmaClosedTube, ThumbCutDrawsAsNoLock) {
 
 // One postal lock: the slot and the tab are centred on their panels (u = c - P/2).
 TEST(EcmaClosedTube, OnePostalLockIsCentred) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Typical(p);
-    p.Closing = 1;
-    Generate(t.d, "ECMA A10.01.03.00");
-    const LayerProbe probe(t.d);
+    Fixture f;
+    f.p.Closing = 1;
+    const LayerProbe probe = f.Run("ECMA A10.01.03.00");
     const double s = 42, yIn = -s - kT - 0.5;
     // Slot on the first L panel: c1 = 65, u = 50, P = 30, SL = 10.
     EXPECT_TRUE(probe.hasSegment(1, 50 - 2 * kT, -s, 60 - 4 * kT, -s));
@@ -167,31 +146,25 @@ TEST(EcmaClosedTube, OnePostalLockIsCentred) {
     EXPECT_EQ(probe.outlineProblem(), "");
     // The tab reaches lowest: PairNextDY = f - DieMinY.
     // The arcs' boxes come from the adder's own angle arithmetic.
-    EXPECT_NEAR(t.d.DieBox(0)->minY, yb - q, 1e-5);
-    EXPECT_NEAR(doc::NestingData(t.d).AltV1StepY, 82 - 2 * kT - (yb - q), 1e-5);
+    EXPECT_NEAR(f.d.DieBox(0)->minY, yb - q, 1e-5);
+    EXPECT_NEAR(doc::NestingData(f.d).AltV1StepY, 82 - 2 * kT - (yb - q), 1e-5);
 }
 
 // Postal locks without a usable count or pitch: the flaps are drawn without locks, never a
 // division by zero or an endless series.
 TEST(EcmaClosedTube, UnusableLockSeriesDrawsPlainFlaps) {
-    TestDoc plain;
-    Typical(plain.d);
-    Generate(plain.d, "ECMA A10.01.03.00");
-    const LayerProbe reference(plain.d);
+    const LayerProbe reference = Fixture().Run("ECMA A10.01.03.00");
     struct Case {
         int n;
         double SL;
     };
     for (const Case& c : {Case{0, 10}, Case{-3, 10}, Case{1, 50}, Case{2, 60}, Case{2000000, 10}}) {
         SCOPED_TRACE(std::to_string(c.n) + " " + std::to_string(c.SL));
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Typical(p);
-        p.Closing = 1;
-        p.BottomLocksL = c.n;
-        p.SL = c.SL;
-        Generate(t.d, "ECMA A10.01.03.00");
-        const LayerProbe probe(t.d);
+        Fixture f;
+        f.p.Closing = 1;
+        f.p.BottomLocksL = c.n;
+        f.p.SL = c.SL;
+        const LayerProbe probe = f.Run("ECMA A10.01.03.00");
         EXPECT_EQ(probe.lines.size(), reference.lines.size());
         EXPECT_TRUE(probe.hasSegment(2, 15 + kT, -42, 115 - kT, -42));
         EXPECT_TRUE(probe.allFinite());
@@ -223,22 +196,19 @@ TEST(EcmaClosedTube, PairDistances) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " lock " + std::to_string(c.lock) + " W " +
                      std::to_string(c.W) + " GF " + std::to_string(c.GF));
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        doc::NestingData n(t.d);
-        Typical(p);
-        p.Closing = c.lock;
-        p.W = c.W;
-        p.GF = c.GF;
-        Generate(t.d, c.name);
-        EXPECT_NEAR(n.AltV1OffsetY, c.dy, 1e-5);
-        EXPECT_NEAR(n.AltV1StepY, c.nextDY, 1e-5);
-        EXPECT_NEAR(n.AltV2OffsetY, c.dy2, 1e-5);
-        EXPECT_NEAR(n.AltV2StepY, c.nextDY2, 1e-5);
-        EXPECT_NEAR(n.AltV1OffsetX, c.GF + 200 + 2 * c.W - kT, 1e-9);
-        EXPECT_NEAR(n.AltV2OffsetX, 2 * (c.GF + 100 + c.W), 1e-9);
-        EXPECT_EQ(n.OptimalSet, 3);
-        EXPECT_EQ(p.FoldedLength, 100 + c.W);
+        Fixture f;
+        f.p.Closing = c.lock;
+        f.p.W = c.W;
+        f.p.GF = c.GF;
+        Generate(f.d, c.name);
+        EXPECT_NEAR(f.n.AltV1OffsetY, c.dy, 1e-5);
+        EXPECT_NEAR(f.n.AltV1StepY, c.nextDY, 1e-5);
+        EXPECT_NEAR(f.n.AltV2OffsetY, c.dy2, 1e-5);
+        EXPECT_NEAR(f.n.AltV2StepY, c.nextDY2, 1e-5);
+        EXPECT_NEAR(f.n.AltV1OffsetX, c.GF + 200 + 2 * c.W - kT, 1e-9);
+        EXPECT_NEAR(f.n.AltV2OffsetX, 2 * (c.GF + 100 + c.W), 1e-9);
+        EXPECT_EQ(f.n.OptimalSet, 3);
+        EXPECT_EQ(f.p.FoldedLength, 100 + c.W);
     }
 }
 
@@ -246,15 +216,12 @@ TEST(EcmaClosedTube, PairDistances) {
 // blank maps onto itself under y -> -y, tab arcs included.
 TEST(EcmaClosedTube, SkilletEndsAreMirrorImages) {
     for (int lock : {0, 1}) {
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Typical(p);
-        p.Closing = lock;
-        p.BottomLocksL = p.LidLocksL = 2;
-        p.L = 160;
-        p.LLL = p.LidLLL = 25;
-        Generate(t.d, "ECMA A10.10.03.03 SquareEndLoadFlapSkillet");
-        const LayerProbe probe(t.d);
+        Fixture f;
+        f.p.Closing = lock;
+        f.p.BottomLocksL = f.p.LidLocksL = 2;
+        f.p.L = 160;
+        f.p.LLL = f.p.LidLLL = 25;
+        const LayerProbe probe = f.Run("ECMA A10.10.03.03 SquareEndLoadFlapSkillet");
         EXPECT_EQ(probe.asymmetryUnder(false, true), "") << lock;
         EXPECT_EQ(probe.outlineProblem(), "") << lock;
         EXPECT_EQ(probe.arcCountByKind(1), lock ? 8 : 0);

@@ -21,18 +21,13 @@ const char* const kTwistBoth = "ECMA C10.40.90.90";
 
 // A generated blank with the typical parameters (L 100, H 80, GF 15, T 0.4, SC 2, DH 20, SL 10,
 // TFH 15, O 10, TC 5, one lid lock of 30) changed by tweak.
-struct Drawn {
-    TestDoc t;
-    LayerProbe probe{t.d};
-    Drawn(const char* name, const std::function<void(doc::ModelParams&)>& tweak = {},
-          bool glueMarks = false) {
-        doc::ModelParams p(t.d);
-        Typical(p);
+struct Drawn : Fixture {
+    LayerProbe probe{d};
+    Drawn(const char* name, const Tweak& tweak = {}, bool glueMarks = false) {
         if (tweak) tweak(p);
-        if (glueMarks) GlueMarksOn(t.d);
-        doc::NestingData(t.d).AltV1StepX = 777;
-        Generate(t.d, name);
-        probe = LayerProbe(t.d);
+        if (glueMarks) GlueMarksOn(d);
+        n.AltV1StepX = 777;
+        probe = Run(name);
     }
 };
 
@@ -134,8 +129,8 @@ TEST(EcmaHexTuckLid, HandValues) {
     EXPECT_TRUE(pr.hasSegment(1, 0, b.yb + 15 * kTan15, 0, yt - 15 * kTan15));
 
     // Results.
-    doc::ModelParams p(r.t.d);
-    doc::NestingData n(r.t.d);
+    const doc::ModelParams& p = r.p;
+    const doc::NestingData& n = r.n;
     const Box die = pr.dieBox();
     const double xR = Turn(zx, zy, 50 - T - rho, a, -60).x + rho;
     const double xL = Turn(zx, zy, -50 + T + rho, a, 60).x - rho;
@@ -228,7 +223,7 @@ TEST(EcmaHexTuckLid, HostileValues) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         Drawn r(kTuckLid, cases[i]);
         EXPECT_TRUE(r.probe.allFinite()) << i;
-        EXPECT_TRUE(ResultsFinite(r.t.d)) << i;
+        EXPECT_TRUE(ResultsFinite(r.d)) << i;
         if (i < 2) {
             EXPECT_EQ(r.probe.outlineProblem(), "") << i;
             EXPECT_TRUE(r.probe.hasSegment(1, b.x[0], 40, b.x[1] + 2 * kT, 40)) << i;
@@ -289,8 +284,8 @@ TEST(EcmaHexTwist, TopHandValues) {
     EXPECT_EQ(pr.countByKind(21), 8);  // two glue-flap marks
     EXPECT_TRUE(pr.hasArc(1, b.x[5] + 5, b.yb - b.a - 5, 5, 180, 270));
 
-    doc::ModelParams p(r.t.d);
-    doc::NestingData n(r.t.d);
+    const doc::ModelParams& p = r.p;
+    const doc::NestingData& n = r.n;
     const Box die = pr.dieBox();
     EXPECT_NEAR(n.PitchX, die.maxX - die.minX, 1e-9);
     EXPECT_NEAR(n.AltV1OffsetX, b.xe, 1e-9);
@@ -320,7 +315,7 @@ TEST(EcmaHexTwist, BothEndsGluePieces) {
         EXPECT_TRUE(pr.hasSegment(1, b.x[2], yd, b.x[2] + d, yd - 15));
         EXPECT_EQ(pr.countByKind(3), 12);
         EXPECT_EQ(pr.countByKind(21), 12);  // three closed glue marks
-        doc::NestingData n(r.t.d);
+        const doc::NestingData& n = r.n;
         const Box die = pr.dieBox();
         EXPECT_NEAR(n.PitchY, die.maxY - die.minY - 15, 1e-9);
         EXPECT_NEAR(n.AltV2StepY, 40 + T + b.a - die.minY, 1e-9);
@@ -394,8 +389,8 @@ bool HasTurned(const LayerProbe& q, int kind, double x1, double y1, double x2, d
 TEST(EcmaHexagonalCarton, HexagonEndsTuckFlapsAndResults) {
     Drawn r(kHexTuck, Hex, true);
     const LayerProbe& q = r.probe;
-    doc::ModelParams p(r.t.d);
-    doc::NestingData n(r.t.d);
+    const doc::ModelParams& p = r.p;
+    const doc::NestingData& n = r.n;
     EXPECT_EQ(q.outlineProblem(), "");
     EXPECT_EQ(q.asymmetryUnder(false, true), "");
     const double Cy = 51 + 40 * kS60, Yf = 51 + 80 * kS60, Yt = Yf - 0.9;

@@ -30,16 +30,7 @@ void Example(doc::ModelParams& p) {
     p.TC = 5, p.O = 10;
 }
 
-struct Drawn {
-    TestDoc t;
-    explicit Drawn(const std::string& name, void (*tweak)(doc::ModelParams&) = nullptr) {
-        doc::ModelParams p(t.d);
-        Example(p);
-        if (tweak) tweak(p);
-        Generate(t.d, name);
-    }
-    LayerProbe probe() const { return LayerProbe(t.d); }
-};
+using Drawn = DrawnAs<Example>;
 
 bool SameSeg(const Seg& s, int kind, double x1, double y1, double x2, double y2) {
     return s.kind == kind && std::fabs(s.x1 - x1) < 1e-9 && std::fabs(s.y1 - y1) < 1e-9 &&
@@ -58,7 +49,7 @@ TEST(EcmaReversedTuckEnd, WorkedExample) {
         p.LidLocksL = 2;
         p.LidLLL = 20;
     });
-    const LayerProbe probe = r.probe();
+    const LayerProbe& probe = r.probe;
     EXPECT_TRUE(probe.hasDimension(165, -30, 194.5, -30));
     EXPECT_TRUE(probe.hasSegment(1, 113.754, 95.5, 156.246, 95.5, 1e-3));
     // Top tuck crease: three pieces around two slots with left ends 113 and 137.
@@ -77,8 +68,8 @@ TEST(EcmaReversedTuckEnd, WorkedExample) {
     EXPECT_TRUE(probe.hasSegment(1, 37, 50, 53, 50));  // the edge piece between the tabs
     EXPECT_EQ(probe.outlineProblem(), "");
 
-    doc::NestingData n(r.t.d);
-    doc::ModelParams p(r.t.d);
+    const doc::NestingData& n = r.n;
+    const doc::ModelParams& p = r.p;
     EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 194.5);
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 165.5);  // YTop + YD
     EXPECT_DOUBLE_EQ(n.AltV1StepY, 165.5);
@@ -96,7 +87,7 @@ TEST(EcmaReversedTuckEnd, WorkedExample) {
 // panel creases, glue flap.
 TEST(EcmaReversedTuckEnd, RecordOrder) {
     Drawn r(kInverted);
-    const LayerProbe probe = r.probe();
+    const LayerProbe& probe = r.probe;
     ASSERT_GE(probe.lines.size(), 15u);
     const auto& l = probe.lines;
     EXPECT_TRUE(SameSeg(l[0], 2, 105, 51.5, 165, 51.5));
@@ -127,7 +118,7 @@ TEST(EcmaReversedTuckEnd, StylesSwapLidPanels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Drawn r(c.name);
-        const LayerProbe probe = r.probe();
+        const LayerProbe& probe = r.probe;
         EXPECT_TRUE(probe.hasSegment(1, c.topEdgeL, 95.5, c.topEdgeL + 42.492, 95.5, 1e-3));
         EXPECT_TRUE(probe.hasSegment(1, c.botEdgeL, -95.5, c.botEdgeL + 42.492, -95.5, 1e-3));
         EXPECT_TRUE(probe.hasSegment(2, c.topCrease2From, 50, c.topCrease2To, 50));
@@ -140,12 +131,9 @@ TEST(EcmaReversedTuckEnd, StylesSwapLidPanels) {
 TEST(EcmaReversedTuckEnd, ClosingEdgeByLockType) {
     for (int lock : {0, 2, 7, -1}) {
         SCOPED_TRACE(lock);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Example(p);
-        p.Closing = lock;
-        Generate(t.d, kInverted);
-        const LayerProbe probe(t.d);
+        Fixture f(Example);
+        f.p.Closing = lock;
+        const LayerProbe probe = f.Run(kInverted);
         EXPECT_TRUE(probe.hasSegment(2, 111, 80.5, 159, 80.5));  // plain tuck crease
         if (lock == 2) {
             EXPECT_TRUE(probe.hasSegment(1, 15, 50, 40, 50));
@@ -165,15 +153,12 @@ TEST(EcmaReversedTuckEnd, ClosingEdgeByLockType) {
 TEST(EcmaReversedTuckEnd, PostalLockSeries) {
     for (int n : {1, 3}) {
         SCOPED_TRACE(n);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Example(p);
-        p.Closing = 1;
-        p.SL = 3;
-        p.LidLocksL = p.BottomLocksL = n;
-        p.LidLLL = p.LLL = 12;
-        Generate(t.d, kInverted);
-        const LayerProbe probe(t.d);
+        Fixture f(Example);
+        f.p.Closing = 1;
+        f.p.SL = 3;
+        f.p.LidLocksL = f.p.BottomLocksL = n;
+        f.p.LidLLL = f.p.LLL = 12;
+        const LayerProbe probe = f.Run(kInverted);
         // Top slots and bottom tabs both on panel 3 (middle 135), centred at 135 + k x 18.
         for (int k = 0; k < n; ++k) {
             const double c = 135 + (k - (n - 1) / 2.0) * 18;
@@ -200,15 +185,12 @@ TEST(EcmaReversedTuckEnd, UnbuildableLocksFallBackToPlainEdges) {
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Example(p);
-        p.Closing = 1;
-        tweaks[i](p);
-        Generate(t.d, kInverted);
-        const LayerProbe probe(t.d);
+        Fixture f(Example);
+        f.p.Closing = 1;
+        tweaks[i](f.p);
+        const LayerProbe probe = f.Run(kInverted);
         EXPECT_TRUE(probe.allFinite());
-        EXPECT_TRUE(ResultsFinite(t.d));
+        EXPECT_TRUE(ResultsFinite(f.d));
         EXPECT_TRUE(probe.hasSegment(1, 75.5, 50, 15, 50));
         EXPECT_TRUE(probe.hasSegment(1, 104.5, -50, 165.5, -50));
         EXPECT_EQ(probe.outlineProblem(), "");
@@ -229,14 +211,11 @@ TEST(EcmaReversedTuckEnd, DustFlapCornerAndInset) {
                           {0.8f, 14, 4, ((14 - double(0.8f)) - 8) / 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.W);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Example(p);
-        p.Thickness = c.T;
-        p.W = c.W;
-        p.InnerFlapSlot = 1;
-        Generate(t.d, kInverted);
-        const LayerProbe probe(t.d);
+        Fixture f(Example);
+        f.p.Thickness = c.T;
+        f.p.W = c.W;
+        f.p.InnerFlapSlot = 1;
+        const LayerProbe probe = f.Run(kInverted);
         const double T = c.T, X1 = 75, X2 = X1 + c.W;
         EXPECT_TRUE(probe.hasSegment(1, X1 + T, 50 + 7 - c.Dc, X1 + T, 50));
         // Top of panel 2: lid side at X2, extending towards smaller x.
@@ -256,13 +235,10 @@ TEST(EcmaReversedTuckEnd, LidSideCutHeight) {
     const Case cases[] = {{0, 40, 90}, {1, 40, 81.5}, {0, 20, 81.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.top);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Example(p);
-        p.InnerFlapSlot = c.slot;
-        p.DH = c.DH;
-        Generate(t.d, kInverted);
-        const LayerProbe probe(t.d);
+        Fixture f(Example);
+        f.p.InnerFlapSlot = c.slot;
+        f.p.DH = c.DH;
+        const LayerProbe probe = f.Run(kInverted);
         EXPECT_TRUE(probe.hasSegment(1, 105, 50, 105, c.top));
         EXPECT_TRUE(probe.hasSegment(1, 165, 50, 165, c.top));
         EXPECT_EQ(probe.outlineProblem(), "");
@@ -274,12 +250,9 @@ TEST(EcmaReversedTuckEnd, GlueMarksFollowTheSetting) {
     for (const char* name : {kInverted, kInvPharmacy}) {
         for (bool on : {false, true}) {
             SCOPED_TRACE(std::string(name) + (on ? " on" : " off"));
-            TestDoc t;
-            doc::ModelParams p(t.d);
-            Example(p);
-            if (on) GlueMarksOn(t.d);
-            Generate(t.d, name);
-            const LayerProbe probe(t.d);
+            Fixture f(Example);
+            if (on) GlueMarksOn(f.d);
+            const LayerProbe probe = f.Run(name);
             const bool pharmacy = std::string(name) == kInvPharmacy;
             EXPECT_EQ(probe.countByKind(21), on ? (pharmacy ? 12 : 4) : 0);
         }
@@ -291,7 +264,7 @@ TEST(EcmaReversedTuckEnd, GlueMarksFollowTheSetting) {
 TEST(EcmaReversedTuckEnd, PharmacyClosingFlaps) {
     {
         Drawn r(kInvPharmacy, [](doc::ModelParams& p) { p.Closing = 1; });
-        const LayerProbe probe = r.probe();
+        const LayerProbe& probe = r.probe;
         EXPECT_TRUE(probe.hasSegment(3, 16.5, 51.5, 73.5, 51.5));
         EXPECT_TRUE(probe.hasArc(3, 45, 51.5, 5, 180, 360));
         EXPECT_TRUE(probe.hasSegment(3, 106.5, -51.5, 163.5, -51.5));
@@ -302,7 +275,7 @@ TEST(EcmaReversedTuckEnd, PharmacyClosingFlaps) {
         EXPECT_EQ(probe.arcCountByKind(1), 4);         // no tabs whatever the lock type
         EXPECT_EQ(probe.countHorizontal(2, 80.5), 2);  // but the slotted tuck crease
         EXPECT_EQ(probe.outlineProblem(), "");
-        doc::NestingData n(r.t.d);
+        const doc::NestingData& n = r.n;
         const double F = 95.5 + 51.5 + 10;
         EXPECT_DOUBLE_EQ(n.PitchY, F);
         EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 165.5);  // YTop + YD above F
@@ -312,20 +285,17 @@ TEST(EcmaReversedTuckEnd, PharmacyClosingFlaps) {
     {
         // The sister style with postal locks keeps plain tuck creases: no tabs would engage.
         Drawn r(kRevPharmacy, [](doc::ModelParams& p) { p.Closing = 1; });
-        const LayerProbe probe = r.probe();
+        const LayerProbe& probe = r.probe;
         EXPECT_TRUE(probe.hasSegment(2, 21, 80.5, 69, 80.5));
         EXPECT_TRUE(probe.hasSegment(2, 111, -80.5, 159, -80.5));
         EXPECT_TRUE(probe.hasArc(3, 135, 51.5, 5, 180, 360));
         EXPECT_EQ(probe.outlineProblem(), "");
     }
     {
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Example(p);
-        p.O = 1;  // below T + 0.5 + 2 x PerfCut
-        GlueMarksOn(t.d);
-        Generate(t.d, kInvPharmacy);
-        const LayerProbe probe(t.d);
+        Fixture f(Example);
+        f.p.O = 1;  // below T + 0.5 + 2 x PerfCut
+        GlueMarksOn(f.d);
+        const LayerProbe probe = f.Run(kInvPharmacy);
         const double cut = double(8.0 * 0.4f);
         // Top lid on panel 3: xl = 105 + 3 + cut, ya = 81.5 - 1 + cut above yb = 80.5 - cut.
         EXPECT_TRUE(probe.hasSegment(21, 108 + cut, 80.5 + cut, 108 + cut, 80.5 - cut, 1e-6));
@@ -341,7 +311,7 @@ TEST(EcmaReversedTuckEnd, CosmeticsTopLid) {
         p.LidLocksL = p.BottomLocksL = 2;
         p.LidLLL = p.LLL = 20;
     });
-    const LayerProbe probe = r.probe();
+    const LayerProbe& probe = r.probe;
     // YT3 = 81, YC3 = 82.5; rise = (95.5 - 81) - 1.5 = 13.
     EXPECT_TRUE(probe.hasSegment(2, 105, 81, 165, 81));
     EXPECT_EQ(probe.countHorizontal(2, 81), 1);
@@ -357,7 +327,7 @@ TEST(EcmaReversedTuckEnd, CosmeticsTopLid) {
     EXPECT_TRUE(probe.hasSegment(2, 113, -35, 133, -35));  // bottom tabs
     EXPECT_TRUE(probe.hasDimension(153, 51.5, 153, 81));
     EXPECT_EQ(probe.outlineProblem(), "");
-    doc::NestingData n(r.t.d);
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 145.5);
     EXPECT_DOUBLE_EQ(n.AltV2StepY, 156.5);
     EXPECT_DOUBLE_EQ(n.PitchY, 156.5);
@@ -370,9 +340,9 @@ TEST(EcmaReversedTuckEnd, CosmeticsLowFlapStaysClosed) {
                             [](doc::ModelParams& p) { p.TFH = 0.8; }};
     for (Tweak tweak : tweaks) {
         Drawn r(kRevCosmetics, tweak);
-        const LayerProbe probe = r.probe();
+        const LayerProbe& probe = r.probe;
         EXPECT_TRUE(probe.allFinite());
-        EXPECT_TRUE(ResultsFinite(r.t.d));
+        EXPECT_TRUE(ResultsFinite(r.d));
         EXPECT_EQ(probe.outlineProblem(), "");
     }
 }
@@ -385,7 +355,7 @@ TEST(EcmaReversedTuckEnd, StandLegs) {
             p.SLH = 8;
             p.Closing = 1;
         });
-        const LayerProbe probe = r.probe();
+        const LayerProbe& probe = r.probe;
         EXPECT_TRUE(probe.hasSegment(1, 104.5, -50, 114, -50));
         EXPECT_TRUE(probe.hasSegment(1, 126, -50, 144, -50));
         EXPECT_TRUE(probe.hasSegment(1, 156, -50, 165.5, -50));
@@ -403,19 +373,16 @@ TEST(EcmaReversedTuckEnd, StandLegs) {
         EXPECT_TRUE(probe.hasSegment(2, 21, -80.5, 69, -80.5));  // plain bottom tuck crease
         EXPECT_EQ(probe.arcCountByKind(1), 4 + 2);               // tuck corners, one tab at the top
         EXPECT_EQ(probe.outlineProblem(), "");
-        doc::NestingData n(r.t.d);
+        const doc::NestingData& n = r.n;
         EXPECT_DOUBLE_EQ(n.PitchY, 156.5);  // tabs above YTop + YB + SLH = 153.5
         EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 156.5);
         EXPECT_DOUBLE_EQ(n.AltV2StepY, 153.5);
     }
     for (double slh : {0.0, -5.0}) {
         SCOPED_TRACE(slh);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Example(p);
-        p.SLH = slh;
-        Generate(t.d, kRevStand);
-        const LayerProbe probe(t.d);
+        Fixture f(Example);
+        f.p.SLH = slh;
+        const LayerProbe probe = f.Run(kRevStand);
         EXPECT_TRUE(probe.hasSegment(2, 105, -51.5, 165, -51.5));
         EXPECT_TRUE(probe.hasSegment(1, 15, -50, 75.5, -50));
         EXPECT_TRUE(probe.allFinite());
@@ -430,16 +397,13 @@ TEST(EcmaReversedTuckEnd, AllStylesAllBranchesClosed) {
             for (int slot : {0, 1}) {
                 SCOPED_TRACE(std::string(name) + " lock " + std::to_string(lock) + " slot " +
                              std::to_string(slot));
-                TestDoc t;
-                doc::ModelParams p(t.d);
-                Example(p);
-                p.Closing = lock;
-                p.InnerFlapSlot = slot;
-                p.LidLocksL = p.BottomLocksL = 2;
-                p.LidLLL = p.LLL = 20;
-                GlueMarksOn(t.d);
-                Generate(t.d, name);
-                const LayerProbe probe(t.d);
+                Fixture f(Example);
+                f.p.Closing = lock;
+                f.p.InnerFlapSlot = slot;
+                f.p.LidLocksL = f.p.BottomLocksL = 2;
+                f.p.LidLLL = f.p.LLL = 20;
+                GlueMarksOn(f.d);
+                const LayerProbe probe = f.Run(name);
                 EXPECT_TRUE(probe.allFinite());
                 EXPECT_EQ(probe.outlineProblem(), "");
             }

@@ -18,30 +18,8 @@ const char* const kHeaderStand = "ECMA A20.21.03.03 v4 Stand";
 // The carton the hand values are computed for: GF 15, L 100, W 40, H 80, T 0.5, SC 2, DH 20,
 // SL 10, TFH 15, W2 35, TC 5, SLH 10, one lock of 30. Then x1 115, x2 155, x3 255, xE 294.5,
 // m1 65, m3 205; yT 40, yS 42, yC 81, yF 96, yD 60; header creases 75, 110 and edge 125;
-// tuck corners rT 16, phi 61.0449756, iT 8.7540333; lock tabs stand out 11, psi 43.4325366,
-// iL 4.3810500; dust-flap corner 3.
-void Carton(doc::ModelParams& p) {
-    Typical(p);
-    p.Thickness = 0.5f;
-    p.W2 = 35;
-}
-
-const double kPhi = 61.04497562814016;
-const double kIT = 8.754033307585166;
-const double kPsi = 43.432536557789774;
-const double kIL = 4.38104996137775;
-
-struct Drawn {
-    TestDoc t;
-    LayerProbe probe{t.d};
-    Drawn(const std::string& name, const std::function<void(doc::ModelParams&)>& tweak = {}) {
-        doc::ModelParams p(t.d);
-        Carton(p);
-        if (tweak) tweak(p);
-        Generate(t.d, name);
-        probe = LayerProbe(t.d);
-    }
-};
+// tuck corners rT 16, kPhi, kIT; lock tabs stand out 11, kPsi, kIL; dust-flap corner 3.
+using Drawn = DrawnAs<HalfMillimetre>;
 
 }  // namespace
 
@@ -79,8 +57,8 @@ TEST(EcmaHeaderTuck, PlainStyleHandValuesAndResults) {
     EXPECT_EQ(q.outlineProblem(), "");
     EXPECT_TRUE(q.allFinite());
 
-    doc::ModelParams p(r.t.d);
-    doc::NestingData n(r.t.d);
+    const doc::ModelParams& p = r.p;
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 294.5);
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 220);
     EXPECT_DOUBLE_EQ(n.AltV1StepY, 156);
@@ -103,12 +81,8 @@ TEST(EcmaHeaderTuck, PlainStyleHandValuesAndResults) {
 
 // The two hanger holes go to the current layer, the rest of the blank to layer 0.
 TEST(EcmaHeaderTuck, HangerHolesOnTheCurrentLayer) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Carton(p);
-    t.d.m_nCurrentLayer = 1;
-    Generate(t.d, kHeader);
-    const LayerProbe die(t.d), other(t.d, 1);
+    const Drawn r(kHeader, {}, 1);
+    const LayerProbe &die = r.probe, other(r.d, 1);
     EXPECT_EQ(other.lines.size(), 6u);
     EXPECT_EQ(other.arcs.size(), 6u);
     // One hole hangs below the first header crease, the other stands above it.
@@ -144,7 +118,7 @@ TEST(EcmaHeaderTuck, BottomLockTypes) {
         EXPECT_TRUE(q.hasSegment(2, 60, -39, 70, -39));
         EXPECT_TRUE(q.hasSegment(1, 60, -38, 60, -40));
         EXPECT_EQ(q.outlineProblem(), "");
-        doc::NestingData n(r.t.d);
+        const doc::NestingData& n = r.n;
         EXPECT_DOUBLE_EQ(n.AltV2StepY, 147);
     }
     {
@@ -161,14 +135,14 @@ TEST(EcmaHeaderTuck, BottomLockTypes) {
              [](doc::ModelParams& p) { p.Closing = 1, p.BottomLocksL = -3; },
              [](doc::ModelParams& p) { p.Closing = 1, p.SL = 50; }}) {
         Drawn r(kHeader, tweak);
-        doc::ModelParams p(r.t.d);
+        const doc::ModelParams& p = r.p;
         const double SL = p.SL;
         EXPECT_TRUE(r.probe.hasSegment(1, 15, -40, 115.5, -40));
         if (SL < 50) {
             EXPECT_TRUE(r.probe.hasSegment(2, 155 + SL, -81, 255 - SL, -81));
         }
         EXPECT_TRUE(r.probe.allFinite());
-        EXPECT_TRUE(ResultsFinite(r.t.d));
+        EXPECT_TRUE(ResultsFinite(r.d));
     }
 }
 
@@ -220,7 +194,7 @@ TEST(EcmaHeaderTuck, StandLegsIgnoreLockType) {
     EXPECT_TRUE(q.hasSegment(2, 165, -81, 245, -81));
     EXPECT_FALSE(q.hasSegment(1, 50, -25, 50, -40));
     EXPECT_EQ(q.outlineProblem(), "");
-    doc::NestingData n(r.t.d);
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV2StepY, 146);
 
     // The plain style never reads SLH: no leg.
@@ -238,8 +212,8 @@ TEST(EcmaHeaderTuck, StandWithoutLegHeight) {
         EXPECT_TRUE(q.hasSegment(1, 15, -40, 115.5, -40)) << slh;
         EXPECT_TRUE(q.allFinite());
         EXPECT_EQ(q.outlineProblem(), "");
-        EXPECT_TRUE(ResultsFinite(r.t.d));
-        doc::NestingData n(r.t.d);
+        EXPECT_TRUE(ResultsFinite(r.d));
+        const doc::NestingData& n = r.n;
         EXPECT_DOUBLE_EQ(n.AltV2StepY, 136);
     }
 }
@@ -289,8 +263,8 @@ TEST(EcmaSamePanel, PlainHandValuesAndResults) {
     EXPECT_TRUE(q.hasDimension(235, -42, 235, 42));
     EXPECT_EQ(q.outlineProblem(), "");
 
-    doc::ModelParams p(r.t.d);
-    doc::NestingData n(r.t.d);
+    const doc::ModelParams& p = r.p;
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 294.5);
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 156);
     EXPECT_DOUBLE_EQ(n.AltV1StepY, 156);
@@ -329,7 +303,7 @@ TEST(EcmaSamePanel, LockTypesPerSide) {
         EXPECT_TRUE(q.hasSegment(1, 32.5 + kIL, 51, 57.5 - kIL, 51));
         EXPECT_TRUE(q.hasArc(1, 48.5, 40, 16, 180 - kPsi, 180, 1e-6));
         EXPECT_EQ(q.outlineProblem(), "");
-        doc::NestingData n(r.t.d);
+        const doc::NestingData& n = r.n;
         EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 147);
         EXPECT_DOUBLE_EQ(n.AltV2StepY, 147);
     }
@@ -363,7 +337,7 @@ TEST(EcmaSamePanel, LockTypesPerSide) {
         EXPECT_TRUE(r.probe.hasSegment(2, 165, -81, 245, -81));
         EXPECT_TRUE(r.probe.hasSegment(1, 15, -40, 115.5, -40));
         EXPECT_TRUE(r.probe.hasSegment(1, 50, 25, 50, 40));
-        EXPECT_TRUE(ResultsFinite(r.t.d));
+        EXPECT_TRUE(ResultsFinite(r.d));
     }
 }
 
@@ -393,13 +367,10 @@ TEST(EcmaSamePanel, DustFlapsAndCornerSize) {
 }
 
 TEST(EcmaSamePanel, PharmacyFrontFlapsAndGlueAreas) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Carton(p);
-    p.Closing = 1;  // not read
-    GlueMarksOn(t.d);
-    Generate(t.d, kPharmacy);
-    const LayerProbe q(t.d);
+    Fixture f(HalfMillimetre);
+    f.p.Closing = 1;  // not read
+    GlueMarksOn(f.d);
+    const LayerProbe q = f.Run(kPharmacy);
     for (double s : {-1.0, 1.0}) {
         EXPECT_TRUE(q.hasSegment(2, 165, s * 81, 245, s * 81)) << s;
         EXPECT_TRUE(q.hasSegment(1, 15, s * 40, 18, s * 43)) << s;
@@ -419,24 +390,20 @@ TEST(EcmaSamePanel, PharmacyFrontFlapsAndGlueAreas) {
     EXPECT_TRUE(q.hasDimension(95, -52, 95, -42));
     EXPECT_TRUE(q.hasDimension(95, 42, 95, 52));
     EXPECT_EQ(q.outlineProblem(), "");
-    doc::NestingData n(t.d);
-    EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 156);
-    EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 148);
-    EXPECT_DOUBLE_EQ(n.AltV2StepY, 148);
+    EXPECT_DOUBLE_EQ(f.n.AltV1OffsetY, 156);
+    EXPECT_DOUBLE_EQ(f.n.AltV2OffsetY, 148);
+    EXPECT_DOUBLE_EQ(f.n.AltV2StepY, 148);
 
     // O 3 is too shallow for the insets: no glue area, the flap's marks remain; O 40 makes the
     // front flap the tallest part.
     Drawn shallow(kPharmacy, [](doc::ModelParams& p) { p.O = 3; });
     EXPECT_EQ(shallow.probe.countByKind(21), 0);  // glue marks off here
-    TestDoc t2;
-    doc::ModelParams p2(t2.d);
-    Carton(p2);
-    p2.O = 3;
-    GlueMarksOn(t2.d);
-    Generate(t2.d, kPharmacy);
-    EXPECT_EQ(LayerProbe(t2.d).countByKind(21), 4);
+    Fixture marked(HalfMillimetre);
+    marked.p.O = 3;
+    GlueMarksOn(marked.d);
+    EXPECT_EQ(marked.Run(kPharmacy).countByKind(21), 4);
     Drawn deep(kPharmacy, [](doc::ModelParams& p) { p.O = 40; });
-    EXPECT_DOUBLE_EQ(doc::NestingData(deep.t.d).AltV1OffsetY, 178);
+    EXPECT_DOUBLE_EQ(deep.n.AltV1OffsetY, 178);
 }
 
 TEST(EcmaSamePanel, CosmeticsLidWithoutSlits) {
@@ -458,7 +425,7 @@ TEST(EcmaSamePanel, CosmeticsLidWithoutSlits) {
     EXPECT_TRUE(q.hasSegment(1, 50, -25, 50, -40));
     EXPECT_TRUE(q.hasDimension(235, 81.5, 235, 96));
     EXPECT_EQ(q.outlineProblem(), "");
-    doc::NestingData n(r.t.d);
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 136);
     EXPECT_DOUBLE_EQ(n.AltV2StepY, 147);
 
@@ -483,7 +450,7 @@ TEST(EcmaSamePanel, StandBottomAndLockedTop) {
     EXPECT_TRUE(q.hasSegment(1, 50, 25, 50, 40));
     EXPECT_FALSE(q.hasSegment(1, 50, -25, 50, -40));
     EXPECT_EQ(q.outlineProblem(), "");
-    doc::NestingData n(r.t.d);
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 147);
     EXPECT_DOUBLE_EQ(n.AltV2StepY, 146);
 
@@ -493,7 +460,7 @@ TEST(EcmaSamePanel, StandBottomAndLockedTop) {
         EXPECT_TRUE(flat.probe.hasSegment(1, 15, -40, 115.5, -40));
         EXPECT_TRUE(flat.probe.allFinite());
         EXPECT_EQ(flat.probe.outlineProblem(), "");
-        EXPECT_DOUBLE_EQ(doc::NestingData(flat.t.d).AltV2StepY, 136);
+        EXPECT_DOUBLE_EQ(flat.n.AltV2StepY, 136);
     }
 }
 
@@ -542,7 +509,7 @@ TEST(EcmaHeaderTuck, ArrangementsTable) {
         for (const ArcRec& a : q.arcs) holes = holes || (std::fabs(a.cx - hm) < 16 && a.cy > 60);
         EXPECT_TRUE(holes);
         EXPECT_EQ(q.outlineProblem(), "");
-        doc::NestingData n(r.t.d);
+        const doc::NestingData& n = r.n;
         EXPECT_DOUBLE_EQ(n.PitchY, c.gridCellH);
         EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 220);
         EXPECT_DOUBLE_EQ(n.AltV2StepY, 147);
@@ -572,9 +539,9 @@ TEST(EcmaHeaderTuck, BothClosuresOnTheFront) {
 
     // A tall header lifts the grid cell over the closures: yT + yH3 and, with tabs, their rise.
     Drawn tall("ECMA A20.21.01.03", [](doc::ModelParams& p) { p.W2 = 60; });
-    EXPECT_DOUBLE_EQ(doc::NestingData(tall.t.d).PitchY, 215);
+    EXPECT_DOUBLE_EQ(tall.n.PitchY, 215);
     Drawn tallTabs("ECMA A20.21.01.03", [](doc::ModelParams& p) { p.W2 = 60, p.Closing = 1; });
-    EXPECT_DOUBLE_EQ(doc::NestingData(tallTabs.t.d).PitchY, 226);
+    EXPECT_DOUBLE_EQ(tallTabs.n.PitchY, 226);
 }
 
 TEST(EcmaHeaderTuck, HeaderOnTheFront) {
@@ -628,7 +595,7 @@ TEST(EcmaHeaderTuck, StandsTable) {
         EXPECT_TRUE(q.hasSegment(1, e - 34, -50, e - 16, -50));
         EXPECT_FALSE(q.hasSegment(1, e - 15, -25, e - 15, -40));
         EXPECT_EQ(q.outlineProblem(), "");
-        doc::NestingData n(r.t.d);
+        const doc::NestingData& n = r.n;
         EXPECT_DOUBLE_EQ(n.PitchY, c.gridCellH);
         EXPECT_DOUBLE_EQ(n.AltV2StepY, 146);
 
@@ -636,11 +603,11 @@ TEST(EcmaHeaderTuck, StandsTable) {
         EXPECT_TRUE(flat.probe.hasSegment(2, m - 50, -42, m + 50, -42));
         EXPECT_TRUE(flat.probe.allFinite());
         EXPECT_EQ(flat.probe.outlineProblem(), "");
-        EXPECT_TRUE(ResultsFinite(flat.t.d));
+        EXPECT_TRUE(ResultsFinite(flat.d));
     }
     // A tall header on a stand with both closures on one panel: yT + SLH + yH3.
     Drawn tall("ECMA A20.21.01.03 v4 Stand", [](doc::ModelParams& p) { p.W2 = 60; });
-    EXPECT_DOUBLE_EQ(doc::NestingData(tall.t.d).PitchY, 225);
+    EXPECT_DOUBLE_EQ(tall.n.PitchY, 225);
     // The base name alone draws no legs.
     Drawn base("ECMA A20.21.01.03");
     EXPECT_FALSE(base.probe.hasSegment(1, 31, -50, 49, -50));

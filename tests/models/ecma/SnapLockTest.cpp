@@ -17,13 +17,12 @@ const char* const kOpenEnd = "ECMA A55.01.01.00 OpenEndSnapLockBase";
 const char* const kSkillet = "ECMA A55.10.01.03 SquareFlapSkilletSnapLockBase";
 
 // Typical board with the body used by most cases: L 100, W 60, H 80, GF 15, O 10.
-void Body(doc::ModelParams& p, double L = 100, double W = 60, double O = 10) {
+void Body(doc::ModelParams& p) {
     Typical(p);
-    p.L = L;
-    p.W = W;
-    p.H = 80;
-    p.O = O;
+    p.W = 60;
 }
+
+using Drawn = DrawnAs<Body>;
 
 // The bottom flaps of a body, checked point by point. x values from the glue flap's crease GF.
 void ExpectBottom(const LayerProbe& probe, double GF, double L, double W, double O) {
@@ -66,13 +65,9 @@ void ExpectBottom(const LayerProbe& probe, double GF, double L, double W, double
 
 // L 100, W 60, H 80: the whole open-end blank, its dimensions and its results.
 TEST(EcmaSnapLock, OpenEndHandValues) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    Body(p);
-    n.AltV1StepX = 777;
-    Generate(t.d, kOpenEnd);
-    const LayerProbe probe(t.d);
+    Fixture f(Body);
+    f.n.AltV1StepX = 777;
+    const LayerProbe probe = f.Run(kOpenEnd);
     const double T = kT, xE = 335 - T, yB = -40 - T, g = 15 * kTan15;
 
     ExpectBottom(probe, 15, 100, 60, 10);
@@ -97,22 +92,22 @@ TEST(EcmaSnapLock, OpenEndHandValues) {
 
     const double minY = yB - 40;
     EXPECT_NEAR(probe.dieBox().minY, minY, 1e-5);
-    EXPECT_NEAR(n.PitchX, xE, 1e-9);
-    EXPECT_NEAR(n.PitchY, 40 - minY, 1e-9);
-    EXPECT_NEAR(n.AltV1OffsetX, xE, 1e-9);
-    EXPECT_NEAR(n.AltV1OffsetY, 80, 1e-9);
-    EXPECT_NEAR(n.AltV1StepY, -2 * minY, 1e-9);
-    EXPECT_NEAR(n.AltV2OffsetX, 350, 1e-9);
-    EXPECT_NEAR(n.AltV2OffsetY, 80, 1e-9);
-    EXPECT_NEAR(n.AltV2StepY, -2 * minY, 1e-9);
-    EXPECT_EQ(n.AlternateAlongY, 1);
-    EXPECT_EQ(n.GapMode, 0);
-    EXPECT_EQ(n.OptimalSet, 0);    // the frame's entry value, left alone
-    EXPECT_EQ(n.AltV1StepX, 777);  // not written
-    EXPECT_NEAR(p.FoldedLength, 160, 1e-9);
-    EXPECT_NEAR(p.FoldedWidth, 40 - minY, 1e-9);
-    EXPECT_NEAR(p.FoldedThickness, 3 * T, 1e-9);
-    EXPECT_EQ(p.GluingPoints, 1);
+    EXPECT_NEAR(f.n.PitchX, xE, 1e-9);
+    EXPECT_NEAR(f.n.PitchY, 40 - minY, 1e-9);
+    EXPECT_NEAR(f.n.AltV1OffsetX, xE, 1e-9);
+    EXPECT_NEAR(f.n.AltV1OffsetY, 80, 1e-9);
+    EXPECT_NEAR(f.n.AltV1StepY, -2 * minY, 1e-9);
+    EXPECT_NEAR(f.n.AltV2OffsetX, 350, 1e-9);
+    EXPECT_NEAR(f.n.AltV2OffsetY, 80, 1e-9);
+    EXPECT_NEAR(f.n.AltV2StepY, -2 * minY, 1e-9);
+    EXPECT_EQ(f.n.AlternateAlongY, 1);
+    EXPECT_EQ(f.n.GapMode, 0);
+    EXPECT_EQ(f.n.OptimalSet, 0);    // the frame's entry value, left alone
+    EXPECT_EQ(f.n.AltV1StepX, 777);  // not written
+    EXPECT_NEAR(f.p.FoldedLength, 160, 1e-9);
+    EXPECT_NEAR(f.p.FoldedWidth, 40 - minY, 1e-9);
+    EXPECT_NEAR(f.p.FoldedThickness, 3 * T, 1e-9);
+    EXPECT_EQ(f.p.GluingPoints, 1);
 }
 
 // The branches of the flap depths and of the pair steps: m = L/4 or W/2, hooks at the tongue's
@@ -132,12 +127,9 @@ TEST(EcmaSnapLock, BottomBranchesAndPairSteps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        doc::NestingData n(t.d);
-        Body(p, c.L, c.W, c.O);
-        Generate(t.d, kOpenEnd);
-        const LayerProbe probe(t.d);
+        const Drawn r(kOpenEnd, [&c](doc::ModelParams& p) { p.L = c.L, p.W = c.W, p.O = c.O; });
+        const LayerProbe& probe = r.probe;
+        const doc::NestingData& n = r.n;
         ExpectBottom(probe, 15, c.L, c.W, c.O);
         EXPECT_EQ(probe.outlineProblem(), "");
         const double yB = -40 - kT, D = c.W / 2 + c.O;
@@ -151,11 +143,8 @@ TEST(EcmaSnapLock, BottomBranchesAndPairSteps) {
 
 // Without overlap the tongue and the ears end straight at W/2: no arcs, no zero-length lines.
 TEST(EcmaSnapLock, NoOverlapEndsFlapsStraight) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Body(p, 100, 60, 0);
-    Generate(t.d, kOpenEnd);
-    const LayerProbe probe(t.d);
+    const Drawn r(kOpenEnd, [](doc::ModelParams& p) { p.O = 0; });
+    const LayerProbe& probe = r.probe;
     const double T = kT, yH = -40 - T - 30;
     EXPECT_EQ(probe.arcCountByKind(1), 0);
     EXPECT_EQ(probe.countByKind(1), 24);
@@ -168,12 +157,9 @@ TEST(EcmaSnapLock, NoOverlapEndsFlapsStraight) {
 
 // Without a glue flap its bevels are absent and its edge lies on the crease; the bottom stays.
 TEST(EcmaSnapLock, NoGlueFlap) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Body(p);
-    p.GF = 0;
-    Generate(t.d, kOpenEnd);
-    const LayerProbe probe(t.d);
+    Fixture f(Body);
+    f.p.GF = 0;
+    const LayerProbe probe = f.Run(kOpenEnd);
     const double yB = -40 - kT;
     EXPECT_EQ(probe.countByKind(1), 26);
     EXPECT_TRUE(probe.hasSegment(1, 0, yB, 0, 40));
@@ -187,12 +173,9 @@ TEST(EcmaSnapLock, NoGlueFlap) {
 TEST(EcmaSnapLock, GlueMarksInsideTheGlueFlap) {
     for (const char* name : {kOpenEnd, kSkillet}) {
         SCOPED_TRACE(name);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Body(p);
-        GlueMarksOn(t.d);
-        Generate(t.d, name);
-        const LayerProbe probe(t.d);
+        Fixture f(Body);
+        GlueMarksOn(f.d);
+        const LayerProbe probe = f.Run(name);
         EXPECT_EQ(probe.countByKind(21), 4);
         const double yB = -40 - kT, g = 15 * kTan15;
         // The mark on the free edge's side runs at x = 3 between the bevels moved in by 3.
@@ -209,12 +192,8 @@ TEST(EcmaSnapLock, GlueMarksInsideTheGlueFlap) {
 
 // L 100, W 60, H 80, SC 2, no lock: square flaps, side flaps and the results.
 TEST(EcmaSnapLock, SkilletHandValues) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    Body(p);
-    Generate(t.d, kSkillet);
-    const LayerProbe probe(t.d);
+    Fixture f(Body);
+    const LayerProbe probe = f.Run(kSkillet);
     const double T = kT, xE = 335 - T, yB = -40 - T, g = 15 * kTan15;
     const double yS = 42, yQ = 102 - 2 * T, yP = 73;
 
@@ -245,16 +224,16 @@ TEST(EcmaSnapLock, SkilletHandValues) {
 
     const double minY = yB - 40;
     EXPECT_NEAR(probe.dieBox().maxY, yQ, 1e-5);
-    EXPECT_NEAR(n.AltV1OffsetX, xE, 1e-9);
-    EXPECT_NEAR(n.AltV1OffsetY, 2 * yQ, 1e-5);
-    EXPECT_NEAR(n.AltV2OffsetY, 2 * yQ, 1e-5);
-    EXPECT_NEAR(n.AltV2OffsetX, 350, 1e-9);
-    EXPECT_NEAR(n.AltV1StepY, -2 * minY, 1e-5);
-    EXPECT_NEAR(n.AltV2StepY, -2 * minY, 1e-5);
-    EXPECT_NEAR(n.PitchY, yQ - minY, 1e-5);
-    EXPECT_NEAR(p.FoldedLength, 160, 1e-9);
-    EXPECT_NEAR(p.FoldedThickness, 3 * T, 1e-9);
-    EXPECT_EQ(p.GluingPoints, 1);
+    EXPECT_NEAR(f.n.AltV1OffsetX, xE, 1e-9);
+    EXPECT_NEAR(f.n.AltV1OffsetY, 2 * yQ, 1e-5);
+    EXPECT_NEAR(f.n.AltV2OffsetY, 2 * yQ, 1e-5);
+    EXPECT_NEAR(f.n.AltV2OffsetX, 350, 1e-9);
+    EXPECT_NEAR(f.n.AltV1StepY, -2 * minY, 1e-5);
+    EXPECT_NEAR(f.n.AltV2StepY, -2 * minY, 1e-5);
+    EXPECT_NEAR(f.n.PitchY, yQ - minY, 1e-5);
+    EXPECT_NEAR(f.p.FoldedLength, 160, 1e-9);
+    EXPECT_NEAR(f.p.FoldedThickness, 3 * T, 1e-9);
+    EXPECT_EQ(f.p.GluingPoints, 1);
 }
 
 // The side flaps' edge: the whole part of yT + L/3, lowered to the square flaps' edge; W = L
@@ -271,12 +250,9 @@ TEST(EcmaSnapLock, SkilletSideFlapLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        doc::NestingData n(t.d);
-        Body(p, c.L, c.W);
-        Generate(t.d, kSkillet);
-        const LayerProbe probe(t.d);
+        const Drawn r(kSkillet, [&c](doc::ModelParams& p) { p.L = c.L, p.W = c.W; });
+        const LayerProbe& probe = r.probe;
+        const doc::NestingData& n = r.n;
         const double x1 = 15 + c.L, x2 = x1 + c.W;
         EXPECT_TRUE(probe.hasSegment(1, x1 + 3, c.yP, x2 - 3, c.yP));
         EXPECT_EQ(probe.outlineProblem(), "");
@@ -289,13 +265,9 @@ TEST(EcmaSnapLock, SkilletSideFlapLevel) {
 // Postal lock: slits in the first square flap's hinge, tabs on the second flap's edge, 2T
 // higher; pair offsets from the first flap's edge.
 TEST(EcmaSnapLock, SkilletPostalLock) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    Body(p);
-    p.Closing = 1;  // one lock of 30, SL 10, TFH 15
-    Generate(t.d, kSkillet);
-    const LayerProbe probe(t.d);
+    Fixture f(Body);
+    f.p.Closing = 1;  // one lock of 30, SL 10, TFH 15
+    const LayerProbe probe = f.Run(kSkillet);
     const double T = kT, yS = 42, yIn = yS + T + 0.5, yQ = 102 - 2 * T, yE = 102;
     // Slits around the middle 65 of the first L panel.
     EXPECT_TRUE(probe.hasSegment(2, 15 + T, yS, 50 - 2 * T, yS));
@@ -322,20 +294,17 @@ TEST(EcmaSnapLock, SkilletPostalLock) {
     EXPECT_EQ(probe.outlineProblem(), "");
     const double maxY = probe.dieBox().maxY;
     EXPECT_NEAR(maxY, yE + q, 1e-5);
-    EXPECT_NEAR(n.AltV1OffsetY, yQ + maxY, 1e-9);
-    EXPECT_NEAR(n.AltV2OffsetY, yQ + maxY, 1e-9);
+    EXPECT_NEAR(f.n.AltV1OffsetY, yQ + maxY, 1e-9);
+    EXPECT_NEAR(f.n.AltV2OffsetY, yQ + maxY, 1e-9);
 }
 
 // Two locks: the crease between neighbouring slits and the knife between neighbouring tabs.
 TEST(EcmaSnapLock, SkilletTwoPostalLocks) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Body(p);
-    p.Closing = 1;
-    p.LidLocksL = 2;
-    p.LidLLL = 20;
-    Generate(t.d, kSkillet);
-    const LayerProbe probe(t.d);
+    Fixture f(Body);
+    f.p.Closing = 1;
+    f.p.LidLocksL = 2;
+    f.p.LidLLL = 20;
+    const LayerProbe probe = f.Run(kSkillet);
     const double T = kT;
     // Pitch 40: locks at 35 and 75 on the first panel, 195 and 235 on the second.
     EXPECT_TRUE(probe.hasSegment(2, 55 + 2 * T, 42, 75 - 2 * T, 42));
@@ -347,14 +316,7 @@ TEST(EcmaSnapLock, SkilletTwoPostalLocks) {
 // Thumb cut and unknown lock types draw the unlocked skillet; so do postal locks that cannot
 // be drawn (no count, no room, tabs that would not stand out).
 TEST(EcmaSnapLock, SkilletDrawsPlainWhereNoLockApplies) {
-    auto linesOf = [](auto set) {
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Body(p);
-        set(p);
-        Generate(t.d, kSkillet);
-        return LayerProbe(t.d);
-    };
+    auto linesOf = [](auto set) { return Drawn(kSkillet, set).probe; };
     const LayerProbe plain = linesOf([](doc::ModelParams&) {});
     struct Case {
         const char* what;
@@ -380,12 +342,9 @@ TEST(EcmaSnapLock, SkilletDrawsPlainWhereNoLockApplies) {
 
 // Boards thicker than 0.7 cut the side flaps' corners by 4 instead of 3.
 TEST(EcmaSnapLock, SkilletThickBoardCorners) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Body(p);
-    p.Thickness = 1.0f;
-    Generate(t.d, kSkillet);
-    const LayerProbe probe(t.d);
+    Fixture f(Body);
+    f.p.Thickness = 1.0f;
+    const LayerProbe probe = f.Run(kSkillet);
     EXPECT_TRUE(probe.hasSegment(1, 115, 40, 119, 44));
     EXPECT_TRUE(probe.hasSegment(1, 171, 44, 175, 40));
     EXPECT_TRUE(probe.hasSegment(1, 275, 40, 279, 44));

@@ -25,38 +25,16 @@ const char* const kGableLid = "ECMA A55.75.01.03 v2";
 // m3 225; yB -40.5, yT 40, yS 42; the bottom reaches down to -80.5. Tuck corners: radius 16,
 // angle kPhi, inset kIT; lock tabs stand out 11.
 void Carton(doc::ModelParams& p) {
-    Typical(p);
-    p.Thickness = 0.5f;
-    p.L = 100;
+    HalfMillimetre(p);
     p.W = 60;
-    p.H = 80;
-    p.W2 = 35;
     p.H2 = 40;
 }
 
-const double kPhi = 61.04497562814016;
-const double kIT = 8.754033307585166;
-const double kRun = 5.411542731880104;  // 3 + tan 15 x (DH - SL - 1)
+using Drawn = DrawnAs<Carton>;
 
-struct Drawn {
-    TestDoc t;
-    LayerProbe probe{t.d};
-    Drawn(const std::string& name, const std::function<void(doc::ModelParams&)>& tweak = {},
-          int currentLayer = 0) {
-        doc::ModelParams p(t.d);
-        Carton(p);
-        if (tweak) tweak(p);
-        t.d.m_nCurrentLayer = currentLayer;
-        Generate(t.d, name);
-        probe = LayerProbe(t.d);
-    }
-    doc::NestingData n() { return doc::NestingData(t.d); }
-    doc::ModelParams p() { return doc::ModelParams(t.d); }
-};
-
-void ExpectCommonResults(Drawn& r, double maxY) {
-    doc::NestingData n = r.n();
-    doc::ModelParams p = r.p();
+void ExpectCommonResults(const Drawn& r, double maxY) {
+    const doc::NestingData& n = r.n;
+    const doc::ModelParams& p = r.p;
     EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 334.5);
     EXPECT_DOUBLE_EQ(n.AltV1StepY, 161);
     EXPECT_NEAR(n.PitchY, maxY + 80.5, 1e-4);
@@ -122,7 +100,7 @@ TEST(EcmaSnapLockHeader, HeaderOnPanel1HandValues) {
         EXPECT_TRUE(q.hasDimension(255, a, 255, b)) << a;
 
     ExpectCommonResults(r, 125);
-    doc::NestingData n = r.n();
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 240);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 290);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 240);
@@ -154,7 +132,7 @@ TEST(EcmaSnapLockHeader, HeaderOnPanel3HandValues) {
     for (auto [a, b] : {std::pair{-80.5, -40.5}, {-40.5, 40.0}, {40.0, 75.0}, {110.0, 125.0}})
         EXPECT_TRUE(q.hasDimension(255, a, 255, b)) << a;
     ExpectCommonResults(r, 125);
-    EXPECT_DOUBLE_EQ(r.n().AltV1OffsetY, 240);
+    EXPECT_DOUBLE_EQ(r.n.AltV1OffsetY, 240);
 }
 
 // L equal to W takes the second pair from the dust flaps and the hooks; the slot clear with the
@@ -164,7 +142,7 @@ TEST(EcmaSnapLockHeader, SquareCartonAndHighDustFlaps) {
     for (const char* name : {kHeader01, kHeader03}) {
         SCOPED_TRACE(name);
         Drawn r(name, [](doc::ModelParams& p) { p.L = 60; });
-        doc::NestingData n = r.n();
+        const doc::NestingData& n = r.n;
         // x2 135; hooks end at yB - 29 = -69.5; the header or flap top at 125.
         EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 270);
         EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 60 + 125);
@@ -191,7 +169,7 @@ TEST(EcmaSnapLockHeader, SquareCartonAndHighDustFlaps) {
 // The hanger holes go to the current layer; the blank stays on layer 0.
 TEST(EcmaSnapLockHeader, HangerHolesOnTheCurrentLayer) {
     Drawn r(kHeader01, {}, 1);
-    const LayerProbe lid(r.t.d, 1);
+    const LayerProbe lid(r.d, 1);
     EXPECT_EQ(lid.lines.size(), 6u);
     EXPECT_EQ(lid.arcs.size(), 6u);
     EXPECT_TRUE(HasArcAt(lid, 65, 62, 5));
@@ -241,7 +219,7 @@ TEST(EcmaSnapLockLid, SideTuckHandValues) {
     EXPECT_TRUE(q.hasDimension(255, 42, 255, 102));
 
     ExpectCommonResults(r, 102);
-    doc::NestingData n = r.n();
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 201);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 290);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 201);
@@ -265,8 +243,8 @@ TEST(EcmaSnapLockLid, SideTuckClosures) {
     EXPECT_TRUE(q.hasSegment(1, 190, 87, 190, 102));
     EXPECT_TRUE(q.hasSegment(1, 260, 87, 260, 102));
     EXPECT_EQ(q.outlineProblem(), "");
-    EXPECT_DOUBLE_EQ(lock.n().AltV1OffsetY, 212);
-    EXPECT_DOUBLE_EQ(lock.n().AltV2OffsetY, 212);
+    EXPECT_DOUBLE_EQ(lock.n.AltV1OffsetY, 212);
+    EXPECT_DOUBLE_EQ(lock.n.AltV2OffsetY, 212);
 
     Drawn thumb(kSideTuck, [](doc::ModelParams& p) { p.Closing = 2; });
     EXPECT_TRUE(thumb.probe.hasArc(1, 225, 102, 5, 180, 360));
@@ -306,7 +284,7 @@ TEST(EcmaSnapLockLid, WebbedTuckHandValues) {
     EXPECT_TRUE(q.hasDimension(255, 101.5, 255, 116.5));
 
     ExpectCommonResults(r, 116.5);
-    doc::NestingData n = r.n();
+    const doc::NestingData& n = r.n;
     EXPECT_NEAR(n.AltV1OffsetY, 202.1274171915954, 1e-9);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 290);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 158);  // 2 u2 above yT + yF
@@ -319,21 +297,18 @@ TEST(EcmaSnapLockLid, WebbedTuckHandValues) {
     EXPECT_TRUE(lock.probe.hasSegment(1, 15, 40, 60, 40));
     EXPECT_TRUE(lock.probe.hasSegment(1, 70, 40, 115.5, 40));
     EXPECT_EQ(lock.probe.outlineProblem(), "");
-    EXPECT_NEAR(lock.n().AltV1OffsetY, 202.1274171915954, 1e-9);
-    EXPECT_DOUBLE_EQ(lock.n().AltV2OffsetY, 167.5);
+    EXPECT_NEAR(lock.n.AltV1OffsetY, 202.1274171915954, 1e-9);
+    EXPECT_DOUBLE_EQ(lock.n.AltV2OffsetY, 167.5);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Gables: roof panels s = 50 long (W 60, H2 40), ridge at yG 90
 
 TEST(EcmaSnapLockGable, OpenGableHandValues) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Carton(p);
-    p.Closing = 1, p.InnerFlapSlot = 1, p.DH = 5;  // not read
-    GlueMarksOn(t.d);
-    Generate(t.d, kGable);
-    const LayerProbe q(t.d);
+    Fixture f(Carton);
+    f.p.Closing = 1, f.p.InnerFlapSlot = 1, f.p.DH = 5;  // not read
+    GlueMarksOn(f.d);
+    const LayerProbe q = f.Run(kGable);
     const double jE = 29.5 * 50 / 30.0;
     EXPECT_TRUE(q.hasSegment(2, 0, 65, 15, 40));
     EXPECT_TRUE(q.hasSegment(2, 115, 40, 145, 90));
@@ -362,22 +337,17 @@ TEST(EcmaSnapLockGable, OpenGableHandValues) {
     for (auto [a, b] : {std::pair{-80.5, -40.5}, {-40.5, 40.0}, {40.0, 90.0}, {90.0, 105.0}})
         EXPECT_TRUE(q.hasDimension(255, a, 255, b)) << a;
 
-    doc::NestingData n(t.d);
-    EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 334.5);
-    EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 210);
-    EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 350);
-    EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 210);
-    EXPECT_DOUBLE_EQ(n.AltV2StepY, 161);
-    EXPECT_DOUBLE_EQ(p.FoldedLength, 160);
-    EXPECT_EQ(n.OptimalSet, 0);  // not written
+    EXPECT_DOUBLE_EQ(f.n.AltV1OffsetX, 334.5);
+    EXPECT_DOUBLE_EQ(f.n.AltV1OffsetY, 210);
+    EXPECT_DOUBLE_EQ(f.n.AltV2OffsetX, 350);
+    EXPECT_DOUBLE_EQ(f.n.AltV2OffsetY, 210);
+    EXPECT_DOUBLE_EQ(f.n.AltV2StepY, 161);
+    EXPECT_DOUBLE_EQ(f.p.FoldedLength, 160);
+    EXPECT_EQ(f.n.OptimalSet, 0);  // not written
 
     // H2 = 0: the ridge W/2 above yT, the gusset diagonals at 45 degrees.
-    TestDoc flat;
-    doc::ModelParams f(flat.d);
-    Carton(f);
-    f.H2 = 0;
-    Generate(flat.d, kGable);
-    const LayerProbe fq(flat.d);
+    const Drawn flat(kGable, [](doc::ModelParams& p) { p.H2 = 0; });
+    const LayerProbe& fq = flat.probe;
     EXPECT_TRUE(fq.hasSegment(2, 115, 40, 145, 70));
     EXPECT_TRUE(fq.hasSegment(1, 0, 85, 334.5, 85));
     EXPECT_EQ(fq.outlineProblem(), "");
@@ -410,7 +380,7 @@ TEST(EcmaSnapLockGable, PointedTabHandValues) {
     EXPECT_TRUE(q.hasDimension(255, 40, 255, 90.5));
 
     ExpectCommonResults(r, maxY);
-    doc::NestingData n = r.n();
+    const doc::NestingData& n = r.n;
     EXPECT_NEAR(n.AltV1OffsetY, 90 + maxY, 1e-4);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 290);
     EXPECT_NEAR(n.AltV2OffsetY, 90 + maxY, 1e-4);
@@ -422,7 +392,7 @@ TEST(EcmaSnapLockGable, PointedTabHandValues) {
 TEST(EcmaSnapLockGable, TabAndSlotOnTheCurrentLayer) {
     Drawn r(
         kGableTab, [](doc::ModelParams& p) { p.LidLLL = 20; }, 1);
-    const LayerProbe lid(r.t.d, 1);
+    const LayerProbe lid(r.d, 1);
     EXPECT_EQ(lid.lines.size(), 6u);
     EXPECT_TRUE(lid.hasSegment(1, 175, 90, 217.3701630916642, 117.54060600958174, 1e-9));
     EXPECT_TRUE(lid.hasSegment(1, 55, 62, 75, 62));
@@ -478,7 +448,7 @@ TEST(EcmaSnapLockGable, LidTabHandValues) {
         EXPECT_TRUE(q.hasDimension(255, a, 255, b)) << a;
 
     ExpectCommonResults(r, 130.5);
-    doc::NestingData n = r.n();
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 220.5);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 220.5);
     EXPECT_EQ(n.OptimalSet, 3);
@@ -486,7 +456,7 @@ TEST(EcmaSnapLockGable, LidTabHandValues) {
     // The lid, the tab and the cut on the current layer.
     Drawn other(
         kGableLid, [](doc::ModelParams& p) { p.LidLLL = 40; }, 1);
-    const LayerProbe lid(other.t.d, 1);
+    const LayerProbe lid(other.d, 1);
     EXPECT_EQ(lid.lines.size(), 4u + 3u + 3u);
     EXPECT_EQ(lid.arcs.size(), 4u);
 }

@@ -30,39 +30,16 @@ const char* const kDisplay04 = "ECMA A55.20.01.04 DisplayOuterSnapLockBase";
 // kPsi and inset kIL; dust flaps: corner 3, taper 2, the edge 60 reached 5.4115427 from the
 // taper side, the chamfer between 48 and 51.
 void Carton(doc::ModelParams& p) {
-    Typical(p);
-    p.Thickness = 0.5f;
-    p.L = 100;
+    HalfMillimetre(p);
     p.W = 60;
-    p.H = 80;
 }
 
-const double kPhi = 61.04497562814016;
-const double kIT = 8.754033307585166;
-const double kPsi = 43.432536557789774;
-const double kIL = 4.38104996137775;
-const double kRun = 5.411542731880104;   // 3 + tan 15 x (DH - SL - 1)
-const double kPhi3 = 60.07356513338576;  // v3 corners: asin(13 / 15)
-const double kI3 = 7.516685226452117;
-
-struct Drawn {
-    TestDoc t;
-    LayerProbe probe{t.d};
-    Drawn(const std::string& name, const std::function<void(doc::ModelParams&)>& tweak = {}) {
-        doc::ModelParams p(t.d);
-        Carton(p);
-        if (tweak) tweak(p);
-        Generate(t.d, name);
-        probe = LayerProbe(t.d);
-    }
-    doc::NestingData n() { return doc::NestingData(t.d); }
-    doc::ModelParams p() { return doc::ModelParams(t.d); }
-};
+using Drawn = DrawnAs<Carton>;
 
 // The results every snap-lock style of the carton writes the same way.
-void ExpectCommonResults(Drawn& r, double maxY) {
-    doc::NestingData n = r.n();
-    doc::ModelParams p = r.p();
+void ExpectCommonResults(const Drawn& r, double maxY) {
+    const doc::NestingData& n = r.n;
+    const doc::ModelParams& p = r.p;
     EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 334.5);
     EXPECT_DOUBLE_EQ(n.AltV1StepY, 161);
     EXPECT_DOUBLE_EQ(n.AltV2StepY, 161);
@@ -144,7 +121,7 @@ TEST(EcmaSnapLockTuck, TuckToFrontHandValues) {
     EXPECT_NEAR(die.maxY, 116, 1e-5);
     EXPECT_NEAR(die.minY, -80.5, 1e-9);
     ExpectCommonResults(r, 116);
-    doc::NestingData n = r.n();
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 176);  // yF + yD
     EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 290);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 156);  // yF + yT, above 2 yD
@@ -164,7 +141,7 @@ TEST(EcmaSnapLockTuck, TuckToFrontPostalLocks) {
         EXPECT_TRUE(q.hasSegment(1, 230, 40, 275.5, 40));
         ExpectTab(q, 210);
         EXPECT_EQ(q.outlineProblem(), "");
-        EXPECT_DOUBLE_EQ(r.n().AltV2OffsetY, 167);
+        EXPECT_DOUBLE_EQ(r.n.AltV2OffsetY, 167);
     }
     {
         Drawn r(kFront, [](doc::ModelParams& p) { p.Closing = 1, p.LidLocksL = 2, p.LidLLL = 20; });
@@ -234,7 +211,7 @@ TEST(EcmaSnapLockTuck, DustFlapSlotAndSideCut) {
     EXPECT_TRUE(high.probe.hasSegment(1, 115, 40, 115, 110));
     EXPECT_TRUE(high.probe.hasSegment(1, 15, 40, 15, 102));
     EXPECT_EQ(high.probe.outlineProblem(), "");
-    EXPECT_DOUBLE_EQ(high.n().AltV2OffsetY, 220);  // 2 yD above yF + yT
+    EXPECT_DOUBLE_EQ(high.n.AltV2OffsetY, 220);  // 2 yD above yF + yT
 }
 
 // The cosmetics lid: a full-width tuck crease, corners of radius TFH starting at yW = 103, no
@@ -258,7 +235,7 @@ TEST(EcmaSnapLockTuck, TuckToFrontCosmetics) {
         EXPECT_TRUE(q.hasDimension(95, 42, 95, 101.5));
         EXPECT_TRUE(q.hasDimension(95, 101.5, 95, 116));
         EXPECT_EQ(q.outlineProblem(), "");
-        EXPECT_DOUBLE_EQ(r.n().AltV2OffsetY, 156);
+        EXPECT_DOUBLE_EQ(r.n.AltV2OffsetY, 156);
     }
     // Without a flap height the corners have no angle: square ones close the lid.
     Drawn flat(kFrontV3, [](doc::ModelParams& p) { p.TFH = 0; });
@@ -304,7 +281,7 @@ TEST(EcmaSnapLockTuck, CarrierOnTheWidthPanels) {
     EXPECT_EQ(q.arcCountByKind(1), 4 + 8);
     EXPECT_EQ(q.outlineProblem(), "");
 
-    doc::NestingData n = r.n();
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 156 + 119.75);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 330);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 239.5);  // 2 yN above yF + yT
@@ -357,7 +334,7 @@ TEST(EcmaSnapLockTuck, TuckToBackHandValues) {
     EXPECT_TRUE(q.hasDimension(255, -40.5, 255, 42));
     EXPECT_TRUE(q.hasDimension(255, 101, 255, 116));
     ExpectCommonResults(r, 116);
-    doc::NestingData n = r.n();
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 176);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 290);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 156);
@@ -369,7 +346,7 @@ TEST(EcmaSnapLockTuck, TuckToBackHandValues) {
     ExpectTab(lock.probe, 50);
     ExpectSlit(lock.probe, 210, 101);
     EXPECT_EQ(lock.probe.outlineProblem(), "");
-    EXPECT_DOUBLE_EQ(lock.n().AltV2OffsetY, 167);
+    EXPECT_DOUBLE_EQ(lock.n.AltV2OffsetY, 167);
 
     // A dust flap edge above the lid: both side cuts rise to it and are the flaps' sides.
     Drawn high(kBack, [](doc::ModelParams& p) { p.DH = 70; });
@@ -393,7 +370,7 @@ TEST(EcmaSnapLockTuck, TuckToBackCosmetics) {
         EXPECT_EQ(q.hasArc(1, 65, 40, 5, 180, 360), lock == 2);
         EXPECT_TRUE(q.hasDimension(255, 42, 255, 101.5));
         EXPECT_EQ(q.outlineProblem(), "");
-        EXPECT_DOUBLE_EQ(r.n().AltV2OffsetY, 156);
+        EXPECT_DOUBLE_EQ(r.n.AltV2OffsetY, 156);
     }
 }
 
@@ -424,7 +401,7 @@ TEST(EcmaSnapLockTuck, LidOnTheWidthPanelHandValues) {
         EXPECT_TRUE(q.hasDimension(323, a, 323, b)) << a;
 
     ExpectCommonResults(r, 156);
-    doc::NestingData n = r.n();
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV1StepX, 334.5);
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 216);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 275);
@@ -461,7 +438,7 @@ TEST(EcmaSnapLockTuck, CarrierOnTheLengthPanels) {
     EXPECT_TRUE(q.hasArc(1, 230, 94.75, 25, 0, 90));
     EXPECT_EQ(q.outlineProblem(), "");
 
-    doc::NestingData n = r.n();
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 275.75);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 450);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 239.5);
@@ -508,7 +485,7 @@ TEST(EcmaSnapLockTuck, DisplayOuterLidOnPanel1) {
         EXPECT_TRUE(q.hasDimension(95, a, 95, b)) << a;
 
     ExpectCommonResults(r, 181);
-    doc::NestingData n = r.n();
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV1StepX, 334.5);
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 241);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 449.5);
@@ -540,7 +517,7 @@ TEST(EcmaSnapLockTuck, DisplayOuterLidOnPanel4) {
     EXPECT_TRUE(q.hasDimension(323, 141, 323, 221));
 
     ExpectCommonResults(r, 221);
-    doc::NestingData n = r.n();
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV1StepX, 334.5);
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 281);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 275);

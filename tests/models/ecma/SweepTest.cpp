@@ -88,29 +88,40 @@ const std::vector<Preset>& HostilePresets() {
     return presets;
 }
 
+// The model names of the styles that are built.
+std::vector<std::string> BuiltStyles() {
+    std::vector<std::string> names;
+    for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
+        const std::string name = ModelNameOf(text);
+        if (models::ecma::IsEcmaStyleBuilt(name)) names.push_back(name);
+    }
+    return names;
+}
+
+// The typical carton as the dialog lets it through for the style: it refuses a topper wider
+// than the end lid ("topper wide for width").
+void DialogLimits(doc::ModelParams& p, const std::string& name) {
+    if (name.find(".04 DisplayOuter") != std::string::npos)
+        p.L2 = p.W - 2.0 * static_cast<double>(p.Thickness) - 4.0;
+}
+
 }  // namespace
 
 // Every built style, without and with postal locks, draws a closed knife outline spanning
 // the die box, which holds every die element and nothing else.
 TEST(EcmaSweep, BuiltStylesDrawClosedFiniteOutlines) {
-    for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
-        const std::string name = ModelNameOf(text);
-        if (!models::ecma::IsEcmaStyleBuilt(name)) continue;
+    for (const std::string& name : BuiltStyles()) {
         for (int lock : {0, 1, 2}) {
             for (bool glue : {false, true}) {
                 SCOPED_TRACE(name + " lock " + std::to_string(lock) + (glue ? " glue" : ""));
-                TestDoc t;
-                doc::ModelParams p(t.d);
-                Typical(p);
-                // The dialog refuses a topper wider than the end lid ("topper wide for width").
-                if (name.find(".04 DisplayOuter") != std::string::npos)
-                    p.L2 = p.W - 2.0 * static_cast<double>(p.Thickness) - 4.0;
-                p.Closing = lock;
-                if (glue) GlueMarksOn(t.d);
-                Generate(t.d, name);
-                EXPECT_TRUE(ResultsFinite(t.d));
+                Fixture f;
+                DialogLimits(f.p, name);
+                f.p.Closing = lock;
+                if (glue) GlueMarksOn(f.d);
+                Generate(f.d, name);
+                EXPECT_TRUE(ResultsFinite(f.d));
                 for (int layer : {0, 1}) {
-                    const LayerProbe probe(t.d, layer);
+                    const LayerProbe probe(f.d, layer);
                     if (layer != 0 && probe.countByKind(1) + probe.arcCountByKind(1) == 0) continue;
                     SCOPED_TRACE("layer " + std::to_string(layer));
                     EXPECT_GT(probe.countByKind(1), 0);
@@ -132,22 +143,16 @@ TEST(EcmaSweep, BuiltStylesDrawClosedFiniteOutlines) {
 // angle), and lids of no height: the ends fall back to a plain edge with square corners, so the
 // outline stays closed for every lock type.
 TEST(EcmaSweep, LowTuckFlapsKeepTheOutlineClosed) {
-    for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
-        const std::string name = ModelNameOf(text);
-        if (!models::ecma::IsEcmaStyleBuilt(name)) continue;
+    for (const std::string& name : BuiltStyles()) {
         for (double tfh : {1.0, 0.0}) {
             for (int lock : {0, 1, 2}) {
                 SCOPED_TRACE(name + " TFH " + std::to_string(tfh) + " lock " +
                              std::to_string(lock));
-                TestDoc t;
-                doc::ModelParams p(t.d);
-                Typical(p);
-                if (name.find(".04 DisplayOuter") != std::string::npos)
-                    p.L2 = p.W - 2.0 * static_cast<double>(p.Thickness) - 4.0;
-                p.TFH = tfh;
-                p.Closing = lock;
-                Generate(t.d, name);
-                const LayerProbe probe(t.d);
+                Fixture f;
+                DialogLimits(f.p, name);
+                f.p.TFH = tfh;
+                f.p.Closing = lock;
+                const LayerProbe probe = f.Run(name);
                 EXPECT_TRUE(probe.allFinite());
                 EXPECT_EQ(probe.outlineProblem(), "");
             }
@@ -169,11 +174,8 @@ TEST(EcmaSweep, LegsHolesAndCupsOnTheCurrentLayer) {
     for (const Row& r : rows) {
         const std::string name = ModelNameOf(models::ecma::AllEcmaStyleTexts()[r.style - 1]);
         SCOPED_TRACE(name);
-        TestDoc t;
-        Typical(t.d);
-        t.d.m_nCurrentLayer = 1;
-        Generate(t.d, name);
-        const LayerProbe current(t.d, 1);
+        const DrawnAs<Typical> drawn(name, {}, 1);
+        const LayerProbe current(drawn.d, 1);
         EXPECT_EQ(current.lines.size(), r.lines);
         if (r.arcs > 0)
             EXPECT_EQ(current.arcs.size(), r.arcs);
@@ -207,9 +209,6 @@ TEST(EcmaSweep, EveryCatalogueStyleIsBuilt) {
     for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
         const std::string name = ModelNameOf(text);
         EXPECT_TRUE(models::ecma::IsEcmaStyleBuilt(name)) << name << " is not yet built";
-        TestDoc t;
-        Typical(t.d);
-        Generate(t.d, name);
-        EXPECT_GT(LayerProbe(t.d).countByKind(1), 0) << name;
+        EXPECT_GT(Fixture().Run(name).countByKind(1), 0) << name;
     }
 }

@@ -19,19 +19,13 @@ constexpr double kPi = 3.14159265358979323846;
 
 // L = L2 = 100, W = W2 = 40: the panels stand upright (no turn). x0 15, x1 115, x2 155,
 // x3 255, xe 294.6; yb -40.4, yt = yw = 40; D 30, yh -70.4, c 20.
-struct Drawn {
-    TestDoc t;
-    LayerProbe probe{t.d};
-    Drawn(const char* name, void (*adjust)(doc::ModelParams&) = nullptr) {
-        doc::ModelParams p(t.d);
-        Typical(p);
-        p.L2 = p.L;
-        p.W2 = p.W;
-        if (adjust) adjust(p);
-        Generate(t.d, name);
-        probe = LayerProbe(t.d);
-    }
-};
+void Upright(doc::ModelParams& p) {
+    Typical(p);
+    p.L2 = p.L;
+    p.W2 = p.W;
+}
+
+using Drawn = DrawnAs<Upright>;
 
 // A line of the kind ending (or starting) at the point.
 bool EndsAt(const LayerProbe& probe, int kind, double x, double y, double tol = 1e-6) {
@@ -54,8 +48,8 @@ void Turn(double& x, double& y, double deg, double px, double py) {
 TEST(EcmaTaperedTubes, StraightTubeSnapLockPanelsAndResults) {
     Drawn r(kOpenSnap);
     const LayerProbe& q = r.probe;
-    doc::ModelParams p(r.t.d);
-    doc::NestingData n(r.t.d);
+    const doc::ModelParams& p = r.p;
+    const doc::NestingData& n = r.n;
     EXPECT_EQ(q.outlineProblem(), "");
     const double g = 15 * 0.2679492, u = 10 * 0.2679492;
     EXPECT_TRUE(q.hasSegment(1, 0, -40.4 + g, 0, -40.4 + 80.4 - g));
@@ -131,7 +125,7 @@ TEST(EcmaTaperedTubes, WiderTopFansThePanels) {
         const Box die = q.dieBox(), elements = q.dieElementBox();
         EXPECT_NEAR(die.minX, elements.minX, 1e-5);
         EXPECT_NEAR(die.maxY, elements.maxY, 1e-5);
-        doc::NestingData n(r.t.d);
+        const doc::NestingData& n = r.n;
         EXPECT_GT(n.PitchX, 0);
         EXPECT_GT(n.AltV1OffsetX, 0);
     }
@@ -163,7 +157,7 @@ TEST(EcmaTaperedTubes, LidDustFlapsAndLocks) {
     EXPECT_TRUE(q.hasSegment(1, 154.6, 48, 154.6, 40));
     EXPECT_TRUE(q.hasSegment(2, 115, 40, 154.6, 40));
     EXPECT_TRUE(q.hasSegment(1, 294.6 - 3 - 1.6, 60, 255 + e, 60));
-    doc::NestingData n(r.t.d);
+    const doc::NestingData& n = r.n;
     EXPECT_NEAR(n.AltV1OffsetX, 589.2, 1e-6);
 
     // A thumb cut opens down into panel 3's top edge; the tuck crease is whole.
@@ -178,8 +172,8 @@ TEST(EcmaTaperedTubes, LidDustFlapsAndLocks) {
 TEST(EcmaTaperedTubes, CrashLockBottomAndResults) {
     Drawn r(kOpenCrash);
     const LayerProbe& q = r.probe;
-    doc::ModelParams p(r.t.d);
-    doc::NestingData n(r.t.d);
+    const doc::ModelParams& p = r.p;
+    const doc::NestingData& n = r.n;
     EXPECT_EQ(q.outlineProblem(), "");
     const double nu = std::tan(10 * kPi / 180) * 29.6, mu = std::tan(20 * kPi / 180) * 15;
     EXPECT_TRUE(q.hasSegment(2, 15, -40.4, 114.6, -40.4));
@@ -201,13 +195,10 @@ TEST(EcmaTaperedTubes, CrashLockBottomAndResults) {
 
     // L <= W leaves out the middle edges of the length panels' flaps; glue marks on the flaps
     // of panels 2 and 4 and on the glue flap, four lines each.
-    TestDoc t;
-    doc::ModelParams w(t.d);
-    Typical(w);
-    w.L = w.L2 = w.W = w.W2 = 50;
-    GlueMarksOn(t.d);
-    Generate(t.d, kOpenCrash);
-    const LayerProbe wide(t.d);
+    Fixture f;
+    f.p.L = f.p.L2 = f.p.W = f.p.W2 = 50;
+    GlueMarksOn(f.d);
+    const LayerProbe wide = f.Run(kOpenCrash);
     EXPECT_EQ(wide.outlineProblem(), "");
     // x1 65: the outer and inner parts of panel 1's flap meet at (40, yb - 25).
     EXPECT_TRUE(wide.hasSegment(1, 40, -65.4 - 3, 40, -65.4));
@@ -224,7 +215,7 @@ TEST(EcmaTaperedTubes, LidWithCrashLockBottom) {
     EXPECT_TRUE(q.hasSegment(2, 25, 81.1, 105, 81.1));
     EXPECT_TRUE(q.hasSegment(3, 109.8, -45.6, 95, -60.4));
     EXPECT_TRUE(q.hasSegment(1, 294.6, -40.4, 274.6, -60.4));
-    doc::ModelParams p(r.t.d);
+    const doc::ModelParams& p = r.p;
     EXPECT_NEAR(p.FoldedThickness, 5 * double(0.4f), 1e-12);
     EXPECT_EQ(p.GluingPoints, 3);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "doc/ModelData.h"
 #include "tests/models/ecma/EcmaProbe.h"
@@ -12,6 +13,8 @@ using namespace ecma_test;
 namespace {
 
 const char* const kTurnOver = "ECMA B20.01.00.00 TurnOverEndTray";
+const char* const kOutfold = "ECMA B40.23.00.00 OutfoldFourCornerGluedTray";
+const char* const kInfold = "ECMA B40.22.00.00 InfoldFourCornerGluedTray";
 
 // L 200, W 100, H 50, SC 1, T 0.5; two bottom locks of 20 on each end.
 void Tray(doc::ModelParams& p) {
@@ -22,13 +25,7 @@ void Tray(doc::ModelParams& p) {
     p.Thickness = 0.5f;
 }
 
-void ExpectFour(const LayerProbe& probe, int kind, double x1, double y1, double x2, double y2) {
-    for (double sx : {-1.0, 1.0})
-        for (double sy : {-1.0, 1.0})
-            EXPECT_TRUE(probe.hasSegment(kind, sx * x1, sy * y1, sx * x2, sy * y2))
-                << kind << " (" << sx * x1 << ", " << sy * y1 << ") (" << sx * x2 << ", " << sy * y2
-                << ")";
-}
+using TrayDrawn = DrawnAs<Tray>;
 
 // The folded size and the gluing points a style reports, to the last bit.
 void ExpectFolded(const doc::ModelParams& p, double length, double width, double thickness,
@@ -44,12 +41,10 @@ void ExpectFolded(const doc::ModelParams& p, double length, double width, double
 // Xb 100, Xs 99, Xw 150, Xo 201, Xt 203.5; Yb 50, Yw 100; E 147 (no hook); locks at
 // y -35..-15 and 15..35 with the crease and edge between them from -15 to 15.
 TEST(EcmaGluedTrays, TurnOverEndTrayPanelsLocksAndResults) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    Tray(p);
-    Generate(t.d, kTurnOver);
-    const LayerProbe probe(t.d);
+    const TrayDrawn r(kTurnOver);
+    const LayerProbe& probe = r.probe;
+    const doc::ModelParams& p = r.p;
+    const doc::NestingData& n = r.n;
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, true), "");
     ExpectFour(probe, 1, 150.5, 49.5, 201, 49.5);
@@ -90,13 +85,11 @@ TEST(EcmaGluedTrays, TurnOverEndTrayPanelsLocksAndResults) {
 // wide tray hooks its ears; a lock longer than the pitch makes the slot row run on.
 TEST(EcmaGluedTrays, TurnOverEndTrayLockCountsAndHook) {
     for (int count : {1, 0}) {
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Tray(p);
-        p.W = 150;
-        p.BottomLocksW = count;
-        Generate(t.d, kTurnOver);
-        const LayerProbe probe(t.d);
+        const TrayDrawn r(kTurnOver, [count](doc::ModelParams& p) {
+            p.W = 150;
+            p.BottomLocksW = count;
+        });
+        const LayerProbe& probe = r.probe;
         EXPECT_EQ(probe.outlineProblem(), "") << count;
         ExpectFour(probe, 2, 100, 75, 100, 10);
         EXPECT_EQ(probe.countVertical(2, 100), 2) << count;
@@ -106,12 +99,9 @@ TEST(EcmaGluedTrays, TurnOverEndTrayLockCountsAndHook) {
         ExpectFour(probe, 1, 172, 81, 148, 77);
         ExpectFour(probe, 1, 148, 77, 148, 75);
     }
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Tray(p);
-    p.LLW = 60;  // above the pitch of 50: slots at -55, -5 and 45
-    Generate(t.d, kTurnOver);
-    const LayerProbe probe(t.d);
+    // LLW above the pitch of 50: slots at -55, -5 and 45.
+    const TrayDrawn r(kTurnOver, [](doc::ModelParams& p) { p.LLW = 60; });
+    const LayerProbe& probe = r.probe;
     EXPECT_EQ(probe.countVertical(1, 98), 3);
     EXPECT_TRUE(probe.hasSegment(1, 98, 104, 98, 46));
     EXPECT_TRUE(probe.allFinite());
@@ -119,13 +109,11 @@ TEST(EcmaGluedTrays, TurnOverEndTrayLockCountsAndHook) {
 
 // Xb 100, Xw 150, Yb 50, Yw 100, c 3 (T 0.5); W/2 - 1 < H ends the flaps at G = 149.
 TEST(EcmaGluedTrays, OutfoldTrayFlapsMarksAndResults) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    Tray(p);
-    GlueMarksOn(t.d);
-    Generate(t.d, "ECMA B40.23.00.00 OutfoldFourCornerGluedTray");
-    const LayerProbe probe(t.d);
+    Fixture f(Tray);
+    GlueMarksOn(f.d);
+    const LayerProbe probe = f.Run(kOutfold);
+    const doc::ModelParams& p = f.p;
+    const doc::NestingData& n = f.n;
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, true), "");
     ExpectFour(probe, 3, 100, 50, 50, 100);
@@ -153,13 +141,11 @@ TEST(EcmaGluedTrays, OutfoldTrayFlapsMarksAndResults) {
     ExpectFolded(p, 200, 100, 2.5, 4);
 
     // W 60, H 40, T 0.75: flaps end at Xb + 29, corner cut 4; no marks with the setting off.
-    TestDoc u;
-    doc::ModelParams q(u.d);
-    Tray(q);
-    q.W = 60, q.H = 40;
-    q.Thickness = 0.75f;
-    Generate(u.d, "ECMA B40.23.00.00 OutfoldFourCornerGluedTray");
-    const LayerProbe high(u.d);
+    const TrayDrawn u(kOutfold, [](doc::ModelParams& q) {
+        q.W = 60, q.H = 40;
+        q.Thickness = 0.75f;
+    });
+    const LayerProbe& high = u.probe;
     EXPECT_EQ(high.outlineProblem(), "");
     ExpectFour(high, 1, 104, 66, 129, 66);
     ExpectFour(high, 1, 129, 66, 129, 34);
@@ -169,13 +155,11 @@ TEST(EcmaGluedTrays, OutfoldTrayFlapsMarksAndResults) {
 // Xb 100, Xw 150, Yb 50, Yw 100, c 3; m = tan 20 x 45; the glue triangles' corners from the
 // 45-degree line 3.2 off the diagonal, the vertical at 105.2 and the horizontal at 93.8.
 TEST(EcmaGluedTrays, InfoldTrayFlapsTrianglesAndResults) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    Tray(p);
-    GlueMarksOn(t.d);
-    Generate(t.d, "ECMA B40.22.00.00 InfoldFourCornerGluedTray");
-    const LayerProbe probe(t.d);
+    Fixture f(Tray);
+    GlueMarksOn(f.d);
+    const LayerProbe probe = f.Run(kInfold);
+    const doc::ModelParams& p = f.p;
+    const doc::NestingData& n = f.n;
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, true), "");
     const double m = std::tan(20.0 * 3.14159265358979323846 / 180.0) * 45.0;
@@ -198,12 +182,8 @@ TEST(EcmaGluedTrays, InfoldTrayFlapsTrianglesAndResults) {
     ExpectFolded(p, 200, 100, 2.5, 4);
 
     // DLCB 0: the flap's lower edge runs straight to the corner; with the setting off no marks.
-    TestDoc u;
-    doc::ModelParams r(u.d);
-    Tray(r);
-    r.DLCB = 0;
-    Generate(u.d, "ECMA B40.22.00.00 InfoldFourCornerGluedTray");
-    const LayerProbe straight(u.d);
+    const TrayDrawn u(kInfold, [](doc::ModelParams& r) { r.DLCB = 0; });
+    const LayerProbe& straight = u.probe;
     EXPECT_EQ(straight.outlineProblem(), "");
     ExpectFour(straight, 1, 150, 50 + std::tan(20.0 * 3.14159265358979323846 / 180.0) * 50, 100,
                50);
@@ -223,17 +203,17 @@ void LidTray(doc::ModelParams& p) {
     p.LidLLL = 30;
 }
 
+using LidDrawn = DrawnAs<LidTray>;
+
 }  // namespace
 
 // Style A, T 0.5: Xo 199.75, Xt 202.25, E 147; the lid Xi 98, Xf 147.5, Yl 199, Yf 248.5,
 // Ys 101, Ye 198.5, r 10; the side flaps' taper m = 39.5 + 10 sin 15.
 TEST(EcmaHingedLidTrays, StyleALidFlapsLocksAndResults) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    LidTray(p);
-    Generate(t.d, kLidA);
-    const LayerProbe plain(t.d);
+    const LidDrawn r(kLidA);
+    const LayerProbe& plain = r.probe;
+    const doc::ModelParams& p = r.p;
+    const doc::NestingData& n = r.n;
     EXPECT_EQ(plain.outlineProblem(), "");
     EXPECT_EQ(plain.asymmetryUnder(true, false), "");
     const double rad = 15.0 * 3.14159265358979323846 / 180.0;
@@ -269,12 +249,8 @@ TEST(EcmaHingedLidTrays, StyleALidFlapsLocksAndResults) {
     EXPECT_EQ(p.GluingPoints, 0);
 
     // Postal lock: tabs below the front wall's edge, slots in the lid's front crease.
-    TestDoc u;
-    doc::ModelParams q(u.d);
-    LidTray(q);
-    q.Closing = 1;
-    Generate(u.d, kLidA);
-    const LayerProbe locked(u.d);
+    const LidDrawn u(kLidA, [](doc::ModelParams& q) { q.Closing = 1; });
+    const LayerProbe& locked = u.probe;
     EXPECT_EQ(locked.outlineProblem(), "");
     const double inL = 16 - std::sqrt(16.0 * 16 - 11 * 11);
     EXPECT_TRUE(locked.hasSegment(1, -99, -100, -50, -100));
@@ -287,31 +263,15 @@ TEST(EcmaHingedLidTrays, StyleALidFlapsLocksAndResults) {
     EXPECT_TRUE(locked.hasSegment(2, -29, 199, 29, 199));
     EXPECT_FALSE(locked.hasSegment(1, 99, -100, -99, -100));
     EXPECT_NEAR(u.d.DieBox(0)->minY, -111, 1e-9);
-
-    // Thumb cut: an upper half circle in the front wall's edge; the front crease whole.
-    TestDoc w;
-    doc::ModelParams r(w.d);
-    LidTray(r);
-    r.Closing = 2;
-    Generate(w.d, kLidA);
-    const LayerProbe thumb(w.d);
-    EXPECT_EQ(thumb.outlineProblem(), "");
-    EXPECT_TRUE(thumb.hasArc(1, 0, -100, 5, 0, 180));
-    EXPECT_TRUE(thumb.hasSegment(1, -99, -100, -5, -100));
-    EXPECT_TRUE(thumb.hasSegment(2, -98, 199, 98, 199));
 }
 
 // Style B, T 0.5: Xi 97.5, Xf 147, Xe 99.5, Yl 200.5, Yf 250.5, r 10. The front ears' arc of
 // radius 49.5 about (99.5, 200.5): q = sqrt(39.5^2 - 11^2) and q + r = 47.94 <= W/2 - 2 = 48
 // gives the wide ear ending in its fillet; W 80 gives the narrow ear cut at Xe + 38.
 TEST(EcmaHingedLidTrays, StyleBFrontEarsLocksAndResults) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    LidTray(p);
-    p.Closing = 1;
-    Generate(t.d, kLidB);
-    const LayerProbe wide(t.d);
+    const LidDrawn r(kLidB, [](doc::ModelParams& p) { p.Closing = 1; });
+    const LayerProbe& wide = r.probe;
+    const doc::NestingData& n = r.n;
     EXPECT_EQ(wide.outlineProblem(), "");
     EXPECT_EQ(wide.asymmetryUnder(true, false), "");
     const double q = std::sqrt(39.5 * 39.5 - 11 * 11);
@@ -340,12 +300,8 @@ TEST(EcmaHingedLidTrays, StyleBFrontEarsLocksAndResults) {
     EXPECT_EQ(n.GapMode, 0);
     EXPECT_EQ(n.OptimalSet, 3);
 
-    TestDoc u;
-    doc::ModelParams r(u.d);
-    LidTray(r);
-    r.W = 80;
-    Generate(u.d, kLidB);
-    const LayerProbe narrow(u.d);
+    const LidDrawn u(kLidB, [](doc::ModelParams& q) { q.W = 80; });
+    const LayerProbe& narrow = u.probe;
     EXPECT_EQ(narrow.outlineProblem(), "");
     const double Qy = 170.5 + std::sqrt(39.5 * 39.5 - 28 * 28);
     const double fe = std::asin((Qy - 170.5) / 39.5) * 180 / 3.14159265358979323846;
@@ -354,18 +310,6 @@ TEST(EcmaHingedLidTrays, StyleBFrontEarsLocksAndResults) {
     EXPECT_TRUE(narrow.hasArc(1, 127.5, Qy, 10, 0, fe));
     EXPECT_TRUE(narrow.hasArc(1, 127.5, 181.5, 10, 270, 360));
     EXPECT_TRUE(narrow.hasSegment(1, -97.5, 220.5, 97.5, 220.5));  // plain front edge
-
-    // Thumb cut: a lower half circle in the lid's front edge; the front wall's crease whole.
-    TestDoc w;
-    doc::ModelParams tc(w.d);
-    LidTray(tc);
-    tc.Closing = 2;
-    Generate(w.d, kLidB);
-    const LayerProbe thumb(w.d);
-    EXPECT_EQ(thumb.outlineProblem(), "");
-    EXPECT_TRUE(thumb.hasArc(1, 0, 250.5, 5, 180, 360));
-    EXPECT_TRUE(thumb.hasSegment(1, -97.5, 250.5, -5, 250.5));
-    EXPECT_TRUE(thumb.hasSegment(2, -99, -50, 99, -50));
 }
 
 namespace {
@@ -378,26 +322,17 @@ double TanDeg(double a) {
     return std::tan(a * 3.14159265358979323846 / 180.0);
 }
 
-// Every line of a kind, mirrored in x.
-void ExpectBoth(const LayerProbe& probe, int kind, double x1, double y1, double x2, double y2) {
-    for (double sx : {-1.0, 1.0})
-        EXPECT_TRUE(probe.hasSegment(kind, sx * x1, y1, sx * x2, y2))
-            << kind << " (" << sx * x1 << ", " << y1 << ") (" << sx * x2 << ", " << y2 << ")";
-}
-
 }  // namespace
 
 // L 200, W 100, H 50, T 0.5: Y1 49.5, Y2 149.5, Y3 199.5, Y4 300.5, Y5 349; Xb 100, Xl 101,
 // Xw 149.5; W/2 - 2 <= H ends the glue flaps at G = 148.
 TEST(EcmaCornerGluedBoxes, SixCornerPanelsMarksAndResults) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    LidTray(p);
-    GlueMarksOn(t.d);
-    n.AltV1StepX = 4321;
-    Generate(t.d, kSixCorner);
-    const LayerProbe probe(t.d);
+    Fixture f(LidTray);
+    GlueMarksOn(f.d);
+    f.n.AltV1StepX = 4321;
+    const LayerProbe probe = f.Run(kSixCorner);
+    const doc::ModelParams& p = f.p;
+    const doc::NestingData& n = f.n;
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, false), "");
     const double m1 = TanDeg(20) * 43, m2 = TanDeg(20) * 42, b = TanDeg(10) * 46.5;
@@ -427,13 +362,9 @@ TEST(EcmaCornerGluedBoxes, SixCornerPanelsMarksAndResults) {
     EXPECT_EQ(n.OptimalSet, 2);
 
     // Postal lock: slots opening into the front wall, the tabs raised by 3T above the lid front
-    // flap's edge; thumb cut: a lower half circle in that edge.
-    TestDoc u;
-    doc::ModelParams q(u.d);
-    LidTray(q);
-    q.Closing = 1;
-    Generate(u.d, kSixCorner);
-    const LayerProbe locked(u.d);
+    // flap's edge.
+    const LidDrawn u(kSixCorner, [](doc::ModelParams& q) { q.Closing = 1; });
+    const LayerProbe& locked = u.probe;
     EXPECT_EQ(locked.outlineProblem(), "");
     EXPECT_TRUE(locked.hasSegment(2, -100, 49.5, -61, 49.5));
     EXPECT_TRUE(locked.hasSegment(1, -50, 48.5, -40, 48.5));
@@ -443,34 +374,47 @@ TEST(EcmaCornerGluedBoxes, SixCornerPanelsMarksAndResults) {
     EXPECT_TRUE(locked.hasSegment(1, -50, 348.5, -50, 350.5));
     EXPECT_TRUE(locked.hasSegment(2, -60, 335.5, -30, 335.5));
     EXPECT_NEAR(u.d.DieBox(0)->maxY, 361.5, 1e-5);
-    TestDoc w;
-    doc::ModelParams r(w.d);
-    LidTray(r);
-    r.Closing = 2;
-    Generate(w.d, kSixCorner);
-    const LayerProbe thumb(w.d);
-    EXPECT_EQ(thumb.outlineProblem(), "");
-    EXPECT_TRUE(thumb.hasArc(1, 0, 349, 5, 180, 360));
 
     // A wide box (W/2 - 2 > H): the glue flaps reach the end walls' top edge at Xw.
-    TestDoc v;
-    doc::ModelParams wide(v.d);
-    LidTray(wide);
-    wide.W = 200;
-    Generate(v.d, kSixCorner);
-    const LayerProbe full(v.d);
+    const LidDrawn v(kSixCorner, [](doc::ModelParams& q) { q.W = 200; });
+    const LayerProbe& full = v.probe;
     EXPECT_EQ(full.outlineProblem(), "");
     ExpectBoth(full, 1, 103, 3, 149.5, 3);
 }
 
+// The thumb cut (lock type 2): a half circle of radius 5 about x = 0 in the edge that closes the
+// lid, the edge cut on either side of it; the crease across from it stays whole.
+TEST(EcmaHingedLidTrays, ThumbCuts) {
+    struct Case {
+        const char* style;
+        double cy, start, end;  // the half circle
+        std::vector<Seg> whole;
+    };
+    const Case cases[] = {
+        // Style A: an upper half circle in the front wall's edge; the lid's front crease whole.
+        {kLidA, -100, 0, 180, {{1, -99, -100, -5, -100}, {2, -98, 199, 98, 199}}},
+        // Style B: a lower half circle in the lid's front edge; the front wall's crease whole.
+        {kLidB, 250.5, 180, 360, {{1, -97.5, 250.5, -5, 250.5}, {2, -99, -50, 99, -50}}},
+        // Six corners: a lower half circle in the lid front flap's edge.
+        {kSixCorner, 349, 180, 360, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        const LidDrawn r(c.style, [](doc::ModelParams& p) { p.Closing = 2; });
+        EXPECT_EQ(r.probe.outlineProblem(), "");
+        EXPECT_TRUE(r.probe.hasArc(1, 0, c.cy, 5, c.start, c.end));
+        for (const Seg& s : c.whole)
+            EXPECT_TRUE(r.probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
+                << s.kind << " (" << s.x1 << ", " << s.y1 << ") (" << s.x2 << ", " << s.y2 << ")";
+    }
+}
+
 // Four-corner B: the back corners fold as gussets of run sqrt(H^2 / 2); no marks on them.
 TEST(EcmaCornerGluedBoxes, FourCornerBGussets) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    LidTray(p);
-    GlueMarksOn(t.d);
-    Generate(t.d, kFourB);
-    const LayerProbe probe(t.d);
+    Fixture f(LidTray);
+    GlueMarksOn(f.d);
+    const LayerProbe probe = f.Run(kFourB);
+    const doc::ModelParams& p = f.p;
     EXPECT_EQ(probe.outlineProblem(), "");
     const double d = std::sqrt(50.0 * 50 / 2);
     ExpectBoth(probe, 1, 149.5, 51.5, 149.5, 149.5);
@@ -488,13 +432,11 @@ TEST(EcmaCornerGluedBoxes, FourCornerBGussets) {
 
 // Four-corner A: Y4 298.5, Y5 313.5, Xk 164.5; the tuck flap's corners of radius 16 rise by 14.
 TEST(EcmaCornerGluedBoxes, FourCornerATuckFlapsAndResults) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    LidTray(p);
-    GlueMarksOn(t.d);
-    Generate(t.d, kFourA);
-    const LayerProbe probe(t.d);
+    Fixture f(LidTray);
+    GlueMarksOn(f.d);
+    const LayerProbe probe = f.Run(kFourA);
+    const doc::ModelParams& p = f.p;
+    const doc::NestingData& n = f.n;
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, false), "");
     ExpectBoth(probe, 1, 148, 51.5, 149.5, 50);
@@ -527,23 +469,17 @@ TEST(EcmaCornerGluedBoxes, FourCornerATuckFlapsAndResults) {
 
     // Postal lock: the tabs stand out below y = 0, the slots open into the tuck flap; tabs too
     // low for their corners leave the plain edge.
-    TestDoc u;
-    doc::ModelParams q(u.d);
-    LidTray(q);
-    q.Closing = 1;
-    Generate(u.d, kFourA);
-    const LayerProbe locked(u.d);
+    const LidDrawn u(kFourA, [](doc::ModelParams& q) { q.Closing = 1; });
+    const LayerProbe& locked = u.probe;
     EXPECT_EQ(locked.outlineProblem(), "");
     EXPECT_NEAR(u.d.DieBox(0)->minY, -11, 1e-9);
     EXPECT_TRUE(locked.hasSegment(2, -90, 298.5, -61, 298.5));
     EXPECT_TRUE(locked.hasSegment(1, -50, 299.5, -40, 299.5));
-    TestDoc w;
-    doc::ModelParams r(w.d);
-    LidTray(r);
-    r.TFH = 0.5;
-    r.Closing = 1;
-    Generate(w.d, kFourA);
-    const LayerProbe low(w.d);
+    const LidDrawn w(kFourA, [](doc::ModelParams& q) {
+        q.TFH = 0.5;
+        q.Closing = 1;
+    });
+    const LayerProbe& low = w.probe;
     EXPECT_EQ(low.outlineProblem(), "");
     EXPECT_TRUE(low.hasSegment(1, -100, 0, 100, 0));
     EXPECT_TRUE(low.hasSegment(1, -50, 299.5, -40, 299.5));

@@ -26,27 +26,14 @@ void Tray(doc::ModelParams& p) {
     p.Thickness = 0.5f;
 }
 
-// Every line of a kind that occurs also in its three mirror images.
-void ExpectFour(const LayerProbe& probe, int kind, double x1, double y1, double x2, double y2) {
-    for (double sx : {-1.0, 1.0})
-        for (double sy : {-1.0, 1.0})
-            EXPECT_TRUE(probe.hasSegment(kind, sx * x1, sy * y1, sx * x2, sy * y2))
-                << kind << " (" << sx * x1 << ", " << sy * y1 << ") (" << sx * x2 << ", " << sy * y2
-                << ")";
-}
-
 }  // namespace
 
 // The ear ends plainly below Xw + 3, with a hook from there; the single tray has no thumb hole.
 TEST(EcmaTrays, SelfLockingEarAndResults) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    Tray(p);
-    p.TC = 20;
-    n.AltV1StepX = 777;
-    Generate(t.d, kSelfLocking);
-    const LayerProbe probe(t.d);
+    Fixture f(Tray);
+    f.p.TC = 20;
+    f.n.AltV1StepX = 777;
+    const LayerProbe probe = f.Run(kSelfLocking);
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, true), "");
     ExpectFour(probe, 1, 147, 99, 147, 50);  // E = 147, no hook
@@ -57,28 +44,28 @@ TEST(EcmaTrays, SelfLockingEarAndResults) {
     EXPECT_TRUE(probe.hasSegment(2, 99, 100, -99, 100));
     EXPECT_TRUE(probe.hasSegment(1, 83.5, 164.5, -83.5, 164.5));
     EXPECT_EQ(probe.arcs.size(), 0u);
-    EXPECT_TRUE(LayerProbe(t.d, 1).lines.empty());
+    EXPECT_TRUE(LayerProbe(f.d, 1).lines.empty());
     EXPECT_TRUE(probe.hasDimension(-214.5, -30, -199.5, -30));
     EXPECT_TRUE(probe.hasDimension(60, 149.5, 60, 164.5));
-    EXPECT_EQ(t.d.m_nCurrentLayer, 0);
+    EXPECT_EQ(f.d.m_nCurrentLayer, 0);
 
-    EXPECT_EQ(n.PitchX, 429);
-    EXPECT_EQ(n.PitchY, 329);
-    EXPECT_EQ(p.FoldedLength, 429);
-    EXPECT_EQ(p.FoldedWidth, 329);
-    EXPECT_EQ(p.FoldedThickness, 0.5);
-    EXPECT_EQ(p.GluingPoints, 0);
-    EXPECT_EQ(n.AltV1OffsetX, 0);
-    EXPECT_EQ(n.AltV2OffsetX, 0);
-    for (double v : {n.AltV1OffsetY, n.AltV1StepY, n.AltV2OffsetY, n.AltV2StepY}) EXPECT_EQ(v, 329);
-    EXPECT_EQ(n.AltV1StepX, 777);
-    EXPECT_EQ(n.AlternateAlongY, 1);
-    EXPECT_EQ(n.GapMode, 0);
-    EXPECT_EQ(n.OptimalSet, 1);
+    EXPECT_EQ(f.n.PitchX, 429);
+    EXPECT_EQ(f.n.PitchY, 329);
+    EXPECT_EQ(f.p.FoldedLength, 429);
+    EXPECT_EQ(f.p.FoldedWidth, 329);
+    EXPECT_EQ(f.p.FoldedThickness, 0.5);
+    EXPECT_EQ(f.p.GluingPoints, 0);
+    EXPECT_EQ(f.n.AltV1OffsetX, 0);
+    EXPECT_EQ(f.n.AltV2OffsetX, 0);
+    for (double v : {f.n.AltV1OffsetY, f.n.AltV1StepY, f.n.AltV2OffsetY, f.n.AltV2StepY})
+        EXPECT_EQ(v, 329);
+    EXPECT_EQ(f.n.AltV1StepX, 777);
+    EXPECT_EQ(f.n.AlternateAlongY, 1);
+    EXPECT_EQ(f.n.GapMode, 0);
+    EXPECT_EQ(f.n.OptimalSet, 1);
 
-    p.W = 150;
-    Generate(t.d, kSelfLocking);
-    const LayerProbe hooked(t.d);
+    f.p.W = 150;
+    const LayerProbe hooked = f.Run(kSelfLocking);
     EXPECT_EQ(hooked.outlineProblem(), "");
     ExpectFour(hooked, 1, 172, 124, 172, 81);
     ExpectFour(hooked, 1, 172, 81, 148, 77);
@@ -88,14 +75,11 @@ TEST(EcmaTrays, SelfLockingEarAndResults) {
 // The lid: 8 T longer and 6 T wider, H2 high, drawn on layer 1 with the thumb hole; TC <= 0
 // keeps the full top crease.
 TEST(EcmaTrays, SelfLockingLidOnLayerOne) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    Tray(p);
-    p.TC = 20;
-    Generate(t.d, kSelfLockingLid);
-    EXPECT_EQ(t.d.m_nCurrentLayer, 1);
-    const LayerProbe bottom(t.d, 0), lid(t.d, 1);
+    Fixture f(Tray);
+    f.p.TC = 20;
+    Generate(f.d, kSelfLockingLid);
+    EXPECT_EQ(f.d.m_nCurrentLayer, 1);
+    const LayerProbe bottom(f.d, 0), lid(f.d, 1);
     EXPECT_EQ(bottom.arcs.size(), 0u);
     EXPECT_EQ(lid.outlineProblem(), "");
     // Ls 204, Ws 103, Hs 30: Xs 101, Yw 81.5, Yo 126, Xo 176.5; E 150.5 with a hook.
@@ -104,25 +88,26 @@ TEST(EcmaTrays, SelfLockingLidOnLayerOne) {
     ExpectFour(lid, 2, 101, 81.5, 20, 81.5);
     EXPECT_EQ(lid.countHorizontal(2, 81.5), 2);
     ExpectFour(lid, 1, 150.5, 80.5, 150.5, 57.5);
-    EXPECT_EQ(p.FoldedLength, 429);
-    EXPECT_EQ(p.FoldedWidth, 329);
-    EXPECT_EQ(p.LidFoldedLength, 353);
-    EXPECT_EQ(p.LidFoldedWidth, 252);
-    EXPECT_EQ(p.LidFoldedThickness, 0.5);
-    EXPECT_EQ(p.LidGluingPoints, 0);
-    EXPECT_EQ(n.LidAltV1OffsetX, 0);
-    EXPECT_EQ(n.LidAltV2OffsetX, 0);
-    EXPECT_EQ(n.LidAltV1StepX, 353);
-    EXPECT_EQ(n.LidAltV2StepX, 353);
-    for (double v : {n.LidAltV1OffsetY, n.LidAltV1StepY, n.LidAltV2OffsetY, n.LidAltV2StepY})
+    EXPECT_EQ(f.p.FoldedLength, 429);
+    EXPECT_EQ(f.p.FoldedWidth, 329);
+    EXPECT_EQ(f.p.LidFoldedLength, 353);
+    EXPECT_EQ(f.p.LidFoldedWidth, 252);
+    EXPECT_EQ(f.p.LidFoldedThickness, 0.5);
+    EXPECT_EQ(f.p.LidGluingPoints, 0);
+    EXPECT_EQ(f.n.LidAltV1OffsetX, 0);
+    EXPECT_EQ(f.n.LidAltV2OffsetX, 0);
+    EXPECT_EQ(f.n.LidAltV1StepX, 353);
+    EXPECT_EQ(f.n.LidAltV2StepX, 353);
+    for (double v :
+         {f.n.LidAltV1OffsetY, f.n.LidAltV1StepY, f.n.LidAltV2OffsetY, f.n.LidAltV2StepY})
         EXPECT_EQ(v, 252);
-    EXPECT_EQ(n.LidAlternateAlongY, 1);
-    EXPECT_EQ(n.LidOptimalSet, 1);
+    EXPECT_EQ(f.n.LidAlternateAlongY, 1);
+    EXPECT_EQ(f.n.LidOptimalSet, 1);
 
     for (double tc : {0.0, -5.0}) {
-        p.TC = tc;
-        Generate(t.d, kSelfLockingLid);
-        const LayerProbe plain(t.d, 1);
+        f.p.TC = tc;
+        Generate(f.d, kSelfLockingLid);
+        const LayerProbe plain(f.d, 1);
         EXPECT_TRUE(plain.arcs.empty());
         EXPECT_TRUE(plain.hasSegment(2, 101, 81.5, -101, 81.5));
         EXPECT_TRUE(plain.hasSegment(2, 101, -81.5, -101, -81.5));
@@ -143,12 +128,9 @@ TEST(EcmaTrays, GussetedCorners) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.W);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Tray(p);
-        p.W = c.W;
-        Generate(t.d, kGusseted);
-        const LayerProbe probe(t.d);
+        Fixture f(Tray);
+        f.p.W = c.W;
+        const LayerProbe probe = f.Run(kGusseted);
         EXPECT_EQ(probe.outlineProblem(), "");
         EXPECT_EQ(probe.asymmetryUnder(true, true), "");
         const double Yb = c.W / 2, Yw = Yb + 50;
@@ -162,41 +144,36 @@ TEST(EcmaTrays, GussetedCorners) {
         ExpectFour(probe, 1, 214.5, Yb - 15.5, 199.5, Yb - 0.5);
         EXPECT_TRUE(probe.hasSegment(2, 98, Yw, -98, Yw));
         EXPECT_TRUE(probe.arcs.empty());
-        EXPECT_EQ(t.d.m_nCurrentLayer, 0);
+        EXPECT_EQ(f.d.m_nCurrentLayer, 0);
     }
 }
 
 // The gusseted lid is 10 T longer and 6 T wider, plus the corrections, with the thumb hole.
 TEST(EcmaTrays, GussetedLidSizes) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Tray(p);
-    p.TC = 20;
-    p.LidLengthCorrection = 2;
-    p.LidWidthCorrection = 1;
-    Generate(t.d, kGussetedLid);
-    EXPECT_EQ(t.d.m_nCurrentLayer, 1);
-    const LayerProbe lid(t.d, 1);
+    Fixture f(Tray);
+    f.p.TC = 20;
+    f.p.LidLengthCorrection = 2;
+    f.p.LidWidthCorrection = 1;
+    Generate(f.d, kGussetedLid);
+    EXPECT_EQ(f.d.m_nCurrentLayer, 1);
+    const LayerProbe lid(f.d, 1);
     EXPECT_EQ(lid.outlineProblem(), "");
     // Ls 207, Ws 104, Hs 30: Xb 103.5, Xo 178, Yw 82, Yo 126.5.
-    EXPECT_EQ(p.LidFoldedLength, 356);
-    EXPECT_EQ(p.LidFoldedWidth, 253);
+    EXPECT_EQ(f.p.LidFoldedLength, 356);
+    EXPECT_EQ(f.p.LidFoldedWidth, 253);
     EXPECT_TRUE(lid.hasArc(1, 0, 82, 20, 0, 360));
     ExpectFour(lid, 2, 101.5, 82, 20, 82);
-    EXPECT_EQ(p.FoldedLength, 429);
+    EXPECT_EQ(f.p.FoldedLength, 429);
 }
 
 // The shirtbox tray draws into layer 0 without touching the current layer.
 TEST(EcmaTrays, ShirtboxTabsAndResults) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    Tray(p);
-    t.d.m_nCurrentLayer = 1;
-    Generate(t.d, kShirtbox);
-    EXPECT_EQ(t.d.m_nCurrentLayer, 1);
-    EXPECT_TRUE(LayerProbe(t.d, 1).lines.empty());
-    const LayerProbe probe(t.d);
+    Fixture f(Tray);
+    f.d.m_nCurrentLayer = 1;
+    Generate(f.d, kShirtbox);
+    EXPECT_EQ(f.d.m_nCurrentLayer, 1);
+    EXPECT_TRUE(LayerProbe(f.d, 1).lines.empty());
+    const LayerProbe probe(f.d);
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, true), "");
     ExpectFour(probe, 1, 199.5, 64.5, 175, 64.5);
@@ -207,23 +184,19 @@ TEST(EcmaTrays, ShirtboxTabsAndResults) {
     EXPECT_TRUE(probe.hasSegment(1, -83.5, 148, 83.5, 148));
     EXPECT_EQ(probe.countHorizontal(3, 149.5), 0);  // no fold across the second panel
     EXPECT_TRUE(probe.hasDimension(60, 100, 60, 148));
-    EXPECT_EQ(p.FoldedLength, 429);
-    EXPECT_EQ(p.FoldedWidth, 200);
-    EXPECT_EQ(n.PitchY, 296);
-    EXPECT_EQ(p.FoldedThickness, 1.0);
-    EXPECT_EQ(p.GluingPoints, 2);
-    EXPECT_EQ(n.AltV1StepY, 296);
+    EXPECT_EQ(f.p.FoldedLength, 429);
+    EXPECT_EQ(f.p.FoldedWidth, 200);
+    EXPECT_EQ(f.n.PitchY, 296);
+    EXPECT_EQ(f.p.FoldedThickness, 1.0);
+    EXPECT_EQ(f.p.GluingPoints, 2);
+    EXPECT_EQ(f.n.AltV1StepY, 296);
 }
 
 // A narrow tray ends its ears at Xs + W - 2; a wide one at the perforation.
 TEST(EcmaTrays, NonGluedBufferWallEars) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    Tray(p);
-    p.W = 60;
-    Generate(t.d, kNonGluedBuffer);
-    const LayerProbe probe(t.d);
+    Fixture f(Tray);
+    f.p.W = 60;
+    const LayerProbe probe = f.Run(kNonGluedBuffer);
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, true), "");
     ExpectFour(probe, 1, 159, 35, 162, 38);
@@ -236,42 +209,37 @@ TEST(EcmaTrays, NonGluedBufferWallEars) {
     EXPECT_TRUE(probe.hasArc(1, -217, -22.5, 7.5, 180, 270));
     EXPECT_TRUE(probe.hasSegment(1, 224.5, 22.5, 224.5, -22.5));
     EXPECT_TRUE(probe.hasDimension(-224.5, -18, -209.5, -18));
-    EXPECT_EQ(p.FoldedLength, 449);
-    EXPECT_EQ(p.FoldedWidth, 309);
-    EXPECT_EQ(n.AltV1OffsetX, 449);
-    EXPECT_EQ(n.AltV1StepX, 449);
-    EXPECT_EQ(n.AltV1OffsetY, 0);
-    EXPECT_EQ(n.AltV1StepY, 309);
-    EXPECT_EQ(n.AltV2OffsetX, 327.5);
-    EXPECT_EQ(n.AltV2StepX, 327.5);
-    EXPECT_EQ(n.AltV2OffsetY, 169);
-    EXPECT_EQ(n.AltV2StepY, 338);  // twice PairDY2 beats twice the largest y
-    EXPECT_EQ(n.AlternateAlongY, 0);
+    EXPECT_EQ(f.p.FoldedLength, 449);
+    EXPECT_EQ(f.p.FoldedWidth, 309);
+    EXPECT_EQ(f.n.AltV1OffsetX, 449);
+    EXPECT_EQ(f.n.AltV1StepX, 449);
+    EXPECT_EQ(f.n.AltV1OffsetY, 0);
+    EXPECT_EQ(f.n.AltV1StepY, 309);
+    EXPECT_EQ(f.n.AltV2OffsetX, 327.5);
+    EXPECT_EQ(f.n.AltV2StepX, 327.5);
+    EXPECT_EQ(f.n.AltV2OffsetY, 169);
+    EXPECT_EQ(f.n.AltV2StepY, 338);  // twice PairDY2 beats twice the largest y
+    EXPECT_EQ(f.n.AlternateAlongY, 0);
 
-    p.W = 150;
-    Generate(t.d, kNonGluedBuffer);
-    const LayerProbe wide(t.d);
+    f.p.W = 150;
+    const LayerProbe wide = f.Run(kNonGluedBuffer);
     EXPECT_EQ(wide.outlineProblem(), "");
     ExpectFour(wide, 1, 209.5, 83, 209.5, 129.5);
-    EXPECT_EQ(n.AltV2StepY, 4 * 129.5);  // twice PairDY2 again
+    EXPECT_EQ(f.n.AltV2StepY, 4 * 129.5);  // twice PairDY2 again
 
-    p.W = 60, p.TFH = 40;
-    Generate(t.d, kNonGluedBuffer);
-    EXPECT_EQ(LayerProbe(t.d).outlineProblem(), "");
-    EXPECT_EQ(n.AltV2StepY, 2 * 179.5);  // twice the largest y
+    f.p.W = 60, f.p.TFH = 40;
+    Generate(f.d, kNonGluedBuffer);
+    EXPECT_EQ(LayerProbe(f.d).outlineProblem(), "");
+    EXPECT_EQ(f.n.AltV2StepY, 2 * 179.5);  // twice the largest y
 }
 
 // Lug corners of the whole part of H / 4 when that is below TFH / 2; the notch opens upwards on
 // both lugs.
 TEST(EcmaTrays, GluedBufferWallLugs) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    Tray(p);
-    p.H = 30, p.TFH = 18;
-    n.AltV1StepX = 777;
-    Generate(t.d, kGluedBuffer);
-    const LayerProbe probe(t.d);
+    Fixture f(Tray);
+    f.p.H = 30, f.p.TFH = 18;
+    f.n.AltV1StepX = 777;
+    const LayerProbe probe = f.Run(kGluedBuffer);
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_TRUE(probe.hasArc(1, 178.5, 40.75, 9, 0, 90));
     EXPECT_TRUE(probe.hasArc(1, -178.5, -40.75, 9, 180, 270));
@@ -288,12 +256,13 @@ TEST(EcmaTrays, GluedBufferWallLugs) {
     EXPECT_NE(probe.asymmetryUnder(false, true), "");
     EXPECT_EQ(probe.asymmetryUnder(true, false), "");
     ExpectFour(probe, 3, 105, 55, 105 + std::sqrt(450.0), 55 + std::sqrt(450.0));
-    EXPECT_EQ(p.FoldedLength, 375);
-    EXPECT_EQ(p.FoldedWidth, 275);
-    EXPECT_EQ(n.AltV1OffsetX, 0);
-    EXPECT_EQ(n.AltV1StepX, 777);
-    for (double v : {n.AltV1OffsetY, n.AltV1StepY, n.AltV2OffsetY, n.AltV2StepY}) EXPECT_EQ(v, 275);
-    EXPECT_EQ(n.AlternateAlongY, 1);
+    EXPECT_EQ(f.p.FoldedLength, 375);
+    EXPECT_EQ(f.p.FoldedWidth, 275);
+    EXPECT_EQ(f.n.AltV1OffsetX, 0);
+    EXPECT_EQ(f.n.AltV1StepX, 777);
+    for (double v : {f.n.AltV1OffsetY, f.n.AltV1StepY, f.n.AltV2OffsetY, f.n.AltV2StepY})
+        EXPECT_EQ(v, 275);
+    EXPECT_EQ(f.n.AlternateAlongY, 1);
 }
 
 // Degenerate sizes finish with finite drawings and results.
@@ -302,16 +271,14 @@ TEST(EcmaTrays, DegenerateSizesStayFinite) {
                              kNonGluedBuffer, kGluedBuffer}) {
         for (int variant = 0; variant < 3; ++variant) {
             SCOPED_TRACE(std::string(name) + " " + std::to_string(variant));
-            TestDoc t;
-            doc::ModelParams p(t.d);
-            Tray(p);
-            if (variant == 0) p.H = p.H2 = 0, p.TFH = 0, p.W1 = 0;
-            if (variant == 1) p.W = 0, p.L = 0, p.TC = -1;
-            if (variant == 2) p.H = NAN, p.TFH = INFINITY;
-            Generate(t.d, name);
-            EXPECT_TRUE(LayerProbe(t.d, 0).allFinite());
-            EXPECT_TRUE(LayerProbe(t.d, 1).allFinite());
-            EXPECT_TRUE(ResultsFinite(t.d));
+            Fixture f(Tray);
+            if (variant == 0) f.p.H = f.p.H2 = 0, f.p.TFH = 0, f.p.W1 = 0;
+            if (variant == 1) f.p.W = 0, f.p.L = 0, f.p.TC = -1;
+            if (variant == 2) f.p.H = NAN, f.p.TFH = INFINITY;
+            Generate(f.d, name);
+            EXPECT_TRUE(LayerProbe(f.d, 0).allFinite());
+            EXPECT_TRUE(LayerProbe(f.d, 1).allFinite());
+            EXPECT_TRUE(ResultsFinite(f.d));
         }
     }
 }

@@ -20,32 +20,10 @@ const char* const kLastPanel = "ECMA A20.20.04.04 AeroplaneTuckEnd v2";
 // The carton the hand values below are computed for: GF 15, L 100, W 40, H 80, T 0.5, SC 2,
 // DH 20, SL 10, TFH 15, TC 5, O 10, SLH 10, one lock of 30 at each end. Then
 // x1 115, x2 155, x3 255, x4 294.5, h 40, s 42, k 81, te 96, dh 60; tuck corners R 16,
-// R1 16.5, a1 61.0449756, i1 8.7540333; tabs stand out 11, a2 43.4325366, i2 4.3810500;
-// e 3, m 2, g 11, w 5.9115427.
-void Carton(doc::ModelParams& p) {
-    Typical(p);
-    p.Thickness = 0.5f;
-    p.O = 10;
-    p.TC = 5;
-}
-
-const double kA1 = 61.04497562814016;
-const double kI1 = 8.754033307585166;
-const double kA2 = 43.432536557789774;
-const double kI2 = 4.38104996137775;
+// R1 16.5, kPhi, kIT; tabs stand out 11, kPsi, kIL; e 3, m 2, g 11, w kW.
 const double kW = 5.911542731880104;
 
-struct Drawn {
-    TestDoc t;
-    LayerProbe probe{t.d};
-    Drawn(const std::string& name, const std::function<void(doc::ModelParams&)>& set) {
-        doc::ModelParams p(t.d);
-        Carton(p);
-        if (set) set(p);
-        Generate(t.d, name);
-        probe = LayerProbe(t.d);
-    }
-};
+using Drawn = DrawnAs<HalfMillimetre>;
 
 }  // namespace
 
@@ -59,7 +37,7 @@ TEST(EcmaAeroplaneTuckEnd, PlainHandValues) {
         EXPECT_TRUE(q.hasSegment(1, 15, z * 40, 15, z * 82));               // lid left side
         EXPECT_TRUE(q.hasSegment(1, 25, z * 82, 25, z * 80));               // shoulder
         EXPECT_TRUE(q.hasSegment(1, 115, z * 40, 115, z * 82));             // s + W above dh
-        EXPECT_TRUE(q.hasSegment(1, 15 + kI1, z * 96, 115 - kI1, z * 96));  // tuck edge
+        EXPECT_TRUE(q.hasSegment(1, 15 + kIT, z * 96, 115 - kIT, z * 96));  // tuck edge
         EXPECT_TRUE(q.hasSegment(2, 115, z * 40, 154.5, z * 40));           // dust-flap hinge
         EXPECT_TRUE(q.hasSegment(1, 115, z * 60, 155 - kW, z * 60));        // dust flap
         EXPECT_TRUE(q.hasSegment(1, 151.5, z * 51, 154.5, z * 48));
@@ -67,10 +45,10 @@ TEST(EcmaAeroplaneTuckEnd, PlainHandValues) {
         EXPECT_TRUE(q.hasSegment(1, 294.5, z * 40, 294.5, z * 60));  // second flap
         EXPECT_TRUE(q.hasSegment(1, 154.5, z * 40, 255.5, z * 40));  // back edge
     }
-    EXPECT_TRUE(q.hasArc(1, 31.5, 82, 16, 180 - kA1, 180));
-    EXPECT_TRUE(q.hasArc(1, 98.5, 82, 16, 0, kA1));
-    EXPECT_TRUE(q.hasArc(1, 31.5, -82, 16, 180, 180 + kA1));
-    EXPECT_TRUE(q.hasArc(1, 98.5, -82, 16, -kA1, 0));
+    EXPECT_TRUE(q.hasArc(1, 31.5, 82, 16, 180 - kPhi, 180));
+    EXPECT_TRUE(q.hasArc(1, 98.5, 82, 16, 0, kPhi));
+    EXPECT_TRUE(q.hasArc(1, 31.5, -82, 16, 180, 180 + kPhi));
+    EXPECT_TRUE(q.hasArc(1, 98.5, -82, 16, -kPhi, 0));
     EXPECT_EQ(q.arcCountByKind(1), 4);
     EXPECT_TRUE(q.hasSegment(1, 294.5, 40, 294.5, -40));
     EXPECT_TRUE(q.hasDimension(95, -96, 95, -81));
@@ -83,8 +61,8 @@ TEST(EcmaAeroplaneTuckEnd, PlainHandValues) {
     EXPECT_NEAR(die.minY, -96, 1e-5);
     EXPECT_NEAR(die.maxY, 96, 1e-5);
 
-    doc::ModelParams p(r.t.d);
-    doc::NestingData n(r.t.d);
+    const doc::ModelParams& p = r.p;
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 294.5);
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 156);
     EXPECT_DOUBLE_EQ(n.AltV1StepY, 156);
@@ -116,18 +94,18 @@ TEST(EcmaAeroplaneTuckEnd, PostalLocksAtBothEnds) {
         // Tab at u = 190 on the edge y = 40.
         EXPECT_TRUE(q.hasSegment(1, 190, z * 25, 190, z * 40));
         EXPECT_TRUE(q.hasSegment(2, 190, z * 25, 220, z * 25));
-        EXPECT_TRUE(q.hasSegment(1, 190 + kI2, z * 51, 220 - kI2, z * 51));
+        EXPECT_TRUE(q.hasSegment(1, 190 + kIL, z * 51, 220 - kIL, z * 51));
         EXPECT_TRUE(q.hasSegment(1, 200, z * 38, 200, z * 40));
         EXPECT_TRUE(q.hasSegment(2, 200, z * 39, 210, z * 39));
         EXPECT_TRUE(q.hasSegment(1, 154.5, z * 40, 200, z * 40));
         EXPECT_TRUE(q.hasSegment(1, 210, z * 40, 255.5, z * 40));
     }
-    EXPECT_TRUE(q.hasArc(1, 206, 40, 16, 180 - kA2, 180));
-    EXPECT_TRUE(q.hasArc(1, 204, 40, 16, 0, kA2));
-    EXPECT_TRUE(q.hasArc(1, 206, -40, 16, 180, 180 + kA2));
-    EXPECT_TRUE(q.hasArc(1, 204, -40, 16, -kA2, 0));
+    EXPECT_TRUE(q.hasArc(1, 206, 40, 16, 180 - kPsi, 180));
+    EXPECT_TRUE(q.hasArc(1, 204, 40, 16, 0, kPsi));
+    EXPECT_TRUE(q.hasArc(1, 206, -40, 16, 180, 180 + kPsi));
+    EXPECT_TRUE(q.hasArc(1, 204, -40, 16, -kPsi, 0));
     EXPECT_EQ(q.outlineProblem(), "");
-    doc::NestingData n(r.t.d);
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 147);
     EXPECT_DOUBLE_EQ(n.AltV2StepY, 147);
 }
@@ -148,7 +126,7 @@ TEST(EcmaAeroplaneTuckEnd, UnusableLocksDrawPlainEnds) {
     };
     for (const auto& set : cases) {
         Drawn r(kPlain, set);
-        const double SL = doc::ModelParams(r.t.d).SL;
+        const double SL = r.p.SL;
         for (double z : {-1.0, 1.0}) {
             // With SL = 50 the plain fold has no length left.
             EXPECT_EQ(r.probe.countHorizontal(2, z * 81), SL < 50 ? 1 : 0);
@@ -156,7 +134,7 @@ TEST(EcmaAeroplaneTuckEnd, UnusableLocksDrawPlainEnds) {
         }
         EXPECT_EQ(r.probe.arcCountByKind(1), 4);
         EXPECT_TRUE(r.probe.allFinite());
-        EXPECT_DOUBLE_EQ(doc::NestingData(r.t.d).AltV2OffsetY, 136);
+        EXPECT_DOUBLE_EQ(r.n.AltV2OffsetY, 136);
     }
 }
 
@@ -265,25 +243,22 @@ TEST(EcmaAeroplaneTuckEnd, PharmacyOverlap) {
     EXPECT_TRUE(q.hasDimension(235, -52, 235, -42));
     EXPECT_TRUE(q.hasDimension(235, 42, 235, 52));
     EXPECT_EQ(q.outlineProblem(), "");
-    doc::NestingData n(r.t.d);
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 156);  // te + dh above te + s + O = 148
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 148);
     EXPECT_DOUBLE_EQ(n.AltV2StepY, 148);
 
     // A deep overlap wins over the dust flaps.
     Drawn deep(kPharmacy, [](doc::ModelParams& p) { p.O = 30; });
-    EXPECT_DOUBLE_EQ(doc::NestingData(deep.t.d).AltV1OffsetY, 168);
+    EXPECT_DOUBLE_EQ(deep.n.AltV1OffsetY, 168);
 }
 
 // With glue marks on, the pharmacy carton marks the lid where the overlap is glued, PerfCut
 // inside it, at both ends; with them off it draws no mark.
 TEST(EcmaAeroplaneTuckEnd, PharmacyGlueMarks) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Carton(p);
-    GlueMarksOn(t.d);
-    Generate(t.d, kPharmacy);
-    const LayerProbe q(t.d);
+    Fixture f(HalfMillimetre);
+    GlueMarksOn(f.d);
+    const LayerProbe q = f.Run(kPharmacy);
     const double cut = 8.0 * 0.4f;
     EXPECT_TRUE(q.hasSegment(21, 18 + cut, 72 + cut, 112 - cut, 72 + cut));
     EXPECT_TRUE(q.hasSegment(21, 18 + cut, 81 - cut, 112 - cut, 81 - cut));
@@ -294,7 +269,6 @@ TEST(EcmaAeroplaneTuckEnd, PharmacyGlueMarks) {
 // The cosmetics carton: a full-width top flap on the crease u1 = 81.5 without a tuck fold,
 // corners of radius TFH; the bottom keeps the tuck lid with its slots and tabs.
 TEST(EcmaAeroplaneTuckEnd, CosmeticsTopFlap) {
-    const double i3 = 7.516685226452117, a3 = 60.07356513338576;
     Drawn r(kCosmetics, [](doc::ModelParams& p) { p.Closing = 1; });
     const LayerProbe& q = r.probe;
     EXPECT_TRUE(q.hasSegment(2, 15, 81.5, 115, 81.5));
@@ -302,18 +276,18 @@ TEST(EcmaAeroplaneTuckEnd, CosmeticsTopFlap) {
     EXPECT_TRUE(q.hasSegment(2, 15, 83, 25, 83));
     EXPECT_TRUE(q.hasSegment(1, 115, 40, 115, 83));
     EXPECT_TRUE(q.hasSegment(2, 115, 83, 105, 83));
-    EXPECT_TRUE(q.hasSegment(1, 15 + i3, 96, 115 - i3, 96));
-    EXPECT_TRUE(q.hasArc(1, 30, 83, 15, 180 - a3, 180));
-    EXPECT_TRUE(q.hasArc(1, 100, 83, 15, 0, a3));
-    EXPECT_FALSE(q.hasArc(1, 31.5, 82, 16, 180 - kA1, 180));
-    EXPECT_TRUE(q.hasArc(1, 31.5, -82, 16, 180, 180 + kA1));
+    EXPECT_TRUE(q.hasSegment(1, 15 + kI3, 96, 115 - kI3, 96));
+    EXPECT_TRUE(q.hasArc(1, 30, 83, 15, 180 - kPhi3, 180));
+    EXPECT_TRUE(q.hasArc(1, 100, 83, 15, 0, kPhi3));
+    EXPECT_FALSE(q.hasArc(1, 31.5, 82, 16, 180 - kPhi, 180));
+    EXPECT_TRUE(q.hasArc(1, 31.5, -82, 16, 180, 180 + kPhi));
     EXPECT_EQ(q.countHorizontal(2, 81), 0);
     EXPECT_TRUE(q.hasSegment(1, 60, -82, 70, -82));                // bottom slot
-    EXPECT_TRUE(q.hasSegment(1, 190 + kI2, -51, 220 - kI2, -51));  // bottom tab
+    EXPECT_TRUE(q.hasSegment(1, 190 + kIL, -51, 220 - kIL, -51));  // bottom tab
     EXPECT_TRUE(q.hasSegment(1, 154.5, 40, 255.5, 40));            // plain top edge
     EXPECT_TRUE(q.hasDimension(95, 81.5, 95, 96));
     EXPECT_EQ(q.outlineProblem(), "");
-    doc::NestingData n(r.t.d);
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 136);
     EXPECT_DOUBLE_EQ(n.AltV2StepY, 147);
 
@@ -342,16 +316,16 @@ TEST(EcmaAeroplaneTuckEnd, StandLegs) {
     EXPECT_TRUE(q.hasArc(1, 205, 40, 5, 180, 360));
     EXPECT_FALSE(q.hasArc(1, 205, -40, 5, 0, 180));
     EXPECT_EQ(q.outlineProblem(), "");
-    doc::NestingData n(r.t.d);
+    const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 136);
     EXPECT_DOUBLE_EQ(n.AltV2StepY, 146);
 
     Drawn locked(kStand, [](doc::ModelParams& p) { p.Closing = 1; });
     EXPECT_TRUE(locked.probe.hasSegment(2, 25, -81, 105, -81));
     EXPECT_TRUE(locked.probe.hasSegment(1, 60, 82, 70, 82));
-    EXPECT_TRUE(locked.probe.hasSegment(1, 190 + kI2, 51, 220 - kI2, 51));
-    EXPECT_FALSE(locked.probe.hasSegment(1, 190 + kI2, -51, 220 - kI2, -51));
-    EXPECT_DOUBLE_EQ(doc::NestingData(locked.t.d).AltV2OffsetY, 147);
+    EXPECT_TRUE(locked.probe.hasSegment(1, 190 + kIL, 51, 220 - kIL, 51));
+    EXPECT_FALSE(locked.probe.hasSegment(1, 190 + kIL, -51, 220 - kIL, -51));
+    EXPECT_DOUBLE_EQ(locked.n.AltV2OffsetY, 147);
 }
 
 // Without a leg height the legs cannot be placed: none is drawn, the hinge and the back edge
@@ -364,19 +338,15 @@ TEST(EcmaAeroplaneTuckEnd, StandWithoutLegHeight) {
         EXPECT_EQ(r.probe.countHorizontal(1, -50), 0);
         EXPECT_TRUE(r.probe.allFinite());
         EXPECT_EQ(r.probe.outlineProblem(), "");
-        EXPECT_TRUE(ResultsFinite(r.t.d));
-        EXPECT_DOUBLE_EQ(doc::NestingData(r.t.d).AltV2StepY, 136);
+        EXPECT_TRUE(ResultsFinite(r.d));
+        EXPECT_DOUBLE_EQ(r.n.AltV2StepY, 136);
     }
 }
 
 // The legs go to the current layer, the rest of the blank to layer 0.
 TEST(EcmaAeroplaneTuckEnd, StandLegsOnCurrentLayer) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Carton(p);
-    t.d.m_nCurrentLayer = 1;
-    Generate(t.d, kStand);
-    const LayerProbe layer0(t.d, 0), layer1(t.d, 1);
+    const Drawn r(kStand, {}, 1);
+    const LayerProbe &layer0 = r.probe, layer1(r.d, 1);
     EXPECT_TRUE(layer1.hasSegment(1, 31, -50, 49, -50));
     EXPECT_EQ(layer1.countByKind(1), 12);
     EXPECT_FALSE(layer0.hasSegment(1, 31, -50, 49, -50));
@@ -395,7 +365,7 @@ TEST(EcmaAeroplaneTuckEndLastPanel, HandValues) {
         EXPECT_TRUE(q.hasSegment(1, 285, z * 142, 285, z * 140));
         EXPECT_TRUE(q.hasSegment(1, 255, z * 40, 255, z * 142));
         EXPECT_TRUE(q.hasSegment(1, 265, z * 142, 265, z * 140));
-        EXPECT_TRUE(q.hasSegment(1, 295 - kI1, z * 156, 255 + kI1, z * 156));
+        EXPECT_TRUE(q.hasSegment(1, 295 - kIT, z * 156, 255 + kIT, z * 156));
         EXPECT_TRUE(q.hasSegment(2, 155.5, z * 40, 255, z * 40));
         EXPECT_TRUE(q.hasSegment(2, 15, z * 40, 114.5, z * 40));
         EXPECT_TRUE(q.hasSegment(1, 114.5, z * 40, 155.5, z * 40));
@@ -404,8 +374,8 @@ TEST(EcmaAeroplaneTuckEndLastPanel, HandValues) {
         EXPECT_TRUE(q.hasSegment(1, 255, z * 60, 155 + kW, z * 60));
         EXPECT_TRUE(q.hasSegment(1, 158.5, z * 51, 155.5, z * 48));
     }
-    EXPECT_TRUE(q.hasArc(1, 271.5, 142, 16, 180 - kA1, 180));
-    EXPECT_TRUE(q.hasArc(1, 278.5, -142, 16, -kA1, 0));
+    EXPECT_TRUE(q.hasArc(1, 271.5, 142, 16, 180 - kPhi, 180));
+    EXPECT_TRUE(q.hasArc(1, 278.5, -142, 16, -kPhi, 0));
     EXPECT_TRUE(q.hasSegment(1, 294.5, 142, 294.5, 42));
     EXPECT_TRUE(q.hasSegment(1, 294.5, 42, 294.5, -42));
     EXPECT_TRUE(q.hasSegment(1, 294.5, -42, 294.5, -142));
@@ -413,8 +383,8 @@ TEST(EcmaAeroplaneTuckEndLastPanel, HandValues) {
     EXPECT_TRUE(q.hasDimension(95, -40, 95, 40));
     EXPECT_EQ(q.outlineProblem(), "");
 
-    doc::ModelParams p(r.t.d);
-    doc::NestingData n(r.t.d);
+    const doc::ModelParams& p = r.p;
+    const doc::NestingData& n = r.n;
     EXPECT_NEAR(n.PitchX, 294.5, 1e-5);
     EXPECT_NEAR(n.PitchY, 312, 1e-5);
     EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 294.5);
@@ -448,7 +418,7 @@ TEST(EcmaAeroplaneTuckEndLastPanel, PostalLocksUseWidthCounts) {
     EXPECT_TRUE(q.hasSegment(1, 270, -142, 280, -142));
     EXPECT_TRUE(q.hasSegment(2, 286, -141, 290, -141));
     EXPECT_TRUE(q.hasSegment(1, 125, -25, 125, -40));
-    EXPECT_TRUE(q.hasSegment(1, 125 + kI2, -51, 145 - kI2, -51));
+    EXPECT_TRUE(q.hasSegment(1, 125 + kIL, -51, 145 - kIL, -51));
     EXPECT_TRUE(q.hasSegment(1, 114.5, -40, 130, -40));
     EXPECT_TRUE(q.hasSegment(1, 140, -40, 155.5, -40));
     // Top: pitch 15, u = 261.5 and 276.5 on the lid panel, 121.5 and 136.5 on the tab panel.
@@ -493,7 +463,7 @@ TEST(EcmaAeroplaneTuckEnd, HostileValuesStayFinite) {
                 p.TC = -3;
             });
             EXPECT_TRUE(r.probe.allFinite());
-            EXPECT_TRUE(ResultsFinite(r.t.d));
+            EXPECT_TRUE(ResultsFinite(r.d));
             EXPECT_GT(r.probe.countByKind(1), 0);
         }
     }

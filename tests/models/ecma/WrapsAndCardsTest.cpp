@@ -32,13 +32,9 @@ void CupWrapParams(doc::ModelParams& p) {
 
 // Folds at xa 12, xb 77, xc 137, xd 202; the slot line at 217, the right edge at 227.
 TEST(EcmaCupWrap, HandValues) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    CupWrapParams(p);
-    n.AltV1StepX = 777;
-    Generate(t.d, kWrap);
-    const LayerProbe probe(t.d);
+    Fixture f(CupWrapParams);
+    f.n.AltV1StepX = 777;
+    const LayerProbe probe = f.Run(kWrap);
     const double T = static_cast<double>(0.8f);
 
     // Creases broken at each cup: by qb on the bottom folds, by qt on the top panel's folds.
@@ -77,19 +73,19 @@ TEST(EcmaCupWrap, HandValues) {
     EXPECT_EQ(probe.countByKind(21), 0);
     EXPECT_EQ(probe.outlineProblem(), "");
 
-    EXPECT_NEAR(n.AltV1OffsetX, 217, 1e-9);
-    EXPECT_NEAR(n.AltV1OffsetY, 600, 1e-9);
-    EXPECT_EQ(n.AltV1StepY, 0);
-    EXPECT_NEAR(n.AltV2OffsetX, 227, 1e-9);
-    EXPECT_NEAR(n.AltV2OffsetY, 600, 1e-9);
-    EXPECT_EQ(n.AltV2StepY, 0);
-    EXPECT_EQ(n.AltV1StepX, 777);  // not written by this style
-    EXPECT_NEAR(n.PitchX, 237, 1e-9);
-    EXPECT_NEAR(p.FoldedLength, 237, 1e-9);
-    EXPECT_NEAR(p.FoldedWidth, 300, 1e-9);
-    EXPECT_EQ(p.FoldedThickness, T);
-    EXPECT_EQ(p.GluingPoints, 0);
-    EXPECT_EQ(n.OptimalSet, 1);
+    EXPECT_NEAR(f.n.AltV1OffsetX, 217, 1e-9);
+    EXPECT_NEAR(f.n.AltV1OffsetY, 600, 1e-9);
+    EXPECT_EQ(f.n.AltV1StepY, 0);
+    EXPECT_NEAR(f.n.AltV2OffsetX, 227, 1e-9);
+    EXPECT_NEAR(f.n.AltV2OffsetY, 600, 1e-9);
+    EXPECT_EQ(f.n.AltV2StepY, 0);
+    EXPECT_EQ(f.n.AltV1StepX, 777);  // not written by this style
+    EXPECT_NEAR(f.n.PitchX, 237, 1e-9);
+    EXPECT_NEAR(f.p.FoldedLength, 237, 1e-9);
+    EXPECT_NEAR(f.p.FoldedWidth, 300, 1e-9);
+    EXPECT_EQ(f.p.FoldedThickness, T);
+    EXPECT_EQ(f.p.GluingPoints, 0);
+    EXPECT_EQ(f.n.OptimalSet, 1);
 }
 
 // The lock neck: 3 T, at least 3, truncated; it also moves the bottom circle's centre.
@@ -99,12 +95,9 @@ TEST(EcmaCupWrap, LockNeck) {
         double c;
     };
     for (const Case& k : {Case{0.8f, 3}, Case{1.5f, 4}, Case{1.2f, 3}}) {
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        CupWrapParams(p);
-        p.Thickness = k.T;
-        Generate(t.d, kWrap);
-        const LayerProbe probe(t.d);
+        Fixture f(CupWrapParams);
+        f.p.Thickness = k.T;
+        const LayerProbe probe = f.Run(kWrap);
         EXPECT_TRUE(probe.hasSegment(1, -k.c, 60, -2 * k.c, 60)) << k.T;
         EXPECT_TRUE(probe.hasSegment(1, 0, 62, -k.c, 62)) << k.T;
         EXPECT_TRUE(probe.hasArc(1, -k.c, 50, 25, -std::atan(80.0 / 60.0) * kDeg,
@@ -121,15 +114,12 @@ TEST(EcmaCupWrap, ZeroCountsSkipCupsAndLocks) {
     };
     for (const Case& k : {Case{0, 2}, Case{3, 0}, Case{-1, -1}, Case{0, 0}}) {
         SCOPED_TRACE(std::to_string(k.cells) + " " + std::to_string(k.locks));
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        CupWrapParams(p);
-        p.CellsL = k.cells;
-        p.BottomLocksL = k.locks;
-        Generate(t.d, kWrap);
-        const LayerProbe probe(t.d);
+        Fixture f(CupWrapParams);
+        f.p.CellsL = k.cells;
+        f.p.BottomLocksL = k.locks;
+        const LayerProbe probe = f.Run(kWrap);
         EXPECT_TRUE(probe.allFinite());
-        EXPECT_TRUE(ResultsFinite(t.d));
+        EXPECT_TRUE(ResultsFinite(f.d));
         EXPECT_EQ(probe.outlineProblem(), "");
         if (k.cells < 1) {
             EXPECT_TRUE(probe.hasSegment(2, 12, 0, 12, 300));
@@ -150,14 +140,11 @@ void SleeveParams(doc::ModelParams& p) {
 }
 
 TEST(EcmaSleeve, FlatSleeveHandValues) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    SleeveParams(p);
-    t.d.m_nCurrentLayer = 1;
-    Generate(t.d, kSleeve);
-    EXPECT_EQ(t.d.m_nCurrentLayer, 0);
-    const LayerProbe probe(t.d);
+    Fixture f(SleeveParams);
+    f.d.m_nCurrentLayer = 1;
+    Generate(f.d, kSleeve);
+    EXPECT_EQ(f.d.m_nCurrentLayer, 0);
+    const LayerProbe probe(f.d);
     const double b = 15 * kTan15, k = 0.7320508 * 0.5;
     EXPECT_TRUE(probe.hasSegment(1, -50, -30, -50, 30));
     EXPECT_TRUE(probe.hasSegment(2, 50, -29.5, 50, 29.5));
@@ -175,20 +162,20 @@ TEST(EcmaSleeve, FlatSleeveHandValues) {
     EXPECT_TRUE(probe.hasDimension(30, 30, 30, 45));
     EXPECT_EQ(probe.asymmetryUnder(false, true), "");
 
-    EXPECT_EQ(n.AltV1OffsetX, 100);
-    EXPECT_EQ(n.AltV1StepX, 200);
-    EXPECT_EQ(n.AltV1OffsetY, 74.5);
-    EXPECT_EQ(n.AltV1StepY, 74.5);
-    EXPECT_NEAR(n.AltV2OffsetX, 100 - b - 0.5 - k, 1e-9);
-    EXPECT_EQ(n.AltV2StepX, 200);
-    EXPECT_EQ(n.AltV2OffsetY, 74.5);
-    EXPECT_EQ(n.AltV2StepY, 74.5);
-    EXPECT_EQ(p.FoldedLength, 100);
-    EXPECT_EQ(p.FoldedWidth, 60);
-    EXPECT_EQ(p.FoldedThickness, 1.5);
-    EXPECT_EQ(p.GluingPoints, 2);
-    EXPECT_EQ(n.OptimalSet, 3);
-    EXPECT_EQ(n.GapMode, 0);
+    EXPECT_EQ(f.n.AltV1OffsetX, 100);
+    EXPECT_EQ(f.n.AltV1StepX, 200);
+    EXPECT_EQ(f.n.AltV1OffsetY, 74.5);
+    EXPECT_EQ(f.n.AltV1StepY, 74.5);
+    EXPECT_NEAR(f.n.AltV2OffsetX, 100 - b - 0.5 - k, 1e-9);
+    EXPECT_EQ(f.n.AltV2StepX, 200);
+    EXPECT_EQ(f.n.AltV2OffsetY, 74.5);
+    EXPECT_EQ(f.n.AltV2StepY, 74.5);
+    EXPECT_EQ(f.p.FoldedLength, 100);
+    EXPECT_EQ(f.p.FoldedWidth, 60);
+    EXPECT_EQ(f.p.FoldedThickness, 1.5);
+    EXPECT_EQ(f.p.GluingPoints, 2);
+    EXPECT_EQ(f.n.OptimalSet, 3);
+    EXPECT_EQ(f.n.GapMode, 0);
 }
 
 // The back panel's free edge: plain for lock types 0 and 1 (and unknown negative ones), with a
@@ -204,13 +191,10 @@ TEST(EcmaSleeve, ThumbCutByLockType) {
         for (const Case& k : {Case{0, 5, false}, Case{1, 5, false}, Case{-1, 5, false},
                               Case{2, 5, true}, Case{3, 5, true}, Case{2, -4, true}}) {
             SCOPED_TRACE(std::string(name) + " lock " + std::to_string(k.lock));
-            TestDoc t;
-            doc::ModelParams p(t.d);
-            SleeveParams(p);
-            p.Closing = k.lock;
-            p.TC = k.TC;
-            Generate(t.d, name);
-            const LayerProbe probe(t.d);
+            Fixture f(SleeveParams);
+            f.p.Closing = k.lock;
+            f.p.TC = k.TC;
+            const LayerProbe probe = f.Run(name);
             const double tc = k.TC > 0 ? k.TC : 0;
             if (k.cut) {
                 EXPECT_TRUE(probe.hasSegment(1, xr, -29.5, xr, -tc));
@@ -228,12 +212,9 @@ TEST(EcmaSleeve, ThumbCutByLockType) {
 TEST(EcmaSleeve, GlueMarksCloseOnTheBevels) {
     for (const char* name : {kSleeve, kTabSleeve}) {
         SCOPED_TRACE(name);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        SleeveParams(p);
-        GlueMarksOn(t.d);
-        Generate(t.d, name);
-        const LayerProbe probe(t.d);
+        Fixture f(SleeveParams);
+        GlueMarksOn(f.d);
+        const LayerProbe probe = f.Run(name);
         const double start = name == kSleeve ? -50 : -49;
         const double b = 15 * kTan15;
         const double l33 = start + 3 + 3 * kTan15, l42 = start + 3 + 12 * kTan15;
@@ -247,13 +228,11 @@ TEST(EcmaSleeve, GlueMarksCloseOnTheBevels) {
         }
     }
     // A flap not wider than both gaps carries no mark.
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    SleeveParams(p);
-    p.GF = 6;
-    GlueMarksOn(t.d);
-    Generate(t.d, kSleeve);
-    EXPECT_EQ(LayerProbe(t.d).countByKind(21), 0);
+    Fixture f(SleeveParams);
+    f.p.GF = 6;
+    GlueMarksOn(f.d);
+    Generate(f.d, kSleeve);
+    EXPECT_EQ(LayerProbe(f.d).countByKind(21), 0);
 }
 
 // F60.92: the tab's corner radius by TFH and the tab height, and the tab and slot geometry.
@@ -264,13 +243,10 @@ TEST(EcmaSleeve, HeaderTabRadiusAndSlot) {
     for (const Case& k : {Case{12, 10, 1}, Case{12, 30, 3}, Case{25, 30, 6}, Case{30, 100, 7},
                           Case{40, 100, 10}, Case{19, 100, 4}, Case{2, 30, 0}}) {
         SCOPED_TRACE(std::to_string(k.TFH) + " " + std::to_string(k.P));
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        SleeveParams(p);
-        p.TFH = k.TFH;
-        p.LLW = k.P;
-        Generate(t.d, kTabSleeve);
-        const LayerProbe probe(t.d);
+        Fixture f(SleeveParams);
+        f.p.TFH = k.TFH;
+        f.p.LLW = k.P;
+        const LayerProbe probe = f.Run(kTabSleeve);
         const double xt = -75 - k.TFH, h = k.P / 2;
         EXPECT_TRUE(probe.hasSegment(1, -50, 30, -75, h));
         EXPECT_TRUE(probe.hasSegment(1, -75, -h, xt + k.r, -h));
@@ -290,17 +266,17 @@ TEST(EcmaSleeve, HeaderTabRadiusAndSlot) {
         EXPECT_TRUE(probe.hasSegment(1, 149, -29.5, 149, 29.5));
         EXPECT_TRUE(probe.hasDimension(xt, -20, -50, -20));
         EXPECT_EQ(probe.outlineProblem(), "");
-        doc::NestingData n(t.d);
+        doc::NestingData n(f.d);
         const double dx = 100 - 15 * kTan15 - 0.5 - 0.7320508 * 0.5;
-        EXPECT_NEAR(n.AltV1OffsetX, dx, 1e-9);
-        EXPECT_NEAR(n.AltV2OffsetX, dx, 1e-9);
-        EXPECT_NEAR(n.AltV1StepX, 149 - xt, 1e-9);
-        EXPECT_NEAR(n.AltV2StepX, 149 - xt, 1e-9);
-        EXPECT_NEAR(p.FoldedLength, 50 - xt, 1e-9);
-        EXPECT_EQ(p.FoldedWidth, 60);
-        EXPECT_EQ(n.GapMode, 1);
-        EXPECT_EQ(n.OptimalSet, 2);
-        EXPECT_EQ(p.GluingPoints, 2);
+        EXPECT_NEAR(f.n.AltV1OffsetX, dx, 1e-9);
+        EXPECT_NEAR(f.n.AltV2OffsetX, dx, 1e-9);
+        EXPECT_NEAR(f.n.AltV1StepX, 149 - xt, 1e-9);
+        EXPECT_NEAR(f.n.AltV2StepX, 149 - xt, 1e-9);
+        EXPECT_NEAR(f.p.FoldedLength, 50 - xt, 1e-9);
+        EXPECT_EQ(f.p.FoldedWidth, 60);
+        EXPECT_EQ(f.n.GapMode, 1);
+        EXPECT_EQ(f.n.OptimalSet, 2);
+        EXPECT_EQ(f.p.GluingPoints, 2);
     }
 }
 
@@ -312,12 +288,8 @@ void PillowParams(doc::ModelParams& p) {
 }
 
 TEST(EcmaPillowPack, HandValues) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    PillowParams(p);
-    Generate(t.d, kPillow);
-    const LayerProbe probe(t.d);
+    Fixture f(PillowParams);
+    const LayerProbe probe = f.Run(kPillow);
     const double A = std::asin(0.8) * kDeg, B = std::asin(39.5 / 50) * kDeg;
     const double D = std::acos(1 - 25.0 / 5000) * kDeg, E = (180 - D) / 2;
     const double yt = std::sqrt(2500 - 39.5 * 39.5) + 20;
@@ -350,30 +322,27 @@ TEST(EcmaPillowPack, HandValues) {
     EXPECT_EQ(probe.asymmetryUnder(false, true), "");
     EXPECT_EQ(probe.outlineProblem(), "");
 
-    EXPECT_NEAR(t.d.DieBox(0)->maxY, 72, 1e-5);
-    EXPECT_NEAR(n.AltV1OffsetX, 174.5, 1e-9);
-    EXPECT_NEAR(n.AltV1OffsetY, 2 * t.d.DieBox(0)->maxY - 0.5, 1e-9);
-    EXPECT_NEAR(n.AltV1StepY, 143.5, 1e-4);
-    EXPECT_NEAR(n.AltV2OffsetX, 230, 1e-9);
+    EXPECT_NEAR(f.d.DieBox(0)->maxY, 72, 1e-5);
+    EXPECT_NEAR(f.n.AltV1OffsetX, 174.5, 1e-9);
+    EXPECT_NEAR(f.n.AltV1OffsetY, 2 * f.d.DieBox(0)->maxY - 0.5, 1e-9);
+    EXPECT_NEAR(f.n.AltV1StepY, 143.5, 1e-4);
+    EXPECT_NEAR(f.n.AltV2OffsetX, 230, 1e-9);
     const double ya = std::sqrt(2500.0 - 400.0) + 20;
-    EXPECT_NEAR(n.AltV2OffsetY, 2 * ya + 0.5, 1e-9);
-    EXPECT_NEAR(n.AltV2StepY, 2 * ya + 0.5, 1e-9);
-    EXPECT_EQ(p.FoldedLength, 80);
-    EXPECT_NEAR(p.FoldedWidth, 144, 1e-4);
-    EXPECT_EQ(p.FoldedThickness, 1.5);
-    EXPECT_EQ(p.GluingPoints, 1);
-    EXPECT_EQ(n.OptimalSet, 3);
+    EXPECT_NEAR(f.n.AltV2OffsetY, 2 * ya + 0.5, 1e-9);
+    EXPECT_NEAR(f.n.AltV2StepY, 2 * ya + 0.5, 1e-9);
+    EXPECT_EQ(f.p.FoldedLength, 80);
+    EXPECT_NEAR(f.p.FoldedWidth, 144, 1e-4);
+    EXPECT_EQ(f.p.FoldedThickness, 1.5);
+    EXPECT_EQ(f.p.GluingPoints, 1);
+    EXPECT_EQ(f.n.OptimalSet, 3);
 }
 
 // The glue marks: lines x = 3 and x = 12 between two arcs of radius 53 about the flap ends'
 // centres; each piece ends where its neighbours begin.
 TEST(EcmaPillowPack, GlueMarksCloseOnTheCurvedEnds) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    PillowParams(p);
-    GlueMarksOn(t.d);
-    Generate(t.d, kPillow);
-    const LayerProbe probe(t.d);
+    Fixture f(PillowParams);
+    GlueMarksOn(f.d);
+    const LayerProbe probe = f.Run(kPillow);
     const double y3 = 78 - 45, y12 = 78 - std::sqrt(53.0 * 53.0 - 37.0 * 37.0);
     EXPECT_TRUE(probe.hasSegment(21, 3, -y3, 3, y3, 1e-9));
     EXPECT_TRUE(probe.hasSegment(21, 12, -y12, 12, y12, 1e-9));
@@ -387,12 +356,9 @@ TEST(EcmaPillowPack, GlueMarksCloseOnTheCurvedEnds) {
 // Without a thumb notch the back flap's two edge arcs meet at the apex and the blank stays
 // closed.
 TEST(EcmaPillowPack, NoThumbNotch) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    PillowParams(p);
-    p.TC = 0;
-    Generate(t.d, kPillow);
-    const LayerProbe probe(t.d);
+    Fixture f(PillowParams);
+    f.p.TC = 0;
+    const LayerProbe probe = f.Run(kPillow);
     const double A = std::asin(0.8) * kDeg, B = std::asin(39.5 / 50) * kDeg;
     EXPECT_TRUE(probe.hasArc(1, 135, 20, 50, 90 - B, 90));
     EXPECT_TRUE(probe.hasArc(1, 135, 20, 50, 90, 90 + A));
@@ -403,38 +369,32 @@ TEST(EcmaPillowPack, NoThumbNotch) {
 // No width: no circle exists; the straight lines stay, every value finite.
 TEST(EcmaPillowPack, ZeroWidthDrawsNoCurves) {
     for (double W : {0.0, -10.0}) {
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        PillowParams(p);
-        p.W = W;
-        GlueMarksOn(t.d);
-        Generate(t.d, kPillow);
-        const LayerProbe probe(t.d);
+        Fixture f(PillowParams);
+        f.p.W = W;
+        GlueMarksOn(f.d);
+        const LayerProbe probe = f.Run(kPillow);
         EXPECT_EQ(probe.arcs.size(), 0u) << W;
         EXPECT_TRUE(probe.hasSegment(2, 95, -50, 95, 50)) << W;
         EXPECT_TRUE(probe.allFinite()) << W;
-        EXPECT_TRUE(ResultsFinite(t.d)) << W;
+        EXPECT_TRUE(ResultsFinite(f.d)) << W;
     }
 }
 
 // H 100: the hanger slot's lower edge at 33, its upper edge at 38, the hole's top at 42.
 TEST(EcmaHeaderCard, HandValuesAndHangerHole) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    Typical(p);
-    p.L = 120, p.H = 100, p.L2 = 10;
-    n.AltV1StepX = 777;
-    t.d.m_nCurrentLayer = 1;
-    Generate(t.d, kCard);
-    EXPECT_EQ(t.d.m_nCurrentLayer, 1);
-    const LayerProbe probe(t.d);
+    Fixture f;
+    f.p.L = 120, f.p.H = 100, f.p.L2 = 10;
+    f.n.AltV1StepX = 777;
+    f.d.m_nCurrentLayer = 1;
+    Generate(f.d, kCard);
+    EXPECT_EQ(f.d.m_nCurrentLayer, 1);
+    const LayerProbe probe(f.d);
     EXPECT_TRUE(probe.hasSegment(1, -50, 50, 50, 50));
     EXPECT_TRUE(probe.hasSegment(1, -60, -40, -60, 40));
     EXPECT_TRUE(probe.hasArc(1, -50, 40, 10, 90, 180));
     EXPECT_TRUE(probe.hasArc(1, 50, -40, 10, 270, 360));
     // The hole goes to the current layer.
-    const LayerProbe hole(t.d, 1);
+    const LayerProbe hole(f.d, 1);
     EXPECT_TRUE(hole.hasSegment(1, -13.5, 33, 13.5, 33));
     EXPECT_TRUE(hole.hasArc(1, -13.5, 35.5, 2.5, 90, 270));
     const double t0 = std::asin(0.2) * kDeg;
@@ -443,16 +403,16 @@ TEST(EcmaHeaderCard, HandValuesAndHangerHole) {
     EXPECT_EQ(probe.arcCountByKind(1), 4);
     EXPECT_EQ(probe.outlineProblem(), "");
 
-    EXPECT_EQ(n.AltV1OffsetX, 0);
-    EXPECT_NEAR(n.AltV1OffsetY, 100, 1e-5);
-    EXPECT_NEAR(n.AltV1StepY, 100, 1e-5);
-    EXPECT_EQ(n.AltV2OffsetX, 0);
-    EXPECT_NEAR(n.AltV2StepY, 100, 1e-5);
-    EXPECT_EQ(n.AltV1StepX, 777);
-    EXPECT_NEAR(p.FoldedLength, 120, 1e-5);
-    EXPECT_NEAR(p.FoldedWidth, 100, 1e-5);
-    EXPECT_EQ(p.GluingPoints, 0);
-    EXPECT_EQ(n.OptimalSet, 1);
+    EXPECT_EQ(f.n.AltV1OffsetX, 0);
+    EXPECT_NEAR(f.n.AltV1OffsetY, 100, 1e-5);
+    EXPECT_NEAR(f.n.AltV1StepY, 100, 1e-5);
+    EXPECT_EQ(f.n.AltV2OffsetX, 0);
+    EXPECT_NEAR(f.n.AltV2StepY, 100, 1e-5);
+    EXPECT_EQ(f.n.AltV1StepX, 777);
+    EXPECT_NEAR(f.p.FoldedLength, 120, 1e-5);
+    EXPECT_NEAR(f.p.FoldedWidth, 100, 1e-5);
+    EXPECT_EQ(f.p.GluingPoints, 0);
+    EXPECT_EQ(f.n.OptimalSet, 1);
 }
 
 // A corner radius beyond half the shorter side is held there: the edges never cross. Taken as
@@ -460,12 +420,9 @@ TEST(EcmaHeaderCard, HandValuesAndHangerHole) {
 // and the bottom-left one from (-60, 20) to (10, -50), crossing each other, with the side edges
 // drawn backwards between them.
 TEST(EcmaHeaderCard, OversizedCornerRadius) {
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Typical(p);
-    p.L = 120, p.H = 100, p.L2 = 70;
-    Generate(t.d, kCard);
-    const LayerProbe probe(t.d);
+    Fixture f;
+    f.p.L = 120, f.p.H = 100, f.p.L2 = 70;
+    const LayerProbe probe = f.Run(kCard);
     EXPECT_TRUE(probe.hasArc(1, -10, 0, 50, 90, 180));
     EXPECT_TRUE(probe.hasSegment(1, -10, 50, 10, 50));
     EXPECT_EQ(probe.countVertical(1, -60), 0);

@@ -17,3 +17,13 @@ TEST(NameTests, FourTestsAndSafeStrip) {
     EXPECT_EQ(MidFrom("FOLDING", 8), "");
     EXPECT_EQ(MidFrom("", 0), "");
 }
+
+TEST(NameTests, ListsPassWhenOneTextPasses) {
+    EXPECT_TRUE(NameIsAny("0201", {"0200", "0201"}));
+    EXPECT_FALSE(NameIsAny("0201 2pcs", {"0200", "0201"}));
+    EXPECT_FALSE(NameIsAny("0201", {}));
+    EXPECT_TRUE(NameBeginsWithAny("C20.20.55.01 v2", {"A20", "C20.20.55"}));
+    EXPECT_FALSE(NameBeginsWithAny("ECMA C20.20.55.01", {"A20", "C20.20.55"}));
+    EXPECT_TRUE(NameContainsAny("ECMA C20.20.55.01", {"A20", "C20.20.55"}));
+    EXPECT_FALSE(NameContainsAny("ECMA C20", {"A20", "C20.20.55"}));
+}
