@@ -2,14 +2,14 @@
 #include <array>
 #include <string>
 
-#include "platform/ui/Dialog.h"
+#include "tools/ValueDialogs.h"
 
 namespace edit {
 
 // The section lengths of the explode command: perforation knife and gap, cut-crease knife and
 // crease. Leaving a field keeps only digits and separators, and shows the value with two
 // decimals and a decimal comma. Only an OK button; Esc and the close box cancel.
-class CPerforationDlg : public platform::ui::Dialog {
+class CPerforationDlg : public tools::CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 811;
     enum : int {
@@ -30,25 +30,16 @@ class CPerforationDlg : public platform::ui::Dialog {
 
     std::array<double, 4> m_values{};  // perforation knife, gap, cut-crease knife, crease
     std::array<std::string, 4> m_texts;
-    std::string m_caption;
     std::string m_perforationHeading, m_cutCreaseHeading;
     std::string m_knifeLabel, m_gapLabel, m_creaseLabel;
 
     // "%.2f" with a decimal comma.
     static std::string Text(double value);
-
-  protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
-    void OnOK() override;
-
-  private:
-    void Leave(std::size_t field);
 };
 
 // Steps and counts of the arrange command; its count along X is also the character code the
 // font service saves. Counts must be whole numbers. Only an OK button.
-class CShiftCountDlg : public platform::ui::Dialog {
+class CShiftCountDlg : public tools::CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 480;
     enum : int {
@@ -68,21 +59,15 @@ class CShiftCountDlg : public platform::ui::Dialog {
     std::string m_stepXLabel, m_stepYLabel;
     int m_countX = 0, m_countY = 0;
     std::string m_countXLabel, m_countYLabel;
-    std::string m_caption;
 
   protected:
-    bool OnInitDialog() override;
     void DoDataExchange(platform::ui::DataExchange& dx) override;
-    void OnOK() override;
-
-  private:
-    void Leave(int id);
 };
 
 // The values the selected lines, arcs or texts share, each with a flag that only the user's
 // edits raise. Numbers are parsed by the signed rule when their field is left (and at OK for
 // the field that has the focus); dependent fields clear each other.
-class CObjectParamsDlg : public platform::ui::Dialog {
+class CObjectParamsDlg : public tools::CValueDialog {
   public:
     static constexpr int kTemplateId = 456;
     // The value strings in their order; the first eleven have a double of their own.
@@ -140,12 +125,6 @@ class CObjectParamsDlg : public platform::ui::Dialog {
         kTextEdit = 1649,
     };
     static const std::array<int, kFieldCount>& EditIds();
-    // The placeholder buttons in the order of their captions, and what each inserts.
-    struct Placeholder {
-        int id;
-        const char* key;
-    };
-    static const std::array<Placeholder, 23>& Placeholders();
     static Flag FlagOf(Field field);
 
     CObjectParamsDlg();
@@ -172,16 +151,14 @@ class CObjectParamsDlg : public platform::ui::Dialog {
     bool OnInitDialog() override;
     void DoDataExchange(platform::ui::DataExchange& dx) override;
     void OnShowWindow(bool show) override;
-    void OnOK() override;
 
   private:
     void Leave(Field field);
-    void InsertPlaceholder(const char* key);
 };
 
 // Position, size, rotation and file of the selected pictures, with six changed flags that the
 // user's edits raise and each showing clears.
-class CPictureParamsDlg : public platform::ui::Dialog {
+class CPictureParamsDlg : public tools::CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 1162;
     enum : int {
@@ -203,7 +180,6 @@ class CPictureParamsDlg : public platform::ui::Dialog {
     CPictureParamsDlg();
 
     std::string m_cancelText;
-    std::string m_caption;
     std::string m_xText, m_yText, m_widthText, m_heightText;
     std::string m_cornerLabel, m_sizeLabel, m_rotationLabel;
     int m_rotation = -1;
@@ -213,16 +189,9 @@ class CPictureParamsDlg : public platform::ui::Dialog {
     std::array<unsigned char, kFlagCount> m_changed{};
 
   protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
     void OnShowWindow(bool show) override;
-    void OnOK() override;
-
-  private:
-    void Leave(int id, std::string& text, double& value, Flag flag);
 };
 
-// "%.8f" with a decimal comma, as the parameter dialogs show numbers.
-std::string EightDecimals(double value);
+using tools::EightDecimals;
 
 }  // namespace edit

@@ -61,119 +61,96 @@ std::vector<std::string> Items(const auto& texts) {
     return std::vector<std::string>(texts.begin(), texts.end());
 }
 
+// A label and the field it names on each row from y down, 16 units apart; the y below them.
+int Rows(res::DialogTemplate& d, std::span<const std::array<int, 2>> rows, int y) {
+    for (const auto& [label, field] : rows) {
+        Label(d, label, 8, y);
+        Edit(d, field, 132, y);
+        y += 16;
+    }
+    return y;
+}
+
+// The sheet part from y down: the fitting mode, the standard sheet with "+" and "-", and the
+// six sizes (width, height, gripper, top, left, right); the y below it.
+int SheetPart(res::DialogTemplate& d, int fitId, int sheetId, const std::array<int, 6>& sizes,
+              int y) {
+    Label(d, 1344, 8, y);
+    List(d, fitId, 132, y, Items(TextsFor(1).fitText));
+    Label(d, 1345, 8, y + 16);
+    SheetCombo(d, sheetId, 132, y + 16);
+    SheetButtons(d, y + 16);
+    constexpr int kSizeLabels[6] = {1346, 1347, 1348, 1338, 1339, 1340};
+    std::array<std::array<int, 2>, 6> rows{};
+    for (std::size_t i = 0; i < 6; ++i) rows[i] = {kSizeLabels[i], sizes[i]};
+    return Rows(d, rows, y + 32);
+}
+
+void JoinCheck(res::DialogTemplate& d, int id, int y) {
+    d.controls.push_back(
+        res::Control(id, ControlKind::CheckBox, "", 8, y, 284, 13, st::TabStop | st::Auto));
+}
+
+res::DialogTemplate Frame(int id, const char* caption, int cy) {
+    res::DialogTemplate d;
+    d.id = id;
+    d.caption = caption;
+    d.cx = 455;
+    d.cy = cy;
+    return d;
+}
+
+// The two sample layout dialogs: the kind list, the rows of counts and gaps, the sheet part,
+// the sets line, the two pictures, the join switch, OK and Cancel, and the description.
+template <class D>
+res::DialogTemplate SampleTemplate(const char* caption, int cy, const auto& kinds,
+                                   std::span<const std::array<int, 2>> rows,
+                                   const std::array<int, 6>& sizes, int cancelX) {
+    res::DialogTemplate d = Frame(D::kTemplateId, caption, cy);
+    Label(d, 1341, 8, 8);
+    List(d, D::kKind, 132, 8, Items(kinds));
+    const int fitY = Rows(d, rows, 24);
+    const int y = SheetPart(d, D::kFit, D::kSheet, sizes, fitY);
+    InfoText(d, D::kSets, 200, 24, 92, 61);
+    Picture(d, D::kKindPicture, 332, 8);
+    Picture(d, D::kFitPicture, 332, fitY);
+    JoinCheck(d, D::kJoin, y);
+    Buttons(d, 132, cancelX, y + 16);
+    InfoText(d, D::kDescription, 8, y + 34, 408, 25);
+    return d;
+}
+
 const res::DialogTemplate& LayoutTemplate() {
-    static const res::DialogTemplate t = [] {
-        res::DialogTemplate d;
-        d.id = CLayoutDlg::kTemplateId;
-        d.caption = "Rozłożenie użytków (Layout)";
-        d.cx = 455;
-        d.cy = 283;
-        const LayoutTexts& pl = TextsFor(1);
-        Label(d, 1341, 8, 8);
-        List(d, CLayoutDlg::kKind, 132, 8, Items(pl.kindText));
-        const int rows[][2] = {{1342, CLayoutDlg::kUpsAcross},
-                               {1343, CLayoutDlg::kUpsDown},
-                               {1129, CLayoutDlg::kGapAcross},
-                               {1130, CLayoutDlg::kGapDown}};
-        int y = 24;
-        for (const auto& r : rows) {
-            Label(d, r[0], 8, y);
-            Edit(d, r[1], 132, y);
-            y += 16;
-        }
-        Label(d, 1344, 8, 88);
-        List(d, CLayoutDlg::kFit, 132, 88, Items(pl.fitText));
-        Label(d, 1345, 8, 104);
-        SheetCombo(d, CLayoutDlg::kSheet, 132, 104);
-        SheetButtons(d, 104);
-        const int sizes[][2] = {{1346, CLayoutDlg::kWidth},   {1347, CLayoutDlg::kHeight},
-                                {1348, CLayoutDlg::kGripper}, {1338, CLayoutDlg::kTop},
-                                {1339, CLayoutDlg::kLeft},    {1340, CLayoutDlg::kRight}};
-        y = 120;
-        for (const auto& r : sizes) {
-            Label(d, r[0], 8, y);
-            Edit(d, r[1], 132, y);
-            y += 16;
-        }
-        InfoText(d, CLayoutDlg::kSets, 200, 24, 92, 61);
-        Picture(d, CLayoutDlg::kKindPicture, 332, 8);
-        Picture(d, CLayoutDlg::kFitPicture, 332, 88);
-        d.controls.push_back(res::Control(CLayoutDlg::kJoin, ControlKind::CheckBox, "", 8, 216, 284,
-                                          13, st::TabStop | st::Auto));
-        Buttons(d, 132, 232, 232);
-        InfoText(d, CLayoutDlg::kDescription, 8, 250, 408, 25);
-        return d;
-    }();
+    using D = CLayoutDlg;
+    const std::array<int, 2> rows[] = {
+        {1342, D::kUpsAcross}, {1343, D::kUpsDown}, {1129, D::kGapAcross}, {1130, D::kGapDown}};
+    static const res::DialogTemplate t =
+        SampleTemplate<D>("Rozłożenie użytków (Layout)", 283, TextsFor(1).kindText, rows,
+                          {D::kWidth, D::kHeight, D::kGripper, D::kTop, D::kLeft, D::kRight}, 232);
     return t;
 }
 
 const res::DialogTemplate& BottomLidTemplate() {
-    static const res::DialogTemplate t = [] {
-        res::DialogTemplate d;
-        d.id = CBottomLidLayoutDlg::kTemplateId;
-        d.caption = "Rozłożenie użytków dna i wieka na 1 arkuszu (Layout)";
-        d.cx = 455;
-        d.cy = 315;
-        const LayoutTexts& pl = TextsFor(1);
-        Label(d, 1341, 8, 8);
-        List(d, CBottomLidLayoutDlg::kKind, 132, 8, Items(pl.bottomLidKindText));
-        const int rows[][2] = {
-            {1342, CBottomLidLayoutDlg::kBottomsAcross}, {1343, CBottomLidLayoutDlg::kBottomsDown},
-            {1349, CBottomLidLayoutDlg::kLidsAcross},    {1350, CBottomLidLayoutDlg::kLidsDown},
-            {1129, CBottomLidLayoutDlg::kGapAcross},     {1130, CBottomLidLayoutDlg::kGapDown}};
-        int y = 24;
-        for (const auto& r : rows) {
-            Label(d, r[0], 8, y);
-            Edit(d, r[1], 132, y);
-            y += 16;
-        }
-        Label(d, 1344, 8, 120);
-        List(d, CBottomLidLayoutDlg::kFit, 132, 120, Items(pl.fitText));
-        Label(d, 1345, 8, 136);
-        SheetCombo(d, CBottomLidLayoutDlg::kSheet, 132, 136);
-        SheetButtons(d, 136);
-        const int sizes[][2] = {{1346, 1188}, {1347, 1189}, {1348, 1190},
-                                {1338, 1191}, {1339, 1192}, {1340, 1193}};
-        y = 152;
-        for (const auto& r : sizes) {
-            Label(d, r[0], 8, y);
-            Edit(d, r[1], 132, y);
-            y += 16;
-        }
-        InfoText(d, CBottomLidLayoutDlg::kSets, 200, 24, 92, 61);
-        Picture(d, CBottomLidLayoutDlg::kKindPicture, 332, 8);
-        Picture(d, CBottomLidLayoutDlg::kFitPicture, 332, 120);
-        d.controls.push_back(res::Control(CBottomLidLayoutDlg::kJoin, ControlKind::CheckBox, "", 8,
-                                          248, 284, 13, st::TabStop | st::Auto));
-        Buttons(d, 132, 200, 264);
-        InfoText(d, CBottomLidLayoutDlg::kDescription, 8, 282, 408, 25);
-        return d;
-    }();
+    using D = CBottomLidLayoutDlg;
+    const std::array<int, 2> rows[] = {{1342, D::kBottomsAcross}, {1343, D::kBottomsDown},
+                                       {1349, D::kLidsAcross},    {1350, D::kLidsDown},
+                                       {1129, D::kGapAcross},     {1130, D::kGapDown}};
+    static const res::DialogTemplate t = SampleTemplate<D>(
+        "Rozłożenie użytków dna i wieka na 1 arkuszu (Layout)", 315, TextsFor(1).bottomLidKindText,
+        rows, {1188, 1189, 1190, 1191, 1192, 1193}, 200);
     return t;
 }
 
 const res::DialogTemplate& SheetTemplate() {
+    using D = CSheetLayoutDlg;
     static const res::DialogTemplate t = [] {
-        res::DialogTemplate d;
-        d.id = CSheetLayoutDlg::kTemplateId;
-        d.caption = "Rozłożenie użytków na arkuszu (Layout)";
-        d.cx = 455;
-        d.cy = 154;
-        Label(d, 1344, 8, 8);
-        List(d, CSheetLayoutDlg::kFit, 132, 8, Items(TextsFor(1).fitText));
-        Label(d, 1345, 8, 24);
-        SheetCombo(d, CSheetLayoutDlg::kSheet, 132, 24);
-        SheetButtons(d, 24);
-        const int sizes[][2] = {{1346, 1219}, {1347, 1220}, {1348, 1221},
-                                {1338, 1222}, {1339, 1223}, {1340, 1224}};
-        int y = 40;
-        for (const auto& r : sizes) {
-            Label(d, r[0], 8, y);
-            Edit(d, r[1], 132, y);
-            y += 16;
-        }
-        Buttons(d, 132, 200, 136);
-        Picture(d, CSheetLayoutDlg::kFitPicture, 332, 8);
+        res::DialogTemplate d =
+            Frame(D::kTemplateId, "Rozłożenie użytków na arkuszu (Layout)", 154);
+        const int y =
+            SheetPart(d, D::kFit, D::kSheet,
+                      {D::kWidth, D::kHeight, D::kGripper, D::kTop, D::kLeft, D::kRight}, 8);
+        Buttons(d, 132, 200, y);
+        Picture(d, D::kFitPicture, 332, 8);
         return d;
     }();
     return t;
@@ -340,20 +317,16 @@ void SheetDialogBase::OnDeleteSheet() {
 }
 
 void SheetDialogBase::OnLeaveSize(int index) {
-    UpdateData(true);
-    const auto values = Sizes();
-    const auto texts = SizeTexts();
     const std::size_t i = static_cast<std::size_t>(index);
-    *values[i] = platform::text::ParseLenientNumber(*texts[i]).value_or(0.0);
-    *texts[i] = OneDecimal(*values[i], decimalComma_);
-    UpdateData(false);
+    ui::ReshowNumber(*this, *SizeTexts()[i], *Sizes()[i], ui::NumberRule::Lenient,
+                     [this](double v) { return OneDecimal(v, decimalComma_); });
 }
 
 void SheetDialogBase::SyncSizes() {
     const auto values = Sizes();
     const auto texts = SizeTexts();
     for (std::size_t i = 0; i < 6; ++i)
-        *values[i] = platform::text::ParseLenientNumber(*texts[i]).value_or(0.0);
+        *values[i] = ui::ReadNumber(*texts[i], ui::NumberRule::Lenient);
 }
 
 void SheetDialogBase::ShowSheetGroups(bool sheet, bool gripper, bool margins) {
@@ -365,6 +338,22 @@ void SheetDialogBase::ShowSheetGroups(bool sheet, bool gripper, bool margins) {
 
 void SheetDialogBase::ShowFitPicture() {
     SetControlImage(ids_.fitPicture, LayoutPictureImageId(FitBitmap(m_nSheetFit)));
+}
+
+void SheetDialogBase::ShowSheetOfFit() {
+    UpdateData(true);
+    const int m = m_nSheetFit;
+    if (m >= 0 && m <= 3) ShowSheetGroups(m >= 2, m == 1 || m == 3, m == 1);
+    ShowFitPicture();
+    UpdateData(false);
+}
+
+void SheetDialogBase::FillSheetPart(const std::string& caption) {
+    SetCaption(caption);
+    ReadSheetFiles();
+    ResetContent(ids_.fit);
+    for (const std::string& s : m_texts->fitText) InsertString(ids_.fit, -1, s);
+    SetItemText(ui::kCancel, m_texts->cancel);
 }
 
 bool SheetDialogBase::SheetSizeAccepted() {
@@ -390,8 +379,15 @@ SampleLayoutDialogBase::SampleLayoutDialogBase(const res::DialogTemplate& tmpl, 
     : SheetDialogBase(tmpl, ids, true), layoutIds_(layoutIds) {
     On(layoutIds.kind, ui::Notify::SelChange, [this] { OnSelchangeLayoutKind(); });
     On(ids.fit, ui::Notify::SelChange, [this] { OnSelchangeSheetFit(); });
-    for (int id : {layoutIds.gapAcross, layoutIds.gapDown})
-        On(id, ui::Notify::KillFocus, [this, id] { OnLeaveGap(id); });
+    // The gaps show two decimals with a decimal comma.
+    auto leaveGap = [this](std::string& text, double& value) {
+        ui::ReshowNumber(*this, text, value, ui::NumberRule::Strict,
+                         [](double v) { return platform::text::FormatDecimalComma(v, 2); });
+    };
+    On(layoutIds.gapAcross, ui::Notify::KillFocus,
+       [this, leaveGap] { leaveGap(m_strGapAcross, m_dGapAcross); });
+    On(layoutIds.gapDown, ui::Notify::KillFocus,
+       [this, leaveGap] { leaveGap(m_strGapDown, m_dGapDown); });
 }
 
 void SampleLayoutDialogBase::ExchangeLayout(ui::DataExchange& dx) {
@@ -405,16 +401,11 @@ void SampleLayoutDialogBase::ExchangeLayout(ui::DataExchange& dx) {
 
 void SampleLayoutDialogBase::FillDialog(const std::string& caption,
                                         std::span<const std::string> kinds) {
-    const LayoutTexts& t = *m_texts;
-    SetCaption(caption);
-    ReadSheetFiles();
+    FillSheetPart(caption);
     ResetContent(layoutIds_.kind);
     for (const std::string& s : kinds) InsertString(layoutIds_.kind, -1, s);
-    ResetContent(ids_.fit);
-    for (const std::string& s : t.fitText) InsertString(ids_.fit, -1, s);
     UpdateSetsText();
-    SetItemText(layoutIds_.join, t.joinLines);
-    SetItemText(2, t.cancel);
+    SetItemText(layoutIds_.join, m_texts->joinLines);
     UpdateData(false);
 }
 
@@ -424,21 +415,12 @@ void SampleLayoutDialogBase::OnShowWindow(bool show) {
     OnSelchangeSheetFit();
 }
 
-void SampleLayoutDialogBase::OnLeaveGap(int id) {
-    UpdateData(true);
-    std::string& text = id == layoutIds_.gapAcross ? m_strGapAcross : m_strGapDown;
-    double& value = id == layoutIds_.gapAcross ? m_dGapAcross : m_dGapDown;
-    value = platform::text::ParseStrictNumber(text).value_or(0.0);
-    text = platform::text::FormatDecimalComma(value, 2);
-    UpdateData(false);
-}
-
 void SampleLayoutDialogBase::OnOK() {
     if (!UpdateData(true)) return;
     // A field confirmed by Enter was never left: its number follows its text here.
     SyncSizes();
-    m_dGapAcross = platform::text::ParseStrictNumber(m_strGapAcross).value_or(0.0);
-    m_dGapDown = platform::text::ParseStrictNumber(m_strGapDown).value_or(0.0);
+    m_dGapAcross = ui::ReadNumber(m_strGapAcross, ui::NumberRule::Strict);
+    m_dGapDown = ui::ReadNumber(m_strGapDown, ui::NumberRule::Strict);
     if (!SheetSizeAccepted()) return;
     Dialog::OnOK();
 }
@@ -626,11 +608,7 @@ void CBottomLidLayoutDlg::ShowKindPicture() {
 }
 
 void CBottomLidLayoutDlg::OnSelchangeSheetFit() {
-    UpdateData(true);
-    const int m = m_nSheetFit;
-    if (m >= 0 && m <= 3) ShowSheetGroups(m >= 2, m == 1 || m == 3, m == 1);
-    ShowFitPicture();
-    UpdateData(false);
+    ShowSheetOfFit();
 }
 
 void CBottomLidLayoutDlg::UpdateSetsText() {
@@ -661,7 +639,7 @@ CSheetLayoutDlg::CSheetLayoutDlg()
                           {kWidth, kHeight, kGripper, kTop, kLeft, kRight},
                           kFitPicture},
                       false) {
-    On(kFit, ui::Notify::SelChange, [this] { OnSelchangeSheetFit(); });
+    On(kFit, ui::Notify::SelChange, [this] { ShowSheetOfFit(); });
 }
 
 void CSheetLayoutDlg::DoDataExchange(ui::DataExchange& dx) {
@@ -675,25 +653,13 @@ bool CSheetLayoutDlg::OnInitDialog() {
     for (std::size_t i = 0; i < 4; ++i) m_labelTexts[4 + i] = t.marginLabel[i];
     Dialog::OnInitDialog();
     UpdateData(true);
-    SetCaption(t.sheetTitle);
-    ReadSheetFiles();
-    ResetContent(kFit);
-    for (const std::string& s : t.fitText) InsertString(kFit, -1, s);
-    SetItemText(2, t.cancel);
+    FillSheetPart(t.sheetTitle);
     UpdateData(false);
     return true;
 }
 
 void CSheetLayoutDlg::OnShowWindow(bool show) {
-    if (show) OnSelchangeSheetFit();
-}
-
-void CSheetLayoutDlg::OnSelchangeSheetFit() {
-    UpdateData(true);
-    const int m = m_nSheetFit;
-    if (m >= 0 && m <= 3) ShowSheetGroups(m >= 2, m == 1 || m == 3, m == 1);
-    ShowFitPicture();
-    UpdateData(false);
+    if (show) ShowSheetOfFit();
 }
 
 void CSheetLayoutDlg::OnOK() {

@@ -54,6 +54,11 @@ class SheetDialogBase : public platform::ui::Dialog {
     // other three margins.
     void ShowSheetGroups(bool sheet, bool gripper, bool margins);
     void ShowFitPicture();
+    // The sheet groups and the picture of the fitting mode, for the dialogs without the
+    // optimal layout's own rules.
+    void ShowSheetOfFit();
+    // The caption, the sheets, the fitting modes and the Cancel text of the language.
+    void FillSheetPart(const std::string& caption);
     // False (with the message) for a sheet without width or height in modes 2 and 3.
     bool SheetSizeAccepted();
     void OnLeaveSize(int index);
@@ -90,7 +95,6 @@ class SampleLayoutDialogBase : public SheetDialogBase {
     virtual void UpdateSetsText() = 0;
 
   private:
-    void OnLeaveGap(int id);
     LayoutIds layoutIds_;
 };
 
@@ -202,7 +206,6 @@ class CSheetLayoutDlg : public SheetDialogBase {
     void OnShowWindow(bool show) override;
 
   private:
-    void OnSelchangeSheetFit();
     std::array<std::string, 8> m_labelTexts{};
 };
 

@@ -14,10 +14,10 @@
 #include "platform/io/File.h"
 #include "platform/io/FileError.h"
 #include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Host.h"
-#include "tools/Numbers.h"
 
 namespace tools {
 
@@ -28,24 +28,9 @@ using res::ControlKind;
 
 namespace {
 
-constexpr unsigned kEditStyle =
-    res::style::TabStop | res::style::AlignRight | res::style::AutoHScroll;
-constexpr unsigned kOkStyle = res::style::TabStop | res::style::DefaultButton;
+constexpr unsigned kEditStyle = TemplateBuilder::kEditStyle;
+constexpr unsigned kOkStyle = TemplateBuilder::kOkStyle;
 constexpr unsigned kPushRadio = res::style::TabStop | res::style::Auto | res::style::PushLike;
-
-res::ControlTemplate Ctl(int id, ControlKind kind, std::string text, int x, int y, int cx, int cy,
-                         unsigned style = 0) {
-    return res::Control(id, kind, std::move(text), x, y, cx, cy, style);
-}
-
-res::DialogTemplate Frame(int id, const char* caption, int cx, int cy) {
-    res::DialogTemplate d;
-    d.id = id;
-    d.caption = caption;
-    d.cx = cx;
-    d.cy = cy;
-    return d;
-}
 
 // A placeholder button's place in the text dialog.
 struct ButtonPlace {
@@ -61,94 +46,76 @@ constexpr ButtonPlace kPlaceholderPlaces[] = {
 };
 
 const res::DialogTemplate& TextTemplate() {
+    using T = CTextDlg;
     static const res::DialogTemplate t = [] {
-        auto d = Frame(CTextDlg::kTemplateId, "Wprowadź tekst", 359, 293);
-        d.controls = {
-            Ctl(CTextDlg::kFontLabel, ControlKind::Static, "Typ czcionki:", 8, 8, 132, 13),
-            Ctl(CTextDlg::kFontSystem, ControlKind::RadioButton, "Systemowa", 8, 24, 64, 13,
-                kPushRadio | res::style::Group),
-            Ctl(CTextDlg::kFontLaser, ControlKind::RadioButton, "Do lasera", 76, 24, 64, 13,
-                kPushRadio),
-            Ctl(CTextDlg::kSizeLabel, ControlKind::Static, "Rozmiar czcionki [mm]:", 8, 40, 132,
-                13),
-            Ctl(CTextDlg::kSize, ControlKind::Edit, "", 8, 56, 64, 13,
-                kEditStyle | res::style::Group),
-            Ctl(CTextDlg::kAlignLabel, ControlKind::Static, "Wyrównanie w poziomie:", 8, 72, 132,
-                13),
-            Ctl(CTextDlg::kAlignLeft, ControlKind::RadioButton, "Do lewej", 8, 88, 64, 13,
-                kPushRadio | res::style::Group),
-            Ctl(CTextDlg::kAlignCentre, ControlKind::RadioButton, "Do środka", 76, 88, 64, 13,
-                kPushRadio),
-            Ctl(CTextDlg::kAlignRight, ControlKind::RadioButton, "Do prawej", 144, 88, 64, 13,
-                kPushRadio),
-            Ctl(CTextDlg::kTextLabel, ControlKind::Static, "Tekst do wyświetlenia:", 8, 104, 132,
-                13),
-            Ctl(CTextDlg::kText, ControlKind::Edit, "", 8, 120, 240, 13,
-                res::style::TabStop | res::style::AutoHScroll | res::style::Group),
-            Ctl(CTextDlg::kPlaceholderLabel, ControlKind::Static,
-                "Napisy specjalne (parametry projektu):", 8, 136, 200, 13),
-            Ctl(-1, ControlKind::GroupBox, "", 8, 148, 344, 41),
-            Ctl(-1, ControlKind::GroupBox, "", 8, 188, 344, 57),
-            Ctl(-1, ControlKind::GroupBox, "", 8, 244, 344, 25),
-        };
+        TemplateBuilder b(T::kTemplateId, "Wprowadź tekst", 359, 293);
+        b.Add(T::kFontLabel, ControlKind::Static, "Typ czcionki:", 8, 8, 132, 13)
+            .Add(T::kFontSystem, ControlKind::RadioButton, "Systemowa", 8, 24, 64, 13,
+                 kPushRadio | res::style::Group)
+            .Add(T::kFontLaser, ControlKind::RadioButton, "Do lasera", 76, 24, 64, 13, kPushRadio)
+            .Add(T::kSizeLabel, ControlKind::Static, "Rozmiar czcionki [mm]:", 8, 40, 132, 13)
+            .Add(T::kSize, ControlKind::Edit, "", 8, 56, 64, 13, kEditStyle | res::style::Group)
+            .Add(T::kAlignLabel, ControlKind::Static, "Wyrównanie w poziomie:", 8, 72, 132, 13)
+            .Add(T::kAlignLeft, ControlKind::RadioButton, "Do lewej", 8, 88, 64, 13,
+                 kPushRadio | res::style::Group)
+            .Add(T::kAlignCentre, ControlKind::RadioButton, "Do środka", 76, 88, 64, 13, kPushRadio)
+            .Add(T::kAlignRight, ControlKind::RadioButton, "Do prawej", 144, 88, 64, 13, kPushRadio)
+            .Add(T::kTextLabel, ControlKind::Static, "Tekst do wyświetlenia:", 8, 104, 132, 13)
+            .Add(T::kText, ControlKind::Edit, "", 8, 120, 240, 13,
+                 res::style::TabStop | res::style::AutoHScroll | res::style::Group)
+            .Add(T::kPlaceholderLabel, ControlKind::Static,
+                 "Napisy specjalne (parametry projektu):", 8, 136, 200, 13)
+            .Add(-1, ControlKind::GroupBox, "", 8, 148, 344, 41)
+            .Add(-1, ControlKind::GroupBox, "", 8, 188, 344, 57)
+            .Add(-1, ControlKind::GroupBox, "", 8, 244, 344, 25);
         for (const ButtonPlace& p : kPlaceholderPlaces)
-            d.controls.push_back(
-                Ctl(p.id, ControlKind::Button, "", p.x, p.y, p.cx, 13, res::style::TabStop));
-        d.controls.push_back(Ctl(ui::kOk, ControlKind::Button, "OK", 12, 272, 64, 13, kOkStyle));
-        d.controls.push_back(
-            Ctl(ui::kCancel, ControlKind::Button, "Anuluj", 80, 272, 64, 13, res::style::TabStop));
-        return d;
+            b.Add(p.id, ControlKind::Button, "", p.x, p.y, p.cx, 13, res::style::TabStop);
+        b.Add(ui::kOk, ControlKind::Button, "OK", 12, 272, 64, 13, kOkStyle)
+            .Add(ui::kCancel, ControlKind::Button, "Anuluj", 80, 272, 64, 13, res::style::TabStop);
+        return res::DialogTemplate(b);
     }();
     return t;
 }
 
 const res::DialogTemplate& PictureParamsTemplate() {
-    static const res::DialogTemplate t = [] {
-        using P = CPictureParamsDlg;
-        auto d = Frame(P::kTemplateId, "Parametry obrazków", 361, 201);
-        d.controls = {
-            Ctl(P::kCornerLabel, ControlKind::Static, "Lewy dolny narożnik (źródłowego obrazka)", 8,
-                4, 148, 13),
-            Ctl(P::kX, ControlKind::Edit, "", 8, 20, 72, 13, kEditStyle),
-            Ctl(P::kY, ControlKind::Edit, "", 84, 20, 72, 13, kEditStyle),
-            Ctl(P::kSizeLabel, ControlKind::Static, "Wymiary (szerokość x wysokość):", 8, 36, 148,
-                13),
-            Ctl(P::kWidth, ControlKind::Edit, "", 8, 52, 72, 13, kEditStyle),
-            Ctl(P::kHeight, ControlKind::Edit, "", 84, 52, 72, 13, kEditStyle),
-            Ctl(P::kRotationLabel, ControlKind::Static, "Kąt obrotu:", 8, 68, 148, 13),
-            Ctl(P::kRot0, ControlKind::RadioButton, "0°", 84, 100, 72, 13,
-                kPushRadio | res::style::Group),
-            Ctl(P::kRot90, ControlKind::RadioButton, "90°", 46, 84, 72, 13, kPushRadio),
-            Ctl(P::kRot180, ControlKind::RadioButton, "180°", 8, 100, 72, 13, kPushRadio),
-            Ctl(P::kRot270, ControlKind::RadioButton, "270°", 46, 116, 72, 13, kPushRadio),
-            Ctl(P::kPathLabel, ControlKind::Static, "Ścieżka do pliku bitmapy:", 8, 132, 148, 13),
-            Ctl(P::kPath, ControlKind::Edit, "", 8, 148, 344, 13,
-                res::style::TabStop | res::style::AutoHScroll | res::style::Group),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 204, 180, 72, 13, kOkStyle),
-            Ctl(ui::kCancel, ControlKind::Button, "Anuluj", 280, 180, 72, 13, res::style::TabStop),
-        };
-        return d;
-    }();
+    using P = CPictureParamsDlg;
+    static const res::DialogTemplate t =
+        TemplateBuilder(P::kTemplateId, "Parametry obrazków", 361, 201)
+            .Add(P::kCornerLabel, ControlKind::Static, "Lewy dolny narożnik (źródłowego obrazka)",
+                 8, 4, 148, 13)
+            .Add(P::kX, ControlKind::Edit, "", 8, 20, 72, 13, kEditStyle)
+            .Add(P::kY, ControlKind::Edit, "", 84, 20, 72, 13, kEditStyle)
+            .Add(P::kSizeLabel, ControlKind::Static, "Wymiary (szerokość x wysokość):", 8, 36, 148,
+                 13)
+            .Add(P::kWidth, ControlKind::Edit, "", 8, 52, 72, 13, kEditStyle)
+            .Add(P::kHeight, ControlKind::Edit, "", 84, 52, 72, 13, kEditStyle)
+            .Add(P::kRotationLabel, ControlKind::Static, "Kąt obrotu:", 8, 68, 148, 13)
+            .Add(P::kRot0, ControlKind::RadioButton, "0°", 84, 100, 72, 13,
+                 kPushRadio | res::style::Group)
+            .Add(P::kRot90, ControlKind::RadioButton, "90°", 46, 84, 72, 13, kPushRadio)
+            .Add(P::kRot180, ControlKind::RadioButton, "180°", 8, 100, 72, 13, kPushRadio)
+            .Add(P::kRot270, ControlKind::RadioButton, "270°", 46, 116, 72, 13, kPushRadio)
+            .Add(P::kPathLabel, ControlKind::Static, "Ścieżka do pliku bitmapy:", 8, 132, 148, 13)
+            .Add(P::kPath, ControlKind::Edit, "", 8, 148, 344, 13,
+                 res::style::TabStop | res::style::AutoHScroll | res::style::Group)
+            .Add(ui::kOk, ControlKind::Button, "OK", 204, 180, 72, 13, kOkStyle)
+            .Add(ui::kCancel, ControlKind::Button, "Anuluj", 280, 180, 72, 13, res::style::TabStop);
     return t;
 }
 
 const res::DialogTemplate& SymbolListTemplate() {
-    static const res::DialogTemplate t = [] {
-        using S = CSymbolListDlg;
-        auto d = Frame(S::kTemplateId, "Wybierz symbol z listy", 347, 176);
-        d.controls = {
-            Ctl(S::kList, ControlKind::ListBox, "", 8, 8, 192, 161,
-                res::style::TabStop | res::style::Sorted | res::style::Notify |
-                    res::style::VScroll),
-            Ctl(S::kAdd, ControlKind::Button, "Dodaj niestandardowy symbol", 208, 123, 132, 13,
-                res::style::TabStop),
-            Ctl(S::kRename, ControlKind::Button, "Zmień nazwę wybranego symbolu", 208, 139, 132, 13,
-                res::style::TabStop),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 208, 155, 64, 13, kOkStyle),
-            Ctl(ui::kCancel, ControlKind::Button, "Anuluj", 276, 155, 64, 13, res::style::TabStop),
-        };
-        return d;
-    }();
+    using S = CSymbolListDlg;
+    static const res::DialogTemplate t =
+        TemplateBuilder(S::kTemplateId, "Wybierz symbol z listy", 347, 176)
+            .Add(
+                S::kList, ControlKind::ListBox, "", 8, 8, 192, 161,
+                res::style::TabStop | res::style::Sorted | res::style::Notify | res::style::VScroll)
+            .Add(S::kAdd, ControlKind::Button, "Dodaj niestandardowy symbol", 208, 123, 132, 13,
+                 res::style::TabStop)
+            .Add(S::kRename, ControlKind::Button, "Zmień nazwę wybranego symbolu", 208, 139, 132,
+                 13, res::style::TabStop)
+            .Add(ui::kOk, ControlKind::Button, "OK", 208, 155, 64, 13, kOkStyle)
+            .Add(ui::kCancel, ControlKind::Button, "Anuluj", 276, 155, 64, 13, res::style::TabStop);
     return t;
 }
 
@@ -156,25 +123,11 @@ const res::DialogTemplate& SymbolListTemplate() {
 
 // ---------------------------------------------------------------- CTextDlg
 
-const std::array<CTextDlg::Placeholder, 23>& CTextDlg::Placeholders() {
-    static const std::array<Placeholder, 23> all = {{
-        {1396, "$CustName$"},     {1395, "$ProjName$"},      {1403, "$FileName$"},
-        {1397, "$ProjDescript$"}, {1398, "$BoxType$"},       {1399, "$Length$"},
-        {1400, "$Width$"},        {1401, "$Height$"},        {1404, "$Material$"},
-        {1402, "$Machine$"},      {1412, "$LayerType$"},     {1417, "$RealSampleSurf$"},
-        {1405, "$Samples$"},      {1406, "$KnivesArea$"},    {1407, "$Sheet$"},
-        {1410, "$KnivesLength$"}, {1414, "$KnivesSurface$"}, {1411, "$SheetSurface$"},
-        {1408, "$DiePrice$"},     {1409, "$SheetPrice$"},    {1413, "$User$"},
-        {1415, "$Date$"},         {1416, "$Time$"},
-    }};
-    return all;
-}
-
 CTextDlg::CTextDlg() : CValueDialog(TextTemplate()) {
     OnLeaving(kSize, [this] { SizeLeft(); });
-    for (const Placeholder& p : Placeholders()) {
+    for (const PlaceholderButton& p : PlaceholderButtons()) {
         const char* token = p.token;
-        On(p.id, ui::Notify::Click, [this, token] { InsertPlaceholder(token); });
+        On(p.id, ui::Notify::Click, [this, token] { InsertPlaceholder(*this, kText, token); });
     }
 }
 
@@ -196,8 +149,8 @@ bool CTextDlg::OnInitDialog() {
     SetCaption(m_caption);
     const int radios[] = {kFontSystem, kFontLaser, kAlignLeft, kAlignCentre, kAlignRight};
     for (std::size_t i = 0; i < 5; ++i) SetItemText(radios[i], m_radioTexts[i]);
-    for (std::size_t i = 0; i < Placeholders().size(); ++i)
-        SetItemText(Placeholders()[i].id, m_placeholderTexts[i]);
+    for (std::size_t i = 0; i < PlaceholderButtons().size(); ++i)
+        SetItemText(PlaceholderButtons()[i].id, m_placeholderTexts[i]);
     SetItemText(ui::kCancel, m_cancelText);
     UpdateData(false);
     SizeLeft();
@@ -205,31 +158,13 @@ bool CTextDlg::OnInitDialog() {
 }
 
 void CTextDlg::SizeLeft() {
-    UpdateData(true);
-    m_height = ParseLenientNumber(m_sizeText).value_or(0.0);
-    m_sizeText = platform::text::FormatDecimalComma(m_height, 2) + "mm";
-    UpdateData(false);
-}
-
-void CTextDlg::InsertPlaceholder(const char* token) {
-    if (platform::ui::ControlState* c = Control(kText)) {
-        // The caret and selection count in characters; the text is UTF-8.
-        const int from = std::min(c->selStart, c->selEnd), to = std::max(c->selStart, c->selEnd);
-        const std::string& text = c->text;
-        const std::size_t a =
-            platform::text::ByteOffsetOfChar(text, static_cast<std::size_t>(from));
-        const std::size_t b = platform::text::ByteOffsetOfChar(text, static_cast<std::size_t>(to));
-        const std::string replaced = text.substr(0, a) + token + text.substr(b);
-        SetItemText(kText, replaced);
-        const int caret = from + static_cast<int>(platform::text::CharCount(token));
-        SelectText(kText, caret, caret);
-    }
-    UpdateData(true);
+    ui::ReshowNumber(*this, m_sizeText, m_height, Rule::Lenient,
+                     [](double v) { return platform::text::FormatDecimalComma(v, 2) + "mm"; });
 }
 
 // ---------------------------------------------------------------- CPictureParamsDlg
 
-CPictureParamsDlg::CPictureParamsDlg() : CValueDialog(PictureParamsTemplate()) {
+CPictureParamsDlg::CPictureParamsDlg() : CCaptionedDialog(PictureParamsTemplate()) {
     On(kX, ui::Notify::Change, [this] { m_xChanged = 1; });
     On(kY, ui::Notify::Change, [this] { m_yChanged = 1; });
     On(kWidth, ui::Notify::Change, [this] { m_widthChanged = 1; });
@@ -241,27 +176,17 @@ CPictureParamsDlg::CPictureParamsDlg() : CValueDialog(PictureParamsTemplate()) {
     OnLeaving(kY, [this] { Leaving(m_yChanged, m_yText, m_y); });
     OnLeaving(kWidth, [this] { Leaving(m_widthChanged, m_widthText, m_width); });
     OnLeaving(kHeight, [this] { Leaving(m_heightChanged, m_heightText, m_height); });
-}
-
-void CPictureParamsDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Text(kX, m_xText);
-    dx.Text(kY, m_yText);
-    dx.Text(kWidth, m_widthText);
-    dx.Text(kHeight, m_heightText);
-    dx.Text(kCornerLabel, m_cornerLabel);
-    dx.Text(kSizeLabel, m_sizeLabel);
-    dx.Text(kRotationLabel, m_rotationLabel);
-    dx.Radio(kRot0, m_rotation);
-    dx.Text(kPath, m_pathText);
-    dx.Text(kPathLabel, m_pathLabel);
-}
-
-bool CPictureParamsDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    SetItemText(ui::kCancel, m_cancelText);
-    UpdateData(false);
-    return true;
+    BindText(kX, m_xText);
+    BindText(kY, m_yText);
+    BindText(kWidth, m_widthText);
+    BindText(kHeight, m_heightText);
+    BindText(kCornerLabel, m_cornerLabel);
+    BindText(kSizeLabel, m_sizeLabel);
+    BindText(kRotationLabel, m_rotationLabel);
+    BindRadio(kRot0, m_rotation);
+    BindText(kPath, m_pathText);
+    BindText(kPathLabel, m_pathLabel);
+    ShowText(ui::kCancel, m_cancelText);
 }
 
 void CPictureParamsDlg::OnShowWindow(bool show) {
@@ -273,11 +198,7 @@ void CPictureParamsDlg::OnShowWindow(bool show) {
 }
 
 void CPictureParamsDlg::Leaving(unsigned char& flag, std::string& text, double& value) {
-    if (!flag) return;
-    UpdateData(true);
-    value = ParseStrictNumber(text).value_or(0.0);
-    text = platform::text::FormatDecimalComma(value, 8);
-    UpdateData(false);
+    if (flag) ui::ReshowNumber(*this, text, value, Rule::Strict, EightDecimals);
 }
 
 // ---------------------------------------------------------------- symbol drawings

@@ -35,12 +35,6 @@ class CTextDlg : public CValueDialog {
         kText = 1637,
         kPlaceholderLabel = 1648,
     };
-    // A placeholder button and the token it inserts, in the order of the button texts.
-    struct Placeholder {
-        int id;
-        const char* token;
-    };
-    static const std::array<Placeholder, 23>& Placeholders();
     CTextDlg();
 
     std::string m_caption;
@@ -64,7 +58,6 @@ class CTextDlg : public CValueDialog {
 
   private:
     void SizeLeft();
-    void InsertPlaceholder(const char* token);
 };
 
 // A measured result: one line per label and value, "%.8f" (with "mm" when unit), joined by
@@ -74,7 +67,7 @@ std::string MeasureResultText(std::initializer_list<std::pair<std::string, doubl
 
 // Position, size, rotation and file of the selected pictures. Only the fields the user changed
 // during a showing are applied: each has a change flag, cleared when the dialog shows.
-class CPictureParamsDlg : public CValueDialog {
+class CPictureParamsDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 1162;
     enum : int {
@@ -95,7 +88,6 @@ class CPictureParamsDlg : public CValueDialog {
     CPictureParamsDlg();
 
     std::string m_cancelText;
-    std::string m_caption;
     std::string m_xText, m_yText, m_widthText, m_heightText;
     std::string m_cornerLabel, m_sizeLabel, m_rotationLabel;
     int m_rotation = -1;
@@ -106,8 +98,6 @@ class CPictureParamsDlg : public CValueDialog {
                   m_rotationChanged = 0, m_pathChanged = 0;
 
   protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
     void OnShowWindow(bool show) override;
 
   private:

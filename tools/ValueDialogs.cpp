@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "platform/text/Format.h"
-#include "tools/Numbers.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
+#include "platform/text/Utf8.h"
 
 namespace tools {
 
@@ -13,335 +15,234 @@ using res::ControlKind;
 
 namespace {
 
-constexpr unsigned kEditStyle =
-    res::style::TabStop | res::style::AlignRight | res::style::AutoHScroll;
-constexpr unsigned kOkStyle = res::style::TabStop | res::style::DefaultButton;
+constexpr unsigned kEditStyle = TemplateBuilder::kEditStyle;
 constexpr unsigned kRadioStyle = res::style::TabStop | res::style::Auto;
 constexpr unsigned kCheckStyle = res::style::TabStop | res::style::Auto;
 
-res::ControlTemplate Ctl(int id, ControlKind kind, std::string text, int x, int y, int cx, int cy,
-                         unsigned style = 0) {
-    return res::Control(id, kind, std::move(text), x, y, cx, cy, style);
-}
-
-res::DialogTemplate Frame(int id, const char* caption, int cx, int cy) {
-    res::DialogTemplate d;
-    d.id = id;
-    d.caption = caption;
-    d.cx = cx;
-    d.cy = cy;
-    return d;
-}
-
 const res::DialogTemplate& SegmentTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CSegmentDlg::kTemplateId, "Podaj parametry odcinka", 159, 125);
-        d.controls = {
-            Ctl(CSegmentDlg::kLengthLabel, ControlKind::Static, "Długość odcinka:", 5, 5, 145, 15),
-            Ctl(CSegmentDlg::kLength, ControlKind::Edit, "", 5, 20, 145, 15, kEditStyle),
-            Ctl(CSegmentDlg::kAnchorLabel, ControlKind::Static, "Punkt zaczepienia linii:", 5, 40,
-                145, 15),
-            Ctl(-1, ControlKind::GroupBox, "", 5, 55, 145, 25),
-            Ctl(CSegmentDlg::kAnchor0, ControlKind::RadioButton, "dół/lewo", 11, 65, 40, 10,
-                kRadioStyle | res::style::PushLike | res::style::Group),
-            Ctl(CSegmentDlg::kAnchor1, ControlKind::RadioButton, "środek", 58, 65, 40, 10,
-                kRadioStyle | res::style::PushLike),
-            Ctl(CSegmentDlg::kAnchor2, ControlKind::RadioButton, "góra/prawo", 105, 65, 40, 10,
-                kRadioStyle | res::style::PushLike),
-            Ctl(CSegmentDlg::kConstruction, ControlKind::CheckBox, "Linia konstrukcyjna", 5, 85,
-                145, 15, kCheckStyle | res::style::Group),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 48, 105, 60, 15, kOkStyle),
-        };
-        return d;
-    }();
+    using D = CSegmentDlg;
+    static const res::DialogTemplate t =
+        TemplateBuilder(D::kTemplateId, "Podaj parametry odcinka", 159, 125)
+            .Field(D::kLengthLabel, "Długość odcinka:", D::kLength, 5, 5, 145)
+            .Add(D::kAnchorLabel, ControlKind::Static, "Punkt zaczepienia linii:", 5, 40, 145, 15)
+            .Add(-1, ControlKind::GroupBox, "", 5, 55, 145, 25)
+            .Add(D::kAnchor0, ControlKind::RadioButton, "dół/lewo", 11, 65, 40, 10,
+                 kRadioStyle | res::style::PushLike | res::style::Group)
+            .Add(D::kAnchor1, ControlKind::RadioButton, "środek", 58, 65, 40, 10,
+                 kRadioStyle | res::style::PushLike)
+            .Add(D::kAnchor2, ControlKind::RadioButton, "góra/prawo", 105, 65, 40, 10,
+                 kRadioStyle | res::style::PushLike)
+            .Add(D::kConstruction, ControlKind::CheckBox, "Linia konstrukcyjna", 5, 85, 145, 15,
+                 kCheckStyle | res::style::Group)
+            .Ok(48, 105);
     return t;
 }
 
 const res::DialogTemplate& DiagonalTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CDiagonalLineDlg::kTemplateId, "Dialog", 159, 115);
-        d.controls = {
-            Ctl(CDiagonalLineDlg::kLengthLabel, ControlKind::Static, "Długość odcinka:", 5, 5, 145,
-                15),
-            Ctl(CDiagonalLineDlg::kLength, ControlKind::Edit, "", 5, 20, 145, 15, kEditStyle),
-            Ctl(CDiagonalLineDlg::kAngleLabel, ControlKind::Static, "Kąt nachylenia linii:", 5, 40,
-                145, 15),
-            Ctl(CDiagonalLineDlg::kAngle, ControlKind::Edit, "", 5, 55, 145, 15, kEditStyle),
-            Ctl(CDiagonalLineDlg::kConstruction, ControlKind::CheckBox, "Linia konstrukcyjna", 5,
-                75, 145, 15, kCheckStyle),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 48, 95, 60, 15, kOkStyle),
-        };
-        return d;
-    }();
+    using D = CDiagonalLineDlg;
+    static const res::DialogTemplate t =
+        TemplateBuilder(D::kTemplateId, "Dialog", 159, 115)
+            .Field(D::kLengthLabel, "Długość odcinka:", D::kLength, 5, 5, 145)
+            .Field(D::kAngleLabel, "Kąt nachylenia linii:", D::kAngle, 5, 40, 145)
+            .Add(D::kConstruction, ControlKind::CheckBox, "Linia konstrukcyjna", 5, 75, 145, 15,
+                 kCheckStyle)
+            .Ok(48, 95);
     return t;
 }
 
 const res::DialogTemplate& DistanceTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CDistanceDlg::kTemplateId, "Podaj odległość", 158, 80);
-        d.controls = {
-            Ctl(CDistanceDlg::kLabel, ControlKind::Static, "Odległość od wskazanego obiektu:", 5, 5,
-                145, 15),
-            Ctl(CDistanceDlg::kDistance, ControlKind::Edit, "", 5, 20, 145, 15, kEditStyle),
-            Ctl(CDistanceDlg::kConstruction, ControlKind::CheckBox, "Linia konstrukcyjna", 5, 40,
-                145, 15, kCheckStyle),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 48, 60, 60, 15, kOkStyle),
-        };
-        return d;
-    }();
+    using D = CDistanceDlg;
+    static const res::DialogTemplate t =
+        TemplateBuilder(D::kTemplateId, "Podaj odległość", 158, 80)
+            .Field(D::kLabel, "Odległość od wskazanego obiektu:", D::kDistance, 5, 5, 145)
+            .Add(D::kConstruction, ControlKind::CheckBox, "Linia konstrukcyjna", 5, 40, 145, 15,
+                 kCheckStyle)
+            .Ok(48, 60);
     return t;
 }
 
 const res::DialogTemplate& PointCoordsTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CPointCoordsDlg::kTemplateId, "Podaj współrzędne punktu linii", 157, 74);
-        d.controls = {
-            Ctl(CPointCoordsDlg::kLabel, ControlKind::Static, "Współrzędne kolejnego punktu:", 5, 5,
-                145, 15),
-            Ctl(CPointCoordsDlg::kX, ControlKind::Edit, "", 5, 20, 70, 15, kEditStyle),
-            Ctl(CPointCoordsDlg::kY, ControlKind::Edit, "", 81, 20, 70, 15, kEditStyle),
-            Ctl(CPointCoordsDlg::kRelative, ControlKind::CheckBox,
-                "Odniesienie do poprzedniego punktu", 5, 40, 145, 15, kCheckStyle),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 15, 55, 60, 15, kOkStyle),
-            Ctl(ui::kCancel, ControlKind::Button, "Anuluj", 81, 55, 60, 15, res::style::TabStop),
-        };
-        return d;
-    }();
+    using D = CPointCoordsDlg;
+    static const res::DialogTemplate t =
+        TemplateBuilder(D::kTemplateId, "Podaj współrzędne punktu linii", 157, 74)
+            .Add(D::kLabel, ControlKind::Static, "Współrzędne kolejnego punktu:", 5, 5, 145, 15)
+            .Add(D::kX, ControlKind::Edit, "", 5, 20, 70, 15, kEditStyle)
+            .Add(D::kY, ControlKind::Edit, "", 81, 20, 70, 15, kEditStyle)
+            .Add(D::kRelative, ControlKind::CheckBox, "Odniesienie do poprzedniego punktu", 5, 40,
+                 145, 15, kCheckStyle)
+            .Ok(15, 55)
+            .Add(ui::kCancel, ControlKind::Button, "Anuluj", 81, 55, 60, 15, res::style::TabStop);
     return t;
 }
 
 const res::DialogTemplate& RectangleTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CRectangleDlg::kTemplateId, "Podaj wymiary prostokąta", 157, 137);
-        d.controls = {
-            Ctl(CRectangleDlg::kWidthLabel, ControlKind::Static, "Szeokość prostokąta:", 5, 5, 145,
-                15),
-            Ctl(CRectangleDlg::kWidth, ControlKind::Edit, "", 5, 20, 145, 15, kEditStyle),
-            Ctl(CRectangleDlg::kHeightLabel, ControlKind::Static, "Wysokość prostokąta:", 5, 40,
-                145, 15),
-            Ctl(CRectangleDlg::kHeight, ControlKind::Edit, "", 5, 55, 145, 15, kEditStyle),
-            Ctl(CRectangleDlg::kAnchorLabel, ControlKind::Static,
-                "Punkt zaczepienia prostokąta:", 5, 75, 145, 15),
-            Ctl(-1, ControlKind::GroupBox, "", 5, 90, 40, 42),
-            Ctl(CRectangleDlg::kTopLeft, ControlKind::RadioButton, "", 11, 100, 10, 8,
-                kRadioStyle | res::style::Group),
-            Ctl(CRectangleDlg::kTopRight, ControlKind::RadioButton, "", 29, 100, 10, 8,
-                kRadioStyle),
-            Ctl(CRectangleDlg::kBottomLeft, ControlKind::RadioButton, "", 11, 118, 10, 8,
-                kRadioStyle),
-            Ctl(CRectangleDlg::kBottomRight, ControlKind::RadioButton, "", 29, 118, 10, 8,
-                kRadioStyle),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 51, 116, 60, 15, kOkStyle | res::style::Group),
-        };
-        return d;
-    }();
+    using D = CRectangleDlg;
+    static const res::DialogTemplate t =
+        TemplateBuilder(D::kTemplateId, "Podaj wymiary prostokąta", 157, 137)
+            .Field(D::kWidthLabel, "Szeokość prostokąta:", D::kWidth, 5, 5, 145)
+            .Field(D::kHeightLabel, "Wysokość prostokąta:", D::kHeight, 5, 40, 145)
+            .Add(D::kAnchorLabel, ControlKind::Static, "Punkt zaczepienia prostokąta:", 5, 75, 145,
+                 15)
+            .Add(-1, ControlKind::GroupBox, "", 5, 90, 40, 42)
+            .Add(D::kTopLeft, ControlKind::RadioButton, "", 11, 100, 10, 8,
+                 kRadioStyle | res::style::Group)
+            .Add(D::kTopRight, ControlKind::RadioButton, "", 29, 100, 10, 8, kRadioStyle)
+            .Add(D::kBottomLeft, ControlKind::RadioButton, "", 11, 118, 10, 8, kRadioStyle)
+            .Add(D::kBottomRight, ControlKind::RadioButton, "", 29, 118, 10, 8, kRadioStyle)
+            .Ok(51, 116, res::style::Group);
     return t;
 }
 
 const res::DialogTemplate& ArcDirectionTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CArcDirectionDlg::kTemplateId, "Wybierz kierunek łuku", 157, 74);
-        d.controls = {
-            Ctl(CArcDirectionDlg::kLabel, ControlKind::Static, "Rysuj łuk:", 5, 5, 145, 15),
-            Ctl(CArcDirectionDlg::kAnticlockwise, ControlKind::RadioButton,
-                "Przeciwnie do ruchu wskazówek zegara", 5, 20, 145, 15,
-                kRadioStyle | res::style::Group),
-            Ctl(CArcDirectionDlg::kClockwise, ControlKind::RadioButton,
-                "Zgodnie z ruchem wskazówek zegara", 5, 35, 145, 15, kRadioStyle),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 48, 55, 60, 15, kOkStyle | res::style::Group),
-        };
-        return d;
-    }();
+    using D = CArcDirectionDlg;
+    static const res::DialogTemplate t =
+        TemplateBuilder(D::kTemplateId, "Wybierz kierunek łuku", 157, 74)
+            .Add(D::kLabel, ControlKind::Static, "Rysuj łuk:", 5, 5, 145, 15)
+            .Add(D::kAnticlockwise, ControlKind::RadioButton,
+                 "Przeciwnie do ruchu wskazówek zegara", 5, 20, 145, 15,
+                 kRadioStyle | res::style::Group)
+            .Add(D::kClockwise, ControlKind::RadioButton, "Zgodnie z ruchem wskazówek zegara", 5,
+                 35, 145, 15, kRadioStyle)
+            .Ok(48, 55, res::style::Group);
     return t;
 }
 
 const res::DialogTemplate& RadiusTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CRadiusDlg::kTemplateId, "Podaj promień okręgu/łuku:", 158, 95);
-        d.controls = {
-            Ctl(CRadiusDlg::kRadiusLabel, ControlKind::Static, "Promień okręgu/łuku:", 5, 5, 145,
-                15),
-            Ctl(CRadiusDlg::kRadius, ControlKind::Edit, "", 5, 20, 145, 15, kEditStyle),
-            Ctl(CRadiusDlg::kDiameterLabel, ControlKind::Static, "Średnica okręgu/łuku:", 5, 40,
-                145, 15),
-            Ctl(CRadiusDlg::kDiameter, ControlKind::Edit, "", 5, 55, 145, 15, kEditStyle),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 48, 75, 60, 15, kOkStyle),
-        };
-        return d;
-    }();
+    using D = CRadiusDlg;
+    static const res::DialogTemplate t =
+        TemplateBuilder(D::kTemplateId, "Podaj promień okręgu/łuku:", 158, 95)
+            .Field(D::kRadiusLabel, "Promień okręgu/łuku:", D::kRadius, 5, 5, 145)
+            .Field(D::kDiameterLabel, "Średnica okręgu/łuku:", D::kDiameter, 5, 40, 145)
+            .Ok(48, 75);
     return t;
 }
 
 const res::DialogTemplate& AreaTypeTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CAreaTypeDlg::kTemplateId, "Wybierz typ obszaru rysunku", 230, 35);
-        constexpr unsigned kPush = res::style::TabStop | res::style::Multiline;
-        d.controls = {
-            Ctl(CAreaTypeDlg::kDrawingFrame, ControlKind::Button, "Ramka projektu", 5, 5, 70, 25,
-                kPush),
-            Ctl(CAreaTypeDlg::kPictureFrame, ControlKind::Button, "Ramka rysunku 3D", 80, 5, 70, 25,
-                kPush),
-            Ctl(CAreaTypeDlg::kFooter, ControlKind::Button, "Stopka (podpis lub logo)", 155, 5, 70,
-                25, kPush),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 25, 28, 26, 6,
-                res::style::DefaultButton | res::style::Hidden),
-            Ctl(ui::kCancel, ControlKind::Button, "Cancel", 103, 28, 26, 6, res::style::Hidden),
-        };
-        return d;
-    }();
+    using D = CAreaTypeDlg;
+    constexpr unsigned kPush = res::style::TabStop | res::style::Multiline;
+    static const res::DialogTemplate t =
+        TemplateBuilder(D::kTemplateId, "Wybierz typ obszaru rysunku", 230, 35)
+            .Add(D::kDrawingFrame, ControlKind::Button, "Ramka projektu", 5, 5, 70, 25, kPush)
+            .Add(D::kPictureFrame, ControlKind::Button, "Ramka rysunku 3D", 80, 5, 70, 25, kPush)
+            .Add(D::kFooter, ControlKind::Button, "Stopka (podpis lub logo)", 155, 5, 70, 25, kPush)
+            .Add(ui::kOk, ControlKind::Button, "OK", 25, 28, 26, 6,
+                 res::style::DefaultButton | res::style::Hidden)
+            .Add(ui::kCancel, ControlKind::Button, "Cancel", 103, 28, 26, 6, res::style::Hidden);
     return t;
 }
 
 const res::DialogTemplate& TextResultTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CTextResultDlg::kTemplateId, "", 181, 55);
-        d.controls = {
-            Ctl(CTextResultDlg::kText, ControlKind::Edit, "", 5, 5, 170, 25,
-                res::style::Multiline | res::style::ReadOnly | res::style::AlignRight |
-                    res::style::AutoHScroll | res::style::NoBorder),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 60, 35, 60, 15, kOkStyle),
-        };
-        return d;
-    }();
+    static const res::DialogTemplate t =
+        TemplateBuilder(CTextResultDlg::kTemplateId, "", 181, 55)
+            .Add(CTextResultDlg::kText, ControlKind::Edit, "", 5, 5, 170, 25,
+                 res::style::Multiline | res::style::ReadOnly | res::style::AlignRight |
+                     res::style::AutoHScroll | res::style::NoBorder)
+            .Ok(60, 35);
     return t;
 }
 
 const res::DialogTemplate& TextInputTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CTextInputDlg::kTemplateId, "", 338, 45);
-        d.controls = {
-            Ctl(CTextInputDlg::kLabel, ControlKind::Static, "Dane:", 8, 8, 120, 13,
-                res::style::AlignRight),
-            Ctl(CTextInputDlg::kValue, ControlKind::Edit, "", 132, 8, 128, 13,
-                res::style::TabStop | res::style::AutoHScroll),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 266, 8, 64, 13, kOkStyle),
-            Ctl(ui::kCancel, ControlKind::Button, "Cancel", 266, 24, 64, 13, res::style::TabStop),
-        };
-        return d;
-    }();
+    using D = CTextInputDlg;
+    static const res::DialogTemplate t =
+        TemplateBuilder(D::kTemplateId, "", 338, 45)
+            .Add(D::kLabel, ControlKind::Static, "Dane:", 8, 8, 120, 13, res::style::AlignRight)
+            .Add(D::kValue, ControlKind::Edit, "", 132, 8, 128, 13,
+                 res::style::TabStop | res::style::AutoHScroll)
+            .Add(ui::kOk, ControlKind::Button, "OK", 266, 8, 64, 13, TemplateBuilder::kOkStyle)
+            .Add(ui::kCancel, ControlKind::Button, "Cancel", 266, 24, 64, 13, res::style::TabStop);
     return t;
 }
 
 const res::DialogTemplate& ExtendTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CExtendDlg::kTemplateId, "Podaj długość przedłużenia", 158, 60);
-        d.controls = {
-            Ctl(CExtendDlg::kLabel, ControlKind::Static,
-                "Długość (wartość dodatnia lub ujemna):", 5, 5, 148, 15),
-            Ctl(CExtendDlg::kLength, ControlKind::Edit, "", 5, 20, 148, 15, kEditStyle),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 49, 40, 60, 15, kOkStyle),
-        };
-        return d;
-    }();
+    using D = CExtendDlg;
+    static const res::DialogTemplate t =
+        TemplateBuilder(D::kTemplateId, "Podaj długość przedłużenia", 158, 60)
+            .Field(D::kLabel, "Długość (wartość dodatnia lub ujemna):", D::kLength, 5, 5, 148)
+            .Ok(49, 40);
     return t;
 }
 
 const res::DialogTemplate& ChamferTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CChamferDlg::kTemplateId, "Podaj wielkość fazy", 158, 95);
-        d.controls = {
-            Ctl(CChamferDlg::kLabel1, ControlKind::Static, "Skrócenie linii nr1", 5, 5, 145, 15),
-            Ctl(CChamferDlg::kLength1, ControlKind::Edit, "", 5, 20, 145, 15, kEditStyle),
-            Ctl(CChamferDlg::kLength2, ControlKind::Edit, "", 5, 55, 145, 15, kEditStyle),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 48, 75, 60, 15, kOkStyle),
-            Ctl(CChamferDlg::kLabel2, ControlKind::Static, "Skrócenie linii nr2", 5, 40, 145, 15),
-        };
-        return d;
-    }();
+    using D = CChamferDlg;
+    // The second label comes last: its place in the tab order is the one users know.
+    static const res::DialogTemplate t =
+        TemplateBuilder(D::kTemplateId, "Podaj wielkość fazy", 158, 95)
+            .Field(D::kLabel1, "Skrócenie linii nr1", D::kLength1, 5, 5, 145)
+            .Add(D::kLength2, ControlKind::Edit, "", 5, 55, 145, 15, kEditStyle)
+            .Ok(48, 75)
+            .Add(D::kLabel2, ControlKind::Static, "Skrócenie linii nr2", 5, 40, 145, 15);
     return t;
 }
 
 const res::DialogTemplate& MoveVectorTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CMoveVectorDlg::kTemplateId, "Kopiuj/przesuń o wektor", 157, 80);
-        d.controls = {
-            Ctl(CMoveVectorDlg::kXLabel, ControlKind::Static, "Przesuń w osi X:", 5, 5, 70, 15),
-            Ctl(CMoveVectorDlg::kYLabel, ControlKind::Static, "Przesuń w osi Y:", 80, 5, 70, 15),
-            Ctl(CMoveVectorDlg::kX, ControlKind::Edit, "", 5, 20, 70, 15, kEditStyle),
-            Ctl(CMoveVectorDlg::kY, ControlKind::Edit, "", 80, 20, 70, 15, kEditStyle),
-            Ctl(CMoveVectorDlg::kMove, ControlKind::RadioButton, "Przenieś", 5, 40, 70, 15,
-                kRadioStyle | res::style::Group),
-            Ctl(CMoveVectorDlg::kCopy, ControlKind::RadioButton, "Kopiuj", 80, 40, 70, 15,
-                kRadioStyle),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 48, 60, 60, 15, kOkStyle | res::style::Group),
-        };
-        return d;
-    }();
+    using D = CMoveVectorDlg;
+    static const res::DialogTemplate t =
+        TemplateBuilder(D::kTemplateId, "Kopiuj/przesuń o wektor", 157, 80)
+            .FieldPair({D::kXLabel, "Przesuń w osi X:", D::kX},
+                       {D::kYLabel, "Przesuń w osi Y:", D::kY}, 80)
+            .Add(D::kMove, ControlKind::RadioButton, "Przenieś", 5, 40, 70, 15,
+                 kRadioStyle | res::style::Group)
+            .Add(D::kCopy, ControlKind::RadioButton, "Kopiuj", 80, 40, 70, 15, kRadioStyle)
+            .Ok(48, 60, res::style::Group);
     return t;
 }
 
 const res::DialogTemplate& AngleTemplate() {
+    using D = CAngleDlg;
     static const res::DialogTemplate t = [] {
-        auto d = Frame(CAngleDlg::kTemplateId, "Podaj kąt", 251, 210);
-        d.controls = {
-            Ctl(CAngleDlg::kLabel, ControlKind::Static, "Kąt obrotu", 90, 90, 60, 15),
-            Ctl(CAngleDlg::kAngle, ControlKind::Edit, "", 90, 105, 70, 15, kEditStyle),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 186, 190, 60, 15, kOkStyle),
-        };
-        for (const CAngleDlg::Preset& p : CAngleDlg::Presets())
-            d.controls.push_back(Ctl(p.id, ControlKind::Button, p.label, p.x, p.y, 30, 20,
-                                     res::style::TabStop | res::style::Multiline));
-        for (const CAngleDlg::DialPiece& piece : CAngleDlg::DialPieces()) {
-            auto c = Ctl(piece.id, ControlKind::Picture, "", 0, 0, 1, 1);
+        TemplateBuilder b(D::kTemplateId, "Podaj kąt", 251, 210);
+        b.Add(D::kLabel, ControlKind::Static, "Kąt obrotu", 90, 90, 60, 15)
+            .Add(D::kAngle, ControlKind::Edit, "", 90, 105, 70, 15, kEditStyle)
+            .Ok(186, 190);
+        for (const D::Preset& p : D::Presets())
+            b.Add(p.id, ControlKind::Button, p.label, p.x, p.y, 30, 20,
+                  res::style::TabStop | res::style::Multiline);
+        for (const D::DialPiece& piece : D::DialPieces()) {
+            auto c = res::Control(piece.id, ControlKind::Picture, "", 0, 0, 1, 1);
             c.imageId = piece.imageId;
-            d.controls.push_back(c);
+            b.Add(c);
         }
-        return d;
+        return res::DialogTemplate(b);
     }();
     return t;
 }
 
 const res::DialogTemplate& MirrorTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CMirrorDlg::kTemplateId, "Podaj sposób odbijania", 158, 80);
-        constexpr unsigned kPush = kRadioStyle | res::style::PushLike;
-        d.controls = {
-            Ctl(CMirrorDlg::kYAxis, ControlKind::RadioButton, "osi Y", 11, 30, 40, 14,
-                kPush | res::style::Group),
-            Ctl(CMirrorDlg::kXAxis, ControlKind::RadioButton, "osi X", 58, 30, 40, 14, kPush),
-            Ctl(CMirrorDlg::kLine, ControlKind::RadioButton, "linii", 105, 30, 40, 14, kPush),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 48, 60, 60, 15, kOkStyle | res::style::Group),
-            Ctl(CMirrorDlg::kLabel, ControlKind::Static, "Odbij obiekty względem:", 5, 5, 145, 15),
-            Ctl(-1, ControlKind::GroupBox, "", 5, 20, 145, 32),
-        };
-        return d;
-    }();
+    using D = CMirrorDlg;
+    constexpr unsigned kPush = kRadioStyle | res::style::PushLike;
+    static const res::DialogTemplate t =
+        TemplateBuilder(D::kTemplateId, "Podaj sposób odbijania", 158, 80)
+            .Add(D::kYAxis, ControlKind::RadioButton, "osi Y", 11, 30, 40, 14,
+                 kPush | res::style::Group)
+            .Add(D::kXAxis, ControlKind::RadioButton, "osi X", 58, 30, 40, 14, kPush)
+            .Add(D::kLine, ControlKind::RadioButton, "linii", 105, 30, 40, 14, kPush)
+            .Ok(48, 60, res::style::Group)
+            .Add(D::kLabel, ControlKind::Static, "Odbij obiekty względem:", 5, 5, 145, 15)
+            .Add(-1, ControlKind::GroupBox, "", 5, 20, 145, 32);
     return t;
 }
 
 const res::DialogTemplate& ScaleTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CScaleDlg::kTemplateId, "Podaj skalę", 157, 60);
-        d.controls = {
-            Ctl(CScaleDlg::kXLabel, ControlKind::Static, "Skala w osi X:", 5, 5, 70, 15),
-            Ctl(CScaleDlg::kYLabel, ControlKind::Static, "Skala w osi Y:", 81, 5, 70, 15),
-            Ctl(CScaleDlg::kX, ControlKind::Edit, "", 5, 20, 70, 15, kEditStyle),
-            Ctl(CScaleDlg::kY, ControlKind::Edit, "", 81, 20, 70, 15, kEditStyle),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 48, 40, 60, 15, kOkStyle),
-        };
-        return d;
-    }();
+    using D = CScaleDlg;
+    static const res::DialogTemplate t = TemplateBuilder(D::kTemplateId, "Podaj skalę", 157, 60)
+                                             .FieldPair({D::kXLabel, "Skala w osi X:", D::kX},
+                                                        {D::kYLabel, "Skala w osi Y:", D::kY}, 81)
+                                             .Ok(48, 40);
     return t;
 }
 
 const res::DialogTemplate& StretchTemplate() {
-    static const res::DialogTemplate t = [] {
-        auto d = Frame(CStretchDlg::kTemplateId, "Podaj rozciągnięcie", 157, 60);
-        d.controls = {
-            Ctl(CStretchDlg::kXLabel, ControlKind::Static, "Przeciągnij w osi X:", 5, 5, 70, 15),
-            Ctl(CStretchDlg::kYLabel, ControlKind::Static, "Przeciągnij w osi Y:", 81, 5, 70, 15),
-            Ctl(CStretchDlg::kX, ControlKind::Edit, "", 5, 20, 70, 15, kEditStyle),
-            Ctl(CStretchDlg::kY, ControlKind::Edit, "", 81, 20, 70, 15, kEditStyle),
-            Ctl(ui::kOk, ControlKind::Button, "OK", 48, 40, 60, 15, kOkStyle),
-        };
-        return d;
-    }();
+    using D = CStretchDlg;
+    static const res::DialogTemplate t =
+        TemplateBuilder(D::kTemplateId, "Podaj rozciągnięcie", 157, 60)
+            .FieldPair({D::kXLabel, "Przeciągnij w osi X:", D::kX},
+                       {D::kYLabel, "Przeciągnij w osi Y:", D::kY}, 81)
+            .Ok(48, 40);
     return t;
 }
 
-double Parse(const std::string& text, bool lenient) {
-    const std::optional<double> v = lenient ? ParseLenientNumber(text) : ParseStrictNumber(text);
-    return v.value_or(0.0);
+std::string FourDecimals(double value) {
+    return platform::text::Format("%.4f", value);
 }
 
 }  // namespace
@@ -354,22 +255,102 @@ double FoldAngle(double a) {
     return a;
 }
 
+std::string EightDecimals(double value) {
+    return platform::text::FormatDecimalComma(value, 8);
+}
+
+const std::array<PlaceholderButton, 23>& PlaceholderButtons() {
+    static const std::array<PlaceholderButton, 23> all = {{
+        {1396, "$CustName$"},     {1395, "$ProjName$"},      {1403, "$FileName$"},
+        {1397, "$ProjDescript$"}, {1398, "$BoxType$"},       {1399, "$Length$"},
+        {1400, "$Width$"},        {1401, "$Height$"},        {1404, "$Material$"},
+        {1402, "$Machine$"},      {1412, "$LayerType$"},     {1417, "$RealSampleSurf$"},
+        {1405, "$Samples$"},      {1406, "$KnivesArea$"},    {1407, "$Sheet$"},
+        {1410, "$KnivesLength$"}, {1414, "$KnivesSurface$"}, {1411, "$SheetSurface$"},
+        {1408, "$DiePrice$"},     {1409, "$SheetPrice$"},    {1413, "$User$"},
+        {1415, "$Date$"},         {1416, "$Time$"},
+    }};
+    return all;
+}
+
+void InsertPlaceholder(ui::Dialog& dialog, int editId, const char* token) {
+    const ui::ControlState* c = dialog.Control(editId);
+    if (!c) return;
+    // The caret and selection count in characters; the text is UTF-8.
+    const std::string& text = c->text;
+    const std::size_t from =
+        platform::text::ByteOffsetOfChar(text, static_cast<std::size_t>(c->selStart));
+    const std::size_t to =
+        platform::text::ByteOffsetOfChar(text, static_cast<std::size_t>(c->selEnd));
+    const int caret = c->selStart + static_cast<int>(platform::text::CharCount(token));
+    dialog.SetItemText(editId, text.substr(0, from) + token + text.substr(to));
+    dialog.SelectText(editId, caret, caret);
+    dialog.UpdateData(true);
+}
+
+// ---------------------------------------------------------------- TemplateBuilder
+
+TemplateBuilder::TemplateBuilder(int id, std::string caption, int cx, int cy) {
+    template_.id = id;
+    template_.caption = std::move(caption);
+    template_.cx = cx;
+    template_.cy = cy;
+}
+
+TemplateBuilder& TemplateBuilder::Add(res::ControlTemplate control) {
+    template_.controls.push_back(std::move(control));
+    return *this;
+}
+
+TemplateBuilder& TemplateBuilder::Add(int id, ControlKind kind, std::string text, int x, int y,
+                                      int cx, int cy, unsigned style) {
+    return Add(res::Control(id, kind, std::move(text), x, y, cx, cy, style));
+}
+
+TemplateBuilder& TemplateBuilder::Field(int labelId, std::string label, int editId, int x, int y,
+                                        int cx) {
+    return Add(labelId, ControlKind::Static, std::move(label), x, y, cx, 15)
+        .Add(editId, ControlKind::Edit, "", x, y + 15, cx, 15, kEditStyle);
+}
+
+TemplateBuilder& TemplateBuilder::FieldPair(const Named& first, const Named& second, int secondX,
+                                            int y) {
+    return Add(first.labelId, ControlKind::Static, first.label, 5, y, 70, 15)
+        .Add(second.labelId, ControlKind::Static, second.label, secondX, y, 70, 15)
+        .Add(first.editId, ControlKind::Edit, "", 5, y + 15, 70, 15, kEditStyle)
+        .Add(second.editId, ControlKind::Edit, "", secondX, y + 15, 70, 15, kEditStyle);
+}
+
+TemplateBuilder& TemplateBuilder::Ok(int x, int y, unsigned style) {
+    return Add(ui::kOk, ControlKind::Button, "OK", x, y, 60, 15, kOkStyle | style);
+}
+
 // ---------------------------------------------------------------- CValueDialog
 
-void CValueDialog::KillFocusNumber(std::string& text, double& value, Rule rule,
-                                   const std::function<double(double)>& normalise) {
-    UpdateData(true);
-    value = Parse(text, rule == Rule::Lenient);
-    if (normalise) value = normalise(value);
-    text = platform::text::Format("%.4f", value);
-    UpdateData(false);
+void CValueDialog::BindText(int id, std::string& text) {
+    exchanged_.push_back([id, &text](ui::DataExchange& dx) { dx.Text(id, text); });
+}
+
+void CValueDialog::BindCheck(int id, int& state) {
+    exchanged_.push_back([id, &state](ui::DataExchange& dx) { dx.Check(id, state); });
+}
+
+void CValueDialog::BindRadio(int firstId, int& index) {
+    exchanged_.push_back([firstId, &index](ui::DataExchange& dx) { dx.Radio(firstId, index); });
 }
 
 void CValueDialog::BindNumber(int id, std::string& text, double& value, Rule rule,
-                              std::function<double(double)> normalise) {
-    OnLeaving(id, [this, &text, &value, rule, normalise] {
-        KillFocusNumber(text, value, rule, normalise);
+                              std::function<double(double)> normalise,
+                              std::function<std::string(double)> show) {
+    BindText(id, text);
+    if (!show) show = FourDecimals;
+    OnLeaving(id, [this, &text, &value, rule, normalise, show] {
+        ui::ReshowNumber(*this, text, value, rule, show, normalise);
     });
+}
+
+void CValueDialog::DoDataExchange(ui::DataExchange& dx) {
+    for (const auto& exchange : exchanged_) exchange(dx);
 }
 
 void CValueDialog::OnLeaving(int id, std::function<void()> handler) {
@@ -387,303 +368,189 @@ void CValueDialog::OnOK() {
     Dialog::OnOK();
 }
 
-// ---------------------------------------------------------------- CSegmentDlg
-
-CSegmentDlg::CSegmentDlg() : CValueDialog(SegmentTemplate()) {
-    BindNumber(kLength, m_lengthText, m_length, Rule::Lenient);
-}
-
-void CSegmentDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Text(kLength, m_lengthText);
-    dx.Radio(kAnchor0, m_anchor);
-    dx.Check(kConstruction, m_construction);
-    dx.Text(kLengthLabel, m_lengthLabel);
-    dx.Text(kAnchorLabel, m_anchorLabel);
-}
-
-bool CSegmentDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    SetItemText(kAnchor0, m_anchorTexts[0]);
-    SetItemText(kAnchor1, m_anchorTexts[1]);
-    SetItemText(kAnchor2, m_anchorTexts[2]);
-    SetItemText(kConstruction, m_constructionText);
+bool CValueDialog::EnterMovesOn(int from, int to) {
+    if (FocusId() != from) return false;
+    GotoControl(to);
+    SelectText(to, 0, 100);
     return true;
 }
 
-void CSegmentDlg::OnOK() {
+void CValueDialog::OkUnless(const std::function<bool()>& refused, const std::string& message,
+                            const std::string& caption) {
     CommitFocusedField();
     if (!UpdateData(true)) return;
-    if (m_length == 0) {
-        ui::MessageBox(this, m_message, ui::Caption::Of(m_messageCaption));
+    if (refused()) {
+        ui::MessageBox(this, message, ui::Caption::Of(caption));
         return;
     }
     EndDialog(ui::kOk);
+}
+
+// ---------------------------------------------------------------- CCaptionedDialog
+
+void CCaptionedDialog::ShowText(int id, const std::string& text) {
+    shown_.emplace_back(id, &text);
+}
+
+bool CCaptionedDialog::OnInitDialog() {
+    Dialog::OnInitDialog();
+    SetCaption(m_caption);
+    for (const auto& [id, text] : shown_) SetItemText(id, *text);
+    return true;
+}
+
+// ---------------------------------------------------------------- CSegmentDlg
+
+CSegmentDlg::CSegmentDlg() : CCaptionedDialog(SegmentTemplate()) {
+    BindNumber(kLength, m_lengthText, m_length, Rule::Lenient);
+    BindRadio(kAnchor0, m_anchor);
+    BindCheck(kConstruction, m_construction);
+    BindText(kLengthLabel, m_lengthLabel);
+    BindText(kAnchorLabel, m_anchorLabel);
+    ShowText(kAnchor0, m_anchorTexts[0]);
+    ShowText(kAnchor1, m_anchorTexts[1]);
+    ShowText(kAnchor2, m_anchorTexts[2]);
+    ShowText(kConstruction, m_constructionText);
+}
+
+void CSegmentDlg::OnOK() {
+    OkUnless([this] { return m_length == 0; }, m_message, m_messageCaption);
 }
 
 // ---------------------------------------------------------------- CDiagonalLineDlg
 
-CDiagonalLineDlg::CDiagonalLineDlg() : CValueDialog(DiagonalTemplate()) {
+CDiagonalLineDlg::CDiagonalLineDlg() : CCaptionedDialog(DiagonalTemplate()) {
     BindNumber(kLength, m_lengthText, m_length, Rule::Strict);
     BindNumber(kAngle, m_angleText, m_angle, Rule::Strict, FoldAngle);
-}
-
-void CDiagonalLineDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Text(kLength, m_lengthText);
-    dx.Text(kAngle, m_angleText);
-    dx.Check(kConstruction, m_construction);
-    dx.Text(kLengthLabel, m_lengthLabel);
-    dx.Text(kAngleLabel, m_angleLabel);
-}
-
-bool CDiagonalLineDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    SetItemText(kConstruction, m_constructionText);
-    return true;
+    BindCheck(kConstruction, m_construction);
+    BindText(kLengthLabel, m_lengthLabel);
+    BindText(kAngleLabel, m_angleLabel);
+    ShowText(kConstruction, m_constructionText);
 }
 
 void CDiagonalLineDlg::OnOK() {
-    CommitFocusedField();
-    if (!UpdateData(true)) return;
-    if (m_length == 0) {
-        ui::MessageBox(this, m_message, ui::Caption::Of(m_messageCaption));
-        return;
-    }
-    EndDialog(ui::kOk);
+    OkUnless([this] { return m_length == 0; }, m_message, m_messageCaption);
 }
 
 // ---------------------------------------------------------------- CDistanceDlg
 
-CDistanceDlg::CDistanceDlg() : CValueDialog(DistanceTemplate()) {
+CDistanceDlg::CDistanceDlg() : CCaptionedDialog(DistanceTemplate()) {
+    BindCheck(kConstruction, m_construction);
     BindNumber(kDistance, m_distanceText, m_distance, Rule::Strict);
-}
-
-void CDistanceDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Check(kConstruction, m_construction);
-    dx.Text(kDistance, m_distanceText);
-    dx.Text(kLabel, m_label);
-}
-
-bool CDistanceDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    SetItemText(kConstruction, m_constructionText);
-    return true;
+    BindText(kLabel, m_label);
+    ShowText(kConstruction, m_constructionText);
 }
 
 // ---------------------------------------------------------------- CPointCoordsDlg
 
-CPointCoordsDlg::CPointCoordsDlg() : CValueDialog(PointCoordsTemplate()) {
+CPointCoordsDlg::CPointCoordsDlg() : CCaptionedDialog(PointCoordsTemplate()) {
+    BindCheck(kRelative, m_relative);
     BindNumber(kX, m_xText, m_x, Rule::Strict);
     BindNumber(kY, m_yText, m_y, Rule::Strict);
-}
-
-void CPointCoordsDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Check(kRelative, m_relative);
-    dx.Text(kX, m_xText);
-    dx.Text(kY, m_yText);
-    dx.Text(kLabel, m_label);
-}
-
-bool CPointCoordsDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    SetItemText(kRelative, m_relativeText);
-    return true;
+    BindText(kLabel, m_label);
+    ShowText(kRelative, m_relativeText);
 }
 
 void CPointCoordsDlg::OnOK() {
     // Enter in X goes on to Y, so X, Enter, Y, Enter gives one point.
-    if (FocusId() == kX) {
-        GotoControl(kY);
-        SelectText(kY, 0, 100);
-        return;
-    }
+    if (EnterMovesOn(kX, kY)) return;
     CValueDialog::OnOK();
 }
 
 // ---------------------------------------------------------------- CRectangleDlg
 
-CRectangleDlg::CRectangleDlg() : CValueDialog(RectangleTemplate()) {
+CRectangleDlg::CRectangleDlg() : CCaptionedDialog(RectangleTemplate()) {
     BindNumber(kWidth, m_widthText, m_width, Rule::Lenient);
     BindNumber(kHeight, m_heightText, m_height, Rule::Lenient);
-}
-
-void CRectangleDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Text(kWidth, m_widthText);
-    dx.Text(kHeight, m_heightText);
-    dx.Radio(kTopLeft, m_anchor);
-    dx.Text(kWidthLabel, m_widthLabel);
-    dx.Text(kHeightLabel, m_heightLabel);
-    dx.Text(kAnchorLabel, m_anchorLabel);
-}
-
-bool CRectangleDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    return true;
+    BindRadio(kTopLeft, m_anchor);
+    BindText(kWidthLabel, m_widthLabel);
+    BindText(kHeightLabel, m_heightLabel);
+    BindText(kAnchorLabel, m_anchorLabel);
 }
 
 void CRectangleDlg::OnOK() {
-    if (FocusId() == kWidth) {
-        GotoControl(kHeight);
-        SelectText(kHeight, 0, 100);
-        return;
-    }
-    CommitFocusedField();
-    if (!UpdateData(true)) return;
-    if (m_width == 0 || m_height == 0) {
-        ui::MessageBox(this, kRefusal, ui::Caption::Of(kRefusalCaption));
-        return;
-    }
-    EndDialog(ui::kOk);
+    if (EnterMovesOn(kWidth, kHeight)) return;
+    OkUnless([this] { return m_width == 0 || m_height == 0; }, kRefusal, kRefusalCaption);
 }
 
 // ---------------------------------------------------------------- CArcDirectionDlg
 
-CArcDirectionDlg::CArcDirectionDlg() : CValueDialog(ArcDirectionTemplate()) {}
-
-void CArcDirectionDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Radio(kAnticlockwise, m_direction);
-    dx.Text(kLabel, m_label);
-}
-
-bool CArcDirectionDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    SetItemText(kAnticlockwise, m_anticlockwiseText);
-    SetItemText(kClockwise, m_clockwiseText);
-    return true;
+CArcDirectionDlg::CArcDirectionDlg() : CCaptionedDialog(ArcDirectionTemplate()) {
+    BindRadio(kAnticlockwise, m_direction);
+    BindText(kLabel, m_label);
+    ShowText(kAnticlockwise, m_anticlockwiseText);
+    ShowText(kClockwise, m_clockwiseText);
 }
 
 // ---------------------------------------------------------------- CRadiusDlg
 
-CRadiusDlg::CRadiusDlg() : CValueDialog(RadiusTemplate()) {
-    OnLeaving(kRadius, [this] {
+CRadiusDlg::CRadiusDlg() : CCaptionedDialog(RadiusTemplate()) {
+    BindText(kRadius, m_radiusText);
+    BindText(kDiameter, m_diameterText);
+    BindText(kRadiusLabel, m_radiusLabel);
+    BindText(kDiameterLabel, m_diameterLabel);
+    // Either field gives both: the one left is read, the other follows from it.
+    auto leave = [this](std::string& text, double& value, double& other, double factor) {
         UpdateData(true);
-        m_radius = Parse(m_radiusText, true);
-        m_diameter = 2 * m_radius;
-        m_radiusText = platform::text::Format("%.4f", m_radius);
-        m_diameterText = platform::text::Format("%.4f", m_diameter);
+        value = ui::ReadNumber(text, Rule::Lenient);
+        other = value * factor;
+        m_radiusText = FourDecimals(m_radius);
+        m_diameterText = FourDecimals(m_diameter);
         UpdateData(false);
-    });
-    OnLeaving(kDiameter, [this] {
-        UpdateData(true);
-        m_diameter = Parse(m_diameterText, true);
-        m_radius = m_diameter / 2;
-        m_radiusText = platform::text::Format("%.4f", m_radius);
-        m_diameterText = platform::text::Format("%.4f", m_diameter);
-        UpdateData(false);
-    });
-}
-
-void CRadiusDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Text(kRadius, m_radiusText);
-    dx.Text(kDiameter, m_diameterText);
-    dx.Text(kRadiusLabel, m_radiusLabel);
-    dx.Text(kDiameterLabel, m_diameterLabel);
-}
-
-bool CRadiusDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    return true;
+    };
+    OnLeaving(kRadius, [this, leave] { leave(m_radiusText, m_radius, m_diameter, 2); });
+    OnLeaving(kDiameter, [this, leave] { leave(m_diameterText, m_diameter, m_radius, 0.5); });
 }
 
 // ---------------------------------------------------------------- CAreaTypeDlg
 
-CAreaTypeDlg::CAreaTypeDlg() : CValueDialog(AreaTypeTemplate()) {
+CAreaTypeDlg::CAreaTypeDlg() : CCaptionedDialog(AreaTypeTemplate()) {
     const std::pair<int, int> kinds[] = {{kDrawingFrame, 0}, {kPictureFrame, 10}, {kFooter, 20}};
-    for (const auto& row : kinds) {
-        const int kind = row.second;  // a plain copy: clang 14 cannot capture a binding
-        On(row.first, ui::Notify::Click, [this, kind] {
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int kind = kinds[i].second;
+        On(kinds[i].first, ui::Notify::Click, [this, kind] {
             m_kind = kind;
             Dialog::OnOK();
         });
+        ShowText(kinds[i].first, m_buttonTexts[i]);
     }
-}
-
-bool CAreaTypeDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    SetItemText(kDrawingFrame, m_buttonTexts[0]);
-    SetItemText(kPictureFrame, m_buttonTexts[1]);
-    SetItemText(kFooter, m_buttonTexts[2]);
-    return true;
 }
 
 // ---------------------------------------------------------------- result and input
 
-CTextResultDlg::CTextResultDlg() : CValueDialog(TextResultTemplate()) {}
-
-void CTextResultDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Text(kText, m_text);
+CTextResultDlg::CTextResultDlg() : CValueDialog(TextResultTemplate()) {
+    BindText(kText, m_text);
 }
 
-CTextInputDlg::CTextInputDlg() : CValueDialog(TextInputTemplate()) {}
-
-void CTextInputDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Text(kValue, m_value);
-    dx.Text(kLabel, m_label);
+CTextInputDlg::CTextInputDlg() : CValueDialog(TextInputTemplate()) {
+    BindText(kValue, m_value);
+    BindText(kLabel, m_label);
 }
 
 // ---------------------------------------------------------------- CExtendDlg, CChamferDlg
 
-CExtendDlg::CExtendDlg() : CValueDialog(ExtendTemplate()) {
+CExtendDlg::CExtendDlg() : CCaptionedDialog(ExtendTemplate()) {
     BindNumber(kLength, m_lengthText, m_length, Rule::Strict);
+    BindText(kLabel, m_label);
 }
 
-void CExtendDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Text(kLength, m_lengthText);
-    dx.Text(kLabel, m_label);
-}
-
-bool CExtendDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    return true;
-}
-
-CChamferDlg::CChamferDlg() : CValueDialog(ChamferTemplate()) {
+CChamferDlg::CChamferDlg() : CCaptionedDialog(ChamferTemplate()) {
     BindNumber(kLength1, m_length1Text, m_length1, Rule::Strict);
     BindNumber(kLength2, m_length2Text, m_length2, Rule::Strict);
-}
-
-void CChamferDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Text(kLength1, m_length1Text);
-    dx.Text(kLength2, m_length2Text);
-    dx.Text(kLabel1, m_label1);
-    dx.Text(kLabel2, m_label2);
-}
-
-bool CChamferDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    return true;
+    BindText(kLabel1, m_label1);
+    BindText(kLabel2, m_label2);
 }
 
 // ---------------------------------------------------------------- CMoveVectorDlg
 
-CMoveVectorDlg::CMoveVectorDlg() : CValueDialog(MoveVectorTemplate()) {
+CMoveVectorDlg::CMoveVectorDlg() : CCaptionedDialog(MoveVectorTemplate()) {
+    BindText(kMove, m_moveText);
+    BindText(kCopy, m_copyText);
     BindNumber(kX, m_xText, m_x, Rule::Strict);
     BindNumber(kY, m_yText, m_y, Rule::Strict);
-}
-
-void CMoveVectorDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Text(kMove, m_moveText);
-    dx.Text(kCopy, m_copyText);
-    dx.Text(kX, m_xText);
-    dx.Text(kY, m_yText);
-    dx.Text(kXLabel, m_xLabel);
-    dx.Text(kYLabel, m_yLabel);
-    dx.Radio(kMove, m_choice);
-}
-
-bool CMoveVectorDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    return true;
+    BindText(kXLabel, m_xLabel);
+    BindText(kYLabel, m_yLabel);
+    BindRadio(kMove, m_choice);
 }
 
 // ---------------------------------------------------------------- CAngleDlg
@@ -714,28 +581,18 @@ const std::array<CAngleDlg::DialPiece, 6>& CAngleDlg::DialPieces() {
     return pieces;
 }
 
-CAngleDlg::CAngleDlg() : CValueDialog(AngleTemplate()) {
+CAngleDlg::CAngleDlg() : CCaptionedDialog(AngleTemplate()) {
     BindNumber(kAngle, m_angleText, m_angle, Rule::Strict, FoldAngle);
+    BindText(kLabel, m_label);
     for (const Preset& p : Presets()) {
         const double angle = p.angle;
         On(p.id, ui::Notify::Click, [this, angle] {
             UpdateData(true);
             m_angle = angle;
-            m_angleText = platform::text::Format("%.4f", angle);
+            m_angleText = FourDecimals(angle);
             UpdateData(false);
         });
     }
-}
-
-void CAngleDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Text(kAngle, m_angleText);
-    dx.Text(kLabel, m_label);
-}
-
-bool CAngleDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    return true;
 }
 
 void CAngleDlg::OnPaint(platform::gfx::Canvas& canvas) {
@@ -747,40 +604,21 @@ void CAngleDlg::OnPaint(platform::gfx::Canvas& canvas) {
 
 // ---------------------------------------------------------------- CMirrorDlg
 
-CMirrorDlg::CMirrorDlg() : CValueDialog(MirrorTemplate()) {}
-
-void CMirrorDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Radio(kYAxis, m_nMode);
-    dx.Text(kLabel, m_label);
+CMirrorDlg::CMirrorDlg() : CCaptionedDialog(MirrorTemplate()) {
+    BindRadio(kYAxis, m_nMode);
+    BindText(kLabel, m_label);
+    ShowText(kYAxis, m_modeTexts[0]);
+    ShowText(kXAxis, m_modeTexts[1]);
+    ShowText(kLine, m_modeTexts[2]);
 }
 
-bool CMirrorDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    SetItemText(kYAxis, m_modeTexts[0]);
-    SetItemText(kXAxis, m_modeTexts[1]);
-    SetItemText(kLine, m_modeTexts[2]);
-    return true;
-}
+// ---------------------------------------------------------------- CScaleDlg, CStretchDlg
 
-// ---------------------------------------------------------------- CScaleDlg
-
-CScaleDlg::CScaleDlg() : CValueDialog(ScaleTemplate()) {
+CScaleDlg::CScaleDlg() : CCaptionedDialog(ScaleTemplate()) {
     BindNumber(kX, m_xText, m_x, Rule::Strict);
     BindNumber(kY, m_yText, m_y, Rule::Strict);
-}
-
-void CScaleDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Text(kX, m_xText);
-    dx.Text(kY, m_yText);
-    dx.Text(kXLabel, m_xLabel);
-    dx.Text(kYLabel, m_yLabel);
-}
-
-bool CScaleDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    return true;
+    BindText(kXLabel, m_xLabel);
+    BindText(kYLabel, m_yLabel);
 }
 
 void CScaleDlg::OnShowWindow(bool show) {
@@ -788,24 +626,11 @@ void CScaleDlg::OnShowWindow(bool show) {
     ShowControl(kY, m_bShowY != 0);
 }
 
-// ---------------------------------------------------------------- CStretchDlg
-
-CStretchDlg::CStretchDlg() : CValueDialog(StretchTemplate()) {
+CStretchDlg::CStretchDlg() : CCaptionedDialog(StretchTemplate()) {
     BindNumber(kX, m_xText, m_x, Rule::Strict);
     BindNumber(kY, m_yText, m_y, Rule::Strict);
-}
-
-void CStretchDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Text(kX, m_xText);
-    dx.Text(kY, m_yText);
-    dx.Text(kXLabel, m_xLabel);
-    dx.Text(kYLabel, m_yLabel);
-}
-
-bool CStretchDlg::OnInitDialog() {
-    Dialog::OnInitDialog();
-    SetCaption(m_caption);
-    return true;
+    BindText(kXLabel, m_xLabel);
+    BindText(kYLabel, m_yLabel);
 }
 
 }  // namespace tools

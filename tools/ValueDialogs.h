@@ -9,6 +9,40 @@
 
 namespace tools {
 
+// Builds a dialog template control by control, in the order of the tab stops.
+class TemplateBuilder {
+  public:
+    // A right-aligned number field, and the default OK button.
+    static constexpr unsigned kEditStyle = platform::res::style::TabStop |
+                                           platform::res::style::AlignRight |
+                                           platform::res::style::AutoHScroll;
+    static constexpr unsigned kOkStyle =
+        platform::res::style::TabStop | platform::res::style::DefaultButton;
+
+    TemplateBuilder(int id, std::string caption, int cx, int cy);
+
+    TemplateBuilder& Add(platform::res::ControlTemplate control);
+    TemplateBuilder& Add(int id, platform::res::ControlKind kind, std::string text, int x, int y,
+                         int cx, int cy, unsigned style = 0);
+    // A label and, 15 units below it, the number field it names; both cx wide and 15 high.
+    TemplateBuilder& Field(int labelId, std::string label, int editId, int x, int y, int cx);
+    // Two labels side by side at x = 5 and secondX, then the two fields they name 15 units
+    // below them; all 70 x 15.
+    struct Named {
+        int labelId;
+        const char* label;
+        int editId;
+    };
+    TemplateBuilder& FieldPair(const Named& first, const Named& second, int secondX, int y = 5);
+    // The OK button, 60 x 15, with the default button's style and `style`.
+    TemplateBuilder& Ok(int x, int y, unsigned style = 0);
+
+    operator platform::res::DialogTemplate() const { return template_; }
+
+  private:
+    platform::res::DialogTemplate template_;
+};
+
 // The small value dialogs of the drawing tools. Each is a long-lived member of the tools of
 // one view: shown again and again, keeping its members between showings. The opener writes
 // numbers in with a decimal comma (DecimalCommaText); leaving a field parses it by the field's
@@ -26,23 +60,68 @@ class CValueDialog : public platform::ui::Dialog {
     // A field whose leaving runs the handler; CommitFocusedField runs it too.
     void OnLeaving(int id, std::function<void()> handler);
 
-    enum class Rule { Lenient, Strict };
-    // Leaving the field: all controls into the members, the text parsed into the value,
-    // normalised, written back with "%.4f", the members back into the controls.
+    // The members DoDataExchange exchanges, in the order they are bound. A dialog that
+    // exchanges more calls CValueDialog::DoDataExchange for these.
+    void BindText(int id, std::string& text);
+    void BindCheck(int id, int& state);
+    void BindRadio(int firstId, int& index);
+    using Rule = platform::ui::NumberRule;
+    // A number field, its text bound as by BindText. Leaving it: all controls into the
+    // members, the text parsed into the value, normalised, written back by `show` ("%.4f"
+    // unless given), the members back into the controls.
     void BindNumber(int id, std::string& text, double& value, Rule rule,
-                    std::function<double(double)> normalise = {});
-    void KillFocusNumber(std::string& text, double& value, Rule rule,
-                         const std::function<double(double)>& normalise);
+                    std::function<double(double)> normalise = {},
+                    std::function<std::string(double)> show = {});
+    void DoDataExchange(platform::ui::DataExchange& dx) override;
+
+    // Enter in the field `from` moves on to `to` with its text selected; true when it did.
+    bool EnterMovesOn(int from, int to);
+    // OK that commits the focused field and exchanges, then refuses with the message (the
+    // dialog stays open) while `refused` holds, and ends the dialog otherwise.
+    void OkUnless(const std::function<bool()>& refused, const std::string& message,
+                  const std::string& caption);
 
   private:
     std::vector<std::pair<int, std::function<void()>>> leaving_;
+    std::vector<std::function<void(platform::ui::DataExchange&)>> exchanged_;
+};
+
+// A value dialog whose caption and button texts come from the opener in the view's language;
+// each showing sets them.
+class CCaptionedDialog : public CValueDialog {
+  public:
+    using CValueDialog::CValueDialog;
+
+    std::string m_caption;
+
+  protected:
+    // A control whose text is set from `text` at every showing.
+    void ShowText(int id, const std::string& text);
+    bool OnInitDialog() override;
+
+  private:
+    std::vector<std::pair<int, const std::string*>> shown_;
 };
 
 // An angle folded into [0, 360]: -30 gives 330, 400 gives 40, -360 and 720 give 0, 360 stays.
 double FoldAngle(double angle);
 
+// "%.8f" with a decimal comma, as the parameter dialogs show numbers.
+std::string EightDecimals(double value);
+
+// The placeholder buttons of the text and object-parameter dialogs, in the order of their
+// captions, and the token each inserts.
+struct PlaceholderButton {
+    int id;
+    const char* token;
+};
+const std::array<PlaceholderButton, 23>& PlaceholderButtons();
+// The token in place of the edit's selection, the caret after it; then the controls into the
+// members.
+void InsertPlaceholder(platform::ui::Dialog& dialog, int editId, const char* token);
+
 // Length and anchor of a fixed segment.
-class CSegmentDlg : public CValueDialog {
+class CSegmentDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 420;
     enum : int {
@@ -64,18 +143,15 @@ class CSegmentDlg : public CValueDialog {
     std::string m_constructionText;
     std::string m_lengthLabel;
     std::string m_anchorLabel;
-    std::string m_caption;
     std::string m_message;
     int m_construction = 0;
 
   protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
     void OnOK() override;
 };
 
 // Length and tilt of a diagonal segment.
-class CDiagonalLineDlg : public CValueDialog {
+class CDiagonalLineDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 651;
     enum : int {
@@ -95,18 +171,15 @@ class CDiagonalLineDlg : public CValueDialog {
     std::string m_constructionText;
     std::string m_lengthLabel;
     std::string m_angleLabel;
-    std::string m_caption;
     std::string m_message;
     int m_construction = 0;
 
   protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
     void OnOK() override;
 };
 
 // Distance of a parallel object.
-class CDistanceDlg : public CValueDialog {
+class CDistanceDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 421;
     enum : int { kLabel = 1240, kDistance = 1094, kConstruction = 1606 };
@@ -116,16 +189,11 @@ class CDistanceDlg : public CValueDialog {
     int m_construction = 0;
     std::string m_distanceText;
     std::string m_label;
-    std::string m_caption;
     std::string m_constructionText;
-
-  protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
 };
 
 // The next point of a polyline by coordinates; Enter in X moves on to Y.
-class CPointCoordsDlg : public CValueDialog {
+class CPointCoordsDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 260;
     enum : int { kLabel = 1252, kX = 1094, kY = 1095, kRelative = 1100 };
@@ -138,16 +206,13 @@ class CPointCoordsDlg : public CValueDialog {
     double m_x = 0.0;
     double m_y = 0.0;
     std::string m_label;
-    std::string m_caption;
 
   protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
     void OnOK() override;
 };
 
 // Width, height and anchor corner of a rectangle by dimensions.
-class CRectangleDlg : public CValueDialog {
+class CRectangleDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 258;
     enum : int {
@@ -176,16 +241,13 @@ class CRectangleDlg : public CValueDialog {
     std::string m_widthLabel;
     std::string m_heightLabel;
     std::string m_anchorLabel;
-    std::string m_caption;
 
   protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
     void OnOK() override;
 };
 
 // Direction of the arc with direction.
-class CArcDirectionDlg : public CValueDialog {
+class CArcDirectionDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 248;
     enum : int { kLabel = 1242, kAnticlockwise = 1093, kClockwise = 1094 };
@@ -195,15 +257,10 @@ class CArcDirectionDlg : public CValueDialog {
     std::string m_clockwiseText;
     int m_direction = 0;
     std::string m_label;
-    std::string m_caption;
-
-  protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
 };
 
 // Radius of a circle or arc, shown together with its diameter.
-class CRadiusDlg : public CValueDialog {
+class CRadiusDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 249;
     enum : int { kRadiusLabel = 1239, kRadius = 1094, kDiameterLabel = 1240, kDiameter = 1095 };
@@ -215,26 +272,17 @@ class CRadiusDlg : public CValueDialog {
     double m_diameter = 0.0;
     std::string m_radiusLabel;
     std::string m_diameterLabel;
-    std::string m_caption;
-
-  protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
 };
 
 // Kind of a project-card area: three buttons that close the dialog.
-class CAreaTypeDlg : public CValueDialog {
+class CAreaTypeDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 821;
     enum : int { kDrawingFrame = 1395, kPictureFrame = 1668, kFooter = 1669 };
     CAreaTypeDlg();
 
     int m_kind = 0;
-    std::string m_caption;
     std::array<std::string, 3> m_buttonTexts;
-
-  protected:
-    bool OnInitDialog() override;
 };
 
 // A measured result, read-only.
@@ -245,9 +293,6 @@ class CTextResultDlg : public CValueDialog {
     CTextResultDlg();
 
     std::string m_text;
-
-  protected:
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
 };
 
 // A one-line text with a label.
@@ -259,13 +304,10 @@ class CTextInputDlg : public CValueDialog {
 
     std::string m_value;
     std::string m_label;
-
-  protected:
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
 };
 
 // Signed length of the extend tool.
-class CExtendDlg : public CValueDialog {
+class CExtendDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 409;
     enum : int { kLabel = 1245, kLength = 1094 };
@@ -274,15 +316,10 @@ class CExtendDlg : public CValueDialog {
     std::string m_lengthText;
     double m_length = 0.0;
     std::string m_label;
-    std::string m_caption;
-
-  protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
 };
 
 // The two lengths of a chamfer.
-class CChamferDlg : public CValueDialog {
+class CChamferDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 418;
     enum : int { kLabel1 = 1271, kLength1 = 1094, kLength2 = 1095, kLabel2 = 1272 };
@@ -294,15 +331,10 @@ class CChamferDlg : public CValueDialog {
     double m_length2 = 0.0;
     std::string m_label1;
     std::string m_label2;
-    std::string m_caption;
-
-  protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
 };
 
 // The vector of Copy/move by a vector, and whether to move or copy.
-class CMoveVectorDlg : public CValueDialog {
+class CMoveVectorDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 479;
     enum : int { kXLabel = 1350, kYLabel = 1351, kX = 1352, kY = 1353, kMove = 1354, kCopy = 1355 };
@@ -316,16 +348,11 @@ class CMoveVectorDlg : public CValueDialog {
     double m_y = 0.0;
     std::string m_xLabel;
     std::string m_yLabel;
-    std::string m_caption;
     int m_choice = 0;
-
-  protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
 };
 
 // The angle of the rotate tools, with eight preset buttons around a dial.
-class CAngleDlg : public CValueDialog {
+class CAngleDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 441;
     enum : int { kLabel = 1238, kAngle = 1094 };
@@ -346,16 +373,13 @@ class CAngleDlg : public CValueDialog {
     std::string m_angleText;
     double m_angle = 0.0;
     std::string m_label;
-    std::string m_caption;
 
   protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
     void OnPaint(platform::gfx::Canvas& canvas) override;
 };
 
 // The axis kind of the mirror tool.
-class CMirrorDlg : public CValueDialog {
+class CMirrorDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 453;
     enum : int { kYAxis = 1205, kXAxis = 1206, kLine = 1207, kLabel = 65535 };
@@ -364,15 +388,10 @@ class CMirrorDlg : public CValueDialog {
     std::array<std::string, 3> m_modeTexts;
     int m_nMode = -1;
     std::string m_label;
-    std::string m_caption;
-
-  protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
 };
 
 // One or two factors (the scale tools; also the resolution of a picture).
-class CScaleDlg : public CValueDialog {
+class CScaleDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 454;
     enum : int { kXLabel = 1209, kYLabel = 1210, kX = 1208, kY = 1211 };
@@ -385,16 +404,13 @@ class CScaleDlg : public CValueDialog {
     std::string m_xLabel;
     std::string m_yLabel;
     unsigned char m_bShowY = 0;
-    std::string m_caption;
 
   protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
     void OnShowWindow(bool show) override;
 };
 
 // The vector of the stretch-area tool.
-class CStretchDlg : public CValueDialog {
+class CStretchDlg : public CCaptionedDialog {
   public:
     static constexpr int kTemplateId = 455;
     enum : int { kX = 1212, kY = 1213, kXLabel = 1269, kYLabel = 1270 };
@@ -406,11 +422,6 @@ class CStretchDlg : public CValueDialog {
     double m_y = 0.0;
     std::string m_xLabel;
     std::string m_yLabel;
-    std::string m_caption;
-
-  protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::ui::DataExchange& dx) override;
 };
 
 }  // namespace tools

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/text/IntParse.h"
+#include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Dialog.h"
 
@@ -42,7 +43,10 @@ void DataExchange::Text(int id, std::string& value) {
         dialog_.SetItemText(id, value);
 }
 
-void DataExchange::Int(int id, int& value) {
+// Whole numbers, signed or not: written with std::to_string, read by the profile's rule and
+// refused with the message of their kind.
+template <class T, class Parse>
+void DataExchange::Whole(int id, T& value, Parse parse, const std::string& message) {
     if (Skip()) return;
     const ControlState* c = dialog_.Control(id);
     if (!c) return;
@@ -50,45 +54,34 @@ void DataExchange::Int(int id, int& value) {
         dialog_.SetItemText(id, std::to_string(value));
         return;
     }
-    auto parsed = text::ParseDdxInt(c->text, dialog_.Profile().parse);
-    if (!parsed) Fail(id, dialog_.Profile().msgInt);
+    auto parsed = parse(c->text, dialog_.Profile().parse);
+    if (!parsed) Fail(id, message);
     value = *parsed;
+}
+
+void DataExchange::Int(int id, int& value) {
+    Whole(id, value, text::ParseDdxInt, dialog_.Profile().msgInt);
 }
 
 void DataExchange::UInt(int id, unsigned& value) {
-    if (Skip()) return;
-    const ControlState* c = dialog_.Control(id);
-    if (!c) return;
-    if (!saving_) {
-        dialog_.SetItemText(id, std::to_string(value));
-        return;
-    }
-    auto parsed = text::ParseDdxUInt(c->text, dialog_.Profile().parse);
-    if (!parsed) Fail(id, dialog_.Profile().msgUInt);
-    value = *parsed;
+    Whole(id, value, text::ParseDdxUInt, dialog_.Profile().msgUInt);
 }
 
-namespace {
-
-std::string RangeMessage(const std::string& pattern, const std::string& min,
-                         const std::string& max) {
-    return text::ReplaceAll(text::ReplaceAll(pattern, "%1", min), "%2", max);
-}
-
-}  // namespace
-
-void DataExchange::Range(int id, int value, int min, int max) {
+template <class T>
+void DataExchange::InRange(int id, T value, T min, T max) {
     if (Skip() || !saving_) return;
     if (value < min || value > max)
-        Fail(id,
-             RangeMessage(dialog_.Profile().msgRange, std::to_string(min), std::to_string(max)));
+        Fail(id, text::ReplaceAll(
+                     text::ReplaceAll(dialog_.Profile().msgRange, "%1", std::to_string(min)), "%2",
+                     std::to_string(max)));
+}
+
+void DataExchange::Range(int id, int value, int min, int max) {
+    InRange(id, value, min, max);
 }
 
 void DataExchange::Range(int id, unsigned value, unsigned min, unsigned max) {
-    if (Skip() || !saving_) return;
-    if (value < min || value > max)
-        Fail(id,
-             RangeMessage(dialog_.Profile().msgRange, std::to_string(min), std::to_string(max)));
+    InRange(id, value, min, max);
 }
 
 void DataExchange::MaxChars(int id, const std::string& value, int maxChars) {
@@ -181,6 +174,22 @@ void DataExchange::ScrollPos(int id, int& pos) {
         pos = c->scrollPos;
     else
         dialog_.SetScrollPos(id, pos);
+}
+
+double ReadNumber(const std::string& value, NumberRule rule) {
+    const std::optional<double> v = rule == NumberRule::Lenient ? text::ParseLenientNumber(value)
+                                                                : text::ParseStrictNumber(value);
+    return v.value_or(0.0);
+}
+
+void ReshowNumber(Dialog& dialog, std::string& text, double& value, NumberRule rule,
+                  const std::function<std::string(double)>& show,
+                  const std::function<double(double)>& normalise) {
+    dialog.UpdateData(true);
+    value = ReadNumber(text, rule);
+    if (normalise) value = normalise(value);
+    text = show(value);
+    dialog.UpdateData(false);
 }
 
 }  // namespace platform::ui

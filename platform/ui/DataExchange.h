@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/text/IntParse.h"
@@ -69,10 +70,26 @@ class DataExchange {
   private:
     bool Skip() const { return failedId_ != 0; }
     [[noreturn]] void Fail(int id, const std::string& message);
+    template <class T, class Parse>
+    void Whole(int id, T& value, Parse parse, const std::string& message);
+    template <class T>
+    void InRange(int id, T value, T min, T max);
 
     Dialog& dialog_;
     bool saving_;
     int failedId_ = 0;
 };
+
+// The program's two rules for typed numbers: Lenient keeps only digits and separators (no
+// sign), Strict reads a signed number and nothing else. A text that holds none reads as 0.
+enum class NumberRule { Lenient, Strict };
+double ReadNumber(const std::string& text, NumberRule rule);
+
+// A number field the focus left: the controls into the members, `value` read from `text` by
+// the rule and put through `normalise`, `text` made `show(value)`, the members back into the
+// controls.
+void ReshowNumber(Dialog& dialog, std::string& text, double& value, NumberRule rule,
+                  const std::function<std::string(double)>& show,
+                  const std::function<double(double)>& normalise = {});
 
 }  // namespace platform::ui

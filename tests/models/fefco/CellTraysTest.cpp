@@ -16,13 +16,8 @@ namespace {
 
 // Tray 300 x 200 x 100, board 4 mm, OT 0.5, SC 2, two locks of 40 per end wall.
 void Base0885(doc::ModelParams& p) {
-    p.L = 300;
-    p.W = 200;
-    p.H = 100;
-    p.SC = 2;
+    Locked300(p);
     p.LLW = 40;
-    p.BottomLocksW = 2;
-    SetBoard(p, 4.0f, 0.5f);
 }
 
 struct Row0885 {
@@ -97,14 +92,8 @@ TEST(HingedLid0885, BlankPointsAndClosedOutline) {
         if (row.setup) row.setup(p);
         Generate(t.d, "FEFCO 0885");
         const LayerProbe probe(t.d, 0);
-        for (const Seg& s : row.lines)
-            EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-                << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", "
-                << s.y2 << ")";
-        for (const ArcRec& a : row.arcs)
-            EXPECT_TRUE(probe.hasArc(a.kind, a.cx, a.cy, a.r, a.start, a.end))
-                << "arc (" << a.cx << ", " << a.cy << ") r " << a.r << " " << a.start << ".."
-                << a.end;
+        ExpectLines(probe, row.lines);
+        ExpectArcs(probe, row.arcs);
         EXPECT_EQ(probe.countByKind(3), 2);
         EXPECT_EQ(probe.outlineProblem(), "");
         EXPECT_EQ(probe.asymmetryUnder(true, false), "");
@@ -257,18 +246,9 @@ TEST(HingedLid0886, BlankPointsAndClosedOutline) {
         if (row.setup) row.setup(p);
         Generate(t.d, "FEFCO 0886");
         const LayerProbe probe(t.d, 0);
-        for (const Seg& s : row.lines)
-            EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-                << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", "
-                << s.y2 << ")";
-        for (const Seg& s : row.absent)
-            EXPECT_FALSE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-                << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", "
-                << s.y2 << ")";
-        for (const ArcRec& a : row.arcs)
-            EXPECT_TRUE(probe.hasArc(a.kind, a.cx, a.cy, a.r, a.start, a.end))
-                << "arc (" << a.cx << ", " << a.cy << ") r " << a.r << " " << a.start << ".."
-                << a.end;
+        ExpectLines(probe, row.lines);
+        ExpectNoLines(probe, row.absent);
+        ExpectArcs(probe, row.arcs);
         EXPECT_EQ(probe.countByKind(3), 2);
         EXPECT_EQ(probe.countByKind(4), 2);
         EXPECT_EQ(probe.outlineProblem(), "");
@@ -416,10 +396,7 @@ TEST(CellTray0872, LayersPointsAndTexts) {
         if (row.setup) row.setup(p);
         Generate(t.d, "FEFCO 0872");
         const LayerProbe probe(t.d, row.layer);
-        for (const Seg& s : row.lines)
-            EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-                << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", "
-                << s.y2 << ")";
+        ExpectLines(probe, row.lines);
         for (const std::string& text : row.texts) EXPECT_TRUE(HasText(probe, text)) << text;
         EXPECT_TRUE(ResultsFinite(t.d));
         if (p.CellsL >= 1 && p.CellsW >= 1) {

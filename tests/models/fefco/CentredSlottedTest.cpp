@@ -32,11 +32,6 @@ const double kOT2 = 2.0 * static_cast<double>(0.4f);
 const double r5 = std::sqrt(5.0);
 
 // Every line and arc has its mirror image under x -> -x and under y -> -y.
-void ExpectDoublySymmetric(const LayerProbe& probe) {
-    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
-    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
-}
-
 }  // namespace
 
 // 0230: centre and end panels of the length. a = 200, b = 500, c = 710; all tips 277.
@@ -67,9 +62,7 @@ TEST(CentredSlotted, Fefco0230) {
             << x1 << "," << y1 << " " << x2 << "," << y2;
     EXPECT_TRUE(probe.hasArc(1, 500, 127, 3, 180, 360));
     EXPECT_TRUE(probe.hasArc(1, -200, -127, 3, 0, 180));
-    EXPECT_EQ(probe.countByKind(1), 32);
-    EXPECT_EQ(probe.countByKind(2), 14);
-    EXPECT_EQ(probe.arcCountByKind(1), 8);
+    ExpectCounts(probe, {.knives = 32, .creases = 14, .arcs = 8});
     EXPECT_EQ(probe.dimensions.size(), 13u);
     EXPECT_TRUE(probe.hasDimension(-710, -75, -500, -75));
     EXPECT_TRUE(probe.hasDimension(-200, -75, 200, -75));
@@ -111,9 +104,8 @@ TEST(CentredSlotted, Fefco0230LimitedFlaps) {
         Generate(t.d, "FEFCO 0230");
         const LayerProbe probe(t.d);
         const double yE = fit ? 225 : 277;
-        EXPECT_TRUE(probe.hasSegment(1, 397, 225, 103, 225));
-        EXPECT_TRUE(probe.hasSegment(1, -97, -yE, 97, -yE));
-        EXPECT_TRUE(probe.hasSegment(1, 510, yE, 403, yE));
+        ExpectLines(probe,
+                    {{1, 397, 225, 103, 225}, {1, -97, -yE, 97, -yE}, {1, 510, yE, 403, yE}});
         EXPECT_DOUBLE_EQ(doc::NestingData(t.d).AltV1OffsetY, 2 * yE);
         EXPECT_EQ(probe.outlineProblem(), "");
     }

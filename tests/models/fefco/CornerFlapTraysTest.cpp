@@ -30,19 +30,6 @@ void SetBase(doc::ModelParams& p) {
     p.FitFlapsToSheet = 0;
 }
 
-Seg K(double x1, double y1, double x2, double y2) {
-    return {1, x1, y1, x2, y2};
-}
-Seg C(double x1, double y1, double x2, double y2) {
-    return {2, x1, y1, x2, y2};
-}
-Seg CC(double x1, double y1, double x2, double y2) {
-    return {4, x1, y1, x2, y2};
-}
-ArcRec A(double cx, double cy, double r, double s, double e) {
-    return {1, cx, cy, r, s, e};
-}
-
 struct Row {
     const char* label;
     const char* style;
@@ -56,33 +43,20 @@ struct Row {
 
 void CheckRow(const Row& row) {
     SCOPED_TRACE(std::string(row.style) + ": " + row.label);
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    SetBase(p);
-    if (row.setup) row.setup(p);
-    Generate(t.d, row.style);
-    const LayerProbe probe(t.d, 0);
-    EXPECT_NEAR(probe.die.minX, -row.maxX, 1e-5);
-    EXPECT_NEAR(probe.die.maxX, row.maxX, 1e-5);
-    EXPECT_NEAR(probe.die.minY, -row.maxY, 1e-5);
-    EXPECT_NEAR(probe.die.maxY, row.maxY, 1e-5);
+    GenDoc g(SetBase, row.setup);
+    const LayerProbe probe = g.Run(row.style);
+    ExpectDieBox(probe, -row.maxX, -row.maxY, row.maxX, row.maxY, 1e-5);
     // Every line drawn in one quadrant is drawn in all four.
-    for (const Seg& s : row.lines) {
-        for (double fx : {1.0, -1.0}) {
-            for (double fy : {1.0, -1.0}) {
-                EXPECT_TRUE(
-                    probe.hasSegment(s.kind, fx * s.x1, fy * s.y1, fx * s.x2, fy * s.y2, 1e-5))
-                    << "kind " << s.kind << " (" << fx * s.x1 << ", " << fy * s.y1 << ") - ("
-                    << fx * s.x2 << ", " << fy * s.y2 << ")";
-            }
+    for (double fx : {1.0, -1.0}) {
+        for (double fy : {1.0, -1.0}) {
+            std::vector<Seg> mirrored;
+            for (const Seg& s : row.lines)
+                mirrored.push_back({s.kind, fx * s.x1, fy * s.y1, fx * s.x2, fy * s.y2});
+            ExpectLines(probe, mirrored, 1e-5);
         }
     }
-    for (const ArcRec& a : row.arcs)
-        EXPECT_TRUE(probe.hasArc(a.kind, a.cx, a.cy, a.r, a.start, a.end, 1e-5))
-            << "arc (" << a.cx << ", " << a.cy << ") r " << a.r << " " << a.start << ".." << a.end;
-    for (const Seg& s : row.absent)
-        EXPECT_FALSE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2, 1e-5))
-            << "unexpected (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2 << ")";
+    ExpectArcs(probe, row.arcs, 1e-5);
+    ExpectNoLines(probe, row.absent, 1e-5);
     if (row.arcCount >= 0) {
         EXPECT_EQ(probe.arcCountByKind(1), row.arcCount);
     }
@@ -392,29 +366,12 @@ struct FolderRow {
 
 void CheckFolder(const FolderRow& row) {
     SCOPED_TRACE(std::string(row.style) + ": " + row.label);
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    SetFolder(p);
-    if (row.setup) row.setup(p);
-    Generate(t.d, row.style);
-    const LayerProbe probe(t.d, 0);
-    EXPECT_NEAR(probe.die.minX, -row.maxX, 1e-5);
-    EXPECT_NEAR(probe.die.maxX, row.maxX, 1e-5);
-    EXPECT_NEAR(probe.die.minY, row.minY, 1e-5);
-    EXPECT_NEAR(probe.die.maxY, row.maxY, 1e-5);
-    for (const Seg& s : row.lines) {
-        EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2, 1e-5))
-            << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2
-            << ")";
-    }
-    for (const ArcRec& a : row.arcs) {
-        EXPECT_TRUE(probe.hasArc(a.kind, a.cx, a.cy, a.r, a.start, a.end, 1e-4))
-            << "arc (" << a.cx << ", " << a.cy << ") r " << a.r << " " << a.start << ".." << a.end;
-    }
-    for (const Seg& s : row.absent) {
-        EXPECT_FALSE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2, 1e-5))
-            << "unexpected (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2 << ")";
-    }
+    GenDoc g(SetFolder, row.setup);
+    const LayerProbe probe = g.Run(row.style);
+    ExpectDieBox(probe, -row.maxX, row.minY, row.maxX, row.maxY, 1e-5);
+    ExpectLines(probe, row.lines, 1e-5);
+    ExpectArcs(probe, row.arcs, 1e-4);
+    ExpectNoLines(probe, row.absent, 1e-5);
     EXPECT_EQ(probe.asymmetryUnder(true, false, 1e-5), "");
     EXPECT_EQ(probe.outlineProblem(), "");
 }

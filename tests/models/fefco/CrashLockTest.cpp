@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 
 #include "doc/ModelData.h"
@@ -47,14 +45,6 @@ void Case300(doc::ModelParams& p) {
     p.FitFlapsToSheet = 1;
 }
 
-using Lines = std::initializer_list<std::array<double, 5>>;
-
-void ExpectLines(const LayerProbe& probe, Lines lines, double tol = 1e-6) {
-    for (auto [k, x1, y1, x2, y2] : lines)
-        EXPECT_TRUE(probe.hasSegment(static_cast<int>(k), x1, y1, x2, y2, tol))
-            << "kind " << k << ": " << x1 << "," << y1 << " " << x2 << "," << y2;
-}
-
 const double s45 = std::sqrt(0.5);
 
 }  // namespace
@@ -67,17 +57,9 @@ TEST(CrashLock, Fefco0711WorkedCase) {
     Case300(p);
     Generate(t.d, "FEFCO 0711");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 42);
-    EXPECT_EQ(probe.countByKind(2), 12);
-    EXPECT_EQ(probe.countByKind(4), 2);
-    EXPECT_EQ(probe.lines.size(), 56u);
-    EXPECT_EQ(probe.arcCountByKind(1), 8);
+    ExpectCounts(probe, {.knives = 42, .creases = 12, .cutCreases = 2, .lines = 56, .arcs = 8});
     EXPECT_EQ(probe.outlineProblem(), "");
-    const Box die = probe.dieBox();
-    EXPECT_NEAR(die.minX, 0, 1e-9);
-    EXPECT_NEAR(die.minY, 0, 1e-9);
-    EXPECT_NEAR(die.maxX, 1046, 1e-9);
-    EXPECT_NEAR(die.maxY, 493, 1e-9);
+    ExpectDieBox(probe, 0, 0, 1046, 493, 1e-9);
 
     ExpectLines(probe,
                 {// glue flap: chamfer, free edge, taper, crease
@@ -121,11 +103,11 @@ TEST(CrashLock, Fefco0711WorkedCase) {
                  {2, 340.8285630832, 132, 542 - 3.2426406871, 132},
                  {2, 846 + 2.8285630832, 132, 1046, 132}},
                 1e-6);
-    EXPECT_TRUE(probe.hasArc(1, 35, 388, 3, 270, 360));
-    EXPECT_TRUE(probe.hasArc(1, 542, 388, 3, 180, 360));
-    EXPECT_TRUE(probe.hasArc(1, 35, 131, 3, 25, 45));
-    EXPECT_TRUE(probe.hasArc(1, 542, 131, 3, 25, 135));
-    EXPECT_TRUE(probe.hasArc(1, 846, 131, 3, 20, 135));
+    ExpectArcs(probe, {{1, 35, 388, 3, 270, 360},
+                       {1, 542, 388, 3, 180, 360},
+                       {1, 35, 131, 3, 25, 45},
+                       {1, 542, 131, 3, 25, 135},
+                       {1, 846, 131, 3, 20, 135}});
     EXPECT_EQ(probe.dimensions.size() >= 8u, true);
     EXPECT_TRUE(probe.hasDimension(542, 182, 846, 182));
     EXPECT_TRUE(probe.hasDimension(602, 132, 602, 390));
@@ -206,9 +188,7 @@ TEST(CrashLock, NoTongueEdgeWhenLengthNotAboveWidth) {
     p.L = 200;
     Generate(t.d, "FEFCO 0711");
     const LayerProbe same(t.d);
-    EXPECT_EQ(same.countByKind(1), longer.countByKind(1) - 2);
-    EXPECT_EQ(same.countByKind(2), 12);
-    EXPECT_EQ(same.countByKind(4), 2);
+    ExpectCounts(same, {.knives = longer.countByKind(1) - 2, .creases = 12, .cutCreases = 2});
     // x1 = 238: panel 1's middle at 136.5, the glue edge at 136; no knife on y = 30 from there.
     EXPECT_FALSE(same.hasSegment(1, 136.5, 30, 136, 30));
     EXPECT_TRUE(same.hasSegment(1, 136.5, 22, 136.5, 30));
@@ -295,10 +275,7 @@ TEST(CrashLock, Fefco0714BodyAndLid) {
     Generate(t.d, "FEFCO 0714");
     // Body: yH = 132 + 250 + 1 + 4 = 387.
     const LayerProbe body(t.d, 0);
-    EXPECT_EQ(body.countByKind(1), 31);
-    EXPECT_EQ(body.countByKind(2), 8);
-    EXPECT_EQ(body.countByKind(4), 2);
-    EXPECT_EQ(body.arcCountByKind(1), 4);
+    ExpectCounts(body, {.knives = 31, .creases = 8, .cutCreases = 2, .arcs = 4});
     ExpectLines(body, {{1, 0, 387 - 35 * 0.2679492, 35, 387},
                        {1, 35, 387, 1046, 387},
                        {1, 1046, 387, 1046, 132},
@@ -430,9 +407,7 @@ TEST(CrashLock, DisplayWindowNegativeRadius) {
     Generate(t.d, "FEFCO 0700 Display02");
     const LayerProbe probe(t.d);
     EXPECT_EQ(probe.arcCountByKind(1), 4);
-    EXPECT_TRUE(probe.hasSegment(1, 388, 337, 388, 132));
-    EXPECT_TRUE(probe.hasSegment(1, 388, 132, 392, 132));
-    EXPECT_TRUE(probe.hasSegment(1, 392, 337, 392, 132));
+    ExpectLines(probe, {{1, 388, 337, 388, 132}, {1, 388, 132, 392, 132}, {1, 392, 337, 392, 132}});
     EXPECT_TRUE(ResultsFinite(t.d));
 }
 
@@ -484,10 +459,7 @@ TEST(CrashLock, Fefco0713WorkedCase) {
     TuckCase(p);
     Generate(t.d, "FEFCO 0713");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 58);
-    EXPECT_EQ(probe.countByKind(2), 15);
-    EXPECT_EQ(probe.countByKind(4), 2);
-    EXPECT_EQ(probe.arcCountByKind(1), 9);
+    ExpectCounts(probe, {.knives = 58, .creases = 15, .cutCreases = 2, .arcs = 9});
     EXPECT_EQ(probe.outlineProblem(), "");
     ExpectLines(probe,
                 {{1, 0, 377.621778, 35, 387},
@@ -562,9 +534,7 @@ TEST(CrashLock, Fefco0713Closings) {
         p.LidLocksL = c.locks;
         Generate(t.d, "FEFCO 0713");
         const LayerProbe probe(t.d);
-        EXPECT_EQ(probe.countByKind(1), c.knife);
-        EXPECT_EQ(probe.countByKind(2), c.crease);
-        EXPECT_EQ(probe.arcCountByKind(1), c.arcs);
+        ExpectCounts(probe, {.knives = c.knife, .creases = c.crease, .arcs = c.arcs});
         EXPECT_EQ(probe.outlineProblem(), "");
         EXPECT_TRUE(ResultsFinite(t.d));
         const double R = c.TFH < 20 ? 5 : 10, yLid = 590 + c.TFH;
@@ -585,9 +555,7 @@ TEST(CrashLock, Fefco0713v2) {
     p.Closing = 0;
     Generate(t.d, "FEFCO 0713 v2");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 44);
-    EXPECT_EQ(probe.countByKind(2), 12);
-    EXPECT_EQ(probe.arcCountByKind(1), 6);
+    ExpectCounts(probe, {.knives = 44, .creases = 12, .arcs = 6});
     EXPECT_EQ(probe.outlineProblem(), "");
     ExpectLines(probe, {{1, 0, 377.621778, 37, 387 + 2 * 0.2679492},
                         {1, 37, 587, 37, 387 + 2 * 0.2679492},
@@ -619,10 +587,10 @@ TEST(CrashLock, Fefco0713v2) {
     p.Closing = 1;
     Generate(t.d, "FEFCO 0713 v2");
     const LayerProbe postal(t.d);
-    EXPECT_TRUE(postal.hasSegment(1, 400, 357, 400, 407));
-    EXPECT_TRUE(postal.hasSegment(1, 908, 689, 908, 696));
-    EXPECT_TRUE(postal.hasSegment(2, 849, 689, 908, 689));
-    EXPECT_TRUE(postal.hasSegment(1, 37, 587, 282.7691458, 587));
+    ExpectLines(postal, {{1, 400, 357, 400, 407},
+                         {1, 908, 689, 908, 696},
+                         {2, 849, 689, 908, 689},
+                         {1, 37, 587, 282.7691458, 587}});
     EXPECT_EQ(postal.outlineProblem(), "");
 }
 
@@ -634,16 +602,9 @@ TEST(CrashLock, Fefco0715WorkedCase) {
     Case300(p);
     Generate(t.d, "FEFCO 0715");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 62);
-    EXPECT_EQ(probe.countByKind(2), 18);
-    EXPECT_EQ(probe.countByKind(4), 2);
-    EXPECT_EQ(probe.arcCountByKind(1), 11);
+    ExpectCounts(probe, {.knives = 62, .creases = 18, .cutCreases = 2, .arcs = 11});
     EXPECT_EQ(probe.outlineProblem(), "");
-    const Box die = probe.dieBox();
-    EXPECT_NEAR(die.minX, 0, 1e-9);
-    EXPECT_NEAR(die.minY, -220, 1e-9);
-    EXPECT_NEAR(die.maxX, 1046, 1e-9);
-    EXPECT_NEAR(die.maxY, 491, 1e-9);
+    ExpectDieBox(probe, 0, -220, 1046, 491, 1e-9);
     const double e0 = 3.2426406871, uM = 39.2255865098;
     ExpectLines(
         probe,
@@ -685,9 +646,8 @@ TEST(CrashLock, Fefco0715WorkedCase) {
          // top flaps of 0711 from yB = 130
          {1, 38, 386, 38, 491}},
         1e-6);
-    EXPECT_TRUE(probe.hasArc(1, 82, -35, 35, 90, 180));
-    EXPECT_TRUE(probe.hasArc(1, 82, -155, 35, 180, 270));
-    EXPECT_TRUE(probe.hasArc(1, 542, 129, 3, 45, 160));
+    ExpectArcs(probe,
+               {{1, 82, -35, 35, 90, 180}, {1, 82, -155, 35, 180, 270}, {1, 542, 129, 3, 45, 160}});
     EXPECT_TRUE(probe.hasDimension(213, -220, 213, 30));
     EXPECT_TRUE(probe.hasDimension(213, 388, 213, 491));
     doc::NestingData n(t.d);

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <initializer_list>
 #include <string>
 
 #include "doc/ModelData.h"
@@ -30,14 +28,6 @@ void Tray300(doc::ModelParams& p) {
     SetBoard(p, 4.0f, 1.0f);
 }
 
-using Lines = std::initializer_list<std::array<double, 5>>;
-
-void ExpectLines(const LayerProbe& probe, Lines lines, double tol = 1e-6) {
-    for (auto [k, x1, y1, x2, y2] : lines)
-        EXPECT_TRUE(probe.hasSegment(static_cast<int>(k), x1, y1, x2, y2, tol))
-            << "kind " << k << ": " << x1 << "," << y1 << " " << x2 << "," << y2;
-}
-
 // The crease offsets for r = 3, SE = 2: both end on the straight edge past the fillet.
 const double e45 = 3.2426406871, eM = 2.8285630832;
 
@@ -49,18 +39,10 @@ TEST(CrashLockTrays, Fefco0759WorkedCase) {
     Tray300(p);
     Generate(t.d, "FEFCO 0759");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 32);
-    EXPECT_EQ(probe.countByKind(2), 14);
-    EXPECT_EQ(probe.countByKind(4), 4);
-    EXPECT_EQ(probe.lines.size(), 50u);
-    EXPECT_EQ(probe.arcCountByKind(1), 6);
+    ExpectCounts(probe, {.knives = 32, .creases = 14, .cutCreases = 4, .lines = 50, .arcs = 6});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(false, true), "");
-    const Box die = probe.dieBox();
-    EXPECT_NEAR(die.minX, -206, 1e-9);
-    EXPECT_NEAR(die.maxX, 467, 1e-9);
-    EXPECT_NEAR(die.minY, -258, 1e-9);
-    EXPECT_NEAR(die.maxY, 258, 1e-9);
+    ExpectDieBox(probe, -206, -258, 467, 258, 1e-9);
 
     ExpectLines(probe,
                 {// free edges
@@ -100,11 +82,11 @@ TEST(CrashLockTrays, Fefco0759WorkedCase) {
                  {1, -97, 258, 216, 258},
                  {4, 0, 258, -96.3786796564, 161.6213203436},
                  {1, 216, 160, 216, 258}});
-    EXPECT_TRUE(probe.hasArc(1, -103, -156, 3, 45, 160));
-    EXPECT_TRUE(probe.hasArc(1, -103, 156, 3, 200, 315));
-    EXPECT_TRUE(probe.hasArc(1, 427, -164, 3, 20, 135));
-    EXPECT_TRUE(probe.hasArc(1, 213, -160, 3, 0, 90));
-    EXPECT_TRUE(probe.hasArc(1, 213, 160, 3, 270, 360));
+    ExpectArcs(probe, {{1, -103, -156, 3, 45, 160},
+                       {1, -103, 156, 3, 200, 315},
+                       {1, 427, -164, 3, 20, 135},
+                       {1, 213, -160, 3, 0, 90},
+                       {1, 213, 160, 3, 270, 360}});
     EXPECT_TRUE(probe.hasDimension(-206, -90, -103, -90));
     EXPECT_TRUE(probe.hasDimension(67, -258, 67, -155));
     EXPECT_TRUE(probe.hasDimension(387, -163, 387, 163));
@@ -134,10 +116,7 @@ TEST(CrashLockTrays, Fefco0761SecondCornerAndSlot) {
     Tray300(p);
     Generate(t.d, "FEFCO 0761");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 40);
-    EXPECT_EQ(probe.countByKind(2), 14);
-    EXPECT_EQ(probe.countByKind(4), 6);
-    EXPECT_EQ(probe.arcCountByKind(1), 8);
+    ExpectCounts(probe, {.knives = 40, .creases = 14, .cutCreases = 6, .arcs = 8});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(false, true), "");
     ExpectLines(probe,
@@ -159,9 +138,8 @@ TEST(CrashLockTrays, Fefco0761SecondCornerAndSlot) {
                  {2, -103 + e45, -155, 103 - e45, -155},
                  {2, 103 + eM, -155, 209 - std::sqrt(8.0), -155},
                  {2, 212, -163, 419 - e45, -163}});
-    EXPECT_TRUE(probe.hasArc(1, 103, -156, 3, 20, 135));
-    EXPECT_TRUE(probe.hasArc(1, 209, -156, 3, 0, 180));
-    EXPECT_TRUE(probe.hasArc(1, 209, 156, 3, 180, 360));
+    ExpectArcs(probe,
+               {{1, 103, -156, 3, 20, 135}, {1, 209, -156, 3, 0, 180}, {1, 209, 156, 3, 180, 360}});
     doc::NestingData n(t.d);
     EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 253);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 412);  // yA2 > yD2: 2 (xC - SW/2)
@@ -253,19 +231,10 @@ TEST(CrashLockTrays, Fefco0770WorkedCase) {
     Lowered302(p);
     Generate(t.d, "FEFCO 0770");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 40);
-    EXPECT_EQ(probe.countByKind(2), 8);
-    EXPECT_EQ(probe.countByKind(4), 4);
-    EXPECT_EQ(probe.lines.size(), 52u);
-    EXPECT_EQ(probe.arcCountByKind(1), 12);
+    ExpectCounts(probe, {.knives = 40, .creases = 8, .cutCreases = 4, .lines = 52, .arcs = 12});
     EXPECT_EQ(probe.outlineProblem(), "");
-    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
-    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
-    const Box die = probe.dieBox();
-    EXPECT_NEAR(die.minX, -257, 1e-9);
-    EXPECT_NEAR(die.maxX, 257, 1e-9);
-    EXPECT_NEAR(die.minY, -208, 1e-9);
-    EXPECT_NEAR(die.maxY, 208, 1e-9);
+    ExpectDoublySymmetric(probe);
+    ExpectDieBox(probe, -257, -208, 257, 208, 1e-9);
     const double s45 = std::sqrt(0.5);
     ExpectLines(probe,
                 {// upper right corner: lock edge, end-wall edge, dog-leg, glue cut-crease
@@ -290,12 +259,12 @@ TEST(CrashLockTrays, Fefco0770WorkedCase) {
                  {2, -154 + e45, -105, 154 - e45, -105},
                  // a mirrored corner
                  {1, -156.8190778624, -104.97393957, -177.2108962021, -161}});
-    EXPECT_TRUE(probe.hasArc(1, 154, 106, 3, 225, 340));
-    EXPECT_TRUE(probe.hasArc(1, 154, -106, 3, 20, 135));
-    EXPECT_TRUE(probe.hasArc(1, -154, -106, 3, 45, 160));
-    EXPECT_TRUE(probe.hasArc(1, -154, 106, 3, 200, 315));
-    EXPECT_TRUE(probe.hasArc(1, 84, 175, 10, 270, 360));
-    EXPECT_TRUE(probe.hasArc(1, 224, 35, 10, 90, 180));
+    ExpectArcs(probe, {{1, 154, 106, 3, 225, 340},
+                       {1, 154, -106, 3, 20, 135},
+                       {1, -154, -106, 3, 45, 160},
+                       {1, -154, 106, 3, 200, 315},
+                       {1, 84, 175, 10, 270, 360},
+                       {1, 224, 35, 10, 90, 180}});
     EXPECT_TRUE(probe.hasDimension(-154, -60, 154, -60));
     EXPECT_TRUE(probe.hasDimension(90.6, 105, 90.6, 208));
 
@@ -359,10 +328,7 @@ TEST(CrashLockTrays, Fefco0771ExtensionTabSlotAndHoles) {
     Lowered302(p);
     Generate(t.d, "FEFCO 0771");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 76);
-    EXPECT_EQ(probe.countByKind(2), 12);
-    EXPECT_EQ(probe.countByKind(4), 4);
-    EXPECT_EQ(probe.arcCountByKind(1), 15);
+    ExpectCounts(probe, {.knives = 76, .creases = 12, .cutCreases = 4, .arcs = 15});
     EXPECT_EQ(probe.outlineProblem(), "");
     const double yX = 197.3259009123, yX2 = 206.9827551618, x1 = 257 - 200.0 / 3,
                  x2 = 257 - 100.0 / 3;
@@ -450,14 +416,9 @@ TEST(CrashLockTrays, Fefco0773WorkedCase) {
     Bevelled300(p);
     Generate(t.d, "FEFCO 0773");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 104);
-    EXPECT_EQ(probe.countByKind(2), 38);
-    EXPECT_EQ(probe.countByKind(4), 14);
-    EXPECT_EQ(probe.lines.size(), 156u);
-    EXPECT_EQ(probe.arcCountByKind(1), 16);
+    ExpectCounts(probe, {.knives = 104, .creases = 38, .cutCreases = 14, .lines = 156, .arcs = 16});
     EXPECT_EQ(probe.outlineProblem(), "");
-    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
-    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
+    ExpectDoublySymmetric(probe);
     const Box die = probe.dieBox();
     EXPECT_NEAR(die.maxX, 330.9533200885, 1e-6);
     EXPECT_NEAR(die.minX, -330.9533200885, 1e-6);
@@ -599,17 +560,9 @@ TEST(CrashLockTrays, Fefco0717WorkedCase) {
     Carrier60(p);
     Generate(t.d, "FEFCO 0717");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 51);
-    EXPECT_EQ(probe.countByKind(2), 18);
-    EXPECT_EQ(probe.countByKind(4), 8);
-    EXPECT_EQ(probe.lines.size(), 77u);
-    EXPECT_EQ(probe.arcCountByKind(1), 12);
+    ExpectCounts(probe, {.knives = 51, .creases = 18, .cutCreases = 8, .lines = 77, .arcs = 12});
     EXPECT_EQ(probe.outlineProblem(), "");
-    const Box die = probe.dieBox();
-    EXPECT_NEAR(die.minX, 0, 1e-9);
-    EXPECT_NEAR(die.maxX, 735, 1e-9);
-    EXPECT_NEAR(die.minY, 0, 1e-9);
-    EXPECT_NEAR(die.maxY, 399, 1e-9);
+    ExpectDieBox(probe, 0, 0, 735, 399, 1e-9);
     const double s45 = std::sqrt(0.5), tn = 64 * t30, tT = 2 * t30;
     const double yG = 264, yG1 = yG - tn, yG2 = yG - 2 * tn;
     ExpectLines(probe,
@@ -650,9 +603,8 @@ TEST(CrashLockTrays, Fefco0717WorkedCase) {
     const double a = std::acos(13.0 / 15) * 180 / 3.14159265358979;
     EXPECT_TRUE(probe.hasArc(1, 100, 354, 15, 90 + a, 270, 1e-6));
     EXPECT_TRUE(probe.hasArc(1, 170, 354, 15, 270, 90 - a, 1e-6));
-    EXPECT_TRUE(probe.hasArc(1, 420, 354, 15, 90, 270));
-    EXPECT_TRUE(probe.hasArc(1, 67, 369, 30, 90, 180));
-    EXPECT_TRUE(probe.hasArc(1, 195, 369, 30, 0, 90));
+    ExpectArcs(probe,
+               {{1, 420, 354, 15, 90, 270}, {1, 67, 369, 30, 90, 180}, {1, 195, 369, 30, 0, 90}});
     EXPECT_TRUE(probe.hasDimension(701, 94, 701, 299));
     EXPECT_TRUE(probe.hasDimension(99 + 188.0 / 6, 94, 99 + 188.0 / 6, 399, 1e-6));
 
@@ -681,10 +633,7 @@ TEST(CrashLockTrays, Fefco0723EqualPanels) {
     Carrier60(p);
     Generate(t.d, "FEFCO 0723");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 44);
-    EXPECT_EQ(probe.countByKind(2), 14);
-    EXPECT_EQ(probe.countByKind(4), 6);
-    EXPECT_EQ(probe.arcCountByKind(1), 12);
+    ExpectCounts(probe, {.knives = 44, .creases = 14, .cutCreases = 6, .arcs = 12});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.countHorizontal(1, 30), 2);  // only the width-panel flaps' lock edges
     const double tn = 64 * t30;

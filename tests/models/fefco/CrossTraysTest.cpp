@@ -40,13 +40,6 @@ void Example(doc::ModelParams& p) {
 const double kBoxTol = 1e-5;
 const double kRoot5 = 2.2360679774997896;  // slot half-width 1 mm above its end: sqrt(3^2 - 2^2)
 
-struct SegRow {
-    int kind;
-    double x1, y1, x2, y2;
-};
-struct ArcRow {
-    double cx, cy, r, start, end;
-};
 struct BoxRow {
     double minX, minY, maxX, maxY;
 };
@@ -55,8 +48,8 @@ struct Case {
     const char* what;
     const char* style;
     std::function<void(doc::ModelParams&)> tweak;
-    std::vector<SegRow> present;
-    std::vector<SegRow> absent;
+    std::vector<Seg> present;
+    std::vector<Seg> absent;
     std::vector<ArcRow> arcs;
     BoxRow box;
     std::vector<FieldRow> fields;
@@ -65,38 +58,21 @@ struct Case {
 
 void Check(const Case& c) {
     SCOPED_TRACE(std::string(c.style) + ": " + c.what);
-    TestDoc t;
-    {
-        doc::ModelParams p(t.d);
-        Example(p);
-        if (c.tweak) c.tweak(p);
-    }
-    t.d.m_aNestData.fill(1e9);
-    Generate(t.d, c.style);
-    const LayerProbe probe(t.d, 0);
-    for (const SegRow& s : c.present)
-        EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2
-            << ")";
-    for (const SegRow& s : c.absent)
-        EXPECT_FALSE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "unexpected kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2
-            << ", " << s.y2 << ")";
-    for (const ArcRow& a : c.arcs)
-        EXPECT_TRUE(probe.hasArc(1, a.cx, a.cy, a.r, a.start, a.end))
-            << "arc (" << a.cx << ", " << a.cy << ") r " << a.r << " " << a.start << ".." << a.end;
+    GenDoc g(Example, c.tweak);
+    g.t.d.m_aNestData.fill(1e9);
+    const LayerProbe probe = g.Run(c.style);
+    ExpectLines(probe, c.present);
+    ExpectNoLines(probe, c.absent);
+    ExpectArcs(probe, 1, c.arcs);
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, false), "");
     if (c.mirroredInY) {
         EXPECT_EQ(probe.asymmetryUnder(false, true), "");
     }
-    EXPECT_NEAR(probe.die.minX, c.box.minX, kBoxTol);
-    EXPECT_NEAR(probe.die.minY, c.box.minY, kBoxTol);
-    EXPECT_NEAR(probe.die.maxX, c.box.maxX, kBoxTol);
-    EXPECT_NEAR(probe.die.maxY, c.box.maxY, kBoxTol);
-    for (const FieldRow& f : c.fields) EXPECT_NEAR(f.get(t.d), f.value, kBoxTol) << f.name;
-    EXPECT_TRUE(ResultsFinite(t.d));
-    EXPECT_EQ(t.d.m_nCurrentLayer, 0);
+    ExpectDieBox(probe, c.box.minX, c.box.minY, c.box.maxX, c.box.maxY, kBoxTol);
+    ExpectFields(g.t.d, c.fields, kBoxTol);
+    EXPECT_TRUE(ResultsFinite(g.t.d));
+    EXPECT_EQ(g.t.d.m_nCurrentLayer, 0);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <initializer_list>
 #include <string>
 
 #include "doc/ModelData.h"
@@ -12,15 +10,6 @@
 using namespace fefco_test;
 
 namespace {
-
-using SegRow = std::array<double, 5>;  // kind, x1, y1, x2, y2
-
-void ExpectSegments(const LayerProbe& probe, std::initializer_list<SegRow> rows,
-                    bool present = true) {
-    for (const SegRow& s : rows)
-        EXPECT_EQ(probe.hasSegment(static_cast<int>(s[0]), s[1], s[2], s[3], s[4], 1e-5), present)
-            << "kind " << s[0] << ": " << s[1] << "," << s[2] << " -> " << s[3] << "," << s[4];
-}
 
 // Case 0801: L 300, W 200, H 200, H2 100, GF 30, SW 4, SE 10, O 5, DLCB 5, BEA 30, MFA 15,
 // T 4, OT 0.5, E 3.5, two locks of 30. Panels at x1 330, x2 530, x3 830, end 1028; bottom
@@ -46,16 +35,7 @@ void Case0801(doc::ModelParams& p) {
     p.LLW = 30;
 }
 
-struct Gen {
-    TestDoc t;
-    doc::ModelParams p{t.d};
-    doc::NestingData n{t.d};
-    explicit Gen(void (*base)(doc::ModelParams&)) { base(p); }
-    LayerProbe Run(const std::string& name) {
-        Generate(t.d, name);
-        return LayerProbe(t.d, 0);
-    }
-};
+using Gen = GenDoc;
 
 // Straight-edge insets at the bottom crease: 45 degrees 11.242641, BEA 7.505553, MFA 4.981471.
 constexpr double kI45 = 11.242641, kIBea = 7.505553, kIMfa = 4.981471;
@@ -65,53 +45,53 @@ constexpr double kI45 = 11.242641, kIBea = 7.505553, kIMfa = 4.981471;
 TEST(DoubleWallCases, Fefco0801Geometry) {
     Gen g(Case0801);
     const LayerProbe probe = g.Run("FEFCO 0801");
-    ExpectSegments(probe,
-                   {
-                       // glue flap and slanted top edges
-                       {1, 0, 2.0 * 2.1213203 + 112 + 30, 0, 309 - 8.0384760},
-                       {1, 0, 309 - 8.0384760, 30, 309},
-                       {1, 130, 309, 330, 212},
-                       {1, 730, 309, 530, 212},
-                       {1, 730, 309, 1028, 309},
-                       {1, 1028, 309, 1028, 105},
-                       // bottom crease interrupted at the slot ends and the lock slots
-                       {2, 30 + kIBea, 105, 330 - kI45, 105},
-                       {2, 330 + kIMfa, 105, 365, 105},
-                       {2, 395, 105, 465, 105},
-                       {2, 495, 105, 530 - kI45, 105},
-                       {2, 530 + kIBea, 105, 830 - kI45, 105},
-                       {2, 830 + kIMfa, 105, 1028, 105},
-                       // first lock: slot and tab
-                       {1, 365, 105, 395, 105},
-                       {1, 365, 97.5, 395, 97.5},
-                       {1, 365, 105, 365, 97.5},
-                       {1, 365, 318.5, 367, 326.5},
-                       {1, 367, 326.5, 393, 326.5},
-                       {1, 393, 326.5, 395, 318.5},
-                       {1, 465, 318.5, 467, 326.5},
-                       // double front wall
-                       {2, 330, 212, 530, 212},
-                       {2, 333.5, 219, 526.5, 219},
-                       {1, 330, 212, 333.5, 219},
-                       {1, 526.5, 219, 526.5, 318.5},
-                       {1, 333.5, 318.5, 365, 318.5},
-                       {1, 395, 318.5, 465, 318.5},
-                       {1, 495, 318.5, 526.5, 318.5},
-                       // vertical creases
-                       {2, 330, 115, 330, 212},
-                       {2, 830, 115, 830, 309},
-                       // bottom flap notch of the first panel and the knife at height O (L > W)
-                       {1, 180 + 8 - 5, 0, 180, -3},
-                       {1, 180, -3, 180, 5},
-                       {1, 180, 5, 230, 5},
-                       {1, 230, 5, 235, 0},
-                       {1, 235, 0, 324, 0},
-                       // end of the last panel's flap
-                       {1, 1028, 105, 928, 5},
-                   });
-    EXPECT_TRUE(probe.hasArc(1, 30, 112, 3, 30, 45));
-    EXPECT_TRUE(probe.hasArc(1, 330, 112, 3, 15, 135));
-    EXPECT_TRUE(probe.hasArc(1, 530, 112, 3, 30, 135));
+    ExpectLines(probe,
+                {
+                    // glue flap and slanted top edges
+                    {1, 0, 2.0 * 2.1213203 + 112 + 30, 0, 309 - 8.0384760},
+                    {1, 0, 309 - 8.0384760, 30, 309},
+                    {1, 130, 309, 330, 212},
+                    {1, 730, 309, 530, 212},
+                    {1, 730, 309, 1028, 309},
+                    {1, 1028, 309, 1028, 105},
+                    // bottom crease interrupted at the slot ends and the lock slots
+                    {2, 30 + kIBea, 105, 330 - kI45, 105},
+                    {2, 330 + kIMfa, 105, 365, 105},
+                    {2, 395, 105, 465, 105},
+                    {2, 495, 105, 530 - kI45, 105},
+                    {2, 530 + kIBea, 105, 830 - kI45, 105},
+                    {2, 830 + kIMfa, 105, 1028, 105},
+                    // first lock: slot and tab
+                    {1, 365, 105, 395, 105},
+                    {1, 365, 97.5, 395, 97.5},
+                    {1, 365, 105, 365, 97.5},
+                    {1, 365, 318.5, 367, 326.5},
+                    {1, 367, 326.5, 393, 326.5},
+                    {1, 393, 326.5, 395, 318.5},
+                    {1, 465, 318.5, 467, 326.5},
+                    // double front wall
+                    {2, 330, 212, 530, 212},
+                    {2, 333.5, 219, 526.5, 219},
+                    {1, 330, 212, 333.5, 219},
+                    {1, 526.5, 219, 526.5, 318.5},
+                    {1, 333.5, 318.5, 365, 318.5},
+                    {1, 395, 318.5, 465, 318.5},
+                    {1, 495, 318.5, 526.5, 318.5},
+                    // vertical creases
+                    {2, 330, 115, 330, 212},
+                    {2, 830, 115, 830, 309},
+                    // bottom flap notch of the first panel and the knife at height O (L > W)
+                    {1, 180 + 8 - 5, 0, 180, -3},
+                    {1, 180, -3, 180, 5},
+                    {1, 180, 5, 230, 5},
+                    {1, 230, 5, 235, 0},
+                    {1, 235, 0, 324, 0},
+                    // end of the last panel's flap
+                    {1, 1028, 105, 928, 5},
+                },
+                1e-5);
+    ExpectArcs(probe,
+               {{1, 30, 112, 3, 30, 45}, {1, 330, 112, 3, 15, 135}, {1, 530, 112, 3, 30, 135}});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_TRUE(probe.allFinite());
     const Box box = probe.dieBox();
@@ -149,19 +129,21 @@ TEST(DoubleWallCases, Fefco0801LockCounts) {
         Gen g(Case0801);
         g.p.BottomLocksW = 1;
         const LayerProbe probe = g.Run("FEFCO 0801");
-        ExpectSegments(probe, {{2, 330 + kIMfa, 105, 415, 105},
-                               {1, 415, 105, 445, 105},
-                               {2, 445, 105, 530 - kI45, 105},
-                               {1, 333.5, 318.5, 415, 318.5},
-                               {1, 417, 326.5, 443, 326.5}});
+        ExpectLines(probe,
+                    {{2, 330 + kIMfa, 105, 415, 105},
+                     {1, 415, 105, 445, 105},
+                     {2, 445, 105, 530 - kI45, 105},
+                     {1, 333.5, 318.5, 415, 318.5},
+                     {1, 417, 326.5, 443, 326.5}},
+                    1e-5);
         EXPECT_EQ(probe.outlineProblem(), "");
     }
     for (int m : {0, -2}) {
         Gen g(Case0801);
         g.p.BottomLocksW = m;
         const LayerProbe probe = g.Run("FEFCO 0801");
-        ExpectSegments(probe,
-                       {{2, 330 + kIMfa, 105, 530 - kI45, 105}, {1, 333.5, 318.5, 526.5, 318.5}});
+        ExpectLines(
+            probe, {{2, 330 + kIMfa, 105, 530 - kI45, 105}, {1, 333.5, 318.5, 526.5, 318.5}}, 1e-5);
         EXPECT_TRUE(probe.allFinite());
         EXPECT_EQ(probe.outlineProblem(), "");
     }
@@ -193,8 +175,8 @@ TEST(DoubleWallCases, Fefco0801SquareCase) {
     g.p.W = 250;
     g.p.FlapAllowance = -50;  // Fw 100: x1 280, notch at 155, x1 - Fw 180
     const LayerProbe probe = g.Run("FEFCO 0801");
-    ExpectSegments(probe, {{1, 155, 5, 180, 5}}, false);
-    ExpectSegments(probe, {{1, 180, 5, 185, 0}});
+    ExpectNoLines(probe, {{1, 155, 5, 180, 5}}, 1e-5);
+    ExpectLines(probe, {{1, 180, 5, 185, 0}}, 1e-5);
     EXPECT_DOUBLE_EQ(g.n.AltV2StepY, -5);
 }
 
@@ -205,16 +187,10 @@ namespace {
 // 253 (back) and 213 (front) wide. Half the length limits the back flap to 259.5 (not cut, as
 // 214.5 + 8 lies below); the front flap keeps the tab height 251. Locks at -120, -20, 80.
 void Case0802(doc::ModelParams& p) {
-    p.L = 300;
-    p.W = 200;
-    p.H = 100;
+    Locked300(p);
     p.H2 = 60;
-    p.SC = 2;
-    SetBoard(p, 4.0f, 0.5f);
     p.BottomLocksL = 3;
     p.LLL = 40;
-    p.BottomLocksW = 2;
-    p.LLW = 30;
 }
 
 }  // namespace
@@ -222,43 +198,45 @@ void Case0802(doc::ModelParams& p) {
 TEST(DoubleWallCases, Fefco0802Geometry) {
     Gen g(Case0802);
     const LayerProbe probe = g.Run("FEFCO 0802");
-    ExpectSegments(probe, {
-                              // locks: tabs on both inner walls, slots in the base
-                              {1, -120, 325, -118, 331},
-                              {1, -118, 331, -82, 331},
-                              {1, -120, -245, -118, -251},
-                              {1, -118, -251, -82, -251},
-                              {1, -120, 111.5, -80, 111.5},
-                              {1, -120, 100, -80, 100},
-                              {1, 80, -111.5, 80, -100},
-                              {2, -80, 111.5, -20, 111.5},
-                              {1, 20, -245, 80, -245},
-                              {2, -120, 111.5, -155.5, 111.5},
-                              {2, 120, -111.5, 155.5, -111.5},
-                              // double wall creases
-                              {2, -155.5, 214.5, 155.5, 214.5},
-                              {2, -150, 225.5, 150, 225.5},
-                              {2, -155.5, -174.5, 155.5, -174.5},
-                              {2, -150, -185.5, 150, -185.5},
-                              // left end: flap notches, hinges and outline
-                              {1, -253, 259.5, -167.5, 259.5},
-                              {1, -167.5, 259.5, -161.5, 214.5},
-                              {1, -161.5, 214.5, -155.5, 214.5},
-                              {1, -213, -251, -167.5, -251},
-                              {1, -161.5, -174.5, -155.5, -174.5},
-                              {2, -153.5, 109.5, -253, 109.5},
-                              {2, -153.5, -109.5, -213, -109.5},
-                              {2, -153.5, -109.5, -153.5, 109.5},
-                              {1, -213, -251, -213, -109.5},
-                              {1, -213, -109.5, -253, 109.5},
-                              {1, -253, 109.5, -253, 259.5},
-                              {1, -155.5, 214.5, -150, 225.5},
-                              {1, -150, 325, -120, 325},
-                              {1, -150, -245, -120, -245},
-                              // the right end mirrored
-                              {1, 253, 259.5, 167.5, 259.5},
-                              {1, 213, -109.5, 253, 109.5},
-                          });
+    ExpectLines(probe,
+                {
+                    // locks: tabs on both inner walls, slots in the base
+                    {1, -120, 325, -118, 331},
+                    {1, -118, 331, -82, 331},
+                    {1, -120, -245, -118, -251},
+                    {1, -118, -251, -82, -251},
+                    {1, -120, 111.5, -80, 111.5},
+                    {1, -120, 100, -80, 100},
+                    {1, 80, -111.5, 80, -100},
+                    {2, -80, 111.5, -20, 111.5},
+                    {1, 20, -245, 80, -245},
+                    {2, -120, 111.5, -155.5, 111.5},
+                    {2, 120, -111.5, 155.5, -111.5},
+                    // double wall creases
+                    {2, -155.5, 214.5, 155.5, 214.5},
+                    {2, -150, 225.5, 150, 225.5},
+                    {2, -155.5, -174.5, 155.5, -174.5},
+                    {2, -150, -185.5, 150, -185.5},
+                    // left end: flap notches, hinges and outline
+                    {1, -253, 259.5, -167.5, 259.5},
+                    {1, -167.5, 259.5, -161.5, 214.5},
+                    {1, -161.5, 214.5, -155.5, 214.5},
+                    {1, -213, -251, -167.5, -251},
+                    {1, -161.5, -174.5, -155.5, -174.5},
+                    {2, -153.5, 109.5, -253, 109.5},
+                    {2, -153.5, -109.5, -213, -109.5},
+                    {2, -153.5, -109.5, -153.5, 109.5},
+                    {1, -213, -251, -213, -109.5},
+                    {1, -213, -109.5, -253, 109.5},
+                    {1, -253, 109.5, -253, 259.5},
+                    {1, -155.5, 214.5, -150, 225.5},
+                    {1, -150, 325, -120, 325},
+                    {1, -150, -245, -120, -245},
+                    // the right end mirrored
+                    {1, 253, 259.5, 167.5, 259.5},
+                    {1, 213, -109.5, 253, 109.5},
+                },
+                1e-5);
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, false), "");
     const Box box = probe.dieBox();
@@ -295,8 +273,9 @@ TEST(DoubleWallCases, Fefco0802ShortEndFlaps) {
         g.p.L = 100;
         g.p.BottomLocksL = 1;
         const LayerProbe probe = g.Run("FEFCO 0802");
-        ExpectSegments(probe, {{1, -153, 159.5, -55.5, 159.5}, {1, -113, -159.5, -55.5, -159.5}});
-        ExpectSegments(probe, {{1, -153, 159.5, -67.5, 159.5}}, false);
+        ExpectLines(probe, {{1, -153, 159.5, -55.5, 159.5}, {1, -113, -159.5, -55.5, -159.5}},
+                    1e-5);
+        ExpectNoLines(probe, {{1, -153, 159.5, -67.5, 159.5}}, 1e-5);
         EXPECT_EQ(probe.outlineProblem(), "");
         EXPECT_DOUBLE_EQ(g.n.AltV2OffsetX, 105.5);
         EXPECT_DOUBLE_EQ(g.n.AltV2StepX, 306);
@@ -305,9 +284,11 @@ TEST(DoubleWallCases, Fefco0802ShortEndFlaps) {
         Gen g(Case0802);
         g.p.L = 220;
         const LayerProbe probe = g.Run("FEFCO 0802");
-        ExpectSegments(probe, {{1, -213, 210.5, -115.5, 210.5},
-                               {1, -173, -219.5, -127.5, -219.5},
-                               {1, -127.5, -219.5, -121.5, -174.5}});
+        ExpectLines(probe,
+                    {{1, -213, 210.5, -115.5, 210.5},
+                     {1, -173, -219.5, -127.5, -219.5},
+                     {1, -127.5, -219.5, -121.5, -174.5}},
+                    1e-5);
         EXPECT_EQ(probe.outlineProblem(), "");
         EXPECT_DOUBLE_EQ(g.n.AltV2OffsetY, 210.5 + 331);
     }
@@ -319,8 +300,9 @@ TEST(DoubleWallCases, Fefco0802WithoutLocks) {
         Gen g(Case0802);
         g.p.BottomLocksL = n;
         const LayerProbe probe = g.Run("FEFCO 0802");
-        ExpectSegments(
-            probe, {{2, 0, 111.5, -155.5, 111.5}, {1, -150, 325, 0, 325}, {1, 150, -245, 0, -245}});
+        ExpectLines(probe,
+                    {{2, 0, 111.5, -155.5, 111.5}, {1, -150, 325, 0, 325}, {1, 150, -245, 0, -245}},
+                    1e-5);
         EXPECT_TRUE(probe.allFinite());
         EXPECT_EQ(probe.outlineProblem(), "");
     }
@@ -355,27 +337,29 @@ TEST(DoubleWallCases, Fefco0774Geometry) {
     Gen g(Case0774);
     const LayerProbe probe = g.Run("FEFCO 0774");
     const double l0 = -(227.0 / 3.0) - 20.0;
-    ExpectSegments(probe, {
-                              {1, -113.5, -317, -113.5, -(107.5 + kDn)},
-                              {1, 113.5, 317, 113.5, 107.5 + kDn},
-                              {2, -113.5, -210.5, 113.5, -210.5},
-                              {2, -113.5, 217.5, 113.5, 217.5},
-                              {2, -153.5, 107.5, -153.5, -107.5},
-                              {1, -280.5, 85.5, -280.5, -85.5},
-                              {1, 280.5, 85.5, 280.5, -85.5},
-                              {2, -264, -115.5, -kXc, -115.5},
-                              {1, -kXc, 115.5, -kXc, 95.5},
-                              // the end wall's outer knife stops at the fillet centre's height
-                              {1, -264, -(119.5 - (12 - 7.778175)), -264, kQy},
-                              {1, 264, 119.5 - (12 - 7.778175), 264, -kQy},
-                              // first lock: slot and tab on the lower side, the mirrored one above
-                              {1, l0, -107.5, l0 + 40, -107.5},
-                              {1, l0, -100, l0 + 40, -100},
-                              {1, l0, -317, l0 + 2, -323},
-                              {1, l0 + 2, 323, l0 + 38, 323},
-                              {2, l0 + 40, -107.5, -20, -107.5},
-                              {2, -95.0 - 2.0 / 3.0, -107.5, -145.721825, -107.5},
-                          });
+    ExpectLines(probe,
+                {
+                    {1, -113.5, -317, -113.5, -(107.5 + kDn)},
+                    {1, 113.5, 317, 113.5, 107.5 + kDn},
+                    {2, -113.5, -210.5, 113.5, -210.5},
+                    {2, -113.5, 217.5, 113.5, 217.5},
+                    {2, -153.5, 107.5, -153.5, -107.5},
+                    {1, -280.5, 85.5, -280.5, -85.5},
+                    {1, 280.5, 85.5, 280.5, -85.5},
+                    {2, -264, -115.5, -kXc, -115.5},
+                    {1, -kXc, 115.5, -kXc, 95.5},
+                    // the end wall's outer knife stops at the fillet centre's height
+                    {1, -264, -(119.5 - (12 - 7.778175)), -264, kQy},
+                    {1, 264, 119.5 - (12 - 7.778175), 264, -kQy},
+                    // first lock: slot and tab on the lower side, the mirrored one above
+                    {1, l0, -107.5, l0 + 40, -107.5},
+                    {1, l0, -100, l0 + 40, -100},
+                    {1, l0, -317, l0 + 2, -323},
+                    {1, l0 + 2, 323, l0 + 38, 323},
+                    {2, l0 + 40, -107.5, -20, -107.5},
+                    {2, -95.0 - 2.0 / 3.0, -107.5, -145.721825, -107.5},
+                },
+                1e-5);
     EXPECT_TRUE(probe.hasArc(1, -274, kQy, 10, kTheta, 360, 1e-5));
     EXPECT_TRUE(probe.hasArc(1, -260.5, -115.5, 76.160426, 225, kTheta, 1e-5));
     EXPECT_TRUE(probe.hasArc(1, 260.5, 115.5, 76.160426, 45, kTheta - 180, 1e-5));  // upper right
@@ -466,10 +450,12 @@ TEST(DoubleWallCases, Fefco0803TurnedEndPanels) {
     // the second crease, upright from (225, -106 + 2/cos) to (225, -106 + sl - 3.5/cos)
     const double u = 7.0, v = sl - 3.5 / cphi;
     const double c2x = 218 + u * cphi + v * sphi, c2y = -106 - u * sphi + v * cphi;
-    ExpectSegments(probe, {{2, 218, -106, 309, 103.5},
-                           {1, 309, 103.5, c2x, c2y},
-                           {2, -218, -106, -309, 103.5},
-                           {1, -309, 103.5, -c2x, c2y}});
+    ExpectLines(probe,
+                {{2, 218, -106, 309, 103.5},
+                 {1, 309, 103.5, c2x, c2y},
+                 {2, -218, -106, -309, 103.5},
+                 {1, -309, 103.5, -c2x, c2y}},
+                1e-5);
     int joined = 0;
     for (const Seg& s : probe.lines)
         if (s.kind == 1 && (std::hypot(s.x1 - c2x, s.y1 - c2y) < 1e-6 ||

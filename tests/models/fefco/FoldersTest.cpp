@@ -220,17 +220,17 @@ TEST(FefcoFolders, WrapWithVerticalFlapSidesWhenTheAngleIsZero) {
     Box300(p);
     Generate(t.d, "FEFCO 0406");
     const LayerProbe probe(t.d);
-    EXPECT_TRUE(probe.hasSegment(1, 33, 142, 33, 209));
-    EXPECT_TRUE(probe.hasSegment(1, 236, 209, 236, 142));
-    EXPECT_TRUE(probe.hasSegment(1, 544, -142, 544, -209));
-    EXPECT_TRUE(probe.hasSegment(1, 648, 209, 648, 152));  // square free-end corners
-    EXPECT_TRUE(probe.hasSegment(1, 648, 152, 648, -152));
-    EXPECT_TRUE(probe.hasSegment(1, 30, -142, 0, -142 + 30 * 0.2679492));
-    EXPECT_TRUE(probe.hasSegment(2, 242, 152, 340, 152));
-    EXPECT_TRUE(probe.hasSegment(2, 550, -152, 648, -152));
-    EXPECT_TRUE(probe.hasSegment(2, 33, 157, 236, 157));
-    EXPECT_TRUE(probe.hasSegment(2, 346, -157, 544, -157));
-    EXPECT_TRUE(probe.hasSegment(2, 343, -142, 343, 142));
+    ExpectLines(probe, {{1, 33, 142, 33, 209},
+                        {1, 236, 209, 236, 142},
+                        {1, 544, -142, 544, -209},
+                        {1, 648, 209, 648, 152},  // square free-end corners
+                        {1, 648, 152, 648, -152},
+                        {1, 30, -142, 0, -142 + 30 * 0.2679492},
+                        {2, 242, 152, 340, 152},
+                        {2, 550, -152, 648, -152},
+                        {2, 33, 157, 236, 157},
+                        {2, 346, -157, 544, -157},
+                        {2, 343, -142, 343, 142}});
     EXPECT_EQ(probe.countByKind(2), 12);
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(false, true), "");
@@ -257,12 +257,12 @@ TEST(FefcoFolders, WrapFlapsLeanAtTheBackEdgeAngle) {
         p.BEA = 45;
         Generate(t.d, "FEFCO 0406");
         const LayerProbe probe(t.d);
-        EXPECT_TRUE(probe.hasSegment(1, 33, 142, 100, 209));
-        EXPECT_TRUE(probe.hasSegment(1, 169, 209, 236, 142));
-        EXPECT_TRUE(probe.hasSegment(1, 591, 209, 648, 152));
-        EXPECT_TRUE(probe.hasSegment(1, 648, -152, 591, -209));
-        EXPECT_TRUE(probe.hasSegment(2, 252, 152, 330, 152));
-        EXPECT_TRUE(probe.hasSegment(2, 48, 157, 221, 157));
+        ExpectLines(probe, {{1, 33, 142, 100, 209},
+                            {1, 169, 209, 236, 142},
+                            {1, 591, 209, 648, 152},
+                            {1, 648, -152, 591, -209},
+                            {2, 252, 152, 330, 152},
+                            {2, 48, 157, 221, 157}});
         EXPECT_EQ(probe.outlineProblem(), "");
     }
     {
@@ -326,11 +326,11 @@ TEST(FefcoFolders, FolderVariantsLeaveOutFrontWallOrFrontFlapFlaps) {
         Box300(p);
         Generate(t.d, "FEFCO 0410");
         const LayerProbe probe(t.d);
-        EXPECT_TRUE(probe.hasSegment(1, 152, 0, 152, 102));
-        EXPECT_TRUE(probe.hasSegment(1, 152, 102, 259, 102));
-        EXPECT_TRUE(probe.hasSegment(1, -152, 0, 152, 0));
-        EXPECT_TRUE(probe.hasSegment(1, 262, 620, 262, 719));
-        EXPECT_TRUE(probe.hasSegment(2, 157, 102, 157, 303));
+        ExpectLines(probe, {{1, 152, 0, 152, 102},
+                            {1, 152, 102, 259, 102},
+                            {1, -152, 0, 152, 0},
+                            {1, 262, 620, 262, 719},
+                            {2, 157, 102, 157, 303}});
         EXPECT_EQ(probe.countVertical(2, 152), 1);  // the back wall's hinge only
         EXPECT_EQ(probe.outlineProblem(), "");
     }
@@ -340,11 +340,11 @@ TEST(FefcoFolders, FolderVariantsLeaveOutFrontWallOrFrontFlapFlaps) {
         Box300(p);
         Generate(t.d, "FEFCO 0410 v2");
         const LayerProbe probe(t.d);
-        EXPECT_TRUE(probe.hasSegment(1, 152, 99, 252, 99));
-        EXPECT_TRUE(probe.hasSegment(1, 264, 614, 152, 614));
-        EXPECT_TRUE(probe.hasSegment(1, 152, 719, 152, 614));
-        EXPECT_TRUE(probe.hasSegment(1, -152, 719, 152, 719));
-        EXPECT_TRUE(probe.hasSegment(2, -152, 617, 152, 617));
+        ExpectLines(probe, {{1, 152, 99, 252, 99},
+                            {1, 264, 614, 152, 614},
+                            {1, 152, 719, 152, 614},
+                            {1, -152, 719, 152, 719},
+                            {2, -152, 617, 152, 617}});
         EXPECT_EQ(probe.countVertical(2, 162), 1);  // the lid's hinge only
         EXPECT_EQ(probe.outlineProblem(), "");
         EXPECT_EQ(probe.dieBox().maxX, 264);
@@ -376,21 +376,21 @@ TEST(FefcoFolders, PostalLockTonguesSlotsAndThumbNotches) {
     p.Closing = 1;
     Generate(t.d, "FEFCO 0409");
     const LayerProbe probe(t.d);
-    EXPECT_TRUE(probe.hasSegment(2, 152, 102, 105, 102));
-    EXPECT_TRUE(probe.hasSegment(2, -152, 102, -105, 102));
-    EXPECT_TRUE(probe.hasSegment(1, 262, 717, 105, 717));
-    EXPECT_TRUE(probe.hasSegment(1, -105, 102, -105, 97));
-    EXPECT_TRUE(probe.hasSegment(1, -105, 97, -45, 97));
+    ExpectLines(probe, {{2, 152, 102, 105, 102},
+                        {2, -152, 102, -105, 102},
+                        {1, 262, 717, 105, 717},
+                        {1, -105, 102, -105, 97},
+                        {1, -105, 97, -45, 97}});
     EXPECT_TRUE(probe.hasArc(1, -75, 97, 15, 0, 180));
     EXPECT_TRUE(probe.hasArc(1, 75, 97, 15, 0, 180));
     EXPECT_TRUE(probe.hasSegment(1, -105, 728, -105, 698));
     EXPECT_TRUE(probe.hasArc(1, -95, 728, 10, 90, 180));
     EXPECT_TRUE(probe.hasSegment(1, -95, 738, -55, 738));
     EXPECT_TRUE(probe.hasArc(1, 95, 728, 10, 0, 90));
-    EXPECT_TRUE(probe.hasSegment(2, 45, 718, 105, 718));
-    EXPECT_TRUE(probe.hasSegment(2, 45, 698, 105, 698));
-    EXPECT_TRUE(probe.hasSegment(2, -45, 102, 45, 102));
-    EXPECT_TRUE(probe.hasSegment(1, -45, 717, 45, 717));
+    ExpectLines(probe, {{2, 45, 718, 105, 718},
+                        {2, 45, 698, 105, 698},
+                        {2, -45, 102, 45, 102},
+                        {1, -45, 717, 45, 717}});
     EXPECT_EQ(probe.arcCountByKind(1), 6);
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(n.PitchY, 738);  // the tongues stand above the front flap's edge

@@ -79,10 +79,10 @@ TEST(FefcoFrame, Fefco0110) {
     Generate(t.d, "FEFCO 0110");
     const LayerProbe probe(t.d);
     EXPECT_EQ(probe.lines.size(), 4u);
-    EXPECT_TRUE(probe.hasSegment(1, -150, -100, 150, -100));
-    EXPECT_TRUE(probe.hasSegment(1, -150, 100, 150, 100));
-    EXPECT_TRUE(probe.hasSegment(1, -150, -100, -150, 100));
-    EXPECT_TRUE(probe.hasSegment(1, 150, -100, 150, 100));
+    ExpectLines(probe, {{1, -150, -100, 150, -100},
+                        {1, -150, 100, 150, 100},
+                        {1, -150, -100, -150, 100},
+                        {1, 150, -100, 150, 100}});
     // Overall dimensions 300/20 = 15 below and to the right.
     ASSERT_EQ(probe.dimensions.size(), 2u);
     EXPECT_TRUE(probe.hasDimension(-150, -115, 150, -115));

@@ -19,17 +19,9 @@ const double kA = std::sqrt(5.0);  // crease inset a for SW 6, SE 1
 
 // L 400 x W 300 x H 250, GF 35, SC 2, SW 6, SE 1, no allowances, board 4 mm with OT 0.5.
 void SetBase(doc::ModelParams& p) {
-    NoAllowances(p);
-    p.L = 400;
-    p.W = 300;
-    p.H = 250;
-    p.GF = 35;
-    p.SC = 2;
-    p.SW = 6;
-    p.SE = 1;
+    Slotted400(p);
     p.O = 0;
     p.TFH = 0;
-    SetBoard(p, 4.0f, 0.5f);
 }
 
 // Flute allowances, a height allowance that rounding cuts, and rounding to 1 mm.
@@ -43,35 +35,6 @@ void AllowancesRounded(doc::ModelParams& p) {
     p.FA = 1;
     p.RoundTo1mm = 1;
 }
-
-double& NestField(doc::NestingData& n, const std::string& name) {
-    if (name == "PitchX") return n.PitchX;
-    if (name == "PitchY") return n.PitchY;
-    if (name == "AltV1OffsetX") return n.AltV1OffsetX;
-    if (name == "AltV1StepX") return n.AltV1StepX;
-    if (name == "AltV1OffsetY") return n.AltV1OffsetY;
-    if (name == "AltV1StepY") return n.AltV1StepY;
-    if (name == "AltV2OffsetX") return n.AltV2OffsetX;
-    if (name == "AltV2StepX") return n.AltV2StepX;
-    if (name == "AltV2OffsetY") return n.AltV2OffsetY;
-    if (name == "AltV2StepY") return n.AltV2StepY;
-    if (name == "LidAltV1OffsetX") return n.LidAltV1OffsetX;
-    if (name == "LidAltV1StepX") return n.LidAltV1StepX;
-    if (name == "LidAltV1OffsetY") return n.LidAltV1OffsetY;
-    if (name == "LidAltV1StepY") return n.LidAltV1StepY;
-    if (name == "LidAltV2OffsetX") return n.LidAltV2OffsetX;
-    if (name == "LidAltV2StepX") return n.LidAltV2StepX;
-    if (name == "LidAltV2OffsetY") return n.LidAltV2OffsetY;
-    if (name == "LidAltV2StepY") return n.LidAltV2StepY;
-    ADD_FAILURE() << "no nesting field " << name;
-    static double none = 0;
-    return none;
-}
-
-struct Value {
-    std::string field;
-    double value;
-};
 
 // What one layer of a generated blank must hold.
 struct DieBox {
@@ -93,7 +56,7 @@ struct Row {
     const char* style;
     std::function<void(doc::ModelParams&)> setup;
     LayerExpect bottom;
-    std::vector<Value> nest;
+    std::vector<FieldRow> nest;
     struct {
         int optimalSet;
         double length, width, thickness;  // folded
@@ -101,20 +64,10 @@ struct Row {
 };
 
 void CheckLayer(const LayerProbe& probe, const LayerExpect& e) {
-    EXPECT_NEAR(probe.die.minX, e.die.minX, kTol);
-    EXPECT_NEAR(probe.die.minY, e.die.minY, kTol);
-    EXPECT_NEAR(probe.die.maxX, e.die.maxX, kTol);
-    EXPECT_NEAR(probe.die.maxY, e.die.maxY, kTol);
-    for (const Seg& s : e.lines)
-        EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2
-            << ")";
-    for (const ArcRec& a : e.arcs)
-        EXPECT_TRUE(probe.hasArc(a.kind, a.cx, a.cy, a.r, a.start, a.end))
-            << "arc (" << a.cx << ", " << a.cy << ") r " << a.r << " " << a.start << ".." << a.end;
-    for (const Seg& s : e.dims)
-        EXPECT_TRUE(probe.hasDimension(s.x1, s.y1, s.x2, s.y2))
-            << "dimension (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2 << ")";
+    ExpectDieBox(probe, e.die.minX, e.die.minY, e.die.maxX, e.die.maxY);
+    ExpectLines(probe, e.lines);
+    ExpectArcs(probe, e.arcs);
+    ExpectDimensions(probe, e.dims);
     if (e.count.knife >= 0) {
         EXPECT_EQ(probe.countByKind(1), e.count.knife);
     }
@@ -135,7 +88,7 @@ void CheckRow(const Row& row) {
     Generate(t.d, row.style);
     CheckLayer(LayerProbe(t.d, 0), row.bottom);
     doc::NestingData n(t.d);
-    for (const Value& v : row.nest) EXPECT_NEAR(NestField(n, v.field), v.value, kTol) << v.field;
+    ExpectFields(t.d, row.nest);
     EXPECT_EQ(n.OptimalSet, row.result.optimalSet);
     EXPECT_EQ(n.AlternateAlongY, 1);
     EXPECT_EQ(n.GapMode, 0);
@@ -144,19 +97,6 @@ void CheckRow(const Row& row) {
     EXPECT_NEAR(p.FoldedThickness, row.result.thickness, kTol);
     EXPECT_EQ(p.GluingPoints, 1);
     EXPECT_EQ(t.d.m_nCurrentLayer, 0);
-}
-
-Seg K(double x1, double y1, double x2, double y2) {
-    return {1, x1, y1, x2, y2};
-}
-Seg C(double x1, double y1, double x2, double y2) {
-    return {2, x1, y1, x2, y2};
-}
-Seg D(double x1, double y1, double x2, double y2) {
-    return {20, x1, y1, x2, y2};
-}
-ArcRec A(double cx, double cy, double r, double s, double e) {
-    return {1, cx, cy, r, s, e};
 }
 
 }  // namespace
@@ -180,20 +120,20 @@ TEST(FefcoFullOverlap, Style0203) {
            D(1055, -426, 1055, -129), D(1055, -129, 1055, 129), D(1055, 129, 1055, 426),
            D(1372, -424, 1372, -125), D(1372, 125, 1372, 424)},
           {28, 12, 8}},
-         {{"PitchX", 1432},
-          {"PitchY", 852},
-          {"AltV1OffsetX", 1432},
-          {"AltV1OffsetY", 850},
-          {"AltV1StepY", 850},
-          {"AltV2OffsetX", 1470},
-          {"AltV2OffsetY", 850},
-          {"AltV2StepY", 850}},
+         {{FIELD(n.PitchX), 1432},
+          {FIELD(n.PitchY), 852},
+          {FIELD(n.AltV1OffsetX), 1432},
+          {FIELD(n.AltV1OffsetY), 850},
+          {FIELD(n.AltV1StepY), 850},
+          {FIELD(n.AltV2OffsetX), 1470},
+          {FIELD(n.AltV2OffsetY), 850},
+          {FIELD(n.AltV2StepY), 850}},
          {3, 701, 852, 12}},
         {"FirstWall 0, flaps fitted to the sheet: every tip on 424",
          "FEFCO 0203",
          [](doc::ModelParams& p) { p.FitFlapsToSheet = 1; },
          {{0, -424, 1432, 424}, {K(738, 424, 1132, 424), C(738, 129, 1132, 129)}, {}, {}},
-         {{"PitchY", 848}, {"AltV1OffsetY", 850}, {"AltV2OffsetY", 850}},
+         {{FIELD(n.PitchY), 848}, {FIELD(n.AltV1OffsetY), 850}, {FIELD(n.AltV2OffsetY), 850}},
          {3, 701, 848, 12}},
         {"FirstWall 1: double step crease on P2, end edge split at h + SC",
          "FEFCO 0203",
@@ -206,11 +146,11 @@ TEST(FefcoFullOverlap, Style0203) {
           {D(975, -424, 975, -125), D(975, 125, 975, 424), D(1352, -424, 1352, -127),
            D(1352, 127, 1352, 424)},
           {28, 12, 8}},
-         {{"AltV1OffsetX", 1432},
-          {"AltV1OffsetY", 852},
-          {"AltV1StepY", 852},
-          {"AltV2OffsetX", 1470},
-          {"AltV2OffsetY", 850}},
+         {{FIELD(n.AltV1OffsetX), 1432},
+          {FIELD(n.AltV1OffsetY), 852},
+          {FIELD(n.AltV1StepY), 852},
+          {FIELD(n.AltV2OffsetX), 1470},
+          {FIELD(n.AltV2OffsetY), 850}},
          {3, 701, 852, 12}},
         {"square slot ends: no arcs, straight slot bottoms, insets SW/2",
          "FEFCO 0203",
@@ -221,7 +161,7 @@ TEST(FefcoFullOverlap, Style0203) {
           {},
           {},
           {36, 12, 0}},
-         {{"AltV1OffsetY", 850}},
+         {{FIELD(n.AltV1OffsetY), 850}},
          {3, 701, 852, 12}},
         {"FirstWall 1 with allowances, rounded: h 125.5, TF 428.5",
          "FEFCO 0203",
@@ -234,13 +174,13 @@ TEST(FefcoFullOverlap, Style0203) {
            C(1047, 127.5, 1446, 127.5), C(1044, -124.5, 1044, 124.5)},
           {A(337, 127.5, 3, 180, 360)},
           {}},
-         {{"PitchX", 1446},
-          {"PitchY", 861},
-          {"AltV1OffsetX", 1446},
-          {"AltV1OffsetY", 861},
-          {"AltV2OffsetX", 1480},
-          {"AltV2OffsetY", 859},
-          {"AltV2StepY", 859}},
+         {{FIELD(n.PitchX), 1446},
+          {FIELD(n.PitchY), 861},
+          {FIELD(n.AltV1OffsetX), 1446},
+          {FIELD(n.AltV1OffsetY), 861},
+          {FIELD(n.AltV2OffsetX), 1480},
+          {FIELD(n.AltV2OffsetY), 859},
+          {FIELD(n.AltV2StepY), 859}},
          {3, 708, 861, 12}},
     };
     for (const Row& r : rows) CheckRow(r);
@@ -260,14 +200,14 @@ TEST(FefcoFullOverlap, Style0204) {
           {D(1055, -277, 1055, -127), D(1055, 127, 1055, 277), D(1372, 125, 1372, 325),
            D(435, 75, 1135, 75)},
           {28, 12, 8}},
-         {{"PitchX", 1432},
-          {"PitchY", 650},
-          {"AltV1OffsetX", 1432},
-          {"AltV1OffsetY", 650},
-          {"AltV1StepY", 650},
-          {"AltV2OffsetX", 1470},
-          {"AltV2OffsetY", 602},
-          {"AltV2StepY", 602}},
+         {{FIELD(n.PitchX), 1432},
+          {FIELD(n.PitchY), 650},
+          {FIELD(n.AltV1OffsetX), 1432},
+          {FIELD(n.AltV1OffsetY), 650},
+          {FIELD(n.AltV1StepY), 650},
+          {FIELD(n.AltV2OffsetX), 1470},
+          {FIELD(n.AltV2OffsetY), 602},
+          {FIELD(n.AltV2StepY), 602}},
          {3, 701, 650, 12}},
         {"FirstWall 1, L - W < GF: v1 from the die box",
          "FEFCO 0204",
@@ -276,16 +216,16 @@ TEST(FefcoFullOverlap, Style0204) {
              p.W = 380;
          },
          {{0, -325, 1592, 325}, {K(1592, 317, 1592, 127), K(38, 325, 412, 325)}, {}, {}},
-         {{"AltV1OffsetY", 650},
-          {"AltV1StepY", 650},
-          {"AltV2OffsetY", 642},
-          {"AltV2OffsetX", 1630}},
+         {{FIELD(n.AltV1OffsetY), 650},
+          {FIELD(n.AltV1StepY), 650},
+          {FIELD(n.AltV2OffsetY), 642},
+          {FIELD(n.AltV2OffsetX), 1630}},
          {3, 781, 650, 12}},
         {"FirstWall 1, L - W >= GF: v1 nests the flaps",
          "FEFCO 0204",
          [](doc::ModelParams& p) { p.FirstWall = 1; },
          {{0, -325, 1432, 325}, {K(1432, 277, 1432, 127), K(1432, 127, 1432, -127)}, {}, {}},
-         {{"AltV1OffsetY", 602}, {"AltV1StepY", 602}, {"AltV2OffsetY", 602}},
+         {{FIELD(n.AltV1OffsetY), 602}, {FIELD(n.AltV1StepY), 602}, {FIELD(n.AltV2OffsetY), 602}},
          {3, 701, 650, 12}},
         {"allowances, rounded: TL4 279.5, TW4 327.5",
          "FEFCO 0204",
@@ -294,7 +234,10 @@ TEST(FefcoFullOverlap, Style0204) {
           {K(38, 279.5, 434, 279.5), K(440, 327.5, 737, 327.5), K(1446, 327.5, 1446, 125.5)},
           {},
           {}},
-         {{"PitchY", 655}, {"AltV1OffsetY", 655}, {"AltV2OffsetY", 607}, {"AltV2OffsetX", 1480}},
+         {{FIELD(n.PitchY), 655},
+          {FIELD(n.AltV1OffsetY), 655},
+          {FIELD(n.AltV2OffsetY), 607},
+          {FIELD(n.AltV2OffsetX), 1480}},
          {3, 708, 655, 12}},
     };
     for (const Row& r : rows) CheckRow(r);
@@ -314,20 +257,23 @@ TEST(FefcoFullOverlap, Style0206) {
           {D(355, -424, 355, -127), D(355, 127, 355, 424), D(1055, -426, 1055, -129),
            D(1055, 129, 1055, 426), D(1372, 125, 1372, 325)},
           {28, 12, 8}},
-         {{"PitchX", 1432},
-          {"PitchY", 852},
-          {"AltV1OffsetX", 1432},
-          {"AltV1OffsetY", 850},
-          {"AltV1StepY", 850},
-          {"AltV2OffsetX", 1470},
-          {"AltV2OffsetY", 850},
-          {"AltV2StepY", 850}},
+         {{FIELD(n.PitchX), 1432},
+          {FIELD(n.PitchY), 852},
+          {FIELD(n.AltV1OffsetX), 1432},
+          {FIELD(n.AltV1OffsetY), 850},
+          {FIELD(n.AltV1StepY), 850},
+          {FIELD(n.AltV2OffsetX), 1470},
+          {FIELD(n.AltV2OffsetY), 850},
+          {FIELD(n.AltV2StepY), 850}},
          {3, 701, 852, 12}},
         {"FirstWall 0, 2 TW6 > 2 TF + SC",
          "FEFCO 0206",
          [](doc::ModelParams& p) { p.L = 700; },
          {{0, -475, 2032, 475}, {K(738, 475, 1032, 475)}, {}, {}},
-         {{"PitchY", 950}, {"AltV1OffsetY", 950}, {"AltV1StepY", 950}, {"AltV2OffsetY", 901}},
+         {{FIELD(n.PitchY), 950},
+          {FIELD(n.AltV1OffsetY), 950},
+          {FIELD(n.AltV1StepY), 950},
+          {FIELD(n.AltV2OffsetY), 901}},
          {3, 1001, 950, 12}},
         {"FirstWall 1",
          "FEFCO 0206",
@@ -338,7 +284,7 @@ TEST(FefcoFullOverlap, Style0206) {
            C(1038, 127, 1432, 127)},
           {},
           {D(655, -426, 655, -129), D(975, 125, 975, 325), D(1352, 127, 1352, 424)}},
-         {{"AltV1OffsetY", 852}, {"AltV1StepY", 852}, {"AltV2OffsetY", 850}},
+         {{FIELD(n.AltV1OffsetY), 852}, {FIELD(n.AltV1StepY), 852}, {FIELD(n.AltV2OffsetY), 850}},
          {3, 701, 852, 12}},
         {"FirstWall 1, TF + SC < TW6",
          "FEFCO 0206",
@@ -347,7 +293,7 @@ TEST(FefcoFullOverlap, Style0206) {
              p.L = 700;
          },
          {{0, -475, 2032, 475}, {}, {}, {}},
-         {{"AltV1OffsetY", 901}, {"AltV2OffsetY", 901}},
+         {{FIELD(n.AltV1OffsetY), 901}, {FIELD(n.AltV2OffsetY), 901}},
          {3, 1001, 950, 12}},
         {"allowances, rounded: TF 427.5, TW6 326.5",
          "FEFCO 0206",
@@ -359,7 +305,7 @@ TEST(FefcoFullOverlap, Style0206) {
           {K(441, 326.5, 738, 326.5), K(744, 429.5, 1143, 429.5), C(744, 129.5, 1143, 129.5)},
           {},
           {}},
-         {{"AltV1OffsetY", 857}, {"AltV2OffsetY", 857}, {"PitchY", 859}},
+         {{FIELD(n.AltV1OffsetY), 857}, {FIELD(n.AltV2OffsetY), 857}, {FIELD(n.PitchY), 859}},
          {3, 709, 859, 12}},
     };
     for (const Row& r : rows) CheckRow(r);
@@ -379,20 +325,20 @@ TEST(FefcoFullOverlap, Style0204TwoPieces) {
           {D(0, -75, 35, -75), D(35, -75, 435, -75), D(435, -75, 732, -75), D(355, -277, 355, -127),
            D(672, 125, 672, 325)},
           {16, 6, 4}},
-         {{"PitchX", 732},
-          {"PitchY", 650},
-          {"AltV1OffsetX", 732},
-          {"AltV1OffsetY", 602},
-          {"AltV1StepY", 602},
-          {"AltV2OffsetX", 770},
-          {"AltV2OffsetY", 602},
-          {"AltV2StepY", 602}},
+         {{FIELD(n.PitchX), 732},
+          {FIELD(n.PitchY), 650},
+          {FIELD(n.AltV1OffsetX), 732},
+          {FIELD(n.AltV1OffsetY), 602},
+          {FIELD(n.AltV1StepY), 602},
+          {FIELD(n.AltV2OffsetX), 770},
+          {FIELD(n.AltV2OffsetY), 602},
+          {FIELD(n.AltV2StepY), 602}},
          {2, 701, 650, 12}},
         {"FirstWall 0, L = W: stacked on the die box, four layers folded",
          "FEFCO 0204 2pcs",
          [](doc::ModelParams& p) { p.L = 300; },
          {{0, -277, 632, 277}, {K(338, 275, 632, 275)}, {}, {}},
-         {{"AltV1OffsetY", 554}, {"AltV1StepY", 554}, {"AltV2OffsetY", 552}},
+         {{FIELD(n.AltV1OffsetY), 554}, {FIELD(n.AltV1StepY), 554}, {FIELD(n.AltV2OffsetY), 552}},
          {2, 601, 554, 16}},
         {"FirstWall 1 with each panel's own allowance",
          "FEFCO 0204 2pcs",
@@ -409,7 +355,9 @@ TEST(FefcoFullOverlap, Style0204TwoPieces) {
           {K(38, 327.5, 334, 327.5), K(340, -279, 737, -279), K(737, 279, 737, 127)},
           {},
           {}},
-         {{"AltV1OffsetY", 606.5}, {"AltV2OffsetX", 775}, {"AltV2OffsetY", 606.5}},
+         {{FIELD(n.AltV1OffsetY), 606.5},
+          {FIELD(n.AltV2OffsetX), 775},
+          {FIELD(n.AltV2OffsetY), 606.5}},
          {2, 706, 655, 12}},
     };
     for (const Row& r : rows) CheckRow(r);
@@ -456,7 +404,7 @@ struct TwoLayerRow {
     const char* style;
     std::function<void(doc::ModelParams&)> setup;
     LayerExpect bottom, lid;
-    std::vector<Value> nest;
+    std::vector<FieldRow> nest;
     struct {
         int optimalSet, lidOptimalSet;
         double width, thickness;  // folded
@@ -482,7 +430,7 @@ void CheckTwoLayerRow(const TwoLayerRow& row) {
         CheckLayer(lid, row.lid);
         EXPECT_EQ(lid.dimensions.size(), LayerProbe(t.d, 0).dimensions.size());
     }
-    for (const Value& v : row.nest) EXPECT_NEAR(NestField(n, v.field), v.value, kTol) << v.field;
+    ExpectFields(t.d, row.nest);
     EXPECT_EQ(n.OptimalSet, row.result.optimalSet);
     EXPECT_EQ(n.LidOptimalSet, row.result.lidOptimalSet);
     EXPECT_EQ(n.AlternateAlongY, 1);
@@ -516,22 +464,22 @@ TEST(FefcoFullOverlap, Style0203TwoPieces) {
           {A(435, 127, 3, 180, 360)},
           {D(355, -426, 355, -129), D(435, -75, 732, -75)},
           {16, 6, 4}},
-         {{"PitchX", 732},
-          {"PitchY", 848},
-          {"AltV1OffsetX", 732},
-          {"AltV1OffsetY", 848},
-          {"AltV1StepY", 848},
-          {"AltV2OffsetX", 770},
-          {"AltV2OffsetY", 848},
-          {"AltV2StepY", 848},
-          {"LidAltV1OffsetX", 732},
-          {"LidAltV1StepX", 732},
-          {"LidAltV1OffsetY", 852},
-          {"LidAltV1StepY", 852},
-          {"LidAltV2OffsetX", 770},
-          {"LidAltV2StepX", 732},
-          {"LidAltV2OffsetY", 852},
-          {"LidAltV2StepY", 852}},
+         {{FIELD(n.PitchX), 732},
+          {FIELD(n.PitchY), 848},
+          {FIELD(n.AltV1OffsetX), 732},
+          {FIELD(n.AltV1OffsetY), 848},
+          {FIELD(n.AltV1StepY), 848},
+          {FIELD(n.AltV2OffsetX), 770},
+          {FIELD(n.AltV2OffsetY), 848},
+          {FIELD(n.AltV2StepY), 848},
+          {FIELD(n.LidAltV1OffsetX), 732},
+          {FIELD(n.LidAltV1StepX), 732},
+          {FIELD(n.LidAltV1OffsetY), 852},
+          {FIELD(n.LidAltV1StepY), 852},
+          {FIELD(n.LidAltV2OffsetX), 770},
+          {FIELD(n.LidAltV2StepX), 732},
+          {FIELD(n.LidAltV2OffsetY), 852},
+          {FIELD(n.LidAltV2StepY), 852}},
          {1, 1, 852, 12}},
         {"FirstWall 1: the bottom half carries it",
          "FEFCO 0203 2pcs",
@@ -542,11 +490,11 @@ TEST(FefcoFullOverlap, Style0203TwoPieces) {
           {},
           {}},
          {{0, -424, 732, 424}, {K(732, 424, 732, 127), C(338, 127, 732, 127)}, {}, {}},
-         {{"AltV1OffsetY", 852},
-          {"AltV2OffsetY", 852},
-          {"LidAltV2OffsetY", 848},
-          {"LidAltV1OffsetY", 848},
-          {"LidAltV1StepY", 848}},
+         {{FIELD(n.AltV1OffsetY), 852},
+          {FIELD(n.AltV2OffsetY), 852},
+          {FIELD(n.LidAltV2OffsetY), 848},
+          {FIELD(n.LidAltV1OffsetY), 848},
+          {FIELD(n.LidAltV1StepY), 848}},
          {1, 1, 852, 12}},
         {"FirstWall 1, W = L: the flaps nest by SC",
          "FEFCO 0203 2pcs",
@@ -556,10 +504,10 @@ TEST(FefcoFullOverlap, Style0203TwoPieces) {
          },
          {{0, -526, 832, 526}, {}, {}, {}},
          {{0, -524, 832, 524}, {}, {}, {}},
-         {{"AltV1OffsetY", 1050},
-          {"AltV1StepY", 1050},
-          {"AltV2OffsetY", 1050},
-          {"LidAltV2OffsetY", 1048}},
+         {{FIELD(n.AltV1OffsetY), 1050},
+          {FIELD(n.AltV1StepY), 1050},
+          {FIELD(n.AltV2OffsetY), 1050},
+          {FIELD(n.LidAltV2OffsetY), 1048}},
          {1, 1, 1052, 16}},
         {"FirstWall 1, flaps fitted: the bottom half's end edge runs from TF to -TF",
          "FEFCO 0203 2pcs",
@@ -569,7 +517,7 @@ TEST(FefcoFullOverlap, Style0203TwoPieces) {
          },
          {{0, -424, 732, 424}, {K(732, 424, 732, 129), K(732, -129, 732, -424)}, {}, {}},
          {{0, -424, 732, 424}, {}, {}, {}},
-         {{"AltV2OffsetY", 848}},
+         {{FIELD(n.AltV2OffsetY), 848}},
          {1, 1, 848, 12}},
     };
     for (const TwoLayerRow& r : rows) CheckTwoLayerRow(r);
@@ -592,21 +540,21 @@ TEST(FefcoFullOverlap, Style0206TwoPieces) {
           {},
           {D(355, 129, 355, 426)},
           {16, 6, 4}},
-         {{"PitchX", 732},
-          {"PitchY", 848},
-          {"AltV1OffsetX", 732},
-          {"AltV1OffsetY", 848},
-          {"AltV1StepY", 848},
-          {"AltV2OffsetX", 770},
-          {"AltV2OffsetY", 848},
-          {"LidAltV1OffsetX", 732},
-          {"LidAltV1StepX", 732},
-          {"LidAltV2StepX", 732},
-          {"LidAltV1OffsetY", 852},
-          {"LidAltV1StepY", 852},
-          {"LidAltV2OffsetX", 770},
-          {"LidAltV2OffsetY", 852},
-          {"LidAltV2StepY", 852}},
+         {{FIELD(n.PitchX), 732},
+          {FIELD(n.PitchY), 848},
+          {FIELD(n.AltV1OffsetX), 732},
+          {FIELD(n.AltV1OffsetY), 848},
+          {FIELD(n.AltV1StepY), 848},
+          {FIELD(n.AltV2OffsetX), 770},
+          {FIELD(n.AltV2OffsetY), 848},
+          {FIELD(n.LidAltV1OffsetX), 732},
+          {FIELD(n.LidAltV1StepX), 732},
+          {FIELD(n.LidAltV2StepX), 732},
+          {FIELD(n.LidAltV1OffsetY), 852},
+          {FIELD(n.LidAltV1StepY), 852},
+          {FIELD(n.LidAltV2OffsetX), 770},
+          {FIELD(n.LidAltV2OffsetY), 852},
+          {FIELD(n.LidAltV2StepY), 852}},
          {3, 3, 852, 12}},
         {"FirstWall 1: lid steps along x left as they were",
          "FEFCO 0206 2pcs",
@@ -617,12 +565,12 @@ TEST(FefcoFullOverlap, Style0206TwoPieces) {
           {},
           {}},
          {{0, -424, 732, 424}, {K(732, 424, 732, 127), C(338, -127, 732, -127)}, {}, {}},
-         {{"AltV1OffsetY", 852},
-          {"AltV2OffsetY", 852},
-          {"LidAltV1OffsetY", 848},
-          {"LidAltV2OffsetY", 848},
-          {"LidAltV1StepX", 123},
-          {"LidAltV2StepX", 123}},
+         {{FIELD(n.AltV1OffsetY), 852},
+          {FIELD(n.AltV2OffsetY), 852},
+          {FIELD(n.LidAltV1OffsetY), 848},
+          {FIELD(n.LidAltV2OffsetY), 848},
+          {FIELD(n.LidAltV1StepX), 123},
+          {FIELD(n.LidAltV2StepX), 123}},
          {3, 3, 852, 12}},
         {"FirstWall 1, W = L: short second panel, no W + SW < L",
          "FEFCO 0206 2pcs",
@@ -632,10 +580,10 @@ TEST(FefcoFullOverlap, Style0206TwoPieces) {
          },
          {{0, -526, 832, 526}, {}, {}, {}},
          {{0, -524, 832, 524}, {}, {}, {}},
-         {{"AltV1OffsetY", 851},
-          {"AltV2OffsetY", 851},
-          {"LidAltV1OffsetY", 849},
-          {"LidAltV2OffsetY", 849}},
+         {{FIELD(n.AltV1OffsetY), 851},
+          {FIELD(n.AltV2OffsetY), 851},
+          {FIELD(n.LidAltV1OffsetY), 849},
+          {FIELD(n.LidAltV2OffsetY), 849}},
          {3, 3, 1052, 16}},
     };
     for (const TwoLayerRow& r : rows) CheckTwoLayerRow(r);
@@ -693,11 +641,7 @@ TEST(FefcoFullOverlap, OutlinesClosedAndFinite) {
                         // The two flap rows mirror each other about the centre line.
                         EXPECT_EQ(probe.asymmetryUnder(false, true), "") << "layer " << layer;
                         EXPECT_TRUE(probe.allFinite());
-                        const Box box = probe.dieElementBox();
-                        EXPECT_NEAR(box.minX, probe.die.minX, kTol);
-                        EXPECT_NEAR(box.minY, probe.die.minY, kTol);
-                        EXPECT_NEAR(box.maxX, probe.die.maxX, kTol);
-                        EXPECT_NEAR(box.maxY, probe.die.maxY, kTol);
+                        ExpectDieBoxOfElements(probe, kTol);
                     }
                     EXPECT_TRUE(ResultsFinite(t.d));
                 }

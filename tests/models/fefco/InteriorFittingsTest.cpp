@@ -26,11 +26,6 @@ void Box300(doc::ModelParams& p) {
     SetBoard(p, 3.0f, 1.0f);
 }
 
-void ExpectDoublySymmetric(const LayerProbe& probe) {
-    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
-    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
-}
-
 void ExpectCentredResults(doc::CVeltranoDoc& d, double w, double h) {
     doc::NestingData n(d);
     EXPECT_NEAR(n.PitchX, w, kTol);
@@ -178,10 +173,10 @@ TEST(FefcoInteriorWraps, Fefco0913FlapCreases) {
         EXPECT_EQ(probe.countByKind(2), 14);
         EXPECT_EQ(probe.countHorizontal(2, yt), 5);
         EXPECT_EQ(probe.countHorizontal(2, -yt), 5);
-        EXPECT_TRUE(probe.hasSegment(2, -151.5, -yt, 151.5, -yt));
-        EXPECT_TRUE(probe.hasSegment(2, 354.5, yt, 506, yt));
-        EXPECT_TRUE(probe.hasSegment(2, -354.5, -50, -354.5, 50));
-        EXPECT_TRUE(probe.hasSegment(1, -506, 50, 506, 50));
+        ExpectLines(probe, {{2, -151.5, -yt, 151.5, -yt},
+                            {2, 354.5, yt, 506, yt},
+                            {2, -354.5, -50, -354.5, 50},
+                            {1, -506, 50, 506, 50}});
         EXPECT_TRUE(probe.hasDimension(-506, -0.6 * yt, -354.5, -0.6 * yt));
         EXPECT_TRUE(probe.hasDimension(90.9, -yt, 90.9, yt));
         EXPECT_EQ(probe.dimensions.size(), 10u);
@@ -248,9 +243,9 @@ TEST(FefcoPartitionStrips, Fefco0930DiagonalPiece) {
         p.Thickness = c.T;
         Generate(t.d, "FEFCO 0930");
         const LayerProbe probe(t.d);
-        EXPECT_TRUE(probe.hasSegment(1, 0, 100, D, 100));
-        EXPECT_TRUE(probe.hasSegment(1, 0, 0, m - c.s / 2 - c.t, 0));
-        EXPECT_TRUE(probe.hasSegment(1, m + c.s / 2 + c.t, 0, D, 0));
+        ExpectLines(probe, {{1, 0, 100, D, 100},
+                            {1, 0, 0, m - c.s / 2 - c.t, 0},
+                            {1, m + c.s / 2 + c.t, 0, D, 0}});
         ExpectSlot(probe, m, c.s, c.t, 100);
         EXPECT_EQ(probe.countByKind(1), 9);
         EXPECT_EQ(probe.arcCountByKind(1), 1);
@@ -300,10 +295,9 @@ TEST(FefcoPartitionStrips, Fefco0931GridStrips) {
     EXPECT_EQ(t.d.m_nCurrentLayer, 1);
 
     const LayerProbe strip(t.d, 0);
-    EXPECT_TRUE(strip.hasSegment(1, 0, 100, 226, 100));
-    EXPECT_TRUE(strip.hasSegment(1, 0, 0, 55.5, 0));
-    EXPECT_TRUE(strip.hasSegment(1, 67.5, 0, 158.5, 0));
-    EXPECT_TRUE(strip.hasSegment(1, 226, 0, 170.5, 0));
+    ExpectLines(
+        strip,
+        {{1, 0, 100, 226, 100}, {1, 0, 0, 55.5, 0}, {1, 67.5, 0, 158.5, 0}, {1, 226, 0, 170.5, 0}});
     ExpectSlot(strip, 61.5, 3, 4.5, 100);
     ExpectSlot(strip, 164.5, 3, 4.5, 100);
     EXPECT_EQ(strip.countByKind(1), 14);
@@ -488,9 +482,7 @@ TEST(FefcoInteriorWraps, Fefco0970Folder) {
     Generate(t.d, "FEFCO 0970");
     const LayerProbe probe(t.d);
     const double d = 140.716026095;
-    EXPECT_TRUE(probe.hasSegment(1, 0, 300, 2 * d, 300));
-    EXPECT_TRUE(probe.hasSegment(1, 2 * d, 0, 2 * d, 300));
-    EXPECT_TRUE(probe.hasSegment(2, d, 0, d, 300));
+    ExpectLines(probe, {{1, 0, 300, 2 * d, 300}, {1, 2 * d, 0, 2 * d, 300}, {2, d, 0, d, 300}});
     EXPECT_TRUE(probe.hasDimension(0, 60, d, 60));
     EXPECT_TRUE(probe.hasDimension(1.8 * d, 0, 1.8 * d, 300));
     EXPECT_EQ(probe.outlineProblem(), "");

@@ -12,81 +12,18 @@ using namespace fefco_test;
 
 namespace {
 
-// L 300, W 200, H 150 (+ HA 10), GF 30, PA2..PA5 = 2, 3, 4, 5, FlapAllowance 6, FA 1, SW 6,
-// SE 1, SC 2, O 20, DH 60, TFH 25 (R = 10), TC 10, H2 40, T 4, E 3, OT 1; one lock of 40.
-// Panels L, W, L, W: C1 = 332, C2 = 535, C3 = 839, C4 = 1044, EndX = 1041; the bottom crease
-// on (W + FlapAllowance)/2 = 103; BottomTabInset 75; the half-flaps end on -O.
+// The tuck-lid box (TuckLid300) with O 20 and H2 40: L 300, W 200, H 150 (+ HA 10), GF 30,
+// PA2..PA5 = 2, 3, 4, 5, FlapAllowance 6, FA 1, SW 6, SE 1, SC 2, O 20, DH 60, TFH 25 (R = 10),
+// TC 10, H2 40, T 4, E 3, OT 1; one lock of 40. Panels L, W, L, W: C1 = 332, C2 = 535,
+// C3 = 839, C4 = 1044, EndX = 1041; the bottom crease on (W + FlapAllowance)/2 = 103;
+// BottomTabInset 75; the half-flaps end on -O.
 void Example(doc::ModelParams& p) {
-    p.L = 300;
-    p.W = 200;
-    p.H = 150;
-    p.HA = 10;
+    TuckLid300(p);
     p.H2 = 40;
-    p.GF = 30;
-    p.PA2 = 2;
-    p.PA3 = 3;
-    p.PA4 = 4;
-    p.PA5 = 5;
-    p.FlapAllowance = 6;
-    p.FA = 1;
-    p.SW = 6;
-    p.SE = 1;
-    p.SC = 2;
     p.O = 20;
-    p.DH = 60;
-    p.TFH = 25;
-    p.TC = 10;
-    SetBoard(p, 4.0f, 1.0f);
-    p.Closing = 0;
-    p.FirstWall = 0;
-    p.SlotType = 0;
-    p.RoundTo1mm = 0;
-    p.FitFlapsToSheet = 0;
-    p.BottomLocksL = p.BottomLocksW = p.LidLocksL = p.LidLocksW = 1;
-    p.LLL = p.LLW = p.LidLLL = p.LidLLW = 40;
 }
 
 using Tweak = std::function<void(doc::ModelParams&)>;
-
-struct SegRow {
-    int kind;
-    double x1, y1, x2, y2;
-};
-struct ArcRow {
-    double cx, cy, r, start, end;
-};
-
-struct GeometryCase {
-    const char* what;
-    const char* style;
-    Tweak tweak;
-    std::vector<SegRow> present;
-    std::vector<ArcRow> arcs;
-    std::vector<SegRow> dimensions;  // kind ignored
-};
-
-void CheckGeometry(const GeometryCase& c) {
-    SCOPED_TRACE(std::string(c.style) + ": " + c.what);
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Example(p);
-    if (c.tweak) c.tweak(p);
-    Generate(t.d, c.style);
-    const LayerProbe probe(t.d, 0);
-    for (const SegRow& s : c.present)
-        EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2
-            << ")";
-    for (const ArcRow& a : c.arcs)
-        EXPECT_TRUE(probe.hasArc(1, a.cx, a.cy, a.r, a.start, a.end))
-            << "arc (" << a.cx << ", " << a.cy << ") r " << a.r << " " << a.start << ".." << a.end;
-    for (const SegRow& s : c.dimensions)
-        EXPECT_TRUE(probe.hasDimension(s.x1, s.y1, s.x2, s.y2))
-            << "dimension (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2 << ")";
-    EXPECT_EQ(probe.outlineProblem(), "");
-    EXPECT_TRUE(probe.allFinite());
-    EXPECT_EQ(t.d.m_nCurrentLayer, 0);
-}
 
 const double t30 = 30 * 0.2679492;     // glue flap taper
 const double a5 = 2.2360679774997896;  // crease inset sqrt(3^2 - 2^2)
@@ -141,7 +78,8 @@ TEST(FefcoInterlockingBottoms, BottomFlapsLengthFirst) {
                    {{0, 0, 103 + 30, 30, 133},
                     {0, 839, 133, 1041, 133},
                     {0, 272, -20, 272, 103},
-                    {0, 272, 103, 272, 263}}});
+                    {0, 272, 103, 272, 263}}},
+                  Example);
     // L 600: q = W/2 = 100; C1 = 632, C2 = 835, C3 = 1439.
     CheckGeometry({"q = W/2",
                    "FEFCO 0221",
@@ -154,7 +92,8 @@ TEST(FefcoInterlockingBottoms, BottomFlapsLengthFirst) {
                        {1, 1439, 103, 1337, 0},
                    },
                    {},
-                   {}});
+                   {}},
+                  Example);
     // L 100, W 300: yE 153, q 25, feet on 153 - 50 = 103; C1 = 132, C2 = 435, C3 = 539.
     CheckGeometry({"feet above -O",
                    "FEFCO 0221",
@@ -171,7 +110,8 @@ TEST(FefcoInterlockingBottoms, BottomFlapsLengthFirst) {
                        {1, 435, 153, 462, 0},
                    },
                    {},
-                   {}});
+                   {}},
+                  Example);
 }
 
 // "FEFCO 0216" with FirstWall 1 (W, L, W, L): the tabbed flap on P4 with its outer tab edge on
@@ -196,7 +136,8 @@ TEST(FefcoInterlockingBottoms, Style0216Geometry) {
                        {1, 103, 0, 259, 0},
                    },
                    {{30, 267, 3, 270, 360}, {332, 267, 3, 180, 360}},
-                   {{0, 272, -20, 272, 103}, {0, 272, 103, 272, 267}, {0, 272, 267, 272, 371}}});
+                   {{0, 272, -20, 272, 103}, {0, 272, 103, 272, 267}, {0, 272, 267, 272, 371}}},
+                  Example);
     CheckGeometry({"FirstWall 1",
                    "FEFCO 0216",
                    Set([](doc::ModelParams& p) { p.FirstWall = 1; }),
@@ -228,7 +169,8 @@ TEST(FefcoInterlockingBottoms, Style0216Geometry) {
                        {1, 235, 369, 532, 369},
                    },
                    {},
-                   {{0, 984, -20, 984, 102}, {0, 984, 266, 984, 369}}});
+                   {{0, 984, -20, 984, 102}, {0, 984, 266, 984, 369}}},
+                  Example);
 }
 
 // The tuck-lid tops over the interlocking bottom, measured from BodyTopY 265.
@@ -259,7 +201,8 @@ TEST(FefcoInterlockingBottoms, Style0215Geometry) {
                     {0, 272, -20, 272, 103},
                     {0, 272, 103, 272, 267},
                     {0, 272, 267, 272, 469},
-                    {0, 272, 469, 272, 494}}});
+                    {0, 272, 469, 272, 494}}},
+                  Example);
     // Lid on P4: depth L + PA2 - T = 298, LidTipY 590; closing edge on P2.
     CheckGeometry({"lid on P4",
                    "FEFCO 0215 v2",
@@ -275,7 +218,8 @@ TEST(FefcoInterlockingBottoms, Style0215Geometry) {
                        {1, 852, 590, 1031, 590},
                    },
                    {{1031, 580, 10, 0, 90}},
-                   {{0, 879, -20, 879, 103}, {0, 879, 267, 879, 565}, {0, 879, 565, 879, 590}}});
+                   {{0, 879, -20, 879, 103}, {0, 879, 267, 879, 565}, {0, 879, 565, 879, 590}}},
+                  Example);
     // Lid on P3, closing edge on P1; P4's dust flap ends on its fold line C3 + 206.
     CheckGeometry({"lid on P3",
                    "FEFCO 0215 v3",
@@ -293,7 +237,8 @@ TEST(FefcoInterlockingBottoms, Style0215Geometry) {
                    {{0, 272, -20, 272, 103},
                     {0, 272, 103, 272, 265},
                     {0, 749, 103, 749, 267},
-                    {0, 749, 469, 749, 494}}});
+                    {0, 749, 469, 749, 494}}},
+                  Example);
     // Postal lock with locks of 200: e = 151 - 100 = 51 < DH, so the dust flaps are notched
     // at their ends next to P1: X = C1 + TFH + T = 361 and C4 - TFH - T = 1015.
     CheckGeometry({"postal lock notches next to P1",
@@ -309,7 +254,8 @@ TEST(FefcoInterlockingBottoms, Style0215Geometry) {
                        {1, 81, 240, 81, 280},
                    },
                    {},
-                   {}});
+                   {}},
+                  Example);
 }
 
 TEST(FefcoInterlockingBottoms, Style0217Geometry) {
@@ -357,7 +303,8 @@ TEST(FefcoInterlockingBottoms, Style0217Geometry) {
           {223, 377, 10, 0, 90},
           {cl, 265 + DH2 - 50, 50, 90, 180 - alpha},
           {cr, 265 + DH2 - 50, 50, alpha, 90}},
-         {{0, 216, -20, 216, 103}, {0, 216, 367, 216, 407}}});
+         {{0, 216, -20, 216, 103}, {0, 216, 367, 216, 407}}},
+        Example);
 
     // The window: 100 from L 160, 80 below it, 0.6 L truncated below 128. Its bottom edge is
     // centred on the first tuck-in flap, Mi = 30 + (L + 6)/2.
@@ -417,14 +364,16 @@ TEST(FefcoInterlockingBottoms, Style0225Geometry) {
                        {2, 340, 101, 340, 262},
                    },
                    {{30, 265, 3, 270, 360}, {30, 100, 3, 0, 90}, {855, 265, 3, 180, 360}},
-                   {{0, 280, -97, 280, 101}, {0, 280, 265, 280, 369}}});
+                   {{0, 280, -97, 280, 101}, {0, 280, 265, 280, 369}}},
+                  Example);
     // H 250: W + PA3 + SC - SW/2 = 202 <= H, the wings reach X1 + SW/2 and XE.
     CheckGeometry({"FirstWall 0, full wings",
                    "FEFCO 0225",
                    Set([](doc::ModelParams& p) { p.H = 250; }),
                    {{1, 343, 101, 343, -97}, {1, 1057, -97, 1057, 101}, {1, 343, -97, 1057, -97}},
                    {},
-                   {}});
+                   {}},
+                  Example);
     // L 150, W 300: (L + PA2 + 2T)/2 = 80 < 153 + 2, the W flaps end d = 75 lower (YT 469).
     CheckGeometry({"FirstWall 0, short W flaps",
                    "FEFCO 0225",
@@ -434,7 +383,8 @@ TEST(FefcoInterlockingBottoms, Style0225Geometry) {
                    }),
                    {{1, 193, 394, 490, 394}, {1, 33, 469, 187, 469}},
                    {},
-                   {}});
+                   {}},
+                  Example);
     CheckGeometry({"FirstWall 1",
                    "FEFCO 0225",
                    Set([](doc::ModelParams& p) { p.FirstWall = 1; }),
@@ -452,7 +402,8 @@ TEST(FefcoInterlockingBottoms, Style0225Geometry) {
                        {2, 1057, 264, 750, 264},   {2, 232, 100, 232, 261},
                    },
                    {},
-                   {{0, 1000, -99, 1000, 100}, {0, 1000, 264, 1000, 367}}});
+                   {{0, 1000, -99, 1000, 100}, {0, 1000, 264, 1000, 367}}},
+                  Example);
 }
 
 // FirstWall 0: h 80, yt 183, fd 103; FirstWall 1: X1 232, X2 535, X3 739, yt 182, fd 102.
@@ -477,7 +428,8 @@ TEST(FefcoInterlockingBottoms, Style0226Geometry) {
                        {2, 535, 183, 535, -183},
                    },
                    {},
-                   {{0, 0, -50, 30, -50}, {0, 1001, -183, 1001, -80}, {0, 1001, 80, 1001, 183}}});
+                   {{0, 0, -50, 30, -50}, {0, 1001, -183, 1001, -80}, {0, 1001, 80, 1001, 183}}},
+                  Example);
     CheckGeometry({"FirstWall 1",
                    "FEFCO 0226",
                    Set([](doc::ModelParams& p) { p.FirstWall = 1; }),
@@ -490,7 +442,8 @@ TEST(FefcoInterlockingBottoms, Style0226Geometry) {
                        {1, 0, 182, 1041, 182},
                    },
                    {},
-                   {{0, 981, 80, 981, 182}}});
+                   {{0, 981, 80, 981, 182}}},
+                  Example);
 }
 
 // A FirstWall value the dialog never offers (a damaged file) draws and writes exactly what
@@ -508,7 +461,7 @@ TEST(FefcoInterlockingBottoms, UnknownFirstWallReadsAsZero) {
         const LayerProbe a(zero.d, 0), b(odd.d, 0);
         ASSERT_EQ(a.lines.size(), b.lines.size());
         EXPECT_FALSE(a.lines.empty());
-        for (const Seg& s : a.lines) EXPECT_TRUE(b.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2));
+        ExpectLines(b, a.lines);
         EXPECT_EQ(a.arcs.size(), b.arcs.size());
         doc::NestingData nz(zero.d), no(odd.d);
         EXPECT_EQ(nz.AltV1OffsetY, no.AltV1OffsetY);
@@ -650,11 +603,7 @@ TEST(FefcoInterlockingBottoms, OutlinesClosedForEveryClosing) {
                     Generate(t.d, style);
                     const LayerProbe probe(t.d, 0);
                     EXPECT_EQ(probe.outlineProblem(), "");
-                    const Box die = probe.dieBox(), elements = probe.dieElementBox();
-                    EXPECT_NEAR(die.minX, elements.minX, 1e-9);
-                    EXPECT_NEAR(die.minY, elements.minY, 1e-9);
-                    EXPECT_NEAR(die.maxX, elements.maxX, 1e-9);
-                    EXPECT_NEAR(die.maxY, elements.maxY, 1e-9);
+                    ExpectDieBoxOfElements(probe, 1e-9);
                     EXPECT_TRUE(ResultsFinite(t.d));
                 }
 }

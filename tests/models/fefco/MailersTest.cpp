@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <initializer_list>
 #include <string>
 
 #include "doc/ModelData.h"
@@ -12,51 +10,17 @@ using namespace fefco_test;
 
 namespace {
 
-using Lines = std::initializer_list<std::array<double, 5>>;  // kind, x1, y1, x2, y2
-
-void ExpectLines(const LayerProbe& probe, Lines lines, double tol = 1e-4) {
-    for (auto [k, x1, y1, x2, y2] : lines)
-        EXPECT_TRUE(probe.hasSegment(static_cast<int>(k), x1, y1, x2, y2, tol))
-            << "kind " << k << ": " << x1 << "," << y1 << " -> " << x2 << "," << y2;
-}
-
-// Mailer L 300, W 200, H 100, T 4, E 3.5, OT 0.5, SC 2, TFH 30, TC 15; two lid locks of 40
-// over the length (at -95 and 55, the gap from -55 to 55) and two side locks of 30 over the
-// width (at -65 and 35, the gap from -35 to 35).
-// 0427: YF0 -103.5, YB0 103.5, YL 210.5, YG 421.5, YFr -207, YH 525 (HT 103.5, R 10);
-// XA 153.5, XO 154, XB2 161.5, XS 165.5, XSC 167.5, XW1 274.5, XW2 287.5, XW3 391; the front
-// ears are limited to W/2 + XB2 = 261.5 and short; Q = sqrt(8560) = 92.5203, Q + R <= W/2 + T
-// = 104: the side flap ends in one fillet, XV = 258.0203 + 10; XC 257.
-// Dust flap: XP1 156.094133, YP1 213.880740, RunA 93.494057, RiseA 25.051657, OffA 34.710915;
-// A2 = atan((200 - sqrt(29287.75)) / 103.5) = 15.582353, XP2 156.059819, YP2 414.128641,
-// RunB 93.626413, RiseB 26.109881, OffB 35.742335.
-void Mailer(doc::ModelParams& p) {
-    p.L = 300;
-    p.W = 200;
-    p.H = 100;
-    p.SC = 2;
-    p.TFH = 30;
-    p.TC = 15;
-    SetBoard(p, 4.0f, 0.5f);
-    p.Closing = 0;
-    p.LidLocksL = 2;
-    p.LidLLL = 40;
-    p.BottomLocksW = 2;
-    p.LLW = 30;
-}
-
-struct Gen {
-    TestDoc t;
-    doc::ModelParams p{t.d};
-    doc::NestingData n{t.d};
-    explicit Gen(void (*tweak)(doc::ModelParams&) = nullptr) {
-        Mailer(p);
-        if (tweak) tweak(p);
-    }
-    LayerProbe Run(const std::string& name) {
-        Generate(t.d, name);
-        return LayerProbe(t.d, 0);
-    }
+// The mailer (Mailer300): L 300, W 200, H 100, T 4, E 3.5, OT 0.5, SC 2, TFH 30, TC 15; two lid
+// locks of 40 over the length (at -95 and 55, the gap from -55 to 55) and two side locks of 30 over
+// the width (at -65 and 35, the gap from -35 to 35). 0427: YF0 -103.5, YB0 103.5, YL 210.5, YG
+// 421.5, YFr -207, YH 525 (HT 103.5, R 10); XA 153.5, XO 154, XB2 161.5, XS 165.5, XSC 167.5, XW1
+// 274.5, XW2 287.5, XW3 391; the front ears are limited to W/2 + XB2 = 261.5 and short; Q =
+// sqrt(8560) = 92.5203, Q + R <= W/2 + T = 104: the side flap ends in one fillet, XV = 258.0203 +
+// 10; XC 257. Dust flap: XP1 156.094133, YP1 213.880740, RunA 93.494057, RiseA 25.051657,
+// OffA 34.710915; A2 = atan((200 - sqrt(29287.75)) / 103.5) = 15.582353, XP2 156.059819, YP2
+// 414.128641, RunB 93.626413, RiseB 26.109881, OffB 35.742335.
+struct Gen : GenDoc {
+    explicit Gen(const Setup& tweak = {}) : GenDoc(Mailer300, tweak) {}
 };
 
 constexpr double kQ = 92.52026804976302;
@@ -68,56 +32,58 @@ constexpr double kAS = 8.301669078864904;  // asin(13.5 / 93.5)
 TEST(Mailers, Fefco0427Plain) {
     Gen g;
     const LayerProbe probe = g.Run("FEFCO 0427");
-    ExpectLines(probe, {
-                           // folds across the blank, the front wall's free edge, the tuck top
-                           {2, -161.5, -103.5, 161.5, -103.5},
-                           {2, -165.5, 103.5, 165.5, 103.5},
-                           {2, -153.5, 210.5, 153.5, 210.5},
-                           {2, -153.5, 421.5, 153.5, 421.5},
-                           {1, -261.5, -207, 261.5, -207},
-                           {1, -165.5, 525, 165.5, 525},
-                           // a side lock: slot in the bottom, tab on the inner wall, the gap
-                           {1, 154, -65, 167.5, -65},
-                           {1, 167.5, -35, 154, -35},
-                           {1, 391, -35, 397, -37},
-                           {1, 397, -37, 397, -63},
-                           {1, 397, -63, 391, -65},
-                           {2, 167.5, -35, 167.5, 35},
-                           {1, 391, -35, 391, 35},
-                           {2, -167.5, -105.5, -167.5, -65},
-                           {2, 167.5, 65, 167.5, 105.5},
-                           // the side wall's ends and creases
-                           {1, 161.5, -103.5, 167.5, -105.5},
-                           {1, 274.5, -105.5, 287.5, -100},
-                           {1, 287.5, -100, 391, -100},
-                           {1, 391, -100, 391, -65},
-                           {1, 391, 100, 391, 65},
-                           {1, 165.5, 103.5, 167.5, 105.5},
-                           {2, 274.5, -105.5, 274.5, 105.5},
-                           {2, 287.5, -100, 287.5, 100},
-                           // short ears: straight outer edges
-                           {1, 261.5, -207, 261.5, -105.5},
-                           {1, 157, 207, 261.5, 207},
-                           {1, 261.5, 207, 261.5, 105.5},
-                           {2, 161.5, -207, 161.5, -103.5},
-                           {2, 165.5, 103.5, 165.5, 207},
-                           // the tuck side flap with one fillet
-                           {2, 165.5, 425, 165.5, 525},
-                           {1, 165.5 + kQ, 425, 157, 425},
-                           // the dust flap and its hinge
-                           {2, 153.5, 210.5, 153.5, 417.5},
-                           {1, 153.5, 421.5, 153.5, 417.5},
-                           {1, 156.094133, 213.880740, 249.588190, 238.932397},
-                           {1, 156.059819, 414.128641, 249.686232, 388.018760},
-                           {1, 257, 248.591656, 257, 378.386306},
-                       });
-    EXPECT_TRUE(probe.hasArc(1, 165.5, 421.5, 103.5, kAS, 90));
-    EXPECT_TRUE(probe.hasArc(1, 165.5 + kQ, 435, 10, 270, kAS));
-    EXPECT_TRUE(probe.hasArc(1, -165.5, 421.5, 103.5, 90, 180 - kAS));
-    EXPECT_TRUE(probe.hasArc(1, 157, 210.5, 3.5, 105, 270));
-    EXPECT_TRUE(probe.hasArc(1, -157, 210.5, 3.5, 270, 75));
-    EXPECT_TRUE(probe.hasArc(1, 157, 421.5, 3.5, 90, 180));
-    EXPECT_TRUE(probe.hasArc(1, 247, 248.591656, 10, 285, 360));
+    ExpectLines(probe,
+                {
+                    // folds across the blank, the front wall's free edge, the tuck top
+                    {2, -161.5, -103.5, 161.5, -103.5},
+                    {2, -165.5, 103.5, 165.5, 103.5},
+                    {2, -153.5, 210.5, 153.5, 210.5},
+                    {2, -153.5, 421.5, 153.5, 421.5},
+                    {1, -261.5, -207, 261.5, -207},
+                    {1, -165.5, 525, 165.5, 525},
+                    // a side lock: slot in the bottom, tab on the inner wall, the gap
+                    {1, 154, -65, 167.5, -65},
+                    {1, 167.5, -35, 154, -35},
+                    {1, 391, -35, 397, -37},
+                    {1, 397, -37, 397, -63},
+                    {1, 397, -63, 391, -65},
+                    {2, 167.5, -35, 167.5, 35},
+                    {1, 391, -35, 391, 35},
+                    {2, -167.5, -105.5, -167.5, -65},
+                    {2, 167.5, 65, 167.5, 105.5},
+                    // the side wall's ends and creases
+                    {1, 161.5, -103.5, 167.5, -105.5},
+                    {1, 274.5, -105.5, 287.5, -100},
+                    {1, 287.5, -100, 391, -100},
+                    {1, 391, -100, 391, -65},
+                    {1, 391, 100, 391, 65},
+                    {1, 165.5, 103.5, 167.5, 105.5},
+                    {2, 274.5, -105.5, 274.5, 105.5},
+                    {2, 287.5, -100, 287.5, 100},
+                    // short ears: straight outer edges
+                    {1, 261.5, -207, 261.5, -105.5},
+                    {1, 157, 207, 261.5, 207},
+                    {1, 261.5, 207, 261.5, 105.5},
+                    {2, 161.5, -207, 161.5, -103.5},
+                    {2, 165.5, 103.5, 165.5, 207},
+                    // the tuck side flap with one fillet
+                    {2, 165.5, 425, 165.5, 525},
+                    {1, 165.5 + kQ, 425, 157, 425},
+                    // the dust flap and its hinge
+                    {2, 153.5, 210.5, 153.5, 417.5},
+                    {1, 153.5, 421.5, 153.5, 417.5},
+                    {1, 156.094133, 213.880740, 249.588190, 238.932397},
+                    {1, 156.059819, 414.128641, 249.686232, 388.018760},
+                    {1, 257, 248.591656, 257, 378.386306},
+                },
+                1e-4);
+    ExpectArcs(probe, {{1, 165.5, 421.5, 103.5, kAS, 90},
+                       {1, 165.5 + kQ, 435, 10, 270, kAS},
+                       {1, -165.5, 421.5, 103.5, 90, 180 - kAS},
+                       {1, 157, 210.5, 3.5, 105, 270},
+                       {1, -157, 210.5, 3.5, 270, 75},
+                       {1, 157, 421.5, 3.5, 90, 180},
+                       {1, 247, 248.591656, 10, 285, 360}});
     EXPECT_TRUE(probe.hasDimension(-391, -63.5, -287.5, -63.5));
     EXPECT_TRUE(probe.hasDimension(90, 421.5, 90, 525));
     EXPECT_EQ(probe.outlineProblem(), "");
@@ -154,24 +120,26 @@ TEST(Mailers, Fefco0427Closings) {
     {
         Gen g([](doc::ModelParams& p) { p.Closing = 1; });
         const LayerProbe probe = g.Run("FEFCO 0427");
-        ExpectLines(probe, {
-                               {1, 55, -103.5, 55, -111},
-                               {1, 55, -111, 95, -111},
-                               {1, 95, -111, 95, -103.5},
-                               {1, 55, 544.5, 55, 494.5},
-                               {1, 65, 554.5, 85, 554.5},
-                               {1, 95, 544.5, 95, 494.5},
-                               {2, 55, 524.5, 95, 524.5},
-                               {2, 55, 494.5, 95, 494.5},
-                               {2, -55, -103.5, 55, -103.5},
-                               {1, -55, 525, 55, 525},
-                               {2, 95, -103.5, 161.5, -103.5},
-                               {2, -161.5, -103.5, -95, -103.5},
-                               {1, 95, 525, 165.5, 525},
-                           });
-        EXPECT_TRUE(probe.hasArc(1, 75, -111, 15, 0, 180));
-        EXPECT_TRUE(probe.hasArc(1, 65, 544.5, 10, 90, 180));
-        EXPECT_TRUE(probe.hasArc(1, 85, 544.5, 10, 0, 90));
+        ExpectLines(probe,
+                    {
+                        {1, 55, -103.5, 55, -111},
+                        {1, 55, -111, 95, -111},
+                        {1, 95, -111, 95, -103.5},
+                        {1, 55, 544.5, 55, 494.5},
+                        {1, 65, 554.5, 85, 554.5},
+                        {1, 95, 544.5, 95, 494.5},
+                        {2, 55, 524.5, 95, 524.5},
+                        {2, 55, 494.5, 95, 494.5},
+                        {2, -55, -103.5, 55, -103.5},
+                        {1, -55, 525, 55, 525},
+                        {2, 95, -103.5, 161.5, -103.5},
+                        {2, -161.5, -103.5, -95, -103.5},
+                        {1, 95, 525, 165.5, 525},
+                    },
+                    1e-4);
+        ExpectArcs(
+            probe,
+            {{1, 75, -111, 15, 0, 180}, {1, 65, 544.5, 10, 90, 180}, {1, 85, 544.5, 10, 0, 90}});
         EXPECT_FALSE(probe.hasSegment(2, -161.5, -103.5, 161.5, -103.5));
         EXPECT_EQ(probe.outlineProblem(), "");
         // the postal lock also raises v1 to the side flaps' reach
@@ -182,9 +150,11 @@ TEST(Mailers, Fefco0427Closings) {
         Gen g([](doc::ModelParams& p) { p.Closing = 2; });
         const LayerProbe probe = g.Run("FEFCO 0427");
         EXPECT_TRUE(probe.hasArc(1, 0, 525, 15, 180, 360));
-        ExpectLines(probe, {{1, 15, 525, 165.5, 525},
-                            {1, -165.5, 525, -15, 525},
-                            {2, -161.5, -103.5, 161.5, -103.5}});
+        ExpectLines(probe,
+                    {{1, 15, 525, 165.5, 525},
+                     {1, -165.5, 525, -15, 525},
+                     {2, -161.5, -103.5, 161.5, -103.5}},
+                    1e-4);
         EXPECT_EQ(probe.outlineProblem(), "");
         EXPECT_DOUBLE_EQ(g.n.AltV1OffsetX, 654);
     }
@@ -197,15 +167,17 @@ TEST(Mailers, Fefco0427StraightSideFlapEdge) {
     Gen g([](doc::ModelParams& p) { p.W = 150; });
     const LayerProbe probe = g.Run("FEFCO 0427");
     const double yc = 409.5971473206198, as2 = 42.44140044718685;
-    ExpectLines(probe, {{1, 244.5, yc, 244.5, 358.5},
-                        {1, 234.5, 350, 157, 350},
-                        {1, -244.5, yc, -244.5, 358.5},
-                        // the ears are limited to W/2 + XB2 = 236.5
-                        {1, -236.5, -182, 236.5, -182}});
-    EXPECT_TRUE(probe.hasArc(1, 165.5, 346.5, 103.5, as2, 90));
-    EXPECT_TRUE(probe.hasArc(1, 234.5, yc, 10, 0, as2));
-    EXPECT_TRUE(probe.hasArc(1, 234.5, 360, 10, 270, 360));
-    EXPECT_TRUE(probe.hasArc(1, -234.5, yc, 10, 180 - as2, 180));
+    ExpectLines(probe,
+                {{1, 244.5, yc, 244.5, 358.5},
+                 {1, 234.5, 350, 157, 350},
+                 {1, -244.5, yc, -244.5, 358.5},
+                 // the ears are limited to W/2 + XB2 = 236.5
+                 {1, -236.5, -182, 236.5, -182}},
+                1e-4);
+    ExpectArcs(probe, {{1, 165.5, 346.5, 103.5, as2, 90},
+                       {1, 234.5, yc, 10, 0, as2},
+                       {1, 234.5, 360, 10, 270, 360},
+                       {1, -234.5, yc, 10, 180 - as2, 180}});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, false), "");
 }
@@ -216,15 +188,17 @@ TEST(Mailers, Fefco0427StraightSideFlapEdge) {
 TEST(Mailers, Fefco0427v2BackEars) {
     Gen g;
     const LayerProbe probe = g.Run("FEFCO 0427 v2");
-    ExpectLines(probe, {
-                           {1, 157, 207, 365.5, 207},
-                           {1, 365.5, 207, 365.5, 117.5},
-                           {1, 365.5, 117.5, 265.5, 111.5},
-                           {1, 265.5, 111.5, 265.5, 105.5},
-                           {2, 265.5, 207, 265.5, 111.5},
-                           {2, 272.5, 207, 272.5, 111.5 + 7 * 6.0 / 100},
-                           {1, 261.5, -207, 261.5, -105.5},
-                       });
+    ExpectLines(probe,
+                {
+                    {1, 157, 207, 365.5, 207},
+                    {1, 365.5, 207, 365.5, 117.5},
+                    {1, 365.5, 117.5, 265.5, 111.5},
+                    {1, 265.5, 111.5, 265.5, 105.5},
+                    {2, 265.5, 207, 265.5, 111.5},
+                    {2, 272.5, 207, 272.5, 111.5 + 7 * 6.0 / 100},
+                    {1, 261.5, -207, 261.5, -105.5},
+                },
+                1e-4);
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, false), "");
     EXPECT_DOUBLE_EQ(g.n.AltV1OffsetX, 731);
@@ -241,25 +215,27 @@ TEST(Mailers, Fefco0427v2BackEars) {
 TEST(Mailers, Fefco0429FrontFlap) {
     Gen g;
     const LayerProbe probe = g.Run("FEFCO 0429");
-    ExpectLines(probe, {
-                           {2, -163.5, -105.5, 163.5, -105.5},
-                           {2, -163.5, 105.5, 163.5, 105.5},
-                           {2, -153.5, 212.5, 153.5, 212.5},
-                           {2, -153.5, 419.5, 153.5, 419.5},
-                           {1, -263.5, -209, 263.5, -209},
-                           {1, -143.5, 523, 143.5, 523},
-                           {1, 153.5, 513, 153.5, 416},
-                           {2, 153.5, 212.5, 153.5, 416},
-                           {1, 153.5, 416, 249.588190, 390.253343},
-                           {1, 263.5, -209, 263.5, -107.5},
-                           {1, 263.5, 209, 263.5, 107.5},
-                           {1, 157, 209, 263.5, 209},
-                           {1, 163.5, -105.5, 165.5, -107.5},
-                           {1, 272.5, -107.5, 283.5, -102},
-                           {2, 165.5, -107.5, 165.5, -65},
-                           {1, 154, -65, 165.5, -65},
-                           {1, 387, -35, 393, -37},
-                       });
+    ExpectLines(probe,
+                {
+                    {2, -163.5, -105.5, 163.5, -105.5},
+                    {2, -163.5, 105.5, 163.5, 105.5},
+                    {2, -153.5, 212.5, 153.5, 212.5},
+                    {2, -153.5, 419.5, 153.5, 419.5},
+                    {1, -263.5, -209, 263.5, -209},
+                    {1, -143.5, 523, 143.5, 523},
+                    {1, 153.5, 513, 153.5, 416},
+                    {2, 153.5, 212.5, 153.5, 416},
+                    {1, 153.5, 416, 249.588190, 390.253343},
+                    {1, 263.5, -209, 263.5, -107.5},
+                    {1, 263.5, 209, 263.5, 107.5},
+                    {1, 157, 209, 263.5, 209},
+                    {1, 163.5, -105.5, 165.5, -107.5},
+                    {1, 272.5, -107.5, 283.5, -102},
+                    {2, 165.5, -107.5, 165.5, -65},
+                    {1, 154, -65, 165.5, -65},
+                    {1, 387, -35, 393, -37},
+                },
+                1e-4);
     EXPECT_TRUE(probe.hasArc(1, 143.5, 513, 10, 0, 90));
     EXPECT_TRUE(probe.hasArc(1, 157, 212.5, 3.5, 105, 270));
     EXPECT_EQ(probe.outlineProblem(), "");
@@ -288,16 +264,18 @@ TEST(Mailers, Fefco0429Closings) {
     {
         Gen g([](doc::ModelParams& p) { p.Closing = 1; });
         const LayerProbe probe = g.Run("FEFCO 0429");
-        ExpectLines(probe, {{1, 55, 419.5, 55, 427},
-                            {1, 55, 427, 95, 427},
-                            {1, 55, -238.5 + 10, 55, -178.5},
-                            {1, 65, -238.5, 85, -238.5},
-                            {2, 55, -208.5, 95, -208.5},
-                            {2, 55, -178.5, 95, -178.5},
-                            {2, -55, 419.5, 55, 419.5},
-                            {1, -55, -209, 55, -209},
-                            {2, 95, 419.5, 153.5, 419.5},
-                            {1, 95, -209, 263.5, -209}});
+        ExpectLines(probe,
+                    {{1, 55, 419.5, 55, 427},
+                     {1, 55, 427, 95, 427},
+                     {1, 55, -238.5 + 10, 55, -178.5},
+                     {1, 65, -238.5, 85, -238.5},
+                     {2, 55, -208.5, 95, -208.5},
+                     {2, 55, -178.5, 95, -178.5},
+                     {2, -55, 419.5, 55, 419.5},
+                     {1, -55, -209, 55, -209},
+                     {2, 95, 419.5, 153.5, 419.5},
+                     {1, 95, -209, 263.5, -209}},
+                    1e-4);
         EXPECT_TRUE(probe.hasArc(1, 75, 427, 15, 180, 360));
         EXPECT_TRUE(probe.hasArc(1, 65, -228.5, 10, 180, 270));
         EXPECT_EQ(probe.outlineProblem(), "");
@@ -306,7 +284,7 @@ TEST(Mailers, Fefco0429Closings) {
         Gen g([](doc::ModelParams& p) { p.Closing = 2; });
         const LayerProbe probe = g.Run("FEFCO 0429");
         EXPECT_TRUE(probe.hasArc(1, 0, -209, 15, 0, 180));
-        ExpectLines(probe, {{1, 15, -209, 263.5, -209}, {2, -153.5, 419.5, 153.5, 419.5}});
+        ExpectLines(probe, {{1, 15, -209, 263.5, -209}, {2, -153.5, 419.5, 153.5, 419.5}}, 1e-4);
         EXPECT_EQ(probe.outlineProblem(), "");
     }
 }
@@ -321,10 +299,12 @@ TEST(Mailers, NoLocksAndLowFlaps) {
     });
     const LayerProbe probe = g.Run("FEFCO 0427");
     EXPECT_EQ(probe.countVertical(1, 397), 0);
-    ExpectLines(probe, {{2, 167.5, -105.5, 167.5, 0},
-                        {2, 167.5, 0, 167.5, 105.5},
-                        {1, 391, -100, 391, 0},
-                        {1, 0, 525, 165.5, 525}});
+    ExpectLines(probe,
+                {{2, 167.5, -105.5, 167.5, 0},
+                 {2, 167.5, 0, 167.5, 105.5},
+                 {1, 391, -100, 391, 0},
+                 {1, 0, 525, 165.5, 525}},
+                1e-4);
     EXPECT_EQ(probe.outlineProblem(), "");
 
     Gen low([](doc::ModelParams& p) { p.H = 4; });

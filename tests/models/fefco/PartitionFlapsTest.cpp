@@ -31,92 +31,13 @@ void SetBase(doc::ModelParams& p) {
     SetBoard(p, 4.0f, 0.5f);
 }
 
-struct Row {
-    const char* label;
-    const char* style;
-    std::function<void(doc::ModelParams&)> setup;
-    struct {
-        double minY, maxX, maxY;  // min x is 0
-    } die;
-    std::vector<Seg> lines;
-    std::vector<ArcRec> arcs;
-    std::vector<Seg> dims;
-    // AltV1OffsetX, AltV1OffsetY, AltV1StepY, PitchX, PitchY, AltV2OffsetX, AltV2OffsetY,
-    // AltV2StepY
-    double nest[8];
-    struct {
-        double length, width;
-    } folded;
-    struct {
-        int knife = -1, crease = -1, arc = -1;
-    } count = {};
-};
-
-void CheckRow(const Row& row) {
-    SCOPED_TRACE(std::string(row.style) + ": " + row.label);
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    SetBase(p);
-    if (row.setup) row.setup(p);
-    n.AltV1StepX = n.AltV2StepX = 77;
-    Generate(t.d, row.style);
-    const LayerProbe probe(t.d, 0);
-    EXPECT_NEAR(probe.die.minX, 0, kTol);
-    EXPECT_NEAR(probe.die.minY, row.die.minY, kTol);
-    EXPECT_NEAR(probe.die.maxX, row.die.maxX, kTol);
-    EXPECT_NEAR(probe.die.maxY, row.die.maxY, kTol);
-    for (const Seg& s : row.lines)
-        EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2
-            << ")";
-    for (const ArcRec& a : row.arcs)
-        EXPECT_TRUE(probe.hasArc(a.kind, a.cx, a.cy, a.r, a.start, a.end))
-            << "arc (" << a.cx << ", " << a.cy << ") r " << a.r << " " << a.start << ".." << a.end;
-    for (const Seg& s : row.dims)
-        EXPECT_TRUE(probe.hasDimension(s.x1, s.y1, s.x2, s.y2))
-            << "dimension (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2 << ")";
-    if (row.count.knife >= 0) {
-        EXPECT_EQ(probe.countByKind(1), row.count.knife);
-        EXPECT_EQ(probe.countByKind(2), row.count.crease);
-        EXPECT_EQ(probe.arcCountByKind(1), row.count.arc);
-    }
-    const double got[8] = {n.AltV1OffsetX, n.AltV1OffsetY, n.AltV1StepY,   n.PitchX,
-                           n.PitchY,       n.AltV2OffsetX, n.AltV2OffsetY, n.AltV2StepY};
-    const char* names[8] = {"AltV1OffsetX", "AltV1OffsetY", "AltV1StepY",   "PitchX",
-                            "PitchY",       "AltV2OffsetX", "AltV2OffsetY", "AltV2StepY"};
-    for (int i = 0; i < 8; ++i) EXPECT_NEAR(got[i], row.nest[i], kTol) << names[i];
-    EXPECT_EQ(n.AltV1StepX, 77);
-    EXPECT_EQ(n.AltV2StepX, 77);
-    EXPECT_EQ(n.AlternateAlongY, 1);
-    EXPECT_EQ(n.GapMode, 0);
-    EXPECT_EQ(n.OptimalSet, 3);
-    EXPECT_NEAR(p.FoldedLength, row.folded.length, kTol);
-    EXPECT_NEAR(p.FoldedWidth, row.folded.width, kTol);
-    EXPECT_NEAR(p.FoldedThickness, 12, kTol);
-    EXPECT_EQ(p.GluingPoints, 1);
-}
-
-Seg K(double x1, double y1, double x2, double y2) {
-    return {1, x1, y1, x2, y2};
-}
-Seg C(double x1, double y1, double x2, double y2) {
-    return {2, x1, y1, x2, y2};
-}
-Seg D(double x1, double y1, double x2, double y2) {
-    return {20, x1, y1, x2, y2};
-}
-ArcRec A(double cx, double cy, double r, double s, double e) {
-    return {1, cx, cy, r, s, e};
-}
-
 }  // namespace
 
 // Base box, FirstWall 0: C1 350, C2 725, C3 1040, C4 1415, E 1412; h 40, ys 42. Lower levels
 // yA -43, yB -230, q 21, yC -251, yD -272, yE -314, yF -40, yG -147, yH -227; Top 230.5 and
 // d = 190.5 - 157.5 = 33; m 105.5, tab corner radius 10.
 TEST(FefcoPartitionFlaps, Style0207) {
-    const std::vector<Row> rows = {
+    const std::vector<SlottedRow> rows = {
         {"FirstWall 0",
          "FEFCO 0207",
          nullptr,
@@ -158,7 +79,7 @@ TEST(FefcoPartitionFlaps, Style0207) {
           D(990, 43, 990, 230.5), D(0, -27, 35, -27), D(1040, -27, 1412, -27),
           D(350, 21, 1040, 21)},
          {1412, 461, 628, 1412, 544.5, 1450, 428, 628},
-         {691, 544.5},
+         {691, 544.5, 12},
          {67, 28, 14}},
         {"H 79: tab corners of radius 5",
          "FEFCO 0207",
@@ -168,7 +89,7 @@ TEST(FefcoPartitionFlaps, Style0207) {
          {A(143.5, -307.5, 5, 180, 270)},
          {},
          {1412, 460, 625, 1412, 542.5, 1450, 427, 625},
-         {691, 542.5}},
+         {691, 542.5, 12}},
         {"FirstWall 1, L 200 x W 100: length flaps shallower than width flaps, no shortening",
          "FEFCO 0207",
          [](doc::ModelParams& p) {
@@ -187,15 +108,15 @@ TEST(FefcoPartitionFlaps, Style0207) {
           D(1695 - 200.0 / 6, -234, 1695 - 200.0 / 6, -192),
           D(1695 - 200.0 / 6, 43, 1695 - 200.0 / 6, 150.5)},
          {1692, 301, 561, 1692, 477.5, 1730, 301, 561},
-         {831, 477.5}},
+         {831, 477.5, 12}},
     };
-    for (const Row& r : rows) CheckRow(r);
+    for (const SlottedRow& r : rows) CheckSlottedRow(r, SetBase);
 }
 
 // Base box: hL 43, partition folds FL = 43 + 180 + 7 = 230 and FWd = 40 + 100 + 7 = 147, tips
 // TL 250 and TW 167.
 TEST(FefcoPartitionFlaps, Style0208) {
-    const std::vector<Row> rows = {
+    const std::vector<SlottedRow> rows = {
         {"FirstWall 0",
          "FEFCO 0208",
          nullptr,
@@ -236,7 +157,7 @@ TEST(FefcoPartitionFlaps, Style0208) {
           D(1376, 40, 1376, 147), D(1376, 147, 1376, 167), D(1020, -250, 1020, -230),
           D(1020, 230, 1020, 250)},
          {1412, 500, 500, 1412, 500, 1450, 417, 417},
-         {691, 500},
+         {691, 500, 12},
          {42, 28, 12}},
         {"FirstWall 1 with TL < TW: v1 nests tip to tip",
          "FEFCO 0208",
@@ -251,7 +172,7 @@ TEST(FefcoPartitionFlaps, Style0208) {
          {},
          {D(1060, -267, 1060, -247), D(1652, 150, 1652, 170)},
          {1692, 437, -437, 1692, 534, 1730, 437, 437},
-         {831, 534}},
+         {831, 534, 12}},
         {"3L > 2W with TL > TW: v2 from the length flaps",
          "FEFCO 0208",
          [](doc::ModelParams& p) { p.L = 130; },
@@ -260,7 +181,7 @@ TEST(FefcoPartitionFlaps, Style0208) {
          {},
          {},
          {1592, 500, 500, 1592, 500, 1630, 500, 500},
-         {781, 500}},
+         {781, 500, 12}},
         {"TFH 0: tips on the partition folds",
          "FEFCO 0208",
          [](doc::ModelParams& p) { p.TFH = 0; },
@@ -269,10 +190,10 @@ TEST(FefcoPartitionFlaps, Style0208) {
          {},
          {},
          {1412, 460, 460, 1412, 460, 1450, 377, 377},
-         {691, 460},
+         {691, 460, 12},
          {40, 28, 12}},
     };
-    for (const Row& r : rows) CheckRow(r);
+    for (const SlottedRow& r : rows) CheckSlottedRow(r, SetBase);
 }
 
 // The partition flap of the third panel is the first panel's figure moved along by C2 - GF,
@@ -305,29 +226,6 @@ TEST(FefcoPartitionFlaps, ThirdPanelRepeatsTheFirstPanelsFlap) {
         EXPECT_EQ(figure, fw == 0 ? 15 : 10);
     }
 }
-
-namespace {
-
-bool SameRecords(const LayerProbe& a, const LayerProbe& b) {
-    auto same = [](const Seg& s, const Seg& t) {
-        return s.kind == t.kind && s.x1 == t.x1 && s.y1 == t.y1 && s.x2 == t.x2 && s.y2 == t.y2;
-    };
-    if (a.lines.size() != b.lines.size() || a.arcs.size() != b.arcs.size() ||
-        a.dimensions.size() != b.dimensions.size())
-        return false;
-    for (std::size_t i = 0; i < a.lines.size(); ++i)
-        if (!same(a.lines[i], b.lines[i])) return false;
-    for (std::size_t i = 0; i < a.dimensions.size(); ++i)
-        if (!same(a.dimensions[i], b.dimensions[i])) return false;
-    for (std::size_t i = 0; i < a.arcs.size(); ++i)
-        if (a.arcs[i].cx != b.arcs[i].cx || a.arcs[i].cy != b.arcs[i].cy ||
-            a.arcs[i].r != b.arcs[i].r || a.arcs[i].start != b.arcs[i].start ||
-            a.arcs[i].end != b.arcs[i].end)
-            return false;
-    return true;
-}
-
-}  // namespace
 
 TEST(FefcoPartitionFlaps, IgnoreSlotTypeRoundingFittingAndPanelAllowances) {
     for (const char* style : {"FEFCO 0207", "FEFCO 0208"}) {
@@ -383,11 +281,7 @@ TEST(FefcoPartitionFlaps, OutlinesClosedAndFinite) {
                     EXPECT_EQ(probe.asymmetryUnder(false, true), "");
                 }
                 EXPECT_TRUE(probe.allFinite());
-                const Box box = probe.dieElementBox();
-                EXPECT_NEAR(box.minX, probe.die.minX, kTol);
-                EXPECT_NEAR(box.minY, probe.die.minY, kTol);
-                EXPECT_NEAR(box.maxX, probe.die.maxX, kTol);
-                EXPECT_NEAR(box.maxY, probe.die.maxY, kTol);
+                ExpectDieBoxOfElements(probe, kTol);
                 EXPECT_TRUE(ResultsFinite(t.d));
             }
 }

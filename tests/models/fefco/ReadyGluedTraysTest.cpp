@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <initializer_list>
 #include <string>
 
 #include "doc/ModelData.h"
@@ -11,14 +9,6 @@
 using namespace fefco_test;
 
 namespace {
-
-using Lines = std::initializer_list<std::array<double, 5>>;  // kind, x1, y1, x2, y2
-
-void ExpectLines(const LayerProbe& probe, Lines lines, double tol = 1e-4) {
-    for (auto [k, x1, y1, x2, y2] : lines)
-        EXPECT_TRUE(probe.hasSegment(static_cast<int>(k), x1, y1, x2, y2, tol))
-            << "kind " << k << ": " << x1 << "," << y1 << " -> " << x2 << "," << y2;
-}
 
 // The worked example: L 300, W 200, H 100, W2 50, SW 10, SE 3, BEA 15, TC 8, two locks of 40,
 // OT 1, T 4, E 3. xP 161, x3 211, x4 217, x5 264, x6 270; yP 103, yQ 206; nT 16; xW 111,
@@ -53,10 +43,7 @@ TEST(ReadyGluedTrays, Fefco0772WorkedExample) {
     Example(p);
     Generate(t.d, "FEFCO 0772");
     const LayerProbe probe(t.d);
-    EXPECT_EQ(probe.countByKind(1), 96);
-    EXPECT_EQ(probe.countByKind(2), 24);
-    EXPECT_EQ(probe.countByKind(4), 4);
-    EXPECT_EQ(probe.lines.size(), 124u);
+    ExpectCounts(probe, {.knives = 96, .creases = 24, .cutCreases = 4, .lines = 124});
     EXPECT_EQ(probe.arcs.size(), 22u);
     const Box die = probe.dieBox();
     EXPECT_DOUBLE_EQ(die.minX, -270);
@@ -67,50 +54,51 @@ TEST(ReadyGluedTrays, Fefco0772WorkedExample) {
     const double hF = std::sqrt(23.0 * 23.0 - 15.0 * 15.0), aF = std::asin(15.0 / 23.0) / kRad;
     // the cut-crease from (211, 153) at 45 degrees down to the slot's upper side
     const double xg = (kC - kTb * (163 - kS) + 161) / (1 - kTb);
-    ExpectLines(probe, {
-                           {1, 163 - kS, 103 + kC, 211, 103 + kC + Rise(211)},
-                           {1, 163 - kS, 103 - kC, 195, 103 - kC - Rise(195)},
-                           {1, 233, 103 - kC - Rise(233), 264, 103 - kC - Rise(264)},
-                           {1, 195, 103 - kC - Rise(195), 195, 104},
-                           {1, 195, 104, 233, 104},
-                           {1, 233, 104, 233, 103 - kC - Rise(233)},
-                           {4, 211, 153, xg, 103 + (xg - 161)},
-                           {1, 211, 206, 211, 103 + kC + Rise(211)},
-                           {2, 161, 206, 161, 154},
-                           {1, 161, 154, 161, 137},
-                           {2, 161, 137, 161, 103 + std::sqrt(21.0)},
-                           {1, 150, 154, 150, 137},
-                           {1, 211, 206, 111, 206},
-                           {1, 111, 206, 111, 163},
-                           {2, 127, 103, 158, 103},
-                           {1, 89, 103, 127, 103},
-                           {1, 89, 103, 89, 103 + hF},
-                           {1, 264, 103 - kC - Rise(264), 264, 70},
-                           {2, 161, 103 - std::sqrt(21.0), 161, 70},
-                           // the locks at -70 and 30, the gap from -30 to 30
-                           {1, 161, 30, 161, 70},
-                           {1, 150, 30, 161, 30},
-                           {1, 264, 30, 270, 32},
-                           {1, 270, 32, 270, 68},
-                           {2, 161, -30, 161, 30},
-                           {1, 264, -30, 264, 30},
-                           {2, 211, 104, 211, -104},
-                           {2, 217, 104, 217, -104},
-                           {2, -89, 103, 89, 103},
-                           {1, -101, 153, 101, 153},
-                       });
-    EXPECT_TRUE(probe.hasArc(1, 163, 103, 5, 105, 255));
-    EXPECT_TRUE(probe.hasArc(1, 101, 163, 10, 270, 360));
-    EXPECT_TRUE(probe.hasArc(1, 89, 103, 38, 0, 90 - aF));
-    EXPECT_TRUE(probe.hasArc(1, 104, 103 + hF, 15, 90 - aF, 180));
-    EXPECT_TRUE(probe.hasArc(1, 80.5, 51.5, 8, 0, 360));
-    EXPECT_TRUE(probe.hasArc(1, 0, 200, 8, 0, 360));
-    EXPECT_TRUE(probe.hasArc(1, -163, -103, 5, 285, 75));
+    ExpectLines(probe,
+                {
+                    {1, 163 - kS, 103 + kC, 211, 103 + kC + Rise(211)},
+                    {1, 163 - kS, 103 - kC, 195, 103 - kC - Rise(195)},
+                    {1, 233, 103 - kC - Rise(233), 264, 103 - kC - Rise(264)},
+                    {1, 195, 103 - kC - Rise(195), 195, 104},
+                    {1, 195, 104, 233, 104},
+                    {1, 233, 104, 233, 103 - kC - Rise(233)},
+                    {4, 211, 153, xg, 103 + (xg - 161)},
+                    {1, 211, 206, 211, 103 + kC + Rise(211)},
+                    {2, 161, 206, 161, 154},
+                    {1, 161, 154, 161, 137},
+                    {2, 161, 137, 161, 103 + std::sqrt(21.0)},
+                    {1, 150, 154, 150, 137},
+                    {1, 211, 206, 111, 206},
+                    {1, 111, 206, 111, 163},
+                    {2, 127, 103, 158, 103},
+                    {1, 89, 103, 127, 103},
+                    {1, 89, 103, 89, 103 + hF},
+                    {1, 264, 103 - kC - Rise(264), 264, 70},
+                    {2, 161, 103 - std::sqrt(21.0), 161, 70},
+                    // the locks at -70 and 30, the gap from -30 to 30
+                    {1, 161, 30, 161, 70},
+                    {1, 150, 30, 161, 30},
+                    {1, 264, 30, 270, 32},
+                    {1, 270, 32, 270, 68},
+                    {2, 161, -30, 161, 30},
+                    {1, 264, -30, 264, 30},
+                    {2, 211, 104, 211, -104},
+                    {2, 217, 104, 217, -104},
+                    {2, -89, 103, 89, 103},
+                    {1, -101, 153, 101, 153},
+                },
+                1e-4);
+    ExpectArcs(probe, {{1, 163, 103, 5, 105, 255},
+                       {1, 101, 163, 10, 270, 360},
+                       {1, 89, 103, 38, 0, 90 - aF},
+                       {1, 104, 103 + hF, 15, 90 - aF, 180},
+                       {1, 80.5, 51.5, 8, 0, 360},
+                       {1, 0, 200, 8, 0, 360},
+                       {1, -163, -103, 5, 285, 75}});
     EXPECT_TRUE(probe.hasDimension(211, -60, 217, -60));
     EXPECT_TRUE(probe.hasDimension(136, 103, 136, 206));
     EXPECT_EQ(probe.outlineProblem(), "");
-    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
-    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
+    ExpectDoublySymmetric(probe);
 
     EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 0);
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 416);

@@ -30,13 +30,6 @@ void Example(doc::ModelParams& p) {
 
 const double kOT2 = 2.0 * static_cast<double>(0.4f);
 
-struct SegRow {
-    int kind;
-    double x1, y1, x2, y2;
-};
-struct ArcRow {
-    double cx, cy, r, start, end;
-};
 struct Expect {
     int knives = -1, creases = -1, arcs = -1, dimensions = -1;
     double minX, minY, maxX, maxY;  // die box
@@ -48,9 +41,9 @@ struct Case {
     const char* what;
     const char* style;
     std::function<void(doc::ModelParams&)> tweak;
-    std::vector<SegRow> segments;
+    std::vector<Seg> segments;
     std::vector<ArcRow> arcs;
-    std::vector<SegRow> dimensions;  // kind ignored
+    std::vector<Seg> dimensions;  // kind ignored
     Expect e;
 };
 
@@ -66,27 +59,15 @@ void Check(const Case& c) {
     Generate(t.d, c.style);
     const LayerProbe probe(t.d, 0);
 
-    for (const SegRow& s : c.segments)
-        EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2
-            << ")";
-    for (const ArcRow& a : c.arcs)
-        EXPECT_TRUE(probe.hasArc(1, a.cx, a.cy, a.r, a.start, a.end))
-            << "arc (" << a.cx << ", " << a.cy << ") r " << a.r << " " << a.start << ".." << a.end;
-    for (const SegRow& s : c.dimensions)
-        EXPECT_TRUE(probe.hasDimension(s.x1, s.y1, s.x2, s.y2))
-            << "dimension (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2 << ")";
+    ExpectLines(probe, c.segments);
+    ExpectArcs(probe, 1, c.arcs);
+    ExpectDimensions(probe, c.dimensions);
     const Expect& e = c.e;
     if (e.knives >= 0) {
-        EXPECT_EQ(probe.countByKind(1), e.knives);
-        EXPECT_EQ(probe.countByKind(2), e.creases);
-        EXPECT_EQ(probe.arcCountByKind(1), e.arcs);
+        ExpectCounts(probe, {.knives = e.knives, .creases = e.creases, .arcs = e.arcs});
         EXPECT_EQ(static_cast<int>(probe.dimensions.size()), e.dimensions);
     }
-    EXPECT_NEAR(probe.die.minX, e.minX, 1e-9);
-    EXPECT_NEAR(probe.die.minY, e.minY, 1e-9);
-    EXPECT_NEAR(probe.die.maxX, e.maxX, 1e-9);
-    EXPECT_NEAR(probe.die.maxY, e.maxY, 1e-9);
+    ExpectDieBox(probe, e.minX, e.minY, e.maxX, e.maxY, 1e-9);
     EXPECT_EQ(probe.outlineProblem(), "");
 
     EXPECT_NEAR(n.PitchX, e.maxX - e.minX, 1e-9);

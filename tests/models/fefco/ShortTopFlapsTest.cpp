@@ -17,16 +17,8 @@ const double kA = std::sqrt(5.0);  // crease inset a for SW 6, SE 1
 
 // L 400 x W 300 x H 250, GF 35, SC 2, SW 6, SE 1, TFH 40, no allowances, board 4 mm, OT 0.5.
 void SetBase(doc::ModelParams& p) {
-    NoAllowances(p);
-    p.L = 400;
-    p.W = 300;
-    p.H = 250;
-    p.GF = 35;
-    p.SC = 2;
-    p.SW = 6;
-    p.SE = 1;
+    Slotted400(p);
     p.TFH = 40;
-    SetBoard(p, 4.0f, 0.5f);
 }
 
 void Allowances(doc::ModelParams& p) {
@@ -37,93 +29,12 @@ void Allowances(doc::ModelParams& p) {
     p.FlapAllowance = 3;
 }
 
-struct Row {
-    const char* label;
-    const char* style;
-    std::function<void(doc::ModelParams&)> setup;
-    struct {
-        double minY, maxX, maxY;  // min x is 0
-    } die;
-    std::vector<Seg> lines;
-    std::vector<ArcRec> arcs;
-    std::vector<Seg> dims;
-    // AltV1OffsetX, AltV1OffsetY, AltV1StepY, PitchX, PitchY, AltV2OffsetX, AltV2OffsetY,
-    // AltV2StepY
-    double nest[8];
-    struct {
-        double length, width, thickness;
-    } folded;
-    struct {
-        int knife = -1, crease = -1, arc = -1;
-    } count = {};
-};
-
-void CheckRow(const Row& row) {
-    SCOPED_TRACE(std::string(row.style) + ": " + row.label);
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    doc::NestingData n(t.d);
-    SetBase(p);
-    if (row.setup) row.setup(p);
-    n.AltV1StepX = n.AltV2StepX = 77;
-    Generate(t.d, row.style);
-    const LayerProbe probe(t.d, 0);
-    EXPECT_NEAR(probe.die.minX, 0, kTol);
-    EXPECT_NEAR(probe.die.minY, row.die.minY, kTol);
-    EXPECT_NEAR(probe.die.maxX, row.die.maxX, kTol);
-    EXPECT_NEAR(probe.die.maxY, row.die.maxY, kTol);
-    for (const Seg& s : row.lines)
-        EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2
-            << ")";
-    for (const ArcRec& a : row.arcs)
-        EXPECT_TRUE(probe.hasArc(a.kind, a.cx, a.cy, a.r, a.start, a.end))
-            << "arc (" << a.cx << ", " << a.cy << ") " << a.start << ".." << a.end;
-    for (const Seg& s : row.dims)
-        EXPECT_TRUE(probe.hasDimension(s.x1, s.y1, s.x2, s.y2))
-            << "dimension (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2 << ")";
-    if (row.count.knife >= 0) {
-        EXPECT_EQ(probe.countByKind(1), row.count.knife);
-        EXPECT_EQ(probe.countByKind(2), row.count.crease);
-        EXPECT_EQ(probe.arcCountByKind(1), row.count.arc);
-    }
-    const double got[8] = {n.AltV1OffsetX, n.AltV1OffsetY, n.AltV1StepY,   n.PitchX,
-                           n.PitchY,       n.AltV2OffsetX, n.AltV2OffsetY, n.AltV2StepY};
-    const char* names[8] = {"AltV1OffsetX", "AltV1OffsetY", "AltV1StepY",   "PitchX",
-                            "PitchY",       "AltV2OffsetX", "AltV2OffsetY", "AltV2StepY"};
-    for (int i = 0; i < 8; ++i) EXPECT_NEAR(got[i], row.nest[i], kTol) << names[i];
-    EXPECT_EQ(n.AltV1StepX, 77);
-    EXPECT_EQ(n.AltV2StepX, 77);
-    EXPECT_EQ(n.AlternateAlongY, 1);
-    EXPECT_EQ(n.GapMode, 0);
-    EXPECT_EQ(n.OptimalSet, 3);
-    EXPECT_NEAR(p.FoldedLength, row.folded.length, kTol);
-    EXPECT_NEAR(p.FoldedWidth, row.folded.width, kTol);
-    EXPECT_NEAR(p.FoldedThickness, row.folded.thickness, kTol);
-    EXPECT_EQ(p.GluingPoints, 1);
-    EXPECT_EQ(p.PieceCount1, 1);
-    EXPECT_TRUE(LayerProbe(t.d, 1).lines.empty());
-}
-
-Seg K(double x1, double y1, double x2, double y2) {
-    return {1, x1, y1, x2, y2};
-}
-Seg C(double x1, double y1, double x2, double y2) {
-    return {2, x1, y1, x2, y2};
-}
-Seg D(double x1, double y1, double x2, double y2) {
-    return {20, x1, y1, x2, y2};
-}
-ArcRec A(double cx, double cy, double r, double s, double e) {
-    return {1, cx, cy, r, s, e};
-}
-
 }  // namespace
 
 // Base box: C1 435, C2 735, C3 1135, E 1432; h 125; upper tips 125 + 2 + 40 = 167, lower tips
 // (250 + 300)/2 + 2 = 277.
 TEST(FefcoShortTopFlaps, Style0209) {
-    const std::vector<Row> rows = {
+    const std::vector<SlottedRow> rows = {
         {"FirstWall 0",
          "FEFCO 0209",
          nullptr,
@@ -215,12 +126,12 @@ TEST(FefcoShortTopFlaps, Style0209) {
          {1446, 334, 558, 1446, 446, 1480, 334, 558},
          {708, 446, 12}},
     };
-    for (const Row& r : rows) CheckRow(r);
+    for (const SlottedRow& r : rows) CheckSlottedRow(r, SetBase);
 }
 
 // One of two pieces; C1 = GF + P1 + PA2, EndX = C1 + P2 + PA5 - SW/2.
 TEST(FefcoShortTopFlaps, Style0209TwoPieces) {
-    const std::vector<Row> rows = {
+    const std::vector<SlottedRow> rows = {
         {"FirstWall 0, L 300 x W 200: panels too unlike for four layers",
          "FEFCO 0209 2pcs",
          [](doc::ModelParams& p) {
@@ -265,7 +176,7 @@ TEST(FefcoShortTopFlaps, Style0209TwoPieces) {
          {659, 334, 566, 659, 456, 696, 334, 566},
          {628, 456, 16}},
     };
-    for (const Row& r : rows) CheckRow(r);
+    for (const SlottedRow& r : rows) CheckSlottedRow(r, SetBase);
     // No dimension line above the centre line: the second chain belongs to four panels.
     TestDoc t;
     doc::ModelParams p(t.d);
@@ -273,28 +184,6 @@ TEST(FefcoShortTopFlaps, Style0209TwoPieces) {
     Generate(t.d, "FEFCO 0209 2pcs");
     EXPECT_EQ(LayerProbe(t.d, 0).dimensions.size(), 11u);
 }
-
-namespace {
-
-bool SameRecords(const LayerProbe& a, const LayerProbe& b) {
-    auto same = [](const Seg& s, const Seg& t) {
-        return s.kind == t.kind && s.x1 == t.x1 && s.y1 == t.y1 && s.x2 == t.x2 && s.y2 == t.y2;
-    };
-    if (a.lines.size() != b.lines.size() || a.arcs.size() != b.arcs.size() ||
-        a.dimensions.size() != b.dimensions.size())
-        return false;
-    for (std::size_t i = 0; i < a.lines.size(); ++i)
-        if (!same(a.lines[i], b.lines[i])) return false;
-    for (std::size_t i = 0; i < a.dimensions.size(); ++i)
-        if (!same(a.dimensions[i], b.dimensions[i])) return false;
-    for (std::size_t i = 0; i < a.arcs.size(); ++i)
-        if (a.arcs[i].cx != b.arcs[i].cx || a.arcs[i].cy != b.arcs[i].cy ||
-            a.arcs[i].start != b.arcs[i].start || a.arcs[i].end != b.arcs[i].end)
-            return false;
-    return true;
-}
-
-}  // namespace
 
 TEST(FefcoShortTopFlaps, SlotsAreRoundWhateverTheSlotType) {
     for (const char* style : {"FEFCO 0209", "FEFCO 0209 2pcs"}) {
@@ -339,11 +228,7 @@ TEST(FefcoShortTopFlaps, OutlinesClosedAndFinite) {
                 const LayerProbe probe(t.d, 0);
                 EXPECT_EQ(probe.outlineProblem(), "");
                 EXPECT_TRUE(probe.allFinite());
-                const Box box = probe.dieElementBox();
-                EXPECT_NEAR(box.minX, probe.die.minX, kTol);
-                EXPECT_NEAR(box.minY, probe.die.minY, kTol);
-                EXPECT_NEAR(box.maxX, probe.die.maxX, kTol);
-                EXPECT_NEAR(box.maxY, probe.die.maxY, kTol);
+                ExpectDieBoxOfElements(probe, kTol);
                 EXPECT_TRUE(ResultsFinite(t.d));
             }
 }

@@ -26,10 +26,7 @@ void Box300(doc::ModelParams& p) {
 void ExpectSleeve(const LayerProbe& probe, const std::vector<double>& creases, double x4,
                   double h) {
     EXPECT_EQ(probe.countByKind(1), 4);
-    EXPECT_TRUE(probe.hasSegment(1, 0, 0, x4, 0));
-    EXPECT_TRUE(probe.hasSegment(1, 0, h, x4, h));
-    EXPECT_TRUE(probe.hasSegment(1, 0, 0, 0, h));
-    EXPECT_TRUE(probe.hasSegment(1, x4, 0, x4, h));
+    ExpectLines(probe, {{1, 0, 0, x4, 0}, {1, 0, h, x4, h}, {1, 0, 0, 0, h}, {1, x4, 0, x4, h}});
     EXPECT_EQ(probe.countByKind(2), static_cast<int>(creases.size()));
     for (double x : creases) EXPECT_TRUE(probe.hasSegment(2, x, 0, x, h)) << "crease " << x;
     EXPECT_TRUE(probe.hasDimension(0, h / 5, creases.front(), h / 5));

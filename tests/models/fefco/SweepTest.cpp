@@ -177,11 +177,7 @@ TEST(FefcoSweep, BuiltStylesDrawClosedFiniteOutlines) {
                 EXPECT_EQ(probe.outlineProblem(), "");
                 // The document bounds an arc from its single-precision end angles, a few
                 // micrometres from the exact box at the most.
-                const Box die = probe.dieBox(), elements = probe.dieElementBox();
-                EXPECT_NEAR(die.minX, elements.minX, 1e-5);
-                EXPECT_NEAR(die.minY, elements.minY, 1e-5);
-                EXPECT_NEAR(die.maxX, elements.maxX, 1e-5);
-                EXPECT_NEAR(die.maxY, elements.maxY, 1e-5);
+                ExpectDieBoxOfElements(probe, 1e-5);
             }
         }
     }

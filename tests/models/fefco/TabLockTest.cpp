@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 
 #include "doc/ModelData.h"
@@ -12,14 +10,6 @@
 using namespace fefco_test;
 
 namespace {
-
-using SegRow = std::array<double, 5>;  // kind, x1, y1, x2, y2
-
-void ExpectSegments(const LayerProbe& probe, std::initializer_list<SegRow> rows) {
-    for (const SegRow& s : rows)
-        EXPECT_TRUE(probe.hasSegment(static_cast<int>(s[0]), s[1], s[2], s[3], s[4]))
-            << "kind " << s[0] << ": " << s[1] << "," << s[2] << " -> " << s[3] << "," << s[4];
-}
 
 // L 300, W 200, H 150 with no allowances: joints 30, 330, 530, 830, free edge 1027; bottom
 // crease yB = 110, tabs edge yF = -90, fillets r = 3 at yC = 108; top flaps to 364.
@@ -57,18 +47,8 @@ const double kXT = 292.040977984;                // 0701: the deep flap's 10-deg
 const double kXT2 = 267.959022016;               // 0701 v2
 const double kE45 = 6.0 * std::sqrt(0.5) - 2.0;  // crease offset at a 45-degree fillet edge
 
-struct Gen {
-    TestDoc t;
-    doc::ModelParams p{t.d};
-    doc::NestingData n{t.d};
-    explicit Gen(void (*tweak)(doc::ModelParams&) = nullptr) {
-        Case300(p);
-        if (tweak) tweak(p);
-    }
-    LayerProbe Run(const std::string& name, int layer = 0) {
-        Generate(t.d, name);
-        return LayerProbe(t.d, layer);
-    }
+struct Gen : GenDoc {
+    explicit Gen(const Setup& tweak = {}) : GenDoc(Case300, tweak) {}
 };
 
 }  // namespace
@@ -78,7 +58,7 @@ struct Gen {
 TEST(TabLock, Fefco0701) {
     Gen g;
     const LayerProbe probe = g.Run("FEFCO 0701");
-    ExpectSegments(
+    ExpectLines(
         probe, {
                    {1, 0, 261 - 30 * 0.2679492, 30, 261},  // glue flap taper
                    {1, 33, 264, 33, 364},
@@ -115,18 +95,14 @@ TEST(TabLock, Fefco0701) {
                });
     // The tab row reaches past xT, so no edge piece follows the last tab.
     EXPECT_FALSE(probe.hasSegment(1, kXT, -90, 300, -90));
-    EXPECT_TRUE(probe.hasArc(1, 330, 108, 3, 45, 170));
-    EXPECT_TRUE(probe.hasArc(1, 530, 108, 3, 0, 170));
-    EXPECT_TRUE(probe.hasArc(1, 830, 108, 3, 30, 135));
-    EXPECT_TRUE(probe.hasArc(1, 530, 264, 3, 180, 360));
+    ExpectArcs(probe, {{1, 330, 108, 3, 45, 170},
+                       {1, 530, 108, 3, 0, 170},
+                       {1, 830, 108, 3, 30, 135},
+                       {1, 530, 264, 3, 180, 360}});
     EXPECT_EQ(probe.arcCountByKind(1), 8);
     EXPECT_EQ(probe.countByKind(4), 2);
     EXPECT_TRUE(probe.hasDimension(330 - 60, -90, 330 - 60, 110));
-    const Box die = probe.dieBox();
-    EXPECT_NEAR(die.minX, 0, kTol);
-    EXPECT_NEAR(die.maxX, 1027, kTol);
-    EXPECT_NEAR(die.minY, -94, kTol);
-    EXPECT_NEAR(die.maxY, 364, kTol);
+    ExpectDieBox(probe, 0, -94, 1027, 364);
     EXPECT_EQ(probe.outlineProblem(), "");
 
     EXPECT_DOUBLE_EQ(g.n.AltV1OffsetX, 1027);
@@ -154,7 +130,7 @@ TEST(TabLock, Fefco0701SquareLowersWidthFlaps) {
     Gen g([](doc::ModelParams& p) { p.W = 300; });
     const LayerProbe probe = g.Run("FEFCO 0701");
     // a1 = 330, a2 = 630; yB = 160, yF = -140, yT = 464.
-    ExpectSegments(probe, {{1, 333, 462, 627, 462}, {1, 33, 464, 327, 464}});
+    ExpectLines(probe, {{1, 333, 462, 627, 462}, {1, 33, 464, 327, 464}});
     EXPECT_DOUBLE_EQ(g.n.AltV1OffsetY, 928);
     EXPECT_DOUBLE_EQ(g.n.AltV2OffsetY, 926);
     EXPECT_DOUBLE_EQ(g.n.AltV1StepY, 144);
@@ -167,19 +143,19 @@ TEST(TabLock, LockCountsOneAndZero) {
     {
         Gen g([](doc::ModelParams& p) { p.BottomLocksL = 1; });
         const LayerProbe probe = g.Run("FEFCO 0701");
-        ExpectSegments(probe, {{1, 160, -90, 33, -90},
-                               {1, kXT, -90, 200, -90},
-                               {1, 162, -94, 198, -94},
-                               {1, 660, 116, 700, 116},
-                               {2, 530 + kR5, 110, 660, 110},
-                               {2, 700, 110, 830 - kE45, 110}});
+        ExpectLines(probe, {{1, 160, -90, 33, -90},
+                            {1, kXT, -90, 200, -90},
+                            {1, 162, -94, 198, -94},
+                            {1, 660, 116, 700, 116},
+                            {2, 530 + kR5, 110, 660, 110},
+                            {2, 700, 110, 830 - kE45, 110}});
         EXPECT_EQ(probe.countHorizontal(1, -90), 2);
         EXPECT_EQ(probe.outlineProblem(), "");
     }
     {
         Gen g([](doc::ModelParams& p) { p.BottomLocksL = 0; });
         const LayerProbe probe = g.Run("FEFCO 0701");
-        ExpectSegments(probe, {{1, 33, -90, kXT, -90}, {2, 530 + kR5, 110, 830 - kE45, 110}});
+        ExpectLines(probe, {{1, 33, -90, kXT, -90}, {2, 530 + kR5, 110, 830 - kE45, 110}});
         EXPECT_EQ(probe.countHorizontal(1, -94), 0);
         EXPECT_EQ(probe.outlineProblem(), "");
         EXPECT_TRUE(ResultsFinite(g.t.d));
@@ -192,29 +168,28 @@ TEST(TabLock, Fefco0701v2) {
     Gen g;
     const LayerProbe probe = g.Run("FEFCO 0701 v2");
     // Joints 30, 230, 530, 730, 1030; free edge 1027. Tab row centred on 380.
-    ExpectSegments(probe,
-                   {
-                       {1, 500, -90, 498, -94},
-                       {1, 460, -90, 462, -94},
-                       {1, 500, -90, 527, -90},
-                       {1, 527, -90, 527, 108},
-                       {1, 300, -90, 298, -94},
-                       {1, kXT2, -90, kXT2 + 2, -94},  // tab ending at 300 starts on the edge
-                       {1, 997, 10, 997, 80},          // panel 4's flap
-                       {1, 997, 80, 1027, 110},
-                       {1, 960, 110, 1000, 110},  // slots under panel 4
-                       {2, 1000, 110, 1027, 110},
-                       {1, 533, 264, 533, 364},  // D = 0: panel 3's flap also ends at yT
-                       {1, 233, 364, 527, 364},
-                       {1, 1027, 364, 1027, 262},
-                       {2, 30 + kR5, 262, 230 - kR5, 262},
-                       {2, 233, 264, 527, 264},
-                   });
+    ExpectLines(probe, {
+                           {1, 500, -90, 498, -94},
+                           {1, 460, -90, 462, -94},
+                           {1, 500, -90, 527, -90},
+                           {1, 527, -90, 527, 108},
+                           {1, 300, -90, 298, -94},
+                           {1, kXT2, -90, kXT2 + 2, -94},  // tab ending at 300 starts on the edge
+                           {1, 997, 10, 997, 80},          // panel 4's flap
+                           {1, 997, 80, 1027, 110},
+                           {1, 960, 110, 1000, 110},  // slots under panel 4
+                           {2, 1000, 110, 1027, 110},
+                           {1, 533, 264, 533, 364},  // D = 0: panel 3's flap also ends at yT
+                           {1, 233, 364, 527, 364},
+                           {1, 1027, 364, 1027, 262},
+                           {2, 30 + kR5, 262, 230 - kR5, 262},
+                           {2, 233, 264, 527, 264},
+                       });
     EXPECT_FALSE(probe.hasSegment(1, kXT2, -90, 260, -90));
-    EXPECT_TRUE(probe.hasArc(1, 30, 108, 3, 10, 45));
-    EXPECT_TRUE(probe.hasArc(1, 230, 108, 3, 10, 135));
-    EXPECT_TRUE(probe.hasArc(1, 530, 108, 3, 10, 180));
-    EXPECT_TRUE(probe.hasArc(1, 730, 108, 3, 10, 135));
+    ExpectArcs(probe, {{1, 30, 108, 3, 10, 45},
+                       {1, 230, 108, 3, 10, 135},
+                       {1, 530, 108, 3, 10, 180},
+                       {1, 730, 108, 3, 10, 135}});
     EXPECT_TRUE(probe.hasDimension(530 - 60, -90, 530 - 60, 110));
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_DOUBLE_EQ(g.n.AltV1OffsetX, 1027);
@@ -229,19 +204,19 @@ TEST(TabLock, Fefco0701BottomLid) {
     Gen g;
     const LayerProbe body = g.Run("FEFCO 0701 bottom+lid", 0);
     const LayerProbe lid(g.t.d, 1);
-    ExpectSegments(body, {{1, 30, 264, 1027, 264},
-                          {1, 1027, 264, 1027, 110},
-                          {1, 0, 264 - 30 * 0.2679492, 30, 264},
-                          {2, 830, 111, 830, 264},
-                          {1, 60, -90, 62, -94}});
+    ExpectLines(body, {{1, 30, 264, 1027, 264},
+                       {1, 1027, 264, 1027, 110},
+                       {1, 0, 264 - 30 * 0.2679492, 30, 264},
+                       {2, 830, 111, 830, 264},
+                       {1, 60, -90, 62, -94}});
     // Lid joints 30, 339, 549, 858, free edge 1065; yB' = 115, yF' = -95, yH' = 179.
-    ExpectSegments(lid, {{1, 30, 179, 1065, 179},
-                         {1, 1065, 179, 1065, 115},
-                         {2, 858, 116, 858, 179},
-                         {1, 94.5, -95, 96.5, -99},
-                         {1, 244.5, -95, 246.5, -99},
-                         {1, 613.5, 115, 643.5, 115},
-                         {1, 763.5, 121, 793.5, 121}});
+    ExpectLines(lid, {{1, 30, 179, 1065, 179},
+                      {1, 1065, 179, 1065, 115},
+                      {2, 858, 116, 858, 179},
+                      {1, 94.5, -95, 96.5, -99},
+                      {1, 244.5, -95, 246.5, -99},
+                      {1, 613.5, 115, 643.5, 115},
+                      {1, 763.5, 121, 793.5, 121}});
     EXPECT_TRUE(lid.hasArc(1, 339, 113, 3, 45, 170));
     EXPECT_TRUE(lid.hasDimension(339 - 60, 115, 339 - 60, 179));
     EXPECT_EQ(body.outlineProblem(), "");
@@ -282,22 +257,22 @@ TEST(TabLock, Fefco0703Closings) {
     {
         Gen g;
         const LayerProbe probe = g.Run("FEFCO 0703");
-        ExpectSegments(probe, {
-                                  {1, 30, 262, 28, 264},
-                                  {1, 28, 264, 28, 460},
-                                  {1, 33.5, 460, 28, 460},
-                                  {1, 33.5, 460, 33.5, 475},
-                                  {1, 43.5, 485, 316.5, 485},
-                                  {1, 332, 302, 530 - 12.8589838, 302},
-                                  {1, 530 - 12.8589838, 302, 522.5, 282},
-                                  {1, 522.5, 282, 522.5, 262},
-                                  {1, 1027, 302, 830 + 12.8589838, 302},
-                                  {1, 522.5, 262, 837.5, 262},
-                                  {1, 1027, 302, 1027, 262},
-                                  {2, 28, 264, 332, 264},
-                                  {2, 33.5, 460, 326.5, 460},
-                                  {2, 330, 262, 522.5, 262},
-                              });
+        ExpectLines(probe, {
+                               {1, 30, 262, 28, 264},
+                               {1, 28, 264, 28, 460},
+                               {1, 33.5, 460, 28, 460},
+                               {1, 33.5, 460, 33.5, 475},
+                               {1, 43.5, 485, 316.5, 485},
+                               {1, 332, 302, 530 - 12.8589838, 302},
+                               {1, 530 - 12.8589838, 302, 522.5, 282},
+                               {1, 522.5, 282, 522.5, 262},
+                               {1, 1027, 302, 830 + 12.8589838, 302},
+                               {1, 522.5, 262, 837.5, 262},
+                               {1, 1027, 302, 1027, 262},
+                               {2, 28, 264, 332, 264},
+                               {2, 33.5, 460, 326.5, 460},
+                               {2, 330, 262, 522.5, 262},
+                           });
         EXPECT_TRUE(probe.hasArc(1, 43.5, 475, 10, 90, 180));
         EXPECT_TRUE(probe.hasArc(1, 316.5, 475, 10, 0, 90));
         EXPECT_TRUE(probe.hasDimension(270, 460, 270, 485));
@@ -313,20 +288,20 @@ TEST(TabLock, Fefco0703Closings) {
         // Postal lock, DH 40 not beyond q = 60: tongues and slots but no notch.
         Gen g([](doc::ModelParams& p) { p.Closing = 1; });
         const LayerProbe probe = g.Run("FEFCO 0703");
-        ExpectSegments(probe, {
-                                  {1, 522.5, 262, 590, 262},
-                                  {1, 620, 262, 740, 262},
-                                  {1, 770, 262, 837.5, 262},
-                                  {1, 590, 237, 590, 277},
-                                  {1, 600, 287, 610, 287},
-                                  {2, 590, 237, 620, 237},
-                                  {2, 590, 262, 620, 262},
-                                  {1, 90, 460, 90, 467.5},
-                                  {1, 90, 467.5, 120, 467.5},
-                                  {2, 33.5, 460, 90, 460},
-                                  {2, 120, 460, 240, 460},
-                                  {1, 332, 302, 530 - 12.8589838, 302},
-                              });
+        ExpectLines(probe, {
+                               {1, 522.5, 262, 590, 262},
+                               {1, 620, 262, 740, 262},
+                               {1, 770, 262, 837.5, 262},
+                               {1, 590, 237, 590, 277},
+                               {1, 600, 287, 610, 287},
+                               {2, 590, 237, 620, 237},
+                               {2, 590, 262, 620, 262},
+                               {1, 90, 460, 90, 467.5},
+                               {1, 90, 467.5, 120, 467.5},
+                               {2, 33.5, 460, 90, 460},
+                               {2, 120, 460, 240, 460},
+                               {1, 332, 302, 530 - 12.8589838, 302},
+                           });
         EXPECT_TRUE(probe.hasArc(1, 600, 277, 10, 90, 180));
         EXPECT_TRUE(probe.hasArc(1, 105, 467.5, 10, 180, 0));
         EXPECT_EQ(probe.outlineProblem(), "");
@@ -336,7 +311,7 @@ TEST(TabLock, Fefco0703Closings) {
         // Thumb cut; with TC 0 the arc is refused and the edge still closes.
         Gen g([](doc::ModelParams& p) { p.Closing = 2; });
         const LayerProbe probe = g.Run("FEFCO 0703");
-        ExpectSegments(probe, {{1, 522.5, 262, 670, 262}, {1, 690, 262, 837.5, 262}});
+        ExpectLines(probe, {{1, 522.5, 262, 670, 262}, {1, 690, 262, 837.5, 262}});
         EXPECT_TRUE(probe.hasArc(1, 680, 262, 10, 180, 0));
         EXPECT_EQ(probe.outlineProblem(), "");
     }
@@ -347,23 +322,23 @@ TEST(TabLock, Fefco0703Closings) {
             p.TFH = 19.5;
         });
         const LayerProbe probe = g.Run("FEFCO 0703");
-        EXPECT_TRUE(probe.hasArc(1, 38.5, 474.5, 5, 90, 180));
-        EXPECT_TRUE(probe.hasArc(1, 595, 276.5, 5, 90, 180));
-        EXPECT_TRUE(probe.hasArc(1, 615, 276.5, 5, 0, 90));
+        ExpectArcs(
+            probe,
+            {{1, 38.5, 474.5, 5, 90, 180}, {1, 595, 276.5, 5, 90, 180}, {1, 615, 276.5, 5, 0, 90}});
         EXPECT_EQ(probe.outlineProblem(), "");
     }
     {
         // A closing the dialog never offers (a damaged file) is drawn without a lock.
         Gen g([](doc::ModelParams& p) { p.Closing = 3; });
         const LayerProbe probe = g.Run("FEFCO 0703");
-        ExpectSegments(probe, {{1, 522.5, 262, 837.5, 262}, {2, 33.5, 460, 326.5, 460}});
+        ExpectLines(probe, {{1, 522.5, 262, 837.5, 262}, {2, 33.5, 460, 326.5, 460}});
         EXPECT_EQ(probe.outlineProblem(), "");
     }
     for (double tc : {0.0, -5.0}) {
         Gen g([](doc::ModelParams& p) { p.Closing = 2; });
         g.p.TC = tc;
         const LayerProbe probe = g.Run("FEFCO 0703");
-        ExpectSegments(probe, {{1, 522.5, 262, 680, 262}, {1, 680, 262, 837.5, 262}});
+        ExpectLines(probe, {{1, 522.5, 262, 680, 262}, {1, 680, 262, 837.5, 262}});
         EXPECT_EQ(probe.outlineProblem(), "") << tc;
     }
 }
@@ -386,14 +361,14 @@ TEST(TabLock, Fefco0703Notches) {
         // The taper from (530 - dD, yD) to (522.5, 282), cut at yN.
         const double px = 530 - dD + (yD - row.yN) / (yD - 282) * (dD - 7.5);
         SCOPED_TRACE(row.DH);
-        ExpectSegments(probe, {{1, 332, yD, 501, yD},
-                               {1, 501, yD, 501, row.yN},
-                               {1, 501, row.yN, px, row.yN},
-                               {1, px, row.yN, 522.5, 282},
-                               {1, 1027, yD, 859, yD},
-                               {1, 859, yD, 859, row.yN},
-                               {1, 859, row.yN, 1360 - px, row.yN},
-                               {1, 1360 - px, row.yN, 837.5, 282}});
+        ExpectLines(probe, {{1, 332, yD, 501, yD},
+                            {1, 501, yD, 501, row.yN},
+                            {1, 501, row.yN, px, row.yN},
+                            {1, px, row.yN, 522.5, 282},
+                            {1, 1027, yD, 859, yD},
+                            {1, 859, yD, 859, row.yN},
+                            {1, 859, row.yN, 1360 - px, row.yN},
+                            {1, 1360 - px, row.yN, 837.5, 282}});
         EXPECT_EQ(probe.outlineProblem(), "");
     }
     {
@@ -402,7 +377,7 @@ TEST(TabLock, Fefco0703Notches) {
         g.p.DH = 20;
         g.p.LidLLL = 120;
         const LayerProbe probe = g.Run("FEFCO 0703");
-        ExpectSegments(probe, {{1, 332, 282, 522.5, 282}, {1, 522.5, 282, 522.5, 262}});
+        ExpectLines(probe, {{1, 332, 282, 522.5, 282}, {1, 522.5, 282, 522.5, 262}});
         EXPECT_EQ(probe.countVertical(1, 501), 0);
         EXPECT_EQ(probe.outlineProblem(), "");
         EXPECT_NEAR(probe.dieBox().minX, 0, kTol);
@@ -414,24 +389,24 @@ TEST(TabLock, Fefco0703Notches) {
 TEST(TabLock, Fefco0703v2) {
     Gen g([](doc::ModelParams& p) { p.Closing = 1; });
     const LayerProbe probe = g.Run("FEFCO 0703 v2");
-    ExpectSegments(probe, {
-                              {1, 0, 262 - 30 * 0.2679492, 32, 262 + 2 * 0.2679492},
-                              {1, 32, 302, 32, 262 + 2 * 0.2679492},
-                              {1, 32, 302, 330 - 12.8589838, 302},
-                              {1, 828, 302, 530 + 12.8589838, 302},
-                              {1, 830, 262, 828, 264},
-                              {1, 843.5, 585, 1017, 585},
-                              {1, 1027, 575, 1027, 264},
-                              {1, 1027, 264, 1027, 110},
-                              {1, 322.5, 262, 415, 262},
-                              {1, 445, 262, 537.5, 262},
-                              {1, 915, 560, 915, 567.5},
-                              {1, 945, 560, 945, 567.5},
-                              {2, 833.5, 560, 915, 560},
-                              {2, 945, 560, 1027, 560},
-                              {2, 828, 264, 1027, 264},
-                              {2, 30, 262, 322.5, 262},
-                          });
+    ExpectLines(probe, {
+                           {1, 0, 262 - 30 * 0.2679492, 32, 262 + 2 * 0.2679492},
+                           {1, 32, 302, 32, 262 + 2 * 0.2679492},
+                           {1, 32, 302, 330 - 12.8589838, 302},
+                           {1, 828, 302, 530 + 12.8589838, 302},
+                           {1, 830, 262, 828, 264},
+                           {1, 843.5, 585, 1017, 585},
+                           {1, 1027, 575, 1027, 264},
+                           {1, 1027, 264, 1027, 110},
+                           {1, 322.5, 262, 415, 262},
+                           {1, 445, 262, 537.5, 262},
+                           {1, 915, 560, 915, 567.5},
+                           {1, 945, 560, 945, 567.5},
+                           {2, 833.5, 560, 915, 560},
+                           {2, 945, 560, 1027, 560},
+                           {2, 828, 264, 1027, 264},
+                           {2, 30, 262, 322.5, 262},
+                       });
     EXPECT_TRUE(probe.hasArc(1, 1017, 575, 10, 0, 90));
     EXPECT_TRUE(probe.hasDimension(1027 - 40, 264, 1027 - 40, 560));
     EXPECT_EQ(probe.outlineProblem(), "");
@@ -448,14 +423,14 @@ TEST(TabLock, Fefco0703v2) {
 TEST(TabLock, Fefco0703v3) {
     Gen g;
     const LayerProbe probe = g.Run("FEFCO 0703 v3");
-    ExpectSegments(probe, {{1, 33, 461, 327, 461},
-                           {1, 533, 463, 827, 463},
-                           {1, 833, 461, 1027, 461},
-                           {1, 1027, 461, 1027, 359},
-                           {1, 1027, 359, 1027, 110},
-                           {2, 533, 266, 827, 266},
-                           {2, 33, 264, 327, 264},
-                           {2, 330 + kR5, 262, 530 - kR5, 262}});
+    ExpectLines(probe, {{1, 33, 461, 327, 461},
+                        {1, 533, 463, 827, 463},
+                        {1, 833, 461, 1027, 461},
+                        {1, 1027, 461, 1027, 359},
+                        {1, 1027, 359, 1027, 110},
+                        {2, 533, 266, 827, 266},
+                        {2, 33, 264, 327, 264},
+                        {2, 330 + kR5, 262, 530 - kR5, 262}});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_DOUBLE_EQ(g.n.AltV1OffsetY, 924);
     EXPECT_DOUBLE_EQ(g.n.PitchY, 555);  // yTf - MinY, not the die height
@@ -493,26 +468,24 @@ TEST(TabLock, Fefco0752ThreeCells) {
     Generate(t.d, "FEFCO 0752");
     const LayerProbe probe(t.d);
     const double sL = 32.49615361854384, sW = 12.489995996796797;
-    EXPECT_EQ(probe.countByKind(1), 37);
-    EXPECT_EQ(probe.countByKind(2), 14);
-    EXPECT_EQ(probe.arcCountByKind(1), 9);
-    ExpectSegments(probe, {{1, 0, 0, 399, 0},
-                           {1, 0, 0, 0, 50 - sW},
-                           {1, 0, 50 + sW, 0, 150 - sW},
-                           {1, 0, 37.51000400320320, -3, 50 - sW},
-                           {1, 399, 0, 399, 60},
-                           {1, 399, 90, 399, 210},
-                           {1, 87, 60, 80, 60},
-                           {1, 80, 60, 80, 90},
-                           {1, 399, 60, 405, 58},
-                           {1, 405, 58, 411, 62},
-                           {1, 411, 62, 411, 88},
-                           {1, 243, 150 - sL, 313, 150 - sW},
-                           {2, 153, 0, 153, 300},
-                           {2, 87, 90, 87, 210},
-                           {2, 243, 50 + sL, 243, 150 - sL},
-                           {2, 313, 250 + sW, 313, 300},
-                           {2, 399, 210, 399, 240}});
+    ExpectCounts(probe, {.knives = 37, .creases = 14, .arcs = 9});
+    ExpectLines(probe, {{1, 0, 0, 399, 0},
+                        {1, 0, 0, 0, 50 - sW},
+                        {1, 0, 50 + sW, 0, 150 - sW},
+                        {1, 0, 37.51000400320320, -3, 50 - sW},
+                        {1, 399, 0, 399, 60},
+                        {1, 399, 90, 399, 210},
+                        {1, 87, 60, 80, 60},
+                        {1, 80, 60, 80, 90},
+                        {1, 399, 60, 405, 58},
+                        {1, 405, 58, 411, 62},
+                        {1, 411, 62, 411, 88},
+                        {1, 243, 150 - sL, 313, 150 - sW},
+                        {2, 153, 0, 153, 300},
+                        {2, 87, 90, 87, 210},
+                        {2, 243, 50 + sL, 243, 150 - sL},
+                        {2, 313, 250 + sW, 313, 300},
+                        {2, 399, 210, 399, 240}});
     EXPECT_EQ(probe.countVertical(1, 0), 4);
     EXPECT_EQ(probe.countVertical(2, 243), 4);
     // Top cap about (205, yk) r 50 beyond xc; bottom cap and rounded tab of the 80 circle.
@@ -536,11 +509,7 @@ TEST(TabLock, Fefco0752ThreeCells) {
     EXPECT_TRUE(
         probe.hasDimension(205 - 35.355339, 50 - 35.355339, 205 + 35.355339, 50 + 35.355339));
     // The rounded tabs stand 5 left of x = 0.
-    const Box die = probe.dieBox();
-    EXPECT_NEAR(die.minX, -5, 1e-5);
-    EXPECT_NEAR(die.maxX, 411, 1e-5);
-    EXPECT_NEAR(die.minY, 0, 1e-5);
-    EXPECT_NEAR(die.maxY, 300, 1e-5);
+    ExpectDieBox(probe, -5, 0, 411, 300, 1e-5);
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_NEAR(n.AltV1OffsetX, 406, 1e-5);
     EXPECT_NEAR(n.AltV1OffsetY, 600, 1e-5);

@@ -13,26 +13,16 @@ using namespace fefco_test;
 
 namespace {
 
-// A 400 x 300 x 100 bottom with a 60 mm lid: T 4, Te 3.5, OT 0.5 (exact in single precision),
-// SW 6, SE 1, SC 2, GF 35, no allowances, no thumb cut.
+// A 400 x 300 x 100 bottom with a 60 mm lid (LiddedTray400): T 4, Te 3.5, OT 0.5 (exact in single
+// precision), SW 6, SE 1, SC 2, GF 35, no allowances, no thumb cut; MFA 0, DLCB 10, O 0 and two
+// lid locks of 40 across the width.
 void Example(doc::ModelParams& p) {
-    p.L = 400;
-    p.W = 300;
-    p.H = 100;
-    p.H2 = 60;
-    p.GF = 35;
-    p.SW = 6;
-    p.SE = 1;
-    p.SC = 2;
-    p.TC = 0;
+    LiddedTray400(p);
     p.MFA = 0;
     p.DLCB = 10;
     p.O = 0;
-    NoAllowances(p);
-    p.LidLengthCorrection = p.LidWidthCorrection = 0;
     p.LidLocksW = 2;
     p.LidLLW = 40;
-    SetBoard(p, 4.0f, 0.5f);
 }
 
 // The document evaluates arc end points at single-precision angles, so a thumb-cut arc that ends
@@ -41,24 +31,13 @@ const double kBoxTol = 1e-5;
 const double kRoot5 = 2.2360679774997896;  // crease inset of SW 6, SE 1: sqrt(3^2 - 2^2)
 const double kC45 = 2.1213203435596424;    // 3 cos 45
 
-struct SegRow {
-    int layer, kind;
-    double x1, y1, x2, y2;
-};
-struct ArcRow {
-    int layer;
-    double cx, cy, r, start, end;
-};
 struct BoxRow {
     double maxX, maxY;  // the trays are centred: the die box is +-maxX by +-maxY
 };
 
-struct Generated {
-    TestDoc t;
-    explicit Generated(const char* style, const std::function<void(doc::ModelParams&)>& tweak) {
-        doc::ModelParams p(t.d);
-        Example(p);
-        if (tweak) tweak(p);
+// The style generated on Example and the tweak, the nesting fields planted with 1e9 first.
+struct Generated : GenDoc {
+    Generated(const char* style, const Setup& tweak) : GenDoc(Example, tweak) {
         t.d.m_aNestData.fill(1e9);
         Generate(t.d, style);
     }
@@ -68,8 +47,8 @@ struct Case {
     const char* what;
     const char* style;
     std::function<void(doc::ModelParams&)> tweak;
-    std::vector<SegRow> segments;
-    std::vector<ArcRow> arcs;
+    std::vector<LayerSeg> segments;
+    std::vector<LayerArc> arcs;
     BoxRow bottom, lid;  // maxX < 0: not checked
     std::vector<FieldRow> fields;
 };
@@ -78,26 +57,17 @@ void Check(const Case& c) {
     SCOPED_TRACE(std::string(c.style) + ": " + c.what);
     Generated g(c.style, c.tweak);
     const LayerProbe layers[2] = {LayerProbe(g.t.d, 0), LayerProbe(g.t.d, 1)};
-    for (const SegRow& s : c.segments)
-        EXPECT_TRUE(layers[s.layer].hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "layer " << s.layer << " kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - ("
-            << s.x2 << ", " << s.y2 << ")";
-    for (const ArcRow& a : c.arcs)
-        EXPECT_TRUE(layers[a.layer].hasArc(1, a.cx, a.cy, a.r, a.start, a.end))
-            << "layer " << a.layer << " arc (" << a.cx << ", " << a.cy << ") r " << a.r << " "
-            << a.start << ".." << a.end;
+    ExpectLayerRecords(layers, c.segments, {}, c.arcs);
     const BoxRow boxes[2] = {c.bottom, c.lid};
     for (int l = 0; l < 2; ++l) {
         SCOPED_TRACE("layer " + std::to_string(l));
         EXPECT_EQ(layers[l].outlineProblem(), "");
         EXPECT_TRUE(layers[l].allFinite());
         if (boxes[l].maxX < 0) continue;
-        EXPECT_NEAR(layers[l].die.minX, -boxes[l].maxX, kBoxTol);
-        EXPECT_NEAR(layers[l].die.maxX, boxes[l].maxX, kBoxTol);
-        EXPECT_NEAR(layers[l].die.minY, -boxes[l].maxY, kBoxTol);
-        EXPECT_NEAR(layers[l].die.maxY, boxes[l].maxY, kBoxTol);
+        ExpectDieBox(layers[l], -boxes[l].maxX, -boxes[l].maxY, boxes[l].maxX, boxes[l].maxY,
+                     kBoxTol);
     }
-    for (const FieldRow& f : c.fields) EXPECT_NEAR(f.get(g.t.d), f.value, kBoxTol) << f.name;
+    ExpectFields(g.t.d, c.fields, kBoxTol);
     EXPECT_TRUE(ResultsFinite(g.t.d));
     EXPECT_EQ(g.t.d.m_nCurrentLayer, 1);
 }
@@ -326,7 +296,7 @@ TEST(TelescopeTrays, Fefco0303SideFlapTrays) {
 TEST(TelescopeTrays, Fefco0304DogLegTrays) {
     const double xd = 195.5 - 2 * kC45;
     const double kc = (207 - 10 - 203.5 + xd) / 2;
-    const std::vector<SegRow> bottom = {
+    const std::vector<LayerSeg> bottom = {
         {0, 1, 307, 259, 307, -259},
         {0, 1, 206.5, 157.5, 206.5, 259},
         {0, 1, 206.5, 259, 307, 259},
@@ -339,10 +309,10 @@ TEST(TelescopeTrays, Fefco0304DogLegTrays) {
         {0, 2, -(203.5 - 2 * kC45 + 2), -155.5, 203.5 - 2 * kC45 + 2, -155.5},
         {0, 2, 203.5, 154.5, 203.5, -154.5},
     };
-    const std::vector<ArcRow> notches = {{0, -203.5, -157.5, 3, 45, 180},
-                                         {0, 203.5, -157.5, 3, 0, 135},
-                                         {0, -203.5, 157.5, 3, 180, 315},
-                                         {0, 203.5, 157.5, 3, 225, 360}};
+    const std::vector<LayerArc> notches = {{0, -203.5, -157.5, 3, 45, 180},
+                                           {0, 203.5, -157.5, 3, 0, 135},
+                                           {0, -203.5, 157.5, 3, 180, 315},
+                                           {0, 203.5, 157.5, 3, 225, 360}};
     const std::vector<FieldRow> bottomFields = {
         {FIELD(n.AltV1OffsetY), 518},   {FIELD(n.AltV2OffsetX), 0},   {FIELD(n.AltV2OffsetY), 518},
         {FIELD(n.AltV1StepX), 1e9},     {FIELD(p.FoldedLength), 408}, {FIELD(p.FoldedWidth), 312},

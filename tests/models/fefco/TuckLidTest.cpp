@@ -12,93 +12,12 @@ using namespace fefco_test;
 
 namespace {
 
-// A tuck-lid box with distinct allowances so that a mixed-up allowance moves a line:
-// L 300, W 200, H 150 (+ HA 10: h = 80), GF 30, PA2..PA5 = 2, 3, 4, 5, FlapAllowance 6, FA 1,
-// SW 6, SE 1, SC 2, DH 60, TFH 25 (R = 10), TC 10, T 4, E 3, OT 1; one lock of 40 at each end.
-// Panels L, W, L, W: C1 = 332, C2 = 535, C3 = 839, C4 = 1044, EndX = 1041.
-void Example(doc::ModelParams& p) {
-    p.L = 300;
-    p.W = 200;
-    p.H = 150;
-    p.HA = 10;
-    p.GF = 30;
-    p.PA2 = 2;
-    p.PA3 = 3;
-    p.PA4 = 4;
-    p.PA5 = 5;
-    p.FlapAllowance = 6;
-    p.FA = 1;
-    p.SW = 6;
-    p.SE = 1;
-    p.SC = 2;
-    p.DH = 60;
-    p.TFH = 25;
-    p.TC = 10;
-    SetBoard(p, 4.0f, 1.0f);
-    p.Closing = 0;
-    p.FirstWall = 0;
-    p.SlotType = 0;
-    p.RoundTo1mm = 0;
-    p.FitFlapsToSheet = 0;
-    p.BottomLocksL = p.BottomLocksW = p.LidLocksL = p.LidLocksW = 1;
-    p.LLL = p.LLW = p.LidLLL = p.LidLLW = 40;
-}
+// The tables start from the tuck-lid box (TuckLid300): L 300, W 200, H 150 (+ HA 10: h = 80),
+// GF 30, PA2..PA5 = 2, 3, 4, 5, FlapAllowance 6, FA 1, SW 6, SE 1, SC 2, DH 60, TFH 25 (R = 10),
+// TC 10, T 4, E 3, OT 1; one lock of 40 at each end. Panels L, W, L, W: C1 = 332, C2 = 535,
+// C3 = 839, C4 = 1044, EndX = 1041.
 
 using Tweak = std::function<void(doc::ModelParams&)>;
-
-struct SegRow {
-    int kind;
-    double x1, y1, x2, y2;
-};
-struct ArcRow {
-    double cx, cy, r, start, end;
-};
-struct Counts {
-    int knives, creases, arcs, dimensions;
-};
-
-struct GeometryCase {
-    const char* what;
-    const char* style;
-    Tweak tweak;
-    std::vector<SegRow> present;
-    std::vector<ArcRow> arcs;
-    std::vector<SegRow> dimensions;  // kind ignored
-    std::vector<SegRow> absent;      // lines that must not be drawn
-    Counts counts = {-1, -1, -1, -1};
-};
-
-void CheckGeometry(const GeometryCase& c) {
-    SCOPED_TRACE(std::string(c.style) + ": " + c.what);
-    TestDoc t;
-    doc::ModelParams p(t.d);
-    Example(p);
-    if (c.tweak) c.tweak(p);
-    Generate(t.d, c.style);
-    const LayerProbe probe(t.d, 0);
-    for (const SegRow& s : c.present)
-        EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2
-            << ")";
-    for (const SegRow& s : c.absent)
-        EXPECT_FALSE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "unexpected kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2
-            << ", " << s.y2 << ")";
-    for (const ArcRow& a : c.arcs)
-        EXPECT_TRUE(probe.hasArc(1, a.cx, a.cy, a.r, a.start, a.end))
-            << "arc (" << a.cx << ", " << a.cy << ") r " << a.r << " " << a.start << ".." << a.end;
-    for (const SegRow& s : c.dimensions)
-        EXPECT_TRUE(probe.hasDimension(s.x1, s.y1, s.x2, s.y2))
-            << "dimension (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2 << ")";
-    if (c.counts.knives > 0) {  // {} leaves the counts unchecked
-        EXPECT_EQ(probe.countByKind(1), c.counts.knives);
-        EXPECT_EQ(probe.countByKind(2), c.counts.creases);
-        EXPECT_EQ(probe.arcCountByKind(1), c.counts.arcs);
-        EXPECT_EQ(static_cast<int>(probe.dimensions.size()), c.counts.dimensions);
-    }
-    EXPECT_EQ(probe.outlineProblem(), "");
-    EXPECT_EQ(t.d.m_nCurrentLayer, 0);
-}
 
 const double t30 = 30 * 0.2679492;         // glue flap taper
 const double slant = 40 * 0.26794919 + 7;  // DustSlant: (DH - 5T) tan 15 + T + E
@@ -168,7 +87,8 @@ TEST(FefcoTuckLid, Style0210Geometry) {
                     {0, 272, -82, 272, 82},
                     {0, 272, 284, 272, 309}},
                    {},
-                   {38, 12, 4, 12}});
+                   {38, 12, 4, 12}},
+                  TuckLid300);
 
     // One lock at each end: a tab centred on P3 (M = 687), a slot centred on P1 (K = 181); no
     // gap lines. e = 152 - 20 = 132 >= DH: no notch.
@@ -198,7 +118,8 @@ TEST(FefcoTuckLid, Style0210Geometry) {
                     {181, -291, 10, 0, 180}},
                    {},
                    {{1, 528, 80, 846, 80}, {2, 33, 284, 329, 284}},
-                   {52, 18, 10, 12}});
+                   {52, 18, 10, 12}},
+                  TuckLid300);
 
     // Different rows: one lock below, three above (pitch 100, e = 32 < DH: both upper dust
     // flaps notched, q = 80 + 32 - 2 = 110, at X = C2 - TFH - T = 506 and C3 + TFH + T = 868).
@@ -229,7 +150,8 @@ TEST(FefcoTuckLid, Style0210Geometry) {
                    },
                    {{81, 291, 10, 180, 360}, {281, 291, 10, 180, 360}},
                    {},
-                   {{1, 334, 140, 535 - slant, 140}}});
+                   {{1, 334, 140, 535 - slant, 140}}},
+                  TuckLid300);
 
     // Lower row with one lock of 185: e = 59.5, just under DH; q = 137.5 is lowered to
     // DustTipY - 3 = 137 and then to DustTipY - T = 136.
@@ -243,7 +165,8 @@ TEST(FefcoTuckLid, Style0210Geometry) {
                     {1, 868, -140, 868, -136}},
                    {},
                    {},
-                   {}});
+                   {}},
+                  TuckLid300);
 
     // Three upper locks of 70: e = 17, q = 95 lies below the slant's foot (100): the cut runs
     // to the slant's extension and the edge comes back up to its foot.
@@ -257,7 +180,8 @@ TEST(FefcoTuckLid, Style0210Geometry) {
                     {1, 868, 95, 846 - dx5, 95}},
                    {},
                    {},
-                   {}});
+                   {}},
+                  TuckLid300);
 
     CheckGeometry({"thumb cut",
                    "FEFCO 0210",
@@ -270,7 +194,8 @@ TEST(FefcoTuckLid, Style0210Geometry) {
                    {{687, 80, 10, 180, 360}, {687, -80, 10, 0, 180}},
                    {},
                    {},
-                   {40, 12, 6, 12}});
+                   {40, 12, 6, 12}},
+                  TuckLid300);
 
     // TFH 19.9: R = 5 on the tuck corners and the lock tab corners; LidTipY = 303.9.
     CheckGeometry({"short tuck flap",
@@ -282,7 +207,8 @@ TEST(FefcoTuckLid, Style0210Geometry) {
                    {{1, 38, 303.9, 324, 303.9}, {1, 667, 80 - 19.9, 667, 80 + 19.9 - 5}},
                    {{38, 298.9, 5, 90, 180}, {672, 80 + 19.9 - 5, 5, 90, 180}},
                    {},
-                   {}});
+                   {}},
+                  TuckLid300);
 }
 
 // Lid on P4 with its far side on the free end: lid depth L + PA2 - T = 298, LidTipY 405,
@@ -317,7 +243,8 @@ TEST(FefcoTuckLid, Style0210v2Geometry) {
                    {{852, 395, 10, 90, 180}, {1031, 395, 10, 0, 90}, {1031, -395, 10, 270, 360}},
                    {{0, 1001, -405, 1001, -380}, {0, 1001, 82, 1001, 380}},
                    {},
-                   {}});
+                   {}},
+                  TuckLid300);
     // One width lock of 40 at each end: tab at M = 433.5, slot at K = 942. With DH 100 above
     // e = 101.5 - 20 = 81.5 the dust flaps would be notched in the other styles; not here.
     CheckGeometry({"postal lock",
@@ -335,7 +262,8 @@ TEST(FefcoTuckLid, Style0210v2Geometry) {
                     {1, 32, 180, 332 - (80 * 0.26794919 + 7), 180}},
                    {{942, 387, 10, 180, 360}},
                    {},
-                   {}});
+                   {}},
+                  TuckLid300);
 }
 
 // Lid on P3 (K = 687), closing panel P1 (M = 181); the P4 dust flap ends at the fold line
@@ -364,7 +292,8 @@ TEST(FefcoTuckLid, Style0210v3Geometry) {
                    {{548, 299, 10, 90, 180}, {826, -299, 10, 270, 360}},
                    {{0, 779, -309, 779, -284}, {0, 779, 284, 779, 309}},
                    {},
-                   {}});
+                   {}},
+                  TuckLid300);
     // Three locks of 40 over P1 (e = 151 - 100 - 20 = 31): notches at C1 + TFH + T = 361 and
     // EndX + SW/2 - TFH - T = 1015; q = 80 + 31 - 2 = 109.
     CheckGeometry({"postal lock with notches",
@@ -380,7 +309,8 @@ TEST(FefcoTuckLid, Style0210v3Geometry) {
                     {2, 538, 284, 567, 284}},
                    {},
                    {},
-                   {}});
+                   {}},
+                  TuckLid300);
 }
 
 // Upper row as 0210 (lid on P1, lid locks), lower row as 0210 v3 (lid on P3, bottom locks).
@@ -411,7 +341,8 @@ TEST(FefcoTuckLid, Style0211Geometry) {
                     {0, 272, -80, 272, 82},
                     {0, 272, 284, 272, 309}},
                    {{1, 1041, -80, 1041, -140}},
-                   {}});
+                   {}},
+                  TuckLid300);
     CheckGeometry({"thumb cut",
                    "FEFCO 0211",
                    [](doc::ModelParams& p) { p.Closing = 2; },
@@ -419,7 +350,8 @@ TEST(FefcoTuckLid, Style0211Geometry) {
                    {{181, -80, 10, 0, 180}, {687, 80, 10, 180, 360}},
                    {},
                    {},
-                   {}});
+                   {}},
+                  TuckLid300);
 }
 
 // Slotted bottom, tuck lid on top. FirstWall 0: yL = 104, yW = 106, slot centres 104,
@@ -456,7 +388,8 @@ TEST(FefcoTuckLid, Style0212Geometry) {
                     {0, 272, 104, 272, 268},
                     {0, 272, 470, 272, 495}},
                    {},
-                   {}});
+                   {}},
+                  TuckLid300);
     // A short length (L 150): W flaps end on WFlapFootY = 105 - 76 = 29 while the L flaps reach
     // y = 0. C1 = 182, C2 = 385, C3 = 539, EndX = 741.
     CheckGeometry(
@@ -466,7 +399,8 @@ TEST(FefcoTuckLid, Style0212Geometry) {
          {{1, 33, 0, 179, 0}, {1, 185, 29, 382, 29}, {1, 542, 29, 741, 29}, {1, 741, 106, 741, 29}},
          {},
          {},
-         {}});
+         {}},
+        TuckLid300);
     // FirstWall 1: W, L, W, L with FA_W = PA4, PA_L = PA3: C1 = 232, C2 = 535, C3 = 739,
     // C4 = 1044; yL = 103, yW = 105, BodyTopY 265; lid on P4 (LidTipY 492), slots centred on
     // (C3 + C4)/2 = 891.5; closing panel P2 (M = 383.5); three locks, e = 151.5 - 120 = 31.5:
@@ -492,7 +426,8 @@ TEST(FefcoTuckLid, Style0212Geometry) {
                    {{1031, 482, 10, 0, 90}, {891.5, 474, 10, 180, 360}},
                    {{0, 981, 0, 981, 103}, {0, 981, 103, 981, 267}, {0, 0, 132, 30, 132}},
                    {},
-                   {}});
+                   {}},
+                  TuckLid300);
 }
 
 // The lid spans the length. FirstWall 0: lid on P4 (depth L + PA2 - T = 298, LidTipY 591),
@@ -517,7 +452,8 @@ TEST(FefcoTuckLid, Style0212v2Geometry) {
                    {{1031, 581, 10, 0, 90}},
                    {{0, 1001, 0, 1001, 106}, {0, 1001, 268, 1001, 566}},
                    {},
-                   {}});
+                   {}},
+                  TuckLid300);
     CheckGeometry({"FirstWall 1",
                    "FEFCO 0212 v2",
                    [](doc::ModelParams& p) { p.FirstWall = 1; },
@@ -537,7 +473,8 @@ TEST(FefcoTuckLid, Style0212v2Geometry) {
                    {},
                    {{0, 192, 0, 192, 105}, {0, 192, 105, 192, 267}, {0, 192, 566, 192, 591}},
                    {},
-                   {}});
+                   {}},
+                  TuckLid300);
 }
 
 namespace {
@@ -591,7 +528,7 @@ TEST(FefcoTuckLid, ResultsAndNestingData) {
     for (const ResultCase& c : cases) {
         TestDoc t;
         doc::ModelParams p(t.d);
-        Example(p);
+        TuckLid300(p);
         if (c.tweak) c.tweak(p);
         SCOPED_TRACE(std::string(c.style) + " FirstWall " + std::to_string(p.FirstWall) +
                      " Closing " + std::to_string(p.Closing));
@@ -646,18 +583,14 @@ TEST(FefcoTuckLid, OutlinesClosedForEveryClosing) {
                                  std::to_string(locks));
                     TestDoc t;
                     doc::ModelParams p(t.d);
-                    Example(p);
+                    TuckLid300(p);
                     Postal(locks, 40, locks, 40)(p);
                     p.Closing = closing;
                     p.FirstWall = fw;
                     Generate(t.d, style);
                     const LayerProbe probe(t.d, 0);
                     EXPECT_EQ(probe.outlineProblem(), "");
-                    const Box die = probe.dieBox(), elements = probe.dieElementBox();
-                    EXPECT_NEAR(die.minX, elements.minX, 1e-9);
-                    EXPECT_NEAR(die.minY, elements.minY, 1e-9);
-                    EXPECT_NEAR(die.maxX, elements.maxX, 1e-9);
-                    EXPECT_NEAR(die.maxY, elements.maxY, 1e-9);
+                    ExpectDieBoxOfElements(probe, 1e-9);
                     EXPECT_TRUE(ResultsFinite(t.d));
                 }
 }
@@ -690,7 +623,7 @@ TEST(FefcoTuckLid, UndefinedValuesDrawPlainEdges) {
             SCOPED_TRACE(std::string(style) + ": " + c.what);
             TestDoc t;
             doc::ModelParams p(t.d);
-            Example(p);
+            TuckLid300(p);
             c.tweak(p);
             Generate(t.d, style);
             const LayerProbe probe(t.d, 0);
@@ -698,16 +631,16 @@ TEST(FefcoTuckLid, UndefinedValuesDrawPlainEdges) {
             EXPECT_TRUE(ResultsFinite(t.d));
             EXPECT_EQ(probe.outlineProblem(), "");
             // Upper closing edge on P3 in one piece, upper tuck hinge in one piece.
-            EXPECT_TRUE(probe.hasSegment(1, 528, 80, 846, 80));
-            EXPECT_TRUE(probe.hasSegment(2, 33, 284, 329, 284));
-            EXPECT_TRUE(probe.hasSegment(1, 334, 140, 535 - slant, 140));
+            ExpectLines(
+                probe,
+                {{1, 528, 80, 846, 80}, {2, 33, 284, 329, 284}, {1, 334, 140, 535 - slant, 140}});
             EXPECT_EQ(probe.arcCountByKind(1), 4);
         }
     }
     // A span of 0 (L = 0) with a postal lock terminates and stays finite.
     TestDoc t;
     doc::ModelParams p(t.d);
-    Example(p);
+    TuckLid300(p);
     Postal(3, 40, 3, 40)(p);
     p.L = 0;
     Generate(t.d, "FEFCO 0210");
@@ -730,12 +663,12 @@ TEST(FefcoTuckLid, DirectionSymbolPoint) {
         {"FEFCO 0212", 0, 687, 186},      {"FEFCO 0212", 1, 383.5, 185},
         {"FEFCO 0212 v2", 0, 433.5, 186}, {"FEFCO 0212 v2", 1, 637, 185},
     };
-    const Box ref = SymbolBox("FEFCO 0210", Example);
+    const Box ref = SymbolBox("FEFCO 0210", TuckLid300);
     ASSERT_FALSE(ref.Empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.style) + " FirstWall " + std::to_string(c.firstWall));
         const Box b = SymbolBox(c.style, [&c](doc::ModelParams& p) {
-            Example(p);
+            TuckLid300(p);
             p.FirstWall = c.firstWall;
         });
         ASSERT_FALSE(b.Empty());

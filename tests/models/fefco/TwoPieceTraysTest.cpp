@@ -14,37 +14,18 @@ using namespace fefco_test;
 
 namespace {
 
-// A 400 x 300 x 100 bottom with a 60 mm lid: T 4, Te 3.5, OT 0.5 (exact in single precision),
-// SW 6, SE 1, SC 2, GF 35, O 20, no allowances, no thumb cut.
+// A 400 x 300 x 100 bottom with a 60 mm lid (LiddedTray400): T 4, Te 3.5, OT 0.5 (exact in single
+// precision), SW 6, SE 1, SC 2, GF 35, no allowances, no thumb cut; O 20, TFH 25, LidLLL 20.
 void Example(doc::ModelParams& p) {
-    p.L = 400;
-    p.W = 300;
-    p.H = 100;
-    p.H2 = 60;
-    p.GF = 35;
-    p.SW = 6;
-    p.SE = 1;
-    p.SC = 2;
-    p.TC = 0;
+    LiddedTray400(p);
     p.O = 20;
     p.TFH = 25;
     p.LidLLL = 20;
-    NoAllowances(p);
-    p.LidLengthCorrection = p.LidWidthCorrection = 0;
-    SetBoard(p, 4.0f, 0.5f);
 }
 
 const double kBoxTol = 1e-5;
 const double kRoot5 = 2.2360679774997896;  // crease inset of SW 6, SE 1: sqrt(3^2 - 2^2)
 
-struct SegRow {
-    int layer, kind;
-    double x1, y1, x2, y2;
-};
-struct ArcRow {
-    int layer;
-    double cx, cy, r, start, end;
-};
 // Die box of a layer; minX > maxX: not checked.
 struct BoxRow {
     double minX, minY, maxX, maxY;
@@ -59,12 +40,9 @@ std::function<void(doc::ModelParams&)> Tweaked(std::function<void(doc::ModelPara
     };
 }
 
-struct Generated {
-    TestDoc t;
-    Generated(const char* style, const std::function<void(doc::ModelParams&)>& tweak) {
-        doc::ModelParams p(t.d);
-        Example(p);
-        if (tweak) tweak(p);
+// The style generated on Example and the tweak, the nesting fields planted with 1e9 first.
+struct Generated : GenDoc {
+    Generated(const char* style, const Setup& tweak) : GenDoc(Example, tweak) {
         t.d.m_aNestData.fill(1e9);
         Generate(t.d, style);
     }
@@ -74,30 +52,19 @@ struct Case {
     const char* what;
     const char* style;
     std::function<void(doc::ModelParams&)> tweak;
-    std::vector<SegRow> segments;
-    std::vector<ArcRow> arcs;
+    std::vector<LayerSeg> segments;
+    std::vector<LayerArc> arcs;
     BoxRow bottom, lid;
     std::vector<FieldRow> fields;
     int bottomArcs = -1, lidArcs = -1;  // knife arcs per layer; -1: not checked
-    std::vector<SegRow> absent = {};
+    std::vector<LayerSeg> absent = {};
 };
 
 void Check(const Case& c) {
     SCOPED_TRACE(std::string(c.style) + ": " + c.what);
     Generated g(c.style, c.tweak);
     const LayerProbe layers[2] = {LayerProbe(g.t.d, 0), LayerProbe(g.t.d, 1)};
-    for (const SegRow& s : c.segments)
-        EXPECT_TRUE(layers[s.layer].hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "layer " << s.layer << " kind " << s.kind << " (" << s.x1 << ", " << s.y1 << ") - ("
-            << s.x2 << ", " << s.y2 << ")";
-    for (const SegRow& s : c.absent)
-        EXPECT_FALSE(layers[s.layer].hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2))
-            << "unexpected: layer " << s.layer << " kind " << s.kind << " (" << s.x1 << ", " << s.y1
-            << ") - (" << s.x2 << ", " << s.y2 << ")";
-    for (const ArcRow& a : c.arcs)
-        EXPECT_TRUE(layers[a.layer].hasArc(1, a.cx, a.cy, a.r, a.start, a.end))
-            << "layer " << a.layer << " arc (" << a.cx << ", " << a.cy << ") r " << a.r << " "
-            << a.start << ".." << a.end;
+    ExpectLayerRecords(layers, c.segments, c.absent, c.arcs);
     if (c.bottomArcs >= 0) {
         EXPECT_EQ(layers[0].arcCountByKind(1), c.bottomArcs);
     }
@@ -110,12 +77,10 @@ void Check(const Case& c) {
         EXPECT_EQ(layers[l].outlineProblem(), "");
         EXPECT_TRUE(layers[l].allFinite());
         if (boxes[l].minX > boxes[l].maxX) continue;
-        EXPECT_NEAR(layers[l].die.minX, boxes[l].minX, kBoxTol);
-        EXPECT_NEAR(layers[l].die.minY, boxes[l].minY, kBoxTol);
-        EXPECT_NEAR(layers[l].die.maxX, boxes[l].maxX, kBoxTol);
-        EXPECT_NEAR(layers[l].die.maxY, boxes[l].maxY, kBoxTol);
+        ExpectDieBox(layers[l], boxes[l].minX, boxes[l].minY, boxes[l].maxX, boxes[l].maxY,
+                     kBoxTol);
     }
-    for (const FieldRow& f : c.fields) EXPECT_NEAR(f.get(g.t.d), f.value, kBoxTol) << f.name;
+    ExpectFields(g.t.d, c.fields, kBoxTol);
     EXPECT_TRUE(ResultsFinite(g.t.d));
     EXPECT_EQ(g.t.d.m_nCurrentLayer, 1);
 }
@@ -750,7 +715,7 @@ TEST(TwoPieceTrays, DimensionLines) {
     struct Row {
         const char* style;
         std::function<void(doc::ModelParams&)> tweak;
-        std::vector<SegRow> dims;  // kind unused
+        std::vector<LayerSeg> dims;  // kind unused
     };
     const double p = 124.26387;
     const auto octagon = [](doc::ModelParams& q) {
@@ -813,7 +778,7 @@ TEST(TwoPieceTrays, DimensionLines) {
         SCOPED_TRACE(r.style);
         Generated g(r.style, r.tweak);
         const LayerProbe layers[2] = {LayerProbe(g.t.d, 0), LayerProbe(g.t.d, 1)};
-        for (const SegRow& s : r.dims)
+        for (const LayerSeg& s : r.dims)
             EXPECT_TRUE(layers[s.layer].hasDimension(s.x1, s.y1, s.x2, s.y2))
                 << "layer " << s.layer << " (" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", "
                 << s.y2 << ")";

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
+#include <utility>
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
@@ -343,6 +345,25 @@ std::string LayerProbe::outlineProblem() const {
     return {};
 }
 
+bool SameRecords(const LayerProbe& a, const LayerProbe& b) {
+    auto same = [](const Seg& s, const Seg& t) {
+        return s.kind == t.kind && s.x1 == t.x1 && s.y1 == t.y1 && s.x2 == t.x2 && s.y2 == t.y2;
+    };
+    if (a.lines.size() != b.lines.size() || a.arcs.size() != b.arcs.size() ||
+        a.dimensions.size() != b.dimensions.size())
+        return false;
+    for (std::size_t i = 0; i < a.lines.size(); ++i)
+        if (!same(a.lines[i], b.lines[i])) return false;
+    for (std::size_t i = 0; i < a.dimensions.size(); ++i)
+        if (!same(a.dimensions[i], b.dimensions[i])) return false;
+    for (std::size_t i = 0; i < a.arcs.size(); ++i)
+        if (a.arcs[i].cx != b.arcs[i].cx || a.arcs[i].cy != b.arcs[i].cy ||
+            a.arcs[i].r != b.arcs[i].r || a.arcs[i].start != b.arcs[i].start ||
+            a.arcs[i].end != b.arcs[i].end)
+            return false;
+    return true;
+}
+
 void PrepareForGeneration(doc::CVeltranoDoc& d) {
     doc::ResetModelDrawing(d);
 }
@@ -384,6 +405,201 @@ Box SymbolBox(const std::function<void(doc::CVeltranoDoc&)>& draw, int layer) {
         box.Add(with.lines[i].x2, with.lines[i].y2);
     }
     return box;
+}
+
+Seg K(double x1, double y1, double x2, double y2) {
+    return {1, x1, y1, x2, y2};
+}
+Seg C(double x1, double y1, double x2, double y2) {
+    return {2, x1, y1, x2, y2};
+}
+Seg CC(double x1, double y1, double x2, double y2) {
+    return {4, x1, y1, x2, y2};
+}
+Seg D(double x1, double y1, double x2, double y2) {
+    return {20, x1, y1, x2, y2};
+}
+ArcRec A(double cx, double cy, double r, double start, double end) {
+    return {1, cx, cy, r, start, end};
+}
+
+namespace {
+
+// Failures inside a check name the test line that called it.
+struct CallerTrace {
+    explicit CallerTrace(const std::source_location& where)
+        : trace(where.file_name(), static_cast<int>(where.line()), "checked here") {}
+    testing::ScopedTrace trace;
+};
+
+std::string Describe(const Seg& s) {
+    return platform::text::Format("kind %d (%g, %g) - (%g, %g)", s.kind, s.x1, s.y1, s.x2, s.y2);
+}
+
+std::string Describe(const ArcRec& a) {
+    return platform::text::Format("arc of kind %d (%g, %g) r %g %g..%g", a.kind, a.cx, a.cy, a.r,
+                                  a.start, a.end);
+}
+
+}  // namespace
+
+void ExpectLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol,
+                 std::source_location where) {
+    const CallerTrace trace(where);
+    for (const Seg& s : lines)
+        EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2, tol)) << Describe(s);
+}
+
+void ExpectNoLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol,
+                   std::source_location where) {
+    const CallerTrace trace(where);
+    for (const Seg& s : lines)
+        EXPECT_FALSE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2, tol))
+            << "unexpected " << Describe(s);
+}
+
+void ExpectArcs(const LayerProbe& probe, const std::vector<ArcRec>& arcs, double tol,
+                std::source_location where) {
+    const CallerTrace trace(where);
+    for (const ArcRec& a : arcs)
+        EXPECT_TRUE(probe.hasArc(a.kind, a.cx, a.cy, a.r, a.start, a.end, tol)) << Describe(a);
+}
+
+void ExpectArcs(const LayerProbe& probe, int kind, const std::vector<ArcRow>& arcs, double tol,
+                std::source_location where) {
+    const CallerTrace trace(where);
+    for (const ArcRow& a : arcs)
+        EXPECT_TRUE(probe.hasArc(kind, a.cx, a.cy, a.r, a.start, a.end, tol))
+            << Describe(ArcRec{kind, a.cx, a.cy, a.r, a.start, a.end});
+}
+
+void ExpectDimensions(const LayerProbe& probe, const std::vector<Seg>& dimensions, double tol,
+                      std::source_location where) {
+    const CallerTrace trace(where);
+    for (const Seg& s : dimensions)
+        EXPECT_TRUE(probe.hasDimension(s.x1, s.y1, s.x2, s.y2, tol))
+            << platform::text::Format("dimension (%g, %g) - (%g, %g)", s.x1, s.y1, s.x2, s.y2);
+}
+
+void ExpectDoublySymmetric(const LayerProbe& probe, std::source_location where) {
+    const CallerTrace trace(where);
+    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
+    EXPECT_EQ(probe.asymmetryUnder(false, true), "");
+}
+
+void ExpectCounts(const LayerProbe& probe, const Counts& counts, std::source_location where) {
+    const CallerTrace trace(where);
+    const std::pair<int, int> rows[] = {{counts.knives, probe.countByKind(1)},
+                                        {counts.creases, probe.countByKind(2)},
+                                        {counts.cutCreases, probe.countByKind(4)},
+                                        {counts.lines, static_cast<int>(probe.lines.size())},
+                                        {counts.arcs, probe.arcCountByKind(1)}};
+    const char* names[] = {"knife lines", "crease lines", "cut-crease lines", "lines",
+                           "knife arcs"};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        if (rows[i].first >= 0) {
+            EXPECT_EQ(rows[i].second, rows[i].first) << names[i];
+        }
+    }
+}
+
+void ExpectDieBox(const LayerProbe& probe, double minX, double minY, double maxX, double maxY,
+                  double tol, std::source_location where) {
+    const CallerTrace trace(where);
+    EXPECT_NEAR(probe.die.minX, minX, tol);
+    EXPECT_NEAR(probe.die.minY, minY, tol);
+    EXPECT_NEAR(probe.die.maxX, maxX, tol);
+    EXPECT_NEAR(probe.die.maxY, maxY, tol);
+}
+
+void ExpectDieBoxOfElements(const LayerProbe& probe, double tol, std::source_location where) {
+    const Box elements = probe.dieElementBox();
+    ExpectDieBox(probe, elements.minX, elements.minY, elements.maxX, elements.maxY, tol, where);
+}
+
+void ExpectFields(doc::CVeltranoDoc& d, const std::vector<FieldRow>& fields, double tol,
+                  std::source_location where) {
+    const CallerTrace trace(where);
+    for (const FieldRow& f : fields) EXPECT_NEAR(f.get(d), f.value, tol) << f.name;
+}
+
+ModelDoc::ModelDoc(const Setup& base, const Setup& tweak) {
+    if (base) base(p);
+    if (tweak) tweak(p);
+}
+
+void Locked300(doc::ModelParams& p) {
+    p.L = 300;
+    p.W = 200;
+    p.H = 100;
+    p.SC = 2;
+    SetBoard(p, 4.0f, 0.5f);
+    p.BottomLocksW = 2;
+    p.LLW = 30;
+}
+
+void Mailer300(doc::ModelParams& p) {
+    Locked300(p);
+    p.TFH = 30;
+    p.TC = 15;
+    p.Closing = 0;
+    p.LidLocksL = 2;
+    p.LidLLL = 40;
+}
+
+void TuckLid300(doc::ModelParams& p) {
+    p.L = 300;
+    p.W = 200;
+    p.H = 150;
+    p.HA = 10;
+    p.GF = 30;
+    p.PA2 = 2;
+    p.PA3 = 3;
+    p.PA4 = 4;
+    p.PA5 = 5;
+    p.FlapAllowance = 6;
+    p.FA = 1;
+    p.SW = 6;
+    p.SE = 1;
+    p.SC = 2;
+    p.DH = 60;
+    p.TFH = 25;
+    p.TC = 10;
+    SetBoard(p, 4.0f, 1.0f);
+    p.Closing = 0;
+    p.FirstWall = 0;
+    p.SlotType = 0;
+    p.RoundTo1mm = 0;
+    p.FitFlapsToSheet = 0;
+    p.BottomLocksL = p.BottomLocksW = p.LidLocksL = p.LidLocksW = 1;
+    p.LLL = p.LLW = p.LidLLL = p.LidLLW = 40;
+}
+
+void Slotted400(doc::ModelParams& p) {
+    NoAllowances(p);
+    p.L = 400;
+    p.W = 300;
+    p.H = 250;
+    p.GF = 35;
+    p.SC = 2;
+    p.SW = 6;
+    p.SE = 1;
+    SetBoard(p, 4.0f, 0.5f);
+}
+
+void LiddedTray400(doc::ModelParams& p) {
+    p.L = 400;
+    p.W = 300;
+    p.H = 100;
+    p.H2 = 60;
+    p.GF = 35;
+    p.SW = 6;
+    p.SE = 1;
+    p.SC = 2;
+    p.TC = 0;
+    NoAllowances(p);
+    p.LidLengthCorrection = p.LidWidthCorrection = 0;
+    SetBoard(p, 4.0f, 0.5f);
 }
 
 bool ResultsFinite(doc::CVeltranoDoc& d) {

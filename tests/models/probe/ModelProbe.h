@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,10 @@ class LayerProbe {
     std::string outlineProblem() const;
 };
 
+// The same lines, dimensions and arcs in the same order, each value exactly equal (the kind of
+// an arc not compared).
+bool SameRecords(const LayerProbe& a, const LayerProbe& b);
+
 // The resets the model dispatcher makes of the drawing before a generation
 // (doc::ResetModelDrawing). The layout results stay as they are, so that a table can plant
 // values and see which ones a generator leaves unwritten; a new document holds "not given".
@@ -112,5 +117,79 @@ Box SymbolBox(const std::function<void(doc::CVeltranoDoc&)>& draw, int layer = 0
 
 // Bounds of an arc's true sweep.
 Box ArcBox(double cx, double cy, double r, double start, double end);
+
+// Rows of the drawing tables, by kind: knife, crease, cut-crease and dimension lines and knife
+// arcs.
+Seg K(double x1, double y1, double x2, double y2);
+Seg C(double x1, double y1, double x2, double y2);
+Seg CC(double x1, double y1, double x2, double y2);
+Seg D(double x1, double y1, double x2, double y2);
+ArcRec A(double cx, double cy, double r, double start, double end);
+// An arc row of a table whose arcs are all of one kind.
+struct ArcRow {
+    double cx, cy, r, start, end;
+};
+
+// The table checks: each record missing (or, for ExpectNoLines, drawn) fails with its values,
+// traced to the line that called the check.
+void ExpectLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol = kTol,
+                 std::source_location where = std::source_location::current());
+void ExpectNoLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol = kTol,
+                   std::source_location where = std::source_location::current());
+void ExpectArcs(const LayerProbe& probe, const std::vector<ArcRec>& arcs, double tol = kTol,
+                std::source_location where = std::source_location::current());
+void ExpectArcs(const LayerProbe& probe, int kind, const std::vector<ArcRow>& arcs,
+                double tol = kTol, std::source_location where = std::source_location::current());
+// Dimensions by their end points (the kind of the rows is not read).
+void ExpectDimensions(const LayerProbe& probe, const std::vector<Seg>& dimensions,
+                      double tol = kTol,
+                      std::source_location where = std::source_location::current());
+// The layer's die elements map onto themselves under x -> -x and under y -> -y.
+void ExpectDoublySymmetric(const LayerProbe& probe,
+                           std::source_location where = std::source_location::current());
+// Record counts of a layer: knife, crease and cut-crease lines, all lines and knife arcs; -1
+// leaves a count unchecked.
+struct Counts {
+    int knives = -1, creases = -1, cutCreases = -1, lines = -1, arcs = -1;
+};
+void ExpectCounts(const LayerProbe& probe, const Counts& counts,
+                  std::source_location where = std::source_location::current());
+// The die box the document recorded for the layer.
+void ExpectDieBox(const LayerProbe& probe, double minX, double minY, double maxX, double maxY,
+                  double tol = kTol, std::source_location where = std::source_location::current());
+// The die box the document recorded is the box of the die elements.
+void ExpectDieBoxOfElements(const LayerProbe& probe, double tol = kTol,
+                            std::source_location where = std::source_location::current());
+// Each field of the generated document at its value.
+void ExpectFields(doc::CVeltranoDoc& d, const std::vector<FieldRow>& fields, double tol = kTol,
+                  std::source_location where = std::source_location::current());
+
+// A document with its parameter and nesting views, the parameters set by a baseline and then a
+// tweak (either may be empty).
+struct ModelDoc {
+    using Setup = std::function<void(doc::ModelParams&)>;
+    TestDoc t;
+    doc::ModelParams p{t.d};
+    doc::NestingData n{t.d};
+    explicit ModelDoc(const Setup& base = {}, const Setup& tweak = {});
+};
+
+// Baselines several tables share.
+// L 300, W 200, H 100, SC 2, board 4 mm with OT 0.5 (E 3.5) and two bottom locks of 30 across
+// the width.
+void Locked300(doc::ModelParams& p);
+// Locked300 closed by a tuck flap: TFH 30, TC 15, Closing 0 and two lid locks of 40 over the
+// length.
+void Mailer300(doc::ModelParams& p);
+// A tuck-lid box with distinct allowances so that a mixed-up allowance moves a line:
+// L 300, W 200, H 150 (+ HA 10), GF 30, PA2..PA5 = 2, 3, 4, 5, FlapAllowance 6, FA 1, SW 6,
+// SE 1, SC 2, DH 60, TFH 25, TC 10, T 4, E 3, OT 1, Closing 0, first wall 0, slot type 0, no
+// rounding or fitting to the sheet; one lock of 40 at each end of both rows.
+void TuckLid300(doc::ModelParams& p);
+// L 400 x W 300 x H 250, GF 35, SC 2, SW 6, SE 1, no allowances, board 4 mm with OT 0.5.
+void Slotted400(doc::ModelParams& p);
+// L 400 x W 300 x H 100 with a lid of H2 60, GF 35, SW 6, SE 1, SC 2, TC 0, no allowances and
+// no lid corrections, board 4 mm with OT 0.5.
+void LiddedTray400(doc::ModelParams& p);
 
 }  // namespace model_probe

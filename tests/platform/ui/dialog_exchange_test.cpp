@@ -304,4 +304,45 @@ TEST_F(DialogExchange, MaxCharsLimitsTheEditAndRefusesLongerText) {
     EXPECT_EQ(dlg.name, "sześćset");  // read before the check, as the framework does
 }
 
+// The number field of NameTemplate read back by either rule, with and without a normaliser:
+// the members are read first, the value and its shown text written back into the field.
+class NumberDlg : public Dialog {
+  public:
+    NumberDlg() : Dialog(NameTemplate()) {}
+    std::string text;
+    double value = 99;
+
+  protected:
+    void DoDataExchange(DataExchange& dx) override { dx.Text(1001, text); }
+};
+
+TEST_F(DialogExchange, NumberFieldsReadByTheirRuleAndShownAgain) {
+    const auto shown = [](double v) { return "<" + std::to_string(v) + ">"; };
+    const struct {
+        const char* typed;
+        NumberRule rule;
+        std::function<double(double)> normalise;
+        double value;
+        const char* text;
+    } cases[] = {
+        {"-12,5", NumberRule::Strict, {}, -12.5, "<-12.500000>"},
+        {"-12,5", NumberRule::Lenient, {}, 12.5, "<12.500000>"},
+        {"12 mm", NumberRule::Strict, {}, 0, "<0.000000>"},
+        {"12 mm", NumberRule::Lenient, {}, 12, "<12.000000>"},
+        {"-30", NumberRule::Strict, [](double v) { return v + 360; }, 330, "<330.000000>"},
+    };
+    for (const auto& c : cases) {
+        NumberDlg dlg;
+        host.OnceDialog(503, [&](DialogDriver& d) {
+            d.SetText(1001, c.typed);
+            ReshowNumber(d.Dialog(), dlg.text, dlg.value, c.rule, shown, c.normalise);
+            EXPECT_EQ(d.Text(1001), c.text) << c.typed;
+            d.PressEscape();
+        });
+        dlg.DoModal();
+        EXPECT_EQ(dlg.value, c.value) << c.typed;
+        EXPECT_EQ(ReadNumber(c.typed, c.rule), c.normalise ? -30 : c.value) << c.typed;
+    }
+}
+
 }  // namespace
