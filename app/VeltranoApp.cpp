@@ -23,6 +23,7 @@
 #include "platform/io/ProgramFolder.h"
 #include "platform/svc/Services.h"
 #include "platform/ui/DocTemplate.h"
+#include "platform/ui/FrameworkTexts.h"
 #include "platform/ui/Host.h"
 #include "tools/DrawingTools.h"
 #include "view/VeltranoView.h"
@@ -63,6 +64,9 @@ bool CVeltranoApp::InitInstance() {
     if (programFolder_.empty()) programFolder_ = platform::io::ProgramFolder();
     const bool systemIsPolish = ui::CurrentHost().System().UserLanguageIsPolish();
     Language = ChooseStartLanguage(programFolder_, systemIsPolish);
+    // The framework's own prompts (save changes?, a failed open) speak the program's language.
+    ui::SetFrameworkLanguage(Language == 0 ? ui::FrameworkLanguage::English
+                                           : ui::FrameworkLanguage::Polish);
     // Sockets and OLE need nothing on this system.
 
     SetRegistryKey("Local AppWizard-Generated Applications");

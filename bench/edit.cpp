@@ -4,10 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <optional>
-#include <string>
 
-#include "doc/DocEnvironment.h"
+#include "BenchDocument.h"
 #include "doc/Document.h"
 #include "edit/EditRecords.h"
 #include "edit/LineCleanup.h"
@@ -15,17 +13,10 @@
 
 namespace {
 
-class NoFiles : public doc::DocEnvironment {
-  public:
-    std::string ProgramFolder() const override { return "C:\\Veltrano\\"; }
-    std::string DatabaseFolder() const override { return "C:\\Veltrano\\Database\\"; }
-    std::optional<std::string> ReadFile(const std::string&) const override { return std::nullopt; }
-};
-
 constexpr int kRecords = 100000;
 
 struct Layer {
-    NoFiles env;
+    bench::NoFiles env;
     doc::CVeltranoDoc document{env};
     Layer() {
         for (int i = 0; i < kRecords; ++i)
@@ -75,7 +66,7 @@ BENCHMARK(BM_UndoRedoModifyStep)->Unit(benchmark::kMillisecond);
 // 100,000 knife lines: a 50 x 50 sheet of a 40 x 40 mm square sample with a crease across
 // it, each copy drawing all four of its sides, so every shared edge is drawn twice.
 void BM_ReduceOverlapping100k(benchmark::State& state) {
-    NoFiles env;
+    bench::NoFiles env;
     for (auto _ : state) {
         state.PauseTiming();
         doc::CVeltranoDoc d(env);
@@ -103,7 +94,7 @@ void BM_ReduceOverlapping100k(benchmark::State& state) {
 BENCHMARK(BM_ReduceOverlapping100k)->Unit(benchmark::kMillisecond);
 
 void BM_ConnectTouching100k(benchmark::State& state) {
-    NoFiles env;
+    bench::NoFiles env;
     for (auto _ : state) {
         state.PauseTiming();
         doc::CVeltranoDoc d(env);

@@ -5,68 +5,21 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "doc/DocEnvironment.h"
-#include "doc/Document.h"
-#include "platform/testing/ScriptedHost.h"
-#include "tools/DrawingTools.h"
+#include "BenchDrawing.h"
 #include "tools/ToolCodes.h"
-#include "view/VeltranoView.h"
 
 namespace {
 
-class NoFiles : public doc::DocEnvironment {
-  public:
-    std::string ProgramFolder() const override { return "C:\\Veltrano\\"; }
-    std::string DatabaseFolder() const override { return "C:\\Veltrano\\Database\\"; }
-    std::optional<std::string> ReadFile(const std::string&) const override { return std::nullopt; }
-};
-
-struct Walk {
-    unsigned state = 12345;
-    double Next(double range) {
-        state = state * 1103515245u + 12345u;
-        return static_cast<double>((state >> 8) % 100000u) / 100000.0 * range;
-    }
-};
-
-struct Drawing {
-    platform::testing::ScriptedHost host;
-    NoFiles env;
-    doc::CVeltranoDoc document{env};
-    view::CVeltranoView view;
-    tools::CDrawingTools* tools = nullptr;
+struct Drawing : bench::ToolDrawing {
     std::vector<doc::CLinia> lines;
     std::vector<doc::CLuk> arcs;
 
-    Drawing(int lineCount, int arcCount) {
-        platform::ui::SetCurrentHost(&host);
-        Walk walk;
-        for (int i = 0; i < lineCount; ++i)
-            document.AddLine(1 + i % 2, walk.Next(1000), walk.Next(600), walk.Next(1000),
-                             walk.Next(600));
-        for (int i = 0; i < arcCount; ++i)
-            document.AddArc(1, walk.Next(1000), walk.Next(600), 1 + walk.Next(20), walk.Next(180),
-                            180 + walk.Next(180));
-        for (int i = 0; i < lineCount; ++i) document.GetLine(i)->selected = 1;
-        for (int i = 0; i < arcCount; ++i) document.GetArc(i)->selected = 1;
+    Drawing(int lineCount, int arcCount) : ToolDrawing(lineCount, arcCount, true) {
         for (int i = 0; i < lineCount; ++i) lines.push_back(*document.GetLine(i));
         for (int i = 0; i < arcCount; ++i) arcs.push_back(*document.GetArc(i));
-        auto owned = std::make_unique<tools::CDrawingTools>(view);
-        tools = owned.get();
-        view.OwnTools(std::move(owned));
-        view.AttachDocument(&document);
-        view.Resize({1920, 1080});
-        view.m_clientWidth = 1920;
-        view.m_clientHeight = 1080;
-        view.m_scale = 1.8;
-        view.m_offsetX = 10;
-        view.m_offsetY = 10;
     }
-    ~Drawing() { platform::ui::SetCurrentHost(nullptr); }
 
     // The drawing as it was built, the history emptied, the view where it was.
     void Restore(benchmark::State& state) {

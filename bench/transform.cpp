@@ -5,67 +5,16 @@
 // every click records its step afresh.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <optional>
-#include <string>
-
-#include "doc/DocEnvironment.h"
-#include "doc/Document.h"
-#include "platform/testing/ScriptedHost.h"
-#include "tools/DrawingTools.h"
+#include "BenchDrawing.h"
 #include "tools/ToolCodes.h"
 #include "tools/TransformFrame.h"
-#include "view/VeltranoView.h"
 
 namespace {
 
-class NoFiles : public doc::DocEnvironment {
-  public:
-    std::string ProgramFolder() const override { return "C:\\Veltrano\\"; }
-    std::string DatabaseFolder() const override { return "C:\\Veltrano\\Database\\"; }
-    std::optional<std::string> ReadFile(const std::string&) const override { return std::nullopt; }
-};
-
-struct Walk {
-    unsigned state = 12345;
-    double Next(double range) {
-        state = state * 1103515245u + 12345u;
-        return static_cast<double>((state >> 8) % 100000u) / 100000.0 * range;
-    }
-};
-
 constexpr int kLines = 90000, kArcs = 10000;
 
-struct Drawing {
-    platform::testing::ScriptedHost host;
-    NoFiles env;
-    doc::CVeltranoDoc document{env};
-    view::CVeltranoView view;
-    tools::CDrawingTools* tools = nullptr;
-
-    Drawing() {
-        platform::ui::SetCurrentHost(&host);
-        Walk walk;
-        for (int i = 0; i < kLines; ++i)
-            document.AddLine(1 + i % 2, walk.Next(1000), walk.Next(600), walk.Next(1000),
-                             walk.Next(600));
-        for (int i = 0; i < kArcs; ++i)
-            document.AddArc(1, walk.Next(1000), walk.Next(600), 1 + walk.Next(20), walk.Next(180),
-                            180 + walk.Next(180));
-        for (int i = 0; i < kLines; ++i) document.GetLine(i)->selected = 1;
-        for (int i = 0; i < kArcs; ++i) document.GetArc(i)->selected = 1;
-        auto owned = std::make_unique<tools::CDrawingTools>(view);
-        tools = owned.get();
-        view.OwnTools(std::move(owned));
-        view.AttachDocument(&document);
-        view.Resize({1920, 1080});
-        view.m_clientWidth = 1920;
-        view.m_clientHeight = 1080;
-        view.m_scale = 1.8;
-        view.m_offsetX = 10;
-        view.m_offsetY = 10;
-    }
-    ~Drawing() { platform::ui::SetCurrentHost(nullptr); }
+struct Drawing : bench::ToolDrawing {
+    Drawing() : ToolDrawing(kLines, kArcs, true) {}
 
     void Forget(benchmark::State& state) {
         state.PauseTiming();

@@ -8,10 +8,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <optional>
 #include <string>
 
-#include "doc/DocEnvironment.h"
+#include "BenchDocument.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "models/fefco/FefcoGenerator.h"
@@ -22,21 +21,6 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 constexpr double kFrameMs = 16.0;
-
-class NoFiles : public doc::DocEnvironment {
-  public:
-    std::string ProgramFolder() const override { return "C:\\Veltrano\\"; }
-    std::string DatabaseFolder() const override { return "C:\\Veltrano\\Database\\"; }
-    std::optional<std::string> ReadFile(const std::string&) const override { return std::nullopt; }
-};
-
-struct Walk {
-    unsigned state = 12345;
-    double Next(double range) {
-        state = state * 1103515245u + 12345u;
-        return static_cast<double>((state >> 8) % 100000u) / 100000.0 * range;
-    }
-};
 
 // The view over the drawing point (px, py) at the scale.
 void Aim(view::CVeltranoView& view, double scale, double px, double py) {
@@ -61,9 +45,9 @@ void FrameCounters(benchmark::State& state) {
 }
 
 void BM_PaintLayer(benchmark::State& state) {
-    NoFiles env;
+    bench::NoFiles env;
     doc::CVeltranoDoc document(env);
-    Walk walk;
+    bench::Walk walk;
     for (int i = 0; i < 100000; ++i)
         document.AddLine(1 + i % 2, walk.Next(1000), walk.Next(600), walk.Next(1000),
                          walk.Next(600));
@@ -114,7 +98,7 @@ void SetBox(doc::ModelParams& p, int i) {
 }
 
 struct Sheet {
-    NoFiles env;
+    bench::NoFiles env;
     doc::CVeltranoDoc document{env};
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
     int elements = 0;
@@ -218,9 +202,9 @@ BENCHMARK(BM_SampleSheet)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark:
 // ---- random lines: the cost at 1000x beside the cost at 1x, both in every iteration
 
 void BM_RandomLinesZoom(benchmark::State& state) {
-    NoFiles env;
+    bench::NoFiles env;
     doc::CVeltranoDoc document(env);
-    Walk walk;
+    bench::Walk walk;
     for (int i = 0; i < 10000; ++i)
         document.AddLine(1 + i % 2, walk.Next(1000), walk.Next(600), walk.Next(1000),
                          walk.Next(600));

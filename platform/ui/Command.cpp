@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/ui/FrameworkTexts.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/MainFrame.h"
 
@@ -66,7 +67,7 @@ bool RunGuarded(const std::function<void()>& fn) {
     } catch (const std::exception& error) {
         CurrentHost().ReportException(error);
     } catch (...) {
-        CurrentHost().ReportException(std::runtime_error("An unknown error occurred."));
+        CurrentHost().ReportException(std::runtime_error(CurrentFrameworkTexts().unknownError));
     }
     return false;
 }

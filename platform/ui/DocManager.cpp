@@ -10,6 +10,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/FrameworkTexts.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/MainFrame.h"
 #include "platform/ui/RecentFileList.h"
@@ -200,11 +201,11 @@ void DocManager::ReportOpenError(const std::exception_ptr& error, const std::str
     try {
         std::rethrow_exception(error);
     } catch (const io::ArchiveException&) {
-        text = "Unexpected file format.";
+        text = CurrentFrameworkTexts().unexpectedFormat;
     } catch (const io::FileException& e) {
         text = io::FileCauseMessage(e.cause, e.fileName.empty() ? path : e.fileName);
     } catch (...) {
-        text = "Failed to open document.";
+        text = CurrentFrameworkTexts().openFailed;
     }
     ShowError(frame_, text);
 }
@@ -216,7 +217,7 @@ void DocManager::ReportSaveError(const std::exception_ptr& error, const std::str
     } catch (const io::FileException& e) {
         text = io::FileCauseMessage(e.cause, e.fileName.empty() ? path : e.fileName);
     } catch (...) {
-        text = "Failed to save document.";
+        text = CurrentFrameworkTexts().saveFailed;
     }
     ShowError(frame_, text);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ChildFrame.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/FrameworkTexts.h"
 #include "platform/ui/View.h"
 
 namespace platform::ui {
@@ -32,7 +33,7 @@ std::string DocTemplate::Filter() const {
     std::string filter;
     if (!strings_.filterName.empty() && !strings_.filterExt.empty())
         filter = strings_.filterName + "|*" + strings_.filterExt + "|";
-    return filter + "All Files (*.*)|*.*||";
+    return filter + CurrentFrameworkTexts().allFilesFilter + "|";
 }
 
 std::string DocTemplate::DefaultExt() const {

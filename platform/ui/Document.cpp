@@ -6,6 +6,7 @@
 #include "platform/io/AtomicFile.h"
 #include "platform/io/File.h"
 #include "platform/ui/DocManager.h"
+#include "platform/ui/FrameworkTexts.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/MainFrame.h"
 #include "platform/ui/RecentFileList.h"
@@ -74,8 +75,8 @@ bool Document::OnSaveDocument(const std::string& path) {
 bool Document::SaveModified() {
     if (!IsModified()) return true;
     const Window* owner = manager_ ? manager_->Frame() : nullptr;
-    int answer = MessageBox(owner, "Save changes to " + title_ + "?", Caption::App(),
-                            Buttons::YesNoCancel, Icon::Warning);
+    int answer = MessageBox(owner, SaveChangesPrompt(title_), Caption::App(), Buttons::YesNoCancel,
+                            Icon::Warning);
     if (answer == kCancel) return false;
     if (answer == kYes) {
         if (manager_) return manager_->Save(*this);

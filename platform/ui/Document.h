@@ -38,8 +38,8 @@ class Document : public CmdTarget {
     virtual bool OnSaveDocument(const std::string& path);
     // Empties the contents before a load and before the document goes.
     virtual void DeleteContents() {}
-    // Asks "Save changes to <title>?" when modified: Yes saves (false when the save failed or
-    // was cancelled), No goes on, Cancel returns false.
+    // Asks "Save changes to <title>?" (in the framework's language) when modified: Yes saves
+    // (false when the save failed or was cancelled), No goes on, Cancel returns false.
     virtual bool SaveModified();
 
     const std::string& Title() const { return title_; }

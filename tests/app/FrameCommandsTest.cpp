@@ -112,6 +112,29 @@ TEST_F(FrameCommandsTest, SaveFromTheToolbarWritesTheModifiedDrawing) {
     }
 }
 
+// Exit with a modified drawing: the framework's question is in the program's language, and
+// Cancel keeps the program and the drawing.
+TEST_F(FrameCommandsTest, ExitAsksToSaveInTheProgramsLanguage) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 0 ? "English" : "Polish");
+        Start(language == 1);
+        ui::Document* drawing = Frame().ActiveDocument();
+        ASSERT_NE(drawing, nullptr);
+        drawing->SetModifiedFlag();
+        host.AnswerMessage(ui::kCancel);
+        const std::size_t asked = host.Messages().size();
+        ASSERT_TRUE(driver->Command(cmd::AppExit.For(language)));
+        ASSERT_EQ(host.Messages().size(), asked + 1);
+        EXPECT_EQ(host.LastMessageText(),
+                  (language == 0 ? "Save changes to " : "Czy zapisać zmiany w ") +
+                      drawing->Title() + "?");
+        EXPECT_EQ(host.Messages().back().buttons, ui::Buttons::YesNoCancel);
+        EXPECT_EQ(Frame().ActiveDocument(), drawing);
+        EXPECT_TRUE(drawing->IsModified());
+        app.reset();
+    }
+}
+
 TEST_F(FrameCommandsTest, TheEnglishMenuClosesAndSavesAsWithItsOwnIds) {
     Start(false);
     host.AnswerFile(dir.Win() + "as.veltra");

@@ -12,11 +12,9 @@ a dimension line. The drawing is saved and read back with veltra_dump. Screensho
 step land in the artifacts.
 """
 
-import argparse
 import os
 import shutil
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -84,13 +82,10 @@ def back_to(env, main, what):
 def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     tag = "pl" if args.polish else "en"
-    app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
+    app = g.app_title(args)
     e = display.env
     try:
-        main = g.find_window(e, "Veltrano", program)
-        g.activate(e, main, True)
-        g.wait_title(e, main, f"{app} - Veltrano1")
-        time.sleep(1.0)
+        main = g.first_drawing(e, program, app)
         shot = g.settled_main_window(e, artifacts, f"annot-start-{tag}.png", main)
         left, top, right, bottom = tools.view_area(shot, g.geometry_of(e, main))
         if right - left < 500 or bottom - top < 400:
@@ -159,15 +154,7 @@ def scenario(args, display, env, artifacts):
         time.sleep(0.5)
         g.screenshot(e, artifacts, f"annot-dimension-{tag}.png")
 
-        target = os.path.join(args.workdir, "user", "annotated.veltra")
-        g.activate(e, main, True)
-        g.keys(e, "ctrl+s")
-        time.sleep(1.5)
-        g.keys(e, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "30", target], e)
-        time.sleep(0.3)
-        g.keys(e, "Return")
-        g.wait_title(e, main, f"{app} - annotated.veltra")
+        target = g.save_as(e, main, app, os.path.join(args.workdir, "user", "annotated.veltra"))
         rows = records(args.dump, target)
         g.log(f"layer 0: {len(rows['line'])} lines, {len(rows['arc'])} arcs, "
               f"{len(rows['dimension'])} dimensions, texts {rows['text']}")
@@ -182,10 +169,7 @@ def scenario(args, display, env, artifacts):
             raise g.Failure(f"the dimension line is not the 200 mm side: {rows['dimension']}")
         g.log("the saved drawing holds the text, the symbol and the dimension line")
 
-        g.menu(e, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
+        g.exit_by_menu(e, main, program)
         return program
     except Exception:
         program.kill()
@@ -193,61 +177,16 @@ def scenario(args, display, env, artifacts):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--dump", required=True)
-    parser.add_argument("--runtime", required=True)
-    parser.add_argument("--database", required=True, help="the default library the build made")
-    parser.add_argument("--artifacts", required=True)
-    parser.add_argument("--polish", action="store_true")
-    args = parser.parse_args()
-    args.program = os.path.abspath(args.program)
-    for tool in ("Xvfb", "xdotool", "import", "openbox", "xprop"):
-        if shutil.which(tool) is None:
-            print(f"FAIL: {tool} is not installed", flush=True)
-            return 1
-    os.makedirs(args.artifacts, exist_ok=True)
-    workdir = tempfile.mkdtemp(prefix="veltrano-annot-gui-")
-    args.workdir = workdir
-    home = os.path.join(workdir, "home")
-    shutil.copytree(args.runtime, home)
-    shutil.copytree(args.database, os.path.join(home, "Database"), dirs_exist_ok=True)
-    env = dict(os.environ, VELTRANO_HOME=home, HOME=os.path.join(workdir, "user"),
-               XDG_CONFIG_HOME=os.path.join(workdir, "config"),
-               XDG_DATA_HOME=os.path.join(workdir, "data"),
-               XDG_CACHE_HOME=os.path.join(workdir, "cache"),
-               NO_AT_BRIDGE="1", GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8")
-    if args.polish:
-        env.pop("LC_ALL")
-        env["LC_MESSAGES"] = "pl_PL.UTF-8"
-    for d in ("user", "config", "data", "cache"):
-        os.makedirs(os.path.join(workdir, d))
-    display, status = None, 1
-    tag = "pl" if args.polish else "en"
-    try:
-        display = g.Display(True, workdir)
-        env["DISPLAY"] = display.name
-        display.env = env
-        scenario(args, display, env, args.artifacts)
-        print(f"PASS: annotations{' (Polish)' if args.polish else ''}", flush=True)
-        status = 0
-    except (g.Failure, OSError) as e:
-        print(f"FAIL: {e}", flush=True)
-        try:
-            g.screenshot(env, args.artifacts, f"annot-{tag}-failure.png")
-        except Exception:
-            pass
-    finally:
-        log_file = os.path.join(workdir, "program.log")
-        if os.path.exists(log_file):
-            with open(log_file, errors="replace") as f:
-                out = f.read()
-            if out.strip():
-                print("---- program output ----\n" + out[-6000:], flush=True)
-        if display:
-            display.close()
-        shutil.rmtree(workdir, ignore_errors=True)
-    return status
+    def arguments(parser):
+        g.dump_option(parser)
+        parser.add_argument("--database", required=True, help="the default library the build made")
+
+    def seed(args, home):
+        shutil.copytree(args.database, os.path.join(home, "Database"), dirs_exist_ok=True)
+
+    return g.run_check(scenario, "annotations", "annot-{lang}-failure.png",
+                       prefix="veltrano-annot-gui-", pictures=False, add_arguments=arguments,
+                       seed_home=seed)
 
 
 if __name__ == "__main__":

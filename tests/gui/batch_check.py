@@ -78,11 +78,8 @@ def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     tag = "pl" if args.polish else "en"
     try:
-        main = g.find_window(display.env, "Veltrano", program)
-        g.activate(display.env, main, True)
-        app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
-        g.wait_title(display.env, main, f"{app} - Veltrano1")
-        time.sleep(1.0)
+        app = g.app_title(args)
+        main = g.first_drawing(display.env, program, app)
 
         folder = os.path.join(args.workdir, "user", "orders")
         os.makedirs(folder)

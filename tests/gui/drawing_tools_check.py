@@ -83,12 +83,9 @@ def near(a, b, tolerance=1.01):
 def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     tag = "pl" if args.polish else "en"
-    app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
+    app = g.app_title(args)
     try:
-        main = g.find_window(display.env, "Veltrano", program)
-        g.activate(display.env, main, True)
-        g.wait_title(display.env, main, f"{app} - Veltrano1")
-        time.sleep(1.0)
+        main = g.first_drawing(display.env, program, app)
         shot = g.settled_main_window(display.env, artifacts, f"tools-start-{tag}.png", main)
         left, top, right, bottom = view_area(shot, g.geometry_of(display.env, main))
         g.log(f"the view spans ({left}, {top}) to ({right}, {bottom})")
@@ -133,32 +130,14 @@ def scenario(args, display, env, artifacts):
         # The circle by radius: the dialog asks for it, Enter confirms the typed value.
         g.activate(display.env, main, True)
         g.keys(display.env, "ctrl+shift+c")
-        g.wait_until("the radius dialog", lambda: g.active_window(display.env) != main or None, 10)
-        time.sleep(1.0)
-        dlg = g.active_window(display.env)
-        if g.title_of(display.env, dlg) != RADIUS_CAPTION[tag]:
-            raise g.Failure(f"the radius dialog is titled {g.title_of(display.env, dlg)!r}")
-        g.keys(display.env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "40", "25"], display.env)
-        time.sleep(0.3)
-        g.screenshot(display.env, artifacts, f"tools-radius-dialog-{tag}.png")
-        g.keys(display.env, "Return")
-        g.wait_until("the radius dialog to close",
-                     lambda: g.active_window(display.env) == main or None, 10)
-        time.sleep(0.5)
+        g.answer_dialog(display.env, main, RADIUS_CAPTION[tag], "the radius dialog", artifacts,
+                        f"tools-radius-dialog-{tag}.png", "25")
         click(display.env, ox + 500, oy + 200)
         g.screenshot(display.env, artifacts, f"tools-circle-{tag}.png")
 
         # Save and read the records back.
         target = os.path.join(args.workdir, "user", "drawn.veltra")
-        g.activate(display.env, main, True)
-        g.keys(display.env, "ctrl+s")
-        time.sleep(1.5)
-        g.keys(display.env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "30", target], display.env)
-        time.sleep(0.3)
-        g.keys(display.env, "Return")
-        g.wait_title(display.env, main, f"{app} - drawn.veltra")
+        g.save_as(display.env, main, app, target)
         lines, arcs = records(args.dump, target)
         g.log(f"layer 0 holds {len(lines)} lines and {len(arcs)} arcs")
         if len(lines) != 7 or len(arcs) != 1:
@@ -177,10 +156,7 @@ def scenario(args, display, env, artifacts):
             raise g.Failure(f"the circle is not the typed radius 25: {arcs[0]}")
         g.log("the saved drawing holds the rectangle, the polyline and the circle")
 
-        g.menu(display.env, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
+        g.exit_by_menu(display.env, main, program)
         return program
     except Exception:
         program.kill()
@@ -190,7 +166,7 @@ def scenario(args, display, env, artifacts):
 def main():
     return g.run_check(scenario, "drawing tools", "tools-{lang}-failure.png",
                        prefix="veltrano-tools-gui-", pictures=False,
-                       add_arguments=lambda p: p.add_argument("--dump", required=True))
+                       add_arguments=g.dump_option)
 
 
 if __name__ == "__main__":

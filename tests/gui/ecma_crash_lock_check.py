@@ -28,11 +28,8 @@ def scenario(args, display, artifacts):
     tag = "pl" if args.polish else "en"
     env = display.env
     try:
-        main = g.find_window(env, "Veltrano", program)
-        g.activate(env, main, True)
-        app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
-        g.wait_title(env, main, f"{app} - Veltrano1")
-        time.sleep(1.0)
+        app = g.app_title(args)
+        main = g.first_drawing(env, program, app)
 
         dlg = m.open_dialog(env, main, "alt+e", m.ECMA_CAPTION[tag], program)
         m.focus_style_list(env, dlg)
@@ -49,13 +46,8 @@ def scenario(args, display, artifacts):
         g.keys(env, "Tab")
         time.sleep(0.5)
         g.screenshot(env, artifacts, f"ecma-a60-21-chosen-{tag}.png")
-        g.keys(env, "Return")
-        time.sleep(1.0)
-        # The checks may list faults and ask whether to generate anyway: OK is the default.
-        if g.active_window(env) not in (main, dlg):
-            g.screenshot(env, artifacts, f"ecma-a60-21-checks-{tag}.png")
-            g.keys(env, "Return")
-        g.wait_until("the ECMA dialog to close", lambda: g.active_window(env) == main or None, 10)
+        m.confirm_model(env, artifacts, main, dlg, "the ECMA dialog",
+                        f"ecma-a60-21-checks-{tag}.png")
         time.sleep(1.0)
         shot = g.screenshot(env, artifacts, f"ecma-a60-21-drawn-{tag}.png")
         drawn = m.knife_pixels(shot, g.geometry_of(env, main))
@@ -64,20 +56,7 @@ def scenario(args, display, artifacts):
         g.log(f"the blank is drawn ({drawn} knife pixels)")
 
         target = os.path.join(args.workdir, "user", "hanger.veltra")
-        g.activate(env, main, True)
-        g.keys(env, "ctrl+s")
-        time.sleep(1.5)
-        g.keys(env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "30", target], env)
-        time.sleep(0.3)
-        g.keys(env, "Return")
-        g.wait_title(env, main, f"{app} - hanger.veltra")
-        if not os.path.exists(target):
-            raise g.Failure("the drawing was not saved")
-        g.menu(env, main, 0, "Down", "Down", "Down", "Return")  # File > Close
-        g.wait_title(env, main, app)
-        g.menu(env, main, 0, "Up", "Up", "Return")  # the recent file
-        g.wait_title(env, main, f"{app} - hanger.veltra")
+        g.save_close_reopen(env, main, app, target)
         time.sleep(1.0)
         shot = g.screenshot(env, artifacts, f"ecma-a60-21-reopened-{tag}.png")
         again = m.knife_pixels(shot, g.geometry_of(env, main))
@@ -86,10 +65,7 @@ def scenario(args, display, artifacts):
                             f"{drawn} before)")
         g.log(f"saved and reopened with the blank ({again} knife pixels)")
 
-        g.menu(env, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
+        g.exit_by_menu(env, main, program)
         return program
     except Exception:
         program.kill()

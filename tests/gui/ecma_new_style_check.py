@@ -51,11 +51,8 @@ def scenario(args, display, artifacts):
     tag = "pl" if args.polish else "en"
     env = display.env
     try:
-        main = g.find_window(env, "Veltrano", program)
-        g.activate(env, main, True)
-        app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
-        g.wait_title(env, main, f"{app} - Veltrano1")
-        time.sleep(1.0)
+        app = g.app_title(args)
+        main = g.first_drawing(env, program, app)
 
         index, sizes, stem = STYLES[args.style]
         shot_stem = f"ecma-{args.style}"
@@ -73,13 +70,8 @@ def scenario(args, display, artifacts):
         g.keys(env, "Tab")
         time.sleep(0.5)
         g.screenshot(env, artifacts, f"{shot_stem}-chosen-{tag}.png")
-        g.keys(env, "Return")
-        time.sleep(1.0)
-        # The checks may list faults and ask whether to generate anyway: OK is the default.
-        if g.active_window(env) not in (main, dlg):
-            g.screenshot(env, artifacts, f"{shot_stem}-checks-{tag}.png")
-            g.keys(env, "Return")
-        g.wait_until("the ECMA dialog to close", lambda: g.active_window(env) == main or None, 10)
+        m.confirm_model(env, artifacts, main, dlg, "the ECMA dialog",
+                        f"{shot_stem}-checks-{tag}.png")
         # A slow (sanitized) build may hand the focus back before the dialog is gone: wait for
         # it to be unmapped and for the view to show the same blank twice running.
         g.wait_until("the ECMA dialog to disappear", lambda: not viewable(env, dlg), 20)
@@ -89,30 +81,14 @@ def scenario(args, display, artifacts):
         g.log(f"the blank is drawn ({drawn} knife pixels)")
 
         target = os.path.join(args.workdir, "user", f"{stem}.veltra")
-        g.activate(env, main, True)
-        g.keys(env, "ctrl+s")
-        time.sleep(1.5)
-        g.keys(env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "30", target], env)
-        time.sleep(0.3)
-        g.keys(env, "Return")
-        g.wait_title(env, main, f"{app} - {stem}.veltra")
-        if not os.path.exists(target):
-            raise g.Failure("the drawing was not saved")
-        g.menu(env, main, 0, "Down", "Down", "Down", "Return")  # File > Close
-        g.wait_title(env, main, app)
-        g.menu(env, main, 0, "Up", "Up", "Return")  # the recent file
-        g.wait_title(env, main, f"{app} - {stem}.veltra")
+        g.save_close_reopen(env, main, app, target)
         again = settled_knife_pixels(env, artifacts, f"{shot_stem}-reopened-{tag}.png", main)
         if again != drawn:
             raise g.Failure(f"the reopened drawing shows another blank ({again} knife pixels, "
                             f"{drawn} before)")
         g.log(f"saved and reopened with the blank ({again} knife pixels)")
 
-        g.menu(env, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(30)  # a sanitized build checks for leaks on the way out
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
+        g.exit_by_menu(env, main, program, 30)  # a sanitized build checks for leaks on the way out
         return program
     except Exception:
         program.kill()

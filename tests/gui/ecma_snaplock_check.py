@@ -28,11 +28,8 @@ def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     tag = "pl" if args.polish else "en"
     try:
-        main = g.find_window(display.env, "Veltrano", program)
-        g.activate(display.env, main, True)
-        app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
-        g.wait_title(display.env, main, f"{app} - Veltrano1")
-        time.sleep(1.0)
+        app = g.app_title(args)
+        main = g.first_drawing(display.env, program, app)
         g.settled_main_window(display.env, artifacts, f"snaplock-start-{tag}.png", main)
 
         dlg = m.open_dialog(display.env, main, "alt+e", m.ECMA_CAPTION[tag], program)
@@ -50,14 +47,8 @@ def scenario(args, display, env, artifacts):
         g.keys(display.env, "Tab")
         time.sleep(0.5)
         g.screenshot(display.env, artifacts, f"snaplock-carrier-chosen-{tag}.png")
-        g.keys(display.env, "Return")
-        time.sleep(1.0)
-        # The checks may list faults and ask whether to generate anyway: OK is the default.
-        if g.active_window(display.env) not in (main, dlg):
-            g.screenshot(display.env, artifacts, f"snaplock-carrier-checks-{tag}.png")
-            g.keys(display.env, "Return")
-        g.wait_until("the ECMA dialog to close",
-                     lambda: g.active_window(display.env) == main or None, 10)
+        m.confirm_model(display.env, artifacts, main, dlg, "the ECMA dialog",
+                        f"snaplock-carrier-checks-{tag}.png")
         time.sleep(1.0)
         shot = g.screenshot(display.env, artifacts, f"snaplock-carrier-drawn-{tag}.png")
         drawn = m.knife_pixels(shot, g.geometry_of(display.env, main))
@@ -66,20 +57,7 @@ def scenario(args, display, env, artifacts):
         g.log(f"the blank is drawn ({drawn} knife pixels)")
 
         target = os.path.join(args.workdir, "user", "carrier.veltra")
-        g.activate(display.env, main, True)
-        g.keys(display.env, "ctrl+s")
-        time.sleep(1.5)
-        g.keys(display.env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "30", target], display.env)
-        time.sleep(0.3)
-        g.keys(display.env, "Return")
-        g.wait_title(display.env, main, f"{app} - carrier.veltra")
-        if not os.path.exists(target):
-            raise g.Failure("the drawing was not saved")
-        g.menu(display.env, main, 0, "Down", "Down", "Down", "Return")  # File > Close
-        g.wait_title(display.env, main, app)
-        g.menu(display.env, main, 0, "Up", "Up", "Return")  # the recent file
-        g.wait_title(display.env, main, f"{app} - carrier.veltra")
+        g.save_close_reopen(display.env, main, app, target)
         time.sleep(1.0)
         shot = g.screenshot(display.env, artifacts, f"snaplock-carrier-reopened-{tag}.png")
         again = m.knife_pixels(shot, g.geometry_of(display.env, main))
@@ -87,10 +65,7 @@ def scenario(args, display, env, artifacts):
             raise g.Failure(f"the reopened drawing shows no blank ({again} knife pixels)")
         g.log(f"saved and reopened with the blank ({again} knife pixels)")
 
-        g.menu(display.env, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
+        g.exit_by_menu(display.env, main, program)
         return program
     except Exception:
         program.kill()

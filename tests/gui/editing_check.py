@@ -48,12 +48,9 @@ def main_colour(counts):
 def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     tag = "pl" if args.polish else "en"
-    app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
+    app = g.app_title(args)
     try:
-        main = g.find_window(display.env, "Veltrano", program)
-        g.activate(display.env, main, True)
-        g.wait_title(display.env, main, f"{app} - Veltrano1")
-        time.sleep(1.0)
+        main = g.first_drawing(display.env, program, app)
         shot = g.settled_main_window(display.env, artifacts, f"edit-start-{tag}.png", main)
         left, top, right, bottom = view_area(shot, g.geometry_of(display.env, main))
         if right - left < 500 or bottom - top < 400:
@@ -139,26 +136,12 @@ def scenario(args, display, env, artifacts):
         click(display.env, ox - 40, oy + 230)
         click(display.env, ox + 240, oy + 270)
         click(display.env, *EXPLODE_BUTTON)
-        g.wait_until("the perforation dialog",
-                     lambda: g.active_window(display.env) != main or None, 10)
-        time.sleep(1.0)
-        dlg = g.active_window(display.env)
-        if g.title_of(display.env, dlg) != PERFORATION_CAPTION[tag]:
-            raise g.Failure(f"the dialog is titled {g.title_of(display.env, dlg)!r}")
-        g.screenshot(display.env, artifacts, f"edit-perforation-dialog-{tag}.png")
-        g.keys(display.env, "Return")
-        g.wait_until("the dialog to close", lambda: g.active_window(display.env) == main or None, 10)
-        time.sleep(0.8)
+        g.answer_dialog(display.env, main, PERFORATION_CAPTION[tag], "the perforation dialog",
+                        artifacts, f"edit-perforation-dialog-{tag}.png")
         g.screenshot(display.env, artifacts, f"edit-exploded-{tag}.png")
 
         target = os.path.join(args.workdir, "user", "edited.veltra")
-        g.keys(display.env, "ctrl+s")
-        time.sleep(1.5)
-        g.keys(display.env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "30", target], display.env)
-        time.sleep(0.3)
-        g.keys(display.env, "Return")
-        g.wait_title(display.env, main, f"{app} - edited.veltra")
+        g.save_as(display.env, main, app, target)
         lines, arcs = records(args.dump, target)
         creases = [line for line in lines if line[0] == 2]
         knives = [line for line in lines if line[0] == 1]
@@ -167,10 +150,7 @@ def scenario(args, display, env, artifacts):
             raise g.Failure(f"expected the rectangle and its pasted copy as 8 creases and the "
                             f"perforation's 26 knife pieces: {lines}")
 
-        g.menu(display.env, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
+        g.exit_by_menu(display.env, main, program)
         return program
     except Exception:
         program.kill()
@@ -180,7 +160,7 @@ def scenario(args, display, env, artifacts):
 def main():
     return g.run_check(scenario, "editing commands", "edit-{lang}-failure.png",
                        prefix="veltrano-edit-gui-", pictures=False,
-                       add_arguments=lambda p: p.add_argument("--dump", required=True))
+                       add_arguments=g.dump_option)
 
 
 if __name__ == "__main__":

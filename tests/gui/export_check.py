@@ -46,11 +46,7 @@ def draw_fefco_0201(env, artifacts, main, tag, program):
     mc.type_field(env, "200")
     g.keys(env, "Tab")
     mc.type_field(env, "150")
-    g.keys(env, "Return")
-    time.sleep(1.0)
-    if g.active_window(env) not in (main, dlg):
-        g.keys(env, "Return")
-    g.wait_until("the FEFCO dialog to close", lambda: g.active_window(env) == main or None, 10)
+    mc.confirm_model(env, artifacts, main, dlg, "the FEFCO dialog")
     time.sleep(1.0)
     shot = g.screenshot(env, artifacts, f"export-drawing-{tag}.png")
     if mc.knife_pixels(shot, g.geometry_of(env, main)) < 500:
@@ -120,11 +116,8 @@ def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     tag = "pl" if args.polish else "en"
     try:
-        main = g.find_window(display.env, "Veltrano", program)
-        g.activate(display.env, main, True)
-        app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
-        g.wait_title(display.env, main, f"{app} - Veltrano1")
-        time.sleep(1.0)
+        app = g.app_title(args)
+        main = g.first_drawing(display.env, program, app)
         draw_fefco_0201(display.env, artifacts, main, tag, program)
 
         folder = os.path.join(args.workdir, "user", "exports")
@@ -165,19 +158,8 @@ def scenario(args, display, env, artifacts):
         read_back(folder, artifacts, tag)
 
         # Saved, so that Exit asks nothing.
-        target = os.path.join(args.workdir, "user", "plan.veltra")
-        g.activate(display.env, main, True)
-        g.keys(display.env, "ctrl+s")
-        time.sleep(1.5)
-        g.keys(display.env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "25", target], display.env)
-        time.sleep(0.3)
-        g.keys(display.env, "Return")
-        g.wait_title(display.env, main, f"{app} - plan.veltra")
-        g.menu(display.env, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
+        g.save_as(display.env, main, app, os.path.join(args.workdir, "user", "plan.veltra"))
+        g.exit_by_menu(display.env, main, program)
         return program
     except Exception:
         program.kill()

@@ -343,6 +343,77 @@ def wait_title(env, wid, want, timeout=10):
     return got
 
 
+def app_title(args):
+    """The main window's title before a drawing's name: the program and its language."""
+    return "Veltrano (PL)" if args.polish else "Veltrano (EN)"
+
+
+def first_drawing(env, program, app):
+    """The main window of the started program, once its title names the first drawing."""
+    main = find_window(env, "Veltrano", program)
+    activate(env, main, True)
+    wait_title(env, main, f"{app} - Veltrano1")
+    time.sleep(1.0)
+    return main
+
+
+def save_as(env, main, app, target, key="ctrl+s"):
+    """Saves the drawing as target through the file dialog the key opens: its name field
+    proposes a name, selected, which the typed path replaces. Returns once the title names the
+    file."""
+    activate(env, main, True)
+    keys(env, key)
+    time.sleep(1.5)
+    keys(env, "ctrl+a")
+    run(["xdotool", "type", "--delay", "30", target], env)
+    time.sleep(0.3)
+    keys(env, "Return")
+    wait_title(env, main, f"{app} - {os.path.basename(target)}")
+    return target
+
+
+def save_close_reopen(env, main, app, target, closed_title=None):
+    """Saves the drawing as target, closes it by File > Close (the title is then closed_title,
+    by default the bare app) and opens it again from the recent-file list."""
+    save_as(env, main, app, target)
+    if not os.path.exists(target):
+        raise Failure("the drawing was not saved")
+    menu(env, main, 0, "Down", "Down", "Down", "Return")  # File > Close
+    wait_title(env, main, closed_title or app)
+    menu(env, main, 0, "Up", "Up", "Return")  # the recent file, just above Exit
+    wait_title(env, main, f"{app} - {os.path.basename(target)}")
+
+
+def exit_by_menu(env, main, program, timeout=10):
+    """File > Exit, the last item of the File menu; the program must end with status 0."""
+    menu(env, main, 0, "Up", "Return")
+    code = program.wait_exit(timeout)
+    if code != 0:
+        raise Failure(f"the program ended with exit code {code}")
+
+
+def answer_dialog(env, main, caption, what, artifacts, shot, *fields):
+    """Waits for the dialog or message box that the last step opened (what names it), checks
+    its caption, types each field's text over the field's own (Tab between), takes the
+    screenshot shot and confirms with Enter; returns once the main window is active again."""
+    wait_until(what, lambda: active_window(env) != main or None, 10)
+    time.sleep(1.0)
+    dlg = active_window(env)
+    if title_of(env, dlg) != caption:
+        raise Failure(f"{what} is titled {title_of(env, dlg)!r}")
+    for i, text in enumerate(fields):
+        if i:
+            keys(env, "Tab")
+            time.sleep(0.2)
+        keys(env, "ctrl+a")
+        run(["xdotool", "type", "--delay", "40", text], env)
+        time.sleep(0.3)
+    screenshot(env, artifacts, shot)
+    keys(env, "Return")
+    wait_until(f"{what} to close", lambda: active_window(env) == main or None, 10)
+    time.sleep(0.8)
+
+
 def dark_pixels(shot, x0, y0, x1, y1):
     n = 0
     for y in range(y0, y1, 2):
@@ -418,7 +489,7 @@ def scenario_veltrano(args, display, env, artifacts):
             if len(shot.colours(0, 0, shot.width, shot.height, step=2)) < 8:
                 raise Failure("the screen is blank without a window manager")
             return program
-        app = "Veltrano (PL)" if polish else "Veltrano (EN)"
+        app = app_title(args)
         wait_title(display.env, wid, f"{app} - Veltrano1")
         time.sleep(1.0)
         shot = settled_main_window(display.env, artifacts, f"veltrano-{tag}.png", wid)
@@ -486,31 +557,14 @@ def scenario_veltrano(args, display, env, artifacts):
                           f"({same}/{len(bar_area(moved))} samples alike)")
         log(f"the layout came back (gripper was at {moved_gripper})")
 
-        # Save, close, reopen from the recent-file list.
-        target = os.path.join(args.workdir, "user", "box.veltra")
-        activate(display.env, wid, True)
-        keys(display.env, "ctrl+s")
-        time.sleep(1.5)
-        # The name field proposes "Veltrano2.veltra" with the name selected: replace it all.
-        keys(display.env, "ctrl+a")
-        run(["xdotool", "type", "--delay", "30", target], display.env)
-        time.sleep(0.3)
-        keys(display.env, "Return")
-        wait_title(display.env, wid, f"{app} - box.veltra")
-        if not os.path.exists(target):
-            raise Failure("the document was not saved")
-        menu(display.env, wid, 0, "Down", "Down", "Down", "Return")  # File > Close
-        wait_title(display.env, wid, f"{app} - Veltrano1")
-        menu(display.env, wid, 0, "Up", "Up", "Return")  # the recent file, just above Exit
-        wait_title(display.env, wid, f"{app} - box.veltra")
+        # Save (over the proposed "Veltrano2.veltra"), close, reopen from the recent-file list.
+        save_close_reopen(display.env, wid, app, os.path.join(args.workdir, "user", "box.veltra"),
+                          closed_title=f"{app} - Veltrano1")
         screenshot(display.env, artifacts, "veltrano-reopened.png")
         log("saved, closed and reopened from the recent-file list")
 
         # File > Exit, the last item, ends the program normally.
-        menu(display.env, wid, 0, "Up", "Return")
-        code = program.wait_exit(10)
-        if code != 0:
-            raise Failure(f"the program ended with exit code {code}")
+        exit_by_menu(display.env, wid, program)
         log("File > Exit ended the program")
         return program
     except Exception:
@@ -596,18 +650,24 @@ def scenario_dialog(args, display, env, artifacts):
 
 # ---- the start-up and tear-down of a check script -------------------------------------------
 
+def dump_option(parser):
+    """The --dump option of the checks that read a saved drawing back with veltra_dump."""
+    parser.add_argument("--dump", required=True)
+
+
 def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), pictures=True,
-              polish=True, screen="1280x1024", add_arguments=None, argv=None):
+              polish=True, screen="1280x1024", add_arguments=None, seed_home=None, argv=None):
     """Runs one check script of the real program; returns its exit status.
 
     Parses --program, --runtime and --artifacts (and --polish unless polish is False; more
     options through add_arguments(parser)), checks that Xvfb, xdotool, import, openbox, xprop
     and the named tools are there, gives the program a fresh home seeded from the runtime tree
-    (with the model pictures the build made beside the program when pictures is True) and
-    fresh XDG folders, starts the display (with openbox, unless an added --no-wm option is
-    given) and calls scenario(args, display, env, artifacts). Prints "PASS: " with passed (and
-    " (Polish)"), or "FAIL: " with the reason and a screenshot named failure_shot ("{lang}"
-    becomes en or pl), then the program's output; the display and the folders go in any case.
+    (with the model pictures the build made beside the program when pictures is True, and what
+    seed_home(args, home) adds when given) and fresh XDG folders, starts the display (with
+    openbox, unless an added --no-wm option is given) and calls scenario(args, display, env,
+    artifacts). Prints "PASS: " with passed (and " (Polish)"), or "FAIL: " with the reason and a
+    screenshot named failure_shot ("{lang}" becomes en or pl), then the program's output; the
+    display and the folders go in any case.
     passed and failure_shot may also be functions of the parsed arguments, taken as they are.
     """
     parser = argparse.ArgumentParser()
@@ -637,6 +697,8 @@ def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), 
     program_pictures = os.path.join(os.path.dirname(args.program), "Pictures")
     if pictures and os.path.isdir(program_pictures):
         shutil.copytree(program_pictures, os.path.join(home, "Pictures"))
+    if seed_home:
+        seed_home(args, home)
     env = dict(os.environ, VELTRANO_HOME=home, HOME=os.path.join(workdir, "user"),
                XDG_CONFIG_HOME=os.path.join(workdir, "config"),
                XDG_DATA_HOME=os.path.join(workdir, "data"),

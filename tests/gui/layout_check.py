@@ -11,11 +11,8 @@ the bottom-and-lid dialog. Screenshots of every dialog and of both laid-out shee
 artifacts. Uses the helpers of gui_check.py and model_commands_check.py beside this file.
 """
 
-import argparse
 import os
-import shutil
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -114,11 +111,8 @@ def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     tag = "pl" if args.polish else "en"
     try:
-        main = g.find_window(env, "Veltrano", program)
-        g.activate(env, main, True)
-        app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
-        g.wait_title(env, main, f"{app} - Veltrano1")
-        time.sleep(1.0)
+        app = g.app_title(args)
+        main = g.first_drawing(env, program, app)
         g.settled_main_window(env, artifacts, f"layout-start-{tag}.png", main)
 
         draw_fefco(env, artifacts, main, tag, program, 3, "fefco-0201")
@@ -184,19 +178,8 @@ def scenario(args, display, env, artifacts):
             raise g.Failure(f"no bottom-and-lid layout ({knives} knife pixels)")
 
         # Save, so Exit asks nothing.
-        target = os.path.join(args.workdir, "user", "layout.veltra")
-        g.activate(env, main, True)
-        g.keys(env, "ctrl+s")
-        time.sleep(1.5)
-        g.keys(env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "30", target], env)
-        time.sleep(0.3)
-        g.keys(env, "Return")
-        g.wait_title(env, main, f"{app} - layout.veltra")
-        g.menu(env, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
+        g.save_as(env, main, app, os.path.join(args.workdir, "user", "layout.veltra"))
+        g.exit_by_menu(env, main, program)
         return program
     except Exception:
         program.kill()
@@ -204,58 +187,9 @@ def scenario(args, display, env, artifacts):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--runtime", required=True)
-    parser.add_argument("--artifacts", required=True)
-    parser.add_argument("--polish", action="store_true")
-    args = parser.parse_args()
-    args.program = os.path.abspath(args.program)
-    for tool in ("Xvfb", "xdotool", "import", "openbox", "xprop", "xwininfo"):
-        if shutil.which(tool) is None:
-            print(f"FAIL: {tool} is not installed", flush=True)
-            return 1
-    os.makedirs(args.artifacts, exist_ok=True)
-    workdir = tempfile.mkdtemp(prefix="veltrano-layout-gui-")
-    args.workdir = workdir
-    home = os.path.join(workdir, "home")
-    shutil.copytree(args.runtime, home)
-    env = dict(os.environ, VELTRANO_HOME=home, HOME=os.path.join(workdir, "user"),
-               XDG_CONFIG_HOME=os.path.join(workdir, "config"),
-               XDG_DATA_HOME=os.path.join(workdir, "data"),
-               XDG_CACHE_HOME=os.path.join(workdir, "cache"),
-               NO_AT_BRIDGE="1", GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8")
-    if args.polish:
-        env.pop("LC_ALL")
-        env["LC_MESSAGES"] = "pl_PL.UTF-8"
-    for d in ("user", "config", "data", "cache"):
-        os.makedirs(os.path.join(workdir, d))
-    display, status = None, 1
-    tag = "pl" if args.polish else "en"
-    try:
-        display = g.Display(True, workdir, screen=f"{SCREEN[0]}x{SCREEN[1]}")
-        env["DISPLAY"] = display.name
-        display.env = env
-        scenario(args, display, env, args.artifacts)
-        print(f"PASS: sheet layout{' (Polish)' if args.polish else ''}", flush=True)
-        status = 0
-    except (g.Failure, OSError) as e:
-        print(f"FAIL: {e}", flush=True)
-        try:
-            g.screenshot(env, args.artifacts, f"layout-{tag}-failure.png")
-        except Exception:
-            pass
-    finally:
-        log_file = os.path.join(workdir, "program.log")
-        if os.path.exists(log_file):
-            with open(log_file, errors="replace") as f:
-                out = f.read()
-            if out.strip():
-                print("---- program output ----\n" + out[-6000:], flush=True)
-        if display:
-            display.close()
-        shutil.rmtree(workdir, ignore_errors=True)
-    return status
+    return g.run_check(scenario, "sheet layout", "layout-{lang}-failure.png",
+                       prefix="veltrano-layout-gui-", tools=("xwininfo",), pictures=False,
+                       screen=f"{SCREEN[0]}x{SCREEN[1]}")
 
 
 if __name__ == "__main__":

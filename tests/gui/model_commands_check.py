@@ -80,6 +80,19 @@ def open_dialog(env, main, accelerator, caption, program):
     return wid
 
 
+def confirm_model(env, artifacts, main, dlg, what, checks_shot=None):
+    """Enter is OK in a model dialog. The checks may list faults and ask whether to generate
+    anyway (OK is the default, answered after the screenshot checks_shot when one is named);
+    returns once the dialog (what names it) is closed."""
+    g.keys(env, "Return")
+    time.sleep(1.0)
+    if g.active_window(env) not in (main, dlg):
+        if checks_shot:
+            g.screenshot(env, artifacts, checks_shot)
+        g.keys(env, "Return")
+    g.wait_until(f"{what} to close", lambda: g.active_window(env) == main or None, 10)
+
+
 def close_dialog(env, main):
     g.keys(env, "Escape")
     g.wait_until("the dialog to close", lambda: g.active_window(env) == main or None, 10)
@@ -251,11 +264,8 @@ def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     tag = "pl" if args.polish else "en"
     try:
-        main = g.find_window(display.env, "Veltrano", program)
-        g.activate(display.env, main, True)
-        app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
-        g.wait_title(display.env, main, f"{app} - Veltrano1")
-        time.sleep(1.0)
+        app = g.app_title(args)
+        main = g.first_drawing(display.env, program, app)
         g.settled_main_window(display.env, artifacts, f"models-start-{tag}.png", main)
 
         # Alt+F: the FEFCO dialog, in the interface language, within the small screen.
@@ -299,14 +309,8 @@ def scenario(args, display, env, artifacts):
         type_field(display.env, "150")  # inner height
         g.screenshot(display.env, artifacts, "fefco-0201-typed.png")
         # Enter is OK, and takes the height still being typed.
-        g.keys(display.env, "Return")
-        time.sleep(1.0)
-        # The checks may list faults and ask whether to generate anyway: OK is the default.
-        if g.active_window(display.env) not in (main, dlg):
-            g.screenshot(display.env, artifacts, "fefco-0201-checks.png")
-            g.keys(display.env, "Return")
-        g.wait_until("the FEFCO dialog to close",
-                     lambda: g.active_window(display.env) == main or None, 10)
+        confirm_model(display.env, artifacts, main, dlg, "the FEFCO dialog",
+                      "fefco-0201-checks.png")
         time.sleep(1.0)
         geom = g.geometry_of(display.env, main)
         shot = g.screenshot(display.env, artifacts, "fefco-0201-drawn.png")
@@ -325,20 +329,7 @@ def scenario(args, display, env, artifacts):
 
         # Save, close and reopen the drawing: the blank comes back.
         target = os.path.join(args.workdir, "user", "box0201.veltra")
-        g.activate(display.env, main, True)
-        g.keys(display.env, "ctrl+s")
-        time.sleep(1.5)
-        g.keys(display.env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "30", target], display.env)
-        time.sleep(0.3)
-        g.keys(display.env, "Return")
-        g.wait_title(display.env, main, f"{app} - box0201.veltra")
-        if not os.path.exists(target):
-            raise g.Failure("the drawing was not saved")
-        g.menu(display.env, main, 0, "Down", "Down", "Down", "Return")  # File > Close
-        g.wait_title(display.env, main, app)  # no document open
-        g.menu(display.env, main, 0, "Up", "Up", "Return")  # the recent file
-        g.wait_title(display.env, main, f"{app} - box0201.veltra")
+        g.save_close_reopen(display.env, main, app, target)
         time.sleep(1.0)
         shot = g.screenshot(display.env, artifacts, "fefco-0201-reopened.png")
         again = knife_pixels(shot, g.geometry_of(display.env, main))
@@ -368,10 +359,7 @@ def scenario(args, display, env, artifacts):
         # Alt+E: the ECMA dialog.
         check_ecma(display.env, artifacts, main, tag, program)
 
-        g.menu(display.env, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
+        g.exit_by_menu(display.env, main, program)
         return program
     except Exception:
         program.kill()

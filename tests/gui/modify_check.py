@@ -30,27 +30,6 @@ EXTEND_CAPTION = {"en": "Enter extension length", "pl": "Podaj długość przed�
 WARNING_CAPTION = {"en": "Incorrect action", "pl": "Nieprawidłowa operacja"}
 
 
-def dialog(display, main, caption, tag, artifacts, name, *fields):
-    """Waits for the value dialog, types each field's text (Tab between), and confirms it."""
-    g.wait_until(f"the {name} dialog", lambda: g.active_window(display.env) != main or None, 10)
-    time.sleep(1.0)
-    dlg = g.active_window(display.env)
-    if g.title_of(display.env, dlg) != caption[tag]:
-        raise g.Failure(f"the {name} dialog is titled {g.title_of(display.env, dlg)!r}")
-    for i, text in enumerate(fields):
-        if i:
-            g.keys(display.env, "Tab")
-            time.sleep(0.2)
-        g.keys(display.env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "40", text], display.env)
-        time.sleep(0.2)
-    g.screenshot(display.env, artifacts, f"modify-{name}-dialog-{tag}.png")
-    g.keys(display.env, "Return")
-    g.wait_until(f"the {name} dialog to close",
-                 lambda: g.active_window(display.env) == main or None, 10)
-    time.sleep(0.5)
-
-
 def near(a, b, tolerance=1e-6):
     return abs(a - b) <= tolerance
 
@@ -58,12 +37,9 @@ def near(a, b, tolerance=1e-6):
 def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     tag = "pl" if args.polish else "en"
-    app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
+    app = g.app_title(args)
     try:
-        main = g.find_window(display.env, "Veltrano", program)
-        g.activate(display.env, main, True)
-        g.wait_title(display.env, main, f"{app} - Veltrano1")
-        time.sleep(1.0)
+        main = g.first_drawing(display.env, program, app)
         shot = g.settled_main_window(display.env, artifacts, f"modify-start-{tag}.png", main)
         left, top, right, bottom = view_area(shot, g.geometry_of(display.env, main))
         if right - left < 600 or bottom - top < 400:
@@ -83,7 +59,8 @@ def scenario(args, display, env, artifacts):
         # The fillet: radius 30, the vertical line first, then the horizontal one.
         g.activate(display.env, main, True)
         g.keys(display.env, "8")
-        dialog(display, main, RADIUS_CAPTION, tag, artifacts, "radius", "30")
+        g.answer_dialog(display.env, main, RADIUS_CAPTION[tag], "the radius dialog", artifacts,
+                        f"modify-radius-dialog-{tag}.png", "30")
         click(display.env, ox, oy + 20)
         click(display.env, ox + 180, oy + 200)
         g.screenshot(display.env, artifacts, f"modify-fillet-{tag}.png")
@@ -91,7 +68,8 @@ def scenario(args, display, env, artifacts):
         # The chamfer: 30 on the vertical line, 20 on the horizontal one.
         g.activate(display.env, main, True)
         g.keys(display.env, "7")
-        dialog(display, main, CHAMFER_CAPTION, tag, artifacts, "chamfer", "30", "20")
+        g.answer_dialog(display.env, main, CHAMFER_CAPTION[tag], "the chamfer dialog", artifacts,
+                        f"modify-chamfer-dialog-{tag}.png", "30", "20")
         click(display.env, ox + 300, oy + 20)
         click(display.env, ox + 480, oy + 200)
         g.screenshot(display.env, artifacts, f"modify-chamfer-{tag}.png")
@@ -112,14 +90,7 @@ def scenario(args, display, env, artifacts):
 
         # Saved after the Undo the line is whole again; after the Redo it is broken again.
         target = os.path.join(args.workdir, "user", "modified.veltra")
-        g.activate(display.env, main, True)
-        g.keys(display.env, "ctrl+s")
-        time.sleep(1.5)
-        g.keys(display.env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "30", target], display.env)
-        time.sleep(0.3)
-        g.keys(display.env, "Return")
-        g.wait_title(display.env, main, f"{app} - modified.veltra")
+        g.save_as(display.env, main, app, target)
         undone, _ = records(args.dump, target)
         if len(undone) != 6:
             raise g.Failure(f"after the Undo of the break expected 6 lines: {undone}")
@@ -128,21 +99,14 @@ def scenario(args, display, env, artifacts):
 
         # Extend by 10 at the cutter's lower end; a corner of two parallel lines is refused.
         g.keys(display.env, "backslash")
-        dialog(display, main, EXTEND_CAPTION, tag, artifacts, "extend", "10")
+        g.answer_dialog(display.env, main, EXTEND_CAPTION[tag], "the extend dialog", artifacts,
+                        f"modify-extend-dialog-{tag}.png", "10")
         click(display.env, ox + 100, oy + 245)
         g.keys(display.env, "9")
         click(display.env, ox, oy + 100)
         click(display.env, ox + 100, oy + 170)
-        g.wait_until("the warning", lambda: g.active_window(display.env) != main or None, 10)
-        time.sleep(1.0)
-        box = g.active_window(display.env)
-        if g.title_of(display.env, box) != WARNING_CAPTION[tag]:
-            raise g.Failure(f"the warning is titled {g.title_of(display.env, box)!r}")
-        g.screenshot(display.env, artifacts, f"modify-parallel-warning-{tag}.png")
-        g.keys(display.env, "Return")
-        g.wait_until("the warning to close",
-                     lambda: g.active_window(display.env) == main or None, 10)
-        time.sleep(0.5)
+        g.answer_dialog(display.env, main, WARNING_CAPTION[tag], "the warning", artifacts,
+                        f"modify-parallel-warning-{tag}.png")
         g.keys(display.env, "ctrl+s")
         time.sleep(1.5)
         lines, arcs = records(args.dump, target)
@@ -172,10 +136,7 @@ def scenario(args, display, env, artifacts):
         g.log("the saved drawing holds the fillet, the chamfer, the broken line and the "
               "extended cutter")
 
-        g.menu(display.env, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
+        g.exit_by_menu(display.env, main, program)
         return program
     except Exception:
         program.kill()
@@ -185,7 +146,7 @@ def scenario(args, display, env, artifacts):
 def main():
     return g.run_check(scenario, "modify tools", "modify-{lang}-failure.png",
                        prefix="veltrano-modify-gui-", pictures=False,
-                       add_arguments=lambda p: p.add_argument("--dump", required=True))
+                       add_arguments=g.dump_option)
 
 
 if __name__ == "__main__":

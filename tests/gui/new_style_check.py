@@ -26,11 +26,9 @@ CAPTION = m.FEFCO_CAPTION["en"]
 def scenario(args, display, artifacts):
     env = display.env
     program = g.Program(args.program, env, args.workdir)
+    app = g.app_title(args)
     try:
-        main = g.find_window(env, "Veltrano", program)
-        g.activate(env, main, True)
-        g.wait_title(env, main, "Veltrano (EN) - Veltrano1")
-        time.sleep(1.0)
+        main = g.first_drawing(env, program, app)
 
         dlg = m.open_dialog(env, main, "alt+f", CAPTION, program)
         m.focus_style_list(env, dlg)
@@ -49,13 +47,7 @@ def scenario(args, display, artifacts):
         g.keys(env, "Tab")
         m.type_field(env, "100")  # inner height
         g.screenshot(env, artifacts, "fefco-0427-chosen.png")
-        g.keys(env, "Return")
-        time.sleep(1.0)
-        # The checks may list faults and ask whether to generate anyway: OK is the default.
-        if g.active_window(env) not in (main, dlg):
-            g.screenshot(env, artifacts, "fefco-0427-checks.png")
-            g.keys(env, "Return")
-        g.wait_until("the FEFCO dialog to close", lambda: g.active_window(env) == main or None, 10)
+        m.confirm_model(env, artifacts, main, dlg, "the FEFCO dialog", "fefco-0427-checks.png")
         time.sleep(1.0)
         shot = g.screenshot(env, artifacts, "fefco-0427-drawn.png")
         drawn = m.knife_pixels(shot, g.geometry_of(env, main))
@@ -63,21 +55,7 @@ def scenario(args, display, artifacts):
             raise g.Failure(f"no FEFCO 0427 blank in the view ({drawn} knife pixels)")
         g.log(f"the blank is drawn ({drawn} knife pixels)")
 
-        target = os.path.join(args.workdir, "user", "mailer0427.veltra")
-        g.activate(env, main, True)
-        g.keys(env, "ctrl+s")
-        time.sleep(1.5)
-        g.keys(env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "30", target], env)
-        time.sleep(0.3)
-        g.keys(env, "Return")
-        g.wait_title(env, main, "Veltrano (EN) - mailer0427.veltra")
-        if not os.path.exists(target):
-            raise g.Failure("the drawing was not saved")
-        g.menu(env, main, 0, "Down", "Down", "Down", "Return")  # File > Close
-        g.wait_title(env, main, "Veltrano (EN)")
-        g.menu(env, main, 0, "Up", "Up", "Return")  # the recent file
-        g.wait_title(env, main, "Veltrano (EN) - mailer0427.veltra")
+        g.save_close_reopen(env, main, app, os.path.join(args.workdir, "user", "mailer0427.veltra"))
         time.sleep(1.0)
         shot = g.screenshot(env, artifacts, "fefco-0427-reopened.png")
         again = m.knife_pixels(shot, g.geometry_of(env, main))
@@ -85,10 +63,7 @@ def scenario(args, display, artifacts):
             raise g.Failure(f"the reopened drawing shows {again} knife pixels, {drawn} before")
         g.log(f"saved and reopened with the same blank ({again} knife pixels)")
 
-        g.menu(env, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
+        g.exit_by_menu(env, main, program)
         return program
     except Exception:
         program.kill()

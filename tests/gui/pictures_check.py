@@ -47,7 +47,7 @@ def choose(env, main, artifacts, path, name):
 def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     tag = "pl" if args.polish else "en"
-    app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
+    app = g.app_title(args)
     e = display.env
     files = os.path.join(args.workdir, "user", "pictures")
     os.makedirs(files)
@@ -56,10 +56,7 @@ def scenario(args, display, env, artifacts):
     with open(os.path.join(files, "notes.png"), "w") as f:
         f.write("not a picture at all\n")
     try:
-        main = g.find_window(e, "Veltrano", program)
-        g.activate(e, main, True)
-        g.wait_title(e, main, f"{app} - Veltrano1")
-        time.sleep(1.0)
+        main = g.first_drawing(e, program, app)
         shot = g.settled_main_window(e, artifacts, f"pictures-start-{tag}.png", main)
         left, top, right, bottom = view_area(shot, g.geometry_of(e, main))
         ox, oy = left + 150, top + 250
@@ -101,19 +98,9 @@ def scenario(args, display, env, artifacts):
         g.keys(e, "Return")
         g.wait_until("the error box to close", lambda: g.active_window(e) == main or None, 10)
 
-        target = os.path.join(args.workdir, "user", "pictures.veltra")
-        g.keys(e, "ctrl+s")
-        time.sleep(1.5)
-        g.keys(e, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "30", target], e)
-        time.sleep(0.3)
-        g.keys(e, "Return")
-        g.wait_title(e, main, f"{app} - pictures.veltra")
+        g.save_as(e, main, app, os.path.join(args.workdir, "user", "pictures.veltra"))
 
-        g.menu(e, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
+        g.exit_by_menu(e, main, program)
         return program
     except Exception:
         program.kill()

@@ -127,25 +127,14 @@ def same_count(a, b, what):
 def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     tag = "pl" if args.polish else "en"
-    app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
+    app = g.app_title(args)
     env = display.env
     try:
-        main = g.find_window(env, "Veltrano", program)
-        g.activate(env, main, True)
-        g.wait_title(env, main, f"{app} - Veltrano1")
-        time.sleep(1.0)
+        main = g.first_drawing(env, program, app)
         draw_fefco_0201(env, artifacts, main, tag, program)
         geom = g.geometry_of(env, main)
 
-        target = os.path.join(args.workdir, "user", "box.veltra")
-        g.activate(env, main, True)
-        g.keys(env, "ctrl+s")
-        time.sleep(1.5)
-        g.keys(env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "30", target], env)
-        time.sleep(0.3)
-        g.keys(env, "Return")
-        g.wait_title(env, main, f"{app} - box.veltra")
+        target = g.save_as(env, main, app, os.path.join(args.workdir, "user", "box.veltra"))
         original = dump(args.dump, target)
         if len(original["line"]) < 10:
             raise g.Failure(f"the generated box has only {len(original['line'])} lines")
@@ -288,10 +277,7 @@ def scenario(args, display, env, artifacts):
         g.log(f"every record moved by ({-dx:.4f}, {-dy:.4f}); a corner is the origin and the "
               f"screen kept its pixels ({differ} knife pixels differ)")
 
-        g.menu(env, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
+        g.exit_by_menu(env, main, program)
         return program
     except Exception:
         program.kill()
@@ -301,7 +287,7 @@ def scenario(args, display, env, artifacts):
 def main():
     return g.run_check(scenario, "scale, stretch and zero point", "scale-{lang}-failure.png",
                        prefix="veltrano-scale-gui-",
-                       add_arguments=lambda p: p.add_argument("--dump", required=True))
+                       add_arguments=g.dump_option)
 
 
 if __name__ == "__main__":

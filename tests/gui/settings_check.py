@@ -95,11 +95,8 @@ def toolbar_has(shot, geom, colour):
 
 def start(args, display, tag):
     program = g.Program(args.program, display.env, args.workdir)
-    main = g.find_window(display.env, "Veltrano", program)
-    g.activate(display.env, main, True)
-    app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
-    g.wait_title(display.env, main, f"{app} - Veltrano1")
-    time.sleep(1.0)
+    app = g.app_title(args)
+    main = g.first_drawing(display.env, program, app)
     return program, main
 
 

@@ -27,12 +27,9 @@ CAPTION = {"en": "Incorrect action", "pl": "Nieprawidłowa operacja"}
 def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     tag = "pl" if args.polish else "en"
-    app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
+    app = g.app_title(args)
     try:
-        main = g.find_window(display.env, "Veltrano", program)
-        g.activate(display.env, main, True)
-        g.wait_title(display.env, main, f"{app} - Veltrano1")
-        time.sleep(1.0)
+        main = g.first_drawing(display.env, program, app)
         shot = g.settled_main_window(display.env, artifacts, f"modify-start-{tag}.png", main)
         left, top, right, bottom = view_area(shot, g.geometry_of(display.env, main))
         if right - left < 500 or bottom - top < 400:
@@ -67,16 +64,8 @@ def scenario(args, display, env, artifacts):
         # T picked again as its own boundary: the warning box, and nothing changes.
         click(display.env, *at(50, 0))
         click(display.env, *at(120, 0))
-        g.wait_until("the warning box", lambda: g.active_window(display.env) != main or None, 10)
-        time.sleep(0.8)
-        box = g.active_window(display.env)
-        if g.title_of(display.env, box) != CAPTION[tag]:
-            raise g.Failure(f"the warning box is titled {g.title_of(display.env, box)!r}")
-        g.screenshot(display.env, artifacts, f"modify-parallel-warning-{tag}.png")
-        g.keys(display.env, "Return")
-        g.wait_until("the warning box to close",
-                     lambda: g.active_window(display.env) == main or None, 10)
-        time.sleep(0.5)
+        g.answer_dialog(display.env, main, CAPTION[tag], "the warning box", artifacts,
+                        f"modify-parallel-warning-{tag}.png")
 
         # Cut the piece of C between V1 and V2.
         g.keys(display.env, "slash")
@@ -105,14 +94,7 @@ def scenario(args, display, env, artifacts):
         g.screenshot(display.env, artifacts, f"modify-slot-redone-{tag}.png")
 
         target = os.path.join(args.workdir, "user", "modified.veltra")
-        g.activate(display.env, main, True)
-        g.keys(display.env, "ctrl+s")
-        time.sleep(1.5)
-        g.keys(display.env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "30", target], display.env)
-        time.sleep(0.3)
-        g.keys(display.env, "Return")
-        g.wait_title(display.env, main, f"{app} - modified.veltra")
+        g.save_as(display.env, main, app, target)
         lines, arcs = records(args.dump, target)
         g.log(f"layer 0 holds {len(lines)} lines and {len(arcs)} arcs")
         if len(lines) != 8 or len(arcs) != 1:
@@ -133,10 +115,7 @@ def scenario(args, display, env, artifacts):
             raise g.Failure(f"the slot's arc is {arcs[0]}")
         g.log("the saved drawing holds the extended line, the cut line and the slot")
 
-        g.menu(display.env, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
+        g.exit_by_menu(display.env, main, program)
         return program
     except Exception:
         program.kill()
@@ -146,7 +125,7 @@ def scenario(args, display, env, artifacts):
 def main():
     return g.run_check(scenario, "slot, extend to an intersection and cut piece",
                        "modify-{lang}-failure.png", prefix="veltrano-modify-gui-", pictures=False,
-                       add_arguments=lambda p: p.add_argument("--dump", required=True))
+                       add_arguments=g.dump_option)
 
 
 if __name__ == "__main__":

@@ -34,17 +34,6 @@ BY_VECTOR_BUTTON = (70, 138)
 ARRANGE_BUTTON = (70, 322)
 
 
-def save_as(env, main, app, target):
-    g.activate(env, main, True)
-    g.keys(env, "ctrl+shift+s")
-    time.sleep(1.5)
-    g.keys(env, "ctrl+a")
-    g.run(["xdotool", "type", "--delay", "30", target], env)
-    time.sleep(0.3)
-    g.keys(env, "Return")
-    g.wait_title(env, main, f"{app} - {os.path.basename(target)}")
-
-
 def open_dialog(env, main, caption, opener):
     opener()
     g.wait_until(f"the dialog {caption!r}", lambda: g.active_window(env) != main or None, 10)
@@ -103,17 +92,14 @@ def check_shifted(base, moved, what):
 def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     tag = "pl" if args.polish else "en"
-    app = "Veltrano (PL)" if args.polish else "Veltrano (EN)"
+    app = g.app_title(args)
     user = os.path.join(args.workdir, "user")
     try:
-        main = g.find_window(display.env, "Veltrano", program)
-        g.activate(display.env, main, True)
-        g.wait_title(display.env, main, f"{app} - Veltrano1")
-        time.sleep(1.0)
+        main = g.first_drawing(display.env, program, app)
         g.settled_main_window(display.env, artifacts, f"xform-start-{tag}.png", main)
         lc.draw_fefco(display.env, artifacts, main, tag, program, 3, "xform-0201")
         first = os.path.join(user, "box.veltra")
-        save_as(display.env, main, app, first)
+        g.save_as(display.env, main, app, first, "ctrl+shift+s")
         lines0, arcs0 = records(args.dump, first)
         g.log(f"the blank holds {len(lines0)} lines and {len(arcs0)} arcs")
 
@@ -148,7 +134,7 @@ def scenario(args, display, env, artifacts):
         g.screenshot(display.env, artifacts, f"xform-mirrored-{tag}.png")
 
         second = os.path.join(user, "turned.veltra")
-        save_as(display.env, main, app, second)
+        g.save_as(display.env, main, app, second, "ctrl+shift+s")
         lines1, arcs1 = records(args.dump, second)
         a, b = check_turned_and_mirrored(lines0, lines1)
         g.log(f"turned and mirrored: (x, y) became (y + {a:.3f}, x + {b:.3f})")
@@ -201,7 +187,7 @@ def scenario(args, display, env, artifacts):
         g.screenshot(display.env, artifacts, f"xform-copied-{tag}.png")
 
         third = os.path.join(user, "arranged.veltra")
-        save_as(display.env, main, app, third)
+        g.save_as(display.env, main, app, third, "ctrl+shift+s")
         lines2, _ = records(args.dump, third)
         n = len(lines1)
         if len(lines2) != 3 * n:
@@ -217,10 +203,7 @@ def scenario(args, display, env, artifacts):
         if copied[0] <= 0 or abs(copied[1]) > 2e-3:
             raise g.Failure(f"the middle-button copy lies {copied} from its source")
 
-        g.menu(display.env, main, 0, "Up", "Return")  # File > Exit
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
+        g.exit_by_menu(display.env, main, program)
         return program
     except Exception:
         program.kill()
@@ -230,7 +213,7 @@ def scenario(args, display, env, artifacts):
 def main():
     return g.run_check(scenario, "transform tools", "xform-{lang}-failure.png",
                        prefix="veltrano-xform-gui-", pictures=False,
-                       add_arguments=lambda p: p.add_argument("--dump", required=True))
+                       add_arguments=g.dump_option)
 
 
 if __name__ == "__main__":

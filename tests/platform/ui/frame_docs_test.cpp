@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_fixtures.h"
+#include "platform/ui/FrameworkTexts.h"
 
 namespace {
 
@@ -183,6 +184,29 @@ TEST_F(DocsTest, ClosingAModifiedDocumentAsksYesNoCancel) {
     EXPECT_TRUE(frame->ActiveChild()->UserCloses());
     EXPECT_EQ(host.Messages().size(), asked);
     EXPECT_EQ(Docs().DocumentCount(), 0);
+}
+
+// The framework's own texts in the language the program set: the save prompt, the report of a
+// file it cannot read and the filter of the file dialogs.
+TEST_F(DocsTest, TheFrameworkTextsFollowTheProgramsLanguage) {
+    struct PolishProgram {
+        PolishProgram() { ui::SetFrameworkLanguage(ui::FrameworkLanguage::Polish); }
+        ~PolishProgram() { ui::SetFrameworkLanguage(ui::FrameworkLanguage::English); }
+    } polish;
+    ui::Document* doc = Docs().NewDocument();
+    doc->SetModifiedFlag();
+    host.AnswerMessage(ui::kCancel);
+    EXPECT_FALSE(Docs().CloseDocument(*doc));
+    EXPECT_EQ(host.LastMessageText(), "Czy zapisać zmiany w " + doc->Title() + "?");
+
+    WriteBytes("short.veltra", "ab");
+    EXPECT_EQ(Docs().OpenDocumentFile(WinPath("short.veltra")), nullptr);
+    EXPECT_EQ(host.LastMessageText(), "Nieoczekiwany format pliku.");
+
+    EXPECT_TRUE(FrameDriver(*frame).Command(ui::kCmdFileOpen));
+    ASSERT_FALSE(host.FileRequests().empty());
+    EXPECT_EQ(host.FileRequests().back().filter,
+              "Veltra Files (*.veltra)|*.veltra|Wszystkie pliki (*.*)|*.*||");
 }
 
 TEST_F(DocsTest, YesWhoseSaveIsCancelledKeepsTheDocumentOpen) {

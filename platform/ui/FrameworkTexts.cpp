@@ -1,0 +1,48 @@
+#include "platform/ui/FrameworkTexts.h"
+
+namespace platform::ui {
+
+namespace {
+
+constexpr FrameworkTexts kEnglish{
+    .saveChangesBefore = "Save changes to ",
+    .saveChangesAfter = "?",
+    .unexpectedFormat = "Unexpected file format.",
+    .openFailed = "Failed to open document.",
+    .saveFailed = "Failed to save document.",
+    .allFilesFilter = "All Files (*.*)|*.*|",
+    .unknownError = "An unknown error occurred.",
+};
+
+constexpr FrameworkTexts kPolish{
+    .saveChangesBefore = "Czy zapisać zmiany w ",
+    .saveChangesAfter = "?",
+    .unexpectedFormat = "Nieoczekiwany format pliku.",
+    .openFailed = "Nie można otworzyć dokumentu.",
+    .saveFailed = "Nie można zapisać dokumentu.",
+    .allFilesFilter = "Wszystkie pliki (*.*)|*.*|",
+    .unknownError = "Wystąpił nieznany błąd.",
+};
+
+FrameworkLanguage g_language = FrameworkLanguage::English;
+
+}  // namespace
+
+void SetFrameworkLanguage(FrameworkLanguage language) {
+    g_language = language;
+}
+
+FrameworkLanguage CurrentFrameworkLanguage() {
+    return g_language;
+}
+
+const FrameworkTexts& CurrentFrameworkTexts() {
+    return g_language == FrameworkLanguage::Polish ? kPolish : kEnglish;
+}
+
+std::string SaveChangesPrompt(const std::string& title) {
+    const FrameworkTexts& t = CurrentFrameworkTexts();
+    return t.saveChangesBefore + title + t.saveChangesAfter;
+}
+
+}  // namespace platform::ui
