@@ -2,75 +2,94 @@
 
 #include <cerrno>
 
+#include "platform/text/Language.h"
 #include "platform/text/Strings.h"
 
 namespace platform::io {
 
 namespace {
 
+// Every text in English and in Polish, as the program speaks.
+const char* Say(const char* english, const char* polish) {
+    return text::InFrameworkLanguage(english, polish);
+}
+
 std::string WithName(const char* text, const std::string& fileName) {
-    return text::ReplaceAll(text, "%1", fileName.empty() ? "an unnamed file" : fileName);
+    return text::ReplaceAll(text, "%1",
+                            fileName.empty() ? Say("an unnamed file", "(bez nazwy)") : fileName);
 }
 
 const char* ArchiveText(ArchiveException::Kind kind) {
     switch (kind) {
         case ArchiveException::Kind::EndOfFile:
-            return "Attempted to access %1 past its end.";
+            return Say("Attempted to access %1 past its end.",
+                       "Próba dostępu poza końcem pliku %1.");
         case ArchiveException::Kind::BadIndex:
-            return "Invalid data was read from %1.";
+            return Say("Invalid data was read from %1.",
+                       "Odczytano nieprawidłowe dane z pliku %1.");
         case ArchiveException::Kind::ReadOnly:
-            return "Attempted to write to %1 while it was being read.";
+            return Say("Attempted to write to %1 while it was being read.",
+                       "Próba zapisu do pliku %1 w trakcie jego odczytu.");
         case ArchiveException::Kind::WriteOnly:
-            return "Attempted to read from %1 while it was being written.";
+            return Say("Attempted to read from %1 while it was being written.",
+                       "Próba odczytu z pliku %1 w trakcie jego zapisu.");
         case ArchiveException::Kind::BadFormat:
-            return "%1 has an unexpected format.";
+            return Say("%1 has an unexpected format.", "Plik %1 ma nieoczekiwany format.");
         default:
-            return "An unexpected error occurred while reading or writing %1.";
+            return Say("An unexpected error occurred while reading or writing %1.",
+                       "Wystąpił nieoczekiwany błąd podczas odczytu lub zapisu pliku %1.");
     }
 }
 
 }  // namespace
 
 std::string FileCauseMessage(FileCause cause, const std::string& fileName) {
-    const char* text = "An unexpected error occurred while accessing %1.";
+    const char* text = Say("An unexpected error occurred while accessing %1.",
+                           "Wystąpił nieoczekiwany błąd podczas dostępu do pliku %1.");
     switch (cause) {
         case FileCause::None:
-            text = "No error occurred.";
+            text = Say("No error occurred.", "Nie wystąpił żaden błąd.");
             break;
         case FileCause::Generic:
             break;
         case FileCause::FileNotFound:
-            text = "%1 was not found.";
+            text = Say("%1 was not found.", "Nie znaleziono pliku %1.");
             break;
         case FileCause::PathNotFound:
-            text = "The folder of %1 does not exist.";
+            text = Say("The folder of %1 does not exist.", "Folder pliku %1 nie istnieje.");
             break;
         case FileCause::TooManyOpenFiles:
-            text = "%1 could not be opened: too many files are open.";
+            text = Say("%1 could not be opened: too many files are open.",
+                       "Nie można otworzyć pliku %1: otwartych jest zbyt wiele plików.");
             break;
         case FileCause::AccessDenied:
-            text = "Access to %1 was denied.";
+            text = Say("Access to %1 was denied.", "Odmowa dostępu do pliku %1.");
             break;
         case FileCause::InvalidFile:
-            text = "%1 is not an open file.";
+            text = Say("%1 is not an open file.", "Plik %1 nie jest otwarty.");
             break;
         case FileCause::DiskFull:
-            text = "The disk is full while writing %1.";
+            text = Say("The disk is full while writing %1.",
+                       "Brak miejsca na dysku podczas zapisu pliku %1.");
             break;
         case FileCause::SharingViolation:
-            text = "%1 is in use by another program.";
+            text =
+                Say("%1 is in use by another program.", "Plik %1 jest używany przez inny program.");
             break;
         case FileCause::LockViolation:
-            text = "A locked region of %1 was accessed.";
+            text = Say("A locked region of %1 was accessed.",
+                       "Odwołanie do zablokowanego fragmentu pliku %1.");
             break;
         case FileCause::HardIO:
-            text = "A hardware error occurred while accessing %1.";
+            text = Say("A hardware error occurred while accessing %1.",
+                       "Błąd sprzętowy podczas dostępu do pliku %1.");
             break;
         case FileCause::BadSeek:
-            text = "A seek in %1 failed.";
+            text = Say("A seek in %1 failed.", "Nieudane przesunięcie pozycji w pliku %1.");
             break;
         case FileCause::EndOfFile:
-            text = "Attempted to access %1 past its end.";
+            text =
+                Say("Attempted to access %1 past its end.", "Próba dostępu poza końcem pliku %1.");
             break;
     }
     return WithName(text, fileName);

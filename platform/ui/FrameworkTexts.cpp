@@ -24,20 +24,10 @@ constexpr FrameworkTexts kPolish{
     .unknownError = "Wystąpił nieznany błąd.",
 };
 
-FrameworkLanguage g_language = FrameworkLanguage::English;
-
 }  // namespace
 
-void SetFrameworkLanguage(FrameworkLanguage language) {
-    g_language = language;
-}
-
-FrameworkLanguage CurrentFrameworkLanguage() {
-    return g_language;
-}
-
 const FrameworkTexts& CurrentFrameworkTexts() {
-    return g_language == FrameworkLanguage::Polish ? kPolish : kEnglish;
+    return CurrentFrameworkLanguage() == FrameworkLanguage::Polish ? kPolish : kEnglish;
 }
 
 std::string SaveChangesPrompt(const std::string& title) {

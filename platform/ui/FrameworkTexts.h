@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
+#include "platform/text/Language.h"
+
 namespace platform::ui {
 
-// The languages of the texts the framework shows on its own.
-enum class FrameworkLanguage { English, Polish };
-
-// The program sets its language at start, before any document exists; English until then.
-void SetFrameworkLanguage(FrameworkLanguage language);
-FrameworkLanguage CurrentFrameworkLanguage();
+// The language is platform::text's, which the file errors follow too.
+using text::CurrentFrameworkLanguage;
+using text::FrameworkLanguage;
+using text::SetFrameworkLanguage;
 
 // The framework's own texts: the save prompt, the reports of a failed open or save, the file
 // dialogs' last filter entry and the report of an error nobody named.

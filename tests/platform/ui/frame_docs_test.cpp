@@ -202,6 +202,10 @@ TEST_F(DocsTest, TheFrameworkTextsFollowTheProgramsLanguage) {
     WriteBytes("short.veltra", "ab");
     EXPECT_EQ(Docs().OpenDocumentFile(WinPath("short.veltra")), nullptr);
     EXPECT_EQ(host.LastMessageText(), "Nieoczekiwany format pliku.");
+    EXPECT_EQ(Docs().OpenDocumentFile(WinPath("missing.veltra")), nullptr);
+    EXPECT_EQ(host.LastMessageText(), "Nie znaleziono pliku " + WinPath("missing.veltra") + ".");
+    EXPECT_EQ(io::FileCauseMessage(io::FileCause::AccessDenied, ""),
+              "Odmowa dostępu do pliku (bez nazwy).");
 
     EXPECT_TRUE(FrameDriver(*frame).Command(ui::kCmdFileOpen));
     ASSERT_FALSE(host.FileRequests().empty());
