@@ -12,10 +12,6 @@ namespace models::fefco {
 
 namespace {
 
-double Tf(float v) {
-    return static_cast<double>(v);
-}
-
 // The four mirror images of a corner (x >= 0, y >= 0).
 constexpr double kCorners[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,6 @@
 namespace models::fefco {
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double Thick(const doc::ModelParams& p) {
     return static_cast<double>(p.Thickness);

@@ -15,10 +15,6 @@ namespace {
 constexpr const char* kFluteY = "Symbols\\FluteDir_Y.veltra";
 constexpr double kDustTan = 0.26794919;
 
-double Tf(float v) {
-    return static_cast<double>(v);
-}
-
 // Draws a row of pieces on a straight edge from x1 to x2 around a lock row: the edge from x1
 // to the row's first lock, each gap, and from the row's last lock to x2; without locks the plain
 // edge from x1 to x2. y is the edge's height.
@@ -237,7 +233,6 @@ void WriteCaseFolded(const doc::ModelParams& p, const CaseFrame& f, doc::CVeltra
 // "FEFCO 0701": a case with slotted top flaps and the tab-lock bottom.
 void Fefco0701(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData nd(d);
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
     const CaseFrame f = MakeCaseFrame(p);
@@ -266,16 +261,9 @@ void Fefco0701(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, (a[2] + a[3]) / 2.0, (f.yB + ys - p.SC) / 2.0);
 
     const bool square = p.W == p.L;
-    PutNest(nd.AltV1OffsetX, a[4]);
-    PutNest(nd.AltV1OffsetY, 2.0 * yT);
-    PutNest(nd.AltV1StepY, -f.yF + f.T);
-    PutNest(nd.PitchX, DiePitchX(d, 0));
-    PutNest(nd.PitchY, DiePitchY(d, 0));
-    PutNest(nd.AltV2OffsetX, 2.0 * a[2]);
-    PutNest(nd.AltV2OffsetY, square ? 2.0 * yT - D : 2.0 * yT);
-    PutNest(nd.AltV2StepY, square ? -f.yF + f.T - p.O : -f.yF + f.T);
-    nd.AlternateAlongY = 1;
-    nd.GapMode = 0;
+    PutAlongYNesting(
+        d, {a[4], 2.0 * yT, -f.yF + f.T},
+        {2.0 * a[2], square ? 2.0 * yT - D : 2.0 * yT, square ? -f.yF + f.T - p.O : -f.yF + f.T});
     WriteCaseFolded(p, f, d);
 }
 
@@ -283,7 +271,6 @@ void Fefco0701(doc::CVeltranoDoc& d) {
 // piece of the bottom is mirrored and the deep flap hangs from panel 2.
 void Fefco0701v2(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    doc::NestingData nd(d);
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
     CaseFrame f = MakeCaseFrame(p);
@@ -399,16 +386,9 @@ void Fefco0701v2(doc::CVeltranoDoc& d) {
     const bool square = p.W == p.L;
     double step1 = -2.0 * yF;
     if (drawn && box->maxX - (a[2] - r) < c2 + tabs.outerHalf) step1 = -yF - box->minY;
-    PutNest(nd.AltV1OffsetX, a[4]);
-    PutNest(nd.AltV1OffsetY, 2.0 * yT);
-    PutNest(nd.AltV1StepY, step1);
-    PutNest(nd.PitchX, DiePitchX(d, 0));
-    PutNest(nd.PitchY, DiePitchY(d, 0));
-    PutNest(nd.AltV2OffsetX, 2.0 * a[2]);
-    PutNest(nd.AltV2OffsetY, square ? 2.0 * yT - D : 2.0 * yT);
-    PutNest(nd.AltV2StepY, square ? -yF + T - O : -yF + T);
-    nd.AlternateAlongY = 1;
-    nd.GapMode = 0;
+    PutAlongYNesting(
+        d, {a[4], 2.0 * yT, step1},
+        {2.0 * a[2], square ? 2.0 * yT - D : 2.0 * yT, square ? -yF + T - O : -yF + T});
     WriteCaseFolded(p, f, d);
 }
 
@@ -528,17 +508,8 @@ TuckTop MakeTuckTop(const doc::ModelParams& p, const CaseFrame& f, double lidDep
 // lid and dust flaps, v2 from v2x turned v2y up, both stepping down to the bottom's flaps.
 void WriteTuckCase(doc::CVeltranoDoc& d, doc::ModelParams& p, const CaseFrame& f, const TuckTop& t,
                    double v2x, double v2y, int gapMode) {
-    doc::NestingData nd(d);
-    PutNest(nd.AltV1OffsetX, f.a[4]);
-    PutNest(nd.AltV1OffsetY, t.yTop + t.yD);
-    PutNest(nd.AltV1StepY, -f.yF + f.T);
-    PutNest(nd.PitchX, DiePitchX(d, 0));
-    PutNest(nd.PitchY, DiePitchY(d, 0));
-    PutNest(nd.AltV2OffsetX, v2x);
-    PutNest(nd.AltV2OffsetY, v2y);
-    PutNest(nd.AltV2StepY, -f.yF + f.T);
-    nd.AlternateAlongY = 1;
-    nd.GapMode = gapMode;
+    PutAlongYNesting(d, {f.a[4], t.yTop + t.yD, -f.yF + f.T}, {v2x, v2y, -f.yF + f.T});
+    doc::NestingData(d).GapMode = gapMode;
     WriteTuckFolded(p, f, d);
 }
 

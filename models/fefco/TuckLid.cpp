@@ -274,11 +274,7 @@ double LidOverDustOffset(const TuckRow& r, double bodyEdge) {
 }
 
 void WriteTuckFolded(doc::CVeltranoDoc& d, double C1, double C3) {
-    doc::ModelParams p(d);
-    Put(p.FoldedLength, C3 - C1 + 2.0 * static_cast<double>(p.OT));
-    Put(p.FoldedWidth, DieHeight(d, 0));
-    Put(p.FoldedThickness, 3.0 * static_cast<double>(p.Thickness));
-    p.GluingPoints = 1;
+    PutFoldedTube(d, C3 - C1, 3.0);
 }
 
 enum class LidPanel { First, Last, Third };
