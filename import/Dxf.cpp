@@ -324,63 +324,39 @@ void Describe(const Tally& t, bool polish, std::vector<std::string>& out) {
     if (others)
         out.push_back(polish ? "Pominięto obiekty innych rodzajów: " + Count(others) + "."
                              : "Passed over entities of other kinds: " + Count(others) + ".");
-    if (t.refused)
-        out.push_back(polish ? "Pominięto elementy bez wymaganych wartości lub poza zakresem "
-                               "rysunku: " +
-                                   Count(t.refused) + "."
-                             : "Elements left out for missing or out-of-range values: " +
-                                   Count(t.refused) + ".");
-    if (t.blockTexts)
-        out.push_back(
-            polish
-                ? "Nie zaimportowano tekstów z definicji bloków: " + Count(t.blockTexts) + "."
-                : "Texts inside block definitions are not imported: " + Count(t.blockTexts) + ".");
-    if (t.badSplines)
-        out.push_back(polish ? "Pominięto krzywe SPLINE, których nie można narysować (stopień "
-                               "inny niż 3 lub uszkodzone węzły): " +
-                                   Count(t.badSplines) + "."
-                             : "Splines left out that cannot be drawn (a degree other than 3, "
-                               "or damaged knots): " +
-                                   Count(t.badSplines) + ".");
-    if (t.openPolylines)
-        out.push_back(polish ? "Pominięto polilinie POLYLINE bez zakończenia SEQEND: " +
-                                   Count(t.openPolylines) + "."
-                             : "POLYLINE entities left out without their SEQEND: " +
-                                   Count(t.openPolylines) + ".");
-    if (t.otherPolylines)
-        out.push_back(polish ? "Pominięto polilinie 3D, siatki i krzywe dopasowane: " +
-                                   Count(t.otherPolylines) + "."
-                             : "3D polylines, meshes and fitted curves left out: " +
-                                   Count(t.otherPolylines) + ".");
-    if (t.straightBulges)
-        out.push_back(polish ? "Łuki polilinii LWPOLYLINE narysowano jako odcinki proste: " +
-                                   Count(t.straightBulges) + "."
-                             : "LWPOLYLINE entities whose arcs were drawn as straight segments: " +
-                                   Count(t.straightBulges) + ".");
-    if (t.sharedBulges)
-        out.push_back(polish ? "Polilinie POLYLINE narysowane z jedną wypukłością dla wszystkich "
-                               "odcinków: " +
-                                   Count(t.sharedBulges) + "."
-                             : "POLYLINE entities drawn with one bulge for all their segments: " +
-                                   Count(t.sharedBulges) + ".");
-    if (t.wholeEllipses)
-        out.push_back(
-            polish ? "Łuki eliptyczne narysowane jako pełne elipsy: " + Count(t.wholeEllipses) + "."
-                   : "Elliptic arcs drawn as whole ellipses: " + Count(t.wholeEllipses) + ".");
-    if (t.unknownBlocks)
-        out.push_back(polish ? "Pominięto wstawienia bloków, których plik nie definiuje: " +
-                                   Count(t.unknownBlocks) + "."
-                             : "Inserts left out because the file does not define their block: " +
-                                   Count(t.unknownBlocks) + ".");
-    if (t.cycles)
-        out.push_back(polish ? "Pominięto wstawienia bloku w nim samym: " + Count(t.cycles) + "."
-                             : "Inserts left out because they put a block into itself: " +
-                                   Count(t.cycles) + ".");
-    if (t.tooDeep)
-        out.push_back(polish ? "Pominięto wstawienia zagnieżdżone na więcej niż " +
-                                   Count(kMaxDepth) + " poziomach: " + Count(t.tooDeep) + "."
-                             : "Inserts left out because they nest deeper than " +
-                                   Count(kMaxDepth) + " levels: " + Count(t.tooDeep) + ".");
+    // The counted notes: the text before the count, in English and in Polish.
+    const std::string depth = Count(kMaxDepth);
+    const struct {
+        int count;
+        std::string english, polish;
+    } counted[] = {
+        {t.refused, "Elements left out for missing or out-of-range values: ",
+         "Pominięto elementy bez wymaganych wartości lub poza zakresem rysunku: "},
+        {t.blockTexts, "Texts inside block definitions are not imported: ",
+         "Nie zaimportowano tekstów z definicji bloków: "},
+        {t.badSplines,
+         "Splines left out that cannot be drawn (a degree other than 3, or damaged knots): ",
+         "Pominięto krzywe SPLINE, których nie można narysować (stopień inny niż 3 lub "
+         "uszkodzone węzły): "},
+        {t.openPolylines, "POLYLINE entities left out without their SEQEND: ",
+         "Pominięto polilinie POLYLINE bez zakończenia SEQEND: "},
+        {t.otherPolylines, "3D polylines, meshes and fitted curves left out: ",
+         "Pominięto polilinie 3D, siatki i krzywe dopasowane: "},
+        {t.straightBulges, "LWPOLYLINE entities whose arcs were drawn as straight segments: ",
+         "Łuki polilinii LWPOLYLINE narysowano jako odcinki proste: "},
+        {t.sharedBulges, "POLYLINE entities drawn with one bulge for all their segments: ",
+         "Polilinie POLYLINE narysowane z jedną wypukłością dla wszystkich odcinków: "},
+        {t.wholeEllipses, "Elliptic arcs drawn as whole ellipses: ",
+         "Łuki eliptyczne narysowane jako pełne elipsy: "},
+        {t.unknownBlocks, "Inserts left out because the file does not define their block: ",
+         "Pominięto wstawienia bloków, których plik nie definiuje: "},
+        {t.cycles, "Inserts left out because they put a block into itself: ",
+         "Pominięto wstawienia bloku w nim samym: "},
+        {t.tooDeep, "Inserts left out because they nest deeper than " + depth + " levels: ",
+         "Pominięto wstawienia zagnieżdżone na więcej niż " + depth + " poziomach: "},
+    };
+    for (const auto& c : counted)
+        if (c.count) out.push_back((polish ? c.polish : c.english) + Count(c.count) + ".");
     if (t.tooMany)
         out.push_back(polish ? "Wstawione bloki zawierają więcej niż 2000000 elementów; resztę "
                                "pominięto."
