@@ -87,18 +87,8 @@ def scenario(args, display, env, artifacts):
         with open(path, "wb") as f:
             f.write(query_file())
 
-        g.keys(display.env, "ctrl+shift+n")
-        g.wait_until("the open dialog", lambda: g.active_window(display.env) != main or None, 10)
-        time.sleep(1.0)
-        dlg = g.active_window(display.env)
-        title = g.title_of(display.env, dlg)
-        if title != DIALOG_TITLE[tag]:
-            raise g.Failure(f"the open dialog's title is {title!r}")
-        g.screenshot(display.env, artifacts, f"batch-dialog-{tag}.png")
-        g.keys(display.env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "25", path], display.env)
-        time.sleep(0.3)
-        g.keys(display.env, "Return")
+        g.file_in_dialog(display.env, artifacts, main, "ctrl+shift+n", "open", DIALOG_TITLE[tag],
+                         path, f"batch-dialog-{tag}.png", settle=0)
 
         g.wait_until("the report", lambda: os.path.exists(
             os.path.join(folder, "orders_report.txt")) or None, 30)

@@ -55,21 +55,7 @@ def draw_fefco_0201(env, artifacts, main, tag, program):
 
 def export_to(env, artifacts, main, tag, path, shot_name=None):
     """Ctrl+E, the full path typed over the offered name, Enter."""
-    g.activate(env, main, True)
-    g.keys(env, "ctrl+e")
-    g.wait_until("the export dialog", lambda: g.active_window(env) != main or None, 10)
-    time.sleep(1.0)
-    dlg = g.active_window(env)
-    title = g.title_of(env, dlg)
-    if title != DIALOG_TITLE[tag]:
-        raise g.Failure(f"the export dialog's title is {title!r}")
-    if shot_name:
-        g.screenshot(env, artifacts, shot_name)
-    g.keys(env, "ctrl+a")
-    g.run(["xdotool", "type", "--delay", "25", path], env)
-    time.sleep(0.3)
-    g.keys(env, "Return")
-    time.sleep(1.5)
+    g.file_in_dialog(env, artifacts, main, "ctrl+e", "export", DIALOG_TITLE[tag], path, shot_name)
 
 
 def tool(cmd, cwd):

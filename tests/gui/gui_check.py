@@ -357,6 +357,26 @@ def first_drawing(env, program, app):
     return main
 
 
+def file_in_dialog(env, artifacts, main, key, what, title, path, shot_name=None, settle=1.5):
+    """Opens the file dialog of the key on the main window, checks that its title is title
+    (what names it in a failure), takes shot_name when given, types the full path over the
+    offered name and presses Enter; then waits settle seconds."""
+    activate(env, main, True)
+    keys(env, key)
+    wait_until(f"the {what} dialog", lambda: active_window(env) != main or None, 10)
+    time.sleep(1.0)
+    seen = title_of(env, active_window(env))
+    if seen != title:
+        raise Failure(f"the {what} dialog's title is {seen!r}")
+    if shot_name:
+        screenshot(env, artifacts, shot_name)
+    keys(env, "ctrl+a")
+    run(["xdotool", "type", "--delay", "25", path], env)
+    time.sleep(0.3)
+    keys(env, "Return")
+    time.sleep(settle)
+
+
 def save_as(env, main, app, target, key="ctrl+s"):
     """Saves the drawing as target through the file dialog the key opens: its name field
     proposes a name, selected, which the typed path replaces. Returns once the title names the

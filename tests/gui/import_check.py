@@ -33,21 +33,7 @@ NOTHING = b"This is no drawing.\r\n"
 
 def import_file(env, artifacts, main, tag, path, shot_name=None):
     """Ctrl+I, the full path typed, Enter."""
-    g.activate(env, main, True)
-    g.keys(env, "ctrl+i")
-    g.wait_until("the import dialog", lambda: g.active_window(env) != main or None, 10)
-    time.sleep(1.0)
-    dlg = g.active_window(env)
-    title = g.title_of(env, dlg)
-    if title != DIALOG_TITLE[tag]:
-        raise g.Failure(f"the import dialog's title is {title!r}")
-    if shot_name:
-        g.screenshot(env, artifacts, shot_name)
-    g.keys(env, "ctrl+a")
-    g.run(["xdotool", "type", "--delay", "25", path], env)
-    time.sleep(0.3)
-    g.keys(env, "Return")
-    time.sleep(1.5)
+    g.file_in_dialog(env, artifacts, main, "ctrl+i", "import", DIALOG_TITLE[tag], path, shot_name)
 
 
 def imported_drawing(env, artifacts, main, tag, name, shot_name):
