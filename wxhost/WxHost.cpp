@@ -37,6 +37,7 @@
 #include "wxhost/PrintJob.h"
 #include "wxhost/Services.h"
 #include "wxhost/SurfaceWindow.h"
+#include "wxhost/TestSync.h"
 #include "wxhost/WxText.h"
 
 namespace wxhost {
@@ -81,6 +82,7 @@ struct WxHost::Impl {
     std::unique_ptr<wxPageSetupDialogData> printSetup;
     std::unique_ptr<HostServices> services;
     platform::SystemClock clock;
+    std::unique_ptr<wxEvtHandler> testSync;
 
     DialogWindow* WindowOf(const ui::Window* model) const {
         for (const Running& r : dialogs)
@@ -128,9 +130,11 @@ WxHost::WxHost(int argc, char** argv) : impl_(std::make_unique<Impl>()) {
     impl_->started =
         wxEntryStart(impl_->argc, impl_->argv.data()) && wxTheApp && wxTheApp->CallOnInit();
     if (!impl_->started) std::fputs("veltrano: the window system could not be started\n", stderr);
+    if (impl_->started) impl_->testSync = StartTestSync();
 }
 
 WxHost::~WxHost() {
+    impl_->testSync.reset();
     if (impl_->started) {
         if (impl_->frame) delete impl_->frame.get();
         wxTheApp->OnExit();
@@ -230,7 +234,7 @@ int WxHost::RunModal(ui::Dialog& dialog) {
         window.Surface()->SurfaceChanged();
         window.PushFocus(dialog.FocusId());
         // The dialog may end while it is being shown (a handler of the first focus).
-        if (!dialog.IsEnded()) window.ShowModal();
+        if (!dialog.IsEnded()) ShowModalCounted(window);
         impl_->dialogs.pop_back();
     }
     dialog.FinishModal();
@@ -306,7 +310,7 @@ int WxHost::ShowMessage(const ui::MessageRequest& request) {
     ui::PopupScope popup;
     wxWindow* owner = request.owner ? impl_->OwnerFor(request.owner) : nullptr;
     wxMessageDialog box(owner, ToWxLines(request.text), ToWx(caption), style);
-    switch (box.ShowModal()) {
+    switch (ShowModalCounted(box)) {
         case wxID_OK:
             return ui::kOk;
         case wxID_YES:
@@ -345,7 +349,7 @@ ui::FileDialogResult WxHost::ChooseFile(const ui::FileDialogRequest& request) {
         wxFileDialog dlg(impl_->OwnerFor(nullptr), title, nativeFolder, ToWx(name), wildcard,
                          style);
         dlg.SetFilterIndex(filterIndex);
-        if (dlg.ShowModal() != wxID_OK) return result;
+        if (ShowModalCounted(dlg) != wxID_OK) return result;
         filterIndex = dlg.GetFilterIndex();
         std::string typed = FromWx(dlg.GetPath());
         std::string chosen =
@@ -388,7 +392,7 @@ std::optional<platform::Color> WxHost::ChooseColor(const ui::Window* owner,
                             static_cast<unsigned char>(platform::GreenOf(initial)),
                             static_cast<unsigned char>(platform::BlueOf(initial))));
     wxColourDialog dlg(impl_->OwnerFor(owner), &data);
-    if (dlg.ShowModal() != wxID_OK) return std::nullopt;
+    if (ShowModalCounted(dlg) != wxID_OK) return std::nullopt;
     wxColour c = dlg.GetColourData().GetColour();
     return platform::Rgb(c.Red(), c.Green(), c.Blue());
 }
@@ -397,7 +401,7 @@ std::optional<std::string> WxHost::BrowseFolder(const std::string& title) {
     if (!impl_->started) return std::nullopt;
     ui::PopupScope popup;
     wxDirDialog dlg(nullptr, ToWx(title), wxGetHomeDir(), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
-    if (dlg.ShowModal() != wxID_OK) return std::nullopt;
+    if (ShowModalCounted(dlg) != wxID_OK) return std::nullopt;
     std::string path = platform::io::FromNativePath(FromWx(dlg.GetPath()));
     if (path.empty() || path.back() != '\\') path += '\\';
     return path;
@@ -412,7 +416,7 @@ std::unique_ptr<ui::PrintJob> WxHost::ChoosePrinter(const ui::Window* owner, boo
     if (useSetupPrinter && impl_->printSetup) data.SetPrintData(impl_->printSetup->GetPrintData());
     wxWindow* parent = impl_->OwnerFor(owner);
     wxPrintDialog dlg(parent, &data);
-    if (dlg.ShowModal() != wxID_OK) return nullptr;
+    if (ShowModalCounted(dlg) != wxID_OK) return nullptr;
     return MakePrintJob(dlg.GetPrintDialogData(), parent);
 }
 
@@ -422,7 +426,7 @@ void WxHost::PrintSetup() {
     if (!impl_->printSetup) impl_->printSetup = std::make_unique<wxPageSetupDialogData>();
     wxPageSetupDialog dlg(impl_->OwnerFor(nullptr), impl_->printSetup.get());
     // A cancelled dialog keeps what was chosen before.
-    if (dlg.ShowModal() == wxID_OK) *impl_->printSetup = dlg.GetPageSetupDialogData();
+    if (ShowModalCounted(dlg) == wxID_OK) *impl_->printSetup = dlg.GetPageSetupDialogData();
 }
 
 // ---- drawing and input -------------------------------------------------------------------

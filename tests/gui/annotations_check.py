@@ -15,7 +15,6 @@ step land in the artifacts.
 import os
 import shutil
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -52,7 +51,7 @@ def open_dialog(env, main, artifacts, name, *key):
     g.activate(env, main, True)
     g.keys(env, *key)
     g.wait_until(f"a dialog after {key}", lambda: g.active_window(env) != main or None, 10)
-    time.sleep(1.0)
+    g.sync(env)
     dlg = g.active_window(env)
     x, y, w, h = g.geometry_of(env, dlg)
     shot = g.screenshot(env, artifacts, name)
@@ -76,7 +75,7 @@ def click_in(env, origin, at):
 
 def back_to(env, main, what):
     g.wait_until(f"{what} to close", lambda: g.active_window(env) == main or None, 10)
-    time.sleep(0.5)
+    g.sync(env)
 
 
 def scenario(args, display, env, artifacts):
@@ -102,8 +101,7 @@ def scenario(args, display, env, artifacts):
         # The text: typed, then a placeholder at the caret, placed with a click.
         dlg, dx, dy, _ = open_dialog(e, main, artifacts, f"annot-text-open-{tag}.png", "alt+t")
         click_in(e, (dx, dy), dlu(68, 126))
-        g.run(["xdotool", "type", "--delay", "40", "Box  mm"], e)
-        time.sleep(0.3)
+        g.type_text(e, "Box  mm")
         g.keys(e, "Left", "Left", "Left")  # the caret after "Box "
         click_in(e, (dx, dy), dlu(112, 178))  # "Box length" goes in at the caret
         g.screenshot(e, artifacts, f"annot-text-dialog-{tag}.png")
@@ -111,7 +109,7 @@ def scenario(args, display, env, artifacts):
         back_to(e, main, "the text dialog")
         tools.click(e, ox + 100, oy + 160)
         g.run(["xdotool", "mousemove", str(ox + 120), str(oy + 220)], e)
-        time.sleep(0.6)
+        g.sync(e)
         g.screenshot(e, artifacts, f"annot-text-{tag}.png")
         tools.click(e, ox + 120, oy + 220, button=3)
 
@@ -120,7 +118,7 @@ def scenario(args, display, env, artifacts):
         px0, py0 = dx + 366, dy + 16
         click_in(e, (dx, dy), dlu(104, 13))
         g.keys(e, "Down", "Down", "Down", "Down", "Down")  # a larger drawing than the first
-        time.sleep(1.0)
+        g.sync(e)
         preview = g.screenshot(e, artifacts, f"annot-symbol-preview-{tag}.png")
         lit = tools.lit(preview, px0 + 2, py0 + 2, px0 + 225, py0 + 214)
         g.log(f"the symbol preview lights {lit} pixels")
@@ -131,7 +129,7 @@ def scenario(args, display, env, artifacts):
         tools.click(e, ox + 350, oy + 60)
         tools.click(e, ox + 350, oy + 60, button=3)
         g.run(["xdotool", "mousemove", str(ox + 500), str(oy + 400)], e)
-        time.sleep(0.6)
+        g.sync(e)
         g.screenshot(e, artifacts, f"annot-symbol-{tag}.png")
 
         # Measure the rectangle's top side: the result dialog.
@@ -140,7 +138,7 @@ def scenario(args, display, env, artifacts):
         g.keys(e, "1")
         tools.click(e, ox + 100, oy)
         g.wait_until("the result dialog", lambda: g.active_window(e) != main or None, 10)
-        time.sleep(0.8)
+        g.sync(e)
         g.screenshot(e, artifacts, f"annot-measure-{tag}.png")
         g.keys(e, "Return")
         back_to(e, main, "the result dialog")
@@ -151,7 +149,7 @@ def scenario(args, display, env, artifacts):
         tools.click(e, ox, oy + 100)
         tools.click(e, ox + 200, oy + 100)
         tools.click(e, ox + 200, oy + 100, button=3)
-        time.sleep(0.5)
+        g.sync(e)
         g.screenshot(e, artifacts, f"annot-dimension-{tag}.png")
 
         target = g.save_as(e, main, app, os.path.join(args.workdir, "user", "annotated.veltra"))

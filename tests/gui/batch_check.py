@@ -16,7 +16,6 @@ ezdxf reads every DXF file where it is installed. Screenshots land in the artifa
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -93,8 +92,7 @@ def scenario(args, display, env, artifacts):
         g.wait_until("the report", lambda: os.path.exists(
             os.path.join(folder, "orders_report.txt")) or None, 30)
         g.wait_title(display.env, main, f"{app} - A7")
-        time.sleep(1.5)
-        if g.active_window(display.env) != main:
+        if g.modal_windows(display.env):
             g.screenshot(display.env, artifacts, f"batch-unexpected-{tag}.png")
             raise g.Failure("a window other than the main one is open after the run")
         shot = g.screenshot(display.env, artifacts, f"batch-last-document-{tag}.png")
@@ -105,7 +103,7 @@ def scenario(args, display, env, artifacts):
         g.run(["xdotool", "mousemove", str(FIRST_TAB[0]), str(FIRST_TAB[1]), "click", "1"],
               display.env)
         g.wait_title(display.env, main, f"{app} - 12.5")
-        time.sleep(1.0)
+        g.sync(display.env)
         shot = g.screenshot(display.env, artifacts, f"batch-first-document-{tag}.png")
         if mc.knife_pixels(shot, g.geometry_of(display.env, main)) < 200:
             raise g.Failure("the first document shows no model")
@@ -135,10 +133,10 @@ def scenario(args, display, env, artifacts):
                          g.active_window(display.env) != main or None, 10)
             if not program.alive():
                 break
-            time.sleep(0.5)
+            g.sync(display.env)
             g.screenshot(display.env, artifacts, f"batch-exit-prompt-{tag}.png")
             g.keys(display.env, "alt+n")
-            time.sleep(1.0)
+            g.sync(display.env)
         code = program.wait_exit(10)
         if code != 0:
             raise g.Failure(f"the program ended with exit code {code}")

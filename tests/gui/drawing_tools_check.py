@@ -13,7 +13,6 @@ test checks the records of layer 0. Screenshots of every step land in the artifa
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -45,9 +44,9 @@ def view_area(shot, geom):
 
 def click(env, x, y, button=1):
     g.run(["xdotool", "mousemove", str(x), str(y)], env)
-    time.sleep(0.25)
+    g.sync(env)
     g.run(["xdotool", "click", str(button)], env)
-    time.sleep(0.45)
+    g.sync(env)
 
 
 def lit(shot, x0, y0, x1, y1):
@@ -114,8 +113,8 @@ def scenario(args, display, env, artifacts):
         for i in range(1, 6):
             g.run(["xdotool", "mousemove", str(start[0] + (end[0] - start[0]) * i // 5),
                    str(start[1] + (end[1] - start[1]) * i // 5)], display.env)
-            time.sleep(0.15)
-        time.sleep(0.8)
+            g.sync(display.env)
+        g.sync(display.env)
         band = g.screenshot(display.env, artifacts, f"tools-rubber-band-{tag}.png")
         mx, my = (start[0] + end[0]) // 2, (start[1] + end[1]) // 2
         was, now = lit(before, mx - 6, my - 6, mx + 7, my + 7), lit(band, mx - 6, my - 6,

@@ -11,7 +11,6 @@ artifacts. Uses the helpers of gui_check.py and model_commands_check.py beside t
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -36,7 +35,7 @@ def scenario(args, display, artifacts):
         if g.active_window(env) != dlg:
             raise g.Failure("the ECMA dialog closed while its style list was opened")
         m.pick(env, STYLE_INDEX)
-        time.sleep(1.0)
+        g.sync(env)
         # The lock-type list is disabled for this style: Tab goes on to the thickness, then
         # the length, width and height; the dialog's rules fill the flaps from them.
         g.keys(env, "Tab")
@@ -44,11 +43,11 @@ def scenario(args, display, artifacts):
         m.type_field(env, "40")
         m.type_field(env, "80")
         g.keys(env, "Tab")
-        time.sleep(0.5)
+        g.sync(env)
         g.screenshot(env, artifacts, f"ecma-a60-21-chosen-{tag}.png")
         m.confirm_model(env, artifacts, main, dlg, "the ECMA dialog",
                         f"ecma-a60-21-checks-{tag}.png")
-        time.sleep(1.0)
+        g.sync(env)
         shot = g.screenshot(env, artifacts, f"ecma-a60-21-drawn-{tag}.png")
         drawn = m.knife_pixels(shot, g.geometry_of(env, main))
         if drawn < 500:
@@ -57,7 +56,7 @@ def scenario(args, display, artifacts):
 
         target = os.path.join(args.workdir, "user", "hanger.veltra")
         g.save_close_reopen(env, main, app, target)
-        time.sleep(1.0)
+        g.sync(env)
         shot = g.screenshot(env, artifacts, f"ecma-a60-21-reopened-{tag}.png")
         again = m.knife_pixels(shot, g.geometry_of(env, main))
         if again != drawn:

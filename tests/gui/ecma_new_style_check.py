@@ -38,7 +38,7 @@ def settled_knife_pixels(env, artifacts, name, main):
     last = None
     deadline = time.monotonic() + 20
     while True:
-        time.sleep(1.0)
+        g.sync(env)
         shot = g.screenshot(env, artifacts, name)
         count = m.knife_pixels(shot, g.geometry_of(env, main))
         if count == last or time.monotonic() > deadline:
@@ -61,14 +61,14 @@ def scenario(args, display, artifacts):
         if g.active_window(env) != dlg:
             raise g.Failure("the ECMA dialog closed while its style list was opened")
         m.pick(env, index)
-        time.sleep(1.0)
+        g.sync(env)
         # Tab goes on to the lock-type list (kept at no lock) and the thickness, then the
         # length, width and height; the dialog's rules fill the flaps from them.
         g.keys(env, "Tab", "Tab")
         for value in sizes:
             m.type_field(env, value)
         g.keys(env, "Tab")
-        time.sleep(0.5)
+        g.sync(env)
         g.screenshot(env, artifacts, f"{shot_stem}-chosen-{tag}.png")
         m.confirm_model(env, artifacts, main, dlg, "the ECMA dialog",
                         f"{shot_stem}-checks-{tag}.png")

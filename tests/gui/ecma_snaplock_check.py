@@ -12,7 +12,6 @@ Uses the helpers of gui_check.py and model_commands_check.py beside this file.
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -37,7 +36,7 @@ def scenario(args, display, env, artifacts):
         if g.active_window(display.env) != dlg:
             raise g.Failure("the ECMA dialog closed while its style list was opened")
         m.pick(display.env, CARRIER_INDEX)
-        time.sleep(1.0)
+        g.sync(display.env)
         # In the tab order from the style list: the lock type, the thickness, then the length,
         # width and height, the handle's width and height.
         g.keys(display.env, "Tab")
@@ -45,11 +44,11 @@ def scenario(args, display, env, artifacts):
         for value in ("300", "200", "150", "150", "75"):
             m.type_field(display.env, value)
         g.keys(display.env, "Tab")
-        time.sleep(0.5)
+        g.sync(display.env)
         g.screenshot(display.env, artifacts, f"snaplock-carrier-chosen-{tag}.png")
         m.confirm_model(display.env, artifacts, main, dlg, "the ECMA dialog",
                         f"snaplock-carrier-checks-{tag}.png")
-        time.sleep(1.0)
+        g.sync(display.env)
         shot = g.screenshot(display.env, artifacts, f"snaplock-carrier-drawn-{tag}.png")
         drawn = m.knife_pixels(shot, g.geometry_of(display.env, main))
         if drawn < 500:
@@ -58,7 +57,7 @@ def scenario(args, display, env, artifacts):
 
         target = os.path.join(args.workdir, "user", "carrier.veltra")
         g.save_close_reopen(display.env, main, app, target)
-        time.sleep(1.0)
+        g.sync(display.env)
         shot = g.screenshot(display.env, artifacts, f"snaplock-carrier-reopened-{tag}.png")
         again = m.knife_pixels(shot, g.geometry_of(display.env, main))
         if again < 500:

@@ -13,7 +13,6 @@ line of 200 mm, selected, is exploded through the perforation dialog. The drawin
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -83,7 +82,7 @@ def scenario(args, display, env, artifacts):
                  ("ctrl+r", "redone", None), ("ctrl+z", "undone-again", selected)]
         for key, name, want in steps:
             g.keys(display.env, key)
-            time.sleep(0.8)
+            g.sync(display.env)
             now = main_colour(side(name))
             if now != want:
                 raise g.Failure(f"after {key} the rectangle's side shows {now}, not {want}")
@@ -91,9 +90,9 @@ def scenario(args, display, env, artifacts):
 
         # Copy and paste: a selected copy on the same place.
         g.keys(display.env, "ctrl+c")
-        time.sleep(0.4)
+        g.sync(display.env)
         g.keys(display.env, "ctrl+v")
-        time.sleep(0.8)
+        g.sync(display.env)
         side("pasted")
 
         # The crease kind, then Change type of selected objects.
@@ -101,7 +100,7 @@ def scenario(args, display, env, artifacts):
         g.activate(display.env, main, True)
         g.run(["xdotool", "mousemove", str(ox + 300), str(oy + 300)], display.env)
         g.keys(display.env, "shift+t")
-        time.sleep(0.8)
+        g.sync(display.env)
         crease = main_colour(side("crease"))
         if crease in (None, drawn, selected):
             raise g.Failure(f"the line kind did not change: the side shows {crease}")
@@ -114,14 +113,14 @@ def scenario(args, display, env, artifacts):
         click(display.env, *CHANGE_PARAMETERS_BUTTON)
         g.wait_until("the object-parameters dialog",
                      lambda: g.active_window(display.env) != main or None, 10)
-        time.sleep(1.0)
+        g.sync(display.env)
         dlg = g.active_window(display.env)
         if g.title_of(display.env, dlg) != PARAMS_CAPTION[tag]:
             raise g.Failure(f"the dialog is titled {g.title_of(display.env, dlg)!r}")
         g.screenshot(display.env, artifacts, f"edit-object-parameters-{tag}.png")
         g.keys(display.env, "Escape")
         g.wait_until("the dialog to close", lambda: g.active_window(display.env) == main or None, 10)
-        time.sleep(0.5)
+        g.sync(display.env)
 
         # A perforation line of 200 mm, selected and exploded into its 26 knife pieces.
         click(display.env, *PERFORATION_BUTTON)

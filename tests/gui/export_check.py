@@ -16,7 +16,6 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -47,7 +46,7 @@ def draw_fefco_0201(env, artifacts, main, tag, program):
     g.keys(env, "Tab")
     mc.type_field(env, "150")
     mc.confirm_model(env, artifacts, main, dlg, "the FEFCO dialog")
-    time.sleep(1.0)
+    g.sync(env)
     shot = g.screenshot(env, artifacts, f"export-drawing-{tag}.png")
     if mc.knife_pixels(shot, g.geometry_of(env, main)) < 500:
         raise g.Failure("no FEFCO 0201 blank in the view")
@@ -114,7 +113,7 @@ def scenario(args, display, env, artifacts):
             export_to(display.env, artifacts, main, tag, os.path.join(folder, name),
                       f"export-dialog-{tag}.png" if first else None)
             first = False
-            if g.active_window(display.env) != main:
+            if g.modal_windows(display.env):
                 g.screenshot(display.env, artifacts, f"export-unexpected-{tag}.png")
                 raise g.Failure(f"exporting {name} left a window open")
             path = os.path.join(folder, name)

@@ -13,7 +13,6 @@ Uses the display, program and screenshot helpers of gui_check.py beside this fil
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -32,7 +31,7 @@ SETTINGS_OK = (567, 705)
 
 def click(env, point):
     g.run(["xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1"], env)
-    time.sleep(0.5)
+    g.sync(env)
 
 
 def status_rows(geom):
@@ -71,7 +70,7 @@ def open_settings(env, main):
     before = g.active_window(env)
     g.menu(env, main, -3, "Down", "Return")
     g.wait_until("the settings dialog", lambda: g.active_window(env) != before or None, 10)
-    time.sleep(1.0)
+    g.sync(env)
     return g.active_window(env)
 
 
@@ -82,7 +81,7 @@ def toggle_grid(env, main, artifacts, name):
     g.screenshot(env, artifacts, name.replace(".png", "-dialog.png"))
     click(env, (dx + SETTINGS_OK[0], dy + SETTINGS_OK[1]))
     g.wait_until("the settings dialog to close", lambda: g.active_window(env) == main or None, 10)
-    time.sleep(1.0)
+    g.sync(env)
     return g.screenshot(env, artifacts, name)
 
 
@@ -100,13 +99,13 @@ def scenario(args, display, env, artifacts):
         click(display.env, PRINT_SETTINGS_ITEM)
         setup = g.wait_until("the print set-up dialog",
                              lambda: (a := g.active_window(display.env)) != main and a or None, 10)
-        time.sleep(1.0)
+        g.sync(display.env)
         g.screenshot(display.env, artifacts, f"frame-print-setup-{tag}.png")
         g.log(f"print set-up {g.title_of(display.env, setup)!r} is open")
         g.keys(display.env, "Escape")
         g.wait_until("the print set-up to close",
                      lambda: g.active_window(display.env) == main or None, 10)
-        time.sleep(0.5)
+        g.sync(display.env)
         if not program.alive():
             raise g.Failure("the program ended after the print set-up")
         g.log("the print set-up was cancelled and the program goes on")
@@ -114,7 +113,7 @@ def scenario(args, display, env, artifacts):
         # Five framed panes; the cursor pane follows the mouse over the drawing.
         for point in ((480, 480), (500, 500)):
             g.run(["xdotool", "mousemove", str(point[0]), str(point[1])], display.env)
-            time.sleep(0.5)
+            g.sync(display.env)
         first = g.screenshot(display.env, artifacts, f"frame-status-{tag}.png")
         edges = pane_edges(first, geom)
         if len(edges) != 5:
@@ -126,7 +125,7 @@ def scenario(args, display, env, artifacts):
         if ink(first, geom, *panes[1]) < 20:
             raise g.Failure("the cursor pane is empty with the mouse over the drawing")
         g.run(["xdotool", "mousemove", "800", "300"], display.env)
-        time.sleep(1.0)
+        g.sync(display.env)
         moved = g.screenshot(display.env, artifacts, f"frame-status-moved-{tag}.png")
         cursor = [moved.pixel(x, y) for y in status_rows(geom) for x in range(*panes[1])]
         if cursor == [first.pixel(x, y) for y in status_rows(geom) for x in range(*panes[1])]:
@@ -135,10 +134,10 @@ def scenario(args, display, env, artifacts):
         # Caps lock: "CAP" in the third pane while the lock is on.
         # (Without --clearmodifiers, which would put the lock back as it found it.)
         g.run(["xdotool", "key", "Caps_Lock"], display.env)
-        time.sleep(0.8)
+        g.sync(display.env)
         caps = g.screenshot(display.env, artifacts, f"frame-status-caps-{tag}.png")
         g.run(["xdotool", "key", "Caps_Lock"], display.env)
-        time.sleep(0.8)
+        g.sync(display.env)
         off = g.screenshot(display.env, artifacts, f"frame-status-caps-off-{tag}.png")
         if ink(caps, geom, *panes[2]) < 10 or ink(off, geom, *panes[2]) != 0:
             raise g.Failure(f"the caps-lock pane does not follow the key "
@@ -157,7 +156,7 @@ def scenario(args, display, env, artifacts):
         g.activate(display.env, main, True)
         g.keys(display.env, "ctrl+n")
         g.wait_title(display.env, main, f"{app} - Veltrano2")
-        time.sleep(1.0)
+        g.sync(display.env)
         second = g.screenshot(display.env, artifacts, f"frame-grid-new-drawing-{tag}.png")
         if view_share_not_black(second, geom) < 0.02:
             raise g.Failure("a new drawing shows no grid while the settings have it on")
@@ -172,20 +171,18 @@ def scenario(args, display, env, artifacts):
         g.keys(display.env, "alt+p")
         g.wait_until("the project data dialog",
                      lambda: g.active_window(display.env) != main or None, 10)
-        time.sleep(1.0)
-        g.run(["xdotool", "type", "--delay", "30", "ACME"], display.env)
-        time.sleep(0.3)
+        g.sync(display.env)
+        g.type_text(display.env, "ACME")
         g.keys(display.env, "Return")
         g.wait_until("the project data dialog to close",
                      lambda: g.active_window(display.env) == main or None, 10)
-        time.sleep(0.5)
+        g.sync(display.env)
         target = os.path.join(args.workdir, "user", f"toolbar-{tag}.veltra")
         click(display.env, SAVE_BUTTON)
         g.wait_until("the save dialog", lambda: g.active_window(display.env) != main or None, 10)
-        time.sleep(1.0)
+        g.sync(display.env)
         g.keys(display.env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "30", target], display.env)
-        time.sleep(0.3)
+        g.type_text(display.env, target, delay=25)
         g.keys(display.env, "Return")
         g.wait_title(display.env, main, f"{app} - toolbar-{tag}.veltra")
         g.screenshot(display.env, artifacts, f"frame-saved-by-toolbar-{tag}.png")

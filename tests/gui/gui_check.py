@@ -5,11 +5,15 @@
 
 Starts Xvfb on a free display (with openbox unless --no-wm), gives the program a fresh program
 folder (VELTRANO_HOME) and fresh XDG folders, drives it with xdotool, takes screenshots with
-ImageMagick's import and checks their pixels. Every wait is bounded; the whole run stays well
-under a minute. Exit status 0 when every check passed, 1 otherwise.
+the root window straight from the X server and checks their pixels. Every wait is on a
+condition and bounded: the program answers the check's barrier (sync below) once it has handled
+what was sent to it, so nothing waits for a fixed time. Exit status 0 when every check passed, 1
+otherwise.
 """
 
 import argparse
+import ctypes
+import ctypes.util
 import os
 import re
 import shutil
@@ -21,6 +25,9 @@ import time
 import zlib
 
 TOTAL_BUDGET = 150.0  # seconds for the whole run, generous for a loaded machine
+# Every bounded wait may take this many times the timeout its caller names: a sanitized program
+# on a loaded machine is slow, and a passing check never waits a timeout out.
+TIMEOUT_SCALE = 3.0
 START = time.monotonic()
 
 
@@ -37,7 +44,7 @@ def log(msg):
 
 
 def run(cmd, env, timeout=5.0, check=True):
-    timeout = min(timeout, remaining())
+    timeout = min(timeout * TIMEOUT_SCALE, remaining())
     try:
         res = subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=timeout)
     except subprocess.TimeoutExpired:
@@ -48,14 +55,56 @@ def run(cmd, env, timeout=5.0, check=True):
 
 
 def wait_until(what, predicate, timeout):
-    deadline = time.monotonic() + min(timeout, remaining())
+    deadline = time.monotonic() + min(timeout * TIMEOUT_SCALE, remaining())
     while True:
         value = predicate()
         if value:
             return value
         if time.monotonic() > deadline:
             raise Failure(f"gave up waiting for {what}")
-        time.sleep(0.2)
+        time.sleep(0.03)
+
+
+# ---- the barrier ------------------------------------------------------------------------------
+
+# The program under test, while it runs (sync asks it and stops asking once it has ended).
+CURRENT_PROGRAM = None
+SYNC_TIMEOUT = 45.0  # a sanitized program on a loaded machine may take long over one step
+_sync_count = 0
+
+
+def sync(env, timeout=SYNC_TIMEOUT):
+    """Waits until the program has handled every event sent to it so far, run a whole idle
+    round and drawn its windows: the check writes a new number to "ping" in the folder that
+    VELTRANO_GUI_SYNC names, and the program writes it back to "pong" once it is there, with
+    the number of modal windows it runs. Returns that number (None once the program has
+    ended)."""
+    global _sync_count
+    folder = env.get("VELTRANO_GUI_SYNC")
+    program = CURRENT_PROGRAM
+    if not folder or program is None or not program.alive():
+        return None
+    _sync_count += 1
+    number = str(_sync_count)
+    tmp = os.path.join(folder, "ping.tmp")
+    with open(tmp, "w") as f:
+        f.write(number)
+    os.replace(tmp, os.path.join(folder, "ping"))
+    pong = os.path.join(folder, "pong")
+    deadline = time.monotonic() + min(timeout, remaining())
+    while True:
+        try:
+            with open(pong) as f:
+                answer = f.read().split()
+            if len(answer) == 2 and answer[0] == number:
+                return int(answer[1])
+        except FileNotFoundError:
+            pass
+        if not program.alive():
+            return None
+        if time.monotonic() > deadline:
+            raise Failure("the program did not come back to idle")
+        time.sleep(0.004)
 
 
 # ---- PNG reading (standard library only) ---------------------------------------------------
@@ -115,10 +164,92 @@ def read_png(path):
     return width, height, rows
 
 
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
+                ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+class _Screen:
+    """One connection to the X server per display, for reading the root window's pixels."""
+    _xlib = None
+    _open = {}
+
+    @classmethod
+    def grab(cls, name):
+        if cls._xlib is None:
+            xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+            xlib.XOpenDisplay.restype = ctypes.c_void_p
+            xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+            xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+            xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+            xlib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                                  ctypes.c_void_p]
+            xlib.XGetImage.restype = ctypes.POINTER(_XImage)
+            xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                       ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                       ctypes.c_ulong, ctypes.c_int]
+            xlib.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+            cls._xlib = xlib
+        xlib = cls._xlib
+        if name not in cls._open:
+            dpy = xlib.XOpenDisplay(name.encode())
+            if not dpy:
+                raise Failure(f"cannot open display {name} for a screenshot")
+            cls._open[name] = dpy
+        dpy = cls._open[name]
+        root = xlib.XDefaultRootWindow(dpy)
+        attrs = (ctypes.c_int * 64)()  # XWindowAttributes starts with x, y, width, height
+        xlib.XGetWindowAttributes(dpy, root, attrs)
+        width, height = attrs[2], attrs[3]
+        image = xlib.XGetImage(dpy, root, 0, 0, width, height, 0xFFFFFFFF, 2)  # ZPixmap
+        if not image:
+            raise Failure("the X server gave no picture of the screen")
+        try:
+            img = image.contents
+            if img.bits_per_pixel != 32 or img.byte_order != 0:
+                raise Failure(f"unexpected screen format ({img.bits_per_pixel} bits per pixel)")
+            stride = img.bytes_per_line
+            raw = ctypes.string_at(img.data, stride * height)
+        finally:
+            xlib.XDestroyImage(image)
+        if stride != width * 4:
+            raw = b"".join(raw[y * stride:y * stride + width * 4] for y in range(height))
+        # Blue, green, red, unused in memory: the RGB bytes by slices, at C speed.
+        rgb = bytearray(width * height * 3)
+        rgb[0::3] = raw[2::4]
+        rgb[1::3] = raw[1::4]
+        rgb[2::3] = raw[0::4]
+        return width, height, bytes(rgb)
+
+
+def write_png(path, width, height, rgb):
+    stride = width * 3
+    lines = b"".join(b"\x00" + rgb[y * stride:(y + 1) * stride] for y in range(height))
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height,
+                                                                         8, 2, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(lines, 1)) + chunk(b"IEND", b""))
+
+
 class Shot:
-    def __init__(self, path):
+    def __init__(self, path, grabbed=None):
+        """The picture in the PNG file path, or the one grabbed (width, height, RGB bytes)."""
         self.path = path
-        self.width, self.height, self.rows = read_png(path)
+        if grabbed is None:
+            self.width, self.height, self.rows = read_png(path)
+        else:
+            self.width, self.height, rgb = grabbed
+            stride = self.width * 3
+            self.rows = [rgb[y * stride:(y + 1) * stride] for y in range(self.height)]
 
     def colours(self, x0, y0, x1, y1, step=1):
         """Counts of the colours in the rectangle [x0, x1) x [y0, y1)."""
@@ -197,17 +328,19 @@ class Display:
 # ---- driving the program -----------------------------------------------------------------
 
 class Program:
-    def __init__(self, path, env, workdir):
+    def __init__(self, path, env, workdir, arguments=()):
         self.log_path = os.path.join(workdir, "program.log")
-        self.proc = subprocess.Popen([path], env=env, stdout=open(self.log_path, "w"),
+        self.proc = subprocess.Popen([path, *arguments], env=env, stdout=open(self.log_path, "w"),
                                      stderr=subprocess.STDOUT, cwd=workdir)
+        global CURRENT_PROGRAM
+        CURRENT_PROGRAM = self
 
     def alive(self):
         return self.proc.poll() is None
 
     def wait_exit(self, timeout):
         try:
-            return self.proc.wait(timeout=min(timeout, remaining()))
+            return self.proc.wait(timeout=min(timeout * TIMEOUT_SCALE, remaining()))
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end")
 
@@ -248,23 +381,90 @@ def geometry_of(env, wid):
 
 
 def keys(env, *names):
+    """Presses each key in turn, each once the program has handled the one before."""
     for name in names:
         run(["xdotool", "key", "--clearmodifiers", name], env)
-        time.sleep(0.3)
+        sync(env)
+
+
+def type_text(env, text, delay=12):
+    """Types the text (a few milliseconds between the keys, so xdotool's keymap changes for
+    characters off the keyboard never race) and waits until the program has taken it."""
+    run(["xdotool", "type", "--delay", str(delay), text], env, timeout=10 + len(text) * 0.1)
+    sync(env)
 
 
 def activate(env, wid, with_wm):
     if with_wm:
         run(["xdotool", "windowactivate", "--sync", wid], env, timeout=5, check=False)
     run(["xdotool", "windowfocus", "--sync", wid], env, timeout=5, check=False)
-    time.sleep(0.3)
+    sync(env)
 
 
-def screenshot(env, artifacts, name):
+def screenshot(env, artifacts, name, settle=True):
+    """The whole screen once the program has handled what was sent to it (at once when settle
+    is False), saved as name."""
+    if settle:
+        sync(env)
     path = os.path.join(artifacts, name)
-    run(["import", "-window", "root", path], env, timeout=10)
+    grabbed = _Screen.grab(env["DISPLAY"])
+    write_png(path, *grabbed)
     log(f"screenshot {path}")
-    return Shot(path)
+    return Shot(path, grabbed)
+
+
+def modal_windows(env):
+    """How many modal windows the program runs, once it has handled what was sent to it: a
+    step that must open nothing is checked here, before any window manager could show one."""
+    return sync(env)
+
+
+def settle_screen(env, interval=0.3, timeout=10.0):
+    """Waits until the screen stays as it is for interval seconds, after the program's barrier:
+    for what the toolkit does on its own timers (a submenu opens a moment after its item is
+    selected, a file chooser completes a typed name from a folder it reads in the background).
+    Returns what was grabbed (width, height, RGB bytes)."""
+    sync(env)
+    deadline = time.monotonic() + min(timeout * TIMEOUT_SCALE, remaining())
+    last = _Screen.grab(env["DISPLAY"])
+    while True:
+        time.sleep(interval)
+        sync(env)
+        now = _Screen.grab(env["DISPLAY"])
+        if now == last:
+            return now
+        if time.monotonic() > deadline:
+            raise Failure("the screen did not settle")
+        last = now
+
+
+def settled_screenshot(env, artifacts, name, interval=0.3):
+    """The screenshot name once the screen has settled (settle_screen)."""
+    grabbed = settle_screen(env, interval)
+    path = os.path.join(artifacts, name)
+    write_png(path, *grabbed)
+    log(f"screenshot {path} (settled)")
+    return Shot(path, grabbed)
+
+
+def viewable(env, wid):
+    """Whether the window is mapped and shown (False once it is hidden or gone)."""
+    res = run(["xwininfo", "-id", wid], env, check=False)
+    return res.returncode == 0 and "IsViewable" in res.stdout
+
+
+def screenshot_until(env, artifacts, name, what, predicate, timeout=10.0):
+    """Screenshots (each saved as name) until predicate(shot) holds, for what the program
+    leaves to the toolkit, the window manager or the X server: a popup list opening, a floating
+    window moving. Returns the shot that passed; raises Failure naming what otherwise."""
+    deadline = time.monotonic() + min(timeout * TIMEOUT_SCALE, remaining())
+    while True:
+        shot = screenshot(env, artifacts, name)
+        if predicate(shot):
+            return shot
+        if time.monotonic() > deadline:
+            raise Failure(f"gave up waiting for {what}")
+        time.sleep(0.05)
 
 
 def document_number(title):
@@ -311,7 +511,7 @@ def check_main_window(shot, geom):
 def settled_main_window(env, artifacts, name, wid, timeout=10.0):
     """The screenshot of the main window once it passes check_main_window: a start-up under
     the sanitizers may take a few seconds to lay out and paint the first document."""
-    deadline = time.monotonic() + min(timeout, remaining())
+    deadline = time.monotonic() + min(timeout * TIMEOUT_SCALE, remaining())
     while True:
         shot = screenshot(env, artifacts, name)
         try:
@@ -320,7 +520,7 @@ def settled_main_window(env, artifacts, name, wid, timeout=10.0):
         except Failure:
             if time.monotonic() > deadline:
                 raise
-            time.sleep(0.5)
+            time.sleep(0.1)
 
 
 def active_window(env):
@@ -353,28 +553,66 @@ def first_drawing(env, program, app):
     main = find_window(env, "Veltrano", program)
     activate(env, main, True)
     wait_title(env, main, f"{app} - Veltrano1")
-    time.sleep(1.0)
+    wait_until("the main window to fill the screen",
+               lambda: geometry_of(env, main)[2] >= 1000 or None, 10)
+    sync(env)
     return main
 
 
-def file_in_dialog(env, artifacts, main, key, what, title, path, shot_name=None, settle=1.5):
+def wait_dialog(env, under, what, timeout=10):
+    """The window that became active over the window under (what names it in a failure),
+    once the program has handled its showing."""
+    def shown():
+        a = active_window(env)
+        return a if a and a != under and viewable(env, a) else None
+    wid = wait_until(what, shown, timeout)
+    sync(env)
+    return wid
+
+
+def wait_closed(env, dialog, what, timeout=10):
+    """Waits until the window dialog is no longer the active one, and for the program to come
+    back to idle after what its closing started."""
+    wait_until(f"{what} to close", lambda: active_window(env) != dialog or None, timeout)
+    sync(env)
+
+
+def type_in_file_dialog(env, dialog, path):
+    """Types the full path over the file dialog's name (or, in an open dialog, into the
+    location its first character opens) and presses Enter; returns once the dialog has gone
+    and the program has done what the path asked."""
+    keys(env, "ctrl+a")
+    # The file chooser completes names while they are typed, from folders it reads in the
+    # background: a steady pace, then the screen settled, before Enter. An Enter that only
+    # took a completion leaves the dialog open, ready for the next.
+    type_text(env, path, delay=25)
+    settle_screen(env)
+    for _ in range(3):
+        keys(env, "Return")
+        if not viewable(env, dialog):
+            break
+        settle_screen(env)
+        if not viewable(env, dialog):
+            break
+    else:
+        raise Failure(f"the file dialog did not take {path}")
+    sync(env)
+
+
+def file_in_dialog(env, artifacts, main, key, what, title, path, shot_name=None, settle=None):
     """Opens the file dialog of the key on the main window, checks that its title is title
     (what names it in a failure), takes shot_name when given, types the full path over the
-    offered name and presses Enter; then waits settle seconds."""
+    offered name and presses Enter; returns once the dialog has gone and the program is idle
+    again (settle is no longer used: the barrier waits as long as the program works)."""
     activate(env, main, True)
     keys(env, key)
-    wait_until(f"the {what} dialog", lambda: active_window(env) != main or None, 10)
-    time.sleep(1.0)
-    seen = title_of(env, active_window(env))
+    dialog = wait_dialog(env, main, f"the {what} dialog")
+    seen = title_of(env, dialog)
     if seen != title:
         raise Failure(f"the {what} dialog's title is {seen!r}")
     if shot_name:
         screenshot(env, artifacts, shot_name)
-    keys(env, "ctrl+a")
-    run(["xdotool", "type", "--delay", "25", path], env)
-    time.sleep(0.3)
-    keys(env, "Return")
-    time.sleep(settle)
+    type_in_file_dialog(env, dialog, path)
 
 
 def save_as(env, main, app, target, key="ctrl+s"):
@@ -383,11 +621,8 @@ def save_as(env, main, app, target, key="ctrl+s"):
     file."""
     activate(env, main, True)
     keys(env, key)
-    time.sleep(1.5)
-    keys(env, "ctrl+a")
-    run(["xdotool", "type", "--delay", "30", target], env)
-    time.sleep(0.3)
-    keys(env, "Return")
+    dialog = wait_dialog(env, main, "the save dialog")
+    type_in_file_dialog(env, dialog, target)
     wait_title(env, main, f"{app} - {os.path.basename(target)}")
     return target
 
@@ -416,22 +651,18 @@ def answer_dialog(env, main, caption, what, artifacts, shot, *fields):
     """Waits for the dialog or message box that the last step opened (what names it), checks
     its caption, types each field's text over the field's own (Tab between), takes the
     screenshot shot and confirms with Enter; returns once the main window is active again."""
-    wait_until(what, lambda: active_window(env) != main or None, 10)
-    time.sleep(1.0)
-    dlg = active_window(env)
+    dlg = wait_dialog(env, main, what)
     if title_of(env, dlg) != caption:
         raise Failure(f"{what} is titled {title_of(env, dlg)!r}")
     for i, text in enumerate(fields):
         if i:
             keys(env, "Tab")
-            time.sleep(0.2)
         keys(env, "ctrl+a")
-        run(["xdotool", "type", "--delay", "40", text], env)
-        time.sleep(0.3)
+        type_text(env, text)
     screenshot(env, artifacts, shot)
     keys(env, "Return")
     wait_until(f"{what} to close", lambda: active_window(env) == main or None, 10)
-    time.sleep(0.8)
+    sync(env)
 
 
 def dark_pixels(shot, x0, y0, x1, y1):
@@ -474,22 +705,21 @@ MAIN_GRIPPER = (6, 63)
 
 
 def drag(env, frm, to):
+    """Drags with the left button from frm to to in ten steps, each handled before the next:
+    a release handled before the last moves would drop a pane where it was a moment earlier."""
     run(["xdotool", "mousemove", str(frm[0]), str(frm[1]), "mousedown", "1"], env)
-    time.sleep(0.3)
+    sync(env)
     for i in range(1, 11):
         x = frm[0] + (to[0] - frm[0]) * i // 10
         y = frm[1] + (to[1] - frm[1]) * i // 10
         run(["xdotool", "mousemove", str(x), str(y)], env)
-        time.sleep(0.08)
-    # Let the dragged pane catch up with the pointer before the button is let go: a release
-    # handled before the last moves would drop the pane where it was a moment earlier.
-    time.sleep(0.4)
+        sync(env)
     run(["xdotool", "mousemove", str(to[0] + 1), str(to[1])], env)
-    time.sleep(0.1)
+    sync(env)
     run(["xdotool", "mousemove", str(to[0]), str(to[1])], env)
-    time.sleep(0.4)
+    sync(env)
     run(["xdotool", "mouseup", "1"], env)
-    time.sleep(0.8)
+    sync(env)
 
 
 def bar_area(shot):
@@ -504,14 +734,12 @@ def scenario_veltrano(args, display, env, artifacts):
         wid = find_window(display.env, "Veltrano", program)
         activate(display.env, wid, not args.no_wm)
         if args.no_wm:
-            time.sleep(1.0)
             shot = screenshot(display.env, artifacts, "veltrano-nowm.png")
             if len(shot.colours(0, 0, shot.width, shot.height, step=2)) < 8:
                 raise Failure("the screen is blank without a window manager")
             return program
         app = app_title(args)
         wait_title(display.env, wid, f"{app} - Veltrano1")
-        time.sleep(1.0)
         shot = settled_main_window(display.env, artifacts, f"veltrano-{tag}.png", wid)
         check_side_bars(shot)
         check_toolbar_pictures(shot, geometry_of(display.env, wid))
@@ -522,8 +750,7 @@ def scenario_veltrano(args, display, env, artifacts):
         # The main settings dialog from its menu (the third popup from the right).
         before = active_window(display.env)
         menu(display.env, wid, -3, "Down", "Return")
-        wait_until("the settings dialog", lambda: active_window(display.env) != before or None, 10)
-        time.sleep(1.0)
+        wait_dialog(display.env, before, "the settings dialog")
         screenshot(display.env, artifacts, f"veltrano-settings-{tag}.png")
         keys(display.env, "Escape")
         wait_until("the settings dialog to close",
@@ -532,10 +759,9 @@ def scenario_veltrano(args, display, env, artifacts):
             # The layer selector open on its eleven names.
             run(["xdotool", "mousemove", str(LAYER_COMBO[0]), str(LAYER_COMBO[1]), "click", "1"],
                 display.env)
-            time.sleep(1.0)
-            shot = screenshot(display.env, artifacts, "veltrano-layers-open.png")
-            if dark_pixels(shot, 640, 90, 1000, 330) < 200:
-                raise Failure("the layer list did not open")
+            screenshot_until(display.env, artifacts, "veltrano-layers-open.png",
+                             "the layer list to open",
+                             lambda shot: dark_pixels(shot, 640, 90, 1000, 330) >= 200)
             keys(display.env, "Escape")
             activate(display.env, wid, True)
             keys(display.env, "alt+F4")
@@ -545,16 +771,14 @@ def scenario_veltrano(args, display, env, artifacts):
         activate(display.env, wid, True)
         keys(display.env, "ctrl+n")
         wait_title(display.env, wid, f"{app} - Veltrano2")
-        time.sleep(0.7)
+        sync(display.env)
         if title_of(display.env, wid) != f"{app} - Veltrano2":
             raise Failure("one Ctrl+N made more than one document")
         screenshot(display.env, artifacts, "veltrano-two-tabs.png")
 
         # The about box from the Help menu, closed with one click.
         menu(display.env, wid, -1, "Down", "Return")
-        about = wait_until("the about box", lambda: (a := active_window(display.env)) != wid
-                           and a or None, 10)
-        time.sleep(0.7)
+        about = wait_dialog(display.env, wid, "the about box")
         screenshot(display.env, artifacts, "veltrano-about.png")
         ax, ay, aw, ah = geometry_of(display.env, about)
         run(["xdotool", "mousemove", str(ax + aw - 40), str(ay + ah // 2), "click", "1"],
@@ -569,12 +793,18 @@ def scenario_veltrano(args, display, env, artifacts):
         drag(display.env, (moved_gripper := find_floating(moved)), (300, 750))
         screenshot(display.env, artifacts, "toolbar-moved-again.png")
         menu(display.env, wid, -2, "Down", "Down", "Return")  # Window > Restore toolbars settings
-        time.sleep(1.0)
-        restored = screenshot(display.env, artifacts, "toolbar-restored.png")
-        same = sum(1 for p, q in zip(bar_area(moved), bar_area(restored)) if p == q)
-        if same < 0.97 * len(bar_area(moved)):
+        saved = bar_area(moved)
+
+        def alike(shot):
+            return sum(1 for p, q in zip(saved, bar_area(shot)) if p == q)
+        try:
+            screenshot_until(display.env, artifacts, "toolbar-restored.png",
+                             "the saved layout to come back",
+                             lambda shot: alike(shot) >= 0.97 * len(saved), timeout=5)
+        except Failure:
+            restored = screenshot(display.env, artifacts, "toolbar-restored.png")
             raise Failure(f"the restored layout differs from the saved one "
-                          f"({same}/{len(bar_area(moved))} samples alike)")
+                          f"({alike(restored)}/{len(saved)} samples alike)")
         log(f"the layout came back (gripper was at {moved_gripper})")
 
         # Save (over the proposed "Veltrano2.veltra"), close, reopen from the recent-file list.
@@ -610,7 +840,6 @@ def scenario_corvesta(args, display, env, artifacts):
     try:
         wid = find_window(display.env, "Corvesta", program)
         activate(display.env, wid, not args.no_wm)
-        time.sleep(0.5)
         name = "corvesta-nowm.png" if args.no_wm else "corvesta.png"
         shot = screenshot(display.env, artifacts, name)
         x, y, w, h = geometry_of(display.env, wid)
@@ -641,15 +870,12 @@ def scenario_dialog(args, display, env, artifacts):
     try:
         wid = find_window(display.env, "Dialog probe", program)
         activate(display.env, wid, True)
-        time.sleep(0.5)
         # The first tab stop (the edit) has the focus: type into it, Tab to the check box,
         # Space checks it, a click picks the second radio button, Enter is OK.
-        run(["xdotool", "type", "--delay", "40", "abc 42"], display.env)
-        time.sleep(0.3)
+        type_text(display.env, "abc 42")
         keys(display.env, "Tab", "space")
         # "Second" at 80,50 dialog units: 1.75 x 2 pixels per unit, a few pixels inside.
         run(["xdotool", "mousemove", "--window", wid, "150", "105", "click", "1"], display.env)
-        time.sleep(0.5)
         screenshot(display.env, artifacts, "dialog.png")
         keys(display.env, "Return")
         code = program.wait_exit(10)
@@ -703,7 +929,7 @@ def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), 
         args.polish = False
     args.program = os.path.abspath(args.program)
     with_wm = not getattr(args, "no_wm", False)
-    for tool in ("Xvfb", "xdotool", "import") + (("openbox", "xprop") if with_wm else ()) + \
+    for tool in ("Xvfb", "xdotool") + (("openbox", "xprop") if with_wm else ()) + \
             tuple(tools):
         if shutil.which(tool) is None:
             print(f"FAIL: {tool} is not installed", flush=True)
@@ -723,12 +949,13 @@ def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), 
                XDG_CONFIG_HOME=os.path.join(workdir, "config"),
                XDG_DATA_HOME=os.path.join(workdir, "data"),
                XDG_CACHE_HOME=os.path.join(workdir, "cache"),
-               NO_AT_BRIDGE="1", GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+               NO_AT_BRIDGE="1", GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8",
+               VELTRANO_GUI_SYNC=os.path.join(workdir, "sync"))
     if args.polish:
         # The program reads the language of messages; the C locale keeps the toolkit quiet.
         env.pop("LC_ALL")
         env["LC_MESSAGES"] = "pl_PL.UTF-8"
-    for d in ("user", "config", "data", "cache"):
+    for d in ("user", "config", "data", "cache", "sync"):
         os.makedirs(os.path.join(workdir, d))
     display, status = None, 1
     try:
@@ -746,7 +973,7 @@ def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), 
         try:
             shot = (failure_shot(args) if callable(failure_shot)
                     else failure_shot.format(lang="pl" if args.polish else "en"))
-            screenshot(env, args.artifacts, shot)
+            screenshot(env, args.artifacts, shot, settle=False)
         except Exception:
             pass
     finally:

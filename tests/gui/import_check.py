@@ -38,8 +38,7 @@ def import_file(env, artifacts, main, tag, path, shot_name=None):
 
 def imported_drawing(env, artifacts, main, tag, name, shot_name):
     g.wait_title(env, main, f"{APP[tag]} - {name}", 20)
-    time.sleep(1.0)
-    if g.active_window(env) != main:
+    if g.modal_windows(env):
         g.screenshot(env, artifacts, f"import-unexpected-{tag}.png")
         raise g.Failure(f"importing {name} left a window open")
     knife_in_view(env, artifacts, main, shot_name, name)
@@ -56,13 +55,13 @@ def knife_in_view(env, artifacts, main, shot_name, name, timeout=20.0):
             return
         if time.monotonic() > deadline:
             raise g.Failure(f"no imported blank in the view of {name} ({knife} knife pixels)")
-        time.sleep(1.0)
+        g.sync(env)
 
 
 def message_after_import(env, artifacts, main, tag, name, shot_name):
     g.wait_until("the message after the import",
                  lambda: g.active_window(env) != main or None, 20)
-    time.sleep(1.0)
+    g.sync(env)
     g.screenshot(env, artifacts, shot_name)
     g.keys(env, "Return")
     g.wait_until("the message box to close", lambda: g.active_window(env) == main or None, 10)
@@ -74,8 +73,7 @@ def leave(env, main, program):
     g.menu(env, main, 0, "Up", "Return")
     deadline = time.monotonic() + 40
     while program.alive() and time.monotonic() < deadline:
-        time.sleep(1.0)
-        if program.alive() and g.active_window(env) != main:
+        if g.modal_windows(env) and g.active_window(env) != main:
             g.keys(env, "alt+n")
     code = program.wait_exit(30)  # a sanitized build checks for leaks on the way out
     if code != 0:
@@ -90,7 +88,7 @@ def scenario(args, display, env, artifacts):
         main = g.find_window(e, "Veltrano", program)
         g.activate(e, main, True)
         g.wait_title(e, main, f"{APP[tag]} - Veltrano1")
-        time.sleep(1.0)
+        g.sync(e)
         ex.draw_fefco_0201(e, artifacts, main, tag, program)
 
         folder = os.path.join(args.workdir, "user", "drawings")

@@ -54,16 +54,16 @@ def draw_fefco(env, artifacts, main, tag, program, index, name, sizes=True):
     # The checks may ask whether to generate anyway (OK is the default), late on a slow build.
     deadline = time.monotonic() + 40
     while g.active_window(env) != main and time.monotonic() < deadline:
-        time.sleep(1.0)
+        g.sync(env)
         active = g.active_window(env)
         if active not in (main, dlg):
             g.screenshot(env, artifacts, f"{name}-checks-{tag}.png")
             g.keys(env, "Return")
-            time.sleep(1.0)
+            g.sync(env)
             if g.title_of(env, main) and g.active_window(env) not in (main, dlg):
                 g.activate(env, main, True)  # the focus went nowhere after the question
     g.wait_until("the FEFCO dialog to close", lambda: g.active_window(env) == main or None, 10)
-    time.sleep(1.0)
+    g.sync(env)
     shot = g.screenshot(env, artifacts, f"{name}-drawn-{tag}.png")
     drawn = mc.knife_pixels(shot, g.geometry_of(env, main))
     if drawn < 300:
@@ -75,7 +75,7 @@ def open_layout_dialog(env, main, keys, caption):
     g.activate(env, main, True)
     g.keys(env, keys)
     g.wait_until("the layout dialog", lambda: g.active_window(env) != main or None, 10)
-    time.sleep(1.0)
+    g.sync(env)
     wid = g.active_window(env)
     title = g.title_of(env, wid)
     if title != caption:
@@ -85,7 +85,7 @@ def open_layout_dialog(env, main, keys, caption):
 
 def closed(env, main, what):
     g.wait_until(f"the {what} to close", lambda: g.active_window(env) == main or None, 10)
-    time.sleep(1.2)
+    g.sync(env)
 
 
 def sheet_pixels(shot, geom):
@@ -129,14 +129,14 @@ def scenario(args, display, env, artifacts):
         mc.type_field(env, "4")
         g.keys(env, "Tab")
         mc.pick(env, 3)  # sheet and front margin
-        time.sleep(0.5)
+        g.sync(env)
         g.keys(env, "Tab")  # the standard-sheet list
         g.keys(env, "alt+Down")
-        time.sleep(0.8)
+        g.sync(env)
         g.screenshot(env, artifacts, f"layout-sheet-list-{tag}.png")
         g.keys(env, *(["Down"] * SHEET_INDEX))
         g.keys(env, "Return")
-        time.sleep(0.8)
+        g.sync(env)
         shot = g.screenshot(env, artifacts, f"layout-dialog-filled-{tag}.png")
         if g.active_window(env) != dlg:
             raise g.Failure("the layout dialog closed while a sheet was chosen")
@@ -156,7 +156,7 @@ def scenario(args, display, env, artifacts):
             raise g.Failure("the draw-sheet button is not on the main toolbar")
         g.run(["xdotool", "mousemove", str(button[0]), str(button[1]), "click", "1"], env)
         g.wait_until("the sheet dialog", lambda: g.active_window(env) != main or None, 10)
-        time.sleep(1.0)
+        g.sync(env)
         sheet_dlg = g.active_window(env)
         if g.title_of(env, sheet_dlg) != SHEET_CAPTION[tag]:
             raise g.Failure(f"the sheet dialog's caption is {g.title_of(env, sheet_dlg)!r}")

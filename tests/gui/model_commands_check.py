@@ -15,7 +15,6 @@ Uses the display, program and screenshot helpers of gui_check.py beside this fil
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -50,9 +49,9 @@ def focus_style_list(env, wid):
     """A click opens the style list and gives it the focus; Escape closes the list again."""
     g.run(["xdotool", "mousemove", "--window", wid, str(MODEL_COMBO[0]), str(MODEL_COMBO[1]),
            "click", "1"], env)
-    time.sleep(1.2)
+    g.sync(env)
     g.keys(env, "Escape")
-    time.sleep(0.5)
+    g.sync(env)
 
 
 def pick(env, index):
@@ -63,8 +62,7 @@ def pick(env, index):
 def type_field(env, text):
     """Tab to the next field (which selects its text) and type over it."""
     g.keys(env, "Tab")
-    g.run(["xdotool", "type", "--delay", "40", text], env)
-    time.sleep(0.3)
+    g.type_text(env, text)
 
 
 def open_dialog(env, main, accelerator, caption, program):
@@ -72,7 +70,7 @@ def open_dialog(env, main, accelerator, caption, program):
     g.keys(env, accelerator)
     # The dialog becomes the active window (a search by name misses Polish captions).
     g.wait_until("the dialog", lambda: g.active_window(env) != main or None, 10)
-    time.sleep(1.0)
+    g.sync(env)
     wid = g.active_window(env)  # the window that stayed active
     title = g.title_of(env, wid)
     if title != caption:
@@ -85,7 +83,7 @@ def confirm_model(env, artifacts, main, dlg, what, checks_shot=None):
     anyway (OK is the default, answered after the screenshot checks_shot when one is named);
     returns once the dialog (what names it) is closed."""
     g.keys(env, "Return")
-    time.sleep(1.0)
+    g.sync(env)
     if g.active_window(env) not in (main, dlg):
         if checks_shot:
             g.screenshot(env, artifacts, checks_shot)
@@ -101,7 +99,7 @@ def close_dialog(env, main):
 def click(env, wid, point):
     g.run(["xdotool", "mousemove", "--window", wid, str(point[0]), str(point[1]), "click", "1"],
           env)
-    time.sleep(1.0)
+    g.sync(env)
 
 
 def client_rect(env, wid):
@@ -128,10 +126,10 @@ def scroll_through(env, artifacts, wid, name):
     """The wheel scrolls a dialog taller than the screen down to its buttons, and back."""
     g.run(["xdotool", "mousemove", "--window", wid, "600", "300"], env)
     g.run(["xdotool", "click", "--repeat", "12", "--delay", "60", "5"], env)
-    time.sleep(0.8)
+    g.sync(env)
     g.screenshot(env, artifacts, name)
     g.run(["xdotool", "click", "--repeat", "20", "--delay", "60", "4"], env)
-    time.sleep(0.8)
+    g.sync(env)
 
 
 def picture_pixels(shot, origin, test):
@@ -180,16 +178,13 @@ def check_stand_ins_greyed(env, artifacts, main, tag):
     shows dark (enabled) text, the three items of Other only grey (disabled) text. A submenu
     opens by itself when its item is selected."""
     g.menu(env, main, 1, "Down")  # Edit, Standards selected and open
-    time.sleep(1.2)
-    edit = g.screenshot(env, artifacts, f"menu-edit-{tag}.png")
+    edit = g.settled_screenshot(env, artifacts, f"menu-edit-{tag}.png")
     g.keys(env, "Right")  # into Standards: FEFCO selected
-    time.sleep(0.8)
-    standards = g.screenshot(env, artifacts, f"menu-standards-{tag}.png")
+    standards = g.settled_screenshot(env, artifacts, f"menu-standards-{tag}.png")
     fefco = changed_box(edit, standards)  # the FEFCO row, its selection
     enabled = text_pixels(edit, fefco)
     g.keys(env, "Down", "Down")  # Other, selected and open
-    time.sleep(1.2)
-    other = g.screenshot(env, artifacts, f"menu-other-{tag}.png")
+    other = g.settled_screenshot(env, artifacts, f"menu-other-{tag}.png")
     box = changed_box(standards, other, fefco[2] if fefco else 0)
     greyed = text_pixels(other, box)
     g.log(f"dark text: {enabled} on FEFCO {fefco}, {greyed} in Other {box}")
@@ -200,13 +195,11 @@ def check_stand_ins_greyed(env, artifacts, main, tag):
     if greyed > 4:
         raise g.Failure(f"the stand-in items of Other are not greyed ({greyed} dark pixels)")
     g.keys(env, "Escape", "Escape", "Escape", "Escape")
-    time.sleep(0.5)
+    g.sync(env)
     g.menu(env, main, 2)  # Boxmaker, its one item greyed
-    time.sleep(0.8)
-    g.screenshot(env, artifacts, f"menu-boxmaker-{tag}.png")
+    g.settled_screenshot(env, artifacts, f"menu-boxmaker-{tag}.png")
     g.keys(env, "Return", "Escape", "Escape")
-    time.sleep(0.8)
-    if g.active_window(env) != main:
+    if g.modal_windows(env) or g.active_window(env) != main:
         raise g.Failure("the greyed Boxmaker item opened a window")
 
 
@@ -215,8 +208,7 @@ def check_stand_in_keys(env, main, title):
     for key in STAND_IN_KEYS:
         g.activate(env, main, True)
         g.keys(env, key)
-        time.sleep(1.0)
-        if g.active_window(env) != main:
+        if g.modal_windows(env) or g.active_window(env) != main:
             raise g.Failure(f"{key} of a greyed command opened a window")
         if g.title_of(env, main) != title:
             raise g.Failure(f"{key} changed the document: {g.title_of(env, main)!r}")
@@ -249,7 +241,7 @@ def check_ecma(env, artifacts, main, tag, program):
     click(env, dlg, ECMA_MODEL_LIST)
     g.keys(env, "Escape")
     pick(env, 0)
-    time.sleep(0.5)
+    g.sync(env)
     show_3d(env, artifacts, dlg, ECMA_VIEW_3D, ECMA_PICTURE, white_board, f"ecma-3d-{tag}.png")
     close_dialog(env, main)
 
@@ -277,7 +269,7 @@ def scenario(args, display, env, artifacts):
             # FEFCO 0201 from the list, then its folded picture.
             focus_style_list(display.env, dlg)
             pick(display.env, 3)
-            time.sleep(0.5)
+            g.sync(display.env)
             show_3d(display.env, artifacts, dlg, FEFCO_VIEW_3D, FEFCO_PICTURE, kraft,
                     f"fefco-3d-{tag}.png")
             close_dialog(display.env, main)
@@ -311,7 +303,7 @@ def scenario(args, display, env, artifacts):
         # Enter is OK, and takes the height still being typed.
         confirm_model(display.env, artifacts, main, dlg, "the FEFCO dialog",
                       "fefco-0201-checks.png")
-        time.sleep(1.0)
+        g.sync(display.env)
         geom = g.geometry_of(display.env, main)
         shot = g.screenshot(display.env, artifacts, "fefco-0201-drawn.png")
         drawn = knife_pixels(shot, geom)
@@ -330,7 +322,7 @@ def scenario(args, display, env, artifacts):
         # Save, close and reopen the drawing: the blank comes back.
         target = os.path.join(args.workdir, "user", "box0201.veltra")
         g.save_close_reopen(display.env, main, app, target)
-        time.sleep(1.0)
+        g.sync(display.env)
         shot = g.screenshot(display.env, artifacts, "fefco-0201-reopened.png")
         again = knife_pixels(shot, g.geometry_of(display.env, main))
         if again < 500:
@@ -345,7 +337,7 @@ def scenario(args, display, env, artifacts):
         g.keys(display.env, "Return")
         g.wait_until("the FEFCO dialog to close",
                      lambda: g.active_window(display.env) == main or None, 10)
-        time.sleep(1.0)
+        g.sync(display.env)
         shot = g.screenshot(display.env, artifacts, "fefco-0201-regenerated.png")
         regenerated = knife_pixels(shot, g.geometry_of(display.env, main))
         if regenerated != again:
@@ -354,7 +346,7 @@ def scenario(args, display, env, artifacts):
         # The regeneration marked the drawing modified: save it, so Exit asks nothing.
         g.activate(display.env, main, True)
         g.keys(display.env, "ctrl+s")
-        time.sleep(1.0)
+        g.sync(display.env)
 
         # Alt+E: the ECMA dialog.
         check_ecma(display.env, artifacts, main, tag, program)

@@ -16,7 +16,6 @@ test checks the records of layer 0. Screenshots of every step land in the artifa
 import math
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -85,7 +84,7 @@ def scenario(args, display, env, artifacts):
         click(display.env, ox + 150, oy + 200)
         g.screenshot(display.env, artifacts, f"modify-break-{tag}.png")
         g.keys(display.env, "ctrl+z")
-        time.sleep(0.6)
+        g.sync(display.env)
         g.screenshot(display.env, artifacts, f"modify-break-undone-{tag}.png")
 
         # Saved after the Undo the line is whole again; after the Redo it is broken again.
@@ -95,7 +94,7 @@ def scenario(args, display, env, artifacts):
         if len(undone) != 6:
             raise g.Failure(f"after the Undo of the break expected 6 lines: {undone}")
         g.keys(display.env, "ctrl+r")
-        time.sleep(0.6)
+        g.sync(display.env)
 
         # Extend by 10 at the cutter's lower end; a corner of two parallel lines is refused.
         g.keys(display.env, "backslash")
@@ -108,7 +107,7 @@ def scenario(args, display, env, artifacts):
         g.answer_dialog(display.env, main, WARNING_CAPTION[tag], "the warning", artifacts,
                         f"modify-parallel-warning-{tag}.png")
         g.keys(display.env, "ctrl+s")
-        time.sleep(1.5)
+        g.sync(display.env)
         lines, arcs = records(args.dump, target)
         g.log(f"layer 0 holds {len(lines)} lines and {len(arcs)} arcs")
         if len(lines) == 7 and not (near(undone[1][1], lines[6][1]) and

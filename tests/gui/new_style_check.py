@@ -11,7 +11,6 @@ Uses the helpers of model_commands_check.py and gui_check.py beside this file.
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -35,7 +34,7 @@ def scenario(args, display, artifacts):
         if g.active_window(env) != dlg:
             raise g.Failure("the FEFCO dialog closed while its style list was opened")
         m.pick(env, STYLE_INDEX)
-        time.sleep(1.0)
+        g.sync(env)
         # Tab order from the style list: the lock type (enabled for this style), the flute (B,
         # the third), the thickness, then the inner and outer length, width and height.
         g.keys(env, "Tab", "Tab")
@@ -48,7 +47,7 @@ def scenario(args, display, artifacts):
         m.type_field(env, "100")  # inner height
         g.screenshot(env, artifacts, "fefco-0427-chosen.png")
         m.confirm_model(env, artifacts, main, dlg, "the FEFCO dialog", "fefco-0427-checks.png")
-        time.sleep(1.0)
+        g.sync(env)
         shot = g.screenshot(env, artifacts, "fefco-0427-drawn.png")
         drawn = m.knife_pixels(shot, g.geometry_of(env, main))
         if drawn < 500:
@@ -56,7 +55,7 @@ def scenario(args, display, artifacts):
         g.log(f"the blank is drawn ({drawn} knife pixels)")
 
         g.save_close_reopen(env, main, app, os.path.join(args.workdir, "user", "mailer0427.veltra"))
-        time.sleep(1.0)
+        g.sync(env)
         shot = g.screenshot(env, artifacts, "fefco-0427-reopened.png")
         again = m.knife_pixels(shot, g.geometry_of(env, main))
         if again != drawn:

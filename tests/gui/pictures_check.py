@@ -13,7 +13,6 @@ of every step land in the artifacts.
 import os
 import shutil
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -35,13 +34,9 @@ def near(colour, want, tolerance=40):
 def choose(env, main, artifacts, path, name):
     """The file dialog from the button, the path typed into it and chosen."""
     click(env, *INSERT_PICTURE_BUTTON)
-    g.wait_until("the file dialog", lambda: g.active_window(env) != main or None, 10)
-    time.sleep(1.2)
+    dialog = g.wait_dialog(env, main, "the file dialog")
     g.screenshot(env, artifacts, name)
-    g.run(["xdotool", "type", "--delay", "30", path], env)
-    time.sleep(0.6)
-    g.keys(env, "Return")
-    time.sleep(1.2)
+    g.type_in_file_dialog(env, dialog, path)
 
 
 def scenario(args, display, env, artifacts):
@@ -64,21 +59,20 @@ def scenario(args, display, env, artifacts):
         for i, name in enumerate(("picture.png", "picture.jpg")):
             kind = name.split(".")[1]
             choose(e, main, artifacts, os.path.join(files, name), f"pictures-dialog-{kind}-{tag}.png")
-            dlg = g.active_window(e)
-            if dlg == main:
+            if not g.modal_windows(e):
                 raise g.Failure(f"no resolution prompt after choosing {name}")
+            g.wait_dialog(e, main, "the resolution prompt")
             g.screenshot(e, artifacts, f"pictures-resolution-{kind}-{tag}.png")
-            g.run(["xdotool", "type", "--delay", "40", "30"], e)  # over the selected 300
-            time.sleep(0.3)
+            g.type_text(e, "30")  # over the selected 300
             g.keys(e, "Return")
             g.wait_until("the prompt to close", lambda: g.active_window(e) == main or None, 10)
-            time.sleep(0.5)
+            g.sync(e)
             # 120 x 60 pixels at 30 dpi: 101.6 x 50.8 mm, red on the left, blue on the right.
             x, y = ox + 250 * i, oy
             click(e, x, y)
             click(e, x, y, button=3)
             g.run(["xdotool", "mousemove", str(right - 20), str(bottom - 20)], e)
-            time.sleep(0.8)
+            g.sync(e)
             placed = g.screenshot(e, artifacts, f"pictures-placed-{kind}-{tag}.png")
             left_half = placed.colours(x + 5, y - 25, x + 30, y - 5)
             right_half = placed.colours(x + 50, y - 25, x + 75, y - 5)
@@ -91,10 +85,10 @@ def scenario(args, display, env, artifacts):
         # A text file: an error box, and the tool stays the picture tool of the JPEG.
         choose(e, main, artifacts, os.path.join(files, "notes.png"),
                f"pictures-dialog-notes-{tag}.png")
-        time.sleep(0.5)
-        g.screenshot(e, artifacts, f"pictures-refused-{tag}.png")
-        if g.active_window(e) == main:
+        if not g.modal_windows(e):
             raise g.Failure("no error box for a file that is no picture")
+        g.wait_dialog(e, main, "the error box")
+        g.screenshot(e, artifacts, f"pictures-refused-{tag}.png")
         g.keys(e, "Return")
         g.wait_until("the error box to close", lambda: g.active_window(e) == main or None, 10)
 

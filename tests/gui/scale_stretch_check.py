@@ -19,7 +19,6 @@ the artifacts.
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -71,7 +70,7 @@ def save(env, main, path):
     g.activate(env, main, True)
     g.keys(env, "ctrl+s")
     g.wait_until("the drawing to be saved", lambda: os.path.getmtime(path) != before or None, 10)
-    time.sleep(0.5)
+    g.sync(env)
 
 
 def green_box(shot, geom):
@@ -103,7 +102,7 @@ def green_pixels(shot, geom):
 def value_dialog(env, main, tag, caption, values, shot):
     """The dialog now open: its caption checked, each field typed, then OK."""
     g.wait_until(f"the {caption} dialog", lambda: g.active_window(env) != main or None, 10)
-    time.sleep(1.0)
+    g.sync(env)
     dlg = g.active_window(env)
     if g.title_of(env, dlg) != caption:
         raise g.Failure(f"the dialog is titled {g.title_of(env, dlg)!r}, not {caption!r}")
@@ -111,12 +110,12 @@ def value_dialog(env, main, tag, caption, values, shot):
         g.keys(env, "ctrl+a")
         g.run(["xdotool", "type", "--delay", "40", value], env)
         g.keys(env, "Tab")
-        time.sleep(0.2)
+        g.sync(env)
     g.screenshot(env, *shot)
     g.keys(env, "Return")
     g.wait_until(f"the {caption} dialog to close", lambda: g.active_window(env) == main or None,
                  10)
-    time.sleep(0.5)
+    g.sync(env)
 
 
 def same_count(a, b, what):
@@ -145,7 +144,7 @@ def scenario(args, display, env, artifacts):
         shot = g.screenshot(env, artifacts, f"scale-box-{tag}.png")
         x0, y0, x1, y1 = green_box(shot, geom)
         g.keys(env, "ctrl+a")
-        time.sleep(0.3)
+        g.sync(env)
         click(env, *SCALE_BUTTON)
         value_dialog(env, main, tag, SCALE_CAPTION[tag], ["0,5"],
                      (artifacts, f"scale-dialog-{tag}.png"))
@@ -171,7 +170,7 @@ def scenario(args, display, env, artifacts):
         click(env, *SCALE_TWO_BUTTON)
         g.wait_until("the two-factor scale dialog", lambda: g.active_window(env) != main or None,
                      10)
-        time.sleep(1.0)
+        g.sync(env)
         dlg = g.active_window(env)
         if g.title_of(env, dlg) != SCALE_CAPTION[tag]:
             raise g.Failure(f"the two-factor dialog is titled {g.title_of(env, dlg)!r}")
@@ -184,7 +183,7 @@ def scenario(args, display, env, artifacts):
         # the knife lines show their own colour; the stretch does not look at the selection).
         g.activate(env, main, True)
         g.keys(env, "ctrl+shift+a")
-        time.sleep(0.5)
+        g.sync(env)
         shot = g.screenshot(env, artifacts, f"scale-before-stretch-{tag}.png")
         x0, y0, x1, y1 = green_box(shot, geom)
         g.activate(env, main, True)
@@ -226,7 +225,7 @@ def scenario(args, display, env, artifacts):
         click(env, *STRETCH_CORNER_BUTTON)
         click(env, *corner)
         g.run(["xdotool", "mousemove", str(corner[0] + 12), str(corner[1] - 12)], env)
-        time.sleep(0.6)
+        g.sync(env)
         g.screenshot(env, artifacts, f"scale-corner-band-{tag}.png")
         click(env, corner[0] + 24, corner[1] - 24)
         g.screenshot(env, artifacts, f"scale-corner-{tag}.png")
@@ -255,7 +254,7 @@ def scenario(args, display, env, artifacts):
         click(env, *ZERO_POINT_BUTTON)
         g.activate(env, main, True)
         g.keys(env, "e")
-        time.sleep(0.3)
+        g.sync(env)
         corner = min(green_before, key=lambda q: (q[0] - x0) + (y1 - q[1]))
         click(env, *corner)
         after_zero = g.screenshot(env, artifacts, f"scale-zero-point-{tag}.png")

@@ -14,7 +14,6 @@ Uses the display, program and screenshot helpers of gui_check.py beside this fil
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -49,7 +48,7 @@ def snap(env, artifacts, name):
 
 def click(env, x, y, button=1):
     g.run(["xdotool", "mousemove", str(x), str(y), "click", str(button)], env)
-    time.sleep(0.5)
+    g.sync(env)
 
 
 def open_settings(env, main, item, caption):
@@ -57,7 +56,7 @@ def open_settings(env, main, item, caption):
     g.menu(env, main, -3, *(["Down"] * (item + 1)), "Return")
     dlg = g.wait_until(f"the dialog {caption!r}",
                        lambda: (a := g.active_window(env)) != before and a or None, 10)
-    time.sleep(1.0)
+    g.sync(env)
     title = g.title_of(env, dlg)
     if title != caption:
         raise g.Failure(f"the dialog is {title!r}, not {caption!r}")
@@ -67,7 +66,7 @@ def open_settings(env, main, item, caption):
 def close_with_escape(env, main):
     g.keys(env, "Escape")
     g.wait_until("the dialog to close", lambda: g.active_window(env) == main or None, 10)
-    time.sleep(0.5)
+    g.sync(env)
 
 
 def view_colours(shot, geom):
@@ -85,7 +84,7 @@ def draw_rectangle(env, main, geom):
     click(env, cx - 150, cy - 100)
     click(env, cx + 150, cy + 100)
     g.keys(env, "Escape")
-    time.sleep(0.5)
+    g.sync(env)
 
 
 def toolbar_has(shot, geom, colour):
@@ -109,20 +108,20 @@ def choose_knife_colour(env, artifacts, main, tag, name):
     g.keys(env, "space")
     chooser = g.wait_until("the colour chooser",
                            lambda: (a := g.active_window(env)) != dlg and a or None, 10)
-    time.sleep(1.0)
+    g.sync(env)
     snap(env, artifacts, f"settings-chooser-{name}-{tag}.png")
     cx, cy, _, _ = g.geometry_of(env, chooser)
     g.run(["xdotool", "mousemove", str(cx + CHOOSER_NAME[0]), str(cy + CHOOSER_NAME[1]),
            "click", "--repeat", "3", "1"], env)
-    time.sleep(0.3)
+    g.sync(env)
     g.keys(env, "ctrl+a")
     g.run(["xdotool", "type", "--delay", "30", NEW_KNIFE_HEX], env)
     g.keys(env, "Tab")
-    time.sleep(0.5)
+    g.sync(env)
     snap(env, artifacts, f"settings-chooser-typed-{name}-{tag}.png")
     click(env, cx + CHOOSER_SELECT[0], cy + CHOOSER_SELECT[1])
     g.wait_until("the chooser to close", lambda: g.active_window(env) == dlg or None, 10)
-    time.sleep(0.8)
+    g.sync(env)
     return dlg
 
 
@@ -136,13 +135,12 @@ def save_and_exit(env, args, main, program, tag, name):
     g.activate(env, main, True)
     g.keys(env, "ctrl+s")
     g.wait_until("the save dialog", lambda: g.active_window(env) != main or None, 10)
-    time.sleep(1.0)
+    g.sync(env)
     g.keys(env, "ctrl+a")
-    g.run(["xdotool", "type", "--delay", "30", target], env)
-    time.sleep(0.3)
+    g.type_text(env, target, delay=25)
     g.keys(env, "Return")
     g.wait_until("the save to finish", lambda: g.active_window(env) == main or None, 10)
-    time.sleep(1.0)
+    g.sync(env)
     g.keys(env, "alt+F4")
     code = program.wait_exit(15)
     if code != 0:
@@ -186,7 +184,7 @@ def scenario(args, display, env, artifacts):
         g.keys(env, "shift+Tab", "shift+Tab", "Return")
         g.wait_until("the colour dialog to close",
                      lambda: g.active_window(env) == main or None, 10)
-        time.sleep(1.0)
+        g.sync(env)
         after = g.screenshot(env, artifacts, f"settings-colors-applied-{tag}.png")
         counts = view_colours(after, geom)
         if counts.get(NEW_KNIFE, 0) < 500 or counts.get(KNIFE_GREEN, 0) > 0:

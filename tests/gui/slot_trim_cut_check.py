@@ -13,7 +13,6 @@ the arc of layer 0. Screenshots of every step land in the artifacts.
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -85,12 +84,12 @@ def scenario(args, display, env, artifacts):
             raise g.Failure("the slot's arc does not replace its end line")
 
         g.keys(display.env, "ctrl+z")
-        time.sleep(0.5)
+        g.sync(display.env)
         undone = g.screenshot(display.env, artifacts, f"modify-slot-undone-{tag}.png")
         if lit(undone, *at(277, 186), *at(284, 196)) == 0:
             raise g.Failure("Undo does not bring the end line back")
         g.keys(display.env, "ctrl+r")
-        time.sleep(0.5)
+        g.sync(display.env)
         g.screenshot(display.env, artifacts, f"modify-slot-redone-{tag}.png")
 
         target = os.path.join(args.workdir, "user", "modified.veltra")

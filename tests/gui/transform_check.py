@@ -14,7 +14,6 @@ three blanks at those places. Screenshots of every step and dialog land in the a
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -37,7 +36,7 @@ ARRANGE_BUTTON = (70, 322)
 def open_dialog(env, main, caption, opener):
     opener()
     g.wait_until(f"the dialog {caption!r}", lambda: g.active_window(env) != main or None, 10)
-    time.sleep(1.0)
+    g.sync(env)
     dlg = g.active_window(env)
     title = g.title_of(env, dlg)
     if title != caption:
@@ -48,7 +47,7 @@ def open_dialog(env, main, caption, opener):
 def close_with(env, main, *keys):
     g.keys(env, *keys)
     g.wait_until("the dialog to close", lambda: g.active_window(env) == main or None, 10)
-    time.sleep(0.8)
+    g.sync(env)
 
 
 def points(line):
@@ -110,7 +109,7 @@ def scenario(args, display, env, artifacts):
         # Everything selected, then turned by 90 degrees about the middle of the view.
         g.run(["xdotool", "mousemove", str(cx), str(cy)], display.env)
         g.keys(display.env, "ctrl+a")
-        time.sleep(0.5)
+        g.sync(display.env)
 
         def angle_keys():
             g.keys(display.env, "shift+r")
@@ -118,7 +117,7 @@ def scenario(args, display, env, artifacts):
         g.keys(display.env, "ctrl+a")
         g.run(["xdotool", "type", "--delay", "40", "90"], display.env)
         g.keys(display.env, "Tab")
-        time.sleep(0.3)
+        g.sync(display.env)
         g.screenshot(display.env, artifacts, f"xform-angle-dialog-{tag}.png")
         close_with(display.env, main, "Return")
         click(display.env, cx, cy)
@@ -150,7 +149,7 @@ def scenario(args, display, env, artifacts):
         g.keys(display.env, "Tab", "ctrl+a")
         g.run(["xdotool", "type", "--delay", "40", "0"], display.env)
         g.keys(display.env, "Tab")
-        time.sleep(0.3)
+        g.sync(display.env)
         g.screenshot(display.env, artifacts, f"xform-vector-dialog-{tag}.png")
         close_with(display.env, main, "Return")
         g.screenshot(display.env, artifacts, f"xform-moved-{tag}.png")
@@ -162,8 +161,7 @@ def scenario(args, display, env, artifacts):
         g.keys(display.env, "Tab", "Tab", "ctrl+a")
         g.run(["xdotool", "type", "--delay", "40", "2"], display.env)
         g.keys(display.env, "Tab", "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "40", "1"], display.env)
-        time.sleep(0.3)
+        g.type_text(display.env, "1")
         g.screenshot(display.env, artifacts, f"xform-arrange-dialog-{tag}.png")
         if g.active_window(display.env) != dlg:
             raise g.Failure("the arrange dialog closed early")
@@ -172,18 +170,18 @@ def scenario(args, display, env, artifacts):
         g.activate(display.env, main, True)
         g.run(["xdotool", "mousemove", str(cx), str(cy)], display.env)
         g.keys(display.env, "F8")
-        time.sleep(0.8)
+        g.sync(display.env)
         g.screenshot(display.env, artifacts, f"xform-arranged-{tag}.png")
 
         # Copy/move: the base point by the left button, a copy by the middle one.
         g.keys(display.env, "shift+d")
         click(display.env, cx, cy)
         g.run(["xdotool", "mousemove", str(cx + 30), str(cy)], display.env)
-        time.sleep(0.5)
+        g.sync(display.env)
         g.screenshot(display.env, artifacts, f"xform-copy-band-{tag}.png")
         click(display.env, cx + 60, cy, button=2)
         g.keys(display.env, "F8")
-        time.sleep(0.8)
+        g.sync(display.env)
         g.screenshot(display.env, artifacts, f"xform-copied-{tag}.png")
 
         third = os.path.join(user, "arranged.veltra")
