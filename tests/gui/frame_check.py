@@ -182,7 +182,7 @@ def scenario(args, display, env, artifacts):
         g.wait_until("the save dialog", lambda: g.active_window(display.env) != main or None, 10)
         g.sync(display.env)
         g.keys(display.env, "ctrl+a")
-        g.type_text(display.env, target, delay=25)
+        g.type_text(display.env, target)
         g.keys(display.env, "Return")
         g.wait_title(display.env, main, f"{app} - toolbar-{tag}.veltra")
         g.screenshot(display.env, artifacts, f"frame-saved-by-toolbar-{tag}.png")

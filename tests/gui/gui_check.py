@@ -227,6 +227,144 @@ class _Screen:
         return width, height, bytes(rgb)
 
 
+class _WindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("class_", ctypes.c_int),
+                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+class _X:
+    """Keys, the active window, titles and map states straight over Xlib and XTest, one
+    connection per display: these steps come by the hundred in a check, and a process per step
+    costs more than the step on a loaded machine. Anything else goes through xdotool."""
+    _lib = None
+    _tst = None
+    _open = {}
+    MODIFIERS = {"ctrl": "Control_L", "control": "Control_L", "alt": "Alt_L",
+                 "shift": "Shift_L", "super": "Super_L"}
+
+    @classmethod
+    def _libs(cls):
+        if cls._lib is None:
+            lib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+            tst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+            lib.XOpenDisplay.restype = ctypes.c_void_p
+            lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+            lib.XDefaultRootWindow.restype = ctypes.c_ulong
+            lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+            lib.XStringToKeysym.restype = ctypes.c_ulong
+            lib.XStringToKeysym.argtypes = [ctypes.c_char_p]
+            lib.XKeysymToKeycode.restype = ctypes.c_ubyte
+            lib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+            lib.XKeycodeToKeysym.restype = ctypes.c_ulong
+            lib.XKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int]
+            lib.XInternAtom.restype = ctypes.c_ulong
+            lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+            lib.XGetWindowProperty.argtypes = [
+                ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+                ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+            lib.XFree.argtypes = [ctypes.c_void_p]
+            lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+            lib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                                 ctypes.c_void_p]
+            # A bad window id must not end the check: an error handler that only notes it.
+            handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+            cls._handler = handler_type(lambda d, e: 0)
+            lib.XSetErrorHandler.argtypes = [handler_type]
+            lib.XSetErrorHandler(cls._handler)
+            tst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                              ctypes.c_ulong]
+            cls._lib, cls._tst = lib, tst
+        return cls._lib, cls._tst
+
+    @classmethod
+    def display(cls, name):
+        lib, _ = cls._libs()
+        if name not in cls._open:
+            dpy = lib.XOpenDisplay(name.encode())
+            if not dpy:
+                raise Failure(f"cannot open display {name}")
+            cls._open[name] = dpy
+        return lib, cls._open[name]
+
+    @classmethod
+    def key(cls, name_of_display, combo):
+        """Presses and releases a key combination as xdotool names it ("ctrl+shift+a");
+        False when a key is not on the keyboard (xdotool then maps it)."""
+        lib, dpy = cls.display(name_of_display)
+        _, tst = cls._libs()
+        parts = combo.split("+")
+        codes = []
+        for i, part in enumerate(parts):
+            sym_name = cls.MODIFIERS.get(part.lower(), part) if i < len(parts) - 1 else part
+            sym = lib.XStringToKeysym(sym_name.encode())
+            code = lib.XKeysymToKeycode(dpy, sym) if sym else 0
+            if not code:
+                return False
+            if i == len(parts) - 1 and lib.XKeycodeToKeysym(dpy, code, 0) != sym:
+                if lib.XKeycodeToKeysym(dpy, code, 1) != sym:
+                    return False
+                codes.append(lib.XKeysymToKeycode(dpy, lib.XStringToKeysym(b"Shift_L")))
+            codes.append(code)
+        for code in codes:
+            tst.XTestFakeKeyEvent(dpy, code, 1, 0)
+        for code in reversed(codes):
+            tst.XTestFakeKeyEvent(dpy, code, 0, 0)
+        lib.XSync(dpy, 0)
+        return True
+
+    @classmethod
+    def _property(cls, name_of_display, window, prop, kind):
+        lib, dpy = cls.display(name_of_display)
+        atom = lib.XInternAtom(dpy, prop.encode(), 0)
+        want = lib.XInternAtom(dpy, kind.encode(), 0)
+        actual, fmt = ctypes.c_ulong(), ctypes.c_int()
+        count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        ok = lib.XGetWindowProperty(dpy, window, atom, 0, 4096, 0, want, ctypes.byref(actual),
+                                    ctypes.byref(fmt), ctypes.byref(count), ctypes.byref(after),
+                                    ctypes.byref(data))
+        if ok != 0 or not data.value:
+            return None
+        try:
+            if fmt.value == 32:
+                return list((ctypes.c_ulong * count.value).from_address(data.value))
+            return ctypes.string_at(data.value, count.value)
+        finally:
+            lib.XFree(data)
+
+    @classmethod
+    def active_window(cls, name_of_display):
+        lib, dpy = cls.display(name_of_display)
+        value = cls._property(name_of_display, lib.XDefaultRootWindow(dpy),
+                              "_NET_ACTIVE_WINDOW", "WINDOW")
+        return str(value[0]) if value and value[0] else ""
+
+    @classmethod
+    def title(cls, name_of_display, window):
+        text = cls._property(name_of_display, int(window), "_NET_WM_NAME", "UTF8_STRING")
+        if text is None:
+            text = cls._property(name_of_display, int(window), "WM_NAME", "STRING")
+            return text.decode("latin-1") if text else ""
+        return text.decode("utf-8", "replace")
+
+    @classmethod
+    def viewable(cls, name_of_display, window):
+        lib, dpy = cls.display(name_of_display)
+        attrs = _WindowAttributes()
+        if not lib.XGetWindowAttributes(dpy, int(window), ctypes.byref(attrs)):
+            return False
+        return attrs.map_state == 2  # IsViewable
+
+
 def write_png(path, width, height, rgb):
     stride = width * 3
     lines = b"".join(b"\x00" + rgb[y * stride:(y + 1) * stride] for y in range(height))
@@ -371,7 +509,9 @@ def find_window(env, name, program, timeout=20.0):
 
 
 def title_of(env, wid):
-    return run(["xdotool", "getwindowname", wid], env, check=False).stdout.strip()
+    if not wid:
+        return ""
+    return _X.title(env["DISPLAY"], wid).strip()
 
 
 def geometry_of(env, wid):
@@ -383,7 +523,8 @@ def geometry_of(env, wid):
 def keys(env, *names):
     """Presses each key in turn, each once the program has handled the one before."""
     for name in names:
-        run(["xdotool", "key", "--clearmodifiers", name], env)
+        if not _X.key(env["DISPLAY"], name):
+            run(["xdotool", "key", "--clearmodifiers", name], env)
         sync(env)
 
 
@@ -449,8 +590,7 @@ def settled_screenshot(env, artifacts, name, interval=0.3):
 
 def viewable(env, wid):
     """Whether the window is mapped and shown (False once it is hidden or gone)."""
-    res = run(["xwininfo", "-id", wid], env, check=False)
-    return res.returncode == 0 and "IsViewable" in res.stdout
+    return bool(wid) and _X.viewable(env["DISPLAY"], wid)
 
 
 def screenshot_until(env, artifacts, name, what, predicate, timeout=10.0):
@@ -524,7 +664,7 @@ def settled_main_window(env, artifacts, name, wid, timeout=10.0):
 
 
 def active_window(env):
-    return run(["xdotool", "getactivewindow"], env, check=False).stdout.strip()
+    return _X.active_window(env["DISPLAY"])
 
 
 def menu(env, wid, moves, *then):
@@ -585,7 +725,7 @@ def type_in_file_dialog(env, dialog, path):
     # The file chooser completes names while they are typed, from folders it reads in the
     # background: a steady pace, then the screen settled, before Enter. An Enter that only
     # took a completion leaves the dialog open, ready for the next.
-    type_text(env, path, delay=25)
+    type_text(env, path)
     settle_screen(env)
     for _ in range(3):
         keys(env, "Return")

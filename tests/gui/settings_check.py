@@ -137,7 +137,7 @@ def save_and_exit(env, args, main, program, tag, name):
     g.wait_until("the save dialog", lambda: g.active_window(env) != main or None, 10)
     g.sync(env)
     g.keys(env, "ctrl+a")
-    g.type_text(env, target, delay=25)
+    g.type_text(env, target)
     g.keys(env, "Return")
     g.wait_until("the save to finish", lambda: g.active_window(env) == main or None, 10)
     g.sync(env)
