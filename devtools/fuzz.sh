@@ -3,7 +3,8 @@
 #
 #   bash devtools/fuzz.sh [SECONDS] [TARGET...]
 #
-# SECONDS per target (default 20); all targets unless some are named. Builds its own folder
+# SECONDS per target (default 20); all targets unless some are named, one per core at a time
+# (FUZZ_JOBS overrides). Builds its own folder
 # build-fuzz/ with clang (only the libraries the targets need), writes each target's seeds
 # (files our own writers make, plus the fixtures named in the table below) into
 # build-fuzz/seeds/<target>/, keeps what each run learns in build-fuzz/corpus/<target>/, and
@@ -73,18 +74,16 @@ export VELTRANO_FUZZ_TMP=$scratch
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-passed=0
-failed=0
-summary=()
-for row in "${targets[@]}"; do
-  read -r name fixtures <<<"$row"
-  if [ ${#wanted[@]} -gt 0 ] && [[ ! " ${wanted[*]} " =~ " $name " ]]; then continue; fi
-  bin="$build/fuzz/${name}_fuzz"
-  seeds="$build/seeds/$name"
-  corpus="$build/corpus/$name"
-  findings="$build/findings/$name"
-  log="$build/logs/$name.log"
-  rm -rf "$seeds"
+# One target: seeds, then the run; its result line goes to $build/logs/<name>.result.
+fuzz_one() {
+  local name=$1 fixtures=$2
+  local bin="$build/fuzz/${name}_fuzz"
+  local seeds="$build/seeds/$name"
+  local corpus="$build/corpus/$name"
+  local findings="$build/findings/$name"
+  local log="$build/logs/$name.log"
+  local result="$build/logs/$name.result"
+  rm -rf "$seeds" "$result"
   mkdir -p "$seeds" "$corpus" "$findings" "$build/logs"
   "$bin" -write_seeds="$seeds/"
   for f in $fixtures; do
@@ -92,23 +91,51 @@ for row in "${targets[@]}"; do
   done
 
   echo "== $name: $(ls "$seeds" | wc -l) seeds, ${seconds}s"
-  rc=0
+  local rc=0
   timeout --kill-after=30 $((seconds * 2 + 120)) "$bin" -max_total_time="$seconds" \
     -timeout="$input_timeout" -rss_limit_mb="$rss_limit_mb" -print_final_stats=1 \
     -artifact_prefix="$findings/" "$corpus" "$seeds" >"$log" 2>&1 || rc=$?
+  local cov speed runs
   cov=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' "$log" | tail -1 || true)
   speed=$(grep -Eo 'stat::average_exec_per_sec: *[0-9]+' "$log" | grep -Eo '[0-9]+$' || true)
   runs=$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -Eo '[0-9]+$' || true)
   if [ "$rc" -eq 0 ]; then
+    echo "ok $name: ok, ${runs:-?} runs, ${speed:-?} exec/s, $cov" >"$result"
+  else
+    echo "FOUND $name: FOUND (exit $rc), see $log and $findings/" >"$result"
+    {
+      echo "---- $name (exit $rc), the end of $log:"
+      grep -E 'ERROR|SUMMARY|fuzz check failed|Test unit written|==[0-9]+==' "$log" | head -20 || true
+      tail -40 "$log"
+      echo "---- reproduce: $bin <input from $findings/>"
+    } >>"$result.details"
+  fi
+}
+
+# The targets run side by side, one per core: each is one libFuzzer process.
+parallel=${FUZZ_JOBS:-$(nproc)}
+names=()
+for row in "${targets[@]}"; do
+  read -r name fixtures <<<"$row"
+  if [ ${#wanted[@]} -gt 0 ] && [[ ! " ${wanted[*]} " =~ " $name " ]]; then continue; fi
+  names+=("$name")
+  rm -f "$build/logs/$name.result.details"
+  while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n || true; done
+  fuzz_one "$name" "$fixtures" &
+done
+wait
+
+passed=0
+failed=0
+summary=()
+for name in "${names[@]}"; do
+  line=$(cat "$build/logs/$name.result" 2>/dev/null || echo "FOUND $name: no result (the run did not finish)")
+  summary+=("${line#* }")
+  if [[ "$line" == ok* ]]; then
     passed=$((passed + 1))
-    summary+=("$name: ok, ${runs:-?} runs, ${speed:-?} exec/s, $cov")
   else
     failed=$((failed + 1))
-    summary+=("$name: FOUND (exit $rc), see $log and $findings/")
-    echo "---- $name (exit $rc), the end of $log:"
-    grep -E 'ERROR|SUMMARY|fuzz check failed|Test unit written|==[0-9]+==' "$log" | head -20 || true
-    tail -40 "$log"
-    echo "---- reproduce: $bin <input from $findings/>"
+    cat "$build/logs/$name.result.details" 2>/dev/null || true
   fi
 done
 
