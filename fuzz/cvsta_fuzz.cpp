@@ -5,6 +5,8 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "pallet/CalculationFile.h"
+#include "platform/io/Archive.h"
+#include "platform/io/File.h"
 #include "platform/io/FileError.h"
 #include "platform/io/Path.h"
 
@@ -18,8 +20,17 @@ std::string Folder() {
     return platform::io::FromNativePath(folder);
 }
 
+// The writer straight into a file: the program's save syncs a temporary file, which would
+// slow every run down to the disk's pace.
 std::string SaveAndRead(const std::string& folder, const PalletCalculation& c, const FaceSet& f) {
-    SaveCalculationFile(folder + "saved.cvsta", c, f);
+    {
+        platform::io::File file;
+        file.OpenOrThrow(folder + "saved.cvsta",
+                         platform::io::File::OpenWrite | platform::io::File::OpenCreate);
+        platform::io::Archive ar(file, platform::io::Archive::Mode::Store);
+        WriteCalculation(ar, c, f);
+        ar.Close();
+    }
     return fuzz::ReadFile(platform::io::ToNativePath(folder + "saved.cvsta"));
 }
 

@@ -264,6 +264,15 @@ void ArrangeBoxesState::Recalculate() {
     DrawPack();
 }
 
+void ArrangeBoxesState::SetDrawAreaFromWindowWidth(int windowWidth) {
+    const float w = static_cast<float>(windowWidth);
+    auto scaled = [w](float k) { return static_cast<std::int32_t>(w * k / 788.0f); };
+    m_drawLeft = scaled(12);
+    m_drawTop = scaled(512);
+    m_drawRight = scaled(760);
+    m_drawBottom = scaled(712);
+}
+
 void ArrangeBoxesState::AddFace(int list, ColorRef fill, ColorRef line, double x1, double y1,
                                 double x2, double y2, double x3, double y3, double x4, double y4) {
     if (list != 1) {

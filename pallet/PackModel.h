@@ -117,6 +117,10 @@ class ArrangeBoxesState {
     std::int32_t FitBoxesLengthwiseEndStrip() { return FitBoxes(2); }
     std::int32_t FitBoxesCrosswiseSideStrip() { return FitBoxes(92); }
 
+    // The drawing area from the window's width in pixels (frame included): width x k / 788 in
+    // single precision, truncated, for k = 12, 512, 760 and 712; the height is not used.
+    void SetDrawAreaFromWindowWidth(int windowWidth);
+
     // Rebuilds the solids and faces of the opened carton when the inputs allow a picture
     // (otherwise the last picture stays), then paints it. False when nothing was rebuilt.
     bool DrawPack();

@@ -344,3 +344,17 @@ TEST(PackDrawing, AddFaceOnlyWidensTheBox) {
     EXPECT_EQ(p.m_faces.faces.size(), 2u);
     EXPECT_EQ(p.m_faces.minX, -1);
 }
+
+TEST(PackDrawing, DrawingAreaFollowsTheWindowWidth) {
+    struct Row {
+        int width, left, top, right, bottom;
+    } rows[] = {{788, 12, 512, 760, 712}, {1000, 15, 649, 964, 903}, {600, 9, 389, 578, 542}};
+    for (const Row& r : rows) {
+        ArrangeBoxesState p;
+        p.SetDrawAreaFromWindowWidth(r.width);
+        EXPECT_EQ(p.m_drawLeft, r.left) << r.width;
+        EXPECT_EQ(p.m_drawTop, r.top) << r.width;
+        EXPECT_EQ(p.m_drawRight, r.right) << r.width;
+        EXPECT_EQ(p.m_drawBottom, r.bottom) << r.width;
+    }
+}
