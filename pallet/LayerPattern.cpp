@@ -1,5 +1,7 @@
 #include "pallet/LayerPattern.h"
 
+#include <limits>
+
 #include "pallet/Counts.h"
 
 namespace corvesta {
@@ -55,7 +57,10 @@ std::int32_t LayerPatternCalc::FitCrosswiseSideStrip() {
 namespace {
 // Four items per pinwheel block plus the strip, in 64 bits before saturating.
 std::int32_t PinwheelTotal(std::int32_t m1, std::int32_t m2, std::int32_t s1, std::int32_t s2) {
-    return AddCounts(4 * static_cast<std::int64_t>(m1) * m2, static_cast<std::int64_t>(s1) * s2);
+    const std::int64_t blocks = static_cast<std::int64_t>(m1) * m2;
+    if (blocks > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    return AddCounts(4 * blocks, static_cast<std::int64_t>(s1) * s2);
 }
 }  // namespace
 
