@@ -269,3 +269,25 @@ TEST(ArrangeLayers, NoCountGoesNegativeOrOverflows) {
     EXPECT_EQ(tiny.m_nPackCount, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(tiny.m_nBoxCount, std::numeric_limits<std::int32_t>::max());
 }
+
+TEST(PalletCalculation, DefaultsOfAFreshDialog) {
+    const PalletCalculation c;
+    EXPECT_EQ(c.m_strBoxLength, "0.00");
+    EXPECT_EQ(c.m_strPalletLength, "1200.0");
+    EXPECT_EQ(c.m_strPalletWidth, "800.0");
+    EXPECT_EQ(c.m_strUsableLength, "1200.0");
+    EXPECT_EQ(c.m_strUsableWidth, "800.0");
+    EXPECT_EQ(c.m_strMaxStackHeight, "2000.0");
+    EXPECT_EQ(c.m_strStackHeight, "0.0");
+    EXPECT_EQ(c.m_nBoxesPerPack, 1u);
+    EXPECT_EQ(c.m_nSeparatorInterval, 1);
+    // What the first pack dialog run is handed, whatever the language.
+    EXPECT_EQ(c.m_strPackType, "FEFCO 0201");
+    EXPECT_EQ(c.m_strPackMaterial, "Fala B - 3mm");
+    EXPECT_EQ(c.m_strPackSize, "Optymalny karton zbiorczy");
+    EXPECT_EQ(c.m_nPackLayers, 1u);
+    EXPECT_EQ(c.m_dPackGapLength, 5.0);
+    EXPECT_EQ(c.m_dPackGapHeight, 0.0);
+    EXPECT_EQ(c.m_bPackOneDirection, 1);
+    EXPECT_EQ(c.m_fPackMaterialThickness, 3.0f);
+}

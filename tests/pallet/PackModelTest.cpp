@@ -358,3 +358,29 @@ TEST(PackDrawing, DrawingAreaFollowsTheWindowWidth) {
         EXPECT_EQ(p.m_drawBottom, r.bottom) << r.width;
     }
 }
+
+TEST(PackState, DefaultsAndTablesFilledOnce) {
+    ArrangeBoxesState p;
+    EXPECT_EQ(p.m_boxLText, "0.00");
+    EXPECT_EQ(p.m_boxHText, "0.00");
+    EXPECT_EQ(p.m_gapLText, "5.00");
+    EXPECT_EQ(p.m_gapWText, "5.00");
+    EXPECT_EQ(p.m_gapHText, "0.00");
+    EXPECT_EQ(p.m_formulaText, "(X x Y x Z)");
+    EXPECT_EQ(p.m_typeCount, 0);
+    EXPECT_EQ(p.m_fluteCount, 0);
+    EXPECT_EQ(p.m_factorL, 2);
+    EXPECT_EQ(p.m_factorW, 2);
+    EXPECT_EQ(p.m_factorH, 4);
+    p.FillTables(Sizes(1), Boards(1));
+    p.FillTables(Sizes(0), Boards(0));
+    EXPECT_EQ(p.m_typeCount, 8);
+    EXPECT_EQ(p.m_typeNames.size(), 8u);
+    EXPECT_EQ(p.m_typeFactorL[5], 10);
+    EXPECT_EQ(p.m_typeFactorH[1], 6);
+    EXPECT_EQ(p.m_fluteNames[1], "Fala B - 3mm");  // the boards are taken the first time only
+    EXPECT_EQ(p.m_sizeNames[7], "Carton with base 400x300mm");  // the sizes every time
+    EXPECT_EQ(p.m_sizeOuterL[9], 600);
+    EXPECT_EQ(p.m_sizeOuterW[9], 266);
+    EXPECT_EQ(p.m_sizeOuterL[0], 0);
+}
