@@ -36,6 +36,9 @@ targets=(
   "dxf_import tests/import/dxf/fixtures"
   "cf2_import tests/import/fixtures"
   "query_file"
+  "cvsta"
+  "pallet_settings"
+  "card_template tests/doc/golden"
 )
 
 seconds=${1:-20}

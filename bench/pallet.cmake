@@ -1,0 +1,1 @@
+veltrano_bench(pallet DEPS corvesta_pallet)

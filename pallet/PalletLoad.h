@@ -1,0 +1,104 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pallet/IsoRecords.h"
+
+namespace corvesta {
+
+// The main dialog's calculation: project texts, unit, pallet and stack inputs with the texts
+// their fields show, packing and separator settings, the pack state of the last accepted pack
+// dialog, and the results of the layer search. The dialog holds one and exchanges its members
+// with its controls; everything here is computed without a window.
+struct PalletCalculation {
+    std::string m_strCustomer, m_strProject, m_strProjectDescription, m_strUser;
+
+    // The unit on the pallet (a box, or the collective pack once one was accepted).
+    double m_dBoxLength = 0.0, m_dBoxWidth = 0.0, m_dBoxHeight = 0.0;
+    std::string m_strBoxLength = "0.00", m_strBoxWidth = "0.00", m_strBoxHeight = "0.00";
+    std::int32_t m_bPackingMode = 0;
+    std::int32_t m_bPackArranged = 0;
+    std::uint32_t m_nBoxesPerPack = 1;
+
+    double m_dPalletLength = 1200.0, m_dPalletWidth = 800.0;
+    double m_dUsableLength = 1200.0, m_dUsableWidth = 800.0;
+    double m_dMaxStackHeight = 2000.0;
+    std::string m_strPalletLength = "1200.0", m_strPalletWidth = "800.0";
+    std::string m_strUsableLength = "1200.0", m_strUsableWidth = "800.0";
+    std::string m_strMaxStackHeight = "2000.0";
+    std::int32_t m_bOneDirection = 0;
+
+    // Results of the layer search and its geometry.
+    std::int32_t m_nLayerPattern = 0;
+    std::int32_t m_nMainColumns = 0, m_nMainRows = 0;
+    std::int32_t m_nLayerCount = 0;
+    std::int32_t m_nSecondColumns = 0, m_nSecondRows = 0;
+    std::int32_t m_nGroupColumns = 0, m_nGroupRows = 0;
+    std::int32_t m_nBoxCount = 0;
+    double m_dUsedLength = 0.0, m_dUsedWidth = 0.0;
+    std::int32_t m_nUnitsPerLayer = 0;
+    std::int32_t m_nPackCount = 0;
+    double m_dStackHeight = 0.0;
+    std::string m_strStackHeight = "0.0";
+
+    // Separator sheets.
+    std::int32_t m_bUseSeparators = 0;
+    std::string m_strSeparatorMaterial;
+    std::int32_t m_nSeparatorMaterial = 0;
+    float m_fSeparatorThickness = 0.0f;
+    std::int32_t m_nSeparatorInterval = 1;
+    std::int32_t m_bStartFromLevel0 = 0;
+    std::int32_t m_nSeparatorCount = 0;
+
+    // The pack state: inputs and results of the last accepted pack dialog.
+    float m_fPackMaterialThickness = 3.0f;
+    std::uint32_t m_nPackOuterLength = 0, m_nPackOuterWidth = 0, m_nPackOuterHeight = 0;
+    std::uint32_t m_nPackInnerLength = 0, m_nPackInnerWidth = 0, m_nPackInnerHeight = 0;
+    std::int32_t m_nPackSpare = 0;
+    double m_dPackBoxLength = 0.0, m_dPackBoxWidth = 0.0, m_dPackBoxHeight = 0.0;
+    double m_dPackUsedLength = 0.0, m_dPackUsedWidth = 0.0;
+    std::uint32_t m_nPackLayers = 1;
+    double m_dPackGapLength = 5.0, m_dPackGapWidth = 5.0, m_dPackGapHeight = 0.0;
+    std::int32_t m_nPackChoice = 0;
+    std::int32_t m_bPackOneDirection = 1;
+    std::int32_t m_bPackAllowLengthBelowWidth = 0;
+    std::string m_strPackType = "FEFCO 0201";
+    std::string m_strPackMaterial = "Fala B - 3mm";
+    std::string m_strPackSize = "Optymalny karton zbiorczy";
+    std::int32_t m_nPackPattern = 0;
+    std::int32_t m_nPackBoxCount = 0;
+    std::int32_t m_nPackColumns = 0, m_nPackRows = 0;
+    std::int32_t m_nPackLayersUsed = 0;
+    std::int32_t m_nPackExtraColumns = 0, m_nPackExtraRows = 0;
+    std::int32_t m_nPackBoxesPerLayer = 0;
+};
+
+// The layer search and the totals: the nine patterns of the unit on the usable area (only 0
+// and 90 in one direction), the layers under the height limit less the separators, the units,
+// packs and boxes on the pallet and the stack height with its text. A layer count below 0
+// (separators thicker than the limit) is none.
+void ArrangeLayers(PalletCalculation& c);
+
+// The isometric picture of the loaded pallet: its solids in painting order and their faces.
+struct PalletDrawing {
+    std::vector<CBryla> blocks;
+    FaceSet faces;
+
+    // Appends a solid of the load (kind 10) with its visible-face bits.
+    void AddPalletBlock(double dx, double dy, double dz, double x, double y, double z,
+                        std::int32_t faceBits);
+    // Appends a face outlined in black and widens the box.
+    void AddPalletFace(ColorRef fill, double x1, double y1, double x2, double y2, double x3,
+                       double y3, double x4, double y4);
+};
+
+// Above this many units the layers are drawn as the blocks they occupy, and above this many
+// layers the whole load as one block, so that any input draws in bounded time and memory.
+inline constexpr std::int64_t kMaxDrawnUnits = 100000;
+
+// Rebuilds the picture: shadow, pallet, the layers by their pattern and the separator sheets,
+// then the faces of every solid in list order.
+void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out);
+
+}  // namespace corvesta

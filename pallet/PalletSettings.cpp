@@ -1,0 +1,280 @@
+#include "pallet/PalletSettings.h"
+
+#include "platform/core/Errors.h"
+#include "platform/io/Archive.h"
+#include "platform/io/File.h"
+#include "platform/io/FileError.h"
+#include "platform/io/ProgramFolder.h"
+#include "platform/svc/LinuxSystemInfo.h"
+#include "platform/text/CodePage.h"
+#include "platform/ui/Host.h"
+
+namespace corvesta {
+
+using platform::io::Archive;
+using platform::io::File;
+
+SettingsEnvironment ProgramSettingsEnvironment() {
+    SettingsEnvironment env;
+    env.programFolder = platform::io::ProgramFolder();
+    env.systemIsPolish = platform::svc::LinuxSystemInfo().UserLanguageIsPolish();
+    env.showMessage = [](const std::string& text, bool isError) {
+        platform::ui::MessageBox(nullptr, text, platform::ui::Caption::None(),
+                                 platform::ui::Buttons::Ok,
+                                 isError ? platform::ui::Icon::Error : platform::ui::Icon::Warning);
+    };
+    return env;
+}
+
+namespace {
+
+// At most this many bytes of an older raw settings file are read.
+constexpr std::uint32_t kRawBuffer = 512;
+
+std::string ReadHead(const std::string& path, std::uint64_t& length) {
+    File f;
+    if (!f.Open(path, File::OpenRead)) return {};
+    length = f.GetLength();
+    std::string bytes(kRawBuffer, '\0');
+    const std::uint32_t n = f.Read(bytes.data(), kRawBuffer);
+    bytes.resize(n);
+    return bytes;
+}
+
+std::string ByteToText(char byte) {
+    return platform::text::Cp1250ToUtf8(std::string_view(&byte, 1));
+}
+
+}  // namespace
+
+PalletSettings::PalletSettings(const SettingsEnvironment& env) {
+    m_programFolder = env.programFolder;
+    if (m_programFolder.empty()) {
+        if (env.showMessage) env.showMessage(kCannotAccessFile, true);
+        // Without the program's own folder the current one stands in, said explicitly.
+        m_programFolder = ".\\";
+    }
+    if (m_programFolder.back() != '\\') m_programFolder += '\\';
+
+    const bool haveV5 = File::OpensExclusively(m_programFolder + "SettingsV5.db") && ReadSettings();
+    if (!haveV5) {
+        const bool haveOld =
+            File::OpensExclusively(m_programFolder + "Settings.db") && ReadOldSettings();
+        if (!haveOld) m_language = env.systemIsPolish ? 1 : 0;
+    }
+
+    if (File::OpensExclusively(m_programFolder + "SettingsDBPath.db") && ReadDbPathSettings())
+        return;
+    if (File::OpensExclusively(m_programFolder + "SettingsCalc.db")) {
+        ReadOldCalcSettings(env);
+        return;
+    }
+    m_databaseFolder = m_programFolder + "Database\\";
+}
+
+bool PalletSettings::ReadSettings() {
+    // Walks the version's whole layout item by item: the footer text is its last item.
+    bool languageRead = false;
+    try {
+        File f;
+        f.OpenOrThrow(m_programFolder + "SettingsV5.db", File::OpenRead);
+        Archive ar(f, Archive::Mode::Load, 65536);
+        const std::uint32_t version = ar.ReadUInt32();
+        if (version < 5) return true;  // an orderly end: the file gives no language
+        m_language = ar.ReadInt32();
+        languageRead = true;
+        for (int i = 0; i < 6; ++i) ar.ReadInt32();
+        if (version <= 11) {
+            if (version >= 9) ar.ReadInt32(), ar.ReadInt32();
+            for (int i = 0; i < 60; ++i) ar.ReadDouble();
+            static constexpr int kOptions[7] = {3, 3, 5, 5, 5, 6, 17};
+            for (int i = 0; i < kOptions[version - 5]; ++i) ar.ReadInt32();
+            ar.ReadDouble();
+            for (int i = 0; i < 3; ++i) ar.ReadInt32();
+            ar.ReadString();  // CNC header
+            ar.ReadDouble();
+            ar.ReadInt32();
+            for (int tool = 0; tool < 7; ++tool) {
+                if (version == 5)
+                    ar.ReadInt32();
+                else
+                    ar.ReadString();
+                ar.ReadInt32();
+                ar.ReadDouble();
+                ar.ReadInt32();
+                ar.ReadInt32();
+            }
+            for (int i = 0; i < 3; ++i) ar.ReadDouble();
+            ar.ReadInt32();
+            if (version >= 8)
+                for (int i = 0; i < 36; ++i) ar.ReadInt32();
+        }
+        m_footerText = ar.ReadString();
+        return true;
+    } catch (const platform::io::ArchiveException&) {
+    } catch (const platform::io::FileException&) {
+    }
+    // A damaged file keeps what it gave before the damage; one that ended before its language
+    // gives nothing, and the next source decides.
+    return languageRead;
+}
+
+bool PalletSettings::ReadOldSettings() {
+    std::uint64_t length = 0;
+    const std::string bytes = ReadHead(m_programFolder + "Settings.db", length);
+    if (bytes.empty()) return false;  // no byte 0: the system's language decides
+    m_language = static_cast<std::int8_t>(bytes[0]);
+    if (length == kRawBuffer && bytes.size() == kRawBuffer) {
+        m_footerText.clear();
+        for (std::size_t i = 256; i < kRawBuffer; ++i)
+            if (bytes[i] != '\0') m_footerText += ByteToText(bytes[i]);
+    }
+    return true;
+}
+
+void PalletSettings::ReadOldCalcSettings(const SettingsEnvironment& env) {
+    std::uint64_t length = 0;
+    const std::string bytes = ReadHead(m_programFolder + "SettingsCalc.db", length);
+    // The first line; a file without CR LF in the bytes read is one line.
+    std::size_t end = bytes.size();
+    for (std::size_t p = 0; p + 1 < bytes.size(); ++p) {
+        if (bytes[p] == '\r' && bytes[p + 1] == '\n') {
+            end = p;
+            break;
+        }
+    }
+    m_databaseFolder.clear();
+    for (std::size_t i = 0; i < end; ++i)
+        if (bytes[i] != '\0') m_databaseFolder += ByteToText(bytes[i]);
+
+    File probe;
+    if (probe.Open(m_databaseFolder + kPolishTemplateSubPath, File::OpenRead)) return;
+    if (env.showMessage)
+        env.showMessage("Nie znaleziono bazy danych programu w lokalizacji:\n" + m_databaseFolder +
+                            "\n\nUruchom najpierw program Veltrano i wskaż folder bazy danych. "
+                            "Domyślnie jest to folder \"Database\" znajdujący się w folderze "
+                            "programu.",
+                        false);
+}
+
+bool PalletSettings::ReadDbPathSettings() {
+    try {
+        File f;
+        f.OpenOrThrow(m_programFolder + "SettingsDBPath.db", File::OpenRead);
+        Archive ar(f, Archive::Mode::Load, 65536);
+        const std::uint32_t version = ar.ReadUInt32();
+        if (version >= 5) m_databaseFolder = ar.ReadString();
+        return true;
+    } catch (const platform::io::ArchiveException&) {
+    } catch (const platform::io::FileException&) {
+    }
+    m_databaseFolder.clear();
+    return false;  // damaged: the older file or the default decides
+}
+
+PalletSettings::Page& PalletSettings::CurrentPage() {
+    if (CardPage != 0 && CardPage != 1) throw platform::InvalidArgError();
+    return pages_[CardPage];
+}
+const PalletSettings::Page& PalletSettings::CurrentPage() const {
+    if (CardPage != 0 && CardPage != 1) throw platform::InvalidArgError();
+    return pages_[CardPage];
+}
+
+int PalletSettings::AddCardLine(std::int32_t kind, double x1, double y1, double x2, double y2) {
+    Extents& e = CardExtents;
+    if (x1 > e.maxX) e.maxX = x1;
+    if (x2 > e.maxX) e.maxX = x2;
+    if (y1 > e.maxY) e.maxY = y1;
+    if (y2 > e.maxY) e.maxY = y2;
+    if (x1 < e.minX) e.minX = x1;
+    if (x2 < e.minX) e.minX = x2;
+    if (y1 < e.minY) e.minY = y1;
+    if (y2 < e.minY) e.minY = y2;
+    CLinia l;
+    l.kind = kind;
+    l.x1 = x1, l.y1 = y1, l.x2 = x2, l.y2 = y2;
+    CurrentPage().lines.push_back(l);
+    return 1;
+}
+
+int PalletSettings::AddCardArc(std::int32_t kind, double cx, double cy, double radius,
+                               double startAngle, double endAngle) {
+    CLuk a;
+    a.kind = kind;
+    a.cx = cx, a.cy = cy, a.radius = radius;
+    a.startAngle = startAngle, a.endAngle = endAngle;
+    UpdateArcBounds(a);
+    Extents& e = CardExtents;
+    if (a.minX < e.minX) e.minX = a.minX;
+    if (a.maxX > e.maxX) e.maxX = a.maxX;
+    if (a.minY < e.minY) e.minY = a.minY;
+    if (a.maxY > e.maxY) e.maxY = a.maxY;
+    CurrentPage().arcs.push_back(a);
+    return 1;
+}
+
+int PalletSettings::AddCardText(std::int32_t kind, double x, double y, double angle, double height,
+                                std::int32_t fontType, std::int32_t alignment, std::string text) {
+    if (text.empty()) return 0;
+    CNapis t;
+    t.kind = kind;
+    t.x = x, t.y = y, t.angle = angle, t.height = height;
+    t.fontType = fontType;
+    t.alignment = alignment;
+    t.text = std::move(text);
+    CurrentPage().texts.push_back(std::move(t));
+    return 1;
+}
+
+int PalletSettings::AddCardArea(std::int32_t kind, double x1, double y1, double x2, double y2) {
+    CRamka r;
+    r.kind = kind;
+    r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2;
+    CurrentPage().areas.push_back(r);
+    Extents& e = CardExtents;
+    if (x2 > e.maxX) e.maxX = x2;
+    if (y2 > e.maxY) e.maxY = y2;
+    if (x1 < e.minX) e.minX = x1;
+    if (y1 < e.minY) e.minY = y1;
+    return 1;
+}
+
+namespace {
+template <class T>
+const T& Checked(const std::vector<T>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) throw platform::InvalidArgError();
+    return list[static_cast<std::size_t>(index)];
+}
+}  // namespace
+
+const CLinia& PalletSettings::GetCardLine(int i) const {
+    return Checked(CurrentPage().lines, i);
+}
+const CLuk& PalletSettings::GetCardArc(int i) const {
+    return Checked(CurrentPage().arcs, i);
+}
+const CNapis& PalletSettings::GetCardText(int i) const {
+    return Checked(CurrentPage().texts, i);
+}
+const CRamka& PalletSettings::GetCardArea(int i) const {
+    return Checked(CurrentPage().areas, i);
+}
+int PalletSettings::GetCardLineCount() const {
+    return static_cast<int>(CurrentPage().lines.size());
+}
+int PalletSettings::GetCardArcCount() const {
+    return static_cast<int>(CurrentPage().arcs.size());
+}
+int PalletSettings::GetCardTextCount() const {
+    return static_cast<int>(CurrentPage().texts.size());
+}
+int PalletSettings::GetCardAreaCount() const {
+    return static_cast<int>(CurrentPage().areas.size());
+}
+
+void PalletSettings::ClearCard() {
+    for (Page& p : pages_) p = Page{};
+}
+
+}  // namespace corvesta

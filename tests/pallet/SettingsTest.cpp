@@ -1,0 +1,259 @@
+// The main program's settings files as the add-on reads them, every version, damaged files,
+// and the trace file. The fixtures are laid out here from the file tables, byte by byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "pallet/PalletSettings.h"
+#include "pallet/TraceLog.h"
+#include "tests/pallet/PalletTestSupport.h"
+
+using namespace corvesta;
+using pallettest::Bytes;
+
+namespace {
+
+struct Env {
+    pallettest::TempFolder tmp;
+    SettingsEnvironment env;
+    std::vector<std::pair<std::string, bool>> messages;
+    explicit Env(bool polishSystem = false) {
+        env.programFolder = tmp.Win();
+        env.systemIsPolish = polishSystem;
+        env.showMessage = [this](const std::string& t, bool e) { messages.emplace_back(t, e); };
+    }
+    void Put(const std::string& name, const std::string& bytes) {
+        pallettest::WriteBytes(tmp.Native(name), bytes);
+    }
+};
+
+const char kFooter[] = "\r\nul. D\xB3uga 5\r\n00-001 Warszawa";  // Windows-1250
+const char kFooterUtf8[] = "\r\nul. Długa 5\r\n00-001 Warszawa";
+
+// SettingsV5.db of a version 5 .. 11 with the groups of that version; strings 8-bit.
+std::string SettingsV5(std::uint32_t version, std::int32_t language, const std::string& footer,
+                       std::size_t* cncHeaderAt = nullptr) {
+    Bytes b;
+    b.u32(version).i32(language).i32s(6, 7);
+    if (version >= 9) b.i32s(2, 1);
+    b.f64s(60, 1.5);
+    static const int kOptions[7] = {3, 3, 5, 5, 5, 6, 17};
+    b.i32s(kOptions[version - 5], 0);
+    b.f64(0.025).i32s(3, 2);
+    if (cncHeaderAt) *cncHeaderAt = b.data.size();
+    b.str("%\r\nG21 header");
+    b.f64(5.0).i32(3000);
+    for (int tool = 0; tool < 7; ++tool) {
+        if (version == 5)
+            b.i32(tool + 1);
+        else
+            b.str("T" + std::to_string(tool + 1));
+        b.i32(18000).f64(1.5).i32(600).i32(300);
+    }
+    b.f64s(3, 10.0).i32(1);
+    if (version >= 8) b.i32s(36, 0x00FF00);
+    b.str(footer);
+    return b.data;
+}
+
+}  // namespace
+
+TEST(PalletSettings, SettingsV5OfEveryVersion) {
+    const std::size_t expectedHeader[7] = {544, 544, 552, 552, 560, 564, 608};
+    for (std::uint32_t v = 5; v <= 11; ++v) {
+        std::size_t at = 0;
+        const std::string file = SettingsV5(v, 1, kFooter, &at);
+        EXPECT_EQ(at, expectedHeader[v - 5]) << "fixture of version " << v;
+        Env e;
+        e.Put("SettingsV5.db", file + "trailing bytes never read");
+        e.Put("Settings.db", std::string(1, '\0'));
+        PalletSettings s(e.env);
+        EXPECT_EQ(s.m_language, 1) << v;
+        EXPECT_EQ(s.m_footerText, kFooterUtf8) << v;
+    }
+    // A footer of 255 characters or more has the long length prefix.
+    Env e;
+    const std::string longFooter(300, 'x');
+    e.Put("SettingsV5.db", SettingsV5(11, 0, longFooter));
+    EXPECT_EQ(PalletSettings(e.env).m_footerText, longFooter);
+}
+
+TEST(PalletSettings, SettingsV5BeyondAndBelowTheKnownVersions) {
+    for (std::uint32_t v : {12u, 99u, 0xFFFFFFFFu}) {
+        Env e;
+        Bytes b;
+        b.u32(v).i32(1).i32s(6, 0).str("Firma");
+        e.Put("SettingsV5.db", b.data);
+        PalletSettings s(e.env);
+        EXPECT_EQ(s.m_language, 1) << v;
+        EXPECT_EQ(s.m_footerText, "Firma") << v;
+    }
+    // Below 5 the file gives nothing, and the older file is not asked either.
+    Env old(true);
+    old.Put("SettingsV5.db", Bytes().u32(4).i32(1).i32s(6, 0).str("x").data);
+    old.Put("Settings.db", std::string(1, '\1'));
+    PalletSettings s(old.env);
+    EXPECT_EQ(s.m_language, 0);
+    EXPECT_EQ(s.m_footerText, "");
+}
+
+TEST(PalletSettings, DamagedSettingsV5KeepsWhatItGave) {
+    const std::string whole = SettingsV5(11, 1, kFooter);
+    // Ends inside the body: the language stays, the footer does not come.
+    Env body;
+    body.Put("SettingsV5.db", whole.substr(0, 700));
+    PalletSettings a(body.env);
+    EXPECT_EQ(a.m_language, 1);
+    EXPECT_EQ(a.m_footerText, "");
+    EXPECT_EQ(a.m_databaseFolder, body.env.programFolder + "Database\\");
+    // Ends inside the footer's characters.
+    Env footer;
+    footer.Put("SettingsV5.db", whole.substr(0, whole.size() - 3));
+    EXPECT_EQ(PalletSettings(footer.env).m_footerText, "");
+    // Ends before its language: the next source decides.
+    Env head(true);
+    head.Put("SettingsV5.db", whole.substr(0, 6));
+    EXPECT_EQ(PalletSettings(head.env).m_language, 1);
+    Env head2;
+    head2.Put("SettingsV5.db", whole.substr(0, 6));
+    head2.Put("Settings.db", std::string(1, '\1'));
+    EXPECT_EQ(PalletSettings(head2.env).m_language, 1);
+}
+
+TEST(PalletSettings, AReadOnlySettingsFileCountsAsMissing) {
+    Env e;
+    e.Put("SettingsV5.db", SettingsV5(11, 1, "F"));
+    e.Put("Settings.db", std::string(1, '\0'));
+    std::filesystem::permissions(
+        e.tmp.Native("SettingsV5.db"),
+        std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    PalletSettings s(e.env);
+    EXPECT_EQ(s.m_language, 0);
+    EXPECT_EQ(s.m_footerText, "");
+}
+
+TEST(PalletSettings, OlderSettingsFile) {
+    struct Row {
+        std::string bytes;
+        int language;
+        std::string footer;
+    };
+    std::string lines(512, '\0');
+    lines[0] = 1;
+    const std::string text = "Firma\r\nul. D\xB3uga";
+    lines.replace(256, text.size(), text);
+    lines[300] = 'A', lines[302] = 'B';  // a zero between two letters joins them
+    std::string blank(512, '\0');
+    std::string longer(300, 'y');
+    longer[0] = 1;
+    const Row rows[] = {
+        {std::string(1, '\1'), 1, ""},
+        {std::string(1, '\0'), 0, ""},
+        {std::string(1, '\2'), 2, ""},
+        {std::string(1, '\xFF'), -1, ""},
+        {longer, 1, ""},
+        {blank, 0, ""},
+        {lines, 1, "Firma\r\nul. DługaAB"},
+    };
+    for (const Row& r : rows) {
+        Env e;
+        e.Put("Settings.db", r.bytes);
+        PalletSettings s(e.env);
+        EXPECT_EQ(s.m_language, r.language) << r.bytes.size();
+        EXPECT_EQ(s.m_footerText, r.footer) << r.bytes.size();
+    }
+    // An empty file has no byte 0: the system's language decides.
+    Env empty(true);
+    empty.Put("Settings.db", "");
+    EXPECT_EQ(PalletSettings(empty.env).m_language, 1);
+}
+
+TEST(PalletSettings, NoSettingsFileAtAll) {
+    for (bool polish : {false, true}) {
+        Env e(polish);
+        PalletSettings s(e.env);
+        EXPECT_EQ(s.m_language, polish ? 1 : 0);
+        EXPECT_EQ(s.m_footerText, "");
+        EXPECT_EQ(s.m_databaseFolder, s.m_programFolder + "Database\\");
+        EXPECT_TRUE(e.messages.empty());
+    }
+    // Without the program's own folder: the message, then the current folder stands in.
+    SettingsEnvironment none;
+    std::vector<std::string> shown;
+    none.showMessage = [&shown](const std::string& t, bool) { shown.push_back(t); };
+    PalletSettings s(none);
+    EXPECT_EQ(shown, std::vector<std::string>{"Cannot access to file"});
+    EXPECT_EQ(s.m_programFolder, ".\\");
+}
+
+TEST(PalletSettings, DatabaseFolderFromThePathFile) {
+    for (std::uint32_t v : {4u, 5u, 6u}) {
+        Env e;
+        Bytes b;
+        b.u32(v).str("D:\\Baza \xBF\\");
+        if (v >= 6) b.str("D:\\Bitmapy\\");
+        e.Put("SettingsDBPath.db", b.data);
+        e.Put("SettingsCalc.db", "C:\\Other\\\r\n");
+        PalletSettings s(e.env);
+        EXPECT_EQ(s.m_databaseFolder, v >= 5 ? "D:\\Baza ż\\" : "") << v;
+        EXPECT_TRUE(e.messages.empty());  // the older file is never opened
+    }
+    // A damaged path file falls back to the older file.
+    Env bad;
+    bad.Put("SettingsDBPath.db", Bytes().u32(6).data + "\x40short");
+    bad.Put("SettingsCalc.db", bad.tmp.Win() + "\r\n");
+    PalletSettings s(bad.env);
+    EXPECT_EQ(s.m_databaseFolder, bad.tmp.Win());
+}
+
+TEST(PalletSettings, DatabaseFolderFromTheOldCalcFile) {
+    struct Row {
+        std::string bytes;
+        std::string folder;
+    } rows[] = {
+        {"C:\\Baza\\\r\nsecond line\r\n", "C:\\Baza\\"},
+        {"\r\nC:\\Baza\\", ""},
+        {"C:\\Ba\rza\\\r\n", "C:\\Ba\rza\\"},
+        {"C:\\\xBF\\\r\n", "C:\\ż\\"},
+        {"C:\\No line end", "C:\\No line end"},
+    };
+    for (const Row& r : rows) {
+        Env e;
+        e.Put("SettingsCalc.db", r.bytes);
+        PalletSettings s(e.env);
+        EXPECT_EQ(s.m_databaseFolder, r.folder);
+        ASSERT_EQ(e.messages.size(), 1u);
+        EXPECT_FALSE(e.messages[0].second);
+        EXPECT_EQ(e.messages[0].first,
+                  "Nie znaleziono bazy danych programu w lokalizacji:\n" + r.folder +
+                      "\n\nUruchom najpierw program Veltrano i wskaż folder bazy danych. "
+                      "Domyślnie jest to folder \"Database\" znajdujący się w folderze programu.");
+    }
+    // The Polish template in the folder: no warning, even without the English one.
+    Env ok;
+    std::filesystem::create_directories(ok.tmp.Native("base/ProjCards/Corvesta"));
+    pallettest::WriteBytes(ok.tmp.Native("base/ProjCards/Corvesta/PalletCard_01_PL.veltra"), "x");
+    ok.Put("SettingsCalc.db", ok.tmp.Win() + "base\\\r\n");
+    PalletSettings s(ok.env);
+    EXPECT_TRUE(ok.messages.empty());
+    EXPECT_EQ(s.m_databaseFolder, ok.tmp.Win() + "base\\");
+}
+
+TEST(TraceLog, StartWritesExactly26Bytes) {
+    pallettest::TempFolder tmp;
+    pallettest::WriteBytes(tmp.Native("Log3.txt"), std::string(100, 'z'));
+    TraceLog log(tmp.Win());
+    log.Start();
+    const std::string bytes = pallettest::ReadBytes(tmp.Native("Log3.txt"));
+    EXPECT_EQ(bytes, std::string("P\0a\0l\0e\0t\0D\0l\0g\0000\0001\0.\0\r\0\n\0", 26));
+    log.Append("11.Start: Card printing\r\n\r\n");
+    EXPECT_EQ(pallettest::ReadBytes(tmp.Native("Log3.txt")).size(), 26u + 2 * 27);
+
+    // A read-only trace keeps its old content, and nothing is reported.
+    pallettest::TempFolder ro;
+    pallettest::WriteBytes(ro.Native("Log3.txt"), "old");
+    std::filesystem::permissions(ro.Native("Log3.txt"), std::filesystem::perms::owner_read);
+    TraceLog kept(ro.Win());
+    kept.Start();
+    EXPECT_EQ(pallettest::ReadBytes(ro.Native("Log3.txt")), "old");
+}
