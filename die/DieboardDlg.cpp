@@ -94,7 +94,7 @@ const res::DialogTemplate& FlatTemplate() {
         b.d.id = D::kTemplateId;
         b.d.caption = "Parametry deski wykrojnika (Dieboard)";
         b.d.cx = 470;
-        b.d.cy = 282;
+        b.d.cy = 292;
         int y = CommonPart(b, b.d.cy);
         b.Row(1627, D::kRadius, 8, y);
         y += 20;

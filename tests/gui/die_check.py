@@ -38,7 +38,8 @@ WOOD = b"\xff\xff\x00"  # the screen colour of wood lines
 
 def wood_pixels(shot, geom):
     x, y, w, h = geom
-    return shot.colours(x + 20, y + 110, x + w - 20, y + h - 40).get(WOOD, 0)
+    # The view without the line-kind toolbar, whose wood swatch has the same colour.
+    return shot.colours(x + 120, y + 110, x + w - 180, y + h - 40).get(WOOD, 0)
 
 
 def die_cut_item(env, main, item):
