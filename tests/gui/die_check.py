@@ -33,6 +33,7 @@ FLAT_CAPTION = {"en": "Die cut board parameters (Dieboard)",
                 "pl": "Parametry deski wykrojnika (Dieboard)"}
 ROTARY_CAPTION = {"en": "Die cut rotary board parameters (Dieboard Rotary)",
                   "pl": "Parametry deski wykrojnika rotacyjnego (Dieboard Rotary)"}
+QUESTION_CAPTION = {"en": "Generate Dieboard?", "pl": "Czy wygenerować deskę wykrojnika?"}
 WOOD = b"\xff\xff\x00"  # the screen colour of wood lines
 
 
@@ -52,12 +53,17 @@ def die_cut_item(env, main, item):
 
 def dialog_by(env, main, opener, caption, what):
     opener()
-    g.wait_until(what, lambda: g.active_window(env) != main or None, 10)
+    seen = []
+
+    def shown():
+        wid = g.active_window(env)
+        seen.append(g.title_of(env, wid) if wid and wid != main else None)
+        return wid if seen[-1] == caption else None
+    try:
+        wid = g.wait_until(what, shown, 10)
+    except g.Failure:
+        raise g.Failure(f"no {what} {caption!r}; the active window was {seen[-1:]!r}")
     time.sleep(1.0)
-    wid = g.active_window(env)
-    title = g.title_of(env, wid)
-    if title != caption:
-        raise g.Failure(f"the {what}'s caption is {title!r}, not {caption!r}")
     mc.check_fits_screen(env, wid, what)
     return wid
 
@@ -163,6 +169,14 @@ def scenario(args, display, env, artifacts):
             g.keys(env, "alt+d")
         dialog_by(env, main, alt_d, FLAT_CAPTION[tag], "dieboard dialog")
         g.screenshot(env, artifacts, f"die-flat-dialog-{tag}.png")
+        # The machine list holds the built-in presets: the one that takes the layout fills the
+        # dialog.
+        g.keys(env, "alt+Down")
+        time.sleep(1.0)
+        g.screenshot(env, artifacts, f"die-flat-machines-{tag}.png")
+        g.keys(env, "Down", "Down", "Down", "Return")  # "Flat platen 1650 x 1200"
+        time.sleep(1.0)
+        g.screenshot(env, artifacts, f"die-flat-preset-{tag}.png")
         g.keys(env, "Return")
         lc.closed(env, main, "dieboard dialog")
         shot = g.screenshot(env, artifacts, f"die-flat-board-{tag}.png")
@@ -184,8 +198,12 @@ def scenario(args, display, env, artifacts):
             raise g.Failure("Undo left the board in the view")
 
         # The rotary dieboard from the menu.
+        # A machine was chosen for the flat board: the command asks before it draws again.
         dialog_by(env, main, lambda: (die_cut_item(env, main, 5), g.keys(env, "Return")),
-                  ROTARY_CAPTION[tag], "rotary dieboard dialog")
+                  QUESTION_CAPTION[tag], "question")
+        g.screenshot(env, artifacts, f"die-rotary-question-{tag}.png")
+        g.keys(env, "Return")
+        dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dieboard dialog")
         g.screenshot(env, artifacts, f"die-rotary-dialog-{tag}.png")
         g.keys(env, "Return")
         lc.closed(env, main, "rotary dieboard dialog")
