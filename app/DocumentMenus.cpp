@@ -44,7 +44,21 @@ res::Menu MakeDocumentMenu(int language) {
                                                      id(32848, 32878)),
                                        Item::Command(en ? "Folding carton samples\tAlt+K"
                                                         : "Wzory z tektury litej\tAlt+K",
-                                                     id(32934, 32991))})})}));
+                                                     id(32934, 32991))})}),
+             Item::Popup(
+                 en ? "Die cut" : "Wykrojnik",
+                 {Item::Command(en ? "Insert bridges automatically" : "Wstaw mostki automatycznie",
+                                id(32942, 32997)),
+                  Item::Command(en ? "Change bridges number" : "Zmień liczbę mostków",
+                                id(32943, 32998)),
+                  Item::Command(en ? "Change bridges width" : "Zmień szerokość mostków",
+                                id(32944, 32999)),
+                  Item::Command(en ? "Remove bridges" : "Usuń mostki", id(32945, 33000)),
+                  Item::Command(en ? "Draw dieboard\tAlt+D" : "Rysuj deskę wykrojnika\tAlt+D",
+                                id(32954, 33005)),
+                  Item::Command(en ? "Draw rotary dieboard\tAlt+Shift+D"
+                                   : "Rysuj deskę wykrojnika rotacyjnego\tAlt+Shift+D",
+                                id(33032, 33037))})}));
     menu.popups.insert(
         menu.popups.begin() + 2,
         Item::Popup("Boxmaker", {Item::Command("FEFCO\tCtrl+Alt+F", id(32971, 33017))}));

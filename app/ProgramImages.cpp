@@ -10,6 +10,7 @@
 #include "app/SettingsDlg.h"
 #include "app/SettingsPictures.h"
 #include "app/ToolbarIcons.h"
+#include "die/DiePictures.h"
 #include "edit/EditPictures.h"
 #include "layout/LayoutPictures.h"
 #include "models/standard/ModelPictures.h"
@@ -116,6 +117,7 @@ const gfx::Image* ProgramImage(int imageId) {
         default: {
             if (const gfx::Image* dial = tools::DialBitmap(imageId)) return dial;
             if (const gfx::Image* picture = layout::LayoutPicture(imageId)) return picture;
+            if (const gfx::Image* picture = die::DiePicture(imageId)) return picture;
             if (const gfx::Image* perforation = edit::PerforationBitmap(imageId))
                 return perforation;
             // The model dialogs' pictures have ids of their own range.

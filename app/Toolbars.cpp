@@ -197,19 +197,19 @@ std::vector<ToolbarDef> MakeAll() {
                         {32843, 32872, "Select area", "Zaznacz obszar"},
                         {32844, 32873, "Select by linetype", "Zaznacz według rodzaju linii"},
                         {32846, 32876, "Select none", "Odznacz wszystko"}}));
-    all.push_back(
-        Make(bar::DieCut, S::S3, D::Right, 9,
-             {{32942, 32997, "Insert bridges by method 1-2-1 on selected objects",
-               "Wstaw mostki metodą 1-2-1 na zaznaczonych obiektach"},
-              {32943, 32998, "Change bridges number on selected objects",
-               "Zmień liczbę mostków na zaznaczonych obiektach"},
-              {32944, 32999, "Change bridges width on selected objects",
-               "Zmień szerokość mostków na zaznaczonych obiektach"},
-              {32945, 33000, "Remove bridges from selected objects",
-               "Usuń mostki z zaznaczonych obiektów"},
-              kSep,
-              {32954, 33005, "Draw dieboard", "Rysuj płytę wykrojnika"},
-              {33032, 33037, "Draw rotary dieboard", "Rysuj płytę wykrojnika rotacyjnego"}}));
+    all.push_back(Make(bar::DieCut, S::S3, D::Right, 9,
+                       {{32942, 32997, "Insert bridges by method 1-2-1 on selected objects",
+                         "Wstaw mostki w odległościach 1-2-1 na zaznaczonych obiektach"},
+                        {32943, 32998, "Change bridges number on selected objects",
+                         "Zmień liczbę mostków na zaznaczonych obiektach"},
+                        {32944, 32999, "Change bridges width on selected objects",
+                         "Zmień szerokość mostków na zaznaczonych obiektach"},
+                        {32945, 33000, "Remove bridges from selected objects",
+                         "Usuń mostki z zaznaczonych obiektów"},
+                        kSep,
+                        {32954, 33005, "Draw dieboard [Alt+D]", "Rysuj deskę wykrojnika [Alt+D]"},
+                        {33032, 33037, "Draw rotary dieboard [Alt+Shift+D]",
+                         "Rysuj deskę wykrojnika rotacyjnego [Alt+Shift+D]"}}));
     all.push_back(Make(bar::Boxmaker, S::S3, D::Right, 10,
                        {{32971, 33017, "FEFCO", "FEFCO"},
                         {32972, 33018, "Export .csv file", "Eksportuj plik .csv"}}));

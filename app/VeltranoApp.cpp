@@ -13,6 +13,7 @@
 #include "app/ProgramEnvironment.h"
 #include "app/StartupLanguage.h"
 #include "app/ViewFrameAdapter.h"
+#include "die/DieCommands.h"
 #include "doc/Document.h"
 #include "edit/EditCommands.h"
 #include "layout/LayoutCommands.h"
@@ -103,6 +104,7 @@ bool CVeltranoApp::InitInstance() {
             };
             v->OwnLayoutCommands(std::move(layouts));
             v->OwnCommandSet(std::move(edits));
+            v->OwnCommandSet(std::make_unique<die::DieCommands>(*v));
             return v;
         }));
 

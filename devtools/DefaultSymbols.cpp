@@ -126,6 +126,33 @@ void TitleText(doc::CVeltranoDoc& d) {
     d.AddText(kDetail, 3, 3, 0, 4, 0, 0, "$ProjName$ $Date$");
 }
 
+// Easyset register pins: two round pin holes with their locating slots, centred on the
+// origin, which the flat dieboard places above the lowest die line.
+void EasysetPins(doc::CVeltranoDoc& d) {
+    for (double x : {-150.0, 150.0}) {
+        d.AddArc(doc::kind::Wood, x, 10, 4, 0, 360);
+        Box(d, doc::kind::Wood, x - 3, 20, x + 3, 32);
+        Line(d, kFine, x - 8, 10, x + 8, 10);
+        Line(d, kFine, x, 2, x, 18);
+    }
+}
+
+// Easyset bottom clamp ("SP-"): a clamp slot rising from the board's bottom edge at the origin.
+void EasysetClamp(doc::CVeltranoDoc& d) {
+    Line(d, doc::kind::Wood, -40, 0, -40, 12);
+    Line(d, doc::kind::Wood, -40, 12, 40, 12);
+    Line(d, doc::kind::Wood, 40, 12, 40, 0);
+    for (double x : {-25.0, 25.0}) d.AddArc(doc::kind::Wood, x, 22, 3, 0, 360);
+    Line(d, kFine, 0, 0, 0, 30);
+}
+
+// A rotary net: a 50 mm grid hanging below the origin (the board's top edge), for the view at
+// the knives.
+void NetRotary(doc::CVeltranoDoc& d) {
+    for (int i = 0; i <= 6; ++i) Line(d, kFine, -150 + 50 * i, 0, -150 + 50 * i, -200);
+    for (int j = 0; j <= 4; ++j) Line(d, kFine, -150, -50 * j, 150, -50 * j);
+}
+
 }  // namespace
 
 const std::vector<DefaultSymbol>& DefaultSymbols() {
@@ -141,6 +168,14 @@ const std::vector<DefaultSymbol>& DefaultSymbols() {
             {{"CentreMark.veltra", CentreMark}, "Centre mark", "Znacznik środka"},
             {{"FoldingArrow.veltra", FoldingArrow}, "Folding arrow", "Strzałka złamania"},
             {{"TitleText.veltra", TitleText}, "Title (project data)", "Tytuł (dane projektu)"},
+            // The dieboard presets name these in either language.
+            {{"Easyset_Pins.veltra", EasysetPins},
+             "Easyset register pins",
+             "Easyset register pins"},
+            {{"Easyset_SP_Clamp.veltra", EasysetClamp},
+             "Easyset SP-bottom clamp",
+             "Easyset SP-bottom clamp"},
+            {{"NetRotary_50x50.veltra", NetRotary}, "NetRotary 50x50", "NetRotary 50x50"},
         };
         // The drawings the generators merge are library symbols too.
         const std::pair<const char*, const char*> kNamed[] = {

@@ -32,6 +32,8 @@ targets=(
   "png tests/platform/gfx/pictures/picture.png"
   "jpeg tests/platform/gfx/pictures"
   "sheet_list"
+  "flat_presets"
+  "rotary_presets"
   "glyph_records resources/runtime/Fonts/laser.font"
   "dxf_import tests/import/dxf/fixtures"
   "cf2_import tests/import/fixtures"

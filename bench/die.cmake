@@ -1,0 +1,1 @@
+veltrano_bench(die DEPS veltrano_die veltrano_doc)

@@ -1,0 +1,250 @@
+#include "die/DieCommands.h"
+
+#include "die/DieTexts.h"
+#include "die/Dieboard.h"
+#include "doc/DocEnvironment.h"
+#include "doc/Document.h"
+#include "platform/text/Numbers.h"
+#include "view/VeltranoView.h"
+
+namespace die {
+
+namespace ui = platform::ui;
+using P = CDieboardPreset;
+
+void SettingsToDialog(const doc::DieboardParams& s, DieboardDialogBase& dlg, BoardKind kind) {
+    P& v = dlg.m_v;
+    v.machineName = s.machineName;
+    v.fitX = s.plywoodFitX;
+    v.fitY = s.plywoodFitY;
+    v.plywoodWidth = s.plywoodWidth;
+    v.plywoodHeight = s.plywoodHeight;
+    v.frontMargin = s.frontMargin;
+    v.backMargin = s.backMargin;
+    v.leftMargin = s.leftMargin;
+    v.rightMargin = s.rightMargin;
+    v.symbolOn = s.easyset ? 1 : 0;
+    v.symbolName = s.easysetSymbol;
+    v.holders = s.holders ? 1 : 0;
+    v.description = s.engravedDescription ? 1 : 0;
+    if (kind == BoardKind::Flat) {
+        v.cornerRadius = s.cornerRadius;
+        v.centreNotch = s.centreNotch ? 1 : 0;
+        v.centreNotchWidth = s.centreNotchWidth;
+        v.centreNotchHeight = s.centreNotchHeight;
+        v.centreNotchShift = s.centreNotchShift;
+        v.centringNotches = s.centringNotches ? 1 : 0;
+        v.easysetShift = s.easysetShift;
+        v.balancingKnives = s.balancingKnives ? 1 : 0;
+        v.balancingTopMargin = s.balancingTopMargin;
+        v.balancingBottomMargin = s.balancingBottomMargin;
+        v.balancingAmount = s.balancingAmount;
+    } else {
+        v.posilock = s.centreNotch ? 1 : 0;
+        v.posilockDistance = s.centreNotchWidth;
+        v.halfCylinders = s.centringNotches ? 1 : 0;
+        v.wasteKnives = s.balancingKnives ? 1 : 0;
+        v.knivesExtension = s.balancingTopMargin;
+        v.wasteWidth = s.balancingBottomMargin;
+        v.wasteHeight = s.balancingAmount;
+    }
+    dlg.SetNumberTexts();
+}
+
+void DialogToSettings(const DieboardDialogBase& dlg, doc::DieboardParams& s, BoardKind kind) {
+    const P& v = dlg.m_v;
+    auto on = [](int state) -> unsigned char { return state != 0 ? 1 : 0; };
+    s.machineName = v.machineName;
+    s.plywoodFitX = v.fitX;
+    s.plywoodFitY = v.fitY;
+    s.plywoodWidth = v.plywoodWidth;
+    s.plywoodHeight = v.plywoodHeight;
+    s.frontMargin = v.frontMargin;
+    s.backMargin = v.backMargin;
+    s.leftMargin = v.leftMargin;
+    s.rightMargin = v.rightMargin;
+    s.easyset = on(v.symbolOn);
+    s.easysetSymbol = v.symbolName;
+    s.holders = on(v.holders);
+    s.engravedDescription = on(v.description);
+    if (kind == BoardKind::Flat) {
+        s.cornerRadius = v.cornerRadius;
+        s.centreNotch = on(v.centreNotch);
+        s.centreNotchWidth = v.centreNotchWidth;
+        s.centreNotchHeight = v.centreNotchHeight;
+        s.centreNotchShift = v.centreNotchShift;
+        s.centringNotches = on(v.centringNotches);
+        s.easysetShift = v.easysetShift;
+        s.balancingKnives = on(v.balancingKnives);
+        s.balancingTopMargin = v.balancingTopMargin;
+        s.balancingBottomMargin = v.balancingBottomMargin;
+        s.balancingAmount = v.balancingAmount;
+    } else {
+        s.centreNotch = on(v.posilock);
+        s.centreNotchWidth = v.posilockDistance;
+        s.centringNotches = on(v.halfCylinders);
+        s.balancingKnives = on(v.wasteKnives);
+        s.balancingTopMargin = v.knivesExtension;
+        s.balancingBottomMargin = v.wasteWidth;
+        s.balancingAmount = v.wasteHeight;
+    }
+}
+
+DieCommands::DieCommands(view::CVeltranoView& v) : view_(v) {
+    BindCommands();
+}
+
+void DieCommands::BindCommands() {
+    auto always = [](ui::CmdUI& cmd) { cmd.Enable(); };
+    using namespace diecmd;
+    view_.On(
+        ui::CommandIds{InsertBridgesPl, InsertBridgesEn}, [this] { OnInsertBridges(); }, always);
+    view_.On(
+        ui::CommandIds{ChangeBridgesNumberPl, ChangeBridgesNumberEn},
+        [this] { OnChangeBridgesNumber(); }, always);
+    view_.On(
+        ui::CommandIds{ChangeBridgesWidthPl, ChangeBridgesWidthEn},
+        [this] { OnChangeBridgesWidth(); }, always);
+    view_.On(
+        ui::CommandIds{RemoveBridgesPl, RemoveBridgesEn}, [this] { OnRemoveBridges(); }, always);
+    view_.On(
+        ui::CommandIds{DrawDieboardPl, DrawDieboardEn}, [this] { OnDrawDieboard(); }, always);
+    view_.On(
+        ui::CommandIds{DrawRotaryDieboardPl, DrawRotaryDieboardEn},
+        [this] { OnDrawRotaryDieboard(); }, always);
+}
+
+// ------------------------------------------------------------------ bridges
+
+bool DieCommands::AskBridges(BridgeRule rule) {
+    CBridgeParamsDlg& dlg = m_dlgBridges;
+    const bool insert = rule == BridgeRule::InsertByDistance;
+    dlg.m_bShowModeButtons = insert;
+    dlg.m_bEnableWidth = rule == BridgeRule::ChangeWidth;
+    dlg.m_bEnableMaxDistance = false;
+    dlg.m_bEnableMaxLength = false;
+    dlg.m_bEnableCount = rule == BridgeRule::ChangeCount;
+    dlg.m_dWidth = view_.m_bridgeWidth;
+    dlg.m_dMaxDistance = view_.m_bridgeMaxDistance;
+    dlg.m_dMaxLength = view_.m_bridgeMaxFreeLength;
+    dlg.m_nCount = static_cast<unsigned>(view_.m_bridgeCount);
+    dlg.SetTexts(view_.m_language);
+    if (dlg.DoModal() != ui::kOk) return false;
+    if (insert || rule == BridgeRule::ChangeWidth) view_.m_bridgeWidth = dlg.m_dWidth;
+    if (insert) {
+        view_.m_bridgeMaxDistance = dlg.m_dMaxDistance;
+        view_.m_bridgeMaxFreeLength = dlg.m_dMaxLength;
+    }
+    if (insert || rule == BridgeRule::ChangeCount)
+        view_.m_bridgeCount = static_cast<int>(dlg.m_nCount);
+    return true;
+}
+
+void DieCommands::Apply(BridgeRule rule) {
+    doc::CVeltranoDoc* d = view_.GetDoc();
+    if (!d) return;
+    if (rule == BridgeRule::InsertByDistance && m_dlgBridges.m_nMode == 1)
+        rule = BridgeRule::InsertFixedCount;
+    BridgeValues v;
+    v.width = view_.m_bridgeWidth;
+    v.maxDistance = view_.m_bridgeMaxDistance;
+    v.maxFreeLength = view_.m_bridgeMaxFreeLength;
+    v.count = static_cast<unsigned>(view_.m_bridgeCount);
+    if (std::unique_ptr<doc::CUndoStep> step = ApplyBridges(*d, rule, v)) {
+        view_.PushUndo(std::move(step));
+        d->SetModifiedFlag();
+    }
+    view_.Redraw();
+}
+
+void DieCommands::OnInsertBridges() {
+    if (AskBridges(BridgeRule::InsertByDistance)) Apply(BridgeRule::InsertByDistance);
+}
+void DieCommands::OnChangeBridgesNumber() {
+    if (AskBridges(BridgeRule::ChangeCount)) Apply(BridgeRule::ChangeCount);
+}
+void DieCommands::OnChangeBridgesWidth() {
+    if (AskBridges(BridgeRule::ChangeWidth)) Apply(BridgeRule::ChangeWidth);
+}
+void DieCommands::OnRemoveBridges() {
+    Apply(BridgeRule::Remove);
+}
+
+// ------------------------------------------------------------------ dieboards
+
+std::string DieCommands::DatabaseFolder() const {
+    if (const view::ViewFrame* f = view_.Frame())
+        if (!f->Settings().databaseFolder.empty()) return f->Settings().databaseFolder;
+    if (const doc::CVeltranoDoc* d = view_.GetDoc()) return d->Environment().DatabaseFolder();
+    return {};
+}
+
+void DieCommands::OnDrawDieboard() {
+    Draw(BoardKind::Flat);
+}
+void DieCommands::OnDrawRotaryDieboard() {
+    Draw(BoardKind::Rotary);
+}
+
+void DieCommands::Draw(BoardKind kind) {
+    struct SelectOnExit {
+        view::CVeltranoView& v;
+        ~SelectOnExit() { v.ChooseSelectTool(); }
+    } selectOnExit{view_};
+    doc::CVeltranoDoc* d = view_.GetDoc();
+    if (!d) return;
+    const DieTexts& t = TextsFor(view_.m_language);
+    const int* used = d->LayerUsed(d->m_nCurrentLayer);
+    const bool layerUsed = used && *used > 0;
+    const std::string folder = DatabaseFolder();
+    // The flat command makes sure of the user's file, the rotary one of the Default file.
+    const std::string checked =
+        folder + (kind == BoardKind::Flat ? UserFile(kind) : DefaultFile(kind));
+    switch (EnsurePresetFile(checked)) {
+        case PresetFileState::MissingFolder:
+            ui::MessageBox(&view_, t.missingFolder, ui::Caption::App(), ui::Buttons::Ok,
+                           ui::Icon::Warning);
+            return;
+        case PresetFileState::Failed:
+            return;
+        default:
+            break;
+    }
+    if (!layerUsed) return;
+    DieboardDialogBase& dlg = kind == BoardKind::Flat
+                                  ? static_cast<DieboardDialogBase&>(m_dlgDieboard)
+                                  : static_cast<DieboardDialogBase&>(m_dlgRotaryDieboard);
+    dlg.m_strDatabaseFolder = folder;
+    dlg.m_language = view_.m_language;
+    dlg.m_symbolLibrary.clear();
+    const view::SymbolTables* library = view_.Frame() ? view_.Frame()->Symbols() : nullptr;
+    if (library) dlg.m_symbolLibrary = library->SymbolNames;
+    SettingsToDialog(d->m_dieboard, dlg, kind);
+    if (!d->m_dieboard.machineName.empty() &&
+        ui::MessageBox(&view_, t.generateQuestion, ui::Caption::Of(t.generateCaption),
+                       ui::Buttons::OkCancel, ui::Icon::None) != ui::kOk)
+        return;
+    if (dlg.DoModal() != ui::kOk) return;
+    DialogToSettings(dlg, d->m_dieboard, kind);
+    d->SetModifiedFlag();
+    // The last library entry of the name gives the drawing.
+    const SymbolFinder symbols = [library](const std::string& name) -> std::string {
+        if (!library) return {};
+        std::string path;
+        for (std::size_t i = 0; i < library->SymbolNames.size(); ++i)
+            if (library->SymbolNames[i] == name && i < library->SymbolFiles.size())
+                path = library->SymbolFiles[i];
+        return path;
+    };
+    auto step = std::make_unique<doc::CUndoStep>();
+    const bool drawn = kind == BoardKind::Flat
+                           ? DrawFlatDieboard(*d, d->m_dieboard, symbols, *step)
+                           : DrawRotaryDieboard(*d, d->m_dieboard, symbols, *step);
+    if (!drawn) return;
+    view_.PushUndo(std::move(step));
+    if (kind == BoardKind::Flat) d->RecalcLayerExtents();
+    view_.OnZoomAll();
+    view_.Redraw();
+}
+
+}  // namespace die

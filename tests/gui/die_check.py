@@ -1,0 +1,239 @@
+#!/usr/bin/python3
+"""Bridges and dieboards in the real program under Xvfb, driven as a person would.
+
+    die_check.py --program PATH --runtime DIR --database DIR --artifacts DIR [--polish]
+
+A FEFCO 0201 drawn from its dialog is laid out by Alt+L (one across, three down). Its lines
+are selected (Ctrl+A) and Edit > Die cut > Insert bridges automatically opens the bridge
+dialog; OK puts the bridges in. Alt+D opens the dieboard dialog with the built-in presets the
+build made; OK draws the board in wood lines round the layout. It is exported to SVG and DXF,
+read back by xmllint, rsvg-convert and ezdxf and rendered; Ctrl+Z takes the whole board back.
+Edit > Die cut > Draw rotary dieboard opens the rotary dialog, and OK draws the rotary board,
+which is exported and rendered as well. Screenshots of every dialog and board land in the
+artifacts. Uses the helpers of gui_check.py, model_commands_check.py, layout_check.py and
+export_check.py beside this file.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import export_check as ex  # noqa: E402
+import gui_check as g  # noqa: E402
+import layout_check as lc  # noqa: E402
+import model_commands_check as mc  # noqa: E402
+
+g.TOTAL_BUDGET = 190.0
+
+BRIDGE_CAPTION = {"en": "Bridge parameters:", "pl": "Parametry mostków:"}
+FLAT_CAPTION = {"en": "Die cut board parameters (Dieboard)",
+                "pl": "Parametry deski wykrojnika (Dieboard)"}
+ROTARY_CAPTION = {"en": "Die cut rotary board parameters (Dieboard Rotary)",
+                  "pl": "Parametry deski wykrojnika rotacyjnego (Dieboard Rotary)"}
+QUESTION_CAPTION = {"en": "Generate Dieboard?", "pl": "Czy wygenerować deskę wykrojnika?"}
+WOOD = b"\xff\xff\x00"  # the screen colour of wood lines
+
+
+def wood_pixels(shot, geom):
+    x, y, w, h = geom
+    # The view without the line-kind toolbar, whose wood swatch has the same colour.
+    return shot.colours(x + 120, y + 110, x + w - 180, y + h - 40).get(WOOD, 0)
+
+
+def die_cut_item(env, main, item):
+    """Edit > Die cut > the item (0 the first) by the keyboard."""
+    g.menu(env, main, 1, "Down", "Down")  # Edit: Standards, then Die cut selected and open
+    time.sleep(1.0)
+    g.keys(env, "Right", *(["Down"] * item))
+    time.sleep(0.6)
+
+
+def dialog_by(env, main, opener, caption, what):
+    opener()
+    seen = []
+
+    def shown():
+        wid = g.active_window(env)
+        seen.append(g.title_of(env, wid) if wid and wid != main else None)
+        return wid if seen[-1] == caption else None
+    try:
+        wid = g.wait_until(what, shown, 10)
+    except g.Failure:
+        raise g.Failure(f"no {what} {caption!r}; the active window was {seen[-1:]!r}")
+    time.sleep(1.0)
+    mc.check_fits_screen(env, wid, what)
+    return wid
+
+
+def render_dxf(dxf, png):
+    """ezdxf reads the file; its lines and arcs become an SVG that rsvg-convert renders."""
+    script = r'''
+import math, sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+if auditor.has_errors:
+    sys.exit("ezdxf audit: %d errors" % len(auditor.errors))
+parts, xs, ys = [], [], []
+for e in doc.modelspace():
+    if e.dxftype() == "LINE":
+        a, b = e.dxf.start, e.dxf.end
+        parts.append((a.x, a.y, b.x, b.y)); xs += [a.x, b.x]; ys += [a.y, b.y]
+    elif e.dxftype() == "ARC":
+        c, r = e.dxf.center, e.dxf.radius
+        s, t = math.radians(e.dxf.start_angle), math.radians(e.dxf.end_angle)
+        if t <= s: t += 2 * math.pi
+        n = max(2, int((t - s) / 0.1))
+        pts = [(c.x + r * math.cos(s + (t - s) * i / n), c.y + r * math.sin(s + (t - s) * i / n))
+               for i in range(n + 1)]
+        for p, q in zip(pts, pts[1:]):
+            parts.append((p[0], p[1], q[0], q[1])); xs += [p[0], q[0]]; ys += [p[1], q[1]]
+if not parts:
+    sys.exit("no lines")
+x0, x1, y0, y1 = min(xs), max(xs), min(ys), max(ys)
+w, h = x1 - x0 + 20, y1 - y0 + 20
+out = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="%f %f %f %f">' % (x0 - 10, -y1 - 10, w, h)]
+out += ['<path d="%s" stroke="black" stroke-width="%f" fill="none"/>' % (
+    " ".join("M%f %f L%f %f" % (a, -b, c, -d) for a, b, c, d in parts), max(w, h) / 1500)]
+out.append("</svg>")
+open(sys.argv[2], "w").write("\n".join(out))
+print("%d segments" % len(parts))
+'''
+    svg = png[:-4] + ".ezdxf.svg"
+    r = subprocess.run(["/usr/bin/python3", "-c", script, dxf, svg], capture_output=True,
+                       text=True, timeout=60)
+    if r.returncode != 0:
+        raise g.Failure(f"ezdxf does not read {os.path.basename(dxf)}: {r.stdout}{r.stderr}")
+    g.log(f"ezdxf reads {os.path.basename(dxf)}: {r.stdout.strip()}")
+    subprocess.run(["rsvg-convert", "-b", "white", "-w", "1400", "-o", png, svg], check=True,
+                   timeout=60)
+
+
+def export_board(env, artifacts, main, tag, folder, name):
+    for ext in ("svg", "dxf"):
+        path = os.path.join(folder, f"{name}.{ext}")
+        ex.export_to(env, artifacts, main, tag, path)
+        g.wait_until(f"{name}.{ext}", lambda: os.path.exists(path) or None, 10)
+        if g.active_window(env) != main:
+            raise g.Failure(f"exporting {name}.{ext} left a window open")
+    svg = os.path.join(folder, f"{name}.svg")
+    for cmd in (["xmllint", "--noout", svg],
+                ["rsvg-convert", "-b", "white", "-w", "1400", "-o",
+                 os.path.join(artifacts, f"die-{name}-svg-{tag}.png"), svg]):
+        r = subprocess.run(cmd, capture_output=True, text=True, timeout=60)
+        if r.returncode != 0:
+            raise g.Failure(f"{cmd[0]} does not read {name}.svg: {r.stdout}{r.stderr}")
+    render_dxf(os.path.join(folder, f"{name}.dxf"),
+               os.path.join(artifacts, f"die-{name}-dxf-{tag}.png"))
+
+
+def scenario(args, display, env, artifacts):
+    program = g.Program(args.program, env, args.workdir)
+    tag = "pl" if args.polish else "en"
+    try:
+        app = g.app_title(args)
+        main = g.first_drawing(env, program, app)
+        lc.draw_fefco(env, artifacts, main, tag, program, 3, "die-fefco-0201")
+
+        # Laid out: one across and three down, 4 mm gaps.
+        lc.open_layout_dialog(env, main, "alt+l", lc.LAYOUT_CAPTION[tag])
+        mc.pick(env, 1)
+        mc.type_field(env, "1")
+        mc.type_field(env, "3")
+        mc.type_field(env, "4")
+        mc.type_field(env, "4")
+        g.keys(env, "Return")
+        lc.closed(env, main, "layout dialog")
+        geom = g.geometry_of(env, main)
+        shot = g.screenshot(env, artifacts, f"die-layout-{tag}.png")
+        if mc.knife_pixels(shot, geom) < 300:
+            raise g.Failure("no laid-out FEFCO 0201")
+
+        # Bridges in every selected line.
+        g.keys(env, "ctrl+a")
+        time.sleep(0.5)
+        dialog_by(env, main, lambda: (die_cut_item(env, main, 0), g.keys(env, "Return")),
+                  BRIDGE_CAPTION[tag], "bridge dialog")
+        g.screenshot(env, artifacts, f"die-bridge-dialog-{tag}.png")
+        g.keys(env, "Return")
+        lc.closed(env, main, "bridge dialog")
+        g.keys(env, "ctrl+shift+a")  # select none, so the bridges show in their colours
+        time.sleep(0.8)
+        g.screenshot(env, artifacts, f"die-bridges-{tag}.png")
+
+        # The flat dieboard by Alt+D.
+        def alt_d():
+            g.activate(env, main, True)
+            g.keys(env, "alt+d")
+        dialog_by(env, main, alt_d, FLAT_CAPTION[tag], "dieboard dialog")
+        g.screenshot(env, artifacts, f"die-flat-dialog-{tag}.png")
+        # The machine list holds the built-in presets: the one that takes the layout fills the
+        # dialog.
+        g.keys(env, "alt+Down")
+        time.sleep(1.0)
+        g.screenshot(env, artifacts, f"die-flat-machines-{tag}.png")
+        g.keys(env, "Down", "Down", "Down", "Return")  # "Flat platen 1650 x 1200"
+        time.sleep(1.0)
+        g.screenshot(env, artifacts, f"die-flat-preset-{tag}.png")
+        g.keys(env, "Return")
+        lc.closed(env, main, "dieboard dialog")
+        shot = g.screenshot(env, artifacts, f"die-flat-board-{tag}.png")
+        wood = wood_pixels(shot, geom)
+        g.log(f"the flat board: {wood} wood pixels")
+        if wood < 200:
+            raise g.Failure(f"no dieboard in the view ({wood} wood pixels)")
+
+        folder = os.path.join(args.workdir, "user", "boards")
+        os.makedirs(folder)
+        export_board(env, artifacts, main, tag, folder, "flat")
+
+        # One Undo takes the whole board back.
+        g.activate(env, main, True)
+        g.keys(env, "ctrl+z")
+        time.sleep(1.0)
+        shot = g.screenshot(env, artifacts, f"die-flat-undone-{tag}.png")
+        if wood_pixels(shot, geom) > wood // 10:
+            raise g.Failure("Undo left the board in the view")
+
+        # The rotary dieboard from the menu.
+        # A machine was chosen for the flat board: the command asks before it draws again.
+        dialog_by(env, main, lambda: (die_cut_item(env, main, 5), g.keys(env, "Return")),
+                  QUESTION_CAPTION[tag], "question")
+        g.screenshot(env, artifacts, f"die-rotary-question-{tag}.png")
+        g.keys(env, "Return")
+        dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dieboard dialog")
+        g.screenshot(env, artifacts, f"die-rotary-dialog-{tag}.png")
+        g.keys(env, "Return")
+        lc.closed(env, main, "rotary dieboard dialog")
+        shot = g.screenshot(env, artifacts, f"die-rotary-board-{tag}.png")
+        wood = wood_pixels(shot, geom)
+        g.log(f"the rotary board: {wood} wood pixels")
+        if wood < 200:
+            raise g.Failure(f"no rotary dieboard in the view ({wood} wood pixels)")
+        export_board(env, artifacts, main, tag, folder, "rotary")
+
+        g.save_as(env, main, app, os.path.join(args.workdir, "user", "die.veltra"))
+        g.exit_by_menu(env, main, program)
+        return program
+    except Exception:
+        program.kill()
+        raise
+
+
+def main():
+    def arguments(parser):
+        parser.add_argument("--database", required=True, help="the database the build made")
+
+    def seed(args, home):
+        shutil.copytree(args.database, os.path.join(home, "Database"), dirs_exist_ok=True)
+
+    return g.run_check(scenario, "bridges and dieboards", "die-{lang}-failure.png",
+                       prefix="veltrano-die-gui-", tools=("xwininfo", "rsvg-convert", "xmllint"),
+                       pictures=False, add_arguments=arguments, seed_home=seed,
+                       screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
