@@ -133,6 +133,11 @@ RoundedCorner CornerOf(double rise, double radius) {
     return c;
 }
 
+RoundedCorner RaisedCornerOf(double rise, double radius) {
+    if (!(rise > 0.0)) return RoundedCorner{};
+    return CornerOf(rise, radius);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Glue-perforation marks
 

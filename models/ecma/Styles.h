@@ -128,6 +128,11 @@ struct RoundedCorner {
     bool drawable = false;
 };
 RoundedCorner CornerOf(double rise, double radius);
+// The same for a corner that has to stand out beyond its lower level (the tuck flaps above
+// their shoulders, the lock tabs beyond their edge, the cosmetics flap above its sides): a rise
+// of 0 or less would lay the edge on that level or turn the corner inside out, so it cannot
+// be cut either.
+RoundedCorner RaisedCornerOf(double rise, double radius);
 
 // ---------------------------------------------------------------------------------------------
 // Glue-perforation marks, drawn only when the document's glue-area setting is on.
