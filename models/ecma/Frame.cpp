@@ -139,6 +139,17 @@ RoundedCorner RaisedCornerOf(double rise, double radius) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Carrier handles
+
+bool HandleRounded(double yM, double yc, double L2, double rc) {
+    return yc >= yM && L2 >= 2.0 * rc;
+}
+
+void SquareHandle(const Pen& pen, double x, double yM, double L2, double yN) {
+    pen.Polyline(kKnife, {x, yM, x, yN, x + L2, yN, x + L2, yM});
+}
+
+// ---------------------------------------------------------------------------------------------
 // Glue-perforation marks
 
 GlueMarks GlueMarkSettings(const doc::CVeltranoDoc& d) {

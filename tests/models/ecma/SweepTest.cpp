@@ -225,6 +225,48 @@ TEST(EcmaSweep, LowFlapsAndTabsAreCutSquare) {
     }
 }
 
+// The carriers' handles as the dialog sizes them for small cartons (W2 = 0.375 W or 0.25 L,
+// L2 = 0.75 W or 0.75 L): lower than their corner radius of 25 they would turn inside out, so
+// they are cut square, without a hand hole; from the radius up they keep their round top.
+TEST(EcmaSweep, LowCarrierHandlesAreCutSquare) {
+    struct Row {
+        int style;
+        double L, W, W2, L2;
+        double x1, x2, yM;  // the two handles' left sides and their fold crease
+        bool rounded;
+    };
+    const Row rows[] = {
+        {34, 100, 60, 22, 45, 122.5, 282.5, 89.8, false},
+        {52, 100, 60, 22, 45, 122.5, 282.5, 89.8, false},
+        {39, 80, 40, 20, 60, 25, 145, 79.8, false},
+        {57, 80, 40, 20, 60, 25, 145, 79.8, false},
+        {34, 100, 100, 37, 75, 127.5, 327.5, 89.8, true},
+        {57, 120, 40, 30, 90, 30, 190, 99.8, true},
+    };
+    for (const Row& r : rows) {
+        const std::string name = ModelNameOf(models::ecma::AllEcmaStyleTexts()[r.style - 1]);
+        SCOPED_TRACE(name + " W " + std::to_string(r.W) + " L " + std::to_string(r.L));
+        Fixture f;
+        f.p.L = r.L, f.p.W = r.W, f.p.W2 = r.W2, f.p.L2 = r.L2;
+        const LayerProbe probe = f.Run(name);
+        const double yN = r.yM + r.W2;
+        for (double x : {r.x1, r.x2}) {
+            int arcs = 0;
+            for (const ArcRec& a : probe.arcs)
+                if (a.kind == 1 && a.cx > x - 1e-6 && a.cx < x + r.L2 + 1e-6 && a.cy > r.yM - 30)
+                    ++arcs;
+            EXPECT_EQ(arcs, r.rounded ? 4 : 0) << x;
+            EXPECT_TRUE(probe.hasSegment(2, x, r.yM, x + r.L2, r.yM)) << x;
+            if (r.rounded) continue;
+            EXPECT_TRUE(probe.hasSegment(1, x, r.yM, x, yN)) << x;
+            EXPECT_TRUE(probe.hasSegment(1, x, yN, x + r.L2, yN)) << x;
+            EXPECT_TRUE(probe.hasSegment(1, x + r.L2, yN, x + r.L2, r.yM)) << x;
+        }
+        EXPECT_EQ(DoubledKnife(probe), "");
+        EXPECT_EQ(probe.outlineProblem(), "");
+    }
+}
+
 // Support legs, hanger holes and cup holes go to the current layer; the rest of the blank to
 // layer 0. With layer 1 current they are found there and nowhere else.
 TEST(EcmaSweep, LegsHolesAndCupsOnTheCurrentLayer) {
