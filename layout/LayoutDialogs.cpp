@@ -1,5 +1,8 @@
 #include "layout/LayoutDialogs.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "platform/io/FixedRecordFile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
@@ -238,9 +241,29 @@ void SheetDialogBase::SetSizes(const std::array<double, 6>& sizes, bool comma) {
     }
 }
 
+namespace {
+// The standard-sheet combo's item whose text is the name, exactly and with case; -1 for none.
+int ExactItem(const ui::Dialog& dlg, int comboId, const std::string& name) {
+    const int n = dlg.GetCount(comboId);
+    for (int i = 0; i < n; ++i)
+        if (dlg.GetLBText(comboId, i) == name) return i;
+    return -1;
+}
+}  // namespace
+
 void SheetDialogBase::ExchangeSheet(ui::DataExchange& dx) {
     dx.ComboIndex(ids_.fit, m_nSheetFit);
-    dx.ComboText(ids_.sheet, m_strSheetName);
+    // The name selects only the sheet it names: a name that merely begins like a listed one
+    // ("2000" and "2000 x 1500") stays typed text, so "+" cannot rewrite the other sheet.
+    if (dx.Failed()) return;
+    if (dx.Saving()) {
+        m_strSheetName = GetItemText(ids_.sheet);
+    } else if (const int item = ExactItem(*this, ids_.sheet, m_strSheetName); item >= 0) {
+        SetCurSel(ids_.sheet, item);
+    } else {
+        SetCurSel(ids_.sheet, -1);
+        SetItemText(ids_.sheet, m_strSheetName);
+    }
     const auto texts = SizeTexts();
     for (std::size_t i = 0; i < 6; ++i) dx.Text(ids_.sizes[i], *texts[i]);
 }
@@ -483,16 +506,23 @@ void CLayoutDlg::DoDataExchange(ui::DataExchange& dx) {
     for (std::size_t i = 0; i < 13; ++i) dx.Text(kLayoutLabelIds[i], m_labelTexts[i]);
     dx.ComboIndex(kKind, m_nKindIndex);
     ExchangeLayout(dx);
-    dx.UInt(kUpsAcross, m_nUpsAcross);
-    dx.Range(kUpsAcross, m_nUpsAcross, 0u, 32u);
-    dx.UInt(kUpsDown, m_nUpsDown);
-    dx.Range(kUpsDown, m_nUpsDown, 0u, 32u);
+    // Optimal hides the counts, which its search finds: hidden, they are neither read nor
+    // checked. Shown, they take 0 to 32, or up to what the dialog was given when the search
+    // found more.
+    for (auto [id, value, given] : {std::tuple{kUpsAcross, &m_nUpsAcross, m_nGivenUpsAcross},
+                                    std::tuple{kUpsDown, &m_nUpsDown, m_nGivenUpsDown}}) {
+        if (dx.Saving() && !IsControlVisible(id)) continue;
+        dx.UInt(id, *value);
+        dx.Range(id, *value, 0u, std::max(32u, given));
+    }
 }
 
 bool CLayoutDlg::OnInitDialog() {
     const LayoutTexts& t = *m_texts;
     for (std::size_t i = 0; i < 9; ++i) m_labelTexts[i] = t.labels[i];
     for (std::size_t i = 0; i < 4; ++i) m_labelTexts[9 + i] = t.marginLabel[i];
+    m_nGivenUpsAcross = m_nUpsAcross;
+    m_nGivenUpsDown = m_nUpsDown;
     Dialog::OnInitDialog();
     KindToListPosition();
     UpdateData(true);

@@ -142,6 +142,8 @@ class CLayoutDlg : public SampleLayoutDialogBase {
   private:
     void ShowKindPicture();
     std::array<std::string, 13> m_labelTexts{};
+    // The counts the command gave: an optimal search can find more than 32.
+    unsigned m_nGivenUpsAcross = 0, m_nGivenUpsDown = 0;
 };
 
 // The layout dialog of bottom and lid on one sheet.

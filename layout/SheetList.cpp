@@ -56,19 +56,28 @@ void SheetList::Read(const std::string& folder) {
 
 bool SheetList::Save(const std::string& folder, int listedIndex, const std::string& typedName,
                      const std::array<double, 6>& sizes) const {
+    const std::string path = folder + kUserSheetFile;
     const bool known = listedIndex >= 0 && listedIndex < static_cast<int>(listed_.size());
-    if (!known) {
-        const std::string path = folder + kUserSheetFile;
-        const std::optional<std::uint64_t> count = io::CountRecords(path, kSheetRecordSize);
-        if (!count) return false;
-        return io::WriteRecordAt(path, kSheetRecordSize, *count,
-                                 EncodeSheetRecord(typedName, sizes));
+    const CSheet* s = known ? &listed_[static_cast<std::size_t>(listedIndex)] : nullptr;
+    std::string name = typedName;
+    // A built-in sheet is never rewritten: saved, it becomes the user's sheet of its own name
+    // (the list shows the built-in one beside it with "Default").
+    if (s && s->userFlag == 0) {
+        if (typedName == s->shownName) name = s->name;
+        s = nullptr;
+        for (const CSheet& u : listed_)
+            if (u.userFlag != 0 && u.name == name) s = &u;
     }
-    const CSheet& s = listed_[static_cast<std::size_t>(listedIndex)];
-    const std::string name = typedName == s.shownName ? s.name : typedName;
-    return io::WriteRecordAt(folder + (s.userFlag ? kUserSheetFile : kDefaultSheetFile),
-                             kSheetRecordSize, static_cast<std::uint64_t>(s.recordIndex),
+    if (!s) return Append(path, name, sizes);
+    return io::WriteRecordAt(path, kSheetRecordSize, static_cast<std::uint64_t>(s->recordIndex),
                              EncodeSheetRecord(name, sizes));
+}
+
+bool SheetList::Append(const std::string& userPath, const std::string& name,
+                       const std::array<double, 6>& sizes) {
+    const std::optional<std::uint64_t> count = io::CountRecords(userPath, kSheetRecordSize);
+    if (!count) return false;
+    return io::WriteRecordAt(userPath, kSheetRecordSize, *count, EncodeSheetRecord(name, sizes));
 }
 
 bool SheetList::Delete(const std::string& folder, int listedIndex) const {

@@ -37,14 +37,17 @@ class SheetList {
     const std::vector<CSheet>& Listed() const { return listed_; }
 
     // "+": a new user sheet when `listedIndex` is -1 (appended to "SheetSet.db"), else the
-    // listed sheet takes the name and sizes in its own file. A built-in sheet saved under its
-    // shown name keeps its own. False when nothing was written.
+    // listed user sheet takes the name and sizes in place. A listed built-in sheet is never
+    // rewritten: the user's sheet of its name (its own name when saved under the shown one)
+    // takes them, appended when there is none. False when nothing was written.
     bool Save(const std::string& databaseFolder, int listedIndex, const std::string& typedName,
               const std::array<double, 6>& sizes) const;
     // "-": removes the listed sheet's record from its file. False when nothing changed.
     bool Delete(const std::string& databaseFolder, int listedIndex) const;
 
   private:
+    static bool Append(const std::string& userPath, const std::string& name,
+                       const std::array<double, 6>& sizes);
     std::vector<CSheet> listed_;
 };
 

@@ -267,6 +267,10 @@ void DrawDustFlap(const Pen& pen, const Body& k, double lidX, double outX, doubl
 void DrawCarrierHandle(const Pen& pen, double s, double q, double L2, double YH, double YHt,
                        double rc) {
     const double xa = s + q, xb = s + q + L2, yc = YHt - rc;
+    if (!HandleRounded(YH, yc, L2, rc)) {
+        SquareHandle(pen, xa, YH, L2, YHt);
+        return;
+    }
     pen.Line(kKnife, xa, YH, xa, yc);
     pen.Line(kKnife, xb, YH, xb, yc);
     pen.Arc(kKnife, xa + rc, yc, rc, 90.0, 180.0);

@@ -133,6 +133,22 @@ RoundedCorner CornerOf(double rise, double radius) {
     return c;
 }
 
+RoundedCorner RaisedCornerOf(double rise, double radius) {
+    if (!(rise > 0.0)) return RoundedCorner{};
+    return CornerOf(rise, radius);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Carrier handles
+
+bool HandleRounded(double yM, double yc, double L2, double rc) {
+    return yc >= yM && L2 >= 2.0 * rc;
+}
+
+void SquareHandle(const Pen& pen, double x, double yM, double L2, double yN) {
+    pen.Polyline(kKnife, {x, yM, x, yN, x + L2, yN, x + L2, yM});
+}
+
 // ---------------------------------------------------------------------------------------------
 // Glue-perforation marks
 

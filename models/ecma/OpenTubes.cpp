@@ -118,7 +118,7 @@ void DrawClosedEnd(doc::CVeltranoDoc& d, const Tube& k, const Closure& c, int z,
     // keeps its plain edge with square corners.
     const double R = p.TFH + 1.0;
     const double q = p.TFH - 3.0 - T - 0.5;
-    const RoundedCorner corner = CornerOf(q, R);
+    const RoundedCorner corner = RaisedCornerOf(q, R);
     if (!postal || !corner.drawable) {
         pen.Polyline(kKnife, {k.x2 + T, -h, k.x2 + T, -f, k.x3 - T, -f, k.x3 - T, -h});
     } else {

@@ -149,10 +149,13 @@ void TuckLidStyle(doc::CVeltranoDoc& d) {
     const double h = TFH - T - 0.5;
     const double phi = Deg(std::asin(h / rho));
     const double q = T + rho - std::sqrt(rho * rho - h * h);
+    // A tuck flap whose edge does not rise above its shoulders has no corners: its edge runs
+    // between the slits.
+    const bool flapRounded = RaisedCornerOf(h, rho).drawable;
     const double h2 = TFH - 3.0 - T - 0.5;
     // Tongues whose corner has no angle (too low a tuck flap) cannot be cut: the panels then
     // keep their plain top edges.
-    const RoundedCorner tongue = CornerOf(h2, rho);
+    const RoundedCorner tongue = RaisedCornerOf(h2, rho);
     const double phi2 = tongue.angle;
     const double q2 = tongue.inset;
 
@@ -165,7 +168,8 @@ void TuckLidStyle(doc::CVeltranoDoc& d) {
 
     // 3. Tuck creases of the lid, with lock slots when the lid is postal-locked.
     const double w = a - T - 0.5;
-    if (!postal) {
+    // Slots deeper than a low flap would cut through its edge: the plain crease then.
+    if (!postal || !flapRounded) {
         FrameLine(pen, f, kCrease, -L / 2.0 + SL, w, L / 2.0 - SL, w);
     } else {
         const double P = locks.P;
@@ -201,7 +205,8 @@ void TuckLidStyle(doc::CVeltranoDoc& d) {
     FrameLine(pen, f, kKnife, -L / 2.0 + SL, slit, -L / 2.0 + SL, a);
     FrameLine(pen, f, kKnife, L / 2.0, a, L / 2.0 - SL, a);
     FrameLine(pen, f, kKnife, L / 2.0 - SL, slit, L / 2.0 - SL, a);
-    FrameLine(pen, f, kKnife, -L / 2.0 + q, w + TFH, L / 2.0 - q, w + TFH);
+    const double edgeInset = flapRounded ? q : SL;
+    FrameLine(pen, f, kKnife, -L / 2.0 + edgeInset, w + TFH, L / 2.0 - edgeInset, w + TFH);
 
     // 8. Panel top edges and dust-flap feet.
     const double fy = yt + r * kSin60;
@@ -258,6 +263,7 @@ void TuckLidStyle(doc::CVeltranoDoc& d) {
 
     // 12. Tuck-flap corners.
     for (const LidFrame& t : f) {
+        if (!flapRounded) break;
         const double lu = -L / 2.0 + T + rho, ru = L / 2.0 - T - rho;
         pen.Arc(kKnife, t.X(lu, a), t.Y(lu, a), rho, 180.0 - phi + t.turn, 180.0 + t.turn);
         pen.Arc(kKnife, t.X(ru, a), t.Y(ru, a), rho, t.turn, phi + t.turn);

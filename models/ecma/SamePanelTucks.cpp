@@ -24,6 +24,7 @@ struct Tuck {
     double yT, yS, yC, yF, yD;
     double g;
     double rT, phi, iT;
+    bool flapRounded;  // the tuck flap rises above its shoulders, so its corners can be cut
     double hL, psi, iL;
     bool tabsDrawable;  // the lock tabs' corner has an angle (a tuck flap high enough)
     double dd, e;
@@ -69,9 +70,10 @@ Tuck MakeTuck(doc::CVeltranoDoc& d) {
     const double a = k.TFH - T - 0.5;
     k.phi = Deg(std::asin(a / k.rT));
     k.iT = T + k.rT - std::sqrt(k.rT * k.rT - a * a);
+    k.flapRounded = RaisedCornerOf(a, k.rT).drawable;
     k.hL = k.TFH - 3.0;
     const double b = k.hL - T - 0.5;
-    const RoundedCorner tab = CornerOf(b, k.rT);
+    const RoundedCorner tab = RaisedCornerOf(b, k.rT);
     k.psi = tab.angle;
     k.iL = tab.inset;
     k.tabsDrawable = tab.drawable;
@@ -111,7 +113,8 @@ void ClosureCreases(const Pen& pen, const Tuck& k, double xa, double xb, double 
                     double s, const LockSeries* slits, double xm) {
     const double yK = yh + s * D - s * (k.T + 0.5);
     pen.Line(kCrease, xa, yh, xb, yh);
-    if (slits && slits->Usable())
+    // Slits deeper than a low flap would cut through its edge: the plain crease then.
+    if (slits && slits->Usable() && k.flapRounded)
         LockSlits(pen, k, xa, xb, yK, s, xm, *slits);
     else
         pen.Line(kCrease, xa + k.SL, yK, xb - k.SL, yK);
@@ -121,7 +124,7 @@ void ClosureCreases(const Pen& pen, const Tuck& k, double xa, double xb, double 
 // lock series is unusable), nothing for any other value.
 void TuckCrease(const Pen& pen, const Tuck& k, double xa, double xb, double yK, double s, double xm,
                 const LockSeries& locks) {
-    if (k.lockType == 1 && locks.Usable())
+    if (k.lockType == 1 && locks.Usable() && k.flapRounded)
         LockSlits(pen, k, xa, xb, yK, s, xm, locks);
     else if (k.lockType >= 0 && k.lockType <= 2)
         pen.Line(kCrease, xa + k.SL, yK, xb - k.SL, yK);
@@ -136,6 +139,12 @@ void ClosureCuts(const Pen& pen, const Tuck& k, double xa, double xb, double yh,
     const double yE = yK + s * k.TFH;
     pen.Polyline(kKnife, {xa, yR, xa + SL, yR, xa + SL, yK - s * 2.0 * T});
     pen.Polyline(kKnife, {xb, yR, xb - SL, yR, xb - SL, yK - s * 2.0 * T});
+    // A flap whose edge does not rise above the shoulders has no corners: its edge runs between
+    // the slits.
+    if (!k.flapRounded) {
+        pen.Line(kKnife, xa + SL, yE, xb - SL, yE);
+        return;
+    }
     pen.Line(kKnife, xa + k.iT, yE, xb - k.iT, yE);
     if (s > 0) {
         pen.Arc(kKnife, xa + T + k.rT, yR, k.rT, 180.0 - k.phi, 180.0);
@@ -294,12 +303,22 @@ void PharmacyFrontFlap(const Pen& pen, const Tuck& k, double s, double O) {
 void CosmeticsTop(const Pen& pen, const Tuck& k) {
     const double T = k.T, SL = k.SL, TFH = k.TFH, x2 = k.x2, x3 = k.x3, yT = k.yT;
     const double yM = k.yS + k.W - T;
-    const RoundedCorner corner = CornerOf(TFH - 0.5 - 3.0 * T, TFH);
+    const RoundedCorner corner = RaisedCornerOf(TFH - 0.5 - 3.0 * T, TFH);
     const double yG = yM + 3.0 * T;
     pen.Line(kCrease, x2, k.yS, x3, k.yS);
-    if (k.lockType >= 0 && k.lockType <= 2) pen.Line(kCrease, x2, yM, x3, yM);
+    // A flap of no height (its edge not above the crease) has nothing to fold.
+    if (k.lockType >= 0 && k.lockType <= 2 && k.yF > yM) pen.Line(kCrease, x2, yM, x3, yM);
     pen.Line(kCrease, k.x1 + T, yT, x2, yT);
     pen.Line(kCrease, x3, yT, k.xE, yT);
+    if (!corner.drawable) {
+        // A flap whose edge does not rise above the corners' level: the lid's sides run
+        // straight up to the edge, square.
+        const double side = (k.dustSlot || k.yF > k.yD) ? k.yF : k.yD;
+        pen.Line(kKnife, x2, yT, x2, side);
+        pen.Line(kKnife, x3, yT, x3, side);
+        pen.Line(kKnife, x2, k.yF, x3, k.yF);
+        return;
+    }
     const double side = (k.dustSlot || yG > k.yD) ? yG : k.yD;
     pen.Line(kKnife, x2, yT, x2, side);
     pen.Line(kCrease, x2, yG, x2 + SL, yG);

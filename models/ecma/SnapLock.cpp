@@ -445,6 +445,10 @@ void LidSlot(const Pen& pen, const Carrier& c, double xl, double yS) {
 // whose round ends are concentric with the handle's top corners.
 void Handle(const Pen& pen, const Carrier& c, double h) {
     const double L2 = c.L2, rc = c.rc, yN = c.yN, yc = yN - rc;
+    if (!HandleRounded(c.yM, yc, L2, rc)) {
+        SquareHandle(pen, h, c.yM, L2, yN);
+        return;
+    }
     pen.Line(kKnife, h, c.yM, h, yc);
     pen.Line(kKnife, h + L2, c.yM, h + L2, yc);
     pen.Arc(kKnife, h + rc, yc, rc, 90.0, 180.0);

@@ -128,6 +128,23 @@ struct RoundedCorner {
     bool drawable = false;
 };
 RoundedCorner CornerOf(double rise, double radius);
+// The same for a corner that has to stand out beyond its lower level (the tuck flaps above
+// their shoulders, the lock tabs beyond their edge, the cosmetics flap above its sides): a rise
+// of 0 or less would lay the edge on that level or turn the corner inside out, so it cannot
+// be cut either.
+RoundedCorner RaisedCornerOf(double rise, double radius);
+
+// ---------------------------------------------------------------------------------------------
+// Carrier handles: a handle W2 high and L2 wide rising from its fold crease, with top corners
+// of radius rc and a hand hole whose round ends are concentric with them.
+
+// Whether the handle rising from yM, whose corner arcs are centred on the level yc, is high
+// enough for its corners and wide enough for both of them; a lower or narrower one would turn
+// inside out (sides running down, the hand hole on the crease, its ends crossed).
+bool HandleRounded(double yM, double yc, double L2, double rc);
+// The guarded form of such a handle: square corners and no hand hole, from the crease yM at x
+// up to yN.
+void SquareHandle(const Pen& pen, double x, double yM, double L2, double yN);
 
 // ---------------------------------------------------------------------------------------------
 // Glue-perforation marks, drawn only when the document's glue-area setting is on.

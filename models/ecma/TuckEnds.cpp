@@ -24,6 +24,7 @@ struct Aero {
     double c1, c2;  // lid-panel and back-panel centres
     double h, s, k, te, dh;
     double R, R1, a1, i1;  // tuck corners
+    bool flapRounded;      // the tuck flap rises above its shoulders, so its corners can be cut
     double q, a2, i2;      // lock tabs
     bool tabsDrawable;     // the tabs' corner has an angle (a tuck flap high enough)
     double tabOut;         // how far the tabs stand out: q - T - 0.5
@@ -62,9 +63,10 @@ Aero MakeAero(doc::CVeltranoDoc& d, double lidDepth) {
     const double rise = a.TFH - a.T - 0.5;
     a.a1 = Deg(std::asin(rise / a.R));
     a.i1 = a.R1 - std::sqrt(a.R * a.R - rise * rise);
+    a.flapRounded = RaisedCornerOf(rise, a.R).drawable;
     a.q = a.TFH - 3.0;
     a.tabOut = a.q - a.T - 0.5;
-    const RoundedCorner tab = CornerOf(a.tabOut, a.R);
+    const RoundedCorner tab = RaisedCornerOf(a.tabOut, a.R);
     a.a2 = tab.angle;
     a.i2 = tab.inset;
     a.tabsDrawable = tab.drawable;
@@ -94,7 +96,8 @@ LockSeries EndLocks(doc::CVeltranoDoc& d, int z, bool alongWidth) {
 void TuckFold(const Pen& pen, const Aero& a, double from, double to, const LockSeries* locks,
               double c) {
     const double T = a.T, SL = a.SL, k = a.k;
-    if (!locks || !locks->Usable()) {
+    // Slots deeper than a low flap would cut through its edge: the plain crease then.
+    if (!locks || !locks->Usable() || !a.flapRounded) {
         pen.Line(kCrease, from, k, to, k);
         return;
     }
@@ -168,11 +171,22 @@ void LidFolds(const Pen& pen, const Aero& a, const EndPlan& plan, const LockSeri
     pen.Line(kCrease, GF, a.s, x1, a.s);
     if (plan.lid == TopLid::FullFlap) {
         const double u1 = a.s + a.W - a.T;
-        pen.Line(kCrease, GF, u1, x1, u1);
+        // A flap of no height (its edge not above the crease) has nothing to fold.
+        if (a.te > u1) pen.Line(kCrease, GF, u1, x1, u1);
         return;
     }
     const bool slots = plan.lockedFold && a.lockType == 1;
     TuckFold(pen, a, GF + SL, x1 - SL, slots ? &locks : nullptr, a.c1);
+}
+
+// The tuck edge of a lid on the panel from xl to xr, between its rounded corners. A flap whose
+// edge does not rise above the shoulders has no corners: its edge runs between the slits,
+// which it meets below the shoulders.
+void TuckEdge(const Pen& pen, const Aero& a, double xl, double xr) {
+    if (a.flapRounded)
+        pen.Line(kKnife, xl + a.i1, a.te, xr - a.i1, a.te);
+    else
+        pen.Line(kKnife, xl + a.SL, a.te, xr - a.SL, a.te);
 }
 
 // The cuts of one end's lid on the first L panel: its sides and its edge.
@@ -180,16 +194,20 @@ void LidCuts(const Pen& pen, const Aero& a, const EndPlan& plan) {
     const double GF = a.GF, x1 = a.x1, SL = a.SL, T = a.T, h = a.h;
     if (plan.lid == TopLid::FullFlap) {
         const double u1 = a.s + a.W - T, y3 = u1 + 3.0 * T;
+        const RoundedCorner c3 = RaisedCornerOf(a.TFH - 0.5 - 3.0 * T, a.TFH);
+        if (!c3.drawable) {
+            // A flap whose edge does not rise above the corners' level: the lid's sides run
+            // straight up to the edge, square.
+            const double te = a.te;
+            pen.Line(kKnife, GF, h, GF, te);
+            pen.Line(kKnife, x1, h, x1, (a.dustSlot || te > a.dh) ? te : a.dh);
+            pen.Line(kKnife, GF, te, x1, te);
+            return;
+        }
         pen.Line(kKnife, GF, h, GF, y3);
         pen.Line(kCrease, GF, y3, GF + SL, y3);
         pen.Line(kKnife, x1, h, x1, (a.dustSlot || y3 > a.dh) ? y3 : a.dh);
         pen.Line(kCrease, x1, y3, x1 - SL, y3);
-        const RoundedCorner c3 = CornerOf(a.TFH - 0.5 - 3.0 * T, a.TFH);
-        if (!c3.drawable) {
-            // Too low a flap for rounded corners: square ones on the lid's sides.
-            pen.Polyline(kKnife, {GF, y3, GF, a.te, x1, a.te, x1, y3});
-            return;
-        }
         pen.Line(kKnife, GF + c3.inset, a.te, x1 - c3.inset, a.te);
         pen.Arc(kKnife, GF + a.TFH, y3, a.TFH, 180.0 - c3.angle, 180.0);
         pen.Arc(kKnife, x1 - a.TFH, y3, a.TFH, 0.0, c3.angle);
@@ -199,12 +217,13 @@ void LidCuts(const Pen& pen, const Aero& a, const EndPlan& plan) {
     pen.Polyline(kKnife, {GF, h, GF, top, GF + SL, top, GF + SL, a.k - 2.0 * T});
     pen.Line(kKnife, x1, h, x1, (a.dustSlot || top > a.dh) ? top : a.dh);
     pen.Polyline(kKnife, {x1, top, x1 - SL, top, x1 - SL, a.k - 2.0 * T});
-    pen.Line(kKnife, GF + a.i1, a.te, x1 - a.i1, a.te);
+    TuckEdge(pen, a, GF, x1);
 }
 
 // The rounded corners between the shoulders and the tuck edge of a tuck lid on the panel
-// from xl to xr, whose shoulders lie at the level top.
+// from xl to xr, whose shoulders lie at the level top; none on a flap too low for them.
 void TuckCorners(const Pen& pen, const Aero& a, double xl, double xr, double top) {
+    if (!a.flapRounded) return;
     pen.Arc(kKnife, xl + a.R1, top, a.R, 180.0 - a.a1, 180.0);
     pen.Arc(kKnife, xr - a.R1, top, a.R, 0.0, a.a1);
 }
@@ -454,7 +473,7 @@ void LastPanelTuckEnd(doc::CVeltranoDoc& d) {
         pen.Polyline(kKnife, {x4, top, xe - SL, top, xe - SL, a.k - 2.0 * T});
         pen.Line(kKnife, x3, h, x3, (a.dustSlot || top > dh) ? top : dh);
         pen.Polyline(kKnife, {x3, top, x3 + SL, top, x3 + SL, a.k - 2.0 * T});
-        pen.Line(kKnife, x3 + a.i1, a.te, xe - a.i1, a.te);
+        TuckEdge(pen, a, x3, xe);
 
         pen.Line(kCrease, x2 + T, h, x3, h);
         pen.Line(kCrease, GF, h, x1 - T, h);

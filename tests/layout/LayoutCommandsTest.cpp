@@ -20,9 +20,9 @@ namespace {
 struct CommandRig : layouttest::Rig {
     TempFolder db;
     LayoutCommands commands{view};
-    CommandRig() {
+    explicit CommandRig(double bottomW = 100, double bottomH = 50) {
         frame.settings.databaseFolder = db.Folder();
-        Rect(0, 0, 0, 100, 50);
+        Rect(0, 0, 0, bottomW, bottomH);
         Rect(1, 0, 0, 80, 40);
         Layer(0);
     }
@@ -182,6 +182,96 @@ TEST(LayoutDialog, StandardSheetsFromTheList) {
               "Sheet sizes and margins must not be larger than 65535.99!");
     EXPECT_EQ(rig.document.Sheet(2)->name, "Mine");
     EXPECT_EQ(rig.document.Sheet(2)->choice, 3);
+}
+
+// A typed name that only begins like a listed sheet stays a new name: "+" appends it and
+// leaves the listed sheet alone. A built-in sheet saved with "+" becomes the user's own sheet;
+// the built-in file is never rewritten.
+TEST(LayoutDialog, PlusNeverRewritesAnotherOrABuiltInSheet) {
+    CommandRig rig;
+    const std::string defaults = EncodeSheetRecord("2000 x 1500", {2000, 1500, 20, 10, 10, 10}) +
+                                 EncodeSheetRecord("B1", {1000, 700, 12, 5, 5, 5});
+    layouttest::WriteBytes(rig.db.File(kDefaultSheetFile), defaults);
+    rig.host.OnceDialog(CLayoutDlg::kTemplateId, [](DialogDriver& d) {
+        d.Select(CLayoutDlg::kFit, 3);
+        d.SetText(CLayoutDlg::kSheet, "2000");
+        d.SetText(CLayoutDlg::kWidth, "2000");
+        d.SetText(CLayoutDlg::kHeight, "1000");
+        d.Focus(CLayoutDlg::kGripper);  // leaving the fields writes the name back
+        EXPECT_EQ(d.Text(CLayoutDlg::kSheet), "2000");
+        EXPECT_EQ(d.Selection(CLayoutDlg::kSheet), -1);
+        d.Click(1395);
+        EXPECT_EQ(d.Items(CLayoutDlg::kSheet),
+                  (std::vector<std::string>{"2000", "2000 x 1500", "B1"}));
+        EXPECT_EQ(d.Selection(CLayoutDlg::kSheet), 0);
+        // The built-in B1 with another width.
+        d.Select(CLayoutDlg::kSheet, 2);
+        d.SetText(CLayoutDlg::kWidth, "1020");
+        d.Focus(CLayoutDlg::kHeight);
+        EXPECT_EQ(d.Selection(CLayoutDlg::kSheet), 2);
+        d.Click(1395);
+        EXPECT_EQ(d.Items(CLayoutDlg::kSheet),
+                  (std::vector<std::string>{"2000", "2000 x 1500", "B1", "B1Default"}));
+        EXPECT_EQ(d.Text(CLayoutDlg::kSheet), "B1");
+        // Again on the built-in one, shown as B1Default: the user's B1 takes the sizes.
+        d.Select(CLayoutDlg::kSheet, 3);
+        d.SetText(CLayoutDlg::kHeight, "720");
+        d.Focus(CLayoutDlg::kWidth);
+        d.Click(1395);
+        d.Click(2);
+    });
+    rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    EXPECT_EQ(layouttest::ReadBytes(rig.db.File(kDefaultSheetFile)), defaults);
+    EXPECT_EQ(layouttest::ReadBytes(rig.db.File(kUserSheetFile)),
+              EncodeSheetRecord("2000", {2000, 1000, 0, 0, 0, 0}) +
+                  EncodeSheetRecord("B1", {1000, 720, 12, 5, 5, 5}));
+}
+
+// The search may find more than 32 ups a side (40 x 30 on 1600 x 1200 gives 40 x 40): the
+// dialog then takes its own result, and the hidden counts of Optimal are not checked at all.
+TEST(LayoutDialog, OptimalResultsAboveThirtyTwoKeepTheDialogUsable) {
+    CommandRig rig(40, 30);
+    auto optimal = [](DialogDriver& d) {
+        d.Select(CLayoutDlg::kFit, 2);
+        d.SetText(CLayoutDlg::kWidth, "1600");
+        d.SetText(CLayoutDlg::kHeight, "1200");
+        d.Select(CLayoutDlg::kKind, 0);
+        d.Click(1);
+        EXPECT_TRUE(d.IsEnded());
+    };
+    rig.host.OnceDialog(CLayoutDlg::kTemplateId, optimal);
+    rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    ASSERT_EQ(rig.Grid(2).columns, 40);
+    ASSERT_EQ(rig.Grid(2).rows, 40);
+    // Optimal picked again: the hidden counts of 40 prompt nothing.
+    rig.Layer(0);
+    rig.host.OnceDialog(CLayoutDlg::kTemplateId, optimal);
+    rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    EXPECT_TRUE(rig.host.Messages().empty());
+    EXPECT_EQ(rig.Grid(2).columns * rig.Grid(2).rows, 1600);
+    // The found kind shown with its 40 x 40: OK keeps them.
+    rig.Layer(0);
+    rig.host.OnceDialog(CLayoutDlg::kTemplateId, [](DialogDriver& d) {
+        EXPECT_TRUE(d.IsVisible(CLayoutDlg::kUpsAcross));
+        EXPECT_EQ(d.Text(CLayoutDlg::kUpsAcross), "40");
+        d.Focus(CLayoutDlg::kUpsDown);
+        d.Click(1);
+        EXPECT_TRUE(d.IsEnded());
+    });
+    rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    EXPECT_TRUE(rig.host.Messages().empty());
+    EXPECT_EQ(rig.document.Layer(2)->m_aPlacements.GetSize(), 1600);
+    // A count typed above both 32 and what the dialog was given is refused, once.
+    rig.Layer(0);
+    rig.host.AnswerMessage(kOk);
+    rig.host.OnceDialog(CLayoutDlg::kTemplateId, [](DialogDriver& d) {
+        d.SetText(CLayoutDlg::kUpsAcross, "41");
+        d.Focus(CLayoutDlg::kUpsDown);
+        d.PressEscape();
+    });
+    rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    ASSERT_EQ(rig.host.Messages().size(), 1u);
+    EXPECT_EQ(rig.host.Messages().front().text, "Please enter an integer between 0 and 40.");
 }
 
 TEST(ArrangeBottomLid, BuildsLayer4FromTheDialog) {

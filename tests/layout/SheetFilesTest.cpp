@@ -41,15 +41,11 @@ TEST(DecimalBE3, WritesHundredthsWithCarryAndNeverWraps) {
         double value;
         const char* bytes;
     } cases[] = {
-        {1000.0, "03 E8 00"},
-        {700.55, "02 BC 37"},
-        {12.5, "00 0C 32"},
-        {1020.5, "03 FC 32"},
-        {5.0, "00 05 00"},
-        {2.675, "00 02 44"},  // rounded as typed  {12.999, "00 0D 00"},  //
-                              // carried, not 12.00
-        {65535.99, "FF FF 63"},
-        {70000.0, "FF FF 63"},  // the largest value, not 4464.00
+        {1000.0, "03 E8 00"},   {700.55, "02 BC 37"},  {12.5, "00 0C 32"},
+        {1020.5, "03 FC 32"},   {5.0, "00 05 00"},     {2.675, "00 02 44"},  // rounded as typed
+        {12.999, "00 0D 00"},                                                // carried, not 12.00
+        {255.999, "01 00 00"},                          // carried into the high byte
+        {65535.99, "FF FF 63"}, {70000.0, "FF FF 63"},  // the largest value, not 4464.00
         {-3.0, "00 00 00"},
     };
     for (const Case& c : cases) EXPECT_EQ(Hex3(c.value), c.bytes) << c.value;
@@ -113,24 +109,33 @@ TEST(SheetFiles, ListRules) {
     EXPECT_FALSE(std::filesystem::exists(tmp.File(kUserSheetFile)));
 }
 
-TEST(SheetFiles, SavingABuiltInSheetKeepsItsOwnName) {
+// A built-in sheet is never rewritten: "+" on one saves the user's sheet of its own name, which
+// is rewritten when the user has one and appended otherwise.
+TEST(SheetFiles, SavingABuiltInSheetWritesTheUsersSheet) {
     TempFolder tmp;
     WriteBytes(tmp.File(kUserSheetFile), Record("A4", {210, 297, 5, 5, 5, 5}));
-    const std::string defaults = Record("A4", {211, 298, 0, 0, 0, 0});
+    const std::string defaults =
+        Record("A4", {211, 298, 0, 0, 0, 0}) + Record("B1", {1000, 700, 12, 5, 5, 5});
     WriteBytes(tmp.File(kDefaultSheetFile), defaults);
-    const std::string user = ReadBytes(tmp.File(kUserSheetFile));
     SheetList list;
     list.Read(tmp.Folder());
-    ASSERT_EQ(list.Listed()[1].shownName, "A4Default");
+    ASSERT_EQ(Names(list), (std::vector<std::string>{"A4", "A4Default", "B1"}));
+    // The built-in A4, shown as A4Default: the user's A4 takes the sizes.
     ASSERT_TRUE(list.Save(tmp.Folder(), 1, "A4Default", {212, 299, 1, 2, 3, 4}));
-    // The built-in file is rewritten in place under the sheet's own name; the user's file is
-    // untouched.
-    EXPECT_EQ(ReadBytes(tmp.File(kDefaultSheetFile)), Record("A4", {212, 299, 1, 2, 3, 4}));
-    EXPECT_EQ(ReadBytes(tmp.File(kUserSheetFile)), user);
+    EXPECT_EQ(ReadBytes(tmp.File(kUserSheetFile)), Record("A4", {212, 299, 1, 2, 3, 4}));
+    // The built-in B1, which the user has not: a user B1 is appended and the built-in one is
+    // listed beside it as B1Default.
+    ASSERT_TRUE(list.Save(tmp.Folder(), 2, "B1", {1020, 720, 10, 5, 5, 5}));
+    EXPECT_EQ(ReadBytes(tmp.File(kUserSheetFile)),
+              Record("A4", {212, 299, 1, 2, 3, 4}) + Record("B1", {1020, 720, 10, 5, 5, 5}));
+    EXPECT_EQ(ReadBytes(tmp.File(kDefaultSheetFile)), defaults);
+    list.Read(tmp.Folder());
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"A4", "A4Default", "B1", "B1Default"}));
     // A name of 60 characters is stored cut to 50.
     ASSERT_TRUE(list.Save(tmp.Folder(), 0, std::string(60, 'n'), {1, 1, 1, 1, 1, 1}));
     list.Read(tmp.Folder());
-    EXPECT_EQ(list.Listed()[1].name, std::string(50, 'n'));
+    EXPECT_EQ(list.Listed().back().name, std::string(50, 'n'));
+    EXPECT_EQ(ReadBytes(tmp.File(kDefaultSheetFile)), defaults);
 }
 
 TEST(SheetFiles, MinusShiftsTheLaterRecords) {

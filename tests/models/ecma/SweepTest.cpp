@@ -160,6 +160,113 @@ TEST(EcmaSweep, LowTuckFlapsKeepTheOutlineClosed) {
     }
 }
 
+namespace {
+
+// The sweep of an arc, 0 to 360 degrees.
+double SweepOf(const ArcRec& a) {
+    const double s = std::fmod(a.end - a.start, 360.0);
+    return s <= 0.0 ? s + 360.0 : s;
+}
+
+// The first two knife lines that run along each other for a stretch, described; empty for none.
+std::string DoubledKnife(const LayerProbe& probe) {
+    const auto& ls = probe.lines;
+    for (std::size_t i = 0; i < ls.size(); ++i) {
+        const Seg& a = ls[i];
+        const double dx = a.x2 - a.x1, dy = a.y2 - a.y1, len = std::hypot(dx, dy);
+        if (a.kind != 1 || len < 1e-9) continue;
+        const double ux = dx / len, uy = dy / len;
+        for (std::size_t j = i + 1; j < ls.size(); ++j) {
+            const Seg& b = ls[j];
+            if (b.kind != 1) continue;
+            auto off = [&](double x, double y) { return (x - a.x1) * uy - (y - a.y1) * ux; };
+            if (std::fabs(off(b.x1, b.y1)) > 1e-6 || std::fabs(off(b.x2, b.y2)) > 1e-6) continue;
+            const double t1 = (b.x1 - a.x1) * ux + (b.y1 - a.y1) * uy;
+            const double t2 = (b.x2 - a.x1) * ux + (b.y2 - a.y1) * uy;
+            if (std::min(len, std::max(t1, t2)) - std::max(0.0, std::min(t1, t2)) > 1e-6)
+                return "(" + std::to_string(a.x1) + ", " + std::to_string(a.y1) + ")-(" +
+                       std::to_string(a.x2) + ", " + std::to_string(a.y2) + ") and (" +
+                       std::to_string(b.x1) + ", " + std::to_string(b.y1) + ")-(" +
+                       std::to_string(b.x2) + ", " + std::to_string(b.y2) + ")";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+// Tuck flaps, lock tabs and cosmetics flaps too low to stand out beyond their shoulders, edge
+// or corners (a rise of 0 or less): the styles with the low-flap fallback cut them square, so
+// no corner turns inside out (an arc of nearly a full turn), no edge lies on another knife
+// and no lock slot cuts through the flap's edge.
+TEST(EcmaSweep, LowFlapsAndTabsAreCutSquare) {
+    for (int style : {3, 4, 5, 7, 8, 17, 19, 20, 21, 22, 24, 26, 28, 83}) {
+        const std::string name = ModelNameOf(models::ecma::AllEcmaStyleTexts()[style - 1]);
+        for (float T : {0.4f, 0.5f}) {
+            for (double tfh = 0.5; tfh <= 5.0; tfh += 0.5) {
+                for (int lock : {0, 1, 2}) {
+                    SCOPED_TRACE(name + " T " + std::to_string(T) + " TFH " + std::to_string(tfh) +
+                                 " lock " + std::to_string(lock));
+                    Fixture f;
+                    f.p.Thickness = T;
+                    f.p.TFH = tfh;
+                    f.p.Closing = lock;
+                    const LayerProbe probe = f.Run(name);
+                    for (const ArcRec& a : probe.arcs) {
+                        if (a.kind == 1) {
+                            EXPECT_LE(SweepOf(a), 180.0 + 1e-9) << a.cx << " " << a.cy;
+                        }
+                    }
+                    EXPECT_EQ(DoubledKnife(probe), "");
+                    EXPECT_EQ(probe.outlineProblem(), "");
+                }
+            }
+        }
+    }
+}
+
+// The carriers' handles as the dialog sizes them for small cartons (W2 = 0.375 W or 0.25 L,
+// L2 = 0.75 W or 0.75 L): lower than their corner radius of 25 they would turn inside out, so
+// they are cut square, without a hand hole; from the radius up they keep their round top.
+TEST(EcmaSweep, LowCarrierHandlesAreCutSquare) {
+    struct Row {
+        int style;
+        double L, W, W2, L2;
+        double x1, x2, yM;  // the two handles' left sides and their fold crease
+        bool rounded;
+    };
+    const Row rows[] = {
+        {34, 100, 60, 22, 45, 122.5, 282.5, 89.8, false},
+        {52, 100, 60, 22, 45, 122.5, 282.5, 89.8, false},
+        {39, 80, 40, 20, 60, 25, 145, 79.8, false},
+        {57, 80, 40, 20, 60, 25, 145, 79.8, false},
+        {34, 100, 100, 37, 75, 127.5, 327.5, 89.8, true},
+        {57, 120, 40, 30, 90, 30, 190, 99.8, true},
+    };
+    for (const Row& r : rows) {
+        const std::string name = ModelNameOf(models::ecma::AllEcmaStyleTexts()[r.style - 1]);
+        SCOPED_TRACE(name + " W " + std::to_string(r.W) + " L " + std::to_string(r.L));
+        Fixture f;
+        f.p.L = r.L, f.p.W = r.W, f.p.W2 = r.W2, f.p.L2 = r.L2;
+        const LayerProbe probe = f.Run(name);
+        const double yN = r.yM + r.W2;
+        for (double x : {r.x1, r.x2}) {
+            int arcs = 0;
+            for (const ArcRec& a : probe.arcs)
+                if (a.kind == 1 && a.cx > x - 1e-6 && a.cx < x + r.L2 + 1e-6 && a.cy > r.yM - 30)
+                    ++arcs;
+            EXPECT_EQ(arcs, r.rounded ? 4 : 0) << x;
+            EXPECT_TRUE(probe.hasSegment(2, x, r.yM, x + r.L2, r.yM)) << x;
+            if (r.rounded) continue;
+            EXPECT_TRUE(probe.hasSegment(1, x, r.yM, x, yN)) << x;
+            EXPECT_TRUE(probe.hasSegment(1, x, yN, x + r.L2, yN)) << x;
+            EXPECT_TRUE(probe.hasSegment(1, x + r.L2, yN, x + r.L2, r.yM)) << x;
+        }
+        EXPECT_EQ(DoubledKnife(probe), "");
+        EXPECT_EQ(probe.outlineProblem(), "");
+    }
+}
+
 // Support legs, hanger holes and cup holes go to the current layer; the rest of the blank to
 // layer 0. With layer 1 current they are found there and nowhere else.
 TEST(EcmaSweep, LegsHolesAndCupsOnTheCurrentLayer) {
