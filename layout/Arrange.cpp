@@ -1,6 +1,8 @@
 #include "layout/Arrange.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "doc/Document.h"
@@ -51,6 +53,83 @@ void AddOutline(doc::CVeltranoDoc& d, int layer, const doc::LayerExtents& s) {
     d.m_nCurrentLayer = saved;
 }
 
+// The boxes of the layouts of one kind at counts up to its starting counts. The planner lays
+// the ups out in outer runs, each the same sequence of ups along the other axis, placed from
+// the run's position (and, for banded rows, the run's parity). Along the outer axis an up's
+// box then moves with its run's position, which grows run by run, and across it the box does
+// not depend on the run but on its parity: the box of a layout of o outer runs and n ups each
+// is the union over runs 0, 1, o - 2 and o - 1 of their first n ups. Those runs' boxes are
+// planned a batch at a time and kept as prefix unions, while the counts only drop.
+class RunBoxes {
+  public:
+    RunBoxes(doc::CVeltranoDoc& d, int layoutLayer, const doc::LayerExtents& sample, int across,
+             int down)
+        : d_(d), layer_(layoutLayer), sample_(sample), across_(across), down_(down) {
+        Plan(0, 1);
+        const int outer = part_.outerIsAcross ? across : down;
+        const int inner = part_.outerIsAcross ? down : across;
+        complete_ = part_.outerRuns == outer && runs_.count(0) != 0 &&
+                    static_cast<int>(runs_[0].size()) == inner &&
+                    (outer < 2 || static_cast<int>(runs_[1].size()) == inner);
+        inner_ = inner;
+    }
+    bool Complete() const { return complete_; }
+
+    doc::LayerExtents Box(int across, int down) {
+        const int o = part_.outerIsAcross ? across : down;
+        const int n = part_.outerIsAcross ? down : across;
+        // Runs at o and above are never asked for again.
+        runs_.erase(runs_.lower_bound(std::max(o, 2)), runs_.end());
+        doc::LayerExtents box = Run(0)[static_cast<std::size_t>(n - 1)];
+        for (int r : {1, o - 2, o - 1})
+            if (r > 0 && r < o) box.Widen(Run(r)[static_cast<std::size_t>(n - 1)]);
+        return box;
+    }
+
+  private:
+    const std::vector<doc::LayerExtents>& Run(int r) {
+        if (!runs_.count(r)) {
+            // The runs below r that later passes may ask for come in the same plan.
+            const int batch = std::max(1, (1 << 18) / std::max(inner_, 1));
+            Plan(std::max(2, r - batch + 1), r);
+        }
+        return runs_[r];
+    }
+
+    void Plan(int first, int last) {
+        doc::LayoutGrid& grid = *d_.Grid(layer_);
+        grid.columns = across_;
+        grid.rows = down_;
+        part_.wanted = [first, last](int r) { return r >= first && r <= last; };
+        PlanOneSampleLayout(d_, layer_, ups_, part_);
+        for (const Placement& p : ups_) {
+            const int r = part_.outerIsAcross ? p.acrossIndex : p.downIndex;
+            const int i = part_.outerIsAcross ? p.downIndex : p.acrossIndex;
+            std::vector<doc::LayerExtents>& run = runs_[r];
+            if (run.size() <= static_cast<std::size_t>(i))
+                run.resize(static_cast<std::size_t>(i) + 1);
+            run[static_cast<std::size_t>(i)] = PlacedBox(sample_, p);
+        }
+        for (int r = first; r <= last; ++r) {
+            auto it = runs_.find(r);
+            if (it == runs_.end()) continue;
+            for (std::size_t i = 1; i < it->second.size(); ++i)
+                it->second[i].Widen(it->second[i - 1]);
+        }
+        ups_.clear();
+    }
+
+    doc::CVeltranoDoc& d_;
+    int layer_;
+    doc::LayerExtents sample_;
+    int across_, down_;
+    int inner_ = 0;
+    bool complete_ = false;
+    PartialPlan part_;
+    std::vector<Placement> ups_;
+    std::map<int, std::vector<doc::LayerExtents>> runs_;  // prefix unions along each run
+};
+
 }  // namespace
 
 void SearchOptimalKind(doc::CVeltranoDoc& d, int layoutLayer) {
@@ -75,9 +154,6 @@ void SearchOptimalKind(doc::CVeltranoDoc& d, int layoutLayer) {
     double bestArea = 0.0;
     int bestKind = kinds.front(), bestAcross = 0, bestDown = 0;
     bool haveBest = false;
-    // Kept between searches: a search makes layouts of thousands of ups.
-    thread_local std::vector<Placement> full;
-    thread_local std::vector<doc::LayerExtents> boxes;  // union of the ups below (i, j)
     for (int kind : kinds) {
         grid.pattern = kind;
         const double across0 = std::trunc(2 * sheet.width / dim);
@@ -88,30 +164,16 @@ void SearchOptimalKind(doc::CVeltranoDoc& d, int layoutLayer) {
         int across = static_cast<int>(across0), down = static_cast<int>(down0);
         bool fitsAcross = false, fitsDown = false;
         doc::LayerExtents L;
-        // The ups of smaller counts are the ups of the starting counts whose run indexes stay
-        // below them, so one layout at the starting counts gives the box of every pass. Steps
-        // too small for the count rule place fewer ups; those layouts are made pass by pass.
         grid.columns = across;
         grid.rows = down;
-        PlanOneSampleLayout(d, layoutLayer, full);
-        const bool prefix = full.size() == static_cast<std::size_t>(across) * down;
-        if (prefix) {
-            const std::size_t cols = static_cast<std::size_t>(down);
-            boxes.assign(static_cast<std::size_t>(across) * cols, doc::LayerExtents{});
-            for (const Placement& p : full)
-                boxes[static_cast<std::size_t>(p.acrossIndex) * cols +
-                      static_cast<std::size_t>(p.downIndex)] = PlacedBox(sample, p);
-            for (std::size_t i = 0; i < static_cast<std::size_t>(across); ++i)
-                for (std::size_t j = 0; j < cols; ++j) {
-                    doc::LayerExtents& b = boxes[i * cols + j];
-                    if (i > 0) b.Widen(boxes[(i - 1) * cols + j]);
-                    if (j > 0) b.Widen(boxes[i * cols + j - 1]);
-                }
-        }
+        // The ups of smaller counts are the ups of the starting counts whose run indexes stay
+        // below them, and the box of a layout is found from a few of its outer runs (see
+        // RunBoxes), so the ups are counted, never all placed. Steps too small for the count
+        // rule place fewer ups; those layouts are made pass by pass.
+        RunBoxes runs(d, layoutLayer, sample, across, down);
         while (!(fitsAcross && fitsDown) && across > 0 && down > 0) {
-            if (prefix) {
-                L = boxes[static_cast<std::size_t>(across - 1) * static_cast<std::size_t>(down0) +
-                          static_cast<std::size_t>(down - 1)];
+            if (runs.Complete()) {
+                L = runs.Box(across, down);
             } else {
                 grid.columns = across;
                 grid.rows = down;

@@ -4,6 +4,7 @@
 #include "doc/Document.h"
 #include "layout/Arrange.h"
 #include "layout/Builders.h"
+#include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "view/VeltranoView.h"
 
@@ -130,6 +131,20 @@ void LayoutCommands::CleanUp(doc::CVeltranoDoc& d, int layoutLayer) {
     view_.OnZoomAll();
 }
 
+bool LayoutCommands::RefuseTooLarge(doc::CVeltranoDoc& d, int layoutLayer) {
+    const LayoutSize size = CountLayout(d, layoutLayer);
+    if (size.records <= kMaxLayoutRecords) return false;
+    auto number = [](long long v) { return platform::text::Format("%lld", v); };
+    const std::string text = platform::text::Format(TextsFor(view_.m_language).tooManyElements,
+                                                    number(size.ups), number(size.records));
+    if (view_.m_batchMode) {
+        if (BatchReport) BatchReport(text);
+    } else {
+        ui::MessageBox(&view_, text, ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
+    }
+    return true;
+}
+
 // ------------------------------------------------------------------ arrange samples
 
 void LayoutCommands::OnArrangeSamples() {
@@ -171,6 +186,11 @@ void LayoutCommands::ArrangeOneSample(doc::CVeltranoDoc& d, int layoutLayer) {
     SheetToDialog(sheet, dlg, true);
     dlg.m_dPartsPerSet = PartsPerSet(d, SampleLayerOf(layoutLayer));
     if (!view_.m_batchMode && dlg.DoModal() != ui::kOk) return;
+    // A layout refused for its size leaves the document as a cancel does.
+    const doc::LayoutGrid gridBefore = grid;
+    const doc::SheetSpec sheetBefore = sheet;
+    const unsigned char joinBefore = d.m_bJoinTouchingLines;
+    const int layerBefore = view_.m_layer;
     grid.pattern = dlg.m_nLayoutKind;
     grid.columns = static_cast<int>(dlg.m_nUpsAcross);
     grid.rows = static_cast<int>(dlg.m_nUpsDown);
@@ -181,6 +201,13 @@ void LayoutCommands::ArrangeOneSample(doc::CVeltranoDoc& d, int layoutLayer) {
 
     view_.m_layer = layoutLayer;
     if (grid.pattern == 20) SearchOptimalKind(d, layoutLayer);
+    if (grid.columns > 0 && grid.rows > 0 && RefuseTooLarge(d, layoutLayer)) {
+        grid = gridBefore;
+        sheet = sheetBefore;
+        d.m_bJoinTouchingLines = joinBefore;
+        view_.m_layer = layerBefore;
+        return;
+    }
     if (grid.columns > 0 && grid.rows > 0) {
         BuildLayout(d, layoutLayer);
     } else {
@@ -235,6 +262,9 @@ void LayoutCommands::ArrangeBottomLid(doc::CVeltranoDoc& d, int layoutLayer) {
     dlg.m_dPartsPerSet = liner ? d.m_dBottomLinersPerSet : d.m_dBottomsPerSet;
     dlg.m_dLidPartsPerSet = liner ? d.m_dLidLinersPerSet : d.m_dLidsPerSet;
     if (dlg.DoModal() != ui::kOk) return;
+    const doc::LayoutGrid gridBefore = grid;
+    const doc::SheetSpec sheetBefore = sheet;
+    const unsigned char joinBefore = d.m_bJoinTouchingLines;
     grid.pattern = dlg.m_nLayoutKind;
     grid.columns = static_cast<int>(dlg.m_nBottomsAcross);
     grid.rows = static_cast<int>(dlg.m_nBottomsDown);
@@ -244,6 +274,12 @@ void LayoutCommands::ArrangeBottomLid(doc::CVeltranoDoc& d, int layoutLayer) {
     grid.gapY = dlg.m_dGapDown;
     DialogToSheet(dlg, sheet);
     d.m_bJoinTouchingLines = dlg.m_bJoinTouchingLines != 0 ? 1 : 0;
+    if (RefuseTooLarge(d, layoutLayer)) {
+        grid = gridBefore;
+        sheet = sheetBefore;
+        d.m_bJoinTouchingLines = joinBefore;
+        return;
+    }
     view_.m_layer = layoutLayer;
     BuildLayout(d, layoutLayer);
     CleanUp(d, layoutLayer);

@@ -66,6 +66,8 @@ class LayoutCommands : public view::LayoutCommands {
     void ArrangeOneSample(doc::CVeltranoDoc& d, int layoutLayer);
     void ArrangeBottomLid(doc::CVeltranoDoc& d, int layoutLayer);
     void CleanUp(doc::CVeltranoDoc& d, int layoutLayer);
+    // A layout past the record limit is refused with a message; true when it was.
+    bool RefuseTooLarge(doc::CVeltranoDoc& d, int layoutLayer);
 
     view::CVeltranoView& view_;
 };
