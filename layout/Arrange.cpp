@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "doc/Document.h"
@@ -65,58 +64,77 @@ class RunBoxes {
     RunBoxes(doc::CVeltranoDoc& d, int layoutLayer, const doc::LayerExtents& sample, int across,
              int down)
         : d_(d), layer_(layoutLayer), sample_(sample), across_(across), down_(down) {
-        Plan(0, 1);
+        // Runs 0 and 1 first: they tell the axis of the runs and their length.
+        PlanRuns(0, 1, true);
         const int outer = part_.outerIsAcross ? across : down;
-        const int inner = part_.outerIsAcross ? down : across;
-        complete_ = part_.outerRuns == outer && runs_.count(0) != 0 &&
-                    static_cast<int>(runs_[0].size()) == inner &&
-                    (outer < 2 || static_cast<int>(runs_[1].size()) == inner);
-        inner_ = inner;
+        inner_ = part_.outerIsAcross ? down : across;
+        complete_ =
+            part_.outerRuns == outer && filled_[0] == inner_ && (outer < 2 || filled_[1] == inner_);
+        batch_ = std::max(2, (1 << 18) / std::max(inner_, 1));
     }
     bool Complete() const { return complete_; }
 
     doc::LayerExtents Box(int across, int down) {
         const int o = part_.outerIsAcross ? across : down;
-        const int n = part_.outerIsAcross ? down : across;
-        // Runs at o and above are never asked for again.
-        runs_.erase(runs_.lower_bound(std::max(o, 2)), runs_.end());
-        doc::LayerExtents box = Run(0)[static_cast<std::size_t>(n - 1)];
+        const auto n = static_cast<std::size_t>(part_.outerIsAcross ? down : across);
+        doc::LayerExtents box = At(0)[n - 1];
         for (int r : {1, o - 2, o - 1})
-            if (r > 0 && r < o) box.Widen(Run(r)[static_cast<std::size_t>(n - 1)]);
+            if (r > 0 && r < o) box.Widen(At(r)[n - 1]);
         return box;
     }
 
   private:
-    const std::vector<doc::LayerExtents>& Run(int r) {
-        if (!runs_.count(r)) {
-            // The runs below r that later passes may ask for come in the same plan.
-            const int batch = std::max(1, (1 << 18) / std::max(inner_, 1));
-            Plan(std::max(2, r - batch + 1), r);
+    // The prefix unions of run r (0 and 1 kept apart, the others from the last batch).
+    const doc::LayerExtents* At(int r) {
+        if (r <= 1) return &fixed_[static_cast<std::size_t>(r) * static_cast<std::size_t>(inner_)];
+        if (r < first_ || r > last_) {
+            // The counts only drop: the batch runs down from r, and keeps r + 1 (o - 1 while
+            // r is o - 2).
+            PlanRuns(std::max(2, r - batch_ + 2), std::min(r + 1, part_.outerRuns - 1), false);
         }
-        return runs_[r];
+        return &batch()[static_cast<std::size_t>(r - first_) * static_cast<std::size_t>(inner_)];
     }
 
-    void Plan(int first, int last) {
+    static std::vector<doc::LayerExtents>& batch() {
+        // Kept between searches: a search plans hundreds of thousands of ups at a time.
+        thread_local std::vector<doc::LayerExtents> boxes;
+        return boxes;
+    }
+
+    void PlanRuns(int first, int last, bool fixed) {
+        thread_local std::vector<Placement> ups;
         doc::LayoutGrid& grid = *d_.Grid(layer_);
         grid.columns = across_;
         grid.rows = down_;
         part_.wanted = [first, last](int r) { return r >= first && r <= last; };
-        PlanOneSampleLayout(d_, layer_, ups_, part_);
-        for (const Placement& p : ups_) {
+        PlanOneSampleLayout(d_, layer_, ups, part_);
+        if (fixed) {
+            // Before the runs' length is known: count it.
+            std::size_t inner = 0;
+            for (const Placement& p : ups)
+                inner =
+                    std::max(inner, static_cast<std::size_t>(
+                                        (part_.outerIsAcross ? p.downIndex : p.acrossIndex) + 1));
+            inner_ = static_cast<int>(inner);
+        } else {
+            first_ = first;
+            last_ = last;
+        }
+        std::vector<doc::LayerExtents>& boxes = fixed ? fixed_ : batch();
+        const auto length = static_cast<std::size_t>(inner_);
+        boxes.assign(static_cast<std::size_t>(last - first + 1) * length, doc::LayerExtents{});
+        std::vector<int>* filled = fixed ? &filled_ : nullptr;
+        if (filled) filled->assign(2, 0);
+        for (const Placement& p : ups) {
             const int r = part_.outerIsAcross ? p.acrossIndex : p.downIndex;
-            const int i = part_.outerIsAcross ? p.downIndex : p.acrossIndex;
-            std::vector<doc::LayerExtents>& run = runs_[r];
-            if (run.size() <= static_cast<std::size_t>(i))
-                run.resize(static_cast<std::size_t>(i) + 1);
-            run[static_cast<std::size_t>(i)] = PlacedBox(sample_, p);
+            const auto i =
+                static_cast<std::size_t>(part_.outerIsAcross ? p.downIndex : p.acrossIndex);
+            if (r < first || r > last || i >= length) continue;
+            boxes[static_cast<std::size_t>(r - first) * length + i] = PlacedBox(sample_, p);
+            if (filled) ++(*filled)[static_cast<std::size_t>(r)];
         }
-        for (int r = first; r <= last; ++r) {
-            auto it = runs_.find(r);
-            if (it == runs_.end()) continue;
-            for (std::size_t i = 1; i < it->second.size(); ++i)
-                it->second[i].Widen(it->second[i - 1]);
-        }
-        ups_.clear();
+        for (std::size_t start = 0; start < boxes.size(); start += length)
+            for (std::size_t i = 1; i < length; ++i) boxes[start + i].Widen(boxes[start + i - 1]);
     }
 
     doc::CVeltranoDoc& d_;
@@ -124,10 +142,12 @@ class RunBoxes {
     doc::LayerExtents sample_;
     int across_, down_;
     int inner_ = 0;
+    int batch_ = 2;
     bool complete_ = false;
     PartialPlan part_;
-    std::vector<Placement> ups_;
-    std::map<int, std::vector<doc::LayerExtents>> runs_;  // prefix unions along each run
+    std::vector<doc::LayerExtents> fixed_;  // runs 0 and 1
+    std::vector<int> filled_;               // the ups placed in runs 0 and 1
+    int first_ = 0, last_ = -1;             // the runs of the batch
 };
 
 }  // namespace
