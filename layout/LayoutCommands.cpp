@@ -131,18 +131,21 @@ void LayoutCommands::CleanUp(doc::CVeltranoDoc& d, int layoutLayer) {
     view_.OnZoomAll();
 }
 
-bool LayoutCommands::RefuseTooLarge(doc::CVeltranoDoc& d, int layoutLayer) {
+std::string LayoutCommands::TooLarge(doc::CVeltranoDoc& d, int layoutLayer) const {
     const LayoutSize size = CountLayout(d, layoutLayer);
-    if (size.records <= kMaxLayoutRecords) return false;
+    if (size.records <= kMaxLayoutRecords) return {};
     auto number = [](long long v) { return platform::text::Format("%lld", v); };
-    const std::string text = platform::text::Format(TextsFor(view_.m_language).tooManyElements,
-                                                    number(size.ups), number(size.records));
+    return platform::text::Format(TextsFor(view_.m_language).tooManyElements, number(size.ups),
+                                  number(size.records));
+}
+
+void LayoutCommands::Refuse(const std::string& text) {
+    // A batch run must not stop at a box: the note goes to its report.
     if (view_.m_batchMode) {
         if (BatchReport) BatchReport(text);
     } else {
         ui::MessageBox(&view_, text, ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
     }
-    return true;
 }
 
 // ------------------------------------------------------------------ arrange samples
@@ -201,11 +204,14 @@ void LayoutCommands::ArrangeOneSample(doc::CVeltranoDoc& d, int layoutLayer) {
 
     view_.m_layer = layoutLayer;
     if (grid.pattern == 20) SearchOptimalKind(d, layoutLayer);
-    if (grid.columns > 0 && grid.rows > 0 && RefuseTooLarge(d, layoutLayer)) {
+    if (const std::string refusal =
+            grid.columns > 0 && grid.rows > 0 ? TooLarge(d, layoutLayer) : std::string();
+        !refusal.empty()) {
         grid = gridBefore;
         sheet = sheetBefore;
         d.m_bJoinTouchingLines = joinBefore;
         view_.m_layer = layerBefore;
+        Refuse(refusal);
         return;
     }
     if (grid.columns > 0 && grid.rows > 0) {
@@ -274,10 +280,11 @@ void LayoutCommands::ArrangeBottomLid(doc::CVeltranoDoc& d, int layoutLayer) {
     grid.gapY = dlg.m_dGapDown;
     DialogToSheet(dlg, sheet);
     d.m_bJoinTouchingLines = dlg.m_bJoinTouchingLines != 0 ? 1 : 0;
-    if (RefuseTooLarge(d, layoutLayer)) {
+    if (const std::string refusal = TooLarge(d, layoutLayer); !refusal.empty()) {
         grid = gridBefore;
         sheet = sheetBefore;
         d.m_bJoinTouchingLines = joinBefore;
+        Refuse(refusal);
         return;
     }
     view_.m_layer = layoutLayer;
