@@ -1,15 +1,19 @@
 // The editing core on big layers: Undo and Redo of one step of 100,000 records (a Delete of
-// every line, a Change kind of every line), and line clean-up of 100,000 lines laid out like a
-// sheet of many copies of one sample, where neighbouring copies share their edges.
+// every line, a Change kind of every line), line clean-up of 100,000 lines laid out like a
+// sheet of many copies of one sample, where neighbouring copies share their edges, clean-up
+// inside one long collinear run, and Delete, Undo and Redo of every other line of a layer.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "BenchDocument.h"
 #include "doc/Document.h"
+#include "edit/EditCommands.h"
 #include "edit/EditRecords.h"
 #include "edit/LineCleanup.h"
 #include "edit/UndoReplay.h"
+#include "platform/testing/ScriptedHost.h"
+#include "view/VeltranoView.h"
 
 namespace {
 
@@ -116,5 +120,122 @@ void BM_ConnectTouching100k(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConnectTouching100k)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Line clean-up inside one collinear run that does not merge: n knife lines on one y, each
+// overlapping the next without an end meeting another.
+void BM_ConnectOverlappingOnOneLine(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    bench::NoFiles env;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc::CVeltranoDoc d(env);
+        d.GetLineArray()->Reserve(n);
+        for (int i = 0; i < n; ++i) d.AddLine(1, i * 0.01, 0, i * 0.01 + 1.005, 0);
+        std::vector<doc::CLinia*> lines;
+        for (int i = 0; i < d.GetLineCount(); ++i) lines.push_back(d.GetLine(i));
+        doc::CUndoStep step;
+        std::vector<char> removed;
+        state.ResumeTiming();
+        edit::CleanUpLines(lines, edit::CleanupRule::ConnectTouching, step, removed);
+        state.counters["entries"] = step.GetEntryCount();
+    }
+    state.counters["lines"] = n;
+}
+BENCHMARK(BM_ConnectOverlappingOnOneLine)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+
+// Knife and crease pieces in turn along one line: the knife pieces never meet each other.
+void BM_ConnectAlternatingKinds(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    bench::NoFiles env;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc::CVeltranoDoc d(env);
+        d.GetLineArray()->Reserve(n);
+        for (int i = 0; i < n; ++i) d.AddLine(i % 2 == 0 ? 1 : 2, i * 2.0, 5, i * 2.0 + 2, 5);
+        std::vector<doc::CLinia*> lines;
+        for (int i = 0; i < d.GetLineCount(); ++i) lines.push_back(d.GetLine(i));
+        doc::CUndoStep step;
+        std::vector<char> removed;
+        state.ResumeTiming();
+        edit::CleanUpLines(lines, edit::CleanupRule::ConnectTouching, step, removed);
+        state.counters["entries"] = step.GetEntryCount();
+    }
+    state.counters["lines"] = n;
+}
+BENCHMARK(BM_ConnectAlternatingKinds)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+
+// Delete selected objects, Undo and Redo through the view's commands, every other line of n
+// selected. Argument 1 picks the command timed: 0 Delete, 1 Undo, 2 Redo.
+struct CommandLayer {
+    platform::testing::ScriptedHost host;
+    bench::NoFiles env;
+    doc::CVeltranoDoc document{env};
+    view::CVeltranoView view;
+    edit::CEditCommands* edit = nullptr;
+    explicit CommandLayer(int n) {
+        platform::ui::SetCurrentHost(&host);
+        document.GetLineArray()->Reserve(n);
+        for (int i = 0; i < n; ++i) {
+            document.AddLine(1 + i % 2, i % 1000, i / 1000, i % 1000 + 0.5, i / 1000 + 0.25);
+            document.GetLastLine()->selected = i % 2 == 0;
+        }
+        auto commands = std::make_unique<edit::CEditCommands>(view);
+        edit = commands.get();
+        view.OwnCommandSet(std::move(commands));
+        view.AttachDocument(&document);
+        view.Resize({800, 600});
+    }
+    ~CommandLayer() { platform::ui::SetCurrentHost(nullptr); }
+    CommandLayer(const CommandLayer&) = delete;
+    CommandLayer& operator=(const CommandLayer&) = delete;
+};
+
+// Argument 1 is the command timed: 0 Delete, 1 Undo of the Delete, 2 Redo of it; the other
+// commands run outside the timing and leave the layer as it began.
+void BM_DeleteUndoRedoEveryOtherLine(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const int timed = static_cast<int>(state.range(1));
+    CommandLayer layer(n);
+    edit::CEditCommands& e = *layer.edit;
+    for (auto _ : state) {
+        if (timed == 0) {
+            e.OnDeleteSelected();
+            state.PauseTiming();
+            e.OnEditUndo();
+        } else if (timed == 1) {
+            state.PauseTiming();
+            e.OnDeleteSelected();
+            state.ResumeTiming();
+            e.OnEditUndo();
+            state.PauseTiming();
+        } else {
+            state.PauseTiming();
+            e.OnDeleteSelected();
+            e.OnEditUndo();
+            state.ResumeTiming();
+            e.OnEditRedo();
+            state.PauseTiming();
+            e.OnEditUndo();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = n;
+    state.counters["after"] = layer.document.GetLineCount();
+}
+BENCHMARK(BM_DeleteUndoRedoEveryOtherLine)
+    ->ArgsProduct({{100000, 1000000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

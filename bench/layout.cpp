@@ -1,6 +1,7 @@
 // The "Optimal" search of the layout command on a 2000 x 1500 mm sheet (goal: under 10 ms a
 // search), for a generated FEFCO 0201 and for a small rectangular sample, which makes the most
-// passes; and one full build of the chosen layout.
+// passes; and one full build of the chosen layout. Samples of 5 and 1.4 mm start the search at
+// up to six million ups a kind.
 #include <benchmark/benchmark.h>
 
 #include "doc/DocEnvironment.h"
@@ -76,8 +77,24 @@ void SearchAndBuild(benchmark::State& state) {
     state.counters["lines"] = d.Layer(2)->m_aLines.GetSize();
 }
 
+// A tiny square sample: the counts start at twice the sheet over its side.
+void SearchTiny(benchmark::State& state, double side) {
+    doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d{env};
+    Rectangle(d, side, side);
+    Sheet(d);
+    for (auto _ : state) {
+        d.Grid(2)->pattern = 20;
+        layout::SearchOptimalKind(d, 2);
+        benchmark::DoNotOptimize(d.Grid(2)->columns);
+    }
+    state.counters["ups"] = static_cast<double>(d.Grid(2)->columns) * d.Grid(2)->rows;
+}
+
 BENCHMARK_CAPTURE(Search, fefco_0201, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, rectangle_60x40, false)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchAndBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchTiny, square_5mm, 5.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchTiny, square_1_4mm, 1.4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -30,16 +30,27 @@ using ui::CommandIds;
 namespace {
 
 // Takes the selected records out of one list, from the end, recording each as deleted at the
-// index it had. A layer without such a list has nothing to take.
+// index it had (taking from the end, a removal never moves a record still to be recorded).
+// The list is rebuilt in one sweep, so a delete of many records costs linear time. A layer
+// without such a list has nothing to take.
 template <class T>
 void TakeSelected(platform::ObjArray<T>* list, int code, doc::CUndoStep& step,
                   doc::UndoSnapshot (*snapshot)(const T&)) {
     if (!list) return;
+    int taken = 0;
     for (int i = list->GetSize() - 1; i >= 0; --i)
         if (list->GetAt(i)->selected == 1) {
             AddRecordEntry(step, code, i, snapshot(*list->GetAt(i)));
-            list->RemoveAt(i);
+            ++taken;
         }
+    if (taken == 0) return;
+    std::vector<std::unique_ptr<T>> kept;
+    kept.reserve(static_cast<std::size_t>(list->GetSize() - taken));
+    for (int i = list->GetSize() - 1; i >= 0; --i) {
+        std::unique_ptr<T> record = list->Detach(i);
+        if (record->selected != 1) kept.push_back(std::move(record));
+    }
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) list->Add(std::move(*it));
 }
 
 CommandIds Ids(int pl, int en) {
@@ -164,12 +175,8 @@ void CEditCommands::OnDeleteSelected() {
     if (layer == doc::layer::FreeLayout) {
         auto placementStep = std::make_unique<doc::CUndoStep>();
         if (auto* placements = FreeLayoutPlacements(*d)) {
-            for (int i = placements->GetSize() - 1; i >= 0; --i)
-                if (placements->GetAt(i)->selected == 1) {
-                    AddRecordEntry(*placementStep, doc::kUndoPlacementDeleted, i,
-                                   PlacementSnapshot(*placements->GetAt(i)));
-                    placements->RemoveAt(i);  // its block stays
-                }
+            // The blocks they placed stay.
+            TakeSelected(placements, doc::kUndoPlacementDeleted, *placementStep, PlacementSnapshot);
             if (placementStep->GetEntryCount() > 0) {
                 changed = true;
                 Push(std::move(placementStep));

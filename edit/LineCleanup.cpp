@@ -1,9 +1,10 @@
 #include "edit/LineCleanup.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
-#include <set>
 
 #include "edit/EditRecords.h"
 
@@ -59,6 +60,127 @@ struct Axis {
     }
 };
 
+// The ends of the lines of each run on one axis, for Connect: the lines whose lower (or upper)
+// end lies near a value. A join gives a line the end that the absorbed line had, so the values
+// an end can take are known from the start: the ends are sorted once by run and value, and the
+// growing line takes the absorbed line's place.
+class EndIndex {
+  public:
+    struct Entry {
+        double value;
+        int run;
+        int line;
+    };
+
+    void Build(std::size_t lineCount, std::vector<Entry>&& lows, std::vector<Entry>&& highs) {
+        end_[0].Build(lineCount, std::move(lows));
+        end_[1].Build(lineCount, std::move(highs));
+    }
+    bool Built() const { return !end_[0].slotOf.empty(); }
+
+    // The first line after `after` in list order whose end `e` (0 lower, 1 upper) lies within
+    // a little more than the tolerance of `value`, or -1.
+    int Next(int run, int e, double value, int after) const {
+        int best = -1;
+        end_[e].ForNear(run, value, [&](int i) {
+            if (i > after && (best < 0 || i < best)) best = i;
+        });
+        return best;
+    }
+    // Every line before `before` in list order whose end `e` lies near `value`.
+    template <class F>
+    void Before(int run, int e, double value, int before, F f) const {
+        end_[e].ForNear(run, value, [&](int i) {
+            if (i >= 0 && i < before) f(i);
+        });
+    }
+    // Line i's end e becomes line from's end e: i takes from's slot.
+    void TakeEnd(int i, int e, int from) {
+        End& E = end_[e];
+        const int slot = E.slotOf[static_cast<std::size_t>(from)];
+        if (slot < 0) return;
+        E.Clear(i);
+        E.entries[static_cast<std::size_t>(slot)].line = i;
+        E.slotOf[static_cast<std::size_t>(i)] = slot;
+        E.slotOf[static_cast<std::size_t>(from)] = -1;
+    }
+    void Remove(int i) {
+        if (!Built()) return;
+        end_[0].Clear(i);
+        end_[1].Clear(i);
+    }
+
+  private:
+    struct End {
+        std::vector<Entry> entries;  // sorted by run and value; line -1 where one left
+        std::vector<int> slotOf;     // per line: its entry, or -1
+
+        static bool Less(const Entry& x, const Entry& y) {
+            return x.run < y.run || (x.run == y.run && x.value < y.value);
+        }
+        void Build(std::size_t lineCount, std::vector<Entry>&& from) {
+            entries = std::move(from);
+            // The lower ends come in order from the runs' own sort.
+            if (!std::is_sorted(entries.begin(), entries.end(), Less))
+                std::sort(entries.begin(), entries.end(), Less);
+            slotOf.assign(lineCount, -1);
+            for (std::size_t k = 0; k < entries.size(); ++k)
+                slotOf[static_cast<std::size_t>(entries[k].line)] = static_cast<int>(k);
+        }
+        void Clear(int i) {
+            int& slot = slotOf[static_cast<std::size_t>(i)];
+            if (slot >= 0) entries[static_cast<std::size_t>(slot)].line = -1;
+            slot = -1;
+        }
+        // The meeting test is made on the difference; the window is wider than the tolerance
+        // by more than that difference can be rounded.
+        template <class F>
+        void ForNear(int run, double value, F f) const {
+            const double reach = 2 * kEps + std::fabs(value) * 1e-14;
+            const Entry from{value - reach, run, 0};
+            for (auto it = std::lower_bound(entries.begin(), entries.end(), from, Less);
+                 it != entries.end() && it->run == run && it->value <= value + reach; ++it)
+                if (it->line >= 0) f(it->line);
+        }
+    };
+    End end_[2];
+};
+
+// A set of line indexes, walked in list order.
+class Marks {
+  public:
+    explicit Marks(std::size_t n) : words_((n + 63) / 64, 0) {}
+    void Insert(int i) {
+        std::uint64_t& w = words_[static_cast<std::size_t>(i) / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(i) % 64);
+        if (!(w & bit)) ++count_;
+        w |= bit;
+    }
+    void Erase(int i) {
+        std::uint64_t& w = words_[static_cast<std::size_t>(i) / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(i) % 64);
+        if (w & bit) --count_;
+        w &= ~bit;
+    }
+    bool Empty() const { return count_ == 0; }
+    // The first index above `after`, or -1.
+    int Next(int after) const {
+        std::size_t i = static_cast<std::size_t>(after + 1);
+        std::size_t w = i / 64;
+        if (w >= words_.size()) return -1;
+        std::uint64_t bits = words_[w] & (~std::uint64_t{0} << (i % 64));
+        while (!bits) {
+            if (++w >= words_.size()) return -1;
+            bits = words_[w];
+        }
+        return static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+    }
+
+  private:
+    std::vector<std::uint64_t> words_;
+    long long count_ = 0;
+};
+
 class Cleanup {
   public:
     Cleanup(const std::vector<doc::CLinia*>& lines, CleanupRule rule, doc::CUndoStep& step,
@@ -67,12 +189,13 @@ class Cleanup {
           rule_(rule),
           step_(step),
           removed_(removed),
-          counter_(static_cast<int>(lines.size())) {
+          counter_(static_cast<int>(lines.size())),
+          dirty_(lines.size()) {
         const int n = static_cast<int>(lines_.size());
         removed_.assign(lines_.size(), 0);
         for (const doc::CLinia* l : lines_) selectedMode_ = selectedMode_ || l->selected != 0;
         for (int i = 0; i < n; ++i)
-            if (Candidate(i)) dirty_.insert(i);
+            if (Candidate(i)) dirty_.Insert(i);
         for (int a = 0; a < 2; ++a) group_[a].assign(lines_.size(), -1);
         BuildGroups(0);
         BuildGroups(1);
@@ -82,19 +205,15 @@ class Cleanup {
         bool changed = false;
         // Each pass walks the lines whose scan may do something, in list order; a line whose
         // last scan did nothing and whose group has not changed since would do nothing again.
-        while (!dirty_.empty()) {
-            int cursor = -1;
-            for (auto it = dirty_.upper_bound(cursor); it != dirty_.end();
-                 it = dirty_.upper_bound(cursor)) {
-                const int s = *it;
-                cursor = s;
+        while (!dirty_.Empty()) {
+            for (int s = dirty_.Next(-1); s >= 0; s = dirty_.Next(s)) {
                 bool passEnds = false;
                 grew_ = false;
                 const bool didSomething = Scan(s, passEnds);
                 changed = changed || didSomething;
                 // A line that did not grow has met every later partner with its final span:
                 // its next scan would do nothing. One that grew may now reach lines it passed.
-                if (!Alive(s) || !grew_) dirty_.erase(s);
+                if (!Alive(s) || !grew_) dirty_.Erase(s);
                 if (passEnds) break;
             }
         }
@@ -117,36 +236,58 @@ class Cleanup {
     // union of the spans they meet, so lines of different runs never meet.
     void BuildGroups(int a) {
         const Axis axis{a == 0};
-        std::vector<int> on;
-        for (int i = 0; i < static_cast<int>(lines_.size()); ++i)
-            if (Alive(i) && axis.On(L(i))) on.push_back(i);
-        std::stable_sort(on.begin(), on.end(),
-                         [&](int x, int y) { return axis.Key(L(x)) < axis.Key(L(y)); });
+        // Only candidates take part: every other line is left alone by both rules. In
+        // selected mode a candidate meets only lines of its own kind. The values are taken
+        // once, so the sorts compare numbers, not records.
+        struct Item {
+            double key, lo, hi;
+            int kind;
+            int line;
+        };
+        std::vector<Item> on;
+        on.reserve(lines_.size());
+        for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
+            if (!Alive(i) || !Candidate(i) || !axis.On(L(i))) continue;
+            Item item{axis.Key(L(i)), 0, 0, selectedMode_ ? L(i).kind : 0, i};
+            axis.Span(L(i), item.lo, item.hi);
+            on.push_back(item);
+        }
+        std::sort(on.begin(), on.end(), [](const Item& x, const Item& y) {
+            if (x.kind != y.kind) return x.kind < y.kind;
+            if (x.key != y.key) return x.key < y.key;
+            return x.line < y.line;
+        });
         ++generation_;
         members_[a].clear();
         std::fill(group_[a].begin(), group_[a].end(), -1);
-        std::vector<int> chain;
-        auto split = [&] {
-            std::sort(chain.begin(), chain.end(), [&](int x, int y) {
-                double xl, xh, yl, yh;
-                axis.Span(L(x), xl, xh);
-                axis.Span(L(y), yl, yh);
-                return xl < yl || (xl == yl && (xh < yh || (xh == yh && x < y)));
-            });
+        const bool connect = rule_ == CleanupRule::ConnectTouching;
+        std::vector<EndIndex::Entry> lows, highs;
+        if (connect) {
+            lows.reserve(on.size());
+            highs.reserve(on.size());
+        }
+        int runs = 0;
+        auto split = [&](std::size_t from, std::size_t to) {
+            std::sort(
+                on.begin() + static_cast<std::ptrdiff_t>(from),
+                on.begin() + static_cast<std::ptrdiff_t>(to), [](const Item& x, const Item& y) {
+                    return x.lo < y.lo ||
+                           (x.lo == y.lo && (x.hi < y.hi || (x.hi == y.hi && x.line < y.line)));
+                });
             double reach = 0;
             bool pointAtReach = false;
-            for (std::size_t k = 0; k < chain.size(); ++k) {
-                double lo, hi;
-                axis.Span(L(chain[k]), lo, hi);
+            for (std::size_t k = from; k < to; ++k) {
+                const double lo = on[k].lo, hi = on[k].hi;
                 bool joins = false;
-                if (k > 0) {
-                    if (rule_ == CleanupRule::ConnectTouching)
+                if (k > from) {
+                    if (connect)
                         joins = lo - reach < kEps;
                     else
                         joins = lo < reach || (lo == reach && (hi == lo || pointAtReach));
                 }
                 if (!joins) {
-                    members_[a].emplace_back();
+                    ++runs;
+                    if (!connect) members_[a].emplace_back();
                     reach = hi;
                     pointAtReach = hi == lo;
                 } else if (hi > reach) {
@@ -155,18 +296,25 @@ class Cleanup {
                 } else if (hi == lo && lo == reach) {
                     pointAtReach = true;
                 }
-                members_[a].back().push_back(chain[k]);
-                group_[a][static_cast<std::size_t>(chain[k])] =
-                    static_cast<int>(members_[a].size()) - 1;
+                const int line = on[k].line;
+                if (connect) {
+                    lows.push_back({lo, runs - 1, line});
+                    highs.push_back({hi, runs - 1, line});
+                } else {
+                    members_[a].back().push_back(line);
+                }
+                group_[a][static_cast<std::size_t>(line)] = runs - 1;
             }
-            chain.clear();
         };
-        for (std::size_t k = 0; k < on.size(); ++k) {
-            if (k > 0 && !(axis.Key(L(on[k])) - axis.Key(L(on[k - 1])) <= kEps)) split();
-            chain.push_back(on[k]);
+        std::size_t first = 0;
+        for (std::size_t k = 1; k <= on.size(); ++k) {
+            if (k < on.size() && on[k].kind == on[k - 1].kind && on[k].key - on[k - 1].key <= kEps)
+                continue;
+            split(first, k);
+            first = k;
         }
-        split();
         for (auto& m : members_[a]) std::sort(m.begin(), m.end());
+        if (connect) ends_[a].Build(lines_.size(), std::move(lows), std::move(highs));
     }
 
     // Line s grew: the candidates before it in its runs may now reach it.
@@ -175,9 +323,21 @@ class Cleanup {
         for (int a = 0; a < 2; ++a) {
             const int g = group_[a][static_cast<std::size_t>(s)];
             if (g < 0) continue;
+            if (rule_ == CleanupRule::ConnectTouching) {
+                // Only a line with an end at one of s's ends can join s.
+                const Axis axis{a == 0};
+                double lo, hi;
+                axis.Span(L(s), lo, hi);
+                auto mark = [&](int i) {
+                    if (Alive(i) && Candidate(i)) dirty_.Insert(i);
+                };
+                ends_[a].Before(g, 1, lo, s, mark);
+                ends_[a].Before(g, 0, hi, s, mark);
+                continue;
+            }
             for (int i : members_[a][static_cast<std::size_t>(g)]) {
                 if (i >= s) break;
-                if (Alive(i) && Candidate(i)) dirty_.insert(i);
+                if (Alive(i) && Candidate(i)) dirty_.Insert(i);
             }
         }
     }
@@ -187,6 +347,8 @@ class Cleanup {
         AddRecordEntry(step_, doc::kUndoLineDeleted, Index(i), LineSnapshot(L(i)));
         removed_[static_cast<std::size_t>(i)] = 1;
         counter_.Remove(i);
+        ends_[0].Remove(i);
+        ends_[1].Remove(i);
     }
 
     // A span changed: a line that lies on both axes may have moved its fixed coordinate on
@@ -201,8 +363,16 @@ class Cleanup {
             BuildGroups(0);
             BuildGroups(1);
             for (int i = 0; i < static_cast<int>(lines_.size()); ++i)
-                if (Alive(i) && Candidate(i)) dirty_.insert(i);
+                if (Alive(i) && Candidate(i)) dirty_.Insert(i);
         }
+    }
+
+    // Connect: s takes the span [lo, hi], whose end `end` (0 lower, 1 upper) is d's, and d goes.
+    void Join(int s, int d, const Axis& axis, int a, double lo, double hi, int end) {
+        const int grouping = generation_;
+        Lengthen(s, axis, lo, hi);
+        if (grouping == generation_) ends_[a].TakeEnd(s, end, d);
+        Remove(d);
     }
 
     // The scan of line s against the later lines of its groups. passEnds: s was covered and
@@ -219,11 +389,22 @@ class Cleanup {
             // the next member is looked up again, since a rare change may regroup the lines.
             int d = s;
             while (Alive(s)) {
-                const std::vector<int>& m =
-                    members_[a][static_cast<std::size_t>(group_[a][static_cast<std::size_t>(s)])];
-                auto it = std::upper_bound(m.begin(), m.end(), d);
-                if (it == m.end()) break;
-                d = *it;
+                const int run = group_[a][static_cast<std::size_t>(s)];
+                if (rule_ == CleanupRule::ConnectTouching) {
+                    // Only a line with an end at one of s's ends can join it: the next such
+                    // line in list order is the next the direct scan would join.
+                    double lo, hi;
+                    axis.Span(L(s), lo, hi);
+                    const int up = ends_[a].Next(run, 0, hi, d);
+                    const int down = ends_[a].Next(run, 1, lo, d);
+                    d = up < 0 ? down : (down < 0 ? up : std::min(up, down));
+                    if (d < 0) break;
+                } else {
+                    const std::vector<int>& m = members_[a][static_cast<std::size_t>(run)];
+                    auto it = std::upper_bound(m.begin(), m.end(), d);
+                    if (it == m.end()) break;
+                    d = *it;
+                }
                 if (!Alive(d) || !Partner(s, d) || !axis.On(L(d))) continue;
                 if (!(std::fabs(axis.Key(L(s)) - axis.Key(L(d))) <= kEps)) continue;
                 double a1, a2, b1, b2;
@@ -247,11 +428,9 @@ class Cleanup {
                     }
                 } else {
                     if (-kEps < a2 - b1 && a2 - b1 < kEps) {
-                        Lengthen(s, axis, a1, b2);
-                        Remove(d);
+                        Join(s, d, axis, a, a1, b2, 1);
                     } else if (-kEps < b2 - a1 && b2 - a1 < kEps) {
-                        Lengthen(s, axis, b1, a2);
-                        Remove(d);
+                        Join(s, d, axis, a, b1, a2, 0);
                     } else {
                         continue;
                     }
@@ -270,11 +449,12 @@ class Cleanup {
     RemovedCounter counter_;
     bool selectedMode_ = false;
     int generation_ = 0;  // counts the groupings
-    std::set<int> dirty_;
+    Marks dirty_;
     bool grew_ = false;  // the line being scanned grew
     // Per axis (0 horizontal, 1 vertical): each line's run and the runs' members in list order.
     std::vector<int> group_[2];
     std::vector<std::vector<int>> members_[2];
+    EndIndex ends_[2];  // Connect only
 };
 
 }  // namespace

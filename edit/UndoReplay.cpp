@@ -1,5 +1,7 @@
 #include "edit/UndoReplay.h"
 
+#include <vector>
+
 #include "edit/EditRecords.h"
 
 namespace edit {
@@ -8,112 +10,234 @@ namespace {
 
 enum class Change { Deleted, Added, Modified };
 
-// Inserts the record at index (0 to the count): false when the index is outside.
+// One entry as the replay applies it: put back (insert) or take away (remove) a record, or
+// write one side of a change.
+struct Op {
+    int index = 0;
+    bool modify = false;
+    bool insert = false;
+    const doc::UndoSnapshot* values = nullptr;
+};
+
+// A run with at least this many inserts or removals is applied in one sweep over its list.
+constexpr int kSweep = 32;
+
+// Counts the free slots before a position; finds the k-th free slot.
+class FreeSlots {
+  public:
+    explicit FreeSlots(int n) : tree_(static_cast<std::size_t>(n) + 1, 0), n_(n) {
+        for (int i = 1; i <= n; ++i) {
+            tree_[static_cast<std::size_t>(i)] += 1;
+            const int up = i + (i & -i);
+            if (up <= n) tree_[static_cast<std::size_t>(up)] += tree_[static_cast<std::size_t>(i)];
+        }
+        for (step_ = 1; step_ * 2 <= n; step_ *= 2) {
+        }
+    }
+    // The slot of the k-th (from 0) free slot, taken out of the free ones.
+    int Take(int k) {
+        int pos = 0;
+        for (int s = step_; s > 0; s /= 2)
+            if (pos + s <= n_ && tree_[static_cast<std::size_t>(pos + s)] <= k) {
+                pos += s;
+                k -= tree_[static_cast<std::size_t>(pos)];
+            }
+        for (int i = pos + 1; i <= n_; i += i & -i) --tree_[static_cast<std::size_t>(i)];
+        return pos;
+    }
+    // The k-th free slot, left free.
+    int Find(int k) const {
+        int pos = 0;
+        for (int s = step_; s > 0; s /= 2)
+            if (pos + s <= n_ && tree_[static_cast<std::size_t>(pos + s)] <= k) {
+                pos += s;
+                k -= tree_[static_cast<std::size_t>(pos)];
+            }
+        return pos;
+    }
+
+  private:
+    std::vector<int> tree_;
+    int n_;
+    int step_ = 1;
+};
+
+// The records of a list taken out, in order (from the end, so each takes constant time).
 template <class T>
-bool InsertAt(platform::ObjArray<T>* list, int index, std::unique_ptr<T> record) {
-    if (!list || index < 0 || index > list->GetSize()) return false;
-    list->InsertAt(index, std::move(record));
-    return true;
+std::vector<std::unique_ptr<T>> TakeAll(platform::ObjArray<T>& list) {
+    std::vector<std::unique_ptr<T>> out(static_cast<std::size_t>(list.GetSize()));
+    for (int i = list.GetSize() - 1; i >= 0; --i) out[static_cast<std::size_t>(i)] = list.Detach(i);
+    return out;
 }
 
 template <class T>
-bool RemoveAt(platform::ObjArray<T>* list, int index) {
-    if (!list || index < 0 || index >= list->GetSize()) return false;
-    list->RemoveAt(index);
-    return true;
+void PutAll(platform::ObjArray<T>& list, std::vector<std::unique_ptr<T>>& records) {
+    list.Reserve(static_cast<int>(records.size()));
+    for (auto& r : records)
+        if (r) list.Add(std::move(r));
 }
 
-template <class T>
-T* At(platform::ObjArray<T>* list, int index) {
-    if (!list || index < 0 || index >= list->GetSize()) return nullptr;
-    return list->GetAt(index);
+// A run of entries on one list, in replay order, holding inserts and writes or removals and
+// writes. Each entry acts on the list as the entries before it left it; an entry whose index
+// lies outside the list is passed over. A long run is applied in one sweep: the inserted
+// records' final places are found from the last entry back, the removed ones' from the
+// first on, through counts of the slots still free, so the run costs n log n, not n per entry.
+template <class T, class Make, class Write>
+int ReplayRun(platform::ObjArray<T>* list, const std::vector<Op>& ops, Make make, Write write) {
+    if (!list) return 0;
+    int moves = 0;
+    bool inserts = false;
+    for (const Op& op : ops)
+        if (!op.modify) {
+            ++moves;
+            inserts = op.insert;
+        }
+    int applied = 0;
+    if (moves < kSweep) {
+        for (const Op& op : ops) {
+            const int i = op.index;
+            if (op.modify) {
+                if (i < 0 || i >= list->GetSize()) continue;
+                write(*list->GetAt(i), *op.values);
+            } else if (op.insert) {
+                if (i < 0 || i > list->GetSize()) continue;
+                list->InsertAt(i, make(*op.values));
+            } else {
+                if (i < 0 || i >= list->GetSize()) continue;
+                list->RemoveAt(i);
+            }
+            ++applied;
+        }
+        return applied;
+    }
+    std::vector<std::unique_ptr<T>> records = TakeAll(*list);
+    const int n = static_cast<int>(records.size());
+    if (inserts) {
+        // Which entries apply, and the final size.
+        std::vector<char> valid(ops.size(), 0);
+        int size = n;
+        for (std::size_t k = 0; k < ops.size(); ++k) {
+            const int i = ops[k].index;
+            if (ops[k].modify ? (i >= 0 && i < size) : (i >= 0 && i <= size)) {
+                valid[k] = 1;
+                ++applied;
+                if (!ops[k].modify) ++size;
+            }
+        }
+        // From the last entry back, the free slots are the records present at that entry.
+        FreeSlots slots(size);
+        std::vector<int> slotOf(ops.size(), -1);
+        for (std::size_t k = ops.size(); k-- > 0;) {
+            if (!valid[k]) continue;
+            slotOf[k] = ops[k].modify ? slots.Find(ops[k].index) : slots.Take(ops[k].index);
+        }
+        std::vector<std::unique_ptr<T>> out(static_cast<std::size_t>(size));
+        for (std::size_t k = 0; k < ops.size(); ++k)
+            if (valid[k] && !ops[k].modify)
+                out[static_cast<std::size_t>(slotOf[k])] = make(*ops[k].values);
+        std::size_t next = 0;
+        for (auto& slot : out)
+            if (!slot) slot = std::move(records[next++]);
+        for (std::size_t k = 0; k < ops.size(); ++k)
+            if (valid[k] && ops[k].modify)
+                write(*out[static_cast<std::size_t>(slotOf[k])], *ops[k].values);
+        PutAll(*list, out);
+    } else {
+        FreeSlots alive(n);
+        int count = n;
+        for (const Op& op : ops) {
+            if (op.index < 0 || op.index >= count) continue;
+            ++applied;
+            if (op.modify) {
+                write(*records[static_cast<std::size_t>(alive.Find(op.index))], *op.values);
+            } else {
+                records[static_cast<std::size_t>(alive.Take(op.index))].reset();
+                --count;
+            }
+        }
+        PutAll(*list, records);
+    }
+    return applied;
 }
 
-// One entry. `undo` picks the direction: a deleted record comes back on Undo and goes on Redo,
-// an added one the other way round; a modified one takes its old or its new values.
-bool Apply(doc::CVeltranoDoc& d, int layer, const doc::CUndoEntry& e, bool undo) {
-    if (e.code < 0 || e.code > 20) return false;
-    const int family = e.code <= 5 ? (e.code % 2 == 0 ? 0 : 1) : (e.code - 6) / 3 + 2;
+// The list of an entry's code: 0 lines, 1 arcs, 2 dimension lines, 3 placements, 4 texts,
+// 5 card areas, 6 pictures.
+int FamilyOf(int code) {
+    return code <= 5 ? (code % 2 == 0 ? 0 : 1) : (code - 6) / 3 + 2;
+}
+
+Op OpOf(const doc::CUndoEntry& e, bool undo) {
     Change change;
     if (e.code <= 5)
         change = e.code <= 1 ? Change::Deleted : e.code <= 3 ? Change::Added : Change::Modified;
     else
         change = static_cast<Change>((e.code - 6) % 3);
-    // Put back (insert) or take away (remove) the record, or write one side of a change.
-    const bool insert = (change == Change::Deleted) == undo;
-    const doc::UndoSnapshot& values =
-        change == Change::Modified ? (undo ? e.oldValues : e.newValues) : e.newValues;
-    const int i = e.index;
+    Op op;
+    op.index = e.index;
+    op.modify = change == Change::Modified;
+    // A deleted record comes back on Undo and goes on Redo, an added one the other way round;
+    // a modified one takes its old or its new values.
+    op.insert = !op.modify && (change == Change::Deleted) == undo;
+    op.values = op.modify && undo ? &e.oldValues : &e.newValues;
+    return op;
+}
+
+int ReplayFamily(doc::CVeltranoDoc& d, int family, const std::vector<Op>& ops) {
     switch (family) {
-        case 0: {  // lines
-            auto* list = d.GetLineArray();
-            if (change == Change::Modified) {
-                doc::CLinia* l = At(list, i);
-                if (l) WriteLine(*l, values);
-                return l != nullptr;
-            }
-            return insert ? InsertAt(list, i, LineFrom(values)) : RemoveAt(list, i);
-        }
-        case 1: {  // arcs
-            auto* list = d.GetArcArray();
-            if (change == Change::Modified) {
-                doc::CLuk* a = At(list, i);
-                if (a) WriteArc(*a, values);
-                return a != nullptr;
-            }
-            return insert ? InsertAt(list, i, ArcFrom(values)) : RemoveAt(list, i);
-        }
-        case 2: {  // dimension lines
-            auto* list = d.GetDimensionArray();
-            if (change == Change::Modified) {
-                doc::CLinia* l = At(list, i);
-                if (l) WriteDimension(*l, values);
-                return l != nullptr;
-            }
-            return insert ? InsertAt(list, i, DimensionFrom(values)) : RemoveAt(list, i);
-        }
-        case 3: {  // placements of layer 5
-            if (layer != doc::layer::FreeLayout) return false;
-            auto* list = FreeLayoutPlacements(d);
-            if (change == Change::Modified) {
-                doc::CSamplePlacement* p = At(list, i);
-                if (p) WritePlacement(*p, values);  // the block index stays
-                return p != nullptr;
-            }
-            return insert ? InsertAt(list, i, PlacementFrom(values, values.int2))
-                          : RemoveAt(list, i);
-        }
-        case 4: {  // texts
-            auto* list = d.GetTextArray();
-            if (change == Change::Modified) {
-                doc::CNapis* t = At(list, i);
-                if (t) WriteText(*t, values, &d);
-                return t != nullptr;
-            }
-            return insert ? InsertAt(list, i, TextFrom(values, &d)) : RemoveAt(list, i);
-        }
-        case 5: {  // card areas
-            if (layer != doc::layer::Bottom && layer != doc::layer::Lid) return false;
-            auto* list = d.GetCardAreaArray();
-            if (change == Change::Modified) {
-                doc::CRamka* r = At(list, i);
-                if (r) WriteCardArea(*r, values);
-                return r != nullptr;
-            }
-            return insert ? InsertAt(list, i, CardAreaFrom(values)) : RemoveAt(list, i);
-        }
-        case 6: {  // pictures
-            auto* list = d.GetPictureArray();
-            if (change == Change::Modified) {
-                doc::CPicture* p = At(list, i);
-                if (p) WritePicture(*p, values);
-                return p != nullptr;
-            }
-            return insert ? InsertAt(list, i, PictureFrom(values)) : RemoveAt(list, i);
-        }
+        case 0:
+            return ReplayRun(d.GetLineArray(), ops, LineFrom, WriteLine);
+        case 1:
+            return ReplayRun(d.GetArcArray(), ops, ArcFrom, WriteArc);
+        case 2:
+            return ReplayRun(d.GetDimensionArray(), ops, DimensionFrom, WriteDimension);
+        case 3:  // the block index stays on a write
+            return ReplayRun(
+                FreeLayoutPlacements(d), ops,
+                [](const doc::UndoSnapshot& s) { return PlacementFrom(s, s.int2); },
+                WritePlacement);
+        case 4:
+            return ReplayRun(
+                d.GetTextArray(), ops, [&d](const doc::UndoSnapshot& s) { return TextFrom(s, &d); },
+                [&d](doc::CNapis& t, const doc::UndoSnapshot& s) { WriteText(t, s, &d); });
+        case 5:
+            return ReplayRun(d.GetCardAreaArray(), ops, CardAreaFrom, WriteCardArea);
+        case 6:
+            return ReplayRun(d.GetPictureArray(), ops, PictureFrom, WritePicture);
         default:
-            return false;
+            return 0;
     }
+}
+
+// The entries in replay order, gathered into runs of one list that either insert or remove.
+int Replay(doc::CVeltranoDoc& d, int layer, const doc::CUndoStep& step, bool undo) {
+    int applied = 0;
+    std::vector<Op> run;
+    int runFamily = -1;
+    int runMoves = 0;  // 0 writes only so far, 1 inserts, 2 removals
+    auto flush = [&] {
+        if (!run.empty()) applied += ReplayFamily(d, runFamily, run);
+        run.clear();
+        runMoves = 0;
+    };
+    const int count = step.GetEntryCount();
+    for (int k = 0; k < count; ++k) {
+        const doc::CUndoEntry& e = *step.GetEntry(undo ? count - 1 - k : k);
+        if (e.code < 0 || e.code > 20) continue;
+        const int family = FamilyOf(e.code);
+        // Placements act only on layer 5, card areas only on layers 0 and 1.
+        if (family == 3 && layer != doc::layer::FreeLayout) continue;
+        if (family == 5 && layer != doc::layer::Bottom && layer != doc::layer::Lid) continue;
+        const Op op = OpOf(e, undo);
+        const int moves = op.modify ? 0 : (op.insert ? 1 : 2);
+        if (!run.empty() &&
+            (family != runFamily || (moves != 0 && runMoves != 0 && moves != runMoves)))
+            flush();
+        runFamily = family;
+        if (moves != 0) runMoves = moves;
+        run.push_back(op);
+    }
+    flush();
+    return applied;
 }
 
 }  // namespace
@@ -124,17 +248,11 @@ platform::ObjArray<doc::CSamplePlacement>* FreeLayoutPlacements(doc::CVeltranoDo
 }
 
 int ReplayUndo(doc::CVeltranoDoc& document, int layerCode, const doc::CUndoStep& step) {
-    int applied = 0;
-    for (int k = step.GetEntryCount() - 1; k >= 0; --k)
-        applied += Apply(document, layerCode, *step.GetEntry(k), true) ? 1 : 0;
-    return applied;
+    return Replay(document, layerCode, step, true);
 }
 
 int ReplayRedo(doc::CVeltranoDoc& document, int layerCode, const doc::CUndoStep& step) {
-    int applied = 0;
-    for (int k = 0; k < step.GetEntryCount(); ++k)
-        applied += Apply(document, layerCode, *step.GetEntry(k), false) ? 1 : 0;
-    return applied;
+    return Replay(document, layerCode, step, false);
 }
 
 }  // namespace edit

@@ -1,5 +1,6 @@
 #include "layout/Arrange.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -51,6 +52,104 @@ void AddOutline(doc::CVeltranoDoc& d, int layer, const doc::LayerExtents& s) {
     d.m_nCurrentLayer = saved;
 }
 
+// The boxes of the layouts of one kind at counts up to its starting counts. The planner lays
+// the ups out in outer runs, each the same sequence of ups along the other axis, placed from
+// the run's position (and, for banded rows, the run's parity). Along the outer axis an up's
+// box then moves with its run's position, which grows run by run, and across it the box does
+// not depend on the run but on its parity: the box of a layout of o outer runs and n ups each
+// is the union over runs 0, 1, o - 2 and o - 1 of their first n ups. Those runs' boxes are
+// planned a batch at a time and kept as prefix unions, while the counts only drop.
+class RunBoxes {
+  public:
+    RunBoxes(doc::CVeltranoDoc& d, int layoutLayer, const doc::LayerExtents& sample, int across,
+             int down)
+        : d_(d), layer_(layoutLayer), sample_(sample), across_(across), down_(down) {
+        // Runs 0 and 1 first: they tell the axis of the runs and their length.
+        PlanRuns(0, 1, true);
+        const int outer = part_.outerIsAcross ? across : down;
+        inner_ = part_.outerIsAcross ? down : across;
+        complete_ =
+            part_.outerRuns == outer && filled_[0] == inner_ && (outer < 2 || filled_[1] == inner_);
+        batch_ = std::max(2, (1 << 18) / std::max(inner_, 1));
+    }
+    bool Complete() const { return complete_; }
+
+    doc::LayerExtents Box(int across, int down) {
+        const int o = part_.outerIsAcross ? across : down;
+        const auto n = static_cast<std::size_t>(part_.outerIsAcross ? down : across);
+        doc::LayerExtents box = At(0)[n - 1];
+        for (int r : {1, o - 2, o - 1})
+            if (r > 0 && r < o) box.Widen(At(r)[n - 1]);
+        return box;
+    }
+
+  private:
+    // The prefix unions of run r (0 and 1 kept apart, the others from the last batch).
+    const doc::LayerExtents* At(int r) {
+        if (r <= 1) return &fixed_[static_cast<std::size_t>(r) * static_cast<std::size_t>(inner_)];
+        if (r < first_ || r > last_) {
+            // The counts only drop: the batch runs down from r, and keeps r + 1 (o - 1 while
+            // r is o - 2).
+            PlanRuns(std::max(2, r - batch_ + 2), std::min(r + 1, part_.outerRuns - 1), false);
+        }
+        return &batch()[static_cast<std::size_t>(r - first_) * static_cast<std::size_t>(inner_)];
+    }
+
+    static std::vector<doc::LayerExtents>& batch() {
+        // Kept between searches: a search plans hundreds of thousands of ups at a time.
+        thread_local std::vector<doc::LayerExtents> boxes;
+        return boxes;
+    }
+
+    void PlanRuns(int first, int last, bool fixed) {
+        thread_local std::vector<Placement> ups;
+        doc::LayoutGrid& grid = *d_.Grid(layer_);
+        grid.columns = across_;
+        grid.rows = down_;
+        part_.wanted = [first, last](int r) { return r >= first && r <= last; };
+        PlanOneSampleLayout(d_, layer_, ups, part_);
+        if (fixed) {
+            // Before the runs' length is known: count it.
+            std::size_t inner = 0;
+            for (const Placement& p : ups)
+                inner =
+                    std::max(inner, static_cast<std::size_t>(
+                                        (part_.outerIsAcross ? p.downIndex : p.acrossIndex) + 1));
+            inner_ = static_cast<int>(inner);
+        } else {
+            first_ = first;
+            last_ = last;
+        }
+        std::vector<doc::LayerExtents>& boxes = fixed ? fixed_ : batch();
+        const auto length = static_cast<std::size_t>(inner_);
+        boxes.assign(static_cast<std::size_t>(last - first + 1) * length, doc::LayerExtents{});
+        std::vector<int>* filled = fixed ? &filled_ : nullptr;
+        if (filled) filled->assign(2, 0);
+        for (const Placement& p : ups) {
+            const int r = part_.outerIsAcross ? p.acrossIndex : p.downIndex;
+            const auto i =
+                static_cast<std::size_t>(part_.outerIsAcross ? p.downIndex : p.acrossIndex);
+            if (r < first || r > last || i >= length) continue;
+            boxes[static_cast<std::size_t>(r - first) * length + i] = PlacedBox(sample_, p);
+            if (filled) ++(*filled)[static_cast<std::size_t>(r)];
+        }
+        for (std::size_t start = 0; start < boxes.size(); start += length)
+            for (std::size_t i = 1; i < length; ++i) boxes[start + i].Widen(boxes[start + i - 1]);
+    }
+
+    doc::CVeltranoDoc& d_;
+    int layer_;
+    doc::LayerExtents sample_;
+    int across_, down_;
+    int inner_ = 0;
+    int batch_ = 2;
+    bool complete_ = false;
+    PartialPlan part_;
+    std::vector<doc::LayerExtents> fixed_;  // runs 0 and 1
+    std::vector<int> filled_;               // the ups placed in runs 0 and 1
+    int first_ = 0, last_ = -1;             // the runs of the batch
+};
+
 }  // namespace
 
 void SearchOptimalKind(doc::CVeltranoDoc& d, int layoutLayer) {
@@ -75,9 +174,6 @@ void SearchOptimalKind(doc::CVeltranoDoc& d, int layoutLayer) {
     double bestArea = 0.0;
     int bestKind = kinds.front(), bestAcross = 0, bestDown = 0;
     bool haveBest = false;
-    // Kept between searches: a search makes layouts of thousands of ups.
-    thread_local std::vector<Placement> full;
-    thread_local std::vector<doc::LayerExtents> boxes;  // union of the ups below (i, j)
     for (int kind : kinds) {
         grid.pattern = kind;
         const double across0 = std::trunc(2 * sheet.width / dim);
@@ -88,30 +184,16 @@ void SearchOptimalKind(doc::CVeltranoDoc& d, int layoutLayer) {
         int across = static_cast<int>(across0), down = static_cast<int>(down0);
         bool fitsAcross = false, fitsDown = false;
         doc::LayerExtents L;
-        // The ups of smaller counts are the ups of the starting counts whose run indexes stay
-        // below them, so one layout at the starting counts gives the box of every pass. Steps
-        // too small for the count rule place fewer ups; those layouts are made pass by pass.
         grid.columns = across;
         grid.rows = down;
-        PlanOneSampleLayout(d, layoutLayer, full);
-        const bool prefix = full.size() == static_cast<std::size_t>(across) * down;
-        if (prefix) {
-            const std::size_t cols = static_cast<std::size_t>(down);
-            boxes.assign(static_cast<std::size_t>(across) * cols, doc::LayerExtents{});
-            for (const Placement& p : full)
-                boxes[static_cast<std::size_t>(p.acrossIndex) * cols +
-                      static_cast<std::size_t>(p.downIndex)] = PlacedBox(sample, p);
-            for (std::size_t i = 0; i < static_cast<std::size_t>(across); ++i)
-                for (std::size_t j = 0; j < cols; ++j) {
-                    doc::LayerExtents& b = boxes[i * cols + j];
-                    if (i > 0) b.Widen(boxes[(i - 1) * cols + j]);
-                    if (j > 0) b.Widen(boxes[i * cols + j - 1]);
-                }
-        }
+        // The ups of smaller counts are the ups of the starting counts whose run indexes stay
+        // below them, and the box of a layout is found from a few of its outer runs (see
+        // RunBoxes), so the ups are counted, never all placed. Steps too small for the count
+        // rule place fewer ups; those layouts are made pass by pass.
+        RunBoxes runs(d, layoutLayer, sample, across, down);
         while (!(fitsAcross && fitsDown) && across > 0 && down > 0) {
-            if (prefix) {
-                L = boxes[static_cast<std::size_t>(across - 1) * static_cast<std::size_t>(down0) +
-                          static_cast<std::size_t>(down - 1)];
+            if (runs.Complete()) {
+                L = runs.Box(across, down);
             } else {
                 grid.columns = across;
                 grid.rows = down;

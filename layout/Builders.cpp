@@ -132,6 +132,14 @@ struct Out {
     int sample = 0;
     int outer = 0, inner = 0;
     bool outerIsAcross = true;
+    PartialPlan* part = nullptr;
+    // At the start of each outer run: whether to place its ups.
+    bool Wants(int outerRun) const {
+        if (!part) return true;
+        part->outerRuns = outerRun + 1;
+        part->outerIsAcross = outerIsAcross;
+        return part->wanted(outerRun);
+    }
     void operator()(double x, double y, int r) const {
         list.push_back(
             {sample, x, y, Fold(r), outerIsAcross ? outer : inner, outerIsAcross ? inner : outer});
@@ -225,6 +233,11 @@ doc::LayerExtents PlaceSheet(const doc::LayerExtents& l, const doc::SheetSpec& s
 
 // ------------------------------------------------------------------ one-sample layouts
 
+namespace {
+void PlanLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Placement>& list,
+                PartialPlan* part);
+}  // namespace
+
 std::vector<Placement> PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer) {
     std::vector<Placement> list;
     PlanOneSampleLayout(d, layoutLayer, list);
@@ -232,6 +245,19 @@ std::vector<Placement> PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer
 }
 
 void PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Placement>& list) {
+    PlanLayout(d, layoutLayer, list, nullptr);
+}
+
+void PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Placement>& list,
+                         PartialPlan& part) {
+    part.outerRuns = 0;
+    PlanLayout(d, layoutLayer, list, &part);
+}
+
+namespace {
+
+void PlanLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Placement>& list,
+                PartialPlan* part) {
     list.clear();
     const doc::LayoutGrid* grid = d.Grid(layoutLayer);
     const int sampleLayer = SampleLayerOf(layoutLayer);
@@ -254,8 +280,9 @@ void PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Plac
         H = *f.sampleH;
     }
 
-    list.reserve(std::min<std::size_t>(static_cast<std::size_t>(nA) * nD, 1u << 20));
+    if (!part) list.reserve(std::min<std::size_t>(static_cast<std::size_t>(nA) * nD, 1u << 20));
     Out place{list, 0};
+    place.part = part;
     // Nesting values, with the fallback to the sample's box (for every kind).
     Set n1 = Values(f.nest1), n2 = Values(f.nest2), n3 = Values(f.nest3);
     const Set fallback{box.maxX + box.minX, 0.0, 2 * box.maxY, -2 * box.minY};
@@ -287,6 +314,7 @@ void PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Plac
         const bool turned = kind == 1 || kind == 3;
         const double xs = turned ? H + gD : W + gA, ys = turned ? W + gA : H + gD;
         Run(nA, xs, [&](double x, int i) {
+            if (!place.Wants(i)) return;
             Run(nD, ys, [&](double y, int j) {
                 place.outer = i;
                 place.inner = j;
@@ -367,6 +395,7 @@ void PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Plac
         place.outerIsAcross = !turnedKind;
         if (k45 && columnDown) {
             Run(runX, pitch, [&](double x, int column) {
+                if (!place.Wants(column)) return;
                 double y = 0.0;
                 place.outer = column;
                 for (unsigned i = 0; i < runY; ++i) {
@@ -382,6 +411,7 @@ void PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Plac
             return;
         }
         Run(runX, pitch, [&](double x, int column) {
+            if (!place.Wants(column)) return;
             double dx = first8 ? P[0] + modeGap : 0.0, y = 0.0;
             place.outer = column;
             for (unsigned i = 0; i < runY; ++i) {
@@ -414,6 +444,10 @@ void PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Plac
     int rowFlag = 1;
     place.outerIsAcross = turnedKind;
     Run(runY, rowPitch, [&](double y, int row) {
+        if (!place.Wants(row)) {
+            rowFlag = 1 - rowFlag;  // the band's rows take turns all the same
+            return;
+        }
         double x = 0.0, dy = first8 ? P[2] + modeGap : 0.0;
         place.outer = row;
         for (unsigned j = 0; j < runX; ++j) {
@@ -441,6 +475,8 @@ void PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Plac
     });
     return;
 }
+
+}  // namespace
 
 // ------------------------------------------------------------------ bottom and lid
 
@@ -708,6 +744,33 @@ void AddOverallDimensions(doc::CVeltranoDoc& d, int layoutLayer) {
 }
 
 }  // namespace
+
+LayoutSize CountLayout(doc::CVeltranoDoc& d, int layoutLayer) {
+    const bool bottomLid = layoutLayer == 4 || layoutLayer == 10;
+    auto perUp = [&](int sampleLayer, bool pictures) -> long long {
+        const doc::LayerGroup* g = d.Layer(sampleLayer);
+        if (!g) return 0;
+        return static_cast<long long>(g->m_aLines.GetSize()) + g->m_aArcs.GetSize() +
+               g->m_aTexts.GetSize() + (pictures ? g->m_aPictures.GetSize() : 0);
+    };
+    LayoutSize size;
+    if (bottomLid) {
+        const bool liner = layoutLayer == 10;
+        for (const Placement& p : PlanBottomLidLayout(d, layoutLayer)) {
+            ++size.ups;
+            size.records += perUp(p.sample == 0 ? (liner ? 6 : 0) : (liner ? 7 : 1), false);
+        }
+        return size;
+    }
+    const int sampleLayer = SampleLayerOf(layoutLayer);
+    const doc::LayoutGrid* grid = d.Grid(layoutLayer);
+    if (sampleLayer < 0 || !grid) return size;
+    // Every kind places its counts across times down, bar the steps too small for the count
+    // rule, which place fewer.
+    size.ups = static_cast<long long>(OneSampleCount(grid->columns)) * OneSampleCount(grid->rows);
+    size.records = size.ups * perUp(sampleLayer, true);
+    return size;
+}
 
 void BuildLayout(doc::CVeltranoDoc& d, int layoutLayer) {
     const bool bottomLid = layoutLayer == 4 || layoutLayer == 10;

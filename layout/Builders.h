@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,33 @@ int SampleLayerOf(int layoutLayer);
 std::vector<Placement> PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer);
 // The same into a list of the caller's (emptied first), which keeps its memory between calls.
 void PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Placement>& list);
+
+// A part of a one-sample layout. The planner lays the ups out in outer runs along one axis,
+// each run the same sequence of ups along the other axis; a partial plan places only the ups
+// of the outer runs `wanted` accepts, and tells how many outer runs the counts make.
+struct PartialPlan {
+    std::function<bool(int outerRun)> wanted;
+    int outerRuns = 0;          // out
+    bool outerIsAcross = true;  // out: the outer runs are counted across (else down)
+};
+void PlanOneSampleLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Placement>& list,
+                         PartialPlan& part);
 // The placements of a bottom-and-lid layout (layers 4, 10); writes the defaulted sample size.
 std::vector<Placement> PlanBottomLidLayout(doc::CVeltranoDoc& d, int layoutLayer);
 
 // Rebuilds a layout layer (2, 3, 4, 8, 9, 10) from its settings. After a load (the document's
 // m_bLoaded set) only the placement list is rebuilt: the drawing came from the file.
 void BuildLayout(doc::CVeltranoDoc& d, int layoutLayer);
+
+// The ups and the element records (lines, arcs, texts, pictures) a build of a layout layer
+// (2, 3, 4, 8, 9, 10) would make from the document's settings, counted without making them.
+struct LayoutSize {
+    long long ups = 0;
+    long long records = 0;
+};
+LayoutSize CountLayout(doc::CVeltranoDoc& d, int layoutLayer);
+// The most element records a layout may make: a larger one is refused.
+inline constexpr long long kMaxLayoutRecords = 2000000;
 
 // The union of the sample box turned and moved to each placement (quarter turns only), as the
 // document widens a layout's cutting box; starts from `start`.

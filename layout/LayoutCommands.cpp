@@ -4,6 +4,7 @@
 #include "doc/Document.h"
 #include "layout/Arrange.h"
 #include "layout/Builders.h"
+#include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "view/VeltranoView.h"
 
@@ -130,6 +131,23 @@ void LayoutCommands::CleanUp(doc::CVeltranoDoc& d, int layoutLayer) {
     view_.OnZoomAll();
 }
 
+std::string LayoutCommands::TooLarge(doc::CVeltranoDoc& d, int layoutLayer) const {
+    const LayoutSize size = CountLayout(d, layoutLayer);
+    if (size.records <= kMaxLayoutRecords) return {};
+    auto number = [](long long v) { return platform::text::Format("%lld", v); };
+    return platform::text::Format(TextsFor(view_.m_language).tooManyElements, number(size.ups),
+                                  number(size.records));
+}
+
+void LayoutCommands::Refuse(const std::string& text) {
+    // A batch run must not stop at a box: the note goes to its report.
+    if (view_.m_batchMode) {
+        if (BatchReport) BatchReport(text);
+    } else {
+        ui::MessageBox(&view_, text, ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
+    }
+}
+
 // ------------------------------------------------------------------ arrange samples
 
 void LayoutCommands::OnArrangeSamples() {
@@ -171,6 +189,11 @@ void LayoutCommands::ArrangeOneSample(doc::CVeltranoDoc& d, int layoutLayer) {
     SheetToDialog(sheet, dlg, true);
     dlg.m_dPartsPerSet = PartsPerSet(d, SampleLayerOf(layoutLayer));
     if (!view_.m_batchMode && dlg.DoModal() != ui::kOk) return;
+    // A layout refused for its size leaves the document as a cancel does.
+    const doc::LayoutGrid gridBefore = grid;
+    const doc::SheetSpec sheetBefore = sheet;
+    const unsigned char joinBefore = d.m_bJoinTouchingLines;
+    const int layerBefore = view_.m_layer;
     grid.pattern = dlg.m_nLayoutKind;
     grid.columns = static_cast<int>(dlg.m_nUpsAcross);
     grid.rows = static_cast<int>(dlg.m_nUpsDown);
@@ -181,6 +204,16 @@ void LayoutCommands::ArrangeOneSample(doc::CVeltranoDoc& d, int layoutLayer) {
 
     view_.m_layer = layoutLayer;
     if (grid.pattern == 20) SearchOptimalKind(d, layoutLayer);
+    if (const std::string refusal =
+            grid.columns > 0 && grid.rows > 0 ? TooLarge(d, layoutLayer) : std::string();
+        !refusal.empty()) {
+        grid = gridBefore;
+        sheet = sheetBefore;
+        d.m_bJoinTouchingLines = joinBefore;
+        view_.m_layer = layerBefore;
+        Refuse(refusal);
+        return;
+    }
     if (grid.columns > 0 && grid.rows > 0) {
         BuildLayout(d, layoutLayer);
     } else {
@@ -235,6 +268,9 @@ void LayoutCommands::ArrangeBottomLid(doc::CVeltranoDoc& d, int layoutLayer) {
     dlg.m_dPartsPerSet = liner ? d.m_dBottomLinersPerSet : d.m_dBottomsPerSet;
     dlg.m_dLidPartsPerSet = liner ? d.m_dLidLinersPerSet : d.m_dLidsPerSet;
     if (dlg.DoModal() != ui::kOk) return;
+    const doc::LayoutGrid gridBefore = grid;
+    const doc::SheetSpec sheetBefore = sheet;
+    const unsigned char joinBefore = d.m_bJoinTouchingLines;
     grid.pattern = dlg.m_nLayoutKind;
     grid.columns = static_cast<int>(dlg.m_nBottomsAcross);
     grid.rows = static_cast<int>(dlg.m_nBottomsDown);
@@ -244,6 +280,13 @@ void LayoutCommands::ArrangeBottomLid(doc::CVeltranoDoc& d, int layoutLayer) {
     grid.gapY = dlg.m_dGapDown;
     DialogToSheet(dlg, sheet);
     d.m_bJoinTouchingLines = dlg.m_bJoinTouchingLines != 0 ? 1 : 0;
+    if (const std::string refusal = TooLarge(d, layoutLayer); !refusal.empty()) {
+        grid = gridBefore;
+        sheet = sheetBefore;
+        d.m_bJoinTouchingLines = joinBefore;
+        Refuse(refusal);
+        return;
+    }
     view_.m_layer = layoutLayer;
     BuildLayout(d, layoutLayer);
     CleanUp(d, layoutLayer);

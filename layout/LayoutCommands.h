@@ -66,6 +66,10 @@ class LayoutCommands : public view::LayoutCommands {
     void ArrangeOneSample(doc::CVeltranoDoc& d, int layoutLayer);
     void ArrangeBottomLid(doc::CVeltranoDoc& d, int layoutLayer);
     void CleanUp(doc::CVeltranoDoc& d, int layoutLayer);
+    // The message that refuses a layout past the record limit, or empty text.
+    std::string TooLarge(doc::CVeltranoDoc& d, int layoutLayer) const;
+    // Tells the refusal: a box, or a note in the batch report.
+    void Refuse(const std::string& text);
 
     view::CVeltranoView& view_;
 };

@@ -92,6 +92,9 @@ LayoutTexts English() {
         "settings";
     t.noUps = "0 units arranged on the sheet";
     t.msgSizeTooLarge = "Sheet sizes and margins must not be larger than 65535.99!";
+    t.tooManyElements =
+        "The layout was not made: %s ups would put %s elements on the sheet, more than the "
+        "limit of 2,000,000. Please choose a smaller sheet or fewer ups.";
     return t;
 }
 
@@ -184,6 +187,9 @@ LayoutTexts Polish() {
         "danych/ścieżek";
     t.noUps = "Na arkuszu rozmieszczono 0 użytków";
     t.msgSizeTooLarge = "Wymiary arkusza i marginesy nie mogą być większe niż 65535,99!";
+    t.tooManyElements =
+        "Nie utworzono rozkładu: %s użytków dałoby na arkuszu %s elementów, więcej niż "
+        "dopuszczalne 2 000 000. Proszę wybrać mniejszy arkusz lub mniej użytków.";
     return t;
 }
 

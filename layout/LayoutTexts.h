@@ -29,6 +29,9 @@ struct LayoutTexts {
     std::string missingFolder, noUps;
     // A size the sheet files cannot hold.
     std::string msgSizeTooLarge;
+    // A layout refused for its size: the ups and the elements counted are put in for the two
+    // "%s", the limit stands in the text.
+    std::string tooManyElements;
 };
 
 // 0 English, 1 Polish.

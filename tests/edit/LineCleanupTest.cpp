@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 
 #include "edit/EditRecords.h"
@@ -267,4 +269,71 @@ TEST(LineCleanup, SameResultAsThePairwiseRuleOnRandomLayers) {
             EXPECT_EQ(got, Entries(reference));
         }
     }
+}
+
+// Long collinear runs, where the scan looks lines up by their ends: lines that overlap without
+// meeting, knife and crease pieces in turn, pieces end to end in shuffled order, ends within
+// and just outside the tolerance, very short lines on both axes; the lines and the entries
+// are those of the direct pairwise rule.
+TEST(LineCleanup, LongRunsGiveThePairwiseResult) {
+    using R = edit::CleanupRule;
+    struct Layout {
+        const char* name;
+        std::function<void(doc::CVeltranoDoc&, std::mt19937&)> fill;
+    };
+    const std::vector<Layout> layouts = {
+        {"overlapping on one line",
+         [](doc::CVeltranoDoc& d, std::mt19937&) {
+             for (int i = 0; i < 150; ++i) d.AddLine(1, i * 0.5, 0, i * 0.5 + 1.25, 0);
+         }},
+        {"knife and crease in turn",
+         [](doc::CVeltranoDoc& d, std::mt19937&) {
+             for (int i = 0; i < 150; ++i) d.AddLine(i % 2 ? 2 : 1, i, 3, i + 1, 3);
+         }},
+        {"shuffled pieces end to end, some reversed",
+         [](doc::CVeltranoDoc& d, std::mt19937& rnd) {
+             std::vector<int> order(150);
+             for (int i = 0; i < 150; ++i) order[static_cast<std::size_t>(i)] = i;
+             std::shuffle(order.begin(), order.end(), rnd);
+             for (int p : order) {
+                 if (p % 3 == 0)
+                     d.AddLine(1, 7, p + 1, 7, p);
+                 else
+                     d.AddLine(1, p, 7, p + 1, 7);
+             }
+         }},
+        {"ends near the tolerance, short lines",
+         [](doc::CVeltranoDoc& d, std::mt19937& rnd) {
+             auto small = [&](int n) { return std::uniform_int_distribution<int>(0, n)(rnd); };
+             const double nudge[] = {0, 4e-9, -4e-9, 1e-8, 1.2e-8, -9.9e-9};
+             for (int i = 0; i < 150; ++i) {
+                 const double a = small(12) + nudge[small(5)], len = small(3) ? small(3) : 5e-9;
+                 const double y = small(1) + (small(6) == 0 ? 0.8e-8 : 0);
+                 if (small(4) == 0)
+                     d.AddLine(1, y, a, y + (small(3) == 0 ? 5e-9 : 0), a + len);
+                 else
+                     d.AddLine(small(5) == 0 ? 2 : 1, a, y, a + len, y);
+             }
+         }},
+    };
+    for (const Layout& layout : layouts)
+        for (R rule : {R::ConnectTouching, R::ReduceOverlapping})
+            for (bool selectSome : {false, true}) {
+                SCOPED_TRACE(std::string(layout.name) + (selectSome ? ", selected" : ""));
+                EditRig fast, slow;
+                for (EditRig* r : {&fast, &slow}) {
+                    std::mt19937 rnd(7);
+                    layout.fill(r->document, rnd);
+                    for (int i = 0; selectSome && i < r->document.GetLineCount(); ++i)
+                        r->document.GetLine(i)->selected = i % 5 != 0;
+                }
+                doc::CUndoStep reference;
+                Pairwise(slow.document, rule, reference);
+                if (rule == R::ReduceOverlapping)
+                    fast.edit->OnReduceOverlappingLines();
+                else
+                    fast.edit->OnConnectTouchingLines();
+                EXPECT_EQ(Dump(fast.document, 0), Dump(slow.document, 0));
+                EXPECT_EQ(fast.Top() ? Entries(*fast.Top()) : "", Entries(reference));
+            }
 }

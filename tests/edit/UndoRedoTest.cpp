@@ -402,3 +402,98 @@ TEST(UndoRedo, RandomEditsUndoToTheStartAndRedoToTheEnd) {
         EXPECT_EQ(Dump(d, 0), last);
     }
 }
+
+namespace {
+
+// The replay exactly as the history rules state it, one entry at a time on the line list:
+// the reference for the replay, which applies long runs in one sweep.
+void ReplayOneByOne(doc::CVeltranoDoc& d, const doc::CUndoStep& step, bool undo) {
+    auto* list = d.GetLineArray();
+    const int n = step.GetEntryCount();
+    for (int k = 0; k < n; ++k) {
+        const doc::CUndoEntry& e = *step.GetEntry(undo ? n - 1 - k : k);
+        const int i = e.index;
+        if (e.code == doc::kUndoLineModified) {
+            if (i >= 0 && i < list->GetSize())
+                edit::WriteLine(*list->GetAt(i), undo ? e.oldValues : e.newValues);
+        } else if ((e.code == doc::kUndoLineDeleted) == undo) {
+            if (i >= 0 && i <= list->GetSize()) list->InsertAt(i, edit::LineFrom(e.newValues));
+        } else if (i >= 0 && i < list->GetSize()) {
+            list->RemoveAt(i);
+        }
+    }
+}
+
+}  // namespace
+
+// Long runs of inserts or removals mixed with writes, at any index (some outside the list),
+// replay as the entries applied one at a time do, both ways.
+TEST(UndoRedo, LongRunsReplayAsOneEntryAtATime) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rnd(seed);
+        auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rnd); };
+        EditRig fast, slow;
+        for (EditRig* r : {&fast, &slow})
+            for (int i = 0; i < 300; ++i) r->document.AddLine(1 + i % 3, i, 0, i, 5);
+        doc::CUndoStep step;
+        int size = 300;
+        // Entries that delete, add and modify in runs of one action, with writes among them.
+        for (int run = 0; run < 8; ++run) {
+            const int action = pick(3);
+            const int length = run % 2 == 0 ? 40 + pick(60) : 1 + pick(6);
+            for (int k = 0; k < length; ++k) {
+                const bool write = pick(4) == 0;
+                const int code = write         ? doc::kUndoLineModified
+                                 : action == 0 ? doc::kUndoLineDeleted
+                                               : doc::kUndoLineAdded;
+                const int index = pick(10) == 0 ? size + 3 + pick(5) : pick(std::max(size, 1));
+                doc::UndoSnapshot a;
+                a.int1 = 1 + pick(5);
+                for (int v = 0; v < 4; ++v) a.v[v] = pick(1000);
+                a.selected = static_cast<unsigned char>(pick(2));
+                if (write) {
+                    edit::AddChangeEntry(step, code, index, a);
+                    a.v[0] += 0.5;
+                    edit::SetLastAfter(step, a);
+                } else {
+                    edit::AddRecordEntry(step, code, index, a);
+                    size += code == doc::kUndoLineAdded ? 1 : -1;
+                    size = std::max(size, 0);
+                }
+            }
+        }
+        for (bool undo : {true, false, true}) {
+            ReplayOneByOne(slow.document, step, undo);
+            if (undo)
+                edit::ReplayUndo(fast.document, 0, step);
+            else
+                edit::ReplayRedo(fast.document, 0, step);
+            ASSERT_EQ(Dump(fast.document, 0), Dump(slow.document, 0)) << (undo ? "undo" : "redo");
+        }
+    }
+}
+
+// Delete of every other line of a layer and its Undo and Redo: the kept lines stay in order,
+// the entries run down the indexes, and Undo puts every line back in its place.
+TEST(Delete, EveryOtherLineOfALongLayer) {
+    EditRig rig;
+    doc::CVeltranoDoc& d = rig.document;
+    for (int i = 0; i < 2000; ++i) {
+        d.AddLine(1, i, 0, i, 1);
+        d.GetLastLine()->selected = i % 2;
+    }
+    const std::string before = Dump(d, 0);
+    rig.Command(cmd::DeletePl);
+    ASSERT_EQ(d.GetLineCount(), 1000);
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(d.GetLine(i)->x1, 2 * i);
+    const doc::CUndoStep& step = *rig.Top();
+    ASSERT_EQ(step.GetEntryCount(), 1000);
+    EXPECT_EQ(step.GetEntry(0)->index, 1999);
+    EXPECT_EQ(step.GetEntry(999)->index, 1);
+    const std::string after = Dump(d, 0);
+    rig.Command(cmd::UndoPl);
+    EXPECT_EQ(Dump(d, 0), before);
+    rig.Command(cmd::RedoPl);
+    EXPECT_EQ(Dump(d, 0), after);
+}

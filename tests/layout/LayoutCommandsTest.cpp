@@ -340,3 +340,49 @@ TEST(DrawSheet, OnLayoutLayersOnly) {
     EXPECT_EQ(rig.document.Layer(2)->m_aDimensions.GetSize(), dims + 4);
     EXPECT_EQ(rig.document.SheetBox(2)->maxX - rig.document.SheetBox(2)->minX, 400);
 }
+
+// A layout whose records would pass the limit is refused with a message (the report in a
+// batch run) and leaves the document as it was: its layout layer and its settings.
+TEST(ArrangeSamples, ALayoutPastTheRecordLimitIsRefused) {
+    // A sample of 300 records: 7,200 ups on a 6,000 mm sheet would make 2,160,000.
+    auto rig = std::make_unique<CommandRig>();
+    rig->document.m_nCurrentLayer = 0;
+    for (int k = 0; k < 296; ++k) rig->document.AddLine(1, 10, 1 + k * 0.1, 90, 1 + k * 0.1);
+    rig->Set(2, 0, 2, 2);
+    rig->view.m_batchMode = 1;
+    rig->view.OnCommand(layoutcmd::ArrangeSamplesEn);  // a small layout first
+    rig->view.m_batchMode = 0;
+    ASSERT_EQ(rig->document.Layer(2)->m_aLines.GetSize(), 4 * 300);
+    const doc::LayoutGrid grid = rig->Grid(2);
+    rig->Layer(0);
+    rig->host.OnceDialog(CLayoutDlg::kTemplateId, [](DialogDriver& d) {
+        d.Select(CLayoutDlg::kKind, 0);  // Optimal
+        d.Select(CLayoutDlg::kFit, 2);
+        d.SetText(CLayoutDlg::kWidth, "6000");
+        d.SetText(CLayoutDlg::kHeight, "6000");
+        d.Click(1);
+    });
+    rig->view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    EXPECT_EQ(rig->host.LastMessageText(),
+              "The layout was not made: 7200 ups would put 2160000 elements on the sheet, more "
+              "than the limit of 2,000,000. Please choose a smaller sheet or fewer ups.");
+    EXPECT_EQ(rig->document.Layer(2)->m_aLines.GetSize(), 4 * 300);
+    EXPECT_EQ(rig->document.Layer(2)->m_aPlacements.GetSize(), 4);
+    EXPECT_EQ(rig->Grid(2), grid);
+    EXPECT_EQ(rig->document.Sheet(2)->width, 0);
+    EXPECT_EQ(rig->view.m_layer, 0);
+
+    // In a batch run the note goes to the report, in the run's language.
+    std::vector<std::string> report;
+    rig->commands.BatchReport = [&](const std::string& s) { report.push_back(s); };
+    rig->view.m_batchMode = 1;
+    rig->view.m_language = 1;
+    rig->Set(2, 0, 120, 60);
+    rig->view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    EXPECT_EQ(report, std::vector<std::string>{
+                          "Nie utworzono rozkładu: 7200 użytków dałoby na arkuszu 2160000 "
+                          "elementów, więcej niż dopuszczalne 2 000 000. Proszę wybrać mniejszy "
+                          "arkusz lub mniej użytków."});
+    EXPECT_EQ(rig->document.Layer(2)->m_aPlacements.GetSize(), 4);
+    EXPECT_EQ(rig->Grid(2).columns, 120);  // the run's settings, as it wrote them
+}
