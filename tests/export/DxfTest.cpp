@@ -36,7 +36,7 @@ std::vector<std::string> AfterTables(const std::string& text) {
 }
 
 std::string Entities(const doc::CLinia& l, const ExportSettings& s) {
-    TextOut o;
+    DxfOut o;
     WriteDxfLine(o, l, s);
     return o.text;
 }
@@ -81,11 +81,11 @@ TEST(DxfEntities, ArcsAndCircles) {
         const char* entity;
     };
     for (const Case& c : {Case{0, 360, "CIRCLE"}, Case{90, 180, "ARC"}, Case{350, 10, "ARC"}}) {
-        TextOut o;
+        DxfOut o;
         WriteDxfArc(o, doc::CLuk(1, 5, 6, 10, c.start, c.end), s);
         EXPECT_EQ(Values(o.text, "0"), std::vector<std::string>{c.entity}) << c.start;
     }
-    TextOut o;
+    DxfOut o;
     WriteDxfArc(o, doc::CLuk(1, 0, 0, 10, 90, 180), s);
     EXPECT_EQ(Values(o.text, "50"), std::vector<std::string>{"90.0000000000"});
     EXPECT_EQ(Values(o.text, "51"), std::vector<std::string>{"180.0000000000"});
@@ -93,7 +93,7 @@ TEST(DxfEntities, ArcsAndCircles) {
     // 350 to 10 with two bridges: span 20, step 10, the middle piece ends past 360.
     s.showBridges = true;
     const doc::CLuk bridged(1, 0, 0, 100, 350, 10, 2 * 3.141592653589793 * 100 / 360, 2);
-    TextOut b;
+    DxfOut b;
     WriteDxfArc(b, bridged, s);
     EXPECT_EQ(Values(b.text, "50"),
               (std::vector<std::string>{"350.0000000000", "355.5000000000", "5.5000000000"}));
@@ -105,17 +105,17 @@ TEST(DxfEntities, ArcsAndCircles) {
 TEST(DxfEntities, ColoursAreNeverEmpty) {
     ExportSettings s;
     s.dxfTrueColor = true;
-    TextOut o;
+    DxfOut o;
     WriteDxfArc(o, doc::CLuk(2000, 0, 0, 10, 0, 90), s);
     EXPECT_EQ(Values(o.text, "8"), std::vector<std::string>{"2000"});
     EXPECT_EQ(Values(o.text, "62"), std::vector<std::string>{"256"});
     EXPECT_EQ(Values(o.text, "420"), std::vector<std::string>{"16777215"});
-    TextOut k;
+    DxfOut k;
     WriteDxfLine(k, doc::CLinia(1, 0, 0, 1, 0), s);
     EXPECT_EQ(Values(k.text, "62"), std::vector<std::string>{"1"});
     EXPECT_FALSE(Values(k.text, "420").front().empty());
     s.dxfTrueColor = false;
-    TextOut n;
+    DxfOut n;
     WriteDxfLine(n, doc::CLinia(1, 0, 0, 1, 0), s);
     EXPECT_TRUE(Values(n.text, "420").empty());
 }
@@ -124,7 +124,7 @@ TEST(DxfEntities, TextGroups) {
     TestDoc t;
     t.d.m_dLength = 300;
     ExportSettings s;
-    TextOut o;
+    DxfOut o;
     WriteDxfText(o, doc::CNapis(20, 1.5, -2, 30, 5, 0, 9, "Długość $Length$"), t.d, s);
     const auto g = Groups(o.text);
     const std::vector<std::pair<std::string, std::string>> expected = {
@@ -141,7 +141,7 @@ TEST(DxfEntities, TextGroups) {
         {"72", "1"},
         {"73", "3"}};
     EXPECT_EQ(g, expected);
-    TextOut e;
+    DxfOut e;
     s.dxfTrueColor = true;
     WriteDxfText(e, doc::CNapis(20, 0, 0, 0, 5, 0, 9, ""), t.d, s);
     EXPECT_EQ(e.text, "");
@@ -169,8 +169,9 @@ TEST(DxfFile, DimensionPairs) {
     t.d.AddDimension(20, 100, 0, 0, 0);
     const std::string text = ExportDxf(t.d, 0, {});
     const auto after = AfterTables(text);
-    const std::vector<std::string> first(after.begin() + 4, after.begin() + 4 + 14 + 24);
+    const std::vector<std::string> first(after.begin() + 4, after.begin() + 4 + 16 + 24);
     EXPECT_EQ(first, (std::vector<std::string>{"0",  "LINE",
+                                               "5",  "2B",
                                                "8",  "20",
                                                "62", "20",
                                                "10", "0.0000000000",
@@ -178,7 +179,7 @@ TEST(DxfFile, DimensionPairs) {
                                                "11", "100.0000000000",
                                                "21", "0.0000000000",
                                                "0",  "TEXT",
-                                               "5",  "2B",
+                                               "5",  "2C",
                                                "8",  "0",
                                                "10", "50.0000000000",
                                                "20", "1.0000000000",
