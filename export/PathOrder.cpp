@@ -178,43 +178,22 @@ class EndIndex {
 
     // The smallest distance from p to an end still to be taken, and the points at exactly
     // that distance.
-    double Nearest(doc::CPunkt p, std::vector<std::uint32_t>& at) {
+    // The search starts in the leaf of a given end (the one the path stands on, whose
+    // neighbours are the likely answer) and climbs to the root, searching each sibling subtree
+    // that can hold a nearer point; without an end it starts at the root.
+    double Nearest(doc::CPunkt p, std::vector<std::uint32_t>& at, std::uint32_t fromEnd = kNone) {
         at.clear();
-        double best = std::numeric_limits<double>::infinity();
-        // Squares are compared against a bound a little above best squared, so that rounding
-        // never prunes a point whose distance equals best.
-        double bound = best;
-        if (nodes_.empty()) return best;
-        stack_.clear();
-        stack_.push_back(0);
-        while (!stack_.empty()) {
-            const Node& node = nodes_[stack_.back()];
-            stack_.pop_back();
-            if (node.alive == 0 || BoxSquare(p, node.box) > bound) continue;
-            if (node.low == kNone) {
-                for (std::uint32_t i = node.begin; i < node.end; ++i) {
-                    if (slotAlive_[i] == 0) continue;
-                    const double dx = slotX_[i] - p.x, dy = slotY_[i] - p.y;
-                    const double sq = dx * dx + dy * dy;
-                    if (sq > bound) continue;
-                    const double d = std::sqrt(sq);  // as Dist computes it
-                    if (d < best) {
-                        best = d;
-                        // Below 1e-150 the square loses its precision: a flat bound.
-                        bound = best < 1e-150 ? 1e-300 : best * best * (1 + 1e-15);
-                        at.clear();
-                    }
-                    if (d == best) at.push_back(slotPoint_[i]);
-                }
-                continue;
-            }
-            // The nearer half is searched first.
-            const bool lowFirst =
-                BoxSquare(p, nodes_[node.low].box) <= BoxSquare(p, nodes_[node.high].box);
-            stack_.push_back(lowFirst ? node.high : node.low);
-            stack_.push_back(lowFirst ? node.low : node.high);
+        Search s{p, std::numeric_limits<double>::infinity(),
+                 std::numeric_limits<double>::infinity(), at};
+        if (nodes_.empty()) return s.best;
+        std::uint32_t node = fromEnd == kNone ? 0 : leafOf_[pointOf_[fromEnd]];
+        Down(node, s);
+        for (std::uint32_t up = nodes_[node].parent; up != kNone;
+             node = up, up = nodes_[up].parent) {
+            const std::uint32_t sibling = nodes_[up].low == node ? nodes_[up].high : nodes_[up].low;
+            Down(sibling, s);
         }
-        return best;
+        return s.best;
     }
 
     // The first end still to be taken on a point, in end order.
@@ -254,6 +233,48 @@ class EndIndex {
         double entry = 0;
         std::uint32_t begin = 0, last = 0;  // in byEntry_; last moves down past taken ends
     };
+    struct Search {
+        doc::CPunkt p;
+        double best;
+        // Squares are compared against a bound a little above best squared, so that rounding
+        // never prunes a point whose distance equals best.
+        double bound;
+        std::vector<std::uint32_t>& at;
+    };
+
+    // The subtree's points nearer than or as near as the best so far.
+    void Down(std::uint32_t root, Search& s) {
+        stack_.clear();
+        stack_.push_back(root);
+        while (!stack_.empty()) {
+            const Node& node = nodes_[stack_.back()];
+            stack_.pop_back();
+            if (node.alive == 0 || BoxSquare(s.p, node.box) > s.bound) continue;
+            if (node.low == kNone) {
+                for (std::uint32_t i = node.begin; i < node.end; ++i) {
+                    if (slotAlive_[i] == 0) continue;
+                    const double dx = slotX_[i] - s.p.x, dy = slotY_[i] - s.p.y;
+                    const double sq = dx * dx + dy * dy;
+                    if (sq > s.bound) continue;
+                    const double d = std::sqrt(sq);  // as Dist computes it
+                    if (d < s.best) {
+                        s.best = d;
+                        // Below 1e-150 the square loses its precision: a flat bound.
+                        s.bound = d < 1e-150 ? 1e-300 : d * d * (1 + 1e-15);
+                        s.at.clear();
+                    }
+                    if (d == s.best) s.at.push_back(slotPoint_[i]);
+                }
+                continue;
+            }
+            // The nearer half is searched first.
+            const bool lowFirst =
+                BoxSquare(s.p, nodes_[node.low].box) <= BoxSquare(s.p, nodes_[node.high].box);
+            stack_.push_back(lowFirst ? node.high : node.low);
+            stack_.push_back(lowFirst ? node.low : node.high);
+        }
+    }
+
     struct Box {
         double minX, minY, maxX, maxY;
         void Widen(double x, double y) {
@@ -361,11 +382,12 @@ std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment
     EndIndex index(ends, entry);
     std::vector<std::uint32_t> nearest;
     doc::CPunkt p{startX, startY};
+    std::uint32_t at = EndIndex::kNone;  // the end the path stands on
     double theta = 0.0;
     bool first = true;
     constexpr std::uint32_t kNone = EndIndex::kNone;
     while (!index.Empty()) {
-        const double m = index.Nearest(p, nearest);
+        const double m = index.Nearest(p, nearest, at);
         // The first segment in list order with an end at m, entered from its nearer end (the
         // first end on a tie); a later one with an end at m entered heading exactly theta takes
         // over, the last such one winning, its second end before its first.
@@ -396,7 +418,8 @@ std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment
         out.push_back(s);
         index.Remove(static_cast<std::uint32_t>(2 * taken));
         index.Remove(static_cast<std::uint32_t>(2 * taken + 1));
-        p = forward ? ends[2 * taken + 1] : ends[2 * taken];
+        at = static_cast<std::uint32_t>(forward ? 2 * taken + 1 : 2 * taken);
+        p = ends[at];
         theta = ExitDirection(s, forward);
     }
     return out;
