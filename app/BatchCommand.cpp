@@ -120,10 +120,8 @@ QueryOutcome RunBatchQuery(view::CVeltranoView& v, const importing::BatchQuery& 
         r.programFolder = frame ? frame->ProgramFolder : std::string();
         const exporting::ExportOutcome out = exporting::RunExportCommand(r);
         v.m_lastFilePath = out.path;
-        if (out.written)
-            o.written.push_back(NameOfPath(out.path));
-        else
-            o.notes.push_back(NameOfPath(out.path) + ": " + out.message);
+        if (out.written) o.written.push_back(NameOfPath(out.path));
+        if (!out.message.empty()) o.notes.push_back(NameOfPath(out.path) + ": " + out.message);
     }
     v.m_batchMode = 0;
     MakeCurrent(v, *d, 0);

@@ -126,15 +126,24 @@ void WriteCf2Arc(TextOut& o, const doc::CLuk& arc, int pointage) {
 
 void WriteCf2Text(TextOut& o, const doc::CNapis& text, const doc::CVeltranoDoc& d) {
     if (text.text.empty()) return;
-    o << "T,0,";
-    o.Int(text.kind) << ',';
-    o.Int(text.alignment);
-    Coord(o, text.x);
-    Coord(o, text.y);
-    Coord(o, text.angle);
-    Coord(o, text.height);
-    Coord(o, text.height);
-    o << "\r\n" << platform::text::Utf8ToCp1250(doc::ReplacePlaceholders(text.text, d)) << "\r\n";
+    const std::string value = doc::ReplacePlaceholders(text.text, d);
+    const std::vector<std::string_view> lines = TextLines(value);
+    const double a = text.angle * kPi / 180;
+    const double stepX = kTextLineSpacing * text.height * std::sin(a);
+    const double stepY = -kTextLineSpacing * text.height * std::cos(a);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        // An empty line only moves the next one down; a single line stays where the text is.
+        if (lines[k].empty() && lines.size() > 1) continue;
+        o << "T,0,";
+        o.Int(text.kind) << ',';
+        o.Int(text.alignment);
+        Coord(o, k == 0 ? text.x : text.x + static_cast<double>(k) * stepX);
+        Coord(o, k == 0 ? text.y : text.y + static_cast<double>(k) * stepY);
+        Coord(o, text.angle);
+        Coord(o, text.height);
+        Coord(o, text.height);
+        o << "\r\n" << platform::text::Utf8ToCp1250(lines[k]) << "\r\n";
+    }
 }
 
 std::string ExportCf2(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {

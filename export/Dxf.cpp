@@ -18,8 +18,9 @@ constexpr double kPi = 3.141592653589793;
 
 // Layer and colour number are the line kind. A kind outside the colour numbers a reader
 // accepts (the construction kind 2000) takes the colour of its layer.
-void EntityHead(TextOut& o, std::string_view entity, int kind, const ExportSettings& s) {
-    o << "0\r\n" << entity << "\r\n8\r\n";
+void EntityHead(DxfOut& o, std::string_view entity, int kind, const ExportSettings& s) {
+    o << "0\r\n" << entity << "\r\n";
+    o.Handle() << "8\r\n";
     o.Uint(kind) << "\r\n62\r\n";
     if (kind >= 1 && kind <= 255)
         o.Uint(kind) << "\r\n";
@@ -28,25 +29,26 @@ void EntityHead(TextOut& o, std::string_view entity, int kind, const ExportSetti
     if (s.dxfTrueColor) o << "420\r\n" << ExportColourDec(kind) << "\r\n";
 }
 
-void LinePiece(TextOut& o, int kind, double x1, double y1, double x2, double y2,
+void LinePiece(DxfOut& o, int kind, double x1, double y1, double x2, double y2,
                const ExportSettings& s) {
     EntityHead(o, "LINE", kind, s);
     o.GroupFixed("10", x1, 10).GroupFixed("20", y1, 10).GroupFixed("11", x2, 10);
     o.GroupFixed("21", y2, 10);
 }
 
-void ArcPiece(TextOut& o, const doc::CLuk& arc, double start, double end, const ExportSettings& s) {
+void ArcPiece(DxfOut& o, const doc::CLuk& arc, double start, double end, const ExportSettings& s) {
     EntityHead(o, "ARC", arc.kind, s);
     o.GroupFixed("10", arc.cx, 10).GroupFixed("20", arc.cy, 10).GroupFixed("40", arc.radius, 10);
     o.GroupFixed("50", start, 10).GroupFixed("51", end, 10);
 }
 
-void BlockHead(TextOut& o, std::string_view name) {
+void BlockHead(DxfOut& o, std::string_view name) {
     o << "0\r\nBLOCK\r\n8\r\n0\r\n2\r\n" << name << "\r\n70\r\n64\r\n10\r\n0.00\r\n20\r\n0.00\r\n";
 }
 
-void Insert(TextOut& o, std::string_view name, const doc::CSamplePlacement& p) {
-    o << "0\r\nINSERT\r\n8\r\n0\r\n2\r\n" << name << "\r\n";
+void Insert(DxfOut& o, std::string_view name, const doc::CSamplePlacement& p) {
+    o << "0\r\nINSERT\r\n";
+    o.Handle() << "8\r\n0\r\n2\r\n" << name << "\r\n";
     o.GroupFixed("10", p.x, 10).GroupFixed("20", p.y, 10);
     o << "41\r\n1.00\r\n42\r\n1.00\r\n50\r\n";
     o.Uint(p.rotation) << "\r\n";
@@ -59,7 +61,7 @@ std::string BlockName(int index) {
     return n.text;
 }
 
-void Records(TextOut& o, const platform::ObjArray<doc::CLinia>& lines,
+void Records(DxfOut& o, const platform::ObjArray<doc::CLinia>& lines,
              const platform::ObjArray<doc::CLuk>& arcs,
              const platform::ObjArray<doc::CNapis>& texts, const doc::CVeltranoDoc& d,
              const ExportSettings& s) {
@@ -68,14 +70,15 @@ void Records(TextOut& o, const platform::ObjArray<doc::CLinia>& lines,
     for (const auto& t : texts) WriteDxfText(o, *t, d, s);
 }
 
-void LayerRecords(TextOut& o, const doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
+void LayerRecords(DxfOut& o, const doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     const doc::LayerGroup& g = LayerLists(d, layer);
     Records(o, g.m_aLines, g.m_aArcs, g.m_aTexts, d, s);
 }
 
-void DimensionPair(TextOut& o, const doc::CLinia& dim, const ExportSettings& s) {
+void DimensionPair(DxfOut& o, const doc::CLinia& dim, const ExportSettings& s) {
     const std::string c = ExportColourDec(dim.kind);
-    o << "0\r\nLINE\r\n8\r\n";
+    o << "0\r\nLINE\r\n";
+    o.Handle() << "8\r\n";
     o.Uint(dim.kind) << "\r\n62\r\n20\r\n";
     if (s.dxfTrueColor) o << "420\r\n" << c << "\r\n";
     o.GroupFixed("10", dim.x1, 10).GroupFixed("20", dim.y1, 10).GroupFixed("11", dim.x2, 10);
@@ -84,7 +87,8 @@ void DimensionPair(TextOut& o, const doc::CLinia& dim, const ExportSettings& s) 
     const double angle = doc::VectorAngle(dim.x2 - dim.x1, dim.y2 - dim.y1);
     const double px = (dim.x1 + dim.x2) / 2 - std::sin(angle * kPi / 180);
     const double py = (dim.y1 + dim.y2) / 2 + std::cos(angle * kPi / 180);
-    o << "0\r\nTEXT\r\n5\r\n2B\r\n8\r\n0\r\n";
+    o << "0\r\nTEXT\r\n";
+    o.Handle() << "8\r\n0\r\n";
     if (s.dxfTrueColor) o << "420\r\n" << c << "\r\n";
     o.GroupFixed("10", px, 10).GroupFixed("20", py, 10).GroupFixed("11", px, 10);
     o.GroupFixed("21", py, 10);
@@ -94,12 +98,12 @@ void DimensionPair(TextOut& o, const doc::CLinia& dim, const ExportSettings& s) 
     o << "72\r\n1\r\n73\r\n3\r\n";
 }
 
-void Dimensions(TextOut& o, const doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
+void Dimensions(DxfOut& o, const doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     if (!s.dxfDimensions) return;
     for (const auto& dim : LayerLists(d, layer).m_aDimensions) DimensionPair(o, *dim, s);
 }
 
-void SheetOutline(TextOut& o, const doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
+void SheetOutline(DxfOut& o, const doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     if (SheetFitting(d, layer) <= 0) return;
     const doc::LayerExtents r = SheetRect(d, layer);
     const double edges[4][4] = {{r.minX, r.minY, r.minX, r.maxY},
@@ -107,29 +111,30 @@ void SheetOutline(TextOut& o, const doc::CVeltranoDoc& d, int layer, const Expor
                                 {r.minX, r.minY, r.maxX, r.minY},
                                 {r.minX, r.maxY, r.maxX, r.maxY}};
     for (const auto& e : edges) {
-        o << "0\r\nLINE\r\n8\r\n20\r\n62\r\n20\r\n";
+        o << "0\r\nLINE\r\n";
+        o.Handle() << "8\r\n20\r\n62\r\n20\r\n";
         if (s.dxfTrueColor) o << "420\r\n128\r\n";
         o.GroupFixed("10", e[0], 4).GroupFixed("20", e[1], 4).GroupFixed("11", e[2], 4);
         o.GroupFixed("21", e[3], 4);
     }
 }
 
-void SectionBegin(TextOut& o, std::string_view name) {
+void SectionBegin(DxfOut& o, std::string_view name) {
     o << "0\r\nSECTION\r\n2\r\n" << name << "\r\n";
 }
 
-void SectionEnd(TextOut& o) {
+void SectionEnd(DxfOut& o) {
     o << "0\r\nENDSEC\r\n";
 }
 
-void SampleBlock(TextOut& o, std::string_view name, const doc::CVeltranoDoc& d, int sample,
+void SampleBlock(DxfOut& o, std::string_view name, const doc::CVeltranoDoc& d, int sample,
                  const ExportSettings& s) {
     BlockHead(o, name);
     LayerRecords(o, d, sample, s);
     o << "0\r\nENDBLK\r\n";
 }
 
-void HeaderAndTables(TextOut& o, const doc::LayerExtents& box) {
+void Header(DxfOut& o, const doc::LayerExtents& box) {
     const std::string minX = FixedText(box.minX, 4), minY = FixedText(box.minY, 4);
     const std::string maxX = FixedText(box.maxX, 4), maxY = FixedText(box.maxY, 4);
     SectionBegin(o, "HEADER");
@@ -140,6 +145,14 @@ void HeaderAndTables(TextOut& o, const doc::LayerExtents& box) {
     o.Group("9", "$LIMMAX").Group("10", maxX).Group("20", maxY);
     o.Group("9", "$LTSCALE").Group("40", "1.0000");
     o.Group("9", "$MEASUREMENT").Group("70", "1");
+    // Readers decode the texts by the code page.
+    o.Group("9", "$DWGCODEPAGE").Group("3", "ANSI_1250");
+    o.Group("9", "$HANDLING").Group("70", "1");
+    // The seed, the next free handle, is known once the entities are written.
+    o << "9\r\n$HANDSEED\r\n";
+}
+
+void HeaderEndAndTables(DxfOut& o) {
     SectionEnd(o);
     SectionBegin(o, "TABLES");
     o.Group("0", "TABLE").Group("2", "LTYPE").Group("0", "LTYPE").Group("70", "1");
@@ -151,7 +164,7 @@ void HeaderAndTables(TextOut& o, const doc::LayerExtents& box) {
     SectionEnd(o);
 }
 
-void FreeLayout(TextOut& o, doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
+void FreeLayout(DxfOut& o, doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     const doc::LayerGroup& g = LayerLists(d, layer);
     const int blocks = d.m_aBlocks.GetSize();
     if (blocks > 0) {
@@ -178,7 +191,7 @@ void FreeLayout(TextOut& o, doc::CVeltranoDoc& d, int layer, const ExportSetting
     SectionEnd(o);
 }
 
-void Flat(TextOut& o, const doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
+void Flat(DxfOut& o, const doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     SectionBegin(o, "ENTITIES");
     LayerRecords(o, d, layer, s);
     Dimensions(o, d, layer, s);
@@ -187,7 +200,7 @@ void Flat(TextOut& o, const doc::CVeltranoDoc& d, int layer, const ExportSetting
 
 // The sample blocks are written whenever an insert names them, so a sample holding only texts
 // still gives a file whose every insert has its block.
-void OneSampleBlocks(TextOut& o, doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
+void OneSampleBlocks(DxfOut& o, doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     const int sample = LayoutSampleLayer(layer);
     const doc::LayerGroup& g = LayerLists(d, layer);
     const bool used = LayerIsUsed(d, layer);
@@ -204,7 +217,7 @@ void OneSampleBlocks(TextOut& o, doc::CVeltranoDoc& d, int layer, const ExportSe
     SectionEnd(o);
 }
 
-void BottomLidBlocks(TextOut& o, doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
+void BottomLidBlocks(DxfOut& o, doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     const int bottom = LayoutBottomSampleLayer(layer), lid = LayoutLidSampleLayer(layer);
     const doc::LayerGroup& g = LayerLists(d, layer);
     const bool used = LayerIsUsed(d, layer);
@@ -229,12 +242,31 @@ void BottomLidBlocks(TextOut& o, doc::CVeltranoDoc& d, int layer, const ExportSe
 
 }  // namespace
 
-void WriteDxfLine(TextOut& o, const doc::CLinia& line, const ExportSettings& s) {
+DxfOut& DxfOut::Handle() {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    char buf[16];
+    char* p = buf + sizeof buf;
+    std::uint64_t h = nextHandle++;
+    do {
+        *--p = kHex[h & 15];
+        h >>= 4;
+    } while (h != 0);
+    *this << "5\r\n"
+          << std::string_view(p, static_cast<std::size_t>(buf + sizeof buf - p)) << "\r\n";
+    return *this;
+}
+
+void WriteDxfLine(DxfOut& o, const doc::CLinia& line, const ExportSettings& s) {
     if (line.kind == doc::kind::Construction) return;
     const int n = line.bridgeCount;
     const double w = line.bridgeWidth;
     const double length = doc::LineLength(line);
     if (!s.showBridges || n <= 0 || w == 0.0 || length == 0.0) {
+        LinePiece(o, line.kind, line.x1, line.y1, line.x2, line.y2, s);
+        return;
+    }
+    if (!(w < length / n)) {
+        ++o.bridgesLeftOut;
         LinePiece(o, line.kind, line.x1, line.y1, line.x2, line.y2, s);
         return;
     }
@@ -251,7 +283,7 @@ void WriteDxfLine(TextOut& o, const doc::CLinia& line, const ExportSettings& s) 
               s);
 }
 
-void WriteDxfArc(TextOut& o, const doc::CLuk& arc, const ExportSettings& s) {
+void WriteDxfArc(DxfOut& o, const doc::CLuk& arc, const ExportSettings& s) {
     const double start = arc.startAngle, end = arc.endAngle;
     const int n = arc.bridgeCount;
     const double w = arc.bridgeWidth;
@@ -260,12 +292,15 @@ void WriteDxfArc(TextOut& o, const doc::CLuk& arc, const ExportSettings& s) {
         if (span < 0) span += 360;
         const double gap = w * 360 / (2 * kPi * arc.radius);
         const double step = span / n;
-        ArcPiece(o, arc, start, start + step / 2 - gap / 2, s);
-        for (int j = 1; j < n; ++j)
-            ArcPiece(o, arc, start + step / 2 + (j - 1) * step + gap / 2,
-                     start + step / 2 + j * step - gap / 2, s);
-        ArcPiece(o, arc, end - step / 2 + gap / 2, end, s);
-        return;
+        if (gap < step) {
+            ArcPiece(o, arc, start, start + step / 2 - gap / 2, s);
+            for (int j = 1; j < n; ++j)
+                ArcPiece(o, arc, start + step / 2 + (j - 1) * step + gap / 2,
+                         start + step / 2 + j * step - gap / 2, s);
+            ArcPiece(o, arc, end - step / 2 + gap / 2, end, s);
+            return;
+        }
+        ++o.bridgesLeftOut;
     }
     if (start == end || end - 360 >= start) {
         EntityHead(o, "CIRCLE", arc.kind, s);
@@ -276,23 +311,38 @@ void WriteDxfArc(TextOut& o, const doc::CLuk& arc, const ExportSettings& s) {
     ArcPiece(o, arc, start, end, s);
 }
 
-void WriteDxfText(TextOut& o, const doc::CNapis& text, const doc::CVeltranoDoc& d,
+void WriteDxfText(DxfOut& o, const doc::CNapis& text, const doc::CVeltranoDoc& d,
                   const ExportSettings& s) {
     if (text.text.empty()) return;
-    o << "0\r\nTEXT\r\n5\r\n2B\r\n8\r\n0\r\n";
-    if (s.dxfTrueColor) o << "420\r\n" << ExportColourDec(text.kind) << "\r\n";
-    o.GroupFixed("10", text.x, 10).GroupFixed("20", text.y, 10).GroupFixed("11", text.x, 10);
-    o.GroupFixed("21", text.y, 10).GroupFixed("40", text.height, 3);
-    o.GroupFixed("50", text.angle, 10);
-    o.Group("1", platform::text::Utf8ToCp1250(doc::ReplacePlaceholders(text.text, d)));
-    o << "72\r\n";
-    o.Int(text.alignment & 3) << "\r\n73\r\n3\r\n";
+    const std::string value = doc::ReplacePlaceholders(text.text, d);
+    const std::vector<std::string_view> lines = TextLines(value);
+    const double a = text.angle * kPi / 180;
+    const double stepX = kTextLineSpacing * text.height * std::sin(a);
+    const double stepY = -kTextLineSpacing * text.height * std::cos(a);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        // An empty line only moves the next one down; a single line stays where the text is.
+        if (lines[k].empty() && lines.size() > 1) continue;
+        const double x = k == 0 ? text.x : text.x + static_cast<double>(k) * stepX;
+        const double y = k == 0 ? text.y : text.y + static_cast<double>(k) * stepY;
+        o << "0\r\nTEXT\r\n";
+        o.Handle() << "8\r\n0\r\n";
+        if (s.dxfTrueColor) o << "420\r\n" << ExportColourDec(text.kind) << "\r\n";
+        o.GroupFixed("10", x, 10).GroupFixed("20", y, 10).GroupFixed("11", x, 10);
+        o.GroupFixed("21", y, 10).GroupFixed("40", text.height, 3);
+        o.GroupFixed("50", text.angle, 10);
+        o.Group("1", platform::text::Utf8ToCp1250(lines[k]));
+        o << "72\r\n";
+        o.Int(text.alignment & 3) << "\r\n73\r\n3\r\n";
+    }
 }
 
-std::string ExportDxf(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
-    TextOut o;
-    o.text.reserve(EstimatedSize(d, layer, 180));
-    HeaderAndTables(o, DieExtents(d, layer));
+std::string ExportDxf(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
+                      int* bridgesLeftOut) {
+    DxfOut header;
+    Header(header, DieExtents(d, layer));
+    DxfOut o;
+    o.text.reserve(EstimatedSize(d, layer, 190));
+    HeaderEndAndTables(o);
     const int kind = ExportLayoutKind(layer);
     if (kind == 5)
         FreeLayout(o, d, layer, s);
@@ -303,6 +353,11 @@ std::string ExportDxf(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) 
     else if (kind == 4)
         BottomLidBlocks(o, d, layer, s);
     o << "0\r\nEOF\r\n";
+    if (bridgesLeftOut) *bridgesLeftOut = o.bridgesLeftOut;
+    // The seed is the handle after the last one used.
+    header.nextHandle = o.nextHandle;
+    header.Handle();
+    o.text.insert(0, header.text);
     return std::move(o.text);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/io/File.h"
 #include "platform/io/FileError.h"
 #include "platform/io/Path.h"
+#include "platform/text/Format.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Host.h"
 
@@ -63,7 +64,9 @@ const ExportTexts& ExportTextsFor(int language) {
         "Save error!",
         "Unknown file type. Export to a file ending in .dxf, .cf2, .hpg, .nc, .svg or .ai.",
         "The HPGL unit in the main settings must be greater than 0.",
-        "These pictures could not be copied beside the SVG file:"};
+        "These pictures could not be copied beside the SVG file:",
+        "The bridges of %d lines and arcs are wider than the space between them and were left "
+        "out: these elements are written whole."};
     static const ExportTexts kPolish{
         "Exportuj do pliku",
         "Plik AutoCad Interchange",
@@ -75,7 +78,9 @@ const ExportTexts& ExportTextsFor(int language) {
         "Nieznany typ pliku. Eksportuj do pliku z rozszerzeniem .dxf, .cf2, .hpg, .nc, .svg lub "
         ".ai.",
         "Jednostka HPGL w ustawieniach głównych musi być większa od 0.",
-        "Tych obrazów nie udało się skopiować obok pliku SVG:"};
+        "Tych obrazów nie udało się skopiować obok pliku SVG:",
+        "Mostki na %d liniach i łukach są szersze niż odstęp między nimi i zostały pominięte: "
+        "te elementy zapisano w całości."};
     return language == 1 ? kPolish : kEnglish;
 }
 
@@ -89,9 +94,12 @@ WriterOutput RunWriter(ExportFormat format, doc::CVeltranoDoc& d, int layer,
                        const ExportTexts& texts) {
     WriterOutput out;
     switch (format) {
-        case ExportFormat::Dxf:
-            out.text = ExportDxf(d, layer, s);
+        case ExportFormat::Dxf: {
+            int leftOut = 0;
+            out.text = ExportDxf(d, layer, s, &leftOut);
+            if (leftOut > 0) out.notice = platform::text::Format(texts.bridgesLeftOut, leftOut);
             break;
+        }
         case ExportFormat::Illustrator:
             out.text = ExportIllustrator(d, layer, s);
             break;
@@ -211,6 +219,12 @@ ExportOutcome RunExportCommand(const ExportRequest& r) {
         return fail(texts.saveError);
     }
     outcome.written = true;
+    if (!out.notice.empty()) {
+        outcome.message = out.notice;
+        if (!r.batch)
+            ui::MessageBox(nullptr, outcome.message, ui::Caption::App(), ui::Buttons::Ok,
+                           ui::Icon::Information);
+    }
     const std::vector<std::string> missing =
         CopySvgPictures(out.pictures, platform::text::FolderOf(outcome.path));
     if (!missing.empty()) {

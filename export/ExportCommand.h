@@ -27,16 +27,19 @@ std::string BatchExportPath(std::string_view folder, std::string_view name, int 
 struct ExportTexts {
     std::string title, dxfType, cf2Type, hpglType, cncType, svgType, saveError;
     std::string unknownType, badHpglUnit, picturesNotCopied;
+    std::string bridgesLeftOut;  // "%d": the number of lines and arcs
 };
 const ExportTexts& ExportTextsFor(int language);  // 0 English, 1 Polish
 // The save dialog's filter: DXF, CF2, HPGL, CNC and SVG (Illustrator is not offered).
 std::string ExportFilter(const ExportTexts& t);
 
-// The whole file of a format for one layer, or an error message (nothing to write).
+// The whole file of a format for one layer, or an error message (nothing to write). A notice
+// tells of something the file leaves out; it is written all the same.
 struct WriterOutput {
     std::string text;
     std::vector<SvgPicture> pictures;
     std::string error;
+    std::string notice;
 };
 WriterOutput RunWriter(ExportFormat format, doc::CVeltranoDoc& d, int layer,
                        const ExportSettings& s, const std::string& programName,
@@ -63,7 +66,7 @@ struct ExportRequest {
 struct ExportOutcome {
     bool written = false;
     std::string path;     // the file written or meant
-    std::string message;  // what went wrong, as told to the user
+    std::string message;  // what went wrong or was left out, as told to the user
 };
 ExportOutcome RunExportCommand(const ExportRequest& request);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <cstdint>
 #include <limits>
 
@@ -61,109 +62,305 @@ double Dist(doc::CPunkt p, doc::CPunkt q) {
     return std::sqrt((q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y));
 }
 
-// A uniform grid over the end points; each cell lists the ends (2 * segment + end) that are
-// still to be taken.
-class EndGrid {
+// The ends still to be taken, grouped by their exact point, under a k-d tree of those points.
+// A tree node's box and alive count prune the search, so its cost follows the number of ends
+// near the query and not how far apart the drawing's parts lie. Ends on one point share one
+// distance: they are kept in end order (for the first segment of a tie) and by entry
+// direction (for a later segment entered heading exactly the way the path goes), each with a
+// cursor that skips the ends already taken.
+class EndIndex {
   public:
-    EndGrid(const std::vector<doc::CPunkt>& ends) : ends_(ends) {
-        double minX = std::numeric_limits<double>::infinity(), minY = minX;
-        double maxX = -minX, maxY = -minX;
-        for (const doc::CPunkt& p : ends) {
-            minX = std::min(minX, p.x);
-            minY = std::min(minY, p.y);
-            maxX = std::max(maxX, p.x);
-            maxY = std::max(maxY, p.y);
+    EndIndex(const std::vector<doc::CPunkt>& ends, const std::vector<double>& entry)
+        : alive_(ends.size(), 1) {
+        const std::size_t m = ends.size();
+        // The ends by point and, on one point, in end order; sorted as records that hold their
+        // keys, for the cache's sake.
+        struct EndAt {
+            double x, y;
+            std::uint32_t e;
+        };
+        std::vector<EndAt> sorted(m);
+        for (std::size_t e = 0; e < m; ++e)
+            sorted[e] = {ends[e].x, ends[e].y, static_cast<std::uint32_t>(e)};
+        std::sort(sorted.begin(), sorted.end(), [](const EndAt& a, const EndAt& b) {
+            if (const auto c = std::strong_order(a.x, b.x); c != 0) return c < 0;
+            if (const auto c = std::strong_order(a.y, b.y); c != 0) return c < 0;
+            return a.e < b.e;
+        });
+        pointOf_.resize(m);
+        inOrder_.resize(m);
+        byEntry_.resize(m);
+        std::vector<Slot> slots;
+        slots.reserve(m);
+        points_.reserve(m);
+        runs_.reserve(m);
+        for (std::size_t i = 0; i < m;) {
+            std::size_t j = i + 1;
+            // Equal coordinates are one point. The order is IEEE's total one, so -0 and 0 may
+            // stay two points of one place, which the search finds both, and a NaN stays alone.
+            while (j < m && sorted[j].x == sorted[i].x && sorted[j].y == sorted[i].y) ++j;
+            const auto point = static_cast<std::uint32_t>(points_.size());
+            Point pt;
+            pt.begin = pt.first = static_cast<std::uint32_t>(i);
+            pt.end = static_cast<std::uint32_t>(j);
+            for (std::size_t k = i; k < j; ++k) {
+                pointOf_[sorted[k].e] = point;
+                inOrder_[k] = byEntry_[k] = sorted[k].e;
+            }
+            // The same ends by entry direction, then end; one run per direction.
+            const auto dirFirst = byEntry_.begin() + static_cast<std::ptrdiff_t>(i);
+            const auto dirLast = byEntry_.begin() + static_cast<std::ptrdiff_t>(j);
+            if (j - i > 1)
+                std::sort(dirFirst, dirLast, [&](std::uint32_t x, std::uint32_t y) {
+                    if (entry[x] != entry[y]) return entry[x] < entry[y];
+                    return x < y;
+                });
+            pt.runBegin = static_cast<std::uint32_t>(runs_.size());
+            for (std::size_t k = i; k < j;) {
+                std::size_t l = k + 1;
+                while (l < j && entry[byEntry_[l]] == entry[byEntry_[k]]) ++l;
+                runs_.push_back({entry[byEntry_[k]], static_cast<std::uint32_t>(k),
+                                 static_cast<std::uint32_t>(l)});
+                k = l;
+            }
+            pt.runEnd = static_cast<std::uint32_t>(runs_.size());
+            points_.push_back(pt);
+            slots.push_back({sorted[i].x, sorted[i].y, point, static_cast<std::uint32_t>(j - i)});
+            i = j;
         }
-        const double w = std::max(maxX - minX, 0.0), h = std::max(maxY - minY, 0.0);
-        const double n = static_cast<double>(std::max<std::size_t>(ends.size(), 1));
-        // About two ends per cell when they are spread over the box.
-        double cell = std::sqrt(std::max(w * h, 1e-300) * 2.0 / n);
-        cell = std::max({cell, w / 4096.0, h / 4096.0, 1e-9});
-        if (!std::isfinite(cell)) cell = 1.0;
-        minX_ = minX;
-        minY_ = minY;
-        cell_ = cell;
-        cols_ = static_cast<int>(std::min(w / cell, 4096.0)) + 1;
-        rows_ = static_cast<int>(std::min(h / cell, 4096.0)) + 1;
-        cells_.resize(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_));
-        slot_.resize(ends.size());
-        for (std::size_t e = 0; e < ends.size(); ++e) {
-            auto& c = cells_[CellOf(ends[e])];
-            slot_[e] = static_cast<std::uint32_t>(c.size());
-            c.push_back(static_cast<std::uint32_t>(e));
+        nodes_.reserve(slots.size() / 2 + 2);
+        leafOf_.resize(points_.size());
+        if (!slots.empty()) Build(slots, 0, static_cast<std::uint32_t>(slots.size()), kNone);
+        slotX_.resize(slots.size());
+        slotY_.resize(slots.size());
+        slotAlive_.resize(slots.size());
+        slotOf_.resize(slots.size());
+        slotPoint_.resize(slots.size());
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            slotX_[i] = slots[i].x;
+            slotY_[i] = slots[i].y;
+            slotAlive_[i] = slots[i].alive;
+            slotOf_[slots[i].point] = static_cast<std::uint32_t>(i);
+            slotPoint_[i] = slots[i].point;
+            leafOf_[slots[i].point] = slots[i].leaf;
         }
-        left_ = ends.size();
-    }
-
-    void Remove(std::uint32_t e) {
-        auto& c = cells_[CellOf(ends_[e])];
-        const std::uint32_t at = slot_[e];
-        const std::uint32_t last = c.back();
-        c[at] = last;
-        slot_[last] = at;
-        c.pop_back();
-        --left_;
+        left_ = m;
     }
 
     bool Empty() const { return left_ == 0; }
 
-    // The smallest distance from p to an end still in the grid.
-    double Nearest(doc::CPunkt p) const {
-        const int cx = Col(p.x), cy = Row(p.y);
-        double best = std::numeric_limits<double>::infinity();
-        const int maxRing = std::max(cols_, rows_) + 1;
-        for (int r = 0; r <= maxRing; ++r) {
-            if (r >= 2 && (r - 1) * cell_ > best * (1 + 1e-12)) break;
-            const int x0 = cx - r, x1 = cx + r, y0 = cy - r, y1 = cy + r;
-            for (int y = std::max(y0, 0); y <= std::min(y1, rows_ - 1); ++y) {
-                const bool edgeRow = y == y0 || y == y1;
-                for (int x = std::max(x0, 0); x <= std::min(x1, cols_ - 1); ++x) {
-                    if (!edgeRow && x != x0 && x != x1) {
-                        x = std::max(x, x1 - 1);  // jump to the ring's right edge
-                        continue;
-                    }
-                    for (std::uint32_t e : cells_[Index(x, y)])
-                        best = std::min(best, Dist(p, ends_[e]));
-                }
-            }
+    void Remove(std::uint32_t e) {
+        if (!alive_[e]) return;
+        alive_[e] = 0;
+        --left_;
+        const std::uint32_t point = pointOf_[e];
+        const std::uint32_t slot = slotOf_[point];
+        --slotAlive_[slot];
+        const std::uint32_t leaf = leafOf_[point];
+        for (std::uint32_t n = leaf; n != kNone; n = nodes_[n].parent) --nodes_[n].alive;
+        if (slotAlive_[slot] != 0) return;
+        // The boxes shrink to the points still to be taken, so that the search is not drawn
+        // into parts of the drawing already cut.
+        Node& l = nodes_[leaf];
+        Box b = kEmptyBox;
+        for (std::uint32_t i = l.begin; i < l.end; ++i)
+            if (slotAlive_[i] != 0) b.Widen(slotX_[i], slotY_[i]);
+        if (b == l.box) return;
+        l.box = b;
+        for (std::uint32_t n = l.parent; n != kNone; n = nodes_[n].parent) {
+            Node& up = nodes_[n];
+            Box u = nodes_[up.low].box;
+            u.Widen(nodes_[up.high].box);
+            if (u == up.box) return;
+            up.box = u;
         }
-        return best;
     }
 
-    // Every end in the cells that a circle of radius d about p can reach.
-    template <class F>
-    void Around(doc::CPunkt p, double d, F&& visit) const {
-        const double reach = d * (1 + 1e-9) + 1e-300;
-        const int x0 = std::max(Col(p.x - reach) - 1, 0),
-                  x1 = std::min(Col(p.x + reach) + 1, cols_ - 1);
-        const int y0 = std::max(Row(p.y - reach) - 1, 0),
-                  y1 = std::min(Row(p.y + reach) + 1, rows_ - 1);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                for (std::uint32_t e : cells_[Index(x, y)]) visit(e);
+    // The smallest distance from p to an end still to be taken, and the points at exactly
+    // that distance.
+    // The search starts in the leaf of a given end (the one the path stands on, whose
+    // neighbours are the likely answer) and climbs to the root, searching each sibling subtree
+    // that can hold a nearer point; without an end it starts at the root.
+    double Nearest(doc::CPunkt p, std::vector<std::uint32_t>& at, std::uint32_t fromEnd = kNone) {
+        at.clear();
+        Search s{p, std::numeric_limits<double>::infinity(),
+                 std::numeric_limits<double>::infinity(), at};
+        if (nodes_.empty()) return s.best;
+        std::uint32_t node = fromEnd == kNone ? 0 : leafOf_[pointOf_[fromEnd]];
+        Down(node, s);
+        for (std::uint32_t up = nodes_[node].parent; up != kNone;
+             node = up, up = nodes_[up].parent) {
+            const std::uint32_t sibling = nodes_[up].low == node ? nodes_[up].high : nodes_[up].low;
+            Down(sibling, s);
+        }
+        return s.best;
     }
+
+    // The first end still to be taken on a point, in end order.
+    std::uint32_t FirstEnd(std::uint32_t point) {
+        Point& pt = points_[point];
+        while (pt.first < pt.end && !alive_[inOrder_[pt.first]]) ++pt.first;
+        return inOrder_[pt.first];
+    }
+
+    // The last end still to be taken on a point entered heading exactly theta, or kNone.
+    std::uint32_t LastEndEntered(std::uint32_t point, double theta) {
+        const Point& pt = points_[point];
+        const auto first = runs_.begin() + pt.runBegin, last = runs_.begin() + pt.runEnd;
+        const auto r = std::lower_bound(first, last, theta,
+                                        [](const Run& run, double t) { return run.entry < t; });
+        if (r == last || r->entry != theta) return kNone;
+        while (r->last > r->begin && !alive_[byEntry_[r->last - 1]]) --r->last;
+        return r->last > r->begin ? byEntry_[r->last - 1] : kNone;
+    }
+
+    // The first end still to be taken in end order, whatever its place.
+    std::uint32_t AnyEnd() {
+        while (!alive_[any_]) ++any_;
+        return any_;
+    }
+
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
   private:
-    int Col(double x) const {
-        const double c = std::floor((x - minX_) / cell_);
-        return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(cols_ - 1)));
-    }
-    int Row(double y) const {
-        const double r = std::floor((y - minY_) / cell_);
-        return static_cast<int>(std::clamp(r, 0.0, static_cast<double>(rows_ - 1)));
-    }
-    std::size_t Index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(cols_) +
-               static_cast<std::size_t>(x);
-    }
-    std::size_t CellOf(doc::CPunkt p) const { return Index(Col(p.x), Row(p.y)); }
+    static constexpr std::uint32_t kLeafSize = 8;
 
-    const std::vector<doc::CPunkt>& ends_;
-    double minX_ = 0, minY_ = 0, cell_ = 1;
-    int cols_ = 1, rows_ = 1;
-    std::vector<std::vector<std::uint32_t>> cells_;
-    std::vector<std::uint32_t> slot_;
+    struct Point {
+        std::uint32_t begin = 0, end = 0, first = 0;  // in inOrder_
+        std::uint32_t runBegin = 0, runEnd = 0;       // in runs_
+    };
+    struct Run {
+        double entry = 0;
+        std::uint32_t begin = 0, last = 0;  // in byEntry_; last moves down past taken ends
+    };
+    struct Search {
+        doc::CPunkt p;
+        double best;
+        // Squares are compared against a bound a little above best squared, so that rounding
+        // never prunes a point whose distance equals best.
+        double bound;
+        std::vector<std::uint32_t>& at;
+    };
+
+    // The subtree's points nearer than or as near as the best so far.
+    void Down(std::uint32_t root, Search& s) {
+        stack_.clear();
+        stack_.push_back(root);
+        while (!stack_.empty()) {
+            const Node& node = nodes_[stack_.back()];
+            stack_.pop_back();
+            if (node.alive == 0 || BoxSquare(s.p, node.box) > s.bound) continue;
+            if (node.low == kNone) {
+                for (std::uint32_t i = node.begin; i < node.end; ++i) {
+                    if (slotAlive_[i] == 0) continue;
+                    const double dx = slotX_[i] - s.p.x, dy = slotY_[i] - s.p.y;
+                    const double sq = dx * dx + dy * dy;
+                    if (sq > s.bound) continue;
+                    const double d = std::sqrt(sq);  // as Dist computes it
+                    if (d < s.best) {
+                        s.best = d;
+                        // Below 1e-150 the square loses its precision: a flat bound.
+                        s.bound = d < 1e-150 ? 1e-300 : d * d * (1 + 1e-15);
+                        s.at.clear();
+                    }
+                    if (d == s.best) s.at.push_back(slotPoint_[i]);
+                }
+                continue;
+            }
+            // The nearer half is searched first.
+            const bool lowFirst =
+                BoxSquare(s.p, nodes_[node.low].box) <= BoxSquare(s.p, nodes_[node.high].box);
+            stack_.push_back(lowFirst ? node.high : node.low);
+            stack_.push_back(lowFirst ? node.low : node.high);
+        }
+    }
+
+    struct Box {
+        double minX, minY, maxX, maxY;
+        void Widen(double x, double y) {
+            minX = std::min(minX, x);
+            minY = std::min(minY, y);
+            maxX = std::max(maxX, x);
+            maxY = std::max(maxY, y);
+        }
+        void Widen(const Box& b) {
+            minX = std::min(minX, b.minX);
+            minY = std::min(minY, b.minY);
+            maxX = std::max(maxX, b.maxX);
+            maxY = std::max(maxY, b.maxY);
+        }
+        bool operator==(const Box&) const = default;
+    };
+    static constexpr double kInf = std::numeric_limits<double>::infinity();
+    static constexpr Box kEmptyBox{kInf, kInf, -kInf, -kInf};
+
+    struct Node {
+        Box box = kEmptyBox;       // of the points still to be taken below
+        std::uint32_t begin, end;  // slots
+        std::uint32_t low = kNone, high = kNone, parent = kNone;
+        std::uint32_t alive = 0;  // ends still to be taken below
+    };
+
+    // The square of the distance from p to the box, a lower bound of every point's inside,
+    // computed as the points' are, so that rounding never makes it exceed theirs. An empty
+    // box is infinitely far.
+    static double BoxSquare(doc::CPunkt p, const Box& b) {
+        const double dx = p.x < b.minX ? b.minX - p.x : p.x > b.maxX ? p.x - b.maxX : 0.0;
+        const double dy = p.y < b.minY ? b.minY - p.y : p.y > b.maxY ? p.y - b.maxY : 0.0;
+        return dx * dx + dy * dy;
+    }
+
+    // A point in the tree's order: leaves hold runs of slots.
+    struct Slot {
+        double x, y;
+        std::uint32_t point, alive;
+        std::uint32_t leaf = 0;
+    };
+
+    std::uint32_t Build(std::vector<Slot>& slots, std::uint32_t begin, std::uint32_t end,
+                        std::uint32_t parent) {
+        const auto index = static_cast<std::uint32_t>(nodes_.size());
+        nodes_.push_back({});
+        Node n;
+        n.begin = begin;
+        n.end = end;
+        n.parent = parent;
+        for (std::uint32_t i = begin; i < end; ++i) {
+            n.box.Widen(slots[i].x, slots[i].y);
+            n.alive += slots[i].alive;
+        }
+        if (end - begin > kLeafSize) {
+            const bool alongX = n.box.maxX - n.box.minX >= n.box.maxY - n.box.minY;
+            const std::uint32_t mid = begin + (end - begin) / 2;
+            std::nth_element(slots.begin() + begin, slots.begin() + mid, slots.begin() + end,
+                             [alongX](const Slot& a, const Slot& b) {
+                                 return std::strong_order(alongX ? a.x : a.y, alongX ? b.x : b.y) <
+                                        0;
+                             });
+            n.low = Build(slots, begin, mid, index);
+            n.high = Build(slots, mid, end, index);
+        } else {
+            for (std::uint32_t i = begin; i < end; ++i) slots[i].leaf = index;
+        }
+        nodes_[index] = n;
+        return index;
+    }
+
+    std::vector<unsigned char> alive_;
+    std::vector<Point> points_;
+    std::vector<std::uint32_t> pointOf_;  // end -> point
+    std::vector<std::uint32_t> inOrder_;  // the ends of each point in end order
+    std::vector<std::uint32_t> byEntry_;  // the ends of each point by entry direction
+    std::vector<Run> runs_;
+    std::vector<Node> nodes_;
+    std::vector<std::uint32_t> slotOf_;     // point -> slot
+    std::vector<std::uint32_t> slotPoint_;  // slot -> point
+    std::vector<double> slotX_, slotY_;
+    std::vector<std::uint32_t> slotAlive_;  // ends still to be taken on the slot's point
+    std::vector<std::uint32_t> leafOf_;     // point -> leaf node
+    std::vector<std::uint32_t> stack_;
     std::size_t left_ = 0;
+    std::uint32_t any_ = 0;
 };
 
 }  // namespace
@@ -182,36 +379,33 @@ std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment
         entry[2 * i] = EntryDirectionFirst(segments[i]);
         entry[2 * i + 1] = EntryDirectionSecond(segments[i]);
     }
-    EndGrid grid(ends);
+    EndIndex index(ends, entry);
+    std::vector<std::uint32_t> nearest;
     doc::CPunkt p{startX, startY};
+    std::uint32_t at = EndIndex::kNone;  // the end the path stands on
     double theta = 0.0;
     bool first = true;
-    while (!grid.Empty()) {
-        const double m = grid.Nearest(p);
+    constexpr std::uint32_t kNone = EndIndex::kNone;
+    while (!index.Empty()) {
+        const double m = index.Nearest(p, nearest, at);
         // The first segment in list order with an end at m, entered from its nearer end (the
         // first end on a tie); a later one with an end at m entered heading exactly theta takes
         // over, the last such one winning, its second end before its first.
-        std::size_t firstSeg = n, override = n;
-        int overrideEnd = 0;
-        grid.Around(p, m, [&](std::uint32_t e) {
-            if (Dist(p, ends[e]) != m) return;
-            const std::size_t seg = e / 2;
-            firstSeg = std::min(firstSeg, seg);
-        });
-        grid.Around(p, m, [&](std::uint32_t e) {
-            const std::size_t seg = e / 2;
-            if (seg <= firstSeg || Dist(p, ends[e]) != m || entry[e] != theta) return;
-            const int end = static_cast<int>(e % 2);
-            if (override == n || seg > override || (seg == override && end > overrideEnd)) {
-                override = seg;
-                overrideEnd = end;
-            }
-        });
+        std::uint32_t firstEnd = kNone;
+        for (std::uint32_t q : nearest) firstEnd = std::min(firstEnd, index.FirstEnd(q));
+        // Ends that are not numbers are at no distance: they are taken in list order.
+        if (firstEnd == kNone) firstEnd = index.AnyEnd();
+        const std::size_t firstSeg = firstEnd / 2;
+        std::uint32_t override = kNone;
+        for (std::uint32_t q : nearest) {
+            const std::uint32_t e = index.LastEndEntered(q, theta);
+            if (e != kNone && e / 2 > firstSeg && (override == kNone || e > override)) override = e;
+        }
         std::size_t taken = firstSeg;
         bool forward = true;
-        if (override != n) {
-            taken = override;
-            forward = overrideEnd == 0;
+        if (override != kNone) {
+            taken = override / 2;
+            forward = override % 2 == 0;
         } else {
             forward = Dist(p, ends[2 * taken]) <= Dist(p, ends[2 * taken + 1]);
         }
@@ -222,9 +416,10 @@ std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment
         if (!first && m == 0.0) s.flags |= kSegContinues;
         first = false;
         out.push_back(s);
-        grid.Remove(static_cast<std::uint32_t>(2 * taken));
-        grid.Remove(static_cast<std::uint32_t>(2 * taken + 1));
-        p = forward ? ends[2 * taken + 1] : ends[2 * taken];
+        index.Remove(static_cast<std::uint32_t>(2 * taken));
+        index.Remove(static_cast<std::uint32_t>(2 * taken + 1));
+        at = static_cast<std::uint32_t>(forward ? 2 * taken + 1 : 2 * taken);
+        p = ends[at];
         theta = ExitDirection(s, forward);
     }
     return out;

@@ -25,6 +25,13 @@ constexpr UnitSet kUnits[3] = {{"mm", "0.5", "0.3", "4.23333333", 0.3},
                                {"pt", "1.5", "1", "12", 1.0},
                                {"px", "2px", "1px", "10", 1.0}};
 
+std::string AsciiLower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 bool IsThinKind(int k) {
     return k == 10 || (k >= 20 && k <= 23);
 }
@@ -154,6 +161,24 @@ class SvgWriter {
            << "\" stroke-width=\"0\" text-anchor=\"" << anchor << "\" >" << text << "</text>\r\n";
     }
 
+    // A text of several lines: the first line as the text, each further one a tspan the
+    // spacing below, in the text's own turned frame.
+    std::string LinesOf(const doc::CNapis& t, std::string_view value) {
+        const std::vector<std::string_view> lines = TextLines(value);
+        std::string out = XmlEscape(lines[0]);
+        const double tx = X(t.x), ty = Y(t.y);
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+            if (lines[k].empty()) continue;
+            TextOut span;
+            span << "<tspan x=\"";
+            span.Fixed(tx, 4) << "\" y=\"";
+            span.Fixed(ty + static_cast<double>(k) * kTextLineSpacing * t.height, 4)
+                << "\">" << XmlEscape(lines[k]) << "</tspan>";
+            out += span.text;
+        }
+        return out;
+    }
+
     void Dimension(const doc::CLinia& dim) {
         const float x1 = static_cast<float>(dim.x1), y1 = static_cast<float>(dim.y1);
         const float x2 = static_cast<float>(dim.x2), y2 = static_cast<float>(dim.y2);
@@ -199,15 +224,36 @@ class SvgWriter {
 
     void Text(const doc::CNapis& t) {
         if (t.text.empty()) return;
-        const std::string text = XmlEscape(doc::ReplacePlaceholders(t.text, d_));
+        const std::string text = LinesOf(t, doc::ReplacePlaceholders(t.text, d_));
         static constexpr const char* kAnchors[4] = {"start", "middle", "end", "start"};
         TextElement(t.x, t.y, t.angle, FixedText(t.height, 4), ExportColourHex(t.kind),
                     kAnchors[t.alignment & 3], text);
     }
 
+    // The name a picture is copied under beside the SVG: its bare name, unless a picture from
+    // another folder took that name first (in any case, as the folder may not tell case); then
+    // the bare name with "_2", "_3" ... before its extension.
+    std::string PictureName(const std::string& source) {
+        for (const SvgPicture& q : pictures_)
+            if (q.source == source) return q.name;
+        const std::string bare = BareFileName(source);
+        const auto taken = [&](const std::string& name) {
+            const std::string key = AsciiLower(name);
+            for (const SvgPicture& q : pictures_)
+                if (AsciiLower(q.name) == key) return true;
+            return false;
+        };
+        std::string name = bare;
+        const std::size_t dot = bare.rfind('.');
+        const std::size_t cut = dot == std::string::npos || dot == 0 ? bare.size() : dot;
+        for (int k = 2; taken(name); ++k)
+            name = bare.substr(0, cut) + "_" + std::to_string(k) + bare.substr(cut);
+        pictures_.push_back({source, name});
+        return name;
+    }
+
     void Image(const doc::CPicture& p) {
-        const std::string name = BareFileName(p.path);
-        pictures_.push_back({p.path, name});
+        const std::string name = PictureName(p.path);
         const double x = X(p.x), yBottom = Y(p.y), yTop = h_ - (p.y + p.height + oy_);
         o_ << "<image href=\"" << XmlEscape(name) << "\" x=\"";
         Num(x);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/Numbers.h"
 
@@ -43,5 +44,12 @@ class TextOut {
 
 // The same number as a text of its own.
 std::string FixedText(double v, int decimals);
+
+// The lines of a drawing text, split at CR LF, LF or CR. A reader of a file takes a line end
+// inside a record as the end of the record, so a text of several lines is written as one record
+// per line, each the spacing below the one before.
+std::vector<std::string_view> TextLines(std::string_view text);
+// From one line's base point to the next, in text heights.
+inline constexpr double kTextLineSpacing = 5.0 / 3.0;
 
 }  // namespace exporting

@@ -1,8 +1,11 @@
 #include "platform/text/Numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <system_error>
 
 #include "platform/text/Format.h"
@@ -72,9 +75,106 @@ std::string FormatDecimalComma(double value, int decimals) {
     return s;
 }
 
+namespace {
+
+constexpr std::uint64_t kPow10[18] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL};
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the digits of v to end on `end`, at least `width` of them (zeros in front); returns
+// where they begin.
+char* WriteDigits(char* end, std::uint64_t v, int width) {
+    char* p = end;
+    while (v >= 100) {
+        const std::size_t pair = static_cast<std::size_t>(v % 100) * 2;
+        v /= 100;
+        p -= 2;
+        p[0] = kDigitPairs[pair];
+        p[1] = kDigitPairs[pair + 1];
+    }
+    if (v >= 10) {
+        const std::size_t pair = static_cast<std::size_t>(v) * 2;
+        p -= 2;
+        p[0] = kDigitPairs[pair];
+        p[1] = kDigitPairs[pair + 1];
+    } else {
+        *--p = static_cast<char>('0' + v);
+    }
+    while (end - p < width) *--p = '0';
+    return p;
+}
+
+// The value times 10^decimals rounded to an integer the way printf rounds the exact binary
+// value (to nearest, ties to even), when that integer fits 64 bits: the number's mantissa times
+// the power of ten is exact in 128 bits, and its binary exponent is a shift.
+bool ScaledExactly(double value, int decimals, std::uint64_t& scaled) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t mantissa = bits & ((1ULL << 52) - 1);
+    int shift;  // value = mantissa * 2^-shift
+    if (exponent == 0) {
+        shift = 1074;
+    } else {
+        mantissa |= 1ULL << 52;
+        shift = 1075 - exponent;
+    }
+    if (shift <= 0) return false;  // 2^52 and beyond: the slow way
+    using U128 = unsigned __int128;
+    const U128 product = static_cast<U128>(mantissa) * kPow10[decimals];
+    if (shift >= 128) {  // far below half a unit of the last decimal
+        scaled = 0;
+        return true;
+    }
+    U128 q = product >> shift;
+    const U128 rest = product - (q << shift);
+    const U128 half = static_cast<U128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+    if (q > std::numeric_limits<std::uint64_t>::max()) return false;
+    scaled = static_cast<std::uint64_t>(q);
+    return true;
+}
+
+}  // namespace
+
 void AppendFixed(std::string& out, double value, int decimals) {
     decimals = std::clamp(decimals, 0, 17);
     if (!std::isfinite(value)) value = 0.0;
+    std::uint64_t scaled = 0;
+    if (ScaledExactly(std::fabs(value), decimals, scaled)) {
+        char buf[48];
+        char* const end = buf + sizeof buf;
+        const std::uint64_t unit = kPow10[decimals];
+        char* p = end;
+        if (decimals > 0) {
+            p = WriteDigits(end, scaled % unit, decimals);
+            *--p = '.';
+        }
+        p = WriteDigits(p, scaled / unit, 1);
+        // A value that rounds to zero is written without a sign.
+        if (std::signbit(value) && scaled != 0) *--p = '-';
+        out.append(p, static_cast<std::size_t>(end - p));
+        return;
+    }
     char buf[352];  // the longest double (309 digits) with 17 decimals
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
     const char* first = buf;

@@ -140,3 +140,16 @@ TEST_F(Cf2Layouts, CalledSubDrawingIsAlwaysWritten) {
     const auto body = Body(ExportCf2(t.d, 2, blocks));
     EXPECT_NE(std::find(body.begin(), body.end(), "SUB,UZYTEK"), body.end());
 }
+
+// A text of several lines is one T record per line, each 5/3 of the height lower.
+TEST(Cf2, TextOfSeveralLines) {
+    TestDoc t;
+    t.d.m_strDescription = "line one\r\nline two";
+    TextOut o;
+    WriteCf2Text(o, doc::CNapis(20, 10, 20, 0, 3, 0, 1, "$ProjDescript$"), t.d);
+    EXPECT_EQ(o.text,
+              "T,0,20,1,10.0000000000,20.0000000000,0.0000000000,3.0000000000,3.0000000000\r\n"
+              "line one\r\n"
+              "T,0,20,1,10.0000000000,15.0000000000,0.0000000000,3.0000000000,3.0000000000\r\n"
+              "line two\r\n");
+}

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cmath>
 #include <filesystem>
 #include <random>
 
@@ -213,4 +214,55 @@ TEST_F(ExportCommand, SvgPicturesAreCopied) {
     host.AnswerFile(folder + "pics/plan.svg");
     RunExportCommand(request);
     EXPECT_EQ(ReadFile(folder + "pics/a.bmp"), "BM-a bitmap");
+}
+
+// Two pictures of one bare name from two folders are both copied, each under the name its
+// element names.
+TEST_F(ExportCommand, SvgPicturesOfOneNameStayApart) {
+    std::filesystem::create_directories(folder + "one");
+    std::filesystem::create_directories(folder + "two");
+    WriteFile(folder + "one/logo.bmp", "BM-first");
+    WriteFile(folder + "two/logo.bmp", "BM-second");
+    t.d.AddPicture(0, 0, 10, 10, 0, folder + "one/logo.bmp");
+    t.d.AddPicture(20, 0, 10, 10, 0, folder + "two/logo.bmp");
+    host.AnswerFile(folder + "plan.svg");
+    EXPECT_TRUE(RunExportCommand(request).written);
+    EXPECT_EQ(ReadFile(folder + "logo.bmp"), "BM-first");
+    EXPECT_EQ(ReadFile(folder + "logo_2.bmp"), "BM-second");
+    EXPECT_NE(ReadFile(folder + "plan.svg").find("href=\"logo_2.bmp\""), std::string::npos);
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+// The bridges that do not fit are told once, as a notice, and the file is written.
+TEST_F(ExportCommand, BridgesLeftOutAreToldOnce) {
+    t.d.AddLineWithBridges(1, 0, 0, 6, 0, 4, 2);
+    t.d.AddLineWithBridges(1, 0, 10, 6, 10, 4, 2);
+    request.settings.showBridges = true;
+    host.AnswerFile(folder + "plan.dxf");
+    const ExportOutcome out = RunExportCommand(request);
+    EXPECT_TRUE(out.written);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, platform::text::Format(ExportTextsFor(0).bridgesLeftOut, 2));
+    EXPECT_EQ(out.message, host.Messages()[0].text);
+}
+
+// Exact halves round to even, as printf rounds them, at every number of decimals.
+TEST(ExportNumbers, FixedRoundsTiesAsFormat) {
+    for (int decimals = 0; decimals <= 17; ++decimals)
+        for (int k = -4100; k <= 4100; k += 7) {
+            for (int e = 0; e <= 12; e += 3) {
+                const double v = std::ldexp(static_cast<double>(k), -e);
+                std::string s;
+                platform::text::AppendFixed(s, v, decimals);
+                std::string f = platform::text::Format("%.*f", decimals, v);
+                if (f.find_first_not_of("-0.") == std::string::npos && f[0] == '-') f.erase(0, 1);
+                ASSERT_EQ(s, f) << v << " " << decimals;
+            }
+        }
+    for (const double v : {1e300, -4.5e18, 9.2e18, 1.8e19, 5e-324, 0.5, 2.5, 1e-5})
+        for (int decimals = 0; decimals <= 17; ++decimals) {
+            std::string s;
+            platform::text::AppendFixed(s, v, decimals);
+            ASSERT_EQ(s, platform::text::Format("%.*f", decimals, v)) << v << " " << decimals;
+        }
 }

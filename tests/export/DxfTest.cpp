@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "export/Dxf.h"
+#include "export/ExportCommand.h"
+#include "platform/text/Format.h"
 #include "tests/export/Support.h"
 
 using namespace exporting;
@@ -36,7 +38,7 @@ std::vector<std::string> AfterTables(const std::string& text) {
 }
 
 std::string Entities(const doc::CLinia& l, const ExportSettings& s) {
-    TextOut o;
+    DxfOut o;
     WriteDxfLine(o, l, s);
     return o.text;
 }
@@ -81,11 +83,11 @@ TEST(DxfEntities, ArcsAndCircles) {
         const char* entity;
     };
     for (const Case& c : {Case{0, 360, "CIRCLE"}, Case{90, 180, "ARC"}, Case{350, 10, "ARC"}}) {
-        TextOut o;
+        DxfOut o;
         WriteDxfArc(o, doc::CLuk(1, 5, 6, 10, c.start, c.end), s);
         EXPECT_EQ(Values(o.text, "0"), std::vector<std::string>{c.entity}) << c.start;
     }
-    TextOut o;
+    DxfOut o;
     WriteDxfArc(o, doc::CLuk(1, 0, 0, 10, 90, 180), s);
     EXPECT_EQ(Values(o.text, "50"), std::vector<std::string>{"90.0000000000"});
     EXPECT_EQ(Values(o.text, "51"), std::vector<std::string>{"180.0000000000"});
@@ -93,7 +95,7 @@ TEST(DxfEntities, ArcsAndCircles) {
     // 350 to 10 with two bridges: span 20, step 10, the middle piece ends past 360.
     s.showBridges = true;
     const doc::CLuk bridged(1, 0, 0, 100, 350, 10, 2 * 3.141592653589793 * 100 / 360, 2);
-    TextOut b;
+    DxfOut b;
     WriteDxfArc(b, bridged, s);
     EXPECT_EQ(Values(b.text, "50"),
               (std::vector<std::string>{"350.0000000000", "355.5000000000", "5.5000000000"}));
@@ -105,17 +107,17 @@ TEST(DxfEntities, ArcsAndCircles) {
 TEST(DxfEntities, ColoursAreNeverEmpty) {
     ExportSettings s;
     s.dxfTrueColor = true;
-    TextOut o;
+    DxfOut o;
     WriteDxfArc(o, doc::CLuk(2000, 0, 0, 10, 0, 90), s);
     EXPECT_EQ(Values(o.text, "8"), std::vector<std::string>{"2000"});
     EXPECT_EQ(Values(o.text, "62"), std::vector<std::string>{"256"});
     EXPECT_EQ(Values(o.text, "420"), std::vector<std::string>{"16777215"});
-    TextOut k;
+    DxfOut k;
     WriteDxfLine(k, doc::CLinia(1, 0, 0, 1, 0), s);
     EXPECT_EQ(Values(k.text, "62"), std::vector<std::string>{"1"});
     EXPECT_FALSE(Values(k.text, "420").front().empty());
     s.dxfTrueColor = false;
-    TextOut n;
+    DxfOut n;
     WriteDxfLine(n, doc::CLinia(1, 0, 0, 1, 0), s);
     EXPECT_TRUE(Values(n.text, "420").empty());
 }
@@ -124,7 +126,7 @@ TEST(DxfEntities, TextGroups) {
     TestDoc t;
     t.d.m_dLength = 300;
     ExportSettings s;
-    TextOut o;
+    DxfOut o;
     WriteDxfText(o, doc::CNapis(20, 1.5, -2, 30, 5, 0, 9, "Długość $Length$"), t.d, s);
     const auto g = Groups(o.text);
     const std::vector<std::pair<std::string, std::string>> expected = {
@@ -141,7 +143,7 @@ TEST(DxfEntities, TextGroups) {
         {"72", "1"},
         {"73", "3"}};
     EXPECT_EQ(g, expected);
-    TextOut e;
+    DxfOut e;
     s.dxfTrueColor = true;
     WriteDxfText(e, doc::CNapis(20, 0, 0, 0, 5, 0, 9, ""), t.d, s);
     EXPECT_EQ(e.text, "");
@@ -169,8 +171,9 @@ TEST(DxfFile, DimensionPairs) {
     t.d.AddDimension(20, 100, 0, 0, 0);
     const std::string text = ExportDxf(t.d, 0, {});
     const auto after = AfterTables(text);
-    const std::vector<std::string> first(after.begin() + 4, after.begin() + 4 + 14 + 24);
+    const std::vector<std::string> first(after.begin() + 4, after.begin() + 4 + 16 + 24);
     EXPECT_EQ(first, (std::vector<std::string>{"0",  "LINE",
+                                               "5",  "2B",
                                                "8",  "20",
                                                "62", "20",
                                                "10", "0.0000000000",
@@ -178,7 +181,7 @@ TEST(DxfFile, DimensionPairs) {
                                                "11", "100.0000000000",
                                                "21", "0.0000000000",
                                                "0",  "TEXT",
-                                               "5",  "2B",
+                                               "5",  "2C",
                                                "8",  "0",
                                                "10", "50.0000000000",
                                                "20", "1.0000000000",
@@ -276,4 +279,100 @@ TEST_F(DxfLayouts, InsertedBlockIsAlwaysDefined) {
     t.d.AddText(20, 0, 0, 0, 5, 0, 0, "only a text");
     const auto names = Values(ExportDxf(t.d, 2, blocks), "2");
     EXPECT_NE(std::find(names.begin(), names.end(), "BLOCKS"), names.end());
+}
+
+// Every entity, in the entities and in the blocks, has a handle of its own, and the seed is
+// past the last one; the header names the code page the texts are written in.
+TEST(DxfFile, HandlesAreUniqueAndCodePageDeclared) {
+    TestDoc t;
+    exporttest::BuildLayoutWithBlocks(t.d);
+    t.d.m_nCurrentLayer = 4;
+    t.d.AddDimension(20, 0, 0, 100, 0);
+    t.d.AddText(20, 0, 0, 0, 5, 0, 0, "one");
+    t.d.AddText(20, 0, 9, 0, 5, 0, 0, "two");
+    ExportSettings s;
+    s.dxfBlocks = true;
+    for (const int layer : {0, 4}) {
+        const auto g = Groups(ExportDxf(t.d, layer, s));
+        std::vector<std::string> handles;
+        std::string seed;
+        int entities = 0;
+        for (std::size_t i = 0; i < g.size(); ++i) {
+            if (g[i].first == "9" && g[i].second == "$HANDSEED") seed = g[i + 1].second;
+            if (g[i].first == "5" && g[i - 1].first == "0") handles.push_back(g[i].second);
+            const std::string& v = g[i].second;
+            entities += g[i].first == "0" && (v == "LINE" || v == "ARC" || v == "CIRCLE" ||
+                                              v == "TEXT" || v == "INSERT");
+        }
+        EXPECT_EQ(static_cast<int>(handles.size()), entities) << layer;
+        std::vector<std::string> sorted = handles;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << layer;
+        std::size_t last = 0;
+        for (const std::string& h : handles) last = std::max(last, std::stoul(h, nullptr, 16));
+        EXPECT_EQ(std::stoul(seed, nullptr, 16), last + 1) << layer;
+        const auto header =
+            std::find(g.begin(), g.end(), std::pair<std::string, std::string>("9", "$DWGCODEPAGE"));
+        ASSERT_NE(header, g.end());
+        EXPECT_EQ(*(header + 1), (std::pair<std::string, std::string>("3", "ANSI_1250")));
+    }
+}
+
+// Bridges as wide as their step or wider would give pieces that run backwards: such a line or
+// arc is written whole, and the export tells of it once.
+TEST(DxfEntities, BridgesWiderThanTheirStepAreLeftOut) {
+    ExportSettings s;
+    s.showBridges = true;
+    struct Case {
+        double length, width;
+        int count;
+        std::vector<std::string> x;
+    };
+    const Case cases[] = {
+        {6, 4, 2, {"0.0000000000", "6.0000000000"}},
+        {6, 3, 2, {"0.0000000000", "6.0000000000"}},
+        {6,
+         2.9,
+         2,
+         {"0.0000000000", "0.0500000000", "2.9500000000", "3.0500000000", "5.9500000000",
+          "6.0000000000"}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = Entities(doc::CLinia(1, 0, 0, c.length, 0, c.width, c.count), s);
+        std::vector<std::string> x;
+        for (const auto& [code, v] : Groups(text))
+            if (code == "10" || code == "11") x.push_back(v);
+        EXPECT_EQ(x, c.x) << c.count << " bridges of " << c.width;
+    }
+    // 90 degrees of radius 2 with two bridges of 3 mm (86 degrees each, step 45).
+    DxfOut o;
+    WriteDxfArc(o, doc::CLuk(1, 0, 0, 2, 0, 90, 3, 2), s);
+    EXPECT_EQ(Values(o.text, "50"), std::vector<std::string>{"0.0000000000"});
+    EXPECT_EQ(Values(o.text, "51"), std::vector<std::string>{"90.0000000000"});
+    EXPECT_EQ(o.bridgesLeftOut, 1);
+
+    TestDoc t;
+    t.d.AddLineWithBridges(1, 0, 0, 6, 0, 4, 2);
+    t.d.AddLineWithBridges(1, 0, 10, 6, 10, 4, 2);
+    t.d.AddArcWithBridges(1, 0, 0, 2, 0, 90, 3, 2);
+    t.d.AddLineWithBridges(1, 0, 20, 100, 20, 4, 2);
+    const WriterOutput out = RunWriter(ExportFormat::Dxf, t.d, 0, s, "x", ExportTextsFor(0));
+    EXPECT_EQ(out.notice, platform::text::Format(ExportTextsFor(0).bridgesLeftOut, 3));
+    s.showBridges = false;
+    EXPECT_EQ(RunWriter(ExportFormat::Dxf, t.d, 0, s, "x", ExportTextsFor(0)).notice, "");
+}
+
+// A text of several lines is one TEXT per line, each 5/3 of the height below the one before
+// in the text's own direction; an empty line only moves the next one down.
+TEST(DxfEntities, TextOfSeveralLines) {
+    TestDoc t;
+    DxfOut o;
+    WriteDxfText(o, doc::CNapis(20, 10, 20, 90, 3, 0, 0, "one\r\ntwo\n\rfour"), t.d, {});
+    EXPECT_EQ(Values(o.text, "1"), (std::vector<std::string>{"one", "two", "four"}));
+    EXPECT_EQ(Values(o.text, "10"),
+              (std::vector<std::string>{"10.0000000000", "15.0000000000", "25.0000000000"}));
+    const auto y = Values(o.text, "20");
+    ASSERT_EQ(y.size(), 3u);
+    EXPECT_NEAR(std::stod(y[2]), 20.0, 1e-9);
+    EXPECT_EQ(Values(o.text, "5"), (std::vector<std::string>{"2B", "2C", "2D"}));
 }

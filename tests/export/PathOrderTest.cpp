@@ -200,3 +200,27 @@ TEST(PathOrder, SameAsTheDirectRuleOnRandomDrawings) {
         }
     }
 }
+
+// Many ends on one point (a star, repeated segments, -0 beside 0) and parts of the drawing
+// kilometres apart: the same segments, directions and joins as the direct rule.
+TEST(PathOrder, StarsAndFarPartsAsTheDirectRule) {
+    std::vector<doc::CPathSegment> segs;
+    const double ends[][2] = {{10, 0}, {0, 10}, {-10, 0}, {0, -10}, {10, 10}, {-0.0, 10}};
+    for (int i = 0; i < 48; ++i) {
+        const auto& e = ends[i % 6];
+        if (i % 4 == 3)
+            segs.push_back(Line(e[0], e[1], 0, 0, i));
+        else
+            segs.push_back(Line(-0.0, 0, e[0], e[1], i));
+    }
+    segs.push_back(Arc(0, 0, 10, 0, 90, 48));
+    segs.push_back(Arc(0, 0, 10, 90, 0, 49));
+    segs.push_back(Line(1e7, 0, 1e7 + 10, 0, 50));  // 10 km away
+    segs.push_back(Line(-1e7, 5, -1e7, 0, 51));
+    segs.push_back(Line(10, 0, 20, 0, 52));
+    for (const auto& [sx, sy] : {std::pair{0.0, 0.0}, std::pair{5e6, 0.0}, std::pair{10.0, 0.0}}) {
+        const auto fast = OrderSegments(segs, sx, sy);
+        const auto direct = DirectOrder(segs, sx, sy);
+        EXPECT_EQ(Trace(fast), Trace(direct)) << sx;
+    }
+}

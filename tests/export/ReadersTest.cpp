@@ -154,6 +154,37 @@ TEST(IndependentReaders, EzdxfReadsEveryDxf) {
     }
 }
 
+// Read as a damaged file is read and audited, every entity keeps its own handle, so none is
+// dropped; the texts decode by the file's own code page, and a text of several lines arrives
+// as one TEXT per line.
+TEST(IndependentReaders, EzdxfRecoverKeepsEveryEntity) {
+    if (!HaveEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    TestDoc t;
+    exporttest::BuildEveryKind(t.d);
+    t.d.m_strDescription = "line one\r\nline two";
+    t.d.AddText(20, 10, 260, 0, 5, 0, 0, "$ProjDescript$");
+    const std::string path = Write(t.d, 0, ExportFormat::Dxf, "recover.dxf");
+    const auto r = Shell("/usr/bin/python3 " + Script("dxf_check.py") + " recover " + path);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const doc::LayerGroup& g = *t.d.Layer(0);
+    int lines = g.m_aDimensions.GetSize();
+    for (const auto& l : g.m_aLines) lines += l->kind != 2000;
+    EXPECT_NE(r.output.find("\"LINE\": " + std::to_string(lines)), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\"TEXT\": 6"), std::string::npos) << r.output;  // 2 + 2 + 2 lines
+    EXPECT_NE(r.output.find("\"unique\": true"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\"line one\", \"line two\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Zażółć gęślą jaźń"), std::string::npos) << r.output;
+
+    TestDoc layout;
+    exporttest::BuildLayoutWithBlocks(layout.d);
+    ExportSettings blocks;
+    blocks.dxfBlocks = true;
+    const std::string lid = Write(layout.d, 4, ExportFormat::Dxf, "recover_blocks.dxf", blocks);
+    const auto b = Shell("/usr/bin/python3 " + Script("dxf_check.py") + " recover " + lid);
+    ASSERT_EQ(b.status, 0) << b.output;
+    EXPECT_NE(b.output.find("\"unique\": true"), std::string::npos) << b.output;
+}
+
 // Every insert of the block forms, exploded by the reader, lands where the flat export puts
 // the same samples: layouts 2 and 4 and the free layout, at 0, 90, 180 and 270 degrees.
 TEST(IndependentReaders, EzdxfInsertsEqualTheFlatExport) {
@@ -264,6 +295,23 @@ TEST(IndependentReaders, XmllintAndRsvgReadEverySvg) {
     free.d.m_nCurrentLayer = 5;
     const std::string path = Write(free.d, 5, ExportFormat::Svg, "layout5.svg");
     EXPECT_EQ(Shell("xmllint --noout " + path).status, 0);
+    EXPECT_EQ(Shell("rsvg-convert -b white -o " + path + ".png " + path).status, 0);
+}
+
+// A text of several lines is one text element with a tspan per further line, which the
+// readers take; no line is joined to the one before.
+TEST(IndependentReaders, RsvgReadsTextsOfSeveralLines) {
+    REQUIRE_TOOL("xmllint");
+    REQUIRE_TOOL("rsvg-convert");
+    TestDoc t;
+    t.d.AddLine(1, 0, 0, 100, 0);
+    t.d.AddText(20, 10, 50, 30, 5, 0, 1, "line one\r\nline two\nline & three");
+    const std::string path = Write(t.d, 0, ExportFormat::Svg, "lines.svg");
+    EXPECT_EQ(Shell("xmllint --noout " + path).status, 0);
+    const std::string text = exporttest::ReadFile(path);
+    EXPECT_NE(text.find(">line one<tspan x="), std::string::npos) << text;
+    EXPECT_NE(text.find("\">line two</tspan><tspan x="), std::string::npos) << text;
+    EXPECT_NE(text.find("\">line &amp; three</tspan></text>"), std::string::npos) << text;
     EXPECT_EQ(Shell("rsvg-convert -b white -o " + path + ".png " + path).status, 0);
 }
 

@@ -141,3 +141,23 @@ TEST(Svg, PicturesNameTheirBareFile) {
     EXPECT_NE(images[0].find("transform=\"rotate(-90.0000 "), std::string::npos);
     EXPECT_EQ(BareFileName("dir/sub/p.bmp"), "p.bmp");
 }
+
+// Pictures of one bare name from different folders are kept apart, in any case of the name;
+// one picture shown twice is one file.
+TEST(Svg, PicturesOfOneNameFromTwoFolders) {
+    TestDoc t;
+    t.d.AddPicture(0, 0, 40, 30, 0, "C:\\a\\logo.bmp");
+    t.d.AddPicture(50, 0, 40, 30, 0, "C:\\b\\logo.bmp");
+    t.d.AddPicture(0, 50, 40, 30, 0, "C:\\a\\logo.bmp");
+    t.d.AddPicture(50, 50, 40, 30, 0, "/c/LOGO.bmp");
+    t.d.AddPicture(50, 50, 40, 30, 0, "/d/logo_2.bmp");
+    const SvgOutput out = ExportSvg(t.d, 0, {});
+    std::vector<std::string> names;
+    for (const SvgPicture& p : out.pictures) names.push_back(p.name);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"logo.bmp", "logo_2.bmp", "LOGO_3.bmp", "logo_2_2.bmp"}));
+    const auto images = Elements(out.text, "image");
+    ASSERT_EQ(images.size(), 5u);
+    EXPECT_EQ(images[1].rfind("<image href=\"logo_2.bmp\"", 0), 0u) << images[1];
+    EXPECT_EQ(images[2].rfind("<image href=\"logo.bmp\"", 0), 0u) << images[2];
+}

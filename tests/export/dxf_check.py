@@ -3,6 +3,9 @@
 
 summary FILE       prints one JSON object: the entity count per type in model space, the
                    extents of their points, the texts, and the auditor's errors.
+recover FILE       reads FILE the way a damaged file is read, decoding the texts by the file's
+                   own code page, audits it, and prints the entity counts per type of model
+                   space and of the blocks, the texts and whether every handle is unique.
 compare BLOCKS FLAT  checks that the model space of BLOCKS, with every INSERT replaced by its
                    virtual entities, holds the same entities as the model space of FLAT.
 """
@@ -87,6 +90,23 @@ def main():
         print(json.dumps({"version": doc.dxfversion, "counts": counts, "box": box,
                           "texts": texts, "errors": [str(x.message) for x in auditor.errors],
                           "blocks": sorted(b.name for b in doc.blocks if not b.name.startswith("*"))},
+                         ensure_ascii=False))
+        return 0
+    if sys.argv[1] == "recover":
+        from ezdxf import recover
+        doc, _ = recover.readfile(sys.argv[2])
+        auditor = doc.audit()
+        counts, texts, handles = {}, [], []
+        spaces = [doc.modelspace()] + [b for b in doc.blocks if not b.name.startswith("*")]
+        for space in spaces:
+            for e in space:
+                counts[e.dxftype()] = counts.get(e.dxftype(), 0) + 1
+                handles.append(e.dxf.handle)
+                if e.dxftype() == "TEXT":
+                    texts.append(e.dxf.text)
+        print(json.dumps({"counts": counts, "texts": texts,
+                          "unique": len(handles) == len(set(handles)),
+                          "fixes": len(auditor.fixes), "errors": len(auditor.errors)},
                          ensure_ascii=False))
         return 0
     if sys.argv[1] == "compare":
