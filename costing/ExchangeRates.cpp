@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kLowestRate = 0.01;  // złoty per unit
 constexpr double kHighestRate = 1000.0;
+constexpr double kLeastStoredRate = 0.0001;
 
 // A plain decimal number as the table writes it: digits with at most one separator,
 // blanks around it allowed.
@@ -77,8 +78,11 @@ std::optional<Rates> ParseRateTable(std::string_view body, RateTableFault* fault
     const std::optional<double> euro = RateAfter(body, ">euro", found);
     if (!found) return fail(RateTableFault::NoEuro);
     if (!euro) return fail(RateTableFault::BadEuroRate);
+    // "exrates.db" keeps four decimals: a rate it would store as 0 is no rate.
+    const Rates rates{1.0, *euro / *dollar, 1.0 / *dollar};
+    if (rates[1] < kLeastStoredRate) return fail(RateTableFault::BadEuroRate);
     if (fault) *fault = RateTableFault::None;
-    return Rates{1.0, *euro / *dollar, 1.0 / *dollar};
+    return rates;
 }
 
 std::string FormatRatesFile(const Rates& rates) {

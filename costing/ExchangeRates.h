@@ -38,7 +38,8 @@ enum class RateTableFault { None, NoDollar, NoEuro, BadDollarRate, BadEuroRate }
 // The rates of a table: the dollar's and the euro's price in złoty, each the text between
 // "<kurs_sredni>" and the next "</kurs" after ">dolar ameryk" and after ">euro". A table is
 // refused when an entry or its rate is missing, when a rate is not a plain decimal number, or
-// when it lies outside 0.01 to 1000 złoty, so a bad reply never becomes a rate.
+// when it lies outside 0.01 to 1000 złoty, or when the euro's rate in dollars is too small for
+// the four decimals of "exrates.db", so a bad reply never becomes a rate.
 std::optional<Rates> ParseRateTable(std::string_view body, RateTableFault* fault = nullptr);
 
 // ---- "exrates.db" ----------------------------------------------------------------------------

@@ -35,6 +35,9 @@ targets=(
   "dxf_import tests/import/dxf/fixtures"
   "cf2_import tests/import/fixtures"
   "query_file"
+  "price_lists"
+  "price_backup"
+  "exchange_rates"
 )
 
 seconds=${1:-20}

@@ -322,6 +322,9 @@ TEST(RateTable, ParsesTheSearchedPiecesOnly) {
         {">dolar ameryk<kurs_sredni>-4,0</kurs_sredni>", RateTableFault::BadDollarRate},
         {">dolar ameryk<kurs_sredni>4,0,0</kurs_sredni>", RateTableFault::BadDollarRate},
         {">dolar ameryk<kurs_sredni>1000,01</kurs_sredni>", RateTableFault::BadDollarRate},
+        // 0.00001 dollars per euro would be stored as 0,0000.
+        {">dolar ameryk<kurs_sredni>1000</kurs_sredni>>euro</n><kurs_sredni>0,01</kurs_sredni>",
+         RateTableFault::BadEuroRate},
         {">dolar ameryk<kurs_sredni>4</kurs_sredni>>euro</nazwa><kurs_sredni>0,001</kurs_sredni>",
          RateTableFault::BadEuroRate},
     };
