@@ -293,10 +293,13 @@ template <class Item>
 void PriceList<Item>::Reindex() {
     std::size_t slots = positions_.size();
     for (const Item& item : items_)
-        slots = std::max(slots, static_cast<std::size_t>(item.m_nRecord) + 1);
+        if (item.m_nRecord >= 0)
+            slots = std::max(slots, static_cast<std::size_t>(item.m_nRecord) + 1);
     positions_.assign(slots, 0);
     for (std::size_t i = 0; i < items_.size(); ++i)
-        positions_[static_cast<std::size_t>(items_[i].m_nRecord)] = static_cast<std::uint32_t>(i);
+        if (items_[i].m_nRecord >= 0)
+            positions_[static_cast<std::size_t>(items_[i].m_nRecord)] =
+                static_cast<std::uint32_t>(i);
 }
 
 template <class Item>

@@ -1,5 +1,6 @@
 #include "platform/svc/CurlDownloader.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <unistd.h>
 
@@ -102,8 +103,11 @@ std::optional<Target> ParseTarget(const std::string& url) {
     return target;
 }
 
+// Only an address literal counts ("127.0.0.1.example.com" is somebody else's host).
 bool IsLoopbackHost(const std::string& host) {
-    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+    if (host == "localhost" || host == "[::1]") return true;
+    in_addr v4{};
+    return ::inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127;
 }
 
 bool Allowed(const Target& t) {

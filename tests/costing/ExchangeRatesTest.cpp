@@ -202,6 +202,7 @@ TEST_F(RatesTest, ClientBoundsAndRefusals) {
     } cases[] = {
         {"http://example.com/dane/kursy/xml/LastA.xml", HttpReply::Failure::Address},
         {"http://10.0.0.1/x", HttpReply::Failure::Address},
+        {"http://127.0.0.1.example.com/x", HttpReply::Failure::Address},
         {"file:///etc/passwd", HttpReply::Failure::Address},
         {"https://", HttpReply::Failure::Address},
         {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x", HttpReply::Failure::Connect},
