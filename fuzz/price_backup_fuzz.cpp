@@ -1,6 +1,7 @@
 // The packed price-list backup (".dat"): the unpacker and the image split, and a restore from
 // the same bytes into a scratch database folder. What unpacks must pack and unpack the same; a
 // restore either puts back exactly the files of the image or leaves every list as it was.
+#include <filesystem>
 #include <string>
 
 #include "costing/PriceBackup.h"
