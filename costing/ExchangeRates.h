@@ -73,7 +73,8 @@ enum class RateUpdateOutcome {
     Kept,           // the download failed and no usable file: the rates stay as they were
 };
 
-// The exchange-rate update of the costing dialog (language 0 English, 1 Polish). A reply that
+// The exchange-rate update of the costing dialog (language 0 English, 1 Polish), which the
+// dialog also knows as DownloadExchangeRates. A reply that
 // is not a valid table counts as a failed download: the warning "I can't connect to online
 // server" is shown, then, when "exrates.db" holds usable rates, the information "I'm loading
 // last exchange rates stored offline" and the rates are read from it. Only fresh rates are

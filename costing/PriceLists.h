@@ -164,7 +164,8 @@ class PriceList {
     // skipped and bytes after the last whole record ignored.
     void Decode(std::string_view bytes);
     // Reads the list's file in the database folder (Windows form, ending in a separator); a
-    // file that does not open gives an empty list.
+    // file that does not open gives an empty list. (The dialog's LoadPaperList ... or
+    // ReadPaperList ... for each list.)
     void Load(const std::string& dbFolder);
 
     const std::vector<Item>& Items() const { return items_; }
@@ -180,7 +181,7 @@ class PriceList {
 
     // Puts the named lists in order of their names, compared byte by byte in Windows-1250 with
     // equal names in file order, and rebuilds the position index. The run reserves keep their
-    // order.
+    // order. (The dialog's SortPriceList, also called RefillEntryLists.)
     void Sort();
     // Adds an entry (after it was written) and rebuilds the index; the list is not re-sorted.
     void Add(Item item);
