@@ -41,6 +41,9 @@ targets=(
   "cvsta"
   "pallet_settings"
   "card_template tests/doc/golden"
+  "price_lists"
+  "price_backup"
+  "exchange_rates"
 )
 
 seconds=${1:-20}

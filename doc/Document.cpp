@@ -103,7 +103,8 @@ bool CVeltranoDoc::OnNewDocument() {
 }
 
 void CVeltranoDoc::ReadExchangeRates() {
-    const auto bytes = m_env->ReadFile(m_strProgramFolder + "exrates.db");
+    // The rate download writes the file into the (writable) database folder.
+    const auto bytes = m_env->ReadFile(m_strDatabaseFolder + "exrates.db");
     // A file the download wrote completely is at least 36 bytes long.
     if (!bytes || bytes->size() < 36) return;
     const std::string& text = *bytes;

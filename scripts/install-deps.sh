@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool imagemagick openbox x11-utils
   hershey-fonts-data
-  python3
+  python3 openssl
   python3-ezdxf hp2xx libxml2-utils librsvg2-bin ghostscript locales
 )
 

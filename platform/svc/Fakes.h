@@ -1,6 +1,8 @@
 #pragma once
 // Services for the scripted host and tests: they record what was asked and answer as set.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +49,28 @@ class FakeDownloader : public Downloader {
         if (it == files.end() || !std::filesystem::is_regular_file(it->second, ec))
             return std::nullopt;
         return it->second;
+    }
+    // A served file is the body of a 200 reply; any other URL gets a 404.
+    HttpReply Get(const std::string& url, const HttpGetOptions& options) override {
+        requests.push_back(url);
+        HttpReply reply;
+        auto it = files.find(url);
+        std::error_code ec;
+        if (it == files.end() || !std::filesystem::is_regular_file(it->second, ec)) {
+            reply.failure = HttpReply::Failure::Status;
+            reply.status = 404;
+            return reply;
+        }
+        std::ifstream in(it->second, std::ios::binary);
+        std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        reply.status = 200;
+        if (static_cast<std::int64_t>(body.size()) > options.maxBytes) {
+            reply.failure = HttpReply::Failure::TooLarge;
+            return reply;
+        }
+        reply.failure = HttpReply::Failure::None;
+        reply.body = std::move(body);
+        return reply;
     }
     std::map<std::string, std::string> files;
     std::vector<std::string> requests;

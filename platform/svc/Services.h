@@ -30,11 +30,43 @@ class ShellOpener {
     virtual bool Open(const std::string& nativePath) = 0;
 };
 
+// The bounds of one GET whose reply is kept in memory.
+struct HttpGetOptions {
+    long connectTimeoutMs = 5000;
+    long totalTimeoutMs = 15000;
+    std::int64_t maxBytes = 1024 * 1024;
+    // A file of certificate authorities to trust in place of the system's (tests give their
+    // own); the peer's certificate and host name are checked either way.
+    std::string caFileNative;
+};
+
+struct HttpReply {
+    enum class Failure {
+        None,
+        Address,      // not https (http only to a loopback address), or no host
+        Connect,      // refused, unreachable, name not found
+        Timeout,      // no connection or no whole reply in time
+        TooLarge,     // the body passed maxBytes
+        Status,       // the server answered with a status other than 2xx
+        Redirect,     // sent elsewhere than the same scheme, host and port, or more than once
+        Certificate,  // the peer's certificate or host name did not verify
+        Other,
+    };
+    Failure failure = Failure::Other;
+    long status = 0;    // the last HTTP status received, 0 when none
+    std::string body;   // only when failure is None
+    std::string error;  // why it failed, for logs
+
+    bool Ok() const { return failure == Failure::None; }
+};
+
 // Downloads a URL into a local file of the cache folder; returns its native path, or nothing.
+// Get fetches a small reply into memory within the given bounds.
 class Downloader {
   public:
     virtual ~Downloader() = default;
     virtual std::optional<std::string> DownloadToCache(const std::string& url) = 0;
+    virtual HttpReply Get(const std::string& url, const HttpGetOptions& options) = 0;
 };
 
 // Hands a file to the desktop's mail program as an attachment of a new message.

@@ -237,7 +237,7 @@ TEST(ExRates, FileVariants) {
     ASSERT_EQ(full.size(), 36u);
     for (const auto& c : cases) {
         FakeEnv env;
-        if (c.file) env.files["C:\\Veltrano\\exrates.db"] = *c.file;
+        if (c.file) env.files["C:\\Veltrano\\Database\\exrates.db"] = *c.file;
         const CVeltranoDoc d(env);
         EXPECT_EQ(d.m_dRateUSD, 1.0) << c.name;
         EXPECT_DOUBLE_EQ(d.m_dRateEUR, c.eur) << c.name;

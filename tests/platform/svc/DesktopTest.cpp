@@ -121,6 +121,12 @@ TEST(FakeDownloader, ServesMappedFilesAndFailsOtherwise) {
     EXPECT_FALSE(download.DownloadToCache("https://example.invalid/gone"));
     EXPECT_FALSE(download.DownloadToCache("https://example.invalid/other"));
     EXPECT_EQ(download.requests.size(), 3u);
+    const HttpReply served = download.Get("https://example.invalid/exrates.db", {});
+    EXPECT_TRUE(served.Ok());
+    EXPECT_EQ(served.body, "rates");
+    const HttpReply other = download.Get("https://example.invalid/other", {});
+    EXPECT_EQ(other.failure, HttpReply::Failure::Status);
+    EXPECT_EQ(other.status, 404);
 }
 
 TEST(CurlDownloader, RefusesAnythingButHttpsAndLeavesNothingOnFailure) {

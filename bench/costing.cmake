@@ -1,0 +1,1 @@
+veltrano_bench(costing DEPS veltrano_costing)

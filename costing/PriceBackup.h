@@ -1,0 +1,62 @@
+#pragma once
+// The packed backup of the price lists (".dat"): "Paper.db", "Print.db", "Foil.db",
+// "Lacquer.db" and, when it opens, "Reserve.db", byte for byte, in one image packed with the
+// program's own run-length tokens ("CollectBox.db" is never part of it).
+//
+// Image: a big-endian 16-bit count N (4 or 5), N big-endian 32-bit lengths, the files' bytes.
+// File: the image's length S as a big-endian 32-bit number, tokens (0x02 k v: k + 1 bytes v;
+// 0x04 k and k + 1 bytes as they are), 0x1C, then 1 to 4 zero bytes up to a multiple of 4.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Time.h"
+
+namespace costing {
+
+// The files of a backup in their order.
+inline constexpr const char* kBackupFiles[] = {"Paper.db", "Print.db", "Foil.db", "Lacquer.db",
+                                               "Reserve.db"};
+
+std::string PackImage(std::string_view image);
+
+// The image of a packed file, or nothing when the file is damaged: shorter than its header,
+// tokens that run past the image's length or past the end of the file, or that give fewer
+// bytes than the header says. Bytes other than tokens between tokens are passed over.
+std::optional<std::string> UnpackBackup(std::string_view packed);
+
+// The image of four or five files.
+std::string BuildImage(const std::vector<std::string>& files);
+// The files of an image, or nothing unless the count is 4 or 5 and the lengths add up to
+// exactly the rest of the image.
+std::optional<std::vector<std::string>> SplitImage(std::string_view image);
+
+// "veltrano_pricelist_%04i-%02i-%02i.dat" of the local date.
+std::string DefaultBackupName(const platform::LocalTime& now);
+
+enum class BackupResult {
+    Written,
+    ListMissing,  // one of the four required lists did not open; nothing was written
+    WriteFailed,  // the backup file could not be written; an existing one is unchanged
+};
+
+// Packs the price lists of the database folder (Windows form, ending in a separator) into the
+// file (Windows form), replacing it atomically.
+BackupResult BackupPriceLists(const std::string& dbFolder, const std::string& backupPath);
+
+enum class RestoreResult {
+    Restored,     // every file of the backup was put back
+    Unreadable,   // the backup file did not open
+    Damaged,      // not a valid backup: no price list was touched
+    WriteFailed,  // a price list could not be written: every list is as it was
+};
+
+// Puts the price lists of a backup back into the database folder. The whole file is checked
+// before anything is written; then each list goes to a temporary file, and only when all of
+// them are written are they renamed over the lists. "Reserve.db" is left alone by a backup of
+// four files. `fileCount` gets the backup's N after a restore.
+RestoreResult RestorePriceLists(const std::string& dbFolder, const std::string& backupPath,
+                                int* fileCount = nullptr);
+
+}  // namespace costing

@@ -1,0 +1,192 @@
+// The packed price-list backup: the packing rules, round trips, and restores that refuse a
+// damaged file before any list is touched.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "costing/PriceBackup.h"
+#include "tests/costing/TempFolder.h"
+
+using namespace costing;
+using namespace costingtest;
+
+namespace {
+
+std::string B(std::initializer_list<int> bytes) {
+    std::string s;
+    for (int b : bytes) s += static_cast<char>(b);
+    return s;
+}
+
+TEST(BackupPacking, WorkedExamplesAndRuns) {
+    const std::string image = B({0, 4, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0});
+    const std::string packed = PackImage(image);
+    EXPECT_EQ(packed, B({0, 0, 0, 12, 4, 1, 0, 4, 2, 1, 0, 4, 0, 2, 2, 6, 0, 0x1C, 0, 0}));
+    EXPECT_EQ(UnpackBackup(packed), image);
+
+    // 300 equal bytes: 256 and 44.
+    const std::string run = PackImage(std::string(300, 'v'));
+    EXPECT_EQ(run.substr(4), B({2, 0xFF, 'v', 2, 0x2B, 'v', 0x1C, 0}));
+    // A lone last byte is a literal of one; a full multiple of 4 still gets four zeros.
+    EXPECT_EQ(PackImage(B({0, 0, 0, 0x41})), B({0, 0, 0, 4, 2, 2, 0, 4, 0, 0x41, 0x1C, 0}));
+    const std::string pad = PackImage(B({1, 2, 3, 4, 5}));
+    EXPECT_EQ(pad.substr(4), B({4, 4, 1, 2, 3, 4, 5, 0x1C, 0, 0, 0, 0}));
+}
+
+TEST(BackupPacking, PackThenUnpackIsTheIdentity) {
+    std::mt19937 random(35);
+    for (int round = 0; round < 200; ++round) {
+        const std::size_t size = random() % 3000;
+        const int alphabet = 1 + static_cast<int>(random() % 4);  // few values: many runs
+        std::string image(size, '\0');
+        for (char& c : image)
+            c = static_cast<char>(random() % 3 == 0 ? random() % 256 : random() % alphabet);
+        const std::string packed = PackImage(image);
+        EXPECT_EQ(packed.size() % 4, 0u);
+        const std::size_t end = packed.find_last_not_of('\0');
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(static_cast<unsigned char>(packed[end]), 0x1C);
+        EXPECT_GE(packed.size() - end - 1, 1u);
+        EXPECT_LE(packed.size() - end - 1, 4u);
+        ASSERT_EQ(UnpackBackup(packed), image) << "round " << round;
+    }
+}
+
+TEST(BackupPacking, DamagedFilesAreRefused) {
+    const std::string good = PackImage(std::string(40, 'a') + "xyz");
+    struct Case {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"shorter than the header", B({0, 0, 1})},
+        {"cut inside a token", good.substr(0, 6)},
+        {"fewer bytes than the header says", B({0, 0, 0, 50, 2, 9, 'a', 0x1C})},
+        {"more bytes than the header says", B({0, 0, 0, 5, 2, 9, 'a', 0x1C})},
+        {"literal past the end of the file", B({0, 0, 0, 5, 4, 4, 'a', 'b'})},
+        {"a length no file can give", B({0xFF, 0xFF, 0xFF, 0xFF, 2, 0xFF, 0, 0x1C})},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(UnpackBackup(c.file)) << c.name;
+
+    EXPECT_FALSE(SplitImage(B({0, 3, 0, 0, 0, 0})));                       // N = 3
+    EXPECT_FALSE(SplitImage(BuildImage({"a", "b", "c", "d"}) + "extra"));  // lengths too short
+    std::string overlong = BuildImage({"a", "b", "c", "d"});
+    overlong[5] = 9;  // the first length claims more than the image holds
+    EXPECT_FALSE(SplitImage(overlong));
+    EXPECT_EQ(SplitImage(BuildImage({"a", "", "c", "dd", "eee"})),
+              (std::vector<std::string>{"a", "", "c", "dd", "eee"}));
+}
+
+TEST(BackupPacking, DefaultName) {
+    platform::LocalTime t;
+    t.year = 2026;
+    t.month = 3;
+    t.day = 7;
+    EXPECT_EQ(DefaultBackupName(t), "veltrano_pricelist_2026-03-07.dat");
+}
+
+class BackupFiles : public ::testing::Test {
+  protected:
+    void WriteLists(const std::string& tag, bool reserve) {
+        const std::string bodies[] = {std::string(1024, 'P') + tag, std::string(512, ' ') + tag, "",
+                                      std::string(512, '\0') + tag, std::string(256, 'R') + tag};
+        for (int i = 0; i < 5; ++i) {
+            if (i == 4 && !reserve) {
+                std::filesystem::remove(db_.File(kBackupFiles[i]));
+                continue;
+            }
+            WriteBytes(db_.File(kBackupFiles[i]), bodies[i]);
+        }
+    }
+    std::vector<std::string> Lists() const {
+        std::vector<std::string> all;
+        for (const char* name : kBackupFiles)
+            all.push_back(std::filesystem::exists(db_.File(name)) ? ReadBytes(db_.File(name))
+                                                                  : std::string("(none)"));
+        return all;
+    }
+
+    TempFolder db_;
+    TempFolder out_;
+};
+
+TEST_F(BackupFiles, BackupAndRestoreFiveAndFourLists) {
+    WriteLists("old", true);
+    WriteBytes(db_.File("CollectBox.db"), "boxes");
+    const std::vector<std::string> saved = Lists();
+    ASSERT_EQ(BackupPriceLists(db_.Folder(), out_.File("five.dat")), BackupResult::Written);
+
+    WriteLists("new", true);
+    int count = 0;
+    ASSERT_EQ(RestorePriceLists(db_.Folder(), out_.File("five.dat"), &count),
+              RestoreResult::Restored);
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(Lists(), saved);
+    EXPECT_EQ(ReadBytes(db_.File("CollectBox.db")), "boxes");  // never part of a backup
+
+    // Without "Reserve.db" the backup holds four files, and restoring it leaves the reserves.
+    WriteLists("four", false);
+    ASSERT_EQ(BackupPriceLists(db_.Folder(), out_.File("four.dat")), BackupResult::Written);
+    const auto image = UnpackBackup(ReadBytes(out_.File("four.dat")));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->substr(0, 2), B({0, 4}));
+    const std::vector<std::string> four = Lists();
+    WriteLists("later", true);
+    const std::string reserves = ReadBytes(db_.File("Reserve.db"));
+    ASSERT_EQ(RestorePriceLists(db_.Folder(), out_.File("four.dat"), &count),
+              RestoreResult::Restored);
+    EXPECT_EQ(count, 4);
+    std::vector<std::string> expected = four;
+    expected[4] = reserves;
+    EXPECT_EQ(Lists(), expected);
+}
+
+TEST_F(BackupFiles, ADamagedBackupTouchesNoList) {
+    WriteLists("old", true);
+    ASSERT_EQ(BackupPriceLists(db_.Folder(), out_.File("good.dat")), BackupResult::Written);
+    const std::string good = ReadBytes(out_.File("good.dat"));
+    WriteLists("current", true);
+    const std::vector<std::string> current = Lists();
+
+    std::string corrupt = good;
+    corrupt[5] = static_cast<char>(corrupt[5] ^ 0x40);  // a token count changed: wrong length
+    std::string badCount = PackImage(B({0, 6}) + std::string(24, '\0'));
+    std::string overlong = good.substr(0, good.find_last_not_of('\0'));  // without the end
+    overlong += B({4, 2, 'x', 'y', 'z', 0x1C, 0, 0});
+    const struct {
+        const char* name;
+        std::string file;
+        RestoreResult result;
+    } cases[] = {
+        {"corrupt", corrupt, RestoreResult::Damaged},
+        {"short", good.substr(0, good.size() / 2), RestoreResult::Damaged},
+        {"overlong", overlong, RestoreResult::Damaged},
+        {"six files", badCount, RestoreResult::Damaged},
+        {"empty", "", RestoreResult::Damaged},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(out_.File("bad.dat"), c.file);
+        EXPECT_EQ(RestorePriceLists(db_.Folder(), out_.File("bad.dat")), c.result) << c.name;
+        EXPECT_EQ(Lists(), current) << c.name;
+    }
+    EXPECT_EQ(RestorePriceLists(db_.Folder(), out_.File("missing.dat")), RestoreResult::Unreadable);
+    EXPECT_EQ(Lists(), current);
+    // Nothing but the lists is left in the folder: no temporary file stays behind.
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(db_.Folder()))
+        ++files;
+    EXPECT_EQ(files, 5u);
+}
+
+TEST_F(BackupFiles, ABackupNeedsTheFourLists) {
+    WriteLists("x", true);
+    std::filesystem::remove(db_.File("Foil.db"));
+    EXPECT_EQ(BackupPriceLists(db_.Folder(), out_.File("b.dat")), BackupResult::ListMissing);
+    EXPECT_FALSE(std::filesystem::exists(out_.File("b.dat")));
+    WriteLists("x", true);
+    EXPECT_EQ(BackupPriceLists(db_.Folder(), out_.File("no/such/folder.dat")),
+              BackupResult::WriteFailed);
+}
+
+}  // namespace
