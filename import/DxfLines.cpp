@@ -34,6 +34,21 @@ Lines SplitLines(std::string_view bytes) {
     return Lines(base, std::move(starts));
 }
 
+void Lines::DropStrayBlankLines() {
+    const std::size_t n = size();
+    std::size_t kept = 0;
+    bool code = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (code && (*this)[i].empty()) continue;
+        // Compacted in place: line i is read before any start at or after it is written.
+        starts_[kept++] = starts_[i];
+        code = !code;
+    }
+    if (kept == n) return;
+    starts_[kept] = starts_[n];
+    starts_.resize(kept + 1);
+}
+
 std::vector<std::string_view> Lines::Views() const {
     std::vector<std::string_view> v;
     for (std::size_t i = 0; i < size(); ++i) v.push_back((*this)[i]);
@@ -146,6 +161,69 @@ std::size_t EntityEnd(const Lines& lines, std::size_t begin, std::size_t limit) 
 
 namespace {
 
+// Windows-1252 from 0x80 to 0x9F; the rest of its upper half is Latin-1. The five bytes it
+// leaves unassigned stand for themselves.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool IsUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t more = 0;
+        char32_t cp = 0, least = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0) {
+            more = 1, cp = c & 0x1F, least = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            more = 2, cp = c & 0x0F, least = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            more = 3, cp = c & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + more >= s.size()) return false;
+        for (std::size_t k = 1; k <= more; ++k) {
+            const auto d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
 // The drawing's range: the line adder refuses coordinates outside it, and the import holds arcs
 // and texts to it too, so that a missing or damaged value never places one far away.
 bool InDrawing(double v) {
@@ -174,12 +252,46 @@ int DocSink::ArcThrough(int kind, doc::CPunkt p1, doc::CPunkt p2, doc::CPunkt p3
     return Arc(kind, arc.cx, arc.cy, arc.radius, arc.startAngle, arc.endAngle);
 }
 
+std::string DecodeText(std::string_view raw, TextCoding coding) {
+    if (coding == TextCoding::Utf8 && !IsUtf8(raw)) coding = TextCoding::Cp1250;
+    std::string out;
+    out.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        // \U+XXXX: four hexadecimal digits name the character.
+        if (raw[i] == '\\' && raw.size() - i >= 7 && raw[i + 1] == 'U' && raw[i + 2] == '+') {
+            int cp = 0;
+            bool ok = true;
+            for (std::size_t k = 3; k < 7 && ok; ++k) {
+                const int d = HexDigit(raw[i + k]);
+                ok = d >= 0;
+                cp = cp * 16 + d;
+            }
+            if (ok && cp != 0 && (cp < 0xD800 || cp > 0xDFFF)) {
+                AppendUtf8(out, static_cast<char32_t>(cp));
+                i += 6;
+                continue;
+            }
+        }
+        const auto c = static_cast<unsigned char>(raw[i]);
+        if (c < 0x80 || coding == TextCoding::Utf8)
+            out += raw[i];
+        else if (coding == TextCoding::Cp1252)
+            AppendUtf8(out, c < 0xA0 ? char32_t{kCp1252High[c - 0x80]} : char32_t{c});
+        else
+            AppendUtf8(out, platform::text::CodePointOfCp1250(c));
+    }
+    return out;
+}
+
 int DocSink::Text(double x, double y, double angle, double height, int alignment,
                   const std::string& text) {
-    if (!InDrawing(x) || !InDrawing(y) || !std::isfinite(angle) || !std::isfinite(height)) return 0;
-    // DXF texts are stored in the drawing's 8-bit code page, as our own export writes them.
+    // A text taller than this is no lettering of a drawing but a damaged value, which would
+    // make the drawing's extents meaningless.
+    constexpr double kTallest = 100000.0;
+    if (!InDrawing(x) || !InDrawing(y) || !std::isfinite(angle) || !(std::fabs(height) <= kTallest))
+        return 0;
     const int added = doc_.AddText(doc::kind::Description, x, y, angle, height, 0, alignment,
-                                   platform::text::Cp1250ToUtf8(text));
+                                   DecodeText(text, coding_));
     report_.texts += added;
     return added;
 }
