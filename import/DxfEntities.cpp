@@ -168,7 +168,7 @@ class SplineCurve {
     }
 
   private:
-    static constexpr int kMostHalvings = 16;
+    static constexpr int kMostHalvings = 10;
 
     void Fit(std::size_t k, double a, double b, doc::CPunkt pa, doc::CPunkt pb, int depth, int kind,
              Sink& sink, Notes& notes) const {

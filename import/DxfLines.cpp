@@ -5,6 +5,7 @@
 
 #include "import/DxfInternal.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/Utf8.h"
 
 namespace importing::dxf {
 
@@ -168,55 +169,6 @@ constexpr char16_t kCp1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-bool IsUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t more = 0;
-        char32_t cp = 0, least = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((c & 0xE0) == 0xC0) {
-            more = 1, cp = c & 0x1F, least = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            more = 2, cp = c & 0x0F, least = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            more = 3, cp = c & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + more >= s.size()) return false;
-        for (std::size_t k = 1; k <= more; ++k) {
-            const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += more + 1;
-    }
-    return true;
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -253,7 +205,8 @@ int DocSink::ArcThrough(int kind, doc::CPunkt p1, doc::CPunkt p2, doc::CPunkt p3
 }
 
 std::string DecodeText(std::string_view raw, TextCoding coding) {
-    if (coding == TextCoding::Utf8 && !IsUtf8(raw)) coding = TextCoding::Cp1250;
+    if (coding == TextCoding::Utf8 && !platform::text::IsValidUtf8(raw))
+        coding = TextCoding::Cp1250;
     std::string out;
     out.reserve(raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -267,7 +220,7 @@ std::string DecodeText(std::string_view raw, TextCoding coding) {
                 cp = cp * 16 + d;
             }
             if (ok && cp != 0 && (cp < 0xD800 || cp > 0xDFFF)) {
-                AppendUtf8(out, static_cast<char32_t>(cp));
+                platform::text::AppendUtf8(out, static_cast<char32_t>(cp));
                 i += 6;
                 continue;
             }
@@ -276,9 +229,10 @@ std::string DecodeText(std::string_view raw, TextCoding coding) {
         if (c < 0x80 || coding == TextCoding::Utf8)
             out += raw[i];
         else if (coding == TextCoding::Cp1252)
-            AppendUtf8(out, c < 0xA0 ? char32_t{kCp1252High[c - 0x80]} : char32_t{c});
+            platform::text::AppendUtf8(out,
+                                       c < 0xA0 ? char32_t{kCp1252High[c - 0x80]} : char32_t{c});
         else
-            AppendUtf8(out, platform::text::CodePointOfCp1250(c));
+            platform::text::AppendUtf8(out, platform::text::CodePointOfCp1250(c));
     }
     return out;
 }
