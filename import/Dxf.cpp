@@ -458,8 +458,7 @@ void dxf::ReadDxf(std::string bytes, doc::CVeltranoDoc& d, ImportReport& report,
                                      : "The file is too large to import.");
         return;
     }
-    Lines lines = SplitLines(bytes);
-    lines.DropStrayBlankLines();
+    const Lines lines = SplitLines(bytes);
     Reader reader(lines, d, report, insertBudget);
     reader.Run();
     Describe(reader.Result(), insertBudget, d.Environment().UserLanguageIsPolish(), report.skipped);

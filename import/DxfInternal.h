@@ -22,12 +22,14 @@ class Lines {
     Lines(const char* base, std::vector<std::uint32_t> starts)
         : base_(base), starts_(std::move(starts)) {}
     std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
-    // The line without its end and without the spaces at both of its ends.
+    // The line without its end and without the spaces at both of its ends. Taken from the
+    // end, the line ends and spaces of a dropped line go with it.
     std::string_view operator[](std::size_t i) const {
-        std::string_view v = Raw(i);
-        while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
-        while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
-        return v;
+        const char* a = base_ + starts_[i];
+        const char* b = base_ + starts_[i + 1];
+        while (b > a && (b[-1] == '\n' || b[-1] == '\r' || b[-1] == ' ')) --b;
+        while (a < b && *a == ' ') ++a;
+        return {a, static_cast<std::size_t>(b - a)};
     }
     // The line as it stands, only its end taken off (a text keeps its spaces).
     std::string_view Raw(std::size_t i) const {
@@ -38,10 +40,6 @@ class Lines {
         return {a, static_cast<std::size_t>(e - a)};
     }
     std::vector<std::string_view> Views() const;
-    // Drops the empty lines that stand where a group code belongs, counting pairs from the
-    // first line: no code is empty, so such a line is stray, and keeping it would put every
-    // later pair out of step. A dropped line's bytes go with the line before it.
-    void DropStrayBlankLines();
 
   private:
     const char* base_ = nullptr;
@@ -51,8 +49,10 @@ class Lines {
 // The file's lines without their ends. CR LF, LF and a lone CR each end a line, so files from
 // any system read alike; a last line without an end still counts. Spaces at both ends of a line
 // are dropped (right-aligned codes, padded numbers); spaces inside a line stay, so texts keep
-// theirs. Empty lines stay too: they are values, and dropping one would put every later pair
-// out of step. The bytes must outlive the lines and hold less than 4 GiB.
+// theirs. Empty lines where a value belongs stay: they are values, and dropping one would put
+// every later pair out of step. An empty line where a group code belongs (counting pairs from
+// the first line) is stray, since no code is empty, and is dropped for the same reason. The
+// bytes must outlive the lines and hold less than 4 GiB.
 Lines SplitLines(std::string_view bytes);
 
 // A signed number: an optional sign, digits with '.' or ',' (the last one is the decimal point),

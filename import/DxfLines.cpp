@@ -21,6 +21,7 @@ Lines SplitLines(std::string_view bytes) {
     // The first LF at or after p (the end when there is none), kept while lines end at lone CRs
     // before it.
     const char* lf = nullptr;
+    bool code = true;  // whether the line stands where a group code belongs
     while (p < end) {
         if (!lf || lf < p) {
             lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
@@ -28,26 +29,18 @@ Lines SplitLines(std::string_view bytes) {
         }
         const char* cr =
             static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(lf - p)));
-        starts.push_back(static_cast<std::uint32_t>(p - base));
+        // A blank line where a code belongs is left out: its bytes go with the line before.
+        const char* const stop = cr ? cr : lf;
+        const char* q = p;
+        while (q < stop && *q == ' ') ++q;
+        if (!(code && q == stop)) {
+            starts.push_back(static_cast<std::uint32_t>(p - base));
+            code = !code;
+        }
         p = cr && cr + 1 != lf ? cr + 1 : lf + 1;
     }
     starts.push_back(static_cast<std::uint32_t>(bytes.size()));
     return Lines(base, std::move(starts));
-}
-
-void Lines::DropStrayBlankLines() {
-    const std::size_t n = size();
-    std::size_t kept = 0;
-    bool code = true;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (code && (*this)[i].empty()) continue;
-        // Compacted in place: line i is read before any start at or after it is written.
-        starts_[kept++] = starts_[i];
-        code = !code;
-    }
-    if (kept == n) return;
-    starts_[kept] = starts_[n];
-    starts_.resize(kept + 1);
 }
 
 std::vector<std::string_view> Lines::Views() const {
@@ -144,8 +137,14 @@ int ParseCount(std::string_view t) {
 std::size_t Entity::Find(std::string_view code, std::size_t from, std::size_t limit) const {
     const std::size_t n = Pairs();
     const std::size_t stop = limit == std::string_view::npos || limit > n ? n : limit;
-    for (std::size_t k = from; k < stop; ++k)
-        if (Code(k) == code) return k;
+    // Codes are a few digits: compared in place, without a call per pair.
+    for (std::size_t k = from; k < stop; ++k) {
+        const std::string_view c = Code(k);
+        if (c.size() != code.size() || c[0] != code[0]) continue;
+        std::size_t i = 1;
+        while (i < c.size() && c[i] == code[i]) ++i;
+        if (i == c.size()) return k;
+    }
     return std::string_view::npos;
 }
 
