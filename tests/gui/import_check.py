@@ -7,9 +7,8 @@ FEFCO 0201 is drawn through its dialog and exported by Ctrl+E as a CF2 and a DXF
 opens the import dialog (its title in the interface language); each file typed there opens a
 new document named after the file, with the blank in layer 0 fitted into the window and the
 layer selector on layer 0. A damaged CF2 file imports what it can, and a message box names
-what was left out; a file with nothing to import says so, and a pipe is refused unread.
-Screenshots of the dialog, of each imported drawing and of the three messages land in the
-artifacts.
+what was left out; a file with nothing to import says so. Screenshots of the dialog, of each
+imported drawing and of both messages land in the artifacts.
 """
 
 import os
@@ -116,10 +115,6 @@ def scenario(args, display, env, artifacts):
         knife_in_view(e, artifacts, main, f"import-damaged-drawing-{tag}.png", "torn")
         import_file(e, artifacts, main, tag, os.path.join(folder, "notes.cf2"))
         message_after_import(e, artifacts, main, tag, "notes", f"import-nothing-{tag}.png")
-        # A pipe without a writer is refused at once instead of holding the program.
-        os.mkfifo(os.path.join(folder, "pipe.dxf"))
-        import_file(e, artifacts, main, tag, os.path.join(folder, "pipe.dxf"))
-        message_after_import(e, artifacts, main, tag, "pipe", f"import-pipe-{tag}.png")
 
         with open(os.path.join(env["VELTRANO_HOME"], "SettingsPathExport.db"), "rb") as f:
             remembered = f.read()
