@@ -2,6 +2,7 @@
 
 #include "app/ExportCommands.h"
 #include "app/FolderFiles.h"
+#include "app/ImportCommands.h"
 #include "app/MainFrm.h"
 #include "app/VeltranoApp.h"
 #include "doc/Document.h"
@@ -163,14 +164,22 @@ std::vector<QueryOutcome> RunBatchFile(CVeltranoApp& app, const std::string& pat
     const FrameTexts& texts = frame->Texts;
     frame->ExportFolder = platform::text::FolderOf(path);
     std::optional<std::string> text;
+    platform::io::FileRefusal refusal = platform::io::FileRefusal::None;
     try {
         WriteFolderFile(frame->ProgramFolder, "SettingsPathExport.db", frame->ExportFolder);
-        text = platform::io::ReadTextFile(path, true);
+        if (auto bytes = platform::io::ReadRegularFile(path, kMostQueryFileBytes, &refusal))
+            text = importing::QueryFileText(*bytes);
     } catch (const platform::io::FileException&) {
         text.reset();
+        refusal = platform::io::FileRefusal::CannotOpen;
     }
     if (!text) {
-        ShowError(texts.TextOpenError);
+        if (refusal == platform::io::FileRefusal::NotAFile)
+            ShowError(NotARegularFileText(frame->Language()));
+        else if (refusal == platform::io::FileRefusal::TooLong)
+            ShowError(FileTooLongText(frame->Language(), kMostQueryFileBytes));
+        else
+            ShowError(texts.TextOpenError);
         return {};
     }
 

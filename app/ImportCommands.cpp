@@ -27,6 +27,19 @@ const ImportTexts& ImportTextsFor(int language) {
     return language == 1 ? polish : english;
 }
 
+std::string NotARegularFileText(int language) {
+    return language == 1 ? "Wybrana ścieżka nie jest zwykłym plikiem (to folder, urządzenie lub "
+                           "potok); nie odczytano jej."
+                         : "The chosen path is no regular file (a folder, a device or a pipe); "
+                           "it was not read.";
+}
+
+std::string FileTooLongText(int language, std::uint64_t limit) {
+    const std::string mb = std::to_string(limit >> 20);
+    return language == 1 ? "Plik jest większy niż " + mb + " MB; nie odczytano go."
+                         : "The file is larger than " + mb + " MB; it was not read.";
+}
+
 std::string ImportFilter(const FrameTexts& t) {
     return t.TextDxfFilterName + " (*.DXF)|*.dxf|" + t.TextCf2FilterName + " (*.CF2)|*.cf2||";
 }
@@ -63,13 +76,22 @@ importing::ImportReport ImportFile(view::CVeltranoView& v, CMainFrame& frame,
     if (!d) return report;
     d->SetTitle(title);
     std::optional<std::string> bytes;
+    platform::io::FileRefusal refusal = platform::io::FileRefusal::None;
     try {
-        bytes = platform::io::ReadWholeFile(v.m_lastFilePath);
+        bytes = platform::io::ReadRegularFile(v.m_lastFilePath, kMostImportBytes, &refusal);
     } catch (const platform::io::FileException&) {
         bytes.reset();
+        refusal = platform::io::FileRefusal::CannotOpen;
     }
     if (!bytes) {
-        OpenError(frame);
+        if (refusal == platform::io::FileRefusal::NotAFile)
+            ui::MessageBox(nullptr, NotARegularFileText(frame.Language()), ui::Caption::App(),
+                           ui::Buttons::Ok, ui::Icon::Error);
+        else if (refusal == platform::io::FileRefusal::TooLong)
+            ui::MessageBox(nullptr, FileTooLongText(frame.Language(), kMostImportBytes),
+                           ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Error);
+        else
+            OpenError(frame);
         return report;
     }
     d->m_nCurrentLayer = 0;

@@ -1,5 +1,6 @@
 // The DXF import of a 14 MB drawing of 110,000 entities (bench/make_import_dxf.py): the whole
-// import into layer 0 of a new document, in MB/s of file.
+// import into layer 0 of a new document, in MB/s of file; and of one spline of many control
+// points without knots.
 //
 //   import_bench [benchmark flags]   the Google Benchmark run
 //   import_bench --once [FILE]       one import of FILE (the benchmark's drawing by default),
@@ -58,6 +59,43 @@ void BM_ImportDxf(benchmark::State& state) {
     state.counters["texts"] = last.texts;
 }
 BENCHMARK(BM_ImportDxf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One SPLINE of n control points without knots, the rest of a file around it: reading its
+// points must cost no more than the entity's length.
+std::string KnotlessSpline(int n) {
+    std::string s =
+        "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nSPLINE\r\n62\r\n3\r\n70\r\n8\r\n71\r\n3\r\n"
+        "73\r\n" +
+        std::to_string(n) + "\r\n";
+    for (int i = 0; i < n; ++i)
+        s +=
+            "10\r\n" + std::to_string(i) + "\r\n20\r\n" + std::to_string(i % 7) + "\r\n30\r\n0\r\n";
+    return s + "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+}
+
+void BM_ImportKnotlessSpline(benchmark::State& state) {
+    const std::string bytes = KnotlessSpline(static_cast<int>(state.range(0)));
+    importing::ImportReport last;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string copy = bytes;
+        auto d = std::make_unique<doc::CVeltranoDoc>(kEnv);
+        state.ResumeTiming();
+        last = importing::ImportDrawing(std::move(copy), "dxf", *d);
+        benchmark::DoNotOptimize(d->GetArcCount());
+        state.PauseTiming();
+        d.reset();
+        state.ResumeTiming();
+    }
+    state.counters["arcs"] = last.arcs;
+    state.counters["lines"] = last.lines;
+}
+BENCHMARK(BM_ImportKnotlessSpline)
+    ->Arg(20000)
+    ->Arg(50000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 int Once(const char* path) {
     using Clock = std::chrono::steady_clock;

@@ -29,6 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (image->Width() <= 0 || image->Height() <= 0 ||
         static_cast<std::int64_t>(image->Width()) * image->Height() > Image::kMaxPixels)
         fuzz::Fail("a bitmap read with a size the reader should refuse");
+    // The round trip only for pictures of up to a million pixels, so that each input stays
+    // quick.
+    if (static_cast<std::int64_t>(image->Width()) * image->Height() > (1 << 20)) return 0;
     const std::vector<std::uint8_t> written = platform::gfx::WriteBmp24(*image);
     const auto again = platform::gfx::ReadBmp(written);
     if (!again) fuzz::Fail("a written bitmap does not read");
@@ -87,6 +90,16 @@ void fuzz::WriteSeeds(const std::string& folder) {
     s.colorsUsed = 2;
     s.pixels = {3, 0x10, 0, 1};
     put("rle4", s);
+    // 4096 x 4096 in 17 MB of 255-runs without an end of line: the column would pass 2^31.
+    s = layout(4096, 4096, 8, 1);
+    s.palette = {0xFFFFFF, 0xFF0000};
+    s.colorsUsed = 2;
+    s.pixels.clear();
+    for (std::size_t i = 0; i < (std::size_t{1} << 31) / 255 + 4096; ++i) {
+        s.pixels.push_back(255);
+        s.pixels.push_back(1);
+    }
+    put("rle8-runs-without-end", s);
     s = layout(2, 2, 24);
     s.headerSize = 108;  // a version 4 header
     s.pixels.assign(16, 0x7F);

@@ -1,6 +1,7 @@
 // The query files of the batch generation, read as File > New based on file reads them (a
-// Windows-1250 text up to its first NUL), and the report made of what they ask for. Each query
-// must read the same when it stands alone in a file: no key is taken from another query.
+// Windows-1250 text up to its first NUL, or UTF-8 after a byte-order mark), and the report made of
+// what they ask for. Each query must read the same when it stands alone in a file: no key is taken
+// from another query.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -45,8 +46,9 @@ void CheckSame(const BatchQuery& a, const BatchQuery& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path = fuzz::ScratchFolder() + "queries.txt";
     fuzz::WriteFile(path, fuzz::AsBytes(data, size));
-    const std::optional<std::string> text = platform::io::ReadTextFile(path, true);
-    if (!text) fuzz::Fail("the query file did not read");
+    const std::optional<std::string> bytes = platform::io::ReadRegularFile(path, 16u << 20);
+    if (!bytes) fuzz::Fail("the query file did not read");
+    const std::optional<std::string> text = QueryFileText(*bytes);
 
     const std::vector<BatchQuery> queries = ReadQueryFile(*text);
     std::vector<QueryOutcome> outcomes;
@@ -112,4 +114,6 @@ void fuzz::WriteSeeds(const std::string& folder) {
                     "length: 300\r\nheight: 100\r\nLidLayout: TRUE\r\n" +
                         sheet + "queryno: 5\r\ntemplate:\r\nflute:\r\n");
     fuzz::WriteFile(folder + "none.txt", "template: FEFCO 0201\r\nQUERYNO: 1\r\n");
+    // A UTF-8 file with its byte-order mark, whose first query used to be lost.
+    fuzz::WriteFile(folder + "utf8-bom.txt", "\xEF\xBB\xBF" + three);
 }

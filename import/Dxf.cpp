@@ -17,6 +17,8 @@ using namespace dxf;
 // a file cannot make the import run or grow without end.
 constexpr int kMaxDepth = 32;
 constexpr long kMaxInsertedElements = 2'000'000;
+// An arc under an uneven scale becomes an elliptic arc drawn in pieces of at most this sweep.
+constexpr double kEllipticPiece = 15.0;
 // The report names at most this many kinds of entities it passed over.
 constexpr int kListedKinds = 12;
 
@@ -61,26 +63,51 @@ Affine Placement(const Insertion& in, const Block& block) {
     return m;
 }
 
+// Capital letters, digits and '_' with at least one letter ("3DFACE" too); a number that
+// stands where a name belongs tells of lines out of step.
 bool LooksLikeEntityName(std::string_view name) {
-    if (name.empty() || name.size() > 32 || name[0] < 'A' || name[0] > 'Z') return false;
-    for (char ch : name)
+    if (name.empty() || name.size() > 32) return false;
+    bool letter = false;
+    for (char ch : name) {
+        letter = letter || (ch >= 'A' && ch <= 'Z');
         if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_')) return false;
-    return true;
+    }
+    return letter;
+}
+
+// Block names count without regard to the case of their letters, as CAD programs take them.
+std::string BlockKey(std::string_view name) {
+    std::string key(name);
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+
+// The value of a header variable: the pair after its 9 line.
+std::string_view HeaderValue(const Lines& lines, std::size_t begin, std::size_t end,
+                             std::string_view name) {
+    for (std::size_t i = begin; i + 3 < end; i += 2) {
+        if (lines[i] == "0") break;
+        if (lines[i] == "9" && lines[i + 1] == name) return lines[i + 3];
+    }
+    return {};
 }
 
 class Reader {
   public:
-    Reader(const Lines& lines, doc::CVeltranoDoc& d, ImportReport& report)
-        : lines_(lines), sink_(d, report) {}
+    Reader(const Lines& lines, doc::CVeltranoDoc& d, ImportReport& report, long budget)
+        : lines_(lines), sink_(d, report), budget_(budget) {}
 
     void Run() {
         const std::size_t n = lines_.size();
-        std::size_t blocks = npos, entities = npos;
+        std::size_t header = npos, blocks = npos, entities = npos;
         for (std::size_t i = 0; i + 3 < n; ++i) {
             if (lines_[i] != "0" || lines_[i + 1] != "SECTION" || lines_[i + 2] != "2") continue;
+            if (lines_[i + 3] == "HEADER" && header == npos) header = i + 4;
             if (lines_[i + 3] == "BLOCKS" && blocks == npos) blocks = i + 4;
             if (lines_[i + 3] == "ENTITIES" && entities == npos) entities = i + 4;
         }
+        if (header != npos) ReadCoding(header);
         // All blocks are known before the first insert of the drawing is placed.
         if (blocks != npos) Scan(blocks, true, "BLOCKS");
         if (entities != npos) Scan(entities, false, "ENTITIES");
@@ -91,6 +118,22 @@ class Reader {
 
   private:
     static constexpr std::size_t npos = std::string_view::npos;
+
+    // From AutoCAD 2007 (AC1021) on texts are UTF-8; before, they are in the $DWGCODEPAGE,
+    // and a file without one is taken as Windows-1250, as our own export writes.
+    void ReadCoding(std::size_t header) {
+        const std::size_t n = lines_.size();
+        const std::string_view version = HeaderValue(lines_, header, n, "$ACADVER");
+        if (version.starts_with("AC") && ParseCount(version.substr(2)) >= 1021) {
+            sink_.SetCoding(TextCoding::Utf8);
+            return;
+        }
+        const std::string page = BlockKey(HeaderValue(lines_, header, n, "$DWGCODEPAGE"));
+        if (page == "ANSI_1252" || page == "ISO8859-1" || page == "ISO_8859-1")
+            sink_.SetCoding(TextCoding::Cp1252);
+        else if (!page.empty() && page != "ANSI_1250")
+            tally_.codePage = page.substr(0, 32);
+    }
 
     void Scan(std::size_t i, bool inBlocks, const char* section) {
         const std::size_t n = lines_.size();
@@ -123,7 +166,7 @@ class Reader {
                 BlockSink sink(current->geometry);
                 if (name == "TEXT")
                     ++tally_.blockTexts;
-                else if (name == "INSERT")
+                else if (name == "INSERT" || name == "MINSERT")
                     current->inserts.push_back(ReadInsert(e));
                 else
                     Draw(name, e, sink, false, i);
@@ -132,7 +175,7 @@ class Reader {
                 if (!ReadText(e, t) ||
                     !sink_.Text(t.x, t.y, t.angle, t.height, t.alignment, t.text))
                     ++tally_.refused;
-            } else if (name == "INSERT") {
+            } else if (name == "INSERT" || name == "MINSERT") {
                 PlaceTop(ReadInsert(e));
             } else {
                 Draw(name, e, sink_, true, i);
@@ -162,22 +205,31 @@ class Reader {
             Notes notes;
             ReadEllipse(e, sink, notes);
             tally_.wholeEllipses += notes.wholeEllipse;
+            Refused(notes, top);
         } else if (name == "POLYLINE") {
             bool ended = false;
             Notes notes;
             next = ReadPolyline(e, lines_.size(), sink, ended, notes);
             tally_.openPolylines += !ended;
             tally_.otherPolylines += notes.otherPolyline;
-            tally_.sharedBulges += notes.sharedBulge;
+            Refused(notes, top);
         } else if (name == "LWPOLYLINE") {
             Notes notes;
             ReadLwPolyline(e, sink, notes);
-            tally_.straightBulges += notes.straightBulges;
+            Refused(notes, top);
         } else if (name == "SPLINE") {
-            if (!ReadSpline(e, sink)) ++tally_.badSplines;
+            Notes notes;
+            if (!ReadSpline(e, sink, notes)) ++tally_.badSplines;
+            Refused(notes, top);
         } else {
             Passed(name);
         }
+    }
+
+    // Pieces the adders refused count like refused elements, in the drawing (a block's are
+    // counted where it is placed).
+    void Refused(const Notes& notes, bool top) {
+        if (top) tally_.refused += notes.refused;
     }
 
     void Passed(std::string_view name) {
@@ -195,12 +247,12 @@ class Reader {
         b.baseX = e.Real("10", 0.0);
         b.baseY = e.Real("20", 0.0);
         // The first block of a name is the one inserts find.
-        byName_.emplace(b.name, &b);
+        byName_.emplace(BlockKey(b.name), &b);
         return b;
     }
 
     const Block* Find(const std::string& name) const {
-        const auto it = byName_.find(name);
+        const auto it = byName_.find(BlockKey(name));
         return it == byName_.end() ? nullptr : it->second;
     }
 
@@ -211,27 +263,47 @@ class Reader {
             return;
         }
         stack_.assign(1, b);
-        Expand(*b, Affine().Then(Placement(in, *b)));
+        Place(in, *b, Affine());
     }
 
-    bool Spend() {
-        if (++spent_ <= kMaxInsertedElements) return true;
+    // Every copy of an insert's grid (one for a plain INSERT), under the outer placement.
+    // False when the budget ran out.
+    bool Place(const Insertion& in, const Block& b, const Affine& outer) {
+        const double c = doc::CosDeg(in.rotation), s = doc::SinDeg(in.rotation);
+        for (int row = 0; row < in.rows; ++row)
+            for (int col = 0; col < in.columns; ++col) {
+                // The first copy is the insert itself, counted with it.
+                if ((row > 0 || col > 0) && !Spend()) return false;
+                const double dx = col * in.columnSpacing, dy = row * in.rowSpacing;
+                Insertion copy = in;
+                copy.x += c * dx - s * dy;
+                copy.y += s * dx + c * dy;
+                if (!Expand(b, outer.Then(Placement(copy, b)))) return false;
+            }
+        return true;
+    }
+
+    // The budget counts every element made, so that no placement multiplies it unseen.
+    bool Spend(long made = 1) {
+        if (spent_ + made <= budget_) {
+            spent_ += made;
+            return true;
+        }
+        spent_ = budget_;
         tally_.tooMany = true;
         return false;
     }
 
-    void Expand(const Block& b, const Affine& m) {
+    bool Expand(const Block& b, const Affine& m) {
         for (const auto& l : b.geometry.m_aLines) {
-            if (!Spend()) return;
+            if (!Spend()) return false;
             const doc::CPunkt p = m(l->x1, l->y1), q = m(l->x2, l->y2);
             if (!sink_.Line(l->kind, p.x, p.y, q.x, q.y)) ++tally_.refused;
         }
-        for (const auto& a : b.geometry.m_aArcs) {
-            if (!Spend()) return;
-            PlaceArc(*a, m);
-        }
+        for (const auto& a : b.geometry.m_aArcs)
+            if (!PlaceArc(*a, m)) return false;
         for (const Insertion& in : b.inserts) {
-            if (!Spend()) return;
+            if (!Spend()) return false;
             const Block* child = Find(in.block);
             if (!child) {
                 ++tally_.unknownBlocks;
@@ -248,14 +320,17 @@ class Reader {
                 continue;
             }
             stack_.push_back(child);
-            Expand(*child, m.Then(Placement(in, *child)));
+            const bool more = Place(in, *child, m);
             stack_.pop_back();
+            if (!more) return false;
         }
+        return true;
     }
 
     // An arc under a placement that keeps circles round is one arc; under an uneven scale it
-    // becomes an elliptic arc, drawn as arcs of at most 15 degrees through its points.
-    void PlaceArc(const doc::CLuk& a, const Affine& m) {
+    // becomes an elliptic arc, drawn as arcs of at most 15 degrees through its points. False
+    // when the budget does not hold them.
+    bool PlaceArc(const doc::CLuk& a, const Affine& m) {
         double sweep = a.endAngle - a.startAngle;
         if (sweep <= 0) sweep += 360;
         const bool full = sweep >= 360;
@@ -271,10 +346,12 @@ class Reader {
             double start = mirrored ? phi - a.endAngle : a.startAngle + phi;
             double end = mirrored ? phi - a.startAngle : a.endAngle + phi;
             if (full) start = 0, end = 360;
+            if (!Spend()) return false;
             if (!sink_.Arc(a.kind, c.x, c.y, a.radius * sx, start, end)) ++tally_.refused;
-            return;
+            return true;
         }
-        const int pieces = static_cast<int>(std::ceil(sweep / 15.0));
+        const int pieces = static_cast<int>(std::ceil(sweep / kEllipticPiece));
+        if (!Spend(pieces)) return false;
         const double step = sweep / pieces;
         auto at = [&](double deg) {
             const double u = deg * doc::kPi / 180;
@@ -282,8 +359,9 @@ class Reader {
         };
         for (int k = 0; k < pieces; ++k) {
             const double t = a.startAngle + k * step;
-            sink_.ArcThrough(a.kind, at(t), at(t + step / 2), at(t + step));
+            if (!sink_.ArcThrough(a.kind, at(t), at(t + step / 2), at(t + step))) ++tally_.refused;
         }
+        return true;
     }
 
     const Lines& lines_;
@@ -292,14 +370,15 @@ class Reader {
     std::vector<std::unique_ptr<Block>> blocks_;
     std::unordered_map<std::string, const Block*> byName_;
     std::vector<const Block*> stack_;
+    long budget_ = kMaxInsertedElements;
     long spent_ = 0;
 };
 
-std::string Count(int n) {
+std::string Count(long n) {
     return std::to_string(n);
 }
 
-void Describe(const Tally& t, bool polish, std::vector<std::string>& out) {
+void Describe(const Tally& t, long budget, bool polish, std::vector<std::string>& out) {
     if (t.noEntities) {
         out.push_back(polish ? "Plik nie zawiera sekcji BLOCKS ani ENTITIES rysunku DXF."
                              : "The file holds no BLOCKS or ENTITIES section of a DXF drawing.");
@@ -342,10 +421,6 @@ void Describe(const Tally& t, bool polish, std::vector<std::string>& out) {
          "Pominięto polilinie POLYLINE bez zakończenia SEQEND: "},
         {t.otherPolylines, "3D polylines, meshes and fitted curves left out: ",
          "Pominięto polilinie 3D, siatki i krzywe dopasowane: "},
-        {t.straightBulges, "LWPOLYLINE entities whose arcs were drawn as straight segments: ",
-         "Łuki polilinii LWPOLYLINE narysowano jako odcinki proste: "},
-        {t.sharedBulges, "POLYLINE entities drawn with one bulge for all their segments: ",
-         "Polilinie POLYLINE narysowane z jedną wypukłością dla wszystkich odcinków: "},
         {t.wholeEllipses, "Elliptic arcs drawn as whole ellipses: ",
          "Łuki eliptyczne narysowane jako pełne elipsy: "},
         {t.unknownBlocks, "Inserts left out because the file does not define their block: ",
@@ -358,15 +433,24 @@ void Describe(const Tally& t, bool polish, std::vector<std::string>& out) {
     for (const auto& c : counted)
         if (c.count) out.push_back((polish ? c.polish : c.english) + Count(c.count) + ".");
     if (t.tooMany)
-        out.push_back(polish ? "Wstawione bloki zawierają więcej niż 2000000 elementów; resztę "
-                               "pominięto."
-                             : "The inserted blocks hold more than 2000000 elements; the rest "
-                               "was left out.");
+        out.push_back(polish ? "Wstawione bloki zawierają więcej niż " + Count(budget) +
+                                   " elementów; resztę pominięto."
+                             : "The inserted blocks hold more than " + Count(budget) +
+                                   " elements; the rest was left out.");
+    if (!t.codePage.empty())
+        out.push_back(
+            polish ? "Teksty w stronie kodowej " + t.codePage + " odczytano jako Windows-1250."
+                   : "Texts in the code page " + t.codePage + " were read as Windows-1250.");
 }
 
 }  // namespace
 
 void ReadDxf(std::string bytes, doc::CVeltranoDoc& d, ImportReport& report) {
+    dxf::ReadDxf(std::move(bytes), d, report, kMaxInsertedElements);
+}
+
+void dxf::ReadDxf(std::string bytes, doc::CVeltranoDoc& d, ImportReport& report,
+                  long insertBudget) {
     d.m_nCurrentLayer = doc::layer::Bottom;
     if (bytes.size() >= 0xFFFFFFFFu) {
         report.skipped.push_back(d.Environment().UserLanguageIsPolish()
@@ -375,9 +459,9 @@ void ReadDxf(std::string bytes, doc::CVeltranoDoc& d, ImportReport& report) {
         return;
     }
     const Lines lines = SplitLines(bytes);
-    Reader reader(lines, d, report);
+    Reader reader(lines, d, report, insertBudget);
     reader.Run();
-    Describe(reader.Result(), d.Environment().UserLanguageIsPolish(), report.skipped);
+    Describe(reader.Result(), insertBudget, d.Environment().UserLanguageIsPolish(), report.skipped);
 }
 
 }  // namespace importing

@@ -1,5 +1,6 @@
 // The entity readers of the DXF import. Every lookup stays inside its own entity: a group that
 // an entity lacks keeps its default and is never taken from the entity after it.
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Angles.h"
@@ -15,17 +16,11 @@ namespace {
 constexpr double kMissing = 1e9;  // far outside the drawing: the adders refuse it
 constexpr std::size_t npos = std::string_view::npos;
 
-// The colour counts only among the entity's first five pairs.
+// The colour may stand anywhere in the entity: line types, handles, owners and extension
+// dictionaries come before it in later releases.
 int KindOf(const Entity& e) {
-    const std::size_t k = e.Find("62", 0, 5);
+    const std::size_t k = e.Find("62");
     return ImportedKind(k == npos ? 0 : ParseCount(e.Value(k)));
-}
-
-double Next(const Entity& e, std::string_view code, std::size_t& cursor, double value) {
-    const std::size_t k = e.Find(code, cursor);
-    if (k == npos) return value;
-    cursor = k + 1;
-    return RealOr(e.Value(k), value);
 }
 
 // The point of the cubic Bézier curve at s; the squares and the cube of s and the square of
@@ -96,17 +91,145 @@ void DrawCubic(const doc::CPunkt* p, int kind, Sink& sink) {
 }
 
 // The arc of a bulge from p to q: through the point at |b| half chords from the chord's middle,
-// on the right of p to q for a positive bulge (counter-clockwise).
-void BulgeSegment(int kind, doc::CPunkt p, doc::CPunkt q, double b, Sink& sink) {
+// on the right of p to q for a positive bulge (counter-clockwise). A segment whose ends meet
+// (a repeated vertex) draws nothing; one the adders refuse is counted.
+void BulgeSegment(int kind, doc::CPunkt p, doc::CPunkt q, double b, Sink& sink, Notes& notes) {
+    if (p == q) return;
     if (b == 0.0) {
-        sink.Line(kind, p.x, p.y, q.x, q.y);
+        notes.refused += !sink.Line(kind, p.x, p.y, q.x, q.y);
         return;
     }
     const doc::CPunkt m = doc::MidPoint(p, q);
     doc::CPunkt d(p.x - m.x, p.y - m.y);
     doc::RotatePoint(d, b > 0 ? 90.0 : -90.0);
     const double f = std::fabs(b);
-    sink.ArcThrough(kind, p, {m.x + f * d.x, m.y + f * d.y}, q);
+    notes.refused += !sink.ArcThrough(kind, p, {m.x + f * d.x, m.y + f * d.y}, q);
+}
+
+// The segments of a polyline, each with its first vertex's bulge; the last one back to the
+// first vertex when closed.
+void DrawPolyline(int kind, const std::vector<doc::CPunkt>& points,
+                  const std::vector<double>& bulges, bool closed, Sink& sink, Notes& notes) {
+    if (points.size() < 2) return;
+    for (std::size_t k = 0; k + 1 < points.size(); ++k)
+        BulgeSegment(kind, points[k], points[k + 1], bulges[k], sink, notes);
+    if (closed) BulgeSegment(kind, points.back(), points.front(), bulges.back(), sink, notes);
+}
+
+// Whether a cubic spline is a chain of Bezier pieces: clamped ends, every inner knot three
+// times, no weight other than 1. Such a spline is drawn piece by piece.
+bool BezierForm(const std::vector<double>& knots, const std::vector<double>& weights) {
+    for (double w : weights)
+        if (w != 1.0) return false;
+    const std::size_t m = knots.size();
+    if (m < 8 || (m - 8) % 3 != 0) return false;
+    for (std::size_t k = 1; k < 4; ++k)
+        if (knots[k] != knots[0] || knots[m - 1 - k] != knots[m - 1]) return false;
+    for (std::size_t k = 4; k + 4 < m; k += 3)
+        if (!(knots[k] > knots[k - 1]) || knots[k + 1] != knots[k] || knots[k + 2] != knots[k])
+            return false;
+    return knots[m - 4] > knots[m - 5];
+}
+
+// A cubic spline from its knots and weights: each span between two knots is fitted with arcs
+// (lines where it runs straight), halved until every piece lies within the tolerance of the
+// curve.
+class SplineCurve {
+  public:
+    SplineCurve(const std::vector<double>& t, const std::vector<double>& w,
+                const std::vector<doc::CPunkt>& p)
+        : t_(t), w_(w), p_(p) {}
+
+    // The point at u within the span [t[k], t[k + 1]] (de Boor, in homogeneous coordinates).
+    doc::CPunkt At(std::size_t k, double u) const {
+        double x[4], y[4], h[4];
+        for (std::size_t j = 0; j < 4; ++j) {
+            const std::size_t i = j + k - 3;
+            h[j] = w_.empty() ? 1.0 : w_[i];
+            x[j] = p_[i].x * h[j];
+            y[j] = p_[i].y * h[j];
+        }
+        for (std::size_t r = 1; r <= 3; ++r)
+            for (std::size_t j = 3; j >= r; --j) {
+                const std::size_t i = j + k - 3;
+                const double a = (u - t_[i]) / (t_[j + 1 + k - r] - t_[i]);
+                x[j] = (1 - a) * x[j - 1] + a * x[j];
+                y[j] = (1 - a) * y[j - 1] + a * y[j];
+                h[j] = (1 - a) * h[j - 1] + a * h[j];
+            }
+        return {x[3] / h[3], y[3] / h[3]};
+    }
+
+    void Draw(int kind, Sink& sink, Notes& notes) const {
+        for (std::size_t k = 3; k + 4 < t_.size(); ++k) {
+            if (!(t_[k + 1] > t_[k])) continue;
+            Fit(k, t_[k], t_[k + 1], At(k, t_[k]), At(k, t_[k + 1]), 0, kind, sink, notes);
+        }
+    }
+
+  private:
+    static constexpr int kMostHalvings = 10;
+
+    void Fit(std::size_t k, double a, double b, doc::CPunkt pa, doc::CPunkt pb, int depth, int kind,
+             Sink& sink, Notes& notes) const {
+        const double mid = (a + b) / 2;
+        const doc::CPunkt pm = At(k, mid);
+        if (pa == pb && pm == pa) return;  // a span that stands still draws nothing
+        doc::CLuk arc;
+        arc.kind = kind;
+        bool asArc = ArcThroughPoints(pa, pm, pb, arc);
+        if (asArc) {
+            const double length = doc::ArcLength(arc);
+            asArc = length > 0 && arc.radius / length <= 1000;
+        }
+        double worst = 0;
+        for (int q = 1; q < 8; ++q) {
+            if (q == 4) continue;
+            const doc::CPunkt c = At(k, a + (b - a) * q / 8);
+            const double off = asArc ? std::fabs(doc::Distance({arc.cx, arc.cy}, c) - arc.radius)
+                                     : OffLine(pa, pb, c);
+            worst = std::fmax(worst, off);
+        }
+        if (!(worst <= kSplineTolerance) && depth < kMostHalvings) {
+            Fit(k, a, mid, pa, pm, depth + 1, kind, sink, notes);
+            Fit(k, mid, b, pm, pb, depth + 1, kind, sink, notes);
+            return;
+        }
+        const int added =
+            asArc ? sink.Arc(kind, arc.cx, arc.cy, arc.radius, arc.startAngle, arc.endAngle)
+                  : (pa == pb ? 1 : sink.Line(kind, pa.x, pa.y, pb.x, pb.y));
+        if (!added) ++notes.refused;
+    }
+
+    // The distance of c from the segment pa-pb.
+    static double OffLine(doc::CPunkt pa, doc::CPunkt pb, doc::CPunkt c) {
+        const double dx = pb.x - pa.x, dy = pb.y - pa.y;
+        const double len2 = dx * dx + dy * dy;
+        double s = len2 > 0 ? ((c.x - pa.x) * dx + (c.y - pa.y) * dy) / len2 : 0;
+        s = std::fmin(1.0, std::fmax(0.0, s));
+        return doc::Distance({pa.x + s * dx, pa.y + s * dy}, c);
+    }
+
+    const std::vector<double>& t_;
+    const std::vector<double>& w_;
+    const std::vector<doc::CPunkt>& p_;
+};
+
+// False when the knots or weights describe no curve: knots that fall back, a span of no
+// length, weights that are not positive.
+bool DrawBSpline(const std::vector<double>& knots, const std::vector<double>& weights,
+                 const std::vector<doc::CPunkt>& points, int kind, Sink& sink, Notes& notes) {
+    const std::size_t n = points.size();
+    if (n < 4) return false;
+    for (std::size_t k = 0; k < knots.size(); ++k)
+        if (!std::isfinite(knots[k]) || (k > 0 && knots[k] < knots[k - 1])) return false;
+    if (!(knots[n] > knots[3])) return false;
+    for (double w : weights)
+        if (!(w > 0) || !std::isfinite(w)) return false;
+    for (const doc::CPunkt& p : points)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    SplineCurve(knots, weights, points).Draw(kind, sink, notes);
+    return true;
 }
 
 }  // namespace
@@ -146,7 +269,7 @@ void ReadEllipse(const Entity& e, Sink& sink, Notes& notes) {
     const double t0 = e.Real("41", 0.0), t1 = e.Real("42", 2 * doc::kPi);
     notes.wholeEllipse = std::fabs(t1 - t0 - 2 * doc::kPi) > 1e-6 && std::fabs(t1 - t0) > 1e-9;
     if (ratio == 1.0) {
-        sink.Arc(kind, cx, cy, r, 0, 360);
+        notes.refused += !sink.Arc(kind, cx, cy, r, 0, 360);
         return;
     }
     auto at = [&](double t) {
@@ -157,9 +280,12 @@ void ReadEllipse(const Entity& e, Sink& sink, Notes& notes) {
         const double t = 15.0 * i;
         doc::CLuk arc;
         arc.kind = kind;
-        if (!ArcThroughPoints(at(t), at(t + 7.5), at(t + 15), arc)) continue;
+        if (!ArcThroughPoints(at(t), at(t + 7.5), at(t + 15), arc)) {
+            ++notes.refused;
+            continue;
+        }
         doc::RotateArc(arc, theta, cx, cy);
-        sink.Arc(kind, arc.cx, arc.cy, arc.radius, arc.startAngle, arc.endAngle);
+        notes.refused += !sink.Arc(kind, arc.cx, arc.cy, arc.radius, arc.startAngle, arc.endAngle);
     }
 }
 
@@ -169,8 +295,6 @@ std::size_t ReadPolyline(const Entity& e, std::size_t limit, Sink& sink, bool& e
     const int kind = KindOf(e);
     const std::size_t fk = e.Find("70");
     const int flags = fk == npos ? 0 : ParseCount(e.Value(fk));
-    // One bulge serves every segment: the first one other than 0.
-    double bulge = 0.0;
     std::vector<doc::CPunkt> points;
     std::vector<double> bulges;
     ended = false;
@@ -181,7 +305,6 @@ std::size_t ReadPolyline(const Entity& e, std::size_t limit, Sink& sink, bool& e
             const Entity v{&lines, i + 2, EntityEnd(lines, i + 2, limit)};
             points.emplace_back(v.Real("10", 0.0), v.Real("20", 0.0));
             bulges.push_back(v.Real("42", 0.0));
-            if (bulge == 0.0) bulge = bulges.back();
             i = v.end;
         } else {
             if (name == "SEQEND") {
@@ -198,12 +321,7 @@ std::size_t ReadPolyline(const Entity& e, std::size_t limit, Sink& sink, bool& e
         notes.otherPolyline = true;
         return i;
     }
-    // Told when a segment's own bulge differs (the last vertex's counts only when closed).
-    for (std::size_t k = 0; k < points.size(); ++k)
-        if (bulges[k] != bulge && (k + 1 < points.size() || (flags & 1))) notes.sharedBulge = true;
-    for (std::size_t k = 0; k + 1 < points.size(); ++k)
-        BulgeSegment(kind, points[k], points[k + 1], bulge, sink);
-    if (flags & 1) BulgeSegment(kind, points.back(), points.front(), bulge, sink);
+    DrawPolyline(kind, points, bulges, (flags & 1) != 0, sink, notes);
     return i;
 }
 
@@ -213,26 +331,26 @@ void ReadLwPolyline(const Entity& e, Sink& sink, Notes& notes) {
     const std::size_t fk = e.Find("70");
     const int flags = fk == npos ? 0 : ParseCount(e.Value(fk));
     std::size_t count = ck == npos ? npos : static_cast<std::size_t>(ParseCount(e.Value(ck)));
-    // The vertices: each 10 with the 20 after it; a vertex without its 20 keeps the last y.
+    // The vertices: each 10 with the 20 after it (a vertex without its 20 keeps the last y),
+    // and the 42 after them its bulge. Widths are not read.
     std::vector<doc::CPunkt> points;
+    std::vector<double> bulges;
     double x = 0, y = 0;
     const std::size_t n = e.Pairs();
-    for (std::size_t k = 0; k < n && points.size() < count; ++k) {
-        if (e.Code(k) == "42" && RealOr(e.Value(k), 0.0) != 0.0) notes.straightBulges = true;
-        if (e.Code(k) != "10") continue;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::string_view c = e.Code(k);
+        if (c == "42" && !bulges.empty()) bulges.back() = RealOr(e.Value(k), 0.0);
+        if (c != "10") continue;
+        if (points.size() >= count) break;
         x = RealOr(e.Value(k), x);
         if (k + 1 < n && e.Code(k + 1) == "20") y = RealOr(e.Value(++k), y);
         points.emplace_back(x, y);
+        bulges.push_back(0.0);
     }
-    // Bulges and widths are not read: every segment is straight.
-    if (points.size() < 2) return;
-    for (std::size_t k = 0; k + 1 < points.size(); ++k)
-        sink.Line(kind, points[k].x, points[k].y, points[k + 1].x, points[k + 1].y);
-    if (flags & 1)
-        sink.Line(kind, points.back().x, points.back().y, points.front().x, points.front().y);
+    DrawPolyline(kind, points, bulges, (flags & 1) != 0, sink, notes);
 }
 
-bool ReadSpline(const Entity& e, Sink& sink) {
+bool ReadSpline(const Entity& e, Sink& sink, Notes& notes) {
     const int kind = KindOf(e);
     const std::size_t k70 = e.Find("70");
     const std::size_t k71 = e.Find("71", k70 == npos ? 0 : k70 + 1);
@@ -241,25 +359,61 @@ bool ReadSpline(const Entity& e, Sink& sink) {
     if (k73 == npos) return false;
     const int degree = ParseCount(e.Value(k71));
     std::size_t n = static_cast<std::size_t>(ParseCount(e.Value(k73)));
-    std::size_t knotCursor = k73 + 1, pointCursor = k73 + 1;
+    // One pass over the groups: the knots and weights in order, and where the coordinates
+    // stand, so that reading the points costs no more than the entity's length.
+    std::vector<double> knots, weights;
+    std::vector<std::size_t> xs, ys;
+    for (std::size_t k = k73 + 1; k < e.Pairs(); ++k) {
+        const std::string_view c = e.Code(k);
+        if (c == "40")
+            knots.push_back(RealOr(e.Value(k), knots.empty() ? 0.0 : knots.back()));
+        else if (c == "41")
+            weights.push_back(RealOr(e.Value(k), 0.0));
+        else if (c == "10")
+            xs.push_back(k);
+        else if (c == "20")
+            ys.push_back(k);
+    }
     // No more points than the entity holds: a count beyond them would only repeat the last one.
-    std::size_t held = 0;
-    for (std::size_t k = k73 + 1; k < e.Pairs(); ++k) held += e.Code(k) == "10";
-    if (n > held) n = held;
+    if (n > xs.size()) n = xs.size();
     if (degree != 3) return false;
 
-    // The control points, with each joint of Bézier pieces repeated so that every piece becomes
-    // its own group of four.
+    // Each point's x is the next 10 after the last value taken, its y the next 20 after that; a
+    // coordinate without its group keeps the one before.
+    std::vector<doc::CPunkt> points;
+    points.reserve(n);
+    {
+        std::size_t cursor = k73 + 1, ix = 0, iy = 0;
+        double x = 0, y = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            while (ix < xs.size() && xs[ix] < cursor) ++ix;
+            if (ix < xs.size()) {
+                x = RealOr(e.Value(xs[ix]), x);
+                cursor = xs[ix] + 1;
+            }
+            while (iy < ys.size() && ys[iy] < cursor) ++iy;
+            if (iy < ys.size()) {
+                y = RealOr(e.Value(ys[iy]), y);
+                cursor = ys[iy] + 1;
+            }
+            points.emplace_back(x, y);
+        }
+    }
+    if (!weights.empty() && weights.size() != n) return false;
+    const bool fullKnots = knots.size() == n + 4;
+    if (fullKnots && !BezierForm(knots, weights))
+        return DrawBSpline(knots, weights, points, kind, sink, notes);
+
+    // Bezier pieces: the control points, with each joint of two pieces repeated so that every
+    // piece becomes its own group of four.
     std::vector<doc::CPunkt> v;
     v.reserve(n + n / 3 + 2);
-    double knot = 0, previous = 0, x = 0, y = 0;
+    double knot = 0, previous = 0;
     int counter = 0;
     for (std::size_t i = 0; i < n; ++i) {
         if (i > 0) previous = knot;
-        knot = Next(e, "40", knotCursor, knot);
-        x = Next(e, "10", pointCursor, x);
-        y = Next(e, "20", pointCursor, y);
-        v.emplace_back(x, y);
+        if (i < knots.size()) knot = knots[i];
+        v.push_back(points[i]);
         const long m = static_cast<long>(v.size());
         if (counter == degree && knot != previous) {
             if (m - degree - 2 < 0) return false;
@@ -292,7 +446,7 @@ bool ReadText(const Entity& e, doc::CNapis& text) {
     text.alignment = alignment;
     text.fontType = 0;
     const std::size_t tk = e.Find("1");
-    text.text = tk == npos ? std::string() : std::string(e.Value(tk));
+    text.text = tk == npos ? std::string() : std::string(e.RawValue(tk));
     return text.x != kMissing && text.y != kMissing;
 }
 
@@ -305,6 +459,12 @@ Insertion ReadInsert(const Entity& e) {
     in.rotation = e.Real("50", 0.0);
     in.scaleX = e.Real("41", 1.0);
     in.scaleY = e.Real("42", 1.0);
+    // A MINSERT's grid; a spacing of 0 puts every copy of that direction on the first one.
+    const std::size_t ck = e.Find("70"), rk = e.Find("71");
+    in.columnSpacing = e.Real("44", 0.0);
+    in.rowSpacing = e.Real("45", 0.0);
+    in.columns = ck == npos || in.columnSpacing == 0.0 ? 1 : std::max(1, ParseCount(e.Value(ck)));
+    in.rows = rk == npos || in.rowSpacing == 0.0 ? 1 : std::max(1, ParseCount(e.Value(rk)));
     return in;
 }
 

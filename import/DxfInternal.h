@@ -22,14 +22,22 @@ class Lines {
     Lines(const char* base, std::vector<std::uint32_t> starts)
         : base_(base), starts_(std::move(starts)) {}
     std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+    // The line without its end and without the spaces at both of its ends. Taken from the
+    // end, the line ends and spaces of a dropped line go with it.
     std::string_view operator[](std::size_t i) const {
         const char* a = base_ + starts_[i];
         const char* b = base_ + starts_[i + 1];
-        if (b > a && b[-1] == '\n') --b;
-        if (b > a && b[-1] == '\r') --b;
+        while (b > a && (b[-1] == '\n' || b[-1] == '\r' || b[-1] == ' ')) --b;
         while (a < b && *a == ' ') ++a;
-        while (b > a && b[-1] == ' ') --b;
         return {a, static_cast<std::size_t>(b - a)};
+    }
+    // The line as it stands, only its end taken off (a text keeps its spaces).
+    std::string_view Raw(std::size_t i) const {
+        const char* a = base_ + starts_[i];
+        const char* const b = base_ + starts_[i + 1];
+        const char* e = a;
+        while (e < b && *e != '\r' && *e != '\n') ++e;
+        return {a, static_cast<std::size_t>(e - a)};
     }
     std::vector<std::string_view> Views() const;
 
@@ -41,8 +49,10 @@ class Lines {
 // The file's lines without their ends. CR LF, LF and a lone CR each end a line, so files from
 // any system read alike; a last line without an end still counts. Spaces at both ends of a line
 // are dropped (right-aligned codes, padded numbers); spaces inside a line stay, so texts keep
-// theirs. Empty lines stay too: they are values, and dropping one would put every later pair
-// out of step. The bytes must outlive the lines and hold less than 4 GiB.
+// theirs. Empty lines where a value belongs stay: they are values, and dropping one would put
+// every later pair out of step. An empty line where a group code belongs (counting pairs from
+// the first line) is stray, since no code is empty, and is dropped for the same reason. The
+// bytes must outlive the lines and hold less than 4 GiB.
 Lines SplitLines(std::string_view bytes);
 
 // A signed number: an optional sign, digits with '.' or ',' (the last one is the decimal point),
@@ -61,6 +71,7 @@ struct Entity {
     std::size_t Pairs() const { return (end - begin) / 2; }
     std::string_view Code(std::size_t pair) const { return (*lines)[begin + 2 * pair]; }
     std::string_view Value(std::size_t pair) const { return (*lines)[begin + 2 * pair + 1]; }
+    std::string_view RawValue(std::size_t pair) const { return lines->Raw(begin + 2 * pair + 1); }
     // The first pair at or after from, among the first limit pairs, whose code is code; npos
     // when there is none.
     std::size_t Find(std::string_view code, std::size_t from = 0,
@@ -71,6 +82,14 @@ struct Entity {
 
 // The end of the entity whose first code line is begin: the next pair whose code is "0".
 std::size_t EntityEnd(const Lines& lines, std::size_t begin, std::size_t limit);
+
+// How the file's texts are stored: by its version (UTF-8 from AutoCAD 2007 on) and, before
+// that, by its $DWGCODEPAGE.
+enum class TextCoding { Cp1250, Cp1252, Utf8 };
+// A text of the file as UTF-8. "\U+XXXX", the format's escape for a character outside the
+// code page, gives that character; a text that is no valid UTF-8 in a UTF-8 file is read as
+// Windows-1250.
+std::string DecodeText(std::string_view raw, TextCoding coding);
 
 // Where a reader puts what it draws: layer 0 of the document, or a block being defined.
 class Sink {
@@ -84,6 +103,7 @@ class Sink {
 class DocSink : public Sink {
   public:
     explicit DocSink(doc::CVeltranoDoc& d, ImportReport& r) : doc_(d), report_(r) {}
+    void SetCoding(TextCoding c) { coding_ = c; }
     int Line(int kind, double x1, double y1, double x2, double y2) override;
     int Arc(int kind, double cx, double cy, double r, double start, double end) override;
     int ArcThrough(int kind, doc::CPunkt p1, doc::CPunkt p2, doc::CPunkt p3) override;
@@ -93,6 +113,7 @@ class DocSink : public Sink {
   private:
     doc::CVeltranoDoc& doc_;
     ImportReport& report_;
+    TextCoding coding_ = TextCoding::Cp1250;
 };
 
 class BlockSink : public Sink {
@@ -118,14 +139,13 @@ struct Tally {
     int badSplines = 0;      // splines that cannot be drawn
     int openPolylines = 0;   // POLYLINEs without their SEQEND
     int otherPolylines = 0;  // 3D polylines, meshes and fitted curves
-    int straightBulges = 0;  // LWPOLYLINEs whose arcs were drawn straight
-    int sharedBulges = 0;    // POLYLINEs whose segments took one bulge for all
     int wholeEllipses = 0;   // elliptic arcs drawn as whole ellipses
     int unknownBlocks = 0;   // inserts naming a block the file does not define
     int cycles = 0;          // inserts of a block inside itself
     int tooDeep = 0;         // inserts nested deeper than the limit
     bool tooMany = false;    // the expansion budget ran out
     bool damaged = false;    // lines out of step with the group pairs
+    std::string codePage;    // a $DWGCODEPAGE the import cannot decode
     std::vector<std::string> unendedSections;  // sections cut short
     bool noEntities = false;                   // neither a BLOCKS nor an ENTITIES section
 };
@@ -134,11 +154,17 @@ struct Tally {
 struct Insertion {
     std::string block;
     double x = 0.0, y = 0.0, rotation = 0.0, scaleX = 1.0, scaleY = 1.0;
+    // A MINSERT's grid: columns along the insert's turned x axis, rows along its y axis; the
+    // spacings are not scaled.
+    int columns = 1, rows = 1;
+    double columnSpacing = 0.0, rowSpacing = 0.0;
 };
 
-// What a reader drew otherwise than the file says.
+// What a reader drew otherwise than the file says, and how many of its pieces the adders
+// refused.
 struct Notes {
-    bool otherPolyline = false, straightBulges = false, sharedBulge = false, wholeEllipse = false;
+    bool otherPolyline = false, wholeEllipse = false;
+    int refused = 0;
 };
 
 // The entity readers. Each reads the entity's pairs and draws into the sink.
@@ -151,10 +177,16 @@ void ReadEllipse(const Entity& e, Sink& sink, Notes& notes);
 // place), and false in ended when there was no SEQEND.
 std::size_t ReadPolyline(const Entity& e, std::size_t limit, Sink& sink, bool& ended, Notes& notes);
 void ReadLwPolyline(const Entity& e, Sink& sink, Notes& notes);
-// False when the spline cannot be drawn (its knots name a point before the first one).
-bool ReadSpline(const Entity& e, Sink& sink);
+// False when the spline cannot be drawn (another degree than 3, knots that do not fit its
+// points).
+bool ReadSpline(const Entity& e, Sink& sink, Notes& notes);
+// Splines are drawn within this distance (mm) of the curve the file describes.
+inline constexpr double kSplineTolerance = 0.01;
 // False when the text has no position.
 bool ReadText(const Entity& e, doc::CNapis& text);
 Insertion ReadInsert(const Entity& e);
+
+// The DXF import with a budget of inserted elements other than the usual one.
+void ReadDxf(std::string bytes, doc::CVeltranoDoc& d, ImportReport& report, long insertBudget);
 
 }  // namespace importing::dxf

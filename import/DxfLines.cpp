@@ -5,6 +5,7 @@
 
 #include "import/DxfInternal.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/Utf8.h"
 
 namespace importing::dxf {
 
@@ -20,6 +21,7 @@ Lines SplitLines(std::string_view bytes) {
     // The first LF at or after p (the end when there is none), kept while lines end at lone CRs
     // before it.
     const char* lf = nullptr;
+    bool code = true;  // whether the line stands where a group code belongs
     while (p < end) {
         if (!lf || lf < p) {
             lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
@@ -27,7 +29,14 @@ Lines SplitLines(std::string_view bytes) {
         }
         const char* cr =
             static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(lf - p)));
-        starts.push_back(static_cast<std::uint32_t>(p - base));
+        // A blank line where a code belongs is left out: its bytes go with the line before.
+        const char* const stop = cr ? cr : lf;
+        const char* q = p;
+        while (q < stop && *q == ' ') ++q;
+        if (!(code && q == stop)) {
+            starts.push_back(static_cast<std::uint32_t>(p - base));
+            code = !code;
+        }
         p = cr && cr + 1 != lf ? cr + 1 : lf + 1;
     }
     starts.push_back(static_cast<std::uint32_t>(bytes.size()));
@@ -128,8 +137,14 @@ int ParseCount(std::string_view t) {
 std::size_t Entity::Find(std::string_view code, std::size_t from, std::size_t limit) const {
     const std::size_t n = Pairs();
     const std::size_t stop = limit == std::string_view::npos || limit > n ? n : limit;
-    for (std::size_t k = from; k < stop; ++k)
-        if (Code(k) == code) return k;
+    // Codes are a few digits: compared in place, without a call per pair.
+    for (std::size_t k = from; k < stop; ++k) {
+        const std::string_view c = Code(k);
+        if (c.size() != code.size() || c[0] != code[0]) continue;
+        std::size_t i = 1;
+        while (i < c.size() && c[i] == code[i]) ++i;
+        if (i == c.size()) return k;
+    }
     return std::string_view::npos;
 }
 
@@ -145,6 +160,20 @@ std::size_t EntityEnd(const Lines& lines, std::size_t begin, std::size_t limit) 
 }
 
 namespace {
+
+// Windows-1252 from 0x80 to 0x9F; the rest of its upper half is Latin-1. The five bytes it
+// leaves unassigned stand for themselves.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
 
 // The drawing's range: the line adder refuses coordinates outside it, and the import holds arcs
 // and texts to it too, so that a missing or damaged value never places one far away.
@@ -174,12 +203,48 @@ int DocSink::ArcThrough(int kind, doc::CPunkt p1, doc::CPunkt p2, doc::CPunkt p3
     return Arc(kind, arc.cx, arc.cy, arc.radius, arc.startAngle, arc.endAngle);
 }
 
+std::string DecodeText(std::string_view raw, TextCoding coding) {
+    if (coding == TextCoding::Utf8 && !platform::text::IsValidUtf8(raw))
+        coding = TextCoding::Cp1250;
+    std::string out;
+    out.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        // \U+XXXX: four hexadecimal digits name the character.
+        if (raw[i] == '\\' && raw.size() - i >= 7 && raw[i + 1] == 'U' && raw[i + 2] == '+') {
+            int cp = 0;
+            bool ok = true;
+            for (std::size_t k = 3; k < 7 && ok; ++k) {
+                const int d = HexDigit(raw[i + k]);
+                ok = d >= 0;
+                cp = cp * 16 + d;
+            }
+            if (ok && cp != 0 && (cp < 0xD800 || cp > 0xDFFF)) {
+                platform::text::AppendUtf8(out, static_cast<char32_t>(cp));
+                i += 6;
+                continue;
+            }
+        }
+        const auto c = static_cast<unsigned char>(raw[i]);
+        if (c < 0x80 || coding == TextCoding::Utf8)
+            out += raw[i];
+        else if (coding == TextCoding::Cp1252)
+            platform::text::AppendUtf8(out,
+                                       c < 0xA0 ? char32_t{kCp1252High[c - 0x80]} : char32_t{c});
+        else
+            platform::text::AppendUtf8(out, platform::text::CodePointOfCp1250(c));
+    }
+    return out;
+}
+
 int DocSink::Text(double x, double y, double angle, double height, int alignment,
                   const std::string& text) {
-    if (!InDrawing(x) || !InDrawing(y) || !std::isfinite(angle) || !std::isfinite(height)) return 0;
-    // DXF texts are stored in the drawing's 8-bit code page, as our own export writes them.
+    // A text taller than this is no lettering of a drawing but a damaged value, which would
+    // make the drawing's extents meaningless.
+    constexpr double kTallest = 100000.0;
+    if (!InDrawing(x) || !InDrawing(y) || !std::isfinite(angle) || !(std::fabs(height) <= kTallest))
+        return 0;
     const int added = doc_.AddText(doc::kind::Description, x, y, angle, height, 0, alignment,
-                                   platform::text::Cp1250ToUtf8(text));
+                                   DecodeText(text, coding_));
     report_.texts += added;
     return added;
 }

@@ -5,7 +5,9 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/text/CodePage.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Utf8.h"
 
 namespace importing {
 
@@ -201,6 +203,15 @@ BatchQuery ReadQueryLines(std::string_view text, std::size_t start, std::size_t 
 
 BatchQuery ReadQuery(std::string_view text, std::size_t start, std::size_t end) {
     return ReadQueryLines(text, start, end, 1 + LinesIn(text.substr(0, start)));
+}
+
+std::string QueryFileText(std::string_view bytes) {
+    bytes = bytes.substr(0, bytes.find('\0'));
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+        if (platform::text::IsValidUtf8(bytes)) return std::string(bytes);
+    }
+    return platform::text::Cp1250ToUtf8(bytes);
 }
 
 std::vector<BatchQuery> ReadQueryFile(std::string_view text) {

@@ -98,6 +98,11 @@ BatchQuery ReadQuery(std::string_view text, std::size_t start, std::size_t end);
 // Every query of the text, in file order.
 std::vector<BatchQuery> ReadQueryFile(std::string_view text);
 
+// The text of a query file's bytes as UTF-8, up to the first NUL: Windows-1250, or UTF-8 after
+// a UTF-8 byte-order mark (which is dropped; bytes that are no UTF-8 then read as
+// Windows-1250).
+std::string QueryFileText(std::string_view bytes);
+
 // The name the files of a query are made from: its number up to the last '.' (the whole
 // number when it has none), as the export names them ("12.5" gives "12.dxf").
 std::string QueryFileStem(std::string_view number);

@@ -70,9 +70,12 @@ bool DecodeRle(std::span<const std::uint8_t> data, bool four, int width, int hei
                std::vector<std::uint8_t>& idx) {
     idx.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     std::size_t p = 0;
-    int x = 0, y = 0;  // y counts rows from the bottom
+    // y counts rows from the bottom. x never passes the row's width: pixels past the end of a
+    // row are dropped, so that a stream of runs without an end of line cannot grow it without
+    // bound.
+    int x = 0, y = 0;
     auto put = [&](std::uint8_t v) {
-        if (x < width && y < height)
+        if (y < height)
             idx[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                 static_cast<std::size_t>(x)] = v;
         ++x;
@@ -81,7 +84,8 @@ bool DecodeRle(std::span<const std::uint8_t> data, bool four, int width, int hei
         std::uint8_t n = data[p], c = data[p + 1];
         p += 2;
         if (n > 0) {
-            for (int i = 0; i < n; ++i) put(four ? ((i & 1) ? (c & 0x0F) : (c >> 4)) : c);
+            for (int i = 0; i < n && x < width; ++i)
+                put(four ? ((i & 1) ? (c & 0x0F) : (c >> 4)) : c);
         } else if (c == 0) {
             x = 0;
             ++y;
@@ -89,13 +93,13 @@ bool DecodeRle(std::span<const std::uint8_t> data, bool four, int width, int hei
             return true;
         } else if (c == 2) {
             if (p + 1 >= data.size()) return false;
-            x += data[p];
+            x = std::min(width, x + data[p]);
             y += data[p + 1];
             p += 2;
         } else {
             std::size_t bytes = four ? (c + 1u) / 2u : c;
             if (p + bytes > data.size()) return false;
-            for (int i = 0; i < c; ++i) {
+            for (int i = 0; i < c && x < width; ++i) {
                 std::uint8_t b = data[p + (four ? i / 2 : i)];
                 put(four ? ((i & 1) ? (b & 0x0F) : (b >> 4)) : b);
             }

@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -38,6 +41,27 @@ std::optional<Image> FromSurface(const Surface& surface, std::string* error) {
     return image;
 }
 
+// The size the header gives, checked before cairo decodes anything: a small file can describe
+// a picture of gigabytes. The signature, then the IHDR chunk with width and height.
+bool SizeIsUsable(std::span<const std::uint8_t> head, std::string* error) {
+    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto be32 = [&](std::size_t at) {
+        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+               (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]};
+    };
+    if (head.size() < 24 || std::memcmp(head.data(), kSignature, sizeof kSignature) != 0 ||
+        std::memcmp(head.data() + 12, "IHDR", 4) != 0) {
+        if (error) *error = "not a PNG picture";
+        return false;
+    }
+    const std::uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || std::uint64_t{w} * h > std::uint64_t(Image::kMaxPixels)) {
+        if (error) *error = "not a picture of a usable size and format";
+        return false;
+    }
+    return true;
+}
+
 struct Reader {
     std::span<const std::uint8_t> rest;
 };
@@ -53,6 +77,8 @@ cairo_status_t ReadSome(void* closure, unsigned char* out, unsigned int length) 
 }  // namespace
 
 std::optional<Image> ReadPng(std::span<const std::uint8_t> bytes, std::string* error) {
+    if (!SizeIsUsable(bytes.first(std::min<std::size_t>(bytes.size(), 24)), error))
+        return std::nullopt;
     Reader reader{bytes};
     Surface surface(cairo_image_surface_create_from_png_stream(&ReadSome, &reader),
                     &cairo_surface_destroy);
@@ -60,6 +86,16 @@ std::optional<Image> ReadPng(std::span<const std::uint8_t> bytes, std::string* e
 }
 
 std::optional<Image> LoadPngNative(const std::string& nativePath, std::string* error) {
+    std::uint8_t head[24] = {};
+    std::size_t got = 0;
+    if (std::FILE* f = std::fopen(nativePath.c_str(), "rb")) {
+        got = std::fread(head, 1, sizeof head, f);
+        std::fclose(f);
+    }
+    if (!SizeIsUsable({head, got}, error)) {
+        if (error) *error = nativePath + ": " + *error;
+        return std::nullopt;
+    }
     Surface surface(cairo_image_surface_create_from_png(nativePath.c_str()),
                     &cairo_surface_destroy);
     std::optional<Image> image = FromSurface(surface, error);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,20 @@ namespace platform::io {
 // error after the open throws FileException.
 std::optional<std::string> ReadWholeFile(const std::string& winPath,
                                          FileException* error = nullptr);
+
+// Why ReadRegularFile gave nothing.
+enum class FileRefusal {
+    None,
+    CannotOpen,  // missing, no access
+    NotAFile,    // a folder, a device, a pipe or a socket
+    TooLong,     // longer than the limit
+};
+
+// The bytes of a regular file of at most maxBytes. Anything else is refused without being
+// read: a device could give bytes without end, and a pipe without a writer does not even hold
+// the open. A read error after the open throws FileException.
+std::optional<std::string> ReadRegularFile(const std::string& winPath, std::uint64_t maxBytes,
+                                           FileRefusal* refusal = nullptr);
 
 // The text of a Windows-1250 file as UTF-8. With stopAtNul the text ends at the first NUL byte.
 std::optional<std::string> ReadTextFile(const std::string& winPath, bool stopAtNul,

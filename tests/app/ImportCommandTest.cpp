@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -190,6 +191,49 @@ TEST_F(ImportCommandTest, AFileThatDoesNotReadLeavesAnEmptyDocumentUnderItsTitle
         EXPECT_EQ(DocumentCount(), 2u);
         EXPECT_EQ(ActiveDoc()->Title(), "gone");
         EXPECT_EQ(ActiveDoc()->Layer(0)->m_aLines.GetSize(), 0);
+        app.reset();
+    }
+}
+
+// A path that is no regular file is refused without being read, so a pipe without a writer
+// cannot hold the command and a device cannot fill the memory; so is a file longer than the
+// import reads. The new document stays empty under the file's title.
+TEST_F(ImportCommandTest, WhatIsNoRegularFileOrTooLongIsRefused) {
+    for (int lang : {0, 1}) {
+        SCOPED_TRACE(lang == 0 ? "English" : "Polish");
+        Start(lang);
+        std::filesystem::remove_all(dir.NativeFile("pipe.dxf"));
+        std::filesystem::remove_all(dir.NativeFile("zero.dxf"));
+        std::filesystem::remove_all(dir.NativeFile("folder.cf2"));
+        ASSERT_EQ(::mkfifo(dir.NativeFile("pipe.dxf").c_str(), 0600), 0);
+        std::filesystem::create_symlink("/dev/zero", dir.NativeFile("zero.dxf"));
+        std::filesystem::create_directory(dir.NativeFile("folder.cf2"));
+        const std::string notAFile =
+            lang == 0 ? "The chosen path is no regular file (a folder, a device or a pipe); it "
+                        "was not read."
+                      : "Wybrana ścieżka nie jest zwykłym plikiem (to folder, urządzenie lub "
+                        "potok); nie odczytano jej.";
+        for (const char* name : {"pipe.dxf", "zero.dxf", "folder.cf2"}) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(Import(name));
+            EXPECT_EQ(host.Messages().back().text, notAFile);
+            EXPECT_EQ(host.Messages().back().icon, ui::Icon::Error);
+            EXPECT_EQ(ActiveDoc()->Layer(0)->m_aLines.GetSize(), 0);
+        }
+        {
+            // A sparse file: long, yet it takes no room.
+            std::FILE* f = std::fopen(dir.NativeFile("long.dxf").c_str(), "wb");
+            ASSERT_TRUE(f);
+            std::fclose(f);
+            std::filesystem::resize_file(dir.NativeFile("long.dxf"), kMostImportBytes + 1);
+            ASSERT_TRUE(Import("long.dxf"));
+            EXPECT_EQ(host.Messages().back().text,
+                      lang == 0 ? "The file is larger than 512 MB; it was not read."
+                                : "Plik jest większy niż 512 MB; nie odczytano go.");
+            EXPECT_EQ(ActiveDoc()->Title(), "long");
+            std::filesystem::remove(dir.NativeFile("long.dxf"));
+        }
+        EXPECT_EQ(Shown().size(), 4u);
         app.reset();
     }
 }

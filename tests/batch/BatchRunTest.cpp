@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +13,7 @@
 #include "TestSupport.h"
 #include "app/BatchCommand.h"
 #include "app/Commands.h"
+#include "app/ImportCommands.h"
 #include "app/MainFrm.h"
 #include "app/VeltranoApp.h"
 #include "doc/Document.h"
@@ -239,6 +242,44 @@ TEST_F(BatchRunTest, CancelChangesNothingAndAFileThatDoesNotOpenIsAnOpenError) {
     EXPECT_EQ(host.LastMessageText(), "Open error!");
     EXPECT_TRUE(Titles().empty());
     EXPECT_FALSE(fs::exists(Orders() + "/missing_report.txt"));
+}
+
+// A query file saved as UTF-8 with its byte-order mark keeps its first query.
+TEST_F(BatchRunTest, AUtf8FileWithItsByteOrderMarkKeepsItsFirstQuery) {
+    dir.Write("orders/bom.txt", "\xEF\xBB\xBF" + Query("1", "FEFCO 0201", "B", kSizes) +
+                                    Query("2", "FEFCO 0201", "B", kSizes));
+    host.AnswerFile(OrdersWin() + "bom.txt");
+    ASSERT_TRUE(driver->Command(cmd::FileNewFromBatch.en));
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(fs::exists(Orders() + "/1.dxf"));
+    EXPECT_EQ(BoxesShown(), 0u) << host.LastMessageText();
+}
+
+// A path that is no regular file is refused at once, and nothing is made: a pipe without a
+// writer would hold the run, a device would give bytes without end. So is a file longer than
+// a query file can be.
+TEST_F(BatchRunTest, WhatIsNoRegularFileOrTooLongIsRefused) {
+    ASSERT_EQ(::mkfifo((Orders() + "/pipe.txt").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", Orders() + "/zero.txt");
+    fs::create_directory(Orders() + "/folder.txt");
+    for (const char* name : {"pipe.txt", "zero.txt", "folder.txt"}) {
+        SCOPED_TRACE(name);
+        host.AnswerFile(OrdersWin() + name);
+        ASSERT_TRUE(driver->Command(cmd::FileNewFromBatch.en));
+        EXPECT_EQ(host.LastMessageText(),
+                  "The chosen path is no regular file (a folder, a device or a pipe); it was not "
+                  "read.");
+    }
+    {
+        std::ofstream(Orders() + "/long.txt") << Query("1", "FEFCO 0201", "B", kSizes);
+        fs::resize_file(Orders() + "/long.txt", kMostQueryFileBytes + 1);
+        host.AnswerFile(OrdersWin() + "long.txt");
+        ASSERT_TRUE(driver->Command(cmd::FileNewFromBatch.en));
+        EXPECT_EQ(host.LastMessageText(), "The file is larger than 16 MB; it was not read.");
+    }
+    EXPECT_TRUE(Titles().empty());
+    for (const char* report : {"pipe_report.txt", "zero_report.txt", "long_report.txt"})
+        EXPECT_FALSE(fs::exists(Orders() + "/" + report)) << report;
 }
 
 TEST_F(BatchRunTest, TheWrittenFilesAreReadByAnIndependentReader) {

@@ -90,6 +90,24 @@ TEST(QueryFile, QueriesBeginAtEveryLineThatBeginsWithQueryno) {
     EXPECT_TRUE(ReadQueryFile("template: FEFCO 0201\r\nQueryno: 1\r\n").empty());
 }
 
+// The bytes of a query file: Windows-1250 up to the first NUL, or UTF-8 after a byte-order
+// mark, which is dropped (bytes that are no UTF-8 then read as Windows-1250).
+TEST(QueryFile, TextOfTheFileBytes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"queryno: \xb3\r\n", "queryno: ł\r\n"},
+        {"\xEF\xBB\xBFqueryno: \xc5\x82\r\n", "queryno: ł\r\n"},
+        {"\xEF\xBB\xBFqueryno: \xb3\r\n", "queryno: ł\r\n"},
+        {std::string("queryno: 1\r\n\0queryno: 2\r\n", 25), "queryno: 1\r\n"},
+        {"x\xEF\xBB\xBF", "xď»ż"},
+    };
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(QueryFileText(bytes), text);
+    const std::vector<BatchQuery> q =
+        ReadQueryFile(QueryFileText("\xEF\xBB\xBFqueryno: 7\r\ntemplate: FEFCO 0201\r\n"));
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].number, "7");
+    EXPECT_EQ(q[0].model, "FEFCO 0201");
+}
+
 TEST(QueryFile, AQueryReadsItsKeysInOrder) {
     const BatchQuery q = Only(Query("12.5",
                                     "Layout: yes\r\nsheetWidth: 1000\r\nsheetHeight: 700\r\n"

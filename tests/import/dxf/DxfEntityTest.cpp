@@ -55,17 +55,24 @@ TEST(DxfEntity, PaddedAndForeignLineEndsReadAlike) {
     }
 }
 
-// The colour counts among the first five pairs only; a value that reads like a code is never
-// taken as one; a group an entity lacks is not taken from the next entity (which would give
-// the first line the second one's end).
+// The colour counts wherever it stands in its entity (after a line type and an extension
+// dictionary, as later releases write it), never from the entity after it; a value that reads
+// like a code is never taken as one; a group an entity lacks is not taken from the next entity
+// (which would give the first line the second one's end).
 TEST(DxfEntity, LookupsStayInsideTheirEntity) {
     {
-        const auto r =
-            Import(Dxf(LineAt(0, 0, 5, 0, "5\nA\n330\nB\n100\nAcDbEntity\n8\n0\n62\n3\n") +
-                       LineAt(0, 0, 5, 0, "5\nA\n330\nB\n100\nC\n6\nX\n8\n0\n62\n3\n")));
-        ASSERT_EQ(r->Lines(), 2);
+        const auto r = Import(
+            Dxf(LineAt(0, 0, 5, 0, "5\nA\n330\nB\n100\nAcDbEntity\n8\n0\n62\n3\n") +
+                LineAt(0, 0, 5, 0, "5\nA\n330\nB\n100\nC\n6\nX\n8\n0\n62\n3\n") +
+                LineAt(0, 0, 5, 0,
+                       "5\n2B\n102\n{ACAD_XDICTIONARY\n360\n2C\n102\n}\n330\n1F\n100\nAcDbEntity\n"
+                       "8\n0\n6\nDASHED\n62\n2\n100\nAcDbLine\n") +
+                LineAt(0, 0, 5, 0) + "0\nPOINT\n8\n0\n62\n4\n"));
+        ASSERT_EQ(r->Lines(), 4);
         EXPECT_EQ(r->Line(0).kind, 3);
-        EXPECT_EQ(r->Line(1).kind, 20);
+        EXPECT_EQ(r->Line(1).kind, 3);
+        EXPECT_EQ(r->Line(2).kind, 2);
+        EXPECT_EQ(r->Line(3).kind, 20);
     }
     {
         // A layer named 10 in a line without a colour.
@@ -182,13 +189,25 @@ TEST(DxfEntity, PolylineBulges) {
         EXPECT_EQ(r->Arc(0).radius, 5);
         EXPECT_TRUE(OnArc(r->Arc(0), {5, b > 0 ? -5.0 : 5.0}));
     }
-    // One bulge serves every segment (the first one other than 0); no vertex is lost to it.
-    const auto r =
-        Import(Dxf(Polyline(0, {{{0, 0, 0}}, {{10, 0, 1}}, {{20, 0, 0}}, {{30, 0, 0}}})));
-    ASSERT_EQ(r->Arcs(), 3);
-    EXPECT_EQ(r->Arc(1).cx, 15);
-    EXPECT_EQ(r->Arc(2).cx, 25);
-    EXPECT_TRUE(r->Says("POLYLINE entities drawn with one bulge for all their segments: 1."));
+    // Each segment takes its first vertex's bulge; the closing one the last vertex's.
+    const auto r = Import(
+        Dxf(Polyline(1, {{{0, 0, 0}}, {{10, 0, 1}}, {{20, 0, 0}}, {{30, 0, 0}}, {{30, 10, -1}}})));
+    ASSERT_EQ(r->Arcs(), 2);
+    EXPECT_EQ(r->Lines(), 3);
+    EXPECT_EQ(r->Arc(0).cx, 15);
+    EXPECT_TRUE(OnArc(r->Arc(0), {15, -5}));
+    EXPECT_TRUE(OnArc(r->Arc(1), {20, -10}));
+    EXPECT_NEAR(r->Arc(1).radius, doc::Distance({0, 0}, {30, 10}) / 2, 1e-9);
+    EXPECT_EQ(r->Line(1).x1, 20);
+    EXPECT_EQ(r->Line(1).x2, 30);
+    EXPECT_TRUE(r->report.skipped.empty());
+    // A repeated vertex draws nothing and says nothing; segments the drawing cannot hold are
+    // counted.
+    const auto far = Import(
+        Dxf(Polyline(0, {{{0, 0, 0}}, {{0, 0, 0}}, {{10, 0, 0}}, {{5e6, 0, 0.5}}, {{5e6, 9, 0}}})));
+    EXPECT_EQ(far->Lines(), 1);
+    EXPECT_EQ(far->Arcs(), 0);
+    EXPECT_TRUE(far->Says("Elements left out for missing or out-of-range values: 2."));
     // Without its SEQEND a polyline draws nothing, says so, and the entity after it stays.
     const auto open =
         Import(Dxf(Polyline(0, {{{0, 0, 0}}, {{10, 0, 0}}}, false) + LineAt(0, 5, 5, 5)));
@@ -197,25 +216,41 @@ TEST(DxfEntity, PolylineBulges) {
     EXPECT_TRUE(open->Says("POLYLINE entities left out without their SEQEND: 1."));
 }
 
-// Closed by flag bit 1 (129 too); every segment straight; a bulge value ending in the digits 10
+// Closed by flag bit 1 (129 too); each vertex's bulge (after its widths) bends the segment
+// that starts there, the last one's the closing segment; a bulge value ending in the digits 10
 // is a bulge and no code; a count far beyond the vertices draws the vertices there are.
 TEST(DxfEntity, LightweightPolylines) {
     const std::string four =
-        "10\n0\n20\n0\n42\n-0.410\n10\n10\n20\n0\n10\n10\n20\n10\n10\n0\n20\n10\n";
+        "10\n0\n20\n0\n42\n-0.410\n10\n10\n20\n0\n10\n10\n20\n10\n10\n0\n20\n"
+        "10\n40\n1\n41\n1\n42\n1\n";
     const std::string head = "0\nLWPOLYLINE\n5\n1\n330\n2\n100\nAcDbEntity\n8\n0\n62\n4\n100\nX\n";
-    const std::pair<std::string, int> cases[] = {
-        {"90\n4\n70\n1\n", 4},   {"90\n4\n70\n129\n", 4},      {"90\n4\n70\n0\n", 3},
-        {"90\n4\n70\n128\n", 3}, {"90\n99999999\n70\n1\n", 4}, {"70\n1\n", 4},
-        {"90\n2\n70\n0\n", 1}};
-    for (const auto& [groups, lines] : cases) {
-        SCOPED_TRACE(groups);
-        const auto r = Import(Dxf(head + groups + four));
-        ASSERT_EQ(r->Lines(), lines);
-        EXPECT_EQ(r->Arcs(), 0);
-        EXPECT_EQ(r->Line(0).kind, 4);
-        EXPECT_EQ(r->Line(0).x2, 10);
-        EXPECT_EQ(r->Line(0).y2, 0);
-        EXPECT_TRUE(r->Says("LWPOLYLINE entities whose arcs were drawn as straight segments: 1."));
+    struct Case {
+        std::string groups;
+        int lines, arcs;
+    };
+    const Case cases[] = {{"90\n4\n70\n1\n", 2, 2},        {"90\n4\n70\n129\n", 2, 2},
+                          {"90\n4\n70\n0\n", 2, 1},        {"90\n4\n70\n128\n", 2, 1},
+                          {"90\n99999999\n70\n1\n", 2, 2}, {"70\n1\n", 2, 2},
+                          {"90\n2\n70\n0\n", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.groups);
+        const auto r = Import(Dxf(head + c.groups + four));
+        ASSERT_EQ(r->Lines(), c.lines);
+        ASSERT_EQ(r->Arcs(), c.arcs);
+        const doc::CLuk& first = r->Arc(0);
+        EXPECT_EQ(first.kind, 4);
+        EXPECT_TRUE(OnArc(first, {0, 0}));
+        EXPECT_TRUE(OnArc(first, {10, 0}));
+        EXPECT_TRUE(OnArc(first, {5, 0.41 * 5}));
+        if (c.arcs == 2) {
+            // The half circle from (0, 10) back to (0, 0).
+            EXPECT_NEAR(r->Arc(1).radius, 5, 1e-9);
+            EXPECT_TRUE(OnArc(r->Arc(1), {-5, 5}));
+        }
+        if (c.lines) {
+            EXPECT_EQ(r->Line(0).x1, 10);
+        }
+        EXPECT_TRUE(r->report.skipped.empty());
     }
 }
 
@@ -232,6 +267,9 @@ TEST(DxfEntity, Texts) {
         {"72\n5\n1\nx\n", 1, 10.0, "x"},
         {"72\n2\n1\nx\n50\n90\n", 2, 10.0, "x"},
         {"1\n\xb9\xe6\n", 0, 10.0, "ąć"},  // Windows-1250, as our export writes
+        {"1\n  lead \n", 0, 10.0, "  lead "},
+        {"1\n\\U+0141\\U+017a\\U+00\n", 0, 10.0, "Łź\\U+00"},
+        {"40\n-99999\n1\nx\n", 0, -99999, "x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.groups);
@@ -246,10 +284,66 @@ TEST(DxfEntity, Texts) {
         EXPECT_EQ(t.text, c.text);
         EXPECT_EQ(t.fontType, 0);
     }
-    // Without its text or its position, a text is left out and counted.
-    const auto r = Import(Dxf("0\nTEXT\n8\n0\n10\n3\n20\n4\n0\nTEXT\n8\n0\n1\nx\n"));
+    // Without its text or its position, or far taller than any lettering, a text is left out
+    // and counted.
+    const auto r =
+        Import(Dxf("0\nTEXT\n8\n0\n10\n3\n20\n4\n0\nTEXT\n8\n0\n1\nx\n"
+                   "0\nTEXT\n8\n0\n10\n3\n20\n4\n40\n1e300\n1\nx\n"
+                   "0\nTEXT\n8\n0\n10\n3\n20\n4\n40\n100001\n1\nx\n"));
     EXPECT_EQ(r->Texts(), 0);
-    EXPECT_TRUE(r->Says("Elements left out for missing or out-of-range values: 2."));
+    EXPECT_TRUE(r->Says("Elements left out for missing or out-of-range values: 4."));
+}
+
+// Texts of files from AutoCAD 2007 on are UTF-8 (one that is no UTF-8 reads as Windows-1250);
+// before, the code page of the header counts, Windows-1250 without one; a code page the import
+// cannot read is named.
+TEST(DxfEntity, TextsByVersionAndCodePage) {
+    struct Case {
+        std::string header, text, want, says;
+    };
+    const Case cases[] = {
+        {"9\n$ACADVER\n1\nAC1024\n",
+         "Hello \xc5\x81\xc3\x93"
+         "D\xc5\xb9",
+         "Hello ŁÓDŹ", ""},
+        {"9\n$ACADVER\n1\nAC1021\n9\n$DWGCODEPAGE\n3\nANSI_1250\n", "\xc4\x85", "ą", ""},
+        {"9\n$ACADVER\n1\nAC1032\n", "\xb9\xe6", "ąć", ""},
+        {"9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1252\n", "\xd3\x80\xe9", "Ó€é", ""},
+        {"9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nansi_1250\n", "\xa3\xf3", "Łó", ""},
+        {"9\n$ACADVER\n1\nAC1009\n", "\xa3", "Ł", ""},
+        {"9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1251\n", "\xa3", "Ł",
+         "Texts in the code page ANSI_1251 were read as Windows-1250."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        const auto r =
+            Import(Crlf("0\nSECTION\n2\nHEADER\n" + c.header +
+                        "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n0\n10\n0\n20\n0\n"
+                        "1\n" +
+                        c.text + "\n0\nENDSEC\n0\nEOF\n"));
+        ASSERT_EQ(r->Texts(), 1);
+        EXPECT_EQ(r->Text(0).text, c.want);
+        if (c.says.empty()) {
+            EXPECT_TRUE(r->report.skipped.empty());
+        } else {
+            EXPECT_TRUE(r->Says(c.says));
+        }
+    }
+}
+
+// An empty line where a group code belongs is stray and dropped, wherever it stands; an empty
+// value stays a value. Entities whose names begin with a digit are passed over by name.
+TEST(DxfEntity, StrayBlankLinesAndNamesWithDigits) {
+    const std::string file = Dxf(LineAt(0, 0, 5, 0) + "\n" + LineAt(1, 1, 6, 1) +
+                                 "0\nLINE\n8\n0\n10\n2\n\n\n20\n2\n11\n7\n21\n2\n\n" +
+                                 "0\n3DFACE\n8\n0\n10\n0\n0\nTEXT\n8\n\n10\n1\n20\n2\n1\nt\n");
+    const auto r = Import(file);
+    ASSERT_EQ(r->Lines(), 3);
+    EXPECT_EQ(r->Line(2).x1, 2);
+    EXPECT_EQ(r->Line(2).y2, 2);
+    ASSERT_EQ(r->Texts(), 1);
+    EXPECT_EQ(r->Text(0).text, "t");
+    EXPECT_EQ(r->report.skipped, std::vector<std::string>{"Passed over 3DFACE entities: 1."});
 }
 
 namespace {
@@ -324,16 +418,41 @@ TEST(DxfEntity, SplinesOfBezierPieces) {
     }
 }
 
-// A spline of another degree, and one whose knots name a point before its first one, draw
-// nothing and are reported.
+// A spline of another degree, one whose knots fall back or leave no span, and one with
+// weights for only some of its points draw nothing and are reported.
 TEST(DxfEntity, SplinesThatCannotBeDrawn) {
-    const auto quadratic = Import(Dxf(Spline(2, {0, 0, 0, 1, 1, 1}, {{0, 0}, {5, 5}, {10, 0}})));
-    EXPECT_EQ(quadratic->Lines() + quadratic->Arcs(), 0);
-    EXPECT_TRUE(quadratic->Says("or damaged knots): 1."));
-    const auto unclamped =
-        Import(Dxf(Spline(3, {0, 1, 2, 3, 4, 5, 6, 7}, {{0, 0}, {5, 5}, {10, 0}, {15, 5}})));
-    EXPECT_EQ(unclamped->Lines() + unclamped->Arcs(), 0);
-    EXPECT_TRUE(unclamped->Says("or damaged knots): 1."));
+    const std::vector<std::pair<double, double>> four = {{0, 0}, {5, 5}, {10, 0}, {15, 5}};
+    const std::string cases[] = {
+        Spline(2, {0, 0, 0, 1, 1, 1}, {{0, 0}, {5, 5}, {10, 0}}),
+        Spline(3, {0, 0, 0, 0, 1, 0.5, 1, 1}, four),
+        Spline(3, {0, 0, 0, 2, 2, 2, 2, 2}, four),
+        Spline(3, {0, 0, 0, 0, 1, 1, 1, 1}, four) + "41\n1\n41\n2\n",
+    };
+    for (const std::string& c : cases) {
+        const auto r = Import(Dxf(c));
+        EXPECT_EQ(r->Lines() + r->Arcs(), 0);
+        EXPECT_TRUE(r->Says("or damaged knots): 1."));
+    }
     const auto one = Import(Dxf(Spline(3, {0, 0, 0, 0}, {{1, 1}})));
     EXPECT_EQ(one->Lines() + one->Arcs(), 0);
+}
+
+// Knots in no Bezier form: an unclamped uniform spline runs from (P0 + 4 P1 + P2) / 6 to
+// (P1 + 4 P2 + P3) / 6, its pieces meeting end to end.
+TEST(DxfEntity, SplinesOfUnclampedKnots) {
+    const auto r =
+        Import(Dxf(Spline(3, {0, 1, 2, 3, 4, 5, 6, 7}, {{0, 0}, {5, 5}, {10, 0}, {15, 5}})));
+    ASSERT_GE(r->Lines() + r->Arcs(), 1);
+    EXPECT_TRUE(r->report.skipped.empty());
+    bool start = false, end = false;
+    for (int i = 0; i < r->Arcs(); ++i) {
+        start = start || OnArc(r->Arc(i), {5, 10.0 / 3}, 1e-6);
+        end = end || OnArc(r->Arc(i), {10, 5.0 / 3}, 1e-6);
+    }
+    for (int i = 0; i < r->Lines(); ++i) {
+        start = start || doc::Distance({r->Line(i).x1, r->Line(i).y1}, {5, 10.0 / 3}) < 1e-6;
+        end = end || doc::Distance({r->Line(i).x2, r->Line(i).y2}, {10, 5.0 / 3}) < 1e-6;
+    }
+    EXPECT_TRUE(start);
+    EXPECT_TRUE(end);
 }

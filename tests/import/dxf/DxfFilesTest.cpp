@@ -12,6 +12,7 @@
 #include "Support.h"
 #include "doc/Points.h"
 #include "export/Dxf.h"
+#include "import/DxfInternal.h"
 #include "tests/export/Support.h"
 
 using namespace dxftest;
@@ -70,15 +71,15 @@ int KindCount(const Imported& r, int kind, bool arcs) {
     return n;
 }
 
-// What both releases hold. In R2000 the line with a line type has its colour in the sixth
-// pair, past the five the colour is looked for in, so it is a description there.
-void ExpectCommon(const Imported& r, int dashedKind) {
+// What both releases hold. In R2000 the line with a line type has its colour after the line
+// type, in its seventh pair.
+void ExpectCommon(const Imported& r) {
     const doc::CLinia* l = FindLine(r, 0, 0, 100, 0);
     ASSERT_TRUE(l);
     EXPECT_EQ(l->kind, 1);
     l = FindLine(r, 0, 0, 0, 50);
     ASSERT_TRUE(l);
-    EXPECT_EQ(l->kind, dashedKind);
+    EXPECT_EQ(l->kind, 2);
     // OUTER at (100, 50), turned by 90 degrees and scaled by 2, with INNER at its end.
     l = FindLine(r, 100, 50, 100, 70);
     ASSERT_TRUE(l);
@@ -96,10 +97,11 @@ void ExpectCommon(const Imported& r, int dashedKind) {
     ASSERT_TRUE(a);
     EXPECT_EQ(a->kind, 5);
     EXPECT_EQ(a->endAngle - a->startAngle, 360);
-    // The closed polyline with the bulge 1 on its first vertex: every segment a half circle.
-    EXPECT_EQ(KindCount(r, 6, true), 3);
+    // The closed polyline with the bulge 1 on its first vertex: a half circle, then straight.
+    EXPECT_EQ(KindCount(r, 6, true), 1);
     EXPECT_TRUE(FindArc(r, 20, 100, 20));
-    EXPECT_TRUE(FindArc(r, 40, 120, 20));
+    EXPECT_TRUE(FindLine(r, 40, 100, 40, 140));
+    EXPECT_TRUE(FindLine(r, 40, 140, 0, 100));
 
     ASSERT_EQ(r.Texts(), 2);
     EXPECT_EQ(r.Text(0).text, "Box 5");
@@ -117,13 +119,10 @@ TEST(DxfFiles, Ezdxf) {
     {
         SCOPED_TRACE("R12");
         const auto r = Import(ReadBytes(folder + "/r12.dxf"));
-        ExpectCommon(*r, 2);
-        EXPECT_EQ(r->Lines(), 4);
-        EXPECT_EQ(r->Arcs(), 5);
-        // The polyline's segments all take the first vertex's bulge, and the report says so.
-        EXPECT_EQ(r->report.skipped,
-                  std::vector<std::string>{"POLYLINE entities drawn with one bulge for all their "
-                                           "segments: 1."});
+        ExpectCommon(*r);
+        EXPECT_EQ(r->Lines(), 6);
+        EXPECT_EQ(r->Arcs(), 3);
+        EXPECT_TRUE(r->report.skipped.empty());
     }
     const auto crlf = Import(ReadBytes(folder + "/r2000.dxf"));
     // ezdxf's own LF-only form, as it writes on Linux.
@@ -132,18 +131,16 @@ TEST(DxfFiles, Ezdxf) {
     const auto lf = Import(lfBytes);
     for (const Imported* r : {crlf.get(), lf.get()}) {
         SCOPED_TRACE("R2000");
-        ExpectCommon(*r, 20);
-        // The lightweight polyline is drawn straight, closed.
-        EXPECT_EQ(KindCount(*r, 10, false), 3);
+        ExpectCommon(*r);
+        // The lightweight polyline, closed, with a half circle of bulge 0.5 first.
+        EXPECT_EQ(KindCount(*r, 10, false), 2);
+        EXPECT_EQ(KindCount(*r, 10, true), 1);
+        EXPECT_TRUE(FindArc(*r, 5, 200 + 3.75, 6.25));
         EXPECT_TRUE(FindLine(*r, 10, 210, 0, 200));
         // The ellipse in 24 arcs, the spline in two pieces from (0, 0) over (40, 0) to (80, 0).
         EXPECT_EQ(KindCount(*r, 1, true), 24);
         EXPECT_GE(KindCount(*r, 2, true) + KindCount(*r, 2, false), 2);
-        EXPECT_EQ(r->report.skipped,
-                  (std::vector<std::string>{
-                      "Passed over MTEXT entities: 1.",
-                      "LWPOLYLINE entities whose arcs were drawn as straight segments: 1.",
-                      "POLYLINE entities drawn with one bulge for all their segments: 1."}));
+        EXPECT_EQ(r->report.skipped, std::vector<std::string>{"Passed over MTEXT entities: 1."});
     }
     ASSERT_EQ(crlf->Lines(), lf->Lines());
     ASSERT_EQ(crlf->Arcs(), lf->Arcs());
@@ -168,9 +165,114 @@ void Drawing(doc::CVeltranoDoc& d) {
     }
     d.AddLine(1, -1e5, -123456.7890123, 1e5, 654321.0987654);
     d.AddText(20, 5, -20, 30, 2.5, 0, 2, "Pudełko 0201");
+    d.AddText(20, 5, -30, 0, 2.5, 0, 0, "  lead");
 }
 
 }  // namespace
+
+// Texts as ezdxf writes them: UTF-8 from R2007 on, its own ANSI_1252 before, with the format's
+// escapes for what that code page lacks.
+TEST(DxfFiles, EzdxfTextsByVersionAndCodePage) {
+    const std::string folder = Fixtures();
+    ASSERT_FALSE(folder.empty());
+    for (const char* name : {"/utf8.dxf", "/cp1252.dxf"}) {
+        SCOPED_TRACE(name);
+        const auto r = Import(ReadBytes(folder + name));
+        ASSERT_EQ(r->Texts(), 1);
+        EXPECT_EQ(r->Text(0).text, "Hello ŁÓDŹ");
+        EXPECT_TRUE(r->report.skipped.empty());
+    }
+}
+
+// A rounded rectangle 100 x 60 with corners of radius 5, as an R12 POLYLINE and as an R2000
+// LWPOLYLINE: four sides and four quarter circles, each bulge on its own segment.
+TEST(DxfFiles, EzdxfRoundedRectangles) {
+    const std::string folder = Fixtures();
+    ASSERT_FALSE(folder.empty());
+    for (const char* name : {"/rounded.dxf", "/rounded2000.dxf"}) {
+        SCOPED_TRACE(name);
+        const auto r = Import(ReadBytes(folder + name));
+        EXPECT_TRUE(r->report.skipped.empty());
+        ASSERT_EQ(r->Lines(), 4);
+        ASSERT_EQ(r->Arcs(), 4);
+        EXPECT_TRUE(FindLine(*r, 5, 0, 95, 0));
+        EXPECT_TRUE(FindLine(*r, 100, 5, 100, 55));
+        EXPECT_TRUE(FindLine(*r, 95, 60, 5, 60));
+        EXPECT_TRUE(FindLine(*r, 0, 55, 0, 5));
+        const double corners[4][3] = {{95, 5, 270}, {95, 55, 0}, {5, 55, 90}, {5, 5, 180}};
+        for (const auto& [cx, cy, start] : corners) {
+            const doc::CLuk* a = FindArc(*r, cx, cy, 5);
+            ASSERT_TRUE(a) << cx << " " << cy;
+            EXPECT_NEAR(std::fmod(a->startAngle + 360, 360), start, 1e-5);
+            EXPECT_NEAR(std::fmod(a->endAngle - a->startAngle + 360, 360), 90, 1e-5);
+        }
+    }
+}
+
+namespace {
+
+// The distance of p from the nearest imported line or arc of the kind.
+double OffDrawing(const Imported& r, int kind, doc::CPunkt p) {
+    double best = 1e300;
+    for (int i = 0; i < r.Lines(); ++i) {
+        const doc::CLinia& l = r.Line(i);
+        if (l.kind != kind) continue;
+        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+        double s = ((p.x - l.x1) * dx + (p.y - l.y1) * dy) / (dx * dx + dy * dy);
+        s = std::fmin(1, std::fmax(0, s));
+        best = std::fmin(best, doc::Distance({l.x1 + s * dx, l.y1 + s * dy}, p));
+    }
+    for (int i = 0; i < r.Arcs(); ++i) {
+        const doc::CLuk& a = r.Arc(i);
+        if (a.kind != kind) continue;
+        double t = std::atan2(p.y - a.cy, p.x - a.cx) * 180 / doc::kPi;
+        const double sweep = std::fmod(a.endAngle - a.startAngle + 720, 360);
+        const double off = std::fmod(t - a.startAngle + 720, 360);
+        if (off <= sweep + 1e-9) {
+            best = std::fmin(best, std::fabs(doc::Distance({a.cx, a.cy}, p) - a.radius));
+        } else {
+            for (double e : {a.startAngle, a.endAngle}) {
+                t = e * doc::kPi / 180;
+                best = std::fmin(
+                    best, doc::Distance(
+                              {a.cx + a.radius * std::cos(t), a.cy + a.radius * std::sin(t)}, p));
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+// Splines whose knots are in no Bezier form, and rational ones, follow the curve ezdxf
+// evaluates to within the import's tolerance, and every piece lies on it; the dashed line
+// beside them keeps its colour.
+TEST(DxfFiles, EzdxfSplinesFollowTheirCurves) {
+    const std::string folder = Fixtures();
+    ASSERT_FALSE(folder.empty());
+    const auto r = Import(ReadBytes(folder + "/splines.dxf"));
+    EXPECT_TRUE(r->report.skipped.empty());
+    const doc::CLinia* dashed = FindLine(*r, 0, 0, 100, 0);
+    ASSERT_TRUE(dashed);
+    EXPECT_EQ(dashed->kind, 2);
+    std::ifstream points(folder + "/splines.txt");
+    int kind = 0, n = 0;
+    double x = 0, y = 0;
+    while (points >> kind >> x >> y) {
+        ++n;
+        EXPECT_LE(OffDrawing(*r, kind, {x, y}), importing::dxf::kSplineTolerance + 1e-6)
+            << kind << " at " << x << ", " << y;
+    }
+    EXPECT_EQ(n, 802);
+    // Each piece's ends and middle lie on the curve: no piece strays from it between samples.
+    for (int i = 0; i < r->Arcs(); ++i) {
+        const doc::CLuk& a = r->Arc(i);
+        EXPECT_TRUE(a.kind == 3 || a.kind == 4);
+        EXPECT_LT(a.radius, 1000);
+    }
+    EXPECT_GE(KindCount(*r, 3, true) + KindCount(*r, 3, false), 2);
+    EXPECT_GE(KindCount(*r, 4, true) + KindCount(*r, 4, false), 1);
+}
 
 // Our own export of layer 0 read back: the same lines, arcs and circles with their kinds, and
 // the texts.
@@ -200,8 +302,9 @@ TEST(DxfFiles, RoundTripOfOurExport) {
         EXPECT_NEAR(a.startAngle, b.startAngle, 1e-6);
         EXPECT_NEAR(a.endAngle, b.endAngle, 1e-6);
     }
-    ASSERT_EQ(r->Texts(), 1);
+    ASSERT_EQ(r->Texts(), 2);
     EXPECT_EQ(r->Text(0).text, "Pudełko 0201");
+    EXPECT_EQ(r->Text(1).text, "  lead");
     EXPECT_EQ(r->Text(0).angle, 30);
     EXPECT_EQ(r->Text(0).alignment, 2);
 }

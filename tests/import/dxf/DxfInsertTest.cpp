@@ -5,6 +5,7 @@
 
 #include "Support.h"
 #include "doc/Points.h"
+#include "import/DxfInternal.h"
 
 using namespace dxftest;
 
@@ -84,11 +85,12 @@ TEST(DxfInsert, ScalesBasePointsAndMirrors) {
     }
 }
 
+// Block names count in any case; an unknown name and a file without blocks find nothing.
 TEST(DxfInsert, InsertsThatFindNoBlock) {
-    // Another case, an unknown name, a file without blocks.
-    const auto r = Import(Dxf(Insert("a", 0, 0) + Insert("Q", 0, 0), Block("A", kLine10)));
-    EXPECT_EQ(r->Lines(), 0);
-    EXPECT_TRUE(r->Says("Inserts left out because the file does not define their block: 2."));
+    const auto r = Import(Dxf(Insert("a", 0, 0) + Insert("Q", 0, 0),
+                              Block("A", kLine10 + Insert("b", 0, 5)) + Block("B", kLine5)));
+    EXPECT_EQ(r->Lines(), 2);
+    EXPECT_TRUE(r->Says("Inserts left out because the file does not define their block: 1."));
     const auto none = Import(Dxf(Insert("A", 0, 0)));
     EXPECT_EQ(none->Lines(), 0);
     EXPECT_TRUE(none->Says("Inserts left out because the file does not define their block: 1."));
@@ -122,6 +124,48 @@ TEST(DxfInsert, SelfInsertingBlocksTerminate) {
         EXPECT_TRUE(r->Says("more than 2000000 elements"));
         EXPECT_LE(r->Lines(), 2000000);
     }
+}
+
+// A MINSERT places its block on every point of its grid, turned with the insert and not
+// scaled; a spacing of 0 leaves one copy in that direction.
+TEST(DxfInsert, MultipleInsertsPlaceTheirGrid) {
+    const std::string grid = "41\n2\n42\n2\n70\n2\n71\n3\n44\n20\n45\n30\n";
+    const auto r = Import(Dxf("0\nMINSERT\n8\n0\n2\nS\n10\n100\n20\n50\n50\n90\n" + grid +
+                                  Insert("T", 0, 0, 0, "70\n5\n71\n5\n44\n0\n45\n10\n"),
+                              Block("S", kLine10) + Block("T", kLine5)));
+    ASSERT_EQ(r->Lines(), 11);
+    int k = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 2; ++col) {
+            const double x = 100 - 30.0 * row, y = 50 + 20.0 * col;
+            ExpectLine(r->Line(k++), x, y, x, y + 20);
+        }
+    for (int row = 0; row < 5; ++row) ExpectLine(r->Line(k++), 0, 10.0 * row, 5, 10.0 * row);
+    EXPECT_TRUE(r->report.skipped.empty());
+}
+
+// The budget counts what is made: an arc under an uneven scale is many arcs.
+TEST(DxfInsert, BudgetCountsWhatIsMade) {
+    const std::string arc = "0\nARC\n8\n0\n10\n0\n20\n0\n40\n2\n50\n0\n51\n350\n";
+    std::string leafInserts;
+    for (int i = 0; i < 32; ++i) leafInserts += Insert("LEAF", i * 10, 0, 0, "41\n1\n42\n2\n");
+    const std::string file = Dxf(Insert("MID", 0, 0) + Insert("MID", 0, 100),
+                                 Block("LEAF", arc + arc + arc) + Block("MID", leafInserts));
+    Env env;
+    doc::CVeltranoDoc d(env);
+    importing::ImportReport report;
+    importing::dxf::ReadDxf(file, d, report, 1000);
+    EXPECT_LE(report.arcs, 1000);
+    EXPECT_GE(report.arcs, 900);
+    ASSERT_EQ(report.skipped.size(), 1u);
+    EXPECT_EQ(report.skipped[0],
+              "The inserted blocks hold more than 1000 elements; the rest was left out.");
+    // Within the budget everything is made: 2 x 32 x 3 arcs of 24 pieces each.
+    doc::CVeltranoDoc all(env);
+    importing::ImportReport whole;
+    importing::dxf::ReadDxf(file, all, whole, 5000);
+    EXPECT_EQ(whole.arcs, 2 * 32 * 3 * 24);
+    EXPECT_TRUE(whole.skipped.empty());
 }
 
 // Texts inside blocks are not imported; ellipses, polylines and splines in blocks go into the

@@ -14,6 +14,17 @@ copies in fixtures/ serve where ezdxf is missing. The geometry is the one the te
   ELLIPSE centre (300,300), major axis (40,0), ratio 0.5, colour 1; a cubic SPLINE of two
   Bezier pieces (knots 0,0,0,0,1,1,1,2,2,2,2), colour 2; an MTEXT, which the import passes
   over.
+
+It also writes, for the decoding, polyline and spline cases:
+  utf8.dxf (R2010, UTF-8): TEXT "Hello ŁÓDŹ" at (0,0); cp1252.dxf (R2000, ezdxf's own
+  ANSI_1252, where Ł and Ź stand as the format's escapes U+0141 and U+0179): the same text.
+  rounded.dxf (R12): a POLYLINE rounded rectangle 100 x 60 with corners of radius 5 from (0,0),
+  colour 1. rounded2000.dxf (R2000): the same as an LWPOLYLINE, colour 2.
+  splines.dxf (R2000): a cubic SPLINE through the control points (0,0) (30,60) (60,-60) (90,60)
+  (120,0) with knots 0,0,0,0,0.5,1,1,1,1, colour 3; a rational cubic over (0,0) (25,50)
+  (75,50) (100,0) with weights 1,2,2,1 and knots 0,0,0,0,1,1,1,1, colour 4; a LINE
+  (0,0)-(100,0) colour 2 with the line type DASHED; splines.txt holds points of both curves as
+  ezdxf evaluates them.
 """
 import io
 import sys
@@ -23,7 +34,7 @@ import ezdxf
 
 def common(doc):
     msp = doc.modelspace()
-    doc.header["$DWGCODEPAGE"] = "ANSI_1250"
+    doc.encoding = "cp1250"  # written as $DWGCODEPAGE ANSI_1250
     if "DASHED" not in doc.linetypes:
         doc.linetypes.add("DASHED", pattern=[0.6, 0.5, -0.1])
     msp.add_line((0, 0), (100, 0), dxfattribs={"color": 1})
@@ -49,10 +60,17 @@ def text_of(doc):
     return s.getvalue()
 
 
-def save(path, text):
+def save(path, text, encoding="cp1250"):
     text = text.replace("\r\n", "\n").replace("\n", "\r\n")
     with open(path, "wb") as f:
-        f.write(text.encode("cp1250"))
+        f.write(text.encode(encoding))
+
+
+def rounded(r=5.0, w=100.0, h=60.0):
+    """The rounded rectangle as (x, y, bulge) vertices, counter-clockwise."""
+    b = 0.41421356237309503  # tan(90 / 4 degrees): a quarter circle
+    return [(r, 0, 0), (w - r, 0, b), (w, r, 0), (w, h - r, b), (w - r, h, 0), (r, h, b),
+            (0, h - r, 0), (0, r, b)]
 
 
 def main(folder):
@@ -70,6 +88,43 @@ def main(folder):
                         dxfattribs={"color": 2})
     msp.add_mtext("passed over", dxfattribs={"insert": (0, 0)})
     save(folder + "/r2000.dxf", text_of(r2000))
+
+    utf8 = ezdxf.new("R2010")
+    utf8.modelspace().add_text("Hello ŁÓDŹ", dxfattribs={"insert": (0, 0), "height": 2})
+    save(folder + "/utf8.dxf", text_of(utf8), "utf-8")
+    cp1252 = ezdxf.new("R2000")
+    cp1252.header["$DWGCODEPAGE"] = "ANSI_1252"
+    cp1252.modelspace().add_text("Hello ŁÓDŹ", dxfattribs={"insert": (0, 0), "height": 2})
+    text = text_of(cp1252).replace("Ł", "\\U+0141").replace("Ź", "\\U+0179")
+    save(folder + "/cp1252.dxf", text, "cp1252")
+
+    r12 = ezdxf.new("R12")
+    r12.modelspace().add_polyline2d([(x, y, 0, 0, b) for x, y, b in rounded()], format="xyseb",
+                                    close=True, dxfattribs={"color": 1})
+    save(folder + "/rounded.dxf", text_of(r12))
+    r2000 = ezdxf.new("R2000")
+    r2000.modelspace().add_lwpolyline([(x, y, 0, 0, b) for x, y, b in rounded()],
+                                      format="xyseb", close=True, dxfattribs={"color": 2})
+    save(folder + "/rounded2000.dxf", text_of(r2000))
+
+    splines = ezdxf.new("R2000")
+    msp = splines.modelspace()
+    msp.add_open_spline([(0, 0), (30, 60), (60, -60), (90, 60), (120, 0)], degree=3,
+                        knots=[0, 0, 0, 0, 0.5, 1, 1, 1, 1], dxfattribs={"color": 3})
+    msp.add_rational_spline([(0, 0), (25, 50), (75, 50), (100, 0)], weights=[1, 2, 2, 1],
+                            degree=3, knots=[0, 0, 0, 0, 1, 1, 1, 1], dxfattribs={"color": 4})
+    if "DASHED" not in splines.linetypes:
+        splines.linetypes.add("DASHED", pattern=[0.6, 0.5, -0.1])
+    msp.add_line((0, 0), (100, 0), dxfattribs={"color": 2, "linetype": "DASHED"})
+    save(folder + "/splines.dxf", text_of(splines))
+    # The curves as ezdxf evaluates them: "colour x y" at 400 even steps of each one's knots.
+    with open(folder + "/splines.txt", "w") as f:
+        for spline in msp.query("SPLINE"):
+            tool = spline.construction_tool()
+            t0, t1 = tool.knots()[0], tool.knots()[-1]
+            for i in range(401):
+                p = tool.point(t0 + (t1 - t0) * i / 400)
+                f.write("%d %.9f %.9f\n" % (spline.dxf.color, p.x, p.y))
 
 
 if __name__ == "__main__":

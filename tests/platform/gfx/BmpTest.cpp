@@ -113,6 +113,27 @@ TEST(BmpRead, RunLengthEncodedEightAndFourBit) {
     EXPECT_EQ(b->GetPixel(2, 0), kBlue);
 }
 
+// Runs that never end their row stay in it, however many: 17 MB of 255-runs without an end of
+// line would carry a column counter past 2^31.
+TEST(BmpRead, RunsWithoutAnEndOfLineStayInTheirRow) {
+    BmpSpec s = Spec(4, 2, 8, 1, 2);
+    s.palette = {0xFFFFFF, 0xFF0000};
+    const std::size_t runs = (std::size_t{1} << 31) / 255 + 4096;
+    s.pixels.resize(2 * runs);
+    for (std::size_t i = 0; i < runs; ++i) {
+        s.pixels[2 * i] = 255;
+        s.pixels[2 * i + 1] = 1;
+    }
+    // A delta far to the right, then the end of the line and one white pixel.
+    for (std::uint8_t b : {0, 2, 255, 0, 0, 0, 1, 0}) s.pixels.push_back(b);
+    auto a = ReadBmp(BuildBmp(s));
+    ASSERT_TRUE(a);
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(a->GetPixel(x, 1), kRed) << x;
+        EXPECT_EQ(a->GetPixel(x, 0), kWhite) << x;
+    }
+}
+
 std::vector<std::uint8_t> Valid24() {
     BmpSpec s = Spec(2, 2, 24);
     s.pixels.assign(16, 0x7F);

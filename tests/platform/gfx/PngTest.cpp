@@ -92,3 +92,54 @@ TEST(Png, RefusesWhatItCannotRead) {
     EXPECT_FALSE(gfx::LoadPngNative(path, &error).has_value());
     EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
 }
+
+namespace {
+
+std::uint32_t Crc(const std::string& bytes) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::string Be32(std::uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+            static_cast<char>(v)};
+}
+
+std::string Chunk(const std::string& type, const std::string& data) {
+    return Be32(static_cast<std::uint32_t>(data.size())) + type + data + Be32(Crc(type + data));
+}
+
+// A PNG whose header says width x height one-bit grey pixels, with a few bytes of image data.
+std::vector<std::uint8_t> HeaderOnlyPng(std::uint32_t width, std::uint32_t height) {
+    const std::string ihdr = Be32(width) + Be32(height) + std::string("\x01\x00\x00\x00\x00", 5);
+    const std::string png = "\x89PNG\r\n\x1a\n" + Chunk("IHDR", ihdr) +
+                            Chunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) +
+                            Chunk("IEND", "");
+    return {png.begin(), png.end()};
+}
+
+}  // namespace
+
+// A picture too large to take is refused from its header, before anything is decoded: a file
+// of a few bytes cannot make the reader allocate gigabytes.
+TEST(Png, RefusesATooLargePictureFromItsHeader) {
+    const std::pair<std::uint32_t, std::uint32_t> sizes[] = {
+        {21000, 21000}, {1, (1u << 26) + 1}, {0x7FFFFFFF, 2}, {0, 5}};
+    for (const auto& [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        const std::vector<std::uint8_t> bytes = HeaderOnlyPng(w, h);
+        std::string error;
+        EXPECT_FALSE(gfx::ReadPng(bytes, &error).has_value());
+        EXPECT_EQ(error, "not a picture of a usable size and format");
+        const std::string path = TempPng("png-huge");
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        EXPECT_FALSE(gfx::LoadPngNative(path, &error).has_value());
+        EXPECT_EQ(error, path + ": not a picture of a usable size and format");
+        std::filesystem::remove(path);
+    }
+}
