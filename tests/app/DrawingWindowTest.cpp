@@ -53,9 +53,14 @@ TEST_F(DrawingWindowTest, NewDrawingIsBoundToTheFrameAndFollowsTheLayerSelector)
     EXPECT_EQ(v->Frame(), app->FrameAdapter());
     EXPECT_EQ(v->GetDoc(), drawing);
 
-    // Position 10 of the selector is layer 5; the view takes it and the list shows it.
+    // Position 10 of the selector is layer 5; the view takes it and the list shows it, and a
+    // tool halfway through its picks gives way to the select tool.
+    v->m_tool = 120;
+    v->m_toolStep = 1;
     Frame().UserSelectsToolbarCombo(kLayerComboId, 10);
     EXPECT_EQ(v->m_layer, 5);
+    EXPECT_EQ(v->m_tool, view::kSelectTool);
+    EXPECT_EQ(v->m_toolStep, 0);
     EXPECT_EQ(Frame().MainToolBar->Combo(kLayerComboId)->selection, 10);
 
     // The check bars as the view reads them; other bars are never asked.
