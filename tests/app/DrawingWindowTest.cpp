@@ -80,6 +80,33 @@ TEST_F(DrawingWindowTest, NewDrawingIsBoundToTheFrameAndFollowsTheLayerSelector)
     EXPECT_EQ(adapter.GetGlyphStroke('A', adapter.GlyphStrokeCount('A')), nullptr);
 }
 
+// Without a drawing the commands that need one are greyed, on the main toolbar too.
+TEST_F(DrawingWindowTest, CommandsThatNeedADrawingAreGreyedWithoutOne) {
+    // Print, Print 1:1, Forms, the two sample catalogues, the three layouts, Calculate.
+    // The Polish and the English ids; the bar carries those of the start's language.
+    const platform::res::CommandId kNeedADrawing[][2] = {
+        {57607, 57639}, {32857, 32883}, {32847, 32877}, {32848, 32878}, {32934, 32991},
+        {32779, 32786}, {32855, 32882}, {32964, 33011}, {32796, 32797}};
+    // Before any drawing, and after the last one closed.
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            ASSERT_TRUE(driver->Command(cmd::FileNew.en));
+            driver->Idle();
+            ASSERT_TRUE(driver->Command(ui::kCmdFileClose));
+        }
+        driver->Idle();
+        for (const auto& ids : kNeedADrawing) {
+            SCOPED_TRACE(testing::Message() << "command " << ids[0]);
+            EXPECT_FALSE(driver->IsEnabled(ids[0]));
+            EXPECT_FALSE(driver->IsEnabled(ids[1]));
+            int i = Frame().MainToolBar->CommandToIndex(ids[0]);
+            if (i < 0) i = Frame().MainToolBar->CommandToIndex(ids[1]);
+            ASSERT_GE(i, 0);
+            EXPECT_FALSE(Frame().MainToolBar->Button(i).enabled);
+        }
+    }
+}
+
 TEST_F(DrawingWindowTest, ALineSurvivesSaveCloseAndOpenThroughTheDocumentManager) {
     ASSERT_TRUE(driver->Command(cmd::FileNew.en));
     ASSERT_NE(ActiveDrawing(), nullptr);
