@@ -1,6 +1,7 @@
 #include "app/DatabaseSettingsDlg.h"
 
 #include "app/SettingsWarnings.h"
+#include "platform/io/Path.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/DataExchange.h"
@@ -69,8 +70,16 @@ bool CDatabaseSettingsDlg::OnInitDialog() {
 }
 
 void CDatabaseSettingsDlg::DoDataExchange(ui::DataExchange& dx) {
-    dx.Text(kDatabaseFolder, m_databaseFolder);
-    dx.Text(kBitmapsFolder, m_bitmapsFolder);
+    // The fields show the folders as the system writes them; a field left as shown keeps its
+    // folder exactly, so an OK alone never rewrites a drive letter the native form has no
+    // place for.
+    for (const auto& [id, folder] : {std::pair{kDatabaseFolder, &m_databaseFolder},
+                                     std::pair{kBitmapsFolder, &m_bitmapsFolder}}) {
+        const std::string shown = platform::io::ToNativePath(*folder);
+        std::string text = shown;
+        dx.Text(id, text);
+        if (dx.Saving() && text != shown) *folder = platform::io::FromNativePath(text);
+    }
 }
 
 void CDatabaseSettingsDlg::OnOK() {

@@ -17,6 +17,10 @@ ViewFrameAdapter::ViewFrameAdapter(CMainFrame& frame) : frame_(frame) {
         if (view::CVeltranoView* v = view::CVeltranoView::GetView()) {
             v->m_layer = layerCode;
             v->OnZoomAll();
+            // The new layer starts with the select tool, not halfway through another tool.
+            v->ChooseSelectTool();
+            v->m_toolStep = 0;
+            v->m_snapPickCount = 0;
         }
     });
     frame_.SetViewSettingsHandler([](const ViewDisplaySettings& s) {

@@ -127,8 +127,17 @@ bool CDrawingTools::Preamble(IPoint& point, CPunkt& p, bool middle) {
     return IsPoint(p) && v.m_snapPickCount == 0;
 }
 
+void CDrawingTools::RestartOnAnotherLayer() {
+    if (v_.m_layer != stepLayer_) {
+        v_.m_toolStep = 0;
+        v_.m_snapPickCount = 0;
+    }
+    stepLayer_ = v_.m_layer;
+}
+
 void CDrawingTools::OnLButtonDown(unsigned flags, IPoint point) {
     RefreshClientSize(v_);
+    RestartOnAnotherLayer();
     CPunkt p;
     if (Preamble(point, p, false)) {
         // One test per tool in this order: a block that changes the tool lets a later block
@@ -173,6 +182,7 @@ void CDrawingTools::OnLButtonUp(unsigned, IPoint) {
 
 void CDrawingTools::OnMButtonDown(unsigned, IPoint point) {
     RefreshClientSize(v_);
+    RestartOnAnotherLayer();
     CPunkt p;
     // The copying variants of the transform tools are the only blocks of the middle button;
     // for the others the click only pans (tools 1 and 2) and repaints.
@@ -198,6 +208,16 @@ void CDrawingTools::OnRButtonDown(unsigned, IPoint) {
     v_.m_lockX = 0;
     v_.m_lockY = 0;
     UpdateCursor();
+    // The band of the step just ended must not wait for the next move to go.
+    EraseRubberBand();
+}
+
+void CDrawingTools::EraseRubberBand() {
+    platform::IRect band;
+    ShowScene(false, PreviewBounds(band) ? &band : nullptr);
+    v_.m_previewLines.RemoveAll();
+    v_.m_previewArcs.RemoveAll();
+    v_.m_previewTexts.RemoveAll();
 }
 
 void CDrawingTools::OnRButtonUp(unsigned, IPoint) {

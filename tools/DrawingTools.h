@@ -163,6 +163,8 @@ class CDrawingTools : public view::ToolHandler {
     int m_secondPickIndex = 0;
 
   private:
+    // The layer the current tool's steps began on.
+    int stepLayer_ = 0;
     void BindScaleStretchCommands();
     // The blocks of the scale (145, both buttons), stretch (146, 147) and zero-point (148) tools.
     void ScaleStretchClick(doc::CPunkt p, platform::IPoint point);
@@ -212,6 +214,12 @@ class CDrawingTools : public view::ToolHandler {
     // The pixels the rubber band of the preview lists covers; false when it cannot be bounded.
     bool PreviewBounds(platform::IRect& box) const;
     void ReleaseDrag();
+    // Shows the scene without the last rubber band and forgets the band.
+    void EraseRubberBand();
+    // A tool's later steps belong to the layer its first step was on: once another layer is
+    // current the tool starts afresh, so no pick made on one layer is applied to another's
+    // records.
+    void RestartOnAnotherLayer();
     bool ShiftOrCtrlNow() const;
     bool ShiftNow() const;
     void SelectTool(int tool, bool clearLocks = true);

@@ -118,16 +118,14 @@ double RayAngle(const doc::CLinia& l, CPunkt q, CPunkt x) {
 }
 
 // The end of a line on the side of X where the click c lies: the start when it lies on the
-// click's side along x, or, for a start straight above or below X, along y. (A side test along
-// y for a horizontal line would always pick its start, whichever side was clicked.)
+// click's side, compared along the line's longer axis (`SidesAlongX`).
 CPunkt ChosenEnd(const doc::CLinia& l, CPunkt c, CPunkt x) {
     using view::CVeltranoView;
-    bool start = false;
-    if (l.x1 != x.x)
-        start = CVeltranoView::Sign(l.x1 - x.x) == CVeltranoView::Sign(c.x - x.x);
-    else if (l.y1 != x.y)
-        start = CVeltranoView::Sign(l.y1 - x.y) == CVeltranoView::Sign(c.y - x.y);
+    const bool alongX = SidesAlongX(l);
+    const double s = alongX ? l.x1 - x.x : l.y1 - x.y;
     // A start on the crossing itself gives the ray no direction: the end does.
+    const bool start =
+        s != 0 && CVeltranoView::Sign(s) == CVeltranoView::Sign(alongX ? c.x - x.x : c.y - x.y);
     return start ? CPunkt{l.x1, l.y1} : CPunkt{l.x2, l.y2};
 }
 

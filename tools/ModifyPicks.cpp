@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/ui/Host.h"
+#include "tools/ToolGeometry.h"
 #include "view/VeltranoView.h"
 
 namespace tools {
@@ -38,9 +39,9 @@ doc::CLuk* LayerArc(view::CVeltranoView& v, int index) {
 }
 
 LineEnd MoveLineEndTo(doc::CLinia& l, CPunkt c, CPunkt x) {
-    const bool horizontal = l.y1 == l.y2;
-    const int s1 = view::CVeltranoView::Sign(horizontal ? c.x - x.x : c.y - x.y);
-    const int s2 = view::CVeltranoView::Sign(horizontal ? c.x - l.x1 : c.y - l.y1);
+    const bool alongX = SidesAlongX(l);
+    const int s1 = view::CVeltranoView::Sign(alongX ? c.x - x.x : c.y - x.y);
+    const int s2 = view::CVeltranoView::Sign(alongX ? c.x - l.x1 : c.y - l.y1);
     const LineEnd end = s1 == s2 ? LineEnd::Start : LineEnd::End;
     SetLineEnd(l, end, x);
     return end;

@@ -24,8 +24,8 @@ doc::CLuk* LayerArc(view::CVeltranoView& view, int index);
 enum class LineEnd { Start, End };
 
 // Moves the end of the line picked with the click c to the corner x: the start when c lies on
-// the same side of x as of the start (along x for an exactly horizontal line, along y for any
-// other), else the end. A line that does not reach x is lengthened to it.
+// the same side of x as of the start (along the line's longer axis, `SidesAlongX`), else the
+// end. A line that does not reach x is lengthened to it.
 LineEnd MoveLineEndTo(doc::CLinia& line, doc::CPunkt c, doc::CPunkt x);
 void SetLineEnd(doc::CLinia& line, LineEnd end, doc::CPunkt p);
 doc::CPunkt LineEndPoint(const doc::CLinia& line, LineEnd end);

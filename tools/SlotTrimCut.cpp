@@ -206,10 +206,10 @@ void TrimLine(CDrawingTools& tools, doc::CVeltranoDoc& d, const PickedElement& b
     auto step = std::make_unique<doc::CUndoStep>();
     OpenChange(*step, doc::kUndoLineModified, index, l);
     // The end on the same side of the first click as the crossing moves to it.
-    const bool horizontal = l.y1 == l.y2;
-    const double c = horizontal ? tools.Last().x : tools.Last().y;
-    const double cx = horizontal ? x.x : x.y;
-    const double s = horizontal ? l.x1 : l.y1;
+    const bool alongX = SidesAlongX(l);
+    const double c = alongX ? tools.Last().x : tools.Last().y;
+    const double cx = alongX ? x.x : x.y;
+    const double s = alongX ? l.x1 : l.y1;
     if (view::CVeltranoView::Sign(c - cx) == view::CVeltranoView::Sign(c - s))
         doc::SetLineStartPoint(l, x);
     else

@@ -302,6 +302,9 @@ void CDrawingTools::OnLockY() {
 
 void CDrawingTools::OnViewActivated() {
     CopyDialogTexts();
+    // The view forgets its band on activation and deactivation: the window must lose it too,
+    // or no later move would know to wipe it.
+    EraseRubberBand();
 }
 
 void CDrawingTools::CopyDialogTexts() {

@@ -18,6 +18,15 @@ struct PickedElement {
 };
 bool PickLineOrArc(view::CVeltranoView& view, doc::CPunkt p, PickedElement& out);
 
+// Which side of a point on a line a click lies is decided along the line's own direction: along
+// x for a line that runs farther in x than in y, and for every horizontal one; else along y
+// (every vertical line, and one at 45 degrees). One axis for every line would tell the sides of
+// a line nearly parallel to the other axis apart by a fraction of a millimetre.
+inline bool SidesAlongX(const doc::CLinia& line) {
+    const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+    return dy == 0 || (dx < 0 ? -dx : dx) > (dy < 0 ? -dy : dy);
+}
+
 // The copies of a placed sample's line and arc in drawing coordinates.
 doc::CLinia PlacedLine(const doc::CSamplePlacement& placement, const doc::CLinia& line);
 doc::CLuk PlacedArc(const doc::CSamplePlacement& placement, const doc::CLuk& arc);

@@ -583,6 +583,7 @@ void CVeltranoView::OnZoomAll() {
     m_clientRect = {0, 0, size.cx, size.cy};
     m_clientWidth = size.cx;
     m_clientHeight = size.cy;
+    m_fitWhenSized = false;
     doc::CVeltranoDoc* d = GetDoc();
     if (d && m_layer >= doc::layer::Bottom && m_layer <= doc::layer::LayoutBottomLidLiner) {
         doc::LayerExtents box = *d->DieBox(m_layer);
@@ -599,6 +600,7 @@ void CVeltranoView::OnZoomAll() {
             const double h = m_clientHeight - 5.0;
             const double dx = box.maxX - box.minX;
             const double dy = box.maxY - box.minY;
+            m_fitWhenSized = !(w > 0 && h > 0) && (dx > 0 || dy > 0);
             // A tiny window or a single point has no usable fit: the viewport stays.
             if (w > 0 && h > 0 && (dx > 0 || dy > 0)) {
                 double scale = dx > 0 ? w / dx : INFINITY;
@@ -613,6 +615,10 @@ void CVeltranoView::OnZoomAll() {
     }
     if (m_frame) m_frame->SelectLayerInCombo(m_layer);
     Redraw();
+}
+
+void CVeltranoView::OnSize(platform::ISize size) {
+    if (m_fitWhenSized && size.cx > 5 && size.cy > 5) OnZoomAll();
 }
 
 void CVeltranoView::OnZoomIn() {

@@ -93,6 +93,8 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
                         platform::ui::View* deactivated) override;
     // The first paint after a load or save does its work, then the whole view is repainted.
     void OnDraw(platform::gfx::Canvas& canvas) override;
+    // A fit to the window asked while the window had no size yet is done once it has one.
+    void OnSize(platform::ISize size) override;
     // Reads the client size and fills it with the background; nonzero.
     int OnEraseBkgnd(platform::gfx::Canvas& canvas);
     void OnMouse(const platform::ui::MouseEvent& event) override;
@@ -281,6 +283,9 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     std::vector<unsigned> m_bufPlacementIndices;
 
     unsigned char m_modelLoadedPaint = 0;
+    // Zoom all found something to fit but no window to fit it to (a drawing opened before
+    // its window was laid out).
+    bool m_fitWhenSized = false;
     double m_pi = 3.141592653589793;
     std::string m_lastFilePath;
     std::string m_programFolder;

@@ -338,8 +338,7 @@ ui::FileDialogResult WxHost::ChooseFile(const ui::FileDialogRequest& request) {
         name = name.substr(cut + 1);
     }
     wxString nativeFolder = folder.empty() ? wxString() : ToWx(platform::io::ToNativePath(folder));
-    wxString title = ToWx(request.title);
-    if (title.empty()) title = request.open ? "Open" : "Save As";
+    wxString title = ToWx(ui::FileDialogTitle(request.title, request.open));
     // Our own rules decide the extension and the overwrite question, so the native dialog
     // does neither.
     long style = request.open ? wxFD_OPEN : wxFD_SAVE;

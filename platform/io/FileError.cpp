@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "platform/io/Path.h"
 #include "platform/text/Language.h"
 #include "platform/text/Strings.h"
 
@@ -14,9 +15,11 @@ const char* Say(const char* english, const char* polish) {
     return text::InFrameworkLanguage(english, polish);
 }
 
+// The program keeps its paths in Windows form; the user reads them as the system writes them.
 std::string WithName(const char* text, const std::string& fileName) {
-    return text::ReplaceAll(text, "%1",
-                            fileName.empty() ? Say("an unnamed file", "(bez nazwy)") : fileName);
+    return text::ReplaceAll(
+        text, "%1",
+        fileName.empty() ? Say("an unnamed file", "(bez nazwy)") : ToNativePath(fileName));
 }
 
 const char* ArchiveText(ArchiveException::Kind kind) {

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/ui/FrameworkTexts.h"
+
 namespace platform::ui {
 
 namespace {
@@ -97,6 +99,12 @@ PathParts SplitChosenPath(std::string_view path) {
     std::size_t dot = parts.name.rfind('.');
     if (dot != std::string::npos) parts.ext = parts.name.substr(dot + 1);
     return parts;
+}
+
+std::string FileDialogTitle(const std::string& title, bool open) {
+    if (!title.empty()) return title;
+    const FrameworkTexts& t = CurrentFrameworkTexts();
+    return open ? t.openTitle : t.saveAsTitle;
 }
 
 }  // namespace platform::ui

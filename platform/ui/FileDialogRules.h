@@ -43,4 +43,7 @@ struct PathParts {
 };
 PathParts SplitChosenPath(std::string_view path);
 
+// The dialog's title: the caller's, else "Open" or "Save As" in the framework's language.
+std::string FileDialogTitle(const std::string& title, bool open);
+
 }  // namespace platform::ui

@@ -12,6 +12,9 @@ constexpr FrameworkTexts kEnglish{
     .saveFailed = "Failed to save document.",
     .allFilesFilter = "All Files (*.*)|*.*|",
     .unknownError = "An unknown error occurred.",
+    .openTitle = "Open",
+    .saveAsTitle = "Save As",
+    .emptyRecentFile = "Recent File",
 };
 
 constexpr FrameworkTexts kPolish{
@@ -22,6 +25,9 @@ constexpr FrameworkTexts kPolish{
     .saveFailed = "Nie można zapisać dokumentu.",
     .allFilesFilter = "Wszystkie pliki (*.*)|*.*|",
     .unknownError = "Wystąpił nieznany błąd.",
+    .openTitle = "Otwórz",
+    .saveAsTitle = "Zapisz jako",
+    .emptyRecentFile = "Ostatni plik",
 };
 
 }  // namespace

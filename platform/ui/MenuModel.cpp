@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/io/Path.h"
+#include "platform/ui/FrameworkTexts.h"
 
 namespace platform::ui {
 
@@ -34,7 +35,8 @@ std::string RecentFileMenuText(int index, const std::string& path) {
 void MenuModel::SetRecentFiles(const std::vector<std::string>& paths) {
     // Called at every idle pass: the native forms look at the disk, so only a changed list is
     // shown again.
-    if (recentShown_ && paths == recentPaths_) return;
+    // An empty list costs nothing to show again, and its placeholder follows the language.
+    if (recentShown_ && paths == recentPaths_ && !paths.empty()) return;
     recentShown_ = true;
     recentPaths_ = paths;
     std::vector<RecentItem> items;
@@ -44,7 +46,7 @@ void MenuModel::SetRecentFiles(const std::vector<std::string>& paths) {
             {static_cast<res::CommandId>(kFirstRecentFileId + i),
              RecentFileMenuText(i, io::ToNativePath(paths[static_cast<std::size_t>(i)]))});
     bool has = !items.empty();
-    if (!has) items.push_back({kFirstRecentFileId, kEmptyRecentText});
+    if (!has) items.push_back({kFirstRecentFileId, CurrentFrameworkTexts().emptyRecentFile});
     bool same = has == hasRecent_ && items.size() == recent_.size();
     for (std::size_t i = 0; same && i < items.size(); ++i)
         same = items[i].id == recent_[i].id && items[i].text == recent_[i].text;

@@ -26,8 +26,6 @@ class MenuModel {
         res::CommandId id = 0;
         std::string text;  // "&1 path"; the placeholder when the list is empty
     };
-    static constexpr const char* kEmptyRecentText = "Recent File";
-
     MenuModel();
 
     // The menu bar to show; nullptr shows an empty bar. The pointer must outlive its use.
@@ -36,7 +34,7 @@ class MenuModel {
 
     // Paths of the recent files (Windows form), most recent first. The block shows each in
     // native form, as the file dialogs do: "&1 /srv/box.veltra" .. "&8 ..."; with no files it
-    // shows one disabled placeholder item "Recent File" (id 57616).
+    // shows one disabled placeholder item, "Recent File" in English (id 57616).
     void SetRecentFiles(const std::vector<std::string>& paths);
     const std::vector<RecentItem>& RecentBlock() const { return recent_; }
     bool HasRecentFiles() const { return hasRecent_; }

@@ -53,9 +53,14 @@ TEST_F(DrawingWindowTest, NewDrawingIsBoundToTheFrameAndFollowsTheLayerSelector)
     EXPECT_EQ(v->Frame(), app->FrameAdapter());
     EXPECT_EQ(v->GetDoc(), drawing);
 
-    // Position 10 of the selector is layer 5; the view takes it and the list shows it.
+    // Position 10 of the selector is layer 5; the view takes it and the list shows it, and a
+    // tool halfway through its picks gives way to the select tool.
+    v->m_tool = 120;
+    v->m_toolStep = 1;
     Frame().UserSelectsToolbarCombo(kLayerComboId, 10);
     EXPECT_EQ(v->m_layer, 5);
+    EXPECT_EQ(v->m_tool, view::kSelectTool);
+    EXPECT_EQ(v->m_toolStep, 0);
     EXPECT_EQ(Frame().MainToolBar->Combo(kLayerComboId)->selection, 10);
 
     // The check bars as the view reads them; other bars are never asked.
@@ -73,6 +78,33 @@ TEST_F(DrawingWindowTest, NewDrawingIsBoundToTheFrameAndFollowsTheLayerSelector)
     EXPECT_EQ(adapter.Settings().lineThickness, 3);
     EXPECT_EQ(adapter.GetGlyphStroke(-1, 0), nullptr);
     EXPECT_EQ(adapter.GetGlyphStroke('A', adapter.GlyphStrokeCount('A')), nullptr);
+}
+
+// Without a drawing the commands that need one are greyed, on the main toolbar too.
+TEST_F(DrawingWindowTest, CommandsThatNeedADrawingAreGreyedWithoutOne) {
+    // Print, Print 1:1, Forms, the two sample catalogues, the three layouts, Calculate.
+    // The Polish and the English ids; the bar carries those of the start's language.
+    const platform::res::CommandId kNeedADrawing[][2] = {
+        {57607, 57639}, {32857, 32883}, {32847, 32877}, {32848, 32878}, {32934, 32991},
+        {32779, 32786}, {32855, 32882}, {32964, 33011}, {32796, 32797}};
+    // Before any drawing, and after the last one closed.
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            ASSERT_TRUE(driver->Command(cmd::FileNew.en));
+            driver->Idle();
+            ASSERT_TRUE(driver->Command(ui::kCmdFileClose));
+        }
+        driver->Idle();
+        for (const auto& ids : kNeedADrawing) {
+            SCOPED_TRACE(testing::Message() << "command " << ids[0]);
+            EXPECT_FALSE(driver->IsEnabled(ids[0]));
+            EXPECT_FALSE(driver->IsEnabled(ids[1]));
+            int i = Frame().MainToolBar->CommandToIndex(ids[0]);
+            if (i < 0) i = Frame().MainToolBar->CommandToIndex(ids[1]);
+            ASSERT_GE(i, 0);
+            EXPECT_FALSE(Frame().MainToolBar->Button(i).enabled);
+        }
+    }
 }
 
 TEST_F(DrawingWindowTest, ALineSurvivesSaveCloseAndOpenThroughTheDocumentManager) {

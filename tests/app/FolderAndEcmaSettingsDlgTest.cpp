@@ -5,6 +5,7 @@
 #include "app/EcmaSettingsDlg.h"
 #include "app/FolderFiles.h"
 #include "app/SettingsFile.h"
+#include "platform/io/Path.h"
 #include "platform/testing/ScriptedHost.h"
 
 namespace veltrano {
@@ -12,6 +13,10 @@ namespace {
 
 using platform::testing::DialogDriver;
 namespace ui = platform::ui;
+
+std::string Native(const std::string& winPath) {
+    return platform::io::ToNativePath(winPath);
+}
 
 class DatabaseSettingsDlgTest : public ::testing::Test {
   protected:
@@ -45,8 +50,11 @@ TEST_F(DatabaseSettingsDlgTest, OpensWithTheFoldersInTheLanguage) {
                 EXPECT_EQ(d.Text(dbdlg::kBrowseDatabase), c.database);
                 EXPECT_EQ(d.Text(dbdlg::kBrowseBitmaps), c.bitmaps);
                 EXPECT_EQ(d.Text(dbdlg::kCancel), c.cancel);
-                EXPECT_EQ(d.Text(dbdlg::kDatabaseFolder), "C:\\Veltrano\\Database\\");
-                EXPECT_EQ(d.Text(dbdlg::kBitmapsFolder), "C:\\Veltrano\\Database\\Bitmaps\\");
+                // The folders are shown as the system writes them.
+                EXPECT_EQ(d.Text(dbdlg::kDatabaseFolder), Native("C:\\Veltrano\\Database\\"));
+                EXPECT_EQ(d.Text(dbdlg::kBitmapsFolder),
+                          Native("C:\\Veltrano\\Database\\Bitmaps\\"));
+                EXPECT_EQ(Native("C:\\Veltrano\\Database\\").find('\\'), std::string::npos);
             },
             c.language);
     }
@@ -60,15 +68,15 @@ TEST_F(DatabaseSettingsDlgTest, BrowsingFillsTheFieldWithItsSeparator) {
     host.AnswerFolder(std::nullopt);
     host.AnswerFolder(std::string());
     EXPECT_EQ(Run([](DialogDriver& d) {
-                  d.SetText(dbdlg::kBitmapsFolder, "E:\\Typed");
+                  d.SetText(dbdlg::kBitmapsFolder, "/srv/typed");
                   d.Click(dbdlg::kBrowseDatabase);
-                  EXPECT_EQ(d.Text(dbdlg::kDatabaseFolder), "D:\\Data\\");
-                  EXPECT_EQ(d.Text(dbdlg::kBitmapsFolder), "E:\\Typed");
+                  EXPECT_EQ(d.Text(dbdlg::kDatabaseFolder), Native("D:\\Data\\"));
+                  EXPECT_EQ(d.Text(dbdlg::kBitmapsFolder), "/srv/typed");
                   d.Click(dbdlg::kBrowseBitmaps);
-                  EXPECT_EQ(d.Text(dbdlg::kBitmapsFolder), "D:\\");
+                  EXPECT_EQ(d.Text(dbdlg::kBitmapsFolder), Native("D:\\"));
                   d.Click(dbdlg::kBrowseDatabase);
                   d.Click(dbdlg::kBrowseDatabase);
-                  EXPECT_EQ(d.Text(dbdlg::kDatabaseFolder), "D:\\Data\\");
+                  EXPECT_EQ(d.Text(dbdlg::kDatabaseFolder), Native("D:\\Data\\"));
                   d.Click(dbdlg::kOk);
               }),
               ui::kOk);
@@ -88,6 +96,12 @@ TEST_F(DatabaseSettingsDlgTest, ATypedFolderGetsItsSeparatorOnOk) {
         d.Click(dbdlg::kOk);
     });
     EXPECT_EQ(folders.DatabaseFolder, "D:\\Dane\\");
+    // A native folder typed in is kept in the program's own form.
+    Run([](DialogDriver& d) {
+        d.SetText(dbdlg::kDatabaseFolder, "/srv/dane");
+        d.Click(dbdlg::kOk);
+    });
+    EXPECT_EQ(folders.DatabaseFolder, "\\srv\\dane\\");
 }
 
 // The folder file holds Windows-1250: a folder with a character it cannot keep is refused with

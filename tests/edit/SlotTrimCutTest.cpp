@@ -408,6 +408,9 @@ TEST(TrimToIntersection, MovesTheEndOnTheCrossingsSideOfTheClick) {
                    {{20, 0}, {50, 5}}, {1, 0, 0, 50, 0}),
         lineToLine("a slanted line compares along y", kTrim, {1, 0, 0, 40, 40},
                    {1, -10, 60, 100, 60}, {{10, 10}, {80, 60}}, {1, 0, 0, 60, 60}),
+        // Clicked above the crossing's height but left of it: the left part is kept.
+        lineToLine("a nearly horizontal line compares along x", kTrim, {1, 0, 0, 100, 2},
+                   {1, 50, -20, 50, 20}, {{20, 1.2}, {50, 10}}, {1, 0, 0, 50, 1}),
         lineToCircle("a circle crossed twice: the crossing nearer its click (right)", object,
                      circle, {{10, 0}, {60, 17.320508075688775}}, {1, 0, 0, 70, 0}),
         lineToCircle("a circle crossed twice: the crossing nearer its click (left)", object, circle,

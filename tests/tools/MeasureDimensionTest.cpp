@@ -125,6 +125,18 @@ TEST(MeasureTools, ResultTextsByteForByte) {
          {},
          {{-20, 0}, {10, 17.320508}},
          "Angle between 2 lines: 120,00000000"},
+        {"a steep line is sided along y",
+         kAngleBetween,
+         {{1, 49.2, -45, 50.8, 45}, {1, 0, 0, 100, 0}},
+         {},
+         {{49.75, 30}, {80, 0}},
+         "Angle between 2 lines: 88,98151565"},
+        {"a nearly horizontal line is sided along x",
+         kAngleBetween,
+         {{1, -45, 49.2, 45, 50.8}, {1, 0, 0, 0, 100}},
+         {},
+         {{30, 49.75}, {0, 80}},
+         "Angle between 2 lines: 88,98151565"},
     };
     for (const Case& c : kCases) {
         ToolRig r;

@@ -561,6 +561,35 @@ TEST(TwoPickTools, AFirstPickNoLongerInTheLayerDoesNothing) {
     }
 }
 
+TEST(TwoPickTools, APickOnOneLayerIsNeverAppliedOnAnother) {
+    constexpr int kTrim = 32910;
+    for (int command : {kBreak, kChamfer, kCorner, kRadius, kTrim}) {
+        SCOPED_TRACE(command);
+        EditRig r;
+        AddLine(r, 0, 0, 100, 0);
+        AddLine(r, 0, 50, 100, 50);
+        AddLine(r, 20, -20, 20, 80);
+        r.Layer(1);
+        AddLine(r, -50, 10, -10, 10);
+        AddLine(r, -50, 30, -10, 30);
+        AddLine(r, -30, 0, -30, 60);
+        r.document.SetModifiedFlag(false);
+        const std::string before = Dump(r.document);
+        r.Layer(0);
+        r.Command(command);
+        r.Click(20, 30);
+        ASSERT_EQ(r.view.m_toolStep, 1);
+        // The click on the other layer is that layer's first pick, not the second of layer 0's.
+        r.Layer(1);
+        r.Click(-30, 10);
+        EXPECT_EQ(Dump(r.document), before);
+        EXPECT_EQ(r.StackSize(), 0);
+        EXPECT_FALSE(r.document.IsModified());
+        EXPECT_EQ(r.view.m_toolStep, 1);
+        ExpectWarning(r, "");
+    }
+}
+
 TEST(TwoPickTools, ALineThatTheSideRuleLeavesWithoutLengthChangesNothing) {
     // Picked just above the corner where it ends, the oblique line keeps its start side: its
     // start goes to the corner and it has no length left to shorten or offset along.
@@ -630,9 +659,14 @@ TEST(CornerTool, LinesAndArcsMeetAtTheirCrossing) {
               {0, 0, 0, 50}),
         lines("crossing lines keep the clicked parts", {-30, 0, 50, 0}, {0, -30, 0, 50}, {-20, 0},
               {0, 40}, {-30, 0, 0, 0}, {0, 0, 0, 50}),
-        // The side rule compares x on an exactly horizontal line and y on every other.
+        // At 45 degrees the side rule compares y.
         lines("oblique and horizontal", {-20, -20, 40, 40}, {-50, 10, 50, 10}, {30, 30}, {-40, 10},
               {10, 10, 40, 40}, {-50, 10, 10, 10}),
+        // A nearly horizontal line is sided along x, a nearly vertical one along y.
+        lines("nearly horizontal keeps the clicked part", {0, 0, 100, 1}, {50, -20, 50, 20},
+              {80, 0.25}, {50, 10}, {50, 0.5, 100, 1}, {50, 0.5, 50, 20}),
+        lines("nearly vertical keeps the clicked part", {0, 0, 1, 100}, {-20, 50, 20, 50},
+              {0.25, 80}, {10, 50}, {0.5, 50, 1, 100}, {0.5, 50, 20, 50}),
         lines("lines that already meet", {0, 0, 50, 0}, {0, 0, 0, 50}, {40, 0}, {0, 40},
               {0, 0, 50, 0}, {0, 0, 0, 50}),
         // The circle is met at x = -19.36 and 19.36, both outside the upper half arc: the

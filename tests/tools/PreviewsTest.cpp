@@ -501,3 +501,24 @@ TEST(MouseMove, TheOldBandLeavesNoTrace) {
     rig.Move(10, 60);
     EXPECT_TRUE(moved == rig.view.Surface().ToImage());
 }
+
+TEST(MouseMove, ARightClickOrAnActivationTakesTheBandOffTheWindowAtOnce) {
+    // The band of a step that ends without a move must go with the step: a right click that
+    // ends the step, and the activation and deactivation of the view (a tab switch), which
+    // forget the band, so that no later move could wipe it.
+    const std::function<void(ToolRig&)> ends[] = {
+        [](ToolRig& rig) { rig.Right(); },
+        [](ToolRig& rig) { rig.view.OnActivateView(false, nullptr, &rig.view); },
+    };
+    for (const auto& end : ends) {
+        ToolRig rig;
+        rig.document.AddLine(1, -50, -20, 50, 20);
+        rig.Command(32803);  // polyline
+        rig.Click(5, 5);
+        const platform::gfx::Image clean = rig.view.Surface().ToImage();
+        rig.Move(40, 30);
+        ASSERT_FALSE(clean == rig.view.Surface().ToImage());  // the band is drawn
+        end(rig);
+        EXPECT_TRUE(clean == rig.view.Surface().ToImage());
+    }
+}

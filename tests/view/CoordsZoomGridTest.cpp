@@ -118,6 +118,22 @@ TEST(ZoomAll, DegenerateCasesReturnAtOnce) {
     }
 }
 
+TEST(ZoomAll, AFitAskedBeforeTheWindowHasASizeIsDoneWhenItGetsOne) {
+    // A drawing opened from the command line is fitted before its window is laid out.
+    ViewRig rig(0, 0);
+    rig.document.AddLine(1, 0, 0, 400, 200);
+    rig.view.OnZoomAll();
+    EXPECT_EQ(rig.view.m_scale, 1.0);
+    rig.view.Resize({805, 605});
+    EXPECT_DOUBLE_EQ(rig.view.m_scale, 2.0);
+    EXPECT_DOUBLE_EQ(rig.view.m_offsetX, 2.0);
+    EXPECT_DOUBLE_EQ(rig.view.m_offsetY, 103.0);
+    // Once fitted, a resize leaves the user's viewport alone.
+    rig.Viewport(7, 1, 2);
+    rig.view.Resize({900, 700});
+    EXPECT_EQ(rig.view.m_scale, 7.0);
+}
+
 TEST(ZoomAll, WorkingLayerKeepsTheViewport) {
     ViewRig rig;
     rig.Layer(1000);

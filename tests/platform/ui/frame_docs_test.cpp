@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_fixtures.h"
+#include "platform/ui/FileDialogRules.h"
 #include "platform/ui/FrameworkTexts.h"
 
 namespace {
@@ -203,9 +204,20 @@ TEST_F(DocsTest, TheFrameworkTextsFollowTheProgramsLanguage) {
     EXPECT_EQ(Docs().OpenDocumentFile(WinPath("short.veltra")), nullptr);
     EXPECT_EQ(host.LastMessageText(), "Nieoczekiwany format pliku.");
     EXPECT_EQ(Docs().OpenDocumentFile(WinPath("missing.veltra")), nullptr);
-    EXPECT_EQ(host.LastMessageText(), "Nie znaleziono pliku " + WinPath("missing.veltra") + ".");
+    // Paths are kept in Windows form and shown in the system's own.
+    EXPECT_EQ(host.LastMessageText(),
+              "Nie znaleziono pliku " + io::ToNativePath(WinPath("missing.veltra")) + ".");
     EXPECT_EQ(io::FileCauseMessage(io::FileCause::AccessDenied, ""),
               "Odmowa dostępu do pliku (bez nazwy).");
+    EXPECT_EQ(io::FileCauseMessage(io::FileCause::AccessDenied, "\\no-such\\locked.veltra"),
+              "Odmowa dostępu do pliku /no-such/locked.veltra.");
+    // The file dialogs' own titles and the empty recent list speak the language too.
+    EXPECT_EQ(ui::FileDialogTitle("", true), "Otwórz");
+    EXPECT_EQ(ui::FileDialogTitle("", false), "Zapisz jako");
+    EXPECT_EQ(ui::FileDialogTitle("Import", true), "Import");
+    FrameDriver(*frame).Idle();
+    ASSERT_EQ(frame->Menu().RecentBlock().size(), 1u);
+    EXPECT_EQ(frame->Menu().RecentBlock()[0].text, "Ostatni plik");
 
     EXPECT_TRUE(FrameDriver(*frame).Command(ui::kCmdFileOpen));
     ASSERT_FALSE(host.FileRequests().empty());
