@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "pallet/CalculationFile.h"
+#include "pallet/CorvestaAboutDlg.h"
 #include "pallet/CorvestinoDlg.h"
+#include "platform/gfx/ImageCanvas.h"
 #include "platform/testing/ScriptedHost.h"
 #include "tests/pallet/PalletTestSupport.h"
 
@@ -270,6 +272,50 @@ TEST_F(MainDialog, OpenRefusesAnotherVersionAndADamagedFile) {
     });
     EXPECT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.ReportedErrors().size(), 1u);  // the archive's own error
+}
+
+TEST_F(MainDialog, TheLoadIsPaintedInTheDrawAreaLeavingTheCorner) {
+    Run([&](DialogDriver& d) {
+        Box(d, "400", "300", "200");
+        const auto& surface = d.Surface();
+        auto* dlg = static_cast<CCorvestinoDlg*>(&d.Dialog());
+        const platform::IRect r = dlg->m_rcDrawArea;
+        ASSERT_GT(r.right - r.left, 64);
+        int load = 0;
+        for (int y = r.top; y <= r.bottom; y += 4)
+            for (int x = r.left; x <= r.right; x += 4)
+                if (surface.GetPixel(x, y) == Rgb(223, 216, 206)) ++load;
+        EXPECT_GT(load, 100);  // the tops of the units
+        // Left of the draw area nothing is painted; its lower right corner is the dialog's.
+        EXPECT_EQ(surface.GetPixel(r.left - 2, r.top + 50), platform::ui::Dialog::kDialogFace);
+        EXPECT_EQ(surface.GetPixel(r.right - 10, r.bottom - 10), platform::ui::Dialog::kDialogFace);
+    });
+}
+
+TEST_F(MainDialog, AboutShowsItsLanguageAndClosesOnALeftClick) {
+    struct Case {
+        int language;
+        const char* version;
+    };
+    for (const Case c :
+         {Case{0, "Corvesta version 1.4.2.0 (compilation 2026-05-25)"},
+          Case{1, "Corvesta wersja 1.4.2.0 (kompilacja z 2026-05-25)"}, Case{2, ""}}) {
+        CAboutDlg about;
+        about.m_nLanguage = c.language;
+        host.OnceDialog(aboutdlg::kTemplateId, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(aboutdlg::kVersion), c.version);
+            d.Mouse({platform::ui::MouseEvent::Kind::RightDown, {300, 200}});
+            EXPECT_FALSE(d.IsEnded());
+            d.LButtonDown(300, 200);  // on the description text
+        });
+        EXPECT_EQ(about.DoModal(), platform::ui::kOk);
+        if (c.language == 0) {
+            EXPECT_EQ(about.m_strDescription.rfind("Program supports arranging", 0), 0u);
+        }
+        if (c.language == 2) {
+            EXPECT_TRUE(about.m_strDescription.empty());
+        }
+    }
 }
 
 }  // namespace
