@@ -1,6 +1,6 @@
 #include "pallet/CorvestinoApp.h"
 
-#include "pallet/SeedMainDialog.h"
+#include "pallet/CorvestinoDlg.h"
 
 namespace corvesta {
 
@@ -10,7 +10,7 @@ CCorvestinoApp::CCorvestinoApp() {
 
 bool CCorvestinoApp::InitInstance() {
     SetRegistryKey("Local AppWizard-Generated Applications");
-    SeedMainDialog dialog;
+    CCorvestinoDlg dialog(ProgramSettingsEnvironment());
     dialog.DoModal();  // the result does not matter: any way out ends the program
     return false;
 }

@@ -362,6 +362,24 @@ void DialogWindow::BindEvents(std::size_t index) {
     const ControlState& c = model_.Controls()[index];
     int id = c.id;
 
+    // GTK hands a click on a label, a group box or a picture to that control, not to the
+    // surface beneath: it goes on to the dialog, which decides (a click handler, or OnMouse).
+    if (c.kind == ControlKind::Static || c.kind == ControlKind::GroupBox ||
+        c.kind == ControlKind::Picture) {
+        using K = platform::ui::MouseEvent::Kind;
+        const auto forward = [this, w](wxMouseEvent& e, K kind) {
+            e.Skip();
+            if (!model_.AcceptsInput() || !surface_->onMouse) return;
+            platform::ui::MouseEvent m = ToMouseEvent(e, kind);
+            const wxPoint at = surface_->ScreenToClient(w->ClientToScreen(e.GetPosition()));
+            m.pos = {at.x, at.y};
+            surface_->onMouse(m);
+        };
+        w->Bind(wxEVT_LEFT_DOWN, [forward](wxMouseEvent& e) { forward(e, K::LeftDown); });
+        w->Bind(wxEVT_LEFT_UP, [forward](wxMouseEvent& e) { forward(e, K::LeftUp); });
+        w->Bind(wxEVT_LEFT_DCLICK, [forward](wxMouseEvent& e) { forward(e, K::LeftDoubleClick); });
+    }
+
     // A native focus change becomes our focus transition, after the toolkit's own focus
     // handling has finished: a message box must not open inside it. Echoes of moves we
     // made ourselves, and of moves the model already knows, are dropped.

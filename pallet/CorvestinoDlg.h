@@ -1,0 +1,130 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pallet/IsoRecords.h"
+#include "pallet/PalletLoad.h"
+#include "pallet/PalletSettings.h"
+#include "pallet/TraceLog.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/Dialog.h"
+
+namespace corvesta {
+
+// Control ids of the main dialog (template 102).
+namespace maindlg {
+inline constexpr int kTemplateId = 102;
+inline constexpr int kOk = 1, kCancel = 2;
+inline constexpr int kBoxLength = 1000, kBoxWidth = 1001, kBoxHeight = 1002;
+inline constexpr int kPalletLength = 1003, kPalletWidth = 1004, kMaxStackHeight = 1005;
+inline constexpr int kCustomer = 1006, kBoxCount = 1007, kProject = 1008, kPrintSummary = 1009;
+inline constexpr int kDescription = 1010, kAbout = 1011, kUser = 1012, kUnitsPerLayer = 1013;
+inline constexpr int kLayerCount = 1014, kStackHeight = 1015, kUsableLength = 1016,
+                     kUsableWidth = 1017;
+inline constexpr int kPackingMode = 1018, kDimensionsGroup = 1019, kBoxesPerPack = 1020,
+                     kBoxesPerPackLabel = 1021, kPackCountLabel = 1022, kPackCount = 1023;
+inline constexpr int kSave = 1024, kOpen = 1025, kOneDirection = 1026;
+inline constexpr int kCustomerLabel = 1027, kProjectLabel = 1028, kDescriptionLabel = 1029,
+                     kUserLabel = 1030, kBoxLengthLabel = 1031, kBoxWidthLabel = 1032,
+                     kBoxHeightLabel = 1033, kPalletGroup = 1034, kPalletLengthLabel = 1035,
+                     kPalletWidthLabel = 1036, kUsableLengthLabel = 1037, kUsableWidthLabel = 1038,
+                     kMaxStackHeightLabel = 1039, kUnitsPerLayerLabel = 1040,
+                     kLayerCountLabel = 1041, kBoxCountLabel = 1042, kStackHeightLabel = 1043;
+inline constexpr int kArrangeInPack = 1044, kUseSeparators = 1045, kSeparatorCount = 1046,
+                     kSeparatorCountLabel = 1047, kSeparatorIntervalLabel = 1048,
+                     kSeparatorInterval = 1049, kLayersLabel = 1050, kSeparatorMaterial = 1051,
+                     kSeparatorMaterialLabel = 1052, kStartFromLevel0 = 1053;
+}  // namespace maindlg
+
+const platform::res::DialogTemplate& MainDialogTemplate();
+
+// The separator count for L layers and one sheet every N layers, by the two rules the dialog
+// keeps apart. The height commits divide whole numbers and ignore the start at level 0; the
+// interval field divides in single precision and takes the ceiling from level 0. Both give
+// one sheet fewer when the layers divide evenly (no sheet on the top layer).
+std::int32_t SeparatorCountFromHeight(std::int32_t layers, std::int32_t interval);
+std::int32_t SeparatorCountFromInterval(std::int32_t layers, std::int32_t interval,
+                                        bool fromLevel0);
+
+// The main dialog: the calculation's inputs and results, exchanged with the controls of
+// template 102; every commit recalculates the load and redraws the pallet.
+class CCorvestinoDlg : public platform::ui::Dialog, public PalletCalculation {
+  public:
+    explicit CCorvestinoDlg(SettingsEnvironment env);
+    ~CCorvestinoDlg() override;
+
+    // The texts of the chosen language (0 English, 1 Polish; another value sets none).
+    std::string m_strDimensionsGroup = "Wymiary opakowania";
+    std::string m_strBoxDimensionsCaption, m_strPackDimensionsCaption;
+    std::string m_strCustomerLabel, m_strProjectLabel, m_strDescriptionLabel, m_strUserLabel;
+    std::string m_strBoxLengthLabel, m_strBoxWidthLabel, m_strBoxHeightLabel;
+    std::string m_strBoxesPerPackLabel, m_strPalletGroup;
+    std::string m_strPalletLengthLabel, m_strPalletWidthLabel, m_strUsableLengthLabel,
+        m_strUsableWidthLabel, m_strMaxStackHeightLabel;
+    std::string m_strUnitsPerLayerLabel, m_strLayerCountLabel, m_strBoxCountLabel,
+        m_strPackCountLabel, m_strStackHeightLabel;
+    std::string m_strSeparatorMaterialLabel, m_strSeparatorIntervalLabel, m_strLayersLabel,
+        m_strSeparatorCountLabel;
+    std::vector<std::string> m_astrSeparatorMaterials;
+
+    double m_dPrevPalletLength = 0.0, m_dPrevPalletWidth = 0.0, m_dPrevMaxStackHeight = 0.0;
+    std::string m_strCalculationPath;
+    platform::IRect m_rcDrawArea{};
+
+    const PalletSettings* Settings() const { return settings_.get(); }
+    const PalletDrawing& Drawing() const { return drawing_; }
+    const FaceSet& PackDrawing() const { return packDrawing_; }
+    std::int32_t Language() const { return settings_ ? settings_->m_language : 0; }
+
+    // The whole recalculation: fields to members, layer search and totals, members to fields,
+    // and the pallet drawn again.
+    void RecalculateLoad();
+
+    // Draws the picture of the load into the draw area of the canvas.
+    void DrawPalletView(platform::gfx::Canvas& canvas);
+
+    // File commands with the path chosen (the buttons ask for it first).
+    bool SaveCalculationTo(const std::string& winPath);
+    bool OpenCalculationFrom(const std::string& winPath);
+
+  protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(platform::ui::DataExchange& dx) override;
+    void OnOK() override {}  // Enter does nothing
+    void OnCancel() override;
+    void OnShowWindow(bool show) override;
+    void OnPaint(platform::gfx::Canvas& canvas) override;
+
+  private:
+    double ParseNumericField(std::string& text, int decimals);
+    void OnBoxLength();
+    void OnBoxWidth();
+    void OnBoxHeight();
+    void OnPalletLength();
+    void OnPalletWidth();
+    void OnUsableLength();
+    void OnUsableWidth();
+    void OnMaxStackHeight();
+    void DeriveSeparatorCountFromHeight();
+    void LimitSeparatorCount();
+    void OnPackingMode();
+    void OnUseSeparators();
+    void OnSeparatorInterval();
+    void OnSeparatorCount();
+    void OnSelchangeSeparatorMaterial();
+    void SelectSeparatorMaterial();
+    void OnSaveCalculation();
+    void OnOpenCalculation();
+    void OnAbout();
+    void ApplyTexts();
+    std::string FileNameOf(const std::string& winPath) const;
+
+    SettingsEnvironment env_;
+    std::unique_ptr<PalletSettings> settings_;
+    std::unique_ptr<TraceLog> log_;
+    PalletDrawing drawing_;
+    FaceSet packDrawing_;
+};
+
+}  // namespace corvesta

@@ -1,0 +1,321 @@
+// The main dialog driven as its user drives it, without a window: field commits, the gates on
+// exact changes, the usable copy, both separator rules, the exchange that stops at a bad field,
+// packing mode, Enter and Esc, and a calculation saved and opened again.
+#include <gtest/gtest.h>
+
+#include "pallet/CalculationFile.h"
+#include "pallet/CorvestaAboutDlg.h"
+#include "pallet/CorvestinoDlg.h"
+#include "platform/gfx/ImageCanvas.h"
+#include "platform/testing/ScriptedHost.h"
+#include "tests/pallet/PalletTestSupport.h"
+
+using namespace corvesta;
+using namespace corvesta::maindlg;
+using platform::testing::DialogDriver;
+using platform::testing::ScopedHost;
+using platform::testing::ScriptedHost;
+
+namespace {
+
+class MainDialog : public ::testing::Test {
+  protected:
+    ScriptedHost host;
+    ScopedHost scope{host};
+    pallettest::TempFolder tmp;
+
+    SettingsEnvironment Env(bool polish = false) {
+        SettingsEnvironment env;
+        env.programFolder = tmp.Win();
+        env.systemIsPolish = polish;
+        env.showMessage = [](const std::string&, bool) {};
+        return env;
+    }
+    // Runs a fresh dialog with the script; the dialog is left for the checks afterwards.
+    std::unique_ptr<CCorvestinoDlg> Run(const std::function<void(DialogDriver&)>& script,
+                                        bool polish = false) {
+        auto dlg = std::make_unique<CCorvestinoDlg>(Env(polish));
+        host.OnceDialog(kTemplateId, script);
+        dlg->DoModal();
+        return dlg;
+    }
+    static int Units(DialogDriver& d) { return std::stoi(d.Text(kUnitsPerLayer)); }
+    static void Box(DialogDriver& d, const char* l, const char* w, const char* h) {
+        d.SetText(kBoxLength, l);
+        d.SetText(kBoxWidth, w);
+        d.SetText(kBoxHeight, h);
+        d.Focus(kCustomer);
+    }
+};
+
+TEST_F(MainDialog, OpensWithItsDefaultsInEitherLanguage) {
+    for (bool polish : {false, true}) {
+        Run(
+            [&](DialogDriver& d) {
+                EXPECT_EQ(d.Text(kBoxLength), "0.00");
+                EXPECT_EQ(d.Text(kPalletLength), "1200.0");
+                EXPECT_EQ(d.Text(kUsableWidth), "800.0");
+                EXPECT_EQ(d.Text(kMaxStackHeight), "2000.0");
+                EXPECT_EQ(d.Text(kStackHeight), "0.0");
+                EXPECT_EQ(d.Text(kSeparatorInterval), "1");
+                EXPECT_EQ(d.Text(kBoxCount), "0");
+                EXPECT_EQ(d.Text(kSave), polish ? "Zapisz kalkulację" : "Save valuation");
+                EXPECT_EQ(d.Text(kUsableLengthLabel), polish ? "Użyteczna:" : "Usable:");
+                EXPECT_EQ(d.Text(kDimensionsGroup),
+                          polish ? "Wymiary opakowania" : "Box dimensions");
+                const auto items = d.Items(kSeparatorMaterial);
+                ASSERT_EQ(items.size(), 6u);
+                EXPECT_EQ(items.front(), polish ? "Fala E - 2mm" : "E flute - 2mm");
+                EXPECT_EQ(items.back(), polish ? "Fala EBC - 9mm" : "EBC flute - 9mm");
+                EXPECT_EQ(d.Selection(kSeparatorMaterial), 0);
+                // The packing and separator rows are hidden; unbuilt commands are greyed.
+                EXPECT_FALSE(d.IsVisible(kBoxesPerPack));
+                EXPECT_FALSE(d.IsVisible(kPackCount));
+                EXPECT_FALSE(d.IsVisible(kSeparatorMaterial));
+                EXPECT_FALSE(d.IsEnabled(kPrintSummary));
+            },
+            polish);
+    }
+    EXPECT_EQ(pallettest::ReadBytes(tmp.Native("Log3.txt")).size(), 26u);
+}
+
+TEST_F(MainDialog, EnterDoesNothingAndEscapeCloses) {
+    auto dlg = Run([&](DialogDriver& d) {
+        d.SetText(kBoxLength, "400");
+        d.PressEnter();
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_EQ(d.Text(kBoxLength), "400");  // committed only when the field is left
+        d.PressEscape();
+        EXPECT_TRUE(d.IsEnded());
+    });
+    EXPECT_EQ(dlg->Result(), platform::ui::kCancel);
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(MainDialog, BoxFieldsCommitOnLeavingAndRecalculate) {
+    auto dlg = Run([&](DialogDriver& d) {
+        Box(d, "400,5", "3x00", "200");
+        EXPECT_EQ(d.Text(kBoxLength), "400.50");
+        EXPECT_EQ(d.Text(kBoxWidth), "300.00");
+        // 1200 x 800 holds six 400.5 x 300 boxes in the mixed pattern or 2 x 2 lengthwise;
+        // whatever the pattern, ten layers of 200 mm stand under 2000 mm.
+        EXPECT_EQ(d.Text(kLayerCount), "10");
+        EXPECT_EQ(d.Text(kStackHeight), "2000.0");
+        EXPECT_EQ(d.Text(kBoxCount), std::to_string(Units(d) * 10));
+    });
+    EXPECT_DOUBLE_EQ(dlg->m_dBoxLength, 400.5);
+    EXPECT_EQ(dlg->m_nPackCount, dlg->m_nUnitsPerLayer * 10);
+    EXPECT_FALSE(dlg->Drawing().faces.faces.empty());
+}
+
+TEST_F(MainDialog, PalletSizeCopiesIntoUsableOnlyWhenItChanged) {
+    auto dlg = Run([&](DialogDriver& d) {
+        d.SetText(kUsableLength, "1100");
+        d.Focus(kPalletLength);
+        EXPECT_EQ(d.Text(kUsableLength), "1100.0");
+        d.Focus(kPalletWidth);  // the pallet length left unchanged: the usable length stays
+        EXPECT_EQ(d.Text(kUsableLength), "1100.0");
+        d.SetText(kPalletLength, "1000");
+        d.Focus(kCustomer);
+        EXPECT_EQ(d.Text(kPalletLength), "1000.0");
+        EXPECT_EQ(d.Text(kUsableLength), "1000.0");
+        EXPECT_EQ(d.Text(kUsableWidth), "800.0");
+    });
+    EXPECT_DOUBLE_EQ(dlg->m_dUsableLength, 1000.0);
+}
+
+TEST_F(MainDialog, SeparatorRulesAreKeptApart) {
+    struct Row {
+        int layers, interval, height, interval0ff, intervalOn;
+    };
+    for (const Row r : {Row{10, 5, 1, 1, 2}, Row{10, 3, 3, 3, 4}, Row{10, 1, 9, 9, 10},
+                        Row{4, 5, 0, 0, 1}, Row{1, 1, 0, 0, 1}, Row{0, 7, 0, 0, 0}}) {
+        EXPECT_EQ(SeparatorCountFromHeight(r.layers, r.interval), r.height) << r.layers;
+        EXPECT_EQ(SeparatorCountFromInterval(r.layers, r.interval, false), r.interval0ff);
+        EXPECT_EQ(SeparatorCountFromInterval(r.layers, r.interval, true), r.intervalOn);
+    }
+    EXPECT_EQ(SeparatorCountFromHeight(10, 0), 9);  // an interval below 1 counts as 1
+}
+
+TEST_F(MainDialog, SeparatorIntervalConvergesOnePassAtATime) {
+    // 2000 mm, 100 mm boxes, 3 mm sheets, one every layer from level 0.
+    auto dlg = Run([&](DialogDriver& d) {
+        Box(d, "400", "300", "100");
+        d.Click(kUseSeparators);
+        EXPECT_TRUE(d.IsVisible(kSeparatorCount));
+        d.Select(kSeparatorMaterial, 1);  // 3 mm
+        d.SetText(kSeparatorCount, "0");  // no sheets so far: 20 layers
+        d.Focus(kCustomer);
+        EXPECT_EQ(d.Text(kLayerCount), "20");
+        d.Click(kStartFromLevel0);  // runs the interval rule: 20 sheets, then 19 layers
+        EXPECT_EQ(d.Text(kSeparatorCount), "20");
+        EXPECT_EQ(d.Text(kLayerCount), "19");
+        EXPECT_EQ(d.Text(kStackHeight), "1960.0");
+        d.Focus(kSeparatorInterval);
+        d.Focus(kCustomer);
+        EXPECT_EQ(d.Text(kSeparatorCount), "19");
+        EXPECT_EQ(d.Text(kStackHeight), "1957.0");
+        d.Focus(kSeparatorInterval);
+        d.Focus(kCustomer);
+        EXPECT_EQ(d.Text(kSeparatorCount), "19");
+        EXPECT_EQ(d.Text(kLayerCount), "19");
+    });
+    EXPECT_FLOAT_EQ(dlg->m_fSeparatorThickness, 3.0f);
+}
+
+TEST_F(MainDialog, StackHeightCommitsOnlyAnExactChange) {
+    Run([&](DialogDriver& d) {
+        Box(d, "400", "300", "200");
+        d.Click(kUseSeparators);
+        d.SetText(kSeparatorCount, "0");
+        d.Focus(kCustomer);
+        EXPECT_EQ(d.Text(kLayerCount), "10");
+        d.SetText(kSeparatorCount, "10");  // a typed count against 10 layers stays 10
+        d.Focus(kCustomer);
+        EXPECT_EQ(d.Text(kSeparatorCount), "10");
+        EXPECT_EQ(d.Text(kLayerCount), "9");  // 10 x 2 mm sheets take one layer
+        d.SetText(kMaxStackHeight, "2000");
+        d.Focus(kCustomer);
+        EXPECT_EQ(d.Text(kMaxStackHeight), "2000.0");
+        EXPECT_EQ(d.Text(kSeparatorCount), "10");  // unchanged height: nothing derived
+        d.SetText(kMaxStackHeight, "1500");
+        d.Focus(kCustomer);
+        // The integer rule from the layers before its second recalculation: 7 layers with
+        // 10 sheets give 6 sheets, then 7 layers of 200 mm and 6 sheets.
+        EXPECT_EQ(d.Text(kSeparatorCount), "6");
+        EXPECT_EQ(d.Text(kLayerCount), "7");
+        EXPECT_EQ(d.Text(kStackHeight), "1412.0");
+    });
+}
+
+TEST_F(MainDialog, ExchangeStopsAtTheBadField) {
+    auto dlg = Run([&](DialogDriver& d) {
+        d.Click(kPackingMode);
+        d.SetText(kBoxesPerPack, "x");
+        // Texts that changed without a commit, one before the bad field, one after it.
+        d.Dialog().SetItemText(kCustomer, "Nowak");
+        d.Dialog().SetItemText(kUsableWidth, "640");
+        d.Focus(kPalletLength);  // leaving 1020 recalculates, which reads the fields first
+        EXPECT_EQ(host.LastMessageText(), "Enter a positive integer.");
+        EXPECT_EQ(d.FocusId(), kBoxesPerPack);
+        EXPECT_EQ(d.Text(kUsableWidth), "800.0");  // not read, so written back as it was
+    });
+    EXPECT_EQ(dlg->m_strCustomer, "Nowak");
+    EXPECT_EQ(dlg->m_strUsableWidth, "800.0");
+    EXPECT_EQ(dlg->m_nBoxesPerPack, 1u);
+}
+
+TEST_F(MainDialog, PackingModeShowsItsRowAndResetsTheCountWhenOff) {
+    auto dlg = Run([&](DialogDriver& d) {
+        d.Click(kPackingMode);
+        EXPECT_TRUE(d.IsVisible(kBoxesPerPack));
+        EXPECT_TRUE(d.IsVisible(kArrangeInPack));
+        EXPECT_EQ(d.Text(kDimensionsGroup), "Package dimensions");
+        Box(d, "400", "300", "200");
+        d.SetText(kBoxesPerPack, "6");
+        d.Focus(kCustomer);
+        EXPECT_EQ(d.Text(kBoxCount), std::to_string(6 * 10 * Units(d)));
+        d.Click(kPackingMode);
+        EXPECT_FALSE(d.IsVisible(kPackCount));
+        EXPECT_EQ(d.Text(kBoxesPerPack), "1");
+    });
+    EXPECT_EQ(dlg->m_nBoxesPerPack, 1u);
+}
+
+TEST_F(MainDialog, SavedCalculationOpensWithEveryField) {
+    const std::string path = tmp.Win() + "pallet7.cvsta";
+    host.AnswerFile(path);
+    Run([&](DialogDriver& d) {
+        d.SetText(kCustomer, "Kowalski");
+        d.SetText(kProject, "Zlecenie 12");
+        Box(d, "300.55", "200", "150");
+        d.SetText(kPalletLength, "1000");
+        d.SetText(kUsableWidth, "750");
+        d.Click(kOneDirection);
+        d.Click(kUseSeparators);
+        d.Select(kSeparatorMaterial, 3);
+        d.SetText(kSeparatorCount, "4");
+        d.Click(kSave);  // leaving the count field commits it first
+        EXPECT_EQ(d.Caption(), "Corvesta - [pallet7.cvsta]");
+    });
+    host.AnswerFile(path);
+    auto back = Run([&](DialogDriver& d) {
+        d.Click(kOpen);
+        EXPECT_EQ(d.Caption(), "Corvesta - [pallet7.cvsta]");
+        EXPECT_EQ(d.Text(kCustomer), "Kowalski");
+        EXPECT_EQ(d.Text(kProject), "Zlecenie 12");
+        EXPECT_EQ(d.Text(kBoxLength), "300.55");
+        EXPECT_EQ(d.Text(kPalletLength), "1000.0");
+        EXPECT_EQ(d.Text(kUsableLength), "1000.0");
+        EXPECT_EQ(d.Text(kUsableWidth), "750.0");
+        EXPECT_TRUE(d.IsChecked(kOneDirection));
+        EXPECT_TRUE(d.IsVisible(kSeparatorCount));
+        EXPECT_EQ(d.Selection(kSeparatorMaterial), 3);
+        EXPECT_EQ(d.Text(kSeparatorCount), "4");
+    });
+    EXPECT_FLOAT_EQ(back->m_fSeparatorThickness, 5.0f);
+    EXPECT_EQ(host.FileRequests().at(0).initialName, "corvestaValuation.cvsta");
+    EXPECT_EQ(host.FileRequests().at(1).title, "Choose valuation file");
+}
+
+TEST_F(MainDialog, OpenRefusesAnotherVersionAndADamagedFile) {
+    pallettest::WriteBytes(tmp.Native("old.cvsta"), pallettest::Bytes().i32(119).data);
+    pallettest::WriteBytes(tmp.Native("short.cvsta"), pallettest::Bytes().i32(142).data);
+    host.AnswerFile(tmp.Win() + "old.cvsta");
+    host.AnswerFile(tmp.Win() + "short.cvsta");
+    Run([&](DialogDriver& d) {
+        d.Click(kOpen);
+        EXPECT_EQ(host.LastMessageText(), "Niewłaściwa wersja pliku!");
+        d.Click(kOpen);
+        EXPECT_EQ(d.Caption(), "Corvesta");
+        EXPECT_EQ(d.Text(kPalletLength), "1200.0");
+    });
+    EXPECT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.ReportedErrors().size(), 1u);  // the archive's own error
+}
+
+TEST_F(MainDialog, TheLoadIsPaintedInTheDrawAreaLeavingTheCorner) {
+    Run([&](DialogDriver& d) {
+        Box(d, "400", "300", "200");
+        const auto& surface = d.Surface();
+        auto* dlg = static_cast<CCorvestinoDlg*>(&d.Dialog());
+        const platform::IRect r = dlg->m_rcDrawArea;
+        ASSERT_GT(r.right - r.left, 64);
+        int load = 0;
+        for (int y = r.top; y <= r.bottom; y += 4)
+            for (int x = r.left; x <= r.right; x += 4)
+                if (surface.GetPixel(x, y) == Rgb(223, 216, 206)) ++load;
+        EXPECT_GT(load, 100);  // the tops of the units
+        // Left of the draw area nothing is painted; its lower right corner is the dialog's.
+        EXPECT_EQ(surface.GetPixel(r.left - 2, r.top + 50), platform::ui::Dialog::kDialogFace);
+        EXPECT_EQ(surface.GetPixel(r.right - 10, r.bottom - 10), platform::ui::Dialog::kDialogFace);
+    });
+}
+
+TEST_F(MainDialog, AboutShowsItsLanguageAndClosesOnALeftClick) {
+    struct Case {
+        int language;
+        const char* version;
+    };
+    for (const Case c :
+         {Case{0, "Corvesta version 1.4.2.0 (compilation 2026-05-25)"},
+          Case{1, "Corvesta wersja 1.4.2.0 (kompilacja z 2026-05-25)"}, Case{2, ""}}) {
+        CAboutDlg about;
+        about.m_nLanguage = c.language;
+        host.OnceDialog(aboutdlg::kTemplateId, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(aboutdlg::kVersion), c.version);
+            d.Mouse({platform::ui::MouseEvent::Kind::RightDown, {300, 200}});
+            EXPECT_FALSE(d.IsEnded());
+            d.LButtonDown(300, 200);  // on the description text
+        });
+        EXPECT_EQ(about.DoModal(), platform::ui::kOk);
+        if (c.language == 0) {
+            EXPECT_EQ(about.m_strDescription.rfind("Program supports arranging", 0), 0u);
+        }
+        if (c.language == 2) {
+            EXPECT_TRUE(about.m_strDescription.empty());
+        }
+    }
+}
+
+}  // namespace
