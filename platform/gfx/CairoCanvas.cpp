@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -596,39 +597,25 @@ void CairoCanvas::Blit(const IRect& dst, const Canvas& src, IPoint srcOrigin) {
     if (cairoSource && cairoSource->IsRaster()) {
         const ISize srcSize = cairoSource->Size();
         if (IsRaster()) {
-            // Copied through a buffer, so a canvas can copy onto itself.
-            const std::uint32_t* from = cairoSource->PixelsForRead();
-            const int fromStride = cairoSource->PixelStride();
+            // Only the pixels whose source and target both lie inside are copied. A canvas
+            // may copy onto itself: the rows then go in the order that reads each one before
+            // it is written over, and memmove keeps each row whole.
             const int w = d.Width(), h = d.Height();
-            std::vector<std::uint32_t> rows(static_cast<std::size_t>(w) *
-                                            static_cast<std::size_t>(h));
-            std::vector<bool> inside(rows.size(), false);
-            for (int y = 0; y < h; ++y) {
-                const int sy = srcOrigin.y + y;
-                if (sy < 0 || sy >= srcSize.cy) continue;
-                for (int x = 0; x < w; ++x) {
-                    const int sx = srcOrigin.x + x;
-                    if (sx < 0 || sx >= srcSize.cx) continue;
-                    const std::size_t i =
-                        static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                        static_cast<std::size_t>(x);
-                    rows[i] = from[static_cast<std::ptrdiff_t>(sy) * fromStride + sx];
-                    inside[i] = true;
-                }
-            }
+            const int x0 = std::max({0, -srcOrigin.x, -d.left});
+            const int x1 = std::min({w, srcSize.cx - srcOrigin.x, size_.cx - d.left});
+            const int y0 = std::max({0, -srcOrigin.y, -d.top});
+            const int y1 = std::min({h, srcSize.cy - srcOrigin.y, size_.cy - d.top});
+            if (x0 >= x1 || y0 >= y1) return;
+            const std::uint32_t* from = cairoSource->PixelsForRead();
+            const std::ptrdiff_t fromStride = cairoSource->PixelStride();
             std::uint32_t* to = PixelsForWrite();
-            const int toStride = PixelStride();
-            for (int y = 0; y < h; ++y) {
-                const int ty = d.top + y;
-                if (ty < 0 || ty >= size_.cy) continue;
-                for (int x = 0; x < w; ++x) {
-                    const int tx = d.left + x;
-                    const std::size_t i =
-                        static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                        static_cast<std::size_t>(x);
-                    if (tx < 0 || tx >= size_.cx || !inside[i]) continue;
-                    to[static_cast<std::ptrdiff_t>(ty) * toStride + tx] = rows[i];
-                }
+            const std::ptrdiff_t toStride = PixelStride();
+            const bool bottomUp = cairoSource == this && d.top > srcOrigin.y;
+            const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t);
+            for (int k = 0; k < y1 - y0; ++k) {
+                const int y = bottomUp ? y1 - 1 - k : y0 + k;
+                std::memmove(to + (d.top + y) * toStride + d.left + x0,
+                             from + (srcOrigin.y + y) * fromStride + srcOrigin.x + x0, bytes);
             }
             return;
         }

@@ -200,6 +200,37 @@ TEST(ImageCanvasImages, DrawImageScalesNearestAndBlitCopies) {
     EXPECT_EQ(canvas.GetPixel(8, 2), kBlue);
 }
 
+// Every pixel whose source and target lie inside takes the source's value as it was before the
+// copy, onto another canvas or onto itself in every direction, partly outside on every side.
+TEST(ImageCanvasImages, BlitCopiesWhatWasThereBeforeInEveryDirection) {
+    const int w = 9, h = 7;
+    auto paint = [&](ImageCanvas& c) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) c.SetPixel(x, y, Rgb(x * 20, y * 30, 7));
+    };
+    for (int dx : {-3, -1, 0, 2, 5})
+        for (int dy : {-4, -1, 0, 1, 3})
+            for (bool self : {false, true}) {
+                SCOPED_TRACE(testing::Message() << dx << "," << dy << (self ? " self" : ""));
+                ImageCanvas source(w, h), target(w, h, kBlack);
+                paint(source);
+                paint(target);
+                ImageCanvas& into = self ? source : target;
+                const IRect dst{-1 + dx, -2 + dy, 6 + dx, 8 + dy};
+                into.Blit(dst, source, {-1, -2});
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const int sx = x - dx, sy = y - dy;
+                        const bool copied = x >= dst.left && x < dst.right && y >= dst.top &&
+                                            y < dst.bottom && sx >= 0 && sx < w && sy >= 0 &&
+                                            sy < h;
+                        const Color want =
+                            copied ? Rgb(sx * 20, sy * 30, 7) : Rgb(x * 20, y * 30, 7);
+                        ASSERT_EQ(into.GetPixel(x, y), want) << x << "," << y;
+                    }
+            }
+}
+
 TEST(ImageCanvasImages, BlitFromARecordingCanvasUsesItsPixels) {
     RecordingCanvas backed(10, 10, kWhite);
     backed.FillSolidRect({0, 0, 5, 5}, kRed);
