@@ -4,6 +4,8 @@
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "models/catalogue/MixedForm.h"
+#include "platform/ui/Host.h"
 
 namespace models::catalogue {
 
@@ -45,7 +47,9 @@ void OutlineAroundItems(doc::CVeltranoDoc& d, const FormValues& v) {
         Outline(d, cx, cy, v.sheetWidth, v.sheetHeight);
 }
 
-void WriteResults(doc::CVeltranoDoc& d, const FormValues& v, bool centred) {
+}  // namespace
+
+void WriteFormResults(doc::CVeltranoDoc& d, const FormValues& v, bool centred) {
     const doc::LayerExtents e = DieExtents(d);
     doc::ModelParams p(d);
     doc::NestingData n(d);
@@ -61,6 +65,8 @@ void WriteResults(doc::CVeltranoDoc& d, const FormValues& v, bool centred) {
     n.AlternateAlongY = 1;
     n.OptimalSet = 1;
 }
+
+namespace {
 
 enum class Cell { Rectangle, Circle, Ellipse };
 
@@ -107,7 +113,7 @@ void CentredGrid(doc::CVeltranoDoc& d, Cell cell) {
         Outline(d, 0, 0, gw + 2 * v.C, gh + 2 * v.D);
     else
         Outline(d, 0, 0, v.sheetWidth, v.sheetHeight);
-    WriteResults(d, v, true);
+    WriteFormResults(d, v, true);
 }
 
 // The honeycombs: even rows first, then the odd rows shifted by half a pitch; the first kind
@@ -131,7 +137,7 @@ void Honeycomb(doc::CVeltranoDoc& d, bool circles, bool fullOddRows) {
             for (int j = 0; j < odd; ++j) item(p * j + p / 2, q * m);
     }
     OutlineAroundItems(d, v);
-    WriteResults(d, v, false);
+    WriteFormResults(d, v, false);
 }
 
 }  // namespace
@@ -202,7 +208,7 @@ void GenerateFormRightTriangles(doc::CVeltranoDoc& d) {
         }
     }
     OutlineAroundItems(d, v);
-    WriteResults(d, v, false);
+    WriteFormResults(d, v, false);
 }
 
 void GenerateFormEquilateralTriangles(doc::CVeltranoDoc& d) {
@@ -229,7 +235,7 @@ void GenerateFormEquilateralTriangles(doc::CVeltranoDoc& d) {
         }
     }
     OutlineAroundItems(d, v);
-    WriteResults(d, v, false);
+    WriteFormResults(d, v, false);
 }
 
 void Install() {
@@ -244,6 +250,12 @@ void Install() {
     t[FormGenerator(6)] = GenerateFormEllipsesHoneycomb2;
     t[FormGenerator(7)] = GenerateFormRightTriangles;
     t[FormGenerator(8)] = GenerateFormEquilateralTriangles;
+    t[FormGenerator(9)] = GenerateFormMixedItems;
+    // The same Polish texts under both interface languages.
+    SetMixedFormWarning([] {
+        platform::ui::MessageBox(nullptr, "Niektóre obiekty nie zmieściły się na formatce!",
+                                 platform::ui::Caption::Of("Za mało miejsca..."));
+    });
 }
 
 }  // namespace models::catalogue

@@ -24,6 +24,9 @@ struct FormValues {
     float thickness = 0;
 };
 FormValues ReadFormValues(doc::CVeltranoDoc& d);
+// The transport sizes and layout hints every form leaves, from layer 0's die extents; the
+// centred grids turn about the origin, the others about their own middle.
+void WriteFormResults(doc::CVeltranoDoc& d, const FormValues& v, bool centred);
 
 void GenerateFormRectangles(doc::CVeltranoDoc& d);
 void GenerateFormCircles(doc::CVeltranoDoc& d);
@@ -35,7 +38,7 @@ void GenerateFormEllipsesHoneycomb2(doc::CVeltranoDoc& d);
 void GenerateFormRightTriangles(doc::CVeltranoDoc& d);
 void GenerateFormEquilateralTriangles(doc::CVeltranoDoc& d);
 
-// Makes the form generators the ones doc::RunGenerator calls for their keys.
+// Makes the ten form generators the ones doc::RunGenerator calls for their keys.
 void Install();
 
 }  // namespace models::catalogue
