@@ -33,7 +33,8 @@ int WholeMillimetres(double v) {
 class Occupancy {
   public:
     Occupancy(int columns, int rows)
-        : columns_(columns), rows_(rows),
+        : columns_(columns),
+          rows_(rows),
           up_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {
         for (int x = 0; x < columns_; ++x)
             for (int y = 0; y < rows_; ++y) At(x, y) = static_cast<std::uint16_t>(rows_ - y);
@@ -140,15 +141,15 @@ void GenerateFormMixedItems(doc::CVeltranoDoc& d) {
             }
             const double x = p.x, y = p.y;
             switch (row.shape) {
-            case 0:
-                d.AddRectangle(kKnife, x + g / 2, y + g / 2, ud - g, vd - g, p.standing);
-                break;
-            case 1:
-                d.AddArcToBottom(kKnife, x + ud / 2, y + vd / 2, (ud - g) / 2, 0, 360);
-                break;
-            default:
-                d.AddEllipse(kKnife, x + g / 2, y + g / 2, ud - g, vd - g, p.standing);
-                break;
+                case 0:
+                    d.AddRectangle(kKnife, x + g / 2, y + g / 2, ud - g, vd - g, p.standing);
+                    break;
+                case 1:
+                    d.AddArcToBottom(kKnife, x + ud / 2, y + vd / 2, (ud - g) / 2, 0, 360);
+                    break;
+                default:
+                    d.AddEllipse(kKnife, x + g / 2, y + g / 2, ud - g, vd - g, p.standing);
+                    break;
             }
             if (p.standing)
                 grid.Take(p.x, p.y, vv, u);

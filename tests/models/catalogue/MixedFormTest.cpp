@@ -47,7 +47,7 @@ TEST(MixedForm, RectanglesStandFirstAndGoColumnByColumn) {
     m.Run();
     ASSERT_EQ(m.Lines(), 12);
     EXPECT_EQ(m.Corner(0), std::make_pair(0.0, 0.0));
-    EXPECT_DOUBLE_EQ(m.Line(0).x2, 50);  // standing: 50 wide
+    EXPECT_DOUBLE_EQ(m.Line(0).x2, 50);   // standing: 50 wide
     EXPECT_DOUBLE_EQ(m.Line(2).y2, 100);  // and 100 high
     EXPECT_EQ(m.Corner(1), std::make_pair(50.0, 0.0));
     // The outline: the sheet with its lower-left corner at (A/2 - C, A/2 - D).
