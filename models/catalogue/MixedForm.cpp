@@ -122,14 +122,14 @@ void GenerateFormMixedItems(doc::CVeltranoDoc& d) {
         const double g = A;
         const double uf = row.width + A;
         const double vf = row.shape == 1 ? uf : row.height + A;
-        double ud = std::max(uf, vf), vd = std::min(uf, vf);
-        // The grid counts whole millimetres; a footprint of a fraction takes the next cell.
-        const int u = static_cast<int>(std::ceil(ud)), vv = static_cast<int>(std::ceil(vd));
+        const double ud = std::max(uf, vf), vd = std::min(uf, vf);
         const bool fitsSheet = (usableW >= ud && usableH >= vd) || (usableW >= vd && usableH >= ud);
-        if (!fitsSheet || u < 1 || vv < 1) {
+        if (!fitsSheet || !(vd >= 1)) {
             allPlaced = false;
             continue;
         }
+        // The grid counts whole millimetres; a footprint of a fraction takes the next cell.
+        const int u = static_cast<int>(std::ceil(ud)), vv = static_cast<int>(std::ceil(vd));
         // A later copy of the same footprint cannot fit before the earlier one's place: cells
         // are only ever taken. So each copy resumes the search where the last one was put.
         int x0 = 0, y0 = 0;

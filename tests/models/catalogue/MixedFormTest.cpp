@@ -96,6 +96,13 @@ TEST(MixedForm, CopiesThatDoNotFitAreReportedNotDrawnOutside) {
         EXPECT_EQ(m.warnings, c.warnings) << c.what;
         for (int k = 0; k < c.rectangles; ++k) EXPECT_LE(m.Corner(k).first + c.w, 100) << c.what;
     }
+    // Sizes no sheet takes, as a stored drawing may hold them, are reported, never packed.
+    Mixed wild(100, 100, 0);
+    wild.Row(0, 0, 2147483647, 2147483647, 2147483647);
+    wild.Row(1, 2, -2147483647, 5, 3);
+    wild.Run();
+    EXPECT_EQ(wild.Lines(), 4);
+    EXPECT_EQ(wild.warnings, 1);
     // A sheet without usable height places nothing and says so.
     Mixed flat(100, 0.5, 0);
     flat.Row(0, 1, 5, 5, 1);
