@@ -17,6 +17,7 @@
 #include "doc/Document.h"
 #include "edit/EditCommands.h"
 #include "layout/LayoutCommands.h"
+#include "models/catalogue/SheetForms.h"
 #include "models/ecma/EcmaGenerator.h"
 #include "models/fefco/CellTrays.h"
 #include "models/fefco/FefcoGenerator.h"
@@ -78,6 +79,7 @@ bool CVeltranoApp::InitInstance() {
     models::fefco::SetCellTrayTexts(Language == 0 ? models::fefco::EnglishCellTrayTexts()
                                                   : models::fefco::PolishCellTrayTexts());
     models::ecma::Install();
+    models::catalogue::Install();
     environment_ = std::make_unique<ProgramEnvironment>(*this);
     doc::SetDefaultDocEnvironment(environment_.get());
     doc::SetDefaultBitmapLoader(environment_.get());

@@ -58,9 +58,6 @@ bool CatalogueDialog::OnInitDialog() {
 
 CBoxmakerDlg::CBoxmakerDlg() : CatalogueDialog(ButtonsTemplate(kTemplateId, "Boxmaker - FEFCO")) {}
 
-CSheetFormDlg::CSheetFormDlg()
-    : CatalogueDialog(ButtonsTemplate(kTemplateId, "Parametry formatki")) {}
-
 CCustomSampleDlg::CCustomSampleDlg(int templateId, const char* caption)
     : CatalogueDialog(ButtonsTemplate(templateId, caption)) {}
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
+#include "models/catalogue/SheetFormRules.h"
 #include "platform/ui/Dialog.h"
 
 namespace models::standard {
@@ -57,21 +59,57 @@ class CBoxmakerDlg : public CatalogueDialog {
     bool ParametersFromDocument = false;
 };
 
-// Edit > Standards > Other > Forms (template 266).
+// Edit > Standards > Other > Forms (template 266): the form type, the item size, gaps and
+// margins, the counts or the sheet size, and for the mixed form up to ten item rows. The
+// rules live in models/catalogue/SheetFormRules.h; the dialog keeps the values between
+// showings.
 class CSheetFormDlg : public CatalogueDialog {
   public:
     static constexpr int kTemplateId = 266;
     CSheetFormDlg();
 
+    // The texts of the interface language: the view's labels of the dialog in their table
+    // order and its messages in the order of their slots.
+    void ApplyTexts(const std::vector<std::string>& labels,
+                    const std::vector<std::string>& messages, int language);
+
     // One of the ten form names of the interface language; empty: none chosen.
     std::string FormTypeName;
     int SheetSizeIndex = 0;  // "Wielkość formatki:"
-    int CountAlongHeight = 0, CountAlongWidth = 0;
+    int CountAlongHeight = 5, CountAlongWidth = 5;
+    int ItemCount = 0;
     double CornerRadius = 0, ElementWidth = 0, ElementHeight = 0, GapA = 0, GapB = 0;
     double SheetHeight = 0, SheetWidth = 0, MarginC = 0, MarginD = 0;
-    std::string CornerRadiusText, ElementWidthText, ElementHeightText, GapAText, GapBText;
-    std::string SheetHeightText, SheetWidthText, MarginCText, MarginDText;
+    std::string CornerRadiusText, ElementWidthText, ElementHeightText;
+    std::string GapAText = "10.00", GapBText = "10.00";
+    std::string SheetHeightText = "0.00", SheetWidthText = "0.00";
+    std::string MarginCText = "10.00", MarginDText = "10.00";
     std::array<MixedShapeRow, 10> MixedShapes{};
+    // Set by an OK that passed its checks; while clear, a showing derives the fields again.
+    bool Accepted = false;
+
+  protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(platform::ui::DataExchange& dx) override;
+    void OnOK() override;
+
+  private:
+    int FormIndex() const;
+    models::catalogue::FormEntries Entries() const;
+    void ParseField(int id);
+    void SheetWidthRule();
+    void SheetHeightRule();
+    void UpdateItemCount();
+    void TypeChanged();
+    void SizeModeChanged();
+    void EnableFields();
+    void ShowValues();
+    std::string& TextOf(int id);
+    double& ValueOf(int id);
+
+    std::vector<std::string> labels_;
+    std::vector<std::string> messages_;
+    int language_ = 1;
 };
 
 // The fields both sample catalogues share.

@@ -362,6 +362,8 @@ void ModelCommands::OnSheetForms() {
         dlg.FormTypeName.clear();
     if (!view_.m_modelLoadedPaint) {
         TakeCaption(dlg, "CSheetFormDlg");
+        if (const view::DialogStrings* texts = view_.m_dialogTexts.Find("CSheetFormDlg"))
+            dlg.ApplyTexts(texts->labels, texts->messages, view_.m_language);
         if (dlg.DoModal() == platform::ui::kOk) {
             FormsToDocument(*d);
             AfterOk(*d);

@@ -229,15 +229,20 @@ TEST(ModelCommands, SheetFormsAcrossLanguages) {
         EXPECT_EQ(spies::Calls().size(), 1u);  // after the regeneration
     };
     rig.host.OnceDialog(CSheetFormDlg::kTemplateId, [&](DialogDriver& d) {
-        auto& s = static_cast<CSheetFormDlg&>(d.Dialog());
-        s.SheetWidth = 700;
-        s.MixedShapes[0] = {1, 50, 60, 3};
+        d.Select(1105, 1);  // "Set size"
+        d.SetText(1107, "20");
+        d.SetText(1140, "10");
+        d.SetText(1122, "700");
+        d.SetText(1121, "300");
         d.Click(1);
     });
     rig.view.OnCommand(modelcmd::SheetFormsPl);
+    for (const auto& m : rig.host.Messages()) ADD_FAILURE() << m.text;
     EXPECT_EQ(rig.p.ModelName, "Form of circles  ");
     EXPECT_EQ(rig.p.LLW, 700);
-    EXPECT_EQ(rig.document.m_aFormSlots[0].quantity, 3);
+    EXPECT_EQ(rig.p.W, 20);
+    EXPECT_EQ(rig.p.CellsW, 28);  // (700 - 20 + 4) / 24
+    EXPECT_EQ(rig.document.m_aFormSlots[1].shape, 2);
     EXPECT_EQ(rig.p.BoardKind, 0);
     EXPECT_EQ(spies::Calls(), std::vector<std::string>{"form2"});
     EXPECT_EQ(reduced, 1);

@@ -1,0 +1,1 @@
+veltrano_bench(sheet_forms DEPS veltrano_models_catalogue veltrano_doc)

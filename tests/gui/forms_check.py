@@ -1,0 +1,138 @@
+#!/usr/bin/python3
+"""Edit > Standards > Other > Forms in the real program under Xvfb, driven as a person would.
+
+    forms_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
+
+Alt+G opens the form dialog in the interface language; a form of rounded rectangles (5 x 5,
+the dialog's first counts) is made by the keyboard and drawn in the view; then the mixed form
+with two item rows (circles and rectangles) on a 400 x 300 sheet. Screenshots of every step
+land in the artifacts. Uses the helpers of gui_check.py beside this file.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gui_check as g  # noqa: E402
+
+g.TOTAL_BUDGET = 120.0
+
+CAPTION = {"en": "A form parameters", "pl": "Parametry formatki"}
+KNIFE_GREEN = b"\x00\xff\x00"
+SCREEN = (1366, 768)
+
+# Dialog-unit positions at 1.75 x 2 pixels, a few pixels inside the controls.
+FORM_TYPE = (290, 22)                # the type list at 158, 8
+ITEM_ROWS = [(425, 150), (425, 182)]  # the shape lists of rows 1 and 2 at 236, 72 and 88
+
+
+def click(env, wid, point):
+    g.run(["xdotool", "mousemove", "--window", wid, str(point[0]), str(point[1]), "click", "1"],
+          env)
+    g.sync(env)
+
+
+def pick_in(env, wid, point, index):
+    """Opens a drop-down list by a click, closes it again and picks an item by the keyboard."""
+    click(env, wid, point)
+    g.keys(env, "Escape", "Home", *(["Down"] * index))
+
+
+def type_next(env, text):
+    """Tab to the next field (which selects its text) and type over it."""
+    g.keys(env, "Tab")
+    g.type_text(env, text)
+
+
+def open_forms(env, main):
+    g.activate(env, main, True)
+    g.keys(env, "alt+g")
+    return g.wait_dialog(env, main, "the form dialog")
+
+
+def knife_pixels(shot, geom):
+    x, y, w, h = geom
+    counts = shot.colours(x + 120, y + 110, x + w - 180, y + h - 60)
+    return counts.get(KNIFE_GREEN, 0)
+
+
+def confirm(env, artifacts, main, dlg, shot_name):
+    """Enter is OK; a message box that comes up is shot and fails the check."""
+    g.keys(env, "Return")
+    g.sync(env)
+    active = g.active_window(env)
+    if active not in (main, dlg):
+        g.screenshot(env, artifacts, shot_name)
+        raise g.Failure(f"OK showed a message: {g.title_of(env, active)!r}")
+    g.wait_closed(env, dlg, "the form dialog")
+
+
+def scenario(args, display, env, artifacts):
+    program = g.Program(args.program, env, args.workdir)
+    tag = "pl" if args.polish else "en"
+    env = display.env
+    try:
+        app = g.app_title(args)
+        main = g.first_drawing(env, program, app)
+        g.settled_main_window(env, artifacts, f"forms-start-{tag}.png", main)
+
+        # Rounded rectangles: the type, then W, H and R by Tab; the counts stay 5 x 5.
+        dlg = open_forms(env, main)
+        title = g.title_of(env, dlg)
+        if title != CAPTION[tag]:
+            raise g.Failure(f"the form dialog's caption is {title!r}, not {CAPTION[tag]!r}")
+        pick_in(env, dlg, FORM_TYPE, 0)
+        g.keys(env, "Tab")  # the size mode: "Set items quantity"
+        type_next(env, "40")  # W
+        type_next(env, "30")  # H
+        type_next(env, "5")   # R
+        g.screenshot(env, artifacts, f"forms-rectangles-dialog-{tag}.png")
+        confirm(env, artifacts, main, dlg, f"forms-rectangles-message-{tag}.png")
+        geom = g.geometry_of(env, main)
+        shot = g.settled_screenshot(env, artifacts, f"forms-rectangles-drawn-{tag}.png")
+        drawn = knife_pixels(shot, geom)
+        if drawn < 500:
+            raise g.Failure(f"no form of rectangles in the view ({drawn} knife pixels)")
+        g.log(f"the form of rectangles is drawn ({drawn} knife pixels)")
+
+        # The mixed form: the sheet, then two item rows; the fields it does not use are
+        # disabled, so Tab goes from the type to A, C, D and the sheet.
+        dlg = open_forms(env, main)
+        pick_in(env, dlg, FORM_TYPE, 9)
+        g.sync(env)
+        type_next(env, "5")    # A
+        type_next(env, "10")   # C
+        type_next(env, "10")   # D
+        type_next(env, "400")  # sheet width
+        type_next(env, "300")  # sheet height
+        pick_in(env, dlg, ITEM_ROWS[0], 1)  # circles
+        type_next(env, "60")
+        type_next(env, "0")
+        type_next(env, "12")
+        pick_in(env, dlg, ITEM_ROWS[1], 0)  # rectangles
+        type_next(env, "80")
+        type_next(env, "40")
+        type_next(env, "5")
+        g.screenshot(env, artifacts, f"forms-mixed-dialog-{tag}.png")
+        confirm(env, artifacts, main, dlg, f"forms-mixed-message-{tag}.png")
+        shot = g.settled_screenshot(env, artifacts, f"forms-mixed-drawn-{tag}.png")
+        mixed = knife_pixels(shot, geom)
+        if mixed < 500 or mixed == drawn:
+            raise g.Failure(f"no mixed form in the view ({mixed} knife pixels, {drawn} before)")
+        g.log(f"the mixed form is drawn ({mixed} knife pixels)")
+
+        g.save_as(env, main, app, os.path.join(args.workdir, "user", f"forms-{tag}.veltra"))
+        g.exit_by_menu(env, main, program)
+        return program
+    except Exception:
+        program.kill()
+        raise
+
+
+def main():
+    return g.run_check(scenario, "sheet forms", "forms-{lang}-failure.png",
+                       prefix="veltrano-forms-gui-", screen=f"{SCREEN[0]}x{SCREEN[1]}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
