@@ -48,6 +48,9 @@ function(veltrano_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # ctest starts a test program once per test: a position-dependent one needs none of the
+  # hundreds of thousands of start-up relocations that the sanitizers' metadata brings.
+  target_link_options(${name} PRIVATE -no-pie)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "VELTRANO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
