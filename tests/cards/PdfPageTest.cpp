@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,6 +65,10 @@ TEST(PrintedPageTest, TrueScaleRectangleMeasuresItsSizeOnTheRasterisedPdf) {
                                  .string();
     PdfJob job(path, 210, 297, 600);
     ASSERT_TRUE(cards::PrintOnePage(job, cards::kTrueScaleJobName, r.view, true));
+    // VELTRANO_TEST_ARTIFACTS keeps the page there for a look.
+    if (const char* keep = std::getenv("VELTRANO_TEST_ARTIFACTS"))
+        std::filesystem::copy_file(path, std::string(keep) + "/cards-true-scale.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
     Gray page;
     const bool ok = Rasterise(path, page);
     std::filesystem::remove(path);
