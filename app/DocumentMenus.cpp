@@ -26,6 +26,20 @@ res::Menu MakeDocumentMenu(int language) {
         res::MenuItem::Command(en ? "Save &as...\tCtrl+Shift+S" : "Zapisz &jako...\tCtrl+Shift+S",
                                en ? doc::kCmdFileSaveAsEnglish : ui::kCmdFileSaveAs)};
     file.insert(file.begin() + 2, added.begin(), added.end());
+    // The print commands, before Print settings... . Print preview has no preview window in
+    // the host yet, so nothing binds it and it stays greyed.
+    for (auto it = file.begin(); it != file.end(); ++it) {
+        if (it->id != (en ? 57638 : 57606)) continue;
+        const std::vector<res::MenuItem> print = {
+            res::MenuItem::Command(en ? "Print...\tCtrl+P" : "Drukuj...\tCtrl+P",
+                                   en ? 57639 : 57607),
+            res::MenuItem::Command(en ? "Print preview" : "Podgląd wydruku", en ? 57645 : 57609),
+            res::MenuItem::Command(
+                en ? "Print 1:1 scale...\tCtrl+Shift+P" : "Drukuj w skali 1:1...\tCtrl+Shift+P",
+                en ? 32883 : 32857)};
+        file.insert(it, print.begin(), print.end());
+        break;
+    }
     // The model commands of the drawing view: Edit > Standards and Boxmaker, after File.
     using Item = res::MenuItem;
     auto id = [en](int pl, int english) { return en ? english : pl; };

@@ -13,6 +13,7 @@
 #include "app/ProgramEnvironment.h"
 #include "app/StartupLanguage.h"
 #include "app/ViewFrameAdapter.h"
+#include "cards/PrintCommands.h"
 #include "die/DieCommands.h"
 #include "doc/Document.h"
 #include "edit/EditCommands.h"
@@ -107,6 +108,7 @@ bool CVeltranoApp::InitInstance() {
             v->OwnLayoutCommands(std::move(layouts));
             v->OwnCommandSet(std::move(edits));
             v->OwnCommandSet(std::make_unique<die::DieCommands>(*v));
+            v->OwnCommandSet(std::make_unique<cards::PrintCommands>(*v));
             return v;
         }));
 

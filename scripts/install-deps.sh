@@ -14,7 +14,7 @@ packages=(
   xvfb xauth xdotool imagemagick openbox x11-utils
   hershey-fonts-data
   python3 openssl
-  python3-ezdxf hp2xx libxml2-utils librsvg2-bin ghostscript locales
+  python3-ezdxf hp2xx libxml2-utils librsvg2-bin ghostscript poppler-utils locales
 )
 
 SUDO=""

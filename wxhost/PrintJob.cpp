@@ -128,6 +128,12 @@ class WxPrintJob : public platform::ui::PrintJob {
         ClosePage(false);
         OpenPage();
         if (pages_.surfaces.empty()) return 1;
+        // Every recorded page prints, whatever page range the dialog showed.
+        printer_.SetAllPages(true);
+        printer_.SetMinPage(1);
+        printer_.SetMaxPage(static_cast<int>(pages_.surfaces.size()));
+        printer_.SetFromPage(1);
+        printer_.SetToPage(static_cast<int>(pages_.surfaces.size()));
         wxPrinter printer(&printer_);
         Replay replay(ToWx(name_), pages_, {caps_.horzRes, caps_.vertRes});
         bool ok = printer.Print(owner_, &replay, false);

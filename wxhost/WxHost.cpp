@@ -413,6 +413,10 @@ std::unique_ptr<ui::PrintJob> WxHost::ChoosePrinter(const ui::Window* owner, boo
     // in print setup.
     wxPrintDialogData data;
     if (useSetupPrinter && impl_->printSetup) data.SetPrintData(impl_->printSetup->GetPrintData());
+    // The jobs print whole documents: the dialog offers all pages, not an empty range.
+    data.SetMinPage(1);
+    data.SetMaxPage(1);
+    data.SetAllPages(true);
     wxWindow* parent = impl_->OwnerFor(owner);
     wxPrintDialog dlg(parent, &data);
     if (ShowModalCounted(dlg) != wxID_OK) return nullptr;

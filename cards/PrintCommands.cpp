@@ -1,0 +1,57 @@
+#include "cards/PrintCommands.h"
+
+#include <string>
+
+#include "cards/LayerPrint.h"
+#include "doc/Document.h"
+#include "platform/ui/Command.h"
+#include "platform/ui/Host.h"
+#include "view/VeltranoView.h"
+
+namespace cards {
+
+namespace ui = platform::ui;
+
+bool PrintOnePage(ui::PrintJob& job, std::string_view documentName, view::CVeltranoView& v,
+                  bool trueScale) {
+    if (job.StartDoc(documentName) < 0) {
+        job.EndDoc();
+        return false;
+    }
+    job.StartPage();
+    const PrinterPage page = PageOf(job.Caps());
+    const PageMap map = trueScale ? TrueScaleMapFor(v, page) : PrintMapFor(v, page);
+    PrintLayer(v, job.Page(), map);
+    job.EndPage();
+    job.EndDoc();
+    return true;
+}
+
+PrintCommands::PrintCommands(view::CVeltranoView& v) : view_(v) {
+    auto enable = [](ui::CmdUI& cmd) { cmd.Enable(); };
+    view_.On(
+        ui::CommandIds{printcmd::FilePrintPl, printcmd::FilePrintEn}, [this] { OnFilePrint(); },
+        enable);
+    view_.On(
+        ui::CommandIds{printcmd::FilePrintTrueScalePl, printcmd::FilePrintTrueScaleEn},
+        [this] { OnFilePrintTrueScale(); }, enable);
+}
+
+void PrintCommands::OnFilePrint() {
+    doc::CVeltranoDoc* d = view_.GetDoc();
+    if (!d) return;
+    std::unique_ptr<ui::PrintJob> job = ui::CurrentHost().ChoosePrinter(&view_, true);
+    if (!job) return;
+    const std::string name = d->Title().empty() ? std::string("Veltrano") : d->Title();
+    PrintOnePage(*job, name, view_, false);
+    view_.Redraw();
+}
+
+void PrintCommands::OnFilePrintTrueScale() {
+    if (!view_.GetDoc()) return;
+    std::unique_ptr<ui::PrintJob> job = ui::CurrentHost().ChoosePrinter(&view_, false);
+    if (!job) return;
+    PrintOnePage(*job, kTrueScaleJobName, view_, true);
+}
+
+}  // namespace cards

@@ -1,0 +1,45 @@
+#pragma once
+#include <string_view>
+
+#include "cards/PageMap.h"
+#include "view/ViewFrame.h"
+
+namespace platform::ui {
+class PrintJob;
+}
+namespace view {
+class CVeltranoView;
+}
+
+namespace cards {
+
+// Command ids (Polish / English menu).
+namespace printcmd {
+inline constexpr int FilePrintPl = 57607, FilePrintEn = 57639;
+inline constexpr int FilePrintTrueScalePl = 32857, FilePrintTrueScaleEn = 32883;
+}  // namespace printcmd
+
+// The name of a true-scale print job in the printer queue, in both languages.
+inline constexpr std::string_view kTrueScaleJobName = "Wydruk siatki opakowania";
+
+// Prints one page of the view's current layer on the job under the mapping the function
+// makes from the job's page; false when the job could not start (nothing is printed then).
+bool PrintOnePage(platform::ui::PrintJob& job, std::string_view documentName,
+                  view::CVeltranoView& view, bool trueScale);
+
+// File > Print... (on the printer of File > Print settings) and File > Print 1:1 scale... (on
+// the system's default printer) of one drawing view.
+class PrintCommands : public view::CommandSet {
+  public:
+    explicit PrintCommands(view::CVeltranoView& view);
+    PrintCommands(const PrintCommands&) = delete;
+    PrintCommands& operator=(const PrintCommands&) = delete;
+
+    void OnFilePrint();
+    void OnFilePrintTrueScale();
+
+  private:
+    view::CVeltranoView& view_;
+};
+
+}  // namespace cards
