@@ -36,5 +36,5 @@ done <"$logs/tiers"
 echo "slowest ten:"
 cat "$logs/unit.log" "$logs/gui.log" |
     sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' |
-    sort -rn | head -10 | awk '{ printf "  %7.1f s  %s\n", $1, $2 }'
+    sort -rn | awk 'NR <= 10 { printf "  %7.1f s  %s\n", $1, $2 }'
 exit $status
