@@ -18,7 +18,6 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import export_check as ex  # noqa: E402
@@ -46,9 +45,9 @@ def wood_pixels(shot, geom):
 def die_cut_item(env, main, item):
     """Edit > Die cut > the item (0 the first) by the keyboard."""
     g.menu(env, main, 1, "Down", "Down")  # Edit: Standards, then Die cut selected and open
-    time.sleep(1.0)
+    g.sync(env)
     g.keys(env, "Right", *(["Down"] * item))
-    time.sleep(0.6)
+    g.sync(env)
 
 
 def dialog_by(env, main, opener, caption, what):
@@ -63,7 +62,7 @@ def dialog_by(env, main, opener, caption, what):
         wid = g.wait_until(what, shown, 10)
     except g.Failure:
         raise g.Failure(f"no {what} {caption!r}; the active window was {seen[-1:]!r}")
-    time.sleep(1.0)
+    g.sync(env)
     mc.check_fits_screen(env, wid, what)
     return wid
 
@@ -116,7 +115,7 @@ def export_board(env, artifacts, main, tag, folder, name):
         path = os.path.join(folder, f"{name}.{ext}")
         ex.export_to(env, artifacts, main, tag, path)
         g.wait_until(f"{name}.{ext}", lambda: os.path.exists(path) or None, 10)
-        if g.active_window(env) != main:
+        if g.modal_windows(env):
             raise g.Failure(f"exporting {name}.{ext} left a window open")
     svg = os.path.join(folder, f"{name}.svg")
     for cmd in (["xmllint", "--noout", svg],
@@ -153,14 +152,14 @@ def scenario(args, display, env, artifacts):
 
         # Bridges in every selected line.
         g.keys(env, "ctrl+a")
-        time.sleep(0.5)
+        g.sync(env)
         dialog_by(env, main, lambda: (die_cut_item(env, main, 0), g.keys(env, "Return")),
                   BRIDGE_CAPTION[tag], "bridge dialog")
         g.screenshot(env, artifacts, f"die-bridge-dialog-{tag}.png")
         g.keys(env, "Return")
         lc.closed(env, main, "bridge dialog")
         g.keys(env, "ctrl+shift+a")  # select none, so the bridges show in their colours
-        time.sleep(0.8)
+        g.sync(env)
         g.screenshot(env, artifacts, f"die-bridges-{tag}.png")
 
         # The flat dieboard by Alt+D.
@@ -172,10 +171,10 @@ def scenario(args, display, env, artifacts):
         # The machine list holds the built-in presets: the one that takes the layout fills the
         # dialog.
         g.keys(env, "alt+Down")
-        time.sleep(1.0)
+        g.sync(env)
         g.screenshot(env, artifacts, f"die-flat-machines-{tag}.png")
         g.keys(env, "Down", "Down", "Down", "Return")  # "Flat platen 1650 x 1200"
-        time.sleep(1.0)
+        g.sync(env)
         g.screenshot(env, artifacts, f"die-flat-preset-{tag}.png")
         g.keys(env, "Return")
         lc.closed(env, main, "dieboard dialog")
@@ -192,7 +191,7 @@ def scenario(args, display, env, artifacts):
         # One Undo takes the whole board back.
         g.activate(env, main, True)
         g.keys(env, "ctrl+z")
-        time.sleep(1.0)
+        g.sync(env)
         shot = g.screenshot(env, artifacts, f"die-flat-undone-{tag}.png")
         if wood_pixels(shot, geom) > wood // 10:
             raise g.Failure("Undo left the board in the view")

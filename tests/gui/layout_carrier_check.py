@@ -15,7 +15,6 @@ land in the artifacts. Uses the helpers of gui_check.py and model_commands_check
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -35,7 +34,7 @@ def draw_carrier(env, artifacts, main, tag, program, index, name):
     if g.active_window(env) != dlg:
         raise g.Failure("the ECMA dialog closed while its style list was opened")
     mc.pick(env, index)
-    time.sleep(1.0)
+    g.sync(env)
     # From the style list: the lock type, the thickness, then length, width, height and the
     # handle's width and height.
     g.keys(env, "Tab")
@@ -43,10 +42,10 @@ def draw_carrier(env, artifacts, main, tag, program, index, name):
     for value in ("100", "60", "150", "45", "22"):
         mc.type_field(env, value)
     g.keys(env, "Tab")
-    time.sleep(0.5)
+    g.sync(env)
     g.screenshot(env, artifacts, f"{name}-chosen-{tag}.png")
     mc.confirm_model(env, artifacts, main, dlg, "the ECMA dialog", f"{name}-checks-{tag}.png")
-    time.sleep(1.0)
+    g.sync(env)
     shot = g.screenshot(env, artifacts, f"{name}-drawn-{tag}.png")
     drawn = mc.knife_pixels(shot, g.geometry_of(env, main))
     if drawn < 500:
@@ -58,7 +57,7 @@ def open_layout(env, main):
     g.activate(env, main, True)
     g.keys(env, "alt+l")
     g.wait_until("the layout dialog", lambda: g.active_window(env) != main or None, 10)
-    time.sleep(1.0)
+    g.sync(env)
     return g.active_window(env)
 
 
@@ -70,7 +69,7 @@ def expect_caption(env, wid, caption, what):
 
 def back_to_main(env, main, what):
     g.wait_until(f"the {what} to close", lambda: g.active_window(env) == main or None, 20)
-    time.sleep(1.5)
+    g.sync(env)
 
 
 def scenario(args, display, env, artifacts):
@@ -89,34 +88,34 @@ def scenario(args, display, env, artifacts):
         for _ in range(5):  # past the counts and the gaps to the fitting mode
             g.keys(env, "Tab")
         mc.pick(env, 2)
-        time.sleep(0.5)
+        g.sync(env)
         g.keys(env, "Tab")  # the standard-sheet combo
         g.run(["xdotool", "type", "--delay", "40", "2000"], env)
         g.keys(env, "Tab", "Tab")  # "+" and "-"
         mc.type_field(env, "12000")
         mc.type_field(env, "500")
         g.keys(env, "Tab")
-        time.sleep(0.8)
+        g.sync(env)
         g.screenshot(env, artifacts, f"layout-named-sheet-{tag}.png")
         if g.active_window(env) != dlg:
             raise g.Failure("a message came up while the sheet was typed")
         # Back over the join switch, the height, the width, "-" and "+" to the combo.
         g.keys(env, *(["shift+Tab"] * 5))
         g.keys(env, "alt+Down")
-        time.sleep(0.8)
+        g.sync(env)
         g.screenshot(env, artifacts, f"layout-named-sheet-list-{tag}.png")
         g.keys(env, "Escape")
-        time.sleep(0.5)
+        g.sync(env)
         if g.active_window(env) != dlg:
             raise g.Failure("the layout dialog closed with the sheet list")
         for _ in range(6):  # the fitting mode, the gaps and the counts, to the kind list
             g.keys(env, "shift+Tab")
             if g.active_window(env) != dlg:
                 raise g.Failure("the layout dialog lost the focus")
-        time.sleep(0.3)
+        g.sync(env)
         g.screenshot(env, artifacts, f"layout-back-to-kind-{tag}.png")
         mc.pick(env, 0)  # Optimal: the counts hide
-        time.sleep(0.8)
+        g.sync(env)
         g.screenshot(env, artifacts, f"layout-optimal-{tag}.png")
         if g.active_window(env) != dlg:
             raise g.Failure("a message came up when Optimal was chosen")
@@ -127,16 +126,16 @@ def scenario(args, display, env, artifacts):
         # Again: the found kind with more than 32 ups across, and no message.
         dlg = open_layout(env, main)
         expect_caption(env, dlg, LAYOUT_CAPTION[tag], "Alt+L after Optimal")
-        time.sleep(0.5)
+        g.sync(env)
         g.screenshot(env, artifacts, f"layout-found-counts-{tag}.png")
         g.keys(env, "Tab")  # leave the kind list for the first count, and on
         g.keys(env, "Tab")
-        time.sleep(0.5)
+        g.sync(env)
         if g.active_window(env) != dlg:
             raise g.Failure("the found counts were refused when the field was left")
         g.keys(env, "shift+Tab", "shift+Tab")  # back to the kind list: Optimal once more
         mc.pick(env, 0)
-        time.sleep(0.8)
+        g.sync(env)
         g.screenshot(env, artifacts, f"layout-optimal-again-{tag}.png")
         if g.active_window(env) != dlg:
             raise g.Failure("a message came up when Optimal was chosen over the found counts")

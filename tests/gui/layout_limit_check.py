@@ -33,15 +33,14 @@ def draw_small_0201(env, artifacts, main, tag, program):
         g.keys(env, "Tab")
         mc.type_field(env, size)
     g.keys(env, "Return")
+    # The checks may ask whether to draw anyway, over the dialog: OK is the answer.
     deadline = time.monotonic() + 40
-    while g.active_window(env) != main and time.monotonic() < deadline:
-        time.sleep(1.0)
-        if g.active_window(env) not in (main, dlg):
-            g.screenshot(env, artifacts, f"limit-fefco-checks-{tag}.png")
-            g.keys(env, "Return")
-            time.sleep(1.0)
+    while (g.modal_windows(env) or 0) > 1 and time.monotonic() < deadline:
+        g.wait_dialog(env, dlg, "the FEFCO checks")
+        g.screenshot(env, artifacts, f"limit-fefco-checks-{tag}.png")
+        g.keys(env, "Return")
     g.wait_until("the FEFCO dialog to close", lambda: g.active_window(env) == main or None, 10)
-    time.sleep(1.0)
+    g.sync(env)
     g.screenshot(env, artifacts, f"limit-fefco-drawn-{tag}.png")
 
 
@@ -62,25 +61,24 @@ def scenario(args, display, env, artifacts):
         mc.type_field(env, "20000")
         mc.type_field(env, "20000")
         g.keys(env, "Tab")
-        time.sleep(0.5)
+        g.sync(env)
         g.screenshot(env, artifacts, f"limit-dialog-sheet-{tag}.png")
         # A click opens the kind list and gives it the focus; Escape closes the list again.
         g.run(["xdotool", "mousemove", "--window", dlg, "370", "33", "click", "1"], env)
-        time.sleep(1.2)
+        g.sync(env)
         g.keys(env, "Escape")
-        time.sleep(0.5)
+        g.sync(env)
         mc.pick(env, 0)
-        time.sleep(0.8)
-        if g.active_window(env) != dlg:
+        if (g.modal_windows(env) or 0) > 1:  # a question over the layout dialog
+            g.wait_dialog(env, dlg, "the layout question")
             g.screenshot(env, artifacts, f"limit-dialog-question-{tag}.png")
             g.keys(env, "Return")
-            time.sleep(0.8)
         g.screenshot(env, artifacts, f"limit-dialog-filled-{tag}.png")
         g.keys(env, "Return")
         # The search runs, then the refusal shows in a box of the program's own.
         g.wait_until("the refusal", lambda: (g.active_window(env) not in (main, dlg)) or None,
                      60)
-        time.sleep(1.0)
+        g.sync(env)
         box = g.active_window(env)
         g.screenshot(env, artifacts, f"limit-refused-{tag}.png")
         if g.title_of(env, box) != "Veltrano":

@@ -11,7 +11,6 @@ gui_check.py beside this file.
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
@@ -23,9 +22,9 @@ OPEN_TITLE = {"en": "Open", "pl": "Otwórz"}
 
 def click(env, x, y, button=1):
     g.run(["xdotool", "mousemove", str(x), str(y)], env)
-    time.sleep(0.25)
+    g.sync(env)
     g.run(["xdotool", "click", str(button)], env)
-    time.sleep(0.45)
+    g.sync(env)
 
 
 def lit(shot, x0, y0, x1, y1):
@@ -46,7 +45,7 @@ def band_and_dialog(args, env, artifacts, tag):
         for i in range(1, 6):
             g.run(["xdotool", "mousemove", str(start[0] + (end[0] - start[0]) * i // 5),
                    str(start[1] + (end[1] - start[1]) * i // 5)], env)
-            time.sleep(0.15)
+            g.sync(env)
         mx, my = (start[0] + end[0]) // 2, (start[1] + end[1]) // 2
         band = g.wait_until("the rubber band", lambda: (
             s := g.screenshot(env, artifacts, f"window-band-{tag}.png")) and
