@@ -39,8 +39,8 @@ def draw_small_0201(env, artifacts, main, tag, program):
         g.wait_dialog(env, dlg, "the FEFCO checks")
         g.screenshot(env, artifacts, f"limit-fefco-checks-{tag}.png")
         g.keys(env, "Return")
-    g.wait_until("the FEFCO dialog to close", lambda: g.active_window(env) == main or None, 10)
-    g.sync(env)
+    g.wait_until("the FEFCO dialog to close", lambda: g.modal_windows(env) == 0 or None, 10)
+    g.activate(env, main, True)
     g.screenshot(env, artifacts, f"limit-fefco-drawn-{tag}.png")
 
 
