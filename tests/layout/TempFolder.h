@@ -8,12 +8,13 @@
 
 namespace layouttest {
 
-// A folder of its own per test, removed at the end; Folder() ends with a separator.
+// A folder of its own per test, removed at the end; Folder() ends with a separator. The
+// costing and die tests use it too.
 class TempFolder {
   public:
     TempFolder() {
         path_ = std::filesystem::temp_directory_path() /
-                ("veltrano_layout_" + std::to_string(::getpid()) + "_" + std::to_string(n_++));
+                ("veltrano_test_" + std::to_string(::getpid()) + "_" + std::to_string(n_++));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
