@@ -49,7 +49,9 @@ double GripperReserve(double gripper) {
     return gripper > 13 ? gripper - 13 : 0.0;
 }
 
-BoardRect FlatBoardRect(const LayoutBox& b, doc::DieboardParams& p) {
+// The board's left and right edges, the same on both machines: the plywood's width centred on
+// the layout, or the layout with its side margins (which then sets the width).
+static BoardRect BoardAcross(const LayoutBox& b, doc::DieboardParams& p) {
     BoardRect r;
     if (p.plywoodFitX == 1) {
         r.xL = b.cx() - p.plywoodWidth / 2;
@@ -59,6 +61,11 @@ BoardRect FlatBoardRect(const LayoutBox& b, doc::DieboardParams& p) {
         r.xR = b.xmax + p.rightMargin;
         p.plywoodWidth = r.xR - r.xL;
     }
+    return r;
+}
+
+BoardRect FlatBoardRect(const LayoutBox& b, doc::DieboardParams& p) {
+    BoardRect r = BoardAcross(b, p);
     if (p.plywoodFitY == 1) {
         r.yB = b.cy() - p.plywoodHeight / 2;
         r.yT = b.cy() + p.plywoodHeight / 2;
@@ -262,15 +269,7 @@ bool DrawFlatDieboard(doc::CVeltranoDoc& d, doc::DieboardParams& p, const Symbol
 // knives extension, bottom margin = waste width, amount = waste height.
 
 BoardRect RotaryBoardRect(const LayoutBox& b, doc::DieboardParams& p) {
-    BoardRect r;
-    if (p.plywoodFitX == 1) {
-        r.xL = b.cx() - p.plywoodWidth / 2;
-        r.xR = b.cx() + p.plywoodWidth / 2;
-    } else {
-        r.xL = b.xmin - p.leftMargin;
-        r.xR = b.xmax + p.rightMargin;
-        p.plywoodWidth = r.xR - r.xL;
-    }
+    BoardRect r = BoardAcross(b, p);
     if (p.plywoodFitY == 1) {
         r.yB = b.cy() - p.plywoodHeight / 2;
         r.yT = b.cy() + p.plywoodHeight / 2;
