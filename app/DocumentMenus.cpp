@@ -75,7 +75,10 @@ res::Menu MakeDocumentMenu(int language) {
                                 id(33032, 33037))})}));
     menu.popups.insert(
         menu.popups.begin() + 2,
-        Item::Popup("Boxmaker", {Item::Command("FEFCO\tCtrl+Alt+F", id(32971, 33017))}));
+        Item::Popup("Boxmaker", {Item::Command("FEFCO\tCtrl+Alt+F", id(32971, 33017)),
+                                 Item::Command(en ? "Export .csv file\tCtrl+Alt+E"
+                                                  : "Eksportuj plik .csv\tCtrl+Alt+E",
+                                               id(32972, 33018))}));
     // The service commands of the single-stroke font, in the Polish menu only.
     if (!en)
         for (res::MenuItem& popup : menu.popups)

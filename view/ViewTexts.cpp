@@ -83,7 +83,7 @@ const Entry kTexts[] = {
     {471, "Boxmaker File", "Plik Boxmaker"},
     {472, "Missing project name. Please set project name here: Menu/Project/Project properties",
           "Brak nazwy projektu. Proszę ustawić nazwę projektu tu: Menu/Projekt/Dane projektu"},
-    {473, "No data for production. Please generate a drawing here: Menu/Boxmaker/Export .csv file Ctrl+Alt+E",
+    {473, "No data for production. Please generate a drawing here: Menu/Boxmaker/FEFCO or press Ctrl+Alt+F",
           "Brak danych do produkcji. Proszę wygenerować siatkę opakowania tu: Menu/Boxmaker/FEFCO lub naciskając Ctrl+Alt+F"},
     {489, "Press F1 to show help", "Aby uzyskać pomoc, naciśnij F1"},
     {499, "0 units arranged on the sheet", "Na arkuszu rozmieszczono 0 użytków"},

@@ -5,6 +5,7 @@
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "models/fefco/Boxmaker.h"
 #include "models/fefco/Styles.h"
 
 namespace models::fefco {
@@ -233,6 +234,7 @@ void GenerateFefcoModel(doc::CVeltranoDoc& d) {
 
 void Install() {
     doc::InstalledGenerators()[doc::GeneratorKey::Fefco] = &GenerateFefcoModel;
+    doc::InstalledGenerators()[doc::GeneratorKey::Boxmaker0201] = &GenerateBoxmaker0201;
 }
 
 const std::vector<std::string>& AllStyleNames() {

@@ -14,7 +14,8 @@ namespace models::fefco {
 // the entry step (the four optimal sets) is written in every case.
 void GenerateFefcoModel(doc::CVeltranoDoc& d);
 
-// Makes this generator the one doc::RunGenerator calls for its key.
+// Makes this generator, and the box-making-machine variant of 0201, the ones doc::RunGenerator
+// calls for their keys.
 void Install();
 
 // The catalogue's style names ("FEFCO 0110" ... "FEFCO 0972"), in catalogue order.

@@ -56,8 +56,6 @@ bool CatalogueDialog::OnInitDialog() {
     return true;
 }
 
-CBoxmakerDlg::CBoxmakerDlg() : CatalogueDialog(ButtonsTemplate(kTemplateId, "Boxmaker - FEFCO")) {}
-
 CCustomSampleDlg::CCustomSampleDlg(int templateId, const char* caption)
     : CatalogueDialog(ButtonsTemplate(templateId, caption)) {}
 

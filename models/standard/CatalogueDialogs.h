@@ -36,11 +36,16 @@ struct MixedShapeRow {
     int count = 0;
 };
 
-// Boxmaker > FEFCO (template 687).
+// Boxmaker > FEFCO (template 687): the box type, the flute, the inner dimensions and the
+// style values the type uses. The rules live in models/catalogue/BoxmakerRules.h; the dialog
+// keeps its values between showings.
 class CBoxmakerDlg : public CatalogueDialog {
   public:
     static constexpr int kTemplateId = 687;
     CBoxmakerDlg();
+
+    // The texts of the interface language (0 English, 1 Polish) from the view's dialog texts.
+    void LoadTexts(int language);
 
     // The whole model name, such as "QUORL_FEFCO 0201".
     std::string ModelName;
@@ -57,6 +62,32 @@ class CBoxmakerDlg : public CatalogueDialog {
     std::array<double, 6> FluteSC{};
     // Set when the values came from a stored model: choosing a model keeps them.
     bool ParametersFromDocument = false;
+    // Set by an OK that passed its checks; while clear, a showing applies the box type again.
+    bool Accepted = false;
+    int ViewMode = 0;  // the picture: 0 flat, 1 folded
+
+  protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(platform::ui::DataExchange& dx) override;
+    void OnShowWindow(bool show) override;
+    void OnOK() override;
+
+  private:
+    void OnSelchangeBoxType();
+    void OnSelchangeFlute();
+    void UpdateFieldLayout();
+    void UpdateModelPicture();
+    void SetDefaultTopFlapHeight();
+    void SetDefaultOverlap();
+    // A number field left: parsed into its value and shown again.
+    void ParseField(int id);
+    void OnKillfocusThickness();
+    double& ValueOf(int id);
+    std::string& TextOf(int id);
+
+    std::vector<std::string> labels_;    // the view's label texts, in their order
+    std::vector<std::string> messages_;  // the view's messages, in the order of their slots
+    double LAtFocus = 0, WAtFocus = 0, HAtFocus = 0;
 };
 
 // Edit > Standards > Other > Forms (template 266): the form type, the item size, gaps and

@@ -159,6 +159,12 @@ void RegenerateModel(view::CVeltranoView& v) {
     // properties) must not cost the user the drawing.
     if (keys.empty()) return;
     if (name != kSolidSurfaceModel) Prepare(v, *d);
+    // The machine text belongs to the Boxmaker 0201 drawing alone: another model must not leave
+    // it behind for the CSV export, or the file would not match the drawing.
+    if (name != "QUORL_FEFCO 0201") {
+        d->m_strBoxmakerParams.clear();
+        d->m_aBoxmakerValues = {};
+    }
     for (GeneratorKey key : keys) doc::RunGenerator(*d, key);
     using namespace doc::layer;
     if (Used(*d, Bottom) && Used(*d, Lid))

@@ -112,6 +112,9 @@ void ModelCommands::BindCommands() {
         CommandIds{modelcmd::BoxmakerFefcoPl, modelcmd::BoxmakerFefcoEn},
         [this] { OnBoxmakerFefco(); }, unlessStandIn(m_boxmakerDlg));
     view_.On(
+        CommandIds{modelcmd::BoxmakerExportPl, modelcmd::BoxmakerExportEn},
+        [this] { OnBoxmakerExportCsv(); }, always);
+    view_.On(
         CommandIds{modelcmd::EcmaPl, modelcmd::EcmaEn}, [this] { OnEcmaStandard(); }, always);
     view_.On(
         CommandIds{modelcmd::SheetFormsPl, modelcmd::SheetFormsEn}, [this] { OnSheetForms(); },
@@ -247,6 +250,7 @@ void ModelCommands::OnBoxmakerFefco() {
         const view::ViewSettings& s = Settings();
         for (std::size_t i = 0; i < fefcodlg::kFluteArrayOrder.size(); ++i)
             dlg.FluteSC[i] = ArrayFlute(s, i).SC;
+        dlg.LoadTexts(view_.m_language);
         TakeCaption(dlg, "CBoxmakerDlg");
         if (dlg.DoModal() == platform::ui::kOk) {
             BoxmakerToDocument(*d);

@@ -19,6 +19,7 @@ namespace models::standard {
 namespace modelcmd {
 inline constexpr int FefcoPl = 32777, FefcoEn = 32780;
 inline constexpr int BoxmakerFefcoPl = 32971, BoxmakerFefcoEn = 33017;
+inline constexpr int BoxmakerExportPl = 32972, BoxmakerExportEn = 33018;
 inline constexpr int EcmaPl = 32778, EcmaEn = 32781;
 inline constexpr int SheetFormsPl = 32847, SheetFormsEn = 32877;
 inline constexpr int CorrugatedSamplesPl = 32848, CorrugatedSamplesEn = 32878;
@@ -43,6 +44,8 @@ class ModelCommands : public view::ModelCommands {
 
     void OnFefcoStandard();
     void OnBoxmakerFefco();
+    // Boxmaker > Export .csv file.
+    void OnBoxmakerExportCsv();
     void OnEcmaStandard();
     void OnSheetForms();
     void OnCorrugatedSamples();

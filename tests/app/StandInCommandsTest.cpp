@@ -39,7 +39,8 @@ const CommandCase kCases[] = {
     {"Forms", 32847, 32877, 'G', false, true, bar::Main, false},
     {"Corrugated board samples", 32848, 32878, 'J', false, true, bar::Main, true},
     {"Folding carton samples", 32934, 32991, 'K', false, true, bar::Main, true},
-    {"Boxmaker FEFCO", 32971, 33017, 'F', true, true, bar::Boxmaker, true},
+    {"Boxmaker FEFCO", 32971, 33017, 'F', true, true, bar::Boxmaker, false},
+    {"Boxmaker export", 32972, 33018, 'E', true, true, bar::Boxmaker, false},
 };
 
 // What a command that acts on the model would change: the model's data, the drawing and the

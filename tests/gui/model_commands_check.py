@@ -27,9 +27,8 @@ ECMA_CAPTION = {"en": "Box parameters - ECMA standard", "pl": "Parametry pudełk
 KNIFE_GREEN = b"\x00\xff\x00"  # the screen colour of knife lines
 SCREEN = (1366, 768)
 
-# The accelerators of the commands whose dialogs are stand-ins: the two sample catalogues and
-# Boxmaker FEFCO.
-STAND_IN_KEYS = ("alt+j", "alt+k", "ctrl+alt+f")
+# The accelerators of the commands whose dialogs are stand-ins: the two sample catalogues.
+STAND_IN_KEYS = ("alt+j", "alt+k")
 
 # Dialog-unit positions at 1.75 x 2 pixels, in the dialogs' client areas.
 FEFCO_PICTURE = (928, 16)     # 530, 8
@@ -203,11 +202,9 @@ def check_stand_ins_greyed(env, artifacts, main, tag):
         raise g.Failure(f"the stand-in items of Other are not greyed ({greyed} dark pixels)")
     g.keys(env, "Escape", "Escape", "Escape", "Escape")
     g.sync(env)
-    g.menu(env, main, 2)  # Boxmaker, its one item greyed
+    g.menu(env, main, 2)  # Boxmaker: FEFCO and the CSV export (boxmaker_check.py runs them)
     g.settled_screenshot(env, artifacts, f"menu-boxmaker-{tag}.png")
-    g.keys(env, "Return", "Escape", "Escape")
-    if g.modal_windows(env) or g.active_window(env) != main:
-        raise g.Failure("the greyed Boxmaker item opened a window")
+    g.keys(env, "Escape", "Escape")
 
 
 def check_stand_in_keys(env, main, title):

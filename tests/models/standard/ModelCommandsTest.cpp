@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -7,6 +8,7 @@
 #include "doc/ModelData.h"
 #include "models/standard/ModelCommands.h"
 #include "tests/models/standard/GeneratorSpies.h"
+#include "tests/platform/io/TempDir.h"
 #include "tests/view/ViewFixture.h"
 
 using namespace models::standard;
@@ -190,15 +192,20 @@ TEST(ModelCommands, EcmaOkSetsTheGlueArea) {
 TEST(ModelCommands, BoxmakerKeepsTheWholeName) {
     CommandRig rig;
     rig.host.OnceDialog(CBoxmakerDlg::kTemplateId, [&](DialogDriver& d) {
-        auto& b = static_cast<CBoxmakerDlg&>(d.Dialog());
-        b.ModelName = "QUORL_FEFCO 0201";
-        b.FluteCode = "C";
-        b.L = 400;
+        d.Select(1002, IndexOf(d, 1002, "QUORL_FEFCO 0201"));
+        d.Select(1003, IndexOf(d, 1003, "C"));
+        for (auto [id, text] : {std::pair{1005, "400"}, {1006, "300"}, {1007, "200"}}) {
+            d.Focus(id);
+            d.SetText(id, text);
+            d.Focus(1004);
+        }
         d.Click(1);
     });
     rig.view.OnCommand(modelcmd::BoxmakerFefcoPl);
     EXPECT_EQ(rig.p.ModelName, "QUORL_FEFCO 0201");
     EXPECT_EQ(rig.p.L, 400);
+    EXPECT_EQ(rig.p.SC, 83);   // flute C's setting
+    EXPECT_EQ(rig.p.SW, 8);    // every flute's slot
     EXPECT_EQ(rig.p.PA4, 43);  // flute C, row 3
     EXPECT_EQ(rig.p.FlapAllowance, 33);
     EXPECT_EQ(rig.p.BoardKind, 1);
@@ -375,4 +382,62 @@ TEST(ModelCommands, CopyModelToDialogRefreshesTheFlutePA) {
     rig.p.PA2 = 5;
     rig.commands.CopyModelToDialog(rig.view);
     EXPECT_EQ(rig.p.PA2, 5);
+}
+
+TEST(ModelCommands, BoxmakerCsvExport) {
+    CommandRig rig;
+    platform::io::testing::TempDir dir;
+    // Nothing to export: both messages, then nothing else.
+    rig.view.OnCommand(modelcmd::BoxmakerExportEn);
+    ASSERT_EQ(rig.host.Messages().size(), 2u);
+    EXPECT_EQ(
+        rig.host.Messages()[0].text,
+        "Missing project name. Please set project name here: Menu/Project/Project properties");
+    EXPECT_EQ(rig.host.Messages()[0].caption.text, "No data!");
+    EXPECT_EQ(rig.host.Messages()[1].text,
+              "No data for production. Please generate a drawing here: Menu/Boxmaker/FEFCO or "
+              "press Ctrl+Alt+F");
+    EXPECT_TRUE(rig.host.FileRequests().empty());
+
+    rig.document.m_strProjectName = "Box A";
+    rig.document.m_strBoxmakerParams = "03700\r\n";
+    rig.document.SetTitle("sample.old.veltra");
+    rig.host.AnswerFile(dir.Win("job.csv"));
+    rig.view.OnCommand(modelcmd::BoxmakerExportPl);
+    ASSERT_EQ(rig.host.FileRequests().size(), 1u);
+    const platform::ui::FileDialogRequest& q = rig.host.FileRequests()[0];
+    EXPECT_FALSE(q.open);
+    EXPECT_EQ(q.initialName, "sample");
+    EXPECT_EQ(q.defaultExt, "csv");
+    EXPECT_EQ(q.filter, "Boxmaker File (*.CSV)|*.csv||");
+    EXPECT_EQ(q.title, "Export to file");
+    EXPECT_TRUE(q.overwritePrompt);
+    EXPECT_EQ(dir.Read("job.csv"), "Box A;\r\n03700\r\n");
+
+    // A file that cannot be replaced: the error box, the earlier file whole.
+    dir.Write("kept.csv", "earlier");
+    ::chmod(dir.Native("kept.csv").c_str(), 0444);
+    rig.host.AnswerFile(dir.Win("kept.csv"));
+    rig.view.OnCommand(modelcmd::BoxmakerExportEn);
+    ASSERT_EQ(rig.host.Messages().size(), 3u);
+    EXPECT_EQ(rig.host.Messages()[2].text, "Save error!");
+    EXPECT_EQ(dir.Read("kept.csv"), "earlier");
+
+    // Cancelling the file dialog writes nothing.
+    rig.host.AnswerFile(platform::ui::FileDialogResult{});
+    rig.view.OnCommand(modelcmd::BoxmakerExportEn);
+    EXPECT_EQ(rig.host.Messages().size(), 3u);
+}
+
+TEST(ModelCommands, BoxmakerMachineTextGoesWithAnotherModel) {
+    CommandRig rig;
+    rig.document.m_strBoxmakerParams = "03700\r\n";
+    rig.document.m_aBoxmakerValues[0] = 370;
+    rig.p.ModelName = "QUORL_FEFCO 0201";
+    rig.commands.RegenerateModel(rig.view);
+    EXPECT_EQ(rig.document.m_strBoxmakerParams, "03700\r\n");  // the spy leaves it
+    rig.p.ModelName = "FEFCO 0201";
+    rig.commands.RegenerateModel(rig.view);
+    EXPECT_TRUE(rig.document.m_strBoxmakerParams.empty());
+    EXPECT_EQ(rig.document.m_aBoxmakerValues[0], 0);
 }
