@@ -97,7 +97,8 @@ def scenario(args, display, env, artifacts):
         for value in ("300", "200", "150"):
             g.keys(env, "Tab")
             g.type_text(env, value)
-        g.keys(env, "Tab")
+        # Back to W, so that H is taken and Enter reaches the default button from an edit.
+        g.keys(env, "shift+Tab")
         g.settled_screenshot(env, artifacts, f"boxmaker-dialog-{tag}.png")
         g.keys(env, "Return")
         g.sync(env)
