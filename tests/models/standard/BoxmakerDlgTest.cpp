@@ -174,3 +174,21 @@ TEST(BoxmakerDlg, TextsOfTheLanguage) {
         });
     }
 }
+
+TEST(BoxmakerDlg, ValuesFromTheDocumentSurviveTheTypeChoice) {
+    Rig rig;
+    rig.dlg.ParametersFromDocument = true;
+    rig.dlg.ModelName = "QUORL_FEFCO 0201";
+    rig.dlg.GF = 12;
+    rig.dlg.GFText = "12,00";
+    rig.Run([](DialogDriver& d) {
+        EXPECT_EQ(d.Selection(kType), k0201);
+        EXPECT_EQ(d.Text(kGF), "12,00");  // the showing applies no flute defaults
+        d.Select(kType, k0208);
+        EXPECT_EQ(d.Text(kGF), "12,00");
+        EXPECT_EQ(d.Text(kCellsL), "3");
+        d.Select(kFlute, kFluteB);  // an explicit flute choice does
+        EXPECT_EQ(d.Text(kGF), "30,00");
+        d.Click(kCancel);
+    });
+}
