@@ -212,4 +212,37 @@ struct BoxArrangement {
 BoxArrangement ArrangeInCollectiveBox(double p1, double p2, double p3, const CCollectBoxItem* box,
                                       int arrangement);
 
+// ---- everything one costing holds -----------------------------------------------------------
+
+// The costing dialog's values as plain data: what the command puts in, what the user chose,
+// the last results and their summary texts. The summary print reads this.
+struct CostingData {
+    int language = 0;  // 0 English, 1 Polish
+    int priceDecimals = 2;
+    std::string modelName;
+    CalculationInputs inputs;
+    // Sheet choices, quantity with reserve, knife price, stroke (die-cutting) price,
+    // surcharges, rates, display currency and pieces per box.
+    CalculationRequest request;
+    double balancingKnifePrice = 0.0;
+    double materialPrice = 0.0;
+    int orderVolume = 0;
+    int reserve = 0;
+    int reserveUnit = 0;  // 0 per cent, 1 pieces
+    std::string extras;
+    std::array<SheetClass, 4> sheetClass;
+    CalculationResults results;
+    SummaryTexts summary;
+    // The package's solid (P1, P2, P3) and the collective box.
+    double packageLength = 0.0, packageWidth = 0.0, packageHeight = 0.0;
+    int collectBox = kNoEntry;
+    unsigned boxCount = 0;
+};
+
+// The document's stored costing values, unit prices, rates, pieces per box and package solid
+// into the data (the printed and foiled sheets truncated), and back. The results that the
+// document does not keep (reserves, lamination sheets, K) stay as they were.
+void LoadFromDocument(const doc::CVeltranoDoc& d, CostingData& data);
+void StoreToDocument(const CostingData& data, doc::CVeltranoDoc& d);
+
 }  // namespace costing
