@@ -378,7 +378,8 @@ const res::DialogTemplate& SummaryTemplate() {
                                                   st::ReadOnly | st::AlignRight));
         }
         for (int i = 0; i < 6; ++i) {
-            const int row = i < 4 ? i : i - 2;
+            static constexpr int kRows[6] = {0, 1, 2, 2, 3, 3};
+            const int row = kRows[i];
             const int col = (i == 3 || i == 5) ? 1 : 0;
             if (col == 0)
                 d.controls.push_back(res::Control(2010 + i, K::Static, "", 4 + 0, 160 + 14 * row,
@@ -1519,6 +1520,9 @@ void CCostingDlg::RedrawTable() {
 }
 
 void CCostingDlg::OnPaint(gfx::Canvas& canvas) {
+    // The table is painted on the dialog's own surface: another page erases its area.
+    canvas.FillSolidRect({140, kPageTop + 32, kClientWidth - 6, kClientHeight - 36},
+                         SurfaceColor());
     if (m_nPage == 3) PaintTable(canvas);
 }
 
