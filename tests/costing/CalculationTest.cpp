@@ -7,6 +7,8 @@
 
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
+#include "layout/Builders.h"
+#include "models/fefco/FefcoGenerator.h"
 
 namespace {
 
@@ -468,6 +470,49 @@ TEST(CollectiveBox, OrientationsAndOptimal) {
     EXPECT_EQ(none.usedSpace, "0,00 x 300,00 x 0,00mm");
     EXPECT_EQ(ArrangeInCollectiveBox(100, 150, 50, nullptr, 0).usedSpace, "0,00 x 0,00 x 0,00mm");
     EXPECT_EQ(ArrangeInCollectiveBox(0, 150, 50, &box, 1).count, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A generated FEFCO 0201 laid out two across and three down: the die-line length of the layout
+// is six times the sample's, the sample's is the sum of its knife and crease records measured
+// here one by one, and the outline's area lies inside the blank's box.
+TEST(MeasureDrawing, GeneratedFefco0201AndItsLayout) {
+    doc::CVeltranoDoc d;
+    d.m_strModelName = "FEFCO 0201";
+    d.m_dLength = 300;
+    d.m_dWidth = 200;
+    d.m_dHeight = 150;
+    d.m_dGlueFlap = 35;
+    d.m_fThickness = 3.0f;
+    models::fefco::GenerateFefcoModel(d);
+    doc::LayoutGrid& g = *d.Grid(2);
+    g.pattern = 0;
+    g.columns = 2;
+    g.rows = 3;
+    layout::BuildLayout(d, 2);
+
+    double mm = 0.0, balancing = 0.0;
+    for (const auto& ln : d.Layer(0)->m_aLines) {
+        const double len = std::hypot(ln->x2 - ln->x1, ln->y2 - ln->y1);
+        if (ln->kind >= 1 && ln->kind <= 5) mm += len;
+        if (ln->kind == 11) balancing += len;
+    }
+    ASSERT_GT(mm, 0.0);
+    const CalculationInputs in = MeasureDrawing(d, 0);
+    EXPECT_EQ(d.Layer(0)->m_aArcs.GetSize(), 0);
+    EXPECT_NEAR(in.knifeLength[0], mm / 1000.0, 1e-9);
+    EXPECT_EQ(in.balancingKnifeLength[0], balancing / 1000.0);
+    EXPECT_EQ(in.layoutCount[2], 6);
+    EXPECT_NEAR(in.knifeLength[2], 6 * in.knifeLength[0], 1e-6);
+    const doc::LayerExtents& box = *d.DieBox(0);
+    const double boxArea = (box.maxX - box.minX) * (box.maxY - box.minY);
+    EXPECT_NEAR(in.dieArea[0], boxArea / 1e6, 1e-12);
+    // The flaps' slots take a little of the box: the net area is most of it, never more.
+    EXPECT_LT(in.netArea[0], boxArea);
+    EXPECT_GT(in.netArea[0], 0.8 * boxArea);
 }
 
 }  // namespace
