@@ -2,6 +2,7 @@
 // Price > Calculate die-cut price on a drawing view: measures the drawing, makes sure the price
 // lists exist and shows the costing dialog; OK stores its values in the document.
 #include "costing/CostingDlg.h"
+#include "costing/DiePriceDlg.h"
 #include "view/ViewFrame.h"
 
 namespace view {
@@ -32,6 +33,8 @@ class CostingCommands : public view::CommandSet {
 
     void OnCalculateDiePrice();
     CCostingDlg m_dlgCosting;
+    // Kept with the view for its whole life; no command of the program shows it.
+    CDiePriceDlg m_dlgDiePrice;
 
   private:
     view::CVeltranoView& view_;

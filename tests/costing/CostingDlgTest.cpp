@@ -5,6 +5,7 @@
 #include <set>
 
 #include "costing/CostingCommands.h"
+#include "costing/DiePriceDlg.h"
 #include "platform/gfx/ImageCanvas.h"
 #include "platform/res/Keys.h"
 #include "platform/testing/ScriptedHost.h"
@@ -534,6 +535,31 @@ TEST(CostingCommand, MissingDatabaseFolderWarnsAndShowsNoDialog) {
     EXPECT_EQ(rig.document.Layer(1000)->m_aLines.GetSize(), 0);
     // The measurements are made all the same and reach the placeholders.
     EXPECT_NEAR(rig.view.GetPlaceholderContext().knifeLength[0], 0.1, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Fixture, DieAndSheetPriceDialog) {
+    CDiePriceDlg die;
+    die.m_dBottomLength = 2.5;
+    die.m_nBottomSamples = 6;
+    die.m_dBottomLayoutKnifeArea = 0.452;
+    die.m_dBottomSheetArea = 0.7;
+    host.OnceDialog(die, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(1050), "250,00");
+        EXPECT_EQ(d.Text(1052), "1500,00");
+        EXPECT_EQ(d.Text(1068), "64,57% of sheet");
+        EXPECT_EQ(d.Text(1069), "0,00% of sheet");  // a sheet area of 0
+        d.SetText(CDiePriceDlg::kKnifePrice, "12.5");
+        d.Focus(CDiePriceDlg::kMaterialPrice);
+        EXPECT_EQ(d.Text(CDiePriceDlg::kKnifePrice), "12,50");
+        EXPECT_EQ(d.Text(1050), "31,25");
+        d.Click(1);
+    });
+    EXPECT_EQ(die.DoModal(), ui::kOk);
+    EXPECT_EQ(die.m_dKnifePrice, 12.5);
 }
 
 }  // namespace
