@@ -44,12 +44,12 @@ CPaperItem Paper(const std::string& name, int type) {
     return p;
 }
 
-struct Fixture : ::testing::Test {
+struct CostingDialog : ::testing::Test {
     ScriptedHost host;
     Db db;
     CCostingDlg dlg;
-    Fixture() { ui::SetCurrentHost(&host); }
-    ~Fixture() override { ui::SetCurrentHost(nullptr); }
+    CostingDialog() { ui::SetCurrentHost(&host); }
+    ~CostingDialog() override { ui::SetCurrentHost(nullptr); }
     void Open(std::function<void(DialogDriver&)> script, int page = 0) {
         db.Write();
         dlg.m_strDbFolder = db.folder.Folder();
@@ -106,7 +106,7 @@ std::vector<std::pair<std::vector<int>, std::set<int>>> ExpectedSets() {
     return t;
 }
 
-TEST_F(Fixture, EveryPageShowsExactlyItsControlSet) {
+TEST_F(CostingDialog, EveryPageShowsExactlyItsControlSet) {
     const auto expected = ExpectedSets();
     std::set<int> listed;
     for (const auto& row : expected) listed.insert(row.first.begin(), row.first.end());
@@ -131,7 +131,7 @@ TEST_F(Fixture, EveryPageShowsExactlyItsControlSet) {
     for (int id : listed) EXPECT_NE(dlg.Template().Find(id), nullptr) << id;
 }
 
-TEST_F(Fixture, ButtonTextFollowsThePageAndCombosFollowTheModelFamily) {
+TEST_F(CostingDialog, ButtonTextFollowsThePageAndCombosFollowTheModelFamily) {
     db.paper = EncodeRecord(Paper("Corrugated", 0)) + EncodeRecord(Paper("Coated", 2)) +
                EncodeRecord(Paper("Chalk", 3));
     dlg.m_data.modelName = "ECMA A20.20.03.01";
@@ -155,7 +155,7 @@ TEST_F(Fixture, ButtonTextFollowsThePageAndCombosFollowTheModelFamily) {
     });
 }
 
-TEST_F(Fixture, PolishTexts) {
+TEST_F(CostingDialog, PolishTexts) {
     dlg.m_data.language = 1;
     Open([&](DialogDriver& d) {
         EXPECT_EQ(d.Text(CCostingDlg::kRatesOrAdd), "Zaktualizuj kursy wymiany");
@@ -166,7 +166,7 @@ TEST_F(Fixture, PolishTexts) {
 
 // ---- parameters page -------------------------------------------------------------------------
 
-TEST_F(Fixture, RatesShownRelativeToTheCurrencyAndRescaledByEntry) {
+TEST_F(CostingDialog, RatesShownRelativeToTheCurrencyAndRescaledByEntry) {
     dlg.m_data.request.rates = {1.0, 1.08, 0.25};
     dlg.m_data.request.currency = 0;
     Open([&](DialogDriver& d) {
@@ -189,7 +189,7 @@ TEST_F(Fixture, RatesShownRelativeToTheCurrencyAndRescaledByEntry) {
     });
 }
 
-TEST_F(Fixture, SheetRowsTakeTheLayoutAndStepTheSplit) {
+TEST_F(CostingDialog, SheetRowsTakeTheLayoutAndStepTheSplit) {
     dlg.m_data.inputs.layoutCount[4] = 6;
     dlg.m_data.inputs.lidCount4 = 4;
     dlg.m_data.inputs.sheetWidth[4] = 1020;
@@ -229,7 +229,7 @@ TEST_F(Fixture, SheetRowsTakeTheLayoutAndStepTheSplit) {
     });
 }
 
-TEST_F(Fixture, CalculateWarnsFirstAndShowsTheSummary) {
+TEST_F(CostingDialog, CalculateWarnsFirstAndShowsTheSummary) {
     dlg.m_data.inputs.layoutCount[4] = 6;
     dlg.m_data.inputs.knifeLength[4] = 12;
     dlg.m_data.request.sheets[0].layer = 4;
@@ -265,7 +265,7 @@ TEST_F(Fixture, CalculateWarnsFirstAndShowsTheSummary) {
     });
 }
 
-TEST_F(Fixture, DiePricePagesShowTheMeasurements) {
+TEST_F(CostingDialog, DiePricePagesShowTheMeasurements) {
     dlg.m_data.inputs.knifeLength[0] = 12.5;
     dlg.m_data.inputs.balancingKnifeLength[0] = 0.8;
     dlg.m_data.request.knifePrice = 3.2;
@@ -293,7 +293,7 @@ TEST_F(Fixture, DiePricePagesShowTheMeasurements) {
 
 // ---- price-list page -------------------------------------------------------------------------
 
-TEST_F(Fixture, AddAndEditThroughTheEntryDialogs) {
+TEST_F(CostingDialog, AddAndEditThroughTheEntryDialogs) {
     // Record 1 is free: a new entry gets record 2.
     std::string freed = EncodeRecord(CFoilItem{0, "Gold", 2, 1.5});
     freed[FileOf(PriceListKind::Foil).usedFlagOffset] = 0;
@@ -347,7 +347,7 @@ TEST_F(Fixture, AddAndEditThroughTheEntryDialogs) {
     });
 }
 
-TEST_F(Fixture, PaperAndReserveEntriesFromAnEmptyList) {
+TEST_F(CostingDialog, PaperAndReserveEntriesFromAnEmptyList) {
     Open([&](DialogDriver& d) {
         d.Click(1399);
         host.OnceDialog(CPaperEntryDlg::kTemplateId, [](DialogDriver& e) {
@@ -392,7 +392,7 @@ TEST_F(Fixture, PaperAndReserveEntriesFromAnEmptyList) {
     });
 }
 
-TEST_F(Fixture, TheThousandthPrintEntryIsRefusedWithAMessage) {
+TEST_F(CostingDialog, TheThousandthPrintEntryIsRefusedWithAMessage) {
     for (int i = 0; i < 1000; ++i) db.print += EncodeRecord(CPrintItem{i, "P", 2});
     Open([&](DialogDriver& d) {
         d.Click(1399);
@@ -408,7 +408,7 @@ TEST_F(Fixture, TheThousandthPrintEntryIsRefusedWithAMessage) {
     });
 }
 
-TEST_F(Fixture, CollectBoxOuterSizesFollowTheInnerOnes) {
+TEST_F(CostingDialog, CollectBoxOuterSizesFollowTheInnerOnes) {
     CCollectBoxEntryDlg& b = dlg.m_dlgCollectBoxEntry;
     b.m_dThickness = 3.5;
     b.WriteDecimalTexts();
@@ -436,7 +436,7 @@ TEST_F(Fixture, CollectBoxOuterSizesFollowTheInnerOnes) {
     b.DoModal();
 }
 
-TEST_F(Fixture, TableSelectionAndScrolling) {
+TEST_F(CostingDialog, TableSelectionAndScrolling) {
     for (int i = 0; i < 26; ++i) {
         CFoilItem f{0, std::string(1, static_cast<char>('A' + i)), 2, 1.0};
         db.foil += EncodeRecord(f);
@@ -541,7 +541,7 @@ TEST(CostingCommand, MissingDatabaseFolderWarnsAndShowsNoDialog) {
 
 namespace {
 
-TEST_F(Fixture, DieAndSheetPriceDialog) {
+TEST_F(CostingDialog, DieAndSheetPriceDialog) {
     CDiePriceDlg die;
     die.m_dBottomLength = 2.5;
     die.m_nBottomSamples = 6;
