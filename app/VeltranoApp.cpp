@@ -14,6 +14,7 @@
 #include "app/StartupLanguage.h"
 #include "app/ViewFrameAdapter.h"
 #include "cards/PrintCommands.h"
+#include "costing/CostingCommands.h"
 #include "die/DieCommands.h"
 #include "doc/Document.h"
 #include "edit/EditCommands.h"
@@ -108,6 +109,7 @@ bool CVeltranoApp::InitInstance() {
             v->OwnLayoutCommands(std::move(layouts));
             v->OwnCommandSet(std::move(edits));
             v->OwnCommandSet(std::make_unique<die::DieCommands>(*v));
+            v->OwnCommandSet(std::make_unique<costing::CostingCommands>(*v));
             v->OwnCommandSet(std::make_unique<cards::PrintCommands>(*v));
             return v;
         }));

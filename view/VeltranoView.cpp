@@ -88,6 +88,10 @@ doc::PlaceholderContext CVeltranoView::GetPlaceholderContext() const {
         ctx.layerNames[static_cast<std::size_t>(layer)] =
             m_texts[static_cast<std::size_t>(LayerNameSlot(layer))];
     ctx.pricePrecision = m_priceDecimals;
+    ctx.knifeLength = m_costKnifeLength;
+    ctx.balancingKnifeLength = m_costBalancingKnifeLength;
+    ctx.sheetSurface = m_costSheetSurface;
+    ctx.sampleSurface = m_costSampleSurface;
     return ctx;
 }
 

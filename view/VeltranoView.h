@@ -293,6 +293,12 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     platform::Color m_backgroundColour = 0x000000;
     int m_language = 0;
     int m_priceDecimals = 2;
+    // The die-cut inputs of the last price calculation, by layer code, for the placeholders
+    // (metres; square metres); zero until the costing command runs.
+    std::array<double, 11> m_costKnifeLength{};
+    std::array<double, 11> m_costBalancingKnifeLength{};
+    std::array<double, 11> m_costSheetSurface{};
+    std::array<double, 11> m_costSampleSurface{};
     unsigned char m_dxfSaveDimensions = 1;
     unsigned char m_dxfBlocksAsBlocks = 0;
     unsigned char m_dxfTarget = 0;

@@ -1,0 +1,168 @@
+#!/usr/bin/python3
+"""The costing dialog in the real program under Xvfb, driven as a person would.
+
+    costing_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
+
+A FEFCO 0201 drawn from its dialog is laid out by Alt+L (one across, three down). Alt+C opens
+the costing dialog: the command creates the missing price lists. The die-price, material-cost
+and price-list pages are opened; on the price-list page a paper entry is added and then edited
+by a double click on its row, and the paper list's file grows by one record and is rewritten
+in place. On the parameters page the first sheet takes the bottom layout and Calculate shows
+the summary. The dialog is opened again, every page visited, and Cancel leaves every price-list
+file as it was, byte for byte. A screenshot of every page and dialog lands in the artifacts.
+Uses the helpers of gui_check.py, model_commands_check.py and layout_check.py beside this file.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gui_check as g  # noqa: E402
+import layout_check as lc  # noqa: E402
+import model_commands_check as mc  # noqa: E402
+
+g.TOTAL_BUDGET = 190.0
+
+SCREEN = (1600, 1000)  # the dialog's client area is 1480 x 749 pixels
+CAPTION = {"en": "Calculations", "pl": "Kalkulacje"}
+ADD_CAPTION = {"en": "Add new material", "pl": "Dodaj nowy materiał"}
+EDIT_CAPTION = {"en": "Material parameters", "pl": "Parametry materiału"}
+SUMMARY_CAPTION = {"en": "Calculation summary", "pl": "Podsumowanie kalkulacji"}
+LISTS = ("Paper.db", "Print.db", "Foil.db", "Lacquer.db", "Reserve.db", "CollectBox.db")
+PAGE_TOP = 56
+PAGE_BUTTONS = [(72 + 132 * i, 26) for i in range(4)]
+ADD_BUTTON = {0: (335, PAGE_TOP + 76), 3: (991, PAGE_TOP + 12)}
+TABLE_ROW_1 = (300, PAGE_TOP + 32 + 24 + 12)
+SHEET_1_COMBO = (170, PAGE_TOP + 172)
+CALCULATE = (633, PAGE_TOP + 484)
+HEADER_BLUE = b"\x00\x00\x80"  # the paper list's header band
+
+
+def click(env, origin, at, double=False):
+    x, y = origin[0] + at[0], origin[1] + at[1]
+    g.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2" if double else "1",
+           "--delay", "80", "1"], env)
+    g.sync(env)
+
+
+def dialog(env, main, caption, what, opener):
+    opener()
+    wid = g.wait_dialog(env, main, what)
+    title = g.title_of(env, wid)
+    if title != caption:
+        raise g.Failure(f"the {what}'s caption is {title!r}, not {caption!r}")
+    return wid
+
+
+def lists_bytes(db):
+    out = {}
+    for name in LISTS:
+        with open(os.path.join(db, name), "rb") as f:
+            out[name] = f.read()
+    return out
+
+
+def scenario(args, display, env, artifacts):
+    program = g.Program(args.program, env, args.workdir)
+    tag = "pl" if args.polish else "en"
+    db = os.path.join(env["VELTRANO_HOME"], "Database")
+    try:
+        app = g.app_title(args)
+        main = g.first_drawing(env, program, app)
+        lc.draw_fefco(env, artifacts, main, tag, program, 3, "costing-fefco-0201")
+        lc.open_layout_dialog(env, main, "alt+l", lc.LAYOUT_CAPTION[tag])
+        mc.pick(env, 1)
+        mc.type_field(env, "1")
+        mc.type_field(env, "3")
+        mc.type_field(env, "4")
+        mc.type_field(env, "4")
+        g.keys(env, "Return")
+        lc.closed(env, main, "layout dialog")
+
+        def alt_c():
+            g.activate(env, main, True)
+            g.keys(env, "alt+c")
+        wid = dialog(env, main, CAPTION[tag], "costing dialog", alt_c)
+        for name in LISTS:
+            if not os.path.exists(os.path.join(db, name)):
+                raise g.Failure(f"the command did not create {name}")
+        origin = mc.client_rect(env, wid)[:2]
+        g.settled_screenshot(env, artifacts, f"costing-page0-{tag}.png")
+        for page in (1, 2, 3):
+            click(env, origin, PAGE_BUTTONS[page])
+            g.settled_screenshot(env, artifacts, f"costing-page{page}-{tag}.png")
+        shot = g.screenshot(env, artifacts, f"costing-page3-table-{tag}.png")
+        if shot.colours(origin[0] + 150, origin[1] + 90, origin[0] + 600,
+                        origin[1] + 110).get(HEADER_BLUE, 0) < 1000:
+            raise g.Failure("no paper table header on the price-list page")
+
+        # A paper entry added, then edited by a double click on its row.
+        dialog(env, wid, ADD_CAPTION[tag], "entry dialog",
+               lambda: click(env, origin, ADD_BUTTON[3]))
+        g.type_text(env, "Kraft 300")
+        g.keys(env, "Tab", "Down")  # the first material type
+        g.sync(env)
+        g.settled_screenshot(env, artifacts, f"costing-add-entry-{tag}.png")
+        g.keys(env, "Return")
+        g.wait_until("the entry dialog to close", lambda: g.active_window(env) == wid or None, 10)
+        g.sync(env)
+        added = lists_bytes(db)["Paper.db"]
+        if len(added) != 512:
+            raise g.Failure(f"Paper.db holds {len(added)} bytes after the add, not one record")
+        g.settled_screenshot(env, artifacts, f"costing-table-added-{tag}.png")
+        dialog(env, wid, EDIT_CAPTION[tag], "entry dialog",
+               lambda: click(env, origin, TABLE_ROW_1, double=True))
+        g.keys(env, "Tab", "Tab")  # to the weight
+        g.type_text(env, "250")
+        g.keys(env, "Tab")
+        g.sync(env)
+        g.settled_screenshot(env, artifacts, f"costing-edit-entry-{tag}.png")
+        g.keys(env, "Return")
+        g.wait_until("the entry dialog to close", lambda: g.active_window(env) == wid or None, 10)
+        g.sync(env)
+        edited = lists_bytes(db)["Paper.db"]
+        if len(edited) != 512 or edited == added:
+            raise g.Failure("the edit did not rewrite the paper record in place")
+        g.settled_screenshot(env, artifacts, f"costing-table-edited-{tag}.png")
+
+        # The first sheet on the bottom layout, then Calculate and its summary.
+        click(env, origin, PAGE_BUTTONS[0])
+        click(env, origin, SHEET_1_COMBO)
+        g.keys(env, "Down", "Return")
+        g.sync(env)
+        g.settled_screenshot(env, artifacts, f"costing-sheet-chosen-{tag}.png")
+        summary = dialog(env, wid, SUMMARY_CAPTION[tag], "summary dialog",
+                         lambda: click(env, origin, CALCULATE))
+        g.settled_screenshot(env, artifacts, f"costing-summary-{tag}.png")
+        g.keys(env, "Return")
+        g.wait_closed(env, summary, "summary dialog")
+        g.keys(env, "Escape")
+        lc.closed(env, main, "costing dialog")
+
+        # Again: every page, then Cancel changes no price list.
+        before = lists_bytes(db)
+        wid = dialog(env, main, CAPTION[tag], "costing dialog", alt_c)
+        origin = mc.client_rect(env, wid)[:2]
+        for page in (0, 1, 2, 3):
+            click(env, origin, PAGE_BUTTONS[page])
+        g.settled_screenshot(env, artifacts, f"costing-reopened-{tag}.png")
+        click(env, origin, (1410, 729))  # Cancel
+        lc.closed(env, main, "costing dialog")
+        if lists_bytes(db) != before:
+            raise g.Failure("Cancel changed a price-list file")
+        g.save_as(env, main, app, os.path.join(args.workdir, "user", "costing.veltra"))
+        g.exit_by_menu(env, main, program)
+        return program
+    except Exception:
+        program.kill()
+        raise
+
+
+def main():
+    return g.run_check(scenario, "costing dialog", "costing-{lang}-failure.png",
+                       prefix="veltrano-costing-gui-", tools=("xwininfo",), pictures=False,
+                       screen=f"{SCREEN[0]}x{SCREEN[1]}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
