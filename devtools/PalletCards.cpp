@@ -53,7 +53,7 @@ void Page(doc::CVeltranoDoc& d, bool pl, const char* title, std::initializer_lis
     Box(d, kGrey, 5, 104, 185, 222);
     d.AddCardArea(0, 6, 105, 184, 221);
     // The table.
-    const double top = 100, pitch = 8;
+    const double top = 100, pitch = rows.size() > 7 ? 7.5 : 8;
     double row = top;
     d.AddLine(kBlack, 5, row, 185, row);
     for (const Row& r : rows) {
