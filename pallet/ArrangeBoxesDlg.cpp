@@ -100,7 +100,7 @@ const res::DialogTemplate& ArrangeBoxesTemplate() {
             246, 318, 12, label);
         add(kBoxesPerPalletLayer, K::Edit, "", 328, 244, 52, 12, shown);
         add(kOk, K::Button, "OK", 334, 364, 50, 14, st::TabStop | st::DefaultButton);
-        add(kCancel, K::Button, "Anuluj", 390, 364, 50, 14, st::TabStop);
+        add(kCancel, K::Button, "Cancel", 390, 364, 50, 14, st::TabStop);
         return d;
     }();
     return t;
@@ -176,6 +176,7 @@ void CArrangeBoxesDlg::SetLanguageTexts(int language) {
     m_textErrorZero = pick("Dimensions and number of layers can't be zero",
                            "Wymiary i liczba warstw nie mogą być zerowe");
     for (int i = 0; i < 6; ++i) m_textFlute[i] = BoardNames(language)[i];
+    cancelCaption_ = pick("Cancel", "Anuluj");
 }
 
 void CArrangeBoxesDlg::DoDataExchange(ui::DataExchange& dx) {
@@ -252,6 +253,7 @@ bool CArrangeBoxesDlg::OnInitDialog() {
     SetItemText(kAllowLengthBelowWidth, m_textAllowLengthBelowWidth);
     SetItemText(kChoosePack, m_textChoosePack);
     SetItemText(kGiveCount, m_textGiveCount);
+    if (!cancelCaption_.empty()) SetItemText(kCancel, cancelCaption_);
     std::array<std::string, kPackSizeEntries> sizes;
     for (int i = 0; i < kPackSizeEntries; ++i) sizes[i] = m_textSize[i];
     std::array<std::string, 6> boards;

@@ -89,6 +89,8 @@ class CArrangeBoxesDlg : public platform::ui::Dialog, public ArrangeBoxesState {
     void OnClickedGiveCount();
     void SetModeControls();
     void OnClickedSwap(double& a, std::string& aText, double& b, std::string& bText);
+
+    std::string cancelCaption_;
 };
 
 }  // namespace corvesta
