@@ -10,7 +10,8 @@ accepted, which loads the pallet with the pack; the calculation is saved through
 dialog (the title names the file), a field is changed, and the file opened again brings every
 field back (saved once more, the two files are the same bytes); the card is printed to a PDF
 file through the print dialog and the file's first page turned into a PNG; the About box
-opens and a click closes it; Esc ends the program. Screenshots of every step land in the
+opens and a click closes it; Esc ends the program, which is started again and opens the file
+with every field (saved again, the same bytes). Screenshots of every step land in the
 artifacts.
 Uses the display, program and screenshot helpers of gui_check.py beside this file.
 """
@@ -217,6 +218,32 @@ def scenario(args, display, env, artifacts):
         g.run(["xdotool", "mousemove", str(ax + aw // 2), str(ay + ah // 2), "click", "1"], env)
         g.wait_closed(env, about, "the About box")
 
+        g.activate(env, main, True)
+        g.keys(env, "Escape")
+        code = program.wait_exit(10)
+        if code != 0:
+            raise Failure(f"the program ended with exit code {code}")
+
+        # Started again, the program opens the calculation with every field and the pack.
+        program = g.Program(args.program, env, args.workdir)
+        main = g.find_window(env, "Corvesta", program)
+        g.activate(env, main, True)
+        click(env, main, OPEN)
+        dialog = g.wait_dialog(env, main, "the open dialog after the restart")
+        g.type_in_file_dialog(env, dialog, first)
+        g.wait_title(env, main, "Corvesta - [pallet7.cvsta]")
+        restarted = g.screenshot(env, artifacts, f"corvesta-{lang}-restarted.png")
+        if draw_area(restarted, geom) != draw_area(separated, geom):
+            raise Failure("the calculation opened after a restart draws another load")
+        third = os.path.join(args.workdir, "restarted.cvsta")
+        click(env, main, SAVE)
+        dialog = g.wait_dialog(env, main, "the save dialog after the restart")
+        g.type_in_file_dialog(env, dialog, third)
+        g.wait_title(env, main, "Corvesta - [restarted.cvsta]")
+        with open(first, "rb") as a, open(third, "rb") as b:
+            if a.read() != b.read():
+                raise Failure("the calculation opened after a restart lost a field")
+        g.log("closed, started again and opened: the same calculation")
         g.activate(env, main, True)
         g.keys(env, "Escape")
         code = program.wait_exit(10)
