@@ -5,10 +5,17 @@
 #include <exception>
 
 #include "pallet/CalculationFile.h"
+#include "pallet/CardPrint.h"
+#include "pallet/CardTemplate.h"
 #include "pallet/CorvestaAboutDlg.h"
 #include "pallet/NumericField.h"
+#include "pallet/Placeholders.h"
 #include "platform/gfx/ImageCanvas.h"
+#include "platform/gfx/PictureFile.h"
+#include "platform/io/Archive.h"
+#include "platform/io/File.h"
 #include "platform/io/FileError.h"
+#include "platform/text/Format.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Host.h"
 
@@ -137,6 +144,8 @@ CCorvestinoDlg::CCorvestinoDlg(SettingsEnvironment env)
     On(kMaxStackHeight, ui::Notify::KillFocus, [this] { OnMaxStackHeight(); });
     On(kOneDirection, ui::Notify::Click, [this] { RecalculateLoad(); });
     On(kAbout, ui::Notify::Click, [this] { OnAbout(); });
+    On(kArrangeInPack, ui::Notify::Click, [this] { OnArrangeBoxes(); });
+    On(kPrintSummary, ui::Notify::Click, [this] { OnPrintSummary(); });
     On(kSave, ui::Notify::Click, [this] { OnSaveCalculation(); });
     On(kOpen, ui::Notify::Click, [this] { OnOpenCalculation(); });
     for (int id : {kCustomer, kDescription, kUser})
@@ -251,6 +260,7 @@ void CCorvestinoDlg::ApplyTexts() {
     m_strSeparatorCountLabel = pick("Number of separators:", "Liczba przekładek:");
     m_strBoxDimensionsCaption = pick("Box dimensions", "Wymiary opakowania");
     m_strPackDimensionsCaption = pick("Package dimensions", "Wymiary paczki/kartonu zbiorczego");
+    m_dlgArrangeBoxes.SetLanguageTexts(language);
 }
 
 bool CCorvestinoDlg::OnInitDialog() {
@@ -287,9 +297,6 @@ bool CCorvestinoDlg::OnInitDialog() {
     m_fSeparatorThickness = 2.0f;
     SelectSeparatorMaterial();
     UpdateData(false);
-    // Commands whose work is not part of this program yet stay greyed.
-    EnableControl(kPrintSummary, false);
-    EnableControl(kArrangeInPack, false);
     return true;
 }
 
@@ -579,6 +586,164 @@ void CCorvestinoDlg::OnOpenCalculation() {
     const ui::FileDialogResult answer = ui::CurrentHost().ChooseFile(q);
     if (!answer.ok) return;
     OpenCalculationFrom(answer.path);
+}
+
+void CCorvestinoDlg::OnArrangeBoxes() {
+    CArrangeBoxesDlg& p = m_dlgArrangeBoxes;
+    // The pack state goes in as the members stand; the controls are not read first.
+    p.m_boardThickness = m_fPackMaterialThickness;
+    p.m_packOuterL = m_nPackOuterLength;
+    p.m_packOuterW = m_nPackOuterWidth;
+    p.m_packOuterH = m_nPackOuterHeight;
+    p.m_packInnerL = m_nPackInnerLength;
+    p.m_packInnerW = m_nPackInnerWidth;
+    p.m_packInnerH = m_nPackInnerHeight;
+    p.m_reservedValue = m_nPackSpare;
+    p.m_boxL = m_dPackBoxLength;
+    p.m_boxW = m_dPackBoxWidth;
+    p.m_boxH = m_dPackBoxHeight;
+    p.m_usedL = m_dPackUsedLength;
+    p.m_usedW = m_dPackUsedWidth;
+    p.m_layerCount = m_nPackLayers;
+    p.m_gapL = m_dPackGapLength;
+    p.m_gapW = m_dPackGapWidth;
+    p.m_gapH = m_dPackGapHeight;
+    p.m_inputMode = m_nPackChoice;
+    p.m_oneDirection = m_bPackOneDirection;
+    p.m_allowLengthBelowWidth = m_bPackAllowLengthBelowWidth;
+    p.m_typeText = m_strPackType;
+    p.m_fluteText = m_strPackMaterial;
+    p.m_sizeText = m_strPackSize;
+    p.m_patternCode = m_nPackPattern;
+    p.m_boxesInPack = m_nPackBoxCount;
+    p.m_countL = m_nPackColumns;
+    p.m_countW = m_nPackRows;
+    p.m_packLayers = m_nPackLayersUsed;
+    p.m_stripCountL = m_nPackExtraColumns;
+    p.m_stripCountW = m_nPackExtraRows;
+    p.m_boxesPerLayer = m_nPackBoxesPerLayer;
+    p.m_palletUsableL = m_dUsableLength;
+    p.m_palletUsableW = m_dUsableWidth;
+    p.m_palletOneDirection = m_bOneDirection;
+    if (p.DoModal() != ui::kOk) return;
+    m_fPackMaterialThickness = p.m_boardThickness;
+    m_nPackOuterLength = p.m_packOuterL;
+    m_nPackOuterWidth = p.m_packOuterW;
+    m_nPackOuterHeight = p.m_packOuterH;
+    m_nPackInnerLength = p.m_packInnerL;
+    m_nPackInnerWidth = p.m_packInnerW;
+    m_nPackInnerHeight = p.m_packInnerH;
+    m_nPackSpare = p.m_reservedValue;
+    m_dPackBoxLength = p.m_boxL;
+    m_dPackBoxWidth = p.m_boxW;
+    m_dPackBoxHeight = p.m_boxH;
+    m_dPackUsedLength = p.m_usedL;
+    m_dPackUsedWidth = p.m_usedW;
+    m_nPackLayers = p.m_layerCount;
+    m_dPackGapLength = p.m_gapL;
+    m_dPackGapWidth = p.m_gapW;
+    m_dPackGapHeight = p.m_gapH;
+    m_nPackChoice = p.m_inputMode;
+    m_bPackOneDirection = p.m_oneDirection;
+    m_bPackAllowLengthBelowWidth = p.m_allowLengthBelowWidth;
+    m_strPackType = p.m_typeText;
+    m_strPackMaterial = p.m_fluteText;
+    m_strPackSize = p.m_sizeText;
+    m_nPackPattern = p.m_patternCode;
+    m_nPackBoxCount = p.m_boxesInPack;
+    m_nPackColumns = p.m_countL;
+    m_nPackRows = p.m_countW;
+    m_nPackLayersUsed = p.m_packLayers;
+    m_nPackExtraColumns = p.m_stripCountL;
+    m_nPackExtraRows = p.m_stripCountW;
+    m_nPackBoxesPerLayer = p.m_boxesPerLayer;
+    // The picture of the accepted pack is the one saved and printed; a cancelled run leaves
+    // the last accepted one.
+    packDrawing_ = p.m_faces;
+    m_nBoxesPerPack = static_cast<std::uint32_t>(m_nPackBoxCount);
+    m_bPackArranged = 1;
+    m_dBoxLength = static_cast<double>(m_nPackOuterLength);
+    m_dBoxWidth = static_cast<double>(m_nPackOuterWidth);
+    m_dBoxHeight = static_cast<double>(m_nPackOuterHeight);
+    m_strBoxLength = platform::text::Format("%.2f", m_dBoxLength);
+    m_strBoxWidth = platform::text::Format("%.2f", m_dBoxWidth);
+    m_strBoxHeight = platform::text::Format("%.2f", m_dBoxHeight);
+    UpdateData(false);
+    RecalculateLoad();
+}
+
+bool CCorvestinoDlg::ReadCardTemplateFile() {
+    PalletSettings& s = *settings_;
+    const bool pl = Language() == 1;
+    bool read = false;
+    platform::io::File file;
+    if (file.Open(s.m_cardTemplatePath, platform::io::File::OpenRead)) {
+        try {
+            platform::io::Archive ar(file, platform::io::Archive::Mode::Load, 65536);
+            read = ReadCardTemplate(ar, s) != 0;
+            ar.Close();
+        } catch (const std::exception&) {
+            read = false;
+        }
+        file.Close();
+    }
+    if (read) return true;
+    // A card that cannot be read is reported before the print dialog, which would only
+    // print blank pages, and nothing of it is kept for the next print.
+    s.ClearCard();
+    ui::CurrentHost().ShowMessage(
+        {this, pl ? "Wystąpił problem z otwarciem karty" : "Unable to open a card",
+         ui::Caption::Of(pl ? "Niewłaściwy plik lub brak pliku" : "Incorrect file or no file"),
+         ui::Buttons::Ok, ui::Icon::Warning});
+    return false;
+}
+
+void CCorvestinoDlg::OnPrintSummary() {
+    PalletSettings& s = *settings_;
+    log_->Append("11.Start: Card printing\r\n\r\n");
+    s.ResetCardExtents();
+    if (Language() == 0) s.m_cardTemplatePath = s.m_databaseFolder + kCardTemplateEn;
+    if (Language() == 1) s.m_cardTemplatePath = s.m_databaseFolder + kCardTemplatePl;
+    if (!ReadCardTemplateFile()) return;
+    std::unique_ptr<ui::PrintJob> job = ui::CurrentHost().ChoosePrinter(this, false);
+    if (job) {
+        const gfx::DeviceCaps caps = job->Caps();
+        const CardPlacement place = PlaceCard(caps, s.CardExtents);
+        const std::string name =
+            Language() == 1 ? "Ulozenie palet - podsumowanie" : "Pallet arranging - summary";
+        if (job->StartDoc(name) >= 0) {
+            BuildPalletDrawing(*this, drawing_);
+            const std::optional<gfx::Image> logo =
+                gfx::LoadPicture(s.m_databaseFolder + "logo.bmp");
+            const platform::Clock& clock = ui::CurrentHost().ClockNow();
+            const auto page = [&](int cardPage, const FaceSet& faces) {
+                job->StartPage();
+                s.CardPage = cardPage;
+                CardPageInputs in;
+                in.faces = &faces;
+                in.logo = logo ? &*logo : nullptr;
+                in.footerText = s.m_footerText;
+                in.footerFont = CardFont(caps);
+                in.fillText = [&](const std::string& text) {
+                    log_->Append(
+                        (cardPage == 0 ? "12.Text before:" : "14.2nd page - Text before:") + text +
+                        "\r\n");
+                    std::string filled =
+                        ReplacePalletPlaceholders(*this, Language(), cardPage, clock, text);
+                    log_->Append((cardPage == 0 ? "13.Text after transform:"
+                                                : "15.2nd page - Text after transform:") +
+                                 filled + "\r\n\r\n");
+                    return filled;
+                };
+                PrintCardPage(job->Page(), s, place, in);
+                job->EndPage();
+            };
+            page(0, drawing_.faces);
+            if (m_bPackingMode != 0 && m_bPackArranged != 0) page(1, packDrawing_);
+        }
+        job->EndDoc();
+    }
+    s.ClearCard();
 }
 
 void CCorvestinoDlg::OnAbout() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "pallet/ArrangeBoxesDlg.h"
 #include "pallet/IsoRecords.h"
 #include "pallet/PalletLoad.h"
 #include "pallet/PalletSettings.h"
@@ -72,6 +73,9 @@ class CCorvestinoDlg : public platform::ui::Dialog, public PalletCalculation {
     std::string m_strCalculationPath;
     platform::IRect m_rcDrawArea{};
 
+    // The collective-pack dialog, kept for the whole run.
+    CArrangeBoxesDlg m_dlgArrangeBoxes;
+
     const PalletSettings* Settings() const { return settings_.get(); }
     const PalletDrawing& Drawing() const { return drawing_; }
     const FaceSet& PackDrawing() const { return packDrawing_; }
@@ -117,6 +121,9 @@ class CCorvestinoDlg : public platform::ui::Dialog, public PalletCalculation {
     void OnSaveCalculation();
     void OnOpenCalculation();
     void OnAbout();
+    void OnArrangeBoxes();
+    void OnPrintSummary();
+    bool ReadCardTemplateFile();
     void ApplyTexts();
     std::string FileNameOf(const std::string& winPath) const;
 

@@ -85,6 +85,40 @@ wxRect NativeRect(const ControlState& c, wxWindow* window) {
     return r;
 }
 
+// The caption of a button, check box or radio button. The toolkit's buttons do not wrap their
+// captions, so one with the multi-line style gets its caption broken into lines where a line
+// would leave the button's width: after a blank or a '/', the caption's own line breaks kept.
+wxString ButtonCaption(const ControlState& c, wxWindow* w, const std::string& text) {
+    wxString caption = ToWxLines(text);
+    if (!w || !c.Has(st::Multiline) || c.kind == ControlKind::Edit) return caption;
+    const int width = c.rect.Width() - 12;  // the button's frame and padding
+    const auto fits = [w, width](wxString line) {
+        return w->GetTextExtent(line.Trim()).x <= width;
+    };
+    wxString out, line, token;
+    const auto place = [&] {
+        if (!line.empty() && !fits(line + token)) {
+            out << line.Trim() << '\n';
+            line.clear();
+        }
+        line << token;
+        token.clear();
+    };
+    for (wxUniChar ch : caption) {
+        if (ch == '\n') {
+            place();
+            out << line.Trim() << '\n';
+            line.clear();
+            continue;
+        }
+        token << ch;
+        if (ch == ' ' || ch == '/') place();
+    }
+    place();
+    out << line.Trim();
+    return out;
+}
+
 }  // namespace
 
 DialogWindow::DialogWindow(wxWindow* parent, Dialog& model)
@@ -249,12 +283,16 @@ void DialogWindow::Push(std::size_t index) {
         }
         case ControlKind::Static:
         case ControlKind::GroupBox:
-        case ControlKind::Button:
             if (w->GetLabel() != text) w->SetLabel(text);
+            break;
+        case ControlKind::Button:
+            if (wxString caption = ButtonCaption(c, w, c.text); w->GetLabel() != caption)
+                w->SetLabel(caption);
             break;
         case ControlKind::CheckBox:
         case ControlKind::RadioButton:
-            if (w->GetLabel() != text) w->SetLabel(text);
+            if (wxString caption = ButtonCaption(c, w, c.text); w->GetLabel() != caption)
+                w->SetLabel(caption);
             if (auto* tb = dynamic_cast<wxToggleButton*>(w)) {
                 if (tb->GetValue() != (c.check != 0)) tb->SetValue(c.check != 0);
             } else if (auto* cb = dynamic_cast<wxCheckBox*>(w)) {

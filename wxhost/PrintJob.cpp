@@ -1,7 +1,13 @@
 #include "wxhost/PrintJob.h"
 
+#include <cairo-pdf.h>
+#include <cairo-ps.h>
+#include <cairo-svg.h>
 #include <cairo.h>
+#include <dlfcn.h>
+#include <glib.h>
 #include <wx/dc.h>
+#include <wx/gtk/print.h>
 #include <wx/paper.h>
 #include <wx/print.h>
 
@@ -128,6 +134,9 @@ class WxPrintJob : public platform::ui::PrintJob {
         ClosePage(false);
         OpenPage();
         if (pages_.surfaces.empty()) return 1;
+        // The toolkit's file printer gets the pages written here: its print run without the
+        // dialog waits for the system's printer list, which may never come.
+        if (const std::string file = OutputFile(); !file.empty()) return WriteFile(file) ? 1 : -1;
         // Every recorded page prints, whatever page range the dialog showed.
         printer_.SetAllPages(true);
         printer_.SetMinPage(1);
@@ -143,6 +152,45 @@ class WxPrintJob : public platform::ui::PrintJob {
     platform::gfx::DeviceCaps Caps() const override { return caps_; }
 
   private:
+    // The file the dialog's file printer writes to ("output-uri" of the settings), or empty.
+    std::string OutputFile() {
+        using Get = const char* (*)(GtkPrintSettings*, const char*);
+        static const auto get =
+            reinterpret_cast<Get>(dlsym(RTLD_DEFAULT, "gtk_print_settings_get"));
+        auto* native = dynamic_cast<wxGtkPrintNativeData*>(printer_.GetPrintData().GetNativeData());
+        if (!get || !native || !native->GetPrintConfig()) return {};
+        const char* uri = get(native->GetPrintConfig(), "output-uri");
+        if (!uri || !*uri) return {};
+        const char* format = get(native->GetPrintConfig(), "output-file-format");
+        format_ = format ? format : "pdf";
+        gchar* path = g_filename_from_uri(uri, nullptr, nullptr);
+        if (!path) return {};
+        std::string out(path);
+        g_free(path);
+        return out;
+    }
+    // Every recorded page at the paper's size in points.
+    bool WriteFile(const std::string& path) {
+        const double w = caps_.horzSizeMm * 72.0 / 25.4, h = caps_.vertSizeMm * 72.0 / 25.4;
+        cairo_surface_t* file = format_ == "ps"    ? cairo_ps_surface_create(path.c_str(), w, h)
+                                : format_ == "svg" ? cairo_svg_surface_create(path.c_str(), w, h)
+                                                   : cairo_pdf_surface_create(path.c_str(), w, h);
+        cairo_t* cr = cairo_create(file);
+        for (cairo_surface_t* page : pages_.surfaces) {
+            cairo_save(cr);
+            cairo_scale(cr, 72.0 / kDpi, 72.0 / kDpi);
+            cairo_set_source_surface(cr, page, 0, 0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            cairo_show_page(cr);
+        }
+        cairo_destroy(cr);
+        cairo_surface_finish(file);
+        const bool ok = cairo_surface_status(file) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(file);
+        return ok;
+    }
+
     void OpenPage() {
         cairo_rectangle_t extents{0, 0, static_cast<double>(caps_.horzRes),
                                   static_cast<double>(caps_.vertRes)};
@@ -168,6 +216,7 @@ class WxPrintJob : public platform::ui::PrintJob {
     wxWindow* owner_;
     platform::gfx::DeviceCaps caps_;
     std::string name_;
+    std::string format_;
     bool started_ = false;
     Pages pages_;
     cairo_surface_t* surface_ = nullptr;
@@ -175,7 +224,60 @@ class WxPrintJob : public platform::ui::PrintJob {
     std::unique_ptr<platform::gfx::CairoCanvas> canvas_;
 };
 
+// A print run that prints nothing: it only shows the print dialog. GTK's print dialog of its
+// own cannot end with Print (its print operation has no pages and ends cancelled), so the
+// dialog is shown by a print run whose printout stops it as it begins, once the toolkit has
+// taken the chosen printer's settings.
+class ChoiceProbe : public wxPrintout {
+  public:
+    explicit ChoiceProbe(wxPrinter& printer) : printer_(printer) {}
+
+    void GetPageInfo(int* minPage, int* maxPage, int* from, int* to) override {
+        *minPage = *from = *maxPage = *to = 1;
+    }
+    bool HasPage(int page) override { return page == 1; }
+    bool OnPrintPage(int) override { return false; }
+    void OnBeginPrinting() override {
+        chosen = true;
+        // The toolkit's cancel, looked up in the toolkit the process has loaded: the build
+        // has no GTK headers of its own.
+        using Cancel = void (*)(GtkPrintOperation*);
+        static const auto cancel =
+            reinterpret_cast<Cancel>(dlsym(RTLD_DEFAULT, "gtk_print_operation_cancel"));
+        auto* native = dynamic_cast<wxGtkPrintNativeData*>(
+            printer_.GetPrintDialogData().GetPrintData().GetNativeData());
+        if (cancel && native && native->GetPrintJob()) cancel(native->GetPrintJob());
+    }
+
+    bool chosen = false;
+
+  private:
+    wxPrinter& printer_;
+};
+
 }  // namespace
+
+std::unique_ptr<platform::ui::PrintJob> ChoosePrinterJob(const wxPrintDialogData& data,
+                                                         wxWindow* owner) {
+    wxPrintDialogData start(data);
+    wxPrinter printer(&start);
+    ChoiceProbe probe(printer);
+    printer.Print(owner, &probe, true);
+    if (!probe.chosen) return nullptr;
+    // The toolkit's settings name the chosen printer, the data of the dialog does not; a later
+    // print without the dialog writes the data's printer name over the settings', and an
+    // empty one would send it looking for a default printer.
+    wxPrintDialogData chosen = printer.GetPrintDialogData();
+    wxPrintData& print = chosen.GetPrintData();
+    using GetPrinter = const char* (*)(GtkPrintSettings*);
+    static const auto getPrinter =
+        reinterpret_cast<GetPrinter>(dlsym(RTLD_DEFAULT, "gtk_print_settings_get_printer"));
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(print.GetNativeData());
+    if (getPrinter && native && native->GetPrintConfig())
+        if (const char* name = getPrinter(native->GetPrintConfig()))
+            print.SetPrinterName(wxString::FromUTF8(name));
+    return MakePrintJob(chosen, owner);
+}
 
 std::unique_ptr<platform::ui::PrintJob> MakePrintJob(const wxPrintDialogData& printer,
                                                      wxWindow* owner) {

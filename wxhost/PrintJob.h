@@ -15,4 +15,9 @@ namespace wxhost {
 std::unique_ptr<platform::ui::PrintJob> MakePrintJob(const wxPrintDialogData& printer,
                                                      wxWindow* owner);
 
+// The print dialog over owner, starting from data; the job on the printer chosen there, or
+// nullptr when the dialog was cancelled.
+std::unique_ptr<platform::ui::PrintJob> ChoosePrinterJob(const wxPrintDialogData& data,
+                                                         wxWindow* owner);
+
 }  // namespace wxhost

@@ -418,9 +418,8 @@ std::unique_ptr<ui::PrintJob> WxHost::ChoosePrinter(const ui::Window* owner, boo
     data.SetMaxPage(1);
     data.SetAllPages(true);
     wxWindow* parent = impl_->OwnerFor(owner);
-    wxPrintDialog dlg(parent, &data);
-    if (ShowModalCounted(dlg) != wxID_OK) return nullptr;
-    return MakePrintJob(dlg.GetPrintDialogData(), parent);
+    ModalScope counted;
+    return ChoosePrinterJob(data, parent);
 }
 
 void WxHost::PrintSetup() {

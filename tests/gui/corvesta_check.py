@@ -4,20 +4,28 @@
     corvesta_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
 
 The box sizes typed field by field (Tab commits each) draw the load on the pallet; the
-separators switched on draw their sheets; the calculation is saved through the file dialog
-(the title names the file), a field is changed, and the file opened again brings every field
-back (saved once more, the two files are the same bytes); the About box opens and a click
-closes it; Esc ends the program. Screenshots of every step land in the artifacts.
+separators switched on draw their sheets; packing in packs on, the pack dialog is opened, its
+box typed (the pack is drawn) and cancelled, which changes nothing, then opened again and
+accepted, which loads the pallet with the pack; the calculation is saved through the file
+dialog (the title names the file), a field is changed, and the file opened again brings every
+field back (saved once more, the two files are the same bytes); the card is printed to a PDF
+file through the print dialog and the file's first page turned into a PNG; the About box
+opens and a click closes it; Esc ends the program, which is started again and opens the file
+with every field (saved again, the same bytes). Screenshots of every step land in the
+artifacts.
 Uses the display, program and screenshot helpers of gui_check.py beside this file.
 """
 
+import glob
 import os
+import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
 
-g.TOTAL_BUDGET = 170.0
+g.TOTAL_BUDGET = 190.0
 
 # Dialog units to client pixels, as the platform converts them.
 def dlu(x, y):
@@ -28,12 +36,32 @@ USE_SEPARATORS = (36, 258)
 SAVE = (240, 366)
 OPEN = (240, 396)
 ABOUT = (138, 396)
+PRINT = (48, 396)
+PACKING = (231, 96)
+ARRANGE = (231, 150)
+# The pack dialog's layer count, OK and Cancel, and its picture's rows in client pixels.
+PACK_LAYERS = (146, 76)
+PACK_OK = (359, 371)
+PACK_CANCEL = (415, 371)
+PACK_PICTURE_ROWS = (512, 712)
 # The top face of a unit of the load.
 LOAD_TOP = bytes((223, 216, 206))
 
 
+def client_area(env, wid):
+    """The window's client area on the screen: left, top, width, height."""
+    out = g.run(["xwininfo", "-id", wid], env).stdout
+    values = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
+    return tuple(int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                          "Width", "Height"))
+
+
+def client_origin(env, wid):
+    return client_area(env, wid)[:2]
+
+
 def click(env, wid, at):
-    x0, y0, _, _ = g.geometry_of(env, wid)
+    x0, y0 = client_origin(env, wid)
     x, y = dlu(*at)
     g.run(["xdotool", "mousemove", str(x0 + x), str(y0 + y), "click", "1"], env)
     g.sync(env)
@@ -42,6 +70,66 @@ def click(env, wid, at):
 def draw_area(shot, geom):
     x, y, w, h = geom
     return shot.colours(x + w // 2, y, x + w, y + h, step=2)
+
+
+def pack_dialog(env, artifacts, main, lang, accept):
+    """Opens the pack dialog over the main window, types a box of 200 x 150 x 100 in two
+    layers, checks that the pack is drawn, and closes it with OK or Cancel."""
+    click(env, main, ARRANGE)
+    dialog = g.wait_dialog(env, main, "the pack dialog")
+    # The focus starts in the box length.
+    for size in ("200", "150", "100"):
+        g.type_text(env, size)
+        g.keys(env, "Tab")
+    click(env, dialog, PACK_LAYERS)
+    g.keys(env, "ctrl+a")
+    g.type_text(env, "2")
+    g.keys(env, "Tab")
+    name = f"corvesta-{lang}-pack-{'ok' if accept else 'cancel'}.png"
+    shot = g.settled_screenshot(env, artifacts, name)
+    x, y, w, _ = g.geometry_of(env, dialog)
+    picture = shot.colours(x + 12, y + PACK_PICTURE_ROWS[0], x + w - 12,
+                           y + PACK_PICTURE_ROWS[1], step=2)
+    if len(picture) < 4:
+        raise Failure("the pack dialog draws no pack")
+    click(env, dialog, PACK_OK if accept else PACK_CANCEL)
+    g.wait_closed(env, dialog, "the pack dialog")
+
+
+def print_card(env, args, artifacts, main, lang):
+    """Prints the card through the print dialog to a PDF file and turns its first page into a
+    PNG in the artifacts."""
+    click(env, main, PRINT)
+    dialog = g.wait_dialog(env, main, "the print dialog")
+    # The file printer is listed first: a click on its row chooses it; its file is
+    # output.pdf in the program's working folder. The Print button is in the lower right.
+    x, y, w, h = client_area(env, dialog)
+    g.run(["xdotool", "mousemove", str(x + 80), str(y + 85), "click", "1"], env)
+    g.settled_screenshot(env, artifacts, f"corvesta-{lang}-print-dialog.png")
+    g.run(["xdotool", "mousemove", str(x + w - 60), str(y + h - 32), "click", "1"], env)
+    g.wait_closed(env, dialog, "the print dialog")
+
+    def printed():
+        found = [p for p in glob.glob(os.path.join(args.workdir, "**", "*.pdf"), recursive=True)
+                 if os.path.getsize(p) > 0]
+        return found[0] if found else None
+    pdf = g.wait_until("the printed PDF file", printed, 20)
+    stem = os.path.join(artifacts, f"corvesta-{lang}-card")
+    subprocess.run(["pdftoppm", "-r", "60", "-png", "-singlefile", pdf, stem], check=True,
+                   timeout=30)
+    shutil.copy(pdf, stem + ".pdf")
+    page = g.Shot(stem + ".png")
+    if g.share(page.colours(0, 0, page.width, page.height, step=2), bytes((255, 255, 255))) > 0.995:
+        raise Failure("the printed card is blank")
+    g.log(f"the card printed to {pdf}")
+
+
+def seed_cards(args, home):
+    """The card templates and logo the build wrote into the program folder's database."""
+    built = os.path.join(os.path.dirname(args.program), "Database")
+    shutil.copytree(os.path.join(built, "ProjCards"), os.path.join(home, "Database", "ProjCards"),
+                    dirs_exist_ok=True)
+    shutil.copy(os.path.join(built, "logo.bmp"), os.path.join(home, "Database", "logo.bmp"))
 
 
 def scenario(args, display, env, artifacts):
@@ -71,6 +159,20 @@ def scenario(args, display, env, artifacts):
         if separated.colours(*geom[:2], geom[0] + geom[2], geom[1] + geom[3]) == \
                 loaded.colours(*geom[:2], geom[0] + geom[2], geom[1] + geom[3]):
             raise Failure("switching the separators on changed nothing")
+
+        # Packing in packs: the pack dialog cancelled changes nothing, accepted loads the pack.
+        click(env, main, PACKING)
+        before = g.settled_screenshot(env, artifacts, f"corvesta-{lang}-packing.png")
+        pack_dialog(env, artifacts, main, lang, accept=False)
+        g.activate(env, main, True)
+        after = g.screenshot(env, artifacts, f"corvesta-{lang}-pack-cancelled.png")
+        if draw_area(after, geom) != draw_area(before, geom):
+            raise Failure("a cancelled pack dialog changed the load")
+        pack_dialog(env, artifacts, main, lang, accept=True)
+        g.activate(env, main, True)
+        separated = g.screenshot(env, artifacts, f"corvesta-{lang}-packed.png")
+        if draw_area(separated, geom) == draw_area(before, geom):
+            raise Failure("the accepted pack did not change the load")
 
         first = os.path.join(args.workdir, "pallet7.cvsta")
         click(env, main, SAVE)
@@ -105,6 +207,9 @@ def scenario(args, display, env, artifacts):
                 raise Failure("the opened calculation did not bring every field back")
         g.log("saved, opened and saved again: the same file")
 
+        print_card(env, args, artifacts, main, lang)
+
+        g.activate(env, main, True)
         click(env, main, ABOUT)
         about = g.wait_dialog(env, main, "the About box")
         g.screenshot(env, artifacts, f"corvesta-{lang}-about.png")
@@ -113,6 +218,32 @@ def scenario(args, display, env, artifacts):
         g.run(["xdotool", "mousemove", str(ax + aw // 2), str(ay + ah // 2), "click", "1"], env)
         g.wait_closed(env, about, "the About box")
 
+        g.activate(env, main, True)
+        g.keys(env, "Escape")
+        code = program.wait_exit(10)
+        if code != 0:
+            raise Failure(f"the program ended with exit code {code}")
+
+        # Started again, the program opens the calculation with every field and the pack.
+        program = g.Program(args.program, env, args.workdir)
+        main = g.find_window(env, "Corvesta", program)
+        g.activate(env, main, True)
+        click(env, main, OPEN)
+        dialog = g.wait_dialog(env, main, "the open dialog after the restart")
+        g.type_in_file_dialog(env, dialog, first)
+        g.wait_title(env, main, "Corvesta - [pallet7.cvsta]")
+        restarted = g.screenshot(env, artifacts, f"corvesta-{lang}-restarted.png")
+        if draw_area(restarted, geom) != draw_area(separated, geom):
+            raise Failure("the calculation opened after a restart draws another load")
+        third = os.path.join(args.workdir, "restarted.cvsta")
+        click(env, main, SAVE)
+        dialog = g.wait_dialog(env, main, "the save dialog after the restart")
+        g.type_in_file_dialog(env, dialog, third)
+        g.wait_title(env, main, "Corvesta - [restarted.cvsta]")
+        with open(first, "rb") as a, open(third, "rb") as b:
+            if a.read() != b.read():
+                raise Failure("the calculation opened after a restart lost a field")
+        g.log("closed, started again and opened: the same calculation")
         g.activate(env, main, True)
         g.keys(env, "Escape")
         code = program.wait_exit(10)
@@ -128,8 +259,9 @@ Failure = g.Failure
 
 
 def main():
-    return g.run_check(scenario, "Corvesta: load, separators, save, open, About",
-                       "corvesta-{lang}-failure.png", prefix="corvesta-gui-", pictures=False)
+    return g.run_check(scenario, "Corvesta: load, separators, packs, save, open, card, About",
+                       "corvesta-{lang}-failure.png", prefix="corvesta-gui-", pictures=False,
+                       tools=("pdftoppm", "xwininfo"), seed_home=seed_cards)
 
 
 if __name__ == "__main__":

@@ -68,11 +68,11 @@ TEST_F(MainDialog, OpensWithItsDefaultsInEitherLanguage) {
                 EXPECT_EQ(items.front(), polish ? "Fala E - 2mm" : "E flute - 2mm");
                 EXPECT_EQ(items.back(), polish ? "Fala EBC - 9mm" : "EBC flute - 9mm");
                 EXPECT_EQ(d.Selection(kSeparatorMaterial), 0);
-                // The packing and separator rows are hidden; unbuilt commands are greyed.
+                // The packing and separator rows are hidden.
                 EXPECT_FALSE(d.IsVisible(kBoxesPerPack));
                 EXPECT_FALSE(d.IsVisible(kPackCount));
                 EXPECT_FALSE(d.IsVisible(kSeparatorMaterial));
-                EXPECT_FALSE(d.IsEnabled(kPrintSummary));
+                EXPECT_TRUE(d.IsEnabled(kPrintSummary));
             },
             polish);
     }
