@@ -90,6 +90,7 @@ class Table : public SampleRegistry {
     Table() {
         assert(Tests().size() == kSampleCount);
         RegisterMailerSamples(*this);
+        RegisterTubeSamples(*this);
         RegisterWrapSamples(*this);
         RegisterSeparatorSamples(*this);
     }

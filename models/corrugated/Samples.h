@@ -28,6 +28,7 @@ class SampleRegistry {
 
 // Each family's source registers its samples; the generator calls every registration once.
 void RegisterMailerSamples(SampleRegistry& r);     // Mailers0427.cpp
+void RegisterTubeSamples(SampleRegistry& r);       // Tube0701.cpp
 void RegisterWrapSamples(SampleRegistry& r);       // Wraps0914.cpp
 void RegisterSeparatorSamples(SampleRegistry& r);  // Separators.cpp
 

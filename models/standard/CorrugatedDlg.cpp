@@ -353,9 +353,11 @@ CCustomCorrugatedDlg::CCustomCorrugatedDlg()
         On(id, N::KillFocus, [this, c] { KillFocusCount(c); });
         On(id, N::SetFocus, [this, id] { TakeFocusValue(id); });
     }
+    // Starting values until a sample's defaults or a document give others.
     L = 300.0;
     W = 200.0;
     H = 150.0;
+    for (unsigned f = kFL; f < kFParam0 + 15; ++f) Redisplay(f);
     messages_.clear();
     ApplyTexts(nullptr, 1);
 }

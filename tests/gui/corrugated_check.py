@@ -55,6 +55,20 @@ NOT_BUILT = "Tray_01"
 SAMPLE_LIST = (300, 28)   # the list at 132, 8
 VIEW_3D = (680, 668)      # the radio button at 380, 328
 PICTURE = (679, 298)      # the 200-pixel picture box at 388, 149
+LENGTH = (280, 118)       # the length field at 132, 56
+
+
+def set_sizes(env, dlg, sample):
+    """Types L, W and H (only L and W for the sample without a height): walking the list by the
+    keyboard has run the fixed values of every sample on the way."""
+    m.click(env, dlg, LENGTH)
+    g.keys(env, "ctrl+a")
+    g.type_text(env, "300")
+    m.type_field(env, "200")
+    if sample != "Separator_02":
+        m.type_field(env, "150")
+    g.keys(env, "Tab")
+    g.sync(env)
 
 
 def open_samples(env, main, tag, program):
@@ -101,7 +115,11 @@ def scenario(args, display, env, artifacts):
         if box in (main, dlg):
             raise g.Failure(f"OK on {NOT_BUILT} showed no message")
         g.screenshot(env, artifacts, f"corrugated-not-built-{tag}.png")
-        g.keys(env, "Return")
+        for _ in range(3):  # the sample's own checks may come first
+            if g.active_window(env) == dlg:
+                break
+            g.keys(env, "Return")
+            g.sync(env)
         g.wait_until("the dialog again", lambda: g.active_window(env) == dlg or None, 10)
         m.close_dialog(env, main)
 
@@ -110,6 +128,7 @@ def scenario(args, display, env, artifacts):
         for sample in DRAWN:
             dlg = open_samples(env, main, tag, program)
             choose(env, dlg, sample)
+            set_sizes(env, dlg, sample)
             stem = sample.replace(" ", "-").replace("+", "")
             g.screenshot(env, artifacts, f"corrugated-{stem}-dialog-{tag}.png")
             m.confirm_model(env, artifacts, main, dlg, "the samples dialog",

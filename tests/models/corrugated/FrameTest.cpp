@@ -117,3 +117,41 @@ TEST(FluteFrame, CommonEpilogueResults) {
     EXPECT_TRUE(width);
     EXPECT_TRUE(height);
 }
+
+// "FLUTE 0701" writes no transport size, gluing points or optimal set: after another sample in
+// the same document they stay at the dispatcher's reset and the entry step's 0, while hints it
+// does not write (the column steps) keep the earlier sample's values.
+TEST(FluteFrame, TubeAfterAnotherSampleKeepsTheResets) {
+    Fixture f;
+    f.Run("FLUTE Separator_01");
+    const double columnStep = f.n.AltV1StepX;
+    EXPECT_GT(f.p.FoldedLength, 0.0);
+    const LayerProbe probe = f.Run("FLUTE 0701");
+    EXPECT_GT(probe.countByKind(1), 0);
+    EXPECT_EQ(f.p.FoldedLength, 0.0);
+    EXPECT_EQ(f.p.FoldedWidth, 0.0);
+    EXPECT_EQ(f.p.GluingPoints, 0);
+    EXPECT_EQ(f.n.OptimalSet, 0);
+    EXPECT_EQ(f.n.AltV1StepX, columnStep);
+    EXPECT_EQ(probe.outlineProblem(), "");
+}
+
+// One tab on the first bottom flap and one slot on the third panel, centred; the short second
+// and fourth top flaps when (L + e1)/2 < hw + B.
+TEST(Tube0701, TabsSlotsAndLowFlaps) {
+    Fixture f;
+    f.p.BottomLocksL = 1;
+    const LayerProbe probe = f.Run("FLUTE 0701");
+    // t 3, fa 3, A 30, W 200, N 30: hw 101.5, yB 131.5, yC -70; x1 330, x2 530, x3 830.
+    const double cx = (330 + 30) / 2.0, cy = (530 + 830) / 2.0;
+    ExpectLines(probe, {K(cx - 25, -70, cx - 25 + 1.5, -73), K(cy - 25, 131.5, cy + 25, 131.5),
+                        K(cy - 25, 136, cy + 25, 136)});
+    EXPECT_EQ(probe.countHorizontal(1, 136), 1);
+    Fixture low;
+    low.p.L = 150;  // (L + e1)/2 = 75 < hw + B = 103.5: the flaps end 28.5 lower
+    const LayerProbe lp = low.Run("FLUTE 0701");
+    const double yTop = 131.5 + 150 + 4 + 101.5;
+    const double x1 = 30 + 150, x2 = x1 + 200;
+    ExpectLines(lp, {K(x1 + 3, yTop - 28.5, x2 - 3, yTop - 28.5), K(33, yTop, x1 - 3, yTop)});
+    EXPECT_EQ(lp.outlineProblem(), "");
+}
