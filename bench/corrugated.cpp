@@ -15,7 +15,7 @@ namespace {
 void SetSample(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     p.Closing = 1;
-    p.Flute = "B";
+    p.Flute.assign(1, 'B');  // gcc 12 -O2 warns falsely on the literal copy
     p.Thickness = 3.0f;
     p.OT = 1.5f;
     p.EffectiveThickness = 1.5f;
