@@ -27,10 +27,11 @@ class SampleRegistry {
 };
 
 // Each family's source registers its samples; the generator calls every registration once.
-void RegisterMailerSamples(SampleRegistry& r);     // Mailers0427.cpp
-void RegisterTubeSamples(SampleRegistry& r);       // Tube0701.cpp
-void RegisterWrapSamples(SampleRegistry& r);       // Wraps0914.cpp
-void RegisterSeparatorSamples(SampleRegistry& r);  // Separators.cpp
+void RegisterMailerSamples(SampleRegistry& r);          // Mailers0427.cpp
+void RegisterTubeSamples(SampleRegistry& r);            // Tube0701.cpp
+void RegisterMorvelliInsertSamples(SampleRegistry& r);  // MorvelliInsert.cpp
+void RegisterWrapSamples(SampleRegistry& r);            // Wraps0914.cpp
+void RegisterSeparatorSamples(SampleRegistry& r);       // Separators.cpp
 
 // The inputs every sample reads, under the names the samples' formulas use. The dialog's
 // parameters A to O and counts A to D live in the document's shared model fields; this is the

@@ -48,7 +48,7 @@ SORTED = sorted(SAMPLES, key=str.lower)
 # The samples that draw, in the order they are drawn here, and one that does not yet.
 DRAWN = ["0427", "0427 v2", "0914 Outside", "0914 Outside v2", "Separator_01", "Separator_02",
          "Quistal 0914 Outside Open", "Quistal 0914 Outside Closed 2",
-         "Quistal 0914 Outside Closed 1"]
+         "Quistal 0914 Outside Closed 1", "Morvelli Box+Insert_01"]
 NOT_BUILT = "Tray_01"
 
 # Dialog-unit positions at 1.75 x 2 pixels, in the dialog's client area.
