@@ -80,9 +80,9 @@ void LidAndDustFlaps(const Pen& pen, const BoxTop& b) {
                   y1 + C, x4 - 1.5 * t, y1 + 5 * t, x4 - 1.5 * t, y1});
 }
 
-// The first panel's top edge by closing.
-void TopEdge(const Pen& pen, const BoxTop& b) {
-    const double x0 = b.x0, end = b.x1 + 1.5 * b.t, y1 = b.y1, m1 = b.m1, O = b.O;
+// The first panel's top edge by closing, from x0 to `end`.
+void TopEdge(const Pen& pen, const BoxTop& b, double end) {
+    const double x0 = b.x0, y1 = b.y1, m1 = b.m1, O = b.O;
     const double PH = b.PH, PL = b.PL, r = b.r;
     if (b.closing == 0) pen.Line(kKnife, x0, y1, end, y1);
     if (b.closing == 2) {
@@ -105,13 +105,14 @@ void TopEdge(const Pen& pen, const BoxTop& b) {
     }
 }
 
-// The lid's front crease, interrupted by the lock slot with the postal lock.
-void FrontCrease(const Pen& pen, const BoxTop& b) {
+// The lid's front crease `inset` inside the lid's sides, interrupted by the lock slot with the
+// postal lock.
+void FrontCrease(const Pen& pen, const BoxTop& b, double inset) {
     const double t = b.t, y3 = b.y3, m3 = b.m3, PL = b.PL;
-    if (b.closing == 0 || b.closing == 2) pen.Line(kCrease, b.x2 + t / 2, y3, b.x3 - t / 2, y3);
+    if (b.closing == 0 || b.closing == 2) pen.Line(kCrease, b.x2 + inset, y3, b.x3 - inset, y3);
     if (b.closing == 1) {
-        pen.Line(kCrease, b.x2 + t / 2, y3, m3 - PL / 2, y3);
-        pen.Line(kCrease, m3 + PL / 2, y3, b.x3 - t / 2, y3);
+        pen.Line(kCrease, b.x2 + inset, y3, m3 - PL / 2, y3);
+        pen.Line(kCrease, m3 + PL / 2, y3, b.x3 - inset, y3);
         pen.Polyline(kKnife, {m3 - PL / 2, y3, m3 - PL / 2, y3 + 1.5 * t, m3 + PL / 2, y3 + 1.5 * t,
                               m3 + PL / 2, y3});
     }
@@ -180,7 +181,7 @@ void MorvelliBoxInsert01(doc::CVeltranoDoc& d) {
     const int closing = ValidClosing(in.closing);
     const BoxTop top{0, x1, x2, x3, x4, y1, y3, m1, m3, t, C, PH, PL, O, r, closing};
     LidAndDustFlaps(pen, top);
-    TopEdge(pen, top);
+    TopEdge(pen, top, top.x1 + 1.5 * top.t);
     // 5, 6: the left edge and the bottom flaps of panels 3 and 1.
     pen.Line(kKnife, 0, y1, 0, y0);
     pen.Line(kKnife, x2 + t * s2, y0 + G - t + t * s2, x2 + hw, G + (kRoot2 - 1) * t);
@@ -261,7 +262,7 @@ void MorvelliBoxInsert01(doc::CVeltranoDoc& d) {
     pen.Line(kCrease, x2, y2, x3, y2);
     pen.Line(kCrease, x1 + 1.5 * t, y1, x2, y1);
     pen.Line(kCrease, x3, y1, x4 - 1.5 * t, y1);
-    FrontCrease(pen, top);
+    FrontCrease(pen, top, top.t / 2);
     // 9: dimension lines.
     pen.DimensionChainX(y0 + H / 5, {0, x1, x2, x3, x4, x4 + A});
     pen.DimensionChainY(x3 + 0.75 * W, {-E, 0, y0, y1});
@@ -311,7 +312,7 @@ void MorvelliBoxInsert02(doc::CVeltranoDoc& d) {
 
     pen.Polyline(kKnife, {x0, yb, 0, yb + tg * A, 0, yt - tg * A, x0, yt});
     LidAndDustFlaps(pen, top);
-    TopEdge(pen, top);
+    TopEdge(pen, top, top.x1 + 1.5 * top.t);
     pen.Line(kKnife, x4 - 1.5 * t, yt, x4 - t, yt);
     pen.Line(kKnife, x4 - t, yt, x4 - t, yb - t);
     pen.Arc(kKnife, x0, yb - t, t, 0, 90);
@@ -347,7 +348,7 @@ void MorvelliBoxInsert02(doc::CVeltranoDoc& d) {
     pen.Line(kCrease, x2, yh, x3, yh);
     pen.Line(kCrease, x1 + 1.5 * t, yt, x2, yt);
     pen.Line(kCrease, x3, yt, x4 - 1.5 * t, yt);
-    FrontCrease(pen, top);
+    FrontCrease(pen, top, top.t / 2);
     pen.DimensionChainX(yb + H / 5, {0, x0, x1, x2, x3, x4 - t});
     pen.DimensionChainY(x3 - L / 5, {ye - E, ye, yb - B, yh, yf, yf + PH});
     pen.DimensionChainY(x3 + 0.75 * W, {-E, 0, yb, yt, yt + C});
@@ -418,7 +419,7 @@ void MorvelliBoxInsert03(doc::CVeltranoDoc& d) {
     pen.Line(kKnife, 0, y0 + A + G + (kRoot2 - 1) * t, 0, y1 - tg * A);
     pen.Line(kKnife, 0, y1 - tg * A, x0, y1);
     LidAndDustFlaps(pen, top);
-    TopEdge(pen, top);
+    TopEdge(pen, top, top.x1 + 1.5 * top.t);
     pen.Line(kKnife, x4 - 1.5 * t, y1, x4 - t, y1);
     pen.Line(kKnife, x4 - t, y1, x4 - t, y0);
     for (double u : {x0, x2}) {
@@ -473,7 +474,7 @@ void MorvelliBoxInsert03(doc::CVeltranoDoc& d) {
     pen.Line(kCrease, x2, y2, x3, y2);
     pen.Line(kCrease, x1 + 1.5 * t, y1, x2, y1);
     pen.Line(kCrease, x3, y1, x4 - 1.5 * t, y1);
-    FrontCrease(pen, top);
+    FrontCrease(pen, top, top.t / 2);
     pen.DimensionChainX(y0 + H / 5, {0, x0, x1, x2, x3, x4 - t});
     pen.DimensionChainY(x2 + L / 4, {-E, 0, y0, y2, y3, y3 + PH});
     pen.Dimension(x3 + 0.75 * W, y0, x3 + 0.75 * W, y1);
@@ -489,12 +490,226 @@ void MorvelliBoxInsert03(doc::CVeltranoDoc& d) {
     p.GluingPoints = 7;
 }
 
+// A dashed knife line on x = c over the insert's depth: 5 mm dashes every 10 mm, at least one.
+void DashedCut(const Pen& pen, double c, double E) {
+    const double n = std::trunc((E - 5) / 10);
+    double w0 = ((E - 5) - 10 * n) / 2;
+    if (w0 == 0) w0 = 5;
+    int dashes = 0;
+    for (double w = w0;; w += 10) {
+        pen.Line(kKnife, c, -E + w, c, -E + w + 5);
+        if (!(w + 15 < E) || ++dashes >= kMaxRowCount) break;
+    }
+}
+
+// Steps 1 to 5 of _04 and _05: the glue flap, the lid with its notched tuck flap, the dust
+// flaps with a 30 degree bevel, the first panel's top edge and the right edge.
+struct SlottedBox {
+    double L, W, H, t, fa, A, B, C, D, E, PH, THK;
+    double x0, x1, x2, x3, x4, yc, yT, yF, hp, h;
+    BoxTop top;
+};
+
+SlottedBox SlottedBoxOf(const FluteInputs& in) {
+    SlottedBox s{};
+    s.L = in.L, s.W = in.W, s.H = in.H, s.t = in.t, s.fa = in.fa, s.A = in.A, s.B = in.B;
+    s.C = in.C, s.D = in.D, s.E = in.E, s.PH = in.PH, s.THK = in.THK;
+    s.x0 = s.A, s.x1 = s.x0 + s.L + s.fa, s.x2 = s.x1 + s.W + s.fa, s.x3 = s.x2 + s.L + s.fa;
+    s.x4 = s.x3 + s.W + s.fa;
+    s.yc = (s.L + s.fa) / 2, s.yT = s.yc + s.H + 2 * s.t, s.yF = s.yT + s.W + s.B - s.t + s.fa;
+    s.hp = (s.L + s.fa) / 2;
+    s.h = std::trunc(0.45 * s.H);
+    const double r = s.PH < 20 ? 5.0 : 10.0;
+    s.top = BoxTop{s.x0,
+                   s.x1,
+                   s.x2,
+                   s.x3,
+                   s.x4,
+                   s.yT,
+                   s.yF,
+                   s.x0 + s.L / 2 + s.fa / 2,
+                   s.x2 + s.L / 2 + s.fa / 2,
+                   s.t,
+                   s.C,
+                   s.PH,
+                   in.PL,
+                   in.O,
+                   r,
+                   ValidClosing(in.closing)};
+    return s;
+}
+
+void SlottedBoxTop(const Pen& pen, const SlottedBox& s) {
+    const double t = s.t, x0 = s.x0, x1 = s.x1, x2 = s.x2, x3 = s.x3, x4 = s.x4, yT = s.yT;
+    const double yF = s.yF, D = s.D, PH = s.PH, C = s.C, r = s.top.r, A = s.A;
+    const double tg = Tan15(), tan30 = 0.577350269;
+    pen.Line(kKnife, x0, s.yc, 0, s.yc + A);
+    pen.Line(kKnife, 0, s.yc + A, 0, yT - tg * A);
+    pen.Line(kKnife, 0, yT - tg * A, x0, yT);
+    pen.Line(kKnife, x2, yT, x2, yF + t);
+    pen.Line(kKnife, x2 + D, yF + t, x2, yF + t);
+    pen.Line(kKnife, x2 + D, yF + t, x2 + D, yF - t);
+    pen.Line(kKnife, x2 + t / 2, yF + t, x2 + t / 2, yF + PH - r);
+    pen.Arc(kKnife, x2 + t / 2 + r, yF + PH - r, r, 90, 180);
+    pen.Line(kKnife, x3, yT, x3, yF + t);
+    pen.Line(kKnife, x3 - D, yF + t, x3, yF + t);
+    pen.Line(kKnife, x3 - D, yF + t, x3 - D, yF - t);
+    pen.Line(kKnife, x3 - t / 2, yF + t, x3 - t / 2, yF + PH - r);
+    pen.Arc(kKnife, x3 - t / 2 - r, yF + PH - r, r, 0, 90);
+    pen.Line(kKnife, x2 + t / 2 + r, yF + PH, x3 - t / 2 - r, yF + PH);
+    const double bevel = tan30 * (C - D - t);
+    pen.Polyline(kKnife,
+                 {x2, yT, x2 - 2.5 * t, yT + 2.5 * t, x2 - 2.5 * t, yT + C, x1 + 3 * t + bevel,
+                  yT + C, x1 + 3 * t, yT + D + t, x1 + t, yT + D - t, x1 + t, yT});
+    pen.Polyline(kKnife,
+                 {x3, yT, x3 + 2.5 * t, yT + 2.5 * t, x3 + 2.5 * t, yT + C, x4 - 3 * t - bevel,
+                  yT + C, x4 - 3 * t, yT + D + t, x4 - t, yT + D - t, x4 - t, yT});
+    TopEdge(pen, s.top, x1 + t);
+    pen.Line(kKnife, x4 - t, yT, x4 - t, s.yc);
+}
+
+// Steps 8 to 10 of _04 and _05: the creases, dimension lines (the last column at x = dimX)
+// and the epilogue.
+void SlottedBoxEnd(doc::CVeltranoDoc& d, const Pen& pen, const SlottedBox& s, double dimX) {
+    const double t = s.t, x0 = s.x0, x1 = s.x1, x2 = s.x2, x3 = s.x3, x4 = s.x4, yc = s.yc;
+    const double yT = s.yT, yF = s.yF, B = s.B, E = s.E, L = s.L, W = s.W, H = s.H, fa = s.fa;
+    for (double x : {x0, x1, x2, x3}) pen.Line(kCrease, x, yc, x, yT);
+    pen.Line(kCrease, x0, yc, x1, yc);
+    pen.Line(kCrease, x1, yc, x2, yc);
+    pen.Line(kCrease, x2, yc, x3, yc);
+    pen.Line(kCrease, x3, yc, x4 - t, yc);
+    pen.Line(kCrease, x2, yT + B, x3, yT + B);
+    pen.Line(kCrease, x1 + t, yT, x2, yT);
+    pen.Line(kCrease, x3, yT, x4 - t, yT);
+    FrontCrease(pen, s.top, s.D);
+    pen.DimensionChainX(yc + H / 5, {0, x0, x1, x2, x3, x4 - t});
+    pen.DimensionChainY(x3 - L / 5, {-E, 0, yc, yT + B, yF, yF + s.PH});
+    pen.DimensionChainY(dimX, {-E, 0, yc, yT, yT + s.C});
+
+    models::fefco::BottomOverallDimensions(d);
+    models::fefco::DirectionSymbol(d, s.top.m3, yc + H / 2 + t, true);
+    doc::NestingData n(d);
+    const models::fefco::DrawnBox box(d, 0);
+    PutNest(n.PitchX, box.W());
+    PutNest(n.PitchY, E + box.maxY);
+    PutNest(n.AltV1OffsetX, box.W());
+    PutNest(n.AltV1StepX, box.maxX);
+    PutNest(n.AltV1OffsetY, L + W + 2 * H + B + s.C + s.PH + 3 * t + 2 * fa);
+    PutNest(n.AltV1StepY, -2 * box.minY);
+    PutNest(n.AltV2OffsetX, 2 * L + 2 * W + 2 * s.A + 4 * fa);
+    PutNest(n.AltV2StepX, box.maxX);
+    PutNest(n.AltV2OffsetY, yT + s.C + box.maxY);
+    PutNest(n.AltV2StepY, 2 * E);
+    n.AlternateAlongY = 1;
+    n.GapMode = 1;
+    doc::ModelParams p(d);
+    Put(p.FoldedLength, L + W + 2 * fa + 2 * s.THK);
+    Put(p.FoldedWidth, box.maxY - yc + s.THK);
+    Put(p.FoldedThickness, 8 * t);
+    p.GluingPoints = 1;
+}
+
+// "Morvelli Box+Insert_04": a bottom of 45 degree flaps repeated at the pitch L + fa from the
+// left, the insert hanging below with round-ended slots under x1 and x3.
+void MorvelliBoxInsert04(doc::CVeltranoDoc& d) {
+    const FluteInputs in(d);
+    d.m_nCurrentLayer = 0;
+    const Pen pen(d);
+    const SlottedBox s = SlottedBoxOf(in);
+    const double t = s.t, E = s.E, H = s.H, h = s.h, step = s.L + s.fa;
+    SlottedBoxTop(pen, s);
+    for (int k = 0; step > 0 && k < kMaxRowCount; ++k) {
+        const double u = s.x0 + k * step;
+        if (!(u <= s.x3)) break;
+        const double q = std::min(u + step, s.x4 - t), c = u + s.hp;
+        const bool middle = s.x2 - 1 < u && u < s.x2 + 1;
+        pen.Line(kKnife, u, s.yc, c, 0);
+        if (!(s.x2 - 1 <= u && u <= s.x2 + 1)) pen.Line(kKnife, u + 2 * t, 0, c, 0);
+        pen.Line(kKnife, q, s.yc, q - 2 * t, s.yc - 2 * t);
+        pen.Line(kKnife, q - 2 * t, s.yc - 2 * t, q - 2 * t, 0);
+        pen.Line(kCrease, c, 0, q - 2 * t, 0);
+        if (u == s.x1 || u == s.x3) {
+            pen.Line(kKnife, u - 2 * t, 0, u - 2 * t, -E + h);
+            pen.Arc(kKnife, u, -E + h, 2 * t, 180, 360);
+            pen.Line(kKnife, u + 2 * t, 0, u + 2 * t, -E + h);
+            pen.Line(kCrease, u, -E + h - 2 * t, u, -E);
+            if (u == s.x3 && s.top.closing == 1 && H - t <= E)
+                pen.Line(kKnife, q - 2 * t, 0, q - 2 * t, -H + t);
+            else
+                pen.Line(kKnife, q - 2 * t, 0, q - 2 * t, -E);
+        }
+        if (middle)
+            pen.Line(kKnife, c, 0, c, -E);
+        else
+            DashedCut(pen, c, E);
+    }
+    const double x0 = s.x0, x2 = s.x2, x4 = s.x4, PH = s.PH;
+    if (H - t <= E && s.top.closing == 1) {
+        pen.Polyline(kKnife, {x0 + 2 * t, 0, x0 + 2 * t, -H + t, x0 + PH + 2 * t - 5, -H + t,
+                              x0 + PH + 2 * t - 5, -E, x2 - 2 * t, -E});
+        pen.Polyline(kKnife, {x2 + s.hp, -E, x4 - PH - 3 * t + 5, -E, x4 - PH - 3 * t + 5, -H + t,
+                              x4 - 3 * t, -H + t});
+    } else {
+        pen.Polyline(kKnife, {x0 + 2 * t, 0, x0 + 2 * t, -E, x2 - 2 * t, -E});
+        pen.Line(kKnife, x2 + s.hp, -E, x4 - 3 * t, -E);
+    }
+    SlottedBoxEnd(d, pen, s, s.x3 + 0.75 * s.W);
+}
+
+// "Morvelli Box+Insert_05": the bottom of _04 built from the right end, the slot under x1
+// raised by e2.
+void MorvelliBoxInsert05(doc::CVeltranoDoc& d) {
+    const FluteInputs in(d);
+    d.m_nCurrentLayer = 0;
+    const Pen pen(d);
+    const SlottedBox s = SlottedBoxOf(in);
+    const double t = s.t, E = s.E, h = s.h, step = s.L + s.fa;
+    const double e2 = std::max(E + s.PH - s.H, 0.0);
+    const double x1 = s.x1, x2 = s.x2, x4 = s.x4, yc = s.yc;
+    SlottedBoxTop(pen, s);
+    for (int k = 0; step > 0 && k < kMaxRowCount; ++k) {
+        const double u = x4 - k * step;
+        if (!(u >= x1)) break;
+        const double v = u - step, c = u - s.hp;
+        pen.Line(kKnife, u < x4 ? u : x4 - t, yc, c, 0);
+        if ((u < x2 - 1 || u > x2 + 1) && u < x4 - 1) pen.Line(kKnife, u - 2 * t, 0, c, 0);
+        const double vi = u > x1 + 1 ? v + 2 * t : v + t;
+        pen.Line(kKnife, v, yc, vi, yc - 2 * t);
+        pen.Line(kKnife, vi, yc - 2 * t, vi, 0);
+        pen.Line(kCrease, c, 0, vi, 0);
+        if (u == x1 || u == s.x3) {
+            const double lift = u > x1 + 1 ? 0.0 : e2;
+            pen.Line(kKnife, u + 2 * t, 0, u + 2 * t, -E + lift + h);
+            pen.Arc(kKnife, u, -E + lift + h, 2 * t, 180, 360);
+            pen.Line(kKnife, u - 2 * t, 0, u - 2 * t, -E + lift + h);
+            pen.Line(kCrease, u, -E + lift + h - 2 * t, u, -E + lift);
+            if (u > x1 + 1)
+                pen.Line(kKnife, v + 2 * t, 0, v + 2 * t, -E);
+            else  // from the fold: starting e2 above it would cut the flap's edge twice
+                pen.Line(kKnife, v + t, 0, v + t, -E);
+        }
+        if ((x2 - 1 < u && u < x2 + 1) || (x4 - 1 < u && u < x4 + 1))
+            pen.Line(kKnife, c, 0, c, -E);
+        else
+            DashedCut(pen, c, E);
+    }
+    pen.Line(kKnife, x4 - s.hp, -E, x2 + 2 * t, -E);
+    if (e2 == 0)
+        pen.Line(kKnife, x2 - s.hp, -E, s.x0 + t, -E);
+    else
+        pen.Polyline(kKnife, {x2 - s.hp, -E, x1 + t + e2, -E, x1 + t, -E + e2, x1 - t, -E + e2,
+                              x1 - t - e2, -E, s.x0 + t, -E});
+    SlottedBoxEnd(d, pen, s, s.x3 + s.W / 4);
+}
+
 }  // namespace
 
 void RegisterMorvelliInsertSamples(SampleRegistry& r) {
     r.Add(36, &MorvelliBoxInsert01);
     r.Add(37, &MorvelliBoxInsert02);
     r.Add(38, &MorvelliBoxInsert03);
+    r.Add(39, &MorvelliBoxInsert04);
+    r.Add(40, &MorvelliBoxInsert05);
 }
 
 }  // namespace models::corrugated

@@ -104,3 +104,44 @@ TEST(MorvelliInsert03, OneRoundedCornerPerWPanel) {
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_DOUBLE_EQ(f.p.FoldedThickness, 15);
 }
+
+// _04 with W = L: the passes fall on x0 to x3, slots under x1 and x3 (h = trunc(0.45 H)), a full
+// cut in the pass at x2 and dashed cuts (E 45: four dashes) in the others.
+TEST(MorvelliInsert04, PassesSlotsAndDashes) {
+    Fixture f;
+    f.p.W = 300;
+    f.p.H = 99;
+    f.p.H2 = 45;  // E
+    const LayerProbe probe = f.Run("FLUTE Morvelli Box+Insert_04");
+    // A 30, fa 3: x0 30, x1 333, x2 636, x3 939; hp 151.5; t 3.
+    for (double u : {333.0, 939.0}) EXPECT_TRUE(probe.hasArc(1, u, -45 + 44, 6, 180, 360)) << u;
+    for (double c : {30 + 151.5, 333 + 151.5, 939 + 151.5})
+        for (double y : {-40.0, -30.0, -20.0, -10.0})
+            EXPECT_TRUE(probe.hasSegment(1, c, y, c, y + 5));
+    EXPECT_TRUE(probe.hasSegment(1, 636 + 151.5, 0, 636 + 151.5, -45));
+    EXPECT_EQ(probe.outlineProblem(), "");
+}
+
+// _05: e2 = E + PH - H raises the slot under x1 and bumps the insert's edge; e2 = 0 leaves it
+// straight.
+TEST(MorvelliInsert05, RaisedSlotByE2) {
+    for (double H : {150.0, 170.0}) {
+        SCOPED_TRACE(H);
+        Fixture f;
+        f.p.W = 300;
+        f.p.H = H;
+        f.p.H2 = 150;  // E; PH 30: e2 = 30 at H 150, 10 at H 170
+        const LayerProbe probe = f.Run("FLUTE Morvelli Box+Insert_05");
+        const double e2 = 150 + 30 - H, h = std::trunc(0.45 * H), x1 = 333, t = 3;
+        EXPECT_TRUE(probe.hasArc(1, x1, -150 + e2 + h, 6, 180, 360));
+        ExpectLines(probe, {K(x1 + t + e2, -150, x1 + t, -150 + e2),
+                            K(x1 + t, -150 + e2, x1 - t, -150 + e2)});
+        EXPECT_EQ(probe.outlineProblem(), "");
+    }
+    Fixture g;
+    g.p.W = 300;
+    g.p.H = 190;
+    g.p.H2 = 150;  // e2 = 0
+    const LayerProbe straight = g.Run("FLUTE Morvelli Box+Insert_05");
+    ExpectLines(straight, {K(636 - 151.5, -150, 33, -150)});
+}

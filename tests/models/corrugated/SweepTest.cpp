@@ -76,6 +76,19 @@ const std::vector<Preset>& Presets() {
     return presets;
 }
 
+// What the dialog's entry rules make of the sizes for some samples, whose bottoms are built for
+// it: W follows L, and the insert depth E follows H.
+void DialogSizes(doc::ModelParams& p, const std::string& name) {
+    for (const char* square : {"FLUTE Morvelli Box+Insert_03", "FLUTE Morvelli Box+Insert_04",
+                               "FLUTE Morvelli Box+Insert_05"})
+        if (name == square) p.W = p.L;
+    for (const char* lower : {"FLUTE Morvelli Box+Insert_01", "FLUTE Morvelli Box+Insert_02",
+                              "FLUTE Morvelli Box+Insert_03"})
+        if (name == lower) p.H2 = p.H - 10;
+    for (const char* full : {"FLUTE Morvelli Box+Insert_04", "FLUTE Morvelli Box+Insert_05"})
+        if (name == full) p.H2 = p.H;
+}
+
 }  // namespace
 
 // The catalogue names that have no drawing yet, listed; such a name draws nothing (never a
@@ -106,6 +119,7 @@ TEST(FluteSweep, InvariantsOfEveryBuiltSample) {
         for (const Preset& preset : Presets()) {
             SCOPED_TRACE(name + " / " + preset.name);
             Fixture f;
+            DialogSizes(f.p, name);
             preset.set(f.p);
             Generate(f.d, name);
             EXPECT_TRUE(ResultsFinite(f.d));

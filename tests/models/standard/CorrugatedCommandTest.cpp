@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "doc/ModelData.h"
 #include "models/corrugated/FluteGenerator.h"
@@ -32,6 +33,13 @@ TEST(CorrugatedCommand, EveryDrawnSampleDrawsAtTheDialogsDefaults) {
                 const auto it = std::find(items.begin(), items.end(), sample);
                 ASSERT_NE(it, items.end());
                 d.Select(corrugateddlg::kModel, static_cast<int>(it - items.begin()));
+                // The sizes typed as a user would, so that the length and height rules run.
+                for (const auto& [id, text] : {std::pair{corrugateddlg::kLength, "320"},
+                                               std::pair{corrugateddlg::kHeight, "160"}}) {
+                    if (!d.IsEnabled(id)) continue;
+                    d.Focus(id);
+                    d.SetText(id, text);
+                }
                 d.Click(corrugateddlg::kOk);
                 EXPECT_TRUE(d.IsEnded());
                 if (!d.IsEnded()) d.Click(corrugateddlg::kCancel);
