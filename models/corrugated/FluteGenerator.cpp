@@ -91,6 +91,7 @@ class Table : public SampleRegistry {
         assert(Tests().size() == kSampleCount);
         RegisterMailerSamples(*this);
         RegisterTubeSamples(*this);
+        RegisterWrapperSamples(*this);
         RegisterMerrowfieldSamples(*this);
         RegisterFoldingLidSamples(*this);
         RegisterMorvelliInsertSamples(*this);

@@ -29,6 +29,7 @@ class SampleRegistry {
 // Each family's source registers its samples; the generator calls every registration once.
 void RegisterMailerSamples(SampleRegistry& r);          // Mailers0427.cpp
 void RegisterTubeSamples(SampleRegistry& r);            // Tube0701.cpp
+void RegisterWrapperSamples(SampleRegistry& r);         // Wrappers.cpp
 void RegisterMerrowfieldSamples(SampleRegistry& r);     // Merrowfield.cpp
 void RegisterFoldingLidSamples(SampleRegistry& r);      // FoldingLid.cpp
 void RegisterMorvelliInsertSamples(SampleRegistry& r);  // MorvelliInsert.cpp
