@@ -20,6 +20,7 @@
 #include "edit/EditCommands.h"
 #include "layout/LayoutCommands.h"
 #include "models/catalogue/SheetForms.h"
+#include "models/corrugated/FluteGenerator.h"
 #include "models/ecma/EcmaGenerator.h"
 #include "models/fefco/CellTrays.h"
 #include "models/fefco/FefcoGenerator.h"
@@ -81,6 +82,7 @@ bool CVeltranoApp::InitInstance() {
     models::fefco::SetCellTrayTexts(Language == 0 ? models::fefco::EnglishCellTrayTexts()
                                                   : models::fefco::PolishCellTrayTexts());
     models::ecma::Install();
+    models::corrugated::Install();
     models::catalogue::Install();
     environment_ = std::make_unique<ProgramEnvironment>(*this);
     doc::SetDefaultDocEnvironment(environment_.get());

@@ -15,9 +15,11 @@
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "models/corrugated/FluteGenerator.h"
 #include "models/ecma/EcmaGenerator.h"
 #include "models/fefco/FefcoGenerator.h"
 #include "models/standard/BatchRules.h"
+#include "models/standard/CatalogueDialogs.h"
 #include "models/standard/EcmaEnabling.h"
 #include "models/standard/FefcoEnabling.h"
 #include "models/standard/ModelPictures.h"
@@ -76,6 +78,39 @@ gfx::Image FlatPicture(const std::string& modelName, bool corrugated) try {
     return ms::EmptyModelPicture();
 }
 
+// A corrugated board sample as the dialog starts it (board B), with the lock type of its
+// picture; a sample not drawn yet is an empty frame.
+gfx::Image CorrugatedFlatPicture(const std::string& sample, int lock) try {
+    doc::CVeltranoDoc d;
+    SetTypicalParameters(d, true);
+    doc::ModelParams p(d);
+    p.ModelName = "FLUTE " + sample;
+    p.Closing = lock;
+    p.FlapAllowance = 3;
+    p.BottomLocksL = 2;  // count A
+    p.GF = 50, p.SC = 2, p.L2 = 40, p.W2 = 12, p.H2 = 20, p.SW = 6, p.SE = 1, p.TFH = 30;
+    p.O = 30, p.TC = 12.5;  // N, O
+    doc::RunGenerator(d, doc::GeneratorKey::Flute);
+    return ms::RenderFlatModelPicture(d, kL, kW, kH);
+} catch (const std::exception& e) {
+    std::fprintf(stderr, "make_model_pictures: FLUTE %s: %s\n", sample.c_str(), e.what());
+    return ms::EmptyModelPicture();
+}
+
+// The folded sketch nearest to a corrugated sample's shape.
+ms::FoldedShape CorrugatedShape(const std::string& s) {
+    auto has = [&](const char* part) { return s.find(part) != std::string::npos; };
+    if (has("Separator") || has("BoardSupport")) return ms::FoldedShape::Sheet;
+    if (has("0914") || has("Wrap") || has("Bartube")) return ms::FoldedShape::Sleeve;
+    if (has("Display") || has("Stand")) return ms::FoldedShape::Display;
+    if (has("Pizzabox")) return ms::FoldedShape::Octagonal;
+    if (has("Bottom+Lid") || has("SpareParts")) return ms::FoldedShape::Telescope;
+    if (has("FoldingLid") || has("TuckLid") || has("0427") || has("Cakebox"))
+        return ms::FoldedShape::HingedLid;
+    if (has("Tray") || has("0403") || has("Glimmark")) return ms::FoldedShape::OpenTray;
+    return ms::FoldedShape::ClosedBox;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +123,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(out);
         models::fefco::Install();
         models::ecma::Install();
+        models::corrugated::Install();
 
         std::map<int, gfx::Image> pictures;
         for (int n : ms::ModelPictureNumbers()) pictures[n] = ms::EmptyModelPicture();
@@ -114,6 +150,21 @@ int main(int argc, char** argv) {
         for (const auto& [number, name] : folded)
             pictures[number] =
                 ms::RenderFoldedModelPicture(ms::FoldedShapeOf(name), name.rfind("FEFCO", 0) == 0);
+        // The corrugated board samples: their own start picture, flat pictures by lock type and
+        // folded sketches.
+        using Corrugated = ms::CCustomCorrugatedDlg;
+        for (int n : Corrugated::PictureNumbers()) pictures[n] = ms::EmptyModelPicture();
+        pictures[364] = gfx::Image(ms::kModelPictureSize, ms::kModelPictureSize, 24);
+        for (const std::string& sample : Corrugated::SampleNames())
+            for (int lock = 0; lock < 3; ++lock) {
+                if (const int flat = Corrugated::PictureOf(sample, 0, lock); flat > 0) {
+                    gfx::Image image = CorrugatedFlatPicture(sample, lock);
+                    if (!(image == ms::EmptyModelPicture()) && lock == 0) ++drawn;
+                    pictures[flat] = std::move(image);
+                }
+                if (const int folded = Corrugated::PictureOf(sample, 1, lock); folded > 0)
+                    pictures[folded] = ms::RenderFoldedModelPicture(CorrugatedShape(sample), true);
+            }
         for (const auto& [number, image] : pictures) {
             const std::filesystem::path file = out / (std::to_string(number) + ".png");
             if (!gfx::ImageCanvas(image).WritePng(file.string())) {

@@ -58,6 +58,9 @@ void ModelCommands::OnCorrugatedSamples() {
     if (!NameBeginsWith(d->m_strModelName, "FLUTE ")) dlg.SampleName.clear();
     if (!view_.m_modelLoadedPaint) {
         dlg.FirstShow = true;
+        dlg.ApplyTexts(view_.m_dialogTexts.Find("CCustomCorrugatedDlg"), view_.m_language);
+        for (std::size_t i = 0; i < dlg.FluteOT.size(); ++i)
+            dlg.FluteOT[i] = Settings().flutes[i].OT;
         dlg.FluteText = d->m_strFlute;
         dlg.Thickness = d->m_fThickness;
         dlg.ThicknessText = NumberText(d->m_fThickness);

@@ -59,8 +59,7 @@ bool CatalogueDialog::OnInitDialog() {
 CCustomSampleDlg::CCustomSampleDlg(int templateId, const char* caption)
     : CatalogueDialog(ButtonsTemplate(templateId, caption)) {}
 
-CCustomCorrugatedDlg::CCustomCorrugatedDlg()
-    : CCustomSampleDlg(kTemplateId, "Wzory z tektury falistej") {}
+CCustomSampleDlg::CCustomSampleDlg(const res::DialogTemplate& t) : CatalogueDialog(t) {}
 
 CCustomFoldingDlg::CCustomFoldingDlg() : CCustomSampleDlg(kTemplateId, "Wzory z tektury litej") {}
 

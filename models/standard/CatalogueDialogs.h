@@ -1,10 +1,17 @@
 #pragma once
 #include <array>
+#include <initializer_list>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "models/catalogue/SheetFormRules.h"
 #include "platform/ui/Dialog.h"
+
+namespace view {
+struct DialogStrings;
+}
 
 namespace models::standard {
 
@@ -165,17 +172,98 @@ class CCustomSampleDlg : public CatalogueDialog {
 
   protected:
     CCustomSampleDlg(int templateId, const char* caption);
+    explicit CCustomSampleDlg(const platform::res::DialogTemplate& t);
 };
 
-// Edit > Standards > Other > Corrugated board samples (template 363), models "FLUTE " + name.
+// Edit > Standards > Other > Corrugated board samples (template 363), models "FLUTE " + name:
+// the sample list, flute and thickness, sizes, parameters A to O and counts A to D with the
+// entry rules, flute and model defaults, field layout and picture of each sample, and the
+// checks on OK. The members keep their values between showings.
 class CCustomCorrugatedDlg : public CCustomSampleDlg {
   public:
     static constexpr int kTemplateId = 363;
     CCustomCorrugatedDlg();
 
+    // The texts of the interface language: the view's labels of the dialog in their table
+    // order and the messages it receives by their slots (view::DialogStrings).
+    // Null (a view not yet activated): the dialog's own texts of the language.
+    void ApplyTexts(const view::DialogStrings* texts, int language);
+
+    // The 59 samples the list offers, in the order they are added (the list sorts them).
+    static const std::vector<std::string>& SampleNames();
+
     std::string FluteText = "E";  // "Materiał (fala):"
-    // Set by the dialog when the flute changes: F 1, E 2, B 3, C 5, EB 6, BC 8.
+    // The flute's crease allowance, set by the flute defaults: F 1, E 2, B 3, C 5, EB 6, BC 8.
     double FluteValue = 0;
+    // The frame's "OT:" of every flute in the order F, E, B, C, EB, BC (set by the command).
+    std::array<double, 6> FluteOT{};
+    float FluteAllowance = 0.0f;  // the chosen flute's OT
+    float WallAllowance = 0.0f;   // thickness less FluteAllowance
+    // Set by an OK that passed its checks; while clear, a showing loads the sample's defaults.
+    bool Accepted = false;
+    int ViewMode = 0;  // 0 2D picture, 1 3D picture
+    // Which lock text positions 1 and 2 of the lock list show (0 none, 1 postal, 2 thumb cut).
+    int LockItem1 = 1, LockItem2 = 2;
+    // The values the fields held when they took the focus.
+    float ThicknessAtFocus = 0.0f;
+    double LAtFocus = 0, WAtFocus = 0, HAtFocus = 0;
+    std::array<double, 15> ParamsAtFocus{};
+    std::array<unsigned, 3> CountsAtFocus{};
+
+    // The rules, public so that the tests can run them on the values as they stand.
+    void RecalcWallAllowance();
+    void RecalcStandParamA();
+    void RecalcWrapParamC();
+    void UpdateFieldLayout();
+    void UpdateModelPicture();
+    // The picture number for the sample, view and lock type; 0 for none.
+    static int PictureOf(std::string_view sample, int viewMode, int lockType);
+    // Every picture number of the table, ascending, each once.
+    static std::vector<int> PictureNumbers();
+
+  protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(platform::ui::DataExchange& dx) override;
+    void OnOK() override;
+    void OnShowWindow(bool show) override;
+
+  private:
+    // Field codes of the re-display sets.
+    enum Field : unsigned { kFL, kFW, kFH, kFT, kFParam0 };
+    void Redisplay(unsigned field);
+    void RedisplayParam(int p) { Redisplay(kFParam0 + static_cast<unsigned>(p)); }
+
+    void OnSelchangeModelType();
+    void OnSelchangeLockType();
+    void OnSelchangeFlute();
+    void OnViewChange();
+    void FillLockTypeList();
+    void RecalcParamI();
+    void RecalcParamN();
+    void RecalcParamH();
+    void RecalcParamM();
+    void TakeFocusValue(int id);
+    void KillFocusSize(int which);
+    void KillFocusThickness();
+    void KillFocusParam(int p);
+    void KillFocusCount(int c);
+    void RulesOfL();
+    void RulesOfW();
+    void RulesOfH();
+    void RulesOfThickness();
+    void RulesOfParam(int p);
+    void RulesOfCount(int c);
+    void ApplyFluteDefaults(int flute);
+    void ApplyFixedSettings();
+    double& P(char letter) { return Params[static_cast<std::size_t>(letter - 'A')]; }
+    bool Is(std::initializer_list<const char*> names) const;
+    int FluteIndex() const;
+
+    const std::string& Message(int slot) const;
+
+    std::vector<std::string> labels_;
+    std::map<int, std::string> messages_;
+    int language_ = 1;
 };
 
 // Edit > Standards > Other > Folding carton samples (template 497), models "FOLDING " + name.

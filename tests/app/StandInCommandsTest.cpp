@@ -37,7 +37,7 @@ const CommandCase kCases[] = {
     {"FEFCO", 32777, 32780, 'F', false, true, bar::Main, false},
     {"ECMA", 32778, 32781, 'E', false, true, bar::Main, false},
     {"Forms", 32847, 32877, 'G', false, true, bar::Main, false},
-    {"Corrugated board samples", 32848, 32878, 'J', false, true, bar::Main, true},
+    {"Corrugated board samples", 32848, 32878, 'J', false, true, bar::Main, false},
     {"Folding carton samples", 32934, 32991, 'K', false, true, bar::Main, true},
     {"Boxmaker FEFCO", 32971, 33017, 'F', true, true, bar::Boxmaker, false},
     {"Boxmaker export", 32972, 33018, 'E', true, true, bar::Boxmaker, false},

@@ -268,28 +268,29 @@ TEST(ModelCommands, SampleCatalogues) {
     rig.commands.m_corrugatedDlg.SampleName = "Tray";
     rig.view.OnCommand(modelcmd::CorrugatedSamplesEn);  // Cancel
     CCustomCorrugatedDlg& c = rig.commands.m_corrugatedDlg;
-    EXPECT_EQ(c.SampleName, "");
+    EXPECT_EQ(c.SampleName, "0427");  // the list's first sample, which the user left chosen
     EXPECT_EQ(c.LText, "12,50");
     EXPECT_EQ(c.FluteText, "B");
-    EXPECT_TRUE(c.FirstShow);
+    EXPECT_FALSE(c.FirstShow);  // set by the command, taken by the showing
 
     rig.host.OnceDialog(CCustomCorrugatedDlg::kTemplateId, [&](DialogDriver& d) {
         auto& s = static_cast<CCustomCorrugatedDlg&>(d.Dialog());
-        s.SampleName = "Tray";
-        s.FluteText = "BC";
-        s.Thickness = 7.0f;
-        s.FluteValue = 8;
-        s.Params[13] = 21;  // parameter N is the bottom overlap
-        s.Counts[2] = 5;    // element count C is the cells along the length
+        const auto items = d.Items(1150);
+        d.Select(1150, static_cast<int>(std::find(items.begin(), items.end(), "Separator_02") -
+                                        items.begin()));
+        d.Select(1157, 5);     // BC: thickness 7, crease allowance 8
+        s.Params[13] = 21;     // parameter N is the bottom overlap
+        d.SetText(1172, "5");  // element count A is the bottom locks along the length
         d.Click(1);
     });
     rig.view.OnCommand(modelcmd::CorrugatedSamplesPl);
-    EXPECT_EQ(rig.p.ModelName, "FLUTE Tray");
+    EXPECT_EQ(rig.p.ModelName, "FLUTE Separator_02");
+    EXPECT_EQ(rig.p.Thickness, 7.0f);
     EXPECT_EQ(rig.p.OT, 1.5f);  // BC, row 5
     EXPECT_EQ(rig.p.EffectiveThickness, 5.5f);
     EXPECT_EQ(rig.p.FlapAllowance, 8);
     EXPECT_EQ(rig.p.O, 21);
-    EXPECT_EQ(rig.p.CellsL, 5);
+    EXPECT_EQ(rig.p.BottomLocksL, 5);
     EXPECT_EQ(rig.p.BoardKind, 1);
     EXPECT_EQ(spies::Calls(), std::vector<std::string>{"flute"});
 

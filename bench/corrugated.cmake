@@ -1,0 +1,1 @@
+veltrano_bench(corrugated DEPS veltrano_models_corrugated veltrano_doc)

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace doc {
+class CVeltranoDoc;
+}
+
+namespace models::corrugated {
+
+// The custom corrugated generator: runs the 61 sample tests in their fixed order, each
+// comparing the document's ModelName with its sample name exactly or as a substring, and
+// draws every sample whose test passes (the tests are independent). The entry step (the four
+// optimal sets) is written in every case; a name no test takes draws nothing.
+void GenerateFluteModel(doc::CVeltranoDoc& d);
+
+// Makes this generator the one doc::RunGenerator calls for its key.
+void Install();
+
+// One test of the chain.
+struct SampleTest {
+    const char* name;  // "FLUTE 0427" ...
+    bool exact;        // whole name, else substring
+};
+// The 61 tests in test order; a sample's number is its place here, counted from 1.
+const std::vector<SampleTest>& SampleTests();
+// The numbers of the tests the model name passes, ascending.
+std::vector<int> MatchingSamples(std::string_view modelName);
+// Whether a test the name passes has a drawing block (a catalogue name not built yet draws
+// nothing).
+bool IsSampleBuilt(std::string_view modelName);
+// The catalogue names (with "FLUTE ") whose block does not exist yet, in test order.
+std::vector<std::string> SamplesNotBuilt();
+
+}  // namespace models::corrugated

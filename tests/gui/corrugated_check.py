@@ -1,0 +1,164 @@
+#!/usr/bin/python3
+"""Edit > Standards > Other > Corrugated board samples in the real program under Xvfb.
+
+    corrugated_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
+
+Alt+J opens the sample dialog in the interface language; the flat and folded pictures of a
+sample show in its picture box; every sample that draws is chosen from the sample list in turn
+and OK draws it in the view; a sample whose drawing is not built yet is refused with a message
+and draws nothing; the last drawing is saved, closed and reopened, and comes back. Screenshots
+of every step land in the artifacts. Uses the helpers of gui_check.py and
+model_commands_check.py beside this file.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gui_check as g  # noqa: E402
+import model_commands_check as m  # noqa: E402
+
+g.TOTAL_BUDGET = 180.0
+
+CAPTION = {"en": "Corrugated board sample parameters",
+           "pl": "Parametry nietypowego wzoru z tektury falistej"}
+
+# The list's samples in the order the list adds them; the list sorts them without regard to
+# case.
+SAMPLES = [
+    "0914 Outside", "0914 Outside v2", "Box+Insert_01", "Box+Insert_02", "BoardSupport_01",
+    "BoardSupport_02", "Cakebox_01", "Display_01", "Display_02", "FoldingLid_01",
+    "NORLO_Bottom+Lid_01", "NORLO_Bottom+Lid_03", "NORLO_Bottom+Lid_02", "NORLO_SpareParts_01",
+    "NORLO_SpareParts_02", "NORLO_SpareParts_05", "NORLO_SpareParts_03", "NORLO_SpareParts_04",
+    "NORLO_TuckLid_01", "Pizzabox_01", "Pizzabox_02", "Separator_01", "Separator_02", "Stand_01",
+    "Stand_02", "Stand_03", "Tray_01", "Dostan Frendal NORLO_02", "Dostan Frendal NORLO_03",
+    "Morvelli Box+Insert_01", "Morvelli Box+Insert_02", "Morvelli Box+Insert_03",
+    "Morvelli Box+Insert_04", "Morvelli Box+Insert_05", "Morvelli Display+Wieko_01",
+    "Morvelli LetterBottomBox_01", "Morvelli LetterBottomBox_02", "Tolmar Bartube_01",
+    "Elmsgard KADU_TuckLid_01", "Elmsgard NORLO_0403", "Elmsgard NORLO_Wrap_01",
+    "Elmsgard NORLO_Wrap_02", "Elmsgard NORLO_Wrap_03", "Elmsgard NORLO_Wrap_04",
+    "Elmsgard NORLO_TuckLid_02", "Elmsgard NORLO_TuckLid_03", "Elmsgard NORLO_TuckLid_04",
+    "Elmsgard NORLO_Glimmark_01", "Elmsgard NORLO_Glimmark_02", "Elmsgard Silvane_SpareParts_01",
+    "0427", "0427 v2", "BrevikBookWrapper_01", "Bottom+Lid_01", "Bottom+Lid_02",
+    "Merrowfield 0413_01", "Quistal 0914 Outside Open", "Quistal 0914 Outside Closed 2",
+    "Quistal 0914 Outside Closed 1",
+]
+SORTED = sorted(SAMPLES, key=str.lower)
+
+# The samples that draw, in the order they are drawn here, and one that does not yet.
+DRAWN = ["0427", "0427 v2", "0914 Outside", "0914 Outside v2", "Separator_01", "Separator_02",
+         "Quistal 0914 Outside Open", "Quistal 0914 Outside Closed 2",
+         "Quistal 0914 Outside Closed 1", "Morvelli Box+Insert_01"]
+NOT_BUILT = "Tray_01"
+
+# Dialog-unit positions at 1.75 x 2 pixels, in the dialog's client area.
+SAMPLE_LIST = (300, 28)   # the list at 132, 8
+VIEW_3D = (680, 668)      # the radio button at 380, 328
+PICTURE = (679, 298)      # the 200-pixel picture box at 388, 149
+LENGTH = (280, 118)       # the length field at 132, 56
+
+
+def set_sizes(env, dlg, sample):
+    """Types L, W and H (only L and W for the sample without a height): walking the list by the
+    keyboard has run the fixed values of every sample on the way."""
+    m.click(env, dlg, LENGTH)
+    g.keys(env, "ctrl+a")
+    g.type_text(env, "300")
+    m.type_field(env, "200")
+    if sample != "Separator_02":
+        m.type_field(env, "150")
+    g.keys(env, "Tab")
+    g.sync(env)
+
+
+def open_samples(env, main, tag, program):
+    return m.open_dialog(env, main, "alt+j", CAPTION[tag], program)
+
+
+def choose(env, dlg, sample):
+    """Opens the sample list by a click, closes it again and picks the sample by the keyboard."""
+    m.click(env, dlg, SAMPLE_LIST)
+    g.keys(env, "Escape")
+    g.sync(env)
+    m.pick(env, SORTED.index(sample))
+    g.sync(env)
+
+
+def any_line(r, g_, b):
+    return r + g_ + b > 200
+
+
+def scenario(args, display, env, artifacts):
+    program = g.Program(args.program, display.env, args.workdir)
+    tag = "pl" if args.polish else "en"
+    env = display.env
+    try:
+        app = g.app_title(args)
+        main = g.first_drawing(env, program, app)
+
+        # The pictures: the flat blank of a sample, then its folded box.
+        dlg = open_samples(env, main, tag, program)
+        x, y = m.check_fits_screen(env, dlg, "corrugated samples dialog")
+        choose(env, dlg, "0914 Outside")
+        shot = g.settled_screenshot(env, artifacts, f"corrugated-dialog-{tag}.png")
+        flat = m.picture_pixels(shot, (x + PICTURE[0], y + PICTURE[1]), any_line)
+        if flat < 100:
+            raise g.Failure(f"the 2D picture shows no blank ({flat} line pixels)")
+        g.log(f"the 2D picture shows the blank ({flat} line pixels)")
+        m.show_3d(env, artifacts, dlg, VIEW_3D, PICTURE, m.kraft, f"corrugated-3d-{tag}.png")
+
+        # A sample not drawn yet: a message, and the dialog stays open.
+        choose(env, dlg, NOT_BUILT)
+        g.keys(env, "Return")
+        g.sync(env)
+        box = g.active_window(env)
+        if box in (main, dlg):
+            raise g.Failure(f"OK on {NOT_BUILT} showed no message")
+        g.screenshot(env, artifacts, f"corrugated-not-built-{tag}.png")
+        for _ in range(3):  # the sample's own checks may come first
+            if g.active_window(env) == dlg:
+                break
+            g.keys(env, "Return")
+            g.sync(env)
+        g.wait_until("the dialog again", lambda: g.active_window(env) == dlg or None, 10)
+        m.close_dialog(env, main)
+
+        # Every sample that draws, one after the other.
+        last = None
+        for sample in DRAWN:
+            dlg = open_samples(env, main, tag, program)
+            choose(env, dlg, sample)
+            set_sizes(env, dlg, sample)
+            stem = sample.replace(" ", "-").replace("+", "")
+            g.screenshot(env, artifacts, f"corrugated-{stem}-dialog-{tag}.png")
+            m.confirm_model(env, artifacts, main, dlg, "the samples dialog",
+                            f"corrugated-{stem}-message-{tag}.png")
+            shot = g.settled_screenshot(env, artifacts, f"corrugated-{stem}-{tag}.png")
+            drawn = m.knife_pixels(shot, g.geometry_of(env, main))
+            if drawn < 300:
+                raise g.Failure(f"{sample} is not drawn ({drawn} knife pixels)")
+            g.log(f"{sample} is drawn ({drawn} knife pixels)")
+            last = drawn
+
+        target = os.path.join(args.workdir, "user", f"corrugated-{tag}.veltra")
+        g.save_close_reopen(env, main, app, target)
+        shot = g.settled_screenshot(env, artifacts, f"corrugated-reopened-{tag}.png")
+        again = m.knife_pixels(shot, g.geometry_of(env, main))
+        if abs(again - last) > last // 50:
+            raise g.Failure(f"the reopened drawing differs ({again} knife pixels, {last} before)")
+        g.log(f"saved and reopened with the sample ({again} knife pixels)")
+
+        g.exit_by_menu(env, main, program, 30)
+        return program
+    except Exception:
+        program.kill()
+        raise
+
+
+def main():
+    return g.run_check(scenario, "corrugated board samples", "corrugated-{lang}-failure.png",
+                       prefix="veltrano-corrugated-gui-", screen=f"{m.SCREEN[0]}x{m.SCREEN[1]}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

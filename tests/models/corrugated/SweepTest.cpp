@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "models/corrugated/FluteGenerator.h"
+#include "tests/models/corrugated/CorrugatedProbe.h"
+
+using namespace corrugated_test;
+namespace mc = models::corrugated;
+
+namespace {
+
+std::vector<std::string> AllNames() {
+    std::vector<std::string> names;
+    for (const auto& t : mc::SampleTests()) names.emplace_back(t.name);
+    return names;
+}
+
+// Every length, the board and the counts set to one value.
+void AllTo(doc::ModelParams& p, double v, int count) {
+    for (double* f : {&p.L, &p.W, &p.H, &p.GF, &p.SC, &p.L2, &p.W2, &p.H2, &p.SW, &p.SE, &p.TFH,
+                      &p.DLCB, &p.BEA, &p.MFA, &p.LLL, &p.LLW, &p.O, &p.TC, &p.FlapAllowance})
+        *f = v;
+    const float f = std::isfinite(v) && std::fabs(v) < 1e30 ? static_cast<float>(v) : 1e30f;
+    p.Thickness = p.OT = p.EffectiveThickness = f;
+    for (int* c : {&p.BottomLocksL, &p.BottomLocksW, &p.CellsL, &p.CellsW}) *c = count;
+}
+
+struct Preset {
+    const char* name;
+    std::function<void(doc::ModelParams&)> set;
+    bool closed;  // the knife outline must be closed
+};
+
+const std::vector<Preset>& Presets() {
+    static const std::vector<Preset> presets = {
+        {"defaults", [](doc::ModelParams&) {}, true},
+        {"postal lock", [](doc::ModelParams& p) { p.Closing = 1; }, true},
+        {"thumb cut", [](doc::ModelParams& p) { p.Closing = 2; }, true},
+        {"lock out of range", [](doc::ModelParams& p) { p.Closing = 7; }, true},
+        {"counts 0",
+         [](doc::ModelParams& p) {
+             p.Closing = 1;
+             p.BottomLocksL = p.BottomLocksW = p.CellsL = p.CellsW = 0;
+         },
+         true},
+        {"counts 1",
+         [](doc::ModelParams& p) {
+             p.Closing = 1;
+             p.BottomLocksL = p.BottomLocksW = p.CellsL = p.CellsW = 1;
+         },
+         true},
+        {"negative counts",
+         [](doc::ModelParams& p) {
+             p.Closing = 1;
+             p.BottomLocksL = p.BottomLocksW = p.CellsL = p.CellsW = -5;
+         },
+         false},
+        {"huge counts",
+         [](doc::ModelParams& p) {
+             p.Closing = 1;
+             p.BottomLocksL = p.BottomLocksW = p.CellsL = p.CellsW = 2000000000;
+         },
+         false},
+        {"zero", [](doc::ModelParams& p) { AllTo(p, 0.0, 0); }, false},
+        {"negative", [](doc::ModelParams& p) { AllTo(p, -50.0, -3); }, false},
+        {"huge", [](doc::ModelParams& p) { AllTo(p, 1e9, 1000000); }, false},
+        {"not a number",
+         [](doc::ModelParams& p) { AllTo(p, std::numeric_limits<double>::quiet_NaN(), 3); }, false},
+    };
+    return presets;
+}
+
+// What the dialog's entry rules make of the sizes for some samples, whose bottoms are built for
+// it: W follows L, and the insert depth E follows H.
+void DialogSizes(doc::ModelParams& p, const std::string& name) {
+    for (const char* square : {"FLUTE Morvelli Box+Insert_03", "FLUTE Morvelli Box+Insert_04",
+                               "FLUTE Morvelli Box+Insert_05"})
+        if (name == square) p.W = p.L;
+    for (const char* lower : {"FLUTE Morvelli Box+Insert_01", "FLUTE Morvelli Box+Insert_02",
+                              "FLUTE Morvelli Box+Insert_03"})
+        if (name == lower) p.H2 = p.H - 10;
+    for (const char* full : {"FLUTE Morvelli Box+Insert_04", "FLUTE Morvelli Box+Insert_05"})
+        if (name == full) p.H2 = p.H;
+}
+
+}  // namespace
+
+// The catalogue names that have no drawing yet, listed; such a name draws nothing (never a
+// stand-in), and every built name draws a knife outline at the dialog's starting values.
+TEST(FluteSweep, BuiltSamplesDrawAndTheRestAreListed) {
+    const std::vector<std::string> missing = mc::SamplesNotBuilt();
+    std::cout << "Samples not built yet (" << missing.size() << " of 61):";
+    for (const std::string& name : missing) std::cout << "\n  " << name;
+    std::cout << std::endl;
+    for (const std::string& name : AllNames()) {
+        SCOPED_TRACE(name);
+        Fixture f;
+        const LayerProbe probe = f.Run(name);
+        if (mc::IsSampleBuilt(name)) {
+            EXPECT_GT(probe.countByKind(1) + probe.arcCountByKind(1), 0);
+        } else {
+            EXPECT_TRUE(probe.lines.empty() && probe.arcs.empty());
+        }
+    }
+}
+
+// Every built sample at the starting values and at hostile ones: finite records and results,
+// the die box holding every die element, no doubled or zero-length die line, and a closed knife
+// outline where the values describe a real blank.
+TEST(FluteSweep, InvariantsOfEveryBuiltSample) {
+    for (const std::string& name : AllNames()) {
+        if (!mc::IsSampleBuilt(name)) continue;
+        for (const Preset& preset : Presets()) {
+            SCOPED_TRACE(name + " / " + preset.name);
+            Fixture f;
+            DialogSizes(f.p, name);
+            preset.set(f.p);
+            Generate(f.d, name);
+            EXPECT_TRUE(ResultsFinite(f.d));
+            for (int layer : {0, 1, 6, 7}) {
+                const LayerProbe probe(f.d, layer);
+                EXPECT_TRUE(probe.allFinite());
+                // Sizes of 0 or below and counts beyond the room put elements on each other:
+                // those only have to stay finite and inside the box.
+                if (preset.closed) {
+                    EXPECT_EQ(DoubledOrEmptyLine(probe), "");
+                }
+                const Box die = probe.dieBox(), elements = probe.dieElementBox();
+                if (elements.Empty()) continue;
+                EXPECT_LE(die.minX, elements.minX + 1e-5);
+                EXPECT_LE(die.minY, elements.minY + 1e-5);
+                EXPECT_GE(die.maxX, elements.maxX - 1e-5);
+                EXPECT_GE(die.maxY, elements.maxY - 1e-5);
+                if (preset.closed) {
+                    EXPECT_EQ(probe.outlineProblem(), "") << "layer " << layer;
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "doc/ModelData.h"
+#include "models/corrugated/FluteGenerator.h"
+#include "models/standard/CorrugatedDlgIds.h"
+#include "models/standard/ModelCommands.h"
+#include "tests/models/probe/ModelProbe.h"
+#include "tests/view/ViewFixture.h"
+
+using namespace models::standard;
+using platform::testing::DialogDriver;
+
+// Every sample the list offers and the generator draws, chosen in the dialog and confirmed at
+// the dialog's own defaults (the flute the document holds), passes the dialog's checks and
+// draws a closed knife outline with finite results through the real command.
+TEST(CorrugatedCommand, EveryDrawnSampleDrawsAtTheDialogsDefaults) {
+    const doc::ModelGeneratorTable saved = doc::InstalledGenerators();
+    models::corrugated::Install();
+    int drawn = 0;
+    for (const std::string& sample : CCustomCorrugatedDlg::SampleNames()) {
+        if (!models::corrugated::IsSampleBuilt("FLUTE " + sample)) continue;
+        for (const char* flute : {"F", "B", "BC"}) {
+            SCOPED_TRACE(sample + " " + flute);
+            viewtest::ViewRig rig;
+            ModelCommands commands{rig.view};
+            rig.document.m_strFlute = flute;
+            rig.host.OnceDialog(CCustomCorrugatedDlg::kTemplateId, [&](DialogDriver& d) {
+                const auto items = d.Items(corrugateddlg::kModel);
+                const auto it = std::find(items.begin(), items.end(), sample);
+                ASSERT_NE(it, items.end());
+                d.Select(corrugateddlg::kModel, static_cast<int>(it - items.begin()));
+                // The sizes typed as a user would, so that the length and height rules run.
+                for (const auto& [id, text] : {std::pair{corrugateddlg::kLength, "320"},
+                                               std::pair{corrugateddlg::kHeight, "160"}}) {
+                    if (!d.IsEnabled(id)) continue;
+                    d.Focus(id);
+                    d.SetText(id, text);
+                }
+                d.Click(corrugateddlg::kOk);
+                EXPECT_TRUE(d.IsEnded());
+                if (!d.IsEnded()) d.Click(corrugateddlg::kCancel);
+            });
+            rig.view.OnCommand(modelcmd::CorrugatedSamplesEn);
+            EXPECT_TRUE(rig.host.Messages().empty());
+            EXPECT_EQ(rig.document.m_strModelName, "FLUTE " + sample);
+            const model_probe::LayerProbe probe(rig.document, 0);
+            EXPECT_GT(probe.countByKind(1), 0);
+            EXPECT_TRUE(probe.allFinite());
+            EXPECT_EQ(probe.outlineProblem(), "");
+            EXPECT_TRUE(model_probe::ResultsFinite(rig.document));
+            ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 0);
+    doc::InstalledGenerators() = saved;
+}
