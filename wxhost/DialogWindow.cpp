@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/control.h>
 #include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -76,13 +78,65 @@ bool IsMultilineEdit(const ControlState& c) {
 }
 
 // The native rectangle of a control. Combo boxes take their template height as the height of
-// the open list; the closed box keeps the toolkit's own height.
+// the open list; the closed box keeps the toolkit's own height. A check box or radio button
+// without a text is only its mark, which the toolkit draws larger than the original platform:
+// it takes at least the mark's size, centred where the template puts it, so it is not cut.
 wxRect NativeRect(const ControlState& c, wxWindow* window) {
     wxRect r(c.rect.left, c.rect.top, c.rect.Width(), c.rect.Height());
     if (c.kind == ControlKind::ComboBox && window) r.height = window->GetBestSize().y;
+    if ((c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) &&
+        !IsPushLikeCheck(c) && c.text.empty() && window) {
+        const wxSize mark = window->GetBestSize();
+        if (mark.x > r.width) {
+            r.x -= (mark.x - r.width) / 2;
+            r.width = mark.x;
+        }
+        if (mark.y > r.height) {
+            r.y -= (mark.y - r.height) / 2;
+            r.height = mark.y;
+        }
+    }
     if (r.width <= 0) r.width = 1;
     if (r.height <= 0) r.height = 1;
     return r;
+}
+
+// What a push button's frame and padding take of its width.
+constexpr int kButtonPadding = 18;
+
+// The text of a control. A button with the multi-line style breaks its text at spaces into
+// lines that fit its width, as the original platform does; a text that fits stays on one line.
+wxString ShownText(const ControlState& c, const wxWindow* window) {
+    const wxString text = ToWx(c.text);
+    const bool button = c.kind == ControlKind::Button || IsPushLikeCheck(c);
+    if (!button || !c.Has(st::Multiline) || !window) return text;
+    const int room = c.rect.Width() - kButtonPadding;
+    auto width = [window](const wxString& s) {
+        return window->GetTextExtent(wxControl::RemoveMnemonics(s)).x;
+    };
+    wxString shown;
+    const wxArrayString paragraphs = wxSplit(text, '\n', '\0');
+    for (std::size_t p = 0; p < paragraphs.size(); ++p) {
+        if (p > 0) shown += '\n';
+        const wxString& paragraph = paragraphs[p];
+        if (width(paragraph) <= room) {
+            shown += paragraph;
+            continue;
+        }
+        wxString line;
+        for (const wxString& word : wxSplit(paragraph, ' ', '\0')) {
+            if (word.empty()) continue;
+            const wxString longer = line.empty() ? word : line + ' ' + word;
+            if (!line.empty() && width(longer) > room) {
+                shown += line + '\n';
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        shown += line;
+    }
+    return shown;
 }
 
 }  // namespace
@@ -235,7 +289,7 @@ void DialogWindow::Push(std::size_t index) {
     wxWindow* w = natives_[index].window;
     if (!w) return;
     ++pushing_;
-    wxString text = ToWx(c.text);
+    wxString text = ShownText(c, w);
     switch (c.kind) {
         case ControlKind::Edit: {
             auto* t = static_cast<wxTextCtrl*>(w);
