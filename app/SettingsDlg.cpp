@@ -27,8 +27,10 @@ res::DialogTemplate MakeTemplate() {
     res::DialogTemplate d;
     d.id = kTemplateId;
     d.caption = "Ustawienia";
+    // OK and Cancel stand in the top right corner, so the whole dialog fits a 768-pixel
+    // screen and they stay in sight where a smaller one scrolls it.
     d.cx = 420;
-    d.cy = 376;
+    d.cy = 354;
     const unsigned edit = st::TabStop | st::AutoHScroll;
     const unsigned label = st::AlignRight;
     auto& c = d.controls;
@@ -100,8 +102,8 @@ res::DialogTemplate MakeTemplate() {
     c.push_back(C(kFooter, Kind::Edit, "", 60, 288, 200, 52,
                   st::TabStop | st::Multiline | st::WantReturn | st::VScroll));
     c.push_back(C(kLogoHint, Kind::Static, "Stopka logo info:", 266, 288, 140, 54));
-    c.push_back(C(kOk, Kind::Button, "OK", 300, 356, 50, 14, st::TabStop | st::DefaultButton));
-    c.push_back(C(kCancel, Kind::Button, "Anuluj", 362, 356, 50, 14, st::TabStop));
+    c.push_back(C(kOk, Kind::Button, "OK", 362, 8, 50, 14, st::TabStop | st::DefaultButton));
+    c.push_back(C(kCancel, Kind::Button, "Anuluj", 362, 26, 50, 14, st::TabStop));
     return d;
 }
 

@@ -261,6 +261,8 @@ int CVeltranoView::OnEraseBkgnd(Canvas& canvas) {
 }
 
 void CVeltranoView::OnMouse(const platform::ui::MouseEvent& event) {
+    // Once the user works in the view, a resize no longer fits the drawing again.
+    if (event.kind != platform::ui::MouseEvent::Kind::Move) m_autoFit.reset();
     // The tools fill the cursor pane with the snapped and locked point; without them it shows
     // the plain drawing point.
     if (m_ownedTools)
@@ -270,6 +272,7 @@ void CVeltranoView::OnMouse(const platform::ui::MouseEvent& event) {
 }
 
 void CVeltranoView::OnKey(const platform::ui::KeyEvent& event) {
+    m_autoFit.reset();
     if (m_ownedTools) m_ownedTools->OnKey(event);
 }
 
@@ -292,6 +295,7 @@ void CVeltranoView::OnDraw(Canvas&) {
                         document->m_nBoardKind = 1;
                 }
                 OnZoomAll();
+                RememberAutoFit();
             }
             if (m_modelCommands) m_modelCommands->CopyModelToDialog(*this);
             if (m_layoutCommands) {
@@ -622,7 +626,17 @@ void CVeltranoView::OnZoomAll() {
 }
 
 void CVeltranoView::OnSize(platform::ISize size) {
-    if (m_fitWhenSized && size.cx > 5 && size.cy > 5) OnZoomAll();
+    if (size.cx <= 5 || size.cy <= 5) return;
+    const bool untouched = m_autoFit && m_autoFit->scale == m_scale &&
+                           m_autoFit->offsetX == m_offsetX && m_autoFit->offsetY == m_offsetY &&
+                           m_autoFit->layer == m_layer;
+    if (!m_fitWhenSized && !untouched) return;
+    OnZoomAll();
+    RememberAutoFit();
+}
+
+void CVeltranoView::RememberAutoFit() {
+    m_autoFit = AutoFit{m_scale, m_offsetX, m_offsetY, m_layer};
 }
 
 void CVeltranoView::OnZoomIn() {

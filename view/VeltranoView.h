@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,7 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     void OnDraw(platform::gfx::Canvas& canvas) override;
     // A fit to the window asked while the window had no size yet is done once it has one.
     void OnSize(platform::ISize size) override;
+    void RememberAutoFit();
     // Reads the client size and fills it with the background; nonzero.
     int OnEraseBkgnd(platform::gfx::Canvas& canvas);
     void OnMouse(const platform::ui::MouseEvent& event) override;
@@ -286,6 +288,14 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     // Zoom all found something to fit but no window to fit it to (a drawing opened before
     // its window was laid out).
     bool m_fitWhenSized = false;
+    // The viewport the fit made on opening a drawing left. While the viewport is as it left it
+    // and the user has not yet worked in the view, a new window size fits the drawing again:
+    // the window manager may give the window its final size only after the first paint.
+    struct AutoFit {
+        double scale, offsetX, offsetY;
+        int layer;
+    };
+    std::optional<AutoFit> m_autoFit;
     double m_pi = 3.141592653589793;
     std::string m_lastFilePath;
     std::string m_programFolder;

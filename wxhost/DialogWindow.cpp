@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/control.h>
 #include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -76,47 +78,69 @@ bool IsMultilineEdit(const ControlState& c) {
 }
 
 // The native rectangle of a control. Combo boxes take their template height as the height of
-// the open list; the closed box keeps the toolkit's own height.
+// the open list; the closed box keeps the toolkit's own height. A check box or radio button
+// without a text is only its mark, which the toolkit draws larger than the original platform:
+// it takes at least the mark's size, centred where the template puts it, so it is not cut.
 wxRect NativeRect(const ControlState& c, wxWindow* window) {
     wxRect r(c.rect.left, c.rect.top, c.rect.Width(), c.rect.Height());
     if (c.kind == ControlKind::ComboBox && window) r.height = window->GetBestSize().y;
+    if ((c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) &&
+        !IsPushLikeCheck(c) && c.text.empty() && window) {
+        const wxSize mark = window->GetBestSize();
+        if (mark.x > r.width) {
+            r.x -= (mark.x - r.width) / 2;
+            r.width = mark.x;
+        }
+        if (mark.y > r.height) {
+            r.y -= (mark.y - r.height) / 2;
+            r.height = mark.y;
+        }
+    }
     if (r.width <= 0) r.width = 1;
     if (r.height <= 0) r.height = 1;
     return r;
 }
 
-// The caption of a button, check box or radio button. The toolkit's buttons do not wrap their
-// captions, so one with the multi-line style gets its caption broken into lines where a line
-// would leave the button's width: after a blank or a '/', the caption's own line breaks kept.
-wxString ButtonCaption(const ControlState& c, wxWindow* w, const std::string& text) {
-    wxString caption = ToWxLines(text);
-    if (!w || !c.Has(st::Multiline) || c.kind == ControlKind::Edit) return caption;
-    const int width = c.rect.Width() - 12;  // the button's frame and padding
-    const auto fits = [w, width](wxString line) {
-        return w->GetTextExtent(line.Trim()).x <= width;
+// What a push button's frame and padding take of its width, and a check mark with its gap.
+constexpr int kButtonPadding = 18;
+constexpr int kCheckMarkRoom = 24;
+
+// The text of a control. A button, check box or radio button with the multi-line style breaks
+// its text at spaces into lines that fit its width, as the original platform does; a text that
+// fits stays on one line.
+wxString ShownText(const ControlState& c, const wxWindow* window) {
+    const wxString text = ToWx(c.text);
+    const bool pushLike = c.kind == ControlKind::Button || IsPushLikeCheck(c);
+    const bool button =
+        pushLike || c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton;
+    if (!button || !c.Has(st::Multiline) || !window) return text;
+    const int room = c.rect.Width() - (pushLike ? kButtonPadding : kCheckMarkRoom);
+    auto width = [window](const wxString& s) {
+        return window->GetTextExtent(wxControl::RemoveMnemonics(s)).x;
     };
-    wxString out, line, token;
-    const auto place = [&] {
-        if (!line.empty() && !fits(line + token)) {
-            out << line.Trim() << '\n';
-            line.clear();
-        }
-        line << token;
-        token.clear();
-    };
-    for (wxUniChar ch : caption) {
-        if (ch == '\n') {
-            place();
-            out << line.Trim() << '\n';
-            line.clear();
+    wxString shown;
+    const wxArrayString paragraphs = wxSplit(text, '\n', '\0');
+    for (std::size_t p = 0; p < paragraphs.size(); ++p) {
+        if (p > 0) shown += '\n';
+        const wxString& paragraph = paragraphs[p];
+        if (width(paragraph) <= room) {
+            shown += paragraph;
             continue;
         }
-        token << ch;
-        if (ch == ' ' || ch == '/') place();
+        wxString line;
+        for (const wxString& word : wxSplit(paragraph, ' ', '\0')) {
+            if (word.empty()) continue;
+            const wxString longer = line.empty() ? word : line + ' ' + word;
+            if (!line.empty() && width(longer) > room) {
+                shown += line + '\n';
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        shown += line;
     }
-    place();
-    out << line.Trim();
-    return out;
+    return shown;
 }
 
 }  // namespace
@@ -269,7 +293,7 @@ void DialogWindow::Push(std::size_t index) {
     wxWindow* w = natives_[index].window;
     if (!w) return;
     ++pushing_;
-    wxString text = ToWx(c.text);
+    wxString text = ShownText(c, w);
     switch (c.kind) {
         case ControlKind::Edit: {
             auto* t = static_cast<wxTextCtrl*>(w);
@@ -286,13 +310,11 @@ void DialogWindow::Push(std::size_t index) {
             if (w->GetLabel() != text) w->SetLabel(text);
             break;
         case ControlKind::Button:
-            if (wxString caption = ButtonCaption(c, w, c.text); w->GetLabel() != caption)
-                w->SetLabel(caption);
+            if (w->GetLabel() != text) w->SetLabel(text);
             break;
         case ControlKind::CheckBox:
         case ControlKind::RadioButton:
-            if (wxString caption = ButtonCaption(c, w, c.text); w->GetLabel() != caption)
-                w->SetLabel(caption);
+            if (w->GetLabel() != text) w->SetLabel(text);
             if (auto* tb = dynamic_cast<wxToggleButton*>(w)) {
                 if (tb->GetValue() != (c.check != 0)) tb->SetValue(c.check != 0);
             } else if (auto* cb = dynamic_cast<wxCheckBox*>(w)) {

@@ -626,13 +626,30 @@ void FrameWindow::OnClose(wxCloseEvent& e) {
     if (!e.CanVeto()) platform::ui::CurrentHost().Quit(0);
 }
 
+// A bar docked at a side is turned upright only at its next idle time, and a layout read back
+// keeps the sizes it was described with: each bar takes the size its dock asks for, so a layout
+// described during the start (before any idle time) and one read back show the side bars
+// upright and leave the document area its room.
+void FrameWindow::FitBarsToDocks() {
+    for (Bar& bar : bars_) {
+        if (!bar.native) continue;
+        wxAuiPaneInfo& pane = aui_.GetPane(bar.native);
+        if (!pane.IsOk()) continue;
+        pane.BestSize(
+            bar.native->GetHintSize(pane.IsFloating() ? int{wxAUI_DOCK_TOP} : pane.dock_direction));
+    }
+    aui_.Update();
+}
+
 std::string FrameWindow::SaveLayout() {
+    FitBarsToDocks();
     return FromWx(aui_.SavePerspective());
 }
 
 bool FrameWindow::LoadLayout(const std::string& layout) {
-    if (layout.empty()) return false;
-    return aui_.LoadPerspective(ToWx(layout), true);
+    if (layout.empty() || !aui_.LoadPerspective(ToWx(layout), false)) return false;
+    FitBarsToDocks();
+    return true;
 }
 
 }  // namespace wxhost

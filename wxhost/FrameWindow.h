@@ -60,6 +60,7 @@ class FrameWindow : public wxFrame {
     void SyncPages();
     void BuildToolbar(Bar& bar);
     void SyncToolbarStates(Bar& bar);
+    void FitBarsToDocks();
     wxAuiPaneInfo PaneInfoFor(const platform::ui::ToolbarModel& model) const;
     int PageIndex(const platform::ui::ChildFrame& child) const;
     bool FocusInTextControl() const;

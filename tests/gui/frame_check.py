@@ -24,9 +24,9 @@ g.TOTAL_BUDGET = 170.0
 FILE_MENU = (19, 31)
 PRINT_SETTINGS_ITEM = (79, 232)
 SAVE_BUTTON = (71, 64)
-# The Main settings dialog, from its client origin: the Grid check box and OK.
+# The Main settings dialog, from its client origin: the Grid check box and OK (top right).
 GRID_CHECK = (25, 51)
-SETTINGS_OK = (567, 705)
+SETTINGS_OK = (675, 9)
 
 
 def click(env, point):

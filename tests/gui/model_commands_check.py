@@ -3,7 +3,9 @@
 
     model_commands_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
 
-The screen is 1366 x 768, a small laptop's. English: Alt+F opens the FEFCO dialog, which fits
+The screen is 1366 x 768, a small laptop's. In both languages the main settings dialog fits it
+whole, the long texts of the angle and drawing area buttons take two lines and the rectangle
+dialog's anchor marks are whole. English: Alt+F opens the FEFCO dialog, which fits
 the screen; FEFCO 0201 chosen on flute B with 300 x 200 x 150 and OK draw the blank in the
 view; the commands whose dialogs are stand-ins are greyed in the menus and their accelerators
 leave the drawing alone; the drawing is saved, closed and reopened, the 3D view shows the
@@ -119,6 +121,80 @@ def check_fits_screen(env, wid, what):
         raise g.Failure(f"the {what} ({w}x{h} at {x},{y}) does not fit the {SCREEN} screen")
     g.log(f"the {what} fits the screen: {w}x{h} at {x},{y}")
     return x, y
+
+
+# The small dialogs, in their client areas (dialog units at 1.75 x 2 pixels): the main settings
+# dialog's whole size; the angle dialog's "225°   -135°" button (35, 160, 30 x 20); the drawing
+# area type's footer button (155, 5, 70 x 25); the rectangle dialog's first anchor mark, a
+# radio button without a text, centred at (11 + 5, 100 + 4).
+SETTINGS_CLIENT = (735, 708)
+ANGLE_225 = (61, 320, 114, 360)
+AREA_FOOTER = (271, 10, 394, 60)
+RECT_ANCHOR = (28, 208)
+# The toolbar button of Insert drawing area on the project card on the 1366 x 768 frame.
+CARD_AREA_BUTTON = (14, 540)
+
+
+def text_lines(shot, box):
+    """The runs of rows holding dark text inside a button's box (a few pixels in from its frame)."""
+    x0, y0, x1, y1 = box
+    rows = [any(sum(shot.pixel(x, y)) < 500 for x in range(x0 + 4, x1 - 4))
+            for y in range(y0 + 4, y1 - 4)]
+    # A line's rows may leave one row without ink (between a dot and its letter).
+    lines, blank = 0, 2
+    for dark in rows:
+        if dark and blank >= 2:
+            lines += 1
+        blank = 0 if dark else blank + 1
+    return lines
+
+
+def mark_size(shot, centre):
+    """The width and height of a radio mark: its ring's pixels around centre."""
+    cx, cy = centre
+    pts = [(x, y) for y in range(cy - 14, cy + 15) for x in range(cx - 14, cx + 15)
+           if sum(shot.pixel(x, y)) < 600]
+    if not pts:
+        return 0, 0
+    return (max(p[0] for p in pts) - min(p[0] for p in pts) + 1,
+            max(p[1] for p in pts) - min(p[1] for p in pts) + 1)
+
+
+def check_small_dialogs(env, artifacts, main, tag):
+    """The main settings dialog fits the small screen whole, with nothing to scroll (its OK and
+    Cancel in sight); the long texts of multi-line buttons break into two lines instead of being
+    cut; a radio button without a text shows its whole round mark."""
+    def opened(what, opener, name):
+        g.activate(env, main, True)
+        opener()
+        wid = g.wait_dialog(env, main, what)
+        x, y, w, h = client_rect(env, wid)
+        shot = g.screenshot(env, artifacts, f"{name}-{tag}.png")
+        g.keys(env, "Escape")
+        g.wait_closed(env, wid, what)
+        return shot, x, y, w, h
+
+    _, x, y, w, h = opened("the main settings", lambda: g.menu(env, main, -3, "Down", "Return"),
+                           "small-settings")
+    if (w, h) != SETTINGS_CLIENT or y + h > SCREEN[1]:
+        raise g.Failure(f"the main settings dialog does not fit the screen whole: {w}x{h} at "
+                        f"{x},{y}, its layout is {SETTINGS_CLIENT[0]}x{SETTINGS_CLIENT[1]}")
+    buttons = []
+    shot, x, y, _, _ = opened("the angle dialog", lambda: g.keys(env, "shift+r"), "small-angle")
+    buttons.append(("225°   -135°", shot, x, y, ANGLE_225))
+    shot, x, y, _, _ = opened("the drawing area type", lambda: g.run(
+        ["xdotool", "mousemove", *map(str, CARD_AREA_BUTTON), "click", "1"], env), "small-area")
+    buttons.append(("the footer", shot, x, y, AREA_FOOTER))
+    for what, shot, x, y, (x0, y0, x1, y1) in buttons:
+        lines = text_lines(shot, (x + x0, y + y0, x + x1, y + y1))
+        if lines != 2:
+            raise g.Failure(f"the button of {what} shows {lines} lines of text, not 2")
+    shot, x, y, _, _ = opened("the rectangle dialog", lambda: g.keys(env, "alt+r"), "small-rect")
+    mw, mh = mark_size(shot, (x + RECT_ANCHOR[0], y + RECT_ANCHOR[1]))
+    if mh < 14 or abs(mw - mh) > 1:
+        raise g.Failure(f"the rectangle dialog's anchor mark is cut: {mw}x{mh} pixels")
+    g.log(f"the main settings fit whole, the long button texts take two lines, the anchor "
+          f"mark is {mw}x{mh}")
 
 
 def scroll_through(env, artifacts, wid, name):
@@ -267,6 +343,7 @@ def scenario(args, display, env, artifacts):
         app = g.app_title(args)
         main = g.first_drawing(display.env, program, app)
         g.settled_main_window(display.env, artifacts, f"models-start-{tag}.png", main)
+        check_small_dialogs(display.env, artifacts, main, tag)
 
         # Alt+F: the FEFCO dialog, in the interface language, within the small screen.
         dlg = open_dialog(display.env, main, "alt+f", FEFCO_CAPTION[tag], program)

@@ -7,8 +7,10 @@ Settings > CNC settings, Database/Paths settings, FEFCO settings and ECMA settin
 the menu in the language of the start, each with its caption, and close with Escape; Settings >
 Color settings changes the screen colour of the knives with the system colour chooser: the
 dialog's swatch shows it at once, and after OK the line-kind toolbar and the knife lines of the
-drawing do. The program is closed and started again: the toolbar, a new knife line and the
-colour dialog still show the chosen colour. Screenshots of every step land in the artifacts.
+drawing do. The program is closed and started again with the saved drawing on its command line:
+the drawing opens fitted to the window (filling it, centred), and the toolbar, a new knife line
+and the colour dialog still show the chosen colour. Screenshots of every step land in the
+artifacts.
 Uses the display, program and screenshot helpers of gui_check.py beside this file.
 """
 
@@ -17,6 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
+from drawing_tools_check import view_area  # noqa: E402
 
 g.TOTAL_BUDGET = 185.0
 
@@ -99,6 +102,35 @@ def start(args, display, tag):
     return program, main
 
 
+def start_with(args, display, drawing):
+    """The program started with a drawing on its command line, once its title names it."""
+    program = g.Program(args.program, display.env, args.workdir, [drawing])
+    main = g.find_window(display.env, "Veltrano", program)
+    g.activate(display.env, main, True)
+    g.wait_title(display.env, main, f"{g.app_title(args)} - {os.path.basename(drawing)}")
+    g.sync(display.env)
+    return program, main
+
+
+def check_fitted(shot, view, colour):
+    """The drawing in colour fills the view in one direction and is centred in both."""
+    left, top, right, bottom = view
+    xs, ys = [], []
+    for y in range(top, bottom + 1):
+        for x in range(left, right + 1):
+            if bytes(shot.pixel(x, y)) == colour:
+                xs.append(x)
+                ys.append(y)
+    if not xs:
+        raise g.Failure("the drawing given on the command line is not in the view")
+    margins = (min(xs) - left, right - max(xs), min(ys) - top, bottom - max(ys))
+    fills = max((max(xs) - min(xs)) / (right - left), (max(ys) - min(ys)) / (bottom - top))
+    if fills < 0.9 or abs(margins[0] - margins[1]) > 4 or abs(margins[2] - margins[3]) > 4:
+        raise g.Failure(f"the drawing given on the command line is not fitted: it fills "
+                        f"{fills:.0%} of the view, margins left, right, top, bottom {margins}")
+    g.log(f"the drawing opens fitted: {fills:.0%} of the view, margins {margins}")
+
+
 def choose_knife_colour(env, artifacts, main, tag, name):
     """Settings > Color settings, the knives' screen colour typed into the chooser's colour
     name, Select: the dialog's swatch shows it. Returns the dialog's window."""
@@ -152,8 +184,9 @@ def scenario(args, display, env, artifacts):
     env = display.env
     program, main = start(args, display, tag)
     try:
-        g.settled_main_window(env, artifacts, f"settings-start-{tag}.png", main)
+        first = g.settled_main_window(env, artifacts, f"settings-start-{tag}.png", main)
         geom = g.geometry_of(env, main)
+        view = view_area(first, geom)
 
         # Each dialog from the Settings menu, in the language of the start; Escape cancels.
         for item, name, en, pl in DIALOGS:
@@ -197,14 +230,19 @@ def scenario(args, display, env, artifacts):
               f"({counts.get(NEW_KNIFE, 0)} pixels in the view)")
         save_and_exit(env, args, main, program, tag, "knife")
 
-        # Started again: the toolbar, a new rectangle and the dialog keep the colour.
-        program, main = start(args, display, tag)
-        again = g.settled_main_window(env, artifacts, f"settings-restart-{tag}.png", main)
+        # Started again with the saved drawing on the command line: it opens fitted, and the
+        # toolbar, a new rectangle and the dialog keep the colour.
+        saved = os.path.join(args.workdir, "user", f"knife-{tag}.veltra")
+        program, main = start_with(args, display, saved)
+        again = g.settled_screenshot(env, artifacts, f"settings-restart-{tag}.png")
+        check_fitted(again, view, NEW_KNIFE)
         if not toolbar_has(again, geom, NEW_KNIFE) or toolbar_has(again, geom, KNIFE_GREEN):
             raise g.Failure("after a new start the toolbar lost the knife colour")
         draw_rectangle(env, main, geom)
         redrawn = g.screenshot(env, artifacts, f"settings-restart-rectangle-{tag}.png")
-        if view_colours(redrawn, geom).get(NEW_KNIFE, 0) < 500:
+        added = view_colours(redrawn, geom).get(NEW_KNIFE, 0) - \
+            view_colours(again, geom).get(NEW_KNIFE, 0)
+        if added < 500:
             raise g.Failure("after a new start a knife line is not drawn in the chosen colour")
         dlg = open_settings(env, main, COLOR_ITEM, COLOR_CAPTION[tag])
         kept = g.screenshot(env, artifacts, f"settings-colors-restart-{tag}.png")
@@ -212,7 +250,14 @@ def scenario(args, display, env, artifacts):
             raise g.Failure("after a new start the colour dialog lost the knife colour")
         close_with_escape(env, main)
         g.log("a new start keeps the knife colour")
-        save_and_exit(env, args, main, program, tag, "again")
+        # Saved in place (the drawing has its name) and closed.
+        g.activate(env, main, True)
+        g.keys(env, "ctrl+s")
+        g.sync(env)
+        g.keys(env, "alt+F4")
+        code = program.wait_exit(15)
+        if code != 0:
+            raise g.Failure(f"the program ended with exit code {code}")
         return program
     except Exception:
         program.kill()

@@ -176,6 +176,40 @@ TEST(FirstPaint, Version220DrawsTheFreeSheetAnd230DoesNot) {
     EXPECT_EQ(rig.calls.log, (std::vector<std::string>{"dialog"}));
 }
 
+// The window manager gives a maximised frame its final size after the first paint: a drawing
+// opened (from the command line, or into an empty frame) is fitted to that size too, until the
+// user works in the view or moves its viewport.
+TEST(FirstPaint, AnOpenedDrawingStaysFittedUntilTheUserActs) {
+    const struct {
+        const char* what;
+        void (*act)(FirstPaintRig&);
+    } acts[] = {
+        {"a click",
+         [](FirstPaintRig& r) {
+             platform::ui::MouseEvent click;
+             click.kind = platform::ui::MouseEvent::Kind::LeftDown;
+             r.view.OnMouse(click);
+         }},
+        {"a viewport moved", [](FirstPaintRig& r) { r.Viewport(7, 1, 2); }},
+    };
+    for (const auto& a : acts) {
+        SCOPED_TRACE(a.what);
+        FirstPaintRig rig;  // 805 x 605
+        rig.Loaded(250, "x");
+        rig.document.AddLine(1, 0, 0, 400, 400);
+        rig.view.OnDraw(rig.view.Surface());
+        EXPECT_DOUBLE_EQ(rig.view.m_scale, 1.5);
+        rig.view.Resize({805, 586});  // the title bar and borders taken off
+        EXPECT_DOUBLE_EQ(rig.view.m_scale, 581.0 / 400);
+        EXPECT_DOUBLE_EQ(rig.view.m_offsetY, 3.0);
+        a.act(rig);
+        const double scale = rig.view.m_scale, offsetY = rig.view.m_offsetY;
+        rig.view.Resize({805, 605});
+        EXPECT_EQ(rig.view.m_scale, scale);
+        EXPECT_EQ(rig.view.m_offsetY, offsetY);
+    }
+}
+
 TEST(FirstPaint, OnlyFilesBefore210TakeTheBoardKindFromTheModelName) {
     const struct {
         int version;
