@@ -22,6 +22,7 @@
 #include "models/ecma/EcmaGenerator.h"
 #include "models/fefco/CellTrays.h"
 #include "models/fefco/FefcoGenerator.h"
+#include "models/folding/FoldingGenerator.h"
 #include "models/standard/ModelCommands.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/svc/Services.h"
@@ -80,6 +81,7 @@ bool CVeltranoApp::InitInstance() {
     models::fefco::SetCellTrayTexts(Language == 0 ? models::fefco::EnglishCellTrayTexts()
                                                   : models::fefco::PolishCellTrayTexts());
     models::ecma::Install();
+    models::folding::Install();
     models::catalogue::Install();
     environment_ = std::make_unique<ProgramEnvironment>(*this);
     doc::SetDefaultDocEnvironment(environment_.get());
