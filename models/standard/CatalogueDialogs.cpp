@@ -64,6 +64,4 @@ CCustomSampleDlg::CCustomSampleDlg(int templateId, const char* caption)
 CCustomCorrugatedDlg::CCustomCorrugatedDlg()
     : CCustomSampleDlg(kTemplateId, "Wzory z tektury falistej") {}
 
-CCustomFoldingDlg::CCustomFoldingDlg() : CCustomSampleDlg(kTemplateId, "Wzory z tektury litej") {}
-
 }  // namespace models::standard
