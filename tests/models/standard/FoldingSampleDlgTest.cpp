@@ -52,7 +52,8 @@ TEST(FoldingSampleDlg, OpensOnTheFirstSampleAndLaysOutItsFields) {
     FoldingRig rig;
     rig.Open([](DialogDriver& d) {
         EXPECT_EQ(d.Caption(), "Folding carton sample parameters");
-        EXPECT_EQ(d.Items(kModel).size(), 74u);
+        // The list shows the samples in the rules' order (the GUI check picks them by place).
+        EXPECT_EQ(d.Items(kModel), models::catalogue::FoldingSampleNames());
         EXPECT_EQ(d.Text(kModel), "Box+Insert_01");
         EXPECT_EQ(d.Text(kParamA), "15,00");
         EXPECT_TRUE(d.IsEnabled(kParamE));
