@@ -107,6 +107,7 @@ class Table : public SampleRegistry {
     Table() {
         for (const TestText& t : kTests) texts.emplace_back(t.text);
         RegisterLaminatedSamples(*this);
+        RegisterWrapperSamples(*this);
         RegisterSolidSamples(*this);
     }
     void Add(int n, SampleFn fn) override {

@@ -52,4 +52,17 @@ std::string OutlineWithTeeth(const LayerProbe& probe) {
     return cuts.outlineProblem();
 }
 
+std::string OutlineOfKnives(const LayerProbe& probe) {
+    LayerProbe knives = probe;
+    std::erase_if(knives.lines, [](const Seg& s) { return s.kind != models::folding::kKnife; });
+    std::erase_if(knives.arcs, [](const ArcRec& a) { return a.kind != models::folding::kKnife; });
+    const Box box = knives.dieElementBox();
+    if (box.Empty()) return "no knife records";
+    knives.die.minX = box.minX;
+    knives.die.minY = box.minY;
+    knives.die.maxX = box.maxX;
+    knives.die.maxY = box.maxY;
+    return knives.outlineProblem();
+}
+
 }  // namespace folding_test

@@ -48,4 +48,8 @@ std::string OverlapOrEmpty(const LayerProbe& probe);
 // developed solids are the edge of their pieces).
 std::string OutlineWithTeeth(const LayerProbe& probe);
 
+// The outline check against the box of the knife records alone, for blanks whose other die
+// lines run past the cut on purpose (the milled scores of a wrapper).
+std::string OutlineOfKnives(const LayerProbe& probe);
+
 }  // namespace folding_test

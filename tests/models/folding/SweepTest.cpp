@@ -93,7 +93,11 @@ void ExpectSound(const Sample& s, int n) {
         if (probe.lines.empty() && probe.arcs.empty()) continue;
         SCOPED_TRACE("layer " + std::to_string(layer));
         EXPECT_TRUE(probe.allFinite());
-        EXPECT_EQ(IsSolid(n) ? OutlineWithTeeth(probe) : probe.outlineProblem(), "");
+        // The milled wrapper's scores run 5 past its edges (test 6).
+        EXPECT_EQ(IsSolid(n) ? OutlineWithTeeth(probe)
+                  : n == 6   ? OutlineOfKnives(probe)
+                             : probe.outlineProblem(),
+                  "");
         EXPECT_EQ(OverlapOrEmpty(probe), "");
         const Box die = probe.dieBox(), elements = probe.dieElementBox();
         // The recorded boxes of three-point arcs come from single-precision points.
@@ -117,7 +121,8 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
     RecordProperty("not_built", static_cast<int>(missing.size()));
     std::vector<int> expected;
     for (int n = 1; n <= 77; ++n)
-        if (!(n == 1 || n == 2 || n == 17 || n == 18 || n == 20 || n == 35 || IsSolid(n)))
+        if (!(n == 1 || n == 2 || n == 3 || n == 6 || n == 17 || n == 18 || n == 19 || n == 20 ||
+              n == 35 || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
