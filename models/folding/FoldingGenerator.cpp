@@ -107,6 +107,7 @@ class Table : public SampleRegistry {
     Table() {
         for (const TestText& t : kTests) texts.emplace_back(t.text);
         RegisterLaminatedSamples(*this);
+        RegisterMilledSamples(*this);
         RegisterWrapperSamples(*this);
         RegisterSolidSamples(*this);
     }

@@ -25,6 +25,7 @@ class SampleRegistry {
 
 // Each family's source file registers its samples; the generator calls every registration once.
 void RegisterLaminatedSamples(SampleRegistry& r);  // Laminated.cpp: 1, 2, 17, 18, 20, 35
+void RegisterMilledSamples(SampleRegistry& r);     // Milled.cpp: 4, 5, 26
 void RegisterWrapperSamples(SampleRegistry& r);    // Wrapper.cpp: 3, 6, 19
 void RegisterSolidSamples(SampleRegistry& r);      // Solids.cpp: 74 to 76
 

@@ -24,7 +24,8 @@ std::string OverlapOrEmpty(const LayerProbe& probe) {
         const double ux = dx / len, uy = dy / len;
         for (std::size_t j = i + 1; j < ls.size(); ++j) {
             const Seg& b = ls[j];
-            if (b.kind < 1 || b.kind > 5) continue;
+            // Records of one kind: a milled score may run over a cut on purpose.
+            if (b.kind != a.kind) continue;
             auto off = [&](double x, double y) { return (x - a.x1) * uy - (y - a.y1) * ux; };
             if (std::fabs(off(b.x1, b.y1)) > 1e-6 || std::fabs(off(b.x2, b.y2)) > 1e-6) continue;
             const double t1 = (b.x1 - a.x1) * ux + (b.y1 - a.y1) * uy;

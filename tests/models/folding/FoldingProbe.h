@@ -40,8 +40,8 @@ struct Sample : model_probe::TestDoc {
     LayerProbe Layer(int layer) const { return LayerProbe(d, layer); }
 };
 
-// The first two records of die kinds (1 to 5) that lie along each other for a stretch, or a
-// record of no length, described; empty for none.
+// The first two records of one die kind (1 to 5) that lie along each other for a stretch (a
+// double cut or crease), or a die record of no length, described; empty for none.
 std::string OverlapOrEmpty(const LayerProbe& probe);
 
 // The outline check with the perforation lines counted as cuts (the glue teeth of the

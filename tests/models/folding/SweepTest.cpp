@@ -93,10 +93,10 @@ void ExpectSound(const Sample& s, int n) {
         if (probe.lines.empty() && probe.arcs.empty()) continue;
         SCOPED_TRACE("layer " + std::to_string(layer));
         EXPECT_TRUE(probe.allFinite());
-        // The milled wrapper's scores run 5 past its edges (test 6).
-        EXPECT_EQ(IsSolid(n) ? OutlineWithTeeth(probe)
-                  : n == 6   ? OutlineOfKnives(probe)
-                             : probe.outlineProblem(),
+        // The milled scores run 5 past the blank (tests 4 to 6).
+        EXPECT_EQ(IsSolid(n)         ? OutlineWithTeeth(probe)
+                  : n >= 4 && n <= 6 ? OutlineOfKnives(probe)
+                                     : probe.outlineProblem(),
                   "");
         EXPECT_EQ(OverlapOrEmpty(probe), "");
         const Box die = probe.dieBox(), elements = probe.dieElementBox();
@@ -121,7 +121,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
     RecordProperty("not_built", static_cast<int>(missing.size()));
     std::vector<int> expected;
     for (int n = 1; n <= 77; ++n)
-        if (!(n == 1 || n == 2 || n == 3 || n == 6 || n == 17 || n == 18 || n == 19 || n == 20 ||
+        if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
               n == 35 || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
