@@ -109,6 +109,7 @@ class Table : public SampleRegistry {
         RegisterLaminatedSamples(*this);
         RegisterMilledSamples(*this);
         RegisterWrapperSamples(*this);
+        RegisterInlaySamples(*this);
         RegisterSolidSamples(*this);
     }
     void Add(int n, SampleFn fn) override {

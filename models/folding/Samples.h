@@ -27,6 +27,7 @@ class SampleRegistry {
 void RegisterLaminatedSamples(SampleRegistry& r);  // Laminated.cpp: 1, 2, 17, 18, 20, 35
 void RegisterMilledSamples(SampleRegistry& r);     // Milled.cpp: 4, 5, 26
 void RegisterWrapperSamples(SampleRegistry& r);    // Wrapper.cpp: 3, 6, 19
+void RegisterInlaySamples(SampleRegistry& r);      // Inlays.cpp: 15, 16
 void RegisterSolidSamples(SampleRegistry& r);      // Solids.cpp: 74 to 76
 
 // Line kinds the samples draw.

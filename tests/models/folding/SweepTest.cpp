@@ -44,6 +44,12 @@ void Typical(int n, Sample& s) {
         case 18:
             p.Thickness = 1.5f, par('B') = 15, par('C') = 15, par('M') = 3, cnt('A') = 1;
             break;
+        case 15:
+            par('A') = 50, par('B') = 100, cnt('A') = 3, cnt('B') = 1, p.H = 20;
+            break;
+        case 16:
+            par('A') = 30, cnt('A') = 3, cnt('B') = 2, p.H = 20;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -87,6 +93,16 @@ const std::vector<Variation>& SolidVariations() {
     return v;
 }
 
+// Whether the dialog's OK lets the values through for the sample (holes inside the panel).
+bool Admissible(const Sample& s, int n) {
+    doc::ModelParams& p = const_cast<Sample&>(s).p;
+    const double A = mf::ParamField(p, 'A'), B = mf::ParamField(p, 'B');
+    const int nA = mf::CountField(p, 'A'), nB = mf::CountField(p, 'B');
+    if (n == 15) return nA * A < p.L && nB * B < p.W;
+    if (n == 16) return nA * A < p.L && nB * A < p.W;
+    return true;
+}
+
 void ExpectSound(const Sample& s, int n) {
     for (int layer : {0, 1, 6, 7}) {
         const LayerProbe probe = s.Layer(layer);
@@ -122,7 +138,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
     std::vector<int> expected;
     for (int n = 1; n <= 77; ++n)
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
-              n == 35 || IsSolid(n)))
+              n == 15 || n == 16 || n == 35 || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
@@ -140,6 +156,7 @@ TEST(FoldingSweep, BuiltSamplesDrawSoundOutlines) {
             Sample s(0.5f, 0, 0, 0);
             Typical(n, s);
             variations[v](s);
+            if (!Admissible(s, n)) continue;
             s.Run(name);
             EXPECT_FALSE(s.Layer(0).lines.empty());
             ExpectSound(s, n);
