@@ -110,6 +110,7 @@ class Table : public SampleRegistry {
         RegisterMilledSamples(*this);
         RegisterWrapperSamples(*this);
         RegisterInlaySamples(*this);
+        RegisterRoundPanelSamples(*this);
         RegisterSolidSamples(*this);
     }
     void Add(int n, SampleFn fn) override {

@@ -17,11 +17,13 @@ bool AllFinite(std::initializer_list<double> values) {
 
 int Sketch::Line(int kind, double x1, double y1, double x2, double y2) const {
     if (!AllFinite({x1, y1, x2, y2})) return 0;
+    if (m_bottom) return m_doc->AddLineToBottom(kind, x1, y1, x2, y2);
     return m_doc->AddLine(kind, x1, y1, x2, y2);
 }
 
 int Sketch::Arc(int kind, double cx, double cy, double r, double start, double end) const {
     if (!AllFinite({cx, cy, r, start, end})) return 0;
+    if (m_bottom) return m_doc->AddArcToBottom(kind, cx, cy, r, start, end);
     return m_doc->AddArc(kind, cx, cy, r, start, end);
 }
 
@@ -32,6 +34,7 @@ int Sketch::ArcThrough(int kind, doc::CPunkt p1, doc::CPunkt p2, doc::CPunkt p3)
 
 int Sketch::Dimension(double x1, double y1, double x2, double y2) const {
     if (!AllFinite({x1, y1, x2, y2})) return 0;
+    if (m_bottom) return m_doc->AddDimensionToBottom(kDescription, x1, y1, x2, y2);
     return m_doc->AddDimension(kDescription, x1, y1, x2, y2);
 }
 

@@ -24,11 +24,12 @@ class SampleRegistry {
 };
 
 // Each family's source file registers its samples; the generator calls every registration once.
-void RegisterLaminatedSamples(SampleRegistry& r);  // Laminated.cpp: 1, 2, 17, 18, 20, 35
-void RegisterMilledSamples(SampleRegistry& r);     // Milled.cpp: 4, 5, 26
-void RegisterWrapperSamples(SampleRegistry& r);    // Wrapper.cpp: 3, 6, 19
-void RegisterInlaySamples(SampleRegistry& r);      // Inlays.cpp: 15, 16
-void RegisterSolidSamples(SampleRegistry& r);      // Solids.cpp: 74 to 76
+void RegisterLaminatedSamples(SampleRegistry& r);   // Laminated.cpp: 1, 2, 17, 18, 20, 35
+void RegisterMilledSamples(SampleRegistry& r);      // Milled.cpp: 4, 5, 26
+void RegisterWrapperSamples(SampleRegistry& r);     // Wrapper.cpp: 3, 6, 19
+void RegisterInlaySamples(SampleRegistry& r);       // Inlays.cpp: 15, 16
+void RegisterRoundPanelSamples(SampleRegistry& r);  // RoundPanels.cpp: 34
+void RegisterSolidSamples(SampleRegistry& r);       // Solids.cpp: 74 to 76
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;
@@ -67,6 +68,12 @@ struct Inputs {
 class Sketch {
   public:
     explicit Sketch(doc::CVeltranoDoc& d) : m_doc(&d) {}
+    // Through the adders of layer 0, whatever layer is current.
+    static Sketch ToBottom(doc::CVeltranoDoc& d) {
+        Sketch s(d);
+        s.m_bottom = true;
+        return s;
+    }
 
     int Line(int kind, double x1, double y1, double x2, double y2) const;
     int Arc(int kind, double cx, double cy, double r, double start, double end) const;
@@ -80,6 +87,7 @@ class Sketch {
 
   private:
     doc::CVeltranoDoc* m_doc;
+    bool m_bottom = false;
 };
 
 // The re-test of the drawer inside the laminated cores: while layer 0 is current and the model

@@ -50,6 +50,9 @@ void Typical(int n, Sample& s) {
         case 16:
             par('A') = 30, cnt('A') = 3, cnt('B') = 2, p.H = 20;
             break;
+        case 34:
+            p.L = 100, p.W = 80, p.H = 60, par('A') = 120, par('B') = 15;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -100,6 +103,7 @@ bool Admissible(const Sample& s, int n) {
     const int nA = mf::CountField(p, 'A'), nB = mf::CountField(p, 'B');
     if (n == 15) return nA * A < p.L && nB * B < p.W;
     if (n == 16) return nA * A < p.L && nB * A < p.W;
+    if (n == 34) return A > p.L && A > p.W && A < std::hypot(p.L, p.W) && B >= 4 && B < p.H;
     return true;
 }
 
@@ -138,7 +142,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
     std::vector<int> expected;
     for (int n = 1; n <= 77; ++n)
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
-              n == 15 || n == 16 || n == 35 || IsSolid(n)))
+              n == 15 || n == 16 || n == 34 || n == 35 || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
