@@ -111,6 +111,7 @@ class Table : public SampleRegistry {
         RegisterWrapperSamples(*this);
         RegisterInlaySamples(*this);
         RegisterRoundPanelSamples(*this);
+        RegisterSkeletonSamples(*this);
         RegisterSolidSamples(*this);
     }
     void Add(int n, SampleFn fn) override {

@@ -28,6 +28,7 @@ void RegisterLaminatedSamples(SampleRegistry& r);   // Laminated.cpp: 1, 2, 17, 
 void RegisterMilledSamples(SampleRegistry& r);      // Milled.cpp: 4, 5, 26
 void RegisterWrapperSamples(SampleRegistry& r);     // Wrapper.cpp: 3, 6, 19
 void RegisterInlaySamples(SampleRegistry& r);       // Inlays.cpp: 15, 16
+void RegisterSkeletonSamples(SampleRegistry& r);    // Skeletons.cpp: 31, 68
 void RegisterRoundPanelSamples(SampleRegistry& r);  // RoundPanels.cpp: 34
 void RegisterSolidSamples(SampleRegistry& r);       // Solids.cpp: 74 to 76
 

@@ -50,6 +50,10 @@ void Typical(int n, Sample& s) {
         case 16:
             par('A') = 30, cnt('A') = 3, cnt('B') = 2, p.H = 20;
             break;
+        case 31:
+        case 68:
+            p.Thickness = 1.2f, par('A') = 55;
+            break;
         case 34:
             p.L = 100, p.W = 80, p.H = 60, par('A') = 120, par('B') = 15;
             break;
@@ -142,7 +146,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
     std::vector<int> expected;
     for (int n = 1; n <= 77; ++n)
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
-              n == 15 || n == 16 || n == 34 || n == 35 || IsSolid(n)))
+              n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 35 || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
