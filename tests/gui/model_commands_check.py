@@ -29,7 +29,7 @@ SCREEN = (1366, 768)
 
 # The accelerators of the commands whose dialogs are stand-ins: the two sample catalogues and
 # Boxmaker FEFCO.
-STAND_IN_KEYS = ("alt+j", "alt+k", "ctrl+alt+f")
+STAND_IN_KEYS = ("alt+j", "ctrl+alt+f")
 
 # Dialog-unit positions at 1.75 x 2 pixels, in the dialogs' client areas.
 FEFCO_PICTURE = (928, 16)     # 530, 8
@@ -175,9 +175,9 @@ def text_pixels(shot, box):
 
 def check_stand_ins_greyed(env, artifacts, main, tag):
     """Edit > Standards > Other and Boxmaker open by the keyboard: the FEFCO item of Standards
-    shows dark (enabled) text, Forms, the first item of Other, dark text and the two below it only grey (disabled)
-    text. A submenu
-    opens by itself when its item is selected."""
+    shows dark (enabled) text, Forms, the first item of Other, and the folding-carton samples,
+    its last, dark text and the corrugated samples between them only grey (disabled) text. A
+    submenu opens by itself when its item is selected."""
     g.menu(env, main, 1, "Down")  # Edit, Standards selected and open
     edit = g.settled_screenshot(env, artifacts, f"menu-edit-{tag}.png")
     g.keys(env, "Right")  # into Standards: FEFCO selected
@@ -189,12 +189,17 @@ def check_stand_ins_greyed(env, artifacts, main, tag):
     box = changed_box(standards, other, fefco[2] if fefco else 0)
     if fefco is None or box is None:
         raise g.Failure("the Standards or the Other submenu did not open")
-    # Other's three rows: Forms (enabled), then the two sample catalogues (greyed).
+    # Other's three rows: Forms (enabled), the corrugated samples (greyed), the folding-carton
+    # samples (enabled).
     x0, y0, x1, y1 = box
     row = (y1 - y0) // 3
     forms = text_pixels(other, (x0, y0, x1, y0 + row + 3))
-    greyed = text_pixels(other, (x0, y0 + row - 3, x1, y1))
-    g.log(f"dark text: {enabled} on FEFCO {fefco}, {forms} on Forms, {greyed} below it {box}")
+    greyed = text_pixels(other, (x0, y0 + row + 3, x1, y0 + 2 * row - 3))
+    folding = text_pixels(other, (x0, y0 + 2 * row - 3, x1, y1))
+    g.log(f"dark text: {enabled} on FEFCO {fefco}, {forms} on Forms, {greyed} below it, "
+          f"{folding} on the folding-carton samples {box}")
+    if folding < 20:
+        raise g.Failure(f"the enabled folding-carton samples show no dark text ({folding})")
     if enabled < 20:
         raise g.Failure(f"the enabled FEFCO item shows no dark text ({enabled})")
     if forms < 20:
