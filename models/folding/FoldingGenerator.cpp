@@ -112,6 +112,7 @@ class Table : public SampleRegistry {
         RegisterInlaySamples(*this);
         RegisterRoundPanelSamples(*this);
         RegisterSkeletonSamples(*this);
+        RegisterPremiumBoxSamples(*this);
         RegisterSolidSamples(*this);
     }
     void Add(int n, SampleFn fn) override {

@@ -39,8 +39,13 @@ int Sketch::Dimension(double x1, double y1, double x2, double y2) const {
 }
 
 int Sketch::Label(const std::string& text, double x, double y, double height) const {
-    if (!AllFinite({x, y, height})) return 0;
-    if (!m_doc->AddText(kDescription, x, y, 0.0, height, 0, 1, text)) return 0;
+    return Text(text, x, y, 0.0, height, 1);
+}
+
+int Sketch::Text(const std::string& text, double x, double y, double angle, double height,
+                 int alignment) const {
+    if (!AllFinite({x, y, angle, height})) return 0;
+    if (!m_doc->AddText(kDescription, x, y, angle, height, 0, alignment, text)) return 0;
     if (doc::CNapis* added = m_doc->GetText(m_doc->GetTextCount() - 1))
         doc::UpdateTextBox(*added, m_doc);
     return 1;

@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "doc/Points.h"
 
@@ -29,6 +30,7 @@ void RegisterMilledSamples(SampleRegistry& r);      // Milled.cpp: 4, 5, 26
 void RegisterWrapperSamples(SampleRegistry& r);     // Wrapper.cpp: 3, 6, 19
 void RegisterInlaySamples(SampleRegistry& r);       // Inlays.cpp: 15, 16
 void RegisterSkeletonSamples(SampleRegistry& r);    // Skeletons.cpp: 31, 68
+void RegisterPremiumBoxSamples(SampleRegistry& r);  // PremiumBoxes.cpp: 32, 33
 void RegisterRoundPanelSamples(SampleRegistry& r);  // RoundPanels.cpp: 34
 void RegisterSolidSamples(SampleRegistry& r);       // Solids.cpp: 74 to 76
 
@@ -85,11 +87,20 @@ class Sketch {
     int Dimension(double x1, double y1, double x2, double y2) const;
     // A part label: kind 20, angle 0, the window font, centred, its box computed.
     int Label(const std::string& text, double x, double y, double height) const;
+    // A text of kind 20 at an angle with the alignment flags, its box computed.
+    int Text(const std::string& text, double x, double y, double angle, double height,
+             int alignment) const;
 
   private:
     doc::CVeltranoDoc* m_doc;
     bool m_bottom = false;
 };
+
+// The board skeleton tray of the Luvenor24 box (layer 0, with knife circles of radius 5 at the
+// centres given, before its extents are taken) and its cover (layer 6), with their layout
+// values.
+void LuvenorTray(doc::CVeltranoDoc& d, double L, double W, double H, double t,
+                 const std::vector<doc::CPunkt>& holes);
 
 // The re-test of the drawer inside the laminated cores: while layer 0 is current and the model
 // name holds the drawer's text, four knife lines cut the trapezoid hole centred at (0, m), the

@@ -2,6 +2,7 @@
 // tray scored up round its base (layers 0 and 1) and a cover blank larger by the turn-ins
 // (layers 6 and 7).
 #include <algorithm>
+#include <vector>
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
@@ -36,7 +37,8 @@ Sizes SizesOf(const Piece& p, double t, bool luvenor) {
     return s;
 }
 
-void Skeleton(doc::CVeltranoDoc& d, const Piece& p, double t, bool luvenor, int layer) {
+void Skeleton(doc::CVeltranoDoc& d, const Piece& p, double t, bool luvenor, int layer,
+              const std::vector<doc::CPunkt>& holes = {}) {
     d.m_nCurrentLayer = layer;
     const Sketch k(d);
     const Sizes z = SizesOf(p, t, luvenor);
@@ -69,6 +71,7 @@ void Skeleton(doc::CVeltranoDoc& d, const Piece& p, double t, bool luvenor, int 
     k.Dimension(x0, -0.3 * p.Wp, x1, -0.3 * p.Wp);
     k.Dimension(0.3 * p.Lp, -y1, 0.3 * p.Lp, -y0);
     k.Dimension(0.3 * p.Lp, -y0, 0.3 * p.Lp, y0);
+    for (const doc::CPunkt& c : holes) k.Circle(kKnife, c.x, c.y, 5);
     d.RecalcLayerExtents();
     if (layer == Bottom)
         d.AddBottomOverallDimensions();
@@ -171,6 +174,13 @@ void Pastrel(doc::CVeltranoDoc& d) {
 }
 
 }  // namespace
+
+void LuvenorTray(doc::CVeltranoDoc& d, double L, double W, double H, double t,
+                 const std::vector<doc::CPunkt>& holes) {
+    const Piece tray{L, W, H};
+    Skeleton(d, tray, t, true, Bottom, holes);
+    Cover(d, tray, t, true, BottomLiner);
+}
 
 void RegisterSkeletonSamples(SampleRegistry& r) {
     r.Add(31, Luvenor);

@@ -146,7 +146,8 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
     std::vector<int> expected;
     for (int n = 1; n <= 77; ++n)
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
-              n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 35 || IsSolid(n)))
+              n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
+              n == 35 || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
