@@ -102,12 +102,14 @@ def scenario(args, display, env, artifacts):
         g.screenshot(env, artifacts, f"folding-dialog-{tag}.png")
         choose(env, dlg, LOCK_LID)
         g.keys(env, "Return")
-        g.wait_until("the not-built message",
-                     lambda: g.active_window(env) not in (main, dlg) or None, 10)
-        box = g.active_window(env)
+        def message_box():
+            box = g.active_window(env)
+            if box in (main, dlg):
+                return None
+            return box if g.title_of(env, box) == NOT_BUILT[tag] else None
+        g.wait_until("the not-built message", message_box, 10)
+        g.sync(env)
         g.screenshot(env, artifacts, f"folding-not-built-{tag}.png")
-        if g.title_of(env, box) != NOT_BUILT[tag]:
-            raise g.Failure(f"the message is {g.title_of(env, box)!r}")
         g.keys(env, "Return")
         g.wait_until("the dialog back", lambda: g.active_window(env) == dlg or None, 10)
 
