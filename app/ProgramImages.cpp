@@ -13,6 +13,7 @@
 #include "die/DiePictures.h"
 #include "edit/EditPictures.h"
 #include "layout/LayoutPictures.h"
+#include "models/standard/FoldingPictures.h"
 #include "models/standard/ModelPictures.h"
 #include "platform/gfx/Image.h"
 #include "tools/ToolPictures.h"
@@ -120,6 +121,8 @@ const gfx::Image* ProgramImage(int imageId) {
             if (const gfx::Image* picture = die::DiePicture(imageId)) return picture;
             if (const gfx::Image* perforation = edit::PerforationBitmap(imageId))
                 return perforation;
+            if (const gfx::Image* picture = models::standard::FoldingPictureImage(imageId))
+                return picture;
             // The model dialogs' pictures have ids of their own range.
             if (imageId >= models::standard::kModelPictureImageBase)
                 return models::standard::ModelPictureImage(imageId);

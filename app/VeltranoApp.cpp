@@ -24,6 +24,7 @@
 #include "models/ecma/EcmaGenerator.h"
 #include "models/fefco/CellTrays.h"
 #include "models/fefco/FefcoGenerator.h"
+#include "models/folding/FoldingGenerator.h"
 #include "models/standard/ModelCommands.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/svc/Services.h"
@@ -83,6 +84,7 @@ bool CVeltranoApp::InitInstance() {
                                                   : models::fefco::PolishCellTrayTexts());
     models::ecma::Install();
     models::corrugated::Install();
+    models::folding::Install();
     models::catalogue::Install();
     environment_ = std::make_unique<ProgramEnvironment>(*this);
     doc::SetDefaultDocEnvironment(environment_.get());

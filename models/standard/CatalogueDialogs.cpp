@@ -61,6 +61,4 @@ CCustomSampleDlg::CCustomSampleDlg(int templateId, const char* caption)
 
 CCustomSampleDlg::CCustomSampleDlg(const res::DialogTemplate& t) : CatalogueDialog(t) {}
 
-CCustomFoldingDlg::CCustomFoldingDlg() : CCustomSampleDlg(kTemplateId, "Wzory z tektury litej") {}
-
 }  // namespace models::standard

@@ -1,11 +1,14 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "models/catalogue/FoldingSampleRules.h"
 #include "models/catalogue/SheetFormRules.h"
 #include "platform/ui/Dialog.h"
 
@@ -266,11 +269,49 @@ class CCustomCorrugatedDlg : public CCustomSampleDlg {
     int language_ = 1;
 };
 
-// Edit > Standards > Other > Folding carton samples (template 497), models "FOLDING " + name.
+// Edit > Standards > Other > Folding carton samples (template 497), models "FOLDING " + name:
+// the sample list, the lock type, thickness, sizes, parameters A to O and counts A to D, with
+// the rules of models/catalogue/FoldingSampleRules.h run on the fields' focus changes, the
+// model's field layout and picture, and the checks on OK.
 class CCustomFoldingDlg : public CCustomSampleDlg {
   public:
     static constexpr int kTemplateId = 497;
     CCustomFoldingDlg();
+
+    // The texts of the interface language from the view's table (nothing: the template's).
+    void ApplyTexts(const view::DialogStrings* texts, int language);
+
+    int ViewMode = 0;  // 0 the flat picture, 1 the folded one
+    // Set by an OK that passed its checks; cleared by one that did not.
+    bool Accepted = false;
+    // Whether a sample's drawing is built; OK refuses one that is not, with a message. Not
+    // set: every sample counts as built.
+    std::function<bool(const std::string& sample)> SampleIsBuilt;
+
+    // The values the rules work on, as the controls last showed them.
+    const models::catalogue::FoldingEntries& Entries() const { return entries_; }
+
+  protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(platform::ui::DataExchange& dx) override;
+    void OnOK() override;
+
+  private:
+    void FromMembers();
+    void ToMembers();
+    void ModelChanged();
+    void LockTypeChanged();
+    void UpdateFieldLayout();
+    void FillLockTypeList();
+    void ShowPicture();
+    bool Read();
+    void Write();
+    const std::string& Label(std::size_t i) const;
+    std::string Message(int slot) const;
+
+    models::catalogue::FoldingEntries entries_;
+    std::vector<std::string> labels_;
+    std::vector<std::pair<int, std::string>> messages_;
 };
 
 }  // namespace models::standard

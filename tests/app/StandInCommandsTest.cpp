@@ -38,7 +38,7 @@ const CommandCase kCases[] = {
     {"ECMA", 32778, 32781, 'E', false, true, bar::Main, false},
     {"Forms", 32847, 32877, 'G', false, true, bar::Main, false},
     {"Corrugated board samples", 32848, 32878, 'J', false, true, bar::Main, false},
-    {"Folding carton samples", 32934, 32991, 'K', false, true, bar::Main, true},
+    {"Folding carton samples", 32934, 32991, 'K', false, true, bar::Main, false},
     {"Boxmaker FEFCO", 32971, 33017, 'F', true, true, bar::Boxmaker, false},
     {"Boxmaker export", 32972, 33018, 'E', true, true, bar::Boxmaker, false},
 };

@@ -29,8 +29,8 @@ ECMA_CAPTION = {"en": "Box parameters - ECMA standard", "pl": "Parametry pudełk
 KNIFE_GREEN = b"\x00\xff\x00"  # the screen colour of knife lines
 SCREEN = (1366, 768)
 
-# The accelerators of the commands whose dialogs are stand-ins: the folding-carton samples.
-STAND_IN_KEYS = ("alt+k",)
+# The accelerators of the commands whose dialogs are stand-ins: none left in the model menus.
+STAND_IN_KEYS = ()
 
 # Dialog-unit positions at 1.75 x 2 pixels, in the dialogs' client areas.
 FEFCO_PICTURE = (928, 16)     # 530, 8
@@ -250,9 +250,8 @@ def text_pixels(shot, box):
 
 def check_stand_ins_greyed(env, artifacts, main, tag):
     """Edit > Standards > Other and Boxmaker open by the keyboard: the FEFCO item of Standards
-    shows dark (enabled) text, Forms and the corrugated samples, the first two items of Other, dark
-    text and the folding-carton samples below them only grey (disabled) text. A submenu
-    opens by itself when its item is selected."""
+    shows dark (enabled) text, and so do Forms, the corrugated and the folding-carton samples, the
+    three items of Other. A submenu opens by itself when its item is selected."""
     g.menu(env, main, 1, "Down")  # Edit, Standards selected and open
     edit = g.settled_screenshot(env, artifacts, f"menu-edit-{tag}.png")
     g.keys(env, "Right")  # into Standards: FEFCO selected
@@ -264,22 +263,22 @@ def check_stand_ins_greyed(env, artifacts, main, tag):
     box = changed_box(standards, other, fefco[2] if fefco else 0)
     if fefco is None or box is None:
         raise g.Failure("the Standards or the Other submenu did not open")
-    # Other's three rows: Forms and the corrugated samples (enabled), then the folding-carton
-    # samples (greyed).
+    # Other's three rows: Forms, the corrugated and the folding-carton samples, all enabled.
     x0, y0, x1, y1 = box
     row = (y1 - y0) // 3
     forms = text_pixels(other, (x0, y0, x1, y0 + row + 3))
     corrugated = text_pixels(other, (x0, y0 + row + 3, x1, y0 + 2 * row - 3))
-    greyed = text_pixels(other, (x0, y0 + 2 * row - 3, x1, y1))
-    g.log(f"dark text: {enabled} on FEFCO {fefco}, {forms} on Forms, {greyed} below it {box}")
+    folding = text_pixels(other, (x0, y0 + 2 * row - 3, x1, y1))
+    g.log(f"dark text: {enabled} on FEFCO {fefco}, {forms} on Forms, {corrugated} on the "
+          f"corrugated and {folding} on the folding-carton samples {box}")
+    if folding < 20:
+        raise g.Failure(f"the enabled folding-carton samples show no dark text ({folding})")
     if enabled < 20:
         raise g.Failure(f"the enabled FEFCO item shows no dark text ({enabled})")
     if forms < 20:
         raise g.Failure(f"the enabled Forms item shows no dark text ({forms})")
     if corrugated < 20:
         raise g.Failure(f"the enabled corrugated samples item shows no dark text ({corrugated})")
-    if greyed > 4:
-        raise g.Failure(f"the stand-in items of Other are not greyed ({greyed} dark pixels)")
     g.keys(env, "Escape", "Escape", "Escape", "Escape")
     g.sync(env)
     g.menu(env, main, 2)  # Boxmaker: FEFCO and the CSV export (boxmaker_check.py runs them)

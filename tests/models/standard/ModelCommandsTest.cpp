@@ -296,11 +296,14 @@ TEST(ModelCommands, SampleCatalogues) {
 
     // Folding carton: flute, OT and PA3 of the corrugated model stay.
     rig.host.OnceDialog(CCustomFoldingDlg::kTemplateId, [&](DialogDriver& d) {
-        static_cast<CCustomFoldingDlg&>(d.Dialog()).SampleName = "Sleeve";
+        const std::vector<std::string> items = d.Items(1361);
+        const auto at = std::find(items.begin(), items.end(), "Solid_Cone");
+        ASSERT_NE(at, items.end());
+        d.Select(1361, static_cast<int>(at - items.begin()));
         d.Click(1);
     });
     rig.view.OnCommand(modelcmd::FoldingSamplesEn);
-    EXPECT_EQ(rig.p.ModelName, "FOLDING Sleeve");
+    EXPECT_EQ(rig.p.ModelName, "FOLDING Solid_Cone");
     EXPECT_EQ(rig.p.Flute, "BC");
     EXPECT_EQ(rig.p.OT, 1.5f);
     EXPECT_EQ(rig.p.FlapAllowance, 8);

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "platform/gfx/Image.h"
+
+// The pictures of the folding-carton sample dialog: the flat picture of a sample drawn by its
+// own generator at typical values (the empty frame while the sample is not built), and a
+// shaded sketch of the folded carton.
+namespace models::standard {
+
+inline constexpr int kFoldingPictureImageBase = 300000;
+// The image id of the sample's picture for a view mode (0 flat, 1 folded); 0 for a sample not
+// on the list.
+int FoldingPictureImageId(const std::string& sample, int viewMode);
+// The image behind such an id, drawn once and kept for the life of the process; nullptr for an
+// id outside the range. UI thread only.
+const platform::gfx::Image* FoldingPictureImage(int imageId);
+
+}  // namespace models::standard

@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "models/catalogue/FoldingSampleRules.h"
+
+namespace mc = models::catalogue;
+using F = mc::FoldingField;
+using mc::FoldingEntries;
+
+namespace {
+
+// The user enters text in a field: focus in, type, focus out.
+void Enter(FoldingEntries& e, F f, const std::string& text) {
+    mc::FocusIn(e, f);
+    e.Text(f) = text;
+    mc::FocusOut(e, f);
+}
+
+FoldingEntries Chosen(const std::string& model, double L = 0, double W = 0, double H = 0) {
+    FoldingEntries e;
+    e.L = L, e.W = W, e.H = H;
+    e.model = model;
+    mc::ModelTypeRefresh(e, false);
+    return e;
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+}  // namespace
+
+TEST(FoldingSampleRules, ParseDecimal) {
+    const struct {
+        const char* text;
+        double value;
+    } rows[] = {{"12,5", 12.5}, {"1.234,5", 1234.5}, {"1,2.5", 12.5},
+                {"12,", 12},    {"-3", 3},           {"abc", 0},
+                {"", 0},        {"7,25 mm", 7.25},   {"0,500", 0.5}};
+    for (const auto& r : rows) EXPECT_DOUBLE_EQ(mc::ParseDecimal(r.text), r.value) << r.text;
+    EXPECT_EQ(mc::ShowDecimal(15), "15,00");
+    EXPECT_EQ(mc::ShowDecimal(24.5), "24,50");
+}
+
+TEST(FoldingSampleRules, ModelListIsSortedWithoutRegardToCase) {
+    const auto& names = mc::FoldingSampleNames();
+    ASSERT_EQ(names.size(), 74u);
+    EXPECT_EQ(names.front(), "Box+Insert_01");
+    for (std::size_t i = 1; i < names.size(); ++i)
+        EXPECT_LT(Lower(names[i - 1]), Lower(names[i])) << names[i];
+}
+
+// The rows of defaults and the derived values the refresh computes.
+TEST(FoldingSampleRules, ModelDefaults) {
+    {
+        FoldingEntries e = Chosen("Bralin Tacka_01");
+        EXPECT_EQ(e.LText, "200,00");
+        EXPECT_EQ(e.WText, "150,00");
+        EXPECT_EQ(e.HText, "50,00");
+        // The tray rule of A 30: O = tan 30 x 50.
+        EXPECT_NEAR(e.Par('O'), std::tan(M_PI / 6) * 50, 1e-9);
+        EXPECT_NEAR(e.Par('B'), 200 + 2 * e.Par('O'), 1e-9);
+    }
+    {
+        FoldingEntries e = Chosen("Kormat Klappmappe_01", 100, 120, 30);
+        EXPECT_EQ(e.Par('A'), 30);
+        EXPECT_EQ(e.Par('B'), 15);
+        e = Chosen("Kormat Klappmappe_01", 100, 200, 30);
+        EXPECT_EQ(e.Par('A'), 50);
+        EXPECT_EQ(e.Par('B'), 20);
+    }
+    {
+        // The row gives C 50; the height's rule that the refresh runs after it (the height
+        // moved from its value at focus) makes it 2 x whole((H - W / 2) / 3).
+        FoldingEntries e;
+        e.model = "Kormat Truhe_01", e.W = 100, e.H = 150;
+        mc::ApplyModelDefaults(e);
+        EXPECT_EQ(e.Par('C'), 50);
+        EXPECT_EQ(Chosen("Kormat Truhe_01", 100, 100, 150).Par('C'), 66);
+    }
+    {
+        FoldingEntries e = Chosen("Kormat St\xC3\xBClp_01", 100, 80, 60);
+        EXPECT_EQ(e.lockType, 2);
+    }
+    {
+        // The thickness of the model before does not carry over.
+        FoldingEntries e = Chosen("Luvenor24 PremiumBox_01", 100, 80, 60);
+        EXPECT_EQ(e.t, 2.0f);
+        e.model = "Kormat WineBottleNormalTop_01";
+        mc::ModelTypeRefresh(e, false);
+        EXPECT_EQ(e.t, 0.5f);
+        EXPECT_EQ(e.tText, "0,50");
+    }
+    for (const char* model : {"Kormat BusinessCard_01", "Kormat Display_03"}) {
+        // The row writes a point; the thickness rule then shows it with a comma.
+        FoldingEntries e;
+        e.model = model;
+        mc::ApplyModelDefaults(e);
+        EXPECT_EQ(e.tText, "0.50");
+        EXPECT_EQ(Chosen(model).tText, "0,50");
+    }
+    {
+        // Solid_Surface sets nothing: only the texts are rewritten.
+        FoldingEntries e;
+        e.L = 12.5, e.P[0] = 3, e.t = 0.7f, e.tText = "0,70";
+        e.model = "Solid_Surface";
+        mc::ModelTypeRefresh(e, false);
+        EXPECT_EQ(e.L, 12.5);
+        EXPECT_EQ(e.LText, "12,50");
+        EXPECT_EQ(e.P[0], 3);
+        EXPECT_EQ(e.t, 0.7f);
+    }
+    {
+        // Kept values: nothing is loaded, even for another model.
+        FoldingEntries e;
+        e.L = 10, e.P[0] = 99, e.t = 1.2f;
+        e.model = "Bralin Tacka_01";
+        mc::ModelTypeRefresh(e, true);
+        EXPECT_EQ(e.L, 10);
+        EXPECT_EQ(e.P[0], 99);
+    }
+}
+
+TEST(FoldingSampleRules, DerivedValues) {
+    const struct {
+        double W;
+        double A;
+    } carrierA[] = {{100, 15}, {180, 18}, {300, 20}, {20, 10}, {10, 8}};
+    for (const auto& r : carrierA) {
+        FoldingEntries e;
+        e.model = "Carrier_01";
+        e.W = r.W;
+        mc::RecalcCarrierParamA(e);
+        EXPECT_EQ(e.Par('A'), r.A) << r.W;
+    }
+    const struct { double W, H, C; } pillow[] = {{100, 120, 15}, {70, 120, 9}, {100, 15, 7.5}};
+    for (const auto& r : pillow) {
+        FoldingEntries e;
+        e.model = "Kormat Pillowbox_01";
+        e.W = r.W, e.H = r.H;
+        mc::RecalcPillowboxParamC(e);
+        EXPECT_EQ(e.Par('C'), r.C) << r.W << " " << r.H;
+    }
+    FoldingEntries e;
+    e.model = "Wendal No00898";
+    e.t = 0.5f;
+    mc::RecalcParamI(e);
+    EXPECT_EQ(e.Par('I'), 4);
+    EXPECT_EQ(e.PText[8], "4,00");
+}
+
+// The field rules run only when the value moved since the field got the focus.
+TEST(FoldingSampleRules, FieldRules) {
+    {
+        SCOPED_TRACE("LockLid_01 L 50, t 0.5: A 30 does not fit, 24.5");
+        FoldingEntries e = Chosen("LockLid_01", 200, 100, 50);
+        Enter(e, F::L, "50");
+        EXPECT_EQ(e.Par('A'), 24.5);
+        EXPECT_EQ(e.PText[0], "24,50");
+    }
+    {
+        SCOPED_TRACE("leaving a field unchanged re-shows it and changes nothing else");
+        FoldingEntries e = Chosen("LockLid_01", 200, 100, 50);
+        e.Par('A') = 33;
+        Enter(e, F::L, "200.0");
+        EXPECT_EQ(e.LText, "200,00");
+        EXPECT_EQ(e.Par('A'), 33);
+    }
+    {
+        SCOPED_TRACE("6-Eck: L moved by 0.1 changes nothing, by 1 sets W = sqrt 3 L");
+        FoldingEntries e = Chosen("Kormat 6-Eck-Schachtel_01", 50, 70, 60);
+        Enter(e, F::L, "50,1");
+        EXPECT_EQ(e.W, 70);
+        Enter(e, F::L, "51,1");
+        EXPECT_NEAR(e.W, std::sqrt(3.0) * 51.1, 1e-9);
+    }
+    {
+        SCOPED_TRACE("Carrier L 120, W 40, E 30: B 55");
+        FoldingEntries e = Chosen("Carrier_01", 200, 40, 50);
+        e.Par('E') = 30;
+        Enter(e, F::L, "120");
+        EXPECT_EQ(e.Par('B'), 55);
+        EXPECT_EQ(e.Par('E'), 40);
+    }
+    {
+        SCOPED_TRACE("laminated lid: a new height sets the lid walls and the turn-ins");
+        FoldingEntries e = Chosen("TIRSO LaminatedBox_Bottom+Lid_01", 200, 100, 50);
+        Enter(e, F::H, "12");
+        EXPECT_EQ(e.Par('A'), 12);
+        EXPECT_EQ(e.Par('B'), 12);
+        EXPECT_EQ(e.Par('C'), 12);
+        Enter(e, F::T, "2");
+        EXPECT_EQ(e.Par('M'), 3);
+        EXPECT_EQ(e.Par('N'), 3);
+        EXPECT_EQ(e.tText, "2,00");
+    }
+    {
+        SCOPED_TRACE("Stülp: a new height sets A = H / 2, then A's own rule");
+        FoldingEntries e = Chosen("Kormat St\xC3\xBClp_01", 100, 80, 60);
+        Enter(e, F::H, "100");
+        EXPECT_EQ(e.Par('A'), 50);
+        EXPECT_EQ(e.Par('C'), 25);
+        Enter(e, F::H, "30");  // A 15 is raised to 20, C at most A
+        EXPECT_EQ(e.Par('A'), 20);
+        EXPECT_EQ(e.Par('C'), 20);
+    }
+    {
+        SCOPED_TRACE("BusinessCard: G and H follow A, L and F");
+        FoldingEntries e = Chosen("Kormat BusinessCard_01", 90, 50, 5);
+        Enter(e, F::F, "3");
+        EXPECT_EQ(e.Par('G'), (210 - 90) / 2.0 + 3);
+        EXPECT_EQ(e.Par('H'), (210 - 90) / 2.0 - 3);
+        Enter(e, F::PH, "20");
+        EXPECT_EQ(e.Par('F'), 40);
+        EXPECT_EQ(e.Par('G'), 100);
+    }
+    {
+        SCOPED_TRACE("LockLid_05: count B sets C; Dice count C of 0 leaves C");
+        FoldingEntries e = Chosen("LockLid_05", 200, 100, 50);
+        mc::FocusIn(e, F::CountB);
+        e.N[1] = 4;
+        mc::FocusOut(e, F::CountB);
+        EXPECT_EQ(e.Par('C'), 20);
+        FoldingEntries d = Chosen("Dice_01", 100);
+        d.Par('C') = 7;
+        mc::FocusIn(d, F::CountC);
+        d.N[2] = 0;
+        mc::FocusOut(d, F::CountC);
+        EXPECT_EQ(d.Par('C'), 7);
+    }
+    {
+        SCOPED_TRACE("the trays: B and C are the top's sizes, entering B moves L");
+        FoldingEntries e = Chosen("Bralin Tacka_02");
+        const double O = e.Par('O');
+        Enter(e, F::B, "300");
+        EXPECT_NEAR(e.L, 300 - 2 * O, 1e-9);
+        EXPECT_EQ(e.LAtFocus, e.L);
+        Enter(e, F::A, "60");  // at most 35 for Tacka_02
+        EXPECT_EQ(e.Par('A'), 35);
+    }
+}
+
+TEST(FoldingSampleRules, OkChecks) {
+    using M = mc::FoldingMessage;
+    struct Case {
+        const char* model;
+        double L, W, H;
+        std::vector<std::pair<char, double>> params;
+        std::vector<M> messages;
+    };
+    const Case cases[] = {
+        {"", 100, 100, 100, {}, {M::NoModelType}},
+        {"Carrier_01", 70, 80, 10, {}, {M::LengthBelowWidth, M::TooSmallSize}},
+        {"Carrier_02", 120, 40, 50, {}, {}},
+        {"Box+Insert_02", 100, 80, 50, {{'D', 80}}, {M::HoleTooLarge}},
+        {"Druvell Ostrun_Varora_01",
+         100,
+         80,
+         50,
+         {{'A', 90}, {'B', 3}},
+         {M::DiameterTooSmall, M::GlueFlapTooNarrow}},
+        {"Druvell Ostrun_Varora_01",
+         100,
+         80,
+         50,
+         {{'A', 200}, {'B', 50}},
+         {M::DiameterTooLarge, M::GlueFlapTooHigh}},
+        {"Kormat WineBottleSpecialTop_02", 80, 80, 100, {{'C', 30}}, {M::StraightPartTooHigh}},
+        {"Kormat Truhe_02", 80, 100, 70, {}, {M::HeightBelowWidth}},
+        {"Kormat Pillowbox_01", 80, 100, 51, {}, {M::PillowboxMaxHeight}},
+        {"Kormat Pillowbox_01", 80, 100, 50, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        FoldingEntries e;
+        e.model = c.model;
+        e.L = c.L, e.W = c.W, e.H = c.H;
+        for (const auto& [name, v] : c.params) e.Par(name) = v;
+        EXPECT_EQ(mc::CheckFolding(e), c.messages);
+    }
+    FoldingEntries inlay;
+    inlay.model = "Inlay_01";
+    inlay.L = 150, inlay.W = 100, inlay.N = {3, 1, 0, 0}, inlay.P[0] = 50, inlay.P[1] = 60;
+    EXPECT_EQ(mc::CheckFolding(inlay), std::vector<M>{M::HoleTooLarge});
+    FoldingEntries card;
+    card.model = "Kormat BusinessCard_01";
+    card.L = 190, card.P[0] = 210, card.P[6] = 10, card.P[7] = 12;
+    EXPECT_EQ(mc::FoldingWarnings(card).size(), 2u);
+    EXPECT_TRUE(mc::CheckFolding(card).empty());
+}
+
+TEST(FoldingSampleRules, FieldLayout) {
+    auto enabled = [](const mc::FoldingLayout& l) {
+        std::string s;
+        const char* names[] = {"L", "W", "H",  "A", "B", "C", "D",  "E",  "F",  "G",  "PH",  "I",
+                               "J", "K", "PL", "M", "N", "O", "nA", "nB", "nC", "nD", "lock"};
+        for (int i = 0; i < mc::kFoldingGoverned; ++i)
+            if (l.enabled[static_cast<std::size_t>(i)]) s += std::string(names[i]) + " ";
+        return s;
+    };
+    const mc::FoldingLayout dice0 = mc::FoldingLayoutOf("Dice_01", 0, 0);
+    EXPECT_EQ(enabled(dice0), "L B D E lock ");
+    EXPECT_EQ(dice0.lockItem1, 1);
+    EXPECT_EQ(dice0.lockItem2, 0);
+    EXPECT_EQ(dice0.picture, 512);
+    EXPECT_EQ(enabled(mc::FoldingLayoutOf("Dice_01", 1, 0)), "L B C D E nC lock ");
+    EXPECT_EQ(mc::FoldingLayoutOf("Dice_01", 1, 0).picture, 514);
+    EXPECT_EQ(mc::FoldingLayoutOf("Dice_01", 2, 1).picture, 513);
+    const mc::FoldingLayout stulp = mc::FoldingLayoutOf("Kormat St\xC3\xBClp_01", 2, 0);
+    EXPECT_EQ(stulp.lockItem1, 0);
+    EXPECT_EQ(stulp.lockItem2, 2);
+    EXPECT_EQ(enabled(stulp), "L W H A B C lock ");
+    EXPECT_EQ(enabled(mc::FoldingLayoutOf("Kormat St\xC3\xBClp_01", 1, 0)), "L W H A B lock ");
+    EXPECT_EQ(enabled(mc::FoldingLayoutOf("LockLid_03", 0, 0)), "L W A B ");
+    EXPECT_EQ(enabled(mc::FoldingLayoutOf("Solid_Cone", 0, 0)), "L H A nA ");
+    const mc::FoldingLayout surface = mc::FoldingLayoutOf("Solid_Surface", 0, 1);
+    EXPECT_EQ(enabled(surface), "");
+    EXPECT_EQ(surface.picture, 870);
+    EXPECT_EQ(enabled(mc::FoldingLayoutOf("Kormat Hamburger_01", 0, 0)), "L W H lock ");
+    EXPECT_FALSE(mc::FoldingLayoutOf("Unknown", 0, 0).known);
+    for (const std::string& name : mc::FoldingSampleNames())
+        EXPECT_TRUE(mc::FoldingLayoutOf(name, 0, 0).known) << name;
+}

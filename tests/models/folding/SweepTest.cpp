@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "tests/models/folding/FoldingProbe.h"
+
+using namespace folding_test;
+namespace mf = models::folding;
+
+namespace {
+
+std::string CatalogueName(int n) {
+    const std::string& text = mf::AllFoldingTestTexts()[static_cast<std::size_t>(n - 1)];
+    return text.rfind("FOLDING ", 0) == 0 ? text : "FOLDING " + text;
+}
+
+bool IsSolid(int n) {
+    return n >= 74 && n <= 76;
+}
+
+// A typical sample of each built test: the dialog's defaults of the model on a box the dialog
+// lets through.
+void Typical(int n, Sample& s) {
+    doc::ModelParams& p = s.p;
+    p.L = 200, p.W = 150, p.H = 50;
+    auto par = [&](char c) -> double& { return mf::ParamField(p, c); };
+    auto cnt = [&](char c) -> int& { return mf::CountField(p, c); };
+    switch (n) {
+        case 1:
+        case 17:
+        case 20:
+            p.Thickness = 1.5f, par('A') = 50, par('B') = 15, par('C') = 15, par('M') = 2.5,
+            par('N') = 2.5;
+            break;
+        case 35:
+            p.Thickness = 1.0f, par('A') = 50, par('B') = 13, par('C') = 13, par('M') = 2,
+            par('N') = 2;
+            break;
+        case 2:
+        case 18:
+            p.Thickness = 1.5f, par('B') = 15, par('C') = 15, par('M') = 3, cnt('A') = 1;
+            break;
+        case 15:
+            par('A') = 50, par('B') = 100, cnt('A') = 3, cnt('B') = 1, p.H = 20;
+            break;
+        case 16:
+            par('A') = 30, cnt('A') = 3, cnt('B') = 2, p.H = 20;
+            break;
+        case 31:
+        case 68:
+            p.Thickness = 1.2f, par('A') = 55;
+            break;
+        case 34:
+            p.L = 100, p.W = 80, p.H = 60, par('A') = 120, par('B') = 15;
+            break;
+        case 74:
+            p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
+            break;
+        case 75:
+        case 76:
+            p.L = 60, p.W = 30, p.H = 100, par('A') = 5, cnt('A') = 16;
+            break;
+        default:
+            break;
+    }
+}
+
+using Variation = std::function<void(Sample&)>;
+
+// Small changes of the typical sample that the samples must also draw soundly.
+const std::vector<Variation>& Variations() {
+    static const std::vector<Variation> v = {
+        [](Sample&) {},
+        [](Sample& s) { s.p.W = 24; },                    // narrow: corner tabs W / 2
+        [](Sample& s) { s.p.H = 140; },                   // tall walls: pairs in columns
+        [](Sample& s) { mf::CountField(s.p, 'A') = 3; },  // several holes or teeth
+        [](Sample& s) { mf::CountField(s.p, 'A') = 1; },  // one tooth, one petal
+        [](Sample& s) { s.p.Thickness = 0.3f; },
+    };
+    return v;
+}
+
+// The same for the developed solids. Their rings close on the crease circle only where a tooth
+// root stands at each of the four extreme points (counts that are multiples of 4); with fewer
+// teeth the circle bulges out between them, and one tooth has both roots on one point.
+const std::vector<Variation>& SolidVariations() {
+    static const std::vector<Variation> v = {
+        [](Sample&) {},
+        [](Sample& s) { s.p.W = 24; },
+        [](Sample& s) { s.p.H = 30; },
+        [](Sample& s) { s.p.W = 0.2 * s.p.L; },
+        [](Sample& s) { s.p.L = 35; },
+        [](Sample& s) { mf::CountField(s.p, 'A') = 40; },
+        [](Sample& s) { mf::ParamField(s.p, 'A') = 12; },
+    };
+    return v;
+}
+
+// Whether the dialog's OK lets the values through for the sample (holes inside the panel).
+bool Admissible(const Sample& s, int n) {
+    doc::ModelParams& p = const_cast<Sample&>(s).p;
+    const double A = mf::ParamField(p, 'A'), B = mf::ParamField(p, 'B');
+    const int nA = mf::CountField(p, 'A'), nB = mf::CountField(p, 'B');
+    if (n == 15) return nA * A < p.L && nB * B < p.W;
+    if (n == 16) return nA * A < p.L && nB * A < p.W;
+    if (n == 34) return A > p.L && A > p.W && A < std::hypot(p.L, p.W) && B >= 4 && B < p.H;
+    return true;
+}
+
+void ExpectSound(const Sample& s, int n) {
+    for (int layer : {0, 1, 6, 7}) {
+        const LayerProbe probe = s.Layer(layer);
+        if (probe.lines.empty() && probe.arcs.empty()) continue;
+        SCOPED_TRACE("layer " + std::to_string(layer));
+        EXPECT_TRUE(probe.allFinite());
+        // The milled scores run 5 past the blank (tests 4 to 6).
+        EXPECT_EQ(IsSolid(n)         ? OutlineWithTeeth(probe)
+                  : n >= 4 && n <= 6 ? OutlineOfKnives(probe)
+                                     : probe.outlineProblem(),
+                  "");
+        EXPECT_EQ(OverlapOrEmpty(probe), "");
+        const Box die = probe.dieBox(), elements = probe.dieElementBox();
+        // The recorded boxes of three-point arcs come from single-precision points.
+        auto tol = [](double v) { return 1e-5 + 2e-7 * std::fabs(v); };
+        EXPECT_NEAR(die.minX, elements.minX, tol(die.minX));
+        EXPECT_NEAR(die.minY, elements.minY, tol(die.minY));
+        EXPECT_NEAR(die.maxX, elements.maxX, tol(die.maxX));
+        EXPECT_NEAR(die.maxY, elements.maxY, tol(die.maxY));
+    }
+}
+
+}  // namespace
+
+// The tests whose drawings are not built yet. Each sample that is built leaves this list.
+TEST(FoldingSweep, SamplesNotBuiltYet) {
+    std::vector<int> missing;
+    for (int n = 1; n <= mf::kFoldingTestCount; ++n)
+        if (!mf::IsFoldingTestBuilt(n)) missing.push_back(n);
+    std::string names;
+    for (int n : missing) names += "  " + std::to_string(n) + " " + CatalogueName(n) + "\n";
+    RecordProperty("not_built", static_cast<int>(missing.size()));
+    std::vector<int> expected;
+    for (int n = 1; n <= 77; ++n)
+        if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
+              n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
+              n == 35 || IsSolid(n)))
+            expected.push_back(n);
+    EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
+}
+
+// Every built name, at its typical values and their variations: a closed cut outline on every
+// drawn layer, no doubled or empty die record, finite values, the die box the box of the die
+// records.
+TEST(FoldingSweep, BuiltSamplesDrawSoundOutlines) {
+    for (int n = 1; n <= mf::kFoldingTestCount; ++n) {
+        if (!mf::IsFoldingTestBuilt(n)) continue;
+        const std::string name = CatalogueName(n);
+        const std::vector<Variation>& variations = IsSolid(n) ? SolidVariations() : Variations();
+        for (std::size_t v = 0; v < variations.size(); ++v) {
+            SCOPED_TRACE(name + " variation " + std::to_string(v));
+            Sample s(0.5f, 0, 0, 0);
+            Typical(n, s);
+            variations[v](s);
+            if (!Admissible(s, n)) continue;
+            s.Run(name);
+            EXPECT_FALSE(s.Layer(0).lines.empty());
+            ExpectSound(s, n);
+        }
+    }
+}
+
+// Hostile values: every value 0, negative, huge, not a number or infinite, counts of -1, 0 and
+// beyond any die: the generation ends, and what it draws is finite, holds no record of no
+// length and lies inside the die box.
+TEST(FoldingSweep, HostileValuesStayFinite) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double v;
+        int count;
+    } presets[] = {{0, 0}, {-50, -1}, {1e9, 2000000000}, {1.7e308, 1}, {nan, 0}, {inf, 5}};
+    for (int n = 1; n <= mf::kFoldingTestCount; ++n) {
+        if (!mf::IsFoldingTestBuilt(n)) continue;
+        const std::string name = CatalogueName(n);
+        for (const auto& preset : presets) {
+            SCOPED_TRACE(name + " value " + std::to_string(preset.v));
+            Sample s(0.5f, preset.v, preset.v, preset.v);
+            for (char c = 'A'; c <= 'O'; ++c) mf::ParamField(s.p, c) = preset.v;
+            for (char c = 'A'; c <= 'D'; ++c) mf::CountField(s.p, c) = preset.count;
+            s.Run(name);
+            for (int layer : {0, 1, 6, 7}) {
+                const LayerProbe probe = s.Layer(layer);
+                EXPECT_TRUE(probe.allFinite()) << layer;
+                for (const Seg& l : probe.lines)
+                    EXPECT_FALSE(l.x1 == l.x2 && l.y1 == l.y2) << layer;
+                if (probe.lines.empty() && probe.arcs.empty()) continue;
+                const Box die = probe.dieBox(), elements = probe.dieElementBox();
+                if (elements.Empty()) continue;
+                EXPECT_LE(die.minX, elements.minX + 1e-3);
+                EXPECT_LE(die.minY, elements.minY + 1e-3);
+                EXPECT_GE(die.maxX, elements.maxX - 1e-3);
+                EXPECT_GE(die.maxY, elements.maxY - 1e-3);
+            }
+        }
+    }
+}

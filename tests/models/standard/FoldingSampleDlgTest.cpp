@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "doc/ModelData.h"
+#include "models/folding/FoldingGenerator.h"
+#include "models/standard/ModelCommands.h"
+#include "tests/view/ViewFixture.h"
+
+using namespace models::standard;
+using platform::testing::DialogDriver;
+
+namespace {
+
+constexpr int kModel = 1361, kLock = 1367, kL = 1362, kW = 1363, kH = 1364;
+constexpr int kParamA = 1371, kParamB = 1372, kParamE = 1375;
+
+struct FoldingRig : viewtest::ViewRig {
+    doc::ModelGeneratorTable saved = doc::InstalledGenerators();
+    ModelCommands commands{view};
+    doc::ModelParams p{document};
+    FoldingRig() { models::folding::Install(); }
+    ~FoldingRig() { doc::InstalledGenerators() = saved; }
+
+    // Runs the command with the script in the dialog.
+    void Open(const std::function<void(DialogDriver&)>& script) {
+        host.OnceDialog(CCustomFoldingDlg::kTemplateId, script);
+        view.OnCommand(modelcmd::FoldingSamplesEn);
+    }
+};
+
+void Choose(DialogDriver& d, const std::string& sample) {
+    const std::vector<std::string> items = d.Items(kModel);
+    const auto at = std::find(items.begin(), items.end(), sample);
+    ASSERT_NE(at, items.end()) << sample;
+    d.Select(kModel, static_cast<int>(at - items.begin()));
+}
+
+// The user types into a field and leaves it for another.
+void Type(DialogDriver& d, int id, const std::string& text, int next) {
+    d.Focus(id);
+    d.SetText(id, text);
+    d.Focus(next);
+}
+
+}  // namespace
+
+// A fresh dialog opens on the first sample with its defaults; the fields follow each sample.
+TEST(FoldingSampleDlg, OpensOnTheFirstSampleAndLaysOutItsFields) {
+    FoldingRig rig;
+    rig.Open([](DialogDriver& d) {
+        EXPECT_EQ(d.Caption(), "Folding carton sample parameters");
+        // The list shows the samples in the rules' order (the GUI check picks them by place).
+        EXPECT_EQ(d.Items(kModel), models::catalogue::FoldingSampleNames());
+        EXPECT_EQ(d.Text(kModel), "Box+Insert_01");
+        EXPECT_EQ(d.Text(kParamA), "15,00");
+        EXPECT_TRUE(d.IsEnabled(kParamE));
+        EXPECT_FALSE(d.IsEnabled(kLock));
+        Choose(d, "Kormat St\xC3\xBClp_01");
+        EXPECT_EQ(d.Items(kLock), (std::vector<std::string>{"No lock", "No lock", "Thumb cut"}));
+        EXPECT_EQ(d.Selection(kLock), 2);
+        EXPECT_TRUE(d.IsEnabled(1373));  // C with the thumb cut
+        d.Select(kLock, 0);
+        EXPECT_FALSE(d.IsEnabled(1373));
+        Choose(d, "Solid_Cone");
+        EXPECT_FALSE(d.IsEnabled(kW));
+        EXPECT_TRUE(d.IsEnabled(kH));
+        d.Click(2);
+    });
+}
+
+// The rules run from the real focus events, and only when the value moved.
+TEST(FoldingSampleDlg, FieldRulesRunOnFocusChanges) {
+    FoldingRig rig;
+    rig.Open([](DialogDriver& d) {
+        Choose(d, "LockLid_01");
+        Type(d, kL, "50", kW);
+        EXPECT_EQ(d.Text(kParamA), "24,50");
+        Type(d, kParamA, "20", kW);
+        Type(d, kL, "50,00", kW);  // unchanged: A stays
+        EXPECT_EQ(d.Text(kParamA), "20,00");
+
+        Choose(d, "Carrier_01");
+        Type(d, kW, "40", kH);
+        Type(d, kParamE, "30", kH);
+        Type(d, kL, "120", kH);
+        EXPECT_EQ(d.Text(kParamB), "55,00");
+
+        Choose(d, "Kormat 6-Eck-Schachtel_01");
+        Type(d, kL, "50", kH);
+        const std::string w = d.Text(kW);
+        Type(d, kL, "50,1", kH);
+        EXPECT_EQ(d.Text(kW), w);
+        Type(d, kL, "51,1", kH);
+        EXPECT_EQ(d.Text(kW), "88,51");
+        d.Click(2);
+    });
+}
+
+// OK: a sample whose drawing is not built is refused with a message and the dialog stays; a
+// built one is generated. The checks show their messages and keep the dialog open.
+TEST(FoldingSampleDlg, OkRefusesSamplesNotBuiltAndFailedChecks) {
+    FoldingRig rig;
+    rig.p.ModelName = "FEFCO 0201";
+    rig.Open([&](DialogDriver& d) {
+        Choose(d, "LockLid_01");
+        d.Click(1);
+        EXPECT_FALSE(d.IsEnded());
+        ASSERT_EQ(rig.host.Messages().size(), 1u);
+        EXPECT_NE(rig.host.Messages()[0].text.find("not available yet"), std::string::npos);
+
+        Choose(d, "Kormat Pillowbox_01");
+        Type(d, kW, "100", kL);
+        Type(d, kH, "60", kL);
+        d.Click(1);
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_EQ(rig.host.Messages().back().text, "Max. height for Pillowbox template = width/2");
+
+        Choose(d, "Solid_Cone");
+        Type(d, kL, "60", kH);
+        Type(d, kH, "80", kL);
+        d.Click(1);
+        EXPECT_TRUE(d.IsEnded());
+    });
+    EXPECT_EQ(rig.p.ModelName, "FOLDING Solid_Cone");
+    EXPECT_EQ(rig.p.L, 60);
+    EXPECT_EQ(rig.p.H, 80);
+    EXPECT_EQ(rig.p.BottomLocksL, 16);  // count A, the teeth
+    const doc::LayerGroup* layer = rig.document.Layer(0);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_GT(layer->m_aLines.GetSize(), 0);
+    // The next opening keeps the accepted values.
+    rig.Open([](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kModel), "Solid_Cone");
+        EXPECT_EQ(d.Text(kL), "60,00");
+        d.Click(2);
+    });
+}
