@@ -26,8 +26,7 @@ res::Menu MakeDocumentMenu(int language) {
         res::MenuItem::Command(en ? "Save &as...\tCtrl+Shift+S" : "Zapisz &jako...\tCtrl+Shift+S",
                                en ? doc::kCmdFileSaveAsEnglish : ui::kCmdFileSaveAs)};
     file.insert(file.begin() + 2, added.begin(), added.end());
-    // The print commands, before Print settings... . Print preview has no preview window in
-    // the host yet, so nothing binds it and it stays greyed.
+    // The print commands, before Print settings... .
     for (auto it = file.begin(); it != file.end(); ++it) {
         if (it->id != (en ? 57638 : 57606)) continue;
         const std::vector<res::MenuItem> print = {
