@@ -82,6 +82,15 @@ res::Menu MakeDocumentMenu(int language) {
                 popup.children.push_back(Item::Popup(
                     "Funkcje serwisowe", {Item::Command("Zapisz wzór fontu", 32967),
                                           Item::Command("Odczytaj zestaw fontów", 32968)}));
+    // The project menu, before Window.
+    menu.popups.insert(
+        menu.popups.end() - 1,
+        Item::Popup(en ? "&Project" : "&Projekt",
+                    {Item::Command(en ? "Project properties\tAlt+P" : "Dane projektu\tAlt+P",
+                                   id(32931, 32988)),
+                     Item::Command(en ? "Print project card\tAlt+Shift+P"
+                                      : "Drukuj kartę projektu\tAlt+Shift+P",
+                                   id(32933, 32990))}));
     // The window menu, before Help: the toolbar layouts.
     menu.popups.insert(
         menu.popups.end() - 1,

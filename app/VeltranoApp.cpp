@@ -13,6 +13,7 @@
 #include "app/ProgramEnvironment.h"
 #include "app/StartupLanguage.h"
 #include "app/ViewFrameAdapter.h"
+#include "cards/CardCommands.h"
 #include "cards/PrintCommands.h"
 #include "die/DieCommands.h"
 #include "doc/Document.h"
@@ -109,6 +110,7 @@ bool CVeltranoApp::InitInstance() {
             v->OwnCommandSet(std::move(edits));
             v->OwnCommandSet(std::make_unique<die::DieCommands>(*v));
             v->OwnCommandSet(std::make_unique<cards::PrintCommands>(*v));
+            v->OwnCommandSet(std::make_unique<cards::CardCommands>(*v));
             return v;
         }));
 

@@ -1,0 +1,49 @@
+// make_card_templates: writes the project card templates of the default database with the
+// document writer from their text sources.
+//   make_card_templates <ProjCards folder> <source.txt>...
+// Each source <name>.txt becomes <folder>/<name>.veltra. The build runs it for the program
+// folder's Database/ProjCards/.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "cards/TemplateText.h"
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: make_card_templates <ProjCards folder> <source.txt>...\n");
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    try {
+        const fs::path folder(argv[1]);
+        fs::create_directories(folder);
+        const std::string scratch = (folder / ".make_card_templates.tmp").string();
+        for (int i = 2; i < argc; ++i) {
+            const fs::path source(argv[i]);
+            std::ifstream in(source, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+            std::string error;
+            const std::string bytes = cards::TemplateFileBytes(text, scratch, &error);
+            if (bytes.empty()) {
+                std::fprintf(stderr, "make_card_templates: %s: %s\n", argv[i], error.c_str());
+                return 1;
+            }
+            std::ofstream out(folder / (source.stem().string() + ".veltra"),
+                              std::ios::binary | std::ios::trunc);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            if (!out) {
+                std::fprintf(stderr, "make_card_templates: cannot write %s\n", argv[i]);
+                return 1;
+            }
+        }
+        fs::remove(scratch);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make_card_templates: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
