@@ -8,11 +8,13 @@ through its dialog. Ctrl+Shift+P (Print 1:1 scale) opens the toolkit's print dia
 printer prints the page to a PDF file, which pdftoppm turns into a picture at 10 pixels per
 millimetre: the blank's outer size on paper is its size in the drawing within 0.5 mm. Ctrl+P
 (Print) opens the dialog too, and Cancel prints nothing. File > Print preview shows the page in
-the preview window, which closes with Escape.
+the preview window, which closes with Escape. Project > Print project card prints the card
+template of the language (made by the build) to a PDF file, which is looked at.
 """
 
 import glob
 import os
+import shutil
 import subprocess
 import sys
 
@@ -89,6 +91,16 @@ def measure_pdf(pdf, artifacts, tag):
     return width / 10.0, height / 10.0, (x1 + 1 - x0) / 10.0, (y1 + 1 - y0) / 10.0
 
 
+def written_pdf(workdir):
+    """The PDF file the file printer wrote, once it is whole."""
+    found = glob.glob(os.path.join(workdir, "**", "*.pdf"), recursive=True)
+    if found and os.path.getsize(found[0]) > 0:
+        with open(found[0], "rb") as f:
+            if f.read().rstrip().endswith(b"%%EOF"):
+                return found[0]
+    return None
+
+
 def print_true_scale(env, artifacts, main, workdir, tag):
     dialog = open_print_dialog(env, main, "ctrl+shift+p")
     g.settled_screenshot(env, artifacts, f"print-dialog-true-scale-{tag}.png")
@@ -96,14 +108,7 @@ def print_true_scale(env, artifacts, main, workdir, tag):
     g.keys(env, "Return")
     g.wait_closed(env, dialog, "the print dialog")
 
-    def written():
-        found = [p for p in glob.glob(os.path.join(workdir, "**", "*.pdf"), recursive=True)]
-        if found and os.path.getsize(found[0]) > 0:
-            with open(found[0], "rb") as f:
-                if f.read().rstrip().endswith(b"%%EOF"):
-                    return found[0]
-        return None
-    pdf = g.wait_until("the printed PDF file", written, 20)
+    pdf = g.wait_until("the printed PDF file", lambda: written_pdf(workdir), 20)
     page_w, page_h, w, h = measure_pdf(pdf, artifacts, tag)
     g.log(f"page {page_w} x {page_h} mm, blank ink {w} x {h} mm")
     if abs(page_w - 210) > 1 or abs(page_h - 297) > 1:
@@ -111,6 +116,33 @@ def print_true_scale(env, artifacts, main, workdir, tag):
     for got, want, what in ((w, BLANK_MM[0], "width"), (h, BLANK_MM[1], "height")):
         if abs(got - PEN_MM - want) > 0.5:
             raise g.Failure(f"the printed blank's {what} is {got - PEN_MM:.2f} mm, not {want}")
+    os.remove(pdf)
+
+
+def print_card(env, artifacts, main, workdir, tag):
+    """Project > Print project card (Alt+Shift+P): the card template of the language, chosen
+    in the file dialog, printed to a PDF file with the drawing in its area and the footer."""
+    name = "ProjectCard_01_PL.veltra" if tag == "pl" else "ProjectCard_01_EN.veltra"
+    template = os.path.join(workdir, "home", "Database", "ProjCards", name)
+    g.activate(env, main, True)
+    g.keys(env, "alt+shift+p")
+    chooser = g.wait_dialog(env, main, "the card template dialog")
+    g.type_in_file_dialog(env, chooser, template)
+    dialog = g.wait_dialog(env, main, "the print dialog of the card")
+    x, y, _, _ = g.geometry_of(env, dialog)
+    g.run(["xdotool", "mousemove", str(x + 80), str(y + 105), "click", "1"], env)
+    g.sync(env)
+    g.keys(env, "Return")
+    g.wait_closed(env, dialog, "the print dialog")
+    pdf = g.wait_until("the printed card", lambda: written_pdf(workdir), 20)
+    picture = os.path.join(artifacts, f"print-card-pdf-{tag}")
+    subprocess.run(["pdftoppm", "-r", "60", "-png", "-singlefile", pdf, picture], check=True,
+                   timeout=60)
+    width, height, rows = g.read_png(picture + ".png")
+    coloured = sum(1 for row in rows for i in range(0, len(row), 3)
+                   if max(row[i:i + 3]) - min(row[i:i + 3]) > 80)
+    if coloured < 200:
+        raise g.Failure("the printed card shows no drawing")
     os.remove(pdf)
 
 
@@ -153,6 +185,7 @@ def scenario(args, display, env, artifacts):
         main = g.first_drawing(env, program, app)
         draw_small_fefco_0201(env, artifacts, main, tag, program)
         print_true_scale(env, artifacts, main, args.workdir, tag)
+        print_card(env, artifacts, main, args.workdir, tag)
         cancel_print(env, artifacts, main, tag)
         show_preview(env, artifacts, main, tag, program)
         # Saved, so that Exit asks nothing.
@@ -164,8 +197,15 @@ def scenario(args, display, env, artifacts):
         raise
 
 
+def seed_home(args, home):
+    """The card templates the build made beside the program."""
+    made = os.path.join(os.path.dirname(args.program), "Database", "ProjCards")
+    if os.path.isdir(made):
+        shutil.copytree(made, os.path.join(home, "Database", "ProjCards"), dirs_exist_ok=True)
+
+
 def main():
-    return g.run_check(scenario, "print", "print-{lang}-failure.png",
+    return g.run_check(scenario, "print", "print-{lang}-failure.png", seed_home=seed_home,
                        prefix="veltrano-print-gui-", tools=("xwininfo", "pdftoppm"),
                        screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}")
 
