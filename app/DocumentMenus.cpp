@@ -90,7 +90,9 @@ res::Menu MakeDocumentMenu(int language) {
                                    id(32931, 32988)),
                      Item::Command(en ? "Print project card\tAlt+Shift+P"
                                       : "Drukuj kartę projektu\tAlt+Shift+P",
-                                   id(32933, 32990))}));
+                                   id(32933, 32990)),
+                     Item::Command(en ? "Export project card" : "Exportuj kartę projektu",
+                                   id(32932, 32989))}));
     // The window menu, before Help: the toolbar layouts.
     menu.popups.insert(
         menu.popups.end() - 1,

@@ -1,10 +1,14 @@
 #include "cards/CardCommands.h"
 
+#include <cctype>
 #include <memory>
 
+#include "cards/CardDxf.h"
 #include "cards/CardPrint.h"
 #include "cards/CardTemplate.h"
 #include "doc/Document.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/FileError.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Host.h"
 #include "view/VeltranoView.h"
@@ -17,7 +21,7 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr int kChooserTitle = 530, kCardTrouble = 531, kIncorrectFile = 532, kOpenError = 281,
-              kJobName = 441;
+              kJobName = 441, kSaveError = 11, kExportTitle = 280, kDxfFilter = 463;
 
 }  // namespace
 
@@ -25,6 +29,59 @@ CardCommands::CardCommands(view::CVeltranoView& v) : view_(v) {
     view_.On(
         ui::CommandIds{cardcmd::ProjectPrintCardPl, cardcmd::ProjectPrintCardEn},
         [this] { OnProjectPrintCard(); }, [](ui::CmdUI& cmd) { cmd.Enable(); });
+    view_.On(
+        ui::CommandIds{cardcmd::ExportProjectCardPl, cardcmd::ExportProjectCardEn},
+        [this] { OnExportProjectCard(); }, [](ui::CmdUI& cmd) { cmd.Enable(); });
+}
+
+void CardCommands::OnExportProjectCard() {
+    doc::CVeltranoDoc* d = view_.GetDoc();
+    if (!d) return;
+    const int drawingLayer = view_.m_layer;
+    d->m_nCurrentLayer = drawingLayer;
+    d->ClearLayer(kWorkLayer);
+    PrepareWorkLayer(*d);
+    // A read error leaves what was read; the card is built from it all the same.
+    LoadCardTemplate();
+    WriteProjectCardDxf(drawingLayer);
+}
+
+void CardCommands::WriteProjectCardDxf(int drawingLayer) {
+    doc::CVeltranoDoc& d = *view_.GetDoc();
+    d.m_nCurrentLayer = drawingLayer;
+    const view::ViewSettings* settings = view_.Frame() ? &view_.Frame()->Settings() : nullptr;
+    view::ViewTextTable texts;
+    view::LoadViewTexts(texts, settings ? settings->language : 0);
+    ui::FileDialogRequest request;
+    request.open = false;
+    request.defaultExt = "dxf";
+    request.initialName = ProjectCardName(d.Title());
+    request.filter = texts[kDxfFilter] + " (*.DXF)|*.dxf||";
+    request.title = texts[kExportTitle];
+    request.hideReadOnly = true;
+    request.overwritePrompt = true;
+    const ui::FileDialogResult chosen = ui::CurrentHost().ChooseFile(request);
+    std::string ext = chosen.ext;
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (chosen.ok && ext == "dxf") {
+        CardDxfSettings s;
+        s.exportSettings.showBridges = view_.m_showBridges != 0;
+        s.exportSettings.dxfTrueColor = view_.m_dxfTarget != 0;
+        s.exportSettings.dimensionPrecision = view_.m_dimensionDecimals;
+        s.dimensionDecimals = view_.m_dimensionDecimals;
+        if (settings) {
+            s.footerText = settings->footerText;
+            s.dimensionTextSize = settings->dimensionFontSize;
+        }
+        try {
+            platform::io::WriteFileAtomically(chosen.path, ProjectCardDxf(d, drawingLayer, s));
+        } catch (const platform::io::FileException&) {
+            ui::MessageBox(&view_, texts[kSaveError], ui::Caption::App(), ui::Buttons::Ok,
+                           ui::Icon::Error);
+        }
+    }
+    d.ClearLayer(kWorkLayer);
+    d.m_nCurrentLayer = drawingLayer;
 }
 
 void CardCommands::OnProjectPrintCard() {
