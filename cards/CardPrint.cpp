@@ -6,6 +6,7 @@
 
 #include "cards/CardTemplate.h"
 #include "cards/LayerPrint.h"
+#include "cards/SummaryPlaceholders.h"
 #include "doc/Document.h"
 #include "doc/Placeholders.h"
 #include "platform/gfx/Canvas.h"
@@ -171,7 +172,8 @@ void PrintProjectCard(view::CVeltranoView& v, gfx::Canvas& dc, const gfx::Device
         const doc::CNapis& t = *d->GetText(i);
         // The placeholders take the project layer's values.
         d->m_nCurrentLayer = in.projectLayer;
-        const std::string filled = doc::ReplacePlaceholders(t.text, *d);
+        std::string filled = doc::ReplacePlaceholders(t.text, *d);
+        if (in.summary) filled = ReplaceSummaryPlaceholders(filled, *in.summary);
         d->m_nCurrentLayer = kWorkLayer;
         v.PrintText(dc, kPen, t.kind, m.X(t.x), m.Y(t.y), t.angle, t.height * sh, t.fontType,
                     t.alignment, filled);
@@ -185,6 +187,7 @@ void PrintProjectCard(view::CVeltranoView& v, gfx::Canvas& dc, const gfx::Device
         if (!Finite(r.left) || !Finite(r.right) || !Finite(r.top) || !Finite(r.bottom)) continue;
         d->m_nCurrentLayer = in.projectLayer;
         if (a.kind == area::Drawing) {
+            if (in.summary) continue;
             Box b;
             d->GetLayerTotalExtents(b.minX, b.maxX, b.minY, b.maxY);
             if (const std::optional<PageMap> fit = FitInRect(m, r, b)) PrintLayer(v, dc, *fit);

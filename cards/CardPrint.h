@@ -54,11 +54,16 @@ DeviceRect FitPicture(const DeviceRect& r, int bw, int bh);
 void PrintFooterText(platform::gfx::Canvas& dc, const std::string& footer, double xc, double yc,
                      double perMmY);
 
+struct SummaryValues;
+
 // What the card shows besides the document.
 struct CardInputs {
     std::string databaseFolder;  // ends with a backslash
     std::string footerText;
     int projectLayer = 0;
+    // For a costing summary: its values fill the texts after the general placeholders, and
+    // drawing areas stay empty.
+    const SummaryValues* summary = nullptr;
 };
 
 // Prints the template of the document's working layer on the canvas under the card map: its

@@ -1,7 +1,9 @@
 // make_card_templates: writes the project card templates of the default database with the
 // document writer from their text sources.
 //   make_card_templates <ProjCards folder> <source.txt>...
-// Each source <name>.txt becomes <folder>/<name>.veltra. The build runs it for the program
+// Each source <name>.txt becomes <folder>/<name>.veltra, and the costing summary templates of
+// every set of sheets and language, laid out from the summary table, go to
+// <folder>/AdvCalc/CalcSummary_01_<set>_<EN|PL>.veltra. The build runs it for the program
 // folder's Database/ProjCards/.
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "cards/SummaryTemplates.h"
 #include "cards/TemplateText.h"
 
 int main(int argc, char** argv) {
@@ -40,6 +43,23 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+        fs::create_directories(folder / "AdvCalc");
+        for (const std::string& set : cards::SummarySets())
+            for (int language : {0, 1}) {
+                std::string error;
+                const std::string bytes = cards::TemplateFileBytes(
+                    cards::SummaryTemplateText(set, language), scratch, &error);
+                const fs::path out =
+                    folder / "AdvCalc" /
+                    ("CalcSummary_01_" + set + (language ? "_PL" : "_EN") + ".veltra");
+                std::ofstream f(out, std::ios::binary | std::ios::trunc);
+                f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                if (bytes.empty() || !f) {
+                    std::fprintf(stderr, "make_card_templates: %s: %s\n", out.string().c_str(),
+                                 error.c_str());
+                    return 1;
+                }
+            }
         fs::remove(scratch);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_card_templates: %s\n", e.what());

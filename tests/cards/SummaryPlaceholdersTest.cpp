@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
+#include "cards/CardTemplate.h"
+#include "cards/SummaryTemplates.h"
+#include "cards/TemplateText.h"
+#include "doc/Document.h"
+#include "tests/doc/FakeEnv.h"
+
 namespace {
 
 using cards::ReplaceSummaryPlaceholders;
@@ -118,6 +128,40 @@ TEST(SummaryPlaceholdersTest, TemplateSets) {
     for (const Use& u : {Use{true, false, false, true}, Use{false, true, false, false},
                          Use{true, true, false, true}, Use{false, false, false, false}})
         EXPECT_FALSE(cards::SummaryTemplatePath(u, 0).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SummaryTemplatesTest, EachTemplateReadsBackWithTheKeysOfItsSheets) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("veltrano-summary-" + std::to_string(::getpid())))
+                                 .string();
+    for (const std::string& set : cards::SummarySets())
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(set + (language ? " PL" : " EN"));
+            std::string error;
+            const std::string bytes =
+                cards::TemplateFileBytes(cards::SummaryTemplateText(set, language), path, &error);
+            ASSERT_FALSE(bytes.empty()) << error;
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+            doctest::FakeEnv env;
+            doc::CVeltranoDoc d(env);
+            cards::PrepareWorkLayer(d);
+            ASSERT_EQ(cards::LoadTemplateFile(path, d), cards::TemplateLoad::Read);
+            std::string all;
+            for (int i = 0; i < d.GetTextCount(); ++i) all += d.GetText(i)->text + "\n";
+            for (const std::string& key : cards::SummaryKeys()) {
+                const bool sheetKey = key.rfind("$sheet", 0) == 0;
+                const bool wanted = !sheetKey || set.find(key[6]) != std::string::npos;
+                EXPECT_EQ(all.find(key) != std::string::npos, wanted) << key;
+            }
+            ASSERT_EQ(d.GetCardAreaCount(), 2);
+            EXPECT_EQ(d.GetCardArea(0)->kind, 10);
+            EXPECT_EQ(d.GetCardArea(1)->kind, 20);
+        }
+    std::filesystem::remove(path);
 }
 
 }  // namespace
