@@ -3,7 +3,8 @@
 //   make_card_templates <ProjCards folder> <source.txt>...
 // Each source <name>.txt becomes <folder>/<name>.veltra, and the costing summary templates of
 // every set of sheets and language, laid out from the summary table, go to
-// <folder>/AdvCalc/CalcSummary_01_<set>_<EN|PL>.veltra. The build runs it for the program
+// <folder>/AdvCalc/CalcSummary_01_<set>_<EN|PL>.veltra, and the neutral logo to
+// <folder>/../logo.bmp. The build runs it for the program
 // folder's Database/ProjCards/.
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "cards/DefaultLogo.h"
 #include "cards/SummaryTemplates.h"
 #include "cards/TemplateText.h"
 
@@ -61,6 +63,14 @@ int main(int argc, char** argv) {
                 }
             }
         fs::remove(scratch);
+        // The neutral logo beside ProjCards, in the database folder.
+        const std::string logo = cards::NeutralLogoBmp();
+        std::ofstream l(folder.parent_path() / "logo.bmp", std::ios::binary | std::ios::trunc);
+        l.write(logo.data(), static_cast<std::streamsize>(logo.size()));
+        if (!l) {
+            std::fprintf(stderr, "make_card_templates: cannot write logo.bmp\n");
+            return 1;
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_card_templates: %s\n", e.what());
         return 1;

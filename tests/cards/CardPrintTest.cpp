@@ -10,9 +10,11 @@
 
 #include "cards/CardCommands.h"
 #include "cards/CardTemplate.h"
+#include "cards/DefaultLogo.h"
 #include "cards/TemplateText.h"
 #include "doc/Document.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/PictureFile.h"
 #include "platform/gfx/RecordingCanvas.h"
 #include "tests/view/ViewFixture.h"
 
@@ -133,6 +135,18 @@ TEST(CardTemplateFilesTest, TheShippedTemplatesReadBackWithTheirAreas) {
     viewtest::ViewRig r;
     EXPECT_FALSE(cards::AddTemplateText("line 1 0 0 x 0\n", r.document, &error));
     EXPECT_EQ(error, "line 1: line 1 0 0 x 0");
+}
+
+TEST(CardPictureTest, TheNeutralLogoReadsBackAsAPicture) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("veltrano-logo-" + std::to_string(::getpid()) + ".bmp"))
+                                 .string();
+    std::ofstream(path, std::ios::binary) << cards::NeutralLogoBmp();
+    const auto logo = platform::gfx::LoadPictureNative(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(logo.has_value());
+    EXPECT_EQ(logo->Width(), 300);
+    EXPECT_EQ(logo->Height(), 100);
 }
 
 TEST(CardCommandTest, PrintsTheCardWithTheDrawingInItsAreaAndEmptiesTheWorkingLayer) {

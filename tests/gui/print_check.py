@@ -198,10 +198,13 @@ def scenario(args, display, env, artifacts):
 
 
 def seed_home(args, home):
-    """The card templates the build made beside the program."""
-    made = os.path.join(os.path.dirname(args.program), "Database", "ProjCards")
-    if os.path.isdir(made):
-        shutil.copytree(made, os.path.join(home, "Database", "ProjCards"), dirs_exist_ok=True)
+    """The card templates and the logo the build made beside the program."""
+    made = os.path.join(os.path.dirname(args.program), "Database")
+    if os.path.isdir(os.path.join(made, "ProjCards")):
+        shutil.copytree(os.path.join(made, "ProjCards"),
+                        os.path.join(home, "Database", "ProjCards"), dirs_exist_ok=True)
+    if os.path.isfile(os.path.join(made, "logo.bmp")):
+        shutil.copy(os.path.join(made, "logo.bmp"), os.path.join(home, "Database", "logo.bmp"))
 
 
 def main():
