@@ -26,8 +26,7 @@ res::Menu MakeDocumentMenu(int language) {
         res::MenuItem::Command(en ? "Save &as...\tCtrl+Shift+S" : "Zapisz &jako...\tCtrl+Shift+S",
                                en ? doc::kCmdFileSaveAsEnglish : ui::kCmdFileSaveAs)};
     file.insert(file.begin() + 2, added.begin(), added.end());
-    // The print commands, before Print settings... . Print preview has no preview window in
-    // the host yet, so nothing binds it and it stays greyed.
+    // The print commands, before Print settings... .
     for (auto it = file.begin(); it != file.end(); ++it) {
         if (it->id != (en ? 57638 : 57606)) continue;
         const std::vector<res::MenuItem> print = {
@@ -86,6 +85,17 @@ res::Menu MakeDocumentMenu(int language) {
                 popup.children.push_back(Item::Popup(
                     "Funkcje serwisowe", {Item::Command("Zapisz wzór fontu", 32967),
                                           Item::Command("Odczytaj zestaw fontów", 32968)}));
+    // The project menu, before Window.
+    menu.popups.insert(
+        menu.popups.end() - 1,
+        Item::Popup(en ? "&Project" : "&Projekt",
+                    {Item::Command(en ? "Project properties\tAlt+P" : "Dane projektu\tAlt+P",
+                                   id(32931, 32988)),
+                     Item::Command(en ? "Print project card\tAlt+Shift+P"
+                                      : "Drukuj kartę projektu\tAlt+Shift+P",
+                                   id(32933, 32990)),
+                     Item::Command(en ? "Export project card" : "Exportuj kartę projektu",
+                                   id(32932, 32989))}));
     // The window menu, before Help: the toolbar layouts.
     menu.popups.insert(
         menu.popups.end() - 1,

@@ -71,6 +71,31 @@ CMainFrame::CMainFrame(std::string programFolder, int language, bool systemIsPol
         strings_.entries.emplace(p.ids.pl, polish ? p.pl : p.en);
         strings_.entries.emplace(p.ids.en, p.en);
     }
+    // The print and project card commands: prompt and tooltip (the toolbar gives the buttons
+    // only their item text).
+    const struct {
+        cmd::Pair ids;
+        const char *en, *pl;
+    } printTexts[] = {
+        {{57607, 57639},
+         "Print active document [Ctrl+P]\nPrint... [Ctrl+P]",
+         "Drukuj aktywny dokument [Ctrl+P]\nDrukuj... [Ctrl+P]"},
+        {{57609, 57645},
+         "Show print preview\nPrint Preview",
+         "Wyświetl podgląd wydruku dokumentu\nPodgląd wydruku"},
+        {{32857, 32883},
+         "Print active document 1:1 scale [Ctrl+Shift+P]\nPrint 1:1 scale... [Ctrl+Shift+P]",
+         "Drukuj aktywny dokument w skali 1:1 [Ctrl+Shift+P]\nDrukuj w skali 1:1... "
+         "[Ctrl+Shift+P]"},
+        {{32932, 32989},
+         "Export active document + information table to other format (current layer only)",
+         "Eksportuj aktywny dokument + tabelkę z informacjami do innego formatu (tylko aktualna "
+         "warstwa)"},
+    };
+    for (const auto& p : printTexts) {
+        strings_.entries[p.ids.pl] = polish ? p.pl : p.en;
+        strings_.entries[p.ids.en] = p.en;
+    }
     SetStrings(&strings_);
     StatusBar().SetIdleText(StatusIdleText(language));
     BindCommands();

@@ -13,6 +13,7 @@
 #include "app/ProgramEnvironment.h"
 #include "app/StartupLanguage.h"
 #include "app/ViewFrameAdapter.h"
+#include "cards/CardCommands.h"
 #include "cards/PrintCommands.h"
 #include "costing/CostingCommands.h"
 #include "die/DieCommands.h"
@@ -115,6 +116,7 @@ bool CVeltranoApp::InitInstance() {
             v->OwnCommandSet(std::make_unique<die::DieCommands>(*v));
             v->OwnCommandSet(std::make_unique<costing::CostingCommands>(*v));
             v->OwnCommandSet(std::make_unique<cards::PrintCommands>(*v));
+            v->OwnCommandSet(std::make_unique<cards::CardCommands>(*v));
             return v;
         }));
 

@@ -104,6 +104,7 @@ const view::ViewSettings& ViewFrameAdapter::Settings() const {
     s.showBridges = a.ShowBridges;
     s.databaseFolder = frame_.DatabaseFolder;
     s.importBitmapsFolder = frame_.ImportBitmapsFolder;
+    s.footerText = a.FooterText;
     return s;
 }
 

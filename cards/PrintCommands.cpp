@@ -33,6 +33,9 @@ PrintCommands::PrintCommands(view::CVeltranoView& v) : view_(v) {
         ui::CommandIds{printcmd::FilePrintPl, printcmd::FilePrintEn}, [this] { OnFilePrint(); },
         enable);
     view_.On(
+        ui::CommandIds{printcmd::FilePrintPreviewPl, printcmd::FilePrintPreviewEn},
+        [this] { OnFilePrintPreview(); }, enable);
+    view_.On(
         ui::CommandIds{printcmd::FilePrintTrueScalePl, printcmd::FilePrintTrueScaleEn},
         [this] { OnFilePrintTrueScale(); }, enable);
 }
@@ -45,6 +48,15 @@ void PrintCommands::OnFilePrint() {
     const std::string name = d->Title().empty() ? std::string("Veltrano") : d->Title();
     PrintOnePage(*job, name, view_, false);
     view_.Redraw();
+}
+
+void PrintCommands::OnFilePrintPreview() {
+    doc::CVeltranoDoc* d = view_.GetDoc();
+    if (!d) return;
+    std::unique_ptr<ui::PrintJob> job = ui::CurrentHost().PreviewPrinter(&view_);
+    if (!job) return;
+    const std::string name = d->Title().empty() ? std::string("Veltrano") : d->Title();
+    PrintOnePage(*job, name, view_, false);
 }
 
 void PrintCommands::OnFilePrintTrueScale() {

@@ -17,6 +17,7 @@ namespace cards {
 namespace printcmd {
 inline constexpr int FilePrintPl = 57607, FilePrintEn = 57639;
 inline constexpr int FilePrintTrueScalePl = 32857, FilePrintTrueScaleEn = 32883;
+inline constexpr int FilePrintPreviewPl = 57609, FilePrintPreviewEn = 57645;
 }  // namespace printcmd
 
 // The name of a true-scale print job in the printer queue, in both languages.
@@ -27,8 +28,9 @@ inline constexpr std::string_view kTrueScaleJobName = "Wydruk siatki opakowania"
 bool PrintOnePage(platform::ui::PrintJob& job, std::string_view documentName,
                   view::CVeltranoView& view, bool trueScale);
 
-// File > Print... (on the printer of File > Print settings) and File > Print 1:1 scale... (on
-// the system's default printer) of one drawing view.
+// File > Print... (on the printer of File > Print settings), File > Print preview (the same
+// page in the host's preview window) and File > Print 1:1 scale... (on the system's default
+// printer) of one drawing view.
 class PrintCommands : public view::CommandSet {
   public:
     explicit PrintCommands(view::CVeltranoView& view);
@@ -36,6 +38,7 @@ class PrintCommands : public view::CommandSet {
     PrintCommands& operator=(const PrintCommands&) = delete;
 
     void OnFilePrint();
+    void OnFilePrintPreview();
     void OnFilePrintTrueScale();
 
   private:

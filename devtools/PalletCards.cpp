@@ -8,8 +8,6 @@
 
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
-#include "platform/gfx/Bmp.h"
-#include "platform/gfx/ImageCanvas.h"
 #include "platform/io/Archive.h"
 #include "platform/io/File.h"
 
@@ -117,23 +115,6 @@ std::string PalletCardBytes(int language, const std::string& scratchPath) {
     return bytes;
 }
 
-platform::gfx::Image SampleLogo() {
-    namespace gfx = platform::gfx;
-    gfx::ImageCanvas c(400, 100, 0xFFFFFF);
-    // Three stacked cartons on a pallet, and bands in the board's colours.
-    const auto rect = [&c](int l, int t, int r, int b, platform::Color fill) {
-        c.FillSolidRect({l, t, r, b}, fill);
-        c.FrameRect({l, t, r, b}, 0x000000);
-    };
-    rect(20, 80, 110, 88, 0x3A6E9C);
-    rect(24, 48, 64, 80, 0x6FA8D0);
-    rect(66, 48, 106, 80, 0x6FA8D0);
-    rect(44, 16, 86, 48, 0x6FA8D0);
-    const platform::Color bands[] = {0x3A6E9C, 0x6FA8D0, 0x9CB4C0};
-    for (int i = 0; i < 3; ++i) c.FillSolidRect({130, 24 + i * 20, 380, 36 + i * 20}, bands[i]);
-    return c.ToImage();
-}
-
 bool WritePalletCards(const std::string& databaseFolder) {
     namespace fs = std::filesystem;
     auto write = [](const fs::path& path, const std::string& bytes) {
@@ -152,12 +133,7 @@ bool WritePalletCards(const std::string& databaseFolder) {
         const bool ok = write(cards / "PalletCard_01_EN.veltra", PalletCardBytes(0, scratch)) &&
                         write(cards / "PalletCard_01_PL.veltra", PalletCardBytes(1, scratch));
         fs::remove(scratch);
-        if (!ok) return false;
-        if (!platform::gfx::SaveBmpNative(SampleLogo(), (root / "logo.bmp").string())) {
-            std::fprintf(stderr, "make_pallet_cards: cannot write logo.bmp\n");
-            return false;
-        }
-        return true;
+        return ok;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_pallet_cards: %s\n", e.what());
         return false;

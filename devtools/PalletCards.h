@@ -11,12 +11,9 @@ namespace devtools {
 // area. The bytes of the file the document writer writes; scratchPath is a file it may use.
 std::string PalletCardBytes(int language, const std::string& scratchPath);
 
-// The sample company logo: 400 x 100 pixels.
-platform::gfx::Image SampleLogo();
-
-// Writes "ProjCards/Corvesta/PalletCard_01_EN.veltra", "..._PL.veltra" and "logo.bmp" into the
-// database folder (native path). False, with a message on stderr, when a file cannot be
-// written.
+// Writes "ProjCards/Corvesta/PalletCard_01_EN.veltra" and "..._PL.veltra" into the database
+// folder (native path); the logo both programs' cards show is the main program's neutral one.
+// False, with a message on stderr, when a file cannot be written.
 bool WritePalletCards(const std::string& databaseFolder);
 
 }  // namespace devtools

@@ -41,6 +41,7 @@ targets=(
   "cvsta"
   "pallet_settings"
   "card_template tests/doc/golden"
+  "project_card_template tests/doc/golden"
   "price_lists"
   "price_backup"
   "exchange_rates"

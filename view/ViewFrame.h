@@ -48,6 +48,7 @@ struct ViewSettings {
     bool showBridges = false;
     std::string databaseFolder;
     std::string importBitmapsFolder;
+    std::string footerText;  // the footer of project cards; lines end with CR LF
 };
 
 // What a drawing view needs of the main frame: its settings, toolbars, layer selector and the

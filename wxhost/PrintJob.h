@@ -9,15 +9,11 @@ class wxWindow;
 
 namespace wxhost {
 
-// A print job on the printer the user chose: every page is recorded as it is drawn and the
-// whole document is handed to the toolkit's printing at EndDoc, so the programs keep their
-// own StartDoc / StartPage / EndPage / EndDoc order.
+// A print job: every page is recorded as it is drawn, on the paper of the given printer
+// data, and at EndDoc the whole document goes to the toolkit's print dialog, which chooses
+// the printer and prints (or, for a preview job, to a print preview window), so the programs
+// keep their own StartDoc / StartPage / EndPage / EndDoc order.
 std::unique_ptr<platform::ui::PrintJob> MakePrintJob(const wxPrintDialogData& printer,
-                                                     wxWindow* owner);
-
-// The print dialog over owner, starting from data; the job on the printer chosen there, or
-// nullptr when the dialog was cancelled.
-std::unique_ptr<platform::ui::PrintJob> ChoosePrinterJob(const wxPrintDialogData& data,
-                                                         wxWindow* owner);
+                                                     wxWindow* owner, bool preview = false);
 
 }  // namespace wxhost

@@ -408,18 +408,18 @@ std::optional<std::string> WxHost::BrowseFolder(const std::string& title) {
 
 std::unique_ptr<ui::PrintJob> WxHost::ChoosePrinter(const ui::Window* owner, bool useSetupPrinter) {
     if (!impl_->started) return nullptr;
-    ui::PopupScope popup;
     // Own print jobs start on the system's default printer unless asked for the one chosen
-    // in print setup.
+    // in print setup. The toolkit's print dialog comes when the job ends (see PrintJob.h).
     wxPrintDialogData data;
     if (useSetupPrinter && impl_->printSetup) data.SetPrintData(impl_->printSetup->GetPrintData());
-    // The jobs print whole documents: the dialog offers all pages, not an empty range.
-    data.SetMinPage(1);
-    data.SetMaxPage(1);
-    data.SetAllPages(true);
-    wxWindow* parent = impl_->OwnerFor(owner);
-    ModalScope counted;
-    return ChoosePrinterJob(data, parent);
+    return MakePrintJob(data, impl_->OwnerFor(owner));
+}
+
+std::unique_ptr<ui::PrintJob> WxHost::PreviewPrinter(const ui::Window* owner) {
+    if (!impl_->started) return nullptr;
+    wxPrintDialogData data;
+    if (impl_->printSetup) data.SetPrintData(impl_->printSetup->GetPrintData());
+    return MakePrintJob(data, impl_->OwnerFor(owner), true);
 }
 
 void WxHost::PrintSetup() {

@@ -69,6 +69,8 @@ class WxHost : public platform::ui::Host {
     std::optional<std::string> BrowseFolder(const std::string& title) override;
     std::unique_ptr<platform::ui::PrintJob> ChoosePrinter(const platform::ui::Window* owner,
                                                           bool useSetupPrinter) override;
+    std::unique_ptr<platform::ui::PrintJob> PreviewPrinter(
+        const platform::ui::Window* owner) override;
     void PrintSetup() override;
 
     void Invalidate(platform::ui::Window& window) override;

@@ -281,6 +281,15 @@ std::unique_ptr<ui::PrintJob> ScriptedHost::ChoosePrinter(const ui::Window* owne
     return std::make_unique<ScriptedPrintJob>(record, *answer);
 }
 
+std::unique_ptr<ui::PrintJob> ScriptedHost::PreviewPrinter(const ui::Window* owner) {
+    auto record = std::make_shared<PrintRecord>();
+    record->owner = owner;
+    record->useSetupPrinter = true;
+    record->preview = true;
+    printJobs_.push_back(record);
+    return std::make_unique<ScriptedPrintJob>(record, defaultPrinter_.value_or(PrinterAnswer{}));
+}
+
 bool ScriptedHost::LoadBarLayout(ui::MainFrame&, std::string_view layout) {
     barLayout_ = std::string(layout);
     return !layout.empty();

@@ -78,6 +78,7 @@ using DialogScript = std::function<void(DialogDriver&)>;
 struct PrintRecord {
     const ui::Window* owner = nullptr;
     bool useSetupPrinter = false;
+    bool preview = false;  // shown in the print preview, not printed
     std::string documentName;
     bool started = false;                                      // StartDoc succeeded
     bool ended = false;                                        // EndDoc ran
@@ -194,6 +195,8 @@ class ScriptedHost : public ui::Host {
     std::optional<std::string> BrowseFolder(const std::string& title) override;
     std::unique_ptr<ui::PrintJob> ChoosePrinter(const ui::Window* owner,
                                                 bool useSetupPrinter) override;
+    // The preview job records like a print job (preview set), on the default printer's caps.
+    std::unique_ptr<ui::PrintJob> PreviewPrinter(const ui::Window* owner) override;
     void PrintSetup() override { ++printSetups_; }
 
     void Invalidate(ui::Window& window) override;

@@ -56,6 +56,10 @@ std::unique_ptr<PrintJob> Host::ChoosePrinter(const Window*, bool) {
     return nullptr;
 }
 
+std::unique_ptr<PrintJob> Host::PreviewPrinter(const Window*) {
+    return nullptr;
+}
+
 void Host::ReportException(const std::exception& error) {
     MessageBox(nullptr, error.what(), Caption::App(), Buttons::Ok, Icon::Error);
 }

@@ -119,6 +119,9 @@ class Host {
     virtual std::optional<Color> ChooseColor(const Window* owner, Color initial);
     virtual std::optional<std::string> BrowseFolder(const std::string& title);
     virtual std::unique_ptr<PrintJob> ChoosePrinter(const Window* owner, bool useSetupPrinter);
+    // A job whose pages are shown in a print preview window at EndDoc, on the printer of print
+    // setup; null when the host has no preview.
+    virtual std::unique_ptr<PrintJob> PreviewPrinter(const Window* owner);
     virtual void PrintSetup() {}
 
     // Drawing and input.

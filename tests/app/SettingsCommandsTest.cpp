@@ -73,6 +73,13 @@ TEST_F(SettingsCommandsTest, EverySettingsCommandIsEnabledAndOpensItsDialogFromB
     EXPECT_EQ(strings.Prompt(cmd::FefcoSettings.pl), "Change FEFCO default allowances");
     EXPECT_EQ(strings.Prompt(cmd::CncSettings.en), "Change export to CNC format settings");
     EXPECT_EQ(strings.Prompt(cmd::ColorSettings.en), "Change colors of lines");
+    // The print commands' prompts and tooltips, the English texts under both ids.
+    EXPECT_EQ(strings.Prompt(57607), "Print active document [Ctrl+P]");
+    EXPECT_EQ(strings.Tooltip(57639), "Print... [Ctrl+P]");
+    EXPECT_EQ(strings.Prompt(57645), "Show print preview");
+    EXPECT_EQ(strings.Tooltip(32857), "Print 1:1 scale... [Ctrl+Shift+P]");
+    EXPECT_EQ(strings.Prompt(32989),
+              "Export active document + information table to other format (current layer only)");
 }
 
 // The swatches of the line-kind bar change only after OK; the open drawing takes the new

@@ -8,7 +8,12 @@
 #include <iterator>
 #include <string>
 
+#include "cards/CardPrint.h"
+#include "cards/CardTemplate.h"
 #include "cards/PrintCommands.h"
+#include "cards/SummaryPlaceholders.h"
+#include "cards/SummaryTemplates.h"
+#include "cards/TemplateText.h"
 #include "platform/gfx/PdfPrintJob.h"
 #include "tests/view/ViewFixture.h"
 
@@ -92,6 +97,66 @@ TEST(PrintedPageTest, TrueScaleRectangleMeasuresItsSizeOnTheRasterisedPdf) {
     EXPECT_NEAR(y1 + 1 - y0 - pen, 1200, 5);
     EXPECT_NEAR((x0 + x1) / 2.0, 1050, 5);
     EXPECT_NEAR((y0 + y1) / 2.0, 1485, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrintedPageTest, CostingSummaryOfFourSheetsPrintsItsValues) {
+    if (std::system("command -v pdftoppm > /dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    viewtest::ViewRig r;
+    r.Layer(0);
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("veltrano-summary-" + std::to_string(::getpid()) + ".pdf"))
+                                 .string();
+    std::string error;
+    std::ofstream(path + ".veltra", std::ios::binary)
+        << cards::TemplateFileBytes(cards::SummaryTemplateText("1234", 0), path + ".tmp", &error);
+    cards::PrepareWorkLayer(r.document);
+    ASSERT_EQ(cards::LoadTemplateFile(path + ".veltra", r.document), cards::TemplateLoad::Read);
+    std::filesystem::remove(path + ".veltra");
+    std::filesystem::remove(path + ".tmp");
+    cards::SummaryValues v;
+    v.orderVolume = 5000;
+    v.quantityWithReserve = 5250;
+    for (int n = 0; n < 4; ++n) {
+        cards::SummarySheet& s = v.sheets[static_cast<std::size_t>(n)];
+        s.layer = n < 2 ? 2 + n : 8 + n - 2;
+        s.drawingName = "Sheet " + std::to_string(n + 1);
+        s.ups = 6;
+        s.dieCut = 1;
+        s.strokesPerSheet = 1;
+        s.sheets = 875;
+        s.knifeLength = 14.5;
+        s.material = cards::SummarySheet::Paper{"Board GC1 300", 300, 0};
+        s.materialAmountText = "612,500m2";
+        s.materialCost = 1200;
+        s.materialCostText = "1200,00zł";
+        s.dieCost = 800;
+        s.dieCostText = "800,00zł";
+    }
+    v.area0 = v.area1 = v.area6 = v.area7 = 120000;
+    cards::CardInputs in;
+    in.footerText = "Veltrano Packaging\r\nwww.example.com";
+    in.summary = &v;
+    PdfJob job(path, 210, 297, 300);
+    ASSERT_GE(job.StartDoc("Valuation Summary"), 0);
+    job.StartPage();
+    cards::PrintProjectCard(r.view, job.Page(), job.Caps(), in);
+    job.EndPage();
+    job.EndDoc();
+    r.document.ClearLayer(cards::kWorkLayer);
+    if (const char* keep = std::getenv("VELTRANO_TEST_ARTIFACTS"))
+        std::filesystem::copy_file(path, std::string(keep) + "/cards-costing-summary.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    Gray page;
+    const bool ok = Rasterise(path, page);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(ok);
+    std::size_t ink = 0;
+    for (char c : page.pixels) ink += static_cast<unsigned char>(c) < 128;
+    EXPECT_GT(ink, 20000u);  // the frame and the texts of four sheets
 }
 
 }  // namespace

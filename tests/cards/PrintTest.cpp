@@ -161,3 +161,33 @@ TEST(PrintCommandTest, LayoutLayerPrintsFittedWithPlaceholdersAndPlacedSamples) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrintCommandTest, PreviewDrawsThePageThatPrintPrints) {
+    PrintRig r;
+    r.Layer(5);
+    r.document.AddLine(1, 0, 0, 400, 0);
+    r.document.AddLine(1, 0, 0, 0, 200);
+    r.document.RecalcLayerExtents();
+    r.host.SetDefaultPrinter(r.printer);
+    r.commands.OnFilePrint();
+    r.commands.OnFilePrintPreview();
+    ASSERT_EQ(r.host.PrintJobs().size(), 2u);
+    const auto& printed = *r.host.PrintJobs()[0];
+    const auto& previewed = *r.host.PrintJobs()[1];
+    EXPECT_FALSE(printed.preview);
+    EXPECT_TRUE(previewed.preview);
+    EXPECT_TRUE(previewed.useSetupPrinter);
+    ASSERT_EQ(printed.pages.size(), 1u);
+    ASSERT_EQ(previewed.pages.size(), 1u);
+    const auto a = printed.pages[0]->OpsOf(OpType::LineTo);
+    const auto b = previewed.pages[0]->OpsOf(OpType::LineTo);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].from.x, b[i].from.x);
+        EXPECT_EQ(a[i].points[0].y, b[i].points[0].y);
+    }
+}
+
+}  // namespace

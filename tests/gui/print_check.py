@@ -1,38 +1,180 @@
 #!/usr/bin/python3
-"""File > Print 1:1 scale and File > Print of a FEFCO 0201 in the real program under Xvfb.
+"""Printing a FEFCO 0201 in the real program under Xvfb, to a PDF file, and its print preview.
 
     print_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
 
-FEFCO 0201 (300 x 200 x 150) is drawn through its dialog; Ctrl+Shift+P (Print 1:1 scale) and
-Ctrl+P (Print) open the toolkit's print dialog over it, the file printer is chosen, and the
-dialog is cancelled, which prints nothing and leaves no window open. The File menu shows the
-print commands, Print preview greyed. (The printed page itself is measured in cards_tests.)
+A small FEFCO 0201 (40 x 30 x 40, a blank of 164 x 82 mm that fits an A4 page) is drawn
+through its dialog. Ctrl+Shift+P (Print 1:1 scale) opens the toolkit's print dialog; its file
+printer prints the page to a PDF file, which pdftoppm turns into a picture at 10 pixels per
+millimetre: the blank's outer size on paper is its size in the drawing within 0.5 mm. Ctrl+P
+(Print) opens the dialog too, and Cancel prints nothing. File > Print preview shows the page in
+the preview window, which closes with Escape. Project > Print project card prints the card
+template of the language (made by the build) to a PDF file, which is looked at.
 """
 
+import glob
 import os
+import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
 import model_commands_check as mc  # noqa: E402
-import export_check as ex  # noqa: E402
 
 g.TOTAL_BUDGET = 180.0
 
-def open_print_dialog(env, artifacts, main, key, tag, name):
-    """The key opens the toolkit's print dialog over the drawing; its file printer is chosen
-    and the dialog is looked at, then cancelled, which prints nothing."""
+# The blank's outer size in the drawing (its overall dimension lines read 164,00 and 82,00).
+BLANK_MM = (164.0, 82.0)
+# The print pen of die lines is 7 device pixels at the recorded 300 dpi: the outer edge of the
+# ink lies half a pen outside the line on each side.
+PEN_MM = 7 * 25.4 / 300
+
+
+def draw_small_fefco_0201(env, artifacts, main, tag, program):
+    dlg = mc.open_dialog(env, main, "alt+f", mc.FEFCO_CAPTION[tag], program)
+    mc.focus_style_list(env, dlg)
+    mc.pick(env, 3)
+    g.keys(env, "Tab")
+    mc.pick(env, 2)
+    g.keys(env, "Tab")
+    for value in ("40", "30", "40"):
+        mc.type_field(env, value)
+        g.keys(env, "Tab")
+    mc.confirm_model(env, artifacts, main, dlg, "the FEFCO dialog")
+    g.sync(env)
+    g.screenshot(env, artifacts, f"print-drawing-{tag}.png")
+
+
+def open_print_dialog(env, main, key):
+    """The key prints the page into the toolkit's print dialog; its file printer (listed first)
+    is chosen by a click on its row."""
     g.activate(env, main, True)
     g.keys(env, key)
     dialog = g.wait_dialog(env, main, "the print dialog")
-    # The file printer is listed first and not chosen yet: a click on its row chooses it.
     x, y, _, _ = g.geometry_of(env, dialog)
     g.run(["xdotool", "mousemove", str(x + 80), str(y + 105), "click", "1"], env)
-    g.settled_screenshot(env, artifacts, f"print-dialog-{name}-{tag}.png")
+    g.sync(env)
+    return dialog
+
+
+def read_ppm(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    parts = data.split(maxsplit=4)
+    if parts[0] != b"P6":
+        raise g.Failure(f"{path} is not a colour PPM picture")
+    width, height = int(parts[1]), int(parts[2])
+    return width, height, parts[4][: width * height * 3]
+
+
+def measure_pdf(pdf, artifacts, tag):
+    """The PDF page at 254 dpi (10 pixels per millimetre): the box of the die lines' ink (the
+    coloured pixels; the dimension lines print black), in millimetres."""
+    stem = os.path.join(os.path.dirname(pdf), "page")
+    subprocess.run(["pdftoppm", "-r", "254", "-singlefile", pdf, stem], check=True, timeout=60)
+    subprocess.run(["pdftoppm", "-r", "60", "-png", "-singlefile", pdf,
+                    os.path.join(artifacts, f"print-true-scale-pdf-{tag}")], check=True,
+                   timeout=60)
+    width, height, rgb = read_ppm(stem + ".ppm")
+    x0, y0, x1, y1 = width, height, -1, -1
+    for y in range(height):
+        row = rgb[y * width * 3:(y + 1) * width * 3]
+        for x in range(0, width * 3, 3):
+            r, gr, b = row[x], row[x + 1], row[x + 2]
+            if max(r, gr, b) - min(r, gr, b) > 80:
+                px = x // 3
+                x0, x1 = min(x0, px), max(x1, px)
+                y0, y1 = min(y0, y), max(y1, y)
+    if x1 < 0:
+        raise g.Failure("the printed page shows no die line")
+    return width / 10.0, height / 10.0, (x1 + 1 - x0) / 10.0, (y1 + 1 - y0) / 10.0
+
+
+def written_pdf(workdir):
+    """The PDF file the file printer wrote, once it is whole."""
+    found = glob.glob(os.path.join(workdir, "**", "*.pdf"), recursive=True)
+    if found and os.path.getsize(found[0]) > 0:
+        with open(found[0], "rb") as f:
+            if f.read().rstrip().endswith(b"%%EOF"):
+                return found[0]
+    return None
+
+
+def print_true_scale(env, artifacts, main, workdir, tag):
+    dialog = open_print_dialog(env, main, "ctrl+shift+p")
+    g.settled_screenshot(env, artifacts, f"print-dialog-true-scale-{tag}.png")
+    # Enter on the chosen printer prints.
+    g.keys(env, "Return")
+    g.wait_closed(env, dialog, "the print dialog")
+
+    pdf = g.wait_until("the printed PDF file", lambda: written_pdf(workdir), 20)
+    page_w, page_h, w, h = measure_pdf(pdf, artifacts, tag)
+    g.log(f"page {page_w} x {page_h} mm, blank ink {w} x {h} mm")
+    if abs(page_w - 210) > 1 or abs(page_h - 297) > 1:
+        raise g.Failure(f"the printed page is {page_w} x {page_h} mm, not A4")
+    for got, want, what in ((w, BLANK_MM[0], "width"), (h, BLANK_MM[1], "height")):
+        if abs(got - PEN_MM - want) > 0.5:
+            raise g.Failure(f"the printed blank's {what} is {got - PEN_MM:.2f} mm, not {want}")
+    os.remove(pdf)
+
+
+def print_card(env, artifacts, main, workdir, tag):
+    """Project > Print project card (Alt+Shift+P): the card template of the language, chosen
+    in the file dialog, printed to a PDF file with the drawing in its area and the footer."""
+    name = "ProjectCard_01_PL.veltra" if tag == "pl" else "ProjectCard_01_EN.veltra"
+    template = os.path.join(workdir, "home", "Database", "ProjCards", name)
+    g.activate(env, main, True)
+    g.keys(env, "alt+shift+p")
+    chooser = g.wait_dialog(env, main, "the card template dialog")
+    g.type_in_file_dialog(env, chooser, template)
+    dialog = g.wait_dialog(env, main, "the print dialog of the card")
+    x, y, _, _ = g.geometry_of(env, dialog)
+    g.run(["xdotool", "mousemove", str(x + 80), str(y + 105), "click", "1"], env)
+    g.sync(env)
+    g.keys(env, "Return")
+    g.wait_closed(env, dialog, "the print dialog")
+    pdf = g.wait_until("the printed card", lambda: written_pdf(workdir), 20)
+    picture = os.path.join(artifacts, f"print-card-pdf-{tag}")
+    subprocess.run(["pdftoppm", "-r", "60", "-png", "-singlefile", pdf, picture], check=True,
+                   timeout=60)
+    width, height, rows = g.read_png(picture + ".png")
+    coloured = sum(1 for row in rows for i in range(0, len(row), 3)
+                   if max(row[i:i + 3]) - min(row[i:i + 3]) > 80)
+    if coloured < 200:
+        raise g.Failure("the printed card shows no drawing")
+    os.remove(pdf)
+
+
+def cancel_print(env, artifacts, main, tag):
+    dialog = open_print_dialog(env, main, "ctrl+p")
     g.keys(env, "Escape")
     g.wait_closed(env, dialog, "the print dialog")
     if g.modal_windows(env):
-        raise g.Failure(f"the {name} print dialog left a window open")
+        raise g.Failure("the cancelled print dialog left a window open")
+
+
+def show_preview(env, artifacts, main, tag, program):
+    """File > Print preview, the ninth item of the File menu (after New based on file and
+    Print...)."""
+    g.menu(env, main, 0)
+    g.settled_screenshot(env, artifacts, f"print-file-menu-{tag}.png")
+    for _ in range(9):
+        g.keys(env, "Down")
+    g.keys(env, "Return")
+    # The preview window is named after the drawing.
+    preview = g.find_window(env, "^Veltrano1$", program)
+    g.activate(env, preview, True)
+    g.sync(env)
+    shot = g.settled_screenshot(env, artifacts, f"print-preview-{tag}.png")
+    x, y, w, h = g.geometry_of(env, preview)
+    coloured = sum(1 for py in range(y + 70, y + h - 30, 2) for px in range(x, x + w, 2)
+                   if max(shot.pixel(px, py)) - min(shot.pixel(px, py)) > 80)
+    if coloured < 100:
+        raise g.Failure("the print preview shows no die line")
+    g.keys(env, "Escape")
+    g.wait_until("the print preview to close", lambda: not g.viewable(env, preview) or None, 10)
+    g.sync(env)
 
 
 def scenario(args, display, env, artifacts):
@@ -40,29 +182,34 @@ def scenario(args, display, env, artifacts):
     tag = "pl" if args.polish else "en"
     try:
         app = g.app_title(args)
-        main = g.first_drawing(display.env, program, app)
-        ex.draw_fefco_0201(display.env, artifacts, main, tag, program)
-        open_print_dialog(display.env, artifacts, main, "ctrl+shift+p", tag, "true-scale")
-        open_print_dialog(display.env, artifacts, main, "ctrl+p", tag, "fit")
-        # The File menu with the print commands: Print preview stays greyed.
-        g.activate(display.env, main, True)
-        g.keys(display.env, "F10")
-        g.settled_screenshot(display.env, artifacts, f"print-file-menu-{tag}.png")
-        g.keys(display.env, "Escape")
-        g.keys(display.env, "Escape")
-        g.sync(display.env)
+        main = g.first_drawing(env, program, app)
+        draw_small_fefco_0201(env, artifacts, main, tag, program)
+        print_true_scale(env, artifacts, main, args.workdir, tag)
+        print_card(env, artifacts, main, args.workdir, tag)
+        cancel_print(env, artifacts, main, tag)
+        show_preview(env, artifacts, main, tag, program)
         # Saved, so that Exit asks nothing.
-        g.save_as(display.env, main, app, os.path.join(args.workdir, "user", "plan.veltra"))
-        g.exit_by_menu(display.env, main, program)
+        g.save_as(env, main, app, os.path.join(args.workdir, "user", "plan.veltra"))
+        g.exit_by_menu(env, main, program)
         return program
     except Exception:
         program.kill()
         raise
 
 
+def seed_home(args, home):
+    """The card templates and the logo the build made beside the program."""
+    made = os.path.join(os.path.dirname(args.program), "Database")
+    if os.path.isdir(os.path.join(made, "ProjCards")):
+        shutil.copytree(os.path.join(made, "ProjCards"),
+                        os.path.join(home, "Database", "ProjCards"), dirs_exist_ok=True)
+    if os.path.isfile(os.path.join(made, "logo.bmp")):
+        shutil.copy(os.path.join(made, "logo.bmp"), os.path.join(home, "Database", "logo.bmp"))
+
+
 def main():
-    return g.run_check(scenario, "print", "print-{lang}-failure.png",
-                       prefix="veltrano-print-gui-", tools=("xwininfo",),
+    return g.run_check(scenario, "print", "print-{lang}-failure.png", seed_home=seed_home,
+                       prefix="veltrano-print-gui-", tools=("xwininfo", "pdftoppm"),
                        screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}")
 
 

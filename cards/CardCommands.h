@@ -1,0 +1,41 @@
+#pragma once
+#include "view/ViewFrame.h"
+
+namespace platform::ui {
+class PrintJob;
+}
+namespace view {
+class CVeltranoView;
+}
+
+namespace cards {
+
+namespace cardcmd {
+inline constexpr int ProjectPrintCardPl = 32933, ProjectPrintCardEn = 32990;
+inline constexpr int ExportProjectCardPl = 32932, ExportProjectCardEn = 32989;
+}  // namespace cardcmd
+
+// Project > Print project card of one drawing view: a template chosen under "ProjCards\" of
+// the database folder is read into the working layer and printed on one page of the system's
+// default printer with the project's drawing, 3-D picture, logo or footer and values; the
+// working layer is emptied and the project layer current again on every path. Project >
+// Export project card writes the card with the template and the drawing as a DXF file.
+class CardCommands : public view::CommandSet {
+  public:
+    explicit CardCommands(view::CVeltranoView& view);
+    CardCommands(const CardCommands&) = delete;
+    CardCommands& operator=(const CardCommands&) = delete;
+
+    void OnProjectPrintCard();
+    void OnExportProjectCard();
+
+  private:
+    // The template load; false when the chooser was cancelled or the file did not read.
+    bool LoadCardTemplate();
+    void WriteProjectCardDxf(int drawingLayer);
+    void PrintCard(int projectLayer, bool loaded);
+
+    view::CVeltranoView& view_;
+};
+
+}  // namespace cards

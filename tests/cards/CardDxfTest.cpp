@@ -1,0 +1,152 @@
+#include "cards/CardDxf.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "cards/CardCommands.h"
+#include "cards/CardTemplate.h"
+#include "cards/TemplateText.h"
+#include "doc/Document.h"
+#include "tests/view/ViewFixture.h"
+
+namespace {
+
+const char* const kHead =
+    "0\r\nSECTION\r\n2\r\nHEADER\r\n9\r\n$ACADVER\r\n1\r\nAC1006\r\n9\r\n$LIMMAX\r\n10\r\n"
+    "281.0000\r\n20\r\n199.0000\r\n9\r\n$LIMMIN\r\n10\r\n3.0000\r\n20\r\n43.0000\r\n9\r\n"
+    "$LTSCALE\r\n40\r\n1.0000\r\n9\r\n$MEASUREMENT\r\n70\r\n1\r\n0\r\nENDSEC\r\n0\r\nSECTION\r\n"
+    "2\r\nTABLES\r\n0\r\nTABLE\r\n2\r\nLTYPE\r\n0\r\nLTYPE\r\n70\r\n1\r\n2\r\nCONTINUOUS\r\n3\r\n"
+    "Solid Line\r\n72\r\n65\r\n73\r\n0\r\n40\r\n0.0000\r\n0\r\nENDTAB\r\n0\r\nTABLE\r\n2\r\n"
+    "LAYER\r\n70\r\n339\r\n0\r\nLAYER\r\n2\r\n0\r\n70\r\n64\r\n62\r\n7\r\n6\r\nCONTINUOUS\r\n0\r\n"
+    "ENDTAB\r\n0\r\nENDSEC\r\n";
+
+// A template filling the page exactly (map 1, 0, 0) with a drawing frame from (10, 20) to
+// (110, 70) and a footer area; layer 5 with its box (0, 0)-(200, 100), so the frame map is
+// 0.5, 10, 20.
+struct CardRig : viewtest::ViewRig {
+    CardRig() {
+        Layer(5);
+        for (int i = 0; i < 3; ++i) document.AddBlock();
+        document.GetBlock(0)->m_aLines.Add(std::make_unique<doc::CLinia>(1, 0, 0, 50, 0));
+        document.GetBlock(2)->m_aLines.Add(std::make_unique<doc::CLinia>(1, 0, 0, 0, 40));
+        document.AddFreeLayoutPlacement(0, 0, 0, 0, 0);
+        document.AddFreeLayoutPlacement(2, 100, 50, 90, 0);
+        document.AddDimension(3, 0, 0, 123.456, 0);
+        *document.DieBox(5) = doc::LayerExtents{0, 0, 200, 100};
+        cards::PrepareWorkLayer(document);
+        document.AddLineWithBridges(20, 0, 0, 287, 0, 0, 0);
+        document.AddLineWithBridges(20, 0, 200, 287, 200, 0, 0);
+        document.AddText(20, 5, 190, 0, 5, 0, 0, "$LayerType$");
+        document.AddCardArea(0, 10, 20, 110, 70);
+        document.AddCardArea(20, 150, 20, 250, 60);
+        document.AddCardArea(10, 150, 100, 250, 160);
+    }
+};
+
+TEST(CardDxfTest, HeadBlocksInsertsDimensionValueAndFooter) {
+    CardRig r;
+    cards::CardDxfSettings s;
+    s.footerText = " A\r\n\r\nB ";
+    const std::string dxf = cards::ProjectCardDxf(r.document, 5, s);
+    EXPECT_EQ(dxf.substr(0, std::string(kHead).size()), kHead);
+    // Only the placed blocks 0 and 2 are written.
+    EXPECT_NE(dxf.find("2\r\nBLKNR0\r\n70\r\n64\r\n10\r\n0.00\r\n20\r\n0.00\r\n"),
+              std::string::npos);
+    EXPECT_EQ(dxf.find("BLKNR1"), std::string::npos);
+    EXPECT_NE(dxf.find("0\r\nINSERT\r\n8\r\n0\r\n2\r\nBLKNR2\r\n10\r\n60.0000000000\r\n20\r\n"
+                       "45.0000000000\r\n41\r\n0.5000000000\r\n42\r\n0.5000000000\r\n50\r\n90\r\n"),
+              std::string::npos)
+        << dxf;
+    // The dimension's value whatever the frame scale; the footer lines at Yc + 2.5 and
+    // Yc - 7.5 (Yc = 40), the empty middle line not written.
+    EXPECT_NE(dxf.find("1\r\n123,46\r\n"), std::string::npos);
+    EXPECT_NE(dxf.find("20\r\n42.5000000000\r\n"), std::string::npos);
+    EXPECT_NE(dxf.find("20\r\n32.5000000000\r\n"), std::string::npos);
+    // The template's text takes the drawing layer's value.
+    EXPECT_EQ(dxf.find("$LayerType$"), std::string::npos);
+    EXPECT_EQ(dxf.substr(dxf.size() - 19), "0\r\nENDSEC\r\n0\r\nEOF\r\n");
+    EXPECT_EQ(r.document.m_nCurrentLayer, 5);
+    EXPECT_EQ(cards::ProjectCardName("Tray.old.veltra"), "Tray_ProjectCard");
+    EXPECT_EQ(cards::ProjectCardName("Tray"), "Tray_ProjectCard");
+}
+
+TEST(CardDxfTest, WithoutTemplateTheEntitiesAreEmptyAndAnOtherLayerHasNoBlocks) {
+    viewtest::ViewRig r;
+    r.Layer(3);
+    r.document.AddBlock();
+    cards::PrepareWorkLayer(r.document);
+    const std::string dxf = cards::ProjectCardDxf(r.document, 3, {});
+    EXPECT_EQ(dxf,
+              std::string(kHead) + "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+}
+
+TEST(CardDxfTest, EzdxfReadsTheCard) {
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    CardRig r;
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("veltrano-card-" + std::to_string(::getpid()) + ".dxf"))
+                                 .string();
+    std::ofstream(path, std::ios::binary) << cards::ProjectCardDxf(r.document, 5, {});
+    const std::string cmd =
+        "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+        "m=d.modelspace(); i=m.query('INSERT'); "
+        "print(len(i), sum(len(list(x.virtual_entities())) for x in i), "
+        "len(m.query('LINE')), len(m.query('TEXT')))\" " +
+        path;
+    std::array<char, 256> buf{};
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+    while (pipe && fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
+    std::filesystem::remove(path);
+    // Two inserts of one line each; 2 template lines and the dimension line; the template
+    // text and the dimension value.
+    EXPECT_EQ(out, "2 2 3 2\n");
+}
+
+TEST(CardDxfTest, TheExportCommandWritesTheChosenFileAndEmptiesTheWorkingLayer) {
+    viewtest::ViewRig r;
+    r.Layer(0);
+    r.document.AddLine(1, 0, 0, 100, 0);
+    r.document.RecalcLayerExtents();
+    const std::string base = (std::filesystem::temp_directory_path() /
+                              ("veltrano-cardexp-" + std::to_string(::getpid())))
+                                 .string();
+    std::string error;
+    std::ofstream(base + ".veltra", std::ios::binary) << cards::TemplateFileBytes(
+        "line 20 0 0 200 0\narea 0 0 0 200 100\n", base + ".tmp", &error);
+    std::filesystem::remove(base + ".tmp");
+    cards::CardCommands commands(r.view);
+    r.host.AnswerFile(base + ".veltra");
+    r.host.AnswerFile(base + ".DXF");  // the extension in any case
+    commands.OnExportProjectCard();
+    std::ifstream in(base + ".DXF", std::ios::binary);
+    const std::string dxf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(dxf.substr(0, std::string(kHead).size()), kHead);
+    // The template line and the drawing's line in the frame.
+    std::size_t lines = 0;
+    for (std::size_t at = dxf.find("\r\nLINE\r\n"); at != std::string::npos;
+         at = dxf.find("\r\nLINE\r\n", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u);
+    // Cancelled: nothing written.
+    std::filesystem::remove(base + ".DXF");
+    r.host.AnswerFile(base + ".veltra");
+    r.host.AnswerFile(platform::ui::FileDialogResult{});
+    commands.OnExportProjectCard();
+    EXPECT_FALSE(std::filesystem::exists(base + ".DXF"));
+    std::filesystem::remove(base + ".veltra");
+    EXPECT_EQ(r.document.m_nCurrentLayer, 0);
+    r.document.m_nCurrentLayer = cards::kWorkLayer;
+    EXPECT_EQ(r.document.GetLineCount(), 0);
+}
+
+}  // namespace
