@@ -15,36 +15,34 @@ namespace {
 // length, then its bytes).
 constexpr unsigned kV0Bit = 3, kSelectedBit = 12, kWidthBit = 13, kCountBit = 14, kTextBit = 15;
 
-bool SameBits(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+std::uint64_t Bits(double v) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
 }
 
-// The fields in which s differs from base.
-std::uint16_t Differences(const UndoSnapshot& s, const UndoSnapshot& base) {
-    unsigned m = 0;
-    if (s.int1 != base.int1) m |= 1u << 0;
-    if (s.int2 != base.int2) m |= 1u << 1;
-    if (s.int3 != base.int3) m |= 1u << 2;
-    for (unsigned k = 0; k < 9; ++k)
-        if (!SameBits(s.v[k], base.v[k])) m |= 1u << (kV0Bit + k);
-    if (s.selected != base.selected) m |= 1u << kSelectedBit;
-    if (!SameBits(s.bridgeWidth, base.bridgeWidth)) m |= 1u << kWidthBit;
-    if (s.bridgeCount != base.bridgeCount) m |= 1u << kCountBit;
-    if (s.text != base.text) m |= 1u << kTextBit;
-    return static_cast<std::uint16_t>(m);
-}
-
-std::size_t PackedSize(std::uint16_t m, const UndoSnapshot& s) {
-    std::size_t n = sizeof m;
-    if (m & (1u << 0)) n += sizeof(int);
-    if (m & (1u << 1)) n += sizeof(int);
-    if (m & (1u << 2)) n += sizeof(int);
-    for (unsigned k = 0; k < 9; ++k)
-        if (m & (1u << (kV0Bit + k))) n += sizeof(double);
-    if (m & (1u << kSelectedBit)) n += 1;
-    if (m & (1u << kWidthBit)) n += sizeof(double);
-    if (m & (1u << kCountBit)) n += sizeof(int);
-    if (m & (1u << kTextBit)) n += sizeof(std::uint32_t) + s.text.size();
+// The fields in which s differs from base, and their packed size. Most fields of a record's
+// entry are there, so the count takes no branches.
+std::size_t Measure(const UndoSnapshot& s, const UndoSnapshot& base, std::uint16_t& mask) {
+    unsigned m = 0, ints = 0, doubles = 0;
+    const auto field = [&](bool differs, unsigned bit, unsigned& count) {
+        m |= static_cast<unsigned>(differs) << bit;
+        count += static_cast<unsigned>(differs);
+    };
+    field(s.int1 != base.int1, 0, ints);
+    field(s.int2 != base.int2, 1, ints);
+    field(s.int3 != base.int3, 2, ints);
+    for (unsigned k = 0; k < 9; ++k) field(Bits(s.v[k]) != Bits(base.v[k]), kV0Bit + k, doubles);
+    unsigned bytes = 0;
+    field(s.selected != base.selected, kSelectedBit, bytes);
+    field(Bits(s.bridgeWidth) != Bits(base.bridgeWidth), kWidthBit, doubles);
+    field(s.bridgeCount != base.bridgeCount, kCountBit, ints);
+    std::size_t n = sizeof mask + ints * sizeof(int) + doubles * sizeof(double) + bytes;
+    if (s.text != base.text) {
+        m |= 1u << kTextBit;
+        n += sizeof(std::uint32_t) + s.text.size();
+    }
+    mask = static_cast<std::uint16_t>(m);
     return n;
 }
 
@@ -105,6 +103,16 @@ constexpr unsigned char kWideCode = 255;
 
 std::size_t HeadSize(int code) {
     return (code >= 0 && code < kWideCode ? 1 : 1 + sizeof(int)) + sizeof(int);
+}
+
+unsigned char* WriteHead(unsigned char* p, int code, int index) {
+    if (code >= 0 && code < kWideCode) {
+        *p++ = static_cast<unsigned char>(code);
+    } else {
+        *p++ = kWideCode;
+        p = Put(p, code);
+    }
+    return Put(p, index);
 }
 
 const unsigned char* ReadHead(const unsigned char* p, int& code, int& index) {
@@ -202,12 +210,13 @@ void CUndoStep::FreeBlocksFrom(std::size_t block) {
             delete[] blocks_[k].bytes;
     }
     if (block < blocks_.size()) blocks_.resize(block);
-    lastBlock_ = 0;
+    if (lastBlock_ >= blocks_.size()) lastBlock_ = 0;
 }
 
 // The replay reads entries in order, so the block of the last look-up or its neighbour
 // mostly holds the next.
 std::size_t CUndoStep::BlockOf(int i) const {
+    if (!blocks_.empty() && i >= blocks_.back().first) return blocks_.size() - 1;
     const auto holds = [&](std::size_t b) {
         return b < blocks_.size() && blocks_[b].first <= i &&
                i < blocks_[b].first + static_cast<int>(blocks_[b].count);
@@ -300,17 +309,11 @@ unsigned char* CUndoStep::Room(std::size_t size) {
 }
 
 void CUndoStep::Append(int code, int index, const UndoSnapshot& before, const UndoSnapshot& after) {
-    const std::uint16_t oldMask = Differences(before, kZero);
-    const std::uint16_t newMask = Differences(after, before);
-    unsigned char* p =
-        Room(HeadSize(code) + PackedSize(oldMask, before) + PackedSize(newMask, after));
-    if (code >= 0 && code < kWideCode) {
-        *p++ = static_cast<unsigned char>(code);
-    } else {
-        *p++ = kWideCode;
-        p = Put(p, code);
-    }
-    p = Put(p, index);
+    std::uint16_t oldMask, newMask;
+    const std::size_t oldSize = Measure(before, kZero, oldMask);
+    const std::size_t newSize = Measure(after, before, newMask);
+    unsigned char* p = Room(HeadSize(code) + oldSize + newSize);
+    p = WriteHead(p, code, index);
     p = Pack(p, oldMask, before);
     Pack(p, newMask, after);
 }
@@ -322,6 +325,36 @@ void CUndoStep::Truncate(int i) {
     b.count = static_cast<std::size_t>(i - b.first);
     FreeBlocksFrom(k + 1);
     count_ = i;
+}
+
+template <class Fill>
+void CUndoStep::CompleteLast(int code, int index, Fill fill) {
+    const int i = count_ - 1;
+    if (i < 0) return;
+    const std::size_t k = BlockOf(i);
+    Block& b = blocks_[k];
+    unsigned char* start = b.bytes + (Bytes(i) - b.bytes);
+    int oldCode, oldIndex;
+    UndoSnapshot before;
+    unsigned char* newPart = start + (Unpack(ReadHead(start, oldCode, oldIndex), before) - start);
+    UndoSnapshot after = before;
+    Unpack(newPart, after);
+    fill(after);
+    std::uint16_t mask;
+    const std::size_t size = Measure(after, before, mask);
+    // The head and the old values stay where they are when the head keeps its width and
+    // the new values fit the block.
+    const std::size_t room =
+        b.size - kOffsetBytes * b.count - static_cast<std::size_t>(newPart - b.bytes);
+    if (k + 1 == blocks_.size() && HeadSize(code) == HeadSize(oldCode) && size <= room) {
+        WriteHead(start, code, index);
+        Pack(newPart, mask, after);
+        b.used = static_cast<std::size_t>(newPart - b.bytes) + size;
+    } else {
+        Truncate(i);
+        Append(code, index, before, after);
+    }
+    Refresh(i);
 }
 
 void CUndoStep::AddRecord(int code, int index, const UndoSnapshot& values) {
@@ -337,11 +370,7 @@ void CUndoStep::SetNewValues(int i, int code, int index, const UndoSnapshot& aft
     const int count = GetEntryCount();
     if (i < 0 || i >= count) return;
     if (i == count - 1) {
-        UndoSnapshot before;
-        ReadValues(i, true, before);
-        Truncate(i);
-        Append(code, index, before, after);
-        Refresh(i);
+        CompleteLast(code, index, [&](UndoSnapshot& s) { s = after; });
         return;
     }
     // The entries from i on, read back and packed again.
@@ -377,12 +406,8 @@ void CUndoStep::AddChangeEntry(int code, int index, int kind, const LineArcValue
 
 void CUndoStep::SetLastNewValues(int code, int index, int kind, const LineArcValues& values,
                                  unsigned char selected, double bw, int bc) {
-    const int i = GetEntryCount() - 1;
-    if (i < 0) return;
-    UndoSnapshot s;
-    ReadValues(i, false, s);
-    FillLineArc(s, kind, values, selected, bw, bc);
-    SetNewValues(i, code, index, s);
+    CompleteLast(code, index,
+                 [&](UndoSnapshot& s) { FillLineArc(s, kind, values, selected, bw, bc); });
 }
 
 void CUndoStep::SetSecondLastNewValues(int code, int index, int kind, const LineArcValues& values,
@@ -412,12 +437,8 @@ void CUndoStep::AddChangeEntryEx(int code, int index, int int1, int int2, const 
 void CUndoStep::SetLastNewValuesEx(int code, int index, int int1, int int2,
                                    const double (&values)[8], int int3, const std::string& text,
                                    unsigned char selected) {
-    const int i = GetEntryCount() - 1;
-    if (i < 0) return;
-    UndoSnapshot s;
-    ReadValues(i, false, s);
-    FillFull(s, int1, int2, values, int3, text, selected);
-    SetNewValues(i, code, index, s);
+    CompleteLast(code, index,
+                 [&](UndoSnapshot& s) { FillFull(s, int1, int2, values, int3, text, selected); });
 }
 
 void CUndoStep::AddPlacementEntry(int code, int index, int blockIndex, double x, double y,
@@ -442,12 +463,8 @@ void CUndoStep::AddPlacementChangeEntry(int code, int index, int blockIndex, dou
 
 void CUndoStep::SetLastPlacementNewValues(int code, int index, int blockIndex, double x, double y,
                                           double rotation, unsigned char selected) {
-    const int i = GetEntryCount() - 1;
-    if (i < 0) return;
-    UndoSnapshot s;
-    ReadValues(i, false, s);
-    FillPlacement(s, blockIndex, x, y, rotation, selected);
-    SetNewValues(i, code, index, s);
+    CompleteLast(code, index,
+                 [&](UndoSnapshot& s) { FillPlacement(s, blockIndex, x, y, rotation, selected); });
 }
 
 }  // namespace doc

@@ -139,6 +139,10 @@ class CUndoStep {
     std::size_t BlockOf(int i) const;
     void Append(int code, int index, const UndoSnapshot& before, const UndoSnapshot& after);
     unsigned char* Room(std::size_t size);
+    // The last entry takes a code, an index and new values: its new values as they are,
+    // changed by fill.
+    template <class Fill>
+    void CompleteLast(int code, int index, Fill fill);
     // Drops entry i and those after it.
     void Truncate(int i);
     void FreeBlocksFrom(std::size_t block);
