@@ -1,4 +1,4 @@
-veltrano_bench(import DEPS veltrano_import)
+veltrano_bench(import DEPS veltrano_import veltrano_edit platform_testing)
 # The drawing it reads, made by the build with bench/make_import_dxf.py.
 set(import_bench_dxf ${CMAKE_BINARY_DIR}/bench/import-110k.dxf)
 add_custom_command(OUTPUT ${import_bench_dxf}

@@ -41,7 +41,6 @@ Bridges BridgesFor(BridgeRule rule, const BridgeValues& v, double L, double widt
 std::unique_ptr<doc::CUndoStep> ApplyBridges(doc::CVeltranoDoc& d, BridgeRule rule,
                                              const BridgeValues& values) {
     auto step = std::make_unique<doc::CUndoStep>();
-    step->m_aEntries.Reserve(d.GetLineCount() + d.GetArcCount());
     bool visited = false;
     for (int i = 0; i < d.GetLineCount(); ++i) {
         doc::CLinia* l = d.GetLine(i);

@@ -182,6 +182,19 @@ RecordPool& ArcPool() {
     return *pool;
 }
 
+namespace {
+
+RecordPool& BlockPool() {
+    static RecordPool* pool = new RecordPool(kSlabBytes - kHeaderBytes);
+    return *pool;
+}
+
+}  // namespace
+
+std::size_t BigBlockBytes() {
+    return kSlabBytes - kHeaderBytes;
+}
+
 void TrimRecordPools() {
     LinePool().Trim();
     ArcPool().Trim();
@@ -209,6 +222,17 @@ void Delete(RecordPool& pool, void* p, std::size_t size) noexcept {
 }
 
 }  // namespace
+
+void* AllocateBigBlock() {
+    return kPooled ? BlockPool().Allocate() : ::operator new(BigBlockBytes());
+}
+
+void FreeBigBlock(void* block) noexcept {
+    if (kPooled)
+        BlockPool().Free(block);
+    else
+        ::operator delete(block);
+}
 
 void* CLinia::operator new(std::size_t size) {
     return New(LinePool(), size);

@@ -47,6 +47,14 @@ class RecordPool {
     std::size_t bytesInUse_ = 0;  // resident bytes of the slabs with a record
 };
 
+// Blocks of bytes one slab each, for what a document keeps by the megabyte besides its
+// records (the undo steps of big edits): a fresh block comes resident at once, a freed one is
+// kept warm for the next, as the records' slabs are. Under AddressSanitizer they come from the
+// heap.
+std::size_t BigBlockBytes();
+void* AllocateBigBlock();
+void FreeBigBlock(void* block) noexcept;
+
 // Trims both pools; the document loader calls it when a file is in.
 void TrimRecordPools();
 

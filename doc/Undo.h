@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/ObjArray.h"
 
@@ -52,6 +55,7 @@ struct LineArcValues {
     double v[9] = {};
 };
 
+// One entry of a step as read back.
 class CUndoEntry {
   public:
     int code = 0;
@@ -59,17 +63,41 @@ class CUndoEntry {
     UndoSnapshot newValues;
     UndoSnapshot oldValues;  // read for the modified codes only
 
+    CUndoEntry() = default;
     CUndoEntry(int c, int i) : code(c), index(i) {}
 };
 
-// One undoable edit: its entries in recording order, owned by the step.
+// One undoable edit: its entries in recording order. A step of a command on a big drawing
+// holds an entry per record by the million, so the entries are packed: each keeps only the
+// values that differ from a zero snapshot (the old values) or from its old values (the new
+// ones), in blocks of bytes that grow without moving what they hold. Every value reads back
+// exactly as it was recorded, bit for bit.
 class CUndoStep {
   public:
-    platform::ObjArray<CUndoEntry> m_aEntries;
+    CUndoStep();
+    ~CUndoStep();
+    CUndoStep(CUndoStep&&) noexcept;
+    CUndoStep& operator=(CUndoStep&&) noexcept;
+    CUndoStep(const CUndoStep&) = delete;
+    CUndoStep& operator=(const CUndoStep&) = delete;
 
-    int GetEntryCount() const { return m_aEntries.GetSize(); }
-    // Entry i, or null outside the list.
-    CUndoEntry* GetEntry(int i) const;
+    int GetEntryCount() const { return count_; }
+    // The code and index of entry i, 0 <= i < GetEntryCount().
+    int Code(int i) const;
+    int Index(int i) const;
+    // The new values of entry i, or with old its old ones, 0 <= i < GetEntryCount().
+    void ReadValues(int i, bool old, UndoSnapshot& out) const;
+    // A copy of entry i, or null outside the list, for a look at a whole entry: the copy is
+    // made on the first call for i, kept while the step lives and brought up to date when the
+    // entry changes. The replay reads the entries through the calls above.
+    const CUndoEntry* GetEntry(int i) const;
+
+    // An entry with its new values (deleted and added records) or both sides.
+    void AddRecord(int code, int index, const UndoSnapshot& values);
+    void AddChange(int code, int index, const UndoSnapshot& before, const UndoSnapshot& after);
+    // Entry i takes a new code, index and new values; its old values stay. Meant for the
+    // last entries (the later ones are packed again).
+    void SetNewValues(int i, int code, int index, const UndoSnapshot& after);
 
     // Lines, dimension lines and arcs.
     void AddEntry(int code, int index, int kind, const LineArcValues& values,
@@ -95,6 +123,35 @@ class CUndoStep {
                                  double rotation, unsigned char selected);
     void SetLastPlacementNewValues(int code, int index, int blockIndex, double x, double y,
                                    double rotation, unsigned char selected);
+
+  private:
+    // Entries grow from a block's start, the offsets where they begin from its end.
+    struct Block {
+        unsigned char* bytes = nullptr;
+        std::size_t size = 0;
+        std::size_t used = 0;   // bytes of entries from the start
+        std::size_t count = 0;  // entries, their offsets the last 4 * count bytes
+        int first = 0;          // the step's number of the block's first entry
+        bool big = false;       // one of the document's big blocks, else from the heap
+    };
+
+    const unsigned char* Bytes(int i) const;
+    std::size_t BlockOf(int i) const;
+    void Append(int code, int index, const UndoSnapshot& before, const UndoSnapshot& after);
+    unsigned char* Room(std::size_t size);
+    // The last entry takes a code, an index and new values: its new values as they are,
+    // changed by fill.
+    template <class Fill>
+    void CompleteLast(int code, int index, Fill fill);
+    // Drops entry i and those after it.
+    void Truncate(int i);
+    void FreeBlocksFrom(std::size_t block);
+    void Refresh(int i) const;
+
+    std::vector<Block> blocks_;
+    int count_ = 0;
+    mutable std::size_t lastBlock_ = 0;                          // where the last look-up ended
+    mutable std::map<int, std::unique_ptr<CUndoEntry>> copies_;  // what GetEntry handed out
 };
 
 // Values of line and arc records in snapshot form.

@@ -178,20 +178,16 @@ std::unique_ptr<doc::CSamplePlacement> PlacementFrom(const UndoSnapshot& s, int 
 }
 
 void AddRecordEntry(doc::CUndoStep& step, int code, int index, const UndoSnapshot& record) {
-    auto e = std::make_unique<doc::CUndoEntry>(code, index);
-    e->newValues = record;
-    step.m_aEntries.Add(std::move(e));
+    step.AddRecord(code, index, record);
 }
 
 void AddChangeEntry(doc::CUndoStep& step, int code, int index, const UndoSnapshot& before) {
-    auto e = std::make_unique<doc::CUndoEntry>(code, index);
-    e->newValues = before;
-    e->oldValues = before;
-    step.m_aEntries.Add(std::move(e));
+    step.AddChange(code, index, before, before);
 }
 
 void SetLastAfter(doc::CUndoStep& step, const UndoSnapshot& after) {
-    if (doc::CUndoEntry* e = step.GetEntry(step.GetEntryCount() - 1)) e->newValues = after;
+    const int last = step.GetEntryCount() - 1;
+    if (last >= 0) step.SetNewValues(last, step.Code(last), step.Index(last), after);
 }
 
 }  // namespace edit

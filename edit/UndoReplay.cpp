@@ -11,12 +11,28 @@ namespace {
 enum class Change { Deleted, Added, Modified };
 
 // One entry as the replay applies it: put back (insert) or take away (remove) a record, or
-// write one side of a change.
+// write one side of a change (the old values on an undo).
 struct Op {
     int index = 0;
+    int entry = 0;
     bool modify = false;
     bool insert = false;
-    const doc::UndoSnapshot* values = nullptr;
+};
+
+// The values an entry puts back or writes, read from the step into a snapshot kept for the
+// run.
+class Values {
+  public:
+    Values(const doc::CUndoStep& step, bool undo) : step_(step), undo_(undo) {}
+    const doc::UndoSnapshot& Of(const Op& op) {
+        step_.ReadValues(op.entry, op.modify && undo_, s_);
+        return s_;
+    }
+
+  private:
+    const doc::CUndoStep& step_;
+    bool undo_;
+    doc::UndoSnapshot s_;
 };
 
 // A run with at least this many inserts or removals is applied in one sweep over its list.
@@ -83,7 +99,8 @@ void PutAll(platform::ObjArray<T>& list, std::vector<std::unique_ptr<T>>& record
 // records' final places are found from the last entry back, the removed ones' from the
 // first on, through counts of the slots still free, so the run costs n log n, not n per entry.
 template <class T, class Make, class Write>
-int ReplayRun(platform::ObjArray<T>* list, const std::vector<Op>& ops, Make make, Write write) {
+int ReplayRun(platform::ObjArray<T>* list, const std::vector<Op>& ops, Values& values, Make make,
+              Write write) {
     if (!list) return 0;
     int moves = 0;
     bool inserts = false;
@@ -98,10 +115,10 @@ int ReplayRun(platform::ObjArray<T>* list, const std::vector<Op>& ops, Make make
             const int i = op.index;
             if (op.modify) {
                 if (i < 0 || i >= list->GetSize()) continue;
-                write(*list->GetAt(i), *op.values);
+                write(*list->GetAt(i), values.Of(op));
             } else if (op.insert) {
                 if (i < 0 || i > list->GetSize()) continue;
-                list->InsertAt(i, make(*op.values));
+                list->InsertAt(i, make(values.Of(op)));
             } else {
                 if (i < 0 || i >= list->GetSize()) continue;
                 list->RemoveAt(i);
@@ -134,13 +151,13 @@ int ReplayRun(platform::ObjArray<T>* list, const std::vector<Op>& ops, Make make
         std::vector<std::unique_ptr<T>> out(static_cast<std::size_t>(size));
         for (std::size_t k = 0; k < ops.size(); ++k)
             if (valid[k] && !ops[k].modify)
-                out[static_cast<std::size_t>(slotOf[k])] = make(*ops[k].values);
+                out[static_cast<std::size_t>(slotOf[k])] = make(values.Of(ops[k]));
         std::size_t next = 0;
         for (auto& slot : out)
             if (!slot) slot = std::move(records[next++]);
         for (std::size_t k = 0; k < ops.size(); ++k)
             if (valid[k] && ops[k].modify)
-                write(*out[static_cast<std::size_t>(slotOf[k])], *ops[k].values);
+                write(*out[static_cast<std::size_t>(slotOf[k])], values.Of(ops[k]));
         PutAll(*list, out);
     } else {
         FreeSlots alive(n);
@@ -149,7 +166,7 @@ int ReplayRun(platform::ObjArray<T>* list, const std::vector<Op>& ops, Make make
             if (op.index < 0 || op.index >= count) continue;
             ++applied;
             if (op.modify) {
-                write(*records[static_cast<std::size_t>(alive.Find(op.index))], *op.values);
+                write(*records[static_cast<std::size_t>(alive.Find(op.index))], values.Of(op));
             } else {
                 records[static_cast<std::size_t>(alive.Take(op.index))].reset();
                 --count;
@@ -166,43 +183,44 @@ int FamilyOf(int code) {
     return code <= 5 ? (code % 2 == 0 ? 0 : 1) : (code - 6) / 3 + 2;
 }
 
-Op OpOf(const doc::CUndoEntry& e, bool undo) {
+// A deleted record comes back on Undo and goes on Redo, an added one the other way round;
+// a modified one takes its old or its new values.
+Op OpOf(int code, int index, int entry, bool undo) {
     Change change;
-    if (e.code <= 5)
-        change = e.code <= 1 ? Change::Deleted : e.code <= 3 ? Change::Added : Change::Modified;
+    if (code <= 5)
+        change = code <= 1 ? Change::Deleted : code <= 3 ? Change::Added : Change::Modified;
     else
-        change = static_cast<Change>((e.code - 6) % 3);
+        change = static_cast<Change>((code - 6) % 3);
     Op op;
-    op.index = e.index;
+    op.index = index;
+    op.entry = entry;
     op.modify = change == Change::Modified;
-    // A deleted record comes back on Undo and goes on Redo, an added one the other way round;
-    // a modified one takes its old or its new values.
     op.insert = !op.modify && (change == Change::Deleted) == undo;
-    op.values = op.modify && undo ? &e.oldValues : &e.newValues;
     return op;
 }
 
-int ReplayFamily(doc::CVeltranoDoc& d, int family, const std::vector<Op>& ops) {
+int ReplayFamily(doc::CVeltranoDoc& d, int family, const std::vector<Op>& ops, Values& v) {
     switch (family) {
         case 0:
-            return ReplayRun(d.GetLineArray(), ops, LineFrom, WriteLine);
+            return ReplayRun(d.GetLineArray(), ops, v, LineFrom, WriteLine);
         case 1:
-            return ReplayRun(d.GetArcArray(), ops, ArcFrom, WriteArc);
+            return ReplayRun(d.GetArcArray(), ops, v, ArcFrom, WriteArc);
         case 2:
-            return ReplayRun(d.GetDimensionArray(), ops, DimensionFrom, WriteDimension);
+            return ReplayRun(d.GetDimensionArray(), ops, v, DimensionFrom, WriteDimension);
         case 3:  // the block index stays on a write
             return ReplayRun(
-                FreeLayoutPlacements(d), ops,
+                FreeLayoutPlacements(d), ops, v,
                 [](const doc::UndoSnapshot& s) { return PlacementFrom(s, s.int2); },
                 WritePlacement);
         case 4:
             return ReplayRun(
-                d.GetTextArray(), ops, [&d](const doc::UndoSnapshot& s) { return TextFrom(s, &d); },
+                d.GetTextArray(), ops, v,
+                [&d](const doc::UndoSnapshot& s) { return TextFrom(s, &d); },
                 [&d](doc::CNapis& t, const doc::UndoSnapshot& s) { WriteText(t, s, &d); });
         case 5:
-            return ReplayRun(d.GetCardAreaArray(), ops, CardAreaFrom, WriteCardArea);
+            return ReplayRun(d.GetCardAreaArray(), ops, v, CardAreaFrom, WriteCardArea);
         case 6:
-            return ReplayRun(d.GetPictureArray(), ops, PictureFrom, WritePicture);
+            return ReplayRun(d.GetPictureArray(), ops, v, PictureFrom, WritePicture);
         default:
             return 0;
     }
@@ -211,23 +229,25 @@ int ReplayFamily(doc::CVeltranoDoc& d, int family, const std::vector<Op>& ops) {
 // The entries in replay order, gathered into runs of one list that either insert or remove.
 int Replay(doc::CVeltranoDoc& d, int layer, const doc::CUndoStep& step, bool undo) {
     int applied = 0;
+    Values values(step, undo);
     std::vector<Op> run;
     int runFamily = -1;
     int runMoves = 0;  // 0 writes only so far, 1 inserts, 2 removals
     auto flush = [&] {
-        if (!run.empty()) applied += ReplayFamily(d, runFamily, run);
+        if (!run.empty()) applied += ReplayFamily(d, runFamily, run, values);
         run.clear();
         runMoves = 0;
     };
     const int count = step.GetEntryCount();
     for (int k = 0; k < count; ++k) {
-        const doc::CUndoEntry& e = *step.GetEntry(undo ? count - 1 - k : k);
-        if (e.code < 0 || e.code > 20) continue;
-        const int family = FamilyOf(e.code);
+        const int entry = undo ? count - 1 - k : k;
+        const int code = step.Code(entry);
+        if (code < 0 || code > 20) continue;
+        const int family = FamilyOf(code);
         // Placements act only on layer 5, card areas only on layers 0 and 1.
         if (family == 3 && layer != doc::layer::FreeLayout) continue;
         if (family == 5 && layer != doc::layer::Bottom && layer != doc::layer::Lid) continue;
-        const Op op = OpOf(e, undo);
+        const Op op = OpOf(code, step.Index(entry), entry, undo);
         const int moves = op.modify ? 0 : (op.insert ? 1 : 2);
         if (!run.empty() &&
             (family != runFamily || (moves != 0 && runMoves != 0 && moves != runMoves)))

@@ -1,5 +1,6 @@
 #include "export/Dxf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -148,8 +149,52 @@ void Header(DxfOut& o, const doc::LayerExtents& box) {
     // Readers decode the texts by the code page.
     o.Group("9", "$DWGCODEPAGE").Group("3", "ANSI_1250");
     o.Group("9", "$HANDLING").Group("70", "1");
-    // The seed, the next free handle, is known once the entities are written.
-    o << "9\r\n$HANDSEED\r\n";
+    o << "9\r\n$HANDSEED\r\n5\r\n";
+}
+
+// The pieces a line or an arc is written in at most: one more than its bridges, when shown.
+std::uint64_t Pieces(int bridgeCount, const ExportSettings& s) {
+    return s.showBridges && bridgeCount > 0 ? 1 + static_cast<std::uint64_t>(bridgeCount) : 1;
+}
+
+// The handles the lists of a layer can take at most: a handle per piece, a text per line
+// (before its placeholders are replaced), two per dimension line, one per insert.
+std::uint64_t HandlesOfLists(const doc::LayerGroup& g, const ExportSettings& s) {
+    std::uint64_t n = 0;
+    for (const auto& l : g.m_aLines) n += Pieces(l->bridgeCount, s);
+    for (const auto& a : g.m_aArcs) n += Pieces(a->bridgeCount, s);
+    for (const auto& t : g.m_aTexts) n += TextLines(t->text).size();
+    n += 2 * static_cast<std::uint64_t>(g.m_aDimensions.GetSize());
+    n += static_cast<std::uint64_t>(g.m_aPlacements.GetSize());
+    return n;
+}
+
+// The most handles the export of a layer takes, but for texts whose placeholders bring line
+// breaks: the seed's digits are known before the entities are written.
+std::uint64_t MostHandles(const doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
+    std::uint64_t n = 4 + HandlesOfLists(LayerLists(d, layer), s);  // the sheet's outline
+    const int kind = ExportLayoutKind(layer);
+    if (kind == 2) n += HandlesOfLists(LayerLists(d, LayoutSampleLayer(layer)), s);
+    if (kind == 4)
+        n += HandlesOfLists(LayerLists(d, LayoutBottomSampleLayer(layer)), s) +
+             HandlesOfLists(LayerLists(d, LayoutLidSampleLayer(layer)), s);
+    if (kind == 5)
+        for (const auto& b : d.m_aBlocks) {
+            for (const auto& l : b->m_aLines) n += Pieces(l->bridgeCount, s);
+            for (const auto& a : b->m_aArcs) n += Pieces(a->bridgeCount, s);
+            for (const auto& t : b->m_aTexts) n += TextLines(t->text).size();
+        }
+    return n;
+}
+
+std::string Hex(std::uint64_t h) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    do {
+        out.insert(out.begin(), kHex[h & 15]);
+        h >>= 4;
+    } while (h != 0);
+    return out;
 }
 
 void HeaderEndAndTables(DxfOut& o) {
@@ -338,10 +383,15 @@ void WriteDxfText(DxfOut& o, const doc::CNapis& text, const doc::CVeltranoDoc& d
 
 std::string ExportDxf(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
                       int* bridgesLeftOut) {
-    DxfOut header;
-    Header(header, DieExtents(d, layer));
     DxfOut o;
     o.text.reserve(EstimatedSize(d, layer, 190));
+    Header(o, DieExtents(d, layer));
+    // The seed, the next free handle, is known once the entities are written: its room is
+    // kept, as wide as the most handles the layer can take, and filled at the end.
+    const std::size_t seedAt = o.text.size();
+    const std::size_t seedWidth = Hex(o.nextHandle + MostHandles(d, layer, s)).size();
+    o.text.append(seedWidth, '0');
+    o << "\r\n";
     HeaderEndAndTables(o);
     const int kind = ExportLayoutKind(layer);
     if (kind == 5)
@@ -354,10 +404,13 @@ std::string ExportDxf(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
         BottomLidBlocks(o, d, layer, s);
     o << "0\r\nEOF\r\n";
     if (bridgesLeftOut) *bridgesLeftOut = o.bridgesLeftOut;
-    // The seed is the handle after the last one used.
-    header.nextHandle = o.nextHandle;
-    header.Handle();
-    o.text.insert(0, header.text);
+    // The seed is the handle after the last one used, right-aligned in its room; one wider
+    // than the room (placeholders that brought line breaks) moves the rest of the file.
+    const std::string seed = Hex(o.nextHandle);
+    if (seed.size() <= seedWidth)
+        o.text.replace(seedAt + seedWidth - seed.size(), seed.size(), seed);
+    else
+        o.text.replace(seedAt, seedWidth, seed);
     return std::move(o.text);
 }
 

@@ -43,7 +43,13 @@ double ExitDirection(const doc::CPathSegment& s, bool forward) {
 
 std::vector<doc::CPathSegment> CollectSegments(const doc::CVeltranoDoc& d, int layer, int kind) {
     const doc::LayerGroup& g = LayerLists(d, layer);
+    // Counted first: a layer holds its segments by the million, and a growing list would copy
+    // them over and over.
+    std::size_t count = 0;
+    for (const auto& l : g.m_aLines) count += l->kind == kind;
+    for (const auto& a : g.m_aArcs) count += a->kind == kind;
     std::vector<doc::CPathSegment> out;
+    out.reserve(count);
     for (int i = 0; i < g.m_aLines.GetSize(); ++i) {
         const doc::CLinia& l = *g.m_aLines[i];
         if (l.kind == kind) out.emplace_back(0, l.x1, l.y1, l.x2, l.y2, 0.0, i);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "export/Dxf.h"
 #include "export/ExportCommand.h"
@@ -375,4 +376,57 @@ TEST(DxfEntities, TextOfSeveralLines) {
     ASSERT_EQ(y.size(), 3u);
     EXPECT_NEAR(std::stod(y[2]), 20.0, 1e-9);
     EXPECT_EQ(Values(o.text, "5"), (std::vector<std::string>{"2B", "2C", "2D"}));
+}
+
+namespace {
+
+// The seed of a DXF file as written, digits and all.
+std::string SeedOf(const std::string& text) {
+    const auto g = Groups(text);
+    for (std::size_t i = 0; i + 1 < g.size(); ++i)
+        if (g[i].first == "9" && g[i].second == "$HANDSEED") return g[i + 1].second;
+    return "";
+}
+
+}  // namespace
+
+// The seed's room in the header is kept before the entities are written: a drawing whose seed
+// needs every digit of it, one whose bound lies a digit above the seed, and one whose
+// placeholders bring more lines than the room foresaw all end with the seed past the last
+// handle and the rest of the file as it was.
+TEST(DxfFile, SeedFilledInItsRoom) {
+    struct Case {
+        const char* name;
+        int lines;
+        int bridgeCount;
+        int descriptionLines;
+        const char* seed;
+    };
+    // Handles count from 2B: 2B + 200 lines = F3; four shown bridges of each line count in the
+    // bound (3 digits), but being too wide they are left out and each line takes one handle;
+    // the 301 lines of a description make 2B + 301 = 158.
+    const Case cases[] = {{"exact", 200, 0, 0, "F3"},
+                          {"bound above", 200, 4, 0, "F3"},
+                          {"placeholder lines", 0, 0, 300, "158"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoc t;
+        for (int i = 0; i < c.lines; ++i)
+            t.d.AddLineWithBridges(1, i, 0, i, 10, c.bridgeCount ? 3 : 0, c.bridgeCount);
+        std::string description;
+        for (int k = 0; k < c.descriptionLines; ++k) description += "line\r\n";
+        if (c.descriptionLines > 0) {
+            t.d.m_strDescription = description.substr(0, description.size() - 2) + "\r\nend";
+            t.d.AddText(20, 0, 0, 0, 5, 0, 0, "$ProjDescript$");
+        }
+        ExportSettings s;
+        s.showBridges = true;
+        const std::string text = ExportDxf(t.d, 0, s);
+        const std::string seed = SeedOf(text);
+        // Leading zeros only where the bound went a digit past the seed.
+        EXPECT_EQ(seed.substr(seed.find_first_not_of('0')), c.seed);
+        EXPECT_EQ(seed.size(), std::string(c.name) == "bound above" ? 3u : std::strlen(c.seed));
+        EXPECT_EQ(text.find("0\r\nSECTION\r\n2\r\nHEADER\r\n"), 0u);
+        EXPECT_EQ(text.substr(text.size() - 8), "0\r\nEOF\r\n");
+    }
 }
