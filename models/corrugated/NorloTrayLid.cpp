@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "doc/Document.h"
-#include "doc/Intersect.h"
-#include "doc/ModelData.h"
 #include "doc/Points.h"
-#include "doc/Records.h"
+#include "models/corrugated/NorloShared.h"
 #include "models/corrugated/Samples.h"
 
 namespace models::corrugated {
@@ -16,8 +14,6 @@ namespace {
 using doc::CosDeg;
 using doc::SinDeg;
 using doc::TanDeg;
-using models::fefco::Put;
-using models::fefco::PutNest;
 
 struct TrayLid {
     double L, W, H, A, B, C, D, t, td;
@@ -38,32 +34,6 @@ struct TrayLid {
     }
 };
 
-// Rounds the corner between the last lines a and b of the current layer with radius r; the arc
-// is added only when the fillet exists, so that a failed one leaves no stray circle.
-void Fillet(doc::CVeltranoDoc& d, doc::CLinia* a, doc::CLinia* b, double r) {
-    if (!a || !b) return;
-    doc::CLinia ca = *a, cb = *b;
-    doc::CLuk arc(kKnife, 0.0, 0.0, r, 0.0, 360.0);
-    doc::Flag ok = 0, on = 0;
-    doc::FilletLines(ca, cb, arc, r, &ok, &on);
-    if (!ok || !std::isfinite(arc.cx) || !std::isfinite(arc.cy)) return;
-    doc::CopyLineGeometry(ca, *a);
-    doc::CopyLineGeometry(cb, *b);
-    d.AddArc(kKnife, arc.cx, arc.cy, arc.radius, arc.startAngle, arc.endAngle);
-}
-
-void TrayLayout(doc::CVeltranoDoc& d) {
-    doc::NestingData n(d);
-    const models::fefco::DrawnBox box(d, 0);
-    PutNest(n.PitchX, box.W());
-    PutNest(n.PitchY, box.H());
-    const models::fefco::AltVector v{0.0, 2.0 * box.maxX, 2.0 * box.maxY, 2.0 * box.maxY};
-    models::fefco::PutAltVectors(doc::NestingOf(d, doc::layer::Bottom), v, v);
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
-    n.OptimalSet = 1;
-}
-
 void Lid(doc::CVeltranoDoc& d, const TrayLid& g) {
     d.m_nCurrentLayer = 1;
     const Pen pen(d);
@@ -77,8 +47,8 @@ void Lid(doc::CVeltranoDoc& d, const TrayLid& g) {
         const int count = d.GetLineCount();
         // Only the three lines just drawn are rounded; a flap that lost one is left square.
         if (added == 3 && count == before + 3) {
-            Fillet(d, d.GetLine(count - 2), d.GetLine(count - 3), g.r);
-            Fillet(d, d.GetLine(count - 3), d.GetLine(count - 1), g.r);
+            FilletWithArc(d, d.GetLine(count - 2), d.GetLine(count - 3), g.r);
+            FilletWithArc(d, d.GetLine(count - 3), d.GetLine(count - 1), g.r);
         }
     }
     for (double s : {-1.0, 1.0}) pen.Line(kKnife, s * g.x1, -g.yL, s * g.x1, g.yL);
@@ -86,21 +56,7 @@ void Lid(doc::CVeltranoDoc& d, const TrayLid& g) {
     pen.DimensionChainY(0.3 * g.L, {-(g.yL + g.C), -g.yL, g.yL, g.yL + g.C});
     OverallDimensionsAndSymbol(d, 0.0, 0.0, true);
 
-    const models::fefco::DrawnBox box(d, 1);
-    const models::fefco::AltVector v{2.0 * box.maxX, 2.0 * box.maxX, 0.0, 2.0 * box.maxY};
-    const doc::SampleNesting lid = doc::NestingOf(d, doc::layer::Lid);
-    models::fefco::PutAltVectors(lid, v, v);
-    lid.AlternateAlongY = 0;
-    doc::NestingData(d).GapMode = 0;
-    doc::NestingData(d).OptimalSet = 1;
-    lid.OptimalSet = 1;
-
-    PutBottomTransport(d);
-    doc::PieceResults res = doc::ResultsOf(d, doc::layer::Lid);
-    Put(res.FoldedLength, box.W());
-    Put(res.FoldedWidth, box.H());
-    Put(res.FoldedThickness, g.t);
-    res.GluingPoints = 0;
+    FinishTrayAndLid(d, g.t);
 }
 
 void TrayEnds(const Pen& pen, const TrayLid& g, double yEnd) {
@@ -115,7 +71,7 @@ void TrayFinish(doc::CVeltranoDoc& d, const Pen& pen, const TrayLid& g) {
     pen.DimensionChainX(-0.3 * g.W, {-g.x3, -g.x2, -g.x1, g.x1, g.x2, g.x3});
     pen.DimensionChainY(0.3 * g.L, {-g.yH, -g.y0, g.y0, g.yH});
     OverallDimensionsAndSymbol(d, 0.0, 0.0, false);
-    TrayLayout(d);
+    PutTrayHints(d);
 }
 
 void NorloBottomLid01(doc::CVeltranoDoc& d) {
