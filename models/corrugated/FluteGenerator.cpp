@@ -99,6 +99,7 @@ class Table : public SampleRegistry {
         RegisterSeparatorSamples(*this);
         RegisterNorloTrayLidSamples(*this);
         RegisterNorloDoubleWallSamples(*this);
+        RegisterNorloSpareParts01Samples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

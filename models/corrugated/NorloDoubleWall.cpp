@@ -1,7 +1,6 @@
 // "NORLO_Bottom+Lid_02": a tray whose four walls fold over into inner walls locked by tabs into
 // slots at the walls' feet (layer 0), and a lid with four flaps and corner ears (layer 1).
 #include <cmath>
-#include <vector>
 
 #include "doc/Document.h"
 #include "doc/Points.h"
@@ -16,35 +15,6 @@ using doc::CosDeg;
 using doc::SinDeg;
 using doc::TanDeg;
 
-// A row of lock slots along a wall of length S with count n: the slots' starts and the gaps'
-// starts, centred on 0, the width s and the pitch p. A count below 1 gives no row (its pitch
-// would be a division by zero or negative).
-struct LockSlots {
-    double p = 0, s = 0, e = 0;
-    std::vector<double> slots, gaps;
-
-    LockSlots(double S, int count) {
-        const int n = RowCount(count);
-        if (n < 1) return;
-        p = S / n;
-        s = std::trunc(0.35 * p);
-        e = (n - 1) * p / 2 + s / 2;
-        if (!std::isfinite(p) || !std::isfinite(e)) {
-            p = s = e = 0;
-            return;
-        }
-        // Stepped by repeated addition, as many as fit before the row's far end; never more
-        // than the count.
-        // A width below 1 (0 once truncated) makes no slot: its two cuts would lie on each
-        // other and its tab would cross itself. The gaps then join into one crease.
-        double b = -e;
-        for (int k = 0; k < n && b < e; ++k, b += p)
-            if (s >= 1) slots.push_back(b);
-        double g = -e + s;
-        for (int k = 0; k < n && g < e - s; ++k, g += p) gaps.push_back(g);
-    }
-};
-
 void Tray(doc::CVeltranoDoc& d, const FluteInputs& in) {
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
@@ -53,7 +23,7 @@ void Tray(doc::CVeltranoDoc& d, const FluteInputs& in) {
     const double xb = xa + H + td, xc = xb + t + 2 * td, xd = xc + H;
     const double yb = ya + H + td, yc = yb + t + 2 * td, yd = yc + H;
     const double q = ya - B;
-    const LockSlots rowA(L, in.nA), rowB(W, in.nB);
+    const LockSlots rowA = LockSlots::Along(L, in.nA), rowB = LockSlots::Along(W, in.nB);
     const double sA = rowA.s, sB = rowB.s, eA = rowA.e, eB = rowB.e;
     double P = yd + 1.5 * t;
     bool narrow = false;

@@ -13,6 +13,28 @@ namespace models::corrugated {
 using models::fefco::Put;
 using models::fefco::PutNest;
 
+LockSlots::LockSlots(double pitch, double width, double extent, int count) {
+    const int n = RowCount(count);
+    if (n < 1 || !std::isfinite(pitch) || !std::isfinite(width) || !std::isfinite(extent)) return;
+    p = pitch;
+    s = width;
+    e = extent;
+    // A width below 1 (0 once truncated) makes no slot: its two cuts would lie on each other and
+    // its tab would cross itself. The gaps then join into one crease.
+    double b = -e;
+    for (int k = 0; k < n && b < e; ++k, b += p)
+        if (s >= 1) slots.push_back(b);
+    double g = -e + s;
+    for (int k = 0; k < n && g < e - s; ++k, g += p) gaps.push_back(g);
+}
+
+LockSlots LockSlots::Along(double S, int count) {
+    const int n = RowCount(count);
+    if (n < 1) return LockSlots(0, 0, 0, 0);
+    const double p = S / n, s = std::trunc(0.35 * p);
+    return LockSlots(p, s, (n - 1) * p / 2 + s / 2, n);
+}
+
 void FilletWithArc(doc::CVeltranoDoc& d, doc::CLinia* a, doc::CLinia* b, double r) {
     if (!a || !b || !std::isfinite(r) || !(r > 0)) return;
     doc::CLinia ca = *a, cb = *b;
