@@ -100,6 +100,7 @@ class Table : public SampleRegistry {
         RegisterNorloTrayLidSamples(*this);
         RegisterNorloDoubleWallSamples(*this);
         RegisterNorloSpareParts01Samples(*this);
+        RegisterNorloSpareParts0304Samples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.
