@@ -97,6 +97,10 @@ class Table : public SampleRegistry {
         RegisterMorvelliInsertSamples(*this);
         RegisterWrapSamples(*this);
         RegisterSeparatorSamples(*this);
+        RegisterNorloTrayLidSamples(*this);
+        RegisterNorloDoubleWallSamples(*this);
+        RegisterNorloSpareParts01Samples(*this);
+        RegisterNorloSpareParts0304Samples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

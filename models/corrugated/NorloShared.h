@@ -1,0 +1,38 @@
+#pragma once
+// What the NORLO two-piece samples (a tray on layer 0, its lid on layer 1) share.
+
+#include <vector>
+
+namespace doc {
+class CVeltranoDoc;
+struct CLinia;
+}  // namespace doc
+
+namespace models::corrugated {
+
+// Rounds the corner between lines a and b of the current layer with radius r: both are trimmed
+// to the tangent points and the fillet arc is added. A fillet that does not exist (parallel or
+// missing lines, values that are not finite) changes nothing and adds no arc.
+void FilletWithArc(doc::CVeltranoDoc& d, doc::CLinia* a, doc::CLinia* b, double r);
+
+// A row of lock slots centred on 0: slot width s, pitch p, e the distance from the centre to the
+// outer end of the outermost slot; the slots' and the gaps' starts, stepped by repeated addition
+// of the pitch while they stay before the row's far end, never more than the count.
+struct LockSlots {
+    double p = 0, s = 0, e = 0;
+    std::vector<double> slots, gaps;
+
+    LockSlots(double pitch, double width, double extent, int count);
+    // Along a wall of length S: pitch S / n, width 35 % of it with the fraction dropped. A count
+    // below 1 gives no row (its pitch would be a division by zero or negative).
+    static LockSlots Along(double S, int count);
+};
+
+// After the tray: layer 0's hints, columns of upright and turned copies (both kinds alike).
+void PutTrayHints(doc::CVeltranoDoc& d);
+
+// After the lid (layer 1 current): the lid's hints, side by side turned, and the transport
+// sizes of both pieces, each one board thick (t).
+void FinishTrayAndLid(doc::CVeltranoDoc& d, double t);
+
+}  // namespace models::corrugated
