@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/models/folding/FoldingProbe.h"
+
+using namespace folding_test;
+namespace mf = models::folding;
+
+namespace {
+
+const char* const kDiagonal = "FOLDING Bralin Tacka_01";
+const double kTan60 = std::tan(60.0 * M_PI / 180.0);
+
+}  // namespace
+
+// The flap's limit e against the end wall's free edge, on a base 200 x 40 at E 30 (turns of
+// 60 degrees), t 0.5: e crosses the edge at y = 20 + (D + 0.5) cot 60 - 18 / sin 60.
+TEST(FoldingTrays, DiagonalCreaseFlapLimit) {
+    enum Expect { kRemoved, kChamfer, kFullCut, kTurnedOver };
+    struct Case {
+        const char* what;
+        double D, B, E;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"E 0: b parallel to the free edge", 45, 251, 0, kRemoved},
+        {"e crosses inside the base width", 30, 211, 30, kRemoved},
+        {"crossing 2.6 past the base: chamfer", 40, 241, 30, kChamfer},
+        {"crossing 5.5 past the base: full cut", 45, 251, 30, kFullCut},
+        {"e beyond b: a and g3 vanish", 45, 241, 30, kTurnedOver},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double L = 200, W = 40, xo = L / 2 + 0.5 + c.D, yo = W / 2 + c.D;
+        Sample s(0.5f, L, W, 50, {{'B', c.B}, {'C', 2 * yo}, {'D', c.D}, {'E', c.E}});
+        s.Run(kDiagonal);
+        const LayerProbe p = s.Layer(0);
+        EXPECT_TRUE(p.allFinite());
+        EXPECT_EQ(p.outlineProblem(), "");
+        const double phi = 2 * c.E, rad = phi * M_PI / 180;
+        // The crossings of b and of e with the free edge x = xo (corner u = s = 1).
+        const double bY = yo - (xo - c.B / 2) * std::tan(rad);
+        const double eY =
+            c.E == 0 ? 0 : W / 2 + (c.D + 0.5) / std::tan(rad) - (W / 2 - 2) / std::sin(rad);
+        // Side and end knives and a, b, c at each corner: 16, with e 20; turned over a goes.
+        const int knives = c.expect == kRemoved || c.expect == kTurnedOver ? 16 : 20;
+        EXPECT_EQ(p.countByKind(mf::kKnife), knives);
+        switch (c.expect) {
+            case kRemoved:
+                EXPECT_TRUE(p.hasSegment(mf::kKnife, xo, W / 2, xo, c.E == 0 ? yo : bY));
+                if (c.E == 0) {
+                    EXPECT_TRUE(p.hasSegment(mf::kKnife, c.B / 2, yo, xo, yo));
+                }
+                break;
+            case kChamfer:
+                EXPECT_TRUE(p.hasSegment(mf::kKnife, xo - 3 * kTan60, W / 2, xo, W / 2 + 3));
+                EXPECT_TRUE(p.hasSegment(mf::kKnife, xo, W / 2 + 3, xo, bY));
+                break;
+            case kFullCut: {
+                // e runs along d from the cut c (y = W/2) up to the free edge.
+                const double x5 = xo - (eY - W / 2) * std::tan(rad);
+                EXPECT_TRUE(p.hasSegment(mf::kKnife, x5, W / 2, xo, eY, 1e-6));
+                EXPECT_TRUE(p.hasSegment(mf::kKnife, xo, eY, xo, bY, 1e-6));
+                break;
+            }
+            case kTurnedOver:
+                EXPECT_EQ(p.countVertical(mf::kKnife, xo), 1);  // the end wall's free edge
+                EXPECT_EQ(p.countVertical(mf::kGraver, xo - 2), 0);
+                break;
+        }
+    }
+}
+
+// The default tray: dimension lines inside the blank, the layout of a 2 xo by 2 yo blank.
+TEST(FoldingTrays, DiagonalCreaseDimensionsAndLayout) {
+    Sample s(0.5f, 200, 150, 50, {{'B', 257.735}, {'C', 207.735}, {'D', 57.735}, {'E', 26.565}});
+    s.Run(kDiagonal);
+    const double xi = 100.5, xo = 158.235, yo = 132.735;
+    const LayerProbe p = s.Layer(0);
+    EXPECT_EQ(p.countByKind(mf::kGraver), 20);
+    for (const Seg& dim : {Seg{20, -xi, -45, xi, -45}, Seg{20, xi, -45, xo, -45},
+                           Seg{20, 60, -yo, 60, -75}, Seg{20, 60, -75, 60, 75}})
+        EXPECT_TRUE(p.hasDimension(dim.x1, dim.y1, dim.x2, dim.y2));
+    EXPECT_NEAR(s.n.PitchX, 2 * xo, 1e-9);
+    EXPECT_EQ(s.n.AltV1OffsetX, 0);
+    EXPECT_NEAR(s.n.AltV1StepY, 2 * yo, 1e-9);
+    EXPECT_EQ(s.n.AlternateAlongY, 1);
+    EXPECT_EQ(s.n.OptimalSet, 1);
+    EXPECT_NEAR(s.p.FoldedLength, 2 * xo, 1e-9);
+    EXPECT_NEAR(s.p.FoldedWidth, 2 * yo, 1e-9);
+}
