@@ -22,11 +22,23 @@ class Draft {
         m_lines.push_back({doc::CLinia(kind, x1, y1, x2, y2), true});
         return static_cast<int>(m_lines.size()) - 1;
     }
+    int AddArc(int kind, double cx, double cy, double r, double start, double end) {
+        doc::CLuk arc;
+        arc.kind = kind, arc.cx = cx, arc.cy = cy, arc.radius = r;
+        arc.startAngle = start, arc.endAngle = end;
+        m_arcs.push_back({arc, true});
+        return static_cast<int>(m_arcs.size()) - 1;
+    }
     doc::CLinia& operator[](int i) { return m_lines[static_cast<std::size_t>(i)].line; }
+    doc::CLuk& Arc(int i) { return m_arcs[static_cast<std::size_t>(i)].arc; }
     void Remove(int i) { m_lines[static_cast<std::size_t>(i)].alive = false; }
     void Emit(const Sketch& s) const {
         for (const Entry& e : m_lines)
             if (e.alive) s.Line(e.line.kind, e.line.x1, e.line.y1, e.line.x2, e.line.y2);
+        for (const ArcEntry& e : m_arcs)
+            if (e.alive)
+                s.Arc(e.arc.kind, e.arc.cx, e.arc.cy, e.arc.radius, e.arc.startAngle,
+                      e.arc.endAngle);
     }
 
   private:
@@ -34,8 +46,51 @@ class Draft {
         doc::CLinia line;
         bool alive;
     };
+    struct ArcEntry {
+        doc::CLuk arc;
+        bool alive;
+    };
     std::vector<Entry> m_lines;
+    std::vector<ArcEntry> m_arcs;
 };
+
+void SetEnd(doc::CLinia& l, doc::CPunkt p) {
+    l.x2 = p.x, l.y2 = p.y;
+}
+void SetStart(doc::CLinia& l, doc::CPunkt p) {
+    l.x1 = p.x, l.y1 = p.y;
+}
+
+// a cE of the trays: the length a times |cos E|.
+double TimesCosE(double a, double E) {
+    const double sa = a * doc::SinDeg(E);
+    return std::sqrt(std::fabs(a * a - sa * sa));
+}
+
+// The tray dimension lines, with the grain symbol the tray runs by.
+void TrayDimensions(doc::CVeltranoDoc& d, const Sketch& s, double xi, double xo, double yo,
+                    double L, double W, bool grainAlongY) {
+    d.RecalcLayerExtents();
+    s.Dimension(-xi, -0.3 * W, xi, -0.3 * W);
+    s.Dimension(xi, -0.3 * W, xo, -0.3 * W);
+    s.Dimension(0.3 * L, -yo, 0.3 * L, -W / 2);
+    s.Dimension(0.3 * L, -W / 2, 0.3 * L, W / 2);
+    d.AddBottomOverallDimensions();
+    const Inputs in(d);
+    if (AllFinite({in.L, in.W, in.H}))
+        d.InsertDirectionSymbol(
+            grainAlongY ? "Symbols\\GrainDir_Y.veltra" : "Symbols\\GrainDir_X.veltra", 0, 0,
+            "auto");
+}
+
+void FlatSize(doc::CVeltranoDoc& d, double t) {
+    const Die die = DieOf(d, 0);
+    doc::ModelParams p(d);
+    p.FoldedLength = die.Width();
+    p.FoldedWidth = die.Height();
+    p.FoldedThickness = t;
+    p.GluingPoints = 0;
+}
 
 doc::CPunkt Cross(const doc::CLinia& a, const doc::CLinia& b) {
     doc::Flag ok = 0;
@@ -49,12 +104,7 @@ void TrayLayout(doc::CVeltranoDoc& d, double xo, double yo, double t) {
     PairDirection(d, 0, 1);
     GapRule(d, 0, 0);
     Arrangement(d, 0, 1);
-    const Die die = DieOf(d, 0);
-    doc::ModelParams p(d);
-    p.FoldedLength = die.Width();
-    p.FoldedWidth = die.Height();
-    p.FoldedThickness = t;
-    p.GluingPoints = 0;
+    FlatSize(d, t);
 }
 
 void DiagonalCreaseTray(doc::CVeltranoDoc& d) {
@@ -142,21 +192,87 @@ void DiagonalCreaseTray(doc::CVeltranoDoc& d) {
         }
     }
     g.Emit(s);
-    d.RecalcLayerExtents();
-    s.Dimension(-xi, -0.3 * W, xi, -0.3 * W);
-    s.Dimension(xi, -0.3 * W, xo, -0.3 * W);
-    s.Dimension(0.3 * L, -yo, 0.3 * L, -W / 2);
-    s.Dimension(0.3 * L, -W / 2, 0.3 * L, W / 2);
-    d.AddBottomOverallDimensions();
-    if (AllFinite({L, W, in.H}))
-        d.InsertDirectionSymbol("Symbols\\GrainDir_Y.veltra", 0, 0, "auto");
+    TrayDimensions(d, s, xi, xo, yo, L, W, true);
     TrayLayout(d, xo, yo, t);
+}
+
+void CutCornerTray(doc::CVeltranoDoc& d) {
+    d.m_nCurrentLayer = 0;
+    const Inputs in(d);
+    const Sketch s(d);
+    const double L = in.L, W = in.W, D = in.P('D'), B = in.P('B'), C = in.P('C'), E = in.P('E');
+    const double xo = L / 2 + D, yo = W / 2 + D;
+    const double reach = (L / 2) / doc::CosDeg(2.9 * E);
+    const double yk = reach < D - 8 ? W / 2 + reach : W / 2 + (D - 8);
+    const double f = 4 / doc::CosDeg(2 * E);
+    const double sE = doc::SinDeg(E);
+    auto cE = [E](double a) { return TimesCosE(a, E); };
+    Draft g;
+    for (double v : {-1.0, 1.0}) g.Add(kKnife, -B / 2, v * yo, B / 2, v * yo);
+    int lastG = -1, lastK = -1;
+    for (double u : {-1.0, 1.0}) {
+        g.Add(kKnife, u * xo, -C / 2, u * xo, C / 2);
+        for (double v : {-1.0, 1.0}) {
+            auto add = [&](int kind, double x1, double y1, double x2, double y2) {
+                return g.Add(kind, u * x1, v * y1, u * x2, v * y2);
+            };
+            add(kScore, 2, W / 2, L / 2 - 10, W / 2);
+            add(kCrease, L / 2, W / 2, L / 2 - 10, W / 2);
+            add(kScore, L / 2, 2, L / 2, W / 2 - 10);
+            add(kCrease, L / 2, W / 2, L / 2, W / 2 - 10);
+            const int cut = add(kKnife, L / 2, W / 2, B / 2, yo);
+            add(kScore, L / 2 + cE(2), W / 2 + 2 * sE, xo - cE(2), C / 2 - 2 * sE);
+            const int m = add(kKnife, L / 2 + cE(f), W / 2 + f * sE, B / 2 + cE(4), yo - 4 * sE);
+            const int q = add(kKnife, L / 2 - 10 * sE, W / 2 + cE(10), L / 2 + cE(f) - 10 * sE,
+                              W / 2 + f * sE + cE(10));
+            const doc::CPunkt p1 = Cross(g[m], g[q]);
+            SetStart(g[m], p1);
+            SetEnd(g[q], p1);
+            SetStart(g[q], Cross(g[cut], g[q]));
+            const int k = add(kKnife, B / 2, yk, xo, yk);
+
+            // The locking notch at the side wall's free corner, turned about the base corner.
+            const double alpha = v > 0 ? (u > 0 ? 287 : 253) : (u > 0 ? 73 : 107);
+            const int arc = g.AddArc(kKnife, u * (B / 2 - 10), v * (yo + 17.32050808), 20,
+                                     alpha - 13, alpha + 13);
+            const double nx = B / 2 - 8.60487053, ny = yo - 2.63077293, run = yk - W / 2;
+            const int n = add(kKnife, nx, ny, nx - run, ny - doc::TanDeg(4) * run);
+            const double turn = u * v * (2 * E - 90);
+            doc::RotateArc(g.Arc(arc), turn, u * L / 2, v * W / 2);
+            doc::RotateLine(g[n], turn, u * L / 2, v * W / 2);
+
+            const doc::CPunkt p3 = Cross(g[k], g[n]);
+            g[k].x2 = p3.x;
+            SetEnd(g[n], p3);
+            const doc::CPunkt p4 = Cross(g[k], g[m]);
+            g[k].x1 = p4.x;
+            SetEnd(g[m], p4);
+            const doc::CPunkt p5 = Cross(g[n], g[m]);
+            if (v * g[k].y1 > v * p5.y) {
+                SetEnd(g[n], p5);
+                SetEnd(g[m], p5);
+                g.Remove(k);
+            }
+            lastG = cut, lastK = k;
+        }
+    }
+    g.Emit(s);
+    TrayDimensions(d, s, L / 2, xo, yo, L, W, true);
+    const double xg = Cross(g[lastG], g[lastK]).x;
+    PlainStep(d, 0, 2 * xo, 2 * yo);
+    PairSet(d, 0, 1, B / 2 + xg, B / 2 + xg > xo ? 2 * (B / 2 + xg) : 2 * xo, yo + yk, yo + yk);
+    CopyPairSet1To2(d, 0);
+    PairDirection(d, 0, 1);
+    GapRule(d, 0, 1);
+    Arrangement(d, 0, 2);
+    FlatSize(d, in.t);
 }
 
 }  // namespace
 
 void RegisterTraySamples(SampleRegistry& r) {
     r.Add(7, DiagonalCreaseTray);
+    r.Add(8, CutCornerTray);
 }
 
 }  // namespace models::folding

@@ -62,6 +62,11 @@ void Typical(int n, Sample& s) {
             p.Thickness = 0.5f, par('A') = 30, par('B') = 257.735, par('C') = 207.735,
             par('D') = 57.735, par('E') = 26.565;
             break;
+        case 8:
+            // The dialog's tray rule at A 10.
+            p.Thickness = 0.5f, par('A') = 10, par('B') = 217.6326980708, par('C') = 167.6326980708,
+            par('D') = 50.7713305943, par('E') = 9.8510761166;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -112,6 +117,8 @@ bool Admissible(const Sample& s, int n) {
     const int nA = mf::CountField(p, 'A'), nB = mf::CountField(p, 'B');
     if (n == 15) return nA * A < p.L && nB * B < p.W;
     if (n == 16) return nA * A < p.L && nB * A < p.W;
+    // The dialog's tray rule sets B and C from L and W: both walls lean out by the same O.
+    if (n == 8 || n == 9) return std::fabs((mf::ParamField(p, 'C') - p.W) - (B - p.L)) < 1e-6;
     if (n == 34) return A > p.L && A > p.W && A < std::hypot(p.L, p.W) && B >= 4 && B < p.H;
     return true;
 }
@@ -152,7 +159,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
     for (int n = 1; n <= 77; ++n)
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
-              n == 35 || n == 7 || IsSolid(n)))
+              n == 35 || n == 7 || n == 8 || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }

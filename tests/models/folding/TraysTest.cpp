@@ -11,7 +11,18 @@ namespace mf = models::folding;
 namespace {
 
 const char* const kDiagonal = "FOLDING Bralin Tacka_01";
+const char* const kCutCorner = "FOLDING Bralin Tacka_02";
 const double kTan60 = std::tan(60.0 * M_PI / 180.0);
+const double kDeg = M_PI / 180.0;
+
+// The dialog's tray rule: walls leaning out by O = tan A H.
+struct TrayValues {
+    double B, C, D, E, O;
+};
+TrayValues TrayRule(double A, double L, double W, double H) {
+    const double O = std::tan(A * kDeg) * H, D = std::hypot(O, H);
+    return {2 * O + L, 2 * O + W, D, std::atan(O / D) / kDeg, O};
+}
 
 }  // namespace
 
@@ -90,4 +101,64 @@ TEST(FoldingTrays, DiagonalCreaseDimensionsAndLayout) {
     EXPECT_EQ(s.n.OptimalSet, 1);
     EXPECT_NEAR(s.p.FoldedLength, 2 * xo, 1e-9);
     EXPECT_NEAR(s.p.FoldedWidth, 2 * yo, 1e-9);
+}
+
+// The level of the knife k and its removal; the notch turned at E 0; the base scores.
+TEST(FoldingTrays, CutCornerKnifeLevel) {
+    struct Case {
+        const char* what;
+        double A, L, H;
+        bool shortReach, kKept;
+    };
+    const Case cases[] = {
+        {"default: k 8 below the free edge", 10, 200, 50, false, true},
+        {"short tray: k at W/2 + (L/2)/cos(2.9 E)", 10, 40, 50, true, true},
+        {"n and m cross below k: k goes", 30, 200, 50, false, false},
+        {"E 0", 0, 200, 50, false, true},
+    };
+    const double W = 150;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TrayValues v = TrayRule(c.A, c.L, W, c.H);
+        Sample s(0.5f, c.L, W, c.H, {{'B', v.B}, {'C', v.C}, {'D', v.D}, {'E', v.E}});
+        s.Run(kCutCorner);
+        const LayerProbe p = s.Layer(0);
+        EXPECT_EQ(p.outlineProblem(), "");
+        const double xo = c.L / 2 + v.D, yo = W / 2 + v.D;
+        const double reach = (c.L / 2) / std::cos(2.9 * v.E * kDeg);
+        EXPECT_EQ(reach < v.D - 8, c.shortReach);
+        const double yk = c.shortReach ? W / 2 + reach : yo - 8;
+        EXPECT_EQ(p.countByKind(mf::kKnife), c.kKept ? 24 : 20);
+        EXPECT_EQ(p.countHorizontal(mf::kKnife, yk, 1e-6), c.kKept ? 2 : 0);
+        EXPECT_EQ(p.countHorizontal(mf::kKnife, -yk, 1e-6), c.kKept ? 2 : 0);
+        // The base scores stop 2 short of each centre line and 10 short of each corner.
+        EXPECT_TRUE(p.hasSegment(mf::kScore, 2, W / 2, c.L / 2 - 10, W / 2));
+        EXPECT_TRUE(p.hasSegment(mf::kScore, -2, -W / 2, -c.L / 2 + 10, -W / 2));
+        EXPECT_TRUE(p.hasSegment(mf::kCrease, c.L / 2, W / 2, c.L / 2, W / 2 - 10));
+        if (c.A == 0) {
+            // f = 4, q horizontal 10 above the base edge; the notch turned by -90 degrees.
+            EXPECT_TRUE(p.hasSegment(mf::kKnife, c.L / 2, W / 2 + 10, c.L / 2 + 4, W / 2 + 10));
+            EXPECT_TRUE(p.hasArc(mf::kKnife, xo + 17.32050808, W / 2 + 10, 20, 184, 210));
+            EXPECT_TRUE(p.hasArc(mf::kKnife, -xo - 17.32050808, W / 2 + 10, 20, 330, 356));
+        }
+    }
+}
+
+TEST(FoldingTrays, CutCornerLayout) {
+    const double L = 200, W = 150;
+    const TrayValues v = TrayRule(10, L, W, 50);
+    Sample s(0.5f, L, W, 50, {{'B', v.B}, {'C', v.C}, {'D', v.D}, {'E', v.E}});
+    s.Run(kCutCorner);
+    const double xo = L / 2 + v.D, yo = W / 2 + v.D, yk = yo - 8;
+    const double xg = L / 2 + (yk - W / 2) * v.O / v.D;
+    EXPECT_NEAR(s.n.PitchX, 2 * xo, 1e-9);
+    EXPECT_NEAR(s.n.PitchY, 2 * yo, 1e-9);
+    EXPECT_NEAR(s.n.AltV1OffsetX, v.B / 2 + xg, 1e-9);
+    EXPECT_NEAR(s.n.AltV1StepX, v.B / 2 + xg > xo ? 2 * (v.B / 2 + xg) : 2 * xo, 1e-9);
+    EXPECT_NEAR(s.n.AltV1OffsetY, yo + yk, 1e-9);
+    EXPECT_NEAR(s.n.AltV2StepY, yo + yk, 1e-9);
+    EXPECT_EQ(s.n.AlternateAlongY, 1);
+    EXPECT_EQ(s.n.GapMode, 1);
+    EXPECT_EQ(s.n.OptimalSet, 2);
+    EXPECT_TRUE(s.Layer(0).hasDimension(L / 2, -0.3 * W, xo, -0.3 * W));
 }
