@@ -32,6 +32,7 @@ class Draft {
     doc::CLinia& operator[](int i) { return m_lines[static_cast<std::size_t>(i)].line; }
     doc::CLuk& Arc(int i) { return m_arcs[static_cast<std::size_t>(i)].arc; }
     void Remove(int i) { m_lines[static_cast<std::size_t>(i)].alive = false; }
+    void RemoveArc(int i) { m_arcs[static_cast<std::size_t>(i)].alive = false; }
     void Emit(const Sketch& s) const {
         for (const Entry& e : m_lines)
             if (e.alive) s.Line(e.line.kind, e.line.x1, e.line.y1, e.line.x2, e.line.y2);
@@ -268,11 +269,118 @@ void CutCornerTray(doc::CVeltranoDoc& d) {
     FlatSize(d, in.t);
 }
 
+// The fillet of radius r between the two lines into a new knife circle; lines that do not cross
+// leave their corner sharp and draw no circle.
+int Round(Draft& g, doc::CLinia& a, doc::CLinia& b, double r) {
+    const int arc = g.AddArc(kKnife, 0, 0, r, 0, 360);
+    doc::Flag ok = 0, on = 0;
+    doc::FilletLines(a, b, g.Arc(arc), r, &ok, &on);
+    if (!ok) g.RemoveArc(arc);
+    return arc;
+}
+
+void ScoredCornerTray(doc::CVeltranoDoc& d) {
+    d.m_nCurrentLayer = 0;
+    const Inputs in(d);
+    const Sketch s(d);
+    const double L = in.L, W = in.W, H = in.H, D = in.P('D'), B = in.P('B'), C = in.P('C'),
+                 E = in.P('E'), A = in.P('A');
+    const double xo = L / 2 + D, yo = W / 2 + D;
+    const double reach = (W / 2) / doc::CosDeg(2.9 * E);
+    const double xk = reach < D - 5 ? L / 2 + reach : L / 2 + (D - 5);
+    const double gl = H >= 34 ? 10 : H >= 30 ? 8 : 5;
+    const double r = H >= 40 ? 5 : H >= 28 ? 4 : 3;
+    const double f = 4 / doc::CosDeg(2 * E);
+    const bool rounding = A >= 6 && A <= 20 && H >= 25;
+    const double sE = doc::SinDeg(E);
+    auto cE = [E](double a) { return TimesCosE(a, E); };
+    Draft g;
+    for (double v : {-1.0, 1.0}) {
+        g.Add(kScore, -L / 2 + gl, v * W / 2, L / 2 - gl, v * W / 2);
+        g.Add(kKnife, -B / 2, v * yo, B / 2, v * yo);
+    }
+    int lastG = -1;
+    doc::CLinia lastX;
+    for (double u : {-1.0, 1.0}) {
+        g.Add(kScore, u * L / 2, -W / 2 + gl, u * L / 2, W / 2 - gl);
+        g.Add(kKnife, u * xo, -C / 2, u * xo, C / 2);
+        for (double v : {-1.0, 1.0}) {
+            auto add = [&](int kind, double x1, double y1, double x2, double y2) {
+                return g.Add(kind, u * x1, v * y1, u * x2, v * y2);
+            };
+            add(kCrease, L / 2, W / 2, L / 2 - gl, W / 2);
+            add(kCrease, L / 2, W / 2, L / 2, W / 2 - gl);
+            const int cut = add(kKnife, L / 2, W / 2, xo, C / 2);
+            const double fx = L / 2 + f * sE, fy = W / 2 + cE(f);
+            add(kCrease, fx, fy, fx + gl * sE, fy + cE(gl));
+            add(kCrease, B / 2, yo, B / 2 - gl * sE, yo - cE(gl));
+            add(kScore, fx + gl * sE, fy + cE(gl), B / 2 - gl * sE, yo - cE(gl));
+            const int m = add(kKnife, fx, fy, xo - 4 * sE, C / 2 + cE(4));
+            add(kKnife, L / 2, W / 2, fx, fy);
+            const int x = add(kKnife, xk, C / 2, xk, yo);
+            const int k = add(kKnife, xo, C / 2, xo - 2, C / 2 - 3);
+            const int y = add(kKnife, xo - 2, C / 2 - 3, xo - 2 - doc::TanDeg(5) * (xk - L / 2),
+                              C / 2 - 3 - (xk - L / 2));
+            // X continued across the base and beyond the side wall, for the fillets.
+            doc::CLinia x1 = g[x], x2 = g[x];
+            x1.y1 = v * -W;
+            x2.y2 = v * (yo + W);
+            const double turn = u * v * (90 - 2 * E);
+            doc::RotateLine(g[k], turn, u * L / 2, v * W / 2);
+            doc::RotateLine(g[y], turn, u * L / 2, v * W / 2);
+
+            const doc::CPunkt p1 = Cross(g[x], g[y]);
+            g[x].y2 = x1.y2 = p1.y;
+            SetEnd(g[y], p1);
+            const doc::CPunkt p2 = Cross(g[x], g[m]);
+            g[x].y1 = x2.y1 = p2.y;
+            SetEnd(g[m], p2);
+            if (rounding) {
+                const int r1 = Round(g, x1, g[y], r);
+                const int r2 = Round(g, x2, g[m], r);
+                const double gap = v * (g.Arc(r1).cy - g.Arc(r2).cy);
+                if (gap < 2) {
+                    // The rounded corners overlap along the slot: move it inwards by the
+                    // shortfall and round again.
+                    const double dx = u * (gap - 2);
+                    for (doc::CLinia* l : {&g[x], &x1, &x2}) l->x1 += dx, l->x2 += dx;
+                    g[x].y2 = p1.y;
+                    g[x].y1 = p2.y;
+                    doc::Flag ok = 0, on = 0;
+                    doc::FilletLines(x1, g[y], g.Arc(r1), r, &ok, &on);
+                    doc::FilletLines(x2, g[m], g.Arc(r2), r, &ok, &on);
+                }
+                g[x].y1 = g.Arc(r2).cy;
+                g[x].y2 = g.Arc(r1).cy;
+            } else {
+                const doc::CPunkt p3 = Cross(g[y], g[m]);
+                if (u * g[x].x1 > u * p3.x) {
+                    SetEnd(g[y], p3);
+                    SetEnd(g[m], p3);
+                    g.Remove(x);
+                }
+            }
+            lastG = cut, lastX = g[x];
+        }
+    }
+    g.Emit(s);
+    TrayDimensions(d, s, L / 2, xo, yo, L, W, false);
+    const double yg = lastG >= 0 ? Cross(lastX, g[lastG]).y : 0;
+    PlainStep(d, 0, 2 * xo, 2 * yo);
+    PairSet(d, 0, 1, xo + xk, xo + xk, C / 2 + yg, C / 2 + yg > yo ? 2 * (C / 2 + yg) : 2 * yo);
+    CopyPairSet1To2(d, 0);
+    PairDirection(d, 0, 0);
+    GapRule(d, 0, 0);
+    Arrangement(d, 0, 2);
+    FlatSize(d, in.t);
+}
+
 }  // namespace
 
 void RegisterTraySamples(SampleRegistry& r) {
     r.Add(7, DiagonalCreaseTray);
     r.Add(8, CutCornerTray);
+    r.Add(9, ScoredCornerTray);
 }
 
 }  // namespace models::folding

@@ -12,6 +12,7 @@ namespace {
 
 const char* const kDiagonal = "FOLDING Bralin Tacka_01";
 const char* const kCutCorner = "FOLDING Bralin Tacka_02";
+const char* const kScoredCorner = "FOLDING Bralin Tacka_03";
 const double kTan60 = std::tan(60.0 * M_PI / 180.0);
 const double kDeg = M_PI / 180.0;
 
@@ -161,4 +162,74 @@ TEST(FoldingTrays, CutCornerLayout) {
     EXPECT_EQ(s.n.GapMode, 1);
     EXPECT_EQ(s.n.OptimalSet, 2);
     EXPECT_TRUE(s.Layer(0).hasDimension(L / 2, -0.3 * W, xo, -0.3 * W));
+}
+
+// Height classes of the set-back g and the radius r, the rounding window of A and H, the slot
+// moved inwards when its rounded corners come closer than 2, and X removed without rounding.
+TEST(FoldingTrays, ScoredCornerSlot) {
+    enum Slot { kSharp, kRounded, kMoved, kRemoved };
+    struct Case {
+        double A, H, g, r;
+        Slot slot;
+    };
+    const Case cases[] = {
+        {10, 50, 10, 5, kRounded},  {10, 34, 10, 4, kRounded}, {10, 33.9, 8, 4, kRounded},
+        {10, 29.9, 5, 4, kRounded}, {10, 40, 10, 5, kRounded}, {10, 39.9, 10, 4, kRounded},
+        {10, 27.9, 5, 3, kRounded}, {10, 25, 5, 3, kRounded},  {10, 24.9, 5, 3, kSharp},
+        {6, 50, 10, 5, kRounded},   {5.9, 50, 10, 5, kSharp},  {20, 100, 10, 5, kMoved},
+        {20.1, 100, 10, 5, kSharp}, {20, 25, 5, 3, kMoved},    {25, 50, 10, 5, kRemoved},
+    };
+    const double L = 200, W = 150;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("A " + std::to_string(c.A) + " H " + std::to_string(c.H));
+        const TrayValues v = TrayRule(c.A, L, W, c.H);
+        Sample s(0.5f, L, W, c.H, {{'A', c.A}, {'B', v.B}, {'C', v.C}, {'D', v.D}, {'E', v.E}});
+        s.Run(kScoredCorner);
+        const LayerProbe p = s.Layer(0);
+        EXPECT_EQ(p.outlineProblem(), "");
+        EXPECT_TRUE(p.hasSegment(mf::kCrease, L / 2, W / 2, L / 2 - c.g, W / 2));
+        EXPECT_TRUE(p.hasSegment(mf::kScore, -L / 2 + c.g, W / 2, L / 2 - c.g, W / 2));
+        const bool round = c.slot == kRounded || c.slot == kMoved;
+        EXPECT_EQ(p.arcs.size(), round ? 8u : 0u);
+        for (const ArcRec& a : p.arcs) EXPECT_NEAR(a.r, c.r, 1e-9);
+        const double xo = L / 2 + v.D;
+        const double reach = (W / 2) / std::cos(2.9 * v.E * kDeg);
+        const double xk = reach < v.D - 5 ? L / 2 + reach : L / 2 + (v.D - 5);
+        // The slot line X of the corner u = s = 1.
+        const Seg* x = nullptr;
+        for (const Seg& l : p.lines)
+            if (l.kind == mf::kKnife && l.x1 == l.x2 && l.x1 > L / 2 && l.x1 < xo - 1e-9 &&
+                l.y1 > 0)
+                x = &l;
+        ASSERT_EQ(x == nullptr, c.slot == kRemoved);
+        EXPECT_EQ(p.countByKind(mf::kKnife), c.slot == kRemoved ? 24 : 28);
+        if (!x) continue;
+        if (c.slot == kMoved)
+            EXPECT_LT(x->x1, xk - 0.1);
+        else
+            EXPECT_NEAR(x->x1, xk, 1e-9);
+        if (round) {
+            // X runs between the centres of its two fillets.
+            int ends = 0;
+            for (const ArcRec& a : p.arcs)
+                if (a.cx > 0)
+                    ends += (std::fabs(a.cy - x->y1) < 1e-9) + (std::fabs(a.cy - x->y2) < 1e-9);
+            EXPECT_EQ(ends, 2);
+        }
+    }
+}
+
+TEST(FoldingTrays, ScoredCornerLayout) {
+    const double L = 200, W = 150;
+    const TrayValues v = TrayRule(10, L, W, 50);
+    Sample s(0.5f, L, W, 50, {{'A', 10}, {'B', v.B}, {'C', v.C}, {'D', v.D}, {'E', v.E}});
+    s.Run(kScoredCorner);
+    const double xo = L / 2 + v.D, xk = L / 2 + v.D - 5;
+    EXPECT_NEAR(s.n.PitchX, 2 * xo, 1e-9);
+    EXPECT_NEAR(s.n.AltV1OffsetX, xo + xk, 1e-9);
+    EXPECT_NEAR(s.n.AltV1StepX, xo + xk, 1e-9);
+    EXPECT_EQ(s.n.AlternateAlongY, 0);
+    EXPECT_EQ(s.n.GapMode, 0);
+    EXPECT_EQ(s.n.OptimalSet, 2);
+    EXPECT_NEAR(s.p.FoldedLength, 2 * xo, 1e-9);
 }
