@@ -68,6 +68,10 @@ void Typical(int n, Sample& s) {
             p.Thickness = 0.5f, par('A') = 10, par('B') = 217.6326980708, par('C') = 167.6326980708,
             par('D') = 50.7713305943, par('E') = 9.8510761166;
             break;
+        case 10:
+            p.Thickness = 0.5f, par('A') = 15, par('B') = 83.25, par('C') = 180, par('D') = 130,
+            par('E') = 30;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -160,7 +164,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
     for (int n = 1; n <= 77; ++n)
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
-              n == 35 || n == 7 || n == 8 || n == 9 || IsSolid(n)))
+              n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
