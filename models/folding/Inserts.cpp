@@ -1,6 +1,7 @@
 // Tuck-end boxes with inserts: four panels W, L, W, L with a tuck-in lid and bottom, holding
 // an insert strip hinged on the last panel (Box+Insert_01) or folded insert flaps with a round
 // cut-out (Box+Insert_02).
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -212,10 +213,170 @@ void InsertStripBox(doc::CVeltranoDoc& d) {
     p.GluingPoints = 4;
 }
 
+void InsertFlapBox(doc::CVeltranoDoc& d) {
+    const Inputs in(d);
+    const Sketch s = Sketch::ToBottom(d);
+    const double L = in.L, W = in.W, H = in.H, t = in.t, A = in.P('A'), B = in.P('B'),
+                 C = in.P('C'), D = in.P('D'), E = in.P('E'), F = in.P('F');
+    const double h = H / 2, g = A * 0.2679492;
+    const double x1 = A + W, x2 = x1 + L, x3 = x2 + W, x4 = x3 + L;
+    const double y1 = h + t, y2 = y1 + W - t, y3 = y2 - 0.5;
+    const double yC = y2 + C, yC2 = y3 + C, yB = h + B;
+    const double k = TuckSetBack(L), c = DustCorner(t);
+    const double q = std::tan(15 * kPi / 180) * (B - k - 1) + t + c;
+    const double b1 = t / 2 + (C - 2);
+    const double b2 = b1 - std::sqrt((C - 2) * (C - 2) - (C - 3) * (C - 3));
+    const double th1 = Deg(std::asin((C - 3) / (C - 2)));
+    const double e1 = t + C + 1;
+    const double e2 = e1 - std::sqrt((C + 1) * (C + 1) - (C - t - 0.5) * (C - t - 0.5));
+    const double th2 = Deg(std::asin((C - t - 0.5) / (C + 1)));
+    const double n = std::max(std::trunc(L / 4), (L - D) / 2 + 5);
+    const double ya = -h - n, yb = ya - E, yc = yb - n, yd = yc - 10;
+    const double sw = std::sqrt(D * D / 4 - (L / 2 - n) * (L / 2 - n));
+    const double gamma = Deg(std::acos((L / 2 - n) / (D / 2)));
+    const double v = W / 8;
+    const double delta = Deg(std::asin(v / (D / 2)));
+    const double P1 = A + W / 2, P3 = x2 + W / 2;
+
+    const double creases[][4] = {
+        {x1, y1, x2, y1},
+        {x1, y2, x2, y2},
+        {x3, -y1, x4, -y1},
+        {x3 + k, -y3, x4 - k, -y3},
+        {t + A, h, x1, h},
+        {x2, h, x3 - t, h},
+        {A, -h, x1 - t, -h},
+        {c + A, ya, x1 - t - c, ya},
+        {P1 - sw, ya - F, P1 + sw, ya - F},
+        {c + A, yb, P1 - sw, yb},
+        {P1 + sw, yb, x1 - t - c, yb},
+        {P1 - v, ya - F - n, P1 + v, ya - F - n},
+        {c + A, yc, P1 - v, yc},
+        {P1 + v, yc, x1 - t - c, yc},
+        {x3, -h, x2 + t, -h},
+        {x3 - c, ya, x2 + t + c, ya},
+        {P3 - sw, ya - F, P3 + sw, ya - F},
+        {x3 - c, yb, P3 + sw, yb},
+        {P3 - sw, yb, x2 + t + c, yb},
+        {P3 - v, ya - F - n, P3 + v, ya - F - n},
+        {x3 - c, yc, P3 + v, yc},
+        {P3 - v, yc, x2 + t + c, yc},
+        {A, -h, A, h},
+        {x1, -h, x1, h},
+        {x2, -h, x2, h},
+        {x3, -h, x3, h},
+    };
+    for (const auto& l : creases) s.Line(kCrease, l[0], l[1], l[2], l[3]);
+
+    Chain(s, {{A, -h}, {0, -h + g}, {0, h - g}, {A, h}, {t + A, h}});
+
+    // The lid and its tuck flap on panel 2.
+    s.Line(kKnife, x1, h, x1, y2);
+    s.Line(kCrease, x1 + t / 2, y2 + 3, x1 + k, y2 + 3);
+    s.Line(kKnife, x2, h, x2, y2);
+    s.Line(kCrease, x2 - t / 2, y2 + 3, x2 - k, y2 + 3);
+    s.Line(kKnife, x1 + b2, yC, x2 - b2, yC);
+    s.Line(kKnife, x1, y2, x1 + t / 2, y2 + 3);
+    s.Arc(kKnife, x1 + b1, y2 + 3, C - 2, 180 - th1, 180);
+    s.Line(kKnife, x2, y2, x2 - t / 2, y2 + 3);
+    s.Arc(kKnife, x2 - b1, y2 + 3, C - 2, 0, th1);
+
+    // The bottom and its tuck flap on panel 4.
+    const double yl = -y1 - W;
+    s.Line(kKnife, x3, -h, x3, yl);
+    s.Line(kKnife, x3, yl, x3 + k, yl);
+    s.Line(kKnife, x3 + k, yl, x3 + k, -(y3 - 2 * t));
+    s.Line(kKnife, x4, -y1, x4, yl);
+    s.Line(kKnife, x4, yl, x4 - k, yl);
+    s.Line(kKnife, x4 - k, yl, x4 - k, -(y3 - 2 * t));
+    s.Line(kKnife, x3 + e2, -yC2, x4 - e2, -yC2);
+    s.Arc(kKnife, x3 + e1, yl, C + 1, 180, 180 + th2);
+    s.Arc(kKnife, x4 - e1, yl, C + 1, -th2, 0);
+
+    s.Line(kKnife, x3 - t, h, x4 - t, h);
+    s.Line(kKnife, x1 - t, -h, x2 + t, -h);
+    s.Line(kKnife, x4 - t, h, x4 - t, -h);
+    s.Line(kKnife, x4 - t, -h, x4, -y1);
+
+    // Dust flaps on top, insert flaps below panels 1 and 3.
+    Chain(s, {{x1, h},
+              {x1 - c, h + c},
+              {x1 - c - 4 * t, yB},
+              {q + A, yB},
+              {t + A + c, h + k + 1},
+              {t + A, h + k + 1 - c},
+              {t + A, h}});
+    Chain(s, {{x2, h},
+              {x2 + c, h + c},
+              {x2 + c + 4 * t, yB},
+              {x3 - q, yB},
+              {x3 - t - c, h + k + 1},
+              {x3 - t, h + k + 1 - c},
+              {x3 - t, h}});
+    Chain(s, {{A, -h},
+              {c + A, -h - c},
+              {c + A, yd},
+              {x1 - t - c, yd},
+              {x1 - t - c, -h - k - 1},
+              {x1 - t, -h - k - 1 + c},
+              {x1 - t, -h}});
+    Chain(s, {{x3, -h},
+              {x3 - c, -h - c},
+              {x3 - c, yd},
+              {x2 + t + c, yd},
+              {x2 + t + c, -h - k - 1},
+              {x2 + t, -h - k - 1 + c},
+              {x2 + t, -h}});
+
+    // The cut-outs, centred on panels 1 and 3.
+    for (double xc : {P1, P3}) {
+        const double top = ya - F, low = ya - F - n;
+        s.Line(kKnife, xc - sw, top, xc - v, low);
+        s.Line(kKnife, xc + sw, top, xc + v, low);
+        s.Line(kKnife, xc - sw, top, xc - sw, yb);
+        s.Line(kKnife, xc + sw, top, xc + sw, yb);
+        s.Line(kKnife, xc - v, low, xc - v, yc);
+        s.Line(kKnife, xc + v, low, xc + v, yc);
+        s.Arc(kKnife, xc, L / 2 + yc, D / 2, 270 - gamma, 270 - delta);
+        s.Arc(kKnife, xc, L / 2 + yc, D / 2, 270 + delta, 270 + gamma);
+    }
+
+    const double yh = -h + H / 5;
+    const double xs[] = {0, A, x1, x2, x3, x4 - t};
+    for (int i = 0; i + 1 < 6; ++i) s.Dimension(xs[i], yh, xs[i + 1], yh);
+    const double xl = x2 - L / 5, xr = x4 - L / 5;
+    s.Dimension(xl, -h, xl, y1);
+    s.Dimension(xl, y1, xl, y2);
+    s.Dimension(xl, y2, xl, yC);
+    s.Dimension(xr, -yC2, xr, -y3);
+    s.Dimension(xr, -y3, xr, -y1);
+    s.Dimension(xr, -y1, xr, h);
+    d.AddBottomOverallDimensions();
+
+    const Die die = DieOf(d, 0);
+    doc::NestingData nd(d);
+    nd.PitchX = die.Width();
+    nd.PitchY = std::max(yC + h, yB - yd);
+    nd.AltV1OffsetX = 2 * x2;
+    nd.AltV1OffsetY = yC + yB;
+    nd.AltV1StepY = yC2 - yd;
+    nd.AltV2OffsetX = x2 + x3;
+    nd.AltV2OffsetY = std::max(yC + h, 2 * yB);
+    nd.AltV2StepY = std::max(yC2 + h, -2 * yd);
+    PairDirection(d, 0, 1);
+    GapRule(d, 0, 0);
+    doc::ModelParams p(d);
+    p.FoldedLength = x3 - x1;
+    p.FoldedWidth = yC2 + die.maxY;
+    p.FoldedThickness = 7 * t;
+    p.GluingPoints = 3;
+}
+
 }  // namespace
 
 void RegisterInsertSamples(SampleRegistry& r) {
     r.Add(10, InsertStripBox);
+    r.Add(11, InsertFlapBox);
 }
 
 }  // namespace models::folding

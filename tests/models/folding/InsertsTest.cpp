@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace mf = models::folding;
 namespace {
 
 const char* const kStrip = "FOLDING Box+Insert_01";
+const char* const kFlaps = "FOLDING Box+Insert_02";
 
 }  // namespace
 
@@ -79,4 +81,76 @@ TEST(FoldingInserts, StripBoxLayoutAndLayer) {
     EXPECT_NEAR(s.n.AltV2OffsetY, 30, 1e-9);
     EXPECT_EQ(s.n.AlternateAlongY, 1);
     EXPECT_EQ(s.n.GapMode, 1);
+}
+
+// The fold depth n of the insert flaps, the cut-outs on panels 1 and 3 alone, c by t.
+TEST(FoldingInserts, FlapBoxFoldDepthAndCutOuts) {
+    struct Case {
+        float t;
+        double L, D, n, c;
+    };
+    const Case cases[] = {
+        {0.5f, 90, 60, 22, 3},  // the whole part of L/4
+        {0.5f, 90, 30, 35, 3},  // (L - D)/2 + 5
+        {0.7f, 200, 50, 80, 3},
+        {0.8f, 200, 50, 80, 4},
+    };
+    const double W = 100, H = 50, A = 15, C = 15, E = 25, F = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("t " + std::to_string(c.t) + " L " + std::to_string(c.L) + " D " +
+                     std::to_string(c.D));
+        Sample s(c.t, c.L, W, H,
+                 {{'A', A}, {'B', (W + C) / 2}, {'C', C}, {'D', c.D}, {'E', E}, {'F', F}});
+        s.Run(kFlaps);
+        const LayerProbe p = s.Layer(0);
+        EXPECT_TRUE(p.allFinite());
+        EXPECT_EQ(p.outlineProblem(), "");
+        const double t = c.t, h = H / 2, x1 = A + W, x2 = x1 + c.L, x3 = x2 + W;
+        const double ya = -h - c.n, yb = ya - E, yc = yb - c.n;
+        EXPECT_TRUE(p.hasSegment(mf::kCrease, c.c + A, ya, x1 - t - c.c, ya));
+        EXPECT_TRUE(p.hasSegment(mf::kCrease, x3 - c.c, ya, x2 + t + c.c, ya));
+        EXPECT_TRUE(p.hasSegment(mf::kKnife, A, -h, c.c + A, -h - c.c));
+        // Two arcs of diameter D for each cut-out, centred on panels 1 and 3.
+        int onPanel1 = 0, onPanel3 = 0, others = 0;
+        for (const ArcRec& a : p.arcs) {
+            if (std::fabs(a.r - c.D / 2) > 1e-9 || std::fabs(a.cy - (c.L / 2 + yc)) > 1e-9)
+                continue;
+            if (std::fabs(a.cx - (A + W / 2)) < 1e-9)
+                ++onPanel1;
+            else if (std::fabs(a.cx - (x2 + W / 2)) < 1e-9)
+                ++onPanel3;
+            else
+                ++others;
+        }
+        EXPECT_EQ(onPanel1, 2);
+        EXPECT_EQ(onPanel3, 2);
+        EXPECT_EQ(others, 0);
+        EXPECT_EQ(s.p.FoldedLength, x3 - x1);
+        EXPECT_EQ(s.p.FoldedThickness, 7 * t);
+        EXPECT_EQ(s.p.GluingPoints, 3);
+    }
+}
+
+// Steps 3 and 11 stay as the previous model left them.
+TEST(FoldingInserts, FlapBoxLayout) {
+    Sample s(0.5f, 200, 150, 50,
+             {{'A', 15}, {'B', 82.5}, {'C', 15}, {'D', 50}, {'E', 25}, {'F', 10}});
+    s.n.AltV1StepX = 123;
+    s.n.AltV2StepX = 456;
+    s.Run(kFlaps);
+    const double t = 0.5, h = 25, x2 = 15 + 150 + 200, x3 = x2 + 150;
+    const double yC = h + t + 150 - t + 15, yC2 = yC - 0.5, yB = h + 82.5;
+    const double yd = -h - 80 - 25 - 80 - 10;
+    EXPECT_EQ(s.n.AltV1StepX, 123);
+    EXPECT_EQ(s.n.AltV2StepX, 456);
+    EXPECT_NEAR(s.n.PitchY, std::max(yC + h, yB - yd), 1e-9);
+    EXPECT_NEAR(s.n.AltV1OffsetX, 2 * x2, 1e-9);
+    EXPECT_NEAR(s.n.AltV1OffsetY, yC + yB, 1e-9);
+    EXPECT_NEAR(s.n.AltV1StepY, yC2 - yd, 1e-9);
+    EXPECT_NEAR(s.n.AltV2OffsetX, x2 + x3, 1e-9);
+    EXPECT_NEAR(s.n.AltV2OffsetY, std::max(yC + h, 2 * yB), 1e-9);
+    EXPECT_NEAR(s.n.AltV2StepY, std::max(yC2 + h, -2 * yd), 1e-9);
+    EXPECT_EQ(s.n.AlternateAlongY, 1);
+    EXPECT_EQ(s.n.GapMode, 0);
+    EXPECT_NEAR(s.p.FoldedWidth, yC2 + s.Layer(0).dieBox().maxY, 1e-9);
 }
