@@ -116,6 +116,7 @@ class Table : public SampleRegistry {
         RegisterSolidSamples(*this);
         RegisterTraySamples(*this);
         RegisterInsertSamples(*this);
+        RegisterCarrierSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

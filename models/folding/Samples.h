@@ -35,6 +35,7 @@ void RegisterRoundPanelSamples(SampleRegistry& r);  // RoundPanels.cpp: 34
 void RegisterSolidSamples(SampleRegistry& r);       // Solids.cpp: 74 to 76
 void RegisterTraySamples(SampleRegistry& r);        // Trays.cpp: 7 to 9
 void RegisterInsertSamples(SampleRegistry& r);      // Inserts.cpp: 10, 11
+void RegisterCarrierSamples(SampleRegistry& r);     // Carriers.cpp: 12, 13
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;
