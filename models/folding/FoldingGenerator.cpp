@@ -117,6 +117,7 @@ class Table : public SampleRegistry {
         RegisterTraySamples(*this);
         RegisterInsertSamples(*this);
         RegisterCarrierSamples(*this);
+        RegisterDiceSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -36,6 +36,7 @@ void RegisterSolidSamples(SampleRegistry& r);       // Solids.cpp: 74 to 76
 void RegisterTraySamples(SampleRegistry& r);        // Trays.cpp: 7 to 9
 void RegisterInsertSamples(SampleRegistry& r);      // Inserts.cpp: 10, 11
 void RegisterCarrierSamples(SampleRegistry& r);     // Carriers.cpp: 12, 13
+void RegisterDiceSamples(SampleRegistry& r);        // Dice.cpp: 14
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;

@@ -81,6 +81,9 @@ void Typical(int n, Sample& s) {
             p.Thickness = 0.5f, par('A') = 15, par('B') = 85, par('C') = 20, par('E') = 50,
             par('I') = 4, par('J') = 5, par('K') = 10, par('N') = 18;
             break;
+        case 14:
+            p.L = 40, par('B') = 3, par('C') = 20, par('D') = 10, par('E') = 6, cnt('C') = 1;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -174,7 +177,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
               n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
-              IsSolid(n)))
+              n == 14 || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
