@@ -114,6 +114,10 @@ class Table : public SampleRegistry {
         RegisterSkeletonSamples(*this);
         RegisterPremiumBoxSamples(*this);
         RegisterSolidSamples(*this);
+        RegisterTraySamples(*this);
+        RegisterInsertSamples(*this);
+        RegisterCarrierSamples(*this);
+        RegisterDiceSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -33,6 +33,10 @@ void RegisterSkeletonSamples(SampleRegistry& r);    // Skeletons.cpp: 31, 68
 void RegisterPremiumBoxSamples(SampleRegistry& r);  // PremiumBoxes.cpp: 32, 33
 void RegisterRoundPanelSamples(SampleRegistry& r);  // RoundPanels.cpp: 34
 void RegisterSolidSamples(SampleRegistry& r);       // Solids.cpp: 74 to 76
+void RegisterTraySamples(SampleRegistry& r);        // Trays.cpp: 7 to 9
+void RegisterInsertSamples(SampleRegistry& r);      // Inserts.cpp: 10, 11
+void RegisterCarrierSamples(SampleRegistry& r);     // Carriers.cpp: 12, 13
+void RegisterDiceSamples(SampleRegistry& r);        // Dice.cpp: 14
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;

@@ -57,6 +57,33 @@ void Typical(int n, Sample& s) {
         case 34:
             p.L = 100, p.W = 80, p.H = 60, par('A') = 120, par('B') = 15;
             break;
+        case 7:
+            // The dialog's tray rule at A 30.
+            p.Thickness = 0.5f, par('A') = 30, par('B') = 257.735, par('C') = 207.735,
+            par('D') = 57.735, par('E') = 26.565;
+            break;
+        case 8:
+        case 9:
+            // The dialog's tray rule at A 10.
+            p.Thickness = 0.5f, par('A') = 10, par('B') = 217.6326980708, par('C') = 167.6326980708,
+            par('D') = 50.7713305943, par('E') = 9.8510761166;
+            break;
+        case 10:
+            p.Thickness = 0.5f, par('A') = 15, par('B') = 83.25, par('C') = 180, par('D') = 130,
+            par('E') = 30;
+            break;
+        case 11:
+            p.Thickness = 0.5f, par('A') = 15, par('B') = 82.5, par('C') = 15, par('D') = 50,
+            par('E') = 25, par('F') = 10;
+            break;
+        case 12:
+        case 13:
+            p.Thickness = 0.5f, par('A') = 15, par('B') = 85, par('C') = 20, par('E') = 50,
+            par('I') = 4, par('J') = 5, par('K') = 10, par('N') = 18;
+            break;
+        case 14:
+            p.L = 40, par('B') = 3, par('C') = 20, par('D') = 10, par('E') = 6, cnt('C') = 1;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -107,6 +134,8 @@ bool Admissible(const Sample& s, int n) {
     const int nA = mf::CountField(p, 'A'), nB = mf::CountField(p, 'B');
     if (n == 15) return nA * A < p.L && nB * B < p.W;
     if (n == 16) return nA * A < p.L && nB * A < p.W;
+    // The dialog's tray rule sets B and C from L and W: both walls lean out by the same O.
+    if (n == 8 || n == 9) return std::fabs((mf::ParamField(p, 'C') - p.W) - (B - p.L)) < 1e-6;
     if (n == 34) return A > p.L && A > p.W && A < std::hypot(p.L, p.W) && B >= 4 && B < p.H;
     return true;
 }
@@ -147,7 +176,8 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
     for (int n = 1; n <= 77; ++n)
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
-              n == 35 || IsSolid(n)))
+              n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
+              n == 14 || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
