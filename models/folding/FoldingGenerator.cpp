@@ -114,6 +114,7 @@ class Table : public SampleRegistry {
         RegisterSkeletonSamples(*this);
         RegisterPremiumBoxSamples(*this);
         RegisterSolidSamples(*this);
+        RegisterLockLidSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -57,6 +57,9 @@ void Typical(int n, Sample& s) {
         case 34:
             p.L = 100, p.W = 80, p.H = 60, par('A') = 120, par('B') = 15;
             break;
+        case 21:
+            par('A') = 30;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -147,7 +150,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
     for (int n = 1; n <= 77; ++n)
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
-              n == 35 || IsSolid(n)))
+              n == 35 || n == 21 || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
