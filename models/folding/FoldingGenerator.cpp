@@ -115,6 +115,7 @@ class Table : public SampleRegistry {
         RegisterPremiumBoxSamples(*this);
         RegisterSolidSamples(*this);
         RegisterLockLidSamples(*this);
+        RegisterTuckLidSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

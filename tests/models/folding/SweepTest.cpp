@@ -58,7 +58,12 @@ void Typical(int n, Sample& s) {
             p.L = 100, p.W = 80, p.H = 60, par('A') = 120, par('B') = 15;
             break;
         case 21:
-            par('A') = 30;
+        case 22:
+        case 24:
+            par('A') = 30, par('B') = 20;
+            break;
+        case 23:
+            par('A') = 40, par('B') = 20;
             break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
@@ -150,7 +155,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
     for (int n = 1; n <= 77; ++n)
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
-              n == 35 || n == 21 || IsSolid(n)))
+              n == 35 || (n >= 21 && n <= 24) || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
