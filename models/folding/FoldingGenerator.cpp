@@ -116,6 +116,7 @@ class Table : public SampleRegistry {
         RegisterSolidSamples(*this);
         RegisterLockLidSamples(*this);
         RegisterTuckLidSamples(*this);
+        RegisterLockingTabSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

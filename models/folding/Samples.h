@@ -35,6 +35,7 @@ void RegisterRoundPanelSamples(SampleRegistry& r);  // RoundPanels.cpp: 34
 void RegisterSolidSamples(SampleRegistry& r);       // Solids.cpp: 74 to 76
 void RegisterLockLidSamples(SampleRegistry& r);     // LockLid.cpp: 21
 void RegisterTuckLidSamples(SampleRegistry& r);     // TuckLids.cpp: 22 to 24
+void RegisterLockingTabSamples(SampleRegistry& r);  // LockingTabs.cpp: 25
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;

@@ -65,6 +65,9 @@ void Typical(int n, Sample& s) {
         case 23:
             par('A') = 40, par('B') = 20;
             break;
+        case 25:
+            par('A') = 30, par('B') = 20, par('C') = 40, cnt('B') = 2;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -155,7 +158,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
     for (int n = 1; n <= 77; ++n)
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
-              n == 35 || (n >= 21 && n <= 24) || IsSolid(n)))
+              n == 35 || (n >= 21 && n <= 25) || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
