@@ -117,6 +117,7 @@ class Table : public SampleRegistry {
         RegisterLockLidSamples(*this);
         RegisterTuckLidSamples(*this);
         RegisterLockingTabSamples(*this);
+        RegisterPaperBagSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

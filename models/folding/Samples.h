@@ -36,6 +36,7 @@ void RegisterSolidSamples(SampleRegistry& r);       // Solids.cpp: 74 to 76
 void RegisterLockLidSamples(SampleRegistry& r);     // LockLid.cpp: 21
 void RegisterTuckLidSamples(SampleRegistry& r);     // TuckLids.cpp: 22 to 24
 void RegisterLockingTabSamples(SampleRegistry& r);  // LockingTabs.cpp: 25
+void RegisterPaperBagSamples(SampleRegistry& r);    // PaperBags.cpp: 27 to 30
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;
