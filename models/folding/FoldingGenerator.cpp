@@ -118,6 +118,10 @@ class Table : public SampleRegistry {
         RegisterInsertSamples(*this);
         RegisterCarrierSamples(*this);
         RegisterDiceSamples(*this);
+        RegisterLockLidSamples(*this);
+        RegisterTuckLidSamples(*this);
+        RegisterLockingTabSamples(*this);
+        RegisterPaperBagSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -37,6 +37,10 @@ void RegisterTraySamples(SampleRegistry& r);        // Trays.cpp: 7 to 9
 void RegisterInsertSamples(SampleRegistry& r);      // Inserts.cpp: 10, 11
 void RegisterCarrierSamples(SampleRegistry& r);     // Carriers.cpp: 12, 13
 void RegisterDiceSamples(SampleRegistry& r);        // Dice.cpp: 14
+void RegisterLockLidSamples(SampleRegistry& r);     // LockLid.cpp: 21
+void RegisterTuckLidSamples(SampleRegistry& r);     // TuckLids.cpp: 22 to 24
+void RegisterLockingTabSamples(SampleRegistry& r);  // LockingTabs.cpp: 25
+void RegisterPaperBagSamples(SampleRegistry& r);    // PaperBags.cpp: 27 to 30
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;

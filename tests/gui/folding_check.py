@@ -29,7 +29,7 @@ SCREEN = (1366, 768)
 MODEL_COMBO = (245, 22)
 # Places in the sorted list of the 74 samples.
 LAMINATED = 65   # "TIRSO LaminatedBox_Bottom+Lid_01"
-LOCK_LID = 48    # "LockLid_01", not built yet
+NOT_BUILT_SAMPLE = 42  # "Kormat WineBottleNormalTop_02", not built yet, no OK check
 CONE = 61        # "Solid_Cone"
 CYLINDER = 62    # "Solid_Cylinder"
 TRUNCATED = 64   # "Solid_TruncatedCone"
@@ -100,7 +100,7 @@ def scenario(args, display, env, artifacts):
         # A sample not built yet: OK shows a message and the dialog stays.
         dlg = open_samples(env, main, tag)
         g.screenshot(env, artifacts, f"folding-dialog-{tag}.png")
-        choose(env, dlg, LOCK_LID)
+        choose(env, dlg, NOT_BUILT_SAMPLE)
         g.keys(env, "Return")
         def message_box():
             box = g.active_window(env)

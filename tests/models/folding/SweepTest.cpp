@@ -84,6 +84,24 @@ void Typical(int n, Sample& s) {
         case 14:
             p.L = 40, par('B') = 3, par('C') = 20, par('D') = 10, par('E') = 6, cnt('C') = 1;
             break;
+        case 21:
+        case 22:
+        case 24:
+            par('A') = 30, par('B') = 20;
+            break;
+        case 23:
+            par('A') = 40, par('B') = 20;
+            break;
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+            p.L = 120, p.W = 80, p.H = 250, par('A') = 20, par('B') = 40, par('C') = 10,
+            par('D') = 60, par('N') = 20;
+            break;
+        case 25:
+            par('A') = 30, par('B') = 20, par('C') = 40, cnt('B') = 2;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -177,7 +195,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
               n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
-              n == 14 || IsSolid(n)))
+              n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }

@@ -105,7 +105,8 @@ TEST(FoldingSampleDlg, OkRefusesSamplesNotBuiltAndFailedChecks) {
     FoldingRig rig;
     rig.p.ModelName = "FEFCO 0201";
     rig.Open([&](DialogDriver& d) {
-        Choose(d, "LockLid_01");
+        Choose(d, "Kormat Truhe_01");
+        Type(d, kH, "200", kL);
         d.Click(1);
         EXPECT_FALSE(d.IsEnded());
         ASSERT_EQ(rig.host.Messages().size(), 1u);
