@@ -97,6 +97,7 @@ class Table : public SampleRegistry {
         RegisterMorvelliInsertSamples(*this);
         RegisterWrapSamples(*this);
         RegisterSeparatorSamples(*this);
+        RegisterBoardSupportSamples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -35,6 +35,7 @@ void RegisterFoldingLidSamples(SampleRegistry& r);      // FoldingLid.cpp
 void RegisterMorvelliInsertSamples(SampleRegistry& r);  // MorvelliInsert.cpp
 void RegisterWrapSamples(SampleRegistry& r);            // Wraps0914.cpp
 void RegisterSeparatorSamples(SampleRegistry& r);       // Separators.cpp
+void RegisterBoardSupportSamples(SampleRegistry& r);    // BoardSupport.cpp
 
 // The inputs every sample reads, under the names the samples' formulas use. The dialog's
 // parameters A to O and counts A to D live in the document's shared model fields; this is the

@@ -87,6 +87,8 @@ void DialogSizes(doc::ModelParams& p, const std::string& name) {
         if (name == lower) p.H2 = p.H - 10;
     for (const char* full : {"FLUTE Morvelli Box+Insert_04", "FLUTE Morvelli Box+Insert_05"})
         if (name == full) p.H2 = p.H;
+    // An easel's spine is wider than its tongue's two reliefs (4t).
+    if (name.find("FLUTE BoardSupport_0") == 0) p.SC = 60;
 }
 
 }  // namespace
