@@ -98,6 +98,7 @@ class Table : public SampleRegistry {
         RegisterWrapSamples(*this);
         RegisterSeparatorSamples(*this);
         RegisterBoardSupportSamples(*this);
+        RegisterStand01Samples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "tests/models/corrugated/CorrugatedProbe.h"
+
+using namespace corrugated_test;
+
+namespace {
+
+bool HasText(const LayerProbe& probe, const std::string& text) {
+    return std::find(probe.texts.begin(), probe.texts.end(), text) != probe.texts.end();
+}
+
+// A stand of nA levels, shelves 300 by 200, 150 apart; sides B 250 deep, walls C 35, base
+// tray D 40, filling board E; A from the levels as the dialog derives it.
+void Shelves(Fixture& f, const char* name, int nA, double E = 5, double L = 300, double B = 250) {
+    SetBoard(f.p, 3.0f, 1.5f);
+    f.p.L = L, f.p.W = 200, f.p.H = 150;
+    f.p.SC = B, f.p.L2 = 35, f.p.W2 = 40, f.p.H2 = E, f.p.SW = 160;
+    f.p.BottomLocksL = nA;
+    const double P = 150 + 35 + 6 + E;
+    f.p.GF = std::string(name) == "FLUTE Stand_01" ? P * (nA - 1) + 150 + 7.5 + E
+                                                   : P * (nA - 1) + 150 + 10.5 + E + 160;
+}
+
+}  // namespace
+
+// The shelf levels give the slots of both side panels and the back panel, the windows of both
+// side fillings and the piece counts with their texts; Stand_01's top tray is one level.
+TEST(Stand, LevelsSlotsWindowsAndPieceTexts) {
+    struct Row {
+        const char* name;
+        int nA;
+        int slots;  // per side panel, on the back panel and per side filling
+        const char* pieces;
+    };
+    const Row rows[] = {
+        {"FLUTE Stand_01", 1, 0, "0 pcs."},
+        {"FLUTE Stand_01", 4, 3, "3 pcs."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " " + std::to_string(row.nA));
+        Fixture f;
+        Shelves(f, row.name, row.nA);
+        const LayerProbe body = f.Run(row.name);
+        const double P = 150 + 35 + 6 + 5;
+        // The back panel's centre: u3 = 2B + E, then xf + 50 and 50.
+        const double kXb = 505 + 159.5 + 50 + 50;
+        // A side panel's slot ends in a crease 50 above its upper edge, ls = W/2 long.
+        int sideSlots = 0, backSlots = 0;
+        for (const Seg& s : body.lines)
+            if (s.y1 == s.y2 && std::fabs(std::fabs(s.x2 - s.x1) - 100) < 1e-9 && s.kind == 2)
+                ++sideSlots;
+        for (int j = 0; j < 4; ++j) {
+            const double y = 4.5 + P + j * P;
+            if (body.hasSegment(1, kXb - 60, y, kXb + 60, y)) ++backSlots;
+        }
+        EXPECT_EQ(sideSlots, 2 * row.slots);
+        EXPECT_EQ(backSlots, row.slots);
+        EXPECT_DOUBLE_EQ(f.p.PieceCount2, row.nA - 1);
+        EXPECT_DOUBLE_EQ(f.p.PieceCount4, row.nA - 1);
+        const LayerProbe shelf(f.d, 1), fillings(f.d, 6), shelfFilling(f.d, 7);
+        EXPECT_TRUE(HasText(shelf, "Shelf"));
+        EXPECT_TRUE(HasText(shelf, row.pieces));
+        EXPECT_TRUE(HasText(fillings, "5,00mm cardboard"));
+        EXPECT_TRUE(HasText(shelfFilling, std::string("5,00mm cardboard, ") + row.pieces));
+        // Each window's lower edge lies 50 + s below its upper edge (E 5: s 1.5).
+        EXPECT_EQ(fillings.countByKind(1), 2 * 4 + 2 * 4 * row.slots + 2 + 4 * 6 + 2);
+        EXPECT_EQ(f.d.m_nCurrentLayer, 7);
+        EXPECT_EQ(f.p.FoldedLength, 0);
+        for (int layer : {0, 1, 6, 7}) EXPECT_EQ(LayerProbe(f.d, layer).outlineProblem(), "");
+    }
+}
+
+// 7t + W against B: equal is not narrow (W/2 slots, centred tabs, a symmetric base tray);
+// deeper shelves shorten the slots to B/2, shift the tabs by yo and give the base tray its
+// long front flap.
+TEST(Stand, NarrowSidesShortenSlotsAndGrowTheFrontFlap) {
+    for (double B : {221.0, 220.99}) {
+        SCOPED_TRACE(B);
+        const bool narrow = B < 221;
+        Fixture f;
+        Shelves(f, "FLUTE Stand_01", 2, 5, 300, B);
+        const LayerProbe body = f.Run("FLUTE Stand_01");
+        const double ls = narrow ? B / 2 : 100, yo = narrow ? 100 - B / 2 + 10.5 : 0;
+        const LayerProbe shelf(f.d, 1);
+        const double xa = 151.5;
+        EXPECT_TRUE(shelf.hasSegment(1, xa, yo - ls / 2, xa, yo + ls / 2));
+        // The base tray: yf, then the front flap's edge at -yk only when narrow.
+        const double ya = 107.5, yf = narrow ? ya + 12 : B / 2 + 9, yi = yf + 40 + 6 + 40 - 1.5;
+        const double xf = 150 + 4.5 + 5, xh = xf + 6, X1 = xh + 40 - 1.5;
+        const double Y1 = -(xf + 7.5 + 50 + yi), yk = yf + 40 + 6 + 40 - 3 + 200 - B + 22.5;
+        EXPECT_EQ(body.hasSegment(1, X1 - xh + 1.5, Y1 - yk, X1 + xh - 1.5, Y1 - yk), narrow);
+        EXPECT_TRUE(body.hasSegment(1, X1 - 45, Y1 + yi, X1 + 45, Y1 + yi));
+        EXPECT_EQ(body.hasSegment(1, X1 - 45, Y1 - yi, X1 + 45, Y1 - yi), !narrow);
+        EXPECT_EQ(body.outlineProblem(), "");
+    }
+}
+
+// The tab clearance s by E, seen in the shelf filling's side-tab fold; q and the base tray's
+// notch (xj, xk) by L, whole numbers taken toward zero.
+TEST(Stand, ClearanceAndNotchPitch) {
+    struct Row {
+        double E, s;
+    };
+    for (const Row row : {Row{8, 2}, Row{5, 1.5}, Row{4, 1}, Row{2, 1}, Row{8.01, 3}}) {
+        SCOPED_TRACE(row.E);
+        Fixture f;
+        Shelves(f, "FLUTE Stand_01", 2, row.E);
+        f.Run("FLUTE Stand_01");
+        const double xe = 150 + 6 + row.E - row.s;
+        EXPECT_TRUE(LayerProbe(f.d, 7).hasSegment(2, xe, -50, xe, 50));
+    }
+    struct Notch {
+        double L, q, xj, xk;
+    };
+    for (const Notch row : {Notch{400, 66, 60, 140}, Notch{333.3, 55, 49.95, 115.95}}) {
+        SCOPED_TRACE(row.L);
+        Fixture f;
+        Shelves(f, "FLUTE Stand_01", 2, 5, row.L);
+        const LayerProbe body = f.Run("FLUTE Stand_01");
+        const LayerProbe pad(f.d, 6);
+        EXPECT_TRUE(pad.hasSegment(1, row.q / 2, 100, 1.5 * row.q, 100));
+        const double xf = row.L / 2 + 4.5 + 5, xh = xf + 6, X1 = xh + 38.5;
+        const double yf = 125 + 9, yi = yf + 84.5, Y1 = -(xf + 57.5 + yi);
+        EXPECT_TRUE(body.hasSegment(1, X1 + row.xj, Y1 + yf, X1 + row.xk, Y1 + yf));
+    }
+}
