@@ -99,6 +99,7 @@ class Table : public SampleRegistry {
         RegisterSeparatorSamples(*this);
         RegisterBoardSupportSamples(*this);
         RegisterStand01Samples(*this);
+        RegisterStand02Samples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

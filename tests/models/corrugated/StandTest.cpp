@@ -29,7 +29,8 @@ void Shelves(Fixture& f, const char* name, int nA, double E = 5, double L = 300,
 }  // namespace
 
 // The shelf levels give the slots of both side panels and the back panel, the windows of both
-// side fillings and the piece counts with their texts; Stand_01's top tray is one level.
+// side fillings and the piece counts with their texts; Stand_01's top tray is one level, while
+// Stand_02 has every level loose, the lowest slot on the plinth (F 160).
 TEST(Stand, LevelsSlotsWindowsAndPieceTexts) {
     struct Row {
         const char* name;
@@ -40,12 +41,15 @@ TEST(Stand, LevelsSlotsWindowsAndPieceTexts) {
     const Row rows[] = {
         {"FLUTE Stand_01", 1, 0, "0 pcs."},
         {"FLUTE Stand_01", 4, 3, "3 pcs."},
+        {"FLUTE Stand_02", 1, 1, "1 pcs."},
+        {"FLUTE Stand_02", 3, 3, "3 pcs."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.name) + " " + std::to_string(row.nA));
         Fixture f;
         Shelves(f, row.name, row.nA);
         const LayerProbe body = f.Run(row.name);
+        const bool loose = std::string(row.name) == "FLUTE Stand_02";
         const double P = 150 + 35 + 6 + 5;
         // The back panel's centre: u3 = 2B + E, then xf + 50 and 50.
         const double kXb = 505 + 159.5 + 50 + 50;
@@ -55,20 +59,20 @@ TEST(Stand, LevelsSlotsWindowsAndPieceTexts) {
             if (s.y1 == s.y2 && std::fabs(std::fabs(s.x2 - s.x1) - 100) < 1e-9 && s.kind == 2)
                 ++sideSlots;
         for (int j = 0; j < 4; ++j) {
-            const double y = 4.5 + P + j * P;
+            const double y = (loose ? 7.5 + 160 : 4.5 + P) + j * P;
             if (body.hasSegment(1, kXb - 60, y, kXb + 60, y)) ++backSlots;
         }
         EXPECT_EQ(sideSlots, 2 * row.slots);
         EXPECT_EQ(backSlots, row.slots);
-        EXPECT_DOUBLE_EQ(f.p.PieceCount2, row.nA - 1);
-        EXPECT_DOUBLE_EQ(f.p.PieceCount4, row.nA - 1);
+        EXPECT_DOUBLE_EQ(f.p.PieceCount2, loose ? row.nA : row.nA - 1);
+        EXPECT_DOUBLE_EQ(f.p.PieceCount4, loose ? row.nA : row.nA - 1);
         const LayerProbe shelf(f.d, 1), fillings(f.d, 6), shelfFilling(f.d, 7);
         EXPECT_TRUE(HasText(shelf, "Shelf"));
         EXPECT_TRUE(HasText(shelf, row.pieces));
         EXPECT_TRUE(HasText(fillings, "5,00mm cardboard"));
         EXPECT_TRUE(HasText(shelfFilling, std::string("5,00mm cardboard, ") + row.pieces));
-        // Each window's lower edge lies 50 + s below its upper edge (E 5: s 1.5).
-        EXPECT_EQ(fillings.countByKind(1), 2 * 4 + 2 * 4 * row.slots + 2 + 4 * 6 + 2);
+        // Two side fillings with their windows; Stand_01 adds the filling pad.
+        EXPECT_EQ(fillings.countByKind(1), 2 * 4 + 2 * 4 * row.slots + (loose ? 0 : 2 + 4 * 6 + 2));
         EXPECT_EQ(f.d.m_nCurrentLayer, 7);
         EXPECT_EQ(f.p.FoldedLength, 0);
         for (int layer : {0, 1, 6, 7}) EXPECT_EQ(LayerProbe(f.d, layer).outlineProblem(), "");
@@ -127,5 +131,40 @@ TEST(Stand, ClearanceAndNotchPitch) {
         const double xf = row.L / 2 + 4.5 + 5, xh = xf + 6, X1 = xh + 38.5;
         const double yf = 125 + 9, yi = yf + 84.5, Y1 = -(xf + 57.5 + yi);
         EXPECT_TRUE(body.hasSegment(1, X1 + row.xj, Y1 + yf, X1 + row.xk, Y1 + yf));
+    }
+}
+
+// Stand_02: B = W is not narrow, a hair less is; the base tray keeps its symmetric shape either
+// way. F 0 puts the lowest slot at 2.5t and the plinth's outer fold on its inner one.
+TEST(Stand, LooseShelvesOnAPlinth) {
+    struct Row {
+        double B, F;
+    };
+    for (const Row row : {Row{200, 160}, Row{199.99, 160}, Row{200, 0}}) {
+        SCOPED_TRACE(std::to_string(row.B) + " F " + std::to_string(row.F));
+        const bool narrow = row.B < 200;
+        Fixture f;
+        Shelves(f, "FLUTE Stand_02", 2, 5, 300, row.B);
+        f.p.SW = row.F;
+        const LayerProbe body = f.Run("FLUTE Stand_02");
+        const double ls = narrow ? row.B / 2 : 100, yo = narrow ? 100 - row.B / 2 + 10.5 : 0;
+        EXPECT_TRUE(LayerProbe(f.d, 1).hasSegment(1, 151.5, yo - ls / 2, 151.5, yo + ls / 2));
+        // The left side panel's lowest slot: centre 2.5t + W/2 - yo.
+        const double xs = 7.5 + 100 - yo, y = 7.5 + row.F;
+        EXPECT_TRUE(body.hasSegment(1, xs - ls / 2, y, xs + ls / 2, y));
+        // The plinth: hb = (B - t)/2, hF = hb + F, its outer fold's crease only for F > 0
+        // (at F 0 it would lie on the inner one).
+        const double hb = (row.B - 3) / 2, xa = 151.5, xf = 159.5;
+        const double Y3 = -(xf + 3 + 50 + hb + row.F + 50);
+        EXPECT_TRUE(body.hasSegment(2, 50, Y3 + hb, 50 + 2 * xa, Y3 + hb));
+        EXPECT_EQ(body.hasSegment(2, 50 + 1.5, Y3 + hb + row.F, 50 + 2 * xa - 1.5, Y3 + hb + row.F),
+                  row.F > 0);
+        // The base tray's symmetric knife on both long edges, no front flap.
+        const double yi = row.B / 2 + 9 + 84.5, X1 = 2 * (xa + 50) + 50 + 204;
+        const double Y1 = -(xf + 57.5 + yi);
+        for (double m : {-1.0, 1.0})
+            EXPECT_TRUE(body.hasSegment(1, X1 - 45, Y1 + m * yi, X1 + 45, Y1 + m * yi));
+        EXPECT_EQ(body.outlineProblem(), "");
+        EXPECT_EQ(DoubledOrEmptyLine(body), "");
     }
 }
