@@ -100,6 +100,7 @@ class Table : public SampleRegistry {
         RegisterBoardSupportSamples(*this);
         RegisterStand01Samples(*this);
         RegisterStand02Samples(*this);
+        RegisterStand03Samples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -168,3 +168,53 @@ TEST(Stand, LooseShelvesOnAPlinth) {
         EXPECT_EQ(DoubledOrEmptyLine(body), "");
     }
 }
+
+// The tower: L 300, W 200, openings H high from yC 85 on, finger cut-outs of radius 15.
+TEST(Stand, TowerOpeningsCutOutsAndSlotAllowance) {
+    struct Row {
+        int nA, nB;
+        double H;
+        const char* flute;
+        double a;
+    };
+    const Row rows[] = {
+        {2, 0, 300, "B", 1},
+        {1, 1, 300, "BC", 1.5},
+        {2, 3, 253, "F", 0.5},
+        {1, 2, 253.01, "EB", 1.5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.nA) + " x " + std::to_string(row.nB) + " H " +
+                     std::to_string(row.H));
+        Fixture f;
+        SetBoard(f.p, 3.0f, 1.5f);
+        f.p.Flute = row.flute;
+        f.p.L = 300, f.p.W = 200, f.p.H = row.H;
+        f.p.SC = 15, f.p.L2 = 35, f.p.W2 = 12, f.p.H2 = 20, f.p.SW = 40, f.p.SE = 3;
+        f.p.BottomLocksL = row.nA, f.p.BottomLocksW = row.nB;
+        f.p.GF = row.nA * row.H + 35 + (row.nA - 1) * 12 + 20;
+        const LayerProbe front = f.Run("FLUTE Stand_03");
+        const double y0 = 85, ps = 300.0 / (row.nB + 1);
+        EXPECT_EQ(front.arcCountByKind(1) - 4 * row.nA - 4 - 2 * row.nA, row.nB * row.nA);
+        // nB 0: one crease along the shelf's fold; otherwise creases out to the cut-outs.
+        EXPECT_EQ(front.hasSegment(2, -147, y0, 147, y0), row.nB == 0);
+        if (row.nB > 0) {
+            EXPECT_TRUE(front.hasSegment(2, 147, y0, (row.nB - 1) * ps / 2 + 15, y0));
+            EXPECT_TRUE(front.hasArc(1, -(row.nB - 1) * ps / 2, y0, 15, 0, 180));
+        }
+        // A corner fold between two openings only where there are two.
+        EXPECT_EQ(front.hasSegment(2, 150, y0 + row.H, 150, y0 + row.H + 12), row.nA > 1);
+        // t + W + 50 = H is not tall: the slot cuts end on the opening's top edge.
+        const bool tall = row.H > 253;
+        EXPECT_EQ(front.hasSegment(1, -90, y0 + 253, 90, y0 + 253), tall);
+        EXPECT_TRUE(front.hasSegment(1, 90, y0 + 198.5, 90, tall ? y0 + 253 : y0 + row.H));
+        EXPECT_EQ(front.outlineProblem(), "");
+        const LayerProbe back(f.d, 1);
+        EXPECT_TRUE(back.hasSegment(1, 30, y0 + row.a, 90, y0 + row.a));
+        EXPECT_TRUE(back.hasSegment(1, 30, y0 + row.a - 3, 90, y0 + row.a - 3));
+        EXPECT_EQ(back.outlineProblem(), "");
+        EXPECT_EQ(LayerProbe(f.d, 6).outlineProblem(), "");
+        EXPECT_EQ(f.d.m_nCurrentLayer, 6);
+        EXPECT_DOUBLE_EQ(f.p.LidFoldedThickness, 3.0);
+    }
+}

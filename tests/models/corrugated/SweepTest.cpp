@@ -96,6 +96,11 @@ void DialogSizes(doc::ModelParams& p, const std::string& name) {
         p.GF = (p.H + p.L2 + 2 * t + p.H2) * (p.BottomLocksL - 1) + p.H + 2.5 * t + p.H2;
         if (name == "FLUTE Stand_02") p.SW = p.H + p.H2 + t, p.GF += t + p.SW;
     }
+    // The tower's openings are taller than its shelf flaps are deep.
+    if (name == "FLUTE Stand_03") {
+        p.H = p.W + 100;
+        p.GF = p.BottomLocksL * p.H + p.L2 + (p.BottomLocksL - 1) * p.W2 + p.H2;
+    }
 }
 
 }  // namespace
