@@ -101,6 +101,7 @@ class Table : public SampleRegistry {
         RegisterStand01Samples(*this);
         RegisterStand02Samples(*this);
         RegisterStand03Samples(*this);
+        RegisterCakeboxSamples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.
