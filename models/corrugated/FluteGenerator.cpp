@@ -97,10 +97,10 @@ class Table : public SampleRegistry {
         RegisterMorvelliInsertSamples(*this);
         RegisterWrapSamples(*this);
         RegisterSeparatorSamples(*this);
-        RegisterBoardSupportSamples(*this);
-        RegisterStand01Samples(*this);
         RegisterStand02Samples(*this);
-        RegisterStand03Samples(*this);
+        // The board supports and the stands 1 and 3 wait until the dialog's starting values
+        // give them a closed blank: RegisterBoardSupportSamples, RegisterStand01Samples and
+        // RegisterStand03Samples.
         RegisterCakeboxSamples(*this);
     }
     void Add(int number, SampleFn fn) override {
