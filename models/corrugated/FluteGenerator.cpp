@@ -101,6 +101,11 @@ class Table : public SampleRegistry {
         RegisterNorloDoubleWallSamples(*this);
         RegisterNorloSpareParts01Samples(*this);
         RegisterNorloSpareParts0304Samples(*this);
+        RegisterStand02Samples(*this);
+        // The board supports and the stands 1 and 3 wait until the dialog's starting values
+        // give them a closed blank: RegisterBoardSupportSamples, RegisterStand01Samples and
+        // RegisterStand03Samples.
+        RegisterCakeboxSamples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -39,6 +39,11 @@ void RegisterNorloTrayLidSamples(SampleRegistry& r);         // NorloTrayLid.cpp
 void RegisterNorloDoubleWallSamples(SampleRegistry& r);      // NorloDoubleWall.cpp
 void RegisterNorloSpareParts01Samples(SampleRegistry& r);    // NorloSpareParts01.cpp
 void RegisterNorloSpareParts0304Samples(SampleRegistry& r);  // NorloSpareParts0304.cpp
+void RegisterBoardSupportSamples(SampleRegistry& r);         // BoardSupport.cpp
+void RegisterStand01Samples(SampleRegistry& r);              // Stand01.cpp
+void RegisterStand02Samples(SampleRegistry& r);              // Stand02.cpp
+void RegisterStand03Samples(SampleRegistry& r);              // Stand03.cpp
+void RegisterCakeboxSamples(SampleRegistry& r);              // Cakebox.cpp
 
 // The inputs every sample reads, under the names the samples' formulas use. The dialog's
 // parameters A to O and counts A to D live in the document's shared model fields; this is the

@@ -87,6 +87,20 @@ void DialogSizes(doc::ModelParams& p, const std::string& name) {
         if (name == lower) p.H2 = p.H - 10;
     for (const char* full : {"FLUTE Morvelli Box+Insert_04", "FLUTE Morvelli Box+Insert_05"})
         if (name == full) p.H2 = p.H;
+    // An easel's spine is wider than its tongue's two reliefs (4t).
+    if (name.find("FLUTE BoardSupport_0") == 0) p.SC = 60;
+    // A shelf stand's sides deeper than its shelves, A from the shelf levels as the dialog does.
+    if (name == "FLUTE Stand_01" || name == "FLUTE Stand_02") {
+        const double t = static_cast<double>(p.Thickness);
+        p.SC = p.W + 50;
+        p.GF = (p.H + p.L2 + 2 * t + p.H2) * (p.BottomLocksL - 1) + p.H + 2.5 * t + p.H2;
+        if (name == "FLUTE Stand_02") p.SW = p.H + p.H2 + t, p.GF += t + p.SW;
+    }
+    // The tower's openings are taller than its shelf flaps are deep.
+    if (name == "FLUTE Stand_03") {
+        p.H = p.W + 100;
+        p.GF = p.BottomLocksL * p.H + p.L2 + (p.BottomLocksL - 1) * p.W2 + p.H2;
+    }
 }
 
 }  // namespace

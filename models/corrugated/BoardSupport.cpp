@@ -1,0 +1,123 @@
+// The easel supports that hold a board leaning back at an angle: a separate support piece
+// (BoardSupport_01) and the same support cut out of the board itself (BoardSupport_02).
+#include <cmath>
+
+#include "doc/Document.h"
+#include "doc/ModelData.h"
+#include "models/corrugated/Samples.h"
+
+namespace models::corrugated {
+
+namespace {
+
+using models::fefco::kDeg;
+using models::fefco::PutNest;
+
+struct Support {
+    double B, C, D, E, t, dx, dy, r0, yt;
+    explicit Support(const FluteInputs& in)
+        : B(in.B),
+          C(in.C),
+          D(in.D),
+          E(in.E),
+          t(in.t),
+          r0(in.B / 2 + 2 * in.t),
+          yt(in.E + 3 * in.t) {
+        const double a = in.A * kDeg, hc = in.H * std::cos(a);
+        dx = std::sin(a) * hc;
+        dy = std::cos(a) * hc;
+    }
+};
+
+// The spine's folds and the locking tongue on one side, without the wing's edges.
+void SpineAndTongue(const Pen& e, const Support& s) {
+    const double B = s.B, C = s.C, D = s.D, E = s.E, t = s.t;
+    e.Line(kCrease, B / 2, 0, B / 2, E - t / 2);
+    e.Line(kCrease, B / 2, E + D, B / 2, C);
+    e.Polyline(kKnife, {B / 2 - 2 * t, E + D, B / 2 - t, E + D - t, B / 2, E + D - t, B / 2, E + D,
+                        s.r0, E + D});
+    // Radius D - 3t: the arc adder drops it when the tongue is too short for a rounding.
+    e.Arc(kKnife, s.r0, s.yt, D - 3 * t, 0, 90);
+    e.Polyline(kKnife, {(B - t) / 2, E, B / 2, E - t / 2, B / 2 + D - t, E - t / 2, B / 2 + D - t,
+                        E + t / 2, B / 2 + D - 1.5 * t, E + t / 2, B / 2 + D - t, s.yt});
+}
+
+void Epilogue(doc::CVeltranoDoc& d, const Support& s, int optimalSet) {
+    models::fefco::DirectionSymbol(d, 0, (s.C + s.D + s.E) / 2, true);
+    doc::NestingData n(d);
+    const models::fefco::DrawnBox box(d, 0);
+    // Where the wing's upper edge, produced, meets the spine's lower edge. A horizontal upper
+    // edge never meets it: the pair is then stepped by the whole support's width.
+    const double off = s.C != s.dy ? s.dx * s.C / (s.C - s.dy) + s.B : s.dx + s.B;
+    PutNest(n.AltV1OffsetX, off);
+    PutNest(n.AltV1StepX, off);
+    PutNest(n.AltV1OffsetY, s.C);
+    PutNest(n.AltV1StepY, s.C);
+    PutNest(n.PitchX, box.W());
+    PutNest(n.PitchY, box.H());
+    n.AlternateAlongY = 0;
+    n.GapMode = 0;
+    n.OptimalSet = optimalSet;
+    PutBottomTransport(d);
+}
+
+void BoardSupport01(doc::CVeltranoDoc& d) {
+    const FluteInputs in(d);
+    const Support s(in);
+    const double B = s.B, C = s.C, D = s.D, E = s.E, t = s.t;
+    // The piece always goes to the bottom layer; the symbol follows the current layer.
+    const int current = d.m_nCurrentLayer;
+    d.m_nCurrentLayer = 0;
+    const Pen pen(d);
+    for (double side : {-1.0, 1.0}) {
+        const Pen e = pen.Mirrored(side, 1.0);
+        e.Line(kKnife, B / 2, 0, B / 2 + s.dx, s.dy);
+        e.Line(kKnife, B / 2, C, B / 2 + s.dx, s.dy);
+        SpineAndTongue(e, s);
+    }
+    pen.Line(kCrease, t / 2 - B / 2, E, B / 2 - t / 2, E);
+    pen.Line(kKnife, 2 * t - B / 2, E + D, B / 2 - 2 * t, E + D);
+    pen.Line(kKnife, -B / 2, C, B / 2, C);
+    pen.Line(kKnife, -B / 2, 0, B / 2, 0);
+    pen.Dimension(-B / 2, E / 3, B / 2, E / 3);
+    pen.Dimension(B / 2, E / 3, models::fefco::DrawnBox(d, 0).maxX, E / 3);
+    pen.DimensionChainY(0.3 * B, {0, E, E + D});
+    models::fefco::BottomOverallDimensions(d);
+    d.m_nCurrentLayer = current;
+    Epilogue(d, s, 2);
+}
+
+void BoardSupport02(doc::CVeltranoDoc& d) {
+    const FluteInputs in(d);
+    const Support s(in);
+    const double B = s.B, C = s.C, D = s.D, E = s.E, t = s.t, F = in.F, W = in.W, H = in.H;
+    d.m_nCurrentLayer = 0;
+    const Pen pen(d);
+    for (double side : {-1.0, 1.0}) {
+        const Pen e = pen.Mirrored(side, 1.0);
+        e.Polyline(kKnife, {B / 2, 0, B / 2 + s.dx / 2, s.dy / 2 - F, B / 2 + s.dx, s.dy - F});
+        e.Line(kKnife, B / 2, C, B / 2 + s.dx, s.dy - F);
+        SpineAndTongue(e, s);
+    }
+    pen.Line(kCrease, t / 2 - B / 2, E, B / 2 - t / 2, E);
+    pen.Line(kKnife, 2 * t - B / 2, E + D, B / 2 - 2 * t, E + D);
+    // The board's outline; the spine stays joined to the board at its ends.
+    pen.Line(kKnife, -W / 2, -F, W / 2, -F);
+    pen.Line(kKnife, -W / 2, H - F, W / 2, H - F);
+    pen.Line(kKnife, -W / 2, -F, -W / 2, H - F);
+    pen.Line(kKnife, W / 2, -F, W / 2, H - F);
+    pen.Dimension(-B / 2, E / 3, B / 2, E / 3);
+    pen.Dimension(B / 2, E / 3, B / 2 + s.dx, E / 3);
+    pen.DimensionChainY(0.3 * B, {-F, 0, E, E + D, C});
+    d.AddOverallDimensions();
+    Epilogue(d, s, 1);
+}
+
+}  // namespace
+
+void RegisterBoardSupportSamples(SampleRegistry& r) {
+    r.Add(10, &BoardSupport01);
+    r.Add(11, &BoardSupport02);
+}
+
+}  // namespace models::corrugated

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "models/corrugated/FluteGenerator.h"
+#include "tests/models/corrugated/CorrugatedProbe.h"
+
+using namespace corrugated_test;
+
+namespace {
+
+// Angle A 20, B 60, C 250, D 40, E 80, F 30; the board 400 by 400, t 3.
+void Easel(Fixture& f, double angle = 20, double D = 40) {
+    SetBoard(f.p, 3.0f, 1.5f);
+    f.p.GF = angle;  // A
+    f.p.SC = 60;     // B
+    f.p.L2 = 250;    // C
+    f.p.W2 = D;      // D
+    f.p.H2 = 80;     // E
+    f.p.SW = 30;     // F
+    f.p.W = 400;
+    f.p.H = 400;
+}
+
+}  // namespace
+
+// A 20: the wing's apex at B/2 + H sin A cos A, H cos^2 A; the tongue rounded about (B/2 + 2t,
+// E + 3t) with radius D - 3t; the turned copy's offset negative while C stays below dy.
+TEST(BoardSupport, WingApexTongueAndTurnedOffset) {
+    if (!models::corrugated::IsSampleBuilt("FLUTE BoardSupport_01"))
+        GTEST_SKIP() << "not offered yet";
+    for (const char* name : {"FLUTE BoardSupport_01", "FLUTE BoardSupport_02"}) {
+        SCOPED_TRACE(name);
+        const bool own = std::string(name).back() == '1';
+        const double F = own ? 0 : 30;
+        Fixture f;
+        Easel(f);
+        const LayerProbe probe = f.Run(name);
+        for (double s : {-1.0, 1.0}) {
+            EXPECT_TRUE(probe.hasSegment(1, s * 30, 250, s * 158.5575, 353.2089 - F, 1e-3));
+            EXPECT_TRUE(probe.hasArc(1, s * 36, 89, 31, s > 0 ? 0 : 90, s > 0 ? 90 : 180));
+        }
+        EXPECT_NEAR(f.n.AltV1OffsetX, -251.401, 1e-3);
+        EXPECT_EQ(f.n.AltV1OffsetY, 250);
+        EXPECT_EQ(f.n.OptimalSet, own ? 2 : 1);
+        // The separate piece is closed across the spine's ends; on the board it stays joined.
+        EXPECT_EQ(probe.hasSegment(1, -30, 0, 30, 0), own);
+        EXPECT_EQ(probe.hasSegment(1, -200, -30, 200, -30), !own);
+        EXPECT_EQ(probe.outlineProblem(), "");
+        EXPECT_EQ(DoubledOrEmptyLine(probe), "");
+        EXPECT_DOUBLE_EQ(f.p.FoldedThickness, 3.0);
+    }
+}
+
+// A 0 lays the wing along the spine fold up to H; D at or below 3t leaves the tongue unrounded;
+// C equal to dy (A 0, C = H) still gives a finite turned offset.
+TEST(BoardSupport, DegenerateAngleAndTongue) {
+    if (!models::corrugated::IsSampleBuilt("FLUTE BoardSupport_01"))
+        GTEST_SKIP() << "not offered yet";
+    struct Row {
+        const char* name;
+        double angle, D, C;
+        bool arc;
+    };
+    const Row rows[] = {
+        {"FLUTE BoardSupport_01", 0, 40, 250, true},  {"FLUTE BoardSupport_02", 0, 40, 250, true},
+        {"FLUTE BoardSupport_01", 20, 9, 250, false}, {"FLUTE BoardSupport_02", 20, 8, 250, false},
+        {"FLUTE BoardSupport_01", 0, 40, 400, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " A " + std::to_string(row.angle) + " D " +
+                     std::to_string(row.D));
+        Fixture f;
+        Easel(f, row.angle, row.D);
+        f.p.L2 = row.C;
+        const LayerProbe probe = f.Run(row.name);
+        const double F = std::string(row.name).back() == '2' ? 30 : 0;
+        if (row.angle == 0 && F == 0) {
+            // The wing folds onto the spine: only the tongues (B/2 + D - t) reach beyond it.
+            EXPECT_DOUBLE_EQ(f.p.FoldedLength, 2 * (30 + 40 - 3));
+            EXPECT_DOUBLE_EQ(f.p.FoldedWidth, 400);
+        }
+        if (row.angle == 0) {
+            EXPECT_EQ(probe.outlineProblem(), "");
+        }
+        EXPECT_EQ(probe.arcCountByKind(1), row.arc ? 2 : 0);
+        EXPECT_TRUE(std::isfinite(f.n.AltV1OffsetX));
+        EXPECT_LT(std::fabs(f.n.AltV1OffsetX), 1e8);
+    }
+}
