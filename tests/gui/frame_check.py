@@ -68,7 +68,7 @@ def view_share_not_black(shot, geom):
 
 def open_settings(env, main):
     before = g.active_window(env)
-    g.menu(env, main, -3, "Down", "Return")
+    g.menu(env, main, -4, "Down", "Return")
     g.wait_until("the settings dialog", lambda: g.active_window(env) != before or None, 10)
     g.sync(env)
     return g.active_window(env)

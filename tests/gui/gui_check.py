@@ -887,9 +887,10 @@ def scenario_veltrano(args, display, env, artifacts):
         if w < 1200 or h < 900:
             raise Failure(f"the frame is not maximised: {w}x{h}")
 
-        # The main settings dialog from its menu (the third popup from the right).
+        # The main settings dialog from its menu (the fourth popup from the right: Settings, Project,
+        # Window, Help).
         before = active_window(display.env)
-        menu(display.env, wid, -3, "Down", "Return")
+        menu(display.env, wid, -4, "Down", "Return")
         wait_dialog(display.env, before, "the settings dialog")
         screenshot(display.env, artifacts, f"veltrano-settings-{tag}.png")
         keys(display.env, "Escape")

@@ -174,7 +174,7 @@ def check_small_dialogs(env, artifacts, main, tag):
         g.wait_closed(env, wid, what)
         return shot, x, y, w, h
 
-    _, x, y, w, h = opened("the main settings", lambda: g.menu(env, main, -3, "Down", "Return"),
+    _, x, y, w, h = opened("the main settings", lambda: g.menu(env, main, -4, "Down", "Return"),
                            "small-settings")
     if (w, h) != SETTINGS_CLIENT or y + h > SCREEN[1]:
         raise g.Failure(f"the main settings dialog does not fit the screen whole: {w}x{h} at "

@@ -56,7 +56,7 @@ def click(env, x, y, button=1):
 
 def open_settings(env, main, item, caption):
     before = g.active_window(env)
-    g.menu(env, main, -3, *(["Down"] * (item + 1)), "Return")
+    g.menu(env, main, -4, *(["Down"] * (item + 1)), "Return")
     dlg = g.wait_until(f"the dialog {caption!r}",
                        lambda: (a := g.active_window(env)) != before and a or None, 10)
     g.sync(env)
