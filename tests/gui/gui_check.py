@@ -274,6 +274,10 @@ class _X:
                 ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
             lib.XFree.argtypes = [ctypes.c_void_p]
             lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+            lib.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                             ctypes.POINTER(ctypes.c_int)]
+            lib.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                                   ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
             lib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
                                                  ctypes.c_void_p]
             # A bad window id must not end the check: an error handler that only notes it.
@@ -321,6 +325,38 @@ class _X:
             tst.XTestFakeKeyEvent(dpy, code, 0, 0)
         lib.XSync(dpy, 0)
         return True
+
+    @classmethod
+    def _spare_keycode(cls, lib, dpy):
+        """The highest keycode without any keysym: the key the program gets letters on."""
+        if getattr(cls, "_spare", None) is None:
+            lo, hi = ctypes.c_int(), ctypes.c_int()
+            lib.XDisplayKeycodes(dpy, ctypes.byref(lo), ctypes.byref(hi))
+            free = [c for c in range(lo.value, hi.value + 1)
+                    if all(lib.XKeycodeToKeysym(dpy, c, i) == 0 for i in range(4))]
+            if not free:
+                raise Failure("the keyboard has no spare key for letters off it")
+            cls._spare = free[-1]
+        return cls._spare
+
+    @classmethod
+    def map_spare_key(cls, name_of_display, codepoint):
+        """Puts the character on the spare key (both levels), for every client of the display."""
+        lib, dpy = cls.display(name_of_display)
+        code = cls._spare_keycode(lib, dpy)
+        sym = codepoint if 0xA0 <= codepoint <= 0xFF else 0x01000000 | codepoint
+        syms = (ctypes.c_ulong * 2)(sym, sym)
+        lib.XChangeKeyboardMapping(dpy, code, 2, syms, 1)
+        lib.XSync(dpy, 0)
+
+    @classmethod
+    def press_spare_key(cls, name_of_display):
+        lib, dpy = cls.display(name_of_display)
+        _, tst = cls._libs()
+        code = cls._spare_keycode(lib, dpy)
+        tst.XTestFakeKeyEvent(dpy, code, 1, 0)
+        tst.XTestFakeKeyEvent(dpy, code, 0, 0)
+        lib.XSync(dpy, 0)
 
     @classmethod
     def _property(cls, name_of_display, window, prop, kind):
@@ -529,9 +565,24 @@ def keys(env, *names):
 
 
 def type_text(env, text, delay=12):
-    """Types the text (a few milliseconds between the keys, so xdotool's keymap changes for
-    characters off the keyboard never race) and waits until the program has taken it."""
-    run(["xdotool", "type", "--delay", str(delay), text], env, timeout=10 + len(text) * 0.1)
+    """Types the text and waits until the program has taken it. The keyboard's own characters
+    go through xdotool; one off the keyboard (a Polish letter) is put on a spare key, the
+    program's barrier waited on so it has read the new keymap, and only then pressed:
+    xdotool's own remapping races the program on a loaded machine and loses the letter."""
+    start = 0
+    for i, ch in enumerate(text + "\0"):
+        if ch != "\0" and ord(ch) < 0x80:
+            continue
+        if i > start:
+            part = text[start:i]
+            run(["xdotool", "type", "--delay", str(delay), part], env,
+                timeout=10 + len(part) * 0.1)
+        if ch != "\0":
+            sync(env)
+            _X.map_spare_key(env["DISPLAY"], ord(ch))
+            sync(env)
+            _X.press_spare_key(env["DISPLAY"])
+        start = i + 1
     sync(env)
 
 
