@@ -14,6 +14,7 @@
 #include "app/StartupLanguage.h"
 #include "app/ViewFrameAdapter.h"
 #include "cards/CardCommands.h"
+#include "cards/CostingSummary.h"
 #include "cards/PrintCommands.h"
 #include "costing/CostingCommands.h"
 #include "die/DieCommands.h"
@@ -114,7 +115,14 @@ bool CVeltranoApp::InitInstance() {
             v->OwnLayoutCommands(std::move(layouts));
             v->OwnCommandSet(std::move(edits));
             v->OwnCommandSet(std::make_unique<die::DieCommands>(*v));
-            v->OwnCommandSet(std::make_unique<costing::CostingCommands>(*v));
+            auto costings = std::make_unique<costing::CostingCommands>(*v);
+            view::CVeltranoView* pv = v.get();
+            costings->m_dlgCosting.m_printSummary = [pv](costing::CCostingDlg& dlg) {
+                cards::PrintCostingSummary(
+                    *pv, cards::SummaryValuesFrom(dlg.m_data, dlg.m_lists, dlg.SheetItemTexts()),
+                    dlg.m_strDbFolder, dlg.m_data.language, &dlg);
+            };
+            v->OwnCommandSet(std::move(costings));
             v->OwnCommandSet(std::make_unique<cards::PrintCommands>(*v));
             v->OwnCommandSet(std::make_unique<cards::CardCommands>(*v));
             return v;

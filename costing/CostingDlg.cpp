@@ -553,7 +553,7 @@ void CCostingDlg::BindHandlers() {
         On(id, ui::Notify::KillFocus, [this, id] { OnKillfocusPrice(id); });
     On(kCalculate, ui::Notify::Click, [this] { OnCalculate(); });
     On(kShowSummary, ui::Notify::Click, [this] { OnShowSummary(); });
-    // The summary print is built apart; its button stays greyed until then.
+    On(kPrintSummary, ui::Notify::Click, [this] { OnPrintSummary(); });
     On(kRatesOrAdd, ui::Notify::Click, [this] { OnRatesOrAddEntry(); });
     On(kDelete, ui::Notify::Click, [this] { OnDeleteEntry(); });
     On(kBackup, ui::Notify::Click, [this] { OnBackupPriceLists(); });
@@ -721,8 +721,8 @@ bool CCostingDlg::OnInitDialog() {
     m_strAddPerRun = doc::FormatNumber(m_data.request.addPerRun, m_data.priceDecimals);
     m_strPackDims = Commas(Format("%.2f x %.2f x %.2fmm", m_data.packageLength, m_data.packageWidth,
                                   m_data.packageHeight));
-    // The summary print is not part of this dialog yet.
-    EnableControl(kPrintSummary, false);
+    // The print lives with the cards; without it the button stays greyed.
+    EnableControl(kPrintSummary, static_cast<bool>(m_printSummary));
     UpdateData(false);
     OnPageButton();
     return true;
@@ -1242,9 +1242,30 @@ void CCostingDlg::OnCalculate() {
     OnShowSummary();
 }
 
-void CCostingDlg::OnShowSummary() {
+void CCostingDlg::UpdateSummary() {
     m_data.summary = MakeSummary(m_data.results, m_data.priceDecimals, m_data.request.currency,
                                  m_data.orderVolume);
+}
+
+std::array<std::string, 4> CCostingDlg::SheetItemTexts() const {
+    std::array<std::string, 4> names;
+    for (int r = 0; r < 4; ++r) {
+        const int layer = m_data.request.sheets[static_cast<std::size_t>(r)].layer;
+        std::string& name = names[static_cast<std::size_t>(r)];
+        name = Tr("None", "Brak");
+        for (const LayoutItem& l : RowLayouts(r))
+            if (l.layer == layer) name = Tr(l.en, l.pl);
+    }
+    return names;
+}
+
+void CCostingDlg::OnPrintSummary() {
+    UpdateSummary();
+    if (m_printSummary) m_printSummary(*this);
+}
+
+void CCostingDlg::OnShowSummary() {
+    UpdateSummary();
     m_dlgSummary.m_texts = m_data.summary;
     m_dlgSummary.m_language = m_data.language;
     m_dlgSummary.DoModal();

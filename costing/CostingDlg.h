@@ -4,6 +4,7 @@
 // painted by the dialog itself. All values live in `m_data` and `m_lists`, which the
 // calculation and the summary print read without the dialog.
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -140,6 +141,14 @@ class CCostingDlg : public platform::ui::Dialog {
     void UpdateTotalRun();
     void OnCalculate();
     void OnShowSummary();
+    // The summary texts from the last results.
+    void UpdateSummary();
+    // Print summary: brings the summary up to date and hands the dialog to the print, which
+    // the program sets (the button is greyed while none is set).
+    void OnPrintSummary();
+    std::function<void(CCostingDlg&)> m_printSummary;
+    // The texts of the sheet rows' chosen drawing items.
+    std::array<std::string, 4> SheetItemTexts() const;
     void OnRatesOrAddEntry();
     // The record of each item of a combo family (for the tests and the handlers).
     const std::vector<int>& PrintItems() const { return printItems_; }
