@@ -1,11 +1,14 @@
-// What the benchmarks on documents share: a document environment without files and a
-// repeatable spread of values.
+// What the benchmarks on documents share: a document environment without files, a repeatable
+// spread of values, and the timing of a model generator with the dispatcher's resets.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include <optional>
 #include <string>
 
 #include "doc/DocEnvironment.h"
+#include "doc/Document.h"
 
 namespace bench {
 
@@ -25,5 +28,35 @@ struct Walk {
         return static_cast<double>((state >> 8) % 100000u) / 100000.0 * range;
     }
 };
+
+// The dispatcher's resets before a model is generated: layer 0 current, the model layers 0, 1,
+// 6 and 7 emptied and their boxes reset.
+inline void ResetModelLayers(doc::CVeltranoDoc& d) {
+    d.m_nCurrentLayer = 0;
+    for (int l : {0, 1, 6, 7}) {
+        doc::LayerGroup* g = d.Layer(l);
+        g->m_aLines.RemoveAll();
+        g->m_aDimensions.RemoveAll();
+        g->m_aArcs.RemoveAll();
+        g->m_aTexts.RemoveAll();
+        for (doc::LayerExtents* box : {d.DieBox(l), d.DimensionBox(l), d.OtherBox(l)})
+            *box = doc::LayerExtents{100000.0, 100000.0, -100000.0, -100000.0};
+    }
+}
+
+// Times generate(d) on a document that set(d) has given its model: the resets, then the
+// generator, per iteration. Layer 0's line count at the end is the "lines" counter.
+template <class Set, class Generate>
+void TimeGeneration(benchmark::State& state, Set set, Generate generate) {
+    doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d{env};
+    set(d);
+    for (auto _ : state) {
+        ResetModelLayers(d);
+        generate(d);
+        benchmark::DoNotOptimize(d.Layer(0)->m_aLines.GetSize());
+    }
+    state.counters["lines"] = static_cast<double>(d.Layer(0)->m_aLines.GetSize());
+}
 
 }  // namespace bench

@@ -1,1 +1,1 @@
-veltrano_bench(corrugated DEPS veltrano_models_corrugated veltrano_doc)
+veltrano_bench(corrugated DEPS veltrano_models_standard veltrano_models_corrugated veltrano_doc platform_testing)

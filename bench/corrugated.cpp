@@ -1,19 +1,35 @@
-// Time per generation of each corrugated board sample that is drawn, a thousand generations
-// each, with the dispatcher's resets between generations as the program makes them.
+// Time per generation of each corrugated board sample that is drawn, at the values the sample
+// dialog starts it with (its model and flute defaults, board B), a thousand generations each,
+// with the dispatcher's resets between generations as the program makes them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
-#include "doc/DocEnvironment.h"
+#include "BenchDocument.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "models/corrugated/FluteGenerator.h"
+#include "models/standard/CatalogueDialogs.h"
+#include "models/standard/CommandSupport.h"
+#include "models/standard/CorrugatedDlgIds.h"
+#include "platform/testing/ScriptedHost.h"
 
 namespace {
 
-// Board B as the sample dialog starts it: L 300, W 200, H 150, counts 2, the postal lock.
-void SetSample(doc::CVeltranoDoc& d) {
+namespace ms = models::standard;
+using namespace ms::corrugateddlg;
+
+// The factory settings' OT per flute F, E, B, C, EB, BC.
+constexpr std::array<double, 6> kFactoryOT = {0.3, 0.5, 1, 1, 1.5, 2};
+
+// For the samples the dialog doesn't list: board B as the dialog starts it, L 300, W 200, H 150,
+// counts 2, the postal lock.
+void SetFixed(doc::CVeltranoDoc& d, const std::string& model) {
     doc::ModelParams p(d);
+    p.ModelName = model;
     p.Closing = 1;
     p.Flute.assign(1, 'B');  // gcc 12 -O2 warns falsely on the literal copy
     p.Thickness = 3.0f;
@@ -26,38 +42,64 @@ void SetSample(doc::CVeltranoDoc& d) {
     p.DLCB = 15, p.BEA = 5, p.MFA = 20, p.LLL = 50, p.LLW = 40, p.O = 30, p.TC = 12.5;
 }
 
-void Reset(doc::CVeltranoDoc& d) {
-    d.m_nCurrentLayer = 0;
-    for (int l : {0, 1, 6, 7}) {
-        doc::LayerGroup* g = d.Layer(l);
-        g->m_aLines.RemoveAll();
-        g->m_aDimensions.RemoveAll();
-        g->m_aArcs.RemoveAll();
-        g->m_aTexts.RemoveAll();
-        for (doc::LayerExtents* box : {d.DieBox(l), d.DimensionBox(l), d.OtherBox(l)})
-            *box = doc::LayerExtents{100000.0, 100000.0, -100000.0, -100000.0};
-    }
+// The sample chosen in the dialog on board B and OK pressed, the values handed to the document
+// as the command hands them; false when OK refuses the starting values.
+bool SetSample(doc::CVeltranoDoc& d, const std::string& sample) {
+    platform::testing::ScriptedHost host;
+    platform::testing::ScopedHost scope{host};
+    ms::CCustomCorrugatedDlg dlg;
+    dlg.ApplyTexts(nullptr, 0);
+    dlg.FluteOT = kFactoryOT;
+    dlg.FluteText.assign(1, 'B');  // gcc 12 -O2 warns falsely on the literal copy
+    dlg.Thickness = 3.0f;
+    dlg.FirstShow = true;
+    host.OnceDialog(ms::CCustomCorrugatedDlg::kTemplateId, [&](platform::testing::DialogDriver& g) {
+        const std::vector<std::string> items = g.Items(kModel);
+        const auto it = std::find(items.begin(), items.end(), sample);
+        if (it != items.end()) {
+            g.Select(kModel, static_cast<int>(it - items.begin()));
+            g.Click(kOk);
+        }
+        if (!g.IsEnded()) g.Click(kCancel);
+    });
+    if (dlg.DoModal() != platform::ui::kOk) return false;
+    doc::ModelParams p(d);
+    p.ModelName = "FLUTE " + dlg.SampleName;
+    p.Flute = dlg.FluteText;
+    ms::SampleToDocument(dlg, d);
+    p.FlapAllowance = dlg.FluteValue;
+    const int flute = ms::FluteIndexOf(dlg.FluteText);
+    p.OT = flute < 0 ? 0.0f : static_cast<float>(kFactoryOT[static_cast<std::size_t>(flute)]);
+    p.EffectiveThickness = p.Thickness - p.OT;
+    p.BoardKind = 1;
+    return true;
 }
 
-void Generate(benchmark::State& state, std::string name) {
-    doc::PlainDocEnvironment env;
-    doc::CVeltranoDoc d{env};
-    SetSample(d);
-    doc::ModelParams(d).ModelName = name;
-    for (auto _ : state) {
-        Reset(d);
-        models::corrugated::GenerateFluteModel(d);
-        benchmark::DoNotOptimize(d.Layer(0)->m_aLines.GetSize());
-    }
-    state.counters["lines"] = d.Layer(0)->m_aLines.GetSize();
+void Generate(benchmark::State& state, std::string sample) {
+    bool accepted = true;
+    bench::TimeGeneration(
+        state, [&](doc::CVeltranoDoc& d) { accepted = SetSample(d, sample); },
+        models::corrugated::GenerateFluteModel);
+    if (!accepted) state.SkipWithError("OK refuses the dialog's starting values");
+}
+
+void GenerateFixed(benchmark::State& state, std::string model) {
+    bench::TimeGeneration(
+        state, [&](doc::CVeltranoDoc& d) { SetFixed(d, model); },
+        models::corrugated::GenerateFluteModel);
 }
 
 const int registered = [] {
+    const std::vector<std::string>& listed = ms::CCustomCorrugatedDlg::SampleNames();
     for (const auto& test : models::corrugated::SampleTests()) {
-        if (!models::corrugated::IsSampleBuilt(test.name)) continue;
-        benchmark::RegisterBenchmark(test.name, Generate, std::string(test.name))
-            ->Iterations(1000)
-            ->Unit(benchmark::kMicrosecond);
+        const std::string model = test.name;
+        if (!models::corrugated::IsSampleBuilt(model)) continue;
+        const std::string sample = model.substr(6);  // without "FLUTE "
+        auto* b = std::find(listed.begin(), listed.end(), sample) != listed.end()
+                      ? benchmark::RegisterBenchmark(model.c_str(), Generate, sample)
+                      : benchmark::RegisterBenchmark((model + " (fixed values)").c_str(),
+                                                     GenerateFixed, model);
+        b->Iterations(1000)->Unit(benchmark::kMicrosecond);
     }
     return 0;
 }();

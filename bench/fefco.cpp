@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "doc/DocEnvironment.h"
+#include "BenchDocument.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "models/fefco/FefcoGenerator.h"
@@ -36,30 +36,15 @@ void SetBox(doc::ModelParams& p) {
     p.LLL = p.LLW = p.LidLLL = p.LidLLW = 20;
 }
 
-void Reset(doc::CVeltranoDoc& d) {
-    for (int l : {0, 1, 6, 7}) {
-        doc::LayerGroup* g = d.Layer(l);
-        g->m_aLines.RemoveAll();
-        g->m_aDimensions.RemoveAll();
-        g->m_aArcs.RemoveAll();
-        g->m_aTexts.RemoveAll();
-        for (doc::LayerExtents* box : {d.DieBox(l), d.DimensionBox(l), d.OtherBox(l)})
-            *box = doc::LayerExtents{100000.0, 100000.0, -100000.0, -100000.0};
-    }
-}
-
 void Generate(benchmark::State& state, std::string name) {
-    doc::PlainDocEnvironment env;
-    doc::CVeltranoDoc d{env};
-    doc::ModelParams p(d);
-    SetBox(p);
-    p.ModelName = name;
-    for (auto _ : state) {
-        Reset(d);
-        models::fefco::GenerateFefcoModel(d);
-        benchmark::DoNotOptimize(d.Layer(0)->m_aLines.GetSize());
-    }
-    state.counters["lines"] = d.Layer(0)->m_aLines.GetSize();
+    bench::TimeGeneration(
+        state,
+        [&](doc::CVeltranoDoc& d) {
+            doc::ModelParams p(d);
+            SetBox(p);
+            p.ModelName = name;
+        },
+        models::fefco::GenerateFefcoModel);
 }
 
 const int registered = [] {

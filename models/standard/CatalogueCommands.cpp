@@ -26,7 +26,7 @@ std::array<int*, 4> CountFields(doc::ModelParams& p) {
 
 }  // namespace
 
-void ModelCommands::SampleToDocument(const CCustomSampleDlg& g, doc::CVeltranoDoc& d) {
+void SampleToDocument(const CCustomSampleDlg& g, doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     p.Closing = g.ClosingIndex;
     p.Thickness = g.Thickness;

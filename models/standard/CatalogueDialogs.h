@@ -12,6 +12,10 @@
 #include "models/catalogue/SheetFormRules.h"
 #include "platform/ui/Dialog.h"
 
+namespace doc {
+class CVeltranoDoc;
+}  // namespace doc
+
 namespace view {
 struct DialogStrings;
 }
@@ -177,6 +181,10 @@ class CCustomSampleDlg : public CatalogueDialog {
     CCustomSampleDlg(int templateId, const char* caption);
     explicit CCustomSampleDlg(const platform::res::DialogTemplate& t);
 };
+
+// The sample dialog's closing, thickness, counts, sizes and parameters A to O into the
+// document's model (a value that is not finite keeps the document's), as OK hands them over.
+void SampleToDocument(const CCustomSampleDlg& dlg, doc::CVeltranoDoc& d);
 
 // Edit > Standards > Other > Corrugated board samples (template 363), models "FLUTE " + name:
 // the sample list, flute and thickness, sizes, parameters A to O and counts A to D with the

@@ -81,7 +81,6 @@ class ModelCommands : public view::ModelCommands {
     void DocumentToEcma(doc::CVeltranoDoc& d);
     void FormsToDocument(doc::CVeltranoDoc& d);
     void DocumentToForms(doc::CVeltranoDoc& d);
-    void SampleToDocument(const CCustomSampleDlg& dlg, doc::CVeltranoDoc& d);
     void DocumentToSample(doc::CVeltranoDoc& d, CCustomSampleDlg& dlg);
     // PA2 to PA5 of the flute's row into the document, and PA3 from them.
     void RefreshFlutePA(doc::CVeltranoDoc& d, const std::string& flute);
