@@ -564,6 +564,16 @@ def keys(env, *names):
         sync(env)
 
 
+def key_run(env, *names):
+    """Presses the keys one after the other without waiting in between (the X server keeps
+    their order), then waits until the program has handled them all: for walking a list, where
+    a wait after every key would only repaint each item on the way."""
+    for name in names:
+        if not _X.key(env["DISPLAY"], name):
+            run(["xdotool", "key", "--clearmodifiers", name], env)
+    sync(env)
+
+
 def type_text(env, text, delay=12):
     """Types the text and waits until the program has taken it. The keyboard's own characters
     go through xdotool; one off the keyboard (a Polish letter) is put on a spare key, the

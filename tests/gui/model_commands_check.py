@@ -57,7 +57,7 @@ def focus_style_list(env, wid):
 
 def pick(env, index):
     """Picks an item of the focused drop-down list by the keyboard: Home, then Down."""
-    g.keys(env, "Home", *(["Down"] * index))
+    g.key_run(env, "Home", *(["Down"] * index))
 
 
 def type_field(env, text):
