@@ -102,9 +102,9 @@ class Table : public SampleRegistry {
         RegisterNorloSpareParts01Samples(*this);
         RegisterNorloSpareParts0304Samples(*this);
         RegisterStand02Samples(*this);
-        // The board supports and the stands 1 and 3 wait until the dialog's starting values
-        // give them a closed blank: RegisterBoardSupportSamples, RegisterStand01Samples and
-        // RegisterStand03Samples.
+        RegisterBoardSupportSamples(*this);
+        RegisterStand01Samples(*this);
+        RegisterStand03Samples(*this);
         RegisterCakeboxSamples(*this);
     }
     void Add(int number, SampleFn fn) override {
