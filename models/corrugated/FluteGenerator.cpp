@@ -101,6 +101,7 @@ class Table : public SampleRegistry {
         RegisterNorloDoubleWallSamples(*this);
         RegisterNorloSpareParts01Samples(*this);
         RegisterNorloSpareParts0304Samples(*this);
+        RegisterNorloSpareParts0205Samples(*this);
         RegisterStand02Samples(*this);
         RegisterBoardSupportSamples(*this);
         RegisterStand01Samples(*this);
