@@ -102,6 +102,7 @@ class Table : public SampleRegistry {
         RegisterNorloSpareParts01Samples(*this);
         RegisterNorloSpareParts0304Samples(*this);
         RegisterNorloSpareParts0205Samples(*this);
+        RegisterNorloTuckLidSamples(*this);
         RegisterStand02Samples(*this);
         RegisterBoardSupportSamples(*this);
         RegisterStand01Samples(*this);
