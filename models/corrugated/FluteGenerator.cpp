@@ -103,6 +103,7 @@ class Table : public SampleRegistry {
         RegisterNorloSpareParts0304Samples(*this);
         RegisterNorloSpareParts0205Samples(*this);
         RegisterNorloTuckLidSamples(*this);
+        RegisterNorloTuckLid04Samples(*this);
         RegisterStand02Samples(*this);
         RegisterBoardSupportSamples(*this);
         RegisterStand01Samples(*this);
