@@ -104,6 +104,7 @@ class Table : public SampleRegistry {
         RegisterNorloSpareParts0205Samples(*this);
         RegisterNorloTuckLidSamples(*this);
         RegisterNorloTuckLid04Samples(*this);
+        RegisterBottomLidSamples(*this);
         RegisterStand02Samples(*this);
         RegisterBoardSupportSamples(*this);
         RegisterStand01Samples(*this);

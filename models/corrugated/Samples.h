@@ -42,6 +42,7 @@ void RegisterNorloSpareParts0304Samples(SampleRegistry& r);  // NorloSpareParts0
 void RegisterNorloSpareParts0205Samples(SampleRegistry& r);  // NorloSpareParts0205.cpp
 void RegisterNorloTuckLidSamples(SampleRegistry& r);         // NorloTuckLid.cpp
 void RegisterNorloTuckLid04Samples(SampleRegistry& r);       // NorloTuckLid04.cpp
+void RegisterBottomLidSamples(SampleRegistry& r);            // BottomLid.cpp
 void RegisterBoardSupportSamples(SampleRegistry& r);         // BoardSupport.cpp
 void RegisterStand01Samples(SampleRegistry& r);              // Stand01.cpp
 void RegisterStand02Samples(SampleRegistry& r);              // Stand02.cpp
