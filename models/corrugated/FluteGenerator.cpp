@@ -101,10 +101,14 @@ class Table : public SampleRegistry {
         RegisterNorloDoubleWallSamples(*this);
         RegisterNorloSpareParts01Samples(*this);
         RegisterNorloSpareParts0304Samples(*this);
+        RegisterNorloSpareParts0205Samples(*this);
+        RegisterNorloTuckLidSamples(*this);
+        RegisterNorloTuckLid04Samples(*this);
+        RegisterBottomLidSamples(*this);
         RegisterStand02Samples(*this);
-        // The board supports and the stands 1 and 3 wait until the dialog's starting values
-        // give them a closed blank: RegisterBoardSupportSamples, RegisterStand01Samples and
-        // RegisterStand03Samples.
+        RegisterBoardSupportSamples(*this);
+        RegisterStand01Samples(*this);
+        RegisterStand03Samples(*this);
         RegisterCakeboxSamples(*this);
     }
     void Add(int number, SampleFn fn) override {

@@ -39,6 +39,10 @@ void RegisterNorloTrayLidSamples(SampleRegistry& r);         // NorloTrayLid.cpp
 void RegisterNorloDoubleWallSamples(SampleRegistry& r);      // NorloDoubleWall.cpp
 void RegisterNorloSpareParts01Samples(SampleRegistry& r);    // NorloSpareParts01.cpp
 void RegisterNorloSpareParts0304Samples(SampleRegistry& r);  // NorloSpareParts0304.cpp
+void RegisterNorloSpareParts0205Samples(SampleRegistry& r);  // NorloSpareParts0205.cpp
+void RegisterNorloTuckLidSamples(SampleRegistry& r);         // NorloTuckLid.cpp
+void RegisterNorloTuckLid04Samples(SampleRegistry& r);       // NorloTuckLid04.cpp
+void RegisterBottomLidSamples(SampleRegistry& r);            // BottomLid.cpp
 void RegisterBoardSupportSamples(SampleRegistry& r);         // BoardSupport.cpp
 void RegisterStand01Samples(SampleRegistry& r);              // Stand01.cpp
 void RegisterStand02Samples(SampleRegistry& r);              // Stand02.cpp

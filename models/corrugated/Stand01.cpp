@@ -1,6 +1,7 @@
 // "Stand_01": a floor display stand with shelves. Layer 0 holds the body (side panels with the
 // shelf slots, the back panel, the base tray and the top tray), layer 1 the loose shelf, layer 6
 // the fillings and layer 7 the shelf filling. The shared pieces serve the other stands too.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -46,16 +47,20 @@ void SharedTrayRows(const Place& e, const Sizes& z) {
     e.Line(kKnife, xa - t / 2, -yd + E - z.W, xa - t / 2, -z.yc);
 }
 
-// The seven end-wall corner rows of one quadrant.
+// The seven end-wall corner rows of one quadrant. The corner flap's step sits q/2 - t above
+// the side wall's fold, and its cut must end on the side wall's edge (ya to yb): with walls
+// lower than that (C < q/2 - t, e.g. a 300 mm shelf with 10 mm walls) the step is held at the
+// wall's upper corner, where it would otherwise end in the board and leave the blank open.
 void CornerRows(const Place& e, const Sizes& z) {
     const double t = z.t, E = z.E, q = z.q, xa = z.xa, ya = z.ya;
+    const double step = std::max(ya, std::min(ya - t + q / 2, z.yb));
     e.Line(kKnife, xa - t / 2, z.yc, xa + t / 2, z.yb);
     e.Line(kKnife, xa + t / 2, z.yb, xa + t / 2, ya);
     e.Line(kKnife, xa + t / 2, ya, xa, ya - t);
     e.Line(kCrease, z.xb, ya - t, xa, ya - t);
     e.Line(kKnife, z.xb, z.yd, xa + 1.5 * t + E, z.yd);
-    e.Line(kKnife, xa + 1.5 * t + E, z.yd, xa + 1.5 * t + E, ya - t + q / 2);
-    e.Line(kKnife, xa + 1.5 * t + E, ya - t + q / 2, xa + t / 2, ya - t + q / 2);
+    e.Line(kKnife, xa + 1.5 * t + E, z.yd, xa + 1.5 * t + E, step);
+    e.Line(kKnife, xa + 1.5 * t + E, step, xa + t / 2, step);
 }
 
 void TopTray(doc::CVeltranoDoc& d, const Pen& pen, const Sizes& z) {

@@ -139,6 +139,32 @@ TEST(Stand, ClearanceAndNotchPitch) {
     }
 }
 
+// The corner flap's step lies q/2 - t above the side wall's fold, and its cut ends on the wall's
+// edge; walls lower than that (the dialog's example C 10 with a 300 mm shelf) hold the step at
+// the wall's upper corner, so the top tray and the shelf stay closed; higher walls keep it.
+TEST(Stand, CornerFlapStepEndsOnTheSideWall) {
+    if (!models::corrugated::IsSampleBuilt("FLUTE Stand_01")) GTEST_SKIP() << "not offered yet";
+    struct Row {
+        const char* name;
+        double C, E, step;  // the step above ya
+    };
+    const Row rows[] = {
+        {"FLUTE Stand_01", 10, 2, 10}, {"FLUTE Stand_01", 0, 0, 0},   {"FLUTE Stand_01", 22, 2, 22},
+        {"FLUTE Stand_01", 35, 5, 22}, {"FLUTE Stand_02", 10, 2, 10},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " C " + std::to_string(row.C));
+        Fixture f;
+        Shelves(f, row.name, 2, row.E);
+        f.p.L2 = row.C;
+        const LayerProbe body = f.Run(row.name), shelf(f.d, 1);
+        const double xa = 151.5, ya = 107.5, x = xa + 4.5 + row.E;
+        EXPECT_TRUE(shelf.hasSegment(1, x, ya + row.step, xa + 1.5, ya + row.step));
+        EXPECT_EQ(shelf.outlineProblem(), "");
+        EXPECT_EQ(body.outlineProblem(), "");
+    }
+}
+
 // Stand_02: B = W is not narrow, a hair less is; the base tray keeps its symmetric shape either
 // way. F 0 puts the lowest slot at 2.5t and the plinth's outer fold on its inner one.
 TEST(Stand, LooseShelvesOnAPlinth) {

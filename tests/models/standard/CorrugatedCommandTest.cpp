@@ -33,9 +33,14 @@ TEST(CorrugatedCommand, EveryDrawnSampleDrawsAtTheDialogsDefaults) {
                 const auto it = std::find(items.begin(), items.end(), sample);
                 ASSERT_NE(it, items.end());
                 d.Select(corrugateddlg::kModel, static_cast<int>(it - items.begin()));
-                // The sizes typed as a user would, so that the length and height rules run.
+                // The sizes typed as a user would, so that the length and height rules run: an
+                // easel's board taller than its spine (350), a tower's openings 40 above its
+                // sides' depth (200), as its check asks.
+                const char* height = sample.rfind("BoardSupport_", 0) == 0 ? "520"
+                                     : sample == "Stand_03"                ? "260"
+                                                                           : "160";
                 for (const auto& [id, text] : {std::pair{corrugateddlg::kLength, "320"},
-                                               std::pair{corrugateddlg::kHeight, "160"}}) {
+                                               std::pair{corrugateddlg::kHeight, height}}) {
                     if (!d.IsEnabled(id)) continue;
                     d.Focus(id);
                     d.SetText(id, text);

@@ -423,6 +423,9 @@ TEST(CorrugatedDlg, SamplesNotBuiltYetAreRefused) {
         const bool built = models::corrugated::IsSampleBuilt("FLUTE " + sample);
         const int result = rig.Run([&](DialogDriver& d) {
             Choose(d, sample);
+            // The tower's own check asks for openings 40 above the sides' depth (W 200), which
+            // the starting height (150) is not.
+            if (sample == "Stand_03") Leave(d, kHeight, "240");
             d.Click(kOk);
             if (!d.IsEnded()) {
                 EXPECT_FALSE(built);
