@@ -108,6 +108,7 @@ class Table : public SampleRegistry {
         RegisterCakeboxSamples(*this);
         RegisterElmsgardTuckLid03Samples(*this);
         RegisterElmsgardWrapSamples(*this);
+        RegisterElmsgardDoubleEndTraySamples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -104,6 +104,9 @@ void DialogSizes(doc::ModelParams& p, const std::string& name) {
         const double side = name == "FLUTE Elmsgard NORLO_Wrap_04" ? p.H : p.W;
         if (name != "FLUTE Elmsgard NORLO_Wrap_02") p.L2 = 3.5 * t + 2 * side - 3 * t - 2 * p.SC;
     }
+    // The double-end-wall trays' fixed settings.
+    if (name == "FLUTE Elmsgard NORLO_0403") p.GF = 0, p.SC = 30;
+    if (name.find("FLUTE Elmsgard NORLO_Glimmark_0") == 0) p.SC = 20;
     // The tower's openings are taller than its shelf flaps are deep.
     if (name == "FLUTE Stand_03") {
         p.H = p.W + 100;
