@@ -109,6 +109,7 @@ class Table : public SampleRegistry {
         RegisterElmsgardTuckLid03Samples(*this);
         RegisterElmsgardWrapSamples(*this);
         RegisterElmsgardDoubleEndTraySamples(*this);
+        RegisterBoxInsertSamples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

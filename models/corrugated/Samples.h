@@ -47,6 +47,7 @@ void RegisterCakeboxSamples(SampleRegistry& r);                // Cakebox.cpp
 void RegisterElmsgardTuckLid03Samples(SampleRegistry& r);      // ElmsgardTuckLid03.cpp
 void RegisterElmsgardWrapSamples(SampleRegistry& r);           // ElmsgardWraps.cpp
 void RegisterElmsgardDoubleEndTraySamples(SampleRegistry& r);  // ElmsgardDoubleEndTrays.cpp
+void RegisterBoxInsertSamples(SampleRegistry& r);              // BoxInsert.cpp
 
 // The inputs every sample reads, under the names the samples' formulas use. The dialog's
 // parameters A to O and counts A to D live in the document's shared model fields; this is the

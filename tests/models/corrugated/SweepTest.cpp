@@ -104,6 +104,8 @@ void DialogSizes(doc::ModelParams& p, const std::string& name) {
         const double side = name == "FLUTE Elmsgard NORLO_Wrap_04" ? p.H : p.W;
         if (name != "FLUTE Elmsgard NORLO_Wrap_02") p.L2 = 3.5 * t + 2 * side - 3 * t - 2 * p.SC;
     }
+    // "Box+Insert_02" is square: the dialog makes W follow L.
+    if (name == "FLUTE Box+Insert_02") p.W = p.L;
     // The double-end-wall trays' fixed settings.
     if (name == "FLUTE Elmsgard NORLO_0403") p.GF = 0, p.SC = 30;
     if (name.find("FLUTE Elmsgard NORLO_Glimmark_0") == 0) p.SC = 20;
