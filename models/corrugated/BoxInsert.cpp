@@ -7,10 +7,7 @@
 #include <cmath>
 
 #include "doc/Document.h"
-#include "doc/Intersect.h"
 #include "doc/ModelData.h"
-#include "doc/Records.h"
-#include "doc/Rotate.h"
 #include "models/corrugated/InsertRow.h"
 #include "models/corrugated/Samples.h"
 
@@ -20,14 +17,13 @@ namespace {
 
 using models::fefco::Put;
 using models::fefco::PutNest;
-using models::fefco::Trunc;
 
 constexpr double kBevel = 0.26794919;  // the dust flaps' bevel
 
 struct Box {
     double L, W, H, A, B, C, D, G, PH, I, J, K, PL, O, t, fa, THK;
     int closing;  // 0 to 2
-    double X1, X2, X3, X4, Xl, Xm, Y1, Y2, Y3, Y4, n, r;
+    double X1, X2, X3, X4, Xl, Xm, Y1, Y2, Y3, Y4, r;
     explicit Box(const FluteInputs& in)
         : L(in.L),
           W(in.W),
@@ -58,8 +54,6 @@ struct Box {
         Y2 = Y1 + H + 2 * t;
         Y3 = Y2 + B;
         Y4 = Y3 + W + fa - t;
-        // Half the flute allowance as a working value: the user's parameter N stays as entered.
-        n = fa / 2;
         r = PH >= 20 ? 10 : 5;
     }
 };
@@ -111,102 +105,14 @@ void GlueFlapLidAndTop(const Pen& pen, const Box& b) {
     pen.Line(kKnife, X4, Y2, X4, Y1);
 }
 
-// The relief hole at X and the notch beside it on its left (tangent at 135 degrees), down to the
-// flap's cut at -n: the rows t3 to t8 of a pass; `right` is drawn between the arc and the left
-// tangent (the cut that leaves the hole on its right).
-template <class Right>
-void HoleWithNotch(const Pen& pen, const Box& b, const ReliefHoles& h, double X, Right right) {
-    const double t = b.t, G = b.G, I = b.I, Y1 = b.Y1, c45 = h.c45, rho = h.rho;
-    pen.Arc(kKnife, X, h.Yc, rho, b.K, 135);
-    right();
-    pen.Line(kKnife, X - c45, h.Yc + c45, X - G - I + rho - 2 * c45, Y1 - I);
-    pen.Line(kKnife, X - G - I + rho - 2 * c45, Y1 - I, X - 1.5 * t,
-             Y1 - G - 2 * I + 2.25 * t - 2 * c45);
-    pen.Line(kKnife, X - 1.5 * t, Y1 - G - 2 * I + 2.25 * t - 2 * c45, X - 1.5 * t, -b.n);
-}
-
-// The rounded corner of one insert pass: the last three lines of the current layer (t34 down
-// the slot's side, t35 along -t, t36 down the pass's edge) edited in place. Nothing is edited
-// unless all three were stored and the edit comes out finite.
-void RoundInsertCorner(const Pen& pen, const Box& b, double X, int stored) {
-    doc::CVeltranoDoc& d = pen.Doc();
-    const int count = d.GetLineCount();
-    if (stored != 3 || count < 3) return;
-    doc::CLinia* t34 = d.GetLine(count - 3);
-    doc::CLinia* t35 = d.GetLine(count - 2);
-    doc::CLinia* t36 = d.GetLine(count - 1);
-    if (!t34 || !t35 || !t36) return;
-    const double t = b.t, J = b.J;
-    doc::CLinia turned = *t36;
-    doc::RotateLine(turned, -2 * J, X + 4 * t, -b.H);
-    doc::Flag ok = 0;
-    const doc::CPunkt P = doc::IntersectLines(*t35, turned, &ok);
-    const double rf = std::min(Trunc((t35->x1 - P.x - 2) / 2), Trunc(25 - t - 2));
-    const double a1 = t35->x1 - rf, a2 = P.x + rf * TanD((90 - 2 * J) / 2);
-    const double ex = a2 - rf * CosD(2 * J), ey = -t - rf + rf * SinD(2 * J);
-    if (!models::fefco::AllFinite({turned.x2, turned.y2, P.x, P.y, rf, a1, a2, ex, ey})) return;
-    *t36 = turned;
-    t35->x2 = P.x;
-    t36->x1 = P.x;
-    t36->y1 = P.y;
-    t35->x1 = a1;
-    t34->y2 = -t - rf;
-    pen.Arc(kKnife, a1, -t - rf, rf, 0, 90);
-    t35->x2 = a2;
-    t36->x1 = ex;
-    t36->y1 = ey;
-    pen.Arc(kKnife, a2, -t - rf, rf, 90, 180 - 2 * J);
-}
-
-// One pass of the first sample's insert row at the crease X (X1, then X3).
-void InsertPass01(const Pen& pen, const Box& b, const ReliefHoles& h, const InsertSizes& z,
-                  double X) {
-    const double W = b.W, H = b.H, L = b.L, t = b.t, fa = b.fa, n = b.n, Yc = h.Yc;
-    const double w5 = z.w5, l = X - W / 2, e = X + W / 2 + fa / 2;
-    const double xk = X + h.cK + TanD(b.K) * (Yc + h.sK - 3 * t);
-    pen.Line(kKnife, l, 0, l + n, -n);
-    pen.Line(kKnife, l + n, -n, X - 1.5 * t, -n);
-    HoleWithNotch(pen, b, h, X, [&] { pen.Line(kKnife, X + h.cK, Yc + h.sK, xk, 3 * t); });
-    pen.Line(kCutCrease, l, 0, X - b.G / 2 - b.I + 0.375 * t - h.c45,
-             b.Y1 - b.G / 2 - b.I + 0.375 * t - h.c45);
-    pen.Line(kKnife, X - 4 * t - z.h15, -n, X - 4 * t, -n - z.h35);
-    pen.Line(kKnife, X - 4 * t, -n - z.h35, X - 4 * t, -H);
-    pen.Line(kKnife, X - 4 * t, -H, X - L - fa + W / 2, -H);
-    pen.Line(kCrease, l, 0, l, -25);
-    pen.Line(kCrease, l, -H + 25, l, -H);
-    pen.Line(kKnife, l + w5, -25, l - 3.5, -25);
-    pen.Arc(kKnife, l - 3.5, -27.5, 2.5, 90, 270);
-    pen.Line(kKnife, l + w5 - 3, -30, l - 3.5, -30);
-    pen.Arc(kKnife, l + w5, -30, 5, 0, 90);
-    pen.Arc(kKnife, l + w5 - 3, -33, 3, 0, 90);
-    pen.Line(kKnife, l + w5 + 5, -30, l + w5 + 5, -H + 30);
-    pen.Line(kKnife, l + w5, -33, l + w5, -H + 33);
-    pen.Line(kKnife, l + w5, -H + 25, l - 3.5, -H + 25);
-    pen.Arc(kKnife, l - 3.5, -H + 27.5, 2.5, 90, 270);
-    pen.Line(kKnife, l + w5 - 3, -H + 30, l - 3.5, -H + 30);
-    pen.Arc(kKnife, l + w5, -H + 30, 5, 270, 360);
-    pen.Arc(kKnife, l + w5 - 3, -H + 33, 3, 270, 360);
-    pen.Line(kCrease, e, -25, e, -25 - z.h3);
-    pen.Line(kKnife, e, -25 - z.h3, e, -H + z.h3);
-    pen.Line(kCrease, e, -H + z.h3, e, -H);
-    pen.Line(kKnife, xk, 3 * t, e - w5, 3 * t);
-    pen.Line(kKnife, e - w5, 3 * t, e - w5, -20);
-    pen.Line(kKnife, e - w5, -20, e + 3.5, -20);
-    pen.Arc(kKnife, e + 3.5, -22.5, 2.5, 270, 90);
-    pen.Line(kKnife, e + 3.5, -25, e - w5 - 5, -25);
-    int stored = pen.Line(kKnife, e - w5 - 5, -25, e - w5 - 5, -t);
-    stored += pen.Line(kKnife, e - w5 - 5, -t, X + 4 * t, -t);
-    stored += pen.Line(kKnife, X + 4 * t, -t, X + 4 * t, -H);
-    RoundInsertCorner(pen, b, X, stored);
-}
-
 // One pass of the second sample's insert row at the crease X (X1, then X3).
-void InsertPass02(const Pen& pen, const Box& b, const ReliefHoles& h, double X) {
-    const double W = b.W, H = b.H, t = b.t, fa = b.fa, n = b.n, Yc = h.Yc;
+void InsertPass02(const Pen& pen, const Box& b, const InsertRow& row, double X) {
+    const ReliefHoles& h = row.h;
+    const double W = b.W, H = b.H, t = b.t, fa = b.fa, n = row.n, Yc = h.Yc;
     const double e = X + W / 2 + fa / 2, xk = X + h.cK + TanD(b.K) * (Yc + h.sK);
     pen.Line(kKnife, X - W / 2 - fa / 2, 0, X - W / 2 + n, -n);
     pen.Line(kKnife, X - W / 2 + n, -n, X - 1.5 * t, -n);
-    HoleWithNotch(pen, b, h, X, [&] { pen.Line(kKnife, X + h.cK, Yc + h.sK, xk, 0); });
+    HoleWithNotch(pen, row, X, xk, 0);
     pen.Line(kCutCrease, X - W / 2 - fa / 6, -fa / 6, X - b.G / 2 - b.I + 0.375 * t - h.c45,
              b.Y1 - b.G / 2 - b.I + 0.375 * t - h.c45);
     pen.Line(kCrease, e, 0, xk, 0);
@@ -227,8 +133,9 @@ void Draw(doc::CVeltranoDoc& d, bool second) {
     const Pen pen(d);
     const double A = b.A, W = b.W, H = b.H, L = b.L, t = b.t, fa = b.fa, G = b.G, J = b.J;
     const double X1 = b.X1, X2 = b.X2, X3 = b.X3, X4 = b.X4, Y1 = b.Y1, Y2 = b.Y2;
-    const ReliefHoles h(t, G, Y1, J, b.K);
-    const InsertSizes z(W, H);
+    const InsertRow row(W, H, L, t, fa, G, b.I, J, b.K);
+    const ReliefHoles& h = row.h;
+    const InsertSizes& z = row.z;
     const double Yc = h.Yc, c45 = h.c45, cJ = h.cJ, sJ = h.sJ, tJ = TanD(J);
 
     GlueFlapLidAndTop(pen, b);
@@ -242,7 +149,7 @@ void Draw(doc::CVeltranoDoc& d, bool second) {
         pen.Line(kCrease, X1 - W / 2, 0, A + W / 2, 0);
         pen.Arc(kKnife, X2, Yc, h.rho, 45, 180 - J);
         // Two passes, X1 then X3; the step bounds the loop whatever the sizes.
-        for (double X : {X1, X3}) InsertPass01(pen, b, h, z, X);
+        for (double X : {X1, X3}) LockingInsertPass(pen, row, X, 1);
         pen.Line(kCrease, X4 - tJ * W / 2, 0, X3 + W / 2 + fa / 2 - z.w5, 0);
         pen.Line(kKnife, X4, Y1, X4 - tJ * (W / 2 + H), -H);
         pen.Line(kKnife, X4 - tJ * (W / 2 + H), -H, X3 + 4 * t, -H);
@@ -262,11 +169,11 @@ void Draw(doc::CVeltranoDoc& d, bool second) {
             pen.Line(kKnife, xs, -H, Xn - 4 * t, -H);
             pen.Line(kCrease, xs, 0, Xc, 0);
             pen.Line(kCrease, Xc, 0, Xc, -H);
-            pen.Line(kKnife, Xn - 0.15 * H - 4 * t, -b.n, Xn - 4 * t, -0.35 * H - b.n);
-            pen.Line(kKnife, Xn - 4 * t, -0.35 * H - b.n, Xn - 4 * t, -H);
+            pen.Line(kKnife, Xn - 0.15 * H - 4 * t, -row.n, Xn - 4 * t, -0.35 * H - row.n);
+            pen.Line(kKnife, Xn - 4 * t, -0.35 * H - row.n, Xn - 4 * t, -H);
         }
         pen.Arc(kKnife, X2, Yc, h.rho, J, 135);
-        for (double X : {X1, X3}) InsertPass02(pen, b, h, X);
+        for (double X : {X1, X3}) InsertPass02(pen, b, row, X);
     }
 
     pen.Line(kCrease, A, Y1, A, Y2);

@@ -110,6 +110,7 @@ class Table : public SampleRegistry {
         RegisterElmsgardWrapSamples(*this);
         RegisterElmsgardDoubleEndTraySamples(*this);
         RegisterBoxInsertSamples(*this);
+        RegisterDostanFrendalSamples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "doc/Points.h"
+#include "models/corrugated/Samples.h"
 
 namespace models::corrugated {
 
@@ -52,5 +53,39 @@ struct InsertSizes {
           h15(h35 - 2 < 15 ? h35 - 2 : 15),
           h3((H - 25) / 3) {}
 };
+
+// The sizes an insert row is drawn from, with its holes and slot sizes. n is half the flute
+// allowance, the depth of the bottom flaps' cut below the insert crease y = 0.
+struct InsertRow {
+    double W, H, L, t, fa, n, G, I, J, K, Y1;
+    ReliefHoles h;
+    InsertSizes z;
+    InsertRow(double W_, double H_, double L_, double t_, double fa_, double G_, double I_,
+              double J_, double K_)
+        : W(W_),
+          H(H_),
+          L(L_),
+          t(t_),
+          fa(fa_),
+          n(fa_ / 2),
+          G(G_),
+          I(I_),
+          J(J_),
+          K(K_),
+          Y1(W_ / 2),
+          h(t_, G_, W_ / 2, J_, K_),
+          z(W_, H_) {}
+};
+
+// The relief hole at the crease X with its arc from K to 135 degrees, the cut leaving its right
+// side (from the tangent point at K to (rx, ry)), and the notch on its left (tangent at 135
+// degrees) down to the flap's cut at -n. Drawn through pen as it is (a mirrored pen mirrors it).
+void HoleWithNotch(const Pen& pen, const InsertRow& r, double X, double rx, double ry);
+
+// One pass of the locking insert row at the crease X: the bottom flap's cut, the hole and notch,
+// the slots with rounded ends along the short panel's crease, the long panel's insert piece and
+// its corner rounded to the edge turned by 2J. sx -1 draws the mirror image about X (the hole's
+// right cut at 180 - K and the slots to the right of X).
+void LockingInsertPass(const Pen& pen, const InsertRow& r, double X, double sx);
 
 }  // namespace models::corrugated

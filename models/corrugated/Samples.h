@@ -48,6 +48,7 @@ void RegisterElmsgardTuckLid03Samples(SampleRegistry& r);      // ElmsgardTuckLi
 void RegisterElmsgardWrapSamples(SampleRegistry& r);           // ElmsgardWraps.cpp
 void RegisterElmsgardDoubleEndTraySamples(SampleRegistry& r);  // ElmsgardDoubleEndTrays.cpp
 void RegisterBoxInsertSamples(SampleRegistry& r);              // BoxInsert.cpp
+void RegisterDostanFrendalSamples(SampleRegistry& r);          // DostanFrendal.cpp
 
 // The inputs every sample reads, under the names the samples' formulas use. The dialog's
 // parameters A to O and counts A to D live in the document's shared model fields; this is the
