@@ -110,6 +110,11 @@ class Table : public SampleRegistry {
         RegisterStand01Samples(*this);
         RegisterStand03Samples(*this);
         RegisterCakeboxSamples(*this);
+        RegisterElmsgardTuckLid03Samples(*this);
+        RegisterElmsgardWrapSamples(*this);
+        RegisterElmsgardDoubleEndTraySamples(*this);
+        RegisterBoxInsertSamples(*this);
+        RegisterDostanFrendalSamples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -27,27 +27,32 @@ class SampleRegistry {
 };
 
 // Each family's source registers its samples; the generator calls every registration once.
-void RegisterMailerSamples(SampleRegistry& r);               // Mailers0427.cpp
-void RegisterTubeSamples(SampleRegistry& r);                 // Tube0701.cpp
-void RegisterWrapperSamples(SampleRegistry& r);              // Wrappers.cpp
-void RegisterMerrowfieldSamples(SampleRegistry& r);          // Merrowfield.cpp
-void RegisterFoldingLidSamples(SampleRegistry& r);           // FoldingLid.cpp
-void RegisterMorvelliInsertSamples(SampleRegistry& r);       // MorvelliInsert.cpp
-void RegisterWrapSamples(SampleRegistry& r);                 // Wraps0914.cpp
-void RegisterSeparatorSamples(SampleRegistry& r);            // Separators.cpp
-void RegisterNorloTrayLidSamples(SampleRegistry& r);         // NorloTrayLid.cpp
-void RegisterNorloDoubleWallSamples(SampleRegistry& r);      // NorloDoubleWall.cpp
-void RegisterNorloSpareParts01Samples(SampleRegistry& r);    // NorloSpareParts01.cpp
-void RegisterNorloSpareParts0304Samples(SampleRegistry& r);  // NorloSpareParts0304.cpp
-void RegisterNorloSpareParts0205Samples(SampleRegistry& r);  // NorloSpareParts0205.cpp
-void RegisterNorloTuckLidSamples(SampleRegistry& r);         // NorloTuckLid.cpp
-void RegisterNorloTuckLid04Samples(SampleRegistry& r);       // NorloTuckLid04.cpp
-void RegisterBottomLidSamples(SampleRegistry& r);            // BottomLid.cpp
-void RegisterBoardSupportSamples(SampleRegistry& r);         // BoardSupport.cpp
-void RegisterStand01Samples(SampleRegistry& r);              // Stand01.cpp
-void RegisterStand02Samples(SampleRegistry& r);              // Stand02.cpp
-void RegisterStand03Samples(SampleRegistry& r);              // Stand03.cpp
-void RegisterCakeboxSamples(SampleRegistry& r);              // Cakebox.cpp
+void RegisterMailerSamples(SampleRegistry& r);                 // Mailers0427.cpp
+void RegisterTubeSamples(SampleRegistry& r);                   // Tube0701.cpp
+void RegisterWrapperSamples(SampleRegistry& r);                // Wrappers.cpp
+void RegisterMerrowfieldSamples(SampleRegistry& r);            // Merrowfield.cpp
+void RegisterFoldingLidSamples(SampleRegistry& r);             // FoldingLid.cpp
+void RegisterMorvelliInsertSamples(SampleRegistry& r);         // MorvelliInsert.cpp
+void RegisterWrapSamples(SampleRegistry& r);                   // Wraps0914.cpp
+void RegisterSeparatorSamples(SampleRegistry& r);              // Separators.cpp
+void RegisterNorloTrayLidSamples(SampleRegistry& r);           // NorloTrayLid.cpp
+void RegisterNorloDoubleWallSamples(SampleRegistry& r);        // NorloDoubleWall.cpp
+void RegisterNorloSpareParts01Samples(SampleRegistry& r);      // NorloSpareParts01.cpp
+void RegisterNorloSpareParts0304Samples(SampleRegistry& r);    // NorloSpareParts0304.cpp
+void RegisterNorloSpareParts0205Samples(SampleRegistry& r);    // NorloSpareParts0205.cpp
+void RegisterNorloTuckLidSamples(SampleRegistry& r);           // NorloTuckLid.cpp
+void RegisterNorloTuckLid04Samples(SampleRegistry& r);         // NorloTuckLid04.cpp
+void RegisterBottomLidSamples(SampleRegistry& r);              // BottomLid.cpp
+void RegisterBoardSupportSamples(SampleRegistry& r);           // BoardSupport.cpp
+void RegisterStand01Samples(SampleRegistry& r);                // Stand01.cpp
+void RegisterStand02Samples(SampleRegistry& r);                // Stand02.cpp
+void RegisterStand03Samples(SampleRegistry& r);                // Stand03.cpp
+void RegisterCakeboxSamples(SampleRegistry& r);                // Cakebox.cpp
+void RegisterElmsgardTuckLid03Samples(SampleRegistry& r);      // ElmsgardTuckLid03.cpp
+void RegisterElmsgardWrapSamples(SampleRegistry& r);           // ElmsgardWraps.cpp
+void RegisterElmsgardDoubleEndTraySamples(SampleRegistry& r);  // ElmsgardDoubleEndTrays.cpp
+void RegisterBoxInsertSamples(SampleRegistry& r);              // BoxInsert.cpp
+void RegisterDostanFrendalSamples(SampleRegistry& r);          // DostanFrendal.cpp
 
 // The inputs every sample reads, under the names the samples' formulas use. The dialog's
 // parameters A to O and counts A to D live in the document's shared model fields; this is the

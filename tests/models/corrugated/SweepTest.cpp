@@ -99,6 +99,19 @@ void DialogSizes(doc::ModelParams& p, const std::string& name) {
         p.GF = (p.H + p.L2 + 2 * t + p.H2) * (p.BottomLocksL - 1) + p.H + 2.5 * t + p.H2;
         if (name == "FLUTE Stand_02") p.SW = p.H + p.H2 + t, p.GF += t + p.SW;
     }
+    // A wrap round a product longer than its insert, the insert's height C as the dialog derives
+    // it from W (from H for "_04") and B.
+    if (name.find("FLUTE Elmsgard NORLO_Wrap_0") == 0) {
+        const double t = static_cast<double>(p.Thickness);
+        p.W = p.H = 100;
+        const double side = name == "FLUTE Elmsgard NORLO_Wrap_04" ? p.H : p.W;
+        if (name != "FLUTE Elmsgard NORLO_Wrap_02") p.L2 = 3.5 * t + 2 * side - 3 * t - 2 * p.SC;
+    }
+    // "Box+Insert_02" is square: the dialog makes W follow L.
+    if (name == "FLUTE Box+Insert_02") p.W = p.L;
+    // The double-end-wall trays' fixed settings.
+    if (name == "FLUTE Elmsgard NORLO_0403") p.GF = 0, p.SC = 30;
+    if (name.find("FLUTE Elmsgard NORLO_Glimmark_0") == 0) p.SC = 20;
     // The tower's openings are taller than its shelf flaps are deep.
     if (name == "FLUTE Stand_03") {
         p.H = p.W + 100;

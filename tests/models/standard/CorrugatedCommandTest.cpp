@@ -45,6 +45,14 @@ TEST(CorrugatedCommand, EveryDrawnSampleDrawsAtTheDialogsDefaults) {
                     d.Focus(id);
                     d.SetText(id, text);
                 }
+                // A wrap's insert (about 2 W, or 2 H for "_04") must fit in its height L.
+                if (sample.starts_with("Elmsgard NORLO_Wrap_0")) {
+                    for (const auto& [id, text] : {std::pair{corrugateddlg::kWidth, "100"},
+                                                   std::pair{corrugateddlg::kHeight, "100"}}) {
+                        d.Focus(id);
+                        d.SetText(id, text);
+                    }
+                }
                 d.Click(corrugateddlg::kOk);
                 EXPECT_TRUE(d.IsEnded());
                 if (!d.IsEnded()) d.Click(corrugateddlg::kCancel);

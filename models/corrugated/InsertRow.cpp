@@ -1,0 +1,113 @@
+#include "models/corrugated/InsertRow.h"
+
+#include <algorithm>
+
+#include "doc/Document.h"
+#include "doc/Intersect.h"
+#include "doc/Records.h"
+#include "doc/Rotate.h"
+
+namespace models::corrugated {
+
+namespace {
+
+using models::fefco::Trunc;
+
+// The rounded corner of one locking pass: the last three lines of the current layer (t34 down
+// the slot's side, t35 along -t, t36 down the pass's edge) edited in place, worked out in the
+// pass's own frame (x multiplied by sx) and written back. Nothing is edited unless all three were
+// stored and the edit comes out finite.
+void RoundInsertCorner(const Pen& pen, const InsertRow& r, double X, double sx, int stored) {
+    doc::CVeltranoDoc& d = pen.Doc();
+    const int count = d.GetLineCount();
+    if (stored != 3 || count < 3) return;
+    doc::CLinia* rec[3] = {d.GetLine(count - 3), d.GetLine(count - 2), d.GetLine(count - 1)};
+    if (!rec[0] || !rec[1] || !rec[2]) return;
+    doc::CLinia l[3] = {*rec[0], *rec[1], *rec[2]};
+    for (doc::CLinia& a : l) a.x1 *= sx, a.x2 *= sx;
+    doc::CLinia &t34 = l[0], &t35 = l[1], &t36 = l[2];
+    const double t = r.t, J = r.J;
+    doc::RotateLine(t36, -2 * J, X + 4 * t, -r.H);
+    doc::Flag ok = 0;
+    const doc::CPunkt P = doc::IntersectLines(t35, t36, &ok);
+    const double rf = std::min(Trunc((t35.x1 - P.x - 2) / 2), Trunc(25 - t - 2));
+    t35.x2 = P.x;
+    t36.x1 = P.x;
+    t36.y1 = P.y;
+    t35.x1 -= rf;
+    t34.y2 = -t - rf;
+    t35.x2 = P.x + rf * TanD((90 - 2 * J) / 2);
+    t36.x1 = t35.x2 - rf * CosD(2 * J);
+    t36.y1 = -t - rf + rf * SinD(2 * J);
+    for (const doc::CLinia& a : l)
+        if (!models::fefco::AllFinite({a.x1, a.y1, a.x2, a.y2})) return;
+    for (int i = 0; i < 3; ++i) {
+        rec[i]->x1 = sx * l[i].x1;
+        rec[i]->y1 = l[i].y1;
+        rec[i]->x2 = sx * l[i].x2;
+        rec[i]->y2 = l[i].y2;
+    }
+    // A radius of 0 or below adds no arc (the adder refuses it); the ends have still moved.
+    const Pen m = pen.Mirrored(sx, 1.0);
+    m.Arc(kKnife, t35.x1, -t - rf, rf, 0, 90);
+    m.Arc(kKnife, t35.x2, -t - rf, rf, 90, 180 - 2 * J);
+}
+
+}  // namespace
+
+void HoleWithNotch(const Pen& pen, const InsertRow& r, double X, double rx, double ry) {
+    const ReliefHoles& h = r.h;
+    const double t = r.t, G = r.G, I = r.I, Y1 = r.Y1, c45 = h.c45, rho = h.rho;
+    pen.Arc(kKnife, X, h.Yc, rho, r.K, 135);
+    pen.Line(kKnife, X + h.cK, h.Yc + h.sK, rx, ry);
+    pen.Line(kKnife, X - c45, h.Yc + c45, X - G - I + rho - 2 * c45, Y1 - I);
+    pen.Line(kKnife, X - G - I + rho - 2 * c45, Y1 - I, X - 1.5 * t,
+             Y1 - G - 2 * I + 2.25 * t - 2 * c45);
+    pen.Line(kKnife, X - 1.5 * t, Y1 - G - 2 * I + 2.25 * t - 2 * c45, X - 1.5 * t, -r.n);
+}
+
+void LockingInsertPass(const Pen& base, const InsertRow& r, double Xreal, double sx) {
+    const Pen pen = base.Mirrored(sx, 1.0);
+    const double X = sx * Xreal;
+    const ReliefHoles& h = r.h;
+    const InsertSizes& z = r.z;
+    const double W = r.W, H = r.H, L = r.L, t = r.t, fa = r.fa, n = r.n, Yc = h.Yc;
+    const double w5 = z.w5, l = X - W / 2, e = X + W / 2 + fa / 2;
+    const double xk = X + h.cK + TanD(r.K) * (Yc + h.sK - 3 * t);
+    pen.Line(kKnife, l, 0, l + n, -n);
+    pen.Line(kKnife, l + n, -n, X - 1.5 * t, -n);
+    HoleWithNotch(pen, r, X, xk, 3 * t);
+    pen.Line(kCutCrease, l, 0, X - r.G / 2 - r.I + 0.375 * t - h.c45,
+             r.Y1 - r.G / 2 - r.I + 0.375 * t - h.c45);
+    pen.Line(kKnife, X - 4 * t - z.h15, -n, X - 4 * t, -n - z.h35);
+    pen.Line(kKnife, X - 4 * t, -n - z.h35, X - 4 * t, -H);
+    pen.Line(kKnife, X - 4 * t, -H, X - L - fa + W / 2, -H);
+    pen.Line(kCrease, l, 0, l, -25);
+    pen.Line(kCrease, l, -H + 25, l, -H);
+    pen.Line(kKnife, l + w5, -25, l - 3.5, -25);
+    pen.Arc(kKnife, l - 3.5, -27.5, 2.5, 90, 270);
+    pen.Line(kKnife, l + w5 - 3, -30, l - 3.5, -30);
+    pen.Arc(kKnife, l + w5, -30, 5, 0, 90);
+    pen.Arc(kKnife, l + w5 - 3, -33, 3, 0, 90);
+    pen.Line(kKnife, l + w5 + 5, -30, l + w5 + 5, -H + 30);
+    pen.Line(kKnife, l + w5, -33, l + w5, -H + 33);
+    pen.Line(kKnife, l + w5, -H + 25, l - 3.5, -H + 25);
+    pen.Arc(kKnife, l - 3.5, -H + 27.5, 2.5, 90, 270);
+    pen.Line(kKnife, l + w5 - 3, -H + 30, l - 3.5, -H + 30);
+    pen.Arc(kKnife, l + w5, -H + 30, 5, 270, 360);
+    pen.Arc(kKnife, l + w5 - 3, -H + 33, 3, 270, 360);
+    pen.Line(kCrease, e, -25, e, -25 - z.h3);
+    pen.Line(kKnife, e, -25 - z.h3, e, -H + z.h3);
+    pen.Line(kCrease, e, -H + z.h3, e, -H);
+    pen.Line(kKnife, xk, 3 * t, e - w5, 3 * t);
+    pen.Line(kKnife, e - w5, 3 * t, e - w5, -20);
+    pen.Line(kKnife, e - w5, -20, e + 3.5, -20);
+    pen.Arc(kKnife, e + 3.5, -22.5, 2.5, 270, 90);
+    pen.Line(kKnife, e + 3.5, -25, e - w5 - 5, -25);
+    int stored = pen.Line(kKnife, e - w5 - 5, -25, e - w5 - 5, -t);
+    stored += pen.Line(kKnife, e - w5 - 5, -t, X + 4 * t, -t);
+    stored += pen.Line(kKnife, X + 4 * t, -t, X + 4 * t, -H);
+    RoundInsertCorner(base, r, X, sx, stored);
+}
+
+}  // namespace models::corrugated

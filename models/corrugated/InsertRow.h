@@ -1,0 +1,91 @@
+#pragma once
+// What the tube boxes with a bottom flap row and an insert row below it share ("Box+Insert_01",
+// "_02" and the Dostan Frendal NORLO boxes): the small round relief holes at the panel creases
+// just above the bottom crease, the tangent cuts that leave them, and the insert row's sizes.
+
+#include <cmath>
+
+#include "doc/Points.h"
+#include "models/corrugated/Samples.h"
+
+namespace models::corrugated {
+
+// Sine, cosine and tangent of degrees through the document's pi.
+inline double SinD(double a) {
+    return std::sin(a * doc::kPi / 180.0);
+}
+inline double CosD(double a) {
+    return std::cos(a * doc::kPi / 180.0);
+}
+inline double TanD(double a) {
+    return std::tan(a * doc::kPi / 180.0);
+}
+
+// The relief holes of radius 0.75 t centred G - radius above the bottom crease Y1 (their tops at
+// Y1 + G), and where a tangent cut at angle phi leaving a hole crosses y = Y1, measured from the
+// hole's centre line: the hole's own chord while the tangent point lies at or below Y1.
+struct ReliefHoles {
+    double rho, Yc, c45, cJ, sJ, cK, sK, d45, dJ, dK;
+    ReliefHoles(double t, double G, double Y1, double J, double K)
+        : rho(0.75 * t),
+          Yc(Y1 + G - 0.75 * t),
+          c45(rho * CosD(45)),
+          cJ(rho * CosD(J)),
+          sJ(rho * SinD(J)),
+          cK(rho * CosD(K)),
+          sK(rho * SinD(K)),
+          d45(Crossing(G, Y1, 45)),
+          dJ(Crossing(G, Y1, J)),
+          dK(Crossing(G, Y1, K)) {}
+    double Crossing(double G, double Y1, double phi) const {
+        if (Yc + rho * SinD(phi) <= Y1) return std::sqrt(rho * rho - (rho - G) * (rho - G));
+        return rho * CosD(phi) + TanD(phi) * (rho * SinD(phi) + G - rho);
+    }
+};
+
+// The insert row's slot sizes: w5 = W/5 up to 20, h35 = H/2 up to 35, h15 = h35 - 2 up to 15,
+// h3 = (H - 25)/3.
+struct InsertSizes {
+    double w5, h35, h15, h3;
+    InsertSizes(double W, double H)
+        : w5(W / 5 < 20 ? W / 5 : 20),
+          h35(H / 2 < 35 ? H / 2 : 35),
+          h15(h35 - 2 < 15 ? h35 - 2 : 15),
+          h3((H - 25) / 3) {}
+};
+
+// The sizes an insert row is drawn from, with its holes and slot sizes. n is half the flute
+// allowance, the depth of the bottom flaps' cut below the insert crease y = 0.
+struct InsertRow {
+    double W, H, L, t, fa, n, G, I, J, K, Y1;
+    ReliefHoles h;
+    InsertSizes z;
+    InsertRow(double W_, double H_, double L_, double t_, double fa_, double G_, double I_,
+              double J_, double K_)
+        : W(W_),
+          H(H_),
+          L(L_),
+          t(t_),
+          fa(fa_),
+          n(fa_ / 2),
+          G(G_),
+          I(I_),
+          J(J_),
+          K(K_),
+          Y1(W_ / 2),
+          h(t_, G_, W_ / 2, J_, K_),
+          z(W_, H_) {}
+};
+
+// The relief hole at the crease X with its arc from K to 135 degrees, the cut leaving its right
+// side (from the tangent point at K to (rx, ry)), and the notch on its left (tangent at 135
+// degrees) down to the flap's cut at -n. Drawn through pen as it is (a mirrored pen mirrors it).
+void HoleWithNotch(const Pen& pen, const InsertRow& r, double X, double rx, double ry);
+
+// One pass of the locking insert row at the crease X: the bottom flap's cut, the hole and notch,
+// the slots with rounded ends along the short panel's crease, the long panel's insert piece and
+// its corner rounded to the edge turned by 2J. sx -1 draws the mirror image about X (the hole's
+// right cut at 180 - K and the slots to the right of X).
+void LockingInsertPass(const Pen& pen, const InsertRow& r, double X, double sx);
+
+}  // namespace models::corrugated
