@@ -124,6 +124,7 @@ class Table : public SampleRegistry {
         RegisterPaperBagSamples(*this);
         RegisterTuckEndSamples(*this);
         RegisterPillowSamples(*this);
+        RegisterGiftBoxSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

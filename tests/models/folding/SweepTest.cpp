@@ -113,6 +113,11 @@ void Typical(int n, Sample& s) {
         case 48:
             par('A') = 22, par('C') = 10;
             break;
+        case 49:
+        case 50:
+            // B 0.9 L, C = W B / L, N 20 (W / 5 when smaller).
+            par('A') = 15, par('B') = 180, par('C') = 135, par('K') = 20, par('N') = 20;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -166,6 +171,8 @@ bool Admissible(const Sample& s, int n) {
     // The dialog's tray rule sets B and C from L and W: both walls lean out by the same O.
     if (n == 8 || n == 9) return std::fabs((mf::ParamField(p, 'C') - p.W) - (B - p.L)) < 1e-6;
     if (n == 48) return p.H <= p.W / 2;
+    // The dialog keeps the opening in the bottom's proportions: C = W B / L.
+    if (n == 49 || n == 50) return std::fabs(mf::ParamField(p, 'C') - p.W * B / p.L) < 1e-6;
     if (n == 34) return A > p.L && A > p.W && A < std::hypot(p.L, p.W) && B >= 4 && B < p.H;
     return true;
 }
@@ -208,7 +215,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
               n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
               n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n) ||
-              (n >= 45 && n <= 48)))
+              (n >= 45 && n <= 50)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
