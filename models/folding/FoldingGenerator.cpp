@@ -125,6 +125,7 @@ class Table : public SampleRegistry {
         RegisterTuckEndSamples(*this);
         RegisterPillowSamples(*this);
         RegisterGiftBoxSamples(*this);
+        RegisterFolderSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -113,6 +113,10 @@ void Typical(int n, Sample& s) {
         case 48:
             par('A') = 22, par('C') = 10;
             break;
+        case 36:
+            // A = W / 4 (whole millimetres), B 15 below A 40.
+            par('A') = 37, par('B') = 15;
+            break;
         case 49:
         case 50:
             // B 0.9 L, C = W B / L, N 20 (W / 5 when smaller).
@@ -171,6 +175,8 @@ bool Admissible(const Sample& s, int n) {
     // The dialog's tray rule sets B and C from L and W: both walls lean out by the same O.
     if (n == 8 || n == 9) return std::fabs((mf::ParamField(p, 'C') - p.W) - (B - p.L)) < 1e-6;
     if (n == 48) return p.H <= p.W / 2;
+    // The dialog sets the tongue's width A to a quarter of W.
+    if (n == 36) return A <= p.W / 4;
     // The dialog keeps the opening in the bottom's proportions: C = W B / L.
     if (n == 49 || n == 50) return std::fabs(mf::ParamField(p, 'C') - p.W * B / p.L) < 1e-6;
     if (n == 34) return A > p.L && A > p.W && A < std::hypot(p.L, p.W) && B >= 4 && B < p.H;
@@ -215,7 +221,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
               n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
               n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n) ||
-              (n >= 45 && n <= 50)))
+              (n >= 45 && n <= 50) || n == 36))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
