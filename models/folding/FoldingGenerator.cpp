@@ -126,6 +126,7 @@ class Table : public SampleRegistry {
         RegisterPillowSamples(*this);
         RegisterGiftBoxSamples(*this);
         RegisterFolderSamples(*this);
+        RegisterHingedLidSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -117,6 +117,10 @@ void Typical(int n, Sample& s) {
             // A = W / 4 (whole millimetres), B 15 below A 40.
             par('A') = 37, par('B') = 15;
             break;
+        case 52:
+            // Two tabs of W / 5 from W 150.
+            par('A') = 30, par('B') = 20, cnt('A') = 2;
+            break;
         case 49:
         case 50:
             // B 0.9 L, C = W B / L, N 20 (W / 5 when smaller).
@@ -177,6 +181,8 @@ bool Admissible(const Sample& s, int n) {
     if (n == 48) return p.H <= p.W / 2;
     // The dialog sets the tongue's width A to a quarter of W.
     if (n == 36) return A <= p.W / 4;
+    // The dialog sizes the locking tabs from W: they fit beside each other.
+    if (n == 52) return nA * A < p.W;
     // The dialog keeps the opening in the bottom's proportions: C = W B / L.
     if (n == 49 || n == 50) return std::fabs(mf::ParamField(p, 'C') - p.W * B / p.L) < 1e-6;
     if (n == 34) return A > p.L && A > p.W && A < std::hypot(p.L, p.W) && B >= 4 && B < p.H;
@@ -221,7 +227,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
               n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
               n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n) ||
-              (n >= 45 && n <= 50) || n == 36))
+              (n >= 45 && n <= 50) || n == 36 || n == 52))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
