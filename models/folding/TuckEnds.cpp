@@ -67,13 +67,17 @@ struct Tuck {
     }
     // The corner arcs of the tuck flap between xa and xb: they meet the tuck edge at y3 and end
     // on the shoulder line t inside the lid's sides.
+    // A tuck flap no deeper than 1 has no corner arcs (below 1 the angle turns negative and the
+    // arcs would run the long way round).
     void LeftCorner(const Sketch& s, double xa, double sy) const {
+        if (!(beta > 0)) return;
         if (sy > 0)
             s.Arc(kKnife, xa + t + R, yL, R, 180 - beta, 180);
         else
             s.Arc(kKnife, xa + t + R, -yL, R, 180, 180 + beta);
     }
     void RightCorner(const Sketch& s, double xb, double sy) const {
+        if (!(beta > 0)) return;
         if (sy > 0)
             s.Arc(kKnife, xb - t - R, yL, R, 0, beta);
         else

@@ -60,12 +60,13 @@ TEST(FoldingTuckEnds, LidsCreasesAndSlits) {
 }
 
 // The tuck edge's inset n and the corner arcs of radius B + 1 that meet it; with B = 1 the arcs
-// have no sweep and are refused, and the edge runs from A + t to x1 - t.
+// have no sweep and are refused, and the edge runs from A + t to x1 - t; a shallower flap has no
+// corner arcs either.
 TEST(FoldingTuckEnds, TuckCorners) {
     const struct {
         double B;
         int arcs;
-    } cases[] = {{18, 4}, {1, 0}};
+    } cases[] = {{18, 4}, {1, 0}, {0.5, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.B);
         const LayerProbe p = MakeBox(kFoldbox, c.B)->Layer(0);
