@@ -1,6 +1,6 @@
-// Time per generation of each folding-carton sample that is drawn, at the values the sample
-// dialog starts it with, a thousand generations each, with the dispatcher's resets between
-// generations. A sample's benchmark name lists the generator's tests its name passes.
+// Time per generation of each folding-carton sample test that is drawn, at the values the
+// sample dialog starts it with (its row of defaults and rules on a 200 x 150 x 50 box), a
+// thousand generations each, with the dispatcher's resets between generations.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,37 +17,49 @@ namespace {
 namespace mc = models::catalogue;
 namespace mf = models::folding;
 
-// The model as the dialog's OK hands it to the document: the model's defaults and rules run
-// as choosing the sample runs them.
-void SetSample(doc::CVeltranoDoc& d, const std::string& sample) {
+// The dialog's entries for the sample, written to the document as its OK does.
+void SetSample(doc::CVeltranoDoc& d, const std::string& text) {
+    const std::string listed = text.rfind("FOLDING ", 0) == 0 ? text.substr(8) : text;
     mc::FoldingEntries e;
-    e.model = sample;
+    e.model = listed;
+    e.L = 200, e.W = 150, e.H = 50;
     mc::ModelTypeRefresh(e, false);
     doc::ModelParams p(d);
-    p.ModelName = "FOLDING " + sample;
+    p.ModelName = "FOLDING " + listed;
     p.Closing = e.lockType;
     p.Thickness = e.t;
     p.L = e.L, p.W = e.W, p.H = e.H;
-    for (char c = 'A'; c <= 'O'; ++c) mf::ParamField(p, c) = e.Par(c);
+    for (int i = 0; i < 15; ++i)
+        mf::ParamField(p, static_cast<char>('A' + i)) = e.P[static_cast<std::size_t>(i)];
     for (int i = 0; i < 4; ++i)
         mf::CountField(p, static_cast<char>('A' + i)) =
             static_cast<int>(e.N[static_cast<std::size_t>(i)]);
-    d.m_nBoardKind = 0;
 }
 
-void Generate(benchmark::State& state, std::string sample) {
-    bench::TimeGeneration(
-        state, [&](doc::CVeltranoDoc& d) { SetSample(d, sample); }, mf::GenerateFoldingModel);
+void Generate(benchmark::State& state, std::string text) {
+    doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d{env};
+    for (auto _ : state) {
+        // Some samples write their inputs (parameter H): every run starts from the dialog's.
+        state.PauseTiming();
+        SetSample(d, text);
+        bench::ResetModelLayers(d);
+        state.ResumeTiming();
+        mf::GenerateFoldingModel(d);
+        benchmark::DoNotOptimize(d.Layer(0)->m_aLines.GetSize());
+    }
+    int lines = 0;
+    for (int l : {0, 1, 6, 7}) lines += d.Layer(l)->m_aLines.GetSize();
+    state.counters["lines"] = lines;
 }
 
 const int registered = [] {
-    for (const std::string& sample : mc::FoldingSampleNames()) {
-        const std::string model = "FOLDING " + sample;
-        if (!mf::IsFoldingModelBuilt(model)) continue;
-        std::string name = model + " [tests";
-        for (int n : mf::MatchingFoldingTests(model)) name += " " + std::to_string(n);
-        name += "]";
-        benchmark::RegisterBenchmark(name.c_str(), Generate, sample)
+    const auto& texts = mf::AllFoldingTestTexts();
+    for (int n = 1; n <= mf::kFoldingTestCount; ++n) {
+        if (!mf::IsFoldingTestBuilt(n)) continue;
+        const std::string& text = texts[static_cast<std::size_t>(n - 1)];
+        const std::string label = std::to_string(n) + " " + text;
+        benchmark::RegisterBenchmark(label.c_str(), Generate, text)
             ->Iterations(1000)
             ->Unit(benchmark::kMicrosecond);
     }

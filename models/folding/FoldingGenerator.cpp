@@ -122,6 +122,11 @@ class Table : public SampleRegistry {
         RegisterTuckLidSamples(*this);
         RegisterLockingTabSamples(*this);
         RegisterPaperBagSamples(*this);
+        RegisterTuckEndSamples(*this);
+        RegisterPillowSamples(*this);
+        RegisterGiftBoxSamples(*this);
+        RegisterFolderSamples(*this);
+        RegisterHingedLidSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

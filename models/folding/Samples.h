@@ -41,6 +41,11 @@ void RegisterLockLidSamples(SampleRegistry& r);     // LockLid.cpp: 21
 void RegisterTuckLidSamples(SampleRegistry& r);     // TuckLids.cpp: 22 to 24
 void RegisterLockingTabSamples(SampleRegistry& r);  // LockingTabs.cpp: 25
 void RegisterPaperBagSamples(SampleRegistry& r);    // PaperBags.cpp: 27 to 30
+void RegisterTuckEndSamples(SampleRegistry& r);     // TuckEnds.cpp: 45 to 47
+void RegisterPillowSamples(SampleRegistry& r);      // Pillow.cpp: 48
+void RegisterGiftBoxSamples(SampleRegistry& r);     // GiftBoxes.cpp: 49, 50
+void RegisterFolderSamples(SampleRegistry& r);      // Folders.cpp: 36
+void RegisterHingedLidSamples(SampleRegistry& r);   // HingedLid.cpp: 52
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;

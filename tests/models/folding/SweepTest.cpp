@@ -102,6 +102,30 @@ void Typical(int n, Sample& s) {
         case 25:
             par('A') = 30, par('B') = 20, par('C') = 40, cnt('B') = 2;
             break;
+        case 45:
+        case 47:
+            par('A') = 14, par('B') = 18, par('C') = 7, par('D') = 83.5, par('E') = 30;
+            break;
+        case 46:
+            par('A') = 14, par('B') = 18, par('C') = 7, par('D') = 83.5, par('K') = 20,
+            par('N') = 20;
+            break;
+        case 48:
+            par('A') = 22, par('C') = 10;
+            break;
+        case 36:
+            // A = W / 4 (whole millimetres), B 15 below A 40.
+            par('A') = 37, par('B') = 15;
+            break;
+        case 52:
+            // Two tabs of W / 5 from W 150.
+            par('A') = 30, par('B') = 20, cnt('A') = 2;
+            break;
+        case 49:
+        case 50:
+            // B 0.9 L, C = W B / L, N 20 (W / 5 when smaller).
+            par('A') = 15, par('B') = 180, par('C') = 135, par('K') = 20, par('N') = 20;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -154,6 +178,13 @@ bool Admissible(const Sample& s, int n) {
     if (n == 16) return nA * A < p.L && nB * A < p.W;
     // The dialog's tray rule sets B and C from L and W: both walls lean out by the same O.
     if (n == 8 || n == 9) return std::fabs((mf::ParamField(p, 'C') - p.W) - (B - p.L)) < 1e-6;
+    if (n == 48) return p.H <= p.W / 2;
+    // The dialog sets the tongue's width A to a quarter of W.
+    if (n == 36) return A <= p.W / 4;
+    // The dialog sizes the locking tabs from W: they fit beside each other.
+    if (n == 52) return nA * A < p.W;
+    // The dialog keeps the opening in the bottom's proportions: C = W B / L.
+    if (n == 49 || n == 50) return std::fabs(mf::ParamField(p, 'C') - p.W * B / p.L) < 1e-6;
     if (n == 34) return A > p.L && A > p.W && A < std::hypot(p.L, p.W) && B >= 4 && B < p.H;
     return true;
 }
@@ -195,7 +226,8 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
               n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
-              n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n)))
+              n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n) ||
+              (n >= 45 && n <= 50) || n == 36 || n == 52))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
