@@ -106,6 +106,7 @@ class Table : public SampleRegistry {
         // give them a closed blank: RegisterBoardSupportSamples, RegisterStand01Samples and
         // RegisterStand03Samples.
         RegisterCakeboxSamples(*this);
+        RegisterTraySamples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

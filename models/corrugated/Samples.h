@@ -44,6 +44,7 @@ void RegisterStand01Samples(SampleRegistry& r);              // Stand01.cpp
 void RegisterStand02Samples(SampleRegistry& r);              // Stand02.cpp
 void RegisterStand03Samples(SampleRegistry& r);              // Stand03.cpp
 void RegisterCakeboxSamples(SampleRegistry& r);              // Cakebox.cpp
+void RegisterTraySamples(SampleRegistry& r);                 // Tray.cpp
 
 // The inputs every sample reads, under the names the samples' formulas use. The dialog's
 // parameters A to O and counts A to D live in the document's shared model fields; this is the
@@ -77,5 +78,7 @@ void PutBottomTransport(doc::CVeltranoDoc& d);
 // sample width and height from the die box; v2 the same without the column step; pair mode 1,
 // gap rule 0, optimal set 1 (the two upright kinds). withV3: the third kind like v2.
 void PutColumnHints(doc::CVeltranoDoc& d, bool withV3);
+// The same for v1 and v2 without their column steps, which keep their values.
+void PutColumnHintsWithoutSteps(doc::CVeltranoDoc& d);
 
 }  // namespace models::corrugated

@@ -96,6 +96,8 @@ void DialogSizes(doc::ModelParams& p, const std::string& name) {
         p.GF = (p.H + p.L2 + 2 * t + p.H2) * (p.BottomLocksL - 1) + p.H + 2.5 * t + p.H2;
         if (name == "FLUTE Stand_02") p.SW = p.H + p.H2 + t, p.GF += t + p.SW;
     }
+    // The tray's flute B defaults: the corner slots and tabs sized by B.
+    if (name == "FLUTE Tray_01") p.GF = 100, p.SC = 60, p.L2 = 30, p.W2 = 20, p.TC = 25;
     // The tower's openings are taller than its shelf flaps are deep.
     if (name == "FLUTE Stand_03") {
         p.H = p.W + 100;
