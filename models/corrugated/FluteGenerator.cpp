@@ -107,6 +107,7 @@ class Table : public SampleRegistry {
         // RegisterStand03Samples.
         RegisterCakeboxSamples(*this);
         RegisterTraySamples(*this);
+        RegisterDisplay01Samples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -45,6 +45,7 @@ void RegisterStand02Samples(SampleRegistry& r);              // Stand02.cpp
 void RegisterStand03Samples(SampleRegistry& r);              // Stand03.cpp
 void RegisterCakeboxSamples(SampleRegistry& r);              // Cakebox.cpp
 void RegisterTraySamples(SampleRegistry& r);                 // Tray.cpp
+void RegisterDisplay01Samples(SampleRegistry& r);            // Display01.cpp
 
 // The inputs every sample reads, under the names the samples' formulas use. The dialog's
 // parameters A to O and counts A to D live in the document's shared model fields; this is the
