@@ -108,6 +108,7 @@ class Table : public SampleRegistry {
         RegisterCakeboxSamples(*this);
         RegisterTraySamples(*this);
         RegisterDisplay01Samples(*this);
+        RegisterDisplay02Samples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -46,6 +46,7 @@ void RegisterStand03Samples(SampleRegistry& r);              // Stand03.cpp
 void RegisterCakeboxSamples(SampleRegistry& r);              // Cakebox.cpp
 void RegisterTraySamples(SampleRegistry& r);                 // Tray.cpp
 void RegisterDisplay01Samples(SampleRegistry& r);            // Display01.cpp
+void RegisterDisplay02Samples(SampleRegistry& r);            // Display02.cpp
 
 // The inputs every sample reads, under the names the samples' formulas use. The dialog's
 // parameters A to O and counts A to D live in the document's shared model fields; this is the
