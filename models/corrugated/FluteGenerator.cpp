@@ -109,6 +109,7 @@ class Table : public SampleRegistry {
         RegisterTraySamples(*this);
         RegisterDisplay01Samples(*this);
         RegisterDisplay02Samples(*this);
+        RegisterMorvelliDisplaySamples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

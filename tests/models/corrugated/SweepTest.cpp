@@ -102,6 +102,8 @@ void DialogSizes(doc::ModelParams& p, const std::string& name) {
     if (name == "FLUTE Display_01") p.SC = 60, p.L2 = 40;
     // The display box's lip, handle holes and relief angle by the dialog's flute B values.
     if (name == "FLUTE Display_02") p.SC = 50, p.L2 = 100, p.W2 = 30, p.H2 = 50, p.BEA = 3;
+    // The display box with lid by the dialog's flute B values: lip B, lid walls C, allowance E.
+    if (name == "FLUTE Morvelli Display+Wieko_01") p.SC = 50, p.L2 = 40, p.H2 = 2;
     // The tower's openings are taller than its shelf flaps are deep.
     if (name == "FLUTE Stand_03") {
         p.H = p.W + 100;
