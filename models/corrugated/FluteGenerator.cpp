@@ -110,6 +110,7 @@ class Table : public SampleRegistry {
         RegisterDisplay01Samples(*this);
         RegisterDisplay02Samples(*this);
         RegisterMorvelliDisplaySamples(*this);
+        RegisterMorvelliLetterBoxSamples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

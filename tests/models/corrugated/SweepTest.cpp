@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -104,6 +105,8 @@ void DialogSizes(doc::ModelParams& p, const std::string& name) {
     if (name == "FLUTE Display_02") p.SC = 50, p.L2 = 100, p.W2 = 30, p.H2 = 50, p.BEA = 3;
     // The display box with lid by the dialog's flute B values: lip B, lid walls C, allowance E.
     if (name == "FLUTE Morvelli Display+Wieko_01") p.SC = 50, p.L2 = 40, p.H2 = 2;
+    // The two-piece letter box's bottom depth E as the dialog derives it.
+    if (name == "FLUTE Morvelli LetterBottomBox_02") p.H2 = std::min(p.L / 4, p.W / 2);
     // The tower's openings are taller than its shelf flaps are deep.
     if (name == "FLUTE Stand_03") {
         p.H = p.W + 100;
