@@ -111,6 +111,7 @@ class Table : public SampleRegistry {
         RegisterDisplay02Samples(*this);
         RegisterMorvelliDisplaySamples(*this);
         RegisterMorvelliLetterBoxSamples(*this);
+        RegisterPizzaboxSamples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -49,6 +49,7 @@ void RegisterDisplay01Samples(SampleRegistry& r);            // Display01.cpp
 void RegisterDisplay02Samples(SampleRegistry& r);            // Display02.cpp
 void RegisterMorvelliDisplaySamples(SampleRegistry& r);      // MorvelliDisplay.cpp
 void RegisterMorvelliLetterBoxSamples(SampleRegistry& r);    // MorvelliLetterBox.cpp
+void RegisterPizzaboxSamples(SampleRegistry& r);             // Pizzabox.cpp
 
 // The inputs every sample reads, under the names the samples' formulas use. The dialog's
 // parameters A to O and counts A to D live in the document's shared model fields; this is the

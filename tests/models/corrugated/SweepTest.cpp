@@ -107,6 +107,8 @@ void DialogSizes(doc::ModelParams& p, const std::string& name) {
     if (name == "FLUTE Morvelli Display+Wieko_01") p.SC = 50, p.L2 = 40, p.H2 = 2;
     // The two-piece letter box's bottom depth E as the dialog derives it.
     if (name == "FLUTE Morvelli LetterBottomBox_02") p.H2 = std::min(p.L / 4, p.W / 2);
+    // A pizza box is low: vent holes of H/2, corner edges of L/3 as the dialog derives them.
+    if (name.find("FLUTE Pizzabox_0") == 0) p.H = 40, p.GF = 20, p.SC = 100;
     // The tower's openings are taller than its shelf flaps are deep.
     if (name == "FLUTE Stand_03") {
         p.H = p.W + 100;
