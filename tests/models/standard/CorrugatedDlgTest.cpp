@@ -423,6 +423,9 @@ TEST(CorrugatedDlg, SamplesNotBuiltYetAreRefused) {
         const bool built = models::corrugated::IsSampleBuilt("FLUTE " + sample);
         const int result = rig.Run([&](DialogDriver& d) {
             Choose(d, sample);
+            // The pizza boxes' own checks want the vent holes below H and B over 2H.
+            if (sample.rfind("Pizzabox_0", 0) == 0)
+                Leave(d, kHeight, "40"), Leave(d, Param('B'), "100");
             d.Click(kOk);
             if (!d.IsEnded()) {
                 EXPECT_FALSE(built);
