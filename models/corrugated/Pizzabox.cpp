@@ -32,6 +32,11 @@ struct Octagon {
         const double qB = (hB + b / 2) * r2 - 2 * H - 4 * t;
         const double qT = (hL + c / 2) * r2 - 2 * H - 2 * t;
         eB = 2 * qB / r2, eT = 2 * qT / r2;
+        // A corner edge too short for the walls would make the end walls' corner cuts negative
+        // and the outline cross itself at the corners (a loose chip cut out); the corners are
+        // then square.
+        if (eB < 0) eB = 0;
+        if (eT < 0) eT = 0;
         const double pB = (2 * qB + 3 * t) / r2, pT = (2 * qT + 3 * t) / r2;
         kB = (b - pB) / 2, kT = (c - pT) / 2;
         u = t / r2, v = 1.5 * t / r2;

@@ -66,18 +66,23 @@ TEST(Pizzabox01, OctagonalBlank) {
                        {FIELD(p.GluingPoints), 0}});
 }
 
-// A short corner edge makes the corner cuts of the end walls negative: the outer edges then
-// overshoot the side edges and are drawn as they come. The vent holes keep their place whatever
-// the width.
+// A short corner edge (B 30) would make the end walls' corner cuts negative and the outline
+// cross itself at the corners: those corners are square instead, the outline stays closed
+// within yS. The vent holes keep their place whatever the width.
 TEST(Pizzabox01, ShortCornerEdgeAndVentHoles) {
-    Fixture f;
-    Example(f.p);
-    f.p.SC = 30, f.p.W = 180;
-    const LayerProbe probe = f.Run(kOne);
-    ExpectArcs(probe, 1, {{0, 75, 10, 0, 360}, {0, -75, 10, 0, 360}});
-    // eB < 0: the front wall's edge reaches beyond yS.
-    EXPECT_GT(probe.dieElementBox().maxY, 190 + 1e-6);
-    EXPECT_TRUE(probe.allFinite());
+    for (const char* name : {kOne, kTwo}) {
+        SCOPED_TRACE(name);
+        Fixture f;
+        Example(f.p);
+        f.p.SC = 30, f.p.W = 180;
+        const LayerProbe probe = f.Run(name);
+        ExpectArcs(probe, 1, {{0, 75, 10, 0, 360}, {0, -75, 10, 0, 360}});
+        // xB3 = 21.5 + 183 + 38.5 = 243: the front wall's edge runs the whole width.
+        EXPECT_EQ(probe.hasSegment(1, 243, -190, 243, 190), std::string(name) == kOne);
+        EXPECT_TRUE(probe.hasSegment(1, -243, 190, 243, 190));
+        EXPECT_NEAR(probe.dieElementBox().maxY, 190, 1e-9);
+        EXPECT_EQ(probe.outlineProblem(), "");
+    }
 }
 
 // _02: the tongue's tip arc meets its two tangents from the corner points (xT3 + hL/2, +-hL/2),

@@ -33,9 +33,12 @@ TEST(CorrugatedCommand, EveryDrawnSampleDrawsAtTheDialogsDefaults) {
                 const auto it = std::find(items.begin(), items.end(), sample);
                 ASSERT_NE(it, items.end());
                 d.Select(corrugateddlg::kModel, static_cast<int>(it - items.begin()));
-                // The sizes typed as a user would, so that the length and height rules run.
-                for (const auto& [id, text] : {std::pair{corrugateddlg::kLength, "320"},
-                                               std::pair{corrugateddlg::kHeight, "160"}}) {
+                // The sizes typed as a user would, so that the length and height rules run; a
+                // pizza box is low (its checks want B = L/3 at least 2H).
+                const bool pizza = sample.rfind("Pizzabox_0", 0) == 0;
+                for (const auto& [id, text] :
+                     {std::pair{corrugateddlg::kLength, pizza ? "480" : "320"},
+                      std::pair{corrugateddlg::kHeight, pizza ? "80" : "160"}}) {
                     if (!d.IsEnabled(id)) continue;
                     d.Focus(id);
                     d.SetText(id, text);
