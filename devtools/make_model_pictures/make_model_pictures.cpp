@@ -90,8 +90,11 @@ gfx::Image CorrugatedFlatPicture(const std::string& sample, int lock) try {
     p.BottomLocksL = 2;  // count A
     p.GF = 50, p.SC = 2, p.L2 = 40, p.W2 = 12, p.H2 = 20, p.SW = 6, p.SE = 1, p.TFH = 30;
     p.O = 30, p.TC = 12.5;  // N, O
+    // Samples whose own checks refuse those values are drawn at values they accept.
+    if (sample == "Tray_01") p.GF = 100, p.SC = 60, p.L2 = 30, p.W2 = 20, p.TC = 25;
+    if (sample.rfind("Pizzabox_0", 0) == 0) p.H = 40, p.GF = 20, p.SC = 100;
     doc::RunGenerator(d, doc::GeneratorKey::Flute);
-    return ms::RenderFlatModelPicture(d, kL, kW, kH);
+    return ms::RenderFlatModelPicture(d, kL, kW, p.H);
 } catch (const std::exception& e) {
     std::fprintf(stderr, "make_model_pictures: FLUTE %s: %s\n", sample.c_str(), e.what());
     return ms::EmptyModelPicture();

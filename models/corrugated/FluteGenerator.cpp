@@ -115,6 +115,12 @@ class Table : public SampleRegistry {
         RegisterElmsgardDoubleEndTraySamples(*this);
         RegisterBoxInsertSamples(*this);
         RegisterDostanFrendalSamples(*this);
+        RegisterTraySamples(*this);
+        RegisterDisplay01Samples(*this);
+        RegisterDisplay02Samples(*this);
+        RegisterMorvelliDisplaySamples(*this);
+        RegisterMorvelliLetterBoxSamples(*this);
+        RegisterPizzaboxSamples(*this);
     }
     void Add(int number, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

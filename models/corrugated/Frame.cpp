@@ -83,4 +83,20 @@ void PutColumnHints(doc::CVeltranoDoc& d, bool withV3) {
     n.OptimalSet = 1;
 }
 
+void PutColumnHintsWithoutSteps(doc::CVeltranoDoc& d) {
+    doc::NestingData n(d);
+    const models::fefco::DrawnBox box(d, 0);
+    PutNest(n.AltV1OffsetX, 0.0);
+    PutNest(n.AltV1OffsetY, 2.0 * box.maxY);
+    PutNest(n.AltV1StepY, 2.0 * box.maxY);
+    PutNest(n.PitchX, box.W());
+    PutNest(n.PitchY, box.H());
+    PutNest(n.AltV2OffsetX, 0.0);
+    PutNest(n.AltV2OffsetY, 2.0 * box.maxY);
+    PutNest(n.AltV2StepY, 2.0 * box.maxY);
+    n.AlternateAlongY = 1;
+    n.GapMode = 0;
+    n.OptimalSet = 1;
+}
+
 }  // namespace models::corrugated

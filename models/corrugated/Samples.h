@@ -53,6 +53,12 @@ void RegisterElmsgardWrapSamples(SampleRegistry& r);           // ElmsgardWraps.
 void RegisterElmsgardDoubleEndTraySamples(SampleRegistry& r);  // ElmsgardDoubleEndTrays.cpp
 void RegisterBoxInsertSamples(SampleRegistry& r);              // BoxInsert.cpp
 void RegisterDostanFrendalSamples(SampleRegistry& r);          // DostanFrendal.cpp
+void RegisterTraySamples(SampleRegistry& r);                   // Tray.cpp
+void RegisterDisplay01Samples(SampleRegistry& r);              // Display01.cpp
+void RegisterDisplay02Samples(SampleRegistry& r);              // Display02.cpp
+void RegisterMorvelliDisplaySamples(SampleRegistry& r);        // MorvelliDisplay.cpp
+void RegisterMorvelliLetterBoxSamples(SampleRegistry& r);      // MorvelliLetterBox.cpp
+void RegisterPizzaboxSamples(SampleRegistry& r);               // Pizzabox.cpp
 
 // The inputs every sample reads, under the names the samples' formulas use. The dialog's
 // parameters A to O and counts A to D live in the document's shared model fields; this is the
@@ -86,5 +92,7 @@ void PutBottomTransport(doc::CVeltranoDoc& d);
 // sample width and height from the die box; v2 the same without the column step; pair mode 1,
 // gap rule 0, optimal set 1 (the two upright kinds). withV3: the third kind like v2.
 void PutColumnHints(doc::CVeltranoDoc& d, bool withV3);
+// The same for v1 and v2 without their column steps, which keep their values.
+void PutColumnHintsWithoutSteps(doc::CVeltranoDoc& d);
 
 }  // namespace models::corrugated

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -112,6 +113,18 @@ void DialogSizes(doc::ModelParams& p, const std::string& name) {
     // The double-end-wall trays' fixed settings.
     if (name == "FLUTE Elmsgard NORLO_0403") p.GF = 0, p.SC = 30;
     if (name.find("FLUTE Elmsgard NORLO_Glimmark_0") == 0) p.SC = 20;
+    // The tray's flute B defaults: the corner slots and tabs sized by B.
+    if (name == "FLUTE Tray_01") p.GF = 100, p.SC = 60, p.L2 = 30, p.W2 = 20, p.TC = 25;
+    // The display tray's slots at 0.4 of their pitch, as the dialog sizes them.
+    if (name == "FLUTE Display_01") p.SC = 60, p.L2 = 40;
+    // The display box's lip, handle holes and relief angle by the dialog's flute B values.
+    if (name == "FLUTE Display_02") p.SC = 50, p.L2 = 100, p.W2 = 30, p.H2 = 50, p.BEA = 3;
+    // The display box with lid by the dialog's flute B values: lip B, lid walls C, allowance E.
+    if (name == "FLUTE Morvelli Display+Wieko_01") p.SC = 50, p.L2 = 40, p.H2 = 2;
+    // The two-piece letter box's bottom depth E as the dialog derives it.
+    if (name == "FLUTE Morvelli LetterBottomBox_02") p.H2 = std::min(p.L / 4, p.W / 2);
+    // A pizza box is low: vent holes of H/2, corner edges of L/3 as the dialog derives them.
+    if (name.find("FLUTE Pizzabox_0") == 0) p.H = 40, p.GF = 20, p.SC = 100;
     // The tower's openings are taller than its shelf flaps are deep.
     if (name == "FLUTE Stand_03") {
         p.H = p.W + 100;

@@ -35,12 +35,16 @@ TEST(CorrugatedCommand, EveryDrawnSampleDrawsAtTheDialogsDefaults) {
                 d.Select(corrugateddlg::kModel, static_cast<int>(it - items.begin()));
                 // The sizes typed as a user would, so that the length and height rules run: an
                 // easel's board taller than its spine (350), a tower's openings 40 above its
-                // sides' depth (200), as its check asks.
+                // sides' depth (200), as its check asks; a pizza box is low (its checks want
+                // B = L/3 at least 2H).
+                const bool pizza = sample.rfind("Pizzabox_0", 0) == 0;
                 const char* height = sample.rfind("BoardSupport_", 0) == 0 ? "520"
                                      : sample == "Stand_03"                ? "260"
+                                     : pizza                               ? "80"
                                                                            : "160";
-                for (const auto& [id, text] : {std::pair{corrugateddlg::kLength, "320"},
-                                               std::pair{corrugateddlg::kHeight, height}}) {
+                for (const auto& [id, text] :
+                     {std::pair{corrugateddlg::kLength, pizza ? "480" : "320"},
+                      std::pair{corrugateddlg::kHeight, height}}) {
                     if (!d.IsEnabled(id)) continue;
                     d.Focus(id);
                     d.SetText(id, text);

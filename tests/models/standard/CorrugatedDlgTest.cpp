@@ -426,6 +426,9 @@ TEST(CorrugatedDlg, SamplesNotBuiltYetAreRefused) {
             // The tower's own check asks for openings 40 above the sides' depth (W 200), which
             // the starting height (150) is not.
             if (sample == "Stand_03") Leave(d, kHeight, "240");
+            // The pizza boxes' own checks want the vent holes below H and B over 2H.
+            if (sample.rfind("Pizzabox_0", 0) == 0)
+                Leave(d, kHeight, "40"), Leave(d, Param('B'), "100");
             d.Click(kOk);
             if (!d.IsEnded()) {
                 EXPECT_FALSE(built);
