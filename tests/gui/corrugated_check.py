@@ -5,8 +5,8 @@
 
 Alt+J opens the sample dialog in the interface language; the flat and folded pictures of a
 sample show in its picture box; every sample that draws is chosen from the sample list in turn
-and OK draws it in the view; a sample whose drawing is not built yet is refused with a message
-and draws nothing; the last drawing is saved, closed and reopened, and comes back. Screenshots
+and OK draws it in the view; a sample whose own check refuses the values is refused with a
+message and draws nothing; the last drawing is saved, closed and reopened, and comes back. Screenshots
 of every step land in the artifacts. Uses the helpers of gui_check.py and
 model_commands_check.py beside this file.
 """
@@ -45,11 +45,13 @@ SAMPLES = [
 ]
 SORTED = sorted(SAMPLES, key=str.lower)
 
-# The samples that draw, in the order they are drawn here, and one that does not yet.
+# The samples drawn here, in this order, and one whose own check refuses the values the dialog
+# shows when it is chosen first (its front wall above its height).
 DRAWN = ["0427", "0427 v2", "0914 Outside", "0914 Outside v2", "Separator_01", "Separator_02",
          "Quistal 0914 Outside Open", "Quistal 0914 Outside Closed 2",
-         "Quistal 0914 Outside Closed 1", "Morvelli Box+Insert_01"]
-NOT_BUILT = "Tray_01"
+         "Quistal 0914 Outside Closed 1", "Morvelli Box+Insert_01", "Display_01",
+         "Elmsgard NORLO_TuckLid_03", "Box+Insert_01", "NORLO_SpareParts_02", "Bottom+Lid_02"]
+REFUSED = "Tray_01"
 
 # Dialog-unit positions at 1.75 x 2 pixels, in the dialog's client area.
 SAMPLE_LIST = (300, 28)   # the list at 132, 8
@@ -107,15 +109,15 @@ def scenario(args, display, env, artifacts):
         g.log(f"the 2D picture shows the blank ({flat} line pixels)")
         m.show_3d(env, artifacts, dlg, VIEW_3D, PICTURE, m.kraft, f"corrugated-3d-{tag}.png")
 
-        # A sample not drawn yet: a message, and the dialog stays open.
-        choose(env, dlg, NOT_BUILT)
+        # A sample whose check refuses the values: a message, and the dialog stays open.
+        choose(env, dlg, REFUSED)
         g.keys(env, "Return")
         g.sync(env)
         box = g.active_window(env)
         if box in (main, dlg):
-            raise g.Failure(f"OK on {NOT_BUILT} showed no message")
-        g.screenshot(env, artifacts, f"corrugated-not-built-{tag}.png")
-        for _ in range(3):  # the sample's own checks may come first
+            raise g.Failure(f"OK on {REFUSED} showed no message")
+        g.screenshot(env, artifacts, f"corrugated-refused-{tag}.png")
+        for _ in range(3):  # one message per failed check
             if g.active_window(env) == dlg:
                 break
             g.keys(env, "Return")
