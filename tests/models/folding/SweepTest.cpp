@@ -102,6 +102,13 @@ void Typical(int n, Sample& s) {
         case 25:
             par('A') = 30, par('B') = 20, par('C') = 40, cnt('B') = 2;
             break;
+        case 37:
+            par('A') = 15, par('B') = 20;
+            break;
+        case 38:
+            // The dialog's thumb cut, lid walls A = H / 2.
+            par('A') = 25, par('B') = 20, par('C') = 25, p.Closing = 2;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -195,7 +202,8 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
               n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
-              n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n)))
+              n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n) || n == 37 ||
+              n == 38))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
