@@ -109,6 +109,18 @@ void Typical(int n, Sample& s) {
             // The dialog's thumb cut, lid walls A = H / 2.
             par('A') = 25, par('B') = 20, par('C') = 25, p.Closing = 2;
             break;
+        case 39:
+        case 40:
+            // L 90 gives F 7; K for the crash-lock bottom.
+            p.L = 90, p.W = 90, p.H = 320, par('A') = 17, par('B') = 20, par('C') = 25,
+            par('D') = 44, par('E') = 40, par('F') = 7, par('K') = 20;
+            break;
+        case 41:
+        case 42:
+            // C = 0.56 H, whole.
+            p.L = 90, p.W = 90, p.H = 320, par('A') = 17, par('B') = 50, par('C') = 179,
+            par('K') = 20;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -161,6 +173,8 @@ bool Admissible(const Sample& s, int n) {
     if (n == 16) return nA * A < p.L && nB * A < p.W;
     // The dialog's tray rule sets B and C from L and W: both walls lean out by the same O.
     if (n == 8 || n == 9) return std::fabs((mf::ParamField(p, 'C') - p.W) - (B - p.L)) < 1e-6;
+    // OK refuses a folding top whose perforation base C reaches 70 below the top.
+    if (n == 41 || n == 42) return p.H - 70 > mf::ParamField(p, 'C');
     if (n == 34) return A > p.L && A > p.W && A < std::hypot(p.L, p.W) && B >= 4 && B < p.H;
     return true;
 }
@@ -202,9 +216,10 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
               n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
-              n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n) || n == 37 ||
-              n == 38))
+              n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n)))
             expected.push_back(n);
+    std::erase_if(expected, [](int n) { return n == 37 || n == 38; });  // web-corner trays
+    std::erase_if(expected, [](int n) { return n >= 39 && n <= 42; });  // wine bottles
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
 
