@@ -121,6 +121,11 @@ void Typical(int n, Sample& s) {
             p.L = 90, p.W = 90, p.H = 320, par('A') = 17, par('B') = 50, par('C') = 179,
             par('K') = 20;
             break;
+        case 43:
+        case 44:
+            // B = L / 2, N = 20 while W / 5 >= 20.
+            par('A') = 15, par('B') = 100, par('C') = 20, par('N') = 20, par('K') = 20;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -175,6 +180,8 @@ bool Admissible(const Sample& s, int n) {
     if (n == 8 || n == 9) return std::fabs((mf::ParamField(p, 'C') - p.W) - (B - p.L)) < 1e-6;
     // OK refuses a folding top whose perforation base C reaches 70 below the top.
     if (n == 41 || n == 42) return p.H - 70 > mf::ParamField(p, 'C');
+    // OK refuses a carry-handle box whose L is below W.
+    if (n == 43 || n == 44) return p.L >= p.W;
     if (n == 34) return A > p.L && A > p.W && A < std::hypot(p.L, p.W) && B >= 4 && B < p.H;
     return true;
 }
@@ -220,6 +227,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
             expected.push_back(n);
     std::erase_if(expected, [](int n) { return n == 37 || n == 38; });  // web-corner trays
     std::erase_if(expected, [](int n) { return n >= 39 && n <= 42; });  // wine bottles
+    std::erase_if(expected, [](int n) { return n == 43 || n == 44; });  // carry-handle boxes
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
 
