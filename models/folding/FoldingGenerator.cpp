@@ -125,6 +125,7 @@ class Table : public SampleRegistry {
         RegisterWebCornerTraySamples(*this);
         RegisterWineBottleSamples(*this);
         RegisterCarryHandleSamples(*this);
+        RegisterRuledSurfaceSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -228,6 +228,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
     std::erase_if(expected, [](int n) { return n == 37 || n == 38; });  // web-corner trays
     std::erase_if(expected, [](int n) { return n >= 39 && n <= 42; });  // wine bottles
     std::erase_if(expected, [](int n) { return n == 43 || n == 44; });  // carry-handle boxes
+    std::erase_if(expected, [](int n) { return n == 77; });             // the ruled surface
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
 
@@ -237,6 +238,9 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
 TEST(FoldingSweep, BuiltSamplesDrawSoundOutlines) {
     for (int n = 1; n <= mf::kFoldingTestCount; ++n) {
         if (!mf::IsFoldingTestBuilt(n)) continue;
+        // The ruled surface draws from the designer's drawing, not from values: its own tests
+        // give it drawings.
+        if (n == 77) continue;
         const std::string name = CatalogueName(n);
         const std::vector<Variation>& variations = IsSolid(n) ? SolidVariations() : Variations();
         for (std::size_t v = 0; v < variations.size(); ++v) {
