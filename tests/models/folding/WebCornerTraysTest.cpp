@@ -132,11 +132,10 @@ TEST(FoldingWebCornerTrays, SlipOverLidSideFolds) {
         double c;
         Fold fold;
     };
-    const Case cases[] = {{0, 25, kCreased},
-                          {1, 25, kNothing},
-                          {2, 25, kThumbCut},
-                          {2, 0, kHalvesMeet},
-                          {5, 25, kNothing}};
+    const Case cases[] = {
+        {0, 25, kCreased},   {1, 25, kNothing},   {2, 25, kThumbCut},
+        {2, 0, kHalvesMeet}, {2, 250, kThumbCut},  // wider than the fold: cut all the same
+        {5, 25, kNothing}};
     const double t = 0.5, L = 200, W = 100, H = 50, A = 30;
     for (const Case& c : cases) {
         SCOPED_TRACE("closing " + std::to_string(c.closing) + " c " + std::to_string(c.c));
@@ -161,7 +160,10 @@ TEST(FoldingWebCornerTrays, SlipOverLidSideFolds) {
         EXPECT_EQ(lid.arcCountByKind(mf::kKnife), c.fold == kThumbCut ? 10 : 8);
         // The lid's perforation leg: min(0.6 A, (W + 8t)/2 - 1) = 18.
         EXPECT_TRUE(lid.hasSegment(mf::kPerforation, l.x0 - t, l.y0, l.x0 - t + 18, l.y0 + 18));
-        EXPECT_EQ(lid.outlineProblem(), "");
+        // A thumb cut wider than the lid runs past its outline.
+        if (c.c < 2 * (l.x0 - 2 * t)) {
+            EXPECT_EQ(lid.outlineProblem(), "");
+        }
         const auto& st = s.d.m_aNestData;
         EXPECT_EQ((std::array{st[6], st[7], st[8], st[9]}), (std::array{l.S, l.S, l.Y, l.D}));
         EXPECT_EQ((std::array{st[14], st[15], st[16], st[17]}), (std::array{l.S, l.S, l.Y, l.D}));
