@@ -45,6 +45,7 @@ targets=(
   "price_lists"
   "price_backup"
   "exchange_rates"
+  "ruled_surface"
 )
 
 seconds=${1:-20}

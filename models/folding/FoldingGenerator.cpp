@@ -127,6 +127,10 @@ class Table : public SampleRegistry {
         RegisterGiftBoxSamples(*this);
         RegisterFolderSamples(*this);
         RegisterHingedLidSamples(*this);
+        RegisterWebCornerTraySamples(*this);
+        RegisterWineBottleSamples(*this);
+        RegisterCarryHandleSamples(*this);
+        RegisterRuledSurfaceSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

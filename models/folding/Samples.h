@@ -25,27 +25,31 @@ class SampleRegistry {
 };
 
 // Each family's source file registers its samples; the generator calls every registration once.
-void RegisterLaminatedSamples(SampleRegistry& r);   // Laminated.cpp: 1, 2, 17, 18, 20, 35
-void RegisterMilledSamples(SampleRegistry& r);      // Milled.cpp: 4, 5, 26
-void RegisterWrapperSamples(SampleRegistry& r);     // Wrapper.cpp: 3, 6, 19
-void RegisterInlaySamples(SampleRegistry& r);       // Inlays.cpp: 15, 16
-void RegisterSkeletonSamples(SampleRegistry& r);    // Skeletons.cpp: 31, 68
-void RegisterPremiumBoxSamples(SampleRegistry& r);  // PremiumBoxes.cpp: 32, 33
-void RegisterRoundPanelSamples(SampleRegistry& r);  // RoundPanels.cpp: 34
-void RegisterSolidSamples(SampleRegistry& r);       // Solids.cpp: 74 to 76
-void RegisterTraySamples(SampleRegistry& r);        // Trays.cpp: 7 to 9
-void RegisterInsertSamples(SampleRegistry& r);      // Inserts.cpp: 10, 11
-void RegisterCarrierSamples(SampleRegistry& r);     // Carriers.cpp: 12, 13
-void RegisterDiceSamples(SampleRegistry& r);        // Dice.cpp: 14
-void RegisterLockLidSamples(SampleRegistry& r);     // LockLid.cpp: 21
-void RegisterTuckLidSamples(SampleRegistry& r);     // TuckLids.cpp: 22 to 24
-void RegisterLockingTabSamples(SampleRegistry& r);  // LockingTabs.cpp: 25
-void RegisterPaperBagSamples(SampleRegistry& r);    // PaperBags.cpp: 27 to 30
-void RegisterTuckEndSamples(SampleRegistry& r);     // TuckEnds.cpp: 45 to 47
-void RegisterPillowSamples(SampleRegistry& r);      // Pillow.cpp: 48
-void RegisterGiftBoxSamples(SampleRegistry& r);     // GiftBoxes.cpp: 49, 50
-void RegisterFolderSamples(SampleRegistry& r);      // Folders.cpp: 36
-void RegisterHingedLidSamples(SampleRegistry& r);   // HingedLid.cpp: 52
+void RegisterLaminatedSamples(SampleRegistry& r);      // Laminated.cpp: 1, 2, 17, 18, 20, 35
+void RegisterMilledSamples(SampleRegistry& r);         // Milled.cpp: 4, 5, 26
+void RegisterWrapperSamples(SampleRegistry& r);        // Wrapper.cpp: 3, 6, 19
+void RegisterInlaySamples(SampleRegistry& r);          // Inlays.cpp: 15, 16
+void RegisterSkeletonSamples(SampleRegistry& r);       // Skeletons.cpp: 31, 68
+void RegisterPremiumBoxSamples(SampleRegistry& r);     // PremiumBoxes.cpp: 32, 33
+void RegisterRoundPanelSamples(SampleRegistry& r);     // RoundPanels.cpp: 34
+void RegisterSolidSamples(SampleRegistry& r);          // Solids.cpp: 74 to 76
+void RegisterTraySamples(SampleRegistry& r);           // Trays.cpp: 7 to 9
+void RegisterInsertSamples(SampleRegistry& r);         // Inserts.cpp: 10, 11
+void RegisterCarrierSamples(SampleRegistry& r);        // Carriers.cpp: 12, 13
+void RegisterDiceSamples(SampleRegistry& r);           // Dice.cpp: 14
+void RegisterLockLidSamples(SampleRegistry& r);        // LockLid.cpp: 21
+void RegisterTuckLidSamples(SampleRegistry& r);        // TuckLids.cpp: 22 to 24
+void RegisterLockingTabSamples(SampleRegistry& r);     // LockingTabs.cpp: 25
+void RegisterPaperBagSamples(SampleRegistry& r);       // PaperBags.cpp: 27 to 30
+void RegisterTuckEndSamples(SampleRegistry& r);        // TuckEnds.cpp: 45 to 47
+void RegisterPillowSamples(SampleRegistry& r);         // Pillow.cpp: 48
+void RegisterGiftBoxSamples(SampleRegistry& r);        // GiftBoxes.cpp: 49, 50
+void RegisterFolderSamples(SampleRegistry& r);         // Folders.cpp: 36
+void RegisterHingedLidSamples(SampleRegistry& r);      // HingedLid.cpp: 52
+void RegisterWebCornerTraySamples(SampleRegistry& r);  // WebCornerTrays.cpp: 37, 38
+void RegisterWineBottleSamples(SampleRegistry& r);     // WineBottles.cpp: 39 to 42
+void RegisterCarryHandleSamples(SampleRegistry& r);    // CarryHandles.cpp: 43, 44
+void RegisterRuledSurfaceSamples(SampleRegistry& r);   // RuledSurface.cpp: 77
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;

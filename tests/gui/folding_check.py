@@ -29,7 +29,7 @@ SCREEN = (1366, 768)
 MODEL_COMBO = (245, 22)
 # Places in the sorted list of the 74 samples.
 LAMINATED = 65   # "TIRSO LaminatedBox_Bottom+Lid_01"
-NOT_BUILT_SAMPLE = 42  # "Kormat WineBottleNormalTop_02", not built yet, no OK check
+NOT_BUILT_SAMPLE = 7  # "Castrel Videdov-Evevovazez_01", not built yet, no OK check
 CONE = 61        # "Solid_Cone"
 CYLINDER = 62    # "Solid_Cylinder"
 TRUNCATED = 64   # "Solid_TruncatedCone"

@@ -126,6 +126,30 @@ void Typical(int n, Sample& s) {
             // B 0.9 L, C = W B / L, N 20 (W / 5 when smaller).
             par('A') = 15, par('B') = 180, par('C') = 135, par('K') = 20, par('N') = 20;
             break;
+        case 37:
+            par('A') = 15, par('B') = 20;
+            break;
+        case 38:
+            // The dialog's thumb cut, lid walls A = H / 2.
+            par('A') = 25, par('B') = 20, par('C') = 25, p.Closing = 2;
+            break;
+        case 39:
+        case 40:
+            // L 90 gives F 7; K for the crash-lock bottom.
+            p.L = 90, p.W = 90, p.H = 320, par('A') = 17, par('B') = 20, par('C') = 25,
+            par('D') = 44, par('E') = 40, par('F') = 7, par('K') = 20;
+            break;
+        case 41:
+        case 42:
+            // C = 0.56 H, whole.
+            p.L = 90, p.W = 90, p.H = 320, par('A') = 17, par('B') = 50, par('C') = 179,
+            par('K') = 20;
+            break;
+        case 43:
+        case 44:
+            // B = L / 2, N = 20 while W / 5 >= 20.
+            par('A') = 15, par('B') = 100, par('C') = 20, par('N') = 20, par('K') = 20;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -185,6 +209,10 @@ bool Admissible(const Sample& s, int n) {
     if (n == 52) return nA * A < p.W;
     // The dialog keeps the opening in the bottom's proportions: C = W B / L.
     if (n == 49 || n == 50) return std::fabs(mf::ParamField(p, 'C') - p.W * B / p.L) < 1e-6;
+    // OK refuses a folding top whose perforation base C reaches 70 below the top.
+    if (n == 41 || n == 42) return p.H - 70 > mf::ParamField(p, 'C');
+    // OK refuses a carry-handle box whose L is below W.
+    if (n == 43 || n == 44) return p.L >= p.W;
     if (n == 34) return A > p.L && A > p.W && A < std::hypot(p.L, p.W) && B >= 4 && B < p.H;
     return true;
 }
@@ -229,6 +257,10 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
               n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n) ||
               (n >= 45 && n <= 50) || n == 36 || n == 52))
             expected.push_back(n);
+    std::erase_if(expected, [](int n) { return n == 37 || n == 38; });  // web-corner trays
+    std::erase_if(expected, [](int n) { return n >= 39 && n <= 42; });  // wine bottles
+    std::erase_if(expected, [](int n) { return n == 43 || n == 44; });  // carry-handle boxes
+    std::erase_if(expected, [](int n) { return n == 77; });             // the ruled surface
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
 
@@ -238,6 +270,9 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
 TEST(FoldingSweep, BuiltSamplesDrawSoundOutlines) {
     for (int n = 1; n <= mf::kFoldingTestCount; ++n) {
         if (!mf::IsFoldingTestBuilt(n)) continue;
+        // The ruled surface draws from the designer's drawing, not from values: its own tests
+        // give it drawings.
+        if (n == 77) continue;
         const std::string name = CatalogueName(n);
         const std::vector<Variation>& variations = IsSolid(n) ? SolidVariations() : Variations();
         for (std::size_t v = 0; v < variations.size(); ++v) {
