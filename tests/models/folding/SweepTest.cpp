@@ -102,6 +102,15 @@ void Typical(int n, Sample& s) {
         case 25:
             par('A') = 30, par('B') = 20, par('C') = 40, cnt('B') = 2;
             break;
+        case 53:
+        case 54:
+        case 55:
+        case 56:
+        case 57:
+        case 58:
+            p.L = 100, p.W = 80, p.H = 150, par('A') = 15, par('B') = 30, par('C') = 20,
+            par('D') = 20, par('E') = 15, par('F') = 40, par('N') = 20, par('K') = 20;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -195,7 +204,8 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
               n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
-              n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n)))
+              n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || (n >= 53 && n <= 58) ||
+              IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
