@@ -206,12 +206,7 @@ void ReliefBottom(Tracked& k, const Tube& b, const ReliefDepths& depth) {
     const int T1 = k.Line(kKnife, m1 - t, yb - s, x2, yb - 7.5 * t);
     const doc::CPunkt S(x2 - r * sa, yr + r * ca);
     const int T2 = k.Line(kKnife, S.x, S.y, S.x - 100, S.y - 100 * ta);
-    bool ok = false;
-    doc::CPunkt p = k.Cross(T1, T2, &ok);
-    if (ok) {
-        k.SetEnd(T1, p);
-        k.SetEnd(T2, p);
-    }
+    k.Join(T1, 2, T2, 2);
     k.Arc(kKnife, x2, yr, r, 0, 90 + alpha);
 
     // The second L panel's flap, between the relief circles at x2 and x3.
@@ -234,11 +229,7 @@ void ReliefBottom(Tracked& k, const Tube& b, const ReliefDepths& depth) {
     const int T3 = k.Line(kKnife, m3 + t, yb - s, x3, yb - 7.5 * t);
     const doc::CPunkt S2(x3 + r * sa, yr + r * ca);
     const int T4 = k.Line(kKnife, S2.x, S2.y, S2.x + 100, S2.y - 100 * ta);
-    p = k.Cross(T3, T4, &ok);
-    if (ok) {
-        k.SetEnd(T3, p);
-        k.SetEnd(T4, p);
-    }
+    k.Join(T3, 2, T4, 2);
 
     const double c3 = kReliefCross * t;
     k.Line(kCrease, A, yb, x1 - c3, yb);

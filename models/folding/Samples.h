@@ -42,6 +42,7 @@ void RegisterTuckLidSamples(SampleRegistry& r);      // TuckLids.cpp: 22 to 24
 void RegisterLockingTabSamples(SampleRegistry& r);   // LockingTabs.cpp: 25
 void RegisterPaperBagSamples(SampleRegistry& r);     // PaperBags.cpp: 27 to 30
 void RegisterBagFoldTubeSamples(SampleRegistry& r);  // BagFoldTubes.cpp: 53 to 58
+void RegisterClamshellSamples(SampleRegistry& r);    // Clamshell.cpp: 51
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;

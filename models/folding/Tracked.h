@@ -4,6 +4,7 @@
 #include "doc/Document.h"
 #include "doc/Intersect.h"
 #include "doc/Records.h"
+#include "doc/Rotate.h"
 #include "models/folding/Samples.h"
 
 namespace models::folding {
@@ -81,11 +82,29 @@ class Tracked {
         doc::Flag flag = 0;
         return doc::IntersectLines(*la, *lb, &flag);
     }
+    // Moves point wa of line a and point wb of line b (1 the first, 2 the second) to the
+    // crossing of the two lines, when both were stored; returns the crossing.
+    doc::CPunkt Join(int a, int wa, int b, int wb) const {
+        bool ok = false;
+        const doc::CPunkt p = Cross(a, b, &ok);
+        if (!ok) return p;
+        SetPoint(a, wa, p);
+        SetPoint(b, wb, p);
+        return p;
+    }
     // A point of a stored line (1 the first, 2 the second), or (0, 0) when it was refused.
     doc::CPunkt Point(int h, int which) const {
         const doc::CLinia* l = L(h);
         if (!l) return {};
         return which == 1 ? doc::CPunkt(l->x1, l->y1) : doc::CPunkt(l->x2, l->y2);
+    }
+    // Turns a stored line counter-clockwise about (px, py).
+    void Rotate(int h, double angle, double px, double py) const {
+        doc::CLinia* l = L(h);
+        if (!l) return;
+        doc::CLinia turned = *l;
+        doc::RotateLine(turned, angle, px, py);
+        if (AllFinite({turned.x1, turned.y1, turned.x2, turned.y2})) *l = turned;
     }
     // Sets an arc's angles when both are finite.
     void SetAngles(int h, double start, double end) const {

@@ -102,6 +102,9 @@ void Typical(int n, Sample& s) {
         case 25:
             par('A') = 30, par('B') = 20, par('C') = 40, cnt('B') = 2;
             break;
+        case 51:
+            p.L = 120, p.W = 110, p.H = 50, par('A') = 30;
+            break;
         case 53:
         case 54:
         case 55:
@@ -204,8 +207,8 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
               n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
-              n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || (n >= 53 && n <= 58) ||
-              IsSolid(n)))
+              n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || n == 51 ||
+              (n >= 53 && n <= 58) || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
