@@ -124,6 +124,7 @@ class Table : public SampleRegistry {
         RegisterPaperBagSamples(*this);
         RegisterBagFoldTubeSamples(*this);
         RegisterClamshellSamples(*this);
+        RegisterChestSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

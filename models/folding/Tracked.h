@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "doc/Angles.h"
 #include "doc/Document.h"
 #include "doc/Intersect.h"
 #include "doc/Records.h"
@@ -112,6 +113,8 @@ class Tracked {
         if (!a || !AllFinite({start, end})) return;
         a->startAngle = start;
         a->endAngle = end;
+        // The arc's own box follows its new sweep (equal angles would read as a full circle).
+        if (start != end) doc::UpdateArcBounds(*a);
     }
 
     const Sketch& Pen() const { return m_sketch; }
