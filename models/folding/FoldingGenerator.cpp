@@ -125,6 +125,7 @@ class Table : public SampleRegistry {
         RegisterBagFoldTubeSamples(*this);
         RegisterClamshellSamples(*this);
         RegisterChestSamples(*this);
+        RegisterHexagonalSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

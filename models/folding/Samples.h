@@ -44,6 +44,7 @@ void RegisterPaperBagSamples(SampleRegistry& r);     // PaperBags.cpp: 27 to 30
 void RegisterBagFoldTubeSamples(SampleRegistry& r);  // BagFoldTubes.cpp: 53 to 58
 void RegisterClamshellSamples(SampleRegistry& r);    // Clamshell.cpp: 51
 void RegisterChestSamples(SampleRegistry& r);        // Chests.cpp: 59, 60
+void RegisterHexagonalSamples(SampleRegistry& r);    // Hexagonal.cpp: 61
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;
