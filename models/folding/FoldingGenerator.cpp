@@ -126,6 +126,7 @@ class Table : public SampleRegistry {
         RegisterClamshellSamples(*this);
         RegisterChestSamples(*this);
         RegisterHexagonalSamples(*this);
+        RegisterTriangularSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

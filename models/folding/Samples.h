@@ -45,6 +45,7 @@ void RegisterBagFoldTubeSamples(SampleRegistry& r);  // BagFoldTubes.cpp: 53 to 
 void RegisterClamshellSamples(SampleRegistry& r);    // Clamshell.cpp: 51
 void RegisterChestSamples(SampleRegistry& r);        // Chests.cpp: 59, 60
 void RegisterHexagonalSamples(SampleRegistry& r);    // Hexagonal.cpp: 61
+void RegisterTriangularSamples(SampleRegistry& r);   // Triangular.cpp: 62
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;
