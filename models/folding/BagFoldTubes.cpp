@@ -10,6 +10,7 @@
 #include "doc/Points.h"
 #include "models/folding/Samples.h"
 #include "models/folding/Tracked.h"
+#include "models/folding/TubeBottom.h"
 
 namespace models::folding {
 
@@ -22,20 +23,18 @@ constexpr double kTan15 = 0.2679492;
 // Where the relief circles of radius 3t cross the bottom crease: sqrt(2.75) t from the fold.
 constexpr double kReliefCross = 1.6583123952;
 
-struct Tube {
-    double L, W, H, t, A, B, dn, D, E, F, N, K;
-    double pi;
-    double x1, x2, x3, x4, xe;
-    double yb, yt, y1, y2, y3, yF, ym;
+struct Tube : TubeFrame {
+    double H, B, dn, D, E, F, K;
+    double yt, y1, y2, y3, yF, ym;
     double lidL, lidR, slitL, slitR, c, cs;
     double rho, R, phi, sigma;
     double m1, m3;
 };
 
-double Rad(const Tube& b, double degrees) {
+double Rad(const TubeFrame& b, double degrees) {
     return degrees * b.pi / 180;
 }
-double Deg(const Tube& b, double radians) {
+double Deg(const TubeFrame& b, double radians) {
     return radians * 180 / b.pi;
 }
 
@@ -149,93 +148,6 @@ void GussetsAndTrims(Tracked& k, const Tube& b, int G, const GlueFlap& f, int X)
     }
     if (ok3) k.SetStart(Dg, P3);
     if (k.L(Bp)) k.SetEnd(Bp, {b.xe, k.Point(Bp, 2).y});
-}
-
-// The relief-circle bottom's depths: M of the L panels' flaps below yb, the inset s of their
-// sides, yB the lower edge of the W panels' flaps.
-struct ReliefDepths {
-    double M, s, yB;
-};
-
-ReliefDepths ReliefMeasures(const Tube& b) {
-    ReliefDepths r{};
-    r.M = b.W / 2 + b.N;
-    r.s = b.L / 4 > b.W / 2 ? b.W / 2 : 0.275 * b.L;
-    if (b.W / 4 > r.M - r.s) r.s = r.M - b.W / 4;
-    r.yB = r.M - r.s > 25 ? b.yb - 25 - r.s : b.yb - r.M;
-    return r;
-}
-
-// The bottom of the W panels' flaps under the relief circles, and the L panels' flaps with
-// rounded corners (variants _01 and _04).
-void ReliefBottom(Tracked& k, const Tube& b, const ReliefDepths& depth) {
-    const double W = b.W, t = b.t, A = b.A, x1 = b.x1, x2 = b.x2, x3 = b.x3, x4 = b.x4, yb = b.yb;
-    const double M = depth.M, s = depth.s, yB = depth.yB;
-    const double g = (yb - yB - s) * std::tan(Rad(b, 15));
-    const double alpha = std::trunc(Deg(b, std::atan((yb - yB) / (W / 2))));
-    const double ta = std::tan(Rad(b, alpha)), sa = std::sin(Rad(b, alpha)),
-                 ca = std::cos(Rad(b, alpha));
-    const double yr = yb - 2.5 * t, r = 3 * t;
-
-    k.Line(kKnife, A, yb, A + s, yb - W / 2);
-    k.Line(kKnife, A + s, yb - W / 2, A + s, yb - M + 4);
-    const int relief1 = k.Arc(kKnife, x1, yr, r, 0, 180);
-    // The tangent from P to the relief circle at x1, on its left side.
-    const doc::CPunkt P(x1 - s, yb - W / 2);
-    const double tau = std::sqrt(std::pow(doc::Distance(P, {x1, yr}), 2) - r * r);
-    const doc::CLuk circle(0, x1, yr, r, 0, 360), around(0, P.x, P.y, tau, 0, 360);
-    doc::CPunkt q1, q2;
-    doc::Flag met = 0;
-    if (AllFinite({tau})) doc::IntersectCircles(q1, q2, circle, around, &met);
-    const doc::CPunkt Q = q1.x < q2.x ? q1 : q2;
-    if (met) {
-        k.SetAngles(relief1, 0, 180 - Deg(b, std::asin((Q.y - yr) / r)));
-        k.Line(kKnife, Q, P);
-    }
-    k.Line(kKnife, P.x, P.y, x1 - s, yb - M + 4);
-    k.Arc(kKnife, A + s + 4, yb - M + 4, 4, 180, 270);
-    k.Line(kKnife, A + s + 4, yb - M, x1 - s - 4, yb - M);
-    k.Arc(kKnife, x1 - s - 4, yb - M + 4, 4, 270, 360);
-
-    // The first W panel's flap; its tip edge T1 meets the tangent T2 of the relief circle at x2.
-    const double m1 = b.m1, m3 = b.m3;
-    k.Line(kKnife, x1 + 3 * t, yr, x1 + 3 * t, yB);
-    k.Line(kKnife, x1 + 3 * t, yB, m1 - t + g - 4 * 1.3032253729, yB);
-    k.Arc(kKnife, m1 - t + g - 4 * 1.3032253729, yB + 4, 4, 270, 15);
-    k.Line(kKnife, m1 - t + g - 4 * 0.3372995466, yB + 4 * 1.2588190451, m1 - t, yb - s);
-    const int T1 = k.Line(kKnife, m1 - t, yb - s, x2, yb - 7.5 * t);
-    const doc::CPunkt S(x2 - r * sa, yr + r * ca);
-    const int T2 = k.Line(kKnife, S.x, S.y, S.x - 100, S.y - 100 * ta);
-    k.Join(T1, 2, T2, 2);
-    k.Arc(kKnife, x2, yr, r, 0, 90 + alpha);
-
-    // The second L panel's flap, between the relief circles at x2 and x3.
-    k.Line(kKnife, x2 + 3 * t, yr, x2 + 3 * t, yb - M);
-    k.Line(kKnife, x2 + 3 * t, yb - M, x2 + s - t - 4, yb - M);
-    k.Arc(kKnife, x2 + s - t - 4, yb - M + 4, 4, 270, 360);
-    k.Line(kKnife, x2 + s - t, yb - M + 4, x2 + s - t, yb - W / 2);
-    k.Line(kKnife, x2 + s - t, yb - W / 2, x3 - s + t, yb - W / 2);
-    k.Arc(kKnife, x3, yr, r, 90 - alpha, 180);
-    k.Line(kKnife, x3 - 3 * t, yr, x3 - 3 * t, yb - M);
-    k.Line(kKnife, x3 - 3 * t, yb - M, x3 - s + t + 4, yb - M);
-    k.Arc(kKnife, x3 - s + t + 4, yb - M + 4, 4, 180, 270);
-    k.Line(kKnife, x3 - s + t, yb - M + 4, x3 - s + t, yb - W / 2);
-
-    // The last W panel's flap, the mirror image of the first one's.
-    k.Line(kKnife, x4 - 3 * t, yb - 3 * t, x4 - 3 * t, yB);
-    k.Line(kKnife, x4 - 3 * t, yB, m3 + t - g + 4 * 1.3032253729, yB);
-    k.Arc(kKnife, m3 + t - g + 4 * 1.3032253729, yB + 4, 4, 165, 270);
-    k.Line(kKnife, m3 + t - g + 4 * 0.3372995466, yB + 4 * 1.2588190451, m3 + t, yb - s);
-    const int T3 = k.Line(kKnife, m3 + t, yb - s, x3, yb - 7.5 * t);
-    const doc::CPunkt S2(x3 + r * sa, yr + r * ca);
-    const int T4 = k.Line(kKnife, S2.x, S2.y, S2.x + 100, S2.y - 100 * ta);
-    k.Join(T3, 2, T4, 2);
-
-    const double c3 = kReliefCross * t;
-    k.Line(kCrease, A, yb, x1 - c3, yb);
-    k.Line(kCrease, x1 + c3, yb, x2 - c3, yb);
-    k.Line(kCrease, x2 + c3, yb, x3 - c3, yb);
-    k.Line(kCrease, x3 + c3, yb, b.xe, yb);
 }
 
 void Finish(doc::CVeltranoDoc& d, double step1, double step4, double step5, double step10,
@@ -502,6 +414,85 @@ void Tube06(doc::CVeltranoDoc& d) {
 }
 
 }  // namespace
+
+ReliefDepths ReliefMeasures(const TubeFrame& b) {
+    ReliefDepths r{};
+    r.M = b.W / 2 + b.N;
+    r.s = b.L / 4 > b.W / 2 ? b.W / 2 : 0.275 * b.L;
+    if (b.W / 4 > r.M - r.s) r.s = r.M - b.W / 4;
+    r.yB = r.M - r.s > 25 ? b.yb - 25 - r.s : b.yb - r.M;
+    return r;
+}
+
+void ReliefBottom(Tracked& k, const TubeFrame& b, const ReliefDepths& depth) {
+    const double W = b.W, t = b.t, A = b.A, x1 = b.x1, x2 = b.x2, x3 = b.x3, x4 = b.x4, yb = b.yb;
+    const double M = depth.M, s = depth.s, yB = depth.yB;
+    const double g = (yb - yB - s) * std::tan(Rad(b, 15));
+    const double alpha = std::trunc(Deg(b, std::atan((yb - yB) / (W / 2))));
+    const double ta = std::tan(Rad(b, alpha)), sa = std::sin(Rad(b, alpha)),
+                 ca = std::cos(Rad(b, alpha));
+    const double yr = yb - 2.5 * t, r = 3 * t;
+
+    k.Line(kKnife, A, yb, A + s, yb - W / 2);
+    k.Line(kKnife, A + s, yb - W / 2, A + s, yb - M + 4);
+    const int relief1 = k.Arc(kKnife, x1, yr, r, 0, 180);
+    // The tangent from P to the relief circle at x1, on its left side.
+    const doc::CPunkt P(x1 - s, yb - W / 2);
+    const double tau = std::sqrt(std::pow(doc::Distance(P, {x1, yr}), 2) - r * r);
+    const doc::CLuk circle(0, x1, yr, r, 0, 360), around(0, P.x, P.y, tau, 0, 360);
+    doc::CPunkt q1, q2;
+    doc::Flag met = 0;
+    if (AllFinite({tau})) doc::IntersectCircles(q1, q2, circle, around, &met);
+    const doc::CPunkt Q = q1.x < q2.x ? q1 : q2;
+    if (met) {
+        k.SetAngles(relief1, 0, 180 - Deg(b, std::asin((Q.y - yr) / r)));
+        k.Line(kKnife, Q, P);
+    }
+    k.Line(kKnife, P.x, P.y, x1 - s, yb - M + 4);
+    k.Arc(kKnife, A + s + 4, yb - M + 4, 4, 180, 270);
+    k.Line(kKnife, A + s + 4, yb - M, x1 - s - 4, yb - M);
+    k.Arc(kKnife, x1 - s - 4, yb - M + 4, 4, 270, 360);
+
+    // The first W panel's flap; its tip edge T1 meets the tangent T2 of the relief circle at x2.
+    const double m1 = (x1 + x2) / 2, m3 = x3 + W / 2;
+    k.Line(kKnife, x1 + 3 * t, yr, x1 + 3 * t, yB);
+    k.Line(kKnife, x1 + 3 * t, yB, m1 - t + g - 4 * 1.3032253729, yB);
+    k.Arc(kKnife, m1 - t + g - 4 * 1.3032253729, yB + 4, 4, 270, 15);
+    k.Line(kKnife, m1 - t + g - 4 * 0.3372995466, yB + 4 * 1.2588190451, m1 - t, yb - s);
+    const int T1 = k.Line(kKnife, m1 - t, yb - s, x2, yb - 7.5 * t);
+    const doc::CPunkt S(x2 - r * sa, yr + r * ca);
+    const int T2 = k.Line(kKnife, S.x, S.y, S.x - 100, S.y - 100 * ta);
+    k.Join(T1, 2, T2, 2);
+    k.Arc(kKnife, x2, yr, r, 0, 90 + alpha);
+
+    // The second L panel's flap, between the relief circles at x2 and x3.
+    k.Line(kKnife, x2 + 3 * t, yr, x2 + 3 * t, yb - M);
+    k.Line(kKnife, x2 + 3 * t, yb - M, x2 + s - t - 4, yb - M);
+    k.Arc(kKnife, x2 + s - t - 4, yb - M + 4, 4, 270, 360);
+    k.Line(kKnife, x2 + s - t, yb - M + 4, x2 + s - t, yb - W / 2);
+    k.Line(kKnife, x2 + s - t, yb - W / 2, x3 - s + t, yb - W / 2);
+    k.Arc(kKnife, x3, yr, r, 90 - alpha, 180);
+    k.Line(kKnife, x3 - 3 * t, yr, x3 - 3 * t, yb - M);
+    k.Line(kKnife, x3 - 3 * t, yb - M, x3 - s + t + 4, yb - M);
+    k.Arc(kKnife, x3 - s + t + 4, yb - M + 4, 4, 180, 270);
+    k.Line(kKnife, x3 - s + t, yb - M + 4, x3 - s + t, yb - W / 2);
+
+    // The last W panel's flap, the mirror image of the first one's.
+    k.Line(kKnife, x4 - 3 * t, yb - 3 * t, x4 - 3 * t, yB);
+    k.Line(kKnife, x4 - 3 * t, yB, m3 + t - g + 4 * 1.3032253729, yB);
+    k.Arc(kKnife, m3 + t - g + 4 * 1.3032253729, yB + 4, 4, 165, 270);
+    k.Line(kKnife, m3 + t - g + 4 * 0.3372995466, yB + 4 * 1.2588190451, m3 + t, yb - s);
+    const int T3 = k.Line(kKnife, m3 + t, yb - s, x3, yb - 7.5 * t);
+    const doc::CPunkt S2(x3 + r * sa, yr + r * ca);
+    const int T4 = k.Line(kKnife, S2.x, S2.y, S2.x + 100, S2.y - 100 * ta);
+    k.Join(T3, 2, T4, 2);
+
+    const double c3 = kReliefCross * t;
+    k.Line(kCrease, A, yb, x1 - c3, yb);
+    k.Line(kCrease, x1 + c3, yb, x2 - c3, yb);
+    k.Line(kCrease, x2 + c3, yb, x3 - c3, yb);
+    k.Line(kCrease, x3 + c3, yb, b.xe, yb);
+}
 
 void RegisterBagFoldTubeSamples(SampleRegistry& r) {
     r.Add(53, Tube01);

@@ -127,6 +127,7 @@ class Table : public SampleRegistry {
         RegisterChestSamples(*this);
         RegisterHexagonalSamples(*this);
         RegisterTriangularSamples(*this);
+        RegisterBowBoxSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -46,6 +46,7 @@ void RegisterClamshellSamples(SampleRegistry& r);    // Clamshell.cpp: 51
 void RegisterChestSamples(SampleRegistry& r);        // Chests.cpp: 59, 60
 void RegisterHexagonalSamples(SampleRegistry& r);    // Hexagonal.cpp: 61
 void RegisterTriangularSamples(SampleRegistry& r);   // Triangular.cpp: 62
+void RegisterBowBoxSamples(SampleRegistry& r);       // BowBoxes.cpp: 63, 64
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;
