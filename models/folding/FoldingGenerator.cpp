@@ -128,6 +128,7 @@ class Table : public SampleRegistry {
         RegisterHexagonalSamples(*this);
         RegisterTriangularSamples(*this);
         RegisterBowBoxSamples(*this);
+        RegisterBusinessCardSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -25,28 +25,29 @@ class SampleRegistry {
 };
 
 // Each family's source file registers its samples; the generator calls every registration once.
-void RegisterLaminatedSamples(SampleRegistry& r);    // Laminated.cpp: 1, 2, 17, 18, 20, 35
-void RegisterMilledSamples(SampleRegistry& r);       // Milled.cpp: 4, 5, 26
-void RegisterWrapperSamples(SampleRegistry& r);      // Wrapper.cpp: 3, 6, 19
-void RegisterInlaySamples(SampleRegistry& r);        // Inlays.cpp: 15, 16
-void RegisterSkeletonSamples(SampleRegistry& r);     // Skeletons.cpp: 31, 68
-void RegisterPremiumBoxSamples(SampleRegistry& r);   // PremiumBoxes.cpp: 32, 33
-void RegisterRoundPanelSamples(SampleRegistry& r);   // RoundPanels.cpp: 34
-void RegisterSolidSamples(SampleRegistry& r);        // Solids.cpp: 74 to 76
-void RegisterTraySamples(SampleRegistry& r);         // Trays.cpp: 7 to 9
-void RegisterInsertSamples(SampleRegistry& r);       // Inserts.cpp: 10, 11
-void RegisterCarrierSamples(SampleRegistry& r);      // Carriers.cpp: 12, 13
-void RegisterDiceSamples(SampleRegistry& r);         // Dice.cpp: 14
-void RegisterLockLidSamples(SampleRegistry& r);      // LockLid.cpp: 21
-void RegisterTuckLidSamples(SampleRegistry& r);      // TuckLids.cpp: 22 to 24
-void RegisterLockingTabSamples(SampleRegistry& r);   // LockingTabs.cpp: 25
-void RegisterPaperBagSamples(SampleRegistry& r);     // PaperBags.cpp: 27 to 30
-void RegisterBagFoldTubeSamples(SampleRegistry& r);  // BagFoldTubes.cpp: 53 to 58
-void RegisterClamshellSamples(SampleRegistry& r);    // Clamshell.cpp: 51
-void RegisterChestSamples(SampleRegistry& r);        // Chests.cpp: 59, 60
-void RegisterHexagonalSamples(SampleRegistry& r);    // Hexagonal.cpp: 61
-void RegisterTriangularSamples(SampleRegistry& r);   // Triangular.cpp: 62
-void RegisterBowBoxSamples(SampleRegistry& r);       // BowBoxes.cpp: 63, 64
+void RegisterLaminatedSamples(SampleRegistry& r);     // Laminated.cpp: 1, 2, 17, 18, 20, 35
+void RegisterMilledSamples(SampleRegistry& r);        // Milled.cpp: 4, 5, 26
+void RegisterWrapperSamples(SampleRegistry& r);       // Wrapper.cpp: 3, 6, 19
+void RegisterInlaySamples(SampleRegistry& r);         // Inlays.cpp: 15, 16
+void RegisterSkeletonSamples(SampleRegistry& r);      // Skeletons.cpp: 31, 68
+void RegisterPremiumBoxSamples(SampleRegistry& r);    // PremiumBoxes.cpp: 32, 33
+void RegisterRoundPanelSamples(SampleRegistry& r);    // RoundPanels.cpp: 34
+void RegisterSolidSamples(SampleRegistry& r);         // Solids.cpp: 74 to 76
+void RegisterTraySamples(SampleRegistry& r);          // Trays.cpp: 7 to 9
+void RegisterInsertSamples(SampleRegistry& r);        // Inserts.cpp: 10, 11
+void RegisterCarrierSamples(SampleRegistry& r);       // Carriers.cpp: 12, 13
+void RegisterDiceSamples(SampleRegistry& r);          // Dice.cpp: 14
+void RegisterLockLidSamples(SampleRegistry& r);       // LockLid.cpp: 21
+void RegisterTuckLidSamples(SampleRegistry& r);       // TuckLids.cpp: 22 to 24
+void RegisterLockingTabSamples(SampleRegistry& r);    // LockingTabs.cpp: 25
+void RegisterPaperBagSamples(SampleRegistry& r);      // PaperBags.cpp: 27 to 30
+void RegisterBagFoldTubeSamples(SampleRegistry& r);   // BagFoldTubes.cpp: 53 to 58
+void RegisterClamshellSamples(SampleRegistry& r);     // Clamshell.cpp: 51
+void RegisterChestSamples(SampleRegistry& r);         // Chests.cpp: 59, 60
+void RegisterHexagonalSamples(SampleRegistry& r);     // Hexagonal.cpp: 61
+void RegisterTriangularSamples(SampleRegistry& r);    // Triangular.cpp: 62
+void RegisterBowBoxSamples(SampleRegistry& r);        // BowBoxes.cpp: 63, 64
+void RegisterBusinessCardSamples(SampleRegistry& r);  // BusinessCard.cpp: 65
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;

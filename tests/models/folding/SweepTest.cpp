@@ -121,6 +121,9 @@ void Typical(int n, Sample& s) {
         case 64:
             p.L = 100, p.W = 80, p.H = 150, par('A') = 15, par('N') = 16, par('K') = 20;
             break;
+        case 65:
+            p.L = 100, p.W = 60, p.H = 60, par('A') = 133, par('B') = 200, par('E') = 7;
+            break;
         case 53:
         case 54:
         case 55:
@@ -224,7 +227,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
               n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
               n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || n == 51 ||
-              (n >= 53 && n <= 64) || IsSolid(n)))
+              (n >= 53 && n <= 65) || IsSolid(n)))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
