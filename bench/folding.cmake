@@ -1,0 +1,1 @@
+veltrano_bench(folding DEPS veltrano_models_folding veltrano_models_catalogue veltrano_doc)
