@@ -131,6 +131,13 @@ class Table : public SampleRegistry {
         RegisterWineBottleSamples(*this);
         RegisterCarryHandleSamples(*this);
         RegisterRuledSurfaceSamples(*this);
+        RegisterBagFoldTubeSamples(*this);
+        RegisterClamshellSamples(*this);
+        RegisterChestSamples(*this);
+        RegisterHexagonalSamples(*this);
+        RegisterTriangularSamples(*this);
+        RegisterBowBoxSamples(*this);
+        RegisterBusinessCardSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

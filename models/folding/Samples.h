@@ -50,6 +50,13 @@ void RegisterWebCornerTraySamples(SampleRegistry& r);  // WebCornerTrays.cpp: 37
 void RegisterWineBottleSamples(SampleRegistry& r);     // WineBottles.cpp: 39 to 42
 void RegisterCarryHandleSamples(SampleRegistry& r);    // CarryHandles.cpp: 43, 44
 void RegisterRuledSurfaceSamples(SampleRegistry& r);   // RuledSurface.cpp: 77
+void RegisterBagFoldTubeSamples(SampleRegistry& r);    // BagFoldTubes.cpp: 53 to 58
+void RegisterClamshellSamples(SampleRegistry& r);      // Clamshell.cpp: 51
+void RegisterChestSamples(SampleRegistry& r);          // Chests.cpp: 59, 60
+void RegisterHexagonalSamples(SampleRegistry& r);      // Hexagonal.cpp: 61
+void RegisterTriangularSamples(SampleRegistry& r);     // Triangular.cpp: 62
+void RegisterBowBoxSamples(SampleRegistry& r);         // BowBoxes.cpp: 63, 64
+void RegisterBusinessCardSamples(SampleRegistry& r);   // BusinessCard.cpp: 65
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;

@@ -150,6 +150,37 @@ void Typical(int n, Sample& s) {
             // B = L / 2, N = 20 while W / 5 >= 20.
             par('A') = 15, par('B') = 100, par('C') = 20, par('N') = 20, par('K') = 20;
             break;
+        case 51:
+            p.L = 120, p.W = 110, p.H = 50, par('A') = 30;
+            break;
+        case 59:
+            p.L = 200, p.W = 100, p.H = 150, par('A') = 20, par('B') = 25, par('C') = 50;
+            break;
+        case 60:
+            p.L = 200, p.W = 100, p.H = 150, par('A') = 20, par('B') = 30;
+            break;
+        case 61:
+            p.L = 60, p.W = 103.92, p.H = 100, par('A') = 14, par('B') = 18.5, par('C') = 7;
+            break;
+        case 62:
+            p.L = 80, p.H = 100, par('A') = 13, par('B') = 20, par('C') = 7;
+            break;
+        case 63:
+        case 64:
+            p.L = 100, p.W = 80, p.H = 150, par('A') = 15, par('N') = 16, par('K') = 20;
+            break;
+        case 65:
+            p.L = 100, p.W = 60, p.H = 60, par('A') = 133, par('B') = 200, par('E') = 7;
+            break;
+        case 53:
+        case 54:
+        case 55:
+        case 56:
+        case 57:
+        case 58:
+            p.L = 100, p.W = 80, p.H = 150, par('A') = 15, par('B') = 30, par('C') = 20,
+            par('D') = 20, par('E') = 15, par('F') = 40, par('N') = 20, par('K') = 20;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -255,7 +286,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
               n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
               n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n) ||
-              (n >= 45 && n <= 50) || n == 36 || n == 52))
+              (n >= 45 && n <= 50) || n == 36 || n == 52 || n == 51 || (n >= 53 && n <= 65)))
             expected.push_back(n);
     std::erase_if(expected, [](int n) { return n == 37 || n == 38; });  // web-corner trays
     std::erase_if(expected, [](int n) { return n >= 39 && n <= 42; });  // wine bottles

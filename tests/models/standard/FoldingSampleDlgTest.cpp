@@ -105,7 +105,7 @@ TEST(FoldingSampleDlg, OkRefusesSamplesNotBuiltAndFailedChecks) {
     FoldingRig rig;
     rig.p.ModelName = "FEFCO 0201";
     rig.Open([&](DialogDriver& d) {
-        Choose(d, "Kormat Truhe_01");
+        Choose(d, "Zelvar ZL-003");
         Type(d, kH, "200", kL);
         d.Click(1);
         EXPECT_FALSE(d.IsEnded());

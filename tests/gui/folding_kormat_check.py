@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+"""Kormat folding-carton samples from the samples dialog (Alt+K) in the real program under Xvfb.
+
+    folding_kormat_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
+
+The bag-fold tube boxes with their three bottoms, the hamburger clamshell, the chest and the
+triangular box are chosen from the sample list by the keyboard, their thickness and sizes
+typed, and each is drawn in the view (Polish: one tube box); the last drawing is saved, closed
+and reopened. Screenshots of every step land in the artifacts. Uses the helpers of
+gui_check.py and the steps of folding_check.py.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gui_check as g  # noqa: E402
+import folding_check as f  # noqa: E402
+
+g.TOTAL_BUDGET = 150.0
+
+# Places in the sorted list of the 74 samples, and the thickness and sizes typed (the
+# triangular box has no width; None steps over a list).
+SAMPLES = [
+    ("tube-01", 19, ("0,5", "100", "80", "150")),
+    ("tube-02", 20, ("0,5", "100", "80", "150")),
+    ("tube-03", 21, ("0,5", "100", "80", "150")),
+    # Its lock type list comes before the thickness.
+    ("hamburger", 31, (None, "0,5", "120", "110", "50")),
+    ("chest", 39, ("0,5", "200", "100", "150")),
+    ("triangle", 16, ("0,5", "80", "100")),
+]
+POLISH = [("tube-05", 23, ("0,5", "100", "80", "150"))]
+
+
+def scenario(args, display, env, artifacts):
+    program = g.Program(args.program, env, args.workdir)
+    tag = "pl" if args.polish else "en"
+    env = display.env
+    try:
+        app = g.app_title(args)
+        main = g.first_drawing(env, program, app)
+        g.settled_main_window(env, artifacts, f"kormat-start-{tag}.png", main)
+        geom = g.geometry_of(env, main)
+        drawn = 0
+        for name, index, values in POLISH if args.polish else SAMPLES:
+            dlg = f.open_samples(env, main, tag)
+            f.choose(env, dlg, index)
+            for text in values:
+                if text is None:
+                    g.keys(env, "Tab")
+                else:
+                    f.type_next(env, text)
+            # Leaving the last size runs its rule (the chest's lid depth follows the height).
+            g.keys(env, "Tab")
+            g.sync(env)
+            drawn = f.draw(env, artifacts, main, dlg, f"kormat-{name}-{tag}", geom, drawn)
+
+        target = os.path.join(args.workdir, "user", f"kormat-{tag}.veltra")
+        g.save_close_reopen(env, main, app, target)
+        shot = g.settled_screenshot(env, artifacts, f"kormat-reopened-{tag}.png")
+        again = f.die_pixels(shot, g.geometry_of(env, main))
+        if again < 300:
+            raise g.Failure(f"the reopened drawing shows nothing ({again} die-line pixels)")
+        g.log(f"saved and reopened ({again} die-line pixels)")
+        g.exit_by_menu(env, main, program)
+        return program
+    except Exception:
+        program.kill()
+        raise
+
+
+def main():
+    return g.run_check(scenario, "Kormat folding carton samples", "kormat-{lang}-failure.png",
+                       prefix="veltrano-kormat-gui-", screen=f"{f.SCREEN[0]}x{f.SCREEN[1]}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
