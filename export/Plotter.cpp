@@ -75,7 +75,7 @@ void WriteHpglArc(TextOut& o, const doc::CPathSegment& seg, double f, double oX,
 
 std::string ExportHpgl(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     TextOut o;
-    o.text.reserve(EstimatedSize(d, layer, 80));
+    o.Reserve(EstimatedSize(d, layer, 80));
     const doc::LayerExtents box = OriginBox(d, layer);
     const double f = 1.0 / s.hpglUnit;
     const double oX = -box.minX * f, oY = -box.minY * f;
@@ -93,7 +93,7 @@ std::string ExportHpgl(doc::CVeltranoDoc& d, int layer, const ExportSettings& s)
                 WriteHpglLine(o, seg, f, oX, oY);
         }
     }
-    return std::move(o.text);
+    return o.Take();
 }
 
 namespace {
@@ -161,7 +161,7 @@ void WriteGcodeArc(TextOut& o, const doc::CPathSegment& seg, double f, double oX
 std::string ExportGcode(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
                         const std::string& programName) {
     TextOut o;
-    o.text.reserve(EstimatedSize(d, layer, 90));
+    o.Reserve(EstimatedSize(d, layer, 90));
     const double f = 1.0;
     const doc::LayerExtents box = OriginBox(d, layer);
     // A zero corner outside the four corners counts as the lower left.
@@ -193,7 +193,7 @@ std::string ExportGcode(doc::CVeltranoDoc& d, int layer, const ExportSettings& s
     o.Fixed(s.cncHomeX, 3) << " Y";
     o.Fixed(s.cncHomeY, 3) << " Z";
     o.Fixed(s.cncHomeZ, 3) << "\r\nM30\r\n%\r\n";
-    return std::move(o.text);
+    return o.Take();
 }
 
 }  // namespace exporting

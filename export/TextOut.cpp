@@ -1,20 +1,59 @@
 #include "export/TextOut.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 namespace exporting {
 
+void PrefaultBytes(void* data, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    constexpr std::uintptr_t kPage = 4096;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kPage - 1);
+    // Only the whole pages inside the block; refused on older systems, which then fault.
+    if (end > begin + 64 * kPage)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
+void TextOut::Grow(std::size_t bytes) {
+    const std::size_t used = Size();
+    buf_.resize(used);
+    buf_.reserve(std::max({used + bytes, 2 * buf_.capacity(), std::size_t{4096}}));
+    PrefaultBytes(Begin() + used, buf_.capacity() - used);
+    buf_.resize(buf_.capacity());
+    cur_ = Begin() + used;
+    end_ = Begin() + buf_.size();
+}
+
+std::string& TextOut::Text() {
+    buf_.resize(Size());
+    cur_ = end_ = Begin() + buf_.size();
+    return buf_;
+}
+
+std::string TextOut::Take() {
+    std::string out = std::move(Text());
+    buf_.clear();
+    cur_ = end_ = Begin();
+    return out;
+}
+
 TextOut& TextOut::Int(std::int64_t v) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    text.append(buf, r.ptr);
+    Reserve(24);
+    cur_ = std::to_chars(cur_, cur_ + 24, v).ptr;
     return *this;
 }
 
 TextOut& TextOut::Unsigned(std::uint64_t v) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    text.append(buf, r.ptr);
+    Reserve(24);
+    cur_ = std::to_chars(cur_, cur_ + 24, v).ptr;
     return *this;
 }
 
