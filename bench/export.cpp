@@ -141,6 +141,24 @@ BENCHMARK(BM_PlainWriteGcode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The ordering the plotter files run on the drawing above: each of its six die-line kinds in
+// turn, 1.1 million segments in all, with the working lists kept from kind to kind.
+void BM_OrderDrawingKinds(benchmark::State& state) {
+    const doc::CVeltranoDoc& d = SharedDrawing();
+    std::size_t n = 0;
+    for (auto _ : state) {
+        exporting::PathOrderScratch scratch;
+        n = 0;
+        for (int kind = 1; kind <= 6; ++kind) {
+            const auto& ordered = exporting::OrderCuttingPaths(d, 0, kind, 0, 0, scratch);
+            n += ordered.size();
+            benchmark::DoNotOptimize(ordered.data());
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+}
+BENCHMARK(BM_OrderDrawingKinds)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Segments of a die: connected chains (exact joins) spread over the sheet, and scattered ones;
 // with a second argument of 1, one more knife line 10 km away.
 void BM_OrderCuttingPaths(benchmark::State& state) {
