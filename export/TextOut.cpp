@@ -22,12 +22,27 @@ void PrefaultBytes(void* data, std::size_t bytes) {
 #endif
 }
 
-void TextOut::Grow(std::size_t bytes) {
+void TextOut::Reserve(std::size_t bytes) {
     const std::size_t used = Size();
+    if (used + bytes <= buf_.capacity()) return;
     buf_.resize(used);
-    buf_.reserve(std::max({used + bytes, 2 * buf_.capacity(), std::size_t{4096}}));
-    PrefaultBytes(Begin() + used, buf_.capacity() - used);
-    buf_.resize(buf_.capacity());
+    buf_.reserve(used + bytes);
+    cur_ = end_ = Begin() + used;
+}
+
+void TextOut::Grow(std::size_t bytes) {
+    // The room is reserved ahead (an estimate of the whole file) but taken a megabyte at a time,
+    // so that pages of the estimate the file never needs are never touched.
+    constexpr std::size_t kStep = std::size_t{1} << 20;
+    const std::size_t used = Size();
+    if (used + bytes > buf_.capacity()) {
+        buf_.resize(used);
+        buf_.reserve(std::max({used + bytes, 2 * buf_.capacity(), std::size_t{4096}}));
+    }
+    const std::size_t from = std::max(buf_.size(), used);
+    const std::size_t to = std::min(buf_.capacity(), std::max(used + bytes, from + kStep));
+    PrefaultBytes(Begin() + from, to - from);
+    buf_.resize(to);
     cur_ = Begin() + used;
     end_ = Begin() + buf_.size();
 }
@@ -46,13 +61,13 @@ std::string TextOut::Take() {
 }
 
 TextOut& TextOut::Int(std::int64_t v) {
-    Reserve(24);
+    Room(24);
     cur_ = std::to_chars(cur_, cur_ + 24, v).ptr;
     return *this;
 }
 
 TextOut& TextOut::Unsigned(std::uint64_t v) {
-    Reserve(24);
+    Room(24);
     cur_ = std::to_chars(cur_, cur_ + 24, v).ptr;
     return *this;
 }

@@ -19,10 +19,9 @@ class TextOut {
     TextOut(const TextOut&) = delete;
     TextOut& operator=(const TextOut&) = delete;
 
-    // Room for bytes more of text.
-    void Reserve(std::size_t bytes) {
-        if (static_cast<std::size_t>(end_ - cur_) < bytes) Grow(bytes);
-    }
+    // Memory for bytes more of text, the writer's estimate of the whole file, so that the text
+    // seldom moves; its pages are touched only as the text reaches them.
+    void Reserve(std::size_t bytes);
     std::size_t Size() const { return static_cast<std::size_t>(cur_ - Begin()); }
     // The text so far; writing may go on after it.
     std::string& Text();
@@ -30,26 +29,26 @@ class TextOut {
     std::string Take();
 
     TextOut& operator<<(std::string_view s) {
-        Reserve(s.size());
+        Room(s.size());
         std::memcpy(cur_, s.data(), s.size());
         cur_ += s.size();
         return *this;
     }
     TextOut& operator<<(char c) {
-        Reserve(1);
+        Room(1);
         *cur_++ = c;
         return *this;
     }
     // n times the character c.
     TextOut& Fill(std::size_t n, char c) {
-        Reserve(n);
+        Room(n);
         std::memset(cur_, c, n);
         cur_ += n;
         return *this;
     }
     // "%.Nf"
     TextOut& Fixed(double v, int decimals) {
-        Reserve(platform::text::kFixedTextMax);
+        Room(platform::text::kFixedTextMax);
         cur_ = platform::text::WriteFixed(cur_, v, decimals);
         return *this;
     }
@@ -69,6 +68,10 @@ class TextOut {
 
   private:
     char* Begin() const { return const_cast<char*>(buf_.data()); }
+    // Room for bytes more at the cursor.
+    void Room(std::size_t bytes) {
+        if (static_cast<std::size_t>(end_ - cur_) < bytes) Grow(bytes);
+    }
     void Grow(std::size_t bytes);
 
     // Filled up to cur_; from cur_ to end_ (its size) is room.
