@@ -1,7 +1,8 @@
 // Writing a drawing of 1,000,000 lines and 100,000 arcs (bridges shown) in each export
 // format, in MB/s of file text, beside a plain synchronous write of the same bytes (write and
-// fsync of one file); and the cutting-path ordering of 100,000 segments, packed on one sheet
-// and with one line 10 km away.
+// fsync of one file); the cutting-path ordering of that drawing's kinds as the plotter files
+// run it (1.1 million segments), and of 100,000 segments packed on one sheet and with one line
+// 10 km away.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
