@@ -1,7 +1,8 @@
 // Writing a drawing of 1,000,000 lines and 100,000 arcs (bridges shown) in each export
 // format, in MB/s of file text, beside a plain synchronous write of the same bytes (write and
-// fsync of one file); and the cutting-path ordering of 100,000 segments, packed on one sheet
-// and with one line 10 km away.
+// fsync of one file); the cutting-path ordering of that drawing's kinds as the plotter files
+// run it (1.1 million segments), and of 100,000 segments packed on one sheet and with one line
+// 10 km away.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -140,6 +141,24 @@ BENCHMARK(BM_WriteGcode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteGcode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The ordering the plotter files run on the drawing above: each of its six die-line kinds in
+// turn, 1.1 million segments in all, with the working lists kept from kind to kind.
+void BM_OrderDrawingKinds(benchmark::State& state) {
+    const doc::CVeltranoDoc& d = SharedDrawing();
+    std::size_t n = 0;
+    for (auto _ : state) {
+        exporting::PathOrderScratch scratch;
+        n = 0;
+        for (int kind = 1; kind <= 6; ++kind) {
+            const auto& ordered = exporting::OrderCuttingPaths(d, 0, kind, 0, 0, scratch);
+            n += ordered.size();
+            benchmark::DoNotOptimize(ordered.data());
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+}
+BENCHMARK(BM_OrderDrawingKinds)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Segments of a die: connected chains (exact joins) spread over the sheet, and scattered ones;
 // with a second argument of 1, one more knife line 10 km away.

@@ -197,7 +197,7 @@ std::string ProjectCardDxf(doc::CVeltranoDoc& d, int L, const CardDxfSettings& c
     }
     d.m_nCurrentLayer = L;
     o.Group("0", "ENDSEC").Group("0", "EOF");
-    return o.text;
+    return o.Take();
 }
 
 }  // namespace cards

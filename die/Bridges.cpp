@@ -45,30 +45,35 @@ std::unique_ptr<doc::CUndoStep> ApplyBridges(doc::CVeltranoDoc& d, BridgeRule ru
     for (int i = 0; i < d.GetLineCount(); ++i) {
         doc::CLinia* l = d.GetLine(i);
         if (!l || !l->selected || l->kind == doc::kind::Construction) continue;
-        const doc::LineArcValues v = doc::LineValues(l->x1, l->y1, l->x2, l->y2);
-        step->AddChangeEntry(doc::kUndoLineModified, i, l->kind, v, l->selected, l->bridgeWidth,
-                             l->bridgeCount);
+        // One entry of both sides at once: an entry completed after it is recorded is read
+        // back and packed again, which costs more than the bridges themselves.
+        const doc::UndoSnapshot before =
+            doc::LineArcSnapshot(l->kind, doc::LineValues(l->x1, l->y1, l->x2, l->y2), l->selected,
+                                 l->bridgeWidth, l->bridgeCount);
         const Bridges b =
             BridgesFor(rule, values, doc::LineLength(*l), l->bridgeWidth, l->bridgeCount);
         l->bridgeWidth = b.width;
         l->bridgeCount = b.count;
-        step->SetLastNewValues(doc::kUndoLineModified, i, l->kind, v, l->selected, l->bridgeWidth,
-                               l->bridgeCount);
+        doc::UndoSnapshot after = before;
+        after.bridgeWidth = l->bridgeWidth;
+        after.bridgeCount = l->bridgeCount;
+        step->AddChange(doc::kUndoLineModified, i, before, after);
         visited = true;
     }
     for (int i = 0; i < d.GetArcCount(); ++i) {
         doc::CLuk* a = d.GetArc(i);
         if (!a || !a->selected) continue;
-        const doc::LineArcValues v =
-            doc::ArcValues(a->cx, a->cy, a->radius, a->startAngle, a->endAngle);
-        step->AddChangeEntry(doc::kUndoArcModified, i, a->kind, v, a->selected, a->bridgeWidth,
-                             a->bridgeCount);
+        const doc::UndoSnapshot before = doc::LineArcSnapshot(
+            a->kind, doc::ArcValues(a->cx, a->cy, a->radius, a->startAngle, a->endAngle),
+            a->selected, a->bridgeWidth, a->bridgeCount);
         const Bridges b =
             BridgesFor(rule, values, doc::ArcLength(*a), a->bridgeWidth, a->bridgeCount);
         a->bridgeWidth = b.width;
         a->bridgeCount = b.count;
-        step->SetLastNewValues(doc::kUndoArcModified, i, a->kind, v, a->selected, a->bridgeWidth,
-                               a->bridgeCount);
+        doc::UndoSnapshot after = before;
+        after.bridgeWidth = a->bridgeWidth;
+        after.bridgeCount = a->bridgeCount;
+        step->AddChange(doc::kUndoArcModified, i, before, after);
         visited = true;
     }
     if (!visited) return nullptr;

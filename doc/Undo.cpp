@@ -175,6 +175,13 @@ LineArcValues ArcValues(double cx, double cy, double r, double start, double end
     return v;
 }
 
+UndoSnapshot LineArcSnapshot(int kind, const LineArcValues& values, unsigned char selected,
+                             double bridgeWidth, int bridgeCount) {
+    UndoSnapshot s;
+    FillLineArc(s, kind, values, selected, bridgeWidth, bridgeCount);
+    return s;
+}
+
 CUndoStep::CUndoStep() = default;
 
 CUndoStep::~CUndoStep() {

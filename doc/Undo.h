@@ -157,5 +157,8 @@ class CUndoStep {
 // Values of line and arc records in snapshot form.
 LineArcValues LineValues(double x1, double y1, double x2, double y2);
 LineArcValues ArcValues(double cx, double cy, double r, double start, double end);
+// A line's or an arc's values as the line and arc entries record them.
+UndoSnapshot LineArcSnapshot(int kind, const LineArcValues& values, unsigned char selected,
+                             double bridgeWidth, int bridgeCount);
 
 }  // namespace doc

@@ -148,7 +148,7 @@ void WriteCf2Text(TextOut& o, const doc::CNapis& text, const doc::CVeltranoDoc& 
 
 std::string ExportCf2(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     TextOut o;
-    o.text.reserve(EstimatedSize(d, layer, 100));
+    o.Reserve(EstimatedSize(d, layer, 100));
     const doc::LayerExtents box = DieExtents(d, layer);
     o << "$BOF\r\nV2\r\nORDER\r\n\r\nView as PRINT : \r\nEND\r\nMAIN,Untitled\r\nUM\r\nLL,";
     o.Fixed(box.minX, 4) << ',';
@@ -169,7 +169,7 @@ std::string ExportCf2(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) 
             TextOut name;
             name << "BLKNR";
             name.Int(p->index);
-            Call(o, name.text, *p);
+            Call(o, name.Text(), *p);
         }
         LayerRecords(o, d, layer, 2);
         DimensionRecords(o, d, layer, s);
@@ -217,7 +217,7 @@ std::string ExportCf2(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) 
         o << "END\r\n";
     }
     o << "$EOF\r\n";
-    return std::move(o.text);
+    return o.Take();
 }
 
 }  // namespace exporting

@@ -59,7 +59,7 @@ std::string BlockName(int index) {
     TextOut n;
     n << "BLKNR";
     n.Int(index);
-    return n.text;
+    return n.Take();
 }
 
 void Records(DxfOut& o, const platform::ObjArray<doc::CLinia>& lines,
@@ -384,14 +384,13 @@ void WriteDxfText(DxfOut& o, const doc::CNapis& text, const doc::CVeltranoDoc& d
 std::string ExportDxf(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
                       int* bridgesLeftOut) {
     DxfOut o;
-    o.text.reserve(EstimatedSize(d, layer, 190));
+    o.Reserve(EstimatedSize(d, layer, 190));
     Header(o, DieExtents(d, layer));
     // The seed, the next free handle, is known once the entities are written: its room is
     // kept, as wide as the most handles the layer can take, and filled at the end.
-    const std::size_t seedAt = o.text.size();
+    const std::size_t seedAt = o.Size();
     const std::size_t seedWidth = Hex(o.nextHandle + MostHandles(d, layer, s)).size();
-    o.text.append(seedWidth, '0');
-    o << "\r\n";
+    o.Fill(seedWidth, '0') << "\r\n";
     HeaderEndAndTables(o);
     const int kind = ExportLayoutKind(layer);
     if (kind == 5)
@@ -407,11 +406,12 @@ std::string ExportDxf(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
     // The seed is the handle after the last one used, right-aligned in its room; one wider
     // than the room (placeholders that brought line breaks) moves the rest of the file.
     const std::string seed = Hex(o.nextHandle);
+    std::string text = o.Take();
     if (seed.size() <= seedWidth)
-        o.text.replace(seedAt + seedWidth - seed.size(), seed.size(), seed);
+        text.replace(seedAt + seedWidth - seed.size(), seed.size(), seed);
     else
-        o.text.replace(seedAt, seedWidth, seed);
-    return std::move(o.text);
+        text.replace(seedAt, seedWidth, seed);
+    return text;
 }
 
 }  // namespace exporting

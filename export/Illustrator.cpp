@@ -235,14 +235,14 @@ void WriteAiTrailer(TextOut& o) {
 
 std::string ExportIllustrator(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     TextOut o;
-    o.text.reserve(EstimatedSize(d, layer, 130));
+    o.Reserve(EstimatedSize(d, layer, 130));
     WriteAiHeader(o, s.fefcoStyleCode);
     if (layer == 0 || layer == 1)
         OneSample(o, d, layer);
     else if (layer >= 2 && layer <= 4)
         Layout(o, d, layer);
     WriteAiTrailer(o);
-    return std::move(o.text);
+    return o.Take();
 }
 
 }  // namespace exporting

@@ -65,6 +65,13 @@ doc::LayerExtents DieExtents(const doc::CVeltranoDoc& d, int layer) {
     return b ? *b : doc::LayerExtents{};
 }
 
+std::size_t EstimatedSize(const doc::CVeltranoDoc& d, int layer, std::size_t bytesPerLine,
+                          std::size_t bytesPerArc) {
+    const doc::LayerGroup& g = LayerLists(d, layer);
+    return 4096 + static_cast<std::size_t>(g.m_aLines.GetSize()) * bytesPerLine +
+           static_cast<std::size_t>(g.m_aArcs.GetSize()) * bytesPerArc;
+}
+
 std::size_t EstimatedSize(const doc::CVeltranoDoc& d, int layer, std::size_t bytesPerRecord) {
     const doc::LayerGroup& g = LayerLists(d, layer);
     std::size_t records =

@@ -26,6 +26,9 @@ doc::LayerExtents DieExtents(const doc::CVeltranoDoc& d, int layer);
 // Room for a file of about bytesPerRecord per record of the layer (and of the free layout's
 // blocks), so that the text grows without copying itself over and over.
 std::size_t EstimatedSize(const doc::CVeltranoDoc& d, int layer, std::size_t bytesPerRecord);
+// The same for files that write lines and arcs alone, an arc taking more than a line.
+std::size_t EstimatedSize(const doc::CVeltranoDoc& d, int layer, std::size_t bytesPerLine,
+                          std::size_t bytesPerArc);
 
 // A kind's export colour as "%i" of 0xRRGGBB. A kind without an export colour of its own
 // (the construction kind 2000, for example) takes the colour its undeclared layer would give a

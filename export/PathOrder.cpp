@@ -1,15 +1,17 @@
 #include "export/PathOrder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <compare>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 #include "doc/Angles.h"
 #include "doc/Intersect.h"
 #include "doc/Points.h"
 #include "export/Layers.h"
+#include "export/TextOut.h"
 
 namespace exporting {
 
@@ -41,15 +43,37 @@ double ExitDirection(const doc::CPathSegment& s, bool forward) {
     return doc::NormalizeAngle(forward ? a : a + 180);
 }
 
-std::vector<doc::CPathSegment> CollectSegments(const doc::CVeltranoDoc& d, int layer, int kind) {
+namespace {
+
+// A list emptied with room for n, its memory made resident at once when it has to grow: the
+// ordering of a big layer's kinds takes its lists anew for each kind, and fresh pages that
+// fault one by one cost more than the ordering itself.
+template <class T>
+void Room(std::vector<T>& v, std::size_t n) {
+    v.clear();
+    if (v.capacity() >= n) return;
+    std::vector<T>().swap(v);
+    v.reserve(n);
+    PrefaultBytes(v.data(), n * sizeof(T));
+}
+
+template <class T>
+void Sized(std::vector<T>& v, std::size_t n) {
+    Room(v, n);
+    v.resize(n);
+}
+
+}  // namespace
+
+void CollectSegments(const doc::CVeltranoDoc& d, int layer, int kind,
+                     std::vector<doc::CPathSegment>& out) {
     const doc::LayerGroup& g = LayerLists(d, layer);
     // Counted first: a layer holds its segments by the million, and a growing list would copy
     // them over and over.
     std::size_t count = 0;
     for (const auto& l : g.m_aLines) count += l->kind == kind;
     for (const auto& a : g.m_aArcs) count += a->kind == kind;
-    std::vector<doc::CPathSegment> out;
-    out.reserve(count);
+    Room(out, count);
     for (int i = 0; i < g.m_aLines.GetSize(); ++i) {
         const doc::CLinia& l = *g.m_aLines[i];
         if (l.kind == kind) out.emplace_back(0, l.x1, l.y1, l.x2, l.y2, 0.0, i);
@@ -59,47 +83,61 @@ std::vector<doc::CPathSegment> CollectSegments(const doc::CVeltranoDoc& d, int l
         if (a.kind == kind)
             out.emplace_back(kSegArc, a.cx, a.cy, a.radius, a.startAngle, a.endAngle, i);
     }
+}
+
+std::vector<doc::CPathSegment> CollectSegments(const doc::CVeltranoDoc& d, int layer, int kind) {
+    std::vector<doc::CPathSegment> out;
+    CollectSegments(d, layer, kind, out);
     return out;
 }
 
 namespace {
+
+// The double's place in IEEE's total order (std::strong_order's) as an unsigned number, which
+// compares in one instruction: -0 before 0, NaNs at the ends.
+std::uint64_t TotalKey(double v) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    return bits >> 63 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
 
 double Dist(doc::CPunkt p, doc::CPunkt q) {
     return std::sqrt((q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y));
 }
 
 // The ends still to be taken, grouped by their exact point, under a k-d tree of those points.
-// A tree node's box and alive count prune the search, so its cost follows the number of ends
-// near the query and not how far apart the drawing's parts lie. Ends on one point share one
-// distance: they are kept in end order (for the first segment of a tie) and by entry
+// A tree node's box of the points still to be taken prunes the search, so its cost follows the
+// number of ends near the query and not how far apart the drawing's parts lie. Ends on one point
+// share one distance: they are kept in end order (for the first segment of a tie) and by entry
 // direction (for a later segment entered heading exactly the way the path goes), each with a
 // cursor that skips the ends already taken.
 class EndIndex {
   public:
-    EndIndex(const std::vector<doc::CPunkt>& ends, const std::vector<double>& entry)
-        : alive_(ends.size(), 1) {
+    // Takes the ends anew; the lists keep their memory from the last time.
+    void Build(const std::vector<doc::CPunkt>& ends, const std::vector<double>& entry) {
         const std::size_t m = ends.size();
+        Sized(alive_, m);
+        std::fill(alive_.begin(), alive_.end(), 1);
+        any_ = 0;
         // The ends by point and, on one point, in end order; sorted as records that hold their
         // keys, for the cache's sake.
-        struct EndAt {
-            double x, y;
-            std::uint32_t e;
-        };
-        std::vector<EndAt> sorted(m);
+        std::vector<EndAt>& sorted = sorted_;
+        Sized(sorted, m);
         for (std::size_t e = 0; e < m; ++e)
             sorted[e] = {ends[e].x, ends[e].y, static_cast<std::uint32_t>(e)};
         std::sort(sorted.begin(), sorted.end(), [](const EndAt& a, const EndAt& b) {
-            if (const auto c = std::strong_order(a.x, b.x); c != 0) return c < 0;
-            if (const auto c = std::strong_order(a.y, b.y); c != 0) return c < 0;
+            const std::uint64_t ax = TotalKey(a.x), bx = TotalKey(b.x);
+            if (ax != bx) return ax < bx;
+            const std::uint64_t ay = TotalKey(a.y), by = TotalKey(b.y);
+            if (ay != by) return ay < by;
             return a.e < b.e;
         });
-        pointOf_.resize(m);
-        inOrder_.resize(m);
-        byEntry_.resize(m);
-        std::vector<Slot> slots;
-        slots.reserve(m);
-        points_.reserve(m);
-        runs_.reserve(m);
+        Sized(pointOf_, m);
+        Sized(inOrder_, m);
+        Sized(byEntry_, m);
+        std::vector<Slot>& slots = slots_;
+        Room(slots, m);
+        Room(points_, m);
+        Room(runs_, m);
         for (std::size_t i = 0; i < m;) {
             std::size_t j = i + 1;
             // Equal coordinates are one point. The order is IEEE's total one, so -0 and 0 may
@@ -134,14 +172,14 @@ class EndIndex {
             slots.push_back({sorted[i].x, sorted[i].y, point, static_cast<std::uint32_t>(j - i)});
             i = j;
         }
-        nodes_.reserve(slots.size() / 2 + 2);
-        leafOf_.resize(points_.size());
-        if (!slots.empty()) Build(slots, 0, static_cast<std::uint32_t>(slots.size()), kNone);
-        slotX_.resize(slots.size());
-        slotY_.resize(slots.size());
-        slotAlive_.resize(slots.size());
-        slotOf_.resize(slots.size());
-        slotPoint_.resize(slots.size());
+        Room(nodes_, slots.size() / 2 + 2);
+        Sized(leafOf_, points_.size());
+        if (!slots.empty()) Split(slots, 0, static_cast<std::uint32_t>(slots.size()), kNone);
+        Sized(slotX_, slots.size());
+        Sized(slotY_, slots.size());
+        Sized(slotAlive_, slots.size());
+        Sized(slotOf_, slots.size());
+        Sized(slotPoint_, slots.size());
         for (std::size_t i = 0; i < slots.size(); ++i) {
             slotX_[i] = slots[i].x;
             slotY_[i] = slots[i].y;
@@ -163,7 +201,6 @@ class EndIndex {
         const std::uint32_t slot = slotOf_[point];
         --slotAlive_[slot];
         const std::uint32_t leaf = leafOf_[point];
-        for (std::uint32_t n = leaf; n != kNone; n = nodes_[n].parent) --nodes_[n].alive;
         if (slotAlive_[slot] != 0) return;
         // The boxes shrink to the points still to be taken, so that the search is not drawn
         // into parts of the drawing already cut.
@@ -229,7 +266,7 @@ class EndIndex {
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
   private:
-    static constexpr std::uint32_t kLeafSize = 8;
+    static constexpr std::uint32_t kLeafSize = 16;
 
     struct Point {
         std::uint32_t begin = 0, end = 0, first = 0;  // in inOrder_
@@ -255,7 +292,8 @@ class EndIndex {
         while (!stack_.empty()) {
             const Node& node = nodes_[stack_.back()];
             stack_.pop_back();
-            if (node.alive == 0 || BoxSquare(s.p, node.box) > s.bound) continue;
+            // An empty box (nothing left below, or only ends that are not numbers) is skipped.
+            if (node.box.minX > node.box.maxX || BoxSquare(s.p, node.box) > s.bound) continue;
             if (node.low == kNone) {
                 for (std::uint32_t i = node.begin; i < node.end; ++i) {
                     if (slotAlive_[i] == 0) continue;
@@ -304,7 +342,6 @@ class EndIndex {
         Box box = kEmptyBox;       // of the points still to be taken below
         std::uint32_t begin, end;  // slots
         std::uint32_t low = kNone, high = kNone, parent = kNone;
-        std::uint32_t alive = 0;  // ends still to be taken below
     };
 
     // The square of the distance from p to the box, a lower bound of every point's inside,
@@ -323,7 +360,7 @@ class EndIndex {
         std::uint32_t leaf = 0;
     };
 
-    std::uint32_t Build(std::vector<Slot>& slots, std::uint32_t begin, std::uint32_t end,
+    std::uint32_t Split(std::vector<Slot>& slots, std::uint32_t begin, std::uint32_t end,
                         std::uint32_t parent) {
         const auto index = static_cast<std::uint32_t>(nodes_.size());
         nodes_.push_back({});
@@ -333,18 +370,17 @@ class EndIndex {
         n.parent = parent;
         for (std::uint32_t i = begin; i < end; ++i) {
             n.box.Widen(slots[i].x, slots[i].y);
-            n.alive += slots[i].alive;
         }
         if (end - begin > kLeafSize) {
             const bool alongX = n.box.maxX - n.box.minX >= n.box.maxY - n.box.minY;
             const std::uint32_t mid = begin + (end - begin) / 2;
             std::nth_element(slots.begin() + begin, slots.begin() + mid, slots.begin() + end,
                              [alongX](const Slot& a, const Slot& b) {
-                                 return std::strong_order(alongX ? a.x : a.y, alongX ? b.x : b.y) <
-                                        0;
+                                 return alongX ? TotalKey(a.x) < TotalKey(b.x)
+                                               : TotalKey(a.y) < TotalKey(b.y);
                              });
-            n.low = Build(slots, begin, mid, index);
-            n.high = Build(slots, mid, end, index);
+            n.low = Split(slots, begin, mid, index);
+            n.high = Split(slots, mid, end, index);
         } else {
             for (std::uint32_t i = begin; i < end; ++i) slots[i].leaf = index;
         }
@@ -352,7 +388,14 @@ class EndIndex {
         return index;
     }
 
+    struct EndAt {
+        double x, y;
+        std::uint32_t e;
+    };
+
     std::vector<unsigned char> alive_;
+    std::vector<EndAt> sorted_;
+    std::vector<Slot> slots_;
     std::vector<Point> points_;
     std::vector<std::uint32_t> pointOf_;  // end -> point
     std::vector<std::uint32_t> inOrder_;  // the ends of each point in end order
@@ -371,22 +414,37 @@ class EndIndex {
 
 }  // namespace
 
-std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment>& segments,
-                                             double startX, double startY) {
+struct PathOrderScratch::Impl {
+    std::vector<doc::CPathSegment> collected, ordered;
+    std::vector<doc::CPunkt> ends;
+    std::vector<double> entry;
+    std::vector<std::uint32_t> nearest;
+    EndIndex index;
+};
+
+PathOrderScratch::PathOrderScratch() : impl_(std::make_unique<Impl>()) {}
+PathOrderScratch::~PathOrderScratch() = default;
+
+namespace {
+
+void Order(const std::vector<doc::CPathSegment>& segments, double startX, double startY,
+           PathOrderScratch::Impl& w, std::vector<doc::CPathSegment>& out) {
     const std::size_t n = segments.size();
-    std::vector<doc::CPathSegment> out;
-    out.reserve(n);
-    if (n == 0) return out;
-    std::vector<doc::CPunkt> ends(2 * n);
-    std::vector<double> entry(2 * n);
+    Room(out, n);
+    if (n == 0) return;
+    std::vector<doc::CPunkt>& ends = w.ends;
+    std::vector<double>& entry = w.entry;
+    Sized(ends, 2 * n);
+    Sized(entry, 2 * n);
     for (std::size_t i = 0; i < n; ++i) {
         ends[2 * i] = SegmentFirstPoint(segments[i]);
         ends[2 * i + 1] = SegmentSecondPoint(segments[i]);
         entry[2 * i] = EntryDirectionFirst(segments[i]);
         entry[2 * i + 1] = EntryDirectionSecond(segments[i]);
     }
-    EndIndex index(ends, entry);
-    std::vector<std::uint32_t> nearest;
+    EndIndex& index = w.index;
+    index.Build(ends, entry);
+    std::vector<std::uint32_t>& nearest = w.nearest;
     doc::CPunkt p{startX, startY};
     std::uint32_t at = EndIndex::kNone;  // the end the path stands on
     double theta = 0.0;
@@ -428,12 +486,30 @@ std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment
         p = ends[at];
         theta = ExitDirection(s, forward);
     }
+}
+
+}  // namespace
+
+std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment>& segments,
+                                             double startX, double startY) {
+    PathOrderScratch scratch;
+    std::vector<doc::CPathSegment> out;
+    Order(segments, startX, startY, *scratch.impl_, out);
     return out;
 }
 
 std::vector<doc::CPathSegment> OrderCuttingPaths(const doc::CVeltranoDoc& d, int layer, int kind,
                                                  double startX, double startY) {
     return OrderSegments(CollectSegments(d, layer, kind), startX, startY);
+}
+
+const std::vector<doc::CPathSegment>& OrderCuttingPaths(const doc::CVeltranoDoc& d, int layer,
+                                                        int kind, double startX, double startY,
+                                                        PathOrderScratch& scratch) {
+    PathOrderScratch::Impl& w = *scratch.impl_;
+    CollectSegments(d, layer, kind, w.collected);
+    Order(w.collected, startX, startY, w, w.ordered);
+    return w.ordered;
 }
 
 }  // namespace exporting

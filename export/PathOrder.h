@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "doc/Document.h"
@@ -14,6 +15,29 @@ inline constexpr int kSegContinues = doc::CPathSegment::kJoined;  // starts wher
 
 // The lines and then the arcs of one kind of a layer, as path segments in list order.
 std::vector<doc::CPathSegment> CollectSegments(const doc::CVeltranoDoc& d, int layer, int kind);
+void CollectSegments(const doc::CVeltranoDoc& d, int layer, int kind,
+                     std::vector<doc::CPathSegment>& out);
+
+// The working lists of the ordering, kept from one call to the next: a plotter file orders the
+// kinds of a layer in turn, and lists whose memory is there already cost far less than fresh
+// ones, page by page.
+class PathOrderScratch {
+  public:
+    PathOrderScratch();
+    ~PathOrderScratch();
+    PathOrderScratch(const PathOrderScratch&) = delete;
+    PathOrderScratch& operator=(const PathOrderScratch&) = delete;
+
+    struct Impl;
+
+  private:
+    friend std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment>&,
+                                                        double, double);
+    friend const std::vector<doc::CPathSegment>& OrderCuttingPaths(const doc::CVeltranoDoc&, int,
+                                                                   int, double, double,
+                                                                   PathOrderScratch&);
+    std::unique_ptr<Impl> impl_;
+};
 
 // Puts the segments in travel order from the start point: each pass takes the nearest segment
 // not yet taken, entered from its nearer end (the first end on a tie); between segments as
@@ -24,9 +48,13 @@ std::vector<doc::CPathSegment> CollectSegments(const doc::CVeltranoDoc& d, int l
 std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment>& segments,
                                              double startX, double startY);
 
-// CollectSegments and OrderSegments of one kind of a layer.
+// CollectSegments and OrderSegments of one kind of a layer; with a scratch, the order is held
+// in it until its next use.
 std::vector<doc::CPathSegment> OrderCuttingPaths(const doc::CVeltranoDoc& d, int layer, int kind,
                                                  double startX, double startY);
+const std::vector<doc::CPathSegment>& OrderCuttingPaths(const doc::CVeltranoDoc& d, int layer,
+                                                        int kind, double startX, double startY,
+                                                        PathOrderScratch& scratch);
 
 // The end points and travel directions the ordering uses (degrees in [0, 360)).
 doc::CPunkt SegmentFirstPoint(const doc::CPathSegment& s);

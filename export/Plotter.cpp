@@ -75,15 +75,16 @@ void WriteHpglArc(TextOut& o, const doc::CPathSegment& seg, double f, double oX,
 
 std::string ExportHpgl(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     TextOut o;
-    o.text.reserve(EstimatedSize(d, layer, 80));
+    o.Reserve(EstimatedSize(d, layer, 80, 140));
     const doc::LayerExtents box = OriginBox(d, layer);
     const double f = 1.0 / s.hpglUnit;
     const double oX = -box.minX * f, oY = -box.minY * f;
     o << "PA;\r\nPU;\r\n";
     static constexpr std::array<std::pair<int, const char*>, 6> kPens = {
         {{6, "SP5;"}, {2, "SP2;"}, {4, "SP3;"}, {3, "SP3;"}, {5, "SP4;"}, {1, "SP1;"}}};
+    PathOrderScratch scratch;
     for (const auto& [kind, pen] : kPens) {
-        const auto ordered = OrderCuttingPaths(d, layer, kind, box.minX, box.minY);
+        const auto& ordered = OrderCuttingPaths(d, layer, kind, box.minX, box.minY, scratch);
         if (ordered.empty()) continue;
         o << pen << "\r\n";
         for (const doc::CPathSegment& seg : ordered) {
@@ -93,7 +94,7 @@ std::string ExportHpgl(doc::CVeltranoDoc& d, int layer, const ExportSettings& s)
                 WriteHpglLine(o, seg, f, oX, oY);
         }
     }
-    return std::move(o.text);
+    return o.Take();
 }
 
 namespace {
@@ -161,7 +162,7 @@ void WriteGcodeArc(TextOut& o, const doc::CPathSegment& seg, double f, double oX
 std::string ExportGcode(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
                         const std::string& programName) {
     TextOut o;
-    o.text.reserve(EstimatedSize(d, layer, 90));
+    o.Reserve(EstimatedSize(d, layer, 95, 150));
     const double f = 1.0;
     const doc::LayerExtents box = OriginBox(d, layer);
     // A zero corner outside the four corners counts as the lower left.
@@ -171,10 +172,11 @@ std::string ExportGcode(doc::CVeltranoDoc& d, int layer, const ExportSettings& s
     const double oX = -cx * f, oY = -cy * f;
     o << ";" << platform::text::Utf8ToCp1250(programName) << "\r\n";
     o << platform::text::Utf8ToCp1250(s.cncHeader);
+    PathOrderScratch scratch;
     for (std::size_t k = 0; k < kCncKinds.size(); ++k) {
         const CncToolRow& tool = s.cncTools[k];
-        const auto ordered =
-            OrderCuttingPaths(d, layer, kCncKinds[k], s.cncHomeX - oX / f, s.cncHomeY - oY / f);
+        const auto& ordered = OrderCuttingPaths(d, layer, kCncKinds[k], s.cncHomeX - oX / f,
+                                                s.cncHomeY - oY / f, scratch);
         if (ordered.empty()) continue;
         o << "M6 " << platform::text::Utf8ToCp1250(tool.name) << "\r\nM3 S";
         o.Unsigned(tool.spindleSpeed) << "\r\n";
@@ -193,7 +195,7 @@ std::string ExportGcode(doc::CVeltranoDoc& d, int layer, const ExportSettings& s
     o.Fixed(s.cncHomeX, 3) << " Y";
     o.Fixed(s.cncHomeY, 3) << " Z";
     o.Fixed(s.cncHomeZ, 3) << "\r\nM30\r\n%\r\n";
-    return std::move(o.text);
+    return o.Take();
 }
 
 }  // namespace exporting

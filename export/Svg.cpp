@@ -57,7 +57,7 @@ class SvgWriter {
 
     SvgOutput Run() {
         const doc::LayerGroup& g = LayerLists(d_, layer_);
-        o_.text.reserve(EstimatedSize(d_, layer_, 220));
+        o_.Reserve(EstimatedSize(d_, layer_, 220));
         o_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
         const std::string w = FixedText(w_, 2), h = FixedText(h_, 2);
         o_ << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" xml:space=\"preserve\" "
@@ -84,7 +84,7 @@ class SvgWriter {
         for (const auto& dim : g.m_aDimensions) Dimension(*dim);
         for (const auto& t : g.m_aTexts) Text(*t);
         o_ << "</svg>\r\n";
-        return {std::move(o_.text), std::move(pictures_)};
+        return {o_.Take(), std::move(pictures_)};
     }
 
   private:
@@ -174,7 +174,7 @@ class SvgWriter {
             span.Fixed(tx, 4) << "\" y=\"";
             span.Fixed(ty + static_cast<double>(k) * kTextLineSpacing * t.height, 4)
                 << "\">" << XmlEscape(lines[k]) << "</tspan>";
-            out += span.text;
+            out += span.Text();
         }
         return out;
     }

@@ -1,20 +1,74 @@
 #include "export/TextOut.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 namespace exporting {
 
+void PrefaultBytes(void* data, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    constexpr std::uintptr_t kPage = 4096;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kPage - 1);
+    // Only the whole pages inside the block; refused on older systems, which then fault.
+    if (end > begin + 64 * kPage)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
+void TextOut::Reserve(std::size_t bytes) {
+    const std::size_t used = Size();
+    if (used + bytes <= buf_.capacity()) return;
+    buf_.resize(used);
+    buf_.reserve(used + bytes);
+    cur_ = end_ = Begin() + used;
+}
+
+void TextOut::Grow(std::size_t bytes) {
+    // The room is reserved ahead (an estimate of the whole file) but taken a megabyte at a time,
+    // so that pages of the estimate the file never needs are never touched.
+    constexpr std::size_t kStep = std::size_t{1} << 20;
+    const std::size_t used = Size();
+    if (used + bytes > buf_.capacity()) {
+        buf_.resize(used);
+        buf_.reserve(std::max({used + bytes, 2 * buf_.capacity(), std::size_t{4096}}));
+    }
+    const std::size_t from = std::max(buf_.size(), used);
+    const std::size_t to = std::min(buf_.capacity(), std::max(used + bytes, from + kStep));
+    PrefaultBytes(Begin() + from, to - from);
+    buf_.resize(to);
+    cur_ = Begin() + used;
+    end_ = Begin() + buf_.size();
+}
+
+std::string& TextOut::Text() {
+    buf_.resize(Size());
+    cur_ = end_ = Begin() + buf_.size();
+    return buf_;
+}
+
+std::string TextOut::Take() {
+    std::string out = std::move(Text());
+    buf_.clear();
+    cur_ = end_ = Begin();
+    return out;
+}
+
 TextOut& TextOut::Int(std::int64_t v) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    text.append(buf, r.ptr);
+    Room(24);
+    cur_ = std::to_chars(cur_, cur_ + 24, v).ptr;
     return *this;
 }
 
 TextOut& TextOut::Unsigned(std::uint64_t v) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    text.append(buf, r.ptr);
+    Room(24);
+    cur_ = std::to_chars(cur_, cur_ + 24, v).ptr;
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -156,7 +157,7 @@ bool ScaledExactly(double value, int decimals, std::uint64_t& scaled) {
 
 }  // namespace
 
-void AppendFixed(std::string& out, double value, int decimals) {
+char* WriteFixed(char* out, double value, int decimals) {
     decimals = std::clamp(decimals, 0, 17);
     if (!std::isfinite(value)) value = 0.0;
     std::uint64_t scaled = 0;
@@ -172,16 +173,24 @@ void AppendFixed(std::string& out, double value, int decimals) {
         p = WriteDigits(p, scaled / unit, 1);
         // A value that rounds to zero is written without a sign.
         if (std::signbit(value) && scaled != 0) *--p = '-';
-        out.append(p, static_cast<std::size_t>(end - p));
-        return;
+        const auto n = static_cast<std::size_t>(end - p);
+        std::memcpy(out, p, n);
+        return out + n;
     }
-    char buf[352];  // the longest double (309 digits) with 17 decimals
+    char buf[kFixedTextMax];  // the longest double (309 digits) with 17 decimals
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
     const char* first = buf;
     if (*first == '-' && std::all_of(first + 1, static_cast<const char*>(r.ptr),
                                      [](char c) { return c == '0' || c == '.'; }))
         ++first;
-    out.append(first, static_cast<std::size_t>(r.ptr - first));
+    const auto n = static_cast<std::size_t>(r.ptr - first);
+    std::memcpy(out, first, n);
+    return out + n;
+}
+
+void AppendFixed(std::string& out, double value, int decimals) {
+    char buf[kFixedTextMax];
+    out.append(buf, WriteFixed(buf, value, decimals));
 }
 
 }  // namespace platform::text

@@ -35,5 +35,8 @@ std::string FormatDecimalComma(double value, int decimals);
 // that rounds to zero is written without a sign ("0.0000", never "-0.0000"); a value that is
 // not finite is written as 0.
 void AppendFixed(std::string& out, double value, int decimals);
+// The same written at out, which has room for kFixedTextMax characters; returns the end.
+inline constexpr std::size_t kFixedTextMax = 352;
+char* WriteFixed(char* out, double value, int decimals);
 
 }  // namespace platform::text

@@ -104,6 +104,14 @@ TEST(InsertBridges, FixedNumberModeAndArcsOfEveryKind) {
     EXPECT_EQ(step.GetEntry(1)->index, 1);
     EXPECT_EQ(step.GetEntry(1)->oldValues.bridgeCount, 0);
     EXPECT_EQ(step.GetEntry(1)->newValues.bridgeCount, 2);
+    // Both sides keep the rest of the line.
+    for (const doc::UndoSnapshot* side :
+         {&step.GetEntry(1)->oldValues, &step.GetEntry(1)->newValues}) {
+        EXPECT_EQ(side->int1, rig.document.GetLine(1)->kind);
+        EXPECT_EQ(side->v[2], rig.document.GetLine(1)->x2);
+        EXPECT_EQ(side->selected, 1);
+    }
+    EXPECT_EQ(step.GetEntry(2)->newValues.v[6], 50.0);
     EXPECT_EQ(step.GetEntry(2)->code, doc::kUndoArcModified);
     // The mode stays for the next insert, Cancel included.
     EXPECT_EQ(rig.commands.m_dlgBridges.m_nMode, 1);

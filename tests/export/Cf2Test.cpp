@@ -47,16 +47,16 @@ TEST(Cf2, Records) {
     for (const Case& c : arcs) {
         TextOut o;
         WriteCf2Arc(o, c.arc, c.record[2] - '0');
-        EXPECT_EQ(o.text, std::string(c.record) + "\r\n");
+        EXPECT_EQ(o.Text(), std::string(c.record) + "\r\n");
     }
     TextOut l;
     WriteCf2Line(l, doc::CLinia(4, 0, 0, 10, 0, 2.5, 3), 2);
     WriteCf2Line(l, doc::CLinia(2000, 0, 0, 10, 0), 2);
-    EXPECT_EQ(l.text, "L,2,4,1,0.0000000000,0.0000000000,10.0000000000,0.0000000000,3,2.50\r\n");
+    EXPECT_EQ(l.Text(), "L,2,4,1,0.0000000000,0.0000000000,10.0000000000,0.0000000000,3,2.50\r\n");
     TextOut x;
     WriteCf2Text(x, doc::CNapis(21, 1, 2, 90, 5, 0, 9, "Łódź"), t.d);
     WriteCf2Text(x, doc::CNapis(21, 1, 2, 90, 5, 0, 9, ""), t.d);
-    EXPECT_EQ(x.text,
+    EXPECT_EQ(x.Text(),
               "T,0,21,9,1.0000000000,2.0000000000,90.0000000000,5.0000000000,5.0000000000\r\n"
               "\xA3\xF3\x64\x9F\r\n");
 }
@@ -147,7 +147,7 @@ TEST(Cf2, TextOfSeveralLines) {
     t.d.m_strDescription = "line one\r\nline two";
     TextOut o;
     WriteCf2Text(o, doc::CNapis(20, 10, 20, 0, 3, 0, 1, "$ProjDescript$"), t.d);
-    EXPECT_EQ(o.text,
+    EXPECT_EQ(o.Text(),
               "T,0,20,1,10.0000000000,20.0000000000,0.0000000000,3.0000000000,3.0000000000\r\n"
               "line one\r\n"
               "T,0,20,1,10.0000000000,15.0000000000,0.0000000000,3.0000000000,3.0000000000\r\n"

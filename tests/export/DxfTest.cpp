@@ -41,7 +41,7 @@ std::vector<std::string> AfterTables(const std::string& text) {
 std::string Entities(const doc::CLinia& l, const ExportSettings& s) {
     DxfOut o;
     WriteDxfLine(o, l, s);
-    return o.text;
+    return o.Text();
 }
 
 }  // namespace
@@ -86,21 +86,21 @@ TEST(DxfEntities, ArcsAndCircles) {
     for (const Case& c : {Case{0, 360, "CIRCLE"}, Case{90, 180, "ARC"}, Case{350, 10, "ARC"}}) {
         DxfOut o;
         WriteDxfArc(o, doc::CLuk(1, 5, 6, 10, c.start, c.end), s);
-        EXPECT_EQ(Values(o.text, "0"), std::vector<std::string>{c.entity}) << c.start;
+        EXPECT_EQ(Values(o.Text(), "0"), std::vector<std::string>{c.entity}) << c.start;
     }
     DxfOut o;
     WriteDxfArc(o, doc::CLuk(1, 0, 0, 10, 90, 180), s);
-    EXPECT_EQ(Values(o.text, "50"), std::vector<std::string>{"90.0000000000"});
-    EXPECT_EQ(Values(o.text, "51"), std::vector<std::string>{"180.0000000000"});
+    EXPECT_EQ(Values(o.Text(), "50"), std::vector<std::string>{"90.0000000000"});
+    EXPECT_EQ(Values(o.Text(), "51"), std::vector<std::string>{"180.0000000000"});
 
     // 350 to 10 with two bridges: span 20, step 10, the middle piece ends past 360.
     s.showBridges = true;
     const doc::CLuk bridged(1, 0, 0, 100, 350, 10, 2 * 3.141592653589793 * 100 / 360, 2);
     DxfOut b;
     WriteDxfArc(b, bridged, s);
-    EXPECT_EQ(Values(b.text, "50"),
+    EXPECT_EQ(Values(b.Text(), "50"),
               (std::vector<std::string>{"350.0000000000", "355.5000000000", "5.5000000000"}));
-    EXPECT_EQ(Values(b.text, "51"),
+    EXPECT_EQ(Values(b.Text(), "51"),
               (std::vector<std::string>{"354.5000000000", "364.5000000000", "10.0000000000"}));
 }
 
@@ -110,17 +110,17 @@ TEST(DxfEntities, ColoursAreNeverEmpty) {
     s.dxfTrueColor = true;
     DxfOut o;
     WriteDxfArc(o, doc::CLuk(2000, 0, 0, 10, 0, 90), s);
-    EXPECT_EQ(Values(o.text, "8"), std::vector<std::string>{"2000"});
-    EXPECT_EQ(Values(o.text, "62"), std::vector<std::string>{"256"});
-    EXPECT_EQ(Values(o.text, "420"), std::vector<std::string>{"16777215"});
+    EXPECT_EQ(Values(o.Text(), "8"), std::vector<std::string>{"2000"});
+    EXPECT_EQ(Values(o.Text(), "62"), std::vector<std::string>{"256"});
+    EXPECT_EQ(Values(o.Text(), "420"), std::vector<std::string>{"16777215"});
     DxfOut k;
     WriteDxfLine(k, doc::CLinia(1, 0, 0, 1, 0), s);
-    EXPECT_EQ(Values(k.text, "62"), std::vector<std::string>{"1"});
-    EXPECT_FALSE(Values(k.text, "420").front().empty());
+    EXPECT_EQ(Values(k.Text(), "62"), std::vector<std::string>{"1"});
+    EXPECT_FALSE(Values(k.Text(), "420").front().empty());
     s.dxfTrueColor = false;
     DxfOut n;
     WriteDxfLine(n, doc::CLinia(1, 0, 0, 1, 0), s);
-    EXPECT_TRUE(Values(n.text, "420").empty());
+    EXPECT_TRUE(Values(n.Text(), "420").empty());
 }
 
 TEST(DxfEntities, TextGroups) {
@@ -129,7 +129,7 @@ TEST(DxfEntities, TextGroups) {
     ExportSettings s;
     DxfOut o;
     WriteDxfText(o, doc::CNapis(20, 1.5, -2, 30, 5, 0, 9, "Długość $Length$"), t.d, s);
-    const auto g = Groups(o.text);
+    const auto g = Groups(o.Text());
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"0", "TEXT"},
         {"5", "2B"},
@@ -147,7 +147,7 @@ TEST(DxfEntities, TextGroups) {
     DxfOut e;
     s.dxfTrueColor = true;
     WriteDxfText(e, doc::CNapis(20, 0, 0, 0, 5, 0, 9, ""), t.d, s);
-    EXPECT_EQ(e.text, "");
+    EXPECT_EQ(e.Text(), "");
 }
 
 TEST(DxfFile, HeaderAndEmptyLayer) {
@@ -348,8 +348,8 @@ TEST(DxfEntities, BridgesWiderThanTheirStepAreLeftOut) {
     // 90 degrees of radius 2 with two bridges of 3 mm (86 degrees each, step 45).
     DxfOut o;
     WriteDxfArc(o, doc::CLuk(1, 0, 0, 2, 0, 90, 3, 2), s);
-    EXPECT_EQ(Values(o.text, "50"), std::vector<std::string>{"0.0000000000"});
-    EXPECT_EQ(Values(o.text, "51"), std::vector<std::string>{"90.0000000000"});
+    EXPECT_EQ(Values(o.Text(), "50"), std::vector<std::string>{"0.0000000000"});
+    EXPECT_EQ(Values(o.Text(), "51"), std::vector<std::string>{"90.0000000000"});
     EXPECT_EQ(o.bridgesLeftOut, 1);
 
     TestDoc t;
@@ -369,13 +369,13 @@ TEST(DxfEntities, TextOfSeveralLines) {
     TestDoc t;
     DxfOut o;
     WriteDxfText(o, doc::CNapis(20, 10, 20, 90, 3, 0, 0, "one\r\ntwo\n\rfour"), t.d, {});
-    EXPECT_EQ(Values(o.text, "1"), (std::vector<std::string>{"one", "two", "four"}));
-    EXPECT_EQ(Values(o.text, "10"),
+    EXPECT_EQ(Values(o.Text(), "1"), (std::vector<std::string>{"one", "two", "four"}));
+    EXPECT_EQ(Values(o.Text(), "10"),
               (std::vector<std::string>{"10.0000000000", "15.0000000000", "25.0000000000"}));
-    const auto y = Values(o.text, "20");
+    const auto y = Values(o.Text(), "20");
     ASSERT_EQ(y.size(), 3u);
     EXPECT_NEAR(std::stod(y[2]), 20.0, 1e-9);
-    EXPECT_EQ(Values(o.text, "5"), (std::vector<std::string>{"2B", "2C", "2D"}));
+    EXPECT_EQ(Values(o.Text(), "5"), (std::vector<std::string>{"2B", "2C", "2D"}));
 }
 
 namespace {

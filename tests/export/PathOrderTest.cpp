@@ -3,7 +3,9 @@
 #include <cmath>
 #include <random>
 
+#include "export/Layers.h"
 #include "export/PathOrder.h"
+#include "export/Plotter.h"
 #include "tests/export/Support.h"
 
 using namespace exporting;
@@ -223,4 +225,53 @@ TEST(PathOrder, StarsAndFarPartsAsTheDirectRule) {
         const auto direct = DirectOrder(segs, sx, sy);
         EXPECT_EQ(Trace(fast), Trace(direct)) << sx;
     }
+}
+
+// One scratch for the kinds of a layer in turn, a big kind after a small one and again: each
+// order is the direct rule's, and the plotter file is the one the direct order gives, byte for
+// byte.
+TEST(PathOrder, ScratchKeptFromKindToKindAsTheDirectRule) {
+    TestDoc t;
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> grid(0, 12);
+    const int counts[] = {0, 300, 4, 120, 0, 0, 0};  // by kind: knife, crease, perforation
+    for (int kind = 1; kind <= 3; ++kind)
+        for (int i = 0; i < counts[kind]; ++i) {
+            const double x = grid(rng) * 5.0, y = grid(rng) * 5.0;
+            if (i % 5 == 4)
+                t.d.AddArc(kind, x, y, 5, 90.0 * (i % 4), 90.0 * (i % 4) + 180);
+            else
+                t.d.AddLine(kind, x, y, grid(rng) * 5.0, grid(rng) * 5.0 + (i % 7 == 0 ? 1e6 : 0));
+            if (i % 9 == 0) t.d.AddLine(kind, x, y, x, y + 5);  // shared ends, repeated
+        }
+    PathOrderScratch scratch;
+    for (int kind : {1, 2, 3, 1, 4}) {
+        const auto& kept = OrderCuttingPaths(t.d, 0, kind, 0, 0, scratch);
+        EXPECT_EQ(Trace(kept), Trace(DirectOrder(CollectSegments(t.d, 0, kind), 0, 0))) << kind;
+    }
+
+    const doc::LayerExtents box = DieExtents(t.d, 0);
+    TextOut expected;
+    expected << "PA;\r\nPU;\r\n";
+    for (const auto& [kind, pen] : {std::pair{2, "SP2;"}, std::pair{3, "SP3;"}, {1, "SP1;"}}) {
+        expected << pen << "\r\n";
+        for (const auto& s : DirectOrder(CollectSegments(t.d, 0, kind), box.minX, box.minY)) {
+            const double f = 1.0 / ExportSettings{}.hpglUnit;
+            if (s.flags & kSegArc)
+                WriteHpglArc(expected, s, f, -box.minX * f, -box.minY * f);
+            else
+                WriteHpglLine(expected, s, f, -box.minX * f, -box.minY * f);
+        }
+    }
+    EXPECT_EQ(ExportHpgl(t.d, 0, {}), expected.Text());
+}
+
+// Ends that are not numbers are never near: such segments come last, in list order, and
+// every segment is taken once.
+TEST(PathOrder, EndsThatAreNotNumbersComeLast) {
+    const double nan = std::nan("");
+    const std::vector<doc::CPathSegment> segs = {Line(nan, nan, nan, nan, 0), Line(0, 0, 10, 0, 1),
+                                                 Line(nan, 1, nan, 2, 2), Line(10, 0, 20, 0, 3),
+                                                 Line(nan, 0, 30, 0, 4)};
+    EXPECT_EQ(Trace(OrderSegments(segs, 0, 0)), "1F 3FC 4 0 2 ");
 }

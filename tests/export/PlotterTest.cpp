@@ -33,7 +33,7 @@ TEST(Hpgl, EmptyAndSingleLine) {
     EXPECT_EQ(ExportHpgl(t.d, 0, {}), exporttest::Golden("knife_line.hpg"));
     TextOut back;
     WriteHpglLine(back, Seg(0, 25, 10, 35, 10, 0), 40, -1000, -400);
-    EXPECT_EQ(back.text, "PA400.00000000,0.00000000;\r\nPD0.00000000,0.00000000;\r\nPU;\r\n");
+    EXPECT_EQ(back.Text(), "PA400.00000000,0.00000000;\r\nPD0.00000000,0.00000000;\r\nPU;\r\n");
 }
 
 TEST(Hpgl, ArcSweeps) {
@@ -47,7 +47,7 @@ TEST(Hpgl, ArcSweeps) {
         TextOut o;
         WriteHpglArc(o, Seg(kSegArc | (c.forward ? kSegForward : 0), 0, 0, 10, c.start, c.end), 40,
                      0, 0);
-        const auto lines = Lines(o.text);
+        const auto lines = Lines(o.Text());
         ASSERT_EQ(lines.size(), 5u);
         EXPECT_EQ(lines[1], "PD;");
         EXPECT_EQ(lines[2], std::string("AA0.00000000,0.00000000,") + c.sweep + ";");
@@ -127,14 +127,14 @@ TEST(Gcode, ArcsAndDegenerateLines) {
         TextOut o;
         WriteGcodeArc(o, Seg(kSegArc | (c.forward ? kSegForward : 0), 0, 0, 10, c.start, c.end), 1,
                       0, 0, -1, 10, 3000, 4000);
-        EXPECT_EQ(Lines(o.text).back(), c.move);
+        EXPECT_EQ(Lines(o.Text()).back(), c.move);
     }
     TextOut o;
     WriteGcodeLine(o, Seg(kSegForward | kSegContinues, 3, 4, 3, 4, 0), 1, 0, 0, -1, 10, 3000, 4000);
-    EXPECT_EQ(o.text, "G0 X3.000 Y4.000\r\nG1 Z-1.000 F4000\r\n\r\n");
+    EXPECT_EQ(o.Text(), "G0 X3.000 Y4.000\r\nG1 Z-1.000 F4000\r\n\r\n");
     TextOut slanted;
     WriteGcodeLine(slanted, Seg(kSegForward, 0, 0, 10, 1e-9, 0), 1, 0, 0, -1, 10, 3000, 4000);
-    EXPECT_EQ(Lines(slanted.text).back(), "G1 X10.000 Y0.000 F3000");
+    EXPECT_EQ(Lines(slanted.Text()).back(), "G1 X10.000 Y0.000 F3000");
 }
 
 TEST(Gcode, HeaderIsWrittenRaw) {
