@@ -1,6 +1,7 @@
 #include "cards/CardPictures.h"
 
 #include "cards/CardPrint.h"
+#include "models/catalogue/BoxmakerRules.h"
 #include "models/catalogue/FoldingSampleRules.h"
 #include "models/standard/CatalogueDialogs.h"
 #include "models/standard/EcmaEnabling.h"
@@ -23,6 +24,9 @@ std::vector<CardPicture> CatalogueCardPictures() {
         const std::string model = std::string("FEFCO ") + row.Code;
         add(model, 0, ms::FoldedShapeOf(model), true);
     }
+    // The box-making-machine variants ("QUORL_FEFCO 0201") show their FEFCO style's box.
+    for (const std::string& model : models::catalogue::BoxmakerTypes())
+        add(model, 0, ms::FoldedShapeOf(model.substr(model.find("FEFCO"))), true);
     for (const ms::ModelPictureRow& row : ms::EcmaPictureRows()) {
         const std::string model = std::string("ECMA ") + row.Code;
         add(model, 0, ms::FoldedShapeOf(model), false);

@@ -22,9 +22,10 @@ struct CardPicture {
     bool corrugated = true;
 };
 
-// The pictures of every model the catalogue dialogs offer: each FEFCO and ECMA style once, each
-// corrugated-board ("FLUTE ") and folding-carton ("FOLDING ") sample once per lock type (none,
-// postal lock, thumb cut). A name that could not be a picture's file is left out.
+// The pictures of every model the catalogue dialogs offer: each FEFCO style (the Boxmaker's
+// "QUORL_FEFCO" variants too) and ECMA style once, each corrugated-board ("FLUTE ") and
+// folding-carton ("FOLDING ") sample once per lock type (none, postal lock, thumb cut). A name
+// that could not be a picture's file is left out.
 std::vector<CardPicture> CatalogueCardPictures();
 
 // The picture on white in the cards' proportions, kraft for corrugated board and white board

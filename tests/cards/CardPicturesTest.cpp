@@ -27,7 +27,8 @@ TEST(CardPicturesTest, EveryCatalogueModelHasItsPictureName) {
         EXPECT_EQ(cards::ModelPicturePath(p.model, p.lockType).value_or("none"), p.path);
         ++locks[p.model];
     }
-    for (const char* model : {"FEFCO 0201", "FEFCO 0972", "ECMA A20.20.01.01 AeroplaneTuckEnd"})
+    for (const char* model : {"FEFCO 0201", "FEFCO 0972", "QUORL_FEFCO 0201 2pcs",
+                              "ECMA A20.20.01.01 AeroplaneTuckEnd"})
         EXPECT_TRUE(locks.count(model)) << model;
     EXPECT_TRUE(paths.count("Pictures\\FLUTE 0427_lock_3D.bmp"));
     EXPECT_TRUE(paths.count("Pictures\\FOLDING Box+Insert_01_thumbcut_3D.bmp"));
