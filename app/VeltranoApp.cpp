@@ -122,9 +122,11 @@ bool CVeltranoApp::InitInstance() {
                     *pv, cards::SummaryValuesFrom(dlg.m_data, dlg.m_lists, dlg.SheetItemTexts()),
                     dlg.m_strDbFolder, dlg.m_data.language, &dlg);
             };
+            // The cards measure the drawing into the view's one costing dialog.
+            costing::CCostingDlg* costingDlg = &costings->m_dlgCosting;
             v->OwnCommandSet(std::move(costings));
             v->OwnCommandSet(std::make_unique<cards::PrintCommands>(*v));
-            v->OwnCommandSet(std::make_unique<cards::CardCommands>(*v));
+            v->OwnCommandSet(std::make_unique<cards::CardCommands>(*v, costingDlg));
             return v;
         }));
 

@@ -6,6 +6,8 @@
 #include "cards/CardDxf.h"
 #include "cards/CardPrint.h"
 #include "cards/CardTemplate.h"
+#include "costing/CostingCommands.h"
+#include "costing/CostingDlg.h"
 #include "doc/Document.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/FileError.h"
@@ -25,7 +27,10 @@ constexpr int kChooserTitle = 530, kCardTrouble = 531, kIncorrectFile = 532, kOp
 
 }  // namespace
 
-CardCommands::CardCommands(view::CVeltranoView& v) : view_(v) {
+CardCommands::CardCommands(view::CVeltranoView& v, costing::CCostingDlg* costing)
+    : view_(v),
+      ownCosting_(costing ? nullptr : std::make_unique<costing::CCostingDlg>()),
+      costing_(costing ? costing : ownCosting_.get()) {
     view_.On(
         ui::CommandIds{cardcmd::ProjectPrintCardPl, cardcmd::ProjectPrintCardEn},
         [this] { OnProjectPrintCard(); }, [](ui::CmdUI& cmd) { cmd.Enable(); });
@@ -34,10 +39,19 @@ CardCommands::CardCommands(view::CVeltranoView& v) : view_(v) {
         [this] { OnExportProjectCard(); }, [](ui::CmdUI& cmd) { cmd.Enable(); });
 }
 
+CardCommands::~CardCommands() = default;
+
+void CardCommands::PrepareCalculation(doc::CVeltranoDoc& d) {
+    // It measures through the working layer and leaves it empty, with the view's layer
+    // current in the document.
+    costing::PrepareCalculation(view_, d, *costing_);
+}
+
 void CardCommands::OnExportProjectCard() {
     doc::CVeltranoDoc* d = view_.GetDoc();
     if (!d) return;
     const int drawingLayer = view_.m_layer;
+    PrepareCalculation(*d);
     d->m_nCurrentLayer = drawingLayer;
     d->ClearLayer(kWorkLayer);
     PrepareWorkLayer(*d);
@@ -88,6 +102,7 @@ void CardCommands::OnProjectPrintCard() {
     doc::CVeltranoDoc* d = view_.GetDoc();
     if (!d) return;
     const int projectLayer = view_.m_layer;
+    PrepareCalculation(*d);
     d->m_nCurrentLayer = projectLayer;
     d->ClearLayer(kWorkLayer);
     PrepareWorkLayer(*d);

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "view/ViewFrame.h"
 
 namespace platform::ui {
@@ -6,6 +8,12 @@ class PrintJob;
 }
 namespace view {
 class CVeltranoView;
+}
+namespace costing {
+class CCostingDlg;
+}
+namespace doc {
+class CVeltranoDoc;
 }
 
 namespace cards {
@@ -19,10 +27,13 @@ inline constexpr int ExportProjectCardPl = 32932, ExportProjectCardEn = 32989;
 // the database folder is read into the working layer and printed on one page of the system's
 // default printer with the project's drawing, 3-D picture, logo or footer and values; the
 // working layer is emptied and the project layer current again on every path. Project >
-// Export project card writes the card with the template and the drawing as a DXF file.
+// Export project card writes the card with the template and the drawing as a DXF file. Both
+// first measure the drawing into the view's costing dialog, whose values the placeholders
+// show; without one (a view with no costing) the commands keep a dialog of their own.
 class CardCommands : public view::CommandSet {
   public:
-    explicit CardCommands(view::CVeltranoView& view);
+    explicit CardCommands(view::CVeltranoView& view, costing::CCostingDlg* costing = nullptr);
+    ~CardCommands() override;
     CardCommands(const CardCommands&) = delete;
     CardCommands& operator=(const CardCommands&) = delete;
 
@@ -35,7 +46,12 @@ class CardCommands : public view::CommandSet {
     void WriteProjectCardDxf(int drawingLayer);
     void PrintCard(int projectLayer, bool loaded);
 
+    // The costing's PrepareCalculation for the view's document.
+    void PrepareCalculation(doc::CVeltranoDoc& d);
+
     view::CVeltranoView& view_;
+    std::unique_ptr<costing::CCostingDlg> ownCosting_;
+    costing::CCostingDlg* costing_;
 };
 
 }  // namespace cards

@@ -34,6 +34,13 @@ void PrepareCalculation(view::CVeltranoView& view, doc::CVeltranoDoc& d, CCostin
     }
 }
 
+void PrepareCalculation(view::CVeltranoView& view, doc::CVeltranoDoc& d, CCostingDlg& dlg) {
+    std::string db;
+    if (const view::ViewFrame* f = view.Frame()) db = f->Settings().databaseFolder;
+    if (db.empty()) db = d.Environment().DatabaseFolder();
+    PrepareCalculation(view, d, dlg, d.Environment().ProgramFolder(), db);
+}
+
 ListProbe ProbePriceLists(const std::string& dbFolder) {
     if (!platform::io::FolderExists(dbFolder)) return ListProbe::MissingFolder;
     bool required = true;
@@ -60,11 +67,8 @@ CostingCommands::CostingCommands(view::CVeltranoView& view) : view_(view) {
 void CostingCommands::OnCalculateDiePrice() {
     doc::CVeltranoDoc* d = view_.GetDoc();
     if (!d) return;
-    std::string db;
-    if (const view::ViewFrame* f = view_.Frame()) db = f->Settings().databaseFolder;
-    if (db.empty()) db = d->Environment().DatabaseFolder();
-    PrepareCalculation(view_, *d, m_dlgCosting, d->Environment().ProgramFolder(), db);
-    const ListProbe probe = ProbePriceLists(db);
+    PrepareCalculation(view_, *d, m_dlgCosting);
+    const ListProbe probe = ProbePriceLists(m_dlgCosting.m_strDbFolder);
     if (probe == ListProbe::MissingFolder) {
         ui::MessageBox(&view_,
                        view_.m_language == 1

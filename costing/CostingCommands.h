@@ -19,6 +19,9 @@ inline constexpr int CalculateDiePricePl = 32796, CalculateDiePriceEn = 32797;
 // PrepareCalculation); the working layer is left empty.
 void PrepareCalculation(view::CVeltranoView& view, doc::CVeltranoDoc& d, CCostingDlg& dlg,
                         const std::string& programFolder, const std::string& dbFolder);
+// The same with the view's database folder (the document's when the view has no frame) and the
+// program folder: what the costing command and the project card commands run first.
+void PrepareCalculation(view::CVeltranoView& view, doc::CVeltranoDoc& d, CCostingDlg& dlg);
 
 enum class ListProbe { Present, Absent, MissingFolder };
 // Opens each of the six price lists; a missing one is created empty. MissingFolder when the

@@ -100,20 +100,6 @@ gfx::Image CorrugatedFlatPicture(const std::string& sample, int lock) try {
     return ms::EmptyModelPicture();
 }
 
-// The folded sketch nearest to a corrugated sample's shape.
-ms::FoldedShape CorrugatedShape(const std::string& s) {
-    auto has = [&](const char* part) { return s.find(part) != std::string::npos; };
-    if (has("Separator") || has("BoardSupport")) return ms::FoldedShape::Sheet;
-    if (has("0914") || has("Wrap") || has("Bartube")) return ms::FoldedShape::Sleeve;
-    if (has("Display") || has("Stand")) return ms::FoldedShape::Display;
-    if (has("Pizzabox")) return ms::FoldedShape::Octagonal;
-    if (has("Bottom+Lid") || has("SpareParts")) return ms::FoldedShape::Telescope;
-    if (has("FoldingLid") || has("TuckLid") || has("0427") || has("Cakebox"))
-        return ms::FoldedShape::HingedLid;
-    if (has("Tray") || has("0403") || has("Glimmark")) return ms::FoldedShape::OpenTray;
-    return ms::FoldedShape::ClosedBox;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,7 +152,8 @@ int main(int argc, char** argv) {
                     pictures[flat] = std::move(image);
                 }
                 if (const int folded = Corrugated::PictureOf(sample, 1, lock); folded > 0)
-                    pictures[folded] = ms::RenderFoldedModelPicture(CorrugatedShape(sample), true);
+                    pictures[folded] =
+                        ms::RenderFoldedModelPicture(ms::CorrugatedSampleShape(sample), true);
             }
         for (const auto& [number, image] : pictures) {
             const std::filesystem::path file = out / (std::to_string(number) + ".png");

@@ -266,6 +266,50 @@ Sketch Build(FoldedShape shape) {
     return s;
 }
 
+// The closure on the near side (the largest outside face of the y side, the nearest of equal
+// ones): a postal lock's tab tucked into its slot, or the half-round thumb cut at the middle of
+// its top edge.
+void AddClosure(Sketch& s, int lockType) {
+    if (lockType != 1 && lockType != 2) return;
+    double x0 = 0, x1 = 0, z0 = 0, z1 = 0, y = 0, best = 0;
+    for (const Face& f : s.faces) {
+        if (f.inside || f.dark || f.smooth || f.normal.x != 0 || !(f.normal.y > 0) ||
+            f.normal.z != 0 || f.points.empty())
+            continue;
+        double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
+        for (const P3& p : f.points) {
+            a0 = std::min(a0, p.x), a1 = std::max(a1, p.x);
+            b0 = std::min(b0, p.z), b1 = std::max(b1, p.z);
+        }
+        if ((a1 - a0) * (b1 - b0) >= best) {
+            best = (a1 - a0) * (b1 - b0);
+            x0 = a0, x1 = a1, z0 = b0, z1 = b1, y = f.points.front().y;
+        }
+    }
+    const double r = std::min(0.12 * (x1 - x0), 0.45 * (z1 - z0)), xc = (x0 + x1) / 2;
+    if (!(r > 0)) return;
+    if (lockType == 2) {
+        std::vector<P3> cut;
+        constexpr int kSteps = 16;
+        for (int i = 0; i <= kSteps; ++i) {
+            const double a = 3.14159265358979323846 * i / kSteps;
+            cut.push_back({xc + r * std::cos(a), y, z1 - r * std::sin(a)});
+        }
+        s.faces.push_back({std::move(cut), {0, 1, 0}, true, true});
+        return;
+    }
+    s.Quad({xc - r, y, z1}, {xc + r, y, z1}, {xc + 0.7 * r, y, z1 - 0.8 * r},
+           {xc - 0.7 * r, y, z1 - 0.8 * r}, {0, 1, 0});
+    const double slot = z1 - 0.8 * r;
+    s.faces.push_back({{{xc - 0.85 * r, y, slot},
+                        {xc + 0.85 * r, y, slot},
+                        {xc + 0.85 * r, y, slot - 0.12 * r},
+                        {xc - 0.85 * r, y, slot - 0.12 * r}},
+                       {0, 1, 0},
+                       true,
+                       true});
+}
+
 }  // namespace
 
 FoldedShape FoldedShapeOf(std::string_view modelName) {
@@ -322,7 +366,13 @@ FoldedShape FoldedShapeOf(std::string_view modelName) {
 }
 
 gfx::Image RenderFoldedModelPicture(FoldedShape shape, bool corrugated) {
-    const Sketch s = Build(shape);
+    return RenderFoldedModelPicture(shape, corrugated, FoldedPictureStyle{});
+}
+
+gfx::Image RenderFoldedModelPicture(FoldedShape shape, bool corrugated,
+                                    const FoldedPictureStyle& style) {
+    Sketch s = Build(shape);
+    AddClosure(s, style.lockType);
     // Kraft for corrugated board, white board for folding cartons; the grey inside.
     const platform::Color outside =
         corrugated ? platform::Rgb(0xC8, 0x9A, 0x62) : platform::Rgb(0xEC, 0xEA, 0xE2);
@@ -338,17 +388,20 @@ gfx::Image RenderFoldedModelPicture(FoldedShape shape, bool corrugated) {
             minX = std::min(minX, ScreenX(p)), maxX = std::max(maxX, ScreenX(p));
             minY = std::min(minY, ScreenY(p)), maxY = std::max(maxY, ScreenY(p));
         }
-    constexpr int kMargin = 14;
-    const double room = kModelPictureSize - 2 * kMargin;
-    const double scale = room / std::max({maxX - minX, maxY - minY, 1e-9});
-    const double ox = kMargin + (room - (maxX - minX) * scale) / 2;
-    const double oy = kMargin + (room - (maxY - minY) * scale) / 2;
+    const int width = std::max(1, style.width), height = std::max(1, style.height);
+    // The margin is 14 pixels of a 200-pixel picture.
+    const double margin = 14.0 * std::min(width, height) / kModelPictureSize;
+    const double roomX = width - 2 * margin, roomY = height - 2 * margin;
+    const double scale =
+        std::min(roomX / std::max(maxX - minX, 1e-9), roomY / std::max(maxY - minY, 1e-9));
+    const double ox = margin + (roomX - (maxX - minX) * scale) / 2;
+    const double oy = margin + (roomY - (maxY - minY) * scale) / 2;
     auto pixel = [&](const P3& p) {
         return platform::IPoint{static_cast<int>(std::lround(ox + (ScreenX(p) - minX) * scale)),
                                 static_cast<int>(std::lround(oy + (ScreenY(p) - minY) * scale))};
     };
 
-    gfx::ImageCanvas canvas(kModelPictureSize, kModelPictureSize, platform::Rgb(0, 0, 0));
+    gfx::ImageCanvas canvas(width, height, style.background);
     const gfx::Pen oldPen = canvas.SelectPen({gfx::PenStyle::Solid, 1, edge});
     const gfx::Brush oldBrush = canvas.SelectBrush({});
     for (const Face& f : s.faces) {
@@ -368,6 +421,19 @@ gfx::Image RenderFoldedModelPicture(FoldedShape shape, bool corrugated) {
     canvas.SelectBrush(oldBrush);
     canvas.SelectPen(oldPen);
     return canvas.ToImage().ConvertedTo(24);
+}
+
+FoldedShape CorrugatedSampleShape(std::string_view sample) {
+    auto has = [&](const char* part) { return sample.find(part) != std::string_view::npos; };
+    if (has("Separator") || has("BoardSupport")) return FoldedShape::Sheet;
+    if (has("0914") || has("Wrap") || has("Bartube")) return FoldedShape::Sleeve;
+    if (has("Display") || has("Stand")) return FoldedShape::Display;
+    if (has("Pizzabox")) return FoldedShape::Octagonal;
+    if (has("Bottom+Lid") || has("SpareParts")) return FoldedShape::Telescope;
+    if (has("FoldingLid") || has("TuckLid") || has("0427") || has("Cakebox"))
+        return FoldedShape::HingedLid;
+    if (has("Tray") || has("0403") || has("Glimmark")) return FoldedShape::OpenTray;
+    return FoldedShape::ClosedBox;
 }
 
 }  // namespace models::standard

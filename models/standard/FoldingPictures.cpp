@@ -47,7 +47,9 @@ platform::gfx::Image Flat(const std::string& sample) {
     return RenderFlatModelPicture(d, e.L, e.W, e.H);
 }
 
-FoldedShape ShapeOf(const std::string& sample) {
+}  // namespace
+
+FoldedShape FoldingSampleShape(const std::string& sample) {
     if (sample.find("Bottom+Lid") != std::string::npos ||
         sample.find("Drawer") != std::string::npos)
         return FoldedShape::Telescope;
@@ -57,8 +59,6 @@ FoldedShape ShapeOf(const std::string& sample) {
     if (sample.find("Carrier") != std::string::npos) return FoldedShape::Carrier;
     return FoldedShape::ClosedBox;
 }
-
-}  // namespace
 
 int FoldingPictureImageId(const std::string& sample, int viewMode) {
     const int i = IndexOf(sample);
@@ -75,8 +75,9 @@ const platform::gfx::Image* FoldingPictureImage(int imageId) {
     if (it == cache.end()) {
         const std::string& sample = names[static_cast<std::size_t>(k / 2)];
         it = cache
-                 .emplace(k, k % 2 == 0 ? Flat(sample)
-                                        : RenderFoldedModelPicture(ShapeOf(sample), false))
+                 .emplace(k, k % 2 == 0
+                                 ? Flat(sample)
+                                 : RenderFoldedModelPicture(FoldingSampleShape(sample), false))
                  .first;
     }
     return &it->second;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "models/standard/ModelPictures.h"
 #include "platform/gfx/Image.h"
 
 // The pictures of the folding-carton sample dialog: the flat picture of a sample drawn by its
@@ -15,5 +16,7 @@ int FoldingPictureImageId(const std::string& sample, int viewMode);
 // The image behind such an id, drawn once and kept for the life of the process; nullptr for an
 // id outside the range. UI thread only.
 const platform::gfx::Image* FoldingPictureImage(int imageId);
+// The folded sketch of a sample (the name without "FOLDING ").
+FoldedShape FoldingSampleShape(const std::string& sample);
 
 }  // namespace models::standard

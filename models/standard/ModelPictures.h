@@ -82,6 +82,17 @@ FoldedShape FoldedShapeOf(std::string_view modelName);
 // The folded picture: the shape shaded in isometric view on black, in kraft for corrugated
 // board, in white board for folding cartons.
 platform::gfx::Image RenderFoldedModelPicture(FoldedShape shape, bool corrugated);
+// How a folded picture is laid out: its size, its ground and the closure that the near side
+// shows (1 a postal lock's tab, 2 a thumb cut; shapes without a near side show none).
+struct FoldedPictureStyle {
+    int width = kModelPictureSize, height = kModelPictureSize;
+    platform::Color background = platform::Rgb(0, 0, 0);
+    int lockType = 0;
+};
+platform::gfx::Image RenderFoldedModelPicture(FoldedShape shape, bool corrugated,
+                                              const FoldedPictureStyle& style);
+// The folded sketch nearest to a corrugated board sample's shape (the name without "FLUTE ").
+FoldedShape CorrugatedSampleShape(std::string_view sample);
 
 // The fixed legend pictures beside the picture boxes (FEFCO 142, ECMA 203): small sketches of
 // blank details marking where the abbreviated parameters lie (TFH, SC, DH, GF ...).

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/io/Path.h"
 
@@ -418,6 +420,64 @@ bool SaveBmpNative(const Image& image, const std::string& nativePath) {
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out.flush());
+}
+
+std::vector<std::uint8_t> WriteBmpRle8(const Image& image) {
+    const int w = image.Width(), h = image.Height();
+    const int bytesPerPixel = image.BytesPerPixel();
+    std::vector<std::uint32_t> palette;  // 0x00RRGGBB, in order of first use
+    std::unordered_map<std::uint32_t, std::uint8_t> index;
+    std::vector<std::uint8_t> data;
+    for (int y = 0; y < h; ++y) {
+        // Bottom row first; runs of one colour, at most 255 pixels each, then the end of line.
+        const std::uint8_t* row = image.Row(h - 1 - y);
+        int x = 0;
+        while (x < w) {
+            const std::uint8_t* px = row + x * bytesPerPixel;
+            const std::uint32_t c = std::uint32_t{px[2]} << 16 | std::uint32_t{px[1]} << 8 | px[0];
+            auto it = index.find(c);
+            if (it == index.end()) {
+                if (palette.size() == 256) return {};
+                it = index.emplace(c, static_cast<std::uint8_t>(palette.size())).first;
+                palette.push_back(c);
+            }
+            int run = 1;
+            while (x + run < w && run < 255 &&
+                   std::equal(px, px + 3, row + (x + run) * bytesPerPixel))
+                ++run;
+            data.push_back(static_cast<std::uint8_t>(run));
+            data.push_back(it->second);
+            x += run;
+        }
+        data.push_back(0);
+        data.push_back(y + 1 < h ? 0 : 1);  // end of line; end of bitmap after the last
+    }
+    const std::size_t headers = kFileHeader + 40 + 4 * palette.size();
+    std::vector<std::uint8_t> out(headers, 0);
+    auto put16 = [&](std::size_t at, std::uint32_t v) {
+        out[at] = static_cast<std::uint8_t>(v), out[at + 1] = static_cast<std::uint8_t>(v >> 8);
+    };
+    auto put32 = [&](std::size_t at, std::uint32_t v) {
+        put16(at, v & 0xFFFF);
+        put16(at + 2, v >> 16);
+    };
+    out[0] = 'B', out[1] = 'M';
+    put32(2, static_cast<std::uint32_t>(headers + data.size()));
+    put32(10, static_cast<std::uint32_t>(headers));
+    put32(14, 40);
+    put32(18, static_cast<std::uint32_t>(w));
+    put32(22, static_cast<std::uint32_t>(h));
+    put16(26, 1);
+    put16(28, 8);
+    put32(30, kRle8);
+    put32(34, static_cast<std::uint32_t>(data.size()));
+    put32(38, 3780);  // 96 dpi in pixels per metre
+    put32(42, 3780);
+    put32(46, static_cast<std::uint32_t>(palette.size()));
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        put32(kFileHeader + 40 + 4 * i, palette[i]);  // B, G, R, 0
+    out.insert(out.end(), data.begin(), data.end());
+    return out;
 }
 
 }  // namespace platform::gfx

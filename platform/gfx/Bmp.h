@@ -20,5 +20,8 @@ std::optional<Image> LoadBmpNative(const std::string& nativePath, std::string* e
 // A 24-bit uncompressed bitmap file of the image (a fourth byte is dropped).
 std::vector<std::uint8_t> WriteBmp24(const Image& image);
 bool SaveBmpNative(const Image& image, const std::string& nativePath);
+// An 8-bit RLE8-compressed bitmap file of an image of at most 256 colours (pictures of flat
+// shaded faces, a fraction of the 24-bit size); empty when the image has more colours.
+std::vector<std::uint8_t> WriteBmpRle8(const Image& image);
 
 }  // namespace platform::gfx

@@ -122,8 +122,10 @@ TEST(CardDxfTest, TheExportCommandWritesTheChosenFileAndEmptiesTheWorkingLayer) 
                                  .string();
     std::string error;
     std::ofstream(base + ".veltra", std::ios::binary) << cards::TemplateFileBytes(
-        "line 20 0 0 200 0\narea 0 0 0 200 100\n", base + ".tmp", &error);
+        "line 20 0 0 200 0\ntext 20 10 90 0 5 0 0 K $KnivesLength$\narea 0 0 0 200 100\n",
+        base + ".tmp", &error);
     std::filesystem::remove(base + ".tmp");
+    r.document.SetPlaceholderSource(&r.view);  // as the view's activation does
     cards::CardCommands commands(r.view);
     r.host.AnswerFile(base + ".veltra");
     r.host.AnswerFile(base + ".DXF");  // the extension in any case
@@ -137,6 +139,20 @@ TEST(CardDxfTest, TheExportCommandWritesTheChosenFileAndEmptiesTheWorkingLayer) 
          at = dxf.find("\r\nLINE\r\n", at + 1))
         ++lines;
     EXPECT_EQ(lines, 2u);
+    // The command measured the drawing first: the 100 mm knife.
+    EXPECT_NE(dxf.find("K 0,10m"), std::string::npos);
+    // An empty drawing layer leaves its frame empty, with no number that is not finite.
+    r.Layer(3);
+    r.host.AnswerFile(base + ".veltra");
+    r.host.AnswerFile(base + "-empty.dxf");
+    commands.OnExportProjectCard();
+    std::ifstream empty(base + "-empty.dxf", std::ios::binary);
+    const std::string card{std::istreambuf_iterator<char>(empty), {}};
+    EXPECT_NE(card.find("K 0,00m"), std::string::npos);
+    EXPECT_EQ(card.find("nan"), std::string::npos);
+    EXPECT_EQ(card.find("inf"), std::string::npos);
+    std::filesystem::remove(base + "-empty.dxf");
+    r.Layer(0);
     // Cancelled: nothing written.
     std::filesystem::remove(base + ".DXF");
     r.host.AnswerFile(base + ".veltra");

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "cards/CardCommands.h"
+#include "cards/CardPictures.h"
 #include "cards/CardTemplate.h"
 #include "cards/DefaultLogo.h"
 #include "cards/TemplateText.h"
@@ -16,6 +17,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/PictureFile.h"
 #include "platform/gfx/RecordingCanvas.h"
+#include "platform/io/Path.h"
 #include "tests/view/ViewFixture.h"
 
 namespace {
@@ -211,6 +213,67 @@ TEST(CardCommandTest, CancelOrAReadErrorPrintsNothing) {
     EXPECT_TRUE(r.host.PrintJobs().empty());
     EXPECT_EQ(r.host.LastMessageText(), "Open error!");
     EXPECT_EQ(r.document.m_nCurrentLayer, 3);
+}
+
+TEST(CardCommandTest, TheCardShowsTheModelsPictureAndTheMeasuredDrawing) {
+    namespace fs = std::filesystem;
+    const fs::path db =
+        fs::temp_directory_path() / ("veltrano-carddb-" + std::to_string(::getpid()));
+    fs::create_directories(db / "Pictures");
+    cards::CardPicture picture;
+    picture.model = "FEFCO 0201";
+    const auto bytes = cards::CardPictureBmp(cards::RenderCardPicture(picture));
+    std::ofstream(db / "Pictures" / "FEFCO 0201_3D.bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    std::string error;
+    const fs::path card = db / "card.veltra";
+    std::ofstream(card, std::ios::binary) << cards::TemplateFileBytes(
+        "line 20 0 0 200 0\nline 20 0 100 200 100\ntext 20 10 90 0 5 0 0 K $KnivesLength$\n"
+        "area 0 0 0 100 100\narea 10 100 0 200 80\n",
+        (db / "card.tmp").string(), &error);
+    viewtest::ViewRig r;
+    r.frame.settings.databaseFolder = platform::io::FromNativePath(db.string()) + "\\";
+    r.Layer(0);
+    r.document.AddLine(1, 0, 0, 100, 0);
+    r.document.AddLine(1, 0, 0, 0, 50);
+    r.document.RecalcLayerExtents();
+    r.document.m_strModelName = "FEFCO 0201";
+    r.document.SetPlaceholderSource(&r.view);  // as the view's activation does
+    const platform::testing::PrinterAnswer printer;
+    cards::CardCommands commands(r.view);
+    // Twice on the drawing, then on an empty layer: its drawing area stays empty.
+    for (int layer : {0, 0, 3}) {
+        r.Layer(layer);
+        r.host.AnswerFile(card.string());
+        r.host.AnswerPrinter(printer);
+        commands.OnProjectPrintCard();
+    }
+    fs::remove_all(db);
+    ASSERT_EQ(r.host.PrintJobs().size(), 3u);
+    const cards::PageMap m = cards::CardMap(printer.caps, {0, 0, 200, 100});
+    const cards::DeviceRect area = cards::AreaRect(m, 100, 0, 200, 80);
+    for (std::size_t job = 0; job < 3; ++job) {
+        SCOPED_TRACE(job);
+        const auto& page = *r.host.PrintJobs()[job]->pages.at(0);
+        // The measured 150 mm of knives, not the zeros of a costing never run.
+        const auto texts = page.OpsOf(OpType::TextOut);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0].text, job < 2 ? "K 0,15m" : "K 0,00m");
+        EXPECT_EQ(page.OpsOf(OpType::LineTo).size(), job < 2 ? 4u : 2u);
+        // The picture fills its area.
+        const auto images = page.OpsOf(OpType::DrawImage);
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].imageSize.cx, cards::kCardPictureWidth);
+        EXPECT_EQ(images[0].imageSize.cy, cards::kCardPictureHeight);
+        EXPECT_EQ(images[0].rect.left, static_cast<int>(area.left));
+        EXPECT_EQ(images[0].rect.top, static_cast<int>(area.top));
+        EXPECT_EQ(images[0].rect.right,
+                  static_cast<int>(area.left) + static_cast<int>(area.Width()));
+    }
+    EXPECT_EQ(r.document.m_nCurrentLayer, 3);
+    r.document.m_nCurrentLayer = cards::kWorkLayer;
+    EXPECT_EQ(r.document.GetLineCount(), 0);
 }
 
 }  // namespace

@@ -8,9 +8,11 @@ the costing dialog: the command creates the missing price lists. The die-price, 
 and price-list pages are opened; on the price-list page a paper entry is added and then edited
 by a double click on its row, and the paper list's file grows by one record and is rewritten
 in place. On the parameters page the first sheet takes the bottom layout and Calculate shows
-the summary. The dialog is opened again, every page visited, and Cancel leaves every price-list
-file as it was, byte for byte. A screenshot of every page and dialog lands in the artifacts.
-Uses the helpers of gui_check.py, model_commands_check.py and layout_check.py beside this file.
+the summary; Print summary prints the summary template of the language (made by the build) to a
+PDF file, which is looked at: its texts and the FEFCO 0201's 3-D picture. The dialog is opened
+again, every page visited, and Cancel leaves every price-list file as it was, byte for byte. A
+screenshot of every page and dialog lands in the artifacts. Uses the helpers of gui_check.py,
+model_commands_check.py, layout_check.py and print_check.py beside this file.
 """
 
 import os
@@ -20,6 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
 import layout_check as lc  # noqa: E402
 import model_commands_check as mc  # noqa: E402
+import print_check as pc  # noqa: E402
 
 g.TOTAL_BUDGET = 190.0
 
@@ -35,6 +38,7 @@ ADD_BUTTON = {0: (335, PAGE_TOP + 76), 3: (991, PAGE_TOP + 12)}
 TABLE_ROW_1 = (300, PAGE_TOP + 32 + 24 + 12)
 SHEET_1_COMBO = (170, PAGE_TOP + 172)
 CALCULATE = (633, PAGE_TOP + 484)
+PRINT_SUMMARY = (897, PAGE_TOP + 484)
 HEADER_BLUE = b"\x00\x00\x80"  # the paper list's header band
 
 
@@ -136,6 +140,16 @@ def scenario(args, display, env, artifacts):
         g.settled_screenshot(env, artifacts, f"costing-summary-{tag}.png")
         g.keys(env, "Return")
         g.wait_closed(env, summary, "summary dialog")
+        click(env, origin, PRINT_SUMMARY)
+        printer = g.wait_dialog(env, wid, "the print dialog of the summary")
+        rows = pc.print_page_to_pdf(env, printer, args.workdir, artifacts,
+                                    f"costing-summary-pdf-{tag}")
+        inked = sum(1 for row in rows for i in range(0, len(row), 3) if max(row[i:i + 3]) < 100)
+        if inked < 500:
+            raise g.Failure("the printed summary shows no texts")
+        if pc.kraft_pixels(rows) < 500:
+            raise g.Failure("the printed summary shows no 3-D picture of the FEFCO 0201")
+        g.activate(env, wid, True)
         g.keys(env, "Escape")
         lc.closed(env, main, "costing dialog")
 
@@ -160,7 +174,8 @@ def scenario(args, display, env, artifacts):
 
 def main():
     return g.run_check(scenario, "costing dialog", "costing-{lang}-failure.png",
-                       prefix="veltrano-costing-gui-", tools=("xwininfo",), pictures=False,
+                       prefix="veltrano-costing-gui-", tools=("xwininfo", "pdftoppm"),
+                       pictures=False, seed_home=pc.seed_home,
                        screen=f"{SCREEN[0]}x{SCREEN[1]}")
 
 

@@ -9,7 +9,8 @@ printer prints the page to a PDF file, which pdftoppm turns into a picture at 10
 millimetre: the blank's outer size on paper is its size in the drawing within 0.5 mm. Ctrl+P
 (Print) opens the dialog too, and Cancel prints nothing. File > Print preview shows the page in
 the preview window, which closes with Escape. Project > Print project card prints the card
-template of the language (made by the build) to a PDF file, which is looked at.
+template of the language (made by the build) to a PDF file, which is looked at: it shows the
+drawing and, in its picture area, the FEFCO 0201's 3-D picture (made by the build) in kraft.
 """
 
 import glob
@@ -129,21 +130,40 @@ def print_card(env, artifacts, main, workdir, tag):
     chooser = g.wait_dialog(env, main, "the card template dialog")
     g.type_in_file_dialog(env, chooser, template)
     dialog = g.wait_dialog(env, main, "the print dialog of the card")
+    rows = print_page_to_pdf(env, dialog, workdir, artifacts, f"print-card-pdf-{tag}")
+    coloured = sum(1 for row in rows for i in range(0, len(row), 3)
+                   if max(row[i:i + 3]) - min(row[i:i + 3]) > 80)
+    if coloured < 200:
+        raise g.Failure("the printed card shows no drawing")
+    if kraft_pixels(rows) < 1500:
+        raise g.Failure("the printed card shows no 3-D picture of the FEFCO 0201")
+
+
+def kraft_pixels(rows):
+    """The pixels of the kraft faces of a corrugated 3-D picture (shades of C8 9A 62)."""
+    count = 0
+    for row in rows:
+        for i in range(0, len(row), 3):
+            r, gr, b = row[i], row[i + 1], row[i + 2]
+            if r > 60 and r - b > 40 and 0.68 < gr / r < 0.84 and 0.4 < b / r < 0.58:
+                count += 1
+    return count
+
+
+def print_page_to_pdf(env, dialog, workdir, artifacts, name):
+    """The print dialog's file printer (its first row) prints the page to a PDF file, which
+    becomes the PNG picture `name` in the artifacts; its rows of RGB bytes."""
     x, y, _, _ = g.geometry_of(env, dialog)
     g.run(["xdotool", "mousemove", str(x + 80), str(y + 105), "click", "1"], env)
     g.sync(env)
     g.keys(env, "Return")
     g.wait_closed(env, dialog, "the print dialog")
-    pdf = g.wait_until("the printed card", lambda: written_pdf(workdir), 20)
-    picture = os.path.join(artifacts, f"print-card-pdf-{tag}")
+    pdf = g.wait_until(f"the printed {name}", lambda: written_pdf(workdir), 20)
+    picture = os.path.join(artifacts, name)
     subprocess.run(["pdftoppm", "-r", "60", "-png", "-singlefile", pdf, picture], check=True,
                    timeout=60)
-    width, height, rows = g.read_png(picture + ".png")
-    coloured = sum(1 for row in rows for i in range(0, len(row), 3)
-                   if max(row[i:i + 3]) - min(row[i:i + 3]) > 80)
-    if coloured < 200:
-        raise g.Failure("the printed card shows no drawing")
     os.remove(pdf)
+    return g.read_png(picture + ".png")[2]
 
 
 def cancel_print(env, artifacts, main, tag):
@@ -198,11 +218,13 @@ def scenario(args, display, env, artifacts):
 
 
 def seed_home(args, home):
-    """The card templates and the logo the build made beside the program."""
+    """The card templates, the models' 3-D pictures and the logo the build made beside the
+    program."""
     made = os.path.join(os.path.dirname(args.program), "Database")
-    if os.path.isdir(os.path.join(made, "ProjCards")):
-        shutil.copytree(os.path.join(made, "ProjCards"),
-                        os.path.join(home, "Database", "ProjCards"), dirs_exist_ok=True)
+    for folder in ("ProjCards", "Pictures"):
+        if os.path.isdir(os.path.join(made, folder)):
+            shutil.copytree(os.path.join(made, folder), os.path.join(home, "Database", folder),
+                            dirs_exist_ok=True)
     if os.path.isfile(os.path.join(made, "logo.bmp")):
         shutil.copy(os.path.join(made, "logo.bmp"), os.path.join(home, "Database", "logo.bmp"))
 

@@ -257,6 +257,31 @@ TEST(BmpWrite, TwentyFourBitFileHasTheFormatsLayoutAndReadsBack) {
     EXPECT_FALSE(error.empty());
 }
 
+// RLE8: runs longer than 255 pixels split, rows of several colours, a 32-bit source; the
+// reader gives the same pixels back. A 257th colour makes no file.
+TEST(BmpWrite, Rle8RoundTripAndTooManyColours) {
+    Image image(600, 3, 32);
+    image.Fill(kRed);
+    for (int x = 100; x < 400; ++x) image.SetPixel(x, 1, kBlue);
+    image.SetPixel(599, 2, kGreen);
+    const auto bytes = WriteBmpRle8(image);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes[28], 8);
+    EXPECT_EQ(bytes[30], 1);                    // RLE8
+    EXPECT_LT(bytes.size(), 54u + 4 * 3 + 40);  // a few runs, not 1800 pixels
+    auto back = ReadBmp(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, image.ConvertedTo(24));
+
+    Image many(257, 1, 24);
+    for (int x = 0; x < 257; ++x) many.SetPixel(x, 0, static_cast<platform::Color>(x * 7));
+    EXPECT_TRUE(WriteBmpRle8(many).empty());
+    many.SetPixel(256, 0, 0);  // 256 colours fit
+    auto fits = ReadBmp(WriteBmpRle8(many));
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(*fits, many);
+}
+
 // Only regular files are read, and never beyond what their headers can use: a device or a pipe
 // fails at once (a pipe without a writer must not even hold the open).
 TEST(BmpLoad, DevicesAndPipesFailAtOnce) {

@@ -1,0 +1,1 @@
+veltrano_bench(cards DEPS veltrano_cards)
