@@ -3,8 +3,8 @@
 
     folding_kormat_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
 
-The bag-fold tube boxes with their three bottoms, the hamburger clamshell, the chest and the
-triangular box are chosen from the sample list by the keyboard, their thickness and sizes
+The bag-fold tube boxes with their three bottoms, the hamburger clamshell, the chest, the
+triangular box, the pillow box, the folder, the slipcase and the carry-handle box are chosen from the sample list by the keyboard, their thickness and sizes
 typed, and each is drawn in the view (Polish: one tube box); the last drawing is saved, closed
 and reopened. Screenshots of every step land in the artifacts. Uses the helpers of
 gui_check.py and the steps of folding_check.py.
@@ -29,6 +29,10 @@ SAMPLES = [
     ("hamburger", 31, (None, "0,5", "120", "110", "50")),
     ("chest", 39, ("0,5", "200", "100", "150")),
     ("triangle", 16, ("0,5", "80", "100")),
+    ("pillow", 34, ("0,5", "150", "100", "40")),
+    ("folder", 32, ("0,5", "220", "160", "20")),
+    ("slipcase", 35, ("0,5", "200", "150", "50")),
+    ("carry", 37, ("0,5", "200", "100", "150")),
 ]
 POLISH = [("tube-05", 23, ("0,5", "100", "80", "150"))]
 
