@@ -122,6 +122,7 @@ class Table : public SampleRegistry {
         RegisterTuckLidSamples(*this);
         RegisterLockingTabSamples(*this);
         RegisterPaperBagSamples(*this);
+        RegisterDisplaySamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -41,6 +41,7 @@ void RegisterLockLidSamples(SampleRegistry& r);     // LockLid.cpp: 21
 void RegisterTuckLidSamples(SampleRegistry& r);     // TuckLids.cpp: 22 to 24
 void RegisterLockingTabSamples(SampleRegistry& r);  // LockingTabs.cpp: 25
 void RegisterPaperBagSamples(SampleRegistry& r);    // PaperBags.cpp: 27 to 30
+void RegisterDisplaySamples(SampleRegistry& r);     // Displays.cpp: 66, 67
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;

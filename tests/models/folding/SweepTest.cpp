@@ -102,6 +102,16 @@ void Typical(int n, Sample& s) {
         case 25:
             par('A') = 30, par('B') = 20, par('C') = 40, cnt('B') = 2;
             break;
+        case 66:
+            p.Thickness = 0.5f, par('A') = 15, par('B') = 25, par('C') = 7, par('D') = 18,
+            par('E') = 160, par('F') = 30, par('G') = 160, par('H') = 65, par('I') = 18,
+            par('J') = 18;
+            break;
+        case 67:
+            p.Thickness = 0.5f, par('A') = 15, par('B') = 25, par('C') = 7, par('D') = 18,
+            par('E') = 160, par('F') = 30, par('G') = 160, par('H') = 65, par('K') = 20,
+            par('N') = 20;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -195,7 +205,8 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
         if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
               n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
-              n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n)))
+              n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n) || n == 66 ||
+              n == 67))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
