@@ -123,6 +123,7 @@ class Table : public SampleRegistry {
         RegisterLockingTabSamples(*this);
         RegisterPaperBagSamples(*this);
         RegisterDisplaySamples(*this);
+        RegisterSlotTuckSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -42,6 +42,7 @@ void RegisterTuckLidSamples(SampleRegistry& r);     // TuckLids.cpp: 22 to 24
 void RegisterLockingTabSamples(SampleRegistry& r);  // LockingTabs.cpp: 25
 void RegisterPaperBagSamples(SampleRegistry& r);    // PaperBags.cpp: 27 to 30
 void RegisterDisplaySamples(SampleRegistry& r);     // Displays.cpp: 66, 67
+void RegisterSlotTuckSamples(SampleRegistry& r);    // SlottedTucks.cpp: 69
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;
