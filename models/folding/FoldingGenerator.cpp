@@ -124,6 +124,7 @@ class Table : public SampleRegistry {
         RegisterPaperBagSamples(*this);
         RegisterDisplaySamples(*this);
         RegisterSlotTuckSamples(*this);
+        RegisterHingedLidSamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

@@ -164,6 +164,11 @@ bool Admissible(const Sample& s, int n) {
     if (n == 16) return nA * A < p.L && nB * A < p.W;
     // The dialog's tray rule sets B and C from L and W: both walls lean out by the same O.
     if (n == 8 || n == 9) return std::fabs((mf::ParamField(p, 'C') - p.W) - (B - p.L)) < 1e-6;
+    // The lid's side flaps must fit the lid's depth and leave room between them.
+    if (n == 70 || n == 71) {
+        const double t = static_cast<double>(p.Thickness);
+        return p.H + 2 * t < p.W && 2 * (p.H + 2 * t) < p.L;
+    }
     if (n == 34) return A > p.L && A > p.W && A < std::hypot(p.L, p.W) && B >= 4 && B < p.H;
     return true;
 }
@@ -206,7 +211,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
               n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
               n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n) || n == 66 ||
-              n == 67 || n == 69))
+              n == 67 || n == 69 || n == 70 || n == 71))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
