@@ -125,6 +125,7 @@ class Table : public SampleRegistry {
         RegisterDisplaySamples(*this);
         RegisterSlotTuckSamples(*this);
         RegisterHingedLidSamples(*this);
+        RegisterFlaredTraySamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

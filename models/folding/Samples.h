@@ -44,6 +44,7 @@ void RegisterPaperBagSamples(SampleRegistry& r);    // PaperBags.cpp: 27 to 30
 void RegisterDisplaySamples(SampleRegistry& r);     // Displays.cpp: 66, 67
 void RegisterSlotTuckSamples(SampleRegistry& r);    // SlottedTucks.cpp: 69
 void RegisterHingedLidSamples(SampleRegistry& r);   // HingedLids.cpp: 70, 71
+void RegisterFlaredTraySamples(SampleRegistry& r);  // FlaredTrays.cpp: 72, 73
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;

@@ -112,6 +112,12 @@ void Typical(int n, Sample& s) {
             par('E') = 160, par('F') = 30, par('G') = 160, par('H') = 65, par('K') = 20,
             par('N') = 20;
             break;
+        case 72:
+        case 73:
+            // Walls flared by 10 degrees: A and B as the dialog derives them.
+            par('A') = 200 + 100 * std::tan(M_PI / 18), par('B') = 150 + 100 * std::tan(M_PI / 18),
+            par('F') = 10, par('L') = 10;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -211,7 +217,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
               n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
               n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
               n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n) || n == 66 ||
-              n == 67 || n == 69 || n == 70 || n == 71))
+              n == 67 || n == 69 || n == 70 || n == 71 || n == 72 || n == 73))
             expected.push_back(n);
     EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
 }
