@@ -303,7 +303,10 @@ void DisplayCrashLock(doc::CVeltranoDoc& d) {
     const doc::CLuk* arc = cut ? d.GetLastArc() : nullptr;
     if (arc) c.Arc(kWoodLine, arc->cx, arc->cy, arc->radius - 5, arc->startAngle, arc->endAngle);
     const double wl = xc - L / 2 - t + 5, wr = xc + L / 2 + t - 5;
-    if (uShaped || !arc) {
+    if (!arc && !uShaped) {
+        // No cut to go round: the wood runs straight along the edge.
+        s.Line(kWoodLine, wl, h + 5, wr, h + 5);
+    } else if (uShaped || !arc) {
         s.Line(kWoodLine, wl, h + 5, xc - E / 2 + 5, h + 5);
         s.Line(kWoodLine, xc - E / 2 + 5, h + 5, xc - E / 2 + 5, h);
         s.Line(kWoodLine, xc + E / 2 - 5, h, xc + E / 2 - 5, h + 5);

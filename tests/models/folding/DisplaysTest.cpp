@@ -460,7 +460,7 @@ TEST(FoldingDisplays, CrashLockLayout) {
 // twin, rather than one of the tuck flap's corners; with layer 1 current on entry the cut and
 // its twin go there together.
 TEST(FoldingDisplays, CrashLockTwinOfTheCutItself) {
-    Sample none = CrashLock(200, 150, 60, 0, 30, 120, 30);
+    Sample none = CrashLock(200, 150, 60, 0, 0, 120, 30);
     none.Run(kCrashLock);
     const LayerProbe p = none.Layer(0);
     for (const ArcRec& a : p.arcs)
@@ -468,6 +468,10 @@ TEST(FoldingDisplays, CrashLockTwinOfTheCutItself) {
             EXPECT_NE(a.r, 5) << a.cx << ", " << a.cy;
         }
     EXPECT_TRUE(p.allFinite());
+    // The wood runs straight along the edge where no cut is.
+    const double xc = 15 + 200 + 150 + 100, h = 30;
+    EXPECT_TRUE(p.hasSegment(kWood, xc - 100 - 0.5 + 5, h + 5, xc + 100 + 0.5 - 5, h + 5));
+    EXPECT_EQ(p.countVertical(kWood, xc + 5) + p.countVertical(kWood, xc - 5), 0);
 
     Sample lid = CrashLock(200, 150, 50, 120, 30, 120, 30);
     lid.Run(kCrashLock, 1);
