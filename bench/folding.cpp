@@ -63,6 +63,20 @@ const int registered = [] {
             ->Iterations(1000)
             ->Unit(benchmark::kMicrosecond);
     }
+    // Built samples the dialog does not list: their names as the generator tests them, with
+    // the values their dialog rules give.
+    for (int n = 1; n <= mf::kFoldingTestCount; ++n) {
+        if (!mf::IsFoldingTestBuilt(n)) continue;
+        bool listed = false;
+        for (const std::string& sample : mc::FoldingSampleNames())
+            for (int m : mf::MatchingFoldingTests("FOLDING " + sample)) listed |= m == n;
+        const std::string& text = mf::AllFoldingTestTexts()[static_cast<std::size_t>(n - 1)];
+        if (listed || text.rfind("FOLDING ", 0) != 0) continue;
+        const std::string name = text + " [tests " + std::to_string(n) + "]";
+        benchmark::RegisterBenchmark(name.c_str(), Generate, text.substr(8))
+            ->Iterations(1000)
+            ->Unit(benchmark::kMicrosecond);
+    }
     return 0;
 }();
 

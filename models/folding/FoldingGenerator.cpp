@@ -138,6 +138,10 @@ class Table : public SampleRegistry {
         RegisterTriangularSamples(*this);
         RegisterBowBoxSamples(*this);
         RegisterBusinessCardSamples(*this);
+        RegisterDisplaySamples(*this);
+        RegisterSlotTuckSamples(*this);
+        RegisterOnePieceLidSamples(*this);
+        RegisterFlaredTraySamples(*this);
     }
     void Add(int n, SampleFn fn) override {
         // A number outside the chain is a mistake of its family.

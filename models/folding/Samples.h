@@ -57,6 +57,10 @@ void RegisterHexagonalSamples(SampleRegistry& r);      // Hexagonal.cpp: 61
 void RegisterTriangularSamples(SampleRegistry& r);     // Triangular.cpp: 62
 void RegisterBowBoxSamples(SampleRegistry& r);         // BowBoxes.cpp: 63, 64
 void RegisterBusinessCardSamples(SampleRegistry& r);   // BusinessCard.cpp: 65
+void RegisterDisplaySamples(SampleRegistry& r);        // Displays.cpp: 66, 67
+void RegisterSlotTuckSamples(SampleRegistry& r);       // SlottedTucks.cpp: 69
+void RegisterOnePieceLidSamples(SampleRegistry& r);    // OnePieceLids.cpp: 70, 71
+void RegisterFlaredTraySamples(SampleRegistry& r);     // FlaredTrays.cpp: 72, 73
 
 // Line kinds the samples draw.
 inline constexpr int kKnife = 1;

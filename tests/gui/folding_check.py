@@ -5,8 +5,8 @@
 
 The dialog opens in the interface language with its sample picture; a laminated box of bottom,
 lid and liners and the developed solids are chosen from the sample list by the keyboard, their
-sizes typed, and each is drawn in the view; a sample whose drawing is not built yet is refused
-with a message and the dialog stays open. The last drawing is saved, closed and reopened.
+sizes typed, and each is drawn in the view; a pillow box higher than its check allows is
+refused with a message and the dialog stays open. The last drawing is saved, closed and reopened.
 Screenshots of every step land in the artifacts. Uses the helpers of gui_check.py.
 """
 
@@ -20,7 +20,7 @@ g.TOTAL_BUDGET = 150.0
 
 CAPTION = {"en": "Folding carton sample parameters",
            "pl": "Parametry nietypowego wzoru z tektury litej"}
-NOT_BUILT = {"en": "Incorrect data!", "pl": "Niewłaściwe dane!"}
+REFUSED = {"en": "Incorrect data!", "pl": "Niewłaściwe dane!"}
 # Knife, perforation (the glue teeth) and crease in the view's colours.
 DIE_COLOURS = (b"\x00\xff\x00", b"\x00\xff\xff", b"\xff\x00\x00")
 SCREEN = (1366, 768)
@@ -29,7 +29,7 @@ SCREEN = (1366, 768)
 MODEL_COMBO = (245, 22)
 # Places in the sorted list of the 74 samples.
 LAMINATED = 65   # "TIRSO LaminatedBox_Bottom+Lid_01"
-NOT_BUILT_SAMPLE = 7  # "Castrel Videdov-Evevovazez_01", not built yet, no OK check
+PILLOW = 34      # "Kormat Pillowbox_01", at most half its width high
 CONE = 61        # "Solid_Cone"
 CYLINDER = 62    # "Solid_Cylinder"
 TRUNCATED = 64   # "Solid_TruncatedCone"
@@ -97,19 +97,21 @@ def scenario(args, display, env, artifacts):
         g.settled_main_window(env, artifacts, f"folding-start-{tag}.png", main)
         geom = g.geometry_of(env, main)
 
-        # A sample not built yet: OK shows a message and the dialog stays.
+        # A pillow box higher than half its width: OK shows a message and the dialog stays.
         dlg = open_samples(env, main, tag)
         g.screenshot(env, artifacts, f"folding-dialog-{tag}.png")
-        choose(env, dlg, NOT_BUILT_SAMPLE)
-        g.keys(env, "Return")
+        choose(env, dlg, PILLOW)
+        for text in ("0,5", "150", "100", "60"):
+            type_next(env, text)
+        g.keys(env, "Tab", "Return")
         def message_box():
             box = g.active_window(env)
             if box in (main, dlg):
                 return None
-            return box if g.title_of(env, box) == NOT_BUILT[tag] else None
-        g.wait_until("the not-built message", message_box, 10)
+            return box if g.title_of(env, box) == REFUSED[tag] else None
+        g.wait_until("the refusal", message_box, 10)
         g.sync(env)
-        g.screenshot(env, artifacts, f"folding-not-built-{tag}.png")
+        g.screenshot(env, artifacts, f"folding-refused-{tag}.png")
         g.keys(env, "Return")
         g.wait_until("the dialog back", lambda: g.active_window(env) == dlg or None, 10)
 

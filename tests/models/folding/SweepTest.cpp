@@ -181,6 +181,22 @@ void Typical(int n, Sample& s) {
             p.L = 100, p.W = 80, p.H = 150, par('A') = 15, par('B') = 30, par('C') = 20,
             par('D') = 20, par('E') = 15, par('F') = 40, par('N') = 20, par('K') = 20;
             break;
+        case 66:
+            p.Thickness = 0.5f, par('A') = 15, par('B') = 25, par('C') = 7, par('D') = 18,
+            par('E') = 160, par('F') = 30, par('G') = 160, par('H') = 65, par('I') = 18,
+            par('J') = 18;
+            break;
+        case 67:
+            p.Thickness = 0.5f, par('A') = 15, par('B') = 25, par('C') = 7, par('D') = 18,
+            par('E') = 160, par('F') = 30, par('G') = 160, par('H') = 65, par('K') = 20,
+            par('N') = 20;
+            break;
+        case 72:
+        case 73:
+            // Walls flared by 10 degrees: A and B as the dialog derives them.
+            par('A') = 200 + 100 * std::tan(M_PI / 18), par('B') = 150 + 100 * std::tan(M_PI / 18),
+            par('F') = 10, par('L') = 10;
+            break;
         case 74:
             p.L = 50, p.W = 10, p.H = 120, par('A') = 5, cnt('A') = 16;
             break;
@@ -244,6 +260,11 @@ bool Admissible(const Sample& s, int n) {
     if (n == 41 || n == 42) return p.H - 70 > mf::ParamField(p, 'C');
     // OK refuses a carry-handle box whose L is below W.
     if (n == 43 || n == 44) return p.L >= p.W;
+    // The lid's side flaps must fit the lid's depth and leave room between them.
+    if (n == 70 || n == 71) {
+        const double t = static_cast<double>(p.Thickness);
+        return p.H + 2 * t < p.W && 2 * (p.H + 2 * t) < p.L;
+    }
     if (n == 34) return A > p.L && A > p.W && A < std::hypot(p.L, p.W) && B >= 4 && B < p.H;
     return true;
 }
@@ -272,7 +293,7 @@ void ExpectSound(const Sample& s, int n) {
 
 }  // namespace
 
-// The tests whose drawings are not built yet. Each sample that is built leaves this list.
+// Every test has its drawing: the tests not built yet, listed, are none.
 TEST(FoldingSweep, SamplesNotBuiltYet) {
     std::vector<int> missing;
     for (int n = 1; n <= mf::kFoldingTestCount; ++n)
@@ -280,19 +301,7 @@ TEST(FoldingSweep, SamplesNotBuiltYet) {
     std::string names;
     for (int n : missing) names += "  " + std::to_string(n) + " " + CatalogueName(n) + "\n";
     RecordProperty("not_built", static_cast<int>(missing.size()));
-    std::vector<int> expected;
-    for (int n = 1; n <= 77; ++n)
-        if (!((n >= 1 && n <= 6) || n == 17 || n == 18 || n == 19 || n == 20 || n == 26 ||
-              n == 15 || n == 16 || n == 34 || n == 31 || n == 68 || n == 32 || n == 33 ||
-              n == 35 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11 || n == 12 || n == 13 ||
-              n == 14 || (n >= 21 && n <= 25) || (n >= 27 && n <= 30) || IsSolid(n) ||
-              (n >= 45 && n <= 50) || n == 36 || n == 52 || n == 51 || (n >= 53 && n <= 65)))
-            expected.push_back(n);
-    std::erase_if(expected, [](int n) { return n == 37 || n == 38; });  // web-corner trays
-    std::erase_if(expected, [](int n) { return n >= 39 && n <= 42; });  // wine bottles
-    std::erase_if(expected, [](int n) { return n == 43 || n == 44; });  // carry-handle boxes
-    std::erase_if(expected, [](int n) { return n == 77; });             // the ruled surface
-    EXPECT_EQ(missing, expected) << "not built yet:\n" << names;
+    EXPECT_TRUE(missing.empty()) << "not built yet:\n" << names;
 }
 
 // Every built name, at its typical values and their variations: a closed cut outline on every

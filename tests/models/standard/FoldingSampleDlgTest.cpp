@@ -104,6 +104,10 @@ TEST(FoldingSampleDlg, FieldRulesRunOnFocusChanges) {
 TEST(FoldingSampleDlg, OkRefusesSamplesNotBuiltAndFailedChecks) {
     FoldingRig rig;
     rig.p.ModelName = "FEFCO 0201";
+    // Every sample has its drawing now: the refusal is seen with one the dialog is told is not.
+    rig.commands.m_foldingDlg.SampleIsBuilt = [](const std::string& sample) {
+        return sample != "Zelvar ZL-003";
+    };
     rig.Open([&](DialogDriver& d) {
         Choose(d, "Zelvar ZL-003");
         Type(d, kH, "200", kL);

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "models/catalogue/FoldingSampleRules.h"
+#include "tests/models/folding/FoldingProbe.h"
+
+using namespace folding_test;
+namespace mf = models::folding;
+namespace mc = models::catalogue;
+
+// The display, slotted tuck-end, hinged-lid and flared-tray samples at the values the sample
+// dialog starts them with on a 200 x 150 x 50 box: a closed cut outline without doubled
+// records.
+TEST(FoldingDialogStart, LaterSamplesDrawClosedOutlines) {
+    for (const char* sample :
+         {"Kormat Display_03", "Zelvar ZL-003", "Wendal No00898", "Wendal No01281",
+          "Castrel Videdov-Evevovazez_01", "Castrel Videdov-Evevovazez_02"}) {
+        SCOPED_TRACE(sample);
+        mc::FoldingEntries e;
+        e.model = sample;
+        e.L = 200, e.W = 150, e.H = 50;
+        mc::ModelTypeRefresh(e, false);
+        Sample s(e.t, e.L, e.W, e.H);
+        for (char c = 'A'; c <= 'O'; ++c) mf::ParamField(s.p, c) = e.Par(c);
+        for (char c = 'A'; c <= 'D'; ++c)
+            mf::CountField(s.p, c) = static_cast<int>(e.N[static_cast<std::size_t>(c - 'A')]);
+        s.Run("FOLDING " + std::string(sample));
+        const LayerProbe p = s.Layer(0);
+        EXPECT_EQ(p.outlineProblem(), "");
+        EXPECT_EQ(OverlapOrEmpty(p), "");
+        EXPECT_TRUE(p.allFinite());
+    }
+}
