@@ -1,13 +1,15 @@
 #!/usr/bin/python3
-"""Kormat folding-carton samples from the samples dialog (Alt+K) in the real program under Xvfb.
+"""The later folding-carton samples from the samples dialog (Alt+K) in the real program under
+Xvfb.
 
-    folding_kormat_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
+    folding_part_two_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
 
 The bag-fold tube boxes with their three bottoms, the hamburger clamshell, the chest, the
-triangular box, the pillow box, the folder, the slipcase and the carry-handle box are chosen from the sample list by the keyboard, their thickness and sizes
-typed, and each is drawn in the view (Polish: one tube box); the last drawing is saved, closed
-and reopened. Screenshots of every step land in the artifacts. Uses the helpers of
-gui_check.py and the steps of folding_check.py.
+triangular box, the pillow box, the folder, the slipcase and the carry-handle box (in Polish a
+fourth tube box and the display, slotted tuck-end, hinged-lid and flared-tray samples) are
+chosen from the sample list by the keyboard, their thickness and sizes typed, and each is drawn
+in the view; the last drawing is saved, closed and reopened. Screenshots of every step land in
+the artifacts. Uses the helpers of gui_check.py and the steps of folding_check.py.
 """
 
 import os
@@ -17,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
 import folding_check as f  # noqa: E402
 
-g.TOTAL_BUDGET = 150.0
+g.TOTAL_BUDGET = 240.0
 
 # Places in the sorted list of the 74 samples, and the thickness and sizes typed (the
 # triangular box has no width; None steps over a list).
@@ -34,7 +36,10 @@ SAMPLES = [
     ("slipcase", 35, ("0,5", "200", "150", "50")),
     ("carry", 37, ("0,5", "200", "100", "150")),
 ]
-POLISH = [("tube-05", 23, ("0,5", "100", "80", "150"))]
+LATER = [("display-03", 27), ("zelvar", 73), ("wendal-00898", 71), ("wendal-01281", 72),
+         ("castrel-01", 7), ("castrel-02", 8)]
+POLISH = [("tube-05", 23, ("0,5", "100", "80", "150"))] + [
+    (name, index, ("0,5", "200", "150", "50")) for name, index in LATER]
 
 
 def scenario(args, display, env, artifacts):
@@ -75,8 +80,8 @@ def scenario(args, display, env, artifacts):
 
 
 def main():
-    return g.run_check(scenario, "Kormat folding carton samples", "kormat-{lang}-failure.png",
-                       prefix="veltrano-kormat-gui-", screen=f"{f.SCREEN[0]}x{f.SCREEN[1]}")
+    return g.run_check(scenario, "later folding carton samples", "kormat-{lang}-failure.png",
+                       prefix="veltrano-folding-part-two-gui-", screen=f"{f.SCREEN[0]}x{f.SCREEN[1]}")
 
 
 if __name__ == "__main__":
