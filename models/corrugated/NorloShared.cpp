@@ -1,5 +1,6 @@
 #include "models/corrugated/NorloShared.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Document.h"
@@ -78,6 +79,29 @@ void FinishTrayAndLid(doc::CVeltranoDoc& d, double t) {
     Put(res.FoldedWidth, box.H());
     Put(res.FoldedThickness, t);
     res.GluingPoints = 0;
+}
+
+void PutBackTurnedColumn(doc::NestingData& n, const models::fefco::DrawnBox& box, int optimalSet) {
+    PutNest(n.AltV3OffsetX, 2 * box.maxX);
+    PutNest(n.AltV3StepX, 2 * box.maxX);
+    PutNest(n.AltV3OffsetY, 0.0);
+    PutNest(n.AltV3StepY, box.H());
+    n.AlternateAlongY = 0;
+    n.GapMode = 3;
+    n.OptimalSet = optimalSet;
+}
+
+void PutSparePartsHints(doc::CVeltranoDoc& d, double dx, double minDx, double minDy) {
+    doc::NestingData nest(d);
+    const models::fefco::DrawnBox box(d, 0);
+    PutNest(nest.PitchX, box.W());
+    PutNest(nest.PitchY, box.H());
+    const double turnedX = std::max(box.maxX + dx, minDx);
+    const double toTurned = std::max(box.maxY + box.minY, minDy);
+    const models::fefco::AltVector v{turnedX, turnedX, toTurned, box.H()};
+    models::fefco::PutAltVectors(doc::NestingOf(d, doc::layer::Bottom), v, v);
+    PutBackTurnedColumn(nest, box, 2);
+    PutBottomTransport(d);
 }
 
 }  // namespace models::corrugated

@@ -1,12 +1,18 @@
 #pragma once
-// What the NORLO two-piece samples (a tray on layer 0, its lid on layer 1) share.
+// What the NORLO samples share: the two-piece ones (a tray on layer 0, its lid on layer 1) and
+// the one-piece boxes with a lid.
 
 #include <vector>
 
 namespace doc {
 class CVeltranoDoc;
 struct CLinia;
+struct NestingData;
 }  // namespace doc
+
+namespace models::fefco {
+struct DrawnBox;
+}
 
 namespace models::corrugated {
 
@@ -34,5 +40,15 @@ void PutTrayHints(doc::CVeltranoDoc& d);
 // After the lid (layer 1 current): the lid's hints, side by side turned, and the transport
 // sizes of both pieces, each one board thick (t).
 void FinishTrayAndLid(doc::CVeltranoDoc& d, double t);
+
+// The bottom layer's third vector, copies turned back in a column beside the first (2 maxX
+// across, the box's height down), alternating along x with gaps mode 3 and the given optimal
+// set: how the one-piece boxes with a lid end their hints.
+void PutBackTurnedColumn(doc::NestingData& n, const models::fefco::DrawnBox& box, int optimalSet);
+
+// The spare-parts boxes' hints and transport sizes after layer 0 is drawn: the box's pitch, both
+// vectors to the turned copies at x max(maxX + dx, minDx) and y max(maxY + minY, minDy), then
+// the back-turned column (optimal set 2).
+void PutSparePartsHints(doc::CVeltranoDoc& d, double dx, double minDx, double minDy);
 
 }  // namespace models::corrugated

@@ -184,22 +184,7 @@ void Draw(doc::CVeltranoDoc& d, bool silvane) {
     d.AddBottomOverallDimensions();
     models::fefco::DirectionSymbol(d, 0, 0, false);
 
-    doc::NestingData nest(d);
-    const models::fefco::DrawnBox box(d, 0);
-    PutNest(nest.PitchX, box.W());
-    PutNest(nest.PitchY, box.H());
-    const double turnedX = std::max(L / 2 + box.maxX, 2 * P);
-    const double toTurned = std::max(box.maxY + box.minY, W + g.H - B - 2 * t - 2 * td);
-    const models::fefco::AltVector v{turnedX, turnedX, toTurned, box.H()};
-    models::fefco::PutAltVectors(doc::NestingOf(d, doc::layer::Bottom), v, v);
-    PutNest(nest.AltV3OffsetX, 2 * box.maxX);
-    PutNest(nest.AltV3StepX, 2 * box.maxX);
-    PutNest(nest.AltV3OffsetY, 0.0);
-    PutNest(nest.AltV3StepY, box.H());
-    nest.AlternateAlongY = 0;
-    nest.GapMode = 3;
-    nest.OptimalSet = 2;
-    PutBottomTransport(d);
+    PutSparePartsHints(d, L / 2, 2 * P, W + g.H - B - 2 * t - 2 * td);
 }
 
 void NorloSpareParts01(doc::CVeltranoDoc& d) {

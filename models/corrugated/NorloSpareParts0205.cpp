@@ -339,22 +339,7 @@ void Draw(doc::CVeltranoDoc& d, bool sectors) {
     d.AddBottomOverallDimensions();
     models::fefco::DirectionSymbol(d, 0, 0, false);
 
-    doc::NestingData nest(d);
-    const models::fefco::DrawnBox box(d, 0);
-    PutNest(nest.PitchX, box.W());
-    PutNest(nest.PitchY, box.H());
-    const double turnedX = std::max(box.maxX + g.xF, 2 * P);
-    const double toTurned = std::max(box.maxY + box.minY, yb + yk - 3 * td);
-    const models::fefco::AltVector v{turnedX, turnedX, toTurned, box.H()};
-    models::fefco::PutAltVectors(doc::NestingOf(d, doc::layer::Bottom), v, v);
-    PutNest(nest.AltV3OffsetX, 2 * box.maxX);
-    PutNest(nest.AltV3StepX, 2 * box.maxX);
-    PutNest(nest.AltV3OffsetY, 0.0);
-    PutNest(nest.AltV3StepY, box.H());
-    nest.AlternateAlongY = 0;
-    nest.GapMode = 3;
-    nest.OptimalSet = 2;
-    PutBottomTransport(d);
+    PutSparePartsHints(d, g.xF, 2 * P, yb + yk - 3 * td);
 }
 
 void NorloSpareParts02(doc::CVeltranoDoc& d) {

@@ -8,6 +8,7 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
+#include "models/corrugated/NorloShared.h"
 #include "models/corrugated/Samples.h"
 
 namespace models::corrugated {
@@ -111,13 +112,7 @@ void Draw(doc::CVeltranoDoc& d, bool s04) {
     }
     models::fefco::PutAltVectors(doc::NestingOf(d, doc::layer::Bottom),
                                  {turnedX, turnedX, box.maxY + box.minY, box.H()}, v2);
-    PutNest(n.AltV3OffsetX, 2 * box.maxX);
-    PutNest(n.AltV3StepX, 2 * box.maxX);
-    PutNest(n.AltV3OffsetY, 0.0);
-    PutNest(n.AltV3StepY, box.H());
-    n.AlternateAlongY = 0;
-    n.GapMode = 3;
-    n.OptimalSet = 2;
+    PutBackTurnedColumn(n, box, 2);
     PutBottomTransport(d);
 }
 

@@ -282,13 +282,7 @@ void Draw(doc::CVeltranoDoc& d, Lid lid) {
         v2 = {xc + box.maxX, xc + box.maxX, wide ? 2 * y : y1 + y2, wide ? 4 * y : box.H()};
     }
     models::fefco::PutAltVectors(doc::NestingOf(d, doc::layer::Bottom), v1, v2);
-    PutNest(nest.AltV3OffsetX, 2 * box.maxX);
-    PutNest(nest.AltV3StepX, 2 * box.maxX);
-    PutNest(nest.AltV3OffsetY, 0.0);
-    PutNest(nest.AltV3StepY, box.H());
-    nest.AlternateAlongY = 0;
-    nest.GapMode = 3;
-    nest.OptimalSet = lid == Lid::Double ? 3 : 2;
+    PutBackTurnedColumn(nest, box, lid == Lid::Double ? 3 : 2);
 }
 
 void NorloTuckLid01(doc::CVeltranoDoc& d) {
