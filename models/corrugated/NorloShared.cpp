@@ -50,6 +50,35 @@ void FilletWithArc(doc::CVeltranoDoc& d, doc::CLinia* a, doc::CLinia* b, double 
     d.AddArc(kKnife, arc.cx, arc.cy, arc.radius, arc.startAngle, arc.endAngle);
 }
 
+double ReliefDiameter(const std::string& flute, double forB) {
+    if (flute == "F" || flute == "E") return 3;
+    if (flute == "C" || flute == "EB") return 6;
+    if (flute == "BC") return 8;
+    return forB;
+}
+
+void LockTab(const models::fefco::Pen& e, double xe, double b, double s, double t) {
+    e.Line(kKnife, xe, b, xe + 1.5 * t, b + t / 2);
+    e.Line(kKnife, xe, b + s, xe + 1.5 * t, b + s - t / 2);
+    e.Line(kKnife, xe + 1.5 * t, b + t / 2, xe + 1.5 * t, b + s - t / 2);
+}
+
+void LockSlotColumn(const models::fefco::Pen& e, const LockSlots& row, double xf, double xi,
+                    double xe, double t) {
+    const double s = row.s;
+    for (double b : row.slots) {
+        e.Line(kKnife, xf, b, xf, b + s);
+        e.Line(kKnife, xi, b, xi, b + s);
+        e.Line(kKnife, xi - 3 * t, b + s, xf, b + s);
+        e.Line(kKnife, xi - 3 * t, b, xf, b);
+        LockTab(e, xe, b, s, t);
+    }
+    for (double g : row.gaps) {
+        e.Line(kCrease, xf, g, xf, g + row.p - s);
+        e.Line(kKnife, xe, g, xe, g + row.p - s);
+    }
+}
+
 void PutTrayHints(doc::CVeltranoDoc& d) {
     doc::NestingData n(d);
     const models::fefco::DrawnBox box(d, 0);

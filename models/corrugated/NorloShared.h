@@ -2,6 +2,7 @@
 // What the NORLO samples share: the two-piece ones (a tray on layer 0, its lid on layer 1) and
 // the one-piece boxes with a lid.
 
+#include <string>
 #include <vector>
 
 namespace doc {
@@ -12,7 +13,8 @@ struct NestingData;
 
 namespace models::fefco {
 struct DrawnBox;
-}
+class Pen;
+}  // namespace models::fefco
 
 namespace models::corrugated {
 
@@ -33,6 +35,19 @@ struct LockSlots {
     // below 1 gives no row (its pitch would be a division by zero or negative).
     static LockSlots Along(double S, int count);
 };
+
+// The hinge relief's diameter by flute: 3 for F and E, 6 for C and EB, 8 for BC. The dialog
+// offers only the six codes; B, and any other code, gives forB.
+double ReliefDiameter(const std::string& flute, double forB);
+
+// A lock tab of width s at y = b on the edge xe: pointed 1.5t out, t/2 in from each end.
+void LockTab(const models::fefco::Pen& e, double xe, double b, double s, double t);
+
+// A wall's row of lock slots and their tabs, along y: each slot cut from the fold xf across to
+// xi (3t of the cut inside xi), its tab on the edge xe; between the slots the fold creased and
+// the edge cut.
+void LockSlotColumn(const models::fefco::Pen& e, const LockSlots& row, double xf, double xi,
+                    double xe, double t);
 
 // After the tray: layer 0's hints, columns of upright and turned copies (both kinds alike).
 void PutTrayHints(doc::CVeltranoDoc& d);

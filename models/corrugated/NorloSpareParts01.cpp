@@ -67,12 +67,6 @@ struct SlotRounding {
     }
 };
 
-void Tab(const Pen& e, double xe, double b, double s, double t) {
-    e.Line(kKnife, xe, b, xe + 1.5 * t, b + t / 2);
-    e.Line(kKnife, xe, b + s, xe + 1.5 * t, b + s - t / 2);
-    e.Line(kKnife, xe + 1.5 * t, b + t / 2, xe + 1.5 * t, b + s - t / 2);
-}
-
 void Draw(doc::CVeltranoDoc& d, bool silvane) {
     const FluteInputs in(d);
     const Box g(in);
@@ -108,7 +102,7 @@ void Draw(doc::CVeltranoDoc& d, bool silvane) {
                 e.Line(kKnife, xa - rs.m, b, xo - r, b);
                 e.Arc(kKnife, xo - r, b + r, r, 270, 360);
             }
-            Tab(e, xe, b, sB, t);
+            LockTab(e, xe, b, sB, t);
         }
         for (double gk : row.gaps) {
             if (!silvane)

@@ -275,23 +275,11 @@ void Draw(doc::CVeltranoDoc& d, bool sectors) {
     const double xs = g.xs, xf = g.xf, xm = g.xm, yb = g.yb, yf = g.yf, yk = g.yk, yl = g.yl;
     const double yt = g.yt, P = g.P, xi = xa - g.wA;
     const LockSlots row = LockSlots::Along(g.W, in.nB);
-    const double sB = row.s, eB = row.e;
+    const double eB = row.e;
 
     for (double sg : {-1.0, 1.0}) {
         const Pen e = pen.Mirrored(sg, 1.0);
-        for (double b : row.slots) {
-            e.Line(kKnife, xa, b, xa, b + sB);
-            e.Line(kKnife, xi, b, xi, b + sB);
-            e.Line(kKnife, xi - 3 * t, b + sB, xa, b + sB);
-            e.Line(kKnife, xi - 3 * t, b, xa, b);
-            e.Line(kKnife, xe, b, xe + 1.5 * t, b + t / 2);
-            e.Line(kKnife, xe, b + sB, xe + 1.5 * t, b + sB - t / 2);
-            e.Line(kKnife, xe + 1.5 * t, b + t / 2, xe + 1.5 * t, b + sB - t / 2);
-        }
-        for (double gk : row.gaps) {
-            e.Line(kCrease, xa, gk, xa, gk + row.p - sB);
-            e.Line(kKnife, xe, gk, xe, gk + row.p - sB);
-        }
+        LockSlotColumn(e, row, xa, xi, xe, t);
         e.Line(kCrease, xw, -(yb + t / 2), xw, yb + t / 2);
         e.Line(kCrease, xv, -(yb - td), xv, yb - td);
         e.Line(kKnife, P, yk - td, xc + t - 1, yk - td);
