@@ -55,26 +55,6 @@ void Chain(const Sketch& s, std::initializer_list<doc::CPunkt> points) {
     }
 }
 
-// The arc just added, when the adder stored it.
-doc::CLuk* Added(doc::CVeltranoDoc& d, int added) {
-    if (!added) return nullptr;
-    const int n = d.GetArcCount();
-    return n > 0 ? d.GetArc(n - 1) : nullptr;
-}
-
-// The two lines just added end in their crossing; nothing is cut when either was refused.
-void CutLastTwo(doc::CVeltranoDoc& d, int added1, int added2) {
-    if (!added1 || !added2) return;
-    const int n = d.GetLineCount();
-    doc::CLinia* a = d.GetLine(n - 2);
-    doc::CLinia* b = d.GetLine(n - 1);
-    doc::Flag ok = 0;
-    const doc::CPunkt p = doc::IntersectLines(*a, *b, &ok);
-    if (!AllFinite({p.x, p.y})) return;
-    a->x2 = p.x, a->y2 = p.y;
-    b->x2 = p.x, b->y2 = p.y;
-}
-
 // The point of the arc's circle where the tangent from p touches it, on the side of the
 // smaller x; none when p lies inside the circle.
 bool TangentPoint(const doc::CLuk& arc, doc::CPunkt p, doc::CPunkt& touch) {
@@ -139,7 +119,7 @@ void TopHalf(doc::CVeltranoDoc& d, const Box& b) {
         s.Line(kKnife, cw - 1.75, yS, cw - 1.75, yS + 32);
         s.Line(kKnife, cw - 1.75, yS + 32, cw + 1.75, yS + 32);
         s.Line(kKnife, cw + 1.75, yS, cw + 1.75, yS + 32);
-        apex[i] = Added(d, s.Arc(kKnife, cw, yS + 32, C, 0, 180));
+        apex[i] = LastArcIfAdded(d, s.Arc(kKnife, cw, yS + 32, C, 0, 180));
     }
     // Gable sides: tangents from the panel creases' tops to the first apex; the second gable
     // takes the same angle and run. Without a tangent point (C too large) the sides run to the
@@ -194,7 +174,7 @@ void HookBottom(doc::CVeltranoDoc& d, const Box& b, double& a, double& yW) {
     // The notch at x1, its end trimmed to the tangent from P1.
     const doc::CPunkt P1{x1 - a, -H / 2 - W / 2};
     doc::CPunkt T{x1, yn};
-    if (doc::CLuk* notch = Added(d, s.Arc(kKnife, x1, yn, 3 * t, 0, 180))) {
+    if (doc::CLuk* notch = LastArcIfAdded(d, s.Arc(kKnife, x1, yn, 3 * t, 0, 180))) {
         doc::CPunkt touch;
         if (TangentPoint(*notch, P1, touch)) {
             const double end = 180 - tr.Deg(std::asin((touch.y - yn) / (3 * t)));

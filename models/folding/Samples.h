@@ -8,6 +8,7 @@
 
 namespace doc {
 class CVeltranoDoc;
+struct CLuk;
 struct ModelParams;
 }  // namespace doc
 
@@ -119,6 +120,12 @@ class Sketch {
     doc::CVeltranoDoc* m_doc;
     bool m_bottom = false;
 };
+
+// The arc just added to the current layer when added (an adder's result) is 1; null otherwise.
+doc::CLuk* LastArcIfAdded(doc::CVeltranoDoc& d, int added);
+// The two lines just added to the current layer end in the crossing of their infinite lines;
+// nothing is cut when either was refused (the lines before them are another element's).
+void CutLastTwo(doc::CVeltranoDoc& d, int added1, int added2);
 
 // The board skeleton tray of the Luvenor24 box (layer 0, with knife circles of radius 5 at the
 // centres given, before its extents are taken) and its cover (layer 6), with their layout

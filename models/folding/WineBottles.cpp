@@ -59,27 +59,6 @@ struct Base {
     double yb, h, m;
 };
 
-// The last arc of layer 0, when the add just made stored it.
-doc::CLuk* LastArc(doc::CVeltranoDoc& d, int added) {
-    if (!added) return nullptr;
-    const int n = d.GetArcCount();
-    return n > 0 ? d.GetArc(n - 1) : nullptr;
-}
-
-// The two lines just added end in the crossing of their infinite lines; nothing is cut when
-// either was refused.
-void CutLastTwo(doc::CVeltranoDoc& d, int added1, int added2) {
-    if (!added1 || !added2) return;
-    const int n = d.GetLineCount();
-    doc::CLinia* a = d.GetLine(n - 2);
-    doc::CLinia* b = d.GetLine(n - 1);
-    doc::Flag ok = 0;
-    const doc::CPunkt p = doc::IntersectLines(*a, *b, &ok);
-    if (!AllFinite({p.x, p.y})) return;
-    a->x2 = p.x, a->y2 = p.y;
-    b->x2 = p.x, b->y2 = p.y;
-}
-
 // The snap-lock bottom's own values.
 struct Snap {
     double c, yh, n, s, phi, wphi;
@@ -114,7 +93,7 @@ void SnapLockBottom(doc::CVeltranoDoc& d, const Base& b, const Snap& k, double a
     // The relief at x1, its end trimmed to the tangent from P1.
     const doc::CPunkt P1{x1 - c, yb - W / 2}, O1{x1, yb - 2 * t};
     doc::CPunkt P3 = O1;
-    if (doc::CLuk* relief = LastArc(d, s.Arc(kKnife, x1, yb - 2 * t, 3 * t, 0, 180))) {
+    if (doc::CLuk* relief = LastArcIfAdded(d, s.Arc(kKnife, x1, yb - 2 * t, 3 * t, 0, 180))) {
         const double dist = doc::Distance(P1, O1);
         const double T = std::sqrt(dist * dist - 9 * t * t);
         const doc::CLuk scratch(0, P1.x, P1.y, T, 0, 360);
@@ -390,7 +369,7 @@ void NeckPanelBottle(doc::CVeltranoDoc& d, Bottom bottom) {
     const double ym = (yn + yp) / 2;
     s.ArcThrough(kKnife, {x2 + 5, yn}, {x2 + 2 * t, ym}, {x2 + 5, yp});
     if (doc::CLuk* arc =
-            LastArc(d, s.ArcThrough(kKnife, {x3 - 5, yp}, {x3 - 2 * t, ym}, {x3 - 5, yn}))) {
+            LastArcIfAdded(d, s.ArcThrough(kKnife, {x3 - 5, yp}, {x3 - 2 * t, ym}, {x3 - 5, yn}))) {
         // Ends 10 below the panel's edge; a cut takes the corner from there.
         const double a = tr.Deg(std::asin((yp - arc->cy - 10) / arc->radius));
         if (std::isfinite(a)) {
