@@ -94,8 +94,13 @@ void PutTrayHints(doc::CVeltranoDoc& d) {
 void FinishTrayAndLid(doc::CVeltranoDoc& d, double t) {
     const models::fefco::DrawnBox box(d, 1);
     const models::fefco::AltVector v{2.0 * box.maxX, 2.0 * box.maxX, 0.0, 2.0 * box.maxY};
+    FinishLid(d, box, v, v, t);
+}
+
+void FinishLid(doc::CVeltranoDoc& d, const models::fefco::DrawnBox& box,
+               const models::fefco::AltVector& v1, const models::fefco::AltVector& v2, double t) {
     const doc::SampleNesting lid = doc::NestingOf(d, doc::layer::Lid);
-    models::fefco::PutAltVectors(lid, v, v);
+    models::fefco::PutAltVectors(lid, v1, v2);
     lid.AlternateAlongY = 0;
     doc::NestingData n(d);
     n.GapMode = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// What the NORLO samples share: the two-piece ones (a tray on layer 0, its lid on layer 1) and
-// the one-piece boxes with a lid.
+// What the NORLO samples share, the two-piece ones (a tray on layer 0, its lid on layer 1) and
+// the one-piece boxes with a lid; the other two-piece samples end their lids the same way.
 
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@ struct NestingData;
 }  // namespace doc
 
 namespace models::fefco {
+struct AltVector;
 struct DrawnBox;
 class Pen;
 }  // namespace models::fefco
@@ -55,6 +56,9 @@ void PutTrayHints(doc::CVeltranoDoc& d);
 // After the lid (layer 1 current): the lid's hints, side by side turned, and the transport
 // sizes of both pieces, each one board thick (t).
 void FinishTrayAndLid(doc::CVeltranoDoc& d, double t);
+// The same with the lid's own vectors v1 and v2; box is layer 1's drawing.
+void FinishLid(doc::CVeltranoDoc& d, const models::fefco::DrawnBox& box,
+               const models::fefco::AltVector& v1, const models::fefco::AltVector& v2, double t);
 
 // The bottom layer's third vector, copies turned back in a column beside the first (2 maxX
 // across, the box's height down), alternating along x with gaps mode 3 and the given optimal
