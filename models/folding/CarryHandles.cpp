@@ -14,24 +14,15 @@ namespace models::folding {
 
 namespace {
 
-struct Trig {
-    double pi;
-    double Rad(double deg) const { return deg * pi / 180.0; }
-    double Deg(double rad) const { return rad * 180.0 / pi; }
-    double Sin(double deg) const { return std::sin(Rad(deg)); }
-    double Cos(double deg) const { return std::cos(Rad(deg)); }
-    double Tan(double deg) const { return std::tan(Rad(deg)); }
-};
-
 struct Box {
-    Trig tr;
+    DocTrig tr;
     double L, W, H, t, A, B, C, N, K;
     double x0, x1, x2, x3, x4, xe, k, ytop, Lh, m, yB, e, r;
 };
 
 Box BoxOf(const doc::CVeltranoDoc& d, const Inputs& in) {
     Box b{};
-    b.tr = Trig{d.m_dPi};
+    b.tr = DocTrig{d.m_dPi};
     b.L = in.L, b.W = in.W, b.H = in.H, b.t = in.t;
     b.A = in.P('A'), b.B = in.P('B'), b.C = in.P('C'), b.N = in.P('N'), b.K = in.P('K');
     const double L = b.L, W = b.W, A = b.A;
@@ -154,7 +145,7 @@ void BodyCreasesAndEdge(const Sketch& s, const Box& b) {
 
 void HookBottom(doc::CVeltranoDoc& d, const Box& b, double& a, double& yW) {
     const Sketch s(d);
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     const double L = b.L, W = b.W, H = b.H, t = b.t, A = b.A, N = b.N, yB = b.yB;
     const double x1 = b.x1, x2 = b.x2, x3 = b.x3, x4 = b.x4, xe = b.xe;
     a = L / 4 > W / 2 ? W / 2 : 0.275 * L;
@@ -223,7 +214,7 @@ void HookBottom(doc::CVeltranoDoc& d, const Box& b, double& a, double& yW) {
 
 void CrashLockBottom(doc::CVeltranoDoc& d, const Box& b) {
     const Sketch s(d);
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     const double L = b.L, W = b.W, H = b.H, t = b.t, A = b.A, N = b.N, K = b.K, yB = b.yB;
     const double x1 = b.x1, x2 = b.x2, x3 = b.x3, xe = b.xe;
     const double g = t <= 0.7 ? 3 : 4;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -71,6 +72,17 @@ inline constexpr int kDescription = 20;
 inline constexpr std::string_view kDrawerModel = "Fenwald LaminatedBox_Drawer+Pocket_01";
 
 bool AllFinite(std::initializer_list<double> values);
+
+// Degrees to radians and the functions of degrees through the document's pi, as the samples
+// that take angles in degrees compute them.
+struct DocTrig {
+    double pi;
+    double Rad(double deg) const { return deg * pi / 180.0; }
+    double Deg(double rad) const { return rad * 180.0 / pi; }
+    double Sin(double deg) const { return std::sin(Rad(deg)); }
+    double Cos(double deg) const { return std::cos(Rad(deg)); }
+    double Tan(double deg) const { return std::tan(Rad(deg)); }
+};
 
 // The document fields that the sample dialog hands parameter 'A' to 'O' and element count
 // 'A' to 'D' to.

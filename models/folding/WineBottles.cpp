@@ -24,15 +24,6 @@ int WholeInt(double v) {
     return static_cast<int>(v);
 }
 
-struct Trig {
-    double pi;
-    double Rad(double deg) const { return deg * pi / 180.0; }
-    double Deg(double rad) const { return rad * 180.0 / pi; }
-    double Sin(double deg) const { return std::sin(Rad(deg)); }
-    double Cos(double deg) const { return std::cos(Rad(deg)); }
-    double Tan(double deg) const { return std::tan(Rad(deg)); }
-};
-
 enum class Bottom { SnapLock, CrashLock };
 
 // Parameters N and H as the model writes them before drawing; returns N.
@@ -54,7 +45,7 @@ double WriteBack(doc::CVeltranoDoc& d, Bottom bottom, double W, double t) {
 
 // The values both bottoms share.
 struct Base {
-    Trig tr;
+    DocTrig tr;
     double L, W, H, t, A, N;
     double yb, h, m;
 };
@@ -64,7 +55,7 @@ struct Snap {
     double c, yh, n, s, phi, wphi;
 };
 Snap SnapOf(const Base& b) {
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     Snap k{};
     k.c = b.L / 4 > b.W / 2 ? b.W / 2 : 0.275 * b.L;
     k.yh = b.L / 2 - 1 < b.h ? b.yb - b.L / 2 + 1 : b.yb - b.h;
@@ -82,7 +73,7 @@ Snap SnapOf(const Base& b) {
 void SnapLockBottom(doc::CVeltranoDoc& d, const Base& b, const Snap& k, double a, double xs,
                     double xo, double xc, const doc::CPunkt* extraFrom) {
     const Sketch s(d);
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     const double L = b.L, W = b.W, t = b.t, yb = b.yb, h = b.h, yh = k.yh;
     const double x1 = a + L, x2 = x1 + W, x3 = x2 + L;
     const double c = k.c, n = k.n, sk = k.s, phi = k.phi;
@@ -158,7 +149,7 @@ struct Crash {
     double w, g, d1, d2, s1, s2, ys, k, kt, z, j;
 };
 Crash CrashOf(const Base& b, double K) {
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     const double t = b.t, W = b.W, h = b.h, yb = b.yb;
     Crash c{};
     c.w = 3 * t * tr.Sin(45) + (3 * t * tr.Cos(45) - 2.5 * t) / tr.Tan(45);
@@ -190,7 +181,7 @@ void CrashLockFolds(const Sketch& s, const Base& b, const Crash& c, double x1, d
 // The crash-lock bottom after its folds, for panel 1 from A to x1 and panel 4 ending at xe.
 void CrashLockBottom(const Sketch& s, const Base& b, const Crash& c, double K, double x1, double x2,
                      double x3, double xe) {
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     const double L = b.L, W = b.W, t = b.t, A = b.A, N = b.N, yb = b.yb, h = b.h, m = b.m;
     if (L > W) {
         s.Line(kKnife, A + L / 2, yb - W / 2, x1 - W / 2, yb - W / 2);
@@ -277,7 +268,7 @@ void Chain(const Sketch& s, std::initializer_list<doc::CPunkt> points) {
 
 Base BaseOf(doc::CVeltranoDoc& d, const Inputs& in, Bottom bottom) {
     Base b{};
-    b.tr = Trig{d.m_dPi};
+    b.tr = DocTrig{d.m_dPi};
     b.L = in.L, b.W = in.W, b.H = in.H, b.t = in.t, b.A = in.P('A');
     b.N = WriteBack(d, bottom, in.W, in.t);
     b.yb = -in.H / 2 - in.t;
@@ -299,7 +290,7 @@ void NeckPanelBottle(doc::CVeltranoDoc& d, Bottom bottom) {
     const Inputs in(d);
     const Base b = BaseOf(d, in, bottom);
     const Sketch s(d);
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     const double L = b.L, W = b.W, H = b.H, t = b.t, A = b.A, yb = b.yb, h = b.h, m = b.m;
     const double B = in.P('B'), pc = in.P('C'), D = in.P('D'), E = in.P('E'), F = in.P('F');
     const double K = in.P('K');
@@ -419,7 +410,7 @@ void FoldingTopBottle(doc::CVeltranoDoc& d, Bottom bottom) {
     const Inputs in(d);
     const Base b = BaseOf(d, in, bottom);
     const Sketch s(d);
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     const double L = b.L, W = b.W, H = b.H, t = b.t, A = b.A, yb = b.yb, h = b.h;
     const double B = in.P('B'), pc = in.P('C'), K = in.P('K'), P = 10 * t + 13;
     const bool first = bottom == Bottom::SnapLock;
