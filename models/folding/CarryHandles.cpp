@@ -227,12 +227,7 @@ void CrashLockBottom(doc::CVeltranoDoc& d, const Box& b) {
     const double f = 3 * std::sqrt(2.0) * t - 2.5 * t + 6, c = 1.5 * std::sqrt(2.0) * t;
     const double yn = -H / 2 - 2.5 * t, yw = -H / 2 - W / 2;
 
-    for (double xi : {x1, x3}) {
-        const double px = xi - W / 2;
-        s.Line(kCrease, px, yw, px + qc / 3, yw + qc / 3);
-        s.Line(kKnife, px + qc / 3, yw + qc / 3, px + 2 * qc / 3, yw + 2 * qc / 3);
-        s.Line(kCrease, px + 2 * qc / 3, yw + 2 * qc / 3, px + qc, yw + qc);
-    }
+    CrashLockFolds(s, x1, x3, W, yw, qc);
     BodyCreasesAndEdge(s, b);
     Chain(s, {{A + t, -H / 2 - t}, {0, -H / 2 + A}, {0, H / 2 - b.e}, {A, H / 2}});
     s.Line(kKnife, xe, H / 2, xe, -H / 2);

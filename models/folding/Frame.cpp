@@ -71,6 +71,15 @@ void CutLastTwo(doc::CVeltranoDoc& d, int added1, int added2) {
     b->x2 = p.x, b->y2 = p.y;
 }
 
+void CrashLockFolds(const Sketch& s, double x1, double x3, double W, double yw, double g) {
+    for (double x : {x1, x3}) {
+        const double x0 = x - W / 2;
+        s.Line(kCrease, x0, yw, x0 + g / 3, yw + g / 3);
+        s.Line(kKnife, x0 + g / 3, yw + g / 3, x0 + 2 * g / 3, yw + 2 * g / 3);
+        s.Line(kCrease, x0 + 2 * g / 3, yw + 2 * g / 3, x0 + g, yw + g);
+    }
+}
+
 void DrawerHole(doc::CVeltranoDoc& d, double m) {
     if (d.m_nCurrentLayer != 0) return;
     if (d.m_strModelName.find(kDrawerModel) == std::string::npos) return;

@@ -139,6 +139,10 @@ doc::CLuk* LastArcIfAdded(doc::CVeltranoDoc& d, int added);
 // nothing is cut when either was refused (the lines before them are another element's).
 void CutLastTwo(doc::CVeltranoDoc& d, int added1, int added2);
 
+// The crash-lock bottom's two 45-degree glue folds, from (x - W/2, yw) for x = x1, then x3: a
+// crease, a knife cut and a crease, each a third of g along both axes.
+void CrashLockFolds(const Sketch& s, double x1, double x3, double W, double yw, double g);
+
 // The board skeleton tray of the Luvenor24 box (layer 0, with knife circles of radius 5 at the
 // centres given, before its extents are taken) and its cover (layer 6), with their layout
 // values.

@@ -167,17 +167,6 @@ Crash CrashOf(const Base& b, double K) {
     return c;
 }
 
-// The 45-degree glue folds of the crash-lock bottom, drawn before everything else.
-void CrashLockFolds(const Sketch& s, const Base& b, const Crash& c, double x1, double x3) {
-    const double W = b.W, yb = b.yb, g = c.g;
-    for (double X : {x1, x3}) {
-        const double x0 = X - W / 2, y0 = yb - W / 2;
-        s.Line(kCrease, x0, y0, x0 + g / 3, y0 + g / 3);
-        s.Line(kKnife, x0 + g / 3, y0 + g / 3, x0 + 2 * g / 3, y0 + 2 * g / 3);
-        s.Line(kCrease, x0 + 2 * g / 3, y0 + 2 * g / 3, x0 + g, y0 + g);
-    }
-}
-
 // The crash-lock bottom after its folds, for panel 1 from A to x1 and panel 4 ending at xe.
 void CrashLockBottom(const Sketch& s, const Base& b, const Crash& c, double K, double x1, double x2,
                      double x3, double xe) {
@@ -306,7 +295,7 @@ void NeckPanelBottle(doc::CVeltranoDoc& d, Bottom bottom) {
     const Crash cr = snap ? Crash{} : CrashOf(b, K);
     const double yh = snap ? sn.yh : yb;
 
-    if (!snap) CrashLockFolds(s, b, cr, x1, x3);
+    if (!snap) CrashLockFolds(s, x1, x3, b.W, b.yb - b.W / 2, cr.g);
     // Body creases.
     s.Line(kCrease, A, yb, A, yt);
     for (double x : {x1, x2, x3}) s.Line(kCrease, x, yb + (snap ? t : t / 2), x, yt);
@@ -451,7 +440,7 @@ void FoldingTopBottle(doc::CVeltranoDoc& d, Bottom bottom) {
     s.Arc(kKnife, rx - tau - 3.0693725972, y3 + P - 4, 4, 15, 90);
     s.Line(kKnife, rx, y3 + 5, rx - tau - 3.0693725972 + 4 * cos15, y3 + P - 4 + 4 * sin15);
     s.Line(kKnife, X3c + tw / 2, y3, rx, y3 + 5);
-    if (!first) CrashLockFolds(s, b, cr, x1, x3);
+    if (!first) CrashLockFolds(s, x1, x3, b.W, b.yb - b.W / 2, cr.g);
     // Body creases; model _02 keeps the index of the upper glue crease G.
     int G = -1;
     if (first) {
