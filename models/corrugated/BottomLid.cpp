@@ -6,6 +6,7 @@
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "models/corrugated/NorloShared.h"
 #include "models/corrugated/Samples.h"
 
 namespace models::corrugated {
@@ -169,20 +170,7 @@ void Lid(doc::CVeltranoDoc& d, const FluteInputs& in, bool wave) {
     const double upright = toTurned > box.maxY && x6 < x5 ? 2 * toTurned : 2 * box.maxY;
     const models::fefco::AltVector v1{2 * box.maxX, 2 * box.maxX, 0.0, 2 * box.maxY};
     const models::fefco::AltVector v2{x6 + box.maxX, x6 + box.maxX, toTurned, upright};
-    const doc::SampleNesting lid = doc::NestingOf(d, doc::layer::Lid);
-    models::fefco::PutAltVectors(lid, v1, v2);
-    lid.AlternateAlongY = 0;
-    doc::NestingData n(d);
-    n.GapMode = 0;
-    n.OptimalSet = 1;
-    lid.OptimalSet = 1;
-
-    PutBottomTransport(d);
-    doc::PieceResults res = doc::ResultsOf(d, doc::layer::Lid);
-    Put(res.FoldedLength, box.W());
-    Put(res.FoldedWidth, box.H());
-    Put(res.FoldedThickness, t);
-    res.GluingPoints = 0;
+    FinishLid(d, box, v1, v2, t);
 }
 
 void Draw(doc::CVeltranoDoc& d, bool wave) {

@@ -18,8 +18,6 @@ namespace {
 using models::fefco::Put;
 using models::fefco::PutNest;
 
-constexpr double kBevel = 0.26794919;  // the dust flaps' bevel
-
 struct Box {
     double L, W, H, A, B, C, D, G, PH, I, J, K, PL, O, t, fa, THK;
     int closing;  // 0 to 2
@@ -64,9 +62,7 @@ void GlueFlapLidAndTop(const Pen& pen, const Box& b) {
     const double A = b.A, t = b.t, fa = b.fa, X1 = b.X1, X2 = b.X2, X3 = b.X3, X4 = b.X4;
     const double Y1 = b.Y1, Y2 = b.Y2, Y3 = b.Y3, Y4 = b.Y4, PH = b.PH, r = b.r, C = b.C;
     const double Xm = b.Xm, PL = b.PL, O = b.O, bevel = kBevel * (C - b.D - t);
-    pen.Line(kKnife, A, Y1, 0, Y1 + A);
-    pen.Line(kKnife, 0, Y1 + A, 0, Y2 - A * TanD(15));
-    pen.Line(kKnife, 0, Y2 - A * TanD(15), A, Y2);
+    TubeGlueFlap(pen, A, Y1, Y2);
     pen.Line(kKnife, A, Y2, A - t / 2, Y3);
     pen.Line(kKnife, A - t / 2, Y3, A - t / 2, Y4);
     pen.Line(kKnife, A + t / 2, Y4, A - t / 2, Y4);

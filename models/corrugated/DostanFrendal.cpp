@@ -17,8 +17,6 @@ namespace {
 using models::fefco::Put;
 using models::fefco::PutNest;
 
-constexpr double kBevel = 0.26794919;  // the dust flaps' bevel
-
 enum class Top { kOpen, kLid, kFlaps };
 
 struct Blank {
@@ -52,14 +50,6 @@ struct Blank {
         Y2 = Y1 + H + 2 * t;
     }
 };
-
-// The glue flap up to the top crease yTop.
-void GlueFlap(const Pen& pen, const Blank& b, double yTop) {
-    const double A = b.A;
-    pen.Line(kKnife, A, b.Y1, 0, b.Y1 + A);
-    pen.Line(kKnife, 0, b.Y1 + A, 0, yTop - A * TanD(15));
-    pen.Line(kKnife, 0, yTop - A * TanD(15), A, yTop);
-}
 
 // The dust flaps, the closing on the first long panel and the lid with its tuck flap ("_02").
 void LidTop(const Pen& pen, const Blank& b, double Y3, double Y5) {
@@ -160,7 +150,7 @@ void Draw(doc::CVeltranoDoc& d, Top top) {
     const double eG = f <= G ? f : std::sqrt(f * f - (f - G) * (f - G));
     const double eB = f <= G + B ? f : std::sqrt(f * f - (f - G - B) * (f - G - B));
 
-    GlueFlap(pen, b, yTop);
+    TubeGlueFlap(pen, b.A, b.Y1, yTop);
     if (top == Top::kOpen) {
         pen.Line(kKnife, A, Y2, X4, Y2);
         pen.Line(kKnife, X4, Y2, X4, Y1);

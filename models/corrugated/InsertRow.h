@@ -10,6 +10,9 @@
 
 namespace models::corrugated {
 
+// The dust flaps' bevel per unit of their height.
+inline constexpr double kBevel = 0.26794919;
+
 // Sine, cosine and tangent of degrees through the document's pi.
 inline double SinD(double a) {
     return std::sin(a * doc::kPi / 180.0);
@@ -81,6 +84,10 @@ struct InsertRow {
 // side (from the tangent point at K to (rx, ry)), and the notch on its left (tangent at 135
 // degrees) down to the flap's cut at -n. Drawn through pen as it is (a mirrored pen mirrors it).
 void HoleWithNotch(const Pen& pen, const InsertRow& r, double X, double rx, double ry);
+
+// The glue flap of width A on the tube's first crease (x = A), from the bottom crease Y1 up to
+// the top crease yTop, its ends bevelled 45 degrees at the bottom and 15 at the top.
+void TubeGlueFlap(const Pen& pen, double A, double Y1, double yTop);
 
 // One pass of the locking insert row at the crease X: the bottom flap's cut, the hole and notch,
 // the slots with rounded ends along the short panel's crease, the long panel's insert piece and

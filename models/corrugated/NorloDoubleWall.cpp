@@ -24,7 +24,7 @@ void Tray(doc::CVeltranoDoc& d, const FluteInputs& in) {
     const double yb = ya + H + td, yc = yb + t + 2 * td, yd = yc + H;
     const double q = ya - B;
     const LockSlots rowA = LockSlots::Along(L, in.nA), rowB = LockSlots::Along(W, in.nB);
-    const double sA = rowA.s, sB = rowB.s, eA = rowA.e, eB = rowB.e;
+    const double sA = rowA.s, eA = rowA.e, eB = rowB.e;
     double P = yd + 1.5 * t;
     bool narrow = false;
     if (P - q > xa - t / 2) {
@@ -36,19 +36,7 @@ void Tray(doc::CVeltranoDoc& d, const FluteInputs& in) {
 
     for (double s : {-1.0, 1.0}) {
         const Pen e = pen.Mirrored(s, 1.0);
-        for (double b : rowB.slots) {
-            e.Line(kKnife, xa, b, xa, b + sB);
-            e.Line(kKnife, L / 2, b, L / 2, b + sB);
-            e.Line(kKnife, L / 2 - 3 * t, b + sB, xa, b + sB);
-            e.Line(kKnife, L / 2 - 3 * t, b, xa, b);
-            e.Line(kKnife, xd, b, xd + 1.5 * t, b + t / 2);
-            e.Line(kKnife, xd, b + sB, xd + 1.5 * t, b + sB - t / 2);
-            e.Line(kKnife, xd + 1.5 * t, b + t / 2, xd + 1.5 * t, b + sB - t / 2);
-        }
-        for (double g : rowB.gaps) {
-            e.Line(kCrease, xa, g, xa, g + rowB.p - sB);
-            e.Line(kKnife, xd, g, xd, g + rowB.p - sB);
-        }
+        LockSlotColumn(e, rowB, xa, L / 2, xd, t);
         e.Line(kCutCrease, xb, -q, xb, q);
         e.Line(kCutCrease, xc, -W / 2, xc, W / 2);
         for (double mu : {-1.0, 1.0}) {

@@ -1,5 +1,6 @@
 #include "models/corrugated/NorloShared.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Document.h"
@@ -49,6 +50,35 @@ void FilletWithArc(doc::CVeltranoDoc& d, doc::CLinia* a, doc::CLinia* b, double 
     d.AddArc(kKnife, arc.cx, arc.cy, arc.radius, arc.startAngle, arc.endAngle);
 }
 
+double ReliefDiameter(const std::string& flute, double forB) {
+    if (flute == "F" || flute == "E") return 3;
+    if (flute == "C" || flute == "EB") return 6;
+    if (flute == "BC") return 8;
+    return forB;
+}
+
+void LockTab(const models::fefco::Pen& e, double xe, double b, double s, double t) {
+    e.Line(kKnife, xe, b, xe + 1.5 * t, b + t / 2);
+    e.Line(kKnife, xe, b + s, xe + 1.5 * t, b + s - t / 2);
+    e.Line(kKnife, xe + 1.5 * t, b + t / 2, xe + 1.5 * t, b + s - t / 2);
+}
+
+void LockSlotColumn(const models::fefco::Pen& e, const LockSlots& row, double xf, double xi,
+                    double xe, double t) {
+    const double s = row.s;
+    for (double b : row.slots) {
+        e.Line(kKnife, xf, b, xf, b + s);
+        e.Line(kKnife, xi, b, xi, b + s);
+        e.Line(kKnife, xi - 3 * t, b + s, xf, b + s);
+        e.Line(kKnife, xi - 3 * t, b, xf, b);
+        LockTab(e, xe, b, s, t);
+    }
+    for (double g : row.gaps) {
+        e.Line(kCrease, xf, g, xf, g + row.p - s);
+        e.Line(kKnife, xe, g, xe, g + row.p - s);
+    }
+}
+
 void PutTrayHints(doc::CVeltranoDoc& d) {
     doc::NestingData n(d);
     const models::fefco::DrawnBox box(d, 0);
@@ -64,8 +94,13 @@ void PutTrayHints(doc::CVeltranoDoc& d) {
 void FinishTrayAndLid(doc::CVeltranoDoc& d, double t) {
     const models::fefco::DrawnBox box(d, 1);
     const models::fefco::AltVector v{2.0 * box.maxX, 2.0 * box.maxX, 0.0, 2.0 * box.maxY};
+    FinishLid(d, box, v, v, t);
+}
+
+void FinishLid(doc::CVeltranoDoc& d, const models::fefco::DrawnBox& box,
+               const models::fefco::AltVector& v1, const models::fefco::AltVector& v2, double t) {
     const doc::SampleNesting lid = doc::NestingOf(d, doc::layer::Lid);
-    models::fefco::PutAltVectors(lid, v, v);
+    models::fefco::PutAltVectors(lid, v1, v2);
     lid.AlternateAlongY = 0;
     doc::NestingData n(d);
     n.GapMode = 0;
@@ -78,6 +113,29 @@ void FinishTrayAndLid(doc::CVeltranoDoc& d, double t) {
     Put(res.FoldedWidth, box.H());
     Put(res.FoldedThickness, t);
     res.GluingPoints = 0;
+}
+
+void PutBackTurnedColumn(doc::NestingData& n, const models::fefco::DrawnBox& box, int optimalSet) {
+    PutNest(n.AltV3OffsetX, 2 * box.maxX);
+    PutNest(n.AltV3StepX, 2 * box.maxX);
+    PutNest(n.AltV3OffsetY, 0.0);
+    PutNest(n.AltV3StepY, box.H());
+    n.AlternateAlongY = 0;
+    n.GapMode = 3;
+    n.OptimalSet = optimalSet;
+}
+
+void PutSparePartsHints(doc::CVeltranoDoc& d, double dx, double minDx, double minDy) {
+    doc::NestingData nest(d);
+    const models::fefco::DrawnBox box(d, 0);
+    PutNest(nest.PitchX, box.W());
+    PutNest(nest.PitchY, box.H());
+    const double turnedX = std::max(box.maxX + dx, minDx);
+    const double toTurned = std::max(box.maxY + box.minY, minDy);
+    const models::fefco::AltVector v{turnedX, turnedX, toTurned, box.H()};
+    models::fefco::PutAltVectors(doc::NestingOf(d, doc::layer::Bottom), v, v);
+    PutBackTurnedColumn(nest, box, 2);
+    PutBottomTransport(d);
 }
 
 }  // namespace models::corrugated

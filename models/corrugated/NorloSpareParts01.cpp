@@ -67,12 +67,6 @@ struct SlotRounding {
     }
 };
 
-void Tab(const Pen& e, double xe, double b, double s, double t) {
-    e.Line(kKnife, xe, b, xe + 1.5 * t, b + t / 2);
-    e.Line(kKnife, xe, b + s, xe + 1.5 * t, b + s - t / 2);
-    e.Line(kKnife, xe + 1.5 * t, b + t / 2, xe + 1.5 * t, b + s - t / 2);
-}
-
 void Draw(doc::CVeltranoDoc& d, bool silvane) {
     const FluteInputs in(d);
     const Box g(in);
@@ -108,7 +102,7 @@ void Draw(doc::CVeltranoDoc& d, bool silvane) {
                 e.Line(kKnife, xa - rs.m, b, xo - r, b);
                 e.Arc(kKnife, xo - r, b + r, r, 270, 360);
             }
-            Tab(e, xe, b, sB, t);
+            LockTab(e, xe, b, sB, t);
         }
         for (double gk : row.gaps) {
             if (!silvane)
@@ -184,22 +178,7 @@ void Draw(doc::CVeltranoDoc& d, bool silvane) {
     d.AddBottomOverallDimensions();
     models::fefco::DirectionSymbol(d, 0, 0, false);
 
-    doc::NestingData nest(d);
-    const models::fefco::DrawnBox box(d, 0);
-    PutNest(nest.PitchX, box.W());
-    PutNest(nest.PitchY, box.H());
-    const double turnedX = std::max(L / 2 + box.maxX, 2 * P);
-    const double toTurned = std::max(box.maxY + box.minY, W + g.H - B - 2 * t - 2 * td);
-    const models::fefco::AltVector v{turnedX, turnedX, toTurned, box.H()};
-    models::fefco::PutAltVectors(doc::NestingOf(d, doc::layer::Bottom), v, v);
-    PutNest(nest.AltV3OffsetX, 2 * box.maxX);
-    PutNest(nest.AltV3StepX, 2 * box.maxX);
-    PutNest(nest.AltV3OffsetY, 0.0);
-    PutNest(nest.AltV3StepY, box.H());
-    nest.AlternateAlongY = 0;
-    nest.GapMode = 3;
-    nest.OptimalSet = 2;
-    PutBottomTransport(d);
+    PutSparePartsHints(d, L / 2, 2 * P, W + g.H - B - 2 * t - 2 * td);
 }
 
 void NorloSpareParts01(doc::CVeltranoDoc& d) {

@@ -275,23 +275,11 @@ void Draw(doc::CVeltranoDoc& d, bool sectors) {
     const double xs = g.xs, xf = g.xf, xm = g.xm, yb = g.yb, yf = g.yf, yk = g.yk, yl = g.yl;
     const double yt = g.yt, P = g.P, xi = xa - g.wA;
     const LockSlots row = LockSlots::Along(g.W, in.nB);
-    const double sB = row.s, eB = row.e;
+    const double eB = row.e;
 
     for (double sg : {-1.0, 1.0}) {
         const Pen e = pen.Mirrored(sg, 1.0);
-        for (double b : row.slots) {
-            e.Line(kKnife, xa, b, xa, b + sB);
-            e.Line(kKnife, xi, b, xi, b + sB);
-            e.Line(kKnife, xi - 3 * t, b + sB, xa, b + sB);
-            e.Line(kKnife, xi - 3 * t, b, xa, b);
-            e.Line(kKnife, xe, b, xe + 1.5 * t, b + t / 2);
-            e.Line(kKnife, xe, b + sB, xe + 1.5 * t, b + sB - t / 2);
-            e.Line(kKnife, xe + 1.5 * t, b + t / 2, xe + 1.5 * t, b + sB - t / 2);
-        }
-        for (double gk : row.gaps) {
-            e.Line(kCrease, xa, gk, xa, gk + row.p - sB);
-            e.Line(kKnife, xe, gk, xe, gk + row.p - sB);
-        }
+        LockSlotColumn(e, row, xa, xi, xe, t);
         e.Line(kCrease, xw, -(yb + t / 2), xw, yb + t / 2);
         e.Line(kCrease, xv, -(yb - td), xv, yb - td);
         e.Line(kKnife, P, yk - td, xc + t - 1, yk - td);
@@ -339,22 +327,7 @@ void Draw(doc::CVeltranoDoc& d, bool sectors) {
     d.AddBottomOverallDimensions();
     models::fefco::DirectionSymbol(d, 0, 0, false);
 
-    doc::NestingData nest(d);
-    const models::fefco::DrawnBox box(d, 0);
-    PutNest(nest.PitchX, box.W());
-    PutNest(nest.PitchY, box.H());
-    const double turnedX = std::max(box.maxX + g.xF, 2 * P);
-    const double toTurned = std::max(box.maxY + box.minY, yb + yk - 3 * td);
-    const models::fefco::AltVector v{turnedX, turnedX, toTurned, box.H()};
-    models::fefco::PutAltVectors(doc::NestingOf(d, doc::layer::Bottom), v, v);
-    PutNest(nest.AltV3OffsetX, 2 * box.maxX);
-    PutNest(nest.AltV3StepX, 2 * box.maxX);
-    PutNest(nest.AltV3OffsetY, 0.0);
-    PutNest(nest.AltV3StepY, box.H());
-    nest.AlternateAlongY = 0;
-    nest.GapMode = 3;
-    nest.OptimalSet = 2;
-    PutBottomTransport(d);
+    PutSparePartsHints(d, g.xF, 2 * P, yb + yk - 3 * td);
 }
 
 void NorloSpareParts02(doc::CVeltranoDoc& d) {

@@ -8,6 +8,7 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
+#include "models/corrugated/NorloShared.h"
 #include "models/corrugated/Samples.h"
 
 namespace models::corrugated {
@@ -19,18 +20,9 @@ using doc::SinDeg;
 using doc::TanDeg;
 using models::fefco::PutNest;
 
-// The relief's diameter by flute. The dialog offers only these codes; any other is drawn as
-// the flute B it starts with.
-double ReliefSize(const std::string& flute, bool sample04) {
-    if (flute == "F" || flute == "E") return 3;
-    if (flute == "C" || flute == "EB") return 6;
-    if (flute == "BC") return 8;
-    return sample04 ? 6 : 4;
-}
-
 void Draw(doc::CVeltranoDoc& d, bool s04) {
     const FluteInputs in(d);
-    const double G = ReliefSize(doc::ModelParams(d).Flute, s04);
+    const double G = ReliefDiameter(doc::ModelParams(d).Flute, s04 ? 6 : 4);
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
     const double L = in.L, W = in.W, H = in.H, B = in.B, C = in.C, t = in.t, td = in.td;
@@ -111,13 +103,7 @@ void Draw(doc::CVeltranoDoc& d, bool s04) {
     }
     models::fefco::PutAltVectors(doc::NestingOf(d, doc::layer::Bottom),
                                  {turnedX, turnedX, box.maxY + box.minY, box.H()}, v2);
-    PutNest(n.AltV3OffsetX, 2 * box.maxX);
-    PutNest(n.AltV3StepX, 2 * box.maxX);
-    PutNest(n.AltV3OffsetY, 0.0);
-    PutNest(n.AltV3StepY, box.H());
-    n.AlternateAlongY = 0;
-    n.GapMode = 3;
-    n.OptimalSet = 2;
+    PutBackTurnedColumn(n, box, 2);
     PutBottomTransport(d);
 }
 

@@ -113,7 +113,7 @@ void Draw(doc::CVeltranoDoc& d, Lid lid) {
     const double y6 = g.y6, xF = g.xF, yF = g.yF, Wt = g.Wt;
     const LockSlots wall = LockSlots::Along(W, in.nB);
     const LockSlots top = lid == Lid::Double ? LockSlots::Along(L, in.nA) : LockSlots(0, 0, 0, 0);
-    const double sB = wall.s, eB = wall.e, sA = top.s, eA = top.e;
+    const double eB = wall.e, sA = top.s, eA = top.e;
     const double alpha = lid == Lid::Slanted
                              ? std::asin((t + td) / (xc - x1 + td - t - 1)) / models::fefco::kDeg
                              : 0.0;
@@ -121,19 +121,7 @@ void Draw(doc::CVeltranoDoc& d, Lid lid) {
 
     for (double s : {-1.0, 1.0}) {
         const Pen e = pen.Mirrored(s, 1.0);
-        for (double b : wall.slots) {
-            e.Line(kKnife, x1, b, x1, b + sB);
-            e.Line(kKnife, L / 2, b, L / 2, b + sB);
-            e.Line(kKnife, L / 2 - 3 * t, b + sB, x1, b + sB);
-            e.Line(kKnife, L / 2 - 3 * t, b, x1, b);
-            e.Line(kKnife, x4, b, x4 + 1.5 * t, b + t / 2);
-            e.Line(kKnife, x4, b + sB, x4 + 1.5 * t, b + sB - t / 2);
-            e.Line(kKnife, x4 + 1.5 * t, b + t / 2, x4 + 1.5 * t, b + sB - t / 2);
-        }
-        for (double gk : wall.gaps) {
-            e.Line(kCrease, x1, gk, x1, gk + wall.p - sB);
-            e.Line(kKnife, x4, gk, x4, gk + wall.p - sB);
-        }
+        LockSlotColumn(e, wall, x1, L / 2, x4, t);
         const double xr = x1 - B + t + 1, yh = y2 - td + t + 2;
         e.Line(kCrease, x2, y0 - t / 2, x2, y1 + t / 2);
         e.Line(kCrease, x3, y0 + t / 2, x3, y1 - t / 2);
@@ -282,13 +270,7 @@ void Draw(doc::CVeltranoDoc& d, Lid lid) {
         v2 = {xc + box.maxX, xc + box.maxX, wide ? 2 * y : y1 + y2, wide ? 4 * y : box.H()};
     }
     models::fefco::PutAltVectors(doc::NestingOf(d, doc::layer::Bottom), v1, v2);
-    PutNest(nest.AltV3OffsetX, 2 * box.maxX);
-    PutNest(nest.AltV3StepX, 2 * box.maxX);
-    PutNest(nest.AltV3OffsetY, 0.0);
-    PutNest(nest.AltV3StepY, box.H());
-    nest.AlternateAlongY = 0;
-    nest.GapMode = 3;
-    nest.OptimalSet = lid == Lid::Double ? 3 : 2;
+    PutBackTurnedColumn(nest, box, lid == Lid::Double ? 3 : 2);
 }
 
 void NorloTuckLid01(doc::CVeltranoDoc& d) {

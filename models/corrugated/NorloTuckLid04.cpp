@@ -21,15 +21,6 @@ using doc::SinDeg;
 using doc::TanDeg;
 using models::fefco::PutNest;
 
-// The hinge relief's diameter by flute; a code outside the six (not offered by the dialog) is
-// taken as board B.
-double ReliefDiameter(const std::string& flute) {
-    if (flute == "F" || flute == "E") return 3;
-    if (flute == "C" || flute == "EB") return 6;
-    if (flute == "BC") return 8;
-    return 4;
-}
-
 void TuckLid04(doc::CVeltranoDoc& d) {
     const FluteInputs in(d);
     const std::string flute = doc::ModelParams(d).Flute;
@@ -61,7 +52,7 @@ void TuckLid04(doc::CVeltranoDoc& d) {
     // The front crease overruns each slot's rounded end by r0; without slots (no count, or
     // slots narrower than 1 mm) its pieces meet end to end instead of lying on each other.
     const double ov = row.slots.empty() ? 0.0 : r0;
-    const double fl = ReliefDiameter(flute), g = fl / 2 * TanDeg(40);
+    const double fl = ReliefDiameter(flute, 4), g = fl / 2 * TanDeg(40);
     const double gc = g * CosDeg(10), gs = g * SinDeg(10) + g;
 
     double yF = ye - u;

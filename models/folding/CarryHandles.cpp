@@ -14,24 +14,15 @@ namespace models::folding {
 
 namespace {
 
-struct Trig {
-    double pi;
-    double Rad(double deg) const { return deg * pi / 180.0; }
-    double Deg(double rad) const { return rad * 180.0 / pi; }
-    double Sin(double deg) const { return std::sin(Rad(deg)); }
-    double Cos(double deg) const { return std::cos(Rad(deg)); }
-    double Tan(double deg) const { return std::tan(Rad(deg)); }
-};
-
 struct Box {
-    Trig tr;
+    DocTrig tr;
     double L, W, H, t, A, B, C, N, K;
     double x0, x1, x2, x3, x4, xe, k, ytop, Lh, m, yB, e, r;
 };
 
 Box BoxOf(const doc::CVeltranoDoc& d, const Inputs& in) {
     Box b{};
-    b.tr = Trig{d.m_dPi};
+    b.tr = DocTrig{d.m_dPi};
     b.L = in.L, b.W = in.W, b.H = in.H, b.t = in.t;
     b.A = in.P('A'), b.B = in.P('B'), b.C = in.P('C'), b.N = in.P('N'), b.K = in.P('K');
     const double L = b.L, W = b.W, A = b.A;
@@ -53,26 +44,6 @@ void Chain(const Sketch& s, std::initializer_list<doc::CPunkt> points) {
         if (prev) s.Line(kKnife, prev->x, prev->y, p.x, p.y);
         prev = &p;
     }
-}
-
-// The arc just added, when the adder stored it.
-doc::CLuk* Added(doc::CVeltranoDoc& d, int added) {
-    if (!added) return nullptr;
-    const int n = d.GetArcCount();
-    return n > 0 ? d.GetArc(n - 1) : nullptr;
-}
-
-// The two lines just added end in their crossing; nothing is cut when either was refused.
-void CutLastTwo(doc::CVeltranoDoc& d, int added1, int added2) {
-    if (!added1 || !added2) return;
-    const int n = d.GetLineCount();
-    doc::CLinia* a = d.GetLine(n - 2);
-    doc::CLinia* b = d.GetLine(n - 1);
-    doc::Flag ok = 0;
-    const doc::CPunkt p = doc::IntersectLines(*a, *b, &ok);
-    if (!AllFinite({p.x, p.y})) return;
-    a->x2 = p.x, a->y2 = p.y;
-    b->x2 = p.x, b->y2 = p.y;
 }
 
 // The point of the arc's circle where the tangent from p touches it, on the side of the
@@ -139,7 +110,7 @@ void TopHalf(doc::CVeltranoDoc& d, const Box& b) {
         s.Line(kKnife, cw - 1.75, yS, cw - 1.75, yS + 32);
         s.Line(kKnife, cw - 1.75, yS + 32, cw + 1.75, yS + 32);
         s.Line(kKnife, cw + 1.75, yS, cw + 1.75, yS + 32);
-        apex[i] = Added(d, s.Arc(kKnife, cw, yS + 32, C, 0, 180));
+        apex[i] = LastArcIfAdded(d, s.Arc(kKnife, cw, yS + 32, C, 0, 180));
     }
     // Gable sides: tangents from the panel creases' tops to the first apex; the second gable
     // takes the same angle and run. Without a tangent point (C too large) the sides run to the
@@ -174,7 +145,7 @@ void BodyCreasesAndEdge(const Sketch& s, const Box& b) {
 
 void HookBottom(doc::CVeltranoDoc& d, const Box& b, double& a, double& yW) {
     const Sketch s(d);
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     const double L = b.L, W = b.W, H = b.H, t = b.t, A = b.A, N = b.N, yB = b.yB;
     const double x1 = b.x1, x2 = b.x2, x3 = b.x3, x4 = b.x4, xe = b.xe;
     a = L / 4 > W / 2 ? W / 2 : 0.275 * L;
@@ -194,7 +165,7 @@ void HookBottom(doc::CVeltranoDoc& d, const Box& b, double& a, double& yW) {
     // The notch at x1, its end trimmed to the tangent from P1.
     const doc::CPunkt P1{x1 - a, -H / 2 - W / 2};
     doc::CPunkt T{x1, yn};
-    if (doc::CLuk* notch = Added(d, s.Arc(kKnife, x1, yn, 3 * t, 0, 180))) {
+    if (doc::CLuk* notch = LastArcIfAdded(d, s.Arc(kKnife, x1, yn, 3 * t, 0, 180))) {
         doc::CPunkt touch;
         if (TangentPoint(*notch, P1, touch)) {
             const double end = 180 - tr.Deg(std::asin((touch.y - yn) / (3 * t)));
@@ -243,7 +214,7 @@ void HookBottom(doc::CVeltranoDoc& d, const Box& b, double& a, double& yW) {
 
 void CrashLockBottom(doc::CVeltranoDoc& d, const Box& b) {
     const Sketch s(d);
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     const double L = b.L, W = b.W, H = b.H, t = b.t, A = b.A, N = b.N, K = b.K, yB = b.yB;
     const double x1 = b.x1, x2 = b.x2, x3 = b.x3, xe = b.xe;
     const double g = t <= 0.7 ? 3 : 4;
@@ -256,12 +227,7 @@ void CrashLockBottom(doc::CVeltranoDoc& d, const Box& b) {
     const double f = 3 * std::sqrt(2.0) * t - 2.5 * t + 6, c = 1.5 * std::sqrt(2.0) * t;
     const double yn = -H / 2 - 2.5 * t, yw = -H / 2 - W / 2;
 
-    for (double xi : {x1, x3}) {
-        const double px = xi - W / 2;
-        s.Line(kCrease, px, yw, px + qc / 3, yw + qc / 3);
-        s.Line(kKnife, px + qc / 3, yw + qc / 3, px + 2 * qc / 3, yw + 2 * qc / 3);
-        s.Line(kCrease, px + 2 * qc / 3, yw + 2 * qc / 3, px + qc, yw + qc);
-    }
+    CrashLockFolds(s, x1, x3, W, yw, qc);
     BodyCreasesAndEdge(s, b);
     Chain(s, {{A + t, -H / 2 - t}, {0, -H / 2 + A}, {0, H / 2 - b.e}, {A, H / 2}});
     s.Line(kKnife, xe, H / 2, xe, -H / 2);

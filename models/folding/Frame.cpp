@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "doc/Document.h"
+#include "doc/Intersect.h"
 #include "doc/ModelData.h"
 #include "doc/TextBox.h"
 #include "models/folding/Samples.h"
@@ -49,6 +50,34 @@ int Sketch::Text(const std::string& text, double x, double y, double angle, doub
     if (doc::CNapis* added = m_doc->GetText(m_doc->GetTextCount() - 1))
         doc::UpdateTextBox(*added, m_doc);
     return 1;
+}
+
+doc::CLuk* LastArcIfAdded(doc::CVeltranoDoc& d, int added) {
+    if (!added) return nullptr;
+    const int n = d.GetArcCount();
+    return n > 0 ? d.GetArc(n - 1) : nullptr;
+}
+
+void CutLastTwo(doc::CVeltranoDoc& d, int added1, int added2) {
+    if (!added1 || !added2) return;
+    const int n = d.GetLineCount();
+    doc::CLinia* a = d.GetLine(n - 2);
+    doc::CLinia* b = d.GetLine(n - 1);
+    if (!a || !b) return;
+    doc::Flag ok = 0;
+    const doc::CPunkt p = doc::IntersectLines(*a, *b, &ok);
+    if (!AllFinite({p.x, p.y})) return;
+    a->x2 = p.x, a->y2 = p.y;
+    b->x2 = p.x, b->y2 = p.y;
+}
+
+void CrashLockFolds(const Sketch& s, double x1, double x3, double W, double yw, double g) {
+    for (double x : {x1, x3}) {
+        const double x0 = x - W / 2;
+        s.Line(kCrease, x0, yw, x0 + g / 3, yw + g / 3);
+        s.Line(kKnife, x0 + g / 3, yw + g / 3, x0 + 2 * g / 3, yw + 2 * g / 3);
+        s.Line(kCrease, x0 + 2 * g / 3, yw + 2 * g / 3, x0 + g, yw + g);
+    }
 }
 
 void DrawerHole(doc::CVeltranoDoc& d, double m) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 namespace doc {
 class CVeltranoDoc;
+struct CLuk;
 struct ModelParams;
 }  // namespace doc
 
@@ -75,6 +77,17 @@ inline constexpr std::string_view kDrawerModel = "Fenwald LaminatedBox_Drawer+Po
 
 bool AllFinite(std::initializer_list<double> values);
 
+// Degrees to radians and the functions of degrees through the document's pi, as the samples
+// that take angles in degrees compute them.
+struct DocTrig {
+    double pi;
+    double Rad(double deg) const { return deg * pi / 180.0; }
+    double Deg(double rad) const { return rad * 180.0 / pi; }
+    double Sin(double deg) const { return std::sin(Rad(deg)); }
+    double Cos(double deg) const { return std::cos(Rad(deg)); }
+    double Tan(double deg) const { return std::tan(Rad(deg)); }
+};
+
 // The document fields that the sample dialog hands parameter 'A' to 'O' and element count
 // 'A' to 'D' to.
 double& ParamField(doc::ModelParams& p, char name);
@@ -123,6 +136,16 @@ class Sketch {
     doc::CVeltranoDoc* m_doc;
     bool m_bottom = false;
 };
+
+// The arc just added to the current layer when added (an adder's result) is 1; null otherwise.
+doc::CLuk* LastArcIfAdded(doc::CVeltranoDoc& d, int added);
+// The two lines just added to the current layer end in the crossing of their infinite lines;
+// nothing is cut when either was refused (the lines before them are another element's).
+void CutLastTwo(doc::CVeltranoDoc& d, int added1, int added2);
+
+// The crash-lock bottom's two 45-degree glue folds, from (x - W/2, yw) for x = x1, then x3: a
+// crease, a knife cut and a crease, each a third of g along both axes.
+void CrashLockFolds(const Sketch& s, double x1, double x3, double W, double yw, double g);
 
 // The board skeleton tray of the Luvenor24 box (layer 0, with knife circles of radius 5 at the
 // centres given, before its extents are taken) and its cover (layer 6), with their layout

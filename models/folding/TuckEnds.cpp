@@ -213,12 +213,7 @@ void TuckTopCrashLock(doc::CVeltranoDoc& d) {
     s.Line(kCrease, A + k.C, k.y2, x1 - k.C, k.y2);
     s.Line(kCrease, x1, h, x2 - t, h);
     s.Line(kCrease, x3 + t, h, xe, h);
-    for (double xi : {x1, x3}) {
-        const double x = xi - W / 2;
-        s.Line(kCrease, x, yw, x + qc / 3, yw + qc / 3);
-        s.Line(kKnife, x + qc / 3, yw + qc / 3, x + 2 * qc / 3, yw + 2 * qc / 3);
-        s.Line(kCrease, x + 2 * qc / 3, yw + 2 * qc / 3, x + qc, yw + qc);
-    }
+    CrashLockFolds(s, x1, x3, W, yw, qc);
     s.Line(kCrease, k.x0, -h, k.x0, h);
     for (double xi : {x1, x2, x3}) s.Line(kCrease, xi, -h + t / 2, xi, h);
     Chain(s, kKnife, {{A + t, -h - t}, {0, -h + A}, {0, h - k.e}, {A, h}});

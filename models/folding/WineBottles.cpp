@@ -24,15 +24,6 @@ int WholeInt(double v) {
     return static_cast<int>(v);
 }
 
-struct Trig {
-    double pi;
-    double Rad(double deg) const { return deg * pi / 180.0; }
-    double Deg(double rad) const { return rad * 180.0 / pi; }
-    double Sin(double deg) const { return std::sin(Rad(deg)); }
-    double Cos(double deg) const { return std::cos(Rad(deg)); }
-    double Tan(double deg) const { return std::tan(Rad(deg)); }
-};
-
 enum class Bottom { SnapLock, CrashLock };
 
 // Parameters N and H as the model writes them before drawing; returns N.
@@ -54,38 +45,17 @@ double WriteBack(doc::CVeltranoDoc& d, Bottom bottom, double W, double t) {
 
 // The values both bottoms share.
 struct Base {
-    Trig tr;
+    DocTrig tr;
     double L, W, H, t, A, N;
     double yb, h, m;
 };
-
-// The last arc of layer 0, when the add just made stored it.
-doc::CLuk* LastArc(doc::CVeltranoDoc& d, int added) {
-    if (!added) return nullptr;
-    const int n = d.GetArcCount();
-    return n > 0 ? d.GetArc(n - 1) : nullptr;
-}
-
-// The two lines just added end in the crossing of their infinite lines; nothing is cut when
-// either was refused.
-void CutLastTwo(doc::CVeltranoDoc& d, int added1, int added2) {
-    if (!added1 || !added2) return;
-    const int n = d.GetLineCount();
-    doc::CLinia* a = d.GetLine(n - 2);
-    doc::CLinia* b = d.GetLine(n - 1);
-    doc::Flag ok = 0;
-    const doc::CPunkt p = doc::IntersectLines(*a, *b, &ok);
-    if (!AllFinite({p.x, p.y})) return;
-    a->x2 = p.x, a->y2 = p.y;
-    b->x2 = p.x, b->y2 = p.y;
-}
 
 // The snap-lock bottom's own values.
 struct Snap {
     double c, yh, n, s, phi, wphi;
 };
 Snap SnapOf(const Base& b) {
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     Snap k{};
     k.c = b.L / 4 > b.W / 2 ? b.W / 2 : 0.275 * b.L;
     k.yh = b.L / 2 - 1 < b.h ? b.yb - b.L / 2 + 1 : b.yb - b.h;
@@ -103,7 +73,7 @@ Snap SnapOf(const Base& b) {
 void SnapLockBottom(doc::CVeltranoDoc& d, const Base& b, const Snap& k, double a, double xs,
                     double xo, double xc, const doc::CPunkt* extraFrom) {
     const Sketch s(d);
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     const double L = b.L, W = b.W, t = b.t, yb = b.yb, h = b.h, yh = k.yh;
     const double x1 = a + L, x2 = x1 + W, x3 = x2 + L;
     const double c = k.c, n = k.n, sk = k.s, phi = k.phi;
@@ -114,7 +84,7 @@ void SnapLockBottom(doc::CVeltranoDoc& d, const Base& b, const Snap& k, double a
     // The relief at x1, its end trimmed to the tangent from P1.
     const doc::CPunkt P1{x1 - c, yb - W / 2}, O1{x1, yb - 2 * t};
     doc::CPunkt P3 = O1;
-    if (doc::CLuk* relief = LastArc(d, s.Arc(kKnife, x1, yb - 2 * t, 3 * t, 0, 180))) {
+    if (doc::CLuk* relief = LastArcIfAdded(d, s.Arc(kKnife, x1, yb - 2 * t, 3 * t, 0, 180))) {
         const double dist = doc::Distance(P1, O1);
         const double T = std::sqrt(dist * dist - 9 * t * t);
         const doc::CLuk scratch(0, P1.x, P1.y, T, 0, 360);
@@ -179,7 +149,7 @@ struct Crash {
     double w, g, d1, d2, s1, s2, ys, k, kt, z, j;
 };
 Crash CrashOf(const Base& b, double K) {
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     const double t = b.t, W = b.W, h = b.h, yb = b.yb;
     Crash c{};
     c.w = 3 * t * tr.Sin(45) + (3 * t * tr.Cos(45) - 2.5 * t) / tr.Tan(45);
@@ -197,21 +167,10 @@ Crash CrashOf(const Base& b, double K) {
     return c;
 }
 
-// The 45-degree glue folds of the crash-lock bottom, drawn before everything else.
-void CrashLockFolds(const Sketch& s, const Base& b, const Crash& c, double x1, double x3) {
-    const double W = b.W, yb = b.yb, g = c.g;
-    for (double X : {x1, x3}) {
-        const double x0 = X - W / 2, y0 = yb - W / 2;
-        s.Line(kCrease, x0, y0, x0 + g / 3, y0 + g / 3);
-        s.Line(kKnife, x0 + g / 3, y0 + g / 3, x0 + 2 * g / 3, y0 + 2 * g / 3);
-        s.Line(kCrease, x0 + 2 * g / 3, y0 + 2 * g / 3, x0 + g, y0 + g);
-    }
-}
-
 // The crash-lock bottom after its folds, for panel 1 from A to x1 and panel 4 ending at xe.
 void CrashLockBottom(const Sketch& s, const Base& b, const Crash& c, double K, double x1, double x2,
                      double x3, double xe) {
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     const double L = b.L, W = b.W, t = b.t, A = b.A, N = b.N, yb = b.yb, h = b.h, m = b.m;
     if (L > W) {
         s.Line(kKnife, A + L / 2, yb - W / 2, x1 - W / 2, yb - W / 2);
@@ -298,7 +257,7 @@ void Chain(const Sketch& s, std::initializer_list<doc::CPunkt> points) {
 
 Base BaseOf(doc::CVeltranoDoc& d, const Inputs& in, Bottom bottom) {
     Base b{};
-    b.tr = Trig{d.m_dPi};
+    b.tr = DocTrig{d.m_dPi};
     b.L = in.L, b.W = in.W, b.H = in.H, b.t = in.t, b.A = in.P('A');
     b.N = WriteBack(d, bottom, in.W, in.t);
     b.yb = -in.H / 2 - in.t;
@@ -320,7 +279,7 @@ void NeckPanelBottle(doc::CVeltranoDoc& d, Bottom bottom) {
     const Inputs in(d);
     const Base b = BaseOf(d, in, bottom);
     const Sketch s(d);
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     const double L = b.L, W = b.W, H = b.H, t = b.t, A = b.A, yb = b.yb, h = b.h, m = b.m;
     const double B = in.P('B'), pc = in.P('C'), D = in.P('D'), E = in.P('E'), F = in.P('F');
     const double K = in.P('K');
@@ -336,7 +295,7 @@ void NeckPanelBottle(doc::CVeltranoDoc& d, Bottom bottom) {
     const Crash cr = snap ? Crash{} : CrashOf(b, K);
     const double yh = snap ? sn.yh : yb;
 
-    if (!snap) CrashLockFolds(s, b, cr, x1, x3);
+    if (!snap) CrashLockFolds(s, x1, x3, b.W, b.yb - b.W / 2, cr.g);
     // Body creases.
     s.Line(kCrease, A, yb, A, yt);
     for (double x : {x1, x2, x3}) s.Line(kCrease, x, yb + (snap ? t : t / 2), x, yt);
@@ -390,7 +349,7 @@ void NeckPanelBottle(doc::CVeltranoDoc& d, Bottom bottom) {
     const double ym = (yn + yp) / 2;
     s.ArcThrough(kKnife, {x2 + 5, yn}, {x2 + 2 * t, ym}, {x2 + 5, yp});
     if (doc::CLuk* arc =
-            LastArc(d, s.ArcThrough(kKnife, {x3 - 5, yp}, {x3 - 2 * t, ym}, {x3 - 5, yn}))) {
+            LastArcIfAdded(d, s.ArcThrough(kKnife, {x3 - 5, yp}, {x3 - 2 * t, ym}, {x3 - 5, yn}))) {
         // Ends 10 below the panel's edge; a cut takes the corner from there.
         const double a = tr.Deg(std::asin((yp - arc->cy - 10) / arc->radius));
         if (std::isfinite(a)) {
@@ -440,7 +399,7 @@ void FoldingTopBottle(doc::CVeltranoDoc& d, Bottom bottom) {
     const Inputs in(d);
     const Base b = BaseOf(d, in, bottom);
     const Sketch s(d);
-    const Trig& tr = b.tr;
+    const DocTrig& tr = b.tr;
     const double L = b.L, W = b.W, H = b.H, t = b.t, A = b.A, yb = b.yb, h = b.h;
     const double B = in.P('B'), pc = in.P('C'), K = in.P('K'), P = 10 * t + 13;
     const bool first = bottom == Bottom::SnapLock;
@@ -481,7 +440,7 @@ void FoldingTopBottle(doc::CVeltranoDoc& d, Bottom bottom) {
     s.Arc(kKnife, rx - tau - 3.0693725972, y3 + P - 4, 4, 15, 90);
     s.Line(kKnife, rx, y3 + 5, rx - tau - 3.0693725972 + 4 * cos15, y3 + P - 4 + 4 * sin15);
     s.Line(kKnife, X3c + tw / 2, y3, rx, y3 + 5);
-    if (!first) CrashLockFolds(s, b, cr, x1, x3);
+    if (!first) CrashLockFolds(s, x1, x3, b.W, b.yb - b.W / 2, cr.g);
     // Body creases; model _02 keeps the index of the upper glue crease G.
     int G = -1;
     if (first) {
