@@ -36,21 +36,6 @@ WebTray TrayOf(const doc::CVeltranoDoc& doc, double Lt, double Wt, double Ht, do
     return w;
 }
 
-// The two lines just added to the current layer end in the crossing of their infinite lines.
-// When either was refused the lines before them are someone else's: nothing is cut.
-void CutLastTwo(doc::CVeltranoDoc& d, int added1, int added2) {
-    if (!added1 || !added2) return;
-    const int n = d.GetLineCount();
-    doc::CLinia* a = d.GetLine(n - 2);
-    doc::CLinia* b = d.GetLine(n - 1);
-    if (!a || !b) return;
-    doc::Flag ok = 0;
-    const doc::CPunkt p = doc::IntersectLines(*a, *b, &ok);
-    if (!AllFinite({p.x, p.y})) return;
-    a->x2 = p.x, a->y2 = p.y;
-    b->x2 = p.x, b->y2 = p.y;
-}
-
 // The fold between the outer and the inner side wall at y.
 enum class SideFold { Crease, None, ThumbCut };
 
