@@ -83,4 +83,8 @@ void fuzz::WriteSeeds(const std::string& folder) {
     PngOf(image, folder + "written-24bit.png");
     // A picture far past the size limit, refused from its header.
     fuzz::WriteFile(folder + "21000x21000-1bit.png", BlackOneBitPng(21000, 21000));
+    // A chunk that claims 1.6 GB of a file of a few bytes, refused before it is decoded.
+    const std::string small = BlackOneBitPng(120, 60);
+    fuzz::WriteFile(folder + "long-chunk.png",
+                    small.substr(0, 33) + Be32(0x616C6961u) + "sPLT" + small.substr(33));
 }

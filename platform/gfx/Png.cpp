@@ -1,4 +1,5 @@
 #include "platform/gfx/Png.h"
+#include "platform/gfx/PictureFile.h"
 
 #include <cairo.h>
 
@@ -62,6 +63,23 @@ bool SizeIsUsable(std::span<const std::uint8_t> head, std::string* error) {
     return true;
 }
 
+// Every chunk's length within the bytes there are, up to IEND: the decoder takes a chunk's room
+// before it reads it, so a length past the end of a small file would cost gigabytes.
+bool ChunksFit(std::span<const std::uint8_t> bytes, std::string* error) {
+    std::size_t at = 8;
+    while (at + 8 <= bytes.size()) {
+        const std::uint64_t length = (std::uint64_t{bytes[at]} << 24) |
+                                     (std::uint64_t{bytes[at + 1]} << 16) |
+                                     (std::uint64_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        const bool end = std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0;
+        if (length + 12 > bytes.size() - at) break;
+        if (end) return true;
+        at += static_cast<std::size_t>(length) + 12;
+    }
+    if (error) *error = "a damaged PNG picture";
+    return false;
+}
+
 struct Reader {
     std::span<const std::uint8_t> rest;
 };
@@ -79,6 +97,7 @@ cairo_status_t ReadSome(void* closure, unsigned char* out, unsigned int length) 
 std::optional<Image> ReadPng(std::span<const std::uint8_t> bytes, std::string* error) {
     if (!SizeIsUsable(bytes.first(std::min<std::size_t>(bytes.size(), 24)), error))
         return std::nullopt;
+    if (!ChunksFit(bytes, error)) return std::nullopt;
     Reader reader{bytes};
     Surface surface(cairo_image_surface_create_from_png_stream(&ReadSome, &reader),
                     &cairo_surface_destroy);
@@ -96,11 +115,8 @@ std::optional<Image> LoadPngNative(const std::string& nativePath, std::string* e
         if (error) *error = nativePath + ": " + *error;
         return std::nullopt;
     }
-    Surface surface(cairo_image_surface_create_from_png(nativePath.c_str()),
-                    &cairo_surface_destroy);
-    std::optional<Image> image = FromSurface(surface, error);
-    if (!image && error) *error = nativePath + ": " + *error;
-    return image;
+    // Read whole (a regular file of a bounded length), so that its chunks are checked first.
+    return LoadPictureNative(nativePath, error);
 }
 
 }  // namespace platform::gfx

@@ -143,3 +143,26 @@ TEST(Png, RefusesATooLargePictureFromItsHeader) {
         std::filesystem::remove(path);
     }
 }
+
+// A chunk whose length runs past the end of the file is refused before it is decoded: the
+// decoder would first take room for it (a 200-byte file that asked for 1.6 GB), from bytes and
+// from the file alike.
+TEST(Png, RefusesAChunkLongerThanTheFile) {
+    std::vector<std::uint8_t> good = HeaderOnlyPng(120, 60);
+    const std::string ihdrEnd(good.begin(), good.begin() + 33);
+    const std::string rest(good.begin() + 33, good.end());
+    const std::string plte = Chunk("PLTE", std::string(6, '\0'));
+    const std::string longChunk = Be32(0x616C6961u) + "sPLT" + std::string(40, 'x');
+    const std::string cut = plte.substr(0, plte.size() - 2);
+    for (const std::string& png : {ihdrEnd + longChunk + rest, ihdrEnd + cut}) {
+        const std::vector<std::uint8_t> bytes(png.begin(), png.end());
+        std::string error;
+        EXPECT_FALSE(gfx::ReadPng(bytes, &error).has_value());
+        EXPECT_EQ(error, "a damaged PNG picture");
+        const std::string path = TempPng("png-long-chunk");
+        std::ofstream(path, std::ios::binary).write(png.data(), std::streamsize(png.size()));
+        EXPECT_FALSE(gfx::LoadPngNative(path, &error).has_value());
+        EXPECT_EQ(error, path + ": a damaged PNG picture");
+        std::filesystem::remove(path);
+    }
+}
