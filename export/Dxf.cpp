@@ -1,6 +1,7 @@
 #include "export/Dxf.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -27,7 +28,7 @@ void EntityHead(DxfOut& o, std::string_view entity, int kind, const ExportSettin
         o.Uint(kind) << "\r\n";
     else
         o << "256\r\n";
-    if (s.dxfTrueColor) o << "420\r\n" << ExportColourDec(kind) << "\r\n";
+    if (s.dxfTrueColor) o << "420\r\n" << o.colours.Dec(kind) << "\r\n";
 }
 
 void LinePiece(DxfOut& o, int kind, double x1, double y1, double x2, double y2,
@@ -77,7 +78,7 @@ void LayerRecords(DxfOut& o, const doc::CVeltranoDoc& d, int layer, const Export
 }
 
 void DimensionPair(DxfOut& o, const doc::CLinia& dim, const ExportSettings& s) {
-    const std::string c = ExportColourDec(dim.kind);
+    const std::string_view c = o.colours.Dec(dim.kind);
     o << "0\r\nLINE\r\n";
     o.Handle() << "8\r\n";
     o.Uint(dim.kind) << "\r\n62\r\n20\r\n";
@@ -289,24 +290,27 @@ void BottomLidBlocks(DxfOut& o, doc::CVeltranoDoc& d, int layer, const ExportSet
 
 DxfOut& DxfOut::Handle() {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    char buf[16];
-    char* p = buf + sizeof buf;
-    std::uint64_t h = nextHandle++;
-    do {
-        *--p = kHex[h & 15];
-        h >>= 4;
-    } while (h != 0);
-    *this << "5\r\n"
-          << std::string_view(p, static_cast<std::size_t>(buf + sizeof buf - p)) << "\r\n";
-    return *this;
+    char buf[24] = {'5', '\r', '\n'};
+    const std::uint64_t h = nextHandle++;
+    const int digits = (std::bit_width(h | 1) + 3) / 4;
+    char* p = buf + 3 + digits;
+    p[0] = '\r';
+    p[1] = '\n';
+    for (std::uint64_t v = h; p > buf + 3; v >>= 4) *--p = kHex[v & 15];
+    return static_cast<DxfOut&>(*this
+                                << std::string_view(buf, 5 + static_cast<std::size_t>(digits)));
 }
 
 void WriteDxfLine(DxfOut& o, const doc::CLinia& line, const ExportSettings& s) {
     if (line.kind == doc::kind::Construction) return;
     const int n = line.bridgeCount;
     const double w = line.bridgeWidth;
+    if (!s.showBridges || n <= 0 || w == 0.0) {
+        LinePiece(o, line.kind, line.x1, line.y1, line.x2, line.y2, s);
+        return;
+    }
     const double length = doc::LineLength(line);
-    if (!s.showBridges || n <= 0 || w == 0.0 || length == 0.0) {
+    if (length == 0.0) {
         LinePiece(o, line.kind, line.x1, line.y1, line.x2, line.y2, s);
         return;
     }
@@ -371,7 +375,7 @@ void WriteDxfText(DxfOut& o, const doc::CNapis& text, const doc::CVeltranoDoc& d
         const double y = k == 0 ? text.y : text.y + static_cast<double>(k) * stepY;
         o << "0\r\nTEXT\r\n";
         o.Handle() << "8\r\n0\r\n";
-        if (s.dxfTrueColor) o << "420\r\n" << ExportColourDec(text.kind) << "\r\n";
+        if (s.dxfTrueColor) o << "420\r\n" << o.colours.Dec(text.kind) << "\r\n";
         o.GroupFixed("10", x, 10).GroupFixed("20", y, 10).GroupFixed("11", x, 10);
         o.GroupFixed("21", y, 10).GroupFixed("40", text.height, 3);
         o.GroupFixed("50", text.angle, 10);

@@ -3,7 +3,6 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 namespace exporting {
@@ -79,18 +78,6 @@ std::string TextOut::Take() {
     buf_.clear();
     cur_ = end_ = Begin();
     return out;
-}
-
-TextOut& TextOut::Int(std::int64_t v) {
-    Room(24);
-    cur_ = std::to_chars(cur_, cur_ + 24, v).ptr;
-    return *this;
-}
-
-TextOut& TextOut::Unsigned(std::uint64_t v) {
-    Room(24);
-    cur_ = std::to_chars(cur_, cur_ + 24, v).ptr;
-    return *this;
 }
 
 std::string FixedText(double v, int decimals) {
