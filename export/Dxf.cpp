@@ -388,12 +388,15 @@ void WriteDxfText(DxfOut& o, const doc::CNapis& text, const doc::CVeltranoDoc& d
 std::string ExportDxf(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
                       int* bridgesLeftOut) {
     DxfOut o;
-    o.Reserve(EstimatedSize(d, layer, 190));
+    // Room by the entities rather than the records: a line with bridges is several entities,
+    // and a layout's blocks hold the samples' records.
+    const std::uint64_t most = MostHandles(d, layer, s);
+    o.Reserve(4096 + static_cast<std::size_t>(most) * (s.dxfTrueColor ? 146 : 130));
     Header(o, DieExtents(d, layer));
     // The seed, the next free handle, is known once the entities are written: its room is
     // kept, as wide as the most handles the layer can take, and filled at the end.
     const std::size_t seedAt = o.Size();
-    const std::size_t seedWidth = Hex(o.nextHandle + MostHandles(d, layer, s)).size();
+    const std::size_t seedWidth = Hex(o.nextHandle + most).size();
     o.Fill(seedWidth, '0') << "\r\n";
     HeaderEndAndTables(o);
     const int kind = ExportLayoutKind(layer);
