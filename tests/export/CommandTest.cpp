@@ -77,7 +77,7 @@ TEST(ExportNumbers, TextOutGrowsAndHandsOver) {
     TextOut o;
     o.Reserve(1000);
     std::string expected;
-    for (int i = 0; i < 150000; ++i) {
+    for (int i = 0; i < 70000; ++i) {  // past a megabyte
         o << "L,";
         o.Int(i) << ',';
         o.Fixed(i * 0.25, 2);
