@@ -297,8 +297,8 @@ DxfOut& DxfOut::Handle() {
     p[0] = '\r';
     p[1] = '\n';
     for (std::uint64_t v = h; p > buf + 3; v >>= 4) *--p = kHex[v & 15];
-    return static_cast<DxfOut&>(*this
-                                << std::string_view(buf, 5 + static_cast<std::size_t>(digits)));
+    *this << std::string_view(buf, 5 + static_cast<std::size_t>(digits));
+    return *this;
 }
 
 void WriteDxfLine(DxfOut& o, const doc::CLinia& line, const ExportSettings& s) {
