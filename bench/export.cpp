@@ -59,14 +59,17 @@ void WriteFormat(benchmark::State& state, exporting::ExportFormat format) {
     doc::CVeltranoDoc& d = SharedDrawing();
     exporting::ExportSettings s;
     s.showBridges = true;
-    std::size_t bytes = 0;
+    std::size_t bytes = 0, room = 0;
     for (auto _ : state) {
         auto out = exporting::RunWriter(format, d, 0, s, "bench", exporting::ExportTextsFor(0));
         bytes = out.text.size();
+        room = out.text.capacity();
         benchmark::DoNotOptimize(out.text.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
+    // The room reserved for the text: only the part the text reaches is ever made resident.
+    state.counters["room_MB"] = static_cast<double>(room) / 1e6;
 }
 
 // The yardstick: the same bytes written to a file and synced, as the export command saves.

@@ -1,6 +1,7 @@
 #include "export/Dxf.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -27,7 +28,7 @@ void EntityHead(DxfOut& o, std::string_view entity, int kind, const ExportSettin
         o.Uint(kind) << "\r\n";
     else
         o << "256\r\n";
-    if (s.dxfTrueColor) o << "420\r\n" << ExportColourDec(kind) << "\r\n";
+    if (s.dxfTrueColor) o << "420\r\n" << o.colours.Dec(kind) << "\r\n";
 }
 
 void LinePiece(DxfOut& o, int kind, double x1, double y1, double x2, double y2,
@@ -77,7 +78,7 @@ void LayerRecords(DxfOut& o, const doc::CVeltranoDoc& d, int layer, const Export
 }
 
 void DimensionPair(DxfOut& o, const doc::CLinia& dim, const ExportSettings& s) {
-    const std::string c = ExportColourDec(dim.kind);
+    const std::string_view c = o.colours.Dec(dim.kind);
     o << "0\r\nLINE\r\n";
     o.Handle() << "8\r\n";
     o.Uint(dim.kind) << "\r\n62\r\n20\r\n";
@@ -289,15 +290,14 @@ void BottomLidBlocks(DxfOut& o, doc::CVeltranoDoc& d, int layer, const ExportSet
 
 DxfOut& DxfOut::Handle() {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    char buf[16];
-    char* p = buf + sizeof buf;
-    std::uint64_t h = nextHandle++;
-    do {
-        *--p = kHex[h & 15];
-        h >>= 4;
-    } while (h != 0);
-    *this << "5\r\n"
-          << std::string_view(p, static_cast<std::size_t>(buf + sizeof buf - p)) << "\r\n";
+    char buf[24] = {'5', '\r', '\n'};
+    const std::uint64_t h = nextHandle++;
+    const int digits = (std::bit_width(h | 1) + 3) / 4;
+    char* p = buf + 3 + digits;
+    p[0] = '\r';
+    p[1] = '\n';
+    for (std::uint64_t v = h; p > buf + 3; v >>= 4) *--p = kHex[v & 15];
+    *this << std::string_view(buf, 5 + static_cast<std::size_t>(digits));
     return *this;
 }
 
@@ -305,8 +305,12 @@ void WriteDxfLine(DxfOut& o, const doc::CLinia& line, const ExportSettings& s) {
     if (line.kind == doc::kind::Construction) return;
     const int n = line.bridgeCount;
     const double w = line.bridgeWidth;
+    if (!s.showBridges || n <= 0 || w == 0.0) {
+        LinePiece(o, line.kind, line.x1, line.y1, line.x2, line.y2, s);
+        return;
+    }
     const double length = doc::LineLength(line);
-    if (!s.showBridges || n <= 0 || w == 0.0 || length == 0.0) {
+    if (length == 0.0) {
         LinePiece(o, line.kind, line.x1, line.y1, line.x2, line.y2, s);
         return;
     }
@@ -371,7 +375,7 @@ void WriteDxfText(DxfOut& o, const doc::CNapis& text, const doc::CVeltranoDoc& d
         const double y = k == 0 ? text.y : text.y + static_cast<double>(k) * stepY;
         o << "0\r\nTEXT\r\n";
         o.Handle() << "8\r\n0\r\n";
-        if (s.dxfTrueColor) o << "420\r\n" << ExportColourDec(text.kind) << "\r\n";
+        if (s.dxfTrueColor) o << "420\r\n" << o.colours.Dec(text.kind) << "\r\n";
         o.GroupFixed("10", x, 10).GroupFixed("20", y, 10).GroupFixed("11", x, 10);
         o.GroupFixed("21", y, 10).GroupFixed("40", text.height, 3);
         o.GroupFixed("50", text.angle, 10);
@@ -384,12 +388,15 @@ void WriteDxfText(DxfOut& o, const doc::CNapis& text, const doc::CVeltranoDoc& d
 std::string ExportDxf(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
                       int* bridgesLeftOut) {
     DxfOut o;
-    o.Reserve(EstimatedSize(d, layer, 190));
+    // Room by the entities rather than the records: a line with bridges is several entities,
+    // and a layout's blocks hold the samples' records.
+    const std::uint64_t most = MostHandles(d, layer, s);
+    o.Reserve(4096 + static_cast<std::size_t>(most) * (s.dxfTrueColor ? 146 : 130));
     Header(o, DieExtents(d, layer));
     // The seed, the next free handle, is known once the entities are written: its room is
     // kept, as wide as the most handles the layer can take, and filled at the end.
     const std::size_t seedAt = o.Size();
-    const std::size_t seedWidth = Hex(o.nextHandle + MostHandles(d, layer, s)).size();
+    const std::size_t seedWidth = Hex(o.nextHandle + most).size();
     o.Fill(seedWidth, '0') << "\r\n";
     HeaderEndAndTables(o);
     const int kind = ExportLayoutKind(layer);

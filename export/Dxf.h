@@ -4,6 +4,7 @@
 
 #include "doc/Document.h"
 #include "export/ExportSettings.h"
+#include "export/Layers.h"
 #include "export/TextOut.h"
 
 namespace exporting {
@@ -17,6 +18,7 @@ class DxfOut : public TextOut {
 
     std::uint64_t nextHandle = 0x2B;
     int bridgesLeftOut = 0;  // lines and arcs written whole: their bridges did not fit
+    ExportColours colours;
 };
 
 // The ASCII DXF file (release 10, millimetres, CR LF) of one drawing layer (0 to 10): header,

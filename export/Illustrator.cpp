@@ -1,6 +1,7 @@
 #include "export/Illustrator.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "export/Layers.h"
 
@@ -155,27 +156,27 @@ void WriteAiHeader(TextOut& o, const std::string& styleCode) {
 }
 
 void WriteAiStrokeStyle(TextOut& o, int kind) {
-    const char* k = nullptr;
+    std::string_view style;
     switch (kind) {
         case 1:
-            k = "1.0000 0.0000 1.0000 0.5000 K";
+            style = "0 R\r\n1.0000 0.0000 1.0000 0.5000 K\r\n1 J\r\n1 j\r\n";
             break;
         case 2:
-            k = "0.0000 1.0000 1.0000 0.0000 K";
+            style = "0 R\r\n0.0000 1.0000 1.0000 0.0000 K\r\n1 J\r\n1 j\r\n";
             break;
         case 3:
-            k = "1.0000 0.0000 0.0000 0.2500 K";
+            style = "0 R\r\n1.0000 0.0000 0.0000 0.2500 K\r\n1 J\r\n1 j\r\n";
             break;
         case 5:
-            k = "1.0000 1.0000 0.0000 0.0000 K";
+            style = "0 R\r\n1.0000 1.0000 0.0000 0.0000 K\r\n1 J\r\n1 j\r\n";
             break;
         case 6:
-            k = "0.0000 0.0000 0.0000 0.5000 K";
+            style = "0 R\r\n0.0000 0.0000 0.0000 0.5000 K\r\n1 J\r\n1 j\r\n";
             break;
         default:
             return;
     }
-    o << "0 R\r\n" << k << "\r\n1 J\r\n1 j\r\n";
+    o << style;
 }
 
 void WriteAiLine(TextOut& o, double x1, double y1, double x2, double y2) {
@@ -197,20 +198,23 @@ void WriteAiArc(TextOut& o, double cx, double cy, double radius, double startAng
     if (sweep < 0) sweep += 2 * kPi;
     const double step = sweep / 4;
     const double t = r * std::sin(sweep / 12);
-    const auto X = [&](double a) { return std::cos(a) * r + cx; };
-    const auto Y = [&](double a) { return std::sin(a) * r + cy; };
-    Pair(o, X(a0), Y(a0));
-    o << " m\r\n";
+    // Each curve starts where the one before ends: the point of an angle is worked out once.
     double a = a0;
+    double ax = std::cos(a) * r + cx, ay = std::sin(a) * r + cy;
+    Pair(o, ax, ay);
+    o << " m\r\n";
     for (int i = 0; i < 4; ++i) {
         const double b = a + step;
-        Pair(o, X(a) + std::cos(a + kPi / 2) * t, Y(a) + std::sin(a + kPi / 2) * t);
+        const double bx = std::cos(b) * r + cx, by = std::sin(b) * r + cy;
+        Pair(o, ax + std::cos(a + kPi / 2) * t, ay + std::sin(a + kPi / 2) * t);
         o << ' ';
-        Pair(o, X(b) + std::cos(b - kPi / 2) * t, Y(b) + std::sin(b - kPi / 2) * t);
+        Pair(o, bx + std::cos(b - kPi / 2) * t, by + std::sin(b - kPi / 2) * t);
         o << ' ';
-        Pair(o, X(b), Y(b));
+        Pair(o, bx, by);
         o << " C\r\n";
         a = b;
+        ax = bx;
+        ay = by;
     }
     o << "S\r\n";
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "doc/Document.h"
 
@@ -36,5 +39,28 @@ std::size_t EstimatedSize(const doc::CVeltranoDoc& d, int layer, std::size_t byt
 std::string ExportColourDec(int kind);
 // The same as six hex digits; black for a kind without one, which shows on a white page.
 std::string ExportColourHex(int kind);
+
+// The export colours of the kinds of one file, each kind's looked up once: the colour tables
+// do not change while a file is written, and a file writes millions of elements.
+class ExportColours {
+  public:
+    std::string_view Dec(int kind) { return Of(kind).dec; }
+    std::string_view Hex(int kind) { return Of(kind).hex; }
+
+  private:
+    struct Colour {
+        bool known = false;
+        std::string dec, hex;
+    };
+    const Colour& Of(int kind) {
+        Colour& c = kind >= 0 && kind < kCommonKinds ? common_[static_cast<std::size_t>(kind)]
+                                                     : others_[kind];
+        if (!c.known) c = {true, ExportColourDec(kind), ExportColourHex(kind)};
+        return c;
+    }
+    static constexpr int kCommonKinds = 256;
+    std::array<Colour, kCommonKinds> common_;  // the colour numbers, by kind
+    std::map<int, Colour> others_;             // the rest (construction, the sheet ...)
+};
 
 }  // namespace exporting

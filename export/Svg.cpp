@@ -102,13 +102,13 @@ class SvgWriter {
         Num(X(l.x2));
         o_ << "\" y2=\"";
         Num(Y(l.y2));
-        o_ << "\" stroke-width=\"" << stroke << "\" stroke=\"#" << ExportColourHex(l.kind)
+        o_ << "\" stroke-width=\"" << stroke << "\" stroke=\"#" << colours_.Hex(l.kind)
            << "\" stroke-linecap=\"round\"/>\r\n";
     }
 
     void Arc(const doc::CLuk& a, const char* stroke) {
         double start = a.startAngle, end = a.endAngle;
-        const std::string colour = ExportColourHex(a.kind);
+        const std::string_view colour = colours_.Hex(a.kind);
         if (start == end || end - 360 >= start) {
             o_ << "<circle r=\"";
             Num(a.radius);
@@ -193,7 +193,7 @@ class SvgWriter {
         const float rad = angle * static_cast<float>(kPi) / 180.0f;
         const float tx = mx - 2 * std::sin(rad), ty = my + 2 * std::cos(rad);
         const double sc = u_.arrowScale;
-        const std::string colour = ExportColourHex(dim.kind);
+        const std::string_view colour = colours_.Hex(dim.kind);
         const auto arrow = [&](double px, double py, double sign) {
             doc::CLinia a(dim.kind, px + ox_, py + oy_, px + ox_ + sign * 6 * sc,
                           py + oy_ - 2 * sc);
@@ -226,7 +226,7 @@ class SvgWriter {
         if (t.text.empty()) return;
         const std::string text = LinesOf(t, doc::ReplacePlaceholders(t.text, d_));
         static constexpr const char* kAnchors[4] = {"start", "middle", "end", "start"};
-        TextElement(t.x, t.y, t.angle, FixedText(t.height, 4), ExportColourHex(t.kind),
+        TextElement(t.x, t.y, t.angle, FixedText(t.height, 4), colours_.Hex(t.kind),
                     kAnchors[t.alignment & 3], text);
     }
 
@@ -303,6 +303,7 @@ class SvgWriter {
     const UnitSet& u_;
     double ox_ = 0, oy_ = 0, w_ = 0, h_ = 0;
     TextOut o_;
+    ExportColours colours_;
     std::vector<SvgPicture> pictures_;
 };
 

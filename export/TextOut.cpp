@@ -3,7 +3,6 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 namespace exporting {
@@ -22,11 +21,31 @@ void PrefaultBytes(void* data, std::size_t bytes) {
 #endif
 }
 
+namespace {
+
+// A large block in huge pages, where the system allows: the first touch of every small page
+// costs a fault (in a virtual machine, a costly one), and a file of a few hundred megabytes
+// has tens of thousands of them. Only the whole huge pages inside the block are advised.
+void AdviseHugePages(void* data, std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHuge - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
+}  // namespace
+
 void TextOut::Reserve(std::size_t bytes) {
     const std::size_t used = Size();
     if (used + bytes <= buf_.capacity()) return;
     buf_.resize(used);
     buf_.reserve(used + bytes);
+    AdviseHugePages(Begin() + used, buf_.capacity() - used);
     cur_ = end_ = Begin() + used;
 }
 
@@ -38,6 +57,7 @@ void TextOut::Grow(std::size_t bytes) {
     if (used + bytes > buf_.capacity()) {
         buf_.resize(used);
         buf_.reserve(std::max({used + bytes, 2 * buf_.capacity(), std::size_t{4096}}));
+        AdviseHugePages(Begin() + used, buf_.capacity() - used);
     }
     const std::size_t from = std::max(buf_.size(), used);
     const std::size_t to = std::min(buf_.capacity(), std::max(used + bytes, from + kStep));
@@ -58,18 +78,6 @@ std::string TextOut::Take() {
     buf_.clear();
     cur_ = end_ = Begin();
     return out;
-}
-
-TextOut& TextOut::Int(std::int64_t v) {
-    Room(24);
-    cur_ = std::to_chars(cur_, cur_ + 24, v).ptr;
-    return *this;
-}
-
-TextOut& TextOut::Unsigned(std::uint64_t v) {
-    Room(24);
-    cur_ = std::to_chars(cur_, cur_ + 24, v).ptr;
-    return *this;
 }
 
 std::string FixedText(double v, int decimals) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -53,10 +54,18 @@ class TextOut {
         return *this;
     }
     // "%d" / "%i"
-    TextOut& Int(std::int64_t v);
+    TextOut& Int(std::int64_t v) {
+        Room(24);
+        cur_ = std::to_chars(cur_, cur_ + 24, v).ptr;
+        return *this;
+    }
     // "%u" of an int: the bits read as unsigned, as printf reads them.
     TextOut& Uint(int v) { return Unsigned(static_cast<std::uint32_t>(v)); }
-    TextOut& Unsigned(std::uint64_t v);
+    TextOut& Unsigned(std::uint64_t v) {
+        Room(24);
+        cur_ = std::to_chars(cur_, cur_ + 24, v).ptr;
+        return *this;
+    }
     // A DXF group: the code line, then the value line.
     TextOut& Group(std::string_view code, std::string_view value) {
         return *this << code << "\r\n" << value << "\r\n";

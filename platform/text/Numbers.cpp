@@ -1,6 +1,7 @@
 #include "platform/text/Numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "platform/text/Format.h"
 
@@ -78,7 +80,7 @@ std::string FormatDecimalComma(double value, int decimals) {
 
 namespace {
 
-constexpr std::uint64_t kPow10[18] = {1ULL,
+constexpr std::uint64_t kPow10[20] = {1ULL,
                                       10ULL,
                                       100ULL,
                                       1000ULL,
@@ -95,41 +97,52 @@ constexpr std::uint64_t kPow10[18] = {1ULL,
                                       100000000000000ULL,
                                       1000000000000000ULL,
                                       10000000000000000ULL,
-                                      100000000000000000ULL};
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL,
+                                      10000000000000000000ULL};
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes the digits of v to end on `end`, at least `width` of them (zeros in front); returns
-// where they begin.
-char* WriteDigits(char* end, std::uint64_t v, int width) {
-    char* p = end;
-    while (v >= 100) {
-        const std::size_t pair = static_cast<std::size_t>(v % 100) * 2;
-        v /= 100;
-        p -= 2;
-        p[0] = kDigitPairs[pair];
-        p[1] = kDigitPairs[pair + 1];
+// The W digits of v (v < 10^W, zeros in front) at p. The halves are split apart by a constant
+// divisor each, so the divisions are multiplications and the two halves go on side by side.
+template <int W>
+inline void FixedWidthDigits(char* p, std::uint64_t v) {
+    if constexpr (W == 1) {
+        *p = static_cast<char>('0' + v);
+    } else if constexpr (W == 2) {
+        std::memcpy(p, kDigitPairs + 2 * v, 2);
+    } else if constexpr (W > 2) {
+        constexpr int kLow = W / 2;
+        FixedWidthDigits<W - kLow>(p, v / kPow10[kLow]);
+        FixedWidthDigits<kLow>(p + (W - kLow), v % kPow10[kLow]);
     }
-    if (v >= 10) {
-        const std::size_t pair = static_cast<std::size_t>(v) * 2;
-        p -= 2;
-        p[0] = kDigitPairs[pair];
-        p[1] = kDigitPairs[pair + 1];
-    } else {
-        *--p = static_cast<char>('0' + v);
-    }
-    while (end - p < width) *--p = '0';
-    return p;
 }
 
-// The value times 10^decimals rounded to an integer the way printf rounds the exact binary
-// value (to nearest, ties to even), when that integer fits 64 bits: the number's mantissa times
-// the power of ten is exact in 128 bits, and its binary exponent is a shift.
-bool ScaledExactly(double value, int decimals, std::uint64_t& scaled) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+// The digits of v at out, as many as it has; returns their end.
+inline char* Digits(char* out, std::uint64_t v) {
+    int n = 1;
+    while (n < 20 && v >= kPow10[n]) ++n;
+    char* p = out + n;
+    while (v >= 100) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
+        v /= 100;
+    }
+    if (v >= 10)
+        std::memcpy(p - 2, kDigitPairs + 2 * v, 2);
+    else
+        p[-1] = static_cast<char>('0' + v);
+    return out + n;
+}
+
+// The value times 10^D rounded to an integer the way printf rounds the exact binary value (to
+// nearest, ties to even), when that integer fits 64 bits: the number's mantissa times the power
+// of ten is exact in 128 bits, and its binary exponent is a shift.
+template <int D>
+inline bool ScaledExactly(std::uint64_t bits, std::uint64_t& scaled) {
     const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
     std::uint64_t mantissa = bits & ((1ULL << 52) - 1);
     int shift;  // value = mantissa * 2^-shift
@@ -140,12 +153,12 @@ bool ScaledExactly(double value, int decimals, std::uint64_t& scaled) {
         shift = 1075 - exponent;
     }
     if (shift <= 0) return false;  // 2^52 and beyond: the slow way
-    using U128 = unsigned __int128;
-    const U128 product = static_cast<U128>(mantissa) * kPow10[decimals];
-    if (shift >= 128) {  // far below half a unit of the last decimal
+    if (shift >= 128) {            // far below half a unit of the last decimal
         scaled = 0;
         return true;
     }
+    using U128 = unsigned __int128;
+    const U128 product = static_cast<U128>(mantissa) * kPow10[D];
     U128 q = product >> shift;
     const U128 rest = product - (q << shift);
     const U128 half = static_cast<U128>(1) << (shift - 1);
@@ -155,28 +168,8 @@ bool ScaledExactly(double value, int decimals, std::uint64_t& scaled) {
     return true;
 }
 
-}  // namespace
-
-char* WriteFixed(char* out, double value, int decimals) {
-    decimals = std::clamp(decimals, 0, 17);
-    if (!std::isfinite(value)) value = 0.0;
-    std::uint64_t scaled = 0;
-    if (ScaledExactly(std::fabs(value), decimals, scaled)) {
-        char buf[48];
-        char* const end = buf + sizeof buf;
-        const std::uint64_t unit = kPow10[decimals];
-        char* p = end;
-        if (decimals > 0) {
-            p = WriteDigits(end, scaled % unit, decimals);
-            *--p = '.';
-        }
-        p = WriteDigits(p, scaled / unit, 1);
-        // A value that rounds to zero is written without a sign.
-        if (std::signbit(value) && scaled != 0) *--p = '-';
-        const auto n = static_cast<std::size_t>(end - p);
-        std::memcpy(out, p, n);
-        return out + n;
-    }
+// Through the general conversion: values of 2^52 and beyond, or too many digits for 64 bits.
+char* WriteFixedSlowly(char* out, double value, int decimals) {
     char buf[kFixedTextMax];  // the longest double (309 digits) with 17 decimals
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
     const char* first = buf;
@@ -186,6 +179,40 @@ char* WriteFixed(char* out, double value, int decimals) {
     const auto n = static_cast<std::size_t>(r.ptr - first);
     std::memcpy(out, first, n);
     return out + n;
+}
+
+template <int D>
+char* WriteFixedWith(char* out, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    std::uint64_t scaled = 0;
+    if (!ScaledExactly<D>(bits & ~(1ULL << 63), scaled)) return WriteFixedSlowly(out, value, D);
+    // A value that rounds to zero is written without a sign.
+    if ((bits >> 63) != 0 && scaled != 0) *out++ = '-';
+    if constexpr (D == 0) {
+        return Digits(out, scaled);
+    } else {
+        out = Digits(out, scaled / kPow10[D]);
+        *out = '.';
+        FixedWidthDigits<D>(out + 1, scaled % kPow10[D]);
+        return out + 1 + D;
+    }
+}
+
+using FixedWriter = char* (*)(char*, double);
+
+template <std::size_t... D>
+constexpr std::array<FixedWriter, sizeof...(D)> FixedWriters(std::index_sequence<D...>) {
+    return {&WriteFixedWith<static_cast<int>(D)>...};
+}
+
+// One writer for each number of decimals, 0 to 17.
+constexpr auto kFixedWriters = FixedWriters(std::make_index_sequence<18>());
+
+}  // namespace
+
+char* WriteFixed(char* out, double value, int decimals) {
+    if (!std::isfinite(value)) value = 0.0;
+    return kFixedWriters[static_cast<std::size_t>(std::clamp(decimals, 0, 17))](out, value);
 }
 
 void AppendFixed(std::string& out, double value, int decimals) {

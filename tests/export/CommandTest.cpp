@@ -71,6 +71,31 @@ TEST(ExportNumbers, FixedAgreesWithFormat) {
     EXPECT_EQ(z, "0.00000.0000");
 }
 
+// The text grows past its reserved room and its megabyte steps without losing a byte, and is
+// handed over without a copy; the writer starts afresh after it.
+TEST(ExportNumbers, TextOutGrowsAndHandsOver) {
+    TextOut o;
+    o.Reserve(1000);
+    std::string expected;
+    for (int i = 0; i < 70000; ++i) {  // past a megabyte
+        o << "L,";
+        o.Int(i) << ',';
+        o.Fixed(i * 0.25, 2);
+        o.Fill(static_cast<std::size_t>(i % 5), ' ') << '\n';
+        expected += "L," + std::to_string(i) + ',' + platform::text::Format("%.2f", i * 0.25) +
+                    std::string(static_cast<std::size_t>(i % 5), ' ') + '\n';
+    }
+    ASSERT_EQ(o.Size(), expected.size());
+    const char* data = o.Text().data();
+    EXPECT_EQ(o.Text(), expected);
+    const std::string taken = o.Take();
+    EXPECT_EQ(taken.data(), data);
+    EXPECT_EQ(taken, expected);
+    EXPECT_EQ(o.Size(), 0u);
+    o << "again";
+    EXPECT_EQ(o.Take(), "again");
+}
+
 // Under a comma-decimal locale a whole export still writes points. The Polish locale is
 // compiled from the system's locale sources when it is not installed.
 TEST(ExportNumbers, CommaDecimalLocale) {

@@ -53,6 +53,36 @@ TEST(Svg, DocumentFrameAndUnits) {
               std::string::npos);
 }
 
+// Each file takes the colour tables installed when it is written, for every element of a kind,
+// whatever the kind's number; a kind without an export colour is black.
+TEST(Svg, ColoursFollowTheTablesFileByFile) {
+    TestDoc t;
+    t.d.AddLine(1, 0, 0, 10, 0);
+    t.d.AddArc(1, 0, 0, 5, 0, 90);
+    t.d.AddArc(22, 0, 0, 8, 0, 90);
+    t.d.AddText(2000, 0, 5, 0, 3, 0, 9, "x");
+    const auto colours = [&] {
+        std::vector<std::string> out;
+        const std::string text = ExportSvg(t.d, 0, {}).text;
+        for (const char* attribute : {"stroke=\"#", "fill=\"#"})
+            for (std::size_t at = text.find(attribute); at != std::string::npos;
+                 at = text.find(attribute, at + 1))
+                out.push_back(text.substr(at + std::string(attribute).size(), 6));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    doc::LineKindColourTables tables = doc::LineKindColourTables::Defaults();
+    tables.exportTable[0] = platform::Rgb(0x12, 0x34, 0x56);
+    tables.exportTable[10] = platform::Rgb(0xAB, 0xCD, 0xEF);
+    const auto defaults = colours();
+    doc::SetLineKindColourSource(&tables);
+    const auto installed = colours();
+    doc::SetLineKindColourSource(nullptr);
+    EXPECT_EQ(defaults, (std::vector<std::string>{"000000", "00c000", "00c000", "c0c0c0"}));
+    EXPECT_EQ(installed, (std::vector<std::string>{"000000", "123456", "123456", "abcdef"}));
+    EXPECT_EQ(colours(), defaults);
+}
+
 TEST(Svg, ArcForms) {
     struct Case {
         double start, end;
