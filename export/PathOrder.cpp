@@ -133,16 +133,17 @@ class EndIndex {
         any_ = 0;
         left_ = m;
         SortAlongCurve(ends);
-        const std::vector<Keyed>& sorted = keyed_;
+        const std::vector<std::uint64_t>& sorted = keyed_;
 
         Sized(pointOf_, m);
         Sized(inOrder_, m);
         Sized(byEntry_, m);
-        Room(points_, m);
-        Room(runs_, m);
+        Room(points_, m + 1);
+        entry_ = &entry;
+        std::size_t shared = 0;  // ends on points of more than one
         Room(px_, m);
         Room(py_, m);
-        Room(pointKey_, m);
+        Room(pointKey_, m);  // the sort's spare room
         Room(pointAlive_, m);
         Room(lonely_, m);
         // Two different points are at distance 0 only where, on an axis where they differ, the
@@ -161,32 +162,50 @@ class EndIndex {
             }
         };
         for (std::size_t i = 0; i < m;) {
-            const double x = Canonical(ends[sorted[i].e].x), y = Canonical(ends[sorted[i].e].y);
+            const doc::CPunkt at = ends[EndOf(sorted[i])];
+            const double x = Canonical(at.x), y = Canonical(at.y);
             std::size_t j = i + 1;
-            while (j < m && SameBits(Canonical(ends[sorted[j].e].x), x) &&
-                   SameBits(Canonical(ends[sorted[j].e].y), y))
+            while (j < m && KeyOf(sorted[j]) == KeyOf(sorted[i]) &&
+                   SameBits(Canonical(ends[EndOf(sorted[j])].x), x) &&
+                   SameBits(Canonical(ends[EndOf(sorted[j])].y), y))
                 ++j;
             const auto point = static_cast<std::uint32_t>(points_.size());
             Point pt;
-            pt.begin = pt.first = static_cast<std::uint32_t>(i);
+            pt.first = static_cast<std::uint32_t>(i);
             pt.end = static_cast<std::uint32_t>(j);
             for (std::size_t k = i; k < j; ++k) {
-                pointOf_[sorted[k].e] = point;
-                inOrder_[k] = byEntry_[k] = sorted[k].e;
+                const std::uint32_t e = EndOf(sorted[k]);
+                pointOf_[e] = point;
+                inOrder_[k] = byEntry_[k] = e;
             }
-            // The same ends by entry direction, then end; one run per direction. A direction
-            // that is not a number (a line from infinity to infinity) matches none and goes
-            // last, so that the order stays one.
-            const auto dirFirst = byEntry_.begin() + static_cast<std::ptrdiff_t>(i);
-            const auto dirLast = byEntry_.begin() + static_cast<std::ptrdiff_t>(j);
-            if (j - i > 1)
-                std::sort(dirFirst, dirLast, [&](std::uint32_t a, std::uint32_t b) {
-                    const bool nanA = std::isnan(entry[a]), nanB = std::isnan(entry[b]);
-                    if (nanA != nanB) return nanB;
-                    if (!nanA && entry[a] != entry[b]) return entry[a] < entry[b];
-                    return a < b;
-                });
-            pt.runBegin = static_cast<std::uint32_t>(runs_.size());
+            if (j - i > 1) shared += j - i;
+            points_.push_back(pt);
+            px_.push_back(x);
+            py_.push_back(y);
+            pointKey_.push_back(KeyOf(sorted[i]));
+            pointAlive_.push_back(static_cast<std::uint32_t>(j - i));
+            noteTiny(x, tinyX, manyTinyX, firstTinyX);
+            noteTiny(y, tinyY, manyTinyY, firstTinyY);
+            i = j;
+        }
+        const std::size_t n = points_.size();
+        // The ends of each point by entry direction, then end; one run per direction. A
+        // direction that is not a number (a line from infinity to infinity) matches none and
+        // goes last, so that the order stays one. A point of one end needs no runs: its end's
+        // own direction is looked at.
+        Room(runs_, shared);
+        for (std::size_t q = 0, i = 0; q < n; i = points_[q].end, ++q) {
+            const std::size_t j = points_[q].end;
+            points_[q].runBegin = static_cast<std::uint32_t>(runs_.size());
+            if (j - i < 2) continue;
+            std::sort(byEntry_.begin() + static_cast<std::ptrdiff_t>(i),
+                      byEntry_.begin() + static_cast<std::ptrdiff_t>(j),
+                      [&](std::uint32_t a, std::uint32_t b) {
+                          const bool nanA = std::isnan(entry[a]), nanB = std::isnan(entry[b]);
+                          if (nanA != nanB) return nanB;
+                          if (!nanA && entry[a] != entry[b]) return entry[a] < entry[b];
+                          return a < b;
+                      });
             for (std::size_t k = i; k < j;) {
                 std::size_t l = k + 1;
                 while (l < j && entry[byEntry_[l]] == entry[byEntry_[k]]) ++l;
@@ -194,23 +213,16 @@ class EndIndex {
                                  static_cast<std::uint32_t>(l)});
                 k = l;
             }
-            pt.runEnd = static_cast<std::uint32_t>(runs_.size());
-            points_.push_back(pt);
-            px_.push_back(x);
-            py_.push_back(y);
-            pointKey_.push_back(sorted[i].key);
-            pointAlive_.push_back(static_cast<std::uint32_t>(j - i));
-            noteTiny(x, tinyX, manyTinyX, firstTinyX);
-            noteTiny(y, tinyY, manyTinyY, firstTinyY);
-            i = j;
         }
-        const std::size_t n = points_.size();
+        points_.push_back(
+            {0, 0, static_cast<std::uint32_t>(runs_.size())});  // the last one's runs' end
         for (std::size_t q = 0; q < n; ++q)
             lonely_.push_back(std::isfinite(px_[q]) && std::isfinite(py_[q]) &&
                               !(manyTinyX && std::fabs(px_[q]) < kTiny) &&
                               !(manyTinyY && std::fabs(py_[q]) < kTiny));
-        Room(nodes_, 2 * (n / 4 + 1));
-        Room(cells_, 2 * (n / 4 + 1));
+        // About one node for six points; more make the lists grow.
+        Room(nodes_, n / 5 + 16);
+        Room(cells_, n / 5 + 16);
         Sized(leafOf_, n);
         if (n != 0) Make(0, static_cast<std::uint32_t>(n), kNone, true);
     }
@@ -284,8 +296,12 @@ class EndIndex {
 
     // The last end still to be taken on a point entered heading exactly theta, or kNone.
     std::uint32_t LastEndEntered(std::uint32_t point, double theta) {
-        const Point& pt = points_[point];
-        const auto first = runs_.begin() + pt.runBegin, last = runs_.begin() + pt.runEnd;
+        const auto first = runs_.begin() + points_[point].runBegin,
+                   last = runs_.begin() + points_[point + 1].runBegin;
+        if (first == last) {
+            const std::uint32_t e = inOrder_[points_[point].end - 1];
+            return alive_[e] && (*entry_)[e] == theta ? e : kNone;
+        }
         const auto r = std::lower_bound(first, last, theta,
                                         [](const Run& run, double t) { return run.entry < t; });
         if (r == last || r->entry != theta) return kNone;
@@ -304,7 +320,6 @@ class EndIndex {
   private:
     static constexpr std::uint32_t kLeafSize = 16;
     static constexpr double kTiny = 1e-130;
-    static constexpr double kCells = 16777215.0;  // 2^24 - 1, the last cell on an axis
 
     // -0 as 0: the two give every distance alike, so they are one point.
     static double Canonical(double v) { return v + 0.0; }
@@ -312,14 +327,15 @@ class EndIndex {
         return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
     }
 
-    struct Keyed {
-        std::uint64_t key;  // the place on the curve
-        std::uint32_t e;
-    };
+    // A sorted end: its place on the curve above its number.
+    std::uint32_t EndOf(std::uint64_t word) const {
+        return static_cast<std::uint32_t>(word & ((std::uint64_t{1} << endBits_) - 1));
+    }
+    std::uint64_t KeyOf(std::uint64_t word) const { return word >> endBits_; }
 
     // keyed_ becomes the ends by their place on the Z curve, then by point (in IEEE's total
     // order), then in end order. The grid spans the finite coordinates up to 1e12 mm with
-    // square cells; others lie on its edges.
+    // square cells, up to 2^24 a side as the end numbers leave room; others lie on its edges.
     void SortAlongCurve(const std::vector<doc::CPunkt>& ends) {
         const std::size_t m = ends.size();
         constexpr double kFar = 1e12;
@@ -334,31 +350,37 @@ class EndIndex {
                 maxY = std::max(maxY, p.y);
             }
         }
+        endBits_ = std::max(1, static_cast<int>(std::bit_width(m)));
+        const int axisBits = std::min(24, (64 - endBits_) / 2);
+        lastCell_ = (std::uint64_t{1} << axisBits) - 1;
+        const auto last = static_cast<double>(lastCell_);
         const double span = std::max(maxX - minX, maxY - minY);
-        const double scale = span > 0 ? kCells / span : 0.0;
+        const double scale = span > 0 ? last / span : 0.0;
         gridX_ = minX;
         gridY_ = minY;
         gridScale_ = scale;
         // Far above the rounding of a cell's bounds and of the coordinates' cells.
         gridSlack_ = (std::max(std::fabs(minX), std::fabs(minY)) + span) * 1e-12;
-        const auto cell = [scale](double v, double low) -> std::uint64_t {
+        const auto cell = [scale, last](double v, double low) -> std::uint64_t {
             const double c = (v - low) * scale;
             if (!(c > 0)) return 0;  // NaN too
-            if (c >= kCells) return static_cast<std::uint64_t>(kCells);
+            if (c >= last) return static_cast<std::uint64_t>(last);
             return static_cast<std::uint64_t>(c);
         };
         Sized(keyed_, m);
-        Sized(spare_, m);
+        std::vector<std::uint64_t>& spare = pointKey_;
+        Sized(spare, m);
+        const int passes = (2 * axisBits + 7) / 8;
         std::array<std::array<std::uint32_t, 256>, 6> counts{};
         for (std::size_t e = 0; e < m; ++e) {
             const std::uint64_t key = Spread24(cell(Canonical(ends[e].x), minX)) |
                                       Spread24(cell(Canonical(ends[e].y), minY)) << 1;
-            keyed_[e] = {key, static_cast<std::uint32_t>(e)};
-            for (int d = 0; d < 6; ++d) ++counts[d][(key >> (8 * d)) & 0xFF];
+            keyed_[e] = key << endBits_ | e;
+            for (int d = 0; d < passes; ++d) ++counts[d][(key >> (8 * d)) & 0xFF];
         }
-        // A stable radix sort, byte by byte from the lowest; a byte that all keys share is
-        // passed over.
-        for (int d = 0; d < 6; ++d) {
+        // A stable radix sort of the places, byte by byte from the lowest, which keeps the end
+        // order among equal places; a byte that all places share is passed over.
+        for (int d = 0; d < passes; ++d) {
             std::array<std::uint32_t, 256>& c = counts[d];
             if (std::find(c.begin(), c.end(), static_cast<std::uint32_t>(m)) != c.end()) continue;
             std::uint32_t sum = 0;
@@ -367,29 +389,29 @@ class EndIndex {
                 v = sum;
                 sum += k;
             }
-            for (const Keyed& k : keyed_) spare_[c[(k.key >> (8 * d)) & 0xFF]++] = k;
-            keyed_.swap(spare_);
+            const int shift = endBits_ + 8 * d;
+            for (const std::uint64_t w : keyed_) spare[c[(w >> shift) & 0xFF]++] = w;
+            keyed_.swap(spare);
         }
-        // Within one cell, the points in order, each point's ends in end order (the radix
-        // sort kept that order, and a cell seldom holds more than one point).
-        const auto pointLess = [&ends](const Keyed& a, const Keyed& b) {
-            const std::uint64_t ax = TotalKey(Canonical(ends[a.e].x)),
-                                bx = TotalKey(Canonical(ends[b.e].x));
+        spare.clear();
+        // Within one cell, the points in order, each point's ends in end order (a cell seldom
+        // holds more than one point).
+        const auto pointLess = [&](std::uint64_t a, std::uint64_t b) {
+            const doc::CPunkt pa = ends[EndOf(a)], pb = ends[EndOf(b)];
+            const std::uint64_t ax = TotalKey(Canonical(pa.x)), bx = TotalKey(Canonical(pb.x));
             if (ax != bx) return ax < bx;
-            const std::uint64_t ay = TotalKey(Canonical(ends[a.e].y)),
-                                by = TotalKey(Canonical(ends[b.e].y));
+            const std::uint64_t ay = TotalKey(Canonical(pa.y)), by = TotalKey(Canonical(pb.y));
             if (ay != by) return ay < by;
-            return a.e < b.e;
+            return a < b;
         };
         for (std::size_t i = 0; i < m;) {
+            const doc::CPunkt first = ends[EndOf(keyed_[i])];
             std::size_t j = i + 1;
             bool onePoint = true;
-            while (j < m && keyed_[j].key == keyed_[i].key) {
-                onePoint =
-                    onePoint &&
-                    SameBits(Canonical(ends[keyed_[j].e].x), Canonical(ends[keyed_[i].e].x)) &&
-                    SameBits(Canonical(ends[keyed_[j].e].y), Canonical(ends[keyed_[i].e].y));
-                ++j;
+            for (; j < m && KeyOf(keyed_[j]) == KeyOf(keyed_[i]); ++j) {
+                const doc::CPunkt p = ends[EndOf(keyed_[j])];
+                onePoint = onePoint && SameBits(Canonical(p.x), Canonical(first.x)) &&
+                           SameBits(Canonical(p.y), Canonical(first.y));
             }
             if (!onePoint)
                 std::sort(keyed_.begin() + static_cast<std::ptrdiff_t>(i),
@@ -398,9 +420,10 @@ class EndIndex {
         }
     }
 
+    // A point's ends run up to the next one's begin, its runs up to the next one's runBegin.
     struct Point {
-        std::uint32_t begin = 0, end = 0, first = 0;  // in inOrder_
-        std::uint32_t runBegin = 0, runEnd = 0;       // in runs_
+        std::uint32_t first = 0, end = 0;  // in inOrder_; first moves up past taken ends
+        std::uint32_t runBegin = 0;        // in runs_
     };
     struct Run {
         double entry = 0;
@@ -511,9 +534,7 @@ class EndIndex {
         const std::uint64_t x1 = x0 + (std::uint64_t{1} << freeX),
                             y1 = y0 + (std::uint64_t{1} << freeY);
         const auto at = [this](std::uint64_t q, double low, double edge) {
-            return q == 0 || q > static_cast<std::uint64_t>(kCells)
-                       ? edge
-                       : low + static_cast<double>(q) / gridScale_;
+            return q == 0 || q > lastCell_ ? edge : low + static_cast<double>(q) / gridScale_;
         };
         return {at(x0, gridX_, -kInf), at(y0, gridY_, -kInf), at(x1, gridX_, kInf),
                 at(y1, gridY_, kInf)};
@@ -561,21 +582,24 @@ class EndIndex {
     }
 
     std::vector<unsigned char> alive_;
-    std::vector<Keyed> keyed_, spare_;
+    std::vector<std::uint64_t> keyed_;
     std::vector<Point> points_;
     std::vector<std::uint32_t> pointOf_;  // end -> point
     std::vector<std::uint32_t> inOrder_;  // the ends of each point in end order
     std::vector<std::uint32_t> byEntry_;  // the ends of each point by entry direction
     std::vector<Run> runs_;
+    const std::vector<double>* entry_ = nullptr;  // by end, the one Build had
     // By point, in the curve's order, which is the tree's.
     std::vector<double> px_, py_;
-    std::vector<std::uint64_t> pointKey_;
+    std::vector<std::uint64_t> pointKey_;    // by point; the sort's spare room before
     std::vector<std::uint32_t> pointAlive_;  // ends still to be taken on the point
     std::vector<unsigned char> lonely_;      // no other point can be at distance 0
     std::vector<std::uint32_t> leafOf_;      // point -> leaf node
     std::vector<Node> nodes_;
     std::vector<Box> cells_;  // by node
     double gridX_ = 0, gridY_ = 0, gridScale_ = 0, gridSlack_ = 0;
+    std::uint64_t lastCell_ = 0;
+    int endBits_ = 1;
     std::vector<std::uint32_t> stack_;
     std::size_t left_ = 0;
     std::uint32_t any_ = 0;
@@ -599,10 +623,11 @@ namespace {
 // The rule's bound: a segment farther than this is only taken when nothing is nearer.
 constexpr double kNearBound = 999999.0;
 
+// Hands each segment to take in travel order.
+template <class Take>
 void Order(const std::vector<doc::CPathSegment>& segments, double startX, double startY,
-           PathOrderScratch::Impl& w, std::vector<doc::CPathSegment>& out) {
+           PathOrderScratch::Impl& w, const Take& take) {
     const std::size_t n = segments.size();
-    Room(out, n);
     if (n == 0) return;
     std::vector<doc::CPunkt>& ends = w.ends;
     std::vector<double>& entry = w.entry;
@@ -667,7 +692,7 @@ void Order(const std::vector<doc::CPathSegment>& segments, double startX, double
         if (forward) s.flags |= kSegForward;
         if (!first && m == 0.0) s.flags |= kSegContinues;
         first = false;
-        out.push_back(s);
+        take(s);
         index.Remove(static_cast<std::uint32_t>(2 * taken));
         index.Remove(static_cast<std::uint32_t>(2 * taken + 1));
         at = static_cast<std::uint32_t>(forward ? 2 * taken + 1 : 2 * taken);
@@ -684,8 +709,16 @@ std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment
                                              double startX, double startY) {
     PathOrderScratch scratch;
     std::vector<doc::CPathSegment> out;
-    Order(segments, startX, startY, *scratch.impl_, out);
+    Room(out, segments.size());
+    Order(segments, startX, startY, *scratch.impl_,
+          [&out](const doc::CPathSegment& s) { out.push_back(s); });
     return out;
+}
+
+void OrderSegments(const std::vector<doc::CPathSegment>& segments, double startX, double startY,
+                   PathOrderScratch& scratch,
+                   const std::function<void(const doc::CPathSegment&)>& take) {
+    Order(segments, startX, startY, *scratch.impl_, take);
 }
 
 std::vector<doc::CPathSegment> OrderCuttingPaths(const doc::CVeltranoDoc& d, int layer, int kind,
@@ -698,8 +731,10 @@ const std::vector<doc::CPathSegment>& OrderCuttingPaths(const doc::CVeltranoDoc&
                                                         PathOrderScratch& scratch) {
     PathOrderScratch::Impl& w = *scratch.impl_;
     CollectSegments(d, layer, kind, w.collected);
-    Order(w.collected, startX, startY, w, w.ordered);
-    return w.ordered;
+    std::vector<doc::CPathSegment>& out = w.ordered;
+    Room(out, w.collected.size());
+    Order(w.collected, startX, startY, w, [&out](const doc::CPathSegment& s) { out.push_back(s); });
+    return out;
 }
 
 }  // namespace exporting

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,9 @@ class PathOrderScratch {
   private:
     friend std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment>&,
                                                         double, double);
+    friend void OrderSegments(const std::vector<doc::CPathSegment>&, double, double,
+                              PathOrderScratch&,
+                              const std::function<void(const doc::CPathSegment&)>&);
     friend const std::vector<doc::CPathSegment>& OrderCuttingPaths(const doc::CVeltranoDoc&, int,
                                                                    int, double, double,
                                                                    PathOrderScratch&);
@@ -47,6 +51,11 @@ class PathOrderScratch {
 // quadratic time for drawings whose ends are spread out.
 std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment>& segments,
                                              double startX, double startY);
+// The same order with the scratch's lists, each segment handed to take as it is found, and no
+// list of the order: a writer puts the segments in its file as they come.
+void OrderSegments(const std::vector<doc::CPathSegment>& segments, double startX, double startY,
+                   PathOrderScratch& scratch,
+                   const std::function<void(const doc::CPathSegment&)>& take);
 
 // CollectSegments and OrderSegments of one kind of a layer; with a scratch, the order is held
 // in it until its next use.

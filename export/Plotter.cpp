@@ -1,7 +1,13 @@
 #include "export/Plotter.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <span>
+#include <thread>
+#include <vector>
 
 #include "export/Layers.h"
 #include "export/PathOrder.h"
@@ -44,6 +50,83 @@ doc::LayerExtents OriginBox(const doc::CVeltranoDoc& d, int layer) {
     return box;
 }
 
+// The kinds of a layer that have lines or arcs, in the writer's kind order.
+std::vector<int> KindsWithSegments(const doc::CVeltranoDoc& d, int layer,
+                                   std::span<const int> kinds) {
+    std::vector<bool> found(kinds.size(), false);
+    std::size_t left = kinds.size();
+    const auto note = [&](int kind) {
+        for (std::size_t k = 0; k < kinds.size(); ++k)
+            if (kinds[k] == kind && !found[k]) {
+                found[k] = true;
+                --left;
+            }
+    };
+    const doc::LayerGroup& g = LayerLists(d, layer);
+    for (int i = 0; i < g.m_aLines.GetSize() && left > 0; ++i) note(g.m_aLines[i]->kind);
+    for (int i = 0; i < g.m_aArcs.GetSize() && left > 0; ++i) note(g.m_aArcs[i]->kind);
+    std::vector<int> out;
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        if (found[k]) out.push_back(kinds[k]);
+    return out;
+}
+
+// The text of each kind's ordered segments, one task per kind, at most one task a processor
+// at a time, the calling thread among them. A task orders its kind with lists of its own and
+// writes a text of its own; the document is only read, and nothing the tasks change is
+// shared but the counter that hands the kinds out. A failure in a task (memory) is raised
+// here once all have ended.
+template <class Write>
+std::vector<std::string> KindTexts(const doc::CVeltranoDoc& d, int layer,
+                                   const std::vector<int>& kinds, double startX, double startY,
+                                   const Write& write) {
+    const std::size_t n = kinds.size();
+    std::vector<std::string> texts(n);
+    std::vector<std::exception_ptr> failures(n);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t k = next.fetch_add(1); k < n; k = next.fetch_add(1)) {
+            try {
+                const std::vector<doc::CPathSegment> segments = CollectSegments(d, layer, kinds[k]);
+                const auto arcs = static_cast<std::size_t>(
+                    std::count_if(segments.begin(), segments.end(),
+                                  [](const doc::CPathSegment& s) { return s.flags & kSegArc; }));
+                TextOut o;
+                o.Reserve((segments.size() - arcs) * 100 + arcs * 160);
+                PathOrderScratch scratch;
+                OrderSegments(segments, startX, startY, scratch,
+                              [&](const doc::CPathSegment& seg) { write(k, o, seg); });
+                texts[k] = o.Take();
+            } catch (...) {
+                failures[k] = std::current_exception();
+            }
+        }
+    };
+    {
+        const std::size_t workers =
+            std::min<std::size_t>(n, std::max(1u, std::thread::hardware_concurrency()));
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < workers; ++t) {
+            try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;  // no more threads: the ones there take the rest
+            }
+        }
+        work();
+    }  // the helpers end here
+    for (const std::exception_ptr& e : failures)
+        if (e) std::rethrow_exception(e);
+    return texts;
+}
+
+// The room the kinds' texts take joined, with the given room for each kind's own lines.
+std::size_t JoinedSize(const std::vector<std::string>& texts, std::size_t perKind) {
+    std::size_t n = 4096;
+    for (const std::string& t : texts) n += t.size() + perKind;
+    return n;
+}
+
 void HpglPoint(TextOut& o, std::string_view op, double x, double y) {
     o << op;
     o.Fixed(x, 8) << ',';
@@ -75,24 +158,27 @@ void WriteHpglArc(TextOut& o, const doc::CPathSegment& seg, double f, double oX,
 
 std::string ExportHpgl(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     TextOut o;
-    o.Reserve(EstimatedSize(d, layer, 80, 140));
     const doc::LayerExtents box = OriginBox(d, layer);
     const double f = 1.0 / s.hpglUnit;
     const double oX = -box.minX * f, oY = -box.minY * f;
     o << "PA;\r\nPU;\r\n";
-    static constexpr std::array<std::pair<int, const char*>, 6> kPens = {
-        {{6, "SP5;"}, {2, "SP2;"}, {4, "SP3;"}, {3, "SP3;"}, {5, "SP4;"}, {1, "SP1;"}}};
-    PathOrderScratch scratch;
-    for (const auto& [kind, pen] : kPens) {
-        const auto& ordered = OrderCuttingPaths(d, layer, kind, box.minX, box.minY, scratch);
-        if (ordered.empty()) continue;
-        o << pen << "\r\n";
-        for (const doc::CPathSegment& seg : ordered) {
-            if (seg.flags & kSegArc)
-                WriteHpglArc(o, seg, f, oX, oY);
-            else
-                WriteHpglLine(o, seg, f, oX, oY);
-        }
+    static constexpr std::array<int, 6> kKinds = {6, 2, 4, 3, 5, 1};
+    static constexpr std::array<const char*, 6> kPens = {"SP5;", "SP2;", "SP3;",
+                                                         "SP3;", "SP4;", "SP1;"};
+    const std::vector<int> kinds = KindsWithSegments(d, layer, kKinds);
+    std::vector<std::string> texts =
+        KindTexts(d, layer, kinds, box.minX, box.minY,
+                  [&](std::size_t, TextOut& t, const doc::CPathSegment& seg) {
+                      if (seg.flags & kSegArc)
+                          WriteHpglArc(t, seg, f, oX, oY);
+                      else
+                          WriteHpglLine(t, seg, f, oX, oY);
+                  });
+    o.Reserve(JoinedSize(texts, 8));
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const auto pen = std::find(kKinds.begin(), kKinds.end(), kinds[k]) - kKinds.begin();
+        o << kPens[static_cast<std::size_t>(pen)] << "\r\n" << texts[k];
+        std::string().swap(texts[k]);
     }
     return o.Take();
 }
@@ -162,7 +248,6 @@ void WriteGcodeArc(TextOut& o, const doc::CPathSegment& seg, double f, double oX
 std::string ExportGcode(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
                         const std::string& programName) {
     TextOut o;
-    o.Reserve(EstimatedSize(d, layer, 95, 150));
     const double f = 1.0;
     const doc::LayerExtents box = OriginBox(d, layer);
     // A zero corner outside the four corners counts as the lower left.
@@ -172,23 +257,29 @@ std::string ExportGcode(doc::CVeltranoDoc& d, int layer, const ExportSettings& s
     const double oX = -cx * f, oY = -cy * f;
     o << ";" << platform::text::Utf8ToCp1250(programName) << "\r\n";
     o << platform::text::Utf8ToCp1250(s.cncHeader);
-    PathOrderScratch scratch;
-    for (std::size_t k = 0; k < kCncKinds.size(); ++k) {
-        const CncToolRow& tool = s.cncTools[k];
-        const auto& ordered = OrderCuttingPaths(d, layer, kCncKinds[k], s.cncHomeX - oX / f,
-                                                s.cncHomeY - oY / f, scratch);
-        if (ordered.empty()) continue;
+    const std::vector<int> kinds = KindsWithSegments(d, layer, kCncKinds);
+    // The tool of each kind, by its place in the CNC kinds.
+    std::vector<const CncToolRow*> tools;
+    for (int kind : kinds)
+        tools.push_back(&s.cncTools[static_cast<std::size_t>(
+            std::find(kCncKinds.begin(), kCncKinds.end(), kind) - kCncKinds.begin())]);
+    std::vector<std::string> texts =
+        KindTexts(d, layer, kinds, s.cncHomeX - oX / f, s.cncHomeY - oY / f,
+                  [&](std::size_t k, TextOut& t, const doc::CPathSegment& seg) {
+                      const CncToolRow& tool = *tools[k];
+                      if (seg.flags & kSegArc)
+                          WriteGcodeArc(t, seg, f, oX, oY, tool.depth, s.cncSafeHeight, tool.feed,
+                                        tool.plungeFeed);
+                      else
+                          WriteGcodeLine(t, seg, f, oX, oY, tool.depth, s.cncSafeHeight, tool.feed,
+                                         tool.plungeFeed);
+                  });
+    o.Reserve(JoinedSize(texts, 160) + s.cncHeader.size());
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const CncToolRow& tool = *tools[k];
         o << "M6 " << platform::text::Utf8ToCp1250(tool.name) << "\r\nM3 S";
-        o.Unsigned(tool.spindleSpeed) << "\r\n";
-        for (const doc::CPathSegment& seg : ordered) {
-            if (seg.flags & kSegArc)
-                WriteGcodeArc(o, seg, f, oX, oY, tool.depth, s.cncSafeHeight, tool.feed,
-                              tool.plungeFeed);
-            else
-                WriteGcodeLine(o, seg, f, oX, oY, tool.depth, s.cncSafeHeight, tool.feed,
-                               tool.plungeFeed);
-        }
-        o << "G0 Z";
+        o.Unsigned(tool.spindleSpeed) << "\r\n" << texts[k] << "G0 Z";
+        std::string().swap(texts[k]);
         o.Fixed(s.cncSafeHeight, 3) << "\r\nM5\r\n";
     }
     o << "\r\nG0 X";
