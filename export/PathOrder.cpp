@@ -612,6 +612,7 @@ struct PathOrderScratch::Impl {
     std::vector<doc::CPunkt> ends;
     std::vector<double> entry;
     std::vector<std::uint32_t> nearest;
+    std::vector<std::uint32_t> source;  // the layer's lines, then arcs, of the kind
     EndIndex index;
 };
 
@@ -623,10 +624,44 @@ namespace {
 // The rule's bound: a segment farther than this is only taken when nothing is nearer.
 constexpr double kNearBound = 999999.0;
 
+// The lines and then the arcs of one kind of a layer, read where the layer holds them: a
+// number a segment, each segment made as it is asked for.
+class KindOfLayer {
+  public:
+    KindOfLayer(const doc::LayerGroup& g, int kind, std::vector<std::uint32_t>& index)
+        : g_(g), index_(index) {
+        std::size_t count = 0;
+        for (const auto& l : g.m_aLines) count += l->kind == kind;
+        for (const auto& a : g.m_aArcs) count += a->kind == kind;
+        Room(index, count);
+        for (int i = 0; i < g.m_aLines.GetSize(); ++i)
+            if (g.m_aLines[i]->kind == kind) index.push_back(static_cast<std::uint32_t>(i));
+        lines_ = index.size();
+        for (int i = 0; i < g.m_aArcs.GetSize(); ++i)
+            if (g.m_aArcs[i]->kind == kind) index.push_back(static_cast<std::uint32_t>(i));
+    }
+    std::size_t size() const { return index_.size(); }
+    std::size_t Lines() const { return lines_; }
+    doc::CPathSegment operator[](std::size_t i) const {
+        const auto k = static_cast<int>(index_[i]);
+        if (i < lines_) {
+            const doc::CLinia& l = *g_.m_aLines[k];
+            return {0, l.x1, l.y1, l.x2, l.y2, 0.0, k};
+        }
+        const doc::CLuk& a = *g_.m_aArcs[k];
+        return {kSegArc, a.cx, a.cy, a.radius, a.startAngle, a.endAngle, k};
+    }
+
+  private:
+    const doc::LayerGroup& g_;
+    const std::vector<std::uint32_t>& index_;
+    std::size_t lines_ = 0;
+};
+
 // Hands each segment to take in travel order.
-template <class Take>
-void Order(const std::vector<doc::CPathSegment>& segments, double startX, double startY,
-           PathOrderScratch::Impl& w, const Take& take) {
+template <class Segments, class Take>
+void Order(const Segments& segments, double startX, double startY, PathOrderScratch::Impl& w,
+           const Take& take) {
     const std::size_t n = segments.size();
     if (n == 0) return;
     std::vector<doc::CPunkt>& ends = w.ends;
@@ -634,7 +669,7 @@ void Order(const std::vector<doc::CPathSegment>& segments, double startX, double
     Sized(ends, 2 * n);
     Sized(entry, 2 * n);
     for (std::size_t i = 0; i < n; ++i) {
-        const doc::CPathSegment& s = segments[i];
+        const doc::CPathSegment s = segments[i];
         ends[2 * i] = SegmentFirstPoint(s);
         ends[2 * i + 1] = SegmentSecondPoint(s);
         if (s.flags & kSegArc) {
@@ -715,10 +750,14 @@ std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment
     return out;
 }
 
-void OrderSegments(const std::vector<doc::CPathSegment>& segments, double startX, double startY,
-                   PathOrderScratch& scratch,
-                   const std::function<void(const doc::CPathSegment&)>& take) {
-    Order(segments, startX, startY, *scratch.impl_, take);
+void OrderCuttingPaths(const doc::CVeltranoDoc& d, int layer, int kind, double startX,
+                       double startY, PathOrderScratch& scratch,
+                       const std::function<void(std::size_t, std::size_t)>& counted,
+                       const std::function<void(const doc::CPathSegment&)>& take) {
+    PathOrderScratch::Impl& w = *scratch.impl_;
+    const KindOfLayer segments(LayerLists(d, layer), kind, w.source);
+    counted(segments.Lines(), segments.size() - segments.Lines());
+    Order(segments, startX, startY, w, take);
 }
 
 std::vector<doc::CPathSegment> OrderCuttingPaths(const doc::CVeltranoDoc& d, int layer, int kind,

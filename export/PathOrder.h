@@ -34,9 +34,10 @@ class PathOrderScratch {
   private:
     friend std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment>&,
                                                         double, double);
-    friend void OrderSegments(const std::vector<doc::CPathSegment>&, double, double,
-                              PathOrderScratch&,
-                              const std::function<void(const doc::CPathSegment&)>&);
+    friend void OrderCuttingPaths(const doc::CVeltranoDoc&, int, int, double, double,
+                                  PathOrderScratch&,
+                                  const std::function<void(std::size_t, std::size_t)>&,
+                                  const std::function<void(const doc::CPathSegment&)>&);
     friend const std::vector<doc::CPathSegment>& OrderCuttingPaths(const doc::CVeltranoDoc&, int,
                                                                    int, double, double,
                                                                    PathOrderScratch&);
@@ -51,11 +52,6 @@ class PathOrderScratch {
 // quadratic time for drawings whose ends are spread out.
 std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment>& segments,
                                              double startX, double startY);
-// The same order with the scratch's lists, each segment handed to take as it is found, and no
-// list of the order: a writer puts the segments in its file as they come.
-void OrderSegments(const std::vector<doc::CPathSegment>& segments, double startX, double startY,
-                   PathOrderScratch& scratch,
-                   const std::function<void(const doc::CPathSegment&)>& take);
 
 // CollectSegments and OrderSegments of one kind of a layer; with a scratch, the order is held
 // in it until its next use.
@@ -64,6 +60,13 @@ std::vector<doc::CPathSegment> OrderCuttingPaths(const doc::CVeltranoDoc& d, int
 const std::vector<doc::CPathSegment>& OrderCuttingPaths(const doc::CVeltranoDoc& d, int layer,
                                                         int kind, double startX, double startY,
                                                         PathOrderScratch& scratch);
+// The same order read straight from the layer's lists, each segment handed to take as it is
+// found, with no list of the segments or of the order: a writer puts them in its file as they
+// come. counted has the numbers of lines and of arcs first.
+void OrderCuttingPaths(const doc::CVeltranoDoc& d, int layer, int kind, double startX,
+                       double startY, PathOrderScratch& scratch,
+                       const std::function<void(std::size_t lines, std::size_t arcs)>& counted,
+                       const std::function<void(const doc::CPathSegment&)>& take);
 
 // The end points and travel directions the ordering uses (degrees in [0, 360)).
 doc::CPunkt SegmentFirstPoint(const doc::CPathSegment& s);

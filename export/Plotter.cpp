@@ -89,15 +89,14 @@ std::vector<std::string> KindTexts(const doc::CVeltranoDoc& d, int layer,
     const auto work = [&] {
         for (std::size_t k = next.fetch_add(1); k < n; k = next.fetch_add(1)) {
             try {
-                const std::vector<doc::CPathSegment> segments = CollectSegments(d, layer, kinds[k]);
-                const auto arcs = static_cast<std::size_t>(
-                    std::count_if(segments.begin(), segments.end(),
-                                  [](const doc::CPathSegment& s) { return s.flags & kSegArc; }));
                 TextOut o;
-                o.Reserve((segments.size() - arcs) * 100 + arcs * 160);
                 PathOrderScratch scratch;
-                OrderSegments(segments, startX, startY, scratch,
-                              [&](const doc::CPathSegment& seg) { write(k, o, seg); });
+                OrderCuttingPaths(
+                    d, layer, kinds[k], startX, startY, scratch,
+                    [&o](std::size_t lines, std::size_t arcs) {
+                        o.Reserve(lines * 100 + arcs * 160);
+                    },
+                    [&](const doc::CPathSegment& seg) { write(k, o, seg); });
                 texts[k] = o.Take();
             } catch (...) {
                 failures[k] = std::current_exception();
