@@ -19,9 +19,9 @@ std::vector<doc::CPathSegment> CollectSegments(const doc::CVeltranoDoc& d, int l
 void CollectSegments(const doc::CVeltranoDoc& d, int layer, int kind,
                      std::vector<doc::CPathSegment>& out);
 
-// The working lists of the ordering, kept from one call to the next: a plotter file orders the
-// kinds of a layer in turn, and lists whose memory is there already cost far less than fresh
-// ones, page by page.
+// The working lists of the ordering, kept from one call to the next: a caller that orders the
+// kinds of a layer in turn finds their memory there already, which costs far less than fresh
+// lists, page by page. A scratch serves one thread at a time.
 class PathOrderScratch {
   public:
     PathOrderScratch();
