@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <span>
+#include <system_error>
 #include <thread>
 #include <vector>
 
