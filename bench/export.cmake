@@ -1,1 +1,1 @@
-veltrano_bench(export DEPS veltrano_export)
+veltrano_bench(export DEPS veltrano_export veltrano_layout veltrano_models_fefco)

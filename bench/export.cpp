@@ -1,8 +1,8 @@
 // Writing a drawing of 1,000,000 lines and 100,000 arcs (bridges shown) in each export
 // format, in MB/s of file text, beside a plain synchronous write of the same bytes (write and
 // fsync of one file); the cutting-path ordering of that drawing's kinds as the plotter files
-// run it (1.1 million segments), and of 100,000 segments packed on one sheet and with one line
-// 10 km away.
+// run it (1.1 million segments), of 100,000 segments packed on one sheet and with one line
+// 10 km away, and of a die's joined outlines (the ups of a FEFCO 0201 layout).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,8 +12,12 @@
 
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
+#include "doc/ModelData.h"
 #include "export/ExportCommand.h"
 #include "export/PathOrder.h"
+#include "layout/Arrange.h"
+#include "layout/Builders.h"
+#include "models/fefco/FefcoGenerator.h"
 
 namespace {
 
@@ -197,5 +201,47 @@ BENCHMARK(BM_OrderCuttingPaths)
     ->Args({100000, 0})
     ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond);
+
+// A die of joined outlines, where most steps of the path go on from the point it stands on:
+// the layout of a FEFCO 0201 of 30 x 20 x 15 mm on a 4000 x 3000 mm sheet (about 92,000 lines),
+// its kinds in turn as the plotter files run them.
+void BM_OrderLayoutOutlines(benchmark::State& state) {
+    doc::CVeltranoDoc d(kEnv);
+    doc::ModelParams p(d);
+    p.ModelName = "FEFCO 0201";
+    p.L = 30;
+    p.W = 20;
+    p.H = 15;
+    p.GF = 10;
+    p.Thickness = 3.0f;
+    p.OT = 1.0f;
+    p.PA2 = 2;
+    p.PA3 = p.PA4 = p.FlapAllowance = 3;
+    p.PA5 = 2;
+    models::fefco::GenerateFefcoModel(d);
+    doc::SheetSpec& sheet = *d.Sheet(2);
+    sheet.choice = 3;
+    sheet.width = 4000;
+    sheet.height = 3000;
+    sheet.bottomMargin = 10;
+    sheet.minTopMargin = sheet.minLeftMargin = sheet.minRightMargin = 5;
+    d.Grid(2)->gapX = d.Grid(2)->gapY = 3;
+    d.Grid(2)->pattern = 20;
+    layout::SearchOptimalKind(d, 2);
+    layout::BuildLayout(d, 2);
+    std::size_t n = 0;
+    for (auto _ : state) {
+        exporting::PathOrderScratch scratch;
+        n = 0;
+        for (int kind = 1; kind <= 6; ++kind) {
+            const auto& ordered = exporting::OrderCuttingPaths(d, 2, kind, 0, 0, scratch);
+            n += ordered.size();
+            benchmark::DoNotOptimize(ordered.data());
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+    state.counters["segments"] = static_cast<double>(n);
+}
+BENCHMARK(BM_OrderLayoutOutlines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,9 +19,9 @@ std::vector<doc::CPathSegment> CollectSegments(const doc::CVeltranoDoc& d, int l
 void CollectSegments(const doc::CVeltranoDoc& d, int layer, int kind,
                      std::vector<doc::CPathSegment>& out);
 
-// The working lists of the ordering, kept from one call to the next: a plotter file orders the
-// kinds of a layer in turn, and lists whose memory is there already cost far less than fresh
-// ones, page by page.
+// The working lists of the ordering, kept from one call to the next: a caller that orders the
+// kinds of a layer in turn finds their memory there already, which costs far less than fresh
+// lists, page by page. A scratch serves one thread at a time.
 class PathOrderScratch {
   public:
     PathOrderScratch();
@@ -33,6 +34,10 @@ class PathOrderScratch {
   private:
     friend std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment>&,
                                                         double, double);
+    friend void OrderCuttingPaths(const doc::CVeltranoDoc&, int, int, double, double,
+                                  PathOrderScratch&,
+                                  const std::function<void(std::size_t, std::size_t)>&,
+                                  const std::function<void(const doc::CPathSegment&)>&);
     friend const std::vector<doc::CPathSegment>& OrderCuttingPaths(const doc::CVeltranoDoc&, int,
                                                                    int, double, double,
                                                                    PathOrderScratch&);
@@ -55,6 +60,13 @@ std::vector<doc::CPathSegment> OrderCuttingPaths(const doc::CVeltranoDoc& d, int
 const std::vector<doc::CPathSegment>& OrderCuttingPaths(const doc::CVeltranoDoc& d, int layer,
                                                         int kind, double startX, double startY,
                                                         PathOrderScratch& scratch);
+// The same order read straight from the layer's lists, each segment handed to take as it is
+// found, with no list of the segments or of the order: a writer puts them in its file as they
+// come. counted has the numbers of lines and of arcs first.
+void OrderCuttingPaths(const doc::CVeltranoDoc& d, int layer, int kind, double startX,
+                       double startY, PathOrderScratch& scratch,
+                       const std::function<void(std::size_t lines, std::size_t arcs)>& counted,
+                       const std::function<void(const doc::CPathSegment&)>& take);
 
 // The end points and travel directions the ordering uses (degrees in [0, 360)).
 doc::CPunkt SegmentFirstPoint(const doc::CPathSegment& s);

@@ -1,7 +1,15 @@
 #include "export/Plotter.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <exception>
+#include <span>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "export/Layers.h"
 #include "export/PathOrder.h"
@@ -44,6 +52,107 @@ doc::LayerExtents OriginBox(const doc::CVeltranoDoc& d, int layer) {
     return box;
 }
 
+// The kinds of a layer that have lines or arcs, in the writer's kind order.
+std::vector<int> KindsWithSegments(const doc::CVeltranoDoc& d, int layer,
+                                   std::span<const int> kinds) {
+    std::vector<bool> found(kinds.size(), false);
+    std::size_t left = kinds.size();
+    const auto note = [&](int kind) {
+        for (std::size_t k = 0; k < kinds.size(); ++k)
+            if (kinds[k] == kind && !found[k]) {
+                found[k] = true;
+                --left;
+            }
+    };
+    const doc::LayerGroup& g = LayerLists(d, layer);
+    for (int i = 0; i < g.m_aLines.GetSize() && left > 0; ++i) note(g.m_aLines[i]->kind);
+    for (int i = 0; i < g.m_aArcs.GetSize() && left > 0; ++i) note(g.m_aArcs[i]->kind);
+    std::vector<int> out;
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        if (found[k]) out.push_back(kinds[k]);
+    return out;
+}
+
+// The text of each kind's ordered segments, one task per kind, at most one task a processor
+// at a time. A task orders its kind with lists of its own and writes a text of its own; the
+// document is only read, and nothing the tasks change is shared but the counter that hands
+// the kinds out. Meanwhile the calling thread runs aside (it makes the file's room), then
+// takes the kinds left, if any. A failure in a task or aside (memory) is raised here once all
+// have ended.
+template <class Write, class Aside>
+std::vector<std::string> KindTexts(const doc::CVeltranoDoc& d, int layer,
+                                   const std::vector<int>& kinds, double startX, double startY,
+                                   const Write& write, const Aside& aside) {
+    const std::size_t n = kinds.size();
+    std::vector<std::string> texts(n);
+    std::vector<std::exception_ptr> failures(n + 1);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t k = next.fetch_add(1); k < n; k = next.fetch_add(1)) {
+            try {
+                TextOut o;
+                PathOrderScratch scratch;
+                OrderCuttingPaths(
+                    d, layer, kinds[k], startX, startY, scratch,
+                    [&o](std::size_t lines, std::size_t arcs) {
+                        o.Reserve(lines * 100 + arcs * 160);
+                    },
+                    [&](const doc::CPathSegment& seg) { write(k, o, seg); });
+                texts[k] = o.Take();
+            } catch (...) {
+                failures[k] = std::current_exception();
+            }
+        }
+    };
+    {
+        const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
+        // With more kinds than processors, the calling thread is one of the workers.
+        const std::size_t helpersWanted = n <= processors ? n : processors - 1;
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 0; t < helpersWanted; ++t) {
+            try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;  // no more threads: the calling thread takes the rest
+            }
+        }
+        try {
+            aside();
+        } catch (...) {
+            failures[n] = std::current_exception();
+        }
+        work();
+    }  // the helpers end here
+    for (const std::exception_ptr& e : failures)
+        if (e) std::rethrow_exception(e);
+    return texts;
+}
+
+// Room of n bytes in file, its pages resident at once.
+void MakeRoom(std::string& file, std::size_t n) {
+    file.reserve(n);
+    PrefaultBytes(file.data(), n);
+    file.resize(n);
+}
+
+// The pieces one after the other in file, whose room may have been made (and its pages
+// touched) while the kinds were written.
+std::string Joined(std::string file, const std::vector<std::string_view>& pieces) {
+    std::size_t total = 0;
+    for (std::string_view p : pieces) total += p.size();
+    if (file.size() < total) file.resize(total);
+    char* at = file.data();
+    for (std::string_view p : pieces) {
+        if (p.empty()) continue;
+        std::memcpy(at, p.data(), p.size());
+        at += p.size();
+    }
+    file.resize(total);
+    // Room far beyond the file (a layer mostly of other kinds) is given back.
+    if (file.capacity() > 2 * total + 4096) file.shrink_to_fit();
+    return file;
+}
+
 void HpglPoint(TextOut& o, std::string_view op, double x, double y) {
     o << op;
     o.Fixed(x, 8) << ',';
@@ -74,27 +183,31 @@ void WriteHpglArc(TextOut& o, const doc::CPathSegment& seg, double f, double oX,
 }
 
 std::string ExportHpgl(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
-    TextOut o;
-    o.Reserve(EstimatedSize(d, layer, 80, 140));
     const doc::LayerExtents box = OriginBox(d, layer);
     const double f = 1.0 / s.hpglUnit;
     const double oX = -box.minX * f, oY = -box.minY * f;
-    o << "PA;\r\nPU;\r\n";
-    static constexpr std::array<std::pair<int, const char*>, 6> kPens = {
-        {{6, "SP5;"}, {2, "SP2;"}, {4, "SP3;"}, {3, "SP3;"}, {5, "SP4;"}, {1, "SP1;"}}};
-    PathOrderScratch scratch;
-    for (const auto& [kind, pen] : kPens) {
-        const auto& ordered = OrderCuttingPaths(d, layer, kind, box.minX, box.minY, scratch);
-        if (ordered.empty()) continue;
-        o << pen << "\r\n";
-        for (const doc::CPathSegment& seg : ordered) {
+    static constexpr std::array<int, 6> kKinds = {6, 2, 4, 3, 5, 1};
+    static constexpr std::array<const char*, 6> kPens = {"SP5;", "SP2;", "SP3;",
+                                                         "SP3;", "SP4;", "SP1;"};
+    const std::vector<int> kinds = KindsWithSegments(d, layer, kKinds);
+    std::string file;
+    const std::vector<std::string> texts = KindTexts(
+        d, layer, kinds, box.minX, box.minY,
+        [&](std::size_t, TextOut& t, const doc::CPathSegment& seg) {
             if (seg.flags & kSegArc)
-                WriteHpglArc(o, seg, f, oX, oY);
+                WriteHpglArc(t, seg, f, oX, oY);
             else
-                WriteHpglLine(o, seg, f, oX, oY);
-        }
+                WriteHpglLine(t, seg, f, oX, oY);
+        },
+        [&] {
+            if (!kinds.empty()) MakeRoom(file, EstimatedSize(d, layer, 80, 140));
+        });
+    std::vector<std::string_view> pieces = {"PA;\r\nPU;\r\n"};
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const auto pen = std::find(kKinds.begin(), kKinds.end(), kinds[k]) - kKinds.begin();
+        pieces.insert(pieces.end(), {kPens[static_cast<std::size_t>(pen)], "\r\n", texts[k]});
     }
-    return o.Take();
+    return Joined(std::move(file), pieces);
 }
 
 namespace {
@@ -161,8 +274,6 @@ void WriteGcodeArc(TextOut& o, const doc::CPathSegment& seg, double f, double oX
 
 std::string ExportGcode(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
                         const std::string& programName) {
-    TextOut o;
-    o.Reserve(EstimatedSize(d, layer, 95, 150));
     const double f = 1.0;
     const doc::LayerExtents box = OriginBox(d, layer);
     // A zero corner outside the four corners counts as the lower left.
@@ -170,32 +281,48 @@ std::string ExportGcode(doc::CVeltranoDoc& d, int layer, const ExportSettings& s
     const double cx = (corner == 1 || corner == 3) ? box.maxX : box.minX;
     const double cy = (corner == 2 || corner == 3) ? box.maxY : box.minY;
     const double oX = -cx * f, oY = -cy * f;
-    o << ";" << platform::text::Utf8ToCp1250(programName) << "\r\n";
-    o << platform::text::Utf8ToCp1250(s.cncHeader);
-    PathOrderScratch scratch;
-    for (std::size_t k = 0; k < kCncKinds.size(); ++k) {
-        const CncToolRow& tool = s.cncTools[k];
-        const auto& ordered = OrderCuttingPaths(d, layer, kCncKinds[k], s.cncHomeX - oX / f,
-                                                s.cncHomeY - oY / f, scratch);
-        if (ordered.empty()) continue;
-        o << "M6 " << platform::text::Utf8ToCp1250(tool.name) << "\r\nM3 S";
-        o.Unsigned(tool.spindleSpeed) << "\r\n";
-        for (const doc::CPathSegment& seg : ordered) {
+    TextOut head, end, last;
+    head << ";" << platform::text::Utf8ToCp1250(programName) << "\r\n";
+    head << platform::text::Utf8ToCp1250(s.cncHeader);
+    end << "G0 Z";
+    end.Fixed(s.cncSafeHeight, 3) << "\r\nM5\r\n";
+    last << "\r\nG0 X";
+    last.Fixed(s.cncHomeX, 3) << " Y";
+    last.Fixed(s.cncHomeY, 3) << " Z";
+    last.Fixed(s.cncHomeZ, 3) << "\r\nM30\r\n%\r\n";
+    const std::vector<int> kinds = KindsWithSegments(d, layer, kCncKinds);
+    // The tool of each kind, by its place in the CNC kinds, and the lines that start it.
+    std::vector<const CncToolRow*> tools;
+    std::vector<std::string> starts;
+    for (int kind : kinds) {
+        const CncToolRow& tool = s.cncTools[static_cast<std::size_t>(
+            std::find(kCncKinds.begin(), kCncKinds.end(), kind) - kCncKinds.begin())];
+        tools.push_back(&tool);
+        TextOut start;
+        start << "M6 " << platform::text::Utf8ToCp1250(tool.name) << "\r\nM3 S";
+        start.Unsigned(tool.spindleSpeed) << "\r\n";
+        starts.push_back(start.Take());
+    }
+    std::string file;
+    const std::vector<std::string> texts = KindTexts(
+        d, layer, kinds, s.cncHomeX - oX / f, s.cncHomeY - oY / f,
+        [&](std::size_t k, TextOut& t, const doc::CPathSegment& seg) {
+            const CncToolRow& tool = *tools[k];
             if (seg.flags & kSegArc)
-                WriteGcodeArc(o, seg, f, oX, oY, tool.depth, s.cncSafeHeight, tool.feed,
+                WriteGcodeArc(t, seg, f, oX, oY, tool.depth, s.cncSafeHeight, tool.feed,
                               tool.plungeFeed);
             else
-                WriteGcodeLine(o, seg, f, oX, oY, tool.depth, s.cncSafeHeight, tool.feed,
+                WriteGcodeLine(t, seg, f, oX, oY, tool.depth, s.cncSafeHeight, tool.feed,
                                tool.plungeFeed);
-        }
-        o << "G0 Z";
-        o.Fixed(s.cncSafeHeight, 3) << "\r\nM5\r\n";
-    }
-    o << "\r\nG0 X";
-    o.Fixed(s.cncHomeX, 3) << " Y";
-    o.Fixed(s.cncHomeY, 3) << " Z";
-    o.Fixed(s.cncHomeZ, 3) << "\r\nM30\r\n%\r\n";
-    return o.Take();
+        },
+        [&] {
+            if (!kinds.empty()) MakeRoom(file, EstimatedSize(d, layer, 95, 150));
+        });
+    std::vector<std::string_view> pieces = {head.Text()};
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        pieces.insert(pieces.end(), {starts[k], texts[k], end.Text()});
+    pieces.push_back(last.Text());
+    return Joined(std::move(file), pieces);
 }
 
 }  // namespace exporting

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "doc/Points.h"
 #include "export/Layers.h"
 #include "export/PathOrder.h"
 #include "export/Plotter.h"
@@ -14,7 +15,10 @@ using exporttest::TestDoc;
 namespace {
 
 // The nearest-next rule as it reads, pass by pass over every segment. A pass that finds
-// nothing within 999999 mm takes the nearest segment however far it lies.
+// nothing within 999999 mm takes the nearest segment however far it lies. A distance that is
+// not a number (an end at infinity seen from infinity) is never near: its segment is found by
+// its other end and entered from its first end only where d1 <= d2 holds. Where nothing is at a
+// finite distance, the first segment with an end at infinity is taken, else the first one.
 std::vector<doc::CPathSegment> DirectOrder(std::vector<doc::CPathSegment> segs, double sx,
                                            double sy) {
     std::vector<doc::CPathSegment> out;
@@ -46,6 +50,11 @@ std::vector<doc::CPathSegment> DirectOrder(std::vector<doc::CPathSegment> segs, 
                         fromFirst = false;
                         D = d2;
                     }
+                    if (std::isnan(d1) || std::isnan(d2)) {
+                        best = static_cast<int>(i);
+                        fromFirst = d1 <= d2;
+                        D = std::isnan(d1) ? d2 : d1;
+                    }
                 } else if (d1 == D || d2 == D) {
                     if (d1 == D && a1 == theta) {
                         best = static_cast<int>(i);
@@ -59,6 +68,18 @@ std::vector<doc::CPathSegment> DirectOrder(std::vector<doc::CPathSegment> segs, 
             }
             bestD = D;
             if (best >= 0) break;
+        }
+        for (bool anyEnd : {false, true}) {
+            for (std::size_t i = 0; i < segs.size() && best < 0; ++i) {
+                const doc::CPathSegment& s = segs[i];
+                const double d1 = dist(p, SegmentFirstPoint(s)),
+                             d2 = dist(p, SegmentSecondPoint(s));
+                if (!(s.flags & kSegUsed) && (anyEnd || std::isinf(d1) || std::isinf(d2))) {
+                    best = static_cast<int>(i);
+                    fromFirst = d1 <= d2;
+                    bestD = std::isinf(d1) || std::isinf(d2) ? INFINITY : NAN;
+                }
+            }
         }
         doc::CPathSegment& s = segs[static_cast<std::size_t>(best)];
         s.flags |= kSegUsed;
@@ -133,6 +154,11 @@ TEST(PathOrder, EdgeCases) {
          10,
          0,
          "1F 0F "},
+        {"at exactly 999999 mm the second end heading on wins",
+         {Line(999999, 0, -999999, 0, 0)},
+         0,
+         0,
+         "0 "},
         {"farther than 999999 mm",
          {Line(3e6, 0, 3e6, 1, 0), Line(-3e6, 5, -3e6, 9, 1)},
          0,
@@ -200,6 +226,67 @@ TEST(PathOrder, SameAsTheDirectRuleOnRandomDrawings) {
                 << "drawing " << drawing << " step " << i;
             ASSERT_EQ(fast[i].v1, direct[i].v1);
         }
+    }
+}
+
+// Outlines joined end to end (most steps at distance 0, arcs meeting lines at axis points,
+// repeated and reversed pieces), coordinates at -0 and 0 and below 1e-150 (distinct points at
+// distance 0), and ends at infinity or far beyond the sheet: the segments, directions and joins
+// of the direct rule.
+TEST(PathOrder, SameAsTheDirectRuleOnJoinedOutlinesAndOddNumbers) {
+    std::mt19937 rng(20261216);
+    const double inf = INFINITY;
+    const double tiny[] = {0.0, -0.0, 1e-160, -1e-160, 3e-161, 1e-300, 5e-324, 1e-140, 1, 2};
+    const double odd[] = {0, 10, -10, inf, -inf, 1e300, -1e300, 999999, 1e6, 5};
+    std::uniform_int_distribution<int> pick(0, 9);
+    for (int drawing = 0; drawing < 150; ++drawing) {
+        std::vector<doc::CPathSegment> segs;
+        const int n = 10 + drawing % 50;
+        const int mode = drawing % 3;
+        double x = 0, y = 0;
+        for (int i = 0; i < n; ++i) {
+            if (mode == 0) {
+                // A walk on a 5 mm grid: each piece starts where the last one ends.
+                if (pick(rng) == 0) {
+                    x = 5.0 * pick(rng);
+                    y = 5.0 * pick(rng);
+                }
+                const int what = pick(rng);
+                double nx = x, ny = y;
+                if (what < 6) {
+                    (what % 2 ? nx : ny) += what < 3 ? 5 : -5;
+                    if (pick(rng) < 3)
+                        segs.push_back(Line(nx, ny, x, y, i));
+                    else
+                        segs.push_back(Line(x, y, nx, ny, i));
+                } else {
+                    // A quarter arc of radius 5 from (x, y), counter-clockwise.
+                    const int a = 90 * pick(rng) % 360;
+                    const double cx = x - 5 * doc::CosDeg(a), cy = y - 5 * doc::SinDeg(a);
+                    segs.push_back(Arc(cx, cy, 5, a, a + 90, i));
+                    nx = cx + 5 * doc::CosDeg(a + 90);
+                    ny = cy + 5 * doc::SinDeg(a + 90);
+                }
+                x = nx;
+                y = ny;
+            } else {
+                const double* v = mode == 1 ? tiny : odd;
+                if (pick(rng) == 0)
+                    segs.push_back(Arc(v[pick(rng)], v[pick(rng)], 1 + pick(rng) % 3,
+                                       90.0 * (pick(rng) % 4), 90.0 * (pick(rng) % 4) + 45, i));
+                else
+                    segs.push_back(Line(v[pick(rng)], v[pick(rng)], v[pick(rng)], v[pick(rng)], i));
+            }
+            if (pick(rng) == 0) segs.push_back(segs.back());  // a duplicate
+        }
+        const double sx = mode == 1 ? tiny[pick(rng)] : mode == 2 ? odd[pick(rng)] : 0.0;
+        const double sy = mode == 1 ? tiny[pick(rng)] : mode == 2 ? odd[pick(rng)] : 0.0;
+        const auto fast = OrderSegments(segs, sx, sy);
+        const auto direct = DirectOrder(segs, sx, sy);
+        ASSERT_EQ(Trace(fast), Trace(direct)) << "drawing " << drawing;
+        ASSERT_EQ(fast.size(), segs.size());
+        for (std::size_t i = 0; i < fast.size(); ++i)
+            ASSERT_EQ(fast[i].flags, direct[i].flags) << "drawing " << drawing << " step " << i;
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "export/ExportCommand.h"
+#include "export/Layers.h"
 #include "export/PathOrder.h"
 #include "export/Plotter.h"
 #include "tests/export/Support.h"
@@ -145,4 +147,55 @@ TEST(Gcode, HeaderIsWrittenRaw) {
     s.cncTools[0].name = "T07";
     const auto lines = Lines(ExportGcode(t.d, 0, s, "x"));
     EXPECT_EQ(lines[1], "G21M6 T07");
+}
+
+// The kinds are ordered and written side by side, yet the program is the one written kind after
+// kind in the rows' order, each kind with its own row's tool, depth and rates, the kinds that
+// are absent (4, 5) and the others (20) left out, byte for byte.
+TEST(Gcode, KindsSideBySideAsOneAfterAnother) {
+    TestDoc t;
+    for (int i = 0; i < 400; ++i) {
+        const int kind = std::array{1, 2, 3, 6, 10, 20, 1, 1}[static_cast<std::size_t>(i % 8)];
+        const double x = (i * 37 % 101) * 2.5, y = (i * 53 % 89) * 2.5;
+        if (i % 5 == 0)
+            t.d.AddArc(kind, x, y, 5, 90.0 * (i % 4), 90.0 * (i % 4) + 135);
+        else
+            t.d.AddLine(kind, x, y, x + (i % 3) * 5, y + 5);
+    }
+    ExportSettings s;
+    s.cncZeroCorner = 1;
+    for (std::size_t k = 0; k < s.cncTools.size(); ++k) {
+        s.cncTools[k].name = "T" + std::to_string(k);
+        s.cncTools[k].depth = -0.5 * static_cast<double>(k);
+        s.cncTools[k].feed = 1000 + static_cast<std::uint32_t>(k);
+    }
+    const doc::LayerExtents box = DieExtents(t.d, 0);
+    TextOut expected;
+    expected << ";p\r\n" << s.cncHeader;
+    for (std::size_t k = 0; k < kCncKinds.size(); ++k) {
+        const auto ordered =
+            OrderCuttingPaths(t.d, 0, kCncKinds[k], s.cncHomeX + box.maxX, s.cncHomeY + box.minY);
+        if (ordered.empty()) continue;
+        const CncToolRow& tool = s.cncTools[k];
+        expected << "M6 " << tool.name << "\r\nM3 S";
+        expected.Unsigned(tool.spindleSpeed) << "\r\n";
+        for (const doc::CPathSegment& seg : ordered) {
+            if (seg.flags & kSegArc)
+                WriteGcodeArc(expected, seg, 1, -box.maxX, -box.minY, tool.depth, s.cncSafeHeight,
+                              tool.feed, tool.plungeFeed);
+            else
+                WriteGcodeLine(expected, seg, 1, -box.maxX, -box.minY, tool.depth, s.cncSafeHeight,
+                               tool.feed, tool.plungeFeed);
+        }
+        expected << "G0 Z";
+        expected.Fixed(s.cncSafeHeight, 3) << "\r\nM5\r\n";
+    }
+    expected << "\r\nG0 X";
+    expected.Fixed(s.cncHomeX, 3) << " Y";
+    expected.Fixed(s.cncHomeY, 3) << " Z";
+    expected.Fixed(s.cncHomeZ, 3) << "\r\nM30\r\n%\r\n";
+    const std::string text = ExportGcode(t.d, 0, s, "p");
+    EXPECT_EQ(Matching(text, "M6 "),
+              (std::vector<std::string>{"M6 T0", "M6 T1", "M6 T3", "M6 T5", "M6 T6"}));
+    EXPECT_EQ(text, expected.Text());
 }
