@@ -55,6 +55,7 @@ void Room(std::vector<T>& v, std::size_t n) {
     if (v.capacity() >= n) return;
     std::vector<T>().swap(v);
     v.reserve(n);
+    AdviseHugePages(v.data(), n * sizeof(T));
     PrefaultBytes(v.data(), n * sizeof(T));
 }
 

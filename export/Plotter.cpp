@@ -131,6 +131,7 @@ std::vector<std::string> KindTexts(const doc::CVeltranoDoc& d, int layer,
 // Room of n bytes in file, its pages resident at once.
 void MakeRoom(std::string& file, std::size_t n) {
     file.reserve(n);
+    AdviseHugePages(file.data(), n);
     PrefaultBytes(file.data(), n);
     file.resize(n);
 }

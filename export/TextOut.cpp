@@ -21,8 +21,6 @@ void PrefaultBytes(void* data, std::size_t bytes) {
 #endif
 }
 
-namespace {
-
 // A large block in huge pages, where the system allows: the first touch of every small page
 // costs a fault (in a virtual machine, a costly one), and a file of a few hundred megabytes
 // has tens of thousands of them. Only the whole huge pages inside the block are advised.
@@ -37,8 +35,6 @@ void AdviseHugePages(void* data, std::size_t bytes) {
     (void)bytes;
 #endif
 }
-
-}  // namespace
 
 void TextOut::Reserve(std::size_t bytes) {
     const std::size_t used = Size();

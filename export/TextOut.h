@@ -91,6 +91,8 @@ class TextOut {
 
 // Makes the whole pages of a block of memory resident at once, where the system can.
 void PrefaultBytes(void* data, std::size_t bytes);
+// Advises the whole huge pages inside a block for transparent huge pages, where the system can.
+void AdviseHugePages(void* data, std::size_t bytes);
 
 // The same number as a text of its own.
 std::string FixedText(double v, int decimals);
