@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <span>
 #include <system_error>
 #include <thread>
@@ -88,12 +89,15 @@ std::vector<std::string> KindTexts(const doc::CVeltranoDoc& d, int layer,
     std::vector<std::exception_ptr> failures(n + 1);
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
+        // A worker that takes several kinds keeps its lists from one to the next (made inside
+        // the try, so that a failure to make them is raised like any other).
+        std::optional<PathOrderScratch> scratch;
         for (std::size_t k = next.fetch_add(1); k < n; k = next.fetch_add(1)) {
             try {
+                if (!scratch) scratch.emplace();
                 TextOut o;
-                PathOrderScratch scratch;
                 OrderCuttingPaths(
-                    d, layer, kinds[k], startX, startY, scratch,
+                    d, layer, kinds[k], startX, startY, *scratch,
                     [&o](std::size_t lines, std::size_t arcs) {
                         o.Reserve(lines * 100 + arcs * 160);
                     },

@@ -10,6 +10,7 @@
 #include "doc/ModelData.h"
 #include "models/corrugated/InsertRow.h"
 #include "models/corrugated/Samples.h"
+#include "models/fefco/TuckLid.h"
 
 namespace models::corrugated {
 
@@ -40,8 +41,7 @@ struct Box {
           t(in.t),
           fa(in.fa),
           THK(in.THK),
-          // A lock type outside the list (a damaged file) is drawn as no lock.
-          closing(in.closing == 1 || in.closing == 2 ? in.closing : 0) {
+          closing(models::fefco::tuck::NormalClosing(in.closing)) {
         X1 = A + L + fa;
         X2 = X1 + W + fa;
         X3 = X2 + L + fa;

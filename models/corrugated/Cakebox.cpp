@@ -13,7 +13,6 @@ namespace models::corrugated {
 namespace {
 
 using models::fefco::kDeg;
-using models::fefco::PutNest;
 
 double Whole(double v) {
     return std::isfinite(v) ? std::trunc(v) : v;
@@ -106,19 +105,7 @@ void Cakebox01(doc::CVeltranoDoc& d) {
     d.AddBottomOverallDimensions();
     // 5: the epilogue.
     models::fefco::DirectionSymbol(d, 0, 0, true);
-    doc::NestingData n(d);
-    const models::fefco::DrawnBox box(d, 0);
-    PutNest(n.AltV1OffsetX, 0.0);
-    PutNest(n.AltV1OffsetY, 2 * box.maxY);
-    PutNest(n.AltV1StepY, 2 * box.maxY);
-    PutNest(n.PitchX, box.W());
-    PutNest(n.PitchY, box.H());
-    PutNest(n.AltV2OffsetX, 0.0);
-    PutNest(n.AltV2OffsetY, 2 * box.maxY);
-    PutNest(n.AltV2StepY, 2 * box.maxY);
-    n.AlternateAlongY = 1;
-    n.GapMode = 0;
-    n.OptimalSet = 1;
+    PutColumnHintsWithoutSteps(d);
     PutBottomTransport(d);
 }
 

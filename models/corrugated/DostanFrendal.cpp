@@ -9,6 +9,7 @@
 #include "doc/ModelData.h"
 #include "models/corrugated/InsertRow.h"
 #include "models/corrugated/Samples.h"
+#include "models/fefco/TuckLid.h"
 
 namespace models::corrugated {
 
@@ -39,8 +40,7 @@ struct Blank {
           t(in.t),
           fa(in.fa),
           THK(in.THK),
-          // A lock type outside the list (a damaged file) is drawn as no lock.
-          closing(in.closing == 1 || in.closing == 2 ? in.closing : 0) {
+          closing(models::fefco::tuck::NormalClosing(in.closing)) {
         X1 = A + W + fa;
         X2 = X1 + L + fa;
         X3 = X2 + W + fa;
