@@ -87,6 +87,17 @@ def draw(env, artifacts, main, dlg, name, geom, before):
     return drawn
 
 
+def save_and_reopen(args, env, artifacts, main, app, stem):
+    """Saves the drawing as <stem>.veltra, closes and reopens it: the die lines come back."""
+    target = os.path.join(args.workdir, "user", f"{stem}.veltra")
+    g.save_close_reopen(env, main, app, target)
+    shot = g.settled_screenshot(env, artifacts, f"{stem}-reopened.png")
+    again = die_pixels(shot, g.geometry_of(env, main))
+    if again < 300:
+        raise g.Failure(f"the reopened drawing shows nothing ({again} die-line pixels)")
+    g.log(f"saved and reopened ({again} die-line pixels)")
+
+
 def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     tag = "pl" if args.polish else "en"
@@ -134,13 +145,7 @@ def scenario(args, display, env, artifacts):
             drawn = draw(env, artifacts, main, dlg, f"folding-solid-{index}-{tag}", geom, drawn)
 
         # Saved, closed and reopened: the drawing comes back.
-        target = os.path.join(args.workdir, "user", f"folding-{tag}.veltra")
-        g.save_close_reopen(env, main, app, target)
-        shot = g.settled_screenshot(env, artifacts, f"folding-reopened-{tag}.png")
-        again = die_pixels(shot, g.geometry_of(env, main))
-        if again < 300:
-            raise g.Failure(f"the reopened drawing shows nothing ({again} die-line pixels)")
-        g.log(f"saved and reopened ({again} die-line pixels)")
+        save_and_reopen(args, env, artifacts, main, app, f"folding-{tag}")
         g.exit_by_menu(env, main, program)
         return program
     except Exception:

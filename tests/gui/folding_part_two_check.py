@@ -65,13 +65,7 @@ def scenario(args, display, env, artifacts):
             g.sync(env)
             drawn = f.draw(env, artifacts, main, dlg, f"kormat-{name}-{tag}", geom, drawn)
 
-        target = os.path.join(args.workdir, "user", f"kormat-{tag}.veltra")
-        g.save_close_reopen(env, main, app, target)
-        shot = g.settled_screenshot(env, artifacts, f"kormat-reopened-{tag}.png")
-        again = f.die_pixels(shot, g.geometry_of(env, main))
-        if again < 300:
-            raise g.Failure(f"the reopened drawing shows nothing ({again} die-line pixels)")
-        g.log(f"saved and reopened ({again} die-line pixels)")
+        f.save_and_reopen(args, env, artifacts, main, app, f"kormat-{tag}")
         g.exit_by_menu(env, main, program)
         return program
     except Exception:
