@@ -305,11 +305,9 @@ void WriteDxfLine(DxfOut& o, const doc::CLinia& line, const ExportSettings& s) {
     if (line.kind == doc::kind::Construction) return;
     const int n = line.bridgeCount;
     const double w = line.bridgeWidth;
-    if (!s.showBridges || n <= 0 || w == 0.0) {
-        LinePiece(o, line.kind, line.x1, line.y1, line.x2, line.y2, s);
-        return;
-    }
-    const double length = doc::LineLength(line);
+    // The length only where bridges are cut: most lines are written whole.
+    const bool cut = s.showBridges && n > 0 && w != 0.0;
+    const double length = cut ? doc::LineLength(line) : 0.0;
     if (length == 0.0) {
         LinePiece(o, line.kind, line.x1, line.y1, line.x2, line.y2, s);
         return;
