@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "doc/Colours.h"
 #include "doc/DocEnvironment.h"
 #include "doc/Rotate.h"
 #include "doc/TextBox.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Host.h"
 #include "platform/ui/MainFrame.h"
 #include "view/PixelMath.h"
+#include "view/ZoomFit.h"
 
 namespace view {
 
@@ -617,12 +619,88 @@ void CVeltranoView::OnZoomAll() {
                     m_scale = scale;
                     m_offsetX = m + (w - dx * scale) / 2 - box.minX * scale;
                     m_offsetY = (m + 1) + (h - dy * scale) / 2 - box.minY * scale;
+                    FitLabelsAndTexts(box, w, h);
                 }
             }
         }
     }
     if (m_frame) m_frame->SelectLayerInCombo(m_layer);
     Redraw();
+}
+
+namespace {
+
+// The pixel box of a dimension's label around the line's middle, as PaintDimension draws it:
+// 22 pixels off the line, centred, a 20-pixel Arial cell rotated with the line. The width is
+// the widest digit's advance (0.556 em of a 17.9-pixel em) for every character.
+struct LabelBox {
+    double left, right, down, up;  // pixels; down and up along the drawing's y axis
+};
+
+LabelBox DimensionLabelBox(const doc::CLinia& l, int decimals) {
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    double a = length > 0 ? std::asin(dy / length) * 180 / M_PI : 0.0;
+    if (dx < 0) a = 180 - a;
+    const double ar = a * M_PI / 180;
+    const double width = static_cast<double>(doc::FormatNumber(length, decimals).size()) * 10.0;
+    const double height = 20.0;
+    LabelBox b{INFINITY, -INFINITY, INFINITY, -INFINITY};
+    for (double u : {-width / 2, width / 2})
+        for (double v : {0.0, height}) {
+            // Screen pixels from the line's middle, y growing downwards.
+            const double px = -std::sin(ar) * 22 + u * std::cos(ar) + v * std::sin(ar);
+            const double py = -std::cos(ar) * 22 - u * std::sin(ar) + v * std::cos(ar);
+            b.left = std::min(b.left, px);
+            b.right = std::max(b.right, px);
+            b.down = std::min(b.down, -py);
+            b.up = std::max(b.up, -py);
+        }
+    return b;
+}
+
+}  // namespace
+
+void CVeltranoView::FitLabelsAndTexts(const doc::LayerExtents& box, double w, double h) {
+    doc::CVeltranoDoc* d = GetDoc();
+    std::vector<FitItem> xs{{box.minX, 0, 0}, {box.maxX, 0, 0}};
+    std::vector<FitItem> ys{{box.minY, 0, 0}, {box.maxY, 0, 0}};
+    // A text's box counts with all four corners: the layer's boxes take two of a turned one.
+    for (int i = 0; i < d->GetTextCount(); ++i) {
+        const doc::CNapis& t = *d->GetText(i);
+        if (!doc::IsDieKind(t.kind) && !doc::IsAuxiliaryKind(t.kind)) continue;
+        for (const doc::CPunkt& c : {t.corner1, t.corner2, t.corner3, t.corner4}) {
+            if (!std::isfinite(c.x) || !std::isfinite(c.y)) continue;
+            xs.push_back({c.x, 0, 0});
+            ys.push_back({c.y, 0, 0});
+        }
+    }
+    for (int i = 0; i < d->GetDimensionCount(); ++i) {
+        const doc::CLinia& l = *d->GetDimension(i);
+        if (!AllFinite({l.x1, l.y1, l.x2, l.y2})) continue;
+        const LabelBox b = DimensionLabelBox(l, m_dimensionDecimals);
+        xs.push_back({(l.x1 + l.x2) / 2, b.left, b.right});
+        ys.push_back({(l.y1 + l.y2) / 2, b.down, b.up});
+    }
+    constexpr double m = 2.0;
+    auto inside = [](const std::vector<FitItem>& items, double scale, double offset, double lo,
+                     double hi) {
+        for (const FitItem& i : items)
+            if (i.at * scale + offset + i.before < lo - 1e-6 ||
+                i.at * scale + offset + i.after > hi + 1e-6)
+                return false;
+        return true;
+    };
+    // The fit of the boxes stays where it shows everything already.
+    if (inside(xs, m_scale, m_offsetX, m, m + w) &&
+        inside(ys, m_scale, m_offsetY, m + 1, m + 1 + h))
+        return;
+    const std::optional<double> sx = LargestFittingScale(xs, w, m_scale);
+    const std::optional<double> sy = LargestFittingScale(ys, h, m_scale);
+    if (!sx || !sy || !(*sx > 0) || !(*sy > 0)) return;  // labels wider than the window
+    m_scale = std::min(*sx, *sy);
+    m_offsetX = CentringOffset(xs, m_scale, w, m);
+    m_offsetY = CentringOffset(ys, m_scale, h, m + 1);
 }
 
 void CVeltranoView::OnSize(platform::ISize size) {

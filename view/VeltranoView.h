@@ -333,6 +333,9 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
 
   private:
     void BindCommands();
+    // Zoom all, after fitting the layer's boxes: widens the fit where a dimension's label or a
+    // turned text would reach past the window's border.
+    void FitLabelsAndTexts(const doc::LayerExtents& box, double w, double h);
     void DistributeTexts();
     void RememberFolder(doc::CVeltranoDoc& document);
     platform::Color ElementColour(int kind, unsigned char selected) const;

@@ -305,12 +305,16 @@ void FrameWindow::BuildToolbar(Bar& bar) {
                     buttons[i].style != ToolbarButton::Style::Separator)
                     index = static_cast<int>(i);
             }
+            // The message pane goes back to the idle text first: the command may open a
+            // window, and the pointer can leave the toolbar while that window has the input.
+            if (hovered_) model_.UserHoversCommand(0);
+            hovered_ = 0;
             if (index >= 0) model_.UserClicksButton(bm->ResourceId(), index);
             for (Bar& b : bars_)
                 if (b.model == bm && b.native) SyncToolbarStates(b);
         });
         // The button under the mouse shows its prompt in the message pane.
-        tb->Bind(wxEVT_MOTION, [this, tb](wxMouseEvent& e) {
+        auto hover = [this, tb](wxMouseEvent& e) {
             e.Skip();
             wxAuiToolBarItem* item = tb->FindToolByPosition(e.GetX(), e.GetY());
             int id = item && !item->GetWindow() ? CommandOf(item->GetId()) : 0;
@@ -318,7 +322,9 @@ void FrameWindow::BuildToolbar(Bar& bar) {
                 hovered_ = id;
                 model_.UserHoversCommand(static_cast<platform::res::CommandId>(id));
             }
-        });
+        };
+        tb->Bind(wxEVT_MOTION, hover);
+        tb->Bind(wxEVT_ENTER_WINDOW, hover);
         tb->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& e) {
             e.Skip();
             if (hovered_) model_.UserHoversCommand(0);
@@ -606,7 +612,21 @@ void FrameWindow::OnCharHook(wxKeyEvent& e) {
 
 void FrameWindow::OnIdle(wxIdleEvent& e) {
     e.Skip();
-    if (!closing_) model_.IdleUpdate();
+    if (closing_) return;
+    // A button's prompt stays only while the pointer is over one of the toolbars: a leave
+    // that went to another window (a dialog, a grab) must not leave it behind.
+    if (hovered_) {
+        const wxPoint at = wxGetMousePosition();
+        bool over = false;
+        for (const Bar& b : bars_)
+            if (b.native && b.native->IsShownOnScreen() && b.native->GetScreenRect().Contains(at))
+                over = true;
+        if (!over) {
+            hovered_ = 0;
+            model_.UserHoversCommand(0);
+        }
+    }
+    model_.IdleUpdate();
 }
 
 void FrameWindow::OnActivate(wxActivateEvent& e) {

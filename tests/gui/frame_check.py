@@ -144,6 +144,42 @@ def scenario(args, display, env, artifacts):
                             f"({ink(caps, geom, *panes[2])} and {ink(off, geom, *panes[2])} "
                             f"text pixels)")
         g.log("the caps-lock pane follows the key")
+        # A toolbar button's prompt shows while the pointer is over it and gives way to the
+        # idle text once the pointer has left the toolbar, also where it left while the
+        # button's dialog was open.
+        g.run(["xdotool", "mousemove", str(SAVE_BUTTON[0]), str(SAVE_BUTTON[1])], display.env)
+        g.sync(display.env)
+        message = [(x, y) for y in status_rows(geom) for x in range(*panes[0])]
+
+        def pane_of(shot):
+            return [shot.pixel(*p) for p in message]
+
+        idle = pane_of(first)
+        hover = g.screenshot(display.env, artifacts, f"frame-status-hover-{tag}.png")
+        if pane_of(hover) == idle:
+            raise g.Failure("the Save button's prompt is not in the status bar")
+        g.run(["xdotool", "mousemove", "480", "480"], display.env)
+        g.sync(display.env)
+        left = g.screenshot(display.env, artifacts, f"frame-status-left-{tag}.png")
+        if pane_of(left) != idle:
+            raise g.Failure("the status bar keeps the toolbar button's prompt after the pointer "
+                            "left the toolbar")
+        click(display.env, SAVE_BUTTON)
+        dialog = g.wait_until("the save dialog",
+                              lambda: (a := g.active_window(display.env)) != main and a or None,
+                              10)
+        g.run(["xdotool", "mousemove", "480", "480"], display.env)
+        g.sync(display.env)
+        g.keys(display.env, "Escape")
+        g.wait_closed(display.env, dialog, "the save dialog")
+        g.wait_until("the main window to be active again",
+                     lambda: g.active_window(display.env) == main or None, 10)
+        g.sync(display.env)
+        after = g.screenshot(display.env, artifacts, f"frame-status-after-dialog-{tag}.png")
+        if pane_of(after) != idle:
+            raise g.Failure("the status bar keeps the Save button's prompt after its dialog, "
+                            "with the pointer over the drawing")
+        g.log("a toolbar prompt shows over its button and gives way to the idle text")
 
         # The grid from Main settings, at once, on and off.
         if view_share_not_black(shot, geom) > 0.005:

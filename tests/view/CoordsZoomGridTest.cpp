@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -7,6 +8,7 @@
 #include "tests/view/ViewFixture.h"
 
 using platform::gfx::OpType;
+using platform::gfx::RecordingCanvas;
 using view::CVeltranoView;
 using viewtest::ViewRig;
 
@@ -132,6 +134,46 @@ TEST(ZoomAll, AFitAskedBeforeTheWindowHasASizeIsDoneWhenItGetsOne) {
     rig.Viewport(7, 1, 2);
     rig.view.Resize({900, 700});
     EXPECT_EQ(rig.view.m_scale, 7.0);
+}
+
+TEST(ZoomAll, DimensionLabelsAndTurnedTextsStayInTheWindow) {
+    // A glue flap's dimension along the drawing's left edge: its label is painted 22 pixels
+    // left of the line and was cut by the window's edge ("25,00" read "5,00").
+    ViewRig rig(805, 605);
+    rig.document.AddLine(1, 0, 0, 400, 200);
+    ASSERT_EQ(rig.document.AddDimension(20, 0, 0, 0, 25), 1);
+    rig.view.OnZoomAll();
+    RecordingCanvas canvas(rig.view.ClientSize());
+    rig.view.PaintDimension(canvas, 20, 0, 0, 0, 25, 0);
+    const auto texts = canvas.OpsOf(OpType::TextOut);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "25,00");
+    EXPECT_EQ(texts[0].font.escapement, 900);  // reads upwards, its cell to the right
+    EXPECT_GE(texts[0].points[0].x, 0);
+    EXPECT_LE(rig.view.WorldToScreen({400, 0}).x, 805);
+    EXPECT_GT(rig.view.m_scale, 1.8);  // the fit gives up only the label's room
+
+    // Where every label lies inside the boxes' fit already, the fit is the boxes' own.
+    ViewRig inner(805, 605);
+    inner.document.AddLine(1, 0, 0, 400, 200);
+    ASSERT_EQ(inner.document.AddDimension(20, 100, 100, 300, 100), 1);
+    inner.view.OnZoomAll();
+    EXPECT_EQ(inner.view.m_scale, 2.0);
+    EXPECT_EQ(inner.view.m_offsetX, 2.0);
+
+    // A text turned by 90 degrees at the left edge reaches past the layer's boxes, which take
+    // only two of its corners.
+    ViewRig turned(805, 605);
+    turned.document.AddLine(1, 0, 0, 400, 200);
+    ASSERT_GE(turned.document.AddText(6, 0, 50, 90, 10, 1, 0, "TURNED TEXT"), 0);
+    turned.document.RecalcLayerExtents();
+    const doc::CNapis& t = *turned.document.GetText(0);
+    const double reach = std::min({t.corner1.x, t.corner2.x, t.corner3.x, t.corner4.x});
+    ASSERT_LT(reach, -5);
+    turned.view.OnZoomAll();
+    const auto& v = turned.view;
+    EXPECT_NEAR(reach * v.m_scale + v.m_offsetX, 2, 1e-9);  // the border, as for a line
+    EXPECT_NEAR(400 * v.m_scale + v.m_offsetX, 802, 1e-9);
 }
 
 TEST(ZoomAll, WorkingLayerKeepsTheViewport) {
