@@ -3,11 +3,11 @@
 #include <climits>
 #include <cmath>
 
+#include "die/KnifeStops.h"
 #include "doc/Document.h"
 #include "doc/Intersect.h"
 #include "doc/Points.h"
 #include "doc/Undo.h"
-#include "die/KnifeStops.h"
 
 namespace die {
 
