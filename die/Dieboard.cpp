@@ -375,7 +375,10 @@ bool DrawRotaryDieboard(doc::CVeltranoDoc& d, doc::DieboardParams& p, const Symb
     if (p.easyset && symbols) Merge(d, symbols(p.easysetSymbol), bx, b.yT, undo);
     const double e = p.balancingTopMargin, ww = p.balancingBottomMargin, wh = p.balancingAmount;
     if (p.balancingKnives && ww >= kMinimumSpacing && wh >= kMinimumSpacing) {
-        const KnifeStops stops(d, earlierLines, earlierArcs);
+        // Two knives at every position, the positions a waste width or height apart.
+        const double across = (box.xmax - box.xmin) / ww + (box.ymax - box.ymin) / wh;
+        const KnifeStops stops(d, earlierLines, earlierArcs,
+                               2 * across + 4 >= KnifeStops::kIndexedFrom);
         // Moves the knife's inner end to the crossing the rule picks; a knife left with no
         // length (no extension and nothing met) is not drawn. One that is, is added at full
         // length, so that the layer's box holds it whole, and recorded as it ends.

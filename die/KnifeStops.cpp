@@ -15,6 +15,16 @@ StabbingIndex::StabbingIndex(std::vector<Interval> intervals) {
 
 int StabbingIndex::Build(std::vector<Interval>& items) {
     if (items.empty()) return -1;
+    constexpr std::size_t kLeaf = 16;
+    if (items.size() <= kLeaf) {
+        const int index = static_cast<int>(nodes_.size());
+        Node leaf{0.0, static_cast<int>(byLo_.size()), static_cast<int>(items.size())};
+        leaf.leaf = true;
+        nodes_.push_back(leaf);
+        byLo_.insert(byLo_.end(), items.begin(), items.end());
+        byHi_.insert(byHi_.end(), items.begin(), items.end());  // keeps both aligned
+        return index;
+    }
     // The median of the midpoints: at most half the intervals lie wholly on either side, so
     // the tree is no deeper than the logarithm of the count.
     std::vector<double> mids(items.size());

@@ -25,6 +25,11 @@ class StabbingIndex {
         int n = nodes_.empty() ? -1 : 0;
         while (n >= 0) {
             const Node& node = nodes_[static_cast<std::size_t>(n)];
+            if (node.leaf) {
+                for (int i = node.first; i < node.first + node.count; ++i)
+                    if (byLo_[i].lo <= v && v <= byLo_[i].hi) f(byLo_[i].item);
+                return;
+            }
             if (v < node.centre) {
                 for (int i = node.first; i < node.first + node.count && byLo_[i].lo <= v; ++i)
                     f(byLo_[i].item);
@@ -43,10 +48,12 @@ class StabbingIndex {
   private:
     // The intervals that hold the centre, sorted by lo rising in byLo_ and by hi falling in
     // byHi_ at [first, first + count); those wholly below and above it in the two subtrees.
+    // A leaf holds a few intervals in byLo_, each tested in turn.
     struct Node {
         double centre;
         int first, count;
         int left = -1, right = -1;
+        bool leaf = false;
     };
     int Build(std::vector<Interval>& items);
 
@@ -61,7 +68,9 @@ class StabbingIndex {
 class KnifeStops {
   public:
     // The first `lines` lines and `arcs` arcs of the current layer; `indexed` false searches
-    // through all of them for every knife.
+    // through all of them for every knife. The index pays for itself from some hundred knives
+    // on (its making costs about as much as that many plain searches).
+    static constexpr long long kIndexedFrom = 100;
     KnifeStops(const doc::CVeltranoDoc& d, int lines, int arcs, bool indexed = true);
 
     // Calls `meet` with every crossing of a vertical or horizontal knife (the two points of an

@@ -32,8 +32,8 @@ enum class CalculationRead {
 // What the file does not store (the pack block before version 140, the pack extras before
 // 141, the pack drawing when no pack is arranged) takes the values of a new calculation; of
 // the separators block (from 142) use, interval and count do (off, one every layer, none),
-// material and thickness keep theirs. Nothing changes until the whole file has been read: a short or
-// damaged file throws the archive's error and leaves both as they were. Afterwards the eight
+// material and thickness keep theirs. Nothing changes until the whole file has been read: a short
+// or damaged file throws the archive's error and leaves both as they were. Afterwards the eight
 // size texts show their values (pallet sizes and heights "%.1f", box sizes "%.2f").
 CalculationRead ReadCalculation(platform::io::Archive& ar, PalletCalculation& c,
                                 FaceSet& packDrawing);

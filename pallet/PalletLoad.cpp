@@ -43,15 +43,18 @@ void ArrangeLayers(PalletCalculation& c) {
         c.m_nLayerPattern = 0;
         c.m_nUnitsPerLayer = 0;
     }
-    // The separators' total thickness as a single-precision product, then widened.
+    // The separators' total thickness as a single-precision product, then widened; a count
+    // below none is none.
+    const std::int32_t sheets =
+        c.m_bUseSeparators != 0 ? std::max<std::int32_t>(c.m_nSeparatorCount, 0) : 0;
     const double separators =
-        c.m_bUseSeparators != 0
-            ? static_cast<double>(static_cast<float>(c.m_nSeparatorCount) * c.m_fSeparatorThickness)
-            : 0.0;
+        static_cast<double>(static_cast<float>(sheets) * c.m_fSeparatorThickness);
     c.m_nLayerCount = H > 0.0 ? FloorCount((c.m_dMaxStackHeight - separators) / H) : 0;
     c.m_nPackCount = MulCounts(c.m_nLayerCount, c.m_nUnitsPerLayer);
     c.m_nBoxCount = MulCounts(c.m_nPackCount, c.m_nBoxesPerPack);
-    c.m_dStackHeight = c.m_nLayerCount * H + separators;
+    // Separators lie under and between layers: a stack without a layer holds none, so that
+    // sheets thicker than the limit never make a stack taller than it.
+    c.m_dStackHeight = c.m_nLayerCount * H + (c.m_nLayerCount > 0 ? separators : 0.0);
     c.m_strStackHeight = platform::text::Format("%.1f", c.m_dStackHeight);
 }
 
@@ -224,7 +227,7 @@ void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out) {
     const double H = c.m_dBoxHeight;
     const float t = c.m_fSeparatorThickness;
     const bool separators = c.m_bUseSeparators != 0;
-    const std::int64_t sheets = NonNegative(c.m_nSeparatorCount);
+    const std::int64_t sheets = layers > 0 ? NonNegative(c.m_nSeparatorCount) : 0;
     auto sheet = [&](double z) { out.AddPalletBlock(Lp, Wp, t, 0, 0, z, 7); };
     double z = 0.0;
     std::int64_t laid = 0;

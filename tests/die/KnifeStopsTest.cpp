@@ -101,7 +101,8 @@ TEST(KnifeStops, TheIndexMeetsWhatThePlainSearchMeets) {
 }
 
 // A whole board's waste knives over many layouts end where the plain search ends them: the
-// knives are drawn with the index, and each is checked against the plain search's rule.
+// knives are drawn with the index (hundreds of them), and each is checked against the plain
+// search's rule.
 TEST(KnifeStops, WasteKnivesEndAtTheFirstLineThePlainSearchFinds) {
     std::mt19937 rng(99);
     for (int drawing = 0; drawing < 60; ++drawing) {
@@ -115,8 +116,9 @@ TEST(KnifeStops, WasteKnivesEndAtTheFirstLineThePlainSearchFinds) {
         doc::DieboardParams p;
         p.balancingKnives = 1;
         p.balancingTopMargin = drawing % 3 == 0 ? 0.0 : 10.0;
-        p.balancingBottomMargin = 2.5 + static_cast<double>(rng() % 20);
-        p.balancingAmount = 2.5 + static_cast<double>(rng() % 20);
+        // Knives close enough for the drawing to take the index.
+        p.balancingBottomMargin = 1.0 + static_cast<double>(rng() % 5);
+        p.balancingAmount = 1.0 + static_cast<double>(rng() % 5) / 2;
         p.holders = p.engravedDescription = 0;
         doc::CUndoStep step;
         ASSERT_TRUE(DrawRotaryDieboard(d, p, {}, step));
