@@ -78,7 +78,7 @@ TEST(PalletDrawing, SeparatorSchedule) {
         {0, 2, 6, {2 * H, 4 * H + t}},
         {1, 3, 6, {0, 2 * H + t, 4 * H + 2 * t}},
         {0, 4, 6, {2 * H, 4 * H + t, 6 * H + 2 * t, 6 * H + 3 * t}},  // the rest on top
-        {0, 3, 0, {0, t, 2 * t}},                                     // no layer: all on the pallet
+        {0, 3, 0, {}},  // no layer: no separators either
     };
     for (const Row& r : rows) {
         PalletCalculation c = Load(400, 300, H);
