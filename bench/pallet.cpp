@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -16,6 +16,12 @@
 namespace {
 
 using namespace corvesta;
+
+double ThreadMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 struct Pair {
     double L, W, H, palletL, palletW;
@@ -124,8 +130,9 @@ void BM_PalletPictureDensest(benchmark::State& state) {
 BENCHMARK(BM_PalletPictureDensest)->Unit(benchmark::kMillisecond);
 
 // Boxes of 8 to 60 mm on pallets of 600 to 2000 mm under 300 to 2000 mm: most pictures lie
-// near the unit-by-unit bound. Each iteration solves one pair; "slowest_us" is the slowest
-// pair of the run.
+// near the unit-by-unit bound. Each iteration solves one pair, after one pass over all of
+// them; "slowest_us" is the slowest pair of the run in the thread's CPU time (a loaded
+// machine's waits for a core left out).
 void BM_SolveDensePairs(benchmark::State& state) {
     static const std::vector<Pair> pairs = [] {
         std::mt19937 rng(7);
@@ -137,11 +144,7 @@ void BM_SolveDensePairs(benchmark::State& state) {
     }();
     PalletCalculation c;
     PalletDrawing drawing;
-    std::size_t i = 0;
-    double slowest = 0;
-    for (auto _ : state) {
-        const Pair& q = pairs[i++ & 255];
-        const auto start = std::chrono::steady_clock::now();
+    auto solve = [&](const Pair& q) {
         c.m_dBoxLength = q.L, c.m_dBoxWidth = q.W, c.m_dBoxHeight = q.H;
         c.m_dPalletLength = c.m_dUsableLength = q.palletL;
         c.m_dPalletWidth = c.m_dUsableWidth = q.palletW;
@@ -149,9 +152,16 @@ void BM_SolveDensePairs(benchmark::State& state) {
         ArrangeLayers(c);
         BuildPalletDrawing(c, drawing);
         benchmark::DoNotOptimize(drawing.faces.faces.data());
-        const std::chrono::duration<double, std::micro> took =
-            std::chrono::steady_clock::now() - start;
-        slowest = std::max(slowest, took.count());
+    };
+    // One pass first, as the dialog has drawn pictures before: the lists have their pages.
+    for (const Pair& q : pairs) solve(q);
+    std::size_t i = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        const Pair& q = pairs[i++ & 255];
+        const double start = ThreadMicroseconds();
+        solve(q);
+        slowest = std::max(slowest, ThreadMicroseconds() - start);
     }
     state.counters["slowest_us"] = slowest;
 }

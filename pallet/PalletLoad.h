@@ -80,7 +80,8 @@ struct PalletCalculation {
 // (separators thicker than the limit) is none, and a stack of no layer holds no separators.
 void ArrangeLayers(PalletCalculation& c);
 
-// The isometric picture of the loaded pallet: its solids in painting order and their faces.
+// The isometric picture of the loaded pallet: its solids in painting order (units that show
+// no face left out) and their faces.
 struct PalletDrawing {
     std::vector<CBryla> blocks;
     FaceSet faces;
