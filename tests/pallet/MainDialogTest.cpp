@@ -6,6 +6,7 @@
 #include "pallet/CalculationFile.h"
 #include "pallet/CorvestaAboutDlg.h"
 #include "pallet/CorvestinoDlg.h"
+#include "pallet/PalletImages.h"
 #include "platform/gfx/ImageCanvas.h"
 #include "platform/testing/ScriptedHost.h"
 #include "tests/pallet/PalletTestSupport.h"
@@ -360,6 +361,23 @@ TEST_F(MainDialog, TheLoadIsPaintedInTheDrawAreaLeavingTheCorner) {
     });
 }
 
+// The logo: 125 x 82 pixels of our own drawing, the cartons' kraft on white.
+TEST_F(MainDialog, TheAboutBoxLogoIsDrawn) {
+    const platform::gfx::Image* logo = CorvestaImage(aboutdlg::kLogoImage);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->Width(), 125);
+    EXPECT_EQ(logo->Height(), 82);
+    int kraft = 0, white = 0;
+    for (int y = 0; y < 82; ++y)
+        for (int x = 0; x < 125; ++x) {
+            const platform::Color c = logo->GetPixel(x, y);
+            kraft += c == Rgb(200, 155, 94) || c == Rgb(232, 196, 140);
+            white += c == Rgb(255, 255, 255);
+        }
+    EXPECT_GT(kraft, 1500);
+    EXPECT_GT(white, 1500);
+}
+
 TEST_F(MainDialog, AboutShowsItsLanguageAndClosesOnALeftClick) {
     struct Case {
         int language;
@@ -375,6 +393,15 @@ TEST_F(MainDialog, AboutShowsItsLanguageAndClosesOnALeftClick) {
             d.Mouse({platform::ui::MouseEvent::Kind::RightDown, {300, 200}});
             EXPECT_FALSE(d.IsEnded());
             d.LButtonDown(300, 200);  // on the description text
+        });
+        EXPECT_EQ(about.DoModal(), platform::ui::kOk);
+        // The logo in every language, and a click on it closes the box too.
+        host.OnceDialog(aboutdlg::kTemplateId, [&](DialogDriver& d) {
+            const auto& controls = d.Dialog().Controls();
+            ASSERT_FALSE(controls.empty());
+            EXPECT_EQ(controls[0].kind, platform::res::ControlKind::Picture);
+            EXPECT_EQ(controls[0].imageId, aboutdlg::kLogoImage);
+            d.LButtonDown(controls[0].rect.left + 10, controls[0].rect.top + 10);
         });
         EXPECT_EQ(about.DoModal(), platform::ui::kOk);
         if (c.language == 0) {
