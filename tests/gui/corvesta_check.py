@@ -171,8 +171,8 @@ def scenario(args, display, env, artifacts):
         # accepted loads the pack.
         click(env, main, PACKING)
         click(env, main, BOXES_PER_PACK)
-        g.keys(env, "ctrl+a")
-        g.type_text(env, "-5")
+        g.keys(env, "ctrl+a", "minus")
+        g.type_text(env, "5")
         g.keys(env, "Tab")
         refusal = g.wait_dialog(env, main, f"the message {POSITIVE_INTEGER!r} on -5 boxes a pack")
         g.screenshot(env, artifacts, f"corvesta-{lang}-negative-count.png")

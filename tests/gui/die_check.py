@@ -35,11 +35,11 @@ ROTARY_CAPTION = {"en": "Die cut rotary board parameters (Dieboard Rotary)",
                   "pl": "Parametry deski wykrojnika rotacyjnego (Dieboard Rotary)"}
 QUESTION_CAPTION = {"en": "Generate Dieboard?", "pl": "Czy wygenerować deskę wykrojnika?"}
 BAD_DATA_CAPTION = {"en": "Incorrect data!", "pl": "Niewłaściwe dane!"}
-# Fields of the rotary dialog in dialog units: the Posilock check box, its distance, the left
-# margin.
+# Fields of the rotary dialog in dialog units: the Posilock check box, its distance, the
+# plywood width (the flat preset chosen before fixes the width).
 POSILOCK = (68, 188)
 POSILOCK_DISTANCE = (226, 188)
-LEFT_MARGIN = (162, 132)
+PLYWOOD_WIDTH = (162, 68)
 WOOD = b"\xff\xff\x00"  # the screen colour of wood lines
 
 
@@ -221,13 +221,14 @@ def scenario(args, display, env, artifacts):
         g.keys(env, "Return")
         rotary = dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dieboard dialog")
         # Posilock marks every millimetre on a board 20 m wide: more than any board holds.
+        # The flat preset chosen above left the board's width fixed.
         # OK refuses them with a message at once (they took minutes and gigabytes), and the
         # dialog stays; Cancel then leaves the drawing as it was.
         click_at(env, rotary, POSILOCK)
         click_at(env, rotary, POSILOCK_DISTANCE)
         g.keys(env, "ctrl+a")
         g.type_text(env, "1")
-        click_at(env, rotary, LEFT_MARGIN)
+        click_at(env, rotary, PLYWOOD_WIDTH)
         g.keys(env, "ctrl+a")
         g.type_text(env, "20000")
         g.keys(env, "Tab")
