@@ -1,7 +1,8 @@
 // Die making on a 100,000-line layout (goal: each well under 100 ms): inserting bridges into
 // every line by the maximum distance (one undo entry per line, so the first run waits for
 // fresh memory pages; the warm run reuses the heap), and drawing a flat dieboard with notches,
-// a centre notch and balancing knives around it.
+// a centre notch and balancing knives around it; and a rotary board with waste knives every
+// 1 mm (goal: under 1 s) and every 80 mm round it, each knife ending at the first line it meets.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -99,5 +100,31 @@ void BM_FlatDieboard100kLines(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FlatDieboard100kLines)->Unit(benchmark::kMillisecond);
+
+void BM_RotaryWasteKnives100kLines(benchmark::State& state) {
+    doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d(env);
+    Layout(d);
+    const int lines = d.GetLineCount(), arcs = d.GetArcCount();
+    doc::DieboardParams p;
+    p.balancingKnives = 1;
+    p.balancingTopMargin = 30;
+    p.balancingBottomMargin = p.balancingAmount = static_cast<double>(state.range(0));
+    p.holders = p.engravedDescription = 0;
+    int knives = 0;
+    for (auto _ : state) {
+        doc::CUndoStep step;
+        doc::DieboardParams q = p;
+        benchmark::DoNotOptimize(die::DrawRotaryDieboard(d, q, {}, step));
+        state.PauseTiming();
+        knives = d.GetLineCount() - lines;
+        while (d.GetLineCount() > lines) d.Layer(2)->m_aLines.RemoveAt(d.GetLineCount() - 1);
+        while (d.GetArcCount() > arcs) d.Layer(2)->m_aArcs.RemoveAt(d.GetArcCount() - 1);
+        d.RecalcLayerExtents();
+        state.ResumeTiming();
+    }
+    state.counters["lines added"] = knives;
+}
+BENCHMARK(BM_RotaryWasteKnives100kLines)->Arg(1)->Arg(80)->Unit(benchmark::kMillisecond);
 
 }  // namespace

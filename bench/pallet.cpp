@@ -1,9 +1,12 @@
 // The pallet calculator (goal: any box and pallet pair solved in under 1 ms, the pack search
 // included): the layer search alone, the pack search with the carton's picture, a whole pair
 // (pack search, then the layer search and the picture of the loaded pallet), and the picture
-// of the densest load the drawing shows unit by unit.
+// of the densest load the drawing shows unit by unit; and pairs of small boxes whose pictures
+// hold up to 100,000 units, with the slowest of them as a counter.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -13,6 +16,12 @@
 namespace {
 
 using namespace corvesta;
+
+double ThreadMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 struct Pair {
     double L, W, H, palletL, palletW;
@@ -119,5 +128,43 @@ void BM_PalletPictureDensest(benchmark::State& state) {
     state.counters["faces"] = static_cast<double>(drawing.faces.faces.size());
 }
 BENCHMARK(BM_PalletPictureDensest)->Unit(benchmark::kMillisecond);
+
+// Boxes of 8 to 60 mm on pallets of 600 to 2000 mm under 300 to 2000 mm: most pictures lie
+// near the unit-by-unit bound. Each iteration solves one pair, after one pass over all of
+// them; "slowest_us" is the slowest pair of the run in the thread's CPU time (a loaded
+// machine's waits for a core left out).
+void BM_SolveDensePairs(benchmark::State& state) {
+    static const std::vector<Pair> pairs = [] {
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<double> box(8, 60), pallet(600, 2000);
+        std::vector<Pair> out;
+        for (int i = 0; i < 256; ++i)
+            out.push_back({box(rng), box(rng), box(rng), pallet(rng), pallet(rng), 0});
+        return out;
+    }();
+    PalletCalculation c;
+    PalletDrawing drawing;
+    auto solve = [&](const Pair& q) {
+        c.m_dBoxLength = q.L, c.m_dBoxWidth = q.W, c.m_dBoxHeight = q.H;
+        c.m_dPalletLength = c.m_dUsableLength = q.palletL;
+        c.m_dPalletWidth = c.m_dUsableWidth = q.palletW;
+        c.m_dMaxStackHeight = 300 + q.palletW - 600;
+        ArrangeLayers(c);
+        BuildPalletDrawing(c, drawing);
+        benchmark::DoNotOptimize(drawing.faces.faces.data());
+    };
+    // One pass first, as the dialog has drawn pictures before: the lists have their pages.
+    for (const Pair& q : pairs) solve(q);
+    std::size_t i = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        const Pair& q = pairs[i++ & 255];
+        const double start = ThreadMicroseconds();
+        solve(q);
+        slowest = std::max(slowest, ThreadMicroseconds() - start);
+    }
+    state.counters["slowest_us"] = slowest;
+}
+BENCHMARK(BM_SolveDensePairs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

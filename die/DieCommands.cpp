@@ -220,6 +220,13 @@ void DieCommands::Draw(BoardKind kind) {
     const view::SymbolTables* library = view_.Frame() ? view_.Frame()->Symbols() : nullptr;
     if (library) dlg.m_symbolLibrary = library->SymbolNames;
     SettingsToDialog(d->m_dieboard, dlg, kind);
+    if (kind == BoardKind::Rotary) {
+        // The layout box as the drawing will read it, for the dialog's check of the board.
+        LayoutBox& box = m_dlgRotaryDieboard.m_layout;
+        box = {1e9, -1e9, 1e9, -1e9};
+        d->GetLayerExtents(box.xmin, box.xmax, box.ymin, box.ymax);
+        m_dlgRotaryDieboard.m_bLayout = box.xmin <= box.xmax && box.ymin <= box.ymax;
+    }
     if (!d->m_dieboard.machineName.empty() &&
         ui::MessageBox(&view_, t.generateQuestion, ui::Caption::Of(t.generateCaption),
                        ui::Buttons::OkCancel, ui::Icon::None) != ui::kOk)

@@ -61,6 +61,8 @@ DieTexts English() {
     t.badDataCaption = "Incorrect data!";
     t.valueTooLarge = "Sizes, margins and distances must not be larger than 65535.99!";
     t.widthTooSmall = "Posilock distances, waste width and waste height must be at least 1 mm!";
+    t.tooManyMarks = "Too many Posilock marks on the board (at most 10000)!";
+    t.boardOutOfRange = "The board does not fit in the drawing (coordinates up to 2000000 mm)!";
     return t;
 }
 
@@ -122,6 +124,8 @@ DieTexts Polish() {
     t.valueTooLarge = "Wymiary, marginesy i odległości nie mogą być większe niż 65535,99!";
     t.widthTooSmall =
         "Odległości posilocków, szerokość i wysokość odpadu muszą wynosić co najmniej 1 mm!";
+    t.tooManyMarks = "Zbyt wiele posilocków na desce (najwyżej 10000)!";
+    t.boardOutOfRange = "Deska nie mieści się w rysunku (współrzędne do 2000000 mm)!";
     return t;
 }
 

@@ -25,6 +25,8 @@ struct DieTexts {
     std::string missingFolder, generateCaption, generateQuestion;
     // Values the preset files or the drawing cannot take.
     std::string badDataCaption, valueTooLarge, widthTooSmall;
+    // Rotary boards no drawing holds: too many Posilock marks, a board beyond the coordinates.
+    std::string tooManyMarks, boardOutOfRange;
 };
 
 // 0 English, 1 Polish.

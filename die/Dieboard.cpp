@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "die/KnifeStops.h"
 #include "doc/Document.h"
 #include "doc/Intersect.h"
 #include "doc/Points.h"
@@ -281,9 +282,17 @@ BoardRect RotaryBoardRect(const LayoutBox& b, doc::DieboardParams& p) {
     return r;
 }
 
+long long PosilockMarkBound(const BoardRect& b, double dist) {
+    if (!(dist >= kMinimumSpacing)) return 0;
+    const double span = (b.xR - 20) - (b.xL + 20);
+    if (!(span > 0)) return 0;
+    const double n = std::floor(span / dist) + 1;
+    return n < 9e18 ? static_cast<long long>(n) : LLONG_MAX;
+}
+
 std::vector<double> PosilockCentres(const BoardRect& b, double dist) {
     std::vector<double> out;
-    if (!(dist >= kMinimumSpacing)) return out;
+    if (!(dist >= kMinimumSpacing) || PosilockMarkBound(b, dist) > kMaxPosilockMarks) return out;
     const double bx = b.bx(), lo = b.xL + 20, hi = b.xR - 20;
     const double first = std::floor((lo - bx) / dist - 0.5) - 1;
     for (double j = first;; ++j) {
@@ -292,6 +301,19 @@ std::vector<double> PosilockCentres(const BoardRect& b, double dist) {
         if (x > lo) out.push_back(x);
     }
     return out;
+}
+
+RotaryBoardFault CheckRotaryBoard(const LayoutBox& box, const doc::DieboardParams& settings) {
+    doc::DieboardParams p = settings;
+    const BoardRect b = RotaryBoardRect(box, p);
+    auto inside = [](double lo, double hi) {
+        return lo > -kCoordinateRange && hi < kCoordinateRange && lo <= hi;
+    };
+    if (!inside(b.xL, b.xR)) return RotaryBoardFault::WidthOutOfRange;
+    if (!inside(b.yB, b.yT)) return RotaryBoardFault::HeightOutOfRange;
+    if (p.centreNotch && PosilockMarkBound(b, p.centreNotchWidth) > kMaxPosilockMarks)
+        return RotaryBoardFault::TooManyMarks;
+    return RotaryBoardFault::None;
 }
 
 double HolderSpacing(double bw) {
@@ -314,49 +336,11 @@ std::vector<std::pair<double, double>> RotaryHolderPoints(const BoardRect& b, bo
     return {{bx, lower}, {bx, upper}};
 }
 
-namespace {
-
-// Where a waste knife meets the earlier lines and arcs of the layer.
-class KnifeStops {
-  public:
-    KnifeStops(const doc::CVeltranoDoc& d, int lines, int arcs)
-        : d_(d), lines_(lines), arcs_(arcs) {}
-
-    // Calls `meet` with every crossing of the knife (the two points of an arc reduced to the
-    // one `nearer` prefers).
-    template <class Meet, class Nearer>
-    void Each(const doc::CLinia& knife, Meet meet, Nearer nearer) const {
-        for (int i = 0; i < lines_; ++i) {
-            doc::Flag ok = 0, on = 0;
-            const doc::CPunkt p = doc::IntersectSegments(knife, *d_.GetLine(i), 0, &ok, &on);
-            if (ok && on) meet(p);
-        }
-        for (int i = 0; i < arcs_; ++i) {
-            doc::CPunkt a, b;
-            doc::Flag ok = 0, onA = 0, onB = 0;
-            doc::IntersectSegmentArc(a, b, knife, *d_.GetArc(i), &ok, &onA, &onB);
-            if (!ok) continue;
-            if (onA && onB)
-                meet(nearer(a, b) ? a : b);
-            else if (onA)
-                meet(a);
-            else if (onB)
-                meet(b);
-        }
-    }
-
-  private:
-    const doc::CVeltranoDoc& d_;
-    int lines_, arcs_;
-};
-
-}  // namespace
-
 bool DrawRotaryDieboard(doc::CVeltranoDoc& d, doc::DieboardParams& p, const SymbolFinder& symbols,
                         doc::CUndoStep& undo) {
     const int earlierLines = d.GetLineCount(), earlierArcs = d.GetArcCount();
     LayoutBox box;
-    if (!ReadBox(d, box)) return false;
+    if (!ReadBox(d, box) || CheckRotaryBoard(box, p) != RotaryBoardFault::None) return false;
     const BoardRect b = RotaryBoardRect(box, p);
     const bool halves = p.centringNotches != 0;
     const double bx = b.bx(), by = b.by();
@@ -391,16 +375,23 @@ bool DrawRotaryDieboard(doc::CVeltranoDoc& d, doc::DieboardParams& p, const Symb
     if (p.easyset && symbols) Merge(d, symbols(p.easysetSymbol), bx, b.yT, undo);
     const double e = p.balancingTopMargin, ww = p.balancingBottomMargin, wh = p.balancingAmount;
     if (p.balancingKnives && ww >= kMinimumSpacing && wh >= kMinimumSpacing) {
-        const KnifeStops stops(d, earlierLines, earlierArcs);
-        // Adds a knife at full length, then moves its inner end to the crossing the rule
-        // picks, and records it as it ends.
+        // Two knives at every position, the positions a waste width or height apart.
+        const double across = (box.xmax - box.xmin) / ww + (box.ymax - box.ymin) / wh;
+        const KnifeStops stops(d, earlierLines, earlierArcs,
+                               2 * across + 4 >= KnifeStops::kIndexedFrom);
+        // Moves the knife's inner end to the crossing the rule picks; a knife left with no
+        // length (no extension and nothing met) is not drawn. One that is, is added at full
+        // length, so that the layer's box holds it whole, and recorded as it ends.
         auto knife = [&](double x1, double y1, double x2, double y2, auto shorten) {
+            doc::CLinia k(doc::kind::Knife, x1, y1, x2, y2);
+            shorten(k);
+            if (k.x1 == k.x2 && k.y1 == k.y2) return;
             if (d.AddLine(doc::kind::Knife, x1, y1, x2, y2) != 1) return;
             const int index = d.GetLineCount() - 1;
-            doc::CLinia* k = d.GetLine(index);
-            shorten(*k);
-            undo.AddEntry(doc::kUndoLineAdded, index, k->kind,
-                          doc::LineValues(k->x1, k->y1, k->x2, k->y2), 0, 0.0, 0);
+            doc::CLinia* added = d.GetLine(index);
+            added->x1 = k.x1, added->y1 = k.y1, added->x2 = k.x2, added->y2 = k.y2;
+            undo.AddEntry(doc::kUndoLineAdded, index, added->kind,
+                          doc::LineValues(k.x1, k.y1, k.x2, k.y2), 0, 0.0, 0);
         };
         auto vertical = [&](double x) {
             knife(x, box.ymin - e, x, box.ymax, [&](doc::CLinia& k) {

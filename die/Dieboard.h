@@ -76,9 +76,25 @@ bool DrawFlatDieboard(doc::CVeltranoDoc& doc, doc::DieboardParams& p, const Symb
 // ---- the rotary board
 
 BoardRect RotaryBoardRect(const LayoutBox& box, doc::DieboardParams& p);
+// The most Posilock marks one board takes (a real board holds some hundred); more would only
+// fill the memory and freeze the window.
+inline constexpr long long kMaxPosilockMarks = 10000;
+// The document takes coordinates strictly inside +-2,000,000 mm.
+inline constexpr double kCoordinateRange = 2000000.0;
 // The centres of the Posilock marks: bx + (j + 1/2) d strictly inside xL + 20 and xR - 20,
-// left to right; none for a distance below the minimum.
+// left to right; none for a distance below the minimum or more than kMaxPosilockMarks.
 std::vector<double> PosilockCentres(const BoardRect& board, double distance);
+// At least as many as PosilockCentres gives (at most one more), counted without making them.
+long long PosilockMarkBound(const BoardRect& board, double distance);
+// What keeps a rotary board from being drawn whole.
+enum class RotaryBoardFault {
+    None,
+    TooManyMarks,     // more Posilock marks than kMaxPosilockMarks
+    WidthOutOfRange,  // the board's sides beyond the document's coordinates
+    HeightOutOfRange,
+};
+// Checks the board the settings make round the layout box before anything is drawn.
+RotaryBoardFault CheckRotaryBoard(const LayoutBox& box, const doc::DieboardParams& p);
 // The spacing of the holder columns for a board width (0: one column in the middle).
 double HolderSpacing(double boardWidth);
 // The holder points in order.
@@ -86,7 +102,8 @@ std::vector<std::pair<double, double>> RotaryHolderPoints(const BoardRect& board
                                                           bool halfCylinders);
 
 // Draws the rotary dieboard (rotary meanings of the settings) around the current layer's
-// layout into the step. False, with nothing drawn, when the layer holds no die line.
+// layout into the step. False, with nothing drawn, when the layer holds no die line or
+// CheckRotaryBoard finds a fault. A waste knife that would keep no length is left out.
 bool DrawRotaryDieboard(doc::CVeltranoDoc& doc, doc::DieboardParams& p, const SymbolFinder& symbols,
                         doc::CUndoStep& undo);
 

@@ -546,14 +546,37 @@ void CRotaryDieboardDlg::OnOK() {
         {m_v.posilock && m_v.posilockDistance < 1.0, kPosilockDistance},
         {m_v.wasteKnives && m_v.wasteWidth < 1.0, kWasteWidth},
         {m_v.wasteKnives && m_v.wasteHeight < 1.0, kWasteHeight}};
+    const DieTexts& t = TextsFor(m_language);
+    auto refuse = [&](const std::string& text, int id) {
+        ui::MessageBox(this, text, ui::Caption::Of(t.badDataCaption), ui::Buttons::Ok,
+                       ui::Icon::Warning);
+        GotoControl(id);
+    };
     for (const auto& [bad, id] : spacings)
-        if (bad) {
-            const DieTexts& t = TextsFor(m_language);
-            ui::MessageBox(this, t.widthTooSmall, ui::Caption::Of(t.badDataCaption),
-                           ui::Buttons::Ok, ui::Icon::Warning);
-            GotoControl(id);
-            return;
+        if (bad) return refuse(t.widthTooSmall, id);
+    if (m_bLayout) {
+        doc::DieboardParams p;
+        p.plywoodFitX = m_v.fitX;
+        p.plywoodFitY = m_v.fitY;
+        p.plywoodWidth = m_v.plywoodWidth;
+        p.plywoodHeight = m_v.plywoodHeight;
+        p.frontMargin = m_v.frontMargin;
+        p.backMargin = m_v.backMargin;
+        p.leftMargin = m_v.leftMargin;
+        p.rightMargin = m_v.rightMargin;
+        p.centreNotch = m_v.posilock != 0 ? 1 : 0;
+        p.centreNotchWidth = m_v.posilockDistance;
+        switch (CheckRotaryBoard(m_layout, p)) {
+            case RotaryBoardFault::TooManyMarks:
+                return refuse(t.tooManyMarks, kPosilockDistance);
+            case RotaryBoardFault::WidthOutOfRange:
+                return refuse(t.boardOutOfRange, m_v.fitX == 1 ? kWidth : kLeft);
+            case RotaryBoardFault::HeightOutOfRange:
+                return refuse(t.boardOutOfRange, m_v.fitY == 1 ? kHeight : kFront);
+            case RotaryBoardFault::None:
+                break;
         }
+    }
     Dialog::OnOK();
 }
 

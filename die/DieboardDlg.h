@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "die/Dieboard.h"
 #include "die/Presets.h"
 #include "platform/ui/Dialog.h"
 
@@ -144,6 +145,11 @@ class CRotaryDieboardDlg : public DieboardDialogBase {
     };
     CRotaryDieboardDlg();
     bool ListsSymbol(const std::string& name) const override;
+
+    // The layout the board goes round, when the opener gives one: OK refuses a board that
+    // could not be drawn whole round it.
+    bool m_bLayout = false;
+    LayoutBox m_layout;
 
   protected:
     bool OnInitDialog() override;

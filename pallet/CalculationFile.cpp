@@ -103,7 +103,46 @@ CalculationRead ReadCalculation(Archive& ar, PalletCalculation& target, FaceSet&
     // Everything goes into copies first, so that a file that breaks off changes nothing.
     PalletCalculation c = target;
     FaceSet pack;
-    bool packRead = false;
+    // What an older version does not store starts as in a new calculation, so that no pack of
+    // the calculation open before mixes with this one.
+    const PalletCalculation fresh;
+    if (version < 140) {
+        c.m_fPackMaterialThickness = fresh.m_fPackMaterialThickness;
+        c.m_dPackBoxLength = fresh.m_dPackBoxLength;
+        c.m_dPackBoxWidth = fresh.m_dPackBoxWidth;
+        c.m_dPackBoxHeight = fresh.m_dPackBoxHeight;
+        c.m_nPackLayers = fresh.m_nPackLayers;
+        c.m_dPackGapLength = fresh.m_dPackGapLength;
+        c.m_dPackGapWidth = fresh.m_dPackGapWidth;
+        c.m_dPackGapHeight = fresh.m_dPackGapHeight;
+        c.m_nPackChoice = fresh.m_nPackChoice;
+        c.m_bPackOneDirection = fresh.m_bPackOneDirection;
+        c.m_strPackType = fresh.m_strPackType;
+        c.m_strPackMaterial = fresh.m_strPackMaterial;
+        c.m_strPackSize = fresh.m_strPackSize;
+        c.m_nPackPattern = fresh.m_nPackPattern;
+        c.m_nPackBoxCount = fresh.m_nPackBoxCount;
+        c.m_nPackColumns = fresh.m_nPackColumns;
+        c.m_nPackRows = fresh.m_nPackRows;
+        c.m_nPackLayersUsed = fresh.m_nPackLayersUsed;
+        c.m_nPackExtraColumns = fresh.m_nPackExtraColumns;
+        c.m_nPackExtraRows = fresh.m_nPackExtraRows;
+    }
+    if (version < 141) {
+        c.m_bPackArranged = fresh.m_bPackArranged;
+        c.m_nPackOuterLength = fresh.m_nPackOuterLength;
+        c.m_nPackOuterWidth = fresh.m_nPackOuterWidth;
+        c.m_nPackOuterHeight = fresh.m_nPackOuterHeight;
+        c.m_nPackInnerLength = fresh.m_nPackInnerLength;
+        c.m_nPackInnerWidth = fresh.m_nPackInnerWidth;
+        c.m_nPackInnerHeight = fresh.m_nPackInnerHeight;
+        c.m_nPackSpare = fresh.m_nPackSpare;
+        c.m_dPackUsedLength = fresh.m_dPackUsedLength;
+        c.m_dPackUsedWidth = fresh.m_dPackUsedWidth;
+        c.m_nPackBoxesPerLayer = fresh.m_nPackBoxesPerLayer;
+        c.m_bPackAllowLengthBelowWidth = fresh.m_bPackAllowLengthBelowWidth;
+        c.m_bStartFromLevel0 = fresh.m_bStartFromLevel0;
+    }
 
     c.m_strCustomer = ar.ReadString();
     c.m_strProject = ar.ReadString();
@@ -192,7 +231,6 @@ CalculationRead ReadCalculation(Archive& ar, PalletCalculation& target, FaceSet&
                     pack.Add(fill, line, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
                 }
             }
-            packRead = true;
         }
     }
     if (version >= 142) {
@@ -208,8 +246,9 @@ CalculationRead ReadCalculation(Archive& ar, PalletCalculation& target, FaceSet&
         c.m_nSeparatorCount = 0;
     }
 
+    // A file without a pack drawing leaves none of the drawing before.
     target = std::move(c);
-    if (packRead) targetPack = std::move(pack);
+    targetPack = std::move(pack);
     return CalculationRead::Read;
 }
 

@@ -29,9 +29,11 @@ enum class CalculationRead {
 };
 
 // Reads a calculation file from the start into the calculation and the pack dialog's drawing.
-// Blocks an older version lacks keep their current values, apart from the separators (off,
-// one every layer, none). Nothing changes until the whole file has been read: a short or
-// damaged file throws the archive's error and leaves both as they were. Afterwards the eight
+// What the file does not store (the pack block before version 140, the pack extras before
+// 141, the pack drawing when no pack is arranged) takes the values of a new calculation; of
+// the separators block (from 142) use, interval and count do (off, one every layer, none),
+// material and thickness keep theirs. Nothing changes until the whole file has been read: a short
+// or damaged file throws the archive's error and leaves both as they were. Afterwards the eight
 // size texts show their values (pallet sizes and heights "%.1f", box sizes "%.2f").
 CalculationRead ReadCalculation(platform::io::Archive& ar, PalletCalculation& c,
                                 FaceSet& packDrawing);

@@ -18,6 +18,10 @@ const res::DialogTemplate& AboutTemplate() {
         d.fontSize = 10;
         d.cx = 386;
         d.cy = 243;
+        // The logo's static takes the bitmap's size, centred where 63 x 41 units would be.
+        d.controls.push_back(
+            res::Control(kLogo, res::ControlKind::Picture, "", 157, 11, 72, 41, 0));
+        d.controls.back().imageId = kLogoImage;
         d.controls.push_back(res::Control(kVersion, res::ControlKind::Static, "", 11, 59, 364, 35,
                                           st::AlignCenter | st::Group | st::TabStop));
         d.controls.push_back(res::Control(kDescription, res::ControlKind::Static, "", 11, 101, 364,

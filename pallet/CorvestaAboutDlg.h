@@ -9,12 +9,14 @@ namespace corvesta {
 namespace aboutdlg {
 inline constexpr int kTemplateId = 100;
 inline constexpr int kOk = 1, kVersion = 1008, kDescription = 1009, kCredits = 1010;
+// The picture of the maker's logo (bitmap 130, 125 x 82 pixels).
+inline constexpr int kLogo = -1, kLogoImage = 130;
 }  // namespace aboutdlg
 
 const platform::res::DialogTemplate& AboutTemplate();
 
-// The About box: no title bar, texts by the language the opener gives (0 English, 1 Polish,
-// any other none), closed by a left click anywhere.
+// The About box: no title bar, the logo, texts by the language the opener gives (0 English,
+// 1 Polish, any other none), closed by a left click anywhere.
 class CAboutDlg : public platform::ui::Dialog {
   public:
     CAboutDlg();

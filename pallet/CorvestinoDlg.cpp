@@ -1,5 +1,6 @@
 #include "pallet/CorvestinoDlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -8,6 +9,7 @@
 #include "pallet/CardPrint.h"
 #include "pallet/CardTemplate.h"
 #include "pallet/CorvestaAboutDlg.h"
+#include "pallet/Counts.h"
 #include "pallet/NumericField.h"
 #include "pallet/Placeholders.h"
 #include "platform/gfx/ImageCanvas.h"
@@ -124,8 +126,12 @@ std::int32_t SeparatorCountFromInterval(std::int32_t layers, std::int32_t interv
                                         bool fromLevel0) {
     if (interval < 1) interval = 1;
     const float q = static_cast<float>(layers) / static_cast<float>(interval);
-    if (fromLevel0) return static_cast<std::int32_t>(std::ceil(q));
-    const auto f = static_cast<std::int32_t>(std::floor(q));
+    // Near 2^31 layers the single-precision quotient rounds up beyond what 32 bits hold.
+    const auto whole = [](float v) {
+        return Saturate32(static_cast<std::int64_t>(std::clamp(v, -3e9f, 3e9f)));
+    };
+    if (fromLevel0) return whole(std::ceil(q));
+    const std::int32_t f = whole(std::floor(q));
     return (static_cast<std::int64_t>(f) * interval == layers && f != 0) ? f - 1 : f;
 }
 

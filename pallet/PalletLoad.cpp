@@ -43,15 +43,18 @@ void ArrangeLayers(PalletCalculation& c) {
         c.m_nLayerPattern = 0;
         c.m_nUnitsPerLayer = 0;
     }
-    // The separators' total thickness as a single-precision product, then widened.
+    // The separators' total thickness as a single-precision product, then widened; a count
+    // below none is none.
+    const std::int32_t sheets =
+        c.m_bUseSeparators != 0 ? std::max<std::int32_t>(c.m_nSeparatorCount, 0) : 0;
     const double separators =
-        c.m_bUseSeparators != 0
-            ? static_cast<double>(static_cast<float>(c.m_nSeparatorCount) * c.m_fSeparatorThickness)
-            : 0.0;
+        static_cast<double>(static_cast<float>(sheets) * c.m_fSeparatorThickness);
     c.m_nLayerCount = H > 0.0 ? FloorCount((c.m_dMaxStackHeight - separators) / H) : 0;
     c.m_nPackCount = MulCounts(c.m_nLayerCount, c.m_nUnitsPerLayer);
     c.m_nBoxCount = MulCounts(c.m_nPackCount, c.m_nBoxesPerPack);
-    c.m_dStackHeight = c.m_nLayerCount * H + separators;
+    // Separators lie under and between layers: a stack without a layer holds none, so that
+    // sheets thicker than the limit never make a stack taller than it.
+    c.m_dStackHeight = c.m_nLayerCount * H + (c.m_nLayerCount > 0 ? separators : 0.0);
     c.m_strStackHeight = platform::text::Format("%.1f", c.m_dStackHeight);
 }
 
@@ -155,24 +158,30 @@ class LayerUnits {
             return (k == kn - 1 ? FaceMinX : 0) | (l == ln - 1 ? FaceMinY : 0) | t;
         };
         auto d = [](std::int64_t v) { return static_cast<double>(v); };
+        // The units of a grid in order; below the top layer only those of the front row and
+        // the front column show a face, so the rest are not visited at all.
+        auto grid = [&](std::int64_t kn, std::int64_t ln, auto unit) {
+            for (std::int64_t k = 0; k < kn; ++k)
+                for (std::int64_t l = top || k == kn - 1 ? 0 : std::max<std::int64_t>(ln - 1, 0);
+                     l < ln; ++l)
+                    unit(k, l, bits(k, kn, l, ln));
+        };
         if (code == 0 || code == 2)
-            for (std::int64_t k = 0; k < mc; ++k)
-                for (std::int64_t l = 0; l < mr; ++l)
-                    Unit(true, X1_ - d(k + 1) * L_, Y1_ - d(l + 1) * W_, z, bits(k, mc, l, mr));
+            grid(mc, mr, [&](std::int64_t k, std::int64_t l, int b) {
+                Unit(true, X1_ - d(k + 1) * L_, Y1_ - d(l + 1) * W_, z, b);
+            });
         if (code == 2)
-            for (std::int64_t k = 0; k < sc; ++k)
-                for (std::int64_t l = 0; l < sr; ++l)
-                    Unit(false, X1_ - d(mc) * L_ - d(k + 1) * W_, Y1_ - d(l + 1) * L_, z,
-                         bits(k, sc, l, sr));
+            grid(sc, sr, [&](std::int64_t k, std::int64_t l, int b) {
+                Unit(false, X1_ - d(mc) * L_ - d(k + 1) * W_, Y1_ - d(l + 1) * L_, z, b);
+            });
         if (code == 90 || code == 92)
-            for (std::int64_t k = 0; k < mc; ++k)
-                for (std::int64_t l = 0; l < mr; ++l)
-                    Unit(false, X1_ - d(k + 1) * W_, Y1_ - d(l + 1) * L_, z, bits(k, mc, l, mr));
+            grid(mc, mr, [&](std::int64_t k, std::int64_t l, int b) {
+                Unit(false, X1_ - d(k + 1) * W_, Y1_ - d(l + 1) * L_, z, b);
+            });
         if (code == 92)
-            for (std::int64_t k = 0; k < sc; ++k)
-                for (std::int64_t l = 0; l < sr; ++l)
-                    Unit(true, X1_ - d(k + 1) * L_, Y1_ - d(mr) * L_ - d(l + 1) * W_, z,
-                         bits(k, sc, l, sr));
+            grid(sc, sr, [&](std::int64_t k, std::int64_t l, int b) {
+                Unit(true, X1_ - d(k + 1) * L_, Y1_ - d(mr) * L_ - d(l + 1) * W_, z, b);
+            });
         if (code == 20 || code == 21 || code == 22 || code == 24 || code == 28) {
             for (std::int64_t k = 0; k < gc; ++k)
                 for (std::int64_t l = 0; l < gr; ++l) {
@@ -185,24 +194,24 @@ class LayerUnits {
                     Unit(true, X0, Y0, z, last);
                 }
             const double blocksL = d(gc) * S_, blocksW = d(gr) * S_;
-            for (std::int64_t k = 0; k < sc; ++k)
-                for (std::int64_t l = 0; l < sr; ++l) {
-                    const int b = bits(k, sc, l, sr);
-                    if (code == 21)
-                        Unit(true, X1_ - blocksL - d(k + 1) * L_, Y1_ - d(l + 1) * W_, z, b);
-                    if (code == 22)
-                        Unit(false, X1_ - blocksL - d(k + 1) * W_, Y1_ - d(l + 1) * L_, z, b);
-                    if (code == 24)
-                        Unit(true, X1_ - d(k + 1) * L_, Y1_ - blocksW - d(l + 1) * W_, z, b);
-                    if (code == 28)
-                        Unit(false, X1_ - d(k + 1) * W_, Y1_ - blocksW - d(l + 1) * L_, z, b);
-                }
+            grid(sc, sr, [&](std::int64_t k, std::int64_t l, int b) {
+                if (code == 21)
+                    Unit(true, X1_ - blocksL - d(k + 1) * L_, Y1_ - d(l + 1) * W_, z, b);
+                if (code == 22)
+                    Unit(false, X1_ - blocksL - d(k + 1) * W_, Y1_ - d(l + 1) * L_, z, b);
+                if (code == 24)
+                    Unit(true, X1_ - d(k + 1) * L_, Y1_ - blocksW - d(l + 1) * W_, z, b);
+                if (code == 28)
+                    Unit(false, X1_ - d(k + 1) * W_, Y1_ - blocksW - d(l + 1) * L_, z, b);
+            });
         }
     }
 
   private:
+    // A unit that shows no face draws nothing and is left out.
     void Unit(bool lengthwise, double x, double y, double z, int faces) {
-        out_.AddPalletBlock(lengthwise ? L_ : W_, lengthwise ? W_ : L_, H_, x, y, z, faces);
+        if (faces != 0)
+            out_.AddPalletBlock(lengthwise ? L_ : W_, lengthwise ? W_ : L_, H_, x, y, z, faces);
     }
 
     const PalletCalculation& c_;
@@ -224,11 +233,19 @@ void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out) {
     const double H = c.m_dBoxHeight;
     const float t = c.m_fSeparatorThickness;
     const bool separators = c.m_bUseSeparators != 0;
-    const std::int64_t sheets = NonNegative(c.m_nSeparatorCount);
+    const std::int64_t sheets = layers > 0 ? NonNegative(c.m_nSeparatorCount) : 0;
     auto sheet = [&](double z) { out.AddPalletBlock(Lp, Wp, t, 0, 0, z, 7); };
     double z = 0.0;
     std::int64_t laid = 0;
-    if (layers > kMaxDrawnUnits || sheets > kMaxDrawnUnits) {
+    const bool whole = layers > kMaxDrawnUnits || sheets > kMaxDrawnUnits;
+    const bool oneByOne = !whole && perLayer * static_cast<double>(layers) <= kMaxDrawnUnits;
+    // Room for the largest picture the bounds allow (two solids and about as many faces a
+    // unit), taken at the first picture and kept by the lists from picture to picture: a
+    // large picture then never waits while its lists grow, move and take fresh pages.
+    constexpr auto kRoom = static_cast<std::size_t>(2 * kMaxDrawnUnits + 256);
+    if (out.blocks.capacity() < kRoom) out.blocks.reserve(kRoom);
+    if (out.faces.faces.capacity() < kRoom) out.faces.faces.reserve(kRoom);
+    if (whole) {
         // Far beyond what a picture can show: the whole load as the block it occupies.
         const double sheetsHeight = separators ? static_cast<double>(sheets) * t : 0.0;
         if (perLayer > 0 || sheetsHeight > 0)
@@ -237,7 +254,6 @@ void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out) {
                                units.FarX() - c.m_dUsedLength, units.FarY() - c.m_dUsedWidth, 0, 7);
         laid = sheets;
     } else {
-        const bool oneByOne = perLayer * static_cast<double>(layers) <= kMaxDrawnUnits;
         bool due = c.m_bStartFromLevel0 != 0;
         std::int64_t since = 0;
         for (std::int64_t j = 0; j < layers; ++j) {
@@ -268,7 +284,6 @@ void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out) {
     }
 
     out.faces.Reset();
-    out.faces.faces.reserve(out.blocks.size() * 2);
     for (const CBryla& b : out.blocks) AddSolidFaces(b, Projection::Pallet, out.faces);
 }
 

@@ -77,10 +77,11 @@ struct PalletCalculation {
 // The layer search and the totals: the nine patterns of the unit on the usable area (only 0
 // and 90 in one direction), the layers under the height limit less the separators, the units,
 // packs and boxes on the pallet and the stack height with its text. A layer count below 0
-// (separators thicker than the limit) is none.
+// (separators thicker than the limit) is none, and a stack of no layer holds no separators.
 void ArrangeLayers(PalletCalculation& c);
 
-// The isometric picture of the loaded pallet: its solids in painting order and their faces.
+// The isometric picture of the loaded pallet: its solids in painting order (units that show
+// no face left out) and their faces.
 struct PalletDrawing {
     std::vector<CBryla> blocks;
     FaceSet faces;

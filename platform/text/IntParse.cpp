@@ -70,10 +70,9 @@ std::optional<std::int32_t> ParseDdxInt(std::string_view text, IntParse mode) {
 std::optional<std::uint32_t> ParseDdxUInt(std::string_view text, IntParse mode) {
     const auto n = Read(text, mode);
     if (!n || n->magnitude > 0xFFFFFFFFULL) return std::nullopt;
-    if (n->negative) {
-        if (mode == IntParse::WholeText) return std::nullopt;
-        return static_cast<std::uint32_t>(0x100000000ULL - n->magnitude);
-    }
+    // A negative number is refused in both modes, where scanf's "%u" would wrap it: "-5"
+    // would become 4294967291 boxes without a word. "-0" is 0.
+    if (n->negative && (mode == IntParse::WholeText || n->magnitude != 0)) return std::nullopt;
     return static_cast<std::uint32_t>(n->magnitude);
 }
 

@@ -14,7 +14,7 @@ enum class IntParse {
     // The add-on, as scanf "%d" / "%u" reads: leading white space skipped, an optional sign,
     // then digits; whatever follows is ignored ("12abc" is 12). Only the first 63 characters
     // are looked at. No digit at the start fails, and so does a number beyond the 32-bit range.
-    // For an unsigned field a '-' wraps as scanf does: "-5" is 4294967291.
+    // An unsigned field refuses a negative number (scanf would wrap "-5" to 4294967291).
     ScanPrefix,
 };
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "die/DieCommands.h"
+#include "die/DieTexts.h"
 #include "die/Dieboard.h"
 #include "doc/Undo.h"
 #include "edit/EditCommands.h"
@@ -317,6 +318,166 @@ TEST(RotaryBoard, ZeroSpacingsAreRefusedWithoutLooping) {
     rig.view.OnCommand(diecmd::DrawRotaryDieboardEn);
     EXPECT_EQ(rig.host.LastMessageText().rfind("Posilock distances, waste width", 0), 0u);
     EXPECT_EQ(rig.Lines(), 8);
+}
+
+TEST(RotaryBoard, WasteKnivesWithoutExtensionAddNoLineOfNoLength) {
+    Rig rig;
+    rig.Rect(0, 20, 200, 100);
+    rig.document.AddLine(1, 150, 0, 200, 0);
+    doc::DieboardParams p;
+    p.balancingKnives = 1;
+    p.balancingTopMargin = 0;  // no extension: a knife that meets nothing has no length
+    p.balancingBottomMargin = p.balancingAmount = 80;
+    p.holders = p.engravedDescription = 0;
+    doc::CUndoStep step;
+    ASSERT_TRUE(DrawRotaryDieboard(rig.document, p, {}, step));
+    for (int i = 0; i < rig.Lines(); ++i) {
+        const doc::CLinia* l = rig.document.GetLine(i);
+        EXPECT_FALSE(l->x1 == l->x2 && l->y1 == l->y2) << i;
+    }
+    // Of the eight knives only the two from below that reach the layout's lowest line stay.
+    EXPECT_EQ(CountKind(rig.document, 1), 5 + 2);
+    EXPECT_TRUE(HasLine(rig.document, 1, 60, 0, 60, 20));
+    EXPECT_TRUE(HasLine(rig.document, 1, 140, 0, 140, 20));
+    EXPECT_EQ(step.GetEntryCount(), 4 + 2);
+}
+
+TEST(RotaryBoard, BoardsNoDrawingHoldsAreRefusedBeforeAnythingIsDrawn) {
+    const BoardRect board{0, 1000, 0, 500};
+    EXPECT_GE(PosilockMarkBound(board, 100), 10);
+    EXPECT_LE(PosilockMarkBound(board, 100), 11);
+    EXPECT_EQ(PosilockMarkBound(board, 0.5), 0);
+    EXPECT_EQ(PosilockMarkBound({0, 30, 0, 500}, 1), 0);
+
+    const LayoutBox box{0, 800, 0, 400};
+    struct Case {
+        const char* what;
+        int fitX, fitY;
+        double width, height, distance;
+        RotaryBoardFault want;
+    };
+    const Case cases[] = {
+        {"margins round the layout", 0, 0, 0, 0, 15, RotaryBoardFault::None},
+        {"the most marks", 1, 1, 10040 - 1e-6, 725, 1, RotaryBoardFault::None},
+        {"one mark more", 1, 1, 10041, 725, 1, RotaryBoardFault::TooManyMarks},
+        {"a 3,999,000 mm board at 1 mm", 1, 1, 3999000, 725, 1, RotaryBoardFault::TooManyMarks},
+        {"wider than the drawing", 1, 1, 1e9, 725, 100000, RotaryBoardFault::WidthOutOfRange},
+        {"higher than the drawing", 1, 1, 1040, 4e6, 15, RotaryBoardFault::HeightOutOfRange},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc::DieboardParams p;
+        p.plywoodFitX = c.fitX, p.plywoodFitY = c.fitY;
+        p.plywoodWidth = c.width, p.plywoodHeight = c.height;
+        p.centreNotch = 1;
+        p.centreNotchWidth = c.distance;
+        EXPECT_EQ(CheckRotaryBoard(box, p), c.want);
+        if (c.want == RotaryBoardFault::None) {
+            doc::DieboardParams q = p;
+            EXPECT_LE(
+                static_cast<long long>(PosilockCentres(RotaryBoardRect(box, q), c.distance).size()),
+                kMaxPosilockMarks);
+            continue;
+        }
+        Rig rig;
+        rig.Rect(0, 0, 800, 400);
+        p.holders = p.engravedDescription = 0;
+        doc::CUndoStep step;
+        EXPECT_FALSE(DrawRotaryDieboard(rig.document, p, {}, step));
+        EXPECT_EQ(rig.Lines(), 4);
+        EXPECT_EQ(step.GetEntryCount(), 0);
+    }
+
+    // The dialog says so and stays open on the field to mend; Cancel leaves the drawing as it
+    // was.
+    for (int language : {0, 1}) {
+        Rig rig;
+        rig.view.m_language = language;
+        rig.Rect(0, 0, 800, 400);
+        std::vector<int> focus;
+        rig.host.OnceDialog(CRotaryDieboardDlg::kTemplateId, [&focus](DialogDriver& d) {
+            using D = CRotaryDieboardDlg;
+            d.Click(D::kPosilock);
+            d.SetText(D::kPosilockDistance, "1");
+            d.Select(D::kFitX, 1);
+            d.SetText(D::kWidth, "3999000");
+            d.Click(kOk);
+            EXPECT_FALSE(d.IsEnded());
+            focus.push_back(d.FocusId());
+            d.SetText(D::kPosilockDistance, "100000");
+            d.SetText(D::kWidth, "1000000000");
+            d.Click(kOk);
+            EXPECT_FALSE(d.IsEnded());
+            focus.push_back(d.FocusId());
+            d.Click(kCancel);
+        });
+        rig.view.OnCommand(diecmd::DrawRotaryDieboardEn);
+        EXPECT_EQ(focus, (std::vector<int>{CRotaryDieboardDlg::kPosilockDistance,
+                                           CRotaryDieboardDlg::kWidth}));
+        const auto& shown = rig.host.Messages();
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown[shown.size() - 2].text, TextsFor(language).tooManyMarks);
+        EXPECT_EQ(shown.back().text, TextsFor(language).boardOutOfRange);
+        EXPECT_EQ(rig.Lines(), 4);
+    }
+}
+
+// Every preset the program ships draws its knives clear of the layout and inside the board:
+// the flat boards' balancing knives above the layout and below the top edge, the rotary
+// boards' waste knives and Posilock marks within the board.
+TEST(BuiltInPresets, EveryPresetDrawsItsKnivesClearOfTheLayoutAndTheEdge) {
+    const std::string db = std::string(VELTRANO_BIN_DIR) + "/Database/";
+    for (BoardKind kind : {BoardKind::Flat, BoardKind::Rotary}) {
+        PresetList list;
+        list.Load(db, kind);
+        ASSERT_FALSE(list.Listed().empty());
+        for (const PresetList::Entry& e : list.Listed()) {
+            SCOPED_TRACE(e.shownName);
+            Rig rig;
+            const LayoutBox box{0, 400, 0, 250};
+            rig.Rect(box.xmin, box.ymin, box.xmax, box.ymax);
+            for (int i = 1; i < 8; ++i) rig.document.AddLine(1, 50 * i, 0, 50 * i, 250);
+            const int before = rig.Lines();
+            CDieboardDlg flat;
+            CRotaryDieboardDlg rotary;
+            DieboardDialogBase& dlg = kind == BoardKind::Flat
+                                          ? static_cast<DieboardDialogBase&>(flat)
+                                          : static_cast<DieboardDialogBase&>(rotary);
+            dlg.m_v = e.preset;
+            doc::DieboardParams p;
+            DialogToSettings(dlg, p, kind);
+            p.holders = p.engravedDescription = p.easyset = 0;
+            doc::DieboardParams q = p;
+            const BoardRect b =
+                kind == BoardKind::Flat ? FlatBoardRect(box, q) : RotaryBoardRect(box, q);
+            doc::CUndoStep step;
+            ASSERT_TRUE(kind == BoardKind::Flat ? DrawFlatDieboard(rig.document, p, {}, step)
+                                                : DrawRotaryDieboard(rig.document, p, {}, step));
+            int knives = 0;
+            for (int i = before; i < rig.Lines(); ++i) {
+                const doc::CLinia* l = rig.document.GetLine(i);
+                const double x0 = std::min(l->x1, l->x2), x1 = std::max(l->x1, l->x2);
+                const double y0 = std::min(l->y1, l->y2), y1 = std::max(l->y1, l->y2);
+                if (l->kind == doc::kind::BalancingKnife) {
+                    ++knives;
+                    EXPECT_GT(y0, box.ymax) << i;
+                    EXPECT_LT(y1, b.yT) << i;
+                    EXPECT_GT(x0, b.xL) << i;
+                    EXPECT_LT(x1, b.xR) << i;
+                }
+                if (l->kind == doc::kind::Knife || l->kind == 22) {
+                    ++knives;
+                    EXPECT_GT(x0, b.xL) << i;
+                    EXPECT_LT(x1, b.xR) << i;
+                    EXPECT_GT(y0, b.yB) << i;
+                    EXPECT_LT(y1, b.yT) << i;
+                }
+            }
+            if (p.balancingKnives || (kind == BoardKind::Rotary && p.centreNotch)) {
+                EXPECT_GT(knives, 0);
+            }
+        }
+    }
 }
 
 TEST(RotaryDialog, NumberFormatsAndTheDefaultFile) {

@@ -4,13 +4,14 @@
     corvesta_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
 
 The box sizes typed field by field (Tab commits each) draw the load on the pallet; the
-separators switched on draw their sheets; packing in packs on, the pack dialog is opened, its
+separators switched on draw their sheets; packing in packs on, a negative count of boxes in a
+pack is refused with the field's message; the pack dialog is opened, its
 box typed (the pack is drawn) and cancelled, which changes nothing, then opened again and
 accepted, which loads the pallet with the pack; the calculation is saved through the file
 dialog (the title names the file), a field is changed, and the file opened again brings every
 field back (saved once more, the two files are the same bytes); the card is printed to a PDF
 file through the print dialog and the file's first page turned into a PNG; the About box
-opens and a click closes it; Esc ends the program, which is started again and opens the file
+opens with its logo and a click closes it; Esc ends the program, which is started again and opens the file
 with every field (saved again, the same bytes). Screenshots of every step land in the
 artifacts.
 Uses the display, program and screenshot helpers of gui_check.py beside this file.
@@ -39,6 +40,7 @@ ABOUT = (138, 396)
 PRINT = (48, 396)
 PACKING = (231, 96)
 ARRANGE = (231, 150)
+BOXES_PER_PACK = (144, 146)
 # The pack dialog's layer count, OK and Cancel, and its picture's rows in client pixels.
 PACK_LAYERS = (146, 76)
 PACK_OK = (359, 371)
@@ -46,6 +48,10 @@ PACK_CANCEL = (415, 371)
 PACK_PICTURE_ROWS = (512, 712)
 # The top face of a unit of the load.
 LOAD_TOP = bytes((223, 216, 206))
+# The About box's logo: its place in client pixels, and the kraft of its cartons.
+LOGO_AREA = (275, 22, 401, 104)
+LOGO_KRAFT = (bytes((200, 155, 94)), bytes((232, 196, 140)))
+POSITIVE_INTEGER = "Enter a positive integer."
 
 
 def client_area(env, wid):
@@ -160,8 +166,19 @@ def scenario(args, display, env, artifacts):
                 loaded.colours(*geom[:2], geom[0] + geom[2], geom[1] + geom[3]):
             raise Failure("switching the separators on changed nothing")
 
-        # Packing in packs: the pack dialog cancelled changes nothing, accepted loads the pack.
+        # Packing in packs: a negative count of boxes in a pack is refused with the field's
+        # message (it was read as 4294967291); the pack dialog cancelled changes nothing,
+        # accepted loads the pack.
         click(env, main, PACKING)
+        click(env, main, BOXES_PER_PACK)
+        g.keys(env, "ctrl+a", "minus")
+        g.type_text(env, "5")
+        g.keys(env, "Tab")
+        refusal = g.wait_dialog(env, main, f"the message {POSITIVE_INTEGER!r} on -5 boxes a pack")
+        g.screenshot(env, artifacts, f"corvesta-{lang}-negative-count.png")
+        g.keys(env, "Return")
+        g.wait_closed(env, refusal, "the message on a negative count")
+        g.activate(env, main, True)
         before = g.settled_screenshot(env, artifacts, f"corvesta-{lang}-packing.png")
         pack_dialog(env, artifacts, main, lang, accept=False)
         g.activate(env, main, True)
@@ -212,8 +229,13 @@ def scenario(args, display, env, artifacts):
         g.activate(env, main, True)
         click(env, main, ABOUT)
         about = g.wait_dialog(env, main, "the About box")
-        g.screenshot(env, artifacts, f"corvesta-{lang}-about.png")
+        shot = g.screenshot(env, artifacts, f"corvesta-{lang}-about.png")
         ax, ay, aw, ah = g.geometry_of(env, about)
+        cx, cy = client_origin(env, about)
+        logo = shot.colours(cx + LOGO_AREA[0], cy + LOGO_AREA[1], cx + LOGO_AREA[2],
+                            cy + LOGO_AREA[3])
+        if sum(g.share(logo, kraft) for kraft in LOGO_KRAFT) < 0.15:
+            raise Failure("the About box shows no logo")
         # A click on the description text closes it, as one on the background would.
         g.run(["xdotool", "mousemove", str(ax + aw // 2), str(ay + ah // 2), "click", "1"], env)
         g.wait_closed(env, about, "the About box")

@@ -8,8 +8,9 @@ are selected (Ctrl+A) and Edit > Die cut > Insert bridges automatically opens th
 dialog; OK puts the bridges in. Alt+D opens the dieboard dialog with the built-in presets the
 build made; OK draws the board in wood lines round the layout. It is exported to SVG and DXF,
 read back by xmllint, rsvg-convert and ezdxf and rendered; Ctrl+Z takes the whole board back.
-Edit > Die cut > Draw rotary dieboard opens the rotary dialog, and OK draws the rotary board,
-which is exported and rendered as well. Screenshots of every dialog and board land in the
+Edit > Die cut > Draw rotary dieboard opens the rotary dialog: Posilock marks every millimetre
+on a board 20 m wide are refused at OK with a message, the dialog stays, and Cancel draws
+nothing; opened again, OK draws the rotary board, which is exported and rendered as well. Screenshots of every dialog and board land in the
 artifacts. Uses the helpers of gui_check.py, model_commands_check.py, layout_check.py and
 export_check.py beside this file.
 """
@@ -33,6 +34,12 @@ FLAT_CAPTION = {"en": "Die cut board parameters (Dieboard)",
 ROTARY_CAPTION = {"en": "Die cut rotary board parameters (Dieboard Rotary)",
                   "pl": "Parametry deski wykrojnika rotacyjnego (Dieboard Rotary)"}
 QUESTION_CAPTION = {"en": "Generate Dieboard?", "pl": "Czy wygenerować deskę wykrojnika?"}
+BAD_DATA_CAPTION = {"en": "Incorrect data!", "pl": "Niewłaściwe dane!"}
+# Fields of the rotary dialog in dialog units: the Posilock check box, its distance, the
+# plywood width (the flat preset chosen before fixes the width).
+POSILOCK = (68, 188)
+POSILOCK_DISTANCE = (226, 188)
+PLYWOOD_WIDTH = (162, 68)
 WOOD = b"\xff\xff\x00"  # the screen colour of wood lines
 
 
@@ -65,6 +72,16 @@ def dialog_by(env, main, opener, caption, what):
     g.sync(env)
     mc.check_fits_screen(env, wid, what)
     return wid
+
+
+def click_at(env, wid, at):
+    """A click at a point of the window's client area given in dialog units."""
+    out = g.run(["xwininfo", "-id", wid], env).stdout
+    values = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
+    x0, y0 = int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+    x, y = int(at[0] * 1.75 + 0.5), int(at[1] * 2.0 + 0.5)
+    g.run(["xdotool", "mousemove", str(x0 + x), str(y0 + y), "click", "1"], env)
+    g.sync(env)
 
 
 def render_dxf(dxf, png):
@@ -201,6 +218,33 @@ def scenario(args, display, env, artifacts):
         dialog_by(env, main, lambda: (die_cut_item(env, main, 5), g.keys(env, "Return")),
                   QUESTION_CAPTION[tag], "question")
         g.screenshot(env, artifacts, f"die-rotary-question-{tag}.png")
+        g.keys(env, "Return")
+        rotary = dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dieboard dialog")
+        # Posilock marks every millimetre on a board 20 m wide: more than any board holds.
+        # The flat preset chosen above left the board's width fixed.
+        # OK refuses them with a message at once (they took minutes and gigabytes), and the
+        # dialog stays; Cancel then leaves the drawing as it was.
+        click_at(env, rotary, POSILOCK)
+        click_at(env, rotary, POSILOCK_DISTANCE)
+        g.keys(env, "ctrl+a")
+        g.type_text(env, "1")
+        click_at(env, rotary, PLYWOOD_WIDTH)
+        g.keys(env, "ctrl+a")
+        g.type_text(env, "20000")
+        g.keys(env, "Tab")
+        g.screenshot(env, artifacts, f"die-rotary-many-marks-{tag}.png")
+        g.keys(env, "Return")
+        dialog_by(env, main, lambda: None, BAD_DATA_CAPTION[tag], "refusal of the marks")
+        g.screenshot(env, artifacts, f"die-rotary-marks-refused-{tag}.png")
+        g.keys(env, "Return")
+        dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dialog kept open")
+        g.keys(env, "Escape")
+        lc.closed(env, main, "rotary dieboard dialog")
+        shot = g.screenshot(env, artifacts, f"die-rotary-refused-nothing-drawn-{tag}.png")
+        if wood_pixels(shot, geom) > 50:
+            raise g.Failure("the refused rotary board was drawn")
+        dialog_by(env, main, lambda: (die_cut_item(env, main, 5), g.keys(env, "Return")),
+                  QUESTION_CAPTION[tag], "question")
         g.keys(env, "Return")
         dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dieboard dialog")
         g.screenshot(env, artifacts, f"die-rotary-dialog-{tag}.png")

@@ -188,38 +188,53 @@ TEST(CalculationFile, RoundTripOfEveryItem) {
     EXPECT_EQ(o.pack.maxY, 80);
 }
 
-TEST(CalculationFile, OlderVersionsKeepOrDefaultTheirMissingBlocks) {
-    // 139: project and box only; every pack value stays, separators go off.
+// What an older file does not store starts as in a new calculation: nothing of the pack of
+// the calculation open before survives (its card would print another job's pack).
+TEST(CalculationFile, OlderVersionsStartWhatTheyDoNotStoreAsANewCalculation) {
+    const PalletCalculation fresh;
+    // 139: project and box only; the pack block, its extras and the drawing start anew,
+    // separators go off.
     const Opened v139 = Read(DefaultFile(139).data, Before(), OldFaces());
     EXPECT_EQ(v139.c.m_strCustomer, "");
     EXPECT_EQ(v139.c.m_dBoxLength, 0);
-    EXPECT_EQ(v139.c.m_fPackMaterialThickness, 9.0f);
-    EXPECT_EQ(v139.c.m_strPackType, "FEFCO 0427");
-    EXPECT_EQ(v139.c.m_nPackOuterLength, 777u);
-    EXPECT_EQ(v139.c.m_bPackArranged, 1);
-    EXPECT_EQ(v139.c.m_bStartFromLevel0, 1);
-    EXPECT_EQ(v139.pack.faces.size(), 1u);
+    EXPECT_EQ(v139.c.m_fPackMaterialThickness, fresh.m_fPackMaterialThickness);
+    EXPECT_EQ(v139.c.m_strPackType, fresh.m_strPackType);
+    EXPECT_EQ(v139.c.m_nPackOuterLength, 0u);
+    EXPECT_EQ(v139.c.m_bPackArranged, 0);
+    EXPECT_EQ(v139.c.m_bPackAllowLengthBelowWidth, 0);
+    EXPECT_EQ(v139.c.m_bStartFromLevel0, 0);
+    EXPECT_TRUE(v139.pack.faces.empty());
+    EXPECT_EQ(v139.pack.minX, FaceSet{}.minX);
     EXPECT_EQ(v139.c.m_bUseSeparators, 0);
     EXPECT_EQ(v139.c.m_nSeparatorInterval, 1);
     EXPECT_EQ(v139.c.m_nSeparatorCount, 0);
     EXPECT_EQ(v139.c.m_strSeparatorMaterial, "Fala C - 4mm");
     EXPECT_EQ(v139.c.m_fSeparatorThickness, 4.0f);
 
-    // 140: the pack block, but sizes, arranged flag and drawing stay.
+    // 140: the pack block from the file; sizes, arranged flag and drawing start anew.
     const Opened v140 = Read(DefaultFile(140).data, Before(), OldFaces());
     EXPECT_EQ(v140.c.m_fPackMaterialThickness, 3.0f);
     EXPECT_EQ(v140.c.m_strPackType, "FEFCO 0201");
-    EXPECT_EQ(v140.c.m_nPackOuterLength, 777u);
-    EXPECT_EQ(v140.c.m_bPackArranged, 1);
-    EXPECT_EQ(v140.pack.faces.size(), 1u);
+    EXPECT_EQ(v140.c.m_nPackOuterLength, 0u);
+    EXPECT_EQ(v140.c.m_bPackArranged, 0);
+    EXPECT_EQ(v140.c.m_bStartFromLevel0, 0);
+    EXPECT_TRUE(v140.pack.faces.empty());
 
-    // 141 without a pack drawing ends after the reserved texts; the drawing stays.
+    // 141 without a pack drawing ends after the reserved texts; no drawing stays.
     const Opened v141 = Read(DefaultFile(141).data, Before(), OldFaces());
     EXPECT_EQ(v141.c.m_bPackArranged, 0);
     EXPECT_EQ(v141.c.m_nPackOuterLength, 0u);
     EXPECT_EQ(v141.c.m_bStartFromLevel0, 0);
-    EXPECT_EQ(v141.pack.faces.size(), 1u);
+    EXPECT_TRUE(v141.pack.faces.empty());
     EXPECT_EQ(v141.c.m_bUseSeparators, 0);
+
+    // Saved again, an old file writes no mix: the bytes it gives opened over a new calculation
+    // (with the separator material the dialog keeps).
+    PalletCalculation made;
+    made.m_strSeparatorMaterial = "Fala C - 4mm";
+    made.m_fSeparatorThickness = 4.0f;
+    const Opened v139Fresh = Read(DefaultFile(139).data, made, FaceSet{});
+    EXPECT_EQ(Written(v139.c, v139.pack), Written(v139Fresh.c, v139Fresh.pack));
 
     // 120 is the oldest accepted version.
     EXPECT_EQ(Read(DefaultFile(120).data).result, CalculationRead::Read);

@@ -6,6 +6,7 @@
 #include "pallet/CalculationFile.h"
 #include "pallet/CorvestaAboutDlg.h"
 #include "pallet/CorvestinoDlg.h"
+#include "pallet/PalletImages.h"
 #include "platform/gfx/ImageCanvas.h"
 #include "platform/testing/ScriptedHost.h"
 #include "tests/pallet/PalletTestSupport.h"
@@ -137,6 +138,26 @@ TEST_F(MainDialog, SeparatorRulesAreKeptApart) {
     EXPECT_EQ(SeparatorCountFromHeight(10, 0), 9);  // an interval below 1 counts as 1
 }
 
+// About 2^31 layers (1 mm boxes under 9999999999 mm) round to 2^31 in single precision, one
+// beyond what the count holds: the count saturates and the stack stays positive.
+TEST_F(MainDialog, SeparatorCountsOfAbout2To31LayersSaturate) {
+    constexpr std::int32_t kMost = 2147483647;
+    EXPECT_EQ(SeparatorCountFromInterval(kMost, 1, false), kMost - 1);
+    EXPECT_EQ(SeparatorCountFromInterval(kMost, 1, true), kMost);
+    Run([&](DialogDriver& d) {
+        Box(d, "1", "1", "1");
+        d.SetText(kMaxStackHeight, "9999999999");
+        d.Focus(kCustomer);
+        EXPECT_EQ(d.Text(kLayerCount), std::to_string(kMost));
+        d.Click(kUseSeparators);
+        d.Focus(kSeparatorInterval);
+        d.Focus(kCustomer);
+        EXPECT_GE(std::stoll(d.Text(kSeparatorCount)), 0);
+        EXPECT_GT(std::stod(d.Text(kStackHeight)), 0.0);
+        EXPECT_LE(std::stod(d.Text(kStackHeight)), 9999999999.0);
+    });
+}
+
 TEST_F(MainDialog, SeparatorIntervalConvergesOnePassAtATime) {
     // 2000 mm, 100 mm boxes, 3 mm sheets, one every layer from level 0.
     auto dlg = Run([&](DialogDriver& d) {
@@ -203,6 +224,54 @@ TEST_F(MainDialog, ExchangeStopsAtTheBadField) {
     EXPECT_EQ(dlg->m_strCustomer, "Nowak");
     EXPECT_EQ(dlg->m_strUsableWidth, "800.0");
     EXPECT_EQ(dlg->m_nBoxesPerPack, 1u);
+}
+
+// A negative count typed where a count of boxes goes is refused with the field's message,
+// not read as 4294967291.
+TEST_F(MainDialog, ANegativeBoxCountIsRefused) {
+    auto dlg = Run([&](DialogDriver& d) {
+        d.Click(kPackingMode);
+        Box(d, "400", "300", "200");
+        d.SetText(kBoxesPerPack, "6");
+        d.Focus(kCustomer);
+        for (const char* typed : {"-5", " -1x", "-4294967295"}) {
+            d.SetText(kBoxesPerPack, typed);
+            d.Focus(kCustomer);
+            EXPECT_EQ(host.LastMessageText(), "Enter a positive integer.") << typed;
+            EXPECT_EQ(d.FocusId(), kBoxesPerPack) << typed;
+        }
+        EXPECT_EQ(d.Text(kBoxCount), std::to_string(6 * 10 * Units(d)));
+    });
+    EXPECT_EQ(dlg->m_nBoxesPerPack, 6u);
+}
+
+// Separators thicker than the height limit, with no layer that fits: the stack holds no
+// separators either, and never passes the limit.
+TEST_F(MainDialog, AStackWithoutLayersHoldsNoSeparators) {
+    PalletCalculation c;
+    c.m_dBoxLength = 400, c.m_dBoxWidth = 300, c.m_dBoxHeight = 50;
+    c.m_dMaxStackHeight = 69.5;
+    c.m_bUseSeparators = 1;
+    c.m_nSeparatorCount = 35;
+    c.m_fSeparatorThickness = 9.0f;
+    ArrangeLayers(c);
+    EXPECT_EQ(c.m_nLayerCount, 0);
+    EXPECT_EQ(c.m_dStackHeight, 0.0);
+    EXPECT_EQ(c.m_strStackHeight, "0.0");
+    PalletDrawing drawing;
+    BuildPalletDrawing(c, drawing);
+    for (const CBryla& b : drawing.blocks) EXPECT_LE(b.z + b.dz, 0.0);
+    // A count below none counts as none.
+    c.m_nSeparatorCount = -5;
+    ArrangeLayers(c);
+    EXPECT_EQ(c.m_nLayerCount, 1);
+    EXPECT_EQ(c.m_dStackHeight, 50.0);
+    // With layers the separators count again and the stack stays under the limit.
+    c.m_nSeparatorCount = 2;
+    c.m_fSeparatorThickness = 2.0f;
+    ArrangeLayers(c);
+    EXPECT_EQ(c.m_nLayerCount, 1);
+    EXPECT_EQ(c.m_dStackHeight, 54.0);
 }
 
 TEST_F(MainDialog, PackingModeShowsItsRowAndResetsTheCountWhenOff) {
@@ -292,6 +361,23 @@ TEST_F(MainDialog, TheLoadIsPaintedInTheDrawAreaLeavingTheCorner) {
     });
 }
 
+// The logo: 125 x 82 pixels of our own drawing, the cartons' kraft on white.
+TEST_F(MainDialog, TheAboutBoxLogoIsDrawn) {
+    const platform::gfx::Image* logo = CorvestaImage(aboutdlg::kLogoImage);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->Width(), 125);
+    EXPECT_EQ(logo->Height(), 82);
+    int kraft = 0, white = 0;
+    for (int y = 0; y < 82; ++y)
+        for (int x = 0; x < 125; ++x) {
+            const platform::Color c = logo->GetPixel(x, y);
+            kraft += c == Rgb(200, 155, 94) || c == Rgb(232, 196, 140);
+            white += c == Rgb(255, 255, 255);
+        }
+    EXPECT_GT(kraft, 1500);
+    EXPECT_GT(white, 1500);
+}
+
 TEST_F(MainDialog, AboutShowsItsLanguageAndClosesOnALeftClick) {
     struct Case {
         int language;
@@ -307,6 +393,15 @@ TEST_F(MainDialog, AboutShowsItsLanguageAndClosesOnALeftClick) {
             d.Mouse({platform::ui::MouseEvent::Kind::RightDown, {300, 200}});
             EXPECT_FALSE(d.IsEnded());
             d.LButtonDown(300, 200);  // on the description text
+        });
+        EXPECT_EQ(about.DoModal(), platform::ui::kOk);
+        // The logo in every language, and a click on it closes the box too.
+        host.OnceDialog(aboutdlg::kTemplateId, [&](DialogDriver& d) {
+            const auto& controls = d.Dialog().Controls();
+            ASSERT_FALSE(controls.empty());
+            EXPECT_EQ(controls[0].kind, platform::res::ControlKind::Picture);
+            EXPECT_EQ(controls[0].imageId, aboutdlg::kLogoImage);
+            d.LButtonDown(controls[0].rect.left + 10, controls[0].rect.top + 10);
         });
         EXPECT_EQ(about.DoModal(), platform::ui::kOk);
         if (c.language == 0) {

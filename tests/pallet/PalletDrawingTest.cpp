@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "pallet/CorvestinoDlg.h"
 #include "pallet/PalletLoad.h"
+#include "platform/gfx/ImageCanvas.h"
 
 using namespace corvesta;
 
@@ -78,7 +81,7 @@ TEST(PalletDrawing, SeparatorSchedule) {
         {0, 2, 6, {2 * H, 4 * H + t}},
         {1, 3, 6, {0, 2 * H + t, 4 * H + 2 * t}},
         {0, 4, 6, {2 * H, 4 * H + t, 6 * H + 2 * t, 6 * H + 3 * t}},  // the rest on top
-        {0, 3, 0, {0, t, 2 * t}},                                     // no layer: all on the pallet
+        {0, 3, 0, {}},  // no layer: no separators either
     };
     for (const Row& r : rows) {
         PalletCalculation c = Load(400, 300, H);
@@ -166,4 +169,68 @@ TEST(PalletDrawing, AddersKeepOrderAndWidenStrictly) {
     EXPECT_EQ(d.faces.minX, 5);
     EXPECT_EQ(d.faces.minY, -1);
     EXPECT_EQ(d.faces.faces.size(), 2u);
+}
+
+namespace {
+
+std::uint64_t Fnv(std::uint64_t h, const void* data, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+    return h;
+}
+
+}  // namespace
+
+// Loads of 40,000 to 100,000 small units, one of every pattern, as the main dialog paints
+// them: the faces and the pixels are those the drawing made unit by unit (the hashes were
+// taken from it), now that units which show no face are left out.
+TEST(PalletDrawing, DenseLoadsPaintAsTheyDidUnitByUnit) {
+    struct Row {
+        double L, W, H, Lp, Wp;
+        std::size_t faces;
+        std::uint64_t faceHash, pixelHash;
+    } rows[] = {
+        {53.177675717351953, 25.203640913077265, 28.433000092350166, 1544.0625966275834,
+         1541.244175099629, 5720, 0x9966bd3d404eecd5ULL, 0x8d1b10e0a3c99f6bULL},
+        {42.697559978830206, 30.854068145341621, 48.650246618522452, 1558.4804874225715,
+         1631.3442456942573, 4357, 0xee1b79f9ca92d1faULL, 0x844b4b619acb5ba6ULL},
+        {57.46947928439036, 21.413639424735422, 35.033847397030861, 1815.3449680388114,
+         1243.1060815031983, 4786, 0x3d3d920abf6223c4ULL, 0xe23828b2a64baa7aULL},
+        {34.924563940895233, 25.03606542648874, 13.136208179459951, 1393.4729753057181,
+         901.29110980508813, 6895, 0xb1c6dd997dca3de1ULL, 0xcaf84cd2868c82f4ULL},
+        {35.97684201297853, 34.612020567806113, 20.593666203024526, 608.64741665422594,
+         1637.7734518714676, 31968, 0x5bd5f6fc3f36136eULL, 0x8d8b24111bd274f6ULL},
+        {24.915976348907531, 23.554899877454677, 40.335069725075471, 1460.1788799102578,
+         1148.8546432353062, 34462, 0xd51348704f14b1c6ULL, 0x4bede29a4b3e836cULL},
+        {49.428892466166374, 52.555674038110453, 23.568081117971474, 1625.7369506058149,
+         1573.1786645748248, 30533, 0xda4d8b053f0d3a6bULL, 0x7f1a4114acfb8147ULL},
+        {15.627362582406025, 15.31025828740616, 50.672666793526837, 900.70783133655618,
+         1114.3654622145023, 37962, 0x75c6505827e302b4ULL, 0x9183a3b1e2662d8fULL},
+        {16.513173939391407, 13.955480812138784, 13.973199629303949, 1559.1147301616015,
+         608.24346915507499, 50870, 0xebaa58c496aedbccULL, 0xb893265d2ea1ddf0ULL},
+    };
+    for (const Row& r : rows) {
+        CCorvestinoDlg dlg{SettingsEnvironment{}};
+        dlg.m_dBoxLength = r.L, dlg.m_dBoxWidth = r.W, dlg.m_dBoxHeight = r.H;
+        dlg.m_dPalletLength = dlg.m_dUsableLength = r.Lp;
+        dlg.m_dPalletWidth = dlg.m_dUsableWidth = r.Wp;
+        dlg.m_dMaxStackHeight = 300 + r.Wp - 600;
+        dlg.m_bUseSeparators = 1;
+        dlg.m_nSeparatorInterval = 3;
+        dlg.m_nSeparatorCount = 4;
+        dlg.m_fSeparatorThickness = 2.0f;
+        ArrangeLayers(dlg);
+        dlg.m_rcDrawArea = {0, 0, 553, 803};
+        platform::gfx::ImageCanvas canvas(554, 804, 0xFFFFFF);
+        dlg.DrawPalletView(canvas);
+        const FaceSet& f = dlg.Drawing().faces;
+        std::uint64_t faces = 14695981039346656037ULL;
+        for (const CPolygon& p : f.faces) faces = Fnv(faces, &p, sizeof p);
+        const std::uint64_t pixels = Fnv(
+            14695981039346656037ULL, canvas.Data(),
+            static_cast<std::size_t>(canvas.Stride()) * static_cast<std::size_t>(canvas.Height()));
+        EXPECT_EQ(f.faces.size(), r.faces) << dlg.m_nLayerPattern;
+        EXPECT_EQ(faces, r.faceHash) << dlg.m_nLayerPattern;
+        EXPECT_EQ(pixels, r.pixelHash) << dlg.m_nLayerPattern;
+    }
 }

@@ -56,7 +56,7 @@ TEST(IntParse, ScanPrefix) {
     const Case cases[] = {
         {"12abc", 12, 12},
         {" \n\t 34 ", 34, 34},
-        {"-5", -5, 4294967291LL},  // scanf's %u wraps a negative number
+        {"-5", -5, kFail},  // not wrapped as scanf's %u would: no count is negative
         {"-0", 0, 0},
         {"+8x", 8, 8},
         {"abc", kFail, kFail},
@@ -64,9 +64,9 @@ TEST(IntParse, ScanPrefix) {
         {"-", kFail, kFail},
         {"- 5", kFail, kFail},
         {"2147483648", kFail, 2147483648LL},
-        {"-2147483648", -2147483648LL, 2147483648LL},
+        {"-2147483648", -2147483648LL, kFail},
         {"4294967296", kFail, kFail},
-        {"-4294967295", kFail, 1},
+        {"-4294967295", kFail, kFail},
         {"99999999999999999999999999999999999999999999999999", kFail, kFail},
         // Only the first 63 characters count: 62 blanks and '7', then '8' is not seen.
         {std::string(62, ' ') + "78", 7, 7},
