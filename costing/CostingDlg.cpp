@@ -1,6 +1,7 @@
 #include "costing/CostingDlg.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "costing/PriceBackup.h"
@@ -63,8 +64,9 @@ const res::DialogTemplate& CostingTemplate() {
         const char* pages[5] = {"Parameters", "Die cuts prices", "Material price", "Price-lists",
                                 "Palletizing"};
         for (int i = 0; i < 5; ++i)
-            px(CCostingDlg::kPageButtons[i], K::RadioButton, pages[i], 8 + 132 * i, 8,
-               136 + 132 * i, 44, radio | (i == 0 ? st::Group : 0) | (i == 4 ? st::Hidden : 0));
+            px(CCostingDlg::kPageButtons[i], K::RadioButton, pages[i],
+               CCostingDlg::kPageButtonLeft[i], 8, CCostingDlg::kPageButtonLeft[i] + 127, 33,
+               radio | (i == 0 ? st::Group : 0) | (i == 4 ? st::Hidden : 0));
         px(CCostingDlg::kBackup, K::Button, "Save price-lists backup", 1020, 8, 1244, 44,
            st::TabStop | st::Group);
         px(CCostingDlg::kRestore, K::Button, "Restore of price-lists from backup", 1248, 8, 1472,
@@ -601,6 +603,9 @@ void CCostingDlg::DoDataExchange(ui::DataExchange& dx) {
     dx.Text(kDelete, m_strDeleteEntry);
     dx.ScrollPos(kScrollBar, m_nTableScroll);
     dx.Int(kRun, m_data.orderVolume);
+    // A volume below 1 is refused; 0, a new drawing's, may stay until something is priced.
+    if (dx.Saving() && (m_data.orderVolume < 0 || volumeRequired_))
+        dx.Range(kRun, m_data.orderVolume, 1, INT_MAX);
     dx.Int(kReserve, m_data.reserve);
     dx.Int(kRunTotal, m_data.request.quantityWithReserve);
     dx.ComboIndex(kReserveUnit, m_data.reserveUnit);
@@ -721,6 +726,10 @@ bool CCostingDlg::OnInitDialog() {
     m_strAddPerRun = doc::FormatNumber(m_data.request.addPerRun, m_data.priceDecimals);
     m_strPackDims = Commas(Format("%.2f x %.2f x %.2fmm", m_data.packageLength, m_data.packageWidth,
                                   m_data.packageHeight));
+    for (int i = 0; i < 5; ++i)
+        Place(kPageButtons[i], kPageButtonLeft[i], 8, kPageButtonLeft[i] + 127, 33);
+    Place(kBackup, kClientWidth - 459, 8, kClientWidth - 236, 33);
+    Place(kRestore, kClientWidth - 231, 8, kClientWidth - 8, 33);
     // The print lives with the cards; without it the button stays greyed.
     EnableControl(kPrintSummary, static_cast<bool>(m_printSummary));
     UpdateData(false);
@@ -1170,7 +1179,7 @@ void CCostingDlg::UpdateSheetClass(int row) {
     SheetChoice& s = m_data.request.sheets[r];
     costing::UpdateSheetClass(s.print, s.width, s.height, Tr("Sheet", "Arkusz"),
                               m_data.sheetClass[r]);
-    if (s.print < kNoEntry && s.print >= 0) {
+    if (s.print >= 0) {
         s.pressFormat = m_data.sheetClass[r].pressFormat;
         m_strSheetSize[r] = m_data.sheetClass[r].sheetText;
     }
@@ -1190,7 +1199,7 @@ void CCostingDlg::OnSelchangePrint(int row) {
 }
 
 void CCostingDlg::UpdateTotalRun() {
-    UpdateData(true);
+    if (!UpdateData(true)) return;  // a refused volume or reserve prices nothing
     m_data.request.quantityWithReserve = TotalRun(
         m_data.orderVolume, m_data.reserve, m_data.reserveUnit, m_data.request.quantityWithReserve);
     UpdateData(false);
@@ -1223,6 +1232,10 @@ void CCostingDlg::OnRatesOrAddEntry() {
 }
 
 void CCostingDlg::OnCalculate() {
+    volumeRequired_ = true;
+    const bool volumeTaken = UpdateData(true);
+    volumeRequired_ = false;
+    if (!volumeTaken) return;
     if (!RatesUsable(m_data.request.rates)) {
         ui::MessageBox(this, UnusableRatesMessage(m_data.language),
                        ui::Caption::Of(Tr("Warning!",
@@ -1279,7 +1292,7 @@ void CCostingDlg::OnSelchangeCollectiveBox() {
     const std::string inner = Tr("Internal dimensions:", "Wymiary wewn\xC4\x99trzne:");
     const std::string outer = Tr("External dimensions:", "Wymiary zewn\xC4\x99trzne:");
     const CCollectBoxItem* box =
-        m_data.collectBox >= kOptimalBox ? nullptr : m_lists.collectBox.Find(m_data.collectBox);
+        m_data.collectBox < 0 ? nullptr : m_lists.collectBox.Find(m_data.collectBox);
     const CCollectBoxItem none;
     const CCollectBoxItem& b = box ? *box : none;
     m_strInnerDims = Format("%s %ux%ux%umm", inner, box ? b.m_nInnerLength : 0u,
@@ -1294,7 +1307,7 @@ void CCostingDlg::ArrangeInCollectiveBox() {
     UpdateData(true);
     // "Choose optimal" names no box: it shows what no box shows.
     const CCollectBoxItem* box =
-        m_data.collectBox >= kOptimalBox ? nullptr : m_lists.collectBox.Find(m_data.collectBox);
+        m_data.collectBox < 0 ? nullptr : m_lists.collectBox.Find(m_data.collectBox);
     const BoxArrangement a = costing::ArrangeInCollectiveBox(
         m_data.packageLength, m_data.packageWidth, m_data.packageHeight, box, m_nArrangement);
     m_data.boxCount = a.count;
