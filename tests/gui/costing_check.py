@@ -4,11 +4,13 @@
     costing_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
 
 A FEFCO 0201 drawn from its dialog is laid out by Alt+L (one across, three down). Alt+C opens
-the costing dialog: the command creates the missing price lists. The die-price, material-cost
-and price-list pages are opened; on the price-list page a paper entry is added and then edited
-by a double click on its row, and the paper list's file grows by one record and is rewritten
-in place. On the parameters page the first sheet takes the bottom layout and Calculate shows
-the summary; Print summary prints the summary template of the language (made by the build) to a
+the costing dialog: the command creates the missing price lists. Its page buttons read die
+prices, material cost, parameters and, after the gap of the hidden collective-box page, price
+lists. The die-price, material-cost and price-list pages are opened; on the price-list page a
+paper entry is added and then edited by a double click on its row, both in entry dialogs with
+a title bar, and the paper list's file grows by one record and is rewritten in place. On the
+parameters page the first sheet takes the bottom layout, a volume of -1000 is refused with the
+field's message, 1000 is taken and Calculate shows the summary; Print summary prints the summary template of the language (made by the build) to a
 PDF file, which is looked at: its texts and the FEFCO 0201's 3-D picture. The dialog is opened
 again, every page visited, and Cancel leaves every price-list file as it was, byte for byte. A
 screenshot of every page and dialog lands in the artifacts. Uses the helpers of gui_check.py,
