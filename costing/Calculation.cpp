@@ -68,7 +68,7 @@ bool Accepts(int sheet, int layer) {
 
 template <class Item>
 const Item* Entry(const PriceList<Item>& list, int id) {
-    if (id < 0 || id >= kOptimalBox) return nullptr;
+    if (id < 0) return nullptr;
     return list.Find(id);
 }
 
@@ -472,7 +472,7 @@ bool ApplyRateEntry(Rates& r, int chosen, int edited, double x) {
 
 void UpdateSheetClass(int print, double w, double h, const std::string& sheetWord,
                       SheetClass& cls) {
-    if (print >= kNoEntry || print < 0) return;
+    if (print < 0) return;
     cls.pressFormat = 3;
     cls.className = "B0";
     if ((w <= 1020 && h <= 720) || (w <= 720 && h <= 1020)) {

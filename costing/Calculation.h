@@ -18,8 +18,11 @@ class CVeltranoDoc;
 namespace costing {
 
 inline constexpr int kNoLayer = 1023;
-inline constexpr int kNoEntry = 1023;         // print, foil, varnish, collective box
-inline constexpr int kOptimalBox = 1022;      // the collective box "Choose optimal"
+// The choices of print, foil, varnish and collective box hold record numbers, which only grow:
+// none and "Choose optimal" are values no record has. Documents store none as 1023.
+inline constexpr int kNoEntry = -1;
+inline constexpr int kOptimalBox = -2;        // the collective box "Choose optimal"
+inline constexpr int kStoredNoEntry = 1023;   // none as the document stores it
 inline constexpr int kNoPaper = -1;           // material and laminations
 inline constexpr int kMaxListEntries = 1000;  // print and collective-box lists
 

@@ -41,6 +41,9 @@ class CCostingDlg : public platform::ui::Dialog {
     static constexpr int kTemplateId = 529;
     // Page buttons in the order of the pages.
     static constexpr int kPageButtons[5] = {1398, 1397, 1433, 1399, 1474};
+    // Their left edges (127 x 25 pixels at y 8): left to right die prices, material cost,
+    // parameters, the hidden collective box and price lists.
+    static constexpr int kPageButtonLeft[5] = {280, 8, 140, 544, 412};
     static constexpr int kListButtons[6] = {1431, 1432, 1467, 1468, 1473, 1569};
     enum : int {
         kCurrency = 1466,
@@ -227,6 +230,7 @@ class CCostingDlg : public platform::ui::Dialog {
     int m_nCollectBoxItem = 0;
     std::string m_strInnerDims, m_strOuterDims, m_strPackDims, m_strPackResult;
     int m_nTableScroll = 0;
+    bool volumeRequired_ = false;  // the exchange refuses a volume of 0 too (Calculate)
 
     std::vector<int> printItems_, foilItems_, lacquerItems_, materialItems_, linerItems_,
         laminateItems_, collectItems_;

@@ -5,6 +5,13 @@
 namespace costing {
 
 namespace {
+// Documents store no print, foil or varnish as 1023 (a negative value reads as none too).
+int EntryFromDocument(int stored) {
+    return stored < 0 || stored == kStoredNoEntry ? kNoEntry : stored;
+}
+int EntryToDocument(int entry) {
+    return entry < 0 ? kStoredNoEntry : entry;
+}
 int Truncated(double v) {
     if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
     return static_cast<int>(v);
@@ -30,12 +37,12 @@ void LoadFromDocument(const doc::CVeltranoDoc& d, CostingData& data) {
         SheetChoice& ch = rq.sheets[s];
         ch.layer = c.sheetLayer[s];
         ch.dieCut = c.dieCutChoice[s];
-        ch.print = c.printColourEntry[s];
+        ch.print = EntryFromDocument(c.printColourEntry[s]);
         ch.material = c.materialEntry[s];
         ch.lamTop = c.topLaminatingEntry[s];
         ch.lamBottom = c.bottomLaminatingEntry[s];
-        ch.foil = c.foilEntry[s];
-        ch.lacquer = c.lacquerEntry[s];
+        ch.foil = EntryFromDocument(c.foilEntry[s]);
+        ch.lacquer = EntryFromDocument(c.lacquerEntry[s]);
         ch.pressFormat = c.printFormat[s];
         data.sheetClass[s].pressFormat = c.printFormat[s];
         SheetResult& r = data.results.sheets[s];
@@ -82,12 +89,12 @@ void StoreToDocument(const CostingData& data, doc::CVeltranoDoc& d) {
         const SheetChoice& ch = rq.sheets[s];
         c.sheetLayer[s] = ch.layer;
         c.dieCutChoice[s] = ch.dieCut;
-        c.printColourEntry[s] = ch.print;
+        c.printColourEntry[s] = EntryToDocument(ch.print);
         c.materialEntry[s] = ch.material;
         c.topLaminatingEntry[s] = ch.lamTop;
         c.bottomLaminatingEntry[s] = ch.lamBottom;
-        c.foilEntry[s] = ch.foil;
-        c.lacquerEntry[s] = ch.lacquer;
+        c.foilEntry[s] = EntryToDocument(ch.foil);
+        c.lacquerEntry[s] = EntryToDocument(ch.lacquer);
         c.printFormat[s] = ch.pressFormat;
         const SheetResult& r = data.results.sheets[s];
         c.sheetCount[s] = r.sheets;

@@ -17,11 +17,14 @@ namespace {
 
 constexpr int kLabelX = 4, kLabelW = 92, kFieldX = 100, kFieldW = 96, kRowH = 12;
 
-// Builds a template row by row in dialog units.
+// Builds a template row by row in dialog units. Every entry dialog is a framed pop-up with a
+// title bar and a system menu: its template has a caption (a placeholder the owner's caption
+// replaces when the dialog opens).
 struct Builder {
     res::DialogTemplate t;
-    Builder(int id, int cx, int cy) {
+    Builder(int id, int cx, int cy, std::string caption) {
         t.id = id;
+        t.caption = std::move(caption);
         t.fontFace = "Tahoma";
         t.fontSize = 10;
         t.cx = cx;
@@ -54,7 +57,7 @@ const std::vector<std::string> kCurrencies = {"USD", "EUR", "PLN"};
 
 const res::DialogTemplate& PaperTemplate() {
     static const res::DialogTemplate t = [] {
-        Builder b(CPaperEntryDlg::kTemplateId, 267, 197);
+        Builder b(CPaperEntryDlg::kTemplateId, 267, 197, "Dodaj nowy materia\xC5\x82");
         b.Label(1502, 6);
         b.Edit(CPaperEntryDlg::kName, kFieldX, 6, 160, 50);
         b.Label(1503, 22);
@@ -83,7 +86,7 @@ const res::DialogTemplate& PaperTemplate() {
 
 const res::DialogTemplate& PrintTemplate() {
     static const res::DialogTemplate t = [] {
-        Builder b(CPrintEntryDlg::kTemplateId, 303, 117);
+        Builder b(CPrintEntryDlg::kTemplateId, 303, 117, "Dodaj nowy typ druku");
         b.Label(1516, 6);
         b.Edit(CPrintEntryDlg::kName, kFieldX, 6, 180, 50);
         b.Label(1288, 22);
@@ -109,7 +112,7 @@ const res::DialogTemplate& PrintTemplate() {
 
 const res::DialogTemplate& FoilTemplate() {
     static const res::DialogTemplate t = [] {
-        Builder b(CFoilEntryDlg::kTemplateId, 247, 78);
+        Builder b(CFoilEntryDlg::kTemplateId, 247, 78, "Dodaj nowy typ folii");
         b.Label(1516, 6);
         b.Edit(CFoilEntryDlg::kName, kFieldX, 6, 140);
         b.Label(1288, 22);
@@ -125,7 +128,7 @@ const res::DialogTemplate& FoilTemplate() {
 
 const res::DialogTemplate& LacquerTemplate() {
     static const res::DialogTemplate t = [] {
-        Builder b(CLacquerEntryDlg::kTemplateId, 247, 120);
+        Builder b(CLacquerEntryDlg::kTemplateId, 247, 120, "Dodaj nowy typ lakieru");
         b.Label(1516, 6);
         b.Edit(CLacquerEntryDlg::kName, kFieldX, 6, 140);
         b.Label(1288, 22);
@@ -149,7 +152,7 @@ const res::DialogTemplate& LacquerTemplate() {
 
 const res::DialogTemplate& ReserveTemplate() {
     static const res::DialogTemplate t = [] {
-        Builder b(CReserveEntryDlg::kTemplateId, 279, 90);
+        Builder b(CReserveEntryDlg::kTemplateId, 279, 90, "Dodaj nowy rodzaj zapasu");
         b.Label(1516, 6);
         b.Combo(CReserveEntryDlg::kType, kFieldX, 6, {}, 170);
         b.Label(1595, 22);
@@ -167,7 +170,8 @@ const res::DialogTemplate& ReserveTemplate() {
 
 const res::DialogTemplate& CollectBoxTemplate() {
     static const res::DialogTemplate t = [] {
-        Builder b(CCollectBoxEntryDlg::kTemplateId, 303, 158);
+        Builder b(CCollectBoxEntryDlg::kTemplateId, 303, 158,
+                  "Dodaj nowy wymiar kartonu zbiorczego");
         b.Label(1502, 6);
         b.Edit(CCollectBoxEntryDlg::kName, kFieldX, 6, 180, 50);
         b.Label(1651, 22);

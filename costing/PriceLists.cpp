@@ -66,8 +66,12 @@ std::string NewRecord(std::size_t size, char fill, const std::string* name) {
     return record;
 }
 
+// The name without its trailing white space, vertical tabs and form feeds included.
 std::string Name(const unsigned char* b) {
-    return platform::io::ReadTextField(b, kNameBytes);
+    std::string name = platform::io::ReadTextField(b, kNameBytes);
+    const std::size_t end = name.find_last_not_of(" \t\n\v\f\r");
+    name.erase(end == std::string::npos ? 0 : end + 1);
+    return name;
 }
 
 }  // namespace
@@ -314,6 +318,14 @@ void PriceList<Item>::Sort() {
             return a.first < b.first;
         });
         for (std::size_t i = 0; i < keyed.size(); ++i) items_[i] = std::move(keyed[i].second);
+    } else {
+        // By kind, then by volume (unsigned); equal keys keep their order.
+        std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+            if (a.m_nType != b.m_nType)
+                return static_cast<std::uint32_t>(a.m_nType) <
+                       static_cast<std::uint32_t>(b.m_nType);
+            return a.m_nVolumeTo < b.m_nVolumeTo;
+        });
     }
     Reindex();
 }

@@ -179,9 +179,10 @@ class PriceList {
     // Its position in the list, or nothing.
     std::optional<std::size_t> PositionOf(int record) const;
 
-    // Puts the named lists in order of their names, compared byte by byte in Windows-1250 with
-    // equal names in file order, and rebuilds the position index. The run reserves keep their
-    // order. (The dialog's SortPriceList, also called RefillEntryLists.)
+    // Puts the named lists in order of their names, compared byte by byte in Windows-1250, and
+    // the run reserves in order of their kind, then their volume, with equal keys in file
+    // order, and rebuilds the position index. (The dialog's SortPriceList, also called
+    // RefillEntryLists.)
     void Sort();
     // Adds an entry (after it was written) and rebuilds the index; the list is not re-sorted.
     void Add(Item item);

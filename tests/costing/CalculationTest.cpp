@@ -309,6 +309,59 @@ TEST(Calculate, UnusedAndEmptySheets) {
     EXPECT_DOUBLE_EQ(r.totalPrice, 7.0);
 }
 
+TEST(Calculate, EntriesAtEveryRecordNumberArePriced) {
+    // Records only grow: print, foil and varnish entries far into their files are priced as
+    // those at the start; none is priced as nothing.
+    for (int record : {1021, 1022, 1023, 1024, 5000}) {
+        SCOPED_TRACE(record);
+        Fixture f;
+        f.lists.print.Items()[0].m_nRecord = record;
+        f.lists.foil.Items()[0].m_nRecord = record;
+        f.lists.lacquer.Items()[0].m_nRecord = record;
+        f.lists.lacquer.Items()[0].m_dMinPrice = 50;
+        f.lists.print.Sort(), f.lists.foil.Sort(), f.lists.lacquer.Sort();
+        SheetChoice& s = f.rq.sheets[0];
+        s.print = s.foil = s.lacquer = record;
+        CalculationResults r;
+        Calculate(f.rq, f.in, f.lists, r);
+        EXPECT_NEAR(r.sheets[0].printCost, 132 * 0.3 + 80, 1e-9);
+        EXPECT_GT(r.sheets[0].foilCost, 0.0);
+        EXPECT_DOUBLE_EQ(r.sheets[0].lacquerCost, 50.0);
+        s.print = s.foil = s.lacquer = kNoEntry;
+        Calculate(f.rq, f.in, f.lists, r);
+        EXPECT_EQ(r.sheets[0].printCost + r.sheets[0].foilCost + r.sheets[0].lacquerCost, 0.0);
+    }
+}
+
+TEST(Calculate, ADocumentKeepsItsStoredNoneAndItsHighRecords) {
+    // Documents store 1023 for none; a negative value reads as none too, every other value is
+    // a record.
+    doc::CVeltranoDoc d;
+    d.m_costing.printColourEntry = {1023, 1022, 5000, -1};
+    d.m_costing.foilEntry = {0, 1023, 1024, 1022};
+    d.m_costing.lacquerEntry = {1022, 1021, 1023, -5};
+    CostingData data;
+    LoadFromDocument(d, data);
+    const std::array<int, 4> print = {kNoEntry, 1022, 5000, kNoEntry};
+    const std::array<int, 4> foil = {0, kNoEntry, 1024, 1022};
+    const std::array<int, 4> lacquer = {1022, 1021, kNoEntry, kNoEntry};
+    for (std::size_t s = 0; s < 4; ++s) {
+        EXPECT_EQ(data.request.sheets[s].print, print[s]) << s;
+        EXPECT_EQ(data.request.sheets[s].foil, foil[s]) << s;
+        EXPECT_EQ(data.request.sheets[s].lacquer, lacquer[s]) << s;
+    }
+    doc::CVeltranoDoc back;
+    StoreToDocument(data, back);
+    EXPECT_EQ(back.m_costing.printColourEntry, (std::array<int, 4>{1023, 1022, 5000, 1023}));
+    EXPECT_EQ(back.m_costing.foilEntry, (std::array<int, 4>{0, 1023, 1024, 1022}));
+    EXPECT_EQ(back.m_costing.lacquerEntry, (std::array<int, 4>{1022, 1021, 1023, 1023}));
+    // A new document's costing stores what it always did.
+    CostingData fresh;
+    LoadFromDocument(doc::CVeltranoDoc{}, fresh);
+    StoreToDocument(fresh, back);
+    EXPECT_EQ(back.m_costing, doc::CVeltranoDoc{}.m_costing);
+}
+
 TEST(Calculate, VarnishMinimumAndSheetBasis) {
     Fixture f;
     auto& lac = f.lists.lacquer.Items()[0];

@@ -131,6 +131,27 @@ TEST_F(CostingDialog, EveryPageShowsExactlyItsControlSet) {
     for (int id : listed) EXPECT_NE(dlg.Template().Find(id), nullptr) << id;
 }
 
+TEST_F(CostingDialog, PageButtonsReadDiePricesMaterialParametersAndPriceLists) {
+    // Left edges by button, all 127 x 25 at y 8: the hidden collective-box page's button keeps
+    // its gap between the parameters and the price lists.
+    const std::pair<int, int> lefts[] = {
+        {1397, 8}, {1433, 140}, {1398, 280}, {1474, 412}, {1399, 544}};
+    Open([&](DialogDriver& d) {
+        for (const auto& [id, left] : lefts) {
+            const platform::IRect r = d.State(id)->rect;
+            EXPECT_EQ(r.left, left) << id;
+            EXPECT_EQ(r.top, 8) << id;
+            EXPECT_EQ(r.Width(), 127) << id;
+            EXPECT_EQ(r.Height(), 25) << id;
+        }
+        // The page of each button is still its own.
+        d.Click(1397);
+        EXPECT_EQ(dlg.m_nPage, 1);
+        d.Click(1398);
+        EXPECT_EQ(dlg.m_nPage, 0);
+    });
+}
+
 TEST_F(CostingDialog, ButtonTextFollowsThePageAndCombosFollowTheModelFamily) {
     db.paper = EncodeRecord(Paper("Corrugated", 0)) + EncodeRecord(Paper("Coated", 2)) +
                EncodeRecord(Paper("Chalk", 3));
@@ -265,6 +286,123 @@ TEST_F(CostingDialog, CalculateWarnsFirstAndShowsTheSummary) {
     });
 }
 
+TEST_F(CostingDialog, AVolumeBelowOneIsRefusedWithTheFieldsMessage) {
+    dlg.m_data.inputs.layoutCount[2] = 8;
+    dlg.m_data.request.sheets[0].layer = 2;
+    dlg.m_data.request.sheets[0].ups = 8;
+    dlg.m_data.orderVolume = 500;
+    dlg.m_data.request.quantityWithReserve = 515;
+    dlg.m_data.reserve = 3;
+    int summaries = 0;
+    host.OnDialog(CCalcSummaryDlg::kTemplateId, [&](DialogDriver& d) {
+        ++summaries;
+        d.Click(1);
+    });
+    const std::string message = "Please enter an integer between 1 and 2147483647.";
+    Open([&](DialogDriver& d) {
+        d.SetText(CCostingDlg::kRun, "-1000");
+        d.Focus(CCostingDlg::kReserve);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.LastMessageText(), message);
+        EXPECT_EQ(d.FocusId(), CCostingDlg::kRun);
+        EXPECT_EQ(d.Text(CCostingDlg::kRunTotal), "515");
+        // Neither Calculate nor OK takes it.
+        d.Click(CCostingDlg::kCalculate);
+        EXPECT_EQ(host.Messages().size(), 2u);
+        EXPECT_EQ(host.LastMessageText(), message);
+        EXPECT_EQ(summaries, 0);
+        d.Click(1);
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_EQ(host.Messages().size(), 3u);
+        // 0, a new drawing's volume, may stay in the field, but nothing is priced with it.
+        d.SetText(CCostingDlg::kRun, "0");
+        d.Focus(CCostingDlg::kReserve);
+        EXPECT_EQ(host.Messages().size(), 3u);
+        EXPECT_EQ(d.Text(CCostingDlg::kRunTotal), "0");
+        d.Click(CCostingDlg::kCalculate);
+        EXPECT_EQ(host.Messages().size(), 4u);
+        EXPECT_EQ(host.LastMessageText(), message);
+        EXPECT_EQ(d.FocusId(), CCostingDlg::kRun);
+        EXPECT_EQ(summaries, 0);
+        EXPECT_EQ(dlg.m_data.results.sheets[0].sheets, 0);
+
+        d.SetText(CCostingDlg::kRun, "1000");
+        d.Focus(CCostingDlg::kReserve);
+        EXPECT_EQ(d.Text(CCostingDlg::kRunTotal), "1030");
+        d.Click(CCostingDlg::kCalculate);
+        EXPECT_EQ(summaries, 1);
+        EXPECT_EQ(dlg.m_data.results.sheets[0].sheets, 129);
+    });
+}
+
+TEST_F(CostingDialog, EntriesPastRecord1021AreChosenAndPriced) {
+    // 1022 deleted records, then a varnish and a collective box at 1022 and 1023.
+    std::string freedVarnish, freedBoxes;
+    for (int i = 0; i < 1022; ++i) {
+        std::string v = EncodeRecord(CLacquerItem{});
+        v[FileOf(PriceListKind::Lacquer).usedFlagOffset] = 0;
+        freedVarnish += v;
+        std::string b = EncodeRecord(CCollectBoxItem{});
+        b[FileOf(PriceListKind::CollectBox).usedFlagOffset] = 0;
+        freedBoxes += b;
+    }
+    CLacquerItem gloss;
+    gloss.m_strName = "Gloss";
+    gloss.m_dMinPrice = 50;
+    CLacquerItem matt = gloss;
+    matt.m_strName = "Matt";
+    matt.m_dMinPrice = 70;
+    db.lacquer = freedVarnish + EncodeRecord(gloss) + EncodeRecord(matt);
+    CCollectBoxItem k1, k2;
+    k1.m_strName = "K1", k1.m_nInnerLength = 600, k1.m_nInnerWidth = 400, k1.m_nInnerHeight = 300;
+    k2.m_strName = "K2", k2.m_nInnerLength = 500, k2.m_nInnerWidth = 300, k2.m_nInnerHeight = 200;
+    db.box = freedBoxes + EncodeRecord(k1) + EncodeRecord(k2);
+    dlg.m_data.inputs.layoutCount[2] = 8;
+    dlg.m_data.request.sheets[0].layer = 2;
+    dlg.m_data.request.sheets[0].ups = 8;
+    dlg.m_data.request.sheets[0].width = 1000;
+    dlg.m_data.request.sheets[0].height = 700;
+    dlg.m_data.orderVolume = 1000;
+    dlg.m_data.request.quantityWithReserve = 1000;
+    dlg.m_data.packageLength = 100, dlg.m_data.packageWidth = 100, dlg.m_data.packageHeight = 100;
+    host.OnDialog(CCalcSummaryDlg::kTemplateId, [](DialogDriver& d) { d.Click(1); });
+    Open([&](DialogDriver& d) {
+        EXPECT_EQ(dlg.m_lists.lacquer.Find(1022)->m_strName, "Gloss");
+        EXPECT_EQ(d.Items(CCostingDlg::kLacquerCombo[0]),
+                  (std::vector<std::string>{"None", "Gloss", "Matt"}));
+        for (const auto& [item, cost] : {std::pair{1, 50.0}, std::pair{2, 70.0}}) {
+            d.Select(CCostingDlg::kLacquerCombo[0], item);
+            EXPECT_EQ(dlg.m_data.request.sheets[0].lacquer, 1021 + item);
+            d.Click(CCostingDlg::kCalculate);
+            EXPECT_DOUBLE_EQ(dlg.m_data.results.sheets[0].lacquerCost, cost) << item;
+        }
+        // The choice stays on its item after the page is filled again.
+        d.Click(1397);
+        d.Click(1398);
+        EXPECT_EQ(d.Selection(CCostingDlg::kLacquerCombo[0]), 2);
+        d.Select(CCostingDlg::kLacquerCombo[0], 0);
+        d.Click(CCostingDlg::kCalculate);
+        EXPECT_EQ(dlg.m_data.results.sheets[0].lacquerCost, 0.0);
+    });
+    Open(
+        [&](DialogDriver& d) {
+            EXPECT_EQ(d.Items(CCostingDlg::kCollectBox),
+                      (std::vector<std::string>{"None", "Choose optimal", "K1", "K2"}));
+            d.Select(CCostingDlg::kCollectBox, 2);
+            EXPECT_EQ(dlg.m_data.collectBox, 1022);
+            EXPECT_EQ(d.Text(1570), "Internal dimensions: 600x400x300mm");
+            EXPECT_EQ(dlg.m_data.boxCount, 6u * 4u * 3u);
+            d.Select(CCostingDlg::kCollectBox, 3);
+            EXPECT_EQ(d.Text(1570), "Internal dimensions: 500x300x200mm");
+            // "Choose optimal" names no box.
+            d.Select(CCostingDlg::kCollectBox, 1);
+            EXPECT_EQ(d.Text(1570), "Internal dimensions: 0x0x0mm");
+            EXPECT_EQ(dlg.m_data.boxCount, 0u);
+            EXPECT_EQ(d.Selection(CCostingDlg::kCollectBox), 1);
+        },
+        4);
+}
+
 TEST_F(CostingDialog, DiePricePagesShowTheMeasurements) {
     dlg.m_data.inputs.knifeLength[0] = 12.5;
     dlg.m_data.inputs.balancingKnifeLength[0] = 0.8;
@@ -345,6 +483,16 @@ TEST_F(CostingDialog, AddAndEditThroughTheEntryDialogs) {
         d.Click(CCostingDlg::kRatesOrAdd);
         EXPECT_EQ(ReadBytes(db.folder.File("Foil.db")).size(), 3 * 512u);
     });
+}
+
+TEST_F(CostingDialog, EntryDialogsHaveATitleBar) {
+    // The host frames a template with a caption with a title bar and a system menu; one
+    // without is a bare pop-up.
+    const platform::ui::Dialog* dialogs[] = {&dlg.m_dlgPaperEntry,   &dlg.m_dlgPrintEntry,
+                                             &dlg.m_dlgFoilEntry,    &dlg.m_dlgLacquerEntry,
+                                             &dlg.m_dlgReserveEntry, &dlg.m_dlgCollectBoxEntry};
+    for (const platform::ui::Dialog* d : dialogs)
+        EXPECT_FALSE(d->Template().caption.empty()) << d->Template().id;
 }
 
 TEST_F(CostingDialog, PaperAndReserveEntriesFromAnEmptyList) {

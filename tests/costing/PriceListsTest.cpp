@@ -187,6 +187,18 @@ TEST(PriceListFiles, LoadingSkipsFreeRecordsAndTrailingBytes) {
     ASSERT_EQ(print.Size(), 1u);
     EXPECT_EQ(print.Items()[0].m_strName, fifty);
 
+    // Trailing white space of every kind goes, whatever a foreign writer padded with; white
+    // space inside the name stays.
+    const std::pair<const char*, const char*> names[] = {
+        {"Lak\v", "Lak"}, {"Lak\f", "Lak"}, {"Lak \v\f\t\r\n ", "Lak"}, {"L a\fk\v", "L a\fk"}};
+    for (const auto& [stored, loaded] : names) {
+        WriteBytes(db.File("Lacquer.db"), Record(PriceListKind::Lacquer, stored, true));
+        PriceList<CLacquerItem> lacquer;
+        lacquer.Load(db.Folder());
+        ASSERT_EQ(lacquer.Size(), 1u);
+        EXPECT_EQ(lacquer.Items()[0].m_strName, loaded) << stored;
+    }
+
     // A list whose file does not open stays empty.
     PriceList<CFoilItem> foil;
     foil.Load(db.Folder());
@@ -204,6 +216,28 @@ TEST(PriceListFiles, SortIsStableAndBytewise) {
     for (const auto& f : foils.Items()) order.push_back(f.m_nRecord);
     EXPECT_EQ(order, (std::vector<int>{5, 1, 2, 0, 4, 3}));
     EXPECT_EQ(foils.PositionIndex(), (std::vector<std::uint32_t>{3, 1, 2, 5, 4, 0}));
+}
+
+TEST(PriceListFiles, RunReservesSortByKindThenVolume) {
+    // File order: kind 1 / 500, kind 0 / 1000, kind 1 / 100, kind 0 / 2^31 (compared unsigned),
+    // kind 0 / 1000 again (equal keys keep their record order), kind 1 / 100 again.
+    const std::pair<int, std::uint32_t> stored[] = {{1, 500},         {0, 1000}, {1, 100},
+                                                    {0, 2147483648u}, {0, 1000}, {1, 100}};
+    std::string bytes;
+    for (const auto& [type, volume] : stored) {
+        CReserveItem r;
+        r.m_nType = type;
+        r.m_nVolumeTo = volume;
+        bytes += EncodeRecord(r);
+    }
+    PriceList<CReserveItem> reserves;
+    reserves.Decode(bytes);
+    reserves.Sort();
+    std::vector<int> order;
+    for (const auto& r : reserves.Items()) order.push_back(r.m_nRecord);
+    EXPECT_EQ(order, (std::vector<int>{1, 4, 3, 2, 5, 0}));
+    EXPECT_EQ(*reserves.PositionOf(0), 5u);
+    EXPECT_EQ(reserves.Find(3)->m_nVolumeTo, 2147483648u);
 }
 
 TEST(PriceListFiles, AppendGivesNewRecordsAndDeleteOnlyClearsTheFlag) {

@@ -4,11 +4,13 @@
     costing_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
 
 A FEFCO 0201 drawn from its dialog is laid out by Alt+L (one across, three down). Alt+C opens
-the costing dialog: the command creates the missing price lists. The die-price, material-cost
-and price-list pages are opened; on the price-list page a paper entry is added and then edited
-by a double click on its row, and the paper list's file grows by one record and is rewritten
-in place. On the parameters page the first sheet takes the bottom layout and Calculate shows
-the summary; Print summary prints the summary template of the language (made by the build) to a
+the costing dialog: the command creates the missing price lists. Its page buttons read die
+prices, material cost, parameters and, after the gap of the hidden collective-box page, price
+lists. The die-price, material-cost and price-list pages are opened; on the price-list page a
+paper entry is added and then edited by a double click on its row, both in entry dialogs with
+a title bar, and the paper list's file grows by one record and is rewritten in place. On the
+parameters page the first sheet takes the bottom layout, a volume of -1000 is refused with the
+field's message, 1000 is taken and Calculate shows the summary; Print summary prints the summary template of the language (made by the build) to a
 PDF file, which is looked at: its texts and the FEFCO 0201's 3-D picture. The dialog is opened
 again, every page visited, and Cancel leaves every price-list file as it was, byte for byte. A
 screenshot of every page and dialog lands in the artifacts. Uses the helpers of gui_check.py,
@@ -33,10 +35,16 @@ EDIT_CAPTION = {"en": "Material parameters", "pl": "Parametry materiału"}
 SUMMARY_CAPTION = {"en": "Calculation summary", "pl": "Podsumowanie kalkulacji"}
 LISTS = ("Paper.db", "Print.db", "Foil.db", "Lacquer.db", "Reserve.db", "CollectBox.db")
 PAGE_TOP = 56
-PAGE_BUTTONS = [(72 + 132 * i, 26) for i in range(4)]
+# The page buttons by page: parameters, die prices, material cost, price lists; left to right
+# they read die prices (x 8), material cost (140), parameters (280), a gap where the hidden
+# collective-box page's button stands (412), price lists (544); each 127 x 25 at y 8.
+PAGE_LEFT = (280, 8, 140, 544)
+PAGE_BUTTONS = [(x + 63, 20) for x in PAGE_LEFT]
+BUTTON_GAPS = ((268, 279), (408, 543))
 ADD_BUTTON = {0: (335, PAGE_TOP + 76), 3: (991, PAGE_TOP + 12)}
 TABLE_ROW_1 = (300, PAGE_TOP + 32 + 24 + 12)
 SHEET_1_COMBO = (170, PAGE_TOP + 172)
+VOLUME = (160, PAGE_TOP + 468)
 CALCULATE = (633, PAGE_TOP + 484)
 PRINT_SUMMARY = (897, PAGE_TOP + 484)
 HEADER_BLUE = b"\x00\x00\x80"  # the paper list's header band
@@ -56,6 +64,28 @@ def dialog(env, main, caption, what, opener):
     if title != caption:
         raise g.Failure(f"the {what}'s caption is {title!r}, not {caption!r}")
     return wid
+
+
+def check_title_bar(env, wid, what):
+    """The window manager frames the dialog with a title bar (a pop-up without a caption has
+    none): the top of its frame is at least 15 pixels."""
+    def extents():
+        out = g.run(["xprop", "-id", wid, "_NET_FRAME_EXTENTS"], env, check=False).stdout
+        values = out.partition("=")[2].replace(",", " ").split()
+        return [int(v) for v in values] if len(values) == 4 else None
+    left, right, top, bottom = g.wait_until(f"the frame of the {what}", extents, 10)
+    if top < 15:
+        raise g.Failure(f"the {what} has no title bar (its frame is {left}, {right}, {top}, "
+                        f"{bottom})")
+
+
+def check_page_buttons(shot, origin, tag):
+    """Between the page buttons' groups lies plain dialog background."""
+    for x0, x1 in BUTTON_GAPS:
+        counts = shot.colours(origin[0] + x0, origin[1] + 10, origin[0] + x1, origin[1] + 31)
+        top = max(counts.values())
+        if top < 0.98 * sum(counts.values()):
+            raise g.Failure(f"the page buttons have no gap at x {x0} to {x1} ({tag})")
 
 
 def lists_bytes(db):
@@ -91,7 +121,8 @@ def scenario(args, display, env, artifacts):
             if not os.path.exists(os.path.join(db, name)):
                 raise g.Failure(f"the command did not create {name}")
         origin = mc.client_rect(env, wid)[:2]
-        g.settled_screenshot(env, artifacts, f"costing-page0-{tag}.png")
+        check_page_buttons(g.settled_screenshot(env, artifacts, f"costing-page0-{tag}.png"),
+                           origin, tag)
         for page in (1, 2, 3):
             click(env, origin, PAGE_BUTTONS[page])
             g.settled_screenshot(env, artifacts, f"costing-page{page}-{tag}.png")
@@ -101,8 +132,9 @@ def scenario(args, display, env, artifacts):
             raise g.Failure("no paper table header on the price-list page")
 
         # A paper entry added, then edited by a double click on its row.
-        dialog(env, wid, ADD_CAPTION[tag], "entry dialog",
-               lambda: click(env, origin, ADD_BUTTON[3]))
+        entry = dialog(env, wid, ADD_CAPTION[tag], "entry dialog",
+                       lambda: click(env, origin, ADD_BUTTON[3]))
+        check_title_bar(env, entry, "entry dialog")
         g.type_text(env, "Kraft 300")
         g.keys(env, "Tab", "Down")  # the first material type
         g.sync(env)
@@ -114,8 +146,9 @@ def scenario(args, display, env, artifacts):
         if len(added) != 512:
             raise g.Failure(f"Paper.db holds {len(added)} bytes after the add, not one record")
         g.settled_screenshot(env, artifacts, f"costing-table-added-{tag}.png")
-        dialog(env, wid, EDIT_CAPTION[tag], "entry dialog",
-               lambda: click(env, origin, TABLE_ROW_1, double=True))
+        entry = dialog(env, wid, EDIT_CAPTION[tag], "entry dialog",
+                       lambda: click(env, origin, TABLE_ROW_1, double=True))
+        check_title_bar(env, entry, "entry dialog")
         g.keys(env, "Tab", "Tab")  # to the weight
         g.type_text(env, "250")
         g.keys(env, "Tab")
@@ -129,12 +162,25 @@ def scenario(args, display, env, artifacts):
             raise g.Failure("the edit did not rewrite the paper record in place")
         g.settled_screenshot(env, artifacts, f"costing-table-edited-{tag}.png")
 
-        # The first sheet on the bottom layout, then Calculate and its summary.
+        # The first sheet on the bottom layout, then Calculate and its summary: a volume below
+        # 1 is refused with the field's message, 1000 is taken.
         click(env, origin, PAGE_BUTTONS[0])
         click(env, origin, SHEET_1_COMBO)
         g.keys(env, "Down", "Return")
         g.sync(env)
         g.settled_screenshot(env, artifacts, f"costing-sheet-chosen-{tag}.png")
+        click(env, origin, VOLUME)
+        g.keys(env, "ctrl+a")
+        g.keys(env, "minus")  # xdotool takes a leading "-" for an option
+        g.type_text(env, "1000")
+        refusal = dialog(env, wid, "Veltrano", "volume refusal",
+                         lambda: g.keys(env, "Tab"))
+        g.settled_screenshot(env, artifacts, f"costing-volume-refused-{tag}.png")
+        g.keys(env, "Return")
+        g.wait_closed(env, refusal, "volume refusal")
+        g.type_text(env, "1000")  # over the selected text of the refused volume
+        g.keys(env, "Tab")
+        g.sync(env)
         summary = dialog(env, wid, SUMMARY_CAPTION[tag], "summary dialog",
                          lambda: click(env, origin, CALCULATE))
         g.settled_screenshot(env, artifacts, f"costing-summary-{tag}.png")
