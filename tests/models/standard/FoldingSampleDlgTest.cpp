@@ -99,22 +99,18 @@ TEST(FoldingSampleDlg, FieldRulesRunOnFocusChanges) {
     });
 }
 
-// OK: a sample whose drawing is not built is refused with a message and the dialog stays; a
-// built one is generated. The checks show their messages and keep the dialog open.
-TEST(FoldingSampleDlg, OkRefusesSamplesNotBuiltAndFailedChecks) {
+// OK: values a sample's checks refuse show the check's message and keep the dialog open; a
+// sample that passes is generated.
+TEST(FoldingSampleDlg, OkRefusesFailedChecks) {
     FoldingRig rig;
     rig.p.ModelName = "FEFCO 0201";
-    // Every sample has its drawing now: the refusal is seen with one the dialog is told is not.
-    rig.commands.m_foldingDlg.SampleIsBuilt = [](const std::string& sample) {
-        return sample != "Zelvar ZL-003";
-    };
     rig.Open([&](DialogDriver& d) {
-        Choose(d, "Zelvar ZL-003");
-        Type(d, kH, "200", kL);
+        Choose(d, "Carrier_01");
+        Type(d, kL, "70", kW);
         d.Click(1);
         EXPECT_FALSE(d.IsEnded());
         ASSERT_EQ(rig.host.Messages().size(), 1u);
-        EXPECT_NE(rig.host.Messages()[0].text.find("not available yet"), std::string::npos);
+        EXPECT_EQ(rig.host.Messages()[0].text, "Too small size!");
 
         Choose(d, "Kormat Pillowbox_01");
         Type(d, kW, "100", kL);
