@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "doc/Colours.h"
 #include "doc/ModelData.h"
 #include "models/folding/FoldingGenerator.h"
+#include "models/standard/FoldingPictures.h"
 #include "models/standard/ModelCommands.h"
 #include "tests/view/ViewFixture.h"
 
@@ -138,4 +140,31 @@ TEST(FoldingSampleDlg, OkRefusesFailedChecks) {
         EXPECT_EQ(d.Text(kL), "60,00");
         d.Click(2);
     });
+}
+
+// The sample pictures are 400 pixels square, that of "Zelvar ZL-003" 200; the ruled surface's
+// flat picture shows a wireframe and its development (knife and crease lines), not an empty
+// frame.
+TEST(FoldingSampleDlg, SamplePicturesHaveTheirSizes) {
+    for (const std::string& sample : models::catalogue::FoldingSampleNames()) {
+        SCOPED_TRACE(sample);
+        const int size = sample == "Zelvar ZL-003" ? 200 : 400;
+        for (int view : {0, 1}) {
+            const platform::gfx::Image* img =
+                FoldingPictureImage(FoldingPictureImageId(sample, view));
+            ASSERT_NE(img, nullptr);
+            EXPECT_EQ(img->Width(), size);
+            EXPECT_EQ(img->Height(), size);
+        }
+    }
+    const platform::gfx::Image& surface =
+        *FoldingPictureImage(FoldingPictureImageId("Solid_Surface", 0));
+    int knife = 0, crease = 0;
+    for (int y = 0; y < surface.Height(); ++y)
+        for (int x = 0; x < surface.Width(); ++x) {
+            knife += surface.GetPixel(x, y) == doc::GetLineKindColor(1);
+            crease += surface.GetPixel(x, y) == doc::GetLineKindColor(2);
+        }
+    EXPECT_GT(knife, 400);
+    EXPECT_GT(crease, 40);
 }
