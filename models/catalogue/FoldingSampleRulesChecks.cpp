@@ -18,7 +18,11 @@ std::vector<FoldingMessage> CheckFolding(const FoldingEntries& e) {
     if (Is(e, {"Kormat Tragegriff_01", "Kormat Tragegriff_02", "Carrier_01", "Carrier_02"}) &&
         L < W)
         out.push_back(M::LengthBelowWidth);
-    if (Carrier(e) && (L < 80 || W < 30 || H < 20)) out.push_back(M::TooSmallSize);
+    // A size the sample uses at 0 draws no box, only a knot of lines.
+    const FoldingLayout layout = FoldingLayoutOf(e.model, e.lockType, 0);
+    const bool noBox = (layout.enabled[0] && !(L > 0)) || (layout.enabled[1] && !(W > 0)) ||
+                       (layout.enabled[2] && !(H > 0));
+    if (noBox || (Carrier(e) && (L < 80 || W < 30 || H < 20))) out.push_back(M::TooSmallSize);
     if (e.model == "Box+Insert_02" && (e.Par('D') >= L || e.Par('D') >= W))
         out.push_back(M::HoleTooLarge);
     if (e.model == "Inlay_01" && (n[0] * A >= L || n[1] * B >= W)) out.push_back(M::HoleTooLarge);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "models/catalogue/FoldingSampleRulesShared.h"
 
@@ -135,6 +136,26 @@ const std::vector<std::string>& FoldingSampleNames() {
     return names;
 }
 
+FoldingSizes StartingSizes(std::string_view model) {
+    // A bottle stands tall; a chest's height is at least 30 above half its width.
+    if (model == "Solid_Surface") return {};
+    if (model.substr(0, 6) == "Solid_") return {60, 30, 100};
+    if (model.substr(0, 17) == "Kormat WineBottle") return {90, 90, 320};
+    if (model.substr(0, 12) == "Kormat Truhe") return {200, 100, 150};
+    return {200, 150, 50};
+}
+
+void TakeStartingSizes(FoldingEntries& e) {
+    const FoldingSizes s = StartingSizes(e.model);
+    const std::pair<FoldingField, double> sizes[] = {
+        {FoldingField::L, s.L}, {FoldingField::W, s.W}, {FoldingField::H, s.H}};
+    for (const auto& [f, v] : sizes) {
+        if (e.Value(f) != 0 || v == 0) continue;
+        e.Value(f) = v;
+        Show(e, f);
+    }
+}
+
 void ApplyModelDefaults(FoldingEntries& e) {
     for (const DefaultsRow& r : kDefaults) {
         if (e.model != r.model) continue;
@@ -163,8 +184,7 @@ void ModelTypeRefresh(FoldingEntries& e, bool keepValues) {
         e.lockType = 0;
         ApplyModelDefaults(e);
     }
-    for (FoldingField f : kShown)
-        if (f != FoldingField::PH) Show(e, f);
+    for (FoldingField f : kShown) Show(e, f);
     RecalcInnerParams(e);
     if (!keepValues &&
         !Is(e, {"Kormat Foldbox_01", "Kormat Automaticbox_01", "Kormat Blisterbox_01",

@@ -143,7 +143,8 @@ class LayerRecords {
         for (int i = 0; lines && i < g.m_aLines.GetSize(); ++i)
             m_lines.insert(Key(*g.m_aLines.GetAt(i)));
         m_dimensionCount = g.m_aDimensions.GetSize();
-        for (int i = 0; i < m_dimensionCount; ++i) m_dimensions.insert(Key(*g.m_aDimensions.GetAt(i)));
+        for (int i = 0; i < m_dimensionCount; ++i)
+            m_dimensions.insert(Key(*g.m_aDimensions.GetAt(i)));
     }
     bool HoldsLine(const doc::CLinia& l) const { return m_lines.count(Key(l)) > 0; }
     // Takes the dimension lines added since out again where the layer held them already.

@@ -336,6 +336,8 @@ void CCustomFoldingDlg::LockTypeChanged() {
 void CCustomFoldingDlg::ModelChanged() {
     Read();
     EnableControl(kThickness, true);
+    // A sample chosen afresh starts with its own sizes where none is typed yet.
+    if (!ParametersFromDocument) mc::TakeStartingSizes(entries_);
     mc::ModelTypeRefresh(entries_, ParametersFromDocument);
     Write();
     UpdateFieldLayout();

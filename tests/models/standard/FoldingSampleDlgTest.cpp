@@ -17,7 +17,7 @@ using platform::testing::DialogDriver;
 namespace {
 
 constexpr int kModel = 1361, kLock = 1367, kL = 1362, kW = 1363, kH = 1364;
-constexpr int kParamA = 1371, kParamB = 1372, kParamE = 1375;
+constexpr int kParamA = 1371, kParamB = 1372, kParamE = 1375, kParamH = 1378;
 
 struct FoldingRig : viewtest::ViewRig {
     doc::ModelGeneratorTable saved = doc::InstalledGenerators();
@@ -58,6 +58,11 @@ TEST(FoldingSampleDlg, OpensOnTheFirstSampleAndLaysOutItsFields) {
         EXPECT_EQ(d.Items(kModel), models::catalogue::FoldingSampleNames());
         EXPECT_EQ(d.Text(kModel), "Box+Insert_01");
         EXPECT_EQ(d.Text(kParamA), "15,00");
+        // The sample's starting sizes, and every parameter shown, H's 0 too.
+        EXPECT_EQ(d.Text(kL), "200,00");
+        EXPECT_EQ(d.Text(kW), "150,00");
+        EXPECT_EQ(d.Text(kH), "50,00");
+        EXPECT_EQ(d.Text(kParamH), "0,00");
         EXPECT_TRUE(d.IsEnabled(kParamE));
         EXPECT_FALSE(d.IsEnabled(kLock));
         Choose(d, "Kormat St\xC3\xBClp_01");
@@ -108,11 +113,20 @@ TEST(FoldingSampleDlg, OkRefusesFailedChecks) {
     rig.p.ModelName = "FEFCO 0201";
     rig.Open([&](DialogDriver& d) {
         Choose(d, "Carrier_01");
+        Type(d, kW, "40", kL);
         Type(d, kL, "70", kW);
         d.Click(1);
         EXPECT_FALSE(d.IsEnded());
         ASSERT_EQ(rig.host.Messages().size(), 1u);
         EXPECT_EQ(rig.host.Messages()[0].text, "Too small size!");
+
+        // A size of 0 draws no box: refused with the same message.
+        Choose(d, "Box+Insert_01");
+        Type(d, kW, "0", kL);
+        d.Click(1);
+        EXPECT_FALSE(d.IsEnded());
+        ASSERT_EQ(rig.host.Messages().size(), 2u);
+        EXPECT_EQ(rig.host.Messages()[1].text, "Too small size!");
 
         Choose(d, "Kormat Pillowbox_01");
         Type(d, kW, "100", kL);
@@ -140,6 +154,21 @@ TEST(FoldingSampleDlg, OkRefusesFailedChecks) {
         EXPECT_EQ(d.Text(kL), "60,00");
         d.Click(2);
     });
+}
+
+// OK at the dialog's starting values draws the box of its sizes, in both languages.
+TEST(FoldingSampleDlg, OkAtTheStartingValuesDrawsTheBox) {
+    for (int language : {0, 1}) {
+        FoldingRig rig;
+        rig.view.m_language = language;
+        rig.Open([](DialogDriver& d) { d.Click(1); });
+        EXPECT_TRUE(rig.host.Messages().empty());
+        EXPECT_EQ(rig.p.ModelName, "FOLDING Box+Insert_01");
+        EXPECT_EQ(rig.p.L, 200);
+        const doc::LayerExtents& box = *rig.document.DieBox(0);
+        EXPECT_GT(box.maxX - box.minX, 2 * (200 + 150));
+        EXPECT_GT(box.maxY - box.minY, 50);
+    }
 }
 
 // The sample pictures are 400 pixels square, that of "Zelvar ZL-003" 200; the ruled surface's

@@ -27,8 +27,8 @@ struct SurfaceRig : viewtest::ViewRig {
     void Draw(int layer, int kind, double x1, double y1, double x2, double y2) {
         Layer(layer);
         document.AddLine(kind, x1, y1, x2, y2);
-        const doc::CLinia& l = *document.Layer(layer)->m_aLines.GetAt(
-            document.Layer(layer)->m_aLines.GetSize() - 1);
+        const doc::CLinia& l =
+            *document.Layer(layer)->m_aLines.GetAt(document.Layer(layer)->m_aLines.GetSize() - 1);
         auto step = std::make_unique<doc::CUndoStep>();
         step->AddRecord(doc::kUndoLineAdded, document.Layer(layer)->m_aLines.GetSize() - 1,
                         doc::LineArcSnapshot(l.kind, doc::LineValues(x1, y1, x2, y2), 0, 0, 0));
@@ -68,8 +68,8 @@ struct SurfaceRig : viewtest::ViewRig {
         const doc::LayerGroup& g = *document.Layer(layer);
         auto add = [&](char tag, const doc::CLinia& l) {
             out += tag + std::to_string(l.kind) + " " + std::to_string(l.x1) + " " +
-                   std::to_string(l.y1) + " " + std::to_string(l.x2) + " " +
-                   std::to_string(l.y2) + "\n";
+                   std::to_string(l.y1) + " " + std::to_string(l.x2) + " " + std::to_string(l.y2) +
+                   "\n";
         };
         for (int i = 0; i < g.m_aLines.GetSize(); ++i) add('L', *g.m_aLines.GetAt(i));
         for (int i = 0; i < g.m_aDimensions.GetSize(); ++i) add('D', *g.m_aDimensions.GetAt(i));
