@@ -81,9 +81,11 @@ def client_origin(env, wid):
 
 
 def field_ink(shot, origin, box):
-    """The text's dark pixels inside an edit field, clear of its border."""
-    x, y = origin
-    return g.dark_pixels(shot, x + box[0] + 4, y + box[1] + 4, x + box[2] - 4, y + box[3] - 4)
+    """The text's pixels inside an edit field, clear of its border: darker than the field's
+    ground, white or the light grey of a disabled field."""
+    x0, y0 = origin[0] + box[0] + 4, origin[1] + box[1] + 4
+    x1, y1 = origin[0] + box[2] - 4, origin[1] + box[3] - 4
+    return sum(1 for yy in range(y0, y1) for xx in range(x0, x1) if sum(shot.pixel(xx, yy)) < 560)
 
 
 def picture_extent(shot, origin):
