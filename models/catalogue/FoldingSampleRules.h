@@ -84,8 +84,9 @@ struct FoldingSizes {
     double L = 0, W = 0, H = 0;
 };
 FoldingSizes StartingSizes(std::string_view model);
-// Each of L, W and H still at 0 (nothing typed) takes the model's starting size, shown in its
-// field; sizes typed stay.
+// L, W and H take the model's starting sizes as if typed into their fields after the model was
+// chosen: shown, and their rules run. A size the model does not use, or has none for (0),
+// stays as it is.
 void TakeStartingSizes(FoldingEntries& e);
 
 // The derived values.

@@ -149,10 +149,15 @@ void TakeStartingSizes(FoldingEntries& e) {
     const FoldingSizes s = StartingSizes(e.model);
     const std::pair<FoldingField, double> sizes[] = {
         {FoldingField::L, s.L}, {FoldingField::W, s.W}, {FoldingField::H, s.H}};
+    // As if typed into the emptied field: its rules run on the values they derive from it. A
+    // field the model does not use (or derives from another) is left to its rules.
+    const FoldingLayout layout = FoldingLayoutOf(e.model, e.lockType, 0);
     for (const auto& [f, v] : sizes) {
-        if (e.Value(f) != 0 || v == 0) continue;
-        e.Value(f) = v;
-        Show(e, f);
+        if (v == 0 || !layout.enabled[static_cast<std::size_t>(f)]) continue;
+        e.Value(f) = 0;
+        FocusIn(e, f);
+        e.Text(f) = ShowDecimal(v);
+        FocusOut(e, f);
     }
 }
 

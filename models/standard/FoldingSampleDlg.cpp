@@ -336,9 +336,9 @@ void CCustomFoldingDlg::LockTypeChanged() {
 void CCustomFoldingDlg::ModelChanged() {
     Read();
     EnableControl(kThickness, true);
-    // A sample chosen afresh starts with its own sizes where none is typed yet.
-    if (!ParametersFromDocument) mc::TakeStartingSizes(entries_);
     mc::ModelTypeRefresh(entries_, ParametersFromDocument);
+    // A sample chosen afresh starts with its own sizes, as it does with its own parameters.
+    if (!ParametersFromDocument) mc::TakeStartingSizes(entries_);
     Write();
     UpdateFieldLayout();
     LockTypeChanged();

@@ -337,14 +337,13 @@ TEST(FoldingSampleRules, FieldLayout) {
 
 // Every sample at its starting sizes passes OK with its defaults; the sizes it uses are above 0.
 // The dish's row gives no diameter (A) or glue flap (B): the user types them, as its checks ask.
-// Sizes typed are kept.
 TEST(FoldingSampleRules, StartingSizesPassTheChecks) {
     for (const std::string& model : mc::FoldingSampleNames()) {
         SCOPED_TRACE(model);
         FoldingEntries e;
         e.model = model;
-        mc::TakeStartingSizes(e);
         mc::ModelTypeRefresh(e, false);
+        mc::TakeStartingSizes(e);
         if (model != "Druvell Ostrun_Varora_01")
             EXPECT_EQ(mc::CheckFolding(e), std::vector<mc::FoldingMessage>{});
         const mc::FoldingLayout layout = mc::FoldingLayoutOf(model, e.lockType, 0);
@@ -352,12 +351,21 @@ TEST(FoldingSampleRules, StartingSizesPassTheChecks) {
             if (layout.enabled[static_cast<std::size_t>(i)])
                 EXPECT_GT(e.Value(static_cast<F>(i)), 0) << "LWH"[i];
     }
-    FoldingEntries typed;
-    typed.model = "Kormat Truhe_01";
-    typed.W = 120, typed.WText = "120,00";
-    mc::TakeStartingSizes(typed);
-    EXPECT_EQ(typed.W, 120);
-    EXPECT_EQ(typed.L, 200);
-    EXPECT_EQ(typed.LText, "200,00");
-    EXPECT_EQ(typed.H, 150);
+    // The sizes' rules run as for sizes typed: Box+Insert_01's C and D follow L.
+    FoldingEntries box = Chosen("Box+Insert_01");
+    mc::TakeStartingSizes(box);
+    EXPECT_EQ(box.Par('C'), 180);
+    EXPECT_EQ(box.Par('D'), 130);
+    EXPECT_EQ(box.PText[2], "180,00");
+    // A sample chosen afresh takes its sizes over those of the sample before; the ruled surface
+    // has none and keeps them.
+    FoldingEntries chest = Chosen("Kormat Truhe_01", 120, 120, 120);
+    mc::TakeStartingSizes(chest);
+    EXPECT_EQ(chest.L, 200);
+    EXPECT_EQ(chest.W, 100);
+    EXPECT_EQ(chest.H, 150);
+    EXPECT_EQ(chest.LText, "200,00");
+    FoldingEntries surface = Chosen("Solid_Surface", 120, 120, 120);
+    mc::TakeStartingSizes(surface);
+    EXPECT_EQ(surface.L, 120);
 }

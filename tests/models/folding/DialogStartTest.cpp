@@ -43,8 +43,8 @@ TEST(FoldingDialogStart, EverySampleDrawsAtItsStartingValues) {
         SCOPED_TRACE(sample);
         mc::FoldingEntries e;
         e.model = sample;
-        mc::TakeStartingSizes(e);
         mc::ModelTypeRefresh(e, false);
+        mc::TakeStartingSizes(e);
         Sample s(e.t, e.L, e.W, e.H);
         for (char c = 'A'; c <= 'O'; ++c) mf::ParamField(s.p, c) = e.Par(c);
         for (char c = 'A'; c <= 'D'; ++c)
