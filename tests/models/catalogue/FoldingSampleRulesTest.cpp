@@ -344,12 +344,15 @@ TEST(FoldingSampleRules, StartingSizesPassTheChecks) {
         e.model = model;
         mc::ModelTypeRefresh(e, false);
         mc::TakeStartingSizes(e);
-        if (model != "Druvell Ostrun_Varora_01")
+        if (model != "Druvell Ostrun_Varora_01") {
             EXPECT_EQ(mc::CheckFolding(e), std::vector<mc::FoldingMessage>{});
+        }
         const mc::FoldingLayout layout = mc::FoldingLayoutOf(model, e.lockType, 0);
-        for (int i = 0; i < 3; ++i)
-            if (layout.enabled[static_cast<std::size_t>(i)])
+        for (int i = 0; i < 3; ++i) {
+            if (layout.enabled[static_cast<std::size_t>(i)]) {
                 EXPECT_GT(e.Value(static_cast<F>(i)), 0) << "LWH"[i];
+            }
+        }
     }
     // The sizes' rules run as for sizes typed: Box+Insert_01's C and D follow L.
     FoldingEntries box = Chosen("Box+Insert_01");
