@@ -71,12 +71,23 @@ double ParseDecimal(std::string_view text);
 std::string ShowDecimal(double v);
 
 // Choosing a model: the lock type 0 and the model's row of defaults (unless the values are
-// kept), every text rewritten from its value (parameter H keeps its text), the inner values
+// kept), every text rewritten from its value (parameter H too), the inner values
 // derived, then (unless kept) the rules of the thickness and the height and, for some models,
 // of parameter F or A.
 void ModelTypeRefresh(FoldingEntries& e, bool keepValues);
 // The model's row of defaults alone.
 void ApplyModelDefaults(FoldingEntries& e);
+
+// The sizes a sample starts with in the dialog, L, W and H: a box its checks let through and
+// its drawing draws whole (0 for a size the sample does not use).
+struct FoldingSizes {
+    double L = 0, W = 0, H = 0;
+};
+FoldingSizes StartingSizes(std::string_view model);
+// L, W and H take the model's starting sizes as if typed into their fields after the model was
+// chosen: shown, and their rules run. A size the model does not use, or has none for (0),
+// stays as it is.
+void TakeStartingSizes(FoldingEntries& e);
 
 // The derived values.
 void RecalcInnerParams(FoldingEntries& e);

@@ -29,11 +29,15 @@ struct Support {
     }
 };
 
-// The spine's folds and the locking tongue on one side, without the wing's edges.
-void SpineAndTongue(const Pen& e, const Support& s) {
-    const double B = s.B, C = s.C, D = s.D, E = s.E, t = s.t;
-    e.Line(kCrease, B / 2, 0, B / 2, E - t / 2);
-    e.Line(kCrease, B / 2, E + D, B / 2, C);
+// The spine's two folds on one side, drawn before the wing's edges.
+void SpineFolds(const Pen& e, const Support& s) {
+    e.Line(kCrease, s.B / 2, 0, s.B / 2, s.E - s.t / 2);
+    e.Line(kCrease, s.B / 2, s.E + s.D, s.B / 2, s.C);
+}
+
+// The locking tongue on one side, drawn after the wing's edges.
+void Tongue(const Pen& e, const Support& s) {
+    const double B = s.B, D = s.D, E = s.E, t = s.t;
     e.Polyline(kKnife, {B / 2 - 2 * t, E + D, B / 2 - t, E + D - t, B / 2, E + D - t, B / 2, E + D,
                         s.r0, E + D});
     // Radius D - 3t: the arc adder drops it when the tongue is too short for a rounding.
@@ -71,9 +75,10 @@ void BoardSupport01(doc::CVeltranoDoc& d) {
     const Pen pen(d);
     for (double side : {-1.0, 1.0}) {
         const Pen e = pen.Mirrored(side, 1.0);
+        SpineFolds(e, s);
         e.Line(kKnife, B / 2, 0, B / 2 + s.dx, s.dy);
         e.Line(kKnife, B / 2, C, B / 2 + s.dx, s.dy);
-        SpineAndTongue(e, s);
+        Tongue(e, s);
     }
     pen.Line(kCrease, t / 2 - B / 2, E, B / 2 - t / 2, E);
     pen.Line(kKnife, 2 * t - B / 2, E + D, B / 2 - 2 * t, E + D);
@@ -95,9 +100,10 @@ void BoardSupport02(doc::CVeltranoDoc& d) {
     const Pen pen(d);
     for (double side : {-1.0, 1.0}) {
         const Pen e = pen.Mirrored(side, 1.0);
+        SpineFolds(e, s);
         e.Polyline(kKnife, {B / 2, 0, B / 2 + s.dx / 2, s.dy / 2 - F, B / 2 + s.dx, s.dy - F});
         e.Line(kKnife, B / 2, C, B / 2 + s.dx, s.dy - F);
-        SpineAndTongue(e, s);
+        Tongue(e, s);
     }
     pen.Line(kCrease, t / 2 - B / 2, E, B / 2 - t / 2, E);
     pen.Line(kKnife, 2 * t - B / 2, E + D, B / 2 - 2 * t, E + D);

@@ -53,8 +53,8 @@ void Display01(doc::CVeltranoDoc& d) {
         if (yR < yB - A + 1 && yF2 < yR) yR = yB - A + 1;
     }
     // The slot rows: a count below 1 draws no slot (and no tab).
-    const auto front = LockRow(0.0, L, static_cast<double>(in.nB), B);
-    const auto side = LockRow(0.0, W, static_cast<double>(in.nC), C);
+    const auto front = LockRow(0.0, L, RowCount(in.nB), B);
+    const auto side = LockRow(0.0, W, RowCount(in.nC), C);
     const double xN = RowHalf(front), sideHalf = RowHalf(side);
 
     // 1, 2: the front slots with the rim's tabs, and the creases and rim edge between them.

@@ -38,7 +38,7 @@ void Display02(doc::CVeltranoDoc& d) {
     const double YB1 = Y0 + B + td, YB2 = YB1 + 2 * td, YB3 = YB2 + B;
     const double rc = H <= 150 ? 10.0 : 20.0;
     const double xc = (X2 + X3) / 2;
-    const auto row = LockRow(xc, W, static_cast<double>(in.nA), M);
+    const auto row = LockRow(xc, W, RowCount(in.nA), M);
     const double w2 = RowHalf(row);
     const double yJ = yc + r * SinDeg(J), sJ = TanDeg(J) * yJ;
     const double yK = yc + r * SinDeg(K) - N, sK = TanDeg(K) * yK;

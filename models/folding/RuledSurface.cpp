@@ -8,6 +8,8 @@
 // changes nothing at all (not even the knife lines the tracing would turn round).
 #include <cmath>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "doc/Document.h"
@@ -133,6 +135,33 @@ std::optional<std::vector<int>> PlanA(Tracer& tr, const doc::CLinia& start,
     return std::nullopt;
 }
 
+// The lines and dimension lines a layer held before the development was drawn.
+class LayerRecords {
+  public:
+    LayerRecords(const doc::CVeltranoDoc& d, int layer, bool lines) : m_layer(layer) {
+        const doc::LayerGroup& g = *d.Layer(layer);
+        for (int i = 0; lines && i < g.m_aLines.GetSize(); ++i)
+            m_lines.insert(Key(*g.m_aLines.GetAt(i)));
+        m_dimensionCount = g.m_aDimensions.GetSize();
+        for (int i = 0; i < m_dimensionCount; ++i)
+            m_dimensions.insert(Key(*g.m_aDimensions.GetAt(i)));
+    }
+    bool HoldsLine(const doc::CLinia& l) const { return m_lines.count(Key(l)) > 0; }
+    // Takes the dimension lines added since out again where the layer held them already.
+    void DropRepeatedDimensions(doc::CVeltranoDoc& d) const {
+        auto& dims = d.Layer(m_layer)->m_aDimensions;
+        for (int i = dims.GetSize() - 1; i >= m_dimensionCount; --i)
+            if (m_dimensions.count(Key(*dims.GetAt(i)))) dims.RemoveAt(i);
+    }
+
+  private:
+    using Ends = std::tuple<int, double, double, double, double>;
+    static Ends Key(const doc::CLinia& l) { return {l.kind, l.x1, l.y1, l.x2, l.y2}; }
+    int m_layer;
+    int m_dimensionCount = 0;
+    std::set<Ends> m_lines, m_dimensions;
+};
+
 struct Rung {
     doc::CPunkt3D p0, p1, p2, p3;
 };
@@ -211,21 +240,27 @@ void RuledSurface(doc::CVeltranoDoc& d) {
     if (!Develop(rungs, d.m_dPi, devA, devB)) return;
 
     tr.Apply(d);
-    // A new development replaces the one an earlier run left, so that no line is cut twice.
-    d.ClearLayer(1);
+    // Whatever layer 1 holds stays. What an earlier run of the same wireframe drew is there
+    // already: it is not drawn a second time, so that no line is cut twice.
     d.m_nCurrentLayer = 1;
-    const Sketch sk(d);
+    const LayerRecords lid(d, 1, true);
+    auto line = [&](const doc::CLinia& l) {
+        if (!lid.HoldsLine(l)) d.AddLineCopy(l);
+    };
     const doc::CLinia &a0 = devA.front(), &b0 = devB.front();
     const doc::CLinia &an = devA.back(), &bn = devB.back();
-    sk.Line(kCrease, a0.x1, a0.y1, b0.x1, b0.y1);
-    sk.Line(kCrease, an.x2, an.y2, bn.x2, bn.y2);
+    line(doc::CLinia(kCrease, a0.x1, a0.y1, b0.x1, b0.y1));
+    line(doc::CLinia(kCrease, an.x2, an.y2, bn.x2, bn.y2));
     for (std::size_t k = 0; k < devA.size(); ++k) {
-        d.AddLineCopy(devA[k]);
-        d.AddLineCopy(devB[k]);
+        line(devA[k]);
+        line(devB[k]);
     }
     d.RecalcLayerExtents();
+    const LayerRecords bottom(d, 0, false);
     d.AddBottomOverallDimensions();
+    bottom.DropRepeatedDimensions(d);
     d.AddLidOverallDimensions();
+    lid.DropRepeatedDimensions(d);
     Arrangement(d, 0, 1);
 }
 

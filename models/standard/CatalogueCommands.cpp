@@ -2,7 +2,6 @@
 // folding-carton samples ("FOLDING " + sample).
 #include "doc/Document.h"
 #include "doc/ModelData.h"
-#include "models/folding/FoldingGenerator.h"
 #include "models/standard/CommandSupport.h"
 #include "models/standard/ModelCommands.h"
 #include "models/standard/NameTests.h"
@@ -98,10 +97,6 @@ void ModelCommands::OnFoldingCartonSamples() {
         dlg.Thickness = d->m_fThickness;
         dlg.ThicknessText = NumberText(d->m_fThickness);
         dlg.ApplyTexts(view_.m_dialogTexts.Find("CCustomFoldingDlg"), view_.m_language);
-        if (!dlg.SampleIsBuilt)
-            dlg.SampleIsBuilt = [](const std::string& sample) {
-                return models::folding::IsFoldingModelBuilt("FOLDING " + sample);
-            };
         if (dlg.DoModal() == platform::ui::kOk) {
             d->m_strModelName = "FOLDING " + dlg.SampleName;
             SampleToDocument(dlg, *d);

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -24,18 +23,13 @@ namespace models::standard {
 
 // The parameter dialogs of the Boxmaker variants, the sheet forms and the two sample
 // catalogues, as far as the model commands and the copy back into the dialogs use them: the
-// members they fill before a showing and read after OK. The catalogue subsystem gives each its
-// controls, lists, defaults and checks; until then each has a stand-in template with only OK
-// and Cancel, and the commands that show it stay disabled.
+// members they fill before a showing and read after OK, with the controls, lists, defaults and
+// checks of each.
 
 // What the four dialogs share: the caption in the interface language, which the view fills.
 class CatalogueDialog : public platform::ui::Dialog {
   public:
     std::string CaptionText;  // empty: the template's own
-
-    // True while the dialog has only its stand-in template: no controls to choose or type a
-    // model with, so OK would generate from empty values over the drawing.
-    bool IsStandIn() const;
 
   protected:
     explicit CatalogueDialog(const platform::res::DialogTemplate& t) : Dialog(t) {}
@@ -178,7 +172,6 @@ class CCustomSampleDlg : public CatalogueDialog {
     bool ParametersFromDocument = false;
 
   protected:
-    CCustomSampleDlg(int templateId, const char* caption);
     explicit CCustomSampleDlg(const platform::res::DialogTemplate& t);
 };
 
@@ -292,9 +285,6 @@ class CCustomFoldingDlg : public CCustomSampleDlg {
     int ViewMode = 0;  // 0 the flat picture, 1 the folded one
     // Set by an OK that passed its checks; cleared by one that did not.
     bool Accepted = false;
-    // Whether a sample's drawing is built; OK refuses one that is not, with a message. Not
-    // set: every sample counts as built.
-    std::function<bool(const std::string& sample)> SampleIsBuilt;
 
     // The values the rules work on, as the controls last showed them.
     const models::catalogue::FoldingEntries& Entries() const { return entries_; }

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "models/corrugated/FluteGenerator.h"
 #include "models/standard/CatalogueDialogs.h"
 #include "models/standard/CorrugatedDlgIds.h"
 #include "models/standard/ModelPictures.h"
@@ -96,12 +95,6 @@ enum Slot : int {
     kDoubleWallLength = 491,
     kHeightAboveLength = 569,
 };
-
-// A sample whose drawing is not built yet: OK refuses it rather than draw nothing.
-const char* NotBuiltText(int language) {
-    return language == 0 ? "The drawing of this sample is not available yet."
-                         : "Rysunek tego wzoru nie jest jeszcze dostępny.";
-}
 
 res::DialogTemplate MakeTemplate() {
     res::DialogTemplate d;
@@ -637,13 +630,6 @@ void CCustomCorrugatedDlg::OnOK() {
         Accepted = false;
         platform::ui::MessageBox(this, Message(c.text),
                                  platform::ui::Caption::Of(Message(c.caption)));
-    }
-    // A sample whose drawing is not built yet would regenerate an empty drawing over the
-    // user's: refused with a message of its own.
-    if (!SampleName.empty() && !models::corrugated::IsSampleBuilt("FLUTE " + SampleName)) {
-        Accepted = false;
-        platform::ui::MessageBox(this, NotBuiltText(language_),
-                                 platform::ui::Caption::Of(Message(kIncorrectData)));
     }
     if (Accepted) CatalogueDialog::OnOK();
 }

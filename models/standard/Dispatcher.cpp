@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "doc/Document.h"
+#include "doc/Undo.h"
 #include "models/standard/NameTests.h"
 #include "view/VeltranoView.h"
 #include "view/ViewTexts.h"
@@ -55,6 +58,61 @@ void Prepare(view::CVeltranoView& v, doc::CVeltranoDoc& d) {
         if (int* position = v.UndoPosition(layer)) *position = 0;
     }
 }
+
+// The solid-surface model works on the drawing that is there: it turns lines of layer 0 round
+// and adds records after those of layers 0 and 1. What it changed in a layer becomes one undo
+// step of that layer, so that one Undo takes the command back there.
+class SurfaceUndo {
+  public:
+    explicit SurfaceUndo(const doc::CVeltranoDoc& d) {
+        for (Layer& l : m_layers) {
+            const doc::LayerGroup& g = *d.Layer(l.code);
+            for (int i = 0; i < g.m_aLines.GetSize(); ++i) l.lines.push_back(*g.m_aLines.GetAt(i));
+            l.dimensions = g.m_aDimensions.GetSize();
+        }
+    }
+
+    void Record(view::CVeltranoView& v, const doc::CVeltranoDoc& d) const {
+        for (const Layer& l : m_layers) {
+            const doc::LayerGroup& g = *d.Layer(l.code);
+            auto step = std::make_unique<doc::CUndoStep>();
+            const int before = static_cast<int>(l.lines.size());
+            for (int i = 0; i < before && i < g.m_aLines.GetSize(); ++i) {
+                const doc::CLinia& was = l.lines[static_cast<std::size_t>(i)];
+                const doc::CLinia& now = *g.m_aLines.GetAt(i);
+                if (was.x1 == now.x1 && was.y1 == now.y1 && was.x2 == now.x2 && was.y2 == now.y2)
+                    continue;
+                step->AddChange(doc::kUndoLineModified, i, Snapshot(was), Snapshot(now));
+            }
+            for (int i = before; i < g.m_aLines.GetSize(); ++i)
+                step->AddRecord(doc::kUndoLineAdded, i, Snapshot(*g.m_aLines.GetAt(i)));
+            for (int i = l.dimensions; i < g.m_aDimensions.GetSize(); ++i)
+                step->AddRecord(doc::kUndoDimensionAdded, i,
+                                Snapshot(*g.m_aDimensions.GetAt(i), false));
+            if (step->GetEntryCount() == 0) continue;
+            auto* stack = v.UndoStack(l.code);
+            int* position = v.UndoPosition(l.code);
+            if (!stack || !position) continue;
+            // A new step drops the steps that were undone before it, as every edit does.
+            if (*position < 0 || *position > stack->GetSize()) *position = stack->GetSize();
+            while (stack->GetSize() > *position) stack->RemoveAt(stack->GetSize() - 1);
+            stack->Add(std::move(step));
+            *position = stack->GetSize();
+        }
+    }
+
+  private:
+    static doc::UndoSnapshot Snapshot(const doc::CLinia& l, bool bridges = true) {
+        return doc::LineArcSnapshot(l.kind, doc::LineValues(l.x1, l.y1, l.x2, l.y2), l.selected,
+                                    bridges ? l.bridgeWidth : 0.0, bridges ? l.bridgeCount : 0);
+    }
+    struct Layer {
+        int code;
+        std::vector<doc::CLinia> lines;
+        int dimensions = 0;
+    };
+    std::array<Layer, 2> m_layers{Layer{doc::layer::Bottom, {}, 0}, Layer{doc::layer::Lid, {}, 0}};
+};
 
 bool Used(doc::CVeltranoDoc& d, int layer) {
     const int* used = d.LayerUsed(layer);
@@ -158,7 +216,10 @@ void RegenerateModel(view::CVeltranoView& v) {
     // A name no generator takes (an empty one, a free drawing's, a name typed in the project
     // properties) must not cost the user the drawing.
     if (keys.empty()) return;
-    if (name != kSolidSurfaceModel) Prepare(v, *d);
+    const bool surface = name == kSolidSurfaceModel;
+    if (!surface) Prepare(v, *d);
+    std::optional<SurfaceUndo> undo;
+    if (surface) undo.emplace(*d);
     // The machine text belongs to the Boxmaker 0201 drawing alone: another model must not leave
     // it behind for the CSV export, or the file would not match the drawing.
     if (name != "QUORL_FEFCO 0201") {
@@ -166,6 +227,7 @@ void RegenerateModel(view::CVeltranoView& v) {
         d->m_aBoxmakerValues = {};
     }
     for (GeneratorKey key : keys) doc::RunGenerator(*d, key);
+    if (undo) undo->Record(v, *d);
     using namespace doc::layer;
     if (Used(*d, Bottom) && Used(*d, Lid))
         SetStartingCounts(d->Grid(LayoutBottomLid), d->m_dBottomsPerSet, d->m_dLidsPerSet);

@@ -1,6 +1,8 @@
 #include "models/standard/FoldingPictures.h"
 
+#include <cmath>
 #include <map>
+#include <vector>
 
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
@@ -23,7 +25,42 @@ int IndexOf(const std::string& sample) {
     return -1;
 }
 
-// The sample as the dialog sets it up on a typical box.
+// The pictures are 400 pixels square; the one of "Zelvar ZL-003" is 200.
+int PictureSize(const std::string& sample) {
+    return sample == "Zelvar ZL-003" ? kModelPictureSize : kFoldingPictureSize;
+}
+
+// A designer's wireframe for the ruled surface in layer 0: a band between two quarter circles,
+// curve A of radius 100 at height 0 and curve B of radius 60 at height 80, each as a plan and an
+// elevation of six segments, with the start, end and height markers.
+void SurfaceWireframe(doc::CVeltranoDoc& d) {
+    constexpr int kSegments = 6;
+    constexpr double kPi = 3.14159265358979323846, kElevationX = 140;
+    struct P3 {
+        double x, y, z;
+    };
+    std::vector<P3> a, b;
+    for (int i = 0; i <= kSegments; ++i) {
+        const double phi = kPi / 2 * i / kSegments;
+        a.push_back({100 * std::cos(phi), 100 * std::sin(phi), 0});
+        b.push_back({60 * std::cos(phi), 60 * std::sin(phi), 80});
+    }
+    auto chain = [&](const std::vector<P3>& c, bool elevation, double dx) {
+        for (std::size_t i = 0; i + 1 < c.size(); ++i)
+            d.AddLineToBottom(models::folding::kKnife, c[i].x + dx, elevation ? c[i].z : c[i].y,
+                              c[i + 1].x + dx, elevation ? c[i + 1].z : c[i + 1].y);
+    };
+    chain(a, false, 0);
+    chain(b, false, 0);
+    chain(a, true, kElevationX);
+    chain(b, true, kElevationX + 3);
+    d.AddLineToBottom(3, a[0].x, a[0].y, b[0].x, b[0].y);
+    d.AddLineToBottom(4, a.back().x, a.back().y, b.back().x, b.back().y);
+    d.AddLineToBottom(5, a[0].x + kElevationX, a[0].z, b[0].x + kElevationX + 3, b[0].z);
+}
+
+// The sample as the dialog sets it up on a typical box; the ruled surface as a wireframe with
+// its development beside it.
 platform::gfx::Image Flat(const std::string& sample) {
     mc::FoldingEntries e;
     e.model = sample;
@@ -36,15 +73,17 @@ platform::gfx::Image Flat(const std::string& sample) {
     doc::CVeltranoDoc d(env);
     doc::ModelParams p(d);
     p.ModelName = "FOLDING " + sample;
-    if (!models::folding::IsFoldingModelBuilt(p.ModelName)) return EmptyModelPicture();
+    const int size = PictureSize(sample);
+    if (!models::folding::IsFoldingModelBuilt(p.ModelName)) return EmptyModelPicture(size);
     p.Thickness = e.t;
     p.L = e.L, p.W = e.W, p.H = e.H;
     for (char c = 'A'; c <= 'O'; ++c) models::folding::ParamField(p, c) = e.Par(c);
     for (char c = 'A'; c <= 'D'; ++c)
         models::folding::CountField(p, c) =
             static_cast<int>(e.N[static_cast<std::size_t>(c - 'A')]);
+    if (sample == "Solid_Surface") SurfaceWireframe(d);
     models::folding::GenerateFoldingModel(d);
-    return RenderFlatModelPicture(d, e.L, e.W, e.H);
+    return RenderFlatModelPicture(d, e.L, e.W, e.H, size);
 }
 
 }  // namespace
@@ -75,9 +114,11 @@ const platform::gfx::Image* FoldingPictureImage(int imageId) {
     if (it == cache.end()) {
         const std::string& sample = names[static_cast<std::size_t>(k / 2)];
         it = cache
-                 .emplace(k, k % 2 == 0
-                                 ? Flat(sample)
-                                 : RenderFoldedModelPicture(FoldingSampleShape(sample), false))
+                 .emplace(k, k % 2 == 0 ? Flat(sample)
+                                        : RenderFoldedModelPicture(
+                                              FoldingSampleShape(sample), false,
+                                              {PictureSize(sample), PictureSize(sample),
+                                               platform::Rgb(0, 0, 0), 0}))
                  .first;
     }
     return &it->second;

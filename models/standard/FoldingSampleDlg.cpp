@@ -337,6 +337,8 @@ void CCustomFoldingDlg::ModelChanged() {
     Read();
     EnableControl(kThickness, true);
     mc::ModelTypeRefresh(entries_, ParametersFromDocument);
+    // A sample chosen afresh starts with its own sizes, as it does with its own parameters.
+    if (!ParametersFromDocument) mc::TakeStartingSizes(entries_);
     Write();
     UpdateFieldLayout();
     LockTypeChanged();
@@ -393,17 +395,6 @@ void CCustomFoldingDlg::OnOK() {
     }
     for (const std::string& warning : mc::FoldingWarnings(entries_))
         platform::ui::MessageBox(this, warning, platform::ui::Caption::None());
-    if (Accepted && SampleIsBuilt && !SampleIsBuilt(entries_.model)) {
-        Accepted = false;
-        platform::ui::MessageBox(
-            this,
-            Label(kLabelCancel) == "Cancel"
-                ? "The drawing of this sample is not available yet. Please choose another sample."
-                : "Rysunek tego wzoru nie jest jeszcze dost\xC4\x99pny. Prosz\xC4\x99 "
-                  "wybra\xC4\x87 "
-                  "inny wz\xC3\xB3r.",
-            platform::ui::Caption::Of(Message(121)));
-    }
     if (!Accepted) return;
     // The values through the rules' parser, as the document takes them.
     mc::FoldingEntries& e = entries_;

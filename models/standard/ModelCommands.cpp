@@ -101,16 +101,11 @@ ModelCommands::~ModelCommands() = default;
 
 void ModelCommands::BindCommands() {
     auto always = [](platform::ui::CmdUI& ui) { ui.Enable(); };
-    // A command whose dialog is still a stand-in is greyed: its OK would regenerate the
-    // drawing from values nobody could choose.
-    auto unlessStandIn = [](const CatalogueDialog& dlg) {
-        return [&dlg](platform::ui::CmdUI& ui) { ui.Enable(!dlg.IsStandIn()); };
-    };
     view_.On(
         CommandIds{modelcmd::FefcoPl, modelcmd::FefcoEn}, [this] { OnFefcoStandard(); }, always);
     view_.On(
         CommandIds{modelcmd::BoxmakerFefcoPl, modelcmd::BoxmakerFefcoEn},
-        [this] { OnBoxmakerFefco(); }, unlessStandIn(m_boxmakerDlg));
+        [this] { OnBoxmakerFefco(); }, always);
     view_.On(
         CommandIds{modelcmd::BoxmakerExportPl, modelcmd::BoxmakerExportEn},
         [this] { OnBoxmakerExportCsv(); }, always);
@@ -118,13 +113,13 @@ void ModelCommands::BindCommands() {
         CommandIds{modelcmd::EcmaPl, modelcmd::EcmaEn}, [this] { OnEcmaStandard(); }, always);
     view_.On(
         CommandIds{modelcmd::SheetFormsPl, modelcmd::SheetFormsEn}, [this] { OnSheetForms(); },
-        unlessStandIn(m_sheetFormDlg));
+        always);
     view_.On(
         CommandIds{modelcmd::CorrugatedSamplesPl, modelcmd::CorrugatedSamplesEn},
-        [this] { OnCorrugatedSamples(); }, unlessStandIn(m_corrugatedDlg));
+        [this] { OnCorrugatedSamples(); }, always);
     view_.On(
         CommandIds{modelcmd::FoldingSamplesPl, modelcmd::FoldingSamplesEn},
-        [this] { OnFoldingCartonSamples(); }, unlessStandIn(m_foldingDlg));
+        [this] { OnFoldingCartonSamples(); }, always);
 }
 
 void ModelCommands::RegenerateModel(view::CVeltranoView& v) {

@@ -53,14 +53,14 @@ std::optional<gfx::Image> LoadModelPicture(const std::string& programFolder, int
                               error);
 }
 
-gfx::Image EmptyModelPicture() {
-    gfx::Image image(kModelPictureSize, kModelPictureSize, 24);  // black
+gfx::Image EmptyModelPicture(int size) {
+    gfx::Image image(size, size, 24);  // black
     const platform::Color frame = platform::Rgb(0x80, 0x80, 0x80);
-    for (int i = 0; i < kModelPictureSize; ++i) {
+    for (int i = 0; i < size; ++i) {
         image.SetPixel(i, 0, frame);
-        image.SetPixel(i, kModelPictureSize - 1, frame);
+        image.SetPixel(i, size - 1, frame);
         image.SetPixel(0, i, frame);
-        image.SetPixel(kModelPictureSize - 1, i, frame);
+        image.SetPixel(size - 1, i, frame);
     }
     return image;
 }
@@ -139,7 +139,8 @@ void DrawLayer(gfx::ImageCanvas& canvas, const doc::LayerGroup& g, const Mapping
 
 // The first crease of the length (within a tolerance for the board's allowances), as a
 // point beside its middle on the side of the picture's centre.
-bool LetterPlace(const doc::LayerGroup& g, double length, const Mapping& m, int& px, int& py) {
+bool LetterPlace(const doc::LayerGroup& g, double length, const Mapping& m, int size, int& px,
+                 int& py) {
     if (!(length > 0)) return false;
     const double tolerance = std::max(2.0, 0.04 * length);
     for (const auto& l : g.m_aLines) {
@@ -148,9 +149,9 @@ bool LetterPlace(const doc::LayerGroup& g, double length, const Mapping& m, int&
         if (!(std::abs(len - length) <= tolerance)) continue;
         const int mx = (m.X(l->x1) + m.X(l->x2)) / 2, my = (m.Y(l->y1) + m.Y(l->y2)) / 2;
         const bool horizontal = std::abs(l->y2 - l->y1) < std::abs(l->x2 - l->x1);
-        const int c = kModelPictureSize / 2;
-        px = horizontal ? mx : mx + (mx < c ? 9 : -9);
-        py = horizontal ? my + (my < c ? 9 : -9) : my;
+        const int c = size / 2, off = 9 * size / kModelPictureSize;
+        px = horizontal ? mx : mx + (mx < c ? off : -off);
+        py = horizontal ? my + (my < c ? off : -off) : my;
         return true;
     }
     return false;
@@ -158,12 +159,13 @@ bool LetterPlace(const doc::LayerGroup& g, double length, const Mapping& m, int&
 
 }  // namespace
 
-gfx::Image RenderFlatModelPicture(const doc::CVeltranoDoc& d, double L, double W, double H) {
+gfx::Image RenderFlatModelPicture(const doc::CVeltranoDoc& d, double L, double W, double H,
+                                  int size) {
     const doc::LayerGroup* bottom = d.Layer(0);
     const doc::LayerGroup* lid = d.Layer(1);
     const Box b0 = bottom ? LayerBox(*bottom) : Box{};
     const Box b1 = lid ? LayerBox(*lid) : Box{};
-    if (b0.Empty() && b1.Empty()) return EmptyModelPicture();
+    if (b0.Empty() && b1.Empty()) return EmptyModelPicture(size);
 
     // The lid stands to the right of the bottom with a gap of a twentieth of their width.
     Box all = b0;
@@ -179,7 +181,7 @@ gfx::Image RenderFlatModelPicture(const doc::CVeltranoDoc& d, double L, double W
         }
     }
     constexpr int kMargin = 6;
-    const double room = kModelPictureSize - 2 * kMargin - 1;
+    const double room = size - 2 * kMargin - 1;
     const double dx = all.maxX - all.minX, dy = all.maxY - all.minY;
     Mapping m;
     m.scale = room / std::max({dx, dy, 1e-9});
@@ -188,13 +190,13 @@ gfx::Image RenderFlatModelPicture(const doc::CVeltranoDoc& d, double L, double W
     m.originX = kMargin + (room - dx * m.scale) / 2;
     m.originY = kMargin + (room - dy * m.scale) / 2;
 
-    gfx::ImageCanvas canvas(kModelPictureSize, kModelPictureSize, platform::Rgb(0, 0, 0));
+    gfx::ImageCanvas canvas(size, size, platform::Rgb(0, 0, 0));
     if (bottom && !b0.Empty()) DrawLayer(canvas, *bottom, m, 0);
     if (lid && !b1.Empty()) DrawLayer(canvas, *lid, m, lidShift);
 
     const doc::LayerGroup* lettered = bottom && !b0.Empty() ? bottom : lid;
     gfx::FontSpec font;
-    font.height = 16;
+    font.height = 16 * size / kModelPictureSize;
     font.weight = 700;
     const gfx::FontSpec oldFont = canvas.SelectFont(font);
     const unsigned oldAlign = canvas.SetTextAlign(gfx::align::Center | gfx::align::Top);
@@ -203,7 +205,8 @@ gfx::Image RenderFlatModelPicture(const doc::CVeltranoDoc& d, double L, double W
     const std::pair<const char*, double> letters[] = {{"L", L}, {"W", W}, {"H", H}};
     for (const auto& [letter, length] : letters) {
         int px = 0, py = 0;
-        if (LetterPlace(*lettered, length, m, px, py)) canvas.TextOut(px, py - 8, letter);
+        if (LetterPlace(*lettered, length, m, size, px, py))
+            canvas.TextOut(px, py - font.height / 2, letter);
     }
     canvas.SetBkMode(oldMode);
     canvas.SetTextColor(oldColor);

@@ -47,17 +47,18 @@ std::vector<int> ModelPictureNumbers();
 std::optional<platform::gfx::Image> LoadModelPicture(const std::string& programFolder, int number,
                                                      std::string* error = nullptr);
 
-// A black 200 x 200 picture with a thin grey frame: the picture of a style whose drawing
-// does not exist yet.
-platform::gfx::Image EmptyModelPicture();
+// A black square picture (200 x 200 unless another size is given) with a thin grey frame: the
+// picture of a style whose drawing does not exist yet.
+platform::gfx::Image EmptyModelPicture(int size = kModelPictureSize);
 
 // The flat picture of a generated sample: the die lines and arcs of layer 0 (and of layer 1,
 // to its right, for styles of two pieces) fitted into the picture with a small margin, on
 // black, in the view's line-kind colours, with the letters "L", "W" and "H" beside the first
 // crease whose length is that dimension (inner values the sample was generated with).
-// Nothing drawable in either layer gives the empty frame.
+// Nothing drawable in either layer gives the empty frame. The picture is a square of the size
+// given (200 pixels unless another), its letters in proportion.
 platform::gfx::Image RenderFlatModelPicture(const doc::CVeltranoDoc& doc, double L, double W,
-                                            double H);
+                                            double H, int size = kModelPictureSize);
 
 // The folded boxes the 3D pictures sketch, one per family of styles.
 enum class FoldedShape {

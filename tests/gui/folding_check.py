@@ -3,7 +3,9 @@
 
     folding_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
 
-The dialog opens in the interface language with its sample picture; a laminated box of bottom,
+The dialog opens in the interface language on its first sample with the sample's own sizes, its
+parameter H showing 0 and its 400-pixel picture; a width of 0 is refused with the dialog's
+message, and the ruled surface shows its picture. A laminated box of bottom,
 lid and liners and the developed solids are chosen from the sample list by the keyboard, their
 sizes typed, and each is drawn in the view; a pillow box higher than its check allows is
 refused with a message and the dialog stays open. The last drawing is saved, closed and reopened.
@@ -32,7 +34,14 @@ LAMINATED = 65   # "TIRSO LaminatedBox_Bottom+Lid_01"
 PILLOW = 34      # "Kormat Pillowbox_01", at most half its width high
 CONE = 61        # "Solid_Cone"
 CYLINDER = 62    # "Solid_Cylinder"
+SURFACE = 63     # "Solid_Surface"
 TRUNCATED = 64   # "Solid_TruncatedCone"
+
+# Client-area boxes at 1.75 x 2 pixels a dialog unit: the length field (132, 40), parameter H's
+# field (132, 216), both 64 x 13, and the picture box (311, 75, 269 x 249).
+FIELD_L = (231, 80, 343, 106)
+FIELD_PARAM_H = (231, 432, 343, 458)
+PICTURE = (544, 150, 1014, 648)
 
 
 def choose(env, dlg, index):
@@ -61,6 +70,65 @@ def open_samples(env, main, tag):
     if title != CAPTION[tag]:
         raise g.Failure(f"the sample dialog's caption is {title!r}, not {CAPTION[tag]!r}")
     return dlg
+
+
+def client_origin(env, wid):
+    """The window's client area's upper left corner on the screen."""
+    out = g.run(["xwininfo", "-id", wid], env).stdout
+    values = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
+    return (int(values["Absolute upper-left X"].strip()),
+            int(values["Absolute upper-left Y"].strip()))
+
+
+def field_ink(shot, origin, box):
+    """The text's pixels inside an edit field, clear of its border: darker than the field's
+    ground, white or the light grey of a disabled field."""
+    x0, y0 = origin[0] + box[0] + 4, origin[1] + box[1] + 4
+    x1, y1 = origin[0] + box[2] - 4, origin[1] + box[3] - 4
+    return sum(1 for yy in range(y0, y1) for xx in range(x0, x1) if sum(shot.pixel(xx, yy)) < 560)
+
+
+def picture_extent(shot, origin):
+    """Width and height of the coloured die lines in the picture box."""
+    xs, ys = [], []
+    x0, y0 = origin[0] + PICTURE[0], origin[1] + PICTURE[1]
+    for yy in range(y0, origin[1] + PICTURE[3], 2):
+        for xx in range(x0, origin[0] + PICTURE[2], 2):
+            r, g_, b = shot.pixel(xx, yy)
+            if max(r, g_, b) - min(r, g_, b) > 80:
+                xs.append(xx)
+                ys.append(yy)
+    return (max(xs) - min(xs), max(ys) - min(ys)) if xs else (0, 0)
+
+
+def check_opening(env, artifacts, dlg, tag):
+    """The first sample's sizes and parameter H's 0 are shown, and its picture is 400 pixels."""
+    origin = client_origin(env, dlg)
+    shot = g.settled_screenshot(env, artifacts, f"folding-opened-{tag}.png")
+    length, param_h = field_ink(shot, origin, FIELD_L), field_ink(shot, origin, FIELD_PARAM_H)
+    if length < 8 or param_h < 8:
+        raise g.Failure(f"the length or parameter H shows no value ({length} and {param_h} "
+                        f"dark pixels)")
+    width, height = picture_extent(shot, origin)
+    if max(width, height) < 300:
+        raise g.Failure(f"the sample picture's lines span {width} x {height} pixels, not the "
+                        f"400-pixel picture's")
+    g.log(f"opened with the sample's sizes ({length} dark pixels), parameter H shown "
+          f"({param_h}), the picture's lines {width} x {height} pixels")
+
+
+def wait_refusal(env, artifacts, main, dlg, tag, name):
+    """OK shows the dialog's message; Return closes it and the dialog is back."""
+    def message_box():
+        box = g.active_window(env)
+        if box in (main, dlg):
+            return None
+        return box if g.title_of(env, box) == REFUSED[tag] else None
+    g.wait_until("the refusal", message_box, 10)
+    g.sync(env)
+    g.screenshot(env, artifacts, name)
+    g.keys(env, "Return")
+    g.wait_until("the dialog back", lambda: g.active_window(env) == dlg or None, 10)
 
 
 def die_pixels(shot, geom):
@@ -108,23 +176,32 @@ def scenario(args, display, env, artifacts):
         g.settled_main_window(env, artifacts, f"folding-start-{tag}.png", main)
         geom = g.geometry_of(env, main)
 
-        # A pillow box higher than half its width: OK shows a message and the dialog stays.
         dlg = open_samples(env, main, tag)
         g.screenshot(env, artifacts, f"folding-dialog-{tag}.png")
+        check_opening(env, artifacts, dlg, tag)
+
+        # A width of 0 draws no box: OK refuses it.
+        choose(env, dlg, 0)
+        for text in ("0,5", "200", "0"):
+            type_next(env, text)
+        g.keys(env, "Tab", "Return")
+        wait_refusal(env, artifacts, main, dlg, tag, f"folding-no-width-{tag}.png")
+
+        # The ruled surface's picture: the wireframe and its development.
+        choose(env, dlg, SURFACE)
+        origin = client_origin(env, dlg)
+        shot = g.settled_screenshot(env, artifacts, f"folding-surface-picture-{tag}.png")
+        width, height = picture_extent(shot, origin)
+        if max(width, height) < 300:
+            raise g.Failure(f"the ruled surface's picture shows no lines ({width} x {height})")
+        g.log(f"the ruled surface's picture shows its lines ({width} x {height} pixels)")
+
+        # A pillow box higher than half its width: OK shows a message and the dialog stays.
         choose(env, dlg, PILLOW)
         for text in ("0,5", "150", "100", "60"):
             type_next(env, text)
         g.keys(env, "Tab", "Return")
-        def message_box():
-            box = g.active_window(env)
-            if box in (main, dlg):
-                return None
-            return box if g.title_of(env, box) == REFUSED[tag] else None
-        g.wait_until("the refusal", message_box, 10)
-        g.sync(env)
-        g.screenshot(env, artifacts, f"folding-refused-{tag}.png")
-        g.keys(env, "Return")
-        g.wait_until("the dialog back", lambda: g.active_window(env) == dlg or None, 10)
+        wait_refusal(env, artifacts, main, dlg, tag, f"folding-refused-{tag}.png")
 
         # The laminated box: thickness, L, W, H, then A (the lid's walls).
         choose(env, dlg, LAMINATED)

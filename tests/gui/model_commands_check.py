@@ -7,11 +7,10 @@ The screen is 1366 x 768, a small laptop's. In both languages the main settings 
 whole, the long texts of the angle and drawing area buttons take two lines and the rectangle
 dialog's anchor marks are whole. English: Alt+F opens the FEFCO dialog, which fits
 the screen; FEFCO 0201 chosen on flute B with 300 x 200 x 150 and OK draw the blank in the
-view; the commands whose dialogs are stand-ins are greyed in the menus and their accelerators
-leave the drawing alone; the drawing is saved, closed and reopened, the 3D view shows the
+view; the model items of the Edit and Boxmaker menus are enabled; the drawing is saved, closed and reopened, the 3D view shows the
 folded box, and OK in the dialog the loaded model filled draws the same blank again; Alt+E shows
 the ECMA dialog with its view buttons clear of the picture and its 3D picture. Polish: the
-greyed commands and the two dialogs in Polish. Screenshots of every step land in the artifacts.
+menu items and the two dialogs in Polish. Screenshots of every step land in the artifacts.
 Uses the display, program and screenshot helpers of gui_check.py beside this file.
 """
 
@@ -28,9 +27,6 @@ ECMA_CAPTION = {"en": "Box parameters - ECMA standard", "pl": "Parametry pudełk
 
 KNIFE_GREEN = b"\x00\xff\x00"  # the screen colour of knife lines
 SCREEN = (1366, 768)
-
-# The accelerators of the commands whose dialogs are stand-ins: none left in the model menus.
-STAND_IN_KEYS = ()
 
 # Dialog-unit positions at 1.75 x 2 pixels, in the dialogs' client areas.
 FEFCO_PICTURE = (928, 16)     # 530, 8
@@ -248,7 +244,7 @@ def text_pixels(shot, box):
     return sum(n for c, n in counts.items() if sum(c) < 380)
 
 
-def check_stand_ins_greyed(env, artifacts, main, tag):
+def check_model_items_enabled(env, artifacts, main, tag):
     """Edit > Standards > Other and Boxmaker open by the keyboard: the FEFCO item of Standards
     shows dark (enabled) text, and so do Forms, the corrugated and the folding-carton samples, the
     three items of Other. A submenu opens by itself when its item is selected."""
@@ -284,18 +280,6 @@ def check_stand_ins_greyed(env, artifacts, main, tag):
     g.menu(env, main, 2)  # Boxmaker: FEFCO and the CSV export (boxmaker_check.py runs them)
     g.settled_screenshot(env, artifacts, f"menu-boxmaker-{tag}.png")
     g.keys(env, "Escape", "Escape")
-
-
-def check_stand_in_keys(env, main, title):
-    """The accelerators of the greyed commands open nothing and leave the document alone."""
-    for key in STAND_IN_KEYS:
-        g.activate(env, main, True)
-        g.keys(env, key)
-        if g.modal_windows(env) or g.active_window(env) != main:
-            raise g.Failure(f"{key} of a greyed command opened a window")
-        if g.title_of(env, main) != title:
-            raise g.Failure(f"{key} changed the document: {g.title_of(env, main)!r}")
-    g.log("the accelerators of the greyed commands did nothing")
 
 
 def show_3d(env, artifacts, dlg, view_3d, picture, test, name):
@@ -358,8 +342,7 @@ def scenario(args, display, env, artifacts):
                     f"fefco-3d-{tag}.png")
             close_dialog(display.env, main)
             check_ecma(display.env, artifacts, main, tag, program)
-            check_stand_ins_greyed(display.env, artifacts, main, tag)
-            check_stand_in_keys(display.env, main, g.title_of(display.env, main))
+            check_model_items_enabled(display.env, artifacts, main, tag)
             g.activate(display.env, main, True)
             g.keys(display.env, "alt+F4")
             code = program.wait_exit(10)
@@ -395,13 +378,12 @@ def scenario(args, display, env, artifacts):
             raise g.Failure(f"no FEFCO 0201 blank in the view ({drawn} knife pixels)")
         g.log(f"the blank is drawn ({drawn} knife pixels)")
 
-        # The stand-in commands are greyed, and their keys leave the drawing as it is.
-        check_stand_ins_greyed(display.env, artifacts, main, tag)
-        check_stand_in_keys(display.env, main, g.title_of(display.env, main))
-        kept = knife_pixels(g.screenshot(display.env, artifacts, "stand-ins-kept.png"), geom)
+        # The model items of the menus are enabled, and opening the menus leaves the drawing.
+        check_model_items_enabled(display.env, artifacts, main, tag)
+        kept = knife_pixels(g.screenshot(display.env, artifacts, "menus-kept.png"), geom)
         if kept != drawn:
-            raise g.Failure(f"the drawing changed under the greyed commands ({kept} knife "
-                            f"pixels, {drawn} before)")
+            raise g.Failure(f"the drawing changed under the menus ({kept} knife pixels, "
+                            f"{drawn} before)")
 
         # Save, close and reopen the drawing: the blank comes back.
         target = os.path.join(args.workdir, "user", "box0201.veltra")

@@ -274,6 +274,13 @@ TEST(FoldingSampleRules, OkChecks) {
         {"Kormat Truhe_02", 80, 100, 70, {}, {M::HeightBelowWidth}},
         {"Kormat Pillowbox_01", 80, 100, 51, {}, {M::PillowboxMaxHeight}},
         {"Kormat Pillowbox_01", 80, 100, 50, {}, {}},
+        // A size the sample uses at 0 draws no box; one it does not use may be 0.
+        {"Box+Insert_01", 0, 0, 0, {}, {M::TooSmallSize}},
+        {"Kormat Foldbox_01", 200, 150, 0, {}, {M::TooSmallSize}},
+        {"Carrier_01", 0, 0, 0, {}, {M::TooSmallSize}},
+        {"LockLid_03", 100, 80, 0, {{'A', 30}, {'B', 20}}, {}},
+        {"Solid_Cone", 60, 0, 100, {}, {}},
+        {"Solid_Surface", 0, 0, 0, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -285,11 +292,12 @@ TEST(FoldingSampleRules, OkChecks) {
     }
     FoldingEntries inlay;
     inlay.model = "Inlay_01";
-    inlay.L = 150, inlay.W = 100, inlay.N = {3, 1, 0, 0}, inlay.P[0] = 50, inlay.P[1] = 60;
+    inlay.L = 150, inlay.W = 100, inlay.H = 30, inlay.N = {3, 1, 0, 0}, inlay.P[0] = 50,
+    inlay.P[1] = 60;
     EXPECT_EQ(mc::CheckFolding(inlay), std::vector<M>{M::HoleTooLarge});
     FoldingEntries card;
     card.model = "Kormat BusinessCard_01";
-    card.L = 190, card.P[0] = 210, card.P[6] = 10, card.P[7] = 12;
+    card.L = 190, card.W = 100, card.H = 10, card.P[0] = 210, card.P[6] = 10, card.P[7] = 12;
     EXPECT_EQ(mc::FoldingWarnings(card).size(), 2u);
     EXPECT_TRUE(mc::CheckFolding(card).empty());
 }
@@ -325,4 +333,42 @@ TEST(FoldingSampleRules, FieldLayout) {
     EXPECT_FALSE(mc::FoldingLayoutOf("Unknown", 0, 0).known);
     for (const std::string& name : mc::FoldingSampleNames())
         EXPECT_TRUE(mc::FoldingLayoutOf(name, 0, 0).known) << name;
+}
+
+// Every sample at its starting sizes passes OK with its defaults; the sizes it uses are above 0.
+// The dish's row gives no diameter (A) or glue flap (B): the user types them, as its checks ask.
+TEST(FoldingSampleRules, StartingSizesPassTheChecks) {
+    for (const std::string& model : mc::FoldingSampleNames()) {
+        SCOPED_TRACE(model);
+        FoldingEntries e;
+        e.model = model;
+        mc::ModelTypeRefresh(e, false);
+        mc::TakeStartingSizes(e);
+        if (model != "Druvell Ostrun_Varora_01") {
+            EXPECT_EQ(mc::CheckFolding(e), std::vector<mc::FoldingMessage>{});
+        }
+        const mc::FoldingLayout layout = mc::FoldingLayoutOf(model, e.lockType, 0);
+        for (int i = 0; i < 3; ++i) {
+            if (layout.enabled[static_cast<std::size_t>(i)]) {
+                EXPECT_GT(e.Value(static_cast<F>(i)), 0) << "LWH"[i];
+            }
+        }
+    }
+    // The sizes' rules run as for sizes typed: Box+Insert_01's C and D follow L.
+    FoldingEntries box = Chosen("Box+Insert_01");
+    mc::TakeStartingSizes(box);
+    EXPECT_EQ(box.Par('C'), 180);
+    EXPECT_EQ(box.Par('D'), 130);
+    EXPECT_EQ(box.PText[2], "180,00");
+    // A sample chosen afresh takes its sizes over those of the sample before; the ruled surface
+    // has none and keeps them.
+    FoldingEntries chest = Chosen("Kormat Truhe_01", 120, 120, 120);
+    mc::TakeStartingSizes(chest);
+    EXPECT_EQ(chest.L, 200);
+    EXPECT_EQ(chest.W, 100);
+    EXPECT_EQ(chest.H, 150);
+    EXPECT_EQ(chest.LText, "200,00");
+    FoldingEntries surface = Chosen("Solid_Surface", 120, 120, 120);
+    mc::TakeStartingSizes(surface);
+    EXPECT_EQ(surface.L, 120);
 }

@@ -88,3 +88,37 @@ TEST(BoardSupport, DegenerateAngleAndTongue) {
         EXPECT_LT(std::fabs(f.n.AltV1OffsetX), 1e8);
     }
 }
+
+// Record order: on each side the spine's two creases, then the wing's edges, then the tongue;
+// the side at -x first.
+TEST(BoardSupport, SpineCreasesComeBeforeTheWingEdges) {
+    struct Row {
+        const char* name;
+        int wingLines;
+    };
+    for (const Row& row : {Row{"FLUTE BoardSupport_01", 2}, Row{"FLUTE BoardSupport_02", 3}}) {
+        SCOPED_TRACE(row.name);
+        Fixture f;
+        Easel(f);
+        f.Run(row.name);
+        const auto& lines = f.d.Layer(0)->m_aLines;
+        const int perSide = 2 + row.wingLines + 9;
+        ASSERT_GE(lines.GetSize(), 2 * perSide);
+        for (int side = 0; side < 2; ++side) {
+            const double x = side == 0 ? -30 : 30;
+            const int first = side * perSide;
+            const doc::CLinia& low = *lines.GetAt(first);
+            const doc::CLinia& high = *lines.GetAt(first + 1);
+            EXPECT_EQ(low.kind, 2);
+            EXPECT_EQ(high.kind, 2);
+            EXPECT_DOUBLE_EQ(low.x1, x);
+            EXPECT_DOUBLE_EQ(low.y1, 0);
+            EXPECT_DOUBLE_EQ(low.y2, 80 - 1.5);
+            EXPECT_DOUBLE_EQ(high.y1, 120);
+            EXPECT_DOUBLE_EQ(high.y2, 250);
+            for (int k = 2; k < 2 + row.wingLines; ++k) EXPECT_EQ(lines.GetAt(first + k)->kind, 1);
+            EXPECT_DOUBLE_EQ(lines.GetAt(first + 2)->x1, x);
+            EXPECT_DOUBLE_EQ(lines.GetAt(first + 2)->y1, 0);
+        }
+    }
+}

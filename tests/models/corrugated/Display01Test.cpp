@@ -134,3 +134,19 @@ TEST(Display01, SlotRows) {
         }
     }
 }
+
+// A row takes at most 1,000 slots, as every sample's rows do: a count of 5,000 draws what
+// 1,000 draws.
+TEST(Display01, SlotRowsAreCapped) {
+    auto lines = [](int front, int side) {
+        Fixture f;
+        Example(f.p);
+        f.p.L = f.p.W = 100000;
+        f.p.BottomLocksW = front, f.p.CellsL = side;
+        f.Run(kName);
+        return f.d.Layer(0)->m_aLines.GetSize();
+    };
+    EXPECT_EQ(lines(5000, 2), lines(1000, 2));
+    EXPECT_EQ(lines(2, 5000), lines(2, 1000));
+    EXPECT_GT(lines(1000, 2), lines(999, 2));
+}

@@ -119,3 +119,17 @@ TEST(Display02, ReliefAngleOf135) {
     EXPECT_EQ(probe.arcCountByKind(1), 10 - 2);
     EXPECT_EQ(probe.countHorizontal(2, 131.5), 6);
 }
+
+// The lip's tab row takes at most 1,000 tabs, as every sample's rows do.
+TEST(Display02, TabRowIsCapped) {
+    auto lines = [](int tabs) {
+        Fixture f;
+        DisplayDefaults(f.p);
+        f.p.W = 100000;
+        f.p.BottomLocksL = tabs;
+        f.Run(kName);
+        return f.d.Layer(0)->m_aLines.GetSize();
+    };
+    EXPECT_EQ(lines(5000), lines(1000));
+    EXPECT_GT(lines(1000), lines(999));
+}

@@ -145,3 +145,17 @@ TEST(MorvelliInsert05, RaisedSlotByE2) {
     const LayerProbe straight = g.Run("FLUTE Morvelli Box+Insert_05");
     ExpectLines(straight, {K(636 - 151.5, -150, 33, -150)});
 }
+
+// Every sample of the family keeps the user's parameter N as _01 does: their half flute
+// allowance is a working value, not stored over N.
+TEST(MorvelliInsert, EverySampleKeepsTheUsersN) {
+    for (const char* name : {"FLUTE Morvelli Box+Insert_02", "FLUTE Morvelli Box+Insert_03",
+                             "FLUTE Morvelli Box+Insert_04", "FLUTE Morvelli Box+Insert_05"}) {
+        SCOPED_TRACE(name);
+        Fixture f;
+        f.p.O = 33;  // parameter N
+        const LayerProbe probe = f.Run(name);
+        EXPECT_GT(probe.countByKind(1), 0);
+        EXPECT_EQ(f.p.O, 33);
+    }
+}

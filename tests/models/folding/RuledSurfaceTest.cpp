@@ -242,8 +242,8 @@ TEST(FoldingRuledSurface, UnsoundDrawingsChangeNothing) {
     EXPECT_EQ(LayerProbe(sound.d, 1).lines.size(), 2u + 2 * 256);
 }
 
-// A second run replaces the first development rather than cutting it twice; layer 0 gains two
-// more overall dimension lines.
+// A second run of the same wireframe finds the first development in place and draws nothing
+// twice: no line, and no overall dimension line in layer 0 or 1.
 TEST(FoldingRuledSurface, SecondRunReplacesTheDevelopment) {
     const Wireframe w = Frustum(5);
     Drawing r(w);
@@ -254,5 +254,5 @@ TEST(FoldingRuledSurface, SecondRunReplacesTheDevelopment) {
     const LayerProbe twice(r.d, 1);
     EXPECT_EQ(twice.lines.size(), once.lines.size());
     EXPECT_EQ(twice.dimensions.size(), 2u);
-    EXPECT_EQ(LayerProbe(r.d, 0).dimensions.size(), 4u);
+    EXPECT_EQ(LayerProbe(r.d, 0).dimensions.size(), 2u);
 }

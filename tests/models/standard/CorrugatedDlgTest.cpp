@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "models/corrugated/FluteGenerator.h"
 #include "models/standard/CatalogueDialogs.h"
 #include "models/standard/CorrugatedDlgIds.h"
 #include "models/standard/ModelPictures.h"
@@ -404,7 +403,6 @@ TEST(CorrugatedDlg, OkChecks) {
             std::vector<std::string> shown;
             for (std::size_t i = before; i < rig.host.Messages().size(); ++i) {
                 const auto& m = rig.host.Messages()[i];
-                if (m.text == "The drawing of this sample is not available yet.") continue;
                 shown.push_back(m.text);
                 EXPECT_EQ(m.caption.text, "Incorrect data!");
             }
@@ -414,13 +412,12 @@ TEST(CorrugatedDlg, OkChecks) {
     }
 }
 
-// A sample not drawn yet is refused with a message of its own, never drawn as a stand-in; a
-// drawn one passes.
-TEST(CorrugatedDlg, SamplesNotBuiltYetAreRefused) {
+// Every sample of the list passes OK at the dialog's starting values (where its own check
+// asks for other sizes, with those) and is accepted without a message.
+TEST(CorrugatedDlg, EverySampleIsAccepted) {
     for (const std::string& sample : ms::CCustomCorrugatedDlg::SampleNames()) {
         SCOPED_TRACE(sample);
         Rig rig;
-        const bool built = models::corrugated::IsSampleBuilt("FLUTE " + sample);
         const int result = rig.Run([&](DialogDriver& d) {
             Choose(d, sample);
             // The tower's own check asks for openings 40 above the sides' depth (W 200), which
@@ -430,17 +427,11 @@ TEST(CorrugatedDlg, SamplesNotBuiltYetAreRefused) {
             if (sample.rfind("Pizzabox_0", 0) == 0)
                 Leave(d, kHeight, "40"), Leave(d, Param('B'), "100");
             d.Click(kOk);
-            if (!d.IsEnded()) {
-                EXPECT_FALSE(built);
-                bool told = false;
-                for (const auto& m : rig.host.Messages())
-                    told |= m.text == "The drawing of this sample is not available yet.";
-                EXPECT_TRUE(told);
-                d.Click(kCancel);
-            }
+            if (!d.IsEnded()) d.Click(kCancel);
         });
-        EXPECT_EQ(result == platform::ui::kOk, built);
-        EXPECT_EQ(rig.dlg.Accepted, built);
+        EXPECT_EQ(result, platform::ui::kOk);
+        EXPECT_TRUE(rig.dlg.Accepted);
+        EXPECT_TRUE(rig.host.Messages().empty());
     }
 }
 

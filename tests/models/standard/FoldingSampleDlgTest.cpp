@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "doc/Colours.h"
 #include "doc/ModelData.h"
 #include "models/folding/FoldingGenerator.h"
+#include "models/standard/FoldingPictures.h"
 #include "models/standard/ModelCommands.h"
 #include "tests/view/ViewFixture.h"
 
@@ -15,7 +17,7 @@ using platform::testing::DialogDriver;
 namespace {
 
 constexpr int kModel = 1361, kLock = 1367, kL = 1362, kW = 1363, kH = 1364;
-constexpr int kParamA = 1371, kParamB = 1372, kParamE = 1375;
+constexpr int kParamA = 1371, kParamB = 1372, kParamE = 1375, kParamH = 1378;
 
 struct FoldingRig : viewtest::ViewRig {
     doc::ModelGeneratorTable saved = doc::InstalledGenerators();
@@ -56,6 +58,11 @@ TEST(FoldingSampleDlg, OpensOnTheFirstSampleAndLaysOutItsFields) {
         EXPECT_EQ(d.Items(kModel), models::catalogue::FoldingSampleNames());
         EXPECT_EQ(d.Text(kModel), "Box+Insert_01");
         EXPECT_EQ(d.Text(kParamA), "15,00");
+        // The sample's starting sizes, and every parameter shown, H's 0 too.
+        EXPECT_EQ(d.Text(kL), "200,00");
+        EXPECT_EQ(d.Text(kW), "150,00");
+        EXPECT_EQ(d.Text(kH), "50,00");
+        EXPECT_EQ(d.Text(kParamH), "0,00");
         EXPECT_TRUE(d.IsEnabled(kParamE));
         EXPECT_FALSE(d.IsEnabled(kLock));
         Choose(d, "Kormat St\xC3\xBClp_01");
@@ -99,22 +106,27 @@ TEST(FoldingSampleDlg, FieldRulesRunOnFocusChanges) {
     });
 }
 
-// OK: a sample whose drawing is not built is refused with a message and the dialog stays; a
-// built one is generated. The checks show their messages and keep the dialog open.
-TEST(FoldingSampleDlg, OkRefusesSamplesNotBuiltAndFailedChecks) {
+// OK: values a sample's checks refuse show the check's message and keep the dialog open; a
+// sample that passes is generated.
+TEST(FoldingSampleDlg, OkRefusesFailedChecks) {
     FoldingRig rig;
     rig.p.ModelName = "FEFCO 0201";
-    // Every sample has its drawing now: the refusal is seen with one the dialog is told is not.
-    rig.commands.m_foldingDlg.SampleIsBuilt = [](const std::string& sample) {
-        return sample != "Zelvar ZL-003";
-    };
     rig.Open([&](DialogDriver& d) {
-        Choose(d, "Zelvar ZL-003");
-        Type(d, kH, "200", kL);
+        Choose(d, "Carrier_01");
+        Type(d, kW, "40", kL);
+        Type(d, kL, "70", kW);
         d.Click(1);
         EXPECT_FALSE(d.IsEnded());
         ASSERT_EQ(rig.host.Messages().size(), 1u);
-        EXPECT_NE(rig.host.Messages()[0].text.find("not available yet"), std::string::npos);
+        EXPECT_EQ(rig.host.Messages()[0].text, "Too small size!");
+
+        // A size of 0 draws no box: refused with the same message.
+        Choose(d, "Box+Insert_01");
+        Type(d, kW, "0", kL);
+        d.Click(1);
+        EXPECT_FALSE(d.IsEnded());
+        ASSERT_EQ(rig.host.Messages().size(), 2u);
+        EXPECT_EQ(rig.host.Messages()[1].text, "Too small size!");
 
         Choose(d, "Kormat Pillowbox_01");
         Type(d, kW, "100", kL);
@@ -142,4 +154,46 @@ TEST(FoldingSampleDlg, OkRefusesSamplesNotBuiltAndFailedChecks) {
         EXPECT_EQ(d.Text(kL), "60,00");
         d.Click(2);
     });
+}
+
+// OK at the dialog's starting values draws the box of its sizes, in both languages.
+TEST(FoldingSampleDlg, OkAtTheStartingValuesDrawsTheBox) {
+    for (int language : {0, 1}) {
+        FoldingRig rig;
+        rig.view.m_language = language;
+        rig.Open([](DialogDriver& d) { d.Click(1); });
+        EXPECT_TRUE(rig.host.Messages().empty());
+        EXPECT_EQ(rig.p.ModelName, "FOLDING Box+Insert_01");
+        EXPECT_EQ(rig.p.L, 200);
+        const doc::LayerExtents& box = *rig.document.DieBox(0);
+        EXPECT_GT(box.maxX - box.minX, 2 * (200 + 150));
+        EXPECT_GT(box.maxY - box.minY, 50);
+    }
+}
+
+// The sample pictures are 400 pixels square, that of "Zelvar ZL-003" 200; the ruled surface's
+// flat picture shows a wireframe and its development (knife and crease lines), not an empty
+// frame.
+TEST(FoldingSampleDlg, SamplePicturesHaveTheirSizes) {
+    for (const std::string& sample : models::catalogue::FoldingSampleNames()) {
+        SCOPED_TRACE(sample);
+        const int size = sample == "Zelvar ZL-003" ? 200 : 400;
+        for (int view : {0, 1}) {
+            const platform::gfx::Image* img =
+                FoldingPictureImage(FoldingPictureImageId(sample, view));
+            ASSERT_NE(img, nullptr);
+            EXPECT_EQ(img->Width(), size);
+            EXPECT_EQ(img->Height(), size);
+        }
+    }
+    const platform::gfx::Image& surface =
+        *FoldingPictureImage(FoldingPictureImageId("Solid_Surface", 0));
+    int knife = 0, crease = 0;
+    for (int y = 0; y < surface.Height(); ++y)
+        for (int x = 0; x < surface.Width(); ++x) {
+            knife += surface.GetPixel(x, y) == doc::GetLineKindColor(1);
+            crease += surface.GetPixel(x, y) == doc::GetLineKindColor(2);
+        }
+    EXPECT_GT(knife, 400);
+    EXPECT_GT(crease, 40);
 }

@@ -1,0 +1,56 @@
+// What OK refuses in the folding-carton sample dialog, and the warnings it lets through.
+#include "models/catalogue/FoldingSampleRules.h"
+
+#include <cmath>
+
+#include "models/catalogue/FoldingSampleRulesShared.h"
+
+namespace models::catalogue {
+
+using namespace folding_rules;
+
+std::vector<FoldingMessage> CheckFolding(const FoldingEntries& e) {
+    using M = FoldingMessage;
+    std::vector<M> out;
+    const double L = e.L, W = e.W, H = e.H, A = e.Par('A'), B = e.Par('B');
+    const auto& n = e.N;
+    if (e.model.empty()) out.push_back(M::NoModelType);
+    if (Is(e, {"Kormat Tragegriff_01", "Kormat Tragegriff_02", "Carrier_01", "Carrier_02"}) &&
+        L < W)
+        out.push_back(M::LengthBelowWidth);
+    // A size the sample uses at 0 draws no box, only a knot of lines.
+    const FoldingLayout layout = FoldingLayoutOf(e.model, e.lockType, 0);
+    const bool noBox = (layout.enabled[0] && !(L > 0)) || (layout.enabled[1] && !(W > 0)) ||
+                       (layout.enabled[2] && !(H > 0));
+    if (noBox || (Carrier(e) && (L < 80 || W < 30 || H < 20))) out.push_back(M::TooSmallSize);
+    if (e.model == "Box+Insert_02" && (e.Par('D') >= L || e.Par('D') >= W))
+        out.push_back(M::HoleTooLarge);
+    if (e.model == "Inlay_01" && (n[0] * A >= L || n[1] * B >= W)) out.push_back(M::HoleTooLarge);
+    if (e.model == "Inlay_02" && (n[0] * A >= L || n[1] * A >= W)) out.push_back(M::HoleTooLarge);
+    if (e.model == "Druvell Ostrun_Varora_01") {
+        if (A <= L || A <= W) out.push_back(M::DiameterTooSmall);
+        if (std::sqrt(W * W + L * L) <= A) out.push_back(M::DiameterTooLarge);
+        if (B < 4) out.push_back(M::GlueFlapTooNarrow);
+        if (B >= H) out.push_back(M::GlueFlapTooHigh);
+    }
+    if (Holds(e, "Kormat WineBottleSpecialTop") && H - 70 <= e.Par('C'))
+        out.push_back(M::StraightPartTooHigh);
+    if ((Holds(e, "Kormat Truhe_01") || Holds(e, "Kormat Truhe_02")) && W / 2 > H - 30)
+        out.push_back(M::HeightBelowWidth);
+    if (Holds(e, "Kormat Pillowbox") && W / 2 < H) out.push_back(M::PillowboxMaxHeight);
+    return out;
+}
+
+std::vector<std::string> FoldingWarnings(const FoldingEntries& e) {
+    std::vector<std::string> out;
+    if (e.model != "Kormat BusinessCard_01") return out;
+    if (e.L + 23 > e.Par('A'))
+        out.push_back("Pocket (length) should to be smaller by 23mm than back wall (A)");
+    if (e.Par('G') < 11.5 || e.Par('H') < 11.5)
+        out.push_back(
+            "Distance between pocket and edge of back wall (G and H) should to be bigger or "
+            "equal 11.5mm");
+    return out;
+}
+
+}  // namespace models::catalogue
