@@ -8,6 +8,7 @@
 #include "pallet/CorvestinoDlg.h"
 #include "platform/gfx/ImageCanvas.h"
 #include "platform/testing/ScriptedHost.h"
+#include "platform/ui/FrameworkTexts.h"
 #include "tests/pallet/PalletTestSupport.h"
 
 using namespace corvesta;
@@ -203,6 +204,29 @@ TEST_F(MainDialog, ExchangeStopsAtTheBadField) {
     EXPECT_EQ(dlg->m_strCustomer, "Nowak");
     EXPECT_EQ(dlg->m_strUsableWidth, "800.0");
     EXPECT_EQ(dlg->m_nBoxesPerPack, 1u);
+}
+
+// The Polish calculator's framework messages are Polish while it is open, and the language
+// before it comes back when it closes.
+TEST_F(MainDialog, FrameworkMessagesFollowTheCalculatorsLanguage) {
+    for (bool polish : {false, true}) {
+        {
+            auto dlg = Run(
+                [&](DialogDriver& d) {
+                    EXPECT_EQ(platform::ui::CurrentFrameworkLanguage(),
+                              polish ? platform::ui::FrameworkLanguage::Polish
+                                     : platform::ui::FrameworkLanguage::English);
+                    d.Click(kPackingMode);
+                    d.SetText(kBoxesPerPack, "x");
+                    d.Focus(kPalletLength);
+                    EXPECT_EQ(host.LastMessageText(), polish ? "Podaj dodatnią liczbę całkowitą."
+                                                             : "Enter a positive integer.");
+                },
+                polish);
+        }
+        EXPECT_EQ(platform::ui::CurrentFrameworkLanguage(),
+                  platform::ui::FrameworkLanguage::English);
+    }
 }
 
 TEST_F(MainDialog, PackingModeShowsItsRowAndResetsTheCountWhenOff) {
