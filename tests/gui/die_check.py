@@ -164,23 +164,27 @@ def bridges_by_view_menu(env, artifacts, main, tag, geom, folder):
         raise g.Failure("View > Show/hide bridges shows no gaps in the view")
 
 
-def save_over(env, main, app, target, tag):
+def save_over(env, artifacts, main, target, tag):
     """Save As over the file already there: the toolkit's dialog and the question of
     replacing it in the program's language; Yes replaces it."""
     g.activate(env, main, True)
     g.keys(env, "ctrl+shift+s")
     dialog = g.wait_dialog(env, main, "the save dialog")
     texts = g.window_texts(env, SAVE_AS[tag], "save dialog")
-    buttons = [t for k, t in texts if k == "button"]
+    g.screenshot(env, artifacts, f"die-save-dialog-{tag}.png")
+    # The toolkit's stock buttons show their texts in labels of their own.
+    shown = [t for _, t in texts]
     for want in SAVE_DIALOG_BUTTONS[tag]:
-        if want not in buttons:
-            raise g.Failure(f"the save dialog has no {want!r} button: {buttons}")
+        if want not in shown:
+            raise g.Failure(f"the save dialog shows no {want!r}: {shown}")
+    g.log(f"the save dialog shows {SAVE_DIALOG_BUTTONS[tag]}")
     g.keys(env, "ctrl+a")
     g.type_text(env, target)
     g.settle_screen(env)
     g.keys(env, "Return")
     g.wait_until("the question", lambda: not g.viewable(env, dialog) or None, 10)
     texts = g.check_buttons(env, SAVE_AS[tag], "replace question", YES_NO[tag])
+    g.screenshot(env, artifacts, f"die-replace-question-{tag}.png")
     if ("label", REPLACE[tag]) not in texts:
         raise g.Failure(f"the replace question says {texts}")
     before = os.path.getmtime(target)
@@ -297,7 +301,7 @@ def scenario(args, display, env, artifacts):
         export_board(env, artifacts, main, tag, folder, "rotary")
 
         saved = g.save_as(env, main, app, os.path.join(args.workdir, "user", "die.veltra"))
-        save_over(env, main, app, saved, tag)
+        save_over(env, artifacts, main, saved, tag)
         g.exit_by_menu(env, main, program)
         return program
     except Exception:
