@@ -42,6 +42,12 @@ res::Menu MakeDocumentMenu(int language) {
     // The model commands of the drawing view: Edit > Standards and Boxmaker, after File.
     using Item = res::MenuItem;
     auto id = [en](int pl, int english) { return en ? english : pl; };
+    // The drawing view's switch of the bridges, under the status bar's (F7 is in the frame's
+    // accelerators).
+    for (res::MenuItem& popup : menu.popups)
+        if (popup.text == (en ? "&View" : "&Widok"))
+            popup.children.push_back(Item::Command(
+                en ? "Show/hide bridges\tF7" : "Pokaż/ukryj mostki\tF7", id(32948, 33001)));
     menu.popups.insert(
         menu.popups.begin() + 1,
         Item::Popup(

@@ -62,6 +62,8 @@ CVeltranoApp::~CVeltranoApp() {
             doc::SetDefaultDocEnvironment(nullptr);
         if (doc::DefaultBitmapLoader() == environment_.get()) doc::SetDefaultBitmapLoader(nullptr);
     }
+    // The framework's texts go back to the language they had before the program started.
+    if (languageBefore_) ui::SetFrameworkLanguage(*languageBefore_);
 }
 
 CMainFrame* CVeltranoApp::Frame() const {
@@ -73,6 +75,7 @@ bool CVeltranoApp::InitInstance() {
     const bool systemIsPolish = ui::CurrentHost().System().UserLanguageIsPolish();
     Language = ChooseStartLanguage(programFolder_, systemIsPolish);
     // The framework's own prompts (save changes?, a failed open) speak the program's language.
+    if (!languageBefore_) languageBefore_ = ui::CurrentFrameworkLanguage();
     ui::SetFrameworkLanguage(Language == 0 ? ui::FrameworkLanguage::English
                                            : ui::FrameworkLanguage::Polish);
     // Sockets and OLE need nothing on this system.

@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/text/Language.h"
 #include "platform/ui/App.h"
 
 namespace veltrano {
@@ -41,6 +43,7 @@ class CVeltranoApp : public platform::ui::App {
 
     std::vector<std::string> args_;
     std::string programFolder_;
+    std::optional<platform::text::FrameworkLanguage> languageBefore_;
     std::unique_ptr<ProgramEnvironment> environment_;
     std::unique_ptr<ViewFrameAdapter> frameAdapter_;
 };

@@ -19,6 +19,7 @@
 #include "platform/io/FileError.h"
 #include "platform/text/Format.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/FrameworkTexts.h"
 #include "platform/ui/Host.h"
 
 namespace corvesta {
@@ -164,7 +165,9 @@ CCorvestinoDlg::CCorvestinoDlg(SettingsEnvironment env)
     On(kStartFromLevel0, ui::Notify::Click, [this] { OnSeparatorInterval(); });
 }
 
-CCorvestinoDlg::~CCorvestinoDlg() = default;
+CCorvestinoDlg::~CCorvestinoDlg() {
+    if (languageBefore_) ui::SetFrameworkLanguage(*languageBefore_);
+}
 
 void CCorvestinoDlg::DoDataExchange(ui::DataExchange& dx) {
     dx.Text(kCustomer, m_strCustomer);
@@ -272,6 +275,12 @@ void CCorvestinoDlg::ApplyTexts() {
 bool CCorvestinoDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     if (!settings_) settings_ = std::make_unique<PalletSettings>(env_);
+    // The framework's own texts (the buttons of message boxes, the file dialogs' questions,
+    // the data exchange's messages) in the add-on's language while the window is open.
+    if (!languageBefore_) languageBefore_ = ui::CurrentFrameworkLanguage();
+    ui::SetFrameworkLanguage(settings_->m_language == 1 ? ui::FrameworkLanguage::Polish
+                                                        : ui::FrameworkLanguage::English);
+    SetDdxProfile(ui::DdxProfile::AddOn());
     log_ = std::make_unique<TraceLog>(settings_->m_programFolder);
     log_->Start();
     ApplyTexts();

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "pallet/PalletSettings.h"
 #include "pallet/TraceLog.h"
 #include "platform/res/Resources.h"
+#include "platform/text/Language.h"
 #include "platform/ui/Dialog.h"
 
 namespace corvesta {
@@ -129,6 +131,7 @@ class CCorvestinoDlg : public platform::ui::Dialog, public PalletCalculation {
 
     SettingsEnvironment env_;
     std::unique_ptr<PalletSettings> settings_;
+    std::optional<platform::text::FrameworkLanguage> languageBefore_;
     std::unique_ptr<TraceLog> log_;
     PalletDrawing drawing_;
     FaceSet packDrawing_;

@@ -81,8 +81,9 @@ bool IsMultilineEdit(const ControlState& c) {
 // the open list; the closed box keeps the toolkit's own height. A check box or radio button
 // without a text is only its mark, which the toolkit draws larger than the original platform:
 // it takes at least the mark's size, centred where the template puts it, so it is not cut.
-wxRect NativeRect(const ControlState& c, wxWindow* window) {
-    wxRect r(c.rect.left, c.rect.top, c.rect.Width(), c.rect.Height());
+wxRect NativeRect(const ControlState& c, wxWindow* window, double scale) {
+    const platform::IRect shown = platform::ui::ScaledRect(c.rect, scale);
+    wxRect r(shown.left, shown.top, shown.Width(), shown.Height());
     if (c.kind == ControlKind::ComboBox && window) r.height = window->GetBestSize().y;
     if ((c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) &&
         !IsPushLikeCheck(c) && c.text.empty() && window) {
@@ -108,13 +109,14 @@ constexpr int kCheckMarkRoom = 24;
 // The text of a control. A button, check box or radio button with the multi-line style breaks
 // its text at spaces into lines that fit its width, as the original platform does; a text that
 // fits stays on one line.
-wxString ShownText(const ControlState& c, const wxWindow* window) {
+wxString ShownText(const ControlState& c, const wxWindow* window, double scale) {
     const wxString text = ToWx(c.text);
     const bool pushLike = c.kind == ControlKind::Button || IsPushLikeCheck(c);
     const bool button =
         pushLike || c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton;
     if (!button || !c.Has(st::Multiline) || !window) return text;
-    const int room = c.rect.Width() - (pushLike ? kButtonPadding : kCheckMarkRoom);
+    const int room = platform::ui::ScaledRect(c.rect, scale).Width() -
+                     (pushLike ? kButtonPadding : kCheckMarkRoom);
     auto width = [window](const wxString& s) {
         return window->GetTextExtent(wxControl::RemoveMnemonics(s)).x;
     };
@@ -153,8 +155,19 @@ DialogWindow::DialogWindow(wxWindow* parent, Dialog& model)
       model_(model) {
     wxSize size = ClientSizeOf(model);
     SetClientSize(size);
-    // A layout larger than the screen keeps its dialog units and scrolls inside a window that
-    // fits; focus moves scroll the focused control into view.
+    // A layout larger than the screen is drawn smaller, in proportion, so that it fits whole;
+    // only one that would be less than half its size scrolls inside a window that fits, and
+    // focus moves scroll the focused control into view.
+    {
+        const wxWindow* on = parent ? parent : this;
+        const wxRect work = WorkAreaOf(on);
+        const wxSize frame = FrameOf(this);
+        scale_ = platform::ui::DialogScale({size.x, size.y}, {work.width, work.height},
+                                           {frame.x, frame.y});
+        size = {platform::ui::ScaledPixel(size.x, scale_),
+                platform::ui::ScaledPixel(size.y, scale_)};
+        SetClientSize(size);
+    }
     wxWindow* holder = this;
     const platform::ui::DialogFit fit = FitOnScreen(this, size);
     if (fit.scrollX || fit.scrollY) {
@@ -168,14 +181,19 @@ DialogWindow::DialogWindow(wxWindow* parent, Dialog& model)
         SetClientSize(client);
     }
     surface_ = new SurfaceWindow(holder, model, wxPoint(0, 0), size, false);
-    surface_->onMouse = [this](const platform::ui::MouseEvent& m) {
+    surface_->SetScale(scale_);
+    surface_->onMouse = [this](platform::ui::MouseEvent m) {
         if (!model_.AcceptsInput()) return;
+        m.pos = {platform::ui::LayoutPixel(m.pos.x, scale_),
+                 platform::ui::LayoutPixel(m.pos.y, scale_)};
         model_.UserMouse(m);
         AfterInput();
     };
-    // The fixed dialog-unit grid matches an 8-point face; the desktop's larger default font would
-    // cut the longer labels. Controls inherit the font from their parent.
-    const wxFont font(wxFontInfo(8).Family(wxFONTFAMILY_SWISS).FaceName("Liberation Sans"));
+    // The fixed dialog-unit grid matches an 8-point face (smaller with a smaller layout); the
+    // desktop's larger default font would cut the longer labels. Controls inherit the font from
+    // their parent.
+    const wxFont font(
+        wxFontInfo(8.0 * scale_).Family(wxFONTFAMILY_SWISS).FaceName("Liberation Sans"));
     SetFont(font);
     if (holder != this) holder->SetFont(font);
     surface_->SetFont(font);
@@ -293,7 +311,7 @@ void DialogWindow::Push(std::size_t index) {
     wxWindow* w = natives_[index].window;
     if (!w) return;
     ++pushing_;
-    wxString text = ShownText(c, w);
+    wxString text = ShownText(c, w, scale_);
     switch (c.kind) {
         case ControlKind::Edit: {
             auto* t = static_cast<wxTextCtrl*>(w);
@@ -362,7 +380,7 @@ void DialogWindow::Push(std::size_t index) {
             }
             break;
     }
-    wxRect r = NativeRect(c, w);
+    wxRect r = NativeRect(c, w, scale_);
     if (w->GetRect() != r) w->SetSize(r);
     if (w->IsEnabled() != c.enabled) w->Enable(c.enabled);
     if (w->IsShown() != c.visible) w->Show(c.visible);

@@ -56,6 +56,7 @@ class DialogWindow : public wxDialog {
     SurfaceWindow* surface_ = nullptr;
     std::vector<Native> natives_;  // parallel to the model's control states
     int pushing_ = 0;              // > 0 while we change native controls ourselves
+    double scale_ = 1.0;           // the layout's size on the screen (1: as the template says)
 };
 
 }  // namespace wxhost

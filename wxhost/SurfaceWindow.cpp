@@ -3,10 +3,12 @@
 #include <wx/dcclient.h>
 #include <wx/image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/gfx/ImageCanvas.h"
+#include "platform/ui/DialogFit.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/Window.h"
 #include "wxhost/KeyMap.h"
@@ -58,15 +60,19 @@ void SurfaceWindow::OnPaint(wxPaintEvent&) {
         dc.Clear();
         return;
     }
-    if (dirty_ || !bitmap_.IsOk() || bitmap_.GetWidth() != surface->Width() ||
-        bitmap_.GetHeight() != surface->Height()) {
+    if (dirty_ || !bitmap_.IsOk() || shown_ != wxSize(surface->Width(), surface->Height())) {
         std::vector<std::uint8_t> rgb =
             SurfaceToRgb(surface->Data(), surface->Width(), surface->Height(), surface->Stride());
         // wxImage takes ownership of malloc'ed memory.
         auto* data = static_cast<unsigned char*>(std::malloc(rgb.size()));
         std::memcpy(data, rgb.data(), rgb.size());
         wxImage image(surface->Width(), surface->Height(), data, false);
+        if (scale_ != 1.0)
+            image.Rescale(std::max(1, platform::ui::ScaledPixel(surface->Width(), scale_)),
+                          std::max(1, platform::ui::ScaledPixel(surface->Height(), scale_)),
+                          wxIMAGE_QUALITY_HIGH);
         bitmap_ = wxBitmap(image);
+        shown_ = {surface->Width(), surface->Height()};
         dirty_ = false;
     }
     dc.DrawBitmap(bitmap_, 0, 0, false);
@@ -74,10 +80,10 @@ void SurfaceWindow::OnPaint(wxPaintEvent&) {
     wxSize client = GetClientSize();
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(*wxWHITE_BRUSH);
-    if (client.x > surface->Width())
-        dc.DrawRectangle(surface->Width(), 0, client.x - surface->Width(), client.y);
-    if (client.y > surface->Height())
-        dc.DrawRectangle(0, surface->Height(), client.x, client.y - surface->Height());
+    if (client.x > bitmap_.GetWidth())
+        dc.DrawRectangle(bitmap_.GetWidth(), 0, client.x - bitmap_.GetWidth(), client.y);
+    if (client.y > bitmap_.GetHeight())
+        dc.DrawRectangle(0, bitmap_.GetHeight(), client.x, client.y - bitmap_.GetHeight());
 }
 
 void SurfaceWindow::OnSize(wxSizeEvent& e) {

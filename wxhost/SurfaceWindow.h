@@ -28,6 +28,9 @@ class SurfaceWindow : public wxWindow {
 
     // The surface changed: show it again at the next paint.
     void SurfaceChanged();
+    // Shows the surface at this factor of its size (a dialog drawn smaller to fit the screen);
+    // mouse positions stay the window's own.
+    void SetScale(double scale) { scale_ = scale; }
 
     std::function<void(const platform::ui::MouseEvent&)> onMouse;
     std::function<void(const platform::ui::KeyEvent&)> onKey;
@@ -42,8 +45,10 @@ class SurfaceWindow : public wxWindow {
 
     platform::ui::Window* model_;
     wxBitmap bitmap_;
+    wxSize shown_;  // the surface's size the bitmap was made from
     bool dirty_ = true;
     bool followSize_;
+    double scale_ = 1.0;
 };
 
 // The modifier and button state of a toolkit mouse event, in our form.

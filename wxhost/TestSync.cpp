@@ -4,9 +4,12 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 namespace wxhost {
 
@@ -32,6 +35,131 @@ void WriteAnswer(const std::string& folder, const std::string& number) {
         std::fwrite(number.data(), 1, number.size(), f);
         std::fclose(f);
         std::rename(tmp.c_str(), (folder + "/pong").c_str());
+    }
+}
+
+// The toolkit's own windows (message boxes, file and print dialogs) are GTK's: their texts are
+// read through the GTK library the toolkit has loaded, found by name, as no GTK headers are
+// part of the build.
+struct Gtk {
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    using Callback = void (*)(void* widget, void* data);
+    List* (*listToplevels)() = nullptr;
+    void (*listFree)(List*) = nullptr;
+    int (*visible)(void*) = nullptr;
+    int (*windowType)(void*) = nullptr;
+    const char* (*title)(void*) = nullptr;
+    unsigned long (*buttonType)() = nullptr;
+    const char* (*buttonLabel)(void*) = nullptr;
+    unsigned long (*labelType)() = nullptr;
+    const char* (*labelText)(void*) = nullptr;
+    unsigned long (*containerType)() = nullptr;
+    void (*forall)(void*, Callback, void*) = nullptr;
+    int (*isA)(void*, unsigned long) = nullptr;
+    int (*translate)(void*, void*, int, int, int*, int*) = nullptr;
+    int (*width)(void*) = nullptr;
+    int (*height)(void*) = nullptr;
+    bool ok = false;
+
+    Gtk() {
+        auto find = [this](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(RTLD_DEFAULT, name));
+            ok = ok && fn;
+        };
+        ok = true;
+        find(listToplevels, "gtk_window_list_toplevels");
+        find(listFree, "g_list_free");
+        find(visible, "gtk_widget_get_visible");
+        find(windowType, "gtk_window_get_window_type");
+        find(title, "gtk_window_get_title");
+        find(buttonType, "gtk_button_get_type");
+        find(buttonLabel, "gtk_button_get_label");
+        find(labelType, "gtk_label_get_type");
+        find(labelText, "gtk_label_get_text");
+        find(containerType, "gtk_container_get_type");
+        find(forall, "gtk_container_forall");
+        find(isA, "g_type_check_instance_is_a");
+        find(translate, "gtk_widget_translate_coordinates");
+        find(width, "gtk_widget_get_allocated_width");
+        find(height, "gtk_widget_get_allocated_height");
+    }
+};
+
+const Gtk& GtkLibrary() {
+    static const Gtk gtk;
+    return gtk;
+}
+
+// Where a widget lies in its window: "x y width height".
+std::string PlaceIn(void* widget, void* window) {
+    const Gtk& gtk = GtkLibrary();
+    int x = 0, y = 0;
+    gtk.translate(widget, window, 0, 0, &x, &y);
+    return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(gtk.width(widget)) +
+           " " + std::to_string(gtk.height(widget));
+}
+
+struct Collecting {
+    void* window;
+    std::string* out;
+};
+
+// The texts of a toolkit window's buttons and labels, its own and the toolkit's inner ones, one
+// a line with its kind and its place in the window, in the order the toolkit keeps them.
+void CollectTexts(void* widget, const Collecting& into) {
+    const Gtk& gtk = GtkLibrary();
+    if (!gtk.visible(widget)) return;
+    std::string* out = into.out;
+    // A text of several lines is listed on one.
+    auto line = [](const char* text) {
+        std::string one = text ? text : "";
+        for (char& c : one)
+            if (c == '\n' || c == '\t') c = ' ';
+        return one;
+    };
+    if (gtk.isA(widget, gtk.buttonType())) {
+        *out +=
+            "button\t" + line(gtk.buttonLabel(widget)) + "\t" + PlaceIn(widget, into.window) + "\n";
+    } else if (gtk.isA(widget, gtk.labelType())) {
+        if (const char* text = gtk.labelText(widget); text && *text)
+            *out += "label\t" + line(text) + "\t" + PlaceIn(widget, into.window) + "\n";
+    }
+    if (gtk.isA(widget, gtk.containerType()))
+        gtk.forall(
+            widget,
+            [](void* child, void* data) {
+                CollectTexts(child, *static_cast<const Collecting*>(data));
+            },
+            const_cast<Collecting*>(&into));
+}
+
+// Beside each answer, "texts" lists every shown toolkit window by its title with the texts of
+// its buttons and labels, so a check reads what a message box or a toolkit dialog says.
+void WriteTexts(const std::string& folder) {
+    const Gtk& gtk = GtkLibrary();
+    if (!gtk.ok) return;
+    std::string out;
+    Gtk::List* windows = gtk.listToplevels();
+    for (Gtk::List* w = windows; w; w = w->next) {
+        // Popups (menus, lists) are no windows of their own here.
+        constexpr int kToplevel = 0;
+        if (!gtk.visible(w->data) || gtk.windowType(w->data) != kToplevel) continue;
+        const char* title = gtk.title(w->data);
+        out += std::string("window\t") + (title ? title : "") + "\t0 0 " +
+               std::to_string(gtk.width(w->data)) + " " + std::to_string(gtk.height(w->data)) +
+               "\n";
+        CollectTexts(w->data, Collecting{w->data, &out});
+    }
+    gtk.listFree(windows);
+    const std::string tmp = folder + "/texts.tmp";
+    if (std::FILE* f = std::fopen(tmp.c_str(), "wb")) {
+        std::fwrite(out.data(), 1, out.size(), f);
+        std::fclose(f);
+        std::rename(tmp.c_str(), (folder + "/texts").c_str());
     }
 }
 
@@ -72,6 +200,7 @@ class SyncResponder : public wxEvtHandler {
         for (int pass = 0; pass < 2; ++pass)
             for (wxWindow* w : wxTopLevelWindows)
                 if (w->IsShown()) w->Update();
+        WriteTexts(folder_);
         WriteAnswer(folder_, seen_ + " " + std::to_string(modalRuns));
     }
 

@@ -5,7 +5,8 @@
 // event that came before, run a whole idle round (menus and toolbars updated) and drawn its
 // windows, followed by the number of modal windows (dialogs, message boxes, common dialogs)
 // the host is running. A check then waits for the program instead of for a fixed time, and
-// knows whether a step opened a window before the window manager has shown it.
+// knows whether a step opened a window before the window manager has shown it. Beside it,
+// "texts" lists the shown windows' titles and the texts of their buttons and labels.
 #include <memory>
 
 class wxEvtHandler;

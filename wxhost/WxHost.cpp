@@ -15,6 +15,7 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -29,6 +30,7 @@
 #include "platform/ui/ChildFrame.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FileDialogRules.h"
+#include "platform/ui/FrameworkTexts.h"
 #include "platform/ui/MainFrame.h"
 #include "wxhost/DialogWindow.h"
 #include "wxhost/FrameWindow.h"
@@ -130,6 +132,10 @@ WxHost::WxHost(int argc, char** argv) : impl_(std::make_unique<Impl>()) {
     impl_->started =
         wxEntryStart(impl_->argc, impl_->argv.data()) && wxTheApp && wxTheApp->CallOnInit();
     if (!impl_->started) std::fputs("veltrano: the window system could not be started\n", stderr);
+    // The toolkit leaves the process in the C locale. Its own file and print dialogs take the
+    // system's language of messages; numbers and everything else stay in the C locale, which
+    // our texts are written and read in.
+    if (impl_->started) std::setlocale(LC_MESSAGES, "");
     if (impl_->started) impl_->testSync = StartTestSync();
 }
 
@@ -310,6 +316,18 @@ int WxHost::ShowMessage(const ui::MessageRequest& request) {
     ui::PopupScope popup;
     wxWindow* owner = request.owner ? impl_->OwnerFor(request.owner) : nullptr;
     wxMessageDialog box(owner, ToWxLines(request.text), ToWx(caption), style);
+    // The buttons speak the program's language, whatever the system's.
+    const ui::FrameworkTexts& texts = ui::CurrentFrameworkTexts();
+    const wxString ok = ToWx(texts.okButton), cancel = ToWx(texts.cancelButton);
+    const wxString yes = ToWx(texts.yesButton), no = ToWx(texts.noButton);
+    if (request.buttons == ui::Buttons::YesNoCancel)
+        box.SetYesNoCancelLabels(yes, no, cancel);
+    else if (request.buttons == ui::Buttons::YesNo)
+        box.SetYesNoLabels(yes, no);
+    else if (request.buttons == ui::Buttons::OkCancel)
+        box.SetOKCancelLabels(ok, cancel);
+    else
+        box.SetOKLabel(ok);
     switch (ShowModalCounted(box)) {
         case wxID_OK:
             return ui::kOk;
@@ -362,15 +380,14 @@ ui::FileDialogResult WxHost::ChooseFile(const ui::FileDialogRequest& request) {
         nativeFolder = wxFileName(ToWx(chosen)).GetPath();
         name = parts.name;
         if (request.open && !exists) {
-            ui::MessageBox(nullptr,
-                           parts.name + "\nFile not found.\nCheck the file name and try again.",
+            ui::MessageBox(nullptr, ui::FileNotFoundPrompt(parts.name),
                            ui::Caption::Of(FromWx(title)), ui::Buttons::Ok, ui::Icon::Warning);
             continue;
         }
         if (!request.open && request.overwritePrompt && exists) {
-            int answer = ui::MessageBox(
-                nullptr, parts.name + " already exists.\nDo you want to replace it?",
-                ui::Caption::Of(FromWx(title)), ui::Buttons::YesNo, ui::Icon::Warning);
+            int answer = ui::MessageBox(nullptr, ui::ReplaceFilePrompt(parts.name),
+                                        ui::Caption::Of(FromWx(title)), ui::Buttons::YesNo,
+                                        ui::Icon::Warning);
             if (answer != ui::kYes) continue;
         }
         result.ok = true;

@@ -6,24 +6,30 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/FrameworkTexts.h"
 
 namespace platform::ui {
 
 using res::ControlKind;
 
+// The messages are in the framework's language when the profile is made.
 DdxProfile DdxProfile::MainProgram() {
+    const FrameworkTexts& t = CurrentFrameworkTexts();
     DdxProfile p;
     p.parse = text::IntParse::WholeText;
-    p.msgInt = "Please enter an integer.";
-    p.msgUInt = "Please enter a positive integer.";
+    p.msgInt = t.enterInteger;
+    p.msgUInt = t.enterPositiveInteger;
+    p.msgRange = t.enterIntegerBetween;
+    p.msgMaxChars = t.enterNoMoreCharacters;
     return p;
 }
 
 DdxProfile DdxProfile::AddOn() {
-    DdxProfile p;
+    DdxProfile p = MainProgram();
+    const FrameworkTexts& t = CurrentFrameworkTexts();
     p.parse = text::IntParse::ScanPrefix;
-    p.msgInt = "Enter an integer.";
-    p.msgUInt = "Enter a positive integer.";
+    p.msgInt = t.enterIntegerShort;
+    p.msgUInt = t.enterPositiveIntegerShort;
     return p;
 }
 

@@ -26,6 +26,7 @@ struct DdxProfile {
     // The main program: "Please enter an integer." / "Please enter a positive integer.".
     static DdxProfile MainProgram();
     // The pallet add-on: "Enter an integer." / "Enter a positive integer.".
+    // Both in the framework's language when they are made (the Polish forms in Polish).
     static DdxProfile AddOn();
 };
 

@@ -1,8 +1,32 @@
 #include "platform/ui/DialogFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::ui {
+
+double DialogScale(ISize content, ISize workArea, ISize frame) {
+    const int roomX = std::max(1, workArea.cx - frame.cx);
+    const int roomY = std::max(1, workArea.cy - frame.cy);
+    double scale = 1.0;
+    if (content.cx > roomX) scale = std::min(scale, static_cast<double>(roomX) / content.cx);
+    if (content.cy > roomY) scale = std::min(scale, static_cast<double>(roomY) / content.cy);
+    return std::max(scale, kMinDialogScale);
+}
+
+int ScaledPixel(int layout, double scale) {
+    // Rounded down, so a scaled layout never reaches past the room it was scaled to.
+    return scale == 1.0 ? layout : static_cast<int>(std::floor(layout * scale));
+}
+
+int LayoutPixel(int shown, double scale) {
+    return scale == 1.0 ? shown : static_cast<int>(std::floor(shown / scale));
+}
+
+IRect ScaledRect(const IRect& r, double scale) {
+    return {ScaledPixel(r.left, scale), ScaledPixel(r.top, scale), ScaledPixel(r.right, scale),
+            ScaledPixel(r.bottom, scale)};
+}
 
 DialogFit FitDialog(ISize content, ISize workArea, ISize frame, int scrollBar) {
     const int roomX = std::max(1, workArea.cx - frame.cx);

@@ -3,9 +3,22 @@
 
 namespace platform::ui {
 
-// How a dialog is shown on a screen smaller than the dialog. Dialog units keep their fixed
-// pixel size, so the layout never changes; a dialog whose window would not fit the screen's
-// work area is shown at the size that fits, and its client area scrolls over the whole layout.
+// How a dialog is shown on a screen smaller than the dialog. A dialog whose window would not
+// fit the screen's work area is drawn smaller, the whole layout in proportion (DialogScale),
+// down to kMinDialogScale; only a layout that would need less than that keeps that scale and
+// scrolls (FitDialog) inside a window of the size that fits.
+inline constexpr double kMinDialogScale = 0.5;
+
+// The factor the layout of `content` pixels is shown at in the work area less the window's
+// frame: 1 when it fits, else the largest that fits, but not below kMinDialogScale.
+double DialogScale(ISize content, ISize workArea, ISize frame);
+
+// A layout coordinate at that scale (edges are scaled, not widths, so neighbours stay flush),
+// and a shown coordinate back in the layout.
+int ScaledPixel(int layout, double scale);
+int LayoutPixel(int shown, double scale);
+IRect ScaledRect(const IRect& layout, double scale);
+
 struct DialogFit {
     ISize client;          // the window's client size
     bool scrollX = false;  // a horizontal scroll bar

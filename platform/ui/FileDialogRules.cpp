@@ -107,4 +107,12 @@ std::string FileDialogTitle(const std::string& title, bool open) {
     return open ? t.openTitle : t.saveAsTitle;
 }
 
+std::string FileNotFoundPrompt(const std::string& name) {
+    return name + "\n" + CurrentFrameworkTexts().fileNotFound;
+}
+
+std::string ReplaceFilePrompt(const std::string& name) {
+    return name + CurrentFrameworkTexts().replaceFile;
+}
+
 }  // namespace platform::ui

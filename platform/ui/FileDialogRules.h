@@ -45,5 +45,9 @@ PathParts SplitChosenPath(std::string_view path);
 
 // The dialog's title: the caller's, else "Open" or "Save As" in the framework's language.
 std::string FileDialogTitle(const std::string& title, bool open);
+// The file dialogs' questions in the framework's language: a name to open that is not there,
+// and a name to save over that is.
+std::string FileNotFoundPrompt(const std::string& name);
+std::string ReplaceFilePrompt(const std::string& name);
 
 }  // namespace platform::ui

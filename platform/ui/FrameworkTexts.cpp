@@ -15,6 +15,18 @@ constexpr FrameworkTexts kEnglish{
     .openTitle = "Open",
     .saveAsTitle = "Save As",
     .emptyRecentFile = "Recent File",
+    .okButton = "OK",
+    .cancelButton = "Cancel",
+    .yesButton = "&Yes",
+    .noButton = "&No",
+    .fileNotFound = "File not found.\nCheck the file name and try again.",
+    .replaceFile = " already exists.\nDo you want to replace it?",
+    .enterInteger = "Please enter an integer.",
+    .enterPositiveInteger = "Please enter a positive integer.",
+    .enterIntegerShort = "Enter an integer.",
+    .enterPositiveIntegerShort = "Enter a positive integer.",
+    .enterIntegerBetween = "Please enter an integer between %1 and %2.",
+    .enterNoMoreCharacters = "Please enter no more than %1 characters.",
 };
 
 constexpr FrameworkTexts kPolish{
@@ -28,6 +40,18 @@ constexpr FrameworkTexts kPolish{
     .openTitle = "Otwórz",
     .saveAsTitle = "Zapisz jako",
     .emptyRecentFile = "Ostatni plik",
+    .okButton = "OK",
+    .cancelButton = "Anuluj",
+    .yesButton = "&Tak",
+    .noButton = "&Nie",
+    .fileNotFound = "Nie znaleziono pliku.\nSprawdź nazwę pliku i spróbuj ponownie.",
+    .replaceFile = " już istnieje.\nCzy chcesz go zamienić?",
+    .enterInteger = "Wprowadź liczbę całkowitą.",
+    .enterPositiveInteger = "Wprowadź dodatnią liczbę całkowitą.",
+    .enterIntegerShort = "Podaj liczbę całkowitą.",
+    .enterPositiveIntegerShort = "Podaj dodatnią liczbę całkowitą.",
+    .enterIntegerBetween = "Wprowadź liczbę całkowitą z przedziału od %1 do %2.",
+    .enterNoMoreCharacters = "Wprowadź nie więcej niż %1 znaków.",
 };
 
 }  // namespace

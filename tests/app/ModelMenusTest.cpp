@@ -57,3 +57,29 @@ TEST(ModelMenus, EditStandardsAndBoxmakerOpenTheModelDialogs) {
         }
     }
 }
+
+// View > Show/hide bridges in both languages: the item switches the drawing view's bridges and
+// carries the check mark while they are shown.
+TEST(ModelMenus, ViewShowHideBridgesSwitchesTheViewsBridges) {
+    const std::vector<std::string> paths[] = {{"&View", "Show/hide bridges\tF7"},
+                                              {"&Widok", "Pokaż/ukryj mostki\tF7"}};
+    for (int language : {0, 1}) {
+        const res::CommandId id = Find(veltrano::DocumentMenu(language).popups, paths[language]);
+        ASSERT_EQ(id, language == 0 ? 33001 : 32948) << "language " << language;
+        viewtest::ViewRig rig;
+        ASSERT_EQ(rig.view.m_showBridges, 0);
+        platform::ui::CmdUI ui;
+        ui.id = id;
+        ASSERT_TRUE(rig.view.CmdTarget::OnUpdate(ui));
+        EXPECT_TRUE(ui.enabled);
+        EXPECT_FALSE(ui.checked);
+        EXPECT_TRUE(rig.view.OnCommand(id));
+        EXPECT_EQ(rig.view.m_showBridges, 1);
+        ui = {};
+        ui.id = id;
+        rig.view.CmdTarget::OnUpdate(ui);
+        EXPECT_TRUE(ui.checked);
+        EXPECT_TRUE(rig.view.OnCommand(id));
+        EXPECT_EQ(rig.view.m_showBridges, 0);
+    }
+}

@@ -108,7 +108,8 @@ def print_card(env, args, artifacts, main, lang):
     click(env, main, PRINT)
     dialog = g.wait_dialog(env, main, "the print dialog")
     # The file printer is listed first: a click on its row chooses it; its file is
-    # output.pdf in the program's working folder. The Print button is in the lower right.
+    # output.pdf (in Polish dane-wyjściowe.pdf) in the program's working folder. The Print
+    # button is in the lower right.
     x, y, w, h = client_area(env, dialog)
     g.run(["xdotool", "mousemove", str(x + 80), str(y + 85), "click", "1"], env)
     g.settled_screenshot(env, artifacts, f"corvesta-{lang}-print-dialog.png")

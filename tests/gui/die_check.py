@@ -3,14 +3,19 @@
 
     die_check.py --program PATH --runtime DIR --database DIR --artifacts DIR [--polish]
 
-A FEFCO 0201 drawn from its dialog is laid out by Alt+L (one across, three down). Its lines
-are selected (Ctrl+A) and Edit > Die cut > Insert bridges automatically opens the bridge
-dialog; OK puts the bridges in. Alt+D opens the dieboard dialog with the built-in presets the
-build made; OK draws the board in wood lines round the layout. It is exported to SVG and DXF,
-read back by xmllint, rsvg-convert and ezdxf and rendered; Ctrl+Z takes the whole board back.
-Edit > Die cut > Draw rotary dieboard opens the rotary dialog: Posilock marks every millimetre
-on a board 20 m wide are refused at OK with a message, the dialog stays, and Cancel draws
-nothing; opened again, OK draws the rotary board, which is exported and rendered as well. Screenshots of every dialog and board land in the
+A FEFCO 0201 drawn from its dialog is laid out by Alt+L (one across, three down). Its lines are
+selected (Ctrl+A) and Edit > Die cut > Insert bridges automatically opens the bridge dialog; OK
+puts the bridges in. View > Show/hide bridges shows them as gaps, on the screen and in the DXF
+export (each line cut at its bridges), with its check mark; F7 hides them again. Alt+D opens the
+dieboard dialog with the built-in presets the build made; OK draws the board in wood lines round
+the layout. It is exported to SVG and DXF, read back by xmllint, rsvg-convert and ezdxf and
+rendered; Ctrl+Z takes the whole board back. Edit > Die cut > Draw rotary dieboard opens the
+rotary dialog: Posilock marks every millimetre on a board 20 m wide are refused at OK with a
+message, the dialog stays, and Cancel draws nothing; opened again, OK draws the rotary board,
+which is exported and rendered as well. The question before it carries the Cancel button it
+names, in the program's language. Save As over
+the saved drawing: the toolkit's save dialog and the replace question speak the program's
+language, and Yes replaces the file. Screenshots of every dialog and board land in the
 artifacts. Uses the helpers of gui_check.py, model_commands_check.py, layout_check.py and
 export_check.py beside this file.
 """
@@ -40,6 +45,13 @@ BAD_DATA_CAPTION = {"en": "Incorrect data!", "pl": "Niewłaściwe dane!"}
 POSILOCK = (68, 188)
 POSILOCK_DISTANCE = (226, 188)
 PLYWOOD_WIDTH = (162, 68)
+# The buttons of a message box and of the toolkit's save dialog in the program's language.
+OK_CANCEL = {"en": ["OK", "Cancel"], "pl": ["OK", "Anuluj"]}
+YES_NO = {"en": ["Yes", "No"], "pl": ["Tak", "Nie"]}
+REPLACE = {"en": "die.veltra already exists. Do you want to replace it?",
+           "pl": "die.veltra już istnieje. Czy chcesz go zamienić?"}
+SAVE_AS = {"en": "Save As", "pl": "Zapisz jako"}
+SAVE_DIALOG_BUTTONS = {"en": ["Cancel", "Save"], "pl": ["Anuluj", "Zapisz"]}
 WOOD = b"\xff\xff\x00"  # the screen colour of wood lines
 
 
@@ -127,6 +139,79 @@ print("%d segments" % len(parts))
                    timeout=60)
 
 
+def dxf_lines(path):
+    """The LINE entities of a DXF file."""
+    with open(path, "rb") as f:
+        return f.read().count(b"\n0\r\nLINE\r\n")
+
+
+def bridges_by_view_menu(env, artifacts, main, tag, geom, folder):
+    """View > Show/hide bridges shows the bridges as gaps, on the screen and in the DXF file
+    (each line cut at its bridges), with its check mark; F7 hides them again."""
+    def export(name):
+        path = os.path.join(folder, name)
+        ex.export_to(env, artifacts, main, tag, path)
+        g.wait_until(name, lambda: os.path.exists(path) or None, 10)
+        return dxf_lines(path)
+    hidden = export("bridges-hidden.dxf")
+    shot = g.screenshot(env, artifacts, f"die-bridges-hidden-{tag}.png")
+    knives_hidden = mc.knife_pixels(shot, geom)
+    g.menu(env, main, 3, "Down", "Down")  # View: Statusbar, then Show/hide bridges
+    g.sync(env)
+    g.screenshot(env, artifacts, f"die-view-menu-{tag}.png")
+    g.keys(env, "Return")
+    g.sync(env)
+    shot = g.screenshot(env, artifacts, f"die-bridges-shown-{tag}.png")
+    knives_shown = mc.knife_pixels(shot, geom)
+    shown = export("bridges-shown.dxf")
+    g.menu(env, main, 3, "Down")
+    g.sync(env)
+    g.screenshot(env, artifacts, f"die-view-menu-checked-{tag}.png")
+    g.keys(env, "Escape", "Escape")
+    g.sync(env)
+    g.activate(env, main, True)
+    g.keys(env, "F7")
+    g.sync(env)
+    again = export("bridges-hidden-again.dxf")
+    g.log(f"DXF lines: {hidden} with the bridges hidden, {shown} shown, {again} hidden by F7; "
+          f"knife pixels {knives_hidden} hidden, {knives_shown} shown")
+    if not shown > hidden or again != hidden:
+        raise g.Failure(f"View > Show/hide bridges and F7 do not switch the bridges of the DXF "
+                        f"file: {hidden}, {shown}, {again} lines")
+    if not knives_shown < knives_hidden:
+        raise g.Failure("View > Show/hide bridges shows no gaps in the view")
+
+
+def save_over(env, artifacts, main, target, tag):
+    """Save As over the file already there: the toolkit's dialog and the question of
+    replacing it in the program's language; Yes replaces it."""
+    g.activate(env, main, True)
+    g.keys(env, "ctrl+shift+s")
+    dialog = g.wait_dialog(env, main, "the save dialog")
+    texts = g.window_texts(env, SAVE_AS[tag], "save dialog")
+    g.screenshot(env, artifacts, f"die-save-dialog-{tag}.png")
+    # The toolkit's stock buttons show their texts in labels of their own.
+    shown = [t for _, t in texts]
+    for want in SAVE_DIALOG_BUTTONS[tag]:
+        if want not in shown:
+            raise g.Failure(f"the save dialog shows no {want!r}: {shown}")
+    g.log(f"the save dialog shows {SAVE_DIALOG_BUTTONS[tag]}")
+    g.keys(env, "ctrl+a")
+    g.type_text(env, target)
+    g.settle_screen(env)
+    g.keys(env, "Return")
+    g.wait_until("the question", lambda: not g.viewable(env, dialog) or None, 10)
+    texts = g.check_buttons(env, SAVE_AS[tag], "replace question", YES_NO[tag])
+    g.screenshot(env, artifacts, f"die-replace-question-{tag}.png")
+    if ("label", REPLACE[tag]) not in texts:
+        raise g.Failure(f"the replace question says {texts}")
+    before = os.path.getmtime(target)
+    g.keys(env, "Return")  # Yes
+    g.wait_until("the drawing saved again", lambda: os.path.getmtime(target) != before or None,
+                 10)
+    g.sync(env)
+
+
 def export_board(env, artifacts, main, tag, folder, name):
     for ext in ("svg", "dxf"):
         path = os.path.join(folder, f"{name}.{ext}")
@@ -178,6 +263,9 @@ def scenario(args, display, env, artifacts):
         g.keys(env, "ctrl+shift+a")  # select none, so the bridges show in their colours
         g.sync(env)
         g.screenshot(env, artifacts, f"die-bridges-{tag}.png")
+        folder = os.path.join(args.workdir, "user", "boards")
+        os.makedirs(folder)
+        bridges_by_view_menu(env, artifacts, main, tag, geom, folder)
 
         # The flat dieboard by Alt+D.
         def alt_d():
@@ -201,8 +289,6 @@ def scenario(args, display, env, artifacts):
         if wood < 200:
             raise g.Failure(f"no dieboard in the view ({wood} wood pixels)")
 
-        folder = os.path.join(args.workdir, "user", "boards")
-        os.makedirs(folder)
         export_board(env, artifacts, main, tag, folder, "flat")
 
         # One Undo takes the whole board back.
@@ -218,6 +304,8 @@ def scenario(args, display, env, artifacts):
         dialog_by(env, main, lambda: (die_cut_item(env, main, 5), g.keys(env, "Return")),
                   QUESTION_CAPTION[tag], "question")
         g.screenshot(env, artifacts, f"die-rotary-question-{tag}.png")
+        # The question names its Cancel button: the box carries it in the program's language.
+        g.check_buttons(env, QUESTION_CAPTION[tag], "question", OK_CANCEL[tag])
         g.keys(env, "Return")
         rotary = dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dieboard dialog")
         # Posilock marks every millimetre on a board 20 m wide: more than any board holds.
@@ -257,7 +345,8 @@ def scenario(args, display, env, artifacts):
             raise g.Failure(f"no rotary dieboard in the view ({wood} wood pixels)")
         export_board(env, artifacts, main, tag, folder, "rotary")
 
-        g.save_as(env, main, app, os.path.join(args.workdir, "user", "die.veltra"))
+        saved = g.save_as(env, main, app, os.path.join(args.workdir, "user", "die.veltra"))
+        save_over(env, artifacts, main, saved, tag)
         g.exit_by_menu(env, main, program)
         return program
     except Exception:

@@ -107,6 +107,77 @@ def sync(env, timeout=SYNC_TIMEOUT):
         time.sleep(0.004)
 
 
+def shown_places(env):
+    """The program's shown toolkit windows after a sync, as the barrier lists them:
+    {title: [(kind, text, (x, y, w, h)), ...]}, the first entry ("window", title, its size),
+    then each "button" (its mnemonic mark "_" left out) and "label" with its place in it."""
+    sync(env)
+    windows, current = {}, None
+    try:
+        with open(os.path.join(env["VELTRANO_GUI_SYNC"], "texts"), encoding="utf-8") as f:
+            lines = f.read().splitlines()
+    except (KeyError, FileNotFoundError):
+        return windows
+    for line in lines:
+        kind, text, place = (line.split("\t") + ["", ""])[:3]
+        rect = tuple(int(v) for v in place.split()) if place else (0, 0, 0, 0)
+        if kind == "button":
+            text = text.replace("_", "")
+        if kind == "window":
+            current = windows.setdefault(text, [])
+        if current is not None:
+            current.append((kind, text, rect))
+    return windows
+
+
+def shown_texts(env):
+    """The program's shown toolkit windows after a sync: {title: [(kind, text), ...]}, kind
+    "button" or "label" (a button's mnemonic mark "_" left out), as the barrier lists them."""
+    return {title: [(k, t) for k, t, _ in entries if k != "window"]
+            for title, entries in shown_places(env).items()}
+
+
+def check_all_inside(env, title, what):
+    """Every button and label of the shown window titled title lies whole inside the window:
+    nothing is cut or needs scrolling. Returns the window's entries."""
+    entries = wait_until(what, lambda: shown_places(env).get(title), 10)
+    _, _, (_, _, ww, wh) = entries[0]
+    outside = [(k, t, r) for k, t, r in entries[1:]
+               if r[2] > 0 and r[3] > 0 and (r[0] < 0 or r[1] < 0 or r[0] + r[2] > ww or
+                                              r[1] + r[3] > wh)]
+    if outside:
+        raise Failure(f"the {what} ({ww}x{wh}) does not show {len(outside)} of its controls "
+                      f"whole: {outside[:6]}")
+    log(f"the {what} ({ww}x{wh}) shows all its {len(entries) - 1} buttons and labels whole")
+    return entries
+
+
+def window_texts(env, title, what, timeout=10):
+    """The texts of the shown window titled title (what names it in a failure)."""
+    return wait_until(what, lambda: shown_texts(env).get(title), timeout)
+
+
+def check_buttons(env, title, what, want, exact=True):
+    """The window titled title shows exactly the buttons want (a list, in any order), or with
+    exact False at least those; returns its texts."""
+    seen = [[]]
+
+    def shown():
+        texts = shown_texts(env).get(title) or []
+        seen[0] = texts
+        buttons = sorted(t for k, t in texts if k == "button")
+        if exact:
+            return texts if buttons == sorted(want) else None
+        return texts if all(b in buttons for b in want) else None
+    try:
+        texts = wait_until(what, shown, timeout=10)
+    except Failure:
+        buttons = sorted(t for k, t in seen[0] if k == "button")
+        raise Failure(f"the {what} shows the buttons {buttons}, not {sorted(want)}")
+    log(f"the {what} shows the buttons {sorted(want)}")
+    return texts
+
+
 # ---- PNG reading (standard library only) ---------------------------------------------------
 
 def read_png(path):

@@ -28,7 +28,9 @@ ECMA_CAPTION = {"en": "Box parameters - ECMA standard", "pl": "Parametry pudełk
 KNIFE_GREEN = b"\x00\xff\x00"  # the screen colour of knife lines
 SCREEN = (1366, 768)
 
-# Dialog-unit positions at 1.75 x 2 pixels, in the dialogs' client areas.
+# Dialog-unit positions at 1.75 x 2 pixels, in the dialogs' client areas (the FEFCO dialog's
+# drawn smaller on the small screen: scaled_to).
+FEFCO_LAYOUT = (1138, 808)    # 650 x 404
 FEFCO_PICTURE = (928, 16)     # 530, 8
 FEFCO_VIEW_3D = (1045, 240)   # the radio button at 590, 114
 ECMA_MODEL_LIST = (330, 26)   # the list at 157, 8
@@ -193,14 +195,24 @@ def check_small_dialogs(env, artifacts, main, tag):
           f"mark is {mw}x{mh}")
 
 
-def scroll_through(env, artifacts, wid, name):
-    """The wheel scrolls a dialog taller than the screen down to its buttons, and back."""
-    g.run(["xdotool", "mousemove", "--window", wid, "600", "300"], env)
-    g.run(["xdotool", "click", "--repeat", "12", "--delay", "60", "5"], env)
-    g.sync(env)
-    g.screenshot(env, artifacts, name)
-    g.run(["xdotool", "click", "--repeat", "20", "--delay", "60", "4"], env)
-    g.sync(env)
+def scaled_to(env, wid, layout, at):
+    """A point of a dialog's layout of layout (width, height) pixels where the window shows it:
+    a dialog larger than the screen is drawn smaller, in proportion, to fit it whole."""
+    _, _, w, h = client_rect(env, wid)
+    scale = min(1.0, w / layout[0], h / layout[1])
+    return tuple(int(v * scale) for v in at)
+
+
+def check_shown_whole(env, wid, caption, layout, what):
+    """A dialog of layout (width, height) pixels on the small screen: the window fits the
+    screen, keeps the layout's proportions and shows every control whole, without scrolling.
+    Returns the window's entries as the barrier lists them (gui_check.shown_places)."""
+    _, _, w, h = client_rect(env, wid)
+    check_fits_screen(env, wid, what)
+    if abs(w / h - layout[0] / layout[1]) > 0.01 or w > layout[0] or h > layout[1]:
+        raise g.Failure(f"the {what} is {w}x{h}, not its layout of {layout[0]}x{layout[1]} "
+                        f"in proportion")
+    return g.check_all_inside(env, caption, what)
 
 
 def picture_pixels(shot, origin, test):
@@ -330,15 +342,16 @@ def scenario(args, display, env, artifacts):
 
         # Alt+F: the FEFCO dialog, in the interface language, within the small screen.
         dlg = open_dialog(display.env, main, "alt+f", FEFCO_CAPTION[tag], program)
-        check_fits_screen(display.env, dlg, "FEFCO dialog")
+        check_shown_whole(display.env, dlg, FEFCO_CAPTION[tag], FEFCO_LAYOUT, "FEFCO dialog")
         g.screenshot(display.env, artifacts, f"fefco-dialog-{tag}.png")
-        scroll_through(display.env, artifacts, dlg, f"fefco-dialog-scrolled-{tag}.png")
         if args.polish:
             # FEFCO 0201 from the list, then its folded picture.
             focus_style_list(display.env, dlg)
             pick(display.env, 3)
             g.sync(display.env)
-            show_3d(display.env, artifacts, dlg, FEFCO_VIEW_3D, FEFCO_PICTURE, kraft,
+            show_3d(display.env, artifacts, dlg,
+                    scaled_to(display.env, dlg, FEFCO_LAYOUT, FEFCO_VIEW_3D),
+                    scaled_to(display.env, dlg, FEFCO_LAYOUT, FEFCO_PICTURE), kraft,
                     f"fefco-3d-{tag}.png")
             close_dialog(display.env, main)
             check_ecma(display.env, artifacts, main, tag, program)
@@ -398,7 +411,9 @@ def scenario(args, display, env, artifacts):
         # The loaded model is back in its dialog: OK by Enter draws the same blank again.
         dlg = open_dialog(display.env, main, "alt+f", FEFCO_CAPTION[tag], program)
         g.screenshot(display.env, artifacts, "fefco-dialog-reopened.png")
-        show_3d(display.env, artifacts, dlg, FEFCO_VIEW_3D, FEFCO_PICTURE, kraft,
+        show_3d(display.env, artifacts, dlg,
+                scaled_to(display.env, dlg, FEFCO_LAYOUT, FEFCO_VIEW_3D),
+                scaled_to(display.env, dlg, FEFCO_LAYOUT, FEFCO_PICTURE), kraft,
                 f"fefco-3d-{tag}.png")
         g.keys(display.env, "Return")
         g.wait_until("the FEFCO dialog to close",

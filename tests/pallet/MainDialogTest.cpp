@@ -9,6 +9,7 @@
 #include "pallet/PalletImages.h"
 #include "platform/gfx/ImageCanvas.h"
 #include "platform/testing/ScriptedHost.h"
+#include "platform/ui/FrameworkTexts.h"
 #include "tests/pallet/PalletTestSupport.h"
 
 using namespace corvesta;
@@ -272,6 +273,29 @@ TEST_F(MainDialog, AStackWithoutLayersHoldsNoSeparators) {
     ArrangeLayers(c);
     EXPECT_EQ(c.m_nLayerCount, 1);
     EXPECT_EQ(c.m_dStackHeight, 54.0);
+}
+
+// The Polish calculator's framework messages are Polish while it is open, and the language
+// before it comes back when it closes.
+TEST_F(MainDialog, FrameworkMessagesFollowTheCalculatorsLanguage) {
+    for (bool polish : {false, true}) {
+        {
+            auto dlg = Run(
+                [&](DialogDriver& d) {
+                    EXPECT_EQ(platform::ui::CurrentFrameworkLanguage(),
+                              polish ? platform::ui::FrameworkLanguage::Polish
+                                     : platform::ui::FrameworkLanguage::English);
+                    d.Click(kPackingMode);
+                    d.SetText(kBoxesPerPack, "x");
+                    d.Focus(kPalletLength);
+                    EXPECT_EQ(host.LastMessageText(), polish ? "Podaj dodatnią liczbę całkowitą."
+                                                             : "Enter a positive integer.");
+                },
+                polish);
+        }
+        EXPECT_EQ(platform::ui::CurrentFrameworkLanguage(),
+                  platform::ui::FrameworkLanguage::English);
+    }
 }
 
 TEST_F(MainDialog, PackingModeShowsItsRowAndResetsTheCountWhenOff) {

@@ -2,6 +2,7 @@
 
 #include "platform/testing/ScriptedHost.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/FrameworkTexts.h"
 #include "tests/platform/ui/dialog_fixtures.h"
 
 using namespace platform;
@@ -163,6 +164,30 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{true, "  -4x", "8", true, -4, 8u, ""},
                       ParseCase{true, "abc", "8", false, 0, 0u, "Enter an integer."},
                       ParseCase{true, "1", "", false, 0, 0u, "Enter a positive integer."}));
+
+// In the Polish program the messages of both profiles are Polish, the range and length
+// messages too.
+TEST_F(DialogExchange, MessagesFollowTheProgramsLanguage) {
+    struct Polish {
+        Polish() { SetFrameworkLanguage(FrameworkLanguage::Polish); }
+        ~Polish() { SetFrameworkLanguage(FrameworkLanguage::English); }
+    } polish;
+    const DdxProfile main = DdxProfile::MainProgram(), addOn = DdxProfile::AddOn();
+    EXPECT_EQ(main.msgInt, "Wprowadź liczbę całkowitą.");
+    EXPECT_EQ(main.msgUInt, "Wprowadź dodatnią liczbę całkowitą.");
+    EXPECT_EQ(main.msgRange, "Wprowadź liczbę całkowitą z przedziału od %1 do %2.");
+    EXPECT_EQ(main.msgMaxChars, "Wprowadź nie więcej niż %1 znaków.");
+    EXPECT_EQ(addOn.msgInt, "Podaj liczbę całkowitą.");
+    EXPECT_EQ(addOn.msgUInt, "Podaj dodatnią liczbę całkowitą.");
+    EXPECT_EQ(addOn.parse, text::IntParse::ScanPrefix);
+    ParseDlg dlg(DdxProfile::MainProgram());
+    host.OnDialog(501, [&](DialogDriver& d) {
+        d.SetText(1001, "12a");
+        d.Dialog().UpdateData(true);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(host.LastMessageText(), "Wprowadź liczbę całkowitą.");
+}
 
 // Checks, radios, combos, list and scroll bar in one dialog.
 const res::DialogTemplate& ChoiceTemplate() {

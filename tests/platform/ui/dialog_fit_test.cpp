@@ -48,6 +48,53 @@ TEST(DialogFit, EdgesAndBarsTakingRoomFromEachOther) {
     }
 }
 
+// On the 1366 x 768 screen the dialogs larger than its work area are drawn smaller, whole, in
+// their proportions; on a larger screen, and for the dialogs that fit, nothing changes.
+TEST(DialogFit, ADialogLargerThanTheScreenIsScaledToFitWhole) {
+    struct Case {
+        const char* what;
+        int cx, cy;  // dialog units
+        double scale;
+    };
+    const Case cases[] = {
+        {"the costing dialog", 846, 375, 1364.0 / 1481},
+        {"the FEFCO dialog", 650, 404, 740.0 / 808},
+        {"Corvesta's main window", 577, 414, 740.0 / 828},
+        {"Corvesta's pack dialog", 450, 384, 740.0 / 768},
+        {"the main settings dialog", 420, 354, 1.0},
+    };
+    for (const Case& c : cases) {
+        const ISize layout{res::DluToPixelX(c.cx), res::DluToPixelY(c.cy)};
+        const double scale = DialogScale(layout, {1366, 768}, kFrame);
+        EXPECT_DOUBLE_EQ(scale, c.scale) << c.what;
+        const ISize shown{ScaledPixel(layout.cx, scale), ScaledPixel(layout.cy, scale)};
+        EXPECT_LE(shown.cx, 1366 - kFrame.cx) << c.what;
+        EXPECT_LE(shown.cy, 768 - kFrame.cy) << c.what;
+        EXPECT_GE(shown.cx, layout.cx * scale - 1) << c.what;
+        EXPECT_GE(shown.cy, layout.cy * scale - 1) << c.what;
+        EXPECT_FALSE(FitDialog(shown, {1366, 768}, kFrame, kBar).scrollY) << c.what;
+        EXPECT_EQ(DialogScale(layout, {1920, 1080}, kFrame), 1.0) << c.what;
+    }
+    // Beyond half its size a layout keeps half and scrolls.
+    EXPECT_EQ(DialogScale({3000, 2000}, {1366, 768}, kFrame), kMinDialogScale);
+}
+
+TEST(DialogFit, ScaledEdgesKeepNeighboursFlushAndMapBack) {
+    const double scale = 740.0 / 808;
+    const IRect a = ScaledRect({10, 20, 110, 40}, scale);
+    const IRect b = ScaledRect({110, 40, 210, 60}, scale);
+    EXPECT_EQ(a.right, b.left);
+    EXPECT_EQ(a.bottom, b.top);
+    EXPECT_EQ(ScaledRect({10, 20, 110, 40}, 1.0), (IRect{10, 20, 110, 40}));
+    // A click anywhere on a shown control lands inside the control's layout rectangle.
+    for (int x = a.left; x < a.right; ++x) {
+        const int back = LayoutPixel(x, scale);
+        EXPECT_GE(back, 10 - 1) << x;
+        EXPECT_LT(back, 110 + 1) << x;
+    }
+    EXPECT_EQ(LayoutPixel(123, 1.0), 123);
+}
+
 TEST(DialogFit, TheWindowMovesIntoTheWorkAreaWithItsTitleBarFirst) {
     const IRect work{0, 24, 1366, 768};  // a panel above
     // Centred on a parent low on the screen: moved up, same size.

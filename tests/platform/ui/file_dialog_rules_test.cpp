@@ -1,5 +1,7 @@
 #include "platform/ui/FileDialogRules.h"
 
+#include "platform/ui/FrameworkTexts.h"
+
 #include <gtest/gtest.h>
 
 namespace platform::ui {
@@ -58,3 +60,18 @@ TEST(FileDialogRules, FilterExtensionNeedsAPlainPattern) {
 
 }  // namespace
 }  // namespace platform::ui
+
+// The file dialogs' questions and default titles follow the program's language.
+TEST(FileDialogRules, QuestionsInTheProgramsLanguage) {
+    EXPECT_EQ(platform::ui::ReplaceFilePrompt("plan.veltra"),
+              "plan.veltra already exists.\nDo you want to replace it?");
+    EXPECT_EQ(platform::ui::FileNotFoundPrompt("plan.veltra"),
+              "plan.veltra\nFile not found.\nCheck the file name and try again.");
+    platform::ui::SetFrameworkLanguage(platform::ui::FrameworkLanguage::Polish);
+    EXPECT_EQ(platform::ui::ReplaceFilePrompt("plan.veltra"),
+              "plan.veltra już istnieje.\nCzy chcesz go zamienić?");
+    EXPECT_EQ(platform::ui::FileNotFoundPrompt("plan.veltra"),
+              "plan.veltra\nNie znaleziono pliku.\nSprawdź nazwę pliku i spróbuj ponownie.");
+    EXPECT_EQ(platform::ui::FileDialogTitle("", false), "Zapisz jako");
+    platform::ui::SetFrameworkLanguage(platform::ui::FrameworkLanguage::English);
+}
