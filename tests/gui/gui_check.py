@@ -25,7 +25,11 @@ import traceback
 # The X side: the screen's pixels, PNG files, keys and window properties.
 from gui_x import BLACK, WHITE, Failure, Shot, _Screen, _X, read_png, share, write_png  # noqa: F401
 
-TOTAL_BUDGET = 150.0  # seconds for the whole run, generous for a loaded machine
+TOTAL_BUDGET = 150.0  # seconds for the whole run on a machine of ordinary load
+# The budget is this many times TOTAL_BUDGET (which the scripts set for themselves): a machine
+# with two busy processes per core beside the checks runs them three to four times slower. The
+# budget only ends a check that is slow in every step; one stuck step ends at its own deadline.
+BUDGET_SCALE = float(os.environ.get("VELTRANO_GUI_BUDGET_SCALE", "3"))
 # Every bounded wait may take this many times the timeout its caller names: a sanitized program
 # on a loaded machine is slow, and a passing check never waits a timeout out.
 TIMEOUT_SCALE = 3.0
@@ -33,7 +37,7 @@ START = time.monotonic()
 
 
 def remaining():
-    return max(0.5, TOTAL_BUDGET - (time.monotonic() - START))
+    return max(0.5, TOTAL_BUDGET * BUDGET_SCALE - (time.monotonic() - START))
 
 
 def log(msg):
@@ -66,7 +70,7 @@ def wait_until(what, predicate, timeout):
 
 # The program under test, while it runs (sync asks it and stops asking once it has ended).
 CURRENT_PROGRAM = None
-SYNC_TIMEOUT = 45.0  # a sanitized program on a loaded machine may take long over one step
+SYNC_TIMEOUT = 90.0  # a sanitized program on a loaded machine may take long over one step
 _sync_count = 0
 
 
@@ -493,6 +497,10 @@ def wait_closed(env, dialog, what, timeout=10):
     sync(env)
 
 
+# How long the file dialog may take over an Enter before the next one is pressed.
+FILE_DIALOG_ANSWER = 8.0
+
+
 def type_in_file_dialog(env, dialog, path):
     """Types the full path over the file dialog's name (or, in an open dialog, into the
     location its first character opens) and presses Enter; returns once the dialog has gone
@@ -500,16 +508,22 @@ def type_in_file_dialog(env, dialog, path):
     keys(env, "ctrl+a")
     # The file chooser completes names while they are typed, from folders it reads in the
     # background: a steady pace, then the screen settled, before Enter. An Enter that only
-    # took a completion leaves the dialog open, ready for the next.
+    # took a completion leaves the dialog open, ready for the next. An Enter that took the
+    # name is answered only once the chooser has asked, in the background too, whether the
+    # file and its folder exist, and another Enter would start that question anew: the next
+    # Enter comes only when the dialog has stayed for FILE_DIALOG_ANSWER seconds.
     type_text(env, path)
     settle_screen(env)
     for _ in range(3):
         keys(env, "Return")
-        if not viewable(env, dialog):
+        try:
+            wait_until("the file dialog to close", lambda: not viewable(env, dialog) or None,
+                       FILE_DIALOG_ANSWER)
             break
-        settle_screen(env)
-        if not viewable(env, dialog):
-            break
+        except Failure:
+            settle_screen(env)
+            if not viewable(env, dialog):
+                break
     else:
         raise Failure(f"the file dialog did not take {path}")
     sync(env)
