@@ -1,8 +1,9 @@
 // The main of every test program. ctest starts each test case as a process of its own and runs
 // many side by side, and several build folders may run their suites at once: every process gets
 // a temporary folder of its own (TMPDIR, which std::filesystem::temp_directory_path() and
-// mkdtemp callers read), so no two processes ever write the same temporary path. The folder
-// goes when the process ends; a child the tests start (a death test, a tool) inherits it.
+// mkdtemp callers read) with a home and XDG folders in it, so no two processes ever write the
+// same temporary path or settings file, and none writes the user's. The folder goes when the
+// process ends; a child the tests start (a death test, a tool) inherits it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -42,6 +44,13 @@ int main(int argc, char** argv) {
     if (!own.empty()) {
         ::setenv("TMPDIR", own.c_str(), 1);
         ::setenv(kOwnFolder, own.c_str(), 1);
+        for (const auto& [var, name] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "config"},
+                                        {"XDG_CACHE_HOME", "cache"}, {"XDG_DATA_HOME", "data"}}) {
+            const std::string folder = own + "/" + name;
+            std::error_code ec;
+            std::filesystem::create_directory(folder, ec);
+            ::setenv(var, folder.c_str(), 1);
+        }
     }
     const int status = RUN_ALL_TESTS();
     if (!own.empty()) {

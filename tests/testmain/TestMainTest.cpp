@@ -23,6 +23,13 @@ TEST(TestMain, EachProcessWritesInATemporaryFolderOfItsOwn) {
     std::string made = (own / "XXXXXX").string();
     ASSERT_NE(::mkdtemp(made.data()), nullptr);
     EXPECT_EQ(fs::path(made).parent_path(), own);
+    // The home and the settings, data and cache folders are in it too.
+    for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
+        const char* value = std::getenv(var);
+        ASSERT_NE(value, nullptr) << var;
+        EXPECT_EQ(fs::path(value).parent_path(), own) << var;
+        EXPECT_TRUE(fs::is_directory(value)) << var;
+    }
 }
 
 // Run by the next test in a process of its own: writes where its temporary folder is.
