@@ -136,7 +136,11 @@ class Display:
         self.env = dict(os.environ, DISPLAY=self.name)
         self.env.pop("WAYLAND_DISPLAY", None)
         if with_wm:
-            wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+            # openbox keeps its log in its cache folder: one in the check's own folder.
+            wm_home = os.path.join(workdir, "openbox")
+            os.makedirs(wm_home, exist_ok=True)
+            wm_env = dict(self.env, HOME=wm_home, XDG_CACHE_HOME=wm_home)
+            wm = subprocess.Popen(["openbox", "--sm-disable"], env=wm_env,
                                   stdout=subprocess.DEVNULL,
                                   stderr=open(os.path.join(workdir, "openbox.log"), "w"))
             self.procs.append(wm)
