@@ -7,8 +7,10 @@ Starts Xvfb on a free display (with openbox unless --no-wm), gives the program a
 folder (VELTRANO_HOME) and fresh XDG folders, drives it with xdotool, takes screenshots with
 the root window straight from the X server and checks their pixels. Every wait is on a
 condition and bounded: the program answers the check's barrier (sync below) once it has handled
-what was sent to it, so nothing waits for a fixed time. Exit status 0 when every check passed, 1
-otherwise.
+what was sent to it, so nothing waits for a fixed time. A failed check reports the screen as it
+was, whether the program still ran or how it had ended, and the program's last lines. Exit
+status 0 when every check passed, 1 otherwise. The X side (pixels, keys, window properties) is
+in gui_x.py; the scenario scripts import both through this module.
 """
 
 import argparse

@@ -44,8 +44,10 @@ int main(int argc, char** argv) {
     if (!own.empty()) {
         ::setenv("TMPDIR", own.c_str(), 1);
         ::setenv(kOwnFolder, own.c_str(), 1);
-        for (const auto& [var, name] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "config"},
-                                        {"XDG_CACHE_HOME", "cache"}, {"XDG_DATA_HOME", "data"}}) {
+        for (const auto& [var, name] : {std::pair{"HOME", "home"},
+                                        {"XDG_CONFIG_HOME", "config"},
+                                        {"XDG_CACHE_HOME", "cache"},
+                                        {"XDG_DATA_HOME", "data"}}) {
             const std::string folder = own + "/" + name;
             std::error_code ec;
             std::filesystem::create_directory(folder, ec);

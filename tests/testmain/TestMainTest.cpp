@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Prefix() { return "veltrano-test-" + std::to_string(::getpid()) + "-"; }
+std::string Prefix() {
+    return "veltrano-test-" + std::to_string(::getpid()) + "-";
+}
 
 }  // namespace
 
