@@ -16,6 +16,7 @@ in gui_x.py; the scenario scripts import both through this module.
 import argparse
 import os
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -114,7 +115,15 @@ def sync(env, timeout=SYNC_TIMEOUT):
 
 class Display:
     def __init__(self, with_wm, workdir, screen="1280x1024"):
+        """Xvfb (and openbox when with_wm); what started is ended again when the start fails."""
         self.procs = []
+        try:
+            self._start(with_wm, workdir, screen)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, with_wm, workdir, screen):
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{screen}x24",
@@ -124,12 +133,17 @@ class Display:
         self.procs.append(xvfb)
         os.close(write_fd)
         number = b""
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + min(10 * TIMEOUT_SCALE, remaining())
         while not number.endswith(b"\n"):
-            if time.monotonic() > deadline or xvfb.poll() is not None:
+            if xvfb.poll() is not None:
+                raise Failure(f"Xvfb ended at its start ({xvfb.returncode})")
+            if time.monotonic() > deadline:
                 raise Failure("Xvfb did not start")
+            if not select.select([read_fd], [], [], 0.1)[0]:
+                continue
             chunk = os.read(read_fd, 16)
             if not chunk:
+                os.close(read_fd)
                 raise Failure("Xvfb did not report its display")
             number += chunk
         os.close(read_fd)
@@ -512,14 +526,49 @@ def type_in_file_dialog(env, dialog, path):
     location its first character opens) and presses Enter; returns once the dialog has gone
     and the program has done what the path asked."""
     keys(env, "ctrl+a")
-    # The file chooser completes names while they are typed, from folders it reads in the
-    # background: a steady pace, then the screen settled, before Enter. An Enter that only
-    # took a completion leaves the dialog open, ready for the next. An Enter that took the
-    # name is answered only once the chooser has asked, in the background too, whether the
-    # file and its folder exist, and another Enter would start that question anew: the next
-    # Enter comes only when the dialog has stayed for FILE_DIALOG_ANSWER seconds.
-    type_text(env, path)
-    settle_screen(env)
+    # The file chooser completes the names of folders while they are typed, from listings it
+    # reads in the background, and on a loaded machine a completion for an earlier prefix
+    # lands among later keys ("boxmaaker"): the path goes in by the clipboard, in one piece,
+    # where xclip is there to serve it. Then the screen settled, before Enter. An Enter that
+    # only took a completion leaves the dialog open, ready for the next. An Enter that took
+    # the name is answered only once the chooser has asked, in the background too, whether
+    # the file and its folder exist, and another Enter would start that question anew: the
+    # next Enter comes only when the dialog has stayed for FILE_DIALOG_ANSWER seconds.
+    clipboard = None
+    if shutil.which("xclip"):
+        clipboard = paste_text(env, path)
+    else:
+        type_text(env, path)
+    try:
+        settle_screen(env)
+        press_enter_in_file_dialog(env, dialog, path)
+    finally:
+        if clipboard:
+            clipboard.kill()
+            clipboard.wait()
+
+
+def paste_text(env, text):
+    """Puts text on the clipboard, served by an xclip of the check's (returned: end it once
+    the text is in), and pastes it with Ctrl+V."""
+    owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard"], env=env,
+                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    owner.stdin.write(text.encode())
+    owner.stdin.close()
+    try:
+        wait_until("the clipboard to hold the text", lambda: run(
+            ["xclip", "-o", "-selection", "clipboard"], env, check=False).stdout == text or None,
+            10)
+        keys(env, "ctrl+v")
+    except Exception:
+        owner.kill()
+        owner.wait()
+        raise
+    return owner
+
+
+def press_enter_in_file_dialog(env, dialog, path):
     for _ in range(3):
         keys(env, "Return")
         try:
@@ -934,6 +983,7 @@ def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), 
     for d in ("user", "config", "data", "cache", "sync", "runtime"):
         os.makedirs(os.path.join(workdir, d), mode=0o700)
     display, status = None, 1
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(128 + number))
     try:
         display = Display(with_wm, workdir, screen=screen)
         env["DISPLAY"] = display.name
@@ -951,6 +1001,9 @@ def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), 
             print(f"FAIL: {type(e).__name__}: {e}\n{traceback.format_exc()}", flush=True)
         report_failure(args, env, display, failure_shot)
     finally:
+        # Nothing of the check outlives it, even when it is stopped (SIGTERM, below).
+        if CURRENT_PROGRAM is not None:
+            CURRENT_PROGRAM.kill()
         if display:
             display.close()
         shutil.rmtree(workdir, ignore_errors=True)
