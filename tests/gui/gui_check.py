@@ -368,6 +368,26 @@ def settled_screenshot(env, artifacts, name, interval=0.3):
     return Shot(path, grabbed)
 
 
+def click_list_open(env, wid, x, y):
+    """Clicks the drop-down list at x, y of the window wid and waits until its popup shows (the
+    toolkit opens it on its own time, after the program's barrier): a key meant for the popup,
+    such as Escape, then never reaches the dialog under it."""
+    before = _X.popups(env["DISPLAY"])
+    run(["xdotool", "mousemove", "--window", wid, str(x), str(y), "click", "1"], env)
+    wait_until("the drop-down list to open", lambda: _X.popups(env["DISPLAY"]) > before or None,
+               10)
+    sync(env)
+    return before
+
+
+def close_list(env, shown_before):
+    """Escape closes the open drop-down list; returns once its popup has gone."""
+    keys(env, "Escape")
+    wait_until("the drop-down list to close",
+               lambda: _X.popups(env["DISPLAY"]) <= shown_before or None, 10)
+    sync(env)
+
+
 def viewable(env, wid):
     """Whether the window is mapped and shown (False once it is hidden or gone)."""
     return bool(wid) and _X.viewable(env["DISPLAY"], wid)

@@ -304,6 +304,32 @@ class _X:
         return text.decode("utf-8", "replace")
 
     @classmethod
+    def popups(cls, name_of_display):
+        """How many override-redirect windows (menus, drop-down lists, tooltips) are shown."""
+        lib, dpy = cls.display(name_of_display)
+        lib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                   ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(ctypes.c_uint)]
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.c_void_p(), ctypes.c_uint()
+        if not lib.XQueryTree(dpy, lib.XDefaultRootWindow(dpy), ctypes.byref(root),
+                              ctypes.byref(parent), ctypes.byref(children), ctypes.byref(count)):
+            return 0
+        try:
+            ids = list((ctypes.c_ulong * count.value).from_address(children.value)) \
+                if children.value else []
+        finally:
+            if children.value:
+                lib.XFree(children)
+        shown = 0
+        for wid in ids:
+            attrs = _WindowAttributes()
+            if lib.XGetWindowAttributes(dpy, wid, ctypes.byref(attrs)) and \
+                    attrs.override_redirect and attrs.map_state == 2:
+                shown += 1
+        return shown
+
+    @classmethod
     def viewable(cls, name_of_display, window):
         lib, dpy = cls.display(name_of_display)
         attrs = _WindowAttributes()
