@@ -148,6 +148,7 @@ class Display:
             number += chunk
         os.close(read_fd)
         self.name = ":" + number.decode().strip()
+        _X.no_auto_repeat(self.name)
         log(f"Xvfb on display {self.name}")
         self.env = dict(os.environ, DISPLAY=self.name)
         self.env.pop("WAYLAND_DISPLAY", None)

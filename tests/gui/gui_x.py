@@ -304,6 +304,16 @@ class _X:
         return text.decode("utf-8", "replace")
 
     @classmethod
+    def no_auto_repeat(cls, name_of_display):
+        """Turns the server's key auto-repeat off: a key that xdotool presses and releases with
+        a pause between (xdotool type) would repeat when a loaded machine stretches the pause
+        past the repeat delay ("aabc")."""
+        lib, dpy = cls.display(name_of_display)
+        lib.XAutoRepeatOff.argtypes = [ctypes.c_void_p]
+        lib.XAutoRepeatOff(dpy)
+        lib.XSync(dpy, 0)
+
+    @classmethod
     def popups(cls, name_of_display):
         """How many override-redirect windows (menus, drop-down lists, tooltips) are shown."""
         lib, dpy = cls.display(name_of_display)
