@@ -39,15 +39,16 @@ function(veltrano_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# veltrano_test(name [SOURCES ...] DEPS ...): one GoogleTest program, registered with ctest.
-# Without SOURCES it takes every .cpp file of the folder.
+# veltrano_test(name [SOURCES ...] DEPS ...): one GoogleTest program, registered with ctest,
+# with the main of tests/testmain (a temporary folder per process). Without SOURCES it takes
+# every .cpp file of the folder.
 function(veltrano_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock veltrano_test_main)
   # ctest starts a test program once per test: a position-dependent one needs none of the
   # hundreds of thousands of start-up relocations that the sanitizers' metadata brings.
   target_link_options(${name} PRIVATE -no-pie)

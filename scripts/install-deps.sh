@@ -11,7 +11,7 @@ packages=(
   fonts-liberation2
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth xdotool imagemagick openbox x11-utils
+  xvfb xauth xdotool xclip imagemagick openbox x11-utils
   hershey-fonts-data
   python3 openssl
   python3-ezdxf hp2xx libxml2-utils librsvg2-bin ghostscript poppler-utils locales

@@ -1,5 +1,7 @@
 #include "tests/export/Support.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,7 +63,11 @@ RunResult Shell(const std::string& command) {
 }
 
 std::string ArtifactFolder() {
-    const std::string folder = EXPORT_ARTIFACTS;
+    // One folder per test: ctest runs the tests side by side, and a name two tests gave their
+    // files would be written by both at once.
+    std::string folder = EXPORT_ARTIFACTS;
+    if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info())
+        folder += std::string("/") + test->test_suite_name() + "." + test->name();
     std::filesystem::create_directories(folder);
     return folder;
 }

@@ -45,7 +45,8 @@ struct RunResult {
     std::string output;
 };
 RunResult Shell(const std::string& command);
-// A folder for the files the independent readers look at, kept after the run.
+// A folder for the files the independent readers look at, kept after the run: one of the
+// running test's own (EXPORT_ARTIFACTS/Suite.Name).
 std::string ArtifactFolder();
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);

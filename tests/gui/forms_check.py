@@ -34,8 +34,8 @@ def click(env, wid, point):
 
 def pick_in(env, wid, point, index):
     """Opens a drop-down list by a click, closes it again and picks an item by the keyboard."""
-    click(env, wid, point)
-    g.keys(env, "Escape", "Home", *(["Down"] * index))
+    g.close_list(env, g.click_list_open(env, wid, *point))
+    g.keys(env, "Home", *(["Down"] * index))
 
 
 def type_next(env, text):

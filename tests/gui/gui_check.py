@@ -7,36 +7,40 @@ Starts Xvfb on a free display (with openbox unless --no-wm), gives the program a
 folder (VELTRANO_HOME) and fresh XDG folders, drives it with xdotool, takes screenshots with
 the root window straight from the X server and checks their pixels. Every wait is on a
 condition and bounded: the program answers the check's barrier (sync below) once it has handled
-what was sent to it, so nothing waits for a fixed time. Exit status 0 when every check passed, 1
-otherwise.
+what was sent to it, so nothing waits for a fixed time. A failed check reports the screen as it
+was, whether the program still ran or how it had ended, and the program's last lines. Exit
+status 0 when every check passed, 1 otherwise. The X side (pixels, keys, window properties) is
+in gui_x.py; the scenario scripts import both through this module.
 """
 
 import argparse
-import ctypes
-import ctypes.util
 import os
 import re
+import select
 import shutil
-import struct
+import signal
 import subprocess
 import sys
 import tempfile
 import time
-import zlib
+import traceback
 
-TOTAL_BUDGET = 150.0  # seconds for the whole run, generous for a loaded machine
+# The X side: the screen's pixels, PNG files, keys and window properties.
+from gui_x import BLACK, WHITE, Failure, Shot, _Screen, _X, read_png, share, write_png  # noqa: F401
+
+TOTAL_BUDGET = 150.0  # seconds for the whole run on a machine of ordinary load
+# The budget is this many times TOTAL_BUDGET (which the scripts set for themselves): a machine
+# with two busy processes per core beside the checks runs them three to four times slower. The
+# budget only ends a check that is slow in every step; one stuck step ends at its own deadline.
+BUDGET_SCALE = float(os.environ.get("VELTRANO_GUI_BUDGET_SCALE", "3"))
 # Every bounded wait may take this many times the timeout its caller names: a sanitized program
 # on a loaded machine is slow, and a passing check never waits a timeout out.
 TIMEOUT_SCALE = 3.0
 START = time.monotonic()
 
 
-class Failure(Exception):
-    pass
-
-
 def remaining():
-    return max(0.5, TOTAL_BUDGET - (time.monotonic() - START))
+    return max(0.5, TOTAL_BUDGET * BUDGET_SCALE - (time.monotonic() - START))
 
 
 def log(msg):
@@ -69,7 +73,7 @@ def wait_until(what, predicate, timeout):
 
 # The program under test, while it runs (sync asks it and stops asking once it has ended).
 CURRENT_PROGRAM = None
-SYNC_TIMEOUT = 45.0  # a sanitized program on a loaded machine may take long over one step
+SYNC_TIMEOUT = 90.0  # a sanitized program on a loaded machine may take long over one step
 _sync_count = 0
 
 
@@ -178,355 +182,19 @@ def check_buttons(env, title, what, want, exact=True):
     return texts
 
 
-# ---- PNG reading (standard library only) ---------------------------------------------------
-
-def read_png(path):
-    """Returns (width, height, rows) with rows a list of bytes objects in RGB order."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise Failure(f"{path} is not a PNG file")
-    pos, idat, header = 8, [], None
-    while pos < len(data):
-        (length,) = struct.unpack(">I", data[pos:pos + 4])
-        kind = data[pos + 4:pos + 8]
-        body = data[pos + 8:pos + 8 + length]
-        pos += 12 + length
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat.append(body)
-        elif kind == b"IEND":
-            break
-    width, height, depth, color, _, _, interlace = header
-    channels = {0: 1, 2: 3, 4: 2, 6: 4}.get(color)
-    if depth != 8 or channels is None or interlace:
-        raise Failure(f"unsupported PNG layout (depth {depth}, colour type {color})")
-    raw = zlib.decompress(b"".join(idat))
-    stride = width * channels
-    rows, prev = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = prev[i]
-            c = prev[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + b) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + ((a + b) >> 1)) & 0xFF
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
-                line[i] = (line[i] + pred) & 0xFF
-        prev = line
-        if channels == 3:
-            rows.append(bytes(line))
-        else:
-            rgb = bytearray()
-            for x in range(width):
-                px = line[x * channels:(x + 1) * channels]
-                rgb += bytes(px[:3]) if channels >= 3 else bytes([px[0]] * 3)
-            rows.append(bytes(rgb))
-    return width, height, rows
-
-
-class _XImage(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.c_void_p),
-                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
-                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
-                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
-                ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
-                ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
-
-
-class _Screen:
-    """One connection to the X server per display, for reading the root window's pixels."""
-    _xlib = None
-    _open = {}
-
-    @classmethod
-    def grab(cls, name):
-        if cls._xlib is None:
-            xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-            xlib.XOpenDisplay.restype = ctypes.c_void_p
-            xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-            xlib.XDefaultRootWindow.restype = ctypes.c_ulong
-            xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-            xlib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
-                                                  ctypes.c_void_p]
-            xlib.XGetImage.restype = ctypes.POINTER(_XImage)
-            xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
-                                       ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
-                                       ctypes.c_ulong, ctypes.c_int]
-            xlib.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
-            cls._xlib = xlib
-        xlib = cls._xlib
-        if name not in cls._open:
-            dpy = xlib.XOpenDisplay(name.encode())
-            if not dpy:
-                raise Failure(f"cannot open display {name} for a screenshot")
-            cls._open[name] = dpy
-        dpy = cls._open[name]
-        root = xlib.XDefaultRootWindow(dpy)
-        attrs = (ctypes.c_int * 64)()  # XWindowAttributes starts with x, y, width, height
-        xlib.XGetWindowAttributes(dpy, root, attrs)
-        width, height = attrs[2], attrs[3]
-        image = xlib.XGetImage(dpy, root, 0, 0, width, height, 0xFFFFFFFF, 2)  # ZPixmap
-        if not image:
-            raise Failure("the X server gave no picture of the screen")
-        try:
-            img = image.contents
-            if img.bits_per_pixel != 32 or img.byte_order != 0:
-                raise Failure(f"unexpected screen format ({img.bits_per_pixel} bits per pixel)")
-            stride = img.bytes_per_line
-            raw = ctypes.string_at(img.data, stride * height)
-        finally:
-            xlib.XDestroyImage(image)
-        if stride != width * 4:
-            raw = b"".join(raw[y * stride:y * stride + width * 4] for y in range(height))
-        # Blue, green, red, unused in memory: the RGB bytes by slices, at C speed.
-        rgb = bytearray(width * height * 3)
-        rgb[0::3] = raw[2::4]
-        rgb[1::3] = raw[1::4]
-        rgb[2::3] = raw[0::4]
-        return width, height, bytes(rgb)
-
-
-class _WindowAttributes(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
-                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
-                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("class_", ctypes.c_int),
-                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
-                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
-                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
-                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
-                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
-                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
-                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
-
-
-class _X:
-    """Keys, the active window, titles and map states straight over Xlib and XTest, one
-    connection per display: these steps come by the hundred in a check, and a process per step
-    costs more than the step on a loaded machine. Anything else goes through xdotool."""
-    _lib = None
-    _tst = None
-    _open = {}
-    MODIFIERS = {"ctrl": "Control_L", "control": "Control_L", "alt": "Alt_L",
-                 "shift": "Shift_L", "super": "Super_L"}
-
-    @classmethod
-    def _libs(cls):
-        if cls._lib is None:
-            lib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-            tst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
-            lib.XOpenDisplay.restype = ctypes.c_void_p
-            lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-            lib.XDefaultRootWindow.restype = ctypes.c_ulong
-            lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-            lib.XStringToKeysym.restype = ctypes.c_ulong
-            lib.XStringToKeysym.argtypes = [ctypes.c_char_p]
-            lib.XKeysymToKeycode.restype = ctypes.c_ubyte
-            lib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-            lib.XKeycodeToKeysym.restype = ctypes.c_ulong
-            lib.XKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int]
-            lib.XInternAtom.restype = ctypes.c_ulong
-            lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-            lib.XGetWindowProperty.argtypes = [
-                ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
-                ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-                ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
-                ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
-            lib.XFree.argtypes = [ctypes.c_void_p]
-            lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-            lib.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
-                                             ctypes.POINTER(ctypes.c_int)]
-            lib.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
-                                                   ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
-            lib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
-                                                 ctypes.c_void_p]
-            # A bad window id must not end the check: an error handler that only notes it.
-            handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
-            cls._handler = handler_type(lambda d, e: 0)
-            lib.XSetErrorHandler.argtypes = [handler_type]
-            lib.XSetErrorHandler(cls._handler)
-            tst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
-                                              ctypes.c_ulong]
-            cls._lib, cls._tst = lib, tst
-        return cls._lib, cls._tst
-
-    @classmethod
-    def display(cls, name):
-        lib, _ = cls._libs()
-        if name not in cls._open:
-            dpy = lib.XOpenDisplay(name.encode())
-            if not dpy:
-                raise Failure(f"cannot open display {name}")
-            cls._open[name] = dpy
-        return lib, cls._open[name]
-
-    @classmethod
-    def key(cls, name_of_display, combo):
-        """Presses and releases a key combination as xdotool names it ("ctrl+shift+a");
-        False when a key is not on the keyboard (xdotool then maps it)."""
-        lib, dpy = cls.display(name_of_display)
-        _, tst = cls._libs()
-        parts = combo.split("+")
-        codes = []
-        for i, part in enumerate(parts):
-            sym_name = cls.MODIFIERS.get(part.lower(), part) if i < len(parts) - 1 else part
-            sym = lib.XStringToKeysym(sym_name.encode())
-            code = lib.XKeysymToKeycode(dpy, sym) if sym else 0
-            if not code:
-                return False
-            if i == len(parts) - 1 and lib.XKeycodeToKeysym(dpy, code, 0) != sym:
-                if lib.XKeycodeToKeysym(dpy, code, 1) != sym:
-                    return False
-                codes.append(lib.XKeysymToKeycode(dpy, lib.XStringToKeysym(b"Shift_L")))
-            codes.append(code)
-        for code in codes:
-            tst.XTestFakeKeyEvent(dpy, code, 1, 0)
-        for code in reversed(codes):
-            tst.XTestFakeKeyEvent(dpy, code, 0, 0)
-        lib.XSync(dpy, 0)
-        return True
-
-    @classmethod
-    def _spare_keycode(cls, lib, dpy):
-        """The highest keycode without any keysym: the key the program gets letters on."""
-        if getattr(cls, "_spare", None) is None:
-            lo, hi = ctypes.c_int(), ctypes.c_int()
-            lib.XDisplayKeycodes(dpy, ctypes.byref(lo), ctypes.byref(hi))
-            free = [c for c in range(lo.value, hi.value + 1)
-                    if all(lib.XKeycodeToKeysym(dpy, c, i) == 0 for i in range(4))]
-            if not free:
-                raise Failure("the keyboard has no spare key for letters off it")
-            cls._spare = free[-1]
-        return cls._spare
-
-    @classmethod
-    def map_spare_key(cls, name_of_display, codepoint):
-        """Puts the character on the spare key (both levels), for every client of the display."""
-        lib, dpy = cls.display(name_of_display)
-        code = cls._spare_keycode(lib, dpy)
-        sym = codepoint if 0xA0 <= codepoint <= 0xFF else 0x01000000 | codepoint
-        syms = (ctypes.c_ulong * 2)(sym, sym)
-        lib.XChangeKeyboardMapping(dpy, code, 2, syms, 1)
-        lib.XSync(dpy, 0)
-
-    @classmethod
-    def press_spare_key(cls, name_of_display):
-        lib, dpy = cls.display(name_of_display)
-        _, tst = cls._libs()
-        code = cls._spare_keycode(lib, dpy)
-        tst.XTestFakeKeyEvent(dpy, code, 1, 0)
-        tst.XTestFakeKeyEvent(dpy, code, 0, 0)
-        lib.XSync(dpy, 0)
-
-    @classmethod
-    def _property(cls, name_of_display, window, prop, kind):
-        lib, dpy = cls.display(name_of_display)
-        atom = lib.XInternAtom(dpy, prop.encode(), 0)
-        want = lib.XInternAtom(dpy, kind.encode(), 0)
-        actual, fmt = ctypes.c_ulong(), ctypes.c_int()
-        count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
-        ok = lib.XGetWindowProperty(dpy, window, atom, 0, 4096, 0, want, ctypes.byref(actual),
-                                    ctypes.byref(fmt), ctypes.byref(count), ctypes.byref(after),
-                                    ctypes.byref(data))
-        if ok != 0 or not data.value:
-            return None
-        try:
-            if fmt.value == 32:
-                return list((ctypes.c_ulong * count.value).from_address(data.value))
-            return ctypes.string_at(data.value, count.value)
-        finally:
-            lib.XFree(data)
-
-    @classmethod
-    def active_window(cls, name_of_display):
-        lib, dpy = cls.display(name_of_display)
-        value = cls._property(name_of_display, lib.XDefaultRootWindow(dpy),
-                              "_NET_ACTIVE_WINDOW", "WINDOW")
-        return str(value[0]) if value and value[0] else ""
-
-    @classmethod
-    def title(cls, name_of_display, window):
-        text = cls._property(name_of_display, int(window), "_NET_WM_NAME", "UTF8_STRING")
-        if text is None:
-            text = cls._property(name_of_display, int(window), "WM_NAME", "STRING")
-            return text.decode("latin-1") if text else ""
-        return text.decode("utf-8", "replace")
-
-    @classmethod
-    def viewable(cls, name_of_display, window):
-        lib, dpy = cls.display(name_of_display)
-        attrs = _WindowAttributes()
-        if not lib.XGetWindowAttributes(dpy, int(window), ctypes.byref(attrs)):
-            return False
-        return attrs.map_state == 2  # IsViewable
-
-
-def write_png(path, width, height, rgb):
-    stride = width * 3
-    lines = b"".join(b"\x00" + rgb[y * stride:(y + 1) * stride] for y in range(height))
-
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body +
-                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height,
-                                                                         8, 2, 0, 0, 0)) +
-                chunk(b"IDAT", zlib.compress(lines, 1)) + chunk(b"IEND", b""))
-
-
-class Shot:
-    def __init__(self, path, grabbed=None):
-        """The picture in the PNG file path, or the one grabbed (width, height, RGB bytes)."""
-        self.path = path
-        if grabbed is None:
-            self.width, self.height, self.rows = read_png(path)
-        else:
-            self.width, self.height, rgb = grabbed
-            stride = self.width * 3
-            self.rows = [rgb[y * stride:(y + 1) * stride] for y in range(self.height)]
-
-    def colours(self, x0, y0, x1, y1, step=1):
-        """Counts of the colours in the rectangle [x0, x1) x [y0, y1)."""
-        counts = {}
-        x0, y0 = max(0, x0), max(0, y0)
-        x1, y1 = min(self.width, x1), min(self.height, y1)
-        for y in range(y0, y1, step):
-            row = self.rows[y]
-            for x in range(x0, x1, step):
-                px = row[x * 3:x * 3 + 3]
-                counts[px] = counts.get(px, 0) + 1
-        return counts
-
-    def pixel(self, x, y):
-        row = self.rows[y]
-        return tuple(row[x * 3:x * 3 + 3])
-
-
-def share(counts, colour):
-    total = sum(counts.values())
-    return counts.get(colour, 0) / total if total else 0.0
-
-
-WHITE = b"\xff\xff\xff"
-BLACK = b"\x00\x00\x00"
-
-
 # ---- the display --------------------------------------------------------------------------
 
 class Display:
     def __init__(self, with_wm, workdir, screen="1280x1024"):
+        """Xvfb (and openbox when with_wm); what started is ended again when the start fails."""
         self.procs = []
+        try:
+            self._start(with_wm, workdir, screen)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, with_wm, workdir, screen):
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{screen}x24",
@@ -536,21 +204,31 @@ class Display:
         self.procs.append(xvfb)
         os.close(write_fd)
         number = b""
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + min(10 * TIMEOUT_SCALE, remaining())
         while not number.endswith(b"\n"):
-            if time.monotonic() > deadline or xvfb.poll() is not None:
+            if xvfb.poll() is not None:
+                raise Failure(f"Xvfb ended at its start ({xvfb.returncode})")
+            if time.monotonic() > deadline:
                 raise Failure("Xvfb did not start")
+            if not select.select([read_fd], [], [], 0.1)[0]:
+                continue
             chunk = os.read(read_fd, 16)
             if not chunk:
+                os.close(read_fd)
                 raise Failure("Xvfb did not report its display")
             number += chunk
         os.close(read_fd)
         self.name = ":" + number.decode().strip()
+        _X.no_auto_repeat(self.name)
         log(f"Xvfb on display {self.name}")
         self.env = dict(os.environ, DISPLAY=self.name)
         self.env.pop("WAYLAND_DISPLAY", None)
         if with_wm:
-            wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+            # openbox keeps its log in its cache folder: one in the check's own folder.
+            wm_home = os.path.join(workdir, "openbox")
+            os.makedirs(wm_home, exist_ok=True)
+            wm_env = dict(self.env, HOME=wm_home, XDG_CACHE_HOME=wm_home)
+            wm = subprocess.Popen(["openbox", "--sm-disable"], env=wm_env,
                                   stdout=subprocess.DEVNULL,
                                   stderr=open(os.path.join(workdir, "openbox.log"), "w"))
             self.procs.append(wm)
@@ -558,6 +236,13 @@ class Display:
             wait_until("openbox", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env, check=False).stdout, 10)
             log("openbox is running")
+
+    def state(self):
+        """What of the display had ended (empty when all still runs), for a failure's report."""
+        names = ("Xvfb", "openbox")
+        gone = [f"{names[i]} had ended ({p.returncode})"
+                for i, p in enumerate(self.procs) if p.poll() is not None]
+        return "; ".join(gone)
 
     def close(self):
         for p in reversed(self.procs):
@@ -575,24 +260,59 @@ class Display:
 class Program:
     def __init__(self, path, env, workdir, arguments=()):
         self.log_path = os.path.join(workdir, "program.log")
+        self.display = env.get("DISPLAY")
+        self.ended_at = None      # when the check first saw the program gone (its clock)
+        self.killed_by_check = False
+        self.screen_before_kill = None
         self.proc = subprocess.Popen([path, *arguments], env=env, stdout=open(self.log_path, "w"),
                                      stderr=subprocess.STDOUT, cwd=workdir)
         global CURRENT_PROGRAM
         CURRENT_PROGRAM = self
 
     def alive(self):
-        return self.proc.poll() is None
+        if self.proc.poll() is None:
+            return True
+        if self.ended_at is None:
+            self.ended_at = time.monotonic() - START
+        return False
 
     def wait_exit(self, timeout):
         try:
-            return self.proc.wait(timeout=min(timeout * TIMEOUT_SCALE, remaining()))
+            code = self.proc.wait(timeout=min(timeout * TIMEOUT_SCALE, remaining()))
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end")
+        self.alive()
+        return code
 
     def kill(self):
+        """Ends the program (a failed check's clean-up); the screen as it was just before is
+        kept for the failure's screenshot, and the report tells that the check ended it."""
         if self.alive():
+            try:
+                self.screen_before_kill = _Screen.grab(self.display)
+            except Exception:
+                pass
+            self.killed_by_check = True
             self.proc.kill()
             self.proc.wait()
+            self.alive()
+
+    def state(self):
+        """How the program stood when the check failed, for the report."""
+        if self.killed_by_check:
+            return (f"the program was still running when the check failed "
+                    f"(the check ended it at {self.ended_at:.1f}s)")
+        code = self.proc.poll()
+        if code is None:
+            return "the program was still running"
+        when = f" (seen gone at {self.ended_at:.1f}s)" if self.ended_at is not None else ""
+        if code < 0:
+            try:
+                name = signal.Signals(-code).name
+            except ValueError:
+                name = str(-code)
+            return f"the program had ended by signal {name}{when}"
+        return f"the program had ended with exit status {code}{when}"
 
     def output(self):
         try:
@@ -720,6 +440,26 @@ def settled_screenshot(env, artifacts, name, interval=0.3):
     return Shot(path, grabbed)
 
 
+def click_list_open(env, wid, x, y):
+    """Clicks the drop-down list at x, y of the window wid and waits until its popup shows (the
+    toolkit opens it on its own time, after the program's barrier): a key meant for the popup,
+    such as Escape, then never reaches the dialog under it."""
+    before = _X.popups(env["DISPLAY"])
+    run(["xdotool", "mousemove", "--window", wid, str(x), str(y), "click", "1"], env)
+    wait_until("the drop-down list to open", lambda: _X.popups(env["DISPLAY"]) > before or None,
+               10)
+    sync(env)
+    return before
+
+
+def close_list(env, shown_before):
+    """Escape closes the open drop-down list; returns once its popup has gone."""
+    keys(env, "Escape")
+    wait_until("the drop-down list to close",
+               lambda: _X.popups(env["DISPLAY"]) <= shown_before or None, 10)
+    sync(env)
+
+
 def viewable(env, wid):
     """Whether the window is mapped and shown (False once it is hidden or gone)."""
     return bool(wid) and _X.viewable(env["DISPLAY"], wid)
@@ -795,8 +535,28 @@ def settled_main_window(env, artifacts, name, wid, timeout=10.0):
             time.sleep(0.1)
 
 
+# How long the window manager may have no active window while the focus goes from one window
+# to the next (a dialog shown or closed), before active_window takes that as the answer.
+FOCUS_HANDOVER = 5.0
+
+
 def active_window(env):
-    return _X.active_window(env["DISPLAY"])
+    """The active window's id ("" when there is none). While the focus is on its way from one
+    window to the next (the window manager has taken it off the one and not yet given it to
+    the other, a moment a loaded machine makes long) it waits for the next, with a deadline,
+    so "a window other than the main one is active" never holds for the gap between them."""
+    name = env["DISPLAY"]
+    value = _X.active_window(name)
+    if value is None:
+        return ""  # no window manager: nothing is ever active
+    deadline = time.monotonic() + min(FOCUS_HANDOVER * TIMEOUT_SCALE, remaining())
+    while not value:
+        program = CURRENT_PROGRAM
+        if program is None or not program.alive() or time.monotonic() > deadline:
+            return ""
+        time.sleep(0.01)
+        value = _X.active_window(name) or ""
+    return value
 
 
 def menu(env, wid, moves, *then):
@@ -849,23 +609,68 @@ def wait_closed(env, dialog, what, timeout=10):
     sync(env)
 
 
+# How long the file dialog may take over an Enter before the next one is pressed.
+FILE_DIALOG_ANSWER = 8.0
+
+
 def type_in_file_dialog(env, dialog, path):
     """Types the full path over the file dialog's name (or, in an open dialog, into the
     location its first character opens) and presses Enter; returns once the dialog has gone
     and the program has done what the path asked."""
     keys(env, "ctrl+a")
-    # The file chooser completes names while they are typed, from folders it reads in the
-    # background: a steady pace, then the screen settled, before Enter. An Enter that only
-    # took a completion leaves the dialog open, ready for the next.
-    type_text(env, path)
-    settle_screen(env)
+    # The file chooser completes the names of folders while they are typed, from listings it
+    # reads in the background, and on a loaded machine a completion for an earlier prefix
+    # lands among later keys ("boxmaaker"): the path goes in by the clipboard, in one piece,
+    # where xclip is there to serve it. Then the screen settled, before Enter. An Enter that
+    # only took a completion leaves the dialog open, ready for the next. An Enter that took
+    # the name is answered only once the chooser has asked, in the background too, whether
+    # the file and its folder exist, and another Enter would start that question anew: the
+    # next Enter comes only when the dialog has stayed for FILE_DIALOG_ANSWER seconds.
+    clipboard = None
+    if shutil.which("xclip"):
+        clipboard = paste_text(env, path)
+    else:
+        type_text(env, path)
+    try:
+        settle_screen(env)
+        press_enter_in_file_dialog(env, dialog, path)
+    finally:
+        if clipboard:
+            clipboard.kill()
+            clipboard.wait()
+
+
+def paste_text(env, text):
+    """Puts text on the clipboard, served by an xclip of the check's (returned: end it once
+    the text is in), and pastes it with Ctrl+V."""
+    owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard"], env=env,
+                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    owner.stdin.write(text.encode())
+    owner.stdin.close()
+    try:
+        wait_until("the clipboard to hold the text", lambda: run(
+            ["xclip", "-o", "-selection", "clipboard"], env, check=False).stdout == text or None,
+            10)
+        keys(env, "ctrl+v")
+    except Exception:
+        owner.kill()
+        owner.wait()
+        raise
+    return owner
+
+
+def press_enter_in_file_dialog(env, dialog, path):
     for _ in range(3):
         keys(env, "Return")
-        if not viewable(env, dialog):
+        try:
+            wait_until("the file dialog to close", lambda: not viewable(env, dialog) or None,
+                       FILE_DIALOG_ANSWER)
             break
-        settle_screen(env)
-        if not viewable(env, dialog):
-            break
+        except Failure:
+            settle_screen(env)
+            if not viewable(env, dialog):
+                break
     else:
         raise Failure(f"the file dialog did not take {path}")
     sync(env)
@@ -1174,6 +979,40 @@ def dump_option(parser):
     parser.add_argument("--dump", required=True)
 
 
+def report_failure(args, env, display, failure_shot):
+    """After FAIL: the screen when the check failed (kept from before the check ended the
+    program), whether the program was still running or how it had ended, what of the display
+    had ended, and the program's own last lines."""
+    program = CURRENT_PROGRAM
+    try:
+        name = (failure_shot(args) if callable(failure_shot)
+                else failure_shot.format(lang="pl" if args.polish else "en"))
+        path = os.path.join(args.artifacts, name)
+        grabbed = program.screen_before_kill if program else None
+        write_png(path, *(grabbed or _Screen.grab(env["DISPLAY"])))
+        print(f"screenshot of the failure: {path}", flush=True)
+    except Exception:
+        pass
+    if program is None:
+        print("the program was not started", flush=True)
+        return
+    print(program.state(), flush=True)
+    if display and display.state():
+        print(display.state(), flush=True)
+    lines = program.output().splitlines()
+    tail = lines[-PROGRAM_TAIL_LINES:]
+    text = "\n".join(tail)[-PROGRAM_TAIL_CHARS:]
+    if text.strip():
+        print(f"---- the program's last {len(tail)} of {len(lines)} lines ----\n{text}",
+              flush=True)
+    else:
+        print("the program wrote nothing", flush=True)
+
+
+PROGRAM_TAIL_LINES = 60
+PROGRAM_TAIL_CHARS = 8000
+
+
 def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), pictures=True,
               polish=True, screen="1280x1024", add_arguments=None, seed_home=None, argv=None):
     """Runs one check script of the real program; returns its exit status.
@@ -1182,11 +1021,12 @@ def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), 
     options through add_arguments(parser)), checks that Xvfb, xdotool, import, openbox, xprop
     and the named tools are there, gives the program a fresh home seeded from the runtime tree
     (with the model pictures the build made beside the program when pictures is True, and what
-    seed_home(args, home) adds when given) and fresh XDG folders, starts the display (with
-    openbox, unless an added --no-wm option is given) and calls scenario(args, display, env,
-    artifacts). Prints "PASS: " with passed (and " (Polish)"), or "FAIL: " with the reason and a
-    screenshot named failure_shot ("{lang}" becomes en or pl), then the program's output; the
-    display and the folders go in any case.
+    seed_home(args, home) adds when given), fresh XDG folders and GLib settings in memory,
+    starts the display (with openbox, unless an added --no-wm option is given) and calls
+    scenario(args, display, env, artifacts). Prints "PASS: " with passed (and " (Polish)"), or
+    "FAIL: " with the reason, then report_failure's screenshot named failure_shot ("{lang}"
+    becomes en or pl), the program's state and its last lines; the display and the folders go
+    in any case.
     passed and failure_shot may also be functions of the parsed arguments, taken as they are.
     """
     parser = argparse.ArgumentParser()
@@ -1222,15 +1062,20 @@ def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), 
                XDG_CONFIG_HOME=os.path.join(workdir, "config"),
                XDG_DATA_HOME=os.path.join(workdir, "data"),
                XDG_CACHE_HOME=os.path.join(workdir, "cache"),
+               XDG_RUNTIME_DIR=os.path.join(workdir, "runtime"),
+               # GLib's settings in memory: no dconf service to reach, and none of its
+               # warnings in the program's output.
+               GSETTINGS_BACKEND="memory",
                NO_AT_BRIDGE="1", GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8",
                VELTRANO_GUI_SYNC=os.path.join(workdir, "sync"))
     if args.polish:
         # The program reads the language of messages; the C locale keeps the toolkit quiet.
         env.pop("LC_ALL")
         env["LC_MESSAGES"] = "pl_PL.UTF-8"
-    for d in ("user", "config", "data", "cache", "sync"):
-        os.makedirs(os.path.join(workdir, d))
+    for d in ("user", "config", "data", "cache", "sync", "runtime"):
+        os.makedirs(os.path.join(workdir, d), mode=0o700)
     display, status = None, 1
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(128 + number))
     try:
         display = Display(with_wm, workdir, screen=screen)
         env["DISPLAY"] = display.name
@@ -1241,21 +1086,16 @@ def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), 
         else:
             print(f"PASS: {passed}{' (Polish)' if args.polish else ''}", flush=True)
         status = 0
-    except (Failure, OSError) as e:
-        print(f"FAIL: {e}", flush=True)
-        try:
-            shot = (failure_shot(args) if callable(failure_shot)
-                    else failure_shot.format(lang="pl" if args.polish else "en"))
-            screenshot(env, args.artifacts, shot, settle=False)
-        except Exception:
-            pass
+    except Exception as e:
+        if isinstance(e, (Failure, OSError)):
+            print(f"FAIL: {e}", flush=True)
+        else:  # a fault of the check itself
+            print(f"FAIL: {type(e).__name__}: {e}\n{traceback.format_exc()}", flush=True)
+        report_failure(args, env, display, failure_shot)
     finally:
-        log_file = os.path.join(workdir, "program.log")
-        if os.path.exists(log_file):
-            with open(log_file, errors="replace") as f:
-                out = f.read()
-            if out.strip():
-                print("---- program output ----\n" + out[-6000:], flush=True)
+        # Nothing of the check outlives it, even when it is stopped (SIGTERM, below).
+        if CURRENT_PROGRAM is not None:
+            CURRENT_PROGRAM.kill()
         if display:
             display.close()
         shutil.rmtree(workdir, ignore_errors=True)

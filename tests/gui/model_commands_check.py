@@ -46,11 +46,8 @@ MODEL_COMBO = (330, 30)
 
 def focus_style_list(env, wid):
     """A click opens the style list and gives it the focus; Escape closes the list again."""
-    g.run(["xdotool", "mousemove", "--window", wid, str(MODEL_COMBO[0]), str(MODEL_COMBO[1]),
-           "click", "1"], env)
-    g.sync(env)
-    g.keys(env, "Escape")
-    g.sync(env)
+    shown = g.click_list_open(env, wid, *MODEL_COMBO)
+    g.close_list(env, shown)
 
 
 def pick(env, index):

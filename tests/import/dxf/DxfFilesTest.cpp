@@ -26,22 +26,11 @@ std::string ReadBytes(const std::string& path) {
     return s.str();
 }
 
-bool HaveEzdxf() {
-    return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
-}
-
-// The fixtures of make_fixtures.py, made once per run; without ezdxf the copies checked in
-// beside it.
+// The fixtures of make_fixtures.py, which the build writes (the copies checked in beside it
+// where ezdxf is missing): the tests only read them.
 std::string Fixtures() {
-    static const std::string folder = [] {
-        if (!HaveEzdxf()) return std::string(DXF_TEST_DIR) + "/fixtures";
-        const std::string f = std::string(DXF_ARTIFACTS) + "/ezdxf";
-        std::filesystem::create_directories(f);
-        const std::string cmd =
-            "/usr/bin/python3 " + std::string(DXF_TEST_DIR) + "/make_fixtures.py " + f;
-        return std::system(cmd.c_str()) == 0 ? f : std::string();
-    }();
-    return folder;
+    const std::string folder = DXF_FIXTURES;
+    return std::filesystem::exists(folder + "/made") ? folder : std::string();
 }
 
 const doc::CLinia* FindLine(const Imported& r, double x1, double y1, double x2, double y2) {

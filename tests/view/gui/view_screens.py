@@ -27,7 +27,8 @@ def main():
     try:
         display = g.Display(True, workdir, screen="1280x800")
         env = dict(display.env, VELTRANO_GUI_SYNC=os.path.join(workdir, "sync"),
-                   NO_AT_BRIDGE="1", GDK_BACKEND="x11", HOME=workdir)
+                   NO_AT_BRIDGE="1", GDK_BACKEND="x11", HOME=workdir,
+                   XDG_RUNTIME_DIR=workdir, GSETTINGS_BACKEND="memory")
         os.makedirs(env["VELTRANO_GUI_SYNC"])
         for steps, name in ((0, "view-zoom-all"), (6, "view-zoomed-in")):
             program = g.Program(probe, env, workdir, arguments=(str(steps), runtime))
