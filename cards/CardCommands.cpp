@@ -149,18 +149,18 @@ void CardCommands::PrintCard(int projectLayer, bool loaded) {
         view::ViewTextTable texts;
         view::LoadViewTexts(texts, settings ? settings->language : 0);
         if (std::unique_ptr<ui::PrintJob> job = ui::CurrentHost().ChoosePrinter(&view_, false)) {
-            if (job->StartDoc(texts[kJobName]) >= 0) {
-                job->StartPage();
+            // Laid out on the paper the job's dialog chooses.
+            job->Print(texts[kJobName], [&](ui::PrintJob& j) {
+                j.StartPage();
                 CardInputs in;
                 in.projectLayer = projectLayer;
                 if (settings) {
                     in.databaseFolder = settings->databaseFolder;
                     in.footerText = settings->footerText;
                 }
-                PrintProjectCard(view_, job->Page(), job->Caps(), in);
-                job->EndPage();
-            }
-            job->EndDoc();
+                PrintProjectCard(view_, j.Page(), j.Caps(), in);
+                j.EndPage();
+            });
         }
     }
     d.ClearLayer(kWorkLayer);

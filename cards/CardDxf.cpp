@@ -8,6 +8,7 @@
 #include "doc/Colours.h"
 #include "doc/Document.h"
 #include "doc/Intersect.h"
+#include "doc/Placeholders.h"
 #include "doc/Points.h"
 #include "export/Dxf.h"
 
@@ -49,14 +50,21 @@ bool Finite(const Map& m) {
 }
 
 constexpr const char* kHead[] = {
-    "0",  "SECTION",  "2",  "HEADER",     "9",  "$ACADVER",     "1",  "AC1006", "9",  "$LIMMAX",
-    "10", "281.0000", "20", "199.0000",   "9",  "$LIMMIN",      "10", "3.0000", "20", "43.0000",
-    "9",  "$LTSCALE", "40", "1.0000",     "9",  "$MEASUREMENT", "70", "1",      "0",  "ENDSEC",
-    "0",  "SECTION",  "2",  "TABLES",     "0",  "TABLE",        "2",  "LTYPE",  "0",  "LTYPE",
-    "70", "1",        "2",  "CONTINUOUS", "3",  "Solid Line",   "72", "65",     "73", "0",
-    "40", "0.0000",   "0",  "ENDTAB",     "0",  "TABLE",        "2",  "LAYER",  "70", "339",
-    "0",  "LAYER",    "2",  "0",          "70", "64",           "62", "7",      "6",  "CONTINUOUS",
-    "0",  "ENDTAB",   "0",  "ENDSEC"};
+    "0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1006", "9", "$LIMMAX", "10", "281.0000",
+    "20", "199.0000", "9", "$LIMMIN", "10", "3.0000", "20", "43.0000", "9", "$LTSCALE", "40",
+    "1.0000", "9", "$MEASUREMENT", "70", "1",
+    // The texts are written in Windows-1250, as in the drawing's own export.
+    "9", "$DWGCODEPAGE", "3", "ANSI_1250", "0", "ENDSEC", "0", "SECTION", "2", "TABLES", "0",
+    "TABLE", "2", "LTYPE", "0", "LTYPE", "70", "1", "2", "CONTINUOUS", "3", "Solid Line", "72",
+    "65", "73", "0", "40", "0.0000", "0", "ENDTAB", "0", "TABLE", "2", "LAYER", "70", "339", "0",
+    "LAYER", "2", "0", "70", "64", "62", "7", "6", "CONTINUOUS", "0", "ENDTAB", "0", "ENDSEC"};
+
+// A text of the card; one that its placeholders fill with nothing writes no entity.
+void CardText(exporting::DxfOut& o, const doc::CNapis& t, const doc::CVeltranoDoc& d,
+              const exporting::ExportSettings& s) {
+    if (doc::ReplacePlaceholders(t.text, d).empty()) return;
+    exporting::WriteDxfText(o, t, d, s);
+}
 
 std::string Trimmed(const std::string& t) {
     const char* ws = " \t\r\n\v\f";
@@ -116,7 +124,7 @@ std::string ProjectCardDxf(doc::CVeltranoDoc& d, int L, const CardDxfSettings& c
         const doc::CNapis t = page.Text(*d.GetText(i));
         // The placeholders take the drawing layer's values.
         d.m_nCurrentLayer = L;
-        exporting::WriteDxfText(o, t, d, s);
+        CardText(o, t, d, s);
         d.m_nCurrentLayer = kWorkLayer;
     }
     for (int i = 0; i < areas; ++i) {
@@ -170,8 +178,7 @@ std::string ProjectCardDxf(doc::CVeltranoDoc& d, int L, const CardDxfSettings& c
             }
             for (int j = 0; j < d.GetArcCount(); ++j)
                 exporting::WriteDxfArc(o, f.Arc(*d.GetArc(j)), s);
-            for (int j = 0; j < d.GetTextCount(); ++j)
-                exporting::WriteDxfText(o, f.Text(*d.GetText(j)), d, s);
+            for (int j = 0; j < d.GetTextCount(); ++j) CardText(o, f.Text(*d.GetText(j)), d, s);
         } else if (a.kind == 20) {
             const std::string t = Trimmed(cs.footerText);
             std::vector<std::string> parts;

@@ -126,17 +126,19 @@ void PrintCostingSummary(view::CVeltranoView& view, const SummaryValues& values,
     }
     d->m_nCurrentLayer = projectLayer;
     if (std::unique_ptr<ui::PrintJob> job = ui::CurrentHost().ChoosePrinter(owner, false)) {
-        if (job->StartDoc(language == 1 ? "Podsumowanie wyceny" : "Valuation Summary") >= 0) {
-            job->StartPage();
-            CardInputs in;
-            in.databaseFolder = databaseFolder;
-            if (const view::ViewFrame* f = view.Frame()) in.footerText = f->Settings().footerText;
-            in.projectLayer = projectLayer;
-            in.summary = &values;
-            PrintProjectCard(view, job->Page(), job->Caps(), in);
-            job->EndPage();
-        }
-        job->EndDoc();
+        // Laid out on the paper the job's dialog chooses.
+        job->Print(language == 1 ? "Podsumowanie wyceny" : "Valuation Summary",
+                   [&](ui::PrintJob& j) {
+                       j.StartPage();
+                       CardInputs in;
+                       in.databaseFolder = databaseFolder;
+                       if (const view::ViewFrame* f = view.Frame())
+                           in.footerText = f->Settings().footerText;
+                       in.projectLayer = projectLayer;
+                       in.summary = &values;
+                       PrintProjectCard(view, j.Page(), j.Caps(), in);
+                       j.EndPage();
+                   });
     }
     d->ClearLayer(kWorkLayer);
     d->m_nCurrentLayer = projectLayer;

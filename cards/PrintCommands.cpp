@@ -14,17 +14,14 @@ namespace ui = platform::ui;
 
 bool PrintOnePage(ui::PrintJob& job, std::string_view documentName, view::CVeltranoView& v,
                   bool trueScale) {
-    if (job.StartDoc(documentName) < 0) {
-        job.EndDoc();
-        return false;
-    }
-    job.StartPage();
-    const PrinterPage page = PageOf(job.Caps());
-    const PageMap map = trueScale ? TrueScaleMapFor(v, page) : PrintMapFor(v, page);
-    PrintLayer(v, job.Page(), map);
-    job.EndPage();
-    job.EndDoc();
-    return true;
+    // The page is laid out on the paper the job prints on, once its dialog has chosen it.
+    return job.Print(documentName, [&](ui::PrintJob& j) {
+        j.StartPage();
+        const PrinterPage page = PageOf(j.Caps());
+        const PageMap map = trueScale ? TrueScaleMapFor(v, page) : PrintMapFor(v, page);
+        PrintLayer(v, j.Page(), map);
+        j.EndPage();
+    });
 }
 
 PrintCommands::PrintCommands(view::CVeltranoView& v) : view_(v) {

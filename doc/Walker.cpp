@@ -1,5 +1,6 @@
 #include "doc/Walker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "doc/SerializeBlocks.h"
@@ -51,8 +52,6 @@ class ReadIO {
 };
 
 constexpr std::size_t kShortLine = 36, kLongLine = 48, kShortArc = 44, kLongArc = 56;
-constexpr std::size_t kMinText = 45, kCardArea = 36, kPlacement = 24, kMinPicture = 41;
-constexpr std::size_t kMinBlock = 48;  // box and four counts (three before 2.4.1)
 
 class Walker {
   public:
@@ -62,18 +61,17 @@ class Walker {
     int Run();
 
   private:
-    // A count; 0 or below reads nothing, and one that cannot fit in the rest of the file
-    // fails at once.
-    int Count(std::size_t minRecordSize) {
-        const std::int32_t n = ar_.ReadInt32();
-        if (n <= 0) return 0;
-        ar_.RequireBytes(static_cast<std::uint64_t>(n) * minRecordSize);
-        return n;
-    }
-    int CountAfter(std::int32_t n, std::size_t minRecordSize) {
-        if (n <= 0) return 0;
-        ar_.RequireBytes(static_cast<std::uint64_t>(n) * minRecordSize);
-        return n;
+    // A count of records; 0 or below reads nothing. A count the rest of the file cannot hold
+    // is read record by record all the same, so that the records that are there whole reach
+    // the sink before the end of the file stops the walk; every record takes bytes, so the
+    // loop ends with the file.
+    int Count() { return std::max(0, ar_.ReadInt32()); }
+    static int CountAfter(std::int32_t n) { return std::max(0, n); }
+    // How many of n records of at least minRecordSize bytes the rest of the file can hold:
+    // what a sink may make room for.
+    int Fitting(int n, std::size_t minRecordSize) const {
+        return static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(n),
+                                                        ar_.BytesLeft() / minRecordSize));
     }
     LineRecord ReadLine(bool withBridges) {
         LineRecord r;
@@ -145,14 +143,16 @@ void Walker::Geometry(int layer) {
     const std::int32_t nDims = ar_.ReadInt32();
     const std::int32_t nArcs = ar_.ReadInt32();
     using List = WalkSink::List;
-    const int lines = CountAfter(nLines, long_ ? kLongLine : kShortLine);
-    sink_.Expect(List::Lines, layer, lines);
+    const std::size_t lineSize = long_ ? kLongLine : kShortLine;
+    const std::size_t arcSize = long_ ? kLongArc : kShortArc;
+    const int lines = CountAfter(nLines);
+    sink_.Expect(List::Lines, layer, Fitting(lines, lineSize));
     for (int i = 0; i < lines; ++i) sink_.Line(layer, ReadLine(long_));
-    const int dims = CountAfter(nDims, kShortLine);
-    sink_.Expect(List::Dimensions, layer, dims);
+    const int dims = CountAfter(nDims);
+    sink_.Expect(List::Dimensions, layer, Fitting(dims, kShortLine));
     for (int i = 0; i < dims; ++i) sink_.Dimension(layer, ReadLine(false));
-    const int arcs = CountAfter(nArcs, long_ ? kLongArc : kShortArc);
-    sink_.Expect(List::Arcs, layer, arcs);
+    const int arcs = CountAfter(nArcs);
+    sink_.Expect(List::Arcs, layer, Fitting(arcs, arcSize));
     for (int i = 0; i < arcs; ++i) sink_.Arc(layer, ReadArc(long_));
 }
 
@@ -160,23 +160,23 @@ void Walker::BlocksAndPlacements() {
     const bool blockTexts = code_ >= 241;
     const std::int32_t nBlocks = ar_.ReadInt32();
     const std::int32_t nPlacements = ar_.ReadInt32();
-    const int blocks = CountAfter(nBlocks, blockTexts ? kMinBlock : kMinBlock - 4);
+    const int blocks = CountAfter(nBlocks);
     for (int b = 0; b < blocks; ++b) {
         sink_.BeginBlock(ReadBox());
         const std::int32_t nLines = ar_.ReadInt32();
         const std::int32_t nDims = ar_.ReadInt32();
         const std::int32_t nArcs = ar_.ReadInt32();
         const std::int32_t nTexts = blockTexts ? ar_.ReadInt32() : 0;
-        const int lines = CountAfter(nLines, long_ ? kLongLine : kShortLine);
+        const int lines = CountAfter(nLines);
         for (int i = 0; i < lines; ++i) sink_.BlockLine(ReadLine(long_));
-        const int dims = CountAfter(nDims, kShortLine);
+        const int dims = CountAfter(nDims);
         for (int i = 0; i < dims; ++i) sink_.BlockDimension(ReadLine(false));
-        const int arcs = CountAfter(nArcs, long_ ? kLongArc : kShortArc);
+        const int arcs = CountAfter(nArcs);
         for (int i = 0; i < arcs; ++i) sink_.BlockArc(ReadArc(long_));
-        const int texts = CountAfter(nTexts, kMinText);
+        const int texts = CountAfter(nTexts);
         for (int i = 0; i < texts; ++i) sink_.BlockText(ReadText());
     }
-    const int placements = CountAfter(nPlacements, kPlacement);
+    const int placements = CountAfter(nPlacements);
     for (int i = 0; i < placements; ++i) {
         PlacementRecord p;
         p.blockIndex = ar_.ReadInt32();
@@ -189,13 +189,13 @@ void Walker::BlocksAndPlacements() {
 
 void Walker::Texts() {
     for (int l : kStorageOrder) {
-        const int n = Count(kMinText);
+        const int n = Count();
         for (int i = 0; i < n; ++i) sink_.Text(l, ReadText());
     }
 }
 
 void Walker::CardAreas(int layer) {
-    const int n = Count(kCardArea);
+    const int n = Count();
     for (int i = 0; i < n; ++i) {
         CardAreaRecord r;
         r.kind = ar_.ReadInt32();
@@ -209,7 +209,7 @@ void Walker::CardAreas(int layer) {
 
 void Walker::Pictures() {
     for (int l : kStorageOrder) {
-        const int n = Count(kMinPicture);
+        const int n = Count();
         for (int i = 0; i < n; ++i) {
             PictureRecord r;
             r.x = ar_.ReadDouble();

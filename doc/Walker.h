@@ -57,7 +57,8 @@ class WalkSink {
     // After the common header; false ends the walk there.
     virtual bool AcceptVersion(int /*code*/) { return true; }
     virtual void LayerUsed(int /*layer*/, int /*value*/) {}
-    // How many records of a list of a layer follow (a count already known to fit the file).
+    // How many records of a list of a layer follow, as far as the rest of the file can hold
+    // them (a list cut short by the end of the file gives fewer).
     enum class List { Lines, Dimensions, Arcs };
     virtual void Expect(List, int /*layer*/, int /*count*/) {}
     virtual void Line(int /*layer*/, const LineRecord&) {}

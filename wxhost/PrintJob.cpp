@@ -7,6 +7,8 @@
 #include <wx/printdlg.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,21 +26,41 @@ constexpr int kDpi = 300;  // the resolution pages are recorded at
 struct Pages {
     std::vector<cairo_surface_t*> surfaces;
     platform::ISize size;  // of every page, in recorded units (kDpi)
-    ~Pages() {
+    ~Pages() { Clear(); }
+    void Clear() {
         for (cairo_surface_t* s : surfaces) cairo_surface_destroy(s);
+        surfaces.clear();
     }
 };
 
 // Replays the recorded pages on the printer's (or the preview's) device context at their true
 // size: a millimetre recorded is a millimetre on the chosen paper, the page centred on it.
+//
+// With a layout, the pages are recorded only once the dialog has chosen the paper: the toolkit
+// prepares the printout after its dialog, and the layout is given the paper then.
 class Replay : public wxPrintout {
   public:
-    Replay(const wxString& title, std::shared_ptr<const Pages> pages)
-        : wxPrintout(title), pages_(std::move(pages)) {}
+    using Layout = std::function<void(const wxSize& paperMm)>;
+    Replay(const wxString& title, std::shared_ptr<const Pages> pages, Layout layout = {})
+        : wxPrintout(title), pages_(std::move(pages)), layout_(std::move(layout)) {}
 
+    void OnPreparePrinting() override {
+        if (!layout_) return;
+        // The chosen paper, turned as chosen, in millimetres: the DC's size in its pixels.
+        int w = 0, h = 0, ppiX = 0, ppiY = 0;
+        GetPageSizePixels(&w, &h);
+        GetPPIPrinter(&ppiX, &ppiY);
+        wxSize mm;
+        GetPageSizeMM(&mm.x, &mm.y);
+        if (ppiX > 0 && ppiY > 0 && w > 0 && h > 0)
+            mm = wxSize(static_cast<int>(std::lround(w * 25.4 / ppiX)),
+                        static_cast<int>(std::lround(h * 25.4 / ppiY)));
+        layout_(mm);
+    }
     void GetPageInfo(int* minPage, int* maxPage, int* from, int* to) override {
         *minPage = *from = 1;
-        *maxPage = *to = static_cast<int>(pages_->surfaces.size());
+        // Before the dialog a layout has drawn nothing yet; it draws one page at least.
+        *maxPage = *to = std::max(layout_ ? 1 : 0, static_cast<int>(pages_->surfaces.size()));
     }
     bool HasPage(int page) override {
         return page >= 1 && page <= static_cast<int>(pages_->surfaces.size());
@@ -58,9 +80,20 @@ class Replay : public wxPrintout {
         if (!IsPreview()) {
             auto* cr = static_cast<cairo_t*>(dc->GetImpl()->GetCairoContext());
             if (cr) {
+                // The printer's surface counts points from the sheet's top-left corner, turned
+                // as the sheet is; the toolkit's own origin sits at its margins, which the DC
+                // makes up for only in part. So the page is placed on the sheet itself.
+                int ppiX = 0, ppiY = 0;
+                GetPPIPrinter(&ppiX, &ppiY);
+                const double sheetW = ppiX > 0 ? w * 72.0 / ppiX : wMm * 72.0 / 25.4;
+                const double sheetH = ppiY > 0 ? h * 72.0 / ppiY : hMm * 72.0 / 25.4;
+                const double unit = 72.0 / kDpi;  // points per recorded unit
                 cairo_save(cr);
-                cairo_translate(cr, dx, dy);
-                cairo_scale(cr, k, k);
+                cairo_identity_matrix(cr);
+                cairo_reset_clip(cr);
+                cairo_translate(cr, (sheetW - pages_->size.cx * unit) / 2,
+                                (sheetH - pages_->size.cy * unit) / 2);
+                cairo_scale(cr, unit, unit);
                 cairo_set_source_surface(cr, recorded, 0, 0);
                 cairo_paint(cr);
                 cairo_restore(cr);
@@ -100,6 +133,7 @@ class Replay : public wxPrintout {
 
   private:
     std::shared_ptr<const Pages> pages_;
+    Layout layout_;
 };
 
 class WxPrintJob : public platform::ui::PrintJob {
@@ -113,16 +147,42 @@ class WxPrintJob : public platform::ui::PrintJob {
                                         : nullptr)
             mm = paper->GetSizeMM();
         if (data.GetOrientation() == wxLANDSCAPE) std::swap(mm.x, mm.y);
-        caps_.logPixelsX = caps_.logPixelsY = kDpi;
-        caps_.horzSizeMm = mm.x;
-        caps_.vertSizeMm = mm.y;
-        caps_.horzRes = static_cast<int>(mm.x * kDpi / 25.4 + 0.5);
-        caps_.vertRes = static_cast<int>(mm.y * kDpi / 25.4 + 0.5);
-        pages_->size = {caps_.horzRes, caps_.vertRes};
+        SetPaper(mm);
         // Something to draw on even before the first StartPage.
         OpenPage();
     }
     ~WxPrintJob() override { ClosePage(false); }
+
+    // The toolkit's print dialog first, then the pages, laid out on the paper it chose and
+    // printed by the same run of the toolkit's job. A preview shows the print setup's paper.
+    bool Print(std::string_view documentName,
+               const std::function<void(platform::ui::PrintJob&)>& pages) override {
+        if (preview_) return platform::ui::PrintJob::Print(documentName, pages);
+        name_ = std::string(documentName);
+        bool laidOut = false;
+        auto layout = [&](const wxSize& paperMm) {
+            ClosePage(false);
+            pages_->Clear();
+            SetPaper(paperMm);
+            started_ = true;
+            OpenPage();
+            pages(*this);
+            started_ = false;
+            ClosePage(false);
+            OpenPage();
+            laidOut = true;
+        };
+        printer_.SetAllPages(true);
+        printer_.SetMinPage(1);
+        printer_.SetMaxPage(1);
+        printer_.SetFromPage(1);
+        printer_.SetToPage(1);
+        platform::ui::PopupScope popup;
+        ModalScope modal;
+        wxPrinter printer(&printer_);
+        Replay replay(ToWx(name_), pages_, layout);
+        return printer.Print(owner_, &replay, true) && laidOut;
+    }
 
     int StartDoc(std::string_view documentName) override {
         name_ = std::string(documentName);
@@ -182,6 +242,14 @@ class WxPrintJob : public platform::ui::PrintJob {
     platform::gfx::DeviceCaps Caps() const override { return caps_; }
 
   private:
+    void SetPaper(const wxSize& mm) {
+        caps_.logPixelsX = caps_.logPixelsY = kDpi;
+        caps_.horzSizeMm = mm.x;
+        caps_.vertSizeMm = mm.y;
+        caps_.horzRes = static_cast<int>(mm.x * kDpi / 25.4 + 0.5);
+        caps_.vertRes = static_cast<int>(mm.y * kDpi / 25.4 + 0.5);
+        pages_->size = {caps_.horzRes, caps_.vertRes};
+    }
     void OpenPage() {
         cairo_rectangle_t extents{0, 0, static_cast<double>(caps_.horzRes),
                                   static_cast<double>(caps_.vertRes)};

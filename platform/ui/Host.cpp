@@ -52,6 +52,15 @@ std::optional<std::string> Host::BrowseFolder(const std::string&) {
     return std::nullopt;
 }
 
+bool PrintJob::Print(std::string_view documentName, const std::function<void(PrintJob&)>& pages) {
+    if (StartDoc(documentName) < 0) {
+        EndDoc();
+        return false;
+    }
+    pages(*this);
+    return EndDoc() >= 0;
+}
+
 std::unique_ptr<PrintJob> Host::ChoosePrinter(const Window*, bool) {
     return nullptr;
 }

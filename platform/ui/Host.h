@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,11 @@ struct FileDialogResult {
 class PrintJob {
   public:
     virtual ~PrintJob() = default;
+    // The whole job with its pages laid out on the paper they come out on: a host whose print
+    // dialog comes with the job shows it first, then calls pages, which draws every page
+    // (StartPage, drawing on Page() by Caps(), EndPage) between the job's StartDoc and EndDoc.
+    // False when the job did not start or its dialog was cancelled.
+    virtual bool Print(std::string_view documentName, const std::function<void(PrintJob&)>& pages);
     virtual int StartDoc(std::string_view documentName) = 0;  // < 0: nothing is printed
     virtual int StartPage() = 0;
     virtual int EndPage() = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,9 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cards/CardCommands.h"
 #include "cards/CardTemplate.h"
@@ -22,7 +26,8 @@ namespace {
 const char* const kHead =
     "0\r\nSECTION\r\n2\r\nHEADER\r\n9\r\n$ACADVER\r\n1\r\nAC1006\r\n9\r\n$LIMMAX\r\n10\r\n"
     "281.0000\r\n20\r\n199.0000\r\n9\r\n$LIMMIN\r\n10\r\n3.0000\r\n20\r\n43.0000\r\n9\r\n"
-    "$LTSCALE\r\n40\r\n1.0000\r\n9\r\n$MEASUREMENT\r\n70\r\n1\r\n0\r\nENDSEC\r\n0\r\nSECTION\r\n"
+    "$LTSCALE\r\n40\r\n1.0000\r\n9\r\n$MEASUREMENT\r\n70\r\n1\r\n9\r\n$DWGCODEPAGE\r\n3\r\n"
+    "ANSI_1250\r\n0\r\nENDSEC\r\n0\r\nSECTION\r\n"
     "2\r\nTABLES\r\n0\r\nTABLE\r\n2\r\nLTYPE\r\n0\r\nLTYPE\r\n70\r\n1\r\n2\r\nCONTINUOUS\r\n3\r\n"
     "Solid Line\r\n72\r\n65\r\n73\r\n0\r\n40\r\n0.0000\r\n0\r\nENDTAB\r\n0\r\nTABLE\r\n2\r\n"
     "LAYER\r\n70\r\n339\r\n0\r\nLAYER\r\n2\r\n0\r\n70\r\n64\r\n62\r\n7\r\n6\r\nCONTINUOUS\r\n0\r\n"
@@ -44,7 +49,7 @@ struct CardRig : viewtest::ViewRig {
         cards::PrepareWorkLayer(document);
         document.AddLineWithBridges(20, 0, 0, 287, 0, 0, 0);
         document.AddLineWithBridges(20, 0, 200, 287, 200, 0, 0);
-        document.AddText(20, 5, 190, 0, 5, 0, 0, "$LayerType$");
+        document.AddText(20, 5, 190, 0, 5, 0, 0, "Layer: $LayerType$");
         document.AddCardArea(0, 10, 20, 110, 70);
         document.AddCardArea(20, 150, 20, 250, 60);
         document.AddCardArea(10, 150, 100, 250, 160);
@@ -163,6 +168,95 @@ TEST(CardDxfTest, TheExportCommandWritesTheChosenFileAndEmptiesTheWorkingLayer) 
     EXPECT_EQ(r.document.m_nCurrentLayer, 0);
     r.document.m_nCurrentLayer = cards::kWorkLayer;
     EXPECT_EQ(r.document.GetLineCount(), 0);
+}
+
+std::string ShippedTemplate(const std::string& name) {
+    const char* root = std::getenv("VELTRANO_SOURCE_DIR");
+    std::ifstream in(std::string(root ? root : ".") + "/cards/templates/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The group pairs of a DXF text, CR LF or LF.
+std::vector<std::pair<std::string, std::string>> Groups(const std::string& dxf) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < dxf.size()) {
+        std::size_t end = dxf.find('\n', at);
+        if (end == std::string::npos) end = dxf.size();
+        std::string line = dxf.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        at = end + 1;
+    }
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::size_t i = 0; i + 1 < lines.size(); i += 2) out.emplace_back(lines[i], lines[i + 1]);
+    return out;
+}
+
+TEST(CardDxfTest, TheShippedCardsWriteNoEmptyTextAndNameTheirCodePage) {
+    for (const char* name : {"ProjectCard_01_EN.txt", "ProjectCard_01_PL.txt"}) {
+        SCOPED_TRACE(name);
+        viewtest::ViewRig r;
+        r.Layer(0);
+        r.document.AddLine(1, 0, 0, 100, 0);
+        r.document.RecalcLayerExtents();
+        r.document.SetPlaceholderSource(&r.view);
+        const std::string base = (std::filesystem::temp_directory_path() /
+                                  ("veltrano-cardcp-" + std::to_string(::getpid())))
+                                     .string();
+        std::string error;
+        // A text of the template and one of the drawing that are a placeholder alone, whose
+        // values are empty here.
+        r.document.AddText(1, 50, 10, 0, 3, 0, 0, "$ProjName$");
+        std::ofstream(base + ".veltra", std::ios::binary) << cards::TemplateFileBytes(
+            ShippedTemplate(name) + "text 20 200 100 0 3 0 0 $CustName$\n", base + ".tmp", &error);
+        std::filesystem::remove(base + ".tmp");
+        ASSERT_TRUE(error.empty()) << error;
+        cards::CardCommands commands(r.view);
+        r.host.AnswerFile(base + ".veltra");
+        r.host.AnswerFile(base + ".dxf");
+        commands.OnExportProjectCard();
+        std::ifstream in(base + ".dxf", std::ios::binary);
+        const std::string dxf{std::istreambuf_iterator<char>(in), {}};
+        std::filesystem::remove(base + ".veltra");
+        ASSERT_FALSE(dxf.empty());
+        const auto groups = Groups(dxf);
+        // Every TEXT has a string to show.
+        int texts = 0;
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            if (groups[i] != std::pair<std::string, std::string>("0", "TEXT")) continue;
+            ++texts;
+            std::size_t j = i + 1;
+            while (j < groups.size() && groups[j].first != "0" && groups[j].first != "1") ++j;
+            ASSERT_LT(j, groups.size());
+            EXPECT_EQ(groups[j].first, "1") << "a TEXT without a string, entity " << texts;
+            if (groups[j].first == "1") {
+                EXPECT_FALSE(groups[j].second.empty()) << "an empty TEXT, entity " << texts;
+            }
+        }
+        EXPECT_GE(texts, 11);
+        // The header names the code page the texts are written in.
+        const auto page = std::find(groups.begin(), groups.end(),
+                                    std::pair<std::string, std::string>("9", "$DWGCODEPAGE"));
+        ASSERT_NE(page, groups.end());
+        ASSERT_NE(page + 1, groups.end());
+        EXPECT_EQ(page[1], (std::pair<std::string, std::string>("3", "ANSI_1250")));
+        // An independent reader shows the Polish texts as they are.
+        if (std::string(name).find("_PL") != std::string::npos &&
+            std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") == 0) {
+            const std::string cmd =
+                "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+                "print(sum(1 for t in d.modelspace().query('TEXT') "
+                "if t.dxf.text.startswith('U\\u017cytki')))\" " +
+                base + ".dxf";
+            std::array<char, 256> buf{};
+            std::string out;
+            std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+            while (pipe && fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
+            EXPECT_EQ(out, "1\n");
+        }
+        std::filesystem::remove(base + ".dxf");
+    }
 }
 
 }  // namespace

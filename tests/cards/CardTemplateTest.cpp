@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "cards/TemplateText.h"
 #include "doc/Document.h"
+#include "doc/Walker.h"
+#include "platform/io/Archive.h"
+#include "platform/io/File.h"
 #include "tests/doc/FakeEnv.h"
 #include "tests/doc/FixtureBuilder.h"
 #include "tests/doc/FixtureContent.h"
@@ -101,6 +108,69 @@ TEST(CardTemplateTest, ACutFileKeepsWhatWasReadAndReportsAReadError) {
     EXPECT_EQ(cards::LoadTemplateFile("/nonexistent/card.veltra", d), TemplateLoad::NotOpened);
 }
 
+// Where each layer-0 record of a whole template file ends, by kind (0 lines, 1 arcs, 2 texts,
+// 3 card areas).
+class RecordEnds : public doc::WalkSink {
+  public:
+    RecordEnds(platform::io::Archive& ar, std::uint64_t size) : ar_(ar), size_(size) {}
+    void Line(int layer, const doc::LineRecord&) override { Note(layer, 0); }
+    void Arc(int layer, const doc::ArcRecord&) override { Note(layer, 1); }
+    void Text(int layer, const doc::TextRecord& r) override {
+        if (!r.text.empty()) Note(layer, 2);  // an empty text is never added
+    }
+    void CardArea(int layer, const doc::CardAreaRecord&) override { Note(layer, 3); }
+    std::vector<std::uint64_t> ends[4];
+
+  private:
+    void Note(int layer, int kind) {
+        if (layer == 0) ends[kind].push_back(size_ - ar_.BytesLeft());
+    }
+    platform::io::Archive& ar_;
+    std::uint64_t size_;
+};
+
+TEST(CardTemplateTest, EveryCutLengthKeepsTheRecordsItHoldsWhole) {
+    const char* root = std::getenv("VELTRANO_SOURCE_DIR");
+    std::ifstream in(std::string(root ? root : ".") + "/cards/templates/ProjectCard_01_EN.txt",
+                     std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(text.empty());
+    std::string error;
+    const std::string scratch = WriteTemp("scratch", "");
+    const std::string whole = cards::TemplateFileBytes(text, scratch, &error);
+    std::filesystem::remove(scratch);
+    ASSERT_FALSE(whole.empty()) << error;
+    const std::string path = WriteTemp("whole.veltra", whole);
+    RecordEnds ends = [&] {
+        platform::io::File f;
+        f.OpenOrThrow(path, platform::io::File::OpenRead);
+        platform::io::Archive ar(f, platform::io::Archive::Mode::Load);
+        RecordEnds e(ar, whole.size());
+        doc::FileFields fields;
+        doc::WalkDocumentFile(ar, fields, e);
+        return e;
+    }();
+    ASSERT_GT(ends.ends[0].size(), 10u);
+    ASSERT_EQ(ends.ends[3].size(), 3u);
+    std::filesystem::remove(path);
+
+    int faults = 0;
+    for (std::size_t cut = 0; cut < whole.size() && faults < 5; ++cut) {
+        const Loaded l = Load(whole.substr(0, cut), "cut.veltra");
+        const int got[4] = {l.lines, l.arcs, l.texts, l.areas};
+        for (int kind = 0; kind < 4; ++kind) {
+            int held = 0;
+            for (std::uint64_t end : ends.ends[kind]) held += end <= cut ? 1 : 0;
+            if (got[kind] < held) {
+                ++faults;
+                ADD_FAILURE() << "cut at " << cut << " of " << whole.size() << ": kind " << kind
+                              << " keeps " << got[kind] << " of the " << held << " it holds";
+            }
+        }
+        EXPECT_EQ(l.result, TemplateLoad::ReadError) << "cut at " << cut;
+    }
+}
+
 TEST(CardTemplateTest, AHugeCountOrStringLengthIsAReadErrorNotAnAllocation) {
     std::string bytes =
         doctest::FixtureBuilder::Build("Veltrano_file_ver.2.5.0", 250, doctest::RichFixture());
@@ -113,7 +183,8 @@ TEST(CardTemplateTest, AHugeCountOrStringLengthIsAReadErrorNotAnAllocation) {
         bad[at + 3] = '\x7F';
         const Loaded l = Load(bad, "bad.veltra");
         EXPECT_NE(l.result, TemplateLoad::NotOpened);
-        EXPECT_LE(l.lines, 3);
+        // A count past the end reads records only as far as the file holds them.
+        EXPECT_LE(static_cast<std::size_t>(l.lines), bytes.size() / 48);
     }
 }
 

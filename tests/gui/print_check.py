@@ -11,6 +11,10 @@ millimetre: the blank's outer size on paper is its size in the drawing within 0.
 the preview window, which closes with Escape. Project > Print project card prints the card
 template of the language (made by the build) to a PDF file, which is looked at: it shows the
 drawing and, in its picture area, the FEFCO 0201's 3-D picture (made by the build) in kraft.
+Then a wider FEFCO 0201 (70 x 40 x 40, a blank of 249 x 92 mm, wider than A4 portrait) prints
+1:1 on A4 landscape and on A3 landscape, chosen on the print dialog's Page Setup tab: the page is
+laid out on that paper, so the blank prints whole, at its size and centred on the sheet; and the
+card printed on A4 landscape fills the landscape sheet.
 """
 
 import glob
@@ -23,28 +27,58 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
 import model_commands_check as mc  # noqa: E402
 
-g.TOTAL_BUDGET = 180.0
+g.TOTAL_BUDGET = 300.0
 
 # The blank's outer size in the drawing (its overall dimension lines read 164,00 and 82,00).
 BLANK_MM = (164.0, 82.0)
+# The wider FEFCO 0201 and its blank: two lengths and two widths with the glue flap and the
+# allowances across, the height and a width with the allowances down.
+WIDE_BOX = ("70", "40", "40")
+WIDE_BLANK_MM = (249.0, 92.0)
+# The print dialog's papers below A4 in its list of sizes, up to A3.
+A3_ABOVE_A4 = 7
 # The print pen of die lines is 7 device pixels at the recorded 300 dpi: the outer edge of the
 # ink lies half a pen outside the line on each side.
 PEN_MM = 7 * 25.4 / 300
 
 
-def draw_small_fefco_0201(env, artifacts, main, tag, program):
+def draw_small_fefco_0201(env, artifacts, main, tag, program, sizes=("40", "30", "40"),
+                          shot="print-drawing"):
     dlg = mc.open_dialog(env, main, "alt+f", mc.FEFCO_CAPTION[tag], program)
     mc.focus_style_list(env, dlg)
     mc.pick(env, 3)
     g.keys(env, "Tab")
     mc.pick(env, 2)
     g.keys(env, "Tab")
-    for value in ("40", "30", "40"):
+    for value in sizes:
         mc.type_field(env, value)
         g.keys(env, "Tab")
     mc.confirm_model(env, artifacts, main, dlg, "the FEFCO dialog")
     g.sync(env)
-    g.screenshot(env, artifacts, f"print-drawing-{tag}.png")
+    g.screenshot(env, artifacts, f"{shot}-{tag}.png")
+
+
+def choose_paper(env, dialog, artifacts, shot, a3=False, landscape=False):
+    """On the print dialog's Page Setup tab (the tab after the printer list's focus), the paper
+    size and the orientation are drop-down lists: a click opens each, the keys choose; then
+    Print prints."""
+    x, y, _, _ = g.geometry_of(env, dialog)
+    g.keys(env, "shift+Tab")
+    g.keys(env, "Right")
+    g.sync(env)
+    if a3:
+        g.run(["xdotool", "mousemove", str(x + 521), str(y + 188), "click", "1"], env)
+        g.sync(env)
+        g.key_run(env, *(["Up"] * A3_ABOVE_A4), "Return")
+        g.sync(env)
+    if landscape:
+        g.run(["xdotool", "mousemove", str(x + 521), str(y + 228), "click", "1"], env)
+        g.sync(env)
+        g.keys(env, "Down", "Return")
+        g.sync(env)
+    g.settled_screenshot(env, artifacts, shot)
+    # The Print button.
+    g.run(["xdotool", "mousemove", str(x + 584), str(y + 466), "click", "1"], env)
 
 
 def open_print_dialog(env, main, key):
@@ -69,27 +103,55 @@ def read_ppm(path):
     return width, height, parts[4][: width * height * 3]
 
 
-def measure_pdf(pdf, artifacts, tag):
-    """The PDF page at 254 dpi (10 pixels per millimetre): the box of the die lines' ink (the
-    coloured pixels; the dimension lines print black), in millimetres."""
+def measure_pdf(pdf, artifacts, name, coloured_only=True):
+    """The PDF page at 254 dpi (10 pixels per millimetre): its size and the box of the die
+    lines' ink (the coloured pixels; the dimension lines print black), or of all ink, in
+    millimetres: page width, page height, ink width, ink height, and the centre of all ink's
+    box off the page's centre (right and down)."""
     stem = os.path.join(os.path.dirname(pdf), "page")
     subprocess.run(["pdftoppm", "-r", "254", "-singlefile", pdf, stem], check=True, timeout=60)
     subprocess.run(["pdftoppm", "-r", "60", "-png", "-singlefile", pdf,
-                    os.path.join(artifacts, f"print-true-scale-pdf-{tag}")], check=True,
-                   timeout=60)
+                    os.path.join(artifacts, name)], check=True, timeout=60)
     width, height, rgb = read_ppm(stem + ".ppm")
+    os.remove(stem + ".ppm")
+    # The coloured ink's box, and all ink's (the dimension lines widen the layer's box too).
     x0, y0, x1, y1 = width, height, -1, -1
+    a0, b0, a1, b1 = width, height, -1, -1
     for y in range(height):
         row = rgb[y * width * 3:(y + 1) * width * 3]
         for x in range(0, width * 3, 3):
             r, gr, b = row[x], row[x + 1], row[x + 2]
-            if max(r, gr, b) - min(r, gr, b) > 80:
-                px = x // 3
+            if min(r, gr, b) > 200:
+                continue
+            px = x // 3
+            a0, a1 = min(a0, px), max(a1, px)
+            b0, b1 = min(b0, y), max(b1, y)
+            if not coloured_only or max(r, gr, b) - min(r, gr, b) > 80:
                 x0, x1 = min(x0, px), max(x1, px)
                 y0, y1 = min(y0, y), max(y1, y)
     if x1 < 0:
         raise g.Failure("the printed page shows no die line")
-    return width / 10.0, height / 10.0, (x1 + 1 - x0) / 10.0, (y1 + 1 - y0) / 10.0
+    off_x = ((a0 + a1 + 1) / 2 - width / 2) / 10.0
+    off_y = ((b0 + b1 + 1) / 2 - height / 2) / 10.0
+    return (width / 10.0, height / 10.0, (x1 + 1 - x0) / 10.0, (y1 + 1 - y0) / 10.0, off_x,
+            off_y)
+
+
+def check_page(page_w, page_h, paper):
+    if abs(page_w - paper[0]) > 1 or abs(page_h - paper[1]) > 1:
+        raise g.Failure(f"the printed page is {page_w} x {page_h} mm, not {paper[0]} x "
+                        f"{paper[1]}")
+
+
+def check_blank(w, h, off_x, off_y, blank):
+    """The blank at its size, whole, with the layer's box (its dimension lines too) centred on
+    the sheet."""
+    for got, want, what in ((w, blank[0], "width"), (h, blank[1], "height")):
+        if abs(got - PEN_MM - want) > 0.5:
+            raise g.Failure(f"the printed blank's {what} is {got - PEN_MM:.2f} mm, not {want}")
+    if abs(off_x) > 1.0 or abs(off_y) > 1.0:
+        raise g.Failure(f"the printed blank lies {off_x:.1f} mm right and {off_y:.1f} mm down "
+                        "of the sheet's centre")
 
 
 def written_pdf(workdir):
@@ -110,14 +172,54 @@ def print_true_scale(env, artifacts, main, workdir, tag):
     g.wait_closed(env, dialog, "the print dialog")
 
     pdf = g.wait_until("the printed PDF file", lambda: written_pdf(workdir), 20)
-    page_w, page_h, w, h = measure_pdf(pdf, artifacts, tag)
-    g.log(f"page {page_w} x {page_h} mm, blank ink {w} x {h} mm")
-    if abs(page_w - 210) > 1 or abs(page_h - 297) > 1:
-        raise g.Failure(f"the printed page is {page_w} x {page_h} mm, not A4")
-    for got, want, what in ((w, BLANK_MM[0], "width"), (h, BLANK_MM[1], "height")):
-        if abs(got - PEN_MM - want) > 0.5:
-            raise g.Failure(f"the printed blank's {what} is {got - PEN_MM:.2f} mm, not {want}")
+    page_w, page_h, w, h, off_x, off_y = measure_pdf(pdf, artifacts,
+                                                     f"print-true-scale-pdf-{tag}")
+    g.log(f"page {page_w} x {page_h} mm, blank ink {w} x {h} mm, off {off_x}, {off_y}")
+    check_page(page_w, page_h, (210, 297))
+    check_blank(w, h, off_x, off_y, BLANK_MM)
     os.remove(pdf)
+
+
+def print_true_scale_on(env, artifacts, main, workdir, tag, name, paper, a3):
+    """Print 1:1 on the paper chosen in the print dialog, landscape: the wide blank whole."""
+    dialog = open_print_dialog(env, main, "ctrl+shift+p")
+    choose_paper(env, dialog, artifacts, f"print-dialog-{name}-{tag}.png", a3=a3, landscape=True)
+    g.wait_closed(env, dialog, "the print dialog")
+    pdf = g.wait_until("the printed PDF file", lambda: written_pdf(workdir), 20)
+    page_w, page_h, w, h, off_x, off_y = measure_pdf(pdf, artifacts, f"print-{name}-pdf-{tag}")
+    g.log(f"{name}: page {page_w} x {page_h} mm, blank ink {w} x {h} mm, off {off_x}, {off_y}")
+    os.remove(pdf)
+    check_page(page_w, page_h, paper)
+    check_blank(w, h, off_x, off_y, WIDE_BLANK_MM)
+
+
+def print_card_landscape(env, artifacts, main, workdir, tag):
+    """The card on A4 landscape is laid out on the landscape sheet: it spans nearly its width,
+    centred."""
+    name = "ProjectCard_01_PL.veltra" if tag == "pl" else "ProjectCard_01_EN.veltra"
+    template = os.path.join(workdir, "home", "Database", "ProjCards", name)
+    g.activate(env, main, True)
+    g.keys(env, "alt+shift+p")
+    chooser = g.wait_dialog(env, main, "the card template dialog")
+    g.type_in_file_dialog(env, chooser, template)
+    dialog = g.wait_dialog(env, main, "the print dialog of the card")
+    x, y, _, _ = g.geometry_of(env, dialog)
+    g.run(["xdotool", "mousemove", str(x + 80), str(y + 105), "click", "1"], env)
+    g.sync(env)
+    choose_paper(env, dialog, artifacts, f"print-dialog-card-landscape-{tag}.png",
+                 landscape=True)
+    g.wait_closed(env, dialog, "the print dialog")
+    pdf = g.wait_until("the printed card", lambda: written_pdf(workdir), 20)
+    page_w, page_h, w, h, off_x, off_y = measure_pdf(pdf, artifacts,
+                                                     f"print-card-landscape-pdf-{tag}",
+                                                     coloured_only=False)
+    g.log(f"card: page {page_w} x {page_h} mm, ink {w} x {h} mm, off {off_x}, {off_y}")
+    os.remove(pdf)
+    check_page(page_w, page_h, (297, 210))
+    # The 287 x 200 mm template fills the sheet less a millimetre, by its width.
+    if w < 285 or abs(off_x) > 2 or abs(off_y) > 2:
+        raise g.Failure(f"the card prints {w} x {h} mm, {off_x} mm right and {off_y} mm down "
+                        "of the centre of the A4 landscape sheet")
 
 
 def print_card(env, artifacts, main, workdir, tag):
@@ -207,6 +309,12 @@ def scenario(args, display, env, artifacts):
         print_true_scale(env, artifacts, main, args.workdir, tag)
         print_card(env, artifacts, main, args.workdir, tag)
         cancel_print(env, artifacts, main, tag)
+        draw_small_fefco_0201(env, artifacts, main, tag, program, WIDE_BOX, "print-wide-drawing")
+        print_true_scale_on(env, artifacts, main, args.workdir, tag, "a4-landscape", (297, 210),
+                            False)
+        print_true_scale_on(env, artifacts, main, args.workdir, tag, "a3-landscape", (420, 297),
+                            True)
+        print_card_landscape(env, artifacts, main, args.workdir, tag)
         show_preview(env, artifacts, main, tag, program)
         # Saved, so that Exit asks nothing.
         g.save_as(env, main, app, os.path.join(args.workdir, "user", "plan.veltra"))
