@@ -78,12 +78,13 @@ bool IsMultilineEdit(const ControlState& c) {
 }
 
 // The native rectangle of a control. Combo boxes take their template height as the height of
-// the open list; the closed box keeps the toolkit's own height. A check box or radio button
-// without a text is only its mark, which the toolkit draws larger than the original platform:
-// it takes at least the mark's size, centred where the template puts it, so it is not cut.
-wxRect NativeRect(const ControlState& c, wxWindow* window) {
+// the open list; the closed box keeps the toolkit's own height (comboHeight). A check box or
+// radio button without a text is only its mark, which the toolkit draws larger than the
+// original platform: it takes at least the mark's size, centred where the template puts it, so
+// it is not cut.
+wxRect NativeRect(const ControlState& c, wxWindow* window, int comboHeight) {
     wxRect r(c.rect.left, c.rect.top, c.rect.Width(), c.rect.Height());
-    if (c.kind == ControlKind::ComboBox && window) r.height = window->GetBestSize().y;
+    if (c.kind == ControlKind::ComboBox && window) r.height = comboHeight;
     if ((c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) &&
         !IsPushLikeCheck(c) && c.text.empty() && window) {
         const wxSize mark = window->GetBestSize();
@@ -291,6 +292,7 @@ void DialogWindow::Push(std::size_t index) {
     if (index >= states.size() || index >= natives_.size()) return;
     const ControlState& c = states[index];
     wxWindow* w = natives_[index].window;
+    natives_[index].stale = false;
     if (!w) return;
     ++pushing_;
     wxString text = ShownText(c, w);
@@ -362,7 +364,15 @@ void DialogWindow::Push(std::size_t index) {
             }
             break;
     }
-    wxRect r = NativeRect(c, w);
+    // The toolkit measures every item for a combo's best size; its height does not depend on
+    // them, so it is measured once (again once the first items are in).
+    Native& n = natives_[index];
+    if (c.kind == ControlKind::ComboBox &&
+        (n.comboHeight <= 0 || (!n.measuredItems && !c.items.empty()))) {
+        n.comboHeight = w->GetBestSize().y;
+        n.measuredItems = !c.items.empty();
+    }
+    wxRect r = NativeRect(c, w, n.comboHeight);
     if (w->GetRect() != r) w->SetSize(r);
     if (w->IsEnabled() != c.enabled) w->Enable(c.enabled);
     if (w->IsShown() != c.visible) w->Show(c.visible);
@@ -371,8 +381,19 @@ void DialogWindow::Push(std::size_t index) {
 
 void DialogWindow::PushControl(int controlId) {
     const auto& states = model_.Controls();
-    for (std::size_t i = 0; i < states.size(); ++i)
-        if (states[i].id == controlId) Push(i);
+    for (std::size_t i = 0; i < states.size() && i < natives_.size(); ++i)
+        if (states[i].id == controlId) natives_[i].stale = true;
+    if (pushQueued_) return;
+    pushQueued_ = true;
+    CallAfter([this] {
+        pushQueued_ = false;
+        PushStale();
+    });
+}
+
+void DialogWindow::PushStale() {
+    for (std::size_t i = 0; i < natives_.size(); ++i)
+        if (natives_[i].stale) Push(i);
 }
 
 void DialogWindow::PushAll() {
@@ -387,6 +408,7 @@ void DialogWindow::PushToggles() {
 }
 
 void DialogWindow::PushFocus(int controlId) {
+    PushStale();
     ++pushing_;
     wxWindow* target = surface_;
     const auto& states = model_.Controls();
@@ -457,10 +479,10 @@ void DialogWindow::BindEvents(std::size_t index) {
 
     switch (c.kind) {
         case ControlKind::Edit:
-            w->Bind(wxEVT_TEXT, [this, id, w](wxCommandEvent&) {
+            w->Bind(wxEVT_TEXT, [this, id, w, index](wxCommandEvent&) {
                 if (pushing_ || !model_.AcceptsInput()) return;
                 model_.UserTypes(id, FromWxLines(static_cast<wxTextCtrl*>(w)->GetValue()));
-                PushControl(id);  // the model may have cut the text to its limit
+                Push(index);  // the model may have cut the text to its limit
                 AfterInput();
             });
             // The caret and selection the user left, for what inserts at them later.

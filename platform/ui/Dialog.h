@@ -63,6 +63,9 @@ class Dialog : public Window {
     const ControlState* Control(int id) const;
     const std::vector<ControlState>& Controls() const { return controls_; }
 
+    // An edit shows a number the program writes into it with the decimal comma its other
+    // numbers have, however it was formatted ("10.0000" shows as "10,0000"): one separator in
+    // every field of a dialog. What the user types stays as typed.
     void SetItemText(int id, std::string text);
     std::string GetItemText(int id) const;
     void EnableControl(int id, bool enable = true);
