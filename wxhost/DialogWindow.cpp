@@ -1,5 +1,6 @@
 #include "wxhost/DialogWindow.h"
 
+#include "wxhost/ComboItems.h"
 #include "wxhost/ImageBitmaps.h"
 
 #include <algorithm>
@@ -338,9 +339,12 @@ void DialogWindow::Push(std::size_t index) {
             for (std::size_t i = 0; same && i < c.items.size(); ++i)
                 same = items->GetString(static_cast<unsigned>(i)) == ToWx(c.items[i]);
             if (!same) {
-                wxArrayString all;
-                for (const std::string& s : c.items) all.Add(ToWx(s));
-                items->Set(all);
+                auto* combo = dynamic_cast<wxChoice*>(w);
+                if (!combo || !FillComboItems(combo, c.items)) {
+                    wxArrayString all;
+                    for (const std::string& s : c.items) all.Add(ToWx(s));
+                    items->Set(all);
+                }
             }
             if (items->GetSelection() != c.sel) items->SetSelection(c.sel);
             if (auto* combo = dynamic_cast<wxComboBox*>(w)) {
