@@ -2,9 +2,9 @@
 
 #include <glib-object.h>
 
+#include <wx/dcscreen.h>
 #include <wx/font.h>
 #include <wx/settings.h>
-#include <wx/window.h>
 
 namespace wxhost {
 
@@ -29,12 +29,11 @@ gboolean WidenMessageBox(GSignalInvocationHint*, guint count, const GValue* para
 
 }  // namespace
 
-int CaptionRoom(const wxWindow* window, const wxString& caption) {
+int CaptionRoom(const wxString& caption) {
     if (caption.empty()) return 0;
-    const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
-    int width = 0, height = 0;
-    window->GetTextExtent(caption, &width, &height, nullptr, nullptr, &font);
-    return width + kTitleBarButtons;
+    wxScreenDC dc;
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
+    return dc.GetTextExtent(caption).x + kTitleBarButtons;
 }
 
 MessageBoxWidth::MessageBoxWidth(int width) : width_(width) {

@@ -1,13 +1,11 @@
 #pragma once
 #include <wx/string.h>
 
-class wxWindow;
-
 namespace wxhost {
 
 // The width a window needs to show its whole title: the caption in a bold face of the desktop's
 // size, as window managers draw titles, and room for the icon and the title bar's buttons.
-int CaptionRoom(const wxWindow* window, const wxString& caption);
+int CaptionRoom(const wxString& caption);
 
 // While it lives, a message box of the toolkit that is shown is made at least `width` pixels
 // wide: the toolkit sizes it by its text alone and the window manager would cut its title.

@@ -1,5 +1,6 @@
 #include "wxhost/DialogWindow.h"
 
+#include "wxhost/CaptionRoom.h"
 #include "wxhost/ComboItems.h"
 #include "wxhost/ImageBitmaps.h"
 
@@ -153,7 +154,11 @@ DialogWindow::DialogWindow(wxWindow* parent, Dialog& model)
           parent, wxID_ANY, ToWx(model.Caption()), wxDefaultPosition, wxDefaultSize,
           model.Template().caption.empty() ? long{wxBORDER_SIMPLE} : long{wxDEFAULT_DIALOG_STYLE}),
       model_(model) {
-    wxSize size = ClientSizeOf(model);
+    // A window at least as wide as its title: a layout narrower than that sits in the middle.
+    const wxSize layout = ClientSizeOf(model);
+    wxSize size = layout;
+    if (!model.Template().caption.empty())
+        size.x = std::max(size.x, CaptionRoom(ToWx(model.Caption())));
     SetClientSize(size);
     // A layout larger than the screen keeps its dialog units and scrolls inside a window that
     // fits; focus moves scroll the focused control into view.
@@ -169,7 +174,14 @@ DialogWindow::DialogWindow(wxWindow* parent, Dialog& model)
         holder = scroller;
         SetClientSize(client);
     }
-    surface_ = new SurfaceWindow(holder, model, wxPoint(0, 0), size, false);
+    if (holder == this && size.x > layout.x) {
+        // A window's only child fills it: the layout gets a holder of the window's size.
+        holder = new wxWindow(this, wxID_ANY, wxPoint(0, 0), size);
+        holder->SetBackgroundColour(wxColour(platform::RedOf(Dialog::kDialogFace),
+                                             platform::GreenOf(Dialog::kDialogFace),
+                                             platform::BlueOf(Dialog::kDialogFace)));
+    }
+    surface_ = new SurfaceWindow(holder, model, wxPoint((size.x - layout.x) / 2, 0), layout, false);
     surface_->onMouse = [this](const platform::ui::MouseEvent& m) {
         if (!model_.AcceptsInput()) return;
         model_.UserMouse(m);
@@ -346,9 +358,25 @@ void DialogWindow::Push(std::size_t index) {
                     items->Set(all);
                 }
             }
-            if (items->GetSelection() != c.sel) items->SetSelection(c.sel);
             if (auto* combo = dynamic_cast<wxComboBox*>(w)) {
+                // The toolkit rewrites the edit part when the list's selection changes, which
+                // puts the caret at the start: a user typing over a listed entry would see the
+                // next keys land before the first. A text that ends as it was keeps its caret
+                // and selection.
+                const wxString before = combo->GetValue();
+                long from = 0, to = 0;
+                combo->wxTextEntry::GetSelection(&from, &to);
+                const long caret = combo->GetInsertionPoint();
+                if (combo->GetSelection() != c.sel) combo->SetSelection(c.sel);
                 if (combo->GetValue() != text) combo->ChangeValue(text);
+                if (combo->GetValue() == before) {
+                    if (from != to)
+                        combo->wxTextEntry::SetSelection(from, to);
+                    else
+                        combo->SetInsertionPoint(caret);
+                }
+            } else if (items->GetSelection() != c.sel) {
+                items->SetSelection(c.sel);
             }
             break;
         }

@@ -38,6 +38,7 @@
 #include "wxhost/Services.h"
 #include "wxhost/SurfaceWindow.h"
 #include "wxhost/TestSync.h"
+#include "wxhost/CaptionRoom.h"
 #include "wxhost/WxText.h"
 
 namespace wxhost {
@@ -310,6 +311,7 @@ int WxHost::ShowMessage(const ui::MessageRequest& request) {
     ui::PopupScope popup;
     wxWindow* owner = request.owner ? impl_->OwnerFor(request.owner) : nullptr;
     wxMessageDialog box(owner, ToWxLines(request.text), ToWx(caption), style);
+    const MessageBoxWidth wide(CaptionRoom(ToWx(caption)));
     switch (ShowModalCounted(box)) {
         case wxID_OK:
             return ui::kOk;
