@@ -65,7 +65,8 @@ def one_program(options, program_path, results):
             results.append((opened, switched))
             g.keys(env, "Escape")
             g.wait_closed(env, wid, "the costing dialog", timeout=60)
-            program.kill()
+            # File > Exit, so that a program run under a profiler writes its data.
+            g.exit_by_menu(env, main, program, timeout=120)
         except Exception:
             program.kill()
             raise

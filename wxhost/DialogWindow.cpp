@@ -216,6 +216,8 @@ void DialogWindow::Build() {
     for (std::size_t i = 0; i < states.size(); ++i) {
         natives_[i].id = states[i].id;
         natives_[i].window = Create(states[i]);
+        // The size given at creation is no smallest size: the dialog moves and sizes them.
+        if (natives_[i].window) natives_[i].window->SetMinSize(wxDefaultSize);
         natives_[i].imageId = states[i].imageId;
         Push(i);
         BindEvents(i);
@@ -225,6 +227,10 @@ void DialogWindow::Build() {
 
 wxWindow* DialogWindow::Create(const ControlState& c) {
     wxWindow* parent = surface_;
+    // Made at the template's rectangle, a control needs no best size from the toolkit, which
+    // lays out a trial of every one (a third of the time a large dialog took to open).
+    const wxPoint at(c.rect.left, c.rect.top);
+    const wxSize extent(std::max(c.rect.Width(), 1), std::max(c.rect.Height(), 1));
     wxString text = ToWx(c.text);
     long border = c.Has(st::NoBorder) ? wxBORDER_NONE : (c.Has(st::Sunken) ? wxBORDER_SUNKEN : 0);
     switch (c.kind) {
@@ -238,7 +244,7 @@ wxWindow* DialogWindow::Create(const ControlState& c) {
                 s |= wxTE_CENTRE;
             if (c.Has(st::Multiline) && !c.Has(st::AutoHScroll)) s |= wxTE_BESTWRAP;
             auto* t =
-                new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, s);
+                new wxTextCtrl(parent, wxID_ANY, wxString(), at, extent, s);
             return t;
         }
         case ControlKind::Static: {
@@ -247,19 +253,19 @@ wxWindow* DialogWindow::Create(const ControlState& c) {
                 s |= wxALIGN_RIGHT;
             else if (c.Has(st::AlignCenter))
                 s |= wxALIGN_CENTRE_HORIZONTAL;
-            return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, s);
+            return new wxStaticText(parent, wxID_ANY, text, at, extent, s);
         }
         case ControlKind::GroupBox:
-            return new wxStaticBox(parent, wxID_ANY, text);
+            return new wxStaticBox(parent, wxID_ANY, text, at, extent);
         case ControlKind::Button: {
-            auto* b = new wxButton(parent, wxID_ANY, text);
+            auto* b = new wxButton(parent, wxID_ANY, text, at, extent);
             if (c.Has(st::DefaultButton)) b->SetDefault();
             if (wxBitmap bmp = ResourceBitmap(c.imageId); bmp.IsOk()) b->SetBitmap(bmp);
             return b;
         }
         case ControlKind::CheckBox:
         case ControlKind::RadioButton:
-            if (IsPushLikeCheck(c)) return new wxToggleButton(parent, wxID_ANY, text);
+            if (IsPushLikeCheck(c)) return new wxToggleButton(parent, wxID_ANY, text, at, extent);
             if (c.kind == ControlKind::CheckBox) {
                 long s = wxCHK_3STATE | (c.Has(st::LeftText) ? wxALIGN_RIGHT : 0);
                 return new wxCheckBox(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, s);
@@ -273,10 +279,10 @@ wxWindow* DialogWindow::Create(const ControlState& c) {
                                       wxDefaultSize, 0, nullptr, wxCB_DROPDOWN);
             return new wxChoice(parent, wxID_ANY);
         case ControlKind::ListBox:
-            return new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+            return new wxListBox(parent, wxID_ANY, at, extent, 0, nullptr,
                                  wxLB_SINGLE | (c.Has(st::VScroll) ? wxLB_ALWAYS_SB : 0) | border);
         case ControlKind::ScrollBar:
-            return new wxScrollBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+            return new wxScrollBar(parent, wxID_ANY, at, extent,
                                    c.Has(st::Vertical) ? wxSB_VERTICAL : wxSB_HORIZONTAL);
         case ControlKind::Picture:
             // The picture's pixels, when it has any, are drawn on the dialog's surface; the
