@@ -99,8 +99,9 @@ TEST(DialogLists, ComboOperationsFollowTheControlsRules) {
 TEST(DialogText, ProgramNumbersInEditsShowADecimalComma) {
     ScriptedHost host;
     ScopedHost scope(host);
-    Dialog dlg(Tmpl(701, {Ctl(ControlKind::Edit, 10, st::TabStop), Ctl(ControlKind::Static, 11),
-                          Ok()}));
+    const res::DialogTemplate t =
+        Tmpl(701, {Ctl(ControlKind::Edit, 10, st::TabStop), Ctl(ControlKind::Static, 11), Ok()});
+    Dialog dlg(t);
     host.OnDialog(701, [&](DialogDriver& d) {
         Dialog& g = d.Dialog();
         const struct {
