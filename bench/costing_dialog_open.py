@@ -88,11 +88,30 @@ def main():
     parser.add_argument("--make-lists")
     parser.add_argument("--laid-out", action="store_true")
     parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--single", action="store_true", help=argparse.SUPPRESS)
     options = parser.parse_args()
+    if options.single:
+        # One run of one program in a process of its own: the X connections the helpers keep
+        # belong to one display.
+        rows = []
+        one_program(options, os.path.abspath(options.program[0]), rows)
+        print(f"TIMES {rows[0][0]} {rows[0][1]}", flush=True)
+        return
     timings = {p: [] for p in options.program}
     for _ in range(options.rounds):
         for p in options.program:
-            one_program(options, os.path.abspath(p), timings[p])
+            argv = [sys.executable, os.path.abspath(__file__), "--single", "--program", p,
+                    "--runtime", options.runtime, "--artifacts", options.artifacts,
+                    "--entries", str(options.entries)]
+            if options.make_lists:
+                argv += ["--make-lists", options.make_lists]
+            if options.laid_out:
+                argv.append("--laid-out")
+            out = subprocess.run(argv, capture_output=True, text=True).stdout
+            times = [line.split()[1:] for line in out.splitlines() if line.startswith("TIMES")]
+            if not times:
+                raise SystemExit(f"the run of {p} failed:\n{out[-3000:]}")
+            timings[p].append((float(times[0][0]), float(times[0][1])))
     for p, rows in timings.items():
         opened = statistics.median(r[0] for r in rows)
         switched = statistics.median(r[1] for r in rows)

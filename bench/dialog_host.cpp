@@ -60,7 +60,8 @@ class PageDialog : public ui::Dialog {
             const int id = kFirstList + i;
             ResetContent(id);
             for (int e = 0; e < entries; ++e)
-                AddString(id, platform::text::Format("Print entry %d/%d, 350 x 500 mm", e, variant));
+                AddString(id,
+                          platform::text::Format("Print entry %d/%d, 350 x 500 mm", e, variant));
             SetCurSel(id, entries / 2);
         }
         GotoControl(kFirstList);
@@ -95,7 +96,11 @@ void BM_PageSwitch(benchmark::State& state) {
     for (auto _ : state) PageDialog::current->SwitchPage(entries, 0);
     state.SetItemsProcessed(state.iterations() * entries * kLists);
 }
-BENCHMARK(BM_PageSwitch)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_PageSwitch)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
 
 // Other entries every time: every native list is filled anew, as when a dialog opens.
@@ -105,7 +110,11 @@ void BM_NewEntries(benchmark::State& state) {
     for (auto _ : state) PageDialog::current->SwitchPage(entries, ++variant);
     state.SetItemsProcessed(state.iterations() * entries * kLists);
 }
-BENCHMARK(BM_NewEntries)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_NewEntries)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
 
 class BenchApp : public ui::App {

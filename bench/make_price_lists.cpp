@@ -32,38 +32,37 @@ int main(int argc, char** argv) {
     }
     const std::string folder = std::string(argv[1]) + "/";
     const int count = std::atoi(argv[2]);
-    const bool ok =
-        WriteList<costing::CPrintItem>(folder + "Print.db", count,
-                                       [](int i) {
-                                           costing::CPrintItem p;
-                                           p.m_nRecord = i;
-                                           p.m_strName = Name("Print", i);
-                                           p.m_dSheetPriceB0 = 0.5;
-                                           return p;
-                                       }) &&
-        WriteList<costing::CPaperItem>(folder + "Paper.db", count,
-                                       [](int i) {
-                                           costing::CPaperItem p;
-                                           p.m_nRecord = i;
-                                           p.m_strName = Name("Board", i);
-                                           p.m_nMaterialType = i % 2 == 0 ? 0 : 2;
-                                           p.m_nGrammage = 400;
-                                           p.m_dPrice1 = 1.5;
-                                           return p;
-                                       }) &&
-        WriteList<costing::CFoilItem>(folder + "Foil.db", count,
-                                      [](int i) {
-                                          costing::CFoilItem f;
-                                          f.m_nRecord = i;
-                                          f.m_strName = Name("Foil", i);
-                                          return f;
-                                      }) &&
-        WriteList<costing::CLacquerItem>(folder + "Lacquer.db", count, [](int i) {
-            costing::CLacquerItem l;
-            l.m_nRecord = i;
-            l.m_strName = Name("Lacquer", i);
-            return l;
-        });
+    const bool ok = WriteList<costing::CPrintItem>(folder + "Print.db", count,
+                                                   [](int i) {
+                                                       costing::CPrintItem p;
+                                                       p.m_nRecord = i;
+                                                       p.m_strName = Name("Print", i);
+                                                       p.m_dSheetPriceB0 = 0.5;
+                                                       return p;
+                                                   }) &&
+                    WriteList<costing::CPaperItem>(folder + "Paper.db", count,
+                                                   [](int i) {
+                                                       costing::CPaperItem p;
+                                                       p.m_nRecord = i;
+                                                       p.m_strName = Name("Board", i);
+                                                       p.m_nMaterialType = i % 2 == 0 ? 0 : 2;
+                                                       p.m_nGrammage = 400;
+                                                       p.m_dPrice1 = 1.5;
+                                                       return p;
+                                                   }) &&
+                    WriteList<costing::CFoilItem>(folder + "Foil.db", count,
+                                                  [](int i) {
+                                                      costing::CFoilItem f;
+                                                      f.m_nRecord = i;
+                                                      f.m_strName = Name("Foil", i);
+                                                      return f;
+                                                  }) &&
+                    WriteList<costing::CLacquerItem>(folder + "Lacquer.db", count, [](int i) {
+                        costing::CLacquerItem l;
+                        l.m_nRecord = i;
+                        l.m_strName = Name("Lacquer", i);
+                        return l;
+                    });
     if (!ok) {
         std::fprintf(stderr, "make_price_lists: cannot write into %s\n", argv[1]);
         return 1;

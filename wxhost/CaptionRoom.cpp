@@ -14,8 +14,7 @@ namespace {
 constexpr int kTitleBarButtons = 112;
 
 // A GTK message dialog being shown gets its smallest width; every other widget is let be.
-gboolean WidenMessageBox(GSignalInvocationHint*, guint count, const GValue* params,
-                         gpointer data) {
+gboolean WidenMessageBox(GSignalInvocationHint*, guint count, const GValue* params, gpointer data) {
     if (count < 1 || !G_VALUE_HOLDS_OBJECT(&params[0])) return TRUE;
     GObject* widget = static_cast<GObject*>(g_value_get_object(&params[0]));
     const GType box = g_type_from_name("GtkMessageDialog");
@@ -40,7 +39,8 @@ MessageBoxWidth::MessageBoxWidth(int width) : width_(width) {
     const GType widget = g_type_from_name("GtkWidget");
     if (widget == 0 || width_ <= 0) return;
     signal_ = g_signal_lookup("show", widget);
-    if (signal_ != 0) hook_ = g_signal_add_emission_hook(signal_, 0, WidenMessageBox, &width_, nullptr);
+    if (signal_ != 0)
+        hook_ = g_signal_add_emission_hook(signal_, 0, WidenMessageBox, &width_, nullptr);
 }
 
 MessageBoxWidth::~MessageBoxWidth() {

@@ -25,8 +25,8 @@ const StoreCalls& Calls() {
         StoreCalls c;
         c.insert = reinterpret_cast<InsertWithValues>(
             dlsym(RTLD_DEFAULT, "gtk_list_store_insert_with_values"));
-        c.columnType = reinterpret_cast<ColumnType>(
-            dlsym(RTLD_DEFAULT, "gtk_tree_model_get_column_type"));
+        c.columnType =
+            reinterpret_cast<ColumnType>(dlsym(RTLD_DEFAULT, "gtk_tree_model_get_column_type"));
         c.store = g_type_from_name("GtkListStore");
         return c;
     }();

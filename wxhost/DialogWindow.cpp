@@ -243,8 +243,7 @@ wxWindow* DialogWindow::Create(const ControlState& c) {
             else if (c.Has(st::AlignCenter))
                 s |= wxTE_CENTRE;
             if (c.Has(st::Multiline) && !c.Has(st::AutoHScroll)) s |= wxTE_BESTWRAP;
-            auto* t =
-                new wxTextCtrl(parent, wxID_ANY, wxString(), at, extent, s);
+            auto* t = new wxTextCtrl(parent, wxID_ANY, wxString(), at, extent, s);
             return t;
         }
         case ControlKind::Static: {

@@ -30,6 +30,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FileDialogRules.h"
 #include "platform/ui/MainFrame.h"
+#include "wxhost/CaptionRoom.h"
 #include "wxhost/DialogWindow.h"
 #include "wxhost/FrameWindow.h"
 #include "wxhost/ImageBitmaps.h"
@@ -38,7 +39,6 @@
 #include "wxhost/Services.h"
 #include "wxhost/SurfaceWindow.h"
 #include "wxhost/TestSync.h"
-#include "wxhost/CaptionRoom.h"
 #include "wxhost/WxText.h"
 
 namespace wxhost {

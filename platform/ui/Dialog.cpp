@@ -220,10 +220,10 @@ void Dialog::SetTextInternal(ControlState& c, std::string value, bool notifyChan
 
 namespace {
 
-// A text that is one decimal number with a full stop ("-12.50", ".5") gets a comma in its
-// place; any other text (a sentence, a path, "1.2.3", "12.5 mm") stays as it is.
-std::string WithDecimalComma(std::string text) {
-    const std::size_t point = text.find('.');
+// A text that is one decimal number ("-12.50", ".5", "3,25") gets the separator given in the
+// place of its own; any other text (a sentence, a path, "1.2.3", "12.5 mm") stays as it is.
+std::string WithSeparator(std::string text, char separator) {
+    const std::size_t point = text.find_first_of(".,");
     if (point == std::string::npos) return text;
     const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
     const auto digits = [&text](std::size_t from, std::size_t to) {
@@ -233,7 +233,7 @@ std::string WithDecimalComma(std::string text) {
     };
     if (point + 1 >= text.size() || !digits(start, point) || !digits(point + 1, text.size()))
         return text;
-    text[point] = ',';
+    text[point] = separator;
     return text;
 }
 
@@ -257,7 +257,7 @@ void Dialog::SetItemText(int id, std::string value) {
         return;
     }
     if (c->kind == ControlKind::ListBox) return;
-    if (c->kind == ControlKind::Edit) value = WithDecimalComma(std::move(value));
+    if (c->kind == ControlKind::Edit) value = WithSeparator(std::move(value), numberSeparator_);
     SetTextInternal(*c, std::move(value), c->kind == ControlKind::Edit);
 }
 

@@ -42,8 +42,8 @@ res::DialogTemplate ProbeTemplate() {
     add(1004, res::ControlKind::RadioButton, "Second", 80, 50, 60, 10, st::Auto);
     add(1005, res::ControlKind::ComboBox, "", 10, 64, 90, 60, st::TabStop | st::DropDownList)
         ->items = {"Alpha", "Beta", "Gamma"};
-    add(1006, res::ControlKind::ComboBox, "", 110, 64, 80, 60, st::TabStop)
-        ->items = {"Flat platen 760", "Rotary 1200"};
+    add(1006, res::ControlKind::ComboBox, "", 110, 64, 80, 60, st::TabStop)->items = {
+        "Flat platen 760", "Rotary 1200"};
     add(1009, res::ControlKind::Edit, "", 10, 84, 60, 12, st::TabStop | st::AutoHScroll);
     add(1011, res::ControlKind::Edit, "", 80, 84, 60, 12, st::TabStop | st::AutoHScroll);
     add(1007, res::ControlKind::Button, "Message", 10, 100, 35, 14, st::TabStop);
