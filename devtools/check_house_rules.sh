@@ -89,9 +89,9 @@ breach "platform/ includes a subsystem" \
     "$(includes_of "($not_platform)/" platform/)"
 breach "doc/ includes view/ or app/" \
     "$(includes_of '(view|app)/' doc/)"
-# Only the host itself, the two programs' main files and the tests that drive them may.
+# Only the host itself, the two programs' main files and the tests and benchmarks that drive them may.
 breach "a subsystem includes wxhost/" \
-    "$(includes_of 'wxhost/' ':(exclude)wxhost/' ':(exclude)programs/' ':(exclude)tests/')"
+    "$(includes_of 'wxhost/' ':(exclude)wxhost/' ':(exclude)programs/' ':(exclude)tests/' ':(exclude)bench/')"
 breach "export/ or import/ includes view/" \
     "$(includes_of 'view/' export/ import/)"
 

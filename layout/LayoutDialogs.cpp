@@ -285,7 +285,7 @@ void SheetDialogBase::ShowSelectedSheet() {
     if (sel < 0 || sel >= static_cast<int>(listed.size())) return;
     const CSheet& s = listed[static_cast<std::size_t>(sel)];
     m_strSheetName = s.shownName;
-    // The chosen sheet's sizes always show a decimal point.
+    // The chosen sheet's sizes are written with a point; the field shows its comma.
     SetSizes(s.sizes, false);
     UpdateData(false);
 }

@@ -108,6 +108,7 @@ const res::DialogTemplate& ArrangeBoxesTemplate() {
 
 CArrangeBoxesDlg::CArrangeBoxesDlg() : Dialog(ArrangeBoxesTemplate()) {
     SetDdxProfile(ui::DdxProfile::AddOn());
+    SetNumberSeparator('.');
     On(kType, ui::Notify::SelChange, [this] { OnSelchangeType(); });
     On(kFlute, ui::Notify::SelChange, [this] { OnSelchangeFlute(); });
     On(kBoxLength, ui::Notify::KillFocus, [this] { OnKillfocusBox(m_boxL, m_boxLText, false); });

@@ -139,6 +139,7 @@ std::int32_t SeparatorCountFromInterval(std::int32_t layers, std::int32_t interv
 CCorvestinoDlg::CCorvestinoDlg(SettingsEnvironment env)
     : Dialog(MainDialogTemplate()), env_(std::move(env)) {
     SetDdxProfile(ui::DdxProfile::AddOn());
+    SetNumberSeparator('.');
     On(kBoxLength, ui::Notify::KillFocus, [this] { OnBoxLength(); });
     On(kBoxWidth, ui::Notify::KillFocus, [this] { OnBoxWidth(); });
     On(kBoxHeight, ui::Notify::KillFocus, [this] { OnBoxHeight(); });

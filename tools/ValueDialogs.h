@@ -46,8 +46,8 @@ class TemplateBuilder {
 // The small value dialogs of the drawing tools. Each is a long-lived member of the tools of
 // one view: shown again and again, keeping its members between showings. The opener writes
 // numbers in with a decimal comma (DecimalCommaText); leaving a field parses it by the field's
-// rule and shows it again with a point. The value the opener reads after OK is the one parsed
-// when the focus last left the field.
+// rule and shows it again (with the comma every number of a dialog shows). The value the opener
+// reads after OK is the one parsed when the focus last left the field.
 class CValueDialog : public platform::ui::Dialog {
   public:
     using Dialog::Dialog;

@@ -1,5 +1,7 @@
 #include "wxhost/DialogWindow.h"
 
+#include "wxhost/CaptionRoom.h"
+#include "wxhost/ComboItems.h"
 #include "wxhost/ImageBitmaps.h"
 
 #include <algorithm>
@@ -78,13 +80,14 @@ bool IsMultilineEdit(const ControlState& c) {
 }
 
 // The native rectangle of a control. Combo boxes take their template height as the height of
-// the open list; the closed box keeps the toolkit's own height. A check box or radio button
-// without a text is only its mark, which the toolkit draws larger than the original platform:
-// it takes at least the mark's size, centred where the template puts it, so it is not cut.
-wxRect NativeRect(const ControlState& c, wxWindow* window, double scale) {
+// the open list; the closed box keeps the toolkit's own height (comboHeight). A check box or
+// radio button without a text is only its mark, which the toolkit draws larger than the
+// original platform: it takes at least the mark's size, centred where the template puts it, so
+// it is not cut.
+wxRect NativeRect(const ControlState& c, wxWindow* window, double scale, int comboHeight) {
     const platform::IRect shown = platform::ui::ScaledRect(c.rect, scale);
     wxRect r(shown.left, shown.top, shown.Width(), shown.Height());
-    if (c.kind == ControlKind::ComboBox && window) r.height = window->GetBestSize().y;
+    if (c.kind == ControlKind::ComboBox && window) r.height = comboHeight;
     if ((c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) &&
         !IsPushLikeCheck(c) && c.text.empty() && window) {
         const wxSize mark = window->GetBestSize();
@@ -153,8 +156,8 @@ DialogWindow::DialogWindow(wxWindow* parent, Dialog& model)
           parent, wxID_ANY, ToWx(model.Caption()), wxDefaultPosition, wxDefaultSize,
           model.Template().caption.empty() ? long{wxBORDER_SIMPLE} : long{wxDEFAULT_DIALOG_STYLE}),
       model_(model) {
-    wxSize size = ClientSizeOf(model);
-    SetClientSize(size);
+    const wxSize layout = ClientSizeOf(model);
+    SetClientSize(layout);
     // A layout larger than the screen is drawn smaller, in proportion, so that it fits whole;
     // only one that would be less than half its size scrolls inside a window that fits, and
     // focus moves scroll the focused control into view.
@@ -162,12 +165,16 @@ DialogWindow::DialogWindow(wxWindow* parent, Dialog& model)
         const wxWindow* on = parent ? parent : this;
         const wxRect work = WorkAreaOf(on);
         const wxSize frame = FrameOf(this);
-        scale_ = platform::ui::DialogScale({size.x, size.y}, {work.width, work.height},
+        scale_ = platform::ui::DialogScale({layout.x, layout.y}, {work.width, work.height},
                                            {frame.x, frame.y});
-        size = {platform::ui::ScaledPixel(size.x, scale_),
-                platform::ui::ScaledPixel(size.y, scale_)};
-        SetClientSize(size);
     }
+    const wxSize shownLayout(platform::ui::ScaledPixel(layout.x, scale_),
+                             platform::ui::ScaledPixel(layout.y, scale_));
+    // A window at least as wide as its title: a layout narrower than that sits in the middle.
+    wxSize size = shownLayout;
+    if (!model.Template().caption.empty())
+        size.x = std::max(size.x, CaptionRoom(ToWx(model.Caption())));
+    SetClientSize(size);
     wxWindow* holder = this;
     const platform::ui::DialogFit fit = FitOnScreen(this, size);
     if (fit.scrollX || fit.scrollY) {
@@ -180,7 +187,15 @@ DialogWindow::DialogWindow(wxWindow* parent, Dialog& model)
         holder = scroller;
         SetClientSize(client);
     }
-    surface_ = new SurfaceWindow(holder, model, wxPoint(0, 0), size, false);
+    if (holder == this && size.x > shownLayout.x) {
+        // A window's only child fills it: the layout gets a holder of the window's size.
+        holder = new wxWindow(this, wxID_ANY, wxPoint(0, 0), size);
+        holder->SetBackgroundColour(wxColour(platform::RedOf(Dialog::kDialogFace),
+                                             platform::GreenOf(Dialog::kDialogFace),
+                                             platform::BlueOf(Dialog::kDialogFace)));
+    }
+    surface_ = new SurfaceWindow(holder, model, wxPoint((size.x - shownLayout.x) / 2, 0),
+                                 shownLayout, false);
     surface_->SetScale(scale_);
     surface_->onMouse = [this](platform::ui::MouseEvent m) {
         if (!model_.AcceptsInput()) return;
@@ -220,6 +235,8 @@ void DialogWindow::Build() {
     for (std::size_t i = 0; i < states.size(); ++i) {
         natives_[i].id = states[i].id;
         natives_[i].window = Create(states[i]);
+        // The size given at creation is no smallest size: the dialog moves and sizes them.
+        if (natives_[i].window) natives_[i].window->SetMinSize(wxDefaultSize);
         natives_[i].imageId = states[i].imageId;
         Push(i);
         BindEvents(i);
@@ -229,6 +246,10 @@ void DialogWindow::Build() {
 
 wxWindow* DialogWindow::Create(const ControlState& c) {
     wxWindow* parent = surface_;
+    // Made at the template's rectangle, a control needs no best size from the toolkit, which
+    // lays out a trial of every one (a third of the time a large dialog took to open).
+    const wxPoint at(c.rect.left, c.rect.top);
+    const wxSize extent(std::max(c.rect.Width(), 1), std::max(c.rect.Height(), 1));
     wxString text = ToWx(c.text);
     long border = c.Has(st::NoBorder) ? wxBORDER_NONE : (c.Has(st::Sunken) ? wxBORDER_SUNKEN : 0);
     switch (c.kind) {
@@ -241,8 +262,7 @@ wxWindow* DialogWindow::Create(const ControlState& c) {
             else if (c.Has(st::AlignCenter))
                 s |= wxTE_CENTRE;
             if (c.Has(st::Multiline) && !c.Has(st::AutoHScroll)) s |= wxTE_BESTWRAP;
-            auto* t =
-                new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, s);
+            auto* t = new wxTextCtrl(parent, wxID_ANY, wxString(), at, extent, s);
             return t;
         }
         case ControlKind::Static: {
@@ -251,19 +271,19 @@ wxWindow* DialogWindow::Create(const ControlState& c) {
                 s |= wxALIGN_RIGHT;
             else if (c.Has(st::AlignCenter))
                 s |= wxALIGN_CENTRE_HORIZONTAL;
-            return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, s);
+            return new wxStaticText(parent, wxID_ANY, text, at, extent, s);
         }
         case ControlKind::GroupBox:
-            return new wxStaticBox(parent, wxID_ANY, text);
+            return new wxStaticBox(parent, wxID_ANY, text, at, extent);
         case ControlKind::Button: {
-            auto* b = new wxButton(parent, wxID_ANY, text);
+            auto* b = new wxButton(parent, wxID_ANY, text, at, extent);
             if (c.Has(st::DefaultButton)) b->SetDefault();
             if (wxBitmap bmp = ResourceBitmap(c.imageId); bmp.IsOk()) b->SetBitmap(bmp);
             return b;
         }
         case ControlKind::CheckBox:
         case ControlKind::RadioButton:
-            if (IsPushLikeCheck(c)) return new wxToggleButton(parent, wxID_ANY, text);
+            if (IsPushLikeCheck(c)) return new wxToggleButton(parent, wxID_ANY, text, at, extent);
             if (c.kind == ControlKind::CheckBox) {
                 long s = wxCHK_3STATE | (c.Has(st::LeftText) ? wxALIGN_RIGHT : 0);
                 return new wxCheckBox(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, s);
@@ -277,10 +297,10 @@ wxWindow* DialogWindow::Create(const ControlState& c) {
                                       wxDefaultSize, 0, nullptr, wxCB_DROPDOWN);
             return new wxChoice(parent, wxID_ANY);
         case ControlKind::ListBox:
-            return new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+            return new wxListBox(parent, wxID_ANY, at, extent, 0, nullptr,
                                  wxLB_SINGLE | (c.Has(st::VScroll) ? wxLB_ALWAYS_SB : 0) | border);
         case ControlKind::ScrollBar:
-            return new wxScrollBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+            return new wxScrollBar(parent, wxID_ANY, at, extent,
                                    c.Has(st::Vertical) ? wxSB_VERTICAL : wxSB_HORIZONTAL);
         case ControlKind::Picture:
             // The picture's pixels, when it has any, are drawn on the dialog's surface; the
@@ -309,6 +329,7 @@ void DialogWindow::Push(std::size_t index) {
     if (index >= states.size() || index >= natives_.size()) return;
     const ControlState& c = states[index];
     wxWindow* w = natives_[index].window;
+    natives_[index].stale = false;
     if (!w) return;
     ++pushing_;
     wxString text = ShownText(c, w, scale_);
@@ -354,13 +375,32 @@ void DialogWindow::Push(std::size_t index) {
             for (std::size_t i = 0; same && i < c.items.size(); ++i)
                 same = items->GetString(static_cast<unsigned>(i)) == ToWx(c.items[i]);
             if (!same) {
-                wxArrayString all;
-                for (const std::string& s : c.items) all.Add(ToWx(s));
-                items->Set(all);
+                auto* combo = dynamic_cast<wxChoice*>(w);
+                if (!combo || !FillComboItems(combo, c.items)) {
+                    wxArrayString all;
+                    for (const std::string& s : c.items) all.Add(ToWx(s));
+                    items->Set(all);
+                }
             }
-            if (items->GetSelection() != c.sel) items->SetSelection(c.sel);
             if (auto* combo = dynamic_cast<wxComboBox*>(w)) {
+                // The toolkit rewrites the edit part when the list's selection changes, which
+                // puts the caret at the start: a user typing over a listed entry would see the
+                // next keys land before the first. A text that ends as it was keeps its caret
+                // and selection.
+                const wxString before = combo->GetValue();
+                long from = 0, to = 0;
+                combo->wxTextEntry::GetSelection(&from, &to);
+                const long caret = combo->GetInsertionPoint();
+                if (combo->GetSelection() != c.sel) combo->SetSelection(c.sel);
                 if (combo->GetValue() != text) combo->ChangeValue(text);
+                if (combo->GetValue() == before) {
+                    if (from != to)
+                        combo->wxTextEntry::SetSelection(from, to);
+                    else
+                        combo->SetInsertionPoint(caret);
+                }
+            } else if (items->GetSelection() != c.sel) {
+                items->SetSelection(c.sel);
             }
             break;
         }
@@ -380,7 +420,15 @@ void DialogWindow::Push(std::size_t index) {
             }
             break;
     }
-    wxRect r = NativeRect(c, w, scale_);
+    // The toolkit measures every item for a combo's best size; its height does not depend on
+    // them, so it is measured once (again once the first items are in).
+    Native& n = natives_[index];
+    if (c.kind == ControlKind::ComboBox &&
+        (n.comboHeight <= 0 || (!n.measuredItems && !c.items.empty()))) {
+        n.comboHeight = w->GetBestSize().y;
+        n.measuredItems = !c.items.empty();
+    }
+    wxRect r = NativeRect(c, w, scale_, n.comboHeight);
     if (w->GetRect() != r) w->SetSize(r);
     if (w->IsEnabled() != c.enabled) w->Enable(c.enabled);
     if (w->IsShown() != c.visible) w->Show(c.visible);
@@ -389,8 +437,19 @@ void DialogWindow::Push(std::size_t index) {
 
 void DialogWindow::PushControl(int controlId) {
     const auto& states = model_.Controls();
-    for (std::size_t i = 0; i < states.size(); ++i)
-        if (states[i].id == controlId) Push(i);
+    for (std::size_t i = 0; i < states.size() && i < natives_.size(); ++i)
+        if (states[i].id == controlId) natives_[i].stale = true;
+    if (pushQueued_) return;
+    pushQueued_ = true;
+    CallAfter([this] {
+        pushQueued_ = false;
+        PushStale();
+    });
+}
+
+void DialogWindow::PushStale() {
+    for (std::size_t i = 0; i < natives_.size(); ++i)
+        if (natives_[i].stale) Push(i);
 }
 
 void DialogWindow::PushAll() {
@@ -405,6 +464,7 @@ void DialogWindow::PushToggles() {
 }
 
 void DialogWindow::PushFocus(int controlId) {
+    PushStale();
     ++pushing_;
     wxWindow* target = surface_;
     const auto& states = model_.Controls();
@@ -475,10 +535,10 @@ void DialogWindow::BindEvents(std::size_t index) {
 
     switch (c.kind) {
         case ControlKind::Edit:
-            w->Bind(wxEVT_TEXT, [this, id, w](wxCommandEvent&) {
+            w->Bind(wxEVT_TEXT, [this, id, w, index](wxCommandEvent&) {
                 if (pushing_ || !model_.AcceptsInput()) return;
                 model_.UserTypes(id, FromWxLines(static_cast<wxTextCtrl*>(w)->GetValue()));
-                PushControl(id);  // the model may have cut the text to its limit
+                Push(index);  // the model may have cut the text to its limit
                 AfterInput();
             });
             // The caret and selection the user left, for what inserts at them later.

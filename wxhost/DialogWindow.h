@@ -24,7 +24,9 @@ class DialogWindow : public wxDialog {
     platform::ui::Dialog& Model() const { return model_; }
     SurfaceWindow* Surface() const { return surface_; }
 
-    // The control's state into its native control, without native change events.
+    // The control's state into its native control, without native change events. The
+    // native control follows once the program is back in the event loop, or before the next
+    // input or focus move: a dialog that fills a list one entry at a time pushes it once.
     void PushControl(int controlId);
     void PushAll();
     // Moves the native focus to the control (0: to the dialog's surface).
@@ -37,12 +39,16 @@ class DialogWindow : public wxDialog {
     struct Native {
         wxWindow* window = nullptr;
         int id = -1;
-        int imageId = 0;  // the image a picture shows now
+        int imageId = 0;             // the image a picture shows now
+        int comboHeight = 0;         // a combo's closed height, measured once
+        bool measuredItems = false;  // ... with items in it
+        bool stale = false;          // changed in the model since the last push
     };
 
     void Build();
     wxWindow* Create(const platform::ui::ControlState& state);
     void Push(std::size_t index);
+    void PushStale();
     int IndexOf(const wxWindow* window) const;
     int IdAt(std::size_t index) const;
     void BindEvents(std::size_t index);
@@ -57,6 +63,7 @@ class DialogWindow : public wxDialog {
     std::vector<Native> natives_;  // parallel to the model's control states
     int pushing_ = 0;              // > 0 while we change native controls ourselves
     double scale_ = 1.0;           // the layout's size on the screen (1: as the template says)
+    bool pushQueued_ = false;      // a PushStale waits in the event loop
 };
 
 }  // namespace wxhost

@@ -32,6 +32,7 @@
 #include "platform/ui/FileDialogRules.h"
 #include "platform/ui/FrameworkTexts.h"
 #include "platform/ui/MainFrame.h"
+#include "wxhost/CaptionRoom.h"
 #include "wxhost/DialogWindow.h"
 #include "wxhost/FrameWindow.h"
 #include "wxhost/ImageBitmaps.h"
@@ -328,6 +329,7 @@ int WxHost::ShowMessage(const ui::MessageRequest& request) {
         box.SetOKCancelLabels(ok, cancel);
     else
         box.SetOKLabel(ok);
+    const MessageBoxWidth wide(CaptionRoom(ToWx(caption)));
     switch (ShowModalCounted(box)) {
         case wxID_OK:
             return ui::kOk;

@@ -218,6 +218,27 @@ void Dialog::SetTextInternal(ControlState& c, std::string value, bool notifyChan
     if (notifyChange) Fire(id, Notify::Change);
 }
 
+namespace {
+
+// A text that is one decimal number ("-12.50", ".5", "3,25") gets the separator given in the
+// place of its own; any other text (a sentence, a path, "1.2.3", "12.5 mm") stays as it is.
+std::string WithSeparator(std::string text, char separator) {
+    const std::size_t point = text.find_first_of(".,");
+    if (point == std::string::npos) return text;
+    const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
+    const auto digits = [&text](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (text[i] < '0' || text[i] > '9') return false;
+        return true;
+    };
+    if (point + 1 >= text.size() || !digits(start, point) || !digits(point + 1, text.size()))
+        return text;
+    text[point] = separator;
+    return text;
+}
+
+}  // namespace
+
 void Dialog::SetItemText(int id, std::string value) {
     ControlState* c = Control(id);
     if (!c) return;
@@ -236,6 +257,7 @@ void Dialog::SetItemText(int id, std::string value) {
         return;
     }
     if (c->kind == ControlKind::ListBox) return;
+    if (c->kind == ControlKind::Edit) value = WithSeparator(std::move(value), numberSeparator_);
     SetTextInternal(*c, std::move(value), c->kind == ControlKind::Edit);
 }
 

@@ -63,6 +63,9 @@ class Dialog : public Window {
     const ControlState* Control(int id) const;
     const std::vector<ControlState>& Controls() const { return controls_; }
 
+    // An edit shows a number the program writes into it with the decimal separator of the
+    // program's numbers (SetNumberSeparator), however it was formatted ("10.0000" shows as
+    // "10,0000"): one separator in every field of a dialog. What the user types stays as typed.
     void SetItemText(int id, std::string text);
     std::string GetItemText(int id) const;
     void EnableControl(int id, bool enable = true);
@@ -165,6 +168,9 @@ class Dialog : public Window {
     virtual void OnVScroll(int /*code*/, int /*pos*/, int /*scrollBarId*/) {}
     virtual void OnHScroll(int /*code*/, int /*pos*/, int /*scrollBarId*/) {}
     Color SurfaceColor() const override { return kDialogFace; }
+    // The decimal separator of the program's numbers in this dialog's fields: ',' (the main
+    // program's), or '.' for the pallet add-on, whose numbers have a full stop.
+    void SetNumberSeparator(char separator) { numberSeparator_ = separator; }
 
   public:
     static constexpr Color kDialogFace = 0xF0F0F0;
@@ -195,6 +201,7 @@ class Dialog : public Window {
     const ControlState* ListLike(int id) const;
 
     const res::DialogTemplate& template_;
+    char numberSeparator_ = ',';
     std::vector<ControlState> controls_;
     std::vector<Binding> bindings_;
     DdxProfile profile_ = DdxProfile::MainProgram();

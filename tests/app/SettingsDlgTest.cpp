@@ -180,16 +180,16 @@ TEST_F(SettingsDlgTest, ACancelledColourDialogKeepsTheColour) {
     EXPECT_EQ(view->BackgroundColor, 0x0000FFu);
 }
 
-TEST_F(SettingsDlgTest, TheHpglFieldShowsACommaThenAPointAndRefusesZero) {
+TEST_F(SettingsDlgTest, TheHpglFieldKeepsItsCommaAndRefusesZero) {
     Run([](DialogDriver& d) {
         EXPECT_EQ(d.Text(kHpglUnit), "0,025");
         d.Focus(kHpglUnit);
         d.Focus(kKnifePrice);
-        EXPECT_EQ(d.Text(kHpglUnit), "0.025");
+        EXPECT_EQ(d.Text(kHpglUnit), "0,025");
         for (const char* bad : {"0", "", "abc", "0,000"}) {
             d.SetText(kHpglUnit, bad);
             d.Focus(kKnifePrice);
-            EXPECT_EQ(d.Text(kHpglUnit), "0.025") << bad;
+            EXPECT_EQ(d.Text(kHpglUnit), "0,025") << bad;
         }
         d.SetText(kHpglUnit, "0,0125");
         d.Click(kOk);

@@ -519,8 +519,8 @@ TEST(FlatDialog, EntryParsingAndFitPictures) {
     rig.host.OnceDialog(CDieboardDlg::kTemplateId, [](DialogDriver& d) {
         using D = CDieboardDlg;
         const std::pair<const char*, const char*> cases[] = {
-            {"12,5", "12.5"}, {"12.5", "12.5"},  {"-7", "7.0"}, {"abc", "0.0"},
-            {"", "0.0"},      {"1.2.3", "12.3"}, {",5", "0.5"}, {"1.234,5", "1234.5"}};
+            {"12,5", "12,5"}, {"12.5", "12,5"},  {"-7", "7,0"}, {"abc", "0,0"},
+            {"", "0,0"},      {"1.2.3", "12,3"}, {",5", "0,5"}, {"1.234,5", "1234,5"}};
         for (auto [typed, shown] : cases) {
             d.SetText(D::kRadius, typed);
             d.Focus(D::kBack);

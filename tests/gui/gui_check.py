@@ -943,6 +943,20 @@ def scenario_corvesta(args, display, env, artifacts):
         raise
 
 
+def click(env, wid, x, y):
+    """A left click at x, y of the window, once the program has handled it."""
+    run(["xdotool", "mousemove", "--window", wid, str(x), str(y), "click", "1"], env)
+    sync(env)
+
+
+def caption_width(title):
+    """The width a window needs for its whole title under openbox: the title in the theme's
+    bold 8-point face, with the window icon and the iconify and close buttons beside it."""
+    out = run(["convert", "-density", "96", "-font", "DejaVu-Sans-Bold", "-pointsize", "8",
+               f"label:{title}", "-format", "%w", "info:"], os.environ).stdout
+    return int(out.strip()) + 60
+
+
 def scenario_dialog(args, display, env, artifacts):
     program = Program(args.program, env, args.workdir)
     try:
@@ -954,14 +968,39 @@ def scenario_dialog(args, display, env, artifacts):
         keys(display.env, "Tab", "space")
         # "Second" at 80,50 dialog units: 1.75 x 2 pixels per unit, a few pixels inside.
         run(["xdotool", "mousemove", "--window", wid, "150", "105", "click", "1"], display.env)
+        # The editable combo (110,64) shows a listed entry: typed over whole, the text stays in
+        # the order it was typed.
+        click(display.env, wid, 250, 140)
+        keys(display.env, "ctrl+a")
+        type_text(display.env, "Abc")
+        # The two number fields (10,84 and 80,84) open with a decimal comma; entered and left,
+        # they keep it.
+        click(display.env, wid, 60, 178)
+        click(display.env, wid, 180, 178)
         screenshot(display.env, artifacts, "dialog.png")
-        keys(display.env, "Return")
+        # The buttons Message (10,100) and Narrow (48,100) open windows narrower than their
+        # captions would be: each is at least as wide as its title.
+        for x, title in ((45, "Incorrect data!"), (115, "Enter rectangle dimensions")):
+            click(display.env, wid, x, 214)
+            box = wait_dialog(display.env, wid, f"the window {title!r}")
+            if title_of(display.env, box) != title:
+                raise Failure(f"{title_of(display.env, box)!r} opened, expected {title!r}")
+            screenshot(display.env, artifacts, f"dialog-caption-{x}.png")
+            width = geometry_of(display.env, box)[2]
+            need = caption_width(title)
+            if width < need:
+                raise Failure(f"the window {title!r} is {width} pixels wide, its title needs "
+                              f"{need}")
+            keys(display.env, "Return")
+            wait_closed(display.env, box, f"the window {title!r}")
+        # OK (90,100) by a click: the focused Narrow button would take Enter for itself.
+        click(display.env, wid, 200, 214)
         code = program.wait_exit(10)
         if code != 0:
             raise Failure(f"the probe ended with exit code {code}")
         lines = dict(line.split("=", 1) for line in program.output().splitlines() if "=" in line)
         want = {"edit": "abc 42", "echo": "abc 42", "check": "1", "first": "0", "second": "1",
-                "combo": "1", "result": "1"}
+                "combo": "1", "editable": "Abc", "x": "10,0000", "y": "10,0000", "result": "1"}
         wrong = {k: lines.get(k) for k, v in want.items() if lines.get(k) != v}
         if wrong:
             raise Failure(f"the dialog ended with {wrong}, expected {want}")
@@ -1114,7 +1153,8 @@ def main():
     return run_check(
         scenario,
         lambda args: f"{args.scenario}{' (no window manager)' if args.no_wm else ''}",
-        lambda args: f"{args.scenario}-failure.png", pictures=False, add_arguments=arguments)
+        lambda args: f"{args.scenario}-failure.png", pictures=False, add_arguments=arguments,
+        tools=("convert",))
 
 
 if __name__ == "__main__":

@@ -164,8 +164,8 @@ TEST(LayoutDialog, StandardSheetsFromTheList) {
         d.Select(CLayoutDlg::kFit, 3);
         ASSERT_EQ(d.Items(CLayoutDlg::kSheet), std::vector<std::string>{"B1"});
         d.Select(CLayoutDlg::kSheet, 0);
-        EXPECT_EQ(d.Text(CLayoutDlg::kWidth), "1000.0");
-        EXPECT_EQ(d.Text(CLayoutDlg::kGripper), "12.5");
+        EXPECT_EQ(d.Text(CLayoutDlg::kWidth), "1000,0");
+        EXPECT_EQ(d.Text(CLayoutDlg::kGripper), "12,5");
         // "+" under a new name appends a user sheet.
         d.SetText(CLayoutDlg::kSheet, "Mine");
         d.Click(1395);
@@ -323,13 +323,13 @@ TEST(DrawSheet, OnLayoutLayersOnly) {
         EXPECT_FALSE(d.IsVisible(CSheetLayoutDlg::kGripper));
         d.SetText(CSheetLayoutDlg::kWidth, "12x5");
         d.Focus(CSheetLayoutDlg::kHeight);
-        EXPECT_EQ(d.Text(CSheetLayoutDlg::kWidth), "125.0");
+        EXPECT_EQ(d.Text(CSheetLayoutDlg::kWidth), "125,0");
         d.Click(1);  // height 0: refused
         EXPECT_FALSE(d.IsEnded());
         d.SetText(CSheetLayoutDlg::kWidth, "400");
         d.SetText(CSheetLayoutDlg::kHeight, "1,5");
         d.Focus(CSheetLayoutDlg::kWidth);
-        EXPECT_EQ(d.Text(CSheetLayoutDlg::kHeight), "1.5");
+        EXPECT_EQ(d.Text(CSheetLayoutDlg::kHeight), "1,5");
         d.SetText(CSheetLayoutDlg::kHeight, "300");
         d.Click(1);
     });

@@ -69,7 +69,7 @@ TEST(ValueDialogs, EveryCommandOkAndCancel) {
              EXPECT_TRUE(d.IsChecked(1097));
              d.SetText(1094, "12,5");
              d.Focus(1606);
-             EXPECT_EQ(d.Text(1094), "12.5000");
+             EXPECT_EQ(d.Text(1094), "12,5000");
              d.Click(1);
          },
          [](ToolRig& r) {
@@ -102,7 +102,7 @@ TEST(ValueDialogs, EveryCommandOkAndCancel) {
              d.SetText(1094, "-20");  // the diagonal length keeps its sign
              d.SetText(1095, "-90");
              d.Focus(1094);
-             EXPECT_EQ(d.Text(1095), "270.0000");
+             EXPECT_EQ(d.Text(1095), "270,0000");
              d.Click(1);
          },
          [](ToolRig& r) {
@@ -175,8 +175,8 @@ TEST(ValueDialogs, EveryCommandOkAndCancel) {
              EXPECT_EQ(d.Text(1095), "20,0000");
              d.SetText(1095, "30");
              d.Focus(1094);
-             EXPECT_EQ(d.Text(1094), "15.0000");
-             EXPECT_EQ(d.Text(1095), "30.0000");
+             EXPECT_EQ(d.Text(1094), "15,0000");
+             EXPECT_EQ(d.Text(1095), "30,0000");
              d.Click(1);
          },
          [](ToolRig& r) {
@@ -228,7 +228,7 @@ TEST(ValueDialogs, ChecksKeepTheDialogOpen) {
             d.SetText(1094, "abc");
             d.PressEnter();
             EXPECT_EQ(d.FocusId(), 1095);
-            EXPECT_EQ(d.Text(1094), "0.0000");
+            EXPECT_EQ(d.Text(1094), "0,0000");
             EXPECT_FALSE(d.IsEnded());
             d.PressEnter();
             EXPECT_FALSE(d.IsEnded());
@@ -269,7 +269,7 @@ TEST(ValueDialogs, TextsFollowTheLanguage) {
 TEST(ValueDialogs, DialogsOfTheTransformAndModifyTools) {
     ToolRig rig;
     tools::CDrawingTools& t = *rig.tools;
-    // Each field parses by the strict rule when it loses the focus and shows a point; the
+    // Each field parses by the strict rule when it loses the focus and shows the value again; the
     // angle is folded into [0, 360].
     struct Field {
         platform::ui::Dialog& dialog;
@@ -292,7 +292,7 @@ TEST(ValueDialogs, DialogsOfTheTransformAndModifyTools) {
         rig.host.OnceDialog(f.dialog, [&f](DialogDriver& d) {
             d.SetText(f.field, "-12,5");
             d.Focus(f.other);
-            EXPECT_EQ(d.Text(f.field), f.expected < 0 ? "-12.5000" : "347.5000");
+            EXPECT_EQ(d.Text(f.field), f.expected < 0 ? "-12,5000" : "347,5000");
             d.PressEscape();
         });
         f.dialog.DoModal();
@@ -302,7 +302,7 @@ TEST(ValueDialogs, DialogsOfTheTransformAndModifyTools) {
     rig.host.OnceDialog(t.m_extendDlg, [](DialogDriver& d) {
         d.SetText(1094, "12 mm");
         d.Focus(1);
-        EXPECT_EQ(d.Text(1094), "0.0000");
+        EXPECT_EQ(d.Text(1094), "0,0000");
         d.Click(1);
     });
     EXPECT_EQ(t.m_extendDlg.DoModal(), platform::ui::kOk);
@@ -310,9 +310,9 @@ TEST(ValueDialogs, DialogsOfTheTransformAndModifyTools) {
     // The presets of the angle dialog.
     rig.host.OnceDialog(t.m_angleDlg, [](DialogDriver& d) {
         d.Click(1395);
-        EXPECT_EQ(d.Text(1094), "135.0000");
+        EXPECT_EQ(d.Text(1094), "135,0000");
         d.Click(1400);
-        EXPECT_EQ(d.Text(1094), "225.0000");
+        EXPECT_EQ(d.Text(1094), "225,0000");
         d.Click(1);
     });
     EXPECT_EQ(t.m_angleDlg.DoModal(), platform::ui::kOk);

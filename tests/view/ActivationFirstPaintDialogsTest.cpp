@@ -272,7 +272,7 @@ TEST(ProjectData, FillsEditsAndWritesBackOnOk) {
         d.Focus(CProjectDataDlg::kCustomer);
         EXPECT_TRUE(d.IsChecked(CProjectDataDlg::kBottomGlued));
         d.Select(CProjectDataDlg::kFlute, 5);
-        EXPECT_EQ(d.Text(CProjectDataDlg::kThickness), "7.00");
+        EXPECT_EQ(d.Text(CProjectDataDlg::kThickness), "7,00");
         d.Click(1);
     });
     rig.view.OnCommand(view::cmd::ProjectDataEn);

@@ -56,7 +56,7 @@ TEST(BoxmakerDlg, FluteDefaultsAndDerivedValues) {
         EXPECT_EQ(d.Text(kSC), "2,00");  // not an ordinary flap box: the table's SC
         EXPECT_EQ(d.Text(kGF), "30,00");
         EXPECT_EQ(d.Text(kH2), "30,00");
-        EXPECT_EQ(d.Text(kThickness), "3.00");
+        EXPECT_EQ(d.Text(kThickness), "3,00");
         EXPECT_EQ(d.Text(kLidL), "0,00");
         EXPECT_EQ(d.Text(kLidW), "0,00");
         EXPECT_EQ(d.Text(kTFH), "20,00");

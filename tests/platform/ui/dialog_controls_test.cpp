@@ -94,4 +94,56 @@ TEST(DialogLists, ComboOperationsFollowTheControlsRules) {
     dlg.DoModal();
 }
 
+// Numbers the program writes into a field show with the program's decimal separator however
+// they were formatted; other texts, and what the user types, stay as they are.
+TEST(DialogText, ProgramNumbersInEditsShowADecimalComma) {
+    ScriptedHost host;
+    ScopedHost scope(host);
+    const res::DialogTemplate t =
+        Tmpl(701, {Ctl(ControlKind::Edit, 10, st::TabStop), Ctl(ControlKind::Static, 11), Ok()});
+    Dialog dlg(t);
+    host.OnDialog(701, [&](DialogDriver& d) {
+        Dialog& g = d.Dialog();
+        const struct {
+            const char* set;
+            const char* shown;
+        } cases[] = {
+            {"10.0000", "10,0000"},
+            {"-0.5", "-0,5"},
+            {".25", ",25"},
+            {"2100", "2100"},
+            {"13,0", "13,0"},
+            {"1.2.3", "1.2.3"},
+            {"12.5 mm", "12.5 mm"},
+            {"5.", "5."},
+            {"-", "-"},
+            {"a.b", "a.b"},
+            {"C:\\x.db", "C:\\x.db"},
+            {"", ""},
+        };
+        for (const auto& c : cases) {
+            g.SetItemText(10, c.set);
+            EXPECT_EQ(d.Text(10), c.shown) << c.set;
+        }
+        g.SetItemText(11, "1.5");  // a label is the program's own text
+        EXPECT_EQ(d.Text(11), "1.5");
+        d.SetText(10, "7.25");
+        EXPECT_EQ(d.Text(10), "7.25");
+    });
+    dlg.DoModal();
+
+    // A dialog whose numbers have a full stop shows every number with one.
+    class PointDialog : public Dialog {
+      public:
+        explicit PointDialog(const res::DialogTemplate& t) : Dialog(t) { SetNumberSeparator('.'); }
+    } points(t);
+    host.OnDialog(701, [&](DialogDriver& d) {
+        d.Dialog().SetItemText(10, "13,5");
+        EXPECT_EQ(d.Text(10), "13.5");
+        d.Dialog().SetItemText(10, "2.00");
+        EXPECT_EQ(d.Text(10), "2.00");
+    });
+    points.DoModal();
+}
+
 }  // namespace
