@@ -9,7 +9,7 @@
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
-#include "models/catalogue/SheetForms.h"
+#include "models/catalogue/FormValues.h"
 
 namespace models::catalogue {
 

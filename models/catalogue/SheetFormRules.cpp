@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "models/catalogue/SheetForms.h"
+#include "models/catalogue/FormValues.h"
 
 namespace models::catalogue {
 
