@@ -14,6 +14,12 @@ namespace models::catalogue {
 // count cannot hang the program or exhaust memory.
 inline constexpr long long kMaxFormItems = 200000;
 
+// Whether a row of the mixed form asks for copies: a shape of its three and a quantity of at
+// least 1. Only such rows are drawn and counted against the bound.
+inline bool MixedRowDraws(int shape, int quantity) {
+    return shape >= 0 && shape <= 2 && quantity >= 1;
+}
+
 // The form values as the generators read them from the document.
 struct FormValues {
     int sizeMode = 0;  // 0: the counts are given; 1: the sheet size is given
