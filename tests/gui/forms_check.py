@@ -57,27 +57,26 @@ def type_in(env, wid, point, text):
 
 def refusals(env, artifacts, main, dlg, tag, shot_stem):
     """Enter is OK; counts the message boxes titled "Incorrect data!" that come up one after
-    the other, each shot and closed, until the dialog is active again (the refusal keeps it
-    open). OK that closes the dialog instead fails the check."""
+    the other, each shot and closed, until the program runs the dialog alone again (the
+    refusal keeps it open). OK that closes the dialog instead fails the check."""
     g.keys(env, "Return")
     seen = 0
     while True:
-        def settled():
-            active = g.active_window(env)
-            if active == main:
-                raise g.Failure(f"OK closed the form dialog after {seen} refusals")
-            return active if g.modal_windows(env) else None
-        g.sync(env)
-        active = g.wait_until("a refusal or the dialog", settled, 10)
-        if active == dlg:
+        modal = g.sync(env)  # the program's modal windows once it has handled the keys
+        if modal is None or modal < 1:
+            raise g.Failure(f"OK closed the form dialog after {seen} refusals")
+        if modal < 2:
             return seen
-        title = g.title_of(env, active)
+        box = g.wait_until("the refusal box",
+                           lambda: (lambda a: a if a not in (main, dlg) else None)(
+                               g.active_window(env)), 10)
+        title = g.title_of(env, box)
         if title != REFUSED[tag]:
             raise g.Failure(f"OK showed {title!r}, not {REFUSED[tag]!r}")
         seen += 1
         g.screenshot(env, artifacts, f"{shot_stem}-{seen}-{tag}.png")
         g.keys(env, "Return")
-        g.wait_until("the message box to close", lambda: g.active_window(env) != active or None,
+        g.wait_until("the message box to close", lambda: g.active_window(env) != box or None,
                      10)
 
 
