@@ -309,6 +309,9 @@ void PlanLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Placement>& l
     // Counts beyond any sheet (only a damaged file holds them; the dialog allows 32 and the
     // search stays below ten million ups) place nothing rather than exhaust the memory.
     if (static_cast<double>(nA) * nD > kMaxUps) return;
+    // A size or step that is not a number (a sample drawn from sizes that draw no box) places
+    // nothing rather than copies nowhere.
+    if (!std::isfinite(W) || !std::isfinite(H)) return;
     if (kind >= 0 && kind <= 3) {
         const int turn = kind * 90;
         const bool turned = kind == 1 || kind == 3;
@@ -329,6 +332,8 @@ void PlanLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Placement>& l
     if (kind < 4 || kind > maxKind) return;
 
     Set P = (kind == 6 || kind == 7) ? n2 : ((kind == 10 || kind == 11) ? n3 : n1);
+    for (double v : P)
+        if (!std::isfinite(v)) return;
     const bool columnDown = bottom && IsColumnDownModel(name);
     const bool glimmark = bottom && IsGlimmark(name);
     const bool k45 = kind == 4 || kind == 5, k67 = kind == 6 || kind == 7;

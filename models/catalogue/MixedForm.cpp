@@ -9,7 +9,7 @@
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
-#include "models/catalogue/SheetForms.h"
+#include "models/catalogue/FormValues.h"
 
 namespace models::catalogue {
 
@@ -116,9 +116,20 @@ void GenerateFormMixedItems(doc::CVeltranoDoc& d) {
         return key(a) > key(b);
     });
 
+    // The copies are counted before anything is made: more than a form draws would take
+    // minutes and gigabytes. The dialog refuses them; a form that got here anyway draws its
+    // outline alone and says that its items are missing.
+    long long copies = 0;
+    for (const doc::FormItem& row : rows)
+        if (MixedRowDraws(row.shape, row.quantity)) copies += row.quantity;
     bool allPlaced = true;
+    if (copies > kMaxFormItems) {
+        rows = {};
+        allPlaced = false;
+    }
+
     for (const doc::FormItem& row : rows) {
-        if (row.shape < 0 || row.shape > 2 || row.quantity < 1) continue;
+        if (!MixedRowDraws(row.shape, row.quantity)) continue;
         const double g = A;
         const double uf = row.width + A;
         const double vf = row.shape == 1 ? uf : row.height + A;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "models/catalogue/SheetForms.h"
+#include "models/catalogue/FormValues.h"
 
 namespace models::catalogue {
 
@@ -14,6 +14,14 @@ constexpr double kMaxCount = 16000000;
 int Whole(double v) {
     if (!(v >= 0) || v > kMaxCount) return 0;
     return static_cast<int>(v);
+}
+
+// The copies the mixed form's rows ask for, in all.
+long long MixedCopies(const FormEntries& e) {
+    long long n = 0;
+    for (const FormEntries::MixedRow& r : e.mixedRows)
+        if (MixedRowDraws(r.shape, r.quantity)) n += r.quantity;
+    return n;
 }
 
 }  // namespace
@@ -102,8 +110,9 @@ std::vector<FormMessage> CheckForm(const FormEntries& e) {
     if (e.form != kMixedForm) {
         const FormFields f = FieldsOf(e.form);
         if (e.W < 5 || (f.H && e.H < 5)) out.push_back(FormMessage::TooSmallSize);
-        if (e.sizeMode == 0 && e.columns == 0) out.push_back(FormMessage::NoItemsAlongWidth);
-        if (e.sizeMode == 0 && e.rows == 0) out.push_back(FormMessage::NoItemsAlongHeight);
+        // A negative count is no count either.
+        if (e.sizeMode == 0 && e.columns <= 0) out.push_back(FormMessage::NoItemsAlongWidth);
+        if (e.sizeMode == 0 && e.rows <= 0) out.push_back(FormMessage::NoItemsAlongHeight);
         if (f.R && e.R > 0 && e.W > 0 && 2 * e.R >= e.W)
             out.push_back(FormMessage::RadiusAboveHalfWidth);
         if (f.R && e.R > 0 && e.H > 0 && 2 * e.R >= e.H)
@@ -113,12 +122,13 @@ std::vector<FormMessage> CheckForm(const FormEntries& e) {
         if (e.sizeMode == 1 && 2 * e.D + e.H > e.sheetHeight)
             out.push_back(FormMessage::FormTooLow);
         // More items than a form draws would hang the program or exhaust its memory.
-        if (static_cast<long long>(e.columns) * e.rows > kMaxFormItems || e.columns < 0 ||
-            e.rows < 0)
+        if (e.columns > 0 && e.rows > 0 &&
+            static_cast<long long>(e.columns) * e.rows > kMaxFormItems)
             out.push_back(FormMessage::TooManyItems);
     } else {
         if (e.sheetWidth < 50) out.push_back(FormMessage::FormTooNarrow);
         if (e.sheetHeight < 50) out.push_back(FormMessage::FormTooLow);
+        if (MixedCopies(e) > kMaxFormItems) out.push_back(FormMessage::TooManyItems);
     }
     return out;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ struct FormEntries {
     int rows = 5, columns = 5;
     double R = 0, W = 0, H = 0, A = 0, B = 0;
     double sheetHeight = 0, sheetWidth = 0, C = 0, D = 0;
+    // The mixed form's ten rows, as far as the bound on its copies reads them.
+    struct MixedRow {
+        int shape = -1;  // -1 none, 0 rectangle, 1 circle, 2 ellipse
+        int quantity = 0;
+    };
+    std::array<MixedRow, 10> mixedRows{};
 };
 
 // n_w and n_h for a sheet of the given size; -1 for the mixed form or none, which keep their

@@ -31,42 +31,15 @@ void Outline(doc::CVeltranoDoc& d, double cx, double cy, double w, double h) {
     d.AddLineToBottom(kKnife, x1, y0, x1, y1);
 }
 
-doc::LayerExtents DieExtents(doc::CVeltranoDoc& d) {
-    const doc::LayerExtents* box = d.DieBox(0);
-    if (!box || box->IsEmpty()) return doc::LayerExtents{0, 0, 0, 0};
-    return *box;
-}
-
 // The outline of the forms whose items start at the origin: centred on what was drawn.
 void OutlineAroundItems(doc::CVeltranoDoc& d, const FormValues& v) {
-    const doc::LayerExtents e = DieExtents(d);
+    const doc::LayerExtents e = FormDieExtents(d);
     const double cx = (e.minX + e.maxX) / 2, cy = (e.minY + e.maxY) / 2;
     if (v.sizeMode == 0)
         Outline(d, cx, cy, (e.maxX - e.minX) + 2 * v.C, (e.maxY - e.minY) + 2 * v.D);
     else
         Outline(d, cx, cy, v.sheetWidth, v.sheetHeight);
 }
-
-}  // namespace
-
-void WriteFormResults(doc::CVeltranoDoc& d, const FormValues& v, bool centred) {
-    const doc::LayerExtents e = DieExtents(d);
-    doc::ModelParams p(d);
-    doc::NestingData n(d);
-    p.FoldedLength = e.maxX - e.minX;
-    p.FoldedWidth = e.maxY - e.minY;
-    p.FoldedThickness = static_cast<double>(v.thickness);
-    p.GluingPoints = 0;
-    n.PitchX = e.maxX - e.minX;
-    n.PitchY = e.maxY - e.minY;
-    n.AltV1OffsetX = centred ? 0.0 : e.minX + e.maxX;
-    n.AltV1OffsetY = 2 * e.maxY;
-    n.AltV1StepY = centred ? 2 * e.maxY : -2 * e.minY;
-    n.AlternateAlongY = 1;
-    n.OptimalSet = 1;
-}
-
-namespace {
 
 enum class Cell { Rectangle, Circle, Ellipse };
 
@@ -141,25 +114,6 @@ void Honeycomb(doc::CVeltranoDoc& d, bool circles, bool fullOddRows) {
 }
 
 }  // namespace
-
-FormValues ReadFormValues(doc::CVeltranoDoc& d) {
-    doc::ModelParams p(d);
-    FormValues v;
-    v.sizeMode = p.Closing;
-    v.rows = p.CellsL;
-    v.columns = p.CellsW;
-    v.R = p.L;
-    v.W = p.W;
-    v.H = p.H;
-    v.A = p.W2;
-    v.B = p.H2;
-    v.sheetHeight = p.LLL;
-    v.sheetWidth = p.LLW;
-    v.C = p.O;
-    v.D = p.TC;
-    v.thickness = p.Thickness;
-    return v;
-}
 
 void GenerateFormRectangles(doc::CVeltranoDoc& d) {
     CentredGrid(d, Cell::Rectangle);

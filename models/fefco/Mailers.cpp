@@ -256,7 +256,9 @@ void DrawMailer(doc::CVeltranoDoc& d, bool longBackEars) {
             if (std::isfinite(yc) && std::isfinite(AS2)) {
                 XV = xv;
                 q.Line(kCrease, XS, YG + E, XS, YH);
-                q.Line(kKnife, xv, yc, xv, YG + T / 2.0 + R);
+                // The straight edge runs down to where the lower fillet ends, YG + E + R: a
+                // foot at YG + T/2 + R left a stub past it, or a gap when E < T/2.
+                q.Line(kKnife, xv, yc, xv, YG + E + R);
                 q.Arc(kKnife, XS, YG, HT, AS2, 90.0);
                 q.Arc(kKnife, xv - R, yc, R, 0.0, AS2);
                 q.Arc(kKnife, xv - R, YG + E + R, R, 270.0, 360.0);

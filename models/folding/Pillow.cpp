@@ -26,6 +26,12 @@ void PillowBox(doc::CVeltranoDoc& d) {
     const double ye = std::sqrt(rho * rho - (W / 2 - 0.5) * (W / 2 - 0.5)) + yk;
     const double yq = std::sqrt(rho * rho - W * W / 16) + yk;
     const double yo = H / 2 + L / 2;
+    // No height, a notch wider than the curves or a panel narrower than the second one's 0.5
+    // leave a curve without a circle: such sizes draw no box, and no step is written, so no
+    // value that is not a number reaches a record or a layout.
+    for (double v : {rho, yc, yk, th1, th2, phi, ye, yq})
+        if (!std::isfinite(v)) return;
+    if (!(H > 0)) return;
 
     for (double sy : {-1.0, 1.0}) {
         const double a90 = 90 * sy;

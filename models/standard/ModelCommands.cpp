@@ -123,6 +123,11 @@ void ModelCommands::BindCommands() {
 }
 
 void ModelCommands::RegenerateModel(view::CVeltranoView& v) {
+    // A Boxmaker job is drawn with its flute's six allowances, which the file does not keep:
+    // an opened job takes them from the settings again before it is drawn, as the Boxmaker
+    // command does, or its blank and machine text would shrink by them.
+    if (doc::CVeltranoDoc* d = v.GetDoc(); d && NameContains(d->m_strModelName, "QUORL_FEFCO"))
+        TakeFluteRow(*d, d->m_strFlute);
     models::standard::RegenerateModel(v);
 }
 

@@ -307,6 +307,8 @@ mc::FormEntries CSheetFormDlg::Entries() const {
     e.sheetWidth = SheetWidth;
     e.C = MarginC;
     e.D = MarginD;
+    for (std::size_t r = 0; r < e.mixedRows.size(); ++r)
+        e.mixedRows[r] = {MixedShapes[r].shape, MixedShapes[r].count};
     return e;
 }
 

@@ -8,7 +8,8 @@ The project gets a name (Alt+P, Tab to the name); Ctrl+Alt+F opens the Boxmaker 
 interface language, where QUORL_FEFCO 0201 with 300 x 200 x 150 on the default flute is filled
 by the keyboard; OK draws the blank in the view; Ctrl+Alt+E writes the CSV job file through the
 save dialog, which is then read back: the project name and ";", then the 29 machine lines, each
-ending in CR LF, in Windows-1250. Screenshots of every step land in the artifacts. Uses the
+ending in CR LF, in Windows-1250. The job is saved, closed and opened again, and exports the same
+file byte for byte. Screenshots of every step land in the artifacts. Uses the
 helpers of gui_check.py beside this file.
 """
 
@@ -120,7 +121,23 @@ def scenario(args, display, env, artifacts):
             raise g.Failure("the CSV file was not written")
         check_csv(target, PROJECT[tag])
 
-        g.save_as(env, main, app, os.path.join(args.workdir, "user", f"boxmaker-{tag}.veltra"))
+        # An opened job keeps its box: the first paint draws it again (the machine text is not
+        # stored), and the CSV it then exports is the same file byte for byte.
+        g.save_close_reopen(env, main, app,
+                            os.path.join(args.workdir, "user", f"boxmaker-{tag}.veltra"))
+        g.settled_screenshot(env, artifacts, f"boxmaker-reopened-{tag}.png")
+        again = os.path.join(args.workdir, "user", f"job-reopened-{tag}.csv")
+        g.file_in_dialog(env, artifacts, main, "ctrl+alt+e", "CSV export", EXPORT_TITLE[tag],
+                         again)
+        if not os.path.exists(again):
+            raise g.Failure("the CSV file of the reopened job was not written")
+        with open(target, "rb") as first, open(again, "rb") as second:
+            before, after = first.read(), second.read()
+        if before != after:
+            changed = sum(a != b for a, b in zip(before.split(b"\r\n"), after.split(b"\r\n")))
+            raise g.Failure(f"the reopened job exports another CSV ({changed} lines differ): "
+                            f"{after!r}")
+        g.log("the reopened job exports the same CSV file")
         g.exit_by_menu(env, main, program)
         return program
     except Exception:

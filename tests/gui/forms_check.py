@@ -4,8 +4,9 @@
     forms_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
 
 Alt+G opens the form dialog in the interface language; a form of rounded rectangles (5 x 5,
-the dialog's first counts) is made by the keyboard and drawn in the view; then the mixed form
-with two item rows (circles and rectangles) on a 400 x 300 sheet. Screenshots of every step
+the dialog's first counts) is made by the keyboard and drawn in the view, after negative counts
+were refused with a message for each; then the mixed form with two item rows (circles and
+rectangles) on a 400 x 300 sheet; ten million 1 mm items are then refused at OK. Screenshots of every step
 land in the artifacts. Uses the helpers of gui_check.py beside this file.
 """
 
@@ -24,6 +25,9 @@ SCREEN = (1366, 768)
 # Dialog-unit positions at 1.75 x 2 pixels, a few pixels inside the controls.
 FORM_TYPE = (290, 22)                # the type list at 158, 8
 ITEM_ROWS = [(425, 150), (425, 182)]  # the shape lists of rows 1 and 2 at 236, 72 and 88
+COUNTS = [(290, 364), (290, 394)]     # n_w and n_h at 158, 179 and 194
+ROW_1 = [(580, 150), (668, 150), (755, 150)]  # row 1's W, H and quantity at 326, 376, 426
+REFUSED = {"en": "Incorrect data!", "pl": "Niewłaściwe dane!"}
 
 
 def click(env, wid, point):
@@ -42,6 +46,38 @@ def type_next(env, text):
     """Tab to the next field (which selects its text) and type over it."""
     g.keys(env, "Tab")
     g.type_text(env, text)
+
+
+def type_in(env, wid, point, text):
+    """Clicks into a field, selects its text and types over it."""
+    click(env, wid, point)
+    g.keys(env, "ctrl+a")
+    g.type_text(env, text)
+
+
+def refusals(env, artifacts, main, dlg, tag, shot_stem):
+    """Enter is OK; counts the message boxes titled "Incorrect data!" that come up one after
+    the other, each shot and closed, until the program runs the dialog alone again (the
+    refusal keeps it open). OK that closes the dialog instead fails the check."""
+    g.keys(env, "Return")
+    seen = 0
+    while True:
+        modal = g.sync(env)  # the program's modal windows once it has handled the keys
+        if modal is None or modal < 1:
+            raise g.Failure(f"OK closed the form dialog after {seen} refusals")
+        if modal < 2:
+            return seen
+        box = g.wait_until("the refusal box",
+                           lambda: (lambda a: a if a not in (main, dlg) else None)(
+                               g.active_window(env)), 10)
+        title = g.title_of(env, box)
+        if title != REFUSED[tag]:
+            raise g.Failure(f"OK showed {title!r}, not {REFUSED[tag]!r}")
+        seen += 1
+        g.screenshot(env, artifacts, f"{shot_stem}-{seen}-{tag}.png")
+        g.keys(env, "Return")
+        g.wait_until("the message box to close", lambda: g.active_window(env) != box or None,
+                     10)
 
 
 def open_forms(env, main):
@@ -86,6 +122,18 @@ def scenario(args, display, env, artifacts):
         type_next(env, "40")  # W
         type_next(env, "30")  # H
         type_next(env, "5")   # R
+        # Negative counts by Tab past A, B, C and D: each count is refused with its own
+        # message ("Quantity of items by width/height must be larger than 0!"), two boxes.
+        g.keys(env, "Tab", "Tab", "Tab", "Tab")
+        for _ in ("n_w", "n_h"):
+            g.keys(env, "Tab", "minus")  # xdotool takes a typed "-5" for an option
+            g.type_text(env, "5")
+        seen = refusals(env, artifacts, main, dlg, tag, "forms-negative-counts")
+        if seen != 2:
+            raise g.Failure(f"negative counts gave {seen} refusals, not one for each count")
+        g.log("negative counts are refused, each with its own message")
+        for point in COUNTS:
+            type_in(env, dlg, point, "5")
         g.screenshot(env, artifacts, f"forms-rectangles-dialog-{tag}.png")
         confirm(env, artifacts, main, dlg, f"forms-rectangles-message-{tag}.png")
         geom = g.geometry_of(env, main)
@@ -120,6 +168,21 @@ def scenario(args, display, env, artifacts):
         if mixed < 500 or mixed == drawn:
             raise g.Failure(f"no mixed form in the view ({mixed} knife pixels, {drawn} before)")
         g.log(f"the mixed form is drawn ({mixed} knife pixels)")
+
+        # Ten million 1 mm circles: refused at OK before anything is made (the grid forms'
+        # bound of 200,000 items); Cancel then leaves the drawing as it was.
+        dlg = open_forms(env, main)
+        for point, text in zip(ROW_1, ("1", "1", "10000000")):
+            type_in(env, dlg, point, text)
+        seen = refusals(env, artifacts, main, dlg, tag, "forms-mixed-too-many")
+        if seen != 1:
+            raise g.Failure(f"ten million items gave {seen} refusals, not 1")
+        g.keys(env, "Escape")
+        g.wait_closed(env, dlg, "the form dialog")
+        shot = g.settled_screenshot(env, artifacts, f"forms-mixed-kept-{tag}.png")
+        if knife_pixels(shot, geom) != mixed:
+            raise g.Failure("the refused mixed form changed the drawing")
+        g.log("ten million items are refused and the drawing stays")
 
         g.save_as(env, main, app, os.path.join(args.workdir, "user", f"forms-{tag}.veltra"))
         g.exit_by_menu(env, main, program)

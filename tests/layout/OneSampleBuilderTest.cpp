@@ -249,3 +249,26 @@ TEST(OneSampleBuilder, BandRowsOfTheBandModels) {
     // The first row starts turned, the next upright; upright ups drop by max y + min y.
     EXPECT_TRUE(Same(rig.Plan(2), {P(0, 0, 180), P(100, -60, 0), P(0, 20, 0), P(100, 80, 180)}));
 }
+
+// A step or sample size that is not a number places no copy at all, in every kind, instead of
+// copies at NaN.
+TEST(OneSampleBuilder, StepsThatAreNoNumberPlaceNothing) {
+    const double nan = std::nan("");
+    for (int kind = 0; kind <= 11; ++kind) {
+        for (int which = 0; which < 5; ++which) {
+            Rig rig;
+            rig.Rect(0, 0, 0, 100, 50);
+            rig.document.m_strModelName = "X";
+            std::array<double, 4> v1{10, 120, 60, 70}, v2 = v1;
+            if (which < 4) v2[static_cast<std::size_t>(which)] = nan;
+            rig.BottomNest1(kind == 6 || kind == 7 ? std::array<double, 4>{10, 120, 60, 70} : v2);
+            rig.BottomNest2(v2);
+            if (which == 4) rig.n.PitchX = nan;
+            rig.n.AlternateAlongY = 1;
+            rig.Set(2, kind, 3, 3, 3, 2);
+            for (const Placement& p : rig.Plan(2))
+                EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y))
+                    << "kind " << kind << " value " << which;
+        }
+    }
+}

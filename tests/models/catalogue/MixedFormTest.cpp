@@ -110,3 +110,23 @@ TEST(MixedForm, CopiesThatDoNotFitAreReportedNotDrawnOutside) {
     EXPECT_EQ(flat.Arcs(), 0);
     EXPECT_EQ(flat.warnings, 1);
 }
+
+// More copies than a form draws: nothing is made but the outline, and the missing items are
+// reported, whatever the dialog let by.
+TEST(MixedForm, MoreCopiesThanAFormDrawsMakeOnlyTheOutline) {
+    Mixed m(2000, 5000, 0);
+    m.Row(0, 0, 1, 1, 10000000);
+    m.Run();
+    EXPECT_EQ(m.Lines(), 4);
+    EXPECT_EQ(m.Arcs(), 0);
+    EXPECT_DOUBLE_EQ(m.Line(0).x2, 2000);
+    EXPECT_EQ(m.warnings, 1);
+
+    Mixed bound(2000, 5000, 0);
+    bound.Row(0, 1, 2, 0, 199999);
+    bound.Row(1, 0, 1, 1, 1);
+    bound.Run();
+    EXPECT_EQ(bound.Arcs(), 199999);
+    EXPECT_EQ(bound.Lines(), 8);
+    EXPECT_EQ(bound.warnings, 0);
+}

@@ -144,6 +144,14 @@ TEST(SheetFormRules, OkChecks) {
                   e.rows = 1000;
               }),
          {M::TooManyItems}},
+        {"negative counts in mode 0 ask for a count, even when their product is large",
+         with(0, 0,
+              [](auto& e) {
+                  e.columns = -1000;
+                  e.rows = -1000;
+              }),
+         {M::NoItemsAlongWidth, M::NoItemsAlongHeight}},
+        {"one negative count", with(4, 0, [](auto& e) { e.columns = -3; }), {M::NoItemsAlongWidth}},
         {"mixed form: the sheet only",
          with(9, 1,
               [](auto& e) {
@@ -154,6 +162,31 @@ TEST(SheetFormRules, OkChecks) {
          {M::FormTooNarrow}},
     };
     for (const Case& c : cases) EXPECT_EQ(mc::CheckForm(c.e), c.messages) << c.what;
+
+    // The mixed form counts the copies its rows ask for against the grid forms' bound; rows
+    // without a shape or quantity count nothing.
+    struct Mixed {
+        const char* what;
+        std::vector<std::pair<int, int>> rows;  // shape, quantity
+        std::vector<M> messages;
+    };
+    const Mixed mixed[] = {
+        {"ten million 1 mm items", {{0, 10000000}}, {M::TooManyItems}},
+        {"the bound exactly", {{0, 100000}, {1, 60000}, {2, 40000}}, {}},
+        {"one over it", {{0, 100000}, {1, 60000}, {2, 40001}}, {M::TooManyItems}},
+        {"rows that draw nothing",
+         {{-1, 2000000000}, {0, -2000000000}, {3, 2000000000}, {0, 5}},
+         {}},
+        {"quantities whose sum leaves an int",
+         {{0, 2000000000}, {1, 2000000000}},
+         {M::TooManyItems}},
+    };
+    for (const Mixed& c : mixed) {
+        mc::FormEntries e = Sheet(mc::kMixedForm);
+        for (std::size_t i = 0; i < c.rows.size(); ++i)
+            e.mixedRows[i] = {c.rows[i].first, c.rows[i].second};
+        EXPECT_EQ(mc::CheckForm(e), c.messages) << c.what;
+    }
     EXPECT_TRUE(mc::UnderNoData(M::NoFormType));
     EXPECT_FALSE(mc::UnderNoData(M::TooSmallSize));
 }

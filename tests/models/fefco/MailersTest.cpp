@@ -162,15 +162,16 @@ TEST(Mailers, Fefco0427Closings) {
 
 // A narrower box (W 150): Q + R = 102.52 > W/2 + T = 79, so the side flap is cut off by a
 // straight edge on XV = XS + 79 = 244.5 with two fillets: YG 346.5, the upper fillet centre at
-// y = YG + sqrt(93.5² - 69²) = 409.597147, meeting the big arc at 42.441400°.
+// y = YG + sqrt(93.5² - 69²) = 409.597147, meeting the big arc at 42.441400°. The edge runs
+// down to the lower fillet's end, YG + E + R = 360.
 TEST(Mailers, Fefco0427StraightSideFlapEdge) {
     Gen g([](doc::ModelParams& p) { p.W = 150; });
     const LayerProbe probe = g.Run("FEFCO 0427");
     const double yc = 409.5971473206198, as2 = 42.44140044718685;
     ExpectLines(probe,
-                {{1, 244.5, yc, 244.5, 358.5},
+                {{1, 244.5, yc, 244.5, 360},
                  {1, 234.5, 350, 157, 350},
-                 {1, -244.5, yc, -244.5, 358.5},
+                 {1, -244.5, yc, -244.5, 360},
                  // the ears are limited to W/2 + XB2 = 236.5
                  {1, -236.5, -182, 236.5, -182}},
                 1e-4);
@@ -180,6 +181,21 @@ TEST(Mailers, Fefco0427StraightSideFlapEdge) {
                        {1, -234.5, yc, 10, 180 - as2, 180}});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, false), "");
+    ExpectNoLines(probe, {{1, 244.5, 360, 244.5, 358.5}});
+
+    // A board whose outer layer is more than half of it (E 1.5 < T/2 = 2): the edge and the
+    // fillet still meet, in both styles, and the outline cuts its area.
+    for (const char* style : {"FEFCO 0427", "FEFCO 0427 v2"}) {
+        Gen thin([](doc::ModelParams& p) {
+            p.W = 150;
+            p.OT = 2.5f;
+            p.EffectiveThickness = 1.5f;
+        });
+        const LayerProbe t = thin.Run(style);
+        EXPECT_EQ(t.outlineProblem(), "") << style;
+        thin.t.d.CopyLayerToWorkLayer(0);
+        EXPECT_GT(thin.t.d.ComputeKnifeOutlineArea(doc::layer::Work), 0) << style;
+    }
 }
 
 // v2: the back ears reach XS + W = 365.5 (not short) and fold twice, at XM = 265.5 and

@@ -200,3 +200,26 @@ TEST(FoldingPillow, CurvesNotchesAndEdges) {
     EXPECT_DOUBLE_EQ(st[10], 2.5 * 150 + 44);
     EXPECT_DOUBLE_EQ(st[12], 2 * (std::sqrt(rho * rho - 150.0 * 150 / 16) + yk));
 }
+
+// Sizes that draw no pillow box (no height, a notch wider than the curves allow, a panel too
+// narrow for the 0.5 of the second one): nothing is drawn and no step is written, so no NaN
+// reaches a record, a step or a layout.
+TEST(FoldingPillow, SizesWithoutACurveDrawNothing) {
+    struct Case {
+        const char* what;
+        double W, H, C;
+    } cases[] = {{"no height", 150, 0, 10},
+                 {"a negative height", 150, -20, 10},
+                 {"a notch over 2 rho", 150, 50, 300},
+                 {"a panel below 1 mm", 0.4, 0.2, 0.1}};
+    for (const Case& c : cases) {
+        Sample s(0.5f, 200, c.W, c.H, {{'A', 22}, {'C', c.C}});
+        s.d.m_aNestData.fill(7.0);
+        s.Run("FOLDING Kormat Pillowbox_01");
+        const LayerProbe p = s.Layer(0);
+        EXPECT_TRUE(p.lines.empty()) << c.what;
+        EXPECT_TRUE(p.arcs.empty()) << c.what;
+        for (double v : s.d.m_aNestData) EXPECT_TRUE(std::isfinite(v)) << c.what;
+        EXPECT_EQ(s.d.m_aNestData[12], 7.0) << c.what;
+    }
+}

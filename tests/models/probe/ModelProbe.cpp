@@ -239,7 +239,7 @@ std::string LayerProbe::asymmetryUnder(bool mirrorX, bool mirrorY, double tol) c
     return {};
 }
 
-std::string LayerProbe::outlineProblem() const {
+std::string LayerProbe::outlineProblem(double boxTolerance) const {
     const double tol = 1e-6;
     std::vector<Seg> segs;
     std::vector<ArcRec> arcsK;
@@ -336,7 +336,7 @@ std::string LayerProbe::outlineProblem() const {
         }
     if (rest.Empty()) return "the knife lines form no closed outline";
     const Box d = dieBox();
-    const double bt = 1e-5;
+    const double bt = boxTolerance;
     if (std::fabs(rest.minX - d.minX) > bt || std::fabs(rest.minY - d.minY) > bt ||
         std::fabs(rest.maxX - d.maxX) > bt || std::fabs(rest.maxY - d.maxY) > bt)
         return platform::text::Format(

@@ -66,7 +66,9 @@ class LayerProbe {
     // Closed-outline check: knife lines and arcs, split where an end point lies on another knife
     // element, with vertices of degree 1 pruned until none is left (slits and spurs go). The
     // rest must be non-empty and span the die box. Empty text when it holds, else the reason.
-    std::string outlineProblem() const;
+    // boxTolerance: how far the closed outline's box may lie from the die box, which the
+    // document bounds from single-precision arc angles.
+    std::string outlineProblem(double boxTolerance = 1e-5) const;
 };
 
 // The same lines, dimensions and arcs in the same order, each value exactly equal (the kind of

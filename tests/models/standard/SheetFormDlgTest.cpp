@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kType = 1104, kSizeMode = 1105, kW = 1107, kH = 1108, kR = 1106, kA = 1110;
 constexpr int kSheetW = 1122, kSheetH = 1121, kColumns = 1139, kRows = 1138, kItems = 1142;
-constexpr int kRow1Shape = 1145;
+constexpr int kRow1Shape = 1145, kRow1W = 1111, kRow1H = 1112, kRow1Quantity = 1166;
 
 struct Rig {
     platform::testing::ScriptedHost host;
@@ -103,4 +103,40 @@ TEST(SheetFormDlg, OkShowsEveryFaultAndStaysOpen) {
         EXPECT_EQ(polish.host.Messages()[0].caption.text, "Niewłaściwe dane!");
         d.Click(2);
     });
+}
+
+// A negative count asks for a count; the mixed form's copies are counted against the bound
+// before anything is made, with the grid forms' message.
+TEST(SheetFormDlg, CountsAndCopiesOutOfBounds) {
+    Rig rig;
+    rig.Run([&](DialogDriver& d) {
+        d.Select(kType, 0);
+        d.Select(kSizeMode, 0);
+        d.SetText(kW, "20");
+        d.SetText(kH, "20");
+        Leave(d, kColumns, "-5");
+        Leave(d, kRows, "3");
+        d.Click(1);
+        ASSERT_EQ(rig.host.Messages().size(), 1u);
+        EXPECT_EQ(rig.host.Messages()[0].text, "Quantity of items by width must be larger than 0!");
+        EXPECT_FALSE(d.IsEnded());
+
+        d.Select(kType, 9);
+        Leave(d, kSheetW, "2000");
+        Leave(d, kSheetH, "5000");
+        d.Select(kRow1Shape, 0);
+        Leave(d, kRow1W, "1");
+        Leave(d, kRow1H, "1");
+        Leave(d, kRow1Quantity, "10000000");
+        d.Click(1);
+        ASSERT_EQ(rig.host.Messages().size(), 2u);
+        EXPECT_EQ(rig.host.Messages()[1].text, "Too many items on the form (at most 200000)!");
+        EXPECT_EQ(rig.host.Messages()[1].caption.text, "Incorrect data!");
+        EXPECT_FALSE(d.IsEnded());
+        Leave(d, kRow1Quantity, "200000");
+        d.Click(1);
+        EXPECT_EQ(rig.host.Messages().size(), 2u);
+    });
+    EXPECT_TRUE(rig.dlg.Accepted);
+    EXPECT_EQ(rig.dlg.MixedShapes[0].count, 200000);
 }

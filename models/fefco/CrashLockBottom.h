@@ -1,0 +1,45 @@
+#pragma once
+// The crash-lock (automatic) bottom that the ready-glued FEFCO 07xx styles share: its frame,
+// fillets and crease offsets, the bottom itself, the glue flap and the case panels. The styles
+// live by kind: CrashLockTubes.cpp (0700 and its displays, 0714), CrashLockCases.cpp (0711 to
+// 0715), CrashLockTrays.cpp (0759, 0761, 0770, 0771, 0773) and BottleCarriers.cpp (0717, 0723).
+#include "doc/Document.h"
+#include "doc/ModelData.h"
+#include "models/fefco/Slotted.h"
+#include "models/fefco/Styles.h"
+
+namespace models::fefco::crashlock {
+
+double Rad(const doc::CVeltranoDoc& d, double deg);
+
+// The joints and heights a crash-lock bottom hangs on. a[0] is the glue-flap crease, a[1..3] the
+// panel joints, a[4] the free edge; yB the bottom crease, the fillets of radius r are centred on
+// yC = yB + SE - r.
+struct CrashLockFrame {
+    double a[5] = {};
+    double yB = 0, yS = 0, yC = 0, r = 0, Wf = 0, T = 0;
+};
+
+CrashLockFrame MakeFrame(const doc::ModelParams& p, const double x[5], double Wf);
+// Where the bottom crease meets an edge that leaves a fillet at angle theta (radians).
+double CreaseOffset(const CrashLockFrame& f, double theta);
+// The automatic bottom; withTongueEdge: whether the tongue's edge along y = O is drawn (by
+// default when L > W).
+void DrawCrashLockBottom(const Pen& pen, const doc::ModelParams& p, const CrashLockFrame& f,
+                         bool withTongueEdge);
+void DrawCrashLockBottom(const Pen& pen, const doc::ModelParams& p, const CrashLockFrame& f);
+// Glue flap of a crash-lock case, up to yTop (runOn: carried on to where a dust flap starts).
+void DrawCrashLockGlueFlap(const Pen& pen, const CrashLockFrame& f, double GF, double yTop,
+                           bool runOn = false);
+// x1..x4 of the case: GF, then the panels L, W, L, W with their allowances.
+void CasePanels(const doc::ModelParams& p, double extra, double lengthCorr, double widthCorr,
+                double x[5]);
+// The greater of the die box's reach above and below the bottom crease, plus OT.
+double TubeFoldedWidth(const Die& die, double yB, double OT);
+
+void RegisterCrashLockTubeStyles(StyleRegistry& r);  // CrashLockTubes.cpp
+void RegisterCrashLockCaseStyles(StyleRegistry& r);  // CrashLockCases.cpp
+void RegisterCrashLockTrayStyles(StyleRegistry& r);  // CrashLockTrays.cpp
+void RegisterBottleCarrierStyles(StyleRegistry& r);  // BottleCarriers.cpp
+
+}  // namespace models::fefco::crashlock
