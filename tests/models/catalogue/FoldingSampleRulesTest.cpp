@@ -274,6 +274,7 @@ TEST(FoldingSampleRules, OkChecks) {
         {"Kormat Truhe_02", 80, 100, 70, {}, {M::HeightBelowWidth}},
         {"Kormat Pillowbox_01", 80, 100, 51, {}, {M::PillowboxMaxHeight}},
         {"Kormat Pillowbox_01", 80, 100, 50, {}, {}},
+        {"Kormat Pillowbox_01", 80, 100, 0, {}, {M::TooSmallSize}},  // no curve: NaN steps
         // A size the sample uses at 0 draws no box; one it does not use may be 0.
         {"Box+Insert_01", 0, 0, 0, {}, {M::TooSmallSize}},
         {"Kormat Foldbox_01", 200, 150, 0, {}, {M::TooSmallSize}},
