@@ -126,6 +126,7 @@ SETTINGS_CLIENT = (735, 708)
 ANGLE_225 = (61, 320, 114, 360)
 AREA_FOOTER = (271, 10, 394, 60)
 RECT_ANCHOR = (28, 208)
+RECT_LAYOUT_WIDTH = 275  # 157 dialog units
 # The toolbar button of Insert drawing area on the project card on the 1366 x 768 frame.
 CARD_AREA_BUTTON = (14, 540)
 
@@ -184,8 +185,10 @@ def check_small_dialogs(env, artifacts, main, tag):
         lines = text_lines(shot, (x + x0, y + y0, x + x1, y + y1))
         if lines != 2:
             raise g.Failure(f"the button of {what} shows {lines} lines of text, not 2")
-    shot, x, y, _, _ = opened("the rectangle dialog", lambda: g.keys(env, "alt+r"), "small-rect")
-    mw, mh = mark_size(shot, (x + RECT_ANCHOR[0], y + RECT_ANCHOR[1]))
+    shot, x, y, w, _ = opened("the rectangle dialog", lambda: g.keys(env, "alt+r"), "small-rect")
+    # A layout narrower than its title sits in the middle of a window as wide as the title.
+    inset = max(0, (w - RECT_LAYOUT_WIDTH) // 2)
+    mw, mh = mark_size(shot, (x + inset + RECT_ANCHOR[0], y + RECT_ANCHOR[1]))
     if mh < 14 or abs(mw - mh) > 1:
         raise g.Failure(f"the rectangle dialog's anchor mark is cut: {mw}x{mh} pixels")
     g.log(f"the main settings fit whole, the long button texts take two lines, the anchor "

@@ -58,6 +58,9 @@ def draw_small_fefco_0201(env, artifacts, main, tag, program, sizes=("40", "30",
     g.screenshot(env, artifacts, f"{shot}-{tag}.png")
 
 
+PRINT_BUTTON = ("Print", "Wydrukuj")  # the toolkit's print dialog in English and in Polish
+
+
 def choose_paper(env, dialog, artifacts, shot, a3=False, landscape=False):
     """On the print dialog's Page Setup tab (the tab after the printer list's focus), the paper
     size and the orientation are drop-down lists: a click opens each, the keys choose; then
@@ -77,8 +80,16 @@ def choose_paper(env, dialog, artifacts, shot, a3=False, landscape=False):
         g.keys(env, "Down", "Return")
         g.sync(env)
     g.settled_screenshot(env, artifacts, shot)
-    # The Print button.
-    g.run(["xdotool", "mousemove", str(x + 584), str(y + 466), "click", "1"], env)
+    # The Print button, where the barrier lists it: the dialog's size and texts follow the
+    # system's language.
+    title = g.title_of(env, dialog)
+    entries = g.wait_until("the print dialog's buttons", lambda: g.shown_places(env).get(title), 10)
+    place = next((r for k, t, r in entries if k == "button" and t in PRINT_BUTTON), None)
+    if place is None:
+        raise g.Failure(f"no Print button in the print dialog {title!r}")
+    bx, by, bw, bh = place
+    g.run(["xdotool", "mousemove", "--window", str(dialog), str(bx + bw // 2), str(by + bh // 2),
+           "click", "1"], env)
 
 
 def open_print_dialog(env, main, key):
