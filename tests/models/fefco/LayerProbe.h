@@ -107,6 +107,13 @@ struct SlottedRow {
 // alternating along y) and the folded results of one piece with one glue point.
 void CheckSlottedRow(const SlottedRow& row, void (*base)(doc::ModelParams&));
 
+// Each style generated on the base parameters, then with every size the hostile setup gives one
+// of 0, -50 and 1e300: the given layers and the results hold only finite values.
+void ExpectFiniteUnderHostileSizes(const std::vector<const char*>& styles,
+                                   void (*base)(doc::ModelParams&),
+                                   const std::function<void(doc::ModelParams&, double)>& hostile,
+                                   const std::vector<int>& layers = {0});
+
 // The box of the flute-direction symbol the style adds to a layer when drawn with the
 // parameters setup sets (model_probe::SymbolBox).
 Box SymbolBox(const std::string& style, const std::function<void(doc::ModelParams&)>& setup,
