@@ -9,12 +9,14 @@ namespace fefco_test {
 
 // The toolkit's names, as this suite uses them.
 using model_probe::A;
+using model_probe::AllToPresets;
 using model_probe::ArcBox;
 using model_probe::ArcRec;
 using model_probe::ArcRow;
 using model_probe::Box;
 using model_probe::C;
 using model_probe::CC;
+using model_probe::CountsTo;
 using model_probe::D;
 using model_probe::ExpectArcs;
 using model_probe::ExpectCounts;
@@ -26,6 +28,7 @@ using model_probe::ExpectFields;
 using model_probe::ExpectLines;
 using model_probe::ExpectNoLines;
 using model_probe::FieldRow;
+using model_probe::HostilePreset;
 using model_probe::K;
 using model_probe::kTol;
 using model_probe::LayerProbe;
