@@ -1,11 +1,22 @@
 #include "view/DialogTexts.h"
 
+#include <array>
 #include <iterator>
 #include <utility>
 
 namespace view {
 
 namespace {
+
+// The texts of the given tables one after the other, for dialogs that share runs of texts.
+template <std::size_t... N>
+constexpr std::array<DialogText, (N + ...)> Joined(const DialogText (&... parts)[N]) {
+    std::array<DialogText, (N + ...)> all{};
+    std::size_t i = 0;
+    for (std::span<const DialogText> part : {std::span<const DialogText>(parts)...})
+        for (const DialogText& t : part) all[i++] = t;
+    return all;
+}
 
 // clang-format off
 
@@ -34,8 +45,9 @@ constexpr DialogText kBoxmakerLabels[] = {
 };
 constexpr int kBoxmakerMessages[] = {120, 121, 122, 123, 124, 125, 126, 127, 128, 133, 590};
 
-constexpr DialogText kCustomCorrugatedLabels[] = {
-    {"Corrugated board sample parameters", "Parametry nietypowego wzoru z tektury falistej"},
+// The texts the two custom-sample dialogs share: the view and lock choices and the sizes, then
+// the material thickness, the parameters and the lock type.
+constexpr DialogText kCustomSampleSizes[] = {
     {"2D view", "Widok 2D"},
     {"3D view", "Widok 3D"},
     {"No lock", "Bez zamka"},
@@ -46,7 +58,8 @@ constexpr DialogText kCustomCorrugatedLabels[] = {
     {"Length (L):", "Długość (L):"},
     {"Width (W):", "Szerokość (W):"},
     {"Height (H):", "Wysokość (H):"},
-    {"Material (flute):", "Materiał (fala):"},
+};
+constexpr DialogText kCustomSampleParameters[] = {
     {"Material thickness:", "Grubość materiału:"},
     {"Parameter A:", "Parametr A:"},
     {"Parameter B:", "Parametr B:"},
@@ -69,43 +82,22 @@ constexpr DialogText kCustomCorrugatedLabels[] = {
     {"Number of elements D:", "Ilość elementów D:"},
     {"Lock type:", "Zamykanie pudełka:"},
 };
+
+constexpr DialogText kCustomCorrugatedCaption[] = {
+    {"Corrugated board sample parameters", "Parametry nietypowego wzoru z tektury falistej"},
+};
+constexpr DialogText kCustomCorrugatedMaterial[] = {
+    {"Material (flute):", "Materiał (fala):"},
+};
+constexpr auto kCustomCorrugatedLabels = Joined(kCustomCorrugatedCaption, kCustomSampleSizes,
+                                                kCustomCorrugatedMaterial, kCustomSampleParameters);
 constexpr int kCustomCorrugatedMessages[] = {120, 121, 123, 128, 320, 345, 346, 474, 475, 487,
                                              488, 490, 491, 569, 594, 595, 596, 597, 598};
 
-constexpr DialogText kCustomFoldingLabels[] = {
+constexpr DialogText kCustomFoldingCaption[] = {
     {"Folding carton sample parameters", "Parametry nietypowego wzoru z tektury litej"},
-    {"2D view", "Widok 2D"},
-    {"3D view", "Widok 3D"},
-    {"No lock", "Bez zamka"},
-    {"Postal lock", "Zamek pocztowy"},
-    {"Thumb cut", "Wycięcie na kciuk"},
-    {"Cancel", "Anuluj"},
-    {"Template type:", "Typ wzoru:"},
-    {"Length (L):", "Długość (L):"},
-    {"Width (W):", "Szerokość (W):"},
-    {"Height (H):", "Wysokość (H):"},
-    {"Material thickness:", "Grubość materiału:"},
-    {"Parameter A:", "Parametr A:"},
-    {"Parameter B:", "Parametr B:"},
-    {"Parameter C:", "Parametr C:"},
-    {"Parameter D:", "Parametr D:"},
-    {"Parameter E:", "Parametr E:"},
-    {"Parameter F:", "Parametr F:"},
-    {"Parameter G:", "Parametr G:"},
-    {"Parameter H:", "Parametr H:"},
-    {"Parameter I:", "Parametr I:"},
-    {"Parameter J:", "Parametr J:"},
-    {"Parameter K:", "Parametr K:"},
-    {"Parameter L:", "Parametr L:"},
-    {"Parameter M:", "Parametr M:"},
-    {"Parameter N:", "Parametr N:"},
-    {"Parameter O:", "Parametr O:"},
-    {"Number of elements A:", "Ilość elementów A:"},
-    {"Number of elements B:", "Ilość elementów B:"},
-    {"Number of elements C:", "Ilość elementów C:"},
-    {"Number of elements D:", "Ilość elementów D:"},
-    {"Lock type:", "Zamykanie pudełka:"},
 };
+constexpr auto kCustomFoldingLabels = Joined(kCustomFoldingCaption, kCustomSampleSizes, kCustomSampleParameters);
 constexpr int kCustomFoldingMessages[] = {120, 121, 123, 128, 320, 340, 341, 342, 343, 348, 354,
                                           469, 476, 594, 595, 596, 597, 598};
 
@@ -196,12 +188,14 @@ constexpr DialogText kLayoutLabels[] = {
 };
 constexpr int kLayoutMessages[] = {121, 493, 498, 603, 622};
 
-constexpr DialogText kSheetLayoutLabels[] = {
+// The sheet choices and the sheet fit both sheet layout dialogs show.
+constexpr DialogText kSheetChoices[] = {
     {"Without sheet", "Bez obrysu arkusza"},
     {"Enter margins", "Ustalony margines"},
     {"Enter sheet, central layout", "Ustalony arkusz, użytki centralnie"},
     {"Enter sheet and front margin", "Ustalony arkusz i marka czołowa"},
-    {"Cancel", "Anuluj"},
+};
+constexpr DialogText kSheetFit[] = {
     {"Sheet:", "Dopasowanie arkusza:", 1, 209},
     {"Standard sheet format:", "Arkusz standardowy:"},
     {"Sheet width:", "Szerokość arkusza:"},
@@ -211,9 +205,14 @@ constexpr DialogText kSheetLayoutLabels[] = {
     {"Left margin:", "Margines lewy:"},
     {"Right margin:", "Margines prawy:"},
 };
+constexpr DialogText kCancel[] = {
+    {"Cancel", "Anuluj"},
+};
+
+constexpr auto kSheetLayoutLabels = Joined(kSheetChoices, kCancel, kSheetFit);
 constexpr int kSheetLayoutMessages[] = {121, 498};
 
-constexpr DialogText kBottomLidLayoutLabels[] = {
+constexpr DialogText kBottomLidArrangements[] = {
     {"Bottom samples 0deg, Lid samples 0deg", "Uzytki dna i wieka pod kątem 0 i 0 stopni"},
     {"Bottom samples 0deg, Lid samples 90deg", "Uzytki dna i wieka pod kątem 0 i 90 stopni"},
     {"Bottom samples 90deg, Lid samples 0deg", "Uzytki dna i wieka pod kątem 90 i 0 stopni"},
@@ -226,10 +225,8 @@ constexpr DialogText kBottomLidLayoutLabels[] = {
     {"Bottom samples 0deg, Lid samples 90deg v2", "Uzytki dna i wieka pod kątem 0 i 90 stopni v2"},
     {"Bottom samples 90deg, Lid samples 0deg v2", "Uzytki dna i wieka pod kątem 90 i 0 stopni v2"},
     {"Bottom samples 90deg, Lid samples 90deg v2", "Uzytki dna i wieka pod kątem 90 i 90 stopni v2"},
-    {"Without sheet", "Bez obrysu arkusza"},
-    {"Enter margins", "Ustalony margines"},
-    {"Enter sheet, central layout", "Ustalony arkusz, użytki centralnie"},
-    {"Enter sheet and front margin", "Ustalony arkusz i marka czołowa"},
+};
+constexpr DialogText kBottomLidCounts[] = {
     {"Bottoms and lids will arranged on the same layer.\r\nThis solution is dedicated to symetric samples \"FEFCO\" 03xx serie.\r\nQuantity of items means set (bottom+lid)",
      "Zostaną rozłożone użytki dna i wieka na jednej warstwie.\r\nTen typ rozłożenia użytków przeznaczony jest dla symetrycznych wzorów \"FEFCO\" serii 03xx.", 1, 236},
     {"Bottoms and lids will arranged on the same layer. Bottom connected to lid by bottom.\r\nThis solution is dedicated to samples (bottom+lid) based on \"FEFCO\" 02xx and 07xx series.\r\nQuantity of items means set (bottom+lid)",
@@ -245,15 +242,9 @@ constexpr DialogText kBottomLidLayoutLabels[] = {
     {"Vertical lid samples:", "Ilość użytków wieka w pionie:"},
     {"Horizontal distance:", "Odległosć w poziomie:"},
     {"Vertical distance:", "Odległość w pionie:"},
-    {"Sheet:", "Dopasowanie arkusza:", 1, 209},
-    {"Standard sheet format:", "Arkusz standardowy:"},
-    {"Sheet width:", "Szerokość arkusza:"},
-    {"Sheet height:", "Wysokość arkusza:"},
-    {"Gripper margin (front margin):", "Marka czołowa:", 1, 213},
-    {"Back margin:", "Margines tylny (górny):", 1, 214},
-    {"Left margin:", "Margines lewy:"},
-    {"Right margin:", "Margines prawy:"},
 };
+constexpr auto kBottomLidLayoutLabels =
+    Joined(kBottomLidArrangements, kSheetChoices, kBottomLidCounts, kSheetFit);
 constexpr int kBottomLidLayoutMessages[] = {121, 498, 603, 604, 605, 606};
 
 // The layer dialog's first label is the table's "Layer" with ":" appended (the view's composed
@@ -426,18 +417,14 @@ constexpr DialogText kDiePriceLabels[] = {
 
 // -------------------------------------------------------------------------- dieboard dialogs
 
-constexpr DialogText kDieboardLabels[] = {
-    {"Die cut board parameters (Dieboard)", "Parametry deski wykrojnika (Dieboard)"},
-    {"Cancel", "Anuluj"},
-    {"Centre notch (width x height):", "Wycięcie centralne (szer. x wys.):"},
-    {"Centering notches (4pcs)", "Wycięcia centrujące (4szt.)"},
-    {"Easyset (View at knives):", "Easyset (Widok na noże):"},
-    {"Balancing knives:", "Noże kompensacyjne:"},
+// The board fit and the plate the flat and the rotary dieboard dialogs share.
+constexpr DialogText kBoardFit[] = {
     {"Fixed margin L and R", "Ustalony margines L i P"},
     {"Fixed board width", "Ustalona szerokość sklejki"},
     {"Fixed margin T and B", "Ustalony margines G i D"},
     {"Fixed board height, samples placed centrally", "Ustalona wysokość sklejki, użytki centralnie"},
-    {"Fixed board height and gripper margin", "Ustalona wysokość sklejki i marka czołowa"},
+};
+constexpr DialogText kBoardPlate[] = {
     {"Holders", "Uchwyty"},
     {"Description (engravered)", "Opis (grawerowany)"},
     {"Machine:", "Maszyna:"},
@@ -445,6 +432,20 @@ constexpr DialogText kDieboardLabels[] = {
     {"Plywood fit by Y-axis:", "Dopasowanie sklejki w osi Y:"},
     {"Plywood width:", "Szerokość sklejki:"},
     {"Plywood height:", "Wysokość sklejki:"},
+};
+
+constexpr DialogText kDieboardHead[] = {
+    {"Die cut board parameters (Dieboard)", "Parametry deski wykrojnika (Dieboard)"},
+    {"Cancel", "Anuluj"},
+    {"Centre notch (width x height):", "Wycięcie centralne (szer. x wys.):"},
+    {"Centering notches (4pcs)", "Wycięcia centrujące (4szt.)"},
+    {"Easyset (View at knives):", "Easyset (Widok na noże):"},
+    {"Balancing knives:", "Noże kompensacyjne:"},
+};
+constexpr DialogText kDieboardGripper[] = {
+    {"Fixed board height and gripper margin", "Ustalona wysokość sklejki i marka czołowa"},
+};
+constexpr DialogText kDieboardMargins[] = {
     {"Gripper margin (front margin):", "Marka czołowa:", 1, 388},
     {"Back margin:", "Margines tylny (górny):", 1, 389},
     {"Left margin:", "Margines lewy:"},
@@ -456,25 +457,18 @@ constexpr DialogText kDieboardLabels[] = {
     {"Bottom margin:", "Dolny margines:"},
     {"Amount (%):", "Ilość (%):"},
 };
+constexpr auto kDieboardLabels =
+    Joined(kDieboardHead, kBoardFit, kDieboardGripper, kBoardPlate, kDieboardMargins);
 
-constexpr DialogText kRotaryDieboardLabels[] = {
+constexpr DialogText kRotaryDieboardHead[] = {
     {"Die cut rotary board parameters (Dieboard Rotary)", "Parametry deski wykrojnika rotacyjnego (Dieboard Rotary)"},
     {"Cancel", "Anuluj"},
     {"2 half-cylinders plywood", "Sklejka z 2 skorup (połówek)", 1, 542},
     {"Posilock system", "System posilocków"},
     {"Net (View at knives):", "Siatka (Widok na noże):"},
     {"Waste knives:", "Noże odpadowe:"},
-    {"Fixed margin L and R", "Ustalony margines L i P"},
-    {"Fixed board width", "Ustalona szerokość sklejki"},
-    {"Fixed margin T and B", "Ustalony margines G i D"},
-    {"Fixed board height, samples placed centrally", "Ustalona wysokość sklejki, użytki centralnie"},
-    {"Holders", "Uchwyty"},
-    {"Description (engravered)", "Opis (grawerowany)"},
-    {"Machine:", "Maszyna:"},
-    {"Plywood fit by X-axis:", "Dopasowanie sklejki w osi X:"},
-    {"Plywood fit by Y-axis:", "Dopasowanie sklejki w osi Y:"},
-    {"Plywood width:", "Szerokość sklejki:"},
-    {"Plywood height:", "Wysokość sklejki:"},
+};
+constexpr DialogText kRotaryDieboardMargins[] = {
     {"Front margin:", "Margines przedni (dolny):", 1, 541},
     {"Back margin:", "Margines tylny (górny):", 1, 389},
     {"Left margin:", "Margines lewy:"},
@@ -484,6 +478,7 @@ constexpr DialogText kRotaryDieboardLabels[] = {
     {"Waste height:", "Wysokość odpadu:"},
     {"Knives extension:", "Przedłużenie noży:"},
 };
+constexpr auto kRotaryDieboardLabels = Joined(kRotaryDieboardHead, kBoardFit, kBoardPlate, kRotaryDieboardMargins);
 
 // ---------------------------------------------------------------- drawing-tool value dialogs
 
@@ -575,7 +570,9 @@ constexpr DialogText kPointCoordsLabels[] = {
 
 // -------------------------------------------------------------------------- editing dialogs
 
-constexpr DialogText kObjectParamsLabels[] = {
+// The fonts, alignments and special texts (project parameters) the objects and the text
+// dialogs share.
+constexpr DialogText kTextChoices[] = {
     {"System", "Systemowa"},
     {"Laser", "Do lasera"},
     {"Left", "Do lewej"},
@@ -605,6 +602,9 @@ constexpr DialogText kObjectParamsLabels[] = {
     {"Date", "Data"},
     {"Time", "Godzina"},
     {"Cancel", "Anuluj"},
+};
+
+constexpr DialogText kObjectParamsFields[] = {
     {"Text:", "Tekst:"},
     {"Arc:", "Łuk:"},
     {"Line:", "Linia:"},
@@ -623,6 +623,7 @@ constexpr DialogText kObjectParamsLabels[] = {
     {"Text position:", "Pozycja tekstu:"},
     {"Special text (project parameters):", "Napisy specjalne (parametry projektu):"},
 };
+constexpr auto kObjectParamsLabels = Joined(kTextChoices, kObjectParamsFields);
 
 constexpr DialogText kBridgeParamsLabels[] = {
     {"Bridges width:", "Szerokość mostków:"},
@@ -660,43 +661,17 @@ constexpr DialogText kAreaTypeLabels[] = {
     {"Footer (description or logo)", "Stopka (podpis lub logo)"},
 };
 
-constexpr DialogText kTextLabels[] = {
+constexpr DialogText kTextHead[] = {
     {"Enter text", "Wprowadź tekst"},
-    {"System", "Systemowa"},
-    {"Laser", "Do lasera"},
-    {"Left", "Do lewej"},
-    {"Center", "Do środka"},
-    {"Right", "Do prawej"},
-    {"Customer name", "Nazwa klienta"},
-    {"Project name", "Nazwa projektu"},
-    {"Filename", "Nazwa pliku"},
-    {"Project description", "Opis projektu"},
-    {"Box type", "Typ pudełka"},
-    {"Box length", "Długość pudełka"},
-    {"Box width", "Szerokość pudełka"},
-    {"Box height", "Wysokość pudełka"},
-    {"Material", "Materiał"},
-    {"Machine", "Maszyna"},
-    {"Layer", "Warstwa"},
-    {"Real sample surface", "Rzeczywista powierzchnia użytku"},
-    {"Number of samples", "Ilość użytków"},
-    {"Knives area", "Obszar noży"},
-    {"Sheet", "Arkusz"},
-    {"Knives length", "Długość noży"},
-    {"Knives surface", "Pole obsz. noży"},
-    {"Sheet surface", "Pole arkusza"},
-    {"Die cut price", "Cena wykrojnika"},
-    {"Sheet price", "Koszt arkusza"},
-    {"User", "Użytkownik"},
-    {"Date", "Data"},
-    {"Time", "Godzina"},
-    {"Cancel", "Anuluj"},
+};
+constexpr DialogText kTextFields[] = {
     {"Font type:", "Typ czcionki:"},
     {"Font size [mm]:", "Rozmiar czcionki [mm]:"},
     {"Horizontal alignment:", "Wyrównanie w poziomie:"},
     {"Text to display:", "Tekst do wyświetlenia:"},
     {"Special text (project parameters):", "Napisy specjalne (parametry projektu):"},
 };
+constexpr auto kTextLabels = Joined(kTextHead, kTextChoices, kTextFields);
 
 constexpr DialogText kSymbolListLabels[] = {
     {"Input symbol name:", "Podaj nazwę symbolu:"},

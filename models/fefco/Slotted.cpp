@@ -23,6 +23,19 @@ bool AllFinite(std::initializer_list<double> values) {
 
 // --- Pen --------------------------------------------------------------------------------------
 
+void MirrorArcAngles(double sx, double sy, double& start, double& end) {
+    if (sx < 0) {
+        const double s0 = start;
+        start = 180.0 - end;
+        end = 180.0 - s0;
+    }
+    if (sy < 0) {
+        const double s0 = start;
+        start = -end;
+        end = -s0;
+    }
+}
+
 Pen::Pen(doc::CVeltranoDoc& d, double sx, double sy) : m_doc(&d), m_sx(sx), m_sy(sy) {}
 
 int Pen::Line(int kind, double x1, double y1, double x2, double y2) const {
@@ -44,18 +57,7 @@ int Pen::Polyline(int kind, std::initializer_list<double> xy) const {
 }
 
 int Pen::Arc(int kind, double cx, double cy, double r, double start, double end) const {
-    // Mirroring in x maps (start, end) to (180 - end, 180 - start), in y to (-end, -start);
-    // the arc stays anticlockwise.
-    if (m_sx < 0) {
-        const double s0 = start;
-        start = 180.0 - end;
-        end = 180.0 - s0;
-    }
-    if (m_sy < 0) {
-        const double s0 = start;
-        start = -end;
-        end = -s0;
-    }
+    MirrorArcAngles(m_sx, m_sy, start, end);
     cx *= m_sx;
     cy *= m_sy;
     if (!AllFinite({cx, cy, r, start, end})) return 0;

@@ -32,6 +32,10 @@ double Trunc(double x);
 // v when finite, else fallback.
 double Finite(double v, double fallback);
 bool AllFinite(std::initializer_list<double> values);
+// The angles of an anticlockwise arc from start to end once mirrored by sx and sy (each +1 or
+// -1): mirroring in x maps (start, end) to (180 - end, 180 - start), in y to (-end, -start); the
+// arc stays anticlockwise.
+void MirrorArcAngles(double sx, double sy, double& start, double& end);
 
 // ---------------------------------------------------------------------------------------------
 // Pen: draws through the document's current-layer adders (AddLine, AddArc, AddDimension).

@@ -53,16 +53,7 @@ class TrayPen {
     }
 
     void Arc(int kind, double cx, double cy, double r, double start, double end) const {
-        if (m_sx < 0) {
-            const double s0 = start;
-            start = 180.0 - end;
-            end = 180.0 - s0;
-        }
-        if (m_sy < 0) {
-            const double s0 = start;
-            start = -end;
-            end = -s0;
-        }
+        MirrorArcAngles(m_sx, m_sy, start, end);
         cx *= m_sx;
         cy *= m_sy;
         if (m_reflected)

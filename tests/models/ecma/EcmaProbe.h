@@ -9,10 +9,13 @@
 namespace ecma_test {
 
 // The toolkit's names, as this suite uses them.
+using model_probe::AllToPresets;
 using model_probe::ArcBox;
 using model_probe::ArcRec;
 using model_probe::Box;
+using model_probe::CountsTo;
 using model_probe::FieldRow;
+using model_probe::HostilePreset;
 using model_probe::kTol;
 using model_probe::LayerProbe;
 using model_probe::NoAllowances;

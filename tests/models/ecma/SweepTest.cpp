@@ -44,27 +44,15 @@ void AllTo(doc::ModelParams& p, double v) {
                       &p.LidWidthCorrection})
         *f = v;
     p.Thickness = std::isfinite(v) && std::fabs(v) < 1e30 ? static_cast<float>(v) : 1e30f;
-    const int n = std::isfinite(v) && std::fabs(v) < 1e6 ? static_cast<int>(v) : 1000000;
-    for (int* c :
-         {&p.BottomLocksL, &p.BottomLocksW, &p.LidLocksL, &p.LidLocksW, &p.CellsL, &p.CellsW})
-        *c = n;
+    CountsTo(p, v);
     p.Closing = 3;
     p.InnerFlapSlot = 1;
 }
 
-struct Preset {
-    const char* name;
-    std::function<void(doc::ModelParams&)> set;
-};
-
-const std::vector<Preset>& HostilePresets() {
-    static const std::vector<Preset> presets = {
-        {"zero", [](doc::ModelParams& p) { AllTo(p, 0.0); }},
-        {"negative", [](doc::ModelParams& p) { AllTo(p, -50.0); }},
-        {"huge", [](doc::ModelParams& p) { AllTo(p, 1e9); }},
-        {"enormous", [](doc::ModelParams& p) { AllTo(p, 1.7e308); }},
-        {"not a number",
-         [](doc::ModelParams& p) { AllTo(p, std::numeric_limits<double>::quiet_NaN()); }},
+// The suite's own presets after the shared ones: infinite values and the locks the dialog would
+// refuse.
+std::vector<HostilePreset> OwnPresets() {
+    return {
         {"infinite",
          [](doc::ModelParams& p) { AllTo(p, std::numeric_limits<double>::infinity()); }},
         {"postal locks without room",
@@ -85,6 +73,10 @@ const std::vector<Preset>& HostilePresets() {
              p.BottomLocksL = p.LidLocksL = p.BottomLocksW = p.LidLocksW = INT_MAX;
          }},
     };
+}
+
+const std::vector<HostilePreset>& HostilePresets() {
+    static const std::vector<HostilePreset> presets = AllToPresets(AllTo, OwnPresets());
     return presets;
 }
 
@@ -296,7 +288,7 @@ TEST(EcmaSweep, LegsHolesAndCupsOnTheCurrentLayer) {
 // Zero, negative, huge, infinite and NaN parameters, lock counts of 0 and of INT_MAX: every
 // name finishes and leaves only finite records and results.
 TEST(EcmaSweep, HostileParametersFinishFinite) {
-    for (const Preset& preset : HostilePresets()) {
+    for (const HostilePreset& preset : HostilePresets()) {
         for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
             const std::string name = ModelNameOf(text);
             SCOPED_TRACE(name + " with " + preset.name);

@@ -648,22 +648,15 @@ TEST(FefcoFullOverlap, OutlinesClosedAndFinite) {
 }
 
 TEST(FefcoFullOverlap, HostileParametersGiveOnlyFiniteValues) {
-    const char* styles[] = {"FEFCO 0203",      "FEFCO 0203 2pcs", "FEFCO 0204",
-                            "FEFCO 0204 2pcs", "FEFCO 0206",      "FEFCO 0206 2pcs"};
-    for (const char* style : styles)
-        for (double v : {0.0, -50.0, 1e300}) {
-            SCOPED_TRACE(std::string(style) + " " + std::to_string(v));
-            TestDoc t;
-            doc::ModelParams p(t.d);
-            SetBase(p);
-            p.L = p.W = p.H = p.GF = p.SC = p.SW = p.SE = v;
-            p.FirstWall = 7;
-            p.RoundTo1mm = 1;
-            Generate(t.d, style);
-            EXPECT_TRUE(LayerProbe(t.d, 0).allFinite());
-            EXPECT_TRUE(LayerProbe(t.d, 1).allFinite());
-            EXPECT_TRUE(ResultsFinite(t.d));
-        }
+    ExpectFiniteUnderHostileSizes({"FEFCO 0203", "FEFCO 0203 2pcs", "FEFCO 0204", "FEFCO 0204 2pcs",
+                                   "FEFCO 0206", "FEFCO 0206 2pcs"},
+                                  SetBase,
+                                  [](doc::ModelParams& p, double v) {
+                                      p.L = p.W = p.H = p.GF = p.SC = p.SW = p.SE = v;
+                                      p.FirstWall = 7;
+                                      p.RoundTo1mm = 1;
+                                  },
+                                  {0, 1});
 }
 
 // Where each style of the slotted families puts the symbol, for the base box (C1 435, C2 735,

@@ -97,6 +97,23 @@ void CheckSlottedRow(const SlottedRow& row, void (*base)(doc::ModelParams&)) {
     EXPECT_TRUE(LayerProbe(t.d, 1).lines.empty());
 }
 
+void ExpectFiniteUnderHostileSizes(const std::vector<const char*>& styles,
+                                   void (*base)(doc::ModelParams&),
+                                   const std::function<void(doc::ModelParams&, double)>& hostile,
+                                   const std::vector<int>& layers) {
+    for (const char* style : styles)
+        for (double v : {0.0, -50.0, 1e300}) {
+            SCOPED_TRACE(std::string(style) + " " + std::to_string(v));
+            TestDoc t;
+            doc::ModelParams p(t.d);
+            base(p);
+            hostile(p, v);
+            Generate(t.d, style);
+            for (int layer : layers) EXPECT_TRUE(LayerProbe(t.d, layer).allFinite());
+            EXPECT_TRUE(ResultsFinite(t.d));
+        }
+}
+
 Box SymbolBox(const std::string& style, const std::function<void(doc::ModelParams&)>& setup,
               int layer) {
     return model_probe::SymbolBox(

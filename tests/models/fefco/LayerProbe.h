@@ -9,12 +9,14 @@ namespace fefco_test {
 
 // The toolkit's names, as this suite uses them.
 using model_probe::A;
+using model_probe::AllToPresets;
 using model_probe::ArcBox;
 using model_probe::ArcRec;
 using model_probe::ArcRow;
 using model_probe::Box;
 using model_probe::C;
 using model_probe::CC;
+using model_probe::CountsTo;
 using model_probe::D;
 using model_probe::ExpectArcs;
 using model_probe::ExpectCounts;
@@ -26,6 +28,7 @@ using model_probe::ExpectFields;
 using model_probe::ExpectLines;
 using model_probe::ExpectNoLines;
 using model_probe::FieldRow;
+using model_probe::HostilePreset;
 using model_probe::K;
 using model_probe::kTol;
 using model_probe::LayerProbe;
@@ -106,6 +109,13 @@ struct SlottedRow {
 // nesting values (AltV1StepX and AltV2StepX planted before are left alone, optimal set 3,
 // alternating along y) and the folded results of one piece with one glue point.
 void CheckSlottedRow(const SlottedRow& row, void (*base)(doc::ModelParams&));
+
+// Each style generated on the base parameters, then with every size the hostile setup gives one
+// of 0, -50 and 1e300: the given layers and the results hold only finite values.
+void ExpectFiniteUnderHostileSizes(const std::vector<const char*>& styles,
+                                   void (*base)(doc::ModelParams&),
+                                   const std::function<void(doc::ModelParams&, double)>& hostile,
+                                   const std::vector<int>& layers = {0});
 
 // The box of the flute-direction symbol the style adds to a layer when drawn with the
 // parameters setup sets (model_probe::SymbolBox).

@@ -287,19 +287,12 @@ TEST(FefcoPartitionFlaps, OutlinesClosedAndFinite) {
 }
 
 TEST(FefcoPartitionFlaps, HostileParametersGiveOnlyFiniteValues) {
-    for (const char* style : {"FEFCO 0207", "FEFCO 0208"})
-        for (double v : {0.0, -50.0, 1e300}) {
-            SCOPED_TRACE(std::string(style) + " " + std::to_string(v));
-            TestDoc t;
-            doc::ModelParams p(t.d);
-            SetBase(p);
-            p.L = p.W = p.H = p.GF = p.SC = p.SW = p.SE = p.TFH = v;
-            p.Thickness = p.EffectiveThickness = static_cast<float>(v);
-            p.FirstWall = 2;
-            Generate(t.d, style);
-            EXPECT_TRUE(LayerProbe(t.d, 0).allFinite());
-            EXPECT_TRUE(ResultsFinite(t.d));
-        }
+    ExpectFiniteUnderHostileSizes({"FEFCO 0207", "FEFCO 0208"}, SetBase,
+                                  [](doc::ModelParams& p, double v) {
+                                      p.L = p.W = p.H = p.GF = p.SC = p.SW = p.SE = p.TFH = v;
+                                      p.Thickness = p.EffectiveThickness = static_cast<float>(v);
+                                      p.FirstWall = 2;
+                                  });
 }
 
 // Sizes beyond the drawing range and no slot or board thickness to give the arcs a radius:

@@ -234,17 +234,10 @@ TEST(FefcoShortTopFlaps, OutlinesClosedAndFinite) {
 }
 
 TEST(FefcoShortTopFlaps, HostileParametersGiveOnlyFiniteValues) {
-    for (const char* style : {"FEFCO 0209", "FEFCO 0209 2pcs"})
-        for (double v : {0.0, -50.0, 1e300}) {
-            SCOPED_TRACE(std::string(style) + " " + std::to_string(v));
-            TestDoc t;
-            doc::ModelParams p(t.d);
-            SetBase(p);
-            p.L = p.W = p.H = p.GF = p.SC = p.SW = p.SE = p.TFH = v;
-            p.FirstWall = -3;
-            p.RoundTo1mm = 1;
-            Generate(t.d, style);
-            EXPECT_TRUE(LayerProbe(t.d, 0).allFinite());
-            EXPECT_TRUE(ResultsFinite(t.d));
-        }
+    ExpectFiniteUnderHostileSizes({"FEFCO 0209", "FEFCO 0209 2pcs"}, SetBase,
+                                  [](doc::ModelParams& p, double v) {
+                                      p.L = p.W = p.H = p.GF = p.SC = p.SW = p.SE = p.TFH = v;
+                                      p.FirstWall = -3;
+                                      p.RoundTo1mm = 1;
+                                  });
 }

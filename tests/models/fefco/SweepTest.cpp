@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -95,10 +94,7 @@ void AllTo(doc::ModelParams& p, double v) {
         *f = v;
     const float fv = std::isfinite(v) && std::fabs(v) < 1e30 ? static_cast<float>(v) : 1e30f;
     p.Thickness = p.OT = p.EffectiveThickness = fv;
-    const int n = std::isfinite(v) && std::fabs(v) < 1e6 ? static_cast<int>(v) : 1000000;
-    for (int* c :
-         {&p.BottomLocksL, &p.BottomLocksW, &p.LidLocksL, &p.LidLocksW, &p.CellsL, &p.CellsW})
-        *c = n;
+    CountsTo(p, v);
     p.Closing = 3;
     p.FirstWall = 2;
     p.SlotType = 3;
@@ -119,19 +115,9 @@ void OrdinaryForStyle(doc::ModelParams& p, const std::string& name) {
     }
 }
 
-struct Preset {
-    const char* name;
-    std::function<void(doc::ModelParams&)> set;
-};
-
-const std::vector<Preset>& HostilePresets() {
-    static const std::vector<Preset> presets = {
-        {"zero", [](doc::ModelParams& p) { AllTo(p, 0.0); }},
-        {"negative", [](doc::ModelParams& p) { AllTo(p, -50.0); }},
-        {"huge", [](doc::ModelParams& p) { AllTo(p, 1e9); }},
-        {"enormous", [](doc::ModelParams& p) { AllTo(p, 1.7e308); }},
-        {"not a number",
-         [](doc::ModelParams& p) { AllTo(p, std::numeric_limits<double>::quiet_NaN()); }},
+// The suite's own presets after the shared ones: thin slots and no locks.
+std::vector<HostilePreset> OwnPresets() {
+    return {
         {"thin slots and no locks",
          [](doc::ModelParams& p) {
              Ordinary(p);
@@ -146,6 +132,10 @@ const std::vector<Preset>& HostilePresets() {
              p.FirstWall = 1;
          }},
     };
+}
+
+const std::vector<HostilePreset>& HostilePresets() {
+    static const std::vector<HostilePreset> presets = AllToPresets(AllTo, OwnPresets());
     return presets;
 }
 
@@ -185,7 +175,7 @@ TEST(FefcoSweep, BuiltStylesDrawClosedFiniteOutlines) {
 
 // Zero, negative, huge and NaN parameters: every name finishes and leaves only finite values.
 TEST(FefcoSweep, HostileParametersFinishFinite) {
-    for (const Preset& preset : HostilePresets()) {
+    for (const HostilePreset& preset : HostilePresets()) {
         for (const std::string& name : models::fefco::AllStyleNames()) {
             SCOPED_TRACE(name + " with " + preset.name);
             TestDoc t;

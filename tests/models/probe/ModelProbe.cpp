@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "doc/Document.h"
@@ -600,6 +601,27 @@ void LiddedTray400(doc::ModelParams& p) {
     NoAllowances(p);
     p.LidLengthCorrection = p.LidWidthCorrection = 0;
     SetBoard(p, 4.0f, 0.5f);
+}
+
+std::vector<HostilePreset> AllToPresets(void (*allTo)(doc::ModelParams&, double),
+                                        std::vector<HostilePreset> more) {
+    std::vector<HostilePreset> all = {
+        {"zero", [allTo](doc::ModelParams& p) { allTo(p, 0.0); }},
+        {"negative", [allTo](doc::ModelParams& p) { allTo(p, -50.0); }},
+        {"huge", [allTo](doc::ModelParams& p) { allTo(p, 1e9); }},
+        {"enormous", [allTo](doc::ModelParams& p) { allTo(p, 1.7e308); }},
+        {"not a number",
+         [allTo](doc::ModelParams& p) { allTo(p, std::numeric_limits<double>::quiet_NaN()); }},
+    };
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+}
+
+void CountsTo(doc::ModelParams& p, double v) {
+    const int n = std::isfinite(v) && std::fabs(v) < 1e6 ? static_cast<int>(v) : 1000000;
+    for (int* c :
+         {&p.BottomLocksL, &p.BottomLocksW, &p.LidLocksL, &p.LidLocksW, &p.CellsL, &p.CellsW})
+        *c = n;
 }
 
 bool ResultsFinite(doc::CVeltranoDoc& d) {

@@ -89,6 +89,19 @@ struct TestDoc {
 // The results and nesting data of the document finite.
 bool ResultsFinite(doc::CVeltranoDoc& d);
 
+// A named setup of hostile parameters for the sweeps over every style.
+struct HostilePreset {
+    const char* name;
+    std::function<void(doc::ModelParams&)> set;
+};
+// The presets that give every value through allTo one of zero, -50, 1e9, 1.7e308 and NaN,
+// followed by the suite's own.
+std::vector<HostilePreset> AllToPresets(void (*allTo)(doc::ModelParams&, double),
+                                        std::vector<HostilePreset> more);
+// Every lock and cell count set from v: its integer part while it is finite and below a
+// million in size, a million otherwise.
+void CountsTo(doc::ModelParams& p, double v);
+
 // The board: caliper, flute OT and the effective thickness they leave (caliper less OT).
 void SetBoard(doc::ModelParams& p, float thickness, float ot);
 // The plain case the tables start from: first wall 0, slot type 0, no flap, flute, height or
