@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -251,7 +252,11 @@ TEST(IndependentReaders, Hp2xxConvertsEveryHpgl) {
         t.d.m_nCurrentLayer = f.layer;
         const std::string path =
             Write(t.d, f.layer, ExportFormat::Hpgl, std::string(f.name) + ".hpg");
-        const auto r = Shell("hp2xx -m png -f " + path + ".png " + path);
+        // hp2xx keeps its file names in a short buffer: it is given them in its own folder.
+        const std::filesystem::path file(path);
+        const std::string name = file.filename().string();
+        const auto r = Shell("cd '" + file.parent_path().string() + "' && hp2xx -m png -f " + name +
+                             ".png " + name);
         ASSERT_EQ(r.status, 0) << r.output;
         const auto range = Numbers(r.output, "Coordinate range:");
         ASSERT_EQ(range.size(), 4u) << r.output;

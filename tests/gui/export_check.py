@@ -75,8 +75,11 @@ def read_back(folder, artifacts, tag):
                 raise g.Failure(f"ezdxf does not read {name}: {out[-400:]}")
             g.log(f"ezdxf reads {name}: {out[:160]}")
     if have("hp2xx"):
-        code, out = tool(["hp2xx", "-m", "png", "-f",
-                          os.path.join(artifacts, f"export-hpgl-{tag}.png"), "plan.hpg"], folder)
+        # hp2xx keeps its file names in a short buffer: the picture is made beside the file.
+        code, out = tool(["hp2xx", "-m", "png", "-f", "plan.png", "plan.hpg"], folder)
+        if os.path.exists(os.path.join(folder, "plan.png")):
+            shutil.move(os.path.join(folder, "plan.png"),
+                        os.path.join(artifacts, f"export-hpgl-{tag}.png"))
         if code != 0 or "Coordinate range" not in out:
             raise g.Failure(f"hp2xx does not read plan.hpg: {out[-400:]}")
     if have("xmllint") and have("rsvg-convert"):
