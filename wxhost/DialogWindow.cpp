@@ -246,10 +246,12 @@ void DialogWindow::Build() {
 
 wxWindow* DialogWindow::Create(const ControlState& c) {
     wxWindow* parent = surface_;
-    // Made at the template's rectangle, a control needs no best size from the toolkit, which
-    // lays out a trial of every one (a third of the time a large dialog took to open).
-    const wxPoint at(c.rect.left, c.rect.top);
-    const wxSize extent(std::max(c.rect.Width(), 1), std::max(c.rect.Height(), 1));
+    // Made at its place on the screen (the template's rectangle at the dialog's scale), a
+    // control needs no best size from the toolkit, which lays out a trial of every one (a third
+    // of the time a large dialog took to open).
+    const platform::IRect shown = platform::ui::ScaledRect(c.rect, scale_);
+    const wxPoint at(shown.left, shown.top);
+    const wxSize extent(std::max(shown.Width(), 1), std::max(shown.Height(), 1));
     wxString text = ToWx(c.text);
     long border = c.Has(st::NoBorder) ? wxBORDER_NONE : (c.Has(st::Sunken) ? wxBORDER_SUNKEN : 0);
     switch (c.kind) {
