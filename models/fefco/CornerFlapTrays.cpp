@@ -10,6 +10,7 @@
 #include "doc/ModelData.h"
 #include "models/fefco/Slotted.h"
 #include "models/fefco/Styles.h"
+#include "models/fefco/TuckLid.h"
 
 namespace models::fefco {
 
@@ -436,11 +437,6 @@ double ThumbCutRadius(double tc) {
     return tc > 0.0 ? tc : 0.0;
 }
 
-// A closing value other than postal lock (1) or thumb cut (2) closes nothing.
-int NormalClosing(int closing) {
-    return closing == 1 || closing == 2 ? closing : 0;
-}
-
 // The end panel's lock row about CW: slots of depth K below YS, tabs on the free edge Y6, a
 // crease on YS and a knife on Y6 in every gap and out to the panel's hinge and free edge.
 void DrawEndPanelRow(const Pen& pen, const doc::ModelParams& p, double T, double K, double CW,
@@ -492,7 +488,7 @@ void Draw0470(doc::CVeltranoDoc& d) {
     const double OT = static_cast<double>(p.OT);
     const double L = p.L, W = p.W, H = p.H, TFH = p.TFH;
     const double TC = ThumbCutRadius(p.TC);
-    const int closing = NormalClosing(p.Closing);
+    const int closing = tuck::NormalClosing(p.Closing);
     const double K = 2.0 * T + E;
     const double Y1 = E + H, Y2 = Y1 + W + T + 2.0 * E, Y3 = Y2 + H + T + 2.0 * E;
     const double Y4 = Y3 + W + 2.0 * E, Y5 = Y4 + TFH;
@@ -571,7 +567,7 @@ void Draw0471(doc::CVeltranoDoc& d) {
     const double OT = static_cast<double>(p.OT);
     const double L = p.L, W = p.W, H = p.H, TFH = p.TFH;
     const double TC = ThumbCutRadius(p.TC);
-    const int closing = NormalClosing(p.Closing);
+    const int closing = tuck::NormalClosing(p.Closing);
     const double K = 3.0 * T + E;
     const double Y1 = E + H, Y2 = Y1 + W + 2.0 * E, Y3 = Y2 + H + T + 2.0 * E;
     const double Y4 = Y3 + W + T + 2.0 * E, Y5 = Y4 + H + E;

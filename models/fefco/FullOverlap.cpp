@@ -165,6 +165,15 @@ void HalfDimensions(const Pen& pen, const SlottedBlank& b, const FlapLayout& f, 
     FlapChain(pen, b.EndX() - b.panel[1] / 5.0, f, 1);
 }
 
+// A half blank with its dimensions, the overall dimensions `overall` adds and its symbol.
+void DrawHalf(doc::CVeltranoDoc& d, const Pen& pen, const SlottedBlank& b, const FlapLayout& f,
+              double H, void (doc::CVeltranoDoc::*overall)()) {
+    DrawPiece(pen, b, f);
+    HalfDimensions(pen, b, f, H);
+    (d.*overall)();
+    HalfSymbol(d, b);
+}
+
 // "FEFCO 0203": full overlap; the second L panel's flaps sit on a double step crease.
 void Style0203(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
@@ -285,10 +294,7 @@ void Style0204TwoPieces(doc::CVeltranoDoc& d) {
 
     const FlapLayout f = CentreFlaps(b, p.SC, TL4, TW4);
     const Pen pen(d);
-    DrawPiece(pen, b, f);
-    HalfDimensions(pen, b, f, p.H);
-    BottomOverallDimensions(d);
-    HalfSymbol(d, b);
+    DrawHalf(d, pen, b, f, p.H, &doc::CVeltranoDoc::AddBottomOverallDimensions);
 
     const bool nested = b.firstWall == 0 ? p.W + p.PA2 < p.L : !(p.L - p.W < p.GF);
     const doc::SampleNesting bottom = doc::NestingOf(d, doc::layer::Bottom);
@@ -331,10 +337,7 @@ void Style0203TwoPieces(doc::CVeltranoDoc& d) {
     }
 
     const Pen pen(d);
-    DrawPiece(pen, b, first);
-    HalfDimensions(pen, b, first, p.H);
-    BottomOverallDimensions(d);
-    HalfSymbol(d, b);
+    DrawHalf(d, pen, b, first, p.H, &doc::CVeltranoDoc::AddBottomOverallDimensions);
 
     // v2 of the half with the double step crease and of the other.
     const double v2Stepped = square ? 2.0 * TF + SC : 2.0 * TF3, v2Plain = 2.0 * TF;
@@ -351,10 +354,7 @@ void Style0203TwoPieces(doc::CVeltranoDoc& d) {
     n.GapMode = 0;
 
     d.m_nCurrentLayer = 1;
-    DrawPiece(pen, b, second);
-    HalfDimensions(pen, b, second, p.H);
-    d.AddLidOverallDimensions();
-    HalfSymbol(d, b);
+    DrawHalf(d, pen, b, second, p.H, &doc::CVeltranoDoc::AddLidOverallDimensions);
 
     const doc::SampleNesting lid = doc::NestingOf(d, doc::layer::Lid);
     PutMeetingTips(lid, E, 0.0, C2 + p.GF, b.firstWall == 0 ? v2Stepped : v2Plain);
@@ -400,10 +400,7 @@ void Style0206TwoPieces(doc::CVeltranoDoc& d) {
     }
 
     const Pen pen(d);
-    DrawPiece(pen, b, first);
-    HalfDimensions(pen, b, first, p.H);
-    d.AddOverallDimensions();
-    HalfSymbol(d, b);
+    DrawHalf(d, pen, b, first, p.H, &doc::CVeltranoDoc::AddOverallDimensions);
 
     // Alternating layouts: the turned copy's flaps either meet the upright one's tip to tip,
     // or its W flaps reach between them.
@@ -423,10 +420,7 @@ void Style0206TwoPieces(doc::CVeltranoDoc& d) {
     PutMeetingTips(doc::NestingOf(d, doc::layer::Bottom), E, v1, C2 + p.GF, v2);
 
     d.m_nCurrentLayer = 1;
-    DrawPiece(pen, b, second);
-    HalfDimensions(pen, b, second, p.H);
-    d.AddOverallDimensions();
-    HalfSymbol(d, b);
+    DrawHalf(d, pen, b, second, p.H, &doc::CVeltranoDoc::AddOverallDimensions);
 
     double lv1 = 0.0, lv2 = 0.0;
     if (b.firstWall == 0) {

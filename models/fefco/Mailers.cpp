@@ -5,6 +5,7 @@
 // described for x > 0 and mirrored in x.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
@@ -106,6 +107,16 @@ void DrawTongue(const Pen& pen, double a, double b, double y0, double tfh, doubl
     q.Line(kKnife, b, yb + tfh - R, b, yb - tfh);
     q.Line(kCrease, a, yb, b, yb);
     q.Line(kCrease, a, yb - tfh, b, yb - tfh);
+}
+
+// The dimensions of both mailers: the chain across the walls at y, the chain up the blank at x,
+// the overall dimensions and the flute symbol at the centre.
+void MailerDimensions(doc::CVeltranoDoc& d, const Pen& pen, double y, double XSC, double XW1,
+                      double XW2, double XW3, double x, std::initializer_list<double> ys) {
+    pen.DimensionChainX(y, {-XW3, -XW2, -XW1, -XSC, XSC, XW1, XW2, XW3});
+    pen.DimensionChainY(x, ys);
+    BottomOverallDimensions(d);
+    DirectionSymbol(d, 0.0, 0.0, false);
 }
 
 // The results of both mailers: the pitches, their two vectors, a third of copies turned on x,
@@ -277,10 +288,8 @@ void DrawMailer(doc::CVeltranoDoc& d, bool longBackEars) {
         DrawDustFlapEdges(q, f);
     }
 
-    pen.DimensionChainX(YF0 + W / 5.0, {-XW3, -XW2, -XW1, -XSC, XSC, XW1, XW2, XW3});
-    pen.DimensionChainY(0.3 * L, {YFr, YF0, YB0, YL, YG, YH});
-    BottomOverallDimensions(d);
-    DirectionSymbol(d, 0.0, 0.0, false);
+    MailerDimensions(d, pen, YF0 + W / 5.0, XSC, XW1, XW2, XW3, 0.3 * L,
+                     {YFr, YF0, YB0, YL, YG, YH});
 
     const DrawnBox b(d);
     double v1x = XC + b.maxX < 2.0 * XTb ? 2.0 * XTb : XC + b.maxX;
@@ -380,10 +389,8 @@ void Fefco0429(doc::CVeltranoDoc& d) {
         DrawDustFlapEdges(q, f);
     }
 
-    pen.DimensionChainX(YF0 + W / 5.0, {-XW3, -XW2, -XW1, -XSC, XSC, XW1, XW2, XW3});
-    pen.DimensionChainY(0.3 * L, {YFr, YF0, YB0, YL, YG, YH});
-    BottomOverallDimensions(d);
-    DirectionSymbol(d, 0.0, 0.0, false);
+    MailerDimensions(d, pen, YF0 + W / 5.0, XSC, XW1, XW2, XW3, 0.3 * L,
+                     {YFr, YF0, YB0, YL, YG, YH});
 
     const DrawnBox b(d);
     const double v1x = XC + b.maxX < 2.0 * XT ? 2.0 * XT : XC + b.maxX;
