@@ -41,6 +41,32 @@ void ExpectLayerRecords(const LayerProbe (&layers)[2], const std::vector<LayerSe
     }
 }
 
+void CheckTwoLayerCase(const TwoLayerCase& c, void (*base)(doc::ModelParams&), double boxTol) {
+    SCOPED_TRACE(std::string(c.style) + ": " + c.what);
+    GenDoc g(base, c.tweak);
+    g.t.d.m_aNestData.fill(1e9);
+    Generate(g.t.d, c.style);
+    const LayerProbe layers[2] = {LayerProbe(g.t.d, 0), LayerProbe(g.t.d, 1)};
+    ExpectLayerRecords(layers, c.segments, c.absent, c.arcs);
+    if (c.bottomArcs >= 0) {
+        EXPECT_EQ(layers[0].arcCountByKind(1), c.bottomArcs);
+    }
+    if (c.lidArcs >= 0) {
+        EXPECT_EQ(layers[1].arcCountByKind(1), c.lidArcs);
+    }
+    const Box boxes[2] = {c.bottom, c.lid};
+    for (int l = 0; l < 2; ++l) {
+        SCOPED_TRACE("layer " + std::to_string(l));
+        EXPECT_EQ(layers[l].outlineProblem(), "");
+        EXPECT_TRUE(layers[l].allFinite());
+        if (boxes[l].Empty()) continue;
+        ExpectDieBox(layers[l], boxes[l].minX, boxes[l].minY, boxes[l].maxX, boxes[l].maxY, boxTol);
+    }
+    ExpectFields(g.t.d, c.fields, boxTol);
+    EXPECT_TRUE(ResultsFinite(g.t.d));
+    EXPECT_EQ(g.t.d.m_nCurrentLayer, 1);
+}
+
 void CheckGeometry(const GeometryCase& c, void (*base)(doc::ModelParams&)) {
     SCOPED_TRACE(std::string(c.style) + ": " + c.what);
     GenDoc g(base, c.tweak);

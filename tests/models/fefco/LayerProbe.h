@@ -68,6 +68,23 @@ struct LayerArc {  // a knife arc
 void ExpectLayerRecords(const LayerProbe (&layers)[2], const std::vector<LayerSeg>& present,
                         const std::vector<LayerSeg>& absent, const std::vector<LayerArc>& arcs);
 
+// A row of the lidded tables: what a style draws on its two layers from the base parameters
+// and the tweak, with the nesting fields planted with 1e9 before the generation.
+struct TwoLayerCase {
+    const char* what;
+    const char* style;
+    std::function<void(doc::ModelParams&)> tweak;
+    std::vector<LayerSeg> segments;
+    std::vector<LayerArc> arcs;
+    Box bottom, lid;  // an empty box: not checked
+    std::vector<FieldRow> fields;
+    int bottomArcs = -1, lidArcs = -1;  // knife arcs per layer; -1: not checked
+    std::vector<LayerSeg> absent = {};
+};
+// Both layers' records, a closed and finite outline on each, their die boxes within boxTol, the
+// fields, finite results and layer 1 current after the generation.
+void CheckTwoLayerCase(const TwoLayerCase& c, void (*base)(doc::ModelParams&), double boxTol);
+
 // A row of the geometry tables: what a style draws on layer 0 from the base parameters and the
 // tweak. The generation must leave layer 0 current and a closed, finite outline.
 struct GeometryCase {

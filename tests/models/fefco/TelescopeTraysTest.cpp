@@ -53,23 +53,14 @@ struct Case {
     std::vector<FieldRow> fields;
 };
 
+Box Centred(const BoxRow& b) {
+    return b.maxX < 0 ? Box{} : Box{-b.maxX, -b.maxY, b.maxX, b.maxY};
+}
+
 void Check(const Case& c) {
-    SCOPED_TRACE(std::string(c.style) + ": " + c.what);
-    Generated g(c.style, c.tweak);
-    const LayerProbe layers[2] = {LayerProbe(g.t.d, 0), LayerProbe(g.t.d, 1)};
-    ExpectLayerRecords(layers, c.segments, {}, c.arcs);
-    const BoxRow boxes[2] = {c.bottom, c.lid};
-    for (int l = 0; l < 2; ++l) {
-        SCOPED_TRACE("layer " + std::to_string(l));
-        EXPECT_EQ(layers[l].outlineProblem(), "");
-        EXPECT_TRUE(layers[l].allFinite());
-        if (boxes[l].maxX < 0) continue;
-        ExpectDieBox(layers[l], -boxes[l].maxX, -boxes[l].maxY, boxes[l].maxX, boxes[l].maxY,
-                     kBoxTol);
-    }
-    ExpectFields(g.t.d, c.fields, kBoxTol);
-    EXPECT_TRUE(ResultsFinite(g.t.d));
-    EXPECT_EQ(g.t.d.m_nCurrentLayer, 1);
+    CheckTwoLayerCase(
+        {c.what, c.style, c.tweak, c.segments, c.arcs, Centred(c.bottom), Centred(c.lid), c.fields},
+        Example, kBoxTol);
 }
 
 }  // namespace

@@ -26,11 +26,8 @@ void Example(doc::ModelParams& p) {
 const double kBoxTol = 1e-5;
 const double kRoot5 = 2.2360679774997896;  // crease inset of SW 6, SE 1: sqrt(3^2 - 2^2)
 
-// Die box of a layer; minX > maxX: not checked.
-struct BoxRow {
-    double minX, minY, maxX, maxY;
-};
-const BoxRow kAnyBox{1, 0, 0, 0};
+// Die box of a layer; an empty box is not checked.
+const Box kAnyBox{};
 
 // Example, then the tweak when there is one.
 std::function<void(doc::ModelParams&)> Tweaked(std::function<void(doc::ModelParams&)> tweak) {
@@ -48,41 +45,10 @@ struct Generated : GenDoc {
     }
 };
 
-struct Case {
-    const char* what;
-    const char* style;
-    std::function<void(doc::ModelParams&)> tweak;
-    std::vector<LayerSeg> segments;
-    std::vector<LayerArc> arcs;
-    BoxRow bottom, lid;
-    std::vector<FieldRow> fields;
-    int bottomArcs = -1, lidArcs = -1;  // knife arcs per layer; -1: not checked
-    std::vector<LayerSeg> absent = {};
-};
+using Case = TwoLayerCase;
 
 void Check(const Case& c) {
-    SCOPED_TRACE(std::string(c.style) + ": " + c.what);
-    Generated g(c.style, c.tweak);
-    const LayerProbe layers[2] = {LayerProbe(g.t.d, 0), LayerProbe(g.t.d, 1)};
-    ExpectLayerRecords(layers, c.segments, c.absent, c.arcs);
-    if (c.bottomArcs >= 0) {
-        EXPECT_EQ(layers[0].arcCountByKind(1), c.bottomArcs);
-    }
-    if (c.lidArcs >= 0) {
-        EXPECT_EQ(layers[1].arcCountByKind(1), c.lidArcs);
-    }
-    const BoxRow boxes[2] = {c.bottom, c.lid};
-    for (int l = 0; l < 2; ++l) {
-        SCOPED_TRACE("layer " + std::to_string(l));
-        EXPECT_EQ(layers[l].outlineProblem(), "");
-        EXPECT_TRUE(layers[l].allFinite());
-        if (boxes[l].minX > boxes[l].maxX) continue;
-        ExpectDieBox(layers[l], boxes[l].minX, boxes[l].minY, boxes[l].maxX, boxes[l].maxY,
-                     kBoxTol);
-    }
-    ExpectFields(g.t.d, c.fields, kBoxTol);
-    EXPECT_TRUE(ResultsFinite(g.t.d));
-    EXPECT_EQ(g.t.d.m_nCurrentLayer, 1);
+    CheckTwoLayerCase(c, Example, kBoxTol);
 }
 
 }  // namespace
