@@ -582,30 +582,18 @@ TEST(FefcoInterlockingBottoms, ResultsAndNestingData) {
 // Every tuck-lid top with every closing and lock count, and the FirstWall-dependent styles with
 // both first walls, closes its outline inside its die box with finite results.
 TEST(FefcoInterlockingBottoms, OutlinesClosedForEveryClosing) {
-    for (const char* style :
-         {"FEFCO 0215", "FEFCO 0215 v2", "FEFCO 0215 v3", "FEFCO 0216", "FEFCO 0225", "FEFCO 0226"})
-        for (int closing = 0; closing <= 2; ++closing)
-            for (int fw = 0; fw <= 1; ++fw)
-                for (double lockLength : {40.0, 200.0}) {
-                    SCOPED_TRACE(std::string(style) + " closing " + std::to_string(closing) +
-                                 " FirstWall " + std::to_string(fw) + " lock length " +
-                                 std::to_string(lockLength));
-                    TestDoc t;
-                    doc::ModelParams p(t.d);
-                    Example(p);
-                    p.Closing = closing;
-                    p.FirstWall = fw;
-                    // Three short locks, or one long lock that notches the dust flaps.
-                    const bool single = lockLength > 100;
-                    p.LidLocksL = p.LidLocksW = single ? 1 : 3;
-                    p.LidLLL = single ? lockLength : lockLength / 3;
-                    p.LidLLW = single ? lockLength / 2 : lockLength / 3;
-                    Generate(t.d, style);
-                    const LayerProbe probe(t.d, 0);
-                    EXPECT_EQ(probe.outlineProblem(), "");
-                    ExpectDieBoxOfElements(probe, 1e-9);
-                    EXPECT_TRUE(ResultsFinite(t.d));
-                }
+    // Three short locks, or one long lock that notches the dust flaps.
+    auto locks = [](double lockLength) {
+        return [lockLength](doc::ModelParams& p) {
+            const bool single = lockLength > 100;
+            p.LidLocksL = p.LidLocksW = single ? 1 : 3;
+            p.LidLLL = single ? lockLength : lockLength / 3;
+            p.LidLLW = single ? lockLength / 2 : lockLength / 3;
+        };
+    };
+    ExpectOutlinesClosedForEveryClosing(
+        {"FEFCO 0215", "FEFCO 0215 v2", "FEFCO 0215 v3", "FEFCO 0216", "FEFCO 0225", "FEFCO 0226"},
+        Example, {{"lock length 40", locks(40)}, {"lock length 200", locks(200)}});
 }
 
 // The symbol's point per style, relative to 0221's at (687, 183).

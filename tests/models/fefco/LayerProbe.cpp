@@ -140,6 +140,29 @@ void ExpectFiniteUnderHostileSizes(const std::vector<const char*>& styles,
         }
 }
 
+void ExpectOutlinesClosedForEveryClosing(const std::vector<const char*>& styles,
+                                         void (*base)(doc::ModelParams&),
+                                         const std::vector<NamedSetup>& setups) {
+    for (const char* style : styles)
+        for (int closing = 0; closing <= 2; ++closing)
+            for (int fw = 0; fw <= 1; ++fw)
+                for (const NamedSetup& s : setups) {
+                    SCOPED_TRACE(std::string(style) + " closing " + std::to_string(closing) +
+                                 " FirstWall " + std::to_string(fw) + " " + s.name);
+                    TestDoc t;
+                    doc::ModelParams p(t.d);
+                    base(p);
+                    s.setup(p);
+                    p.Closing = closing;
+                    p.FirstWall = fw;
+                    Generate(t.d, style);
+                    const LayerProbe probe(t.d, 0);
+                    EXPECT_EQ(probe.outlineProblem(), "");
+                    ExpectDieBoxOfElements(probe, 1e-9);
+                    EXPECT_TRUE(ResultsFinite(t.d));
+                }
+}
+
 Box SymbolBox(const std::string& style, const std::function<void(doc::ModelParams&)>& setup,
               int layer) {
     return model_probe::SymbolBox(

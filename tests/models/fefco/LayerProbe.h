@@ -134,6 +134,18 @@ void ExpectFiniteUnderHostileSizes(const std::vector<const char*>& styles,
                                    const std::function<void(doc::ModelParams&, double)>& hostile,
                                    const std::vector<int>& layers = {0});
 
+// A named setup laid over a table's base parameters.
+struct NamedSetup {
+    std::string name;
+    std::function<void(doc::ModelParams&)> setup;
+};
+// Each style generated on the base parameters and each setup with every closing (0 to 2) and
+// both first walls: layer 0 holds one closed outline that keeps every die element inside its
+// die box, and the results are finite.
+void ExpectOutlinesClosedForEveryClosing(const std::vector<const char*>& styles,
+                                         void (*base)(doc::ModelParams&),
+                                         const std::vector<NamedSetup>& setups);
+
 // The box of the flute-direction symbol the style adds to a layer when drawn with the
 // parameters setup sets (model_probe::SymbolBox).
 Box SymbolBox(const std::string& style, const std::function<void(doc::ModelParams&)>& setup,

@@ -572,27 +572,10 @@ TEST(FefcoTuckLid, ResultsAndNestingData) {
 // Every style with every closing and both first walls, with notched and un-notched dust flaps,
 // draws one closed outline that spans its die box, and keeps every die element inside it.
 TEST(FefcoTuckLid, OutlinesClosedForEveryClosing) {
-    const char* styles[] = {"FEFCO 0210", "FEFCO 0210 v2", "FEFCO 0210 v3",
-                            "FEFCO 0211", "FEFCO 0212",    "FEFCO 0212 v2"};
-    for (const char* style : styles)
-        for (int closing = 0; closing <= 2; ++closing)
-            for (int fw = 0; fw <= 1; ++fw)
-                for (int locks : {1, 3}) {
-                    SCOPED_TRACE(std::string(style) + " closing " + std::to_string(closing) +
-                                 " FirstWall " + std::to_string(fw) + " locks " +
-                                 std::to_string(locks));
-                    TestDoc t;
-                    doc::ModelParams p(t.d);
-                    TuckLid300(p);
-                    Postal(locks, 40, locks, 40)(p);
-                    p.Closing = closing;
-                    p.FirstWall = fw;
-                    Generate(t.d, style);
-                    const LayerProbe probe(t.d, 0);
-                    EXPECT_EQ(probe.outlineProblem(), "");
-                    ExpectDieBoxOfElements(probe, 1e-9);
-                    EXPECT_TRUE(ResultsFinite(t.d));
-                }
+    ExpectOutlinesClosedForEveryClosing(
+        {"FEFCO 0210", "FEFCO 0210 v2", "FEFCO 0210 v3", "FEFCO 0211", "FEFCO 0212",
+         "FEFCO 0212 v2"},
+        TuckLid300, {{"locks 1", Postal(1, 40, 1, 40)}, {"locks 3", Postal(3, 40, 3, 40)}});
 }
 
 // Values the dialog never gives: lock counts below 1 or a span of 0 leave the plain postal
