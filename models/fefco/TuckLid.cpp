@@ -65,19 +65,29 @@ void DrawLockSlot(const Pen& pen, const TuckRow& r, double a, double len) {
     pen.Arc(kKnife, a + len / 2.0, yS, r.TC, 180.0, 360.0);
 }
 
+namespace {
+
+// An edge of `kind` on y from x1 to x2: one line, or for a postal lock the line split around the
+// locks of the row centred at c, each lock drawn by `lock` and the gaps between them in `kind`.
+void DrawLockedEdge(const Pen& pen, const TuckRow& r, int kind, double y, double x1, double x2,
+                    double c, void (*lock)(const Pen&, const TuckRow&, double, double)) {
+    const LockRowPlan row = PostalRow(r, c);
+    if (row.Empty()) {
+        pen.Line(kind, x1, y, x2, y);
+        return;
+    }
+    pen.Line(kind, x1, y, c - row.outerHalf, y);
+    pen.Line(kind, c + row.outerHalf, y, x2, y);
+    for (double a : row.lockStarts) lock(pen, r, a, r.locks.len);
+    for (double g : row.gapStarts) pen.Line(kind, g, y, g + row.gapLength, y);
+}
+
+}  // namespace
+
 // TuckHinge from x1 to x2: one crease, or for a postal lock the crease split around the lock
 // slots of the row centred at K.
 void DrawTuckHinge(const Pen& pen, const TuckRow& r, double x1, double x2, double K) {
-    const double y = r.TuckHingeY();
-    const LockRowPlan row = PostalRow(r, K);
-    if (row.Empty()) {
-        pen.Line(kCrease, x1, y, x2, y);
-        return;
-    }
-    pen.Line(kCrease, x1, y, K - row.outerHalf, y);
-    pen.Line(kCrease, K + row.outerHalf, y, x2, y);
-    for (double a : row.lockStarts) DrawLockSlot(pen, r, a, r.locks.len);
-    for (double g : row.gapStarts) pen.Line(kCrease, g, y, g + row.gapLength, y);
+    DrawLockedEdge(pen, r, kCrease, r.TuckHingeY(), x1, x2, K, DrawLockSlot);
 }
 
 // The left side of a tuck lid hinged at xa, down to its corner arc.
@@ -170,15 +180,7 @@ void DrawClosingEdge(const Pen& pen, const TuckRow& r, double xl, double xr, dou
         pen.Line(kKnife, M + r.TC, y, xr, y);
         return;
     }
-    const LockRowPlan row = PostalRow(r, M);
-    if (row.Empty()) {
-        pen.Line(kKnife, xl, y, xr, y);
-        return;
-    }
-    pen.Line(kKnife, xl, y, M - row.outerHalf, y);
-    pen.Line(kKnife, M + row.outerHalf, y, xr, y);
-    for (double a : row.lockStarts) DrawLockTab(pen, r, a, r.locks.len);
-    for (double g : row.gapStarts) pen.Line(kKnife, g, y, g + row.gapLength, y);
+    DrawLockedEdge(pen, r, kKnife, y, xl, xr, M, DrawLockTab);
 }
 
 // The glue flap's slanted end run on past its crease to x = GF + T/2, where the side edge of a
