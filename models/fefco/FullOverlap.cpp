@@ -307,14 +307,19 @@ void Style0204TwoPieces(doc::CVeltranoDoc& d) {
     WriteHalfResults(d, b, DieHeight(d, 0));
 }
 
+// The two-piece styles: one piece on each layer, each a two-panel half blank.
+SlottedBlank HalfOnEachLayer(doc::ModelParams& p) {
+    p.PieceCount1 = 1;
+    p.PieceCount2 = 1;
+    return MakeSlottedBlank(p, 2);
+}
+
 // "FEFCO 0203 2pcs": two different halves of the full-overlap container, the second (on the
 // lid layer) carrying the double step crease when FirstWall is 0, the first when 1.
 void Style0203TwoPieces(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     doc::NestingData n(d);
-    p.PieceCount1 = 1;
-    p.PieceCount2 = 1;
-    const SlottedBlank b = MakeSlottedBlank(p, 2);
+    const SlottedBlank b = HalfOnEachLayer(p);
     const double h = b.h, SC = p.SC, r = p.SW / 2.0;
     const double TF = FullOverlapTip(p, h, FlapAllowanceW(p, b.firstWall));
     const double TF3 = p.FitFlapsToSheet ? TF : TF + SC;
@@ -372,9 +377,7 @@ void Style0203TwoPieces(doc::CVeltranoDoc& d) {
 void Style0206TwoPieces(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     doc::NestingData n(d);
-    p.PieceCount1 = 1;
-    p.PieceCount2 = 1;
-    const SlottedBlank b = MakeSlottedBlank(p, 2);
+    const SlottedBlank b = HalfOnEachLayer(p);
     const double h = b.h, SC = p.SC, r = p.SW / 2.0;
     // Both tips with the allowances of FirstWall 0, whatever the first wall.
     const double TF = FullOverlapTip(p, h, p.FlapAllowance);
