@@ -1,8 +1,8 @@
 // The pallet calculator (goal: any box and pallet pair solved in under 1 ms, the pack search
 // included): the layer search alone, the pack search with the carton's picture, a whole pair
-// (pack search, then the layer search and the picture of the loaded pallet), and the picture
-// of the densest load the drawing shows unit by unit; and pairs of small boxes whose pictures
-// hold up to 100,000 units, with the slowest of them as a counter.
+// (pack search, then the layer search and the picture of the loaded pallet), the pictures of
+// the densest and of the flattest load the drawing shows unit by unit; and pairs of small
+// boxes whose pictures hold up to 100,000 units, with the slowest of them as a counter.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -128,6 +128,22 @@ void BM_PalletPictureDensest(benchmark::State& state) {
     state.counters["faces"] = static_cast<double>(drawing.faces.faces.size());
 }
 BENCHMARK(BM_PalletPictureDensest)->Unit(benchmark::kMillisecond);
+
+// The flattest load still drawn unit by unit: one layer of 99,946 units, each showing its top.
+void BM_PalletPictureFlattest(benchmark::State& state) {
+    PalletCalculation c;
+    c.m_dBoxLength = 3.3, c.m_dBoxWidth = 2.9, c.m_dBoxHeight = 200;
+    c.m_dMaxStackHeight = 300;
+    ArrangeLayers(c);
+    PalletDrawing drawing;
+    for (auto _ : state) {
+        BuildPalletDrawing(c, drawing);
+        benchmark::DoNotOptimize(drawing.faces.faces.data());
+    }
+    state.counters["blocks"] = static_cast<double>(drawing.blocks.size());
+    state.counters["faces"] = static_cast<double>(drawing.faces.faces.size());
+}
+BENCHMARK(BM_PalletPictureFlattest)->Unit(benchmark::kMillisecond);
 
 // Boxes of 8 to 60 mm on pallets of 600 to 2000 mm under 300 to 2000 mm: most pictures lie
 // near the unit-by-unit bound. Each iteration solves one pair, after one pass over all of
