@@ -79,9 +79,10 @@ namespace {
 // read back for their faces.
 //
 // The layers below the top are alike but for their height, so the first of them is recorded
-// (each corner's column, its share of the row, 0.433 (x + y), and whether it lies at the
-// bottom or the top of its unit) and the others are written from the record: a corner's row
-// is the height plus that share, the very sum the projection makes.
+// (each corner's share of its row, 0.433 (x + y), and whether it lies at the bottom or the
+// top of its unit) and the others are copies of its solids and faces with their heights and
+// rows made again: a corner's row is the height plus that share, the very sum the projection
+// makes.
 class PictureWriter {
   public:
     explicit PictureWriter(PalletDrawing& out)
@@ -428,6 +429,7 @@ void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out) {
             }
             const bool top = j == layers - 1;
             if (oneByOne && !top && picture.Recorded()) {
+                // A unit's top is z + H, as its solid adds its height.
                 picture.Repeat(z, z + H);
             } else if (oneByOne && !top) {
                 picture.BeginRecord();
