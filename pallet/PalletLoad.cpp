@@ -1,6 +1,7 @@
 #include "pallet/PalletLoad.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "pallet/Counts.h"
 #include "pallet/LayerPattern.h"
@@ -70,9 +71,162 @@ void PalletDrawing::AddPalletFace(ColorRef fill, double x1, double y1, double x2
 
 namespace {
 
-void AddPallet(double Lp, double Wp, std::vector<CBryla>& out) {
+// Writes the solids of the picture and their faces straight after one another, the faces as
+// AddSolidFaces makes them in the pallet's projection: each corner by the same expression and
+// the box widened corner by corner in the same order, so the faces and the box are the same
+// bit for bit. What is saved is the work around them: a call and a colour look-up per face,
+// the box kept in memory, corners projected twice where two faces share them, and the solids
+// read back for their faces.
+//
+// The layers below the top are alike but for their height, so the first of them is recorded
+// (each corner's share of its row, 0.433 (x + y), and whether it lies at the bottom or the
+// top of its unit) and the others are copies of its solids and faces with their heights and
+// rows made again: a corner's row is the height plus that share, the very sum the projection
+// makes.
+class PictureWriter {
+  public:
+    explicit PictureWriter(PalletDrawing& out)
+        : blocks_(out.blocks),
+          faces_(out.faces.faces),
+          set_(out.faces),
+          minX_(out.faces.minX),
+          minY_(out.faces.minY),
+          maxX_(out.faces.maxX),
+          maxY_(out.faces.maxY) {}
+    PictureWriter(const PictureWriter&) = delete;
+    PictureWriter& operator=(const PictureWriter&) = delete;
+    ~PictureWriter() { set_.minX = minX_, set_.minY = minY_, set_.maxX = maxX_, set_.maxY = maxY_; }
+
+    void Solid(const CBryla& s) {
+        blocks_.push_back(s);
+        if (s.kind != kind_) kind_ = s.kind, colors_ = ColorsOfSolidKind(s.kind);
+        if (!colors_.drawn) return;
+        // Black and wood solids show all three faces whatever their bits say.
+        const bool all = s.kind == SolidBlack || s.kind == SolidWood;
+        const int bits = all ? FaceMinX | FaceMinY | FaceTop : s.faces;
+        if ((bits & (FaceMinX | FaceMinY | FaceTop)) == 0) return;
+        const double x = s.x, y = s.y, z = s.z, T = s.z + s.dz;
+        const double xs = x + s.dx, ys = y + s.dy;
+        const Plan a = PlanOf(x, y), b = PlanOf(xs, y), d = PlanOf(x, ys);
+        // The corners of each face run bottom, top, top, bottom, or all at the top.
+        if (bits & FaceMinY) Face(colors_.minY, {a, a, b, b}, 0b0110, z, T);
+        if (bits & FaceMinX) Face(colors_.minX, {d, d, a, a}, 0b0110, z, T);
+        if (bits & FaceTop) Face(colors_.top, {a, d, PlanOf(xs, ys), b}, 0b1111, z, T);
+    }
+
+    // Between these two the solids of a layer below the top, all at one height, are written
+    // as they come and recorded.
+    void BeginRecord() {
+        record_.clear();
+        recording_ = true;
+        firstBlock_ = blocks_.size();
+        firstFace_ = faces_.size();
+        bottomShares_ = topShares_ = {};
+    }
+    void EndRecord() {
+        recording_ = false;
+        lastBlock_ = blocks_.size();
+        recorded_ = true;
+    }
+    bool Recorded() const { return recorded_; }
+
+    // The recorded layer again with its units at the height z and their tops at T.
+    void Repeat(double z, double T) {
+        // The solids as one copy, then their height: a layer's solids lie in the cache for the
+        // second pass.
+        const std::size_t at = blocks_.size(), count = lastBlock_ - firstBlock_;
+        blocks_.resize(at + count);
+        std::copy_n(blocks_.begin() + static_cast<std::ptrdiff_t>(firstBlock_), count,
+                    blocks_.begin() + static_cast<std::ptrdiff_t>(at));
+        for (std::size_t i = at; i < at + count; ++i) blocks_[i].z = z;
+        // The faces likewise, then their rows; the columns repeat those already in the box,
+        // which strict comparisons never move.
+        const std::size_t first = faces_.size(), n = record_.size();
+        faces_.resize(first + n);
+        std::copy_n(faces_.begin() + static_cast<std::ptrdiff_t>(firstFace_), n,
+                    faces_.begin() + static_cast<std::ptrdiff_t>(first));
+        for (std::size_t k = 0; k < n; ++k) {
+            const RecordedFace& r = record_[k];
+            CPunkt* corners = faces_[first + k].corners;
+            for (int i = 0; i < 4; ++i) corners[i].y = ((r.top >> i) & 1 ? T : z) + r.share[i];
+        }
+        // Rounding keeps the order of sums with one addend, so the lowest row of the layer is
+        // its height plus the least share at that height, and so on. Zeros of either sign
+        // compare equal, where the first one met stays: then the rows are taken in turn.
+        const double low[2] = {z + bottomShares_.low, T + topShares_.low};
+        const double high[2] = {z + bottomShares_.high, T + topShares_.high};
+        if (low[0] != 0 && low[1] != 0 && high[0] != 0 && high[1] != 0) {
+            for (double Y : low) minY_ = Y < minY_ ? Y : minY_;
+            for (double Y : high) maxY_ = Y > maxY_ ? Y : maxY_;
+            return;
+        }
+        for (std::size_t k = first; k < first + n; ++k)
+            for (const CPunkt& c : faces_[k].corners) {
+                if (c.y < minY_) minY_ = c.y;
+                if (c.y > maxY_) maxY_ = c.y;
+            }
+    }
+
+  private:
+    // A corner of the ground plan: its column and its share of the row.
+    struct Plan {
+        double X, A;
+    };
+    struct RecordedFace {
+        unsigned top;     // bit i: corner i lies at the top of its unit
+        double share[4];  // the corners' shares of their rows
+    };
+
+    static Plan PlanOf(double x, double y) { return {0.75 * (x - y), 0.433 * (x + y)}; }
+
+    void Face(ColorRef fill, const Plan (&plan)[4], unsigned top, double z, double T) {
+        CPolygon& f = faces_.emplace_back();
+        f.fillColor = fill;
+        f.lineColor = 0;
+        for (int i = 0; i < 4; ++i) {
+            const CPunkt c{plan[i].X, ((top >> i) & 1 ? T : z) + plan[i].A};
+            f.corners[i] = c;
+            if (c.x < minX_) minX_ = c.x;
+            if (c.x > maxX_) maxX_ = c.x;
+            if (c.y < minY_) minY_ = c.y;
+            if (c.y > maxY_) maxY_ = c.y;
+        }
+        if (recording_) {
+            record_.push_back({top, {plan[0].A, plan[1].A, plan[2].A, plan[3].A}});
+            for (int i = 0; i < 4; ++i)
+                ((top >> i) & 1 ? topShares_ : bottomShares_).Widen(plan[i].A);
+        }
+    }
+
+    std::vector<CBryla>& blocks_;
+    std::vector<CPolygon>& faces_;
+    FaceSet& set_;
+    double minX_, minY_, maxX_, maxY_;
+    std::int32_t kind_ = -1;
+    SolidColors colors_;
+    bool recording_ = false, recorded_ = false;
+    std::size_t firstBlock_ = 0, lastBlock_ = 0, firstFace_ = 0;
+    // The least and the greatest share of the recorded corners at the bottom and at the top
+    // of their units (none: an empty range, which never moves the box).
+    struct Shares {
+        double low = std::numeric_limits<double>::infinity();
+        double high = -std::numeric_limits<double>::infinity();
+        void Widen(double a) {
+            if (a < low) low = a;
+            if (a > high) high = a;
+        }
+    } bottomShares_, topShares_;
+    // The record keeps its room from picture to picture, as the drawing's lists do.
+    static std::vector<RecordedFace>& Record() {
+        thread_local std::vector<RecordedFace> record;
+        return record;
+    }
+    std::vector<RecordedFace>& record_ = Record();
+};
+
+void AddPallet(double Lp, double Wp, PictureWriter& out) {
     auto wood = [&out](double dx, double dy, double dz, double x, double y, double z) {
-        out.push_back({dx, dy, dz, x, y, z, SolidWood, 0});
+        out.Solid({dx, dy, dz, x, y, z, SolidWood, 0});
     };
     if (Lp >= 1000.0 && Wp >= 700.0) {
         wood(Lp, 100, 22, 0, Wp - 100, -144);
@@ -109,7 +263,7 @@ std::int64_t NonNegative(std::int32_t v) {
 // Units of one layer as the pattern places them, from the far corner of the load.
 class LayerUnits {
   public:
-    LayerUnits(const PalletCalculation& c, PalletDrawing& out)
+    LayerUnits(const PalletCalculation& c, PictureWriter& out)
         : c_(c),
           out_(out),
           L_(c.m_dBoxLength),
@@ -211,47 +365,53 @@ class LayerUnits {
     // A unit that shows no face draws nothing and is left out.
     void Unit(bool lengthwise, double x, double y, double z, int faces) {
         if (faces != 0)
-            out_.AddPalletBlock(lengthwise ? L_ : W_, lengthwise ? W_ : L_, H_, x, y, z, faces);
+            out_.Solid(
+                {lengthwise ? L_ : W_, lengthwise ? W_ : L_, H_, x, y, z, SolidBoard, faces});
     }
 
     const PalletCalculation& c_;
-    PalletDrawing& out_;
+    PictureWriter& out_;
     double L_, W_, H_, S_, X1_, Y1_;
 };
 
 }  // namespace
 
 void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out) {
+    // Room for the largest picture the bounds allow (two solids and about as many faces a
+    // unit), taken at the first picture and kept by the lists from picture to picture: a
+    // large picture then never waits while its lists grow, move and take fresh pages.
+    constexpr auto kRoom = static_cast<std::size_t>(2 * kMaxDrawnUnits + 256);
     out.blocks.clear();
+    out.faces.Reset();
+    if (out.blocks.capacity() < kRoom) out.blocks.reserve(kRoom);
+    if (out.faces.faces.capacity() < kRoom) out.faces.faces.reserve(kRoom);
+    PictureWriter picture(out);
     const double Lp = c.m_dPalletLength, Wp = c.m_dPalletWidth;
-    out.blocks.push_back({Lp - 50, Wp - 50, 2, 25, 25, -146, SolidBlack, 0});
-    AddPallet(Lp, Wp, out.blocks);
+    picture.Solid({Lp - 50, Wp - 50, 2, 25, 25, -146, SolidBlack, 0});
+    AddPallet(Lp, Wp, picture);
 
-    LayerUnits units(c, out);
+    LayerUnits units(c, picture);
     const std::int64_t layers = NonNegative(c.m_nLayerCount);
     const double perLayer = units.PerLayer();
     const double H = c.m_dBoxHeight;
     const float t = c.m_fSeparatorThickness;
     const bool separators = c.m_bUseSeparators != 0;
     const std::int64_t sheets = layers > 0 ? NonNegative(c.m_nSeparatorCount) : 0;
-    auto sheet = [&](double z) { out.AddPalletBlock(Lp, Wp, t, 0, 0, z, 7); };
+    auto block = [&picture](double dx, double dy, double dz, double x, double y, double z,
+                            std::int32_t faceBits) {
+        picture.Solid({dx, dy, dz, x, y, z, SolidBoard, faceBits});
+    };
+    auto sheet = [&](double z) { block(Lp, Wp, t, 0, 0, z, 7); };
     double z = 0.0;
     std::int64_t laid = 0;
     const bool whole = layers > kMaxDrawnUnits || sheets > kMaxDrawnUnits;
     const bool oneByOne = !whole && perLayer * static_cast<double>(layers) <= kMaxDrawnUnits;
-    // Room for the largest picture the bounds allow (two solids and about as many faces a
-    // unit), taken at the first picture and kept by the lists from picture to picture: a
-    // large picture then never waits while its lists grow, move and take fresh pages.
-    constexpr auto kRoom = static_cast<std::size_t>(2 * kMaxDrawnUnits + 256);
-    if (out.blocks.capacity() < kRoom) out.blocks.reserve(kRoom);
-    if (out.faces.faces.capacity() < kRoom) out.faces.faces.reserve(kRoom);
     if (whole) {
         // Far beyond what a picture can show: the whole load as the block it occupies.
         const double sheetsHeight = separators ? static_cast<double>(sheets) * t : 0.0;
         if (perLayer > 0 || sheetsHeight > 0)
-            out.AddPalletBlock(c.m_dUsedLength, c.m_dUsedWidth,
-                               static_cast<double>(layers) * H + sheetsHeight,
-                               units.FarX() - c.m_dUsedLength, units.FarY() - c.m_dUsedWidth, 0, 7);
+            block(c.m_dUsedLength, c.m_dUsedWidth, static_cast<double>(layers) * H + sheetsHeight,
+                  units.FarX() - c.m_dUsedLength, units.FarY() - c.m_dUsedWidth, 0, 7);
         laid = sheets;
     } else {
         bool due = c.m_bStartFromLevel0 != 0;
@@ -268,12 +428,19 @@ void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out) {
                 since = 0;
             }
             const bool top = j == layers - 1;
-            if (oneByOne)
-                units.Add(z, top);
-            else if (perLayer > 0)
-                out.AddPalletBlock(c.m_dUsedLength, c.m_dUsedWidth, H,
-                                   units.FarX() - c.m_dUsedLength, units.FarY() - c.m_dUsedWidth, z,
-                                   FaceMinX | FaceMinY | (top ? FaceTop : 0));
+            if (oneByOne && !top && picture.Recorded()) {
+                // A unit's top is z + H, as its solid adds its height.
+                picture.Repeat(z, z + H);
+            } else if (oneByOne && !top) {
+                picture.BeginRecord();
+                units.Add(z, false);
+                picture.EndRecord();
+            } else if (oneByOne) {
+                units.Add(z, true);
+            } else if (perLayer > 0) {
+                block(c.m_dUsedLength, c.m_dUsedWidth, H, units.FarX() - c.m_dUsedLength,
+                      units.FarY() - c.m_dUsedWidth, z, FaceMinX | FaceMinY | (top ? FaceTop : 0));
+            }
             z += H;
         }
     }
@@ -282,9 +449,6 @@ void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out) {
         z += t;
         ++laid;
     }
-
-    out.faces.Reset();
-    for (const CBryla& b : out.blocks) AddSolidFaces(b, Projection::Pallet, out.faces);
 }
 
 }  // namespace corvesta

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <random>
+#include <string>
 
 #include "pallet/CorvestinoDlg.h"
 #include "pallet/PalletLoad.h"
@@ -232,5 +234,86 @@ TEST(PalletDrawing, DenseLoadsPaintAsTheyDidUnitByUnit) {
         EXPECT_EQ(f.faces.size(), r.faces) << dlg.m_nLayerPattern;
         EXPECT_EQ(faces, r.faceHash) << dlg.m_nLayerPattern;
         EXPECT_EQ(pixels, r.pixelHash) << dlg.m_nLayerPattern;
+    }
+}
+
+namespace {
+
+// The faces as the solids make them one by one, the general way.
+FaceSet FacesOfSolids(const PalletDrawing& d) {
+    FaceSet f;
+    f.Reset();
+    for (const CBryla& b : d.blocks) AddSolidFaces(b, Projection::Pallet, f);
+    return f;
+}
+
+// Faces, their order and the box, bit for bit.
+void ExpectSameFaces(const FaceSet& got, const FaceSet& want, const std::string& what) {
+    ASSERT_EQ(got.faces.size(), want.faces.size()) << what;
+    EXPECT_EQ(std::memcmp(got.faces.data(), want.faces.data(), got.faces.size() * sizeof(CPolygon)),
+              0)
+        << what;
+    const double a[4] = {got.minX, got.minY, got.maxX, got.maxY};
+    const double b[4] = {want.minX, want.minY, want.maxX, want.maxY};
+    EXPECT_EQ(std::memcmp(a, b, sizeof a), 0) << what;
+}
+
+}  // namespace
+
+// The picture writes its faces and repeats its layers its own way: they are those of its
+// solids, bit for bit, with every pattern, separators, layers drawn as blocks, units whose
+// corners meet the origin at height 0 (rows of 0), a height that is not a number and one
+// below 0 (the lower layers lowest in the box).
+TEST(PalletDrawing, FacesAreThoseOfTheSolids) {
+    struct Row {
+        double L, W, H, maxH;
+        int layers;  // forced when not negative
+        int sheets;  // separators every 2 layers from level 0, when positive
+    } rows[] = {
+        {400, 400, 0, 0, 3, 0},
+        {600, 400, 100, 2000, -1, 0},
+        {500, 300, 100, 2000, -1, 3},
+        {210, 180, 100, 1000, -1, 0},
+        {53.2, 25.2, 28.4, 1241, -1, 4},
+        {42.7, 30.9, 48.7, 1331, -1, 0},
+        {57.5, 21.4, 35.0, 943, -1, 2},
+        {34.9, 25.0, 13.1, 601, -1, 0},
+        {36.0, 34.6, 20.6, 1338, -1, 5},
+        {24.9, 23.6, 40.3, 849, -1, 0},
+        {16.5, 14.0, 14.0, 308, -1, 1},
+        {5, 5, 5, 2000, -1, 0},
+        {400, 300, std::nan(""), 0, 3, 0},
+        {400, 300, -100, 0, 5, 0},
+    };
+    for (const Row& r : rows) {
+        PalletCalculation c = Load(r.L, r.W, r.H, r.maxH);
+        if (r.layers >= 0) c.m_nLayerCount = r.layers;
+        if (r.sheets > 0) {
+            c.m_bUseSeparators = 1;
+            c.m_nSeparatorInterval = 2;
+            c.m_bStartFromLevel0 = 1;
+            c.m_nSeparatorCount = r.sheets;
+            c.m_fSeparatorThickness = 2.5f;
+        }
+        PalletDrawing d;
+        BuildPalletDrawing(c, d);
+        ExpectSameFaces(d.faces, FacesOfSolids(d),
+                        std::to_string(r.L) + " x " + std::to_string(r.W) + " pattern " +
+                            std::to_string(c.m_nLayerPattern));
+    }
+    // The benchmark's small boxes, one drawing after another as the dialog keeps it.
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> box(8, 60), pallet(600, 2000);
+    PalletDrawing d;
+    for (int i = 0; i < 256; ++i) {
+        const double L = box(rng), W = box(rng), H = box(rng), Lp = pallet(rng), Wp = pallet(rng);
+        PalletCalculation c;
+        c.m_dBoxLength = L, c.m_dBoxWidth = W, c.m_dBoxHeight = H;
+        c.m_dPalletLength = c.m_dUsableLength = Lp;
+        c.m_dPalletWidth = c.m_dUsableWidth = Wp;
+        c.m_dMaxStackHeight = 300 + Wp - 600;
+        ArrangeLayers(c);
+        BuildPalletDrawing(c, d);
+        ExpectSameFaces(d.faces, FacesOfSolids(d), "pair " + std::to_string(i));
     }
 }
