@@ -35,10 +35,6 @@ using platform::testing::DialogDriver;
 const std::map<std::string, const char*> kOpenByDesign = {
     {"FEFCO 0446", "the carrier's closed outline misses part of the blank at every random size"},
     {"FEFCO 0469", "the double front wall's outline stays open at some sizes"},
-    {"FEFCO 0701 bottom+lid", "the lid on layer 1 closes but the outline area reads 0"},
-    {"FEFCO 0711", "a low box (H 42.6) closes but the outline area reads 0"},
-    {"FEFCO 0714", "the lid on layer 1 closes but the outline area reads 0"},
-    {"ECMA C10.40.20.20 HehagonalSamePanelTuck", "closes, but the outline area reads 0"},
 };
 
 // The whole program with its factory settings and one drawing: every style is drawn through
