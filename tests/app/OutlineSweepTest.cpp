@@ -34,7 +34,6 @@ using platform::testing::DialogDriver;
 // again when one is taken out of this table.
 const std::map<std::string, const char*> kOpenByDesign = {
     {"FEFCO 0446", "the carrier's closed outline misses part of the blank at every random size"},
-    {"FEFCO 0469", "the double front wall's outline stays open at some sizes"},
 };
 
 // The whole program with its factory settings and one drawing: every style is drawn through
