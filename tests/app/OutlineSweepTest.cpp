@@ -33,6 +33,9 @@ using platform::testing::DialogDriver;
 // area) at sizes their dialog accepts and are left for their own mending; the sweep shows them
 // again when one is taken out of this table.
 const std::map<std::string, const char*> kOpenByDesign = {
+    // The finger cut-out's arc starts on the corner hook's lower cut only while that cut lies
+    // within L2 / 2 of the arc's centre at 0.4 W (H near W / 10, W2 being H as the dialog
+    // derives it); at other heights it has no real shape and the outline stays open.
     {"FEFCO 0446", "the carrier's closed outline misses part of the blank at every random size"},
 };
 
