@@ -15,6 +15,8 @@ constexpr int kInnerMark = 5;
 // Every pass of the splitting and pruning finds work in a sound drawing only a few times; the
 // cap keeps a pathological one from running on.
 constexpr int kMaxPasses = 10000;
+// Two ends closer than this in x and in y are one point (WhichLineEnd).
+constexpr double kJoinDistance = 0.0001;
 
 struct Segment {
     CPunkt a, b;
@@ -99,6 +101,39 @@ double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
                     const double ex = lj.x2, ey = lj.y2;
                     SetLinePoint(p, lj, 2);
                     AddLine(kind::Knife, p.x, p.y, ex, ey);
+                    split = true;
+                }
+            }
+        }
+        if (!split) break;
+    }
+
+    // An end that stops short of another line, or runs past it, by less than the distance at
+    // which two ends are one point still meets it: that line is split at the end. Without this
+    // a cut drawn to meet a slanted edge from a rounded coordinate counts as a free end, and
+    // the outline it closes is lost.
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        bool split = false;
+        const int c = lines.GetSize();
+        for (int i = 0; i < c; ++i) {
+            for (int end = 1; end <= 2; ++end) {
+                const CLinia& li = *lines.GetAt(i);
+                const CPunkt e = end == 1 ? CPunkt(li.x1, li.y1) : CPunkt(li.x2, li.y2);
+                for (int j = 0; j < lines.GetSize(); ++j) {
+                    if (j == i) continue;
+                    CLinia& lj = *lines.GetAt(j);
+                    if (WhichLineEnd(e, lj) != 0) continue;
+                    const double dx = lj.x2 - lj.x1, dy = lj.y2 - lj.y1;
+                    const double len = std::hypot(dx, dy);
+                    if (!(len > 0.0)) continue;
+                    const double along = ((e.x - lj.x1) * dx + (e.y - lj.y1) * dy) / len;
+                    const double off = std::fabs((e.x - lj.x1) * dy - (e.y - lj.y1) * dx) / len;
+                    if (!(off < kJoinDistance) || !(along > kJoinDistance) ||
+                        !(along < len - kJoinDistance))
+                        continue;
+                    const double ex = lj.x2, ey = lj.y2;
+                    SetLinePoint(e, lj, 2);
+                    AddLine(kind::Knife, e.x, e.y, ex, ey);
                     split = true;
                 }
             }

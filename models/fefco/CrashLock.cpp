@@ -111,6 +111,13 @@ void DrawCrashLockGlueFlap(const Pen& pen, const CrashLockFrame& f, double GF, d
     const double s45 = std::sin(Rad(pen.Doc(), 45.0));
     const double t15 = GlueFlapTaper(GF);
     const double yFree = f.yC + GF + 2.0 * f.r * s45;
+    double xm = 0.0, ym = 0.0;
+    if (!runOn && GlueFlapBevelsCross(yFree, GF, t15, yTop, xm, ym)) {
+        pen.Line(kKnife, GF + f.r * s45, f.yC + f.r * s45, xm, ym);
+        pen.Line(kKnife, xm, ym, GF, yTop);
+        pen.Line(kCrease, GF, f.yC + 2.0 * f.r * s45, GF, yTop);
+        return;
+    }
     pen.Line(kKnife, GF + f.r * s45, f.yC + f.r * s45, 0.0, yFree);
     pen.Line(kKnife, 0.0, yFree, 0.0, yTop - t15);
     if (runOn)
@@ -118,6 +125,14 @@ void DrawCrashLockGlueFlap(const Pen& pen, const CrashLockFrame& f, double GF, d
     else
         pen.Line(kKnife, 0.0, yTop - t15, GF, yTop);
     pen.Line(kCrease, GF, f.yC + 2.0 * f.r * s45, GF, yTop);
+}
+
+bool GlueFlapBevelsCross(double yFree, double GF, double t15, double yTop, double& x, double& y) {
+    if (!(yFree > yTop - t15) || !(GF > 0.0)) return false;
+    // y = yFree - x on the chamfer, y = yTop - t15 + x * t15 / GF on the taper.
+    x = (yFree - yTop + t15) / (1.0 + t15 / GF);
+    y = yFree - x;
+    return x < GF;
 }
 
 // x1..x4 of the case: GF, then the panels L, W, L, W with their allowances, the last one less

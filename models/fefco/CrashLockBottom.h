@@ -31,6 +31,11 @@ void DrawCrashLockBottom(const Pen& pen, const doc::ModelParams& p, const CrashL
 // Glue flap of a crash-lock case, up to yTop (runOn: carried on to where a dust flap starts).
 void DrawCrashLockGlueFlap(const Pen& pen, const CrashLockFrame& f, double GF, double yTop,
                            bool runOn = false);
+// Where the glue flap's 45-degree chamfer, rising from the bottom to meet the free edge x = 0 at
+// yFree, crosses the 15-degree taper that runs from (0, yTop - t15) to (GF, yTop). False when
+// the flap is high enough for a free edge between them; true on a flap so low that the two
+// would cross, the chamfer and the taper then meeting at (x, y) with no free edge.
+bool GlueFlapBevelsCross(double yFree, double GF, double t15, double yTop, double& x, double& y);
 // x1..x4 of the case: GF, then the panels L, W, L, W with their allowances.
 void CasePanels(const doc::ModelParams& p, double extra, double lengthCorr, double widthCorr,
                 double x[5]);

@@ -337,6 +337,12 @@ void Fefco0469(doc::CVeltranoDoc& d) {
         q.Line(kCrease, XB, Y3c, XB, Y4 - SC);
         q.Arc(kKnife, XB, Y3c + G, G, 270.0, 360.0);
         q.Line(kKnife, XG, Y3c + G, XG, YT);
+        // An end wall higher than the ear: its free edge starts at x = XG above the ear's top,
+        // on the partial tab when a lock spans XG, and the ear's edge runs on up to it.
+        bool tabAtXG = false;
+        for (double b : row.lockStarts) tabAtXG = tabAtXG || (b <= XG && XG < b + len);
+        const double yEnd = tabAtXG ? Y3d + T : Y3d;
+        if (YT < yEnd) q.Line(kKnife, XG, YT, XG, yEnd);
         q.Line(kCrease, XB, Y4 - SC, XG, Y4 - SC);
         if (shortEar)
             q.Line(kKnife, XG, YT, XB + T / 2.0, YT);

@@ -5,6 +5,7 @@
 #include "doc/Document.h"
 #include "doc/Intersect.h"
 #include "doc/ModelData.h"
+#include "models/fefco/CrashLockBottom.h"
 #include "models/fefco/Slotted.h"
 #include "models/fefco/Styles.h"
 
@@ -183,8 +184,15 @@ TabLockBottom BottomOf(const CaseFrame& f, const doc::ModelParams& p, double n, 
 // The glue flap's edge from its fillet up to (a0, yTop) with the 15-degree taper.
 void DrawCaseGlueFlap(const Pen& pen, const CaseFrame& f, double GF, double yTop) {
     const double s45 = std::sin(45.0 * pen.Doc().m_dPi / 180.0);
-    pen.Polyline(kKnife, {f.a[0] + f.r * s45, f.yC + f.r * s45, 0.0, f.yC + GF + 2.0 * f.r * s45,
-                          0.0, yTop - f.t15, f.a[0], yTop});
+    const double yFree = f.yC + GF + 2.0 * f.r * s45;
+    double xm = 0.0, ym = 0.0;
+    if (crashlock::GlueFlapBevelsCross(yFree, f.a[0], f.t15, yTop, xm, ym)) {
+        // Too low for a free edge: the chamfer and the taper meet.
+        pen.Polyline(kKnife, {f.a[0] + f.r * s45, f.yC + f.r * s45, xm, ym, f.a[0], yTop});
+        return;
+    }
+    pen.Polyline(kKnife, {f.a[0] + f.r * s45, f.yC + f.r * s45, 0.0, yFree, 0.0, yTop - f.t15,
+                          f.a[0], yTop});
 }
 
 // Vertical creases of the glue flap and the three panel joints up to yTop.

@@ -33,12 +33,10 @@ using platform::testing::DialogDriver;
 // area) at sizes their dialog accepts and are left for their own mending; the sweep shows them
 // again when one is taken out of this table.
 const std::map<std::string, const char*> kOpenByDesign = {
+    // The finger cut-out's arc starts on the corner hook's lower cut only while that cut lies
+    // within L2 / 2 of the arc's centre at 0.4 W (H near W / 10, W2 being H as the dialog
+    // derives it); at other heights it has no real shape and the outline stays open.
     {"FEFCO 0446", "the carrier's closed outline misses part of the blank at every random size"},
-    {"FEFCO 0469", "the double front wall's outline stays open at some sizes"},
-    {"FEFCO 0701 bottom+lid", "the lid on layer 1 closes but the outline area reads 0"},
-    {"FEFCO 0711", "a low box (H 42.6) closes but the outline area reads 0"},
-    {"FEFCO 0714", "the lid on layer 1 closes but the outline area reads 0"},
-    {"ECMA C10.40.20.20 HehagonalSamePanelTuck", "closes, but the outline area reads 0"},
 };
 
 // The whole program with its factory settings and one drawing: every style is drawn through

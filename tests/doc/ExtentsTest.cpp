@@ -196,6 +196,15 @@ TEST_F(KnifeArea, Fixtures) {
              t.Rect(150, 0, 20, 20);
          },
          5400},
+        // The top edge stops 0.3 um short of the slanted edge it closes on.
+        {"edge ending just short of a slanted edge",
+         [](KnifeArea& t) {
+             t.d.AddLine(1, 0, 0, 100, 0);
+             t.d.AddLine(1, 100, 0, 100, 50);
+             t.d.AddLine(1, 100, 50, 50.0000003, 50);
+             t.d.AddLine(1, 0, 0, 100, 100);
+         },
+         3750},
         {"lone 90-degree arc", [](KnifeArea& t) { t.d.AddArc(1, 0, 0, 10, 0, 90); }, 0},
         {"nothing", [](KnifeArea&) {}, 0},
     };

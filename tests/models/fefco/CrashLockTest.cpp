@@ -133,6 +133,25 @@ TEST(CrashLock, Fefco0711WorkedCase) {
 
 // Where each bottom-crease piece starts: on the fillet (a low angle and a small SE), on the
 // straight edge, and at the glue flap on the chamfer when SE is small enough.
+// A case too low for the glue flap's free edge: the chamfer and the taper meet where they
+// cross (yFree 170.24 above yTop - t15 = 145.62), and the outline closes round the blank.
+TEST(CrashLock, LowGlueFlapHasNoFreeEdge) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    Case300(p);
+    p.H = 20;
+    Generate(t.d, "FEFCO 0711");
+    const LayerProbe probe(t.d);
+    const double t15 = 35 * 0.2679492, yTop = 155;
+    const double x = (131 + 35 + 6 * s45 - yTop + t15) / (1 + t15 / 35);
+    const double y = 131 + 35 + 6 * s45 - x;
+    ExpectLines(probe, {{1, 35 + 3 * s45, 131 + 3 * s45, x, y}, {1, x, y, 35, yTop}});
+    EXPECT_EQ(probe.countVertical(1, 0), 0);
+    EXPECT_EQ(probe.outlineProblem(), "");
+    t.d.CopyLayerToWorkLayer(0);
+    EXPECT_GT(t.d.ComputeKnifeOutlineArea(doc::layer::Work), 1046 * 150);
+}
+
 TEST(CrashLock, BottomCreaseOffsets) {
     struct Case {
         const char* what;

@@ -239,6 +239,20 @@ TEST(TabLock, Fefco0701BottomLid) {
     EXPECT_EQ(g.p.LidGluingPoints, 3);
 }
 
+// A lid too low for its glue flap's free edge: the chamfer meets the taper, and both tubes'
+// outlines close round an area.
+TEST(TabLock, Fefco0701BottomLidLowLid) {
+    Gen g([](doc::ModelParams& p) { p.H2 = 5; });
+    g.Run("FEFCO 0701 bottom+lid");
+    for (int layer : {0, 1}) {
+        const LayerProbe probe(g.t.d, layer);
+        EXPECT_EQ(probe.countVertical(1, 0), layer == 0 ? 1 : 0) << layer;
+        EXPECT_EQ(probe.outlineProblem(), "") << layer;
+        g.t.d.CopyLayerToWorkLayer(layer);
+        EXPECT_GT(g.t.d.ComputeKnifeOutlineArea(doc::layer::Work), 1000 * 100) << layer;
+    }
+}
+
 // W equal to L changes the second set's steps of body and lid, not its offsets.
 TEST(TabLock, Fefco0701BottomLidSquare) {
     Gen g([](doc::ModelParams& p) { p.W = 300; });
