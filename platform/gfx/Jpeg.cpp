@@ -40,6 +40,21 @@ void OnProgress(j_common_ptr info) {
     }
 }
 
+// Whether a Huffman-coded file of this many bytes can hold its picture. Every 8 x 8 block of
+// every component codes at least one Huffman code of at least a bit (the DC difference; the
+// first scan of a progressive file codes that one alone), so a file holds at least a bit a
+// block; the sparsest files libjpeg writes, of one flat colour, hold two. A file shorter than
+// that declares a picture its data cannot be: were it decoded, all but its first blocks would
+// be made up, at the cost of the whole declared size. (Arithmetic coding can hold a flat
+// picture in a few hundred bytes whatever its size, so it is not measured so.)
+bool HoldsEveryBlock(const jpeg_decompress_struct& info, std::size_t bytes) {
+    std::uint64_t blocks = 0;
+    for (int i = 0; i < info.num_components; ++i)
+        blocks +=
+            std::uint64_t{info.comp_info[i].width_in_blocks} * info.comp_info[i].height_in_blocks;
+    return std::uint64_t{bytes} * 8 >= blocks;
+}
+
 // The decoding proper, kept free of objects with destructors, since an error leaves it through
 // longjmp. *image is made once the header gives the size; colour and grey files decode straight
 // into its rows as B,G,R, CMYK ones through cmykRow.
@@ -62,6 +77,11 @@ bool Decode(std::span<const std::uint8_t> bytes, Image* image, ErrorManager* err
     if (jpeg_read_header(info, TRUE) != JPEG_HEADER_OK) {
         jpeg_destroy_decompress(info);
         *reason = "not a JPEG image";
+        return false;
+    }
+    if (!info->arith_code && !HoldsEveryBlock(*info, bytes.size())) {
+        jpeg_destroy_decompress(info);
+        *reason = "the file is too short for its picture size";
         return false;
     }
     const bool cmyk = info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
