@@ -93,15 +93,16 @@ void fuzz::WriteSeeds(const std::string& folder) {
                          "0\nTEXT\n10\n0\n20\n0\n40\n1e300\n1\nx\n"
                          "0\nTEXT\n10\n0\n20\n0\n1\n Hello \xc5\x81\xc3\x93\x44\xc5\xb9 \\U+0141\n"
                          "0\nENDSEC\n0\nEOF\n"));
-    // Blocks nested, 32 inserts each, an uneven scale at the leaf: each arc makes 24. Two levels
-    // here, so that a run stays quick; four make millions, held to the budget.
+    // Blocks nested, 4 inserts each, an uneven scale at the leaf: each arc makes 24. Two levels
+    // of four here, so that a run stays quick (32 at four levels make millions, held to the
+    // budget, as the import's tests show).
     std::string nested = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nL0\n10\n0\n20\n0\n";
     for (int k = 0; k < 4; ++k)
         nested += "0\nARC\n10\n" + std::to_string(k) + "\n20\n0\n40\n2\n50\n0\n51\n350\n";
     nested += "0\nENDBLK\n";
     for (int level = 1; level <= 2; ++level) {
         nested += "0\nBLOCK\n2\nL" + std::to_string(level) + "\n10\n0\n20\n0\n";
-        for (int i = 0; i < 32; ++i)
+        for (int i = 0; i < 4; ++i)
             nested += "0\nINSERT\n2\nL" + std::to_string(level - 1) + "\n10\n" + std::to_string(i) +
                       "\n20\n0\n" + (level == 1 ? "41\n1\n42\n2\n" : "");
         nested += "0\nENDBLK\n";
@@ -110,17 +111,19 @@ void fuzz::WriteSeeds(const std::string& folder) {
         "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nL2\n10\n0\n20\n0\n"
         "0\nENDSEC\n0\nEOF\n";
     fuzz::WriteFile(folder + "insert-budget.dxf", crlf(nested));
-    // A spline of 20,000 control points without knots; one whose knots are in no Bezier form
-    // and a rational one.
-    std::string spline = "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n62\n3\n70\n8\n71\n3\n73\n20000\n";
-    for (int i = 0; i < 20000; ++i)
+    // A spline of 1,000 control points without knots (within the script's longest input, as
+    // a seed longer than that is cut); one whose knots are in no Bezier form and a rational one.
+    std::string spline = "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n62\n3\n70\n8\n71\n3\n73\n1000\n";
+    for (int i = 0; i < 1000; ++i)
         spline += "10\n" + std::to_string(i) + "\n20\n" + std::to_string(i % 7) + "\n30\n0\n";
-    spline +=
+    fuzz::WriteFile(folder + "spline-1000-points.dxf", crlf(spline + "0\nENDSEC\n0\nEOF\n"));
+    spline =
+        "0\nSECTION\n2\nENTITIES\n"
         "0\nSPLINE\n70\n8\n71\n3\n72\n9\n73\n5\n40\n0\n40\n0\n40\n0\n40\n0\n40\n0.5\n"
         "40\n1\n40\n1\n40\n1\n40\n1\n10\n0\n20\n0\n10\n30\n20\n60\n10\n60\n20\n-60\n10\n90\n"
         "20\n60\n10\n120\n20\n0\n"
         "0\nSPLINE\n70\n12\n71\n3\n72\n8\n73\n4\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n"
         "40\n1\n40\n1\n41\n1\n41\n2\n41\n2\n41\n1\n10\n0\n20\n0\n10\n25\n20\n50\n10\n75\n20\n"
         "50\n10\n100\n20\n0\n0\nENDSEC\n0\nEOF\n";
-    fuzz::WriteFile(folder + "spline-20000-points.dxf", crlf(spline));
+    fuzz::WriteFile(folder + "spline-knots.dxf", crlf(spline));
 }

@@ -100,7 +100,9 @@ TEST(JpegRead, TheSparsestFilesOfAPictureRead) {
         const std::vector<std::uint8_t> bytes = Flat(kSide, kSide, c.coding);
         // Within a few bits a block of the least a Huffman-coded file can hold.
         const std::size_t blocks = c.coding.components == 1 ? 16384 : 16384 + 2 * 4096;
-        if (!c.coding.arithmetic) EXPECT_LT(bytes.size() * 8, 4 * blocks);
+        if (!c.coding.arithmetic) {
+            EXPECT_LT(bytes.size() * 8, 4 * blocks);
+        }
         std::string error;
         const auto image = gfx::ReadJpeg(bytes, &error);
         ASSERT_TRUE(image.has_value()) << error;
