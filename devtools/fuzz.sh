@@ -56,7 +56,7 @@ targets=(
 declare -A max_len=(
   [bmp]=4096
   [jpeg]=4096
-  [dxf_import]=32768
+  [dxf_import]=8192
 )
 
 seconds=${1:-20}

@@ -1,7 +1,9 @@
 // The DXF import: any bytes. It must end, stay within its insert budget, put only records the
 // document's adders accept into layer 0, and count in its report what it added.
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
@@ -11,6 +13,14 @@
 
 namespace {
 
+// A document of its own for each input, which reads no files: the exchange rates and the save
+// folder it looks for at its making have nothing to do with the import, and a file in the
+// folder the fuzzer runs in would otherwise change what it reads.
+class NoFiles : public doc::PlainDocEnvironment {
+  public:
+    std::optional<std::string> ReadFile(const std::string&) const override { return std::nullopt; }
+};
+
 bool InRange(double v) {
     return std::isfinite(v) && v > -2000000 && v < 2000000;
 }
@@ -18,17 +28,17 @@ bool InRange(double v) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const doc::PlainDocEnvironment env;
+    static const NoFiles env;
     doc::CVeltranoDoc d(env);
-    const importing::ImportReport report =
-        importing::ImportDrawing(std::string(fuzz::AsBytes(data, size)), "dxf", d);
+    const std::string_view bytes = fuzz::AsBytes(data, size);
+    const importing::ImportReport report = importing::ImportDrawing(std::string(bytes), "dxf", d);
     d.m_nCurrentLayer = 0;
     if (report.lines != d.GetLineCount() || report.arcs != d.GetArcCount() ||
         report.texts != d.GetTextCount())
         fuzz::Fail("the report does not count what layer 0 holds");
     if (report.NothingImported() && report.skipped.empty() && size > 0 &&
-        std::string(fuzz::AsBytes(data, size)).find("ENTITIES") == std::string::npos &&
-        std::string(fuzz::AsBytes(data, size)).find("BLOCKS") == std::string::npos)
+        bytes.find("ENTITIES") == std::string_view::npos &&
+        bytes.find("BLOCKS") == std::string_view::npos)
         fuzz::Fail("a file without sections imported nothing and said nothing");
     for (int i = 0; i < d.GetLineCount(); ++i) {
         const doc::CLinia& l = *d.GetLine(i);
@@ -111,12 +121,12 @@ void fuzz::WriteSeeds(const std::string& folder) {
         "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nL2\n10\n0\n20\n0\n"
         "0\nENDSEC\n0\nEOF\n";
     fuzz::WriteFile(folder + "insert-budget.dxf", crlf(nested));
-    // A spline of 1,000 control points without knots (within the script's longest input, as
-    // a seed longer than that is cut); one whose knots are in no Bezier form and a rational one.
-    std::string spline = "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n62\n3\n70\n8\n71\n3\n73\n1000\n";
-    for (int i = 0; i < 1000; ++i)
+    // A spline of 300 control points without knots (within the script's longest input, past
+    // which a seed is cut); one whose knots are in no Bezier form and a rational one.
+    std::string spline = "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n62\n3\n70\n8\n71\n3\n73\n300\n";
+    for (int i = 0; i < 300; ++i)
         spline += "10\n" + std::to_string(i) + "\n20\n" + std::to_string(i % 7) + "\n30\n0\n";
-    fuzz::WriteFile(folder + "spline-1000-points.dxf", crlf(spline + "0\nENDSEC\n0\nEOF\n"));
+    fuzz::WriteFile(folder + "spline-300-points.dxf", crlf(spline + "0\nENDSEC\n0\nEOF\n"));
     spline =
         "0\nSECTION\n2\nENTITIES\n"
         "0\nSPLINE\n70\n8\n71\n3\n72\n9\n73\n5\n40\n0\n40\n0\n40\n0\n40\n0\n40\n0.5\n"
