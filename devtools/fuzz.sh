@@ -48,6 +48,17 @@ targets=(
   "ruled_surface"
 )
 
+# The longest input libFuzzer makes, for the targets whose work grows with it (-max_len).
+# Without it libFuzzer takes the length of the longest seed or corpus file, up to a megabyte,
+# which a large fixture, or a large input kept from an earlier run, would set for every input.
+# A bitmap's RLE stream draws up to 128 pixels a byte and a DXF file's inserts multiply what
+# it holds, so each such input costs its length many times over.
+declare -A max_len=(
+  [bmp]=4096
+  [jpeg]=4096
+  [dxf_import]=8192
+)
+
 seconds=${1:-20}
 shift || true
 if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
@@ -102,8 +113,10 @@ fuzz_one() {
 
   echo "== $name: $(ls "$seeds" | wc -l) seeds, ${seconds}s"
   local rc=0
+  local limits=()
+  [ -n "${max_len[$name]:-}" ] && limits=(-max_len="${max_len[$name]}")
   timeout --kill-after=30 $((seconds * 2 + 120)) "$bin" -max_total_time="$seconds" \
-    -timeout="$input_timeout" -rss_limit_mb="$rss_limit_mb" -print_final_stats=1 \
+    "${limits[@]}" -timeout="$input_timeout" -rss_limit_mb="$rss_limit_mb" -print_final_stats=1 \
     -artifact_prefix="$findings/" "$corpus" "$seeds" >"$log" 2>&1 || rc=$?
   local cov speed runs
   cov=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' "$log" | tail -1 || true)

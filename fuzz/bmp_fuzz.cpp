@@ -90,12 +90,14 @@ void fuzz::WriteSeeds(const std::string& folder) {
     s.colorsUsed = 2;
     s.pixels = {3, 0x10, 0, 1};
     put("rle4", s);
-    // 4096 x 4096 in 17 MB of 255-runs without an end of line: the column would pass 2^31.
-    s = layout(4096, 4096, 8, 1);
+    // 255-runs that never end their row: the column stays within it. (The unit test holds the
+    // 17 MB file whose column would pass 2^31; a seed that large would make every input a
+    // megabyte long.)
+    s = layout(300, 2, 8, 1);
     s.palette = {0xFFFFFF, 0xFF0000};
     s.colorsUsed = 2;
     s.pixels.clear();
-    for (std::size_t i = 0; i < (std::size_t{1} << 31) / 255 + 4096; ++i) {
+    for (int i = 0; i < 16; ++i) {
         s.pixels.push_back(255);
         s.pixels.push_back(1);
     }

@@ -1,7 +1,9 @@
 // The DXF import: any bytes. It must end, stay within its insert budget, put only records the
 // document's adders accept into layer 0, and count in its report what it added.
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
@@ -11,6 +13,14 @@
 
 namespace {
 
+// A document of its own for each input, which reads no files: the exchange rates and the save
+// folder it looks for at its making have nothing to do with the import, and a file in the
+// folder the fuzzer runs in would otherwise change what it reads.
+class NoFiles : public doc::PlainDocEnvironment {
+  public:
+    std::optional<std::string> ReadFile(const std::string&) const override { return std::nullopt; }
+};
+
 bool InRange(double v) {
     return std::isfinite(v) && v > -2000000 && v < 2000000;
 }
@@ -18,17 +28,17 @@ bool InRange(double v) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const doc::PlainDocEnvironment env;
+    static const NoFiles env;
     doc::CVeltranoDoc d(env);
-    const importing::ImportReport report =
-        importing::ImportDrawing(std::string(fuzz::AsBytes(data, size)), "dxf", d);
+    const std::string_view bytes = fuzz::AsBytes(data, size);
+    const importing::ImportReport report = importing::ImportDrawing(std::string(bytes), "dxf", d);
     d.m_nCurrentLayer = 0;
     if (report.lines != d.GetLineCount() || report.arcs != d.GetArcCount() ||
         report.texts != d.GetTextCount())
         fuzz::Fail("the report does not count what layer 0 holds");
     if (report.NothingImported() && report.skipped.empty() && size > 0 &&
-        std::string(fuzz::AsBytes(data, size)).find("ENTITIES") == std::string::npos &&
-        std::string(fuzz::AsBytes(data, size)).find("BLOCKS") == std::string::npos)
+        bytes.find("ENTITIES") == std::string_view::npos &&
+        bytes.find("BLOCKS") == std::string_view::npos)
         fuzz::Fail("a file without sections imported nothing and said nothing");
     for (int i = 0; i < d.GetLineCount(); ++i) {
         const doc::CLinia& l = *d.GetLine(i);
@@ -93,15 +103,16 @@ void fuzz::WriteSeeds(const std::string& folder) {
                          "0\nTEXT\n10\n0\n20\n0\n40\n1e300\n1\nx\n"
                          "0\nTEXT\n10\n0\n20\n0\n1\n Hello \xc5\x81\xc3\x93\x44\xc5\xb9 \\U+0141\n"
                          "0\nENDSEC\n0\nEOF\n"));
-    // Blocks nested, 32 inserts each, an uneven scale at the leaf: each arc makes 24. Two levels
-    // here, so that a run stays quick; four make millions, held to the budget.
+    // Blocks nested, 4 inserts each, an uneven scale at the leaf: each arc makes 24. Two levels
+    // of four here, so that a run stays quick (32 at four levels make millions, held to the
+    // budget, as the import's tests show).
     std::string nested = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nL0\n10\n0\n20\n0\n";
     for (int k = 0; k < 4; ++k)
         nested += "0\nARC\n10\n" + std::to_string(k) + "\n20\n0\n40\n2\n50\n0\n51\n350\n";
     nested += "0\nENDBLK\n";
     for (int level = 1; level <= 2; ++level) {
         nested += "0\nBLOCK\n2\nL" + std::to_string(level) + "\n10\n0\n20\n0\n";
-        for (int i = 0; i < 32; ++i)
+        for (int i = 0; i < 4; ++i)
             nested += "0\nINSERT\n2\nL" + std::to_string(level - 1) + "\n10\n" + std::to_string(i) +
                       "\n20\n0\n" + (level == 1 ? "41\n1\n42\n2\n" : "");
         nested += "0\nENDBLK\n";
@@ -110,17 +121,19 @@ void fuzz::WriteSeeds(const std::string& folder) {
         "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nL2\n10\n0\n20\n0\n"
         "0\nENDSEC\n0\nEOF\n";
     fuzz::WriteFile(folder + "insert-budget.dxf", crlf(nested));
-    // A spline of 20,000 control points without knots; one whose knots are in no Bezier form
-    // and a rational one.
-    std::string spline = "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n62\n3\n70\n8\n71\n3\n73\n20000\n";
-    for (int i = 0; i < 20000; ++i)
+    // A spline of 300 control points without knots (within the script's longest input, past
+    // which a seed is cut); one whose knots are in no Bezier form and a rational one.
+    std::string spline = "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n62\n3\n70\n8\n71\n3\n73\n300\n";
+    for (int i = 0; i < 300; ++i)
         spline += "10\n" + std::to_string(i) + "\n20\n" + std::to_string(i % 7) + "\n30\n0\n";
-    spline +=
+    fuzz::WriteFile(folder + "spline-300-points.dxf", crlf(spline + "0\nENDSEC\n0\nEOF\n"));
+    spline =
+        "0\nSECTION\n2\nENTITIES\n"
         "0\nSPLINE\n70\n8\n71\n3\n72\n9\n73\n5\n40\n0\n40\n0\n40\n0\n40\n0\n40\n0.5\n"
         "40\n1\n40\n1\n40\n1\n40\n1\n10\n0\n20\n0\n10\n30\n20\n60\n10\n60\n20\n-60\n10\n90\n"
         "20\n60\n10\n120\n20\n0\n"
         "0\nSPLINE\n70\n12\n71\n3\n72\n8\n73\n4\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n"
         "40\n1\n40\n1\n41\n1\n41\n2\n41\n2\n41\n1\n10\n0\n20\n0\n10\n25\n20\n50\n10\n75\n20\n"
         "50\n10\n100\n20\n0\n0\nENDSEC\n0\nEOF\n";
-    fuzz::WriteFile(folder + "spline-20000-points.dxf", crlf(spline));
+    fuzz::WriteFile(folder + "spline-knots.dxf", crlf(spline));
 }

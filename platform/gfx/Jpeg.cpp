@@ -4,7 +4,6 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
-#include <vector>
 
 #include <jpeglib.h>
 
@@ -40,12 +39,26 @@ void OnProgress(j_common_ptr info) {
     }
 }
 
+// Whether a Huffman-coded file of this many bytes can hold its picture. Every 8 x 8 block of
+// every component codes at least one Huffman code of at least a bit (the DC difference; the
+// first scan of a progressive file codes that one alone), so a file holds at least a bit a
+// block; the sparsest files libjpeg writes, of one flat colour, hold two. A file shorter than
+// that declares a picture its data cannot be: were it decoded, all but its first blocks would
+// be made up, at the cost of the whole declared size. (Arithmetic coding can hold a flat
+// picture in a few hundred bytes whatever its size, so it is not measured so.)
+bool HoldsEveryBlock(const jpeg_decompress_struct& info, std::size_t bytes) {
+    std::uint64_t blocks = 0;
+    for (int i = 0; i < info.num_components; ++i)
+        blocks +=
+            std::uint64_t{info.comp_info[i].width_in_blocks} * info.comp_info[i].height_in_blocks;
+    return std::uint64_t{bytes} * 8 >= blocks;
+}
+
 // The decoding proper, kept free of objects with destructors, since an error leaves it through
 // longjmp. *image is made once the header gives the size; colour and grey files decode straight
-// into its rows as B,G,R, CMYK ones through cmykRow.
+// into its rows as B,G,R, CMYK ones through a row of the decoder's own memory.
 bool Decode(std::span<const std::uint8_t> bytes, Image* image, ErrorManager* err,
-            jpeg_decompress_struct* info, jpeg_progress_mgr* progress, std::uint8_t* cmykRow,
-            std::size_t cmykRowSize, const char** reason) {
+            jpeg_decompress_struct* info, jpeg_progress_mgr* progress, const char** reason) {
     info->err = jpeg_std_error(&err->base);
     err->base.error_exit = &OnError;
     err->base.output_message = &OnMessage;
@@ -64,11 +77,15 @@ bool Decode(std::span<const std::uint8_t> bytes, Image* image, ErrorManager* err
         *reason = "not a JPEG image";
         return false;
     }
+    if (!info->arith_code && !HoldsEveryBlock(*info, bytes.size())) {
+        jpeg_destroy_decompress(info);
+        *reason = "the file is too short for its picture size";
+        return false;
+    }
     const bool cmyk = info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
     info->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
     const std::int64_t w = info->image_width, h = info->image_height;
-    if (w <= 0 || h <= 0 || w * h > Image::kMaxPixels ||
-        (cmyk && std::size_t(w) * 4 > cmykRowSize)) {
+    if (w <= 0 || h <= 0 || w * h > Image::kMaxPixels) {
         jpeg_destroy_decompress(info);
         *reason = "not a picture of a usable size";
         return false;
@@ -77,6 +94,11 @@ bool Decode(std::span<const std::uint8_t> bytes, Image* image, ErrorManager* err
     // size needs.
     info->mem->max_memory_to_use = 1L << 30;
     *image = Image(static_cast<int>(w), static_cast<int>(h), 24);
+    // Freed with the decoder, however it ends.
+    auto* cmykRow =
+        cmyk ? static_cast<std::uint8_t*>(info->mem->alloc_large(
+                   reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE, std::size_t(w) * 4))
+             : nullptr;
     jpeg_start_decompress(info);
     while (info->output_scanline < info->output_height) {
         const int y = static_cast<int>(info->output_scanline);
@@ -110,11 +132,8 @@ std::optional<Image> ReadJpeg(std::span<const std::uint8_t> bytes, std::string* 
     ErrorManager err{};
     jpeg_decompress_struct info{};
     jpeg_progress_mgr progress{};
-    // The widest CMYK row a picture within Image::kMaxPixels can have is 65535 pixels (the
-    // format's own limit).
-    std::vector<std::uint8_t> cmykRow(65535 * 4);
     const char* reason = "";
-    if (!Decode(bytes, &image, &err, &info, &progress, cmykRow.data(), cmykRow.size(), &reason)) {
+    if (!Decode(bytes, &image, &err, &info, &progress, &reason)) {
         if (error) *error = reason;
         return std::nullopt;
     }
