@@ -140,6 +140,25 @@ void Arrangement(doc::CVeltranoDoc& d, int layer, int kind) {
     doc::NestingOf(d, layer).OptimalSet = kind;
 }
 
+void OverallDimensions(doc::CVeltranoDoc& d, int layer) {
+    switch (layer) {
+        case doc::layer::Bottom:
+            d.AddBottomOverallDimensions();
+            break;
+        case doc::layer::Lid:
+            d.AddLidOverallDimensions();
+            break;
+        case doc::layer::BottomLiner:
+            d.AddBottomLinerOverallDimensions();
+            break;
+        case doc::layer::LidLiner:
+            d.AddLidLinerOverallDimensions();
+            break;
+        default:
+            break;
+    }
+}
+
 Die DieOf(const doc::CVeltranoDoc& d, int layer) {
     const doc::LayerExtents* box = d.DieBox(layer);
     if (!box) return Die{0, 0, 0, 0};

@@ -168,6 +168,9 @@ void CopyPairSet1To2(doc::CVeltranoDoc& d, int layer);
 void PairDirection(doc::CVeltranoDoc& d, int layer, int direction);
 void GapRule(doc::CVeltranoDoc& d, int layer, int rule);
 void Arrangement(doc::CVeltranoDoc& d, int layer, int kind);
+// The overall dimensions of a sample layer: the bottom, the lid or one of their liners (layers
+// 0, 1, 6 and 7); nothing for another layer.
+void OverallDimensions(doc::CVeltranoDoc& d, int layer);
 
 // The die extents of the layer as they stand.
 struct Die {
