@@ -140,6 +140,21 @@ void Arrangement(doc::CVeltranoDoc& d, int layer, int kind) {
     doc::NestingOf(d, layer).OptimalSet = kind;
 }
 
+void PanelDimensions(const Sketch& s, double W, double L, double x0, double x1, double x2,
+                     double y0, double yb, double yl, double yf, double yff) {
+    const double dy = -W / 2 + 0.3 * W, dx = 0.2 * L;
+    s.Dimension(-x2, dy, -x1, dy);
+    s.Dimension(-x1, dy, -x0, dy);
+    s.Dimension(-x0, dy, x0, dy);
+    s.Dimension(x0, dy, x1, dy);
+    s.Dimension(x1, dy, x2, dy);
+    s.Dimension(dx, yff, dx, yf);
+    s.Dimension(dx, yf, dx, -y0);
+    s.Dimension(dx, -y0, dx, y0);
+    s.Dimension(dx, y0, dx, yb);
+    s.Dimension(dx, yb, dx, yl);
+}
+
 void OverallDimensions(doc::CVeltranoDoc& d, int layer) {
     switch (layer) {
         case doc::layer::Bottom:

@@ -143,6 +143,11 @@ doc::CLuk* LastArcIfAdded(doc::CVeltranoDoc& d, int added);
 // nothing is cut when either was refused (the lines before them are another element's).
 void CutLastTwo(doc::CVeltranoDoc& d, int added1, int added2);
 
+// The dimensions of a box laid out about the origin: across at 0.3 W above -W/2, the flaps and
+// walls -x2 to -x1 to -x0 to x0 to x1 to x2; down at 0.2 L, the rows yff, yf, -y0, y0, yb, yl.
+void PanelDimensions(const Sketch& s, double W, double L, double x0, double x1, double x2,
+                     double y0, double yb, double yl, double yf, double yff);
+
 // The crash-lock bottom's two 45-degree glue folds, from (x - W/2, yw) for x = x1, then x3: a
 // crease, a knife cut and a crease, each a third of g along both axes.
 void CrashLockFolds(const Sketch& s, double x1, double x3, double W, double yw, double g);
