@@ -180,6 +180,14 @@ Die DieOf(const doc::CVeltranoDoc& d, int layer) {
     return Die{box->minX, box->minY, box->maxX, box->maxY};
 }
 
+void FlatSize(doc::CVeltranoDoc& d, const Die& die, double t) {
+    doc::ModelParams p(d);
+    p.FoldedLength = die.Width();
+    p.FoldedWidth = die.Height();
+    p.FoldedThickness = t;
+    p.GluingPoints = 0;
+}
+
 }  // namespace models::folding
 
 namespace models::folding {

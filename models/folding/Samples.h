@@ -184,5 +184,8 @@ struct Die {
     double Height() const { return maxY - minY; }
 };
 Die DieOf(const doc::CVeltranoDoc& d, int layer);
+// The folded size of a blank that folds flat without glue: the die's width and height, the
+// board's thickness t, no gluing points.
+void FlatSize(doc::CVeltranoDoc& d, const Die& die, double t);
 
 }  // namespace models::folding

@@ -51,11 +51,7 @@ void Finish(doc::CVeltranoDoc& d, double x0, double x2, double ys, double yl, do
     PairDirection(d, 0, 0);
     GapRule(d, 0, 0);
     Arrangement(d, 0, 3);
-    doc::ModelParams p(d);
-    p.FoldedLength = die.Width();
-    p.FoldedWidth = die.Height();
-    p.FoldedThickness = t;
-    p.GluingPoints = 0;
+    FlatSize(d, die, t);
 }
 
 void BoxDimensions(const Sketch& s, double W, double L, double x0, double x1, double x2, double y0,
