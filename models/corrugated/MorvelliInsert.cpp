@@ -14,12 +14,6 @@ namespace models::corrugated {
 
 namespace {
 
-using doc::CosDeg;
-using doc::SinDeg;
-using doc::TanDeg;
-using models::fefco::Put;
-using models::fefco::PutNest;
-
 constexpr double kRoot2 = 1.4142135623730951;
 constexpr double kK15 = 0.26794919;  // the dust flaps' bevel
 
