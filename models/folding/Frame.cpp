@@ -39,6 +39,14 @@ int Sketch::Dimension(double x1, double y1, double x2, double y2) const {
     return m_doc->AddDimension(kDescription, x1, y1, x2, y2);
 }
 
+void Sketch::DimensionsAcross(double y, std::initializer_list<double> xs) const {
+    for (const double* x = xs.begin(); x + 1 < xs.end(); ++x) Dimension(x[0], y, x[1], y);
+}
+
+void Sketch::DimensionsDown(double x, std::initializer_list<double> ys) const {
+    for (const double* y = ys.begin(); y + 1 < ys.end(); ++y) Dimension(x, y[0], x, y[1]);
+}
+
 int Sketch::Label(const std::string& text, double x, double y, double height) const {
     return Text(text, x, y, 0.0, height, 1);
 }

@@ -126,6 +126,10 @@ class Sketch {
     }
     int ArcThrough(int kind, doc::CPunkt p1, doc::CPunkt p2, doc::CPunkt p3) const;
     int Dimension(double x1, double y1, double x2, double y2) const;
+    // A chain of dimensions: along y from each x to the next, or along x from each y to the
+    // next.
+    void DimensionsAcross(double y, std::initializer_list<double> xs) const;
+    void DimensionsDown(double x, std::initializer_list<double> ys) const;
     // A part label: kind 20, angle 0, the window font, centred, its box computed.
     int Label(const std::string& text, double x, double y, double height) const;
     // A text of kind 20 at an angle with the alignment flags, its box computed.
