@@ -1,4 +1,3 @@
-#include <array>
 #include <utility>
 
 #include "models/catalogue/BoxmakerRules.h"
@@ -10,7 +9,6 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Host.h"
 #include "view/DialogTexts.h"
-#include "view/ViewTexts.h"
 
 namespace models::standard {
 

@@ -8,7 +8,6 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Host.h"
 #include "view/DialogTexts.h"
-#include "view/ViewTexts.h"
 
 namespace models::standard {
 

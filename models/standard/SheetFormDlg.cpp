@@ -9,7 +9,6 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Host.h"
 #include "view/DialogTexts.h"
-#include "view/ViewTexts.h"
 
 namespace models::standard {
 
