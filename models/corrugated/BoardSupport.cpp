@@ -11,7 +11,6 @@ namespace models::corrugated {
 namespace {
 
 using models::fefco::kDeg;
-using models::fefco::PutNest;
 
 struct Support {
     double B, C, D, E, t, dx, dy, r0, yt;

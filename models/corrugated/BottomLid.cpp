@@ -13,10 +13,6 @@ namespace models::corrugated {
 
 namespace {
 
-using models::fefco::kDimension;
-using models::fefco::Put;
-using models::fefco::PutNest;
-
 void Tray(doc::CVeltranoDoc& d, const FluteInputs& in) {
     const double L = in.L, W = in.W, H = in.H, t = in.t, fa = in.fa;
     const double a = (L + fa + 2 * t) / 2, b = a - in.B, c = a + H + t / 2;

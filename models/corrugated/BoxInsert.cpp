@@ -16,9 +16,6 @@ namespace models::corrugated {
 
 namespace {
 
-using models::fefco::Put;
-using models::fefco::PutNest;
-
 struct Box {
     double L, W, H, A, B, C, D, G, PH, I, J, K, PL, O, t, fa, THK;
     int closing;  // 0 to 2

@@ -15,10 +15,6 @@ namespace models::corrugated {
 
 namespace {
 
-using models::fefco::LockRow;
-using models::fefco::PutNest;
-using models::fefco::RowHalf;
-
 // The turns below work on the lines of layer 0 by their index.
 doc::CLinia* LineAt(doc::CVeltranoDoc& d, int i) {
     return i >= 0 && i < d.GetLineCount() ? d.GetLine(i) : nullptr;

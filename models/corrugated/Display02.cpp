@@ -15,15 +15,6 @@ namespace models::corrugated {
 
 namespace {
 
-using doc::CosDeg;
-using doc::SinDeg;
-using doc::TanDeg;
-using models::fefco::kTan15;
-using models::fefco::LockRow;
-using models::fefco::Put;
-using models::fefco::PutNest;
-using models::fefco::RowHalf;
-
 void Display02(doc::CVeltranoDoc& d) {
     const FluteInputs in(d);
     d.m_nCurrentLayer = 0;

@@ -15,9 +15,6 @@ namespace models::corrugated {
 
 namespace {
 
-using models::fefco::Put;
-using models::fefco::PutNest;
-
 enum class Top { kOpen, kLid, kFlaps };
 
 struct Blank {

@@ -13,9 +13,6 @@ namespace models::corrugated {
 
 namespace {
 
-using models::fefco::Put;
-using models::fefco::PutNest;
-
 void Norlo0403(doc::CVeltranoDoc& d) {
     // The tray is sized with the board's thickness as its flute allowance, and the document
     // keeps it.

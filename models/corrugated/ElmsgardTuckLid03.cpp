@@ -13,8 +13,6 @@ namespace models::corrugated {
 
 namespace {
 
-using models::fefco::PutNest;
-
 // The slope of the slits (tan 30 degrees as the drawing writes it).
 constexpr double kSlope = 0.57735;
 

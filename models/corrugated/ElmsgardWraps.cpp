@@ -13,8 +13,6 @@ namespace models::corrugated {
 
 namespace {
 
-using models::fefco::PutNest;
-
 enum class Wrap { k01, k02, k03, k04 };
 
 // An oblong hole of length len and width dh centred at (x, y).

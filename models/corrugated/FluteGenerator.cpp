@@ -139,7 +139,6 @@ const Table& TheTable() {
 // Results never carry NaN or infinity, whatever the parameters gave.
 void SanitizeResults(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    using models::fefco::Put;
     for (double* f : {&p.FoldedLength, &p.FoldedWidth, &p.FoldedThickness, &p.LidFoldedLength,
                       &p.LidFoldedWidth, &p.LidFoldedThickness})
         Put(*f, *f);

@@ -11,8 +11,6 @@ namespace models::corrugated {
 
 namespace {
 
-using models::fefco::PutNest;
-
 void FoldingLid01(doc::CVeltranoDoc& d) {
     const FluteInputs in(d);
     d.m_nCurrentLayer = 0;

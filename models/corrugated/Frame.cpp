@@ -6,9 +6,6 @@
 
 namespace models::corrugated {
 
-using models::fefco::Put;
-using models::fefco::PutNest;
-
 FluteInputs::FluteInputs(doc::CVeltranoDoc& d) {
     const doc::ModelParams p(d);
     closing = p.Closing;

@@ -12,10 +12,6 @@ namespace models::corrugated {
 namespace {
 
 using models::fefco::AsinDeg;
-using models::fefco::LockRow;
-using models::fefco::LockRowPlan;
-using models::fefco::PutNest;
-using models::fefco::RowHalf;
 
 struct EndFlapEdge {
     double xE = 0;

@@ -11,11 +11,6 @@ namespace models::corrugated {
 
 namespace {
 
-using models::fefco::LockRow;
-using models::fefco::LockRowPlan;
-using models::fefco::PutNest;
-using models::fefco::RowHalf;
-
 void Merrowfield0413(doc::CVeltranoDoc& d) {
     const FluteInputs in(d);
     d.m_nCurrentLayer = 0;

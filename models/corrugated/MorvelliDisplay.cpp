@@ -18,13 +18,6 @@ namespace models::corrugated {
 
 namespace {
 
-using doc::CosDeg;
-using doc::SinDeg;
-using doc::TanDeg;
-using models::fefco::kTan15;
-using models::fefco::Put;
-using models::fefco::PutNest;
-
 // The root of 2 as the body's drawing writes it.
 constexpr double kR2 = 1.414213562373;
 

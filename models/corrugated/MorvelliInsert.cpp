@@ -14,12 +14,6 @@ namespace models::corrugated {
 
 namespace {
 
-using doc::CosDeg;
-using doc::SinDeg;
-using doc::TanDeg;
-using models::fefco::Put;
-using models::fefco::PutNest;
-
 constexpr double kRoot2 = 1.4142135623730951;
 constexpr double kK15 = 0.26794919;  // the dust flaps' bevel
 
@@ -146,6 +140,29 @@ int ValidClosing(int closing) {
     // A closing outside the list (a damaged file) is drawn as the plain edge, so that the
     // outline stays closed.
     return closing >= 0 && closing <= 2 ? closing : 0;
+}
+
+// The top of a box whose panels start at x0 (the glue flap before them): the flaps' middles
+// halfway along the length panels, the tuck flap's corner radius 5, from a flap 20 high 10.
+BoxTop TopOf(const FluteInputs& in, double x0, double x1, double x2, double x3, double x4,
+             double y1, double y3) {
+    const double L = in.L, fa = in.fa, r = in.PH < 20 ? 5.0 : 10.0;
+    return BoxTop{x0,
+                  x1,
+                  x2,
+                  x3,
+                  x4,
+                  y1,
+                  y3,
+                  x0 + L / 2 + fa / 2,
+                  x2 + L / 2 + fa / 2,
+                  in.t,
+                  in.C,
+                  in.PH,
+                  in.PL,
+                  in.O,
+                  r,
+                  ValidClosing(in.closing)};
 }
 
 void MorvelliBoxInsert01(doc::CVeltranoDoc& d) {
@@ -292,23 +309,8 @@ void MorvelliBoxInsert02(doc::CVeltranoDoc& d) {
     const double yb = (L - t + fa) / 2, yt = yb + H + t, yh = yt + B, yf = yt + W + B - t + fa;
     const double ye = L / 2 - W / 2 - B;
     const double gb = B >= t ? t : B > 0 ? std::sqrt(t * t - (t - B) * (t - B)) : 0.0;
-    const double r = PH < 20 ? 5.0 : 10.0, tg = Tan15();
-    const BoxTop top{x0,
-                     x1,
-                     x2,
-                     x3,
-                     x4,
-                     yt,
-                     yf,
-                     x0 + L / 2 + fa / 2,
-                     x2 + L / 2 + fa / 2,
-                     t,
-                     C,
-                     PH,
-                     in.PL,
-                     in.O,
-                     r,
-                     ValidClosing(in.closing)};
+    const double tg = Tan15();
+    const BoxTop top = TopOf(in, x0, x1, x2, x3, x4, yt, yf);
 
     pen.Polyline(kKnife, {x0, yb, 0, yb + tg * A, 0, yt - tg * A, x0, yt});
     LidAndDustFlaps(pen, top);
@@ -383,7 +385,7 @@ void MorvelliBoxInsert03(doc::CVeltranoDoc& d) {
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
     const double L = in.L, W = in.W, H = in.H, t = in.t, fa = in.fa, THK = in.THK;
-    const double A = in.A, B = in.B, C = in.C, E = in.E, G = in.G, PH = in.PH, I = in.I;
+    const double A = in.A, B = in.B, E = in.E, G = in.G, PH = in.PH, I = in.I;
     const double J = in.J, K = in.K;
     const double x0 = A, x1 = x0 + L + fa, x2 = x1 + W + fa, x3 = x2 + L + fa, x4 = x3 + W + fa;
     const double hw = (W - t + fa) / 2, y0 = hw, y1 = y0 + H + 2 * t, y2 = y1 + B;
@@ -396,23 +398,8 @@ void MorvelliBoxInsert03(doc::CVeltranoDoc& d) {
     auto xAt = [&](double u, double X) {
         return u + t * CosDeg(X) + TanDeg(X) * (yc + t * SinDeg(X));
     };
-    const double r = PH < 20 ? 5.0 : 10.0, tg = Tan15();
-    const BoxTop top{x0,
-                     x1,
-                     x2,
-                     x3,
-                     x4,
-                     y1,
-                     y3,
-                     x0 + L / 2 + fa / 2,
-                     x2 + L / 2 + fa / 2,
-                     t,
-                     C,
-                     PH,
-                     in.PL,
-                     in.O,
-                     r,
-                     ValidClosing(in.closing)};
+    const double tg = Tan15();
+    const BoxTop top = TopOf(in, x0, x1, x2, x3, x4, y1, y3);
 
     pen.Arc(kKnife, x0, yc, t, J, 45);
     pen.Line(kKnife, x0 + t * s2, yc + t * s2, 0, y0 + A + G + (kRoot2 - 1) * t);

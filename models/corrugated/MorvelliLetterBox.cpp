@@ -14,9 +14,6 @@ namespace models::corrugated {
 
 namespace {
 
-using models::fefco::Put;
-using models::fefco::PutNest;
-
 struct LetterBox {
     FluteInputs in;
     double X2, X3, X4, X5, xR, Y0, YT, YB, YL, YP, YC, yQ, rN, rP, g, a15, c15, s1, s2, m1, m3;

@@ -11,10 +11,6 @@ namespace models::corrugated {
 
 namespace {
 
-using doc::CosDeg;
-using doc::SinDeg;
-using doc::TanDeg;
-
 void Tray(doc::CVeltranoDoc& d, const FluteInputs& in) {
     d.m_nCurrentLayer = 0;
     const Pen pen(d);

@@ -11,9 +11,6 @@
 
 namespace models::corrugated {
 
-using models::fefco::Put;
-using models::fefco::PutNest;
-
 LockSlots::LockSlots(double pitch, double width, double extent, int count) {
     const int n = RowCount(count);
     if (n < 1 || !std::isfinite(pitch) || !std::isfinite(width) || !std::isfinite(extent)) return;

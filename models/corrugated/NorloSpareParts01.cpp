@@ -14,10 +14,6 @@ namespace models::corrugated {
 
 namespace {
 
-using doc::CosDeg;
-using doc::TanDeg;
-using models::fefco::PutNest;
-
 struct Box {
     double L, W, H, B, C, t, td, u;
     int n;

@@ -16,11 +16,7 @@ namespace models::corrugated {
 
 namespace {
 
-using doc::CosDeg;
 using doc::CPunkt;
-using doc::SinDeg;
-using doc::TanDeg;
-using models::fefco::PutNest;
 
 constexpr double kRad = 180.0 / 3.141592653589793;
 

@@ -15,11 +15,6 @@ namespace models::corrugated {
 
 namespace {
 
-using doc::CosDeg;
-using doc::SinDeg;
-using doc::TanDeg;
-using models::fefco::PutNest;
-
 void Draw(doc::CVeltranoDoc& d, bool s04) {
     const FluteInputs in(d);
     const double G = ReliefDiameter(doc::ModelParams(d).Flute, s04 ? 6 : 4);

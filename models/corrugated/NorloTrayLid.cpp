@@ -11,10 +11,6 @@ namespace models::corrugated {
 
 namespace {
 
-using doc::CosDeg;
-using doc::SinDeg;
-using doc::TanDeg;
-
 struct TrayLid {
     double L, W, H, A, B, C, D, t, td;
     double x0, y0, x1, x2, x3, yH, XF, yL, k, r;

@@ -17,9 +17,6 @@ namespace models::corrugated {
 
 namespace {
 
-using models::fefco::kDimension;
-using models::fefco::PutNest;
-
 enum class Lid { Double, Plain, Slanted };
 
 struct Tray {

@@ -16,11 +16,6 @@ namespace models::corrugated {
 
 namespace {
 
-using doc::CosDeg;
-using doc::SinDeg;
-using doc::TanDeg;
-using models::fefco::PutNest;
-
 void TuckLid04(doc::CVeltranoDoc& d) {
     const FluteInputs in(d);
     const std::string flute = doc::ModelParams(d).Flute;

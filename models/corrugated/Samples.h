@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "doc/Points.h"
 #include "models/fefco/Slotted.h"
 
 namespace doc {
@@ -14,6 +15,17 @@ using models::fefco::kCutCrease;
 using models::fefco::kKnife;
 using models::fefco::kPerforation;
 using models::fefco::Pen;
+// The angle functions and the shared pen's helpers every sample draws with.
+using doc::CosDeg;
+using doc::SinDeg;
+using doc::TanDeg;
+using models::fefco::kDimension;
+using models::fefco::kTan15;
+using models::fefco::LockRow;
+using models::fefco::LockRowPlan;
+using models::fefco::Put;
+using models::fefco::PutNest;
+using models::fefco::RowHalf;
 
 // One sample's drawing block: draws the sample that its test number names from the model
 // parameters and writes the results.

@@ -12,15 +12,6 @@ namespace models::corrugated {
 
 namespace {
 
-using doc::CosDeg;
-using doc::SinDeg;
-using doc::TanDeg;
-using models::fefco::kTan15;
-using models::fefco::LockRow;
-using models::fefco::LockRowPlan;
-using models::fefco::PutNest;
-using models::fefco::RowHalf;
-
 void Tube0701(doc::CVeltranoDoc& d) {
     const FluteInputs in(d);
     const doc::ModelParams p(d);

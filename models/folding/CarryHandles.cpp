@@ -280,8 +280,7 @@ void CarryHandleBox(doc::CVeltranoDoc& d, bool hook) {
         CrashLockBottom(d, b);
     const Sketch s(d);
     const double H = b.H, yd = -H / 2 + H / 5;
-    const double xs[] = {0, b.A, b.x1, b.x2, b.x3, b.xe};
-    for (int i = 0; i < 5; ++i) s.Dimension(xs[i], yd, xs[i + 1], yd);
+    s.DimensionsAcross(yd, {0, b.A, b.x1, b.x2, b.x3, b.xe});
     s.Dimension(b.x2 - b.W / 5, -H / 2, b.x2 - b.W / 5, H / 2);
     const double xd = hook ? b.x3 - b.W / 5 : b.x2 + b.L / 3;
     s.Dimension(xd, b.yB, xd, -H / 2);

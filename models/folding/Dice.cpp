@@ -215,12 +215,10 @@ void Dice(doc::CVeltranoDoc& d) {
 
     d.RecalcLayerExtents();
     const double yd = 3 * L / 8;
-    const double xs[] = {-1.5 * L - D, -1.5 * L, -h, h, 1.5 * L, 1.5 * L + D};
-    for (int i = 0; i + 1 < 6; ++i) s.Dimension(xs[i], yd, xs[i + 1], yd);
+    s.DimensionsAcross(yd, {-1.5 * L - D, -1.5 * L, -h, h, 1.5 * L, 1.5 * L + D});
     const double r45 = (E / 2) * std::sqrt(2.0) / 2;
     s.Dimension(-r45, -1.5 * L - r45, r45, -1.5 * L + r45);
-    const double ys[] = {-2 * L, -L, 0, L, 2 * L, 2 * L + D};
-    for (int i = 0; i + 1 < 6; ++i) s.Dimension(L / 8, ys[i], L / 8, ys[i + 1]);
+    s.DimensionsDown(L / 8, {-2 * L, -L, 0, L, 2 * L, 2 * L + D});
     d.AddBottomOverallDimensions();
 
     const Die die = DieOf(d, 0);

@@ -138,15 +138,10 @@ void DisplayTuckBottom(doc::CVeltranoDoc& d) {
     DustFlap(s, X3, X4, h, J, c1, -1);
 
     const double yd = -h + H / 5;
-    const double xs[] = {0, A, X1, X2, X3, X4};
-    for (int i = 0; i + 1 < 6; ++i) s.Dimension(xs[i], yd, xs[i + 1], yd);
+    s.DimensionsAcross(yd, {0, A, X1, X2, X3, X4});
     const double xr = X3 - L / 5, xl = X1 - L / 5;
-    s.Dimension(xr, -yI, xr, -yI + I);
-    s.Dimension(xr, -yI + I, xr, -h - t);
-    s.Dimension(xr, -h - t, xr, h);
-    s.Dimension(xl, -h, xl, h + t);
-    s.Dimension(xl, h + t, xl, yB - B);
-    s.Dimension(xl, yB - B, xl, yB);
+    s.DimensionsDown(xr, {-yI, -yI + I, -h - t, h});
+    s.DimensionsDown(xl, {-h, h + t, yB - B, yB});
     d.AddBottomOverallDimensions();
 
     // The die box as the adders widened it.
@@ -457,14 +452,11 @@ void DisplayCrashLock(doc::CVeltranoDoc& d) {
 
     // 16. Dimensions.
     const double yd = -h + H / 5;
-    const double xs[] = {0, A, X1, X2, X3, X5};
-    for (int i = 0; i + 1 < 6; ++i) s.Dimension(xs[i], yd, xs[i + 1], yd);
+    s.DimensionsAcross(yd, {0, A, X1, X2, X3, X5});
     const double xv = X2 + P / 5;
-    s.Dimension(xv, yN, xv, -h);
-    s.Dimension(xv, -h, xv, h);
+    s.DimensionsDown(xv, {yN, -h, h});
     const double xt = longL ? A + P / 5 : X4 - Q / 5;
-    s.Dimension(xt, yT, xt, yB - B);
-    s.Dimension(xt, yB - B, xt, yB);
+    s.DimensionsDown(xt, {yT, yB - B, yB});
     d.AddBottomOverallDimensions();
 
     // The die box as the adders widened it; the wood lines are not in it.

@@ -111,11 +111,7 @@ void FlaredTray(doc::CVeltranoDoc& d, bool rim) {
     PairDirection(d, 0, 1);
     GapRule(d, 0, 0);
     Arrangement(d, 0, 1);
-    doc::ModelParams p(d);
-    p.FoldedLength = die.Width();
-    p.FoldedWidth = die.Height();
-    p.FoldedThickness = t;
-    p.GluingPoints = 0;
+    FlatSize(d, die, t);
 }
 
 void PlainFlaredTray(doc::CVeltranoDoc& d) {

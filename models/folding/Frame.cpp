@@ -39,6 +39,14 @@ int Sketch::Dimension(double x1, double y1, double x2, double y2) const {
     return m_doc->AddDimension(kDescription, x1, y1, x2, y2);
 }
 
+void Sketch::DimensionsAcross(double y, std::initializer_list<double> xs) const {
+    for (const double* x = xs.begin(); x + 1 < xs.end(); ++x) Dimension(x[0], y, x[1], y);
+}
+
+void Sketch::DimensionsDown(double x, std::initializer_list<double> ys) const {
+    for (const double* y = ys.begin(); y + 1 < ys.end(); ++y) Dimension(x, y[0], x, y[1]);
+}
+
 int Sketch::Label(const std::string& text, double x, double y, double height) const {
     return Text(text, x, y, 0.0, height, 1);
 }
@@ -140,10 +148,52 @@ void Arrangement(doc::CVeltranoDoc& d, int layer, int kind) {
     doc::NestingOf(d, layer).OptimalSet = kind;
 }
 
+void PanelDimensions(const Sketch& s, double W, double L, double x0, double x1, double x2,
+                     double y0, double yb, double yl, double yf, double yff) {
+    const double dy = -W / 2 + 0.3 * W, dx = 0.2 * L;
+    s.Dimension(-x2, dy, -x1, dy);
+    s.Dimension(-x1, dy, -x0, dy);
+    s.Dimension(-x0, dy, x0, dy);
+    s.Dimension(x0, dy, x1, dy);
+    s.Dimension(x1, dy, x2, dy);
+    s.Dimension(dx, yff, dx, yf);
+    s.Dimension(dx, yf, dx, -y0);
+    s.Dimension(dx, -y0, dx, y0);
+    s.Dimension(dx, y0, dx, yb);
+    s.Dimension(dx, yb, dx, yl);
+}
+
+void OverallDimensions(doc::CVeltranoDoc& d, int layer) {
+    switch (layer) {
+        case doc::layer::Bottom:
+            d.AddBottomOverallDimensions();
+            break;
+        case doc::layer::Lid:
+            d.AddLidOverallDimensions();
+            break;
+        case doc::layer::BottomLiner:
+            d.AddBottomLinerOverallDimensions();
+            break;
+        case doc::layer::LidLiner:
+            d.AddLidLinerOverallDimensions();
+            break;
+        default:
+            break;
+    }
+}
+
 Die DieOf(const doc::CVeltranoDoc& d, int layer) {
     const doc::LayerExtents* box = d.DieBox(layer);
     if (!box) return Die{0, 0, 0, 0};
     return Die{box->minX, box->minY, box->maxX, box->maxY};
+}
+
+void FlatSize(doc::CVeltranoDoc& d, const Die& die, double t) {
+    doc::ModelParams p(d);
+    p.FoldedLength = die.Width();
+    p.FoldedWidth = die.Height();
+    p.FoldedThickness = t;
+    p.GluingPoints = 0;
 }
 
 }  // namespace models::folding

@@ -131,8 +131,7 @@ void HexagonalBox(doc::CVeltranoDoc& d) {
     for (const EndArc& a : arcs) bottom.Arc(kKnife, a.cx, -a.cy, R, -a.end, -a.start);
 
     const double yd = -hi + H / 5;
-    const double xs[] = {0, X[1], X[2], X[3], X[4], X[5], X[6], XA};
-    for (int i = 0; i < 7; ++i) bottom.Dimension(xs[i], yd, xs[i + 1], yd);
+    bottom.DimensionsAcross(yd, {0, X[1], X[2], X[3], X[4], X[5], X[6], XA});
     const double xd = X[3] - L / 5;
     bottom.Dimension(xd, -h - 2 * Ys, xd, -h);
     bottom.Dimension(xd, -h, xd, h);

@@ -230,10 +230,8 @@ void HingedLidBox(doc::CVeltranoDoc& d) {
 
     const Sketch bottom = Sketch::ToBottom(d);
     const double yd = -0.3 * W, xd = 0.3 * L;
-    const double xs[] = {-X3, -X2, -X1, -a, a, X1, X2, X3};
-    for (int i = 0; i + 1 < 8; ++i) bottom.Dimension(xs[i], yd, xs[i + 1], yd);
-    const double ys[] = {-Y1, -b, b, Y1, Y2, Y3};
-    for (int i = 0; i + 1 < 6; ++i) bottom.Dimension(xd, ys[i], xd, ys[i + 1]);
+    bottom.DimensionsAcross(yd, {-X3, -X2, -X1, -a, a, X1, X2, X3});
+    bottom.DimensionsDown(xd, {-Y1, -b, b, Y1, Y2, Y3});
     d.AddBottomOverallDimensions();
 
     const Die die = DieOf(d, 0);

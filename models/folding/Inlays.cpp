@@ -48,11 +48,7 @@ void Finish(doc::CVeltranoDoc& d, double L, double W, double H, double t) {
     GapRule(d, 0, 0);
     Arrangement(d, 0, 1);
     const Die die = DieOf(d, 0);
-    doc::ModelParams p(d);
-    p.FoldedLength = die.Width();
-    p.FoldedWidth = die.Height();
-    p.FoldedThickness = t;
-    p.GluingPoints = 0;
+    FlatSize(d, die, t);
 }
 
 void Windows(doc::CVeltranoDoc& d) {

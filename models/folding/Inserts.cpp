@@ -43,6 +43,38 @@ double DustCorner(double t) {
     return static_cast<float>(t) <= 0.7f ? 3 : 4;
 }
 
+// The lid on panel 2 (x1 to x2), its sides cut from the crease at h to y2, and its tuck flap of
+// depth f above the crease at y2 + 3, the flap's corners rounded with radius f - 2.
+void LidAndTuckFlap(const Sketch& s, double x1, double x2, double h, double y2, double t, double k,
+                    double f) {
+    const double b1 = t / 2 + (f - 2);
+    const double b2 = b1 - std::sqrt((f - 2) * (f - 2) - (f - 3) * (f - 3));
+    const double th1 = Deg(std::asin((f - 3) / (f - 2)));
+    const double yf = y2 + f;
+    s.Line(kKnife, x1, h, x1, y2);
+    s.Line(kCrease, x1 + t / 2, y2 + 3, x1 + k, y2 + 3);
+    s.Line(kKnife, x2, h, x2, y2);
+    s.Line(kCrease, x2 - t / 2, y2 + 3, x2 - k, y2 + 3);
+    s.Line(kKnife, x1 + b2, yf, x2 - b2, yf);
+    s.Line(kKnife, x1, y2, x1 + t / 2, y2 + 3);
+    s.Arc(kKnife, x1 + b1, y2 + 3, f - 2, 180 - th1, 180);
+    s.Line(kKnife, x2, y2, x2 - t / 2, y2 + 3);
+    s.Arc(kKnife, x2 - b1, y2 + 3, f - 2, 0, th1);
+}
+
+// The edge of the bottom's tuck flap of depth f on panel 4 (x3 to x4) at -(y3 + f), its
+// corners rounded with radius f + 1 about the bottom's fold at yb.
+void BottomTuckEdge(const Sketch& s, double x3, double x4, double yb, double y3, double t,
+                    double f) {
+    const double e1 = t + f + 1;
+    const double e2 = e1 - std::sqrt((f + 1) * (f + 1) - (f - t - 0.5) * (f - t - 0.5));
+    const double th2 = Deg(std::asin((f - t - 0.5) / (f + 1)));
+    const double ye = y3 + f;
+    s.Line(kKnife, x3 + e2, -ye, x4 - e2, -ye);
+    s.Arc(kKnife, x3 + e1, yb, f + 1, 180, 180 + th2);
+    s.Arc(kKnife, x4 - e1, yb, f + 1, -th2, 0);
+}
+
 void InsertStripBox(doc::CVeltranoDoc& d) {
     const Inputs in(d);
     const Sketch s = Sketch::ToBottom(d);
@@ -58,12 +90,6 @@ void InsertStripBox(doc::CVeltranoDoc& d) {
     const double w = std::trunc(0.16 * W);
     const double k = TuckSetBack(L), c = DustCorner(t);
     const double q = std::tan(15 * kPi / 180) * (B - k - 1) + t + c;
-    const double b1 = t / 2 + (A - 2);
-    const double b2 = b1 - std::sqrt((A - 2) * (A - 2) - (A - 3) * (A - 3));
-    const double th1 = Deg(std::asin((A - 3) / (A - 2)));
-    const double e1 = t + A + 1;
-    const double e2 = e1 - std::sqrt((A + 1) * (A + 1) - (A - t - 0.5) * (A - t - 0.5));
-    const double th2 = Deg(std::asin((A - t - 0.5) / (A + 1)));
     // Whole millimetres of H - E, a quarter of them as a whole number.
     const double whole = std::trunc(H - E);
     const double rho =
@@ -102,15 +128,7 @@ void InsertStripBox(doc::CVeltranoDoc& d) {
     s.Line(kKnife, x10, yI + slope, x9, yI);
 
     // The lid and its tuck flap on panel 2.
-    s.Line(kKnife, x1, h, x1, y2);
-    s.Line(kCrease, x1 + t / 2, y2 + 3, x1 + k, y2 + 3);
-    s.Line(kKnife, x2, h, x2, y2);
-    s.Line(kCrease, x2 - t / 2, y2 + 3, x2 - k, y2 + 3);
-    s.Line(kKnife, x1 + b2, yA, x2 - b2, yA);
-    s.Line(kKnife, x1, y2, x1 + t / 2, y2 + 3);
-    s.Arc(kKnife, x1 + b1, y2 + 3, A - 2, 180 - th1, 180);
-    s.Line(kKnife, x2, y2, x2 - t / 2, y2 + 3);
-    s.Arc(kKnife, x2 - b1, y2 + 3, A - 2, 0, th1);
+    LidAndTuckFlap(s, x1, x2, h, y2, t, k, A);
 
     // The bottom and its tuck flap on panel 4.
     const double yb = -y1 - W;
@@ -120,9 +138,7 @@ void InsertStripBox(doc::CVeltranoDoc& d) {
     s.Line(kKnife, x4, -h, x4, yb);
     s.Line(kKnife, x4, yb, x4 - k, yb);
     s.Line(kKnife, x4 - k, yb, x4 - k, -(y3 - 2 * t));
-    s.Line(kKnife, x3 + e2, -yA2, x4 - e2, -yA2);
-    s.Arc(kKnife, x3 + e1, yb, A + 1, 180, 180 + th2);
-    s.Arc(kKnife, x4 - e1, yb, A + 1, -th2, 0);
+    BottomTuckEdge(s, x3, x4, yb, y3, t, A);
     s.Line(kKnife, x3 - t, h, x4, h);
 
     Chain(s, {{x1 - t, -h}, {x1 + w, -h}, {x1 + w, yQ}, {x2 - w, yQ}, {x2 - w, -h}, {x2 + t, -h}});
@@ -224,12 +240,6 @@ void InsertFlapBox(doc::CVeltranoDoc& d) {
     const double yC = y2 + C, yC2 = y3 + C, yB = h + B;
     const double k = TuckSetBack(L), c = DustCorner(t);
     const double q = std::tan(15 * kPi / 180) * (B - k - 1) + t + c;
-    const double b1 = t / 2 + (C - 2);
-    const double b2 = b1 - std::sqrt((C - 2) * (C - 2) - (C - 3) * (C - 3));
-    const double th1 = Deg(std::asin((C - 3) / (C - 2)));
-    const double e1 = t + C + 1;
-    const double e2 = e1 - std::sqrt((C + 1) * (C + 1) - (C - t - 0.5) * (C - t - 0.5));
-    const double th2 = Deg(std::asin((C - t - 0.5) / (C + 1)));
     const double n = std::max(std::trunc(L / 4), (L - D) / 2 + 5);
     const double ya = -h - n, yb = ya - E, yc = yb - n, yd = yc - 10;
     const double sw = std::sqrt(D * D / 4 - (L / 2 - n) * (L / 2 - n));
@@ -271,15 +281,7 @@ void InsertFlapBox(doc::CVeltranoDoc& d) {
     Chain(s, {{A, -h}, {0, -h + g}, {0, h - g}, {A, h}, {t + A, h}});
 
     // The lid and its tuck flap on panel 2.
-    s.Line(kKnife, x1, h, x1, y2);
-    s.Line(kCrease, x1 + t / 2, y2 + 3, x1 + k, y2 + 3);
-    s.Line(kKnife, x2, h, x2, y2);
-    s.Line(kCrease, x2 - t / 2, y2 + 3, x2 - k, y2 + 3);
-    s.Line(kKnife, x1 + b2, yC, x2 - b2, yC);
-    s.Line(kKnife, x1, y2, x1 + t / 2, y2 + 3);
-    s.Arc(kKnife, x1 + b1, y2 + 3, C - 2, 180 - th1, 180);
-    s.Line(kKnife, x2, y2, x2 - t / 2, y2 + 3);
-    s.Arc(kKnife, x2 - b1, y2 + 3, C - 2, 0, th1);
+    LidAndTuckFlap(s, x1, x2, h, y2, t, k, C);
 
     // The bottom and its tuck flap on panel 4.
     const double yl = -y1 - W;
@@ -289,9 +291,7 @@ void InsertFlapBox(doc::CVeltranoDoc& d) {
     s.Line(kKnife, x4, -y1, x4, yl);
     s.Line(kKnife, x4, yl, x4 - k, yl);
     s.Line(kKnife, x4 - k, yl, x4 - k, -(y3 - 2 * t));
-    s.Line(kKnife, x3 + e2, -yC2, x4 - e2, -yC2);
-    s.Arc(kKnife, x3 + e1, yl, C + 1, 180, 180 + th2);
-    s.Arc(kKnife, x4 - e1, yl, C + 1, -th2, 0);
+    BottomTuckEdge(s, x3, x4, yl, y3, t, C);
 
     s.Line(kKnife, x3 - t, h, x4 - t, h);
     s.Line(kKnife, x1 - t, -h, x2 + t, -h);

@@ -39,25 +39,6 @@ struct Common {
     double t, ht, c, tau, k;
 };
 
-void OverallDimensions(doc::CVeltranoDoc& d, int layer) {
-    switch (layer) {
-        case Bottom:
-            d.AddBottomOverallDimensions();
-            break;
-        case Lid:
-            d.AddLidOverallDimensions();
-            break;
-        case BottomLiner:
-            d.AddBottomLinerOverallDimensions();
-            break;
-        case LidLiner:
-            d.AddLidLinerOverallDimensions();
-            break;
-        default:
-            break;
-    }
-}
-
 void CoreLayout(doc::CVeltranoDoc& d, int layer, const Piece& pc, double t) {
     const double a = pc.l / 2, e = pc.w / 2, xs = a + pc.h, ys = e + pc.h;
     const bool tall = pc.l + t <= 2 * pc.h + 0.0001;

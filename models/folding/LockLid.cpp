@@ -152,17 +152,7 @@ void LockLidSlottedFlaps(doc::CVeltranoDoc& d) {
     }
 
     // 6. Dimension lines.
-    const double dy = -W / 2 + 0.3 * W, dx = 0.2 * L;
-    s.Dimension(-x2, dy, -x1, dy);
-    s.Dimension(-x1, dy, -x0, dy);
-    s.Dimension(-x0, dy, x0, dy);
-    s.Dimension(x0, dy, x1, dy);
-    s.Dimension(x1, dy, x2, dy);
-    s.Dimension(dx, yff, dx, yf);
-    s.Dimension(dx, yf, dx, -y0);
-    s.Dimension(dx, -y0, dx, y0);
-    s.Dimension(dx, y0, dx, yb);
-    s.Dimension(dx, yb, dx, yl);
+    PanelDimensions(s, W, L, x0, x1, x2, y0, yb, yl, yf, yff);
 
     // 7., 8. Extents and the layout values.
     d.RecalcLayerExtents();
@@ -175,11 +165,7 @@ void LockLidSlottedFlaps(doc::CVeltranoDoc& d) {
     PairDirection(d, 0, 0);
     GapRule(d, 0, 0);
     Arrangement(d, 0, 3);
-    doc::ModelParams p(d);
-    p.FoldedLength = die.Width();
-    p.FoldedWidth = die.Height();
-    p.FoldedThickness = t;
-    p.GluingPoints = 0;
+    FlatSize(d, die, t);
 }
 
 }  // namespace

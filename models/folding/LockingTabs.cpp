@@ -125,11 +125,7 @@ void LockingTabTray(doc::CVeltranoDoc& d) {
     PairDirection(d, 0, 0);
     GapRule(d, 0, 0);
     Arrangement(d, 0, 3);
-    doc::ModelParams mp(d);
-    mp.FoldedLength = die.Width();
-    mp.FoldedWidth = die.Height();
-    mp.FoldedThickness = t;
-    mp.GluingPoints = 0;
+    FlatSize(d, die, t);
 }
 
 }  // namespace

@@ -86,23 +86,6 @@ void LinerLayout(doc::CVeltranoDoc& d, int layer, const Piece& pc, const Values&
     CopyPairSet1To2(d, layer);
 }
 
-void OverallDimensions(doc::CVeltranoDoc& d, int layer) {
-    switch (layer) {
-        case Bottom:
-            d.AddBottomOverallDimensions();
-            break;
-        case Lid:
-            d.AddLidOverallDimensions();
-            break;
-        case BottomLiner:
-            d.AddBottomLinerOverallDimensions();
-            break;
-        default:
-            d.AddLidLinerOverallDimensions();
-            break;
-    }
-}
-
 void Core(doc::CVeltranoDoc& d, const Common& k, const Piece& pc, int layer, const char* label,
           int holes) {
     d.m_nCurrentLayer = layer;

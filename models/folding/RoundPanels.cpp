@@ -68,11 +68,7 @@ void Tube(doc::CVeltranoDoc& d) {
     PairSet(d, 0, 2, (X2 + X3) / 2 + xb, (X2 + X3) / 2 + xb, step12, step12);
     PairDirection(d, 0, 1);
     GapRule(d, 0, 0);
-    doc::ModelParams p(d);
-    p.FoldedLength = die.Width();
-    p.FoldedWidth = die.Height();
-    p.FoldedThickness = t;
-    p.GluingPoints = 0;
+    FlatSize(d, die, t);
 }
 
 }  // namespace

@@ -126,6 +126,10 @@ class Sketch {
     }
     int ArcThrough(int kind, doc::CPunkt p1, doc::CPunkt p2, doc::CPunkt p3) const;
     int Dimension(double x1, double y1, double x2, double y2) const;
+    // A chain of dimensions: along y from each x to the next, or along x from each y to the
+    // next.
+    void DimensionsAcross(double y, std::initializer_list<double> xs) const;
+    void DimensionsDown(double x, std::initializer_list<double> ys) const;
     // A part label: kind 20, angle 0, the window font, centred, its box computed.
     int Label(const std::string& text, double x, double y, double height) const;
     // A text of kind 20 at an angle with the alignment flags, its box computed.
@@ -142,6 +146,11 @@ doc::CLuk* LastArcIfAdded(doc::CVeltranoDoc& d, int added);
 // The two lines just added to the current layer end in the crossing of their infinite lines;
 // nothing is cut when either was refused (the lines before them are another element's).
 void CutLastTwo(doc::CVeltranoDoc& d, int added1, int added2);
+
+// The dimensions of a box laid out about the origin: across at 0.3 W above -W/2, the flaps and
+// walls -x2 to -x1 to -x0 to x0 to x1 to x2; down at 0.2 L, the rows yff, yf, -y0, y0, yb, yl.
+void PanelDimensions(const Sketch& s, double W, double L, double x0, double x1, double x2,
+                     double y0, double yb, double yl, double yf, double yff);
 
 // The crash-lock bottom's two 45-degree glue folds, from (x - W/2, yw) for x = x1, then x3: a
 // crease, a knife cut and a crease, each a third of g along both axes.
@@ -168,6 +177,9 @@ void CopyPairSet1To2(doc::CVeltranoDoc& d, int layer);
 void PairDirection(doc::CVeltranoDoc& d, int layer, int direction);
 void GapRule(doc::CVeltranoDoc& d, int layer, int rule);
 void Arrangement(doc::CVeltranoDoc& d, int layer, int kind);
+// The overall dimensions of a sample layer: the bottom, the lid or one of their liners (layers
+// 0, 1, 6 and 7); nothing for another layer.
+void OverallDimensions(doc::CVeltranoDoc& d, int layer);
 
 // The die extents of the layer as they stand.
 struct Die {
@@ -176,5 +188,8 @@ struct Die {
     double Height() const { return maxY - minY; }
 };
 Die DieOf(const doc::CVeltranoDoc& d, int layer);
+// The folded size of a blank that folds flat without glue: the die's width and height, the
+// board's thickness t, no gluing points.
+void FlatSize(doc::CVeltranoDoc& d, const Die& die, double t);
 
 }  // namespace models::folding

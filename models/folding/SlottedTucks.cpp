@@ -114,15 +114,10 @@ void SlottedTuckBox(doc::CVeltranoDoc& d) {
     dustFlap(X3, X4, g + t, -1);
 
     const double yd = -h + H / 5;
-    const double xs[] = {0, A, X1, X2, X3, X4};
-    for (int i = 0; i + 1 < 6; ++i) s.Dimension(xs[i], yd, xs[i + 1], yd);
+    s.DimensionsAcross(yd, {0, A, X1, X2, X3, X4});
     const double xr = X3 - L / 5, xl = X1 - L / 5;
-    s.Dimension(xr, -y3, xr, -y3 + pH);
-    s.Dimension(xr, -y3 + pH, xr, -h - B);
-    s.Dimension(xr, -h - B, xr, h);
-    s.Dimension(xl, -h, xl, h + B);
-    s.Dimension(xl, h + B, xl, y3 - pH);
-    s.Dimension(xl, y3 - pH, xl, y3);
+    s.DimensionsDown(xr, {-y3, -y3 + pH, -h - B, h});
+    s.DimensionsDown(xl, {-h, h + B, y3 - pH, y3});
     d.AddBottomOverallDimensions();
 
     auto& steps = d.m_aNestData;

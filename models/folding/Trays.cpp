@@ -84,15 +84,6 @@ void TrayDimensions(doc::CVeltranoDoc& d, const Sketch& s, double xi, double xo,
             "auto");
 }
 
-void FlatSize(doc::CVeltranoDoc& d, double t) {
-    const Die die = DieOf(d, 0);
-    doc::ModelParams p(d);
-    p.FoldedLength = die.Width();
-    p.FoldedWidth = die.Height();
-    p.FoldedThickness = t;
-    p.GluingPoints = 0;
-}
-
 doc::CPunkt Cross(const doc::CLinia& a, const doc::CLinia& b) {
     doc::Flag ok = 0;
     return doc::IntersectLines(a, b, &ok);
@@ -105,7 +96,7 @@ void TrayLayout(doc::CVeltranoDoc& d, double xo, double yo, double t) {
     PairDirection(d, 0, 1);
     GapRule(d, 0, 0);
     Arrangement(d, 0, 1);
-    FlatSize(d, t);
+    FlatSize(d, DieOf(d, 0), t);
 }
 
 void DiagonalCreaseTray(doc::CVeltranoDoc& d) {
@@ -266,7 +257,7 @@ void CutCornerTray(doc::CVeltranoDoc& d) {
     PairDirection(d, 0, 1);
     GapRule(d, 0, 1);
     Arrangement(d, 0, 2);
-    FlatSize(d, in.t);
+    FlatSize(d, DieOf(d, 0), in.t);
 }
 
 // The fillet of radius r between the two lines into a new knife circle; lines that do not cross
@@ -372,7 +363,7 @@ void ScoredCornerTray(doc::CVeltranoDoc& d) {
     PairDirection(d, 0, 0);
     GapRule(d, 0, 0);
     Arrangement(d, 0, 2);
-    FlatSize(d, in.t);
+    FlatSize(d, DieOf(d, 0), in.t);
 }
 
 }  // namespace

@@ -103,8 +103,7 @@ void TriangularBox(doc::CVeltranoDoc& d) {
     bottom.Arc(kKnife, X0 + c.x, -(h + c.y), R, 300 - beta, 300);
 
     const double yd = -hi + H / 5;
-    const double xs[] = {0, X0, X1, X2, Xm, Xe};
-    for (int i = 0; i < 5; ++i) bottom.Dimension(xs[i], yd, xs[i + 1], yd);
+    bottom.DimensionsAcross(yd, {0, X0, X1, X2, Xm, Xe});
     bottom.Dimension(X1 - L / 5, -h, X1 - L / 5, h);
 
     if (doc::LayerGroup* g0 = d.Layer(0))

@@ -51,26 +51,12 @@ void Finish(doc::CVeltranoDoc& d, double x0, double x2, double ys, double yl, do
     PairDirection(d, 0, 0);
     GapRule(d, 0, 0);
     Arrangement(d, 0, 3);
-    doc::ModelParams p(d);
-    p.FoldedLength = die.Width();
-    p.FoldedWidth = die.Height();
-    p.FoldedThickness = t;
-    p.GluingPoints = 0;
+    FlatSize(d, die, t);
 }
 
 void BoxDimensions(const Sketch& s, double W, double L, double x0, double x1, double x2, double y0,
                    double yb, double yl, double yt, double yf, double yff, double w) {
-    const double dy = -W / 2 + 0.3 * W, dx = 0.2 * L;
-    s.Dimension(-x2, dy, -x1, dy);
-    s.Dimension(-x1, dy, -x0, dy);
-    s.Dimension(-x0, dy, x0, dy);
-    s.Dimension(x0, dy, x1, dy);
-    s.Dimension(x1, dy, x2, dy);
-    s.Dimension(dx, yff, dx, yf);
-    s.Dimension(dx, yf, dx, -y0);
-    s.Dimension(dx, -y0, dx, y0);
-    s.Dimension(dx, y0, dx, yb);
-    s.Dimension(dx, yb, dx, yl);
+    PanelDimensions(s, W, L, x0, x1, x2, y0, yb, yl, yf, yff);
     s.Dimension(0.2 * w, yl, 0.2 * w, yt);
 }
 

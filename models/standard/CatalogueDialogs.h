@@ -36,6 +36,10 @@ class CatalogueDialog : public platform::ui::Dialog {
     bool OnInitDialog() override;
 };
 
+// A catalogue dialog's texts straight from the view's tables, by its class name, in English
+// (language 0) or Polish (any other); null where the tables hold none.
+const view::DialogStrings* CatalogueOwnTexts(std::string_view className, int language);
+
 // One row of the sheet forms' mixed-shape list.
 struct MixedShapeRow {
     int shape = -1;  // -1: an empty row

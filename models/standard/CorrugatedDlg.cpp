@@ -13,7 +13,6 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Host.h"
 #include "view/DialogTexts.h"
-#include "view/ViewTexts.h"
 
 namespace models::standard {
 
@@ -159,16 +158,7 @@ const res::DialogTemplate& CorrugatedTemplate() {
 }
 
 const view::DialogStrings* OwnTexts(int language) {
-    static const std::array<view::DialogTextSet, 2> sets = [] {
-        std::array<view::DialogTextSet, 2> s;
-        for (int l = 0; l < 2; ++l) {
-            view::ViewTextTable table;
-            view::LoadViewTexts(table, l);
-            s[static_cast<std::size_t>(l)].Fill(l, table);
-        }
-        return s;
-    }();
-    return sets[language == 0 ? 0 : 1].Find("CCustomCorrugatedDlg");
+    return CatalogueOwnTexts("CCustomCorrugatedDlg", language);
 }
 
 // One row of the sample table: the fields it enables, whether the lock list is enabled, and

@@ -8,7 +8,6 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Host.h"
 #include "view/DialogTexts.h"
-#include "view/ViewTexts.h"
 
 namespace models::standard {
 
@@ -143,16 +142,7 @@ bool RemembersValue(F f) {
 
 // The view's texts of the dialog in a language, when the view gives none.
 const view::DialogStrings* OwnTexts(int language) {
-    static const std::array<view::DialogTextSet, 2> sets = [] {
-        std::array<view::DialogTextSet, 2> s;
-        for (int l = 0; l < 2; ++l) {
-            view::ViewTextTable table;
-            view::LoadViewTexts(table, l);
-            s[static_cast<std::size_t>(l)].Fill(l, table);
-        }
-        return s;
-    }();
-    return sets[language == 0 ? 0 : 1].Find("CCustomFoldingDlg");
+    return CatalogueOwnTexts("CCustomFoldingDlg", language);
 }
 
 constexpr int kMessageSlots[] = {120, 121, 123, 128, 320, 340, 341, 342, 343, 348, 354, 469, 476};

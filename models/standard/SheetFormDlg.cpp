@@ -9,7 +9,6 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Host.h"
 #include "view/DialogTexts.h"
-#include "view/ViewTexts.h"
 
 namespace models::standard {
 
@@ -184,17 +183,8 @@ const res::DialogTemplate& SheetFormTemplate() {
 
 // The dialog's texts in a language, straight from the view's tables.
 const view::DialogStrings& OwnTexts(int language) {
-    static const std::array<view::DialogTextSet, 2> sets = [] {
-        std::array<view::DialogTextSet, 2> s;
-        for (int l = 0; l < 2; ++l) {
-            view::ViewTextTable table;
-            view::LoadViewTexts(table, l);
-            s[static_cast<std::size_t>(l)].Fill(l, table);
-        }
-        return s;
-    }();
     static const view::DialogStrings none;
-    const view::DialogStrings* found = sets[language == 0 ? 0 : 1].Find("CSheetFormDlg");
+    const view::DialogStrings* found = CatalogueOwnTexts("CSheetFormDlg", language);
     return found ? *found : none;
 }
 

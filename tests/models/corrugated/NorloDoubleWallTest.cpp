@@ -22,14 +22,6 @@ void Tray(doc::ModelParams& p, double L, int nA, int nB) {
     p.BottomLocksW = nB;
 }
 
-// Vertical lines of a kind on x = x, for the end wall's slot and gap rows.
-int VerticalsAt(const LayerProbe& probe, int kind, double x) {
-    int n = 0;
-    for (const Seg& s : probe.lines)
-        if (s.kind == kind && std::fabs(s.x1 - x) < 1e-9 && std::fabs(s.x2 - x) < 1e-9) ++n;
-    return n;
-}
-
 }  // namespace
 
 // The end wall's rows by count B: one centred slot and no gap for 1; a pitch below 1/0.35
@@ -48,8 +40,8 @@ TEST(NorloBottomLid02, EndWallSlotRows) {
         const LayerProbe probe = f.Run(kName);
         const double xa = 157.5, L2 = 150;
         // Each slot: knife edges at L/2 and xa; each gap a crease on xa.
-        EXPECT_EQ(VerticalsAt(probe, 1, L2), row.slots);
-        EXPECT_EQ(VerticalsAt(probe, 2, xa), row.gaps + 2);  // with the corner creases k
+        EXPECT_EQ(probe.countVertical(1, L2, 1e-9), row.slots);
+        EXPECT_EQ(probe.countVertical(2, xa, 1e-9), row.gaps + 2);  // with the corner creases k
         if (row.slots > 0) {
             EXPECT_TRUE(probe.hasSegment(1, xa, -row.eB, xa, -row.eB + row.sB, 1e-6));
             EXPECT_TRUE(probe.hasSegment(1, -L2, row.eB - row.sB, -L2, row.eB, 1e-6));

@@ -24,13 +24,6 @@ void SetBox(doc::ModelParams& p, double W, int layers, int nB) {
     p.BottomLocksW = nB;
 }
 
-int VerticalsAt(const LayerProbe& probe, int kind, double x) {
-    int n = 0;
-    for (const Seg& s : probe.lines)
-        if (s.kind == kind && std::fabs(s.x1 - x) < 1e-9 && std::fabs(s.x2 - x) < 1e-9) ++n;
-    return n;
-}
-
 }  // namespace
 
 // The corner flaps' end P: kept where the candidate Q is not below it (slanted, rounded end),
@@ -115,8 +108,8 @@ TEST(NorloSpareParts01, EndWallSlotRows) {
         SetBox(f.p, row.W, 1, row.nB);
         const LayerProbe probe = f.Run(row.name);
         const double xi = 139, xe = 339;
-        EXPECT_EQ(VerticalsAt(probe, 1, xi), row.slots + 1);  // with the tuck flap's side
-        EXPECT_EQ(VerticalsAt(probe, 2, 148.5), row.gaps + 2);
+        EXPECT_EQ(probe.countVertical(1, xi, 1e-9), row.slots + 1);  // with the tuck flap's side
+        EXPECT_EQ(probe.countVertical(2, 148.5, 1e-9), row.gaps + 2);
         if (row.slots > 0) {
             EXPECT_TRUE(probe.hasSegment(1, xi, row.first, xi, row.first + row.width, 1e-6));
             EXPECT_TRUE(probe.hasSegment(1, xe + 4.5, row.first + 1.5, xe + 4.5,

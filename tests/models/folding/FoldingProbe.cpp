@@ -14,6 +14,12 @@ std::string Text(const Seg& s) {
 
 }  // namespace
 
+std::string CatalogueName(int n) {
+    const std::string& text =
+        models::folding::AllFoldingTestTexts()[static_cast<std::size_t>(n - 1)];
+    return text.rfind("FOLDING ", 0) == 0 ? text : "FOLDING " + text;
+}
+
 std::string OverlapOrEmpty(const LayerProbe& probe) {
     const auto& ls = probe.lines;
     for (std::size_t i = 0; i < ls.size(); ++i) {

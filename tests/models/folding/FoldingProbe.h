@@ -40,6 +40,10 @@ struct Sample : model_probe::TestDoc {
     LayerProbe Layer(int layer) const { return LayerProbe(d, layer); }
 };
 
+// The model name that the catalogue gives test n (1 to 77): its text, with the dialog's prefix
+// where the text has none.
+std::string CatalogueName(int n);
+
 // The first two records of one die kind (1 to 5) that lie along each other for a stretch (a
 // double cut or crease), or a die record of no length, described; empty for none.
 std::string OverlapOrEmpty(const LayerProbe& probe);

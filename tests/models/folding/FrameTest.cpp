@@ -12,17 +12,6 @@
 using namespace folding_test;
 namespace mf = models::folding;
 
-namespace {
-
-// The model name that the catalogue gives test n: its text, with the dialog's prefix where the
-// text has none.
-std::string CatalogueName(int n) {
-    const std::string& text = mf::AllFoldingTestTexts()[static_cast<std::size_t>(n - 1)];
-    return text.rfind("FOLDING ", 0) == 0 ? text : "FOLDING " + text;
-}
-
-}  // namespace
-
 // Each catalogue name passes its own test and no other: no name gets two drawings.
 TEST(FoldingFrame, EveryCatalogueNamePassesOnlyItsOwnTest) {
     const auto& texts = mf::AllFoldingTestTexts();

@@ -13,11 +13,6 @@ namespace mf = models::folding;
 
 namespace {
 
-std::string CatalogueName(int n) {
-    const std::string& text = mf::AllFoldingTestTexts()[static_cast<std::size_t>(n - 1)];
-    return text.rfind("FOLDING ", 0) == 0 ? text : "FOLDING " + text;
-}
-
 bool IsSolid(int n) {
     return n >= 74 && n <= 76;
 }
