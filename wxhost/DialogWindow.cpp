@@ -234,17 +234,60 @@ void DialogWindow::Build() {
     ++pushing_;
     for (std::size_t i = 0; i < states.size(); ++i) {
         natives_[i].id = states[i].id;
-        natives_[i].window = Create(states[i]);
-        // The size given at creation is no smallest size: the dialog moves and sizes them.
-        if (natives_[i].window) natives_[i].window->SetMinSize(wxDefaultSize);
         natives_[i].imageId = states[i].imageId;
         Push(i);
-        BindEvents(i);
     }
     --pushing_;
 }
 
-wxWindow* DialogWindow::Create(const ControlState& c) {
+namespace {
+
+bool IsNativeRadio(const ControlState& c) {
+    return c.kind == ControlKind::RadioButton && !IsPushLikeCheck(c);
+}
+
+}  // namespace
+
+// A native control costs the toolkit its styling and its place among the panel's children
+// (most of the time a dialog takes to open), and a dialog of pages hides most of its controls:
+// each is made only when it is first shown. The native radio group of a radio button is that
+// of the radio buttons made before it, so the radio buttons of one group are made together, in
+// the template's order.
+void DialogWindow::Materialize(std::size_t index) {
+    const auto& states = model_.Controls();
+    std::size_t first = index, end = index + 1;
+    if (IsNativeRadio(states[index])) {
+        // The group runs from the last radio button before it that starts one (or the first
+        // of all) to the next that starts one.
+        for (std::size_t j = index; !states[first].groupStart && j-- > 0;)
+            if (IsNativeRadio(states[j])) first = j;
+        while (end < states.size() && !(IsNativeRadio(states[end]) && states[end].groupStart))
+            ++end;
+    }
+    ++pushing_;
+    bool firstRadio = true;
+    std::vector<std::size_t> made;
+    for (std::size_t i = first; i < end; ++i) {
+        if (i != index && !IsNativeRadio(states[i])) continue;
+        const bool radio = IsNativeRadio(states[i]);
+        if (!natives_[i].window) {
+            natives_[i].window = Create(states[i], radio && firstRadio);
+            if (natives_[i].window) {
+                // The size given at creation is no smallest size: the dialog moves and sizes
+                // them.
+                natives_[i].window->SetMinSize(wxDefaultSize);
+                BindEvents(i);
+                if (i != index) made.push_back(i);
+            }
+        }
+        if (radio) firstRadio = false;
+    }
+    // The others of the group take their state now: a control is made shown.
+    for (std::size_t i : made) Push(i);
+    --pushing_;
+}
+
+wxWindow* DialogWindow::Create(const ControlState& c, bool startsGroup) {
     wxWindow* parent = surface_;
     // Made at its place on the screen (the template's rectangle at the dialog's scale), a
     // control needs no best size from the toolkit, which lays out a trial of every one (a third
@@ -291,7 +334,7 @@ wxWindow* DialogWindow::Create(const ControlState& c) {
                 return new wxCheckBox(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, s);
             }
             return new wxRadioButton(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
-                                     c.groupStart ? wxRB_GROUP : 0);
+                                     c.groupStart || startsGroup ? wxRB_GROUP : 0);
         case ControlKind::ComboBox:
             // Items are filled in our order by Push: the model keeps them sorted.
             if (c.IsEditableCombo())
@@ -330,6 +373,7 @@ void DialogWindow::Push(std::size_t index) {
     const auto& states = model_.Controls();
     if (index >= states.size() || index >= natives_.size()) return;
     const ControlState& c = states[index];
+    if (!natives_[index].window && c.visible) Materialize(index);
     wxWindow* w = natives_[index].window;
     natives_[index].stale = false;
     if (!w) return;

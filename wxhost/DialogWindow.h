@@ -46,7 +46,8 @@ class DialogWindow : public wxDialog {
     };
 
     void Build();
-    wxWindow* Create(const platform::ui::ControlState& state);
+    void Materialize(std::size_t index);
+    wxWindow* Create(const platform::ui::ControlState& state, bool startsGroup);
     void Push(std::size_t index);
     void PushStale();
     int IndexOf(const wxWindow* window) const;
