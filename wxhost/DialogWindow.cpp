@@ -205,13 +205,14 @@ DialogWindow::DialogWindow(wxWindow* parent, Dialog& model)
         AfterInput();
     };
     // The fixed dialog-unit grid matches an 8-point face (smaller with a smaller layout); the
-    // desktop's larger default font would cut the longer labels. Controls inherit the font from
-    // their parent.
+    // desktop's larger default font would cut the longer labels. The surface's controls get it
+    // as they are made (SetFont), not by inheritance: an inheriting label asks the toolkit for
+    // the style of its default font first, a style computed for nothing.
     const wxFont font(
         wxFontInfo(8.0 * scale_).Family(wxFONTFAMILY_SWISS).FaceName("Liberation Sans"));
     SetFont(font);
     if (holder != this) holder->SetFont(font);
-    surface_->SetFont(font);
+    surface_->SetOwnFont(font);
     Build();
     Bind(wxEVT_CHAR_HOOK, &DialogWindow::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &DialogWindow::OnClose, this);
@@ -276,6 +277,7 @@ void DialogWindow::Materialize(std::size_t index) {
                 // The size given at creation is no smallest size: the dialog moves and sizes
                 // them.
                 natives_[i].window->SetMinSize(wxDefaultSize);
+                SetControlFont(natives_[i].window);
                 BindEvents(i);
                 if (i != index) made.push_back(i);
             }
@@ -285,6 +287,17 @@ void DialogWindow::Materialize(std::size_t index) {
     // The others of the group take their state now: a control is made shown.
     for (std::size_t i : made) Push(i);
     --pushing_;
+}
+
+void DialogWindow::SetControlFont(wxWindow* window) const {
+    const wxFont& font = surface_->GetFont();
+    // A label's own SetFont first looks up the font it had, which for a new label is the
+    // toolkit's default style; our fonts are never underlined or struck through, which is all
+    // that look-up is for.
+    if (auto* label = dynamic_cast<wxStaticText*>(window))
+        label->wxControl::SetFont(font);
+    else
+        window->SetFont(font);
 }
 
 wxWindow* DialogWindow::Create(const ControlState& c, bool startsGroup) {

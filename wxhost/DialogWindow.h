@@ -47,6 +47,7 @@ class DialogWindow : public wxDialog {
 
     void Build();
     void Materialize(std::size_t index);
+    void SetControlFont(wxWindow* window) const;
     wxWindow* Create(const platform::ui::ControlState& state, bool startsGroup);
     void Push(std::size_t index);
     void PushStale();

@@ -166,5 +166,6 @@ int main(int argc, char** argv) {
     host.Run(app);
     ui::SetCurrentHost(nullptr);
     std::printf("%d passed, %d failed\n", passed, failed);
+    std::fflush(stdout);
     return failed == 0 && passed > 0 ? 0 : 1;
 }
