@@ -369,6 +369,21 @@ wxWindow* DialogWindow::Create(const ControlState& c, bool startsGroup) {
     return nullptr;
 }
 
+std::size_t DialogWindow::MadeControls() const {
+    return static_cast<std::size_t>(
+        std::count_if(natives_.begin(), natives_.end(), [](const Native& n) { return n.window; }));
+}
+
+int DialogWindow::NativeCheck(int controlId) const {
+    for (const Native& n : natives_) {
+        if (n.id != controlId || !n.window) continue;
+        if (auto* rb = dynamic_cast<wxRadioButton*>(n.window)) return rb->GetValue() ? 1 : 0;
+        if (auto* cb = dynamic_cast<wxCheckBox*>(n.window)) return cb->GetValue() ? 1 : 0;
+        if (auto* tb = dynamic_cast<wxToggleButton*>(n.window)) return tb->GetValue() ? 1 : 0;
+    }
+    return -1;
+}
+
 int DialogWindow::IdAt(std::size_t index) const {
     return natives_[index].id;
 }

@@ -23,6 +23,11 @@ class DialogWindow : public wxDialog {
 
     platform::ui::Dialog& Model() const { return model_; }
     SurfaceWindow* Surface() const { return surface_; }
+    // How many of the controls have their native control yet (made when first shown).
+    std::size_t MadeControls() const;
+    // The native check of a check box or radio button (0 or 1; -1: none made, or no such
+    // control).
+    int NativeCheck(int controlId) const;
 
     // The control's state into its native control, without native change events. The
     // native control follows once the program is back in the event loop, or before the next

@@ -2,17 +2,12 @@
 // xvfb-run): a hidden control has no native control until it is first shown, and the radio
 // buttons of a group made late still make one native group, apart from the groups before it.
 // Prints "N passed, N failed"; exits non-zero on a failure.
-#include <wx/app.h>
-#include <wx/radiobut.h>
-#include <wx/toplevel.h>
-
 #include <cstdio>
 #include <string>
 
 #include "platform/ui/App.h"
 #include "platform/ui/Dialog.h"
 #include "wxhost/DialogWindow.h"
-#include "wxhost/SurfaceWindow.h"
 #include "wxhost/WxHost.h"
 
 namespace {
@@ -83,12 +78,6 @@ wxhost::DialogWindow* ShownDialog() {
     return nullptr;
 }
 
-wxRadioButton* RadioLabelled(wxWindow* surface, const wxString& label) {
-    for (wxWindow* w : surface->GetChildren())
-        if (auto* r = dynamic_cast<wxRadioButton*>(w); r && r->GetLabel() == label) return r;
-    return nullptr;
-}
-
 class PagesDialog : public ui::Dialog {
   public:
     explicit PagesDialog(const res::DialogTemplate& t) : Dialog(t) {}
@@ -112,32 +101,28 @@ class PagesDialog : public ui::Dialog {
         wxhost::DialogWindow* window = ShownDialog();
         Expect(window != nullptr, "the dialog's window stands");
         if (!window) return;
-        wxWindow* surface = window->Surface();
-        Expect(surface->GetChildren().size() == 5,
-               "only the shown controls have native controls at the start (" +
-                   std::to_string(surface->GetChildren().size()) + " of 9)");
+        auto made = [window] { return std::to_string(window->MadeControls()) + " of 9"; };
+        Expect(window->MadeControls() == 5,
+               "only the shown controls have native controls at the start (" + made() + ")");
+        Expect(window->NativeCheck(kPageRadio) == -1, "a hidden radio button is not made");
 
         // The page shown, B2 checked: the host brings the natives up in the event loop.
         for (int id : {kPageLabel, kPageEdit, kPageRadio, kPageRadioToo}) ShowControl(id, true);
         CheckRadioButton(kPageRadio, kPageRadioToo, kPageRadioToo);
-        wxTheApp->ProcessPendingEvents();
-        Expect(surface->GetChildren().size() == 9,
-               "every control has its native control once shown (" +
-                   std::to_string(surface->GetChildren().size()) + " of 9)");
-        wxRadioButton* a1 = RadioLabelled(surface, "A1");
-        wxRadioButton* b1 = RadioLabelled(surface, "B1");
-        wxRadioButton* b2 = RadioLabelled(surface, "B2");
-        Expect(a1 && b1 && b2, "the radio buttons have their labels");
-        if (!a1 || !b1 || !b2) return;
-        Expect(b2->GetValue() && !b1->GetValue(), "B2 is checked natively, B1 not");
-        Expect(a1->GetValue(), "the shown group keeps its check");
-        Expect(b1->IsShown() && b2->IsShown(), "the page's radio buttons are shown");
+        static_cast<wxEvtHandler*>(window)->ProcessPendingEvents();
+        Expect(window->MadeControls() == 9,
+               "every control has its native control once shown (" + made() + ")");
+        Expect(window->NativeCheck(kPageRadioToo) == 1 && window->NativeCheck(kPageRadio) == 0,
+               "B2 is checked natively, B1 not");
+        Expect(window->NativeCheck(kShownRadio) == 1, "the shown group keeps its check");
 
         // B1 checked: the native group of the page clears B2, and leaves A1.
         CheckRadioButton(kPageRadio, kPageRadioToo, kPageRadio);
-        wxTheApp->ProcessPendingEvents();
-        Expect(b1->GetValue() && !b2->GetValue(), "B1 and B2 are one native group");
-        Expect(a1->GetValue(), "the page's group is apart from the shown group");
+        static_cast<wxEvtHandler*>(window)->ProcessPendingEvents();
+        Expect(window->NativeCheck(kPageRadio) == 1 && window->NativeCheck(kPageRadioToo) == 0,
+               "B1 and B2 are one native group");
+        Expect(window->NativeCheck(kShownRadio) == 1 && window->NativeCheck(kShownRadioToo) == 0,
+               "the page's group is apart from the shown group");
     }
 
     bool ran_ = false;
