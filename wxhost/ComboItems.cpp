@@ -14,10 +14,18 @@ namespace {
 using InsertWithValues = void (*)(void* store, void* iter, gint position, ...);
 using ColumnType = GType (*)(void* model, gint column);
 
+using BinChild = void* (*)(void* bin);
+using SetFitModel = void (*)(void* cellView, gboolean fit);
+using PreferredHeight = void (*)(void* widget, gint* minimum, gint* natural);
+
 struct StoreCalls {
     InsertWithValues insert = nullptr;
     ColumnType columnType = nullptr;
     GType store = 0;
+    BinChild binChild = nullptr;
+    SetFitModel setFitModel = nullptr;
+    PreferredHeight preferredHeight = nullptr;
+    GType cellView = 0;
 };
 
 const StoreCalls& Calls() {
@@ -28,6 +36,11 @@ const StoreCalls& Calls() {
         c.columnType =
             reinterpret_cast<ColumnType>(dlsym(RTLD_DEFAULT, "gtk_tree_model_get_column_type"));
         c.store = g_type_from_name("GtkListStore");
+        c.binChild = reinterpret_cast<BinChild>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+        c.setFitModel =
+            reinterpret_cast<SetFitModel>(dlsym(RTLD_DEFAULT, "gtk_cell_view_set_fit_model"));
+        c.preferredHeight = reinterpret_cast<PreferredHeight>(
+            dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_height"));
         return c;
     }();
     return calls;
@@ -51,6 +64,26 @@ bool FillComboItems(wxChoice* combo, const std::vector<std::string>& items) {
     }
     g_object_unref(model);
     return fits;
+}
+
+void MeasureShownEntryOnly(wxChoice* combo) {
+    const StoreCalls& calls = Calls();
+    if (!combo || !calls.binChild || !calls.setFitModel) return;
+    void* widget = combo->GetHandle();
+    if (!widget) return;
+    // The type is registered once the first combo exists.
+    static const GType cellView = g_type_from_name("GtkCellView");
+    void* child = calls.binChild(widget);
+    if (child && cellView != 0 && g_type_is_a(G_OBJECT_TYPE(child), cellView))
+        calls.setFitModel(child, FALSE);
+}
+
+int ClosedComboHeight(wxChoice* combo) {
+    const StoreCalls& calls = Calls();
+    if (!combo || !calls.preferredHeight || !combo->GetHandle()) return 0;
+    gint minimum = 0, natural = 0;
+    calls.preferredHeight(combo->GetHandle(), &minimum, &natural);
+    return natural;
 }
 
 }  // namespace wxhost

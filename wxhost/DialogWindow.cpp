@@ -353,7 +353,11 @@ wxWindow* DialogWindow::Create(const ControlState& c, bool startsGroup) {
             if (c.IsEditableCombo())
                 return new wxComboBox(parent, wxID_ANY, wxString(), wxDefaultPosition,
                                       wxDefaultSize, 0, nullptr, wxCB_DROPDOWN);
-            return new wxChoice(parent, wxID_ANY);
+            {
+                auto* choice = new wxChoice(parent, wxID_ANY);
+                MeasureShownEntryOnly(choice);
+                return choice;
+            }
         case ControlKind::ListBox:
             return new wxListBox(parent, wxID_ANY, at, extent, 0, nullptr,
                                  wxLB_SINGLE | (c.Has(st::VScroll) ? wxLB_ALWAYS_SB : 0) | border);
@@ -499,7 +503,9 @@ void DialogWindow::Push(std::size_t index) {
     Native& n = natives_[index];
     if (c.kind == ControlKind::ComboBox &&
         (n.comboHeight <= 0 || (!n.measuredItems && !c.items.empty()))) {
-        n.comboHeight = w->GetBestSize().y;
+        auto* choice = dynamic_cast<wxChoice*>(w);
+        const int closed = choice ? ClosedComboHeight(choice) : 0;
+        n.comboHeight = closed > 0 ? closed : w->GetBestSize().y;
         n.measuredItems = !c.items.empty();
     }
     wxRect r = NativeRect(c, w, scale_, n.comboHeight);
