@@ -1,10 +1,15 @@
 #!/usr/bin/python3
-"""How long the real program takes to open the costing dialog ("Calculations", Alt+C) and to
-switch it back to its Parameters page, under Xvfb, as a user waits for it: from the key press
-(or the click) until the dialog stands and the program is idle again.
+"""How long the real program takes, under Xvfb, for the steps of the costing dialog a user
+waits on: from the key press (or the click) until the window stands and the program is idle
+again.
 
     costing_dialog_open.py --program PATH [--program PATH ...] --runtime DIR --artifacts DIR
                            [--entries N --make-lists PATH] [--laid-out] [--rounds R]
+
+The steps: the costing dialog ("Calculations", Alt+C) opening, a switch back to its first page,
+and, with --laid-out, Print summary (until the print dialog stands) and the summary printed by
+the print dialog's file printer (from Enter until the PDF file is whole); after the dialog,
+File > Print preview of the drawing until the preview window stands.
 
 Each program is started in turn, round by round (before and after binaries run under the same
 load); prints the median of each program's rounds. With --entries every price list holds N
@@ -13,6 +18,7 @@ one across and three down, as the costing GUI check makes it.
 """
 
 import argparse
+import json
 import os
 import statistics
 import subprocess
@@ -21,16 +27,20 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "gui"))
+import costing_check as cc  # noqa: E402
 import gui_check as g  # noqa: E402
 import layout_check as lc  # noqa: E402
 import model_commands_check as mc  # noqa: E402
+import print_check as pc  # noqa: E402
 
 g.TOTAL_BUDGET = 3000.0
 PAGE_BUTTONS = [(72 + 132 * i, 26) for i in range(4)]
+STEPS = ("open", "back to the first page", "print summary dialog", "summary PDF", "print preview")
 
 
 def one_program(options, program_path, results):
     def seed(args, home):
+        pc.seed_home(args, home)
         if options.entries:
             subprocess.run([options.make_lists, os.path.join(home, "Database"),
                             str(options.entries)], check=True)
@@ -62,9 +72,47 @@ def one_program(options, program_path, results):
                    str(y + PAGE_BUTTONS[0][1]), "click", "1"], env)
             g.sync(env, timeout=600)
             switched = time.monotonic() - start
-            results.append((opened, switched))
+            row = {"open": opened, "back to the first page": switched}
+            if options.laid_out:
+                # Print summary on the parameters page, then the file printer.
+                g.run(["xdotool", "mousemove", str(x + cc.PAGE_BUTTONS[0][0]),
+                       str(y + cc.PAGE_BUTTONS[0][1]), "click", "1"], env)
+                g.sync(env, timeout=600)
+                start = time.monotonic()
+                g.run(["xdotool", "mousemove", str(x + cc.PRINT_SUMMARY[0]),
+                       str(y + cc.PRINT_SUMMARY[1]), "click", "1"], env)
+                printer = g.wait_dialog(env, wid, "the print dialog of the summary",
+                                        timeout=600)
+                g.sync(env, timeout=600)
+                row["print summary dialog"] = time.monotonic() - start
+                px, py, _, _ = g.geometry_of(env, printer)
+                g.run(["xdotool", "mousemove", str(px + 80), str(py + 105), "click", "1"], env)
+                g.sync(env, timeout=600)
+                start = time.monotonic()
+                g.keys(env, "Return")
+                g.wait_until("the printed summary", lambda: pc.written_pdf(args.workdir), 600)
+                row["summary PDF"] = time.monotonic() - start
+                g.wait_closed(env, printer, "the print dialog", timeout=60)
+                g.activate(env, wid, True)
             g.keys(env, "Escape")
             g.wait_closed(env, wid, "the costing dialog", timeout=60)
+            # File > Print preview, the ninth item of the File menu.
+            g.menu(env, main, 0)
+            g.sync(env, timeout=600)
+            g.keys(env, *(["Down"] * 9))
+            g.sync(env, timeout=600)
+            start = time.monotonic()
+            g.keys(env, "Return")
+            preview = g.find_window(env, "^Veltrano1$", program, timeout=600)
+            g.sync(env, timeout=600)
+            row["print preview"] = time.monotonic() - start
+            g.activate(env, preview, True)
+            g.keys(env, "Escape")
+            g.wait_until("the print preview to close",
+                         lambda: not g.viewable(env, preview) or None, 60)
+            results.append(row)
+            if options.laid_out:
+                g.save_as(env, main, app, os.path.join(args.workdir, "user", "timed.veltra"))
             # File > Exit, so that a program run under a profiler writes its data.
             g.exit_by_menu(env, main, program, timeout=120)
         except Exception:
@@ -95,7 +143,7 @@ def main():
         # belong to one display.
         rows = []
         one_program(options, os.path.abspath(options.program[0]), rows)
-        print(f"TIMES {rows[0][0]} {rows[0][1]}", flush=True)
+        print("TIMES " + json.dumps(rows[0]), flush=True)
         return
     timings = {p: [] for p in options.program}
     for _ in range(options.rounds):
@@ -108,15 +156,14 @@ def main():
             if options.laid_out:
                 argv.append("--laid-out")
             out = subprocess.run(argv, capture_output=True, text=True).stdout
-            times = [line.split()[1:] for line in out.splitlines() if line.startswith("TIMES")]
+            times = [line[6:] for line in out.splitlines() if line.startswith("TIMES ")]
             if not times:
                 raise SystemExit(f"the run of {p} failed:\n{out[-3000:]}")
-            timings[p].append((float(times[0][0]), float(times[0][1])))
+            timings[p].append(json.loads(times[0]))
     for p, rows in timings.items():
-        opened = statistics.median(r[0] for r in rows)
-        switched = statistics.median(r[1] for r in rows)
-        print(f"{p}: open {opened:.3f} s, back to Parameters {switched:.3f} s "
-              f"(median of {len(rows)})")
+        medians = ", ".join(f"{step} {statistics.median(r[step] for r in rows):.3f} s"
+                            for step in STEPS if step in rows[0])
+        print(f"{p}: {medians} (medians of {len(rows)})")
 
 
 if __name__ == "__main__":

@@ -13,4 +13,14 @@ namespace wxhost {
 // not of the kind expected (the caller then fills it the toolkit's way).
 bool FillComboItems(wxChoice* combo, const std::vector<std::string>& items);
 
+// A drop-down list's closed box shows its chosen entry only; the toolkit still measures every
+// entry of its list at every size request (a thousand entries in each of a dialog's lists took
+// it seconds when the dialog was first shown). The dialog gives the box its size: the box is
+// made to measure the shown entry alone. No change for a combo with an edit field.
+void MeasureShownEntryOnly(wxChoice* combo);
+
+// The toolkit's height of the combo's closed box, which does not depend on its entries (the
+// toolkit's own best size measures every entry's width too). 0 when it is not known.
+int ClosedComboHeight(wxChoice* combo);
+
 }  // namespace wxhost

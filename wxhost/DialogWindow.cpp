@@ -205,13 +205,14 @@ DialogWindow::DialogWindow(wxWindow* parent, Dialog& model)
         AfterInput();
     };
     // The fixed dialog-unit grid matches an 8-point face (smaller with a smaller layout); the
-    // desktop's larger default font would cut the longer labels. Controls inherit the font from
-    // their parent.
+    // desktop's larger default font would cut the longer labels. The surface's controls get it
+    // as they are made (SetFont), not by inheritance: an inheriting label asks the toolkit for
+    // the style of its default font first, a style computed for nothing.
     const wxFont font(
         wxFontInfo(8.0 * scale_).Family(wxFONTFAMILY_SWISS).FaceName("Liberation Sans"));
     SetFont(font);
     if (holder != this) holder->SetFont(font);
-    surface_->SetFont(font);
+    surface_->SetOwnFont(font);
     Build();
     Bind(wxEVT_CHAR_HOOK, &DialogWindow::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &DialogWindow::OnClose, this);
@@ -234,17 +235,72 @@ void DialogWindow::Build() {
     ++pushing_;
     for (std::size_t i = 0; i < states.size(); ++i) {
         natives_[i].id = states[i].id;
-        natives_[i].window = Create(states[i]);
-        // The size given at creation is no smallest size: the dialog moves and sizes them.
-        if (natives_[i].window) natives_[i].window->SetMinSize(wxDefaultSize);
         natives_[i].imageId = states[i].imageId;
         Push(i);
-        BindEvents(i);
     }
     --pushing_;
 }
 
-wxWindow* DialogWindow::Create(const ControlState& c) {
+namespace {
+
+bool IsNativeRadio(const ControlState& c) {
+    return c.kind == ControlKind::RadioButton && !IsPushLikeCheck(c);
+}
+
+}  // namespace
+
+// A native control costs the toolkit its styling and its place among the panel's children
+// (most of the time a dialog takes to open), and a dialog of pages hides most of its controls:
+// each is made only when it is first shown. The native radio group of a radio button is that
+// of the radio buttons made before it, so the radio buttons of one group are made together, in
+// the template's order.
+void DialogWindow::Materialize(std::size_t index) {
+    const auto& states = model_.Controls();
+    std::size_t first = index, end = index + 1;
+    if (IsNativeRadio(states[index])) {
+        // The group runs from the last radio button before it that starts one (or the first
+        // of all) to the next that starts one.
+        for (std::size_t j = index; !states[first].groupStart && j-- > 0;)
+            if (IsNativeRadio(states[j])) first = j;
+        while (end < states.size() && !(IsNativeRadio(states[end]) && states[end].groupStart))
+            ++end;
+    }
+    ++pushing_;
+    bool firstRadio = true;
+    std::vector<std::size_t> made;
+    for (std::size_t i = first; i < end; ++i) {
+        if (i != index && !IsNativeRadio(states[i])) continue;
+        const bool radio = IsNativeRadio(states[i]);
+        if (!natives_[i].window) {
+            natives_[i].window = Create(states[i], radio && firstRadio);
+            if (natives_[i].window) {
+                // The size given at creation is no smallest size: the dialog moves and sizes
+                // them.
+                natives_[i].window->SetMinSize(wxDefaultSize);
+                SetControlFont(natives_[i].window);
+                BindEvents(i);
+                if (i != index) made.push_back(i);
+            }
+        }
+        if (radio) firstRadio = false;
+    }
+    // The others of the group take their state now: a control is made shown.
+    for (std::size_t i : made) Push(i);
+    --pushing_;
+}
+
+void DialogWindow::SetControlFont(wxWindow* window) const {
+    const wxFont& font = surface_->GetFont();
+    // A label's own SetFont first looks up the font it had, which for a new label is the
+    // toolkit's default style; our fonts are never underlined or struck through, which is all
+    // that look-up is for.
+    if (auto* label = dynamic_cast<wxStaticText*>(window))
+        label->wxControl::SetFont(font);
+    else
+        window->SetFont(font);
+}
+
+wxWindow* DialogWindow::Create(const ControlState& c, bool startsGroup) {
     wxWindow* parent = surface_;
     // Made at its place on the screen (the template's rectangle at the dialog's scale), a
     // control needs no best size from the toolkit, which lays out a trial of every one (a third
@@ -291,13 +347,17 @@ wxWindow* DialogWindow::Create(const ControlState& c) {
                 return new wxCheckBox(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, s);
             }
             return new wxRadioButton(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
-                                     c.groupStart ? wxRB_GROUP : 0);
+                                     c.groupStart || startsGroup ? wxRB_GROUP : 0);
         case ControlKind::ComboBox:
             // Items are filled in our order by Push: the model keeps them sorted.
             if (c.IsEditableCombo())
                 return new wxComboBox(parent, wxID_ANY, wxString(), wxDefaultPosition,
                                       wxDefaultSize, 0, nullptr, wxCB_DROPDOWN);
-            return new wxChoice(parent, wxID_ANY);
+            {
+                auto* choice = new wxChoice(parent, wxID_ANY);
+                MeasureShownEntryOnly(choice);
+                return choice;
+            }
         case ControlKind::ListBox:
             return new wxListBox(parent, wxID_ANY, at, extent, 0, nullptr,
                                  wxLB_SINGLE | (c.Has(st::VScroll) ? wxLB_ALWAYS_SB : 0) | border);
@@ -311,6 +371,21 @@ wxWindow* DialogWindow::Create(const ControlState& c) {
                                       wxDefaultPosition, wxDefaultSize, border);
     }
     return nullptr;
+}
+
+std::size_t DialogWindow::MadeControls() const {
+    return static_cast<std::size_t>(
+        std::count_if(natives_.begin(), natives_.end(), [](const Native& n) { return n.window; }));
+}
+
+int DialogWindow::NativeCheck(int controlId) const {
+    for (const Native& n : natives_) {
+        if (n.id != controlId || !n.window) continue;
+        if (auto* rb = dynamic_cast<wxRadioButton*>(n.window)) return rb->GetValue() ? 1 : 0;
+        if (auto* cb = dynamic_cast<wxCheckBox*>(n.window)) return cb->GetValue() ? 1 : 0;
+        if (auto* tb = dynamic_cast<wxToggleButton*>(n.window)) return tb->GetValue() ? 1 : 0;
+    }
+    return -1;
 }
 
 int DialogWindow::IdAt(std::size_t index) const {
@@ -330,6 +405,7 @@ void DialogWindow::Push(std::size_t index) {
     const auto& states = model_.Controls();
     if (index >= states.size() || index >= natives_.size()) return;
     const ControlState& c = states[index];
+    if (!natives_[index].window && c.visible) Materialize(index);
     wxWindow* w = natives_[index].window;
     natives_[index].stale = false;
     if (!w) return;
@@ -427,7 +503,9 @@ void DialogWindow::Push(std::size_t index) {
     Native& n = natives_[index];
     if (c.kind == ControlKind::ComboBox &&
         (n.comboHeight <= 0 || (!n.measuredItems && !c.items.empty()))) {
-        n.comboHeight = w->GetBestSize().y;
+        auto* choice = dynamic_cast<wxChoice*>(w);
+        const int closed = choice ? ClosedComboHeight(choice) : 0;
+        n.comboHeight = closed > 0 ? closed : w->GetBestSize().y;
         n.measuredItems = !c.items.empty();
     }
     wxRect r = NativeRect(c, w, scale_, n.comboHeight);

@@ -23,6 +23,11 @@ class DialogWindow : public wxDialog {
 
     platform::ui::Dialog& Model() const { return model_; }
     SurfaceWindow* Surface() const { return surface_; }
+    // How many of the controls have their native control yet (made when first shown).
+    std::size_t MadeControls() const;
+    // The native check of a check box or radio button (0 or 1; -1: none made, or no such
+    // control).
+    int NativeCheck(int controlId) const;
 
     // The control's state into its native control, without native change events. The
     // native control follows once the program is back in the event loop, or before the next
@@ -46,7 +51,9 @@ class DialogWindow : public wxDialog {
     };
 
     void Build();
-    wxWindow* Create(const platform::ui::ControlState& state);
+    void Materialize(std::size_t index);
+    void SetControlFont(wxWindow* window) const;
+    wxWindow* Create(const platform::ui::ControlState& state, bool startsGroup);
     void Push(std::size_t index);
     void PushStale();
     int IndexOf(const wxWindow* window) const;

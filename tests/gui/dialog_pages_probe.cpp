@@ -1,0 +1,156 @@
+// The wx host's native controls of a dialog with pages, checked in the real host (run under
+// xvfb-run): a hidden control has no native control until it is first shown, and the radio
+// buttons of a group made late still make one native group, apart from the groups before it.
+// Prints "N passed, N failed"; exits non-zero on a failure.
+#include <cstdio>
+#include <string>
+
+#include "platform/ui/App.h"
+#include "platform/ui/Dialog.h"
+#include "wxhost/DialogWindow.h"
+#include "wxhost/WxHost.h"
+
+namespace {
+
+namespace res = platform::res;
+namespace st = platform::res::style;
+namespace ui = platform::ui;
+
+int passed = 0, failed = 0;
+
+void Expect(bool ok, const std::string& what) {
+    if (ok) {
+        ++passed;
+        return;
+    }
+    ++failed;
+    std::fprintf(stderr, "FAILED: %s\n", what.c_str());
+}
+
+enum : int {
+    kShownLabel = 1000,
+    kShownEdit,
+    kShownRadio,
+    kShownRadioToo,
+    kPageLabel,
+    kPageEdit,
+    kPageRadio,
+    kPageRadioToo,
+};
+
+res::DialogTemplate PagesTemplate() {
+    res::DialogTemplate t;
+    t.id = 960;
+    t.caption = "Pages probe";
+    t.cx = 200;
+    t.cy = 100;
+    auto add = [&t](int id, res::ControlKind kind, const char* text, int y, unsigned style) {
+        res::ControlTemplate c;
+        c.id = id;
+        c.kind = kind;
+        c.text = text;
+        c.x = 10, c.y = y, c.cx = 90, c.cy = 10;
+        c.style = style;
+        t.controls.push_back(c);
+    };
+    add(kShownLabel, res::ControlKind::Static, "Shown", 5, 0);
+    add(kShownEdit, res::ControlKind::Edit, "", 17, st::TabStop | st::AutoHScroll);
+    add(kShownRadio, res::ControlKind::RadioButton, "A1", 30, st::TabStop | st::Group | st::Auto);
+    add(kShownRadioToo, res::ControlKind::RadioButton, "A2", 42, st::Auto);
+    // The hidden page, with a group of radio buttons of its own.
+    add(kPageLabel, res::ControlKind::Static, "Page", 5, st::Group);
+    add(kPageEdit, res::ControlKind::Edit, "", 17, st::TabStop | st::AutoHScroll);
+    add(kPageRadio, res::ControlKind::RadioButton, "B1", 30, st::TabStop | st::Group | st::Auto);
+    add(kPageRadioToo, res::ControlKind::RadioButton, "B2", 42, st::Auto);
+    res::ControlTemplate ok;
+    ok.id = 1;
+    ok.kind = res::ControlKind::Button;
+    ok.text = "OK";
+    ok.x = 140, ok.y = 80, ok.cx = 50, ok.cy = 14;
+    ok.style = st::TabStop | st::DefaultButton;
+    t.controls.push_back(ok);
+    return t;
+}
+
+wxhost::DialogWindow* ShownDialog() {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxhost::DialogWindow*>(w)) return d;
+    return nullptr;
+}
+
+class PagesDialog : public ui::Dialog {
+  public:
+    explicit PagesDialog(const res::DialogTemplate& t) : Dialog(t) {}
+
+  protected:
+    bool OnInitDialog() override {
+        for (int id : {kPageLabel, kPageEdit, kPageRadio, kPageRadioToo}) ShowControl(id, false);
+        CheckRadioButton(kShownRadio, kShownRadioToo, kShownRadio);
+        return Dialog::OnInitDialog();
+    }
+
+    void OnPaint(platform::gfx::Canvas&) override {
+        if (ran_) return;
+        ran_ = true;
+        Check();
+        EndDialog(ui::kOk);
+    }
+
+  private:
+    void Check() {
+        wxhost::DialogWindow* window = ShownDialog();
+        Expect(window != nullptr, "the dialog's window stands");
+        if (!window) return;
+        auto made = [window] { return std::to_string(window->MadeControls()) + " of 9"; };
+        Expect(window->MadeControls() == 5,
+               "only the shown controls have native controls at the start (" + made() + ")");
+        Expect(window->NativeCheck(kPageRadio) == -1, "a hidden radio button is not made");
+
+        // The page shown, B2 checked: the host brings the natives up in the event loop.
+        for (int id : {kPageLabel, kPageEdit, kPageRadio, kPageRadioToo}) ShowControl(id, true);
+        CheckRadioButton(kPageRadio, kPageRadioToo, kPageRadioToo);
+        static_cast<wxEvtHandler*>(window)->ProcessPendingEvents();
+        Expect(window->MadeControls() == 9,
+               "every control has its native control once shown (" + made() + ")");
+        Expect(window->NativeCheck(kPageRadioToo) == 1 && window->NativeCheck(kPageRadio) == 0,
+               "B2 is checked natively, B1 not");
+        Expect(window->NativeCheck(kShownRadio) == 1, "the shown group keeps its check");
+
+        // B1 checked: the native group of the page clears B2, and leaves A1.
+        CheckRadioButton(kPageRadio, kPageRadioToo, kPageRadio);
+        static_cast<wxEvtHandler*>(window)->ProcessPendingEvents();
+        Expect(window->NativeCheck(kPageRadio) == 1 && window->NativeCheck(kPageRadioToo) == 0,
+               "B1 and B2 are one native group");
+        Expect(window->NativeCheck(kShownRadio) == 1 && window->NativeCheck(kShownRadioToo) == 0,
+               "the page's group is apart from the shown group");
+    }
+
+    bool ran_ = false;
+};
+
+class ProbeApp : public ui::App {
+  public:
+    bool InitInstance() override {
+        const res::DialogTemplate t = PagesTemplate();
+        PagesDialog dialog(t);
+        dialog.DoModal();
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    wxhost::WxHost host(argc, argv);
+    if (!host.Started()) {
+        std::fprintf(stderr, "dialog_pages_probe: no display; run it under xvfb-run\n");
+        return 1;
+    }
+    ui::SetCurrentHost(&host);
+    ProbeApp app;
+    host.Run(app);
+    ui::SetCurrentHost(nullptr);
+    std::printf("%d passed, %d failed\n", passed, failed);
+    std::fflush(stdout);
+    return failed == 0 && passed > 0 ? 0 : 1;
+}
