@@ -85,8 +85,9 @@ namespace {
 // makes.
 class PictureWriter {
   public:
-    explicit PictureWriter(PalletDrawing& out)
-        : blocks_(out.blocks),
+    // The solids are kept in the drawing's list only when asked for.
+    PictureWriter(PalletDrawing& out, bool keepSolids)
+        : blocks_(keepSolids ? &out.blocks : nullptr),
           faces_(out.faces.faces),
           set_(out.faces),
           minX_(out.faces.minX),
@@ -98,7 +99,7 @@ class PictureWriter {
     ~PictureWriter() { set_.minX = minX_, set_.minY = minY_, set_.maxX = maxX_, set_.maxY = maxY_; }
 
     void Solid(const CBryla& s) {
-        blocks_.push_back(s);
+        if (blocks_) blocks_->push_back(s);
         if (s.kind != kind_) kind_ = s.kind, colors_ = ColorsOfSolidKind(s.kind);
         if (!colors_.drawn) return;
         // Black and wood solids show all three faces whatever their bits say.
@@ -109,9 +110,9 @@ class PictureWriter {
         const double xs = x + s.dx, ys = y + s.dy;
         const Plan a = PlanOf(x, y), b = PlanOf(xs, y), d = PlanOf(x, ys);
         // The corners of each face run bottom, top, top, bottom, or all at the top.
-        if (bits & FaceMinY) Face(colors_.minY, {a, a, b, b}, 0b0110, z, T);
-        if (bits & FaceMinX) Face(colors_.minX, {d, d, a, a}, 0b0110, z, T);
-        if (bits & FaceTop) Face(colors_.top, {a, d, PlanOf(xs, ys), b}, 0b1111, z, T);
+        if (bits & FaceMinY) Face<0b0110>(colors_.minY, a, a, b, b, z, T);
+        if (bits & FaceMinX) Face<0b0110>(colors_.minX, d, d, a, a, z, T);
+        if (bits & FaceTop) Face<0b1111>(colors_.top, a, d, PlanOf(xs, ys), b, z, T);
     }
 
     // Between these two the solids of a layer below the top, all at one height, are written
@@ -119,13 +120,13 @@ class PictureWriter {
     void BeginRecord() {
         record_.clear();
         recording_ = true;
-        firstBlock_ = blocks_.size();
+        firstBlock_ = blocks_ ? blocks_->size() : 0;
         firstFace_ = faces_.size();
         bottomShares_ = topShares_ = {};
     }
     void EndRecord() {
         recording_ = false;
-        lastBlock_ = blocks_.size();
+        lastBlock_ = blocks_ ? blocks_->size() : 0;
         recorded_ = true;
     }
     bool Recorded() const { return recorded_; }
@@ -134,11 +135,14 @@ class PictureWriter {
     void Repeat(double z, double T) {
         // The solids as one copy, then their height: a layer's solids lie in the cache for the
         // second pass.
-        const std::size_t at = blocks_.size(), count = lastBlock_ - firstBlock_;
-        blocks_.resize(at + count);
-        std::copy_n(blocks_.begin() + static_cast<std::ptrdiff_t>(firstBlock_), count,
-                    blocks_.begin() + static_cast<std::ptrdiff_t>(at));
-        for (std::size_t i = at; i < at + count; ++i) blocks_[i].z = z;
+        if (blocks_) {
+            std::vector<CBryla>& blocks = *blocks_;
+            const std::size_t at = blocks.size(), count = lastBlock_ - firstBlock_;
+            blocks.resize(at + count);
+            std::copy_n(blocks.begin() + static_cast<std::ptrdiff_t>(firstBlock_), count,
+                        blocks.begin() + static_cast<std::ptrdiff_t>(at));
+            for (std::size_t i = at; i < at + count; ++i) blocks[i].z = z;
+        }
         // The faces likewise, then their rows; the columns repeat those already in the box,
         // which strict comparisons never move.
         const std::size_t first = faces_.size(), n = record_.size();
@@ -179,26 +183,32 @@ class PictureWriter {
 
     static Plan PlanOf(double x, double y) { return {0.75 * (x - y), 0.433 * (x + y)}; }
 
-    void Face(ColorRef fill, const Plan (&plan)[4], unsigned top, double z, double T) {
-        CPolygon& f = faces_.emplace_back();
-        f.fillColor = fill;
-        f.lineColor = 0;
-        for (int i = 0; i < 4; ++i) {
-            const CPunkt c{plan[i].X, ((top >> i) & 1 ? T : z) + plan[i].A};
-            f.corners[i] = c;
-            if (c.x < minX_) minX_ = c.x;
-            if (c.x > maxX_) maxX_ = c.x;
-            if (c.y < minY_) minY_ = c.y;
-            if (c.y > maxY_) maxY_ = c.y;
-        }
-        if (recording_) {
-            record_.push_back({top, {plan[0].A, plan[1].A, plan[2].A, plan[3].A}});
-            for (int i = 0; i < 4; ++i)
-                ((top >> i) & 1 ? topShares_ : bottomShares_).Widen(plan[i].A);
-        }
+    // Corner i lies at the top of its unit where bit i of Top is set. The corners are made and
+    // the box widened in locals, and only then is the face stored: stores into the list would
+    // otherwise keep the box in memory.
+    template <unsigned Top>
+    void Face(ColorRef fill, Plan p0, Plan p1, Plan p2, Plan p3, double z, double T) {
+        const CPunkt c0{p0.X, (Top & 1 ? T : z) + p0.A}, c1{p1.X, (Top & 2 ? T : z) + p1.A},
+            c2{p2.X, (Top & 4 ? T : z) + p2.A}, c3{p3.X, (Top & 8 ? T : z) + p3.A};
+        double minX = minX_, minY = minY_, maxX = maxX_, maxY = maxY_;
+        auto widen = [&](const CPunkt& c) {
+            minX = c.x < minX ? c.x : minX;
+            maxX = c.x > maxX ? c.x : maxX;
+            minY = c.y < minY ? c.y : minY;
+            maxY = c.y > maxY ? c.y : maxY;
+        };
+        widen(c0), widen(c1), widen(c2), widen(c3);
+        minX_ = minX, minY_ = minY, maxX_ = maxX, maxY_ = maxY;
+        faces_.push_back({fill, 0, {c0, c1, c2, c3}});
+        if (recording_) Record(Top, {p0, p1, p2, p3});
     }
 
-    std::vector<CBryla>& blocks_;
+    void Record(unsigned top, const Plan (&plan)[4]) {
+        record_.push_back({top, {plan[0].A, plan[1].A, plan[2].A, plan[3].A}});
+        for (int i = 0; i < 4; ++i) ((top >> i) & 1 ? topShares_ : bottomShares_).Widen(plan[i].A);
+    }
+
+    std::vector<CBryla>* blocks_;
     std::vector<CPolygon>& faces_;
     FaceSet& set_;
     double minX_, minY_, maxX_, maxY_;
@@ -376,16 +386,17 @@ class LayerUnits {
 
 }  // namespace
 
-void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out) {
+void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out, PalletSolids solids) {
     // Room for the largest picture the bounds allow (two solids and about as many faces a
     // unit), taken at the first picture and kept by the lists from picture to picture: a
     // large picture then never waits while its lists grow, move and take fresh pages.
     constexpr auto kRoom = static_cast<std::size_t>(2 * kMaxDrawnUnits + 256);
+    const bool keepSolids = solids == PalletSolids::Kept;
     out.blocks.clear();
     out.faces.Reset();
-    if (out.blocks.capacity() < kRoom) out.blocks.reserve(kRoom);
+    if (keepSolids && out.blocks.capacity() < kRoom) out.blocks.reserve(kRoom);
     if (out.faces.faces.capacity() < kRoom) out.faces.faces.reserve(kRoom);
-    PictureWriter picture(out);
+    PictureWriter picture(out, keepSolids);
     const double Lp = c.m_dPalletLength, Wp = c.m_dPalletWidth;
     picture.Solid({Lp - 50, Wp - 50, 2, 25, 25, -146, SolidBlack, 0});
     AddPallet(Lp, Wp, picture);
