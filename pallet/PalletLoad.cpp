@@ -104,15 +104,15 @@ class PictureWriter {
         if (!colors_.drawn) return;
         // Black and wood solids show all three faces whatever their bits say.
         const bool all = s.kind == SolidBlack || s.kind == SolidWood;
-        const int bits = all ? FaceMinX | FaceMinY | FaceTop : s.faces;
-        if ((bits & (FaceMinX | FaceMinY | FaceTop)) == 0) return;
-        const double x = s.x, y = s.y, z = s.z, T = s.z + s.dz;
-        const double xs = x + s.dx, ys = y + s.dy;
-        const Plan a = PlanOf(x, y), b = PlanOf(xs, y), d = PlanOf(x, ys);
-        // The corners of each face run bottom, top, top, bottom, or all at the top.
-        if (bits & FaceMinY) Face<0b0110>(colors_.minY, a, a, b, b, z, T);
-        if (bits & FaceMinX) Face<0b0110>(colors_.minX, d, d, a, a, z, T);
-        if (bits & FaceTop) Face<0b1111>(colors_.top, a, d, PlanOf(xs, ys), b, z, T);
+        Faces(colors_, all ? FaceMinX | FaceMinY | FaceTop : s.faces, s.dx, s.dy, s.dz, s.x, s.y,
+              s.z);
+    }
+
+    // A unit of the load, the way Solid writes it, without looking up its colours: the
+    // picture's one path that runs 100,000 times.
+    void Unit(double dx, double dy, double dz, double x, double y, double z, int faces) {
+        if (blocks_) blocks_->push_back({dx, dy, dz, x, y, z, SolidBoard, faces});
+        if (board_.drawn) Faces(board_, faces, dx, dy, dz, x, y, z);
     }
 
     // Between these two the solids of a layer below the top, all at one height, are written
@@ -183,11 +183,24 @@ class PictureWriter {
 
     static Plan PlanOf(double x, double y) { return {0.75 * (x - y), 0.433 * (x + y)}; }
 
+    // Inlined into both callers, so that a unit's corners stay in registers.
+    [[gnu::always_inline]] void Faces(const SolidColors& colors, int bits, double dx, double dy,
+                                      double dz, double x, double y, double z) {
+        if ((bits & (FaceMinX | FaceMinY | FaceTop)) == 0) return;
+        const double T = z + dz, xs = x + dx, ys = y + dy;
+        const Plan a = PlanOf(x, y), b = PlanOf(xs, y), d = PlanOf(x, ys);
+        // The corners of each face run bottom, top, top, bottom, or all at the top.
+        if (bits & FaceMinY) Face<0b0110>(colors.minY, a, a, b, b, z, T);
+        if (bits & FaceMinX) Face<0b0110>(colors.minX, d, d, a, a, z, T);
+        if (bits & FaceTop) Face<0b1111>(colors.top, a, d, PlanOf(xs, ys), b, z, T);
+    }
+
     // Corner i lies at the top of its unit where bit i of Top is set. The corners are made and
     // the box widened in locals, and only then is the face stored: stores into the list would
     // otherwise keep the box in memory.
     template <unsigned Top>
-    void Face(ColorRef fill, Plan p0, Plan p1, Plan p2, Plan p3, double z, double T) {
+    [[gnu::always_inline]] void Face(ColorRef fill, Plan p0, Plan p1, Plan p2, Plan p3, double z,
+                                     double T) {
         const CPunkt c0{p0.X, (Top & 1 ? T : z) + p0.A}, c1{p1.X, (Top & 2 ? T : z) + p1.A},
             c2{p2.X, (Top & 4 ? T : z) + p2.A}, c3{p3.X, (Top & 8 ? T : z) + p3.A};
         double minX = minX_, minY = minY_, maxX = maxX_, maxY = maxY_;
@@ -214,6 +227,7 @@ class PictureWriter {
     double minX_, minY_, maxX_, maxY_;
     std::int32_t kind_ = -1;
     SolidColors colors_;
+    const SolidColors board_ = ColorsOfSolidKind(SolidBoard);
     bool recording_ = false, recorded_ = false;
     std::size_t firstBlock_ = 0, lastBlock_ = 0, firstFace_ = 0;
     // The least and the greatest share of the recorded corners at the bottom and at the top
@@ -374,9 +388,7 @@ class LayerUnits {
   private:
     // A unit that shows no face draws nothing and is left out.
     void Unit(bool lengthwise, double x, double y, double z, int faces) {
-        if (faces != 0)
-            out_.Solid(
-                {lengthwise ? L_ : W_, lengthwise ? W_ : L_, H_, x, y, z, SolidBoard, faces});
+        if (faces != 0) out_.Unit(lengthwise ? L_ : W_, lengthwise ? W_ : L_, H_, x, y, z, faces);
     }
 
     const PalletCalculation& c_;
