@@ -96,7 +96,10 @@ class PictureWriter {
           maxY_(out.faces.maxY) {}
     PictureWriter(const PictureWriter&) = delete;
     PictureWriter& operator=(const PictureWriter&) = delete;
-    ~PictureWriter() { set_.minX = minX_, set_.minY = minY_, set_.maxX = maxX_, set_.maxY = maxY_; }
+    ~PictureWriter() {
+        Flush();
+        set_.minX = minX_, set_.minY = minY_, set_.maxX = maxX_, set_.maxY = maxY_;
+    }
 
     void Solid(const CBryla& s) {
         if (blocks_) blocks_->push_back(s);
@@ -118,6 +121,7 @@ class PictureWriter {
     // Between these two the solids of a layer below the top, all at one height, are written
     // as they come and recorded.
     void BeginRecord() {
+        Flush();
         record_.clear();
         recording_ = true;
         firstBlock_ = blocks_ ? blocks_->size() : 0;
@@ -125,6 +129,7 @@ class PictureWriter {
         bottomShares_ = topShares_ = {};
     }
     void EndRecord() {
+        Flush();
         recording_ = false;
         lastBlock_ = blocks_ ? blocks_->size() : 0;
         recorded_ = true;
@@ -133,6 +138,7 @@ class PictureWriter {
 
     // The recorded layer again with its units at the height z and their tops at T.
     void Repeat(double z, double T) {
+        Flush();
         // The solids as one copy, then their height: a layer's solids lie in the cache for the
         // second pass.
         if (blocks_) {
@@ -212,7 +218,11 @@ class PictureWriter {
         };
         widen(c0), widen(c1), widen(c2), widen(c3);
         minX_ = minX, minY_ = minY, maxX_ = maxX, maxY_ = maxY;
-        faces_.push_back({fill, 0, {c0, c1, c2, c3}});
+        if (pending_ == kBatch) Flush();
+        CPolygon& f = batch_[pending_++];
+        f.fillColor = fill;
+        f.lineColor = 0;
+        f.corners[0] = c0, f.corners[1] = c1, f.corners[2] = c2, f.corners[3] = c3;
         if (recording_) Record(Top, {p0, p1, p2, p3});
     }
 
@@ -220,6 +230,16 @@ class PictureWriter {
         record_.push_back({top, {plan[0].A, plan[1].A, plan[2].A, plan[3].A}});
         for (int i = 0; i < 4; ++i) ((top >> i) & 1 ? topShares_ : bottomShares_).Widen(plan[i].A);
     }
+
+    // The faces are written into a batch and appended to the list a batch at a time: a face
+    // appended on its own is made on the stack and copied, and the copy waits for the stores.
+    void Flush() {
+        faces_.insert(faces_.end(), batch_, batch_ + pending_);
+        pending_ = 0;
+    }
+    static constexpr std::size_t kBatch = 64;
+    CPolygon batch_[kBatch];
+    std::size_t pending_ = 0;
 
     std::vector<CBryla>* blocks_;
     std::vector<CPolygon>& faces_;
