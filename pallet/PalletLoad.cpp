@@ -96,7 +96,9 @@ class PictureWriter {
           maxY_(out.faces.maxY) {}
     PictureWriter(const PictureWriter&) = delete;
     PictureWriter& operator=(const PictureWriter&) = delete;
-    ~PictureWriter() {
+    // The last batch of faces into the list, and the box into the face set. Called at the end
+    // rather than on destruction, as the list may have to grow.
+    void Finish() {
         Flush();
         set_.minX = minX_, set_.minY = minY_, set_.maxX = maxX_, set_.maxY = maxY_;
     }
@@ -492,6 +494,7 @@ void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out, PalletSo
         z += t;
         ++laid;
     }
+    picture.Finish();
 }
 
 }  // namespace corvesta
