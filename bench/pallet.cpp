@@ -124,6 +124,7 @@ void BM_PalletPictureDensest(benchmark::State& state) {
         BuildPalletDrawing(c, drawing);
         benchmark::DoNotOptimize(drawing.faces.faces.data());
     }
+    BuildPalletDrawing(c, drawing, PalletSolids::Kept);
     state.counters["blocks"] = static_cast<double>(drawing.blocks.size());
     state.counters["faces"] = static_cast<double>(drawing.faces.faces.size());
 }
@@ -140,6 +141,7 @@ void BM_PalletPictureFlattest(benchmark::State& state) {
         BuildPalletDrawing(c, drawing);
         benchmark::DoNotOptimize(drawing.faces.faces.data());
     }
+    BuildPalletDrawing(c, drawing, PalletSolids::Kept);
     state.counters["blocks"] = static_cast<double>(drawing.blocks.size());
     state.counters["faces"] = static_cast<double>(drawing.faces.faces.size());
 }

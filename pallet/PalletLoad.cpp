@@ -85,8 +85,9 @@ namespace {
 // makes.
 class PictureWriter {
   public:
-    explicit PictureWriter(PalletDrawing& out)
-        : blocks_(out.blocks),
+    // The solids are kept in the drawing's list only when asked for.
+    PictureWriter(PalletDrawing& out, bool keepSolids)
+        : blocks_(keepSolids ? &out.blocks : nullptr),
           faces_(out.faces.faces),
           set_(out.faces),
           minX_(out.faces.minX),
@@ -95,50 +96,61 @@ class PictureWriter {
           maxY_(out.faces.maxY) {}
     PictureWriter(const PictureWriter&) = delete;
     PictureWriter& operator=(const PictureWriter&) = delete;
-    ~PictureWriter() { set_.minX = minX_, set_.minY = minY_, set_.maxX = maxX_, set_.maxY = maxY_; }
+    // The last batch of faces into the list, and the box into the face set. Called at the end
+    // rather than on destruction, as the list may have to grow.
+    void Finish() {
+        Flush();
+        set_.minX = minX_, set_.minY = minY_, set_.maxX = maxX_, set_.maxY = maxY_;
+    }
 
     void Solid(const CBryla& s) {
-        blocks_.push_back(s);
+        if (blocks_) blocks_->push_back(s);
         if (s.kind != kind_) kind_ = s.kind, colors_ = ColorsOfSolidKind(s.kind);
         if (!colors_.drawn) return;
         // Black and wood solids show all three faces whatever their bits say.
         const bool all = s.kind == SolidBlack || s.kind == SolidWood;
-        const int bits = all ? FaceMinX | FaceMinY | FaceTop : s.faces;
-        if ((bits & (FaceMinX | FaceMinY | FaceTop)) == 0) return;
-        const double x = s.x, y = s.y, z = s.z, T = s.z + s.dz;
-        const double xs = x + s.dx, ys = y + s.dy;
-        const Plan a = PlanOf(x, y), b = PlanOf(xs, y), d = PlanOf(x, ys);
-        // The corners of each face run bottom, top, top, bottom, or all at the top.
-        if (bits & FaceMinY) Face(colors_.minY, {a, a, b, b}, 0b0110, z, T);
-        if (bits & FaceMinX) Face(colors_.minX, {d, d, a, a}, 0b0110, z, T);
-        if (bits & FaceTop) Face(colors_.top, {a, d, PlanOf(xs, ys), b}, 0b1111, z, T);
+        Faces(colors_, all ? FaceMinX | FaceMinY | FaceTop : s.faces, s.dx, s.dy, s.dz, s.x, s.y,
+              s.z);
+    }
+
+    // A unit of the load, the way Solid writes it, without looking up its colours: the
+    // picture's one path that runs 100,000 times.
+    void Unit(double dx, double dy, double dz, double x, double y, double z, int faces) {
+        if (blocks_) blocks_->push_back({dx, dy, dz, x, y, z, SolidBoard, faces});
+        if (board_.drawn) Faces(board_, faces, dx, dy, dz, x, y, z);
     }
 
     // Between these two the solids of a layer below the top, all at one height, are written
     // as they come and recorded.
     void BeginRecord() {
+        Flush();
         record_.clear();
         recording_ = true;
-        firstBlock_ = blocks_.size();
+        firstBlock_ = blocks_ ? blocks_->size() : 0;
         firstFace_ = faces_.size();
         bottomShares_ = topShares_ = {};
     }
     void EndRecord() {
+        Flush();
         recording_ = false;
-        lastBlock_ = blocks_.size();
+        lastBlock_ = blocks_ ? blocks_->size() : 0;
         recorded_ = true;
     }
     bool Recorded() const { return recorded_; }
 
     // The recorded layer again with its units at the height z and their tops at T.
     void Repeat(double z, double T) {
+        Flush();
         // The solids as one copy, then their height: a layer's solids lie in the cache for the
         // second pass.
-        const std::size_t at = blocks_.size(), count = lastBlock_ - firstBlock_;
-        blocks_.resize(at + count);
-        std::copy_n(blocks_.begin() + static_cast<std::ptrdiff_t>(firstBlock_), count,
-                    blocks_.begin() + static_cast<std::ptrdiff_t>(at));
-        for (std::size_t i = at; i < at + count; ++i) blocks_[i].z = z;
+        if (blocks_) {
+            std::vector<CBryla>& blocks = *blocks_;
+            const std::size_t at = blocks.size(), count = lastBlock_ - firstBlock_;
+            blocks.resize(at + count);
+            std::copy_n(blocks.begin() + static_cast<std::ptrdiff_t>(firstBlock_), count,
+                        blocks.begin() + static_cast<std::ptrdiff_t>(at));
+            for (std::size_t i = at; i < at + count; ++i) blocks[i].z = z;
+        }
         // The faces likewise, then their rows; the columns repeat those already in the box,
         // which strict comparisons never move.
         const std::size_t first = faces_.size(), n = record_.size();
@@ -179,31 +191,65 @@ class PictureWriter {
 
     static Plan PlanOf(double x, double y) { return {0.75 * (x - y), 0.433 * (x + y)}; }
 
-    void Face(ColorRef fill, const Plan (&plan)[4], unsigned top, double z, double T) {
-        CPolygon& f = faces_.emplace_back();
-        f.fillColor = fill;
-        f.lineColor = 0;
-        for (int i = 0; i < 4; ++i) {
-            const CPunkt c{plan[i].X, ((top >> i) & 1 ? T : z) + plan[i].A};
-            f.corners[i] = c;
-            if (c.x < minX_) minX_ = c.x;
-            if (c.x > maxX_) maxX_ = c.x;
-            if (c.y < minY_) minY_ = c.y;
-            if (c.y > maxY_) maxY_ = c.y;
-        }
-        if (recording_) {
-            record_.push_back({top, {plan[0].A, plan[1].A, plan[2].A, plan[3].A}});
-            for (int i = 0; i < 4; ++i)
-                ((top >> i) & 1 ? topShares_ : bottomShares_).Widen(plan[i].A);
-        }
+    // Inlined into both callers, so that a unit's corners stay in registers.
+    [[gnu::always_inline]] void Faces(const SolidColors& colors, int bits, double dx, double dy,
+                                      double dz, double x, double y, double z) {
+        if ((bits & (FaceMinX | FaceMinY | FaceTop)) == 0) return;
+        const double T = z + dz, xs = x + dx, ys = y + dy;
+        const Plan a = PlanOf(x, y), b = PlanOf(xs, y), d = PlanOf(x, ys);
+        // The corners of each face run bottom, top, top, bottom, or all at the top.
+        if (bits & FaceMinY) Face<0b0110>(colors.minY, a, a, b, b, z, T);
+        if (bits & FaceMinX) Face<0b0110>(colors.minX, d, d, a, a, z, T);
+        if (bits & FaceTop) Face<0b1111>(colors.top, a, d, PlanOf(xs, ys), b, z, T);
     }
 
-    std::vector<CBryla>& blocks_;
+    // Corner i lies at the top of its unit where bit i of Top is set. The corners are made and
+    // the box widened in locals, and only then is the face stored: stores into the list would
+    // otherwise keep the box in memory.
+    template <unsigned Top>
+    [[gnu::always_inline]] void Face(ColorRef fill, Plan p0, Plan p1, Plan p2, Plan p3, double z,
+                                     double T) {
+        const CPunkt c0{p0.X, (Top & 1 ? T : z) + p0.A}, c1{p1.X, (Top & 2 ? T : z) + p1.A},
+            c2{p2.X, (Top & 4 ? T : z) + p2.A}, c3{p3.X, (Top & 8 ? T : z) + p3.A};
+        double minX = minX_, minY = minY_, maxX = maxX_, maxY = maxY_;
+        auto widen = [&](const CPunkt& c) {
+            minX = c.x < minX ? c.x : minX;
+            maxX = c.x > maxX ? c.x : maxX;
+            minY = c.y < minY ? c.y : minY;
+            maxY = c.y > maxY ? c.y : maxY;
+        };
+        widen(c0), widen(c1), widen(c2), widen(c3);
+        minX_ = minX, minY_ = minY, maxX_ = maxX, maxY_ = maxY;
+        if (pending_ == kBatch) Flush();
+        CPolygon& f = batch_[pending_++];
+        f.fillColor = fill;
+        f.lineColor = 0;
+        f.corners[0] = c0, f.corners[1] = c1, f.corners[2] = c2, f.corners[3] = c3;
+        if (recording_) Record(Top, {p0, p1, p2, p3});
+    }
+
+    void Record(unsigned top, const Plan (&plan)[4]) {
+        record_.push_back({top, {plan[0].A, plan[1].A, plan[2].A, plan[3].A}});
+        for (int i = 0; i < 4; ++i) ((top >> i) & 1 ? topShares_ : bottomShares_).Widen(plan[i].A);
+    }
+
+    // The faces are written into a batch and appended to the list a batch at a time: a face
+    // appended on its own is made on the stack and copied, and the copy waits for the stores.
+    void Flush() {
+        faces_.insert(faces_.end(), batch_, batch_ + pending_);
+        pending_ = 0;
+    }
+    static constexpr std::size_t kBatch = 64;
+    CPolygon batch_[kBatch];
+    std::size_t pending_ = 0;
+
+    std::vector<CBryla>* blocks_;
     std::vector<CPolygon>& faces_;
     FaceSet& set_;
     double minX_, minY_, maxX_, maxY_;
     std::int32_t kind_ = -1;
     SolidColors colors_;
+    const SolidColors board_ = ColorsOfSolidKind(SolidBoard);
     bool recording_ = false, recorded_ = false;
     std::size_t firstBlock_ = 0, lastBlock_ = 0, firstFace_ = 0;
     // The least and the greatest share of the recorded corners at the bottom and at the top
@@ -364,9 +410,7 @@ class LayerUnits {
   private:
     // A unit that shows no face draws nothing and is left out.
     void Unit(bool lengthwise, double x, double y, double z, int faces) {
-        if (faces != 0)
-            out_.Solid(
-                {lengthwise ? L_ : W_, lengthwise ? W_ : L_, H_, x, y, z, SolidBoard, faces});
+        if (faces != 0) out_.Unit(lengthwise ? L_ : W_, lengthwise ? W_ : L_, H_, x, y, z, faces);
     }
 
     const PalletCalculation& c_;
@@ -376,16 +420,17 @@ class LayerUnits {
 
 }  // namespace
 
-void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out) {
+void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out, PalletSolids solids) {
     // Room for the largest picture the bounds allow (two solids and about as many faces a
     // unit), taken at the first picture and kept by the lists from picture to picture: a
     // large picture then never waits while its lists grow, move and take fresh pages.
     constexpr auto kRoom = static_cast<std::size_t>(2 * kMaxDrawnUnits + 256);
+    const bool keepSolids = solids == PalletSolids::Kept;
     out.blocks.clear();
     out.faces.Reset();
-    if (out.blocks.capacity() < kRoom) out.blocks.reserve(kRoom);
+    if (keepSolids && out.blocks.capacity() < kRoom) out.blocks.reserve(kRoom);
     if (out.faces.faces.capacity() < kRoom) out.faces.faces.reserve(kRoom);
-    PictureWriter picture(out);
+    PictureWriter picture(out, keepSolids);
     const double Lp = c.m_dPalletLength, Wp = c.m_dPalletWidth;
     picture.Solid({Lp - 50, Wp - 50, 2, 25, 25, -146, SolidBlack, 0});
     AddPallet(Lp, Wp, picture);
@@ -449,6 +494,7 @@ void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out) {
         z += t;
         ++laid;
     }
+    picture.Finish();
 }
 
 }  // namespace corvesta

@@ -80,8 +80,8 @@ struct PalletCalculation {
 // (separators thicker than the limit) is none, and a stack of no layer holds no separators.
 void ArrangeLayers(PalletCalculation& c);
 
-// The isometric picture of the loaded pallet: its solids in painting order (units that show
-// no face left out) and their faces.
+// The isometric picture of the loaded pallet: its faces in painting order and, when asked for,
+// the solids they were made of (units that show no face left out).
 struct PalletDrawing {
     std::vector<CBryla> blocks;
     FaceSet faces;
@@ -98,8 +98,15 @@ struct PalletDrawing {
 // layers the whole load as one block, so that any input draws in bounded time and memory.
 inline constexpr std::int64_t kMaxDrawnUnits = 100000;
 
+// Whether a picture keeps its solids. The faces are what is painted, printed and saved; the
+// solids are only written out to be looked at, and a picture of 100,000 units spends nearly
+// as long writing them as writing its faces.
+enum class PalletSolids { Dropped, Kept };
+
 // Rebuilds the picture: shadow, pallet, the layers by their pattern and the separator sheets,
-// then the faces of every solid in list order.
-void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out);
+// then the faces of every solid in list order. The solid list is emptied, and refilled only
+// when the solids are kept.
+void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out,
+                        PalletSolids solids = PalletSolids::Dropped);
 
 }  // namespace corvesta

@@ -260,7 +260,7 @@ TEST_F(MainDialog, AStackWithoutLayersHoldsNoSeparators) {
     EXPECT_EQ(c.m_dStackHeight, 0.0);
     EXPECT_EQ(c.m_strStackHeight, "0.0");
     PalletDrawing drawing;
-    BuildPalletDrawing(c, drawing);
+    BuildPalletDrawing(c, drawing, PalletSolids::Kept);
     for (const CBryla& b : drawing.blocks) EXPECT_LE(b.z + b.dz, 0.0);
     // A count below none counts as none.
     c.m_nSeparatorCount = -5;

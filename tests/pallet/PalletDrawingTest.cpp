@@ -50,7 +50,7 @@ TEST(PalletDrawing, PalletBuildsBySize) {
         PalletCalculation c = Load(400, 300, 0);
         c.m_dPalletLength = r.Lp, c.m_dPalletWidth = r.Wp;
         PalletDrawing d;
-        BuildPalletDrawing(c, d);
+        BuildPalletDrawing(c, d, PalletSolids::Kept);
         ASSERT_EQ(d.blocks[0].kind, SolidBlack);
         EXPECT_EQ(d.blocks[0].dx, r.Lp - 50);
         EXPECT_EQ(d.blocks[0].z, -146);
@@ -66,7 +66,7 @@ TEST(PalletDrawing, PalletBuildsBySize) {
     PalletCalculation small = Load(400, 300, 0);
     small.m_dPalletLength = 800, small.m_dPalletWidth = 600;
     PalletDrawing d;
-    BuildPalletDrawing(small, d);
+    BuildPalletDrawing(small, d, PalletSolids::Kept);
     const CBryla block = OfKind(d, SolidWood)[3];
     EXPECT_EQ(block.dx, 100);
     EXPECT_EQ(block.dy, 100);
@@ -94,7 +94,7 @@ TEST(PalletDrawing, SeparatorSchedule) {
         c.m_bStartFromLevel0 = r.level0;
         c.m_nSeparatorCount = r.sheets;
         PalletDrawing d;
-        BuildPalletDrawing(c, d);
+        BuildPalletDrawing(c, d, PalletSolids::Kept);
         EXPECT_EQ(SheetHeights(d, c), r.z) << r.level0 << " " << r.sheets << " " << r.layers;
     }
 }
@@ -104,7 +104,7 @@ TEST(PalletDrawing, UnitsShowTheirExposedFaces) {
     ASSERT_EQ(c.m_nLayerPattern, 0);
     c.m_nLayerCount = 1;
     PalletDrawing d;
-    BuildPalletDrawing(c, d);
+    BuildPalletDrawing(c, d, PalletSolids::Kept);
     const std::vector<CBryla> units = OfKind(d, SolidBoard);
     ASSERT_EQ(units.size(), 4u);
     EXPECT_EQ(units[0].faces, FaceTop);  // k = 0, l = 0: the far unit
@@ -119,7 +119,7 @@ TEST(PalletDrawing, UnitsShowTheirExposedFaces) {
     ASSERT_EQ(p.m_nLayerPattern, 20);
     p.m_nGroupColumns = 1, p.m_nGroupRows = 1, p.m_nLayerCount = 1;
     PalletDrawing q;
-    BuildPalletDrawing(p, q);
+    BuildPalletDrawing(p, q, PalletSolids::Kept);
     const std::vector<CBryla> four = OfKind(q, SolidBoard);
     ASSERT_EQ(four.size(), 4u);
     EXPECT_EQ(four[0].faces, FaceMinY | FaceTop);
@@ -133,7 +133,7 @@ TEST(PalletDrawing, TheLoadIsCentredAndFacesProjected) {
     ASSERT_EQ(c.m_nLayerPattern, 92);
     c.m_nLayerCount = 1;
     PalletDrawing d;
-    BuildPalletDrawing(c, d);
+    BuildPalletDrawing(c, d, PalletSolids::Kept);
     // The far corner of the load is (Lp - (Lp - used) / 2, Wp - (Wp - used) / 2).
     const CBryla first = OfKind(d, SolidBoard)[0];
     EXPECT_DOUBLE_EQ(first.x + first.dx, 1200 - (1200 - c.m_dUsedLength) / 2);
@@ -152,7 +152,7 @@ TEST(PalletDrawing, AnyLoadDrawsInBoundedSize) {
         c.m_nSeparatorCount = c.m_nLayerCount;
         c.m_fSeparatorThickness = 0.5f;
         PalletDrawing d;
-        BuildPalletDrawing(c, d);
+        BuildPalletDrawing(c, d, PalletSolids::Kept);
         EXPECT_LT(d.blocks.size(), static_cast<std::size_t>(3 * kMaxDrawnUnits)) << size;
         EXPECT_GT(d.faces.maxY, d.faces.minY);
     }
@@ -296,10 +296,15 @@ TEST(PalletDrawing, FacesAreThoseOfTheSolids) {
             c.m_fSeparatorThickness = 2.5f;
         }
         PalletDrawing d;
-        BuildPalletDrawing(c, d);
-        ExpectSameFaces(d.faces, FacesOfSolids(d),
-                        std::to_string(r.L) + " x " + std::to_string(r.W) + " pattern " +
-                            std::to_string(c.m_nLayerPattern));
+        BuildPalletDrawing(c, d, PalletSolids::Kept);
+        const std::string what = std::to_string(r.L) + " x " + std::to_string(r.W) + " pattern " +
+                                 std::to_string(c.m_nLayerPattern);
+        ExpectSameFaces(d.faces, FacesOfSolids(d), what);
+        // Without its solids the picture has the same faces.
+        PalletDrawing faces;
+        BuildPalletDrawing(c, faces);
+        EXPECT_TRUE(faces.blocks.empty()) << what;
+        ExpectSameFaces(faces.faces, d.faces, what + ", solids dropped");
     }
     // The benchmark's small boxes, one drawing after another as the dialog keeps it.
     std::mt19937 rng(7);
@@ -313,7 +318,12 @@ TEST(PalletDrawing, FacesAreThoseOfTheSolids) {
         c.m_dPalletWidth = c.m_dUsableWidth = Wp;
         c.m_dMaxStackHeight = 300 + Wp - 600;
         ArrangeLayers(c);
+        BuildPalletDrawing(c, d, PalletSolids::Kept);
+        const FaceSet want = FacesOfSolids(d);
+        ExpectSameFaces(d.faces, want, "pair " + std::to_string(i));
+        // The dialog's drawing keeps no solids, after one that kept them too.
         BuildPalletDrawing(c, d);
-        ExpectSameFaces(d.faces, FacesOfSolids(d), "pair " + std::to_string(i));
+        EXPECT_TRUE(d.blocks.empty());
+        ExpectSameFaces(d.faces, want, "pair " + std::to_string(i) + ", solids dropped");
     }
 }
