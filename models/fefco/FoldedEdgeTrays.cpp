@@ -493,7 +493,17 @@ void Fefco0446(doc::CVeltranoDoc& d) {
     const double Px = XA + H2 + SW;
     // The finger cut-out: a tangent from (Px, YSC) to the circle of radius D/2 about
     // (XP1, 0.4·W); without a real tangent (the corner inside the circle) it is left out.
-    const double A2 = AsinDeg((0.4 * W - YSC + W2) / (D / 2.0));
+    // Its arc starts where the circle meets the hook's lower cut y = YSC - W2. Where that cut
+    // misses the circle, the arc starts at the circle's top (or bottom) and a straight knife at
+    // x = XP1 joins it to the hook's lower edge, so the cut-out still closes.
+    const double rise = (0.4 * W - YSC + W2) / (D / 2.0);
+    const bool join = rise < -1.0 || rise > 1.0;
+    const double A2 = join ? (rise < 0.0 ? -90.0 : 90.0) : AsinDeg(rise);
+    const double hookX = XA + H2 - W2 / 2.0;  // where the hook's lower cut turns up
+    const double joinY =
+        XP1 <= hookX     ? YSC - W2
+        : XP1 <= XA + H2 ? YSC - W2 / 2.0 - std::sqrt(W2 * W2 / 4.0 - (XP1 - hookX) * (XP1 - hookX))
+                         : kNaN;
     const double dist = std::hypot(Px - XP1, YSC - 0.4 * W);
     const double tl = std::sqrt(dist * dist - D * D / 4.0);
     const double th = 90.0 - AsinDeg((YSC - 0.4 * W) / dist) - AsinDeg(D / 2.0 / dist);
@@ -539,6 +549,11 @@ void Fefco0446(doc::CVeltranoDoc& d) {
         q.Line(kKnife, Px, -YSC, Tx, -Ty);
         q.Arc(kKnife, XP1, -0.4 * W, D / 2.0, th, 180.0 - A2);
         q.Arc(kKnife, XP1, 0.4 * W, D / 2.0, 180.0 + A2, 360.0 - th);
+        if (join) {
+            const double y = 0.4 * W - std::sin(A2 * kDeg) * D / 2.0;
+            q.Line(kKnife, XP1, y, XP1, joinY);
+            q.Line(kKnife, XP1, -y, XP1, -joinY);
+        }
     });
     PerSide(pen, [&](const Pen& q) {
         q.Line(kKnife, -(XA - SW / 2.0), YH, XA - SW / 2.0, YH);

@@ -1,5 +1,6 @@
 #include "models/standard/FefcoValidation.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
@@ -8,6 +9,28 @@
 #include "platform/ui/Host.h"
 
 namespace models::standard {
+
+namespace {
+
+// Whether a 0446 carrier of these sizes has a sound outline: holes of a positive diameter L2,
+// and finger cut-outs that the corner hooks do not run over. The corner (Px, YSC) must lie
+// outside the finger circle about (XP1, 0.4 W); the hook's lower cut y = YSC - W2 must not pass
+// below that circle, and where it passes above it the hook must reach over x = XP1 so that the
+// cut-out can be joined to it.
+bool CarrierFits(const FefcoCheckValues& v) {
+    const double D = v.L2;
+    if (!(D > 0)) return false;
+    const double T = v.Thickness, E = v.ThicknessMinusOT;
+    const double XA = v.L / 2 + E, XF = 2 * XA + v.H + 2 * E, XP1 = XF - 3 * v.L / 8;
+    const double YSC = v.W / 2 + T + E - v.SC;
+    const double Px = XA + v.H2 + v.SW;
+    if (!(std::hypot(Px - XP1, YSC - 0.4 * v.W) > D / 2)) return false;
+    const double rise = (0.4 * v.W - YSC + v.W2) / (D / 2);
+    if (rise > 1) return false;
+    return rise >= -1 || XP1 <= XA + v.H2;
+}
+
+}  // namespace
 
 std::vector<int> FefcoFailedChecks(const FefcoCheckValues& v) {
     std::vector<int> failed;
@@ -71,6 +94,7 @@ std::vector<int> FefcoFailedChecks(const FefcoCheckValues& v) {
     fail(v.L / 2 < v.H2 && NameIsAny(m, {"0303", "0304 v1", "0309", "0759", "0761"}), 21);
     fail(v.W / 2 < v.H2 && NameIsAny(m, {"0304 v2", "0307"}), 22);
     fail(v.H < v.H2 && m == "0469", 23);
+    if (m == "0446") fail(!CarrierFits(v), 5);
     if (m == "0752") {
         fail(v.L2 <= v.W, 32);
         fail(v.L <= v.CellsAlongL * v.L2, 33);

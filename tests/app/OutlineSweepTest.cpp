@@ -29,15 +29,10 @@ namespace fd = models::standard::fefcodlg;
 using platform::testing::DialogDriver;
 
 // Styles the sweep leaves out, with the reason. None is open by design: every FEFCO and ECMA
-// blank is one piece whose knife outline must close. These were found open (or cutting no
-// area) at sizes their dialog accepts and are left for their own mending; the sweep shows them
-// again when one is taken out of this table.
-const std::map<std::string, const char*> kOpenByDesign = {
-    // The finger cut-out's arc starts on the corner hook's lower cut only while that cut lies
-    // within L2 / 2 of the arc's centre at 0.4 W (H near W / 10, W2 being H as the dialog
-    // derives it); at other heights it has no real shape and the outline stays open.
-    {"FEFCO 0446", "the carrier's closed outline misses part of the blank at every random size"},
-};
+// blank is one piece whose knife outline must close. A style found open (or cutting no area)
+// at sizes its dialog accepts is listed here until it is mended; the sweep shows it again when
+// it is taken out of this table.
+const std::map<std::string, const char*> kOpenByDesign = {};
 
 // The whole program with its factory settings and one drawing: every style is drawn through
 // its dialog, as a user would, at random sizes; what the dialog's checks refuse is not drawn.

@@ -420,6 +420,27 @@ TEST(FoldedEdgeTrays, Fefco0446Carrier) {
     EXPECT_EQ(g.n.OptimalSet, 1);
 }
 
+// A carrier as the dialog fills it for L 300, W 600, H 20 (L2 60, W2 20, H2 80): the hook's
+// lower cut (y = YSC - W2 = 285.5) passes above the finger circle about (XP1, 0.4 W) =
+// (221.5, 240), radius 30. The arc starts at the circle's top and a knife at x = XP1 joins it to
+// the cut, so the finger cut-out closes.
+TEST(FoldedEdgeTrays, Fefco0446FingerCutJoinedToALowHook) {
+    Gen g([](doc::ModelParams& p) {
+        p.W = 600;
+        p.H = 20;
+        p.L2 = 60;
+        p.W2 = 20;
+        p.H2 = 80;
+    });
+    const LayerProbe probe = g.Run("FEFCO 0446");
+    EXPECT_TRUE(probe.hasSegment(1, 221.5, 270, 221.5, 285.5));
+    EXPECT_TRUE(probe.hasSegment(1, -221.5, -270, -221.5, -285.5));
+    ASSERT_TRUE(probe.allFinite());
+    ExpectSound(probe);
+    g.t.d.CopyLayerToWorkLayer(0);
+    EXPECT_GT(g.t.d.ComputeKnifeOutlineArea(doc::layer::Work), 600 * 600);
+}
+
 // A shallow carrier (H below the hole diameter) gets the straight cut across each neck hole;
 // a finger corner inside its circle has no tangent, and nothing non-finite is drawn.
 TEST(FoldedEdgeTrays, Fefco0446NeckCutAndMissingTangent) {

@@ -546,6 +546,27 @@ TEST(FefcoDlgChecks, FailedChecksInTheirOrder) {
         cases.push_back({"top edge width", v, {42, 43}});
     }
     cases.push_back({"0773 height over a third", base("0773", 300, 300, 101, 3), {17}});
+    {
+        // A carrier as the dialog derives it: L2 from L and W, W2 = H, H2 = L / 5 + H.
+        auto carrier = [&](double l, double w, double h, double l2) {
+            auto v = base("0446", l, w, h, 4);
+            v.ThicknessMinusOT = 3.5f, v.SC = 2, v.SW = 6;
+            v.L2 = l2, v.W2 = h, v.H2 = l / 5 + h;
+            return v;
+        };
+        cases.push_back(
+            {"0446 whose hook's cut crosses the finger hole", carrier(300, 200, 20, 28), {}});
+        cases.push_back(
+            {"0446 whose hook's cut passes above the finger hole", carrier(300, 600, 20, 60), {}});
+        cases.push_back(
+            {"0446 whose finger hole lies beyond the hook", carrier(100, 300, 22, 20), {5}});
+        cases.push_back(
+            {"0446 whose hooks run over the finger holes", carrier(300, 200, 60, 28), {5}});
+        cases.push_back({"0446 too narrow for its holes", carrier(1099, 169, 60, -10), {5}});
+        cases.push_back({"0446 whose hook's corner lies inside the finger hole",
+                         carrier(300, 200, 20, 200),
+                         {5}});
+    }
     for (const Case& c : cases) EXPECT_EQ(ms::FefcoFailedChecks(c.v), c.failed) << c.name;
 }
 
