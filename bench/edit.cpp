@@ -131,6 +131,7 @@ void BM_ConnectOverlappingOnOneLine(benchmark::State& state) {
         d.GetLineArray()->Reserve(n);
         for (int i = 0; i < n; ++i) d.AddLine(1, i * 0.01, 0, i * 0.01 + 1.005, 0);
     });
+    state.counters["lines"] = n;
 }
 BENCHMARK(BM_ConnectOverlappingOnOneLine)
     ->Arg(10000)
@@ -145,6 +146,7 @@ void BM_ConnectAlternatingKinds(benchmark::State& state) {
         d.GetLineArray()->Reserve(n);
         for (int i = 0; i < n; ++i) d.AddLine(i % 2 == 0 ? 1 : 2, i * 2.0, 5, i * 2.0 + 2, 5);
     });
+    state.counters["lines"] = n;
 }
 BENCHMARK(BM_ConnectAlternatingKinds)
     ->Arg(10000)
