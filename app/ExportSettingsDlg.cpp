@@ -242,11 +242,7 @@ void CExportSettingsDlg::OnPaint(platform::gfx::Canvas& canvas) {
 int RunCncSettings(CExportSettingsDlg& dialog, AppSettings& settings,
                    const std::string& programFolder) {
     dialog.LoadFrom(settings);
-    const int result = dialog.DoModal();
-    if (result != ui::kOk) return result;
-    dialog.StoreInto(settings);
-    SaveSettings(programFolder, settings);
-    return result;
+    return ShowAndSaveSettings(dialog, settings, programFolder);
 }
 
 }  // namespace veltrano

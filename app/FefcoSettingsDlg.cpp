@@ -196,11 +196,7 @@ void CFefcoSettingsDlg::OnResetSettings() {
 int RunFefcoSettings(CFefcoSettingsDlg& dialog, AppSettings& settings,
                      const FactorySettings& factory, const std::string& programFolder) {
     dialog.LoadFrom(settings, factory);
-    const int result = dialog.DoModal();
-    if (result != ui::kOk) return result;
-    dialog.StoreInto(settings);
-    SaveSettings(programFolder, settings);
-    return result;
+    return ShowAndSaveSettings(dialog, settings, programFolder);
 }
 
 }  // namespace veltrano

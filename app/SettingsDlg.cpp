@@ -349,10 +349,8 @@ bool SaveSettings(const std::string& programFolder, const AppSettings& settings)
 int RunMainSettings(CSettingsDlg& dialog, AppSettings& settings, const std::string& programFolder,
                     const std::function<void(const ViewDisplaySettings&)>& activeView) {
     dialog.LoadFrom(settings);
-    const int result = dialog.DoModal();
+    const int result = ShowAndSaveSettings(dialog, settings, programFolder);
     if (result != platform::ui::kOk) return result;
-    dialog.StoreInto(settings);
-    SaveSettings(programFolder, settings);
     if (activeView) {
         ViewDisplaySettings v;
         v.BackgroundColor = settings.BackgroundColor;

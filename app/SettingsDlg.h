@@ -116,6 +116,18 @@ struct ViewDisplaySettings {
 // settings' language and the values stay for the run. False when it failed.
 bool SaveSettings(const std::string& programFolder, const AppSettings& settings);
 
+// Shows a settings dialog already filled; on OK stores its values into the settings and saves
+// them. The dialog's result.
+template <class SettingsDialog>
+int ShowAndSaveSettings(SettingsDialog& dialog, AppSettings& settings,
+                        const std::string& programFolder) {
+    const int result = dialog.DoModal();
+    if (result != platform::ui::kOk) return result;
+    dialog.StoreInto(settings);
+    SaveSettings(programFolder, settings);
+    return result;
+}
+
 // Settings > Main settings: fills the dialog, shows it, and on OK stores the values, writes
 // "SettingsV5.db" (a failed write is reported and the values stay) and hands the display
 // values to the active view when there is one. Returns the dialog's result.

@@ -9,6 +9,7 @@
 
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
+#include "doc/ModelData.h"
 
 namespace bench {
 
@@ -28,6 +29,48 @@ struct Walk {
         return static_cast<double>((state >> 8) % 100000u) / 100000.0 * range;
     }
 };
+
+// The FEFCO benchmarks' box of L x W x H with its second length L2; every other parameter at
+// the value all of them use.
+inline void SetFefcoBox(doc::ModelParams& p, double L, double W, double H, double L2) {
+    p.L = L;
+    p.W = W;
+    p.H = H;
+    p.GF = 35;
+    p.SW = 6;
+    p.SE = 1;
+    p.SC = 2;
+    p.O = 20;
+    p.DH = 40;
+    p.TFH = 25;
+    p.L2 = L2;
+    p.W2 = 30;
+    p.H2 = 60;
+    p.PA2 = 2;
+    p.PA3 = p.PA4 = p.FlapAllowance = 3;
+    p.PA5 = 2;
+    p.HA = 4;
+    p.FA = 1;
+    p.Thickness = 3.0f;
+    p.OT = 1.0f;
+    p.BottomLocksL = p.BottomLocksW = p.LidLocksL = p.LidLocksW = 2;
+    p.LLL = p.LLW = p.LidLLL = p.LidLLW = 20;
+}
+
+// A FEFCO 0201 of L x W x H with a glue flap of GF, the board and allowances the benchmarks
+// that lay it out use.
+inline void SetFefco0201(doc::ModelParams& p, double L, double W, double H, double GF) {
+    p.ModelName = "FEFCO 0201";
+    p.L = L;
+    p.W = W;
+    p.H = H;
+    p.GF = GF;
+    p.Thickness = 3.0f;
+    p.OT = 1.0f;
+    p.PA2 = 2;
+    p.PA3 = p.PA4 = p.FlapAllowance = 3;
+    p.PA5 = 2;
+}
 
 // The dispatcher's resets before a model is generated: layer 0 current, the model layers 0, 1,
 // 6 and 7 emptied and their boxes reset.

@@ -33,10 +33,23 @@ void Layout(doc::CVeltranoDoc& d) {
     for (int i = 0; i < d.GetLineCount(); ++i) d.GetLine(i)->selected = 1;
 }
 
-void BM_InsertBridges100kLines(benchmark::State& state) {
+// A document holding the layout.
+struct LaidOut {
     doc::PlainDocEnvironment env;
-    doc::CVeltranoDoc d(env);
-    Layout(d);
+    doc::CVeltranoDoc document{env};
+    LaidOut() { Layout(document); }
+};
+
+// Takes out what a board added after the layout's first `lines` lines and `arcs` arcs.
+void DropAddedRecords(doc::CVeltranoDoc& d, int lines, int arcs) {
+    while (d.GetLineCount() > lines) d.Layer(2)->m_aLines.RemoveAt(d.GetLineCount() - 1);
+    while (d.GetArcCount() > arcs) d.Layer(2)->m_aArcs.RemoveAt(d.GetArcCount() - 1);
+    d.RecalcLayerExtents();
+}
+
+void BM_InsertBridges100kLines(benchmark::State& state) {
+    LaidOut laid;
+    doc::CVeltranoDoc& d = laid.document;
     die::BridgeValues v;
     v.maxFreeLength = 0.5;
     v.width = 0.2;
@@ -60,9 +73,8 @@ BENCHMARK(BM_InsertBridges100kLines)->Unit(benchmark::kMillisecond);
 void BM_InsertBridges100kLinesWarmHeap(benchmark::State& state) {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    doc::PlainDocEnvironment env;
-    doc::CVeltranoDoc d(env);
-    Layout(d);
+    LaidOut laid;
+    doc::CVeltranoDoc& d = laid.document;
     die::BridgeValues v;
     v.maxFreeLength = 0.5;
     v.width = 0.2;
@@ -80,9 +92,8 @@ void BM_InsertBridges100kLinesWarmHeap(benchmark::State& state) {
 BENCHMARK(BM_InsertBridges100kLinesWarmHeap)->Unit(benchmark::kMillisecond);
 
 void BM_FlatDieboard100kLines(benchmark::State& state) {
-    doc::PlainDocEnvironment env;
-    doc::CVeltranoDoc d(env);
-    Layout(d);
+    LaidOut laid;
+    doc::CVeltranoDoc& d = laid.document;
     const int lines = d.GetLineCount(), arcs = d.GetArcCount();
     doc::DieboardParams p;
     p.centreNotch = p.centringNotches = p.balancingKnives = 1;
@@ -93,18 +104,15 @@ void BM_FlatDieboard100kLines(benchmark::State& state) {
         doc::DieboardParams q = p;
         benchmark::DoNotOptimize(die::DrawFlatDieboard(d, q, {}, step));
         state.PauseTiming();
-        while (d.GetLineCount() > lines) d.Layer(2)->m_aLines.RemoveAt(d.GetLineCount() - 1);
-        while (d.GetArcCount() > arcs) d.Layer(2)->m_aArcs.RemoveAt(d.GetArcCount() - 1);
-        d.RecalcLayerExtents();
+        DropAddedRecords(d, lines, arcs);
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_FlatDieboard100kLines)->Unit(benchmark::kMillisecond);
 
 void BM_RotaryWasteKnives100kLines(benchmark::State& state) {
-    doc::PlainDocEnvironment env;
-    doc::CVeltranoDoc d(env);
-    Layout(d);
+    LaidOut laid;
+    doc::CVeltranoDoc& d = laid.document;
     const int lines = d.GetLineCount(), arcs = d.GetArcCount();
     doc::DieboardParams p;
     p.balancingKnives = 1;
@@ -118,9 +126,7 @@ void BM_RotaryWasteKnives100kLines(benchmark::State& state) {
         benchmark::DoNotOptimize(die::DrawRotaryDieboard(d, q, {}, step));
         state.PauseTiming();
         knives = d.GetLineCount() - lines;
-        while (d.GetLineCount() > lines) d.Layer(2)->m_aLines.RemoveAt(d.GetLineCount() - 1);
-        while (d.GetArcCount() > arcs) d.Layer(2)->m_aArcs.RemoveAt(d.GetArcCount() - 1);
-        d.RecalcLayerExtents();
+        DropAddedRecords(d, lines, arcs);
         state.ResumeTiming();
     }
     state.counters["lines added"] = knives;

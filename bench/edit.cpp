@@ -67,13 +67,31 @@ void BM_UndoRedoModifyStep(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoRedoModifyStep)->Unit(benchmark::kMillisecond);
 
-// 100,000 knife lines: a 50 x 50 sheet of a 40 x 40 mm square sample with a crease across
-// it, each copy drawing all four of its sides, so every shared edge is drawn twice.
-void BM_ReduceOverlapping100k(benchmark::State& state) {
+// One clean-up of every line of a fresh document a time, the document filled by `fill`
+// outside the timing.
+template <class Fill>
+void TimeCleanUp(benchmark::State& state, edit::CleanupRule rule, Fill fill) {
     bench::NoFiles env;
     for (auto _ : state) {
         state.PauseTiming();
         doc::CVeltranoDoc d(env);
+        fill(d);
+        std::vector<doc::CLinia*> lines;
+        for (int i = 0; i < d.GetLineCount(); ++i) lines.push_back(d.GetLine(i));
+        doc::CUndoStep step;
+        std::vector<char> removed;
+        state.ResumeTiming();
+        edit::CleanUpLines(lines, rule, step, removed);
+        benchmark::DoNotOptimize(step.GetEntryCount());
+        state.counters["lines"] = static_cast<double>(lines.size());
+        state.counters["entries"] = step.GetEntryCount();
+    }
+}
+
+// 100,000 knife lines: a 50 x 50 sheet of a 40 x 40 mm square sample with a crease across
+// it, each copy drawing all four of its sides, so every shared edge is drawn twice.
+void BM_ReduceOverlapping100k(benchmark::State& state) {
+    TimeCleanUp(state, edit::CleanupRule::ReduceOverlapping, [](doc::CVeltranoDoc& d) {
         for (int i = 0; i < 50; ++i)
             for (int j = 0; j < 50 && d.GetLineCount() < kRecords; ++j) {
                 const double x = i * 40.0, y = j * 40.0;
@@ -84,24 +102,12 @@ void BM_ReduceOverlapping100k(benchmark::State& state) {
                 for (int k = 0; k < 36; ++k)  // short knife pieces along the crease
                     d.AddLine(1, x + k + 1, y + 20, x + k + 3, y + 20);
             }
-        std::vector<doc::CLinia*> lines;
-        for (int i = 0; i < d.GetLineCount(); ++i) lines.push_back(d.GetLine(i));
-        doc::CUndoStep step;
-        std::vector<char> removed;
-        state.ResumeTiming();
-        edit::CleanUpLines(lines, edit::CleanupRule::ReduceOverlapping, step, removed);
-        benchmark::DoNotOptimize(step.GetEntryCount());
-        state.counters["lines"] = static_cast<double>(lines.size());
-        state.counters["entries"] = step.GetEntryCount();
-    }
+    });
 }
 BENCHMARK(BM_ReduceOverlapping100k)->Unit(benchmark::kMillisecond);
 
 void BM_ConnectTouching100k(benchmark::State& state) {
-    bench::NoFiles env;
-    for (auto _ : state) {
-        state.PauseTiming();
-        doc::CVeltranoDoc d(env);
+    TimeCleanUp(state, edit::CleanupRule::ConnectTouching, [](doc::CVeltranoDoc& d) {
         // 1,000 rows of 100 pieces end to end (the shared edges of a row of copies), in
         // shuffled order within each row.
         for (int row = 0; row < 1000; ++row)
@@ -109,15 +115,7 @@ void BM_ConnectTouching100k(benchmark::State& state) {
                 const int piece = (k * 37) % 100;
                 d.AddLine(1, piece * 2.0, row * 5.0, piece * 2.0 + 2, row * 5.0);
             }
-        std::vector<doc::CLinia*> lines;
-        for (int i = 0; i < d.GetLineCount(); ++i) lines.push_back(d.GetLine(i));
-        doc::CUndoStep step;
-        std::vector<char> removed;
-        state.ResumeTiming();
-        edit::CleanUpLines(lines, edit::CleanupRule::ConnectTouching, step, removed);
-        state.counters["lines"] = static_cast<double>(lines.size());
-        state.counters["entries"] = step.GetEntryCount();
-    }
+    });
 }
 BENCHMARK(BM_ConnectTouching100k)->Unit(benchmark::kMillisecond);
 
@@ -129,20 +127,10 @@ namespace {
 // overlapping the next without an end meeting another.
 void BM_ConnectOverlappingOnOneLine(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    bench::NoFiles env;
-    for (auto _ : state) {
-        state.PauseTiming();
-        doc::CVeltranoDoc d(env);
+    TimeCleanUp(state, edit::CleanupRule::ConnectTouching, [n](doc::CVeltranoDoc& d) {
         d.GetLineArray()->Reserve(n);
         for (int i = 0; i < n; ++i) d.AddLine(1, i * 0.01, 0, i * 0.01 + 1.005, 0);
-        std::vector<doc::CLinia*> lines;
-        for (int i = 0; i < d.GetLineCount(); ++i) lines.push_back(d.GetLine(i));
-        doc::CUndoStep step;
-        std::vector<char> removed;
-        state.ResumeTiming();
-        edit::CleanUpLines(lines, edit::CleanupRule::ConnectTouching, step, removed);
-        state.counters["entries"] = step.GetEntryCount();
-    }
+    });
     state.counters["lines"] = n;
 }
 BENCHMARK(BM_ConnectOverlappingOnOneLine)
@@ -154,20 +142,10 @@ BENCHMARK(BM_ConnectOverlappingOnOneLine)
 // Knife and crease pieces in turn along one line: the knife pieces never meet each other.
 void BM_ConnectAlternatingKinds(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    bench::NoFiles env;
-    for (auto _ : state) {
-        state.PauseTiming();
-        doc::CVeltranoDoc d(env);
+    TimeCleanUp(state, edit::CleanupRule::ConnectTouching, [n](doc::CVeltranoDoc& d) {
         d.GetLineArray()->Reserve(n);
         for (int i = 0; i < n; ++i) d.AddLine(i % 2 == 0 ? 1 : 2, i * 2.0, 5, i * 2.0 + 2, 5);
-        std::vector<doc::CLinia*> lines;
-        for (int i = 0; i < d.GetLineCount(); ++i) lines.push_back(d.GetLine(i));
-        doc::CUndoStep step;
-        std::vector<char> removed;
-        state.ResumeTiming();
-        edit::CleanUpLines(lines, edit::CleanupRule::ConnectTouching, step, removed);
-        state.counters["entries"] = step.GetEntryCount();
-    }
+    });
     state.counters["lines"] = n;
 }
 BENCHMARK(BM_ConnectAlternatingKinds)

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 
+#include "BenchDocument.h"
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
@@ -208,16 +209,7 @@ BENCHMARK(BM_OrderCuttingPaths)
 void BM_OrderLayoutOutlines(benchmark::State& state) {
     doc::CVeltranoDoc d(kEnv);
     doc::ModelParams p(d);
-    p.ModelName = "FEFCO 0201";
-    p.L = 30;
-    p.W = 20;
-    p.H = 15;
-    p.GF = 10;
-    p.Thickness = 3.0f;
-    p.OT = 1.0f;
-    p.PA2 = 2;
-    p.PA3 = p.PA4 = p.FlapAllowance = 3;
-    p.PA5 = 2;
+    bench::SetFefco0201(p, 30, 20, 15, 10);
     models::fefco::GenerateFefcoModel(d);
     doc::SheetSpec& sheet = *d.Sheet(2);
     sheet.choice = 3;

@@ -46,12 +46,8 @@ const std::string& Drawing() {
     return bytes;
 }
 
-void BM_ImportDxf(benchmark::State& state) {
-    const std::string& bytes = Drawing();
-    if (bytes.empty()) {
-        state.SkipWithError("the benchmark drawing is missing");
-        return;
-    }
+// Imports `bytes` as a DXF file into a new document a time; the report of the last.
+importing::ImportReport TimeDxfImports(benchmark::State& state, const std::string& bytes) {
     importing::ImportReport last;
     for (auto _ : state) {
         // The file's bytes in memory and a new document, as the import command has them.
@@ -60,11 +56,21 @@ void BM_ImportDxf(benchmark::State& state) {
         auto d = std::make_unique<doc::CVeltranoDoc>(kEnv);
         state.ResumeTiming();
         last = importing::ImportDrawing(std::move(copy), "dxf", *d);
-        benchmark::DoNotOptimize(d->GetLineCount());
+        benchmark::DoNotOptimize(d->GetLineCount() + d->GetArcCount());
         state.PauseTiming();
         d.reset();
         state.ResumeTiming();
     }
+    return last;
+}
+
+void BM_ImportDxf(benchmark::State& state) {
+    const std::string& bytes = Drawing();
+    if (bytes.empty()) {
+        state.SkipWithError("the benchmark drawing is missing");
+        return;
+    }
+    const importing::ImportReport last = TimeDxfImports(state, bytes);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
     state.counters["lines"] = last.lines;
     state.counters["arcs"] = last.arcs;
@@ -87,18 +93,7 @@ std::string KnotlessSpline(int n) {
 
 void BM_ImportKnotlessSpline(benchmark::State& state) {
     const std::string bytes = KnotlessSpline(static_cast<int>(state.range(0)));
-    importing::ImportReport last;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::string copy = bytes;
-        auto d = std::make_unique<doc::CVeltranoDoc>(kEnv);
-        state.ResumeTiming();
-        last = importing::ImportDrawing(std::move(copy), "dxf", *d);
-        benchmark::DoNotOptimize(d->GetArcCount());
-        state.PauseTiming();
-        d.reset();
-        state.ResumeTiming();
-    }
+    const importing::ImportReport last = TimeDxfImports(state, bytes);
     state.counters["arcs"] = last.arcs;
     state.counters["lines"] = last.lines;
 }

@@ -4,6 +4,7 @@
 // up to six million ups a kind.
 #include <benchmark/benchmark.h>
 
+#include "BenchDocument.h"
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
@@ -25,16 +26,7 @@ void Sheet(doc::CVeltranoDoc& d) {
 
 void Generate0201(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
-    p.ModelName = "FEFCO 0201";
-    p.L = 300;
-    p.W = 200;
-    p.H = 150;
-    p.GF = 35;
-    p.Thickness = 3.0f;
-    p.OT = 1.0f;
-    p.PA2 = 2;
-    p.PA3 = p.PA4 = p.FlapAllowance = 3;
-    p.PA5 = 2;
+    bench::SetFefco0201(p, 300, 200, 150, 35);
     models::fefco::GenerateFefcoModel(d);
 }
 

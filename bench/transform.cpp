@@ -29,15 +29,20 @@ void Report(benchmark::State& state, Drawing& d) {
     state.SetItemsProcessed(state.iterations() * (kLines + kArcs));
 }
 
-void BM_RotateClickInPlace(benchmark::State& state) {
-    Drawing d;
-    d.view.m_tool = tools::ToolRotate;
-    d.view.m_angle = 30;
+// One left click a time, its undo history emptied after each.
+void LeftClicks(benchmark::State& state, Drawing& d) {
     for (auto _ : state) {
         d.tools->OnLButtonDown(0, {900, 500});
         d.Forget(state);
     }
     Report(state, d);
+}
+
+void BM_RotateClickInPlace(benchmark::State& state) {
+    Drawing d;
+    d.view.m_tool = tools::ToolRotate;
+    d.view.m_angle = 30;
+    LeftClicks(state, d);
 }
 BENCHMARK(BM_RotateClickInPlace)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -45,11 +50,7 @@ void BM_MirrorClickInPlace(benchmark::State& state) {
     Drawing d;
     d.view.m_tool = tools::ToolMirror;
     d.view.m_mirrorMode = 0;
-    for (auto _ : state) {
-        d.tools->OnLButtonDown(0, {900, 500});
-        d.Forget(state);
-    }
-    Report(state, d);
+    LeftClicks(state, d);
 }
 BENCHMARK(BM_MirrorClickInPlace)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -60,11 +61,7 @@ void BM_ClickRepaintOnly(benchmark::State& state) {
     for (int i = 0; i < kArcs; ++i) d.document.GetArc(i)->selected = 0;
     d.view.m_tool = tools::ToolRotate;
     d.view.m_angle = 30;
-    for (auto _ : state) {
-        d.tools->OnLButtonDown(0, {900, 500});
-        d.Forget(state);
-    }
-    Report(state, d);
+    LeftClicks(state, d);
 }
 BENCHMARK(BM_ClickRepaintOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -72,31 +72,6 @@ BENCHMARK(BM_PaintLayer)->Unit(benchmark::kMillisecond);
 
 // ---- a sheet of samples
 
-void SetBox(doc::ModelParams& p, int i) {
-    p.L = 200 + 17 * (i % 5);
-    p.W = 150 + 11 * (i % 3);
-    p.H = 120;
-    p.GF = 35;
-    p.SW = 6;
-    p.SE = 1;
-    p.SC = 2;
-    p.O = 20;
-    p.DH = 40;
-    p.TFH = 25;
-    p.L2 = 180;
-    p.W2 = 30;
-    p.H2 = 60;
-    p.PA2 = 2;
-    p.PA3 = p.PA4 = p.FlapAllowance = 3;
-    p.PA5 = 2;
-    p.HA = 4;
-    p.FA = 1;
-    p.Thickness = 3.0f;
-    p.OT = 1.0f;
-    p.BottomLocksL = p.BottomLocksW = p.LidLocksL = p.LidLocksW = 2;
-    p.LLL = p.LLW = p.LidLLL = p.LidLLW = 20;
-}
-
 struct Sheet {
     bench::NoFiles env;
     doc::CVeltranoDoc document{env};
@@ -117,7 +92,7 @@ Sheet& SampleSheet(int target) {
         if (!models::fefco::IsStyleBuilt(name)) continue;
         {
             doc::ModelParams p(d);
-            SetBox(p, made);
+            bench::SetFefcoBox(p, 200 + 17 * (made % 5), 150 + 11 * (made % 3), 120, 180);
             p.ModelName = name;
         }
         doc::LayerGroup& layer = *d.Layer(0);

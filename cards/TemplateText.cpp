@@ -6,8 +6,7 @@
 
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
-#include "platform/io/Archive.h"
-#include "platform/io/File.h"
+#include "doc/FileSerialize.h"
 
 namespace cards {
 
@@ -91,19 +90,7 @@ std::string TemplateFileBytes(std::string_view source, const std::string& scratc
     static const NoFiles env;
     doc::CVeltranoDoc d(env);
     if (!AddTemplateText(source, d, error)) return {};
-    {
-        platform::io::File f;
-        f.OpenOrThrow(scratchPath, platform::io::File::OpenWrite | platform::io::File::OpenCreate);
-        platform::io::Archive ar(f, platform::io::Archive::Mode::Store);
-        d.Serialize(ar);
-        ar.Close();
-        f.Close();
-    }
-    platform::io::File in;
-    in.OpenOrThrow(scratchPath, platform::io::File::OpenRead);
-    std::string bytes(static_cast<std::size_t>(in.GetLength()), '\0');
-    if (!bytes.empty()) in.Read(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    return bytes;
+    return doc::StoredBytes(d, scratchPath);
 }
 
 }  // namespace cards

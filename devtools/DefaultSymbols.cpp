@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 
+#include "devtools/OutputFile.h"
 #include "doc/Document.h"
 #include "view/SymbolLibrary.h"
 
@@ -206,12 +206,7 @@ std::string DefaultSymbolsFile(int language) {
 bool WriteDefaultSymbols(const std::string& folder) {
     namespace fs = std::filesystem;
     auto write = [](const fs::path& path, const std::string& bytes) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (out) return true;
-        std::fprintf(stderr, "make_symbols: cannot write %s\n", path.string().c_str());
-        return false;
+        return WriteOutputFile(path, bytes, "make_symbols");
     };
     try {
         const fs::path root(folder);

@@ -3,13 +3,12 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
+#include "devtools/OutputFile.h"
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
-#include "platform/io/Archive.h"
-#include "platform/io/File.h"
+#include "doc/FileSerialize.h"
 
 namespace devtools {
 
@@ -100,30 +99,13 @@ std::string PalletCardBytes(int language, const std::string& scratchPath) {
           {"Layers:", "Liczba warstw:", "$LayerCount$"}});
     d.m_nCurrentLayer = 0;
     d.RecalcLayerExtents();
-    {
-        platform::io::File f;
-        f.OpenOrThrow(scratchPath, platform::io::File::OpenWrite | platform::io::File::OpenCreate);
-        platform::io::Archive ar(f, platform::io::Archive::Mode::Store);
-        d.Serialize(ar);
-        ar.Close();
-        f.Close();
-    }
-    platform::io::File in;
-    in.OpenOrThrow(scratchPath, platform::io::File::OpenRead);
-    std::string bytes(static_cast<std::size_t>(in.GetLength()), '\0');
-    if (!bytes.empty()) in.Read(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    return bytes;
+    return doc::StoredBytes(d, scratchPath);
 }
 
 bool WritePalletCards(const std::string& databaseFolder) {
     namespace fs = std::filesystem;
     auto write = [](const fs::path& path, const std::string& bytes) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (out) return true;
-        std::fprintf(stderr, "make_pallet_cards: cannot write %s\n", path.string().c_str());
-        return false;
+        return WriteOutputFile(path, bytes, "make_pallet_cards");
     };
     try {
         const fs::path root(databaseFolder);

@@ -92,12 +92,7 @@ int CBlock::AddArcThroughPoints(int kind, CPunkt p1, CPunkt p2, CPunkt p3) {
         cy = k1 * cx + b1;
     }
     const double r = PointDistance({cx, cy}, p1);
-    auto angleOf = [&](CPunkt p) {
-        double a = std::acos(std::fmax(-1.0, std::fmin(1.0, (p.x - cx) / r))) * 180.0 / m_dPi;
-        if (p.y - cy < 0) a = -a;
-        if (a < 0) a += 360.0;
-        return a;
-    };
+    auto angleOf = [&](CPunkt p) { return AngleOnCircle(p, {cx, cy}, r); };
     const double a1 = angleOf(p1), a2 = angleOf(p2), a3 = angleOf(p3);
     const double d12 = a2 - a1, d23 = a3 - a2, d13 = a3 - a1;
     // a2 on the counter-clockwise way from a1 to a3; a zero difference counts as positive.

@@ -27,4 +27,9 @@ void SaveDocument(CVeltranoDoc& doc, platform::io::Archive& archive);
 // version, and archive errors for a short or damaged file (the caller discards the document).
 void LoadDocument(CVeltranoDoc& doc, platform::io::Archive& archive);
 
+// The bytes of the document as its Serialize stores them, written through the file at
+// scratchPath (overwritten and left there) and read back, as the generated data files are
+// made. Throws the file's errors.
+std::string StoredBytes(CVeltranoDoc& doc, const std::string& scratchPath);
+
 }  // namespace doc

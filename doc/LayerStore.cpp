@@ -248,12 +248,7 @@ int CVeltranoDoc::AddArcThrough3PointsWithBridges(int k, CPunkt p1, CPunkt p2, C
         cy = s1 * cx + c1;
     }
     const double r = PointDistance({cx, cy}, p1);
-    auto angleOf = [&](CPunkt p) {
-        double a = std::acos(std::fmax(-1.0, std::fmin(1.0, (p.x - cx) / r))) * 180.0 / m_dPi;
-        if (p.y - cy < 0) a = -a;
-        if (a < 0) a += 360.0;
-        return a;
-    };
+    auto angleOf = [&](CPunkt p) { return AngleOnCircle(p, {cx, cy}, r); };
     const double a1 = angleOf(p1), a2 = angleOf(p2), a3 = angleOf(p3);
     const bool forward = (a1 < a2 && a2 < a3) || (a3 < a1 && a1 < a2) || (a2 < a3 && a3 < a1);
     return forward ? AddArcWithBridges(k, cx, cy, r, a1, a3, bw, bc)

@@ -65,6 +65,12 @@ double PointDistance(CPunkt a, CPunkt b) {
     const double dx = a.x - b.x, dy = a.y - b.y;
     return std::sqrt(dx * dx + dy * dy);
 }
+double AngleOnCircle(CPunkt p, CPunkt c, double r) {
+    double a = std::acos(std::fmax(-1.0, std::fmin(1.0, (p.x - c.x) / r))) * 180.0 / kPi;
+    if (p.y - c.y < 0) a = -a;
+    if (a < 0) a += 360.0;
+    return a;
+}
 double Distance3D(CPunkt3D a, CPunkt3D b) {
     const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);

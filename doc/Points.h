@@ -16,6 +16,9 @@ double TanDeg(double angle);
 double Distance(CPunkt a, CPunkt b);
 double PointDistance(CPunkt a, CPunkt b);
 double Distance3D(CPunkt3D a, CPunkt3D b);
+// The angle in degrees (0 to 360) of p on the circle of radius r round the centre c, from the
+// cosine of its x offset, as the arcs through three points take their angles.
+double AngleOnCircle(CPunkt p, CPunkt c, double r);
 double LineLength(const CLinia& line);
 double ArcLength(const CLuk& arc);
 

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <vector>
 
 #include "doc/DocEnvironment.h"
@@ -6,6 +7,7 @@
 #include "doc/SerializeBlocks.h"
 #include "doc/Versions.h"
 #include "platform/io/Archive.h"
+#include "platform/io/File.h"
 
 namespace doc {
 
@@ -237,6 +239,22 @@ void SaveDocument(CVeltranoDoc& doc, Archive& archive) {
     } guard{doc, doc.m_nCurrentLayer};
     Writer(archive, doc).Run();
     doc.m_bJustSaved = 1;
+}
+
+std::string StoredBytes(CVeltranoDoc& doc, const std::string& scratchPath) {
+    {
+        platform::io::File f;
+        f.OpenOrThrow(scratchPath, platform::io::File::OpenWrite | platform::io::File::OpenCreate);
+        platform::io::Archive ar(f, platform::io::Archive::Mode::Store);
+        doc.Serialize(ar);
+        ar.Close();
+        f.Close();
+    }
+    platform::io::File in;
+    in.OpenOrThrow(scratchPath, platform::io::File::OpenRead);
+    std::string bytes(static_cast<std::size_t>(in.GetLength()), '\0');
+    if (!bytes.empty()) in.Read(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    return bytes;
 }
 
 }  // namespace doc

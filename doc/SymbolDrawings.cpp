@@ -2,8 +2,7 @@
 
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
-#include "platform/io/Archive.h"
-#include "platform/io/File.h"
+#include "doc/FileSerialize.h"
 
 namespace doc {
 
@@ -138,19 +137,7 @@ std::string SymbolFileBytes(const SymbolDrawing& symbol, const std::string& scra
     symbol.draw(d);
     // The stored boxes are what a preview fits to.
     d.RecalcLayerExtents();
-    {
-        platform::io::File f;
-        f.OpenOrThrow(scratchPath, platform::io::File::OpenWrite | platform::io::File::OpenCreate);
-        platform::io::Archive ar(f, platform::io::Archive::Mode::Store);
-        d.Serialize(ar);
-        ar.Close();
-        f.Close();
-    }
-    platform::io::File in;
-    in.OpenOrThrow(scratchPath, platform::io::File::OpenRead);
-    std::string bytes(static_cast<std::size_t>(in.GetLength()), '\0');
-    if (!bytes.empty()) in.Read(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    return bytes;
+    return StoredBytes(d, scratchPath);
 }
 
 }  // namespace doc

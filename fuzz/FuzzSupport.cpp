@@ -42,6 +42,12 @@ const std::string& ScratchFolder() {
     return scratch.path;
 }
 
+std::string ScratchSubfolder(const std::string& name) {
+    const std::string folder = ScratchFolder() + name + "/";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 std::string ReadFile(const std::string& nativePath) {
     std::ifstream in(nativePath, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

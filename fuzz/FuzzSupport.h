@@ -16,6 +16,8 @@ void WriteSeeds(const std::string& folder);
 
 // A folder of this process on tmpfs (VELTRANO_FUZZ_TMP when set), native, ending in '/'.
 const std::string& ScratchFolder();
+// The folder `name` inside the scratch folder, made when missing; native, ending in '/'.
+std::string ScratchSubfolder(const std::string& name);
 
 std::string ReadFile(const std::string& nativePath);
 void WriteFile(const std::string& nativePath, std::string_view bytes);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "doc/Document.h"
-#include "doc/FileSerialize.h"
+#include "fuzz/CardTemplateSeeds.h"
 #include "fuzz/FuzzSupport.h"
 #include "pallet/CardTemplate.h"
 #include "pallet/PalletSettings.h"
@@ -11,8 +11,6 @@
 #include "platform/io/File.h"
 #include "platform/io/FileError.h"
 #include "tests/doc/FakeEnv.h"
-#include "tests/doc/FixtureBuilder.h"
-#include "tests/doc/FixtureContent.h"
 
 using namespace corvesta;
 using platform::io::Archive;
@@ -45,22 +43,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 }
 
 void fuzz::WriteSeeds(const std::string& folder) {
-    for (const doctest::VersionRow& row : doctest::AllVersions()) {
-        if (row.code < 213) continue;
-        const std::string name = std::string(row.magic).substr(18);
-        WriteFile(folder + "rich-" + name + ".veltra",
-                  doctest::FixtureBuilder::Build(row.magic, row.code, doctest::RichFixture()));
-    }
-    doctest::FakeEnv env;
-    doc::CVeltranoDoc d(env);
-    d.OnNewDocument();
-    d.AddLine(1, 0, 0, 190, 0);
-    d.AddText(20, 10, 260, 0, 5, 0, 0, "$CustName$");
-    d.AddCardArea(0, 10, 100, 180, 250);
-    const std::string path = folder + "card.veltra";
-    File f;
-    f.OpenOrThrow(path, File::OpenWrite | File::OpenCreate);
-    Archive ar(f, Archive::Mode::Store);
-    doc::SaveDocument(d, ar);
-    ar.Close();
+    WriteCardTemplateSeeds(folder, [](doc::CVeltranoDoc&) {});
 }

@@ -1,6 +1,5 @@
 // The calculation file ".cvsta" of versions 120 to 142. What it reads must save, read and
 // save again to the same bytes.
-#include <filesystem>
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
@@ -15,9 +14,7 @@ using namespace corvesta;
 namespace {
 
 std::string Folder() {
-    const std::string folder = fuzz::ScratchFolder() + "cvsta/";
-    std::filesystem::create_directories(folder);
-    return platform::io::FromNativePath(folder);
+    return platform::io::FromNativePath(fuzz::ScratchSubfolder("cvsta"));
 }
 
 // The writer straight into a file: the program's save syncs a temporary file, which would

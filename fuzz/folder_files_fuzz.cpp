@@ -1,7 +1,6 @@
 // The folder files: "SettingsDBPath.db" (an archive of folders) and the one-line files such
 // as "SettingsPathSave.db", read from the same bytes. What they read must write, read and
 // write again to the same bytes.
-#include <filesystem>
 #include <string>
 
 #include "app/FolderFiles.h"
@@ -11,12 +10,6 @@ using namespace veltrano;
 
 namespace {
 
-std::string Folder() {
-    const std::string folder = fuzz::ScratchFolder() + "folders/";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 std::string WriteAndRead(const std::string& folder, const DatabaseFolders& folders) {
     WriteDbPathSettings(folder, folders);
     return fuzz::ReadFile(folder + kDbPathFileName);
@@ -25,7 +18,7 @@ std::string WriteAndRead(const std::string& folder, const DatabaseFolders& folde
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string folder = Folder();
+    static const std::string folder = fuzz::ScratchSubfolder("folders");
     const std::string_view bytes = fuzz::AsBytes(data, size);
     fuzz::WriteFile(folder + kDbPathFileName, bytes);
     fuzz::WriteFile(folder + kSaveFolderFileName, bytes);
@@ -47,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 }
 
 void fuzz::WriteSeeds(const std::string& folder) {
-    const std::string scratch = Folder();
+    const std::string scratch = fuzz::ScratchSubfolder("folders");
     WriteFile(folder + "defaults.db", WriteAndRead(scratch, DefaultDatabaseFolders("C:\\V\\")));
     DatabaseFolders polish{"D:\\Baza \xC5\x82\xC3\xB3\\", "E:\\Obrazy\\"};
     WriteFile(folder + "polish.db", WriteAndRead(scratch, polish));

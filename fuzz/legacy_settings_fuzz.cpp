@@ -1,7 +1,6 @@
 // The older settings files: "Settings.db" converted at the first start into "SettingsV5.db",
 // and "SettingsCalc.db" converted into "SettingsDBPath.db". What the conversion writes must
 // read and write again to the same bytes.
-#include <filesystem>
 #include <string>
 
 #include "app/FolderFiles.h"
@@ -13,12 +12,6 @@
 using namespace veltrano;
 
 namespace {
-
-std::string Folder() {
-    const std::string folder = fuzz::ScratchFolder() + "legacy/";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 void CheckSettingsRewrite(const std::string& folder) {
     const std::string first = fuzz::ReadFile(folder + kSettingsFileName);
@@ -45,7 +38,7 @@ void CheckDbPathRewrite(const std::string& folder, const DatabaseFolders& conver
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string folder = Folder();
+    static const std::string folder = fuzz::ScratchSubfolder("legacy");
     const std::string_view bytes = fuzz::AsBytes(data, size);
     fuzz::RemoveFile(folder + kSettingsFileName);
     fuzz::RemoveFile(folder + kDbPathFileName);

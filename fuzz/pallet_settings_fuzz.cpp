@@ -1,7 +1,6 @@
 // The main program's settings files as the pallet add-on reads them: the first byte chooses
 // "SettingsV5.db", "Settings.db", "SettingsCalc.db" or "SettingsDBPath.db", the rest is its
 // content. Any content must give a settings object with a program and a database folder.
-#include <filesystem>
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
@@ -15,17 +14,11 @@ namespace {
 const char* const kFiles[4] = {"SettingsV5.db", "Settings.db", "SettingsCalc.db",
                                "SettingsDBPath.db"};
 
-std::string Folder() {
-    const std::string folder = fuzz::ScratchFolder() + "pallet-settings/";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    static const std::string folder = Folder();
+    static const std::string folder = fuzz::ScratchSubfolder("pallet-settings");
     for (const char* name : kFiles) fuzz::RemoveFile(folder + name);
     fuzz::WriteFile(folder + kFiles[data[0] % 4], fuzz::AsBytes(data + 1, size - 1));
 

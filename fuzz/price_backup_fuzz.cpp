@@ -1,7 +1,6 @@
 // The packed price-list backup (".dat"): the unpacker and the image split, and a restore from
 // the same bytes into a scratch database folder. What unpacks must pack and unpack the same; a
 // restore either puts back exactly the files of the image or leaves every list as it was.
-#include <filesystem>
 #include <string>
 
 #include "costing/PriceBackup.h"
@@ -9,18 +8,8 @@
 
 using namespace costing;
 
-namespace {
-
-std::string Folder() {
-    const std::string folder = fuzz::ScratchFolder() + "backup/";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string folder = Folder();
+    static const std::string folder = fuzz::ScratchSubfolder("backup");
     const std::string_view bytes = fuzz::AsBytes(data, size);
     const auto image = UnpackBackup(bytes);
     if (image) {

@@ -1,7 +1,6 @@
 // The settings file "SettingsV5.db" of every version. What it reads must write, read and
 // write again to the same bytes, and the program's own file must read without a warning.
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "app/Settings.h"
@@ -12,12 +11,6 @@ using namespace veltrano;
 
 namespace {
 
-std::string Folder() {
-    const std::string folder = fuzz::ScratchFolder() + "settings/";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 std::string WriteAndRead(const std::string& folder, const AppSettings& s) {
     WriteSettingsFile(folder, s);
     return fuzz::ReadFile(folder + kSettingsFileName);
@@ -26,7 +19,7 @@ std::string WriteAndRead(const std::string& folder, const AppSettings& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string folder = Folder();
+    static const std::string folder = fuzz::ScratchSubfolder("settings");
     fuzz::WriteFile(folder + kSettingsFileName, fuzz::AsBytes(data, size));
 
     (void)ReadSettingsLanguage(folder, true);
@@ -44,13 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 void fuzz::WriteSeeds(const std::string& folder) {
     AppSettings s = DefaultSettings(false);
-    const std::string defaults = WriteAndRead(Folder(), s);
+    const std::string defaults = WriteAndRead(fuzz::ScratchSubfolder("settings"), s);
     WriteFile(folder + "defaults.db", defaults);
     s = DefaultSettings(true);
     s.CncHeader = "%\r\nG21\r\n";
     s.FooterText = "Stopka \xC5\x82\xC3\xB3";
     s.CncTools[2].Name = "Rill";
-    WriteFile(folder + "polish.db", WriteAndRead(Folder(), s));
+    WriteFile(folder + "polish.db", WriteAndRead(fuzz::ScratchSubfolder("settings"), s));
     // The same fields under every version number the reader tells apart, and a few beyond.
     for (std::int32_t version : {-1, 0, 4, 5, 6, 7, 8, 9, 10, 12}) {
         std::string bytes = defaults;

@@ -1,6 +1,5 @@
 // The standard-sheet files "SheetSet.db" and "SheetSetDefault.db", read from the same bytes.
 // What they list must save and read back the same.
-#include <filesystem>
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
@@ -8,18 +7,8 @@
 
 using namespace layout;
 
-namespace {
-
-std::string Folder() {
-    const std::string folder = fuzz::ScratchFolder() + "sheets/";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string folder = Folder();
+    static const std::string folder = fuzz::ScratchSubfolder("sheets");
     const std::string_view bytes = fuzz::AsBytes(data, size);
     fuzz::WriteFile(folder + kUserSheetFile, bytes);
     fuzz::WriteFile(folder + kDefaultSheetFile, bytes);

@@ -304,6 +304,16 @@ void CArrangeBoxesDlg::OnShowWindow(bool show) {
     Recalculate();
 }
 
+void PaintFace(gfx::Canvas& picture, const CPolygon& face, const platform::IPoint (&corners)[4]) {
+    const gfx::Pen oldPen =
+        picture.SelectPen(gfx::Pen{gfx::PenStyle::InsideFrame, 1, face.lineColor});
+    const gfx::Brush oldBrush =
+        picture.SelectBrush(gfx::Brush{gfx::Brush::Kind::Solid, face.fillColor});
+    picture.Polygon(corners);
+    picture.SelectPen(oldPen);
+    picture.SelectBrush(oldBrush);
+}
+
 void CArrangeBoxesDlg::OnPaint(gfx::Canvas& canvas) {
     const int cx = m_drawRight - m_drawLeft + 1;
     const int cy = m_drawBottom - m_drawTop + 1;
@@ -322,13 +332,7 @@ void CArrangeBoxesDlg::OnPaint(gfx::Canvas& canvas) {
             for (int i = 0; i < 4; ++i)
                 pts[i] = {static_cast<int>(s * face.corners[i].x + ox),
                           (cy - 1) - static_cast<int>(s * face.corners[i].y + oy)};
-            const gfx::Pen oldPen =
-                picture.SelectPen(gfx::Pen{gfx::PenStyle::InsideFrame, 1, face.lineColor});
-            const gfx::Brush oldBrush =
-                picture.SelectBrush(gfx::Brush{gfx::Brush::Kind::Solid, face.fillColor});
-            picture.Polygon(pts);
-            picture.SelectPen(oldPen);
-            picture.SelectBrush(oldBrush);
+            PaintFace(picture, face, pts);
         }
     }
     canvas.Blit({m_drawLeft, m_drawTop, m_drawLeft + cx, m_drawTop + cy}, picture, {0, 0});

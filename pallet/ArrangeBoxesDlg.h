@@ -36,6 +36,11 @@ inline constexpr int kSwapArrowShort = 135, kSwapArrowLong = 136;
 
 const platform::res::DialogTemplate& ArrangeBoxesTemplate();
 
+// Fills one face of a picture at its pixel corners with the face's own frame and fill, as both
+// the pack dialog and the main dialog paint their pictures.
+void PaintFace(platform::gfx::Canvas& picture, const CPolygon& face,
+               const platform::IPoint (&corners)[4]);
+
 // The collective-pack dialog: the pack's working state and computations (ArrangeBoxesState)
 // exchanged with the controls of template 133. The main dialog owns one for the whole run,
 // fills its texts once, hands its pack state in before every run and takes it back after OK.

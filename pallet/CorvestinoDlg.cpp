@@ -522,13 +522,7 @@ void CCorvestinoDlg::DrawPalletView(gfx::Canvas& canvas) {
                                              {column(face.corners[1].x), row(face.corners[1].y)},
                                              {column(face.corners[2].x), row(face.corners[2].y)},
                                              {column(face.corners[3].x), row(face.corners[3].y)}};
-            const gfx::Pen oldPen =
-                picture.SelectPen(gfx::Pen{gfx::PenStyle::InsideFrame, 1, face.lineColor});
-            const gfx::Brush oldBrush =
-                picture.SelectBrush(gfx::Brush{gfx::Brush::Kind::Solid, face.fillColor});
-            picture.Polygon(pts);
-            picture.SelectPen(oldPen);
-            picture.SelectBrush(oldBrush);
+            PaintFace(picture, face, pts);
         }
     }
     // The bottom-right corner of 64 x 40 pixels stays as the dialog shows it.

@@ -76,56 +76,41 @@ std::int32_t LayerPatternCalc::FitPinwheel() {
     return PinwheelTotal(blocksAlongLength, blocksAlongWidth, 0, 0);
 }
 
-std::int32_t LayerPatternCalc::FitPinwheelEndStripLengthwise() {
+std::int32_t LayerPatternCalc::FitPinwheelWithStrip(bool atEnd, double alongLength,
+                                                    double alongWidth) {
     if (!Usable()) return 0;
-    const double L = itemLength, W = itemWidth, D = L + W;
+    const double D = itemLength + itemWidth;
     blocksAlongLength = FloorCount(baseLength / D);
     blocksAlongWidth = FloorCount(baseWidth / D);
     countAlongLength = countAlongWidth = 0;
-    stripAlongLength = FloorCount((baseLength - blocksAlongLength * D) / L);
-    stripAlongWidth = FloorCount(baseWidth / W);
-    usedLength = blocksAlongLength * D + stripAlongLength * L;
-    usedWidth = blocksAlongWidth * D;
+    if (atEnd) {
+        stripAlongLength = FloorCount((baseLength - blocksAlongLength * D) / alongLength);
+        stripAlongWidth = FloorCount(baseWidth / alongWidth);
+        usedLength = blocksAlongLength * D + stripAlongLength * alongLength;
+        usedWidth = blocksAlongWidth * D;
+    } else {
+        stripAlongLength = FloorCount(baseLength / alongLength);
+        stripAlongWidth = FloorCount((baseWidth - blocksAlongWidth * D) / alongWidth);
+        usedLength = blocksAlongLength * D;
+        usedWidth = blocksAlongWidth * D + stripAlongWidth * alongWidth;
+    }
     return PinwheelTotal(blocksAlongLength, blocksAlongWidth, stripAlongLength, stripAlongWidth);
+}
+
+std::int32_t LayerPatternCalc::FitPinwheelEndStripLengthwise() {
+    return FitPinwheelWithStrip(true, itemLength, itemWidth);
 }
 
 std::int32_t LayerPatternCalc::FitPinwheelEndStripCrosswise() {
-    if (!Usable()) return 0;
-    const double L = itemLength, W = itemWidth, D = L + W;
-    blocksAlongLength = FloorCount(baseLength / D);
-    blocksAlongWidth = FloorCount(baseWidth / D);
-    countAlongLength = countAlongWidth = 0;
-    stripAlongLength = FloorCount((baseLength - blocksAlongLength * D) / W);
-    stripAlongWidth = FloorCount(baseWidth / L);
-    usedLength = blocksAlongLength * D + stripAlongLength * W;
-    usedWidth = blocksAlongWidth * D;
-    return PinwheelTotal(blocksAlongLength, blocksAlongWidth, stripAlongLength, stripAlongWidth);
+    return FitPinwheelWithStrip(true, itemWidth, itemLength);
 }
 
 std::int32_t LayerPatternCalc::FitPinwheelSideStripLengthwise() {
-    if (!Usable()) return 0;
-    const double L = itemLength, W = itemWidth, D = L + W;
-    blocksAlongLength = FloorCount(baseLength / D);
-    blocksAlongWidth = FloorCount(baseWidth / D);
-    countAlongLength = countAlongWidth = 0;
-    stripAlongLength = FloorCount(baseLength / L);
-    stripAlongWidth = FloorCount((baseWidth - blocksAlongWidth * D) / W);
-    usedLength = blocksAlongLength * D;
-    usedWidth = blocksAlongWidth * D + stripAlongWidth * W;
-    return PinwheelTotal(blocksAlongLength, blocksAlongWidth, stripAlongLength, stripAlongWidth);
+    return FitPinwheelWithStrip(false, itemLength, itemWidth);
 }
 
 std::int32_t LayerPatternCalc::FitPinwheelSideStripCrosswise() {
-    if (!Usable()) return 0;
-    const double L = itemLength, W = itemWidth, D = L + W;
-    blocksAlongLength = FloorCount(baseLength / D);
-    blocksAlongWidth = FloorCount(baseWidth / D);
-    countAlongLength = countAlongWidth = 0;
-    stripAlongLength = FloorCount(baseLength / W);
-    stripAlongWidth = FloorCount((baseWidth - blocksAlongWidth * D) / L);
-    usedLength = blocksAlongLength * D;
-    usedWidth = blocksAlongWidth * D + stripAlongWidth * L;
-    return PinwheelTotal(blocksAlongLength, blocksAlongWidth, stripAlongLength, stripAlongWidth);
+    return FitPinwheelWithStrip(false, itemWidth, itemLength);
 }
 
 std::int32_t LayerPatternCalc::Fit(std::int32_t code) {

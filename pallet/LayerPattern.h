@@ -58,6 +58,10 @@ struct LayerPatternCalc {
 
   private:
     bool Usable() const { return itemLength > 0.0 && itemWidth > 0.0; }
+    // Pinwheel blocks with a strip of single items in the room they leave at the end of the
+    // length (atEnd) or at the side of the width; each strip item takes alongLength of the
+    // length and alongWidth of the width.
+    std::int32_t FitPinwheelWithStrip(bool atEnd, double alongLength, double alongWidth);
 };
 
 }  // namespace corvesta

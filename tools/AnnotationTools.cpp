@@ -351,11 +351,7 @@ void CDrawingTools::PictureClick(CPunkt p) {
 }
 
 void CDrawingTools::PictureInFrameClick(CPunkt p) {
-    if (v_.m_toolStep == 0) {
-        Last() = p;
-        v_.m_toolStep = 1;
-        return;
-    }
+    if (TakeFirstPoint(p)) return;
     doc::CVeltranoDoc* d = v_.GetDoc();
     if (!d) return;
     CPunkt low, high;
@@ -369,11 +365,7 @@ void CDrawingTools::PictureInFrameClick(CPunkt p) {
 }
 
 void CDrawingTools::CardAreaClick(CPunkt p) {
-    if (v_.m_toolStep == 0) {
-        Last() = p;
-        v_.m_toolStep = 1;
-        return;
-    }
+    if (TakeFirstPoint(p)) return;
     doc::CVeltranoDoc* d = v_.GetDoc();
     if (!d) return;
     CPunkt low, high;

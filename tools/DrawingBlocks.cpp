@@ -51,11 +51,7 @@ bool CDrawingTools::AddRecordedArc(doc::CUndoStep& step, int kind, double cx, do
 // ---------------------------------------------------------------- lines
 
 void CDrawingTools::PolylineClick(CPunkt p) {
-    if (v_.m_toolStep == 0) {
-        Last() = p;
-        v_.m_toolStep = 1;
-        return;
-    }
+    if (TakeFirstPoint(p)) return;
     auto step = std::make_unique<doc::CUndoStep>();
     if (AddRecordedLine(*step, v_.m_lineKind, Last().x, Last().y, p.x, p.y))
         v_.PushUndo(std::move(step));
@@ -98,11 +94,7 @@ void CDrawingTools::FixedSegmentClick(CPunkt p) {
 }
 
 void CDrawingTools::ConstructionLineClick(CPunkt p) {
-    if (v_.m_toolStep == 0) {
-        Last() = p;
-        v_.m_toolStep = 1;
-        return;
-    }
+    if (TakeFirstPoint(p)) return;
     const CPunkt a = Last();
     const double d = doc::PointDistance(a, p);
     // Two clicks on one point give no direction, so no line.
@@ -194,11 +186,7 @@ void CDrawingTools::PerpendicularClick(IPoint point) {
 // ---------------------------------------------------------------- rectangles
 
 void CDrawingTools::RectangleClick(CPunkt p) {
-    if (v_.m_toolStep == 0) {
-        Last() = p;
-        v_.m_toolStep = 1;
-        return;
-    }
+    if (TakeFirstPoint(p)) return;
     const double x0 = Last().x, y0 = Last().y, x1 = p.x, y1 = p.y;
     auto step = std::make_unique<doc::CUndoStep>();
     const int k = v_.m_lineKind;
@@ -230,11 +218,7 @@ void CDrawingTools::RectangleByDimsClick(CPunkt p) {
 // ---------------------------------------------------------------- circles and arcs
 
 void CDrawingTools::CircleClick(CPunkt p) {
-    if (v_.m_toolStep == 0) {
-        Last() = p;
-        v_.m_toolStep = 1;
-        return;
-    }
+    if (TakeFirstPoint(p)) return;
     const double r = doc::PointDistance(Last(), p);
     auto step = std::make_unique<doc::CUndoStep>();
     if (AddRecordedArc(*step, v_.m_lineKind, Last().x, Last().y, r, 0, 360))
@@ -252,17 +236,25 @@ void CDrawingTools::CircleByRadiusClick(CPunkt p) {
     Last() = p;
 }
 
-void CDrawingTools::ArcClick(CPunkt p) {
-    if (v_.m_toolStep == 0) {
-        Last() = p;
-        v_.m_toolStep = 1;
-        return;
-    }
+bool CDrawingTools::TakeFirstPoint(CPunkt p) {
+    if (v_.m_toolStep != 0) return false;
+    Last() = p;
+    v_.m_toolStep = 1;
+    return true;
+}
+
+bool CDrawingTools::TakeFirstTwoPoints(CPunkt p) {
+    if (TakeFirstPoint(p)) return true;
     if (v_.m_toolStep == 1) {
         Second() = p;
         v_.m_toolStep = 2;
-        return;
+        return true;
     }
+    return false;
+}
+
+void CDrawingTools::ArcClick(CPunkt p) {
+    if (TakeFirstTwoPoints(p)) return;
     doc::CVeltranoDoc* d = v_.GetDoc();
     if (d && d->AddArcThrough3Points(v_.m_lineKind, Last(), Second(), p)) {
         auto step = std::make_unique<doc::CUndoStep>();
@@ -274,16 +266,7 @@ void CDrawingTools::ArcClick(CPunkt p) {
 }
 
 void CDrawingTools::ArcWithDirectionClick(CPunkt p) {
-    if (v_.m_toolStep == 0) {
-        Last() = p;
-        v_.m_toolStep = 1;
-        return;
-    }
-    if (v_.m_toolStep == 1) {
-        Second() = p;
-        v_.m_toolStep = 2;
-        return;
-    }
+    if (TakeFirstTwoPoints(p)) return;
     const CPunkt c = Last(), s = Second();
     double start = 0, end = 0, r = 0;
     // An end point on the centre has no direction: no arc.
@@ -302,11 +285,7 @@ void CDrawingTools::ArcWithDirectionClick(CPunkt p) {
 // ---------------------------------------------------------------- zoom window
 
 void CDrawingTools::ZoomWindowClick(CPunkt p) {
-    if (v_.m_toolStep == 0) {
-        Last() = p;
-        v_.m_toolStep = 1;
-        return;
-    }
+    if (TakeFirstPoint(p)) return;
     const double w = v_.m_clientWidth, h = v_.m_clientHeight;
     const double left = std::min(Last().x, p.x), right = std::max(Last().x, p.x);
     const double bottom = std::min(Last().y, p.y), top = std::max(Last().y, p.y);

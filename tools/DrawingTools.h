@@ -226,6 +226,10 @@ class CDrawingTools : public view::ToolHandler {
     void BindCommands();
     void CopyDialogTexts();
     void Closing();  // mark modified and recompute the extents
+    // The first click of a tool goes to Last (and the one after it to Second for a three-click
+    // tool); true while the tool takes them.
+    bool TakeFirstPoint(doc::CPunkt p);
+    bool TakeFirstTwoPoints(doc::CPunkt p);
     void PreviewSelectionAt(platform::gfx::Canvas& dc, doc::CPunkt p);
     void PreviewStretchedCorner(platform::gfx::Canvas& dc, doc::CPunkt corner, doc::CPunkt q);
 

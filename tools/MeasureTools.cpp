@@ -187,11 +187,7 @@ void CDrawingTools::MeasureLengthClick(CPunkt p) {
 }
 
 void CDrawingTools::MeasureDistanceClick(CPunkt p) {
-    if (v_.m_toolStep == 0) {
-        Last() = p;
-        v_.m_toolStep = 1;
-        return;
-    }
+    if (TakeFirstPoint(p)) return;
     const auto& t = v_.m_texts;
     const CPunkt a = Last();
     const std::string s =
@@ -336,11 +332,7 @@ void CDrawingTools::AddRecordedDimension(CPunkt a, CPunkt b) {
 }
 
 void CDrawingTools::DimensionClick(CPunkt p) {
-    if (v_.m_toolStep == 0) {
-        Last() = p;
-        v_.m_toolStep = 1;
-        return;
-    }
+    if (TakeFirstPoint(p)) return;
     AddRecordedDimension(Last(), p);
     Last() = p;
 }

@@ -110,11 +110,7 @@ void CDrawingTools::ScaleStretchClick(CPunkt p, platform::IPoint point) {
 // ---------------------------------------------------------------- stretch corners inside area
 
 void CDrawingTools::StretchAreaClick(CPunkt p) {
-    if (v_.m_toolStep == 0) {
-        Last() = p;
-        v_.m_toolStep = 1;
-        return;
-    }
+    if (TakeFirstPoint(p)) return;
     doc::CVeltranoDoc* d = v_.GetDoc();
     if (!d) return;
     const CPunkt a = Last();

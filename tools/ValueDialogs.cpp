@@ -541,15 +541,19 @@ CChamferDlg::CChamferDlg() : CCaptionedDialog(ChamferTemplate()) {
     BindText(kLabel2, m_label2);
 }
 
-// ---------------------------------------------------------------- CMoveVectorDlg
+// ---------------------------------------------------------------- CXYValueDialog, CMoveVectorDlg
 
-CMoveVectorDlg::CMoveVectorDlg() : CCaptionedDialog(MoveVectorTemplate()) {
+void CXYValueDialog::BindXY(int x, int y, int xLabel, int yLabel) {
+    BindNumber(x, m_xText, m_x, Rule::Strict);
+    BindNumber(y, m_yText, m_y, Rule::Strict);
+    BindText(xLabel, m_xLabel);
+    BindText(yLabel, m_yLabel);
+}
+
+CMoveVectorDlg::CMoveVectorDlg() : CXYValueDialog(MoveVectorTemplate()) {
     BindText(kMove, m_moveText);
     BindText(kCopy, m_copyText);
-    BindNumber(kX, m_xText, m_x, Rule::Strict);
-    BindNumber(kY, m_yText, m_y, Rule::Strict);
-    BindText(kXLabel, m_xLabel);
-    BindText(kYLabel, m_yLabel);
+    BindXY(kX, kY, kXLabel, kYLabel);
     BindRadio(kMove, m_choice);
 }
 
@@ -614,11 +618,8 @@ CMirrorDlg::CMirrorDlg() : CCaptionedDialog(MirrorTemplate()) {
 
 // ---------------------------------------------------------------- CScaleDlg, CStretchDlg
 
-CScaleDlg::CScaleDlg() : CCaptionedDialog(ScaleTemplate()) {
-    BindNumber(kX, m_xText, m_x, Rule::Strict);
-    BindNumber(kY, m_yText, m_y, Rule::Strict);
-    BindText(kXLabel, m_xLabel);
-    BindText(kYLabel, m_yLabel);
+CScaleDlg::CScaleDlg() : CXYValueDialog(ScaleTemplate()) {
+    BindXY(kX, kY, kXLabel, kYLabel);
 }
 
 void CScaleDlg::OnShowWindow(bool show) {
@@ -626,11 +627,8 @@ void CScaleDlg::OnShowWindow(bool show) {
     ShowControl(kY, m_bShowY != 0);
 }
 
-CStretchDlg::CStretchDlg() : CCaptionedDialog(StretchTemplate()) {
-    BindNumber(kX, m_xText, m_x, Rule::Strict);
-    BindNumber(kY, m_yText, m_y, Rule::Strict);
-    BindText(kXLabel, m_xLabel);
-    BindText(kYLabel, m_yLabel);
+CStretchDlg::CStretchDlg() : CXYValueDialog(StretchTemplate()) {
+    BindXY(kX, kY, kXLabel, kYLabel);
 }
 
 }  // namespace tools

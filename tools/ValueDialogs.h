@@ -103,6 +103,23 @@ class CCaptionedDialog : public CValueDialog {
     std::vector<std::pair<int, const std::string*>> shown_;
 };
 
+// A dialog that asks for an x and a y value, each with its label.
+class CXYValueDialog : public CCaptionedDialog {
+  public:
+    using CCaptionedDialog::CCaptionedDialog;
+
+    std::string m_xText;
+    std::string m_yText;
+    double m_x = 0.0;
+    double m_y = 0.0;
+    std::string m_xLabel;
+    std::string m_yLabel;
+
+  protected:
+    // Binds the two numbers (strict) and then their labels.
+    void BindXY(int x, int y, int xLabel, int yLabel);
+};
+
 // An angle folded into [0, 360]: -30 gives 330, 400 gives 40, -360 and 720 give 0, 360 stays.
 double FoldAngle(double angle);
 
@@ -334,7 +351,7 @@ class CChamferDlg : public CCaptionedDialog {
 };
 
 // The vector of Copy/move by a vector, and whether to move or copy.
-class CMoveVectorDlg : public CCaptionedDialog {
+class CMoveVectorDlg : public CXYValueDialog {
   public:
     static constexpr int kTemplateId = 479;
     enum : int { kXLabel = 1350, kYLabel = 1351, kX = 1352, kY = 1353, kMove = 1354, kCopy = 1355 };
@@ -342,12 +359,6 @@ class CMoveVectorDlg : public CCaptionedDialog {
 
     std::string m_moveText;
     std::string m_copyText;
-    std::string m_xText;
-    std::string m_yText;
-    double m_x = 0.0;
-    double m_y = 0.0;
-    std::string m_xLabel;
-    std::string m_yLabel;
     int m_choice = 0;
 };
 
@@ -391,18 +402,12 @@ class CMirrorDlg : public CCaptionedDialog {
 };
 
 // One or two factors (the scale tools; also the resolution of a picture).
-class CScaleDlg : public CCaptionedDialog {
+class CScaleDlg : public CXYValueDialog {
   public:
     static constexpr int kTemplateId = 454;
     enum : int { kXLabel = 1209, kYLabel = 1210, kX = 1208, kY = 1211 };
     CScaleDlg();
 
-    std::string m_xText;
-    std::string m_yText;
-    double m_x = 0.0;
-    double m_y = 0.0;
-    std::string m_xLabel;
-    std::string m_yLabel;
     unsigned char m_bShowY = 0;
 
   protected:
@@ -410,18 +415,11 @@ class CScaleDlg : public CCaptionedDialog {
 };
 
 // The vector of the stretch-area tool.
-class CStretchDlg : public CCaptionedDialog {
+class CStretchDlg : public CXYValueDialog {
   public:
     static constexpr int kTemplateId = 455;
     enum : int { kX = 1212, kY = 1213, kXLabel = 1269, kYLabel = 1270 };
     CStretchDlg();
-
-    std::string m_xText;
-    std::string m_yText;
-    double m_x = 0.0;
-    double m_y = 0.0;
-    std::string m_xLabel;
-    std::string m_yLabel;
 };
 
 }  // namespace tools

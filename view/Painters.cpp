@@ -24,26 +24,19 @@ constexpr int kConstructionKind = 2000;
 constexpr platform::Color kOrange = platform::Rgb(255, 96, 0);
 constexpr platform::Color kViolet = platform::Rgb(96, 0, 192);
 
-// A pen (and font) for the duration of one painter call.
-class PenScope {
+// A pen (or font) for the duration of one painter call.
+template <class T, T (Canvas::*Select)(const T&)>
+class SelectionScope {
   public:
-    PenScope(Canvas& dc, const Pen& pen) : dc_(dc), old_(dc.SelectPen(pen)) {}
-    ~PenScope() { dc_.SelectPen(old_); }
+    SelectionScope(Canvas& dc, const T& value) : dc_(dc), old_((dc.*Select)(value)) {}
+    ~SelectionScope() { (dc_.*Select)(old_); }
 
   private:
     Canvas& dc_;
-    Pen old_;
+    T old_;
 };
-
-class FontScope {
-  public:
-    FontScope(Canvas& dc, const FontSpec& font) : dc_(dc), old_(dc.SelectFont(font)) {}
-    ~FontScope() { dc_.SelectFont(old_); }
-
-  private:
-    Canvas& dc_;
-    FontSpec old_;
-};
+using PenScope = SelectionScope<Pen, &Canvas::SelectPen>;
+using FontScope = SelectionScope<FontSpec, &Canvas::SelectFont>;
 
 FontSpec WindowFont(int height, double angleDeg) {
     FontSpec f;
@@ -54,6 +47,12 @@ FontSpec WindowFont(int height, double angleDeg) {
     f.pitchAndFamily = 0x22;  // variable pitch, Swiss family
     f.face = "Arial CE";
     return f;
+}
+
+// An end beyond the window moves to one pixel outside it.
+void ClampJustOutside(int& v, int size) {
+    if (v < 0) v = -1;
+    if (v > size) v = size + 1;
 }
 
 void Segment(Canvas& dc, double x1, double y1, double x2, double y2) {
@@ -78,6 +77,31 @@ double ArcSweep(double start, double end, bool equalIsFull) {
     double sweep = end - start;
     if (equalIsFull ? sweep <= 0 : sweep < 0) sweep += 360;
     return sweep;
+}
+
+// The n + 1 pieces of an arc cut by n gaps of `gap` degrees centred in n equal parts:
+// angleArc(from, span) draws each.
+template <class AngleArc>
+void BridgedArcPieces(double start, double sweep, double gap, unsigned n, AngleArc angleArc) {
+    const double p = sweep / n;
+    auto piece = [&](double a0, double a1) { angleArc(a0, ArcSweep(a0, a1, false)); };
+    piece(start, start + p / 2 - gap / 2);
+    for (unsigned k = 1; k < n; ++k)
+        piece(start + p / 2 + (k - 1) * p + gap / 2, start + p / 2 + k * p - gap / 2);
+    piece(start + sweep - p / 2 + gap / 2, start + sweep);
+}
+
+// A text in the window font on its baseline, `height` in pixels of the drawing's text height.
+void WindowFontText(Canvas& dc, double x, double y, double angle, double height, int alignment,
+                    const std::string& text, platform::Color colour) {
+    FontScope font(dc, WindowFont(TruncPixel(height * 1.569777), angle));
+    static constexpr unsigned kAlign[4] = {
+        align::Baseline | align::Left, align::Baseline | align::Center,
+        align::Baseline | align::Right, align::Baseline | align::Left};
+    dc.SetTextAlign(kAlign[alignment & 3]);
+    dc.SetTextColor(colour);
+    dc.SetBkMode(platform::gfx::BkMode::Transparent);
+    dc.TextOut(TruncPixel(x), TruncPixel(y), text);
 }
 
 }  // namespace
@@ -141,21 +165,13 @@ void CVeltranoView::PaintLine(Canvas& dc, int kind, double x1, double y1, double
         if (horizontal) {
             if (!(my >= 0 && my < h)) return;
             if (!((ix1 >= 0 && ix2 < w) || (ix2 >= 0 && ix1 < w))) return;
-            auto clamp = [w](int& x) {
-                if (x < 0) x = -1;
-                if (x > w) x = w + 1;
-            };
-            clamp(ix1);
-            clamp(ix2);
+            ClampJustOutside(ix1, w);
+            ClampJustOutside(ix2, w);
         } else if (vertical) {
             if (!(mx >= 0 && mx < w)) return;
             if (!((iy1 >= 0 && iy2 < h) || (iy2 >= 0 && iy1 < h))) return;
-            auto clamp = [h](int& y) {
-                if (y < 0) y = -1;
-                if (y > h) y = h + 1;
-            };
-            clamp(iy1);
-            clamp(iy2);
+            ClampJustOutside(iy1, h);
+            ClampJustOutside(iy2, h);
         } else {
             if (!((ix1 >= 0 || ix2 >= 0) && (ix1 <= w || ix2 <= w) && (iy1 >= 0 || iy2 >= 0) &&
                   (iy1 <= h || iy2 <= h)))
@@ -260,12 +276,7 @@ void CVeltranoView::PaintArc(Canvas& dc, int kind, double cx, double cy, double 
     };
     if (m_showBridges && bridgeCount >= 1 && bridgeWidth != 0) {
         const double gap = bridgeWidth * 360 / (2 * m_pi * r);
-        const double p = sweep / bridgeCount;
-        auto piece = [&](double a0, double a1) { angleArc(a0, ArcSweep(a0, a1, false)); };
-        piece(start, start + p / 2 - gap / 2);
-        for (unsigned k = 1; k < bridgeCount; ++k)
-            piece(start + p / 2 + (k - 1) * p + gap / 2, start + p / 2 + k * p - gap / 2);
-        piece(start + sweep - p / 2 + gap / 2, start + sweep);
+        BridgedArcPieces(start, sweep, gap, bridgeCount, angleArc);
         return;
     }
     if (sweep >= 90) {
@@ -321,14 +332,7 @@ void CVeltranoView::PaintText(Canvas& dc, int kind, double x, double y, double a
     if (const doc::CVeltranoDoc* d = GetDoc()) text = doc::ReplacePlaceholders(std::move(text), *d);
     const platform::Color colour = ElementColour(kind, selected);
     if (fontType == 0) {
-        FontScope font(dc, WindowFont(TruncPixel(height * 1.569777), angle));
-        static constexpr unsigned kAlign[4] = {
-            align::Baseline | align::Left, align::Baseline | align::Center,
-            align::Baseline | align::Right, align::Baseline | align::Left};
-        dc.SetTextAlign(kAlign[alignment & 3]);
-        dc.SetTextColor(colour);
-        dc.SetBkMode(platform::gfx::BkMode::Transparent);
-        dc.TextOut(TruncPixel(x), TruncPixel(y), text);
+        WindowFontText(dc, x, y, angle, height, alignment, text, colour);
     } else if (fontType == 1) {
         PaintStrokeText(dc, false, 0, kind, x, y, angle, height, alignment, text, selected);
     }
@@ -506,26 +510,15 @@ void CVeltranoView::PrintArc(Canvas& dc, int penWidth, int kind, double cx, doub
         return;
     }
     const double gap = bridgeWidth * 360 / (2 * m_pi * radius);
-    const double p = sweep / bridgeCount;
-    auto piece = [&](double a0, double a1) { angleArc(a0, ArcSweep(a0, a1, false)); };
-    piece(start, start + p / 2 - gap / 2);
-    for (unsigned k = 1; k < bridgeCount; ++k)
-        piece(start + p / 2 + (k - 1) * p + gap / 2, start + p / 2 + k * p - gap / 2);
-    piece(start + sweep - p / 2 + gap / 2, start + sweep);
+    BridgedArcPieces(start, sweep, gap, bridgeCount, angleArc);
 }
 
 void CVeltranoView::PrintText(Canvas& dc, int penWidth, int kind, double x, double y, double angle,
                               double height, int fontType, int alignment, std::string text) {
     if (!AllFinite({x, y, angle, height})) return;
     if (fontType == 0) {
-        FontScope font(dc, WindowFont(TruncPixel(height * 1.569777), angle));
-        static constexpr unsigned kAlign[4] = {
-            align::Baseline | align::Left, align::Baseline | align::Center,
-            align::Baseline | align::Right, align::Baseline | align::Left};
-        dc.SetTextAlign(kAlign[alignment & 3]);
-        dc.SetTextColor(kind == 0 ? 0xFFFFFF : doc::GetLineKindPrintColor(kind));
-        dc.SetBkMode(platform::gfx::BkMode::Transparent);
-        dc.TextOut(TruncPixel(x), TruncPixel(y), text);
+        WindowFontText(dc, x, y, angle, height, alignment, text,
+                       kind == 0 ? 0xFFFFFF : doc::GetLineKindPrintColor(kind));
     } else if (fontType == 1) {
         PaintStrokeText(dc, true, penWidth, kind, x, y, angle, height, alignment, text, 0);
     }

@@ -444,6 +444,22 @@ CPunkt CVeltranoView::SnapPoint(int px, int py) {
 
 // ---------------------------------------------------------------- picking
 
+namespace {
+
+// Visits each item of one list (lines or arcs) of every placed sample of the free layout:
+// visit(placement, block index, item index).
+template <class List, class Visit>
+void ForEachPlacedItem(doc::CVeltranoDoc& d, List doc::CBlock::*list, Visit visit) {
+    for (int pi = 0; pi < d.GetPlacementCount(); ++pi) {
+        const doc::CSamplePlacement& pl = *d.GetFreeLayoutPlacement(pi);
+        const doc::CBlock* b = d.FindBlock(pl.index);
+        if (!b) continue;
+        for (int i = 0; i < (b->*list).GetSize(); ++i) visit(pi, pl.index, i);
+    }
+}
+
+}  // namespace
+
 int CVeltranoView::FindNearestLine(CPunkt p, int& index, int& placement, int& block) {
     placement = kNoPlacement;
     doc::CVeltranoDoc* d = GetDoc();
@@ -460,24 +476,19 @@ int CVeltranoView::FindNearestLine(CPunkt p, int& index, int& placement, int& bl
         }
     }
     if (m_layer == doc::layer::FreeLayout && !found) {
-        for (int pi = 0; pi < d->GetPlacementCount(); ++pi) {
-            const doc::CSamplePlacement& pl = *d->GetFreeLayoutPlacement(pi);
-            const doc::CBlock* b = d->FindBlock(pl.index);
-            if (!b) continue;
-            for (int i = 0; i < b->m_aLines.GetSize(); ++i) {
-                CLinia l;
-                MovedBlockLine(pi, i, l);
-                CPunkt f;
-                double k = 0;
-                if (PlacedLineTest(l, p, best, f, k)) {
-                    best = k;
-                    found = 1;
-                    index = i;
-                    placement = pi;
-                    block = pl.index;
-                }
+        ForEachPlacedItem(*d, &doc::CBlock::m_aLines, [&](int pi, int blockIndex, int i) {
+            CLinia l;
+            MovedBlockLine(pi, i, l);
+            CPunkt f;
+            double k = 0;
+            if (PlacedLineTest(l, p, best, f, k)) {
+                best = k;
+                found = 1;
+                index = i;
+                placement = pi;
+                block = blockIndex;
             }
-        }
+        });
     }
     return found;
 }
@@ -498,23 +509,18 @@ int CVeltranoView::FindNearestArc(CPunkt p, int& index, int& placement, int& blo
         }
     }
     if (m_layer == doc::layer::FreeLayout && !found) {
-        for (int pi = 0; pi < d->GetPlacementCount(); ++pi) {
-            const doc::CSamplePlacement& pl = *d->GetFreeLayoutPlacement(pi);
-            const doc::CBlock* b = d->FindBlock(pl.index);
-            if (!b) continue;
-            for (int i = 0; i < b->m_aArcs.GetSize(); ++i) {
-                CLuk a;
-                MovedBlockArc(pi, i, a);
-                ArcHit h;
-                if (ArcTest(a, p, best, h)) {
-                    best = std::fabs(a.radius - h.d);
-                    found = 2;
-                    index = i;
-                    placement = pi;
-                    block = pl.index;
-                }
+        ForEachPlacedItem(*d, &doc::CBlock::m_aArcs, [&](int pi, int blockIndex, int i) {
+            CLuk a;
+            MovedBlockArc(pi, i, a);
+            ArcHit h;
+            if (ArcTest(a, p, best, h)) {
+                best = std::fabs(a.radius - h.d);
+                found = 2;
+                index = i;
+                placement = pi;
+                block = blockIndex;
             }
-        }
+        });
     }
     return found;
 }

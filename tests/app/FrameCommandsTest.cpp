@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "ProgramTest.h"
 #include "app/Commands.h"
 #include "app/MainFrm.h"
 #include "app/SettingsDlg.h"
@@ -27,19 +27,13 @@ using platform::testing::FrameDriver;
 
 // The whole program in the language of the system (no settings file yet), with one drawing
 // open, so every link of the command chain is there.
-class FrameCommandsTest : public ::testing::Test {
+class FrameCommandsTest : public apptest::ProgramTest {
   protected:
     void Start(bool polish) {
-        host.SystemFake().polish = polish;
-        app.reset();
-        std::remove(dir.NativeFile("SettingsV5.db").c_str());
-        app = std::make_unique<CVeltranoApp>(std::vector<std::string>{"/Embedding"}, dir.Win());
-        ASSERT_TRUE(app->InitInstance());
-        driver = std::make_unique<FrameDriver>(*app->Frame());
+        ASSERT_NO_FATAL_FAILURE(StartProgram(polish));
         ASSERT_TRUE(driver->Command(cmd::FileNew.For(polish ? 1 : 0)));
         driver->Idle();
     }
-    CMainFrame& Frame() { return *app->Frame(); }
     view::CVeltranoView& View() { return *view::CVeltranoView::GetView(); }
     // The place in the chain (view, document, child, frame, application) of the first link
     // that binds the id; -1 when none does.
@@ -49,12 +43,6 @@ class FrameCommandsTest : public ::testing::Test {
             if (chain[i]->Binds(id)) return static_cast<int>(i);
         return -1;
     }
-
-    platform::testing::ScriptedHost host;
-    platform::testing::ScopedHost scope{host};
-    apptest::TempFolder dir;
-    std::unique_ptr<CVeltranoApp> app;
-    std::unique_ptr<FrameDriver> driver;
 };
 
 // Every button of every bar: its English and its Polish id reach the same link of the chain,

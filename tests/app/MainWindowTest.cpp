@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "TestSupport.h"
+#include "ProgramTest.h"
 #include "app/Commands.h"
 #include "app/FrameTexts.h"
 #include "app/MainFrm.h"
@@ -24,25 +24,10 @@ namespace {
 namespace ui = platform::ui;
 using platform::testing::FrameDriver;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public apptest::ProgramTest {
   protected:
-    // Starts in the language of the system (no settings file yet), with no document.
-    void Start(bool polish) {
-        host.SystemFake().polish = polish;
-        app.reset();
-        std::remove(dir.NativeFile("SettingsV5.db").c_str());
-        app = std::make_unique<CVeltranoApp>(std::vector<std::string>{"/Embedding"}, dir.Win());
-        ASSERT_TRUE(app->InitInstance());
-        driver = std::make_unique<FrameDriver>(*app->Frame());
-    }
-    CMainFrame& Frame() { return *app->Frame(); }
+    void Start(bool polish) { StartProgram(polish); }
     ui::ToolbarModel& Bar(int id) { return *Frame().FindToolbar(id); }
-
-    platform::testing::ScriptedHost host;
-    platform::testing::ScopedHost scope{host};
-    apptest::TempFolder dir;
-    std::unique_ptr<CVeltranoApp> app;
-    std::unique_ptr<FrameDriver> driver;
 };
 
 // Written out from the button lists, independent of the table under test: count, separators.

@@ -36,16 +36,7 @@ struct EditRig {
         auto commands = std::make_unique<edit::CEditCommands>(view);
         edit = commands.get();
         view.OwnCommandSet(std::move(commands));
-        view.AttachDocument(&document);
-        frame.settings.language = language;
-        view.SetFrame(&frame);
-        view.Resize({1000, 800});
-        view.OnActivateView(true, &view, &view);
-        view.m_clientWidth = 1000;
-        view.m_clientHeight = 800;
-        view.m_scale = 4;
-        view.m_offsetX = 400;
-        view.m_offsetY = 400;
+        toolstest::ShowInToolView(view, document, frame, language);
     }
     ~EditRig() { platform::ui::SetCurrentHost(nullptr); }
 
@@ -78,16 +69,23 @@ struct EditRig {
     }
 };
 
-// Every record of the current layer with every field a step can change, one line each, so
-// two drawings compare record by record.
-inline std::string Dump(const doc::CVeltranoDoc& d, int layer) {
-    std::ostringstream o;
-    auto f = [](double v) { return platform::text::Format("%.12g", v); };
+// One row a line of the current layer with every field a step can change, the numbers as f
+// writes them.
+template <class Number>
+void DumpLines(std::ostream& o, const doc::CVeltranoDoc& d, Number f) {
     for (int i = 0; i < d.GetLineCount(); ++i) {
         const doc::CLinia& l = *d.GetLine(i);
         o << "L " << l.kind << ' ' << f(l.x1) << ' ' << f(l.y1) << ' ' << f(l.x2) << ' ' << f(l.y2)
           << " s" << int(l.selected) << " b" << f(l.bridgeWidth) << '/' << l.bridgeCount << '\n';
     }
+}
+
+// Every record of the current layer with every field a step can change, one line each, so
+// two drawings compare record by record.
+inline std::string Dump(const doc::CVeltranoDoc& d, int layer) {
+    std::ostringstream o;
+    auto f = [](double v) { return platform::text::Format("%.12g", v); };
+    DumpLines(o, d, f);
     for (int i = 0; i < d.GetArcCount(); ++i) {
         const doc::CLuk& a = *d.GetArc(i);
         o << "A " << a.kind << ' ' << f(a.cx) << ' ' << f(a.cy) << ' ' << f(a.radius) << ' '

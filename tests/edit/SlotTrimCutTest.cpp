@@ -24,11 +24,7 @@ constexpr int kSlotPl = 32867, kTrimPl = 32868, kCutPl = 32869;
 std::string Exact(const doc::CVeltranoDoc& d) {
     std::ostringstream o;
     auto f = [](double v) { return platform::text::Format("%.17g", v); };
-    for (int i = 0; i < d.GetLineCount(); ++i) {
-        const doc::CLinia& l = *d.GetLine(i);
-        o << "L " << l.kind << ' ' << f(l.x1) << ' ' << f(l.y1) << ' ' << f(l.x2) << ' ' << f(l.y2)
-          << " s" << int(l.selected) << " b" << f(l.bridgeWidth) << '/' << l.bridgeCount << '\n';
-    }
+    edittest::DumpLines(o, d, f);
     for (int i = 0; i < d.GetArcCount(); ++i) {
         const doc::CLuk& a = *d.GetArc(i);
         o << "A " << a.kind << ' ' << f(a.cx) << ' ' << f(a.cy) << ' ' << f(a.radius) << ' '

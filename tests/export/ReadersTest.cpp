@@ -99,6 +99,13 @@ const Fixture kFixtures[] = {
     {"layout4", exporttest::BuildLayoutWithBlocks, 4},
 };
 
+// The fixture built into t on its layer, written as `format` to the artifacts.
+std::string WriteFixture(TestDoc& t, const Fixture& f, ExportFormat format, const char* ending) {
+    f.build(t.d);
+    t.d.m_nCurrentLayer = f.layer;
+    return Write(t.d, f.layer, format, std::string(f.name) + ending);
+}
+
 }  // namespace
 
 TEST(IndependentReaders, EzdxfReadsEveryDxf) {
@@ -248,10 +255,7 @@ TEST(IndependentReaders, Hp2xxConvertsEveryHpgl) {
     for (const Fixture& f : kFixtures) {
         SCOPED_TRACE(f.name);
         TestDoc t;
-        f.build(t.d);
-        t.d.m_nCurrentLayer = f.layer;
-        const std::string path =
-            Write(t.d, f.layer, ExportFormat::Hpgl, std::string(f.name) + ".hpg");
+        const std::string path = WriteFixture(t, f, ExportFormat::Hpgl, ".hpg");
         // hp2xx keeps its file names in a short buffer: it is given them in its own folder.
         const std::filesystem::path file(path);
         const std::string name = file.filename().string();
@@ -287,10 +291,7 @@ TEST(IndependentReaders, XmllintAndRsvgReadEverySvg) {
     for (const Fixture& f : kFixtures) {
         SCOPED_TRACE(f.name);
         TestDoc t;
-        f.build(t.d);
-        t.d.m_nCurrentLayer = f.layer;
-        const std::string path =
-            Write(t.d, f.layer, ExportFormat::Svg, std::string(f.name) + ".svg");
+        const std::string path = WriteFixture(t, f, ExportFormat::Svg, ".svg");
         const auto lint = Shell("xmllint --noout " + path);
         EXPECT_EQ(lint.status, 0) << lint.output;
         const auto png = Shell("rsvg-convert -b white -o " + path + ".png " + path);
@@ -327,10 +328,7 @@ TEST(IndependentReaders, GhostscriptReadsEveryIllustratorFile) {
     for (const Fixture& f : kFixtures) {
         SCOPED_TRACE(f.name);
         TestDoc t;
-        f.build(t.d);
-        t.d.m_nCurrentLayer = f.layer;
-        const std::string path =
-            Write(t.d, f.layer, ExportFormat::Illustrator, std::string(f.name) + ".ai");
+        const std::string path = WriteFixture(t, f, ExportFormat::Illustrator, ".ai");
         const std::string gs =
             "gs -q -dNOPAUSE -dBATCH -dSAFER -dDEVICEWIDTHPOINTS=20000 "
             "-dDEVICEHEIGHTPOINTS=20000 ";

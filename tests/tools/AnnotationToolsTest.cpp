@@ -18,26 +18,8 @@ constexpr int kTextCmd = 33012, kCardAreaCmd = 33033, kPictureCmd = 33054, kFram
 constexpr int kKnifeCmd = 32820;
 
 // A folder under /tmp, removed at the end, with its Windows form.
-struct Folder {
-    std::filesystem::path native;
-    std::string win;
-    Folder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "veltrano-annot-XXXXXX").string();
-        native = mkdtemp(pattern.data());
-        win = native.string();
-        for (char& c : win)
-            if (c == '/') c = '\\';
-        win += '\\';
-    }
-    ~Folder() { std::filesystem::remove_all(native); }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(native / name, std::ios::binary) << bytes;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(native / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+struct Folder : toolstest::TempFolder {
+    Folder() : TempFolder("annot") {}
 };
 
 // ---------------------------------------------------------------- text dialog and tool

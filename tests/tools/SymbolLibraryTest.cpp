@@ -20,27 +20,9 @@ using toolstest::ToolRig;
 
 constexpr int kSymbolCmd = 33009;
 
-struct Folder {
-    std::filesystem::path native;
-    std::string win;
-    Folder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "veltrano-symbols-XXXXXX").string();
-        native = mkdtemp(pattern.data());
-        std::filesystem::create_directories(native / "Symbols");
-        win = native.string();
-        for (char& c : win)
-            if (c == '/') c = '\\';
-        win += '\\';
-    }
-    ~Folder() { std::filesystem::remove_all(native); }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(native / name, std::ios::binary) << bytes;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(native / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+// A folder under /tmp with an empty Symbols\ folder, removed at the end.
+struct Folder : toolstest::TempFolder {
+    Folder() : TempFolder("symbols") { std::filesystem::create_directories(native / "Symbols"); }
 };
 
 std::string Records(int n) {

@@ -2,6 +2,10 @@
 // Plays mouse, key and command sequences on a drawing view with its tools, without a display.
 // The viewport is 1000 x 800 pixels at 4 px/mm with the origin at pixel (400, 400), so quarter
 // millimetres are whole pixels and the 16-pixel pick reach is 4 mm.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -22,6 +26,48 @@ struct ToolFrame : viewtest::FakeFrame {
 
 enum Mods : unsigned { kNone = 0, kShift = 1, kCtrl = 2 };
 
+// A folder under /tmp named after `tag`, removed at the end, with its Windows form.
+struct TempFolder {
+    std::filesystem::path native;
+    std::string win;
+    explicit TempFolder(const char* tag) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("veltrano-" + std::string(tag) + "-XXXXXX"))
+                .string();
+        native = mkdtemp(pattern.data());
+        win = native.string();
+        for (char& c : win)
+            if (c == '/') c = '\\';
+        win += '\\';
+    }
+    ~TempFolder() { std::filesystem::remove_all(native); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(native / name, std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(native / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+// The document in an active 1000 x 800 view of the frame, at scale 4 with the origin at
+// (400, 400) pixels, as the tool and edit tests draw.
+inline void ShowInToolView(view::CVeltranoView& view, doc::CVeltranoDoc& document, ToolFrame& frame,
+                           int language) {
+    view.AttachDocument(&document);
+    frame.settings.language = language;
+    view.SetFrame(&frame);
+    view.Resize({1000, 800});
+    view.OnActivateView(true, &view, &view);
+    view.m_clientWidth = 1000;
+    view.m_clientHeight = 800;
+    view.m_scale = 4;
+    view.m_offsetX = 400;
+    view.m_offsetY = 400;
+}
+
 struct ToolRig {
     platform::testing::ScriptedHost host;
     viewtest::MemoryEnv env;
@@ -35,16 +81,7 @@ struct ToolRig {
         auto owned = std::make_unique<tools::CDrawingTools>(view);
         tools = owned.get();
         view.OwnTools(std::move(owned));
-        view.AttachDocument(&document);
-        frame.settings.language = language;
-        view.SetFrame(&frame);
-        view.Resize({1000, 800});
-        view.OnActivateView(true, &view, &view);
-        view.m_clientWidth = 1000;
-        view.m_clientHeight = 800;
-        view.m_scale = 4;
-        view.m_offsetX = 400;
-        view.m_offsetY = 400;
+        ShowInToolView(view, document, frame, language);
     }
     ~ToolRig() { platform::ui::SetCurrentHost(nullptr); }
 
