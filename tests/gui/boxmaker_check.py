@@ -93,8 +93,8 @@ def scenario(args, display, env, artifacts):
             raise g.Failure(f"the Boxmaker dialog's caption is {title!r}, not {CAPTION[tag]!r}")
         # The box type by the keyboard (0201 is the third), then L, W and H by Tab; the flute
         # stays E, whose defaults the type choice brought.
-        click(env, dlg, BOX_TYPE)
-        g.keys(env, "Escape", "Home", "Down", "Down")
+        g.focus_list(env, dlg, *BOX_TYPE)
+        g.keys(env, "Home", "Down", "Down")
         for value in ("300", "200", "150"):
             g.keys(env, "Tab")
             g.type_text(env, value)

@@ -79,9 +79,7 @@ def open_samples(env, main, tag, program):
 
 def choose(env, dlg, sample):
     """Opens the sample list by a click, closes it again and picks the sample by the keyboard."""
-    m.click(env, dlg, SAMPLE_LIST)
-    g.keys(env, "Escape")
-    g.sync(env)
+    g.focus_list(env, dlg, *SAMPLE_LIST)
     m.pick(env, SORTED.index(sample))
     g.sync(env)
 

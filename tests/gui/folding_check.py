@@ -45,11 +45,10 @@ PICTURE = (544, 150, 1014, 648)
 
 
 def choose(env, dlg, index):
-    """A click opens the sample list, Escape closes it; Home and Down pick the sample."""
-    g.run(["xdotool", "mousemove", "--window", dlg, str(MODEL_COMBO[0]), str(MODEL_COMBO[1]),
-           "click", "1"], env)
-    g.sync(env)
-    g.keys(env, "Escape", "Home", *(["Down"] * index))
+    """A click opens the sample list, Escape closes it once it shows; Home and Down pick the
+    sample."""
+    g.focus_list(env, dlg, *MODEL_COMBO)
+    g.keys(env, "Home", *(["Down"] * index))
     g.sync(env)
 
 

@@ -452,12 +452,29 @@ def click_list_open(env, wid, x, y):
     return before
 
 
+def key_list_open(env, key="alt+Down"):
+    """Opens the focused drop-down list by the key and waits until its popup shows, as
+    click_list_open does for a click; returns what close_list needs."""
+    before = _X.popups(env["DISPLAY"])
+    keys(env, key)
+    wait_until("the drop-down list to open", lambda: _X.popups(env["DISPLAY"]) > before or None,
+               10)
+    sync(env)
+    return before
+
+
 def close_list(env, shown_before):
     """Escape closes the open drop-down list; returns once its popup has gone."""
     keys(env, "Escape")
     wait_until("the drop-down list to close",
                lambda: _X.popups(env["DISPLAY"]) <= shown_before or None, 10)
     sync(env)
+
+
+def focus_list(env, wid, x, y):
+    """Gives the drop-down list at x, y of the window wid the focus: a click opens it, Escape
+    closes it once it shows (an Escape sent before would reach the dialog and close it)."""
+    close_list(env, click_list_open(env, wid, x, y))
 
 
 def viewable(env, wid):

@@ -101,11 +101,9 @@ def scenario(args, display, env, artifacts):
             raise g.Failure("a message came up while the sheet was typed")
         # Back over the join switch, the height, the width, "-" and "+" to the combo.
         g.keys(env, *(["shift+Tab"] * 5))
-        g.keys(env, "alt+Down")
-        g.sync(env)
+        shown = g.key_list_open(env, "alt+Down")
         g.screenshot(env, artifacts, f"layout-named-sheet-list-{tag}.png")
-        g.keys(env, "Escape")
-        g.sync(env)
+        g.close_list(env, shown)
         if g.active_window(env) != dlg:
             raise g.Failure("the layout dialog closed with the sheet list")
         for _ in range(6):  # the fitting mode, the gaps and the counts, to the kind list

@@ -64,10 +64,7 @@ def scenario(args, display, env, artifacts):
         g.sync(env)
         g.screenshot(env, artifacts, f"limit-dialog-sheet-{tag}.png")
         # A click opens the kind list and gives it the focus; Escape closes the list again.
-        g.run(["xdotool", "mousemove", "--window", dlg, "370", "33", "click", "1"], env)
-        g.sync(env)
-        g.keys(env, "Escape")
-        g.sync(env)
+        g.focus_list(env, dlg, 370, 33)
         mc.pick(env, 0)
         if (g.modal_windows(env) or 0) > 1:  # a question over the layout dialog
             g.wait_dialog(env, dlg, "the layout question")

@@ -46,8 +46,7 @@ MODEL_COMBO = (330, 30)
 
 def focus_style_list(env, wid):
     """A click opens the style list and gives it the focus; Escape closes the list again."""
-    shown = g.click_list_open(env, wid, *MODEL_COMBO)
-    g.close_list(env, shown)
+    g.focus_list(env, wid, *MODEL_COMBO)
 
 
 def pick(env, index):
