@@ -36,7 +36,7 @@ def viewable(env, wid):
 def settled_knife_pixels(env, artifacts, name, main):
     """The knife pixels of the view once two screenshots a second apart agree."""
     last = None
-    deadline = time.monotonic() + 20
+    deadline = time.monotonic() + 20 * g.TIMEOUT_SCALE
     while True:
         g.sync(env)
         shot = g.screenshot(env, artifacts, name)

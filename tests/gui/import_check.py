@@ -46,7 +46,7 @@ def imported_drawing(env, artifacts, main, tag, name, shot_name):
 
 def knife_in_view(env, artifacts, main, shot_name, name, timeout=20.0):
     """The screenshot once the view shows the blank's knives: a sanitized build paints late."""
-    deadline = time.monotonic() + min(timeout, g.remaining())
+    deadline = time.monotonic() + min(timeout * g.TIMEOUT_SCALE, g.remaining())
     while True:
         shot = g.screenshot(env, artifacts, shot_name)
         knife = mc.knife_pixels(shot, g.geometry_of(env, main))
@@ -71,7 +71,7 @@ def message_after_import(env, artifacts, main, tag, name, shot_name):
 def leave(env, main, program):
     """File > Exit; every imported drawing is unsaved, and No is the answer to each question."""
     g.menu(env, main, 0, "Up", "Return")
-    deadline = time.monotonic() + 40
+    deadline = time.monotonic() + 40 * g.TIMEOUT_SCALE
     while program.alive() and time.monotonic() < deadline:
         if g.modal_windows(env) and g.active_window(env) != main:
             g.keys(env, "alt+n")

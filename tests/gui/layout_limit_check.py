@@ -34,7 +34,7 @@ def draw_small_0201(env, artifacts, main, tag, program):
         mc.type_field(env, size)
     g.keys(env, "Return")
     # The checks may ask whether to draw anyway, over the dialog: OK is the answer.
-    deadline = time.monotonic() + 40
+    deadline = time.monotonic() + 40 * g.TIMEOUT_SCALE
     while (g.modal_windows(env) or 0) > 1 and time.monotonic() < deadline:
         g.wait_dialog(env, dlg, "the FEFCO checks")
         g.screenshot(env, artifacts, f"limit-fefco-checks-{tag}.png")
