@@ -13,7 +13,6 @@ step land in the artifacts.
 """
 
 import os
-import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -79,113 +78,99 @@ def back_to(env, main, what):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
-    app = g.app_title(args)
+    program, tag, app, main = g.start_first_drawing(args, env)
     e = display.env
-    try:
-        main = g.first_drawing(e, program, app)
-        shot = g.settled_main_window(e, artifacts, f"annot-start-{tag}.png", main)
-        left, top, right, bottom = tools.view_area(shot, g.geometry_of(e, main))
-        if right - left < 500 or bottom - top < 400:
-            raise g.Failure("the drawing view is too small for the test")
-        ox, oy = left + 80, top + 80
+    shot = g.settled_main_window(e, artifacts, f"annot-start-{tag}.png", main)
+    left, top, right, bottom = tools.view_area(shot, g.geometry_of(e, main))
+    if right - left < 500 or bottom - top < 400:
+        raise g.Failure("the drawing view is too small for the test")
+    ox, oy = left + 80, top + 80
 
-        # A rectangle 200 x 100 to measure and dimension.
-        g.run(["xdotool", "mousemove", str(ox), str(oy)], e)
-        g.keys(e, "r")
-        tools.click(e, ox, oy)
-        tools.click(e, ox + 200, oy + 100)
-        tools.click(e, ox + 200, oy + 100, button=3)
+    # A rectangle 200 x 100 to measure and dimension.
+    g.run(["xdotool", "mousemove", str(ox), str(oy)], e)
+    g.keys(e, "r")
+    tools.click(e, ox, oy)
+    tools.click(e, ox + 200, oy + 100)
+    tools.click(e, ox + 200, oy + 100, button=3)
 
-        # The text: typed, then a placeholder at the caret, placed with a click.
-        dlg, dx, dy, _ = open_dialog(e, main, artifacts, f"annot-text-open-{tag}.png", "alt+t")
-        click_in(e, (dx, dy), dlu(68, 126))
-        g.type_text(e, "Box  mm")
-        g.keys(e, "Left", "Left", "Left")  # the caret after "Box "
-        click_in(e, (dx, dy), dlu(112, 178))  # "Box length" goes in at the caret
-        g.screenshot(e, artifacts, f"annot-text-dialog-{tag}.png")
-        click_in(e, (dx, dy), dlu(44, 278))  # OK
-        back_to(e, main, "the text dialog")
-        tools.click(e, ox + 100, oy + 160)
-        g.run(["xdotool", "mousemove", str(ox + 120), str(oy + 220)], e)
-        g.sync(e)
-        g.screenshot(e, artifacts, f"annot-text-{tag}.png")
-        tools.click(e, ox + 120, oy + 220, button=3)
+    # The text: typed, then a placeholder at the caret, placed with a click.
+    dlg, dx, dy, _ = open_dialog(e, main, artifacts, f"annot-text-open-{tag}.png", "alt+t")
+    click_in(e, (dx, dy), dlu(68, 126))
+    g.type_text(e, "Box  mm")
+    g.keys(e, "Left", "Left", "Left")  # the caret after "Box "
+    click_in(e, (dx, dy), dlu(112, 178))  # "Box length" goes in at the caret
+    g.screenshot(e, artifacts, f"annot-text-dialog-{tag}.png")
+    click_in(e, (dx, dy), dlu(44, 278))  # OK
+    back_to(e, main, "the text dialog")
+    tools.click(e, ox + 100, oy + 160)
+    g.run(["xdotool", "mousemove", str(ox + 120), str(oy + 220)], e)
+    g.sync(e)
+    g.screenshot(e, artifacts, f"annot-text-{tag}.png")
+    tools.click(e, ox + 120, oy + 220, button=3)
 
-        # The symbol library: the first entry's preview, then the symbol placed.
-        dlg, dx, dy, before = open_dialog(e, main, artifacts, f"annot-symbols-{tag}.png", "alt+s")
-        px0, py0 = dx + 366, dy + 16
-        click_in(e, (dx, dy), dlu(104, 13))
-        g.keys(e, "Down", "Down", "Down", "Down", "Down")  # a larger drawing than the first
-        g.sync(e)
-        preview = g.screenshot(e, artifacts, f"annot-symbol-preview-{tag}.png")
-        lit = tools.lit(preview, px0 + 2, py0 + 2, px0 + 225, py0 + 214)
-        g.log(f"the symbol preview lights {lit} pixels")
-        if lit < 30:
-            raise g.Failure(f"the symbol preview is empty ({lit} lit pixels)")
-        click_in(e, (dx, dy), dlu(240, 161))  # OK
-        back_to(e, main, "the symbol dialog")
-        tools.click(e, ox + 350, oy + 60)
-        tools.click(e, ox + 350, oy + 60, button=3)
-        g.run(["xdotool", "mousemove", str(ox + 500), str(oy + 400)], e)
-        g.sync(e)
-        g.screenshot(e, artifacts, f"annot-symbol-{tag}.png")
+    # The symbol library: the first entry's preview, then the symbol placed.
+    dlg, dx, dy, before = open_dialog(e, main, artifacts, f"annot-symbols-{tag}.png", "alt+s")
+    px0, py0 = dx + 366, dy + 16
+    click_in(e, (dx, dy), dlu(104, 13))
+    g.keys(e, "Down", "Down", "Down", "Down", "Down")  # a larger drawing than the first
+    g.sync(e)
+    preview = g.screenshot(e, artifacts, f"annot-symbol-preview-{tag}.png")
+    lit = tools.lit(preview, px0 + 2, py0 + 2, px0 + 225, py0 + 214)
+    g.log(f"the symbol preview lights {lit} pixels")
+    if lit < 30:
+        raise g.Failure(f"the symbol preview is empty ({lit} lit pixels)")
+    click_in(e, (dx, dy), dlu(240, 161))  # OK
+    back_to(e, main, "the symbol dialog")
+    tools.click(e, ox + 350, oy + 60)
+    tools.click(e, ox + 350, oy + 60, button=3)
+    g.run(["xdotool", "mousemove", str(ox + 500), str(oy + 400)], e)
+    g.sync(e)
+    g.screenshot(e, artifacts, f"annot-symbol-{tag}.png")
 
-        # Measure the rectangle's top side: the result dialog.
-        g.activate(e, main, True)
-        g.run(["xdotool", "mousemove", str(ox + 100), str(oy)], e)
-        g.keys(e, "1")
-        tools.click(e, ox + 100, oy)
-        g.wait_until("the result dialog", lambda: g.active_window(e) != main or None, 10)
-        g.sync(e)
-        g.screenshot(e, artifacts, f"annot-measure-{tag}.png")
-        g.keys(e, "Return")
-        back_to(e, main, "the result dialog")
-        tools.click(e, ox + 100, oy, button=3)
+    # Measure the rectangle's top side: the result dialog.
+    g.activate(e, main, True)
+    g.run(["xdotool", "mousemove", str(ox + 100), str(oy)], e)
+    g.keys(e, "1")
+    tools.click(e, ox + 100, oy)
+    g.wait_until("the result dialog", lambda: g.active_window(e) != main or None, 10)
+    g.sync(e)
+    g.screenshot(e, artifacts, f"annot-measure-{tag}.png")
+    g.keys(e, "Return")
+    back_to(e, main, "the result dialog")
+    tools.click(e, ox + 100, oy, button=3)
 
-        # A dimension line along the bottom side.
-        g.keys(e, "bracketleft")
-        tools.click(e, ox, oy + 100)
-        tools.click(e, ox + 200, oy + 100)
-        tools.click(e, ox + 200, oy + 100, button=3)
-        g.sync(e)
-        g.screenshot(e, artifacts, f"annot-dimension-{tag}.png")
+    # A dimension line along the bottom side.
+    g.keys(e, "bracketleft")
+    tools.click(e, ox, oy + 100)
+    tools.click(e, ox + 200, oy + 100)
+    tools.click(e, ox + 200, oy + 100, button=3)
+    g.sync(e)
+    g.screenshot(e, artifacts, f"annot-dimension-{tag}.png")
 
-        target = g.save_as(e, main, app, os.path.join(args.workdir, "user", "annotated.veltra"))
-        rows = records(args.dump, target)
-        g.log(f"layer 0: {len(rows['line'])} lines, {len(rows['arc'])} arcs, "
-              f"{len(rows['dimension'])} dimensions, texts {rows['text']}")
-        if len(rows["text"]) != 1 or " ".join(rows["text"][0][5:]) != "Box $Length$ mm":
-            raise g.Failure(f"the text is not 'Box $Length$ mm': {rows['text']}")
-        if len(rows["line"]) + len(rows["arc"]) <= 4:
-            raise g.Failure("the symbol placed nothing beside the rectangle")
-        if len(rows["dimension"]) != 1:
-            raise g.Failure(f"expected one dimension line: {rows['dimension']}")
-        kind, x1, _, x2, _ = rows["dimension"][0]
-        if kind != "20" or not tools.near(abs(float(x2) - float(x1)), 200):
-            raise g.Failure(f"the dimension line is not the 200 mm side: {rows['dimension']}")
-        g.log("the saved drawing holds the text, the symbol and the dimension line")
+    target = g.save_as(e, main, app, os.path.join(args.workdir, "user", "annotated.veltra"))
+    rows = records(args.dump, target)
+    g.log(f"layer 0: {len(rows['line'])} lines, {len(rows['arc'])} arcs, "
+          f"{len(rows['dimension'])} dimensions, texts {rows['text']}")
+    if len(rows["text"]) != 1 or " ".join(rows["text"][0][5:]) != "Box $Length$ mm":
+        raise g.Failure(f"the text is not 'Box $Length$ mm': {rows['text']}")
+    if len(rows["line"]) + len(rows["arc"]) <= 4:
+        raise g.Failure("the symbol placed nothing beside the rectangle")
+    if len(rows["dimension"]) != 1:
+        raise g.Failure(f"expected one dimension line: {rows['dimension']}")
+    kind, x1, _, x2, _ = rows["dimension"][0]
+    if kind != "20" or not tools.near(abs(float(x2) - float(x1)), 200):
+        raise g.Failure(f"the dimension line is not the 200 mm side: {rows['dimension']}")
+    g.log("the saved drawing holds the text, the symbol and the dimension line")
 
-        g.exit_by_menu(e, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
+    g.exit_by_menu(e, main, program)
 
 
-def main():
-    def arguments(parser):
-        g.dump_option(parser)
-        parser.add_argument("--database", required=True, help="the default library the build made")
-
-    def seed(args, home):
-        shutil.copytree(args.database, os.path.join(home, "Database"), dirs_exist_ok=True)
-
-    return g.run_check(scenario, "annotations", "annot-{lang}-failure.png",
-                       prefix="veltrano-annot-gui-", pictures=False, add_arguments=arguments,
-                       seed_home=seed)
+def arguments(parser):
+    g.dump_option(parser)
+    g.database_option(parser)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "annotations", "annot-{lang}-failure.png",
+                         prefix="veltrano-annot-gui-", pictures=False, add_arguments=arguments,
+                         seed_home=g.seed_database))

@@ -74,83 +74,71 @@ def read_dxf(folder, name):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(display.env, program, app)
+    program, tag, app, main = g.start_first_drawing(args, env)
 
-        folder = os.path.join(args.workdir, "user", "orders")
-        os.makedirs(folder)
-        path = os.path.join(folder, "orders.txt")
-        with open(path, "wb") as f:
-            f.write(query_file())
+    folder = os.path.join(args.workdir, "user", "orders")
+    os.makedirs(folder)
+    path = os.path.join(folder, "orders.txt")
+    with open(path, "wb") as f:
+        f.write(query_file())
 
-        g.file_in_dialog(display.env, artifacts, main, "ctrl+shift+n", "open", DIALOG_TITLE[tag],
-                         path, f"batch-dialog-{tag}.png", settle=0)
+    g.file_in_dialog(display.env, artifacts, main, "ctrl+shift+n", "open", DIALOG_TITLE[tag],
+                     path, f"batch-dialog-{tag}.png", settle=0)
 
-        g.wait_until("the report", lambda: os.path.exists(
-            os.path.join(folder, "orders_report.txt")) or None, 30)
-        g.wait_title(display.env, main, f"{app} - A7")
-        if g.modal_windows(display.env):
-            g.screenshot(display.env, artifacts, f"batch-unexpected-{tag}.png")
-            raise g.Failure("a window other than the main one is open after the run")
-        shot = g.screenshot(display.env, artifacts, f"batch-last-document-{tag}.png")
-        if mc.knife_pixels(shot, g.geometry_of(display.env, main)) < 200:
-            raise g.Failure("the last document shows no model")
+    g.wait_until("the report", lambda: os.path.exists(
+        os.path.join(folder, "orders_report.txt")) or None, 30)
+    g.wait_title(display.env, main, f"{app} - A7")
+    if g.modal_windows(display.env):
+        g.screenshot(display.env, artifacts, f"batch-unexpected-{tag}.png")
+        raise g.Failure("a window other than the main one is open after the run")
+    shot = g.screenshot(display.env, artifacts, f"batch-last-document-{tag}.png")
+    if mc.knife_pixels(shot, g.geometry_of(display.env, main)) < 200:
+        raise g.Failure("the last document shows no model")
 
-        # The first document, by its tab (the second, after the start's empty drawing).
-        g.run(["xdotool", "mousemove", str(FIRST_TAB[0]), str(FIRST_TAB[1]), "click", "1"],
-              display.env)
-        g.wait_title(display.env, main, f"{app} - 12.5")
+    # The first document, by its tab (the second, after the start's empty drawing).
+    g.run(["xdotool", "mousemove", str(FIRST_TAB[0]), str(FIRST_TAB[1]), "click", "1"],
+          display.env)
+    g.wait_title(display.env, main, f"{app} - 12.5")
+    g.sync(display.env)
+    shot = g.screenshot(display.env, artifacts, f"batch-first-document-{tag}.png")
+    if mc.knife_pixels(shot, g.geometry_of(display.env, main)) < 200:
+        raise g.Failure("the first document shows no model")
+
+    files = set(os.listdir(folder))
+    if files != EXPECTED_FILES:
+        raise g.Failure(f"the folder holds {sorted(files)}")
+    for outside in (os.path.join(args.workdir, "user", "x.dxf"),
+                    os.path.join(args.workdir, "user", "_x.dxf")):
+        if os.path.exists(outside):
+            raise g.Failure(f"{outside} was written")
+    with open(os.path.join(folder, "orders_report.txt"), "rb") as f:
+        report = f.read().decode("cp1250")
+    g.log("report:\n" + report)
+    with open(os.path.join(artifacts, f"batch-report-{tag}.txt"), "w") as f:
+        f.write(report)
+    for line in REPORT_LINES[tag]:
+        if line + "\r\n" not in report:
+            raise g.Failure(f"the report lacks {line!r}")
+    for name in sorted(EXPECTED_FILES - {"orders.txt", "orders_report.txt"}):
+        read_dxf(folder, name)
+
+    # The run saves nothing: Exit asks about each batch document, answered No.
+    g.menu(display.env, main, 0, "Up", "Return")  # File > Exit
+    for _ in range(2):
+        g.wait_until("the save prompt", lambda: not program.alive() or
+                     g.active_window(display.env) != main or None, 10)
+        if not program.alive():
+            break
         g.sync(display.env)
-        shot = g.screenshot(display.env, artifacts, f"batch-first-document-{tag}.png")
-        if mc.knife_pixels(shot, g.geometry_of(display.env, main)) < 200:
-            raise g.Failure("the first document shows no model")
-
-        files = set(os.listdir(folder))
-        if files != EXPECTED_FILES:
-            raise g.Failure(f"the folder holds {sorted(files)}")
-        for outside in (os.path.join(args.workdir, "user", "x.dxf"),
-                        os.path.join(args.workdir, "user", "_x.dxf")):
-            if os.path.exists(outside):
-                raise g.Failure(f"{outside} was written")
-        with open(os.path.join(folder, "orders_report.txt"), "rb") as f:
-            report = f.read().decode("cp1250")
-        g.log("report:\n" + report)
-        with open(os.path.join(artifacts, f"batch-report-{tag}.txt"), "w") as f:
-            f.write(report)
-        for line in REPORT_LINES[tag]:
-            if line + "\r\n" not in report:
-                raise g.Failure(f"the report lacks {line!r}")
-        for name in sorted(EXPECTED_FILES - {"orders.txt", "orders_report.txt"}):
-            read_dxf(folder, name)
-
-        # The run saves nothing: Exit asks about each batch document, answered No.
-        g.menu(display.env, main, 0, "Up", "Return")  # File > Exit
-        for _ in range(2):
-            g.wait_until("the save prompt", lambda: not program.alive() or
-                         g.active_window(display.env) != main or None, 10)
-            if not program.alive():
-                break
-            g.sync(display.env)
-            g.screenshot(display.env, artifacts, f"batch-exit-prompt-{tag}.png")
-            g.keys(display.env, "alt+n")
-            g.sync(display.env)
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(scenario, "batch", "batch-{lang}-failure.png",
-                       prefix="veltrano-batch-gui-", tools=("xwininfo",),
-                       screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}")
+        g.screenshot(display.env, artifacts, f"batch-exit-prompt-{tag}.png")
+        g.keys(display.env, "alt+n")
+        g.sync(display.env)
+    code = program.wait_exit(10)
+    if code != 0:
+        raise g.Failure(f"the program ended with exit code {code}")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "batch", "batch-{lang}-failure.png",
+                         prefix="veltrano-batch-gui-", tools=("xwininfo",),
+                         screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}"))

@@ -77,78 +77,67 @@ def check_csv(path, project):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
+    program, tag, app, main = g.start_first_drawing(args, env)
     env = display.env
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(env, program, app)
-        name_project(env, main, PROJECT[tag])
+    name_project(env, main, PROJECT[tag])
 
-        g.activate(env, main, True)
-        g.keys(env, "ctrl+alt+f")
-        dlg = g.wait_dialog(env, main, "the Boxmaker dialog")
-        title = g.title_of(env, dlg)
-        if title != CAPTION[tag]:
-            raise g.Failure(f"the Boxmaker dialog's caption is {title!r}, not {CAPTION[tag]!r}")
-        # The box type by the keyboard (0201 is the third), then L, W and H by Tab; the flute
-        # stays E, whose defaults the type choice brought.
-        click(env, dlg, BOX_TYPE)
-        g.keys(env, "Escape", "Home", "Down", "Down")
-        for value in ("300", "200", "150"):
-            g.keys(env, "Tab")
-            g.type_text(env, value)
-        # Back to W, so that H is taken and Enter reaches the default button from an edit.
-        g.keys(env, "shift+Tab")
-        g.settled_screenshot(env, artifacts, f"boxmaker-dialog-{tag}.png")
-        g.keys(env, "Return")
-        g.sync(env)
-        if g.active_window(env) not in (main, dlg):
-            g.screenshot(env, artifacts, f"boxmaker-message-{tag}.png")
-            raise g.Failure(f"OK showed a message: {g.title_of(env, g.active_window(env))!r}")
-        g.wait_closed(env, dlg, "the Boxmaker dialog")
-        x, y, w, h = g.geometry_of(env, main)
-        shot = g.settled_screenshot(env, artifacts, f"boxmaker-drawn-{tag}.png")
-        drawn = shot.colours(x + 120, y + 110, x + w - 180, y + h - 60).get(KNIFE_GREEN, 0)
-        if drawn < 500:
-            raise g.Failure(f"no Boxmaker blank in the view ({drawn} knife pixels)")
-        g.log(f"the Boxmaker blank is drawn ({drawn} knife pixels)")
+    g.activate(env, main, True)
+    g.keys(env, "ctrl+alt+f")
+    dlg = g.wait_dialog(env, main, "the Boxmaker dialog")
+    title = g.title_of(env, dlg)
+    if title != CAPTION[tag]:
+        raise g.Failure(f"the Boxmaker dialog's caption is {title!r}, not {CAPTION[tag]!r}")
+    # The box type by the keyboard (0201 is the third), then L, W and H by Tab; the flute
+    # stays E, whose defaults the type choice brought.
+    g.focus_list(env, dlg, *BOX_TYPE)
+    g.keys(env, "Home", "Down", "Down")
+    for value in ("300", "200", "150"):
+        g.keys(env, "Tab")
+        g.type_text(env, value)
+    # Back to W, so that H is taken and Enter reaches the default button from an edit.
+    g.keys(env, "shift+Tab")
+    g.settled_screenshot(env, artifacts, f"boxmaker-dialog-{tag}.png")
+    g.keys(env, "Return")
+    g.sync(env)
+    if g.active_window(env) not in (main, dlg):
+        g.screenshot(env, artifacts, f"boxmaker-message-{tag}.png")
+        raise g.Failure(f"OK showed a message: {g.title_of(env, g.active_window(env))!r}")
+    g.wait_closed(env, dlg, "the Boxmaker dialog")
+    x, y, w, h = g.geometry_of(env, main)
+    shot = g.settled_screenshot(env, artifacts, f"boxmaker-drawn-{tag}.png")
+    drawn = shot.colours(x + 120, y + 110, x + w - 180, y + h - 60).get(KNIFE_GREEN, 0)
+    if drawn < 500:
+        raise g.Failure(f"no Boxmaker blank in the view ({drawn} knife pixels)")
+    g.log(f"the Boxmaker blank is drawn ({drawn} knife pixels)")
 
-        target = os.path.join(args.workdir, "user", f"job-{tag}.csv")
-        g.file_in_dialog(env, artifacts, main, "ctrl+alt+e", "CSV export", EXPORT_TITLE[tag],
-                         target, f"boxmaker-export-dialog-{tag}.png")
-        if not os.path.exists(target):
-            raise g.Failure("the CSV file was not written")
-        check_csv(target, PROJECT[tag])
+    target = os.path.join(args.workdir, "user", f"job-{tag}.csv")
+    g.file_in_dialog(env, artifacts, main, "ctrl+alt+e", "CSV export", EXPORT_TITLE[tag],
+                     target, f"boxmaker-export-dialog-{tag}.png")
+    if not os.path.exists(target):
+        raise g.Failure("the CSV file was not written")
+    check_csv(target, PROJECT[tag])
 
-        # An opened job keeps its box: the first paint draws it again (the machine text is not
-        # stored), and the CSV it then exports is the same file byte for byte.
-        g.save_close_reopen(env, main, app,
-                            os.path.join(args.workdir, "user", f"boxmaker-{tag}.veltra"))
-        g.settled_screenshot(env, artifacts, f"boxmaker-reopened-{tag}.png")
-        again = os.path.join(args.workdir, "user", f"job-reopened-{tag}.csv")
-        g.file_in_dialog(env, artifacts, main, "ctrl+alt+e", "CSV export", EXPORT_TITLE[tag],
-                         again)
-        if not os.path.exists(again):
-            raise g.Failure("the CSV file of the reopened job was not written")
-        with open(target, "rb") as first, open(again, "rb") as second:
-            before, after = first.read(), second.read()
-        if before != after:
-            changed = sum(a != b for a, b in zip(before.split(b"\r\n"), after.split(b"\r\n")))
-            raise g.Failure(f"the reopened job exports another CSV ({changed} lines differ): "
-                            f"{after!r}")
-        g.log("the reopened job exports the same CSV file")
-        g.exit_by_menu(env, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(scenario, "Boxmaker FEFCO and its CSV export", "boxmaker-{lang}-failure.png",
-                       prefix="veltrano-boxmaker-gui-", screen=f"{SCREEN[0]}x{SCREEN[1]}")
+    # An opened job keeps its box: the first paint draws it again (the machine text is not
+    # stored), and the CSV it then exports is the same file byte for byte.
+    g.save_close_reopen(env, main, app,
+                        os.path.join(args.workdir, "user", f"boxmaker-{tag}.veltra"))
+    g.settled_screenshot(env, artifacts, f"boxmaker-reopened-{tag}.png")
+    again = os.path.join(args.workdir, "user", f"job-reopened-{tag}.csv")
+    g.file_in_dialog(env, artifacts, main, "ctrl+alt+e", "CSV export", EXPORT_TITLE[tag],
+                     again)
+    if not os.path.exists(again):
+        raise g.Failure("the CSV file of the reopened job was not written")
+    with open(target, "rb") as first, open(again, "rb") as second:
+        before, after = first.read(), second.read()
+    if before != after:
+        changed = sum(a != b for a, b in zip(before.split(b"\r\n"), after.split(b"\r\n")))
+        raise g.Failure(f"the reopened job exports another CSV ({changed} lines differ): "
+                        f"{after!r}")
+    g.log("the reopened job exports the same CSV file")
+    g.exit_by_menu(env, main, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "Boxmaker FEFCO and its CSV export",
+                         "boxmaker-{lang}-failure.png", prefix="veltrano-boxmaker-gui-",
+                         screen=f"{SCREEN[0]}x{SCREEN[1]}"))

@@ -79,9 +79,7 @@ def open_samples(env, main, tag, program):
 
 def choose(env, dlg, sample):
     """Opens the sample list by a click, closes it again and picks the sample by the keyboard."""
-    m.click(env, dlg, SAMPLE_LIST)
-    g.keys(env, "Escape")
-    g.sync(env)
+    g.focus_list(env, dlg, *SAMPLE_LIST)
     m.pick(env, SORTED.index(sample))
     g.sync(env)
 
@@ -91,76 +89,64 @@ def any_line(r, g_, b):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, display.env, args.workdir)
-    tag = "pl" if args.polish else "en"
+    program, tag, app, main = g.start_first_drawing(args, display.env)
     env = display.env
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(env, program, app)
 
-        # The pictures: the flat blank of a sample, then its folded box.
-        dlg = open_samples(env, main, tag, program)
-        x, y = m.check_fits_screen(env, dlg, "corrugated samples dialog")
-        choose(env, dlg, "0914 Outside")
-        shot = g.settled_screenshot(env, artifacts, f"corrugated-dialog-{tag}.png")
-        flat = m.picture_pixels(shot, (x + PICTURE[0], y + PICTURE[1]), any_line)
-        if flat < 100:
-            raise g.Failure(f"the 2D picture shows no blank ({flat} line pixels)")
-        g.log(f"the 2D picture shows the blank ({flat} line pixels)")
-        m.show_3d(env, artifacts, dlg, VIEW_3D, PICTURE, m.kraft, f"corrugated-3d-{tag}.png")
+    # The pictures: the flat blank of a sample, then its folded box.
+    dlg = open_samples(env, main, tag, program)
+    x, y = m.check_fits_screen(env, dlg, "corrugated samples dialog")
+    choose(env, dlg, "0914 Outside")
+    shot = g.settled_screenshot(env, artifacts, f"corrugated-dialog-{tag}.png")
+    flat = m.picture_pixels(shot, (x + PICTURE[0], y + PICTURE[1]), any_line)
+    if flat < 100:
+        raise g.Failure(f"the 2D picture shows no blank ({flat} line pixels)")
+    g.log(f"the 2D picture shows the blank ({flat} line pixels)")
+    m.show_3d(env, artifacts, dlg, VIEW_3D, PICTURE, m.kraft, f"corrugated-3d-{tag}.png")
 
-        # A sample whose check refuses the values: a message, and the dialog stays open.
-        choose(env, dlg, REFUSED)
+    # A sample whose check refuses the values: a message, and the dialog stays open.
+    choose(env, dlg, REFUSED)
+    g.keys(env, "Return")
+    g.sync(env)
+    box = g.active_window(env)
+    if box in (main, dlg):
+        raise g.Failure(f"OK on {REFUSED} showed no message")
+    g.screenshot(env, artifacts, f"corrugated-refused-{tag}.png")
+    for _ in range(3):  # one message per failed check
+        if g.active_window(env) == dlg:
+            break
         g.keys(env, "Return")
         g.sync(env)
-        box = g.active_window(env)
-        if box in (main, dlg):
-            raise g.Failure(f"OK on {REFUSED} showed no message")
-        g.screenshot(env, artifacts, f"corrugated-refused-{tag}.png")
-        for _ in range(3):  # one message per failed check
-            if g.active_window(env) == dlg:
-                break
-            g.keys(env, "Return")
-            g.sync(env)
-        g.wait_until("the dialog again", lambda: g.active_window(env) == dlg or None, 10)
-        m.close_dialog(env, main)
+    g.wait_until("the dialog again", lambda: g.active_window(env) == dlg or None, 10)
+    m.close_dialog(env, main)
 
-        # Every sample that draws, one after the other.
-        last = None
-        for sample in DRAWN:
-            dlg = open_samples(env, main, tag, program)
-            choose(env, dlg, sample)
-            set_sizes(env, dlg, sample)
-            stem = sample.replace(" ", "-").replace("+", "")
-            g.screenshot(env, artifacts, f"corrugated-{stem}-dialog-{tag}.png")
-            m.confirm_model(env, artifacts, main, dlg, "the samples dialog",
-                            f"corrugated-{stem}-message-{tag}.png")
-            shot = g.settled_screenshot(env, artifacts, f"corrugated-{stem}-{tag}.png")
-            drawn = m.knife_pixels(shot, g.geometry_of(env, main))
-            if drawn < 300:
-                raise g.Failure(f"{sample} is not drawn ({drawn} knife pixels)")
-            g.log(f"{sample} is drawn ({drawn} knife pixels)")
-            last = drawn
+    # Every sample that draws, one after the other.
+    last = None
+    for sample in DRAWN:
+        dlg = open_samples(env, main, tag, program)
+        choose(env, dlg, sample)
+        set_sizes(env, dlg, sample)
+        stem = sample.replace(" ", "-").replace("+", "")
+        g.screenshot(env, artifacts, f"corrugated-{stem}-dialog-{tag}.png")
+        m.confirm_model(env, artifacts, main, dlg, "the samples dialog",
+                        f"corrugated-{stem}-message-{tag}.png")
+        shot = g.settled_screenshot(env, artifacts, f"corrugated-{stem}-{tag}.png")
+        drawn = m.knife_pixels(shot, g.geometry_of(env, main))
+        if drawn < 300:
+            raise g.Failure(f"{sample} is not drawn ({drawn} knife pixels)")
+        g.log(f"{sample} is drawn ({drawn} knife pixels)")
+        last = drawn
 
-        target = os.path.join(args.workdir, "user", f"corrugated-{tag}.veltra")
-        g.save_close_reopen(env, main, app, target)
-        shot = g.settled_screenshot(env, artifacts, f"corrugated-reopened-{tag}.png")
-        again = m.knife_pixels(shot, g.geometry_of(env, main))
-        if abs(again - last) > last // 50:
-            raise g.Failure(f"the reopened drawing differs ({again} knife pixels, {last} before)")
-        g.log(f"saved and reopened with the sample ({again} knife pixels)")
+    target = os.path.join(args.workdir, "user", f"corrugated-{tag}.veltra")
+    g.save_close_reopen(env, main, app, target)
+    shot = g.settled_screenshot(env, artifacts, f"corrugated-reopened-{tag}.png")
+    again = m.knife_pixels(shot, g.geometry_of(env, main))
+    if abs(again - last) > last // 50:
+        raise g.Failure(f"the reopened drawing differs ({again} knife pixels, {last} before)")
+    g.log(f"saved and reopened with the sample ({again} knife pixels)")
 
-        g.exit_by_menu(env, main, program, 30)
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(scenario, "corrugated board samples", "corrugated-{lang}-failure.png",
-                       prefix="veltrano-corrugated-gui-", screen=f"{m.SCREEN[0]}x{m.SCREEN[1]}")
+    g.exit_by_menu(env, main, program, 30)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "corrugated board samples", "corrugated-{lang}-failure.png",
+                         prefix="veltrano-corrugated-gui-", screen=f"{m.SCREEN[0]}x{m.SCREEN[1]}"))

@@ -142,150 +142,141 @@ def seed_cards(args, home):
 def scenario(args, display, env, artifacts):
     lang = "pl" if args.polish else "en"
     program = g.Program(args.program, env, args.workdir)
-    try:
-        main = g.find_window(env, "Corvesta", program)
-        g.activate(env, main, True)
-        geom = g.geometry_of(env, main)
-        empty = g.screenshot(env, artifacts, f"corvesta-{lang}-start.png")
-        if g.share(draw_area(empty, geom), LOAD_TOP) > 0:
-            raise Failure("a load is drawn before any box size was typed")
+    main = g.find_window(env, "Corvesta", program)
+    g.activate(env, main, True)
+    geom = g.geometry_of(env, main)
+    empty = g.screenshot(env, artifacts, f"corvesta-{lang}-start.png")
+    if g.share(draw_area(empty, geom), LOAD_TOP) > 0:
+        raise Failure("a load is drawn before any box size was typed")
 
-        # The focus starts in the customer field; the box sizes follow three fields on.
-        g.type_text(env, "Kowalski")
-        g.keys(env, "Tab", "Tab", "Tab", "Tab")
-        for size in ("400", "300", "200"):
-            g.type_text(env, size)
-            g.keys(env, "Tab")
-        loaded = g.screenshot(env, artifacts, f"corvesta-{lang}-load.png")
-        if g.share(draw_area(loaded, geom), LOAD_TOP) < 0.02:
-            raise Failure("the typed box sizes drew no load")
-        g.log("the load is drawn")
-
-        click(env, main, USE_SEPARATORS)
-        separated = g.screenshot(env, artifacts, f"corvesta-{lang}-separators.png")
-        if separated.colours(*geom[:2], geom[0] + geom[2], geom[1] + geom[3]) == \
-                loaded.colours(*geom[:2], geom[0] + geom[2], geom[1] + geom[3]):
-            raise Failure("switching the separators on changed nothing")
-
-        # Packing in packs: a negative count of boxes in a pack is refused with the field's
-        # message (it was read as 4294967291); the pack dialog cancelled changes nothing,
-        # accepted loads the pack.
-        click(env, main, PACKING)
-        click(env, main, BOXES_PER_PACK)
-        g.keys(env, "ctrl+a", "minus")
-        g.type_text(env, "5")
+    # The focus starts in the customer field; the box sizes follow three fields on.
+    g.type_text(env, "Kowalski")
+    g.keys(env, "Tab", "Tab", "Tab", "Tab")
+    for size in ("400", "300", "200"):
+        g.type_text(env, size)
         g.keys(env, "Tab")
-        refusal = g.wait_dialog(env, main, f"the message {POSITIVE_INTEGER!r} on -5 boxes a pack")
-        g.screenshot(env, artifacts, f"corvesta-{lang}-negative-count.png")
-        g.keys(env, "Return")
-        g.wait_closed(env, refusal, "the message on a negative count")
-        g.activate(env, main, True)
-        before = g.settled_screenshot(env, artifacts, f"corvesta-{lang}-packing.png")
-        pack_dialog(env, artifacts, main, lang, accept=False)
-        g.activate(env, main, True)
-        after = g.screenshot(env, artifacts, f"corvesta-{lang}-pack-cancelled.png")
-        if draw_area(after, geom) != draw_area(before, geom):
-            raise Failure("a cancelled pack dialog changed the load")
-        pack_dialog(env, artifacts, main, lang, accept=True)
-        g.activate(env, main, True)
-        separated = g.screenshot(env, artifacts, f"corvesta-{lang}-packed.png")
-        if draw_area(separated, geom) == draw_area(before, geom):
-            raise Failure("the accepted pack did not change the load")
+    loaded = g.screenshot(env, artifacts, f"corvesta-{lang}-load.png")
+    if g.share(draw_area(loaded, geom), LOAD_TOP) < 0.02:
+        raise Failure("the typed box sizes drew no load")
+    g.log("the load is drawn")
 
-        first = os.path.join(args.workdir, "pallet7.cvsta")
-        click(env, main, SAVE)
-        dialog = g.wait_dialog(env, main, "the save dialog")
-        g.screenshot(env, artifacts, f"corvesta-{lang}-save-dialog.png")
-        g.type_in_file_dialog(env, dialog, first)
-        g.wait_title(env, main, "Corvesta - [pallet7.cvsta]")
-        if not os.path.exists(first):
-            raise Failure("the calculation was not saved")
+    click(env, main, USE_SEPARATORS)
+    separated = g.screenshot(env, artifacts, f"corvesta-{lang}-separators.png")
+    if separated.colours(*geom[:2], geom[0] + geom[2], geom[1] + geom[3]) == \
+            loaded.colours(*geom[:2], geom[0] + geom[2], geom[1] + geom[3]):
+        raise Failure("switching the separators on changed nothing")
 
-        # Another box length, then the file opened again.
-        g.activate(env, main, True)
-        click(env, main, (144, 92))  # the box length field
-        g.keys(env, "ctrl+a")
-        g.type_text(env, "555")
-        g.keys(env, "Tab")
-        click(env, main, OPEN)
-        dialog = g.wait_dialog(env, main, "the open dialog")
-        g.type_in_file_dialog(env, dialog, first)
-        g.wait_title(env, main, "Corvesta - [pallet7.cvsta]")
-        reopened = g.screenshot(env, artifacts, f"corvesta-{lang}-reopened.png")
-        if draw_area(reopened, geom) != draw_area(separated, geom):
-            raise Failure("the opened calculation draws another load")
+    # Packing in packs: a negative count of boxes in a pack is refused with the field's
+    # message (it was read as 4294967291); the pack dialog cancelled changes nothing,
+    # accepted loads the pack.
+    click(env, main, PACKING)
+    click(env, main, BOXES_PER_PACK)
+    g.keys(env, "ctrl+a", "minus")
+    g.type_text(env, "5")
+    g.keys(env, "Tab")
+    refusal = g.wait_dialog(env, main, f"the message {POSITIVE_INTEGER!r} on -5 boxes a pack")
+    g.screenshot(env, artifacts, f"corvesta-{lang}-negative-count.png")
+    g.keys(env, "Return")
+    g.wait_closed(env, refusal, "the message on a negative count")
+    g.activate(env, main, True)
+    before = g.settled_screenshot(env, artifacts, f"corvesta-{lang}-packing.png")
+    pack_dialog(env, artifacts, main, lang, accept=False)
+    g.activate(env, main, True)
+    after = g.screenshot(env, artifacts, f"corvesta-{lang}-pack-cancelled.png")
+    if draw_area(after, geom) != draw_area(before, geom):
+        raise Failure("a cancelled pack dialog changed the load")
+    pack_dialog(env, artifacts, main, lang, accept=True)
+    g.activate(env, main, True)
+    separated = g.screenshot(env, artifacts, f"corvesta-{lang}-packed.png")
+    if draw_area(separated, geom) == draw_area(before, geom):
+        raise Failure("the accepted pack did not change the load")
 
-        second = os.path.join(args.workdir, "again.cvsta")
-        click(env, main, SAVE)
-        dialog = g.wait_dialog(env, main, "the second save dialog")
-        g.type_in_file_dialog(env, dialog, second)
-        g.wait_title(env, main, "Corvesta - [again.cvsta]")
-        with open(first, "rb") as a, open(second, "rb") as b:
-            if a.read() != b.read():
-                raise Failure("the opened calculation did not bring every field back")
-        g.log("saved, opened and saved again: the same file")
+    first = os.path.join(args.workdir, "pallet7.cvsta")
+    click(env, main, SAVE)
+    dialog = g.wait_dialog(env, main, "the save dialog")
+    g.screenshot(env, artifacts, f"corvesta-{lang}-save-dialog.png")
+    g.type_in_file_dialog(env, dialog, first)
+    g.wait_title(env, main, "Corvesta - [pallet7.cvsta]")
+    if not os.path.exists(first):
+        raise Failure("the calculation was not saved")
 
-        print_card(env, args, artifacts, main, lang)
+    # Another box length, then the file opened again.
+    g.activate(env, main, True)
+    click(env, main, (144, 92))  # the box length field
+    g.keys(env, "ctrl+a")
+    g.type_text(env, "555")
+    g.keys(env, "Tab")
+    click(env, main, OPEN)
+    dialog = g.wait_dialog(env, main, "the open dialog")
+    g.type_in_file_dialog(env, dialog, first)
+    g.wait_title(env, main, "Corvesta - [pallet7.cvsta]")
+    reopened = g.screenshot(env, artifacts, f"corvesta-{lang}-reopened.png")
+    if draw_area(reopened, geom) != draw_area(separated, geom):
+        raise Failure("the opened calculation draws another load")
 
-        g.activate(env, main, True)
-        click(env, main, ABOUT)
-        about = g.wait_dialog(env, main, "the About box")
-        shot = g.screenshot(env, artifacts, f"corvesta-{lang}-about.png")
-        ax, ay, aw, ah = g.geometry_of(env, about)
-        cx, cy = client_origin(env, about)
-        logo = shot.colours(cx + LOGO_AREA[0], cy + LOGO_AREA[1], cx + LOGO_AREA[2],
-                            cy + LOGO_AREA[3])
-        if sum(g.share(logo, kraft) for kraft in LOGO_KRAFT) < 0.15:
-            raise Failure("the About box shows no logo")
-        # A click on the description text closes it, as one on the background would.
-        g.run(["xdotool", "mousemove", str(ax + aw // 2), str(ay + ah // 2), "click", "1"], env)
-        g.wait_closed(env, about, "the About box")
+    second = os.path.join(args.workdir, "again.cvsta")
+    click(env, main, SAVE)
+    dialog = g.wait_dialog(env, main, "the second save dialog")
+    g.type_in_file_dialog(env, dialog, second)
+    g.wait_title(env, main, "Corvesta - [again.cvsta]")
+    with open(first, "rb") as a, open(second, "rb") as b:
+        if a.read() != b.read():
+            raise Failure("the opened calculation did not bring every field back")
+    g.log("saved, opened and saved again: the same file")
 
-        g.activate(env, main, True)
-        g.keys(env, "Escape")
-        code = program.wait_exit(10)
-        if code != 0:
-            raise Failure(f"the program ended with exit code {code}")
+    print_card(env, args, artifacts, main, lang)
 
-        # Started again, the program opens the calculation with every field and the pack.
-        program = g.Program(args.program, env, args.workdir)
-        main = g.find_window(env, "Corvesta", program)
-        g.activate(env, main, True)
-        click(env, main, OPEN)
-        dialog = g.wait_dialog(env, main, "the open dialog after the restart")
-        g.type_in_file_dialog(env, dialog, first)
-        g.wait_title(env, main, "Corvesta - [pallet7.cvsta]")
-        restarted = g.screenshot(env, artifacts, f"corvesta-{lang}-restarted.png")
-        if draw_area(restarted, geom) != draw_area(separated, geom):
-            raise Failure("the calculation opened after a restart draws another load")
-        third = os.path.join(args.workdir, "restarted.cvsta")
-        click(env, main, SAVE)
-        dialog = g.wait_dialog(env, main, "the save dialog after the restart")
-        g.type_in_file_dialog(env, dialog, third)
-        g.wait_title(env, main, "Corvesta - [restarted.cvsta]")
-        with open(first, "rb") as a, open(third, "rb") as b:
-            if a.read() != b.read():
-                raise Failure("the calculation opened after a restart lost a field")
-        g.log("closed, started again and opened: the same calculation")
-        g.activate(env, main, True)
-        g.keys(env, "Escape")
-        code = program.wait_exit(10)
-        if code != 0:
-            raise Failure(f"the program ended with exit code {code}")
-        return program
-    except Exception:
-        program.kill()
-        raise
+    g.activate(env, main, True)
+    click(env, main, ABOUT)
+    about = g.wait_dialog(env, main, "the About box")
+    shot = g.screenshot(env, artifacts, f"corvesta-{lang}-about.png")
+    ax, ay, aw, ah = g.geometry_of(env, about)
+    cx, cy = client_origin(env, about)
+    logo = shot.colours(cx + LOGO_AREA[0], cy + LOGO_AREA[1], cx + LOGO_AREA[2],
+                        cy + LOGO_AREA[3])
+    if sum(g.share(logo, kraft) for kraft in LOGO_KRAFT) < 0.15:
+        raise Failure("the About box shows no logo")
+    # A click on the description text closes it, as one on the background would.
+    g.run(["xdotool", "mousemove", str(ax + aw // 2), str(ay + ah // 2), "click", "1"], env)
+    g.wait_closed(env, about, "the About box")
+
+    g.activate(env, main, True)
+    g.keys(env, "Escape")
+    code = program.wait_exit(10)
+    if code != 0:
+        raise Failure(f"the program ended with exit code {code}")
+
+    # Started again, the program opens the calculation with every field and the pack.
+    program = g.Program(args.program, env, args.workdir)
+    main = g.find_window(env, "Corvesta", program)
+    g.activate(env, main, True)
+    click(env, main, OPEN)
+    dialog = g.wait_dialog(env, main, "the open dialog after the restart")
+    g.type_in_file_dialog(env, dialog, first)
+    g.wait_title(env, main, "Corvesta - [pallet7.cvsta]")
+    restarted = g.screenshot(env, artifacts, f"corvesta-{lang}-restarted.png")
+    if draw_area(restarted, geom) != draw_area(separated, geom):
+        raise Failure("the calculation opened after a restart draws another load")
+    third = os.path.join(args.workdir, "restarted.cvsta")
+    click(env, main, SAVE)
+    dialog = g.wait_dialog(env, main, "the save dialog after the restart")
+    g.type_in_file_dialog(env, dialog, third)
+    g.wait_title(env, main, "Corvesta - [restarted.cvsta]")
+    with open(first, "rb") as a, open(third, "rb") as b:
+        if a.read() != b.read():
+            raise Failure("the calculation opened after a restart lost a field")
+    g.log("closed, started again and opened: the same calculation")
+    g.activate(env, main, True)
+    g.keys(env, "Escape")
+    code = program.wait_exit(10)
+    if code != 0:
+        raise Failure(f"the program ended with exit code {code}")
 
 
 Failure = g.Failure
 
 
-def main():
-    return g.run_check(scenario, "Corvesta: load, separators, packs, save, open, card, About",
-                       "corvesta-{lang}-failure.png", prefix="corvesta-gui-", pictures=False,
-                       tools=("pdftoppm", "xwininfo"), seed_home=seed_cards)
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "Corvesta: load, separators, packs, save, open, card, About",
+                         "corvesta-{lang}-failure.png", prefix="corvesta-gui-", pictures=False,
+                         tools=("pdftoppm", "xwininfo"), seed_home=seed_cards))

@@ -97,133 +97,114 @@ def lists_bytes(db):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
+    program, tag, app, main = g.start_first_drawing(args, env)
     db = os.path.join(env["VELTRANO_HOME"], "Database")
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(env, program, app)
-        lc.draw_fefco(env, artifacts, main, tag, program, 3, "costing-fefco-0201")
-        lc.open_layout_dialog(env, main, "alt+l", lc.LAYOUT_CAPTION[tag])
-        mc.pick(env, 1)
-        mc.type_field(env, "1")
-        mc.type_field(env, "3")
-        mc.type_field(env, "4")
-        mc.type_field(env, "4")
-        g.keys(env, "Return")
-        lc.closed(env, main, "layout dialog")
+    lc.draw_fefco(env, artifacts, main, tag, program, 3, "costing-fefco-0201")
+    lc.lay_out_one_by_three(env, main, tag)
 
-        def alt_c():
-            g.activate(env, main, True)
-            g.keys(env, "alt+c")
-        wid = dialog(env, main, CAPTION[tag], "costing dialog", alt_c)
-        for name in LISTS:
-            if not os.path.exists(os.path.join(db, name)):
-                raise g.Failure(f"the command did not create {name}")
-        origin = mc.client_rect(env, wid)[:2]
-        check_page_buttons(g.settled_screenshot(env, artifacts, f"costing-page0-{tag}.png"),
-                           origin, tag)
-        for page in (1, 2, 3):
-            click(env, origin, PAGE_BUTTONS[page])
-            g.settled_screenshot(env, artifacts, f"costing-page{page}-{tag}.png")
-        shot = g.screenshot(env, artifacts, f"costing-page3-table-{tag}.png")
-        if shot.colours(origin[0] + 150, origin[1] + 90, origin[0] + 600,
-                        origin[1] + 110).get(HEADER_BLUE, 0) < 1000:
-            raise g.Failure("no paper table header on the price-list page")
+    def alt_c():
+        g.activate(env, main, True)
+        g.keys(env, "alt+c")
+    wid = dialog(env, main, CAPTION[tag], "costing dialog", alt_c)
+    for name in LISTS:
+        if not os.path.exists(os.path.join(db, name)):
+            raise g.Failure(f"the command did not create {name}")
+    origin = mc.client_rect(env, wid)[:2]
+    check_page_buttons(g.settled_screenshot(env, artifacts, f"costing-page0-{tag}.png"),
+                       origin, tag)
+    for page in (1, 2, 3):
+        click(env, origin, PAGE_BUTTONS[page])
+        g.settled_screenshot(env, artifacts, f"costing-page{page}-{tag}.png")
+    shot = g.screenshot(env, artifacts, f"costing-page3-table-{tag}.png")
+    if shot.colours(origin[0] + 150, origin[1] + 90, origin[0] + 600,
+                    origin[1] + 110).get(HEADER_BLUE, 0) < 1000:
+        raise g.Failure("no paper table header on the price-list page")
 
-        # A paper entry added, then edited by a double click on its row.
-        entry = dialog(env, wid, ADD_CAPTION[tag], "entry dialog",
-                       lambda: click(env, origin, ADD_BUTTON[3]))
-        check_title_bar(env, entry, "entry dialog")
-        g.type_text(env, "Kraft 300")
-        g.keys(env, "Tab", "Down")  # the first material type
-        g.sync(env)
-        g.settled_screenshot(env, artifacts, f"costing-add-entry-{tag}.png")
-        g.keys(env, "Return")
-        g.wait_until("the entry dialog to close", lambda: g.active_window(env) == wid or None, 10)
-        g.sync(env)
-        added = lists_bytes(db)["Paper.db"]
-        if len(added) != 512:
-            raise g.Failure(f"Paper.db holds {len(added)} bytes after the add, not one record")
-        g.settled_screenshot(env, artifacts, f"costing-table-added-{tag}.png")
-        entry = dialog(env, wid, EDIT_CAPTION[tag], "entry dialog",
-                       lambda: click(env, origin, TABLE_ROW_1, double=True))
-        check_title_bar(env, entry, "entry dialog")
-        g.keys(env, "Tab", "Tab")  # to the weight
-        g.type_text(env, "250")
-        g.keys(env, "Tab")
-        g.sync(env)
-        g.settled_screenshot(env, artifacts, f"costing-edit-entry-{tag}.png")
-        g.keys(env, "Return")
-        g.wait_until("the entry dialog to close", lambda: g.active_window(env) == wid or None, 10)
-        g.sync(env)
-        edited = lists_bytes(db)["Paper.db"]
-        if len(edited) != 512 or edited == added:
-            raise g.Failure("the edit did not rewrite the paper record in place")
-        g.settled_screenshot(env, artifacts, f"costing-table-edited-{tag}.png")
+    # A paper entry added, then edited by a double click on its row.
+    entry = dialog(env, wid, ADD_CAPTION[tag], "entry dialog",
+                   lambda: click(env, origin, ADD_BUTTON[3]))
+    check_title_bar(env, entry, "entry dialog")
+    g.type_text(env, "Kraft 300")
+    g.keys(env, "Tab", "Down")  # the first material type
+    g.sync(env)
+    g.settled_screenshot(env, artifacts, f"costing-add-entry-{tag}.png")
+    g.keys(env, "Return")
+    g.wait_until("the entry dialog to close", lambda: g.active_window(env) == wid or None, 10)
+    g.sync(env)
+    added = lists_bytes(db)["Paper.db"]
+    if len(added) != 512:
+        raise g.Failure(f"Paper.db holds {len(added)} bytes after the add, not one record")
+    g.settled_screenshot(env, artifacts, f"costing-table-added-{tag}.png")
+    entry = dialog(env, wid, EDIT_CAPTION[tag], "entry dialog",
+                   lambda: click(env, origin, TABLE_ROW_1, double=True))
+    check_title_bar(env, entry, "entry dialog")
+    g.keys(env, "Tab", "Tab")  # to the weight
+    g.type_text(env, "250")
+    g.keys(env, "Tab")
+    g.sync(env)
+    g.settled_screenshot(env, artifacts, f"costing-edit-entry-{tag}.png")
+    g.keys(env, "Return")
+    g.wait_until("the entry dialog to close", lambda: g.active_window(env) == wid or None, 10)
+    g.sync(env)
+    edited = lists_bytes(db)["Paper.db"]
+    if len(edited) != 512 or edited == added:
+        raise g.Failure("the edit did not rewrite the paper record in place")
+    g.settled_screenshot(env, artifacts, f"costing-table-edited-{tag}.png")
 
-        # The first sheet on the bottom layout, then Calculate and its summary: a volume below
-        # 1 is refused with the field's message, 1000 is taken.
-        click(env, origin, PAGE_BUTTONS[0])
-        click(env, origin, SHEET_1_COMBO)
-        g.keys(env, "Down", "Return")
-        g.sync(env)
-        g.settled_screenshot(env, artifacts, f"costing-sheet-chosen-{tag}.png")
-        click(env, origin, VOLUME)
-        g.keys(env, "ctrl+a")
-        g.keys(env, "minus")  # xdotool takes a leading "-" for an option
-        g.type_text(env, "1000")
-        refusal = dialog(env, wid, "Veltrano", "volume refusal",
-                         lambda: g.keys(env, "Tab"))
-        g.settled_screenshot(env, artifacts, f"costing-volume-refused-{tag}.png")
-        g.keys(env, "Return")
-        g.wait_closed(env, refusal, "volume refusal")
-        g.type_text(env, "1000")  # over the selected text of the refused volume
-        g.keys(env, "Tab")
-        g.sync(env)
-        summary = dialog(env, wid, SUMMARY_CAPTION[tag], "summary dialog",
-                         lambda: click(env, origin, CALCULATE))
-        g.settled_screenshot(env, artifacts, f"costing-summary-{tag}.png")
-        g.keys(env, "Return")
-        g.wait_closed(env, summary, "summary dialog")
-        click(env, origin, PRINT_SUMMARY)
-        printer = g.wait_dialog(env, wid, "the print dialog of the summary")
-        rows = pc.print_page_to_pdf(env, printer, args.workdir, artifacts,
-                                    f"costing-summary-pdf-{tag}")
-        inked = sum(1 for row in rows for i in range(0, len(row), 3) if max(row[i:i + 3]) < 100)
-        if inked < 500:
-            raise g.Failure("the printed summary shows no texts")
-        if pc.kraft_pixels(rows) < 500:
-            raise g.Failure("the printed summary shows no 3-D picture of the FEFCO 0201")
-        g.activate(env, wid, True)
-        g.keys(env, "Escape")
-        lc.closed(env, main, "costing dialog")
+    # The first sheet on the bottom layout, then Calculate and its summary: a volume below
+    # 1 is refused with the field's message, 1000 is taken.
+    click(env, origin, PAGE_BUTTONS[0])
+    click(env, origin, SHEET_1_COMBO)
+    g.keys(env, "Down", "Return")
+    g.sync(env)
+    g.settled_screenshot(env, artifacts, f"costing-sheet-chosen-{tag}.png")
+    click(env, origin, VOLUME)
+    g.keys(env, "ctrl+a")
+    g.keys(env, "minus")  # xdotool takes a leading "-" for an option
+    g.type_text(env, "1000")
+    refusal = dialog(env, wid, "Veltrano", "volume refusal",
+                     lambda: g.keys(env, "Tab"))
+    g.settled_screenshot(env, artifacts, f"costing-volume-refused-{tag}.png")
+    g.keys(env, "Return")
+    g.wait_closed(env, refusal, "volume refusal")
+    g.type_text(env, "1000")  # over the selected text of the refused volume
+    g.keys(env, "Tab")
+    g.sync(env)
+    summary = dialog(env, wid, SUMMARY_CAPTION[tag], "summary dialog",
+                     lambda: click(env, origin, CALCULATE))
+    g.settled_screenshot(env, artifacts, f"costing-summary-{tag}.png")
+    g.keys(env, "Return")
+    g.wait_closed(env, summary, "summary dialog")
+    click(env, origin, PRINT_SUMMARY)
+    printer = g.wait_dialog(env, wid, "the print dialog of the summary")
+    rows = pc.print_page_to_pdf(env, printer, args.workdir, artifacts,
+                                f"costing-summary-pdf-{tag}")
+    inked = sum(1 for row in rows for i in range(0, len(row), 3) if max(row[i:i + 3]) < 100)
+    if inked < 500:
+        raise g.Failure("the printed summary shows no texts")
+    if pc.kraft_pixels(rows) < 500:
+        raise g.Failure("the printed summary shows no 3-D picture of the FEFCO 0201")
+    g.activate(env, wid, True)
+    g.keys(env, "Escape")
+    lc.closed(env, main, "costing dialog")
 
-        # Again: every page, then Cancel changes no price list.
-        before = lists_bytes(db)
-        wid = dialog(env, main, CAPTION[tag], "costing dialog", alt_c)
-        origin = mc.client_rect(env, wid)[:2]
-        for page in (0, 1, 2, 3):
-            click(env, origin, PAGE_BUTTONS[page])
-        g.settled_screenshot(env, artifacts, f"costing-reopened-{tag}.png")
-        click(env, origin, (1410, 729))  # Cancel
-        lc.closed(env, main, "costing dialog")
-        if lists_bytes(db) != before:
-            raise g.Failure("Cancel changed a price-list file")
-        g.save_as(env, main, app, os.path.join(args.workdir, "user", "costing.veltra"))
-        g.exit_by_menu(env, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(scenario, "costing dialog", "costing-{lang}-failure.png",
-                       prefix="veltrano-costing-gui-", tools=("xwininfo", "pdftoppm"),
-                       pictures=False, seed_home=pc.seed_home,
-                       screen=f"{SCREEN[0]}x{SCREEN[1]}")
+    # Again: every page, then Cancel changes no price list.
+    before = lists_bytes(db)
+    wid = dialog(env, main, CAPTION[tag], "costing dialog", alt_c)
+    origin = mc.client_rect(env, wid)[:2]
+    for page in (0, 1, 2, 3):
+        click(env, origin, PAGE_BUTTONS[page])
+    g.settled_screenshot(env, artifacts, f"costing-reopened-{tag}.png")
+    click(env, origin, (1410, 729))  # Cancel
+    lc.closed(env, main, "costing dialog")
+    if lists_bytes(db) != before:
+        raise g.Failure("Cancel changed a price-list file")
+    g.save_as(env, main, app, os.path.join(args.workdir, "user", "costing.veltra"))
+    g.exit_by_menu(env, main, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "costing dialog", "costing-{lang}-failure.png",
+                         prefix="veltrano-costing-gui-", tools=("xwininfo", "pdftoppm"),
+                         pictures=False, seed_home=pc.seed_home,
+                         screen=f"{SCREEN[0]}x{SCREEN[1]}"))

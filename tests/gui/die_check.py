@@ -21,7 +21,6 @@ export_check.py beside this file.
 """
 
 import os
-import shutil
 import subprocess
 import sys
 
@@ -231,141 +230,115 @@ def export_board(env, artifacts, main, tag, folder, name):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(env, program, app)
-        lc.draw_fefco(env, artifacts, main, tag, program, 3, "die-fefco-0201")
+    program, tag, app, main = g.start_first_drawing(args, env)
+    lc.draw_fefco(env, artifacts, main, tag, program, 3, "die-fefco-0201")
 
-        # Laid out: one across and three down, 4 mm gaps.
-        lc.open_layout_dialog(env, main, "alt+l", lc.LAYOUT_CAPTION[tag])
-        mc.pick(env, 1)
-        mc.type_field(env, "1")
-        mc.type_field(env, "3")
-        mc.type_field(env, "4")
-        mc.type_field(env, "4")
-        g.keys(env, "Return")
-        lc.closed(env, main, "layout dialog")
-        geom = g.geometry_of(env, main)
-        shot = g.screenshot(env, artifacts, f"die-layout-{tag}.png")
-        if mc.knife_pixels(shot, geom) < 300:
-            raise g.Failure("no laid-out FEFCO 0201")
+    # Laid out: one across and three down, 4 mm gaps.
+    lc.lay_out_one_by_three(env, main, tag)
+    geom = g.geometry_of(env, main)
+    shot = g.screenshot(env, artifacts, f"die-layout-{tag}.png")
+    if mc.knife_pixels(shot, geom) < 300:
+        raise g.Failure("no laid-out FEFCO 0201")
 
-        # Bridges in every selected line.
-        g.keys(env, "ctrl+a")
-        g.sync(env)
-        dialog_by(env, main, lambda: (die_cut_item(env, main, 0), g.keys(env, "Return")),
-                  BRIDGE_CAPTION[tag], "bridge dialog")
-        g.screenshot(env, artifacts, f"die-bridge-dialog-{tag}.png")
-        g.keys(env, "Return")
-        lc.closed(env, main, "bridge dialog")
-        g.keys(env, "ctrl+shift+a")  # select none, so the bridges show in their colours
-        g.sync(env)
-        g.screenshot(env, artifacts, f"die-bridges-{tag}.png")
-        folder = os.path.join(args.workdir, "user", "boards")
-        os.makedirs(folder)
-        bridges_by_view_menu(env, artifacts, main, tag, geom, folder)
+    # Bridges in every selected line.
+    g.keys(env, "ctrl+a")
+    g.sync(env)
+    dialog_by(env, main, lambda: (die_cut_item(env, main, 0), g.keys(env, "Return")),
+              BRIDGE_CAPTION[tag], "bridge dialog")
+    g.screenshot(env, artifacts, f"die-bridge-dialog-{tag}.png")
+    g.keys(env, "Return")
+    lc.closed(env, main, "bridge dialog")
+    g.keys(env, "ctrl+shift+a")  # select none, so the bridges show in their colours
+    g.sync(env)
+    g.screenshot(env, artifacts, f"die-bridges-{tag}.png")
+    folder = os.path.join(args.workdir, "user", "boards")
+    os.makedirs(folder)
+    bridges_by_view_menu(env, artifacts, main, tag, geom, folder)
 
-        # The flat dieboard by Alt+D.
-        def alt_d():
-            g.activate(env, main, True)
-            g.keys(env, "alt+d")
-        dialog_by(env, main, alt_d, FLAT_CAPTION[tag], "dieboard dialog")
-        g.screenshot(env, artifacts, f"die-flat-dialog-{tag}.png")
-        # The machine list holds the built-in presets: the one that takes the layout fills the
-        # dialog.
-        g.keys(env, "alt+Down")
-        g.sync(env)
-        g.screenshot(env, artifacts, f"die-flat-machines-{tag}.png")
-        g.keys(env, "Down", "Down", "Down", "Return")  # "Flat platen 1650 x 1200"
-        g.sync(env)
-        g.screenshot(env, artifacts, f"die-flat-preset-{tag}.png")
-        g.keys(env, "Return")
-        lc.closed(env, main, "dieboard dialog")
-        shot = g.screenshot(env, artifacts, f"die-flat-board-{tag}.png")
-        wood = wood_pixels(shot, geom)
-        g.log(f"the flat board: {wood} wood pixels")
-        if wood < 200:
-            raise g.Failure(f"no dieboard in the view ({wood} wood pixels)")
-
-        export_board(env, artifacts, main, tag, folder, "flat")
-
-        # One Undo takes the whole board back.
+    # The flat dieboard by Alt+D.
+    def alt_d():
         g.activate(env, main, True)
-        g.keys(env, "ctrl+z")
-        g.sync(env)
-        shot = g.screenshot(env, artifacts, f"die-flat-undone-{tag}.png")
-        if wood_pixels(shot, geom) > wood // 10:
-            raise g.Failure("Undo left the board in the view")
+        g.keys(env, "alt+d")
+    dialog_by(env, main, alt_d, FLAT_CAPTION[tag], "dieboard dialog")
+    g.screenshot(env, artifacts, f"die-flat-dialog-{tag}.png")
+    # The machine list holds the built-in presets: the one that takes the layout fills the
+    # dialog.
+    shown = g.key_list_open(env, "alt+Down")
+    g.screenshot(env, artifacts, f"die-flat-machines-{tag}.png")
+    g.pick_in_list(env, shown, "Down", "Down", "Down", "Return")  # "Flat platen 1650 x 1200"
+    g.screenshot(env, artifacts, f"die-flat-preset-{tag}.png")
+    g.keys(env, "Return")
+    lc.closed(env, main, "dieboard dialog")
+    shot = g.screenshot(env, artifacts, f"die-flat-board-{tag}.png")
+    wood = wood_pixels(shot, geom)
+    g.log(f"the flat board: {wood} wood pixels")
+    if wood < 200:
+        raise g.Failure(f"no dieboard in the view ({wood} wood pixels)")
 
-        # The rotary dieboard from the menu.
-        # A machine was chosen for the flat board: the command asks before it draws again.
-        dialog_by(env, main, lambda: (die_cut_item(env, main, 5), g.keys(env, "Return")),
-                  QUESTION_CAPTION[tag], "question")
-        g.screenshot(env, artifacts, f"die-rotary-question-{tag}.png")
-        # The question names its Cancel button: the box carries it in the program's language.
-        g.check_buttons(env, QUESTION_CAPTION[tag], "question", OK_CANCEL[tag])
-        g.keys(env, "Return")
-        rotary = dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dieboard dialog")
-        # Posilock marks every millimetre on a board 20 m wide: more than any board holds.
-        # The flat preset chosen above left the board's width fixed.
-        # OK refuses them with a message at once (they took minutes and gigabytes), and the
-        # dialog stays; Cancel then leaves the drawing as it was.
-        click_at(env, rotary, POSILOCK)
-        click_at(env, rotary, POSILOCK_DISTANCE)
-        g.keys(env, "ctrl+a")
-        g.type_text(env, "1")
-        click_at(env, rotary, PLYWOOD_WIDTH)
-        g.keys(env, "ctrl+a")
-        g.type_text(env, "20000")
-        g.keys(env, "Tab")
-        g.screenshot(env, artifacts, f"die-rotary-many-marks-{tag}.png")
-        g.keys(env, "Return")
-        dialog_by(env, main, lambda: None, BAD_DATA_CAPTION[tag], "refusal of the marks")
-        g.screenshot(env, artifacts, f"die-rotary-marks-refused-{tag}.png")
-        g.keys(env, "Return")
-        dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dialog kept open")
-        g.keys(env, "Escape")
-        lc.closed(env, main, "rotary dieboard dialog")
-        shot = g.screenshot(env, artifacts, f"die-rotary-refused-nothing-drawn-{tag}.png")
-        if wood_pixels(shot, geom) > 50:
-            raise g.Failure("the refused rotary board was drawn")
-        dialog_by(env, main, lambda: (die_cut_item(env, main, 5), g.keys(env, "Return")),
-                  QUESTION_CAPTION[tag], "question")
-        g.keys(env, "Return")
-        dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dieboard dialog")
-        g.screenshot(env, artifacts, f"die-rotary-dialog-{tag}.png")
-        g.keys(env, "Return")
-        lc.closed(env, main, "rotary dieboard dialog")
-        shot = g.screenshot(env, artifacts, f"die-rotary-board-{tag}.png")
-        wood = wood_pixels(shot, geom)
-        g.log(f"the rotary board: {wood} wood pixels")
-        if wood < 200:
-            raise g.Failure(f"no rotary dieboard in the view ({wood} wood pixels)")
-        export_board(env, artifacts, main, tag, folder, "rotary")
+    export_board(env, artifacts, main, tag, folder, "flat")
 
-        saved = g.save_as(env, main, app, os.path.join(args.workdir, "user", "die.veltra"))
-        save_over(env, artifacts, main, saved, tag)
-        g.exit_by_menu(env, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
+    # One Undo takes the whole board back.
+    g.activate(env, main, True)
+    g.keys(env, "ctrl+z")
+    g.sync(env)
+    shot = g.screenshot(env, artifacts, f"die-flat-undone-{tag}.png")
+    if wood_pixels(shot, geom) > wood // 10:
+        raise g.Failure("Undo left the board in the view")
 
+    # The rotary dieboard from the menu.
+    # A machine was chosen for the flat board: the command asks before it draws again.
+    dialog_by(env, main, lambda: (die_cut_item(env, main, 5), g.keys(env, "Return")),
+              QUESTION_CAPTION[tag], "question")
+    g.screenshot(env, artifacts, f"die-rotary-question-{tag}.png")
+    # The question names its Cancel button: the box carries it in the program's language.
+    g.check_buttons(env, QUESTION_CAPTION[tag], "question", OK_CANCEL[tag])
+    g.keys(env, "Return")
+    rotary = dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dieboard dialog")
+    # Posilock marks every millimetre on a board 20 m wide: more than any board holds.
+    # The flat preset chosen above left the board's width fixed.
+    # OK refuses them with a message at once (they took minutes and gigabytes), and the
+    # dialog stays; Cancel then leaves the drawing as it was.
+    click_at(env, rotary, POSILOCK)
+    click_at(env, rotary, POSILOCK_DISTANCE)
+    g.keys(env, "ctrl+a")
+    g.type_text(env, "1")
+    click_at(env, rotary, PLYWOOD_WIDTH)
+    g.keys(env, "ctrl+a")
+    g.type_text(env, "20000")
+    g.keys(env, "Tab")
+    g.screenshot(env, artifacts, f"die-rotary-many-marks-{tag}.png")
+    g.keys(env, "Return")
+    dialog_by(env, main, lambda: None, BAD_DATA_CAPTION[tag], "refusal of the marks")
+    g.screenshot(env, artifacts, f"die-rotary-marks-refused-{tag}.png")
+    g.keys(env, "Return")
+    dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dialog kept open")
+    g.keys(env, "Escape")
+    lc.closed(env, main, "rotary dieboard dialog")
+    shot = g.screenshot(env, artifacts, f"die-rotary-refused-nothing-drawn-{tag}.png")
+    if wood_pixels(shot, geom) > 50:
+        raise g.Failure("the refused rotary board was drawn")
+    dialog_by(env, main, lambda: (die_cut_item(env, main, 5), g.keys(env, "Return")),
+              QUESTION_CAPTION[tag], "question")
+    g.keys(env, "Return")
+    dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dieboard dialog")
+    g.screenshot(env, artifacts, f"die-rotary-dialog-{tag}.png")
+    g.keys(env, "Return")
+    lc.closed(env, main, "rotary dieboard dialog")
+    shot = g.screenshot(env, artifacts, f"die-rotary-board-{tag}.png")
+    wood = wood_pixels(shot, geom)
+    g.log(f"the rotary board: {wood} wood pixels")
+    if wood < 200:
+        raise g.Failure(f"no rotary dieboard in the view ({wood} wood pixels)")
+    export_board(env, artifacts, main, tag, folder, "rotary")
 
-def main():
-    def arguments(parser):
-        parser.add_argument("--database", required=True, help="the database the build made")
-
-    def seed(args, home):
-        shutil.copytree(args.database, os.path.join(home, "Database"), dirs_exist_ok=True)
-
-    return g.run_check(scenario, "bridges and dieboards", "die-{lang}-failure.png",
-                       prefix="veltrano-die-gui-", tools=("xwininfo", "rsvg-convert", "xmllint"),
-                       pictures=False, add_arguments=arguments, seed_home=seed,
-                       screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}")
+    saved = g.save_as(env, main, app, os.path.join(args.workdir, "user", "die.veltra"))
+    save_over(env, artifacts, main, saved, tag)
+    g.exit_by_menu(env, main, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "bridges and dieboards", "die-{lang}-failure.png",
+                         prefix="veltrano-die-gui-",
+                         tools=("xwininfo", "rsvg-convert", "xmllint"), pictures=False,
+                         add_arguments=g.database_option, seed_home=g.seed_database,
+                         screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}"))

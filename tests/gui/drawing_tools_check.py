@@ -42,6 +42,17 @@ def view_area(shot, geom):
     return left, top, right, bottom
 
 
+def empty_view(env, artifacts, main, name, least_width=500):
+    """The black drawing view of the first drawing, (left, top, right, bottom) on the screen,
+    from the main window's settled screenshot name; a view too small for the test fails."""
+    shot = g.settled_main_window(env, artifacts, name, main)
+    left, top, right, bottom = view_area(shot, g.geometry_of(env, main))
+    g.log(f"the view spans ({left}, {top}) to ({right}, {bottom})")
+    if right - left < least_width or bottom - top < 400:
+        raise g.Failure("the drawing view is too small for the test")
+    return left, top, right, bottom
+
+
 def click(env, x, y, button=1):
     g.run(["xdotool", "mousemove", str(x), str(y)], env)
     g.sync(env)
@@ -80,93 +91,78 @@ def near(a, b, tolerance=1.01):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
-    app = g.app_title(args)
-    try:
-        main = g.first_drawing(display.env, program, app)
-        shot = g.settled_main_window(display.env, artifacts, f"tools-start-{tag}.png", main)
-        left, top, right, bottom = view_area(shot, g.geometry_of(display.env, main))
-        g.log(f"the view spans ({left}, {top}) to ({right}, {bottom})")
-        if right - left < 500 or bottom - top < 400:
-            raise g.Failure("the drawing view is too small for the test")
-        ox, oy = left + 60, top + 60  # the drawing's corner of the test, in screen pixels
+    program, tag, app, main = g.start_first_drawing(args, env)
+    left, top, right, bottom = empty_view(display.env, artifacts, main,
+                                         f"tools-start-{tag}.png")
+    ox, oy = left + 60, top + 60  # the drawing's corner of the test, in screen pixels
 
-        # The rectangle tool by its accelerator, two corners.
-        g.run(["xdotool", "mousemove", str(ox), str(oy)], display.env)
-        g.keys(display.env, "r")
-        click(display.env, ox, oy)
-        click(display.env, ox + 200, oy + 150)
-        g.screenshot(display.env, artifacts, f"tools-rectangle-{tag}.png")
+    # The rectangle tool by its accelerator, two corners.
+    g.run(["xdotool", "mousemove", str(ox), str(oy)], display.env)
+    g.keys(display.env, "r")
+    click(display.env, ox, oy)
+    click(display.env, ox + 200, oy + 150)
+    g.screenshot(display.env, artifacts, f"tools-rectangle-{tag}.png")
 
-        # A polyline of three segments, ended by the right button (step, then the tool).
-        g.keys(display.env, "l")
-        for px, py in ((ox + 260, oy), (ox + 380, oy), (ox + 380, oy + 90), (ox + 300, oy + 140)):
-            click(display.env, px, py)
-        click(display.env, ox + 300, oy + 140, button=3)
-        g.screenshot(display.env, artifacts, f"tools-polyline-{tag}.png")
+    # A polyline of three segments, ended by the right button (step, then the tool).
+    g.keys(display.env, "l")
+    for px, py in ((ox + 260, oy), (ox + 380, oy), (ox + 380, oy + 90), (ox + 300, oy + 140)):
+        click(display.env, px, py)
+    click(display.env, ox + 300, oy + 140, button=3)
+    g.screenshot(display.env, artifacts, f"tools-polyline-{tag}.png")
 
-        # A new polyline: its first point, then the mouse moves and the rubber band follows.
-        start, end = (ox + 60, oy + 250), (ox + 360, oy + 330)
-        click(display.env, *start)
-        before = g.screenshot(display.env, artifacts, f"tools-before-band-{tag}.png")
-        for i in range(1, 6):
-            g.run(["xdotool", "mousemove", str(start[0] + (end[0] - start[0]) * i // 5),
-                   str(start[1] + (end[1] - start[1]) * i // 5)], display.env)
-            g.sync(display.env)
+    # A new polyline: its first point, then the mouse moves and the rubber band follows.
+    start, end = (ox + 60, oy + 250), (ox + 360, oy + 330)
+    click(display.env, *start)
+    before = g.screenshot(display.env, artifacts, f"tools-before-band-{tag}.png")
+    for i in range(1, 6):
+        g.run(["xdotool", "mousemove", str(start[0] + (end[0] - start[0]) * i // 5),
+               str(start[1] + (end[1] - start[1]) * i // 5)], display.env)
         g.sync(display.env)
-        band = g.screenshot(display.env, artifacts, f"tools-rubber-band-{tag}.png")
-        mx, my = (start[0] + end[0]) // 2, (start[1] + end[1]) // 2
-        was, now = lit(before, mx - 6, my - 6, mx + 7, my + 7), lit(band, mx - 6, my - 6,
-                                                                  mx + 7, my + 7)
-        if now < 5 or was > 0:
-            raise g.Failure(f"no rubber band between the polyline's point and the cursor "
-                            f"({was} lit pixels before the move, {now} after)")
-        g.log(f"the rubber band shows ({now} lit pixels at its middle)")
-        click(display.env, *end, button=3)  # abandons the segment
-        click(display.env, *end, button=3)  # back to the select tool
+    g.sync(display.env)
+    band = g.screenshot(display.env, artifacts, f"tools-rubber-band-{tag}.png")
+    mx, my = (start[0] + end[0]) // 2, (start[1] + end[1]) // 2
+    was, now = lit(before, mx - 6, my - 6, mx + 7, my + 7), lit(band, mx - 6, my - 6,
+                                                              mx + 7, my + 7)
+    if now < 5 or was > 0:
+        raise g.Failure(f"no rubber band between the polyline's point and the cursor "
+                        f"({was} lit pixels before the move, {now} after)")
+    g.log(f"the rubber band shows ({now} lit pixels at its middle)")
+    click(display.env, *end, button=3)  # abandons the segment
+    click(display.env, *end, button=3)  # back to the select tool
 
-        # The circle by radius: the dialog asks for it, Enter confirms the typed value.
-        g.activate(display.env, main, True)
-        g.keys(display.env, "ctrl+shift+c")
-        g.answer_dialog(display.env, main, RADIUS_CAPTION[tag], "the radius dialog", artifacts,
-                        f"tools-radius-dialog-{tag}.png", "25")
-        click(display.env, ox + 500, oy + 200)
-        g.screenshot(display.env, artifacts, f"tools-circle-{tag}.png")
+    # The circle by radius: the dialog asks for it, Enter confirms the typed value.
+    g.activate(display.env, main, True)
+    g.keys(display.env, "ctrl+shift+c")
+    g.answer_dialog(display.env, main, RADIUS_CAPTION[tag], "the radius dialog", artifacts,
+                    f"tools-radius-dialog-{tag}.png", "25")
+    click(display.env, ox + 500, oy + 200)
+    g.screenshot(display.env, artifacts, f"tools-circle-{tag}.png")
 
-        # Save and read the records back.
-        target = os.path.join(args.workdir, "user", "drawn.veltra")
-        g.save_as(display.env, main, app, target)
-        lines, arcs = records(args.dump, target)
-        g.log(f"layer 0 holds {len(lines)} lines and {len(arcs)} arcs")
-        if len(lines) != 7 or len(arcs) != 1:
-            raise g.Failure(f"expected 4 rectangle sides, 3 polyline segments and one circle, "
-                            f"found {len(lines)} lines and {len(arcs)} arcs: {lines} {arcs}")
-        # The rectangle: 200 x 150 mm at the view's 1 px/mm, drawn corner to corner.
-        (_, ax, ay, bx, by) = lines[0]
-        (_, _, _, cx, cy) = lines[1]
-        if not (near(bx - ax, 200) and near(ay - cy, 150) and near(by, ay)):
-            raise g.Failure(f"the rectangle's sides are not 200 x 150: {lines[:4]}")
-        # The polyline: each segment starts where the previous ended.
-        steps = [(round(l[3] - l[1]), round(l[4] - l[2])) for l in lines[4:]]
-        if steps != [(120, 0), (0, -90), (-80, -50)] or lines[5][1:3] != lines[4][3:5]:
-            raise g.Failure(f"the polyline's segments are {steps}")
-        if not near(arcs[0][3], 25, 1e-9) or arcs[0][4:] != (0.0, 360.0):
-            raise g.Failure(f"the circle is not the typed radius 25: {arcs[0]}")
-        g.log("the saved drawing holds the rectangle, the polyline and the circle")
+    # Save and read the records back.
+    target = os.path.join(args.workdir, "user", "drawn.veltra")
+    g.save_as(display.env, main, app, target)
+    lines, arcs = records(args.dump, target)
+    g.log(f"layer 0 holds {len(lines)} lines and {len(arcs)} arcs")
+    if len(lines) != 7 or len(arcs) != 1:
+        raise g.Failure(f"expected 4 rectangle sides, 3 polyline segments and one circle, "
+                        f"found {len(lines)} lines and {len(arcs)} arcs: {lines} {arcs}")
+    # The rectangle: 200 x 150 mm at the view's 1 px/mm, drawn corner to corner.
+    (_, ax, ay, bx, by) = lines[0]
+    (_, _, _, cx, cy) = lines[1]
+    if not (near(bx - ax, 200) and near(ay - cy, 150) and near(by, ay)):
+        raise g.Failure(f"the rectangle's sides are not 200 x 150: {lines[:4]}")
+    # The polyline: each segment starts where the previous ended.
+    steps = [(round(l[3] - l[1]), round(l[4] - l[2])) for l in lines[4:]]
+    if steps != [(120, 0), (0, -90), (-80, -50)] or lines[5][1:3] != lines[4][3:5]:
+        raise g.Failure(f"the polyline's segments are {steps}")
+    if not near(arcs[0][3], 25, 1e-9) or arcs[0][4:] != (0.0, 360.0):
+        raise g.Failure(f"the circle is not the typed radius 25: {arcs[0]}")
+    g.log("the saved drawing holds the rectangle, the polyline and the circle")
 
-        g.exit_by_menu(display.env, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(scenario, "drawing tools", "tools-{lang}-failure.png",
-                       prefix="veltrano-tools-gui-", pictures=False,
-                       add_arguments=g.dump_option)
+    g.exit_by_menu(display.env, main, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "drawing tools", "tools-{lang}-failure.png",
+                         prefix="veltrano-tools-gui-", pictures=False,
+                         add_arguments=g.dump_option))

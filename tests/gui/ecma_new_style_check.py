@@ -36,7 +36,7 @@ def viewable(env, wid):
 def settled_knife_pixels(env, artifacts, name, main):
     """The knife pixels of the view once two screenshots a second apart agree."""
     last = None
-    deadline = time.monotonic() + 20
+    deadline = time.monotonic() + 20 * g.TIMEOUT_SCALE
     while True:
         g.sync(env)
         shot = g.screenshot(env, artifacts, name)
@@ -47,62 +47,50 @@ def settled_knife_pixels(env, artifacts, name, main):
 
 
 def scenario(args, display, artifacts):
-    program = g.Program(args.program, display.env, args.workdir)
-    tag = "pl" if args.polish else "en"
+    program, tag, app, main = g.start_first_drawing(args, display.env)
     env = display.env
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(env, program, app)
 
-        index, sizes, stem = STYLES[args.style]
-        shot_stem = f"ecma-{args.style}"
-        dlg = m.open_dialog(env, main, "alt+e", m.ECMA_CAPTION[tag], program)
-        m.focus_style_list(env, dlg)
-        if g.active_window(env) != dlg:
-            raise g.Failure("the ECMA dialog closed while its style list was opened")
-        m.pick(env, index)
-        g.sync(env)
-        # Tab goes on to the lock-type list (kept at no lock) and the thickness, then the
-        # length, width and height; the dialog's rules fill the flaps from them.
-        g.keys(env, "Tab", "Tab")
-        for value in sizes:
-            m.type_field(env, value)
-        g.keys(env, "Tab")
-        g.sync(env)
-        g.screenshot(env, artifacts, f"{shot_stem}-chosen-{tag}.png")
-        m.confirm_model(env, artifacts, main, dlg, "the ECMA dialog",
-                        f"{shot_stem}-checks-{tag}.png")
-        # A slow (sanitized) build may hand the focus back before the dialog is gone: wait for
-        # it to be unmapped and for the view to show the same blank twice running.
-        g.wait_until("the ECMA dialog to disappear", lambda: not viewable(env, dlg), 20)
-        drawn = settled_knife_pixels(env, artifacts, f"{shot_stem}-drawn-{tag}.png", main)
-        if drawn < 500:
-            raise g.Failure(f"no {args.style} blank in the view ({drawn} knife pixels)")
-        g.log(f"the blank is drawn ({drawn} knife pixels)")
+    index, sizes, stem = STYLES[args.style]
+    shot_stem = f"ecma-{args.style}"
+    dlg = m.open_dialog(env, main, "alt+e", m.ECMA_CAPTION[tag], program)
+    m.focus_style_list(env, dlg)
+    if g.active_window(env) != dlg:
+        raise g.Failure("the ECMA dialog closed while its style list was opened")
+    m.pick(env, index)
+    g.sync(env)
+    # Tab goes on to the lock-type list (kept at no lock) and the thickness, then the
+    # length, width and height; the dialog's rules fill the flaps from them.
+    g.keys(env, "Tab", "Tab")
+    for value in sizes:
+        m.type_field(env, value)
+    g.keys(env, "Tab")
+    g.sync(env)
+    g.screenshot(env, artifacts, f"{shot_stem}-chosen-{tag}.png")
+    m.confirm_model(env, artifacts, main, dlg, "the ECMA dialog",
+                    f"{shot_stem}-checks-{tag}.png")
+    # A slow (sanitized) build may hand the focus back before the dialog is gone: wait for
+    # it to be unmapped and for the view to show the same blank twice running.
+    g.wait_until("the ECMA dialog to disappear", lambda: not viewable(env, dlg), 20)
+    drawn = settled_knife_pixels(env, artifacts, f"{shot_stem}-drawn-{tag}.png", main)
+    if drawn < 500:
+        raise g.Failure(f"no {args.style} blank in the view ({drawn} knife pixels)")
+    g.log(f"the blank is drawn ({drawn} knife pixels)")
 
-        target = os.path.join(args.workdir, "user", f"{stem}.veltra")
-        g.save_close_reopen(env, main, app, target)
-        again = settled_knife_pixels(env, artifacts, f"{shot_stem}-reopened-{tag}.png", main)
-        if again != drawn:
-            raise g.Failure(f"the reopened drawing shows another blank ({again} knife pixels, "
-                            f"{drawn} before)")
-        g.log(f"saved and reopened with the blank ({again} knife pixels)")
+    target = os.path.join(args.workdir, "user", f"{stem}.veltra")
+    g.save_close_reopen(env, main, app, target)
+    again = settled_knife_pixels(env, artifacts, f"{shot_stem}-reopened-{tag}.png", main)
+    if again != drawn:
+        raise g.Failure(f"the reopened drawing shows another blank ({again} knife pixels, "
+                        f"{drawn} before)")
+    g.log(f"saved and reopened with the blank ({again} knife pixels)")
 
-        g.exit_by_menu(env, main, program, 30)  # a sanitized build checks for leaks on the way out
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(
-        lambda args, display, env, artifacts: scenario(args, display, artifacts),
-        lambda args: f"ECMA {args.style} style{' (Polish)' if args.polish else ''}",
-        lambda args: f"ecma-{args.style}-{'pl' if args.polish else 'en'}-failure.png",
-        prefix="veltrano-ecma-new-gui-",
-        add_arguments=lambda p: p.add_argument("--style", required=True, choices=sorted(STYLES)))
+    g.exit_by_menu(env, main, program, 30)  # a sanitized build checks for leaks on the way out
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(
+          lambda args, display, env, artifacts: scenario(args, display, artifacts),
+          lambda args: f"ECMA {args.style} style{' (Polish)' if args.polish else ''}",
+          lambda args: f"ecma-{args.style}-{'pl' if args.polish else 'en'}-failure.png",
+          prefix="veltrano-ecma-new-gui-",
+          add_arguments=lambda p: p.add_argument("--style", required=True, choices=sorted(STYLES))))

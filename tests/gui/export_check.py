@@ -35,16 +35,7 @@ HEADS = {"plan.dxf": b"0\r\nSECTION\r\n2\r\nHEADER\r\n", "plan.cf2": b"$BOF\r\nV
 
 def draw_fefco_0201(env, artifacts, main, tag, program):
     dlg = mc.open_dialog(env, main, "alt+f", mc.FEFCO_CAPTION[tag], program)
-    mc.focus_style_list(env, dlg)
-    mc.pick(env, 3)
-    g.keys(env, "Tab")
-    mc.pick(env, 2)
-    g.keys(env, "Tab")
-    mc.type_field(env, "300")
-    g.keys(env, "Tab")
-    mc.type_field(env, "200")
-    g.keys(env, "Tab")
-    mc.type_field(env, "150")
+    mc.fefco_style_and_sizes(env, dlg, 3)
     mc.confirm_model(env, artifacts, main, dlg, "the FEFCO dialog")
     g.sync(env)
     shot = g.screenshot(env, artifacts, f"export-drawing-{tag}.png")
@@ -101,64 +92,52 @@ def read_back(folder, artifacts, tag):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(display.env, program, app)
-        draw_fefco_0201(display.env, artifacts, main, tag, program)
+    program, tag, app, main = g.start_first_drawing(args, env)
+    draw_fefco_0201(display.env, artifacts, main, tag, program)
 
-        folder = os.path.join(args.workdir, "user", "exports")
-        os.makedirs(folder)
-        first = True
-        for name in ("plan.dxf", "plan.cf2", "plan.hpg", "plan.nc", "plan.svg", "plan.ai",
-                     "CAPS.DXF"):
-            export_to(display.env, artifacts, main, tag, os.path.join(folder, name),
-                      f"export-dialog-{tag}.png" if first else None)
-            first = False
-            if g.modal_windows(display.env):
-                g.screenshot(display.env, artifacts, f"export-unexpected-{tag}.png")
-                raise g.Failure(f"exporting {name} left a window open")
-            path = os.path.join(folder, name)
-            if not os.path.exists(path):
-                raise g.Failure(f"{name} was not written")
-            with open(path, "rb") as f:
-                data = f.read()
-            if not data.startswith(HEADS[name]):
-                raise g.Failure(f"{name} begins {data[:40]!r}")
-            g.log(f"{name}: {len(data)} bytes")
+    folder = os.path.join(args.workdir, "user", "exports")
+    os.makedirs(folder)
+    first = True
+    for name in ("plan.dxf", "plan.cf2", "plan.hpg", "plan.nc", "plan.svg", "plan.ai",
+                 "CAPS.DXF"):
+        export_to(display.env, artifacts, main, tag, os.path.join(folder, name),
+                  f"export-dialog-{tag}.png" if first else None)
+        first = False
+        if g.modal_windows(display.env):
+            g.screenshot(display.env, artifacts, f"export-unexpected-{tag}.png")
+            raise g.Failure(f"exporting {name} left a window open")
+        path = os.path.join(folder, name)
+        if not os.path.exists(path):
+            raise g.Failure(f"{name} was not written")
+        with open(path, "rb") as f:
+            data = f.read()
+        if not data.startswith(HEADS[name]):
+            raise g.Failure(f"{name} begins {data[:40]!r}")
+        g.log(f"{name}: {len(data)} bytes")
 
-        # An unknown extension: a message, nothing written.
-        export_to(display.env, artifacts, main, tag, os.path.join(folder, "plan.txt"))
-        g.wait_until("the message box", lambda: g.active_window(display.env) != main or None, 10)
-        g.screenshot(display.env, artifacts, f"export-unknown-type-{tag}.png")
-        g.keys(display.env, "Return")
-        g.wait_until("the message box to close",
-                     lambda: g.active_window(display.env) == main or None, 10)
-        if os.path.exists(os.path.join(folder, "plan.txt")):
-            raise g.Failure("the unknown extension wrote a file")
+    # An unknown extension: a message, nothing written.
+    export_to(display.env, artifacts, main, tag, os.path.join(folder, "plan.txt"))
+    g.wait_until("the message box", lambda: g.active_window(display.env) != main or None, 10)
+    g.screenshot(display.env, artifacts, f"export-unknown-type-{tag}.png")
+    g.keys(display.env, "Return")
+    g.wait_until("the message box to close",
+                 lambda: g.active_window(display.env) == main or None, 10)
+    if os.path.exists(os.path.join(folder, "plan.txt")):
+        raise g.Failure("the unknown extension wrote a file")
 
-        with open(os.path.join(env["VELTRANO_HOME"], "SettingsPathExport.db"), "rb") as f:
-            remembered = f.read()
-        if not remembered.endswith(b"\r\n") or b"exports" not in remembered:
-            raise g.Failure(f"SettingsPathExport.db holds {remembered!r}")
+    with open(os.path.join(env["VELTRANO_HOME"], "SettingsPathExport.db"), "rb") as f:
+        remembered = f.read()
+    if not remembered.endswith(b"\r\n") or b"exports" not in remembered:
+        raise g.Failure(f"SettingsPathExport.db holds {remembered!r}")
 
-        read_back(folder, artifacts, tag)
+    read_back(folder, artifacts, tag)
 
-        # Saved, so that Exit asks nothing.
-        g.save_as(display.env, main, app, os.path.join(args.workdir, "user", "plan.veltra"))
-        g.exit_by_menu(display.env, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(scenario, "export", "export-{lang}-failure.png",
-                       prefix="veltrano-export-gui-", tools=("xwininfo",),
-                       screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}")
+    # Saved, so that Exit asks nothing.
+    g.save_as(display.env, main, app, os.path.join(args.workdir, "user", "plan.veltra"))
+    g.exit_by_menu(display.env, main, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "export", "export-{lang}-failure.png",
+                         prefix="veltrano-export-gui-", tools=("xwininfo",),
+                         screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}"))

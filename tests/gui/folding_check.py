@@ -45,11 +45,10 @@ PICTURE = (544, 150, 1014, 648)
 
 
 def choose(env, dlg, index):
-    """A click opens the sample list, Escape closes it; Home and Down pick the sample."""
-    g.run(["xdotool", "mousemove", "--window", dlg, str(MODEL_COMBO[0]), str(MODEL_COMBO[1]),
-           "click", "1"], env)
-    g.sync(env)
-    g.keys(env, "Escape", "Home", *(["Down"] * index))
+    """A click opens the sample list, Escape closes it once it shows; Home and Down pick the
+    sample."""
+    g.focus_list(env, dlg, *MODEL_COMBO)
+    g.keys(env, "Home", *(["Down"] * index))
     g.sync(env)
 
 
@@ -167,73 +166,61 @@ def save_and_reopen(args, env, artifacts, main, app, stem):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
+    program, tag, app, main = g.start_first_drawing(args, env)
     env = display.env
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(env, program, app)
-        g.settled_main_window(env, artifacts, f"folding-start-{tag}.png", main)
-        geom = g.geometry_of(env, main)
+    g.settled_main_window(env, artifacts, f"folding-start-{tag}.png", main)
+    geom = g.geometry_of(env, main)
 
+    dlg = open_samples(env, main, tag)
+    g.screenshot(env, artifacts, f"folding-dialog-{tag}.png")
+    check_opening(env, artifacts, dlg, tag)
+
+    # A width of 0 draws no box: OK refuses it.
+    choose(env, dlg, 0)
+    for text in ("0,5", "200", "0"):
+        type_next(env, text)
+    g.keys(env, "Tab", "Return")
+    wait_refusal(env, artifacts, main, dlg, tag, f"folding-no-width-{tag}.png")
+
+    # The ruled surface's picture: the wireframe and its development.
+    choose(env, dlg, SURFACE)
+    origin = client_origin(env, dlg)
+    shot = g.settled_screenshot(env, artifacts, f"folding-surface-picture-{tag}.png")
+    width, height = picture_extent(shot, origin)
+    if max(width, height) < 300:
+        raise g.Failure(f"the ruled surface's picture shows no lines ({width} x {height})")
+    g.log(f"the ruled surface's picture shows its lines ({width} x {height} pixels)")
+
+    # A pillow box higher than half its width: OK shows a message and the dialog stays.
+    choose(env, dlg, PILLOW)
+    for text in ("0,5", "150", "100", "60"):
+        type_next(env, text)
+    g.keys(env, "Tab", "Return")
+    wait_refusal(env, artifacts, main, dlg, tag, f"folding-refused-{tag}.png")
+
+    # The laminated box: thickness, L, W, H, then A (the lid's walls).
+    choose(env, dlg, LAMINATED)
+    for text in ("1,5", "200", "150", "60", "40"):
+        type_next(env, text)
+    drawn = draw(env, artifacts, main, dlg, f"folding-laminated-{tag}", geom, 0)
+
+    # The solids: thickness, then L, W (not for the cone), H and the tooth height.
+    solids = [(CONE, ("0,5", "60", "80", "5")), (TRUNCATED, ("0,5", "60", "30", "40", "5")),
+              (CYLINDER, ("0,5", "50", "10", "120", "5"))]
+    if args.polish:
+        solids = solids[:1]
+    for index, values in solids:
         dlg = open_samples(env, main, tag)
-        g.screenshot(env, artifacts, f"folding-dialog-{tag}.png")
-        check_opening(env, artifacts, dlg, tag)
-
-        # A width of 0 draws no box: OK refuses it.
-        choose(env, dlg, 0)
-        for text in ("0,5", "200", "0"):
+        choose(env, dlg, index)
+        for text in values:
             type_next(env, text)
-        g.keys(env, "Tab", "Return")
-        wait_refusal(env, artifacts, main, dlg, tag, f"folding-no-width-{tag}.png")
+        drawn = draw(env, artifacts, main, dlg, f"folding-solid-{index}-{tag}", geom, drawn)
 
-        # The ruled surface's picture: the wireframe and its development.
-        choose(env, dlg, SURFACE)
-        origin = client_origin(env, dlg)
-        shot = g.settled_screenshot(env, artifacts, f"folding-surface-picture-{tag}.png")
-        width, height = picture_extent(shot, origin)
-        if max(width, height) < 300:
-            raise g.Failure(f"the ruled surface's picture shows no lines ({width} x {height})")
-        g.log(f"the ruled surface's picture shows its lines ({width} x {height} pixels)")
-
-        # A pillow box higher than half its width: OK shows a message and the dialog stays.
-        choose(env, dlg, PILLOW)
-        for text in ("0,5", "150", "100", "60"):
-            type_next(env, text)
-        g.keys(env, "Tab", "Return")
-        wait_refusal(env, artifacts, main, dlg, tag, f"folding-refused-{tag}.png")
-
-        # The laminated box: thickness, L, W, H, then A (the lid's walls).
-        choose(env, dlg, LAMINATED)
-        for text in ("1,5", "200", "150", "60", "40"):
-            type_next(env, text)
-        drawn = draw(env, artifacts, main, dlg, f"folding-laminated-{tag}", geom, 0)
-
-        # The solids: thickness, then L, W (not for the cone), H and the tooth height.
-        solids = [(CONE, ("0,5", "60", "80", "5")), (TRUNCATED, ("0,5", "60", "30", "40", "5")),
-                  (CYLINDER, ("0,5", "50", "10", "120", "5"))]
-        if args.polish:
-            solids = solids[:1]
-        for index, values in solids:
-            dlg = open_samples(env, main, tag)
-            choose(env, dlg, index)
-            for text in values:
-                type_next(env, text)
-            drawn = draw(env, artifacts, main, dlg, f"folding-solid-{index}-{tag}", geom, drawn)
-
-        # Saved, closed and reopened: the drawing comes back.
-        save_and_reopen(args, env, artifacts, main, app, f"folding-{tag}")
-        g.exit_by_menu(env, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(scenario, "folding carton samples", "folding-{lang}-failure.png",
-                       prefix="veltrano-folding-gui-", screen=f"{SCREEN[0]}x{SCREEN[1]}")
+    # Saved, closed and reopened: the drawing comes back.
+    save_and_reopen(args, env, artifacts, main, app, f"folding-{tag}")
+    g.exit_by_menu(env, main, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "folding carton samples", "folding-{lang}-failure.png",
+                         prefix="veltrano-folding-gui-", screen=f"{SCREEN[0]}x{SCREEN[1]}"))

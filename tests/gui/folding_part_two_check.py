@@ -43,40 +43,29 @@ POLISH = [("tube-05", 23, ("0,5", "100", "80", "150"))] + [
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
+    program, tag, app, main = g.start_first_drawing(args, env)
     env = display.env
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(env, program, app)
-        g.settled_main_window(env, artifacts, f"kormat-start-{tag}.png", main)
-        geom = g.geometry_of(env, main)
-        drawn = 0
-        for name, index, values in POLISH if args.polish else SAMPLES:
-            dlg = f.open_samples(env, main, tag)
-            f.choose(env, dlg, index)
-            for text in values:
-                if text is None:
-                    g.keys(env, "Tab")
-                else:
-                    f.type_next(env, text)
-            # Leaving the last size runs its rule (the chest's lid depth follows the height).
-            g.keys(env, "Tab")
-            g.sync(env)
-            drawn = f.draw(env, artifacts, main, dlg, f"kormat-{name}-{tag}", geom, drawn)
+    g.settled_main_window(env, artifacts, f"kormat-start-{tag}.png", main)
+    geom = g.geometry_of(env, main)
+    drawn = 0
+    for name, index, values in POLISH if args.polish else SAMPLES:
+        dlg = f.open_samples(env, main, tag)
+        f.choose(env, dlg, index)
+        for text in values:
+            if text is None:
+                g.keys(env, "Tab")
+            else:
+                f.type_next(env, text)
+        # Leaving the last size runs its rule (the chest's lid depth follows the height).
+        g.keys(env, "Tab")
+        g.sync(env)
+        drawn = f.draw(env, artifacts, main, dlg, f"kormat-{name}-{tag}", geom, drawn)
 
-        f.save_and_reopen(args, env, artifacts, main, app, f"kormat-{tag}")
-        g.exit_by_menu(env, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(scenario, "later folding carton samples", "kormat-{lang}-failure.png",
-                       prefix="veltrano-folding-part-two-gui-", screen=f"{f.SCREEN[0]}x{f.SCREEN[1]}")
+    f.save_and_reopen(args, env, artifacts, main, app, f"kormat-{tag}")
+    g.exit_by_menu(env, main, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "later folding carton samples", "kormat-{lang}-failure.png",
+                         prefix="veltrano-folding-part-two-gui-",
+                         screen=f"{f.SCREEN[0]}x{f.SCREEN[1]}"))

@@ -104,98 +104,86 @@ def confirm(env, artifacts, main, dlg, shot_name):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
+    program, tag, app, main = g.start_first_drawing(args, env)
     env = display.env
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(env, program, app)
-        g.settled_main_window(env, artifacts, f"forms-start-{tag}.png", main)
+    g.settled_main_window(env, artifacts, f"forms-start-{tag}.png", main)
 
-        # Rounded rectangles: the type, then W, H and R by Tab; the counts stay 5 x 5.
-        dlg = open_forms(env, main)
-        title = g.title_of(env, dlg)
-        if title != CAPTION[tag]:
-            raise g.Failure(f"the form dialog's caption is {title!r}, not {CAPTION[tag]!r}")
-        pick_in(env, dlg, FORM_TYPE, 0)
-        g.keys(env, "Tab")  # the size mode: "Set items quantity"
-        type_next(env, "40")  # W
-        type_next(env, "30")  # H
-        type_next(env, "5")   # R
-        # Negative counts by Tab past A, B, C and D: each count is refused with its own
-        # message ("Quantity of items by width/height must be larger than 0!"), two boxes.
-        g.keys(env, "Tab", "Tab", "Tab", "Tab")
-        for _ in ("n_w", "n_h"):
-            g.keys(env, "Tab", "minus")  # xdotool takes a typed "-5" for an option
-            g.type_text(env, "5")
-        seen = refusals(env, artifacts, main, dlg, tag, "forms-negative-counts")
-        if seen != 2:
-            raise g.Failure(f"negative counts gave {seen} refusals, not one for each count")
-        g.log("negative counts are refused, each with its own message")
-        for point in COUNTS:
-            type_in(env, dlg, point, "5")
-        g.screenshot(env, artifacts, f"forms-rectangles-dialog-{tag}.png")
-        confirm(env, artifacts, main, dlg, f"forms-rectangles-message-{tag}.png")
-        geom = g.geometry_of(env, main)
-        shot = g.settled_screenshot(env, artifacts, f"forms-rectangles-drawn-{tag}.png")
-        drawn = knife_pixels(shot, geom)
-        if drawn < 500:
-            raise g.Failure(f"no form of rectangles in the view ({drawn} knife pixels)")
-        g.log(f"the form of rectangles is drawn ({drawn} knife pixels)")
+    # Rounded rectangles: the type, then W, H and R by Tab; the counts stay 5 x 5.
+    dlg = open_forms(env, main)
+    title = g.title_of(env, dlg)
+    if title != CAPTION[tag]:
+        raise g.Failure(f"the form dialog's caption is {title!r}, not {CAPTION[tag]!r}")
+    pick_in(env, dlg, FORM_TYPE, 0)
+    g.keys(env, "Tab")  # the size mode: "Set items quantity"
+    type_next(env, "40")  # W
+    type_next(env, "30")  # H
+    type_next(env, "5")   # R
+    # Negative counts by Tab past A, B, C and D: each count is refused with its own
+    # message ("Quantity of items by width/height must be larger than 0!"), two boxes.
+    g.keys(env, "Tab", "Tab", "Tab", "Tab")
+    for _ in ("n_w", "n_h"):
+        g.keys(env, "Tab", "minus")  # xdotool takes a typed "-5" for an option
+        g.type_text(env, "5")
+    seen = refusals(env, artifacts, main, dlg, tag, "forms-negative-counts")
+    if seen != 2:
+        raise g.Failure(f"negative counts gave {seen} refusals, not one for each count")
+    g.log("negative counts are refused, each with its own message")
+    for point in COUNTS:
+        type_in(env, dlg, point, "5")
+    g.screenshot(env, artifacts, f"forms-rectangles-dialog-{tag}.png")
+    confirm(env, artifacts, main, dlg, f"forms-rectangles-message-{tag}.png")
+    geom = g.geometry_of(env, main)
+    shot = g.settled_screenshot(env, artifacts, f"forms-rectangles-drawn-{tag}.png")
+    drawn = knife_pixels(shot, geom)
+    if drawn < 500:
+        raise g.Failure(f"no form of rectangles in the view ({drawn} knife pixels)")
+    g.log(f"the form of rectangles is drawn ({drawn} knife pixels)")
 
-        # The mixed form: the sheet, then two item rows; the fields it does not use are
-        # disabled, so Tab goes from the type to A, C, D and the sheet.
-        dlg = open_forms(env, main)
-        pick_in(env, dlg, FORM_TYPE, 9)
-        g.sync(env)
-        type_next(env, "5")    # A
-        type_next(env, "10")   # C
-        type_next(env, "10")   # D
-        type_next(env, "400")  # sheet width
-        type_next(env, "300")  # sheet height
-        pick_in(env, dlg, ITEM_ROWS[0], 1)  # circles
-        type_next(env, "60")
-        type_next(env, "0")
-        type_next(env, "12")
-        pick_in(env, dlg, ITEM_ROWS[1], 0)  # rectangles
-        type_next(env, "80")
-        type_next(env, "40")
-        type_next(env, "5")
-        g.screenshot(env, artifacts, f"forms-mixed-dialog-{tag}.png")
-        confirm(env, artifacts, main, dlg, f"forms-mixed-message-{tag}.png")
-        shot = g.settled_screenshot(env, artifacts, f"forms-mixed-drawn-{tag}.png")
-        mixed = knife_pixels(shot, geom)
-        if mixed < 500 or mixed == drawn:
-            raise g.Failure(f"no mixed form in the view ({mixed} knife pixels, {drawn} before)")
-        g.log(f"the mixed form is drawn ({mixed} knife pixels)")
+    # The mixed form: the sheet, then two item rows; the fields it does not use are
+    # disabled, so Tab goes from the type to A, C, D and the sheet.
+    dlg = open_forms(env, main)
+    pick_in(env, dlg, FORM_TYPE, 9)
+    g.sync(env)
+    type_next(env, "5")    # A
+    type_next(env, "10")   # C
+    type_next(env, "10")   # D
+    type_next(env, "400")  # sheet width
+    type_next(env, "300")  # sheet height
+    pick_in(env, dlg, ITEM_ROWS[0], 1)  # circles
+    type_next(env, "60")
+    type_next(env, "0")
+    type_next(env, "12")
+    pick_in(env, dlg, ITEM_ROWS[1], 0)  # rectangles
+    type_next(env, "80")
+    type_next(env, "40")
+    type_next(env, "5")
+    g.screenshot(env, artifacts, f"forms-mixed-dialog-{tag}.png")
+    confirm(env, artifacts, main, dlg, f"forms-mixed-message-{tag}.png")
+    shot = g.settled_screenshot(env, artifacts, f"forms-mixed-drawn-{tag}.png")
+    mixed = knife_pixels(shot, geom)
+    if mixed < 500 or mixed == drawn:
+        raise g.Failure(f"no mixed form in the view ({mixed} knife pixels, {drawn} before)")
+    g.log(f"the mixed form is drawn ({mixed} knife pixels)")
 
-        # Ten million 1 mm circles: refused at OK before anything is made (the grid forms'
-        # bound of 200,000 items); Cancel then leaves the drawing as it was.
-        dlg = open_forms(env, main)
-        for point, text in zip(ROW_1, ("1", "1", "10000000")):
-            type_in(env, dlg, point, text)
-        seen = refusals(env, artifacts, main, dlg, tag, "forms-mixed-too-many")
-        if seen != 1:
-            raise g.Failure(f"ten million items gave {seen} refusals, not 1")
-        g.keys(env, "Escape")
-        g.wait_closed(env, dlg, "the form dialog")
-        shot = g.settled_screenshot(env, artifacts, f"forms-mixed-kept-{tag}.png")
-        if knife_pixels(shot, geom) != mixed:
-            raise g.Failure("the refused mixed form changed the drawing")
-        g.log("ten million items are refused and the drawing stays")
+    # Ten million 1 mm circles: refused at OK before anything is made (the grid forms'
+    # bound of 200,000 items); Cancel then leaves the drawing as it was.
+    dlg = open_forms(env, main)
+    for point, text in zip(ROW_1, ("1", "1", "10000000")):
+        type_in(env, dlg, point, text)
+    seen = refusals(env, artifacts, main, dlg, tag, "forms-mixed-too-many")
+    if seen != 1:
+        raise g.Failure(f"ten million items gave {seen} refusals, not 1")
+    g.keys(env, "Escape")
+    g.wait_closed(env, dlg, "the form dialog")
+    shot = g.settled_screenshot(env, artifacts, f"forms-mixed-kept-{tag}.png")
+    if knife_pixels(shot, geom) != mixed:
+        raise g.Failure("the refused mixed form changed the drawing")
+    g.log("ten million items are refused and the drawing stays")
 
-        g.save_as(env, main, app, os.path.join(args.workdir, "user", f"forms-{tag}.veltra"))
-        g.exit_by_menu(env, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(scenario, "sheet forms", "forms-{lang}-failure.png",
-                       prefix="veltrano-forms-gui-", screen=f"{SCREEN[0]}x{SCREEN[1]}")
+    g.save_as(env, main, app, os.path.join(args.workdir, "user", f"forms-{tag}.veltra"))
+    g.exit_by_menu(env, main, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "sheet forms", "forms-{lang}-failure.png",
+                         prefix="veltrano-forms-gui-", screen=f"{SCREEN[0]}x{SCREEN[1]}"))

@@ -86,162 +86,150 @@ def toggle_grid(env, main, artifacts, name):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(display.env, program, app)
-        shot = g.settled_main_window(display.env, artifacts, f"frame-start-{tag}.png", main)
-        geom = g.geometry_of(display.env, main)
+    program, tag, app, main = g.start_first_drawing(args, env)
+    shot = g.settled_main_window(display.env, artifacts, f"frame-start-{tag}.png", main)
+    geom = g.geometry_of(display.env, main)
 
-        # File > Print settings: the page set-up opens, Escape cancels it, the program lives on.
-        click(display.env, FILE_MENU)
-        click(display.env, PRINT_SETTINGS_ITEM)
-        setup = g.wait_until("the print set-up dialog",
-                             lambda: (a := g.active_window(display.env)) != main and a or None, 10)
-        g.sync(display.env)
-        g.screenshot(display.env, artifacts, f"frame-print-setup-{tag}.png")
-        g.log(f"print set-up {g.title_of(display.env, setup)!r} is open")
-        g.keys(display.env, "Escape")
-        g.wait_until("the print set-up to close",
-                     lambda: g.active_window(display.env) == main or None, 10)
-        g.sync(display.env)
-        if not program.alive():
-            raise g.Failure("the program ended after the print set-up")
-        g.log("the print set-up was cancelled and the program goes on")
+    # File > Print settings: the page set-up opens, Escape cancels it, the program lives on.
+    click(display.env, FILE_MENU)
+    click(display.env, PRINT_SETTINGS_ITEM)
+    setup = g.wait_until("the print set-up dialog",
+                         lambda: (a := g.active_window(display.env)) != main and a or None, 10)
+    g.sync(display.env)
+    g.screenshot(display.env, artifacts, f"frame-print-setup-{tag}.png")
+    g.log(f"print set-up {g.title_of(display.env, setup)!r} is open")
+    g.keys(display.env, "Escape")
+    g.wait_until("the print set-up to close",
+                 lambda: g.active_window(display.env) == main or None, 10)
+    g.sync(display.env)
+    if not program.alive():
+        raise g.Failure("the program ended after the print set-up")
+    g.log("the print set-up was cancelled and the program goes on")
 
-        # Five framed panes; the cursor pane follows the mouse over the drawing.
-        for point in ((480, 480), (500, 500)):
-            g.run(["xdotool", "mousemove", str(point[0]), str(point[1])], display.env)
-            g.sync(display.env)
-        first = g.screenshot(display.env, artifacts, f"frame-status-{tag}.png")
-        edges = pane_edges(first, geom)
-        if len(edges) != 5:
-            raise g.Failure(f"the status bar shows {len(edges)} panes, not 5 (edges at {edges})")
-        right = min(first.width, geom[0] + geom[2])
-        panes = list(zip(edges, edges[1:] + [right]))
-        if ink(first, geom, *panes[0]) < 20:
-            raise g.Failure("the message pane is empty")
-        if ink(first, geom, *panes[1]) < 20:
-            raise g.Failure("the cursor pane is empty with the mouse over the drawing")
-        g.run(["xdotool", "mousemove", "800", "300"], display.env)
+    # Five framed panes; the cursor pane follows the mouse over the drawing.
+    for point in ((480, 480), (500, 500)):
+        g.run(["xdotool", "mousemove", str(point[0]), str(point[1])], display.env)
         g.sync(display.env)
-        moved = g.screenshot(display.env, artifacts, f"frame-status-moved-{tag}.png")
-        cursor = [moved.pixel(x, y) for y in status_rows(geom) for x in range(*panes[1])]
-        if cursor == [first.pixel(x, y) for y in status_rows(geom) for x in range(*panes[1])]:
-            raise g.Failure("the cursor pane did not follow the mouse")
-        g.log(f"five panes at {edges}; the cursor pane follows the mouse")
-        # Caps lock: "CAP" in the third pane while the lock is on.
-        # (Without --clearmodifiers, which would put the lock back as it found it.)
-        g.run(["xdotool", "key", "Caps_Lock"], display.env)
-        g.sync(display.env)
-        caps = g.screenshot(display.env, artifacts, f"frame-status-caps-{tag}.png")
-        g.run(["xdotool", "key", "Caps_Lock"], display.env)
-        g.sync(display.env)
-        off = g.screenshot(display.env, artifacts, f"frame-status-caps-off-{tag}.png")
-        if ink(caps, geom, *panes[2]) < 10 or ink(off, geom, *panes[2]) != 0:
-            raise g.Failure(f"the caps-lock pane does not follow the key "
-                            f"({ink(caps, geom, *panes[2])} and {ink(off, geom, *panes[2])} "
-                            f"text pixels)")
-        g.log("the caps-lock pane follows the key")
-        # A toolbar button's prompt shows while the pointer is over it and gives way to the
-        # idle text once the pointer has left the toolbar, also where it left while the
-        # button's dialog was open.
-        g.run(["xdotool", "mousemove", str(SAVE_BUTTON[0]), str(SAVE_BUTTON[1])], display.env)
-        g.sync(display.env)
-        message = [(x, y) for y in status_rows(geom) for x in range(*panes[0])]
+    first = g.screenshot(display.env, artifacts, f"frame-status-{tag}.png")
+    edges = pane_edges(first, geom)
+    if len(edges) != 5:
+        raise g.Failure(f"the status bar shows {len(edges)} panes, not 5 (edges at {edges})")
+    right = min(first.width, geom[0] + geom[2])
+    panes = list(zip(edges, edges[1:] + [right]))
+    if ink(first, geom, *panes[0]) < 20:
+        raise g.Failure("the message pane is empty")
+    if ink(first, geom, *panes[1]) < 20:
+        raise g.Failure("the cursor pane is empty with the mouse over the drawing")
+    g.run(["xdotool", "mousemove", "800", "300"], display.env)
+    g.sync(display.env)
+    moved = g.screenshot(display.env, artifacts, f"frame-status-moved-{tag}.png")
+    cursor = [moved.pixel(x, y) for y in status_rows(geom) for x in range(*panes[1])]
+    if cursor == [first.pixel(x, y) for y in status_rows(geom) for x in range(*panes[1])]:
+        raise g.Failure("the cursor pane did not follow the mouse")
+    g.log(f"five panes at {edges}; the cursor pane follows the mouse")
+    # Caps lock: "CAP" in the third pane while the lock is on.
+    # (Without --clearmodifiers, which would put the lock back as it found it.)
+    g.run(["xdotool", "key", "Caps_Lock"], display.env)
+    g.sync(display.env)
+    caps = g.screenshot(display.env, artifacts, f"frame-status-caps-{tag}.png")
+    g.run(["xdotool", "key", "Caps_Lock"], display.env)
+    g.sync(display.env)
+    off = g.screenshot(display.env, artifacts, f"frame-status-caps-off-{tag}.png")
+    if ink(caps, geom, *panes[2]) < 10 or ink(off, geom, *panes[2]) != 0:
+        raise g.Failure(f"the caps-lock pane does not follow the key "
+                        f"({ink(caps, geom, *panes[2])} and {ink(off, geom, *panes[2])} "
+                        f"text pixels)")
+    g.log("the caps-lock pane follows the key")
+    # A toolbar button's prompt shows while the pointer is over it and gives way to the
+    # idle text once the pointer has left the toolbar, also where it left while the
+    # button's dialog was open.
+    g.run(["xdotool", "mousemove", str(SAVE_BUTTON[0]), str(SAVE_BUTTON[1])], display.env)
+    g.sync(display.env)
+    message = [(x, y) for y in status_rows(geom) for x in range(*panes[0])]
 
-        def pane_of(shot):
-            return [shot.pixel(*p) for p in message]
+    def pane_of(shot):
+        return [shot.pixel(*p) for p in message]
 
-        idle = pane_of(first)
-        hover = g.screenshot(display.env, artifacts, f"frame-status-hover-{tag}.png")
-        if pane_of(hover) == idle:
-            raise g.Failure("the Save button's prompt is not in the status bar")
-        g.run(["xdotool", "mousemove", "480", "480"], display.env)
-        g.sync(display.env)
-        left = g.screenshot(display.env, artifacts, f"frame-status-left-{tag}.png")
-        if pane_of(left) != idle:
-            raise g.Failure("the status bar keeps the toolbar button's prompt after the pointer "
-                            "left the toolbar")
-        click(display.env, SAVE_BUTTON)
-        dialog = g.wait_until("the save dialog",
-                              lambda: (a := g.active_window(display.env)) != main and a or None,
-                              10)
-        g.run(["xdotool", "mousemove", "480", "480"], display.env)
-        g.sync(display.env)
-        g.keys(display.env, "Escape")
-        g.wait_closed(display.env, dialog, "the save dialog")
-        g.wait_until("the main window to be active again",
-                     lambda: g.active_window(display.env) == main or None, 10)
-        g.sync(display.env)
-        after = g.screenshot(display.env, artifacts, f"frame-status-after-dialog-{tag}.png")
-        if pane_of(after) != idle:
-            raise g.Failure("the status bar keeps the Save button's prompt after its dialog, "
-                            "with the pointer over the drawing")
-        g.log("a toolbar prompt shows over its button and gives way to the idle text")
+    idle = pane_of(first)
+    hover = g.screenshot(display.env, artifacts, f"frame-status-hover-{tag}.png")
+    if pane_of(hover) == idle:
+        raise g.Failure("the Save button's prompt is not in the status bar")
+    g.run(["xdotool", "mousemove", "480", "480"], display.env)
+    g.sync(display.env)
+    left = g.screenshot(display.env, artifacts, f"frame-status-left-{tag}.png")
+    if pane_of(left) != idle:
+        raise g.Failure("the status bar keeps the toolbar button's prompt after the pointer "
+                        "left the toolbar")
+    click(display.env, SAVE_BUTTON)
+    dialog = g.wait_until("the save dialog",
+                          lambda: (a := g.active_window(display.env)) != main and a or None,
+                          10)
+    g.run(["xdotool", "mousemove", "480", "480"], display.env)
+    g.sync(display.env)
+    g.keys(display.env, "Escape")
+    g.wait_closed(display.env, dialog, "the save dialog")
+    g.wait_until("the main window to be active again",
+                 lambda: g.active_window(display.env) == main or None, 10)
+    g.sync(display.env)
+    after = g.screenshot(display.env, artifacts, f"frame-status-after-dialog-{tag}.png")
+    if pane_of(after) != idle:
+        raise g.Failure("the status bar keeps the Save button's prompt after its dialog, "
+                        "with the pointer over the drawing")
+    g.log("a toolbar prompt shows over its button and gives way to the idle text")
 
-        # The grid from Main settings, at once, on and off.
-        if view_share_not_black(shot, geom) > 0.005:
-            raise g.Failure("the new drawing shows a grid the settings have switched off")
-        on = toggle_grid(display.env, main, artifacts, f"frame-grid-on-{tag}.png")
-        if view_share_not_black(on, geom) < 0.02:
-            raise g.Failure(f"the grid did not appear after Main settings "
-                            f"({view_share_not_black(on, geom):.1%} of the view drawn)")
-        # A drawing opened now shows the grid from its first picture.
-        g.activate(display.env, main, True)
-        g.keys(display.env, "ctrl+n")
-        g.wait_title(display.env, main, f"{app} - Veltrano2")
-        g.sync(display.env)
-        second = g.screenshot(display.env, artifacts, f"frame-grid-new-drawing-{tag}.png")
-        if view_share_not_black(second, geom) < 0.02:
-            raise g.Failure("a new drawing shows no grid while the settings have it on")
-        off = toggle_grid(display.env, main, artifacts, f"frame-grid-off-{tag}.png")
-        if view_share_not_black(off, geom) > 0.005:
-            raise g.Failure("the grid stayed after it was switched off in Main settings")
-        g.log("the grid follows Main settings at once")
+    # The grid from Main settings, at once, on and off.
+    if view_share_not_black(shot, geom) > 0.005:
+        raise g.Failure("the new drawing shows a grid the settings have switched off")
+    on = toggle_grid(display.env, main, artifacts, f"frame-grid-on-{tag}.png")
+    if view_share_not_black(on, geom) < 0.02:
+        raise g.Failure(f"the grid did not appear after Main settings "
+                        f"({view_share_not_black(on, geom):.1%} of the view drawn)")
+    # A drawing opened now shows the grid from its first picture.
+    g.activate(display.env, main, True)
+    g.keys(display.env, "ctrl+n")
+    g.wait_title(display.env, main, f"{app} - Veltrano2")
+    g.sync(display.env)
+    second = g.screenshot(display.env, artifacts, f"frame-grid-new-drawing-{tag}.png")
+    if view_share_not_black(second, geom) < 0.02:
+        raise g.Failure("a new drawing shows no grid while the settings have it on")
+    off = toggle_grid(display.env, main, artifacts, f"frame-grid-off-{tag}.png")
+    if view_share_not_black(off, geom) > 0.005:
+        raise g.Failure("the grid stayed after it was switched off in Main settings")
+    g.log("the grid follows Main settings at once")
 
-        # A drawing changed in its project data (Alt+P, a customer typed, Enter), saved by
-        # the toolbar's Save.
-        g.activate(display.env, main, True)
-        g.keys(display.env, "alt+p")
-        g.wait_until("the project data dialog",
-                     lambda: g.active_window(display.env) != main or None, 10)
-        g.sync(display.env)
-        g.type_text(display.env, "ACME")
-        g.keys(display.env, "Return")
-        g.wait_until("the project data dialog to close",
-                     lambda: g.active_window(display.env) == main or None, 10)
-        g.sync(display.env)
-        target = os.path.join(args.workdir, "user", f"toolbar-{tag}.veltra")
-        click(display.env, SAVE_BUTTON)
-        g.wait_until("the save dialog", lambda: g.active_window(display.env) != main or None, 10)
-        g.sync(display.env)
-        g.keys(display.env, "ctrl+a")
-        g.type_text(display.env, target)
-        g.keys(display.env, "Return")
-        g.wait_title(display.env, main, f"{app} - toolbar-{tag}.veltra")
-        g.screenshot(display.env, artifacts, f"frame-saved-by-toolbar-{tag}.png")
-        if not os.path.exists(target) or os.path.getsize(target) == 0:
-            raise g.Failure("the toolbar's Save did not write the drawing")
-        g.log(f"the toolbar's Save wrote {os.path.getsize(target)} bytes")
+    # A drawing changed in its project data (Alt+P, a customer typed, Enter), saved by
+    # the toolbar's Save.
+    g.activate(display.env, main, True)
+    g.keys(display.env, "alt+p")
+    g.wait_until("the project data dialog",
+                 lambda: g.active_window(display.env) != main or None, 10)
+    g.sync(display.env)
+    g.type_text(display.env, "ACME")
+    g.keys(display.env, "Return")
+    g.wait_until("the project data dialog to close",
+                 lambda: g.active_window(display.env) == main or None, 10)
+    g.sync(display.env)
+    target = os.path.join(args.workdir, "user", f"toolbar-{tag}.veltra")
+    click(display.env, SAVE_BUTTON)
+    g.wait_until("the save dialog", lambda: g.active_window(display.env) != main or None, 10)
+    g.sync(display.env)
+    g.keys(display.env, "ctrl+a")
+    g.type_text(display.env, target)
+    g.keys(display.env, "Return")
+    g.wait_title(display.env, main, f"{app} - toolbar-{tag}.veltra")
+    g.screenshot(display.env, artifacts, f"frame-saved-by-toolbar-{tag}.png")
+    if not os.path.exists(target) or os.path.getsize(target) == 0:
+        raise g.Failure("the toolbar's Save did not write the drawing")
+    g.log(f"the toolbar's Save wrote {os.path.getsize(target)} bytes")
 
-        # Nothing is left unsaved (the first drawing was never changed): Alt+F4 ends at once.
-        g.activate(display.env, main, True)
-        g.keys(display.env, "alt+F4")
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(scenario, "main window first use", "frame-{lang}-failure.png",
-                       prefix="veltrano-frame-gui-")
+    # Nothing is left unsaved (the first drawing was never changed): Alt+F4 ends at once.
+    g.activate(display.env, main, True)
+    g.keys(display.env, "alt+F4")
+    code = program.wait_exit(10)
+    if code != 0:
+        raise g.Failure(f"the program ended with exit code {code}")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "main window first use", "frame-{lang}-failure.png",
+                         prefix="veltrano-frame-gui-"))

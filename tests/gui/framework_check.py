@@ -81,6 +81,22 @@ def cases(runtime, artifacts):
     if status != 1:
         raise g.Failure(f"a failed check returned {status}")
 
+    # A scenario that fails while its program runs leaves the ending to the check: the program
+    # is ended before the report, and the report says so.
+    def still_running(args, display, env, artifacts):
+        g.Program("/bin/sh", env, args.workdir, arguments=("-c", "echo started; exec sleep 60"))
+        g.wait_until("the stand-in's line", lambda: "started" in g.CURRENT_PROGRAM.output() or None,
+                     10)
+        raise g.Failure("failed while it ran")
+    out = io.StringIO()
+    with contextlib.redirect_stdout(out):
+        g.run_check(still_running, "never", "framework-running-failure.png", pictures=False,
+                    polish=False, argv=["--program", "/bin/sh", "--runtime", runtime,
+                                        "--artifacts", artifacts])
+    expect(out.getvalue(), present=("FAIL: failed while it ran", "started",
+                                    "the program was still running when the check failed "
+                                    "(the check ended it"))
+
 
 def main():
     parser = argparse.ArgumentParser()

@@ -245,6 +245,9 @@ class Display:
         return "; ".join(gone)
 
     def close(self):
+        if getattr(self, "name", None):
+            _Screen.forget(self.name)
+            _X.forget(self.name)
         for p in reversed(self.procs):
             if p.poll() is None:
                 p.terminate()
@@ -441,11 +444,24 @@ def settled_screenshot(env, artifacts, name, interval=0.3):
 
 
 def click_list_open(env, wid, x, y):
-    """Clicks the drop-down list at x, y of the window wid and waits until its popup shows (the
-    toolkit opens it on its own time, after the program's barrier): a key meant for the popup,
-    such as Escape, then never reaches the dialog under it."""
+    """Clicks the drop-down list at x, y of the window wid (of the screen when wid is None) and
+    waits until its popup shows (the toolkit opens it on its own time, after the program's
+    barrier): a key meant for the popup, such as Escape, then never reaches the dialog under
+    it."""
     before = _X.popups(env["DISPLAY"])
-    run(["xdotool", "mousemove", "--window", wid, str(x), str(y), "click", "1"], env)
+    place = ["--window", str(wid)] if wid is not None else []
+    run(["xdotool", "mousemove", *place, str(x), str(y), "click", "1"], env)
+    wait_until("the drop-down list to open", lambda: _X.popups(env["DISPLAY"]) > before or None,
+               10)
+    sync(env)
+    return before
+
+
+def key_list_open(env, key="alt+Down"):
+    """Opens the focused drop-down list by the key and waits until its popup shows, as
+    click_list_open does for a click; returns what close_list needs."""
+    before = _X.popups(env["DISPLAY"])
+    keys(env, key)
     wait_until("the drop-down list to open", lambda: _X.popups(env["DISPLAY"]) > before or None,
                10)
     sync(env)
@@ -458,6 +474,21 @@ def close_list(env, shown_before):
     wait_until("the drop-down list to close",
                lambda: _X.popups(env["DISPLAY"]) <= shown_before or None, 10)
     sync(env)
+
+
+def pick_in_list(env, shown_before, *names):
+    """Presses the keys in the open drop-down list, the last one taking an item (Return);
+    returns once the list's popup has gone."""
+    keys(env, *names)
+    wait_until("the drop-down list to close",
+               lambda: _X.popups(env["DISPLAY"]) <= shown_before or None, 10)
+    sync(env)
+
+
+def focus_list(env, wid, x, y):
+    """Gives the drop-down list at x, y of the window wid the focus: a click opens it, Escape
+    closes it once it shows (an Escape sent before would reach the dialog and close it)."""
+    close_list(env, click_list_open(env, wid, x, y))
 
 
 def viewable(env, wid):
@@ -589,6 +620,15 @@ def first_drawing(env, program, app):
                lambda: geometry_of(env, main)[2] >= 1000 or None, 10)
     sync(env)
     return main
+
+
+def start_first_drawing(args, env):
+    """Starts the program of a check: returns it, the language's tag ("en" or "pl"), the main
+    window's title before a drawing's name and the main window, once its title names the
+    first drawing."""
+    program = Program(args.program, env, args.workdir)
+    app = app_title(args)
+    return program, ("pl" if args.polish else "en"), app, first_drawing(env, program, app)
 
 
 def wait_dialog(env, under, what, timeout=10):
@@ -807,97 +847,92 @@ def scenario_veltrano(args, display, env, artifacts):
     program = Program(args.program, env, args.workdir)
     polish = args.polish
     tag = "pl" if polish else "en"
-    try:
-        wid = find_window(display.env, "Veltrano", program)
-        activate(display.env, wid, not args.no_wm)
-        if args.no_wm:
-            shot = screenshot(display.env, artifacts, "veltrano-nowm.png")
-            if len(shot.colours(0, 0, shot.width, shot.height, step=2)) < 8:
-                raise Failure("the screen is blank without a window manager")
-            return program
-        app = app_title(args)
-        wait_title(display.env, wid, f"{app} - Veltrano1")
-        shot = settled_main_window(display.env, artifacts, f"veltrano-{tag}.png", wid)
-        check_side_bars(shot)
-        check_toolbar_pictures(shot, geometry_of(display.env, wid))
-        x, y, w, h = geometry_of(display.env, wid)
-        if w < 1200 or h < 900:
-            raise Failure(f"the frame is not maximised: {w}x{h}")
+    wid = find_window(display.env, "Veltrano", program)
+    activate(display.env, wid, not args.no_wm)
+    if args.no_wm:
+        shot = screenshot(display.env, artifacts, "veltrano-nowm.png")
+        if len(shot.colours(0, 0, shot.width, shot.height, step=2)) < 8:
+            raise Failure("the screen is blank without a window manager")
+        return
+    app = app_title(args)
+    wait_title(display.env, wid, f"{app} - Veltrano1")
+    shot = settled_main_window(display.env, artifacts, f"veltrano-{tag}.png", wid)
+    check_side_bars(shot)
+    check_toolbar_pictures(shot, geometry_of(display.env, wid))
+    x, y, w, h = geometry_of(display.env, wid)
+    if w < 1200 or h < 900:
+        raise Failure(f"the frame is not maximised: {w}x{h}")
 
-        # The main settings dialog from its menu (the fourth popup from the right: Settings, Project,
-        # Window, Help).
-        before = active_window(display.env)
-        menu(display.env, wid, -4, "Down", "Return")
-        wait_dialog(display.env, before, "the settings dialog")
-        screenshot(display.env, artifacts, f"veltrano-settings-{tag}.png")
-        keys(display.env, "Escape")
-        wait_until("the settings dialog to close",
-                   lambda: active_window(display.env) == wid or None, 10)
-        if polish:
-            # The layer selector open on its eleven names.
-            run(["xdotool", "mousemove", str(LAYER_COMBO[0]), str(LAYER_COMBO[1]), "click", "1"],
-                display.env)
-            screenshot_until(display.env, artifacts, "veltrano-layers-open.png",
-                             "the layer list to open",
-                             lambda shot: dark_pixels(shot, 640, 90, 1000, 330) >= 200)
-            keys(display.env, "Escape")
-            activate(display.env, wid, True)
-            keys(display.env, "alt+F4")
-            return program
-
-        # A second document through the accelerator: two tabs.
-        activate(display.env, wid, True)
-        keys(display.env, "ctrl+n")
-        wait_title(display.env, wid, f"{app} - Veltrano2")
-        sync(display.env)
-        if title_of(display.env, wid) != f"{app} - Veltrano2":
-            raise Failure("one Ctrl+N made more than one document")
-        screenshot(display.env, artifacts, "veltrano-two-tabs.png")
-
-        # The about box from the Help menu, closed with one click.
-        menu(display.env, wid, -1, "Down", "Return")
-        about = wait_dialog(display.env, wid, "the about box")
-        screenshot(display.env, artifacts, "veltrano-about.png")
-        ax, ay, aw, ah = geometry_of(display.env, about)
-        run(["xdotool", "mousemove", str(ax + aw - 40), str(ay + ah // 2), "click", "1"],
+    # The main settings dialog from its menu (the fourth popup from the right: Settings, Project,
+    # Window, Help).
+    before = active_window(display.env)
+    menu(display.env, wid, -4, "Down", "Return")
+    wait_dialog(display.env, before, "the settings dialog")
+    screenshot(display.env, artifacts, f"veltrano-settings-{tag}.png")
+    keys(display.env, "Escape")
+    wait_until("the settings dialog to close",
+               lambda: active_window(display.env) == wid or None, 10)
+    if polish:
+        # The layer selector open on its eleven names.
+        run(["xdotool", "mousemove", str(LAYER_COMBO[0]), str(LAYER_COMBO[1]), "click", "1"],
             display.env)
-        wait_until("the about box to close", lambda: active_window(display.env) == wid or None, 10)
-        log("one click closed the about box")
+        screenshot_until(display.env, artifacts, "veltrano-layers-open.png",
+                         "the layer list to open",
+                         lambda shot: dark_pixels(shot, 640, 90, 1000, 330) >= 200)
+        keys(display.env, "Escape")
+        activate(display.env, wid, True)
+        keys(display.env, "alt+F4")
+        return
 
-        # A toolbar moved, the layout saved, moved again and restored.
-        drag(display.env, MAIN_GRIPPER, (500, 500))
-        moved = screenshot(display.env, artifacts, "toolbar-moved.png")
-        menu(display.env, wid, -2, "Down", "Return")          # Window > Save toolbars settings
-        drag(display.env, (moved_gripper := find_floating(moved)), (300, 750))
-        screenshot(display.env, artifacts, "toolbar-moved-again.png")
-        menu(display.env, wid, -2, "Down", "Down", "Return")  # Window > Restore toolbars settings
-        saved = bar_area(moved)
+    # A second document through the accelerator: two tabs.
+    activate(display.env, wid, True)
+    keys(display.env, "ctrl+n")
+    wait_title(display.env, wid, f"{app} - Veltrano2")
+    sync(display.env)
+    if title_of(display.env, wid) != f"{app} - Veltrano2":
+        raise Failure("one Ctrl+N made more than one document")
+    screenshot(display.env, artifacts, "veltrano-two-tabs.png")
 
-        def alike(shot):
-            return sum(1 for p, q in zip(saved, bar_area(shot)) if p == q)
-        try:
-            screenshot_until(display.env, artifacts, "toolbar-restored.png",
-                             "the saved layout to come back",
-                             lambda shot: alike(shot) >= 0.97 * len(saved), timeout=5)
-        except Failure:
-            restored = screenshot(display.env, artifacts, "toolbar-restored.png")
-            raise Failure(f"the restored layout differs from the saved one "
-                          f"({alike(restored)}/{len(saved)} samples alike)")
-        log(f"the layout came back (gripper was at {moved_gripper})")
+    # The about box from the Help menu, closed with one click.
+    menu(display.env, wid, -1, "Down", "Return")
+    about = wait_dialog(display.env, wid, "the about box")
+    screenshot(display.env, artifacts, "veltrano-about.png")
+    ax, ay, aw, ah = geometry_of(display.env, about)
+    run(["xdotool", "mousemove", str(ax + aw - 40), str(ay + ah // 2), "click", "1"],
+        display.env)
+    wait_until("the about box to close", lambda: active_window(display.env) == wid or None, 10)
+    log("one click closed the about box")
 
-        # Save (over the proposed "Veltrano2.veltra"), close, reopen from the recent-file list.
-        save_close_reopen(display.env, wid, app, os.path.join(args.workdir, "user", "box.veltra"),
-                          closed_title=f"{app} - Veltrano1")
-        screenshot(display.env, artifacts, "veltrano-reopened.png")
-        log("saved, closed and reopened from the recent-file list")
+    # A toolbar moved, the layout saved, moved again and restored.
+    drag(display.env, MAIN_GRIPPER, (500, 500))
+    moved = screenshot(display.env, artifacts, "toolbar-moved.png")
+    menu(display.env, wid, -2, "Down", "Return")          # Window > Save toolbars settings
+    drag(display.env, (moved_gripper := find_floating(moved)), (300, 750))
+    screenshot(display.env, artifacts, "toolbar-moved-again.png")
+    menu(display.env, wid, -2, "Down", "Down", "Return")  # Window > Restore toolbars settings
+    saved = bar_area(moved)
 
-        # File > Exit, the last item, ends the program normally.
-        exit_by_menu(display.env, wid, program)
-        log("File > Exit ended the program")
-        return program
-    except Exception:
-        program.kill()
-        raise
+    def alike(shot):
+        return sum(1 for p, q in zip(saved, bar_area(shot)) if p == q)
+    try:
+        screenshot_until(display.env, artifacts, "toolbar-restored.png",
+                         "the saved layout to come back",
+                         lambda shot: alike(shot) >= 0.97 * len(saved), timeout=5)
+    except Failure:
+        restored = screenshot(display.env, artifacts, "toolbar-restored.png")
+        raise Failure(f"the restored layout differs from the saved one "
+                      f"({alike(restored)}/{len(saved)} samples alike)")
+    log(f"the layout came back (gripper was at {moved_gripper})")
+
+    # Save (over the proposed "Veltrano2.veltra"), close, reopen from the recent-file list.
+    save_close_reopen(display.env, wid, app, os.path.join(args.workdir, "user", "box.veltra"),
+                      closed_title=f"{app} - Veltrano1")
+    screenshot(display.env, artifacts, "veltrano-reopened.png")
+    log("saved, closed and reopened from the recent-file list")
+
+    # File > Exit, the last item, ends the program normally.
+    exit_by_menu(display.env, wid, program)
+    log("File > Exit ended the program")
 
 
 def find_floating(shot):
@@ -915,32 +950,27 @@ def find_floating(shot):
 
 def scenario_corvesta(args, display, env, artifacts):
     program = Program(args.program, env, args.workdir)
-    try:
-        wid = find_window(display.env, "Corvesta", program)
-        activate(display.env, wid, not args.no_wm)
-        name = "corvesta-nowm.png" if args.no_wm else "corvesta.png"
-        shot = screenshot(display.env, artifacts, name)
-        x, y, w, h = geometry_of(display.env, wid)
-        if w < 100 or h < 60:
-            raise Failure(f"the dialog is only {w}x{h}")
-        inside = shot.colours(x, y, x + w, y + h, step=2)
-        outside = shot.colours(0, 0, shot.width, shot.height, step=4)
-        if len(outside) < 2 or share(inside, WHITE) > 0.99:
-            raise Failure("the dialog does not show on the screen")
-        if args.no_wm:
-            # Without a window manager nothing gives the keyboard focus reliably.
-            program.kill()
-            return program
-        # Esc ends the modal dialog, and with it the program.
-        keys(display.env, "Escape")
-        code = program.wait_exit(10)
-        if code != 0:
-            raise Failure(f"the program ended with exit code {code}")
-        log("Esc ended the dialog and the program")
-        return program
-    except Exception:
+    wid = find_window(display.env, "Corvesta", program)
+    activate(display.env, wid, not args.no_wm)
+    name = "corvesta-nowm.png" if args.no_wm else "corvesta.png"
+    shot = screenshot(display.env, artifacts, name)
+    x, y, w, h = geometry_of(display.env, wid)
+    if w < 100 or h < 60:
+        raise Failure(f"the dialog is only {w}x{h}")
+    inside = shot.colours(x, y, x + w, y + h, step=2)
+    outside = shot.colours(0, 0, shot.width, shot.height, step=4)
+    if len(outside) < 2 or share(inside, WHITE) > 0.99:
+        raise Failure("the dialog does not show on the screen")
+    if args.no_wm:
+        # Without a window manager nothing gives the keyboard focus reliably.
         program.kill()
-        raise
+        return
+    # Esc ends the modal dialog, and with it the program.
+    keys(display.env, "Escape")
+    code = program.wait_exit(10)
+    if code != 0:
+        raise Failure(f"the program ended with exit code {code}")
+    log("Esc ended the dialog and the program")
 
 
 def click(env, wid, x, y):
@@ -959,56 +989,51 @@ def caption_width(title):
 
 def scenario_dialog(args, display, env, artifacts):
     program = Program(args.program, env, args.workdir)
-    try:
-        wid = find_window(display.env, "Dialog probe", program)
-        activate(display.env, wid, True)
-        # The first tab stop (the edit) has the focus: type into it, Tab to the check box,
-        # Space checks it, a click picks the second radio button, Enter is OK.
-        type_text(display.env, "abc 42")
-        keys(display.env, "Tab", "space")
-        # "Second" at 80,50 dialog units: 1.75 x 2 pixels per unit, a few pixels inside.
-        run(["xdotool", "mousemove", "--window", wid, "150", "105", "click", "1"], display.env)
-        # The editable combo (110,64) shows a listed entry: typed over whole, the text stays in
-        # the order it was typed.
-        click(display.env, wid, 250, 140)
-        keys(display.env, "ctrl+a")
-        type_text(display.env, "Abc")
-        # The two number fields (10,84 and 80,84) open with a decimal comma; entered and left,
-        # they keep it.
-        click(display.env, wid, 60, 178)
-        click(display.env, wid, 180, 178)
-        screenshot(display.env, artifacts, "dialog.png")
-        # The buttons Message (10,100) and Narrow (48,100) open windows narrower than their
-        # captions would be: each is at least as wide as its title.
-        for x, title in ((45, "Incorrect data!"), (115, "Enter rectangle dimensions")):
-            click(display.env, wid, x, 214)
-            box = wait_dialog(display.env, wid, f"the window {title!r}")
-            if title_of(display.env, box) != title:
-                raise Failure(f"{title_of(display.env, box)!r} opened, expected {title!r}")
-            screenshot(display.env, artifacts, f"dialog-caption-{x}.png")
-            width = geometry_of(display.env, box)[2]
-            need = caption_width(title)
-            if width < need:
-                raise Failure(f"the window {title!r} is {width} pixels wide, its title needs "
-                              f"{need}")
-            keys(display.env, "Return")
-            wait_closed(display.env, box, f"the window {title!r}")
-        # OK (90,100) by a click: the focused Narrow button would take Enter for itself.
-        click(display.env, wid, 200, 214)
-        code = program.wait_exit(10)
-        if code != 0:
-            raise Failure(f"the probe ended with exit code {code}")
-        lines = dict(line.split("=", 1) for line in program.output().splitlines() if "=" in line)
-        want = {"edit": "abc 42", "echo": "abc 42", "check": "1", "first": "0", "second": "1",
-                "combo": "1", "editable": "Abc", "x": "10,0000", "y": "10,0000", "result": "1"}
-        wrong = {k: lines.get(k) for k, v in want.items() if lines.get(k) != v}
-        if wrong:
-            raise Failure(f"the dialog ended with {wrong}, expected {want}")
-        log("typing, Tab, Space, a click and Enter reached the dialog")
-        return program
-    except Exception:
-        program.kill()
-        raise
+    wid = find_window(display.env, "Dialog probe", program)
+    activate(display.env, wid, True)
+    # The first tab stop (the edit) has the focus: type into it, Tab to the check box,
+    # Space checks it, a click picks the second radio button, Enter is OK.
+    type_text(display.env, "abc 42")
+    keys(display.env, "Tab", "space")
+    # "Second" at 80,50 dialog units: 1.75 x 2 pixels per unit, a few pixels inside.
+    run(["xdotool", "mousemove", "--window", wid, "150", "105", "click", "1"], display.env)
+    # The editable combo (110,64) shows a listed entry: typed over whole, the text stays in
+    # the order it was typed.
+    click(display.env, wid, 250, 140)
+    keys(display.env, "ctrl+a")
+    type_text(display.env, "Abc")
+    # The two number fields (10,84 and 80,84) open with a decimal comma; entered and left,
+    # they keep it.
+    click(display.env, wid, 60, 178)
+    click(display.env, wid, 180, 178)
+    screenshot(display.env, artifacts, "dialog.png")
+    # The buttons Message (10,100) and Narrow (48,100) open windows narrower than their
+    # captions would be: each is at least as wide as its title.
+    for x, title in ((45, "Incorrect data!"), (115, "Enter rectangle dimensions")):
+        click(display.env, wid, x, 214)
+        box = wait_dialog(display.env, wid, f"the window {title!r}")
+        if title_of(display.env, box) != title:
+            raise Failure(f"{title_of(display.env, box)!r} opened, expected {title!r}")
+        screenshot(display.env, artifacts, f"dialog-caption-{x}.png")
+        width = geometry_of(display.env, box)[2]
+        need = caption_width(title)
+        if width < need:
+            raise Failure(f"the window {title!r} is {width} pixels wide, its title needs "
+                          f"{need}")
+        keys(display.env, "Return")
+        wait_closed(display.env, box, f"the window {title!r}")
+    # OK (90,100) by a click: the focused Narrow button would take Enter for itself.
+    click(display.env, wid, 200, 214)
+    code = program.wait_exit(10)
+    if code != 0:
+        raise Failure(f"the probe ended with exit code {code}")
+    lines = dict(line.split("=", 1) for line in program.output().splitlines() if "=" in line)
+    want = {"edit": "abc 42", "echo": "abc 42", "check": "1", "first": "0", "second": "1",
+            "combo": "1", "editable": "Abc", "x": "10,0000", "y": "10,0000", "result": "1"}
+    wrong = {k: lines.get(k) for k, v in want.items() if lines.get(k) != v}
+    if wrong:
+        raise Failure(f"the dialog ended with {wrong}, expected {want}")
+    log("typing, Tab, Space, a click and Enter reached the dialog")
 
 
 # ---- the start-up and tear-down of a check script -------------------------------------------
@@ -1016,6 +1041,17 @@ def scenario_dialog(args, display, env, artifacts):
 def dump_option(parser):
     """The --dump option of the checks that read a saved drawing back with veltra_dump."""
     parser.add_argument("--dump", required=True)
+
+
+def database_option(parser):
+    """The --database option: the database folder the build made, for seed_database."""
+    parser.add_argument("--database", required=True, help="the database the build made")
+
+
+def seed_database(args, home):
+    """run_check's seed_home for the checks given --database: the build's database in the
+    program's home."""
+    shutil.copytree(args.database, os.path.join(home, "Database"), dirs_exist_ok=True)
 
 
 def report_failure(args, env, display, failure_shot):
@@ -1130,6 +1166,10 @@ def run_check(scenario, passed, failure_shot, prefix="veltrano-gui-", tools=(), 
             print(f"FAIL: {e}", flush=True)
         else:  # a fault of the check itself
             print(f"FAIL: {type(e).__name__}: {e}\n{traceback.format_exc()}", flush=True)
+        # A program still running is ended now, its screen kept for the report, which then
+        # tells that the check ended it.
+        if CURRENT_PROGRAM is not None:
+            CURRENT_PROGRAM.kill()
         report_failure(args, env, display, failure_shot)
     finally:
         # Nothing of the check outlives it, even when it is stopped (SIGTERM, below).

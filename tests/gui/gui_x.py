@@ -134,6 +134,16 @@ class _Screen:
         return width, height, bytes(rgb)
 
 
+    @classmethod
+    def forget(cls, name):
+        """Closes the connection to the display name, before its server ends: a later server
+        may get the same number, and the old connection would be a dead one."""
+        dpy = cls._open.pop(name, None)
+        if dpy:
+            cls._xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+            cls._xlib.XCloseDisplay(dpy)
+
+
 class _WindowAttributes(ctypes.Structure):
     _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
                 ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
@@ -206,6 +216,14 @@ class _X:
                 raise Failure(f"cannot open display {name}")
             cls._open[name] = dpy
         return lib, cls._open[name]
+
+    @classmethod
+    def forget(cls, name):
+        """As _Screen.forget, for this class's connection."""
+        dpy = cls._open.pop(name, None)
+        if dpy:
+            cls._lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+            cls._lib.XCloseDisplay(dpy)
 
     @classmethod
     def key(cls, name_of_display, combo):

@@ -46,7 +46,7 @@ def imported_drawing(env, artifacts, main, tag, name, shot_name):
 
 def knife_in_view(env, artifacts, main, shot_name, name, timeout=20.0):
     """The screenshot once the view shows the blank's knives: a sanitized build paints late."""
-    deadline = time.monotonic() + min(timeout, g.remaining())
+    deadline = time.monotonic() + min(timeout * g.TIMEOUT_SCALE, g.remaining())
     while True:
         shot = g.screenshot(env, artifacts, shot_name)
         knife = mc.knife_pixels(shot, g.geometry_of(env, main))
@@ -71,7 +71,7 @@ def message_after_import(env, artifacts, main, tag, name, shot_name):
 def leave(env, main, program):
     """File > Exit; every imported drawing is unsaved, and No is the answer to each question."""
     g.menu(env, main, 0, "Up", "Return")
-    deadline = time.monotonic() + 40
+    deadline = time.monotonic() + 40 * g.TIMEOUT_SCALE
     while program.alive() and time.monotonic() < deadline:
         if g.modal_windows(env) and g.active_window(env) != main:
             g.keys(env, "alt+n")
@@ -84,52 +84,43 @@ def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     tag = "pl" if args.polish else "en"
     e = display.env
-    try:
-        main = g.find_window(e, "Veltrano", program)
-        g.activate(e, main, True)
-        g.wait_title(e, main, f"{APP[tag]} - Veltrano1")
-        g.sync(e)
-        ex.draw_fefco_0201(e, artifacts, main, tag, program)
+    main = g.find_window(e, "Veltrano", program)
+    g.activate(e, main, True)
+    g.wait_title(e, main, f"{APP[tag]} - Veltrano1")
+    g.sync(e)
+    ex.draw_fefco_0201(e, artifacts, main, tag, program)
 
-        folder = os.path.join(args.workdir, "user", "drawings")
-        os.makedirs(folder)
-        for name in ("box.cf2", "sheet.dxf"):
-            ex.export_to(e, artifacts, main, tag, os.path.join(folder, name))
-            if not os.path.exists(os.path.join(folder, name)):
-                raise g.Failure(f"{name} was not exported")
-        with open(os.path.join(folder, "torn.cf2"), "wb") as f:
-            f.write(DAMAGED)
-        with open(os.path.join(folder, "notes.cf2"), "wb") as f:
-            f.write(NOTHING)
+    folder = os.path.join(args.workdir, "user", "drawings")
+    os.makedirs(folder)
+    for name in ("box.cf2", "sheet.dxf"):
+        ex.export_to(e, artifacts, main, tag, os.path.join(folder, name))
+        if not os.path.exists(os.path.join(folder, name)):
+            raise g.Failure(f"{name} was not exported")
+    with open(os.path.join(folder, "torn.cf2"), "wb") as f:
+        f.write(DAMAGED)
+    with open(os.path.join(folder, "notes.cf2"), "wb") as f:
+        f.write(NOTHING)
 
-        import_file(e, artifacts, main, tag, os.path.join(folder, "box.cf2"),
-                    f"import-dialog-{tag}.png")
-        imported_drawing(e, artifacts, main, tag, "box", f"import-cf2-{tag}.png")
-        import_file(e, artifacts, main, tag, os.path.join(folder, "sheet.dxf"))
-        imported_drawing(e, artifacts, main, tag, "sheet", f"import-dxf-{tag}.png")
+    import_file(e, artifacts, main, tag, os.path.join(folder, "box.cf2"),
+                f"import-dialog-{tag}.png")
+    imported_drawing(e, artifacts, main, tag, "box", f"import-cf2-{tag}.png")
+    import_file(e, artifacts, main, tag, os.path.join(folder, "sheet.dxf"))
+    imported_drawing(e, artifacts, main, tag, "sheet", f"import-dxf-{tag}.png")
 
-        import_file(e, artifacts, main, tag, os.path.join(folder, "torn.cf2"))
-        message_after_import(e, artifacts, main, tag, "torn", f"import-damaged-{tag}.png")
-        knife_in_view(e, artifacts, main, f"import-damaged-drawing-{tag}.png", "torn")
-        import_file(e, artifacts, main, tag, os.path.join(folder, "notes.cf2"))
-        message_after_import(e, artifacts, main, tag, "notes", f"import-nothing-{tag}.png")
+    import_file(e, artifacts, main, tag, os.path.join(folder, "torn.cf2"))
+    message_after_import(e, artifacts, main, tag, "torn", f"import-damaged-{tag}.png")
+    knife_in_view(e, artifacts, main, f"import-damaged-drawing-{tag}.png", "torn")
+    import_file(e, artifacts, main, tag, os.path.join(folder, "notes.cf2"))
+    message_after_import(e, artifacts, main, tag, "notes", f"import-nothing-{tag}.png")
 
-        with open(os.path.join(env["VELTRANO_HOME"], "SettingsPathExport.db"), "rb") as f:
-            remembered = f.read()
-        if not remembered.endswith(b"drawings/\r\n") and not remembered.endswith(b"drawings\\\r\n"):
-            raise g.Failure(f"SettingsPathExport.db holds {remembered!r}")
-        leave(e, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(scenario, "import", "import-{lang}-failure.png",
-                       prefix="veltrano-import-gui-", tools=("xwininfo",),
-                       screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}")
+    with open(os.path.join(env["VELTRANO_HOME"], "SettingsPathExport.db"), "rb") as f:
+        remembered = f.read()
+    if not remembered.endswith(b"drawings/\r\n") and not remembered.endswith(b"drawings\\\r\n"):
+        raise g.Failure(f"SettingsPathExport.db holds {remembered!r}")
+    leave(e, main, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "import", "import-{lang}-failure.png",
+                         prefix="veltrano-import-gui-", tools=("xwininfo",),
+                         screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}"))

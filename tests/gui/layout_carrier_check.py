@@ -73,96 +73,82 @@ def back_to_main(env, main, what):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(env, program, app)
-        draw_carrier(env, artifacts, main, tag, program, SNAP_CARRIER, "small-snap-carrier")
+    program, tag, app, main = g.start_first_drawing(args, env)
+    draw_carrier(env, artifacts, main, tag, program, SNAP_CARRIER, "small-snap-carrier")
 
-        # Optimal on a large sheet: the fitting mode first (central layout), the sheet under a
-        # name of its own, then Optimal from the kind list.
-        dlg = open_layout(env, main)
-        expect_caption(env, dlg, LAYOUT_CAPTION[tag], "Alt+L")
-        mc.pick(env, 1)  # all samples at 0 degrees, so the fitting mode can be chosen freely
-        for _ in range(5):  # past the counts and the gaps to the fitting mode
-            g.keys(env, "Tab")
-        mc.pick(env, 2)
-        g.sync(env)
-        g.keys(env, "Tab")  # the standard-sheet combo
-        g.run(["xdotool", "type", "--delay", "40", "2000"], env)
-        g.keys(env, "Tab", "Tab")  # "+" and "-"
-        mc.type_field(env, "12000")
-        mc.type_field(env, "500")
+    # Optimal on a large sheet: the fitting mode first (central layout), the sheet under a
+    # name of its own, then Optimal from the kind list.
+    dlg = open_layout(env, main)
+    expect_caption(env, dlg, LAYOUT_CAPTION[tag], "Alt+L")
+    mc.pick(env, 1)  # all samples at 0 degrees, so the fitting mode can be chosen freely
+    for _ in range(5):  # past the counts and the gaps to the fitting mode
         g.keys(env, "Tab")
-        g.sync(env)
-        g.screenshot(env, artifacts, f"layout-named-sheet-{tag}.png")
+    mc.pick(env, 2)
+    g.sync(env)
+    g.keys(env, "Tab")  # the standard-sheet combo
+    g.run(["xdotool", "type", "--delay", "40", "2000"], env)
+    g.keys(env, "Tab", "Tab")  # "+" and "-"
+    mc.type_field(env, "12000")
+    mc.type_field(env, "500")
+    g.keys(env, "Tab")
+    g.sync(env)
+    g.screenshot(env, artifacts, f"layout-named-sheet-{tag}.png")
+    if g.active_window(env) != dlg:
+        raise g.Failure("a message came up while the sheet was typed")
+    # Back over the join switch, the height, the width, "-" and "+" to the combo.
+    g.keys(env, *(["shift+Tab"] * 5))
+    shown = g.key_list_open(env, "alt+Down")
+    g.screenshot(env, artifacts, f"layout-named-sheet-list-{tag}.png")
+    g.close_list(env, shown)
+    if g.active_window(env) != dlg:
+        raise g.Failure("the layout dialog closed with the sheet list")
+    for _ in range(6):  # the fitting mode, the gaps and the counts, to the kind list
+        g.keys(env, "shift+Tab")
         if g.active_window(env) != dlg:
-            raise g.Failure("a message came up while the sheet was typed")
-        # Back over the join switch, the height, the width, "-" and "+" to the combo.
-        g.keys(env, *(["shift+Tab"] * 5))
-        g.keys(env, "alt+Down")
-        g.sync(env)
-        g.screenshot(env, artifacts, f"layout-named-sheet-list-{tag}.png")
-        g.keys(env, "Escape")
-        g.sync(env)
-        if g.active_window(env) != dlg:
-            raise g.Failure("the layout dialog closed with the sheet list")
-        for _ in range(6):  # the fitting mode, the gaps and the counts, to the kind list
-            g.keys(env, "shift+Tab")
-            if g.active_window(env) != dlg:
-                raise g.Failure("the layout dialog lost the focus")
-        g.sync(env)
-        g.screenshot(env, artifacts, f"layout-back-to-kind-{tag}.png")
-        mc.pick(env, 0)  # Optimal: the counts hide
-        g.sync(env)
-        g.screenshot(env, artifacts, f"layout-optimal-{tag}.png")
-        if g.active_window(env) != dlg:
-            raise g.Failure("a message came up when Optimal was chosen")
-        g.keys(env, "Return")
-        back_to_main(env, main, "layout dialog")
-        g.screenshot(env, artifacts, f"layout-optimal-sheet-{tag}.png")
+            raise g.Failure("the layout dialog lost the focus")
+    g.sync(env)
+    g.screenshot(env, artifacts, f"layout-back-to-kind-{tag}.png")
+    mc.pick(env, 0)  # Optimal: the counts hide
+    g.sync(env)
+    g.screenshot(env, artifacts, f"layout-optimal-{tag}.png")
+    if g.active_window(env) != dlg:
+        raise g.Failure("a message came up when Optimal was chosen")
+    g.keys(env, "Return")
+    back_to_main(env, main, "layout dialog")
+    g.screenshot(env, artifacts, f"layout-optimal-sheet-{tag}.png")
 
-        # Again: the found kind with more than 32 ups across, and no message.
-        dlg = open_layout(env, main)
-        expect_caption(env, dlg, LAYOUT_CAPTION[tag], "Alt+L after Optimal")
-        g.sync(env)
-        g.screenshot(env, artifacts, f"layout-found-counts-{tag}.png")
-        g.keys(env, "Tab")  # leave the kind list for the first count, and on
-        g.keys(env, "Tab")
-        g.sync(env)
-        if g.active_window(env) != dlg:
-            raise g.Failure("the found counts were refused when the field was left")
-        g.keys(env, "shift+Tab", "shift+Tab")  # back to the kind list: Optimal once more
-        mc.pick(env, 0)
-        g.sync(env)
-        g.screenshot(env, artifacts, f"layout-optimal-again-{tag}.png")
-        if g.active_window(env) != dlg:
-            raise g.Failure("a message came up when Optimal was chosen over the found counts")
-        g.keys(env, "Return")
-        back_to_main(env, main, "layout dialog with the found counts")
-        shot = g.screenshot(env, artifacts, f"layout-found-sheet-{tag}.png")
-        knives = mc.knife_pixels(shot, g.geometry_of(env, main))
-        g.log(f"the layout again: {knives} knife pixels")
-        if knives < 300:
-            raise g.Failure(f"no layout after OK with the found counts ({knives} knife pixels)")
+    # Again: the found kind with more than 32 ups across, and no message.
+    dlg = open_layout(env, main)
+    expect_caption(env, dlg, LAYOUT_CAPTION[tag], "Alt+L after Optimal")
+    g.sync(env)
+    g.screenshot(env, artifacts, f"layout-found-counts-{tag}.png")
+    g.keys(env, "Tab")  # leave the kind list for the first count, and on
+    g.keys(env, "Tab")
+    g.sync(env)
+    if g.active_window(env) != dlg:
+        raise g.Failure("the found counts were refused when the field was left")
+    g.keys(env, "shift+Tab", "shift+Tab")  # back to the kind list: Optimal once more
+    mc.pick(env, 0)
+    g.sync(env)
+    g.screenshot(env, artifacts, f"layout-optimal-again-{tag}.png")
+    if g.active_window(env) != dlg:
+        raise g.Failure("a message came up when Optimal was chosen over the found counts")
+    g.keys(env, "Return")
+    back_to_main(env, main, "layout dialog with the found counts")
+    shot = g.screenshot(env, artifacts, f"layout-found-sheet-{tag}.png")
+    knives = mc.knife_pixels(shot, g.geometry_of(env, main))
+    g.log(f"the layout again: {knives} knife pixels")
+    if knives < 300:
+        raise g.Failure(f"no layout after OK with the found counts ({knives} knife pixels)")
 
-        draw_carrier(env, artifacts, main, tag, program, CRASH_CARRIER, "small-crash-carrier")
+    draw_carrier(env, artifacts, main, tag, program, CRASH_CARRIER, "small-crash-carrier")
 
-        g.save_as(env, main, app, os.path.join(args.workdir, "user", "carriers.veltra"))
-        g.exit_by_menu(env, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(scenario, "small carriers and the layout dialog",
-                       "layout-carrier-{lang}-failure.png", prefix="veltrano-layout-carrier-gui-",
-                       tools=("xwininfo",), pictures=False,
-                       screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}")
+    g.save_as(env, main, app, os.path.join(args.workdir, "user", "carriers.veltra"))
+    g.exit_by_menu(env, main, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "small carriers and the layout dialog",
+                         "layout-carrier-{lang}-failure.png", prefix="veltrano-layout-carrier-gui-",
+                         tools=("xwininfo",), pictures=False,
+                         screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}"))

@@ -39,20 +39,11 @@ PENCIL_WOOD = b"\xe6\xc8\x96"
 def draw_fefco(env, artifacts, main, tag, program, index, name, sizes=True):
     """A style of the FEFCO dialog drawn; the dialog keeps the sizes typed the first time."""
     dlg = mc.open_dialog(env, main, "alt+f", FEFCO_CAPTION[tag], program)
-    mc.focus_style_list(env, dlg)
-    mc.pick(env, index)
-    if sizes:
-        g.keys(env, "Tab")
-        mc.pick(env, 2)  # flute B
-        g.keys(env, "Tab")
-        mc.type_field(env, "300")
-        g.keys(env, "Tab")
-        mc.type_field(env, "200")
-        g.keys(env, "Tab")
-        mc.type_field(env, "150")
+    mc.fefco_style_and_sizes(env, dlg, index, sizes=("300", "200", "150") if sizes else ())
     g.keys(env, "Return")
-    # The checks may ask whether to generate anyway (OK is the default), late on a slow build.
-    deadline = time.monotonic() + 40
+    # The checks may ask whether to generate anyway (OK is the default), late on a slow build
+    # (a loaded machine stretches that as it does every wait).
+    deadline = time.monotonic() + 40 * g.TIMEOUT_SCALE
     while g.active_window(env) != main and time.monotonic() < deadline:
         g.sync(env)
         active = g.active_window(env)
@@ -83,6 +74,22 @@ def open_layout_dialog(env, main, keys, caption):
     return wid
 
 
+def one_by_three(env):
+    """In the layout dialog, from its kind list: all samples at 0 degrees, 1 across and 3
+    down, 4 mm gaps."""
+    mc.pick(env, 1)
+    for value in ("1", "3", "4", "4"):
+        mc.type_field(env, value)
+
+
+def lay_out_one_by_three(env, main, tag):
+    """Alt+L: the drawing laid out by one_by_three, the dialog closed by Enter."""
+    open_layout_dialog(env, main, "alt+l", LAYOUT_CAPTION[tag])
+    one_by_three(env)
+    g.keys(env, "Return")
+    closed(env, main, "layout dialog")
+
+
 def closed(env, main, what):
     g.wait_until(f"the {what} to close", lambda: g.active_window(env) == main or None, 10)
     g.sync(env)
@@ -108,89 +115,69 @@ def find_draw_sheet_button(shot):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(env, program, app)
-        g.settled_main_window(env, artifacts, f"layout-start-{tag}.png", main)
+    program, tag, app, main = g.start_first_drawing(args, env)
+    g.settled_main_window(env, artifacts, f"layout-start-{tag}.png", main)
 
-        draw_fefco(env, artifacts, main, tag, program, 3, "fefco-0201")
+    draw_fefco(env, artifacts, main, tag, program, 3, "fefco-0201")
 
-        # Alt+L: the layout dialog of layer 0.
-        dlg = open_layout_dialog(env, main, "alt+l", LAYOUT_CAPTION[tag])
-        mc.check_fits_screen(env, dlg, "layout dialog")
-        g.screenshot(env, artifacts, f"layout-dialog-{tag}.png")
-        # From the kind list: all samples at 0 degrees, 1 across and 3 down, 4 mm gaps.
-        mc.pick(env, 1)
-        mc.type_field(env, "1")
-        mc.type_field(env, "3")
-        mc.type_field(env, "4")
-        mc.type_field(env, "4")
-        g.keys(env, "Tab")
-        mc.pick(env, 3)  # sheet and front margin
-        g.sync(env)
-        g.keys(env, "Tab")  # the standard-sheet list
-        g.keys(env, "alt+Down")
-        g.sync(env)
-        g.screenshot(env, artifacts, f"layout-sheet-list-{tag}.png")
-        g.keys(env, *(["Down"] * SHEET_INDEX))
-        g.keys(env, "Return")
-        g.sync(env)
-        shot = g.screenshot(env, artifacts, f"layout-dialog-filled-{tag}.png")
-        if g.active_window(env) != dlg:
-            raise g.Failure("the layout dialog closed while a sheet was chosen")
-        g.keys(env, "Tab", "Tab", "Tab")  # past "+" and "-" to the width
-        g.keys(env, "Return")
-        closed(env, main, "layout dialog")
-        geom = g.geometry_of(env, main)
-        shot = g.screenshot(env, artifacts, f"layout-sheet-{tag}.png")
-        knives, outline = mc.knife_pixels(shot, geom), sheet_pixels(shot, geom)
-        g.log(f"the laid-out sheet: {knives} knife pixels, {outline} sheet pixels")
-        if knives < 300 or outline < 200:
-            raise g.Failure(f"no laid-out sheet ({knives} knife, {outline} outline pixels)")
+    # Alt+L: the layout dialog of layer 0.
+    dlg = open_layout_dialog(env, main, "alt+l", LAYOUT_CAPTION[tag])
+    mc.check_fits_screen(env, dlg, "layout dialog")
+    g.screenshot(env, artifacts, f"layout-dialog-{tag}.png")
+    one_by_three(env)
+    g.keys(env, "Tab")
+    mc.pick(env, 3)  # sheet and front margin
+    g.sync(env)
+    g.keys(env, "Tab")  # the standard-sheet list
+    shown = g.key_list_open(env, "alt+Down")
+    g.screenshot(env, artifacts, f"layout-sheet-list-{tag}.png")
+    g.pick_in_list(env, shown, *(["Down"] * SHEET_INDEX), "Return")
+    shot = g.screenshot(env, artifacts, f"layout-dialog-filled-{tag}.png")
+    if g.active_window(env) != dlg:
+        raise g.Failure("the layout dialog closed while a sheet was chosen")
+    g.keys(env, "Tab", "Tab", "Tab")  # past "+" and "-" to the width
+    g.keys(env, "Return")
+    closed(env, main, "layout dialog")
+    geom = g.geometry_of(env, main)
+    shot = g.screenshot(env, artifacts, f"layout-sheet-{tag}.png")
+    knives, outline = mc.knife_pixels(shot, geom), sheet_pixels(shot, geom)
+    g.log(f"the laid-out sheet: {knives} knife pixels, {outline} sheet pixels")
+    if knives < 300 or outline < 200:
+        raise g.Failure(f"no laid-out sheet ({knives} knife, {outline} outline pixels)")
 
-        # The draw-sheet button of the main toolbar: the sheet dialog of layer 2.
-        button = find_draw_sheet_button(shot)
-        if not button:
-            raise g.Failure("the draw-sheet button is not on the main toolbar")
-        g.run(["xdotool", "mousemove", str(button[0]), str(button[1]), "click", "1"], env)
-        g.wait_until("the sheet dialog", lambda: g.active_window(env) != main or None, 10)
-        g.sync(env)
-        sheet_dlg = g.active_window(env)
-        if g.title_of(env, sheet_dlg) != SHEET_CAPTION[tag]:
-            raise g.Failure(f"the sheet dialog's caption is {g.title_of(env, sheet_dlg)!r}")
-        g.screenshot(env, artifacts, f"sheet-dialog-{tag}.png")
-        g.keys(env, "Escape")
-        closed(env, main, "sheet dialog")
+    # The draw-sheet button of the main toolbar: the sheet dialog of layer 2.
+    button = find_draw_sheet_button(shot)
+    if not button:
+        raise g.Failure("the draw-sheet button is not on the main toolbar")
+    g.run(["xdotool", "mousemove", str(button[0]), str(button[1]), "click", "1"], env)
+    g.wait_until("the sheet dialog", lambda: g.active_window(env) != main or None, 10)
+    g.sync(env)
+    sheet_dlg = g.active_window(env)
+    if g.title_of(env, sheet_dlg) != SHEET_CAPTION[tag]:
+        raise g.Failure(f"the sheet dialog's caption is {g.title_of(env, sheet_dlg)!r}")
+    g.screenshot(env, artifacts, f"sheet-dialog-{tag}.png")
+    g.keys(env, "Escape")
+    closed(env, main, "sheet dialog")
 
-        # A two-piece style: bottom and lid on one sheet.
-        draw_fefco(env, artifacts, main, tag, program, 34, "fefco-0301", sizes=False)
-        dlg = open_layout_dialog(env, main, "alt+shift+l", BOTTOM_LID_CAPTION[tag])
-        mc.check_fits_screen(env, dlg, "bottom-and-lid dialog")
-        g.screenshot(env, artifacts, f"bottom-lid-dialog-{tag}.png")
-        g.keys(env, "Return")  # the counts the generator left, without a sheet
-        closed(env, main, "bottom-and-lid dialog")
-        shot = g.screenshot(env, artifacts, f"bottom-lid-sheet-{tag}.png")
-        knives = mc.knife_pixels(shot, g.geometry_of(env, main))
-        g.log(f"bottom and lid: {knives} knife pixels")
-        if knives < 300:
-            raise g.Failure(f"no bottom-and-lid layout ({knives} knife pixels)")
+    # A two-piece style: bottom and lid on one sheet.
+    draw_fefco(env, artifacts, main, tag, program, 34, "fefco-0301", sizes=False)
+    dlg = open_layout_dialog(env, main, "alt+shift+l", BOTTOM_LID_CAPTION[tag])
+    mc.check_fits_screen(env, dlg, "bottom-and-lid dialog")
+    g.screenshot(env, artifacts, f"bottom-lid-dialog-{tag}.png")
+    g.keys(env, "Return")  # the counts the generator left, without a sheet
+    closed(env, main, "bottom-and-lid dialog")
+    shot = g.screenshot(env, artifacts, f"bottom-lid-sheet-{tag}.png")
+    knives = mc.knife_pixels(shot, g.geometry_of(env, main))
+    g.log(f"bottom and lid: {knives} knife pixels")
+    if knives < 300:
+        raise g.Failure(f"no bottom-and-lid layout ({knives} knife pixels)")
 
-        # Save, so Exit asks nothing.
-        g.save_as(env, main, app, os.path.join(args.workdir, "user", "layout.veltra"))
-        g.exit_by_menu(env, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(scenario, "sheet layout", "layout-{lang}-failure.png",
-                       prefix="veltrano-layout-gui-", tools=("xwininfo",), pictures=False,
-                       screen=f"{SCREEN[0]}x{SCREEN[1]}")
+    # Save, so Exit asks nothing.
+    g.save_as(env, main, app, os.path.join(args.workdir, "user", "layout.veltra"))
+    g.exit_by_menu(env, main, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "sheet layout", "layout-{lang}-failure.png",
+                         prefix="veltrano-layout-gui-", tools=("xwininfo",), pictures=False,
+                         screen=f"{SCREEN[0]}x{SCREEN[1]}"))

@@ -34,7 +34,7 @@ def draw_small_0201(env, artifacts, main, tag, program):
         mc.type_field(env, size)
     g.keys(env, "Return")
     # The checks may ask whether to draw anyway, over the dialog: OK is the answer.
-    deadline = time.monotonic() + 40
+    deadline = time.monotonic() + 40 * g.TIMEOUT_SCALE
     while (g.modal_windows(env) or 0) > 1 and time.monotonic() < deadline:
         g.wait_dialog(env, dlg, "the FEFCO checks")
         g.screenshot(env, artifacts, f"limit-fefco-checks-{tag}.png")
@@ -45,60 +45,45 @@ def draw_small_0201(env, artifacts, main, tag, program):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(env, program, app)
-        g.settled_main_window(env, artifacts, f"limit-start-{tag}.png", main)
-        draw_small_0201(env, artifacts, main, tag, program)
+    program, tag, app, main = g.start_first_drawing(args, env)
+    g.settled_main_window(env, artifacts, f"limit-start-{tag}.png", main)
+    draw_small_0201(env, artifacts, main, tag, program)
 
-        dlg = lc.open_layout_dialog(env, main, "alt+l", lc.LAYOUT_CAPTION[tag])
-        # The sheet first (centred on a given sheet), then "Optimal", which needs it.
-        g.keys(env, "Tab", "Tab", "Tab", "Tab", "Tab")
-        mc.pick(env, 2)
-        g.keys(env, "Tab", "Tab", "Tab")  # past the list, "+" and "-"
-        mc.type_field(env, "20000")
-        mc.type_field(env, "20000")
-        g.keys(env, "Tab")
-        g.sync(env)
-        g.screenshot(env, artifacts, f"limit-dialog-sheet-{tag}.png")
-        # A click opens the kind list and gives it the focus; Escape closes the list again.
-        g.run(["xdotool", "mousemove", "--window", dlg, "370", "33", "click", "1"], env)
-        g.sync(env)
-        g.keys(env, "Escape")
-        g.sync(env)
-        mc.pick(env, 0)
-        if (g.modal_windows(env) or 0) > 1:  # a question over the layout dialog
-            g.wait_dialog(env, dlg, "the layout question")
-            g.screenshot(env, artifacts, f"limit-dialog-question-{tag}.png")
-            g.keys(env, "Return")
-        g.screenshot(env, artifacts, f"limit-dialog-filled-{tag}.png")
+    dlg = lc.open_layout_dialog(env, main, "alt+l", lc.LAYOUT_CAPTION[tag])
+    # The sheet first (centred on a given sheet), then "Optimal", which needs it.
+    g.keys(env, "Tab", "Tab", "Tab", "Tab", "Tab")
+    mc.pick(env, 2)
+    g.keys(env, "Tab", "Tab", "Tab")  # past the list, "+" and "-"
+    mc.type_field(env, "20000")
+    mc.type_field(env, "20000")
+    g.keys(env, "Tab")
+    g.sync(env)
+    g.screenshot(env, artifacts, f"limit-dialog-sheet-{tag}.png")
+    # A click opens the kind list and gives it the focus; Escape closes the list again.
+    g.focus_list(env, dlg, 370, 33)
+    mc.pick(env, 0)
+    if (g.modal_windows(env) or 0) > 1:  # a question over the layout dialog
+        g.wait_dialog(env, dlg, "the layout question")
+        g.screenshot(env, artifacts, f"limit-dialog-question-{tag}.png")
         g.keys(env, "Return")
-        # The search runs, then the refusal shows in a box of the program's own.
-        g.wait_until("the refusal", lambda: (g.active_window(env) not in (main, dlg)) or None,
-                     60)
-        g.sync(env)
-        box = g.active_window(env)
-        g.screenshot(env, artifacts, f"limit-refused-{tag}.png")
-        if g.title_of(env, box) != "Veltrano":
-            raise g.Failure(f"the window {g.title_of(env, box)!r} came in place of the refusal")
-        g.keys(env, "Return")
-        lc.closed(env, main, "refusal")
-        g.screenshot(env, artifacts, f"limit-after-{tag}.png")
-        g.save_as(env, main, app, os.path.join(args.workdir, "user", "limit.veltra"))
-        g.exit_by_menu(env, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(scenario, "layout limit", "limit-{lang}-failure.png",
-                       prefix="veltrano-limit-gui-", tools=("xwininfo",), pictures=False,
-                       screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}")
+    g.screenshot(env, artifacts, f"limit-dialog-filled-{tag}.png")
+    g.keys(env, "Return")
+    # The search runs, then the refusal shows in a box of the program's own.
+    g.wait_until("the refusal", lambda: (g.active_window(env) not in (main, dlg)) or None,
+                 60)
+    g.sync(env)
+    box = g.active_window(env)
+    g.screenshot(env, artifacts, f"limit-refused-{tag}.png")
+    if g.title_of(env, box) != "Veltrano":
+        raise g.Failure(f"the window {g.title_of(env, box)!r} came in place of the refusal")
+    g.keys(env, "Return")
+    lc.closed(env, main, "refusal")
+    g.screenshot(env, artifacts, f"limit-after-{tag}.png")
+    g.save_as(env, main, app, os.path.join(args.workdir, "user", "limit.veltra"))
+    g.exit_by_menu(env, main, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "layout limit", "limit-{lang}-failure.png",
+                         prefix="veltrano-limit-gui-", tools=("xwininfo",), pictures=False,
+                         screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}"))

@@ -46,8 +46,20 @@ MODEL_COMBO = (330, 30)
 
 def focus_style_list(env, wid):
     """A click opens the style list and gives it the focus; Escape closes the list again."""
-    shown = g.click_list_open(env, wid, *MODEL_COMBO)
-    g.close_list(env, shown)
+    g.focus_list(env, wid, *MODEL_COMBO)
+
+
+def fefco_style_and_sizes(env, dlg, style, sizes=("300", "200", "150")):
+    """In the FEFCO dialog: the style picked from its list, then (when sizes are given) flute
+    B and the sizes, each in the field after the next."""
+    focus_style_list(env, dlg)
+    pick(env, style)
+    if sizes:
+        g.keys(env, "Tab")
+        pick(env, 2)  # flute B
+        for value in sizes:
+            g.keys(env, "Tab")
+            type_field(env, value)
 
 
 def pick(env, index):
@@ -332,118 +344,106 @@ def knife_pixels(shot, geom):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(display.env, program, app)
-        g.settled_main_window(display.env, artifacts, f"models-start-{tag}.png", main)
-        check_small_dialogs(display.env, artifacts, main, tag)
+    program, tag, app, main = g.start_first_drawing(args, env)
+    g.settled_main_window(display.env, artifacts, f"models-start-{tag}.png", main)
+    check_small_dialogs(display.env, artifacts, main, tag)
 
-        # Alt+F: the FEFCO dialog, in the interface language, within the small screen.
-        dlg = open_dialog(display.env, main, "alt+f", FEFCO_CAPTION[tag], program)
-        check_shown_whole(display.env, dlg, FEFCO_CAPTION[tag], FEFCO_LAYOUT, "FEFCO dialog")
-        g.screenshot(display.env, artifacts, f"fefco-dialog-{tag}.png")
-        if args.polish:
-            # FEFCO 0201 from the list, then its folded picture.
-            focus_style_list(display.env, dlg)
-            pick(display.env, 3)
-            g.sync(display.env)
-            show_3d(display.env, artifacts, dlg,
-                    scaled_to(display.env, dlg, FEFCO_LAYOUT, FEFCO_VIEW_3D),
-                    scaled_to(display.env, dlg, FEFCO_LAYOUT, FEFCO_PICTURE), kraft,
-                    f"fefco-3d-{tag}.png")
-            close_dialog(display.env, main)
-            check_ecma(display.env, artifacts, main, tag, program)
-            check_model_items_enabled(display.env, artifacts, main, tag)
-            g.activate(display.env, main, True)
-            g.keys(display.env, "alt+F4")
-            code = program.wait_exit(10)
-            if code != 0:
-                raise g.Failure(f"the program ended with exit code {code}")
-            return program
-
-        # By the keyboard, in the dialog's tab order from the style list: FEFCO 0201
-        # is the fourth code of the sorted list; the closing list is disabled for it, so Tab
-        # goes on to the flute (B, the third of F, E, B ...), the thickness and the inner and
-        # outer length, width and height.
+    # Alt+F: the FEFCO dialog, in the interface language, within the small screen.
+    dlg = open_dialog(display.env, main, "alt+f", FEFCO_CAPTION[tag], program)
+    check_shown_whole(display.env, dlg, FEFCO_CAPTION[tag], FEFCO_LAYOUT, "FEFCO dialog")
+    g.screenshot(display.env, artifacts, f"fefco-dialog-{tag}.png")
+    if args.polish:
+        # FEFCO 0201 from the list, then its folded picture.
         focus_style_list(display.env, dlg)
-        if g.active_window(display.env) != dlg:
-            raise g.Failure("the FEFCO dialog closed while its style list was opened")
         pick(display.env, 3)
-        g.keys(display.env, "Tab")
-        pick(display.env, 2)
-        g.keys(display.env, "Tab")  # to the thickness, which the flute set
-        type_field(display.env, "300")  # inner length
-        g.keys(display.env, "Tab")  # past the outer length
-        type_field(display.env, "200")  # inner width
-        g.keys(display.env, "Tab")
-        type_field(display.env, "150")  # inner height
-        g.screenshot(display.env, artifacts, "fefco-0201-typed.png")
-        # Enter is OK, and takes the height still being typed.
-        confirm_model(display.env, artifacts, main, dlg, "the FEFCO dialog",
-                      "fefco-0201-checks.png")
         g.sync(display.env)
-        geom = g.geometry_of(display.env, main)
-        shot = g.screenshot(display.env, artifacts, "fefco-0201-drawn.png")
-        drawn = knife_pixels(shot, geom)
-        if drawn < 500:
-            raise g.Failure(f"no FEFCO 0201 blank in the view ({drawn} knife pixels)")
-        g.log(f"the blank is drawn ({drawn} knife pixels)")
-
-        # The model items of the menus are enabled, and opening the menus leaves the drawing.
-        check_model_items_enabled(display.env, artifacts, main, tag)
-        kept = knife_pixels(g.screenshot(display.env, artifacts, "menus-kept.png"), geom)
-        if kept != drawn:
-            raise g.Failure(f"the drawing changed under the menus ({kept} knife pixels, "
-                            f"{drawn} before)")
-
-        # Save, close and reopen the drawing: the blank comes back.
-        target = os.path.join(args.workdir, "user", "box0201.veltra")
-        g.save_close_reopen(display.env, main, app, target)
-        g.sync(display.env)
-        shot = g.screenshot(display.env, artifacts, "fefco-0201-reopened.png")
-        again = knife_pixels(shot, g.geometry_of(display.env, main))
-        if again < 500:
-            raise g.Failure(f"the reopened drawing shows no blank ({again} knife pixels)")
-        g.log(f"saved and reopened with the blank ({again} knife pixels)")
-
-        # The loaded model is back in its dialog: OK by Enter draws the same blank again.
-        dlg = open_dialog(display.env, main, "alt+f", FEFCO_CAPTION[tag], program)
-        g.screenshot(display.env, artifacts, "fefco-dialog-reopened.png")
         show_3d(display.env, artifacts, dlg,
                 scaled_to(display.env, dlg, FEFCO_LAYOUT, FEFCO_VIEW_3D),
                 scaled_to(display.env, dlg, FEFCO_LAYOUT, FEFCO_PICTURE), kraft,
                 f"fefco-3d-{tag}.png")
-        g.keys(display.env, "Return")
-        g.wait_until("the FEFCO dialog to close",
-                     lambda: g.active_window(display.env) == main or None, 10)
-        g.sync(display.env)
-        shot = g.screenshot(display.env, artifacts, "fefco-0201-regenerated.png")
-        regenerated = knife_pixels(shot, g.geometry_of(display.env, main))
-        if regenerated != again:
-            raise g.Failure(f"OK on the reopened model drew another blank ({regenerated} knife "
-                            f"pixels, {again} before)")
-        # The regeneration marked the drawing modified: save it, so Exit asks nothing.
-        g.activate(display.env, main, True)
-        g.keys(display.env, "ctrl+s")
-        g.sync(display.env)
-
-        # Alt+E: the ECMA dialog.
+        close_dialog(display.env, main)
         check_ecma(display.env, artifacts, main, tag, program)
+        check_model_items_enabled(display.env, artifacts, main, tag)
+        g.activate(display.env, main, True)
+        g.keys(display.env, "alt+F4")
+        code = program.wait_exit(10)
+        if code != 0:
+            raise g.Failure(f"the program ended with exit code {code}")
+        return
 
-        g.exit_by_menu(display.env, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
+    # By the keyboard, in the dialog's tab order from the style list: FEFCO 0201
+    # is the fourth code of the sorted list; the closing list is disabled for it, so Tab
+    # goes on to the flute (B, the third of F, E, B ...), the thickness and the inner and
+    # outer length, width and height.
+    focus_style_list(display.env, dlg)
+    if g.active_window(display.env) != dlg:
+        raise g.Failure("the FEFCO dialog closed while its style list was opened")
+    pick(display.env, 3)
+    g.keys(display.env, "Tab")
+    pick(display.env, 2)
+    g.keys(display.env, "Tab")  # to the thickness, which the flute set
+    type_field(display.env, "300")  # inner length
+    g.keys(display.env, "Tab")  # past the outer length
+    type_field(display.env, "200")  # inner width
+    g.keys(display.env, "Tab")
+    type_field(display.env, "150")  # inner height
+    g.screenshot(display.env, artifacts, "fefco-0201-typed.png")
+    # Enter is OK, and takes the height still being typed.
+    confirm_model(display.env, artifacts, main, dlg, "the FEFCO dialog",
+                  "fefco-0201-checks.png")
+    g.sync(display.env)
+    geom = g.geometry_of(display.env, main)
+    shot = g.screenshot(display.env, artifacts, "fefco-0201-drawn.png")
+    drawn = knife_pixels(shot, geom)
+    if drawn < 500:
+        raise g.Failure(f"no FEFCO 0201 blank in the view ({drawn} knife pixels)")
+    g.log(f"the blank is drawn ({drawn} knife pixels)")
 
+    # The model items of the menus are enabled, and opening the menus leaves the drawing.
+    check_model_items_enabled(display.env, artifacts, main, tag)
+    kept = knife_pixels(g.screenshot(display.env, artifacts, "menus-kept.png"), geom)
+    if kept != drawn:
+        raise g.Failure(f"the drawing changed under the menus ({kept} knife pixels, "
+                        f"{drawn} before)")
 
-def main():
-    return g.run_check(scenario, "model commands", "models-{lang}-failure.png",
-                       prefix="veltrano-models-gui-", tools=("xwininfo",),
-                       screen=f"{SCREEN[0]}x{SCREEN[1]}")
+    # Save, close and reopen the drawing: the blank comes back.
+    target = os.path.join(args.workdir, "user", "box0201.veltra")
+    g.save_close_reopen(display.env, main, app, target)
+    g.sync(display.env)
+    shot = g.screenshot(display.env, artifacts, "fefco-0201-reopened.png")
+    again = knife_pixels(shot, g.geometry_of(display.env, main))
+    if again < 500:
+        raise g.Failure(f"the reopened drawing shows no blank ({again} knife pixels)")
+    g.log(f"saved and reopened with the blank ({again} knife pixels)")
+
+    # The loaded model is back in its dialog: OK by Enter draws the same blank again.
+    dlg = open_dialog(display.env, main, "alt+f", FEFCO_CAPTION[tag], program)
+    g.screenshot(display.env, artifacts, "fefco-dialog-reopened.png")
+    show_3d(display.env, artifacts, dlg,
+            scaled_to(display.env, dlg, FEFCO_LAYOUT, FEFCO_VIEW_3D),
+            scaled_to(display.env, dlg, FEFCO_LAYOUT, FEFCO_PICTURE), kraft,
+            f"fefco-3d-{tag}.png")
+    g.keys(display.env, "Return")
+    g.wait_until("the FEFCO dialog to close",
+                 lambda: g.active_window(display.env) == main or None, 10)
+    g.sync(display.env)
+    shot = g.screenshot(display.env, artifacts, "fefco-0201-regenerated.png")
+    regenerated = knife_pixels(shot, g.geometry_of(display.env, main))
+    if regenerated != again:
+        raise g.Failure(f"OK on the reopened model drew another blank ({regenerated} knife "
+                        f"pixels, {again} before)")
+    # The regeneration marked the drawing modified: save it, so Exit asks nothing.
+    g.activate(display.env, main, True)
+    g.keys(display.env, "ctrl+s")
+    g.sync(display.env)
+
+    # Alt+E: the ECMA dialog.
+    check_ecma(display.env, artifacts, main, tag, program)
+
+    g.exit_by_menu(display.env, main, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "model commands", "models-{lang}-failure.png",
+                         prefix="veltrano-models-gui-", tools=("xwininfo",),
+                         screen=f"{SCREEN[0]}x{SCREEN[1]}"))

@@ -50,61 +50,52 @@ def scenario(args, display, env, artifacts):
         shutil.copy(os.path.join(PICTURES, name), files)
     with open(os.path.join(files, "notes.png"), "w") as f:
         f.write("not a picture at all\n")
-    try:
-        main = g.first_drawing(e, program, app)
-        shot = g.settled_main_window(e, artifacts, f"pictures-start-{tag}.png", main)
-        left, top, right, bottom = view_area(shot, g.geometry_of(e, main))
-        ox, oy = left + 150, top + 250
+    main = g.first_drawing(e, program, app)
+    shot = g.settled_main_window(e, artifacts, f"pictures-start-{tag}.png", main)
+    left, top, right, bottom = view_area(shot, g.geometry_of(e, main))
+    ox, oy = left + 150, top + 250
 
-        for i, name in enumerate(("picture.png", "picture.jpg")):
-            kind = name.split(".")[1]
-            choose(e, main, artifacts, os.path.join(files, name), f"pictures-dialog-{kind}-{tag}.png")
-            if not g.modal_windows(e):
-                raise g.Failure(f"no resolution prompt after choosing {name}")
-            g.wait_dialog(e, main, "the resolution prompt")
-            g.screenshot(e, artifacts, f"pictures-resolution-{kind}-{tag}.png")
-            g.type_text(e, "30")  # over the selected 300
-            g.keys(e, "Return")
-            g.wait_until("the prompt to close", lambda: g.active_window(e) == main or None, 10)
-            g.sync(e)
-            # 120 x 60 pixels at 30 dpi: 101.6 x 50.8 mm, red on the left, blue on the right.
-            x, y = ox + 250 * i, oy
-            click(e, x, y)
-            click(e, x, y, button=3)
-            g.run(["xdotool", "mousemove", str(right - 20), str(bottom - 20)], e)
-            g.sync(e)
-            placed = g.screenshot(e, artifacts, f"pictures-placed-{kind}-{tag}.png")
-            left_half = placed.colours(x + 5, y - 25, x + 30, y - 5)
-            right_half = placed.colours(x + 50, y - 25, x + 75, y - 5)
-            reds = sum(n for c, n in left_half.items() if near(c, RED))
-            blues = sum(n for c, n in right_half.items() if near(c, BLUE))
-            g.log(f"{name}: {reds} red pixels on the left, {blues} blue on the right")
-            if reds < 300 or blues < 300:
-                raise g.Failure(f"the {kind.upper()} picture is not painted at the click")
-
-        # A text file: an error box, and the tool stays the picture tool of the JPEG.
-        choose(e, main, artifacts, os.path.join(files, "notes.png"),
-               f"pictures-dialog-notes-{tag}.png")
+    for i, name in enumerate(("picture.png", "picture.jpg")):
+        kind = name.split(".")[1]
+        choose(e, main, artifacts, os.path.join(files, name), f"pictures-dialog-{kind}-{tag}.png")
         if not g.modal_windows(e):
-            raise g.Failure("no error box for a file that is no picture")
-        g.wait_dialog(e, main, "the error box")
-        g.screenshot(e, artifacts, f"pictures-refused-{tag}.png")
+            raise g.Failure(f"no resolution prompt after choosing {name}")
+        g.wait_dialog(e, main, "the resolution prompt")
+        g.screenshot(e, artifacts, f"pictures-resolution-{kind}-{tag}.png")
+        g.type_text(e, "30")  # over the selected 300
         g.keys(e, "Return")
-        g.wait_until("the error box to close", lambda: g.active_window(e) == main or None, 10)
+        g.wait_until("the prompt to close", lambda: g.active_window(e) == main or None, 10)
+        g.sync(e)
+        # 120 x 60 pixels at 30 dpi: 101.6 x 50.8 mm, red on the left, blue on the right.
+        x, y = ox + 250 * i, oy
+        click(e, x, y)
+        click(e, x, y, button=3)
+        g.run(["xdotool", "mousemove", str(right - 20), str(bottom - 20)], e)
+        g.sync(e)
+        placed = g.screenshot(e, artifacts, f"pictures-placed-{kind}-{tag}.png")
+        left_half = placed.colours(x + 5, y - 25, x + 30, y - 5)
+        right_half = placed.colours(x + 50, y - 25, x + 75, y - 5)
+        reds = sum(n for c, n in left_half.items() if near(c, RED))
+        blues = sum(n for c, n in right_half.items() if near(c, BLUE))
+        g.log(f"{name}: {reds} red pixels on the left, {blues} blue on the right")
+        if reds < 300 or blues < 300:
+            raise g.Failure(f"the {kind.upper()} picture is not painted at the click")
 
-        g.save_as(e, main, app, os.path.join(args.workdir, "user", "pictures.veltra"))
+    # A text file: an error box, and the tool stays the picture tool of the JPEG.
+    choose(e, main, artifacts, os.path.join(files, "notes.png"),
+           f"pictures-dialog-notes-{tag}.png")
+    if not g.modal_windows(e):
+        raise g.Failure("no error box for a file that is no picture")
+    g.wait_dialog(e, main, "the error box")
+    g.screenshot(e, artifacts, f"pictures-refused-{tag}.png")
+    g.keys(e, "Return")
+    g.wait_until("the error box to close", lambda: g.active_window(e) == main or None, 10)
 
-        g.exit_by_menu(e, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
+    g.save_as(e, main, app, os.path.join(args.workdir, "user", "pictures.veltra"))
 
-
-def main():
-    return g.run_check(scenario, "pictures", "pictures-{lang}-failure.png",
-                       prefix="veltrano-pictures-gui-", pictures=False)
+    g.exit_by_menu(e, main, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "pictures", "pictures-{lang}-failure.png",
+                         prefix="veltrano-pictures-gui-", pictures=False))

@@ -45,14 +45,8 @@ PEN_MM = 7 * 25.4 / 300
 def draw_small_fefco_0201(env, artifacts, main, tag, program, sizes=("40", "30", "40"),
                           shot="print-drawing"):
     dlg = mc.open_dialog(env, main, "alt+f", mc.FEFCO_CAPTION[tag], program)
-    mc.focus_style_list(env, dlg)
-    mc.pick(env, 3)
+    mc.fefco_style_and_sizes(env, dlg, 3, sizes)
     g.keys(env, "Tab")
-    mc.pick(env, 2)
-    g.keys(env, "Tab")
-    for value in sizes:
-        mc.type_field(env, value)
-        g.keys(env, "Tab")
     mc.confirm_model(env, artifacts, main, dlg, "the FEFCO dialog")
     g.sync(env)
     g.screenshot(env, artifacts, f"{shot}-{tag}.png")
@@ -70,15 +64,11 @@ def choose_paper(env, dialog, artifacts, shot, a3=False, landscape=False):
     g.keys(env, "Right")
     g.sync(env)
     if a3:
-        g.run(["xdotool", "mousemove", str(x + 521), str(y + 188), "click", "1"], env)
-        g.sync(env)
-        g.key_run(env, *(["Up"] * A3_ABOVE_A4), "Return")
-        g.sync(env)
+        shown = g.click_list_open(env, None, x + 521, y + 188)
+        g.pick_in_list(env, shown, *(["Up"] * A3_ABOVE_A4), "Return")
     if landscape:
-        g.run(["xdotool", "mousemove", str(x + 521), str(y + 228), "click", "1"], env)
-        g.sync(env)
-        g.keys(env, "Down", "Return")
-        g.sync(env)
+        shown = g.click_list_open(env, None, x + 521, y + 228)
+        g.pick_in_list(env, shown, "Down", "Return")
     g.settled_screenshot(env, artifacts, shot)
     # The Print button, where the barrier lists it: the dialog's size and texts follow the
     # system's language.
@@ -204,16 +194,22 @@ def print_true_scale_on(env, artifacts, main, workdir, tag, name, paper, a3):
     check_blank(w, h, off_x, off_y, WIDE_BLANK_MM)
 
 
-def print_card_landscape(env, artifacts, main, workdir, tag):
-    """The card on A4 landscape is laid out on the landscape sheet: it spans nearly its width,
-    centred."""
+def open_card_print(env, main, workdir, tag):
+    """Project > Print project card (Alt+Shift+P) with the card template of the language chosen
+    in the file dialog; returns the print dialog that follows."""
     name = "ProjectCard_01_PL.veltra" if tag == "pl" else "ProjectCard_01_EN.veltra"
     template = os.path.join(workdir, "home", "Database", "ProjCards", name)
     g.activate(env, main, True)
     g.keys(env, "alt+shift+p")
     chooser = g.wait_dialog(env, main, "the card template dialog")
     g.type_in_file_dialog(env, chooser, template)
-    dialog = g.wait_dialog(env, main, "the print dialog of the card")
+    return g.wait_dialog(env, main, "the print dialog of the card")
+
+
+def print_card_landscape(env, artifacts, main, workdir, tag):
+    """The card on A4 landscape is laid out on the landscape sheet: it spans nearly its width,
+    centred."""
+    dialog = open_card_print(env, main, workdir, tag)
     x, y, _, _ = g.geometry_of(env, dialog)
     g.run(["xdotool", "mousemove", str(x + 80), str(y + 105), "click", "1"], env)
     g.sync(env)
@@ -236,13 +232,7 @@ def print_card_landscape(env, artifacts, main, workdir, tag):
 def print_card(env, artifacts, main, workdir, tag):
     """Project > Print project card (Alt+Shift+P): the card template of the language, chosen
     in the file dialog, printed to a PDF file with the drawing in its area and the footer."""
-    name = "ProjectCard_01_PL.veltra" if tag == "pl" else "ProjectCard_01_EN.veltra"
-    template = os.path.join(workdir, "home", "Database", "ProjCards", name)
-    g.activate(env, main, True)
-    g.keys(env, "alt+shift+p")
-    chooser = g.wait_dialog(env, main, "the card template dialog")
-    g.type_in_file_dialog(env, chooser, template)
-    dialog = g.wait_dialog(env, main, "the print dialog of the card")
+    dialog = open_card_print(env, main, workdir, tag)
     rows = print_page_to_pdf(env, dialog, workdir, artifacts, f"print-card-pdf-{tag}")
     coloured = sum(1 for row in rows for i in range(0, len(row), 3)
                    if max(row[i:i + 3]) - min(row[i:i + 3]) > 80)
@@ -311,29 +301,21 @@ def show_preview(env, artifacts, main, tag, program):
 
 
 def scenario(args, display, env, artifacts):
-    program = g.Program(args.program, env, args.workdir)
-    tag = "pl" if args.polish else "en"
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(env, program, app)
-        draw_small_fefco_0201(env, artifacts, main, tag, program)
-        print_true_scale(env, artifacts, main, args.workdir, tag)
-        print_card(env, artifacts, main, args.workdir, tag)
-        cancel_print(env, artifacts, main, tag)
-        draw_small_fefco_0201(env, artifacts, main, tag, program, WIDE_BOX, "print-wide-drawing")
-        print_true_scale_on(env, artifacts, main, args.workdir, tag, "a4-landscape", (297, 210),
-                            False)
-        print_true_scale_on(env, artifacts, main, args.workdir, tag, "a3-landscape", (420, 297),
-                            True)
-        print_card_landscape(env, artifacts, main, args.workdir, tag)
-        show_preview(env, artifacts, main, tag, program)
-        # Saved, so that Exit asks nothing.
-        g.save_as(env, main, app, os.path.join(args.workdir, "user", "plan.veltra"))
-        g.exit_by_menu(env, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
+    program, tag, app, main = g.start_first_drawing(args, env)
+    draw_small_fefco_0201(env, artifacts, main, tag, program)
+    print_true_scale(env, artifacts, main, args.workdir, tag)
+    print_card(env, artifacts, main, args.workdir, tag)
+    cancel_print(env, artifacts, main, tag)
+    draw_small_fefco_0201(env, artifacts, main, tag, program, WIDE_BOX, "print-wide-drawing")
+    print_true_scale_on(env, artifacts, main, args.workdir, tag, "a4-landscape", (297, 210),
+                        False)
+    print_true_scale_on(env, artifacts, main, args.workdir, tag, "a3-landscape", (420, 297),
+                        True)
+    print_card_landscape(env, artifacts, main, args.workdir, tag)
+    show_preview(env, artifacts, main, tag, program)
+    # Saved, so that Exit asks nothing.
+    g.save_as(env, main, app, os.path.join(args.workdir, "user", "plan.veltra"))
+    g.exit_by_menu(env, main, program)
 
 
 def seed_home(args, home):
@@ -348,11 +330,7 @@ def seed_home(args, home):
         shutil.copy(os.path.join(made, "logo.bmp"), os.path.join(home, "Database", "logo.bmp"))
 
 
-def main():
-    return g.run_check(scenario, "print", "print-{lang}-failure.png", seed_home=seed_home,
-                       prefix="veltrano-print-gui-", tools=("xwininfo", "pdftoppm"),
-                       screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}")
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "print", "print-{lang}-failure.png", seed_home=seed_home,
+                         prefix="veltrano-print-gui-", tools=("xwininfo", "pdftoppm"),
+                         screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}"))

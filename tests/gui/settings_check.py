@@ -183,91 +183,82 @@ def scenario(args, display, env, artifacts):
     tag = "pl" if args.polish else "en"
     env = display.env
     program, main = start(args, display, tag)
-    try:
-        first = g.settled_main_window(env, artifacts, f"settings-start-{tag}.png", main)
-        geom = g.geometry_of(env, main)
-        view = view_area(first, geom)
+    first = g.settled_main_window(env, artifacts, f"settings-start-{tag}.png", main)
+    geom = g.geometry_of(env, main)
+    view = view_area(first, geom)
 
-        # Each dialog from the Settings menu, in the language of the start; Escape cancels.
-        for item, name, en, pl in DIALOGS:
-            dlg = open_settings(env, main, item, pl if args.polish else en)
-            snap(env, artifacts, f"settings-{name}-{tag}.png")
-            g.log(f"{name}: {g.title_of(env, dlg)!r} opened from the menu")
-            close_with_escape(env, main)
-
-        # A knife rectangle in the factory green.
-        draw_rectangle(env, main, geom)
-        drawn = g.screenshot(env, artifacts, f"settings-rectangle-{tag}.png")
-        green = view_colours(drawn, geom).get(KNIFE_GREEN, 0)
-        if green < 500:
-            raise g.Failure(f"the knife rectangle is not drawn in green ({green} pixels)")
-        if not toolbar_has(drawn, geom, KNIFE_GREEN):
-            raise g.Failure("the line-kind toolbar shows no green knife swatch")
-
-        # The knives' screen colour changed in Color settings: the swatch at once.
-        dlg = choose_knife_colour(env, artifacts, main, tag, "first")
-        dgeom = g.geometry_of(env, dlg)
-        chosen = g.screenshot(env, artifacts, f"settings-colors-chosen-{tag}.png")
-        if dialog_pixels(chosen, dgeom, NEW_KNIFE) < 500:
-            raise g.Failure("the colour dialog's swatch does not show the chosen colour")
-        if not toolbar_has(chosen, geom, KNIFE_GREEN) or toolbar_has(chosen, geom, NEW_KNIFE):
-            raise g.Failure("the toolbar swatch changed before OK")
-        g.log(f"the swatch shows {NEW_KNIFE_HEX} ({dialog_pixels(chosen, dgeom, NEW_KNIFE)} px)")
-        # OK: two steps back from the knives' button in the tab order.
-        g.keys(env, "shift+Tab", "shift+Tab", "Return")
-        g.wait_until("the colour dialog to close",
-                     lambda: g.active_window(env) == main or None, 10)
-        g.sync(env)
-        after = g.screenshot(env, artifacts, f"settings-colors-applied-{tag}.png")
-        counts = view_colours(after, geom)
-        if counts.get(NEW_KNIFE, 0) < 500 or counts.get(KNIFE_GREEN, 0) > 0:
-            raise g.Failure(f"the drawing does not show the knives in the new colour "
-                            f"({counts.get(NEW_KNIFE, 0)} new, {counts.get(KNIFE_GREEN, 0)} "
-                            f"green pixels)")
-        if not toolbar_has(after, geom, NEW_KNIFE):
-            raise g.Failure("the line-kind toolbar does not show the new knife colour")
-        g.log(f"the drawing and the toolbar show the new knife colour "
-              f"({counts.get(NEW_KNIFE, 0)} pixels in the view)")
-        save_and_exit(env, args, main, program, tag, "knife")
-
-        # Started again with the saved drawing on the command line: it opens fitted, and the
-        # toolbar, a new rectangle and the dialog keep the colour.
-        saved = os.path.join(args.workdir, "user", f"knife-{tag}.veltra")
-        program, main = start_with(args, display, saved)
-        again = g.settled_screenshot(env, artifacts, f"settings-restart-{tag}.png")
-        check_fitted(again, view, NEW_KNIFE)
-        if not toolbar_has(again, geom, NEW_KNIFE) or toolbar_has(again, geom, KNIFE_GREEN):
-            raise g.Failure("after a new start the toolbar lost the knife colour")
-        draw_rectangle(env, main, geom)
-        redrawn = g.screenshot(env, artifacts, f"settings-restart-rectangle-{tag}.png")
-        added = view_colours(redrawn, geom).get(NEW_KNIFE, 0) - \
-            view_colours(again, geom).get(NEW_KNIFE, 0)
-        if added < 500:
-            raise g.Failure("after a new start a knife line is not drawn in the chosen colour")
-        dlg = open_settings(env, main, COLOR_ITEM, COLOR_CAPTION[tag])
-        kept = g.screenshot(env, artifacts, f"settings-colors-restart-{tag}.png")
-        if dialog_pixels(kept, g.geometry_of(env, dlg), NEW_KNIFE) < 500:
-            raise g.Failure("after a new start the colour dialog lost the knife colour")
+    # Each dialog from the Settings menu, in the language of the start; Escape cancels.
+    for item, name, en, pl in DIALOGS:
+        dlg = open_settings(env, main, item, pl if args.polish else en)
+        snap(env, artifacts, f"settings-{name}-{tag}.png")
+        g.log(f"{name}: {g.title_of(env, dlg)!r} opened from the menu")
         close_with_escape(env, main)
-        g.log("a new start keeps the knife colour")
-        # Saved in place (the drawing has its name) and closed.
-        g.activate(env, main, True)
-        g.keys(env, "ctrl+s")
-        g.sync(env)
-        g.keys(env, "alt+F4")
-        code = program.wait_exit(15)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
-        return program
-    except Exception:
-        program.kill()
-        raise
 
+    # A knife rectangle in the factory green.
+    draw_rectangle(env, main, geom)
+    drawn = g.screenshot(env, artifacts, f"settings-rectangle-{tag}.png")
+    green = view_colours(drawn, geom).get(KNIFE_GREEN, 0)
+    if green < 500:
+        raise g.Failure(f"the knife rectangle is not drawn in green ({green} pixels)")
+    if not toolbar_has(drawn, geom, KNIFE_GREEN):
+        raise g.Failure("the line-kind toolbar shows no green knife swatch")
 
-def main():
-    return g.run_check(scenario, "settings dialogs", "settings-{lang}-failure.png",
-                       prefix="veltrano-settings-gui-")
+    # The knives' screen colour changed in Color settings: the swatch at once.
+    dlg = choose_knife_colour(env, artifacts, main, tag, "first")
+    dgeom = g.geometry_of(env, dlg)
+    chosen = g.screenshot(env, artifacts, f"settings-colors-chosen-{tag}.png")
+    if dialog_pixels(chosen, dgeom, NEW_KNIFE) < 500:
+        raise g.Failure("the colour dialog's swatch does not show the chosen colour")
+    if not toolbar_has(chosen, geom, KNIFE_GREEN) or toolbar_has(chosen, geom, NEW_KNIFE):
+        raise g.Failure("the toolbar swatch changed before OK")
+    g.log(f"the swatch shows {NEW_KNIFE_HEX} ({dialog_pixels(chosen, dgeom, NEW_KNIFE)} px)")
+    # OK: two steps back from the knives' button in the tab order.
+    g.keys(env, "shift+Tab", "shift+Tab", "Return")
+    g.wait_until("the colour dialog to close",
+                 lambda: g.active_window(env) == main or None, 10)
+    g.sync(env)
+    after = g.screenshot(env, artifacts, f"settings-colors-applied-{tag}.png")
+    counts = view_colours(after, geom)
+    if counts.get(NEW_KNIFE, 0) < 500 or counts.get(KNIFE_GREEN, 0) > 0:
+        raise g.Failure(f"the drawing does not show the knives in the new colour "
+                        f"({counts.get(NEW_KNIFE, 0)} new, {counts.get(KNIFE_GREEN, 0)} "
+                        f"green pixels)")
+    if not toolbar_has(after, geom, NEW_KNIFE):
+        raise g.Failure("the line-kind toolbar does not show the new knife colour")
+    g.log(f"the drawing and the toolbar show the new knife colour "
+          f"({counts.get(NEW_KNIFE, 0)} pixels in the view)")
+    save_and_exit(env, args, main, program, tag, "knife")
+
+    # Started again with the saved drawing on the command line: it opens fitted, and the
+    # toolbar, a new rectangle and the dialog keep the colour.
+    saved = os.path.join(args.workdir, "user", f"knife-{tag}.veltra")
+    program, main = start_with(args, display, saved)
+    again = g.settled_screenshot(env, artifacts, f"settings-restart-{tag}.png")
+    check_fitted(again, view, NEW_KNIFE)
+    if not toolbar_has(again, geom, NEW_KNIFE) or toolbar_has(again, geom, KNIFE_GREEN):
+        raise g.Failure("after a new start the toolbar lost the knife colour")
+    draw_rectangle(env, main, geom)
+    redrawn = g.screenshot(env, artifacts, f"settings-restart-rectangle-{tag}.png")
+    added = view_colours(redrawn, geom).get(NEW_KNIFE, 0) - \
+        view_colours(again, geom).get(NEW_KNIFE, 0)
+    if added < 500:
+        raise g.Failure("after a new start a knife line is not drawn in the chosen colour")
+    dlg = open_settings(env, main, COLOR_ITEM, COLOR_CAPTION[tag])
+    kept = g.screenshot(env, artifacts, f"settings-colors-restart-{tag}.png")
+    if dialog_pixels(kept, g.geometry_of(env, dlg), NEW_KNIFE) < 500:
+        raise g.Failure("after a new start the colour dialog lost the knife colour")
+    close_with_escape(env, main)
+    g.log("a new start keeps the knife colour")
+    # Saved in place (the drawing has its name) and closed.
+    g.activate(env, main, True)
+    g.keys(env, "ctrl+s")
+    g.sync(env)
+    g.keys(env, "alt+F4")
+    code = program.wait_exit(15)
+    if code != 0:
+        raise g.Failure(f"the program ended with exit code {code}")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "settings dialogs", "settings-{lang}-failure.png",
+                         prefix="veltrano-settings-gui-"))

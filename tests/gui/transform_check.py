@@ -93,126 +93,117 @@ def scenario(args, display, env, artifacts):
     tag = "pl" if args.polish else "en"
     app = g.app_title(args)
     user = os.path.join(args.workdir, "user")
-    try:
-        main = g.first_drawing(display.env, program, app)
-        g.settled_main_window(display.env, artifacts, f"xform-start-{tag}.png", main)
-        lc.draw_fefco(display.env, artifacts, main, tag, program, 3, "xform-0201")
-        first = os.path.join(user, "box.veltra")
-        g.save_as(display.env, main, app, first, "ctrl+shift+s")
-        lines0, arcs0 = records(args.dump, first)
-        g.log(f"the blank holds {len(lines0)} lines and {len(arcs0)} arcs")
+    main = g.first_drawing(display.env, program, app)
+    g.settled_main_window(display.env, artifacts, f"xform-start-{tag}.png", main)
+    lc.draw_fefco(display.env, artifacts, main, tag, program, 3, "xform-0201")
+    first = os.path.join(user, "box.veltra")
+    g.save_as(display.env, main, app, first, "ctrl+shift+s")
+    lines0, arcs0 = records(args.dump, first)
+    g.log(f"the blank holds {len(lines0)} lines and {len(arcs0)} arcs")
 
-        shot = g.screenshot(display.env, artifacts, f"xform-blank-{tag}.png")
-        left, top, right, bottom = view_area(shot, g.geometry_of(display.env, main))
-        cx, cy = (left + right) // 2, (top + bottom) // 2
+    shot = g.screenshot(display.env, artifacts, f"xform-blank-{tag}.png")
+    left, top, right, bottom = view_area(shot, g.geometry_of(display.env, main))
+    cx, cy = (left + right) // 2, (top + bottom) // 2
 
-        # Everything selected, then turned by 90 degrees about the middle of the view.
-        g.run(["xdotool", "mousemove", str(cx), str(cy)], display.env)
-        g.keys(display.env, "ctrl+a")
-        g.sync(display.env)
+    # Everything selected, then turned by 90 degrees about the middle of the view.
+    g.run(["xdotool", "mousemove", str(cx), str(cy)], display.env)
+    g.keys(display.env, "ctrl+a")
+    g.sync(display.env)
 
-        def angle_keys():
-            g.keys(display.env, "shift+r")
-        open_dialog(display.env, main, ANGLE_CAPTION[tag], angle_keys)
-        g.keys(display.env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "40", "90"], display.env)
-        g.keys(display.env, "Tab")
-        g.sync(display.env)
-        g.screenshot(display.env, artifacts, f"xform-angle-dialog-{tag}.png")
-        close_with(display.env, main, "Return")
-        click(display.env, cx, cy)
-        g.screenshot(display.env, artifacts, f"xform-rotated-{tag}.png")
+    def angle_keys():
+        g.keys(display.env, "shift+r")
+    open_dialog(display.env, main, ANGLE_CAPTION[tag], angle_keys)
+    g.keys(display.env, "ctrl+a")
+    g.run(["xdotool", "type", "--delay", "40", "90"], display.env)
+    g.keys(display.env, "Tab")
+    g.sync(display.env)
+    g.screenshot(display.env, artifacts, f"xform-angle-dialog-{tag}.png")
+    close_with(display.env, main, "Return")
+    click(display.env, cx, cy)
+    g.screenshot(display.env, artifacts, f"xform-rotated-{tag}.png")
 
-        # Mirrored about the vertical through a point left of the middle.
-        def mirror_keys():
-            g.keys(display.env, "shift+m")
-        open_dialog(display.env, main, MIRROR_CAPTION[tag], mirror_keys)
-        g.screenshot(display.env, artifacts, f"xform-mirror-dialog-{tag}.png")
-        close_with(display.env, main, "Return")
-        click(display.env, cx - 40, cy)
-        g.screenshot(display.env, artifacts, f"xform-mirrored-{tag}.png")
+    # Mirrored about the vertical through a point left of the middle.
+    def mirror_keys():
+        g.keys(display.env, "shift+m")
+    open_dialog(display.env, main, MIRROR_CAPTION[tag], mirror_keys)
+    g.screenshot(display.env, artifacts, f"xform-mirror-dialog-{tag}.png")
+    close_with(display.env, main, "Return")
+    click(display.env, cx - 40, cy)
+    g.screenshot(display.env, artifacts, f"xform-mirrored-{tag}.png")
 
-        second = os.path.join(user, "turned.veltra")
-        g.save_as(display.env, main, app, second, "ctrl+shift+s")
-        lines1, arcs1 = records(args.dump, second)
-        a, b = check_turned_and_mirrored(lines0, lines1)
-        g.log(f"turned and mirrored: (x, y) became (y + {a:.3f}, x + {b:.3f})")
-        if len(arcs1) != len(arcs0):
-            raise g.Failure(f"{len(arcs1)} arcs after the turn, {len(arcs0)} before")
+    second = os.path.join(user, "turned.veltra")
+    g.save_as(display.env, main, app, second, "ctrl+shift+s")
+    lines1, arcs1 = records(args.dump, second)
+    a, b = check_turned_and_mirrored(lines0, lines1)
+    g.log(f"turned and mirrored: (x, y) became (y + {a:.3f}, x + {b:.3f})")
+    if len(arcs1) != len(arcs0):
+        raise g.Failure(f"{len(arcs1)} arcs after the turn, {len(arcs0)} before")
 
-        # Copy/move by a vector from the toolbar: Move by (1000, 0).
-        def vector_button():
-            click(display.env, *BY_VECTOR_BUTTON)
-        open_dialog(display.env, main, VECTOR_CAPTION[tag], vector_button)
-        g.keys(display.env, "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "40", "1000"], display.env)
-        g.keys(display.env, "Tab", "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "40", "0"], display.env)
-        g.keys(display.env, "Tab")
-        g.sync(display.env)
-        g.screenshot(display.env, artifacts, f"xform-vector-dialog-{tag}.png")
-        close_with(display.env, main, "Return")
-        g.screenshot(display.env, artifacts, f"xform-moved-{tag}.png")
+    # Copy/move by a vector from the toolbar: Move by (1000, 0).
+    def vector_button():
+        click(display.env, *BY_VECTOR_BUTTON)
+    open_dialog(display.env, main, VECTOR_CAPTION[tag], vector_button)
+    g.keys(display.env, "ctrl+a")
+    g.run(["xdotool", "type", "--delay", "40", "1000"], display.env)
+    g.keys(display.env, "Tab", "ctrl+a")
+    g.run(["xdotool", "type", "--delay", "40", "0"], display.env)
+    g.keys(display.env, "Tab")
+    g.sync(display.env)
+    g.screenshot(display.env, artifacts, f"xform-vector-dialog-{tag}.png")
+    close_with(display.env, main, "Return")
+    g.screenshot(display.env, artifacts, f"xform-moved-{tag}.png")
 
-        # Arrange from the toolbar: the steps are the vector's; two columns, one row.
-        def arrange_button():
-            click(display.env, *ARRANGE_BUTTON)
-        dlg = open_dialog(display.env, main, ARRANGE_CAPTION[tag], arrange_button)
-        g.keys(display.env, "Tab", "Tab", "ctrl+a")
-        g.run(["xdotool", "type", "--delay", "40", "2"], display.env)
-        g.keys(display.env, "Tab", "ctrl+a")
-        g.type_text(display.env, "1")
-        g.screenshot(display.env, artifacts, f"xform-arrange-dialog-{tag}.png")
-        if g.active_window(display.env) != dlg:
-            raise g.Failure("the arrange dialog closed early")
-        close_with(display.env, main, "Return")
-        # Zoom all (F8): the moved blank and its copy in the view.
-        g.activate(display.env, main, True)
-        g.run(["xdotool", "mousemove", str(cx), str(cy)], display.env)
-        g.keys(display.env, "F8")
-        g.sync(display.env)
-        g.screenshot(display.env, artifacts, f"xform-arranged-{tag}.png")
+    # Arrange from the toolbar: the steps are the vector's; two columns, one row.
+    def arrange_button():
+        click(display.env, *ARRANGE_BUTTON)
+    dlg = open_dialog(display.env, main, ARRANGE_CAPTION[tag], arrange_button)
+    g.keys(display.env, "Tab", "Tab", "ctrl+a")
+    g.run(["xdotool", "type", "--delay", "40", "2"], display.env)
+    g.keys(display.env, "Tab", "ctrl+a")
+    g.type_text(display.env, "1")
+    g.screenshot(display.env, artifacts, f"xform-arrange-dialog-{tag}.png")
+    if g.active_window(display.env) != dlg:
+        raise g.Failure("the arrange dialog closed early")
+    close_with(display.env, main, "Return")
+    # Zoom all (F8): the moved blank and its copy in the view.
+    g.activate(display.env, main, True)
+    g.run(["xdotool", "mousemove", str(cx), str(cy)], display.env)
+    g.keys(display.env, "F8")
+    g.sync(display.env)
+    g.screenshot(display.env, artifacts, f"xform-arranged-{tag}.png")
 
-        # Copy/move: the base point by the left button, a copy by the middle one.
-        g.keys(display.env, "shift+d")
-        click(display.env, cx, cy)
-        g.run(["xdotool", "mousemove", str(cx + 30), str(cy)], display.env)
-        g.sync(display.env)
-        g.screenshot(display.env, artifacts, f"xform-copy-band-{tag}.png")
-        click(display.env, cx + 60, cy, button=2)
-        g.keys(display.env, "F8")
-        g.sync(display.env)
-        g.screenshot(display.env, artifacts, f"xform-copied-{tag}.png")
+    # Copy/move: the base point by the left button, a copy by the middle one.
+    g.keys(display.env, "shift+d")
+    click(display.env, cx, cy)
+    g.run(["xdotool", "mousemove", str(cx + 30), str(cy)], display.env)
+    g.sync(display.env)
+    g.screenshot(display.env, artifacts, f"xform-copy-band-{tag}.png")
+    click(display.env, cx + 60, cy, button=2)
+    g.keys(display.env, "F8")
+    g.sync(display.env)
+    g.screenshot(display.env, artifacts, f"xform-copied-{tag}.png")
 
-        third = os.path.join(user, "arranged.veltra")
-        g.save_as(display.env, main, app, third, "ctrl+shift+s")
-        lines2, _ = records(args.dump, third)
-        n = len(lines1)
-        if len(lines2) != 3 * n:
-            raise g.Failure(f"{len(lines2)} lines after move, arrange and copy, {3 * n} expected")
-        moved = check_shifted(lines1, lines2[:n], "the moved blank")
-        arranged = check_shifted(lines2[:n], lines2[n:2 * n], "the arranged copy")
-        copied = check_shifted(lines2[n:2 * n], lines2[2 * n:], "the middle-button copy")
-        g.log(f"moved by {moved}, arranged {arranged} further, copied by {copied}")
-        if abs(moved[0] - 1000) > 2e-3 or abs(moved[1]) > 2e-3:
-            raise g.Failure(f"the vector moved the blank by {moved}, not (1000, 0)")
-        if abs(arranged[0] - 1000) > 2e-3 or abs(arranged[1]) > 2e-3:
-            raise g.Failure(f"the arranged copy lies {arranged} from its source, not (1000, 0)")
-        if copied[0] <= 0 or abs(copied[1]) > 2e-3:
-            raise g.Failure(f"the middle-button copy lies {copied} from its source")
+    third = os.path.join(user, "arranged.veltra")
+    g.save_as(display.env, main, app, third, "ctrl+shift+s")
+    lines2, _ = records(args.dump, third)
+    n = len(lines1)
+    if len(lines2) != 3 * n:
+        raise g.Failure(f"{len(lines2)} lines after move, arrange and copy, {3 * n} expected")
+    moved = check_shifted(lines1, lines2[:n], "the moved blank")
+    arranged = check_shifted(lines2[:n], lines2[n:2 * n], "the arranged copy")
+    copied = check_shifted(lines2[n:2 * n], lines2[2 * n:], "the middle-button copy")
+    g.log(f"moved by {moved}, arranged {arranged} further, copied by {copied}")
+    if abs(moved[0] - 1000) > 2e-3 or abs(moved[1]) > 2e-3:
+        raise g.Failure(f"the vector moved the blank by {moved}, not (1000, 0)")
+    if abs(arranged[0] - 1000) > 2e-3 or abs(arranged[1]) > 2e-3:
+        raise g.Failure(f"the arranged copy lies {arranged} from its source, not (1000, 0)")
+    if copied[0] <= 0 or abs(copied[1]) > 2e-3:
+        raise g.Failure(f"the middle-button copy lies {copied} from its source")
 
-        g.exit_by_menu(display.env, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
-
-
-def main():
-    return g.run_check(scenario, "transform tools", "xform-{lang}-failure.png",
-                       prefix="veltrano-xform-gui-", pictures=False,
-                       add_arguments=g.dump_option)
+    g.exit_by_menu(display.env, main, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "transform tools", "xform-{lang}-failure.png",
+                         prefix="veltrano-xform-gui-", pictures=False,
+                         add_arguments=g.dump_option))

@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
+from drawing_tools_check import click  # noqa: E402
 
 g.TOTAL_BUDGET = 170.0
 
@@ -28,13 +29,6 @@ NEED_A_DRAWING = (233, 257, 371, 395, 419, 443, 467, 491, 629)
 TOOLBAR_Y = 64
 # The document tabs above the view.
 TAB_STRIP = (112, 86, 1100, 108)
-
-
-def click(env, x, y, button=1):
-    g.run(["xdotool", "mousemove", str(x), str(y)], env)
-    g.sync(env)
-    g.run(["xdotool", "click", str(button)], env)
-    g.sync(env)
 
 
 def lit(shot, x0, y0, x1, y1):

@@ -47,65 +47,55 @@ def click(env, wid, layout, at):
 
 def veltrano(args, env, artifacts, tag):
     program = g.Program(args.program, env, args.workdir)
-    try:
-        app = g.app_title(args)
-        main = g.first_drawing(env, program, app)
-        lc.draw_fefco(env, artifacts, main, tag, program, 3, "fit-fefco-0201")
-        lc.open_layout_dialog(env, main, "alt+l", lc.LAYOUT_CAPTION[tag])
-        mc.pick(env, 1)
-        g.keys(env, "Return")
-        lc.closed(env, main, "layout dialog")
-        g.activate(env, main, True)
-        g.keys(env, "alt+c")
-        dlg = g.wait_dialog(env, main, "the costing dialog")
-        mc.check_shown_whole(env, dlg, COSTING_CAPTION[tag], COSTING_LAYOUT, "costing dialog")
-        g.settled_screenshot(env, artifacts, f"fit-costing-{tag}.png")
-        g.keys(env, "Escape")
-        lc.closed(env, main, "costing dialog")
-        g.save_as(env, main, app, os.path.join(args.workdir, "user", "fit.veltra"))
-        g.exit_by_menu(env, main, program)
-        return program
-    except Exception:
-        program.kill()
-        raise
+    app = g.app_title(args)
+    main = g.first_drawing(env, program, app)
+    lc.draw_fefco(env, artifacts, main, tag, program, 3, "fit-fefco-0201")
+    lc.open_layout_dialog(env, main, "alt+l", lc.LAYOUT_CAPTION[tag])
+    mc.pick(env, 1)
+    g.keys(env, "Return")
+    lc.closed(env, main, "layout dialog")
+    g.activate(env, main, True)
+    g.keys(env, "alt+c")
+    dlg = g.wait_dialog(env, main, "the costing dialog")
+    mc.check_shown_whole(env, dlg, COSTING_CAPTION[tag], COSTING_LAYOUT, "costing dialog")
+    g.settled_screenshot(env, artifacts, f"fit-costing-{tag}.png")
+    g.keys(env, "Escape")
+    lc.closed(env, main, "costing dialog")
+    g.save_as(env, main, app, os.path.join(args.workdir, "user", "fit.veltra"))
+    g.exit_by_menu(env, main, program)
 
 
 def corvesta(args, env, artifacts, tag):
     program = g.Program(args.program, env, args.workdir)
-    try:
-        main = g.find_window(env, "Corvesta", program)
-        g.activate(env, main, True)
-        g.sync(env)
-        texts = mc.check_shown_whole(env, main, "Corvesta", CORVESTA_LAYOUT, "main window")
-        g.settled_screenshot(env, artifacts, f"fit-corvesta-{tag}.png")
-        for button in CORVESTA_BUTTONS[tag]:
-            if not any(k == "button" and t == button for k, t, _ in texts):
-                raise g.Failure(f"the main window shows no {button!r} button")
-        click(env, main, CORVESTA_LAYOUT, PACKING)
-        click(env, main, CORVESTA_LAYOUT, ARRANGE)
-        pack = g.wait_dialog(env, main, "the pack dialog")
-        mc.check_shown_whole(env, pack, PACK_CAPTION[tag], PACK_LAYOUT, "pack dialog")
-        g.check_buttons(env, PACK_CAPTION[tag], "pack dialog",
-                        ["OK", "Cancel" if tag == "en" else "Anuluj"], exact=False)
-        g.settled_screenshot(env, artifacts, f"fit-corvesta-pack-{tag}.png")
-        g.keys(env, "Escape")
-        g.wait_closed(env, pack, "the pack dialog")
-        click(env, main, CORVESTA_LAYOUT, ABOUT)
-        about = g.wait_dialog(env, main, "the About box")
-        x, y, w, h = mc.client_rect(env, about)
-        mc.check_fits_screen(env, about, "About box")
-        g.settled_screenshot(env, artifacts, f"fit-corvesta-about-{tag}.png")
-        g.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], env)
-        g.wait_closed(env, about, "the About box")
-        g.activate(env, main, True)
-        g.keys(env, "Escape")
-        code = program.wait_exit(10)
-        if code != 0:
-            raise g.Failure(f"the program ended with exit code {code}")
-        return program
-    except Exception:
-        program.kill()
-        raise
+    main = g.find_window(env, "Corvesta", program)
+    g.activate(env, main, True)
+    g.sync(env)
+    texts = mc.check_shown_whole(env, main, "Corvesta", CORVESTA_LAYOUT, "main window")
+    g.settled_screenshot(env, artifacts, f"fit-corvesta-{tag}.png")
+    for button in CORVESTA_BUTTONS[tag]:
+        if not any(k == "button" and t == button for k, t, _ in texts):
+            raise g.Failure(f"the main window shows no {button!r} button")
+    click(env, main, CORVESTA_LAYOUT, PACKING)
+    click(env, main, CORVESTA_LAYOUT, ARRANGE)
+    pack = g.wait_dialog(env, main, "the pack dialog")
+    mc.check_shown_whole(env, pack, PACK_CAPTION[tag], PACK_LAYOUT, "pack dialog")
+    g.check_buttons(env, PACK_CAPTION[tag], "pack dialog",
+                    ["OK", "Cancel" if tag == "en" else "Anuluj"], exact=False)
+    g.settled_screenshot(env, artifacts, f"fit-corvesta-pack-{tag}.png")
+    g.keys(env, "Escape")
+    g.wait_closed(env, pack, "the pack dialog")
+    click(env, main, CORVESTA_LAYOUT, ABOUT)
+    about = g.wait_dialog(env, main, "the About box")
+    x, y, w, h = mc.client_rect(env, about)
+    mc.check_fits_screen(env, about, "About box")
+    g.settled_screenshot(env, artifacts, f"fit-corvesta-about-{tag}.png")
+    g.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], env)
+    g.wait_closed(env, about, "the About box")
+    g.activate(env, main, True)
+    g.keys(env, "Escape")
+    code = program.wait_exit(10)
+    if code != 0:
+        raise g.Failure(f"the program ended with exit code {code}")
 
 
 def scenario(args, display, env, artifacts):
@@ -115,11 +105,7 @@ def scenario(args, display, env, artifacts):
     return corvesta(args, env, artifacts, tag)
 
 
-def main():
-    return g.run_check(scenario, "the largest windows fit the 1366 x 768 screen whole",
-                       "fit-{lang}-failure.png", prefix="veltrano-fit-gui-", tools=("xwininfo",),
-                       pictures=False, screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}")
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(g.run_check(scenario, "the largest windows fit the 1366 x 768 screen whole",
+                         "fit-{lang}-failure.png", prefix="veltrano-fit-gui-", tools=("xwininfo",),
+                         pictures=False, screen=f"{mc.SCREEN[0]}x{mc.SCREEN[1]}"))
