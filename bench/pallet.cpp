@@ -113,11 +113,8 @@ void BM_SolvePair(benchmark::State& state) {
 }
 BENCHMARK(BM_SolvePair);
 
-// The densest load still drawn unit by unit: 20 mm cubes, 2400 a layer, 40 layers.
-void BM_PalletPictureDensest(benchmark::State& state) {
-    PalletCalculation c;
-    c.m_dBoxLength = c.m_dBoxWidth = c.m_dBoxHeight = 20;
-    c.m_dMaxStackHeight = 800;
+// Times the picture of one load; the counters name its solids and faces.
+void TimePicture(benchmark::State& state, PalletCalculation& c) {
     ArrangeLayers(c);
     PalletDrawing drawing;
     for (auto _ : state) {
@@ -128,6 +125,14 @@ void BM_PalletPictureDensest(benchmark::State& state) {
     state.counters["blocks"] = static_cast<double>(drawing.blocks.size());
     state.counters["faces"] = static_cast<double>(drawing.faces.faces.size());
 }
+
+// The densest load still drawn unit by unit: 20 mm cubes, 2400 a layer, 40 layers.
+void BM_PalletPictureDensest(benchmark::State& state) {
+    PalletCalculation c;
+    c.m_dBoxLength = c.m_dBoxWidth = c.m_dBoxHeight = 20;
+    c.m_dMaxStackHeight = 800;
+    TimePicture(state, c);
+}
 BENCHMARK(BM_PalletPictureDensest)->Unit(benchmark::kMillisecond);
 
 // The flattest load still drawn unit by unit: one layer of 99,946 units, each showing its top.
@@ -135,15 +140,7 @@ void BM_PalletPictureFlattest(benchmark::State& state) {
     PalletCalculation c;
     c.m_dBoxLength = 3.3, c.m_dBoxWidth = 2.9, c.m_dBoxHeight = 200;
     c.m_dMaxStackHeight = 300;
-    ArrangeLayers(c);
-    PalletDrawing drawing;
-    for (auto _ : state) {
-        BuildPalletDrawing(c, drawing);
-        benchmark::DoNotOptimize(drawing.faces.faces.data());
-    }
-    BuildPalletDrawing(c, drawing, PalletSolids::Kept);
-    state.counters["blocks"] = static_cast<double>(drawing.blocks.size());
-    state.counters["faces"] = static_cast<double>(drawing.faces.faces.size());
+    TimePicture(state, c);
 }
 BENCHMARK(BM_PalletPictureFlattest)->Unit(benchmark::kMillisecond);
 
