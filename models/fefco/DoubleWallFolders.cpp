@@ -78,15 +78,18 @@ void DrawFolderClosing(const Pen& pen, const HingedFolder& f, double xFront, dou
         pen.Line(kKnife, xFront, YF, ELid, YF);
         pen.Line(kKnife, -xFront, YF, -ELid, YF);
         const double ys = Y2 + T + E, yt = f.Yc - f.TFH + T, yTop = f.Yc + f.TFH;
+        // A tongue hanging below the edge by less than the tuck radius rounds its corners with
+        // that depth, so that its sides still start on the edge.
+        const double rc = YF - yt < Rt && YF > yt ? YF - yt : Rt;
         for (double a : f.lid.lockStarts) {
             const double b = a + len;
             pen.Polyline(kKnife, {a, Y2, a, ys, b, ys, b, Y2});
             pen.Arc(kKnife, a + len / 2.0, ys, f.TC, 180.0, 360.0);
-            pen.Line(kKnife, a, yt + Rt, a, yTop);
-            pen.Arc(kKnife, a + Rt, yt + Rt, Rt, 180.0, 270.0);
-            pen.Line(kKnife, a + Rt, yt, b - Rt, yt);
-            pen.Arc(kKnife, b - Rt, yt + Rt, Rt, 270.0, 360.0);
-            pen.Line(kKnife, b, yt + Rt, b, yTop);
+            pen.Line(kKnife, a, yt + rc, a, yTop);
+            pen.Arc(kKnife, a + rc, yt + rc, rc, 180.0, 270.0);
+            pen.Line(kKnife, a + rc, yt, b - rc, yt);
+            pen.Arc(kKnife, b - rc, yt + rc, rc, 270.0, 360.0);
+            pen.Line(kKnife, b, yt + rc, b, yTop);
             pen.Line(kCrease, a, f.Yc, b, f.Yc);
             pen.Line(kCrease, a, yTop, b, yTop);
         }

@@ -148,6 +148,11 @@ void DrawFefco0215(doc::CVeltranoDoc& d, Lid lid) {
     const TuckRow r = MakeTuckRow(p, top, depth, p.Closing, locks);
     const double E = r.E, TFH = r.TFH;
     const Pen pen(d);
+    // A dust flap standing higher than the lid's tuck hinge (a narrow W) has its straight end
+    // beside the lid run on down to the lid's step at the hinge.
+    auto endToStep = [&](double xs) {
+        if (r.dustTipY > r.TuckHingeY()) pen.Line(kKnife, xs, r.TuckHingeY(), xs, r.dustTipY);
+    };
 
     if (lid == Lid::First) {
         DrawGlueFlapEdge(pen, GF, t, yE, top);
@@ -155,6 +160,7 @@ void DrawFefco0215(doc::CVeltranoDoc& d, Lid lid) {
         const double M = (C2 + C3) / 2.0;
         DrawSlantedDustFlap(pen, r, C1 + T / 2.0, C2, C1, MakeNotch(r, C2 - TFH - T, C3 - C2, M));
         DrawSlantedDustFlap(pen, r, X, C3, X, MakeNotch(r, C3 + TFH + T, C3 - C2, M));
+        endToStep(C1 + T / 2.0);
         DrawClosingEdge(pen, r, C2 - T - E, C3 + T + E, M);
         pen.Polyline(kKnife, {X, r.dustTipY, X, top, X, yE});
     } else if (v2) {
@@ -164,6 +170,7 @@ void DrawFefco0215(doc::CVeltranoDoc& d, Lid lid) {
         DrawFirstPanelDustSide(pen, r, GF);
         DrawSlantedDustFlap(pen, r, GF + T / 2.0, C1, GF);
         DrawSlantedDustFlap(pen, r, C3 - T / 2.0, C2, C3);
+        endToStep(C3 - T / 2.0);
         DrawClosingEdge(pen, r, C1 - T - E, C2 + T + E, (C1 + C2) / 2.0);
         pen.Polyline(kKnife, {X, r.lidTipY - r.R, X, top + p.SC, X, yE});
     } else {
@@ -172,6 +179,8 @@ void DrawFefco0215(doc::CVeltranoDoc& d, Lid lid) {
         const double M = (GF + C1) / 2.0, xf4 = C3 + p.W + p.FlapAllowance;
         DrawSlantedDustFlap(pen, r, C2 - T / 2.0, C1, C2, MakeNotch(r, C1 + TFH + T, C1 - GF, M));
         DrawSlantedDustFlap(pen, r, C3 + T / 2.0, xf4, C3, MakeNotch(r, C4 - TFH - T, C1 - GF, M));
+        endToStep(C2 - T / 2.0);
+        endToStep(C3 + T / 2.0);
         pen.Line(kKnife, xf4 - T - E, top, X, top);
         DrawClosingEdge(pen, r, GF, C1 + T + E, M);
         pen.Line(kKnife, X, top, X, yE);

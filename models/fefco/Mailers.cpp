@@ -373,10 +373,10 @@ void Fefco0429(doc::CVeltranoDoc& d) {
         if (closing == 2) q.Line(kKnife, TC, YFr, XT, YFr);
         q.Line(kKnife, XA + E, YL - E, XT, YL - E);
         if (ear.shortEar) {
-            // Straight ear edges; they reach the side wall's ends (at T/2 from the creases),
-            // which they would miss by E - T/2 if they stopped at E.
-            q.Line(kKnife, XT, YFr, XT, YF0 - std::min(E, T / 2.0));
-            q.Line(kKnife, XT, YL - E, XT, YB0 + std::min(E, T / 2.0));
+            // Straight ear edges; they end on the side wall's ends (at T/2 from the creases),
+            // which they would cross or miss if they stopped at E.
+            q.Line(kKnife, XT, YFr, XT, YF0 - T / 2.0);
+            q.Line(kKnife, XT, YL - E, XT, YB0 + T / 2.0);
         } else {
             q.Polyline(kKnife,
                        {XT, YFr, XT, YF0 - 3.5 * T, XW1, YF0 - 2.0 * T, XW1, YF0 - T / 2.0});

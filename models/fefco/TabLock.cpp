@@ -658,8 +658,15 @@ void Fefco0703v2(doc::CVeltranoDoc& d) {
     const double s45 = std::sin(45.0 * d.m_dPi / 180.0);
     const double yG = yR + T * kTan15 / 2.0;
 
-    pen.Polyline(kKnife, {a[0] + f.r * s45, f.yC + f.r * s45, 0.0, f.yC + p.GF + 2.0 * f.r * s45,
-                          0.0, yR - f.t15, a[0] + T / 2.0, yG});
+    // The glue flap's taper runs on to half a board past its crease; on a flap too low for a
+    // free edge the chamfer meets it where the two cross.
+    const double yFree = f.yC + p.GF + 2.0 * f.r * s45;
+    double xm = 0.0, ym = 0.0;
+    if (crashlock::GlueFlapBevelsCross(yFree, a[0], f.t15, yR, xm, ym))
+        pen.Polyline(kKnife, {a[0] + f.r * s45, f.yC + f.r * s45, xm, ym, a[0] + T / 2.0, yG});
+    else
+        pen.Polyline(kKnife, {a[0] + f.r * s45, f.yC + f.r * s45, 0.0, yFree, 0.0, yR - f.t15,
+                              a[0] + T / 2.0, yG});
     pen.Line(kKnife, a[0] + T / 2.0, t.yD, a[0] + T / 2.0, yG);
     DrawDustFlap(pen, t, a[0] + T / 2.0, a[1], 1.0, false, 0.0, 0.0);
     DrawDustFlap(pen, t, a[3] - T / 2.0, a[2], -1.0, false, 0.0, 0.0);

@@ -95,6 +95,8 @@ std::vector<int> FefcoFailedChecks(const FefcoCheckValues& v) {
     fail(v.W / 2 < v.H2 && NameIsAny(m, {"0304 v2", "0307"}), 22);
     fail(v.H < v.H2 && m == "0469", 23);
     if (m == "0446") fail(!CarrierFits(v), 5);
+    // The extensions' glue tabs stand H - 2 O high between the folds at y = 0 and y = 2 O - H.
+    fail(NameIsAny(m, {"0715", "0715 v2"}) && !(v.H > 2 * v.O), 8);
     if (m == "0752") {
         fail(v.L2 <= v.W, 32);
         fail(v.L <= v.CellsAlongL * v.L2, 33);

@@ -268,6 +268,25 @@ TEST(DoubleWallFolders, Fefco0444PitchY) {
                 {{1, 165, -324, 95, -324}, {1, -55, -324, 55, -324}, {1, 55, -338, 55, -292}});
 }
 
+// A postal-lock tongue that hangs below the front wall's edge by less than its corner radius
+// (TFH 20 + SC 2 - 2 T = 6 on board 8, radius 10) rounds its corners with that depth, so its
+// sides start on the edge and the outline closes.
+TEST(DoubleWallFolders, Fefco0444ShallowTongue) {
+    Gen g([](doc::ModelParams& p) {
+        p.Closing = 1;
+        p.TFH = 20;
+        p.Thickness = 8;
+        p.EffectiveThickness = 7.5f;
+    });
+    const LayerProbe probe = g.Run("FEFCO 0444");
+    const double YF = -(200 + 8 + 15) - 100 - 16 - 15 + 2;
+    ExpectLines(probe, {{1, -55, YF, 55, YF}, {1, 55, YF, 55, YF + 26}});
+    ExpectArcs(probe, {{1, 61, YF, 6, 180, 270}, {1, 89, YF, 6, 270, 360}});
+    EXPECT_EQ(probe.outlineProblem(), "");
+    g.t.d.CopyLayerToWorkLayer(0);
+    EXPECT_GT(g.t.d.ComputeKnifeOutlineArea(doc::layer::Work), 600 * 500);
+}
+
 // YE = YmS + L/2: between 0 and E + T it becomes 0 (L 430, separate edge on y = 0); beyond
 // E + T it becomes E + T (L 500) and the ear's foot runs from XD2.
 TEST(DoubleWallFolders, Fefco0444SlotEdgeLimit) {

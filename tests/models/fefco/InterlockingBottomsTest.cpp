@@ -256,6 +256,29 @@ TEST(FefcoInterlockingBottoms, Style0215Geometry) {
                    {},
                    {}},
                   Example);
+    // Dust flaps higher than the tuck hinge (a narrow W): their straight ends run on down to
+    // the lid's step at the hinge, so the outline closes between dust flap and tuck flap.
+    CheckGeometry({"lid on P1, dust flaps above its tuck hinge",
+                   "FEFCO 0215",
+                   Set([](doc::ModelParams& p) { p.DH = 220; }),
+                   {{1, 334, 469, 334, 485}, {1, 334, 485, 535 - 200 * 0.26794919 - 7, 485}},
+                   {},
+                   {}},
+                  Example);
+    CheckGeometry({"lid on P3, dust flaps above its tuck hinge",
+                   "FEFCO 0215 v3",
+                   Set([](doc::ModelParams& p) { p.DH = 220; }),
+                   {{1, 533, 469, 533, 485}, {1, 841, 469, 841, 485}},
+                   {},
+                   {}},
+                  Example);
+    CheckGeometry({"lid on P4, dust flap above its tuck hinge",
+                   "FEFCO 0215 v2",
+                   Set([](doc::ModelParams& p) { p.DH = 310; }),
+                   {{1, 837, 565, 837, 575}},
+                   {},
+                   {}},
+                  Example);
 }
 
 TEST(FefcoInterlockingBottoms, Style0217Geometry) {

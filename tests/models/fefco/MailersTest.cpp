@@ -273,6 +273,15 @@ TEST(Mailers, Fefco0429FrontFlap) {
     EXPECT_DOUBLE_EQ(g.p.FoldedThickness, 4);
 }
 
+// Short ears on a board whose effective thickness E 1.5 is below T/2: their edges still run to
+// the side wall's ends at T/2 from the creases (YF0 -103.5, YL 206.5, XT = W/2 + XE = 259.5).
+TEST(Mailers, Fefco0429ShortEarsOnThinEffectiveBoard) {
+    Gen g([](doc::ModelParams& p) { p.EffectiveThickness = 1.5f; });
+    const LayerProbe probe = g.Run("FEFCO 0429");
+    ExpectLines(probe, {{1, 259.5, -205, 259.5, -105.5}, {1, 259.5, 205, 259.5, 105.5}}, 1e-4);
+    EXPECT_EQ(probe.outlineProblem(), "");
+}
+
 // 0429's postal lock: slots in the lid's front fold (to YG + T + E = 427), tongues hanging from
 // the front wall's edge (base YFr + OT = -208.5); the thumb cut: a half circle on the front
 // wall's free edge.

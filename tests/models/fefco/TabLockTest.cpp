@@ -398,6 +398,21 @@ TEST(TabLock, Fefco0703Notches) {
     }
 }
 
+// A 0703 v2 too low for its glue flap's free edge (yFree 142.24 above yR - t15 = 123.96 at
+// H 20): the chamfer meets the taper's run-on, and the outline closes round an area.
+TEST(TabLock, Fefco0703v2LowGlueFlap) {
+    Gen g([](doc::ModelParams& p) { p.H = 20; });
+    const LayerProbe probe = g.Run("FEFCO 0703 v2");
+    const double s45 = std::sqrt(0.5), t15 = 30 * 0.2679492, yFree = 138 + 6 * s45;
+    const double x = (yFree - 132 + t15) / (1 + t15 / 30), y = yFree - x;
+    ExpectLines(probe, {{1, 30 + 3 * s45, 108 + 3 * s45, x, y}, {1, x, y, 32, 132 + 2 * 0.2679492}},
+                1e-5);
+    EXPECT_EQ(probe.countVertical(1, 0), 0);
+    EXPECT_EQ(probe.outlineProblem(), "");
+    g.t.d.CopyLayerToWorkLayer(0);
+    EXPECT_GT(g.t.d.ComputeKnifeOutlineArea(doc::layer::Work), 1000 * 100);
+}
+
 // Lid on panel 4 (yK 560, yTop 585), dust flaps on the length panels, the front edge on panel 2
 // with LidLocksW over W and the tuck slots centred a3 + Wf/2 = 930, not on panel 4's middle.
 TEST(TabLock, Fefco0703v2) {

@@ -567,6 +567,19 @@ TEST(FefcoDlgChecks, FailedChecksInTheirOrder) {
                          carrier(300, 200, 20, 200),
                          {5}});
     }
+    {
+        // 0715 hangs an extension of depth H below its bottom flaps, folded at O and holding a
+        // glue tab H - 2 O high: no tab, and no outline, at H = 2 O or lower.
+        auto extended = [&](const char* code, double h, double o) {
+            auto v = base(code, 1009, 922, h, 2);
+            v.EnabledO = true, v.O = o;
+            return v;
+        };
+        cases.push_back({"0715 whose extension holds a glue tab", extended("0715", 185, 92), {}});
+        cases.push_back({"0715 too low for its glue tab", extended("0715", 64, 92), {8}});
+        cases.push_back({"0715 with no room for its glue tab", extended("0715", 184, 92), {8}});
+        cases.push_back({"0715 v2 too low for its glue tab", extended("0715 v2", 120, 104), {8}});
+    }
     for (const Case& c : cases) EXPECT_EQ(ms::FefcoFailedChecks(c.v), c.failed) << c.name;
 }
 
