@@ -155,4 +155,13 @@ int ClosedComboHeight(wxChoice* combo) {
     return natural;
 }
 
+int PopsUpAsList(wxChoice* combo) {
+    using StyleGet = void (*)(void* widget, const char* first, ...);
+    static const auto get = reinterpret_cast<StyleGet>(dlsym(RTLD_DEFAULT, "gtk_widget_style_get"));
+    if (!combo || !get || !combo->GetHandle()) return -1;
+    gboolean asList = FALSE;
+    get(combo->GetHandle(), "appears-as-list", &asList, nullptr);
+    return asList ? 1 : 0;
+}
+
 }  // namespace wxhost

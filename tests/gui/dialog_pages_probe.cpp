@@ -3,8 +3,6 @@
 // buttons of a group made late still make one native group, apart from the groups before it;
 // a drop-down list of a thousand entries pops up as a scrolled list, a short one as a menu.
 // Prints "N passed, N failed"; exits non-zero on a failure.
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <string>
 
@@ -12,8 +10,6 @@
 #include "platform/ui/Dialog.h"
 #include "wxhost/DialogWindow.h"
 #include "wxhost/WxHost.h"
-
-#include <wx/choice.h>
 
 namespace {
 
@@ -87,23 +83,6 @@ wxhost::DialogWindow* ShownDialog() {
     return nullptr;
 }
 
-// The native drop-down lists under the window, in the order made.
-void Lists(wxWindow* w, std::vector<wxChoice*>& out) {
-    if (auto* c = dynamic_cast<wxChoice*>(w)) out.push_back(c);
-    for (wxWindow* child : w->GetChildren()) Lists(child, out);
-}
-
-// Whether the toolkit pops the list up as a scrolled list (true) or a menu (false); -1 when
-// it cannot be asked.
-int PopsUpAsList(wxChoice* c) {
-    using StyleGet = void (*)(void* widget, const char* first, ...);
-    static const auto get = reinterpret_cast<StyleGet>(dlsym(RTLD_DEFAULT, "gtk_widget_style_get"));
-    if (!get || !c->GetHandle()) return -1;
-    int asList = 0;
-    get(c->GetHandle(), "appears-as-list", &asList, nullptr);
-    return asList ? 1 : 0;
-}
-
 class PagesDialog : public ui::Dialog {
   public:
     explicit PagesDialog(const res::DialogTemplate& t) : Dialog(t) {}
@@ -134,16 +113,13 @@ class PagesDialog : public ui::Dialog {
                "only the shown controls have native controls at the start (" + made() + ")");
         Expect(window->NativeCheck(kPageRadio) == -1, "a hidden radio button is not made");
 
-        std::vector<wxChoice*> lists;
-        Lists(window, lists);
-        Expect(lists.size() == 2, "both drop-down lists are made");
-        if (lists.size() == 2) {
-            Expect(lists[0]->GetCount() == 1000 && lists[0]->GetString(999) == "Entry 1999",
-                   "the long list has its thousand entries natively");
-            Expect(PopsUpAsList(lists[0]) == 1, "the long list pops up as a scrolled list");
-            Expect(lists[1]->GetCount() == 3 && PopsUpAsList(lists[1]) == 0,
-                   "the short list keeps its menu");
-        }
+        Expect(window->NativeEntries(kLongList) == 1000,
+               "the long list has its thousand entries natively");
+        Expect(window->NativePopsUpAsList(kLongList) == 1,
+               "the long list pops up as a scrolled list");
+        Expect(
+            window->NativeEntries(kShortList) == 3 && window->NativePopsUpAsList(kShortList) == 0,
+            "the short list keeps its menu");
 
         // The page shown, B2 checked: the host brings the natives up in the event loop.
         for (int id : {kPageLabel, kPageEdit, kPageRadio, kPageRadioToo}) ShowControl(id, true);
