@@ -23,4 +23,7 @@ void MeasureShownEntryOnly(wxChoice* combo);
 // toolkit's own best size measures every entry's width too). 0 when it is not known.
 int ClosedComboHeight(wxChoice* combo);
 
+// Whether the combo's list pops up as a scrolled list (1) or a menu (0); -1 when not known.
+int PopsUpAsList(wxChoice* combo);
+
 }  // namespace wxhost

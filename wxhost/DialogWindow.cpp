@@ -388,6 +388,20 @@ int DialogWindow::NativeCheck(int controlId) const {
     return -1;
 }
 
+int DialogWindow::NativeEntries(int controlId) const {
+    for (const Native& n : natives_)
+        if (n.id == controlId && n.window)
+            if (auto* c = dynamic_cast<wxChoice*>(n.window)) return static_cast<int>(c->GetCount());
+    return -1;
+}
+
+int DialogWindow::NativePopsUpAsList(int controlId) const {
+    for (const Native& n : natives_)
+        if (n.id == controlId && n.window)
+            if (auto* c = dynamic_cast<wxChoice*>(n.window)) return PopsUpAsList(c);
+    return -1;
+}
+
 int DialogWindow::IdAt(std::size_t index) const {
     return natives_[index].id;
 }

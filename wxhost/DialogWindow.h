@@ -28,6 +28,10 @@ class DialogWindow : public wxDialog {
     // The native check of a check box or radio button (0 or 1; -1: none made, or no such
     // control).
     int NativeCheck(int controlId) const;
+    // The entries of a drop-down list's native control (-1: none made, or no such control),
+    // and whether it pops up as a scrolled list (1) or a menu (0; -1: not known).
+    int NativeEntries(int controlId) const;
+    int NativePopsUpAsList(int controlId) const;
 
     // The control's state into its native control, without native change events. The
     // native control follows once the program is back in the event loop, or before the next

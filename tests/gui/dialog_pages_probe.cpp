@@ -1,6 +1,7 @@
 // The wx host's native controls of a dialog with pages, checked in the real host (run under
 // xvfb-run): a hidden control has no native control until it is first shown, and the radio
-// buttons of a group made late still make one native group, apart from the groups before it.
+// buttons of a group made late still make one native group, apart from the groups before it;
+// a drop-down list of a thousand entries pops up as a scrolled list, a short one as a menu.
 // Prints "N passed, N failed"; exits non-zero on a failure.
 #include <cstdio>
 #include <string>
@@ -36,6 +37,8 @@ enum : int {
     kPageEdit,
     kPageRadio,
     kPageRadioToo,
+    kLongList,
+    kShortList,
 };
 
 res::DialogTemplate PagesTemplate() {
@@ -62,6 +65,8 @@ res::DialogTemplate PagesTemplate() {
     add(kPageEdit, res::ControlKind::Edit, "", 17, st::TabStop | st::AutoHScroll);
     add(kPageRadio, res::ControlKind::RadioButton, "B1", 30, st::TabStop | st::Group | st::Auto);
     add(kPageRadioToo, res::ControlKind::RadioButton, "B2", 42, st::Auto);
+    add(kLongList, res::ControlKind::ComboBox, "", 55, st::TabStop | st::DropDownList);
+    add(kShortList, res::ControlKind::ComboBox, "", 68, st::TabStop | st::DropDownList);
     res::ControlTemplate ok;
     ok.id = 1;
     ok.kind = res::ControlKind::Button;
@@ -86,6 +91,8 @@ class PagesDialog : public ui::Dialog {
     bool OnInitDialog() override {
         for (int id : {kPageLabel, kPageEdit, kPageRadio, kPageRadioToo}) ShowControl(id, false);
         CheckRadioButton(kShownRadio, kShownRadioToo, kShownRadio);
+        for (int i = 0; i < 1000; ++i) AddString(kLongList, "Entry " + std::to_string(1000 + i));
+        for (int i = 0; i < 3; ++i) AddString(kShortList, "Short " + std::to_string(i));
         return Dialog::OnInitDialog();
     }
 
@@ -101,16 +108,24 @@ class PagesDialog : public ui::Dialog {
         wxhost::DialogWindow* window = ShownDialog();
         Expect(window != nullptr, "the dialog's window stands");
         if (!window) return;
-        auto made = [window] { return std::to_string(window->MadeControls()) + " of 9"; };
-        Expect(window->MadeControls() == 5,
+        auto made = [window] { return std::to_string(window->MadeControls()) + " of 11"; };
+        Expect(window->MadeControls() == 7,
                "only the shown controls have native controls at the start (" + made() + ")");
         Expect(window->NativeCheck(kPageRadio) == -1, "a hidden radio button is not made");
+
+        Expect(window->NativeEntries(kLongList) == 1000,
+               "the long list has its thousand entries natively");
+        Expect(window->NativePopsUpAsList(kLongList) == 1,
+               "the long list pops up as a scrolled list");
+        Expect(
+            window->NativeEntries(kShortList) == 3 && window->NativePopsUpAsList(kShortList) == 0,
+            "the short list keeps its menu");
 
         // The page shown, B2 checked: the host brings the natives up in the event loop.
         for (int id : {kPageLabel, kPageEdit, kPageRadio, kPageRadioToo}) ShowControl(id, true);
         CheckRadioButton(kPageRadio, kPageRadioToo, kPageRadioToo);
         static_cast<wxEvtHandler*>(window)->ProcessPendingEvents();
-        Expect(window->MadeControls() == 9,
+        Expect(window->MadeControls() == 11,
                "every control has its native control once shown (" + made() + ")");
         Expect(window->NativeCheck(kPageRadioToo) == 1 && window->NativeCheck(kPageRadio) == 0,
                "B2 is checked natively, B1 not");
