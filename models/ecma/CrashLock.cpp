@@ -65,6 +65,14 @@ void DrawVerticalCreases(const Pen& pen, const Body& k) {
 }
 
 void DrawStandardGlueFlap(const Pen& pen, const Body& k) {
+    // A body too low for the flap's free edge: the 45-degree chamfer (y = Y0 + GF - x) and the
+    // 15-degree bevel (y = Y1 - bevel + x tan 15) meet where they cross, so the outline does not
+    // cross itself.
+    if (k.Y0 + k.GF > k.Y1 - k.bevel && k.GF > 0.0) {
+        const double x = (k.Y0 + k.GF - k.Y1 + k.bevel) / (1.0 + k.bevel / k.GF);
+        pen.Polyline(kKnife, {k.GF + k.T, k.Y0 - k.T, x, k.Y0 + k.GF - x, k.GF, k.Y1});
+        return;
+    }
     pen.Polyline(kKnife,
                  {k.GF + k.T, k.Y0 - k.T, 0.0, k.Y0 + k.GF, 0.0, k.Y1 - k.bevel, k.GF, k.Y1});
 }

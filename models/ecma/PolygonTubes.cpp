@@ -318,7 +318,12 @@ Twist MakeTwist(doc::CVeltranoDoc& d, const HexBody& k) {
 // vertical creases.
 void DrawTwistTop(const Pen& pen, const HexBody& k, const Twist& w) {
     const double x0 = k.x[0], g = k.g, yb = k.yb, yu = w.yu, yf = w.yf;
-    pen.Polyline(kKnife, {x0, yb, 0.0, yb + g, 0.0, yu - g, x0, yu});
+    // A body lower than its two bevels: they meet half-way up, so the outline does not cross
+    // itself.
+    if (2.0 * g > yu - yb && g > 0.0)
+        pen.Polyline(kKnife, {x0, yb, x0 * (1.0 - (yu - yb) / (2.0 * g)), (yb + yu) / 2.0, x0, yu});
+    else
+        pen.Polyline(kKnife, {x0, yb, 0.0, yb + g, 0.0, yu - g, x0, yu});
     pen.Polyline(kKnife, {x0, yu, 0.0, yu + g, 0.0, yf - g, x0, yf});
     for (int i = 0; i < 6; ++i) {
         const double x = k.x[i];

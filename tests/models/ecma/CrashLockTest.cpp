@@ -148,6 +148,30 @@ TEST(EcmaCrashLock, ZeroGlueFlap) {
     EXPECT_EQ(pr.outlineProblem(), "");
 }
 
+// A carton too low for the glue flap's free edge (GF 15 + bevel 4.02 above H + T = 12.4): the
+// 45-degree chamfer and the 15-degree bevel meet where they cross, so no knife runs on x = 0
+// and the outline closes round an area, in every style that draws the standard glue flap.
+TEST(EcmaCrashLock, LowBodyGlueFlapEndsWhereItsEdgesCross) {
+    const double Y0 = -6 - kT, Y1 = 6, bevel = 15 * kTan15;
+    const double x = (Y0 + 15 - Y1 + bevel) / (1 + bevel / 15), y = Y0 + 15 - x;
+    for (const char* name :
+         {kOpenEnd, kTuckToBack, kCosmetics, "ECMA A60.20.00.01 TuckToFrontCrashLockBase",
+          "ECMA A60.20.00.01 CarrierCrashLockBase", "ECMA A60.20.00.01 DisplayOuterCrashLockBase",
+          "ECMA A60.20.00.04 CarrierCrashLockBase", "ECMA A60.21.00.01", "ECMA A60.21.00.03",
+          "ECMA A60.40.00.03 SideTuckCrashLockBase", "ECMA A60.99.00.03 WebbedTuckCrashLockBase"}) {
+        SCOPED_TRACE(name);
+        Fixture f;
+        f.p.H = 12;
+        const LayerProbe pr = f.Run(name);
+        EXPECT_TRUE(pr.hasSegment(1, 15 + kT, Y0 - kT, x, y));
+        EXPECT_TRUE(pr.hasSegment(1, x, y, 15, Y1));
+        EXPECT_EQ(pr.countVertical(1, 0), 0);
+        EXPECT_EQ(pr.outlineProblem(), "");
+        f.d.CopyLayerToWorkLayer(0);
+        EXPECT_GT(f.d.ComputeKnifeOutlineArea(doc::layer::Work), 0);
+    }
+}
+
 // The slot inset d: 3, 4 above 0.7 mm board, and 2 for narrow cartons in the styles with the
 // width rule (the open end has none). The tuck-to-back dust flap's outer side shows d as
 // g - d; the open end's bottom step shows it as the 45-degree step.

@@ -299,6 +299,23 @@ TEST(EcmaHexTwist, TopHandValues) {
     EXPECT_NEAR(p.FoldedLength, 300, 1e-9);
 }
 
+// A body lower than the glue flap's two bevels (2 x 15 tan 15 above H + 2 T = 6.8): they meet
+// half-way up instead of crossing on a free edge, and the outline closes round an area.
+TEST(EcmaHexTwist, LowBodyGlueFlapBevelsMeet) {
+    for (const char* name : {kTwistTop, kTwistBoth}) {
+        SCOPED_TRACE(name);
+        Drawn r(name, [](doc::ModelParams& p) { p.H = 6; });
+        const double yb = -3 - kT, yu = 3 + kT, x = 15 * (1 - (yu - yb) / (2 * 15 * kTan15));
+        EXPECT_TRUE(r.probe.hasSegment(1, 15, yb, x, 0));
+        EXPECT_TRUE(r.probe.hasSegment(1, x, 0, 15, yu));
+        const double g = 15 * kTan15;
+        EXPECT_FALSE(r.probe.hasSegment(1, 0, yb + g, 0, yu - g, 1e-5));
+        EXPECT_EQ(r.probe.outlineProblem(), "");
+        r.d.CopyLayerToWorkLayer(0);
+        EXPECT_GT(r.d.ComputeKnifeOutlineArea(doc::layer::Work), 0);
+    }
+}
+
 // Both ends twisted: the bottom glue piece closes by a vertical edge when the flap is narrow
 // and by the crossing of its two edges when it is wide.
 TEST(EcmaHexTwist, BothEndsGluePieces) {
