@@ -23,6 +23,23 @@
 
 namespace {
 
+bool HaveEzdxf() {
+    return std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") == 0;
+}
+
+// What a few lines of Python with ezdxf print about the DXF file at `path` (opened as
+// d = ezdxf.readfile(sys.argv[1]) before `script` runs).
+std::string EzdxfSays(const std::string& script, const std::string& path) {
+    const std::string cmd =
+        "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); " + script + "\" " +
+        path;
+    std::array<char, 256> buf{};
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+    while (pipe && fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
+    return out;
+}
+
 const char* const kHead =
     "0\r\nSECTION\r\n2\r\nHEADER\r\n9\r\n$ACADVER\r\n1\r\nAC1006\r\n9\r\n$LIMMAX\r\n10\r\n"
     "281.0000\r\n20\r\n199.0000\r\n9\r\n$LIMMIN\r\n10\r\n3.0000\r\n20\r\n43.0000\r\n9\r\n"
@@ -94,23 +111,17 @@ TEST(CardDxfTest, WithoutTemplateTheEntitiesAreEmptyAndAnOtherLayerHasNoBlocks) 
 }
 
 TEST(CardDxfTest, EzdxfReadsTheCard) {
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3-ezdxf is not installed";
+    if (!HaveEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
     CardRig r;
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("veltrano-card-" + std::to_string(::getpid()) + ".dxf"))
                                  .string();
     std::ofstream(path, std::ios::binary) << cards::ProjectCardDxf(r.document, 5, {});
-    const std::string cmd =
-        "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+    const std::string out = EzdxfSays(
         "m=d.modelspace(); i=m.query('INSERT'); "
         "print(len(i), sum(len(list(x.virtual_entities())) for x in i), "
-        "len(m.query('LINE')), len(m.query('TEXT')))\" " +
-        path;
-    std::array<char, 256> buf{};
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-    while (pipe && fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
+        "len(m.query('LINE')), len(m.query('TEXT')))",
+        path);
     std::filesystem::remove(path);
     // Two inserts of one line each; 2 template lines and the dimension line; the template
     // text and the dimension value.
@@ -242,18 +253,11 @@ TEST(CardDxfTest, TheShippedCardsWriteNoEmptyTextAndNameTheirCodePage) {
         ASSERT_NE(page + 1, groups.end());
         EXPECT_EQ(page[1], (std::pair<std::string, std::string>("3", "ANSI_1250")));
         // An independent reader shows the Polish texts as they are.
-        if (std::string(name).find("_PL") != std::string::npos &&
-            std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") == 0) {
-            const std::string cmd =
-                "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
-                "print(sum(1 for t in d.modelspace().query('TEXT') "
-                "if t.dxf.text.startswith('U\\u017cytki')))\" " +
-                base + ".dxf";
-            std::array<char, 256> buf{};
-            std::string out;
-            std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-            while (pipe && fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
-            EXPECT_EQ(out, "1\n");
+        if (std::string(name).find("_PL") != std::string::npos && HaveEzdxf()) {
+            EXPECT_EQ(EzdxfSays("print(sum(1 for t in d.modelspace().query('TEXT') "
+                                "if t.dxf.text.startswith('U\\u017cytki')))",
+                                base + ".dxf"),
+                      "1\n");
         }
         std::filesystem::remove(base + ".dxf");
     }
