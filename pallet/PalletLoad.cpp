@@ -1,7 +1,7 @@
 #include "pallet/PalletLoad.h"
 
 #include <algorithm>
-#include <bit>
+#include <cmath>
 #include <limits>
 
 #include "pallet/Counts.h"
@@ -197,17 +197,40 @@ class PictureWriter {
         void Grid(bool lengthwise, double X0, double Y0, std::int64_t kn, std::int64_t ln) {
             const double dx = lengthwise ? L_ : W_, dy = lengthwise ? W_ : L_;
             const int t = top_ ? FaceTop : 0;
-            Box box = w_.box_;
+            Box box = w_.box_, inner;
             std::size_t count = w_.count_;
-            for (std::int64_t k = 0; k < kn; ++k) {
-                const double x = X0 - static_cast<double>(k + 1) * dx;
-                const int minX = k == kn - 1 ? FaceMinX : 0;
-                for (std::int64_t l = top_ || k == kn - 1 ? 0 : std::max<std::int64_t>(ln - 1, 0);
-                     l < ln; ++l) {
-                    const int faces = minX | (l == ln - 1 ? FaceMinY : 0) | t;
-                    if (faces != 0)
-                        Write(box, count, lengthwise, x, Y0 - static_cast<double>(l + 1) * dy,
-                              faces);
+            auto row = [&](std::int64_t l) { return Y0 - static_cast<double>(l + 1) * dy; };
+            if (top_ && InnerBox(X0, Y0, dx, dy, kn, ln, inner)) {
+                // The tops inside the last row and column lie within the inner box: they are
+                // only written, and the box takes the inner box after the others.
+                const std::size_t shape = shape_ + (lengthwise ? 0 : 1);
+                for (std::int64_t k = 0; k < kn - 1; ++k) {
+                    const double x = X0 - static_cast<double>(k + 1) * dx;
+                    for (std::int64_t l = 0; l < ln - 1; ++l) {
+                        const double y = row(l);
+                        if (w_.blocks_)
+                            w_.blocks_->push_back({dx, dy, H_, x, y, z_, SolidBoard, FaceTop});
+                        w_.Store(shape, FaceTop, x, y);
+                    }
+                    Write(box, count, lengthwise, x, row(ln - 1), FaceMinY | FaceTop);
+                }
+                count += static_cast<std::size_t>(kn - 1) * static_cast<std::size_t>(ln - 1);
+                const double x = X0 - static_cast<double>(kn) * dx;
+                for (std::int64_t l = 0; l < ln; ++l)
+                    Write(box, count, lengthwise, x, row(l),
+                          FaceMinX | (l == ln - 1 ? FaceMinY : 0) | FaceTop);
+                box.lo = inner.lo < box.lo ? inner.lo : box.lo;
+                box.hi = inner.hi > box.hi ? inner.hi : box.hi;
+            } else {
+                for (std::int64_t k = 0; k < kn; ++k) {
+                    const double x = X0 - static_cast<double>(k + 1) * dx;
+                    const int minX = k == kn - 1 ? FaceMinX : 0;
+                    for (std::int64_t l = top_ || k == kn - 1 ? 0
+                                                              : std::max<std::int64_t>(ln - 1, 0);
+                         l < ln; ++l) {
+                        const int faces = minX | (l == ln - 1 ? FaceMinY : 0) | t;
+                        if (faces != 0) Write(box, count, lengthwise, x, row(l), faces);
+                    }
                 }
             }
             w_.box_ = box, w_.count_ = count;
@@ -220,6 +243,28 @@ class PictureWriter {
             if (w_.blocks_) w_.blocks_->push_back({dx, dy, H_, x, y, z_, SolidBoard, faces});
             w_.Faces(box, count, shape_ + (lengthwise ? 0 : 1), static_cast<unsigned>(faces), dx,
                      dy, x, y, z_, T_);
+        }
+
+        // The box of the tops of a grid's units inside its last row and column, from four of
+        // their corners. Each step of the projection is monotonic in each of its operands, so
+        // with positive sizes the least column is that of the least x and the greatest y among
+        // those corners, the least row that of the least x and the least y, and so on, each
+        // corner made as its face makes it. Taken only where nothing else can come of it:
+        // finite rows and columns, which no corner between them can pass, and none at zero,
+        // where the first zero met would stay and the sign tells which that was.
+        bool InnerBox(double X0, double Y0, double dx, double dy, std::int64_t kn, std::int64_t ln,
+                      Box& inner) const {
+            if (kn < 2 || ln < 2 || !(dx > 0) || !(dy > 0)) return false;
+            const double xLeast = X0 - static_cast<double>(kn - 1) * dx, xMost = (X0 - dx) + dx;
+            const double yLeast = Y0 - static_cast<double>(ln - 1) * dy, yMost = (Y0 - dy) + dy;
+            const Lanes top{-0.0, T_};
+            const Lanes lo{(PlanLanes(xLeast, yMost) + top)[0],
+                           (PlanLanes(xLeast, yLeast) + top)[1]};
+            const Lanes hi{(PlanLanes(xMost, yLeast) + top)[0], (PlanLanes(xMost, yMost) + top)[1]};
+            for (double v : {lo[0], lo[1], hi[0], hi[1]})
+                if (!std::isfinite(v) || v == 0) return false;
+            inner = {lo, hi};
+            return true;
         }
 
         PictureWriter& w_;
@@ -314,8 +359,7 @@ class PictureWriter {
         static constexpr unsigned char kFaceCount[8] = {0, 1, 1, 2, 1, 2, 2, 3};
         bits &= kAllFaces;
         if (bits == 0) return;
-        if (pending_ == kBatch) Flush();
-        batch_[pending_++] = {x, y, static_cast<std::uint32_t>(shape), bits};
+        Store(shape, bits, x, y);
         count += kFaceCount[bits];
         const double xs = x + dx, ys = y + dy;
         const Lanes a = PlanLanes(x, y), b = PlanLanes(xs, y), d = PlanLanes(x, ys);
@@ -340,6 +384,11 @@ class PictureWriter {
 
     void Record(unsigned top, const double (&shares)[4]) {
         for (int i = 0; i < 4; ++i) ((top >> i) & 1 ? topShares_ : bottomShares_).Widen(shares[i]);
+    }
+
+    [[gnu::always_inline]] void Store(std::size_t shape, unsigned bits, double x, double y) {
+        if (pending_ == kBatch) Flush();
+        batch_[pending_++] = {x, y, static_cast<std::uint32_t>(shape), bits};
     }
 
     // The solids are written into a batch and appended to the list a batch at a time: one

@@ -270,7 +270,8 @@ void ExpectSameFaces(const FaceSet& got, const FaceSet& want, const std::string&
 // The picture writes its faces and repeats its layers its own way: they are those of its
 // solids, bit for bit, with every pattern, separators, layers drawn as blocks, units whose
 // corners meet the origin at height 0 (rows of 0), a height that is not a number and one
-// below 0 (the lower layers lowest in the box).
+// below 0 (the lower layers lowest in the box), the flattest load, whose box is taken from a
+// few corners, and tops where it is not: one at the row 0 and one not a number.
 TEST(PalletDrawing, FacesAreThoseOfTheSolids) {
     struct Row {
         double L, W, H, maxH;
@@ -291,6 +292,7 @@ TEST(PalletDrawing, FacesAreThoseOfTheSolids) {
         {5, 5, 5, 2000, -1, 0},
         {400, 300, std::nan(""), 0, 3, 0},
         {400, 300, -100, 0, 5, 0},
+        {3.3, 2.9, 200, 300, -1, 0},  // one layer of 99,946 units
     };
     for (const Row& r : rows) {
         PalletCalculation c = Load(r.L, r.W, r.H, r.maxH);
@@ -312,6 +314,17 @@ TEST(PalletDrawing, FacesAreThoseOfTheSolids) {
         BuildPalletDrawing(c, faces);
         EXPECT_TRUE(faces.blocks.empty()) << what;
         ExpectSameFaces(faces.faces.Expanded(), d.faces.Expanded(), what + ", solids dropped");
+    }
+    // One layer of 3 by 2 units with a top whose far corner's row is 0 (the height less its
+    // share), and with one that is not a number.
+    for (double H : {-(0.433 * (1200.0 + 800.0)), std::nan("")}) {
+        PalletCalculation c = Load(400, 400, 100);
+        c.m_nLayerCount = 1;
+        c.m_dBoxHeight = H;
+        PalletDrawing d;
+        BuildPalletDrawing(c, d, PalletSolids::Kept);
+        ASSERT_EQ(OfKind(d, SolidBoard).size(), 6u);
+        ExpectSameFaces(d.faces.Expanded(), FacesOfSolids(d), "top " + std::to_string(H));
     }
     // The benchmark's small boxes, one drawing after another as the dialog keeps it.
     std::mt19937 rng(7);
