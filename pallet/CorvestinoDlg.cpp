@@ -748,6 +748,7 @@ void CCorvestinoDlg::OnPrintSummary() {
                 PrintCardPage(job->Page(), s, place, in);
                 job->EndPage();
             };
+            // The card prints a list of faces, as it does the pack's.
             page(0, drawing_.faces.Expanded());
             if (m_bPackingMode != 0 && m_bPackArranged != 0) page(1, packDrawing_);
         }

@@ -108,6 +108,7 @@ void PalletDrawing::AddPalletFace(ColorRef fill, double x1, double y1, double x2
 }
 
 namespace {
+
 // A corner's column and row side by side, made and compared lane by lane with the scalar
 // expressions: x + (-y) is x - y, X + (-0) is X, and a lane's min and max are the strict
 // comparisons of a scalar, so the box is the same bit for bit at half the instructions.
