@@ -108,7 +108,7 @@ void BM_SolvePair(benchmark::State& state) {
         c.m_dPalletWidth = c.m_dUsableWidth = q.palletW;
         ArrangeLayers(c);
         BuildPalletDrawing(c, drawing);
-        benchmark::DoNotOptimize(drawing.faces.faces.data());
+        benchmark::DoNotOptimize(drawing.faces.solids.data());
     }
 }
 BENCHMARK(BM_SolvePair);
@@ -119,11 +119,11 @@ void TimePicture(benchmark::State& state, PalletCalculation& c) {
     PalletDrawing drawing;
     for (auto _ : state) {
         BuildPalletDrawing(c, drawing);
-        benchmark::DoNotOptimize(drawing.faces.faces.data());
+        benchmark::DoNotOptimize(drawing.faces.solids.data());
     }
     BuildPalletDrawing(c, drawing, PalletSolids::Kept);
     state.counters["blocks"] = static_cast<double>(drawing.blocks.size());
-    state.counters["faces"] = static_cast<double>(drawing.faces.faces.size());
+    state.counters["faces"] = static_cast<double>(drawing.faces.size());
 }
 
 // The densest load still drawn unit by unit: 20 mm cubes, 2400 a layer, 40 layers.
@@ -166,7 +166,7 @@ void BM_SolveDensePairs(benchmark::State& state) {
         c.m_dMaxStackHeight = 300 + q.palletW - 600;
         ArrangeLayers(c);
         BuildPalletDrawing(c, drawing);
-        benchmark::DoNotOptimize(drawing.faces.faces.data());
+        benchmark::DoNotOptimize(drawing.faces.solids.data());
     };
     // One pass first, as the dialog has drawn pictures before: the lists have their pages.
     for (const Pair& q : pairs) solve(q);

@@ -505,10 +505,10 @@ void CCorvestinoDlg::DrawPalletView(gfx::Canvas& canvas) {
     BuildPalletDrawing(*this, drawing_);
     const platform::Color background = SurfaceColor();
     gfx::ImageCanvas picture(cx, cy, background);
-    const FaceSet& f = drawing_.faces;
+    const PalletFaces& f = drawing_.faces;
     const double spanX = f.maxX - f.minX;
     const double spanY = f.maxY - f.minY;
-    if (!f.faces.empty() && spanX > 0.0 && spanY > 0.0) {
+    if (!f.empty() && spanX > 0.0 && spanY > 0.0) {
         const double s = std::min((cy - 2) / spanY, (cx - 2) / spanX);
         const int h = cx / 2;
         const auto column = [&](double x) {
@@ -517,13 +517,13 @@ void CCorvestinoDlg::DrawPalletView(gfx::Canvas& canvas) {
         const auto row = [&](double y) {
             return (r.bottom - r.top) - static_cast<int>(s * (y - f.minY) + (cy - s * spanY) / 2.0);
         };
-        for (const CPolygon& face : f.faces) {
+        f.ForEach([&](const CPolygon& face) {
             const platform::IPoint pts[4] = {{column(face.corners[0].x), row(face.corners[0].y)},
                                              {column(face.corners[1].x), row(face.corners[1].y)},
                                              {column(face.corners[2].x), row(face.corners[2].y)},
                                              {column(face.corners[3].x), row(face.corners[3].y)}};
             PaintFace(picture, face, pts);
-        }
+        });
     }
     // The bottom-right corner of 64 x 40 pixels stays as the dialog shows it.
     canvas.Blit({r.left, r.top, r.left + cx, r.top + cy - 40}, picture, {0, 0});
@@ -748,7 +748,8 @@ void CCorvestinoDlg::OnPrintSummary() {
                 PrintCardPage(job->Page(), s, place, in);
                 job->EndPage();
             };
-            page(0, drawing_.faces);
+            // The card prints a list of faces, as it does the pack's.
+            page(0, drawing_.faces.Expanded());
             if (m_bPackingMode != 0 && m_bPackArranged != 0) page(1, packDrawing_);
         }
         job->EndDoc();

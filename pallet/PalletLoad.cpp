@@ -1,6 +1,7 @@
 #include "pallet/PalletLoad.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "pallet/Counts.h"
@@ -59,6 +60,43 @@ void ArrangeLayers(PalletCalculation& c) {
     c.m_strStackHeight = platform::text::Format("%.1f", c.m_dStackHeight);
 }
 
+void PalletFaces::Reset() {
+    shapes.clear();
+    solids.clear();
+    added.clear();
+    count = 0;
+    minX = minY = 999999.0;
+    maxX = maxY = -999999.0;
+}
+
+void PalletFaces::Add(ColorRef fill, ColorRef line, double x1, double y1, double x2, double y2,
+                      double x3, double y3, double x4, double y4) {
+    CPolygon p;
+    p.fillColor = fill;
+    p.lineColor = line;
+    p.corners[0] = {x1, y1};
+    p.corners[1] = {x2, y2};
+    p.corners[2] = {x3, y3};
+    p.corners[3] = {x4, y4};
+    for (const CPunkt& c : p.corners) {
+        if (c.x < minX) minX = c.x;
+        if (c.x > maxX) maxX = c.x;
+        if (c.y < minY) minY = c.y;
+        if (c.y > maxY) maxY = c.y;
+    }
+    solids.push_back({0.0, 0.0, static_cast<std::uint32_t>(added.size()), kAdded});
+    added.push_back(p);
+    ++count;
+}
+
+FaceSet PalletFaces::Expanded() const {
+    FaceSet f;
+    f.faces.reserve(count);
+    ForEach([&f](const CPolygon& p) { f.faces.push_back(p); });
+    f.minX = minX, f.minY = minY, f.maxX = maxX, f.maxY = maxY;
+    return f;
+}
+
 void PalletDrawing::AddPalletBlock(double dx, double dy, double dz, double x, double y, double z,
                                    std::int32_t faceBits) {
     blocks.push_back({dx, dy, dz, x, y, z, SolidBoard, faceBits});
@@ -71,36 +109,54 @@ void PalletDrawing::AddPalletFace(ColorRef fill, double x1, double y1, double x2
 
 namespace {
 
-// Writes the solids of the picture and their faces straight after one another, the faces as
+// A corner's column and row side by side, made and compared lane by lane with the scalar
+// expressions: x + (-y) is x - y, X + (-0) is X, and a lane's min and max are the strict
+// comparisons of a scalar, so the box is the same bit for bit at half the instructions.
+using Lanes = double __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline Lanes PlanLanes(double x, double y) {
+    return (Lanes{x, x} + Lanes{-y, y}) * Lanes{0.75, 0.433};
+}
+
+// The box of the corners: columns in lane 0, rows in lane 1.
+struct Box {
+    Lanes lo, hi;
+    [[gnu::always_inline]] void Widen(Lanes c) {
+        lo = c < lo ? c : lo;
+        hi = c > hi ? c : hi;
+    }
+};
+
+// Writes the solids of the picture straight after one another, each that shows a face as its
+// corner, its shape and its face bits, and widens the box by the corners of its faces as
 // AddSolidFaces makes them in the pallet's projection: each corner by the same expression and
-// the box widened corner by corner in the same order, so the faces and the box are the same
-// bit for bit. What is saved is the work around them: a call and a colour look-up per face,
-// the box kept in memory, corners projected twice where two faces share them, and the solids
-// read back for their faces.
+// the box widened corner by corner in the same order, so the box is the same bit for bit. The
+// units of a layer share its two shapes, lengthwise and across.
 //
 // The layers below the top are alike but for their height, so the first of them is recorded
-// (each corner's share of its row, 0.433 (x + y), and whether it lies at the bottom or the
-// top of its unit) and the others are copies of its solids and faces with their heights and
-// rows made again: a corner's row is the height plus that share, the very sum the projection
-// makes.
+// and the others are copies of its solids on shapes of their own height. Their corners' rows
+// are the height plus the corner's share of its row, 0.433 (x + y), the very sum the projection
+// makes, so the record keeps the least and the greatest share at the bottom and at the top of
+// its units for the box.
 class PictureWriter {
   public:
     // The solids are kept in the drawing's list only when asked for.
     PictureWriter(PalletDrawing& out, bool keepSolids)
         : blocks_(keepSolids ? &out.blocks : nullptr),
-          faces_(out.faces.faces),
-          set_(out.faces),
-          minX_(out.faces.minX),
-          minY_(out.faces.minY),
-          maxX_(out.faces.maxX),
-          maxY_(out.faces.maxY) {}
+          faces_(out.faces),
+          solids_(out.faces.solids),
+          shapes_(out.faces.shapes),
+          box_{{out.faces.minX, out.faces.minY}, {out.faces.maxX, out.faces.maxY}},
+          count_(out.faces.count) {}
     PictureWriter(const PictureWriter&) = delete;
     PictureWriter& operator=(const PictureWriter&) = delete;
-    // The last batch of faces into the list, and the box into the face set. Called at the end
-    // rather than on destruction, as the list may have to grow.
+    // The last batch of solids into the list, and the box and the count into the faces. Called
+    // at the end rather than on destruction, as the list may have to grow.
     void Finish() {
         Flush();
-        set_.minX = minX_, set_.minY = minY_, set_.maxX = maxX_, set_.maxY = maxY_;
+        faces_.minX = box_.lo[0], faces_.minY = box_.lo[1];
+        faces_.maxX = box_.hi[0], faces_.maxY = box_.hi[1];
+        faces_.count = count_;
     }
 
     void Solid(const CBryla& s) {
@@ -109,31 +165,133 @@ class PictureWriter {
         if (!colors_.drawn) return;
         // Black and wood solids show all three faces whatever their bits say.
         const bool all = s.kind == SolidBlack || s.kind == SolidWood;
-        Faces(colors_, all ? FaceMinX | FaceMinY | FaceTop : s.faces, s.dx, s.dy, s.dz, s.x, s.y,
-              s.z);
+        const unsigned bits = all ? kAllFaces : static_cast<unsigned>(s.faces) & kAllFaces;
+        if (bits == 0) return;
+        const double T = s.z + s.dz;
+        const std::size_t shape = AddShape(s.dx, s.dy, s.z, T, colors_);
+        Faces(box_, count_, shape, bits, s.dx, s.dy, s.x, s.y, s.z, T);
     }
 
-    // A unit of the load, the way Solid writes it, without looking up its colours: the
-    // picture's one path that runs 100,000 times.
-    void Unit(double dx, double dy, double dz, double x, double y, double z, int faces) {
-        if (blocks_) blocks_->push_back({dx, dy, dz, x, y, z, SolidBoard, faces});
-        if (board_.drawn) Faces(board_, faces, dx, dy, dz, x, y, z);
-    }
+    // The units of one layer, written the way Solid writes them on the layer's two shapes, L
+    // by W lengthwise, else W by L, and H high: the picture's one path that runs 100,000
+    // times. A grid keeps the box and the count in locals of its loop, in registers; in the
+    // writer they would go through memory unit by unit.
+    class LayerRun {
+      public:
+        LayerRun(PictureWriter& w, double L, double W, double H, double z, bool top)
+            : w_(w), L_(L), W_(W), H_(H), z_(z), T_(z + H), top_(top) {
+            shape_ = w.AddShape(L, W, z, T_, w.board_);
+            w.AddShape(W, L, z, T_, w.board_);
+        }
+        LayerRun(const LayerRun&) = delete;
+        LayerRun& operator=(const LayerRun&) = delete;
+
+        // One unit that shows the given faces.
+        void Unit(bool lengthwise, double x, double y, int faces) {
+            Write(w_.box_, w_.count_, lengthwise, x, y, faces);
+        }
+
+        // kn by ln units towards the origin, unit (k, l) at (X0 - (k + 1) dx, Y0 - (l + 1) dy),
+        // the last column showing its face at the smallest x and the last row that at the
+        // smallest y. Below the top only those of the last row and column show a face, so the
+        // rest are not visited at all.
+        void Grid(bool lengthwise, double X0, double Y0, std::int64_t kn, std::int64_t ln) {
+            const double dx = lengthwise ? L_ : W_, dy = lengthwise ? W_ : L_;
+            const int t = top_ ? FaceTop : 0;
+            Box box = w_.box_, inner;
+            std::size_t count = w_.count_;
+            auto row = [&](std::int64_t l) { return Y0 - static_cast<double>(l + 1) * dy; };
+            if (top_ && InnerBox(X0, Y0, dx, dy, kn, ln, inner)) {
+                // The tops inside the last row and column lie within the inner box: they are
+                // only written, and the box takes the inner box after the others.
+                const std::size_t shape = shape_ + (lengthwise ? 0 : 1);
+                for (std::int64_t k = 0; k < kn - 1; ++k) {
+                    const double x = X0 - static_cast<double>(k + 1) * dx;
+                    for (std::int64_t l = 0; l < ln - 1; ++l) {
+                        const double y = row(l);
+                        if (w_.blocks_)
+                            w_.blocks_->push_back({dx, dy, H_, x, y, z_, SolidBoard, FaceTop});
+                        w_.Store(shape, FaceTop, x, y);
+                    }
+                    Write(box, count, lengthwise, x, row(ln - 1), FaceMinY | FaceTop);
+                }
+                count += static_cast<std::size_t>(kn - 1) * static_cast<std::size_t>(ln - 1);
+                const double x = X0 - static_cast<double>(kn) * dx;
+                for (std::int64_t l = 0; l < ln; ++l)
+                    Write(box, count, lengthwise, x, row(l),
+                          FaceMinX | (l == ln - 1 ? FaceMinY : 0) | FaceTop);
+                box.lo = inner.lo < box.lo ? inner.lo : box.lo;
+                box.hi = inner.hi > box.hi ? inner.hi : box.hi;
+            } else {
+                for (std::int64_t k = 0; k < kn; ++k) {
+                    const double x = X0 - static_cast<double>(k + 1) * dx;
+                    const int minX = k == kn - 1 ? FaceMinX : 0;
+                    for (std::int64_t l = top_ || k == kn - 1 ? 0
+                                                              : std::max<std::int64_t>(ln - 1, 0);
+                         l < ln; ++l) {
+                        const int faces = minX | (l == ln - 1 ? FaceMinY : 0) | t;
+                        if (faces != 0) Write(box, count, lengthwise, x, row(l), faces);
+                    }
+                }
+            }
+            w_.box_ = box, w_.count_ = count;
+        }
+
+      private:
+        [[gnu::always_inline]] void Write(Box& box, std::size_t& count, bool lengthwise, double x,
+                                          double y, int faces) {
+            const double dx = lengthwise ? L_ : W_, dy = lengthwise ? W_ : L_;
+            if (w_.blocks_) w_.blocks_->push_back({dx, dy, H_, x, y, z_, SolidBoard, faces});
+            w_.Faces(box, count, shape_ + (lengthwise ? 0 : 1), static_cast<unsigned>(faces), dx,
+                     dy, x, y, z_, T_);
+        }
+
+        // The box of the tops of a grid's units inside its last row and column, from four of
+        // their corners. Each step of the projection is monotonic in each of its operands, so
+        // with positive sizes the least column is that of the least x and the greatest y among
+        // those corners, the least row that of the least x and the least y, and so on, each
+        // corner made as its face makes it. Taken only where nothing else can come of it:
+        // finite rows and columns, which no corner between them can pass, and none at zero,
+        // where the first zero met would stay and the sign tells which that was.
+        bool InnerBox(double X0, double Y0, double dx, double dy, std::int64_t kn, std::int64_t ln,
+                      Box& inner) const {
+            if (kn < 2 || ln < 2 || !(dx > 0) || !(dy > 0)) return false;
+            const double xLeast = X0 - static_cast<double>(kn - 1) * dx, xMost = (X0 - dx) + dx;
+            const double yLeast = Y0 - static_cast<double>(ln - 1) * dy, yMost = (Y0 - dy) + dy;
+            const Lanes top{-0.0, T_};
+            const Lanes lo{(PlanLanes(xLeast, yMost) + top)[0],
+                           (PlanLanes(xLeast, yLeast) + top)[1]};
+            const Lanes hi{(PlanLanes(xMost, yLeast) + top)[0], (PlanLanes(xMost, yMost) + top)[1]};
+            for (double v : {lo[0], lo[1], hi[0], hi[1]})
+                if (!std::isfinite(v) || v == 0) return false;
+            inner = {lo, hi};
+            return true;
+        }
+
+        PictureWriter& w_;
+        double L_, W_, H_, z_, T_;
+        bool top_;
+        std::size_t shape_;
+    };
 
     // Between these two the solids of a layer below the top, all at one height, are written
     // as they come and recorded.
     void BeginRecord() {
         Flush();
-        record_.clear();
         recording_ = true;
         firstBlock_ = blocks_ ? blocks_->size() : 0;
-        firstFace_ = faces_.size();
+        firstSolid_ = solids_.size();
+        firstShape_ = shapes_.size();
+        recordedFaces_ = count_;
         bottomShares_ = topShares_ = {};
     }
     void EndRecord() {
         Flush();
         recording_ = false;
         lastBlock_ = blocks_ ? blocks_->size() : 0;
+        lastSolid_ = solids_.size();
+        lastShape_ = shapes_.size();
+        recordedFaces_ = count_ - recordedFaces_;
         recorded_ = true;
     }
     bool Recorded() const { return recorded_; }
@@ -151,107 +309,111 @@ class PictureWriter {
                         blocks.begin() + static_cast<std::ptrdiff_t>(at));
             for (std::size_t i = at; i < at + count; ++i) blocks[i].z = z;
         }
-        // The faces likewise, then their rows; the columns repeat those already in the box,
-        // which strict comparisons never move.
-        const std::size_t first = faces_.size(), n = record_.size();
-        faces_.resize(first + n);
-        std::copy_n(faces_.begin() + static_cast<std::ptrdiff_t>(firstFace_), n,
-                    faces_.begin() + static_cast<std::ptrdiff_t>(first));
-        for (std::size_t k = 0; k < n; ++k) {
-            const RecordedFace& r = record_[k];
-            CPunkt* corners = faces_[first + k].corners;
-            for (int i = 0; i < 4; ++i) corners[i].y = ((r.top >> i) & 1 ? T : z) + r.share[i];
+        // The layer's shapes at this height, and its solids likewise on them.
+        const std::size_t base = shapes_.size();
+        for (std::size_t i = firstShape_; i < lastShape_; ++i) {
+            PalletFaces::Shape h = shapes_[i];
+            h.z = z, h.T = T;
+            shapes_.push_back(h);
         }
+        const auto shift = static_cast<std::uint32_t>(base - firstShape_);
+        const std::size_t first = solids_.size(), n = lastSolid_ - firstSolid_;
+        solids_.resize(first + n);
+        std::copy_n(solids_.begin() + static_cast<std::ptrdiff_t>(firstSolid_), n,
+                    solids_.begin() + static_cast<std::ptrdiff_t>(first));
+        for (std::size_t k = first; k < first + n; ++k) solids_[k].shape += shift;
+        count_ += recordedFaces_;
+        // The columns repeat those already in the box, which strict comparisons never move.
         // Rounding keeps the order of sums with one addend, so the lowest row of the layer is
         // its height plus the least share at that height, and so on. Zeros of either sign
         // compare equal, where the first one met stays: then the rows are taken in turn.
+        double minY = box_.lo[1], maxY = box_.hi[1];
         const double low[2] = {z + bottomShares_.low, T + topShares_.low};
         const double high[2] = {z + bottomShares_.high, T + topShares_.high};
         if (low[0] != 0 && low[1] != 0 && high[0] != 0 && high[1] != 0) {
-            for (double Y : low) minY_ = Y < minY_ ? Y : minY_;
-            for (double Y : high) maxY_ = Y > maxY_ ? Y : maxY_;
-            return;
+            for (double Y : low) minY = Y < minY ? Y : minY;
+            for (double Y : high) maxY = Y > maxY ? Y : maxY;
+        } else {
+            for (std::size_t k = first; k < first + n; ++k)
+                faces_.FacesOf(solids_[k], [&](const CPolygon& f) {
+                    for (const CPunkt& c : f.corners) {
+                        if (c.y < minY) minY = c.y;
+                        if (c.y > maxY) maxY = c.y;
+                    }
+                });
         }
-        for (std::size_t k = first; k < first + n; ++k)
-            for (const CPunkt& c : faces_[k].corners) {
-                if (c.y < minY_) minY_ = c.y;
-                if (c.y > maxY_) maxY_ = c.y;
-            }
+        box_.lo[1] = minY, box_.hi[1] = maxY;
     }
 
   private:
-    // A corner of the ground plan: its column and its share of the row.
-    struct Plan {
-        double X, A;
-    };
-    struct RecordedFace {
-        unsigned top;     // bit i: corner i lies at the top of its unit
-        double share[4];  // the corners' shares of their rows
-    };
+    static constexpr unsigned kAllFaces = FaceMinX | FaceMinY | FaceTop;
 
-    static Plan PlanOf(double x, double y) { return {0.75 * (x - y), 0.433 * (x + y)}; }
+    std::size_t AddShape(double dx, double dy, double z, double T, const SolidColors& colors) {
+        shapes_.push_back({dx, dy, z, T, colors.minY, colors.minX, colors.top});
+        return shapes_.size() - 1;
+    }
 
     // Inlined into both callers, so that a unit's corners stay in registers.
-    [[gnu::always_inline]] void Faces(const SolidColors& colors, int bits, double dx, double dy,
-                                      double dz, double x, double y, double z) {
-        if ((bits & (FaceMinX | FaceMinY | FaceTop)) == 0) return;
-        const double T = z + dz, xs = x + dx, ys = y + dy;
-        const Plan a = PlanOf(x, y), b = PlanOf(xs, y), d = PlanOf(x, ys);
+    [[gnu::always_inline]] void Faces(Box& box, std::size_t& count, std::size_t shape,
+                                      unsigned bits, double dx, double dy, double x, double y,
+                                      double z, double T) {
+        static constexpr unsigned char kFaceCount[8] = {0, 1, 1, 2, 1, 2, 2, 3};
+        bits &= kAllFaces;
+        if (bits == 0) return;
+        Store(shape, bits, x, y);
+        count += kFaceCount[bits];
+        const double xs = x + dx, ys = y + dy;
+        const Lanes a = PlanLanes(x, y), b = PlanLanes(xs, y), d = PlanLanes(x, ys);
         // The corners of each face run bottom, top, top, bottom, or all at the top.
-        if (bits & FaceMinY) Face<0b0110>(colors.minY, a, a, b, b, z, T);
-        if (bits & FaceMinX) Face<0b0110>(colors.minX, d, d, a, a, z, T);
-        if (bits & FaceTop) Face<0b1111>(colors.top, a, d, PlanOf(xs, ys), b, z, T);
+        if (bits & FaceMinY) Widen<0b0110>(box, a, a, b, b, z, T);
+        if (bits & FaceMinX) Widen<0b0110>(box, d, d, a, a, z, T);
+        if (bits & FaceTop) Widen<0b1111>(box, a, d, PlanLanes(xs, ys), b, z, T);
     }
 
-    // Corner i lies at the top of its unit where bit i of Top is set. The corners are made and
-    // the box widened in locals, and only then is the face stored: stores into the list would
-    // otherwise keep the box in memory.
+    // Corner i lies at the top of its unit where bit i of Top is set: its row is that height
+    // plus its share.
     template <unsigned Top>
-    [[gnu::always_inline]] void Face(ColorRef fill, Plan p0, Plan p1, Plan p2, Plan p3, double z,
-                                     double T) {
-        const CPunkt c0{p0.X, (Top & 1 ? T : z) + p0.A}, c1{p1.X, (Top & 2 ? T : z) + p1.A},
-            c2{p2.X, (Top & 4 ? T : z) + p2.A}, c3{p3.X, (Top & 8 ? T : z) + p3.A};
-        double minX = minX_, minY = minY_, maxX = maxX_, maxY = maxY_;
-        auto widen = [&](const CPunkt& c) {
-            minX = c.x < minX ? c.x : minX;
-            maxX = c.x > maxX ? c.x : maxX;
-            minY = c.y < minY ? c.y : minY;
-            maxY = c.y > maxY ? c.y : maxY;
-        };
-        widen(c0), widen(c1), widen(c2), widen(c3);
-        minX_ = minX, minY_ = minY, maxX_ = maxX, maxY_ = maxY;
+    [[gnu::always_inline]] void Widen(Box& box, Lanes p0, Lanes p1, Lanes p2, Lanes p3, double z,
+                                      double T) {
+        const Lanes bottom{-0.0, z}, top{-0.0, T};
+        box.Widen(p0 + (Top & 1 ? top : bottom));
+        box.Widen(p1 + (Top & 2 ? top : bottom));
+        box.Widen(p2 + (Top & 4 ? top : bottom));
+        box.Widen(p3 + (Top & 8 ? top : bottom));
+        if (recording_) Record(Top, {p0[1], p1[1], p2[1], p3[1]});
+    }
+
+    void Record(unsigned top, const double (&shares)[4]) {
+        for (int i = 0; i < 4; ++i) ((top >> i) & 1 ? topShares_ : bottomShares_).Widen(shares[i]);
+    }
+
+    [[gnu::always_inline]] void Store(std::size_t shape, unsigned bits, double x, double y) {
         if (pending_ == kBatch) Flush();
-        CPolygon& f = batch_[pending_++];
-        f.fillColor = fill;
-        f.lineColor = 0;
-        f.corners[0] = c0, f.corners[1] = c1, f.corners[2] = c2, f.corners[3] = c3;
-        if (recording_) Record(Top, {p0, p1, p2, p3});
+        batch_[pending_++] = {x, y, static_cast<std::uint32_t>(shape), bits};
     }
 
-    void Record(unsigned top, const Plan (&plan)[4]) {
-        record_.push_back({top, {plan[0].A, plan[1].A, plan[2].A, plan[3].A}});
-        for (int i = 0; i < 4; ++i) ((top >> i) & 1 ? topShares_ : bottomShares_).Widen(plan[i].A);
-    }
-
-    // The faces are written into a batch and appended to the list a batch at a time: a face
+    // The solids are written into a batch and appended to the list a batch at a time: one
     // appended on its own is made on the stack and copied, and the copy waits for the stores.
     void Flush() {
-        faces_.insert(faces_.end(), batch_, batch_ + pending_);
+        solids_.insert(solids_.end(), batch_, batch_ + pending_);
         pending_ = 0;
     }
     static constexpr std::size_t kBatch = 64;
-    CPolygon batch_[kBatch];
+    PalletFaces::Solid batch_[kBatch];
     std::size_t pending_ = 0;
 
     std::vector<CBryla>* blocks_;
-    std::vector<CPolygon>& faces_;
-    FaceSet& set_;
-    double minX_, minY_, maxX_, maxY_;
+    PalletFaces& faces_;
+    std::vector<PalletFaces::Solid>& solids_;
+    std::vector<PalletFaces::Shape>& shapes_;
+    Box box_;
+    std::size_t count_;
     std::int32_t kind_ = -1;
     SolidColors colors_;
     const SolidColors board_ = ColorsOfSolidKind(SolidBoard);
     bool recording_ = false, recorded_ = false;
-    std::size_t firstBlock_ = 0, lastBlock_ = 0, firstFace_ = 0;
+    std::size_t firstBlock_ = 0, lastBlock_ = 0, firstSolid_ = 0, lastSolid_ = 0;
+    std::size_t firstShape_ = 0, lastShape_ = 0, recordedFaces_ = 0;
     // The least and the greatest share of the recorded corners at the bottom and at the top
     // of their units (none: an empty range, which never moves the box).
     struct Shares {
@@ -262,12 +424,6 @@ class PictureWriter {
             if (a > high) high = a;
         }
     } bottomShares_, topShares_;
-    // The record keeps its room from picture to picture, as the drawing's lists do.
-    static std::vector<RecordedFace>& Record() {
-        thread_local std::vector<RecordedFace> record;
-        return record;
-    }
-    std::vector<RecordedFace>& record_ = Record();
 };
 
 void AddPallet(double Lp, double Wp, PictureWriter& out) {
@@ -348,69 +504,42 @@ class LayerUnits {
     }
 
     void Add(double z, bool top) {
+        PictureWriter::LayerRun run(out_, L_, W_, H_, z, top);
         const int t = top ? FaceTop : 0;
         const int code = c_.m_nLayerPattern;
         const std::int64_t mc = NonNegative(c_.m_nMainColumns), mr = NonNegative(c_.m_nMainRows);
         const std::int64_t sc = NonNegative(c_.m_nSecondColumns),
                            sr = NonNegative(c_.m_nSecondRows);
         const std::int64_t gc = NonNegative(c_.m_nGroupColumns), gr = NonNegative(c_.m_nGroupRows);
-        auto bits = [t](std::int64_t k, std::int64_t kn, std::int64_t l, std::int64_t ln) {
-            return (k == kn - 1 ? FaceMinX : 0) | (l == ln - 1 ? FaceMinY : 0) | t;
-        };
         auto d = [](std::int64_t v) { return static_cast<double>(v); };
-        // The units of a grid in order; below the top layer only those of the front row and
-        // the front column show a face, so the rest are not visited at all.
-        auto grid = [&](std::int64_t kn, std::int64_t ln, auto unit) {
-            for (std::int64_t k = 0; k < kn; ++k)
-                for (std::int64_t l = top || k == kn - 1 ? 0 : std::max<std::int64_t>(ln - 1, 0);
-                     l < ln; ++l)
-                    unit(k, l, bits(k, kn, l, ln));
-        };
-        if (code == 0 || code == 2)
-            grid(mc, mr, [&](std::int64_t k, std::int64_t l, int b) {
-                Unit(true, X1_ - d(k + 1) * L_, Y1_ - d(l + 1) * W_, z, b);
-            });
-        if (code == 2)
-            grid(sc, sr, [&](std::int64_t k, std::int64_t l, int b) {
-                Unit(false, X1_ - d(mc) * L_ - d(k + 1) * W_, Y1_ - d(l + 1) * L_, z, b);
-            });
-        if (code == 90 || code == 92)
-            grid(mc, mr, [&](std::int64_t k, std::int64_t l, int b) {
-                Unit(false, X1_ - d(k + 1) * W_, Y1_ - d(l + 1) * L_, z, b);
-            });
-        if (code == 92)
-            grid(sc, sr, [&](std::int64_t k, std::int64_t l, int b) {
-                Unit(true, X1_ - d(k + 1) * L_, Y1_ - d(mr) * L_ - d(l + 1) * W_, z, b);
-            });
+        // The grids from the far corner of the load, the strips' past the main block.
+        if (code == 0 || code == 2) run.Grid(true, X1_, Y1_, mc, mr);
+        if (code == 2) run.Grid(false, X1_ - d(mc) * L_, Y1_, sc, sr);
+        if (code == 90 || code == 92) run.Grid(false, X1_, Y1_, mc, mr);
+        if (code == 92) run.Grid(true, X1_, Y1_ - d(mr) * L_, sc, sr);
         if (code == 20 || code == 21 || code == 22 || code == 24 || code == 28) {
             for (std::int64_t k = 0; k < gc; ++k)
                 for (std::int64_t l = 0; l < gr; ++l) {
                     const double X0 = X1_ - d(k + 1) * S_, Y0 = Y1_ - d(l + 1) * S_;
                     const int lastL = l == gr - 1 ? FaceMinY : 0;
                     const int last = (k == gc - 1 ? FaceMinX : 0) | lastL | t;
-                    Unit(true, X0 + W_, Y0 + L_, z, FaceMinY | t);
-                    Unit(false, X0 + L_, Y0, z, FaceMinX | lastL | t);
-                    Unit(false, X0, Y0 + W_, z, last);
-                    Unit(true, X0, Y0, z, last);
+                    Unit(run, true, X0 + W_, Y0 + L_, FaceMinY | t);
+                    Unit(run, false, X0 + L_, Y0, FaceMinX | lastL | t);
+                    Unit(run, false, X0, Y0 + W_, last);
+                    Unit(run, true, X0, Y0, last);
                 }
             const double blocksL = d(gc) * S_, blocksW = d(gr) * S_;
-            grid(sc, sr, [&](std::int64_t k, std::int64_t l, int b) {
-                if (code == 21)
-                    Unit(true, X1_ - blocksL - d(k + 1) * L_, Y1_ - d(l + 1) * W_, z, b);
-                if (code == 22)
-                    Unit(false, X1_ - blocksL - d(k + 1) * W_, Y1_ - d(l + 1) * L_, z, b);
-                if (code == 24)
-                    Unit(true, X1_ - d(k + 1) * L_, Y1_ - blocksW - d(l + 1) * W_, z, b);
-                if (code == 28)
-                    Unit(false, X1_ - d(k + 1) * W_, Y1_ - blocksW - d(l + 1) * L_, z, b);
-            });
+            if (code == 21) run.Grid(true, X1_ - blocksL, Y1_, sc, sr);
+            if (code == 22) run.Grid(false, X1_ - blocksL, Y1_, sc, sr);
+            if (code == 24) run.Grid(true, X1_, Y1_ - blocksW, sc, sr);
+            if (code == 28) run.Grid(false, X1_, Y1_ - blocksW, sc, sr);
         }
     }
 
   private:
     // A unit that shows no face draws nothing and is left out.
-    void Unit(bool lengthwise, double x, double y, double z, int faces) {
-        if (faces != 0) out_.Unit(lengthwise ? L_ : W_, lengthwise ? W_ : L_, H_, x, y, z, faces);
+    static void Unit(PictureWriter::LayerRun& run, bool lengthwise, double x, double y, int faces) {
+        if (faces != 0) run.Unit(lengthwise, x, y, faces);
     }
 
     const PalletCalculation& c_;
@@ -421,15 +550,16 @@ class LayerUnits {
 }  // namespace
 
 void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out, PalletSolids solids) {
-    // Room for the largest picture the bounds allow (two solids and about as many faces a
-    // unit), taken at the first picture and kept by the lists from picture to picture: a
-    // large picture then never waits while its lists grow, move and take fresh pages.
+    // Room for the largest picture the bounds allow (a solid a unit and as many sheets),
+    // taken at the first picture and kept by the lists from picture to picture: a large
+    // picture then never waits while its lists grow, move and take fresh pages. The shapes
+    // are two a layer and one a solid of another kind, few but for loads of many thin layers.
     constexpr auto kRoom = static_cast<std::size_t>(2 * kMaxDrawnUnits + 256);
     const bool keepSolids = solids == PalletSolids::Kept;
     out.blocks.clear();
     out.faces.Reset();
     if (keepSolids && out.blocks.capacity() < kRoom) out.blocks.reserve(kRoom);
-    if (out.faces.faces.capacity() < kRoom) out.faces.faces.reserve(kRoom);
+    if (out.faces.solids.capacity() < kRoom) out.faces.solids.reserve(kRoom);
     PictureWriter picture(out, keepSolids);
     const double Lp = c.m_dPalletLength, Wp = c.m_dPalletWidth;
     picture.Solid({Lp - 50, Wp - 50, 2, 25, 25, -146, SolidBlack, 0});

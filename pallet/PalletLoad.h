@@ -80,11 +80,98 @@ struct PalletCalculation {
 // (separators thicker than the limit) is none, and a stack of no layer holds no separators.
 void ArrangeLayers(PalletCalculation& c);
 
+// A corner of the ground plan in the pallet's projection: its column, and its share of the row,
+// to which the corner's height is added.
+struct PlanCorner {
+    double X, A;
+};
+inline PlanCorner PlanOf(double x, double y) {
+    return {0.75 * (x - y), 0.433 * (x + y)};
+}
+
+// The faces of the pallet's picture in painting order, with the box of all their corners. They
+// are kept as the solids that show them: each solid once, as its corner at the least x and y,
+// the faces it shows and its shape (size, height, top and colours), which the units of a layer
+// share. A face's corners are made as it is read, by the expressions of AddSolidFaces in the
+// pallet's projection, so the faces are those bit for bit: a unit that shows only its top takes
+// 24 bytes where its face took 72. A face added as such is kept as it comes.
+struct PalletFaces {
+    struct Shape {
+        double dx, dy, z, T;  // T: the top, z + dz
+        ColorRef minY, minX, top;
+    };
+    // Faces holds the bits of the faces shown (FaceMinY, FaceMinX, FaceTop), or kAdded for a
+    // face added as such, whose index in `added` shape then holds.
+    struct Solid {
+        double x, y;
+        std::uint32_t shape, faces;
+    };
+    static constexpr std::uint32_t kAdded = 8;
+
+    std::vector<Shape> shapes;
+    std::vector<Solid> solids;
+    std::vector<CPolygon> added;
+    std::size_t count = 0;  // of faces
+    double minX = 999999.0;
+    double minY = 999999.0;
+    double maxX = -999999.0;
+    double maxY = -999999.0;
+
+    // Empties the lists and sets the box to (999999, 999999, -999999, -999999).
+    void Reset();
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    // Appends a face as such, outlined in line, and widens the box as FaceSet::Add does.
+    void Add(ColorRef fill, ColorRef line, double x1, double y1, double x2, double y2, double x3,
+             double y3, double x4, double y4);
+
+    // Calls f with each face, in painting order.
+    template <class F>
+    void ForEach(F&& f) const {
+        for (const Solid& s : solids) FacesOf(s, f);
+    }
+    // Calls f with the faces of one solid: the face at the smallest y, the one at the smallest
+    // x, then the top.
+    template <class F>
+    void FacesOf(const Solid& s, F&& f) const {
+        if (s.faces & kAdded) {
+            f(added[s.shape]);
+            return;
+        }
+        const Shape& h = shapes[s.shape];
+        const double x = s.x, y = s.y, xs = x + h.dx, ys = y + h.dy, z = h.z, T = h.T;
+        const PlanCorner a = PlanOf(x, y), b = PlanOf(xs, y), d = PlanOf(x, ys);
+        CPolygon p;
+        if (s.faces & FaceMinY) {
+            p.fillColor = h.minY;
+            p.corners[0] = {a.X, z + a.A}, p.corners[1] = {a.X, T + a.A};
+            p.corners[2] = {b.X, T + b.A}, p.corners[3] = {b.X, z + b.A};
+            f(static_cast<const CPolygon&>(p));
+        }
+        if (s.faces & FaceMinX) {
+            p.fillColor = h.minX;
+            p.corners[0] = {d.X, z + d.A}, p.corners[1] = {d.X, T + d.A};
+            p.corners[2] = {a.X, T + a.A}, p.corners[3] = {a.X, z + a.A};
+            f(static_cast<const CPolygon&>(p));
+        }
+        if (s.faces & FaceTop) {
+            const PlanCorner c = PlanOf(xs, ys);
+            p.fillColor = h.top;
+            p.corners[0] = {a.X, T + a.A}, p.corners[1] = {d.X, T + d.A};
+            p.corners[2] = {c.X, T + c.A}, p.corners[3] = {b.X, T + b.A};
+            f(static_cast<const CPolygon&>(p));
+        }
+    }
+
+    // The faces as a list with the box, for what keeps or compares them.
+    FaceSet Expanded() const;
+};
+
 // The isometric picture of the loaded pallet: its faces in painting order and, when asked for,
 // the solids they were made of (units that show no face left out).
 struct PalletDrawing {
     std::vector<CBryla> blocks;
-    FaceSet faces;
+    PalletFaces faces;
 
     // Appends a solid of the load (kind 10) with its visible-face bits.
     void AddPalletBlock(double dx, double dy, double dz, double x, double y, double z,

@@ -279,6 +279,8 @@ TEST_F(CardCommand, PagesShareOneScaleAndThePackPageNeedsAnArrangedPack) {
         }
 
     // Page 2 keeps page 1's placement although its records cover only part of the card.
+    // Every face of the picture is printed.
+    EXPECT_EQ(Page(2, 0).OpsOf(OpType::Polygon).size(), main->Drawing().faces.size());
     const RecordingCanvas& second = Page(2, 1);
     const auto packLine = second.OpsOf(OpType::LineTo);
     ASSERT_EQ(packLine.size(), 1u);

@@ -107,7 +107,7 @@ TEST_F(MainDialog, BoxFieldsCommitOnLeavingAndRecalculate) {
     });
     EXPECT_DOUBLE_EQ(dlg->m_dBoxLength, 400.5);
     EXPECT_EQ(dlg->m_nPackCount, dlg->m_nUnitsPerLayer * 10);
-    EXPECT_FALSE(dlg->Drawing().faces.faces.empty());
+    EXPECT_FALSE(dlg->Drawing().faces.empty());
 }
 
 TEST_F(MainDialog, PalletSizeCopiesIntoUsableOnlyWhenItChanged) {

@@ -60,7 +60,7 @@ TEST(PalletDrawing, PalletBuildsBySize) {
         EXPECT_EQ(firstDeck.z, -22);
         EXPECT_DOUBLE_EQ(firstDeck.dy, r.deckWidth);
         // Shadow and wood show all three faces.
-        EXPECT_EQ(d.faces.faces.size(), 3 * (r.wood + 1));
+        EXPECT_EQ(d.faces.size(), 3 * (r.wood + 1));
     }
     // The smaller pallet's blocks are min(Lp / 5, 100) by min(Wp / 5, 100).
     PalletCalculation small = Load(400, 300, 0);
@@ -112,7 +112,7 @@ TEST(PalletDrawing, UnitsShowTheirExposedFaces) {
     EXPECT_DOUBLE_EQ(units[0].x, 600);
     EXPECT_DOUBLE_EQ(units[0].y, 400);
     // Faces: 20 wood and a shadow with three each, then 1 + 2 + 2 + 3 of the units.
-    EXPECT_EQ(d.faces.faces.size(), 63u + 8u);
+    EXPECT_EQ(d.faces.size(), 63u + 8u);
 
     // One pinwheel block: the first unit never shows its face at the smallest x.
     PalletCalculation p = Load(210, 180, 100);
@@ -139,9 +139,10 @@ TEST(PalletDrawing, TheLoadIsCentredAndFacesProjected) {
     EXPECT_DOUBLE_EQ(first.x + first.dx, 1200 - (1200 - c.m_dUsedLength) / 2);
     EXPECT_DOUBLE_EQ(first.y + first.dy, 800 - (800 - c.m_dUsedWidth) / 2);
     // The shadow's first face: (25, 25, -146) projects to (0, -146 + 0.433 * 50).
-    EXPECT_DOUBLE_EQ(d.faces.faces[0].corners[0].x, 0.0);
-    EXPECT_DOUBLE_EQ(d.faces.faces[0].corners[0].y, -146 + 0.433 * 50);
-    EXPECT_EQ(d.faces.faces[0].fillColor, 0u);
+    const FaceSet f = d.faces.Expanded();
+    EXPECT_DOUBLE_EQ(f.faces[0].corners[0].x, 0.0);
+    EXPECT_DOUBLE_EQ(f.faces[0].corners[0].y, -146 + 0.433 * 50);
+    EXPECT_EQ(f.faces[0].fillColor, 0u);
 }
 
 TEST(PalletDrawing, AnyLoadDrawsInBoundedSize) {
@@ -170,7 +171,13 @@ TEST(PalletDrawing, AddersKeepOrderAndWidenStrictly) {
     d.AddPalletFace(7, std::nan(""), -1, 5, 5, 5, 5, 5, 5);
     EXPECT_EQ(d.faces.minX, 5);
     EXPECT_EQ(d.faces.minY, -1);
-    EXPECT_EQ(d.faces.faces.size(), 2u);
+    EXPECT_EQ(d.faces.size(), 2u);
+    // The faces read back as they were added.
+    const FaceSet f = d.faces.Expanded();
+    ASSERT_EQ(f.faces.size(), 2u);
+    EXPECT_EQ(f.faces[0].fillColor, 7u);
+    EXPECT_TRUE(std::isnan(f.faces[1].corners[0].x));
+    EXPECT_EQ(f.faces[1].corners[0].y, -1);
 }
 
 namespace {
@@ -225,7 +232,7 @@ TEST(PalletDrawing, DenseLoadsPaintAsTheyDidUnitByUnit) {
         dlg.m_rcDrawArea = {0, 0, 553, 803};
         platform::gfx::ImageCanvas canvas(554, 804, 0xFFFFFF);
         dlg.DrawPalletView(canvas);
-        const FaceSet& f = dlg.Drawing().faces;
+        const FaceSet f = dlg.Drawing().faces.Expanded();
         std::uint64_t faces = 14695981039346656037ULL;
         for (const CPolygon& p : f.faces) faces = Fnv(faces, &p, sizeof p);
         const std::uint64_t pixels = Fnv(
@@ -263,7 +270,8 @@ void ExpectSameFaces(const FaceSet& got, const FaceSet& want, const std::string&
 // The picture writes its faces and repeats its layers its own way: they are those of its
 // solids, bit for bit, with every pattern, separators, layers drawn as blocks, units whose
 // corners meet the origin at height 0 (rows of 0), a height that is not a number and one
-// below 0 (the lower layers lowest in the box).
+// below 0 (the lower layers lowest in the box), the flattest load, whose box is taken from a
+// few corners, and tops where it is not: one at the row 0 and one not a number.
 TEST(PalletDrawing, FacesAreThoseOfTheSolids) {
     struct Row {
         double L, W, H, maxH;
@@ -284,6 +292,7 @@ TEST(PalletDrawing, FacesAreThoseOfTheSolids) {
         {5, 5, 5, 2000, -1, 0},
         {400, 300, std::nan(""), 0, 3, 0},
         {400, 300, -100, 0, 5, 0},
+        {3.3, 2.9, 200, 300, -1, 0},  // one layer of 99,946 units
     };
     for (const Row& r : rows) {
         PalletCalculation c = Load(r.L, r.W, r.H, r.maxH);
@@ -299,12 +308,23 @@ TEST(PalletDrawing, FacesAreThoseOfTheSolids) {
         BuildPalletDrawing(c, d, PalletSolids::Kept);
         const std::string what = std::to_string(r.L) + " x " + std::to_string(r.W) + " pattern " +
                                  std::to_string(c.m_nLayerPattern);
-        ExpectSameFaces(d.faces, FacesOfSolids(d), what);
+        ExpectSameFaces(d.faces.Expanded(), FacesOfSolids(d), what);
         // Without its solids the picture has the same faces.
         PalletDrawing faces;
         BuildPalletDrawing(c, faces);
         EXPECT_TRUE(faces.blocks.empty()) << what;
-        ExpectSameFaces(faces.faces, d.faces, what + ", solids dropped");
+        ExpectSameFaces(faces.faces.Expanded(), d.faces.Expanded(), what + ", solids dropped");
+    }
+    // One layer of 3 by 2 units with a top whose far corner's row is 0 (the height less its
+    // share), and with one that is not a number.
+    for (double H : {-(0.433 * (1200.0 + 800.0)), std::nan("")}) {
+        PalletCalculation c = Load(400, 400, 100);
+        c.m_nLayerCount = 1;
+        c.m_dBoxHeight = H;
+        PalletDrawing d;
+        BuildPalletDrawing(c, d, PalletSolids::Kept);
+        ASSERT_EQ(OfKind(d, SolidBoard).size(), 6u);
+        ExpectSameFaces(d.faces.Expanded(), FacesOfSolids(d), "top " + std::to_string(H));
     }
     // The benchmark's small boxes, one drawing after another as the dialog keeps it.
     std::mt19937 rng(7);
@@ -320,10 +340,10 @@ TEST(PalletDrawing, FacesAreThoseOfTheSolids) {
         ArrangeLayers(c);
         BuildPalletDrawing(c, d, PalletSolids::Kept);
         const FaceSet want = FacesOfSolids(d);
-        ExpectSameFaces(d.faces, want, "pair " + std::to_string(i));
+        ExpectSameFaces(d.faces.Expanded(), want, "pair " + std::to_string(i));
         // The dialog's drawing keeps no solids, after one that kept them too.
         BuildPalletDrawing(c, d);
         EXPECT_TRUE(d.blocks.empty());
-        ExpectSameFaces(d.faces, want, "pair " + std::to_string(i) + ", solids dropped");
+        ExpectSameFaces(d.faces.Expanded(), want, "pair " + std::to_string(i) + ", solids dropped");
     }
 }
