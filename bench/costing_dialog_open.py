@@ -6,10 +6,12 @@ again.
     costing_dialog_open.py --program PATH [--program PATH ...] --runtime DIR --artifacts DIR
                            [--entries N --make-lists PATH] [--laid-out] [--rounds R]
 
-The steps: the costing dialog ("Calculations", Alt+C) opening, a switch back to its first page,
-and, with --laid-out, Print summary (until the print dialog stands) and the summary printed by
-the print dialog's file printer (from Enter until the PDF file is whole); after the dialog,
-File > Print preview of the drawing until the preview window stands.
+The steps: the costing dialog ("Calculations", Alt+C) opening, a switch back to its first page
+(both also as the processor time the program spent on them, "CPU": the load of the machine
+moves the wall times a great deal), and, with --laid-out, Print summary (until the print
+dialog stands) and the summary printed by the print dialog's file printer (from Enter until the
+PDF file is whole); after the dialog, File > Print preview of the drawing until the preview
+window stands.
 
 Each program is started in turn, round by round (before and after binaries run under the same
 load); prints the median of each program's rounds. With --entries every price list holds N
@@ -35,7 +37,16 @@ import print_check as pc  # noqa: E402
 
 g.TOTAL_BUDGET = 3000.0
 PAGE_BUTTONS = [(72 + 132 * i, 26) for i in range(4)]
-STEPS = ("open", "back to the first page", "print summary dialog", "summary PDF", "print preview")
+STEPS = ("open", "open CPU", "back to the first page", "switch CPU", "print summary dialog",
+         "summary PDF", "print preview")
+
+
+def cpu_seconds(program):
+    """The program's processor time so far (user and system, all its threads): what a step
+    cost the program itself, apart from the load of the machine and the check's own waits."""
+    with open(f"/proc/{program.proc.pid}/stat") as f:
+        fields = f.read().rpartition(")")[2].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 def one_program(options, program_path, results):
@@ -59,20 +70,26 @@ def one_program(options, program_path, results):
                 g.keys(env, "Return")
                 lc.closed(env, main, "layout dialog")
             g.activate(env, main, True)
+            g.sync(env, timeout=600)
+            cpu = cpu_seconds(program)
             start = time.monotonic()
             g.run(["xdotool", "key", "alt+c"], env)
             wid = g.wait_dialog(env, main, "the costing dialog", timeout=600)
             opened = time.monotonic() - start
+            opened_cpu = cpu_seconds(program) - cpu
             x, y = mc.client_rect(env, wid)[:2]
             g.run(["xdotool", "mousemove", str(x + PAGE_BUTTONS[1][0]),
                    str(y + PAGE_BUTTONS[1][1]), "click", "1"], env)
             g.sync(env, timeout=600)
+            cpu = cpu_seconds(program)
             start = time.monotonic()
             g.run(["xdotool", "mousemove", str(x + PAGE_BUTTONS[0][0]),
                    str(y + PAGE_BUTTONS[0][1]), "click", "1"], env)
             g.sync(env, timeout=600)
             switched = time.monotonic() - start
-            row = {"open": opened, "back to the first page": switched}
+            switched_cpu = cpu_seconds(program) - cpu
+            row = {"open": opened, "open CPU": opened_cpu, "back to the first page": switched,
+                   "switch CPU": switched_cpu}
             if options.laid_out:
                 # Print summary on the parameters page, then the file printer.
                 g.run(["xdotool", "mousemove", str(x + cc.PAGE_BUTTONS[0][0]),

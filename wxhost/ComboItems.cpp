@@ -3,7 +3,11 @@
 #include <dlfcn.h>
 #include <glib-object.h>
 
+#include <algorithm>
+
 #include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/fontutil.h>
 
 namespace wxhost {
 
@@ -75,19 +79,15 @@ const StoreCalls& Calls() {
     return calls;
 }
 
-// Gives the combo an empty store with the columns of `model` in its place; null where there is
-// nothing to fill or the calls are missing.
-GObject* Detach(const StoreCalls& calls, GObject* widget, GObject* model, std::size_t count) {
-    if (count == 0 || !calls.setModel || !calls.columnCount || !calls.newStore) return nullptr;
+// An empty store with the columns of `model`; null where the calls are missing.
+GObject* EmptyStoreLike(const StoreCalls& calls, GObject* model) {
+    if (!calls.columnCount || !calls.newStore) return nullptr;
     const gint columns = calls.columnCount(model);
     if (columns <= 0) return nullptr;
     std::vector<GType> types(static_cast<std::size_t>(columns));
     for (gint i = 0; i < columns; ++i)
         types[static_cast<std::size_t>(i)] = calls.columnType(model, i);
-    auto* standIn = static_cast<GObject*>(calls.newStore(columns, types.data()));
-    if (!standIn) return nullptr;
-    calls.setModel(widget, standIn);
-    return standIn;
+    return static_cast<GObject*>(calls.newStore(columns, types.data()));
 }
 
 // A combo's popup menu makes a menu item for each entry, at the fill; a list this long pops up
@@ -99,14 +99,81 @@ void ShowAsList(const StoreCalls& calls, GObject* widget) {
     if (g_object_get_data(widget, "veltrano-list-look")) return;
     g_object_set_data(widget, "veltrano-list-look", widget);
     // Above the theme; the combo changes its popup when its style is updated, here at once
-    // (while it shows the empty stand-in store).
+    // (while it shows an empty store: the new popup has no rows to take over).
     calls.addProvider(calls.styleContext(widget), calls.listLook, 800);
     g_signal_emit_by_name(widget, "style-updated");
 }
 
+// The widget a combo pops up: in the list look a tree view in a window of its own, which takes
+// none of the combo's style (the toolkit found through the combo's popup accessible, the one
+// public way to it).
+void* PopupWidget(void* combo) {
+    using GetAccessible = void* (*)(void* combo);
+    using AccessibleWidget = void* (*)(void* accessible);
+    static const auto accessible =
+        reinterpret_cast<GetAccessible>(dlsym(RTLD_DEFAULT, "gtk_combo_box_get_popup_accessible"));
+    static const auto widgetOf =
+        reinterpret_cast<AccessibleWidget>(dlsym(RTLD_DEFAULT, "gtk_accessible_get_widget"));
+    if (!accessible || !widgetOf) return nullptr;
+    void* a = accessible(combo);
+    return a ? widgetOf(a) : nullptr;
+}
+
+void* PopupList(void* combo) {
+    static const GType treeView = g_type_from_name("GtkTreeView");
+    void* popup = PopupWidget(combo);
+    return popup && treeView != 0 && g_type_is_a(G_OBJECT_TYPE(popup), treeView) ? popup : nullptr;
+}
+
+// The rows of a combo's popped-up list in the combo's own font (the dialog's), not the
+// desktop's larger one, which made a long list's rows taller than the lists they belong to.
+void ListTakesFont(wxChoice* combo) {
+    using OverrideFont = void (*)(void* widget, const void* description);
+    static const auto overrideFont =
+        reinterpret_cast<OverrideFont>(dlsym(RTLD_DEFAULT, "gtk_widget_override_font"));
+    void* list = PopupList(combo->GetHandle());
+    const wxNativeFontInfo* info = combo->GetFont().GetNativeFontInfo();
+    if (overrideFont && list && info && info->description) overrideFont(list, info->description);
+}
+
+bool SameColumns(const StoreCalls& calls, GObject* a, GObject* b) {
+    const gint columns = calls.columnCount(a);
+    if (columns != calls.columnCount(b)) return false;
+    for (gint i = 0; i < columns; ++i)
+        if (calls.columnType(a, i) != calls.columnType(b, i)) return false;
+    return true;
+}
+
 }  // namespace
 
-bool FillComboItems(wxChoice* combo, const std::vector<std::string>& items) {
+ComboStores::~ComboStores() {
+    for (const Kept& k : kept_) g_object_unref(static_cast<GObject*>(k.store));
+}
+
+void* ComboStores::Find(const std::vector<std::string>& items) {
+    // A store no list shows any more is let go (a list refilled with other entries left it).
+    for (std::size_t i = kept_.size(); i-- > 0;) {
+        auto* store = static_cast<GObject*>(kept_[i].store);
+        if (store->ref_count > 1) continue;
+        g_object_unref(store);
+        kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (const Kept& k : kept_)
+        if (k.items == items) return k.store;
+    return nullptr;
+}
+
+bool ComboStores::Holds(const void* store) const {
+    return std::any_of(kept_.begin(), kept_.end(),
+                       [store](const Kept& k) { return k.store == store; });
+}
+
+void ComboStores::Keep(const std::vector<std::string>& items, void* store) {
+    g_object_ref(static_cast<GObject*>(store));
+    kept_.push_back({items, store});
+}
+
+bool FillComboItems(wxChoice* combo, const std::vector<std::string>& items, ComboStores* shared) {
     const StoreCalls& calls = Calls();
     if (!combo || !calls.insert || !calls.columnType || calls.store == 0) return false;
     auto* widget = reinterpret_cast<GObject*>(combo->GetHandle());
@@ -116,23 +183,57 @@ bool FillComboItems(wxChoice* combo, const std::vector<std::string>& items) {
     if (!model) return false;
     const bool fits = g_type_is_a(G_OBJECT_TYPE(model), calls.store) &&
                       calls.columnType(model, 0) == G_TYPE_STRING;
-    if (fits) {
-        combo->Clear();
-        // Taken from the combo while it is filled: the combo's popup menu follows every row
-        // inserted into a store it shows (a menu item made for each, in a search of the
-        // others); given the filled store, it makes its list in one pass. The combo is given
-        // an empty store of the same columns meanwhile, not none: with none its menu keeps
-        // following the old store.
-        GObject* standIn = Detach(calls, widget, model, items.size());
-        if (standIn && items.size() > kMenuEntries) ShowAsList(calls, widget);
-        for (const std::string& item : items) calls.insert(model, nullptr, -1, 0, item.c_str(), -1);
-        if (standIn) {
-            calls.setModel(widget, model);
-            g_object_unref(standIn);
-        }
+    if (!fits) {
+        g_object_unref(model);
+        return false;
     }
+    const bool swaps = calls.setModel && calls.columnCount && calls.newStore;
+    // Only a drop-down list shares its store: a combo with an edit field is left its own.
+    if (!swaps || dynamic_cast<wxComboBox*>(combo)) shared = nullptr;
+    // A store of the combo's own is emptied the toolkit's way (which also forgets what the
+    // toolkit keeps for each entry); a shared one stays as the other lists show it.
+    const bool ownStore = !shared || !shared->Holds(model);
+    if (ownStore) combo->Clear();
+    if (items.empty() && ownStore) {
+        g_object_unref(model);
+        return true;
+    }
+    // The entries go into a store no combo shows: the combo's popup follows every row inserted
+    // into a store it shows (a menu item made for each, in a search of the others); given the
+    // filled store, it makes its list in one pass.
+    GObject* fresh = nullptr;
+    if (void* kept = shared ? shared->Find(items) : nullptr) {
+        fresh = static_cast<GObject*>(kept);
+        if (!SameColumns(calls, fresh, model)) fresh = nullptr;
+        if (fresh) g_object_ref(fresh);
+    }
+    if (!fresh) {
+        fresh = swaps ? EmptyStoreLike(calls, model) : nullptr;
+        if (!fresh) {
+            // No store to swap in (then none is shared either): filled in place.
+            for (const std::string& item : items)
+                calls.insert(model, nullptr, -1, 0, item.c_str(), -1);
+            g_object_unref(model);
+            return true;
+        }
+        for (const std::string& item : items) calls.insert(fresh, nullptr, -1, 0, item.c_str(), -1);
+        if (shared) shared->Keep(items, fresh);
+    }
+    if (items.size() > kMenuEntries && !g_object_get_data(widget, "veltrano-list-look")) {
+        // The popup changes while the combo shows no rows.
+        if (!ownStore) {
+            if (GObject* empty = EmptyStoreLike(calls, model)) {
+                calls.setModel(widget, empty);
+                g_object_unref(empty);
+            }
+        }
+        ShowAsList(calls, widget);
+        ListTakesFont(combo);
+    }
+    calls.setModel(widget, fresh);
+    g_object_unref(fresh);
     g_object_unref(model);
-    return fits;
+    return true;
 }
 
 void MeasureShownEntryOnly(wxChoice* combo) {
@@ -162,6 +263,39 @@ int PopsUpAsList(wxChoice* combo) {
     gboolean asList = FALSE;
     get(combo->GetHandle(), "appears-as-list", &asList, nullptr);
     return asList ? 1 : 0;
+}
+
+void* NativeStore(wxChoice* combo) {
+    if (!combo || !combo->GetHandle()) return nullptr;
+    GObject* model = nullptr;
+    g_object_get(reinterpret_cast<GObject*>(combo->GetHandle()), "model", &model, nullptr);
+    if (model) g_object_unref(model);  // the combo keeps it
+    return model;
+}
+
+std::string PopupListFont(wxChoice* combo) {
+    using StyleContext = void* (*)(void* widget);
+    using ContextGet = void (*)(void* context, int state, const char* first, ...);
+    using ToString = char* (*)(const void* description);
+    using FreeDescription = void (*)(void* description);
+    static const auto context =
+        reinterpret_cast<StyleContext>(dlsym(RTLD_DEFAULT, "gtk_widget_get_style_context"));
+    static const auto get =
+        reinterpret_cast<ContextGet>(dlsym(RTLD_DEFAULT, "gtk_style_context_get"));
+    static const auto toString =
+        reinterpret_cast<ToString>(dlsym(RTLD_DEFAULT, "pango_font_description_to_string"));
+    static const auto freeDescription =
+        reinterpret_cast<FreeDescription>(dlsym(RTLD_DEFAULT, "pango_font_description_free"));
+    void* list = combo && combo->GetHandle() ? PopupList(combo->GetHandle()) : nullptr;
+    if (!list || !context || !get || !toString || !freeDescription) return {};
+    void* description = nullptr;
+    get(context(list), 0, "font", &description, nullptr);
+    if (!description) return {};
+    char* text = toString(description);
+    std::string out = text ? text : "";
+    g_free(text);
+    freeDescription(description);
+    return out;
 }
 
 }  // namespace wxhost

@@ -13,6 +13,7 @@
 #include <wx/combobox.h>
 #include <wx/control.h>
 #include <wx/display.h>
+#include <wx/fontutil.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
@@ -349,12 +350,14 @@ wxWindow* DialogWindow::Create(const ControlState& c, bool startsGroup) {
             return new wxRadioButton(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
                                      c.groupStart || startsGroup ? wxRB_GROUP : 0);
         case ControlKind::ComboBox:
-            // Items are filled in our order by Push: the model keeps them sorted.
+            // Items are filled in our order by Push: the model keeps them sorted. Made at the
+            // template's rectangle, which Push cuts to the closed box's height: a default size
+            // would have the toolkit measure the combo for nothing.
             if (c.IsEditableCombo())
-                return new wxComboBox(parent, wxID_ANY, wxString(), wxDefaultPosition,
-                                      wxDefaultSize, 0, nullptr, wxCB_DROPDOWN);
+                return new wxComboBox(parent, wxID_ANY, wxString(), at, extent, 0, nullptr,
+                                      wxCB_DROPDOWN);
             {
-                auto* choice = new wxChoice(parent, wxID_ANY);
+                auto* choice = new wxChoice(parent, wxID_ANY, at, extent);
                 MeasureShownEntryOnly(choice);
                 return choice;
             }
@@ -400,6 +403,39 @@ int DialogWindow::NativePopsUpAsList(int controlId) const {
         if (n.id == controlId && n.window)
             if (auto* c = dynamic_cast<wxChoice*>(n.window)) return PopsUpAsList(c);
     return -1;
+}
+
+std::string DialogWindow::NativeFont(int controlId) const {
+    for (const Native& n : natives_)
+        if (n.id == controlId && n.window)
+            if (const wxNativeFontInfo* info = n.window->GetFont().GetNativeFontInfo())
+                return info->ToString().utf8_string();
+    return {};
+}
+
+std::string DialogWindow::NativeListFont(int controlId) const {
+    for (const Native& n : natives_)
+        if (n.id == controlId && n.window)
+            if (auto* c = dynamic_cast<wxChoice*>(n.window)) return PopupListFont(c);
+    return {};
+}
+
+int DialogWindow::NativeSelection(int controlId) const {
+    for (const Native& n : natives_)
+        if (n.id == controlId && n.window)
+            if (auto* c = dynamic_cast<wxChoice*>(n.window)) return c->GetSelection();
+    return -1;
+}
+
+bool DialogWindow::NativeSameStore(int controlId, int otherId) const {
+    auto store = [this](int id) -> void* {
+        for (const Native& n : natives_)
+            if (n.id == id && n.window)
+                if (auto* c = dynamic_cast<wxChoice*>(n.window)) return NativeStore(c);
+        return nullptr;
+    };
+    void* a = store(controlId);
+    return a && a == store(otherId);
 }
 
 int DialogWindow::IdAt(std::size_t index) const {
@@ -468,7 +504,7 @@ void DialogWindow::Push(std::size_t index) {
                 same = items->GetString(static_cast<unsigned>(i)) == ToWx(c.items[i]);
             if (!same) {
                 auto* combo = dynamic_cast<wxChoice*>(w);
-                if (!combo || !FillComboItems(combo, c.items)) {
+                if (!combo || !FillComboItems(combo, c.items, &comboStores_)) {
                     wxArrayString all;
                     for (const std::string& s : c.items) all.Add(ToWx(s));
                     items->Set(all);

@@ -1,7 +1,10 @@
 #pragma once
 #include <wx/dialog.h>
 
+#include <string>
 #include <vector>
+
+#include "wxhost/ComboItems.h"
 
 namespace platform::ui {
 class Dialog;
@@ -32,6 +35,14 @@ class DialogWindow : public wxDialog {
     // and whether it pops up as a scrolled list (1) or a menu (0; -1: not known).
     int NativeEntries(int controlId) const;
     int NativePopsUpAsList(int controlId) const;
+    // The font of a drop-down list's native control and of the rows of its scrolled list, as
+    // the toolkit describes them ("Liberation Sans 8"; empty: none).
+    std::string NativeFont(int controlId) const;
+    std::string NativeListFont(int controlId) const;
+    // The selected entry of a drop-down list's native control (-1: none, or none made).
+    int NativeSelection(int controlId) const;
+    // Whether two drop-down lists show one native store.
+    bool NativeSameStore(int controlId, int otherId) const;
 
     // The control's state into its native control, without native change events. The
     // native control follows once the program is back in the event loop, or before the next
@@ -72,6 +83,7 @@ class DialogWindow : public wxDialog {
     platform::ui::Dialog& model_;
     SurfaceWindow* surface_ = nullptr;
     std::vector<Native> natives_;  // parallel to the model's control states
+    ComboStores comboStores_;      // the stores its drop-down lists share
     int pushing_ = 0;              // > 0 while we change native controls ourselves
     double scale_ = 1.0;           // the layout's size on the screen (1: as the template says)
     bool pushQueued_ = false;      // a PushStale waits in the event loop

@@ -1,5 +1,7 @@
 #include "wxhost/SurfaceWindow.h"
 
+#include <cairo.h>
+
 #include <wx/dcclient.h>
 #include <wx/image.h>
 
@@ -60,6 +62,7 @@ void SurfaceWindow::OnPaint(wxPaintEvent&) {
         dc.Clear();
         return;
     }
+    if (scale_ == 1.0 && PaintDirect(dc, *surface)) return;
     if (dirty_ || !bitmap_.IsOk() || shown_ != wxSize(surface->Width(), surface->Height())) {
         std::vector<std::uint8_t> rgb =
             SurfaceToRgb(surface->Data(), surface->Width(), surface->Height(), surface->Stride());
@@ -76,14 +79,43 @@ void SurfaceWindow::OnPaint(wxPaintEvent&) {
         dirty_ = false;
     }
     dc.DrawBitmap(bitmap_, 0, 0, false);
-    // Anything outside the surface (a window larger than its model) is blank.
-    wxSize client = GetClientSize();
+    BlankBeyond(dc, bitmap_.GetSize());
+}
+
+// The surface's pixels go to the window as they are, from the surface's own memory: no copy
+// of ours, and only the part the paint needs. Every copy of a large surface (into RGB bytes,
+// an image, a pixbuf and the toolkit's own surface) cost more than the rest of a dialog's first
+// paint. False where the toolkit gives no cairo context.
+bool SurfaceWindow::PaintDirect(wxPaintDC& dc, const platform::gfx::ImageCanvas& surface) {
+    auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+    if (!cr) return false;
+    // Opaque whatever the surface's format: its top byte is no alpha here, as in the bitmap.
+    cairo_surface_t* pixels = cairo_image_surface_create_for_data(
+        const_cast<unsigned char*>(surface.Data()), CAIRO_FORMAT_RGB24, surface.Width(),
+        surface.Height(), surface.Stride());
+    if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(pixels);
+        return false;
+    }
+    cairo_save(cr);
+    cairo_set_source_surface(cr, pixels, 0, 0);
+    cairo_rectangle(cr, 0, 0, surface.Width(), surface.Height());
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(pixels);
+    // A bitmap made for the scaled path is out of date from now on.
+    dirty_ = true;
+    BlankBeyond(dc, wxSize(surface.Width(), surface.Height()));
+    return true;
+}
+
+// Anything outside the surface (a window larger than its model) is blank.
+void SurfaceWindow::BlankBeyond(wxDC& dc, wxSize shown) const {
+    const wxSize client = GetClientSize();
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(*wxWHITE_BRUSH);
-    if (client.x > bitmap_.GetWidth())
-        dc.DrawRectangle(bitmap_.GetWidth(), 0, client.x - bitmap_.GetWidth(), client.y);
-    if (client.y > bitmap_.GetHeight())
-        dc.DrawRectangle(0, bitmap_.GetHeight(), client.x, client.y - bitmap_.GetHeight());
+    if (client.x > shown.x) dc.DrawRectangle(shown.x, 0, client.x - shown.x, client.y);
+    if (client.y > shown.y) dc.DrawRectangle(0, shown.y, client.x, client.y - shown.y);
 }
 
 void SurfaceWindow::OnSize(wxSizeEvent& e) {

@@ -6,6 +6,12 @@
 
 #include "platform/ui/Input.h"
 
+class wxDC;
+class wxPaintDC;
+
+namespace platform::gfx {
+class ImageCanvas;
+}
 namespace platform::ui {
 class Window;
 }
@@ -37,6 +43,8 @@ class SurfaceWindow : public wxWindow {
 
   private:
     void OnPaint(wxPaintEvent&);
+    bool PaintDirect(wxPaintDC& dc, const platform::gfx::ImageCanvas& surface);
+    void BlankBeyond(wxDC& dc, wxSize shown) const;
     void OnSize(wxSizeEvent&);
     void OnMouse(wxMouseEvent&);
     void OnCaptureLost(wxMouseCaptureLostEvent&);

@@ -1,7 +1,10 @@
 #include "platform/gfx/ImageCanvas.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/gfx/Surfaces.h"
 
@@ -14,10 +17,33 @@ int Side(int v) {
     return std::clamp(v, 0, kMaxSide);
 }
 
+// A large surface's pages are made resident in one call before its first fill: touched one
+// by one, each 4 KiB page of fresh memory costs a fault (in a virtual machine a costly one; a
+// dialog's surface of 4 MB took tens of milliseconds to fill on a loaded machine, more than the
+// drawing on it). Only the whole pages inside the pixels; refused on older systems, which then
+// fault as before.
+void MakeResident(cairo_surface_t* surface) {
+#ifdef MADV_POPULATE_WRITE
+    constexpr std::uintptr_t kPage = 4096;
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return;
+    const auto bytes = static_cast<std::uintptr_t>(cairo_image_surface_get_stride(surface)) *
+                       static_cast<std::uintptr_t>(cairo_image_surface_get_height(surface));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kPage - 1);
+    if (end > begin + 64 * kPage)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)surface;
+#endif
+}
+
 cairo_surface_t* MakeSurface(int width, int height, ImageCanvas::Format format) {
-    return cairo_image_surface_create(
+    cairo_surface_t* surface = cairo_image_surface_create(
         format == ImageCanvas::Format::Argb32 ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,
         Side(width), Side(height));
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) MakeResident(surface);
+    return surface;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The wx host's native controls of a dialog with pages, checked in the real host (run under
 // xvfb-run): a hidden control has no native control until it is first shown, and the radio
 // buttons of a group made late still make one native group, apart from the groups before it;
-// a drop-down list of a thousand entries pops up as a scrolled list, a short one as a menu.
+// a drop-down list of a thousand entries pops up as a scrolled list in the dialog's font, a short
+// one as a menu; lists of the same entries share one native store, and a list given other
+// entries leaves the others as they were.
 // Prints "N passed, N failed"; exits non-zero on a failure.
 #include <cstdio>
 #include <string>
@@ -39,6 +41,7 @@ enum : int {
     kPageRadioToo,
     kLongList,
     kShortList,
+    kLongListToo,
 };
 
 res::DialogTemplate PagesTemplate() {
@@ -67,6 +70,8 @@ res::DialogTemplate PagesTemplate() {
     add(kPageRadioToo, res::ControlKind::RadioButton, "B2", 42, st::Auto);
     add(kLongList, res::ControlKind::ComboBox, "", 55, st::TabStop | st::DropDownList);
     add(kShortList, res::ControlKind::ComboBox, "", 68, st::TabStop | st::DropDownList);
+    add(kLongListToo, res::ControlKind::ComboBox, "", 55, st::TabStop | st::DropDownList);
+    t.controls.back().x = 105;
     res::ControlTemplate ok;
     ok.id = 1;
     ok.kind = res::ControlKind::Button;
@@ -91,7 +96,10 @@ class PagesDialog : public ui::Dialog {
     bool OnInitDialog() override {
         for (int id : {kPageLabel, kPageEdit, kPageRadio, kPageRadioToo}) ShowControl(id, false);
         CheckRadioButton(kShownRadio, kShownRadioToo, kShownRadio);
-        for (int i = 0; i < 1000; ++i) AddString(kLongList, "Entry " + std::to_string(1000 + i));
+        for (int id : {kLongList, kLongListToo})
+            for (int i = 0; i < 1000; ++i) AddString(id, "Entry " + std::to_string(1000 + i));
+        SetCurSel(kLongList, 5);
+        SetCurSel(kLongListToo, 700);
         for (int i = 0; i < 3; ++i) AddString(kShortList, "Short " + std::to_string(i));
         return Dialog::OnInitDialog();
     }
@@ -108,8 +116,8 @@ class PagesDialog : public ui::Dialog {
         wxhost::DialogWindow* window = ShownDialog();
         Expect(window != nullptr, "the dialog's window stands");
         if (!window) return;
-        auto made = [window] { return std::to_string(window->MadeControls()) + " of 11"; };
-        Expect(window->MadeControls() == 7,
+        auto made = [window] { return std::to_string(window->MadeControls()) + " of 12"; };
+        Expect(window->MadeControls() == 8,
                "only the shown controls have native controls at the start (" + made() + ")");
         Expect(window->NativeCheck(kPageRadio) == -1, "a hidden radio button is not made");
 
@@ -120,12 +128,39 @@ class PagesDialog : public ui::Dialog {
         Expect(
             window->NativeEntries(kShortList) == 3 && window->NativePopsUpAsList(kShortList) == 0,
             "the short list keeps its menu");
+        // The scrolled list is a window of its own: its rows take the list's font, not the
+        // desktop's.
+        const std::string font = window->NativeFont(kLongList);
+        const std::string listFont = window->NativeListFont(kLongList);
+        Expect(
+            !font.empty() && listFont == font,
+            "the long list's rows are in the dialog's font (" + listFont + ", not " + font + ")");
+
+        // The two lists of the same entries show one store, each its own selection; the
+        // second given other entries, the first keeps its thousand.
+        Expect(window->NativeSameStore(kLongList, kLongListToo),
+               "lists of the same entries share their store");
+        Expect(
+            window->NativeSelection(kLongList) == 5 && window->NativeSelection(kLongListToo) == 700,
+            "lists sharing a store keep their own selections");
+        ResetContent(kLongListToo);
+        for (int i = 0; i < 150; ++i) AddString(kLongListToo, "Other " + std::to_string(i));
+        SetCurSel(kLongListToo, 149);
+        static_cast<wxEvtHandler*>(window)->ProcessPendingEvents();
+        Expect(window->NativeEntries(kLongList) == 1000 && window->NativeSelection(kLongList) == 5,
+               "a list given other entries leaves the list it shared with as it was");
+        Expect(window->NativeEntries(kLongListToo) == 150 &&
+                   window->NativeSelection(kLongListToo) == 149 &&
+                   !window->NativeSameStore(kLongList, kLongListToo),
+               "the list given other entries has a store of its own");
+        Expect(window->NativeListFont(kLongListToo) == font,
+               "the refilled list's rows keep the dialog's font");
 
         // The page shown, B2 checked: the host brings the natives up in the event loop.
         for (int id : {kPageLabel, kPageEdit, kPageRadio, kPageRadioToo}) ShowControl(id, true);
         CheckRadioButton(kPageRadio, kPageRadioToo, kPageRadioToo);
         static_cast<wxEvtHandler*>(window)->ProcessPendingEvents();
-        Expect(window->MadeControls() == 11,
+        Expect(window->MadeControls() == 12,
                "every control has its native control once shown (" + made() + ")");
         Expect(window->NativeCheck(kPageRadioToo) == 1 && window->NativeCheck(kPageRadio) == 0,
                "B2 is checked natively, B1 not");
