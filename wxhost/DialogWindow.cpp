@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -438,6 +439,12 @@ bool DialogWindow::NativeSameStore(int controlId, int otherId) const {
     return a && a == store(otherId);
 }
 
+wxWindow* DialogWindow::NativeWindow(int controlId) const {
+    for (const Native& n : natives_)
+        if (n.id == controlId) return n.window;
+    return nullptr;
+}
+
 int DialogWindow::IdAt(std::size_t index) const {
     return natives_[index].id;
 }
@@ -577,6 +584,10 @@ void DialogWindow::PushControl(int controlId) {
     });
 }
 
+void DialogWindow::RunQueued() {
+    while (wxTheApp->HasPendingEvents()) wxTheApp->ProcessPendingEvents();
+}
+
 void DialogWindow::PushStale() {
     for (std::size_t i = 0; i < natives_.size(); ++i)
         if (natives_[i].stale) Push(i);
@@ -650,12 +661,19 @@ void DialogWindow::BindEvents(std::size_t index) {
 
     // A native focus change becomes our focus transition, after the toolkit's own focus
     // handling has finished: a message box must not open inside it. Echoes of moves we
-    // made ourselves, and of moves the model already knows, are dropped.
+    // made ourselves, and of moves the model already knows, are dropped. So is a move that
+    // is old news by the time it runs: a later native move supersedes it, and input handled
+    // before it (keys typed into the field, a Tab on to the next one) may have moved the
+    // model's focus already; taking the focus back then would send the next keys to a field
+    // the user has left.
     if (c.CanTakeFocusKind()) {
         w->Bind(wxEVT_SET_FOCUS, [this, id](wxFocusEvent& e) {
             e.Skip();
             if (pushing_) return;
-            CallAfter([this, id] {
+            const unsigned move = ++nativeFocusMoves_;
+            const int before = model_.FocusId();
+            CallAfter([this, id, move, before] {
+                if (move != nativeFocusMoves_ || model_.FocusId() != before) return;
                 if (!model_.AcceptsInput() || model_.FocusId() == id) return;
                 model_.UserFocuses(id);
                 AfterInput();

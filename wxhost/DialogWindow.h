@@ -43,12 +43,16 @@ class DialogWindow : public wxDialog {
     int NativeSelection(int controlId) const;
     // Whether two drop-down lists show one native store.
     bool NativeSameStore(int controlId, int otherId) const;
+    // The native control of a control (nullptr: none made, or no such control).
+    wxWindow* NativeWindow(int controlId) const;
 
     // The control's state into its native control, without native change events. The
     // native control follows once the program is back in the event loop, or before the next
     // input or focus move: a dialog that fills a list one entry at a time pushes it once.
     void PushControl(int controlId);
     void PushAll();
+    // Runs at once what waits for the event loop (pushes, native focus changes): for probes.
+    void RunQueued();
     // Moves the native focus to the control (0: to the dialog's surface).
     void PushFocus(int controlId);
     void PushCaption();
@@ -82,11 +86,12 @@ class DialogWindow : public wxDialog {
 
     platform::ui::Dialog& model_;
     SurfaceWindow* surface_ = nullptr;
-    std::vector<Native> natives_;  // parallel to the model's control states
-    ComboStores comboStores_;      // the stores its drop-down lists share
-    int pushing_ = 0;              // > 0 while we change native controls ourselves
-    double scale_ = 1.0;           // the layout's size on the screen (1: as the template says)
-    bool pushQueued_ = false;      // a PushStale waits in the event loop
+    std::vector<Native> natives_;    // parallel to the model's control states
+    ComboStores comboStores_;        // the stores its drop-down lists share
+    int pushing_ = 0;                // > 0 while we change native controls ourselves
+    double scale_ = 1.0;             // the layout's size on the screen (1: as the template says)
+    bool pushQueued_ = false;        // a PushStale waits in the event loop
+    unsigned nativeFocusMoves_ = 0;  // native focus changes seen, the latest one last
 };
 
 }  // namespace wxhost

@@ -154,9 +154,10 @@ def scenario(args, display, env, artifacts):
     # The first sheet on the bottom layout, then Calculate and its summary: a volume below
     # 1 is refused with the field's message, 1000 is taken.
     click(env, origin, PAGE_BUTTONS[0])
-    click(env, origin, SHEET_1_COMBO)
-    g.keys(env, "Down", "Return")
-    g.sync(env)
+    # Keys sent before the list's popup shows are lost, and Return then keeps "None".
+    shown = g.click_list_open(env, None, origin[0] + SHEET_1_COMBO[0],
+                              origin[1] + SHEET_1_COMBO[1])
+    g.pick_in_list(env, shown, "Down", "Return")
     g.settled_screenshot(env, artifacts, f"costing-sheet-chosen-{tag}.png")
     click(env, origin, VOLUME)
     g.keys(env, "ctrl+a")

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/res/Keys.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Dialog.h"
 #include "wxhost/DialogWindow.h"
@@ -173,6 +174,46 @@ class PagesDialog : public ui::Dialog {
                "B1 and B2 are one native group");
         Expect(window->NativeCheck(kShownRadio) == 1 && window->NativeCheck(kShownRadioToo) == 0,
                "the page's group is apart from the shown group");
+
+        CheckLateFocusEvents(window);
+    }
+
+    // The toolkit reports a focus change at once and the host acts on it once back in the
+    // event loop; keys handled before that may already have moved the focus on.
+    void CheckLateFocusEvents(wxhost::DialogWindow* window) {
+        wxWindow* shown = window->NativeWindow(kShownEdit);
+        wxWindow* page = window->NativeWindow(kPageEdit);
+        Expect(shown && page, "both edits have native controls");
+        if (!shown || !page) return;
+        auto focusedNatively = [](wxWindow* w) {
+            wxFocusEvent e(wxEVT_SET_FOCUS, w->GetId());
+            e.SetEventObject(w);
+            w->HandleWindowEvent(e);
+        };
+        GotoControl(kShownEdit);
+        window->RunQueued();
+
+        // A click into the page's field, "300" typed and Tab, all before the event loop.
+        focusedNatively(page);
+        UserTypes(kPageEdit, "300");
+        ui::KeyEvent tab;
+        tab.kind = ui::KeyEvent::Kind::Down;
+        tab.key = platform::keys::Tab;
+        UserKey(tab);
+        window->RunQueued();
+        Expect(FocusId() == kPageRadio,
+               "a focus change handled late takes no focus back from where Tab moved it (on " +
+                   std::to_string(FocusId()) + ")");
+        Expect(GetItemText(kPageEdit) == "300", "the typed text stays");
+
+        // Two changes before the event loop: the latter wins; one alone still counts.
+        focusedNatively(page);
+        focusedNatively(shown);
+        window->RunQueued();
+        Expect(FocusId() == kShownEdit, "the latest of two focus changes is the one taken");
+        focusedNatively(page);
+        window->RunQueued();
+        Expect(FocusId() == kPageEdit, "a focus change with nothing after it is taken");
     }
 
     bool ran_ = false;

@@ -53,6 +53,37 @@ def draw_small_fefco_0201(env, artifacts, main, tag, program, sizes=("40", "30",
 
 
 PRINT_BUTTON = ("Print", "Wydrukuj")  # the toolkit's print dialog in English and in Polish
+PRINTER_COLUMN = ("Printer", "Drukarka")  # the head of its list of printers
+# The file printer's output formats, which the dialog shows once that printer is chosen.
+FILE_FORMATS = ("PDF", "PostScript", "Postscript", "SVG")
+
+
+def choose_file_printer(env, dialog):
+    """Chooses the print dialog's file printer, the first row of its list of printers, by a
+    click on that row, where the barrier lists the list's head; returns once the dialog shows
+    the file printer's own options. The dialog may open with no printer chosen, and then Print
+    does nothing; a click that did not take is tried again."""
+    title = g.title_of(env, dialog)
+
+    def entries():
+        return g.shown_places(env).get(title) or []
+
+    def head():
+        return next((r for k, t, r in entries() if k == "label" and t in PRINTER_COLUMN), None)
+
+    def chosen():
+        return any(k == "button" and t in FILE_FORMATS for k, t, _ in entries()) or None
+
+    hx, hy, _, hh = g.wait_until("the print dialog's list of printers", head, 10)
+    for attempt in range(3):
+        g.run(["xdotool", "mousemove", "--window", str(dialog), str(hx + 20), str(hy + hh + 16),
+               "click", "1"], env)
+        try:
+            g.wait_until("the file printer to be chosen", chosen, 3)
+            return
+        except g.Failure:
+            if attempt == 2:
+                raise
 
 
 def choose_paper(env, dialog, artifacts, shot, a3=False, landscape=False):
@@ -88,9 +119,7 @@ def open_print_dialog(env, main, key):
     g.activate(env, main, True)
     g.keys(env, key)
     dialog = g.wait_dialog(env, main, "the print dialog")
-    x, y, _, _ = g.geometry_of(env, dialog)
-    g.run(["xdotool", "mousemove", str(x + 80), str(y + 105), "click", "1"], env)
-    g.sync(env)
+    choose_file_printer(env, dialog)
     return dialog
 
 
@@ -210,9 +239,7 @@ def print_card_landscape(env, artifacts, main, workdir, tag):
     """The card on A4 landscape is laid out on the landscape sheet: it spans nearly its width,
     centred."""
     dialog = open_card_print(env, main, workdir, tag)
-    x, y, _, _ = g.geometry_of(env, dialog)
-    g.run(["xdotool", "mousemove", str(x + 80), str(y + 105), "click", "1"], env)
-    g.sync(env)
+    choose_file_printer(env, dialog)
     choose_paper(env, dialog, artifacts, f"print-dialog-card-landscape-{tag}.png",
                  landscape=True)
     g.wait_closed(env, dialog, "the print dialog")
@@ -256,9 +283,7 @@ def kraft_pixels(rows):
 def print_page_to_pdf(env, dialog, workdir, artifacts, name):
     """The print dialog's file printer (its first row) prints the page to a PDF file, which
     becomes the PNG picture `name` in the artifacts; its rows of RGB bytes."""
-    x, y, _, _ = g.geometry_of(env, dialog)
-    g.run(["xdotool", "mousemove", str(x + 80), str(y + 105), "click", "1"], env)
-    g.sync(env)
+    choose_file_printer(env, dialog)
     g.keys(env, "Return")
     g.wait_closed(env, dialog, "the print dialog")
     pdf = g.wait_until(f"the printed {name}", lambda: written_pdf(workdir), 20)
