@@ -23,7 +23,7 @@ void FaceSet::Reset() {
     maxX = maxY = -999999.0;
 }
 
-void FaceSet::Add(ColorRef fill, ColorRef line, double x1, double y1, double x2, double y2,
+CPolygon MakeFace(ColorRef fill, ColorRef line, double x1, double y1, double x2, double y2,
                   double x3, double y3, double x4, double y4) {
     CPolygon p;
     p.fillColor = fill;
@@ -32,12 +32,13 @@ void FaceSet::Add(ColorRef fill, ColorRef line, double x1, double y1, double x2,
     p.corners[1] = {x2, y2};
     p.corners[2] = {x3, y3};
     p.corners[3] = {x4, y4};
-    for (const CPunkt& c : p.corners) {
-        if (c.x < minX) minX = c.x;
-        if (c.x > maxX) maxX = c.x;
-        if (c.y < minY) minY = c.y;
-        if (c.y > maxY) maxY = c.y;
-    }
+    return p;
+}
+
+void FaceSet::Add(ColorRef fill, ColorRef line, double x1, double y1, double x2, double y2,
+                  double x3, double y3, double x4, double y4) {
+    const CPolygon p = MakeFace(fill, line, x1, y1, x2, y2, x3, y3, x4, y4);
+    WidenBox(*this, p);
     faces.push_back(p);
 }
 

@@ -54,6 +54,22 @@ struct SolidColors {
 };
 SolidColors ColorsOfSolidKind(std::int32_t kind);
 
+// The face of four corners, outlined in line.
+CPolygon MakeFace(ColorRef fill, ColorRef line, double x1, double y1, double x2, double y2,
+                  double x3, double y3, double x4, double y4);
+
+// Widens a box (its minX, minY, maxX and maxY) by each corner of the face in turn, with strict
+// comparisons, both tests always made.
+template <class Box>
+void WidenBox(Box& box, const CPolygon& face) {
+    for (const CPunkt& c : face.corners) {
+        if (c.x < box.minX) box.minX = c.x;
+        if (c.x > box.maxX) box.maxX = c.x;
+        if (c.y < box.minY) box.minY = c.y;
+        if (c.y > box.maxY) box.maxY = c.y;
+    }
+}
+
 // A list of faces in painting order with the box of all their corners. The box is never
 // reset by adding; Reset sets it to (999999, 999999, -999999, -999999) and empties the list.
 struct FaceSet {

@@ -71,19 +71,8 @@ void PalletFaces::Reset() {
 
 void PalletFaces::Add(ColorRef fill, ColorRef line, double x1, double y1, double x2, double y2,
                       double x3, double y3, double x4, double y4) {
-    CPolygon p;
-    p.fillColor = fill;
-    p.lineColor = line;
-    p.corners[0] = {x1, y1};
-    p.corners[1] = {x2, y2};
-    p.corners[2] = {x3, y3};
-    p.corners[3] = {x4, y4};
-    for (const CPunkt& c : p.corners) {
-        if (c.x < minX) minX = c.x;
-        if (c.x > maxX) maxX = c.x;
-        if (c.y < minY) minY = c.y;
-        if (c.y > maxY) maxY = c.y;
-    }
+    const CPolygon p = MakeFace(fill, line, x1, y1, x2, y2, x3, y3, x4, y4);
+    WidenBox(*this, p);
     solids.push_back({0.0, 0.0, static_cast<std::uint32_t>(added.size()), kAdded});
     added.push_back(p);
     ++count;
