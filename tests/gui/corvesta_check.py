@@ -139,6 +139,26 @@ def seed_cards(args, home):
     shutil.copy(os.path.join(built, "logo.bmp"), os.path.join(home, "Database", "logo.bmp"))
 
 
+def open_calculation(env, artifacts, main, path, what, shot_name):
+    """Opens the calculation by the Open button and returns the screen once its title shows."""
+    click(env, main, OPEN)
+    dialog = g.wait_dialog(env, main, what)
+    g.type_in_file_dialog(env, dialog, path)
+    g.wait_title(env, main, f"Corvesta - [{os.path.basename(path)}]")
+    return g.screenshot(env, artifacts, shot_name)
+
+
+def save_again(env, main, path, first, what, failure):
+    """Saves the calculation under another name; the file must be the first one byte for byte."""
+    click(env, main, SAVE)
+    dialog = g.wait_dialog(env, main, what)
+    g.type_in_file_dialog(env, dialog, path)
+    g.wait_title(env, main, f"Corvesta - [{os.path.basename(path)}]")
+    with open(first, "rb") as a, open(path, "rb") as b:
+        if a.read() != b.read():
+            raise Failure(failure)
+
+
 def scenario(args, display, env, artifacts):
     lang = "pl" if args.polish else "en"
     program = g.Program(args.program, env, args.workdir)
@@ -206,22 +226,12 @@ def scenario(args, display, env, artifacts):
     g.keys(env, "ctrl+a")
     g.type_text(env, "555")
     g.keys(env, "Tab")
-    click(env, main, OPEN)
-    dialog = g.wait_dialog(env, main, "the open dialog")
-    g.type_in_file_dialog(env, dialog, first)
-    g.wait_title(env, main, "Corvesta - [pallet7.cvsta]")
-    reopened = g.screenshot(env, artifacts, f"corvesta-{lang}-reopened.png")
+    reopened = open_calculation(env, artifacts, main, first, "the open dialog",
+                                f"corvesta-{lang}-reopened.png")
     if draw_area(reopened, geom) != draw_area(separated, geom):
         raise Failure("the opened calculation draws another load")
-
-    second = os.path.join(args.workdir, "again.cvsta")
-    click(env, main, SAVE)
-    dialog = g.wait_dialog(env, main, "the second save dialog")
-    g.type_in_file_dialog(env, dialog, second)
-    g.wait_title(env, main, "Corvesta - [again.cvsta]")
-    with open(first, "rb") as a, open(second, "rb") as b:
-        if a.read() != b.read():
-            raise Failure("the opened calculation did not bring every field back")
+    save_again(env, main, os.path.join(args.workdir, "again.cvsta"), first,
+               "the second save dialog", "the opened calculation did not bring every field back")
     g.log("saved, opened and saved again: the same file")
 
     print_card(env, args, artifacts, main, lang)
@@ -250,21 +260,14 @@ def scenario(args, display, env, artifacts):
     program = g.Program(args.program, env, args.workdir)
     main = g.find_window(env, "Corvesta", program)
     g.activate(env, main, True)
-    click(env, main, OPEN)
-    dialog = g.wait_dialog(env, main, "the open dialog after the restart")
-    g.type_in_file_dialog(env, dialog, first)
-    g.wait_title(env, main, "Corvesta - [pallet7.cvsta]")
-    restarted = g.screenshot(env, artifacts, f"corvesta-{lang}-restarted.png")
+    restarted = open_calculation(env, artifacts, main, first,
+                                 "the open dialog after the restart",
+                                 f"corvesta-{lang}-restarted.png")
     if draw_area(restarted, geom) != draw_area(separated, geom):
         raise Failure("the calculation opened after a restart draws another load")
-    third = os.path.join(args.workdir, "restarted.cvsta")
-    click(env, main, SAVE)
-    dialog = g.wait_dialog(env, main, "the save dialog after the restart")
-    g.type_in_file_dialog(env, dialog, third)
-    g.wait_title(env, main, "Corvesta - [restarted.cvsta]")
-    with open(first, "rb") as a, open(third, "rb") as b:
-        if a.read() != b.read():
-            raise Failure("the calculation opened after a restart lost a field")
+    save_again(env, main, os.path.join(args.workdir, "restarted.cvsta"), first,
+               "the save dialog after the restart",
+               "the calculation opened after a restart lost a field")
     g.log("closed, started again and opened: the same calculation")
     g.activate(env, main, True)
     g.keys(env, "Escape")

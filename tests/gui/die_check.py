@@ -85,6 +85,17 @@ def dialog_by(env, main, opener, caption, what):
     return wid
 
 
+def open_rotary(env, main, tag, at_question=None):
+    """The rotary dieboard by the menu, where a machine chosen before makes the command ask
+    first: the question answered with OK, the rotary dialog returned."""
+    dialog_by(env, main, lambda: (die_cut_item(env, main, 5), g.keys(env, "Return")),
+              QUESTION_CAPTION[tag], "question")
+    if at_question:
+        at_question()
+    g.keys(env, "Return")
+    return dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dieboard dialog")
+
+
 def click_at(env, wid, at):
     """A click at a point of the window's client area given in dialog units."""
     out = g.run(["xwininfo", "-id", wid], env).stdout
@@ -287,13 +298,12 @@ def scenario(args, display, env, artifacts):
 
     # The rotary dieboard from the menu.
     # A machine was chosen for the flat board: the command asks before it draws again.
-    dialog_by(env, main, lambda: (die_cut_item(env, main, 5), g.keys(env, "Return")),
-              QUESTION_CAPTION[tag], "question")
-    g.screenshot(env, artifacts, f"die-rotary-question-{tag}.png")
-    # The question names its Cancel button: the box carries it in the program's language.
-    g.check_buttons(env, QUESTION_CAPTION[tag], "question", OK_CANCEL[tag])
-    g.keys(env, "Return")
-    rotary = dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dieboard dialog")
+    def looked_at():
+        g.screenshot(env, artifacts, f"die-rotary-question-{tag}.png")
+        # The question names its Cancel button: the box carries it in the program's language.
+        g.check_buttons(env, QUESTION_CAPTION[tag], "question", OK_CANCEL[tag])
+
+    rotary = open_rotary(env, main, tag, looked_at)
     # Posilock marks every millimetre on a board 20 m wide: more than any board holds.
     # The flat preset chosen above left the board's width fixed.
     # OK refuses them with a message at once (they took minutes and gigabytes), and the
@@ -317,10 +327,7 @@ def scenario(args, display, env, artifacts):
     shot = g.screenshot(env, artifacts, f"die-rotary-refused-nothing-drawn-{tag}.png")
     if wood_pixels(shot, geom) > 50:
         raise g.Failure("the refused rotary board was drawn")
-    dialog_by(env, main, lambda: (die_cut_item(env, main, 5), g.keys(env, "Return")),
-              QUESTION_CAPTION[tag], "question")
-    g.keys(env, "Return")
-    dialog_by(env, main, lambda: None, ROTARY_CAPTION[tag], "rotary dieboard dialog")
+    open_rotary(env, main, tag)
     g.screenshot(env, artifacts, f"die-rotary-dialog-{tag}.png")
     g.keys(env, "Return")
     lc.closed(env, main, "rotary dieboard dialog")
