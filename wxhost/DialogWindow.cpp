@@ -382,67 +382,59 @@ std::size_t DialogWindow::MadeControls() const {
         std::count_if(natives_.begin(), natives_.end(), [](const Native& n) { return n.window; }));
 }
 
-int DialogWindow::NativeCheck(int controlId) const {
-    for (const Native& n : natives_) {
-        if (n.id != controlId || !n.window) continue;
-        if (auto* rb = dynamic_cast<wxRadioButton*>(n.window)) return rb->GetValue() ? 1 : 0;
-        if (auto* cb = dynamic_cast<wxCheckBox*>(n.window)) return cb->GetValue() ? 1 : 0;
-        if (auto* tb = dynamic_cast<wxToggleButton*>(n.window)) return tb->GetValue() ? 1 : 0;
-    }
-    return -1;
-}
-
-int DialogWindow::NativeEntries(int controlId) const {
-    for (const Native& n : natives_)
-        if (n.id == controlId && n.window)
-            if (auto* c = dynamic_cast<wxChoice*>(n.window)) return static_cast<int>(c->GetCount());
-    return -1;
-}
-
-int DialogWindow::NativePopsUpAsList(int controlId) const {
-    for (const Native& n : natives_)
-        if (n.id == controlId && n.window)
-            if (auto* c = dynamic_cast<wxChoice*>(n.window)) return PopsUpAsList(c);
-    return -1;
-}
-
-std::string DialogWindow::NativeFont(int controlId) const {
-    for (const Native& n : natives_)
-        if (n.id == controlId && n.window)
-            if (const wxNativeFontInfo* info = n.window->GetFont().GetNativeFontInfo())
-                return info->ToString().utf8_string();
-    return {};
-}
-
-std::string DialogWindow::NativeListFont(int controlId) const {
-    for (const Native& n : natives_)
-        if (n.id == controlId && n.window)
-            if (auto* c = dynamic_cast<wxChoice*>(n.window)) return PopupListFont(c);
-    return {};
-}
-
-int DialogWindow::NativeSelection(int controlId) const {
-    for (const Native& n : natives_)
-        if (n.id == controlId && n.window)
-            if (auto* c = dynamic_cast<wxChoice*>(n.window)) return c->GetSelection();
-    return -1;
-}
-
-bool DialogWindow::NativeSameStore(int controlId, int otherId) const {
-    auto store = [this](int id) -> void* {
-        for (const Native& n : natives_)
-            if (n.id == id && n.window)
-                if (auto* c = dynamic_cast<wxChoice*>(n.window)) return NativeStore(c);
-        return nullptr;
-    };
-    void* a = store(controlId);
-    return a && a == store(otherId);
-}
-
 wxWindow* DialogWindow::NativeWindow(int controlId) const {
     for (const Native& n : natives_)
         if (n.id == controlId) return n.window;
     return nullptr;
+}
+
+namespace {
+
+wxChoice* AsChoice(wxWindow* w) {
+    return dynamic_cast<wxChoice*>(w);
+}
+
+}  // namespace
+
+int DialogWindow::NativeCheck(int controlId) const {
+    wxWindow* w = NativeWindow(controlId);
+    if (auto* rb = dynamic_cast<wxRadioButton*>(w)) return rb->GetValue() ? 1 : 0;
+    if (auto* cb = dynamic_cast<wxCheckBox*>(w)) return cb->GetValue() ? 1 : 0;
+    if (auto* tb = dynamic_cast<wxToggleButton*>(w)) return tb->GetValue() ? 1 : 0;
+    return -1;
+}
+
+int DialogWindow::NativeEntries(int controlId) const {
+    wxChoice* c = AsChoice(NativeWindow(controlId));
+    return c ? static_cast<int>(c->GetCount()) : -1;
+}
+
+int DialogWindow::NativePopsUpAsList(int controlId) const {
+    wxChoice* c = AsChoice(NativeWindow(controlId));
+    return c ? PopsUpAsList(c) : -1;
+}
+
+std::string DialogWindow::NativeFont(int controlId) const {
+    if (wxWindow* w = NativeWindow(controlId))
+        if (const wxNativeFontInfo* info = w->GetFont().GetNativeFontInfo())
+            return info->ToString().utf8_string();
+    return {};
+}
+
+std::string DialogWindow::NativeListFont(int controlId) const {
+    wxChoice* c = AsChoice(NativeWindow(controlId));
+    return c ? PopupListFont(c) : std::string();
+}
+
+int DialogWindow::NativeSelection(int controlId) const {
+    wxChoice* c = AsChoice(NativeWindow(controlId));
+    return c ? c->GetSelection() : -1;
+}
+
+bool DialogWindow::NativeSameStore(int controlId, int otherId) const {
+    wxChoice* a = AsChoice(NativeWindow(controlId));
+    wxChoice* b = AsChoice(NativeWindow(otherId));
+    return a && b && NativeStore(a) && NativeStore(a) == NativeStore(b);
 }
 
 int DialogWindow::IdAt(std::size_t index) const {
