@@ -346,6 +346,175 @@ std::string LayerProbe::outlineProblem(double boxTolerance) const {
     return {};
 }
 
+namespace {
+
+// One knife piece for the crossing checks: a segment, or an arc with its sweep.
+struct Piece {
+    bool arc = false;
+    Seg s;
+    ArcRec a;
+    double sweep = 0;
+    Box box;
+};
+
+double Cross(double ax, double ay, double bx, double by) {
+    return ax * by - ay * bx;
+}
+
+// Where p lies along the arc, in millimetres from either end: the smaller of the two, or -1
+// when p is off the arc's sweep.
+double ArcInset(Pt p, const ArcRec& a, double sweep) {
+    const double ang = std::atan2(p.y - a.cy, p.x - a.cx) * 180.0 / kPi;
+    const double off = Mod360(ang - a.start);
+    if (off > sweep) {
+        // Just before the start counts as at the start.
+        const double back = 360.0 - off;
+        return back * kPi / 180.0 * a.r <= 1e-9 ? 0.0 : -1.0;
+    }
+    return std::min(off, sweep - off) * kPi / 180.0 * a.r;
+}
+
+// Distance of a point along a segment from its nearer end; -1 when it is off the segment.
+double SegInset(Pt p, const Seg& s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len = std::hypot(dx, dy);
+    const double u = ((p.x - s.x1) * dx + (p.y - s.y1) * dy) / (len * len);
+    if (u < 0 || u > 1) return -1;
+    return std::min(u, 1 - u) * len;
+}
+
+std::string Describe(const Piece& p) {
+    if (!p.arc)
+        return platform::text::Format("(%.4f, %.4f)-(%.4f, %.4f)", p.s.x1, p.s.y1, p.s.x2, p.s.y2);
+    return platform::text::Format("arc about (%.4f, %.4f) r %.4f %.3f..%.3f", p.a.cx, p.a.cy, p.a.r,
+                                  p.a.start, p.a.end);
+}
+
+// The points where two pieces' carriers meet, for the crossing test; an overlap on one carrier
+// is reported through overlap instead (its length).
+std::vector<Pt> Meets(const Piece& p, const Piece& q, double tol, double& overlap) {
+    overlap = 0;
+    std::vector<Pt> out;
+    if (!p.arc && !q.arc) {
+        const Seg &a = p.s, &b = q.s;
+        const double rx = a.x2 - a.x1, ry = a.y2 - a.y1, sx = b.x2 - b.x1, sy = b.y2 - b.y1;
+        const double la = std::hypot(rx, ry), lb = std::hypot(sx, sy);
+        const double d = Cross(rx, ry, sx, sy);
+        const double off1 = std::fabs(Cross(rx, ry, b.x1 - a.x1, b.y1 - a.y1)) / la;
+        const double off2 = std::fabs(Cross(rx, ry, b.x2 - a.x1, b.y2 - a.y1)) / la;
+        if (off1 <= tol && off2 <= tol) {
+            // On one carrier line: the length the two share.
+            const double u1 = ((b.x1 - a.x1) * rx + (b.y1 - a.y1) * ry) / la;
+            const double u2 = ((b.x2 - a.x1) * rx + (b.y2 - a.y1) * ry) / la;
+            overlap = std::min(la, std::max(u1, u2)) - std::max(0.0, std::min(u1, u2));
+            return out;
+        }
+        if (std::fabs(d) <= 1e-12 * la * lb) return out;  // parallel apart
+        const double t = Cross(b.x1 - a.x1, b.y1 - a.y1, sx, sy) / d;
+        out.push_back({a.x1 + t * rx, a.y1 + t * ry});
+        return out;
+    }
+    if (p.arc && q.arc) {
+        const ArcRec &a = p.a, &b = q.a;
+        const double dx = b.cx - a.cx, dy = b.cy - a.cy, dist = std::hypot(dx, dy);
+        if (dist <= tol && std::fabs(a.r - b.r) <= tol) {
+            // One circle: the length the two sweeps share.
+            const double s0 = Mod360(b.start - a.start);
+            double shared = std::max(0.0, std::min(p.sweep, s0 + q.sweep) - s0);
+            if (s0 + q.sweep > 360.0)
+                shared += std::max(0.0, std::min(p.sweep, s0 + q.sweep - 360.0));
+            overlap = shared * kPi / 180.0 * a.r;
+            return out;
+        }
+        if (dist <= tol || dist > a.r + b.r || dist < std::fabs(a.r - b.r)) return out;
+        const double along = (a.r * a.r - b.r * b.r + dist * dist) / (2 * dist);
+        const double h2 = a.r * a.r - along * along;
+        const double h = h2 > 0 ? std::sqrt(h2) : 0;
+        const double mx = a.cx + along * dx / dist, my = a.cy + along * dy / dist;
+        out.push_back({mx - h * dy / dist, my + h * dx / dist});
+        if (h > 0) out.push_back({mx + h * dy / dist, my - h * dx / dist});
+        return out;
+    }
+    const Seg& s = p.arc ? q.s : p.s;
+    const ArcRec& a = p.arc ? p.a : q.a;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double fx = s.x1 - a.cx, fy = s.y1 - a.cy;
+    const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy),
+                 C = fx * fx + fy * fy - a.r * a.r;
+    const double disc = B * B - 4 * A * C;
+    if (disc < 0) return out;
+    const double root = std::sqrt(disc);
+    for (double t : {(-B - root) / (2 * A), (-B + root) / (2 * A)})
+        out.push_back({s.x1 + t * dx, s.y1 + t * dy});
+    if (root == 0) out.pop_back();
+    return out;
+}
+
+// How far inside a piece a point lies (from its nearer end), or -1 when it is off it.
+double Inset(const Piece& p, Pt x) {
+    return p.arc ? ArcInset(x, p.a, p.sweep) : SegInset(x, p.s);
+}
+
+}  // namespace
+
+std::string LayerProbe::soundnessProblem(double tol) const {
+    std::string out;
+    int reported = 0;
+    auto report = [&](const std::string& what) {
+        if (++reported <= 4) out += (out.empty() ? "" : "; ") + what;
+    };
+    if (!allFinite()) report("a coordinate is not finite");
+    for (const Seg& s : lines)
+        if (s.kind != 2000 && std::hypot(s.x2 - s.x1, s.y2 - s.y1) <= tol)
+            report(platform::text::Format("a line of kind %d has zero length at (%.4f, %.4f)",
+                                          s.kind, s.x1, s.y1));
+    for (const ArcRec& a : arcs)
+        if (a.kind != 2000 && a.r <= tol)
+            report(platform::text::Format("an arc of kind %d has zero radius at (%.4f, %.4f)",
+                                          a.kind, a.cx, a.cy));
+    if (reported) return out;
+
+    std::vector<Piece> pieces;
+    for (const Seg& s : lines)
+        if (s.kind == 1) {
+            Piece p;
+            p.s = s;
+            p.box.Add(s.x1, s.y1);
+            p.box.Add(s.x2, s.y2);
+            pieces.push_back(p);
+        }
+    for (const ArcRec& a : arcs)
+        if (a.kind == 1) {
+            Piece p;
+            p.arc = true;
+            p.a = a;
+            p.sweep = Sweep(a.start, a.end);
+            p.box = ArcBox(a.cx, a.cy, a.r, a.start, a.end);
+            pieces.push_back(p);
+        }
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+            const Piece &p = pieces[i], &q = pieces[j];
+            if (p.box.maxX < q.box.minX - tol || q.box.maxX < p.box.minX - tol ||
+                p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol)
+                continue;
+            double overlap = 0;
+            for (Pt x : Meets(p, q, tol, overlap)) {
+                const double a = Inset(p, x), b = Inset(q, x);
+                if (a > tol && b > tol) {
+                    report(platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
+                                                  Describe(p).c_str(), Describe(q).c_str(), x.x,
+                                                  x.y));
+                    break;
+                }
+            }
+            if (overlap > tol)
+                report(platform::text::Format("knives %s and %s overlap for %.4f mm",
+                                              Describe(p).c_str(), Describe(q).c_str(), overlap));
+        }
+    if (reported > 4) out += platform::text::Format("; %d problems in all", reported);
+    return out;
+}
+
 bool SameRecords(const LayerProbe& a, const LayerProbe& b) {
     auto same = [](const Seg& s, const Seg& t) {
         return s.kind == t.kind && s.x1 == t.x1 && s.y1 == t.y1 && s.x2 == t.x2 && s.y2 == t.y2;

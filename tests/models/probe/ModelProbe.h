@@ -69,6 +69,14 @@ class LayerProbe {
     // boxTolerance: how far the closed outline's box may lie from the die box, which the
     // document bounds from single-precision arc angles.
     std::string outlineProblem(double boxTolerance = 1e-5) const;
+
+    // What a die maker could not cut as drawn, described (empty when none): a coordinate that
+    // is not finite, a line or arc of zero length (any kind but construction lines), two knife
+    // pieces that cross at a point inside both (meeting at an end, or an end on the other's
+    // run, is a joint, not a crossing), and two knife pieces that run over each other on one
+    // carrier line or circle for more than tol. Together with outlineProblem and an area above
+    // 0 this is what a sound die is.
+    std::string soundnessProblem(double tol = 1e-5) const;
 };
 
 // The same lines, dimensions and arcs in the same order, each value exactly equal (the kind of

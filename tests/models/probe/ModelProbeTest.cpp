@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "tests/models/probe/ModelProbe.h"
+
+namespace model_probe {
+namespace {
+
+LayerProbe Knives(const std::vector<Seg>& lines, const std::vector<ArcRec>& arcs = {}) {
+    TestDoc t;
+    LayerProbe p(t.d, 0);
+    p.lines = lines;
+    p.arcs = arcs;
+    return p;
+}
+
+struct Case {
+    const char* name;
+    std::vector<Seg> lines;
+    std::vector<ArcRec> arcs;
+    const char* problem;  // a word of the report, or "" for a sound drawing
+};
+
+// The die faults a sweep must see, and the joints it must take as sound.
+TEST(SoundnessProblem, NamesCrossingsOverlapsAndZeroLengths) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Case> cases = {
+        {"square", {K(0, 0, 10, 0), K(10, 0, 10, 10), K(10, 10, 0, 10), K(0, 10, 0, 0)}, {}, ""},
+        {"bow tie",
+         {K(0, 0, 10, 10), K(10, 10, 10, 0), K(10, 0, 0, 10), K(0, 10, 0, 0)},
+         {},
+         "cross at (5.0000, 5.0000)"},
+        {"an end on another's run", {K(0, 0, 10, 0), K(5, 0, 5, 5)}, {}, ""},
+        {"an end just short of another's run", {K(0, 0, 10, 0), K(5, 1e-7, 5, 5)}, {}, ""},
+        {"one knife over another", {K(0, 0, 10, 0), K(4, 0, 20, 0)}, {}, "overlap for 6.0000"},
+        {"two knives end to end on one line", {K(0, 0, 10, 0), K(10, 0, 20, 0)}, {}, ""},
+        {"the same knife twice, reversed", {K(0, 0, 10, 0), K(10, 0, 0, 0)}, {}, "overlap"},
+        {"a creased line over a knife", {K(0, 0, 10, 0), C(0, 0, 10, 0)}, {}, ""},
+        {"a crease across a knife", {K(0, 0, 10, 0), C(5, -5, 5, 5)}, {}, ""},
+        {"zero-length knife", {K(3, 3, 3, 3)}, {}, "zero length"},
+        {"zero-length crease", {C(3, 3, 3, 3)}, {}, "zero length"},
+        {"a coordinate not a number", {K(0, 0, nan, 0)}, {}, "not finite"},
+        {"a line through an arc", {K(-20, 5, 20, 5)}, {A(0, 0, 10, 0, 180)}, "cross at"},
+        {"a line ending on an arc's end", {K(10, 0, 20, 0)}, {A(0, 0, 10, 0, 180)}, ""},
+        {"a line to an arc's middle", {K(0, 10, 0, 20)}, {A(0, 0, 10, 0, 180)}, ""},
+        {"a line across the arc's missing half", {K(-20, -5, 20, -5)}, {A(0, 0, 10, 0, 180)}, ""},
+        {"two arcs crossing", {}, {A(0, 0, 10, 0, 180), A(10, 0, 10, 90, 270)}, "cross at"},
+        {"two arcs on one circle overlapping",
+         {},
+         {A(0, 0, 10, 0, 180), A(0, 0, 10, 90, 270)},
+         "overlap for 15.70"},
+        {"two arcs on one circle over the zero angle",
+         {},
+         {A(0, 0, 10, 300, 30), A(0, 0, 10, 0, 90)},
+         "overlap for 5.23"},
+        {"two halves of a circle", {}, {A(0, 0, 10, 0, 180), A(0, 0, 10, 180, 360)}, ""},
+        {"an arc of zero radius", {}, {A(0, 0, 0, 0, 90)}, "zero radius"},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = Knives(c.lines, c.arcs).soundnessProblem();
+        if (*c.problem == 0)
+            EXPECT_EQ(problem, "") << c.name;
+        else
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
+    }
+}
+
+}  // namespace
+}  // namespace model_probe
