@@ -190,13 +190,12 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     void OnLayerProperties();
 
     // ===== fields =====
-    platform::ObjArray<doc::CLinia> m_previewLines;
-    platform::ObjArray<doc::CLuk> m_previewArcs;
-    platform::ObjArray<doc::CNapis> m_previewTexts;
-    std::array<doc::CPunkt, 5> m_toolPoints{};
-    // Counts the scene paints, so a copy of the scene knows when it is out of date.
-    unsigned m_sceneRevision = 0;
+    // The view's state, in groups; each group says which folders write it. The names are the
+    // ones the drawing commands have always used, so a member is found by its name too.
 
+    // ---- viewport and display: the view writes them (zoom, pan, fit); tools/ writes the
+    // zoom and pan of its zoom tools, app/ the layer selector and the View menu's switches;
+    // tools/ and cards/ read them to convert between screen and drawing.
     platform::IRect m_clientRect{};
     int m_clientWidth = 0;
     int m_clientHeight = 0;
@@ -209,16 +208,32 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     int m_showBridges = 0;
     int m_showGrid = 0;
     int m_lineWidth = 1;
+    platform::Color m_backgroundColour = 0x000000;
+    // Counts the scene paints, so a copy of the scene knows when it is out of date.
+    unsigned m_sceneRevision = 0;
+    unsigned char m_modelLoadedPaint = 0;
+    // Zoom all found something to fit but no window to fit it to (a drawing opened before
+    // its window was laid out).
+    bool m_fitWhenSized = false;
+    // The viewport the fit made on opening a drawing left. While the viewport is as it left it
+    // and the user has not yet worked in the view, a new window size fits the drawing again:
+    // the window manager may give the window its final size only after the first paint.
+    struct AutoFit {
+        double scale, offsetX, offsetY;
+        int layer;
+    };
+    std::optional<AutoFit> m_autoFit;
 
-    double m_bridgeWidth = 5.0;
-    double m_bridgeMaxDistance = 50.0;
-    double m_bridgeMaxFreeLength = 15.0;
-    int m_bridgeCount = 2;
-    double m_perfKnifeLength = 5.0;
-    double m_perfGapLength = 3.0;
-    double m_comboKnifeLength = 5.0;
-    double m_comboCreaseLength = 5.0;
+    // ---- tool previews: tools/ writes the rubber-band lists and the picked points, the view
+    // paints them over the scene.
+    platform::ObjArray<doc::CLinia> m_previewLines;
+    platform::ObjArray<doc::CLuk> m_previewArcs;
+    platform::ObjArray<doc::CNapis> m_previewTexts;
+    std::array<doc::CPunkt, 5> m_toolPoints{};
 
+    // ---- tool state and snapping: tools/ writes them (the tool commands and the tool state
+    // machine); edit/ reads and resets the tool and its step, app/ the snap pick at a new
+    // drawing. The code tables are filled once by the view's constructor.
     int m_tool = kSelectTool;
     int m_savedTool = 1;
     int m_toolStep = 0;
@@ -238,7 +253,11 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     unsigned char m_lockY = 0;
     std::array<unsigned char, 512> m_snapAllowed{};
     std::array<unsigned char, 512> m_axisLockAllowed{};
+    unsigned char m_constructionLine = 0;
 
+    // ---- value-dialog defaults: the last values of the tools' and edits' value dialogs
+    // (tools/ writes the drawing ones, edit/ the copy, shift and array ones), shown again the
+    // next time.
     std::array<int, 2> m_arcDirectionCodes{0, 1};
     int m_arcDirection = 0;
     double m_circleRadius = 10.0;
@@ -264,13 +283,25 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     int m_cardAreaKind = 0;
     doc::CPunkt m_segmentStart{};
     doc::CPunkt m_segmentEnd{};
-    unsigned char m_constructionLine = 0;
 
-    // Stacks in the storage order of the layers 0, 1, 6, 7, 2, 3, 4, 8, 9, 10, 5.
+    // ---- die-line defaults: die/ writes the bridge values, edit/ the perforation and
+    // cut-crease patterns of the line-kind change.
+    double m_bridgeWidth = 5.0;
+    double m_bridgeMaxDistance = 50.0;
+    double m_bridgeMaxFreeLength = 15.0;
+    int m_bridgeCount = 2;
+    double m_perfKnifeLength = 5.0;
+    double m_perfGapLength = 3.0;
+    double m_comboKnifeLength = 5.0;
+    double m_comboCreaseLength = 5.0;
+
+    // ---- undo: written through the view's undo accessors above (edit/ and tools/ record
+    // steps). Stacks in the storage order of the layers 0, 1, 6, 7, 2, 3, 4, 8, 9, 10, 5.
     std::array<platform::ObjArray<doc::CUndoStep>, 11> m_undoStacks;
     std::array<int, 11> m_undoPositions{};
 
-    // Selection buffer: copies and their source indices.
+    // ---- selection buffer: copies and their source indices; edit/ and tools/ fill it (cut,
+    // copy, move and the pick tools), the view paints it.
     platform::ObjArray<doc::CLinia> m_bufLines;
     std::vector<unsigned> m_bufLineIndices;
     platform::ObjArray<doc::CLuk> m_bufArcs;
@@ -284,31 +315,8 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     platform::ObjArray<doc::CSamplePlacement> m_bufPlacements;
     std::vector<unsigned> m_bufPlacementIndices;
 
-    unsigned char m_modelLoadedPaint = 0;
-    // Zoom all found something to fit but no window to fit it to (a drawing opened before
-    // its window was laid out).
-    bool m_fitWhenSized = false;
-    // The viewport the fit made on opening a drawing left. While the viewport is as it left it
-    // and the user has not yet worked in the view, a new window size fits the drawing again:
-    // the window manager may give the window its final size only after the first paint.
-    struct AutoFit {
-        double scale, offsetX, offsetY;
-        int layer;
-    };
-    std::optional<AutoFit> m_autoFit;
-    double m_pi = 3.141592653589793;
-    std::string m_lastFilePath;
-    std::string m_programFolder;
-
-    platform::Color m_backgroundColour = 0x000000;
-    int m_language = 0;
-    int m_priceDecimals = 2;
-    // The die-cut inputs of the last price calculation, by layer code, for the placeholders
-    // (metres; square metres); zero until the costing command runs.
-    std::array<double, 11> m_costKnifeLength{};
-    std::array<double, 11> m_costBalancingKnifeLength{};
-    std::array<double, 11> m_costSheetSurface{};
-    std::array<double, 11> m_costSampleSurface{};
+    // ---- export and generator options: app/ copies them from the settings at every
+    // activation; export/ commands and cards/ read them.
     unsigned char m_dxfSaveDimensions = 1;
     unsigned char m_dxfBlocksAsBlocks = 0;
     unsigned char m_dxfTarget = 0;
@@ -318,13 +326,32 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     unsigned char m_fefcoRoundTo1mm = 0;
     unsigned char m_fefcoFitFlapsToSheet = 0;
 
+    // ---- cost inputs: app/ sets the price precision; costing/ writes the die-cut inputs of
+    // the last price calculation, by layer code, for the placeholders (metres; square
+    // metres); zero until the costing command runs.
+    int m_priceDecimals = 2;
+    std::array<double, 11> m_costKnifeLength{};
+    std::array<double, 11> m_costBalancingKnifeLength{};
+    std::array<double, 11> m_costSheetSurface{};
+    std::array<double, 11> m_costSampleSurface{};
+
+    // ---- files and program: app/ writes the last file path and the batch flag, tools/ the
+    // last picture path; the program folder comes from the document's environment (the view,
+    // or tools/ on the first picture).
+    double m_pi = 3.141592653589793;
+    std::string m_lastFilePath;
+    std::string m_programFolder;
+    unsigned char m_batchMode = 0;
+
+    // ---- language and texts: app/ sets the language (costing/ and die/ pass it on to their
+    // dialogs); the view loads its texts and composes its labels; costing/, edit/, layout/ and
+    // models/ read the texts.
+    int m_language = 0;
     ViewTextTable m_texts;
     int m_textsLanguage = -1;     // the language last loaded into m_texts, -1 before the first
     std::string m_fileNameLabel;  // composed labels
     std::string m_userLabel;
     std::string m_layerLabel;
-    unsigned char m_batchMode = 0;
-
     // The texts of every member dialog, copied at each activation; the dialogs built so far
     // take theirs from here.
     DialogTextSet m_dialogTexts;
