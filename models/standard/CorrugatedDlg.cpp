@@ -514,6 +514,10 @@ void CCustomCorrugatedDlg::TypeStartingSizes() {
         KillFocusSize(which);
         atFocus = which == 0 ? L : which == 1 ? W : H;
     }
+    // And the values derived from the thickness, as if it were typed too (a folder's tab
+    // slot of 0 is no slot, a lid without its allowances does not fit the tray).
+    ThicknessAtFocus = std::numeric_limits<float>::quiet_NaN();
+    KillFocusThickness();
 }
 
 void CCustomCorrugatedDlg::OnSelchangeLockType() {

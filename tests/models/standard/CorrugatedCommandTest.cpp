@@ -86,8 +86,8 @@ TEST(CorrugatedCommand, EverySampleDrawsASoundDieAtItsStartingValues) {
     const doc::ModelGeneratorTable saved = doc::InstalledGenerators();
     models::corrugated::Install();
     // Still drawn unsound at these values by their own formulas (crossing or doubled knives
-    // of the stands' shelves and the display's side walls, the folder's tab slots, the pizza
-    // boxes' outline on BC board): left to the mends of the outline sweep's findings.
+    // of the stands' shelves and the display's side walls, the pizza boxes' outline on BC
+    // board): left to the mends of the outline sweep's findings.
     const std::vector<std::string> notYetSound = {
         "Display_01", "Pizzabox_01", "Pizzabox_02",        "Stand_01",
         "Stand_02",   "Stand_03",    "Merrowfield 0413_01"};
