@@ -242,6 +242,11 @@ class CCustomCorrugatedDlg : public CCustomSampleDlg {
     void RedisplayParam(int p) { Redisplay(kFParam0 + static_cast<unsigned>(p)); }
 
     void OnSelchangeModelType();
+    // The starting sizes of the chosen sample into the fields it uses, as if typed there.
+    void TypeStartingSizes();
+    // The flute's crease allowance and the values at focus for values from a drawing, which
+    // are shown as they are.
+    void TakeDocumentValues();
     void OnSelchangeLockType();
     void OnSelchangeFlute();
     void OnViewChange();

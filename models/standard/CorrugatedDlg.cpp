@@ -3,6 +3,7 @@
 // flute and model defaults are in CorrugatedDlgRules.cpp.
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -82,6 +83,7 @@ enum LabelIndex : std::size_t {
 enum Slot : int {
     kNoData = 120,
     kIncorrectData = 121,
+    kTooSmallSize = 123,
     kLengthBelowWidth = 128,
     kNoModelType = 320,
     kAngleRange = 345,
@@ -192,8 +194,10 @@ const SampleRow kSamples[] = {
     {"Morvelli Box+Insert_01", "LWH", "ABCDEHIJK", "", true, {731, 733, 735}, {732, 734, 730}},
     {"Morvelli Box+Insert_02", "LWH", "ABCDEH", "", true, {737, 739, 741}, {738, 740, 736}},
     {"Morvelli Box+Insert_03", "LWH", "ABCDEHIJK", "", true, {743, 745, 747}, {744, 746, 742}},
-    {"Morvelli Box+Insert_04", "LWH", "ABCDEH", "", true, {789, 791, 793}, {790, 792, 788}},
-    {"Morvelli Box+Insert_05", "LWH", "ABCDEH", "", true, {950, 951, 952}, {954, 953, 949}},
+    // The slotted bottoms of _04 and _05 repeat at the pitch of the length: their width is the
+    // length, as for Box+Insert_02.
+    {"Morvelli Box+Insert_04", "LH", "ABCDEH", "", true, {789, 791, 793}, {790, 792, 788}},
+    {"Morvelli Box+Insert_05", "LH", "ABCDEH", "", true, {950, 951, 952}, {954, 953, 949}},
     {"Morvelli Display+Wieko_01", "LWH", "ABCEIKN", "", false, {682}, {681}},
     {"Morvelli LetterBottomBox_01", "LWH", "ABCDHN", "", true, {749, 751, 753}, {750, 752, 748}},
     {"Morvelli LetterBottomBox_02", "LWH", "ABCDEHN", "", true, {760, 762, 764}, {750, 752, 748}},
@@ -308,6 +312,26 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
 
+// The sizes a sample chosen afresh starts with: a box it draws soundly and its checks take.
+struct StartSizes {
+    double L, W, H;
+};
+StartSizes StartingSizesOf(std::string_view sample) {
+    if (sample == "BoardSupport_01" || sample == "BoardSupport_02") return {0, 400, 500};
+    if (sample == "Separator_02") return {300, 200, 0};
+    // A square bottom: the width follows the length.
+    if (sample == "Box+Insert_02" || sample == "Morvelli Box+Insert_03" ||
+        sample == "Morvelli Box+Insert_04" || sample == "Morvelli Box+Insert_05")
+        return {300, 300, 150};
+    // A tower's openings stand at least 40 above its sides' depth.
+    if (sample == "Stand_03") return {300, 200, 260};
+    // A pizza box is low: its double wall (a third of the length) is at least twice its height.
+    if (sample == "Pizzabox_01" || sample == "Pizzabox_02") return {300, 300, 50};
+    // A wrap's insert (about twice the width, or the height for _04) fits in its length.
+    if (sample.substr(0, 21) == "Elmsgard NORLO_Wrap_0") return {300, 100, 100};
+    return {300, 200, 150};
+}
+
 }  // namespace
 
 CCustomCorrugatedDlg::CCustomCorrugatedDlg()
@@ -364,9 +388,9 @@ void CCustomCorrugatedDlg::ApplyTexts(const view::DialogStrings* texts, int lang
     }
     labels_ = chosen->labels;
     messages_.clear();
-    for (int slot : {kNoData, kIncorrectData, kLengthBelowWidth, kNoModelType, kAngleRange,
-                     kFrontWallHeight, kLockHeight, kLockLength, kHeightOverWidth, kInsertHeight,
-                     kHoleDiameter, kDoubleWallLength, kHeightAboveLength})
+    for (int slot : {kNoData, kIncorrectData, kTooSmallSize, kLengthBelowWidth, kNoModelType,
+                     kAngleRange, kFrontWallHeight, kLockHeight, kLockLength, kHeightOverWidth,
+                     kInsertHeight, kHoleDiameter, kDoubleWallLength, kHeightAboveLength})
         messages_[slot] = chosen->Message(slot);
     CaptionText = labels_[kCaptionText];
 }
@@ -425,11 +449,14 @@ bool CCustomCorrugatedDlg::OnInitDialog() {
 }
 
 void CCustomCorrugatedDlg::OnShowWindow(bool) {
-    if (!Accepted) {
+    if (!Accepted && !ParametersFromDocument) {
         OnSelchangeModelType();
     } else {
         UpdateData(true);
         EnableControl(kThickness);
+        // The values of a drawing are shown as it was drawn: no default or derived value is
+        // loaded over them, so that OK without a change draws the same box.
+        if (!Accepted) TakeDocumentValues();
         UpdateData(false);
     }
     UpdateFieldLayout();
@@ -454,13 +481,16 @@ void CCustomCorrugatedDlg::OnSelchangeModelType() {
     EnableControl(kThickness);
     if (!ParametersFromDocument) {
         ClosingIndex = 0;
+        // A sample chosen afresh starts with its own sizes, as it does with its own parameters:
+        // the sizes another sample left (a support's length 0) draw no box of this one.
+        const StartSizes s = StartingSizesOf(SampleName);
+        L = s.L, W = s.W, H = s.H;
         if (Is({"BoardSupport_01", "BoardSupport_02"})) {
-            L = 0, W = 400, H = 500;
             P('A') = 75, P('B') = 100, P('C') = 350, P('D') = 50, P('E') = 100;
             if (Is({"BoardSupport_02"})) P('F') = 30;
         }
         if (Is({"Display_01"})) Counts[1] = 2, Counts[2] = 2;
-        if (Is({"Separator_02"})) Counts[0] = 2, H = 0;
+        if (Is({"Separator_02"})) Counts[0] = 2;
         if (Is({"Merrowfield 0413_01"})) Counts[0] = 1, P('A') = 60;
     }
     UpdateFieldLayout();
@@ -470,6 +500,24 @@ void CCustomCorrugatedDlg::OnSelchangeModelType() {
     UpdateData(false);
     OnSelchangeFlute();
     FillLockTypeList();
+    if (!ParametersFromDocument) TypeStartingSizes();
+}
+
+void CCustomCorrugatedDlg::TypeStartingSizes() {
+    const SampleRow* row = RowOf(SampleName);
+    if (!row) return;
+    // As if typed into each field the sample uses: the rules of the size run on it.
+    for (const char* c = row->sizes; *c; ++c) {
+        const int which = *c == 'L' ? 0 : *c == 'W' ? 1 : 2;
+        double& atFocus = which == 0 ? LAtFocus : which == 1 ? WAtFocus : HAtFocus;
+        atFocus = std::numeric_limits<double>::quiet_NaN();
+        KillFocusSize(which);
+        atFocus = which == 0 ? L : which == 1 ? W : H;
+    }
+    // And the values derived from the thickness, as if it were typed too (a folder's tab
+    // slot of 0 is no slot, a lid without its allowances does not fit the tray).
+    ThicknessAtFocus = std::numeric_limits<float>::quiet_NaN();
+    KillFocusThickness();
 }
 
 void CCustomCorrugatedDlg::OnSelchangeLockType() {
@@ -590,6 +638,9 @@ void CCustomCorrugatedDlg::UpdateModelPicture() {
 
 void CCustomCorrugatedDlg::OnOK() {
     UpdateData(true);
+    // Their width is no field of its own: it is the length (a drawing of another width, from
+    // an older file, has no sound bottom).
+    if (Is({"Morvelli Box+Insert_04", "Morvelli Box+Insert_05"})) W = L, Redisplay(kFW);
     Accepted = true;
     struct Check {
         bool refused;
@@ -599,8 +650,14 @@ void CCustomCorrugatedDlg::OnOK() {
     const double A = P('A'), B = P('B'), C = P('C'), D = P('D'), E = P('E');
     const bool morvelli = StartsWith(SampleName, "Morvelli Box+Insert_0") &&
                           SampleName.size() >= 22 && SampleName[21] >= '1' && SampleName[21] <= '5';
+    // Every size the sample uses must be there: a size of 0 draws a knot of lines, no box.
+    bool sizeMissing = false;
+    if (const SampleRow* row = RowOf(SampleName))
+        for (const char* c = row->sizes; *c; ++c)
+            if (!((*c == 'L' ? L : *c == 'W' ? W : H) > 0)) sizeMissing = true;
     const Check checks[] = {
         {SampleName.empty(), kNoModelType, kNoData},
+        {sizeMissing, kTooSmallSize, kIncorrectData},
         {Is({"BoardSupport_01", "BoardSupport_02"}) && (A < 10 || A > 90), kAngleRange,
          kIncorrectData},
         {Is({"Display_01"}) && A >= H, kFrontWallHeight, kIncorrectData},

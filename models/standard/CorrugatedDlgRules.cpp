@@ -198,7 +198,8 @@ void CCustomCorrugatedDlg::ApplyFixedSettings() {
     if (Is({"FoldingLid_01"})) P('B') = t;
     for (const char* prefix : {"Stand_01", "Stand_02", "Stand_03"})
         if (SampleName.rfind(prefix, 0) == 0) RecalcStandParamA();
-    if (Is({"Box+Insert_02"})) W = L, Redisplay(kFW);
+    if (Is({"Box+Insert_02", "Morvelli Box+Insert_04", "Morvelli Box+Insert_05"}))
+        W = L, Redisplay(kFW);
     if (Is({"Cakebox_01"})) P('E') = 60;
     if (Is({"NORLO_Bottom+Lid_01", "NORLO_Bottom+Lid_03"})) P('A') = 40, P('D') = 0;
     if (Is({"NORLO_SpareParts_01"})) P('C') = 40, Counts[1] = 2, Counts[2] = 2;
@@ -239,6 +240,16 @@ void CCustomCorrugatedDlg::OnSelchangeFlute() {
     RecalcParamH();
     RecalcParamM();
     KillFocusThickness();
+}
+
+void CCustomCorrugatedDlg::TakeDocumentValues() {
+    // The crease allowance is no field: it is the flute's, as when the drawing was made.
+    const int f = FluteIndex();
+    if (f >= 0) FluteValue = kFlutes[f].crease;
+    ThicknessAtFocus = Thickness;
+    LAtFocus = L, WAtFocus = W, HAtFocus = H;
+    ParamsAtFocus = Params;
+    for (std::size_t c = 0; c < CountsAtFocus.size(); ++c) CountsAtFocus[c] = Counts[c];
 }
 
 // ---- the entry rules --------------------------------------------------------------------------

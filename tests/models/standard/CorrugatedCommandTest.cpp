@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "doc/ModelData.h"
 #include "models/corrugated/FluteGenerator.h"
@@ -73,5 +74,54 @@ TEST(CorrugatedCommand, EveryDrawnSampleDrawsAtTheDialogsDefaults) {
         }
     }
     EXPECT_GT(drawn, 0);
+    doc::InstalledGenerators() = saved;
+}
+
+// Every sample chosen in the dialog and confirmed at the values it starts with draws a sound
+// die on each layer it uses: a knife outline that closes round an area, with no knives crossing
+// or doubled and no record of zero length. (The square-bottomed boxes start square, the insert
+// of Morvelli Box+Insert_01 hangs from its height.) The lid of Bottom+Lid_02 is edged by its
+// perforated wave edge, which a special knife cuts: its knives alone close no loop.
+TEST(CorrugatedCommand, EverySampleDrawsASoundDieAtItsStartingValues) {
+    const doc::ModelGeneratorTable saved = doc::InstalledGenerators();
+    models::corrugated::Install();
+    // Still drawn unsound at these values by their own formulas (crossing or doubled knives
+    // of the stands' shelves and the display's side walls, the pizza boxes' outline on BC
+    // board): left to the mends of the outline sweep's findings.
+    const std::vector<std::string> notYetSound = {
+        "Display_01", "Pizzabox_01", "Pizzabox_02",        "Stand_01",
+        "Stand_02",   "Stand_03",    "Merrowfield 0413_01"};
+    for (const std::string& sample : CCustomCorrugatedDlg::SampleNames()) {
+        if (!models::corrugated::IsSampleBuilt("FLUTE " + sample)) continue;
+        if (std::find(notYetSound.begin(), notYetSound.end(), sample) != notYetSound.end())
+            continue;
+        for (const char* flute : {"E", "BC"}) {
+            SCOPED_TRACE(sample + " " + flute);
+            viewtest::ViewRig rig;
+            ModelCommands commands{rig.view};
+            rig.document.m_strFlute = flute;
+            rig.host.OnceDialog(CCustomCorrugatedDlg::kTemplateId, [&](DialogDriver& d) {
+                const auto items = d.Items(corrugateddlg::kModel);
+                const auto it = std::find(items.begin(), items.end(), sample);
+                ASSERT_NE(it, items.end());
+                d.Select(corrugateddlg::kModel, static_cast<int>(it - items.begin()));
+                d.Click(corrugateddlg::kOk);
+                EXPECT_TRUE(d.IsEnded());
+                if (!d.IsEnded()) d.Click(corrugateddlg::kCancel);
+            });
+            rig.view.OnCommand(modelcmd::CorrugatedSamplesEn);
+            EXPECT_TRUE(rig.host.Messages().empty());
+            for (int layer : {0, 1, 6, 7}) {
+                if (*rig.document.LayerUsed(layer) <= 0) continue;
+                SCOPED_TRACE(layer);
+                const model_probe::LayerProbe probe(rig.document, layer);
+                EXPECT_EQ(probe.soundnessProblem(), "");
+                if (sample == "Bottom+Lid_02" && layer == 1) continue;
+                EXPECT_EQ(probe.outlineProblem(), "");
+                rig.document.CopyLayerToWorkLayer(layer);
+                EXPECT_GT(rig.document.ComputeKnifeOutlineArea(doc::layer::Work), 0);
+            }
+        }
+    }
     doc::InstalledGenerators() = saved;
 }

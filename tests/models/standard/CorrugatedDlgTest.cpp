@@ -44,6 +44,10 @@ void Choose(DialogDriver& d, const std::string& sample, const std::string& flute
     if (!flute.empty()) d.Select(kFlute, IndexOf(d, kFlute, flute));
 }
 
+void Flute(DialogDriver& d, const std::string& flute) {
+    d.Select(kFlute, IndexOf(d, kFlute, flute));
+}
+
 // Types into a field and leaves it for the flute list (which has no rules of its own).
 void Leave(DialogDriver& d, int id, const std::string& text) {
     d.Focus(id);
@@ -119,16 +123,16 @@ TEST(CorrugatedDlg, FixedSettingsAndDerivedDefaults) {
     Rig rig;
     rig.Run([&](DialogDriver& d) {
         // Box+Insert_02: the width follows the length on every flute change.
-        Choose(d, "Box+Insert_01");
+        Choose(d, "Box+Insert_02");
         Leave(d, kLength, "333");
-        Choose(d, "Box+Insert_02", "B");
+        Flute(d, "B");
         EXPECT_EQ(d.Text(kWidth), "333,00");
         // 0914 Outside: H below 40 gives O = H/4; 40 or 0 keeps 12.5.
         for (const auto& [h, o] : std::vector<std::pair<const char*, const char*>>{
                  {"30", "7,50"}, {"40", "12,50"}, {"0", "12,50"}}) {
             Choose(d, "0914 Outside");
             Leave(d, kHeight, h);
-            Choose(d, "0914 Outside", "E");
+            Flute(d, "E");
             EXPECT_EQ(d.Text(Param('O')), o) << h;
             EXPECT_EQ(d.Text(kCountIds[0]), "2");
         }
@@ -136,12 +140,12 @@ TEST(CorrugatedDlg, FixedSettingsAndDerivedDefaults) {
         Choose(d, "0427");
         Leave(d, kHeight, "40");
         Leave(d, kWidth, "100");
-        Choose(d, "0427", "C");
+        Flute(d, "C");
         EXPECT_EQ(d.Text(Param('H')), "20,00");
-        Choose(d, "0427", "F");
+        Flute(d, "F");
         EXPECT_EQ(d.Text(kCountIds[0]), "2");
         EXPECT_EQ(d.Text(Param('M')), "20,00");
-        Choose(d, "0427", "B");
+        Flute(d, "B");
         EXPECT_EQ(d.Text(kCountIds[0]), "1");
         EXPECT_EQ(d.Text(Param('M')), "40,00");
         // Stand_01 and Stand_03: parameter A from the others.
@@ -152,6 +156,7 @@ TEST(CorrugatedDlg, FixedSettingsAndDerivedDefaults) {
         Leave(d, kCountIds[0], "2");
         EXPECT_EQ(d.Text(Param('A')), "227,50");
         Choose(d, "Stand_03");
+        Leave(d, kHeight, "100");
         Leave(d, kCountIds[0], "3");
         Leave(d, Param('D'), "5");
         EXPECT_EQ(d.Text(Param('A')), "322,00");
@@ -391,6 +396,13 @@ TEST(CorrugatedDlg, OkChecks) {
         {"Morvelli Box+Insert_04",
          {{kHeight, "100"}, {Param('E'), "100.5"}},
          {"Height of the insert (E) must be smaller than or equal the total height"}},
+        // A size the sample uses at 0 (or below) draws no box.
+        {"Tray_01", {{kLength, "0"}}, {"Too small size!"}},
+        {"Elmsgard NORLO_Wrap_01", {{kWidth, "-5"}, {kHeight, "0"}}, {"Too small size!"}},
+        {"BoardSupport_02", {{kHeight, "0"}}, {"Too small size!"}},
+        {"Separator_02", {{kWidth, "0"}}, {"Too small size!"}},
+        // What it does not use may be 0.
+        {"Separator_02", {{kHeight, "0"}}, {}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.sample + std::string(" ") + r.typed.back().second);
@@ -412,20 +424,14 @@ TEST(CorrugatedDlg, OkChecks) {
     }
 }
 
-// Every sample of the list passes OK at the dialog's starting values (where its own check
-// asks for other sizes, with those) and is accepted without a message.
+// Every sample of the list passes OK at the values it starts with and is accepted without a
+// message: the tower and the pizza boxes start at sizes their own checks take.
 TEST(CorrugatedDlg, EverySampleIsAccepted) {
     for (const std::string& sample : ms::CCustomCorrugatedDlg::SampleNames()) {
         SCOPED_TRACE(sample);
         Rig rig;
         const int result = rig.Run([&](DialogDriver& d) {
             Choose(d, sample);
-            // The tower's own check asks for openings 40 above the sides' depth (W 200), which
-            // the starting height (150) is not.
-            if (sample == "Stand_03") Leave(d, kHeight, "240");
-            // The pizza boxes' own checks want the vent holes below H and B over 2H.
-            if (sample.rfind("Pizzabox_0", 0) == 0)
-                Leave(d, kHeight, "40"), Leave(d, Param('B'), "100");
             d.Click(kOk);
             if (!d.IsEnded()) d.Click(kCancel);
         });
@@ -446,4 +452,86 @@ TEST(CorrugatedDlg, EmptyNameIsRefusedInPolish) {
         EXPECT_FALSE(d.IsEnded());
         d.Click(kCancel);
     });
+}
+
+// A sample chosen afresh starts with sizes it draws, whatever the sample before it left: after
+// the easel supports (no length) and the separator (no height) every sample opens with each
+// size it uses above 0 and passes OK; the width of the square-bottomed boxes is their length.
+TEST(CorrugatedDlg, EverySampleOpensWithSizesOfItsOwn) {
+    for (const std::string& sample : ms::CCustomCorrugatedDlg::SampleNames()) {
+        SCOPED_TRACE(sample);
+        Rig rig;
+        rig.Run([&](DialogDriver& d) {
+            Choose(d, "BoardSupport_01");
+            Choose(d, "Separator_02");
+            Choose(d, sample);
+            for (int id : kSizeIds) {
+                if (!d.IsEnabled(id)) continue;
+                SCOPED_TRACE(id);
+                EXPECT_NE(d.Text(id), "0,00");
+                EXPECT_EQ(d.Text(id).find('-'), std::string::npos);
+            }
+            if (sample == "Morvelli Box+Insert_04" || sample == "Morvelli Box+Insert_05") {
+                EXPECT_FALSE(d.IsEnabled(kWidth));
+                EXPECT_EQ(d.Text(kWidth), d.Text(kLength));
+            }
+            d.Click(kOk);
+            if (!d.IsEnded()) d.Click(kCancel);
+        });
+        EXPECT_TRUE(rig.dlg.Accepted);
+        EXPECT_TRUE(rig.host.Messages().empty());
+        if (sample == "Morvelli Box+Insert_04" || sample == "Morvelli Box+Insert_05")
+            EXPECT_EQ(rig.dlg.W, rig.dlg.L);
+    }
+}
+
+TEST(CorrugatedDlg, ZeroSizeIsRefusedInPolish) {
+    Rig rig(1);
+    rig.Run([&](DialogDriver& d) {
+        Choose(d, "Tray_01");
+        Leave(d, kWidth, "0");
+        d.Click(kOk);
+        ASSERT_EQ(rig.host.Messages().size(), 1u);
+        EXPECT_EQ(rig.host.Messages()[0].text,
+                  "Zbyt ma\xC5\x82"
+                  "e wymiary!");
+        EXPECT_EQ(rig.host.Messages()[0].caption.text,
+                  "Niew\xC5\x82"
+                  "a\xC5\x9B"
+                  "ciwe dane!");
+        EXPECT_FALSE(d.IsEnded());
+        d.Click(kCancel);
+    });
+}
+
+// The values of a drawing (as the copy from a document gives them) are shown and handed back
+// as they are: no flute default, fixed setting or derived value is loaded over them, the
+// typed thickness stays, and the crease allowance is the flute's.
+TEST(CorrugatedDlg, ValuesOfADrawingComeBackUnchanged) {
+    Rig rig;
+    ms::CCustomCorrugatedDlg& g = rig.dlg;
+    g.SampleName = "Elmsgard NORLO_Wrap_01";
+    g.FluteText = "B";
+    g.Thickness = 3.2f, g.ThicknessText = "3,20";
+    g.L = 310, g.W = 120, g.H = 90;
+    g.LText = "310,00", g.WText = "120,00", g.HText = "90,00";
+    for (std::size_t i = 0; i < 15; ++i) g.Params[i] = 11.0 + static_cast<double>(i);
+    for (std::size_t i = 0; i < 15; ++i) g.ParamTexts[i] = std::to_string(11 + i) + ",00";
+    g.Counts = {3, 1, 2, 0};
+    g.ParametersFromDocument = true;
+    const auto params = g.Params;
+    const auto counts = g.Counts;
+    const int result = rig.Run([&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kThickness), "3,20");
+        EXPECT_EQ(d.Text(Param('C')), "13,00");
+        d.Click(kOk);
+    });
+    EXPECT_EQ(result, platform::ui::kOk);
+    EXPECT_EQ(g.Params, params);
+    EXPECT_EQ(g.Counts, counts);
+    EXPECT_EQ(g.Thickness, 3.2f);
+    EXPECT_EQ(g.L, 310);
+    EXPECT_EQ(g.W, 120);
+    EXPECT_EQ(g.H, 90);
+    EXPECT_EQ(g.FluteValue, 3);
 }
