@@ -63,6 +63,11 @@ struct Gtk {
     int (*translate)(void*, void*, int, int, int*, int*) = nullptr;
     int (*width)(void*) = nullptr;
     int (*height)(void*) = nullptr;
+    unsigned long (*comboType)() = nullptr;
+    unsigned long (*entryType)() = nullptr;
+    unsigned long (*imageType)() = nullptr;
+    void (*preferredWidth)(void*, int*, int*) = nullptr;
+    void (*preferredHeight)(void*, int*, int*) = nullptr;
     bool ok = false;
 
     Gtk() {
@@ -86,6 +91,11 @@ struct Gtk {
         find(translate, "gtk_widget_translate_coordinates");
         find(width, "gtk_widget_get_allocated_width");
         find(height, "gtk_widget_get_allocated_height");
+        find(comboType, "gtk_combo_box_get_type");
+        find(entryType, "gtk_entry_get_type");
+        find(imageType, "gtk_image_get_type");
+        find(preferredWidth, "gtk_widget_get_preferred_width");
+        find(preferredHeight, "gtk_widget_get_preferred_height");
     }
 };
 
@@ -127,6 +137,18 @@ void CollectTexts(void* widget, const Collecting& into) {
     } else if (gtk.isA(widget, gtk.labelType())) {
         if (const char* text = gtk.labelText(widget); text && *text)
             *out += "label\t" + line(text) + "\t" + PlaceIn(widget, into.window) + "\n";
+    } else if (gtk.isA(widget, gtk.comboType())) {
+        // Drop-down lists and edit fields by their places; a picture with the size its
+        // image asks for ("width height"), which a control shown whole has room for.
+        *out += "combo\t\t" + PlaceIn(widget, into.window) + "\n";
+    } else if (gtk.isA(widget, gtk.entryType())) {
+        *out += "entry\t\t" + PlaceIn(widget, into.window) + "\n";
+    } else if (gtk.isA(widget, gtk.imageType())) {
+        int minimum = 0, w = 0, h = 0;
+        gtk.preferredWidth(widget, &minimum, &w);
+        gtk.preferredHeight(widget, &minimum, &h);
+        *out += "image\t" + std::to_string(w) + " " + std::to_string(h) + "\t" +
+                PlaceIn(widget, into.window) + "\n";
     }
     if (gtk.isA(widget, gtk.containerType()))
         gtk.forall(

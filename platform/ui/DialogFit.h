@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Geometry.h"
 
 namespace platform::ui {
@@ -18,6 +20,13 @@ double DialogScale(ISize content, ISize workArea, ISize frame);
 int ScaledPixel(int layout, double scale);
 int LayoutPixel(int shown, double scale);
 IRect ScaledRect(const IRect& layout, double scale);
+
+// A drop-down list's template rectangle holds its open list; its closed box is the top
+// kClosedComboHeight layout pixels of it (12 dialog units, the original platform's closed box),
+// less what would lie over a control below it: `others` are the rectangles of the dialog's
+// other shown controls (group boxes left out). At the dialog's scale.
+inline constexpr int kClosedComboHeight = 24;
+IRect ClosedComboRect(const IRect& layout, const std::vector<IRect>& others, double scale);
 
 struct DialogFit {
     ISize client;          // the window's client size

@@ -68,6 +68,7 @@ def open_samples(env, main, tag):
     title = g.title_of(env, dlg)
     if title != CAPTION[tag]:
         raise g.Failure(f"the sample dialog's caption is {title!r}, not {CAPTION[tag]!r}")
+    g.check_rows(env, CAPTION[tag], "sample dialog")
     return dlg
 
 

@@ -352,6 +352,7 @@ def scenario(args, display, env, artifacts):
     dlg = open_dialog(display.env, main, "alt+f", FEFCO_CAPTION[tag], program)
     check_shown_whole(display.env, dlg, FEFCO_CAPTION[tag], FEFCO_LAYOUT, "FEFCO dialog")
     g.screenshot(display.env, artifacts, f"fefco-dialog-{tag}.png")
+    g.check_rows(display.env, FEFCO_CAPTION[tag], "FEFCO dialog")
     if args.polish:
         # FEFCO 0201 from the list, then its folded picture.
         focus_style_list(display.env, dlg)

@@ -59,6 +59,7 @@ def veltrano(args, env, artifacts, tag):
     dlg = g.wait_dialog(env, main, "the costing dialog")
     mc.check_shown_whole(env, dlg, COSTING_CAPTION[tag], COSTING_LAYOUT, "costing dialog")
     g.settled_screenshot(env, artifacts, f"fit-costing-{tag}.png")
+    g.check_rows(env, COSTING_CAPTION[tag], "costing dialog")
     g.keys(env, "Escape")
     lc.closed(env, main, "costing dialog")
     g.save_as(env, main, app, os.path.join(args.workdir, "user", "fit.veltra"))
