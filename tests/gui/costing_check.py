@@ -6,9 +6,10 @@
 A FEFCO 0201 drawn from its dialog is laid out by Alt+L (one across, three down). Alt+C opens
 the costing dialog: the command creates the missing price lists. Its page buttons read die
 prices, material cost, parameters and, after the gap of the hidden collective-box page, price
-lists. The die-price, material-cost and price-list pages are opened; on the price-list page a
+lists. The die-price, material-cost and price-list pages are opened, each with its drop-down
+lists in their own rows and its labels level with them; on the price-list page a
 paper entry is added and then edited by a double click on its row, both in entry dialogs with
-a title bar, and the paper list's file grows by one record and is rewritten in place. On the
+a title bar (the add dialog's lists in their rows), and the paper list's file grows by one record and is rewritten in place. On the
 parameters page the first sheet takes the bottom layout, a volume of -1000 is refused with the
 field's message, 1000 is taken and Calculate shows the summary; Print summary prints the summary template of the language (made by the build) to a
 PDF file, which is looked at: its texts and the FEFCO 0201's 3-D picture. The dialog is opened
