@@ -3,6 +3,7 @@
 #include <vector>
 
 class wxChoice;
+class wxWindow;
 
 namespace wxhost {
 

@@ -17,6 +17,7 @@
 #include "cards/TemplateText.h"
 #include "cards/TextCells.h"
 #include "platform/gfx/CairoCanvas.h"
+#include "platform/gfx/FontFaces.h"
 #include "platform/gfx/RecordingCanvas.h"
 #include "platform/text/Utf8.h"
 #include "tests/view/ViewFixture.h"

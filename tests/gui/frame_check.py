@@ -19,10 +19,10 @@ import gui_check as g  # noqa: E402
 
 g.TOTAL_BUDGET = 170.0
 
-# Places on the maximised 1280x1024 frame with one drawing open: the File menu, its
-# "Print settings..." item (the eighth), and the main toolbar's Save button.
-FILE_MENU = (19, 31)
-PRINT_SETTINGS_ITEM = (79, 232)
+# "Print settings..." is the eleventh item of the File menu with a drawing open (after the
+# three print commands). The main toolbar's Save button on the maximised 1280x1024 frame with
+# one drawing open.
+PRINT_SETTINGS_ITEM = 11
 SAVE_BUTTON = (71, 64)
 PAGE_SETUP_TITLE = {"en": "Page Setup", "pl": "Ustawienia strony"}
 # The Main settings dialog, from its client origin: the Grid check box and OK (top right).
@@ -92,8 +92,7 @@ def scenario(args, display, env, artifacts):
     geom = g.geometry_of(display.env, main)
 
     # File > Print settings: the page set-up opens, Escape cancels it, the program lives on.
-    click(display.env, FILE_MENU)
-    click(display.env, PRINT_SETTINGS_ITEM)
+    g.menu(display.env, main, 0, *(["Down"] * PRINT_SETTINGS_ITEM), "Return")
     setup = g.wait_until("the print set-up dialog",
                          lambda: (a := g.active_window(display.env)) != main and a or None, 10)
     g.sync(display.env)

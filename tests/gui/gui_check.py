@@ -164,6 +164,17 @@ def check_rows(env, title, what):
     image asks for. Returns the window's entries."""
     entries = wait_until(what, lambda: shown_places(env).get(title), 10)
     controls = [(k, t, r) for k, t, r in entries[1:] if r[2] > 0 and r[3] > 0]
+    # Where each label's text stands (top, height), listed after its place.
+    text_rows = {}
+    with open(os.path.join(env["VELTRANO_GUI_SYNC"], "texts"), encoding="utf-8") as f:
+        current = None
+        for line in f.read().splitlines():
+            fields = line.split("\t")
+            if fields[0] == "window":
+                current = fields[1]
+            elif fields[0] == "label" and current == title and len(fields) > 3:
+                place = tuple(int(v) for v in fields[2].split())
+                text_rows[place] = tuple(int(v) for v in fields[3].split())
 
     def inside(a, b):
         return (a[0] >= b[0] and a[1] >= b[1] and a[0] + a[2] <= b[0] + b[2] and
@@ -186,8 +197,10 @@ def check_rows(env, title, what):
         for k, t, r in controls:
             if k != "label" or not (0 <= c[0] - (r[0] + r[2]) <= 40):
                 continue
-            if r[1] < c[1] + c[3] and c[1] < r[1] + r[3] and abs(r[1] + r[3] / 2 - middle) > 3:
-                faults.append(f"the label {t!r} at {r} is not level with the list at {c}")
+            top, height = text_rows.get(r, (r[1], r[3]))
+            if r[1] < c[1] + c[3] and c[1] < r[1] + r[3] and abs(top + height / 2 - middle) > 3:
+                faults.append(f"the label {t!r} (its text at {top}, {height} high) is not level "
+                              f"with the list at {c}")
     for k, t, r in controls:
         if k == "image":
             w, h = (int(v) for v in t.split())
