@@ -18,6 +18,7 @@
 #include "cards/TextCells.h"
 #include "platform/gfx/CairoCanvas.h"
 #include "platform/gfx/FontFaces.h"
+#include "platform/gfx/PdfPrintJob.h"
 #include "platform/gfx/RecordingCanvas.h"
 #include "platform/text/Utf8.h"
 #include "tests/view/ViewFixture.h"
@@ -167,6 +168,17 @@ TEST(CardTextFitTest, LongValuesStayInsideTheirCells) {
             const gfx::DeviceCaps caps{300, 300, 210, 297, 2480, 3508};
             gfx::RecordingCanvas page({caps.horzRes, caps.vertRes}, caps);
             cards::PrintProjectCard(r.view, page, caps, in);
+            // VELTRANO_TEST_ARTIFACTS keeps the longest texts' pages there for a look.
+            if (const char* keep = std::getenv("VELTRANO_TEST_ARTIFACTS"); keep && n == 140) {
+                std::string name = c.name;
+                std::replace(name.begin(), name.end(), ' ', '-');
+                gfx::PdfPrintJob pdf(std::string(keep) + "/cards-long-texts-" + name + ".pdf");
+                pdf.StartDoc("Long texts");
+                pdf.StartPage();
+                cards::PrintProjectCard(r.view, pdf.Page(), pdf.Caps(), in);
+                pdf.EndPage();
+                pdf.EndDoc();
+            }
 
             r.document.m_nCurrentLayer = cards::kWorkLayer;
             const cards::PageMap m = cards::CardMap(
