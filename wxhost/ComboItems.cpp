@@ -21,7 +21,6 @@ using ColumnType = GType (*)(void* model, gint column);
 using SetModel = void (*)(void* combo, void* model);
 using BinChild = void* (*)(void* bin);
 using SetFitModel = void (*)(void* cellView, gboolean fit);
-using PreferredHeight = void (*)(void* widget, gint* minimum, gint* natural);
 using ColumnCount = gint (*)(void* model);
 using NewStore = void* (*)(gint columns, GType* types);
 using StyleContext = void* (*)(void* widget);
@@ -36,7 +35,6 @@ struct StoreCalls {
     SetModel setModel = nullptr;
     BinChild binChild = nullptr;
     SetFitModel setFitModel = nullptr;
-    PreferredHeight preferredHeight = nullptr;
     GType cellView = 0;
     ColumnCount columnCount = nullptr;
     NewStore newStore = nullptr;
@@ -57,8 +55,6 @@ const StoreCalls& Calls() {
         c.binChild = reinterpret_cast<BinChild>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
         c.setFitModel =
             reinterpret_cast<SetFitModel>(dlsym(RTLD_DEFAULT, "gtk_cell_view_set_fit_model"));
-        c.preferredHeight = reinterpret_cast<PreferredHeight>(
-            dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_height"));
         c.columnCount =
             reinterpret_cast<ColumnCount>(dlsym(RTLD_DEFAULT, "gtk_tree_model_get_n_columns"));
         c.newStore = reinterpret_cast<NewStore>(dlsym(RTLD_DEFAULT, "gtk_list_store_newv"));
@@ -276,14 +272,6 @@ void CompactClosedBox(wxWindow* combo) {
     }();
     if (!combo || !styled || !setName || !combo->GetHandle()) return;
     setName(combo->GetHandle(), "veltrano-closed-box");
-}
-
-int ClosedComboHeight(wxChoice* combo) {
-    const StoreCalls& calls = Calls();
-    if (!combo || !calls.preferredHeight || !combo->GetHandle()) return 0;
-    gint minimum = 0, natural = 0;
-    calls.preferredHeight(combo->GetHandle(), &minimum, &natural);
-    return natural;
 }
 
 int PopsUpAsList(wxChoice* combo) {

@@ -53,10 +53,6 @@ void MeasureShownEntryOnly(wxChoice* combo);
 // it taller than a dialog row, more so in a dialog drawn smaller).
 void CompactClosedBox(wxWindow* combo);
 
-// The toolkit's height of the combo's closed box, which does not depend on its entries (the
-// toolkit's own best size measures every entry's width too). 0 when it is not known.
-int ClosedComboHeight(wxChoice* combo);
-
 // Whether the combo's list pops up as a scrolled list (1) or a menu (0); -1 when not known.
 int PopsUpAsList(wxChoice* combo);
 

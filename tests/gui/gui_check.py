@@ -126,6 +126,9 @@ def shown_places(env):
     for line in lines:
         kind, text, place = (line.split("\t") + ["", ""])[:3]
         rect = tuple(int(v) for v in place.split()) if place else (0, 0, 0, 0)
+        # A label's text of CR LF lines comes as pieces, which have no place of their own.
+        if len(rect) != 4:
+            rect = (0, 0, 0, 0)
         if kind == "button":
             text = text.replace("_", "")
         if kind == "window":
