@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/io/Path.h"
 #include "platform/io/TextFile.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/Host.h"
@@ -103,8 +104,7 @@ FontReadResult LoadLaserFont(const std::string& programFolder, GlyphTable& table
 std::string MissingFontMessage(std::string_view textNoFile, std::string_view programFolder) {
     std::string text(textNoFile);
     text += ": \"";
-    text += programFolder;
-    text += kLaserFontFile;
+    text += platform::io::ToNativePath(std::string(programFolder) + kLaserFontFile);
     text += '"';
     return text;
 }

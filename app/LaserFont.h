@@ -50,7 +50,8 @@ FontReadResult ReadFontRecords(std::string_view bytes, GlyphTable& table);
 FontReadResult LoadLaserFont(const std::string& programFolder, GlyphTable& table,
                              SettingsWarnings* warnings = nullptr);
 
-// The text of the box shown when the font does not open: TextNoFile: "<folder>Fonts\laser.font".
+// The text of the box shown when the font does not open: TextNoFile: "<folder>Fonts\laser.font",
+// the path in the system's own form.
 std::string MissingFontMessage(std::string_view textNoFile, std::string_view programFolder);
 // Shows that text in a box with an OK button captioned textFileNotExist.
 void ShowMissingFontMessage(std::string_view textNoFile, std::string_view textFileNotExist,

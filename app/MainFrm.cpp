@@ -381,11 +381,15 @@ void CMainFrame::BindCommands() {
         both(cmd::FileImport), [this] { RunImportCommand(*this); }, enabled);
     On(both(cmd::ColorSettings), [this] { OnColorSettings(); });
     On(both(cmd::Help), [this] { OnHelp(); });
-    // The English item toggles without a check mark; the Polish one is the base frame's.
-    On(cmd::ViewStatusBar.en, [this] {
-        StatusBar().SetVisible(!StatusBar().Visible());
-        NotifyChanged();
-    });
+    // The English item toggles the bar and shows its check mark as the Polish one (the base
+    // frame's) does.
+    On(
+        cmd::ViewStatusBar.en,
+        [this] {
+            StatusBar().SetVisible(!StatusBar().Visible());
+            NotifyChanged();
+        },
+        [this](ui::CmdUI& ui) { ui.SetCheck(StatusBar().Visible()); });
     OnToolbarCombo(kLayerComboId, [this](int index) { OnSelchangeLayerCombo(index); });
 }
 

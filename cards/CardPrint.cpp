@@ -7,8 +7,10 @@
 #include "cards/CardTemplate.h"
 #include "cards/LayerPrint.h"
 #include "cards/SummaryPlaceholders.h"
+#include "cards/TextCells.h"
 #include "doc/Document.h"
 #include "doc/Placeholders.h"
+#include "platform/gfx/CairoCanvas.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/PictureFile.h"
 #include "view/VeltranoView.h"
@@ -24,6 +26,15 @@ constexpr platform::Color kFooterBlue = platform::Rgb(0, 0, 255);
 
 bool Finite(double v) {
     return std::isfinite(v);
+}
+
+// The smallest text height a long value is set in before it is shortened, in millimetres on
+// paper.
+constexpr double kLegibleMm = 1.8;
+
+// The width of a text printed in the window font at a height, device units.
+double PrintedTextWidth(const std::string& text, double height) {
+    return gfx::MeasureTextWidth(view::WindowTextFont(height, 0), text);
 }
 
 }  // namespace
@@ -175,8 +186,18 @@ void PrintProjectCard(view::CVeltranoView& v, gfx::Canvas& dc, const gfx::Device
         std::string filled = doc::ReplacePlaceholders(t.text, *d);
         if (in.summary) filled = ReplaceSummaryPlaceholders(filled, *in.summary);
         d->m_nCurrentLayer = kWorkLayer;
-        v.PrintText(dc, kPen, t.kind, m.X(t.x), m.Y(t.y), t.angle, t.height * sh, t.fontType,
-                    t.alignment, filled);
+        double height = t.height * sh;
+        // A level text in the window font stays inside its cell: the values a user types can
+        // be far longer than the template's row has room for.
+        if (t.fontType == 0 && t.angle == 0) {
+            const double room = AvailableWidth(RoomOfText(*d, i), t.x, t.alignment) * s;
+            const FittedText fitted =
+                FitText(filled, height, room, kLegibleMm * m.paperPerMm, PrintedTextWidth);
+            filled = fitted.text;
+            height = fitted.height;
+        }
+        v.PrintText(dc, kPen, t.kind, m.X(t.x), m.Y(t.y), t.angle, height, t.fontType, t.alignment,
+                    filled);
     }
     d->m_nCurrentLayer = kWorkLayer;
     const int areas = d->GetCardAreaCount();

@@ -94,7 +94,7 @@ void BridgedArcPieces(double start, double sweep, double gap, unsigned n, AngleA
 // A text in the window font on its baseline, `height` in pixels of the drawing's text height.
 void WindowFontText(Canvas& dc, double x, double y, double angle, double height, int alignment,
                     const std::string& text, platform::Color colour) {
-    FontScope font(dc, WindowFont(TruncPixel(height * 1.569777), angle));
+    FontScope font(dc, WindowTextFont(height, angle));
     static constexpr unsigned kAlign[4] = {
         align::Baseline | align::Left, align::Baseline | align::Center,
         align::Baseline | align::Right, align::Baseline | align::Left};
@@ -105,6 +105,10 @@ void WindowFontText(Canvas& dc, double x, double y, double angle, double height,
 }
 
 }  // namespace
+
+FontSpec WindowTextFont(double height, double angleDeg) {
+    return WindowFont(TruncPixel(height * 1.569777), angleDeg);
+}
 
 platform::Color CVeltranoView::ElementColour(int kind, unsigned char selected) const {
     const int k = selected ? kSelectionKind : kind;

@@ -29,6 +29,10 @@ inline constexpr double kNothingSnapped = 1e9;
 // The drawing tools' code of the select tool, the one a view starts with.
 inline constexpr int kSelectTool = 1;
 
+// The window font a text of `height` (device units of the drawing's text height) is drawn and
+// printed in, turned by the angle.
+platform::gfx::FontSpec WindowTextFont(double height, double angleDeg);
+
 // Command ids the view binds (Polish / English).
 namespace cmd {
 inline constexpr int ZoomAllPl = 32783, ZoomAllEn = 32788;

@@ -26,6 +26,17 @@ gboolean WidenMessageBox(GSignalInvocationHint*, guint count, const GValue* para
     return TRUE;
 }
 
+// A toolkit dialog of the wanted type being shown gets the wanted title.
+gboolean RetitleDialog(GSignalInvocationHint*, guint count, const GValue* params, gpointer data) {
+    if (count < 1 || !G_VALUE_HOLDS_OBJECT(&params[0])) return TRUE;
+    GObject* widget = static_cast<GObject*>(g_value_get_object(&params[0]));
+    const auto* wanted = static_cast<const ToolkitDialogTitle::Wanted*>(data);
+    const GType type = g_type_from_name(wanted->typeName);
+    if (!widget || type == 0 || !g_type_is_a(G_OBJECT_TYPE(widget), type)) return TRUE;
+    g_object_set(widget, "title", wanted->title.c_str(), nullptr);
+    return TRUE;
+}
+
 }  // namespace
 
 int CaptionRoom(const wxString& caption) {
@@ -44,6 +55,19 @@ MessageBoxWidth::MessageBoxWidth(int width) : width_(width) {
 }
 
 MessageBoxWidth::~MessageBoxWidth() {
+    if (hook_ != 0) g_signal_remove_emission_hook(signal_, hook_);
+}
+
+ToolkitDialogTitle::ToolkitDialogTitle(const char* typeName, const wxString& title)
+    : wanted_{typeName, std::string(title.utf8_str())} {
+    const GType widget = g_type_from_name("GtkWidget");
+    if (widget == 0 || title.empty()) return;
+    signal_ = g_signal_lookup("show", widget);
+    if (signal_ != 0)
+        hook_ = g_signal_add_emission_hook(signal_, 0, RetitleDialog, &wanted_, nullptr);
+}
+
+ToolkitDialogTitle::~ToolkitDialogTitle() {
     if (hook_ != 0) g_signal_remove_emission_hook(signal_, hook_);
 }
 

@@ -21,7 +21,6 @@ using ColumnType = GType (*)(void* model, gint column);
 using SetModel = void (*)(void* combo, void* model);
 using BinChild = void* (*)(void* bin);
 using SetFitModel = void (*)(void* cellView, gboolean fit);
-using PreferredHeight = void (*)(void* widget, gint* minimum, gint* natural);
 using ColumnCount = gint (*)(void* model);
 using NewStore = void* (*)(gint columns, GType* types);
 using StyleContext = void* (*)(void* widget);
@@ -36,7 +35,6 @@ struct StoreCalls {
     SetModel setModel = nullptr;
     BinChild binChild = nullptr;
     SetFitModel setFitModel = nullptr;
-    PreferredHeight preferredHeight = nullptr;
     GType cellView = 0;
     ColumnCount columnCount = nullptr;
     NewStore newStore = nullptr;
@@ -57,8 +55,6 @@ const StoreCalls& Calls() {
         c.binChild = reinterpret_cast<BinChild>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
         c.setFitModel =
             reinterpret_cast<SetFitModel>(dlsym(RTLD_DEFAULT, "gtk_cell_view_set_fit_model"));
-        c.preferredHeight = reinterpret_cast<PreferredHeight>(
-            dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_height"));
         c.columnCount =
             reinterpret_cast<ColumnCount>(dlsym(RTLD_DEFAULT, "gtk_tree_model_get_n_columns"));
         c.newStore = reinterpret_cast<NewStore>(dlsym(RTLD_DEFAULT, "gtk_list_store_newv"));
@@ -248,12 +244,34 @@ void MeasureShownEntryOnly(wxChoice* combo) {
         calls.setFitModel(child, FALSE);
 }
 
-int ClosedComboHeight(wxChoice* combo) {
-    const StoreCalls& calls = Calls();
-    if (!combo || !calls.preferredHeight || !combo->GetHandle()) return 0;
-    gint minimum = 0, natural = 0;
-    calls.preferredHeight(combo->GetHandle(), &minimum, &natural);
-    return natural;
+void CompactClosedBox(wxWindow* combo) {
+    using SetName = void (*)(void* widget, const char* name);
+    using DefaultScreen = void* (*)();
+    using AddForScreen = void (*)(void* screen, void* provider, guint priority);
+    static const auto setName =
+        reinterpret_cast<SetName>(dlsym(RTLD_DEFAULT, "gtk_widget_set_name"));
+    // One style for every compact box, above the theme, added to the screen once: a widget's
+    // own style does not reach the button and arrow inside it.
+    static const bool styled = [] {
+        const auto screen =
+            reinterpret_cast<DefaultScreen>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
+        const auto add = reinterpret_cast<AddForScreen>(
+            dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
+        const auto newCss = reinterpret_cast<NewCss>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
+        const auto loadCss =
+            reinterpret_cast<LoadCss>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
+        if (!screen || !add || !newCss || !loadCss || !screen()) return false;
+        static const char css[] =
+            "#veltrano-closed-box button, #veltrano-closed-box entry {"
+            " min-height: 0; padding-top: 0; padding-bottom: 0; }"
+            "#veltrano-closed-box arrow { min-height: 10px; min-width: 10px; }";
+        void* provider = newCss();
+        if (!provider || !loadCss(provider, css, -1, nullptr)) return false;
+        add(screen(), provider, 800);
+        return true;
+    }();
+    if (!combo || !styled || !setName || !combo->GetHandle()) return;
+    setName(combo->GetHandle(), "veltrano-closed-box");
 }
 
 int PopsUpAsList(wxChoice* combo) {

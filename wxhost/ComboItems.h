@@ -3,6 +3,7 @@
 #include <vector>
 
 class wxChoice;
+class wxWindow;
 
 namespace wxhost {
 
@@ -47,9 +48,10 @@ bool FillComboItems(wxChoice* combo, const std::vector<std::string>& items,
 // made to measure the shown entry alone. No change for a combo with an edit field.
 void MeasureShownEntryOnly(wxChoice* combo);
 
-// The toolkit's height of the combo's closed box, which does not depend on its entries (the
-// toolkit's own best size measures every entry's width too). 0 when it is not known.
-int ClosedComboHeight(wxChoice* combo);
+// A dialog's drop-down list or combo box drawn with the little padding the original platform's
+// closed box has, so that it fits the row its template gives it (the toolkit's own theme makes
+// it taller than a dialog row, more so in a dialog drawn smaller).
+void CompactClosedBox(wxWindow* combo);
 
 // Whether the combo's list pops up as a scrolled list (1) or a menu (0); -1 when not known.
 int PopsUpAsList(wxChoice* combo);

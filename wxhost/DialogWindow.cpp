@@ -5,6 +5,7 @@
 #include "wxhost/ImageBitmaps.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/arrstr.h>
@@ -15,6 +16,7 @@
 #include <wx/control.h>
 #include <wx/display.h>
 #include <wx/fontutil.h>
+#include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
@@ -81,15 +83,25 @@ bool IsMultilineEdit(const ControlState& c) {
     return c.kind == ControlKind::Edit && c.Has(st::Multiline);
 }
 
+// The closed box of the drop-down list c among the dialog's controls, on the screen: within its
+// own row (see ClosedComboRect).
+platform::IRect ClosedListRect(const ControlState& c, const std::vector<ControlState>& all,
+                               double scale) {
+    std::vector<platform::IRect> others;
+    for (const ControlState& o : all)
+        if (&o != &c && o.visible && o.kind != ControlKind::GroupBox) others.push_back(o.rect);
+    return platform::ui::ClosedComboRect(c.rect, others, scale);
+}
+
 // The native rectangle of a control. Combo boxes take their template height as the height of
-// the open list; the closed box keeps the toolkit's own height (comboHeight). A check box or
-// radio button without a text is only its mark, which the toolkit draws larger than the
-// original platform: it takes at least the mark's size, centred where the template puts it, so
-// it is not cut.
-wxRect NativeRect(const ControlState& c, wxWindow* window, double scale, int comboHeight) {
+// the open list; the closed box keeps to its row (`closedList`). A check box or radio button
+// without a text is only its mark, which the toolkit draws larger than the original platform:
+// it takes at least the mark's size, centred where the template puts it, so it is not cut.
+wxRect NativeRect(const ControlState& c, wxWindow* window, double scale,
+                  const platform::IRect& closedList) {
     const platform::IRect shown = platform::ui::ScaledRect(c.rect, scale);
     wxRect r(shown.left, shown.top, shown.Width(), shown.Height());
-    if (c.kind == ControlKind::ComboBox && window) r.height = comboHeight;
+    if (c.kind == ControlKind::ComboBox && window) r.height = closedList.Height();
     if ((c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) &&
         !IsPushLikeCheck(c) && c.text.empty() && window) {
         const wxSize mark = window->GetBestSize();
@@ -105,6 +117,16 @@ wxRect NativeRect(const ControlState& c, wxWindow* window, double scale, int com
     if (r.width <= 0) r.width = 1;
     if (r.height <= 0) r.height = 1;
     return r;
+}
+
+// A picture control's image at the dialog's scale: a dialog drawn smaller shows its pictures
+// smaller with it, whole in their controls.
+wxBitmap PictureBitmap(int imageId, double scale) {
+    wxBitmap bmp = ResourceBitmap(imageId);
+    if (!bmp.IsOk() || scale == 1.0) return bmp;
+    const int w = std::max(1, platform::ui::ScaledPixel(bmp.GetWidth(), scale));
+    const int h = std::max(1, platform::ui::ScaledPixel(bmp.GetHeight(), scale));
+    return wxBitmap(bmp.ConvertToImage().Scale(w, h, wxIMAGE_QUALITY_HIGH));
 }
 
 // What a push button's frame and padding take of its width, and a check mark with its gap.
@@ -354,12 +376,16 @@ wxWindow* DialogWindow::Create(const ControlState& c, bool startsGroup) {
             // Items are filled in our order by Push: the model keeps them sorted. Made at the
             // template's rectangle, which Push cuts to the closed box's height: a default size
             // would have the toolkit measure the combo for nothing.
-            if (c.IsEditableCombo())
-                return new wxComboBox(parent, wxID_ANY, wxString(), at, extent, 0, nullptr,
-                                      wxCB_DROPDOWN);
+            if (c.IsEditableCombo()) {
+                auto* combo = new wxComboBox(parent, wxID_ANY, wxString(), at, extent, 0, nullptr,
+                                             wxCB_DROPDOWN);
+                CompactClosedBox(combo);
+                return combo;
+            }
             {
                 auto* choice = new wxChoice(parent, wxID_ANY, at, extent);
                 MeasureShownEntryOnly(choice);
+                CompactClosedBox(choice);
                 return choice;
             }
         case ControlKind::ListBox:
@@ -371,7 +397,7 @@ wxWindow* DialogWindow::Create(const ControlState& c, bool startsGroup) {
         case ControlKind::Picture:
             // The picture's pixels, when it has any, are drawn on the dialog's surface; the
             // native control only keeps its frame.
-            return new wxStaticBitmap(parent, wxID_ANY, ResourceBitmap(c.imageId),
+            return new wxStaticBitmap(parent, wxID_ANY, PictureBitmap(c.imageId, scale_),
                                       wxDefaultPosition, wxDefaultSize, border);
     }
     return nullptr;
@@ -543,21 +569,14 @@ void DialogWindow::Push(std::size_t index) {
             // A model dialog turns its picture to the chosen style's.
             if (natives_[index].imageId != c.imageId) {
                 natives_[index].imageId = c.imageId;
-                static_cast<wxStaticBitmap*>(w)->SetBitmap(ResourceBitmap(c.imageId));
+                static_cast<wxStaticBitmap*>(w)->SetBitmap(PictureBitmap(c.imageId, scale_));
             }
             break;
     }
-    // The toolkit measures every item for a combo's best size; its height does not depend on
-    // them, so it is measured once (again once the first items are in).
-    Native& n = natives_[index];
-    if (c.kind == ControlKind::ComboBox &&
-        (n.comboHeight <= 0 || (!n.measuredItems && !c.items.empty()))) {
-        auto* choice = dynamic_cast<wxChoice*>(w);
-        const int closed = choice ? ClosedComboHeight(choice) : 0;
-        n.comboHeight = closed > 0 ? closed : w->GetBestSize().y;
-        n.measuredItems = !c.items.empty();
-    }
-    wxRect r = NativeRect(c, w, scale_, n.comboHeight);
+    const platform::IRect closedList = c.kind == ControlKind::ComboBox
+                                           ? ClosedListRect(c, model_.Controls(), scale_)
+                                           : platform::IRect{};
+    wxRect r = NativeRect(c, w, scale_, closedList);
     if (w->GetRect() != r) w->SetSize(r);
     if (w->IsEnabled() != c.enabled) w->Enable(c.enabled);
     if (w->IsShown() != c.visible) w->Show(c.visible);

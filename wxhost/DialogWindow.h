@@ -63,10 +63,8 @@ class DialogWindow : public wxDialog {
     struct Native {
         wxWindow* window = nullptr;
         int id = -1;
-        int imageId = 0;             // the image a picture shows now
-        int comboHeight = 0;         // a combo's closed height, measured once
-        bool measuredItems = false;  // ... with items in it
-        bool stale = false;          // changed in the model since the last push
+        int imageId = 0;     // the image a picture shows now
+        bool stale = false;  // changed in the model since the last push
     };
 
     void Build();

@@ -18,6 +18,7 @@
 #include "platform/ui/View.h"
 #include "wxhost/ImageBitmaps.h"
 #include "wxhost/SurfaceWindow.h"
+#include "wxhost/TabText.h"
 #include "wxhost/WxText.h"
 
 namespace wxhost {
@@ -496,7 +497,7 @@ void FrameWindow::AddChild(ChildFrame& child) {
     page->onKey = [this](const KeyEvent& k) { model_.UserKey(k); };
     pages_.push_back({&child, page});
     ++selecting_;
-    notebook_->AddPage(page, ToWx(child.Caption()), false);
+    notebook_->AddPage(page, ToWx(TabText(child.Caption())), false);
     --selecting_;
 }
 
@@ -534,7 +535,7 @@ void FrameWindow::SyncPages() {
     for (const Page& p : pages_) {
         int index = notebook_->GetPageIndex(p.window);
         if (index == wxNOT_FOUND) continue;
-        wxString title = ToWx(p.child->Caption());
+        wxString title = ToWx(TabText(p.child->Caption()));
         if (notebook_->GetPageText(static_cast<size_t>(index)) != title)
             notebook_->SetPageText(static_cast<size_t>(index), title);
     }

@@ -33,6 +33,34 @@ struct Pages {
     }
 };
 
+// How the toolkit turns the sheet (sheetW x sheetH points, as the page is laid out) on its
+// printing surface: the linear part of the context's transformation with its scale taken out,
+// a quarter turn, a half turn or none, moved so that the turned sheet covers the surface's
+// sheet from its corner.
+cairo_matrix_t SheetTurn(cairo_t* cr, double sheetW, double sheetH) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double scale = std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
+    auto sign = [scale](double v) { return v > scale / 2 ? 1.0 : v < -scale / 2 ? -1.0 : 0.0; };
+    cairo_matrix_t turn;
+    cairo_matrix_init(&turn, sign(m.xx), sign(m.yx), sign(m.xy), sign(m.yy), 0, 0);
+    if (scale <= 0 || turn.xx * turn.yy - turn.xy * turn.yx == 0) {
+        cairo_matrix_init_identity(&turn);
+        return turn;
+    }
+    double left = 0, top = 0;
+    for (const double x : {0.0, sheetW})
+        for (const double y : {0.0, sheetH}) {
+            double tx = x, ty = y;
+            cairo_matrix_transform_distance(&turn, &tx, &ty);
+            left = std::min(left, tx);
+            top = std::min(top, ty);
+        }
+    turn.x0 = -left;
+    turn.y0 = -top;
+    return turn;
+}
+
 // Replays the recorded pages on the printer's (or the preview's) device context at their true
 // size: a millimetre recorded is a millimetre on the chosen paper, the page centred on it.
 //
@@ -89,7 +117,11 @@ class Replay : public wxPrintout {
                 const double sheetH = ppiY > 0 ? h * 72.0 / ppiY : hMm * 72.0 / 25.4;
                 const double unit = 72.0 / kDpi;  // points per recorded unit
                 cairo_save(cr);
+                // The sheet keeps the toolkit's turn of it (a reverse orientation prints the
+                // page turned by 180 degrees); its margins and scale are left out.
+                const cairo_matrix_t turn = SheetTurn(cr, sheetW, sheetH);
                 cairo_identity_matrix(cr);
+                cairo_transform(cr, &turn);
                 cairo_reset_clip(cr);
                 cairo_translate(cr, (sheetW - pages_->size.cx * unit) / 2,
                                 (sheetH - pages_->size.cy * unit) / 2);

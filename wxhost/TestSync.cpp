@@ -6,6 +6,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,6 +64,12 @@ struct Gtk {
     int (*translate)(void*, void*, int, int, int*, int*) = nullptr;
     int (*width)(void*) = nullptr;
     int (*height)(void*) = nullptr;
+    unsigned long (*comboType)() = nullptr;
+    unsigned long (*entryType)() = nullptr;
+    unsigned long (*imageType)() = nullptr;
+    void (*preferredWidth)(void*, int*, int*) = nullptr;
+    void (*preferredHeight)(void*, int*, int*) = nullptr;
+    float (*labelYAlign)(void*) = nullptr;
     bool ok = false;
 
     Gtk() {
@@ -86,6 +93,12 @@ struct Gtk {
         find(translate, "gtk_widget_translate_coordinates");
         find(width, "gtk_widget_get_allocated_width");
         find(height, "gtk_widget_get_allocated_height");
+        find(comboType, "gtk_combo_box_get_type");
+        find(entryType, "gtk_entry_get_type");
+        find(imageType, "gtk_image_get_type");
+        find(preferredWidth, "gtk_widget_get_preferred_width");
+        find(preferredHeight, "gtk_widget_get_preferred_height");
+        find(labelYAlign, "gtk_label_get_yalign");
     }
 };
 
@@ -125,8 +138,29 @@ void CollectTexts(void* widget, const Collecting& into) {
         *out +=
             "button\t" + line(gtk.buttonLabel(widget)) + "\t" + PlaceIn(widget, into.window) + "\n";
     } else if (gtk.isA(widget, gtk.labelType())) {
-        if (const char* text = gtk.labelText(widget); text && *text)
-            *out += "label\t" + line(text) + "\t" + PlaceIn(widget, into.window) + "\n";
+        // Then where its text stands in the window, "top height": the label sets it at the
+        // top of a taller place, or in its middle, as it is aligned.
+        if (const char* text = gtk.labelText(widget); text && *text) {
+            int x = 0, y = 0, minimum = 0, natural = 0;
+            gtk.translate(widget, into.window, 0, 0, &x, &y);
+            gtk.preferredHeight(widget, &minimum, &natural);
+            const int height = gtk.height(widget), shown = std::min(natural, height);
+            const int top = y + static_cast<int>((height - shown) * gtk.labelYAlign(widget));
+            *out += "label\t" + line(text) + "\t" + PlaceIn(widget, into.window) + "\t" +
+                    std::to_string(top) + " " + std::to_string(shown) + "\n";
+        }
+    } else if (gtk.isA(widget, gtk.comboType())) {
+        // Drop-down lists and edit fields by their places; a picture with the size its
+        // image asks for ("width height"), which a control shown whole has room for.
+        *out += "combo\t\t" + PlaceIn(widget, into.window) + "\n";
+    } else if (gtk.isA(widget, gtk.entryType())) {
+        *out += "entry\t\t" + PlaceIn(widget, into.window) + "\n";
+    } else if (gtk.isA(widget, gtk.imageType())) {
+        int minimum = 0, w = 0, h = 0;
+        gtk.preferredWidth(widget, &minimum, &w);
+        gtk.preferredHeight(widget, &minimum, &h);
+        *out += "image\t" + std::to_string(w) + " " + std::to_string(h) + "\t" +
+                PlaceIn(widget, into.window) + "\n";
     }
     if (gtk.isA(widget, gtk.containerType()))
         gtk.forall(

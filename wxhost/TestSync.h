@@ -6,7 +6,8 @@
 // windows, followed by the number of modal windows (dialogs, message boxes, common dialogs)
 // the host is running. A check then waits for the program instead of for a fixed time, and
 // knows whether a step opened a window before the window manager has shown it. Beside it,
-// "texts" lists the shown windows' titles and the texts of their buttons and labels.
+// "texts" lists the shown windows' titles and the texts of their buttons and labels, and the
+// places of their drop-down lists, edit fields and pictures.
 #include <memory>
 
 class wxEvtHandler;

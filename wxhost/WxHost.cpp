@@ -446,6 +446,9 @@ void WxHost::PrintSetup() {
     ui::PopupScope popup;
     if (!impl_->printSetup) impl_->printSetup = std::make_unique<wxPageSetupDialogData>();
     wxPageSetupDialog dlg(impl_->OwnerFor(nullptr), impl_->printSetup.get());
+    // The toolkit titles its page set-up in the system's language.
+    const ToolkitDialogTitle title("GtkPageSetupUnixDialog",
+                                   ToWx(ui::CurrentFrameworkTexts().pageSetupTitle));
     // A cancelled dialog keeps what was chosen before.
     if (ShowModalCounted(dlg) == wxID_OK) *impl_->printSetup = dlg.GetPageSetupDialogData();
 }

@@ -498,16 +498,53 @@ void CairoCanvas::PrepareFont() {
     fontReady_ = true;
 }
 
+namespace {
+
+void SetLayoutText(PangoLayout* layout, std::string_view utf8) {
+    if (g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr)) {
+        pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+    } else {
+        gchar* valid = g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size()));
+        pango_layout_set_text(layout, valid, -1);
+        g_free(valid);
+    }
+}
+
+}  // namespace
+
+double CairoCanvas::TextWidth(std::string_view utf8) {
+    if (utf8.empty()) return 0;
+    PrepareFont();
+    SetLayoutText(layout_, utf8);
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    pango_cairo_update_layout(cr_, layout_);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout_, nullptr, &logical);
+    cairo_restore(cr_);
+    return static_cast<double>(logical.x + logical.width) / PANGO_SCALE * xScale_;
+}
+
+double MeasureTextWidth(const FontSpec& font, std::string_view utf8) {
+    // One small canvas a thread: only its text layout is used.
+    struct Scratch {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+        cairo_t* cr = cairo_create(surface);
+        CairoCanvas canvas{cr, {1, 1}, DeviceCaps{}};
+        ~Scratch() {
+            cairo_destroy(cr);
+            cairo_surface_destroy(surface);
+        }
+    };
+    thread_local Scratch scratch;
+    if (!(scratch.canvas.CurrentFont() == font)) scratch.canvas.SelectFont(font);
+    return scratch.canvas.TextWidth(utf8);
+}
+
 void CairoCanvas::TextOut(int x, int y, std::string_view utf8) {
     if (utf8.empty()) return;
     PrepareFont();
-    if (g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr)) {
-        pango_layout_set_text(layout_, utf8.data(), static_cast<int>(utf8.size()));
-    } else {
-        gchar* valid = g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size()));
-        pango_layout_set_text(layout_, valid, -1);
-        g_free(valid);
-    }
+    SetLayoutText(layout_, utf8);
 
     BeginCairo();
     cairo_save(cr_);

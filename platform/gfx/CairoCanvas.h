@@ -47,6 +47,9 @@ class CairoCanvas : public Canvas {
     DeviceCaps Caps() const override { return caps_; }
     ISize Size() const override { return size_; }
 
+    // The advance of the text in the selected font, in device units, as TextOut sets it.
+    double TextWidth(std::string_view utf8);
+
     const Pen& CurrentPen() const { return pen_; }
     const Brush& CurrentBrush() const { return brush_; }
     const FontSpec& CurrentFont() const { return font_; }
@@ -97,5 +100,9 @@ class CairoCanvas : public Canvas {
     bool fontReady_ = false;
     double ascent_ = 0, descent_ = 0, xScale_ = 1;
 };
+
+// The advance of a text set in `font` by a canvas of this kind, in device units (a canvas of
+// its own, so that a recorded page can be measured too).
+double MeasureTextWidth(const FontSpec& font, std::string_view utf8);
 
 }  // namespace platform::gfx

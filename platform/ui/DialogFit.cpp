@@ -28,6 +28,19 @@ IRect ScaledRect(const IRect& r, double scale) {
             ScaledPixel(r.bottom, scale)};
 }
 
+IRect ClosedComboRect(const IRect& layout, const std::vector<IRect>& others, double scale) {
+    int bottom = layout.top + kClosedComboHeight;
+    for (const IRect& o : others) {
+        const bool across = o.left < layout.right && o.right > layout.left;
+        // A control that starts in the closed box's row, below its top, keeps a pixel's gap.
+        if (across && o.top > layout.top && o.top <= bottom)
+            bottom = std::max(layout.top + 1, o.top - 1);
+    }
+    IRect r = ScaledRect({layout.left, layout.top, layout.right, bottom}, scale);
+    if (r.bottom <= r.top) r.bottom = r.top + 1;
+    return r;
+}
+
 DialogFit FitDialog(ISize content, ISize workArea, ISize frame, int scrollBar) {
     const int roomX = std::max(1, workArea.cx - frame.cx);
     const int roomY = std::max(1, workArea.cy - frame.cy);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Geometry.h"
 
 namespace platform::ui {
@@ -18,6 +20,14 @@ double DialogScale(ISize content, ISize workArea, ISize frame);
 int ScaledPixel(int layout, double scale);
 int LayoutPixel(int shown, double scale);
 IRect ScaledRect(const IRect& layout, double scale);
+
+// A drop-down list's template rectangle holds its open list; its closed box is the top
+// kClosedComboHeight layout pixels of it (10 dialog units: the dialog font's line with the
+// closed box's frame, as on the original platform), less what would lie over a control below
+// it: `others` are the rectangles of the dialog's
+// other shown controls (group boxes left out). At the dialog's scale.
+inline constexpr int kClosedComboHeight = 20;
+IRect ClosedComboRect(const IRect& layout, const std::vector<IRect>& others, double scale);
 
 struct DialogFit {
     ISize client;          // the window's client size

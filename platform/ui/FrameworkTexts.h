@@ -24,7 +24,9 @@ struct FrameworkTexts {
     const char* unknownError;
     const char* openTitle;  // the file dialogs' titles when the caller names none
     const char* saveAsTitle;
-    const char* emptyRecentFile;  // the recent-file list's placeholder when it is empty
+    const char* emptyRecentFile;
+    const char* pageSetupTitle;  // the print set-up's (the toolkit's page set-up dialog)  // the
+                                 // recent-file list's placeholder when it is empty
     // The buttons of a message box.
     const char* okButton;
     const char* cancelButton;

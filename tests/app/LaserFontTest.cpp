@@ -199,8 +199,9 @@ TEST(FontRecords, MissingAndDamagedFiles) {
     SettingsWarnings warnings;
     EXPECT_FALSE(LoadLaserFont(dir.Win(), table, &warnings).opened);
     EXPECT_TRUE(warnings.empty());
-    EXPECT_EQ(MissingFontMessage("No file", "C:\\Prog\\"),
-              "No file: \"C:\\Prog\\Fonts\\laser.font\"");
+    // The path as the system writes it, a missing program folder's too.
+    EXPECT_EQ(MissingFontMessage("Brak pliku", dir.Win() + "Gone\\"),
+              "Brak pliku: \"" + dir.NativeFile("Gone/Fonts/laser.font") + "\"");
 
     std::filesystem::create_directory(dir.NativeFile("Fonts"));
     dir.Write("Fonts/laser.font", Bytes().I32(65).F64(0.5).Data());

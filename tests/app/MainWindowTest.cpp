@@ -204,12 +204,17 @@ TEST_F(MainWindowTest, CaptionsDockingAndTheStatusBar) {
 
 TEST_F(MainWindowTest, TheStatusBarToggleOfEitherLanguage) {
     Start(false);
+    // Either item carries the check mark while the bar is shown.
+    EXPECT_TRUE(driver->IsChecked(cmd::ViewStatusBar.en));
+    EXPECT_TRUE(driver->IsChecked(cmd::ViewStatusBar.pl));
     ASSERT_TRUE(driver->Command(cmd::ViewStatusBar.en));
     EXPECT_FALSE(Frame().StatusBar().Visible());
     EXPECT_FALSE(driver->IsChecked(cmd::ViewStatusBar.en));
+    EXPECT_FALSE(driver->IsChecked(cmd::ViewStatusBar.pl));
     ASSERT_TRUE(driver->Command(cmd::ViewStatusBar.pl));
     EXPECT_TRUE(Frame().StatusBar().Visible());
     EXPECT_TRUE(driver->IsChecked(cmd::ViewStatusBar.pl));
+    EXPECT_TRUE(driver->IsChecked(cmd::ViewStatusBar.en));
 }
 
 TEST_F(MainWindowTest, ARestoredLayoutKeepsIdsGroupsAndChecks) {

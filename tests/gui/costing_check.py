@@ -6,9 +6,10 @@
 A FEFCO 0201 drawn from its dialog is laid out by Alt+L (one across, three down). Alt+C opens
 the costing dialog: the command creates the missing price lists. Its page buttons read die
 prices, material cost, parameters and, after the gap of the hidden collective-box page, price
-lists. The die-price, material-cost and price-list pages are opened; on the price-list page a
+lists. The die-price, material-cost and price-list pages are opened, each with its drop-down
+lists in their own rows and its labels level with them; on the price-list page a
 paper entry is added and then edited by a double click on its row, both in entry dialogs with
-a title bar, and the paper list's file grows by one record and is rewritten in place. On the
+a title bar (the add dialog's lists in their rows), and the paper list's file grows by one record and is rewritten in place. On the
 parameters page the first sheet takes the bottom layout, a volume of -1000 is refused with the
 field's message, 1000 is taken and Calculate shows the summary; Print summary prints the summary template of the language (made by the build) to a
 PDF file, which is looked at: its texts and the FEFCO 0201's 3-D picture. The dialog is opened
@@ -112,9 +113,11 @@ def scenario(args, display, env, artifacts):
     origin = mc.client_rect(env, wid)[:2]
     check_page_buttons(g.settled_screenshot(env, artifacts, f"costing-page0-{tag}.png"),
                        origin, tag)
+    g.check_rows(env, CAPTION[tag], "costing dialog's first page")
     for page in (1, 2, 3):
         click(env, origin, PAGE_BUTTONS[page])
         g.settled_screenshot(env, artifacts, f"costing-page{page}-{tag}.png")
+        g.check_rows(env, CAPTION[tag], f"costing dialog's page {page}")
     shot = g.screenshot(env, artifacts, f"costing-page3-table-{tag}.png")
     if shot.colours(origin[0] + 150, origin[1] + 90, origin[0] + 600,
                     origin[1] + 110).get(HEADER_BLUE, 0) < 1000:
@@ -124,6 +127,7 @@ def scenario(args, display, env, artifacts):
     entry = dialog(env, wid, ADD_CAPTION[tag], "entry dialog",
                    lambda: click(env, origin, ADD_BUTTON[3]))
     check_title_bar(env, entry, "entry dialog")
+    g.check_rows(env, ADD_CAPTION[tag], "entry dialog")
     g.type_text(env, "Kraft 300")
     g.keys(env, "Tab", "Down")  # the first material type
     g.sync(env)
@@ -178,8 +182,8 @@ def scenario(args, display, env, artifacts):
     g.wait_closed(env, summary, "summary dialog")
     click(env, origin, PRINT_SUMMARY)
     printer = g.wait_dialog(env, wid, "the print dialog of the summary")
-    rows = pc.print_page_to_pdf(env, printer, args.workdir, artifacts,
-                                f"costing-summary-pdf-{tag}")
+    rows, _ = pc.print_page_to_pdf(env, printer, args.workdir, artifacts,
+                                   f"costing-summary-pdf-{tag}")
     inked = sum(1 for row in rows for i in range(0, len(row), 3) if max(row[i:i + 3]) < 100)
     if inked < 500:
         raise g.Failure("the printed summary shows no texts")

@@ -4,7 +4,7 @@
     folding_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
 
 The dialog opens in the interface language on its first sample with the sample's own sizes, its
-parameter H showing 0 and its 400-pixel picture; a width of 0 is refused with the dialog's
+parameter H showing 0 and its 400-pixel picture, every drop-down list in its own row; a width of 0 is refused with the dialog's
 message, and the ruled surface shows its picture. A laminated box of bottom,
 lid and liners and the developed solids are chosen from the sample list by the keyboard, their
 sizes typed, and each is drawn in the view; a pillow box higher than its check allows is
@@ -68,6 +68,7 @@ def open_samples(env, main, tag):
     title = g.title_of(env, dlg)
     if title != CAPTION[tag]:
         raise g.Failure(f"the sample dialog's caption is {title!r}, not {CAPTION[tag]!r}")
+    g.check_rows(env, CAPTION[tag], "sample dialog")
     return dlg
 
 

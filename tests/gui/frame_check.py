@@ -3,8 +3,8 @@
 
     frame_check.py --program PATH --runtime DIR --artifacts DIR [--polish]
 
-File > Print settings opens the page set-up and Escape cancels it, with the program still
-running; the status bar shows five framed panes, the cursor pane follows the mouse over the
+File > Print settings opens the page set-up, titled in the program's language, and Escape
+cancels it, with the program still running; the status bar shows five framed panes, the cursor pane follows the mouse over the
 drawing and the caps-lock pane follows the key; the grid switched on and off in Main settings
 shows in the open drawing at once, and in a drawing opened after; a drawing changed in its
 project data is saved by the toolbar's Save button. Screenshots of every step land in the artifacts.
@@ -19,11 +19,12 @@ import gui_check as g  # noqa: E402
 
 g.TOTAL_BUDGET = 170.0
 
-# Places on the maximised 1280x1024 frame with one drawing open: the File menu, its
-# "Print settings..." item (the eighth), and the main toolbar's Save button.
-FILE_MENU = (19, 31)
-PRINT_SETTINGS_ITEM = (79, 232)
+# "Print settings..." is the eleventh item of the File menu with a drawing open (after the
+# three print commands). The main toolbar's Save button on the maximised 1280x1024 frame with
+# one drawing open.
+PRINT_SETTINGS_ITEM = 11
 SAVE_BUTTON = (71, 64)
+PAGE_SETUP_TITLE = {"en": "Page Setup", "pl": "Ustawienia strony"}
 # The Main settings dialog, from its client origin: the Grid check box and OK (top right).
 GRID_CHECK = (25, 51)
 SETTINGS_OK = (675, 9)
@@ -91,13 +92,17 @@ def scenario(args, display, env, artifacts):
     geom = g.geometry_of(display.env, main)
 
     # File > Print settings: the page set-up opens, Escape cancels it, the program lives on.
-    click(display.env, FILE_MENU)
-    click(display.env, PRINT_SETTINGS_ITEM)
+    g.menu(display.env, main, 0, *(["Down"] * PRINT_SETTINGS_ITEM), "Return")
     setup = g.wait_until("the print set-up dialog",
                          lambda: (a := g.active_window(display.env)) != main and a or None, 10)
     g.sync(display.env)
     g.screenshot(display.env, artifacts, f"frame-print-setup-{tag}.png")
-    g.log(f"print set-up {g.title_of(display.env, setup)!r} is open")
+    title = g.title_of(display.env, setup)
+    g.log(f"print set-up {title!r} is open")
+    # Titled in the program's language, whatever the system's.
+    want = PAGE_SETUP_TITLE[tag]
+    if title != want:
+        raise g.Failure(f"the print set-up is titled {title!r}, not {want!r}")
     g.keys(display.env, "Escape")
     g.wait_until("the print set-up to close",
                  lambda: g.active_window(display.env) == main or None, 10)

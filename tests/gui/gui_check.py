@@ -114,7 +114,8 @@ def sync(env, timeout=SYNC_TIMEOUT):
 def shown_places(env):
     """The program's shown toolkit windows after a sync, as the barrier lists them:
     {title: [(kind, text, (x, y, w, h)), ...]}, the first entry ("window", title, its size),
-    then each "button" (its mnemonic mark "_" left out) and "label" with its place in it."""
+    then each "button" (its mnemonic mark "_" left out) and "label" with its place in it, each
+    "combo" and "entry" (no text) and "image" (the text "width height" of its image)."""
     sync(env)
     windows, current = {}, None
     try:
@@ -125,6 +126,9 @@ def shown_places(env):
     for line in lines:
         kind, text, place = (line.split("\t") + ["", ""])[:3]
         rect = tuple(int(v) for v in place.split()) if place else (0, 0, 0, 0)
+        # A label's text of CR LF lines comes as pieces, which have no place of their own.
+        if len(rect) != 4:
+            rect = (0, 0, 0, 0)
         if kind == "button":
             text = text.replace("_", "")
         if kind == "window":
@@ -153,6 +157,62 @@ def check_all_inside(env, title, what):
         raise Failure(f"the {what} ({ww}x{wh}) does not show {len(outside)} of its controls "
                       f"whole: {outside[:6]}")
     log(f"the {what} ({ww}x{wh}) shows all its {len(entries) - 1} buttons and labels whole")
+    return entries
+
+
+def check_rows(env, title, what):
+    """In the shown window titled title, every drop-down list keeps to its own row: it lies
+    over no other control (its own button and text inside it left out), and a label on its
+    left stands level with it (their middles within 3 pixels); every picture has the room its
+    image asks for. Returns the window's entries."""
+    entries = wait_until(what, lambda: shown_places(env).get(title), 10)
+    controls = [(k, t, r) for k, t, r in entries[1:] if r[2] > 0 and r[3] > 0]
+    # Where each label's text stands (top, height), listed after its place.
+    text_rows = {}
+    with open(os.path.join(env["VELTRANO_GUI_SYNC"], "texts"), encoding="utf-8") as f:
+        current = None
+        for line in f.read().splitlines():
+            fields = line.split("\t")
+            if fields[0] == "window":
+                current = fields[1]
+            elif fields[0] == "label" and current == title and len(fields) > 3:
+                place = tuple(int(v) for v in fields[2].split())
+                text_rows[place] = tuple(int(v) for v in fields[3].split())
+
+    def inside(a, b):
+        return (a[0] >= b[0] and a[1] >= b[1] and a[0] + a[2] <= b[0] + b[2] and
+                a[1] + a[3] <= b[1] + b[3])
+
+    def overlap(a, b):
+        return (a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and
+                b[1] < a[1] + a[3])
+
+    faults = []
+    combos = [r for k, _, r in controls if k == "combo"]
+    for c in combos:
+        for k, t, r in controls:
+            # The list's own parts, and a frame or backdrop the list lies in, are no others.
+            if r == c or inside(r, c) or (inside(c, r) and k != "combo"):
+                continue
+            if overlap(r, c):
+                faults.append(f"the list at {c} lies over the {k} {t!r} at {r}")
+        middle = c[1] + c[3] / 2
+        for k, t, r in controls:
+            if k != "label" or not (0 <= c[0] - (r[0] + r[2]) <= 40):
+                continue
+            top, height = text_rows.get(r, (r[1], r[3]))
+            if r[1] < c[1] + c[3] and c[1] < r[1] + r[3] and abs(top + height / 2 - middle) > 3:
+                faults.append(f"the label {t!r} (its text at {top}, {height} high) is not level "
+                              f"with the list at {c}")
+    for k, t, r in controls:
+        if k == "image":
+            w, h = (int(v) for v in t.split())
+            if w > r[2] + 1 or h > r[3] + 1:
+                faults.append(f"the picture at {r} is cut: its image is {w} x {h}")
+    if faults:
+        raise Failure(f"the {what}: " + "; ".join(faults[:6]) +
+                      (f" (and {len(faults) - 6} more)" if len(faults) > 6 else ""))
+    log(f"the {what}: its {len(combos)} lists keep to their rows")
     return entries
 
 

@@ -6,7 +6,7 @@
 The screen is 1366 x 768, a small laptop's. In both languages the main settings dialog fits it
 whole, the long texts of the angle and drawing area buttons take two lines and the rectangle
 dialog's anchor marks are whole. English: Alt+F opens the FEFCO dialog, which fits
-the screen; FEFCO 0201 chosen on flute B with 300 x 200 x 150 and OK draw the blank in the
+the screen with its style picture whole and its drop-down lists in their rows; FEFCO 0201 chosen on flute B with 300 x 200 x 150 and OK draw the blank in the
 view; the model items of the Edit and Boxmaker menus are enabled; the drawing is saved, closed and reopened, the 3D view shows the
 folded box, and OK in the dialog the loaded model filled draws the same blank again; Alt+E shows
 the ECMA dialog with its view buttons clear of the picture and its 3D picture. Polish: the
@@ -352,6 +352,7 @@ def scenario(args, display, env, artifacts):
     dlg = open_dialog(display.env, main, "alt+f", FEFCO_CAPTION[tag], program)
     check_shown_whole(display.env, dlg, FEFCO_CAPTION[tag], FEFCO_LAYOUT, "FEFCO dialog")
     g.screenshot(display.env, artifacts, f"fefco-dialog-{tag}.png")
+    g.check_rows(display.env, FEFCO_CAPTION[tag], "FEFCO dialog")
     if args.polish:
         # FEFCO 0201 from the list, then its folded picture.
         focus_style_list(display.env, dlg)

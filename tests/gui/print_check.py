@@ -14,7 +14,8 @@ drawing and, in its picture area, the FEFCO 0201's 3-D picture (made by the buil
 Then a wider FEFCO 0201 (70 x 40 x 40, a blank of 249 x 92 mm, wider than A4 portrait) prints
 1:1 on A4 landscape and on A3 landscape, chosen on the print dialog's Page Setup tab: the page is
 laid out on that paper, so the blank prints whole, at its size and centred on the sheet; and the
-card printed on A4 landscape fills the landscape sheet.
+card printed on A4 landscape fills the landscape sheet. Reverse landscape (1:1) and reverse
+portrait (the card) print the page of landscape and portrait turned by 180 degrees.
 """
 
 import glob
@@ -27,7 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui_check as g  # noqa: E402
 import model_commands_check as mc  # noqa: E402
 
-g.TOTAL_BUDGET = 300.0
+g.TOTAL_BUDGET = 400.0
 
 # The blank's outer size in the drawing (its overall dimension lines read 164,00 and 82,00).
 BLANK_MM = (164.0, 82.0)
@@ -86,10 +87,16 @@ def choose_file_printer(env, dialog):
                 raise
 
 
-def choose_paper(env, dialog, artifacts, shot, a3=False, landscape=False):
+# The print dialog's orientations, in the order of its list.
+PORTRAIT, LANDSCAPE, REVERSE_PORTRAIT, REVERSE_LANDSCAPE = range(4)
+
+
+def choose_paper(env, dialog, artifacts, shot, a3=False, landscape=False, orientation=None):
     """On the print dialog's Page Setup tab (the tab after the printer list's focus), the paper
-    size and the orientation are drop-down lists: a click opens each, the keys choose; then
-    Print prints."""
+    size and the orientation are drop-down lists: a click opens each, the keys choose (the
+    orientation's list opens on portrait); then Print prints."""
+    if orientation is None:
+        orientation = LANDSCAPE if landscape else PORTRAIT
     x, y, _, _ = g.geometry_of(env, dialog)
     g.keys(env, "shift+Tab")
     g.keys(env, "Right")
@@ -97,9 +104,9 @@ def choose_paper(env, dialog, artifacts, shot, a3=False, landscape=False):
     if a3:
         shown = g.click_list_open(env, None, x + 521, y + 188)
         g.pick_in_list(env, shown, *(["Up"] * A3_ABOVE_A4), "Return")
-    if landscape:
+    if orientation != PORTRAIT:
         shown = g.click_list_open(env, None, x + 521, y + 228)
-        g.pick_in_list(env, shown, "Down", "Return")
+        g.pick_in_list(env, shown, *(["Down"] * orientation), "Return")
     g.settled_screenshot(env, artifacts, shot)
     # The Print button, where the barrier lists it: the dialog's size and texts follow the
     # system's language.
@@ -167,6 +174,68 @@ def measure_pdf(pdf, artifacts, name, coloured_only=True):
             off_y)
 
 
+def grey_page(pdf, dpi=60):
+    """The PDF page as grey pixels: width, height, bytes row by row."""
+    stem = os.path.join(os.path.dirname(pdf), "grey")
+    subprocess.run(["pdftoppm", "-r", str(dpi), "-gray", "-singlefile", pdf, stem], check=True,
+                   timeout=60)
+    with open(stem + ".pgm", "rb") as f:
+        data = f.read()
+    os.remove(stem + ".pgm")
+    parts = data.split(maxsplit=4)
+    if parts[0] != b"P5":
+        raise g.Failure(f"{pdf} gave no grey picture")
+    width, height = int(parts[1]), int(parts[2])
+    return width, height, parts[4][: width * height]
+
+
+def unmatched_ink(a, b):
+    """The share of a's ink (dark pixels) that b has no ink at or next to, either way round:
+    0 for the same page, a pixel's shift of rounding allowed."""
+    (w, h, pa), (wb, hb, pb) = a, b
+    if (w, h) != (wb, hb):
+        return 1.0
+    dark_b = bytearray(w * h)
+    for i, v in enumerate(pb):
+        if v < 128:
+            dark_b[i] = 1
+
+    def near(buf, x, y):
+        for yy in range(max(0, y - 1), min(h, y + 2)):
+            row = yy * w
+            for xx in range(max(0, x - 1), min(w, x + 2)):
+                if buf[row + xx]:
+                    return True
+        return False
+
+    ink = missing = 0
+    for y in range(h):
+        for x in range(w):
+            if pa[y * w + x] < 128:
+                ink += 1
+                if not near(dark_b, x, y):
+                    missing += 1
+    return missing / ink if ink else 1.0
+
+
+def turned(page):
+    """The grey page turned by 180 degrees."""
+    w, h, pixels = page
+    return w, h, bytes(reversed(pixels))
+
+
+def check_turned(plain, reverse, what):
+    """The reverse page is the plain one turned by 180 degrees (and not the plain one as it
+    stands)."""
+    off = max(unmatched_ink(reverse, turned(plain)), unmatched_ink(turned(plain), reverse))
+    same = max(unmatched_ink(reverse, plain), unmatched_ink(plain, reverse))
+    g.log(f"{what}: {off:.3f} of the ink off the turned page, {same:.3f} off the plain one")
+    # The pictures on the page are resampled where they land, which moves a few of their pixels.
+    if off > 0.05:
+        raise g.Failure(f"the {what} in reverse orientation is not the plain page turned by 180 "
+                        f"degrees: {off:.1%} of its ink lies elsewhere")
+
+
 def check_page(page_w, page_h, paper):
     if abs(page_w - paper[0]) > 1 or abs(page_h - paper[1]) > 1:
         raise g.Failure(f"the printed page is {page_w} x {page_h} mm, not {paper[0]} x "
@@ -210,17 +279,22 @@ def print_true_scale(env, artifacts, main, workdir, tag):
     os.remove(pdf)
 
 
-def print_true_scale_on(env, artifacts, main, workdir, tag, name, paper, a3):
-    """Print 1:1 on the paper chosen in the print dialog, landscape: the wide blank whole."""
+def print_true_scale_on(env, artifacts, main, workdir, tag, name, paper, a3,
+                        orientation=LANDSCAPE):
+    """Print 1:1 on the paper chosen in the print dialog, landscape (or reverse landscape): the
+    wide blank whole. Returns the printed page in grey."""
     dialog = open_print_dialog(env, main, "ctrl+shift+p")
-    choose_paper(env, dialog, artifacts, f"print-dialog-{name}-{tag}.png", a3=a3, landscape=True)
+    choose_paper(env, dialog, artifacts, f"print-dialog-{name}-{tag}.png", a3=a3,
+                 orientation=orientation)
     g.wait_closed(env, dialog, "the print dialog")
     pdf = g.wait_until("the printed PDF file", lambda: written_pdf(workdir), 20)
     page_w, page_h, w, h, off_x, off_y = measure_pdf(pdf, artifacts, f"print-{name}-pdf-{tag}")
     g.log(f"{name}: page {page_w} x {page_h} mm, blank ink {w} x {h} mm, off {off_x}, {off_y}")
+    page = grey_page(pdf)
     os.remove(pdf)
     check_page(page_w, page_h, paper)
     check_blank(w, h, off_x, off_y, WIDE_BLANK_MM)
+    return page
 
 
 def open_card_print(env, main, workdir, tag):
@@ -258,15 +332,33 @@ def print_card_landscape(env, artifacts, main, workdir, tag):
 
 def print_card(env, artifacts, main, workdir, tag):
     """Project > Print project card (Alt+Shift+P): the card template of the language, chosen
-    in the file dialog, printed to a PDF file with the drawing in its area and the footer."""
+    in the file dialog, printed to a PDF file with the drawing in its area and the footer.
+    Returns the printed card in grey."""
     dialog = open_card_print(env, main, workdir, tag)
-    rows = print_page_to_pdf(env, dialog, workdir, artifacts, f"print-card-pdf-{tag}")
+    rows, page = print_page_to_pdf(env, dialog, workdir, artifacts, f"print-card-pdf-{tag}")
     coloured = sum(1 for row in rows for i in range(0, len(row), 3)
                    if max(row[i:i + 3]) - min(row[i:i + 3]) > 80)
     if coloured < 200:
         raise g.Failure("the printed card shows no drawing")
     if kraft_pixels(rows) < 1500:
         raise g.Failure("the printed card shows no 3-D picture of the FEFCO 0201")
+    return page
+
+
+def print_card_reverse(env, artifacts, main, workdir, tag, plain):
+    """The card on A4 reverse portrait is the portrait card turned by 180 degrees."""
+    dialog = open_card_print(env, main, workdir, tag)
+    choose_file_printer(env, dialog)
+    choose_paper(env, dialog, artifacts, f"print-dialog-card-reverse-{tag}.png",
+                 orientation=REVERSE_PORTRAIT)
+    g.wait_closed(env, dialog, "the print dialog")
+    pdf = g.wait_until("the printed card", lambda: written_pdf(workdir), 20)
+    subprocess.run(["pdftoppm", "-r", "60", "-png", "-singlefile", pdf,
+                    os.path.join(artifacts, f"print-card-reverse-pdf-{tag}")], check=True,
+                   timeout=60)
+    page = grey_page(pdf)
+    os.remove(pdf)
+    check_turned(plain, page, "card")
 
 
 def kraft_pixels(rows):
@@ -290,8 +382,9 @@ def print_page_to_pdf(env, dialog, workdir, artifacts, name):
     picture = os.path.join(artifacts, name)
     subprocess.run(["pdftoppm", "-r", "60", "-png", "-singlefile", pdf, picture], check=True,
                    timeout=60)
+    page = grey_page(pdf)
     os.remove(pdf)
-    return g.read_png(picture + ".png")[2]
+    return g.read_png(picture + ".png")[2], page
 
 
 def cancel_print(env, artifacts, main, tag):
@@ -329,11 +422,15 @@ def scenario(args, display, env, artifacts):
     program, tag, app, main = g.start_first_drawing(args, env)
     draw_small_fefco_0201(env, artifacts, main, tag, program)
     print_true_scale(env, artifacts, main, args.workdir, tag)
-    print_card(env, artifacts, main, args.workdir, tag)
+    card = print_card(env, artifacts, main, args.workdir, tag)
+    print_card_reverse(env, artifacts, main, args.workdir, tag, card)
     cancel_print(env, artifacts, main, tag)
     draw_small_fefco_0201(env, artifacts, main, tag, program, WIDE_BOX, "print-wide-drawing")
-    print_true_scale_on(env, artifacts, main, args.workdir, tag, "a4-landscape", (297, 210),
-                        False)
+    landscape = print_true_scale_on(env, artifacts, main, args.workdir, tag, "a4-landscape",
+                                    (297, 210), False)
+    reverse = print_true_scale_on(env, artifacts, main, args.workdir, tag,
+                                  "a4-reverse-landscape", (297, 210), False, REVERSE_LANDSCAPE)
+    check_turned(landscape, reverse, "1:1 page")
     print_true_scale_on(env, artifacts, main, args.workdir, tag, "a3-landscape", (420, 297),
                         True)
     print_card_landscape(env, artifacts, main, args.workdir, tag)

@@ -5,8 +5,8 @@
 
 A window whose layout is larger than the screen is drawn smaller, in its proportions, so that
 all its controls show whole without scrolling. Veltrano (the program named veltrano): a FEFCO
-0201 laid out, the Calculations dialog (Alt+C, its layout 1481 x 750 pixels) opened and
-cancelled. Corvesta (any other program): its main window (1010 x 828), the pack dialog
+0201 laid out, the Calculations dialog (Alt+C, its layout 1481 x 750 pixels) opened, its
+drop-down lists each in its own row, and cancelled. Corvesta (any other program): its main window (1010 x 828), the pack dialog
 (788 x 768) opened from it and cancelled, and the About box. For each, the window fits the
 screen, keeps its layout's proportions and shows every button and label whole (the program's
 barrier lists where its toolkit windows show them); a screenshot of each lands in the
@@ -59,6 +59,7 @@ def veltrano(args, env, artifacts, tag):
     dlg = g.wait_dialog(env, main, "the costing dialog")
     mc.check_shown_whole(env, dlg, COSTING_CAPTION[tag], COSTING_LAYOUT, "costing dialog")
     g.settled_screenshot(env, artifacts, f"fit-costing-{tag}.png")
+    g.check_rows(env, COSTING_CAPTION[tag], "costing dialog")
     g.keys(env, "Escape")
     lc.closed(env, main, "costing dialog")
     g.save_as(env, main, app, os.path.join(args.workdir, "user", "fit.veltra"))

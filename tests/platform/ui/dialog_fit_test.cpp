@@ -95,6 +95,23 @@ TEST(DialogFit, ScaledEdgesKeepNeighboursFlushAndMapBack) {
     EXPECT_EQ(LayoutPixel(123, 1.0), 123);
 }
 
+// A drop-down list's closed box takes the top of its template rectangle (which holds the open
+// list), never reaching the control below it, at the dialog's scale.
+TEST(DialogFit, AClosedListStaysInItsRow) {
+    const IRect list{100, 40, 300, 240};  // 100 dialog units of open list
+    EXPECT_EQ(ClosedComboRect(list, {}, 1.0), (IRect{100, 40, 300, 60}));
+    // A label beside it and a field far below take nothing; a field 16 pixels down does.
+    const std::vector<IRect> others{{10, 44, 95, 60}, {100, 80, 300, 104}, {150, 56, 200, 80}};
+    EXPECT_EQ(ClosedComboRect(list, others, 1.0), (IRect{100, 40, 300, 55}));
+    // A row of 24 pixels leaves the whole closed box.
+    EXPECT_EQ(ClosedComboRect(list, {{100, 64, 300, 88}}, 1.0).bottom, 60);
+    // Drawn smaller, the box is the scaled one.
+    const double scale = 0.75;
+    const IRect small = ClosedComboRect(list, {{100, 56, 300, 80}}, scale);
+    EXPECT_EQ(small, ScaledRect({100, 40, 300, 55}, scale));
+    EXPECT_LT(small.bottom, ScaledRect({100, 56, 300, 80}, scale).top);
+}
+
 TEST(DialogFit, TheWindowMovesIntoTheWorkAreaWithItsTitleBarFirst) {
     const IRect work{0, 24, 1366, 768};  // a panel above
     // Centred on a parent low on the screen: moved up, same size.
