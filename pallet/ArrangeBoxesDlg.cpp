@@ -107,7 +107,6 @@ const res::DialogTemplate& ArrangeBoxesTemplate() {
 }
 
 CArrangeBoxesDlg::CArrangeBoxesDlg() : Dialog(ArrangeBoxesTemplate()) {
-    SetDdxProfile(ui::DdxProfile::AddOn());
     SetNumberSeparator('.');
     On(kType, ui::Notify::SelChange, [this] { OnSelchangeType(); });
     On(kFlute, ui::Notify::SelChange, [this] { OnSelchangeFlute(); });
@@ -249,6 +248,9 @@ std::string CArrangeBoxesDlg::SizeEntryText(int i) const {
 
 bool CArrangeBoxesDlg::OnInitDialog() {
     Dialog::OnInitDialog();
+    // The messages of the exchange in the language of the moment: the owner sets it when it
+    // opens, after this dialog was made.
+    SetDdxProfile(ui::DdxProfile::AddOn());
     SetCaption(m_textCaption);
     SetItemText(kOneDirection, m_textOneDirection);
     SetItemText(kAllowLengthBelowWidth, m_textAllowLengthBelowWidth);

@@ -51,7 +51,11 @@ void ArrangeLayers(PalletCalculation& c) {
         c.m_bUseSeparators != 0 ? std::max<std::int32_t>(c.m_nSeparatorCount, 0) : 0;
     const double separators =
         static_cast<double>(static_cast<float>(sheets) * c.m_fSeparatorThickness);
-    c.m_nLayerCount = H > 0.0 ? FloorCount((c.m_dMaxStackHeight - separators) / H) : 0;
+    // A unit that makes no stack on the usable area makes no layer either, and then holds no
+    // separator: sheets over an empty pallet would be a load of nothing.
+    const bool stacks = c.m_nUnitsPerLayer > 0;
+    if (!stacks) c.m_nSeparatorCount = 0;
+    c.m_nLayerCount = H > 0.0 && stacks ? FloorCount((c.m_dMaxStackHeight - separators) / H) : 0;
     c.m_nPackCount = MulCounts(c.m_nLayerCount, c.m_nUnitsPerLayer);
     c.m_nBoxCount = MulCounts(c.m_nPackCount, c.m_nBoxesPerPack);
     // Separators lie under and between layers: a stack without a layer holds none, so that

@@ -72,6 +72,9 @@ struct PalletCalculation {
     std::int32_t m_nPackLayersUsed = 0;
     std::int32_t m_nPackExtraColumns = 0, m_nPackExtraRows = 0;
     std::int32_t m_nPackBoxesPerLayer = 0;
+
+    // Member by member, as a calculation kept to be compared with a later one.
+    bool operator==(const PalletCalculation&) const = default;
 };
 
 // The layer search and the totals: the nine patterns of the unit on the usable area (only 0

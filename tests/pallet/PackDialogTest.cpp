@@ -307,4 +307,74 @@ TEST_F(PackCommand, OkTakesThePackBackAndCancelChangesNothing) {
     EXPECT_NE(main->PackDrawing().faces.size(), main->m_dlgArrangeBoxes.m_faces.faces.size());
 }
 
+template <class F>
+std::size_t FaceCount(const F& f) {
+    if constexpr (requires { f.faces.size(); })
+        return f.faces.size();
+    else
+        return f.size();
+}
+
+// Opened again after Cancel, the dialog's picture is that of what its fields hold: none before
+// any pack was accepted, the accepted pack's after one.
+TEST_F(PackCommand, AReopenedDialogShowsThePictureOfItsFields) {
+    const CArrangeBoxesDlg& p = main->m_dlgArrangeBoxes;
+    host.OnceDialog(kTemplateId, [](DialogDriver& d) {
+        d.Select(kSize, 10);
+        Box(d, "120", "80", "50", "3");
+        d.Click(kCancel);
+    });
+    host.OnceDialog(kTemplateId, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kBoxLength), "0.00");
+        EXPECT_EQ(d.Text(kInnerLength), "0");
+        EXPECT_TRUE(FaceCount(p.m_faces) == 0);
+        Box(d, "120", "80", "50", "3");
+        EXPECT_FALSE(FaceCount(p.m_faces) == 0);
+        d.Click(kOk);
+    });
+    std::size_t accepted = 0;
+    host.OnceDialog(kTemplateId, [&](DialogDriver& d) {
+        accepted = FaceCount(p.m_faces);
+        Box(d, "10", "10", "10", "9");
+        EXPECT_NE(FaceCount(p.m_faces), accepted);
+        d.Click(kCancel);
+    });
+    host.OnceDialog(kTemplateId, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kBoxLength), "120.00");
+        EXPECT_EQ(FaceCount(p.m_faces), accepted);
+        d.Click(kCancel);
+    });
+    host.OnceDialog(maindlg::kTemplateId, [&](DialogDriver& d) {
+        d.Click(maindlg::kPackingMode);
+        for (int i = 0; i < 4; ++i) d.Click(maindlg::kArrangeInPack);
+    });
+    main->DoModal();
+    EXPECT_EQ(main->PackDrawing().faces.size(), accepted);
+}
+
+// The pack dialog of the Polish calculator refuses a bad count in Polish.
+TEST_F(PackCommand, ItsCountMessagesSpeakTheCalculatorsLanguage) {
+    pallettest::WriteBytes(tmp.Native("Settings.db"), std::string(1, '\1'));
+    main = std::make_unique<CCorvestinoDlg>([&] {
+        SettingsEnvironment env;
+        env.programFolder = tmp.Win();
+        env.showMessage = [](const std::string&, bool) {};
+        return env;
+    }());
+    host.OnceDialog(kTemplateId, [&](DialogDriver& d) {
+        for (const char* typed : {"-5", "abc", "", "999999999999"}) {
+            d.SetText(kLayerCount, typed);
+            d.Click(kOk);
+            EXPECT_FALSE(d.IsEnded()) << typed;
+            EXPECT_EQ(host.LastMessageText(), "Podaj dodatnią liczbę całkowitą.") << typed;
+        }
+        d.Click(kCancel);
+    });
+    host.OnceDialog(maindlg::kTemplateId, [&](DialogDriver& d) {
+        d.Click(maindlg::kPackingMode);
+        d.Click(maindlg::kArrangeInPack);
+    });
+    main->DoModal();
+}
+
 }  // namespace
