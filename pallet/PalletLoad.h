@@ -104,16 +104,28 @@ struct PalletFaces {
         ColorRef minY, minX, top;
     };
     // Faces holds the bits of the faces shown (FaceMinY, FaceMinX, FaceTop), or kAdded for a
-    // face added as such, whose index in `added` shape then holds.
+    // face added as such, whose index in `added` shape then holds. With kRun the solid stands
+    // for a run of solids at its corner that differ in height only (the layers of a load drawn
+    // as blocks), whose index in `runs` shape then holds, the bits the faces each shows.
     struct Solid {
         double x, y;
         std::uint32_t shape, faces;
     };
     static constexpr std::uint32_t kAdded = 8;
+    static constexpr std::uint32_t kRun = 16;
+    // The solids of a run: the shape of their size and colours (its height not used), the
+    // first of their heights in `heights`, how many they are, and the height of each; a
+    // solid's top is its height plus that, as a solid's is made.
+    struct Run {
+        std::uint32_t shape, first, count;
+        double dz;
+    };
 
     std::vector<Shape> shapes;
     std::vector<Solid> solids;
     std::vector<CPolygon> added;
+    std::vector<Run> runs;
+    std::vector<double> heights;
     std::size_t count = 0;  // of faces
     double minX = 999999.0;
     double minY = 999999.0;
@@ -141,8 +153,25 @@ struct PalletFaces {
             f(added[s.shape]);
             return;
         }
+        if (s.faces & kRun) {
+            const Run& r = runs[s.shape];
+            for (std::uint32_t k = 0; k < r.count; ++k) {
+                const double z = heights[r.first + k];
+                FacesAt(s, shapes[r.shape], z, z + r.dz, f);
+            }
+            return;
+        }
         const Shape& h = shapes[s.shape];
-        const double x = s.x, y = s.y, xs = x + h.dx, ys = y + h.dy, z = h.z, T = h.T;
+        FacesAt(s, h, h.z, h.T, f);
+    }
+
+    // The faces as a list with the box, for what keeps or compares them.
+    FaceSet Expanded() const;
+
+  private:
+    template <class F>
+    static void FacesAt(const Solid& s, const Shape& h, double z, double T, F&& f) {
+        const double x = s.x, y = s.y, xs = x + h.dx, ys = y + h.dy;
         const PlanCorner a = PlanOf(x, y), b = PlanOf(xs, y), d = PlanOf(x, ys);
         CPolygon p;
         if (s.faces & FaceMinY) {
@@ -165,9 +194,6 @@ struct PalletFaces {
             f(static_cast<const CPolygon&>(p));
         }
     }
-
-    // The faces as a list with the box, for what keeps or compares them.
-    FaceSet Expanded() const;
 };
 
 // The isometric picture of the loaded pallet: its faces in painting order and, when asked for,
