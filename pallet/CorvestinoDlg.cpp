@@ -690,7 +690,7 @@ void CCorvestinoDlg::OnArrangeBoxes() {
     // The picture of the pack state handed in, the accepted one (none before any): a run
     // cancelled before must not leave its picture over these fields.
     p.m_blocks.clear();
-    p.m_faces = packDrawing_;
+    p.m_faces.Assign(packDrawing_);
     if (p.DoModal() != ui::kOk) return;
     m_fPackMaterialThickness = p.m_boardThickness;
     m_nPackOuterLength = p.m_packOuterL;
@@ -725,7 +725,7 @@ void CCorvestinoDlg::OnArrangeBoxes() {
     m_nPackBoxesPerLayer = p.m_boxesPerLayer;
     // The picture of the accepted pack is the one saved and printed; a cancelled run leaves
     // the last accepted one.
-    packDrawing_ = p.m_faces;
+    packDrawing_ = p.m_faces.Expanded();
     m_nBoxesPerPack = static_cast<std::uint32_t>(m_nPackBoxCount);
     m_bPackArranged = 1;
     m_dBoxLength = static_cast<double>(m_nPackOuterLength);

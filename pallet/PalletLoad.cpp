@@ -84,6 +84,16 @@ void PalletFaces::Add(ColorRef fill, ColorRef line, double x1, double y1, double
     ++count;
 }
 
+void PalletFaces::Assign(const FaceSet& list) {
+    Reset();
+    for (const CPolygon& p : list.faces) {
+        solids.push_back({0.0, 0.0, static_cast<std::uint32_t>(added.size()), kAdded});
+        added.push_back(p);
+    }
+    count = list.faces.size();
+    minX = list.minX, minY = list.minY, maxX = list.maxX, maxY = list.maxY;
+}
+
 FaceSet PalletFaces::Expanded() const {
     FaceSet f;
     f.faces.reserve(count);

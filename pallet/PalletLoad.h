@@ -91,6 +91,10 @@ struct PlanCorner {
 inline PlanCorner PlanOf(double x, double y) {
     return {0.75 * (x - y), 0.433 * (x + y)};
 }
+// The same in the pack's projection, whose products are taken one by one.
+inline PlanCorner PackPlanOf(double x, double y) {
+    return {0.75 * x - 0.75 * y, 0.433 * x + 0.433 * y};
+}
 
 // The faces of the pallet's picture in painting order, with the box of all their corners. They
 // are kept as the solids that show them: each solid once, as its corner at the least x and y,
@@ -127,13 +131,18 @@ struct PalletFaces {
     std::vector<Run> runs;
     std::vector<double> heights;
     std::size_t count = 0;  // of faces
+    // The projection the corners are made in: the pallet's, or the pack's for the carton.
+    Projection projection = Projection::Pallet;
     double minX = 999999.0;
     double minY = 999999.0;
     double maxX = -999999.0;
     double maxY = -999999.0;
 
-    // Empties the lists and sets the box to (999999, 999999, -999999, -999999).
+    // Empties the lists and sets the box to (999999, 999999, -999999, -999999); the
+    // projection stays.
     void Reset();
+    // The faces of a list, each as such, and its box as it stands.
+    void Assign(const FaceSet& list);
     std::size_t size() const { return count; }
     bool empty() const { return count == 0; }
     // Appends a face as such, outlined in line, and widens the box as FaceSet::Add does.
@@ -170,9 +179,13 @@ struct PalletFaces {
 
   private:
     template <class F>
-    static void FacesAt(const Solid& s, const Shape& h, double z, double T, F&& f) {
+    void FacesAt(const Solid& s, const Shape& h, double z, double T, F&& f) const {
         const double x = s.x, y = s.y, xs = x + h.dx, ys = y + h.dy;
-        const PlanCorner a = PlanOf(x, y), b = PlanOf(xs, y), d = PlanOf(x, ys);
+        const bool pack = projection == Projection::Pack;
+        const auto plan = [pack](double u, double v) {
+            return pack ? PackPlanOf(u, v) : PlanOf(u, v);
+        };
+        const PlanCorner a = plan(x, y), b = plan(xs, y), d = plan(x, ys);
         CPolygon p;
         if (s.faces & FaceMinY) {
             p.fillColor = h.minY;
@@ -187,7 +200,7 @@ struct PalletFaces {
             f(static_cast<const CPolygon&>(p));
         }
         if (s.faces & FaceTop) {
-            const PlanCorner c = PlanOf(xs, ys);
+            const PlanCorner c = plan(xs, ys);
             p.fillColor = h.top;
             p.corners[0] = {a.X, T + a.A}, p.corners[1] = {d.X, T + d.A};
             p.corners[2] = {c.X, T + c.A}, p.corners[3] = {b.X, T + b.A};
