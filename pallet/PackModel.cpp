@@ -1,5 +1,6 @@
 #include "pallet/PackModel.h"
 
+#include <cmath>
 #include <limits>
 
 #include "pallet/Counts.h"
@@ -311,6 +312,14 @@ using Lanes = double __attribute__((vector_size(16)));
 // top differ in height only and stand as a run of heights, whose rows widen the box only at
 // the lowest and the highest of them. The solids go into the list only when it is given.
 class PackPicture {
+    struct Box {
+        Lanes lo, hi;
+        [[gnu::always_inline]] void Widen(Lanes c) {
+            lo = c < lo ? c : lo;
+            hi = c > hi ? c : hi;
+        }
+    };
+
   public:
     PackPicture(PalletFaces& faces, std::vector<CBryla>* blocks)
         : faces_(faces),
@@ -412,9 +421,76 @@ class PackPicture {
         count_ += static_cast<std::size_t>(n) * kFaceCount[bits];
     }
 
+    // nz boxes of a shape one above the other at (x, y), the k-th at the height k dz: the
+    // solids of all of them when kept, the sides below the top as a run and the top's faces
+    // (the shape's height is the top's).
+    void Stack(std::uint32_t shape, double x, double y, int sides, double dz, std::int64_t nz) {
+        Keep(shape, x, y, sides, dz, nz);
+        if (sides != 0) Column(shape, static_cast<unsigned>(sides), x, y, dz, nz - 1);
+        Unit(shape, static_cast<unsigned>(sides | FaceTop), x, y);
+    }
+
+    // kn by ln stacks towards the origin, stack (k, l) at (X0 - (k + 1) dx, Y0 - (l + 1) dy),
+    // the last column showing its faces at the smallest x and the last row at the smallest y.
+    // The stacks inside the last row and column show their tops only, all within the box of
+    // a few of their corners: those are only written, and the box takes that box.
+    void Grid(std::uint32_t shape, double X0, double Y0, std::int64_t kn, std::int64_t ln,
+              double dz, std::int64_t nz) {
+        const double dx = faces_.shapes[shape].dx, dy = faces_.shapes[shape].dy;
+        Box inner{};
+        const bool fast = InnerBox(X0, Y0, dx, dy, kn, ln, faces_.shapes[shape].T, inner);
+        for (std::int64_t k = 0; k < kn; ++k) {
+            const double x = X0 - dx * static_cast<double>(k + 1);
+            for (std::int64_t l = 0; l < ln; ++l) {
+                const double y = Y0 - dy * static_cast<double>(l + 1);
+                const int sides = (k == kn - 1 ? FaceMinX : 0) | (l == ln - 1 ? FaceMinY : 0);
+                if (fast && sides == 0) {
+                    Keep(shape, x, y, 0, dz, nz);
+                    Store({x, y, shape, FaceTop});
+                    ++count_;
+                } else {
+                    Stack(shape, x, y, sides, dz, nz);
+                }
+            }
+        }
+        if (fast) {
+            box_.lo = inner.lo < box_.lo ? inner.lo : box_.lo;
+            box_.hi = inner.hi > box_.hi ? inner.hi : box_.hi;
+        }
+    }
+
   private:
     static constexpr unsigned kAllFaces = FaceMinX | FaceMinY | FaceTop;
     static constexpr unsigned char kFaceCount[8] = {0, 1, 1, 2, 1, 2, 2, 3};
+
+    // The solids of a stack when they are kept.
+    void Keep(std::uint32_t shape, double x, double y, int sides, double dz, std::int64_t nz) {
+        if (!blocks_) return;
+        const PalletFaces::Shape& h = faces_.shapes[shape];
+        for (std::int64_t k = 0; k < nz; ++k)
+            blocks_->push_back({h.dx, h.dy, dz, x, y, static_cast<double>(k) * dz, SolidBox,
+                                sides | (k == nz - 1 ? FaceTop : 0)});
+    }
+
+    // The box of the tops of a grid's stacks inside its last row and column, from four of
+    // their corners. Each step of the projection is monotonic in each of its operands, so with
+    // positive sizes the least column is that of the least x and the greatest y among those
+    // corners, the least row that of the least x and the least y, and so on, each corner made
+    // as its face makes it. Taken only where nothing else can come of it: finite rows and
+    // columns, which no corner between them can pass, and none at zero, where the first zero
+    // met would stay.
+    bool InnerBox(double X0, double Y0, double dx, double dy, std::int64_t kn, std::int64_t ln,
+                  double T, Box& inner) const {
+        if (kn < 2 || ln < 2 || !(dx > 0) || !(dy > 0)) return false;
+        const double xLeast = X0 - dx * static_cast<double>(kn - 1), xMost = (X0 - dx) + dx;
+        const double yLeast = Y0 - dy * static_cast<double>(ln - 1), yMost = (Y0 - dy) + dy;
+        const Lanes top{-0.0, T};
+        inner.lo = Lanes{(PlanLanes(xLeast, yMost) + top)[0], (PlanLanes(xLeast, yLeast) + top)[1]};
+        inner.hi = Lanes{(PlanLanes(xMost, yLeast) + top)[0], (PlanLanes(xMost, yMost) + top)[1]};
+        for (double v : {inner.lo[0], inner.lo[1], inner.hi[0], inner.hi[1]})
+            if (!std::isfinite(v) || v == 0) return false;
+        return true;
+    }
 
     // The solids go into the list a batch at a time: one appended on its own is made on the
     // stack and copied, and the copy waits for the stores.
@@ -429,13 +505,6 @@ class PackPicture {
     static constexpr std::size_t kBatch = 64;
     PalletFaces::Solid batch_[kBatch];
     std::size_t pending_ = 0;
-    struct Box {
-        Lanes lo, hi;
-        [[gnu::always_inline]] void Widen(Lanes c) {
-            lo = c < lo ? c : lo;
-            hi = c > hi ? c : hi;
-        }
-    };
     PalletFaces& faces_;
     std::vector<CBryla>* blocks_;
     Box box_;
@@ -511,51 +580,27 @@ void ArrangeBoxesState::BuildPackPicture() {
             picture.Solid({dx, dy, dz, x, y, z, SolidBox, faces});
         };
         const SolidColors colors = ColorsOfSolidKind(SolidBox);
-        // The boxes of a column one above the other: the solids of all of them when kept, the
-        // sides below the top as a run and the top's faces.
-        auto column = [&](std::uint32_t shape, double dx, double dy, double x, double y,
-                          int sides) {
-            if (m_keepSolids)
-                for (std::int64_t k = 0; k < nz; ++k)
-                    m_blocks.push_back(
-                        {dx, dy, bH, x, y, k * bH, SolidBox, sides | (k == nz - 1 ? FaceTop : 0)});
-            if (sides != 0) picture.Column(shape, static_cast<unsigned>(sides), x, y, bH, nz - 1);
-            picture.Unit(shape, static_cast<unsigned>(sides | FaceTop), x, y);
-        };
         const double zTop = static_cast<double>(nz - 1) * bH, TTop = zTop + bH;
         if (perLayer * static_cast<double>(nz) <= static_cast<double>(kMaxDrawnBoxes)) {
             if (nz > 0) {
                 // Main block: lengthwise boxes for 0 and 2, crosswise for 90 and 92.
                 const double mx = lengthwise ? bL : bW, my = lengthwise ? bW : bL;
                 const std::uint32_t main = picture.Shape(mx, my, zTop, TTop, colors);
-                for (std::int64_t i = 0; i < cL; ++i)
-                    for (std::int64_t j = 0; j < cW; ++j)
-                        column(main, mx, my, L - offL - mx * static_cast<double>(i + 1),
-                               W - offW - my * static_cast<double>(j + 1),
-                               (i == cL - 1 ? FaceMinX : 0) | (j == cW - 1 ? FaceMinY : 0));
+                picture.Grid(main, L - offL, W - offW, cL, cW, bH, nz);
                 if (withStrip) {
-                    const bool end = m_patternCode == 2;
-                    const std::uint32_t strip = end ? picture.Shape(bW, bL, zTop, TTop, colors)
-                                                    : picture.Shape(bL, bW, zTop, TTop, colors);
-                    for (std::int64_t i = 0; i < sL; ++i)
-                        for (std::int64_t j = 0; j < sW; ++j) {
-                            const int sides =
-                                (i == sL - 1 ? FaceMinX : 0) | (j == sW - 1 ? FaceMinY : 0);
-                            if (end)
-                                column(strip, bW, bL,
-                                       L - offL - cL * bL - bW * static_cast<double>(i + 1),
-                                       W - offW - bL * static_cast<double>(j + 1), sides);
-                            else
-                                column(strip, bL, bW, L - offL - bL * static_cast<double>(i + 1),
-                                       W - offW - cW * bL - bW * static_cast<double>(j + 1), sides);
-                        }
+                    if (m_patternCode == 2)
+                        picture.Grid(picture.Shape(bW, bL, zTop, TTop, colors), L - offL - cL * bL,
+                                     W - offW, sL, sW, bH, nz);
+                    else
+                        picture.Grid(picture.Shape(bL, bW, zTop, TTop, colors), L - offL,
+                                     W - offW - cW * bL, sL, sW, bH, nz);
                 }
             }
         } else if (perLayer > 0 && nz <= kMaxDrawnBoxes) {
             // Too many boxes to draw one by one: each layer as the block it occupies.
             const std::uint32_t layer = picture.Shape(m_usedL, m_usedW, zTop, TTop, colors);
-            column(layer, m_usedL, m_usedW, L - offL - m_usedL, W - offW - m_usedW,
-                   FaceMinX | FaceMinY);
+            picture.Stack(layer, L - offL - m_usedL, W - offW - m_usedW, FaceMinX | FaceMinY, bH,
+                          nz);
         } else if (perLayer > 0) {
             box(m_usedL, m_usedW, static_cast<double>(nz) * bH, L - offL - m_usedL,
                 W - offW - m_usedW, 0, FaceMinX | FaceMinY | FaceTop);

@@ -442,7 +442,8 @@ TEST(PackDrawing, FacesAreThoseOfTheSolids) {
     full.m_countL = 3, full.m_countW = 2;
     full.m_usedL = 300, full.m_usedW = 200;
     ExpectFacesOfTheSolids(full, "full");
-    // Searched cartons of small boxes, as the benchmark's, one after another.
+    // Searched cartons of small boxes, as the benchmark's, one after another; every other
+    // of a type the picture has no walls for, so that the boxes make the box of the picture.
     std::mt19937 rng(11);
     std::uniform_real_distribution<double> box(0.3, 3.0);
     std::uniform_int_distribution<int> layers(1, 40), size(1, 11);
@@ -453,6 +454,7 @@ TEST(PackDrawing, FacesAreThoseOfTheSolids) {
         p.m_sizeIndex = size(rng);
         p.m_sizeText = p.m_sizeNames[static_cast<std::size_t>(p.m_sizeIndex)];
         p.Recalculate();
+        if (i % 2) p.m_typeText = "FEFCO 9999", p.m_typeIndex = -1;
         if (p.m_boxesInPack >= 30000 && p.m_boxesInPack <= 100000) ++large;
         ExpectFacesOfTheSolids(p, "carton " + std::to_string(i));
     }
