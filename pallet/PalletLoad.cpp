@@ -225,11 +225,11 @@ class PictureWriter {
         }
         // The block joins the run of those just before it, or begins one; only its height is
         // kept.
-        if (!runOpen_ || runs_.back().dz != s.dz) {
+        if (!RunOpen() || runs_.back().dz != s.dz) {
             Store(runs_.size(), PalletFaces::kRun | bits, s.x, s.y);
             runs_.push_back({static_cast<std::uint32_t>(block_.shape),
                              static_cast<std::uint32_t>(heights_.size()), 0, s.dz});
-            runOpen_ = true;
+            runEnd_ = Stored();
         }
         heights_.push_back(s.z);
         ++runs_.back().count;
@@ -267,11 +267,11 @@ class PictureWriter {
                     continue;
                 }
                 if (blocks_) blocks_->push_back({dx, dy, H, x, y, z, SolidBoard, kSides});
-                if (!runOpen_ || runs_.back().dz != H) {
+                if (!RunOpen() || runs_.back().dz != H) {
                     Store(runs_.size(), PalletFaces::kRun | kSides, x, y);
                     runs_.push_back({static_cast<std::uint32_t>(block_.shape),
                                      static_cast<std::uint32_t>(heights_.size()), 0, H});
-                    runOpen_ = true;
+                    runEnd_ = Stored();
                 }
                 heights_.push_back(z);
                 ++runs_.back().count;
@@ -507,7 +507,6 @@ class PictureWriter {
     }
 
     [[gnu::always_inline]] void Store(std::size_t shape, unsigned bits, double x, double y) {
-        runOpen_ = false;
         if (pending_ == kBatch) Flush();
         batch_[pending_++] = {x, y, static_cast<std::uint32_t>(shape), bits};
     }
@@ -543,8 +542,11 @@ class PictureWriter {
         double least = 0, most = 0;
         std::size_t shape = 0;
     } block_;
-    // Whether the last solid stored is a run that the next block may join.
-    bool runOpen_ = false;
+    // The count of solids stored once the last run was begun: while no other followed, the
+    // next block may join it.
+    std::size_t runEnd_ = 0;
+    std::size_t Stored() const { return solids_.size() + pending_; }
+    bool RunOpen() const { return !runs_.empty() && runEnd_ == Stored(); }
     std::size_t firstBlock_ = 0, lastBlock_ = 0, firstSolid_ = 0, lastSolid_ = 0;
     std::size_t firstShape_ = 0, lastShape_ = 0, recordedFaces_ = 0;
     // The least and the greatest share of the recorded corners at the bottom and at the top
