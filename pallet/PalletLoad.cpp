@@ -257,6 +257,8 @@ class PictureWriter {
             const double least = block_.least, most = block_.most;
             constexpr double kInf = std::numeric_limits<double>::infinity();
             double lo = box_.lo[1], hi = box_.hi[1];
+            // Whether the run may be joined, known in the loop: only the loop stores here.
+            bool open = RunOpen() && runs_.back().dz == H;
             for (; k < below; ++k, z += H) {
                 const double T = z + H;
                 const double low = z + least, highTop = T + most;
@@ -264,14 +266,16 @@ class PictureWriter {
                     box_.lo[1] = lo, box_.hi[1] = hi;
                     LayerBlock({dx, dy, H, x, y, z, SolidBoard, kSides});
                     lo = box_.lo[1], hi = box_.hi[1];
+                    open = RunOpen() && runs_.back().dz == H;
                     continue;
                 }
                 if (blocks_) blocks_->push_back({dx, dy, H, x, y, z, SolidBoard, kSides});
-                if (!RunOpen() || runs_.back().dz != H) {
+                if (!open) {
                     Store(runs_.size(), PalletFaces::kRun | kSides, x, y);
                     runs_.push_back({static_cast<std::uint32_t>(block_.shape),
                                      static_cast<std::uint32_t>(heights_.size()), 0, H});
                     runEnd_ = Stored();
+                    open = true;
                 }
                 heights_.push_back(z);
                 ++runs_.back().count;
