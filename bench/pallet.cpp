@@ -1,8 +1,10 @@
 // The pallet calculator (goal: any box and pallet pair solved in under 1 ms, the pack search
 // included): the layer search alone, the pack search with the carton's picture, a whole pair
 // (pack search, then the layer search and the picture of the loaded pallet), the pictures of
-// the densest and of the flattest load the drawing shows unit by unit; and pairs of small
-// boxes whose pictures hold up to 100,000 units, with the slowest of them as a counter.
+// the densest and of the flattest load the drawing shows unit by unit, and of a load of nearly
+// 100,000 layers drawn layer by layer; pairs of small boxes whose pictures hold up to 100,000
+// units, and cartons of 30,000 to 100,000 small boxes with their pictures, each with the
+// slowest of them as a counter.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -66,6 +68,15 @@ void PackSearch(ArrangeBoxesState& p, const Pair& q) {
     p.m_sizeText = p.m_sizeNames[static_cast<std::size_t>(q.size)];
     p.m_palletUsableL = q.palletL, p.m_palletUsableW = q.palletW;
     p.Recalculate();
+}
+
+// Each pair at its best of the run, so that a pair the machine happened to slow down once is
+// not taken for a slow pair; the slowest pair of a run then stands out from the load.
+double Slowest(const std::vector<double>& best) {
+    double slowest = 0;
+    for (double b : best)
+        if (b < 1e300) slowest = std::max(slowest, b);
+    return slowest;
 }
 
 void BM_ArrangeLayers(benchmark::State& state) {
@@ -178,13 +189,99 @@ void BM_SolveDensePairs(benchmark::State& state) {
         solve(pairs[k]);
         best[k] = std::min(best[k], ThreadMicroseconds() - start);
     }
-    // Each pair at its best of the run, so that a pair the machine happened to slow down once
-    // is not taken for a slow pair; the slowest pair of a run then stands out from the load.
-    double slowest = 0;
-    for (double b : best)
-        if (b < 1e300) slowest = std::max(slowest, b);
-    state.counters["slowest_us"] = slowest;
+    state.counters["slowest_us"] = Slowest(best);
 }
 BENCHMARK(BM_SolveDensePairs)->Unit(benchmark::kMicrosecond)->Iterations(256 * 20);
+
+// Cartons that hold 30,000 to 100,000 boxes of 0.3 to 3 mm, in 1 to 40 layers, on every base
+// of the list: the pack search with the picture of the carton, whose boxes are drawn one by
+// one up to 100,000. Each carton is searched 20 times; "slowest_us" as above.
+void BM_PackSearchLargeCartons(benchmark::State& state) {
+    struct Carton {
+        double L, W, H;
+        std::uint32_t layers;
+        int size;
+    };
+    static const std::vector<Carton> cartons = [] {
+        std::mt19937 rng(11);
+        std::uniform_real_distribution<double> box(0.3, 3.0);
+        std::uniform_int_distribution<int> layers(1, 40), size(1, 11);
+        ArrangeBoxesState& p = PackDialog();
+        std::vector<Carton> out;
+        while (out.size() < 256) {
+            const Carton c{box(rng), box(rng), box(rng), static_cast<std::uint32_t>(layers(rng)),
+                           size(rng)};
+            p.m_boxL = c.L, p.m_boxW = c.W, p.m_boxH = c.H, p.m_layerCount = c.layers;
+            p.m_sizeIndex = c.size;
+            p.m_sizeText = p.m_sizeNames[static_cast<std::size_t>(c.size)];
+            p.m_palletUsableL = 1200, p.m_palletUsableW = 800;
+            p.Recalculate();
+            if (p.m_boxesInPack >= 30000 && p.m_boxesInPack <= 100000) out.push_back(c);
+        }
+        return out;
+    }();
+    ArrangeBoxesState& p = PackDialog();
+    auto search = [&p](const Carton& c) {
+        p.m_boxL = c.L, p.m_boxW = c.W, p.m_boxH = c.H, p.m_layerCount = c.layers;
+        p.m_sizeIndex = c.size;
+        p.m_sizeText = p.m_sizeNames[static_cast<std::size_t>(c.size)];
+        p.m_palletUsableL = 1200, p.m_palletUsableW = 800;
+        p.Recalculate();
+        benchmark::DoNotOptimize(p.m_boxesPerPalletLayer);
+    };
+    for (const Carton& c : cartons) search(c);
+    std::size_t i = 0;
+    std::vector<double> best(cartons.size(), 1e300);
+    for (auto _ : state) {
+        const std::size_t k = i++ % cartons.size();
+        const double start = ThreadMicroseconds();
+        search(cartons[k]);
+        best[k] = std::min(best[k], ThreadMicroseconds() - start);
+    }
+    state.counters["slowest_us"] = Slowest(best);
+}
+BENCHMARK(BM_PackSearchLargeCartons)->Unit(benchmark::kMicrosecond)->Iterations(256 * 20);
+
+// Loads of 99,000 to 100,000 layers of 96 to 150 units each, too many to draw one by one: each
+// layer is drawn as the block it occupies, with and without a separator sheet every 10
+// layers. Each load is drawn 20 times; "slowest_us" as above.
+void BM_PalletPictureLayerBlocks(benchmark::State& state) {
+    struct Load {
+        double L, W, H;
+        bool separators;
+    };
+    static const std::vector<Load> loads = [] {
+        std::mt19937 rng(5);
+        std::uniform_real_distribution<double> side(80, 120), height(0.02, 0.0202);
+        std::vector<Load> out;
+        for (int i = 0; i < 32; ++i) out.push_back({side(rng), side(rng), height(rng), i % 2 == 1});
+        return out;
+    }();
+    PalletCalculation c;
+    PalletDrawing drawing;
+    auto draw = [&](const Load& q) {
+        c.m_dBoxLength = q.L, c.m_dBoxWidth = q.W, c.m_dBoxHeight = q.H;
+        c.m_dMaxStackHeight = 2000;
+        c.m_bUseSeparators = q.separators ? 1 : 0;
+        c.m_fSeparatorThickness = 0.001f;
+        c.m_nSeparatorCount = q.separators ? 9000 : 0;
+        c.m_nSeparatorInterval = 10;
+        ArrangeLayers(c);
+        BuildPalletDrawing(c, drawing);
+        benchmark::DoNotOptimize(drawing.faces.solids.data());
+    };
+    for (const Load& q : loads) draw(q);
+    std::size_t i = 0;
+    std::vector<double> best(loads.size(), 1e300);
+    for (auto _ : state) {
+        const std::size_t k = i++ % loads.size();
+        const double start = ThreadMicroseconds();
+        draw(loads[k]);
+        best[k] = std::min(best[k], ThreadMicroseconds() - start);
+    }
+    state.counters["slowest_us"] = Slowest(best);
+    state.counters["layers"] = static_cast<double>(c.m_nLayerCount);
+}
+BENCHMARK(BM_PalletPictureLayerBlocks)->Unit(benchmark::kMicrosecond)->Iterations(32 * 20);
 
 }  // namespace

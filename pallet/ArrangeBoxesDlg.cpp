@@ -107,7 +107,6 @@ const res::DialogTemplate& ArrangeBoxesTemplate() {
 }
 
 CArrangeBoxesDlg::CArrangeBoxesDlg() : Dialog(ArrangeBoxesTemplate()) {
-    SetDdxProfile(ui::DdxProfile::AddOn());
     SetNumberSeparator('.');
     On(kType, ui::Notify::SelChange, [this] { OnSelchangeType(); });
     On(kFlute, ui::Notify::SelChange, [this] { OnSelchangeFlute(); });
@@ -249,6 +248,9 @@ std::string CArrangeBoxesDlg::SizeEntryText(int i) const {
 
 bool CArrangeBoxesDlg::OnInitDialog() {
     Dialog::OnInitDialog();
+    // The messages of the exchange in the language of the moment: the owner sets it when it
+    // opens, after this dialog was made.
+    SetDdxProfile(ui::DdxProfile::AddOn());
     SetCaption(m_textCaption);
     SetItemText(kOneDirection, m_textOneDirection);
     SetItemText(kAllowLengthBelowWidth, m_textAllowLengthBelowWidth);
@@ -319,21 +321,21 @@ void CArrangeBoxesDlg::OnPaint(gfx::Canvas& canvas) {
     const int cy = m_drawBottom - m_drawTop + 1;
     if (cx <= 2 || cy <= 2) return;
     gfx::ImageCanvas picture(cx, cy, SurfaceColor());
-    const FaceSet& f = m_faces;
+    const PalletFaces& f = m_faces;
     const double spanX = f.maxX - f.minX;
     const double spanY = f.maxY - f.minY;
     // A picture without width or height has no scale: the area stays empty.
-    if (!f.faces.empty() && spanX > 0.0 && spanY > 0.0) {
+    if (!f.empty() && spanX > 0.0 && spanY > 0.0) {
         const double s = std::min((cy - 2) / spanY, (cx - 2) / spanX);
         const double ox = cx / 2 - (f.minX + f.maxX) * 0.5 * s;
         const double oy = (cy - s * spanY) * 0.5 - f.minY * s;
-        for (const CPolygon& face : f.faces) {
+        f.ForEach([&](const CPolygon& face) {
             platform::IPoint pts[4];
             for (int i = 0; i < 4; ++i)
                 pts[i] = {static_cast<int>(s * face.corners[i].x + ox),
                           (cy - 1) - static_cast<int>(s * face.corners[i].y + oy)};
             PaintFace(picture, face, pts);
-        }
+        });
     }
     canvas.Blit({m_drawLeft, m_drawTop, m_drawLeft + cx, m_drawTop + cy}, picture, {0, 0});
 }

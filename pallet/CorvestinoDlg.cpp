@@ -30,6 +30,12 @@ namespace gfx = platform::gfx;
 namespace st = platform::res::style;
 using namespace maindlg;
 
+namespace {
+// The name the save dialog offers, and the one the question before closing names until the
+// calculation has a file.
+constexpr const char* kDefaultFileName = "corvestaValuation.cvsta";
+}  // namespace
+
 const res::DialogTemplate& MainDialogTemplate() {
     static const res::DialogTemplate t = [] {
         res::DialogTemplate d;
@@ -317,8 +323,37 @@ bool CCorvestinoDlg::OnInitDialog() {
 }
 
 void CCorvestinoDlg::OnCancel() {
+    if (!MayClose()) return;
     settings_.reset();
     Dialog::OnCancel();
+}
+
+bool CCorvestinoDlg::MayClose() {
+    // The field being typed in is taken first, as leaving it would take it.
+    const int focused = FocusId();
+    if (focused != kSave) GotoControl(kSave);
+    if (!kept_ || static_cast<const PalletCalculation&>(*this) == *kept_) return true;
+    const std::string title = keptFile_.empty() ? kDefaultFileName : FileNameOf(keptFile_);
+    const int answer = ui::MessageBox(this, ui::SaveChangesPrompt(title), ui::Caption::App(),
+                                      ui::Buttons::YesNoCancel, ui::Icon::Warning);
+    if (answer == ui::kNo) return true;
+    if (answer == ui::kYes) {
+        const bool saved = keptFile_.empty() ? OnSaveCalculation() : SaveCalculationTo(keptFile_);
+        if (saved) return true;
+    }
+    if (focused != 0) GotoControl(focused);
+    return false;
+}
+
+void CCorvestinoDlg::SayWhenTheUnitDoesNotFit(bool changed) {
+    const bool unit = m_dBoxLength > 0.0 && m_dBoxWidth > 0.0 && m_dBoxHeight > 0.0;
+    if (!changed || !unit || m_nUnitsPerLayer > 0) return;
+    ui::MessageBox(this,
+                   Language() == 1 ? "Opakowanie nie mieści się na użytecznej powierzchni palety: "
+                                     "brak stosów i warstw."
+                                   : "The box does not fit on the usable area of the pallet: no "
+                                     "stack, no layer.",
+                   ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
 }
 
 void CCorvestinoDlg::OnShowWindow(bool show) {
@@ -326,6 +361,7 @@ void CCorvestinoDlg::OnShowWindow(bool show) {
     m_strSeparatorMaterial = GetLBText(kSeparatorMaterial, m_nSeparatorMaterial);
     OnPackingMode();
     OnUseSeparators();
+    kept_ = static_cast<const PalletCalculation&>(*this);
 }
 
 double CCorvestinoDlg::ParseNumericField(std::string& text, int decimals) {
@@ -343,18 +379,24 @@ void CCorvestinoDlg::RecalculateLoad() {
 }
 
 void CCorvestinoDlg::OnBoxLength() {
+    const double before = m_dBoxLength;
     m_dBoxLength = ParseNumericField(m_strBoxLength, 2);
     RecalculateLoad();
+    SayWhenTheUnitDoesNotFit(m_dBoxLength != before);
 }
 
 void CCorvestinoDlg::OnBoxWidth() {
+    const double before = m_dBoxWidth;
     m_dBoxWidth = ParseNumericField(m_strBoxWidth, 2);
     RecalculateLoad();
+    SayWhenTheUnitDoesNotFit(m_dBoxWidth != before);
 }
 
 void CCorvestinoDlg::OnBoxHeight() {
+    const double before = m_dBoxHeight;
     m_dBoxHeight = ParseNumericField(m_strBoxHeight, 2);
     DeriveSeparatorCountFromHeight();
+    SayWhenTheUnitDoesNotFit(m_dBoxHeight != before);
 }
 
 void CCorvestinoDlg::OnPalletLength() {
@@ -368,6 +410,7 @@ void CCorvestinoDlg::OnPalletLength() {
         UpdateData(false);
     }
     RecalculateLoad();
+    SayWhenTheUnitDoesNotFit(m_dPalletLength != m_dPrevPalletLength);
 }
 
 void CCorvestinoDlg::OnPalletWidth() {
@@ -381,16 +424,21 @@ void CCorvestinoDlg::OnPalletWidth() {
         UpdateData(false);
     }
     RecalculateLoad();
+    SayWhenTheUnitDoesNotFit(m_dPalletWidth != m_dPrevPalletWidth);
 }
 
 void CCorvestinoDlg::OnUsableLength() {
+    const double before = m_dUsableLength;
     m_dUsableLength = ParseNumericField(m_strUsableLength, 1);
     RecalculateLoad();
+    SayWhenTheUnitDoesNotFit(m_dUsableLength != before);
 }
 
 void CCorvestinoDlg::OnUsableWidth() {
+    const double before = m_dUsableWidth;
     m_dUsableWidth = ParseNumericField(m_strUsableWidth, 1);
     RecalculateLoad();
+    SayWhenTheUnitDoesNotFit(m_dUsableWidth != before);
 }
 
 void CCorvestinoDlg::OnMaxStackHeight() {
@@ -545,6 +593,8 @@ bool CCorvestinoDlg::SaveCalculationTo(const std::string& winPath) {
         return false;
     }
     SetCaption("Corvesta - [" + FileNameOf(winPath) + "]");
+    kept_ = static_cast<const PalletCalculation&>(*this);
+    keptFile_ = winPath;
     return true;
 }
 
@@ -566,22 +616,24 @@ bool CCorvestinoDlg::OpenCalculationFrom(const std::string& winPath) {
     OnUseSeparators();
     SelectSeparatorMaterial();
     SetCaption("Corvesta - [" + FileNameOf(winPath) + "]");
+    kept_ = static_cast<const PalletCalculation&>(*this);
+    keptFile_ = winPath;
     return true;
 }
 
-void CCorvestinoDlg::OnSaveCalculation() {
+bool CCorvestinoDlg::OnSaveCalculation() {
     ui::FileDialogRequest q;
     q.open = false;
     q.defaultExt = "cvsta";
-    q.initialName = "corvestaValuation.cvsta";
+    q.initialName = kDefaultFileName;
     q.filter = "Corvesta file|*.cvsta||";
     q.hideReadOnly = true;
     q.overwritePrompt = true;
     if (Language() == 0) q.title = "Enter filename";
     if (Language() == 1) q.title = "Podaj nazwę pliku";
     const ui::FileDialogResult answer = ui::CurrentHost().ChooseFile(q);
-    if (!answer.ok) return;
-    SaveCalculationTo(answer.path);
+    if (!answer.ok) return false;
+    return SaveCalculationTo(answer.path);
 }
 
 void CCorvestinoDlg::OnOpenCalculation() {
@@ -635,6 +687,10 @@ void CCorvestinoDlg::OnArrangeBoxes() {
     p.m_palletUsableL = m_dUsableLength;
     p.m_palletUsableW = m_dUsableWidth;
     p.m_palletOneDirection = m_bOneDirection;
+    // The picture of the pack state handed in, the accepted one (none before any): a run
+    // cancelled before must not leave its picture over these fields.
+    p.m_blocks.clear();
+    p.m_faces.Assign(packDrawing_);
     if (p.DoModal() != ui::kOk) return;
     m_fPackMaterialThickness = p.m_boardThickness;
     m_nPackOuterLength = p.m_packOuterL;
@@ -669,7 +725,7 @@ void CCorvestinoDlg::OnArrangeBoxes() {
     m_nPackBoxesPerLayer = p.m_boxesPerLayer;
     // The picture of the accepted pack is the one saved and printed; a cancelled run leaves
     // the last accepted one.
-    packDrawing_ = p.m_faces;
+    packDrawing_ = p.m_faces.Expanded();
     m_nBoxesPerPack = static_cast<std::uint32_t>(m_nPackBoxCount);
     m_bPackArranged = 1;
     m_dBoxLength = static_cast<double>(m_nPackOuterLength);

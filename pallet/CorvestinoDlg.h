@@ -120,13 +120,19 @@ class CCorvestinoDlg : public platform::ui::Dialog, public PalletCalculation {
     void OnSeparatorCount();
     void OnSelchangeSeparatorMaterial();
     void SelectSeparatorMaterial();
-    void OnSaveCalculation();
+    bool OnSaveCalculation();
     void OnOpenCalculation();
     void OnAbout();
     void OnArrangeBoxes();
     void OnPrintSummary();
     bool ReadCardTemplateFile();
     void ApplyTexts();
+    // Whether the window may close: at once when the calculation is as last saved, opened or
+    // started, else after the question whether to save it (Yes saves, Cancel stays).
+    bool MayClose();
+    // Tells the user, when a commit that changed a size leaves a whole unit that makes no
+    // stack on the usable area, why there is no layer.
+    void SayWhenTheUnitDoesNotFit(bool changed);
     std::string FileNameOf(const std::string& winPath) const;
 
     SettingsEnvironment env_;
@@ -135,6 +141,10 @@ class CCorvestinoDlg : public platform::ui::Dialog, public PalletCalculation {
     std::unique_ptr<TraceLog> log_;
     PalletDrawing drawing_;
     FaceSet packDrawing_;
+    // The calculation as last started, saved or opened, and the file it was saved in or opened
+    // from (empty before either).
+    std::optional<PalletCalculation> kept_;
+    std::string keptFile_;
 };
 
 }  // namespace corvesta

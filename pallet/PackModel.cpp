@@ -1,5 +1,8 @@
 #include "pallet/PackModel.h"
 
+#include <cmath>
+#include <limits>
+
 #include "pallet/Counts.h"
 #include "platform/text/Format.h"
 
@@ -86,7 +89,9 @@ bool IsOptimalCarton(const std::string& sizeText) {
 }
 
 ArrangeBoxesState::ArrangeBoxesState()
-    : m_sizeNames(kMaxPackSizes), m_sizeOuterL(kMaxPackSizes, 0), m_sizeOuterW(kMaxPackSizes, 0) {}
+    : m_sizeNames(kMaxPackSizes), m_sizeOuterL(kMaxPackSizes, 0), m_sizeOuterW(kMaxPackSizes, 0) {
+    m_faces.projection = Projection::Pack;
+}
 
 std::string ArrangeBoxesState::TypeEntryText(int i) const {
     return i >= 0 && i < static_cast<int>(m_typeNames.size()) ? m_typeNames[i] : std::string();
@@ -277,12 +282,7 @@ void ArrangeBoxesState::AddFace(int list, ColorRef fill, ColorRef line, double x
                                 double x2, double y2, double x3, double y3, double x4, double y4) {
     if (list != 1) {
         // Only the bounds of a face of no list: there is one list.
-        FaceSet none;
-        none.minX = m_faces.minX, none.minY = m_faces.minY;
-        none.maxX = m_faces.maxX, none.maxY = m_faces.maxY;
-        none.Add(fill, line, x1, y1, x2, y2, x3, y3, x4, y4);
-        m_faces.minX = none.minX, m_faces.minY = none.minY;
-        m_faces.maxX = none.maxX, m_faces.maxY = none.maxY;
+        WidenBox(m_faces, MakeFace(fill, line, x1, y1, x2, y2, x3, y3, x4, y4));
         return;
     }
     m_faces.Add(fill, line, x1, y1, x2, y2, x3, y3, x4, y4);
@@ -296,10 +296,227 @@ bool IsOneOf(const std::string& type, std::initializer_list<const char*> names) 
     return false;
 }
 
+// A corner's column and row share side by side in the pack's projection, lane by lane as the
+// scalar expressions make them: 0.75 x + (-0.75 y) is 0.75 x - 0.75 y, a row is its height
+// plus its share, and a lane's min and max are a scalar's strict comparisons, so the box is
+// the one the faces' corners give bit for bit.
+using Lanes = double __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline Lanes PlanLanes(double x, double y) {
+    return Lanes{x, x} * Lanes{0.75, 0.433} + Lanes{y, y} * Lanes{-0.75, 0.433};
+}
+
+// Writes the picture of the opened carton into the faces: each solid that shows a face as
+// its corner, its shape and its face bits, the box widened corner by corner in the order of
+// AddSolidFaces. The boxes of a carton share a few shapes; the boxes of one column below its
+// top differ in height only and stand as a run of heights, whose rows widen the box only at
+// the lowest and the highest of them. The solids go into the list only when it is given.
+class PackPicture {
+    struct Box {
+        Lanes lo, hi;
+        [[gnu::always_inline]] void Widen(Lanes c) {
+            lo = c < lo ? c : lo;
+            hi = c > hi ? c : hi;
+        }
+    };
+
+  public:
+    PackPicture(PalletFaces& faces, std::vector<CBryla>* blocks)
+        : faces_(faces),
+          blocks_(blocks),
+          box_{{faces.minX, faces.minY}, {faces.maxX, faces.maxY}},
+          count_(faces.count) {}
+    PackPicture(const PackPicture&) = delete;
+    PackPicture& operator=(const PackPicture&) = delete;
+
+    void Finish() {
+        Flush();
+        faces_.minX = box_.lo[0], faces_.minY = box_.lo[1];
+        faces_.maxX = box_.hi[0], faces_.maxY = box_.hi[1];
+        faces_.count = count_;
+    }
+
+    // Any solid, as AddSolidFaces makes its faces.
+    void Solid(const CBryla& s) {
+        if (blocks_) blocks_->push_back(s);
+        const SolidColors colors = ColorsOfSolidKind(s.kind);
+        if (!colors.drawn) return;
+        const bool all = s.kind == SolidBlack || s.kind == SolidWood;
+        const unsigned bits = all ? kAllFaces : static_cast<unsigned>(s.faces) & kAllFaces;
+        if (bits == 0) return;
+        const double T = s.z + s.dz;
+        Unit(Shape(s.dx, s.dy, s.z, T, colors), bits, s.x, s.y);
+    }
+
+    // A shape of the given size, height and colours; its index.
+    std::uint32_t Shape(double dx, double dy, double z, double T, const SolidColors& c) {
+        faces_.shapes.push_back({dx, dy, z, T, c.minY, c.minX, c.top});
+        return static_cast<std::uint32_t>(faces_.shapes.size() - 1);
+    }
+
+    // A solid of a shape at (x, y) showing the faces of bits (at least one).
+    [[gnu::always_inline]] void Unit(std::uint32_t shape, unsigned bits, double x, double y) {
+        const PalletFaces::Shape& h = faces_.shapes[shape];
+        Store({x, y, shape, bits});
+        count_ += kFaceCount[bits];
+        const double xs = x + h.dx, ys = y + h.dy, z = h.z, T = h.T;
+        const Lanes a = PlanLanes(x, y), b = PlanLanes(xs, y), d = PlanLanes(x, ys);
+        const Lanes bottom{-0.0, z}, top{-0.0, T};
+        if (bits & FaceMinY) {
+            box_.Widen(a + bottom), box_.Widen(a + top);
+            box_.Widen(b + top), box_.Widen(b + bottom);
+        }
+        if (bits & FaceMinX) {
+            box_.Widen(d + bottom), box_.Widen(d + top);
+            box_.Widen(a + top), box_.Widen(a + bottom);
+        }
+        if (bits & FaceTop) {
+            box_.Widen(a + top), box_.Widen(d + top);
+            box_.Widen(PlanLanes(xs, ys) + top), box_.Widen(b + top);
+        }
+    }
+
+    // n solids of a shape's size and colours at (x, y), the k-th at the height k dz and dz
+    // high, showing the side faces of bits (no top). Their columns are the same at every
+    // height, and a row is its height plus its corner's share; with dz above 0 the heights
+    // rise with k, so the lowest row is the first solid's least and the highest the last
+    // solid's greatest, where those two are finite and not 0 (the first zero met would stay).
+    void Column(std::uint32_t shape, unsigned bits, double x, double y, double dz, std::int64_t n) {
+        if (n <= 0) return;
+        const PalletFaces::Shape h = faces_.shapes[shape];
+        const double xs = x + h.dx, ys = y + h.dy;
+        const Lanes a = PlanLanes(x, y), b = PlanLanes(xs, y), d = PlanLanes(x, ys);
+        // The least and the greatest share of the faces' corners: a and b at the smallest y,
+        // d and a at the smallest x (a share that is not a number never widens).
+        double least = a[1], most = a[1];
+        for (const double share :
+             {(bits & FaceMinY) ? b[1] : a[1], (bits & FaceMinX) ? d[1] : a[1]}) {
+            least = share < least ? share : least;
+            most = share > most ? share : most;
+        }
+        const double lowest = least + 0.0;
+        const double highest = most + (static_cast<double>(n - 1) * dz + dz);
+        constexpr double kInf = std::numeric_limits<double>::infinity();
+        const bool exact =
+            dz > 0 && lowest != 0 && highest != 0 && lowest > -kInf && highest < kInf;
+        if (!exact) {
+            for (std::int64_t k = 0; k < n; ++k) {
+                const double z = static_cast<double>(k) * dz;
+                Unit(Shape(h.dx, h.dy, z, z + dz, {true, h.minY, h.minX, h.top}), bits, x, y);
+            }
+            return;
+        }
+        // The columns of each face's corners, once: the same at every height.
+        const Lanes zero{-0.0, 0.0};
+        Box columns = box_;
+        if (bits & FaceMinY) columns.Widen(a + zero), columns.Widen(b + zero);
+        if (bits & FaceMinX) columns.Widen(d + zero), columns.Widen(a + zero);
+        box_.lo[0] = columns.lo[0], box_.hi[0] = columns.hi[0];
+        box_.lo[1] = lowest < box_.lo[1] ? lowest : box_.lo[1];
+        box_.hi[1] = highest > box_.hi[1] ? highest : box_.hi[1];
+        Store({x, y, static_cast<std::uint32_t>(faces_.runs.size()), PalletFaces::kRun | bits});
+        faces_.runs.push_back({shape, static_cast<std::uint32_t>(faces_.heights.size()),
+                               static_cast<std::uint32_t>(n), dz});
+        for (std::int64_t k = 0; k < n; ++k) faces_.heights.push_back(static_cast<double>(k) * dz);
+        count_ += static_cast<std::size_t>(n) * kFaceCount[bits];
+    }
+
+    // nz boxes of a shape one above the other at (x, y), the k-th at the height k dz: the
+    // solids of all of them when kept, the sides below the top as a run and the top's faces
+    // (the shape's height is the top's).
+    void Stack(std::uint32_t shape, double x, double y, int sides, double dz, std::int64_t nz) {
+        Keep(shape, x, y, sides, dz, nz);
+        if (sides != 0) Column(shape, static_cast<unsigned>(sides), x, y, dz, nz - 1);
+        Unit(shape, static_cast<unsigned>(sides | FaceTop), x, y);
+    }
+
+    // kn by ln stacks towards the origin, stack (k, l) at (X0 - (k + 1) dx, Y0 - (l + 1) dy),
+    // the last column showing its faces at the smallest x and the last row at the smallest y.
+    // The stacks inside the last row and column show their tops only, all within the box of
+    // a few of their corners: those are only written, and the box takes that box.
+    void Grid(std::uint32_t shape, double X0, double Y0, std::int64_t kn, std::int64_t ln,
+              double dz, std::int64_t nz) {
+        const double dx = faces_.shapes[shape].dx, dy = faces_.shapes[shape].dy;
+        Box inner{};
+        const bool fast = InnerBox(X0, Y0, dx, dy, kn, ln, faces_.shapes[shape].T, inner);
+        for (std::int64_t k = 0; k < kn; ++k) {
+            const double x = X0 - dx * static_cast<double>(k + 1);
+            for (std::int64_t l = 0; l < ln; ++l) {
+                const double y = Y0 - dy * static_cast<double>(l + 1);
+                const int sides = (k == kn - 1 ? FaceMinX : 0) | (l == ln - 1 ? FaceMinY : 0);
+                if (fast && sides == 0) {
+                    Keep(shape, x, y, 0, dz, nz);
+                    Store({x, y, shape, FaceTop});
+                    ++count_;
+                } else {
+                    Stack(shape, x, y, sides, dz, nz);
+                }
+            }
+        }
+        if (fast) {
+            box_.lo = inner.lo < box_.lo ? inner.lo : box_.lo;
+            box_.hi = inner.hi > box_.hi ? inner.hi : box_.hi;
+        }
+    }
+
+  private:
+    static constexpr unsigned kAllFaces = FaceMinX | FaceMinY | FaceTop;
+    static constexpr unsigned char kFaceCount[8] = {0, 1, 1, 2, 1, 2, 2, 3};
+
+    // The solids of a stack when they are kept.
+    void Keep(std::uint32_t shape, double x, double y, int sides, double dz, std::int64_t nz) {
+        if (!blocks_) return;
+        const PalletFaces::Shape& h = faces_.shapes[shape];
+        for (std::int64_t k = 0; k < nz; ++k)
+            blocks_->push_back({h.dx, h.dy, dz, x, y, static_cast<double>(k) * dz, SolidBox,
+                                sides | (k == nz - 1 ? FaceTop : 0)});
+    }
+
+    // The box of the tops of a grid's stacks inside its last row and column, from four of
+    // their corners. Each step of the projection is monotonic in each of its operands, so with
+    // positive sizes the least column is that of the least x and the greatest y among those
+    // corners, the least row that of the least x and the least y, and so on, each corner made
+    // as its face makes it. Taken only where nothing else can come of it: finite rows and
+    // columns, which no corner between them can pass, and none at zero, where the first zero
+    // met would stay.
+    bool InnerBox(double X0, double Y0, double dx, double dy, std::int64_t kn, std::int64_t ln,
+                  double T, Box& inner) const {
+        if (kn < 2 || ln < 2 || !(dx > 0) || !(dy > 0)) return false;
+        const double xLeast = X0 - dx * static_cast<double>(kn - 1), xMost = (X0 - dx) + dx;
+        const double yLeast = Y0 - dy * static_cast<double>(ln - 1), yMost = (Y0 - dy) + dy;
+        const Lanes top{-0.0, T};
+        inner.lo = Lanes{(PlanLanes(xLeast, yMost) + top)[0], (PlanLanes(xLeast, yLeast) + top)[1]};
+        inner.hi = Lanes{(PlanLanes(xMost, yLeast) + top)[0], (PlanLanes(xMost, yMost) + top)[1]};
+        for (double v : {inner.lo[0], inner.lo[1], inner.hi[0], inner.hi[1]})
+            if (!std::isfinite(v) || v == 0) return false;
+        return true;
+    }
+
+    // The solids go into the list a batch at a time: one appended on its own is made on the
+    // stack and copied, and the copy waits for the stores.
+    [[gnu::always_inline]] void Store(const PalletFaces::Solid& solid) {
+        if (pending_ == kBatch) Flush();
+        batch_[pending_++] = solid;
+    }
+    void Flush() {
+        faces_.solids.insert(faces_.solids.end(), batch_, batch_ + pending_);
+        pending_ = 0;
+    }
+    static constexpr std::size_t kBatch = 64;
+    PalletFaces::Solid batch_[kBatch];
+    std::size_t pending_ = 0;
+    PalletFaces& faces_;
+    std::vector<CBryla>* blocks_;
+    Box box_;
+    std::size_t count_;
+};
+
 }  // namespace
 
-void ArrangeBoxesState::BuildPackSolids() {
+void ArrangeBoxesState::BuildPackPicture() {
     m_blocks.clear();
+    m_faces.Reset();
+    PackPicture picture(m_faces, m_keepSolids ? &m_blocks : nullptr);
     const std::string& type = m_typeText;
     const float t = m_boardThickness;
     const double td = t;
@@ -312,8 +529,8 @@ void ArrangeBoxesState::BuildPackSolids() {
     const double halfL = static_cast<double>(m_packInnerL / 2);
     const double H2 = static_cast<double>(2ull * m_packInnerH);
     const double H3 = static_cast<double>(3ull * m_packInnerH);
-    auto board = [this](double dx, double dy, double dz, double x, double y, double z) {
-        m_blocks.push_back({dx, dy, dz, x, y, z, SolidBoard, 7});
+    auto board = [&picture](double dx, double dy, double dz, double x, double y, double z) {
+        picture.Solid({dx, dy, dz, x, y, z, SolidBoard, 7});
     };
 
     // Rear panels.
@@ -358,42 +575,32 @@ void ArrangeBoxesState::BuildPackSolids() {
         const double perLayer =
             static_cast<double>(cL) * static_cast<double>(cW) +
             (withStrip ? static_cast<double>(sL) * static_cast<double>(sW) : 0.0);
-        auto box = [this](double dx, double dy, double dz, double x, double y, double z,
-                          int faces) {
-            m_blocks.push_back({dx, dy, dz, x, y, z, SolidBox, faces});
+        auto box = [&picture](double dx, double dy, double dz, double x, double y, double z,
+                              int faces) {
+            picture.Solid({dx, dy, dz, x, y, z, SolidBox, faces});
         };
+        const SolidColors colors = ColorsOfSolidKind(SolidBox);
+        const double zTop = static_cast<double>(nz - 1) * bH, TTop = zTop + bH;
         if (perLayer * static_cast<double>(nz) <= static_cast<double>(kMaxDrawnBoxes)) {
-            // Main block: lengthwise boxes for 0 and 2, crosswise for 90 and 92.
-            const double mx = lengthwise ? bL : bW, my = lengthwise ? bW : bL;
-            for (std::int64_t i = 0; i < cL; ++i)
-                for (std::int64_t j = 0; j < cW; ++j)
-                    for (std::int64_t k = 0; k < nz; ++k)
-                        box(mx, my, bH, L - offL - mx * static_cast<double>(i + 1),
-                            W - offW - my * static_cast<double>(j + 1), k * bH,
-                            (i == cL - 1 ? FaceMinX : 0) | (j == cW - 1 ? FaceMinY : 0) |
-                                (k == nz - 1 ? FaceTop : 0));
-            if (withStrip) {
-                for (std::int64_t i = 0; i < sL; ++i)
-                    for (std::int64_t j = 0; j < sW; ++j)
-                        for (std::int64_t k = 0; k < nz; ++k) {
-                            const int faces = (i == sL - 1 ? FaceMinX : 0) |
-                                              (j == sW - 1 ? FaceMinY : 0) |
-                                              (k == nz - 1 ? FaceTop : 0);
-                            if (m_patternCode == 2)
-                                box(bW, bL, bH,
-                                    L - offL - cL * bL - bW * static_cast<double>(i + 1),
-                                    W - offW - bL * static_cast<double>(j + 1), k * bH, faces);
-                            else
-                                box(bL, bW, bH, L - offL - bL * static_cast<double>(i + 1),
-                                    W - offW - cW * bL - bW * static_cast<double>(j + 1), k * bH,
-                                    faces);
-                        }
+            if (nz > 0) {
+                // Main block: lengthwise boxes for 0 and 2, crosswise for 90 and 92.
+                const double mx = lengthwise ? bL : bW, my = lengthwise ? bW : bL;
+                const std::uint32_t main = picture.Shape(mx, my, zTop, TTop, colors);
+                picture.Grid(main, L - offL, W - offW, cL, cW, bH, nz);
+                if (withStrip) {
+                    if (m_patternCode == 2)
+                        picture.Grid(picture.Shape(bW, bL, zTop, TTop, colors), L - offL - cL * bL,
+                                     W - offW, sL, sW, bH, nz);
+                    else
+                        picture.Grid(picture.Shape(bL, bW, zTop, TTop, colors), L - offL,
+                                     W - offW - cW * bL, sL, sW, bH, nz);
+                }
             }
         } else if (perLayer > 0 && nz <= kMaxDrawnBoxes) {
             // Too many boxes to draw one by one: each layer as the block it occupies.
-            for (std::int64_t k = 0; k < nz; ++k)
-                box(m_usedL, m_usedW, bH, L - offL - m_usedL, W - offW - m_usedW, k * bH,
-                    FaceMinX | FaceMinY | (k == nz - 1 ? FaceTop : 0));
+            const std::uint32_t layer = picture.Shape(m_usedL, m_usedW, zTop, TTop, colors);
+            picture.Stack(layer, L - offL - m_usedL, W - offW - m_usedW, FaceMinX | FaceMinY, bH,
+                          nz);
         } else if (perLayer > 0) {
             box(m_usedL, m_usedW, static_cast<double>(nz) * bH, L - offL - m_usedL,
                 W - offW - m_usedW, 0, FaceMinX | FaceMinY | FaceTop);
@@ -442,6 +649,7 @@ void ArrangeBoxesState::BuildPackSolids() {
         board(f(3 * t), f(Wf + 6 * t), H, f(-4 * t), f(-3 * t), H2);
         board(f(Lf + 2 * t), f(Wf + 6 * t), td, -td, f(-3 * t), H3);
     }
+    picture.Finish();
 }
 
 bool ArrangeBoxesState::DrawPack() {
@@ -460,10 +668,7 @@ bool ArrangeBoxesState::DrawPack() {
         WriteControls();
         return false;
     }
-    BuildPackSolids();
-    m_faces.Reset();
-    m_faces.faces.reserve(m_blocks.size() * 3);
-    for (const CBryla& b : m_blocks) AddSolidFaces(b, Projection::Pack, m_faces);
+    BuildPackPicture();
     PaintPack();
     WriteControls();
     return true;

@@ -6,6 +6,7 @@
 
 #include "pallet/IsoRecords.h"
 #include "pallet/LayerPattern.h"
+#include "pallet/PalletLoad.h"
 
 namespace corvesta {
 
@@ -88,10 +89,13 @@ class ArrangeBoxesState {
     std::int32_t m_palletOneDirection = 0;
     LayerPatternCalc m_layerCalc;
 
-    // The drawing: the area in client pixels, the solids and the faces with their box.
+    // The drawing: the area in client pixels, the solids and the faces with their box, in the
+    // pack's projection. The solids are kept only when asked for: the faces are what is
+    // painted and handed on, and a carton of 100,000 boxes spends most of its picture on them.
     std::int32_t m_drawLeft = 0, m_drawTop = 0, m_drawRight = 0, m_drawBottom = 0;
+    bool m_keepSolids = false;
     std::vector<CBryla> m_blocks;
-    FaceSet m_faces;
+    PalletFaces m_faces;
 
     // Fills the size tables (every opening) and, the first time only, the type table and the
     // board list from the owner's texts.
@@ -149,7 +153,7 @@ class ArrangeBoxesState {
     bool sizesFilled_ = false;
     std::int32_t FitBoxes(std::int32_t code);
     void CartonLengthAndWidthFromCounts();
-    void BuildPackSolids();
+    void BuildPackPicture();
 };
 
 }  // namespace corvesta

@@ -51,7 +51,11 @@ void ArrangeLayers(PalletCalculation& c) {
         c.m_bUseSeparators != 0 ? std::max<std::int32_t>(c.m_nSeparatorCount, 0) : 0;
     const double separators =
         static_cast<double>(static_cast<float>(sheets) * c.m_fSeparatorThickness);
-    c.m_nLayerCount = H > 0.0 ? FloorCount((c.m_dMaxStackHeight - separators) / H) : 0;
+    // A unit that makes no stack on the usable area makes no layer either, and then holds no
+    // separator: sheets over an empty pallet would be a load of nothing.
+    const bool stacks = c.m_nUnitsPerLayer > 0;
+    if (!stacks) c.m_nSeparatorCount = 0;
+    c.m_nLayerCount = H > 0.0 && stacks ? FloorCount((c.m_dMaxStackHeight - separators) / H) : 0;
     c.m_nPackCount = MulCounts(c.m_nLayerCount, c.m_nUnitsPerLayer);
     c.m_nBoxCount = MulCounts(c.m_nPackCount, c.m_nBoxesPerPack);
     // Separators lie under and between layers: a stack without a layer holds none, so that
@@ -64,6 +68,8 @@ void PalletFaces::Reset() {
     shapes.clear();
     solids.clear();
     added.clear();
+    runs.clear();
+    heights.clear();
     count = 0;
     minX = minY = 999999.0;
     maxX = maxY = -999999.0;
@@ -76,6 +82,16 @@ void PalletFaces::Add(ColorRef fill, ColorRef line, double x1, double y1, double
     solids.push_back({0.0, 0.0, static_cast<std::uint32_t>(added.size()), kAdded});
     added.push_back(p);
     ++count;
+}
+
+void PalletFaces::Assign(const FaceSet& list) {
+    Reset();
+    for (const CPolygon& p : list.faces) {
+        solids.push_back({0.0, 0.0, static_cast<std::uint32_t>(added.size()), kAdded});
+        added.push_back(p);
+    }
+    count = list.faces.size();
+    minX = list.minX, minY = list.minY, maxX = list.maxX, maxY = list.maxY;
 }
 
 FaceSet PalletFaces::Expanded() const {
@@ -135,6 +151,8 @@ class PictureWriter {
           faces_(out.faces),
           solids_(out.faces.solids),
           shapes_(out.faces.shapes),
+          runs_(out.faces.runs),
+          heights_(out.faces.heights),
           box_{{out.faces.minX, out.faces.minY}, {out.faces.maxX, out.faces.maxY}},
           count_(out.faces.count) {}
     PictureWriter(const PictureWriter&) = delete;
@@ -159,6 +177,121 @@ class PictureWriter {
         const double T = s.z + s.dz;
         const std::size_t shape = AddShape(s.dx, s.dy, s.z, T, colors_);
         Faces(box_, count_, shape, bits, s.dx, s.dy, s.x, s.y, s.z, T);
+    }
+
+    // The block a layer occupies, when the units are too many to draw one by one, written as
+    // Solid writes it. The blocks of a load lie at one corner with one size and differ in
+    // height only: their columns are those of the first, which strict comparisons never move,
+    // and each corner's row is its height plus its share of the row, so the rows that can
+    // widen the box are the least and the greatest share at the bottom and at the top (the
+    // sum keeps the order of its addends). Taken only where that is exact: finite rows and
+    // none at zero, where the first zero met would stay.
+    bool JoinsBlock(double x, double y, double dx, double dy, std::int32_t faces, double dz) const {
+        return block_.valid && x == block_.x && y == block_.y && dx == block_.dx &&
+               dy == block_.dy && (static_cast<unsigned>(faces) & kAllFaces) == block_.bits &&
+               kind_ == SolidBoard && dz >= 0;
+    }
+    void LayerBlock(const CBryla& s) {
+        const auto bits = static_cast<unsigned>(s.faces) & kAllFaces;
+        const bool same = s.kind == SolidBoard && JoinsBlock(s.x, s.y, s.dx, s.dy, s.faces, s.dz);
+        if (!same) {
+            Solid(s);
+            const Lanes a = PlanLanes(s.x, s.y), b = PlanLanes(s.x + s.dx, s.y),
+                        d = PlanLanes(s.x, s.y + s.dy);
+            // Only the faces at the least x and y have just those three corners.
+            block_ = {bits == (FaceMinX | FaceMinY) && colors_.drawn,
+                      s.x,
+                      s.y,
+                      s.dx,
+                      s.dy,
+                      bits,
+                      std::min({a[1], b[1], d[1]}),
+                      std::max({a[1], b[1], d[1]}),
+                      shapes_.size() - 1};
+            return;
+        }
+        if (blocks_) blocks_->push_back(s);
+        const double T = s.z + s.dz;
+        const double low = s.z + block_.least, lowTop = T + block_.least;
+        const double high = s.z + block_.most, highTop = T + block_.most;
+        // With the height at least 0 the four lie between the lowest and the highest, so
+        // these two tell that all are finite and of one sign (a not-a-number fails both).
+        constexpr double kInf = std::numeric_limits<double>::infinity();
+        const bool exact = (low > 0 && highTop < kInf) || (low > -kInf && highTop < 0);
+        if (!exact) {
+            const std::size_t shape = AddShape(s.dx, s.dy, s.z, T, colors_);
+            Faces(box_, count_, shape, bits, s.dx, s.dy, s.x, s.y, s.z, T);
+            return;
+        }
+        // The block joins the run of those just before it, or begins one; only its height is
+        // kept.
+        if (!RunOpen() || runs_.back().dz != s.dz) {
+            Store(runs_.size(), PalletFaces::kRun | bits, s.x, s.y);
+            runs_.push_back({static_cast<std::uint32_t>(block_.shape),
+                             static_cast<std::uint32_t>(heights_.size()), 0, s.dz});
+            runEnd_ = Stored();
+        }
+        heights_.push_back(s.z);
+        ++runs_.back().count;
+        count_ += 2;
+        double lo = box_.lo[1], hi = box_.hi[1];
+        for (double v : {low, lowTop}) lo = v < lo ? v : lo;
+        for (double v : {high, highTop}) hi = v > hi ? v : hi;
+        box_.lo[1] = lo, box_.hi[1] = hi;
+    }
+
+    // n layer blocks from the height z, one above the other, the last with its top when top
+    // is set; returns the height above them. Each block is the one LayerBlock writes, in one
+    // loop that keeps the box's rows in locals.
+    double LayerBlocks(double x, double y, double dx, double dy, double H, double z, std::int64_t n,
+                       bool top) {
+        const std::int64_t below = top ? n - 1 : n;
+        constexpr auto kSides = static_cast<std::int32_t>(FaceMinX | FaceMinY);
+        std::int64_t k = 0;
+        if (k < below && !JoinsBlock(x, y, dx, dy, kSides, H)) {
+            LayerBlock({dx, dy, H, x, y, z, SolidBoard, kSides});
+            z += H;
+            ++k;
+        }
+        if (k < below && JoinsBlock(x, y, dx, dy, kSides, H)) {
+            const double least = block_.least, most = block_.most;
+            constexpr double kInf = std::numeric_limits<double>::infinity();
+            double lo = box_.lo[1], hi = box_.hi[1];
+            // Whether the run may be joined, known in the loop: only the loop stores here.
+            bool open = RunOpen() && runs_.back().dz == H;
+            for (; k < below; ++k, z += H) {
+                const double T = z + H;
+                const double low = z + least, highTop = T + most;
+                if (!((low > 0 && highTop < kInf) || (low > -kInf && highTop < 0))) {
+                    box_.lo[1] = lo, box_.hi[1] = hi;
+                    LayerBlock({dx, dy, H, x, y, z, SolidBoard, kSides});
+                    lo = box_.lo[1], hi = box_.hi[1];
+                    open = RunOpen() && runs_.back().dz == H;
+                    continue;
+                }
+                if (blocks_) blocks_->push_back({dx, dy, H, x, y, z, SolidBoard, kSides});
+                if (!open) {
+                    Store(runs_.size(), PalletFaces::kRun | kSides, x, y);
+                    runs_.push_back({static_cast<std::uint32_t>(block_.shape),
+                                     static_cast<std::uint32_t>(heights_.size()), 0, H});
+                    runEnd_ = Stored();
+                    open = true;
+                }
+                heights_.push_back(z);
+                ++runs_.back().count;
+                count_ += 2;
+                const double lowTop = T + least, high = z + most;
+                lo = low < lo ? low : lo;
+                lo = lowTop < lo ? lowTop : lo;
+                hi = high > hi ? high : hi;
+                hi = highTop > hi ? highTop : hi;
+            }
+            box_.lo[1] = lo, box_.hi[1] = hi;
+        }
+        for (; k < n; ++k, z += H)
+            LayerBlock(
+                {dx, dy, H, x, y, z, SolidBoard, kSides | (top && k == n - 1 ? FaceTop : 0)});
+        return z;
     }
 
     // The units of one layer, written the way Solid writes them on the layer's two shapes, L
@@ -337,7 +470,8 @@ class PictureWriter {
   private:
     static constexpr unsigned kAllFaces = FaceMinX | FaceMinY | FaceTop;
 
-    std::size_t AddShape(double dx, double dy, double z, double T, const SolidColors& colors) {
+    [[gnu::always_inline]] std::size_t AddShape(double dx, double dy, double z, double T,
+                                                const SolidColors& colors) {
         shapes_.push_back({dx, dy, z, T, colors.minY, colors.minX, colors.top});
         return shapes_.size() - 1;
     }
@@ -395,12 +529,28 @@ class PictureWriter {
     PalletFaces& faces_;
     std::vector<PalletFaces::Solid>& solids_;
     std::vector<PalletFaces::Shape>& shapes_;
+    std::vector<PalletFaces::Run>& runs_;
+    std::vector<double>& heights_;
     Box box_;
     std::size_t count_;
     std::int32_t kind_ = -1;
     SolidColors colors_;
     const SolidColors board_ = ColorsOfSolidKind(SolidBoard);
     bool recording_ = false, recorded_ = false;
+    // The last layer block written whole: whether the next may follow it on its rows alone,
+    // its corner, size and faces, and the least and the greatest share of its corners' rows.
+    struct {
+        bool valid = false;
+        double x = 0, y = 0, dx = 0, dy = 0;
+        unsigned bits = 0;
+        double least = 0, most = 0;
+        std::size_t shape = 0;
+    } block_;
+    // The count of solids stored once the last run was begun: while no other followed, the
+    // next block may join it.
+    std::size_t runEnd_ = 0;
+    std::size_t Stored() const { return solids_.size() + pending_; }
+    bool RunOpen() const { return !runs_.empty() && runEnd_ == Stored(); }
     std::size_t firstBlock_ = 0, lastBlock_ = 0, firstSolid_ = 0, lastSolid_ = 0;
     std::size_t firstShape_ = 0, lastShape_ = 0, recordedFaces_ = 0;
     // The least and the greatest share of the recorded corners at the bottom and at the top
@@ -549,6 +699,8 @@ void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out, PalletSo
     out.faces.Reset();
     if (keepSolids && out.blocks.capacity() < kRoom) out.blocks.reserve(kRoom);
     if (out.faces.solids.capacity() < kRoom) out.faces.solids.reserve(kRoom);
+    // The heights of layers drawn as blocks, one a layer.
+    if (out.faces.heights.capacity() < kRoom) out.faces.heights.reserve(kRoom);
     PictureWriter picture(out, keepSolids);
     const double Lp = c.m_dPalletLength, Wp = c.m_dPalletWidth;
     picture.Solid({Lp - 50, Wp - 50, 2, 25, 25, -146, SolidBlack, 0});
@@ -577,7 +729,7 @@ void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out, PalletSo
             block(c.m_dUsedLength, c.m_dUsedWidth, static_cast<double>(layers) * H + sheetsHeight,
                   units.FarX() - c.m_dUsedLength, units.FarY() - c.m_dUsedWidth, 0, 7);
         laid = sheets;
-    } else {
+    } else if (oneByOne) {
         bool due = c.m_bStartFromLevel0 != 0;
         std::int64_t since = 0;
         for (std::int64_t j = 0; j < layers; ++j) {
@@ -592,20 +744,42 @@ void BuildPalletDrawing(const PalletCalculation& c, PalletDrawing& out, PalletSo
                 since = 0;
             }
             const bool top = j == layers - 1;
-            if (oneByOne && !top && picture.Recorded()) {
+            if (!top && picture.Recorded()) {
                 // A unit's top is z + H, as its solid adds its height.
                 picture.Repeat(z, z + H);
-            } else if (oneByOne && !top) {
+            } else if (!top) {
                 picture.BeginRecord();
                 units.Add(z, false);
                 picture.EndRecord();
-            } else if (oneByOne) {
+            } else {
                 units.Add(z, true);
-            } else if (perLayer > 0) {
-                block(c.m_dUsedLength, c.m_dUsedWidth, H, units.FarX() - c.m_dUsedLength,
-                      units.FarY() - c.m_dUsedWidth, z, FaceMinX | FaceMinY | (top ? FaceTop : 0));
             }
             z += H;
+        }
+    } else {
+        // Each layer as the block it occupies (perLayer is above 0 here), the layers between
+        // two sheets in one run: after a sheet, or while none is due any more, the next one is
+        // due after the interval's remaining layers, as the layer by layer schedule has it.
+        const std::int64_t interval = c.m_nSeparatorInterval;
+        bool due = c.m_bStartFromLevel0 != 0;
+        std::int64_t since = 0;
+        for (std::int64_t j = 0; j < layers;) {
+            if (separators && due && laid < sheets) {
+                sheet(z);
+                z += t;
+                due = false;
+                ++laid;
+            }
+            std::int64_t n = layers - j;
+            if (separators && laid < sheets && interval >= 1) n = std::min(n, interval - since);
+            z = picture.LayerBlocks(units.FarX() - c.m_dUsedLength, units.FarY() - c.m_dUsedWidth,
+                                    c.m_dUsedLength, c.m_dUsedWidth, H, z, n, j + n == layers);
+            since += n;
+            if (since == interval) {
+                due = true;
+                since = 0;
+            }
+            j += n;
         }
     }
     while (separators && laid < sheets) {

@@ -72,6 +72,9 @@ struct PalletCalculation {
     std::int32_t m_nPackLayersUsed = 0;
     std::int32_t m_nPackExtraColumns = 0, m_nPackExtraRows = 0;
     std::int32_t m_nPackBoxesPerLayer = 0;
+
+    // Member by member, as a calculation kept to be compared with a later one.
+    bool operator==(const PalletCalculation&) const = default;
 };
 
 // The layer search and the totals: the nine patterns of the unit on the usable area (only 0
@@ -88,6 +91,10 @@ struct PlanCorner {
 inline PlanCorner PlanOf(double x, double y) {
     return {0.75 * (x - y), 0.433 * (x + y)};
 }
+// The same in the pack's projection, whose products are taken one by one.
+inline PlanCorner PackPlanOf(double x, double y) {
+    return {0.75 * x - 0.75 * y, 0.433 * x + 0.433 * y};
+}
 
 // The faces of the pallet's picture in painting order, with the box of all their corners. They
 // are kept as the solids that show them: each solid once, as its corner at the least x and y,
@@ -101,24 +108,41 @@ struct PalletFaces {
         ColorRef minY, minX, top;
     };
     // Faces holds the bits of the faces shown (FaceMinY, FaceMinX, FaceTop), or kAdded for a
-    // face added as such, whose index in `added` shape then holds.
+    // face added as such, whose index in `added` shape then holds. With kRun the solid stands
+    // for a run of solids at its corner that differ in height only (the layers of a load drawn
+    // as blocks), whose index in `runs` shape then holds, the bits the faces each shows.
     struct Solid {
         double x, y;
         std::uint32_t shape, faces;
     };
     static constexpr std::uint32_t kAdded = 8;
+    static constexpr std::uint32_t kRun = 16;
+    // The solids of a run: the shape of their size and colours (its height not used), the
+    // first of their heights in `heights`, how many they are, and the height of each; a
+    // solid's top is its height plus that, as a solid's is made.
+    struct Run {
+        std::uint32_t shape, first, count;
+        double dz;
+    };
 
     std::vector<Shape> shapes;
     std::vector<Solid> solids;
     std::vector<CPolygon> added;
+    std::vector<Run> runs;
+    std::vector<double> heights;
     std::size_t count = 0;  // of faces
+    // The projection the corners are made in: the pallet's, or the pack's for the carton.
+    Projection projection = Projection::Pallet;
     double minX = 999999.0;
     double minY = 999999.0;
     double maxX = -999999.0;
     double maxY = -999999.0;
 
-    // Empties the lists and sets the box to (999999, 999999, -999999, -999999).
+    // Empties the lists and sets the box to (999999, 999999, -999999, -999999); the
+    // projection stays.
     void Reset();
+    // The faces of a list, each as such, and its box as it stands.
+    void Assign(const FaceSet& list);
     std::size_t size() const { return count; }
     bool empty() const { return count == 0; }
     // Appends a face as such, outlined in line, and widens the box as FaceSet::Add does.
@@ -138,9 +162,30 @@ struct PalletFaces {
             f(added[s.shape]);
             return;
         }
+        if (s.faces & kRun) {
+            const Run& r = runs[s.shape];
+            for (std::uint32_t k = 0; k < r.count; ++k) {
+                const double z = heights[r.first + k];
+                FacesAt(s, shapes[r.shape], z, z + r.dz, f);
+            }
+            return;
+        }
         const Shape& h = shapes[s.shape];
-        const double x = s.x, y = s.y, xs = x + h.dx, ys = y + h.dy, z = h.z, T = h.T;
-        const PlanCorner a = PlanOf(x, y), b = PlanOf(xs, y), d = PlanOf(x, ys);
+        FacesAt(s, h, h.z, h.T, f);
+    }
+
+    // The faces as a list with the box, for what keeps or compares them.
+    FaceSet Expanded() const;
+
+  private:
+    template <class F>
+    void FacesAt(const Solid& s, const Shape& h, double z, double T, F&& f) const {
+        const double x = s.x, y = s.y, xs = x + h.dx, ys = y + h.dy;
+        const bool pack = projection == Projection::Pack;
+        const auto plan = [pack](double u, double v) {
+            return pack ? PackPlanOf(u, v) : PlanOf(u, v);
+        };
+        const PlanCorner a = plan(x, y), b = plan(xs, y), d = plan(x, ys);
         CPolygon p;
         if (s.faces & FaceMinY) {
             p.fillColor = h.minY;
@@ -155,16 +200,13 @@ struct PalletFaces {
             f(static_cast<const CPolygon&>(p));
         }
         if (s.faces & FaceTop) {
-            const PlanCorner c = PlanOf(xs, ys);
+            const PlanCorner c = plan(xs, ys);
             p.fillColor = h.top;
             p.corners[0] = {a.X, T + a.A}, p.corners[1] = {d.X, T + d.A};
             p.corners[2] = {c.X, T + c.A}, p.corners[3] = {b.X, T + b.A};
             f(static_cast<const CPolygon&>(p));
         }
     }
-
-    // The faces as a list with the box, for what keeps or compares them.
-    FaceSet Expanded() const;
 };
 
 // The isometric picture of the loaded pallet: its faces in painting order and, when asked for,

@@ -1,5 +1,7 @@
 #include "pallet/PalletSettings.h"
 
+#include <string_view>
+
 #include "platform/core/Errors.h"
 #include "platform/io/Archive.h"
 #include "platform/io/File.h"
@@ -41,6 +43,22 @@ std::string ReadHead(const std::string& path, std::uint64_t& length) {
     return bytes;
 }
 
+constexpr const char* kRunMainProgramFirst =
+    "\n\nUruchom najpierw program Veltrano i wskaż folder bazy danych. Domyślnie jest to "
+    "folder \"Database\" znajdujący się w folderze programu.";
+
+// Whether the first line of the older file can name a folder: no longer than the system's
+// paths (259 characters), without control bytes but for a lone CR the line keeps. A damaged
+// file's bytes fail this, whatever it held.
+bool CouldBeAFolder(std::string_view line) {
+    if (line.size() > 259) return false;
+    for (char c : line) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\r') || b == 0x7F) return false;
+    }
+    return true;
+}
+
 std::string ByteToText(char byte) {
     return platform::text::Cp1250ToUtf8(std::string_view(&byte, 1));
 }
@@ -56,11 +74,16 @@ PalletSettings::PalletSettings(const SettingsEnvironment& env) {
     }
     if (m_programFolder.back() != '\\') m_programFolder += '\\';
 
-    const bool haveV5 = File::OpensExclusively(m_programFolder + "SettingsV5.db") && ReadSettings();
+    bool footerRead = false;
+    const bool haveV5 =
+        File::OpensExclusively(m_programFolder + "SettingsV5.db") && ReadSettings(footerRead);
     if (!haveV5) {
+        // The footer the main file gave stays whatever the older file holds.
+        const std::string footer = m_footerText;
         const bool haveOld =
             File::OpensExclusively(m_programFolder + "Settings.db") && ReadOldSettings();
         if (!haveOld) m_language = env.systemIsPolish ? 1 : 0;
+        if (footerRead) m_footerText = footer;
     }
 
     if (File::OpensExclusively(m_programFolder + "SettingsDBPath.db") && ReadDbPathSettings())
@@ -72,9 +95,10 @@ PalletSettings::PalletSettings(const SettingsEnvironment& env) {
     m_databaseFolder = m_programFolder + "Database\\";
 }
 
-bool PalletSettings::ReadSettings() {
+bool PalletSettings::ReadSettings(bool& footerRead) {
     // Walks the version's whole layout item by item: the footer text is its last item.
     bool languageRead = false;
+    footerRead = false;
     try {
         File f;
         f.OpenOrThrow(m_programFolder + "SettingsV5.db", File::OpenRead);
@@ -82,7 +106,10 @@ bool PalletSettings::ReadSettings() {
         const std::uint32_t version = ar.ReadUInt32();
         if (version < 5) return true;  // an orderly end: the file gives no language
         m_language = ar.ReadInt32();
-        languageRead = true;
+        // A word that names no language is none: the next source decides, as for a file that
+        // ends before it (the window would have no texts at all).
+        languageRead = m_language == 0 || m_language == 1;
+        if (!languageRead) m_language = 0;
         for (int i = 0; i < 6; ++i) ar.ReadInt32();
         if (version <= 11) {
             if (version >= 9) ar.ReadInt32(), ar.ReadInt32();
@@ -110,7 +137,8 @@ bool PalletSettings::ReadSettings() {
                 for (int i = 0; i < 36; ++i) ar.ReadInt32();
         }
         m_footerText = ar.ReadString();
-        return true;
+        footerRead = true;
+        return languageRead;
     } catch (const platform::io::ArchiveException&) {
     } catch (const platform::io::FileException&) {
     }
@@ -143,6 +171,17 @@ void PalletSettings::ReadOldCalcSettings(const SettingsEnvironment& env) {
             break;
         }
     }
+    if (!CouldBeAFolder(std::string_view(bytes).substr(0, end))) {
+        // A damaged file: its bytes are no folder and are not shown as one.
+        m_databaseFolder = m_programFolder + "Database\\";
+        if (env.showMessage)
+            env.showMessage(
+                "Plik SettingsCalc.db jest uszkodzony i nie podaje folderu bazy "
+                "danych programu. Używany jest folder domyślny:\n" +
+                    m_databaseFolder + kRunMainProgramFirst,
+                false);
+        return;
+    }
     m_databaseFolder.clear();
     for (std::size_t i = 0; i < end; ++i)
         if (bytes[i] != '\0') m_databaseFolder += ByteToText(bytes[i]);
@@ -151,9 +190,7 @@ void PalletSettings::ReadOldCalcSettings(const SettingsEnvironment& env) {
     if (probe.Open(m_databaseFolder + kPolishTemplateSubPath, File::OpenRead)) return;
     if (env.showMessage)
         env.showMessage("Nie znaleziono bazy danych programu w lokalizacji:\n" + m_databaseFolder +
-                            "\n\nUruchom najpierw program Veltrano i wskaż folder bazy danych. "
-                            "Domyślnie jest to folder \"Database\" znajdujący się w folderze "
-                            "programu.",
+                            kRunMainProgramFirst,
                         false);
 }
 

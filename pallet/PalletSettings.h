@@ -80,7 +80,9 @@ class PalletSettings {
 
     // The readers of the main program's files; each returns false when its file gave nothing
     // it could use (then the next source decides).
-    bool ReadSettings();
+    // False also for a language word other than 0 and 1; footerRead tells whether the footer
+    // text came.
+    bool ReadSettings(bool& footerRead);
     bool ReadOldSettings();
     void ReadOldCalcSettings(const SettingsEnvironment& env);
     bool ReadDbPathSettings();

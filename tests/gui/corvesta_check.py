@@ -11,9 +11,12 @@ accepted, which loads the pallet with the pack; the calculation is saved through
 dialog (the title names the file), a field is changed, and the file opened again brings every
 field back (saved once more, the two files are the same bytes); the card is printed to a PDF
 file through the print dialog and the file's first page turned into a PNG; the About box
-opens with its logo and a click closes it; Esc ends the program, which is started again and opens the file
-with every field (saved again, the same bytes). Screenshots of every step land in the
-artifacts.
+opens with its logo and a click closes it; a box length changed, Esc asks whether to save the
+calculation (Yes / No / Cancel, in the program's language), the question cancelled keeps the
+program and No ends it; the program is started again and opens the file with every field (saved
+again, the same bytes), and Esc ends it at once. The pack dialog opened again after Cancel shows
+no picture over its empty fields and refuses -5 layers in the program's language. Screenshots
+of every step land in the artifacts.
 Uses the display, program and screenshot helpers of gui_check.py beside this file.
 """
 
@@ -51,7 +54,10 @@ LOAD_TOP = bytes((223, 216, 206))
 # The About box's logo: its place in client pixels, and the kraft of its cartons.
 LOGO_AREA = (275, 22, 401, 104)
 LOGO_KRAFT = (bytes((200, 155, 94)), bytes((232, 196, 140)))
-POSITIVE_INTEGER = "Enter a positive integer."
+POSITIVE_INTEGER = {"en": "Enter a positive integer.", "pl": "Podaj dodatnią liczbę całkowitą."}
+# The question before a changed calculation is lost, and its buttons (as the main program asks).
+SAVE_CHANGES = {"en": "Save changes to {}?", "pl": "Czy zapisać zmiany w {}?"}
+SAVE_BUTTONS = {"en": ["Yes", "No", "Cancel"], "pl": ["Tak", "Nie", "Anuluj"]}
 
 
 def client_area(env, wid):
@@ -78,11 +84,64 @@ def draw_area(shot, geom):
     return shot.colours(x + w // 2, y, x + w, y + h, step=2)
 
 
-def pack_dialog(env, artifacts, main, lang, accept):
+def pack_picture(shot, env, dialog):
+    """The colours of the pack dialog's picture on the screen."""
+    x, y, w, _ = g.geometry_of(env, dialog)
+    return shot.colours(x + 12, y + PACK_PICTURE_ROWS[0], x + w - 12, y + PACK_PICTURE_ROWS[1],
+                        step=2)
+
+
+def message_text(env, box, what):
+    """The labels of the message box shown over the program."""
+    title = g.title_of(env, box)
+    return [t for k, t in g.window_texts(env, title, what) if k == "label"]
+
+
+def click_button(env, box, text, what):
+    """Clicks the button of the shown window box that shows text, where the barrier lists it."""
+    title = g.title_of(env, box)
+    entries = g.wait_until(what, lambda: g.shown_places(env).get(title), 10)
+    place = next((r for k, t, r in entries if k == "button" and t == text), None)
+    if place is None:
+        raise Failure(f"{what} has no button {text!r}")
+    bx, by, bw, bh = place
+    g.run(["xdotool", "mousemove", "--window", str(box), str(bx + bw // 2), str(by + bh // 2),
+           "click", "1"], env)
+
+
+def pack_dialog(env, artifacts, main, lang, accept, after_cancel=False):
     """Opens the pack dialog over the main window, types a box of 200 x 150 x 100 in two
-    layers, checks that the pack is drawn, and closes it with OK or Cancel."""
+    layers, checks that the pack is drawn, and closes it with OK or Cancel. Opened again after
+    Cancel, its fields hold nothing yet and its picture shows nothing, and a layer count of -5
+    is refused in the program's language."""
     click(env, main, ARRANGE)
     dialog = g.wait_dialog(env, main, "the pack dialog")
+    if after_cancel:
+        shot = g.settled_screenshot(env, artifacts, f"corvesta-{lang}-pack-reopened.png")
+        # The picture's own area in client pixels, inside its edges: the dialog's face alone.
+        cx, cy, cw, _ = client_area(env, dialog)
+        area = shot.colours(cx + 16, cy + PACK_PICTURE_ROWS[0] + 8, cx + cw - 16,
+                            cy + PACK_PICTURE_ROWS[1] - 8, step=2)
+        if len(area) > 1:
+            raise Failure("the pack dialog opened again after Cancel shows the cancelled "
+                          "carton's picture over its empty fields")
+        click(env, dialog, PACK_LAYERS)
+        g.keys(env, "ctrl+a", "minus")
+        g.type_text(env, "5")
+        g.keys(env, "Tab")
+        refusal = g.wait_dialog(env, dialog, "the message on -5 layers in the pack dialog")
+        g.screenshot(env, artifacts, f"corvesta-{lang}-pack-negative-layers.png")
+        texts = message_text(env, refusal, "the message on -5 layers")
+        if POSITIVE_INTEGER[lang] not in texts:
+            raise Failure(f"the pack dialog refuses -5 layers with {texts}, not "
+                          f"{POSITIVE_INTEGER[lang]!r}")
+        g.keys(env, "Return")
+        g.wait_closed(env, refusal, "the message on -5 layers")
+        g.log("the reopened pack dialog shows no picture and refuses -5 layers in its language")
+        # The refused field has the focus with its text chosen: a count, then the box length.
+        g.type_text(env, "2")
+        click(env, dialog, (146, 24))
+        g.keys(env, "ctrl+a")
     # The focus starts in the box length.
     for size in ("200", "150", "100"):
         g.type_text(env, size)
@@ -93,10 +152,7 @@ def pack_dialog(env, artifacts, main, lang, accept):
     g.keys(env, "Tab")
     name = f"corvesta-{lang}-pack-{'ok' if accept else 'cancel'}.png"
     shot = g.settled_screenshot(env, artifacts, name)
-    x, y, w, _ = g.geometry_of(env, dialog)
-    picture = shot.colours(x + 12, y + PACK_PICTURE_ROWS[0], x + w - 12,
-                           y + PACK_PICTURE_ROWS[1], step=2)
-    if len(picture) < 4:
+    if len(pack_picture(shot, env, dialog)) < 4:
         raise Failure("the pack dialog draws no pack")
     click(env, dialog, PACK_OK if accept else PACK_CANCEL)
     g.wait_closed(env, dialog, "the pack dialog")
@@ -194,7 +250,7 @@ def scenario(args, display, env, artifacts):
     g.keys(env, "ctrl+a", "minus")
     g.type_text(env, "5")
     g.keys(env, "Tab")
-    refusal = g.wait_dialog(env, main, f"the message {POSITIVE_INTEGER!r} on -5 boxes a pack")
+    refusal = g.wait_dialog(env, main, f"the message {POSITIVE_INTEGER[lang]!r} on -5 boxes a pack")
     g.screenshot(env, artifacts, f"corvesta-{lang}-negative-count.png")
     g.keys(env, "Return")
     g.wait_closed(env, refusal, "the message on a negative count")
@@ -205,7 +261,7 @@ def scenario(args, display, env, artifacts):
     after = g.screenshot(env, artifacts, f"corvesta-{lang}-pack-cancelled.png")
     if draw_area(after, geom) != draw_area(before, geom):
         raise Failure("a cancelled pack dialog changed the load")
-    pack_dialog(env, artifacts, main, lang, accept=True)
+    pack_dialog(env, artifacts, main, lang, accept=True, after_cancel=True)
     g.activate(env, main, True)
     separated = g.screenshot(env, artifacts, f"corvesta-{lang}-packed.png")
     if draw_area(separated, geom) == draw_area(before, geom):
@@ -250,11 +306,34 @@ def scenario(args, display, env, artifacts):
     g.run(["xdotool", "mousemove", str(ax + aw // 2), str(ay + ah // 2), "click", "1"], env)
     g.wait_closed(env, about, "the About box")
 
+    # A box length changed: Escape asks whether to save it, as the main program asks before
+    # a drawing is lost; the question closed (its Cancel) keeps the program, No ends it.
+    g.activate(env, main, True)
+    click(env, main, (144, 92))  # the box length field
+    g.keys(env, "ctrl+a")
+    g.type_text(env, "555")
+    g.keys(env, "Tab")
+    g.keys(env, "Escape")
+    question = g.wait_dialog(env, main, "the question before a changed calculation is lost")
+    g.screenshot(env, artifacts, f"corvesta-{lang}-save-changes.png")
+    want = SAVE_CHANGES[lang].format("again.cvsta")
+    texts = message_text(env, question, "the question before closing")
+    if want not in texts:
+        raise Failure(f"Escape on a changed calculation asks {texts}, not {want!r}")
+    g.check_buttons(env, g.title_of(env, question), "question before closing",
+                    SAVE_BUTTONS[lang])
+    g.keys(env, "Escape")
+    g.wait_closed(env, question, "the question before closing")
+    if not program.alive():
+        raise Failure("the program ended although its question was cancelled")
     g.activate(env, main, True)
     g.keys(env, "Escape")
+    question = g.wait_dialog(env, main, "the question before closing, asked again")
+    click_button(env, question, SAVE_BUTTONS[lang][1], "the question before closing")
     code = program.wait_exit(10)
     if code != 0:
         raise Failure(f"the program ended with exit code {code}")
+    g.log("a changed calculation is asked about before it is lost")
 
     # Started again, the program opens the calculation with every field and the pack.
     program = g.Program(args.program, env, args.workdir)

@@ -6,8 +6,9 @@
 A window whose layout is larger than the screen is drawn smaller, in its proportions, so that
 all its controls show whole without scrolling. Veltrano (the program named veltrano): a FEFCO
 0201 laid out, the Calculations dialog (Alt+C, its layout 1481 x 750 pixels) opened, its
-drop-down lists each in its own row, and cancelled. Corvesta (any other program): its main window (1010 x 828), the pack dialog
-(788 x 768) opened from it and cancelled, and the About box. For each, the window fits the
+drop-down lists each in its own row, and cancelled. Corvesta (any other program): its main
+window (1010 x 828), the pack dialog (788 x 768) opened from it and cancelled, and the About
+box; packing switched off again, Esc ends it without a question. For each, the window fits the
 screen, keeps its layout's proportions and shows every button and label whole (the program's
 barrier lists where its toolkit windows show them); a screenshot of each lands in the
 artifacts. Uses the helpers of gui_check.py, model_commands_check.py and layout_check.py
@@ -93,6 +94,9 @@ def corvesta(args, env, artifacts, tag):
     g.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], env)
     g.wait_closed(env, about, "the About box")
     g.activate(env, main, True)
+    # Packing switched off again leaves the calculation as it started: Esc ends the program
+    # without asking whether to save it.
+    click(env, main, CORVESTA_LAYOUT, PACKING)
     g.keys(env, "Escape")
     code = program.wait_exit(10)
     if code != 0:

@@ -247,7 +247,8 @@ TEST(ArrangeLayers, HeightSeparatorsPackingAndOversizeUnits) {
     ArrangeLayers(huge);
     EXPECT_EQ(huge.m_nUnitsPerLayer, 0);
     EXPECT_EQ(huge.m_nLayerPattern, 0);
-    EXPECT_EQ(huge.m_nLayerCount, 20);
+    EXPECT_EQ(huge.m_nLayerCount, 0);  // no stack, no layer
+    EXPECT_EQ(huge.m_dStackHeight, 0.0);
 }
 
 TEST(ArrangeLayers, NoCountGoesNegativeOrOverflows) {

@@ -3,6 +3,8 @@
 // packing mode, Enter and Esc, and a calculation saved and opened again.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "pallet/CalculationFile.h"
 #include "pallet/CorvestaAboutDlg.h"
 #include "pallet/CorvestinoDlg.h"
@@ -87,11 +89,140 @@ TEST_F(MainDialog, EnterDoesNothingAndEscapeCloses) {
         d.PressEnter();
         EXPECT_FALSE(d.IsEnded());
         EXPECT_EQ(d.Text(kBoxLength), "400");  // committed only when the field is left
+        d.SetText(kBoxLength, "0.00");
         d.PressEscape();
         EXPECT_TRUE(d.IsEnded());
     });
     EXPECT_EQ(dlg->Result(), platform::ui::kCancel);
-    EXPECT_TRUE(host.Messages().empty());
+    EXPECT_TRUE(host.Messages().empty());  // nothing changed: no question
+}
+
+// Escape and the close box ask before a changed calculation is lost, as the main program asks
+// for a drawing: Yes saves (and closes once saved), No closes, Cancel stays. A size typed and
+// not yet committed counts as a change, and a saved calculation closes without a question.
+TEST_F(MainDialog, ClosingAChangedCalculationAsksFirst) {
+    namespace ui = platform::ui;
+    struct Row {
+        bool polish;
+        bool commit;
+        int answer;
+        bool ended;
+    };
+    for (const Row r : {Row{false, true, ui::kCancel, false}, Row{false, false, ui::kNo, true},
+                        Row{true, true, ui::kNo, true}, Row{true, false, ui::kCancel, false}}) {
+        host.AnswerMessage(r.answer);
+        const std::size_t before = host.Messages().size();
+        Run(
+            [&](DialogDriver& d) {
+                d.SetText(kBoxLength, "400");
+                if (r.commit) d.Focus(kCustomer);
+                if (r.polish)
+                    d.CloseBox();
+                else
+                    d.PressEscape();
+                EXPECT_EQ(d.IsEnded(), r.ended);
+            },
+            r.polish);
+        ASSERT_EQ(host.Messages().size(), before + 1);
+        const ui::MessageRequest& m = host.Messages().back();
+        EXPECT_EQ(m.text, r.polish ? "Czy zapisać zmiany w corvestaValuation.cvsta?"
+                                   : "Save changes to corvestaValuation.cvsta?");
+        EXPECT_EQ(m.buttons, ui::Buttons::YesNoCancel);
+        EXPECT_EQ(m.icon, ui::Icon::Warning);
+    }
+    // Yes without a file asks for one, saves and closes; a cancelled file dialog stays open.
+    const std::string path = tmp.Win() + "asked.cvsta";
+    host.AnswerMessage(ui::kYes);
+    host.AnswerFile(ui::FileDialogResult{});
+    host.AnswerMessage(ui::kYes);
+    host.AnswerFile(path);
+    Run([&](DialogDriver& d) {
+        Box(d, "400", "300", "200");
+        d.PressEscape();
+        EXPECT_FALSE(d.IsEnded());
+        d.PressEscape();
+        EXPECT_TRUE(d.IsEnded());
+    });
+    EXPECT_TRUE(std::filesystem::exists(tmp.Native("asked.cvsta")));
+    // Saved, or opened and left alone: no question. Changed after opening, Yes saves into
+    // the opened file without asking for a name.
+    const std::size_t before = host.Messages().size();
+    host.AnswerFile(path);
+    Run([&](DialogDriver& d) {
+        d.Click(kOpen);
+        d.PressEscape();
+        EXPECT_TRUE(d.IsEnded());
+    });
+    EXPECT_EQ(host.Messages().size(), before);
+    host.AnswerFile(path);
+    host.AnswerMessage(ui::kYes);
+    const std::size_t files = host.FileRequests().size();
+    Run([&](DialogDriver& d) {
+        d.Click(kOpen);
+        d.SetText(kCustomer, "Nowak");
+        d.Focus(kBoxLength);
+        d.PressEscape();
+        EXPECT_TRUE(d.IsEnded());
+    });
+    EXPECT_EQ(host.FileRequests().size(), files + 1);  // the open dialog only
+    EXPECT_EQ(host.Messages().back().text, "Save changes to asked.cvsta?");
+    host.AnswerFile(path);
+    Run([&](DialogDriver& d) {
+        d.Click(kOpen);
+        EXPECT_EQ(d.Text(kCustomer), "Nowak");
+        EXPECT_EQ(d.Text(kBoxLength), "400.00");
+    });
+}
+
+// A unit that does not fit the usable area makes no stack: then there is no layer, no
+// separator and no height, and the field that made it says why.
+TEST_F(MainDialog, AUnitThatDoesNotFitMakesNoLayers) {
+    const std::string nines(400, '9');
+    struct Row {
+        const char *l, *w;
+        int field;
+        const char* shown;
+    };
+    for (const Row r : {Row{"1300", "900", kBoxLength, "1300.00"},
+                        Row{nines.c_str(), "300", kBoxLength, "inf"}}) {
+        const std::size_t before = host.Messages().size();
+        auto dlg = Run([&](DialogDriver& d) {
+            d.Click(kUseSeparators);
+            d.Click(kStartFromLevel0);
+            Box(d, "400", r.w, "200");
+            EXPECT_EQ(d.Text(kLayerCount), "9");
+            EXPECT_NE(d.Text(kSeparatorCount), "0");
+            d.SetText(kBoxLength, r.l);
+            d.Focus(kCustomer);
+            EXPECT_EQ(d.Text(kBoxLength), r.shown);
+            EXPECT_EQ(d.Text(kUnitsPerLayer), "0");
+            EXPECT_EQ(d.Text(kLayerCount), "0");
+            EXPECT_EQ(d.Text(kSeparatorCount), "0");
+            EXPECT_EQ(d.Text(kStackHeight), "0.0");
+            EXPECT_EQ(d.Text(kBoxCount), "0");
+        });
+        // Said once, by the field that was left.
+        ASSERT_EQ(host.Messages().size(), before + 1) << r.l;
+        EXPECT_EQ(host.Messages().back().text,
+                  "The box does not fit on the usable area of the pallet: no stack, no layer.");
+        EXPECT_EQ(dlg->m_nSeparatorCount, 0);
+        EXPECT_EQ(dlg->m_dStackHeight, 0.0);
+        PalletDrawing drawing;
+        BuildPalletDrawing(*dlg, drawing, PalletSolids::Kept);
+        for (const CBryla& b : drawing.blocks) EXPECT_LE(b.z + b.dz, 0.0);
+    }
+    // In Polish, and by the usable width made too narrow for a box that fitted.
+    Run(
+        [&](DialogDriver& d) {
+            Box(d, "400", "300", "200");
+            EXPECT_NE(d.Text(kLayerCount), "0");
+            d.SetText(kUsableWidth, "250");
+            d.Focus(kCustomer);
+            EXPECT_EQ(d.Text(kLayerCount), "0");
+        },
+        true);
+    EXPECT_EQ(host.LastMessageText(),
+              "Opakowanie nie mieści się na użytecznej powierzchni palety: brak stosów i warstw.");
 }
 
 TEST_F(MainDialog, BoxFieldsCommitOnLeavingAndRecalculate) {

@@ -3,8 +3,11 @@
 // stops at a bad count, and the main dialog's hand-over in and out (Cancel changes nothing).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pallet/ArrangeBoxesDlg.h"
 #include "pallet/CorvestinoDlg.h"
+#include "platform/gfx/ImageCanvas.h"
 #include "platform/testing/ScriptedHost.h"
 #include "tests/pallet/PalletTestSupport.h"
 
@@ -113,7 +116,7 @@ TEST_F(PackDialog, ChooseModeExamples) {
     EXPECT_EQ(result, platform::ui::kOk);
     EXPECT_EQ(dlg.m_patternCode, 90);
     EXPECT_EQ(dlg.m_boxesPerLayer, 21);
-    EXPECT_FALSE(dlg.m_faces.faces.empty());
+    EXPECT_FALSE(dlg.m_faces.empty());
 }
 
 TEST_F(PackDialog, CountModeTurnsAShortCartonUnlessAllowed) {
@@ -244,6 +247,42 @@ TEST_F(PackDialog, BadCountsKeepTheDialogOpen) {
     EXPECT_EQ(dlg.m_countL, 2);
 }
 
+// The dialog paints its picture as it painted the list of its solids' faces, pixel for pixel:
+// the faces of the solids handed in as such paint the same pixels, for cartons of a few boxes
+// to 100,000, with strips, and of layers drawn as blocks.
+TEST_F(PackDialog, ThePictureIsPaintedAsTheFacesOfItsSolids) {
+    dlg.m_keepSolids = true;
+    struct Row {
+        const char *l, *w, *h, *layers;
+        int size, type;
+    };
+    Run([&](DialogDriver& d) {
+        for (const Row r :
+             {Row{"200", "150", "100", "2", 7, 0}, Row{"120", "80", "50", "3", 10, 5},
+              Row{"130", "70", "40", "2", 11, 7}, Row{"1.5", "1.1", "1", "2", 8, 0},
+              Row{"0.98", "0.37", "0.93", "1", 10, 2}, Row{"0.5", "0.5", "0.1", "9", 11, 6}}) {
+            d.Select(kSize, r.size);
+            d.Select(kType, r.type);
+            Box(d, r.l, r.w, r.h, r.layers);
+            const std::string what = std::string(r.l) + " x " + r.w + " in " + d.Text(kSize);
+            ASSERT_FALSE(dlg.m_blocks.empty()) << what;
+            const platform::gfx::ImageCanvas& now = d.Surface();
+            const std::vector<std::uint8_t> painted(
+                now.Data(), now.Data() + static_cast<std::size_t>(now.Stride()) * now.Height());
+            FaceSet solids;
+            for (const CBryla& b : dlg.m_blocks) AddSolidFaces(b, Projection::Pack, solids);
+            const PalletFaces kept = dlg.m_faces;
+            dlg.m_faces.Assign(solids);
+            const platform::gfx::ImageCanvas& before = d.Surface();
+            EXPECT_TRUE(std::equal(painted.begin(), painted.end(), before.Data())) << what;
+            dlg.m_faces.Reset();  // and a picture there at all
+            EXPECT_FALSE(std::equal(painted.begin(), painted.end(), d.Surface().Data())) << what;
+            dlg.m_faces = kept;
+        }
+        d.Click(kCancel);
+    });
+}
+
 // The main dialog hands its pack state in and takes it back only after OK.
 class PackCommand : public ::testing::Test {
   protected:
@@ -304,7 +343,69 @@ TEST_F(PackCommand, OkTakesThePackBackAndCancelChangesNothing) {
     EXPECT_EQ(main->m_nBoxesPerPack, 1u);
     // The saved picture is the accepted pack's, not the cancelled one's.
     EXPECT_FALSE(main->PackDrawing().faces.empty());
-    EXPECT_NE(main->PackDrawing().faces.size(), main->m_dlgArrangeBoxes.m_faces.faces.size());
+    EXPECT_NE(main->PackDrawing().faces.size(), main->m_dlgArrangeBoxes.m_faces.size());
+}
+
+// Opened again after Cancel, the dialog's picture is that of what its fields hold: none before
+// any pack was accepted, the accepted pack's after one.
+TEST_F(PackCommand, AReopenedDialogShowsThePictureOfItsFields) {
+    const CArrangeBoxesDlg& p = main->m_dlgArrangeBoxes;
+    host.OnceDialog(kTemplateId, [](DialogDriver& d) {
+        d.Select(kSize, 10);
+        Box(d, "120", "80", "50", "3");
+        d.Click(kCancel);
+    });
+    host.OnceDialog(kTemplateId, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kBoxLength), "0.00");
+        EXPECT_EQ(d.Text(kInnerLength), "0");
+        EXPECT_TRUE(p.m_faces.empty());
+        Box(d, "120", "80", "50", "3");
+        EXPECT_FALSE(p.m_faces.empty());
+        d.Click(kOk);
+    });
+    std::size_t accepted = 0;
+    host.OnceDialog(kTemplateId, [&](DialogDriver& d) {
+        accepted = p.m_faces.size();
+        Box(d, "10", "10", "10", "9");
+        EXPECT_NE(p.m_faces.size(), accepted);
+        d.Click(kCancel);
+    });
+    host.OnceDialog(kTemplateId, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kBoxLength), "120.00");
+        EXPECT_EQ(p.m_faces.size(), accepted);
+        d.Click(kCancel);
+    });
+    host.OnceDialog(maindlg::kTemplateId, [&](DialogDriver& d) {
+        d.Click(maindlg::kPackingMode);
+        for (int i = 0; i < 4; ++i) d.Click(maindlg::kArrangeInPack);
+    });
+    main->DoModal();
+    EXPECT_EQ(main->PackDrawing().faces.size(), accepted);
+}
+
+// The pack dialog of the Polish calculator refuses a bad count in Polish.
+TEST_F(PackCommand, ItsCountMessagesSpeakTheCalculatorsLanguage) {
+    pallettest::WriteBytes(tmp.Native("Settings.db"), std::string(1, '\1'));
+    main = std::make_unique<CCorvestinoDlg>([&] {
+        SettingsEnvironment env;
+        env.programFolder = tmp.Win();
+        env.showMessage = [](const std::string&, bool) {};
+        return env;
+    }());
+    host.OnceDialog(kTemplateId, [&](DialogDriver& d) {
+        for (const char* typed : {"-5", "abc", "", "999999999999"}) {
+            d.SetText(kLayerCount, typed);
+            d.Click(kOk);
+            EXPECT_FALSE(d.IsEnded()) << typed;
+            EXPECT_EQ(host.LastMessageText(), "Podaj dodatnią liczbę całkowitą.") << typed;
+        }
+        d.Click(kCancel);
+    });
+    host.OnceDialog(maindlg::kTemplateId, [&](DialogDriver& d) {
+        d.Click(maindlg::kPackingMode);
+        d.Click(maindlg::kArrangeInPack);
+    });
+    main->DoModal();
 }
 
 }  // namespace

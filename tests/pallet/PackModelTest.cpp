@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <random>
+#include <string>
 
 #include "pallet/PackModel.h"
 
@@ -30,6 +33,7 @@ struct Pack : ArrangeBoxesState {
         m_palletUsableL = 1200, m_palletUsableW = 800;
         m_typeText = "FEFCO 0201";
         m_typeIndex = 0;
+        m_keepSolids = true;
     }
     void Box(double L, double W, double H, unsigned layers) {
         m_boxL = L, m_boxW = W, m_boxH = H;
@@ -249,7 +253,7 @@ TEST(PackDrawing, CartonSolidsPerType) {
         Pack p = Carton(type, 77);
         ASSERT_TRUE(p.DrawPack());
         EXPECT_EQ(Boards(p), 9u) << type;
-        EXPECT_EQ(p.m_faces.faces.size(), 27u) << type;
+        EXPECT_EQ(p.m_faces.size(), 27u) << type;
     }
     for (const char* type : {"FEFCO 0306", "FEFCO 0330"}) {
         Pack p = Carton(type, 77);
@@ -269,7 +273,7 @@ TEST(PackDrawing, BoxesShowOnlyTheirExposedFaces) {
     // Far box first: top only; then the two side boxes; the near box shows all three.
     EXPECT_EQ(BoxFaces(one), (std::vector<int>{FaceTop, FaceMinY | FaceTop, FaceMinX | FaceTop,
                                                FaceMinX | FaceMinY | FaceTop}));
-    EXPECT_EQ(one.m_faces.faces.size(), 27u + 8u);
+    EXPECT_EQ(one.m_faces.size(), 27u + 8u);
 
     Pack two = Carton("FEFCO 0201", 0, 2);
     two.DrawPack();
@@ -305,7 +309,7 @@ TEST(PackDrawing, FlapsAndTheFaceProjection) {
 
     // The bottom's first face (at the smallest y) projects (0,0,-3), (0,0,0), (300,0,0),
     // (300,0,-3).
-    const CPolygon& f = p.m_faces.faces[0];
+    const CPolygon f = p.m_faces.Expanded().faces.at(0);
     EXPECT_EQ(f.fillColor, Rgb(196, 183, 166));
     EXPECT_EQ(f.lineColor, 0u);
     EXPECT_DOUBLE_EQ(f.corners[0].y, -3);
@@ -316,7 +320,7 @@ TEST(PackDrawing, FlapsAndTheFaceProjection) {
 TEST(PackDrawing, APreconditionThatFailsKeepsTheLastPicture) {
     Pack p = Carton("FEFCO 0201");
     ASSERT_TRUE(p.DrawPack());
-    const std::size_t faces = p.m_faces.faces.size();
+    const std::size_t faces = p.m_faces.size();
     const double minX = p.m_faces.minX;
     Pack bad = p;
     for (auto spoil :
@@ -326,7 +330,7 @@ TEST(PackDrawing, APreconditionThatFailsKeepsTheLastPicture) {
         Pack y = p;
         spoil(y);
         EXPECT_FALSE(y.DrawPack());
-        EXPECT_EQ(y.m_faces.faces.size(), faces);
+        EXPECT_EQ(y.m_faces.size(), faces);
         EXPECT_EQ(y.m_faces.minX, minX);
     }
 }
@@ -341,7 +345,7 @@ TEST(PackDrawing, AddFaceOnlyWidensTheBox) {
     EXPECT_EQ(p.m_faces.maxY, 4);
     p.AddFace(1, 5, 0, 1, 2, 1, 2, 1, 2, 1, 2);   // on the bounds: nothing moves
     p.AddFace(3, 5, 0, -1, 2, 1, 2, 1, 2, 1, 2);  // no such list: bounds only
-    EXPECT_EQ(p.m_faces.faces.size(), 2u);
+    EXPECT_EQ(p.m_faces.size(), 2u);
     EXPECT_EQ(p.m_faces.minX, -1);
 }
 
@@ -383,4 +387,82 @@ TEST(PackState, DefaultsAndTablesFilledOnce) {
     EXPECT_EQ(p.m_sizeOuterL[9], 600);
     EXPECT_EQ(p.m_sizeOuterW[9], 266);
     EXPECT_EQ(p.m_sizeOuterL[0], 0);
+}
+
+namespace {
+
+FaceSet FacesOfSolids(const std::vector<CBryla>& blocks) {
+    FaceSet f;
+    for (const CBryla& b : blocks) AddSolidFaces(b, Projection::Pack, f);
+    return f;
+}
+
+// Faces, their order and the box, bit for bit.
+void ExpectSameFaces(const FaceSet& got, const FaceSet& want, const std::string& what) {
+    ASSERT_EQ(got.faces.size(), want.faces.size()) << what;
+    EXPECT_EQ(std::memcmp(got.faces.data(), want.faces.data(), got.faces.size() * sizeof(CPolygon)),
+              0)
+        << what;
+    const double a[4] = {got.minX, got.minY, got.maxX, got.maxY};
+    const double b[4] = {want.minX, want.minY, want.maxX, want.maxY};
+    EXPECT_EQ(std::memcmp(a, b, sizeof a), 0) << what;
+}
+
+// The picture as its solids give it, and without its solids the same.
+void ExpectFacesOfTheSolids(Pack& p, const std::string& what) {
+    p.m_keepSolids = true;
+    ASSERT_TRUE(p.DrawPack()) << what;
+    const FaceSet want = FacesOfSolids(p.m_blocks);
+    ExpectSameFaces(p.m_faces.Expanded(), want, what);
+    p.m_keepSolids = false;
+    ASSERT_TRUE(p.DrawPack()) << what;
+    EXPECT_TRUE(p.m_blocks.empty()) << what;
+    ExpectSameFaces(p.m_faces.Expanded(), want, what + ", solids dropped");
+}
+
+}  // namespace
+
+// The picture writes its boxes its own way (columns of boxes as runs of heights, shared
+// shapes, boxes that show nothing left out): its faces are those of its solids, bit for bit,
+// for every carton type and pattern, strips, layers, boxes that fill the carton to its corner
+// (rows of 0), and cartons of up to 100,000 boxes, of layers drawn as blocks and of one block.
+TEST(PackDrawing, FacesAreThoseOfTheSolids) {
+    for (const char* type : {"FEFCO 0201", "FEFCO 0203", "FEFCO 0204", "FEFCO 0216", "FEFCO 0402",
+                             "FEFCO 0427", "FEFCO 0306", "FEFCO 0330", "FEFCO 9999"})
+        for (int pattern : {0, 90, 2, 92})
+            for (unsigned layers : {1u, 2u, 5u}) {
+                Pack p = Carton(type, pattern, layers);
+                p.m_stripCountL = 2, p.m_stripCountW = 3;
+                ExpectFacesOfTheSolids(p, std::string(type) + " " + std::to_string(pattern) +
+                                              " x " + std::to_string(layers));
+            }
+    // Boxes to the carton's walls: the near box's corner at the origin.
+    Pack full = Carton("FEFCO 0201", 0, 3);
+    full.Box(100, 100, 50, 3);
+    full.m_countL = 3, full.m_countW = 2;
+    full.m_usedL = 300, full.m_usedW = 200;
+    ExpectFacesOfTheSolids(full, "full");
+    // Searched cartons of small boxes, as the benchmark's, one after another; every other
+    // of a type the picture has no walls for, so that the boxes make the box of the picture.
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> box(0.3, 3.0);
+    std::uniform_int_distribution<int> layers(1, 40), size(1, 11);
+    int large = 0;
+    Pack p;
+    for (int i = 0; i < 60; ++i) {
+        p.Box(box(rng), box(rng), box(rng), static_cast<unsigned>(layers(rng)));
+        p.m_sizeIndex = size(rng);
+        p.m_sizeText = p.m_sizeNames[static_cast<std::size_t>(p.m_sizeIndex)];
+        p.Recalculate();
+        if (i % 2) p.m_typeText = "FEFCO 9999", p.m_typeIndex = -1;
+        if (p.m_boxesInPack >= 30000 && p.m_boxesInPack <= 100000) ++large;
+        ExpectFacesOfTheSolids(p, "carton " + std::to_string(i));
+    }
+    EXPECT_GT(large, 3);
+    // Layers drawn as blocks, and the whole load as one.
+    for (unsigned n : {30000u, 200000u}) {
+        Pack q = Carton("FEFCO 0201", 0, n);
+        q.m_boxH = 0.01;
+        ExpectFacesOfTheSolids(q, "layers " + std::to_string(n));
+    }
 }

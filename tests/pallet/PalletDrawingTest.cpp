@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -96,6 +97,34 @@ TEST(PalletDrawing, SeparatorSchedule) {
         PalletDrawing d;
         BuildPalletDrawing(c, d, PalletSolids::Kept);
         EXPECT_EQ(SheetHeights(d, c), r.z) << r.level0 << " " << r.sheets << " " << r.layers;
+    }
+    // Layers drawn as blocks keep the schedule of layers drawn unit by unit, bit for bit:
+    // every interval, from level 0 or not, sheets left over on top, and an interval of none.
+    struct Schedule {
+        int interval, level0, sheets;
+    };
+    for (const Schedule q :
+         {Schedule{7, 0, 300}, Schedule{7, 1, 300}, Schedule{1, 1, 5000}, Schedule{3, 0, 9000},
+          Schedule{0, 1, 40}, Schedule{-2, 0, 40}, Schedule{6000, 0, 3}}) {
+        std::vector<double> heights[2];
+        for (int blocks = 0; blocks < 2; ++blocks) {
+            // 72 units a layer, or one, in 5000 layers of 0.3 mm.
+            PalletCalculation c = blocks ? Load(130, 90, 0.3) : Load(1100, 700, 0.3);
+            c.m_nLayerCount = 5000;
+            c.m_bUseSeparators = 1;
+            c.m_fSeparatorThickness = 0.1f;
+            c.m_nSeparatorInterval = q.interval;
+            c.m_bStartFromLevel0 = q.level0;
+            c.m_nSeparatorCount = q.sheets;
+            PalletDrawing d;
+            BuildPalletDrawing(c, d, PalletSolids::Kept);
+            heights[blocks] = SheetHeights(d, c);
+            if (blocks) {
+                EXPECT_EQ(OfKind(d, SolidBoard).size(), 5000 + heights[1].size());
+            }
+        }
+        EXPECT_FALSE(heights[0].empty());
+        EXPECT_EQ(heights[1], heights[0]) << q.interval << " " << q.level0 << " " << q.sheets;
     }
 }
 
@@ -292,7 +321,9 @@ TEST(PalletDrawing, FacesAreThoseOfTheSolids) {
         {5, 5, 5, 2000, -1, 0},
         {400, 300, std::nan(""), 0, 3, 0},
         {400, 300, -100, 0, 5, 0},
-        {3.3, 2.9, 200, 300, -1, 0},  // one layer of 99,946 units
+        {3.3, 2.9, 200, 300, -1, 0},     // one layer of 99,946 units
+        {100, 90, 0.0201, 2000, -1, 0},  // 99,502 layers drawn as blocks
+        {100, 90, 0.05, 2000, -1, 5},    // blocks between sheets
     };
     for (const Row& r : rows) {
         PalletCalculation c = Load(r.L, r.W, r.H, r.maxH);
@@ -325,6 +356,37 @@ TEST(PalletDrawing, FacesAreThoseOfTheSolids) {
         BuildPalletDrawing(c, d, PalletSolids::Kept);
         ASSERT_EQ(OfKind(d, SolidBoard).size(), 6u);
         ExpectSameFaces(d.faces.Expanded(), FacesOfSolids(d), "top " + std::to_string(H));
+    }
+    // Layers drawn as blocks on a usable area beyond the pallet, so that the blocks' corners
+    // lie below 0 and the second block's lowest row is 0; and with a height that is infinite.
+    for (double H : {0.433 * 1500.0, std::numeric_limits<double>::infinity()}) {
+        PalletCalculation c = Load(100, 100, 0.433 * 1500.0, 0.433 * 1500.0 * 300);
+        c.m_dUsableLength = 3000, c.m_dUsableWidth = 2000;
+        ArrangeLayers(c);
+        ASSERT_EQ(c.m_nUnitsPerLayer, 600);
+        c.m_dBoxHeight = H;
+        PalletDrawing d;
+        BuildPalletDrawing(c, d, PalletSolids::Kept);
+        ASSERT_EQ(OfKind(d, SolidBoard).size(), 300u);
+        ExpectSameFaces(d.faces.Expanded(), FacesOfSolids(d), "blocks " + std::to_string(H));
+    }
+    // Blocks between sheets of a thickness below 0 (a file may hold one) on a usable area
+    // longer than the pallet: the blocks after a sheet lie lower, and those between them are
+    // the lowest and the highest of the box.
+    for (int sheets : {50, 6000}) {
+        PalletCalculation c = Load(100, 90, 0.05, 2000);
+        c.m_dPalletLength = 600, c.m_dPalletWidth = 400;
+        c.m_dUsableLength = 3000, c.m_dUsableWidth = 400;
+        c.m_bUseSeparators = 1;
+        c.m_nSeparatorInterval = 7;
+        c.m_nSeparatorCount = sheets;
+        c.m_fSeparatorThickness = -30.0f;
+        ArrangeLayers(c);
+        // Sheets to the top: the load sinks from the seventh layer on.
+        if (sheets == 6000) c.m_nLayerCount = 42000;
+        PalletDrawing d;
+        BuildPalletDrawing(c, d, PalletSolids::Kept);
+        ExpectSameFaces(d.faces.Expanded(), FacesOfSolids(d), "sheets " + std::to_string(sheets));
     }
     // The benchmark's small boxes, one drawing after another as the dialog keeps it.
     std::mt19937 rng(7);

@@ -120,6 +120,26 @@ TEST(PalletSettings, DamagedSettingsV5KeepsWhatItGave) {
     EXPECT_EQ(PalletSettings(head2.env).m_language, 1);
 }
 
+// A language word other than 0 and 1 is no language: the system's decides, or the older file,
+// as for a file that ends before it; the footer of the file still counts.
+TEST(PalletSettings, ALanguageWordOtherThanZeroOrOneIsNone) {
+    for (std::int32_t word : {2, -1, 7, 0x7FFFFFFF}) {
+        for (bool polish : {false, true}) {
+            Env e(polish);
+            e.Put("SettingsV5.db", SettingsV5(11, word, kFooter));
+            PalletSettings s(e.env);
+            EXPECT_EQ(s.m_language, polish ? 1 : 0) << word;
+            EXPECT_EQ(s.m_footerText, kFooterUtf8) << word;
+        }
+        Env old;
+        old.Put("SettingsV5.db", SettingsV5(11, word, kFooter));
+        old.Put("Settings.db", std::string(1, '\1'));
+        PalletSettings s(old.env);
+        EXPECT_EQ(s.m_language, 1) << word;
+        EXPECT_EQ(s.m_footerText, kFooterUtf8) << word;
+    }
+}
+
 TEST(PalletSettings, AReadOnlySettingsFileCountsAsMissing) {
     Env e;
     e.Put("SettingsV5.db", SettingsV5(11, 1, "F"));
@@ -237,6 +257,31 @@ TEST(PalletSettings, DatabaseFolderFromTheOldCalcFile) {
     PalletSettings s(ok.env);
     EXPECT_TRUE(ok.messages.empty());
     EXPECT_EQ(s.m_databaseFolder, ok.tmp.Win() + "base\\");
+}
+
+// A first line that cannot be a folder (a damaged file: binary bytes, or longer than any
+// path) is not shown as one: the default folder stands in and the message names the file.
+TEST(PalletSettings, ADamagedOldCalcFileIsNamedNotShownAsAFolder) {
+    std::string binary;
+    for (int i = 0; i < 512; ++i) binary += static_cast<char>((i * 37 + 11) % 256);
+    const std::string noLineEnd = binary.substr(0, 200) + "\r";
+    const std::string tooLong = "C:\\" + std::string(300, 'a') + "\r\n";
+    for (const std::string& bytes : {binary, noLineEnd, tooLong,
+                                     std::string("C:\\A\x01"
+                                                 "B\\\r\n")}) {
+        Env e;
+        e.Put("SettingsCalc.db", bytes);
+        PalletSettings s(e.env);
+        EXPECT_EQ(s.m_databaseFolder, e.env.programFolder + "Database\\");
+        ASSERT_EQ(e.messages.size(), 1u);
+        EXPECT_FALSE(e.messages[0].second);
+        EXPECT_EQ(e.messages[0].first,
+                  "Plik SettingsCalc.db jest uszkodzony i nie podaje folderu bazy danych "
+                  "programu. Używany jest folder domyślny:\n" +
+                      e.env.programFolder + "Database\\" +
+                      "\n\nUruchom najpierw program Veltrano i wskaż folder bazy danych. "
+                      "Domyślnie jest to folder \"Database\" znajdujący się w folderze programu.");
+    }
 }
 
 TEST(TraceLog, StartWritesExactly26Bytes) {
