@@ -515,6 +515,53 @@ std::string LayerProbe::soundnessProblem(double tol) const {
     return out;
 }
 
+namespace {
+
+// The knife pieces of a layer moved by (dx, dy).
+std::vector<Piece> KnifePieces(const LayerProbe& probe, double dx, double dy) {
+    std::vector<Piece> pieces;
+    for (Seg s : probe.lines)
+        if (s.kind == 1) {
+            s.x1 += dx, s.x2 += dx, s.y1 += dy, s.y2 += dy;
+            Piece p;
+            p.s = s;
+            p.box.Add(s.x1, s.y1);
+            p.box.Add(s.x2, s.y2);
+            pieces.push_back(p);
+        }
+    for (ArcRec a : probe.arcs)
+        if (a.kind == 1) {
+            a.cx += dx, a.cy += dy;
+            Piece p;
+            p.arc = true;
+            p.a = a;
+            p.sweep = Sweep(a.start, a.end);
+            p.box = ArcBox(a.cx, a.cy, a.r, a.start, a.end);
+            pieces.push_back(p);
+        }
+    return pieces;
+}
+
+}  // namespace
+
+std::string LayerProbe::crossingWith(const LayerProbe& other, double dx, double dy,
+                                     double tol) const {
+    const std::vector<Piece> mine = KnifePieces(*this, 0, 0), theirs = KnifePieces(other, dx, dy);
+    for (const Piece& p : mine)
+        for (const Piece& q : theirs) {
+            if (p.box.maxX < q.box.minX - tol || q.box.maxX < p.box.minX - tol ||
+                p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol)
+                continue;
+            double overlap = 0;
+            for (Pt x : Meets(p, q, tol, overlap))
+                if (Inset(p, x) > tol && Inset(q, x) > tol)
+                    return platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
+                                                  Describe(p).c_str(), Describe(q).c_str(), x.x,
+                                                  x.y);
+        }
+    return {};
+}
+
 bool SameRecords(const LayerProbe& a, const LayerProbe& b) {
     auto same = [](const Seg& s, const Seg& t) {
         return s.kind == t.kind && s.x1 == t.x1 && s.y1 == t.y1 && s.x2 == t.x2 && s.y2 == t.y2;
