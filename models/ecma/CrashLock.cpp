@@ -284,8 +284,19 @@ void DrawDustFlap(const Pen& pen, const Body& k, double lidX, double outX, doubl
     const double Y1 = k.Y1, d = k.d, e = k.e, g = k.g;
     const double xTop = outX + sigma * (k.f - k.T);
     if (slot) {
-        pen.Polyline(kKnife, {lidX, Y1, lidX - sigma * d, Y1 + d, lidX - sigma * (d + e), YD, xTop,
-                              YD, outX + sigma * d, Y1 + g, outX, Y1 + g - d});
+        const double xs = lidX - sigma * (d + e);
+        if (sigma * (xs - xTop) < 0.0) {
+            // A flap too narrow for its top edge (a narrow carton on thick board): the slot's
+            // slant and the 15-degree taper meet where they cross, below YD.
+            const double ax = lidX - sigma * d, ay = Y1 + d, bx = outX + sigma * d, by = Y1 + g;
+            const double ux = xs - ax, uy = YD - ay, vx = xTop - bx, vy = YD - by;
+            const double t = ((bx - ax) * vy - (by - ay) * vx) / (ux * vy - uy * vx);
+            pen.Polyline(kKnife,
+                         {lidX, Y1, ax, ay, ax + t * ux, ay + t * uy, bx, by, outX, Y1 + g - d});
+            return;
+        }
+        pen.Polyline(kKnife, {lidX, Y1, lidX - sigma * d, Y1 + d, xs, YD, xTop, YD,
+                              outX + sigma * d, Y1 + g, outX, Y1 + g - d});
         return;
     }
     if (freeEdge) pen.Line(kKnife, lidX, Y1, lidX, YD);

@@ -249,6 +249,24 @@ TEST(EcmaCrashLock, NarrowAndLowCartonsDrawSoundDies) {
     }
 }
 
+// A dust flap with the slot on a narrow carton on thick board (351 x 11 x 274 on 0.8 mm, as the
+// dialog fills it): its top edge from the taper (f - T = 5 from the flap's side) to the slot's
+// slant (d + e = 5.1 from the lid's side) would run backwards over 9.4; the slant and the taper
+// meet where they cross instead.
+TEST(EcmaCrashLock, NarrowSlottedDustFlapSlantMeetsTaper) {
+    Fixture f;
+    doc::ModelParams& p = f.p;
+    p.L = 351, p.W = 11, p.H = 274, p.Thickness = 0.8f, p.Closing = 2, p.InnerFlapSlot = 1;
+    p.GF = 8, p.O = 2, p.DLCB = 2, p.SL = 6, p.TFH = 11, p.DH = 10.75, p.SC = p.Thickness;
+    p.TC = 10, p.BEA = 5, p.MFA = 10;
+    const LayerProbe pr = f.Run("ECMA A60.20.00.01 TuckToFrontCrashLockBase");
+    EXPECT_EQ(pr.soundnessProblem(), "");
+    EXPECT_EQ(pr.outlineProblem(1e-3), "");
+    // The flap beside the free edge starts with the slot's 45-degree corner.
+    const double Y1 = 137, X4 = 8 + 2 * 351 + 2 * 11 - 0.8;
+    EXPECT_TRUE(pr.hasSegment(1, X4, Y1, X4 - 4, Y1 + 4, 1e-5));
+}
+
 // The slot inset d: 3, 4 above 0.7 mm board, and 2 for narrow cartons in the styles with the
 // width rule (the open end has none). The tuck-to-back dust flap's outer side shows d as
 // g - d; the open end's bottom step shows it as the 45-degree step.
