@@ -80,7 +80,8 @@ class LayerProbe {
 
     // The first knife piece of this layer that crosses a knife piece of other's layer moved by
     // (dx, dy), at a point inside both, described; empty when none does. Two copies on a sheet
-    // may share an edge or meet at a joint; crossing, they would cut into each other.
+    // may share an edge, meet at a joint or touch (an arc resting on the next one's edge or
+    // arc); crossing, they would cut into each other.
     std::string crossingWith(const LayerProbe& other, double dx, double dy,
                              double tol = 1e-5) const;
 };
