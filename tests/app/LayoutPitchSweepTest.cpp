@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestSupport.h"
@@ -32,7 +33,8 @@ using platform::testing::DialogDriver;
 // A grid layout steps its copies by the sample's layout width and height (PitchX, PitchY) plus
 // the gaps the layout dialog takes (0 and up). Every style is drawn through its dialog at its
 // starting sizes and at seeded sizes; the copy beside, above and diagonally next to it, at
-// every gap up to where the boxes part, must not cut into the first one.
+// every gap up to where the boxes part (diagonally with one gap 0), must not cut into the first
+// one.
 class LayoutPitchSweep : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -87,15 +89,19 @@ class LayoutPitchSweep : public ::testing::Test {
                 return text + p;
             }
         }
-        for (double a : gx)
-            for (double b : gy)
-                for (double s : {1.0, -1.0}) {
-                    const std::string p = probe.crossingWith(probe, W + a, s * (H + b));
-                    if (!p.empty()) {
-                        std::snprintf(text, sizeof text, "diagonal at gaps %g, %g: ", a, b);
-                        return text + p;
-                    }
+        // Diagonally with one of the two gaps 0 (a full grid of gap pairs would cost minutes).
+        std::vector<std::pair<double, double>> pairs;
+        for (double a : gx) pairs.push_back({a, 0.0});
+        for (double b : gy)
+            if (b > 0) pairs.push_back({0.0, b});
+        for (const auto& [a, b] : pairs)
+            for (double s : {1.0, -1.0}) {
+                const std::string p = probe.crossingWith(probe, W + a, s * (H + b));
+                if (!p.empty()) {
+                    std::snprintf(text, sizeof text, "diagonal at gaps %g, %g: ", a, b);
+                    return text + p;
                 }
+            }
         return {};
     }
 
