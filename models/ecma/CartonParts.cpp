@@ -47,4 +47,13 @@ void DrawDisplayWindow(const Pen& pen, double a, double c, double Y1, double H, 
     pen.Line(kKnife, c + T, Y1, c - W1 + rv, Y1);
 }
 
+void BevelledGlueFlap(const Pen& pen, double GF, double yLo, double yHi, double b) {
+    if (2.0 * b > yHi - yLo && b > 0.0) {
+        pen.Polyline(kKnife,
+                     {GF, yLo, GF * (1.0 - (yHi - yLo) / (2.0 * b)), (yLo + yHi) / 2.0, GF, yHi});
+        return;
+    }
+    pen.Polyline(kKnife, {GF, yLo, 0.0, yLo + b, 0.0, yHi - b, GF, yHi});
+}
+
 }  // namespace models::ecma

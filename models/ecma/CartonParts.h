@@ -6,6 +6,11 @@
 
 namespace models::ecma {
 
+// The glue flap left of the first crease x = GF from yLo to yHi: a free edge on x = 0 between
+// two 15-degree bevels of rise b. A body lower than the two bevels has no free edge: they meet
+// half-way up, so the outline does not cross itself.
+void BevelledGlueFlap(const Pen& pen, double GF, double yLo, double yHi, double b);
+
 // The free end of a flap on xa..xb whose sides end at yBase: its edge on yEdge between two corner
 // arcs of radius r centred on yBase, r in from the sides, as the corner c cuts them; square
 // corners where c has no angle.

@@ -1,4 +1,5 @@
 // The ECMA crash-lock bottom styles (48 to 66).
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Document.h"
@@ -85,17 +86,27 @@ void DrawCrashLockBottom(const Pen& pen, const Body& k) {
         pen.Line(kKnife, xm1, Y0 - W2, k.X1 - W2, Y0 - W2);
         pen.Line(kKnife, xm3, Y0 - W2, k.X3 - W2, Y0 - W2);
     }
+    // The step at the flap's middle rises d at 45 degrees, at most the overlap O the flap
+    // reaches below W/2 (a narrow carton's O is below d): a larger step would turn down and
+    // cross the flap's own edges.
+    const double step = std::min(k.d, O);
     auto outerEdge = [&](double a, double xm) {
-        pen.Polyline(kKnife, {a + T, Y0 - T, a + T + k.b, Y0 - k.h, xm - O + k.d, Y0 - k.h, xm,
-                              Y0 - W2 - k.d, xm, Y0 - W2});
+        pen.Polyline(kKnife, {a + T, Y0 - T, a + T + k.b, Y0 - k.h, xm - O + step, Y0 - k.h, xm,
+                              Y0 - W2 - step, xm, Y0 - W2});
     };
     outerEdge(k.GF, xm1);
     pen.Line(kKnife, k.X2, Y0, k.X2 + T, Y0 - T);
     outerEdge(k.X2, xm3);
+    // The glue tab's side stands 4T from the crease, or where its 45-degree edge ends when the
+    // flap is too narrow for that (W/2 - O below 4T), so its lower edge does not turn back. It
+    // rises to 2 DLCB - 3T below the crease; a side moved out that far rises at most to the dog
+    // leg's corner DLCB below the crease, so the edge does not turn down across itself.
+    const bool narrowTab = W2 - O < 4.0 * T;
+    const double side = narrowTab ? W2 - O : 4.0 * T;
+    const double top = narrowTab && 2.0 * DL - 3.0 * T < DL ? Y0 - DL : Y0 - 2.0 * DL + 3.0 * T;
     for (double c : {k.X1, k.X3})
-        pen.Polyline(kKnife,
-                     {c - W2, Y0 - W2, c - W2 + O, Y0 - k.h, c - 4.0 * T, Y0 - k.h, c - 4.0 * T,
-                      Y0 - 2.0 * DL + 3.0 * T, c - DL - T, Y0 - DL, c - T, Y0, c, Y0});
+        pen.Polyline(kKnife, {c - W2, Y0 - W2, c - W2 + O, Y0 - k.h, c - side, Y0 - k.h, c - side,
+                              top, c - DL - T, Y0 - DL, c - T, Y0, c, Y0});
     auto wFlap = [&](double c, double n) {
         pen.Polyline(kKnife,
                      {c, Y0, c + DL, Y0 - DL, c + DL + k.m, Y0 - W2, n - W2, Y0 - W2, n, Y0});
@@ -183,14 +194,23 @@ Tongue MakeTongue(double TFH, double T) {
     const RoundedCorner c = CornerOf(t.u, t.R);
     t.k = c.inset;
     t.a = c.angle;
-    t.drawable = c.drawable;
+    // A tongue whose top would lie below its base (a flap hardly higher than its slits)
+    // cannot be cut.
+    t.drawable = c.drawable && t.u > 0.0;
     return t;
 }
 
-int ResolveLock(int stored, const LockSeries& locks, double TFH, double T, bool postalAllowed) {
+int ResolveLock(int stored, const LockSeries& locks, double TFH, double T, double SL,
+                bool postalAllowed) {
     if (stored == 2) return 2;
     if (stored != 1 || !postalAllowed) return 0;
-    return locks.Usable() && MakeTongue(TFH, T).Drawable() ? 1 : 0;
+    // Slits that meet or pass each other inside a lock (a narrow panel's short lock) would cut
+    // across the slot and the tongue.
+    // The same for a tongue too short for its two rounded shoulders.
+    const Tongue tongue = MakeTongue(TFH, T);
+    return locks.Usable() && locks.P > 2.0 * SL && tongue.Drawable() && locks.P > 2.0 * tongue.k
+               ? 1
+               : 0;
 }
 
 void DrawLockSlots(const Pen& pen, double y, double xm, double from, double to,
@@ -264,8 +284,19 @@ void DrawDustFlap(const Pen& pen, const Body& k, double lidX, double outX, doubl
     const double Y1 = k.Y1, d = k.d, e = k.e, g = k.g;
     const double xTop = outX + sigma * (k.f - k.T);
     if (slot) {
-        pen.Polyline(kKnife, {lidX, Y1, lidX - sigma * d, Y1 + d, lidX - sigma * (d + e), YD, xTop,
-                              YD, outX + sigma * d, Y1 + g, outX, Y1 + g - d});
+        const double xs = lidX - sigma * (d + e);
+        if (sigma * (xs - xTop) < 0.0) {
+            // A flap too narrow for its top edge (a narrow carton on thick board): the slot's
+            // slant and the 15-degree taper meet where they cross, below YD.
+            const double ax = lidX - sigma * d, ay = Y1 + d, bx = outX + sigma * d, by = Y1 + g;
+            const double ux = xs - ax, uy = YD - ay, vx = xTop - bx, vy = YD - by;
+            const double t = ((bx - ax) * vy - (by - ay) * vx) / (ux * vy - uy * vx);
+            pen.Polyline(kKnife,
+                         {lidX, Y1, ax, ay, ax + t * ux, ay + t * uy, bx, by, outX, Y1 + g - d});
+            return;
+        }
+        pen.Polyline(kKnife, {lidX, Y1, lidX - sigma * d, Y1 + d, xs, YD, xTop, YD,
+                              outX + sigma * d, Y1 + g, outX, Y1 + g - d});
         return;
     }
     if (freeEdge) pen.Line(kKnife, lidX, Y1, lidX, YD);
@@ -404,7 +435,7 @@ void SquareFlapCrashLock(doc::CVeltranoDoc& doc) {
     const LockSeries locks = LidLocks(doc, k);
     // A count that gives no usable series, or tongues without an angle, draw the flaps without
     // locks.
-    const bool postal = ResolveLock(p.Closing, locks, p.TFH, T) == 1;
+    const bool postal = ResolveLock(p.Closing, locks, p.TFH, T, SL) == 1;
     const double xm1 = (k.GF + k.X1) / 2.0, xm3 = (k.X2 + k.X3) / 2.0;
 
     if (postal)
@@ -417,8 +448,15 @@ void SquareFlapCrashLock(doc::CVeltranoDoc& doc) {
     DrawLowerCrease(pen, k);
     DrawFoldLines(pen, k);
     DrawVerticalCreases(pen, k);
-    pen.Polyline(kKnife,
-                 {k.GF + T, k.Y0 - T, 0.0, k.Y0 + k.GF, 0.0, Y1 - k.bevel, k.GF + T, Y1 + t});
+    // The glue flap runs its bevel on to the closing flap's side. On a body too low for its
+    // free edge the chamfer and the bevel meet where they cross, as on the standard flap.
+    if (k.Y0 + k.GF > Y1 - k.bevel && k.GF > 0.0) {
+        const double x = (k.Y0 + k.GF - Y1 + k.bevel) / (1.0 + k.bevel / k.GF);
+        pen.Polyline(kKnife, {k.GF + T, k.Y0 - T, x, k.Y0 + k.GF - x, k.GF + T, Y1 + t});
+    } else {
+        pen.Polyline(kKnife,
+                     {k.GF + T, k.Y0 - T, 0.0, k.Y0 + k.GF, 0.0, Y1 - k.bevel, k.GF + T, Y1 + t});
+    }
     pen.Polyline(kKnife, {k.GF + T, Y1 + t, k.GF + T, YF, k.X1 - T, YF, k.X1 - T, Y1, k.X1, Y1});
     pen.Line(kKnife, k.X2, Y1, k.X2 + T, Y1);
     if (!postal) {
@@ -486,7 +524,7 @@ void TuckToBackCrashLock(doc::CVeltranoDoc& doc, bool cosmetics, int style) {
     const double YC = YS + W - T;        // tuck crease of the cosmetics lid
     const bool slot = p.InnerFlapSlot != 0;
     const LockSeries locks = LidLocks(doc, k);
-    const int lock = ResolveLock(p.Closing, locks, TFH, T, !cosmetics);
+    const int lock = ResolveLock(p.Closing, locks, TFH, T, SL, !cosmetics);
     const double xm3 = (k.X2 + k.X3) / 2.0;
 
     pen.Line(kCrease, k.X2, YS, k.X3, YS);
@@ -627,7 +665,7 @@ void TuckToFrontCrashLock(doc::CVeltranoDoc& doc, bool cosmetics, int style) {
     const Pen pen(doc);
     const FrontLid f = MakeFrontLid(doc, k);
     const double T = k.T, SL = p.SL, TFH = p.TFH, Y1 = k.Y1, GF = k.GF;
-    const int lock = ResolveLock(p.Closing, f.locks, TFH, T, !cosmetics);
+    const int lock = ResolveLock(p.Closing, f.locks, TFH, T, SL, !cosmetics);
 
     if (cosmetics) {
         pen.Line(kCrease, GF, f.YS, k.X1, f.YS);
@@ -688,7 +726,7 @@ void CarrierFrontLid(doc::CVeltranoDoc& doc) {
     const FrontLid f = MakeFrontLid(doc, k);
     const double T = k.T, SL = p.SL, TFH = p.TFH, Y1 = k.Y1, GF = k.GF, W = k.W;
     const double d = k.d, g = k.g, L2 = p.L2;
-    const int lock = ResolveLock(p.Closing, f.locks, TFH, T);
+    const int lock = ResolveLock(p.Closing, f.locks, TFH, T, SL);
     const double q = (W - L2) / 2.0;
     const double YH = Y1 + (k.L - T) / 2.0, YHt = YH + p.W2;
     const double sw = CarrierSlotWidth(T), rc = CarrierCornerRadius(p.W2);

@@ -62,9 +62,10 @@ struct Tongue {
 Tongue MakeTongue(double TFH, double T);
 
 // The lock a lid actually draws. Values outside 0..2 read as 0 (no lock). The postal lock (1)
-// needs a usable series and tongues whose shoulders have an angle; without them, and where the
-// style has no postal lock (postalAllowed false), the plain edge is drawn.
-int ResolveLock(int stored, const LockSeries& locks, double TFH, double T,
+// needs a usable series, locks longer than their two slits SL in from the ends, and tongues
+// whose shoulders have an angle; without them, and where the style has no postal lock
+// (postalAllowed false), the plain edge is drawn.
+int ResolveLock(int stored, const LockSeries& locks, double TFH, double T, double SL,
                 bool postalAllowed = true);
 
 // Trapezoid slots on a tuck crease or flap hinge at y between creases from `from` to `to`; the

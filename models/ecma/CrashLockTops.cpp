@@ -113,7 +113,7 @@ void TuckToFrontEndLid(doc::CVeltranoDoc& doc) {
     const Pen pen(doc);
     const EndLid e = MakeEndLid(doc, k);
     const double T = k.T, SL = p.SL, TFH = p.TFH, Y1 = k.Y1, L = k.L;
-    const int lock = ResolveLock(p.Closing, e.locks, TFH, T);
+    const int lock = ResolveLock(p.Closing, e.locks, TFH, T, SL);
 
     DrawEndLidCreases(pen, k, e, lock, SL);
     DrawEndLidBody(pen, k, false, kCrease);
@@ -143,7 +143,7 @@ void CarrierEndLid(doc::CVeltranoDoc& doc) {
     const EndLid e = MakeEndLid(doc, k);
     const double T = k.T, SL = p.SL, TFH = p.TFH, Y1 = k.Y1, L = k.L, L2 = p.L2;
     const double d = k.d, g = k.g;
-    const int lock = ResolveLock(p.Closing, e.locks, TFH, T);
+    const int lock = ResolveLock(p.Closing, e.locks, TFH, T, SL);
     const double q = (L - L2) / 2.0;
     const double YH = Y1 + (L - T) / 2.0, YHt = YH + p.W2;
     const double sw = CarrierSlotWidth(T), rc = CarrierCornerRadius(p.W2);
@@ -371,7 +371,7 @@ void SideTuckCrashLock(doc::CVeltranoDoc& doc) {
     const double xa = k.X2 + T + 0.5, xb = k.X3 - T - 0.5;
     const double f1 = kTan15 * (YF - Y1 - g) + T + d;
     const LockSeries locks = LidLocks(doc, k);
-    const int lock = ResolveLock(p.Closing, locks, TFH, T);
+    const int lock = ResolveLock(p.Closing, locks, TFH, T, SL);
     const double xm = (GF + k.X1) / 2.0, xl = (k.X2 + k.X3) / 2.0;
 
     pen.Line(kCrease, xa, YS, xb, YS);
@@ -393,7 +393,9 @@ void SideTuckCrashLock(doc::CVeltranoDoc& doc) {
     const double R = TFH + 1.0;
     const RoundedCorner shoulder = CornerOf(TFH - T - 0.5, R);
     const double k1 = T + shoulder.inset, a1 = shoulder.angle;
-    const bool rounded = shoulder.drawable;
+    // A lid too short for the rounded top above the tuck's lower chamfer (a narrow carton)
+    // takes the square corner, so the tuck's side does not turn back across the arc.
+    const bool rounded = shoulder.drawable && YE - k1 >= YS + d + e;
     for (const double sgn : {1.0, -1.0}) {
         const double lid = sgn > 0 ? k.X2 : k.X3, hinge = sgn > 0 ? xa : xb;
         const double outer = hinge - sgn * TFH;
@@ -454,9 +456,15 @@ Gable MakeGable(doc::CVeltranoDoc& doc, const Body& k) {
     return g;
 }
 
-void DrawGableCreases(const Pen& pen, const Body& k, const Gable& g) {
+// flapTop: the glue flap's top edge.
+void DrawGableCreases(const Pen& pen, const Body& k, const Gable& g, double flapTop) {
     const double half = k.W / 2.0, Y1 = k.Y1;
-    pen.Line(kCrease, 0.0, Y1 + g.gs, k.GF, Y1);
+    // The glue flap's crease runs on at the roof's slope; a flap wider than half the width
+    // (a narrow carton) would carry it out over the flap's top edge, so it ends there.
+    if (Y1 + g.gs > flapTop && g.gs > 0.0)
+        pen.Line(kCrease, k.GF * (1.0 - (flapTop - Y1) / g.gs), flapTop, k.GF, Y1);
+    else
+        pen.Line(kCrease, 0.0, Y1 + g.gs, k.GF, Y1);
     pen.Line(kCrease, k.X1, Y1, k.X1 + half, g.YR);
     pen.Line(kCrease, k.X1 + half, g.YR, k.X2, Y1);
     pen.Line(kCrease, k.X3, Y1, k.X3 + half, g.YR);
@@ -514,7 +522,7 @@ void GableRidge(doc::CVeltranoDoc& doc) {
     }
     pen.Line(kCrease, k.X1 + half, g.YR, k.X1 + half, g.YRt);
     pen.Line(kCrease, k.X3 + half, g.YR, k.X3 + half, g.YRt);
-    DrawGableCreases(pen, k, g);
+    DrawGableCreases(pen, k, g, g.YRt);
     DrawFoldLines(pen, k);
     pen.Line(kKnife, k.GF + k.T, k.Y0 - k.T, 0.0, k.Y0 + k.GF);
     pen.Line(kKnife, 0.0, k.Y0 + k.GF, 0.0, g.YRt);
@@ -631,7 +639,7 @@ void GableHandle(doc::CVeltranoDoc& doc, bool v2) {
         cur.Line(kKnife, k.GF + c, ys, k.GF + c, ys - g.hh);
         cur.Line(kKnife, k.X1 - c, ys, k.X1 - c, ys - g.hh);
     }
-    DrawGableCreases(pen, k, g);
+    DrawGableCreases(pen, k, g, YR);
     DrawFoldLines(pen, k);
     for (double x : {k.GF, k.X1, k.X2, k.X3}) {
         pen.Line(kCrease, x, k.Y0, x, Y1);
@@ -780,7 +788,7 @@ void WebbedTuckCrashLock(doc::CVeltranoDoc& doc) {
     const Pen pen(doc);
     const Webbed w = MakeWebbed(doc, k);
     const LockSeries locks = LidLocks(doc, k);
-    const int lock = ResolveLock(p.Closing, locks, p.TFH, k.T);
+    const int lock = ResolveLock(p.Closing, locks, p.TFH, k.T, p.SL);
     const WebbedEnd end{pen, k, w, lock, locks, p.SL, p.TFH, p.TC};
     const double Y1 = k.Y1;
 
@@ -827,8 +835,8 @@ void SameSideWebbedTuck(doc::CVeltranoDoc& doc) {
     const double Y1 = k.H / 2.0, bevel = k.bevel;
     const LockSeries lidLocks = LidLocks(doc, k);
     const LockSeries bottomLocks = LockSeries::Over(p.BottomLocksL, p.LLL, k.L - 2.0 * p.SL);
-    const int lidLock = ResolveLock(p.Closing, lidLocks, p.TFH, k.T);
-    const int bottomLock = ResolveLock(p.Closing, bottomLocks, p.TFH, k.T);
+    const int lidLock = ResolveLock(p.Closing, lidLocks, p.TFH, k.T, p.SL);
+    const int bottomLock = ResolveLock(p.Closing, bottomLocks, p.TFH, k.T, p.SL);
 
     for (double x : {k.GF, k.X1, k.X2, k.X3}) pen.Line(kCrease, x, -Y1, x, Y1);
     for (double s : {1.0, -1.0}) {

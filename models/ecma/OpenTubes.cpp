@@ -5,6 +5,7 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
+#include "models/ecma/CartonParts.h"
 #include "models/ecma/PostalRows.h"
 #include "models/ecma/Styles.h"
 
@@ -207,7 +208,7 @@ void OpenTube(doc::CVeltranoDoc& d) {
     const Tube k = MakeTube(d);
     const Pen pen(d);
     DrawBodyCreases(pen, k);
-    pen.Polyline(kKnife, {k.GF, -k.h, 0.0, -k.h + k.b, 0.0, k.h - k.b, k.GF, k.h});
+    BevelledGlueFlap(pen, k.GF, -k.h, k.h, k.b);
     pen.Line(kKnife, k.GF, k.h, k.x4, k.h);
     pen.Line(kKnife, k.GF, -k.h, k.x4, -k.h);
     pen.Line(kKnife, k.x4, k.h, k.x4, -k.h);

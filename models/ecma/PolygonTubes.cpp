@@ -256,9 +256,17 @@ void TuckLidStyle(doc::CVeltranoDoc& d) {
 
     // 10-11. Body creases, glue flap and right edge.
     for (int i = 0; i < 6; ++i) pen.Line(kCrease, k.x[i], yb, k.x[i], yt);
-    pen.Line(kKnife, 0.0, yb + k.g, x0, yb);
-    pen.Line(kKnife, 0.0, yb + k.g, 0.0, yt - k.g);
-    pen.Line(kKnife, 0.0, yt - k.g, x0, yt);
+    if (2.0 * k.g > yt - yb && k.g > 0.0) {
+        // A body lower than the glue flap's two bevels: they meet half-way up, so the outline
+        // does not cross itself.
+        const double xm = x0 * (1.0 - (yt - yb) / (2.0 * k.g)), ym = (yb + yt) / 2.0;
+        pen.Line(kKnife, xm, ym, x0, yb);
+        pen.Line(kKnife, xm, ym, x0, yt);
+    } else {
+        pen.Line(kKnife, 0.0, yb + k.g, x0, yb);
+        pen.Line(kKnife, 0.0, yb + k.g, 0.0, yt - k.g);
+        pen.Line(kKnife, 0.0, yt - k.g, x0, yt);
+    }
     pen.Line(kKnife, xe, yt, xe, yb);
 
     // 12. Tuck-flap corners.

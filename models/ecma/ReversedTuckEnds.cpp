@@ -7,6 +7,7 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
+#include "models/ecma/CartonParts.h"
 #include "models/ecma/PostalRows.h"
 #include "models/ecma/Styles.h"
 
@@ -407,7 +408,7 @@ void ReversedTuckEnd(doc::CVeltranoDoc& d, int style, bool inverted, Variant var
     for (double x : {g.GF, g.X1, g.X2, g.X3}) pen.Line(kCrease, x, -g.YB, x, g.YB);
 
     // 5: the glue flap.
-    pen.Polyline(kKnife, {g.GF, -g.YB, 0.0, -g.YB + g.GT, 0.0, g.YB - g.GT, g.GF, g.YB});
+    BevelledGlueFlap(pen, g.GF, -g.YB, g.YB, g.GT);
 
     // 6, 7: the lids' outlines.
     if (cosmetics)
@@ -475,6 +476,9 @@ void ReversedTuckEnd(doc::CVeltranoDoc& d, int style, bool inverted, Variant var
             n.AltV2OffsetY = g.YTop + g.YB;
             n.PitchY = g.YTop + g.YB;
             if (g.lockType == 1) n.AltV2OffsetY = n.PitchY = tabs;
+            // Rows a tuck flap apart would put the dust flaps of neighbouring rows across each
+            // other where they reach further: the rows are at least two dust flaps apart.
+            n.PitchY = std::max(n.PitchY, twoYD);
             n.AltV2OffsetY = std::max(n.AltV2OffsetY, twoYD);
             n.AltV2StepY = n.AltV2OffsetY;
             break;
@@ -501,6 +505,7 @@ void ReversedTuckEnd(doc::CVeltranoDoc& d, int style, bool inverted, Variant var
                 n.AltV2OffsetY = n.PitchY = tabs;
                 n.PitchY = std::max(n.PitchY, legs);
             }
+            n.PitchY = std::max(n.PitchY, twoYD);
             n.AltV2OffsetY = std::max(n.AltV2OffsetY, twoYD);
             n.AltV2StepY = legs;
             break;

@@ -97,7 +97,7 @@ LockSeries PanelLocks(const Tuck& k, double P) {
 
 // Glue flap left of panel 1 between yLo and yHi.
 void GlueFlap(const Pen& pen, const Tuck& k, double yLo, double yHi) {
-    pen.Polyline(kKnife, {k.GF, yLo, 0.0, yLo + k.g, 0.0, yHi - k.g, k.GF, yHi});
+    BevelledGlueFlap(pen, k.GF, yLo, yHi, k.g);
 }
 
 // Postal-lock slits in the tuck crease yK of a closure from xa to xb opening in direction s.

@@ -59,6 +59,14 @@ void DrawGlueFlapLower(const Pen& pen, const SnapBody& b, double yTop) {
 }
 
 void DrawGlueFlap(const Pen& pen, const SnapBody& b) {
+    if (2.0 * b.g > b.yT - b.yB && b.g > 0.0) {
+        // A body lower than the two bevels: they meet half-way up, so the outline does not
+        // cross itself.
+        const double xm = b.GF * (1.0 - (b.yT - b.yB) / (2.0 * b.g)), ym = (b.yB + b.yT) / 2.0;
+        pen.Line(kKnife, b.GF, b.yB, xm, ym);
+        pen.Line(kKnife, xm, ym, b.GF, b.yT);
+        return;
+    }
     DrawGlueFlapLower(pen, b, b.yT - b.g);
     pen.Line(kKnife, 0.0, b.yT - b.g, b.GF, b.yT);
 }

@@ -5,6 +5,7 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
+#include "models/ecma/CartonParts.h"
 #include "models/ecma/PostalRows.h"
 #include "models/ecma/Styles.h"
 
@@ -324,7 +325,7 @@ void DrawEnd(doc::CVeltranoDoc& d, const Aero& a, int z, const EndPlan& plan) {
 // The body common to the family: panel creases and glue flap.
 void DrawBody(const Pen& pen, const Aero& a) {
     for (double x : {a.GF, a.x1, a.x2, a.x3}) pen.Line(kCrease, x, -a.h, x, a.h);
-    pen.Polyline(kKnife, {a.GF, -a.h, 0.0, -a.h + a.b, 0.0, a.h - a.b, a.GF, a.h});
+    BevelledGlueFlap(pen, a.GF, -a.h, a.h, a.b);
 }
 
 void WidthDimensions(const Pen& pen, const Aero& a) {

@@ -819,7 +819,7 @@ void CEcmaDlg::OnOK() {
     EcmaCheckInput in;
     in.ModelCode = ModelCode;
     in.L = L, in.W = W, in.H = H, in.L2 = L2, in.W2 = W2, in.H2 = H2, in.GF = GF, in.SC = SC;
-    in.SL = SL, in.TFH = TFH, in.BEA = BEA, in.MFA = MFA, in.BottomLLL = BottomLLL;
+    in.SL = SL, in.TFH = TFH, in.BEA = BEA, in.MFA = MFA, in.BottomLLL = BottomLLL, in.W1 = W1;
     in.BottomLLW = BottomLLW, in.LidLLL = LidLLL, in.LidLLW = LidLLW, in.O = O;
     in.Thickness = Thickness;
     in.BottomLocksL = BottomLocksL, in.BottomLocksW = BottomLocksW, in.LidLocksL = LidLocksL;

@@ -91,6 +91,20 @@ std::vector<EcmaFault> CheckEcmaParameters(const EcmaCheckInput& in) {
     fail(displayTopperW && in.W2 < 2, F::TopperLow);                           // 38
     fail(c2020 && in.L2 < 5, F::Length);                                       // 39
     fail(c2020 && in.W2 < 5, F::Width);                                        // 40
+    // Sizes the drawings have no sound die for. The webbed corners' web band of 8T + 4 needs
+    // a wider panel; a side tuck's slit must end above the lid's hinge; a display window W1
+    // inside its panel's sides and bottom needs a panel wider than two walls and higher than
+    // one.
+    const double t = T;
+    fail(NameBeginsWithAny(name, {"A55.99.01.03", "A60.99.00.03", "A99.99.03.03"}) &&
+             in.W <= 9 * t + 4,
+         F::Width);
+    fail(NameBeginsWith(name, "A60.40.00.03") && in.SL > in.W - t - 0.5, F::Slit);
+    const bool displayL = NameIs(name, "A60.20.00.01 DisplayOuterCrashLockBase");
+    const bool displayW = NameIs(name, "A60.20.00.04 DisplayOuterCrashLockBase");
+    fail((displayL || displayW) && in.H <= in.W1, F::Height);
+    fail(displayL && in.L <= 2 * in.W1, F::Length);
+    fail(displayW && in.W <= 2 * in.W1, F::Width);
     return out;
 }
 

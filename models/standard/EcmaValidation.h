@@ -9,7 +9,7 @@ namespace models::standard {
 struct EcmaCheckInput {
     std::string ModelCode;
     double L = 0, W = 0, H = 0, L2 = 0, W2 = 0, H2 = 0, GF = 0, SC = 0, SL = 0, TFH = 0, BEA = 0,
-           MFA = 0, BottomLLL = 0, BottomLLW = 0, LidLLL = 0, LidLLW = 0, O = 0;
+           MFA = 0, BottomLLL = 0, BottomLLW = 0, LidLLL = 0, LidLLW = 0, O = 0, W1 = 0;
     float Thickness = 0;
     unsigned BottomLocksL = 0, BottomLocksW = 0, LidLocksL = 0, LidLocksW = 0, CellsAlongL = 0;
     bool WEdit = false, HEdit = false, H2Edit = false, GFEdit = false, TFHEdit = false,

@@ -172,6 +172,101 @@ TEST(EcmaCrashLock, LowBodyGlueFlapEndsWhereItsEdgesCross) {
     }
 }
 
+// The square-flap carton runs its glue flap's bevel on to the closing flap's side (to GF + T):
+// at 333 x 270 x 20 on 0.5 mm board (GF 20, chamfer top 9.5 above the bevel's foot 4.641) the
+// chamfer and the bevel meet at (3.832, 5.668) instead of crossing there.
+TEST(EcmaCrashLock, SquareFlapLowBodyGlueFlapEndsWhereItsEdgesCross) {
+    Fixture f(HalfMillimetre);
+    f.p.L = 333;
+    f.p.W = 270;
+    f.p.H = 20;
+    f.p.GF = 20;
+    const double T = 0.5, Y0 = -10 - T, Y1 = 10, bevel = 20 * kTan15;
+    const double x = (Y0 + 20 - Y1 + bevel) / (1 + bevel / 20), y = Y0 + 20 - x;
+    EXPECT_NEAR(x, 3.832, 1e-3);
+    EXPECT_NEAR(y, 5.668, 1e-3);
+    const LayerProbe pr = f.Run(kSquareFlap);
+    EXPECT_TRUE(pr.hasSegment(1, 20 + T, Y0 - T, x, y));
+    EXPECT_TRUE(pr.hasSegment(1, x, y, 20 + T, Y1 + T * kTan15));
+    EXPECT_EQ(pr.countVertical(1, 0), 0);
+    EXPECT_EQ(pr.outlineProblem(), "");
+    EXPECT_EQ(pr.soundnessProblem(), "");
+    f.d.CopyLayerToWorkLayer(0);
+    EXPECT_GT(f.d.ComputeKnifeOutlineArea(doc::layer::Work), 0);
+}
+
+// Narrow and low cartons as the dialog fills them, each drawn with a sound die. The crash-lock
+// bottom of a narrow carton (W 10 to 14: O = W/4 below the slot inset d, or W/2 - O below 4T)
+// steps its flaps' middle by O instead of d and stands the glue tab's side where its 45-degree
+// edge ends, no higher than the dog leg's corner; a lock too short for its two slits or its
+// two shoulders, or a tongue whose top lies below its base, leaves the plain edge; the side
+// tuck of a short lid takes square corners; the gable glue flap's crease stops at the flap's top.
+TEST(EcmaCrashLock, NarrowAndLowCartonsDrawSoundDies) {
+    struct Case {
+        const char* style;
+        double L, W, H, T;
+        int closing;
+        double GF, O, DLCB, SL, TFH, DH, lidLLL, lidLLW;
+    };
+    const Case cases[] = {
+        // The flaps' middle step: O 2 below d 3.
+        {kOpenEnd, 180, 10, 160, 0.5, 1, 8, 2, 2, 6, 10, 20, 36, 4},
+        // The glue tab's side: W/2 - O = 3 below 4T = 3.2.
+        {"ECMA A60.20.00.01 TuckToFrontCrashLockBase", 352, 10, 169, 0.8, 0, 8, 2, 2, 6, 10, 9.75,
+         70, 4},
+        // The glue tab's side moved out to 3 = DLCB + T: it rises no higher than the dog leg.
+        {kOpenEnd, 284, 12, 105, 1.0, 1, 8, 3, 2, 6, 12, 20, 56, 4},
+        // One lock of 4 on the end lid's width, slits SL 3 in from each end.
+        {"ECMA A60.20.00.04 TuckToFrontCrashLockBase v2", 320, 10, 124, 0.5, 1, 8, 2, 2, 3, 5, 5,
+         64, 4},
+        // TFH 4 on 0.7 mm board: the tongue's top 0.2 below its base.
+        {"ECMA A60.20.00.01 TuckToFrontCrashLockBase", 175, 18, 4, 0.7, 1, 9, 4, 0, 6, 4, 10.75, 35,
+         7},
+        // Locks of 17 under shoulders of radius 24.
+        {kSquareFlap, 88, 25, 131, 1.0, 1, 12, 6, 5, 6, 23, 20, 17, 10},
+        // A side tuck of 12 on a lid of 12: the rounded top would end below the lower chamfer.
+        {"ECMA A60.40.00.03 SideTuckCrashLockBase", 200, 12, 235, 0.8, 0, 8, 3, 2, 6, 12, 20, 40,
+         4},
+        // GF 8 beside a half width of 5: the crease would leave the flap 2.4 above its top.
+        {"ECMA A60.70.00.00", 135, 10, 217, 0.8, 2, 8, 2, 2, 6, 10, 20, 27, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.style << " " << c.L << " x " << c.W << " x " << c.H
+                                        << " board " << c.T << " lock " << c.closing);
+        Fixture f;
+        doc::ModelParams& p = f.p;
+        p.L = c.L, p.W = c.W, p.H = c.H, p.Thickness = static_cast<float>(c.T);
+        p.Closing = c.closing;
+        p.GF = c.GF, p.O = c.O, p.DLCB = c.DLCB, p.SL = c.SL, p.TFH = c.TFH, p.DH = c.DH;
+        p.SC = p.Thickness, p.H2 = 20, p.BEA = 5, p.MFA = 10, p.TC = 10;
+        p.LidLocksL = p.BottomLocksL = 2, p.LidLLL = c.lidLLL;
+        p.LidLocksW = p.BottomLocksW = 1, p.LidLLW = c.lidLLW;
+        const LayerProbe pr = f.Run(c.style);
+        EXPECT_EQ(pr.outlineProblem(1e-3), "");
+        EXPECT_EQ(pr.soundnessProblem(), "");
+        f.d.CopyLayerToWorkLayer(0);
+        EXPECT_GT(f.d.ComputeKnifeOutlineArea(doc::layer::Work), 0);
+    }
+}
+
+// A dust flap with the slot on a narrow carton on thick board (351 x 11 x 274 on 0.8 mm, as the
+// dialog fills it): its top edge from the taper (f - T = 5 from the flap's side) to the slot's
+// slant (d + e = 5.1 from the lid's side) would run backwards over 9.4; the slant and the taper
+// meet where they cross instead.
+TEST(EcmaCrashLock, NarrowSlottedDustFlapSlantMeetsTaper) {
+    Fixture f;
+    doc::ModelParams& p = f.p;
+    p.L = 351, p.W = 11, p.H = 274, p.Thickness = 0.8f, p.Closing = 2, p.InnerFlapSlot = 1;
+    p.GF = 8, p.O = 2, p.DLCB = 2, p.SL = 6, p.TFH = 11, p.DH = 10.75, p.SC = p.Thickness;
+    p.TC = 10, p.BEA = 5, p.MFA = 10;
+    const LayerProbe pr = f.Run("ECMA A60.20.00.01 TuckToFrontCrashLockBase");
+    EXPECT_EQ(pr.soundnessProblem(), "");
+    EXPECT_EQ(pr.outlineProblem(1e-3), "");
+    // The flap beside the free edge starts with the slot's 45-degree corner.
+    const double Y1 = 137, X4 = 8 + 2 * 351 + 2 * 11 - 0.8;
+    EXPECT_TRUE(pr.hasSegment(1, X4, Y1, X4 - 4, Y1 + 4, 1e-5));
+}
+
 // The slot inset d: 3, 4 above 0.7 mm board, and 2 for narrow cartons in the styles with the
 // width rule (the open end has none). The tuck-to-back dust flap's outer side shows d as
 // g - d; the open end's bottom step shows it as the 45-degree step.

@@ -198,12 +198,23 @@ TEST(EcmaCrashLockTuckToFront, LowTuckFlapsFallBack) {
         EXPECT_EQ(pr.outlineProblem(), "");
         EXPECT_TRUE(ResultsFinite(f.d));
     }
-    // Just above the limit the tongues are drawn.
+    // A tongue needs its top above its base (TFH above 3 + T + 0.5 = 3.9): at 1.5 its shoulders
+    // have an angle, but its top would lie below the edge and cross them. Just above the limit
+    // the tongues are drawn.
+    for (double TFH : {1.5, 3.9}) {
+        Fixture f;
+        f.p.Closing = 1;
+        f.p.TFH = TFH;
+        const LayerProbe pr = f.Run(kTuckToFront);
+        EXPECT_EQ(pr.countHorizontal(2, 40 - TFH), 0) << TFH;
+        EXPECT_EQ(pr.soundnessProblem(), "") << TFH;
+    }
     Fixture f;
     f.p.Closing = 1;
-    f.p.TFH = 1.5;
+    f.p.TFH = 4;
     const LayerProbe pr = f.Run(kTuckToFront);
-    EXPECT_EQ(pr.countHorizontal(2, 40 - 1.5), 1);
+    EXPECT_EQ(pr.countHorizontal(2, 40 - 4), 1);
+    EXPECT_EQ(pr.soundnessProblem(), "");
 }
 
 // Carrier: handle flaps on the W panels pass through a slot in the lid. A wide carton so that
@@ -766,10 +777,11 @@ TEST(EcmaCrashLockWebbed, SameSideBothEnds) {
     Fixture g;
     g.p.Closing = 1;
     g.p.LidLocksL = 2;
-    g.p.LidLLL = 20;
+    g.p.LidLLL = 24;  // longer than the two slits of SL 10
     g.p.BottomLocksL = 1;
     g.p.LLL = 24;
     const LayerProbe pg = g.Run(kSameSide);
+    EXPECT_EQ(pg.soundnessProblem(), "");
     EXPECT_EQ(pg.countHorizontal(1, 40 + kU), 2);
     EXPECT_EQ(pg.countHorizontal(1, -40 - kU), 1);
     EXPECT_TRUE(pg.hasSegment(1, 53, -40, 53, -25));  // the bottom tongue, 24 long, centred

@@ -316,6 +316,32 @@ TEST(EcmaHexTwist, LowBodyGlueFlapBevelsMeet) {
     }
 }
 
+// The hexagonal tuck-lid carton on a body lower than its glue flap's two bevels: at 211 x 99 x 9
+// on 1 mm board as the dialog fills it (GF 20, bevels of 5.359 on a body of 10) they meet half-way
+// up at y -0.5 instead of crossing there on a free edge.
+TEST(EcmaHexTuckLid, LowBodyGlueFlapBevelsMeet) {
+    Drawn r(kTuckLid, [](doc::ModelParams& p) {
+        p.L = 211;
+        p.W = 99;
+        p.H = 9;
+        p.Thickness = 1.0f;
+        p.GF = 20;
+        p.TFH = 4;
+        p.DH = 4;
+        p.O = 42;
+        p.SL = 6;
+        p.SC = 1;
+    });
+    const double yb = -5.5, yt = 4.5, g = 20 * kTan15, x = 20 * (1 - (yt - yb) / (2 * g));
+    EXPECT_TRUE(r.probe.hasSegment(1, x, -0.5, 20, yb));
+    EXPECT_TRUE(r.probe.hasSegment(1, x, -0.5, 20, yt));
+    EXPECT_EQ(r.probe.countVertical(1, 0), 0);
+    EXPECT_EQ(r.probe.outlineProblem(), "");
+    EXPECT_EQ(r.probe.soundnessProblem(), "");
+    r.d.CopyLayerToWorkLayer(0);
+    EXPECT_GT(r.d.ComputeKnifeOutlineArea(doc::layer::Work), 0);
+}
+
 // Both ends twisted: the bottom glue piece closes by a vertical edge when the flap is narrow
 // and by the crossing of its two edges when it is wide.
 TEST(EcmaHexTwist, BothEndsGluePieces) {

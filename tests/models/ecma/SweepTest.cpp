@@ -311,3 +311,22 @@ TEST(EcmaSweep, EveryCatalogueStyleIsBuilt) {
         EXPECT_GT(Fixture().Run(name).countByKind(1), 0) << name;
     }
 }
+
+// Bodies lower than the glue flap's two 15-degree bevels (2 x 15 tan 15 = 8.04 above H 6 on the
+// typical carton): the bevels meet half-way up instead of crossing on a free edge on x = 0, in
+// every family that draws the bevelled glue flap.
+TEST(EcmaSweep, LowBodiesGlueFlapBevelsMeet) {
+    for (const char* name : {"ECMA A01.01.00.00", "ECMA A20.20.01.01 AeroplaneTuckEnd",
+                             "ECMA A20.20.03.01 ReversedTuckEnd", "ECMA A20.20.03.03 SamePanelTuck",
+                             "ECMA A55.01.01.00 OpenEndSnapLockBase"}) {
+        SCOPED_TRACE(name);
+        Fixture f;
+        f.p.H = 6;
+        const LayerProbe pr = f.Run(name);
+        EXPECT_EQ(pr.countVertical(1, 0), 0);
+        EXPECT_EQ(pr.soundnessProblem(), "");
+        EXPECT_EQ(pr.outlineProblem(), "");
+        f.d.CopyLayerToWorkLayer(0);
+        EXPECT_GT(f.d.ComputeKnifeOutlineArea(doc::layer::Work), 0);
+    }
+}

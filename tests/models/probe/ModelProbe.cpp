@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "doc/Document.h"
@@ -513,6 +514,172 @@ std::string LayerProbe::soundnessProblem(double tol) const {
         }
     if (reported > 4) out += platform::text::Format("; %d problems in all", reported);
     return out;
+}
+
+namespace {
+
+// Two pieces that only touch (a copy's arc resting on the next one's edge or arc): their
+// carriers are tangent, so neither cuts into the other.
+bool Tangent(const Piece& p, const Piece& q) {
+    const double eps = 1e-6;
+    if (!p.arc && !q.arc) return false;
+    if (p.arc && q.arc) {
+        const double d = std::hypot(q.a.cx - p.a.cx, q.a.cy - p.a.cy);
+        return std::fabs(d - (p.a.r + q.a.r)) <= eps ||
+               std::fabs(d - std::fabs(p.a.r - q.a.r)) <= eps;
+    }
+    const Seg& s = p.arc ? q.s : p.s;
+    const ArcRec& a = p.arc ? p.a : q.a;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double dist = std::fabs(Cross(dx, dy, a.cx - s.x1, a.cy - s.y1)) / std::hypot(dx, dy);
+    return std::fabs(dist - a.r) <= eps;
+}
+
+// The knife pieces of a layer moved by (dx, dy).
+std::vector<Piece> KnifePieces(const LayerProbe& probe, double dx, double dy) {
+    std::vector<Piece> pieces;
+    for (Seg s : probe.lines)
+        if (s.kind == 1) {
+            s.x1 += dx, s.x2 += dx, s.y1 += dy, s.y2 += dy;
+            Piece p;
+            p.s = s;
+            p.box.Add(s.x1, s.y1);
+            p.box.Add(s.x2, s.y2);
+            pieces.push_back(p);
+        }
+    for (ArcRec a : probe.arcs)
+        if (a.kind == 1) {
+            a.cx += dx, a.cy += dy;
+            Piece p;
+            p.arc = true;
+            p.a = a;
+            p.sweep = Sweep(a.start, a.end);
+            p.box = ArcBox(a.cx, a.cy, a.r, a.start, a.end);
+            pieces.push_back(p);
+        }
+    return pieces;
+}
+
+// A piece's end points and its middle.
+Pt EndOf(const Piece& p, bool second) {
+    if (!p.arc) return second ? Pt{p.s.x2, p.s.y2} : Pt{p.s.x1, p.s.y1};
+    return ArcPoint(p.a, second ? p.a.start + p.sweep : p.a.start);
+}
+Pt MiddleOf(const Piece& p) {
+    if (!p.arc) return {(p.s.x1 + p.s.x2) / 2, (p.s.y1 + p.s.y2) / 2};
+    return ArcPoint(p.a, p.a.start + p.sweep / 2);
+}
+
+// Whether x lies on the piece (within tol).
+bool OnPiece(const Piece& p, Pt x, double tol) {
+    if (!p.arc) {
+        const double dx = p.s.x2 - p.s.x1, dy = p.s.y2 - p.s.y1, len = std::hypot(dx, dy);
+        const double u = ((x.x - p.s.x1) * dx + (x.y - p.s.y1) * dy) / (len * len);
+        if (u < -tol / len || u > 1 + tol / len) return false;
+        return std::fabs(Cross(dx, dy, x.x - p.s.x1, x.y - p.s.y1)) / len <= tol;
+    }
+    if (std::fabs(std::hypot(x.x - p.a.cx, x.y - p.a.cy) - p.a.r) > tol) return false;
+    return ArcInset(x, p.a, p.sweep) >= 0 || Near(x, EndOf(p, false), tol) ||
+           Near(x, EndOf(p, true), tol);
+}
+
+// The pieces that bound the blank: slits and other pieces with a free end are taken away,
+// again and again, until every end meets another piece.
+std::vector<Piece> Boundary(std::vector<Piece> pieces, double tol) {
+    for (bool pruned = true; pruned;) {
+        pruned = false;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (pieces[i].arc && pieces[i].sweep >= 360.0 - 1e-9) continue;
+            for (bool second : {false, true}) {
+                const Pt e = EndOf(pieces[i], second);
+                bool met = false;
+                for (std::size_t j = 0; j < pieces.size() && !met; ++j)
+                    met = j != i && OnPiece(pieces[j], e, tol);
+                if (!met) {
+                    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+                    pruned = true;
+                    break;
+                }
+            }
+            if (pruned) break;
+        }
+    }
+    return pieces;
+}
+
+// Whether x lies inside the region the boundary pieces enclose (even-odd along a ray in a
+// direction no drawing's edges take), and off the pieces themselves.
+bool Inside(const std::vector<Piece>& boundary, Pt x, double tol) {
+    const double rx = 0.8017837257372732, ry = 0.5976143046671968;  // an odd slope
+    int crossings = 0;
+    for (const Piece& p : boundary) {
+        if (OnPiece(p, x, tol)) return false;
+        if (!p.arc) {
+            const double sx = p.s.x2 - p.s.x1, sy = p.s.y2 - p.s.y1;
+            const double d = Cross(rx, ry, sx, sy);
+            if (d == 0) continue;
+            const double t = Cross(p.s.x1 - x.x, p.s.y1 - x.y, sx, sy) / d;
+            const double u = Cross(p.s.x1 - x.x, p.s.y1 - x.y, rx, ry) / d;
+            if (t > 0 && u >= 0 && u < 1) ++crossings;
+            continue;
+        }
+        const double fx = x.x - p.a.cx, fy = x.y - p.a.cy;
+        const double B = fx * rx + fy * ry, C = fx * fx + fy * fy - p.a.r * p.a.r;
+        const double disc = B * B - C;
+        if (disc <= 0) continue;
+        for (double t : {-B - std::sqrt(disc), -B + std::sqrt(disc)}) {
+            if (t <= 0) continue;
+            const Pt q{x.x + t * rx, x.y + t * ry};
+            const double off =
+                Mod360(std::atan2(q.y - p.a.cy, q.x - p.a.cx) * 180.0 / kPi - p.a.start);
+            if (off < p.sweep || p.sweep >= 360.0 - 1e-9) ++crossings;
+        }
+    }
+    return crossings % 2 == 1;
+}
+
+}  // namespace
+
+std::string LayerProbe::crossingWith(const LayerProbe& other, double dx, double dy,
+                                     double tol) const {
+    const std::vector<Piece> mine = KnifePieces(*this, 0, 0), theirs = KnifePieces(other, dx, dy);
+    // Copies laid over each other along shared edges cross nowhere: a knife of one inside the
+    // other's blank shows it.
+    {
+        const std::vector<Piece> myBoundary = Boundary(mine, tol);
+        const std::vector<Piece> theirBoundary = Boundary(theirs, tol);
+        auto boxOf = [](const std::vector<Piece>& v) {
+            Box b;
+            for (const Piece& p : v) {
+                b.Add(p.box.minX, p.box.minY);
+                b.Add(p.box.maxX, p.box.maxY);
+            }
+            return b;
+        };
+        const Box a = boxOf(myBoundary), b = boxOf(theirBoundary);
+        for (const auto& [pieces, region, box] :
+             {std::tuple{&theirs, &myBoundary, a}, std::tuple{&mine, &theirBoundary, b}})
+            for (const Piece& p : *pieces) {
+                const Pt m = MiddleOf(p);
+                if (m.x < box.minX || m.x > box.maxX || m.y < box.minY || m.y > box.maxY) continue;
+                if (Inside(*region, m, tol))
+                    return platform::text::Format("knife %s runs inside the other blank",
+                                                  Describe(p).c_str());
+            }
+    }
+    for (const Piece& p : mine)
+        for (const Piece& q : theirs) {
+            if (p.box.maxX < q.box.minX - tol || q.box.maxX < p.box.minX - tol ||
+                p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol)
+                continue;
+            double overlap = 0;
+            for (Pt x : Meets(p, q, tol, overlap))
+                if (Inset(p, x) > tol && Inset(q, x) > tol && !Tangent(p, q))
+                    return platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
+                                                  Describe(p).c_str(), Describe(q).c_str(), x.x,
+                                                  x.y);
+        }
+    return {};
 }
 
 bool SameRecords(const LayerProbe& a, const LayerProbe& b) {

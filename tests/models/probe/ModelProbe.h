@@ -77,6 +77,13 @@ class LayerProbe {
     // carrier line or circle for more than tol. Together with outlineProblem and an area above
     // 0 this is what a sound die is.
     std::string soundnessProblem(double tol = 1e-5) const;
+
+    // The first knife piece of this layer that crosses a knife piece of other's layer moved by
+    // (dx, dy), at a point inside both, described; empty when none does. Two copies on a sheet
+    // may share an edge, meet at a joint or touch (an arc resting on the next one's edge or
+    // arc); crossing, they would cut into each other.
+    std::string crossingWith(const LayerProbe& other, double dx, double dy,
+                             double tol = 1e-5) const;
 };
 
 // The same lines, dimensions and arcs in the same order, each value exactly equal (the kind of

@@ -69,5 +69,32 @@ TEST(SoundnessProblem, NamesCrossingsOverlapsAndZeroLengths) {
     }
 }
 
+// Two copies of a blank on a sheet: sharing an edge or touching is sound, cutting into each
+// other is not; the copy's creases do not count.
+TEST(CrossingWith, CopiesThatCutIntoEachOther) {
+    // An L-shaped blank (a flap 5 high standing on the right half of a 10 x 10 square).
+    const LayerProbe blank =
+        Knives({K(0, 0, 10, 0), K(10, 0, 10, 15), K(10, 15, 5, 15), K(5, 15, 5, 10),
+                K(5, 10, 0, 10), K(0, 10, 0, 0), C(5, 10, 10, 10)},
+               {A(2, 5, 1, 0, 360)});
+    EXPECT_EQ(blank.crossingWith(blank, 10, 0), "");   // side by side, one shared edge
+    EXPECT_EQ(blank.crossingWith(blank, 0, 15), "");   // the flap's top on the next one's foot
+    EXPECT_EQ(blank.crossingWith(blank, -5, 10), "");  // the flap beside the next one's flap
+    EXPECT_NE(blank.crossingWith(blank, 0, 12), "");   // the flap into the next one
+    // Two squares laid 0.5 over each other along their common sides cross nowhere, but the
+    // edge of one runs inside the other.
+    const LayerProbe square = Knives({K(0, 0, 10, 0), K(10, 0, 10, 10), K(10, 10, 0, 10),
+                                      K(0, 10, 0, 0), K(5, 10, 5, 7)});  // with a slit
+    EXPECT_EQ(square.crossingWith(square, 0, 10), "");
+    EXPECT_NE(square.crossingWith(square, 0, 9.5).find("runs inside"), std::string::npos);
+    EXPECT_EQ(square.crossingWith(square, 10, 5), "");
+    const LayerProbe edge = Knives({K(-5, 0, 5, 0)}), bow = Knives({}, {A(0, 0, 2, 0, 180)});
+    EXPECT_NE(edge.crossingWith(bow, 0, -1).find("arc about"), std::string::npos);
+    EXPECT_EQ(edge.crossingWith(bow, 0, 0), "");   // the arc's ends on the edge
+    EXPECT_EQ(edge.crossingWith(bow, 0, -2), "");  // the arc's top resting on the edge
+    const LayerProbe cup = Knives({}, {A(0, 0, 2, 180, 360)});
+    EXPECT_EQ(bow.crossingWith(cup, 0, 4), "");  // one arc's top on the other's bottom
+}
+
 }  // namespace
 }  // namespace model_probe
