@@ -7,7 +7,7 @@
 #include "doc/Rotate.h"
 #include "doc/TextBox.h"
 #include "platform/gfx/ImageCanvas.h"
-#include "platform/io/File.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/App.h"
@@ -338,17 +338,11 @@ void CVeltranoView::RememberFolder(doc::CVeltranoDoc& document) {
     std::string folder = document.PathName();
     while (!folder.empty() && folder.back() != '\\') folder.pop_back();
     document.m_strSaveFolder = folder;
-    platform::io::File file;
-    if (!file.Open(m_programFolder + "SettingsPathSave.db",
-                   platform::io::File::OpenCreate | platform::io::File::OpenWrite))
-        return;
     try {
-        std::string bytes = folder + "\r\n";
-        file.Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-        file.Close();
-    } catch (...) {
+        platform::io::WriteFileAtomically(m_programFolder + "SettingsPathSave.db",
+                                          folder + "\r\n");
+    } catch (const std::exception&) {
         // Not reported: the next save folder simply stays as it was on disk.
-        file.Abort();
     }
 }
 

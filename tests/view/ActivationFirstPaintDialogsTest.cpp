@@ -10,6 +10,7 @@
 #include "platform/ui/App.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MainFrame.h"
+#include "tests/killpoints/KillPoints.h"
 #include "tests/view/ViewFixture.h"
 
 using platform::testing::DialogDriver;
@@ -244,6 +245,25 @@ TEST(FirstPaint, AfterASaveOnlyTheFolder) {
     EXPECT_TRUE(rig.calls.log.empty());
     EXPECT_EQ(rig.SavedFolderFile(), "\\tmp\\Boxes\\\r\n");
     EXPECT_EQ(rig.document.m_bJustSaved, 0);
+}
+
+// The folder file is replaced whole: a kill at any moment of the write leaves the old folder
+// or the new one, never an empty or cut file.
+TEST(FirstPaint, TheRememberedFolderSurvivesAKillAtAnyMoment) {
+    FirstPaintRig rig;
+    const std::string before = "D:\\Projekty\\Stare\\\r\n", after = "\\tmp\\Boxes\\\r\n";
+    const int changes = veltrano::testing::ForEachKillPoint(
+        [&] { std::ofstream(rig.folder / "SettingsPathSave.db", std::ios::binary) << before; },
+        [&] {
+            rig.document.m_bJustSaved = 1;
+            rig.view.OnDraw(rig.view.Surface());
+        },
+        [&](int n, bool finished) {
+            const std::string now = rig.SavedFolderFile();
+            EXPECT_TRUE(now == before || now == after) << "killed before change " << n;
+            if (finished) EXPECT_EQ(now, after);
+        });
+    EXPECT_GT(changes, 0);
 }
 
 // ---------------------------------------------------------------- dialogs
