@@ -23,6 +23,7 @@ inline constexpr int kNoLayer = 1023;
 inline constexpr int kNoEntry = -1;
 inline constexpr int kOptimalBox = -2;        // the collective box "Choose optimal"
 inline constexpr int kStoredNoEntry = 1023;   // none as the document stores it
+inline constexpr int kStoredRecord1023 = -1023;  // record 1023 as the document stores it
 inline constexpr int kNoPaper = -1;           // material and laminations
 inline constexpr int kMaxListEntries = 1000;  // print and collective-box lists
 

@@ -183,6 +183,20 @@ void Remove(const std::string& winPath) {
     ::unlink(platform::io::ToNativePath(winPath).c_str());
 }
 
+}  // namespace
+
+bool NamedInJournal(std::string_view journal, std::string_view list) {
+    for (std::size_t at = 0; at < journal.size();) {
+        const std::size_t end = journal.find("\r\n", at);
+        if (end == std::string_view::npos) break;  // a line without its end is no name
+        if (journal.substr(at, end - at) == list) return true;
+        at = end + 2;
+    }
+    return false;
+}
+
+namespace {
+
 // False when the staged list (if any) could not be put in place.
 bool PutInPlace(const std::string& dbFolder, const char* list) {
     const std::string staged = platform::io::ToNativePath(dbFolder + StagedName(list));
@@ -206,8 +220,7 @@ bool FinishPriceListRestore(const std::string& dbFolder) {
     if (const std::optional<std::string> names = platform::io::ReadRecordFile(journal)) {
         bool done = true;
         for (const char* list : kBackupFiles)
-            if (names->find(std::string(list) + "\r\n") != std::string::npos)
-                done = PutInPlace(dbFolder, list) && done;
+            if (NamedInJournal(*names, list)) done = PutInPlace(dbFolder, list) && done;
         if (!done) return false;  // the journal stays: the next start tries again
         SyncFolder(dbFolder);
         Remove(journal);

@@ -65,5 +65,7 @@ RestoreResult RestorePriceLists(const std::string& dbFolder, const std::string& 
 // written, else rolled back (the lists are as they were). Run at start; false when it could
 // not be settled (the journal is kept for the next try).
 bool FinishPriceListRestore(const std::string& dbFolder);
+// Whether a restore's journal names the list: one of its lines, each ended by CR LF.
+bool NamedInJournal(std::string_view journal, std::string_view list);
 
 }  // namespace costing

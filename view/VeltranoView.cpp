@@ -657,6 +657,14 @@ LabelBox DimensionLabelBox(const doc::CLinia& l, int decimals) {
 
 void CVeltranoView::FitLabelsAndTexts(const doc::LayerExtents& box, double w, double h) {
     doc::CVeltranoDoc* d = GetDoc();
+    // The texts and dimensions are those of the layer shown; until the first paint the
+    // document's current layer is the one its file was saved in.
+    struct LayerGuard {
+        doc::CVeltranoDoc& d;
+        int layer;
+        ~LayerGuard() { d.m_nCurrentLayer = layer; }
+    } guard{*d, d->m_nCurrentLayer};
+    d->m_nCurrentLayer = m_layer;
     std::vector<FitItem> xs{{box.minX, 0, 0}, {box.maxX, 0, 0}};
     std::vector<FitItem> ys{{box.minY, 0, 0}, {box.maxY, 0, 0}};
     // A text's box counts with all four corners: the layer's boxes take two of a turned one.

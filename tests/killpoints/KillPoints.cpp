@@ -16,7 +16,7 @@
 
 namespace {
 
-// -1 outside a run; else the number of changes the child may still make.
+// -1 outside a run; else the number of changes the child may still make before it is killed.
 long g_changesLeft = -1;
 
 void BeforeChange() {
@@ -31,7 +31,7 @@ extern "C" {
 
 int open(const char* path, int flags, ...) {
     mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
         va_list ap;
         va_start(ap, flags);
         mode = static_cast<mode_t>(va_arg(ap, int));
@@ -43,7 +43,7 @@ int open(const char* path, int flags, ...) {
 
 int openat(int dirfd, const char* path, int flags, ...) {
     mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
         va_list ap;
         va_start(ap, flags);
         mode = static_cast<mode_t>(va_arg(ap, int));
