@@ -206,8 +206,8 @@ bool PutInPlace(const std::string& dbFolder, const char* list) {
 }
 
 void SyncFolder(const std::string& dbFolder) {
-    const int fd = ::open(platform::io::ToNativePath(dbFolder).c_str(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(platform::io::ToNativePath(dbFolder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);

@@ -339,8 +339,7 @@ void CVeltranoView::RememberFolder(doc::CVeltranoDoc& document) {
     while (!folder.empty() && folder.back() != '\\') folder.pop_back();
     document.m_strSaveFolder = folder;
     try {
-        platform::io::WriteFileAtomically(m_programFolder + "SettingsPathSave.db",
-                                          folder + "\r\n");
+        platform::io::WriteFileAtomically(m_programFolder + "SettingsPathSave.db", folder + "\r\n");
     } catch (const std::exception&) {
         // Not reported: the next save folder simply stays as it was on disk.
     }

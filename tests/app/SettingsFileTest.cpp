@@ -311,8 +311,9 @@ TEST(SettingsStartup, AnUnreadableFileIsSaidToBeUnreadableAndIsKept) {
         EXPECT_EQ(warnings[0].path, dir.Win() + "SettingsV5.db");
         EXPECT_EQ(s, DefaultSettings(true));
         EXPECT_EQ(SettingsWarningText(warnings[0], 0),
-                  "The file \"" + dir.Win() + "SettingsV5.db\" cannot be read. Default settings "
-                  "are used.");
+                  "The file \"" + dir.Win() +
+                      "SettingsV5.db\" cannot be read. Default settings "
+                      "are used.");
         if (folder) {
             EXPECT_TRUE(std::filesystem::is_directory(dir.NativeFile("SettingsV5.db")));
         } else {

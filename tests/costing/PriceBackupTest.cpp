@@ -9,8 +9,8 @@
 
 #include "costing/PriceBackup.h"
 #include "platform/io/AtomicFile.h"
-#include "tests/killpoints/KillPoints.h"
 #include "tests/costing/TempFolder.h"
+#include "tests/killpoints/KillPoints.h"
 
 using namespace costing;
 using namespace costingtest;

@@ -7,8 +7,8 @@
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
 #include "doc/Undo.h"
-#include "tests/killpoints/KillPoints.h"
 #include "tests/die/DieRig.h"
+#include "tests/killpoints/KillPoints.h"
 #include "view/SymbolLibrary.h"
 
 using namespace die;
@@ -248,7 +248,8 @@ TEST(PresetFiles, DeleteKilledAtAnyMomentLeavesTheOldOrTheNewList) {
         TempFolder db;
         std::string all, rest;
         for (int i = 1; i <= 5; ++i) {
-            const std::string r = EncodePreset(BoardKind::Rotary, Named("N" + std::to_string(i), i));
+            const std::string r =
+                EncodePreset(BoardKind::Rotary, Named("N" + std::to_string(i), i));
             all += r;
             if (i != 1) rest += r;
         }

@@ -6,8 +6,8 @@
 
 #include "layout/BuiltInSheets.h"
 #include "layout/SheetList.h"
-#include "tests/killpoints/KillPoints.h"
 #include "platform/io/FixedRecordFile.h"
+#include "tests/killpoints/KillPoints.h"
 #include "tests/layout/TempFolder.h"
 
 using namespace layout;
