@@ -1,6 +1,8 @@
 #include "app/FolderFiles.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/LegacySettings.h"
@@ -125,10 +127,14 @@ bool DatabaseFolderUnusable(const std::string& databaseFolder) {
     if (::access(native.c_str(), R_OK | X_OK) != 0) return true;
     DIR* dir = ::opendir(native.c_str());
     if (!dir) return true;
+    // The empty files a start makes in it (the user's symbol list) do not fill it.
     bool empty = true;
     while (const dirent* e = ::readdir(dir)) {
         const std::string_view name = e->d_name;
-        if (name != "." && name != "..") {
+        if (name == "." || name == "..") continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_size > 0) {
             empty = false;
             break;
         }

@@ -153,7 +153,13 @@ TEST(DatabaseFolder, AnEmptyOrUnreadableFolderIsUnusable) {
     EXPECT_FALSE(DatabaseFolderUnusable(dir.Win() + "Database\\"));
     ASSERT_EQ(::mkdir(dir.NativeFile("Database").c_str(), 0755), 0);
     EXPECT_TRUE(DatabaseFolderUnusable(dir.Win() + "Database\\"));
-    dir.Write("Database/Paper.db", "");
+    // The empty user symbol list a start makes in it leaves it empty for the next start.
+    dir.Write("Database/SymbolsSet.db", "");
+    EXPECT_TRUE(DatabaseFolderUnusable(dir.Win() + "Database\\"));
+    dir.Write("Database/Paper.db", "paper");
+    EXPECT_FALSE(DatabaseFolderUnusable(dir.Win() + "Database\\"));
+    std::filesystem::remove(dir.NativeFile("Database/Paper.db"));
+    ASSERT_EQ(::mkdir(dir.NativeFile("Database/Symbols").c_str(), 0755), 0);
     EXPECT_FALSE(DatabaseFolderUnusable(dir.Win() + "Database\\"));
     if (::geteuid() != 0) {
         ASSERT_EQ(chmod(dir.NativeFile("Database").c_str(), 0), 0);
