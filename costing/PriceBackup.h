@@ -49,7 +49,9 @@ enum class RestoreResult {
     Restored,     // every file of the backup was put back
     Unreadable,   // the backup file did not open
     Damaged,      // not a valid backup: no price list was touched
-    WriteFailed,  // a price list could not be written: every list is as it was
+    WriteFailed,  // a price list could not be written: every list is as it was (or, in the
+                  // rare case that a rename failed after the journal, as the next start
+                  // leaves them: all from the backup)
 };
 
 // Puts the price lists of a backup back into the database folder. The whole file is checked
