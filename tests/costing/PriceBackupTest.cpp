@@ -213,7 +213,9 @@ TEST_F(BackupFiles, ARestoreKilledAtAnyMomentIsFinishedOrRolledBackAtTheNextStar
             platform::io::RemoveLeftoverTemporaryFiles(db_.Folder());
             const std::vector<std::string> now = Lists();
             EXPECT_TRUE(now == before || now == backup) << "killed before change " << n;
-            if (done) EXPECT_EQ(now, backup);
+            if (done) {
+                EXPECT_EQ(now, backup);
+            }
             (now == before ? rolledBack : finished)++;
             std::size_t files = 0;
             for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(db_.Folder()))

@@ -267,7 +267,9 @@ TEST(PresetFiles, DeleteKilledAtAnyMomentLeavesTheOldOrTheNewList) {
             [&](int n, bool finished) {
                 const std::string now = ReadBytes(db.File(file));
                 EXPECT_TRUE(now == all || now == rest) << file << ", killed before change " << n;
-                if (finished) EXPECT_EQ(now, rest) << file;
+                if (finished) {
+                    EXPECT_EQ(now, rest) << file;
+                }
             });
         EXPECT_GT(changes, 0) << file;
     }

@@ -191,7 +191,9 @@ TEST(SheetFiles, MinusKilledAtAnyMomentLeavesTheOldOrTheNewList) {
         [&](int n, bool finished) {
             const std::string now = ReadBytes(tmp.File(kUserSheetFile));
             EXPECT_TRUE(now == all || now == rest) << "killed before change " << n;
-            if (finished) EXPECT_EQ(now, rest);
+            if (finished) {
+                EXPECT_EQ(now, rest);
+            }
             (now == all ? old : deleted)++;
         });
     EXPECT_GT(changes, 0);

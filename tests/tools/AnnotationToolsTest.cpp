@@ -197,7 +197,9 @@ TEST(PictureTools, TheFolderFileSurvivesAKillAtAnyMoment) {
         [&](int n, bool finished) {
             const std::string now = r.folder.Read("SettingsPathExport.db");
             EXPECT_TRUE(now == before || now == after) << "killed before change " << n;
-            if (finished) EXPECT_EQ(now, after);
+            if (finished) {
+                EXPECT_EQ(now, after);
+            }
         });
     EXPECT_GT(changes, 0);
 }

@@ -283,7 +283,9 @@ TEST(FirstPaint, TheRememberedFolderSurvivesAKillAtAnyMoment) {
         [&](int n, bool finished) {
             const std::string now = rig.SavedFolderFile();
             EXPECT_TRUE(now == before || now == after) << "killed before change " << n;
-            if (finished) EXPECT_EQ(now, after);
+            if (finished) {
+                EXPECT_EQ(now, after);
+            }
         });
     EXPECT_GT(changes, 0);
 }

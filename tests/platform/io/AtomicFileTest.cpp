@@ -125,7 +125,9 @@ TEST(AtomicFile, AKilledWriteLeavesTheOldFileAndItsLeftoverGoesAtTheNextWrite) {
         [&](int n, bool finished) {
             const std::string now = dir.Read("box/doc.veltra");
             EXPECT_TRUE(now == before || now == after) << "killed before change " << n;
-            if (finished) EXPECT_EQ(now, after);
+            if (finished) {
+                EXPECT_EQ(now, after);
+            }
             if (EntryCount(dir.Native("box")) > 1) ++leftovers;
             // A user's files of like names are no left-overs of this program.
             dir.Write("box/.doc.veltra.tmp", "user");
