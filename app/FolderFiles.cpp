@@ -1,10 +1,16 @@
 #include "app/FolderFiles.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/LegacySettings.h"
 #include "platform/io/Archive.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/File.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/Path.h"
 #include "platform/io/TextFile.h"
 
 namespace veltrano {
@@ -70,7 +76,8 @@ DbPathStartup LoadDbPathAtStartup(const std::string& programFolder, DatabaseFold
                                   float& dieCuttingPrice, SettingsWarnings& warnings) {
     DbPathStartup done;
     const std::string path = programFolder + kDbPathFileName;
-    if (platform::io::FileExists(path)) {
+    // A folder of the file's name cannot be read either, and is not replaced by the defaults.
+    if (platform::io::FileExists(path) || platform::io::FolderExists(path)) {
         done.read = ReadDbPathSettings(programFolder, folders, &warnings);
         if (!done.read) warnings.push_back({SettingsWarning::Kind::Unreadable, path});
         return done;
@@ -112,6 +119,28 @@ std::string ReadSaveFolder(const std::string& programFolder) {
 
 std::string ReadExportFolder(const std::string& programFolder) {
     return ReadFolderFile(programFolder, kExportFolderFileName).value_or(kFallbackFolder);
+}
+
+bool DatabaseFolderUnusable(const std::string& databaseFolder) {
+    if (!platform::io::FolderExists(databaseFolder)) return false;
+    const std::string native = platform::io::ToNativePath(databaseFolder);
+    if (::access(native.c_str(), R_OK | X_OK) != 0) return true;
+    DIR* dir = ::opendir(native.c_str());
+    if (!dir) return true;
+    // The empty files a start makes in it (the user's symbol list) do not fill it.
+    bool empty = true;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_size > 0) {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return empty;
 }
 
 }  // namespace veltrano

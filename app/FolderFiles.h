@@ -66,4 +66,8 @@ void WriteFolderFile(const std::string& programFolder, const char* fileName,
 std::string ReadSaveFolder(const std::string& programFolder);
 std::string ReadExportFolder(const std::string& programFolder);
 
+// Whether the database folder is there but gives the program nothing: it cannot be read, or
+// it holds nothing but empty files. A missing folder is not (it has a message of its own).
+bool DatabaseFolderUnusable(const std::string& databaseFolder);
+
 }  // namespace veltrano

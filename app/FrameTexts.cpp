@@ -8,6 +8,9 @@ FrameTexts MakeFrameTexts(int language) {
         t.TextDbFolderMissing =
             "Missing database directory. Please set directory here: Menu/Settings/Database "
             "settings";
+        t.TextDbFolderUnreadable =
+            "The database directory \"%1\" cannot be read or is empty. Please set directory "
+            "here: Menu/Settings/Database settings";
         t.TextBuiltInSymbol = "This is built-in symbol. It's not possible to rename.";
         t.TextSelectSymbolFirst = "Select symbol first";
         t.TextSymbolFolder = "Symbol must be placed in \"Symbols\" subdirectory";
@@ -31,6 +34,9 @@ FrameTexts MakeFrameTexts(int language) {
         t.TextDbFolderMissing =
             "Brak folderu bazy danych. Proszę ustawić folder tu: Menu/Ustawienia/Ustawienia bazy "
             "danych";
+        t.TextDbFolderUnreadable =
+            "Nie można odczytać folderu bazy danych \"%1\" lub folder jest pusty. Proszę "
+            "ustawić folder tu: Menu/Ustawienia/Ustawienia bazy danych";
         t.TextBuiltInSymbol = "To symbol wbudowany. Nie można zmienić jego nazwy.";
         t.TextSelectSymbolFirst = "Najpierw wybierz symbol";
         t.TextSymbolFolder = "Symbol musi znajdować się w podkatalogu \"Symbols\"";

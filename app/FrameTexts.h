@@ -11,6 +11,8 @@ inline constexpr int kToolbarCount = 11;
 // in the language of the start.
 struct FrameTexts {
     std::string TextDbFolderMissing;
+    // "%1" stands for the folder.
+    std::string TextDbFolderUnreadable;
     std::string TextBuiltInSymbol;
     std::string TextSelectSymbolFirst;
     std::string TextSymbolFolder;

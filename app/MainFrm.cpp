@@ -10,7 +10,9 @@
 #include "app/SettingsFile.h"
 #include "app/Toolbars.h"
 #include "app/VeltranoApp.h"
+#include "costing/PriceBackup.h"
 #include "platform/gfx/ImageList.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Path.h"
 #include "platform/svc/Services.h"
@@ -113,6 +115,8 @@ bool CMainFrame::OnCreate() {
     ImportBitmapsFolder = defaults.ImportBitmapsFolder;
     AppSettings = DefaultSettings(systemIsPolish_, FactorySettings);
 
+    // Writes that a kill cut short left their temporary files beside the program's own files.
+    platform::io::RemoveLeftoverTemporaryFiles(ProgramFolder);
     log_.Begin("1.Read settings\r\n");
     LoadSettingsAtStartup(ProgramFolder, AppSettings, FactorySettings, systemIsPolish_, warnings_,
                           startLanguage_);
@@ -124,6 +128,9 @@ bool CMainFrame::OnCreate() {
     LoadDbPathAtStartup(ProgramFolder, folders, AppSettings.DieCuttingPrice, warnings_);
     DatabaseFolder = folders.DatabaseFolder;
     ImportBitmapsFolder = folders.ImportBitmapsFolder;
+    platform::io::RemoveLeftoverTemporaryFiles(DatabaseFolder);
+    // A price-list restore that was cut short is finished or rolled back before any list is read.
+    costing::FinishPriceListRestore(DatabaseFolder);
     log_.Append("3.settingsCalc saved\r\n");
 
     log_.Append("4.Choose language\r\n");
@@ -214,6 +221,13 @@ bool CMainFrame::OnCreate() {
     for (int id : {bar::Selection, bar::DieCut, bar::Boxmaker}) DockBar(id, rows);
 
     log_.Append("32.\r\n");
+    // Before the symbol tables make their user file in it: an empty folder is seen as such.
+    if (DatabaseFolderUnusable(DatabaseFolder)) {
+        std::string text = Texts.TextDbFolderUnreadable;
+        if (const std::size_t at = text.find("%1"); at != std::string::npos)
+            text.replace(at, 2, DatabaseFolder);
+        ui::MessageBox(nullptr, text, ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
+    }
     LoadSymbolTables(DatabaseFolder, DefaultSymbolsFile, Symbols, Texts.TextDbFolderMissing);
 
     SaveBarState(kDefaultLayoutEntry);

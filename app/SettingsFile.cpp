@@ -201,6 +201,19 @@ std::optional<std::int32_t> ReadSettingsLanguage(const std::string& programFolde
     }
 }
 
+namespace {
+
+// Something of the file's name is there that does not open for reading: a file without read
+// permission, or a folder.
+bool ExistsUnreadable(const std::string& winPath) {
+    if (platform::io::FolderExists(winPath)) return true;
+    if (!platform::io::FileExists(winPath)) return false;
+    platform::io::File file;
+    return !file.Open(winPath, platform::io::File::OpenRead);
+}
+
+}  // namespace
+
 bool SettingsFilePresent(const std::string& winPath) {
     platform::io::File file;
     return file.Open(winPath, platform::io::File::OpenReadWrite);
@@ -215,6 +228,12 @@ SettingsStartup LoadSettingsAtStartup(const std::string& programFolder, AppSetti
     if (SettingsFilePresent(path)) {
         done.readCurrent = ReadSettingsFile(programFolder, settings, systemIsPolish, &warnings);
         if (!done.readCurrent) warnings.push_back({SettingsWarning::Kind::Unreadable, path});
+        if (startLanguage) settings.Language = *startLanguage;
+    } else if (ExistsUnreadable(path)) {
+        // The user's settings are there but cannot be read: the defaults are used and said so,
+        // and the file is left as it is for the user to mend (it is no older file to convert).
+        warnings.push_back({SettingsWarning::Kind::Unreadable, path});
+        settings.Language = NormalizeLanguage(settings.Language, systemIsPolish);
         if (startLanguage) settings.Language = *startLanguage;
     } else {
         const std::string legacy = programFolder + kLegacySettingsFileName;

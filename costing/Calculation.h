@@ -26,6 +26,9 @@ inline constexpr int kStoredNoEntry = 1023;   // none as the document stores it
 inline constexpr int kNoPaper = -1;           // material and laminations
 inline constexpr int kMaxListEntries = 1000;  // print and collective-box lists
 
+// Record 1023 as the document stores it: a value no record has, as 1023 means none there.
+inline constexpr int kStoredRecord1023 = -1023;
+
 // Strokes per sheet by die-cutting choice: 0 the empty item, 1 the whole sheet, then 1/2 ...
 inline constexpr std::array<int, 14> kStrokesPerSheet = {0, 1, 2,  3,  4,  5,  6,
                                                          8, 9, 10, 12, 15, 16, 20};

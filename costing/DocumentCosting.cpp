@@ -5,11 +5,14 @@
 namespace costing {
 
 namespace {
-// Documents store no print, foil or varnish as 1023 (a negative value reads as none too).
+// Documents store no print, foil or varnish as 1023 (a negative value reads as none too), so
+// the entry of record 1023 is stored as a value that no record has.
 int EntryFromDocument(int stored) {
+    if (stored == kStoredRecord1023) return 1023;
     return stored < 0 || stored == kStoredNoEntry ? kNoEntry : stored;
 }
 int EntryToDocument(int entry) {
+    if (entry == 1023) return kStoredRecord1023;
     return entry < 0 ? kStoredNoEntry : entry;
 }
 int Truncated(double v) {

@@ -1,11 +1,16 @@
 #include "costing/PriceBackup.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
-#include <memory>
 
 #include "platform/io/AtomicFile.h"
 #include "platform/io/FileError.h"
 #include "platform/io/FixedRecordFile.h"
+#include "platform/io/Path.h"
 #include "platform/text/Format.h"
 
 namespace costing {
@@ -156,6 +161,76 @@ BackupResult BackupPriceLists(const std::string& dbFolder, const std::string& ba
     return BackupResult::Written;
 }
 
+namespace {
+
+// A restore puts each list of the backup beside its list under this name, then writes the
+// journal, then renames them over the lists and removes the journal. The journal is the point
+// of no return: a restore cut short before it is rolled back, one cut short after it is
+// finished.
+constexpr const char* kRestoreJournal = "PriceListRestore.db";
+constexpr const char* kStagedSuffix = ".restore";
+
+std::string StagedName(const char* list) {
+    return std::string(".") + list + kStagedSuffix;
+}
+
+bool Exists(const std::string& winPath) {
+    struct stat st {};
+    return ::lstat(platform::io::ToNativePath(winPath).c_str(), &st) == 0;
+}
+
+void Remove(const std::string& winPath) {
+    ::unlink(platform::io::ToNativePath(winPath).c_str());
+}
+
+}  // namespace
+
+bool NamedInJournal(std::string_view journal, std::string_view list) {
+    for (std::size_t at = 0; at < journal.size();) {
+        const std::size_t end = journal.find("\r\n", at);
+        if (end == std::string_view::npos) break;  // a line without its end is no name
+        if (journal.substr(at, end - at) == list) return true;
+        at = end + 2;
+    }
+    return false;
+}
+
+namespace {
+
+// False when the staged list (if any) could not be put in place.
+bool PutInPlace(const std::string& dbFolder, const char* list) {
+    const std::string staged = platform::io::ToNativePath(dbFolder + StagedName(list));
+    const std::string target = platform::io::ToNativePath(dbFolder + list);
+    if (::rename(staged.c_str(), target.c_str()) == 0) return true;
+    return errno == ENOENT;  // put in place already
+}
+
+void SyncFolder(const std::string& dbFolder) {
+    const int fd =
+        ::open(platform::io::ToNativePath(dbFolder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool FinishPriceListRestore(const std::string& dbFolder) {
+    const std::string journal = dbFolder + kRestoreJournal;
+    if (const std::optional<std::string> names = platform::io::ReadRecordFile(journal)) {
+        bool done = true;
+        for (const char* list : kBackupFiles)
+            if (NamedInJournal(*names, list)) done = PutInPlace(dbFolder, list) && done;
+        if (!done) return false;  // the journal stays: the next start tries again
+        SyncFolder(dbFolder);
+        Remove(journal);
+    } else if (Exists(journal)) {
+        return false;  // there but unreadable: nothing is decided on a guess
+    }
+    for (const char* list : kBackupFiles) Remove(dbFolder + StagedName(list));
+    return true;
+}
+
 RestoreResult RestorePriceLists(const std::string& dbFolder, const std::string& backupPath,
                                 int* fileCount) {
     const auto packed = platform::io::ReadRecordFile(backupPath);
@@ -164,20 +239,32 @@ RestoreResult RestorePriceLists(const std::string& dbFolder, const std::string& 
     if (!image) return RestoreResult::Damaged;
     const std::optional<std::vector<std::string>> files = SplitImage(*image);
     if (!files) return RestoreResult::Damaged;
+    // An earlier restore that was cut short is settled first.
+    if (!FinishPriceListRestore(dbFolder)) return RestoreResult::WriteFailed;
+    std::string names;
     try {
         // Every list is written aside first; a failure on the way leaves all of them alone.
-        std::vector<std::unique_ptr<platform::io::AtomicWriter>> writers;
         for (std::size_t i = 0; i < files->size(); ++i) {
-            auto writer = std::make_unique<platform::io::AtomicWriter>(dbFolder + kBackupFiles[i]);
-            const std::string& bytes = (*files)[i];
-            if (!bytes.empty())
-                writer->GetFile().Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-            writers.push_back(std::move(writer));
+            const std::string target = dbFolder + kBackupFiles[i];
+            const std::string native = platform::io::ToNativePath(target);
+            struct stat st {};
+            const bool existed = ::stat(native.c_str(), &st) == 0;
+            // A list that is a folder or read-only is not replaced, as no write replaces it.
+            if (existed && (S_ISDIR(st.st_mode) || (st.st_mode & 0222) == 0))
+                throw platform::io::FileException(platform::io::FileCause::AccessDenied, EACCES,
+                                                  target);
+            const std::string staged = dbFolder + StagedName(kBackupFiles[i]);
+            platform::io::WriteFileAtomically(staged, (*files)[i]);
+            // The list keeps the permissions it had.
+            if (existed) ::chmod(platform::io::ToNativePath(staged).c_str(), st.st_mode & 07777);
+            names += std::string(kBackupFiles[i]) + "\r\n";
         }
-        for (auto& writer : writers) writer->Commit();
+        platform::io::WriteFileAtomically(dbFolder + kRestoreJournal, names);
     } catch (const platform::io::FileException&) {
+        for (const char* list : kBackupFiles) Remove(dbFolder + StagedName(list));
         return RestoreResult::WriteFailed;
     }
+    if (!FinishPriceListRestore(dbFolder)) return RestoreResult::WriteFailed;
     if (fileCount) *fileCount = static_cast<int>(files->size());
     return RestoreResult::Restored;
 }

@@ -49,14 +49,25 @@ enum class RestoreResult {
     Restored,     // every file of the backup was put back
     Unreadable,   // the backup file did not open
     Damaged,      // not a valid backup: no price list was touched
-    WriteFailed,  // a price list could not be written: every list is as it was
+    WriteFailed,  // a price list could not be written: every list is as it was (or, in the
+                  // rare case that a rename failed after the journal, as the next start
+                  // leaves them: all from the backup)
 };
 
 // Puts the price lists of a backup back into the database folder. The whole file is checked
-// before anything is written; then each list goes to a temporary file, and only when all of
-// them are written are they renamed over the lists. "Reserve.db" is left alone by a backup of
-// four files. `fileCount` gets the backup's N after a restore.
+// before anything is written; then each list goes to a file beside it, and only when all of
+// them are written, and a journal naming them is, are they renamed over the lists. A kill at
+// any moment leaves every list as it was or, once the journal is written, a restore that the
+// next FinishPriceListRestore completes. "Reserve.db" is left alone by a backup of four files.
+// `fileCount` gets the backup's N after a restore.
 RestoreResult RestorePriceLists(const std::string& dbFolder, const std::string& backupPath,
                                 int* fileCount = nullptr);
+
+// Settles a restore that was cut short in the database folder: finished when its journal was
+// written, else rolled back (the lists are as they were). Run at start; false when it could
+// not be settled (the journal is kept for the next try).
+bool FinishPriceListRestore(const std::string& dbFolder);
+// Whether a restore's journal names the list: one of its lines, each ended by CR LF.
+bool NamedInJournal(std::string_view journal, std::string_view list);
 
 }  // namespace costing

@@ -359,29 +359,22 @@ bool Append(const std::string& dbFolder, Item& item) {
     const PriceListKind kind = ListKindOf<Item>::kind;
     const std::string path = PriceListPath(dbFolder, kind);
     const PriceListFile& file = FileOf(kind);
-    // One exclusive open for both the count and the write, so two appends never share a number.
-    platform::io::File f;
-    if (!f.Open(path, platform::io::File::OpenWrite | platform::io::File::OpenExclusive))
-        return false;
-    try {
-        const std::uint64_t count = f.GetLength() / file.recordSize;
-        if (count > 0x7FFFFFFFULL) {
-            f.Close();
-            return false;
-        }
-        Item stored = item;
-        stored.m_nRecord = static_cast<int>(count);
-        const std::string record = EncodeRecord(stored);
-        f.Seek(static_cast<std::int64_t>(count * file.recordSize),
-               platform::io::File::SeekFrom::Begin);
-        f.Write(record.data(), static_cast<std::uint32_t>(record.size()));
-        f.Close();
-        item.m_nRecord = stored.m_nRecord;
-        return true;
-    } catch (const platform::io::FileException&) {
-        f.Abort();
-        return false;
-    }
+    // The file is held without sharing from the count to the rename, so two appends never
+    // share a number.
+    Item stored = item;
+    const bool done = platform::io::EditRecordFile(
+        path,
+        [&](std::string& bytes) {
+            const std::uint64_t count = bytes.size() / file.recordSize;
+            if (count > 0x7FFFFFFFULL) return false;
+            stored.m_nRecord = static_cast<int>(count);
+            bytes.resize(static_cast<std::size_t>(count * file.recordSize));
+            bytes += EncodeRecord(stored);
+            return true;
+        },
+        true, 1);
+    if (done) item.m_nRecord = stored.m_nRecord;
+    return done;
 }
 
 template <class Item>
@@ -439,27 +432,16 @@ bool RewriteEntry(const std::string& db, const CCollectBoxItem& item) {
 bool ClearUsedFlag(const std::string& dbFolder, PriceListKind kind, int record) {
     const PriceListFile& file = FileOf(kind);
     if (record < 0) return false;
-    platform::io::File f;
-    if (!f.Open(PriceListPath(dbFolder, kind),
-                platform::io::File::OpenWrite | platform::io::File::OpenExclusive))
-        return false;
-    try {
-        const std::uint64_t at = static_cast<std::uint64_t>(record) * file.recordSize;
-        // A record that is not whole in the file is not one of its entries.
-        if (at + file.recordSize > f.GetLength()) {
-            f.Close();
-            return false;
-        }
-        const unsigned char zero = 0;
-        f.Seek(static_cast<std::int64_t>(at + file.usedFlagOffset),
-               platform::io::File::SeekFrom::Begin);
-        f.Write(&zero, 1);
-        f.Close();
-        return true;
-    } catch (const platform::io::FileException&) {
-        f.Abort();
-        return false;
-    }
+    return platform::io::EditRecordFile(
+        PriceListPath(dbFolder, kind),
+        [&](std::string& bytes) {
+            const std::uint64_t at = static_cast<std::uint64_t>(record) * file.recordSize;
+            // A record that is not whole in the file is not one of its entries.
+            if (at + file.recordSize > bytes.size()) return false;
+            bytes[static_cast<std::size_t>(at + file.usedFlagOffset)] = '\0';
+            return true;
+        },
+        true, 1);
 }
 
 }  // namespace costing

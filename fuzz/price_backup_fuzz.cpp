@@ -1,6 +1,8 @@
 // The packed price-list backup (".dat"): the unpacker and the image split, and a restore from
 // the same bytes into a scratch database folder. What unpacks must pack and unpack the same; a
-// restore either puts back exactly the files of the image or leaves every list as it was.
+// restore either puts back exactly the files of the image or leaves every list as it was. The
+// same bytes as the journal of a restore cut short: settling it puts back exactly the lists it
+// names and leaves nothing of the restore behind.
 #include <string>
 
 #include "costing/PriceBackup.h"
@@ -31,6 +33,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool restored = files && i < static_cast<int>(files->size());
         fuzz::CheckSameBytes("list", now, restored ? (*files)[static_cast<std::size_t>(i)] : "old");
     }
+
+    for (const char* name : kBackupFiles) {
+        fuzz::WriteFile(folder + name, "old");
+        fuzz::WriteFile(folder + "." + name + ".restore", "staged");
+    }
+    fuzz::WriteFile(folder + "PriceListRestore.db", bytes);
+    if (!FinishPriceListRestore(folder)) fuzz::Fail("a readable journal was not settled");
+    for (const char* name : kBackupFiles) {
+        const bool named = NamedInJournal(bytes, name);
+        fuzz::CheckSameBytes("settled list", fuzz::ReadFile(folder + name),
+                             named ? "staged" : "old");
+        if (fuzz::ReadFile(folder + "." + name + ".restore") != "")
+            fuzz::Fail("a staged list was left");
+    }
+    if (fuzz::ReadFile(folder + "PriceListRestore.db") != "") fuzz::Fail("the journal was left");
     return 0;
 }
 
@@ -39,6 +56,7 @@ void fuzz::WriteSeeds(const std::string& folder) {
     fuzz::WriteFile(folder + "five.dat",
                     PackImage(BuildImage({paper, std::string(512, ' '), "", "abcabc", "R"})));
     fuzz::WriteFile(folder + "four.dat", PackImage(BuildImage({"", "", "", ""})));
+    fuzz::WriteFile(folder + "journal.db", "Paper.db\r\nFoil.db\r\n");
     fuzz::WriteFile(folder + "example.dat",
                     PackImage(std::string("\x00\x04\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00", 12)));
 }

@@ -13,6 +13,7 @@
 #include "platform/io/Archive.h"
 #include "platform/io/File.h"
 #include "platform/io/FileError.h"
+#include "platform/io/FixedRecordFile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
@@ -446,29 +447,18 @@ void CSymbolListDlg::DrawPreview(gfx::Canvas& dc) {
 }
 
 int CSymbolListDlg::WriteUserRecord(const std::string& bytes, long long offset) {
-    using platform::io::File;
     const std::string path = m_databaseFolder + view::kUserSymbolsFile;
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        File file;
-        if (!file.Open(path, File::OpenWrite | File::OpenNoTruncate)) continue;
-        try {
-            const long long length = static_cast<long long>(file.GetLength());
-            const long long at = offset < 0 ? length : offset;
-            // A record never lies beyond the file's whole records.
-            if (offset >= 0 && offset + static_cast<long long>(bytes.size()) > length) {
-                file.Abort();
-                return -1;
-            }
-            file.Seek(at, File::SeekFrom::Begin);
-            file.Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-            file.Close();
-            return static_cast<int>(at / static_cast<long long>(view::kSymbolRecordSize));
-        } catch (const std::exception&) {
-            file.Abort();
-            return -1;
-        }
-    }
-    return -1;
+    long long at = -1;
+    const bool written = platform::io::EditRecordFile(path, [&](std::string& contents) {
+        const long long length = static_cast<long long>(contents.size());
+        // A record never lies beyond the file's whole records.
+        if (offset >= 0 && offset + static_cast<long long>(bytes.size()) > length) return false;
+        at = offset < 0 ? length : offset;
+        contents.replace(static_cast<std::size_t>(at), bytes.size(), bytes);
+        return true;
+    });
+    if (!written) return -1;
+    return static_cast<int>(at / static_cast<long long>(view::kSymbolRecordSize));
 }
 
 void CSymbolListDlg::OnAddSymbol() {

@@ -6,7 +6,7 @@
 #include "doc/TextBox.h"
 #include "doc/Undo.h"
 #include "platform/gfx/PictureFile.h"
-#include "platform/io/File.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Host.h"
@@ -202,17 +202,11 @@ bool CDrawingTools::ChoosePictureFile(std::string& path) {
         if (doc::CVeltranoDoc* d = v_.GetDoc())
             v_.m_programFolder = d->Environment().ProgramFolder();
     bool saved = false;
-    platform::io::File file;
-    if (file.Open(v_.m_programFolder + "SettingsPathExport.db",
-                  platform::io::File::OpenCreate | platform::io::File::OpenWrite)) {
-        try {
-            const std::string bytes = folder + "\r\n";
-            file.Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-            file.Close();
-            saved = true;
-        } catch (const std::exception&) {
-            file.Abort();
-        }
+    try {
+        platform::io::WriteFileAtomically(v_.m_programFolder + "SettingsPathExport.db",
+                                          folder + "\r\n");
+        saved = true;
+    } catch (const std::exception&) {
     }
     if (!saved) {
         ui::MessageBox(&v_, v_.m_texts[kSlotSaveError], ui::Caption::App(), ui::Buttons::Ok,

@@ -7,7 +7,7 @@
 #include "doc/Rotate.h"
 #include "doc/TextBox.h"
 #include "platform/gfx/ImageCanvas.h"
-#include "platform/io/File.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/App.h"
@@ -338,17 +338,10 @@ void CVeltranoView::RememberFolder(doc::CVeltranoDoc& document) {
     std::string folder = document.PathName();
     while (!folder.empty() && folder.back() != '\\') folder.pop_back();
     document.m_strSaveFolder = folder;
-    platform::io::File file;
-    if (!file.Open(m_programFolder + "SettingsPathSave.db",
-                   platform::io::File::OpenCreate | platform::io::File::OpenWrite))
-        return;
     try {
-        std::string bytes = folder + "\r\n";
-        file.Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-        file.Close();
-    } catch (...) {
+        platform::io::WriteFileAtomically(m_programFolder + "SettingsPathSave.db", folder + "\r\n");
+    } catch (const std::exception&) {
         // Not reported: the next save folder simply stays as it was on disk.
-        file.Abort();
     }
 }
 
@@ -663,6 +656,14 @@ LabelBox DimensionLabelBox(const doc::CLinia& l, int decimals) {
 
 void CVeltranoView::FitLabelsAndTexts(const doc::LayerExtents& box, double w, double h) {
     doc::CVeltranoDoc* d = GetDoc();
+    // The texts and dimensions are those of the layer shown; until the first paint the
+    // document's current layer is the one its file was saved in.
+    struct LayerGuard {
+        doc::CVeltranoDoc& d;
+        int layer;
+        ~LayerGuard() { d.m_nCurrentLayer = layer; }
+    } guard{*d, d->m_nCurrentLayer};
+    d->m_nCurrentLayer = m_layer;
     std::vector<FitItem> xs{{box.minX, 0, 0}, {box.maxX, 0, 0}};
     std::vector<FitItem> ys{{box.minY, 0, 0}, {box.maxY, 0, 0}};
     // A text's box counts with all four corners: the layer's boxes take two of a turned one.

@@ -1,11 +1,14 @@
 #include "platform/io/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -41,7 +44,51 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// The temporary name of this writer: "." + name + "." + eight hex digits + ".tmp". Returns the
+// name it stands for, or nothing for any other name.
+std::optional<std::string_view> TargetOfTemporaryName(std::string_view entry) {
+    constexpr std::size_t kTail = 1 + 8 + 4;  // ".xxxxxxxx.tmp"
+    if (entry.size() < 1 + 1 + kTail || entry.front() != '.' || !entry.ends_with(".tmp"))
+        return std::nullopt;
+    const std::string_view digits = entry.substr(entry.size() - kTail + 1, 8);
+    if (entry[entry.size() - kTail] != '.') return std::nullopt;
+    for (char c : digits)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+    return entry.substr(1, entry.size() - 1 - kTail);
+}
+
+// Removes the left-over temporary files in a native folder: of one target name, or of every
+// name when target is empty. A writer holds a lock on its temporary file while it lives, so a
+// file whose lock can be taken was left by a writer that was killed.
+void RemoveLeftovers(const std::string& folder, std::string_view target) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view entry = e->d_name;
+        const std::optional<std::string_view> of = TargetOfTemporaryName(entry);
+        if (!of || (!target.empty() && *of != target)) continue;
+        const int fd = ::openat(dirFd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat held {
+        }, named{};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(dirFd, e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+            ::unlinkat(dirFd, e->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
 }  // namespace
+
+void RemoveLeftoverTemporaryFiles(const std::string& winFolder) {
+    std::string native = ToNativePath(winFolder);
+    while (native.size() > 1 && native.back() == '/') native.pop_back();
+    RemoveLeftovers(native.empty() ? "." : native, {});
+}
 
 AtomicWriter::AtomicWriter(const std::string& winPath) : winPath_(winPath) {
     target_ = ToNativePath(winPath);
@@ -61,11 +108,15 @@ AtomicWriter::AtomicWriter(const std::string& winPath) : winPath_(winPath) {
 
     const std::string folder = FolderOfNative(target_);
     const std::string name = NameOfNative(target_);
+    // What an earlier, killed write of this file left beside it goes now.
+    RemoveLeftovers(folder, name);
     std::random_device rd;
     for (int attempt = 0;; ++attempt) {
         temp_ = folder + "/." + name + text::Format(".%08x.tmp", static_cast<unsigned>(rd()));
         const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
+            // Held while this writer lives: it tells a live temporary file from a left-over.
+            ::flock(fd, LOCK_EX | LOCK_NB);
             // The new file keeps the permissions of the one it replaces.
             if (existed) ::fchmod(fd, st.st_mode & 07777);
             file_.Adopt(fd, winPath, temp_);

@@ -33,6 +33,11 @@ class AtomicWriter {
     bool committed_ = false;
 };
 
+// Removes from a folder the temporary files that writes killed half way left behind (only
+// names of this writer's own form, and only files no live writer holds). A writer does the same
+// for its own target's left-overs before it starts.
+void RemoveLeftoverTemporaryFiles(const std::string& winFolder);
+
 // Writes bytes as the whole new contents of a file, atomically; throws FileException.
 void WriteFileAtomically(const std::string& winPath, std::string_view bytes);
 

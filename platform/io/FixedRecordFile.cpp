@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/io/AtomicFile.h"
 #include "platform/io/File.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Strings.h"
@@ -92,35 +93,13 @@ std::optional<std::uint64_t> CountRecords(const std::string& winPath, std::size_
     }
 }
 
-bool WriteRecordAt(const std::string& winPath, std::size_t recordSize, std::uint64_t index,
-                   std::string_view record, int attempts) {
+bool EditRecordFile(const std::string& winPath, const std::function<bool(std::string&)>& edit,
+                    bool exclusive, int attempts) {
     File file;
-    if (record.size() != recordSize || !OpenWithAttempts(file, winPath, File::OpenWrite, attempts))
-        return false;
+    const unsigned mode = File::OpenReadWrite | (exclusive ? File::OpenExclusive : 0u);
+    if (!OpenWithAttempts(file, winPath, mode, attempts)) return false;
     try {
-        file.Seek(static_cast<std::int64_t>(index * recordSize), File::SeekFrom::Begin);
-        file.Write(record.data(), static_cast<std::uint32_t>(record.size()));
-        file.Close();
-        return true;
-    } catch (const FileException&) {
-        file.Abort();
-        return false;
-    }
-}
-
-bool DeleteRecordAt(const std::string& winPath, std::size_t recordSize, std::uint64_t index,
-                    int attempts) {
-    File file;
-    if (recordSize == 0 || !OpenWithAttempts(file, winPath, File::OpenReadWrite, attempts))
-        return false;
-    try {
-        const std::uint64_t length = file.GetLength();
-        const std::uint64_t end = (index + 1) * recordSize;
-        if (length < end) {
-            file.Close();
-            return false;
-        }
-        std::string bytes(static_cast<std::size_t>(length), '\0');
+        std::string bytes(static_cast<std::size_t>(file.GetLength()), '\0');
         std::size_t got = 0;
         while (got < bytes.size()) {
             const std::uint32_t n =
@@ -128,20 +107,47 @@ bool DeleteRecordAt(const std::string& winPath, std::size_t recordSize, std::uin
             if (n == 0) break;
             got += n;
         }
-        if (got != bytes.size()) {
-            file.Close();
+        if (got != bytes.size() || !edit(bytes)) {
+            file.Abort();
             return false;
         }
-        bytes.erase(static_cast<std::size_t>(index * recordSize), recordSize);
-        file.SetLength(bytes.size());
-        file.SeekToBegin();
-        if (!bytes.empty()) file.Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-        file.Close();
+        // The file stays open (and, when exclusive, held) until the new one is in its place.
+        WriteFileAtomically(winPath, bytes);
+        file.Abort();
         return true;
     } catch (const FileException&) {
         file.Abort();
         return false;
     }
+}
+
+bool WriteRecordAt(const std::string& winPath, std::size_t recordSize, std::uint64_t index,
+                   std::string_view record, int attempts) {
+    if (record.size() != recordSize) return false;
+    return EditRecordFile(
+        winPath,
+        [&](std::string& bytes) {
+            const std::size_t at = static_cast<std::size_t>(index * recordSize);
+            // A record past the end leaves zero bytes before it, as a write beyond the end does.
+            if (bytes.size() < at + recordSize) bytes.resize(at + recordSize, '\0');
+            bytes.replace(at, recordSize, record);
+            return true;
+        },
+        false, attempts);
+}
+
+bool DeleteRecordAt(const std::string& winPath, std::size_t recordSize, std::uint64_t index,
+                    int attempts) {
+    if (recordSize == 0) return false;
+    return EditRecordFile(
+        winPath,
+        [&](std::string& bytes) {
+            const std::uint64_t end = (index + 1) * recordSize;
+            if (bytes.size() < end) return false;
+            bytes.erase(static_cast<std::size_t>(index * recordSize), recordSize);
+            return true;
+        },
+        false, attempts);
 }
 
 }  // namespace platform::io

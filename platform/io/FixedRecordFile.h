@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,14 @@ std::optional<std::string> ReadRecordFile(const std::string& winPath);
 // The number of whole records, or nothing when the file does not open in `attempts` tries.
 std::optional<std::uint64_t> CountRecords(const std::string& winPath, std::size_t recordSize,
                                           int attempts = 10);
+// Rewrites an existing file (neither created nor emptied): its whole contents are read, `edit`
+// changes them, and the result goes to a temporary file beside it that is renamed into place,
+// so a kill at any moment leaves either the old or the new contents. False, and nothing
+// changed, when the file does not open for reading and writing in `attempts` tries, when edit
+// returns false, or when the write fails. With exclusive the file is held without sharing
+// from the read to the rename.
+bool EditRecordFile(const std::string& winPath, const std::function<bool(std::string&)>& edit,
+                    bool exclusive = false, int attempts = 10);
 // Writes one record at index x size of an existing file (neither created nor emptied); false
 // when the file does not open in `attempts` tries or the write fails.
 bool WriteRecordAt(const std::string& winPath, std::size_t recordSize, std::uint64_t index,

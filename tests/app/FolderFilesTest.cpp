@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "TestSupport.h"
 #include "app/FolderFiles.h"
@@ -126,6 +129,43 @@ TEST(DbPathFile, AReadOnlyFileIsReadAndNotReplaced) {
     EXPECT_FALSE(done.wrote);
     EXPECT_EQ(folders.DatabaseFolder, "D:\\Mine\\");
     EXPECT_EQ(dir.Read("SettingsDBPath.db"), bytes);
+}
+
+TEST(DbPathFile, AFolderOfItsNameIsUnreadableAndKept) {
+    TempFolder dir;
+    ASSERT_EQ(::mkdir(dir.NativeFile("SettingsDBPath.db").c_str(), 0755), 0);
+    DatabaseFolders folders = DefaultDatabaseFolders(dir.Win());
+    float price = 2.0f;
+    SettingsWarnings warnings;
+    const DbPathStartup done = LoadDbPathAtStartup(dir.Win(), folders, price, warnings);
+    EXPECT_FALSE(done.read);
+    EXPECT_FALSE(done.wrote);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].kind, SettingsWarning::Kind::Unreadable);
+    EXPECT_EQ(folders, DefaultDatabaseFolders(dir.Win()));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.NativeFile("SettingsDBPath.db")));
+}
+
+// The database folder is there but gives nothing: empty, or (for a user other than root, who
+// reads every folder) without read permission. A missing one has its own message.
+TEST(DatabaseFolder, AnEmptyOrUnreadableFolderIsUnusable) {
+    TempFolder dir;
+    EXPECT_FALSE(DatabaseFolderUnusable(dir.Win() + "Database\\"));
+    ASSERT_EQ(::mkdir(dir.NativeFile("Database").c_str(), 0755), 0);
+    EXPECT_TRUE(DatabaseFolderUnusable(dir.Win() + "Database\\"));
+    // The empty user symbol list a start makes in it leaves it empty for the next start.
+    dir.Write("Database/SymbolsSet.db", "");
+    EXPECT_TRUE(DatabaseFolderUnusable(dir.Win() + "Database\\"));
+    dir.Write("Database/Paper.db", "paper");
+    EXPECT_FALSE(DatabaseFolderUnusable(dir.Win() + "Database\\"));
+    std::filesystem::remove(dir.NativeFile("Database/Paper.db"));
+    ASSERT_EQ(::mkdir(dir.NativeFile("Database/Symbols").c_str(), 0755), 0);
+    EXPECT_FALSE(DatabaseFolderUnusable(dir.Win() + "Database\\"));
+    if (::geteuid() != 0) {
+        ASSERT_EQ(chmod(dir.NativeFile("Database").c_str(), 0), 0);
+        EXPECT_TRUE(DatabaseFolderUnusable(dir.Win() + "Database\\"));
+        ASSERT_EQ(chmod(dir.NativeFile("Database").c_str(), 0755), 0);
+    }
 }
 
 TEST(OneLineFiles, ReadTheFirstLineOrTheWholeContent) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "TestSupport.h"
@@ -276,6 +278,49 @@ TEST(SettingsStartup, AReadOnlyFileCountsAsMissingAndIsKept) {
     EXPECT_EQ(warnings[0].kind, SettingsWarning::Kind::NotWritten);
     EXPECT_EQ(s, DefaultSettings(false));
     EXPECT_EQ(dir.Read("SettingsV5.db"), before);
+}
+
+// A settings file that is there but does not open for reading (a folder of its name, or a file
+// without read permission where the user is not root) is named as unreadable; the defaults are
+// used, and neither it nor an older file is written over.
+TEST(SettingsStartup, AnUnreadableFileIsSaidToBeUnreadableAndIsKept) {
+    const bool root = ::geteuid() == 0;
+    for (const bool folder : {true, false}) {
+        if (!folder && root) continue;  // root reads a file of mode 000
+        SCOPED_TRACE(folder ? "a folder" : "mode 000");
+        TempFolder dir;
+        std::string before;
+        if (folder) {
+            ASSERT_EQ(::mkdir(dir.NativeFile("SettingsV5.db").c_str(), 0755), 0);
+        } else {
+            WriteSettingsFile(dir.Win(), Changed());
+            before = dir.Read("SettingsV5.db");
+            ASSERT_EQ(chmod(dir.NativeFile("SettingsV5.db").c_str(), 0), 0);
+        }
+        dir.Write("Settings.db", std::string("\1\xFF\xFF\xFF\x00\x01\x00", 7));
+
+        AppSettings s = DefaultSettings(true);
+        SettingsWarnings warnings;
+        const SettingsStartup done =
+            LoadSettingsAtStartup(dir.Win(), s, FactorySettings{}, true, warnings);
+        EXPECT_FALSE(done.readCurrent);
+        EXPECT_FALSE(done.wroteCurrent);
+        EXPECT_FALSE(done.convertedLegacy);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].kind, SettingsWarning::Kind::Unreadable);
+        EXPECT_EQ(warnings[0].path, dir.Win() + "SettingsV5.db");
+        EXPECT_EQ(s, DefaultSettings(true));
+        EXPECT_EQ(SettingsWarningText(warnings[0], 0),
+                  "The file \"" + dir.Win() +
+                      "SettingsV5.db\" cannot be read. Default settings "
+                      "are used.");
+        if (folder) {
+            EXPECT_TRUE(std::filesystem::is_directory(dir.NativeFile("SettingsV5.db")));
+        } else {
+            ASSERT_EQ(chmod(dir.NativeFile("SettingsV5.db").c_str(), 0644), 0);
+            EXPECT_EQ(dir.Read("SettingsV5.db"), before);
+        }
+    }
 }
 
 TEST(SettingsStartup, AReadOnlyOlderFileIsNotConverted) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -59,6 +60,53 @@ TEST_F(StartupTest, FirstStartLeavesTheLogAndBothSettingsFiles) {
     EXPECT_EQ(Frame().ExportFolder, "C:\\");
     // A new, empty document is open, as no file was named.
     EXPECT_EQ(Frame().Children().size(), 1u);
+}
+
+// An empty database folder is named at start (in the start's language), as a missing one is.
+TEST_F(StartupTest, AnEmptyDatabaseFolderIsNamedAtStart) {
+    for (const bool polish : {false, true}) {
+        SCOPED_TRACE(polish ? "Polish" : "English");
+        const std::size_t before = host.Messages().size();
+        std::filesystem::remove_all(dir.NativeFile("Database"));
+        std::filesystem::remove(dir.NativeFile("SettingsV5.db"));
+        ASSERT_TRUE(std::filesystem::create_directory(dir.NativeFile("Database")));
+        ASSERT_TRUE(Start(polish));
+        const std::string folder = dir.Win() + "Database\\";
+        const std::string text =
+            polish ? "Nie można odczytać folderu bazy danych \"" + folder +
+                         "\" lub folder jest pusty. Proszę ustawić folder tu: "
+                         "Menu/Ustawienia/Ustawienia bazy danych"
+                   : "The database directory \"" + folder +
+                         "\" cannot be read or is empty. Please set directory here: "
+                         "Menu/Settings/Database settings";
+        int shown = 0;
+        for (std::size_t i = before; i < host.Messages().size(); ++i)
+            shown += host.Messages()[i].text == text ? 1 : 0;
+        EXPECT_EQ(shown, 1);
+        app.reset();
+    }
+}
+
+// What writes that a kill cut short left behind is settled at start: the program's own
+// temporary files go, and a price-list restore whose journal was written is finished.
+TEST_F(StartupTest, AStartClearsWhatAKilledWriteLeft) {
+    ASSERT_TRUE(std::filesystem::create_directory(dir.NativeFile("Database")));
+    dir.Write(".SettingsV5.db.0123abcd.tmp", "half a file");
+    dir.Write("notes.0123abcd.tmp", "the user's");
+    dir.Write("Database/.Paper.db.89abcdef.tmp", "half a list");
+    dir.Write("Database/Paper.db", "old paper");
+    dir.Write("Database/Print.db", "old print");
+    dir.Write("Database/.Paper.db.restore", "backup paper");
+    dir.Write("Database/.Print.db.restore", "backup print");
+    dir.Write("Database/PriceListRestore.db", "Paper.db\r\nPrint.db\r\n");
+    ASSERT_TRUE(Start(false));
+    EXPECT_FALSE(dir.Exists(".SettingsV5.db.0123abcd.tmp"));
+    EXPECT_FALSE(dir.Exists("Database/.Paper.db.89abcdef.tmp"));
+    EXPECT_TRUE(dir.Exists("notes.0123abcd.tmp"));
+    EXPECT_EQ(dir.Read("Database/Paper.db"), "backup paper");
+    EXPECT_EQ(dir.Read("Database/Print.db"), "backup print");
+    EXPECT_FALSE(dir.Exists("Database/.Paper.db.restore"));
+    EXPECT_FALSE(dir.Exists("Database/PriceListRestore.db"));
 }
 
 TEST_F(StartupTest, PolishStartAndTheStatusErrorCodesInTheLog) {

@@ -362,6 +362,29 @@ TEST(Calculate, ADocumentKeepsItsStoredNoneAndItsHighRecords) {
     EXPECT_EQ(back.m_costing, doc::CVeltranoDoc{}.m_costing);
 }
 
+// Record 1023 of a list is an entry like any other: chosen, kept in the document and read back,
+// it is still that entry and not none.
+TEST(Calculate, RecordThousandTwentyThreeComesBackAsItself) {
+    CostingData data;
+    for (SheetChoice& ch : data.request.sheets) ch.print = ch.foil = ch.lacquer = kNoEntry;
+    data.request.sheets[0].lacquer = 1023;
+    data.request.sheets[1].print = 1023;
+    data.request.sheets[2].foil = 1023;
+    data.request.sheets[3].print = 1024;
+    doc::CVeltranoDoc d;
+    StoreToDocument(data, d);
+    CostingData back;
+    LoadFromDocument(d, back);
+    for (std::size_t s = 0; s < 4; ++s) {
+        EXPECT_EQ(back.request.sheets[s].print, data.request.sheets[s].print) << s;
+        EXPECT_EQ(back.request.sheets[s].foil, data.request.sheets[s].foil) << s;
+        EXPECT_EQ(back.request.sheets[s].lacquer, data.request.sheets[s].lacquer) << s;
+    }
+    // None is still stored as 1023, as every reader of the format expects.
+    EXPECT_EQ(d.m_costing.lacquerEntry[1], 1023);
+    EXPECT_EQ(d.m_costing.printColourEntry[0], 1023);
+}
+
 TEST(Calculate, VarnishMinimumAndSheetBasis) {
     Fixture f;
     auto& lac = f.lists.lacquer.Items()[0];

@@ -335,6 +335,49 @@ TEST_F(CostingDialog, AVolumeBelowOneIsRefusedWithTheFieldsMessage) {
     });
 }
 
+TEST_F(CostingDialog, ANegativeReserveIsRefusedWithTheFieldsMessage) {
+    dlg.m_data.inputs.layoutCount[2] = 8;
+    dlg.m_data.request.sheets[0].layer = 2;
+    dlg.m_data.request.sheets[0].ups = 8;
+    dlg.m_data.orderVolume = 1000;
+    dlg.m_data.request.quantityWithReserve = 1030;
+    dlg.m_data.reserve = 3;
+    int summaries = 0;
+    host.OnDialog(CCalcSummaryDlg::kTemplateId, [&](DialogDriver& d) {
+        ++summaries;
+        d.Click(1);
+    });
+    const std::string message = "Please enter an integer between 0 and 2147483647.";
+    Open([&](DialogDriver& d) {
+        std::size_t shown = 0;
+        for (const char* typed : {"-200", "-5"}) {
+            for (int unit : {0, 1}) {
+                d.SetText(CCostingDlg::kReserve, "3");
+                d.Select(CCostingDlg::kReserveUnit, unit);
+                const std::string total = d.Text(CCostingDlg::kRunTotal);
+                d.SetText(CCostingDlg::kReserve, typed);
+                d.Focus(CCostingDlg::kRun);
+                ASSERT_EQ(host.Messages().size(), ++shown) << typed;
+                EXPECT_EQ(host.LastMessageText(), message) << typed;
+                EXPECT_EQ(d.FocusId(), CCostingDlg::kReserve) << typed;
+                EXPECT_EQ(d.Text(CCostingDlg::kRunTotal), total) << typed;
+                d.Click(CCostingDlg::kCalculate);
+                EXPECT_EQ(host.Messages().size(), ++shown) << typed;
+                EXPECT_EQ(summaries, 0) << typed;
+                EXPECT_EQ(dlg.m_data.results.sheets[0].sheets, 0) << typed;
+            }
+        }
+        d.SetText(CCostingDlg::kReserve, "0");
+        d.Select(CCostingDlg::kReserveUnit, 0);
+        d.Focus(CCostingDlg::kRun);
+        EXPECT_EQ(host.Messages().size(), shown);
+        EXPECT_EQ(d.Text(CCostingDlg::kRunTotal), "1000");
+        d.Click(CCostingDlg::kCalculate);
+        EXPECT_EQ(summaries, 1);
+        EXPECT_EQ(dlg.m_data.results.sheets[0].sheets, 125);
+    });
+}
+
 TEST_F(CostingDialog, EntriesPastRecord1021AreChosenAndPriced) {
     // 1022 deleted records, then a varnish and a collective box at 1022 and 1023.
     std::string freedVarnish, freedBoxes;

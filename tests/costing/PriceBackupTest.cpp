@@ -2,12 +2,15 @@
 // damaged file before any list is touched.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "costing/PriceBackup.h"
+#include "platform/io/AtomicFile.h"
 #include "tests/costing/TempFolder.h"
+#include "tests/killpoints/KillPoints.h"
 
 using namespace costing;
 using namespace costingtest;
@@ -187,6 +190,41 @@ TEST_F(BackupFiles, ABackupNeedsTheFourLists) {
     WriteLists("x", true);
     EXPECT_EQ(BackupPriceLists(db_.Folder(), out_.File("no/such/folder.dat")),
               BackupResult::WriteFailed);
+}
+
+// A restore killed at any moment, then the next start: every list is from the backup, or every
+// list is as it was, and nothing of the restore is left in the folder.
+TEST_F(BackupFiles, ARestoreKilledAtAnyMomentIsFinishedOrRolledBackAtTheNextStart) {
+    WriteLists("backup", true);
+    ASSERT_EQ(BackupPriceLists(db_.Folder(), out_.File("b.dat")), BackupResult::Written);
+    const std::vector<std::string> backup = Lists();
+    WriteLists("before", true);
+    const std::vector<std::string> before = Lists();
+    int rolledBack = 0, finished = 0;
+    const int changes = veltrano::testing::ForEachKillPoint(
+        [&] {
+            for (const auto& e : std::filesystem::directory_iterator(db_.Folder()))
+                std::filesystem::remove(e.path());
+            WriteLists("before", true);
+        },
+        [&] { RestorePriceLists(db_.Folder(), out_.File("b.dat")); },
+        [&](int n, bool done) {
+            EXPECT_TRUE(FinishPriceListRestore(db_.Folder())) << "killed before change " << n;
+            platform::io::RemoveLeftoverTemporaryFiles(db_.Folder());
+            const std::vector<std::string> now = Lists();
+            EXPECT_TRUE(now == before || now == backup) << "killed before change " << n;
+            if (done) {
+                EXPECT_EQ(now, backup);
+            }
+            (now == before ? rolledBack : finished)++;
+            std::size_t files = 0;
+            for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(db_.Folder()))
+                ++files;
+            EXPECT_EQ(files, 5u) << "killed before change " << n;
+        });
+    EXPECT_GT(changes, 5);
+    EXPECT_GT(rolledBack, 0);
+    EXPECT_GT(finished, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "doc/Document.h"
 #include "doc/Undo.h"
 #include "tests/die/DieRig.h"
+#include "tests/killpoints/KillPoints.h"
 #include "view/SymbolLibrary.h"
 
 using namespace die;
@@ -237,5 +238,39 @@ TEST(BuiltInSymbols, TheBoardsDrawingsMergeAndTheLibraryNamesThem) {
         doc::CUndoStep step;
         d.MergeDrawingFile(path, 0, 0, 1.0, step);
         EXPECT_GT(step.GetEntryCount(), 0) << path;
+    }
+}
+
+// "-" killed at every change it makes, on the user's list and on the shipped one alike: each
+// run leaves the list as it was or with only the chosen preset gone.
+TEST(PresetFiles, DeleteKilledAtAnyMomentLeavesTheOldOrTheNewList) {
+    for (const char* file : {kRotaryUserFile, kRotaryDefaultFile}) {
+        TempFolder db;
+        std::string all, rest;
+        for (int i = 1; i <= 5; ++i) {
+            const std::string r =
+                EncodePreset(BoardKind::Rotary, Named("N" + std::to_string(i), i));
+            all += r;
+            if (i != 1) rest += r;
+        }
+        int changes = veltrano::testing::ForEachKillPoint(
+            [&] {
+                std::filesystem::remove(db.File(kRotaryUserFile));
+                std::filesystem::remove(db.File(kRotaryDefaultFile));
+                WriteBytes(db.File(file), all);
+            },
+            [&] {
+                PresetList list;
+                list.Load(db.Folder(), BoardKind::Rotary);
+                list.Delete(db.Folder(), 0);
+            },
+            [&](int n, bool finished) {
+                const std::string now = ReadBytes(db.File(file));
+                EXPECT_TRUE(now == all || now == rest) << file << ", killed before change " << n;
+                if (finished) {
+                    EXPECT_EQ(now, rest) << file;
+                }
+            });
+        EXPECT_GT(changes, 0) << file;
     }
 }

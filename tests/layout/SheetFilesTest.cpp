@@ -7,6 +7,7 @@
 #include "layout/BuiltInSheets.h"
 #include "layout/SheetList.h"
 #include "platform/io/FixedRecordFile.h"
+#include "tests/killpoints/KillPoints.h"
 #include "tests/layout/TempFolder.h"
 
 using namespace layout;
@@ -167,4 +168,35 @@ TEST(SheetFiles, ShippedBuiltInSheets) {
         EXPECT_EQ(s.userFlag, 0);
         EXPECT_GT(s.sizes[0], 0) << s.name;
     }
+}
+
+// "-" is killed at every change it makes to the file: the next read finds the list as it was
+// or with just that sheet gone, never another sheet missing.
+TEST(SheetFiles, MinusKilledAtAnyMomentLeavesTheOldOrTheNewList) {
+    TempFolder tmp;
+    std::string all, rest;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string r = Record("N" + std::to_string(i), {1.0 * i, 1, 1, 1, 1, 1});
+        all += r;
+        if (i != 1) rest += r;
+    }
+    int old = 0, deleted = 0;
+    const int changes = veltrano::testing::ForEachKillPoint(
+        [&] { WriteBytes(tmp.File(kUserSheetFile), all); },
+        [&] {
+            SheetList list;
+            list.Read(tmp.Folder());
+            list.Delete(tmp.Folder(), 0);
+        },
+        [&](int n, bool finished) {
+            const std::string now = ReadBytes(tmp.File(kUserSheetFile));
+            EXPECT_TRUE(now == all || now == rest) << "killed before change " << n;
+            if (finished) {
+                EXPECT_EQ(now, rest);
+            }
+            (now == all ? old : deleted)++;
+        });
+    EXPECT_GT(changes, 0);
+    EXPECT_GT(old, 0);
+    EXPECT_GT(deleted, 0);
 }

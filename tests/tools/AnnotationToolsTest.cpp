@@ -7,6 +7,7 @@
 
 #include "platform/gfx/Bmp.h"
 #include "platform/gfx/Image.h"
+#include "tests/killpoints/KillPoints.h"
 #include "tests/tools/ToolDriver.h"
 
 namespace {
@@ -183,6 +184,26 @@ struct PictureRig : ToolRig {
 
 // Every format the picture loader reads gives its natural size at 300 dpi; the chosen folder
 // becomes the frame's last-used folder and is written to the folder file.
+// The folder file is replaced whole: a kill at any moment of choosing a picture leaves the old
+// folder or the new one in it.
+TEST(PictureTools, TheFolderFileSurvivesAKillAtAnyMoment) {
+    PictureRig r;
+    const std::string before = "D:\\Obrazy\\\r\n", after = r.folder.win + "\r\n";
+    r.host.AnswerFile(r.folder.win + "box.bmp");
+    r.host.OnceDialog(tools::CScaleDlg::kTemplateId,
+                      [](DialogDriver& dd) { dd.Click(platform::ui::kOk); });
+    const int changes = veltrano::testing::ForEachKillPoint(
+        [&] { r.folder.Write("SettingsPathExport.db", before); }, [&] { r.Command(kPictureCmd); },
+        [&](int n, bool finished) {
+            const std::string now = r.folder.Read("SettingsPathExport.db");
+            EXPECT_TRUE(now == before || now == after) << "killed before change " << n;
+            if (finished) {
+                EXPECT_EQ(now, after);
+            }
+        });
+    EXPECT_GT(changes, 0);
+}
+
 TEST(PictureTools, NaturalSizeAtTheChosenResolution) {
     const struct {
         const char* file;

@@ -10,6 +10,7 @@
 #include "platform/ui/App.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MainFrame.h"
+#include "tests/killpoints/KillPoints.h"
 #include "tests/view/ViewFixture.h"
 
 using platform::testing::DialogDriver;
@@ -210,6 +211,28 @@ TEST(FirstPaint, AnOpenedDrawingStaysFittedUntilTheUserActs) {
     }
 }
 
+// A file saved while a layout was current stores that layer; the view opens in its own layer
+// 0 and fits what it shows, with that layer's dimensions, not the stored layer's: the same fit
+// as Zoom all gives afterwards.
+TEST(FirstPaint, AFileSavedInALayoutIsFittedToTheLayerShown) {
+    FirstPaintRig rig;
+    rig.Loaded(250, "x");
+    rig.document.AddLine(1, 0, 0, 400, 300);
+    rig.document.AddDimension(30, 0, -40, 400, -40);
+    rig.document.AddDimension(30, -40, 0, -40, 300);
+    rig.document.m_nCurrentLayer = 2;  // the layer the file was saved in
+    for (int i = 0; i < 4; ++i) rig.document.AddDimension(30, 0, 2000.0 * i, 3000, 2000.0 * i);
+    rig.view.OnDraw(rig.view.Surface());
+    EXPECT_EQ(rig.view.m_layer, 0);
+    EXPECT_EQ(rig.document.m_nCurrentLayer, 0);
+    const double scale = rig.view.m_scale, x = rig.view.m_offsetX, y = rig.view.m_offsetY;
+    EXPECT_GT(scale, 1.0);  // the sample fills the window
+    rig.view.OnZoomAll();
+    EXPECT_DOUBLE_EQ(rig.view.m_scale, scale);
+    EXPECT_DOUBLE_EQ(rig.view.m_offsetX, x);
+    EXPECT_DOUBLE_EQ(rig.view.m_offsetY, y);
+}
+
 TEST(FirstPaint, OnlyFilesBefore210TakeTheBoardKindFromTheModelName) {
     const struct {
         int version;
@@ -244,6 +267,27 @@ TEST(FirstPaint, AfterASaveOnlyTheFolder) {
     EXPECT_TRUE(rig.calls.log.empty());
     EXPECT_EQ(rig.SavedFolderFile(), "\\tmp\\Boxes\\\r\n");
     EXPECT_EQ(rig.document.m_bJustSaved, 0);
+}
+
+// The folder file is replaced whole: a kill at any moment of the write leaves the old folder
+// or the new one, never an empty or cut file.
+TEST(FirstPaint, TheRememberedFolderSurvivesAKillAtAnyMoment) {
+    FirstPaintRig rig;
+    const std::string before = "D:\\Projekty\\Stare\\\r\n", after = "\\tmp\\Boxes\\\r\n";
+    const int changes = veltrano::testing::ForEachKillPoint(
+        [&] { std::ofstream(rig.folder / "SettingsPathSave.db", std::ios::binary) << before; },
+        [&] {
+            rig.document.m_bJustSaved = 1;
+            rig.view.OnDraw(rig.view.Surface());
+        },
+        [&](int n, bool finished) {
+            const std::string now = rig.SavedFolderFile();
+            EXPECT_TRUE(now == before || now == after) << "killed before change " << n;
+            if (finished) {
+                EXPECT_EQ(now, after);
+            }
+        });
+    EXPECT_GT(changes, 0);
 }
 
 // ---------------------------------------------------------------- dialogs

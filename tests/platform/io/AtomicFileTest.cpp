@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "platform/io/Archive.h"
+#include "tests/killpoints/KillPoints.h"
 
 namespace platform::io {
 namespace {
@@ -96,6 +100,71 @@ TEST(AtomicFile, CopyFile) {
     EXPECT_EQ(e.cause, FileCause::FileNotFound);
     EXPECT_FALSE(std::filesystem::exists(dir.Native("x.bmp")));
     EXPECT_EQ(EntryCount(dir.Native()), 3u);
+}
+
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A save killed at any moment leaves the old or the new file; what it left beside the file
+// goes at the next save of that file.
+TEST(AtomicFile, AKilledWriteLeavesTheOldFileAndItsLeftoverGoesAtTheNextWrite) {
+    TempDir dir;
+    const std::string before(100000, 'o'), after(300000, 'n');
+    int leftovers = 0;
+    const int changes = veltrano::testing::ForEachKillPoint(
+        [&] {
+            std::filesystem::remove_all(dir.Native("box"));
+            dir.Write("box/doc.veltra", before);
+        },
+        [&] { WriteFileAtomically(dir.Win("box\\doc.veltra"), after); },
+        [&](int n, bool finished) {
+            const std::string now = dir.Read("box/doc.veltra");
+            EXPECT_TRUE(now == before || now == after) << "killed before change " << n;
+            if (finished) {
+                EXPECT_EQ(now, after);
+            }
+            if (EntryCount(dir.Native("box")) > 1) ++leftovers;
+            // A user's files of like names are no left-overs of this program.
+            dir.Write("box/.doc.veltra.tmp", "user");
+            dir.Write("box/doc.veltra.0badcafe.tmp", "user");
+            dir.Write("box/.doc.veltra.0BADCAFE.tmp", "user");
+            dir.Write("box/.other.veltra.0badcafe.tmp", "other");
+            WriteFileAtomically(dir.Win("box\\doc.veltra"), "again");
+            EXPECT_EQ(Entries(dir.Native("box")),
+                      (std::vector<std::string>{".doc.veltra.0BADCAFE.tmp", ".doc.veltra.tmp",
+                                                ".other.veltra.0badcafe.tmp", "doc.veltra",
+                                                "doc.veltra.0badcafe.tmp"}))
+                << "killed before change " << n;
+        });
+    EXPECT_GT(changes, 2);
+    EXPECT_GT(leftovers, 0);  // the kills did leave temporary files to remove
+}
+
+// At start the program clears its own folders of every left-over of its own form, but not of
+// a temporary file that a live writer (here: of this process) still holds.
+TEST(AtomicFile, LeftoversOfAnyNameGoFromAFolderButALiveWritersStays) {
+    TempDir dir;
+    dir.Write("SettingsV5.db", "settings");
+    dir.Write(".SettingsV5.db.0123abcd.tmp", "killed");
+    dir.Write(".Paper.db.89abcdef.tmp", "killed");
+    dir.Write(".Paper.db.89abcdef.tmp.keep", "user");
+    dir.Write("notes.tmp", "user");
+    AtomicWriter live(dir.Win("Log.db"));
+    RemoveLeftoverTemporaryFiles(dir.Win());
+    const std::vector<std::string> left = Entries(dir.Native());
+    ASSERT_EQ(left.size(), 4u);
+    EXPECT_TRUE(left[0].starts_with(".Log.db.")) << left[0];
+    EXPECT_EQ(left[1], ".Paper.db.89abcdef.tmp.keep");
+    EXPECT_EQ(left[2], "SettingsV5.db");
+    EXPECT_EQ(left[3], "notes.tmp");
+    live.GetFile().Write("x", 1);
+    live.Commit();
+    EXPECT_EQ(dir.Read("Log.db"), "x");
 }
 
 }  // namespace
