@@ -1,5 +1,6 @@
 // The area a die cuts out: the knife outline of a sample less its holes.
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "doc/Document.h"
@@ -10,6 +11,7 @@ namespace doc {
 
 namespace {
 
+constexpr int kPerforation = 3;
 constexpr int kOuterMark = 4;
 constexpr int kInnerMark = 5;
 // Every pass of the splitting and pruning finds work in a sound drawing only a few times; the
@@ -38,210 +40,240 @@ bool Inside(CPunkt p, const std::vector<Segment>& contour) {
 }  // namespace
 
 double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
-    const int saved = m_nCurrentLayer;
-    m_nCurrentLayer = layerCode;
-    LayerGroup* g = Layer(layerCode);
-    double area = 0.0;
-    if (!g) {
-        m_nCurrentLayer = saved;
-        return 0.0;
-    }
-    auto& lines = g->m_aLines;
-    auto& arcs = g->m_aArcs;
-    const double degToRad = m_dPi / 180.0;
-
-    // Arcs become chords, the last arc's first.
-    for (int i = arcs.GetSize() - 1; i >= 0; --i) {
-        const CLuk a = *arcs.GetAt(i);
-        double sweep = a.endAngle - a.startAngle;
-        if (sweep <= 0.0) sweep += 360.0;
-        int n = 16;
-        if (!(sweep / 16.0 >= 5.0)) {
-            n = static_cast<int>(sweep / 5.0);
-            if (n <= 0) n = 1;
+    auto measure = [&](bool perforationCuts) -> double {
+        const int saved = m_nCurrentLayer;
+        m_nCurrentLayer = layerCode;
+        LayerGroup* g = Layer(layerCode);
+        double area = 0.0;
+        if (!g) {
+            m_nCurrentLayer = saved;
+            return 0.0;
         }
-        const double step = sweep / n;
-        double ang = a.startAngle;
-        CPunkt prev(a.cx + a.radius * std::cos(ang * degToRad),
-                    a.cy + a.radius * std::sin(ang * degToRad));
-        for (int k = 0; k < n; ++k) {
-            ang += step;
-            if (ang > 360.0) ang -= 360.0;
-            const CPunkt next(a.cx + a.radius * std::cos(ang * degToRad),
-                              a.cy + a.radius * std::sin(ang * degToRad));
-            AddLine(a.kind, prev.x, prev.y, next.x, next.y);
-            prev = next;
-        }
-        arcs.RemoveAt(i);
-    }
+        auto& lines = g->m_aLines;
+        auto& arcs = g->m_aArcs;
+        const double degToRad = m_dPi / 180.0;
 
-    // Only knife lines cut.
-    for (int i = lines.GetSize() - 1; i >= 0; --i)
-        if (lines.GetAt(i)->kind != kind::Knife) lines.RemoveAt(i);
-
-    // Split at crossings.
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        bool split = false;
-        const int c = lines.GetSize();
-        for (int i = 0; i + 1 < c; ++i) {
-            for (int j = i + 1; j < c; ++j) {
-                CLinia& li = *lines.GetAt(i);
-                CLinia& lj = *lines.GetAt(j);
-                Flag ok = 0, onBoth = 0;
-                const CPunkt p = IntersectSegments(li, lj, 1, &ok, &onBoth);
-                if (ok != 1 || onBoth != 1) continue;
-                const int a = WhichLineEnd(p, li);
-                const int b = WhichLineEnd(p, lj);
-                if (a == 0) {
-                    const double ex = li.x2, ey = li.y2;
-                    SetLinePoint(p, li, 2);
-                    AddLine(kind::Knife, p.x, p.y, ex, ey);
-                    split = true;
-                } else if (b == 0) {
-                    const double ex = lj.x2, ey = lj.y2;
-                    SetLinePoint(p, lj, 2);
-                    AddLine(kind::Knife, p.x, p.y, ex, ey);
-                    split = true;
-                }
+        // Arcs become chords, the last arc's first.
+        for (int i = arcs.GetSize() - 1; i >= 0; --i) {
+            const CLuk a = *arcs.GetAt(i);
+            double sweep = a.endAngle - a.startAngle;
+            if (sweep <= 0.0) sweep += 360.0;
+            int n = 16;
+            if (!(sweep / 16.0 >= 5.0)) {
+                n = static_cast<int>(sweep / 5.0);
+                if (n <= 0) n = 1;
             }
+            const double step = sweep / n;
+            double ang = a.startAngle;
+            CPunkt prev(a.cx + a.radius * std::cos(ang * degToRad),
+                        a.cy + a.radius * std::sin(ang * degToRad));
+            for (int k = 0; k < n; ++k) {
+                ang += step;
+                if (ang > 360.0) ang -= 360.0;
+                const CPunkt next(a.cx + a.radius * std::cos(ang * degToRad),
+                                  a.cy + a.radius * std::sin(ang * degToRad));
+                AddLine(a.kind, prev.x, prev.y, next.x, next.y);
+                prev = next;
+            }
+            arcs.RemoveAt(i);
         }
-        if (!split) break;
-    }
 
-    // An end that stops short of another line, or runs past it, by less than the distance at
-    // which two ends are one point still meets it: that line is split at the end. Without this
-    // a cut drawn to meet a slanted edge from a rounded coordinate counts as a free end, and
-    // the outline it closes is lost.
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        bool split = false;
-        const int c = lines.GetSize();
-        for (int i = 0; i < c; ++i) {
-            for (int end = 1; end <= 2; ++end) {
-                const CLinia& li = *lines.GetAt(i);
-                const CPunkt e = end == 1 ? CPunkt(li.x1, li.y1) : CPunkt(li.x2, li.y2);
-                for (int j = 0; j < lines.GetSize(); ++j) {
-                    if (j == i) continue;
+        // Only knife lines cut (and the perforation lines, when they are asked to).
+        for (int i = lines.GetSize() - 1; i >= 0; --i) {
+            CLinia& l = *lines.GetAt(i);
+            if (perforationCuts && l.kind == kPerforation) l.kind = kind::Knife;
+            if (l.kind != kind::Knife) lines.RemoveAt(i);
+        }
+
+        // Split at crossings.
+        for (int pass = 0; pass < kMaxPasses; ++pass) {
+            bool split = false;
+            const int c = lines.GetSize();
+            for (int i = 0; i + 1 < c; ++i) {
+                for (int j = i + 1; j < c; ++j) {
+                    CLinia& li = *lines.GetAt(i);
                     CLinia& lj = *lines.GetAt(j);
-                    if (WhichLineEnd(e, lj) != 0) continue;
-                    const double dx = lj.x2 - lj.x1, dy = lj.y2 - lj.y1;
-                    const double len = std::hypot(dx, dy);
-                    if (!(len > 0.0)) continue;
-                    const double along = ((e.x - lj.x1) * dx + (e.y - lj.y1) * dy) / len;
-                    const double off = std::fabs((e.x - lj.x1) * dy - (e.y - lj.y1) * dx) / len;
-                    if (!(off < kJoinDistance) || !(along > kJoinDistance) ||
-                        !(along < len - kJoinDistance))
-                        continue;
-                    const double ex = lj.x2, ey = lj.y2;
-                    SetLinePoint(e, lj, 2);
-                    AddLine(kind::Knife, e.x, e.y, ex, ey);
-                    split = true;
+                    Flag ok = 0, onBoth = 0;
+                    const CPunkt p = IntersectSegments(li, lj, 1, &ok, &onBoth);
+                    if (ok != 1 || onBoth != 1) continue;
+                    const int a = WhichLineEnd(p, li);
+                    const int b = WhichLineEnd(p, lj);
+                    if (a == 0) {
+                        const double ex = li.x2, ey = li.y2;
+                        SetLinePoint(p, li, 2);
+                        AddLine(kind::Knife, p.x, p.y, ex, ey);
+                        split = true;
+                    } else if (b == 0) {
+                        const double ex = lj.x2, ey = lj.y2;
+                        SetLinePoint(p, lj, 2);
+                        AddLine(kind::Knife, p.x, p.y, ex, ey);
+                        split = true;
+                    }
                 }
             }
+            if (!split) break;
         }
-        if (!split) break;
-    }
 
-    // Drop lines that lead nowhere, until every end meets another line.
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        bool removed = false;
-        for (int k = lines.GetSize() - 1; k >= 0; --k) {
-            const CLinia& l = *lines.GetAt(k);
-            const CPunkt s(l.x1, l.y1), e(l.x2, l.y2);
-            bool sConn = false, eConn = false;
-            for (int m = lines.GetSize() - 1; m >= 0 && !(sConn && eConn); --m) {
-                if (m == k) continue;
-                const CLinia& o = *lines.GetAt(m);
-                if (!sConn && WhichLineEnd(s, o) != 0) sConn = true;
-                if (!eConn && WhichLineEnd(e, o) != 0) eConn = true;
-            }
-            if (!sConn || !eConn) {
-                lines.RemoveAt(k);
-                removed = true;
-            }
-        }
-        if (!removed) break;
-    }
-
-    RecalcLayerExtents();
-    const int c = lines.GetSize();
-    if (c > 0) {
-        const LayerExtents& box = layerCode == layer::Work ? m_workBox : *DieBox(layerCode);
-        auto line = [&](int i) -> CLinia& { return *lines.GetAt(i); };
-
-        // Walks a contour from position 0, taking lines of the given kinds and marking them.
-        auto walk = [&](int mark, bool anyKind) {
-            for (int f = 0; f + 1 < c; ++f) {
-                const CPunkt e(line(f).x2, line(f).y2);
-                for (int h = f + 1; h < c; ++h) {
-                    if (!anyKind && line(h).kind != kind::Knife) continue;
-                    const int w = WhichLineEnd(e, line(h));
-                    if (w == 0) continue;
-                    SwapLines(line(h), line(f + 1));
-                    if (w == 2) ReverseLine(line(f + 1));
-                    line(f + 1).kind = mark;
-                    break;
+        // An end that stops short of another line, or runs past it, by less than the distance at
+        // which two ends are one point still meets it: that line is split at the end. Without this
+        // a cut drawn to meet a slanted edge from a rounded coordinate counts as a free end, and
+        // the outline it closes is lost.
+        for (int pass = 0; pass < kMaxPasses; ++pass) {
+            bool split = false;
+            const int c = lines.GetSize();
+            for (int i = 0; i < c; ++i) {
+                for (int end = 1; end <= 2; ++end) {
+                    const CLinia& li = *lines.GetAt(i);
+                    const CPunkt e = end == 1 ? CPunkt(li.x1, li.y1) : CPunkt(li.x2, li.y2);
+                    for (int j = 0; j < lines.GetSize(); ++j) {
+                        if (j == i) continue;
+                        CLinia& lj = *lines.GetAt(j);
+                        if (WhichLineEnd(e, lj) != 0) continue;
+                        const double dx = lj.x2 - lj.x1, dy = lj.y2 - lj.y1;
+                        const double len = std::hypot(dx, dy);
+                        if (!(len > 0.0)) continue;
+                        const double along = ((e.x - lj.x1) * dx + (e.y - lj.y1) * dy) / len;
+                        const double off = std::fabs((e.x - lj.x1) * dy - (e.y - lj.y1) * dx) / len;
+                        if (!(off < kJoinDistance) || !(along > kJoinDistance) ||
+                            !(along < len - kJoinDistance))
+                            continue;
+                        const double ex = lj.x2, ey = lj.y2;
+                        SetLinePoint(e, lj, 2);
+                        AddLine(kind::Knife, e.x, e.y, ex, ey);
+                        split = true;
+                    }
                 }
-                if (WhichLineEnd({line(0).x1, line(0).y1}, line(f + 1)) == 2) break;
             }
-        };
-        auto contourSum = [&](int mark) {
-            const CPunkt o(line(0).x1, line(0).y1);
-            double sum = 0.0;
-            for (int i = 1; i < c; ++i) {
-                const CLinia& l = line(i);
-                if (l.kind != mark) continue;
-                const CPunkt p(l.x1, l.y1), q(l.x2, l.y2);
-                const double tp = VectorAngle(p.x - o.x, p.y - o.y);
-                const double tq = VectorAngle(q.x - o.x, q.y - o.y);
-                sum += 0.5 * Distance(o, p) * Distance(o, q) * std::sin((tq - tp) * degToRad);
-            }
-            return sum;
-        };
-
-        // The outer contour starts at the leftmost point.
-        int first = c - 1;
-        for (int i = c - 1; i >= 0; --i) {
-            if (line(i).x1 == box.minX || line(i).x2 == box.minX) {
-                first = i;
-                break;
-            }
+            if (!split) break;
         }
-        SwapLines(line(first), line(0));
-        if (line(0).x1 > line(0).x2) ReverseLine(line(0));
-        line(0).kind = kOuterMark;
-        walk(kOuterMark, true);
-        area = std::fabs(contourSum(kOuterMark));
-        std::vector<Segment> outer;
-        for (int i = 0; i < c; ++i)
-            if (line(i).kind == kOuterMark)
-                outer.push_back({{line(i).x1, line(i).y1}, {line(i).x2, line(i).y2}});
 
-        // Every other closed contour: a hole when it lies inside the outer one, else another
-        // piece of the outline beside it.
-        for (;;) {
-            int next = -1;
+        // Drop lines that lead nowhere, until every end meets another line.
+        for (int pass = 0; pass < kMaxPasses; ++pass) {
+            bool removed = false;
+            for (int k = lines.GetSize() - 1; k >= 0; --k) {
+                const CLinia& l = *lines.GetAt(k);
+                const CPunkt s(l.x1, l.y1), e(l.x2, l.y2);
+                bool sConn = false, eConn = false;
+                for (int m = lines.GetSize() - 1; m >= 0 && !(sConn && eConn); --m) {
+                    if (m == k) continue;
+                    const CLinia& o = *lines.GetAt(m);
+                    if (!sConn && WhichLineEnd(s, o) != 0) sConn = true;
+                    if (!eConn && WhichLineEnd(e, o) != 0) eConn = true;
+                }
+                if (!sConn || !eConn) {
+                    lines.RemoveAt(k);
+                    removed = true;
+                }
+            }
+            if (!removed) break;
+        }
+
+        RecalcLayerExtents();
+        const int c = lines.GetSize();
+        if (c > 0) {
+            const LayerExtents& box = layerCode == layer::Work ? m_workBox : *DieBox(layerCode);
+            auto line = [&](int i) -> CLinia& { return *lines.GetAt(i); };
+
+            // Walks a contour from position 0, taking lines of the given kinds and marking them.
+            auto walk = [&](int mark, bool anyKind) {
+                for (int f = 0; f + 1 < c; ++f) {
+                    const CPunkt e(line(f).x2, line(f).y2);
+                    for (int h = f + 1; h < c; ++h) {
+                        if (!anyKind && line(h).kind != kind::Knife) continue;
+                        const int w = WhichLineEnd(e, line(h));
+                        if (w == 0) continue;
+                        SwapLines(line(h), line(f + 1));
+                        if (w == 2) ReverseLine(line(f + 1));
+                        line(f + 1).kind = mark;
+                        break;
+                    }
+                    if (WhichLineEnd({line(0).x1, line(0).y1}, line(f + 1)) == 2) break;
+                }
+            };
+            auto contourSum = [&](int mark) {
+                const CPunkt o(line(0).x1, line(0).y1);
+                double sum = 0.0;
+                for (int i = 1; i < c; ++i) {
+                    const CLinia& l = line(i);
+                    if (l.kind != mark) continue;
+                    const CPunkt p(l.x1, l.y1), q(l.x2, l.y2);
+                    const double tp = VectorAngle(p.x - o.x, p.y - o.y);
+                    const double tq = VectorAngle(q.x - o.x, q.y - o.y);
+                    sum += 0.5 * Distance(o, p) * Distance(o, q) * std::sin((tq - tp) * degToRad);
+                }
+                return sum;
+            };
+
+            // The outer contour starts at the leftmost point.
+            int first = c - 1;
             for (int i = c - 1; i >= 0; --i) {
-                if (line(i).kind == kind::Knife) {
-                    next = i;
+                if (line(i).x1 == box.minX || line(i).x2 == box.minX) {
+                    first = i;
                     break;
                 }
             }
-            if (next < 0) break;
-            SwapLines(line(next), line(0));
-            line(0).kind = kInnerMark;
-            walk(kInnerMark, false);
-            const double inner = std::fabs(contourSum(kInnerMark));
-            if (Inside({line(0).x1, line(0).y1}, outer))
-                area -= inner;
-            else
-                area += inner;
+            SwapLines(line(first), line(0));
+            if (line(0).x1 > line(0).x2) ReverseLine(line(0));
+            line(0).kind = kOuterMark;
+            walk(kOuterMark, true);
+            area = std::fabs(contourSum(kOuterMark));
+            std::vector<Segment> outer;
             for (int i = 0; i < c; ++i)
-                if (line(i).kind == kInnerMark) line(i).kind = kOuterMark;
+                if (line(i).kind == kOuterMark)
+                    outer.push_back({{line(i).x1, line(i).y1}, {line(i).x2, line(i).y2}});
+
+            // Every other closed contour: a hole when it lies inside the outer one, else another
+            // piece of the outline beside it.
+            for (;;) {
+                int next = -1;
+                for (int i = c - 1; i >= 0; --i) {
+                    if (line(i).kind == kind::Knife) {
+                        next = i;
+                        break;
+                    }
+                }
+                if (next < 0) break;
+                SwapLines(line(next), line(0));
+                line(0).kind = kInnerMark;
+                walk(kInnerMark, false);
+                const double inner = std::fabs(contourSum(kInnerMark));
+                if (Inside({line(0).x1, line(0).y1}, outer))
+                    area -= inner;
+                else
+                    area += inner;
+                for (int i = 0; i < c; ++i)
+                    if (line(i).kind == kInnerMark) line(i).kind = kOuterMark;
+            }
+            if (area < 0.0) area = 0.0;
         }
-        if (area < 0.0) area = 0.0;
+        m_nCurrentLayer = saved;
+        return area;
+    };
+
+    // A blank whose knives close no loop may be cut out along perforated edges (glue teeth, a
+    // wave edge cut by a special knife): then the perforation lines count as cuts too. Where
+    // the knives close a loop, they alone cut.
+    LayerGroup* layerGroup = Layer(layerCode);
+    std::vector<CLinia> keptLines;
+    std::vector<CLuk> keptArcs;
+    bool perforated = false;
+    if (layerGroup) {
+        for (int i = 0; i < layerGroup->m_aLines.GetSize(); ++i)
+            perforated = perforated || layerGroup->m_aLines.GetAt(i)->kind == kPerforation;
+        if (perforated) {
+            for (int i = 0; i < layerGroup->m_aLines.GetSize(); ++i)
+                keptLines.push_back(*layerGroup->m_aLines.GetAt(i));
+            for (int i = 0; i < layerGroup->m_aArcs.GetSize(); ++i)
+                keptArcs.push_back(*layerGroup->m_aArcs.GetAt(i));
+        }
     }
-    m_nCurrentLayer = saved;
-    return area;
+    const double knives = measure(false);
+    if (knives > 0.0 || !perforated) return knives;
+    layerGroup->m_aLines.RemoveAll();
+    layerGroup->m_aArcs.RemoveAll();
+    for (const CLinia& l : keptLines) layerGroup->m_aLines.Add(std::make_unique<CLinia>(l));
+    for (const CLuk& a : keptArcs) layerGroup->m_aArcs.Add(std::make_unique<CLuk>(a));
+    return measure(true);
 }
 
 double CVeltranoDoc::GetLayerNetArea() {

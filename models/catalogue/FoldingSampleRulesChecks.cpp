@@ -22,7 +22,19 @@ std::vector<FoldingMessage> CheckFolding(const FoldingEntries& e) {
     const FoldingLayout layout = FoldingLayoutOf(e.model, e.lockType, 0);
     const bool noBox = (layout.enabled[0] && !(L > 0)) || (layout.enabled[1] && !(W > 0)) ||
                        (layout.enabled[2] && !(H > 0));
-    if (noBox || (Carrier(e) && (L < 80 || W < 30 || H < 20))) out.push_back(M::TooSmallSize);
+    // A board of no thickness folds into knives of no length; the solids, the pillow box and
+    // the card holder do not read it.
+    const bool readsThickness =
+        !Begins(e, "Solid_") && !Is(e, {"Kormat Pillowbox_01", "Kormat BusinessCard_01"});
+    const bool noBoard = readsThickness && !(e.t > 0);
+    // The hinged lid's side flaps, H + 2t deep, are slit at the lid's back fold H + 2t in from
+    // each corner: deeper than the lid or than half its length, the slits run off the lid or
+    // across each other.
+    const double flap = H + 2 * static_cast<double>(e.t);
+    const bool lidFlapsOff =
+        Is(e, {"Wendal No00898", "Wendal No01281"}) && !(flap < W && 2 * flap < L);
+    if (noBox || noBoard || lidFlapsOff || (Carrier(e) && (L < 80 || W < 30 || H < 20)))
+        out.push_back(M::TooSmallSize);
     if (e.model == "Box+Insert_02" && (e.Par('D') >= L || e.Par('D') >= W))
         out.push_back(M::HoleTooLarge);
     if (e.model == "Inlay_01" && (n[0] * A >= L || n[1] * B >= W)) out.push_back(M::HoleTooLarge);

@@ -59,9 +59,14 @@ class Blank {
     }
     // Rounds the corner of two stored lines with a knife arc of radius r; the lines are cut
     // back to the tangent points. Lines that are missing, parallel or would be left without
-    // length keep their corner unrounded.
+    // length keep their corner unrounded. A radius of 0 or less, which a narrow tongue leaves,
+    // meets the lines at their crossing: a sharp corner, not two loose ends.
     void Fillet(int a, int b, double r, int group) {
-        if (a < 0 || b < 0 || !(r > 0)) return;
+        if (a < 0 || b < 0) return;
+        if (!(r > 0)) {
+            Meet(*m_doc.GetBottomLine(a), *m_doc.GetBottomLine(b));
+            return;
+        }
         doc::CLinia* la = m_doc.GetBottomLine(a);
         doc::CLinia* lb = m_doc.GetBottomLine(b);
         doc::CLinia ca = *la, cb = *lb;
@@ -86,6 +91,19 @@ class Blank {
     }
 
   private:
+    // Each line's end nearer to the crossing of the two moves onto it.
+    static void Meet(doc::CLinia& la, doc::CLinia& lb) {
+        doc::Flag ok = 0;
+        const doc::CPunkt p = doc::IntersectLines(la, lb, &ok);
+        if (!ok || !AllFinite({p.x, p.y})) return;
+        for (doc::CLinia* l : {&la, &lb}) {
+            const double d1 = std::hypot(l->x1 - p.x, l->y1 - p.y);
+            const double d2 = std::hypot(l->x2 - p.x, l->y2 - p.y);
+            double& x = d1 < d2 ? l->x1 : l->x2;
+            double& y = d1 < d2 ? l->y1 : l->y2;
+            if (std::hypot(x - p.x, y - p.y) > 1e-9) x = p.x, y = p.y;
+        }
+    }
     static std::size_t Slot(int group) { return group < 0 ? 3u : static_cast<std::size_t>(group); }
     static int Remember(std::vector<int>& list, int index, int group) {
         if (group >= 0) list.push_back(index);

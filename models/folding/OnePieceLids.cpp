@@ -2,6 +2,7 @@
 // bottom with side walls, back wall, lid with side flaps and the lid's front flap, stacked along
 // y and mirrored about x = 0. No00898 locks its front flap with two rounded ears; No01281 has a
 // plain front flap and a rounded window across the bottom and the back wall.
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Angles.h"
@@ -174,19 +175,25 @@ void HingedLidBox(doc::CVeltranoDoc& d, bool ears) {
     }
 
     if (!ears) {
-        // The window, its corners rounded as far as the margin leaves room.
+        // The window, its corners rounded as far as the margin leaves room. A margin that
+        // leaves the window narrower or lower than its corners rounds it by what there is; one
+        // that leaves no room leaves no window.
         const double m = mA, xw = c - m, yw1 = y1 + m, yw2 = y3 - m;
         double R = 20;
         if (H - m - 20 < 5) R = H - m - 5;
         if (R < 0) R = 0;
-        s.Line(kKnife, -xw + R, yw2, xw - R, yw2);
-        s.Line(kKnife, -xw + R, yw1, xw - R, yw1);
-        s.Line(kKnife, -xw, yw1 + R, -xw, yw2 - R);
-        s.Line(kKnife, xw, yw1 + R, xw, yw2 - R);
-        s.Arc(kKnife, -xw + R, yw2 - R, R, 90, 180);
-        s.Arc(kKnife, xw - R, yw2 - R, R, 0, 90);
-        s.Arc(kKnife, -xw + R, yw1 + R, R, 180, 270);
-        s.Arc(kKnife, xw - R, yw1 + R, R, 270, 360);
+        const double room = std::min(xw, (yw2 - yw1) / 2);
+        if (R > room) R = room;
+        if (room > 0) {
+            s.Line(kKnife, -xw + R, yw2, xw - R, yw2);
+            s.Line(kKnife, -xw + R, yw1, xw - R, yw1);
+            s.Line(kKnife, -xw, yw1 + R, -xw, yw2 - R);
+            s.Line(kKnife, xw, yw1 + R, xw, yw2 - R);
+            s.Arc(kKnife, -xw + R, yw2 - R, R, 90, 180);
+            s.Arc(kKnife, xw - R, yw2 - R, R, 0, 90);
+            s.Arc(kKnife, -xw + R, yw1 + R, R, 180, 270);
+            s.Arc(kKnife, xw - R, yw1 + R, R, 270, 360);
+        }
     }
 
     const double yd1 = y3 + 0.3 * W, yd2 = y1 + 0.3 * W, xd = 0.2 * L;

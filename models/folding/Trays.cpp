@@ -89,6 +89,22 @@ doc::CPunkt Cross(const doc::CLinia& a, const doc::CLinia& b) {
     return doc::IntersectLines(a, b, &ok);
 }
 
+// A locking cut drawn at one wall's free corner and turned about the base corner lands on the
+// other wall's free corner only while B to E hold their exact relation; the dialog hands them
+// over rounded to hundredths, and the cut then misses the corner by that much and leaves the
+// outline open. What the turned cut must move by to start on the corner: nothing while it
+// does.
+doc::CPunkt CornerMiss(doc::CPunkt drawnAt, double turn, doc::CPunkt about, doc::CPunkt corner) {
+    doc::CLinia landed(kKnife, drawnAt.x, drawnAt.y, drawnAt.x, drawnAt.y);
+    doc::RotateLine(landed, turn, about.x, about.y);
+    const doc::CPunkt miss(corner.x - landed.x1, corner.y - landed.y1);
+    return std::hypot(miss.x, miss.y) > 1e-6 ? miss : doc::CPunkt(0, 0);
+}
+void Shift(doc::CLinia& l, doc::CPunkt by) {
+    if (by.x == 0 && by.y == 0) return;
+    l.x1 += by.x, l.y1 += by.y, l.x2 += by.x, l.y2 += by.y;
+}
+
 void TrayLayout(doc::CVeltranoDoc& d, double xo, double yo, double t) {
     PlainStep(d, 0, 2 * xo, 2 * yo);
     PairSet(d, 0, 1, 0, 2 * xo, 2 * yo, 2 * yo);
@@ -232,6 +248,13 @@ void CutCornerTray(doc::CVeltranoDoc& d) {
             const double turn = u * v * (2 * E - 90);
             doc::RotateArc(g.Arc(arc), turn, u * L / 2, v * W / 2);
             doc::RotateLine(g[n], turn, u * L / 2, v * W / 2);
+            const doc::CPunkt miss =
+                CornerMiss({u * B / 2, v * yo}, turn, {u * L / 2, v * W / 2}, {u * xo, v * C / 2});
+            if (miss.x != 0 || miss.y != 0) {
+                g.Arc(arc).cx += miss.x;
+                g.Arc(arc).cy += miss.y;
+                Shift(g[n], miss);
+            }
 
             const doc::CPunkt p3 = Cross(g[k], g[n]);
             g[k].x2 = p3.x;
@@ -319,6 +342,10 @@ void ScoredCornerTray(doc::CVeltranoDoc& d) {
             const double turn = u * v * (90 - 2 * E);
             doc::RotateLine(g[k], turn, u * L / 2, v * W / 2);
             doc::RotateLine(g[y], turn, u * L / 2, v * W / 2);
+            const doc::CPunkt miss =
+                CornerMiss({u * xo, v * C / 2}, turn, {u * L / 2, v * W / 2}, {u * B / 2, v * yo});
+            Shift(g[k], miss);
+            Shift(g[y], miss);
 
             const doc::CPunkt p1 = Cross(g[x], g[y]);
             g[x].y2 = x1.y2 = p1.y;

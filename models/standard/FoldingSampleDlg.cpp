@@ -376,6 +376,14 @@ bool CCustomFoldingDlg::OnInitDialog() {
 
 void CCustomFoldingDlg::OnOK() {
     if (!Read()) return;
+    // The values through the rules' parser, as the document takes them: a value typed without
+    // leaving its field is checked too.
+    mc::FoldingEntries& e = entries_;
+    e.L = mc::ParseDecimal(e.LText);
+    e.W = mc::ParseDecimal(e.WText);
+    e.H = mc::ParseDecimal(e.HText);
+    for (std::size_t i = 0; i < 15; ++i) e.P[i] = mc::ParseDecimal(e.PText[i]);
+    e.t = static_cast<float>(mc::ParseDecimal(e.tText));
     Accepted = true;
     for (mc::FoldingMessage m : mc::CheckFolding(entries_)) {
         Accepted = false;
@@ -386,13 +394,6 @@ void CCustomFoldingDlg::OnOK() {
     for (const std::string& warning : mc::FoldingWarnings(entries_))
         platform::ui::MessageBox(this, warning, platform::ui::Caption::None());
     if (!Accepted) return;
-    // The values through the rules' parser, as the document takes them.
-    mc::FoldingEntries& e = entries_;
-    e.L = mc::ParseDecimal(e.LText);
-    e.W = mc::ParseDecimal(e.WText);
-    e.H = mc::ParseDecimal(e.HText);
-    for (std::size_t i = 0; i < 15; ++i) e.P[i] = mc::ParseDecimal(e.PText[i]);
-    e.t = static_cast<float>(mc::ParseDecimal(e.tText));
     ToMembers();
     CatalogueDialog::OnOK();
 }

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "doc/Colours.h"
 #include "doc/Document.h"
@@ -137,12 +139,15 @@ void DrawLayer(gfx::ImageCanvas& canvas, const doc::LayerGroup& g, const Mapping
     }
 }
 
-// The first crease of the length (within a tolerance for the board's allowances), as a
-// point beside its middle on the side of the picture's centre.
-bool LetterPlace(const doc::LayerGroup& g, double length, const Mapping& m, int size, int& px,
-                 int& py) {
+// Where the letter of a length goes: beside the middle of the first crease of that length
+// (within a tolerance for the board's allowances), on the side of the picture's centre. A
+// crease whose letter would stand on one set before gives way to the next crease of the
+// length; when every one does, the first is taken.
+bool LetterPlace(const doc::LayerGroup& g, double length, const Mapping& m, int size,
+                 const std::vector<FlatPictureLetter>& placed, int height, int& px, int& py) {
     if (!(length > 0)) return false;
     const double tolerance = std::max(2.0, 0.04 * length);
+    bool found = false;
     for (const auto& l : g.m_aLines) {
         if (l->kind != 2) continue;
         const double len = std::hypot(l->x2 - l->x1, l->y2 - l->y1);
@@ -150,26 +155,32 @@ bool LetterPlace(const doc::LayerGroup& g, double length, const Mapping& m, int 
         const int mx = (m.X(l->x1) + m.X(l->x2)) / 2, my = (m.Y(l->y1) + m.Y(l->y2)) / 2;
         const bool horizontal = std::abs(l->y2 - l->y1) < std::abs(l->x2 - l->x1);
         const int c = size / 2, off = 9 * size / kModelPictureSize;
-        px = horizontal ? mx : mx + (mx < c ? off : -off);
-        py = horizontal ? my + (my < c ? off : -off) : my;
-        return true;
+        const int x = horizontal ? mx : mx + (mx < c ? off : -off);
+        const int y = horizontal ? my + (my < c ? off : -off) : my;
+        const bool clear = std::none_of(placed.begin(), placed.end(), [&](const auto& o) {
+            // Side by side the letters need their two half widths and a gap: a height and a
+            // half between their middles; one above the other, a height.
+            return 2 * std::abs(o.x - x) < 3 * height && std::abs(o.y - y) < height;
+        });
+        if (!found || clear) px = x, py = y;
+        found = true;
+        if (clear) break;
     }
-    return false;
+    return found;
 }
 
-}  // namespace
-
-gfx::Image RenderFlatModelPicture(const doc::CVeltranoDoc& d, double L, double W, double H,
-                                  int size) {
+// The mapping of the flat picture and the lid's shift beside the bottom; false for a picture
+// with nothing to draw.
+bool FlatMapping(const doc::CVeltranoDoc& d, int size, Mapping& m, double& lidShift) {
     const doc::LayerGroup* bottom = d.Layer(0);
     const doc::LayerGroup* lid = d.Layer(1);
     const Box b0 = bottom ? LayerBox(*bottom) : Box{};
     const Box b1 = lid ? LayerBox(*lid) : Box{};
-    if (b0.Empty() && b1.Empty()) return EmptyModelPicture(size);
+    if (b0.Empty() && b1.Empty()) return false;
 
     // The lid stands to the right of the bottom with a gap of a twentieth of their width.
     Box all = b0;
-    double lidShift = 0;
+    lidShift = 0;
     if (!b1.Empty()) {
         if (b0.Empty()) {
             all = b1;
@@ -183,36 +194,71 @@ gfx::Image RenderFlatModelPicture(const doc::CVeltranoDoc& d, double L, double W
     constexpr int kMargin = 6;
     const double room = size - 2 * kMargin - 1;
     const double dx = all.maxX - all.minX, dy = all.maxY - all.minY;
-    Mapping m;
     m.scale = room / std::max({dx, dy, 1e-9});
     m.minX = all.minX;
     m.maxY = all.maxY;
     m.originX = kMargin + (room - dx * m.scale) / 2;
     m.originY = kMargin + (room - dy * m.scale) / 2;
+    return true;
+}
+
+int LetterHeight(int size) {
+    return 16 * size / kModelPictureSize;
+}
+
+std::vector<FlatPictureLetter> Letters(const doc::CVeltranoDoc& d, const Mapping& m, double L,
+                                       double W, double H, int size) {
+    std::vector<FlatPictureLetter> out;
+    const doc::LayerGroup* bottom = d.Layer(0);
+    const doc::LayerGroup* lid = d.Layer(1);
+    const bool bottomDrawn = bottom && !LayerBox(*bottom).Empty();
+    const doc::LayerGroup* lettered = bottomDrawn ? bottom : lid;
+    if (!lettered) return out;
+    const std::pair<const char*, double> letters[] = {{"L", L}, {"W", W}, {"H", H}};
+    for (const auto& [letter, length] : letters) {
+        int px = 0, py = 0;
+        if (LetterPlace(*lettered, length, m, size, out, LetterHeight(size), px, py))
+            out.push_back({letter, px, py});
+    }
+    return out;
+}
+
+}  // namespace
+
+gfx::Image RenderFlatModelPicture(const doc::CVeltranoDoc& d, double L, double W, double H,
+                                  int size) {
+    Mapping m;
+    double lidShift = 0;
+    if (!FlatMapping(d, size, m, lidShift)) return EmptyModelPicture(size);
+    const doc::LayerGroup* bottom = d.Layer(0);
+    const doc::LayerGroup* lid = d.Layer(1);
 
     gfx::ImageCanvas canvas(size, size, platform::Rgb(0, 0, 0));
-    if (bottom && !b0.Empty()) DrawLayer(canvas, *bottom, m, 0);
-    if (lid && !b1.Empty()) DrawLayer(canvas, *lid, m, lidShift);
+    if (bottom && !LayerBox(*bottom).Empty()) DrawLayer(canvas, *bottom, m, 0);
+    if (lid && !LayerBox(*lid).Empty()) DrawLayer(canvas, *lid, m, lidShift);
 
-    const doc::LayerGroup* lettered = bottom && !b0.Empty() ? bottom : lid;
     gfx::FontSpec font;
-    font.height = 16 * size / kModelPictureSize;
+    font.height = LetterHeight(size);
     font.weight = 700;
     const gfx::FontSpec oldFont = canvas.SelectFont(font);
     const unsigned oldAlign = canvas.SetTextAlign(gfx::align::Center | gfx::align::Top);
     const platform::Color oldColor = canvas.SetTextColor(platform::Rgb(0xFF, 0xFF, 0xFF));
     const gfx::BkMode oldMode = canvas.SetBkMode(gfx::BkMode::Transparent);
-    const std::pair<const char*, double> letters[] = {{"L", L}, {"W", W}, {"H", H}};
-    for (const auto& [letter, length] : letters) {
-        int px = 0, py = 0;
-        if (LetterPlace(*lettered, length, m, size, px, py))
-            canvas.TextOut(px, py - font.height / 2, letter);
-    }
+    for (const FlatPictureLetter& l : Letters(d, m, L, W, H, size))
+        canvas.TextOut(l.x, l.y - font.height / 2, l.letter);
     canvas.SetBkMode(oldMode);
     canvas.SetTextColor(oldColor);
     canvas.SetTextAlign(oldAlign);
     canvas.SelectFont(oldFont);
     return canvas.ToImage().ConvertedTo(24);
+}
+
+std::vector<FlatPictureLetter> FlatPictureLetters(const doc::CVeltranoDoc& d, double L, double W,
+                                                  double H, int size) {
+    Mapping m;
+    double lidShift = 0;
+    if (!FlatMapping(d, size, m, lidShift)) return {};
+    return Letters(d, m, L, W, H, size);
 }
 
 namespace {

@@ -59,6 +59,14 @@ platform::gfx::Image EmptyModelPicture(int size = kModelPictureSize);
 // given (200 pixels unless another), its letters in proportion.
 platform::gfx::Image RenderFlatModelPicture(const doc::CVeltranoDoc& doc, double L, double W,
                                             double H, int size = kModelPictureSize);
+// The letters of that picture and the middle of each, in pixels; a letter stands clear of
+// the ones before it where another crease of its length leaves room.
+struct FlatPictureLetter {
+    const char* letter;
+    int x, y;
+};
+std::vector<FlatPictureLetter> FlatPictureLetters(const doc::CVeltranoDoc& doc, double L, double W,
+                                                  double H, int size = kModelPictureSize);
 
 // The folded boxes the 3D pictures sketch, one per family of styles.
 enum class FoldedShape {

@@ -206,6 +206,25 @@ TEST_F(KnifeArea, Fixtures) {
          },
          3750},
         {"lone 90-degree arc", [](KnifeArea& t) { t.d.AddArc(1, 0, 0, 10, 0, 90); }, 0},
+        // Knives that enclose nothing, closed by a perforated edge: the blank is cut along it.
+        {"knives closed by a perforated edge",
+         [](KnifeArea& t) {
+             t.d.AddLine(1, 0, 0, 100, 0);
+             t.d.AddLine(1, 100, 0, 100, 50);
+             t.d.AddLine(1, 0, 50, 0, 0);
+             t.d.AddLine(3, 100, 50, 50, 60);
+             t.d.AddLine(3, 50, 60, 0, 50);
+         },
+         5500},
+        {"a ring of perforated teeth alone", [](KnifeArea& t) { t.Rect(0, 0, 20, 20, 3); }, 400},
+        // Where the knives enclose an area, a perforation beside them cuts nothing.
+        {"knife rectangle and a perforated flap",
+         [](KnifeArea& t) {
+             t.Rect(0, 0, 100, 50);
+             t.d.AddLine(3, 100, 50, 120, 60);
+             t.d.AddLine(3, 120, 60, 100, 0);
+         },
+         5000},
         {"nothing", [](KnifeArea&) {}, 0},
     };
     for (const auto& c : cases) {

@@ -106,10 +106,22 @@ def scenario(args, display, env, artifacts):
     # A sample whose check refuses the values: a message, and the dialog stays open.
     choose(env, dlg, REFUSED)
     g.keys(env, "Return")
-    g.sync(env)
-    box = g.active_window(env)
-    if box in (main, dlg):
-        raise g.Failure(f"OK on {REFUSED} showed no message")
+    # The program has run OK and shows its message once it is back at its barrier (the count
+    # of its modal windows says so); the window manager activates the message on its own time.
+    modal = g.sync(env)
+    looks = []
+
+    def message_box():
+        active = g.active_window(env)
+        looks.append(active)
+        return active if active not in (main, dlg) else None
+    try:
+        g.wait_until(f"the message of OK on {REFUSED}", message_box, 10)
+    except g.Failure:
+        raise g.Failure(f"OK on {REFUSED} showed no message ({modal} modal windows after "
+                        f"Return)") from None
+    g.log(f"OK on {REFUSED} shows a message ({modal} modal windows after Return, active at "
+          f"look {len(looks)})")
     g.screenshot(env, artifacts, f"corrugated-refused-{tag}.png")
     for _ in range(3):  # one message per failed check
         if g.active_window(env) == dlg:

@@ -252,6 +252,7 @@ TEST(FoldingSampleRules, OkChecks) {
         double L, W, H;
         std::vector<std::pair<char, double>> params;
         std::vector<M> messages;
+        float t = 0.5f;
     };
     const Case cases[] = {
         {"", 100, 100, 100, {}, {M::NoModelType}},
@@ -282,12 +283,26 @@ TEST(FoldingSampleRules, OkChecks) {
         {"LockLid_03", 100, 80, 0, {{'A', 30}, {'B', 20}}, {}},
         {"Solid_Cone", 60, 0, 100, {}, {}},
         {"Solid_Surface", 0, 0, 0, {}, {}},
+        // A board of no thickness folds into knives of no length; samples that do not read it
+        // take it.
+        {"Kormat Geschenkebox_01", 200, 150, 50, {}, {M::TooSmallSize}, 0.0f},
+        {"Kormat WineBottleSpecialTop_01", 80, 80, 250, {{'C', 30}}, {M::TooSmallSize}, 0.0f},
+        {"Bralin Tacka_02", 200, 150, 50, {}, {M::TooSmallSize}, -0.5f},
+        {"Solid_Cone", 60, 0, 100, {}, {}, 0.0f},
+        {"Kormat Pillowbox_01", 80, 100, 50, {}, {}, 0.0f},
+        // The hinged lids' side flaps fit the lid's depth and half its length.
+        {"Wendal No01281", 60, 40, 100, {}, {M::TooSmallSize}},
+        {"Wendal No01281", 100, 150, 50, {}, {M::TooSmallSize}},
+        {"Wendal No00898", 200, 60, 60, {}, {M::TooSmallSize}},
+        {"Wendal No00898", 200, 60, 58, {}, {}},
+        {"Wendal No01281", 200, 150, 50, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         FoldingEntries e;
         e.model = c.model;
         e.L = c.L, e.W = c.W, e.H = c.H;
+        e.t = c.t;
         for (const auto& [name, v] : c.params) e.Par(name) = v;
         EXPECT_EQ(mc::CheckFolding(e), c.messages);
     }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "models/catalogue/FoldingSampleRules.h"
 #include "tests/models/folding/FoldingProbe.h"
@@ -56,4 +60,90 @@ TEST(FoldingDialogStart, EverySampleDrawsAtItsStartingValues) {
         const doc::LayerExtents& box = *s.d.DieBox(0);
         EXPECT_GT(std::min(box.maxX - box.minX, box.maxY - box.minY), 50);
     }
+}
+
+namespace {
+
+// The sample as the dialog hands it over: its starting values, the sizes typed into their
+// fields (their rules run), then every field read back from its text as OK does.
+std::unique_ptr<Sample> FromDialog(const std::string& sample, double L = 0, double W = 0,
+                                   double H = 0) {
+    mc::FoldingEntries e;
+    e.model = sample;
+    mc::ModelTypeRefresh(e, false);
+    mc::TakeStartingSizes(e);
+    const std::pair<mc::FoldingField, double> typed[] = {
+        {mc::FoldingField::L, L}, {mc::FoldingField::W, W}, {mc::FoldingField::H, H}};
+    for (const auto& [field, value] : typed) {
+        if (!(value > 0)) continue;
+        mc::FocusIn(e, field);
+        e.Text(field) = mc::ShowDecimal(value);
+        mc::FocusOut(e, field);
+    }
+    EXPECT_TRUE(mc::CheckFolding(e).empty());
+    auto s = std::make_unique<Sample>(static_cast<float>(mc::ParseDecimal(e.tText)),
+                                      mc::ParseDecimal(e.LText), mc::ParseDecimal(e.WText),
+                                      mc::ParseDecimal(e.HText));
+    for (char c = 'A'; c <= 'O'; ++c)
+        mf::ParamField(s->p, c) = mc::ParseDecimal(e.PText[static_cast<std::size_t>(c - 'A')]);
+    for (char c = 'A'; c <= 'D'; ++c)
+        mf::CountField(s->p, c) = static_cast<int>(e.N[static_cast<std::size_t>(c - 'A')]);
+    s->Run("FOLDING " + sample);
+    return s;
+}
+
+double CutArea(Sample& s) {
+    s.d.CopyLayerToWorkLayer(0);
+    return s.d.ComputeKnifeOutlineArea(doc::layer::Work);
+}
+
+}  // namespace
+
+// The trays' locking cuts are turned from one wall's free corner onto the other's, which they
+// reach only with the exact wall values; the dialog hands them over in hundredths. The cut
+// still starts on the corner, and the blank is one closed piece.
+TEST(FoldingDialogStart, TraysCloseWithTheRoundedWallValues) {
+    for (const char* sample : {"Bralin Tacka_02", "Bralin Tacka_03"}) {
+        for (const auto& [L, W, H] : {std::tuple{0.0, 0.0, 0.0}, std::tuple{300.0, 120.0, 70.0},
+                                      std::tuple{120.0, 90.0, 35.0}}) {
+            SCOPED_TRACE(std::string(sample) + " " + std::to_string(L));
+            const auto s = FromDialog(sample, L, W, H);
+            const LayerProbe p = s->Layer(0);
+            EXPECT_EQ(p.outlineProblem(1e-3), "");
+            EXPECT_EQ(OverlapOrEmpty(p), "");
+            EXPECT_GT(CutArea(*s), 2 * s->p.L * s->p.W);
+        }
+    }
+}
+
+// A gift box of a narrow opening: the tongue's upper corner, too narrow for its rounding, is
+// cut sharp, and the tongue's edges still meet.
+TEST(FoldingDialogStart, NarrowGiftBoxTonguesClose) {
+    for (const auto& [L, W, H] : {std::tuple{35.0, 25.0, 15.0}, std::tuple{40.0, 25.0, 15.0},
+                                  std::tuple{35.0, 25.0, 10.0}}) {
+        SCOPED_TRACE(std::to_string(L) + " x " + std::to_string(W) + " x " + std::to_string(H));
+        const auto s = FromDialog("Kormat Geschenkebox_01", L, W, H);
+        const LayerProbe p = s->Layer(0);
+        EXPECT_EQ(p.outlineProblem(1e-3), "");
+        EXPECT_EQ(OverlapOrEmpty(p), "");
+        EXPECT_GT(CutArea(*s), 2 * (L + W) * H);
+    }
+}
+
+// The cones' knives close no loop: their pieces are cut out along their perforated rings of
+// glue teeth, and the area a die cuts is that of their discs, walls and teeth.
+TEST(FoldingDialogStart, SolidsCutTheirToothedPieces) {
+    const double pi = 3.14159265358979323846;
+    const auto cone = FromDialog("Solid_Cone", 60, 0, 80);
+    const double s = std::hypot(60.0, 80.0);
+    // Base disc and sector (pi L s), the teeth (5 high) on top.
+    const double cone0 = pi * 60 * 60 + pi * 60 * s;
+    EXPECT_GT(CutArea(*cone), cone0);
+    EXPECT_LT(CutArea(*cone), cone0 + 5 * (2 * pi * 60 + 2 * pi * 60));
+
+    const auto truncated = FromDialog("Solid_TruncatedCone", 60, 30, 40);
+    const double side = std::hypot(30.0, 40.0);
+    const double truncated0 = pi * 60 * 60 + pi * 30 * 30 + pi * (60 + 30) * side;
+    EXPECT_GT(CutArea(*truncated), truncated0);
+    EXPECT_LT(CutArea(*truncated), truncated0 + 5 * 4 * pi * (60 + 30));
 }

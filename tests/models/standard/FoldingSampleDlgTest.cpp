@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "doc/Colours.h"
 #include "doc/ModelData.h"
+#include "models/catalogue/FoldingSampleRules.h"
 #include "models/folding/FoldingGenerator.h"
+#include "models/folding/Samples.h"
 #include "models/standard/FoldingPictures.h"
 #include "models/standard/ModelCommands.h"
 #include "tests/view/ViewFixture.h"
@@ -156,6 +159,30 @@ TEST(FoldingSampleDlg, OkRefusesFailedChecks) {
     });
 }
 
+// A board of no thickness is refused like a size of 0, also when Enter follows the typing
+// without leaving the field.
+TEST(FoldingSampleDlg, OkRefusesABoardOfNoThickness) {
+    constexpr int kThickness = 1370;
+    FoldingRig rig;
+    rig.p.ModelName = "FEFCO 0201";
+    rig.Open([&](DialogDriver& d) {
+        Choose(d, "Kormat Geschenkebox_01");
+        d.Focus(kThickness);
+        d.SetText(kThickness, "0");
+        d.PressEnter();
+        EXPECT_FALSE(d.IsEnded());
+        ASSERT_EQ(rig.host.Messages().size(), 1u);
+        EXPECT_EQ(rig.host.Messages()[0].text, "Too small size!");
+        Choose(d, "Kormat WineBottleSpecialTop_01");
+        Type(d, kThickness, "0,00", kL);
+        d.Click(1);
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_EQ(rig.host.Messages().size(), 2u);
+        d.Click(2);
+    });
+    EXPECT_EQ(rig.p.ModelName, "FEFCO 0201");
+}
+
 // OK at the dialog's starting values draws the box of its sizes, in both languages.
 TEST(FoldingSampleDlg, OkAtTheStartingValuesDrawsTheBox) {
     for (int language : {0, 1}) {
@@ -196,4 +223,38 @@ TEST(FoldingSampleDlg, SamplePicturesHaveTheirSizes) {
         }
     EXPECT_GT(knife, 400);
     EXPECT_GT(crease, 40);
+}
+
+// The letters of a sample's flat picture stand apart, each beside a crease of its length (the
+// box with insert has its height's crease where its length's begins).
+TEST(FoldingSampleDlg, PictureLettersStandApart) {
+    const int height = 16;  // the letters' height in the 400-pixel picture
+    for (const std::string& sample : models::catalogue::FoldingSampleNames()) {
+        if (sample.rfind("Solid_", 0) == 0 || sample == "Zelvar ZL-003") continue;
+        SCOPED_TRACE(sample);
+        models::catalogue::FoldingEntries e;
+        e.model = sample;
+        e.L = 200, e.W = 150, e.H = 50;
+        models::catalogue::ModelTypeRefresh(e, false);
+        viewtest::ViewRig rig;
+        doc::ModelParams p(rig.document);
+        p.ModelName = "FOLDING " + sample;
+        if (!models::folding::IsFoldingModelBuilt(p.ModelName)) continue;
+        p.Thickness = e.t;
+        p.L = e.L, p.W = e.W, p.H = e.H;
+        for (char c = 'A'; c <= 'O'; ++c) models::folding::ParamField(p, c) = e.Par(c);
+        for (char c = 'A'; c <= 'D'; ++c)
+            models::folding::CountField(p, c) =
+                static_cast<int>(e.N[static_cast<std::size_t>(c - 'A')]);
+        models::folding::GenerateFoldingModel(rig.document);
+        const auto letters = FlatPictureLetters(rig.document, e.L, e.W, e.H, 400);
+        for (std::size_t i = 0; i < letters.size(); ++i)
+            for (std::size_t j = i + 1; j < letters.size(); ++j)
+                EXPECT_FALSE(2 * std::abs(letters[i].x - letters[j].x) < 3 * height &&
+                             std::abs(letters[i].y - letters[j].y) < height)
+                    << letters[i].letter << " at " << letters[i].x << ", " << letters[i].y
+                    << " and " << letters[j].letter << " at " << letters[j].x << ", "
+                    << letters[j].y;
+        if (sample == "Box+Insert_01") EXPECT_EQ(letters.size(), 3u);
+    }
 }
