@@ -1,5 +1,6 @@
 #include "app/DocumentMenus.h"
 
+#include "app/CommandNames.h"
 #include "app/Menus.h"
 #include "app/ViewFrameAdapter.h"
 #include "doc/Document.h"
@@ -28,14 +29,16 @@ res::Menu MakeDocumentMenu(int language) {
     file.insert(file.begin() + 2, added.begin(), added.end());
     // The print commands, before Print settings... .
     for (auto it = file.begin(); it != file.end(); ++it) {
-        if (it->id != (en ? 57638 : 57606)) continue;
+        if (it->id != (en ? cmd::FilePrintSetup.en : cmd::FilePrintSetup.pl)) continue;
         const std::vector<res::MenuItem> print = {
             res::MenuItem::Command(en ? "Print...\tCtrl+P" : "Drukuj...\tCtrl+P",
-                                   en ? 57639 : 57607),
-            res::MenuItem::Command(en ? "Print preview" : "Podgląd wydruku", en ? 57645 : 57609),
+                                   en ? printcmd::FilePrintEn : printcmd::FilePrintPl),
+            res::MenuItem::Command(
+                en ? "Print preview" : "Podgląd wydruku",
+                en ? printcmd::FilePrintPreviewEn : printcmd::FilePrintPreviewPl),
             res::MenuItem::Command(
                 en ? "Print 1:1 scale...\tCtrl+Shift+P" : "Drukuj w skali 1:1...\tCtrl+Shift+P",
-                en ? 32883 : 32857)};
+                en ? printcmd::FilePrintTrueScaleEn : printcmd::FilePrintTrueScalePl)};
         file.insert(it, print.begin(), print.end());
         break;
     }
@@ -46,62 +49,72 @@ res::Menu MakeDocumentMenu(int language) {
     // accelerators).
     for (res::MenuItem& popup : menu.popups)
         if (popup.text == (en ? "&View" : "&Widok"))
-            popup.children.push_back(Item::Command(
-                en ? "Show/hide bridges\tF7" : "Pokaż/ukryj mostki\tF7", id(32948, 33001)));
+            popup.children.push_back(
+                Item::Command(en ? "Show/hide bridges\tF7" : "Pokaż/ukryj mostki\tF7",
+                              id(viewcmd::BridgesPl, viewcmd::BridgesEn)));
     menu.popups.insert(
         menu.popups.begin() + 1,
         Item::Popup(
             en ? "&Edit" : "&Edycja",
-            {Item::Popup(en ? "Standards" : "Standardy",
-                         {Item::Command("FEFCO\tAlt+F", id(32777, 32780)),
-                          Item::Command("ECMA\tAlt+E", id(32778, 32781)),
-                          Item::Popup(en ? "Other" : "Inne",
-                                      {Item::Command(en ? "Forms\tAlt+G" : "Formatki\tAlt+G",
-                                                     id(32847, 32877)),
-                                       Item::Command(en ? "Corrugated board samples\tAlt+J"
-                                                        : "Wzory z tektury falistej\tAlt+J",
-                                                     id(32848, 32878)),
-                                       Item::Command(en ? "Folding carton samples\tAlt+K"
-                                                        : "Wzory z tektury litej\tAlt+K",
-                                                     id(32934, 32991))})}),
+            {Item::Popup(
+                 en ? "Standards" : "Standardy",
+                 {Item::Command("FEFCO\tAlt+F", id(modelcmd::FefcoPl, modelcmd::FefcoEn)),
+                  Item::Command("ECMA\tAlt+E", id(modelcmd::EcmaPl, modelcmd::EcmaEn)),
+                  Item::Popup(
+                      en ? "Other" : "Inne",
+                      {Item::Command(en ? "Forms\tAlt+G" : "Formatki\tAlt+G",
+                                     id(modelcmd::SheetFormsPl, modelcmd::SheetFormsEn)),
+                       Item::Command(
+                           en ? "Corrugated board samples\tAlt+J"
+                              : "Wzory z tektury falistej\tAlt+J",
+                           id(modelcmd::CorrugatedSamplesPl, modelcmd::CorrugatedSamplesEn)),
+                       Item::Command(
+                           en ? "Folding carton samples\tAlt+K" : "Wzory z tektury litej\tAlt+K",
+                           id(modelcmd::FoldingSamplesPl, modelcmd::FoldingSamplesEn))})}),
              Item::Popup(
                  en ? "Die cut" : "Wykrojnik",
                  {Item::Command(en ? "Insert bridges automatically" : "Wstaw mostki automatycznie",
-                                id(32942, 32997)),
+                                id(diecmd::InsertBridgesPl, diecmd::InsertBridgesEn)),
                   Item::Command(en ? "Change bridges number" : "Zmień liczbę mostków",
-                                id(32943, 32998)),
+                                id(diecmd::ChangeBridgesNumberPl, diecmd::ChangeBridgesNumberEn)),
                   Item::Command(en ? "Change bridges width" : "Zmień szerokość mostków",
-                                id(32944, 32999)),
-                  Item::Command(en ? "Remove bridges" : "Usuń mostki", id(32945, 33000)),
+                                id(diecmd::ChangeBridgesWidthPl, diecmd::ChangeBridgesWidthEn)),
+                  Item::Command(en ? "Remove bridges" : "Usuń mostki",
+                                id(diecmd::RemoveBridgesPl, diecmd::RemoveBridgesEn)),
                   Item::Command(en ? "Draw dieboard\tAlt+D" : "Rysuj deskę wykrojnika\tAlt+D",
-                                id(32954, 33005)),
-                  Item::Command(en ? "Draw rotary dieboard\tAlt+Shift+D"
-                                   : "Rysuj deskę wykrojnika rotacyjnego\tAlt+Shift+D",
-                                id(33032, 33037))})}));
+                                id(diecmd::DrawDieboardPl, diecmd::DrawDieboardEn)),
+                  Item::Command(
+                      en ? "Draw rotary dieboard\tAlt+Shift+D"
+                         : "Rysuj deskę wykrojnika rotacyjnego\tAlt+Shift+D",
+                      id(diecmd::DrawRotaryDieboardPl, diecmd::DrawRotaryDieboardEn))})}));
     menu.popups.insert(
         menu.popups.begin() + 2,
-        Item::Popup("Boxmaker", {Item::Command("FEFCO\tCtrl+Alt+F", id(32971, 33017)),
-                                 Item::Command(en ? "Export .csv file\tCtrl+Alt+E"
-                                                  : "Eksportuj plik .csv\tCtrl+Alt+E",
-                                               id(32972, 33018))}));
+        Item::Popup(
+            "Boxmaker",
+            {Item::Command("FEFCO\tCtrl+Alt+F",
+                           id(modelcmd::BoxmakerFefcoPl, modelcmd::BoxmakerFefcoEn)),
+             Item::Command(en ? "Export .csv file\tCtrl+Alt+E" : "Eksportuj plik .csv\tCtrl+Alt+E",
+                           id(modelcmd::BoxmakerExportPl, modelcmd::BoxmakerExportEn))}));
     // The service commands of the single-stroke font, in the Polish menu only.
     if (!en)
         for (res::MenuItem& popup : menu.popups)
             if (popup.text == "Ustawienia")
                 popup.children.push_back(Item::Popup(
-                    "Funkcje serwisowe", {Item::Command("Zapisz wzór fontu", 32967),
-                                          Item::Command("Odczytaj zestaw fontów", 32968)}));
+                    "Funkcje serwisowe",
+                    {Item::Command("Zapisz wzór fontu", editcmd::SaveFontPattern),
+                     Item::Command("Odczytaj zestaw fontów", editcmd::ReadFontPatterns)}));
     // The project menu, before Window.
     menu.popups.insert(
         menu.popups.end() - 1,
-        Item::Popup(en ? "&Project" : "&Projekt",
-                    {Item::Command(en ? "Project properties\tAlt+P" : "Dane projektu\tAlt+P",
-                                   id(32931, 32988)),
-                     Item::Command(en ? "Print project card\tAlt+Shift+P"
-                                      : "Drukuj kartę projektu\tAlt+Shift+P",
-                                   id(32933, 32990)),
-                     Item::Command(en ? "Export project card" : "Exportuj kartę projektu",
-                                   id(32932, 32989))}));
+        Item::Popup(
+            en ? "&Project" : "&Projekt",
+            {Item::Command(en ? "Project properties\tAlt+P" : "Dane projektu\tAlt+P",
+                           id(viewcmd::ProjectDataPl, viewcmd::ProjectDataEn)),
+             Item::Command(
+                 en ? "Print project card\tAlt+Shift+P" : "Drukuj kartę projektu\tAlt+Shift+P",
+                 id(cardcmd::ProjectPrintCardPl, cardcmd::ProjectPrintCardEn)),
+             Item::Command(en ? "Export project card" : "Exportuj kartę projektu",
+                           id(cardcmd::ExportProjectCardPl, cardcmd::ExportProjectCardEn))}));
     // The window menu, before Help: the toolbar layouts.
     menu.popups.insert(
         menu.popups.end() - 1,

@@ -1,5 +1,6 @@
 #include "app/ExportCommands.h"
 
+#include "app/Commands.h"
 #include "app/MainFrm.h"
 #include "export/ExportCommand.h"
 #include "platform/ui/Command.h"
@@ -8,9 +9,6 @@
 namespace veltrano {
 
 namespace ui = platform::ui;
-
-// The ids of File > Export in the Polish and the English menu.
-inline constexpr ui::CommandIds kFileExport{32782, 32787};
 
 exporting::ExportSettings ExportSettingsOf(const view::CVeltranoView& v, const CMainFrame* frame) {
     exporting::ExportSettings s;
@@ -43,7 +41,7 @@ exporting::ExportSettings ExportSettingsOf(const view::CVeltranoView& v, const C
 
 void BindExportCommand(view::CVeltranoView& v, std::function<CMainFrame*()> frame) {
     v.On(
-        kFileExport,
+        ui::CommandIds{cmd::FileExport.pl, cmd::FileExport.en},
         [&v, frame] {
             doc::CVeltranoDoc* d = v.GetDoc();
             if (!d) return;

@@ -1,6 +1,6 @@
 #include "app/Menus.h"
 
-#include "app/Commands.h"
+#include "app/CommandNames.h"
 #include "platform/res/Keys.h"
 
 namespace veltrano {
@@ -67,65 +67,129 @@ res::Menu MakeMenu(int language) {
     return menu;
 }
 
+struct Mods {
+    bool ctrl = false, shift = false, alt = false;
+};
+constexpr Mods kCtrl{.ctrl = true}, kShift{.shift = true}, kAlt{.alt = true},
+    kCtrlShift{.ctrl = true, .shift = true}, kCtrlAlt{.ctrl = true, .alt = true},
+    kShiftAlt{.shift = true, .alt = true};
+
 struct Key {
     std::uint32_t key;
     bool isChar;
-    bool ctrl, shift, alt;
+    Mods mods;
     res::CommandId id;
 };
+// A character, as typed (no modifiers).
+constexpr Key Char(char c, res::CommandId id) {
+    return {static_cast<std::uint32_t>(c), true, {}, id};
+}
+// A key code (a letter or digit key, or one of platform/res/Keys.h) with its modifiers.
+constexpr Key VirtKey(std::uint32_t key, res::CommandId id, Mods mods = {}) {
+    return {key, false, mods, id};
+}
 
 // The Polish table, in its own order.
 constexpr Key kPolishKeys[] = {
-    {',', true, 0, 0, 0, 32862},           {'-', true, 0, 0, 0, 32784},
-    {'.', true, 0, 0, 0, 32868},           {'/', true, 0, 0, 0, 32869},
-    {'0', false, 0, 0, 0, 32867},          {'1', false, 0, 0, 0, 32904},
-    {'2', false, 0, 0, 0, 32905},          {'3', false, 0, 0, 0, 32906},
-    {'4', false, 0, 0, 0, 32909},          {'6', false, 0, 0, 0, 32915},
-    {'7', false, 0, 0, 0, 32863},          {'7', false, 0, 0, 1, 33035},
-    {'8', false, 0, 0, 0, 32866},          {'9', false, 0, 0, 0, 32864},
-    {'=', true, 0, 0, 0, 32785},           {'A', false, 0, 0, 0, 32843},
-    {'A', false, 1, 0, 0, 32840},          {'A', false, 1, 0, 1, 32808},
-    {'A', false, 0, 1, 0, 32844},          {'A', false, 1, 1, 0, 32846},
-    {'A', false, 0, 1, 1, 32813},          {'C', false, 0, 0, 0, 32834},
-    {'C', false, 1, 0, 0, 57634},          {'C', false, 0, 0, 1, 32796},
-    {'C', false, 0, 1, 0, 32811},          {'C', false, 1, 1, 0, 32815},
-    {'D', false, 0, 0, 1, 32954},          {'D', false, 0, 1, 0, 32886},
-    {'D', false, 0, 1, 1, 33032},          {'E', false, 0, 0, 0, 32831},
-    {'E', false, 1, 0, 0, 32782},          {'E', false, 0, 0, 1, 32778},
-    {'E', false, 1, 0, 1, 32972},          {'F', false, 0, 0, 1, 32777},
-    {'F', false, 1, 0, 1, 32971},          {'G', false, 0, 0, 0, 33059},
-    {'G', false, 0, 0, 0, 33060},          {'G', false, 0, 0, 1, 32847},
-    {'H', false, 0, 0, 0, 32836},          {'H', false, 0, 1, 0, 32913},
-    {'I', false, 0, 0, 0, 32879},          {'I', false, 1, 0, 0, 32928},
-    {'J', false, 0, 0, 1, 32848},          {'K', false, 0, 0, 1, 32934},
-    {'L', false, 0, 0, 0, 32803},          {'L', false, 1, 0, 0, 32771},
-    {'L', false, 0, 0, 1, 32779},          {'L', false, 0, 1, 0, 32838},
-    {'L', false, 0, 1, 1, 32855},          {'M', false, 0, 0, 0, 32833},
-    {'M', false, 0, 1, 0, 32889},          {'N', false, 0, 0, 0, 32829},
-    {'N', false, 1, 0, 0, 57600},          {'N', false, 1, 1, 0, 57648},
-    {'O', false, 0, 0, 0, 32839},          {'O', false, 1, 0, 0, 57601},
-    {'O', false, 0, 0, 1, 32779},          {'P', false, 0, 0, 0, 32884},
-    {'P', false, 1, 0, 0, 57607},          {'P', false, 0, 0, 1, 32931},
-    {'P', false, 0, 1, 0, 32885},          {'P', false, 1, 1, 0, 32857},
-    {'P', false, 0, 1, 1, 32933},          {'Q', false, 0, 0, 0, 32837},
-    {'R', false, 0, 0, 0, 32809},          {'R', false, 1, 0, 0, 32860},
-    {'R', false, 0, 0, 1, 32835},          {'R', false, 0, 1, 0, 32887},
-    {'R', false, 1, 1, 0, 32898},          {'S', false, 1, 0, 0, 57603},
-    {'S', false, 0, 0, 1, 32960},          {'S', false, 1, 1, 0, 57604},
-    {'S', false, 0, 1, 1, 32895},          {'T', false, 0, 0, 1, 32965},
-    {'T', false, 0, 1, 0, 32902},          {'V', false, 0, 0, 0, 32841},
-    {'V', false, 1, 0, 0, 57637},          {'V', false, 0, 1, 0, 32914},
-    {keys::Add, false, 0, 0, 0, 32785},    {keys::Delete, false, 0, 0, 0, 32858},
-    {keys::Delete, false, 0, 1, 0, 57635}, {keys::F4, false, 0, 0, 0, 33057},
-    {keys::F5, false, 0, 0, 0, 32939},     {keys::F6, false, 0, 0, 0, 57680},
-    {keys::F6, false, 0, 1, 0, 57681},     {keys::F7, false, 0, 0, 0, 32948},
-    {keys::F8, false, 0, 0, 0, 32783},     {keys::Insert, false, 1, 0, 0, 57634},
-    {keys::Insert, false, 0, 1, 0, 57637}, {keys::Subtract, false, 0, 0, 0, 32784},
-    {'X', false, 0, 0, 0, 32899},          {'X', false, 1, 0, 0, 57635},
-    {'Y', false, 0, 0, 0, 32900},          {'Z', false, 1, 0, 0, 32859},
-    {'[', true, 0, 0, 0, 32911},           {'\\', true, 0, 0, 0, 32865},
-    {']', true, 0, 0, 0, 32912},           {'_', true, 0, 0, 0, 32880},
-    {'|', true, 0, 0, 0, 32881},
+    Char(',', toolcmd::BreakPl),
+    Char('-', viewcmd::ZoomOutPl),
+    Char('.', toolcmd::TrimToIntersectionPl),
+    Char('/', toolcmd::CutPiecePl),
+    VirtKey('0', toolcmd::SlotPl),
+    VirtKey('1', toolcmd::MeasureLengthPl),
+    VirtKey('2', toolcmd::MeasureDistancePl),
+    VirtKey('3', toolcmd::MeasureParallelDistancePl),
+    VirtKey('4', toolcmd::MeasureRadiusPl),
+    VirtKey('6', toolcmd::DimensionRadiusPl),
+    VirtKey('7', toolcmd::ChamferPl),
+    VirtKey('7', editcmd::MeasureSelectedPl, kAlt),
+    VirtKey('8', toolcmd::FilletPl),
+    VirtKey('9', toolcmd::CornerPl),
+    Char('=', viewcmd::ZoomInPl),
+    VirtKey('A', toolcmd::SelectAreaPl),
+    VirtKey('A', editcmd::SelectAllPl, kCtrl),
+    VirtKey('A', toolcmd::ArcPl, kCtrlAlt),
+    VirtKey('A', toolcmd::SelectByKindPl, kShift),
+    VirtKey('A', editcmd::SelectNonePl, kCtrlShift),
+    VirtKey('A', toolcmd::ArcWithDirectionPl, kShiftAlt),
+    VirtKey('C', toolcmd::SnapArcCentrePl),
+    VirtKey('C', editcmd::CopyPl, kCtrl),
+    VirtKey('C', costcmd::CalculateDiePricePl, kAlt),
+    VirtKey('C', toolcmd::CirclePl, kShift),
+    VirtKey('C', toolcmd::CircleByRadiusPl, kCtrlShift),
+    VirtKey('D', diecmd::DrawDieboardPl, kAlt),
+    VirtKey('D', toolcmd::CopyMovePl, kShift),
+    VirtKey('D', diecmd::DrawRotaryDieboardPl, kShiftAlt),
+    VirtKey('E', toolcmd::SnapEndPl),
+    VirtKey('E', cmd::FileExport.pl, kCtrl),
+    VirtKey('E', modelcmd::EcmaPl, kAlt),
+    VirtKey('E', modelcmd::BoxmakerExportPl, kCtrlAlt),
+    VirtKey('F', modelcmd::FefcoPl, kAlt),
+    VirtKey('F', modelcmd::BoxmakerFefcoPl, kCtrlAlt),
+    VirtKey('G', toolcmd::SnapGridPl),
+    VirtKey('G', toolcmd::SnapGridEn),
+    VirtKey('G', modelcmd::SheetFormsPl, kAlt),
+    VirtKey('H', toolcmd::LockXPl),
+    VirtKey('H', toolcmd::DimensionHorizontalPl, kShift),
+    VirtKey('I', toolcmd::SnapIntersectionPl),
+    VirtKey('I', cmd::FileImport.pl, kCtrl),
+    VirtKey('J', modelcmd::CorrugatedSamplesPl, kAlt),
+    VirtKey('K', modelcmd::FoldingSamplesPl, kAlt),
+    VirtKey('L', toolcmd::PolylinePl),
+    VirtKey('L', viewcmd::LayerPropsPl, kCtrl),
+    VirtKey('L', layoutcmd::ArrangeSamplesPl, kAlt),
+    VirtKey('L', toolcmd::PolylineByCoordsPl, kShift),
+    VirtKey('L', layoutcmd::ArrangeBottomLidPl, kShiftAlt),
+    VirtKey('M', toolcmd::SnapMiddlePl),
+    VirtKey('M', toolcmd::MirrorPl, kShift),
+    VirtKey('N', toolcmd::SnapNonePl),
+    VirtKey('N', cmd::FileNew.pl, kCtrl),
+    VirtKey('N', cmd::FileNewFromBatch.pl, kCtrlShift),
+    VirtKey('O', toolcmd::SnapNearestPl),
+    VirtKey('O', cmd::FileOpen.pl, kCtrl),
+    VirtKey('O', layoutcmd::ArrangeSamplesPl, kAlt),
+    VirtKey('P', toolcmd::ParallelPl),
+    VirtKey('P', printcmd::FilePrintPl, kCtrl),
+    VirtKey('P', viewcmd::ProjectDataPl, kAlt),
+    VirtKey('P', toolcmd::PerpendicularPl, kShift),
+    VirtKey('P', printcmd::FilePrintTrueScalePl, kCtrlShift),
+    VirtKey('P', cardcmd::ProjectPrintCardPl, kShiftAlt),
+    VirtKey('Q', toolcmd::SnapQuadrantPl),
+    VirtKey('R', toolcmd::RectanglePl),
+    VirtKey('R', editcmd::RedoPl, kCtrl),
+    VirtKey('R', toolcmd::RectangleByDimsPl, kAlt),
+    VirtKey('R', toolcmd::RotatePl, kShift),
+    VirtKey('R', toolcmd::RotateCopyPl, kCtrlShift),
+    VirtKey('S', platform::ui::kCmdFileSave, kCtrl),
+    VirtKey('S', toolcmd::SymbolPl, kAlt),
+    VirtKey('S', platform::ui::kCmdFileSaveAs, kCtrlShift),
+    VirtKey('S', toolcmd::StretchAreaPl, kShiftAlt),
+    VirtKey('T', toolcmd::TextPl, kAlt),
+    VirtKey('T', editcmd::ChangeKindPl, kShift),
+    VirtKey('V', toolcmd::LockYPl),
+    VirtKey('V', editcmd::PastePl, kCtrl),
+    VirtKey('V', toolcmd::DimensionVerticalPl, kShift),
+    VirtKey(keys::Add, viewcmd::ZoomInPl),
+    VirtKey(keys::Delete, editcmd::DeletePl),
+    VirtKey(keys::Delete, editcmd::CutPl, kShift),
+    VirtKey(keys::F4, viewcmd::GridPl),
+    VirtKey(keys::F5, viewcmd::ZoomWindowPl),
+    VirtKey(keys::F6, cmd::kNextPane),
+    VirtKey(keys::F6, cmd::kPreviousPane, kShift),
+    VirtKey(keys::F7, viewcmd::BridgesPl),
+    VirtKey(keys::F8, viewcmd::ZoomAllPl),
+    VirtKey(keys::Insert, editcmd::CopyPl, kCtrl),
+    VirtKey(keys::Insert, editcmd::PastePl, kShift),
+    VirtKey(keys::Subtract, viewcmd::ZoomOutPl),
+    VirtKey('X', toolcmd::CornerEn),
+    VirtKey('X', editcmd::CutPl, kCtrl),
+    VirtKey('Y', toolcmd::ExtendEn),
+    VirtKey('Z', editcmd::UndoPl, kCtrl),
+    Char('[', toolcmd::DimensionPl),
+    Char('\\', toolcmd::ExtendPl),
+    Char(']', toolcmd::DimensionParallelPl),
+    Char('_', toolcmd::HorizontalLinePl),
+    Char('|', toolcmd::VerticalLinePl),
 };
 
 res::AcceleratorTable MakeAccelerators(int language) {
@@ -135,11 +199,11 @@ res::AcceleratorTable MakeAccelerators(int language) {
     for (const Key& k : kPolishKeys) {
         res::CommandId id = k.id;
         if (en && id == cmd::FileNewFromBatch.pl) id = cmd::FileNewFromBatch.en;
-        if (en && id == 32931) id = 32988;  // Project properties
-        if (en && id == 32933) id = 32990;
+        if (en && id == viewcmd::ProjectDataPl) id = viewcmd::ProjectDataEn;
+        if (en && id == cardcmd::ProjectPrintCardPl) id = cardcmd::ProjectPrintCardEn;
         table.entries.push_back(
             {k.isChar ? res::Accelerator::Kind::Char : res::Accelerator::Kind::VirtKey, k.key,
-             k.ctrl, k.shift, k.alt, id});
+             k.mods.ctrl, k.mods.shift, k.mods.alt, id});
     }
     return table;
 }

@@ -5,6 +5,8 @@
 
 #include "platform/res/Resources.h"
 #include "platform/ui/ToolbarModel.h"
+#include "tools/ToolCommands.h"
+#include "view/VeltranoView.h"
 
 namespace veltrano {
 
@@ -19,7 +21,7 @@ inline constexpr int Main = 128, Measurement = 459, Snapping = 253, DrawingTools
 inline constexpr int kLayerComboId = 101;
 inline constexpr int kLayerComboWidth = 270;
 inline constexpr int kLayerComboListHeight = 125;
-inline constexpr platform::res::CommandId kLayerProperties = 32771;
+inline constexpr platform::res::CommandId kLayerProperties = view::cmd::LayerPropsPl;
 // The line-kind images: twelve 20 x 20 cells.
 inline constexpr int kLineKindBitmap = 1138;
 
@@ -60,8 +62,8 @@ struct CheckGroupDef {
     int last;
     platform::res::CommandId checked;  // Polish id
 };
-inline constexpr CheckGroupDef kSnappingGroup{bar::Snapping, 0, 7, 32829};
-inline constexpr CheckGroupDef kLineKindGroup{bar::LineKinds, 0, 11, 32819};
+inline constexpr CheckGroupDef kSnappingGroup{bar::Snapping, 0, 7, tools::toolcmd::SnapNonePl};
+inline constexpr CheckGroupDef kLineKindGroup{bar::LineKinds, 0, 11, tools::toolcmd::KindKnifePl};
 
 // Gives every button of the bar the id of the language (0 English): the English id, or the
 // Polish one again. Buttons are found by their Polish id, as the resource carries it.

@@ -1,4 +1,6 @@
 #pragma once
+// doc/ is the document model (the drawing, its layers and records, the file format, the model
+// parameters), not documentation: that is docs/.
 #include <array>
 #include <memory>
 #include <string>

@@ -15,57 +15,72 @@ class CVeltranoDoc;
 struct ModelParams {
     explicit ModelParams(CVeltranoDoc& d);
 
-    std::string& ModelName;
-    int& Closing;
-    int& FirstWall;
-    int& SlotType;
-    std::string& Flute;
-    int& BoardKind;
-    float& Thickness;
+    // The comments give each member's label in the FEFCO and ECMA dialogs ("Box parameters"),
+    // in the FEFCO settings (Settings > FEFCO settings, one row a flute) or its meaning where no
+    // dialog shows it. Lengths are millimetres, angles degrees.
+
+    std::string& ModelName;  // "Box type:" with its family: "FEFCO 0201", "ECMA ...", "FLUTE ..."
+    int& Closing;            // "Lock type:": 0 no lock, 1 postal lock, 2 thumb cut
+    int& FirstWall;          // "First wall:": 0 the length panel first, 1 the width panel
+    int& SlotType;           // "Slot type:": 0 round, 1 square slot ends
+    std::string& Flute;      // "Material (flute):": F, E, B, C, EB, BC (corrugated board)
+    int& BoardKind;          // 0 folding carton, 1 corrugated board
+    float& Thickness;        // "Material thickness:"
+    // "OT:" of the flute's settings row: the outside thickness from the bending line to the
+    // outer face of the board.
     float& OT;
     float& EffectiveThickness;  // Thickness - OT
-    int& BottomLocksL;
-    int& BottomLocksW;
-    int& LidLocksL;
-    int& LidLocksW;
-    int& CellsL;
-    int& CellsW;
-    double& GF;
-    double& SC;
-    double& DH;
-    int& InnerFlapSlot;
-    double& L;
-    double& W;
-    double& H;
+    int& BottomLocksL;          // "Number of bottom locks on the length:"
+    int& BottomLocksW;          // "Number of bottom locks on the width:"
+    int& LidLocksL;             // "Number of lid locks on the length:"
+    int& LidLocksW;             // "Number of lid locks on the width:"
+    int& CellsL;                // "Number of cells by the length:"
+    int& CellsW;                // "Number of cells by the width:"
+    double& GF;                 // "Glue flap (GF):"
+    double& SC;                 // "Step crease (SC):", the step between neighbouring creases
+    double& DH;                 // "Dust flap (DH):", the inner flaps' height
+    int& InnerFlapSlot;         // ECMA "Dust flap slot:" (a check box)
+    double& L;                  // "Length (L) (inner, outer):", the inner length
+    double& W;                  // "Width (W) (inner, outer):", the inner width
+    double& H;                  // "Height (H) (inner, outer):", the inner height
+    // The second sizes, named by the style: "Length of the upper edge (L2):", "Topper width
+    // (L2):", "Diameter of cup (L2):", "Top cup diameter (L2):", "Outer cell length (L2):" ...
     double& L2;
+    // "Width of the upper edge (W2):", "Topper height (W2):", "Bottom cup diameter (W2):",
+    // "Outer cell width (W2):" ...
     double& W2;
-    double& H2;
-    double& SL;  // slit length
-    double& W1;  // wall width
-    double& SW;
-    double& SE;
-    double& TFH;
-    double& SLH;
-    double& DLCB;
-    double& BEA;
-    double& MFA;
-    double& LLL;
-    double& LLW;
-    double& LidLLL;
-    double& LidLLW;
-    double& O;
-    double& TC;
-    double& LidLengthCorrection;
-    double& LidWidthCorrection;
-    double& LidHeightCorrection;
-    double& FlapAllowance;  // the flute's PA3 as the FEFCO command copied it
+    double& H2;      // "Lid height (H2):", "Height of the front wall (H2):"
+    double& SL;      // ECMA "Slit length (SL):"
+    double& W1;      // "Wall width (W1):", "Wall next to the notch (W1):"
+    double& SW;      // "Slot width (SW):"
+    double& SE;      // "Slot extention (SE):", between a slot's end and its crease
+    double& TFH;     // "Top flap height (TFH):", the lid's closing flap
+    double& SLH;     // ECMA "Support legs height (SLH):"
+    double& DLCB;    // "Dog leg cut back (DLCB):", the cut back of a crash-lock bottom's flap
+    double& BEA;     // "Back edge angle (BEA):", of a crash-lock bottom flap, 0 to 30
+    double& MFA;     // "Middle flap angle (MFA):", of a crash-lock bottom flap, 0 to 40
+    double& LLL;     // "Bottom lock length on the length (LLL):"
+    double& LLW;     // "Bottom lock length on the width (LLW):"
+    double& LidLLL;  // "Lid lock length on the length (LLL):"
+    double& LidLLW;  // "Lid lock length on the width (LLW):"
+    double& O;       // "Overlap (O):", the bottom's overlap
+    double& TC;      // "Thumb cut radius (TC):"
+    double& LidLengthCorrection;  // "Adjusts the length of the lid (+ or -):"
+    double& LidWidthCorrection;   // "Adjusts the width of the lid (+ or -):"
+    double& LidHeightCorrection;  // "Adjusts the height of the lid (+ or -):"
+    double& FlapAllowance;        // the flute's PA3 as the FEFCO command copied it
+    // "PA2:" to "PA5:" of the flute's settings row ("The increase in dimensions for boxes
+    // FEFCO 02xx and 07xx series"): what each of the four panels gains between its creases,
+    // the first crease at GF + P1 + PA2, the next at + P2 + PA3, and so on.
     double& PA2;
     double& PA3;
     double& PA4;
     double& PA5;
-    double& HA;
-    double& FA;
+    double& HA;  // "HA:" of the flute's row: the height's gain, H + HA between the flap creases
+    double& FA;  // "FA:" of the flute's row: the flaps' gain, W/2 + FA deep
+    // FEFCO settings "In usual flap boxes, dimensions rounded to 1mm".
     unsigned char& RoundTo1mm;
+    // FEFCO settings "In boxes FEFCO 02xx and 04xx series flaps fitted to the sheet".
     unsigned char& FitFlapsToSheet;
 
     // Results of a generation.

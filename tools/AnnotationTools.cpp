@@ -13,6 +13,7 @@
 #include "tools/ChangeEntries.h"
 #include "tools/DrawingTools.h"
 #include "tools/Numbers.h"
+#include "tools/ToolCommands.h"
 #include "view/ViewTexts.h"
 
 namespace tools {
@@ -66,23 +67,31 @@ void CDrawingTools::BindAnnotationCommands() {
         };
     };
     v.On(
-        CommandIds{32965, 33012}, [this] { OnInsertText(); }, tool(ToolText));
+        CommandIds{toolcmd::TextPl, toolcmd::TextEn}, [this] { OnInsertText(); }, tool(ToolText));
     v.On(
-        CommandIds{32960, 33009}, [this] { OnInsertSymbol(); }, tool(ToolSymbol));
+        CommandIds{toolcmd::SymbolPl, toolcmd::SymbolEn}, [this] { OnInsertSymbol(); },
+        tool(ToolSymbol));
     v.On(
-        CommandIds{33030, 33033}, [this] { OnInsertCardArea(); }, tool(ToolCardArea));
+        CommandIds{toolcmd::CardAreaPl, toolcmd::CardAreaEn}, [this] { OnInsertCardArea(); },
+        tool(ToolCardArea));
     v.On(
-        CommandIds{33054, 33054}, [this] { OnInsertPicture(); }, tool(ToolPicture));
+        CommandIds{toolcmd::Picture, toolcmd::Picture}, [this] { OnInsertPicture(); },
+        tool(ToolPicture));
     v.On(
-        CommandIds{33055, 33055}, [this] { OnInsertPictureInFrame(); }, tool(ToolPictureInFrame));
+        CommandIds{toolcmd::PictureInFrame, toolcmd::PictureInFrame},
+        [this] { OnInsertPictureInFrame(); }, tool(ToolPictureInFrame));
     struct Row {
         CommandIds ids;
         int tool;
     };
     static constexpr Row kMeasure[] = {
-        {{32904, 32973}, ToolMeasureLength},           {{32905, 32974}, ToolMeasureDistance},
-        {{32906, 32975}, ToolMeasureParallelDistance}, {{32909, 32976}, ToolMeasureRadius},
-        {{32940, 32995}, ToolMeasureLineAngle},        {{32941, 32996}, ToolMeasureAngleBetween},
+        {{toolcmd::MeasureLengthPl, toolcmd::MeasureLengthEn}, ToolMeasureLength},
+        {{toolcmd::MeasureDistancePl, toolcmd::MeasureDistanceEn}, ToolMeasureDistance},
+        {{toolcmd::MeasureParallelDistancePl, toolcmd::MeasureParallelDistanceEn},
+         ToolMeasureParallelDistance},
+        {{toolcmd::MeasureRadiusPl, toolcmd::MeasureRadiusEn}, ToolMeasureRadius},
+        {{toolcmd::MeasureLineAnglePl, toolcmd::MeasureLineAngleEn}, ToolMeasureLineAngle},
+        {{toolcmd::MeasureAngleBetweenPl, toolcmd::MeasureAngleBetweenEn}, ToolMeasureAngleBetween},
     };
     for (const Row& r : kMeasure) {
         const int code = r.tool;
@@ -90,9 +99,11 @@ void CDrawingTools::BindAnnotationCommands() {
             r.ids, [this, code] { OnMeasureTool(code); }, tool(code));
     }
     static constexpr Row kDimension[] = {
-        {{32911, 32977}, ToolDimension},           {{32912, 32978}, ToolDimensionParallel},
-        {{32913, 32979}, ToolDimensionHorizontal}, {{32914, 32980}, ToolDimensionVertical},
-        {{32915, 32981}, ToolDimensionRadius},
+        {{toolcmd::DimensionPl, toolcmd::DimensionEn}, ToolDimension},
+        {{toolcmd::DimensionParallelPl, toolcmd::DimensionParallelEn}, ToolDimensionParallel},
+        {{toolcmd::DimensionHorizontalPl, toolcmd::DimensionHorizontalEn}, ToolDimensionHorizontal},
+        {{toolcmd::DimensionVerticalPl, toolcmd::DimensionVerticalEn}, ToolDimensionVertical},
+        {{toolcmd::DimensionRadiusPl, toolcmd::DimensionRadiusEn}, ToolDimensionRadius},
     };
     for (const Row& r : kDimension) {
         const int code = r.tool;

@@ -17,6 +17,7 @@
 #include "tools/DrawingTools.h"
 #include "tools/ModifyPicks.h"
 #include "tools/Numbers.h"
+#include "tools/ToolCommands.h"
 
 namespace tools {
 
@@ -444,9 +445,11 @@ struct ModifyCommand {
 };
 
 const ModifyCommand kModifyCommands[] = {
-    {{32894, 32862}, ToolBreak, nullptr},          {{32900, 32865}, ToolExtend, &OnToolExtend},
-    {{32896, 32863}, ToolChamfer, &OnToolChamfer}, {{32899, 32864}, ToolCorner, nullptr},
-    {{32907, 32866}, ToolFillet, &OnToolRadius},
+    {{toolcmd::BreakPl, toolcmd::BreakEn}, ToolBreak, nullptr},
+    {{toolcmd::ExtendPl, toolcmd::ExtendEn}, ToolExtend, &OnToolExtend},
+    {{toolcmd::ChamferPl, toolcmd::ChamferEn}, ToolChamfer, &OnToolChamfer},
+    {{toolcmd::CornerPl, toolcmd::CornerEn}, ToolCorner, nullptr},
+    {{toolcmd::FilletPl, toolcmd::FilletEn}, ToolFillet, &OnToolRadius},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "doc/TextBox.h"
 #include "platform/ui/Command.h"
 #include "tools/DrawingTools.h"
+#include "tools/ToolCommands.h"
 
 namespace tools {
 
@@ -74,13 +75,15 @@ void SetLayerSelection(view::CVeltranoView& v, unsigned char flag) {
 
 void CDrawingTools::BindSelectionCommands() {
     v_.On(
-        platform::ui::CommandIds{32843, 32872}, [this] { OnToolSelectArea(); },
+        platform::ui::CommandIds{toolcmd::SelectAreaPl, toolcmd::SelectAreaEn},
+        [this] { OnToolSelectArea(); },
         [this](platform::ui::CmdUI& cmd) {
             cmd.Enable();
             cmd.SetCheck(v_.m_tool == ToolSelectArea);
         });
     v_.On(
-        platform::ui::CommandIds{32844, 32873}, [this] { OnToolSelectByKind(); },
+        platform::ui::CommandIds{toolcmd::SelectByKindPl, toolcmd::SelectByKindEn},
+        [this] { OnToolSelectByKind(); },
         [this](platform::ui::CmdUI& cmd) {
             cmd.Enable();
             cmd.SetCheck(v_.m_tool == ToolSelectByKind);

@@ -13,6 +13,7 @@
 #include "tools/ChangeEntries.h"
 #include "tools/DrawingTools.h"
 #include "tools/ModifyPicks.h"
+#include "tools/ToolCommands.h"
 #include "tools/ToolGeometry.h"
 
 namespace tools {
@@ -476,9 +477,9 @@ void CDrawingTools::BindSlotTrimCutCommands() {
         int tool;
     };
     static constexpr Row kRows[] = {
-        {{32867, 32908}, ToolSlot},
-        {{32868, 32910}, ToolTrimToIntersection},
-        {{32869, 32916}, ToolCutPiece},
+        {{toolcmd::SlotPl, toolcmd::SlotEn}, ToolSlot},
+        {{toolcmd::TrimToIntersectionPl, toolcmd::TrimToIntersectionEn}, ToolTrimToIntersection},
+        {{toolcmd::CutPiecePl, toolcmd::CutPieceEn}, ToolCutPiece},
     };
     for (const Row& r : kRows) {
         const int code = r.tool;

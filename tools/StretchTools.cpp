@@ -16,6 +16,7 @@
 #include "tools/DrawingTools.h"
 #include "tools/Numbers.h"
 #include "tools/StretchGeometry.h"
+#include "tools/ToolCommands.h"
 #include "tools/ToolGeometry.h"
 
 namespace tools {
@@ -69,11 +70,15 @@ void CDrawingTools::BindScaleStretchCommands() {
                 cmd.SetCheck(v_.m_tool == tool);
             });
     };
-    bind({32890, 32947}, &CDrawingTools::OnScaleSelected, ToolScale);
-    bind({32892, 32949}, &CDrawingTools::OnScaleSelectedAsymmetric, ToolScale);
-    bind({32895, 32953}, &CDrawingTools::OnToolStretchArea, ToolStretchArea);
-    bind({32897, 32956}, &CDrawingTools::OnToolStretchCorner, ToolStretchCorner);
-    bind({33050, 33051}, &CDrawingTools::OnToolZeroPoint, ToolZeroPoint);
+    bind({toolcmd::ScalePl, toolcmd::ScaleEn}, &CDrawingTools::OnScaleSelected, ToolScale);
+    bind({toolcmd::ScaleAsymmetricPl, toolcmd::ScaleAsymmetricEn},
+         &CDrawingTools::OnScaleSelectedAsymmetric, ToolScale);
+    bind({toolcmd::StretchAreaPl, toolcmd::StretchAreaEn}, &CDrawingTools::OnToolStretchArea,
+         ToolStretchArea);
+    bind({toolcmd::StretchCornerPl, toolcmd::StretchCornerEn}, &CDrawingTools::OnToolStretchCorner,
+         ToolStretchCorner);
+    bind({toolcmd::ZeroPointPl, toolcmd::ZeroPointEn}, &CDrawingTools::OnToolZeroPoint,
+         ToolZeroPoint);
 }
 
 void CDrawingTools::OnToolStretchArea() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "tools/ToolCommands.h"
 
 namespace tools {
 
@@ -92,14 +93,15 @@ struct SnapModeRow {
     const char* plLabel;
 };
 inline constexpr SnapModeRow kSnapModes[8] = {
-    {SnapNone, 32842, 32829, cursor::Cross, cursor::Cross, "", ""},
-    {SnapEnd, 32845, 32831, 255, 474, "END", "KON"},
-    {SnapMiddle, 32849, 32833, 256, 478, "MID", "ŚRO"},
-    {SnapIntersection, 32924, 32879, 419, 476, "INT", "PRZ"},
-    {SnapNearest, 32856, 32839, 261, 475, "OBJ", "OBI"},
-    {SnapArcCentre, 32850, 32834, 257, 473, "CEN", "ŚRŁ"},
-    {SnapQuadrant, 32853, 32837, 259, 477, "QUA", "KWA"},
-    {SnapGrid, 33060, 33059, 1158, 1160, "GRID", "SIAT"},
+    {SnapNone, toolcmd::SnapNoneEn, toolcmd::SnapNonePl, cursor::Cross, cursor::Cross, "", ""},
+    {SnapEnd, toolcmd::SnapEndEn, toolcmd::SnapEndPl, 255, 474, "END", "KON"},
+    {SnapMiddle, toolcmd::SnapMiddleEn, toolcmd::SnapMiddlePl, 256, 478, "MID", "ŚRO"},
+    {SnapIntersection, toolcmd::SnapIntersectionEn, toolcmd::SnapIntersectionPl, 419, 476, "INT",
+     "PRZ"},
+    {SnapNearest, toolcmd::SnapNearestEn, toolcmd::SnapNearestPl, 261, 475, "OBJ", "OBI"},
+    {SnapArcCentre, toolcmd::SnapArcCentreEn, toolcmd::SnapArcCentrePl, 257, 473, "CEN", "ŚRŁ"},
+    {SnapQuadrant, toolcmd::SnapQuadrantEn, toolcmd::SnapQuadrantPl, 259, 477, "QUA", "KWA"},
+    {SnapGrid, toolcmd::SnapGridEn, toolcmd::SnapGridPl, 1158, 1160, "GRID", "SIAT"},
 };
 
 // The snap row of a mode, or null.

@@ -7,6 +7,7 @@
 #include "tools/DrawingTools.h"
 #include "tools/ModifyTools.h"
 #include "tools/Numbers.h"
+#include "tools/ToolCommands.h"
 #include "view/DialogTexts.h"
 
 namespace tools {
@@ -25,20 +26,38 @@ struct ToolCommand {
 };
 
 constexpr ToolCommand kToolCommands[] = {
-    {{32803, 32804}, ToolPolyline, &CDrawingTools::OnToolPolyline},
-    {{32838, 32854}, ToolPolylineByCoords, &CDrawingTools::OnToolPolylineByCoords},
-    {{32880, 32925}, ToolHorizontalLine, &CDrawingTools::OnToolHorizontalLine},
-    {{32881, 32926}, ToolVerticalLine, &CDrawingTools::OnToolVerticalLine},
-    {{32963, 33010}, ToolDiagonalLine, &CDrawingTools::OnToolDiagonalLine},
-    {{32884, 32929}, ToolParallel, &CDrawingTools::OnToolParallel},
-    {{32885, 32930}, ToolPerpendicular, &CDrawingTools::OnToolPerpendicular},
-    {{32952, 33004}, ToolConstructionLine, &CDrawingTools::OnToolConstructionLine},
-    {{32809, 32814}, ToolRectangle, &CDrawingTools::OnToolRectangle},
-    {{32835, 32851}, ToolRectangleByDims, &CDrawingTools::OnToolRectangleByDims},
-    {{32808, 32812}, ToolArc, &CDrawingTools::OnToolArc},
-    {{32813, 32817}, ToolArcWithDirection, &CDrawingTools::OnToolArcWithDirection},
-    {{32811, 32816}, ToolCircle, &CDrawingTools::OnToolCircle},
-    {{32815, 32818}, ToolCircleByRadius, &CDrawingTools::OnToolCircleByRadius},
+    {{toolcmd::PolylinePl, toolcmd::PolylineEn}, ToolPolyline, &CDrawingTools::OnToolPolyline},
+    {{toolcmd::PolylineByCoordsPl, toolcmd::PolylineByCoordsEn},
+     ToolPolylineByCoords,
+     &CDrawingTools::OnToolPolylineByCoords},
+    {{toolcmd::HorizontalLinePl, toolcmd::HorizontalLineEn},
+     ToolHorizontalLine,
+     &CDrawingTools::OnToolHorizontalLine},
+    {{toolcmd::VerticalLinePl, toolcmd::VerticalLineEn},
+     ToolVerticalLine,
+     &CDrawingTools::OnToolVerticalLine},
+    {{toolcmd::DiagonalLinePl, toolcmd::DiagonalLineEn},
+     ToolDiagonalLine,
+     &CDrawingTools::OnToolDiagonalLine},
+    {{toolcmd::ParallelPl, toolcmd::ParallelEn}, ToolParallel, &CDrawingTools::OnToolParallel},
+    {{toolcmd::PerpendicularPl, toolcmd::PerpendicularEn},
+     ToolPerpendicular,
+     &CDrawingTools::OnToolPerpendicular},
+    {{toolcmd::ConstructionLinePl, toolcmd::ConstructionLineEn},
+     ToolConstructionLine,
+     &CDrawingTools::OnToolConstructionLine},
+    {{toolcmd::RectanglePl, toolcmd::RectangleEn}, ToolRectangle, &CDrawingTools::OnToolRectangle},
+    {{toolcmd::RectangleByDimsPl, toolcmd::RectangleByDimsEn},
+     ToolRectangleByDims,
+     &CDrawingTools::OnToolRectangleByDims},
+    {{toolcmd::ArcPl, toolcmd::ArcEn}, ToolArc, &CDrawingTools::OnToolArc},
+    {{toolcmd::ArcWithDirectionPl, toolcmd::ArcWithDirectionEn},
+     ToolArcWithDirection,
+     &CDrawingTools::OnToolArcWithDirection},
+    {{toolcmd::CirclePl, toolcmd::CircleEn}, ToolCircle, &CDrawingTools::OnToolCircle},
+    {{toolcmd::CircleByRadiusPl, toolcmd::CircleByRadiusEn},
+     ToolCircleByRadius,
+     &CDrawingTools::OnToolCircleByRadius},
 };
 
 struct LineKindCommand {
@@ -47,12 +66,22 @@ struct LineKindCommand {
 };
 
 constexpr LineKindCommand kLineKinds[] = {
-    {{32819, 32820}, 1},  {{33031, 33036}, 11}, {{32821, 32823}, 2},  {{32822, 32825}, 3},
-    {{32824, 32826}, 4},  {{32827, 32830}, 5},  {{32828, 32832}, 6},  {{32950, 33002}, 10},
-    {{32951, 33003}, 20}, {{32955, 33006}, 21}, {{32957, 33007}, 22}, {{32959, 33008}, 23},
+    {{toolcmd::KindKnifePl, toolcmd::KindKnifeEn}, 1},
+    {{toolcmd::KindBalancingKnifePl, toolcmd::KindBalancingKnifeEn}, 11},
+    {{toolcmd::KindCreasePl, toolcmd::KindCreaseEn}, 2},
+    {{toolcmd::KindPerforationPl, toolcmd::KindPerforationEn}, 3},
+    {{toolcmd::KindCutCreasePl, toolcmd::KindCutCreaseEn}, 4},
+    {{toolcmd::KindScorePl, toolcmd::KindScoreEn}, 5},
+    {{toolcmd::KindGraverPl, toolcmd::KindGraverEn}, 6},
+    {{toolcmd::KindWoodPl, toolcmd::KindWoodEn}, 10},
+    {{toolcmd::KindDescriptionPl, toolcmd::KindDescriptionEn}, 20},
+    {{toolcmd::KindDescription01Pl, toolcmd::KindDescription01En}, 21},
+    {{toolcmd::KindDescription02Pl, toolcmd::KindDescription02En}, 22},
+    {{toolcmd::KindDescription03Pl, toolcmd::KindDescription03En}, 23},
 };
 
-constexpr CommandIds kLockX{32836, 32852}, kLockY{32841, 32871};
+constexpr CommandIds kLockX{toolcmd::LockXPl, toolcmd::LockXEn},
+    kLockY{toolcmd::LockYPl, toolcmd::LockYEn};
 
 }  // namespace
 

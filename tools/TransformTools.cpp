@@ -11,6 +11,7 @@
 #include "platform/ui/Command.h"
 #include "tools/DrawingTools.h"
 #include "tools/Numbers.h"
+#include "tools/ToolCommands.h"
 #include "tools/ToolGeometry.h"
 #include "tools/TransformFrame.h"
 
@@ -30,10 +31,12 @@ struct TransformCommand {
 };
 
 constexpr TransformCommand kTransformCommands[] = {
-    {{32886, 32935}, ToolCopyMove, &CDrawingTools::OnCopyMoveSelected},
-    {{32887, 32938}, ToolRotate, &CDrawingTools::OnRotateSelected},
-    {{32898, 32958}, ToolRotateCopy, &CDrawingTools::OnRotateCopyMoveSelected},
-    {{32889, 32946}, ToolMirror, &CDrawingTools::OnMirrorSelected},
+    {{toolcmd::CopyMovePl, toolcmd::CopyMoveEn}, ToolCopyMove, &CDrawingTools::OnCopyMoveSelected},
+    {{toolcmd::RotatePl, toolcmd::RotateEn}, ToolRotate, &CDrawingTools::OnRotateSelected},
+    {{toolcmd::RotateCopyPl, toolcmd::RotateCopyEn},
+     ToolRotateCopy,
+     &CDrawingTools::OnRotateCopyMoveSelected},
+    {{toolcmd::MirrorPl, toolcmd::MirrorEn}, ToolMirror, &CDrawingTools::OnMirrorSelected},
 };
 
 }  // namespace

@@ -233,6 +233,8 @@ void Fefco0713v2(doc::CVeltranoDoc& d) {
 // below every bottom flap (glue tabs on the length panels, slots on the width panels), under
 // the slotted top of 0711 or the tuck lid of 0713. The bottom crease lies W/2 + O up, without
 // the flap allowance.
+// OK in the dialog says "Too small height!" where H is 2*O or less: the extensions' glue tabs
+// (H - 2*O high) would then turn inside out and leave the outline open.
 
 void DrawExtendedBottom(const Pen& pen, const doc::ModelParams& p, const CrashLockFrame& f) {
     const doc::CVeltranoDoc& d = pen.Doc();

@@ -137,6 +137,9 @@ void PutFolderResults(doc::CVeltranoDoc& d, doc::NestingData& nd, const HingedFo
 }
 
 // End panels hinged on the back wall, ears on the front wall.
+// 0443 and 0444, the postal lock: a front-wall tongue hanging below the edge by less than the
+// tuck radius rounds its corners with that depth (its sides started below the edge and left the
+// outline open; thick board under a TFH of 20 or so). Deeper tongues draw as before.
 void Fefco0443(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     doc::NestingData nd(d);
@@ -248,6 +251,8 @@ void Fefco0444(doc::CVeltranoDoc& d) {
 // Folder from the front edge (y = 0): front flap, bottom, back wall, lid and the lid's double
 // front wall whose inner wall locks into slots on the lid's front crease; the double end walls
 // hang on the back wall and lock by a width row cut only outside the lid's ears.
+// End walls higher than the lid's ears carry the ear's outer edge on up to the end wall's free
+// edge (it stopped at the ear's top and left the outline open).
 void Fefco0469(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     doc::NestingData nd(d);

@@ -21,7 +21,8 @@ void Install();
 // The catalogue's style names ("FEFCO 0110" ... "FEFCO 0972"), in catalogue order.
 const std::vector<std::string>& AllStyleNames();
 
-// Whether a drawing block exists for the name (a catalogue name not built yet draws nothing).
+// Whether a drawing block exists for the name: every catalogue name has one, any other name
+// has none (and draws nothing).
 bool IsStyleBuilt(std::string_view name);
 
 }  // namespace models::fefco

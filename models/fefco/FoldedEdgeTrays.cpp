@@ -476,6 +476,12 @@ void Fefco0436(doc::CVeltranoDoc& d) {
 // ---------------------------------------------------------------------------------------------
 // "FEFCO 0446": carrier with round holes of diameter L2, neck holes with hinged tabs, a central
 // cut with two hinged flaps, hooked corner tabs and finger cut-outs.
+// Where the corner hook's lower cut passes above the finger hole (a low carrier), the finger arc
+// starts at the hole's top and a straight knife at the hole's centre joins it to the hook, so the
+// outline closes (the arc was left out). OK in the dialog says "Too small size!" where no carrier
+// outline exists: hole diameter L2 of 0 or less, the hook's corner inside the finger hole, the
+// hooks running over the finger holes (H well above W/10, W2 being H), or a finger hole beyond the
+// hook's reach. Sizes where the arc met the hook draw as before.
 void Fefco0446(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     doc::NestingData nd(d);

@@ -128,6 +128,9 @@ double BottomStepY(const InterlockBottom& b, bool reachesPast) {
 
 // ---------------------------------------------------------------------------------------------
 // "FEFCO 0215", "FEFCO 0215 v2", "FEFCO 0215 v3": a tuck lid on top.
+// A dust flap higher than the lid's tuck hinge (DH above SC + the lid's depth, a narrow W) has its
+// straight end beside the lid run on down to the lid's step at the hinge (the outline stayed open
+// between the two). Lower dust flaps draw as before.
 
 enum class Lid { First, Last, Third };
 

@@ -140,6 +140,9 @@ void MailerResults(doc::CVeltranoDoc& d, const DrawnBox& b, double T, const AltV
 // ---------------------------------------------------------------------------------------------
 // "FEFCO 0427" and "FEFCO 0427 v2": lid with a tuck flap and rounded side flaps; v2 has back
 // ears twice as long, folded in two.
+// The tuck side flap cut off by a straight edge has that edge end where its lower fillet ends,
+// YG + E + R (our reading of the style; YG + T/2 + R left a stub past the fillet or, with E below
+// T/2, a gap that opened the whole outline).
 void DrawMailer(doc::CVeltranoDoc& d, bool longBackEars) {
     doc::ModelParams p(d);
     d.m_nCurrentLayer = 0;
@@ -309,6 +312,8 @@ void Fefco0427v2(doc::CVeltranoDoc& d) {
 // ---------------------------------------------------------------------------------------------
 // "FEFCO 0429": the lid ends in a front flap with rounded corners; the postal lock's slots lie in
 // the lid's front crease and its tongues on the front wall.
+// Short ears' straight edges stop on the side wall's ends at T/2 from the creases (stopping at E
+// crossed or missed them and left the outline open).
 void Fefco0429(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     d.m_nCurrentLayer = 0;

@@ -8,10 +8,12 @@
 #include "TestSupport.h"
 #include "app/Commands.h"
 #include "app/MainFrm.h"
+#include "app/Menus.h"
 #include "app/Toolbars.h"
 #include "app/VeltranoApp.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "models/standard/ModelCommands.h"
 #include "platform/testing/FrameDriver.h"
 #include "platform/testing/ScriptedHost.h"
 #include "platform/ui/Dialog.h"
@@ -22,25 +24,29 @@ namespace {
 namespace ui = platform::ui;
 using platform::testing::FrameDriver;
 
-// A command of the menus and toolbars, with its ids, its accelerator and its toolbar, and
-// whether it must be greyed while its dialog is a stand-in.
+namespace modelcmd = models::standard::modelcmd;
+
+// A model command of the menus and toolbars, with its ids, its accelerator and its toolbar.
 struct CommandCase {
     const char* name;
     platform::res::CommandId pl, en;
     std::uint32_t key;
     bool ctrl, alt;
-    int toolbar;  // 0: none
-    bool greyed;
+    int toolbar;
 };
 
 const CommandCase kCases[] = {
-    {"FEFCO", 32777, 32780, 'F', false, true, bar::Main, false},
-    {"ECMA", 32778, 32781, 'E', false, true, bar::Main, false},
-    {"Forms", 32847, 32877, 'G', false, true, bar::Main, false},
-    {"Corrugated board samples", 32848, 32878, 'J', false, true, bar::Main, false},
-    {"Folding carton samples", 32934, 32991, 'K', false, true, bar::Main, false},
-    {"Boxmaker FEFCO", 32971, 33017, 'F', true, true, bar::Boxmaker, false},
-    {"Boxmaker export", 32972, 33018, 'E', true, true, bar::Boxmaker, false},
+    {"FEFCO", modelcmd::FefcoPl, modelcmd::FefcoEn, 'F', false, true, bar::Main},
+    {"ECMA", modelcmd::EcmaPl, modelcmd::EcmaEn, 'E', false, true, bar::Main},
+    {"Forms", modelcmd::SheetFormsPl, modelcmd::SheetFormsEn, 'G', false, true, bar::Main},
+    {"Corrugated board samples", modelcmd::CorrugatedSamplesPl, modelcmd::CorrugatedSamplesEn, 'J',
+     false, true, bar::Main},
+    {"Folding carton samples", modelcmd::FoldingSamplesPl, modelcmd::FoldingSamplesEn, 'K', false,
+     true, bar::Main},
+    {"Boxmaker FEFCO", modelcmd::BoxmakerFefcoPl, modelcmd::BoxmakerFefcoEn, 'F', true, true,
+     bar::Boxmaker},
+    {"Boxmaker export", modelcmd::BoxmakerExportPl, modelcmd::BoxmakerExportEn, 'E', true, true,
+     bar::Boxmaker},
 };
 
 // What a command that acts on the model would change: the model's data, the drawing and the
@@ -65,12 +71,12 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-class StandInCommandsTest : public ::testing::Test {
+class ModelCommandsEnabledTest : public ::testing::Test {
   protected:
     // Starts in the language with a drawing open that holds a model and one line.
     doc::CVeltranoDoc& Start(bool polish) {
         host.SystemFake().polish = polish;
-        // A dialog that did open would be confirmed: the worst a stand-in could do.
+        // A dialog that did open would be confirmed: the worst a state query could set off.
         host.SetDefaultDialogResult(ui::kOk);
         // No settings file from an earlier start: the system's language decides.
         std::remove(dir.NativeFile("SettingsV5.db").c_str());
@@ -98,10 +104,10 @@ class StandInCommandsTest : public ::testing::Test {
     std::unique_ptr<FrameDriver> driver;
 };
 
-// The commands whose dialog is a stand-in are greyed in both languages, and neither the menu,
-// the accelerator nor the toolbar button runs them: no dialog opens and the drawing and its
-// model stay as they were. The built FEFCO and ECMA commands stay enabled.
-TEST_F(StandInCommandsTest, StandInsAreGreyedAndChangeNothing) {
+// With a drawing open, every model command is enabled in both languages under both its ids,
+// its key is in the accelerators and its toolbar button carries the language's id, enabled.
+// Asking for the states opens no dialog and leaves the drawing and its model as they were.
+TEST_F(ModelCommandsEnabledTest, EnabledUnderBothIdsWithTheirKeysAndButtons) {
     for (bool polish : {false, true}) {
         SCOPED_TRACE(polish ? "Polish" : "English");
         doc::CVeltranoDoc& d = Start(polish);
@@ -111,17 +117,17 @@ TEST_F(StandInCommandsTest, StandInsAreGreyedAndChangeNothing) {
             const platform::res::CommandId own = polish ? c.pl : c.en;
             // Both ids route to the same handler, whatever the menu's language.
             for (platform::res::CommandId id : {c.pl, c.en})
-                EXPECT_EQ(driver->IsEnabled(id), !c.greyed) << id;
-            if (!c.greyed) continue;
-            EXPECT_FALSE(driver->Command(c.pl));
-            EXPECT_FALSE(driver->Command(c.en));
-            driver->KeyDown(c.key, c.ctrl, false, c.alt);
+                EXPECT_TRUE(driver->IsEnabled(id)) << id;
+            bool keyed = false;
+            for (const platform::res::Accelerator& a : FrameAccelerators(polish ? 1 : 0).entries)
+                keyed = keyed || (a.key == c.key && a.ctrl == c.ctrl && !a.shift &&
+                                  a.alt == c.alt && (a.command == c.pl || a.command == c.en));
+            EXPECT_TRUE(keyed) << "no key";
             ui::ToolbarModel* bar = driver->Toolbar(c.toolbar);
             ASSERT_NE(bar, nullptr);
             const int index = bar->CommandToIndex(own);
             ASSERT_GE(index, 0) << "no button " << own;
-            EXPECT_FALSE(bar->Button(index).enabled);
-            EXPECT_FALSE(driver->ClickButton(c.toolbar, own));
+            EXPECT_TRUE(bar->Button(index).enabled);
         }
         EXPECT_TRUE(host.ShownDialogs().empty());
         EXPECT_TRUE(Snapshot(d) == before);
