@@ -20,7 +20,7 @@ seed=${2:-1}
 shift $(($# < 2 ? $# : 2))
 catalogues=("$@")
 [ ${#catalogues[@]} -gt 0 ] || catalogues=(Fefco Ecma Corrugated Folding)
-binary=build/tests/app/app_tests
+binary=build/bin/app_tests
 [ -x "$binary" ] || { echo "build the app_tests target first: $binary is missing" >&2; exit 2; }
 
 filter=""
@@ -38,7 +38,7 @@ printf '%s\n' "${tests[@]}" |
         "$binary" {} "$logs"
 status=0
 for log in "$logs"/*.log; do
-    grep -h "drawings taken\|no closed knife loop" "$log" || true
+    grep -h "drawings taken\|outline closed with its perforated edges" "$log" || true
     if grep -q "^\[  FAILED  \]" "$log"; then
         status=1
         grep -h "drawings unsound" "$log" || true

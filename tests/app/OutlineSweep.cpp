@@ -141,9 +141,16 @@ std::string Rig::Problem(bool outlineOfAnotherKind) {
         const std::string where = "layer " + std::to_string(layer) + ": ";
         const std::string unsound = probe.soundnessProblem();
         if (!unsound.empty()) out += where + unsound + "; ";
-        if (outlineOfAnotherKind) continue;
+        // A style cut out along its perforated edges closes its outline with them.
+        model_probe::LayerProbe cuts = probe;
+        if (outlineOfAnotherKind) {
+            for (model_probe::Seg& s : cuts.lines)
+                if (s.kind == 3) s.kind = 1;
+            for (model_probe::ArcRec& a : cuts.arcs)
+                if (a.kind == 3) a.kind = 1;
+        }
         // Arcs bound the die box from their single-precision angles: 0.2 um a metre.
-        const std::string open = probe.outlineProblem(1e-3);
+        const std::string open = cuts.outlineProblem(1e-3);
         if (!open.empty()) out += where + open + "; ";
         drawing->CopyLayerToWorkLayer(layer);
         if (!(drawing->ComputeKnifeOutlineArea(doc::layer::Work) > 0))
@@ -229,7 +236,7 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const Exceptions& exce
             ADD_FAILURE() << model << ": " << tally.failed << " of " << tally.drawn
                           << " drawings unsound; first " << tally.first;
         else if (anotherKind(i) && tally.drawn > 0)
-            std::printf("%s: no closed knife loop asked: %s\n", model.c_str(),
+            std::printf("%s: outline closed with its perforated edges: %s\n", model.c_str(),
                         exceptions.at(model));
     }
     std::printf("%s shard %d of %d: %d of %d drawings taken by the dialog\n", c.name.c_str(),

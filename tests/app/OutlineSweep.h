@@ -77,12 +77,13 @@ class Rig {
     Outcome Draw(int style, const Size* size);
 
     // What makes the drawing's knives no sound die, described; empty when it is one.
-    // outlineOfAnotherKind: the style's outline leaves no knife loop on purpose, so only the
-    // crossings, overlaps, zero lengths and NaN are checked.
+    // outlineOfAnotherKind: the style's pieces are cut out along perforated edges on
+    // purpose, so its perforation lines count as cuts in the closed-outline check.
     std::string Problem(bool outlineOfAnotherKind);
 };
 
-// Styles the sweep does not ask for a closed knife loop, with the reason.
+// Styles whose knife lines alone close no loop on purpose, with the reason: their outline is
+// checked with the perforation lines as cuts, and the costing's area must still be above 0.
 using Exceptions = std::map<std::string, const char*>;
 
 // Sweeps the styles at places shard, shard + shards, ... of the list: fresh starting sizes,

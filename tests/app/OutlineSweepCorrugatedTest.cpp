@@ -10,8 +10,10 @@ namespace {
 
 namespace cd = models::standard::corrugateddlg;
 
-// No custom corrugated style is excepted: each draws knife loops that close.
-const Exceptions kOutlinesOfAnotherKind = {};
+const Exceptions kOutlinesOfAnotherKind = {
+    {"FLUTE Bottom+Lid_02",
+     "the lid's end walls are cut along their perforated wave edge by a special knife"},
+};
 
 const Catalogue kCorrugated = {"custom corrugated",
                                "FLUTE ",

@@ -10,7 +10,12 @@ namespace {
 // The folding sample dialog's fields.
 constexpr int kModel = 1361, kL = 1362, kW = 1363, kH = 1364, kLock = 1367, kThickness = 1370;
 
-const Exceptions kOutlinesOfAnotherKind = {};
+const Exceptions kOutlinesOfAnotherKind = {
+    {"FOLDING Solid_Cylinder", "the pieces are cut out along their perforated rings of glue teeth"},
+    {"FOLDING Solid_Cone", "the pieces are cut out along their perforated rings of glue teeth"},
+    {"FOLDING Solid_TruncatedCone",
+     "the pieces are cut out along their perforated rings of glue teeth"},
+};
 
 const Catalogue kFolding = {"custom folding",
                             "FOLDING ",
