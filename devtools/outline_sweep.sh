@@ -9,7 +9,9 @@
 # SIZES random sizes per style (default 200), SEED mixed into each style's own seed (default
 # 1; the unit tier runs seed 0 with 24 sizes), CATALOGUE any of Fefco Ecma Corrugated Folding
 # (default all four). Needs a built build/ (the app_tests target); the shards run side by side,
-# SWEEP_JOBS at a time (default: the number of cores). A failure names the style, how many of
+# SWEEP_JOBS at a time (default: the number of cores). Each style follows every other style of
+# its catalogue (SWEEP_HELD=0 leaves that to three of them, as the unit tier does: the pairs
+# make the run hours long for FEFCO). A failure names the style, how many of
 # its drawings failed and the first of them with the sizes the dialog showed; rerun that
 # catalogue with the same SIZES and SEED to see it again.
 set -euo pipefail
@@ -25,7 +27,7 @@ binary=build/bin/app_tests
 
 filter=""
 for c in "${catalogues[@]}"; do filter+="Shard/${c}OutlineSweep.*:"; done
-export VELTRANO_SWEEP_SIZES=$sizes VELTRANO_SWEEP_SEED=$seed VELTRANO_SWEEP_HELD=1
+export VELTRANO_SWEEP_SIZES=$sizes VELTRANO_SWEEP_SEED=$seed VELTRANO_SWEEP_HELD=${SWEEP_HELD:-1}
 export VELTRANO_SOURCE_DIR=$PWD
 mapfile -t tests < <("$binary" --gtest_list_tests --gtest_filter="$filter" |
     awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }')
