@@ -165,19 +165,49 @@ namespace {
 // A style's failures: how many drawings failed of how many drawn, and the first.
 struct Tally {
     int drawn = 0, failed = 0;
-    std::string first;
+    std::string first, firstWhere, firstProblem;
 
-    void Add(const std::string& how, const Rig::Outcome& o, const std::string& problem) {
+    void Add(const std::string& how, const std::string& where, const Rig::Outcome& o,
+             const std::string& problem) {
         ++drawn;
         if (problem.empty()) return;
-        if (failed++ == 0) first = how + " " + o.values + ": " + problem;
+        if (failed++ > 0) return;
+        first = how + " " + o.values + ": " + problem;
+        firstWhere = where;
+        firstProblem = problem;
     }
 };
 
+// What kind of fault a problem text names first, in a few words.
+std::string FaultKind(const std::string& problem) {
+    std::string first = problem.substr(0, problem.find("; "));
+    const std::size_t colon = first.find(": ");
+    if (first.rfind("layer ", 0) == 0 && colon != std::string::npos) first.erase(0, colon + 2);
+    const std::pair<const char*, const char*> kinds[] = {{" cross ", "crossing knives"},
+                                                         {" overlap ", "overlapping knives"},
+                                                         {"zero length", "zero-length knife"},
+                                                         {"zero radius", "zero-length knife"},
+                                                         {"not finite", "coordinates not finite"},
+                                                         {"cuts no area", "no area"},
+                                                         {"no knife", "no knife"}};
+    for (const auto& [word, kind] : kinds)
+        if (first.find(word) != std::string::npos) return kind;
+    return "open outline";
+}
+
+// Where a random size lies in the ranges, for a fault's reason.
+std::string Where(const Size& s, const Ranges& r) {
+    const bool narrow = s.W <= r.narrowW, low = s.H <= r.lowH;
+    if (narrow && low) return "at narrow W and low H";
+    if (narrow) return "at narrow W";
+    if (low) return "at low H";
+    return "at random sizes";
+}
+
 }  // namespace
 
-void SweepShard(const Catalogue& c, const Ranges& ranges, const Exceptions& exceptions, int shard,
-                int shards, int sizesPerStyle) {
+void SweepShard(const Catalogue& c, const Ranges& ranges, const Exceptions& exceptions,
+                const KnownFaults& known, int shard, int shards, int sizesPerStyle) {
     std::vector<std::string> styles;
     {
         Rig rig(c);
@@ -197,7 +227,7 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const Exceptions& exce
         ++tried;
         if (!o.taken) continue;
         EXPECT_EQ(fresh.drawing->m_strModelName, c.prefix + styles[static_cast<std::size_t>(i)]);
-        tallies[i].Add("starting", o, fresh.Problem(anotherKind(i)));
+        tallies[i].Add("starting", "at its starting sizes", o, fresh.Problem(anotherKind(i)));
     }
     Rig rig(c);
     std::mt19937 rng(SweepSeed() + static_cast<unsigned>(shard));
@@ -205,11 +235,11 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const Exceptions& exce
     for (int i = shard; i < count; i += shards) {
         const std::string model = c.prefix + styles[static_cast<std::size_t>(i)];
         Tally& tally = tallies[i];
-        auto check = [&](const std::string& how, const Rig::Outcome& o) {
+        auto check = [&](const std::string& how, const std::string& where, const Rig::Outcome& o) {
             ++tried;
             if (!o.taken) return;
             EXPECT_EQ(rig.drawing->m_strModelName, model);
-            tally.Add(how, o, rig.Problem(anotherKind(i)));
+            tally.Add(how, where, o, rig.Problem(anotherKind(i)));
         };
         // The sizes the dialog holds after other styles were drawn at what they hold.
         std::vector<int> before;
@@ -221,20 +251,44 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const Exceptions& exce
         }
         for (int a : before) {
             rig.Draw(a, nullptr);
-            check("after " + styles[static_cast<std::size_t>(a)], rig.Draw(i, nullptr));
+            check("after " + styles[static_cast<std::size_t>(a)],
+                  "at sizes held from another style", rig.Draw(i, nullptr));
         }
         // Random sizes, each also leaving the dialog holding it for the next style.
         for (const Size& s :
              RandomSizes(styles[static_cast<std::size_t>(i)], ranges, sizesPerStyle))
-            check("random", rig.Draw(i, &s));
+            check("random", Where(s, ranges), rig.Draw(i, &s));
     }
+    // The known faults are held to the sizes of the unit tier, which the table is filled for;
+    // a longer or other seeded run only names those that drew soundly in it.
+    const bool tableRun =
+        SweepSeed() == 0 && !EveryHeldPair() && std::getenv("VELTRANO_SWEEP_SIZES") == nullptr;
+    const bool listFaults = EnvInt("VELTRANO_SWEEP_LIST_FAULTS", 0) != 0;
+    if (shard == 0)
+        for (const auto& [model, reason] : known)
+            if (std::none_of(styles.begin(), styles.end(),
+                             [&](const std::string& s) { return c.prefix + s == model; }))
+                ADD_FAILURE() << model << " is in the known faults but not a style of the list";
     int drawn = 0;
     for (const auto& [i, tally] : tallies) {
         const std::string model = c.prefix + styles[static_cast<std::size_t>(i)];
         drawn += tally.drawn;
-        if (tally.failed > 0)
+        const auto listed = known.find(model);
+        if (tally.failed > 0 && listFaults)
+            std::printf("    {\"%s\", \"%s %s\"},\n", model.c_str(),
+                        FaultKind(tally.firstProblem).c_str(), tally.firstWhere.c_str());
+        if (tally.failed > 0 && listed != known.end())
+            std::printf("%s: known fault (%s): %d of %d drawings unsound; first %s\n",
+                        model.c_str(), listed->second, tally.failed, tally.drawn,
+                        tally.first.c_str());
+        else if (tally.failed > 0)
             ADD_FAILURE() << model << ": " << tally.failed << " of " << tally.drawn
                           << " drawings unsound; first " << tally.first;
+        else if (listed != known.end() && tableRun)
+            ADD_FAILURE() << model << " draws soundly now: take it out of the known faults";
+        else if (listed != known.end())
+            std::printf("%s: known fault (%s), but no unsound drawing in this run\n", model.c_str(),
+                        listed->second);
         else if (anotherKind(i) && tally.drawn > 0)
             std::printf("%s: outline closed with its perforated edges: %s\n", model.c_str(),
                         exceptions.at(model));

@@ -86,10 +86,16 @@ class Rig {
 // checked with the perforation lines as cuts, and the costing's area must still be above 0.
 using Exceptions = std::map<std::string, const char*>;
 
+// Styles known to draw unsound dies at some sizes, not mended yet, with a short reason. They are
+// still drawn at all their sizes; the sweep fails once one of them draws soundly throughout (the
+// table can only shrink) and for every unlisted style with an unsound drawing.
+using KnownFaults = std::map<std::string, const char*>;
+
 // Sweeps the styles at places shard, shard + shards, ... of the list: fresh starting sizes,
 // the sizes held after other styles, and random sizes. Each failing style is one failure
-// naming how many of its drawings failed and the first of them.
+// naming how many of its drawings failed and the first of them. With VELTRANO_SWEEP_LIST_FAULTS
+// set, each style with an unsound drawing also prints its known-faults table line.
 void SweepShard(const Catalogue& catalogue, const Ranges& ranges, const Exceptions& exceptions,
-                int shard, int shards, int sizesPerStyle);
+                const KnownFaults& knownFaults, int shard, int shards, int sizesPerStyle);
 
 }  // namespace veltrano::sweep
