@@ -129,7 +129,7 @@ Rig::Outcome Rig::Draw(int style, const Size* size) {
     return out;
 }
 
-std::string Rig::Problem(bool outlineOfAnotherKind) {
+std::string Rig::Problem(Another another) {
     std::string out;
     for (int layer :
          {doc::layer::Bottom, doc::layer::Lid, doc::layer::BottomLiner, doc::layer::LidLiner}) {
@@ -143,13 +143,22 @@ std::string Rig::Problem(bool outlineOfAnotherKind) {
         if (!unsound.empty()) out += where + unsound + "; ";
         // A style cut out along its perforated edges closes its outline with them.
         model_probe::LayerProbe cuts = probe;
-        if (outlineOfAnotherKind) {
+        if (another == Another::PerforatedEdges) {
             for (model_probe::Seg& s : cuts.lines)
                 if (s.kind == 3) s.kind = 1;
             for (model_probe::ArcRec& a : cuts.arcs)
                 if (a.kind == 3) a.kind = 1;
         }
         // Arcs bound the die box from their single-precision angles: 0.2 um a metre.
+        if (another == Another::ScoresPastBlank) {
+            std::erase_if(cuts.lines, [](const model_probe::Seg& s) { return s.kind != 1; });
+            std::erase_if(cuts.arcs, [](const model_probe::ArcRec& a) { return a.kind != 1; });
+            const model_probe::Box box = cuts.dieElementBox();
+            cuts.die.minX = box.minX;
+            cuts.die.minY = box.minY;
+            cuts.die.maxX = box.maxX;
+            cuts.die.maxY = box.maxY;
+        }
         const std::string open = cuts.outlineProblem(1e-3);
         if (!open.empty()) out += where + open + "; ";
         drawing->CopyLayerToWorkLayer(layer);
@@ -217,11 +226,13 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const Exceptions& exce
     const int count = static_cast<int>(styles.size());
     std::map<int, Tally> tallies;
     auto anotherKind = [&](int i) {
-        return exceptions.count(c.prefix + styles[static_cast<std::size_t>(i)]) > 0;
+        const auto e = exceptions.find(c.prefix + styles[static_cast<std::size_t>(i)]);
+        return e == exceptions.end() ? Rig::Another::None : e->second.how;
     };
     int tried = 0;
     // The starting sizes, each in a program just started.
     for (int i = shard; i < count; i += shards) {
+        if (anotherKind(i) == Rig::Another::NotFromSizes) continue;
         Rig fresh(c);
         const Rig::Outcome o = fresh.Draw(i, nullptr);
         ++tried;
@@ -234,6 +245,10 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const Exceptions& exce
     std::uniform_int_distribution<int> other(0, count - 1);
     for (int i = shard; i < count; i += shards) {
         const std::string model = c.prefix + styles[static_cast<std::size_t>(i)];
+        if (anotherKind(i) == Rig::Another::NotFromSizes) {
+            std::printf("%s: left out: %s\n", model.c_str(), exceptions.at(model).reason);
+            continue;
+        }
         Tally& tally = tallies[i];
         auto check = [&](const std::string& how, const std::string& where, const Rig::Outcome& o) {
             ++tried;
@@ -289,9 +304,9 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const Exceptions& exce
         else if (listed != known.end())
             std::printf("%s: known fault (%s), but no unsound drawing in this run\n", model.c_str(),
                         listed->second);
-        else if (anotherKind(i) && tally.drawn > 0)
-            std::printf("%s: outline closed with its perforated edges: %s\n", model.c_str(),
-                        exceptions.at(model));
+        else if (anotherKind(i) != Rig::Another::None && tally.drawn > 0)
+            std::printf("%s: outline of another kind: %s\n", model.c_str(),
+                        exceptions.at(model).reason);
     }
     std::printf("%s shard %d of %d: %d of %d drawings taken by the dialog\n", c.name.c_str(),
                 shard + 1, shards, drawn, tried);

@@ -76,15 +76,24 @@ class Rig {
     // presses OK; a refused size is cancelled.
     Outcome Draw(int style, const Size* size);
 
+    // How a style's outline differs from a knife loop round the whole die on purpose.
+    enum class Another {
+        None,
+        PerforatedEdges,  // its pieces are cut out along perforated edges: they count as cuts
+        ScoresPastBlank,  // its scores run past the blank: the knives alone bound the outline
+        NotFromSizes,     // it draws from the designer's own drawing: left out of the sweep
+    };
     // What makes the drawing's knives no sound die, described; empty when it is one.
-    // outlineOfAnotherKind: the style's pieces are cut out along perforated edges on
-    // purpose, so its perforation lines count as cuts in the closed-outline check.
-    std::string Problem(bool outlineOfAnotherKind);
+    std::string Problem(Another another);
 };
 
-// Styles whose knife lines alone close no loop on purpose, with the reason: their outline is
-// checked with the perforation lines as cuts, and the costing's area must still be above 0.
-using Exceptions = std::map<std::string, const char*>;
+// Styles whose outline is of another kind on purpose, with how and the reason; the costing's
+// area must still be above 0.
+struct Exception {
+    Rig::Another how;
+    const char* reason;
+};
+using Exceptions = std::map<std::string, Exception>;
 
 // Styles known to draw unsound dies at some sizes, not mended yet, with a short reason. They are
 // still drawn at all their sizes; the sweep fails once one of them draws soundly throughout (the

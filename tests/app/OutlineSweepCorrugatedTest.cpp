@@ -12,7 +12,8 @@ namespace cd = models::standard::corrugateddlg;
 
 const Exceptions kOutlinesOfAnotherKind = {
     {"FLUTE Bottom+Lid_02",
-     "the lid's end walls are cut along their perforated wave edge by a special knife"},
+     {Rig::Another::PerforatedEdges,
+      "the lid's end walls are cut along their perforated wave edge by a special knife"}},
 };
 
 // The custom corrugated styles that still draw unsound dies at some sizes, not mended yet. Mend one

@@ -10,11 +10,23 @@ namespace {
 // The folding sample dialog's fields.
 constexpr int kModel = 1361, kL = 1362, kW = 1363, kH = 1364, kLock = 1367, kThickness = 1370;
 
+using A = Rig::Another;
+
 const Exceptions kOutlinesOfAnotherKind = {
-    {"FOLDING Solid_Cylinder", "the pieces are cut out along their perforated rings of glue teeth"},
-    {"FOLDING Solid_Cone", "the pieces are cut out along their perforated rings of glue teeth"},
+    {"FOLDING Solid_Cylinder",
+     {A::PerforatedEdges, "the pieces are cut out along their perforated rings of glue teeth"}},
+    {"FOLDING Solid_Cone",
+     {A::PerforatedEdges, "the pieces are cut out along their perforated rings of glue teeth"}},
     {"FOLDING Solid_TruncatedCone",
-     "the pieces are cut out along their perforated rings of glue teeth"},
+     {A::PerforatedEdges, "the pieces are cut out along their perforated rings of glue teeth"}},
+    {"FOLDING Solid_Surface",
+     {A::NotFromSizes, "draws from the designer's wireframe, not from sizes"}},
+    {"FOLDING TIRSO MilledLaminatedBox_Bottom+Lid_01",
+     {A::ScoresPastBlank, "milled scores run past the blank"}},
+    {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Bottom",
+     {A::ScoresPastBlank, "milled scores run past the blank"}},
+    {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Wrapper",
+     {A::ScoresPastBlank, "milled scores run past the blank"}},
 };
 
 // The custom folding styles that still draw unsound dies at some sizes, not mended yet. Mend one
@@ -69,14 +81,11 @@ const KnownFaults kKnownFaults = {
     {"FOLDING PaperBag_04", "crossing knives at narrow W and low H"},
     {"FOLDING Solid_Cone", "no area at its starting sizes"},
     {"FOLDING Solid_Cylinder", "crossing knives at random sizes"},
-    {"FOLDING Solid_Surface", "no knife at its starting sizes"},
     {"FOLDING Solid_TruncatedCone", "no area at its starting sizes"},
     {"FOLDING TIRSO LaminatedBox_Bottom+Wrapper_01_Bottom", "crossing knives at narrow W"},
-    {"FOLDING TIRSO MilledLaminatedBox_Bottom+Lid_01", "open outline at its starting sizes"},
     {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Bottom",
-     "open outline at its starting sizes"},
-    {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Wrapper",
-     "open outline at its starting sizes"},
+     "crossing knives at narrow W and low H"},
+    {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Wrapper", "crossing knives at low H"},
     {"FOLDING Wendal No00898", "overlapping knives at random sizes"},
     {"FOLDING Wendal No01281", "no area at random sizes"},
 };
