@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "OutlineSweep.h"
+#include "models/standard/CatalogueDialogs.h"
+#include "models/standard/CorrugatedDlgIds.h"
+#include "models/standard/ModelCommands.h"
+
+namespace veltrano::sweep {
+namespace {
+
+namespace cd = models::standard::corrugateddlg;
+
+const Exceptions kOutlinesOfAnotherKind = {
+    {"FLUTE Bottom+Lid_02",
+     {Rig::Another::PerforatedEdges,
+      "the lid's end walls are cut along their perforated wave edge by a special knife"}},
+};
+
+// The custom corrugated styles that still draw unsound dies at some sizes, not mended yet. Mend one
+// and take its line out; the sweep fails while a listed style draws soundly throughout. To write
+// the table afresh for the state of the code (after a merge, say), run
+// `bash devtools/outline_sweep.sh --faults Corrugated` and paste its lines here: each names a style
+// with an unsound drawing, its first problem and where that drawing's size lies.
+const KnownFaults kKnownFaults = {
+    {"FLUTE 0427 v2", "crossing knives at low H"},
+    {"FLUTE 0914 Outside", "crossing knives at narrow W and low H"},
+    {"FLUTE BoardSupport_01", "crossing knives at low H"},
+    {"FLUTE BoardSupport_02", "crossing knives at random sizes"},
+    {"FLUTE Bottom+Lid_01", "crossing knives at its starting sizes"},
+    {"FLUTE Bottom+Lid_02", "crossing knives at its starting sizes"},
+    {"FLUTE Box+Insert_01", "crossing knives at sizes held from another style"},
+    {"FLUTE Box+Insert_02", "crossing knives at sizes held from another style"},
+    {"FLUTE Cakebox_01", "overlapping knives at its starting sizes"},
+    {"FLUTE Display_01", "crossing knives at its starting sizes"},
+    {"FLUTE Display_02", "overlapping knives at its starting sizes"},
+    {"FLUTE Dostan Frendal NORLO_02", "crossing knives at sizes held from another style"},
+    {"FLUTE Dostan Frendal NORLO_03", "crossing knives at narrow W"},
+    {"FLUTE Elmsgard KADU_TuckLid_01", "overlapping knives at sizes held from another style"},
+    {"FLUTE Elmsgard NORLO_0403", "crossing knives at sizes held from another style"},
+    {"FLUTE Elmsgard NORLO_TuckLid_03", "crossing knives at sizes held from another style"},
+    {"FLUTE Elmsgard NORLO_TuckLid_04", "overlapping knives at low H"},
+    {"FLUTE Elmsgard NORLO_Wrap_01", "overlapping knives at its starting sizes"},
+    {"FLUTE Elmsgard NORLO_Wrap_02", "crossing knives at random sizes"},
+    {"FLUTE Elmsgard NORLO_Wrap_03", "overlapping knives at its starting sizes"},
+    {"FLUTE Elmsgard NORLO_Wrap_04", "overlapping knives at its starting sizes"},
+    {"FLUTE Elmsgard Silvane_SpareParts_01", "crossing knives at narrow W"},
+    {"FLUTE FoldingLid_01", "crossing knives at narrow W"},
+    {"FLUTE Merrowfield 0413_01", "overlapping knives at its starting sizes"},
+    {"FLUTE Morvelli Box+Insert_01", "crossing knives at its starting sizes"},
+    {"FLUTE Morvelli Box+Insert_02", "crossing knives at sizes held from another style"},
+    {"FLUTE Morvelli Box+Insert_03", "crossing knives at its starting sizes"},
+    {"FLUTE Morvelli Box+Insert_04", "overlapping knives at its starting sizes"},
+    {"FLUTE Morvelli Box+Insert_05", "overlapping knives at its starting sizes"},
+    {"FLUTE Morvelli Display+Wieko_01", "crossing knives at sizes held from another style"},
+    {"FLUTE Morvelli LetterBottomBox_01", "crossing knives at narrow W and low H"},
+    {"FLUTE Morvelli LetterBottomBox_02", "overlapping knives at its starting sizes"},
+    {"FLUTE NORLO_Bottom+Lid_01", "crossing knives at sizes held from another style"},
+    {"FLUTE NORLO_Bottom+Lid_02", "crossing knives at its starting sizes"},
+    {"FLUTE NORLO_Bottom+Lid_03", "crossing knives at narrow W"},
+    {"FLUTE NORLO_SpareParts_01", "crossing knives at low H"},
+    {"FLUTE NORLO_SpareParts_02", "overlapping knives at sizes held from another style"},
+    {"FLUTE NORLO_SpareParts_03", "crossing knives at narrow W and low H"},
+    {"FLUTE NORLO_SpareParts_04", "crossing knives at narrow W and low H"},
+    {"FLUTE NORLO_SpareParts_05", "crossing knives at sizes held from another style"},
+    {"FLUTE NORLO_TuckLid_01", "crossing knives at sizes held from another style"},
+    {"FLUTE Pizzabox_01", "crossing knives at narrow W and low H"},
+    {"FLUTE Pizzabox_02", "crossing knives at narrow W and low H"},
+    {"FLUTE Quistal 0914 Outside Closed 1", "crossing knives at random sizes"},
+    {"FLUTE Quistal 0914 Outside Closed 2", "crossing knives at sizes held from another style"},
+    {"FLUTE Quistal 0914 Outside Open", "crossing knives at narrow W"},
+    {"FLUTE Separator_02", "open outline at narrow W and low H"},
+    {"FLUTE Stand_01", "overlapping knives at its starting sizes"},
+    {"FLUTE Stand_02", "overlapping knives at its starting sizes"},
+    {"FLUTE Stand_03", "crossing knives at random sizes"},
+    {"FLUTE Tray_01", "crossing knives at narrow W"},
+};
+
+const Catalogue kCorrugated = {"custom corrugated",
+                               "FLUTE ",
+                               models::standard::CCustomCorrugatedDlg::kTemplateId,
+                               models::standard::modelcmd::CorrugatedSamplesEn,
+                               cd::kModel,
+                               cd::kLength,
+                               cd::kWidth,
+                               cd::kHeight,
+                               cd::kThickness,
+                               cd::kFlute,
+                               cd::kLock};
+
+const Ranges kCases = {10, 1200, 60, 60, 1.0, 8.0};
+
+constexpr int kShards = 3;
+
+class CorrugatedOutlineSweep : public ::testing::TestWithParam<int> {};
+
+// Every custom corrugated sample draws a sound die at every size its dialog takes.
+TEST_P(CorrugatedOutlineSweep, EverySizeTheDialogTakesDrawsASoundDie) {
+    SweepShard(kCorrugated, kCases, kOutlinesOfAnotherKind, kKnownFaults, GetParam(), kShards,
+               SizesPerStyle(24));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, CorrugatedOutlineSweep, ::testing::Range(0, kShards));
+
+}  // namespace
+}  // namespace veltrano::sweep

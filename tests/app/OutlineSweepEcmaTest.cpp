@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "OutlineSweep.h"
+#include "models/standard/EcmaDlg.h"
+#include "models/standard/ModelCommands.h"
+
+namespace veltrano::sweep {
+namespace {
+
+using E = models::standard::CEcmaDlg;
+
+// Every ECMA blank is one piece whose knife outline closes: no style is excepted.
+const Exceptions kOutlinesOfAnotherKind = {};
+
+// The ECMA styles that still draw unsound dies at some sizes, not mended yet. Mend one and
+// take its line out; the sweep fails while a listed style draws soundly throughout. To write the
+// table afresh for the state of the code (after a merge, say), run
+// `bash devtools/outline_sweep.sh --faults Ecma` and paste its lines here: each names a style with
+// an unsound drawing, its first problem and where that drawing's size lies.
+const KnownFaults kKnownFaults = {
+    {"ECMA A01.01.00.00", "crossing knives at low H"},
+    {"ECMA A01.70.00.00", "open outline at narrow W and low H"},
+    {"ECMA A10.01.03.00", "overlapping knives at narrow W and low H"},
+    {"ECMA A10.10.03.03 SquareEndLoadFlapSkillet", "crossing knives at low H"},
+    {"ECMA A20.20.01.01 AeroplaneTuckEnd", "crossing knives at low H"},
+    {"ECMA A20.20.01.01 v2 Pharmacy", "crossing knives at low H"},
+    {"ECMA A20.20.01.01 v3 Cosmetics", "crossing knives at sizes held from another style"},
+    {"ECMA A20.20.01.01 v4 Stand", "crossing knives at narrow W and low H"},
+    {"ECMA A20.20.01.03 InvertedReversedTuckEnd", "crossing knives at low H"},
+    {"ECMA A20.20.01.03 v2 Pharmacy", "crossing knives at low H"},
+    {"ECMA A20.20.01.03 v3 Cosmetics", "crossing knives at narrow W and low H"},
+    {"ECMA A20.20.03.01 v2 Pharmacy", "crossing knives at sizes held from another style"},
+    {"ECMA A20.20.03.01 v4 Stand", "crossing knives at narrow W and low H"},
+    {"ECMA A20.20.03.03 SamePanelTuck", "crossing knives at low H"},
+    {"ECMA A20.20.03.03 v2 Pharmacy", "crossing knives at low H"},
+    {"ECMA A20.20.03.03 v3 Cosmetics", "crossing knives at low H"},
+    {"ECMA A20.20.03.03 v4 Stand", "crossing knives at narrow W and low H"},
+    {"ECMA A20.20.04.04 AeroplaneTuckEnd v2",
+     "overlapping knives at sizes held from another style"},
+    {"ECMA A20.21.01.01", "crossing knives at narrow W"},
+    {"ECMA A20.21.01.01 v4 Stand", "overlapping knives at sizes held from another style"},
+    {"ECMA A20.21.01.03", "crossing knives at sizes held from another style"},
+    {"ECMA A20.21.01.03 v4 Stand", "crossing knives at sizes held from another style"},
+    {"ECMA A20.21.03.01", "crossing knives at low H"},
+    {"ECMA A20.21.03.01 v4 Stand", "crossing knives at sizes held from another style"},
+    {"ECMA A20.21.03.03", "crossing knives at narrow W"},
+    {"ECMA A20.21.03.03 v4 Stand", "crossing knives at narrow W"},
+    {"ECMA A55.01.01.00 OpenEndSnapLockBase", "crossing knives at low H"},
+    {"ECMA A55.20.01.01 CarrierSnapLockBase",
+     "overlapping knives at sizes held from another style"},
+    {"ECMA A55.20.01.01 TuckToFrontSnapLockBase", "crossing knives at low H"},
+    {"ECMA A55.20.01.01 v3 Cosmetics", "crossing knives at low H"},
+    {"ECMA A55.20.01.04 CarrierSnapLockBase", "crossing knives at low H"},
+    {"ECMA A55.20.01.04 TuckToFrontSnapLockBase v2",
+     "crossing knives at sizes held from another style"},
+    {"ECMA A55.21.01.01", "crossing knives at narrow W"},
+    {"ECMA A55.21.01.03", "crossing knives at narrow W and low H"},
+    {"ECMA A55.40.01.03 SideTuckSnapLockBase", "crossing knives at narrow W"},
+    {"ECMA A55.70.01.00", "open outline at narrow W and low H"},
+    {"ECMA A55.75.01.03", "open outline at narrow W"},
+    {"ECMA A55.99.01.03 WebbedTuckSnapLockBase", "crossing knives at narrow W and low H"},
+    {"ECMA A60.01.00.00 OpenEndCrashLockBase", "crossing knives at narrow W"},
+    {"ECMA A60.10.00.03 SquareFlapSkilletCrashLockBase",
+     "crossing knives at sizes held from another style"},
+    {"ECMA A60.20.00.01 CarrierCrashLockBase", "crossing knives at sizes held from another style"},
+    {"ECMA A60.20.00.01 DisplayOuterCrashLockBase", "open outline at low H"},
+    {"ECMA A60.20.00.01 TuckToFrontCrashLockBase", "crossing knives at narrow W"},
+    {"ECMA A60.20.00.01 v3 Cosmetics", "crossing knives at narrow W"},
+    {"ECMA A60.20.00.03 TuckToBackCrashLockBase",
+     "crossing knives at sizes held from another style"},
+    {"ECMA A60.20.00.04 CarrierCrashLockBase", "crossing knives at narrow W"},
+    {"ECMA A60.20.00.04 DisplayOuterCrashLockBase", "crossing knives at narrow W and low H"},
+    {"ECMA A60.20.00.04 TuckToFrontCrashLockBase v2", "crossing knives at narrow W and low H"},
+    {"ECMA A60.21.00.01", "crossing knives at narrow W"},
+    {"ECMA A60.21.00.03", "crossing knives at narrow W"},
+    {"ECMA A60.40.00.03 SideTuckCrashLockBase", "crossing knives at narrow W"},
+    {"ECMA A60.75.00.03 v2", "crossing knives at narrow W"},
+    {"ECMA A60.99.00.03 WebbedTuckCrashLockBase", "crossing knives at narrow W and low H"},
+    {"ECMA A99.99.03.03 SameSideTuckWebbedShoulders", "crossing knives at narrow W"},
+    {"ECMA B10.02.00.00 SelfLockingTray", "crossing knives at low H"},
+    {"ECMA B10.02.00.00 bottom+lid", "crossing knives at low H"},
+    {"ECMA B11.02.00.00 ShirtboxStyleTray", "crossing knives at low H"},
+    {"ECMA B11.22.00.50 FourCornerHingedLid A", "crossing knives at low H"},
+    {"ECMA B20.01.00.50 TurnOverEndHingedLid B", "crossing knives at low H"},
+    {"ECMA B20.01.00.53 TurnOverEndHingedLid A", "crossing knives at random sizes"},
+    {"ECMA B21.05.00.00 GluedBufferWallTray", "crossing knives at low H"},
+    {"ECMA B40.22.00.00 InfoldFourCornerGluedTray", "crossing knives at low H"},
+    {"ECMA B40.23.00.00 OutfoldFourCornerGluedTray", "crossing knives at low H"},
+    {"ECMA B54.20.00.61 FourCornerHingedLid B", "crossing knives at low H"},
+    {"ECMA B61.20.00.61 SixCornerGlued", "crossing knives at low H"},
+    {"ECMA C10.40.20.20 HehagonalSamePanelTuck", "crossing knives at low H"},
+    {"ECMA C10.40.55.20", "crossing knives at low H"},
+    {"ECMA C20.20.55.01", "crossing knives at low H"},
+    {"ECMA C20.20.55.20", "crossing knives at sizes held from another style"},
+    {"ECMA C20.20.60.01", "crossing knives at narrow W and low H"},
+    {"ECMA C20.20.60.20", "crossing knives at sizes held from another style"},
+    {"ECMA E10.21.00.00 Non glued wrap", "overlapping knives at narrow W and low H"},
+    {"ECMA F60.92.00.00", "crossing knives at narrow W and low H"},
+    {"ECMA F70.01.00.00 Pillow Pack", "crossing knives at random sizes"},
+    {"ECMA F80.51.00.00", "crossing knives at low H"},
+};
+
+const Catalogue kEcma = {"ECMA",        "ECMA ", E::kTemplateId, models::standard::modelcmd::EcmaEn,
+                         E::kModel,     E::kL,   E::kW,          E::kH,
+                         E::kThickness, 0,       E::kClosingType};
+
+// Cartons from 5 to 400 mm, narrow ones up to 20 mm wide, low ones up to 30 mm high, on
+// carton of 0.2 to 1 mm.
+const Ranges kCartons = {5, 400, 20, 30, 0.2, 1.0};
+
+constexpr int kShards = 4;
+
+class EcmaOutlineSweep : public ::testing::TestWithParam<int> {};
+
+// Every ECMA style draws a sound die at every size its dialog takes.
+TEST_P(EcmaOutlineSweep, EverySizeTheDialogTakesDrawsASoundDie) {
+    SweepShard(kEcma, kCartons, kOutlinesOfAnotherKind, kKnownFaults, GetParam(), kShards,
+               SizesPerStyle(24));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, EcmaOutlineSweep, ::testing::Range(0, kShards));
+
+}  // namespace
+}  // namespace veltrano::sweep

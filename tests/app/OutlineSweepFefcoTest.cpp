@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "OutlineSweep.h"
+#include "models/standard/FefcoDlg.h"
+#include "models/standard/ModelCommands.h"
+
+namespace veltrano::sweep {
+namespace {
+
+namespace fd = models::standard::fefcodlg;
+
+// Every FEFCO blank is one piece whose knife outline closes: no style is excepted.
+const Exceptions kOutlinesOfAnotherKind = {};
+
+// The FEFCO styles that still draw unsound dies at some sizes, not mended yet. Mend one and
+// take its line out; the sweep fails while a listed style draws soundly throughout. To write the
+// table afresh for the state of the code (after a merge, say), run
+// `bash devtools/outline_sweep.sh --faults Fefco` and paste its lines here: each names a style with
+// an unsound drawing, its first problem and where that drawing's size lies.
+const KnownFaults kKnownFaults = {
+    {"FEFCO 0215 v2", "crossing knives at random sizes"},
+    {"FEFCO 0216", "crossing knives at random sizes"},
+    {"FEFCO 0221", "crossing knives at low H"},
+    {"FEFCO 0226", "open outline at narrow W"},
+    {"FEFCO 0403", "crossing knives at narrow W"},
+    {"FEFCO 0421", "crossing knives at low H"},
+    {"FEFCO 0427 v2", "crossing knives at low H"},
+    {"FEFCO 0429", "crossing knives at narrow W"},
+    {"FEFCO 0431", "crossing knives at narrow W and low H"},
+    {"FEFCO 0432", "overlapping knives at narrow W"},
+    {"FEFCO 0435", "crossing knives at narrow W"},
+    {"FEFCO 0436", "crossing knives at narrow W"},
+    {"FEFCO 0460", "crossing knives at narrow W"},
+    {"FEFCO 0469", "overlapping knives at narrow W and low H"},
+    {"FEFCO 0713 v2", "crossing knives at low H"},
+    {"FEFCO 0715", "crossing knives at narrow W and low H"},
+    {"FEFCO 0715 v2", "crossing knives at narrow W and low H"},
+    {"FEFCO 0759", "crossing knives at low H"},
+    {"FEFCO 0770", "overlapping knives at random sizes"},
+    {"FEFCO 0771", "overlapping knives at narrow W and low H"},
+    {"FEFCO 0774", "crossing knives at low H"},
+    {"FEFCO 0801", "crossing knives at random sizes"},
+    {"FEFCO 0803", "crossing knives at narrow W"},
+    {"FEFCO 0885", "crossing knives at narrow W"},
+    {"FEFCO 0886", "crossing knives at low H"},
+};
+
+const Catalogue kFefco = {
+    "FEFCO",        "FEFCO ",   fd::kTemplateId, models::standard::modelcmd::FefcoEn,
+    fd::kModel,     fd::kL,     fd::kW,          fd::kH,
+    fd::kThickness, fd::kFlute, fd::kClosingType};
+
+// Cases from 10 mm to 1.2 m, narrow ones from 10 to 60 mm wide, low ones about their glue flap,
+// on every flute and on boards of 1 to 8 mm typed in.
+const Ranges kCases = {10, 1200, 60, 60, 1.0, 8.0};
+
+constexpr int kShards = 8;
+
+class FefcoOutlineSweep : public ::testing::TestWithParam<int> {};
+
+// Every FEFCO style draws a sound die at every size its dialog takes.
+TEST_P(FefcoOutlineSweep, EverySizeTheDialogTakesDrawsASoundDie) {
+    SweepShard(kFefco, kCases, kOutlinesOfAnotherKind, kKnownFaults, GetParam(), kShards,
+               SizesPerStyle(24));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, FefcoOutlineSweep, ::testing::Range(0, kShards));
+
+}  // namespace
+}  // namespace veltrano::sweep

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "OutlineSweep.h"
+#include "models/standard/CatalogueDialogs.h"
+#include "models/standard/ModelCommands.h"
+
+namespace veltrano::sweep {
+namespace {
+
+// The folding sample dialog's fields.
+constexpr int kModel = 1361, kL = 1362, kW = 1363, kH = 1364, kLock = 1367, kThickness = 1370;
+
+using A = Rig::Another;
+
+const Exceptions kOutlinesOfAnotherKind = {
+    {"FOLDING Solid_Cylinder",
+     {A::PerforatedEdges, "the pieces are cut out along their perforated rings of glue teeth"}},
+    {"FOLDING Solid_Cone",
+     {A::PerforatedEdges, "the pieces are cut out along their perforated rings of glue teeth"}},
+    {"FOLDING Solid_TruncatedCone",
+     {A::PerforatedEdges, "the pieces are cut out along their perforated rings of glue teeth"}},
+    {"FOLDING Solid_Surface",
+     {A::NotFromSizes, "draws from the designer's wireframe, not from sizes"}},
+    {"FOLDING TIRSO MilledLaminatedBox_Bottom+Lid_01",
+     {A::ScoresPastBlank, "milled scores run past the blank"}},
+    {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Bottom",
+     {A::ScoresPastBlank, "milled scores run past the blank"}},
+    {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Wrapper",
+     {A::ScoresPastBlank, "milled scores run past the blank"}},
+};
+
+// The custom folding styles that still draw unsound dies at some sizes, not mended yet. Mend one
+// and take its line out; the sweep fails while a listed style draws soundly throughout. To write
+// the table afresh for the state of the code (after a merge, say), run
+// `bash devtools/outline_sweep.sh --faults Folding` and paste its lines here: each names a style
+// with an unsound drawing, its first problem and where that drawing's size lies.
+const KnownFaults kKnownFaults = {
+    {"FOLDING Box+Insert_01", "crossing knives at narrow W"},
+    {"FOLDING Box+Insert_02", "crossing knives at its starting sizes"},
+    {"FOLDING Bralin Tacka_01", "zero-length knife at narrow W"},
+    {"FOLDING Bralin Tacka_02", "open outline at its starting sizes"},
+    {"FOLDING Bralin Tacka_03", "open outline at its starting sizes"},
+    {"FOLDING Castrel Videdov-Evevovazez_02", "crossing knives at narrow W and low H"},
+    {"FOLDING Fenwald LaminatedBox_Drawer+Pocket_01", "crossing knives at low H"},
+    {"FOLDING Kormat Automaticbox_01", "crossing knives at narrow W"},
+    {"FOLDING Kormat Beutelschachtel_01", "crossing knives at low H"},
+    {"FOLDING Kormat Beutelschachtel_02", "crossing knives at low H"},
+    {"FOLDING Kormat Beutelschachtel_03", "crossing knives at low H"},
+    {"FOLDING Kormat Beutelschachtel_04", "crossing knives at narrow W and low H"},
+    {"FOLDING Kormat Beutelschachtel_05", "crossing knives at low H"},
+    {"FOLDING Kormat Beutelschachtel_06", "crossing knives at narrow W"},
+    {"FOLDING Kormat Blisterbox_01", "crossing knives at low H"},
+    {"FOLDING Kormat BusinessCard_01", "crossing knives at random sizes"},
+    {"FOLDING Kormat Display_03", "crossing knives at low H"},
+    {"FOLDING Kormat Foldbox_01", "crossing knives at narrow W and low H"},
+    {"FOLDING Kormat Geschenkebox_01", "crossing knives at narrow W"},
+    {"FOLDING Kormat Geschenkebox_02", "open outline at narrow W"},
+    {"FOLDING Kormat Hamburger_01", "crossing knives at narrow W"},
+    {"FOLDING Kormat Klappmappe_01", "crossing knives at narrow W and low H"},
+    {"FOLDING Kormat Krempelbox_01", "crossing knives at narrow W"},
+    {"FOLDING Kormat Slipcase_01", "crossing knives at narrow W"},
+    {"FOLDING Kormat Stülp_01", "crossing knives at random sizes"},
+    {"FOLDING Kormat Tragegriff_01", "crossing knives at narrow W"},
+    {"FOLDING Kormat Tragegriff_02", "crossing knives at narrow W"},
+    {"FOLDING Kormat Truhe_01", "crossing knives at narrow W"},
+    {"FOLDING Kormat Truhe_02", "crossing knives at narrow W"},
+    {"FOLDING Kormat WineBottleNormalTop_01", "crossing knives at narrow W"},
+    {"FOLDING Kormat WineBottleNormalTop_02", "crossing knives at narrow W"},
+    {"FOLDING Kormat WineBottleSpecialTop_01", "crossing knives at narrow W"},
+    {"FOLDING Kormat WineBottleSpecialTop_02", "crossing knives at random sizes"},
+    {"FOLDING LaminatedBox_Bottom+Wrapper_01_Bottom", "crossing knives at low H"},
+    {"FOLDING LaminatedBox_Bottom+Wrapper_01_Wrapper", "crossing knives at narrow W"},
+    {"FOLDING LockLid_01", "crossing knives at narrow W"},
+    {"FOLDING LockLid_02", "crossing knives at narrow W and low H"},
+    {"FOLDING LockLid_03", "crossing knives at narrow W"},
+    {"FOLDING LockLid_04", "crossing knives at low H"},
+    {"FOLDING LockLid_05", "crossing knives at narrow W"},
+    {"FOLDING PaperBag_01", "open outline at low H"},
+    {"FOLDING PaperBag_02", "open outline at random sizes"},
+    {"FOLDING PaperBag_03", "open outline at low H"},
+    {"FOLDING PaperBag_04", "crossing knives at narrow W and low H"},
+    {"FOLDING Solid_Cone", "no area at its starting sizes"},
+    {"FOLDING Solid_Cylinder", "crossing knives at random sizes"},
+    {"FOLDING Solid_TruncatedCone", "no area at its starting sizes"},
+    {"FOLDING TIRSO LaminatedBox_Bottom+Wrapper_01_Bottom", "crossing knives at narrow W"},
+    {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Bottom",
+     "crossing knives at narrow W and low H"},
+    {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Wrapper", "crossing knives at low H"},
+    {"FOLDING Wendal No00898", "overlapping knives at random sizes"},
+    {"FOLDING Wendal No01281", "no area at random sizes"},
+};
+
+const Catalogue kFolding = {"custom folding",
+                            "FOLDING ",
+                            models::standard::CCustomFoldingDlg::kTemplateId,
+                            models::standard::modelcmd::FoldingSamplesEn,
+                            kModel,
+                            kL,
+                            kW,
+                            kH,
+                            kThickness,
+                            0,
+                            kLock};
+
+const Ranges kCartons = {5, 400, 20, 30, 0.2, 1.0};
+
+constexpr int kShards = 3;
+
+class FoldingOutlineSweep : public ::testing::TestWithParam<int> {};
+
+// Every custom folding sample draws a sound die at every size its dialog takes.
+TEST_P(FoldingOutlineSweep, EverySizeTheDialogTakesDrawsASoundDie) {
+    SweepShard(kFolding, kCartons, kOutlinesOfAnotherKind, kKnownFaults, GetParam(), kShards,
+               SizesPerStyle(24));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, FoldingOutlineSweep, ::testing::Range(0, kShards));
+
+}  // namespace
+}  // namespace veltrano::sweep
