@@ -550,9 +550,12 @@ void Fefco0446(doc::CVeltranoDoc& d) {
         q.Arc(kKnife, XP1, -0.4 * W, D / 2.0, th, 180.0 - A2);
         q.Arc(kKnife, XP1, 0.4 * W, D / 2.0, 180.0 + A2, 360.0 - th);
         if (join) {
+            // A hook whose lower cut passes the middle line meets the other half's hook
+            // first: the knife stops there rather than run over the other half's.
             const double y = 0.4 * W - std::sin(A2 * kDeg) * D / 2.0;
-            q.Line(kKnife, XP1, y, XP1, joinY);
-            q.Line(kKnife, XP1, -y, XP1, -joinY);
+            const double stop = std::max(joinY, -joinY);
+            q.Line(kKnife, XP1, y, XP1, stop);
+            q.Line(kKnife, XP1, -y, XP1, -stop);
         }
     });
     PerSide(pen, [&](const Pen& q) {

@@ -193,6 +193,13 @@ SlottedBlank MakeSlottedBlank(const doc::ModelParams& p, int panelCount) {
 }
 
 void DrawGlueFlapEdge(const Pen& pen, double GF, double t, double yLow, double yHigh) {
+    // A flap lower than its two chamfers: they meet at a point short of the free edge.
+    const double h = yHigh - yLow;
+    if (h < 2.0 * t && t > 0.0) {
+        pen.Polyline(kKnife,
+                     {GF, yLow, GF * (1.0 - h / (2.0 * t)), (yLow + yHigh) / 2.0, GF, yHigh});
+        return;
+    }
     pen.Polyline(kKnife, {GF, yLow, 0.0, yLow + t, 0.0, yHigh - t, GF, yHigh});
 }
 

@@ -569,6 +569,15 @@ void DrawTuckCrease(const Pen& pen, const TuckTop& t, double xl, double xr, doub
 void DrawDustFlap(const Pen& pen, const TuckTop& t, double xs, double xf, double s, bool notch,
                   double xn, double yN) {
     const double xTop = xf - s * t.dD, xFoot = xf - s * (t.T + t.E), yFoot = t.yR + 5.0 * t.T;
+    // A flap lower than the taper's foot (DH below 5T) has no room for the taper, which would
+    // turn back across its top edge: it ends square at the foot.
+    if (t.yD < yFoot) {
+        if (notch && yN > t.yR && yN < t.yD && s * (xFoot - xn) > 0)
+            pen.Polyline(kKnife, {xs, t.yD, xn, t.yD, xn, yN, xFoot, yN, xFoot, t.yR});
+        else
+            pen.Polyline(kKnife, {xs, t.yD, xFoot, t.yD, xFoot, t.yR});
+        return;
+    }
     // A taper without height (DH = 5T) is level with the notch line: no crossing.
     if (notch && t.yD != yFoot) {
         doc::Flag ok = 0;

@@ -141,10 +141,27 @@ void DrawSlantedDustFlap(const Pen& pen, const TuckRow& r, double xs, double xf,
     const double xTop = xf - d * r.dustSlant;
     const double xFoot = xf - d * (r.T + r.E);
     const double yFoot = r.y0 + 5.0 * r.T;
-    if (notch.on) {
+    auto notchDepth = [&] {
         double q = r.y0 + notch.e - r.T / 2.0;
         if (q > r.dustTipY - 3.0) q = r.dustTipY - 3.0;
         if (q > r.dustTipY - r.T) q = r.dustTipY - r.T;
+        return q;
+    };
+    // A flap lower than the slant's foot (DH below 5T) has no room for the slant, which would
+    // turn back across its top edge: it ends square at the foot.
+    if (r.dustTipY < yFoot) {
+        const double q = notch.on ? notchDepth() : r.y0;
+        if (notch.on && q > r.y0 && d * (xFoot - notch.X) > 0) {
+            pen.Line(kKnife, xs, r.dustTipY, notch.X, r.dustTipY);
+            pen.Polyline(kKnife, {notch.X, r.dustTipY, notch.X, q, xFoot, q, xFoot, r.y0});
+        } else {
+            pen.Polyline(kKnife, {xs, r.dustTipY, xFoot, r.dustTipY, xFoot, r.y0});
+        }
+        pen.Line(kCrease, xOther, r.y0, xFoot, r.y0);
+        return;
+    }
+    if (notch.on) {
+        const double q = notchDepth();
         // The slanted edge's line met at height q; a slant of no height is taken as vertical.
         const double rise = r.dustTipY - yFoot;
         const double xP =

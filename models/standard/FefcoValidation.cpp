@@ -27,7 +27,17 @@ bool CarrierFits(const FefcoCheckValues& v) {
     if (!(std::hypot(Px - XP1, YSC - 0.4 * v.W) > D / 2)) return false;
     const double rise = (0.4 * v.W - YSC + v.W2) / (D / 2);
     if (rise > 1) return false;
-    return rise >= -1 || XP1 <= XA + v.H2;
+    if (!(rise >= -1 || XP1 <= XA + v.H2)) return false;
+    // The cut-out's tangent from the corner to the finger circle must not run into the hook
+    // across the hook's edge x = XA + H2 (its lower half reaches down to YSC - W2 / 2).
+    const double dist = std::hypot(Px - XP1, YSC - 0.4 * v.W);
+    const double tl = std::sqrt(dist * dist - D * D / 4);
+    const double th = std::asin((YSC - 0.4 * v.W) / dist) + std::asin(D / 2 / dist);
+    const double Tx = Px - std::cos(th) * tl, Ty = YSC - std::sin(th) * tl;
+    const double edge = XA + v.H2;
+    if (!(Tx < edge)) return true;
+    const double yEdge = YSC + (Ty - YSC) * (Px - edge) / (Px - Tx);
+    return !(yEdge > YSC - v.W2 / 2);
 }
 
 }  // namespace
@@ -45,6 +55,13 @@ std::vector<int> FefcoFailedChecks(const FefcoCheckValues& v) {
         fail(v.L < 5 || v.L < 10 * t, 6);
         fail(v.EnabledW && (v.W < 5 || v.W < 10 * t), 7);
         fail(v.EnabledH && (v.H < 2 || v.H < 5 * t), 8);
+    }
+    // The sheets and the plain pads draw nothing at a size of 0: refused as too small (0902
+    // has no length).
+    if (NameIsAny(m, {"0110", "0901", "0902", "0903"})) {
+        fail(m != "0902" && !(v.L > 0), 6);
+        fail(v.EnabledW && !(v.W > 0), 7);
+        fail(v.EnabledH && !(v.H > 0), 8);
     }
     if (m == "0930") {
         fail(v.L < 4 * t, 6);

@@ -441,6 +441,28 @@ TEST(FoldedEdgeTrays, Fefco0446FingerCutJoinedToALowHook) {
     EXPECT_GT(g.t.d.ComputeKnifeOutlineArea(doc::layer::Work), 600 * 600);
 }
 
+// A deep carrier as the dialog fills it for L 300, W 200, H 150 on B board (L2 28, W2 150,
+// H2 210), which its check refuses and the designer may still draw: each hook's lower cut
+// passes the middle line, so the straight knives from the finger cut-outs stop at the first
+// hook they meet (the other half's) rather than running over each other on x = XP1.
+TEST(FoldedEdgeTrays, Fefco0446JoinsOfHooksPastTheMiddleLineDoNotRunTwice) {
+    Gen g([](doc::ModelParams& p) {
+        p.H = 150;
+        p.L2 = 28;
+        p.W2 = 150;
+        p.H2 = 210;
+        SetBoard(p, 3.0f, 1.0f);
+    });
+    const LayerProbe probe = g.Run("FEFCO 0446");
+    EXPECT_EQ(probe.soundnessProblem().find("overlap"), std::string::npos)
+        << probe.soundnessProblem();
+    // joinY = -18.933: the joins run from the circles' tops at +-66 to the hooks at +-18.933.
+    EXPECT_EQ(probe.countVertical(1, 345.5), 2);
+    EXPECT_TRUE(probe.hasSegment(1, 345.5, 66, 345.5, 18.933, 1e-3));
+    EXPECT_TRUE(probe.hasSegment(1, 345.5, -66, 345.5, -18.933, 1e-3));
+    EXPECT_EQ(probe.outlineProblem(), "");
+}
+
 // A shallow carrier (H below the hole diameter) gets the straight cut across each neck hole;
 // a finger corner inside its circle has no tangent, and nothing non-finite is drawn.
 TEST(FoldedEdgeTrays, Fefco0446NeckCutAndMissingTangent) {

@@ -413,6 +413,24 @@ TEST(TabLock, Fefco0703v2LowGlueFlap) {
     EXPECT_GT(g.t.d.ComputeKnifeOutlineArea(doc::layer::Work), 1000 * 100);
 }
 
+// Dust flaps lower than their taper's foot (DH 30 below 5T = 38.5, as the dialog derives DH =
+// TFH for 0703 v2 on 7.7 mm board): each flap ends square at the foot instead of turning its
+// taper back across its top edge, on both styles.
+TEST(TabLock, Fefco0703DustFlapsLowerThanTheirTaper) {
+    for (const char* style : {"FEFCO 0703 v2", "FEFCO 0703"}) {
+        SCOPED_TRACE(style);
+        Gen g([](doc::ModelParams& p) {
+            p.L = 307, p.W = 242, p.H = 366;
+            SetBoard(p, 7.7f, 1.0f);
+            p.DH = 30, p.TFH = 30, p.TC = 10, p.Closing = 1;
+            p.LidLocksW = 1, p.LidLLW = 96;
+        });
+        const LayerProbe probe = g.Run(style);
+        EXPECT_EQ(probe.soundnessProblem(), "");
+        EXPECT_EQ(probe.outlineProblem(), "");
+    }
+}
+
 // Lid on panel 4 (yK 560, yTop 585), dust flaps on the length panels, the front edge on panel 2
 // with LidLocksW over W and the tuck slots centred a3 + Wf/2 = 930, not on panel 4's middle.
 TEST(TabLock, Fefco0703v2) {

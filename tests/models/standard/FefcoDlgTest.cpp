@@ -547,6 +547,19 @@ TEST(FefcoDlgChecks, FailedChecksInTheirOrder) {
     }
     cases.push_back({"0773 height over a third", base("0773", 300, 300, 101, 3), {17}});
     {
+        // A sheet or pad of no length or width draws nothing; a field it leaves off is free.
+        auto sheet = base("0110", 0, 0, 2, 2);
+        sheet.EnabledH = false;
+        cases.push_back({"0110 sheet of size 0", sheet, {6, 7}});
+        sheet.L = 300, sheet.W = 200;
+        cases.push_back({"0110 sheet", sheet, {}});
+        cases.push_back(
+            {"0902 pad of width 0, its length unused", base("0902", 0, 0, 150, 2), {7}});
+        auto pad = base("0903", 300, 0, 0, 2);
+        pad.EnabledW = false;
+        cases.push_back({"0903 pad of height 0", pad, {8}});
+    }
+    {
         // A carrier as the dialog derives it: L2 from L and W, W2 = H, H2 = L / 5 + H.
         auto carrier = [&](double l, double w, double h, double l2) {
             auto v = base("0446", l, w, h, 4);
@@ -562,6 +575,13 @@ TEST(FefcoDlgChecks, FailedChecksInTheirOrder) {
             {"0446 whose finger hole lies beyond the hook", carrier(100, 300, 22, 20), {5}});
         cases.push_back(
             {"0446 whose hooks run over the finger holes", carrier(300, 200, 60, 28), {5}});
+        cases.push_back(
+            {"0446 whose finger cut-out runs into the hook", carrier(1055, 326, 39, 23), {5}});
+        cases.push_back({"0446 whose finger cut-out runs into the hook's edge",
+                         carrier(600, 400, 50, 56),
+                         {5}});
+        cases.push_back(
+            {"0446 whose finger cut-out passes beside the hook", carrier(400, 300, 40, 44), {}});
         cases.push_back({"0446 too narrow for its holes", carrier(1099, 169, 60, -10), {5}});
         cases.push_back({"0446 whose hook's corner lies inside the finger hole",
                          carrier(300, 200, 20, 200),

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The long outline sweep: every style of the four catalogues drawn through its own dialog at
+# many seeded random sizes, and after every other style of its catalogue, each drawing the
+# dialog takes checked for a sound die (closed knife outline round an area, no crossing or
+# doubled knives, no zero-length record, nothing NaN).
+#
+#   bash devtools/outline_sweep.sh [SIZES] [SEED] [CATALOGUE...]
+#
+# SIZES random sizes per style (default 200), SEED mixed into each style's own seed (default
+# 1; the unit tier runs seed 0 with 24 sizes), CATALOGUE any of Fefco Ecma Corrugated Folding
+# (default all four). Needs a built build/ (the app_tests target); the shards run side by side,
+# SWEEP_JOBS at a time (default: the number of cores). Each style follows every other style of
+# its catalogue (SWEEP_HELD=0 leaves that to three of them, as the unit tier does: the pairs
+# make the run hours long for FEFCO). A failure names the style, how many of
+# its drawings failed and the first of them with the sizes the dialog showed; rerun that
+# catalogue with the same SIZES and SEED to see it again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sizes=${1:-200}
+seed=${2:-1}
+shift $(($# < 2 ? $# : 2))
+catalogues=("$@")
+[ ${#catalogues[@]} -gt 0 ] || catalogues=(Fefco Ecma Corrugated Folding)
+binary=build/bin/app_tests
+[ -x "$binary" ] || { echo "build the app_tests target first: $binary is missing" >&2; exit 2; }
+
+filter=""
+for c in "${catalogues[@]}"; do filter+="Shard/${c}OutlineSweep.*:"; done
+export VELTRANO_SWEEP_SIZES=$sizes VELTRANO_SWEEP_SEED=$seed VELTRANO_SWEEP_HELD=${SWEEP_HELD:-1}
+export VELTRANO_SOURCE_DIR=$PWD
+mapfile -t tests < <("$binary" --gtest_list_tests --gtest_filter="$filter" |
+    awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }')
+[ ${#tests[@]} -gt 0 ] || { echo "no sweep tests match $filter" >&2; exit 2; }
+
+logs=$(mktemp -d)
+printf '%s\n' "${tests[@]}" |
+    xargs -P "${SWEEP_JOBS:-$(nproc)}" -I{} sh -c \
+        '"$0" --gtest_filter="$1" > "$2/$(echo "$1" | tr / _).log" 2>&1 || true' \
+        "$binary" {} "$logs"
+status=0
+for log in "$logs"/*.log; do
+    grep -h "drawings taken\|outline closed with its perforated edges" "$log" || true
+    if grep -q "^\[  FAILED  \]" "$log"; then
+        status=1
+        grep -h "drawings unsound" "$log" || true
+    fi
+done
+rm -rf "$logs"
+exit $status

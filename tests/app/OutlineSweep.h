@@ -1,0 +1,95 @@
+#pragma once
+// The outline sweep: every style of a catalogue drawn through its own dialog, as a user would,
+// at the dialog's starting sizes, at the sizes the dialog holds after another style was drawn
+// and at seeded random sizes; every drawing the dialog takes must be a sound die.
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "app/VeltranoApp.h"
+#include "doc/Document.h"
+#include "platform/testing/FrameDriver.h"
+#include "platform/testing/ScriptedHost.h"
+
+namespace veltrano::sweep {
+
+// One catalogue's dialog: its template, the command that opens it and its fields.
+struct Catalogue {
+    std::string name;    // for the summaries
+    std::string prefix;  // of the drawing's model name
+    int templateId, command;
+    int model, L, W, H, thickness;
+    int board = 0;    // the flute list, 0 when the dialog has none
+    int closing = 0;  // the closing or lock type list, 0 when none
+};
+
+// How a catalogue's random sizes are drawn.
+struct Ranges {
+    int minSide, maxSide;       // of L, W and H in general
+    int narrowW;                // a narrow W runs from minSide to this
+    int lowH;                   // a low carton's H runs from minSide to this (about its glue flap)
+    double minBoard, maxBoard;  // a typed thickness
+};
+
+struct Size {
+    double L, W, H;
+    int board, closing;  // list places, taken modulo the list's length
+    double thickness;    // 0: the one the dialog shows
+};
+
+// The sizes per style: the fallback unless VELTRANO_SWEEP_SIZES says otherwise; the seed from
+// VELTRANO_SWEEP_SEED (default 0) is mixed into each style's own seed.
+int SizesPerStyle(int fallback);
+unsigned SweepSeed();
+// Whether VELTRANO_SWEEP_HELD asks for every other style before each (the long run); else
+// each style follows a few others, chosen by the seed.
+bool EveryHeldPair();
+
+// Random sizes for a style, on its own seed so that a failure repeats alone.
+std::vector<Size> RandomSizes(const std::string& style, const Ranges& ranges, int count);
+
+// The whole program with its factory settings and one drawing.
+class Rig {
+  public:
+    explicit Rig(const Catalogue& catalogue);
+    ~Rig();
+
+    const Catalogue& catalogue;
+    platform::testing::ScriptedHost host;
+    platform::testing::ScopedHost scope{host};
+    apptest::TempFolder dir;
+    std::unique_ptr<CVeltranoApp> app;
+    std::unique_ptr<platform::testing::FrameDriver> driver;
+    doc::CVeltranoDoc* drawing = nullptr;
+
+    // The style names of the dialog's list, in its order.
+    std::vector<std::string> Styles();
+
+    struct Outcome {
+        bool taken = false;
+        std::string values;  // what the dialog showed at OK: sizes, board, closing
+    };
+    // Chooses the style at that place of the list, types the size if one is given and
+    // presses OK; a refused size is cancelled.
+    Outcome Draw(int style, const Size* size);
+
+    // What makes the drawing's knives no sound die, described; empty when it is one.
+    // outlineOfAnotherKind: the style's pieces are cut out along perforated edges on
+    // purpose, so its perforation lines count as cuts in the closed-outline check.
+    std::string Problem(bool outlineOfAnotherKind);
+};
+
+// Styles whose knife lines alone close no loop on purpose, with the reason: their outline is
+// checked with the perforation lines as cuts, and the costing's area must still be above 0.
+using Exceptions = std::map<std::string, const char*>;
+
+// Sweeps the styles at places shard, shard + shards, ... of the list: fresh starting sizes,
+// the sizes held after other styles, and random sizes. Each failing style is one failure
+// naming how many of its drawings failed and the first of them.
+void SweepShard(const Catalogue& catalogue, const Ranges& ranges, const Exceptions& exceptions,
+                int shard, int shards, int sizesPerStyle);
+
+}  // namespace veltrano::sweep
