@@ -655,9 +655,21 @@ void CCustomCorrugatedDlg::OnOK() {
     if (const SampleRow* row = RowOf(SampleName))
         for (const char* c = row->sizes; *c; ++c)
             if (!((*c == 'L' ? L : *c == 'W' ? W : H) > 0)) sizeMissing = true;
+    // A wrap's insert of height C has an oblong hole across each of its edges (4, 6 or 8 mm
+    // high by board, the first of "_03" 7, 9 or 11): the holes must stay inside the length.
+    const double t = static_cast<double>(Thickness);
+    const double hole = Is({"Elmsgard NORLO_Wrap_03"}) ? (t < 3   ? 7
+                                                          : t < 5 ? 9
+                                                                  : 11)
+                                                       : (t < 3   ? 4
+                                                          : t < 5 ? 6
+                                                                  : 8);
+    const bool insertTooLong =
+        Is({"Elmsgard NORLO_Wrap_01", "Elmsgard NORLO_Wrap_03", "Elmsgard NORLO_Wrap_04"}) &&
+        !(L > C + hole);
     const Check checks[] = {
         {SampleName.empty(), kNoModelType, kNoData},
-        {sizeMissing, kTooSmallSize, kIncorrectData},
+        {sizeMissing || insertTooLong, kTooSmallSize, kIncorrectData},
         {Is({"BoardSupport_01", "BoardSupport_02"}) && (A < 10 || A > 90), kAngleRange,
          kIncorrectData},
         {Is({"Display_01"}) && A >= H, kFrontWallHeight, kIncorrectData},
