@@ -489,7 +489,12 @@ void CCustomCorrugatedDlg::OnSelchangeModelType() {
             P('A') = 75, P('B') = 100, P('C') = 350, P('D') = 50, P('E') = 100;
             if (Is({"BoardSupport_02"})) P('F') = 30;
         }
-        if (Is({"Display_01"})) Counts[1] = 2, Counts[2] = 2;
+        // The stands and the display tray have no defaults by board: without these their
+        // walls, slots and filling board would start at 0 and draw crossing knives.
+        if (Is({"Stand_01", "Stand_02"})) P('B') = W + 50, P('C') = 35, P('D') = 40, P('E') = 5;
+        if (Is({"Stand_03"}))
+            P('B') = 15, P('C') = 35, P('D') = 12, P('E') = 20, P('F') = 40, P('G') = 3;
+        if (Is({"Display_01"})) Counts[1] = 2, Counts[2] = 2, P('A') = 30;
         if (Is({"Separator_02"})) Counts[0] = 2;
         if (Is({"Merrowfield 0413_01"})) Counts[0] = 1, P('A') = 60;
     }

@@ -155,9 +155,12 @@ TEST(CorrugatedDlg, FixedSettingsAndDerivedDefaults) {
         Leave(d, Param('E'), "2");
         Leave(d, kCountIds[0], "2");
         EXPECT_EQ(d.Text(Param('A')), "227,50");
+        // (A sample chosen afresh starts with walls of its own: C and E typed again.)
         Choose(d, "Stand_03");
         Leave(d, kHeight, "100");
         Leave(d, kCountIds[0], "3");
+        Leave(d, Param('C'), "10");
+        Leave(d, Param('E'), "2");
         Leave(d, Param('D'), "5");
         EXPECT_EQ(d.Text(Param('A')), "322,00");
         // Wrap_01: C = 3.5t + 2W - 3t - 2B.
