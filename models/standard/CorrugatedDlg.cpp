@@ -489,7 +489,12 @@ void CCustomCorrugatedDlg::OnSelchangeModelType() {
             P('A') = 75, P('B') = 100, P('C') = 350, P('D') = 50, P('E') = 100;
             if (Is({"BoardSupport_02"})) P('F') = 30;
         }
-        if (Is({"Display_01"})) Counts[1] = 2, Counts[2] = 2;
+        // The stands and the display tray have no defaults by board: without these their
+        // walls, slots and filling board would start at 0 and draw crossing knives.
+        if (Is({"Stand_01", "Stand_02"})) P('B') = W + 50, P('C') = 35, P('D') = 40, P('E') = 5;
+        if (Is({"Stand_03"}))
+            P('B') = 15, P('C') = 35, P('D') = 12, P('E') = 20, P('F') = 40, P('G') = 3;
+        if (Is({"Display_01"})) Counts[1] = 2, Counts[2] = 2, P('A') = 30;
         if (Is({"Separator_02"})) Counts[0] = 2;
         if (Is({"Merrowfield 0413_01"})) Counts[0] = 1, P('A') = 60;
     }
@@ -655,9 +660,21 @@ void CCustomCorrugatedDlg::OnOK() {
     if (const SampleRow* row = RowOf(SampleName))
         for (const char* c = row->sizes; *c; ++c)
             if (!((*c == 'L' ? L : *c == 'W' ? W : H) > 0)) sizeMissing = true;
+    // A wrap's insert of height C has an oblong hole across each of its edges (4, 6 or 8 mm
+    // high by board, the first of "_03" 7, 9 or 11): the holes must stay inside the length.
+    const double t = static_cast<double>(Thickness);
+    const double hole = Is({"Elmsgard NORLO_Wrap_03"}) ? (t < 3   ? 7
+                                                          : t < 5 ? 9
+                                                                  : 11)
+                                                       : (t < 3   ? 4
+                                                          : t < 5 ? 6
+                                                                  : 8);
+    const bool insertTooLong =
+        Is({"Elmsgard NORLO_Wrap_01", "Elmsgard NORLO_Wrap_03", "Elmsgard NORLO_Wrap_04"}) &&
+        !(L > C + hole);
     const Check checks[] = {
         {SampleName.empty(), kNoModelType, kNoData},
-        {sizeMissing, kTooSmallSize, kIncorrectData},
+        {sizeMissing || insertTooLong, kTooSmallSize, kIncorrectData},
         {Is({"BoardSupport_01", "BoardSupport_02"}) && (A < 10 || A > 90), kAngleRange,
          kIncorrectData},
         {Is({"Display_01"}) && A >= H, kFrontWallHeight, kIncorrectData},

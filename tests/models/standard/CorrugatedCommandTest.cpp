@@ -85,12 +85,11 @@ TEST(CorrugatedCommand, EveryDrawnSampleDrawsAtTheDialogsDefaults) {
 TEST(CorrugatedCommand, EverySampleDrawsASoundDieAtItsStartingValues) {
     const doc::ModelGeneratorTable saved = doc::InstalledGenerators();
     models::corrugated::Install();
-    // Still drawn unsound at these values by their own formulas (crossing or doubled knives
-    // of the stands' shelves and the display's side walls, the pizza boxes' outline on BC
-    // board): left to the mends of the outline sweep's findings.
-    const std::vector<std::string> notYetSound = {
-        "Display_01", "Pizzabox_01", "Pizzabox_02",        "Stand_01",
-        "Stand_02",   "Stand_03",    "Merrowfield 0413_01"};
+    // Still drawn unsound at these values by their own formulas (the pizza boxes' gusset cuts
+    // and lock slots beyond their corners on BC board): left to the mends of the outline
+    // sweep's findings.
+    const std::vector<std::string> notYetSound = {"Pizzabox_01", "Pizzabox_02",
+                                                  "Merrowfield 0413_01"};
     for (const std::string& sample : CCustomCorrugatedDlg::SampleNames()) {
         if (!models::corrugated::IsSampleBuilt("FLUTE " + sample)) continue;
         if (std::find(notYetSound.begin(), notYetSound.end(), sample) != notYetSound.end())

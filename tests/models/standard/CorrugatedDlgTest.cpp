@@ -155,9 +155,12 @@ TEST(CorrugatedDlg, FixedSettingsAndDerivedDefaults) {
         Leave(d, Param('E'), "2");
         Leave(d, kCountIds[0], "2");
         EXPECT_EQ(d.Text(Param('A')), "227,50");
+        // (A sample chosen afresh starts with walls of its own: C and E typed again.)
         Choose(d, "Stand_03");
         Leave(d, kHeight, "100");
         Leave(d, kCountIds[0], "3");
+        Leave(d, Param('C'), "10");
+        Leave(d, Param('E'), "2");
         Leave(d, Param('D'), "5");
         EXPECT_EQ(d.Text(Param('A')), "322,00");
         // Wrap_01: C = 3.5t + 2W - 3t - 2B.
@@ -401,6 +404,29 @@ TEST(CorrugatedDlg, OkChecks) {
         {"Elmsgard NORLO_Wrap_01", {{kWidth, "-5"}, {kHeight, "0"}}, {"Too small size!"}},
         {"BoardSupport_02", {{kHeight, "0"}}, {"Too small size!"}},
         {"Separator_02", {{kWidth, "0"}}, {"Too small size!"}},
+        // A wrap's insert (C) with the hole across its edge must leave the hole inside the
+        // length (holes of 4, 6, 8 by board, the first of "_03" 7, 9, 11).
+        {"Elmsgard NORLO_Wrap_01",
+         {{kThickness, "3"}, {kLength, "206"}, {Param('C'), "200"}},
+         {"Too small size!"}},
+        {"Elmsgard NORLO_Wrap_01",
+         {{kThickness, "3"}, {kLength, "206.01"}, {Param('C'), "200"}},
+         {}},
+        {"Elmsgard NORLO_Wrap_03",
+         {{kThickness, "3"}, {kLength, "209"}, {Param('C'), "200"}},
+         {"Too small size!"}},
+        {"Elmsgard NORLO_Wrap_03",
+         {{kThickness, "3"}, {kLength, "209.01"}, {Param('C'), "200"}},
+         {}},
+        {"Elmsgard NORLO_Wrap_04",
+         {{kThickness, "7"}, {kLength, "150"}, {Param('C'), "200"}},
+         {"Too small size!"}},
+        {"Elmsgard NORLO_Wrap_04",
+         {{kThickness, "2"}, {kLength, "204"}, {Param('C'), "200"}},
+         {"Too small size!"}},
+        {"Elmsgard NORLO_Wrap_04",
+         {{kThickness, "2"}, {kLength, "204.01"}, {Param('C'), "200"}},
+         {}},
         // What it does not use may be 0.
         {"Separator_02", {{kHeight, "0"}}, {}},
     };
