@@ -15,6 +15,7 @@
 #include "platform/io/File.h"
 #include "platform/io/FileError.h"
 #include "platform/io/Path.h"
+#include "platform/io/TextFile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Host.h"
@@ -200,8 +201,7 @@ ExportOutcome RunExportCommand(const ExportRequest& r) {
         const std::string folder = platform::text::FolderOf(answer.path);
         if (r.exportFolder) *r.exportFolder = folder;
         try {
-            platform::io::WriteFileAtomically(r.programFolder + "SettingsPathExport.db",
-                                              folder + "\r\n");
+            platform::io::WriteOneLineFile(r.programFolder + "SettingsPathExport.db", folder);
         } catch (const platform::io::FileException&) {
             return fail(texts.saveError);
         }

@@ -6,7 +6,7 @@
 #include "doc/TextBox.h"
 #include "doc/Undo.h"
 #include "platform/gfx/PictureFile.h"
-#include "platform/io/AtomicFile.h"
+#include "platform/io/TextFile.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Host.h"
@@ -214,8 +214,7 @@ bool CDrawingTools::ChoosePictureFile(std::string& path) {
             v_.m_programFolder = d->Environment().ProgramFolder();
     bool saved = false;
     try {
-        platform::io::WriteFileAtomically(v_.m_programFolder + "SettingsPathExport.db",
-                                          folder + "\r\n");
+        platform::io::WriteOneLineFile(v_.m_programFolder + "SettingsPathExport.db", folder);
         saved = true;
     } catch (const std::exception&) {
     }

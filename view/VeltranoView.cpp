@@ -7,7 +7,7 @@
 #include "doc/Rotate.h"
 #include "doc/TextBox.h"
 #include "platform/gfx/ImageCanvas.h"
-#include "platform/io/AtomicFile.h"
+#include "platform/io/TextFile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/App.h"
@@ -339,7 +339,7 @@ void CVeltranoView::RememberFolder(doc::CVeltranoDoc& document) {
     while (!folder.empty() && folder.back() != '\\') folder.pop_back();
     document.m_strSaveFolder = folder;
     try {
-        platform::io::WriteFileAtomically(m_programFolder + "SettingsPathSave.db", folder + "\r\n");
+        platform::io::WriteOneLineFile(m_programFolder + "SettingsPathSave.db", folder);
     } catch (const std::exception&) {
         // Not reported: the next save folder simply stays as it was on disk.
     }

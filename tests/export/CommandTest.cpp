@@ -9,6 +9,7 @@
 #include "export/Dxf.h"
 #include "export/ExportCommand.h"
 #include "platform/testing/ScriptedHost.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
@@ -167,6 +168,17 @@ TEST_F(ExportCommand, WritesTheFileAndRemembersTheFolder) {
     host.AnswerFile(folder + "plan.DXF");
     RunExportCommand(request);
     EXPECT_EQ(ReadFile(folder + "plan.DXF"), ExportDxf(t.d, 0, {}));
+}
+
+// The remembered folder is a Windows-1250 line, as its readers take it: a folder with Polish
+// letters comes back as it was.
+TEST_F(ExportCommand, RemembersAFolderWithPolishLettersInItsCodePage) {
+    const std::string polish = folder + "Pudełka łódź/";
+    std::filesystem::create_directories(polish);
+    host.AnswerFile(polish + "plan.DXF");
+    ASSERT_TRUE(RunExportCommand(request).written);
+    EXPECT_EQ(ReadFile(folder + "SettingsPathExport.db"),
+              platform::text::Utf8ToCp1250(polish) + "\r\n");
 }
 
 TEST_F(ExportCommand, CancelChangesNothing) {
