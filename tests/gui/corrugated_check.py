@@ -45,8 +45,8 @@ SAMPLES = [
 ]
 SORTED = sorted(SAMPLES, key=str.lower)
 
-# The samples drawn here, in this order, and one whose own check refuses the values the dialog
-# shows when it is chosen first (its front wall above its height).
+# The samples drawn here, in this order, and one whose length is typed as 0: a sample opens
+# with sizes it can draw, and OK refuses a size it uses at 0 with the dialog's message.
 DRAWN = ["0427", "0427 v2", "0914 Outside", "0914 Outside v2", "Separator_01", "Separator_02",
          "Quistal 0914 Outside Open", "Quistal 0914 Outside Closed 2",
          "Quistal 0914 Outside Closed 1", "Morvelli Box+Insert_01", "Display_01",
@@ -103,8 +103,13 @@ def scenario(args, display, env, artifacts):
     g.log(f"the 2D picture shows the blank ({flat} line pixels)")
     m.show_3d(env, artifacts, dlg, VIEW_3D, PICTURE, m.kraft, f"corrugated-3d-{tag}.png")
 
-    # A sample whose check refuses the values: a message, and the dialog stays open.
+    # A length of 0 is refused: a message, and the dialog stays open.
     choose(env, dlg, REFUSED)
+    m.click(env, dlg, LENGTH)
+    g.keys(env, "ctrl+a")
+    g.type_text(env, "0")
+    g.keys(env, "Tab")
+    g.sync(env)
     g.keys(env, "Return")
     # The program has run OK and shows its message once it is back at its barrier (the count
     # of its modal windows says so); the window manager activates the message on its own time.
