@@ -506,8 +506,9 @@ TEST(CorrugatedDlg, EverySampleOpensWithSizesOfItsOwn) {
         });
         EXPECT_TRUE(rig.dlg.Accepted);
         EXPECT_TRUE(rig.host.Messages().empty());
-        if (sample == "Morvelli Box+Insert_04" || sample == "Morvelli Box+Insert_05")
+        if (sample == "Morvelli Box+Insert_04" || sample == "Morvelli Box+Insert_05") {
             EXPECT_EQ(rig.dlg.W, rig.dlg.L);
+        }
     }
 }
 

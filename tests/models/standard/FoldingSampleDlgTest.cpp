@@ -255,6 +255,8 @@ TEST(FoldingSampleDlg, PictureLettersStandApart) {
                     << letters[i].letter << " at " << letters[i].x << ", " << letters[i].y
                     << " and " << letters[j].letter << " at " << letters[j].x << ", "
                     << letters[j].y;
-        if (sample == "Box+Insert_01") EXPECT_EQ(letters.size(), 3u);
+        if (sample == "Box+Insert_01") {
+            EXPECT_EQ(letters.size(), 3u);
+        }
     }
 }
