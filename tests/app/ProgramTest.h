@@ -11,8 +11,11 @@
 #include "TestSupport.h"
 #include "app/MainFrm.h"
 #include "app/VeltranoApp.h"
+#include "doc/Document.h"
+#include "platform/gfx/RecordingCanvas.h"
 #include "platform/testing/FrameDriver.h"
 #include "platform/testing/ScriptedHost.h"
+#include "view/VeltranoView.h"
 
 namespace apptest {
 
@@ -29,6 +32,23 @@ class ProgramTest : public ::testing::Test {
         driver = std::make_unique<platform::testing::FrameDriver>(*app->Frame());
     }
     veltrano::CMainFrame& Frame() { return *app->Frame(); }
+    // The program with the settings its folder holds, and no document.
+    void StartWithFolderSettings() {
+        app = std::make_unique<veltrano::CVeltranoApp>(std::vector<std::string>{"/Embedding"},
+                                                       dir.Win());
+        ASSERT_TRUE(app->InitInstance());
+        driver = std::make_unique<platform::testing::FrameDriver>(*app->Frame());
+    }
+    doc::CVeltranoDoc* ActiveDrawing() {
+        return dynamic_cast<doc::CVeltranoDoc*>(app->Frame()->ActiveDocument());
+    }
+    // The first paint of the active drawing's view.
+    void Paint() {
+        view::CVeltranoView* v = view::CVeltranoView::GetView();
+        ASSERT_NE(v, nullptr);
+        platform::gfx::RecordingCanvas canvas;
+        v->OnDraw(canvas);
+    }
 
     platform::testing::ScriptedHost host;
     platform::testing::ScopedHost scope{host};
