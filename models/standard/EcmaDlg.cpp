@@ -842,6 +842,10 @@ void CEcmaDlg::OnOK() {
             platform::ui::Caption::Of(IncorrectDataText), platform::ui::Buttons::OkCancel);
         if (answer != platform::ui::kOk) return;
     }
+    if (RefusedForItsDie(this, RefuseUnsoundDie, IncorrectDataText)) {
+        Confirmed = false;
+        return;
+    }
     Confirmed = true;
     Dialog::OnOK();
 }

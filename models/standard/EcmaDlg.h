@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "models/standard/DieCheck.h"
 #include "platform/ui/Dialog.h"
 
 namespace models::standard {
@@ -115,6 +116,8 @@ class CEcmaDlg : public platform::ui::Dialog {
     // Set by the owner when it copied a stored model in: choosing a style then keeps the
     // closing type, the lid corrections and the thickness-derived values.
     bool ParametersFromDocument = false;
+    // Asked last on OK: a message refusing the values held, or empty.
+    DieRefusal RefuseUnsoundDie;
 
     // ---- language texts (the owner fills them; see LoadTexts) ------------------------------
     std::string CaptionText;

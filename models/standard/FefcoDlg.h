@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "models/standard/DieCheck.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Dialog.h"
 
@@ -70,6 +71,8 @@ class CFefcoDlg : public platform::ui::Dialog {
     // Set by the owner after it copied a stored model's parameters in; while set, choosing a
     // style keeps the parameters.
     bool ParametersFromDocument = false;
+    // Asked last on OK: a message refusing the values held, or empty.
+    DieRefusal RefuseUnsoundDie;
 
     // ---- language texts (filled by ApplyFefcoDlgTexts before the dialog is shown) -----------
     std::string CaptionText;

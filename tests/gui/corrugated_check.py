@@ -6,7 +6,7 @@
 Alt+J opens the sample dialog in the interface language; the flat and folded pictures of a
 sample show in its picture box; every sample that draws is chosen from the sample list in turn
 and OK draws it in the view; a sample whose own check refuses the values is refused with a
-message and draws nothing; the last drawing is saved, closed and reopened, and comes back. Screenshots
+message and draws nothing, as are sizes whose die would cross itself; the last drawing is saved, closed and reopened, and comes back. Screenshots
 of every step land in the artifacts. Uses the helpers of gui_check.py and
 model_commands_check.py beside this file.
 """
@@ -52,6 +52,8 @@ DRAWN = ["0427", "0427 v2", "0914 Outside", "0914 Outside v2", "Separator_01", "
          "Quistal 0914 Outside Closed 1", "Morvelli Box+Insert_01", "Display_01",
          "Elmsgard NORLO_TuckLid_03", "Box+Insert_01", "NORLO_SpareParts_02", "Bottom+Lid_02"]
 REFUSED = "Tray_01"
+# A sample at sizes whose die would cross itself (a narrow box far taller than wide).
+UNSOUND, UNSOUND_SIZES = "Box+Insert_01", ("500", "21", "515")
 
 # Dialog-unit positions at 1.75 x 2 pixels, in the dialog's client area.
 SAMPLE_LIST = (300, 28)   # the list at 132, 8
@@ -84,6 +86,34 @@ def choose(env, dlg, sample):
     g.sync(env)
 
 
+def refused(env, artifacts, main, dlg, sample, shot):
+    """Return runs OK, which must show a message and keep the dialog open."""
+    g.keys(env, "Return")
+    # The program has run OK and shows its message once it is back at its barrier (the count
+    # of its modal windows says so); the window manager activates the message on its own time.
+    modal = g.sync(env)
+    looks = []
+
+    def message_box():
+        active = g.active_window(env)
+        looks.append(active)
+        return active if active not in (main, dlg) else None
+    try:
+        g.wait_until(f"the message of OK on {sample}", message_box, 10)
+    except g.Failure:
+        raise g.Failure(f"OK on {sample} showed no message ({modal} modal windows after "
+                        f"Return)") from None
+    g.log(f"OK on {sample} shows a message ({modal} modal windows after Return, active at "
+          f"look {len(looks)})")
+    g.screenshot(env, artifacts, shot)
+    for _ in range(3):  # one message per failed check
+        if g.active_window(env) == dlg:
+            break
+        g.keys(env, "Return")
+        g.sync(env)
+    g.wait_until("the dialog again", lambda: g.active_window(env) == dlg or None, 10)
+
+
 def any_line(r, g_, b):
     return r + g_ + b > 200
 
@@ -110,30 +140,17 @@ def scenario(args, display, env, artifacts):
     g.type_text(env, "0")
     g.keys(env, "Tab")
     g.sync(env)
-    g.keys(env, "Return")
-    # The program has run OK and shows its message once it is back at its barrier (the count
-    # of its modal windows says so); the window manager activates the message on its own time.
-    modal = g.sync(env)
-    looks = []
-
-    def message_box():
-        active = g.active_window(env)
-        looks.append(active)
-        return active if active not in (main, dlg) else None
-    try:
-        g.wait_until(f"the message of OK on {REFUSED}", message_box, 10)
-    except g.Failure:
-        raise g.Failure(f"OK on {REFUSED} showed no message ({modal} modal windows after "
-                        f"Return)") from None
-    g.log(f"OK on {REFUSED} shows a message ({modal} modal windows after Return, active at "
-          f"look {len(looks)})")
-    g.screenshot(env, artifacts, f"corrugated-refused-{tag}.png")
-    for _ in range(3):  # one message per failed check
-        if g.active_window(env) == dlg:
-            break
-        g.keys(env, "Return")
-        g.sync(env)
-    g.wait_until("the dialog again", lambda: g.active_window(env) == dlg or None, 10)
+    refused(env, artifacts, main, dlg, REFUSED, f"corrugated-refused-{tag}.png")
+    # Sizes whose die would cross itself are refused by the die check, naming where.
+    choose(env, dlg, UNSOUND)
+    m.click(env, dlg, LENGTH)
+    g.keys(env, "ctrl+a")
+    g.type_text(env, UNSOUND_SIZES[0])
+    for size in UNSOUND_SIZES[1:]:
+        m.type_field(env, size)
+    g.keys(env, "Tab")
+    g.sync(env)
+    refused(env, artifacts, main, dlg, UNSOUND, f"corrugated-unsound-{tag}.png")
     m.close_dialog(env, main)
 
     # Every sample that draws, one after the other.
