@@ -24,9 +24,7 @@ double Mod360(double a) {
 }
 
 double Sweep(double start, double end) {
-    double s = Mod360(end - start);
-    if (s == 0.0) s = 360.0;
-    return s;
+    return ArcSweep(start, end);
 }
 
 bool Finite(std::initializer_list<double> v) {
@@ -201,9 +199,9 @@ bool Tangent(const Piece& p, const Piece& q) {
 }
 
 // The knife pieces of a layer moved by (dx, dy).
-std::vector<Piece> KnifePieces(const DieShape& probe, double dx, double dy) {
+std::vector<Piece> KnifePieces(const DieShape& shape, double dx, double dy) {
     std::vector<Piece> pieces;
-    for (DieLine s : probe.lines)
+    for (DieLine s : shape.lines)
         if (s.kind == 1) {
             s.x1 += dx, s.x2 += dx, s.y1 += dy, s.y2 += dy;
             Piece p;
@@ -212,7 +210,7 @@ std::vector<Piece> KnifePieces(const DieShape& probe, double dx, double dy) {
             p.box.Add(s.x2, s.y2);
             pieces.push_back(p);
         }
-    for (DieArc a : probe.arcs)
+    for (DieArc a : shape.arcs)
         if (a.kind == 1) {
             a.cx += dx, a.cy += dy;
             Piece p;
@@ -304,6 +302,12 @@ bool Inside(const std::vector<Piece>& boundary, Pt x, double tol) {
 }
 
 }  // namespace
+
+double ArcSweep(double start, double end) {
+    double s = Mod360(end - start);
+    if (s == 0.0) s = 360.0;
+    return s;
+}
 
 void DieBounds::Add(double x, double y) {
     minX = std::min(minX, x);

@@ -25,6 +25,8 @@ struct DieBounds {
     bool Empty() const { return minX > maxX; }
     void Add(double x, double y);
 };
+// An arc's sweep in degrees, from its start counter-clockwise to its end: 360 for equal angles.
+double ArcSweep(double start, double end);
 // Bounds of an arc's true sweep.
 DieBounds ArcBounds(double cx, double cy, double r, double start, double end);
 

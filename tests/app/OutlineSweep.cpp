@@ -226,9 +226,10 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieC
         Rig fresh(c);
         const Rig::Outcome o = fresh.Draw(i, nullptr);
         ++tried;
-        if (o.taken)
+        if (o.taken) {
             EXPECT_EQ(fresh.drawing->m_strModelName,
                       c.prefix + styles[static_cast<std::size_t>(i)]);
+        }
         tallies[i].Add("starting", "at its starting sizes", o, [&] { return fresh.Problem(); });
     }
     Rig rig(c);
@@ -243,7 +244,9 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieC
         Tally& tally = tallies[i];
         auto check = [&](const std::string& how, const std::string& where, const Rig::Outcome& o) {
             ++tried;
-            if (o.taken) EXPECT_EQ(rig.drawing->m_strModelName, model);
+            if (o.taken) {
+                EXPECT_EQ(rig.drawing->m_strModelName, model);
+            }
             tally.Add(how, where, o, [&] { return rig.Problem(); });
         };
         // The sizes the dialog holds after other styles were drawn at what they hold.

@@ -34,9 +34,7 @@ bool SameAngle(double a, double b, double tol) {
 }
 
 double Sweep(double start, double end) {
-    double s = Mod360(end - start);
-    if (s == 0.0) s = 360.0;
-    return s;
+    return doc::ArcSweep(start, end);
 }
 
 }  // namespace
