@@ -1,20 +1,8 @@
 #include "doc/Pen.h"
 
-#include <cmath>
-
 #include "doc/Document.h"
 
 namespace doc {
-
-namespace {
-
-bool AllFinite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
-}
-
-}  // namespace
 
 Pen::Pen(CVeltranoDoc& d, PenLayer layer, ArcMirror mirror, double sx, double sy)
     : doc_(&d), layer_(layer), mirror_(mirror), sx_(sx), sy_(sy) {}
@@ -24,7 +12,6 @@ int Pen::LineTo(PenLayer layer, int kind, double x1, double y1, double x2, doubl
     x2 *= sx_;
     y1 *= sy_;
     y2 *= sy_;
-    if (!AllFinite({x1, y1, x2, y2})) return 0;
     return layer == PenLayer::Bottom ? doc_->AddLineToBottom(kind, x1, y1, x2, y2)
                                      : doc_->AddLine(kind, x1, y1, x2, y2);
 }
@@ -34,7 +21,6 @@ int Pen::ArcTo(PenLayer layer, int kind, double cx, double cy, double r, double 
     mirror_(sx_, sy_, start, end);
     cx *= sx_;
     cy *= sy_;
-    if (!AllFinite({cx, cy, r, start, end})) return 0;
     return layer == PenLayer::Bottom ? doc_->AddArcToBottom(kind, cx, cy, r, start, end)
                                      : doc_->AddArc(kind, cx, cy, r, start, end);
 }
@@ -66,7 +52,6 @@ int Pen::Dimension(double x1, double y1, double x2, double y2) const {
     x2 *= sx_;
     y1 *= sy_;
     y2 *= sy_;
-    if (!AllFinite({x1, y1, x2, y2})) return 0;
     return layer_ == PenLayer::Bottom
                ? doc_->AddDimensionToBottom(kind::Description, x1, y1, x2, y2)
                : doc_->AddDimension(kind::Description, x1, y1, x2, y2);

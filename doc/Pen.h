@@ -19,8 +19,8 @@ using ArcMirror = void (*)(double sx, double sy, double& start, double& end);
 
 // Pen: draws lines, arcs and dimensions of a style into its layer. Every x is multiplied by
 // sx and every y by sy, so one description serves a mirrored copy; arcs are mirrored with
-// their angles by the pen's rule. Elements with a non-finite value never reach the document.
-// Each call returns 1 when the element was stored, 0 otherwise.
+// their angles by the pen's rule. Each call returns 1 when the element was stored, 0 otherwise:
+// the document's adders refuse an element with a value that is not finite, among others.
 class Pen {
   public:
     Pen(CVeltranoDoc& d, PenLayer layer, ArcMirror mirror, double sx = 1.0, double sy = 1.0);
