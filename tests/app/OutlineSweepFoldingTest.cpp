@@ -36,7 +36,7 @@ const Exceptions kOutlinesOfAnotherKind = {
 // with an unsound drawing, its first problem and where that drawing's size lies.
 const KnownFaults kKnownFaults = {
     {"FOLDING Box+Insert_01", "crossing knives at narrow W"},
-    {"FOLDING Box+Insert_02", "crossing knives at its starting sizes"},
+    {"FOLDING Box+Insert_02", "crossing knives at narrow W"},
     {"FOLDING Bralin Tacka_01", "zero-length knife at narrow W"},
     {"FOLDING Bralin Tacka_02", "crossing knives at random sizes"},
     {"FOLDING Bralin Tacka_03", "crossing knives at random sizes"},

@@ -147,3 +147,19 @@ TEST(FoldingDialogStart, SolidsCutTheirToothedPieces) {
     EXPECT_GT(CutArea(*truncated), truncated0);
     EXPECT_LT(CutArea(*truncated), truncated0 + 5 * 4 * pi * (60 + 30));
 }
+
+// The insert flaps' round hole meets the tab cut from them: where the hole's arc would cross
+// the tab's slanted side it ends on it, and a hole no wider than the tab has no arc of its own.
+// At the dialog's starting sizes, and at common cartons, the die is sound.
+TEST(FoldingDialogStart, InsertFlapHolesEndOnTheirTabs) {
+    for (const auto& [L, W, H] :
+         {std::tuple{0.0, 0.0, 0.0}, std::tuple{100.0, 60.0, 150.0},
+          std::tuple{300.0, 200.0, 100.0}, std::tuple{150.0, 100.0, 50.0}}) {
+        SCOPED_TRACE(std::to_string(L) + " x " + std::to_string(W) + " x " + std::to_string(H));
+        const auto s = FromDialog("Box+Insert_02", L, W, H);
+        const LayerProbe p = s->Layer(0);
+        EXPECT_EQ(p.soundnessProblem(), "");
+        EXPECT_EQ(p.outlineProblem(1e-3), "");
+        EXPECT_GT(CutArea(*s), 2 * (s->p.L + s->p.W) * s->p.H);
+    }
+}
