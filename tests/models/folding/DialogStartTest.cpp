@@ -163,3 +163,22 @@ TEST(FoldingDialogStart, InsertFlapHolesEndOnTheirTabs) {
         EXPECT_GT(CutArea(*s), 2 * (s->p.L + s->p.W) * s->p.H);
     }
 }
+
+// A bag-fold box with the angled lock bottom on a low tube (a 310 x 204 x 25 shirt box): the
+// glue flap's 45-degree cut would run past the top of the flap's lower part (F = H / 2 is
+// below A + 1), so it ends there, and the outline no longer crosses itself.
+TEST(FoldingDialogStart, LowAngledLockBagBoxesEndTheirGlueFlapCut) {
+    for (const char* sample : {"Kormat Beutelschachtel_02", "Kormat Beutelschachtel_05"})
+        for (const auto& [L, W, H] : {std::tuple{310.0, 204.0, 25.0}, std::tuple{50.0, 50.0, 30.0},
+                                      std::tuple{372.0, 71.0, 20.0}}) {
+            SCOPED_TRACE(std::string(sample) + " " + std::to_string(L) + " x " + std::to_string(W) +
+                         " x " + std::to_string(H));
+            const auto s = FromDialog(sample, L, W, H);
+            const LayerProbe p = s->Layer(0);
+            EXPECT_EQ(p.soundnessProblem(), "");
+            EXPECT_EQ(p.outlineProblem(1e-3), "");
+            const double yb = -H / 2, A = mf::ParamField(s->p, 'A'), F = mf::ParamField(s->p, 'F');
+            EXPECT_TRUE(p.hasSegment(mf::kKnife, A + s->p.Thickness, yb - s->p.Thickness, A - F + 1,
+                                     yb + F - 1, 1e-6));
+        }
+}
