@@ -182,3 +182,18 @@ TEST(FoldingDialogStart, LowAngledLockBagBoxesEndTheirGlueFlapCut) {
                                      yb + F - 1, 1e-6));
         }
 }
+
+// A hinged-lid box whose lid side flaps (0.8 H deep) are deeper than the lid is long (W): the
+// flaps' front quarter circles take the flap's height and the top edge runs straight to them,
+// so they no longer cut across the flaps' lower edges (a 100 x 60 x 150 or 80 x 80 x 80 box).
+TEST(FoldingDialogStart, DeepLidFlapsOfHingedLidBoxesKeepTheirQuarters) {
+    for (const auto& [L, W, H] : {std::tuple{100.0, 60.0, 150.0}, std::tuple{80.0, 80.0, 80.0},
+                                  std::tuple{250.0, 100.0, 200.0}, std::tuple{60.0, 40.0, 100.0}}) {
+        SCOPED_TRACE(std::to_string(L) + " x " + std::to_string(W) + " x " + std::to_string(H));
+        const auto s = FromDialog("Kormat Krempelbox_01", L, W, H);
+        const LayerProbe p = s->Layer(0);
+        EXPECT_EQ(p.soundnessProblem(), "");
+        EXPECT_EQ(p.outlineProblem(1e-3), "");
+        EXPECT_GT(CutArea(*s), L * W + 4 * L * H);
+    }
+}
