@@ -80,7 +80,6 @@ const KnownFaults kKnownFaults = {
     {"FOLDING PaperBag_03", "open outline at low H"},
     {"FOLDING PaperBag_04", "crossing knives at narrow W and low H"},
     {"FOLDING Solid_Cone", "open outline at low H"},
-    {"FOLDING Solid_Cylinder", "crossing knives at random sizes"},
     {"FOLDING Solid_TruncatedCone", "open outline at low H"},
     {"FOLDING TIRSO LaminatedBox_Bottom+Wrapper_01_Bottom", "crossing knives at narrow W"},
     {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Bottom",
