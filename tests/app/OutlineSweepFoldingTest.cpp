@@ -81,7 +81,6 @@ const KnownFaults kKnownFaults = {
     {"FOLDING PaperBag_04", "crossing knives at narrow W and low H"},
     {"FOLDING Solid_Cone", "open outline at low H"},
     {"FOLDING Solid_TruncatedCone", "open outline at low H"},
-    {"FOLDING TIRSO LaminatedBox_Bottom+Wrapper_01_Bottom", "crossing knives at narrow W"},
     {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Bottom",
      "crossing knives at narrow W and low H"},
     {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Wrapper", "crossing knives at low H"},

@@ -197,3 +197,25 @@ TEST(FoldingDialogStart, DeepLidFlapsOfHingedLidBoxesKeepTheirQuarters) {
         EXPECT_GT(CutArea(*s), L * W + 4 * L * H);
     }
 }
+
+// Holes that would cut across each other or an edge at common sizes: the premium box's two
+// holes 40 in from the tray's ends meet on a tray 70 to 90 long and become one in its middle;
+// the TIRSO wrapped bottom's holes 30 up a wall no higher than 35 sit halfway up it.
+TEST(FoldingDialogStart, HolesStayClearOfEachOtherAndOfTheEdges) {
+    const std::tuple<const char*, double, double, double> cases[] = {
+        {"Luvenor24 PremiumBox_01", 80, 80, 80},
+        {"Luvenor24 PremiumBox_01", 90, 60, 30},
+        {"Luvenor24 PremiumBox_01", 70, 50, 120},
+        {"TIRSO LaminatedBox_Bottom+Wrapper_01_Bottom", 90, 60, 30},
+        {"TIRSO LaminatedBox_Bottom+Wrapper_01_Bottom", 50, 50, 35},
+    };
+    for (const auto& [sample, L, W, H] : cases) {
+        SCOPED_TRACE(std::string(sample) + " " + std::to_string(L) + " x " + std::to_string(W) +
+                     " x " + std::to_string(H));
+        const auto s = FromDialog(sample, L, W, H);
+        for (int layer : {0, 1}) {
+            const LayerProbe p = s->Layer(layer);
+            EXPECT_EQ(p.soundnessProblem(), "");
+        }
+    }
+}
