@@ -219,3 +219,21 @@ TEST(FoldingDialogStart, HolesStayClearOfEachOtherAndOfTheEdges) {
         }
     }
 }
+
+// A lock-lid tongue too narrow for its depth (0.3 L or 0.4 L wide on a short box) ends in the
+// point where its 30-degree sides meet, instead of their crossing below the free edge.
+TEST(FoldingDialogStart, NarrowLockLidTonguesEndInAPoint) {
+    const std::tuple<const char*, double, double, double> cases[] = {
+        {"LockLid_04", 50, 50, 30},
+        {"LockLid_04", 55, 50, 80},
+        {"LockLid_02", 38, 45, 20},
+        {"LockLid_03", 30, 45, 0},
+    };
+    for (const auto& [sample, L, W, H] : cases) {
+        SCOPED_TRACE(std::string(sample) + " " + std::to_string(L) + " x " + std::to_string(W));
+        const auto s = FromDialog(sample, L, W, H);
+        const LayerProbe p = s->Layer(0);
+        EXPECT_EQ(p.soundnessProblem(), "");
+        EXPECT_EQ(p.outlineProblem(1e-3), "");
+    }
+}
