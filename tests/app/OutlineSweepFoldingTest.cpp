@@ -73,7 +73,7 @@ const KnownFaults kKnownFaults = {
     {"FOLDING LockLid_01", "crossing knives at narrow W"},
     {"FOLDING LockLid_02", "crossing knives at narrow W and low H"},
     {"FOLDING LockLid_03", "crossing knives at narrow W"},
-    {"FOLDING LockLid_04", "crossing knives at low H"},
+    {"FOLDING LockLid_04", "crossing knives at random sizes"},
     {"FOLDING LockLid_05", "crossing knives at narrow W"},
     {"FOLDING PaperBag_01", "open outline at low H"},
     {"FOLDING PaperBag_02", "open outline at random sizes"},
