@@ -33,7 +33,11 @@ std::vector<FoldingMessage> CheckFolding(const FoldingEntries& e) {
     const double flap = H + 2 * static_cast<double>(e.t);
     const bool lidFlapsOff =
         Is(e, {"Wendal No00898", "Wendal No01281"}) && !(flap < W && 2 * flap < L);
-    if (noBox || noBoard || lidFlapsOff || (Carrier(e) && (L < 80 || W < 30 || H < 20)))
+    // The cylinder's edges are rounded with radius W: it must be below the radius L, and the
+    // two roundings take at most the height.
+    const bool cylinderRoundingOff = e.model == "Solid_Cylinder" && !(W < L && 2 * W <= H);
+    if (noBox || noBoard || lidFlapsOff || cylinderRoundingOff ||
+        (Carrier(e) && (L < 80 || W < 30 || H < 20)))
         out.push_back(M::TooSmallSize);
     if (e.model == "Box+Insert_02" && (e.Par('D') >= L || e.Par('D') >= W))
         out.push_back(M::HoleTooLarge);

@@ -103,14 +103,20 @@ struct GlueFlap {
 // degrees from a point t beyond the corner on the angled lock bottom.
 GlueFlap GlueFlapEdges(Tracked& k, const Tube& b, bool cut45) {
     const double A = b.A, t = b.t, g = kTan15 * A;
-    if (cut45) {
+    // The lower part's free edge starts at x0, where a 45-degree cut that would run past the
+    // part's top (F below A + 1 on a low tube) meets it.
+    double x0 = 0;
+    if (cut45 && b.yb + A > b.yF - 1 && b.yF - 1 > b.yb) {
+        x0 = b.yb + A - (b.yF - 1);
+        k.Line(kKnife, A + t, b.yb - t, x0, b.yF - 1);
+    } else if (cut45) {
         k.Line(kKnife, A + t, b.yb - t, 0, b.yb + A);
         k.Line(kKnife, 0, b.yb + A, 0, b.yF - 1);
     } else {
         k.Line(kKnife, A, b.yb, 0, b.yb + g);
         k.Line(kKnife, 0, b.yb + g, 0, b.yF - 1);
     }
-    k.Line(kKnife, 0, b.yF - 1, A, b.yF - 1);
+    k.Line(kKnife, x0, b.yF - 1, A, b.yF - 1);
     GlueFlap f;
     f.J = k.Line(kKnife, A, b.yF - 1, A, b.yF);
     f.V = k.Line(kKnife, 0, b.yF, 0, b.yt - g);

@@ -208,7 +208,14 @@ void LockBottomCarrier(doc::CVeltranoDoc& d) {
     bottom.Line(kPerforation, x1 - I - t / 2, yl - I - t / 2, x1 - W / 2, yl - W / 2);
     bottom.Line(kPerforation, x3 - I - t / 2, yl - I - t / 2, x3 - W / 2, yl - W / 2);
     VerticalCreases(s, c);
-    Chain(s, {{t + A, yl - t}, {0, yl + A}, {0, c.h - c.g}, {A, c.h}});
+    // A body too low for the glue flap's free edge: the 45-degree chamfer (y = yl + A - x) and
+    // the 15-degree taper (y = h - g + x g / A) meet where they cross.
+    if (yl + A > c.h - c.g && A > 0) {
+        const double x = (yl + A - c.h + c.g) / (1 + c.g / A);
+        Chain(s, {{t + A, yl - t}, {x, yl + A - x}, {A, c.h}});
+    } else {
+        Chain(s, {{t + A, yl - t}, {0, yl + A}, {0, c.h - c.g}, {A, c.h}});
+    }
     UpperHalf(s, c);
 
     const double cc = static_cast<float>(t) <= 0.7f ? 3 : 4;

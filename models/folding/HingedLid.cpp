@@ -174,10 +174,19 @@ void HingedLidBox(doc::CVeltranoDoc& d) {
         s.Line(kKnife, u * (a1 + c105), Y1 + q, u * x7, y7);
         s.Arc(kKnife, u * (X4 - 4), y7 + 4 * cos15, 4, u > 0 ? 285 : 180, u > 0 ? 360 : 255);
         s.Line(kKnife, u * (a1 + 0.6), Y2 - 1.2, u * (a1 + 3), Y2 - 3);
-        const double cx = u * (a1 + 3), cy = Y2 - 3 - m;
-        s.Arc(kKnife, cx, cy, m, u > 0 ? 0 : 90, u > 0 ? 90 : 180);
+        // A flap deeper (0.8 H) than the lid is long (W) has no room for a quarter circle of
+        // its depth: the quarter takes the flap's height above the corner's rounding, and the
+        // flap's edge runs straight to it.
+        const double low = y7 + 4 * cos15;
+        const double r = m > Y2 - 3 - low && Y2 - 3 - low > 0 ? Y2 - 3 - low : m;
+        const double cx = r < m ? u * (X4 - r) : u * (a1 + 3), cy = Y2 - 3 - r;
+        s.Arc(kKnife, cx, cy, r, u > 0 ? 0 : 90, u > 0 ? 90 : 180);
         doc::CLuk* wood =
-            StoredArc(d, s.Arc(kWood, cx, cy, m + 5, u > 0 ? 0 : 90, u > 0 ? 90 : 180));
+            StoredArc(d, s.Arc(kWood, cx, cy, r + 5, u > 0 ? 0 : 90, u > 0 ? 90 : 180));
+        if (r < m) {
+            s.Line(kKnife, u * (a1 + 3), Y2 - 3, cx, Y2 - 3);
+            s.Line(kWood, u * (a1 + 3), Y2 + 2, cx, Y2 + 2);
+        }
         if (doc::CLinia* wp = woodP[side]; wp && wood) {
             doc::CPunkt w1, w2;
             doc::Flag ok = 0;
@@ -186,15 +195,15 @@ void HingedLidBox(doc::CVeltranoDoc& d) {
                 const doc::CPunkt at = (u > 0) == (w1.x >= w2.x) ? w1 : w2;
                 wp->x1 = at.x;
                 wp->y1 = at.y;
-                const double turn = std::asin(u * (at.x - cx) / (m + 5)) * 180 / pi;
+                const double turn = std::asin(u * (at.x - cx) / (r + 5)) * 180 / pi;
                 if (u > 0)
                     SetAngles(wood, wood->startAngle, 90 - turn);
                 else
                     SetAngles(wood, 90 + turn, wood->endAngle);
             }
         }
-        s.Line(kKnife, u * X4, Y2 - 3 - m, u * X4, y7 + 4 * cos15);
-        s.Line(kWood, u * (X4 + 5), Y2 - 3 - m, u * (X4 + 5), Y1 + 3.5);
+        if (r == m) s.Line(kKnife, u * X4, Y2 - 3 - m, u * X4, y7 + 4 * cos15);
+        s.Line(kWood, u * (X4 + 5), cy, u * (X4 + 5), Y1 + 3.5);
     }
 
     s.Line(kKnife, -a2, Y3, a2, Y3);

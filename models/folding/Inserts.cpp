@@ -328,17 +328,36 @@ void InsertFlapBox(doc::CVeltranoDoc& d) {
               {x2 + t, -h - k - 1 + c},
               {x2 + t, -h}});
 
-    // The cut-outs, centred on panels 1 and 3.
+    // The cut-outs, centred on panels 1 and 3. The hole's arcs run from the second crease
+    // round to the strip of half width v; where the arc would first cross the tab's slanted
+    // side it ends there. Where the tab is as wide as the hole (v not below s) the hole lies
+    // within the tab, which its slanted sides cut free: the hole has no arcs, and its straight
+    // cuts are left out where they would run along the tab's sides (v equal to s).
+    const double top = ya - F, low = ya - F - n, cy = L / 2 + yc, R = D / 2;
+    double end = delta;
+    if (!(v < sw)) {
+        end = gamma;
+    } else if (cy - R * std::cos(delta * kPi / 180) > low) {
+        // The slanted side y = m x + k (x from the centre, left half) meets the circle.
+        const double m = -n / (sw - v), k = top + m * sw - cy;
+        const double a = 1 + m * m, b = 2 * m * k, c0 = k * k - R * R;
+        const double root = std::sqrt(b * b - 4 * a * c0);
+        for (double x : {(-b - root) / (2 * a), (-b + root) / (2 * a)})
+            if (x > -sw && x < -v && m * x + k < 0) end = Deg(std::asin(-x / R));
+    }
     for (double xc : {P1, P3}) {
-        const double top = ya - F, low = ya - F - n;
         s.Line(kKnife, xc - sw, top, xc - v, low);
         s.Line(kKnife, xc + sw, top, xc + v, low);
-        s.Line(kKnife, xc - sw, top, xc - sw, yb);
-        s.Line(kKnife, xc + sw, top, xc + sw, yb);
+        if (v != sw) {
+            s.Line(kKnife, xc - sw, top, xc - sw, yb);
+            s.Line(kKnife, xc + sw, top, xc + sw, yb);
+        }
         s.Line(kKnife, xc - v, low, xc - v, yc);
         s.Line(kKnife, xc + v, low, xc + v, yc);
-        s.Arc(kKnife, xc, L / 2 + yc, D / 2, 270 - gamma, 270 - delta);
-        s.Arc(kKnife, xc, L / 2 + yc, D / 2, 270 + delta, 270 + gamma);
+        if (end < gamma) {
+            s.Arc(kKnife, xc, cy, R, 270 - gamma, 270 - end);
+            s.Arc(kKnife, xc, cy, R, 270 + end, 270 + gamma);
+        }
     }
 
     const double yh = -h + H / 5;

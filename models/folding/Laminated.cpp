@@ -113,11 +113,14 @@ void Core(doc::CVeltranoDoc& d, const Common& k, const Piece& pc, int layer, con
     if (n >= 1 && layer == Bottom) {
         const Inputs in(d);
         if (k.kind == Kind::WrapperBottom2) {
+            // A wall no higher than 35 would have the holes (radius 5) 30 up it cut across its
+            // edge: they sit halfway up it.
+            const double up = in.H <= 35 ? in.H / 2 : 30;
             if (n == 1) {
-                s.Circle(kKnife, 0, in.W / 2 + 30, 5);
+                s.Circle(kKnife, 0, in.W / 2 + up, 5);
             } else {
                 for (int i = 0; i < n; ++i)
-                    s.Circle(kKnife, -(in.L - 60) / 2 + i * (in.L - 60) / (n - 1), in.W / 2 + 30,
+                    s.Circle(kKnife, -(in.L - 60) / 2 + i * (in.L - 60) / (n - 1), in.W / 2 + up,
                              5);
             }
         } else if (k.kind == Kind::WrapperBottom18) {

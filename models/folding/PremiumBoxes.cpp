@@ -1,5 +1,6 @@
 // Premium rigid boxes: the covered board tray of the Luvenor24 box and a flat case that wraps
 // round it on scored hinges (layer 1), with its cover (layer 7).
+#include <cmath>
 #include <vector>
 
 #include "doc/Document.h"
@@ -17,8 +18,12 @@ void Draw(doc::CVeltranoDoc& d, bool second) {
     double hy = 15;
     if (A < H + 4) hy = 17 + H - A;
     if (hy > H - 10) hy = H - (A - 2) / 2;
+    // The two holes (radius 5) 40 in from the tray's ends; where they would meet (L 70 to
+    // 90) the tray has one hole in its middle.
+    const bool oneHole = std::fabs(x0 - 40) <= 5;
     std::vector<doc::CPunkt> holes;
-    if (!second) holes = {{x0 - 40, W / 2 + hy}, {-(x0 - 40), W / 2 + hy}};
+    if (!second && oneHole) holes = {{0, W / 2 + hy}};
+    if (!second && !oneHole) holes = {{x0 - 40, W / 2 + hy}, {-(x0 - 40), W / 2 + hy}};
     d.m_nCurrentLayer = doc::layer::Bottom;
     LuvenorTray(d, L, W, H, t, holes);
 
@@ -45,8 +50,12 @@ void Draw(doc::CVeltranoDoc& d, bool second) {
     }
     if (!second) {
         const double x = hinges[2] + H - hy + t;
-        s.Circle(kKnife, x, x0 - 40, 5);
-        s.Circle(kKnife, x, -(x0 - 40), 5);
+        if (oneHole) {
+            s.Circle(kKnife, x, 0, 5);
+        } else {
+            s.Circle(kKnife, x, x0 - 40, 5);
+            s.Circle(kKnife, x, -(x0 - 40), 5);
+        }
         d.RecalcLayerExtents();
     } else {
         d.RecalcLayerExtents();

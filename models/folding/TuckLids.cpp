@@ -20,15 +20,21 @@ constexpr double kTan5 = 0.087488663525924;
 struct Tongue {
     double w, n, yl, yt, B;
     double Tip() const { return w / 2 + n - (B - n) * kTan30; }
+    // A tongue too narrow for its depth (the sides would cross below its free edge) ends in
+    // the point where its sides meet.
+    bool Pointed() const { return Tip() < 0; }
     // The crease and the free edge.
     void Edges(const Sketch& s) const {
         s.Line(kCrease, -w / 2, yl, w / 2, yl);
-        s.Line(kKnife, -Tip(), yt, Tip(), yt);
+        if (!Pointed()) s.Line(kKnife, -Tip(), yt, Tip(), yt);
     }
     // The two side lines of one side, leaning inwards at 30 degrees.
     void Side(const Sketch& s, double sx) const {
         s.Line(kKnife, sx * w / 2, yl, sx * (w / 2 + n), yl + n);
-        s.Line(kKnife, sx * (w / 2 + n), yl + n, sx * Tip(), yt);
+        if (Pointed())
+            s.Line(kKnife, sx * (w / 2 + n), yl + n, 0, yl + n + (w / 2 + n) / kTan30);
+        else
+            s.Line(kKnife, sx * (w / 2 + n), yl + n, sx * Tip(), yt);
     }
 };
 

@@ -296,6 +296,12 @@ TEST(FoldingSampleRules, OkChecks) {
         {"Wendal No00898", 200, 60, 60, {}, {M::TooSmallSize}},
         {"Wendal No00898", 200, 60, 58, {}, {}},
         {"Wendal No01281", 200, 150, 50, {}, {}},
+        // The cylinder's edge rounding W stays below its radius L and within half its height.
+        {"Solid_Cylinder", 60, 30, 100, {}, {}},
+        {"Solid_Cylinder", 100, 50, 100, {}, {}},
+        {"Solid_Cylinder", 100, 51, 100, {}, {M::TooSmallSize}},
+        {"Solid_Cylinder", 89, 114, 252, {}, {M::TooSmallSize}},
+        {"Solid_Cylinder", 80, 80, 200, {}, {M::TooSmallSize}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);

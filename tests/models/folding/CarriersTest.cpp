@@ -102,3 +102,21 @@ TEST(FoldingCarriers, LockBottomMiddleLines) {
         EXPECT_NEAR(s.p.FoldedWidth, p.dieBox().maxY - yl, 1e-9);
     }
 }
+
+// A lock-bottom carrier lower than its glue flap's chamfer and taper (H 20 on a 20 mm flap,
+// which the dialog takes): they meet where they cross, and the outline closes without crossing.
+TEST(FoldingCarriers, LowGlueFlapEndsWhereChamferMeetsTaper) {
+    for (const double H : {20.0, 24.0}) {
+        SCOPED_TRACE(H);
+        Sample s = Carrier(0.5f, 371, 210, H);
+        mf::ParamField(s.p, 'A') = 20;
+        s.Run(kLock);
+        const LayerProbe p = s.Layer(0);
+        EXPECT_EQ(p.soundnessProblem(), "");
+        EXPECT_EQ(p.outlineProblem(), "");
+        const double h = H / 2, yl = -h - 0.5, g = 20 * 0.2679492;
+        const double x = (yl + 20 - h + g) / (1 + g / 20);
+        EXPECT_TRUE(p.hasSegment(mf::kKnife, 20.5, yl - 0.5, x, yl + 20 - x, 1e-9));
+        EXPECT_TRUE(p.hasSegment(mf::kKnife, x, yl + 20 - x, 20, h, 1e-9));
+    }
+}

@@ -147,3 +147,93 @@ TEST(FoldingDialogStart, SolidsCutTheirToothedPieces) {
     EXPECT_GT(CutArea(*truncated), truncated0);
     EXPECT_LT(CutArea(*truncated), truncated0 + 5 * 4 * pi * (60 + 30));
 }
+
+// The insert flaps' round hole meets the tab cut from them: where the hole's arc would cross
+// the tab's slanted side it ends on it, and a hole no wider than the tab has no arc of its own.
+// At the dialog's starting sizes, and at common cartons, the die is sound.
+TEST(FoldingDialogStart, InsertFlapHolesEndOnTheirTabs) {
+    for (const auto& [L, W, H] :
+         {std::tuple{0.0, 0.0, 0.0}, std::tuple{100.0, 60.0, 150.0},
+          std::tuple{300.0, 200.0, 100.0}, std::tuple{150.0, 100.0, 50.0}}) {
+        SCOPED_TRACE(std::to_string(L) + " x " + std::to_string(W) + " x " + std::to_string(H));
+        const auto s = FromDialog("Box+Insert_02", L, W, H);
+        const LayerProbe p = s->Layer(0);
+        EXPECT_EQ(p.soundnessProblem(), "");
+        EXPECT_EQ(p.outlineProblem(1e-3), "");
+        EXPECT_GT(CutArea(*s), 2 * (s->p.L + s->p.W) * s->p.H);
+    }
+}
+
+// A bag-fold box with the angled lock bottom on a low tube (a 310 x 204 x 25 shirt box): the
+// glue flap's 45-degree cut would run past the top of the flap's lower part (F = H / 2 is
+// below A + 1), so it ends there, and the outline no longer crosses itself.
+TEST(FoldingDialogStart, LowAngledLockBagBoxesEndTheirGlueFlapCut) {
+    for (const char* sample : {"Kormat Beutelschachtel_02", "Kormat Beutelschachtel_05"})
+        for (const auto& [L, W, H] : {std::tuple{310.0, 204.0, 25.0}, std::tuple{50.0, 50.0, 30.0},
+                                      std::tuple{372.0, 71.0, 20.0}}) {
+            SCOPED_TRACE(std::string(sample) + " " + std::to_string(L) + " x " + std::to_string(W) +
+                         " x " + std::to_string(H));
+            const auto s = FromDialog(sample, L, W, H);
+            const LayerProbe p = s->Layer(0);
+            EXPECT_EQ(p.soundnessProblem(), "");
+            EXPECT_EQ(p.outlineProblem(1e-3), "");
+            const double yb = -H / 2, A = mf::ParamField(s->p, 'A'), F = mf::ParamField(s->p, 'F');
+            EXPECT_TRUE(p.hasSegment(mf::kKnife, A + s->p.Thickness, yb - s->p.Thickness, A - F + 1,
+                                     yb + F - 1, 1e-6));
+        }
+}
+
+// A hinged-lid box whose lid side flaps (0.8 H deep) are deeper than the lid is long (W): the
+// flaps' front quarter circles take the flap's height and the top edge runs straight to them,
+// so they no longer cut across the flaps' lower edges (a 100 x 60 x 150 or 80 x 80 x 80 box).
+TEST(FoldingDialogStart, DeepLidFlapsOfHingedLidBoxesKeepTheirQuarters) {
+    for (const auto& [L, W, H] : {std::tuple{100.0, 60.0, 150.0}, std::tuple{80.0, 80.0, 80.0},
+                                  std::tuple{250.0, 100.0, 200.0}, std::tuple{60.0, 40.0, 100.0}}) {
+        SCOPED_TRACE(std::to_string(L) + " x " + std::to_string(W) + " x " + std::to_string(H));
+        const auto s = FromDialog("Kormat Krempelbox_01", L, W, H);
+        const LayerProbe p = s->Layer(0);
+        EXPECT_EQ(p.soundnessProblem(), "");
+        EXPECT_EQ(p.outlineProblem(1e-3), "");
+        EXPECT_GT(CutArea(*s), L * W + 4 * L * H);
+    }
+}
+
+// Holes that would cut across each other or an edge at common sizes: the premium box's two
+// holes 40 in from the tray's ends meet on a tray 70 to 90 long and become one in its middle;
+// the TIRSO wrapped bottom's holes 30 up a wall no higher than 35 sit halfway up it.
+TEST(FoldingDialogStart, HolesStayClearOfEachOtherAndOfTheEdges) {
+    const std::tuple<const char*, double, double, double> cases[] = {
+        {"Luvenor24 PremiumBox_01", 80, 80, 80},
+        {"Luvenor24 PremiumBox_01", 90, 60, 30},
+        {"Luvenor24 PremiumBox_01", 70, 50, 120},
+        {"TIRSO LaminatedBox_Bottom+Wrapper_01_Bottom", 90, 60, 30},
+        {"TIRSO LaminatedBox_Bottom+Wrapper_01_Bottom", 50, 50, 35},
+    };
+    for (const auto& [sample, L, W, H] : cases) {
+        SCOPED_TRACE(std::string(sample) + " " + std::to_string(L) + " x " + std::to_string(W) +
+                     " x " + std::to_string(H));
+        const auto s = FromDialog(sample, L, W, H);
+        for (int layer : {0, 1}) {
+            const LayerProbe p = s->Layer(layer);
+            EXPECT_EQ(p.soundnessProblem(), "");
+        }
+    }
+}
+
+// A lock-lid tongue too narrow for its depth (0.3 L or 0.4 L wide on a short box) ends in the
+// point where its 30-degree sides meet, instead of their crossing below the free edge.
+TEST(FoldingDialogStart, NarrowLockLidTonguesEndInAPoint) {
+    const std::tuple<const char*, double, double, double> cases[] = {
+        {"LockLid_04", 50, 50, 30},
+        {"LockLid_04", 55, 50, 80},
+        {"LockLid_02", 38, 45, 20},
+        {"LockLid_03", 30, 45, 0},
+    };
+    for (const auto& [sample, L, W, H] : cases) {
+        SCOPED_TRACE(std::string(sample) + " " + std::to_string(L) + " x " + std::to_string(W));
+        const auto s = FromDialog(sample, L, W, H);
+        const LayerProbe p = s->Layer(0);
+        EXPECT_EQ(p.soundnessProblem(), "");
+        EXPECT_EQ(p.outlineProblem(1e-3), "");
+    }
+}

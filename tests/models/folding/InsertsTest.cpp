@@ -83,17 +83,20 @@ TEST(FoldingInserts, StripBoxLayoutAndLayer) {
     EXPECT_EQ(s.n.GapMode, 1);
 }
 
-// The fold depth n of the insert flaps, the cut-outs on panels 1 and 3 alone, c by t.
+// The fold depth n of the insert flaps, the cut-outs on panels 1 and 3 alone, c by t. A hole
+// no wider at the second crease than the tab's strip (W / 8 each side) lies within the tab and
+// has no arcs.
 TEST(FoldingInserts, FlapBoxFoldDepthAndCutOuts) {
     struct Case {
         float t;
         double L, D, n, c;
+        int arcs;  // on each panel
     };
     const Case cases[] = {
-        {0.5f, 90, 60, 22, 3},  // the whole part of L/4
-        {0.5f, 90, 30, 35, 3},  // (L - D)/2 + 5
-        {0.7f, 200, 50, 80, 3},
-        {0.8f, 200, 50, 80, 4},
+        {0.5f, 90, 60, 22, 3, 2},  // the whole part of L/4
+        {0.5f, 90, 30, 35, 3, 0},  // (L - D)/2 + 5; half width 11.18 at the crease
+        {0.7f, 200, 50, 80, 3, 2},
+        {0.8f, 200, 50, 80, 4, 2},
     };
     const double W = 100, H = 50, A = 15, C = 15, E = 25, F = 10;
     for (const Case& c : cases) {
@@ -105,6 +108,7 @@ TEST(FoldingInserts, FlapBoxFoldDepthAndCutOuts) {
         const LayerProbe p = s.Layer(0);
         EXPECT_TRUE(p.allFinite());
         EXPECT_EQ(p.outlineProblem(), "");
+        EXPECT_EQ(p.soundnessProblem(), "");
         const double t = c.t, h = H / 2, x1 = A + W, x2 = x1 + c.L, x3 = x2 + W;
         const double ya = -h - c.n, yb = ya - E, yc = yb - c.n;
         EXPECT_TRUE(p.hasSegment(mf::kCrease, c.c + A, ya, x1 - t - c.c, ya));
@@ -122,8 +126,8 @@ TEST(FoldingInserts, FlapBoxFoldDepthAndCutOuts) {
             else
                 ++others;
         }
-        EXPECT_EQ(onPanel1, 2);
-        EXPECT_EQ(onPanel3, 2);
+        EXPECT_EQ(onPanel1, c.arcs);
+        EXPECT_EQ(onPanel3, c.arcs);
         EXPECT_EQ(others, 0);
         EXPECT_EQ(s.p.FoldedLength, x3 - x1);
         EXPECT_EQ(s.p.FoldedThickness, 7 * t);
