@@ -85,15 +85,8 @@ TEST(CorrugatedCommand, EveryDrawnSampleDrawsAtTheDialogsDefaults) {
 TEST(CorrugatedCommand, EverySampleDrawsASoundDieAtItsStartingValues) {
     const doc::ModelGeneratorTable saved = doc::InstalledGenerators();
     models::corrugated::Install();
-    // Still drawn unsound at these values by their own formulas (the pizza boxes' gusset cuts
-    // and lock slots beyond their corners on BC board): left to the mends of the outline
-    // sweep's findings.
-    const std::vector<std::string> notYetSound = {"Pizzabox_01", "Pizzabox_02",
-                                                  "Merrowfield 0413_01"};
     for (const std::string& sample : CCustomCorrugatedDlg::SampleNames()) {
         if (!models::corrugated::IsSampleBuilt("FLUTE " + sample)) continue;
-        if (std::find(notYetSound.begin(), notYetSound.end(), sample) != notYetSound.end())
-            continue;
         for (const char* flute : {"E", "BC"}) {
             SCOPED_TRACE(sample + " " + flute);
             viewtest::ViewRig rig;
