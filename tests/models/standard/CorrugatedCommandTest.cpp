@@ -81,22 +81,29 @@ TEST(CorrugatedCommand, EveryDrawnSampleDrawsAtTheDialogsDefaults) {
 // die on each layer it uses: a knife outline that closes round an area, with no knives crossing
 // or doubled and no record of zero length. (The square-bottomed boxes start square, the insert
 // of Morvelli Box+Insert_01 hangs from its height.) The lid of Bottom+Lid_02 is edged by its
-// perforated wave edge, which a special knife cuts: its knives alone close no loop.
+// perforated wave edge, which a special knife cuts: its knives alone close no loop. The board is
+// the drawing's (E, BC) or one chosen in the dialog's list after the sample, each it offers.
 TEST(CorrugatedCommand, EverySampleDrawsASoundDieAtItsStartingValues) {
     const doc::ModelGeneratorTable saved = doc::InstalledGenerators();
     models::corrugated::Install();
+    const std::vector<std::pair<std::string, int>> boards = {
+        {"E", -1}, {"BC", -1}, {"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4}, {"", 5}};
     for (const std::string& sample : CCustomCorrugatedDlg::SampleNames()) {
         if (!models::corrugated::IsSampleBuilt("FLUTE " + sample)) continue;
-        for (const char* flute : {"E", "BC"}) {
-            SCOPED_TRACE(sample + " " + flute);
+        for (const auto& [flute, place] : boards) {
+            SCOPED_TRACE(sample + " " + flute + " " + std::to_string(place));
             viewtest::ViewRig rig;
             ModelCommands commands{rig.view};
-            rig.document.m_strFlute = flute;
+            if (!flute.empty()) rig.document.m_strFlute = flute;
             rig.host.OnceDialog(CCustomCorrugatedDlg::kTemplateId, [&](DialogDriver& d) {
                 const auto items = d.Items(corrugateddlg::kModel);
                 const auto it = std::find(items.begin(), items.end(), sample);
                 ASSERT_NE(it, items.end());
                 d.Select(corrugateddlg::kModel, static_cast<int>(it - items.begin()));
+                if (place >= 0) {
+                    ASSERT_LT(place, static_cast<int>(d.Items(corrugateddlg::kFlute).size()));
+                    d.Select(corrugateddlg::kFlute, place);
+                }
                 d.Click(corrugateddlg::kOk);
                 EXPECT_TRUE(d.IsEnded());
                 if (!d.IsEnded()) d.Click(corrugateddlg::kCancel);
