@@ -83,44 +83,49 @@ TEST(CorrugatedCommand, EveryDrawnSampleDrawsAtTheDialogsDefaults) {
 // of Morvelli Box+Insert_01 hangs from its height.) The lid of Bottom+Lid_02 is edged by its
 // perforated wave edge, which a special knife cuts: its knives alone close no loop. The board is
 // the drawing's (E, BC) or one chosen in the dialog's list after the sample, each it offers.
-TEST(CorrugatedCommand, EverySampleDrawsASoundDieAtItsStartingValues) {
+class CorrugatedStartingValues : public ::testing::TestWithParam<std::pair<const char*, int>> {};
+
+TEST_P(CorrugatedStartingValues, EverySampleDrawsASoundDie) {
     const doc::ModelGeneratorTable saved = doc::InstalledGenerators();
     models::corrugated::Install();
-    const std::vector<std::pair<std::string, int>> boards = {
-        {"E", -1}, {"BC", -1}, {"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4}, {"", 5}};
+    const std::string flute = GetParam().first;
+    const int place = GetParam().second;
     for (const std::string& sample : CCustomCorrugatedDlg::SampleNames()) {
         if (!models::corrugated::IsSampleBuilt("FLUTE " + sample)) continue;
-        for (const auto& [flute, place] : boards) {
-            SCOPED_TRACE(sample + " " + flute + " " + std::to_string(place));
-            viewtest::ViewRig rig;
-            ModelCommands commands{rig.view};
-            if (!flute.empty()) rig.document.m_strFlute = flute;
-            rig.host.OnceDialog(CCustomCorrugatedDlg::kTemplateId, [&](DialogDriver& d) {
-                const auto items = d.Items(corrugateddlg::kModel);
-                const auto it = std::find(items.begin(), items.end(), sample);
-                ASSERT_NE(it, items.end());
-                d.Select(corrugateddlg::kModel, static_cast<int>(it - items.begin()));
-                if (place >= 0) {
-                    ASSERT_LT(place, static_cast<int>(d.Items(corrugateddlg::kFlute).size()));
-                    d.Select(corrugateddlg::kFlute, place);
-                }
-                d.Click(corrugateddlg::kOk);
-                EXPECT_TRUE(d.IsEnded());
-                if (!d.IsEnded()) d.Click(corrugateddlg::kCancel);
-            });
-            rig.view.OnCommand(modelcmd::CorrugatedSamplesEn);
-            EXPECT_TRUE(rig.host.Messages().empty());
-            for (int layer : {0, 1, 6, 7}) {
-                if (*rig.document.LayerUsed(layer) <= 0) continue;
-                SCOPED_TRACE(layer);
-                const model_probe::LayerProbe probe(rig.document, layer);
-                EXPECT_EQ(probe.soundnessProblem(), "");
-                if (sample == "Bottom+Lid_02" && layer == 1) continue;
-                EXPECT_EQ(probe.outlineProblem(), "");
-                rig.document.CopyLayerToWorkLayer(layer);
-                EXPECT_GT(rig.document.ComputeKnifeOutlineArea(doc::layer::Work), 0);
+        SCOPED_TRACE(sample + " " + flute + " " + std::to_string(place));
+        viewtest::ViewRig rig;
+        ModelCommands commands{rig.view};
+        if (!flute.empty()) rig.document.m_strFlute = flute;
+        rig.host.OnceDialog(CCustomCorrugatedDlg::kTemplateId, [&](DialogDriver& d) {
+            const auto items = d.Items(corrugateddlg::kModel);
+            const auto it = std::find(items.begin(), items.end(), sample);
+            ASSERT_NE(it, items.end());
+            d.Select(corrugateddlg::kModel, static_cast<int>(it - items.begin()));
+            if (place >= 0) {
+                ASSERT_LT(place, static_cast<int>(d.Items(corrugateddlg::kFlute).size()));
+                d.Select(corrugateddlg::kFlute, place);
             }
+            d.Click(corrugateddlg::kOk);
+            EXPECT_TRUE(d.IsEnded());
+            if (!d.IsEnded()) d.Click(corrugateddlg::kCancel);
+        });
+        rig.view.OnCommand(modelcmd::CorrugatedSamplesEn);
+        EXPECT_TRUE(rig.host.Messages().empty());
+        for (int layer : {0, 1, 6, 7}) {
+            if (*rig.document.LayerUsed(layer) <= 0) continue;
+            SCOPED_TRACE(layer);
+            const model_probe::LayerProbe probe(rig.document, layer);
+            EXPECT_EQ(probe.soundnessProblem(), "");
+            if (sample == "Bottom+Lid_02" && layer == 1) continue;
+            EXPECT_EQ(probe.outlineProblem(), "");
+            rig.document.CopyLayerToWorkLayer(layer);
+            EXPECT_GT(rig.document.ComputeKnifeOutlineArea(doc::layer::Work), 0);
         }
     }
     doc::InstalledGenerators() = saved;
 }
+
+INSTANTIATE_TEST_SUITE_P(Board, CorrugatedStartingValues,
+                         ::testing::Values(std::pair{"E", -1}, std::pair{"BC", -1},
+                                           std::pair{"", 0}, std::pair{"", 1}, std::pair{"", 2},
+                                           std::pair{"", 3}, std::pair{"", 4}, std::pair{"", 5}));
