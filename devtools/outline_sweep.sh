@@ -2,7 +2,8 @@
 # The long outline sweep: every style of the four catalogues drawn through its own dialog at
 # many seeded random sizes, and after every other style of its catalogue, each drawing the
 # dialog takes checked for a sound die (closed knife outline round an area, no crossing or
-# doubled knives, no zero-length record, nothing NaN).
+# doubled knives, no zero-length record, nothing NaN), and each size the dialog's die check
+# refuses held to its catalogue's table of styles whose formulas leave no sound die there.
 #
 #   bash devtools/outline_sweep.sh [SIZES] [SEED] [CATALOGUE...]
 #
@@ -12,14 +13,14 @@
 # SWEEP_JOBS at a time (default: the number of cores). Each style follows every other style of
 # its catalogue (SWEEP_HELD=0 leaves that to three of them, as the unit tier does: the pairs
 # make the run hours long for FEFCO). A failure names the style, how many of
-# its drawings failed and the first of them with the sizes the dialog showed (a style in its
-# catalogue's known faults only says so when it drew soundly throughout); rerun that
-# catalogue with the same SIZES and SEED to see it again.
+# its drawings failed or were refused and the first of them with the sizes the dialog showed (a
+# listed style only says so when it was never refused); rerun that catalogue with the same SIZES
+# and SEED to see it again.
 #
 #   bash devtools/outline_sweep.sh --faults [CATALOGUE...]
 #
-# runs the unit tier's sweep (seed 0, its own sizes) and prints the known-faults table lines of
-# every style with an unsound drawing, to paste into its catalogue's known faults in
+# runs the unit tier's sweep (seed 0, its own sizes) and prints the table line of every style
+# the die check refused, to paste into its catalogue's kRefused in
 # tests/app/OutlineSweep<CATALOGUE>Test.cpp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -63,11 +64,10 @@ printf '%s\n' "${tests[@]}" |
         "$binary" {} "$logs"
 status=0
 for log in "$logs"/*.log; do
-    grep -h "drawings taken\|outline closed with its perforated edges\|no unsound drawing" "$log" ||
-        true
+    grep -h "drawings taken\|no refusal in this run" "$log" || true
     if grep -q "^\[  FAILED  \]" "$log"; then
         status=1
-        grep -h "drawings unsound" "$log" || true
+        grep -h "drawings taken unsound\|the die check refuse" "$log" || true
     fi
 done
 rm -rf "$logs"

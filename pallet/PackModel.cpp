@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "pallet/Counts.h"
+#include "pallet/FaceWriter.h"
 #include "platform/text/Format.h"
 
 namespace corvesta {
@@ -296,84 +297,31 @@ bool IsOneOf(const std::string& type, std::initializer_list<const char*> names) 
     return false;
 }
 
-// A corner's column and row share side by side in the pack's projection, lane by lane as the
-// scalar expressions make them: 0.75 x + (-0.75 y) is 0.75 x - 0.75 y, a row is its height
-// plus its share, and a lane's min and max are a scalar's strict comparisons, so the box is
-// the one the faces' corners give bit for bit.
-using Lanes = double __attribute__((vector_size(16)));
+// The pack's projection, lane by lane as the scalar expressions make it: 0.75 x + (-0.75 y)
+// is 0.75 x - 0.75 y, and a row is its height plus its share.
+struct PackPlan {
+    [[gnu::always_inline]] static Lanes Corner(double x, double y) {
+        return Lanes{x, x} * Lanes{0.75, 0.433} + Lanes{y, y} * Lanes{-0.75, 0.433};
+    }
+};
 
-[[gnu::always_inline]] inline Lanes PlanLanes(double x, double y) {
-    return Lanes{x, x} * Lanes{0.75, 0.433} + Lanes{y, y} * Lanes{-0.75, 0.433};
-}
-
-// Writes the picture of the opened carton into the faces: each solid that shows a face as
-// its corner, its shape and its face bits, the box widened corner by corner in the order of
-// AddSolidFaces. The boxes of a carton share a few shapes; the boxes of one column below its
-// top differ in height only and stand as a run of heights, whose rows widen the box only at
-// the lowest and the highest of them. The solids go into the list only when it is given.
-class PackPicture {
-    struct Box {
-        Lanes lo, hi;
-        [[gnu::always_inline]] void Widen(Lanes c) {
-            lo = c < lo ? c : lo;
-            hi = c > hi ? c : hi;
-        }
-    };
-
+// Writes the picture of the opened carton into the faces (FaceWriter) in the pack's
+// projection. The boxes of a carton share a few shapes; the boxes of one column below its top
+// differ in height only and stand as a run of heights, whose rows widen the box only at the
+// lowest and the highest of them. The solids go into the list only when it is given.
+class PackPicture : public FaceWriter<PackPlan> {
   public:
-    PackPicture(PalletFaces& faces, std::vector<CBryla>* blocks)
-        : faces_(faces),
-          blocks_(blocks),
-          box_{{faces.minX, faces.minY}, {faces.maxX, faces.maxY}},
-          count_(faces.count) {}
-    PackPicture(const PackPicture&) = delete;
-    PackPicture& operator=(const PackPicture&) = delete;
-
-    void Finish() {
-        Flush();
-        faces_.minX = box_.lo[0], faces_.minY = box_.lo[1];
-        faces_.maxX = box_.hi[0], faces_.maxY = box_.hi[1];
-        faces_.count = count_;
-    }
-
-    // Any solid, as AddSolidFaces makes its faces.
-    void Solid(const CBryla& s) {
-        if (blocks_) blocks_->push_back(s);
-        const SolidColors colors = ColorsOfSolidKind(s.kind);
-        if (!colors.drawn) return;
-        const bool all = s.kind == SolidBlack || s.kind == SolidWood;
-        const unsigned bits = all ? kAllFaces : static_cast<unsigned>(s.faces) & kAllFaces;
-        if (bits == 0) return;
-        const double T = s.z + s.dz;
-        Unit(Shape(s.dx, s.dy, s.z, T, colors), bits, s.x, s.y);
-    }
+    PackPicture(PalletFaces& faces, std::vector<CBryla>* blocks) : FaceWriter(faces, blocks) {}
 
     // A shape of the given size, height and colours; its index.
     std::uint32_t Shape(double dx, double dy, double z, double T, const SolidColors& c) {
-        faces_.shapes.push_back({dx, dy, z, T, c.minY, c.minX, c.top});
-        return static_cast<std::uint32_t>(faces_.shapes.size() - 1);
+        return static_cast<std::uint32_t>(AddShape(dx, dy, z, T, c));
     }
 
     // A solid of a shape at (x, y) showing the faces of bits (at least one).
     [[gnu::always_inline]] void Unit(std::uint32_t shape, unsigned bits, double x, double y) {
         const PalletFaces::Shape& h = faces_.shapes[shape];
-        Store({x, y, shape, bits});
-        count_ += kFaceCount[bits];
-        const double xs = x + h.dx, ys = y + h.dy, z = h.z, T = h.T;
-        const Lanes a = PlanLanes(x, y), b = PlanLanes(xs, y), d = PlanLanes(x, ys);
-        const Lanes bottom{-0.0, z}, top{-0.0, T};
-        if (bits & FaceMinY) {
-            box_.Widen(a + bottom), box_.Widen(a + top);
-            box_.Widen(b + top), box_.Widen(b + bottom);
-        }
-        if (bits & FaceMinX) {
-            box_.Widen(d + bottom), box_.Widen(d + top);
-            box_.Widen(a + top), box_.Widen(a + bottom);
-        }
-        if (bits & FaceTop) {
-            box_.Widen(a + top), box_.Widen(d + top);
-            box_.Widen(PlanLanes(xs, ys) + top), box_.Widen(b + top);
-        }
+        Faces(box_, count_, shape, bits, h.dx, h.dy, x, y, h.z, h.T);
     }
 
     // n solids of a shape's size and colours at (x, y), the k-th at the height k dz and dz
@@ -414,7 +362,7 @@ class PackPicture {
         box_.lo[0] = columns.lo[0], box_.hi[0] = columns.hi[0];
         box_.lo[1] = lowest < box_.lo[1] ? lowest : box_.lo[1];
         box_.hi[1] = highest > box_.hi[1] ? highest : box_.hi[1];
-        Store({x, y, static_cast<std::uint32_t>(faces_.runs.size()), PalletFaces::kRun | bits});
+        Store(faces_.runs.size(), PalletFaces::kRun | bits, x, y);
         faces_.runs.push_back({shape, static_cast<std::uint32_t>(faces_.heights.size()),
                                static_cast<std::uint32_t>(n), dz});
         for (std::int64_t k = 0; k < n; ++k) faces_.heights.push_back(static_cast<double>(k) * dz);
@@ -446,7 +394,7 @@ class PackPicture {
                 const int sides = (k == kn - 1 ? FaceMinX : 0) | (l == ln - 1 ? FaceMinY : 0);
                 if (fast && sides == 0) {
                     Keep(shape, x, y, 0, dz, nz);
-                    Store({x, y, shape, FaceTop});
+                    Store(shape, FaceTop, x, y);
                     ++count_;
                 } else {
                     Stack(shape, x, y, sides, dz, nz);
@@ -460,9 +408,6 @@ class PackPicture {
     }
 
   private:
-    static constexpr unsigned kAllFaces = FaceMinX | FaceMinY | FaceTop;
-    static constexpr unsigned char kFaceCount[8] = {0, 1, 1, 2, 1, 2, 2, 3};
-
     // The solids of a stack when they are kept.
     void Keep(std::uint32_t shape, double x, double y, int sides, double dz, std::int64_t nz) {
         if (!blocks_) return;
@@ -471,44 +416,6 @@ class PackPicture {
             blocks_->push_back({h.dx, h.dy, dz, x, y, static_cast<double>(k) * dz, SolidBox,
                                 sides | (k == nz - 1 ? FaceTop : 0)});
     }
-
-    // The box of the tops of a grid's stacks inside its last row and column, from four of
-    // their corners. Each step of the projection is monotonic in each of its operands, so with
-    // positive sizes the least column is that of the least x and the greatest y among those
-    // corners, the least row that of the least x and the least y, and so on, each corner made
-    // as its face makes it. Taken only where nothing else can come of it: finite rows and
-    // columns, which no corner between them can pass, and none at zero, where the first zero
-    // met would stay.
-    bool InnerBox(double X0, double Y0, double dx, double dy, std::int64_t kn, std::int64_t ln,
-                  double T, Box& inner) const {
-        if (kn < 2 || ln < 2 || !(dx > 0) || !(dy > 0)) return false;
-        const double xLeast = X0 - dx * static_cast<double>(kn - 1), xMost = (X0 - dx) + dx;
-        const double yLeast = Y0 - dy * static_cast<double>(ln - 1), yMost = (Y0 - dy) + dy;
-        const Lanes top{-0.0, T};
-        inner.lo = Lanes{(PlanLanes(xLeast, yMost) + top)[0], (PlanLanes(xLeast, yLeast) + top)[1]};
-        inner.hi = Lanes{(PlanLanes(xMost, yLeast) + top)[0], (PlanLanes(xMost, yMost) + top)[1]};
-        for (double v : {inner.lo[0], inner.lo[1], inner.hi[0], inner.hi[1]})
-            if (!std::isfinite(v) || v == 0) return false;
-        return true;
-    }
-
-    // The solids go into the list a batch at a time: one appended on its own is made on the
-    // stack and copied, and the copy waits for the stores.
-    [[gnu::always_inline]] void Store(const PalletFaces::Solid& solid) {
-        if (pending_ == kBatch) Flush();
-        batch_[pending_++] = solid;
-    }
-    void Flush() {
-        faces_.solids.insert(faces_.solids.end(), batch_, batch_ + pending_);
-        pending_ = 0;
-    }
-    static constexpr std::size_t kBatch = 64;
-    PalletFaces::Solid batch_[kBatch];
-    std::size_t pending_ = 0;
-    PalletFaces& faces_;
-    std::vector<CBryla>* blocks_;
-    Box box_;
-    std::size_t count_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "pallet/Counts.h"
+#include "pallet/FaceWriter.h"
 #include "pallet/LayerPattern.h"
 #include "platform/text/Format.h"
 
@@ -114,70 +115,33 @@ void PalletDrawing::AddPalletFace(ColorRef fill, double x1, double y1, double x2
 
 namespace {
 
-// A corner's column and row side by side, made and compared lane by lane with the scalar
-// expressions: x + (-y) is x - y, X + (-0) is X, and a lane's min and max are the strict
-// comparisons of a scalar, so the box is the same bit for bit at half the instructions.
-using Lanes = double __attribute__((vector_size(16)));
-
-[[gnu::always_inline]] inline Lanes PlanLanes(double x, double y) {
-    return (Lanes{x, x} + Lanes{-y, y}) * Lanes{0.75, 0.433};
-}
-
-// The box of the corners: columns in lane 0, rows in lane 1.
-struct Box {
-    Lanes lo, hi;
-    [[gnu::always_inline]] void Widen(Lanes c) {
-        lo = c < lo ? c : lo;
-        hi = c > hi ? c : hi;
+// The pallet's projection: x + (-y) is x - y, X + (-0) is X, so the corners are those of the
+// scalar expressions bit for bit at half the instructions.
+struct PalletPlan {
+    [[gnu::always_inline]] static Lanes Corner(double x, double y) {
+        return (Lanes{x, x} + Lanes{-y, y}) * Lanes{0.75, 0.433};
     }
 };
 
-// Writes the solids of the picture straight after one another, each that shows a face as its
-// corner, its shape and its face bits, and widens the box by the corners of its faces as
-// AddSolidFaces makes them in the pallet's projection: each corner by the same expression and
-// the box widened corner by corner in the same order, so the box is the same bit for bit. The
-// units of a layer share its two shapes, lengthwise and across.
+// Writes the solids of the picture straight after one another (FaceWriter) in the pallet's
+// projection. The units of a layer share its two shapes, lengthwise and across.
 //
 // The layers below the top are alike but for their height, so the first of them is recorded
 // and the others are copies of its solids on shapes of their own height. Their corners' rows
 // are the height plus the corner's share of its row, 0.433 (x + y), the very sum the projection
 // makes, so the record keeps the least and the greatest share at the bottom and at the top of
 // its units for the box.
-class PictureWriter {
+class PictureWriter : public FaceWriter<PalletPlan, true> {
   public:
     // The solids are kept in the drawing's list only when asked for.
     PictureWriter(PalletDrawing& out, bool keepSolids)
-        : blocks_(keepSolids ? &out.blocks : nullptr),
-          faces_(out.faces),
+        : FaceWriter(out.faces, keepSolids ? &out.blocks : nullptr),
           solids_(out.faces.solids),
           shapes_(out.faces.shapes),
           runs_(out.faces.runs),
-          heights_(out.faces.heights),
-          box_{{out.faces.minX, out.faces.minY}, {out.faces.maxX, out.faces.maxY}},
-          count_(out.faces.count) {}
+          heights_(out.faces.heights) {}
     PictureWriter(const PictureWriter&) = delete;
     PictureWriter& operator=(const PictureWriter&) = delete;
-    // The last batch of solids into the list, and the box and the count into the faces. Called
-    // at the end rather than on destruction, as the list may have to grow.
-    void Finish() {
-        Flush();
-        faces_.minX = box_.lo[0], faces_.minY = box_.lo[1];
-        faces_.maxX = box_.hi[0], faces_.maxY = box_.hi[1];
-        faces_.count = count_;
-    }
-
-    void Solid(const CBryla& s) {
-        if (blocks_) blocks_->push_back(s);
-        if (s.kind != kind_) kind_ = s.kind, colors_ = ColorsOfSolidKind(s.kind);
-        if (!colors_.drawn) return;
-        // Black and wood solids show all three faces whatever their bits say.
-        const bool all = s.kind == SolidBlack || s.kind == SolidWood;
-        const unsigned bits = all ? kAllFaces : static_cast<unsigned>(s.faces) & kAllFaces;
-        if (bits == 0) return;
-        const double T = s.z + s.dz;
-        const std::size_t shape = AddShape(s.dx, s.dy, s.z, T, colors_);
-        Faces(box_, count_, shape, bits, s.dx, s.dy, s.x, s.y, s.z, T);
-    }
 
     // The block a layer occupies, when the units are too many to draw one by one, written as
     // Solid writes it. The blocks of a load lie at one corner with one size and differ in
@@ -323,7 +287,7 @@ class PictureWriter {
             Box box = w_.box_, inner;
             std::size_t count = w_.count_;
             auto row = [&](std::int64_t l) { return Y0 - static_cast<double>(l + 1) * dy; };
-            if (top_ && InnerBox(X0, Y0, dx, dy, kn, ln, inner)) {
+            if (top_ && InnerBox(X0, Y0, dx, dy, kn, ln, T_, inner)) {
                 // The tops inside the last row and column lie within the inner box: they are
                 // only written, and the box takes the inner box after the others.
                 const std::size_t shape = shape_ + (lengthwise ? 0 : 1);
@@ -366,28 +330,6 @@ class PictureWriter {
             if (w_.blocks_) w_.blocks_->push_back({dx, dy, H_, x, y, z_, SolidBoard, faces});
             w_.Faces(box, count, shape_ + (lengthwise ? 0 : 1), static_cast<unsigned>(faces), dx,
                      dy, x, y, z_, T_);
-        }
-
-        // The box of the tops of a grid's units inside its last row and column, from four of
-        // their corners. Each step of the projection is monotonic in each of its operands, so
-        // with positive sizes the least column is that of the least x and the greatest y among
-        // those corners, the least row that of the least x and the least y, and so on, each
-        // corner made as its face makes it. Taken only where nothing else can come of it:
-        // finite rows and columns, which no corner between them can pass, and none at zero,
-        // where the first zero met would stay and the sign tells which that was.
-        bool InnerBox(double X0, double Y0, double dx, double dy, std::int64_t kn, std::int64_t ln,
-                      Box& inner) const {
-            if (kn < 2 || ln < 2 || !(dx > 0) || !(dy > 0)) return false;
-            const double xLeast = X0 - static_cast<double>(kn - 1) * dx, xMost = (X0 - dx) + dx;
-            const double yLeast = Y0 - static_cast<double>(ln - 1) * dy, yMost = (Y0 - dy) + dy;
-            const Lanes top{-0.0, T_};
-            const Lanes lo{(PlanLanes(xLeast, yMost) + top)[0],
-                           (PlanLanes(xLeast, yLeast) + top)[1]};
-            const Lanes hi{(PlanLanes(xMost, yLeast) + top)[0], (PlanLanes(xMost, yMost) + top)[1]};
-            for (double v : {lo[0], lo[1], hi[0], hi[1]})
-                if (!std::isfinite(v) || v == 0) return false;
-            inner = {lo, hi};
-            return true;
         }
 
         PictureWriter& w_;
@@ -468,75 +410,12 @@ class PictureWriter {
     }
 
   private:
-    static constexpr unsigned kAllFaces = FaceMinX | FaceMinY | FaceTop;
-
-    [[gnu::always_inline]] std::size_t AddShape(double dx, double dy, double z, double T,
-                                                const SolidColors& colors) {
-        shapes_.push_back({dx, dy, z, T, colors.minY, colors.minX, colors.top});
-        return shapes_.size() - 1;
-    }
-
-    // Inlined into both callers, so that a unit's corners stay in registers.
-    [[gnu::always_inline]] void Faces(Box& box, std::size_t& count, std::size_t shape,
-                                      unsigned bits, double dx, double dy, double x, double y,
-                                      double z, double T) {
-        static constexpr unsigned char kFaceCount[8] = {0, 1, 1, 2, 1, 2, 2, 3};
-        bits &= kAllFaces;
-        if (bits == 0) return;
-        Store(shape, bits, x, y);
-        count += kFaceCount[bits];
-        const double xs = x + dx, ys = y + dy;
-        const Lanes a = PlanLanes(x, y), b = PlanLanes(xs, y), d = PlanLanes(x, ys);
-        // The corners of each face run bottom, top, top, bottom, or all at the top.
-        if (bits & FaceMinY) Widen<0b0110>(box, a, a, b, b, z, T);
-        if (bits & FaceMinX) Widen<0b0110>(box, d, d, a, a, z, T);
-        if (bits & FaceTop) Widen<0b1111>(box, a, d, PlanLanes(xs, ys), b, z, T);
-    }
-
-    // Corner i lies at the top of its unit where bit i of Top is set: its row is that height
-    // plus its share.
-    template <unsigned Top>
-    [[gnu::always_inline]] void Widen(Box& box, Lanes p0, Lanes p1, Lanes p2, Lanes p3, double z,
-                                      double T) {
-        const Lanes bottom{-0.0, z}, top{-0.0, T};
-        box.Widen(p0 + (Top & 1 ? top : bottom));
-        box.Widen(p1 + (Top & 2 ? top : bottom));
-        box.Widen(p2 + (Top & 4 ? top : bottom));
-        box.Widen(p3 + (Top & 8 ? top : bottom));
-        if (recording_) Record(Top, {p0[1], p1[1], p2[1], p3[1]});
-    }
-
-    void Record(unsigned top, const double (&shares)[4]) {
-        for (int i = 0; i < 4; ++i) ((top >> i) & 1 ? topShares_ : bottomShares_).Widen(shares[i]);
-    }
-
-    [[gnu::always_inline]] void Store(std::size_t shape, unsigned bits, double x, double y) {
-        if (pending_ == kBatch) Flush();
-        batch_[pending_++] = {x, y, static_cast<std::uint32_t>(shape), bits};
-    }
-
-    // The solids are written into a batch and appended to the list a batch at a time: one
-    // appended on its own is made on the stack and copied, and the copy waits for the stores.
-    void Flush() {
-        solids_.insert(solids_.end(), batch_, batch_ + pending_);
-        pending_ = 0;
-    }
-    static constexpr std::size_t kBatch = 64;
-    PalletFaces::Solid batch_[kBatch];
-    std::size_t pending_ = 0;
-
-    std::vector<CBryla>* blocks_;
-    PalletFaces& faces_;
     std::vector<PalletFaces::Solid>& solids_;
     std::vector<PalletFaces::Shape>& shapes_;
     std::vector<PalletFaces::Run>& runs_;
     std::vector<double>& heights_;
-    Box box_;
-    std::size_t count_;
-    std::int32_t kind_ = -1;
-    SolidColors colors_;
     const SolidColors board_ = ColorsOfSolidKind(SolidBoard);
-    bool recording_ = false, recorded_ = false;
+    bool recorded_ = false;
     // The last layer block written whole: whether the next may follow it on its rows alone,
     // its corner, size and faces, and the least and the greatest share of its corners' rows.
     struct {
@@ -549,20 +428,11 @@ class PictureWriter {
     // The count of solids stored once the last run was begun: while no other followed, the
     // next block may join it.
     std::size_t runEnd_ = 0;
-    std::size_t Stored() const { return solids_.size() + pending_; }
     bool RunOpen() const { return !runs_.empty() && runEnd_ == Stored(); }
     std::size_t firstBlock_ = 0, lastBlock_ = 0, firstSolid_ = 0, lastSolid_ = 0;
     std::size_t firstShape_ = 0, lastShape_ = 0, recordedFaces_ = 0;
     // The least and the greatest share of the recorded corners at the bottom and at the top
-    // of their units (none: an empty range, which never moves the box).
-    struct Shares {
-        double low = std::numeric_limits<double>::infinity();
-        double high = -std::numeric_limits<double>::infinity();
-        void Widen(double a) {
-            if (a < low) low = a;
-            if (a > high) high = a;
-        }
-    } bottomShares_, topShares_;
+    // of their units are the writer's bottomShares_ and topShares_.
 };
 
 void AddPallet(double Lp, double Wp, PictureWriter& out) {

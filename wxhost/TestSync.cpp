@@ -1,6 +1,7 @@
 #include "wxhost/TestSync.h"
 
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
@@ -171,6 +172,25 @@ void CollectTexts(void* widget, const Collecting& into) {
             const_cast<Collecting*>(&into));
 }
 
+// The tabs of the window's notebooks, which the notebook draws itself: "tab", the tab's text
+// and where it lies in the window.
+void CollectTabs(wxWindow* window, wxWindow* top, std::string* out) {
+    if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(window)) {
+        const wxAuiNotebookPageArray& pages = tabs->GetPages();
+        for (std::size_t i = 0; i < pages.GetCount(); ++i) {
+            const wxAuiNotebookPage& page = pages.Item(i);
+            const wxPoint at = top->ScreenToClient(tabs->ClientToScreen(page.rect.GetPosition()));
+            std::string text = page.caption.utf8_string();
+            std::replace(text.begin(), text.end(), '\t', ' ');
+            *out += "tab\t" + text + "\t" + std::to_string(at.x) + " " + std::to_string(at.y) +
+                    " " + std::to_string(page.rect.width) + " " + std::to_string(page.rect.height) +
+                    "\n";
+        }
+    }
+    for (wxWindow* child : window->GetChildren())
+        if (child->IsShown()) CollectTabs(child, top, out);
+}
+
 // Beside each answer, "texts" lists every shown toolkit window by its title with the texts of
 // its buttons and labels, so a check reads what a message box or a toolkit dialog says.
 void WriteTexts(const std::string& folder) {
@@ -187,6 +207,8 @@ void WriteTexts(const std::string& folder) {
                std::to_string(gtk.width(w->data)) + " " + std::to_string(gtk.height(w->data)) +
                "\n";
         CollectTexts(w->data, Collecting{w->data, &out});
+        for (wxWindow* top : wxTopLevelWindows)
+            if (top->GetHandle() == w->data) CollectTabs(top, top, &out);
     }
     gtk.listFree(windows);
     const std::string tmp = folder + "/texts.tmp";

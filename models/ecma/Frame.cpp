@@ -1,4 +1,5 @@
-// The pieces every ECMA style shares: the pen, the glue-perforation marks and the results.
+// The pieces every ECMA style shares: the pen's arc rule, the glue-perforation marks and the
+// results.
 #include <algorithm>
 #include <cmath>
 
@@ -20,90 +21,20 @@ double Trunc(double x) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Pen
+// The pen's arc rule
 
-Pen::Pen(doc::CVeltranoDoc& d, double sx, double sy) : m_doc(&d), m_sx(sx), m_sy(sy) {}
-
-int Pen::Line(int kind, double x1, double y1, double x2, double y2) const {
-    if (!AllFinite({x1, y1, x2, y2})) return 0;
-    return m_doc->AddLineToBottom(kind, m_sx * x1, m_sy * y1, m_sx * x2, m_sy * y2);
-}
-
-int Pen::Polyline(int kind, std::initializer_list<double> xy) const {
-    int added = 0;
-    const double* p = xy.begin();
-    const std::size_t n = xy.size() / 2;
-    for (std::size_t i = 1; i < n; ++i)
-        added += Line(kind, p[2 * i - 2], p[2 * i - 1], p[2 * i], p[2 * i + 1]);
-    return added;
-}
-
-namespace {
-
-// The angles of an arc under the pen's mirroring: a mirror turns the sweep's direction round,
-// its image runs from the image of the end to the image of the start.
-void MirroredAngles(double sx, double sy, double start, double end, double& a, double& b) {
-    a = start;
-    b = end;
+void MirroredArcAngles(double sx, double sy, double& start, double& end) {
+    const double s0 = start, e0 = end;
     if (sx < 0 && sy < 0) {
-        a = start + 180.0;
-        b = end + 180.0;
+        start = s0 + 180.0;
+        end = e0 + 180.0;
     } else if (sy < 0) {
-        a = -end;
-        b = -start;
+        start = -e0;
+        end = -s0;
     } else if (sx < 0) {
-        a = 180.0 - end;
-        b = 180.0 - start;
+        start = 180.0 - e0;
+        end = 180.0 - s0;
     }
-}
-
-}  // namespace
-
-int Pen::Arc(int kind, double cx, double cy, double r, double start, double end) const {
-    if (!AllFinite({cx, cy, r, start, end})) return 0;
-    double a = 0.0, b = 0.0;
-    MirroredAngles(m_sx, m_sy, start, end, a, b);
-    return m_doc->AddArcToBottom(kind, m_sx * cx, m_sy * cy, r, a, b);
-}
-
-int Pen::CurrentLine(int kind, double x1, double y1, double x2, double y2) const {
-    if (!AllFinite({x1, y1, x2, y2})) return 0;
-    return m_doc->AddLine(kind, m_sx * x1, m_sy * y1, m_sx * x2, m_sy * y2);
-}
-
-int Pen::CurrentArc(int kind, double cx, double cy, double r, double start, double end) const {
-    if (!AllFinite({cx, cy, r, start, end})) return 0;
-    double a = 0.0, b = 0.0;
-    MirroredAngles(m_sx, m_sy, start, end, a, b);
-    return m_doc->AddArc(kind, m_sx * cx, m_sy * cy, r, a, b);
-}
-
-int Pen::Dimension(double x1, double y1, double x2, double y2) const {
-    if (!AllFinite({x1, y1, x2, y2})) return 0;
-    return m_doc->AddDimensionToBottom(kDimension, m_sx * x1, m_sy * y1, m_sx * x2, m_sy * y2);
-}
-
-doc::CLinia* Pen::LineRecord(int kind, double x1, double y1, double x2, double y2) const {
-    if (!Line(kind, x1, y1, x2, y2)) return nullptr;
-    const doc::LayerGroup* layer = m_doc->Layer(0);
-    return layer->m_aLines.GetAt(layer->m_aLines.GetSize() - 1);
-}
-
-doc::CLuk* Pen::ArcRecord(int kind, double cx, double cy, double r, double start,
-                          double end) const {
-    if (!Arc(kind, cx, cy, r, start, end)) return nullptr;
-    const doc::LayerGroup* layer = m_doc->Layer(0);
-    return layer->m_aArcs.GetAt(layer->m_aArcs.GetSize() - 1);
-}
-
-void Pen::DimensionChainX(double y, std::initializer_list<double> xs) const {
-    const double* p = xs.begin();
-    for (std::size_t i = 1; i < xs.size(); ++i) Dimension(p[i - 1], y, p[i], y);
-}
-
-void Pen::DimensionChainY(double x, std::initializer_list<double> ys) const {
-    const double* p = ys.begin();
-    for (std::size_t i = 1; i < ys.size(); ++i) Dimension(x, p[i - 1], x, p[i]);
 }
 
 // ---------------------------------------------------------------------------------------------

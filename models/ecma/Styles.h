@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "doc/Pen.h"
 #include "doc/Points.h"
 
 namespace doc {
@@ -59,40 +60,17 @@ inline double Rad(double deg) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Pen: draws into layer 0 through the document's to-bottom adders, whatever layer is current.
-// Every y is multiplied by sy (and x by sx), so one construction serves both ends of a body;
-// arcs are mirrored with their angles. Elements with a non-finite value never reach the
-// document. Each call returns 1 when the element was stored, 0 otherwise.
-class Pen {
+// The angles of an anticlockwise arc once mirrored by sx and sy (each +1 or -1): a mirror
+// turns the sweep's direction round, its image runs from the image of the end to the image
+// of the start; mirrored in both axes the arc turns by 180 degrees.
+void MirroredArcAngles(double sx, double sy, double& start, double& end);
+
+// Pen: the document's pen (doc/Pen.h) as the ECMA styles draw with it, into layer 0 through
+// the document's to-bottom adders whatever layer is current, arcs mirrored by
+// MirroredArcAngles.
+class Pen : public doc::PenFor<Pen, doc::PenLayer::Bottom, MirroredArcAngles> {
   public:
-    explicit Pen(doc::CVeltranoDoc& d, double sx = 1.0, double sy = 1.0);
-
-    Pen Mirrored(double fx, double fy) const { return Pen(*m_doc, m_sx * fx, m_sy * fy); }
-
-    int Line(int kind, double x1, double y1, double x2, double y2) const;
-    // One line record per segment of the chain x0, y0, x1, y1, ...
-    int Polyline(int kind, std::initializer_list<double> xy) const;
-    // Anticlockwise from start to end (degrees), as seen before mirroring.
-    int Arc(int kind, double cx, double cy, double r, double start, double end) const;
-    int Dimension(double x1, double y1, double x2, double y2) const;
-    // The same as Line and Arc through the current layer's adders, for the few elements (support
-    // legs, cup holes) that go where the document's current layer is.
-    int CurrentLine(int kind, double x1, double y1, double x2, double y2) const;
-    int CurrentArc(int kind, double cx, double cy, double r, double start, double end) const;
-    // The same as Line and Arc, returning the record just stored in layer 0 (null when the
-    // element was refused), for constructions that trim what they added: never trim "the last
-    // line" of a list after an add that may have been refused.
-    doc::CLinia* LineRecord(int kind, double x1, double y1, double x2, double y2) const;
-    doc::CLuk* ArcRecord(int kind, double cx, double cy, double r, double start, double end) const;
-    // Consecutive dimension lines on y between the given x values, or on x between the y values.
-    void DimensionChainX(double y, std::initializer_list<double> xs) const;
-    void DimensionChainY(double x, std::initializer_list<double> ys) const;
-
-    doc::CVeltranoDoc& Doc() const { return *m_doc; }
-
-  private:
-    doc::CVeltranoDoc* m_doc;
-    double m_sx, m_sy;
+    using PenFor::PenFor;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -36,57 +36,6 @@ void MirrorArcAngles(double sx, double sy, double& start, double& end) {
     }
 }
 
-Pen::Pen(doc::CVeltranoDoc& d, double sx, double sy) : m_doc(&d), m_sx(sx), m_sy(sy) {}
-
-int Pen::Line(int kind, double x1, double y1, double x2, double y2) const {
-    x1 *= m_sx;
-    x2 *= m_sx;
-    y1 *= m_sy;
-    y2 *= m_sy;
-    if (!AllFinite({x1, y1, x2, y2})) return 0;
-    return m_doc->AddLine(kind, x1, y1, x2, y2);
-}
-
-int Pen::Polyline(int kind, std::initializer_list<double> xy) const {
-    int added = 0;
-    const double* v = xy.begin();
-    const std::size_t n = xy.size() / 2;
-    for (std::size_t i = 1; i < n; ++i)
-        added += Line(kind, v[2 * i - 2], v[2 * i - 1], v[2 * i], v[2 * i + 1]);
-    return added;
-}
-
-int Pen::Arc(int kind, double cx, double cy, double r, double start, double end) const {
-    MirrorArcAngles(m_sx, m_sy, start, end);
-    cx *= m_sx;
-    cy *= m_sy;
-    if (!AllFinite({cx, cy, r, start, end})) return 0;
-    return m_doc->AddArc(kind, cx, cy, r, start, end);
-}
-
-int Pen::Dimension(double x1, double y1, double x2, double y2) const {
-    x1 *= m_sx;
-    x2 *= m_sx;
-    y1 *= m_sy;
-    y2 *= m_sy;
-    if (!AllFinite({x1, y1, x2, y2})) return 0;
-    return m_doc->AddDimension(kDimension, x1, y1, x2, y2);
-}
-
-void Pen::DimensionChainX(double y, std::initializer_list<double> xs) const {
-    const double* v = xs.begin();
-    for (std::size_t i = 1; i < xs.size(); ++i) Dimension(v[i - 1], y, v[i], y);
-}
-
-void Pen::DimensionChainX(double y, const std::vector<double>& xs) const {
-    for (std::size_t i = 1; i < xs.size(); ++i) Dimension(xs[i - 1], y, xs[i], y);
-}
-
-void Pen::DimensionChainY(double x, std::initializer_list<double> ys) const {
-    const double* v = ys.begin();
-    for (std::size_t i = 1; i < ys.size(); ++i) Dimension(x, v[i - 1], x, v[i]);
-}
-
 // --- slotted pieces ---------------------------------------------------------------------------
 
 int NormalFirstWall(int firstWall) {

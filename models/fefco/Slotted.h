@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "doc/Pen.h"
+
 namespace doc {
 class CVeltranoDoc;
 struct ModelParams;
@@ -38,34 +40,11 @@ bool AllFinite(std::initializer_list<double> values);
 void MirrorArcAngles(double sx, double sy, double& start, double& end);
 
 // ---------------------------------------------------------------------------------------------
-// Pen: draws through the document's current-layer adders (AddLine, AddArc, AddDimension).
-// Every y is multiplied by sy and every x by sx, so one description serves a mirrored copy;
-// arcs are mirrored with their angles. Elements with a non-finite value are dropped before
-// they reach the document. Each call returns 1 when the element was stored, 0 otherwise.
-class Pen {
+// Pen: the document's pen (doc/Pen.h) as the FEFCO styles draw with it, through the current
+// layer's adders (AddLine, AddArc, AddDimension), arcs mirrored by MirrorArcAngles.
+class Pen : public doc::PenFor<Pen, doc::PenLayer::Current, MirrorArcAngles> {
   public:
-    explicit Pen(doc::CVeltranoDoc& d, double sx = 1.0, double sy = 1.0);
-
-    // The same pen mirrored further by the given factors (each +1 or -1).
-    Pen Mirrored(double fx, double fy) const { return Pen(*m_doc, m_sx * fx, m_sy * fy); }
-
-    int Line(int kind, double x1, double y1, double x2, double y2) const;
-    // One line record per segment of the chain x0, y0, x1, y1, ...
-    int Polyline(int kind, std::initializer_list<double> xy) const;
-    // Anticlockwise from start to end (degrees), as seen before mirroring.
-    int Arc(int kind, double cx, double cy, double r, double start, double end) const;
-    int Dimension(double x1, double y1, double x2, double y2) const;
-    // Consecutive dimension lines on y between the given x values.
-    void DimensionChainX(double y, std::initializer_list<double> xs) const;
-    void DimensionChainX(double y, const std::vector<double>& xs) const;
-    // Consecutive dimension lines on x between the given y values.
-    void DimensionChainY(double x, std::initializer_list<double> ys) const;
-
-    doc::CVeltranoDoc& Doc() const { return *m_doc; }
-
-  private:
-    doc::CVeltranoDoc* m_doc;
-    double m_sx, m_sy;
+    using PenFor::PenFor;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -52,6 +52,24 @@ void ModelCommands::DocumentToSample(doc::CVeltranoDoc& d, CCustomSampleDlg& g) 
     for (std::size_t i = 0; i < params.size(); ++i) Show(g.Params[i], g.ParamTexts[i], *params[i]);
 }
 
+void ModelCommands::CorrugatedToDocument(doc::CVeltranoDoc& d) {
+    const CCustomCorrugatedDlg& dlg = m_corrugatedDlg;
+    doc::ModelParams p(d);
+    p.ModelName = "FLUTE " + dlg.SampleName;
+    p.Flute = dlg.FluteText;
+    SampleToDocument(dlg, d);
+    Put(p.FlapAllowance, dlg.FluteValue);
+    if (const view::FluteSettings* f = FluteRow(dlg.FluteText)) p.OT = static_cast<float>(f->OT);
+    p.EffectiveThickness = p.Thickness - p.OT;
+    p.BoardKind = 1;
+}
+
+void ModelCommands::FoldingToDocument(doc::CVeltranoDoc& d) {
+    d.m_strModelName = "FOLDING " + m_foldingDlg.SampleName;
+    SampleToDocument(m_foldingDlg, d);
+    d.m_nBoardKind = 0;
+}
+
 void ModelCommands::OnCorrugatedSamples() {
     doc::CVeltranoDoc* d = view_.GetDoc();
     if (!d) return;
@@ -65,16 +83,9 @@ void ModelCommands::OnCorrugatedSamples() {
         dlg.FluteText = d->m_strFlute;
         dlg.Thickness = d->m_fThickness;
         dlg.ThicknessText = NumberText(d->m_fThickness);
+        dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::CorrugatedToDocument);
         if (dlg.DoModal() == platform::ui::kOk) {
-            doc::ModelParams p(*d);
-            p.ModelName = "FLUTE " + dlg.SampleName;
-            p.Flute = dlg.FluteText;
-            SampleToDocument(dlg, *d);
-            Put(p.FlapAllowance, dlg.FluteValue);
-            if (const view::FluteSettings* f = FluteRow(dlg.FluteText))
-                p.OT = static_cast<float>(f->OT);
-            p.EffectiveThickness = p.Thickness - p.OT;
-            p.BoardKind = 1;
+            CorrugatedToDocument(*d);
             dlg.ParametersFromDocument = false;
             AfterOk(*d);
         } else {
@@ -97,10 +108,9 @@ void ModelCommands::OnFoldingCartonSamples() {
         dlg.Thickness = d->m_fThickness;
         dlg.ThicknessText = NumberText(d->m_fThickness);
         dlg.ApplyTexts(view_.m_dialogTexts.Find("CCustomFoldingDlg"), view_.m_language);
+        dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::FoldingToDocument);
         if (dlg.DoModal() == platform::ui::kOk) {
-            d->m_strModelName = "FOLDING " + dlg.SampleName;
-            SampleToDocument(dlg, *d);
-            d->m_nBoardKind = 0;
+            FoldingToDocument(*d);
             dlg.ParametersFromDocument = false;
             AfterOk(*d);
         } else {

@@ -9,6 +9,7 @@
 
 #include "models/catalogue/FoldingSampleRules.h"
 #include "models/catalogue/SheetFormRules.h"
+#include "models/standard/DieCheck.h"
 #include "platform/ui/Dialog.h"
 
 namespace doc {
@@ -174,6 +175,8 @@ class CCustomSampleDlg : public CatalogueDialog {
     bool FirstShow = false;
     // Set when the values came from a stored model: choosing a sample keeps them.
     bool ParametersFromDocument = false;
+    // Asked last on OK: a message refusing the values held, or empty.
+    DieRefusal RefuseUnsoundDie;
 
   protected:
     explicit CCustomSampleDlg(const platform::res::DialogTemplate& t);

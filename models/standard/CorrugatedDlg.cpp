@@ -695,6 +695,8 @@ void CCustomCorrugatedDlg::OnOK() {
         platform::ui::MessageBox(this, Message(c.text),
                                  platform::ui::Caption::Of(Message(c.caption)));
     }
+    if (Accepted && RefusedForItsDie(this, RefuseUnsoundDie, Message(kIncorrectData)))
+        Accepted = false;
     if (Accepted) CatalogueDialog::OnOK();
 }
 

@@ -145,14 +145,14 @@ float ToFloat(double v) {
                : 0.0f;
 }
 
-template <class T>
-bool ValueChanged(T now, const std::optional<T>& atFocus) {
-    return !atFocus || now != *atFocus;
-}
-
 }  // namespace
 
-CEcmaDlg::CEcmaDlg() : Dialog(EcmaTemplate()) {
+CEcmaDlg::CEcmaDlg()
+    : ParametersDialog(EcmaTemplate(), {kClosingType,
+                                        {kBottomLLL, kBottomLocksL},
+                                        {kBottomLLW, kBottomLocksW},
+                                        {kLidLLL, kLidLocksL},
+                                        {kLidLLW, kLidLocksW}}) {
     BindHandlers();
 }
 
@@ -181,19 +181,7 @@ double CEcmaDlg::SignedOr(const std::string& text, double previous) {
     return value ? Limited(value) : previous;
 }
 
-std::string CEcmaDlg::NumberText(double value) {
-    return platform::text::FormatDecimalComma(value, 2);
-}
-
 // ---- data exchange ------------------------------------------------------------------------
-
-bool CEcmaDlg::Pull() {
-    return UpdateData(true);
-}
-
-void CEcmaDlg::Push() {
-    UpdateData(false);
-}
 
 void CEcmaDlg::DoDataExchange(platform::ui::DataExchange& dx) {
     dx.Text(kBEA, BEAText);
@@ -275,28 +263,24 @@ void CEcmaDlg::BindHandlers() {
         std::function<void()> keep;
     };
     const Remember remember[] = {
-        {kL, [this] { LAtFocus = L; }},
-        {kL2, [this] { L2AtFocus = L2; }},
-        {kW, [this] { WAtFocus = W; }},
-        {kW2, [this] { W2AtFocus = W2; }},
-        {kH, [this] { HAtFocus = H; }},
-        {kBottomLocksL, [this] { BottomLocksLAtFocus = BottomLocksL; }},
-        {kBottomLocksW, [this] { BottomLocksWAtFocus = BottomLocksW; }},
-        {kLidLocksL, [this] { LidLocksLAtFocus = LidLocksL; }},
-        {kLidLocksW, [this] { LidLocksWAtFocus = LidLocksW; }},
-        {kThickness, [this] { ThicknessAtFocus = Thickness; }},
-        {kSC, [this] { SCAtFocus = SC; }},
-        {kTFH, [this] { TFHAtFocus = TFH; }},
-        {kCellsAlongL, [this] { CellsAlongLAtFocus = CellsAlongL; }},
-        {kSLH, [] {}},
+        {kL, [this] { KeepAtFocus(L, LAtFocus); }},
+        {kL2, [this] { KeepAtFocus(L2, L2AtFocus); }},
+        {kW, [this] { KeepAtFocus(W, WAtFocus); }},
+        {kW2, [this] { KeepAtFocus(W2, W2AtFocus); }},
+        {kH, [this] { KeepAtFocus(H, HAtFocus); }},
+        {kBottomLocksL, [this] { KeepAtFocus(BottomLocksL, BottomLocksLAtFocus); }},
+        {kBottomLocksW, [this] { KeepAtFocus(BottomLocksW, BottomLocksWAtFocus); }},
+        {kLidLocksL, [this] { KeepAtFocus(LidLocksL, LidLocksLAtFocus); }},
+        {kLidLocksW, [this] { KeepAtFocus(LidLocksW, LidLocksWAtFocus); }},
+        {kThickness, [this] { KeepAtFocus(Thickness, ThicknessAtFocus); }},
+        {kSC, [this] { KeepAtFocus(SC, SCAtFocus); }},
+        {kTFH, [this] { KeepAtFocus(TFH, TFHAtFocus); }},
+        {kCellsAlongL, [this] { KeepAtFocus(CellsAlongL, CellsAlongLAtFocus); }},
+        {kSLH, [this] { Pull(); }},
     };
     for (const Remember& r : remember) {
-        auto handler = [this, keep = r.keep] {
-            Pull();
-            keep();
-        };
-        setFocus_.emplace_back(r.id, handler);
-        On(r.id, Notify::SetFocus, handler);
+        setFocus_.emplace_back(r.id, r.keep);
+        On(r.id, Notify::SetFocus, r.keep);
     }
 
     // Fields without dependants: parse, show the number again.
@@ -320,26 +304,17 @@ void CEcmaDlg::BindHandlers() {
         {kSL, &CEcmaDlg::SLText, &CEcmaDlg::SL},
         {kW1, &CEcmaDlg::W1Text, &CEcmaDlg::W1},
     };
-    for (const Plain& p : plain) {
-        killFocus_.emplace_back(p.id, [this, p] {
-            Pull();
-            ParseField(this->*p.text, this->*p.value);
-            Push();
-        });
-    }
+    for (const Plain& p : plain)
+        killFocus_.emplace_back(
+            p.id, [this, p] { EditNumber(this->*p.text, this->*p.value, UnsignedOr); });
     // The lid corrections may be negative.
     const Plain corrections[] = {
         {kLidLengthCorrection, &CEcmaDlg::LidLengthCorrectionText, &CEcmaDlg::LidLengthCorrection},
         {kLidWidthCorrection, &CEcmaDlg::LidWidthCorrectionText, &CEcmaDlg::LidWidthCorrection},
     };
-    for (const Plain& p : corrections) {
-        killFocus_.emplace_back(p.id, [this, p] {
-            Pull();
-            this->*p.value = SignedOr(this->*p.text, this->*p.value);
-            this->*p.text = NumberText(this->*p.value);
-            Push();
-        });
-    }
+    for (const Plain& p : corrections)
+        killFocus_.emplace_back(p.id,
+                                [this, p] { EditNumber(this->*p.text, this->*p.value, SignedOr); });
     killFocus_.emplace_back(kBottomLLW, [this] { OnKillfocusBottomLLW(); });
     killFocus_.emplace_back(kSC, [this] { OnKillfocusSC(); });
     killFocus_.emplace_back(kBottomLocksL, [this] { OnKillfocusBottomLocksL(); });
@@ -371,11 +346,6 @@ void CEcmaDlg::RunFieldHandlers(int id) {
         if (field == id) handler();
 }
 
-void CEcmaDlg::ParseField(std::string& text, double& value) {
-    value = UnsignedOr(text, value);
-    text = NumberText(value);
-}
-
 bool CEcmaDlg::CountsReadable() const {
     for (int id :
          {kCellsAlongL, kCellsAlongW, kBottomLocksL, kBottomLocksW, kLidLocksL, kLidLocksW}) {
@@ -393,17 +363,12 @@ bool CEcmaDlg::NoOverlap() const {
 // calls one, so that the designer sees what was understood.
 
 void CEcmaDlg::OnKillfocusSC() {
-    Pull();
-    ParseField(SCText, SC);
-    Push();
-    if (ValueChanged(SC, SCAtFocus)) DeriveDH();
+    if (EditNumber(SCText, SC, SCAtFocus, UnsignedOr)) DeriveDH();
     Push();
 }
 
 void CEcmaDlg::OnKillfocusBottomLLW() {
-    Pull();
-    ParseField(BottomLLWText, BottomLLW);
-    Push();
+    EditNumber(BottomLLWText, BottomLLW, UnsignedOr);
     DeriveTFH();
 }
 
@@ -415,27 +380,17 @@ double LockLength(double wall, unsigned n) {
 }
 }  // namespace
 
-void CEcmaDlg::LockCount(const unsigned& count, const std::optional<unsigned>& atFocus,
-                         const double& wall, double& length, std::string& lengthText) {
-    Pull();
-    if (ValueChanged(count, atFocus)) {
-        length = LockLength(wall, count);
-        lengthText = NumberText(length);
-    }
-    Push();
-}
-
 void CEcmaDlg::OnKillfocusBottomLocksL() {
-    LockCount(BottomLocksL, BottomLocksLAtFocus, L, BottomLLL, BottomLLLText);
+    LockCount(BottomLocksL, BottomLocksLAtFocus, L, BottomLLL, BottomLLLText, LockLength);
 }
 void CEcmaDlg::OnKillfocusBottomLocksW() {
-    LockCount(BottomLocksW, BottomLocksWAtFocus, W, BottomLLW, BottomLLWText);
+    LockCount(BottomLocksW, BottomLocksWAtFocus, W, BottomLLW, BottomLLWText, LockLength);
 }
 void CEcmaDlg::OnKillfocusLidLocksL() {
-    LockCount(LidLocksL, LidLocksLAtFocus, L, LidLLL, LidLLLText);
+    LockCount(LidLocksL, LidLocksLAtFocus, L, LidLLL, LidLLLText, LockLength);
 }
 void CEcmaDlg::OnKillfocusLidLocksW() {
-    LockCount(LidLocksW, LidLocksWAtFocus, W, LidLLW, LidLLWText);
+    LockCount(LidLocksW, LidLocksWAtFocus, W, LidLLW, LidLLWText, LockLength);
 }
 
 namespace {
@@ -505,10 +460,7 @@ void CEcmaDlg::OnKillfocusThickness() {
 }
 
 void CEcmaDlg::OnKillfocusL() {
-    Pull();
-    ParseField(LText, L);
-    Push();
-    if (!ValueChanged(L, LAtFocus)) return;
+    if (!EditNumber(LText, L, LAtFocus, UnsignedOr)) return;
     DeriveLengthLocks();
     const std::string_view name = ModelCode;
     if (!NameContainsAny(name, {"C20.20.55.01", "C20.20.55.20", "C20.20.60.01", "C20.20.60.20",
@@ -541,10 +493,7 @@ void CEcmaDlg::OnKillfocusL() {
 }
 
 void CEcmaDlg::OnKillfocusW() {
-    Pull();
-    ParseField(WText, W);
-    Push();
-    if (!ValueChanged(W, WAtFocus)) return;
+    if (!EditNumber(WText, W, WAtFocus, UnsignedOr)) return;
     DeriveWidthLocks();
     const std::string_view name = ModelCode;
     if (!NameContainsAny(name, kC2020)) {
@@ -583,10 +532,7 @@ void CEcmaDlg::OnKillfocusW() {
 }
 
 void CEcmaDlg::OnKillfocusH() {
-    Pull();
-    ParseField(HText, H);
-    Push();
-    if (ValueChanged(H, HAtFocus)) {
+    if (EditNumber(HText, H, HAtFocus, UnsignedOr)) {
         DeriveTFH();
         DeriveDLCB();
         DeriveDH();
@@ -622,10 +568,8 @@ void CEcmaDlg::OnKillfocusL2() {
 }
 
 void CEcmaDlg::OnKillfocusL2Checked(bool forceChanged) {
-    Pull();
-    ParseField(L2Text, L2);
-    Push();
-    if ((forceChanged || ValueChanged(L2, L2AtFocus)) && NameBeginsWithAny(ModelCode, kC2020)) {
+    const bool changed = EditNumber(L2Text, L2, L2AtFocus, UnsignedOr);
+    if ((forceChanged || changed) && NameBeginsWithAny(ModelCode, kC2020)) {
         Proportion(W2, W, L2, L);
         LidLLL = LockLength(L2, LidLocksL);
         SLBands(L2);
@@ -638,10 +582,7 @@ void CEcmaDlg::OnKillfocusL2Checked(bool forceChanged) {
 }
 
 void CEcmaDlg::OnKillfocusW2() {
-    Pull();
-    ParseField(W2Text, W2);
-    Push();
-    if (ValueChanged(W2, W2AtFocus) && NameBeginsWithAny(ModelCode, kC2020)) {
+    if (EditNumber(W2Text, W2, W2AtFocus, UnsignedOr) && NameBeginsWithAny(ModelCode, kC2020)) {
         LidLLW = LockLength(W2, LidLocksW);
         LidLLWText = NumberText(LidLLW);
         Push();
@@ -707,20 +648,7 @@ void CEcmaDlg::OnSelchangeClosingType() {
     const bool pharmacy = NameContainsAfterStart(name, "v2 Pharmacy");
     if ((ClosingType == 1 && ClosingKind1 == 2) || pharmacy) EnableControl(kTC, true);
     if ((ClosingType == 2 && ClosingKind2 == 2) || pharmacy) EnableControl(kTC, true);
-    struct Group {
-        int mode, lengthId, countId;
-    };
-    const Group groups[] = {
-        {BottomLockModeL, kBottomLLL, kBottomLocksL},
-        {BottomLockModeW, kBottomLLW, kBottomLocksW},
-        {LidLockModeL, kLidLLL, kLidLocksL},
-        {LidLockModeW, kLidLLW, kLidLocksW},
-    };
-    for (const Group& g : groups) {
-        const bool on = g.mode == 2 || (g.mode == 1 && ClosingType == 1);
-        EnableControl(g.lengthId, on);
-        EnableControl(g.countId, on);
-    }
+    EnableLockGroups();
     if (NameIs(name, "B10.02.00.00 bottom+lid") || NameIs(name, "B10.04.00.00 bottom+lid"))
         EnableControl(kTC, true);
     if (NameIs(name, "F60.92.00.00")) {
@@ -735,22 +663,6 @@ void CEcmaDlg::OnSelchangeClosingType() {
     Push();
 }
 
-void CEcmaDlg::FillClosingTypeCombo() {
-    Pull();
-    const int kept = ClosingType;
-    auto kindText = [this](int kind) {
-        return kind >= 0 && kind <= 2 ? ClosingKindText[kind] : std::string();
-    };
-    InsertString(kClosingType, 0, ClosingKindText[0]);
-    InsertString(kClosingType, 1, kindText(ClosingKind1));
-    InsertString(kClosingType, 2, kindText(ClosingKind2));
-    DeleteString(kClosingType, 5);
-    DeleteString(kClosingType, 4);
-    DeleteString(kClosingType, 3);
-    ClosingType = kept;
-    Push();
-}
-
 void CEcmaDlg::OnSelchangeViewMode() {
     Pull();
     UpdateControlStates();
@@ -758,14 +670,7 @@ void CEcmaDlg::OnSelchangeViewMode() {
 
 void CEcmaDlg::UpdateControlStates() {
     const EcmaControlStates s = EcmaControlStatesFor(ModelCode);
-    for (int i = 0; i < kEcmaControlCount; ++i)
-        EnableControl(EcmaControlId(static_cast<EcmaControl>(i)), s.Enabled[i]);
-    BottomLockModeL = s.BottomLockModeL;
-    BottomLockModeW = s.BottomLockModeW;
-    LidLockModeL = s.LidLockModeL;
-    LidLockModeW = s.LidLockModeW;
-    ClosingKind1 = s.ClosingKind1;
-    ClosingKind2 = s.ClosingKind2;
+    ApplyControlStates(s, EcmaControlId);
     auto caption = [this](EcmaCaption c) -> const std::string& {
         switch (c) {
             case EcmaCaption::TopEdgeLength:
@@ -841,6 +746,10 @@ void CEcmaDlg::OnOK() {
             this, EcmaFaultListText(messages, GenerateAnywayText),
             platform::ui::Caption::Of(IncorrectDataText), platform::ui::Buttons::OkCancel);
         if (answer != platform::ui::kOk) return;
+    }
+    if (RefusedForItsDie(this, RefuseUnsoundDie, IncorrectDataText)) {
+        Confirmed = false;
+        return;
     }
     Confirmed = true;
     Dialog::OnOK();

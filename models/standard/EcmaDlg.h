@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui/Dialog.h"
+#include "models/standard/DieCheck.h"
+#include "models/standard/ParametersDialog.h"
 
 namespace models::standard {
 
@@ -20,7 +21,7 @@ enum class EcmaFault;
 // ("%.2f" with a decimal comma) turns a number into its text. While a field is typed in, the
 // dependent parameters are derived again by fixed per-style rules when the field loses the
 // focus and its number really changed.
-class CEcmaDlg : public platform::ui::Dialog {
+class CEcmaDlg : public ParametersDialog {
   public:
     static constexpr int kTemplateId = 138;
 
@@ -115,6 +116,8 @@ class CEcmaDlg : public platform::ui::Dialog {
     // Set by the owner when it copied a stored model in: choosing a style then keeps the
     // closing type, the lid corrections and the thickness-derived values.
     bool ParametersFromDocument = false;
+    // Asked last on OK: a message refusing the values held, or empty.
+    DieRefusal RefuseUnsoundDie;
 
     // ---- language texts (the owner fills them; see LoadTexts) ------------------------------
     std::string CaptionText;
@@ -122,8 +125,7 @@ class CEcmaDlg : public platform::ui::Dialog {
         TopperHeightText, HandleWidthText, HandleHeightText, NotchWallText, TopCupDiameterText,
         BottomCupDiameterText;
     std::string View2DText, View3DText, CornerRadiusText;
-    // Closing kinds 0 no lock, 1 postal lock, 2 thumb cut.
-    std::string ClosingKindText[3];
+    // ClosingKindText (the dialog base's): closing kinds 0 no lock, 1 postal lock, 2 thumb cut.
     std::string InnerFlapSlotText, CancelText;
     // Messages.
     std::string NoDataText, IncorrectDataText, NoStyleText, TooSmallSizeText, NarrowGlueFlapText,
@@ -157,9 +159,7 @@ class CEcmaDlg : public platform::ui::Dialog {
     std::optional<unsigned> LidLocksLAtFocus;
     unsigned LidLocksW = 1;
     std::optional<unsigned> LidLocksWAtFocus;
-    int ClosingType = 0;
-    int ClosingKind1 = 1;
-    int ClosingKind2 = 2;
+    // ClosingType, ClosingKind1, ClosingKind2 and the lock modes are the dialog base's.
     std::string MFAText, OText, SLText, SCText, TCText, ThicknessText = "0.500";
     // The style as the model list shows it, without the "ECMA " prefix.
     std::string ModelCode;
@@ -187,9 +187,6 @@ class CEcmaDlg : public platform::ui::Dialog {
     std::optional<float> ThicknessAtFocus;
     // 0 flat (2D) picture, 1 folded (3D) picture.
     int ViewMode = 0;
-    // Lock modes of the four lock groups: 0 disabled, 1 enabled while ClosingType is 1,
-    // 2 enabled.
-    int BottomLockModeL = 0, BottomLockModeW = 0, LidLockModeL = 0, LidLockModeW = 0;
     // Label strings; DHText is the dust-flap edit's text.
     std::string L2Label, W2Label, W1Label, DHText, BEALabel, CellsAlongLLabel, CellsAlongWLabel,
         DLCBLabel, DHLabel, TFHLabel, SLHLabel, GFLabel, HLabel, H2Label, LLabel, ModelLabel,
@@ -205,7 +202,6 @@ class CEcmaDlg : public platform::ui::Dialog {
     void OnSelchangeModel();
     void OnSelchangeClosingType();
     void OnSelchangeViewMode();
-    void FillClosingTypeCombo();
     // Field enabling, closing kinds, lock modes and captions of the chosen style; ends with
     // ShowModelPicture.
     void UpdateControlStates();
@@ -251,8 +247,7 @@ class CEcmaDlg : public platform::ui::Dialog {
     // digits give no finite number (the field refuses it and shows its value again).
     static double UnsignedOr(const std::string& text, double previous);
     static double SignedOr(const std::string& text, double previous);
-    // "%.2f" with every '.' replaced by ','.
-    static std::string NumberText(double value);
+    // NumberText (the dialog base's): "%.2f" with every '.' replaced by ','.
 
   protected:
     bool OnInitDialog() override;
@@ -264,18 +259,10 @@ class CEcmaDlg : public platform::ui::Dialog {
 
   private:
     void BindHandlers();
-    // The data exchange; both do nothing while the dialog is not shown.
-    bool Pull();
-    void Push();
     // SL := 6, 7, 8, 10 or 12 as x passes 60, 90, 110 and 140; formats SLText.
     void SLBands(double x);
     bool NoOverlap() const;
     bool CountsReadable() const;
-    void ParseField(std::string& text, double& value);
-    // A lock count's edit left: when the count changed, the group's lock length from the wall
-    // (both read after the pull).
-    void LockCount(const unsigned& count, const std::optional<unsigned>& atFocus,
-                   const double& wall, double& length, std::string& lengthText);
     void OnKillfocusL2Checked(bool forceChanged);
     // The kill-focus and set-focus handlers by control id (OK by Enter runs them for the
     // focused field first).

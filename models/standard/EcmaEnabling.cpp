@@ -16,13 +16,8 @@ int EcmaControlId(EcmaControl control) {
 }
 
 EcmaControlStates EcmaControlStatesFor(std::string_view text) {
-    EcmaControlStates s;  // everything disabled, modes 0, kinds 1 and 2, standard captions
-    s.Enabled[static_cast<int>(EcmaControl::W)] = true;
-    s.Enabled[static_cast<int>(EcmaControl::H)] = true;
-
-    const EcmaEnablingRow* row = ApplyEnablingRow(s, EcmaEnablingRows(), text);
-    if (row && row->W1Label >= 0) s.W1Label = static_cast<EcmaCaption>(row->W1Label);
-    return s;
+    return ControlStatesFor(EcmaEnablingRows(), text, {EcmaControl::W, EcmaControl::H},
+                            &EcmaControlStates::W1Label);
 }
 
 EcmaPicture EcmaModelPicture(std::string_view text, int viewMode) {

@@ -56,9 +56,6 @@ enum class EcmaControl : int {
 };
 inline constexpr int kEcmaControlCount = 31;
 int EcmaControlId(EcmaControl control);
-inline constexpr std::uint64_t Bit(EcmaControl c) {
-    return std::uint64_t{1} << static_cast<int>(c);
-}
 
 // The alternative captions of the L2, W2 and W1 labels; the dialog maps each to its language
 // text member of the same name (TopEdgeLength -> TopEdgeLengthText ...).
@@ -97,15 +94,9 @@ struct EcmaPicture {
 };
 EcmaPicture EcmaModelPicture(std::string_view text, int viewMode);
 
-// The data, for coverage checks and the picture tool.
-struct EcmaEnablingRow {
-    const char* Code;
-    std::uint64_t Enable;                    // Bit() of the controls enabled beyond the defaults
-    std::uint64_t Disable;                   // Bit() of the controls disabled
-    const char* LockModes;                   // four digits: BottomL, BottomW, LidL, LidW
-    signed char ClosingKind1, ClosingKind2;  // -1: keep 1 and 2
-    signed char L2Label, W2Label, W1Label;   // EcmaCaption, -1: keep the standard caption
-};
+// The data, for coverage checks and the picture tool. The captions are EcmaCaption values, the
+// third the W1 label's.
+using EcmaEnablingRow = ModelEnablingRow;
 std::span<const EcmaEnablingRow> EcmaEnablingRows();  // 94 rows, one per text
 std::span<const ModelPictureRow> EcmaPictureRows();   // 94 rows, one per text
 

@@ -148,7 +148,12 @@ const platform::res::DialogTemplate& FefcoDialogTemplate() {
     return t;
 }
 
-CFefcoDlg::CFefcoDlg() : Dialog(FefcoDialogTemplate()) {
+CFefcoDlg::CFefcoDlg()
+    : ParametersDialog(FefcoDialogTemplate(), {kClosingType,
+                                               {kBottomLLL, kBottomLocksL},
+                                               {kBottomLLW, kBottomLocksW},
+                                               {kLidLLL, kLidLocksL},
+                                               {kLidLLW, kLidLocksW}}) {
     // The template's own language until the owner fills the texts of the interface language,
     // so that a dialog shown without them never has blank captions.
     ApplyFefcoDlgTexts(*this, 1);
@@ -158,10 +163,6 @@ CFefcoDlg::CFefcoDlg() : Dialog(FefcoDialogTemplate()) {
 CFefcoDlg::~CFefcoDlg() = default;
 
 // ---- numbers --------------------------------------------------------------------------------
-
-std::string CFefcoDlg::ShowNumber(double value) {
-    return platform::text::FormatDecimalComma(value, 2);
-}
 
 // A number beyond a double reads as 0, which the dialog's checks refuse where a size is needed.
 double CFefcoDlg::ParseUnsigned(std::string_view text) {
@@ -212,14 +213,6 @@ void CFefcoDlg::ShowAllValues() {
 }
 
 // ---- exchange -------------------------------------------------------------------------------
-
-bool CFefcoDlg::Pull() {
-    return UpdateData(true);
-}
-
-void CFefcoDlg::Push() {
-    UpdateData(false);
-}
 
 bool CFefcoDlg::Enabled(int id) const {
     return IsControlEnabled(id);
@@ -476,23 +469,7 @@ void CFefcoDlg::OnSelchangeClosingType() {
         EnableControl(kTC, true);
     if (ClosingType == 1) EnableControl(kTFH, true);
 
-    auto group = [this](int mode, int lengthId, int countId) {
-        bool enable;
-        if (mode == 0)
-            enable = false;
-        else if (mode == 1)
-            enable = ClosingType == 1;
-        else if (mode == 2)
-            enable = true;
-        else
-            return;
-        EnableControl(lengthId, enable);
-        EnableControl(countId, enable);
-    };
-    group(BottomLockModeL, kBottomLLL, kBottomLocksL);
-    group(BottomLockModeW, kBottomLLW, kBottomLocksW);
-    group(LidLockModeL, kLidLLL, kLidLocksL);
-    group(LidLockModeW, kLidLLW, kLidLocksW);
+    EnableLockGroups();
 
     if (ModelCode == "0351") EnableControl(kLidLocksL, false);
     if (NameIsAny(ModelCode,
@@ -503,21 +480,6 @@ void CFefcoDlg::OnSelchangeClosingType() {
     if (NameIsAny(ModelCode,
                   {"0409", "0410", "0410 v2", "0426", "0427", "0427 v2", "0429", "0471"}))
         EnableControl(kTFH, ClosingType == 1);
-    Push();
-}
-
-void CFefcoDlg::FillClosingTypeCombo() {
-    Pull();
-    const int kept = ClosingType;
-    auto kindText = [this](int kind) {
-        return kind >= 0 && kind <= 2 ? ClosingKindText[static_cast<std::size_t>(kind)]
-                                      : std::string();
-    };
-    InsertString(kClosingType, 0, kindText(0));
-    InsertString(kClosingType, 1, kindText(ClosingKind1));
-    InsertString(kClosingType, 2, kindText(ClosingKind2));
-    while (GetCount(kClosingType) > 3) DeleteString(kClosingType, GetCount(kClosingType) - 1);
-    ClosingType = kept;
     Push();
 }
 
@@ -585,59 +547,44 @@ void CFefcoDlg::OnSelchangeFlute() {
 // ---- focus protocol -------------------------------------------------------------------------
 
 void CFefcoDlg::OnSetfocusL() {
-    Pull();
-    LAtFocus = L;
+    KeepAtFocus(L, LAtFocus);
 }
 void CFefcoDlg::OnSetfocusW() {
-    Pull();
-    WAtFocus = W;
+    KeepAtFocus(W, WAtFocus);
 }
 void CFefcoDlg::OnSetfocusH() {
-    Pull();
-    HAtFocus = H;
+    KeepAtFocus(H, HAtFocus);
 }
 void CFefcoDlg::OnSetfocusL2() {
-    Pull();
-    L2AtFocus = L2;
+    KeepAtFocus(L2, L2AtFocus);
 }
 void CFefcoDlg::OnSetfocusW2() {
-    Pull();
-    W2AtFocus = W2;
+    KeepAtFocus(W2, W2AtFocus);
 }
 void CFefcoDlg::OnSetfocusH2() {
-    Pull();
-    H2AtFocus = H2;
+    KeepAtFocus(H2, H2AtFocus);
 }
 void CFefcoDlg::OnSetfocusSC() {
-    Pull();
-    SCAtFocus = SC;
+    KeepAtFocus(SC, SCAtFocus);
 }
 void CFefcoDlg::OnSetfocusTFH() {
-    Pull();
-    TFHAtFocus = TFH;
+    KeepAtFocus(TFH, TFHAtFocus);
 }
 void CFefcoDlg::OnSetfocusBottomLocksL() {
-    Pull();
-    BottomLocksLAtFocus = BottomLocksL;
+    KeepAtFocus(BottomLocksL, BottomLocksLAtFocus);
 }
 void CFefcoDlg::OnSetfocusBottomLocksW() {
-    Pull();
-    BottomLocksWAtFocus = BottomLocksW;
+    KeepAtFocus(BottomLocksW, BottomLocksWAtFocus);
 }
 void CFefcoDlg::OnSetfocusLidLocksL() {
-    Pull();
-    LidLocksLAtFocus = LidLocksL;
+    KeepAtFocus(LidLocksL, LidLocksLAtFocus);
 }
 void CFefcoDlg::OnSetfocusLidLocksW() {
-    Pull();
-    LidLocksWAtFocus = LidLocksW;
+    KeepAtFocus(LidLocksW, LidLocksWAtFocus);
 }
 
 void CFefcoDlg::PlainEdit(std::string& text, double& value) {
-    Pull();
-    value = UnsignedOr(text, value);
-    text = ShowNumber(value);
-    Push();
+    EditNumber(text, value, UnsignedOr);
 }
 
 void CFefcoDlg::OnKillfocusDLCB() {
@@ -678,10 +625,7 @@ void CFefcoDlg::OnKillfocusTC() {
 }
 
 void CFefcoDlg::LidCorrection(std::string& text, double& value) {
-    Pull();
-    value = SignedOr(text, value);
-    text = ShowNumber(value);
-    Push();
+    EditNumber(text, value, SignedOr);
     ComputeOuterDimensions();
 }
 
@@ -702,67 +646,51 @@ void CFefcoDlg::OnKillfocusGF() {
     LimitGF();
 }
 
+// The edit is shown before the rule reads the controls again, so that it keeps the clean text.
 void CFefcoDlg::OnKillfocusSC() {
-    Pull();
-    SC = UnsignedOr(SCText, SC);
-    SCText = ShowNumber(SC);
-    // Shown before the rule reads the controls again, so the edit keeps the clean text.
-    Push();
-    if (SC != SCAtFocus && ModelCode != "0444") DeriveDH();
+    if (EditNumber(SCText, SC, SCAtFocus, UnsignedOr) && ModelCode != "0444") DeriveDH();
     Push();
 }
 
 void CFefcoDlg::OnKillfocusTFH() {
-    Pull();
-    TFH = UnsignedOr(TFHText, TFH);
-    TFHText = ShowNumber(TFH);
-    Push();
-    if (TFH != TFHAtFocus && ModelCode != "0444") DeriveDH();
+    if (EditNumber(TFHText, TFH, TFHAtFocus, UnsignedOr) && ModelCode != "0444") DeriveDH();
     Push();
     ComputeOuterDimensions();
 }
 
-void CFefcoDlg::LockCount(unsigned& count, unsigned atFocus, double& length,
-                          std::string& lengthText, double dimension) {
-    Pull();
-    if (count != atFocus) {
-        // A typed count of 0 divides as one lock, so the length stays a number.
-        const unsigned divisor = count < 1 ? 1 : count;
-        length = std::trunc(0.4 * dimension / divisor);
-        lengthText = ShowNumber(length);
-    }
-    Push();
+double CFefcoDlg::LockLength(double wall, unsigned count) {
+    // A typed count of 0 divides as one lock, so the length stays a number.
+    const unsigned divisor = count < 1 ? 1 : count;
+    return std::trunc(0.4 * wall / divisor);
 }
 
 void CFefcoDlg::OnKillfocusBottomLocksL() {
-    LockCount(BottomLocksL, BottomLocksLAtFocus, BottomLLL, BottomLLLText, L);
+    LockCount(BottomLocksL, BottomLocksLAtFocus, L, BottomLLL, BottomLLLText, LockLength);
 }
 void CFefcoDlg::OnKillfocusBottomLocksW() {
-    LockCount(BottomLocksW, BottomLocksWAtFocus, BottomLLW, BottomLLWText, W);
+    LockCount(BottomLocksW, BottomLocksWAtFocus, W, BottomLLW, BottomLLWText, LockLength);
 }
 void CFefcoDlg::OnKillfocusLidLocksL() {
-    LockCount(LidLocksL, LidLocksLAtFocus, LidLLL, LidLLLText, L);
+    LockCount(LidLocksL, LidLocksLAtFocus, L, LidLLL, LidLLLText, LockLength);
 }
 void CFefcoDlg::OnKillfocusLidLocksW() {
-    LockCount(LidLocksW, LidLocksWAtFocus, LidLLW, LidLLWText, W);
+    LockCount(LidLocksW, LidLocksWAtFocus, W, LidLLW, LidLLWText, LockLength);
+}
+
+void CFefcoDlg::CellCount(const unsigned& cells, void (CFefcoDlg::*derive)()) {
+    const unsigned kept = cells;
+    Pull();
+    if (cells == kept) return;
+    Push();
+    ComputeOuterDimensions();
+    if (ModelCode == "0872") (this->*derive)();
 }
 
 void CFefcoDlg::OnKillfocusCellsAlongL() {
-    const unsigned kept = CellsAlongL;
-    Pull();
-    if (CellsAlongL == kept) return;
-    Push();
-    ComputeOuterDimensions();
-    if (ModelCode == "0872") DeriveLengthLocks();
+    CellCount(CellsAlongL, &CFefcoDlg::DeriveLengthLocks);
 }
-
 void CFefcoDlg::OnKillfocusCellsAlongW() {
-    const unsigned kept = CellsAlongW;
-    Pull();
-    if (CellsAlongW == kept) return;
-    Push();
-    ComputeOuterDimensions();
-    if (ModelCode == "0872") DeriveWidthLocks();
+    CellCount(CellsAlongW, &CFefcoDlg::DeriveWidthLocks);
 }
 
 bool CFefcoDlg::OuterEdit(std::string& text, double& value) {
@@ -1086,16 +1014,7 @@ const std::string& CFefcoDlg::CaptionTextOf(int caption) const {
 
 void CFefcoDlg::UpdateControlStates() {
     const FefcoControlStates s = FefcoControlStatesFor(ModelCode);
-    for (int i = 0; i < kFefcoControlCount; ++i) {
-        const auto control = static_cast<FefcoControl>(i);
-        EnableControl(FefcoControlId(control), s.IsEnabled(control));
-    }
-    BottomLockModeL = s.BottomLockModeL;
-    BottomLockModeW = s.BottomLockModeW;
-    LidLockModeL = s.LidLockModeL;
-    LidLockModeW = s.LidLockModeW;
-    ClosingKind1 = s.ClosingKind1;
-    ClosingKind2 = s.ClosingKind2;
+    ApplyControlStates(s, FefcoControlId);
     L2Label = CaptionTextOf(static_cast<int>(s.L2Label));
     W2Label = CaptionTextOf(static_cast<int>(s.W2Label));
     H2Label = CaptionTextOf(static_cast<int>(s.H2Label));

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "models/standard/DieCheck.h"
+#include "models/standard/ParametersDialog.h"
 #include "platform/res/Resources.h"
-#include "platform/ui/Dialog.h"
 
 namespace models::standard {
 
@@ -59,7 +60,7 @@ struct FefcoFrameSettings {
 // Every decimal parameter is held as a number and as the text of its edit; leaving an edit
 // parses the text, shows the number again ("%.2f" with a decimal comma) and, when it changed,
 // derives the dependent parameters again.
-class CFefcoDlg : public platform::ui::Dialog {
+class CFefcoDlg : public ParametersDialog {
   public:
     CFefcoDlg();
     ~CFefcoDlg() override;
@@ -70,6 +71,8 @@ class CFefcoDlg : public platform::ui::Dialog {
     // Set by the owner after it copied a stored model's parameters in; while set, choosing a
     // style keeps the parameters.
     bool ParametersFromDocument = false;
+    // Asked last on OK: a message refusing the values held, or empty.
+    DieRefusal RefuseUnsoundDie;
 
     // ---- language texts (filled by ApplyFefcoDlgTexts before the dialog is shown) -----------
     std::string CaptionText;
@@ -80,8 +83,7 @@ class CFefcoDlg : public platform::ui::Dialog {
     std::string View2DText, View3DText;
     // The 43 messages of the checks on OK, in their fixed order (index = number - 1).
     std::array<std::string, fefcodlg::kMessageCount> MessageText;
-    // "No lock", "Postal lock", "Thumb cut".
-    std::array<std::string, 3> ClosingKindText;
+    // ClosingKindText (the dialog base's): "No lock", "Postal lock", "Thumb cut".
     // "Length", "Width".
     std::array<std::string, 2> FirstWallText;
     // "Round", "Square".
@@ -134,14 +136,9 @@ class CFefcoDlg : public platform::ui::Dialog {
     float OT = 0;
     float ThicknessMinusOT = 0;
     double PA3 = 0;
-    // 0 no lock, 1 the kind ClosingKind1, 2 the kind ClosingKind2.
-    int ClosingType = 0;
-    // Kinds at index 1 and 2 of the closing list: 0 no lock, 1 postal lock, 2 thumb cut.
-    int ClosingKind1 = 1, ClosingKind2 = 2;
+    // ClosingType, ClosingKind1, ClosingKind2 and the lock modes are the dialog base's.
     // 0 flat (2D) picture, 1 folded (3D) picture.
     int ViewMode = 0;
-    // Lock groups: 0 disabled, 1 enabled only while ClosingType is 1, 2 enabled.
-    int BottomLockModeL = 0, BottomLockModeW = 0, LidLockModeL = 0, LidLockModeW = 0;
     int FirstWall = 0;  // 0 "Length", 1 "Width"
     int SlotType = 0;   // 0 "Round", 1 "Square"
 
@@ -153,7 +150,7 @@ class CFefcoDlg : public platform::ui::Dialog {
 
     // ---- number texts ---------------------------------------------------------------------
     // "%.2f" with every '.' replaced by ','; a value that is not finite shows as 0,00.
-    static std::string ShowNumber(double value);
+    static std::string ShowNumber(double value) { return NumberText(value); }
     // Digits with '.' or ',' (the last separator is the decimal point); other characters are
     // dropped, so the result is never negative. Empty or unusable text gives 0.
     static double ParseUnsigned(std::string_view text);
@@ -170,7 +167,6 @@ class CFefcoDlg : public platform::ui::Dialog {
     void OnSelchangeModel();
     void OnSelchangeFlute();
     void OnSelchangeClosingType();
-    void FillClosingTypeCombo();
     void OnViewModeClicked();
 
     void OnSetfocusL();
@@ -255,18 +251,20 @@ class CFefcoDlg : public platform::ui::Dialog {
 
   private:
     void BindHandlers();
-    bool Pull();
-    void Push();
     bool Enabled(int id) const;
     // The index of FluteCode in fefcodlg::kFlutes, -1 when it is none of them.
     int FluteIndex() const;
     // Runs the lose-focus handler of an edit by its id; false when it has none.
     bool RunKillFocus(int id);
     bool RunSetFocus(int id);
+    // A field without dependants left: its number read, shown again.
     void PlainEdit(std::string& text, double& value);
-    void LockCount(unsigned& count, unsigned atFocus, double& length, std::string& lengthText,
-                   double dimension);
+    // A lock length of count locks along a wall (a count of 0 divides as one lock).
+    static double LockLength(double wall, unsigned count);
     void LidCorrection(std::string& text, double& value);
+    // A cell count left: when the pull changed it, the outer dimensions and, for the 0872,
+    // the locks of its wall by derive.
+    void CellCount(const unsigned& cells, void (CFefcoDlg::*derive)());
     // An outer dimension's edit left: when its text changed, its number and the inner
     // dimensions from it. False when the text is the one it had.
     bool OuterEdit(std::string& text, double& value);

@@ -17,14 +17,10 @@ int FefcoControlId(FefcoControl control) {
 }
 
 FefcoControlStates FefcoControlStatesFor(std::string_view code) {
-    FefcoControlStates s;  // everything disabled, modes 0, kinds 1 and 2, standard captions
-    for (FefcoControl c : {FefcoControl::L, FefcoControl::W, FefcoControl::H, FefcoControl::OuterL,
-                           FefcoControl::OuterW, FefcoControl::OuterH})
-        s.Enabled[static_cast<int>(c)] = true;
-
-    const FefcoEnablingRow* row = ApplyEnablingRow(s, FefcoEnablingRows(), code);
-    if (row && row->H2Label >= 0) s.H2Label = static_cast<FefcoCaption>(row->H2Label);
-    return s;
+    using C = FefcoControl;
+    return ControlStatesFor(FefcoEnablingRows(), code,
+                            {C::L, C::W, C::H, C::OuterL, C::OuterW, C::OuterH},
+                            &FefcoControlStates::H2Label);
 }
 
 FefcoPicture FefcoModelPicture(std::string_view code, int viewMode) {

@@ -53,9 +53,6 @@ enum class FefcoControl : int {
 };
 inline constexpr int kFefcoControlCount = 36;
 int FefcoControlId(FefcoControl control);
-inline constexpr std::uint64_t Bit(FefcoControl c) {
-    return std::uint64_t{1} << static_cast<int>(c);
-}
 
 // The alternative captions of the L2, W2 and H2 labels; the dialog maps each to its language
 // text member of the same name (TopEdgeLength -> TopEdgeLengthText ...).
@@ -92,15 +89,9 @@ struct FefcoPicture {
 };
 FefcoPicture FefcoModelPicture(std::string_view code, int viewMode);
 
-// The data, for coverage checks and the picture tool.
-struct FefcoEnablingRow {
-    const char* Code;
-    std::uint64_t Enable;                    // Bit() of the controls enabled beyond the defaults
-    std::uint64_t Disable;                   // Bit() of the controls disabled
-    const char* LockModes;                   // four digits: BottomL, BottomW, LidL, LidW
-    signed char ClosingKind1, ClosingKind2;  // -1: keep 1 and 2
-    signed char L2Label, W2Label, H2Label;   // FefcoCaption, -1: keep the standard caption
-};
+// The data, for coverage checks and the picture tool. The captions are FefcoCaption values, the
+// third the H2 label's.
+using FefcoEnablingRow = ModelEnablingRow;
 std::span<const FefcoEnablingRow> FefcoEnablingRows();  // 158 rows, one per code
 std::span<const ModelPictureRow> FefcoPictureRows();    // 155 rows, one per listed code
 

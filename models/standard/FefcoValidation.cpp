@@ -197,6 +197,10 @@ void CFefcoDlg::OnOK() {
                            ui::Buttons::OkCancel, ui::Icon::None);
         if (answer != ui::kOk) return;
     }
+    if (RefusedForItsDie(this, RefuseUnsoundDie, MessageText[1])) {
+        Confirmed = false;
+        return;
+    }
     Confirmed = true;
     Dialog::OnOK();
 }

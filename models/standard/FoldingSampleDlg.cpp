@@ -395,6 +395,10 @@ void CCustomFoldingDlg::OnOK() {
         platform::ui::MessageBox(this, warning, platform::ui::Caption::None());
     if (!Accepted) return;
     ToMembers();
+    if (RefusedForItsDie(this, RefuseUnsoundDie, Message(121))) {
+        Accepted = false;
+        return;
+    }
     CatalogueDialog::OnOK();
 }
 

@@ -146,6 +146,16 @@ void ModelCommands::TakeCaption(CatalogueDialog& dlg, const char* className) con
         dlg.CaptionText = texts->caption;
 }
 
+DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
+                                     void (ModelCommands::*toDocument)(doc::CVeltranoDoc&)) {
+    if (!checkDies_) return {};
+    return [this, &d, toDocument] {
+        const doc::DieFault fault = CheckDieAside(
+            d, [this, toDocument](doc::CVeltranoDoc& aside) { (this->*toDocument)(aside); });
+        return fault ? DieFaultMessage(fault, view_.m_language) : std::string();
+    };
+}
+
 void ModelCommands::AfterOk(doc::CVeltranoDoc& d) {
     d.SetModifiedFlag(true);
     view_.m_layer = 0;
@@ -192,6 +202,7 @@ void ModelCommands::OnFefcoStandard() {
         dlg.Thickness = d->m_fThickness;
         dlg.ThicknessText = NumberText(d->m_fThickness);
         ApplyFefcoDlgTexts(dlg, view_.m_language);
+        dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::FefcoToDocument);
         if (dlg.DoModal() == platform::ui::kOk) {
             FefcoToDocument(*d);
             dlg.ParametersFromDocument = false;
@@ -306,6 +317,7 @@ void ModelCommands::OnEcmaStandard() {
         dlg.LoadTexts(view_.m_language);
         const bool apart = Settings().ecmaDustFlapsApart;
         dlg.NoDustFlapOverlap = [apart] { return apart; };
+        dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::EcmaToDocument);
         if (dlg.DoModal() == platform::ui::kOk) {
             EcmaToDocument(*d);
             dlg.ParametersFromDocument = false;

@@ -62,6 +62,10 @@ class ModelCommands : public view::ModelCommands {
     CCustomCorrugatedDlg m_corrugatedDlg;
     CCustomFoldingDlg m_foldingDlg;
 
+    // OK in a catalogue dialog first draws the model aside and refuses a die that is not sound;
+    // a test that puts spies in the generators' place turns that off.
+    void CheckDiesOnOk(bool on) { checkDies_ = on; }
+
   private:
     void BindCommands();
     // The frame's settings, or defaults without a frame.
@@ -81,7 +85,14 @@ class ModelCommands : public view::ModelCommands {
     void DocumentToEcma(doc::CVeltranoDoc& d);
     void FormsToDocument(doc::CVeltranoDoc& d);
     void DocumentToForms(doc::CVeltranoDoc& d);
+    void CorrugatedToDocument(doc::CVeltranoDoc& d);
+    void FoldingToDocument(doc::CVeltranoDoc& d);
     void DocumentToSample(doc::CVeltranoDoc& d, CCustomSampleDlg& dlg);
+    // The die check of a catalogue dialog: the model the dialog holds (put into a copy of the
+    // document by toDocument) drawn aside; the message refusing it in the interface language,
+    // or empty when its die is sound.
+    DieRefusal DieCheckOf(doc::CVeltranoDoc& d,
+                          void (ModelCommands::*toDocument)(doc::CVeltranoDoc&));
     // PA2 to PA5 of the flute's row into the document, and PA3 from them.
     void RefreshFlutePA(doc::CVeltranoDoc& d, const std::string& flute);
     // After OK in a corrugated-board dialog: RefreshFlutePA, HA and FA of the row, board kind
@@ -90,6 +101,7 @@ class ModelCommands : public view::ModelCommands {
 
     view::CVeltranoView& view_;
     view::ViewSettings defaults_;
+    bool checkDies_ = true;
 };
 
 }  // namespace models::standard

@@ -11,7 +11,7 @@
 
 #include "app/Commands.h"
 #include "app/MainFrm.h"
-#include "tests/models/probe/ModelProbe.h"
+#include "models/standard/DieCheck.h"
 
 namespace veltrano::sweep {
 
@@ -121,87 +121,77 @@ Rig::Outcome Rig::Draw(int style, const Size* size) {
         out.values += " t " + d.Text(c.thickness);
         if (c.closing != 0 && d.IsEnabled(c.closing)) out.values += " closing " + d.Text(c.closing);
         // A refusal asks OK or Cancel in some dialogs: the factory answer is Cancel.
+        const std::size_t told = host.Messages().size();
         d.Click(1);
         out.taken = d.IsEnded();
+        for (std::size_t m = told; m < host.Messages().size(); ++m) {
+            const std::string& text = host.Messages()[m].text;
+            const doc::DieFaultKind kind = models::standard::DieFaultKindOfMessage(text);
+            if (kind == doc::DieFaultKind::None) continue;
+            out.refusedFor = kind;
+            out.refusal = text;
+        }
         if (!out.taken) d.Click(2);
     });
     EXPECT_TRUE(driver->Command(c.command));
     return out;
 }
 
-std::string Rig::Problem(Another another) {
-    std::string out;
-    for (int layer :
-         {doc::layer::Bottom, doc::layer::Lid, doc::layer::BottomLiner, doc::layer::LidLiner}) {
-        const model_probe::LayerProbe probe(*drawing, layer);
-        if (probe.countByKind(1) + probe.arcCountByKind(1) == 0) {
-            if (layer == 0) out += "layer 0 has no knife; ";
-            continue;
-        }
-        const std::string where = "layer " + std::to_string(layer) + ": ";
-        const std::string unsound = probe.soundnessProblem();
-        if (!unsound.empty()) out += where + unsound + "; ";
-        // A style cut out along its perforated edges closes its outline with them.
-        model_probe::LayerProbe cuts = probe;
-        if (another == Another::PerforatedEdges) {
-            for (model_probe::Seg& s : cuts.lines)
-                if (s.kind == 3) s.kind = 1;
-            for (model_probe::ArcRec& a : cuts.arcs)
-                if (a.kind == 3) a.kind = 1;
-        }
-        // Arcs bound the die box from their single-precision angles: 0.2 um a metre.
-        if (another == Another::ScoresPastBlank) {
-            std::erase_if(cuts.lines, [](const model_probe::Seg& s) { return s.kind != 1; });
-            std::erase_if(cuts.arcs, [](const model_probe::ArcRec& a) { return a.kind != 1; });
-            const model_probe::Box box = cuts.dieElementBox();
-            cuts.die.minX = box.minX;
-            cuts.die.minY = box.minY;
-            cuts.die.maxX = box.maxX;
-            cuts.die.maxY = box.maxY;
-        }
-        const std::string open = cuts.outlineProblem(1e-3);
-        if (!open.empty()) out += where + open + "; ";
-        drawing->CopyLayerToWorkLayer(layer);
-        if (!(drawing->ComputeKnifeOutlineArea(doc::layer::Work) > 0))
-            out += where + "cuts no area; ";
-    }
-    if (!model_probe::ResultsFinite(*drawing)) out += "results not finite; ";
-    return out;
+std::string Rig::Problem() {
+    const doc::DieFault fault =
+        doc::CheckDie(*drawing, models::standard::OutlineKindOf(drawing->m_strModelName));
+    if (!fault) return {};
+    return "layer " + std::to_string(fault.layer) + ": " + fault.text;
 }
 
 namespace {
 
-// A style's failures: how many drawings failed of how many drawn, and the first.
+// A style's drawings: how many were drawn and how many of them were unsound, how many sizes the
+// die check refused, and the first of each.
 struct Tally {
-    int drawn = 0, failed = 0;
-    std::string first, firstWhere, firstProblem;
+    int drawn = 0, failed = 0, refused = 0;
+    bool refusedAtStart = false;
+    std::string first, firstRefusal, refusalWhere;
+    doc::DieFaultKind refusalKind = doc::DieFaultKind::None;
 
     void Add(const std::string& how, const std::string& where, const Rig::Outcome& o,
-             const std::string& problem) {
+             const std::function<std::string()>& problem) {
+        if (o.refusedFor != doc::DieFaultKind::None) {
+            if (refused++ == 0) {
+                firstRefusal = how + " " + o.values + ": " + o.refusal;
+                refusalWhere = where;
+                refusalKind = o.refusedFor;
+            }
+            if (how == "starting") refusedAtStart = true;
+            return;
+        }
+        if (!o.taken) return;
         ++drawn;
-        if (problem.empty()) return;
-        if (failed++ > 0) return;
-        first = how + " " + o.values + ": " + problem;
-        firstWhere = where;
-        firstProblem = problem;
+        const std::string p = problem();
+        if (p.empty()) return;
+        if (failed++ == 0) first = how + " " + o.values + ": " + p;
     }
 };
 
-// What kind of fault a problem text names first, in a few words.
-std::string FaultKind(const std::string& problem) {
-    std::string first = problem.substr(0, problem.find("; "));
-    const std::size_t colon = first.find(": ");
-    if (first.rfind("layer ", 0) == 0 && colon != std::string::npos) first.erase(0, colon + 2);
-    const std::pair<const char*, const char*> kinds[] = {{" cross ", "crossing knives"},
-                                                         {" overlap ", "overlapping knives"},
-                                                         {"zero length", "zero-length knife"},
-                                                         {"zero radius", "zero-length knife"},
-                                                         {"not finite", "coordinates not finite"},
-                                                         {"cuts no area", "no area"},
-                                                         {"no knife", "no knife"}};
-    for (const auto& [word, kind] : kinds)
-        if (first.find(word) != std::string::npos) return kind;
-    return "open outline";
+// A fault kind in a few words.
+const char* FaultWords(doc::DieFaultKind kind) {
+    switch (kind) {
+        case doc::DieFaultKind::Crossing:
+            return "crossing knives";
+        case doc::DieFaultKind::Overlap:
+            return "overlapping knives";
+        case doc::DieFaultKind::ZeroLength:
+            return "zero-length knife";
+        case doc::DieFaultKind::NotFinite:
+            return "coordinates not finite";
+        case doc::DieFaultKind::NoArea:
+            return "no area";
+        case doc::DieFaultKind::Open:
+            return "open outline";
+        case doc::DieFaultKind::None:
+            break;
+    }
+    return "no fault";
 }
 
 // Where a random size lies in the ranges, for a fault's reason.
@@ -215,8 +205,8 @@ std::string Where(const Size& s, const Ranges& r) {
 
 }  // namespace
 
-void SweepShard(const Catalogue& c, const Ranges& ranges, const Exceptions& exceptions,
-                const KnownFaults& known, int shard, int shards, int sizesPerStyle) {
+void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieCheck& listed,
+                int shard, int shards, int sizesPerStyle) {
     std::vector<std::string> styles;
     {
         Rig rig(c);
@@ -225,36 +215,39 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const Exceptions& exce
     ASSERT_FALSE(styles.empty());
     const int count = static_cast<int>(styles.size());
     std::map<int, Tally> tallies;
-    auto anotherKind = [&](int i) {
-        const auto e = exceptions.find(c.prefix + styles[static_cast<std::size_t>(i)]);
-        return e == exceptions.end() ? Rig::Another::None : e->second.how;
+    auto fromSizes = [&](int i) {
+        return models::standard::OutlineKindOf(c.prefix + styles[static_cast<std::size_t>(i)]) !=
+               doc::OutlineKind::NotFromSizes;
     };
     int tried = 0;
     // The starting sizes, each in a program just started.
     for (int i = shard; i < count; i += shards) {
-        if (anotherKind(i) == Rig::Another::NotFromSizes) continue;
+        if (!fromSizes(i)) continue;
         Rig fresh(c);
         const Rig::Outcome o = fresh.Draw(i, nullptr);
         ++tried;
-        if (!o.taken) continue;
-        EXPECT_EQ(fresh.drawing->m_strModelName, c.prefix + styles[static_cast<std::size_t>(i)]);
-        tallies[i].Add("starting", "at its starting sizes", o, fresh.Problem(anotherKind(i)));
+        if (o.taken) {
+            EXPECT_EQ(fresh.drawing->m_strModelName,
+                      c.prefix + styles[static_cast<std::size_t>(i)]);
+        }
+        tallies[i].Add("starting", "at its starting sizes", o, [&] { return fresh.Problem(); });
     }
     Rig rig(c);
     std::mt19937 rng(SweepSeed() + static_cast<unsigned>(shard));
     std::uniform_int_distribution<int> other(0, count - 1);
     for (int i = shard; i < count; i += shards) {
         const std::string model = c.prefix + styles[static_cast<std::size_t>(i)];
-        if (anotherKind(i) == Rig::Another::NotFromSizes) {
-            std::printf("%s: left out: %s\n", model.c_str(), exceptions.at(model).reason);
+        if (!fromSizes(i)) {
+            std::printf("%s: left out: it draws from the designer's drawing\n", model.c_str());
             continue;
         }
         Tally& tally = tallies[i];
         auto check = [&](const std::string& how, const std::string& where, const Rig::Outcome& o) {
             ++tried;
-            if (!o.taken) return;
-            EXPECT_EQ(rig.drawing->m_strModelName, model);
-            tally.Add(how, where, o, rig.Problem(anotherKind(i)));
+            if (o.taken) {
+                EXPECT_EQ(rig.drawing->m_strModelName, model);
+            }
+            tally.Add(how, where, o, [&] { return rig.Problem(); });
         };
         // The sizes the dialog holds after other styles were drawn at what they hold.
         std::vector<int> before;
@@ -274,42 +267,47 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const Exceptions& exce
              RandomSizes(styles[static_cast<std::size_t>(i)], ranges, sizesPerStyle))
             check("random", Where(s, ranges), rig.Draw(i, &s));
     }
-    // The known faults are held to the sizes of the unit tier, which the table is filled for;
-    // a longer or other seeded run only names those that drew soundly in it.
+    // The table is held to the sizes of the unit tier, which it is filled for; a longer or
+    // other seeded run only names the listed styles it saw no refusal of.
     const bool tableRun =
         SweepSeed() == 0 && !EveryHeldPair() && std::getenv("VELTRANO_SWEEP_SIZES") == nullptr;
-    const bool listFaults = EnvInt("VELTRANO_SWEEP_LIST_FAULTS", 0) != 0;
+    const bool listLines = EnvInt("VELTRANO_SWEEP_LIST_FAULTS", 0) != 0;
     if (shard == 0)
-        for (const auto& [model, reason] : known)
+        for (const auto& [model, reason] : listed)
             if (std::none_of(styles.begin(), styles.end(),
                              [&](const std::string& s) { return c.prefix + s == model; }))
-                ADD_FAILURE() << model << " is in the known faults but not a style of the list";
-    int drawn = 0;
+                ADD_FAILURE() << model
+                              << " is in the die check's table but not a style of the list";
+    int drawn = 0, refused = 0;
     for (const auto& [i, tally] : tallies) {
         const std::string model = c.prefix + styles[static_cast<std::size_t>(i)];
         drawn += tally.drawn;
-        const auto listed = known.find(model);
-        if (tally.failed > 0 && listFaults)
-            std::printf("    {\"%s\", \"%s %s\"},\n", model.c_str(),
-                        FaultKind(tally.firstProblem).c_str(), tally.firstWhere.c_str());
-        if (tally.failed > 0 && listed != known.end())
-            std::printf("%s: known fault (%s): %d of %d drawings unsound; first %s\n",
-                        model.c_str(), listed->second, tally.failed, tally.drawn,
-                        tally.first.c_str());
-        else if (tally.failed > 0)
+        refused += tally.refused;
+        const auto entry = listed.find(model);
+        if (tally.failed > 0)
             ADD_FAILURE() << model << ": " << tally.failed << " of " << tally.drawn
-                          << " drawings unsound; first " << tally.first;
-        else if (listed != known.end() && tableRun)
-            ADD_FAILURE() << model << " draws soundly now: take it out of the known faults";
-        else if (listed != known.end())
-            std::printf("%s: known fault (%s), but no unsound drawing in this run\n", model.c_str(),
-                        listed->second);
-        else if (anotherKind(i) != Rig::Another::None && tally.drawn > 0)
-            std::printf("%s: outline of another kind: %s\n", model.c_str(),
-                        exceptions.at(model).reason);
+                          << " drawings taken unsound; first " << tally.first;
+        if (tally.refusedAtStart)
+            ADD_FAILURE() << model << ": the die check refuses its starting sizes; first "
+                          << tally.firstRefusal;
+        if (tally.refused > 0 && listLines)
+            std::printf("    {\"%s\", \"%s %s\"},\n", model.c_str(), FaultWords(tally.refusalKind),
+                        tally.refusalWhere.c_str());
+        if (tally.refused > 0 && entry != listed.end())
+            std::printf("%s: refused by the die check (%s): %d sizes; first %s\n", model.c_str(),
+                        entry->second, tally.refused, tally.firstRefusal.c_str());
+        else if (tally.refused > 0)
+            ADD_FAILURE() << model << ": the die check refused " << tally.refused
+                          << " sizes its formulas should draw (mend it, or list it with why); "
+                          << "first " << tally.firstRefusal;
+        else if (entry != listed.end() && tableRun)
+            ADD_FAILURE() << model << " is drawn soundly throughout now: take it out of the table";
+        else if (entry != listed.end())
+            std::printf("%s: listed (%s), but no refusal in this run\n", model.c_str(),
+                        entry->second);
     }
-    std::printf("%s shard %d of %d: %d of %d drawings taken by the dialog\n", c.name.c_str(),
-                shard + 1, shards, drawn, tried);
+    std::printf("%s shard %d of %d: %d of %d drawings taken, %d refused by the die check\n",
+                c.name.c_str(), shard + 1, shards, drawn, tried, refused);
 }
 
 }  // namespace veltrano::sweep

@@ -1,7 +1,9 @@
 #pragma once
 // The outline sweep: every style of a catalogue drawn through its own dialog, as a user would,
 // at the dialog's starting sizes, at the sizes the dialog holds after another style was drawn
-// and at seeded random sizes; every drawing the dialog takes must be a sound die.
+// and at seeded random sizes; every drawing the dialog takes must be a sound die. The dialogs
+// refuse sizes whose die is not sound: the sweep holds those refusals to a table of the styles
+// whose formulas leave no sound die at some sizes, and never at the starting sizes.
 #include <map>
 #include <memory>
 #include <random>
@@ -10,6 +12,7 @@
 
 #include "TestSupport.h"
 #include "app/VeltranoApp.h"
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "platform/testing/FrameDriver.h"
 #include "platform/testing/ScriptedHost.h"
@@ -71,40 +74,31 @@ class Rig {
     struct Outcome {
         bool taken = false;
         std::string values;  // what the dialog showed at OK: sizes, board, closing
+        // A refusal by the die check: what it found, and its message.
+        doc::DieFaultKind refusedFor = doc::DieFaultKind::None;
+        std::string refusal;
     };
     // Chooses the style at that place of the list, types the size if one is given and
     // presses OK; a refused size is cancelled.
     Outcome Draw(int style, const Size* size);
 
-    // How a style's outline differs from a knife loop round the whole die on purpose.
-    enum class Another {
-        None,
-        PerforatedEdges,  // its pieces are cut out along perforated edges: they count as cuts
-        ScoresPastBlank,  // its scores run past the blank: the knives alone bound the outline
-        NotFromSizes,     // it draws from the designer's own drawing: left out of the sweep
-    };
-    // What makes the drawing's knives no sound die, described; empty when it is one.
-    std::string Problem(Another another);
+    // What makes the drawing's knives no sound die, described; empty when it is one. A style
+    // whose outline is of another kind on purpose (models/standard/DieCheck.cpp names them) is
+    // checked as that kind.
+    std::string Problem();
 };
 
-// Styles whose outline is of another kind on purpose, with how and the reason; the costing's
-// area must still be above 0.
-struct Exception {
-    Rig::Another how;
-    const char* reason;
-};
-using Exceptions = std::map<std::string, Exception>;
-
-// Styles known to draw unsound dies at some sizes, not mended yet, with a short reason. They are
-// still drawn at all their sizes; the sweep fails once one of them draws soundly throughout (the
-// table can only shrink) and for every unlisted style with an unsound drawing.
-using KnownFaults = std::map<std::string, const char*>;
+// Styles whose formulas leave no sound die at some sizes their dialog's own rules take, with
+// where and why: the die check refuses those sizes. The sweep fails for an unlisted style the
+// check refuses, for a listed one it never refuses in the unit tier's run (the table can only
+// shrink), for any refusal at a style's starting sizes and for every unsound drawing taken.
+using RefusedByTheDieCheck = std::map<std::string, const char*>;
 
 // Sweeps the styles at places shard, shard + shards, ... of the list: fresh starting sizes,
 // the sizes held after other styles, and random sizes. Each failing style is one failure
 // naming how many of its drawings failed and the first of them. With VELTRANO_SWEEP_LIST_FAULTS
-// set, each style with an unsound drawing also prints its known-faults table line.
-void SweepShard(const Catalogue& catalogue, const Ranges& ranges, const Exceptions& exceptions,
-                const KnownFaults& knownFaults, int shard, int shards, int sizesPerStyle);
+// set, each style the die check refused also prints its table line.
+void SweepShard(const Catalogue& catalogue, const Ranges& ranges,
+                const RefusedByTheDieCheck& refused, int shard, int shards, int sizesPerStyle);
 
 }  // namespace veltrano::sweep

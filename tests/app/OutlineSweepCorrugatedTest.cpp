@@ -10,18 +10,13 @@ namespace {
 
 namespace cd = models::standard::corrugateddlg;
 
-const Exceptions kOutlinesOfAnotherKind = {
-    {"FLUTE Bottom+Lid_02",
-     {Rig::Another::PerforatedEdges,
-      "the lid's end walls are cut along their perforated wave edge by a special knife"}},
-};
-
-// The custom corrugated styles that still draw unsound dies at some sizes, not mended yet. Mend one
-// and take its line out; the sweep fails while a listed style draws soundly throughout. To write
-// the table afresh for the state of the code (after a merge, say), run
-// `bash devtools/outline_sweep.sh --faults Corrugated` and paste its lines here: each names a style
-// with an unsound drawing, its first problem and where that drawing's size lies.
-const KnownFaults kKnownFaults = {
+// The custom corrugated styles whose formulas leave no sound die at some sizes the dialog's own
+// rules take: the die check refuses those sizes. Mend a style's formula where a designer would draw
+// such a size and take its line out; the sweep fails while a listed style is never refused, and
+// for every unlisted one that is. To write the table afresh for the state of the code (after a
+// merge, say), run `bash devtools/outline_sweep.sh --faults Corrugated` and paste its lines here:
+// each names a style, what the check found first and where that size lies.
+const RefusedByTheDieCheck kRefused = {
     {"FLUTE 0427 v2", "crossing knives at low H"},
     {"FLUTE 0914 Outside", "crossing knives at narrow W and low H"},
     {"FLUTE BoardSupport_01", "crossing knives at low H"},
@@ -92,10 +87,10 @@ constexpr int kShards = 3;
 
 class CorrugatedOutlineSweep : public ::testing::TestWithParam<int> {};
 
-// Every custom corrugated sample draws a sound die at every size its dialog takes.
+// Every custom corrugated sample draws a sound die at every size its dialog takes, and the dialog
+// refuses no other size for its die.
 TEST_P(CorrugatedOutlineSweep, EverySizeTheDialogTakesDrawsASoundDie) {
-    SweepShard(kCorrugated, kCases, kOutlinesOfAnotherKind, kKnownFaults, GetParam(), kShards,
-               SizesPerStyle(24));
+    SweepShard(kCorrugated, kCases, kRefused, GetParam(), kShards, SizesPerStyle(24));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, CorrugatedOutlineSweep, ::testing::Range(0, kShards));

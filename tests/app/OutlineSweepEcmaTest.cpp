@@ -9,15 +9,13 @@ namespace {
 
 using E = models::standard::CEcmaDlg;
 
-// Every ECMA blank is one piece whose knife outline closes: no style is excepted.
-const Exceptions kOutlinesOfAnotherKind = {};
-
-// The ECMA styles that still draw unsound dies at some sizes, not mended yet. Mend one and
-// take its line out; the sweep fails while a listed style draws soundly throughout. To write the
-// table afresh for the state of the code (after a merge, say), run
-// `bash devtools/outline_sweep.sh --faults Ecma` and paste its lines here: each names a style with
-// an unsound drawing, its first problem and where that drawing's size lies.
-const KnownFaults kKnownFaults = {
+// The ECMA styles whose formulas leave no sound die at some sizes the dialog's own rules
+// take: the die check refuses those sizes. Mend a style's formula where a designer would draw
+// such a size and take its line out; the sweep fails while a listed style is never refused, and
+// for every unlisted one that is. To write the table afresh for the state of the code (after a
+// merge, say), run `bash devtools/outline_sweep.sh --faults Ecma` and paste its lines here: each
+// names a style, what the check found first and where that size lies.
+const RefusedByTheDieCheck kRefused = {
     {"ECMA A01.70.00.00", "open outline at narrow W and low H"},
     {"ECMA A10.01.03.00", "overlapping knives at narrow W and low H"},
     {"ECMA A10.10.03.03 SquareEndLoadFlapSkillet", "crossing knives at low H"},
@@ -88,10 +86,10 @@ constexpr int kShards = 4;
 
 class EcmaOutlineSweep : public ::testing::TestWithParam<int> {};
 
-// Every ECMA style draws a sound die at every size its dialog takes.
+// Every ECMA style draws a sound die at every size its dialog takes, and the dialog
+// refuses no other size for its die.
 TEST_P(EcmaOutlineSweep, EverySizeTheDialogTakesDrawsASoundDie) {
-    SweepShard(kEcma, kCartons, kOutlinesOfAnotherKind, kKnownFaults, GetParam(), kShards,
-               SizesPerStyle(24));
+    SweepShard(kEcma, kCartons, kRefused, GetParam(), kShards, SizesPerStyle(24));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, EcmaOutlineSweep, ::testing::Range(0, kShards));

@@ -9,15 +9,13 @@ namespace {
 
 namespace fd = models::standard::fefcodlg;
 
-// Every FEFCO blank is one piece whose knife outline closes: no style is excepted.
-const Exceptions kOutlinesOfAnotherKind = {};
-
-// The FEFCO styles that still draw unsound dies at some sizes, not mended yet. Mend one and
-// take its line out; the sweep fails while a listed style draws soundly throughout. To write the
-// table afresh for the state of the code (after a merge, say), run
-// `bash devtools/outline_sweep.sh --faults Fefco` and paste its lines here: each names a style with
-// an unsound drawing, its first problem and where that drawing's size lies.
-const KnownFaults kKnownFaults = {
+// The FEFCO styles whose formulas leave no sound die at some sizes the dialog's own rules
+// take: the die check refuses those sizes. Mend a style's formula where a designer would draw
+// such a size and take its line out; the sweep fails while a listed style is never refused, and
+// for every unlisted one that is. To write the table afresh for the state of the code (after a
+// merge, say), run `bash devtools/outline_sweep.sh --faults Fefco` and paste its lines here: each
+// names a style, what the check found first and where that size lies.
+const RefusedByTheDieCheck kRefused = {
     {"FEFCO 0215 v2", "crossing knives at random sizes"},
     {"FEFCO 0216", "crossing knives at random sizes"},
     {"FEFCO 0221", "crossing knives at low H"},
@@ -58,10 +56,10 @@ constexpr int kShards = 8;
 
 class FefcoOutlineSweep : public ::testing::TestWithParam<int> {};
 
-// Every FEFCO style draws a sound die at every size its dialog takes.
+// Every FEFCO style draws a sound die at every size its dialog takes, and the dialog
+// refuses no other size for its die.
 TEST_P(FefcoOutlineSweep, EverySizeTheDialogTakesDrawsASoundDie) {
-    SweepShard(kFefco, kCases, kOutlinesOfAnotherKind, kKnownFaults, GetParam(), kShards,
-               SizesPerStyle(24));
+    SweepShard(kFefco, kCases, kRefused, GetParam(), kShards, SizesPerStyle(24));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, FefcoOutlineSweep, ::testing::Range(0, kShards));

@@ -10,31 +10,13 @@ namespace {
 // The folding sample dialog's fields.
 constexpr int kModel = 1361, kL = 1362, kW = 1363, kH = 1364, kLock = 1367, kThickness = 1370;
 
-using A = Rig::Another;
-
-const Exceptions kOutlinesOfAnotherKind = {
-    {"FOLDING Solid_Cylinder",
-     {A::PerforatedEdges, "the pieces are cut out along their perforated rings of glue teeth"}},
-    {"FOLDING Solid_Cone",
-     {A::PerforatedEdges, "the pieces are cut out along their perforated rings of glue teeth"}},
-    {"FOLDING Solid_TruncatedCone",
-     {A::PerforatedEdges, "the pieces are cut out along their perforated rings of glue teeth"}},
-    {"FOLDING Solid_Surface",
-     {A::NotFromSizes, "draws from the designer's wireframe, not from sizes"}},
-    {"FOLDING TIRSO MilledLaminatedBox_Bottom+Lid_01",
-     {A::ScoresPastBlank, "milled scores run past the blank"}},
-    {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Bottom",
-     {A::ScoresPastBlank, "milled scores run past the blank"}},
-    {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Wrapper",
-     {A::ScoresPastBlank, "milled scores run past the blank"}},
-};
-
-// The custom folding styles that still draw unsound dies at some sizes, not mended yet. Mend one
-// and take its line out; the sweep fails while a listed style draws soundly throughout. To write
-// the table afresh for the state of the code (after a merge, say), run
-// `bash devtools/outline_sweep.sh --faults Folding` and paste its lines here: each names a style
-// with an unsound drawing, its first problem and where that drawing's size lies.
-const KnownFaults kKnownFaults = {
+// The custom folding styles whose formulas leave no sound die at some sizes the dialog's own rules
+// take: the die check refuses those sizes. Mend a style's formula where a designer would draw
+// such a size and take its line out; the sweep fails while a listed style is never refused, and
+// for every unlisted one that is. To write the table afresh for the state of the code (after a
+// merge, say), run `bash devtools/outline_sweep.sh --faults Folding` and paste its lines here: each
+// names a style, what the check found first and where that size lies.
+const RefusedByTheDieCheck kRefused = {
     {"FOLDING Box+Insert_01", "crossing knives at narrow W"},
     {"FOLDING Box+Insert_02", "crossing knives at its starting sizes"},
     {"FOLDING Bralin Tacka_01", "zero-length knife at narrow W"},
@@ -108,10 +90,10 @@ constexpr int kShards = 3;
 
 class FoldingOutlineSweep : public ::testing::TestWithParam<int> {};
 
-// Every custom folding sample draws a sound die at every size its dialog takes.
+// Every custom folding sample draws a sound die at every size its dialog takes, and the dialog
+// refuses no other size for its die.
 TEST_P(FoldingOutlineSweep, EverySizeTheDialogTakesDrawsASoundDie) {
-    SweepShard(kFolding, kCartons, kOutlinesOfAnotherKind, kKnownFaults, GetParam(), kShards,
-               SizesPerStyle(24));
+    SweepShard(kFolding, kCartons, kRefused, GetParam(), kShards, SizesPerStyle(24));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, FoldingOutlineSweep, ::testing::Range(0, kShards));

@@ -6,7 +6,7 @@
 Alt+J opens the sample dialog in the interface language; the flat and folded pictures of a
 sample show in its picture box; every sample that draws is chosen from the sample list in turn
 and OK draws it in the view; a sample whose own check refuses the values is refused with a
-message and draws nothing; the last drawing is saved, closed and reopened, and comes back. Screenshots
+message and draws nothing, as are sizes whose die would cross itself; the last drawing is saved, closed and reopened, and comes back. Screenshots
 of every step land in the artifacts. Uses the helpers of gui_check.py and
 model_commands_check.py beside this file.
 """
@@ -52,6 +52,10 @@ DRAWN = ["0427", "0427 v2", "0914 Outside", "0914 Outside v2", "Separator_01", "
          "Quistal 0914 Outside Closed 1", "Morvelli Box+Insert_01", "Display_01",
          "Elmsgard NORLO_TuckLid_03", "Box+Insert_01", "NORLO_SpareParts_02", "Bottom+Lid_02"]
 REFUSED = "Tray_01"
+# A sample at sizes whose die would cross itself (a narrow box far taller than wide).
+UNSOUND, UNSOUND_SIZES = "Box+Insert_01", ("500", "21", "515")
+UNSOUND_SAYS = {"en": "These sizes give no sound die: two knives cross at x = ",
+                "pl": "Te wymiary nie dają poprawnego wykrojnika: dwa noże przecinają się"}
 
 # Dialog-unit positions at 1.75 x 2 pixels, in the dialog's client area.
 SAMPLE_LIST = (300, 28)   # the list at 132, 8
@@ -84,6 +88,58 @@ def choose(env, dlg, sample):
     g.sync(env)
 
 
+def refused(env, artifacts, main, dlg, sample, shot, says=None):
+    """Return runs OK, which must show a message (beginning with says, when given) and keep the
+    dialog open."""
+    g.keys(env, "Return")
+    # The program has run OK and shows its message once it is back at its barrier (the count
+    # of its modal windows says so); the window manager activates the message on its own time.
+    modal = g.sync(env)
+    looks = []
+
+    def message_box():
+        active = g.active_window(env)
+        looks.append(active)
+        return active if active not in (main, dlg) else None
+    try:
+        g.wait_until(f"the message of OK on {sample}", message_box, 10)
+    except g.Failure:
+        raise g.Failure(f"OK on {sample} showed no message ({modal} modal windows after "
+                        f"Return)") from None
+    g.log(f"OK on {sample} shows a message ({modal} modal windows after Return, active at "
+          f"look {len(looks)})")
+    if says:
+        g.wait_until(f"the message {says!r}", lambda: any(
+            k == "label" and t.startswith(says)
+            for texts in g.shown_texts(env).values() for k, t in texts) or None, 10)
+        g.log(f"the message says {says!r}")
+    g.screenshot(env, artifacts, shot)
+    for _ in range(3):  # one message per failed check
+        if g.active_window(env) == dlg:
+            break
+        g.keys(env, "Return")
+        g.sync(env)
+    g.wait_until("the dialog again", lambda: g.active_window(env) == dlg or None, 10)
+
+
+def check_tab(env, main, name):
+    """The main window's tab of the drawing named name shows it shortened, in a third of the
+    window's width at most."""
+    def tab():
+        tabs = [e for entries in g.shown_places(env).values() for e in entries
+                if e[0] == "tab"]
+        return tabs or None
+    tabs = g.wait_until("the drawing's tab", tab, 10)
+    _, text, rect = tabs[-1]
+    width = g.geometry_of(env, main)[2]
+    if text != name[:24] + "\u2026" + name[-15:]:
+        raise g.Failure(f"the tab of the {len(name)}-character name reads {text!r}")
+    if rect[2] > width / 3:
+        raise g.Failure(f"the tab of the {len(name)}-character name is {rect[2]} of {width} "
+                        f"pixels wide")
+    g.log(f"the tab reads {text!r}, {rect[2]} of {width} pixels wide")
+
+
 def any_line(r, g_, b):
     return r + g_ + b > 200
 
@@ -110,30 +166,18 @@ def scenario(args, display, env, artifacts):
     g.type_text(env, "0")
     g.keys(env, "Tab")
     g.sync(env)
-    g.keys(env, "Return")
-    # The program has run OK and shows its message once it is back at its barrier (the count
-    # of its modal windows says so); the window manager activates the message on its own time.
-    modal = g.sync(env)
-    looks = []
-
-    def message_box():
-        active = g.active_window(env)
-        looks.append(active)
-        return active if active not in (main, dlg) else None
-    try:
-        g.wait_until(f"the message of OK on {REFUSED}", message_box, 10)
-    except g.Failure:
-        raise g.Failure(f"OK on {REFUSED} showed no message ({modal} modal windows after "
-                        f"Return)") from None
-    g.log(f"OK on {REFUSED} shows a message ({modal} modal windows after Return, active at "
-          f"look {len(looks)})")
-    g.screenshot(env, artifacts, f"corrugated-refused-{tag}.png")
-    for _ in range(3):  # one message per failed check
-        if g.active_window(env) == dlg:
-            break
-        g.keys(env, "Return")
-        g.sync(env)
-    g.wait_until("the dialog again", lambda: g.active_window(env) == dlg or None, 10)
+    refused(env, artifacts, main, dlg, REFUSED, f"corrugated-refused-{tag}.png")
+    # Sizes whose die would cross itself are refused by the die check, naming where.
+    choose(env, dlg, UNSOUND)
+    m.click(env, dlg, LENGTH)
+    g.keys(env, "ctrl+a")
+    g.type_text(env, UNSOUND_SIZES[0])
+    for size in UNSOUND_SIZES[1:]:
+        m.type_field(env, size)
+    g.keys(env, "Tab")
+    g.sync(env)
+    refused(env, artifacts, main, dlg, UNSOUND, f"corrugated-unsound-{tag}.png",
+            UNSOUND_SAYS[tag])
     m.close_dialog(env, main)
 
     # Every sample that draws, one after the other.
@@ -153,8 +197,13 @@ def scenario(args, display, env, artifacts):
         g.log(f"{sample} is drawn ({drawn} knife pixels)")
         last = drawn
 
-    target = os.path.join(args.workdir, "user", f"corrugated-{tag}.veltra")
+    # A file name of 240 characters: its tab shows its beginning and its end about an
+    # ellipsis and leaves the tab strip to the others.
+    stem = f"corrugated-{tag}-"
+    name = stem + "x" * (240 - len(stem) - len(".veltra")) + ".veltra"
+    target = os.path.join(args.workdir, "user", name)
     g.save_close_reopen(env, main, app, target)
+    check_tab(env, main, name)
     shot = g.settled_screenshot(env, artifacts, f"corrugated-reopened-{tag}.png")
     again = m.knife_pixels(shot, g.geometry_of(env, main))
     if abs(again - last) > last // 50:

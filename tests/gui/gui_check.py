@@ -115,7 +115,8 @@ def shown_places(env):
     """The program's shown toolkit windows after a sync, as the barrier lists them:
     {title: [(kind, text, (x, y, w, h)), ...]}, the first entry ("window", title, its size),
     then each "button" (its mnemonic mark "_" left out) and "label" with its place in it, each
-    "combo" and "entry" (no text) and "image" (the text "width height" of its image)."""
+    "combo" and "entry" (no text), "image" (the text "width height" of its image) and each
+    notebook "tab" with its text."""
     sync(env)
     windows, current = {}, None
     try:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "doc/DieCheck.h"
 #include "doc/DocEnvironment.h"
 #include "doc/DocTypes.h"
 #include "doc/Document.h"
@@ -15,30 +16,17 @@ namespace model_probe {
 
 inline constexpr double kTol = 1e-6;
 
-struct Seg {
-    int kind = 0;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-struct ArcRec {
-    int kind = 0;
-    double cx = 0, cy = 0, r = 0, start = 0, end = 0;
-};
-struct Box {
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    bool Empty() const { return minX > maxX; }
-    void Add(double x, double y);
-};
+using Seg = doc::DieLine;
+using ArcRec = doc::DieArc;
+using Box = doc::DieBounds;
 
-// A copy of one layer's records, taken after a generation.
-class LayerProbe {
+// A copy of one layer's records, taken after a generation: lines, dimensions, arcs and the die
+// box as the adders widened it, and the texts.
+class LayerProbe : public doc::DieShape {
   public:
     LayerProbe(const doc::CVeltranoDoc& d, int layerCode = 0);
 
-    std::vector<Seg> lines;
-    std::vector<Seg> dimensions;
-    std::vector<ArcRec> arcs;
     std::vector<std::string> texts;
-    doc::LayerExtents die;  // as the adders widened it
 
     // A line of that kind between the two points, in either direction.
     bool hasSegment(int kind, double x1, double y1, double x2, double y2, double tol = kTol) const;

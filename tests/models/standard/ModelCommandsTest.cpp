@@ -25,6 +25,7 @@ struct CommandRig : viewtest::ViewRig {
     doc::ModelParams p{document};
 
     CommandRig() {
+        commands.CheckDiesOnOk(false);
         for (std::size_t i = 0; i < 6; ++i) {
             view::FluteSettings& f = frame.settings.flutes[i];
             const double n = static_cast<double>(i);
