@@ -83,13 +83,17 @@ TEST(CorrugatedCommand, EveryDrawnSampleDrawsAtTheDialogsDefaults) {
 // of Morvelli Box+Insert_01 hangs from its height.) The lid of Bottom+Lid_02 is edged by its
 // perforated wave edge, which a special knife cuts: its knives alone close no loop. The board is
 // the drawing's (E, BC) or one chosen in the dialog's list after the sample, each it offers.
-class CorrugatedStartingValues : public ::testing::TestWithParam<std::pair<const char*, int>> {};
+class CorrugatedStartingValues : public ::testing::TestWithParam<int> {};
+
+// The drawing's flute E or BC (the list left as it opens), then each place of the list.
+const std::pair<const char*, int> kStartingBoards[] = {{"E", -1}, {"", 0}, {"", 1}, {"", 2},
+                                                       {"", 3},   {"", 4}, {"", 5}, {"BC", -1}};
 
 TEST_P(CorrugatedStartingValues, EverySampleDrawsASoundDie) {
     const doc::ModelGeneratorTable saved = doc::InstalledGenerators();
     models::corrugated::Install();
-    const std::string flute = GetParam().first;
-    const int place = GetParam().second;
+    const std::string flute = kStartingBoards[GetParam()].first;
+    const int place = kStartingBoards[GetParam()].second;
     for (const std::string& sample : CCustomCorrugatedDlg::SampleNames()) {
         if (!models::corrugated::IsSampleBuilt("FLUTE " + sample)) continue;
         SCOPED_TRACE(sample + " " + flute + " " + std::to_string(place));
@@ -125,7 +129,4 @@ TEST_P(CorrugatedStartingValues, EverySampleDrawsASoundDie) {
     doc::InstalledGenerators() = saved;
 }
 
-INSTANTIATE_TEST_SUITE_P(Board, CorrugatedStartingValues,
-                         ::testing::Values(std::pair{"E", -1}, std::pair{"BC", -1},
-                                           std::pair{"", 0}, std::pair{"", 1}, std::pair{"", 2},
-                                           std::pair{"", 3}, std::pair{"", 4}, std::pair{"", 5}));
+INSTANTIATE_TEST_SUITE_P(Board, CorrugatedStartingValues, ::testing::Range(0, 8));
