@@ -95,6 +95,10 @@ void Lid(doc::CVeltranoDoc& d, const FluteInputs& in, bool wave) {
         narrow = P / 2 + E + 2.5 * t > x6;
         if (narrow && P / 2 + E - 1 < x6) x6 = P / 2 + E - 1;
     }
+    // A side wall too low for the corner flap's step into the double end wall (its edge not
+    // above Q/2 + 4t, as an E kept from a thinner board leaves it) would cross the step: the
+    // flap ends as a narrow lid's does.
+    if (!narrow && Qs / 2 + E <= Q / 2 + 4 * t) narrow = true, x6 = P / 2 + E - 1;
     const int nB = RowCount(in.nB);
     const double p = nB > 0 ? Q / nB : 0.0;
     // Without a count there is no slot row: the end walls' edges and the end creases then run

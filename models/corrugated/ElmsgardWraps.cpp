@@ -81,8 +81,19 @@ void Draw(doc::CVeltranoDoc& d, Wrap kind) {
     if (kind == Wrap::k02) yS = 0.3 * L;
     const double xa = x0 - (H - t) / 2, xb = (x1 + x2) / 2, xc = x3 + (H - t) / 2;
 
+    // A tab's fold set back further than its shoulder slit reaches (B above 0.75t) leaves the
+    // first panel's left edge xm beside the tab's slanted side, which would cross it: the edge
+    // then stops where it meets that side, past the tab's base (lo) and top (hi) by past.
+    double past = 0;
+    if (tabs && xm < A - 0.75 * t) {
+        const double a1 = A - 1.75 * t, a4 = 0.4 * a1;
+        if (xm >= a1)
+            past = A - 0.75 * t - xm;
+        else if (xm >= 0 && a1 > 0)
+            past = t - a4 * (a1 - xm) / a1;
+    }
     if (tabs) {
-        pen.Line(kKnife, xm, hs / 2 - yS, xm, yS - hs / 2);
+        pen.Line(kKnife, xm, hs / 2 - yS + past, xm, yS - hs / 2 - past);
         pen.Line(kKnife, x4, -yL, x4, yL);
         pen.Line(kCrease, x0, -yL, x0, yL);
         pen.Line(kCrease, x3, hs / 2 - yS, x3, yS - hs / 2);
@@ -116,7 +127,7 @@ void Draw(doc::CVeltranoDoc& d, Wrap kind) {
     const double dh1 = HoleWidth(t, 7, 9, 11);
     for (double u : {-1.0, 1.0}) {
         if (tabs) {
-            pen.Line(kKnife, xm, u * (yS + hs / 2), xm, u * yL);
+            pen.Line(kKnife, xm, u * (yS + hs / 2 + past), xm, u * yL);
             pen.Line(kKnife, xm, u * yL, x4, u * yL);
         } else {
             pen.Line(kKnife, 0, u * yL, x4, u * yL);

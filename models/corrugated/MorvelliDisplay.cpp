@@ -240,6 +240,12 @@ void Lid(doc::CVeltranoDoc& d, const FluteInputs& in) {
     const double hy1 = (W + fa + 2.5 * E) / 2, hy2 = hy1 + C;
     const double qE = (r2 * E + E) / 2, pE = std::sqrt(qE * qE / 2);
     const double yIn = hy1 - C + 2 * E;
+    // The tab between the finger hole's folds is hinged on hx4 up to W/8, below the corner
+    // arcs' ends at yIn - 21.28...; a lid too narrow for that (W/8 above the arcs' ends) would
+    // cross the arcs with the tab's slanted sides: the tab then starts at the arcs' ends, its
+    // sides meeting on the centre line at the latest.
+    const double yArc = yIn - 21.28427125, yTab = std::min(W / 8, yArc);
+    const double yTabEnd = yTab < W / 8 ? std::max(yTab - 7, 0.0) : W / 8 - 7;
     // 17: the finger holes, the end walls' folds and the double corner folds.
     for (int is : {-1, 1}) {
         const double s = is;
@@ -247,7 +253,7 @@ void Lid(doc::CVeltranoDoc& d, const FluteInputs& in) {
         pen.Line(kKnife, s * hx2, -hy2, s * hx2, hy2);
         pen.Line(kCutCrease, s * hx1, -hy1, s * hx1, hy1);
         pen.Line(kKnife, s * hx3, -yIn, s * hx3, yIn);
-        pen.Line(kCrease, s * hx4, -W / 8, s * hx4, W / 8);
+        pen.Line(kCrease, s * hx4, -yTab, s * hx4, yTab);
         for (int is2 : {-1, 1}) {
             const double s2 = is2;
             pen.Line(kCrease, s * (hx1 - E), s2 * hy2, s * (hx1 - E), s2 * (hy1 + E / 2));
@@ -260,8 +266,12 @@ void Lid(doc::CVeltranoDoc& d, const FluteInputs& in) {
                      s * (hx3 - 7.14213562), s2 * (yIn - 7.14213562));
             const double a0 = 180 - 90 * s2 + 67.5 * is * is2;
             pen.Arc(kKnife, s * (hx4 + 20), s2 * (yIn - 21.28427125), 20, a0 - 22.5, a0 + 22.5);
-            pen.Line(kKnife, s * hx4, s2 * (yIn - 21.28427125), s * hx4, s2 * W / 8);
-            pen.Line(kKnife, s * hx4, s2 * W / 8, s * hx3, s2 * (W / 8 - 7));
+            if (yTab < W / 8) {
+                pen.Line(kKnife, s * hx4, s2 * yTab, s * hx3, s2 * yTabEnd);
+            } else {
+                pen.Line(kKnife, s * hx4, s2 * (yIn - 21.28427125), s * hx4, s2 * W / 8);
+                pen.Line(kKnife, s * hx4, s2 * W / 8, s * hx3, s2 * (W / 8 - 7));
+            }
         }
     }
     // 18: the long edges and folds.

@@ -51,6 +51,43 @@ void InnerCreases(const Pen& pen, const Octagon& o) {
     pen.Line(kCrease, o.xB2, -o.yB + o.b, o.xB2, o.yB - o.b);
 }
 
+// A gusset crease (x1, s y1) to (x2, s y2). A wall too low for the gusset's folds on a thick board
+// (3t + H past a bottom wall of H - t/2, at 45 degrees) puts the outer creases beyond the blank's
+// edges at xT3, xB3 and yS; they are cut back to those edges, and left out where they lie wholly
+// beyond the corner.
+void GussetCrease(const Pen& pen, const Octagon& o, double s, double x1, double y1, double x2,
+                  double y2) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    double from = 0, to = 1;
+    // Each edge keeps the part of the line with p * tau <= q; which edge cut each end back.
+    int fromEdge = -1, toEdge = -1;
+    const double p[] = {dx, -dx, dy}, q[] = {o.xB3 - x1, x1 - o.xT3, o.yS - y1};
+    for (int e = 0; e < 3; ++e) {
+        if (p[e] == 0) {
+            if (q[e] < 0) return;
+            continue;
+        }
+        const double tau = q[e] / p[e];
+        if (p[e] < 0 && tau > from) from = tau, fromEdge = e;
+        if (p[e] > 0 && tau < to) to = tau, toEdge = e;
+    }
+    if (fromEdge < 0 && toEdge < 0) {
+        pen.Line(kCrease, x1, s * y1, x2, s * y2);
+        return;
+    }
+    if (from >= to) return;
+    auto at = [&](double tau, int edge, double& x, double& y) {
+        x = x1 + tau * dx, y = y1 + tau * dy;
+        if (edge == 0) x = o.xB3;
+        if (edge == 1) x = o.xT3;
+        if (edge == 2) y = o.yS;
+    };
+    double ax = x1, ay = y1, bx = x2, by = y2;
+    if (fromEdge >= 0) at(from, fromEdge, ax, ay);
+    if (toEdge >= 0) at(to, toEdge, bx, by);
+    pen.Line(kCrease, ax, s * ay, bx, s * by);
+}
+
 // Steps 2 to 6, the same for both boxes.
 void SidesAndEpilogue(doc::CVeltranoDoc& d, const Pen& pen, const Octagon& o) {
     const double t = o.t, H = o.H, r2 = o.r2, b = o.b, c = o.c, u = o.u, v = o.v;
@@ -81,16 +118,16 @@ void SidesAndEpilogue(doc::CVeltranoDoc& d, const Pen& pen, const Octagon& o) {
         pen.Arc(kKnife, 0, s * o.L / 4, o.A / 2, 0, 360);
         // The lid corner's gusset creases at t (two pieces beside the slot), H and 2t + H.
         const double h1 = H / r2, h2 = (2 * t + H) / r2;
-        pen.Line(kCrease, xT2 + c - u, s * (u + yT), xT2 + c - u - kT, s * (u + yT - kT));
-        pen.Line(kCrease, xT2 - u + kT, s * (yT - c + u + kT), xT2 - u, s * (yT - c + u));
-        pen.Line(kCrease, xT2 + c - h1, s * (h1 + yT), xT2 - h1, s * (yT - c + h1));
-        pen.Line(kCrease, xT2 + c - h2, s * (h2 + yT), xT2 - h2, s * (yT - c + h2));
+        GussetCrease(pen, o, s, xT2 + c - u, u + yT, xT2 + c - u - kT, u + yT - kT);
+        GussetCrease(pen, o, s, xT2 - u + kT, yT - c + u + kT, xT2 - u, yT - c + u);
+        GussetCrease(pen, o, s, xT2 + c - h1, h1 + yT, xT2 - h1, yT - c + h1);
+        GussetCrease(pen, o, s, xT2 + c - h2, h2 + yT, xT2 - h2, yT - c + h2);
         // The bottom corner's at t, t + H and 3t + H.
         const double g1 = (t + H) / r2, g2 = (3 * t + H) / r2;
-        pen.Line(kCrease, xB2 - b + u, s * (u + yB), xB2 - b + u + kB, s * (u + yB - kB));
-        pen.Line(kCrease, u + xB2 - kB, s * (yB - b + u + kB), u + xB2, s * (yB - b + u));
-        pen.Line(kCrease, xB2 - b + g1, s * (g1 + yB), g1 + xB2, s * (yB - b + g1));
-        pen.Line(kCrease, xB2 - b + g2, s * (g2 + yB), g2 + xB2, s * (yB - b + g2));
+        GussetCrease(pen, o, s, xB2 - b + u, u + yB, xB2 - b + u + kB, u + yB - kB);
+        GussetCrease(pen, o, s, u + xB2 - kB, yB - b + u + kB, u + xB2, yB - b + u);
+        GussetCrease(pen, o, s, xB2 - b + g1, g1 + yB, g1 + xB2, yB - b + g1);
+        GussetCrease(pen, o, s, xB2 - b + g2, g2 + yB, g2 + xB2, yB - b + g2);
         // The lock slots, 2.5t wide across the first gusset crease.
         pen.Line(kKnife, xT2 + c - u - kT, s * (u + yT - kT), xT2 - u + kT, s * (yT - c + u + kT));
         pen.Line(kKnife, xT2 + c + v - kT, s * (yT - v - kT), v + xT2 + kT, s * (yT - c - v + kT));

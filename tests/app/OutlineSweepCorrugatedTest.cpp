@@ -34,7 +34,7 @@ const RefusedByTheDieCheck kRefused = {
     {"FLUTE Elmsgard NORLO_0403", "crossing knives at narrow W"},
     {"FLUTE Elmsgard NORLO_TuckLid_03", "crossing knives at narrow W"},
     {"FLUTE Elmsgard NORLO_TuckLid_04", "overlapping knives at low H"},
-    {"FLUTE Elmsgard NORLO_Wrap_01", "crossing knives at random sizes"},
+    {"FLUTE Elmsgard NORLO_Wrap_01", "crossing knives at narrow W and low H"},
     {"FLUTE Elmsgard NORLO_Wrap_02", "crossing knives at random sizes"},
     {"FLUTE Elmsgard NORLO_Wrap_03", "crossing knives at narrow W and low H"},
     {"FLUTE Elmsgard NORLO_Wrap_04", "crossing knives at narrow W"},

@@ -119,3 +119,25 @@ TEST(BottomLid, WaveEdgeAndResults) {
         EXPECT_DOUBLE_EQ(f.p.LidFoldedThickness, 3);
     }
 }
+
+// A lid wall too low for the corner flap's step (E 20 kept from E board when BC is chosen: t 7,
+// fa 8, J 21, K 7, B 5): the step's corner at Q/2 + 4t = 135 would stand above the side edge at
+// Q'/2 + E = 131 and cross it. The flap then ends as a narrow lid's does, at P/2 + E - 1 = 201,
+// on the end wall's edge at Q/2 + t = 114.
+TEST(BottomLid, LowLidWallOnThickBoardEndsTheCornerFlapShort) {
+    for (const char* name : {k01, k02}) {
+        SCOPED_TRACE(name);
+        Fixture f;
+        f.p.Thickness = 7.0f, f.p.FlapAllowance = 8;
+        f.p.SC = 5, f.p.H2 = 20, f.p.BEA = 21, f.p.MFA = 7;
+        const LayerProbe lid = Lid(f, name);
+        EXPECT_EQ(lid.soundnessProblem(), "");
+        EXPECT_TRUE(lid.hasSegment(1, 201, 131, 201, 114));
+        EXPECT_TRUE(lid.hasSegment(1, -201, -131, -201, -114));
+        EXPECT_TRUE(lid.hasSegment(1, -201, 131, 201, 131));
+        if (name == k02) continue;
+        EXPECT_EQ(lid.outlineProblem(), "");
+        f.d.CopyLayerToWorkLayer(1);
+        EXPECT_GT(f.d.ComputeKnifeOutlineArea(doc::layer::Work), 0);
+    }
+}

@@ -137,3 +137,27 @@ TEST(ElmsgardWraps, TabWrapHints) {
                        {FIELD(n.GapMode), 0},
                        {FIELD(p.FoldedLength), box.maxX - box.minX}});
 }
+
+// The tabs' fold set back further than their shoulder slit reaches (EB board as the dialog gives
+// it: t 5, A 24, B 4, so the left edge xm 20 lies left of the shoulder at A - 0.75t = 20.25): the
+// first panel's left edge stops where it meets the tab's 45 degree side, 0.25 beyond the tab's
+// base, instead of crossing it.
+TEST(ElmsgardWraps, TabFoldSetBackPastTheShoulderSlit) {
+    struct Row {
+        char which;
+        double lo, hi;  // the tab's base and top, yS -+ hs/2
+    };
+    for (const Row row : {Row{'1', 38.75, 85.75}, Row{'2', 66.5, 113.5}}) {
+        SCOPED_TRACE(row.which);
+        Fixture f;
+        Wrap(f.p);
+        f.p.Thickness = 5.0f, f.p.GF = 24, f.p.SC = 4;
+        f.p.L2 = 3.5 * 5 + 2 * 100 - 3 * 5 - 2 * 4;
+        const LayerProbe probe = f.Run(kWrap + row.which);
+        EXPECT_EQ(probe.soundnessProblem(), "");
+        EXPECT_EQ(probe.outlineProblem(), "");
+        EXPECT_TRUE(probe.hasSegment(1, 20, -(row.lo - 0.25), 20, row.lo - 0.25));
+        EXPECT_TRUE(probe.hasSegment(1, 20, row.hi + 0.25, 20, 150));
+        EXPECT_TRUE(probe.hasSegment(1, 20.25, row.lo, 15.25, row.lo - 5));
+    }
+}

@@ -120,3 +120,20 @@ TEST(MorvelliDisplayLid01, LidFingerHolesAndNoAllowance) {
         EXPECT_EQ(DoubledOrEmptyLine(lid), "");
     }
 }
+
+// A lid too narrow for the finger-hole tab's hinge (W 140: yIn 38, the corner arcs end at
+// yIn - 21.28 = 16.72, below W/8 = 17.5): the tab's slanted sides start at the arcs' ends
+// instead of crossing the arcs, the hinge crease between them.
+TEST(MorvelliDisplayLid01, NarrowLidStartsTheTabAtTheCornerArcs) {
+    Fixture f;
+    DisplayLidDefaults(f.p);
+    f.p.W = 140;
+    f.Run(kName);
+    const LayerProbe lid(f.d, 1);
+    EXPECT_EQ(lid.soundnessProblem(), "");
+    EXPECT_EQ(lid.outlineProblem(), "");
+    const double yArc = 38 - 21.28427125;
+    EXPECT_TRUE(lid.hasSegment(1, 103.5, yArc, 116.5, yArc - 7, 1e-9));
+    EXPECT_TRUE(lid.hasSegment(1, -103.5, -yArc, -116.5, -yArc + 7, 1e-9));
+    EXPECT_TRUE(lid.hasSegment(2, 103.5, -yArc, 103.5, yArc, 1e-9));
+}

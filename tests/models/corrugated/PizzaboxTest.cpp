@@ -85,6 +85,27 @@ TEST(Pizzabox01, ShortCornerEdgeAndVentHoles) {
     }
 }
 
+// A low box on thick board (the dialog's starting 300 x 300 x 50 on flute BC, t 7): the gusset's
+// outer creases at 2t + H (lid) and 3t + H (bottom) reach past the front walls' edges xT3, xB3
+// and the side walls' yS. They stop at those edges, so that the blank's outline bounds the die.
+TEST(Pizzabox01, LowWallsOnThickBoardKeepTheGussetCreasesOnTheBlank) {
+    for (const char* name : {kOne, kTwo}) {
+        SCOPED_TRACE(name);
+        Fixture f;
+        Example(f.p);
+        f.p.H = 50, f.p.GF = 25, f.p.Thickness = 7;
+        const LayerProbe probe = f.Run(name);
+        EXPECT_EQ(probe.outlineProblem(), "");
+        EXPECT_EQ(probe.soundnessProblem(), "");
+        // The bottom's crease at 3t + H, cut back along 45 degrees to yS = 200 and xB3 = 382.
+        const double r2 = std::sqrt(2.0), g2 = 71 / r2, over = 153.5 + g2 - 200;
+        const double xFrom = 335.5 - 100 / r2 + g2 + over, yTo = 153.5 - 100 / r2 + g2 + over;
+        EXPECT_TRUE(probe.hasSegment(2, xFrom, 200, 382, yTo, 1e-9));
+        EXPECT_TRUE(probe.hasSegment(2, xFrom, -200, 382, -yTo, 1e-9));
+        EXPECT_NEAR(probe.dieElementBox().minX, -382, 1e-9);
+    }
+}
+
 // _02: the tongue's tip arc meets its two tangents from the corner points (xT3 + hL/2, +-hL/2),
 // the lock cuts in the crease before the flap and the notches of the front wall at +-lc/2.
 TEST(Pizzabox02, TongueAndLocks) {

@@ -81,46 +81,52 @@ TEST(CorrugatedCommand, EveryDrawnSampleDrawsAtTheDialogsDefaults) {
 // die on each layer it uses: a knife outline that closes round an area, with no knives crossing
 // or doubled and no record of zero length. (The square-bottomed boxes start square, the insert
 // of Morvelli Box+Insert_01 hangs from its height.) The lid of Bottom+Lid_02 is edged by its
-// perforated wave edge, which a special knife cuts: its knives alone close no loop.
-TEST(CorrugatedCommand, EverySampleDrawsASoundDieAtItsStartingValues) {
+// perforated wave edge, which a special knife cuts: its knives alone close no loop. The board is
+// the drawing's (E, BC) or one chosen in the dialog's list after the sample, each it offers.
+class CorrugatedStartingValues : public ::testing::TestWithParam<int> {};
+
+// The drawing's flute E or BC (the list left as it opens), then each place of the list.
+const std::pair<const char*, int> kStartingBoards[] = {{"E", -1}, {"", 0}, {"", 1}, {"", 2},
+                                                       {"", 3},   {"", 4}, {"", 5}, {"BC", -1}};
+
+TEST_P(CorrugatedStartingValues, EverySampleDrawsASoundDie) {
     const doc::ModelGeneratorTable saved = doc::InstalledGenerators();
     models::corrugated::Install();
-    // Still drawn unsound at these values by their own formulas (the pizza boxes' gusset cuts
-    // and lock slots beyond their corners on BC board): left to the mends of the outline
-    // sweep's findings.
-    const std::vector<std::string> notYetSound = {"Pizzabox_01", "Pizzabox_02",
-                                                  "Merrowfield 0413_01"};
+    const std::string flute = kStartingBoards[GetParam()].first;
+    const int place = kStartingBoards[GetParam()].second;
     for (const std::string& sample : CCustomCorrugatedDlg::SampleNames()) {
         if (!models::corrugated::IsSampleBuilt("FLUTE " + sample)) continue;
-        if (std::find(notYetSound.begin(), notYetSound.end(), sample) != notYetSound.end())
-            continue;
-        for (const char* flute : {"E", "BC"}) {
-            SCOPED_TRACE(sample + " " + flute);
-            viewtest::ViewRig rig;
-            ModelCommands commands{rig.view};
-            rig.document.m_strFlute = flute;
-            rig.host.OnceDialog(CCustomCorrugatedDlg::kTemplateId, [&](DialogDriver& d) {
-                const auto items = d.Items(corrugateddlg::kModel);
-                const auto it = std::find(items.begin(), items.end(), sample);
-                ASSERT_NE(it, items.end());
-                d.Select(corrugateddlg::kModel, static_cast<int>(it - items.begin()));
-                d.Click(corrugateddlg::kOk);
-                EXPECT_TRUE(d.IsEnded());
-                if (!d.IsEnded()) d.Click(corrugateddlg::kCancel);
-            });
-            rig.view.OnCommand(modelcmd::CorrugatedSamplesEn);
-            EXPECT_TRUE(rig.host.Messages().empty());
-            for (int layer : {0, 1, 6, 7}) {
-                if (*rig.document.LayerUsed(layer) <= 0) continue;
-                SCOPED_TRACE(layer);
-                const model_probe::LayerProbe probe(rig.document, layer);
-                EXPECT_EQ(probe.soundnessProblem(), "");
-                if (sample == "Bottom+Lid_02" && layer == 1) continue;
-                EXPECT_EQ(probe.outlineProblem(), "");
-                rig.document.CopyLayerToWorkLayer(layer);
-                EXPECT_GT(rig.document.ComputeKnifeOutlineArea(doc::layer::Work), 0);
+        SCOPED_TRACE(sample + " " + flute + " " + std::to_string(place));
+        viewtest::ViewRig rig;
+        ModelCommands commands{rig.view};
+        if (!flute.empty()) rig.document.m_strFlute = flute;
+        rig.host.OnceDialog(CCustomCorrugatedDlg::kTemplateId, [&](DialogDriver& d) {
+            const auto items = d.Items(corrugateddlg::kModel);
+            const auto it = std::find(items.begin(), items.end(), sample);
+            ASSERT_NE(it, items.end());
+            d.Select(corrugateddlg::kModel, static_cast<int>(it - items.begin()));
+            if (place >= 0) {
+                ASSERT_LT(place, static_cast<int>(d.Items(corrugateddlg::kFlute).size()));
+                d.Select(corrugateddlg::kFlute, place);
             }
+            d.Click(corrugateddlg::kOk);
+            EXPECT_TRUE(d.IsEnded());
+            if (!d.IsEnded()) d.Click(corrugateddlg::kCancel);
+        });
+        rig.view.OnCommand(modelcmd::CorrugatedSamplesEn);
+        EXPECT_TRUE(rig.host.Messages().empty());
+        for (int layer : {0, 1, 6, 7}) {
+            if (*rig.document.LayerUsed(layer) <= 0) continue;
+            SCOPED_TRACE(layer);
+            const model_probe::LayerProbe probe(rig.document, layer);
+            EXPECT_EQ(probe.soundnessProblem(), "");
+            if (sample == "Bottom+Lid_02" && layer == 1) continue;
+            EXPECT_EQ(probe.outlineProblem(), "");
+            rig.document.CopyLayerToWorkLayer(layer);
+            EXPECT_GT(rig.document.ComputeKnifeOutlineArea(doc::layer::Work), 0);
         }
     }
     doc::InstalledGenerators() = saved;
 }
+
+INSTANTIATE_TEST_SUITE_P(Board, CorrugatedStartingValues, ::testing::Range(0, 8));
