@@ -203,6 +203,9 @@ void CFefcoDlg::DeriveW2() {
     } else if (NameIsAny(m, {"0770", "0771", "0774"})) {
         W2 = Trunc(H / 2);
         if (W / 2 - 10 < W2) W2 = W / 2 - 10;
+        // These trays may be wider than long: the side walls' windows stay within the length as
+        // the end walls' do within the width (wider, the windows' edges ran over each other).
+        if (L / 2 - 10 < W2) W2 = L / 2 - 10;
         if (m == "0774" && H / std::sqrt(2.0) - 15 < W2) W2 = Trunc(H / std::sqrt(2.0) - 15);
     } else if (m == "0772") {
         W2 = Trunc(2 * H / 3);

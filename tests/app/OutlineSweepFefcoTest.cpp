@@ -36,7 +36,7 @@ const KnownFaults kKnownFaults = {
     {"FEFCO 0715", "crossing knives at narrow W and low H"},
     {"FEFCO 0715 v2", "crossing knives at narrow W and low H"},
     {"FEFCO 0759", "crossing knives at low H"},
-    {"FEFCO 0770", "overlapping knives at random sizes"},
+    {"FEFCO 0770", "crossing knives at narrow W"},
     {"FEFCO 0771", "overlapping knives at narrow W and low H"},
     {"FEFCO 0774", "crossing knives at low H"},
     {"FEFCO 0801", "crossing knives at random sizes"},
