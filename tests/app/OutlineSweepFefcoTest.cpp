@@ -18,9 +18,6 @@ const Exceptions kOutlinesOfAnotherKind = {};
 // `bash devtools/outline_sweep.sh --faults Fefco` and paste its lines here: each names a style with
 // an unsound drawing, its first problem and where that drawing's size lies.
 const KnownFaults kKnownFaults = {
-    {"FEFCO 0215 v2", "crossing knives at random sizes"},
-    {"FEFCO 0216", "crossing knives at random sizes"},
-    {"FEFCO 0221", "crossing knives at low H"},
     {"FEFCO 0226", "open outline at narrow W"},
     {"FEFCO 0403", "crossing knives at narrow W"},
     {"FEFCO 0421", "crossing knives at low H"},
@@ -39,7 +36,6 @@ const KnownFaults kKnownFaults = {
     {"FEFCO 0770", "crossing knives at narrow W"},
     {"FEFCO 0771", "overlapping knives at narrow W and low H"},
     {"FEFCO 0774", "crossing knives at low H"},
-    {"FEFCO 0801", "crossing knives at random sizes"},
     {"FEFCO 0803", "crossing knives at narrow W"},
     {"FEFCO 0885", "crossing knives at narrow W"},
     {"FEFCO 0886", "crossing knives at low H"},
