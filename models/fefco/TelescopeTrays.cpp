@@ -472,6 +472,12 @@ DogLegGeom DrawDogLegTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, doubl
     const double sA = hingeInset(m);
     const double sB = hingeInset(q45);
     const double tc = ThumbRadius(p);
+    // A dog-leg whose 45 degree edge would run past the side's free edge (a lid of H2 about
+    // twice DLCB, as on BC board from H 175) ends on that edge, which stops there: the edge
+    // crossed the dog-leg's foot.
+    const double yFoot = yd - xd + xc - 1.5 * t;
+    const bool footPast = yFoot > yo;
+    const double xEdge = footPast ? xd + yo - yd : xc - 1.5 * t;
 
     const TrayPen pen(d, reflected);
     for (int i : {-1, 1}) {
@@ -482,8 +488,11 @@ DogLegGeom DrawDogLegTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, doubl
             const TrayPen c = pen.Mirrored(i, j);
             c.Polyline(kKnife,
                        {xc + r * std::cos(m), yo - hm, xc + r * std::cos(m) + dm, yo, xo, yo});
-            c.Polyline(kKnife, {xc - r * c45, ycr - r * c45, xd, yd, xc - 1.5 * t,
-                                yd - xd + xc - 1.5 * t, xc - 1.5 * t, yo});
+            if (footPast)
+                c.Polyline(kKnife, {xc - r * c45, ycr - r * c45, xd, yd, xEdge, yo});
+            else
+                c.Polyline(kKnife, {xc - r * c45, ycr - r * c45, xd, yd, xc - 1.5 * t,
+                                    yd - xd + xc - 1.5 * t, xc - 1.5 * t, yo});
             c.Line(kCutCrease, xc - Hx - te, yo, xc - Hx - te + kc, yo - kc);
             c.Line(kCrease, xo, yc, xc + sA, yc);
             c.Arc(kKnife, xc, ycr, r, 225.0, 360.0 - p.MFA);
@@ -491,7 +500,7 @@ DogLegGeom DrawDogLegTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, doubl
     }
     for (int j : {-1, 1}) {
         const TrayPen row = pen.Mirrored(1, j);
-        row.Edge(-(xc - 1.5 * t), yo, xc - 1.5 * t, yo, thumbSides, tc);
+        row.Edge(-xEdge, yo, xEdge, yo, thumbSides, tc);
         row.Line(kCrease, -(xc - sB), yc, xc - sB, yc);
     }
     if (reflected)
