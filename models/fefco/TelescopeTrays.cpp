@@ -563,6 +563,10 @@ void DrawHookTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, double Lx, do
     const double yn = yo - 6.5 * q;
     const double ym = yo - 3.0 * q;
     const double tc = ThumbRadius(p);
+    // The hooks' slots in the side walls start H - SC + q in from the end walls; a tray higher
+    // than about 0.45 L has the slots of the two ends meet at the middle rather than run over
+    // each other.
+    const double slot = std::max(xc - yo + ys - q, 0.0);
 
     const TrayPen pen(d, reflected);
     for (int i : {-1, 1}) {
@@ -575,8 +579,8 @@ void DrawHookTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, double Lx, do
             c.Line(kKnife, xc + 2.0 * q, yo - q, xc + 2.0 * q, ys + 4.0 * q);
             c.Line(kKnife, xc - t / 2.0, ys + 3.0 * q - t / 4.0, xc + 4.0 * q, ys + 5.0 * q);
             c.Polyline(kKnife, {xc, yc, xc - t / 2.0, ys, xc - t / 2.0, yo});
-            c.Polyline(kKnife, {xc - yo + ys - q, yc + g, xc - 3.0 * q - g / 2.0, yc + g,
-                                xc - 3.5 * q, yc + q});
+            c.Polyline(kKnife,
+                       {slot, yc + g, xc - 3.0 * q - g / 2.0, yc + g, xc - 3.5 * q, yc + q});
             c.Line(kCrease, xc - t / 2.0, ys, xo, ys);
         }
         side.Line(kCrease, xc, -yc, xc, yc);

@@ -364,6 +364,18 @@ TEST(TelescopeTrays, Fefco0304DogLegOfALowLidEndsOnItsEdge) {
     }
 }
 
+// 0307 as high as the dialog takes it, H 195 of L 400 (q 19.5, g 130.25): the hooks' slots in
+// the side walls started at xc - yo + ys - q = -12.5, past the middle, and those of the two ends
+// ran over each other. They meet at x = 0, on both layers.
+TEST(TelescopeTrays, Fefco0307HooksOfAHighTrayMeetAtTheMiddle) {
+    GenDoc g(Example, [](doc::ModelParams& p) { p.H = 195; });
+    const LayerProbe bottom = g.Run("FEFCO 0307", 0), lid = g.Run("FEFCO 0307", 1);
+    EXPECT_EQ(bottom.soundnessProblem(), "");
+    EXPECT_EQ(bottom.outlineProblem(kBoxTol), "");
+    EXPECT_EQ(lid.soundnessProblem(), "");
+    EXPECT_TRUE(bottom.hasSegment(1, 0, 283.75, 79.875, 283.75));
+}
+
 // HookTray, H 100: xc 203.5, xo 307, yc 153.5, yo 257, ys 155.5, q 10, g 68.5, yn 192, ym 227.
 TEST(TelescopeTrays, Fefco0307HookTrays) {
     Check({"H 100",
