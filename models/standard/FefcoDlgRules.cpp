@@ -137,7 +137,13 @@ void CFefcoDlg::DeriveLengthLocks() {
     Pull();
     BottomLocksL = 1;
     LidLocksL = 1;
-    if (ModelCode != "0872") {
+    if (ModelCode == "0351") {
+        // Its own rule, as a change of L gives it (its lid count is not editable): the general
+        // one made a lock of 0.4 L that runs into the lid's corners.
+        BottomLLL = LidLLL = Trunc(0.125 * L);
+        BottomLLLText = ShowNumber(BottomLLL);
+        LidLLLText = ShowNumber(LidLLL);
+    } else if (ModelCode != "0872") {
         if (L / Thickness > 50) BottomLocksL = LidLocksL = 2;
         BottomLLL = Trunc(0.4 * L / BottomLocksL);
         LidLLL = Trunc(0.4 * L / LidLocksL);

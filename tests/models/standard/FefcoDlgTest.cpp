@@ -343,6 +343,23 @@ TEST(FefcoDlgHandlers, WindowTraysKeepTheWindowsWithinTheLength) {
     }
 }
 
+// 0351 keeps its own lock rule, one lock of L/8 on each part, when the flute changes: the
+// general rule gave it 0.4 L (two locks on thin board, with the lid's count not editable), and
+// the lid's locks ran into its corners (120 x 30 on B board).
+TEST(FefcoDlgHandlers, FluteChangeKeepsTheLocksOf0351) {
+    Rig rig;
+    rig.Confirmed("0351", 120, 0, 30, 1);
+    rig.Run([&](DialogDriver& d) {
+        ChooseModel(d, "0351");
+        Type(d, fd::kL, "120");
+        d.Select(fd::kFlute, 2);  // B
+        EXPECT_EQ(d.Text(fd::kBottomLLL), "15,00");
+        EXPECT_EQ(d.Text(fd::kLidLLL), "15,00");
+        EXPECT_EQ(d.Text(fd::kBottomLocksL), "1");
+        EXPECT_EQ(d.Text(fd::kLidLocksL), "1");
+    });
+}
+
 TEST(FefcoDlgHandlers, ThicknessZeroOrUnreadableIsRefused) {
     for (const char* typed : {"0", "abc", ""}) {
         Rig rig;
