@@ -37,7 +37,7 @@ const KnownFaults kKnownFaults = {
     {"FEFCO 0771", "overlapping knives at narrow W and low H"},
     {"FEFCO 0774", "crossing knives at low H"},
     {"FEFCO 0803", "crossing knives at narrow W"},
-    {"FEFCO 0885", "crossing knives at narrow W"},
+    {"FEFCO 0885", "crossing knives at low H"},
     {"FEFCO 0886", "crossing knives at low H"},
 };
 
