@@ -76,15 +76,28 @@ void DrawBottleCarrier(doc::CVeltranoDoc& d, bool is0723) {
     const double tT = T / 2.0 * t30;
     const double mid = (u2 + u3) / 2.0;
 
-    // Glue flap, its top edge at 30 degrees, and the last panel's free edge.
-    pen.Line(kKnife, u1 + r * s45, yC + r * s45, 0.0, yC + u1 + 2.0 * r * s45);
-    pen.Line(kKnife, 0.0, yC + u1 + 2.0 * r * s45, 0.0, yH - GF * t30);
-    if (!is0723) {
-        pen.Line(kKnife, 0.0, yH - GF * t30, GF + T / 2.0, yH + tT);
-        pen.Line(kKnife, u5, yG1 + FA * t30, u5, yB);
+    // Glue flap, its top edge at 30 degrees, and the last panel's free edge. A carrier of small
+    // cells (L about 80 or less under a glue flap of 40) has the flap's 45 degree lower edge
+    // rising past the top edge's start: the two meet where they cross and the flap's straight
+    // end, which would run downwards, is left out (a body far lower than the cells, which the
+    // dialog does not take, draws as before).
+    const double yEnd = yC + u1 + 2.0 * r * s45, yA = yH - GF * t30;
+    const double xTop = is0723 ? GF : GF + T / 2.0, yTop = is0723 ? yH : yH + tT;
+    const double x = (yEnd - yA) / (1.0 + (yTop - yA) / xTop);
+    if (yEnd > yA && x < xTop) {
+        pen.Line(kKnife, u1 + r * s45, yC + r * s45, x, yEnd - x);
+        pen.Line(kKnife, x, yEnd - x, xTop, yTop);
+        pen.Line(kKnife, u5, is0723 ? yH : yG1 + FA * t30, u5, yB);
     } else {
-        pen.Line(kKnife, 0.0, yH - GF * t30, GF, yH);
-        pen.Line(kKnife, u5, yH, u5, yB);
+        pen.Line(kKnife, u1 + r * s45, yC + r * s45, 0.0, yC + u1 + 2.0 * r * s45);
+        pen.Line(kKnife, 0.0, yC + u1 + 2.0 * r * s45, 0.0, yH - GF * t30);
+        if (!is0723) {
+            pen.Line(kKnife, 0.0, yH - GF * t30, GF + T / 2.0, yH + tT);
+            pen.Line(kKnife, u5, yG1 + FA * t30, u5, yB);
+        } else {
+            pen.Line(kKnife, 0.0, yH - GF * t30, GF, yH);
+            pen.Line(kKnife, u5, yH, u5, yB);
+        }
     }
 
     DrawCrashLockBottom(pen, p, f, PL > PE);

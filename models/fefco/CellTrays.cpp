@@ -59,7 +59,7 @@ void Style0885(doc::CVeltranoDoc& d) {
     const double xw1 = xs + H + 2.0 * E;
     const double xw2 = xw1 + (xs - xo) - OT;
     const double xw3 = xw2 + H + E;
-    const double xd = xa + H + E;
+    double xd = xa + H + E;
     const double rr = yt - yl >= 20.0 ? 10.0 : 5.0;
     const double alpha = 15.0;
     double beta = 15.0;
@@ -72,6 +72,15 @@ void Style0885(doc::CVeltranoDoc& d) {
     const double sa = std::sin(Rad(d, alpha)), ca = std::cos(Rad(d, alpha));
     const double sb = std::sin(Rad(d, beta)), cb = std::cos(Rad(d, beta));
     const double xq = xa + E - E * sa, yq = yb + E * ca;
+    // A dust flap longer than about twice the lid's width (H near L, W near L/2) ends where its
+    // two slanted edges' corners meet: they ran past each other.
+    {
+        const double ta = std::tan(Rad(d, alpha)), tb = std::tan(Rad(d, beta));
+        const double meet =
+            (yr - yq - rr * (ca + cb) + ta * (xq + rr - rr * sa) + tb * (xa + rr - rr * sb)) /
+            (ta + tb);
+        xd = std::min(xd, meet);
+    }
     const double d1 = xd - xq - rr + rr * sa;
     const double t1 = std::tan(Rad(d, alpha)) * d1;
     const double u1 = t1 + rr * ca;
@@ -148,7 +157,7 @@ void Style0885(doc::CVeltranoDoc& d) {
         e.Line(kKnife, -xa, yl, -xa, yr);
         e.Line(kKnife, -xq, yq, -(xq + d1), yq + t1);
         e.Line(kKnife, -xa, yr, -(xa + d2), yr - t2);
-        e.Line(kKnife, -xd, yq + u1, -xd, yr - u2);
+        if (yr - u2 - (yq + u1) > 1e-9) e.Line(kKnife, -xd, yq + u1, -xd, yr - u2);
     }
     StripPerforations(pen, -xs, xs, ym);
 

@@ -4,6 +4,7 @@
 // its length along x; a quadrant item is described for x >= 0, y >= 0 and drawn in all four
 // quadrants, a per-side item for y >= 0 and mirrored in y, a per-end item for x >= 0 and
 // mirrored in x.
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Document.h"
@@ -297,6 +298,9 @@ void Draw0457(doc::CVeltranoDoc& d) {
     const double Q = XW - XB - 3.5 * q;
     const double YK = YW - 6.5 * q, YM = YW - 3.0 * q;
     const double XT = XB - T / 2.0;
+    // The hooks' slots start H - SC + q in from the end walls: at about H 0.45 L and higher the
+    // slots of the two ends meet at the middle rather than run over each other.
+    const double slot = std::max(XB - YW + YBS - q, 0.0);
 
     const Pen pen(d);
     PerEnd(pen, [&](const Pen& e) {
@@ -312,7 +316,7 @@ void Draw0457(doc::CVeltranoDoc& d) {
         k.Line(kKnife, XT, YBS + 3.0 * q - T / 4.0, XB + 4.0 * q, YBS + 5.0 * q);
         k.Line(kKnife, XT, YBS, XB, YB);
         k.Line(kKnife, XT, YBS, XT, YW);
-        k.Line(kKnife, XB - YW + YBS - q, YB + Q, XB - 3.0 * q - Q / 2.0, YB + Q);
+        k.Line(kKnife, slot, YB + Q, XB - 3.0 * q - Q / 2.0, YB + Q);
         k.Line(kKnife, XB - 3.5 * q, YB + q, XB - 3.0 * q - Q / 2.0, YB + Q);
         k.Line(kCrease, XT, YBS, XW, YBS);
     });

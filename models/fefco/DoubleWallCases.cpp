@@ -32,12 +32,15 @@ double CornerInset(double a, double rs, double yr, double yb) {
     return std::sqrt(std::max(0.0, rs * rs - (yb - yr) * (yb - yr)));
 }
 
+// A board typed thinner than its flute's OT (a negative inner thickness) folds the double front
+// wall with no inner thickness: it stepped outwards over the first panel's slanted top edge.
 void Fefco0801(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     doc::NestingData nd(d);
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
-    const double T = Tf(p.Thickness), E = Tf(p.EffectiveThickness), OT = Tf(p.OT);
+    const double T = Tf(p.Thickness), E = std::max(Tf(p.EffectiveThickness), 0.0);
+    const double OT = Tf(p.OT);
     const double L = p.L, W = p.W, H = p.H, H2 = p.H2, GF = p.GF, O = p.O;
     const double Fw = (W + p.FlapAllowance) / 2.0;
     const double t = GlueFlapTaper(GF);

@@ -480,18 +480,24 @@ void Fefco0436(doc::CVeltranoDoc& d) {
 // starts at the hole's top and a straight knife at the hole's centre joins it to the hook, so the
 // outline closes (the arc was left out). OK in the dialog says "Too small size!" where no carrier
 // outline exists: hole diameter L2 of 0 or less, the hook's corner inside the finger hole, the
-// hooks running over the finger holes (H well above W/10, W2 being H), or a finger hole beyond the
-// hook's reach. Sizes where the arc met the hook draw as before.
+// hooks running over the finger holes (W2 well above W/10), or a finger hole beyond the hook's
+// reach. A hook so deep that its lower cut passes below the finger hole, which the designer may
+// still draw after that message, is drawn only as deep as the hole's centre (it ran over the
+// finger cut-out's tangent and the other half's hook). Sizes where the arc met the hook draw as
+// before.
 void Fefco0446(doc::CVeltranoDoc& d) {
     doc::ModelParams p(d);
     doc::NestingData nd(d);
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
     const double T = Tf(p.Thickness), E = Tf(p.EffectiveThickness), OT = Tf(p.OT);
-    const double L = p.L, W = p.W, H = p.H, D = p.L2, W2 = p.W2, H2 = p.H2;
+    const double L = p.L, W = p.W, H = p.H, D = p.L2, H2 = p.H2;
     const double SC = p.SC, SW = p.SW, SE = p.SE;
     const double XA = L / 2.0 + E, XW = XA + H + 2.0 * E, XF = 2.0 * XA + H + 2.0 * E;
     const double YB = W / 2.0 + T + E, YSC = YB - SC, YH = YB + H;
+    // A hook whose lower cut would pass below the finger circle reaches over the finger
+    // cut-out and the other half's hook: its lower cut runs through the circle's centre.
+    const double W2 = (0.4 * W - YSC + p.W2) / (D / 2.0) > 1.0 ? YSC - 0.4 * W : p.W2;
     const double XP1 = XF - 3.0 * L / 8.0, XP2 = XF - L / 8.0;
     const double XR = XP2 + D / 2.0 + OT, XH = XR - H - E;
     const double HC = std::sqrt(D * D / 4.0 - (XP2 - XH) * (XP2 - XH));
@@ -500,11 +506,11 @@ void Fefco0446(doc::CVeltranoDoc& d) {
     // The finger cut-out: a tangent from (Px, YSC) to the circle of radius D/2 about
     // (XP1, 0.4·W); without a real tangent (the corner inside the circle) it is left out.
     // Its arc starts where the circle meets the hook's lower cut y = YSC - W2. Where that cut
-    // misses the circle, the arc starts at the circle's top (or bottom) and a straight knife at
+    // passes above the circle, the arc starts at the circle's top and a straight knife at
     // x = XP1 joins it to the hook's lower edge, so the cut-out still closes.
     const double rise = (0.4 * W - YSC + W2) / (D / 2.0);
-    const bool join = rise < -1.0 || rise > 1.0;
-    const double A2 = join ? (rise < 0.0 ? -90.0 : 90.0) : AsinDeg(rise);
+    const bool join = rise < -1.0;
+    const double A2 = join ? -90.0 : AsinDeg(rise);
     const double hookX = XA + H2 - W2 / 2.0;  // where the hook's lower cut turns up
     const double joinY =
         XP1 <= hookX     ? YSC - W2
@@ -556,12 +562,9 @@ void Fefco0446(doc::CVeltranoDoc& d) {
         q.Arc(kKnife, XP1, -0.4 * W, D / 2.0, th, 180.0 - A2);
         q.Arc(kKnife, XP1, 0.4 * W, D / 2.0, 180.0 + A2, 360.0 - th);
         if (join) {
-            // A hook whose lower cut passes the middle line meets the other half's hook
-            // first: the knife stops there rather than run over the other half's.
-            const double y = 0.4 * W - std::sin(A2 * kDeg) * D / 2.0;
-            const double stop = std::max(joinY, -joinY);
-            q.Line(kKnife, XP1, y, XP1, stop);
-            q.Line(kKnife, XP1, -y, XP1, -stop);
+            const double y = 0.4 * W + D / 2.0;
+            q.Line(kKnife, XP1, y, XP1, joinY);
+            q.Line(kKnife, XP1, -y, XP1, -joinY);
         }
     });
     PerSide(pen, [&](const Pen& q) {

@@ -1,6 +1,7 @@
 // Boxes whose bottom is closed by four interlocking flaps (a tabbed flap, a trapezoid and two
 // diagonally cut half-flaps), with a tuck lid, slotted flaps, a tuck-in top or an open top; the
 // bottom-panel tube with wings and the symmetric wrap of the same group.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -54,7 +55,9 @@ InterlockBottom MakeInterlockBottom(const doc::ModelParams& p, double C1, double
     b.q = BottomTabInset(p.L, p.W);
     b.yF = HalfFlapFootY(yE, p.L, p.O);
     b.T = static_cast<double>(p.Thickness);
-    b.E = static_cast<double>(p.EffectiveThickness);
+    // A board typed thinner than its flute's OT has a negative inner thickness: the flaps are
+    // set in from their creases by none rather than reaching past them over the next panel's.
+    b.E = std::max(static_cast<double>(p.EffectiveThickness), 0.0);
     b.O = p.O;
     b.W = p.W;
     return b;

@@ -91,7 +91,9 @@ void DrawDustFlapCorners(const Pen& q, const DustFlap& f) {
 void DrawDustFlapEdges(const Pen& q, const DustFlap& f) {
     q.Line(kKnife, f.XP1, f.YP1, f.XP1 + f.RunA, f.YP1 + f.RiseA);
     q.Line(kKnife, f.XP2, f.YP2, f.XP2 + f.RunB, f.YP2 - f.RiseB);
-    q.Line(kKnife, f.XC, f.YP1 + f.OffA, f.XC, f.YP2 - f.OffB);
+    // A flap whose corners meet has no straight free edge.
+    if (f.YP2 - f.OffB - (f.YP1 + f.OffA) > 1e-9)
+        q.Line(kKnife, f.XC, f.YP1 + f.OffA, f.XC, f.YP2 - f.OffB);
 }
 
 // The tongue of a postal lock: a rounded tab of length tfh beyond its base y0 (upwards for
@@ -327,11 +329,15 @@ void Fefco0429(doc::CVeltranoDoc& d) {
     const double YFr = YF0 - H - E, YH = YG + H + E;
     const double XA = L / 2.0 + E, XO = XA + OT, XSC = XO + 2.0 * T + E, XE = XSC - SC;
     const double XW1 = XSC + H + 2.0 * E, XW2 = XW1 + 2.0 * T + E - OT, XW3 = XW2 + H + E;
-    const double XC = XA + H + E;
     const double R = H + E < 20.0 ? 5.0 : 10.0;
     const double A = 15.0, a = A * kDeg;
-    const DustFlap f =
-        MakeDustFlap(XC, R, A, A, XA + E - E * std::sin(a), YL + E * std::cos(a), XA, YG - E, XA);
+    const double XP1 = XA + E - E * std::sin(a), YP1 = YL + E * std::cos(a);
+    // A dust flap longer than about twice the lid's width (H near L, W near L/2) ends where its
+    // two slanted edges' corners meet: they ran past each other.
+    const double XCmeet = (YG - E - YP1 - 2.0 * R * std::cos(a)) / (2.0 * std::tan(a)) +
+                          (XP1 + XA) / 2.0 + R - R * std::sin(a);
+    const double XC = std::min(XA + H + E, XCmeet);
+    const DustFlap f = MakeDustFlap(XC, R, A, A, XP1, YP1, XA, YG - E, XA);
     const EarTip ear = LimitEar(XW3 + 1.5 * T, W / 2.0 + XE, XW1, T);
     const double XT = ear.x;
     const LockRowPlan lid = LockRow(0.0, L, p.LidLocksL, p.LidLLL);

@@ -472,6 +472,12 @@ DogLegGeom DrawDogLegTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, doubl
     const double sA = hingeInset(m);
     const double sB = hingeInset(q45);
     const double tc = ThumbRadius(p);
+    // A dog-leg whose 45 degree edge would run past the side's free edge (a lid of H2 about
+    // twice DLCB, as on BC board from H 175) ends on that edge, which stops there: the edge
+    // crossed the dog-leg's foot.
+    const double yFoot = yd - xd + xc - 1.5 * t;
+    const bool footPast = yFoot > yo;
+    const double xEdge = footPast ? xd + yo - yd : xc - 1.5 * t;
 
     const TrayPen pen(d, reflected);
     for (int i : {-1, 1}) {
@@ -482,8 +488,11 @@ DogLegGeom DrawDogLegTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, doubl
             const TrayPen c = pen.Mirrored(i, j);
             c.Polyline(kKnife,
                        {xc + r * std::cos(m), yo - hm, xc + r * std::cos(m) + dm, yo, xo, yo});
-            c.Polyline(kKnife, {xc - r * c45, ycr - r * c45, xd, yd, xc - 1.5 * t,
-                                yd - xd + xc - 1.5 * t, xc - 1.5 * t, yo});
+            if (footPast)
+                c.Polyline(kKnife, {xc - r * c45, ycr - r * c45, xd, yd, xEdge, yo});
+            else
+                c.Polyline(kKnife, {xc - r * c45, ycr - r * c45, xd, yd, xc - 1.5 * t,
+                                    yd - xd + xc - 1.5 * t, xc - 1.5 * t, yo});
             c.Line(kCutCrease, xc - Hx - te, yo, xc - Hx - te + kc, yo - kc);
             c.Line(kCrease, xo, yc, xc + sA, yc);
             c.Arc(kKnife, xc, ycr, r, 225.0, 360.0 - p.MFA);
@@ -491,7 +500,7 @@ DogLegGeom DrawDogLegTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, doubl
     }
     for (int j : {-1, 1}) {
         const TrayPen row = pen.Mirrored(1, j);
-        row.Edge(-(xc - 1.5 * t), yo, xc - 1.5 * t, yo, thumbSides, tc);
+        row.Edge(-xEdge, yo, xEdge, yo, thumbSides, tc);
         row.Line(kCrease, -(xc - sB), yc, xc - sB, yc);
     }
     if (reflected)
@@ -554,6 +563,10 @@ void DrawHookTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, double Lx, do
     const double yn = yo - 6.5 * q;
     const double ym = yo - 3.0 * q;
     const double tc = ThumbRadius(p);
+    // The hooks' slots in the side walls start H - SC + q in from the end walls; a tray higher
+    // than about 0.45 L has the slots of the two ends meet at the middle rather than run over
+    // each other.
+    const double slot = std::max(xc - yo + ys - q, 0.0);
 
     const TrayPen pen(d, reflected);
     for (int i : {-1, 1}) {
@@ -566,8 +579,8 @@ void DrawHookTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, double Lx, do
             c.Line(kKnife, xc + 2.0 * q, yo - q, xc + 2.0 * q, ys + 4.0 * q);
             c.Line(kKnife, xc - t / 2.0, ys + 3.0 * q - t / 4.0, xc + 4.0 * q, ys + 5.0 * q);
             c.Polyline(kKnife, {xc, yc, xc - t / 2.0, ys, xc - t / 2.0, yo});
-            c.Polyline(kKnife, {xc - yo + ys - q, yc + g, xc - 3.0 * q - g / 2.0, yc + g,
-                                xc - 3.5 * q, yc + q});
+            c.Polyline(kKnife,
+                       {slot, yc + g, xc - 3.0 * q - g / 2.0, yc + g, xc - 3.5 * q, yc + q});
             c.Line(kCrease, xc - t / 2.0, ys, xo, ys);
         }
         side.Line(kCrease, xc, -yc, xc, yc);

@@ -789,6 +789,11 @@ void CFefcoDlg::OnKillfocusL() {
         H2 = 0.45 * L < 60 ? std::trunc(0.45 * L) : 60;
         H2Text = ShowNumber(H2);
     }
+    // The windows of the trays cut down to W2 stay within the new length.
+    if (NameIsAny(m, {"0770", "0771", "0774"}) && L / 2 - 10 < W2) {
+        W2 = L / 2 - 10;
+        W2Text = ShowNumber(W2);
+    }
     Push();
     DeriveGF();
     DeriveTFH();
@@ -893,6 +898,7 @@ void CFefcoDlg::OnKillfocusW2() {
         } else if (NameIsAny(m, {"0771", "0774"})) {
             if (W2 > H) W2 = H;
             if (W / 2 - 10 < W2) W2 = W / 2 - 10;
+            if (L / 2 - 10 < W2) W2 = L / 2 - 10;
             if (m == "0774") {
                 if (H / std::sqrt(2.0) - 15 < W2) W2 = std::trunc(H / std::sqrt(2.0) - 15);
             } else {

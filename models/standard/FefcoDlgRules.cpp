@@ -137,7 +137,13 @@ void CFefcoDlg::DeriveLengthLocks() {
     Pull();
     BottomLocksL = 1;
     LidLocksL = 1;
-    if (ModelCode != "0872") {
+    if (ModelCode == "0351") {
+        // Its own rule, as a change of L gives it (its lid count is not editable): the general
+        // one made a lock of 0.4 L that runs into the lid's corners.
+        BottomLLL = LidLLL = Trunc(0.125 * L);
+        BottomLLLText = ShowNumber(BottomLLL);
+        LidLLLText = ShowNumber(LidLLL);
+    } else if (ModelCode != "0872") {
         if (L / Thickness > 50) BottomLocksL = LidLocksL = 2;
         BottomLLL = Trunc(0.4 * L / BottomLocksL);
         LidLLL = Trunc(0.4 * L / LidLocksL);
@@ -203,6 +209,9 @@ void CFefcoDlg::DeriveW2() {
     } else if (NameIsAny(m, {"0770", "0771", "0774"})) {
         W2 = Trunc(H / 2);
         if (W / 2 - 10 < W2) W2 = W / 2 - 10;
+        // These trays may be wider than long: the side walls' windows stay within the length as
+        // the end walls' do within the width (wider, the windows' edges ran over each other).
+        if (L / 2 - 10 < W2) W2 = L / 2 - 10;
         if (m == "0774" && H / std::sqrt(2.0) - 15 < W2) W2 = Trunc(H / std::sqrt(2.0) - 15);
     } else if (m == "0772") {
         W2 = Trunc(2 * H / 3);

@@ -126,8 +126,10 @@ const std::map<std::string, const char*> kKnownOverlaps = {
      "the tapered tube's layout width and height let diagonal neighbours "
      "overlap (114 x 89 x 35 on 0.8 mm): not yet mended"},
     {"FEFCO 0444",
-     "a short knife of the copy above lies inside the blank (705 x 302 x 312 on "
-     "2 mm board): not yet examined"},
+     "no real overlap (705 x 302 x 312 on 2 mm board): the copies nest side by side, but the "
+     "even-odd test of crossingWith counts the knife between the end panel's two parts "
+     "(y = E + T), blank on both sides, as an edge, so the copy below's lid step beside the "
+     "dust flap reads as inside the blank above; the test needs the blank's outer outline"},
 };
 
 constexpr int kSizesPerStyle = 4;

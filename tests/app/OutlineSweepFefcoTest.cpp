@@ -16,9 +16,6 @@ namespace fd = models::standard::fefcodlg;
 // merge, say), run `bash devtools/outline_sweep.sh --faults Fefco` and paste its lines here: each
 // names a style, what the check found first and where that size lies.
 const RefusedByTheDieCheck kRefused = {
-    {"FEFCO 0215 v2", "crossing knives at random sizes"},
-    {"FEFCO 0216", "crossing knives at random sizes"},
-    {"FEFCO 0221", "crossing knives at low H"},
     {"FEFCO 0226", "open outline at narrow W"},
     {"FEFCO 0403", "crossing knives at narrow W"},
     {"FEFCO 0421", "crossing knives at low H"},
@@ -34,12 +31,11 @@ const RefusedByTheDieCheck kRefused = {
     {"FEFCO 0715", "crossing knives at narrow W and low H"},
     {"FEFCO 0715 v2", "crossing knives at narrow W and low H"},
     {"FEFCO 0759", "crossing knives at low H"},
-    {"FEFCO 0770", "overlapping knives at random sizes"},
+    {"FEFCO 0770", "crossing knives at narrow W"},
     {"FEFCO 0771", "overlapping knives at narrow W and low H"},
     {"FEFCO 0774", "crossing knives at low H"},
-    {"FEFCO 0801", "crossing knives at random sizes"},
     {"FEFCO 0803", "crossing knives at narrow W"},
-    {"FEFCO 0885", "crossing knives at narrow W"},
+    {"FEFCO 0885", "crossing knives at low H"},
     {"FEFCO 0886", "crossing knives at low H"},
 };
 

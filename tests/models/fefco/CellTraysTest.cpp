@@ -69,10 +69,13 @@ const Row0885 k0885Rows[] = {
      [](doc::ModelParams& p) { p.W = 100; },
      {},
      {{1, 247, 228.5939887035892, 10, 0, 75}}},
-    {"H + E = W: beta 45",
+    // The flap's 15 and 45 degree edges would run past each other (its corners about
+    // (343.5, 370.9) and (343.5, 306.4)): it ends at x 302.56, where its corners meet.
+    {"H + E = W: beta 45, the dust flap ending where its corners meet",
      [](doc::ModelParams& p) { p.H = 196.5; },
      {},
-     {{1, 343.5, 306.35786437626905, 10, 0, 45}}},
+     {{1, 292.55877235993421, 357.29909201633484, 10, 0, 45},
+      {1, 292.55877235993421, 357.29909201633484, 10, 285, 360}}},
     {"low lid front: radius 5",
      [](doc::ModelParams& p) { p.H = 10; },
      {},
@@ -99,6 +102,22 @@ TEST(HingedLid0885, BlankPointsAndClosedOutline) {
         EXPECT_EQ(probe.asymmetryUnder(true, false), "");
         EXPECT_TRUE(ResultsFinite(t.d));
     }
+}
+
+// A tray as high as long over a width of half of it (300 x 150 x 280 on B board): the lid's
+// dust flaps, H + E long between edges slanted 15 degrees and more in from a lid W + 2E wide,
+// had their rounded corners run past each other. Each ends where its corners meet.
+TEST(HingedLid0885, LongDustFlapsEndWhereTheirCornersMeet) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    Base0885(p);
+    p.W = 150;
+    p.H = 280;
+    SetBoard(p, 3.0f, 1.0f);
+    Generate(t.d, "FEFCO 0885");
+    const LayerProbe probe(t.d, 0);
+    EXPECT_EQ(probe.soundnessProblem(), "");
+    EXPECT_EQ(probe.outlineProblem(), "");
 }
 
 TEST(HingedLid0885, LockCountsDecideTheSlots) {

@@ -264,6 +264,22 @@ TEST(FefcoCornerFlapTrays, HookUnitSteps) {
     }
 }
 
+// 0457 at H 195 of L 400 (the dialog takes H up to L/2): the hooks' slots start at
+// XB - H - SC + q... = 203.5 - 195 - 3.5 + 2 - 19.5 = -12.5, past the middle, and the slots of
+// the two ends ran over each other for 25 mm. They meet at x = 0.
+TEST(FefcoCornerFlapTrays, Fefco0457HooksOfAHighTrayMeetAtTheMiddle) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    SetBase(p);
+    p.H = 195;
+    Generate(t.d, "FEFCO 0457");
+    const LayerProbe probe(t.d, 0);
+    EXPECT_EQ(probe.soundnessProblem(), "");
+    EXPECT_EQ(probe.outlineProblem(), "");
+    // YB + Q = 153.5 + 198.5 - 68.25; the slot ends at XB - 3 q - Q / 2 = 79.875.
+    EXPECT_TRUE(probe.hasSegment(1, 0, 283.75, 79.875, 283.75));
+}
+
 // Folded sizes and nesting data of each tray, from the die boxes of the base blanks above.
 TEST(FefcoCornerFlapTrays, Results) {
     struct Case {

@@ -554,6 +554,23 @@ const double t30 = std::tan(3.14159265358979 / 6);
 
 }  // namespace
 
+// A carrier of small cells as the dialog fills it on EB board (L 70, H 130, GF 40, T 5): the
+// glue flap's 45 degree lower edge rose to y 232.6 at x = 0, past the 30 degree top edge's start
+// at 227.4, and crossed it. The two meet where they cross, with no straight end on x = 0.
+TEST(CrashLockTrays, Fefco0717SmallCellsGlueFlapEdgesMeet) {
+    TestDoc t;
+    doc::ModelParams p(t.d);
+    Carrier60(p);
+    p.L = 70, p.H = 130, p.H2 = 75, p.GF = 40, p.FlapAllowance = 6, p.HA = 7, p.SE = 3;
+    p.DLCB = 25, p.BEA = 10, p.O = 36;
+    SetBoard(p, 5.0f, 1.5f);
+    Generate(t.d, "FEFCO 0717");
+    const LayerProbe probe(t.d);
+    EXPECT_EQ(probe.soundnessProblem(), "");
+    EXPECT_EQ(probe.outlineProblem(), "");
+    EXPECT_EQ(probe.countVertical(1, 0), 0);
+}
+
 TEST(CrashLockTrays, Fefco0717WorkedCase) {
     TestDoc t;
     doc::ModelParams p(t.d);

@@ -168,6 +168,17 @@ TEST(DoubleWallCases, Fefco0801CreaseStartAtGlueFlap) {
     }
 }
 
+// A board typed thinner than its flute's OT (1.6 mm, OT 2: E -0.4) stepped the double front
+// wall out past the first panel's corner (x1 + E = 329.6), across the slanted top edge that
+// meets the corner at (330, y1): the wall folds with no inner thickness and the die is sound.
+TEST(DoubleWallCases, Fefco0801OnABoardThinnerThanItsOuterThickness) {
+    Gen g(Case0801, [](doc::ModelParams& p) { SetBoard(p, 1.6f, 2.0f); });
+    const LayerProbe probe = g.Run("FEFCO 0801");
+    EXPECT_EQ(probe.soundnessProblem(), "");
+    EXPECT_EQ(probe.outlineProblem(), "");
+    EXPECT_EQ(probe.countVertical(1, 329.6, 1e-4), 0);
+}
+
 // W = L: no knife at height O between the flap notch and x - Fw, and AltV2StepY = -O.
 TEST(DoubleWallCases, Fefco0801SquareCase) {
     Gen g(Case0801);

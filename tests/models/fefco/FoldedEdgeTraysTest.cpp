@@ -441,11 +441,12 @@ TEST(FoldedEdgeTrays, Fefco0446FingerCutJoinedToALowHook) {
     EXPECT_GT(g.t.d.ComputeKnifeOutlineArea(doc::layer::Work), 600 * 600);
 }
 
-// A deep carrier as the dialog fills it for L 300, W 200, H 150 on B board (L2 28, W2 150,
-// H2 210), which its check refuses and the designer may still draw: each hook's lower cut
-// passes the middle line, so the straight knives from the finger cut-outs stop at the first
-// hook they meet (the other half's) rather than running over each other on x = XP1.
-TEST(FoldedEdgeTrays, Fefco0446JoinsOfHooksPastTheMiddleLineDoNotRunTwice) {
+// A deep carrier as the dialog filled it for L 300, W 200, H 150 on B board (L2 28, W2 150,
+// H2 210), which its check refuses and the designer may still draw: a hook of half-height 150
+// about YSC = 103 ran over the finger cut-out's tangent (crossing x = XA + H2 = 362 at y 85.1)
+// and over the other half's hook. Each hook is drawn only as deep as the finger circle's centre
+// (W2 23, its lower cut on y = +-80 from hookX = 350.5 to XW = 306), so the die is sound.
+TEST(FoldedEdgeTrays, Fefco0446HooksDeeperThanTheFingerHoleStopAtItsCentre) {
     Gen g([](doc::ModelParams& p) {
         p.H = 150;
         p.L2 = 28;
@@ -454,13 +455,14 @@ TEST(FoldedEdgeTrays, Fefco0446JoinsOfHooksPastTheMiddleLineDoNotRunTwice) {
         SetBoard(p, 3.0f, 1.0f);
     });
     const LayerProbe probe = g.Run("FEFCO 0446");
-    EXPECT_EQ(probe.soundnessProblem().find("overlap"), std::string::npos)
-        << probe.soundnessProblem();
-    // joinY = -18.933: the joins run from the circles' tops at +-66 to the hooks at +-18.933.
-    EXPECT_EQ(probe.countVertical(1, 345.5), 2);
-    EXPECT_TRUE(probe.hasSegment(1, 345.5, 66, 345.5, 18.933, 1e-3));
-    EXPECT_TRUE(probe.hasSegment(1, 345.5, -66, 345.5, -18.933, 1e-3));
+    EXPECT_EQ(probe.soundnessProblem(), "");
     EXPECT_EQ(probe.outlineProblem(), "");
+    EXPECT_TRUE(probe.hasSegment(1, 350.5, 80, 306, 80));
+    EXPECT_TRUE(probe.hasSegment(1, 350.5, -80, 306, -80));
+    EXPECT_TRUE(probe.hasSegment(1, 362, 114.5, 362, 91.5));
+    EXPECT_EQ(probe.countVertical(1, 345.5), 0);  // the cut meets the finger arc: no join
+    g.t.d.CopyLayerToWorkLayer(0);
+    EXPECT_GT(g.t.d.ComputeKnifeOutlineArea(doc::layer::Work), 300 * 200);
 }
 
 // A shallow carrier (H below the hole diameter) gets the straight cut across each neck hole;

@@ -494,6 +494,25 @@ TEST(FefcoInterlockingBottoms, UnknownFirstWallReadsAsZero) {
     }
 }
 
+// A board typed thinner than its flute's OT (1.9 mm on BC, OT 2: E -0.1) set the flaps out past
+// their creases: the tabbed flap's side at C1 - E crossed the next panel's half-flap cut from
+// (C1, yE). The flaps are set in by none, as on a board of E 0, and every style of the bottom
+// draws a sound die.
+TEST(FefcoInterlockingBottoms, BoardThinnerThanItsOuterThicknessDrawsASoundBottom) {
+    for (const char* style : {"FEFCO 0215", "FEFCO 0215 v2", "FEFCO 0215 v3", "FEFCO 0216",
+                              "FEFCO 0217", "FEFCO 0221"}) {
+        for (int firstWall : {0, 1}) {
+            GenDoc thin(Example, [&](doc::ModelParams& p) {
+                p.FirstWall = firstWall;
+                SetBoard(p, 1.9f, 2.0f);
+            });
+            const LayerProbe probe = thin.Run(style);
+            EXPECT_EQ(probe.soundnessProblem(), "") << style << " first wall " << firstWall;
+            EXPECT_EQ(probe.outlineProblem(), "") << style << " first wall " << firstWall;
+        }
+    }
+}
+
 namespace {
 
 constexpr double kKept = -777;  // set before generation in the fields a style does not write

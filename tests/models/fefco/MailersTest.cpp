@@ -282,6 +282,20 @@ TEST(Mailers, Fefco0429ShortEarsOnThinEffectiveBoard) {
     EXPECT_EQ(probe.outlineProblem(), "");
 }
 
+// 0429 as high as its length over a width of half of it (300 x 150 x 280 on B board): the lid's
+// dust flaps, H + E long between slanted edges 15 degrees in from a lid W + 2E wide, had their
+// rounded corners run past each other. Each ends where its corners meet, with no straight end.
+TEST(Mailers, Fefco0429LongDustFlapsEndWhereTheirCornersMeet) {
+    Gen g([](doc::ModelParams& p) {
+        p.W = 150;
+        p.H = 280;
+        SetBoard(p, 3.0f, 1.0f);
+    });
+    const LayerProbe probe = g.Run("FEFCO 0429");
+    EXPECT_EQ(probe.soundnessProblem(), "");
+    EXPECT_EQ(probe.outlineProblem(), "");
+}
+
 // 0429's postal lock: slots in the lid's front fold (to YG + T + E = 427), tongues hanging from
 // the front wall's edge (base YFr + OT = -208.5); the thumb cut: a half circle on the front
 // wall's free edge.

@@ -343,6 +343,39 @@ TEST(TelescopeTrays, Fefco0304DogLegTrays) {
            {}});
 }
 
+// A BC lid as the dialog fills it for 1026 x 472 x 324 (T 7, OT 2, SE 4, DLCB 35, H2 60): the
+// dog-leg's 45 degree edge ran from (xd, yd) = (213.8254, 563.5) up to y 594.1746, past the
+// side's free edge yo = 593.5, which it crossed. It ends on the edge at x 243.8254, where the
+// edge stops (reflected for v2: x and y swap).
+TEST(TelescopeTrays, Fefco0304DogLegOfALowLidEndsOnItsEdge) {
+    for (const char* style : {"FEFCO 0304 v1", "FEFCO 0304 v2"}) {
+        GenDoc g(Example, [](doc::ModelParams& p) {
+            p.L = 1026, p.W = 472, p.H = 324, p.H2 = 60;
+            p.DLCB = 35, p.SE = 4, p.SW = 8, p.MFA = 20, p.TC = 10;
+            SetBoard(p, 7.0f, 2.0f);
+        });
+        const LayerProbe lid = g.Run(style, 1);
+        EXPECT_EQ(lid.soundnessProblem(), "") << style;
+        EXPECT_EQ(lid.outlineProblem(kBoxTol), "") << style;
+        if (std::string(style) == "FEFCO 0304 v2") {
+            EXPECT_TRUE(lid.hasSegment(1, 563.5, 213.8254, 593.5, 243.8254, 1e-4));
+            EXPECT_TRUE(lid.hasSegment(1, -593.5, -243.8254, -593.5, 243.8254, 1e-4));
+        }
+    }
+}
+
+// 0307 as high as the dialog takes it, H 195 of L 400 (q 19.5, g 130.25): the hooks' slots in
+// the side walls started at xc - yo + ys - q = -12.5, past the middle, and those of the two ends
+// ran over each other. They meet at x = 0, on both layers.
+TEST(TelescopeTrays, Fefco0307HooksOfAHighTrayMeetAtTheMiddle) {
+    GenDoc g(Example, [](doc::ModelParams& p) { p.H = 195; });
+    const LayerProbe bottom = g.Run("FEFCO 0307", 0), lid = g.Run("FEFCO 0307", 1);
+    EXPECT_EQ(bottom.soundnessProblem(), "");
+    EXPECT_EQ(bottom.outlineProblem(kBoxTol), "");
+    EXPECT_EQ(lid.soundnessProblem(), "");
+    EXPECT_TRUE(bottom.hasSegment(1, 0, 283.75, 79.875, 283.75));
+}
+
 // HookTray, H 100: xc 203.5, xo 307, yc 153.5, yo 257, ys 155.5, q 10, g 68.5, yn 192, ym 227.
 TEST(TelescopeTrays, Fefco0307HookTrays) {
     Check({"H 100",

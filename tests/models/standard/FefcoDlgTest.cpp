@@ -316,6 +316,50 @@ TEST(FefcoDlgHandlers, StyleRulesOfTheDimensionEdits) {
     }
 }
 
+// The trays cut down by a window take W > L: their side walls' windows stay 10 within the
+// half-length, as the end walls' do within the half-width (at 680 x 1188 x 748 the windows of
+// the two side-wall halves ran over each other for 65 mm).
+TEST(FefcoDlgHandlers, WindowTraysKeepTheWindowsWithinTheLength) {
+    struct Case {
+        const char* code;
+        int edit;
+        const char* typed;
+        const char* w2;
+    };
+    const Case cases[] = {
+        {"0770", fd::kL, "200", "90,00"},    // a shorter tray narrows the windows
+        {"0771", fd::kW2, "200", "140,00"},  // a typed W2 too
+        {"0770", fd::kH, "240", "120,00"},   // trunc(H/2) within the length
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.Confirmed(c.code, 300, 500, 400);
+        rig.dlg.W2 = 140;
+        rig.dlg.ShowAllValues();
+        rig.Run([&](DialogDriver& d) {
+            Type(d, c.edit, c.typed);
+            EXPECT_EQ(d.Text(fd::kW2), c.w2) << c.code << " " << c.typed;
+        });
+    }
+}
+
+// 0351 keeps its own lock rule, one lock of L/8 on each part, when the flute changes: the
+// general rule gave it 0.4 L (two locks on thin board, with the lid's count not editable), and
+// the lid's locks ran into its corners (120 x 30 on B board).
+TEST(FefcoDlgHandlers, FluteChangeKeepsTheLocksOf0351) {
+    Rig rig;
+    rig.Confirmed("0351", 120, 0, 30, 1);
+    rig.Run([&](DialogDriver& d) {
+        ChooseModel(d, "0351");
+        Type(d, fd::kL, "120");
+        d.Select(fd::kFlute, 2);  // B
+        EXPECT_EQ(d.Text(fd::kBottomLLL), "15,00");
+        EXPECT_EQ(d.Text(fd::kLidLLL), "15,00");
+        EXPECT_EQ(d.Text(fd::kBottomLocksL), "1");
+        EXPECT_EQ(d.Text(fd::kLidLocksL), "1");
+    });
+}
+
 TEST(FefcoDlgHandlers, ThicknessZeroOrUnreadableIsRefused) {
     for (const char* typed : {"0", "abc", ""}) {
         Rig rig;
@@ -701,6 +745,11 @@ TEST(FefcoDlgRules, DerivedValues) {
         {"cup diameter of 0446", "0446", "B", box(200, 300, 100), &Dlg::DeriveL2, l2, 40},
         {"cup diameter of 0446 from the width", "0446", "B", box(200, 150, 100), &Dlg::DeriveL2, l2,
          22},
+        // A tray wider than long: the side walls' windows stay 10 within the half-length.
+        {"window of 0770 within the length", "0770", "B", box(680, 1188, 748), &Dlg::DeriveW2, w2,
+         330},
+        {"window of 0771 within the length", "0771", "B", box(300, 500, 400), &Dlg::DeriveW2, w2,
+         140},
         {"top edge of 0774", "0774", "B", box(300, 200, 100), &Dlg::DeriveW2, w2, 50},
         {"top edge of 0774 by the slant", "0774", "B", box(300, 200, 60), &Dlg::DeriveW2, w2, 27},
         {"lid of 0469: half the height", "0469", "B", box(300, 200, 80), &Dlg::DeriveH2, h2, 40},
