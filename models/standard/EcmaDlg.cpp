@@ -910,6 +910,10 @@ const std::string& CEcmaDlg::FaultText(EcmaFault fault) const {
             return TopperWideForWidthText;
         case EcmaFault::TopperHighForLength:
             return TopperHighForLengthText;
+        case EcmaFault::HandleWideForWidth:
+            return HandleWideForWidthText;
+        case EcmaFault::HandleWideForLength:
+            return HandleWideForLengthText;
     }
     return NoStyleText;
 }

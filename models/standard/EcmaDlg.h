@@ -134,7 +134,8 @@ class CEcmaDlg : public platform::ui::Dialog {
         LidWidthLockText, CupTopRowText, CupBottomRowText, HeightOverHalfLengthText,
         HeightOverHalfWidthText, LidHeightOverHalfLengthText, LidHeightOverHalfWidthText,
         HeightOverLengthText, HeightOverWidthText, OverlapWidthText, TooSmallLengthText,
-        TooSmallWidthText, TooSmallHeightText, GenerateAnywayText, TooSmallLidHeightText;
+        TooSmallWidthText, TooSmallHeightText, GenerateAnywayText, TooSmallLidHeightText,
+        HandleWideForWidthText, HandleWideForLengthText;
 
     // Fills every language text and label for the language (0 English, 1 Polish); any other
     // value changes nothing.

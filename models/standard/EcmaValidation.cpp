@@ -105,6 +105,16 @@ std::vector<EcmaFault> CheckEcmaParameters(const EcmaCheckInput& in) {
     fail((displayL || displayW) && in.H <= in.W1, F::Height);
     fail(displayL && in.L <= 2 * in.W1, F::Length);
     fail(displayW && in.W <= 2 * in.W1, F::Width);
+    // A carrier's handle rises from its panel between the lid's sides: wider, its sides cut
+    // through the lid's; on the L panel it meets the lid's side knife already at the full L.
+    fail(NameIsAny(name,
+                   {"A55.20.01.01 CarrierSnapLockBase", "A60.20.00.01 CarrierCrashLockBase"}) &&
+             in.L2 > in.W,
+         F::HandleWideForWidth);
+    fail(NameIsAny(name,
+                   {"A55.20.01.04 CarrierSnapLockBase", "A60.20.00.04 CarrierCrashLockBase"}) &&
+             in.L2 >= in.L,
+         F::HandleWideForLength);
     return out;
 }
 

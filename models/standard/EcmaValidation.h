@@ -50,6 +50,8 @@ enum class EcmaFault {
     TopperLow,
     TopperWideForWidth,
     TopperHighForLength,
+    HandleWideForWidth,
+    HandleWideForLength,
 };
 
 // Makes every test in its fixed order and lists each failed one; a fault can appear more

@@ -49,7 +49,6 @@ const KnownFaults kKnownFaults = {
     {"ECMA A55.40.01.03 SideTuckSnapLockBase", "crossing knives at narrow W"},
     {"ECMA A55.70.01.00", "open outline at narrow W and low H"},
     {"ECMA A55.75.01.03", "open outline at narrow W"},
-    {"ECMA A60.20.00.01 CarrierCrashLockBase", "crossing knives at sizes held from another style"},
     {"ECMA A60.20.00.04 CarrierCrashLockBase", "crossing knives at narrow W and low H"},
     {"ECMA A60.21.00.03", "crossing knives at narrow W"},
     {"ECMA A99.99.03.03 SameSideTuckWebbedShoulders", "crossing knives at low H"},
