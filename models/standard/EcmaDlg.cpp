@@ -914,6 +914,8 @@ const std::string& CEcmaDlg::FaultText(EcmaFault fault) const {
             return HandleWideForWidthText;
         case EcmaFault::HandleWideForLength:
             return HandleWideForLengthText;
+        case EcmaFault::HandleNarrow:
+            return HandleNarrowText;
     }
     return NoStyleText;
 }

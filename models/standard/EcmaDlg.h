@@ -135,7 +135,7 @@ class CEcmaDlg : public platform::ui::Dialog {
         HeightOverHalfWidthText, LidHeightOverHalfLengthText, LidHeightOverHalfWidthText,
         HeightOverLengthText, HeightOverWidthText, OverlapWidthText, TooSmallLengthText,
         TooSmallWidthText, TooSmallHeightText, GenerateAnywayText, TooSmallLidHeightText,
-        HandleWideForWidthText, HandleWideForLengthText;
+        HandleWideForWidthText, HandleWideForLengthText, HandleNarrowText;
 
     // Fills every language text and label for the language (0 English, 1 Polish); any other
     // value changes nothing.

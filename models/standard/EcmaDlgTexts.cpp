@@ -144,6 +144,8 @@ const EcmaDlgText kEcmaDlgTexts[] = {
      "Za szeroki uchwyt w stosunku do szerokości pudełka!"},
     {&CEcmaDlg::HandleWideForLengthText, "Handle is too wide relative to length of box!",
      "Za szeroki uchwyt w stosunku do długości pudełka!"},
+    {&CEcmaDlg::HandleNarrowText, "Handle is too narrow!",
+     "Za wąski uchwyt!"},
     {&CEcmaDlg::LidLengthLockText, "Top length lock is too long!",
      "Zamek wieka na długim boku jest zbyt długi!"},
     {&CEcmaDlg::LidWidthLockText, "Top width lock is too long!",

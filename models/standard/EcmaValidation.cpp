@@ -107,14 +107,14 @@ std::vector<EcmaFault> CheckEcmaParameters(const EcmaCheckInput& in) {
     fail(displayW && in.W <= 2 * in.W1, F::Width);
     // A carrier's handle rises from its panel between the lid's sides: wider, its sides cut
     // through the lid's; on the L panel it meets the lid's side knife already at the full L.
-    fail(NameIsAny(name,
-                   {"A55.20.01.01 CarrierSnapLockBase", "A60.20.00.01 CarrierCrashLockBase"}) &&
-             in.L2 > in.W,
-         F::HandleWideForWidth);
-    fail(NameIsAny(name,
-                   {"A55.20.01.04 CarrierSnapLockBase", "A60.20.00.04 CarrierCrashLockBase"}) &&
-             in.L2 >= in.L,
-         F::HandleWideForLength);
+    // Without a width its sides and its slot's edges run twice.
+    const bool carrierOnW =
+        NameIsAny(name, {"A55.20.01.01 CarrierSnapLockBase", "A60.20.00.01 CarrierCrashLockBase"});
+    const bool carrierOnL =
+        NameIsAny(name, {"A55.20.01.04 CarrierSnapLockBase", "A60.20.00.04 CarrierCrashLockBase"});
+    fail(carrierOnW && in.L2 > in.W, F::HandleWideForWidth);
+    fail(carrierOnL && in.L2 >= in.L, F::HandleWideForLength);
+    fail((carrierOnW || carrierOnL) && !(in.L2 > 0), F::HandleNarrow);
     return out;
 }
 

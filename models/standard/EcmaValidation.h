@@ -52,6 +52,7 @@ enum class EcmaFault {
     TopperHighForLength,
     HandleWideForWidth,
     HandleWideForLength,
+    HandleNarrow,
 };
 
 // Makes every test in its fixed order and lists each failed one; a fault can appear more

@@ -40,8 +40,6 @@ const KnownFaults kKnownFaults = {
     {"ECMA A20.21.03.01 v4 Stand", "crossing knives at sizes held from another style"},
     {"ECMA A20.21.03.03", "crossing knives at narrow W"},
     {"ECMA A20.21.03.03 v4 Stand", "crossing knives at narrow W"},
-    {"ECMA A55.20.01.01 CarrierSnapLockBase",
-     "overlapping knives at sizes held from another style"},
     {"ECMA A55.20.01.04 TuckToFrontSnapLockBase v2",
      "crossing knives at sizes held from another style"},
     {"ECMA A55.21.01.01", "crossing knives at narrow W"},
