@@ -70,7 +70,6 @@ const KnownFaults kKnownFaults = {
     {"ECMA C20.20.60.20", "crossing knives at sizes held from another style"},
     {"ECMA E10.21.00.00 Non glued wrap", "overlapping knives at narrow W and low H"},
     {"ECMA F60.92.00.00", "crossing knives at narrow W and low H"},
-    {"ECMA F70.01.00.00 Pillow Pack", "crossing knives at random sizes"},
     {"ECMA F80.51.00.00", "crossing knives at low H"},
 };
 

@@ -695,6 +695,23 @@ TEST(EcmaChecks, EdgeCasesOfTheTests) {
          "A60.20.00.04 CarrierCrashLockBase",
          [](EcmaCheckInput& in) { in.L2 = 100; },
          {F::HandleWideForLength}},
+        // A pillow pack's curved ends dip towards each other by the lens depth W/2: where the
+        // glue flap's curved ends would meet below the middle (252 x 143 x 26, GF 13, SC 0.5:
+        // 5.9 mm past it) there is no sound die; 252 x 143 x 40 keeps them 1.1 mm apart.
+        {"pillow pack ends meeting in the middle",
+         "F70.01.00.00 Pillow Pack",
+         [](EcmaCheckInput& in) {
+             in.L = 252, in.W = 143, in.H = 26, in.GF = 13, in.SC = 0.5, in.O = 18, in.TFH = 18;
+             in.BottomLLL = in.BottomLLW = in.LidLLL = in.LidLLW = 10, in.SL = 6;
+         },
+         {F::Height}},
+        {"pillow pack ends clear of each other",
+         "F70.01.00.00 Pillow Pack",
+         [](EcmaCheckInput& in) {
+             in.L = 252, in.W = 143, in.H = 40, in.GF = 13, in.SC = 0.5, in.O = 18, in.TFH = 18;
+             in.BottomLLL = in.BottomLLW = in.LidLLL = in.LidLLW = 10, in.SL = 6;
+         },
+         {}},
         {"tray proportions",
          "B20.01.00.00 TurnOverEndTray",
          [](EcmaCheckInput& in) {
