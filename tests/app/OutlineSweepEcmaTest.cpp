@@ -56,7 +56,7 @@ const KnownFaults kKnownFaults = {
      "crossing knives where L is under about twice the tuck height (the inner side panels' ends)"},
     {"ECMA B11.22.00.50 FourCornerHingedLid A", "crossing knives at low H"},
     {"ECMA B20.01.00.50 TurnOverEndHingedLid B", "crossing knives at low H"},
-    {"ECMA B20.01.00.53 TurnOverEndHingedLid A", "crossing knives at random sizes"},
+    {"ECMA B20.01.00.53 TurnOverEndHingedLid A", "crossing knives at low H"},
     {"ECMA B21.05.00.00 GluedBufferWallTray", "crossing knives at low H"},
     {"ECMA B40.22.00.00 InfoldFourCornerGluedTray", "crossing knives at low H"},
     {"ECMA B40.23.00.00 OutfoldFourCornerGluedTray", "crossing knives at low H"},
