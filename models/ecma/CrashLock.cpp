@@ -291,8 +291,13 @@ void DrawDustFlap(const Pen& pen, const Body& k, double lidX, double outX, doubl
             const double ax = lidX - sigma * d, ay = Y1 + d, bx = outX + sigma * d, by = Y1 + g;
             const double ux = xs - ax, uy = YD - ay, vx = xTop - bx, vy = YD - by;
             const double t = ((bx - ax) * vy - (by - ay) * vx) / (ux * vy - uy * vx);
-            pen.Polyline(kKnife,
-                         {lidX, Y1, ax, ay, ax + t * ux, ay + t * uy, bx, by, outX, Y1 + g - d});
+            const double cx = ax + t * ux, cy = ay + t * uy;
+            // Where they meet at the taper's very foot, the slant runs on to it: no piece of
+            // (all but) zero length between the two.
+            if (std::hypot(cx - bx, cy - by) < 1e-6)
+                pen.Polyline(kKnife, {lidX, Y1, ax, ay, bx, by, outX, Y1 + g - d});
+            else
+                pen.Polyline(kKnife, {lidX, Y1, ax, ay, cx, cy, bx, by, outX, Y1 + g - d});
             return;
         }
         pen.Polyline(kKnife, {lidX, Y1, lidX - sigma * d, Y1 + d, xs, YD, xTop, YD,

@@ -234,12 +234,22 @@ void ShirtboxTray(doc::CVeltranoDoc& d) {
     const double Yb = W / 2.0, Yw = Yb + Hs, Yo = Yw + Hs - 4.0 * T;
     const double tab = Xw + Hs / 5.0;
     const Gusset g = MakeGusset(Hs, W, T);
+    // A tab shorter than its 45-degree end is high (a low tray under the dialog's tuck height)
+    // comes to a point where that end meets the fold end Xp, rather than running back across.
+    const bool pointed = tab + TFH > Xp;
+    const double rise = Xp - (tab - T);
     for (double sx : kSigns) {
         for (double sy : kSigns) {
-            o.Poly(kKnife,
-                   {sx * Xo, sy * (Yb - 2 * T), sx * Xp, sy * (Yb - 2 * T), sx * Xp,
-                    sy * (Yb - T + TFH), sx * (tab + TFH), sy * (Yb - T + TFH), sx * (tab - T),
-                    sy * (Yb - 2 * T), sx * Xw, sy * (Yb - 2 * T), sx * (Xw - 2 * T), sy * Yb});
+            o.Line(kKnife, sx * Xo, sy * (Yb - 2 * T), sx * Xp, sy * (Yb - 2 * T));
+            if (pointed)
+                o.Poly(kKnife, {sx * Xp, sy * (Yb - 2 * T), sx * Xp, sy * (Yb - 2 * T + rise),
+                                sx * (tab - T), sy * (Yb - 2 * T)});
+            else
+                o.Poly(kKnife,
+                       {sx * Xp, sy * (Yb - 2 * T), sx * Xp, sy * (Yb - T + TFH), sx * (tab + TFH),
+                        sy * (Yb - T + TFH), sx * (tab - T), sy * (Yb - 2 * T)});
+            o.Poly(kKnife, {sx * (tab - T), sy * (Yb - 2 * T), sx * Xw, sy * (Yb - 2 * T),
+                            sx * (Xw - 2 * T), sy * Yb});
             o.Line(kKnife, sx * (Xw - 2 * T), sy * Yb, sx * (Xb + g.e), sy * (Yb + g.d));
             if (g.cut)
                 o.Poly(kKnife, {sx * (Xb + g.e), sy * (Yb + g.d), sx * (Xb + g.d), sy * (Yb + g.d),

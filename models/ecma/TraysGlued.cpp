@@ -174,6 +174,14 @@ HingedLid MakeHingedLid(doc::CVeltranoDoc& d, const TurnOver& g, LidStyle style)
     k.m = (k.Xf - k.Xi - k.r) + std::sin(rad15) * k.r;
     k.a = std::tan(rad15) * k.m;
     k.c = std::cos(rad15) * k.r;
+    // A lid much higher than deep: the side flaps' 15-degree ends would meet before the flaps'
+    // full length and cross, so the flaps end where their corner arcs meet.
+    const double half = (k.Ye - k.Ys) / 2.0;
+    if (k.a + k.c > half) {
+        k.a = half - k.c;
+        k.m = k.a / std::tan(rad15);
+        k.Xf = k.Xi + k.m + k.r - std::sin(rad15) * k.r;
+    }
     // A lock type the dialog never offers (a damaged file) closes plainly.
     k.lockType = (p.Closing >= 0 && p.Closing <= 2) ? p.Closing : 0;
     k.TC = p.TC > 0.0 ? p.TC : 0.0;
@@ -191,7 +199,7 @@ void LidSideFlaps(const Pen& pen, const HingedLid& k) {
         q.Arc(kKnife, xr, yLo, k.r, 285.0, 360.0);
         q.Line(kKnife, k.Xi, k.Ye, k.Xi + k.m, k.Ye - k.a);
         q.Arc(kKnife, xr, yHi, k.r, 0.0, 75.0);
-        q.Line(kKnife, k.Xf, yLo, k.Xf, yHi);
+        if (yHi - yLo > 1e-9) q.Line(kKnife, k.Xf, yLo, k.Xf, yHi);
     }
 }
 

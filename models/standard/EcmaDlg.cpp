@@ -819,6 +819,12 @@ const std::string& CEcmaDlg::FaultText(EcmaFault fault) const {
             return TopperWideForWidthText;
         case EcmaFault::TopperHighForLength:
             return TopperHighForLengthText;
+        case EcmaFault::HandleWideForWidth:
+            return HandleWideForWidthText;
+        case EcmaFault::HandleWideForLength:
+            return HandleWideForLengthText;
+        case EcmaFault::HandleNarrow:
+            return HandleNarrowText;
     }
     return NoStyleText;
 }

@@ -136,7 +136,8 @@ class CEcmaDlg : public ParametersDialog {
         LidWidthLockText, CupTopRowText, CupBottomRowText, HeightOverHalfLengthText,
         HeightOverHalfWidthText, LidHeightOverHalfLengthText, LidHeightOverHalfWidthText,
         HeightOverLengthText, HeightOverWidthText, OverlapWidthText, TooSmallLengthText,
-        TooSmallWidthText, TooSmallHeightText, GenerateAnywayText, TooSmallLidHeightText;
+        TooSmallWidthText, TooSmallHeightText, GenerateAnywayText, TooSmallLidHeightText,
+        HandleWideForWidthText, HandleWideForLengthText, HandleNarrowText;
 
     // Fills every language text and label for the language (0 English, 1 Polish); any other
     // value changes nothing.

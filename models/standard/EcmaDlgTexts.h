@@ -20,6 +20,6 @@ extern const std::size_t kEcmaDlgTextCount;
 extern const char* const kEcmaClosingKindTexts[3][2];
 
 // All texts the dialog holds: the table above and the three closing kinds.
-inline constexpr std::size_t kEcmaDlgStringMembers = 87;
+inline constexpr std::size_t kEcmaDlgStringMembers = 90;
 
 }  // namespace models::standard

@@ -1,5 +1,6 @@
 #include "models/standard/EcmaValidation.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
@@ -105,6 +106,24 @@ std::vector<EcmaFault> CheckEcmaParameters(const EcmaCheckInput& in) {
     fail((displayL || displayW) && in.H <= in.W1, F::Height);
     fail(displayL && in.L <= 2 * in.W1, F::Length);
     fail(displayW && in.W <= 2 * in.W1, F::Width);
+    // A pillow pack's ends are lenses of depth W/2 on the chord L: the glue flap's curved ends
+    // reach the middle of the blank when its height leaves no room for them.
+    if (NameBeginsWith(name, "F70.01.00.00") && in.W > 0) {
+        const double R = (in.L * in.L / 4 + in.W * in.W / 4) / in.W;
+        const double run = in.L / 2 - in.GF;
+        const double ym = in.H / 2 - in.W / 2 + R - in.SC - std::sqrt(R * R - run * run);
+        fail(!(ym > 0), F::Height);
+    }
+    // A carrier's handle rises from its panel between the lid's sides: wider, its sides cut
+    // through the lid's; on the L panel it meets the lid's side knife already at the full L.
+    // Without a width its sides and its slot's edges run twice.
+    const bool carrierOnW =
+        NameIsAny(name, {"A55.20.01.01 CarrierSnapLockBase", "A60.20.00.01 CarrierCrashLockBase"});
+    const bool carrierOnL =
+        NameIsAny(name, {"A55.20.01.04 CarrierSnapLockBase", "A60.20.00.04 CarrierCrashLockBase"});
+    fail(carrierOnW && in.L2 > in.W, F::HandleWideForWidth);
+    fail(carrierOnL && in.L2 >= in.L, F::HandleWideForLength);
+    fail((carrierOnW || carrierOnL) && !(in.L2 > 0), F::HandleNarrow);
     return out;
 }
 

@@ -50,6 +50,9 @@ enum class EcmaFault {
     TopperLow,
     TopperWideForWidth,
     TopperHighForLength,
+    HandleWideForWidth,
+    HandleWideForLength,
+    HandleNarrow,
 };
 
 // Makes every test in its fixed order and lists each failed one; a fault can appear more

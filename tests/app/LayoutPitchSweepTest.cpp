@@ -116,15 +116,6 @@ class LayoutPitchSweep : public ::testing::Test {
 // Styles whose copies still cut into each other at some sizes the dialogs take, with what is
 // known; the sweep checks every other style.
 const std::map<std::string, const char*> kKnownOverlaps = {
-    {"ECMA A60.20.00.01 CarrierCrashLockBase",
-     "the lid of the row below runs into the next row's bottom flaps (261 x 32 x 152 on 0.6 mm, "
-     "handle width 195 left from an earlier carton): not yet mended"},
-    {"ECMA C20.20.55.01",
-     "the tapered tube's nested layout width lets the copies beside each "
-     "other overlap (320 x 152 x 49 on 0.5 mm): not yet mended"},
-    {"ECMA C20.20.60.01",
-     "the tapered tube's layout width and height let diagonal neighbours "
-     "overlap (114 x 89 x 35 on 0.8 mm): not yet mended"},
     {"FEFCO 0444",
      "no real overlap (705 x 302 x 312 on 2 mm board): the copies nest side by side, but the "
      "even-odd test of crossingWith counts the knife between the end panel's two parts "

@@ -550,6 +550,23 @@ TEST(EcmaCrashLockHanger, CurrentLayerAndSquareNesting) {
     }
 }
 
+// A slotted dust flap narrow enough that its slot's slant meets the taper exactly at the
+// taper's foot (W 11 on 0.84 mm board, as the dialog fills it) runs from the slant straight on:
+// no knife piece of zero length where the two meet.
+TEST(EcmaCrashLockHanger, SlotMeetingTheTaperAtItsFootLeavesNoZeroLengthKnife) {
+    for (const double H : {233.0, 14.0}) {
+        SCOPED_TRACE(H);
+        Fixture f;
+        f.p.L = 205, f.p.W = 11, f.p.H = H, f.p.Thickness = 0.84f;
+        f.p.GF = 8, f.p.SL = 6, f.p.TFH = 11, f.p.DH = 10.75, f.p.O = 2, f.p.W2 = 11;
+        f.p.SC = 0.84, f.p.DLCB = 2, f.p.MFA = 10, f.p.BEA = 5, f.p.InnerFlapSlot = 1;
+        f.p.SLH = 3.36, f.p.LLL = 41, f.p.LLW = 4;
+        const LayerProbe probe = f.Run(kHangerFront);
+        EXPECT_EQ(probe.soundnessProblem(), "");
+        EXPECT_EQ(probe.outlineProblem(), "");
+    }
+}
+
 // Side tucks on the lid of panel 3, an inner flap on panel 1.
 TEST(EcmaCrashLockSideTuck, HandValuesAndPostalLock) {
     const double YE = 82, YF = 80 - 2 * kT, xa = 155 + kT + 0.5, xb = 255 - kT - 0.5;

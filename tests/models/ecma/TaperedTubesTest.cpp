@@ -219,3 +219,34 @@ TEST(EcmaTaperedTubes, LidWithCrashLockBottom) {
     EXPECT_NEAR(p.FoldedThickness, 5 * double(0.4f), 1e-12);
     EXPECT_EQ(p.GluingPoints, 3);
 }
+
+// The fanned blank's ends lean: set out in a grid at the nested measures, the copy beside (320 x
+// 152 x 49, snap-lock) or the next column's copy in the row above (114 x 89 x 35, crash-lock) cut
+// into the first. The rows stand the die height apart and a copy beside clears the widest row.
+TEST(EcmaTaperedTube, GridCopiesClearEachOther) {
+    struct Case {
+        const char* style;
+        double L, W, H, L2, W2, T, SL, TFH, O, DLCB;
+    };
+    for (const Case& c :
+         {Case{kOpenSnap, 320, 152, 49, 352, 167.2, 0.5, 12, 18, 18, 4},
+          Case{kOpenCrash, 114, 89, 35, 125, 97.587719298245617, 0.8, 10, 21, 21, 6.4}}) {
+        SCOPED_TRACE(c.style);
+        Fixture f;
+        f.p.L = c.L, f.p.W = c.W, f.p.H = c.H, f.p.L2 = c.L2, f.p.W2 = c.W2;
+        f.p.Thickness = static_cast<float>(c.T), f.p.GF = 13, f.p.SC = c.T, f.p.SL = c.SL;
+        f.p.TFH = c.TFH, f.p.O = c.O, f.p.DLCB = c.DLCB, f.p.DH = 0;
+        const LayerProbe probe = f.Run(c.style);
+        ASSERT_EQ(probe.soundnessProblem(), "");
+        const double W = f.n.PitchX, H = f.n.PitchY;
+        const Box die = probe.dieBox();
+        EXPECT_NEAR(H, die.maxY - die.minY, 1e-9);
+        EXPECT_LE(W, die.maxX - die.minX);
+        for (const double gap : {0.0, 0.5, 2.0}) {
+            EXPECT_EQ(probe.crossingWith(probe, W + gap, 0), "") << gap;
+            EXPECT_EQ(probe.crossingWith(probe, W + gap, H), "") << gap;
+            EXPECT_EQ(probe.crossingWith(probe, W + gap, -H), "") << gap;
+            EXPECT_EQ(probe.crossingWith(probe, 0, H + gap), "") << gap;
+        }
+    }
+}

@@ -484,3 +484,25 @@ TEST(EcmaCornerGluedBoxes, FourCornerATuckFlapsAndResults) {
     EXPECT_TRUE(low.hasSegment(1, -100, 0, 100, 0));
     EXPECT_TRUE(low.hasSegment(1, -50, 299.5, -40, 299.5));
 }
+
+// A turn-over-end tray's lid much higher than deep (209 x 63 x 203 on 0.93 mm; 229 x 99 x 181
+// on 0.76 mm, where only the corner arcs reach each other) has side flaps whose 15-degree ends
+// would meet before the flap's full length H - T: the flaps end where their corner arcs meet.
+TEST(EcmaTurnOverHingedLid, SideFlapsEndWhereTheirEndsMeet) {
+    struct Case {
+        const char* style;
+        double L, W, H, T;
+    };
+    for (const Case& c : {Case{"ECMA B20.01.00.53 TurnOverEndHingedLid A", 209, 63, 203, 0.93},
+                          Case{"ECMA B20.01.00.50 TurnOverEndHingedLid B", 229, 99, 181, 0.76},
+                          Case{"ECMA B20.01.00.53 TurnOverEndHingedLid A", 188, 101, 164, 0.26}}) {
+        SCOPED_TRACE(std::string(c.style) + " " + std::to_string(c.H));
+        Fixture f(Tray);
+        f.p.L = c.L, f.p.W = c.W, f.p.H = c.H, f.p.Thickness = static_cast<float>(c.T);
+        f.p.SC = c.T, f.p.SL = 6, f.p.TFH = 20, f.p.Closing = 0, f.p.TC = 10;
+        const LayerProbe probe = f.Run(c.style);
+        EXPECT_EQ(probe.soundnessProblem(), "");
+        EXPECT_EQ(probe.outlineProblem(), "");
+        EXPECT_EQ(probe.asymmetryUnder(true, false), "");
+    }
+}

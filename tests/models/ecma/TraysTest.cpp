@@ -192,6 +192,30 @@ TEST(EcmaTrays, ShirtboxTabsAndResults) {
     EXPECT_EQ(f.n.AltV1StepY, 296);
 }
 
+// A shirtbox lower than about 30 mm has end-flap tabs shorter along x than the 45-degree end
+// that the dialog's tuck height (up to H) gives them: the end then stops at the tab's fold end
+// (a pointed tab) instead of running back across it. The dialog's sizes: 96 x 89 x 8 (TFH 8)
+// and 250 x 180 x 25 (TFH 23) on 0.5 mm board.
+TEST(EcmaTrays, ShirtboxLowTabsEndAtTheirFold) {
+    struct Case {
+        double L, W, H, TFH;
+    };
+    for (const Case c : {Case{96, 89, 8, 8}, Case{250, 180, 25, 23}}) {
+        SCOPED_TRACE(c.H);
+        Fixture f(Tray);
+        f.p.L = c.L, f.p.W = c.W, f.p.H = c.H, f.p.TFH = c.TFH;
+        const LayerProbe probe = f.Run(kShirtbox);
+        EXPECT_EQ(probe.soundnessProblem(), "");
+        EXPECT_EQ(probe.outlineProblem(), "");
+        EXPECT_EQ(probe.asymmetryUnder(true, true), "");
+        // Xw + H/5 - T to Xp along x, so the end rises Xp - Xw - H/5 + T above Yb - 2T.
+        const double Xp = c.L / 2 + 2 * c.H - 0.5, Xw = c.L / 2 + c.H, Yb = c.W / 2;
+        const double rise = Xp - (Xw + c.H / 5 - 0.5);
+        ExpectFour(probe, 1, Xp, Yb - 1, Xp, Yb - 1 + rise);
+        ExpectFour(probe, 1, Xp, Yb - 1 + rise, Xw + c.H / 5 - 0.5, Yb - 1);
+    }
+}
+
 // A narrow tray ends its ears at Xs + W - 2; a wide one at the perforation.
 TEST(EcmaTrays, NonGluedBufferWallEars) {
     Fixture f(Tray);

@@ -534,6 +534,24 @@ TEST_F(EcmaDlgTest, EnterTakesTheNumberBeingTyped) {
     EXPECT_TRUE(dlg.Confirmed);
 }
 
+// A carrier's handle held from an earlier carton wider than the panel it rises from is refused
+// with its own message.
+TEST_F(EcmaDlgTest, CarrierHandleWiderThanItsPanelIsRefused) {
+    Box("A60.20.00.01 CarrierCrashLockBase", 261, 32, 152);
+    Set(dlg.L2, dlg.L2Text, 195);
+    host.AnswerMessage(platform::ui::kCancel);
+    Show([](DialogDriver& d) {
+        d.Click(D::kOk);
+        EXPECT_FALSE(d.IsEnded());
+        d.Click(D::kCancel);
+    });
+    EXPECT_FALSE(dlg.Confirmed);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text,
+              "- Handle is too wide relative to width of box!\r\n\r\n"
+              "Do You want to generate the drawing anyway?");
+}
+
 TEST_F(EcmaDlgTest, FaultsAreListedAndTheDesignerDecides) {
     Box("", 4, 50, 150);
     host.AnswerMessage(platform::ui::kCancel);
@@ -649,6 +667,51 @@ TEST(EcmaChecks, EdgeCasesOfTheTests) {
          "A60.20.00.04 DisplayOuterCrashLockBase",
          [](EcmaCheckInput& in) { in.L2 = 48, in.W2 = 43; },
          {F::TopperWideForWidth, F::TopperHighForLength}},
+        // A carrier's handle rises from its panel between the lid's sides: on a W panel it
+        // may be as wide as the panel, on an L panel it must stay narrower (at L its side
+        // would run on the lid's side knife).
+        {"carrier handle as wide as its W panel",
+         "A60.20.00.01 CarrierCrashLockBase",
+         [](EcmaCheckInput& in) { in.L2 = 50; },
+         {}},
+        {"carrier handle wider than its W panel",
+         "A55.20.01.01 CarrierSnapLockBase",
+         [](EcmaCheckInput& in) { in.L2 = 50.5; },
+         {F::HandleWideForWidth}},
+        {"carrier handle just narrower than its L panel",
+         "A55.20.01.04 CarrierSnapLockBase",
+         [](EcmaCheckInput& in) { in.L2 = 99.5; },
+         {}},
+        // A handle of no width cuts its slot's and its own sides twice over.
+        {"carrier handle of no width",
+         "A55.20.01.01 CarrierSnapLockBase",
+         [](EcmaCheckInput& in) { in.L2 = 0; },
+         {F::HandleNarrow}},
+        {"carrier handle just wider than none",
+         "A60.20.00.04 CarrierCrashLockBase",
+         [](EcmaCheckInput& in) { in.L2 = 0.5; },
+         {}},
+        {"carrier handle as wide as its L panel",
+         "A60.20.00.04 CarrierCrashLockBase",
+         [](EcmaCheckInput& in) { in.L2 = 100; },
+         {F::HandleWideForLength}},
+        // A pillow pack's curved ends dip towards each other by the lens depth W/2: where the
+        // glue flap's curved ends would meet below the middle (252 x 143 x 26, GF 13, SC 0.5:
+        // 5.9 mm past it) there is no sound die; 252 x 143 x 40 keeps them 1.1 mm apart.
+        {"pillow pack ends meeting in the middle",
+         "F70.01.00.00 Pillow Pack",
+         [](EcmaCheckInput& in) {
+             in.L = 252, in.W = 143, in.H = 26, in.GF = 13, in.SC = 0.5, in.O = 18, in.TFH = 18;
+             in.BottomLLL = in.BottomLLW = in.LidLLL = in.LidLLW = 10, in.SL = 6;
+         },
+         {F::Height}},
+        {"pillow pack ends clear of each other",
+         "F70.01.00.00 Pillow Pack",
+         [](EcmaCheckInput& in) {
+             in.L = 252, in.W = 143, in.H = 40, in.GF = 13, in.SC = 0.5, in.O = 18, in.TFH = 18;
+             in.BottomLLL = in.BottomLLW = in.LidLLL = in.LidLLW = 10, in.SL = 6;
+         },
+         {}},
         {"tray proportions",
          "B20.01.00.00 TurnOverEndTray",
          [](EcmaCheckInput& in) {
