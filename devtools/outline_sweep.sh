@@ -13,9 +13,10 @@
 # SWEEP_JOBS at a time (default: the number of cores). Each style follows every other style of
 # its catalogue (SWEEP_HELD=0 leaves that to three of them, as the unit tier does: the pairs
 # make the run hours long for FEFCO). A failure names the style, how many of
-# its drawings failed or were refused and the first of them with the sizes the dialog showed (a
-# listed style only says so when it was never refused); rerun that catalogue with the same SIZES
-# and SEED to see it again.
+# its drawings failed and the first of them with the sizes the dialog showed; a style the die check
+# refused that its catalogue's table does not list, and a listed one never refused, are named
+# without failing (the table is held to the unit tier's sizes). Rerun that catalogue with the same
+# SIZES and SEED to see it again.
 #
 #   bash devtools/outline_sweep.sh --faults [CATALOGUE...]
 #
@@ -64,7 +65,7 @@ printf '%s\n' "${tests[@]}" |
         "$binary" {} "$logs"
 status=0
 for log in "$logs"/*.log; do
-    grep -h "drawings taken\|no refusal in this run" "$log" || true
+    grep -h "drawings taken,\|no refusal in this run\|not listed" "$log" || true
     if grep -q "^\[  FAILED  \]" "$log"; then
         status=1
         grep -h "drawings taken unsound\|the die check refuse" "$log" || true

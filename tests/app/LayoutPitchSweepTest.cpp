@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ProgramTest.h"
 #include "TestSupport.h"
 #include "app/Commands.h"
 #include "app/MainFrm.h"
@@ -35,14 +36,12 @@ using platform::testing::DialogDriver;
 // starting sizes and at seeded sizes; the copy beside, above and diagonally next to it, at
 // every gap up to where the boxes part (diagonally with one gap 0), must not cut into the first
 // one.
-class LayoutPitchSweep : public ::testing::Test {
+class LayoutPitchSweep : public apptest::ProgramTest {
   protected:
     void SetUp() override {
-        app = std::make_unique<CVeltranoApp>(std::vector<std::string>{"/Embedding"}, dir.Win());
-        ASSERT_TRUE(app->InitInstance());
-        driver = std::make_unique<platform::testing::FrameDriver>(*app->Frame());
+        StartWithFolderSettings();
         ASSERT_TRUE(driver->Command(cmd::FileNew.en));
-        drawing = dynamic_cast<doc::CVeltranoDoc*>(app->Frame()->ActiveDocument());
+        drawing = ActiveDrawing();
         ASSERT_NE(drawing, nullptr);
     }
 
@@ -105,11 +104,6 @@ class LayoutPitchSweep : public ::testing::Test {
         return {};
     }
 
-    platform::testing::ScriptedHost host;
-    platform::testing::ScopedHost scope{host};
-    apptest::TempFolder dir;
-    std::unique_ptr<CVeltranoApp> app;
-    std::unique_ptr<platform::testing::FrameDriver> driver;
     doc::CVeltranoDoc* drawing = nullptr;
 };
 

@@ -268,7 +268,8 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieC
             check("random", Where(s, ranges), rig.Draw(i, &s));
     }
     // The table is held to the sizes of the unit tier, which it is filled for; a longer or
-    // other seeded run only names the listed styles it saw no refusal of.
+    // other seeded run only names the styles refused there that it does not list, and the
+    // listed ones it saw no refusal of.
     const bool tableRun =
         SweepSeed() == 0 && !EveryHeldPair() && std::getenv("VELTRANO_SWEEP_SIZES") == nullptr;
     const bool listLines = EnvInt("VELTRANO_SWEEP_LIST_FAULTS", 0) != 0;
@@ -296,10 +297,13 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieC
         if (tally.refused > 0 && entry != listed.end())
             std::printf("%s: refused by the die check (%s): %d sizes; first %s\n", model.c_str(),
                         entry->second, tally.refused, tally.firstRefusal.c_str());
-        else if (tally.refused > 0)
+        else if (tally.refused > 0 && tableRun)
             ADD_FAILURE() << model << ": the die check refused " << tally.refused
                           << " sizes its formulas should draw (mend it, or list it with why); "
                           << "first " << tally.firstRefusal;
+        else if (tally.refused > 0)
+            std::printf("%s: refused by the die check, not listed: %d sizes; first %s\n",
+                        model.c_str(), tally.refused, tally.firstRefusal.c_str());
         else if (entry != listed.end() && tableRun)
             ADD_FAILURE() << model << " is drawn soundly throughout now: take it out of the table";
         else if (entry != listed.end())

@@ -89,9 +89,10 @@ class Rig {
 };
 
 // Styles whose formulas leave no sound die at some sizes their dialog's own rules take, with
-// where and why: the die check refuses those sizes. The sweep fails for an unlisted style the
-// check refuses, for a listed one it never refuses in the unit tier's run (the table can only
-// shrink), for any refusal at a style's starting sizes and for every unsound drawing taken.
+// where and why: the die check refuses those sizes. In the unit tier's run the sweep fails for an
+// unlisted style the check refuses and for a listed one it never refuses (the table can only
+// shrink); in any run, for a refusal at a style's starting sizes and for every unsound drawing
+// taken.
 using RefusedByTheDieCheck = std::map<std::string, const char*>;
 
 // Sweeps the styles at places shard, shard + shards, ... of the list: fresh starting sizes,
