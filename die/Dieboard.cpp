@@ -380,12 +380,13 @@ bool DrawRotaryDieboard(doc::CVeltranoDoc& d, doc::DieboardParams& p, const Symb
         const KnifeStops stops(d, earlierLines, earlierArcs,
                                2 * across + 4 >= KnifeStops::kIndexedFrom);
         // Moves the knife's inner end to the crossing the rule picks; a knife left with no
-        // length (no extension and nothing met) is not drawn. One that is, is added at full
-        // length, so that the layer's box holds it whole, and recorded as it ends.
+        // length to speak of (no extension, and nothing met or a crossing on the layout's own
+        // edge, which its box may hold a hair wider) is not drawn. One that is, is added at
+        // full length, so that the layer's box holds it whole, and recorded as it ends.
         auto knife = [&](double x1, double y1, double x2, double y2, auto shorten) {
             doc::CLinia k(doc::kind::Knife, x1, y1, x2, y2);
             shorten(k);
-            if (k.x1 == k.x2 && k.y1 == k.y2) return;
+            if (!(std::hypot(k.x2 - k.x1, k.y2 - k.y1) >= kShortestWasteKnife)) return;
             if (d.AddLine(doc::kind::Knife, x1, y1, x2, y2) != 1) return;
             const int index = d.GetLineCount() - 1;
             doc::CLinia* added = d.GetLine(index);

@@ -34,6 +34,9 @@ inline constexpr const char* kDescriptionSymbol = "Symbols\\Dieboard_text.veltra
 // The smallest Posilock distance, waste width and waste height the rotary board takes; smaller
 // ones would make marks and knives without end.
 inline constexpr double kMinimumSpacing = 1.0;
+// The shortest waste knife the rotary board draws: one that the layout's outline leaves
+// shorter (no extension, and a crossing at or a hair inside the layout's edge) is none.
+inline constexpr double kShortestWasteKnife = 0.01;
 
 // ---- the flat board
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -145,7 +146,10 @@ const Catalogue& FoldingCatalogue() {
     return c;
 }
 
-Rig::Rig(const Catalogue& c) : catalogue(c) {
+Rig::Rig(const Catalogue& c, bool withDatabase) : catalogue(c) {
+    if (withDatabase)
+        std::filesystem::copy(std::string(VELTRANO_BIN_DIR) + "/Database",
+                              dir.NativeFile("Database"), std::filesystem::copy_options::recursive);
     app = std::make_unique<CVeltranoApp>(std::vector<std::string>{"/Embedding"}, dir.Win());
     EXPECT_TRUE(app->InitInstance());
     driver = std::make_unique<platform::testing::FrameDriver>(*app->Frame());

@@ -72,7 +72,9 @@ inline constexpr Ranges kCartons = {5, 400, 20, 30, 0.2, 1.0};
 // The whole program with its factory settings and one drawing.
 class Rig {
   public:
-    explicit Rig(const Catalogue& catalogue);
+    // With a database folder, the program's folder holds the one the build made, as the
+    // program's folder a user starts from does; else it holds none.
+    explicit Rig(const Catalogue& catalogue, bool withDatabase = false);
     ~Rig();
 
     const Catalogue& catalogue;

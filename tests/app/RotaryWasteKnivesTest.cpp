@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "OutlineSweep.h"
 #include "app/MainFrm.h"
-#include "die/DieCommands.h"
 #include "die/DieboardDlg.h"
-#include "layout/LayoutCommands.h"
+#include "doc/DocTypes.h"
 #include "layout/LayoutDialogs.h"
 #include "models/standard/EcmaDlg.h"
-#include "models/standard/ModelCommands.h"
 #include "platform/gfx/RecordingCanvas.h"
 #include "platform/ui/ChildFrame.h"
 #include "tests/models/probe/ModelProbe.h"
@@ -22,46 +21,69 @@ namespace veltrano {
 namespace {
 
 using platform::testing::DialogDriver;
-// A style's sample laid out across x down on a sheet, its flat board drawn round it and then
-// its rotary board with waste knives of the width and extension.
-void RotaryBoardRound(sweep::Rig& rig, const std::string& style, const char* width,
-                      const char* extension) {
-    const std::vector<std::string> styles = rig.Styles();
-    const auto at = std::find(styles.begin(), styles.end(), style);
-    ASSERT_NE(at, styles.end());
-    const sweep::Size carton = {120, 40, 160, 0, 0, 0.5};
-    const sweep::Rig::Outcome drawn = rig.Draw(static_cast<int>(at - styles.begin()), &carton);
-    ASSERT_TRUE(drawn.taken) << drawn.values << " " << rig.host.LastMessageText();
-    using layout::CLayoutDlg;
-    rig.host.OnceDialog(CLayoutDlg::kTemplateId, [](DialogDriver& d) {
-        d.Select(CLayoutDlg::kKind, 1);
-        d.SetText(CLayoutDlg::kUpsAcross, "3");
-        d.SetText(CLayoutDlg::kUpsDown, "2");
-        d.SetText(CLayoutDlg::kWidth, "1200");
-        d.SetText(CLayoutDlg::kHeight, "800");
-        d.Focus(CLayoutDlg::kUpsDown);
+
+// How the designer lays the carton out and sets the rotary board.
+struct Steps {
+    int fit;  // the layout's sheet: 0 without a sheet, 2 a sheet of 1200 x 800, samples central
+    bool posilock;
+};
+
+void TypeText(DialogDriver& d, int id, const char* text, int away) {
+    d.Focus(id);
+    d.SetText(id, text);
+    d.Focus(away);
+}
+
+// In the Polish program, by the keys: Alt+E, ReversedTuckEnd 120 x 40 x 160 on the carton the
+// dialog shows; Alt+L, 3 x 2 on the sheet of the steps; Alt+D, OK; Alt+Shift+D with waste knives
+// 20 mm wide and no extension, Posilock at 300 or off.
+void TakeTheSteps(sweep::Rig& rig, const Steps& steps) {
+    platform::testing::FrameDriver& f = *rig.driver;
+    using E = models::standard::CEcmaDlg;
+    rig.host.OnceDialog(E::kTemplateId, [](DialogDriver& d) {
+        const std::vector<std::string> styles = d.Items(E::kModel);
+        const auto at = std::find(styles.begin(), styles.end(), "A20.20.03.01 ReversedTuckEnd");
+        ASSERT_NE(at, styles.end());
+        d.Select(E::kModel, static_cast<int>(at - styles.begin()));
+        TypeText(d, E::kL, "120", E::kW);
+        TypeText(d, E::kW, "40", E::kH);
+        TypeText(d, E::kH, "160", E::kL);
         d.Click(1);
         ASSERT_TRUE(d.IsEnded());
     });
-    ASSERT_TRUE(rig.driver->Command(layout::layoutcmd::ArrangeSamplesEn));
+    ASSERT_TRUE(f.KeyDown('E', false, false, true));
+    using layout::CLayoutDlg;
+    rig.host.OnceDialog(CLayoutDlg::kTemplateId, [&](DialogDriver& d) {
+        TypeText(d, CLayoutDlg::kUpsAcross, "3", CLayoutDlg::kUpsDown);
+        TypeText(d, CLayoutDlg::kUpsDown, "2", CLayoutDlg::kUpsAcross);
+        d.Select(CLayoutDlg::kFit, steps.fit);
+        if (steps.fit == 2) {
+            TypeText(d, CLayoutDlg::kWidth, "1200", CLayoutDlg::kHeight);
+            TypeText(d, CLayoutDlg::kHeight, "800", CLayoutDlg::kWidth);
+        }
+        d.Click(1);
+        ASSERT_TRUE(d.IsEnded());
+    });
+    ASSERT_TRUE(f.KeyDown('L', false, false, true));
     rig.host.OnceDialog(die::CDieboardDlg::kTemplateId, [](DialogDriver& d) {
         d.Click(1);
         ASSERT_TRUE(d.IsEnded());
     });
-    ASSERT_TRUE(rig.driver->Command(die::diecmd::DrawDieboardEn));
+    ASSERT_TRUE(f.KeyDown('D', false, false, true));
     using R = die::CRotaryDieboardDlg;
     rig.host.OnceDialog(R::kTemplateId, [&](DialogDriver& d) {
         d.Check(R::kWaste, 1);
-        for (const auto& [id, text] :
-             {std::pair{+R::kWasteWidth, width}, std::pair{+R::kExtension, extension}}) {
-            d.Focus(id);
-            d.SetText(id, text);
-        }
-        d.Focus(R::kWasteHeight);
+        TypeText(d, R::kWasteWidth, "20", R::kExtension);
+        TypeText(d, R::kExtension, "0,0", R::kWasteWidth);
+        d.Check(R::kPosilock, steps.posilock ? 1 : 0);
+        if (steps.posilock) TypeText(d, R::kPosilockDistance, "300", R::kWasteWidth);
         d.Click(1);
         ASSERT_TRUE(d.IsEnded());
     });
-    ASSERT_TRUE(rig.driver->Command(die::diecmd::DrawRotaryDieboardEn));
+    ASSERT_TRUE(f.KeyDown('D', false, true, true));
+    const std::vector<int>& shown = rig.host.ShownDialogs();
+    ASSERT_EQ(std::count(shown.begin(), shown.end(), R::kTemplateId), 1)
+        << "the rotary board's dialog was not shown";
 }
 
 // The knife records of a layer that have no length, listed (empty when none).
@@ -69,33 +91,123 @@ std::string ZeroLengthKnives(const doc::CVeltranoDoc& drawing, int layer) {
     const model_probe::LayerProbe probe(drawing, layer);
     std::string zero;
     for (const model_probe::Seg& s : probe.lines)
-        if (s.kind == 1 && std::hypot(s.x2 - s.x1, s.y2 - s.y1) <= 1e-5 && zero.size() < 400)
+        if (s.kind == doc::kind::Knife && std::hypot(s.x2 - s.x1, s.y2 - s.y1) <= 1e-5 &&
+            zero.size() < 400)
             zero += "(" + std::to_string(s.x1) + ", " + std::to_string(s.y1) + ") ";
     return zero;
 }
 
+// The layer's knives, each from its lower end, sorted.
+std::vector<model_probe::Seg> Knives(const doc::CVeltranoDoc& drawing, int layer) {
+    std::vector<model_probe::Seg> knives;
+    for (model_probe::Seg s : model_probe::LayerProbe(drawing, layer).lines) {
+        if (s.kind != doc::kind::Knife) continue;
+        if (std::make_pair(s.x2, s.y2) < std::make_pair(s.x1, s.y1)) {
+            std::swap(s.x1, s.x2);
+            std::swap(s.y1, s.y2);
+        }
+        knives.push_back(s);
+    }
+    std::sort(knives.begin(), knives.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.x1, a.y1, a.x2, a.y2) < std::tie(b.x1, b.y1, b.x2, b.y2);
+    });
+    return knives;
+}
+
+bool NoLength(const model_probe::Seg& s) {
+    return std::hypot(s.x2 - s.x1, s.y2 - s.y1) <= 1e-5;
+}
+int NoLengthCount(const std::vector<model_probe::Seg>& knives) {
+    return static_cast<int>(std::count_if(knives.begin(), knives.end(), NoLength));
+}
+
 // Waste knives without extension stop where they meet the layout's outline; one that meets it
 // on the layout's own top or bottom edge has no length left and is not written, neither drawn
-// nor saved.
+// nor saved, whichever sheet the layout has and with Posilock marks or without.
 TEST(RotaryWasteKnives, WithoutExtensionWriteNoKnifeOfNoLength) {
-    sweep::Rig rig(sweep::EcmaCatalogue());
-    RotaryBoardRound(rig, "A20.20.03.01 ReversedTuckEnd", "20", "0");
     const int layer = doc::layer::LayoutBottom;
-    EXPECT_GT(model_probe::LayerProbe(*rig.drawing, layer).countByKind(1), 6 * 20);
-    EXPECT_EQ(ZeroLengthKnives(*rig.drawing, layer), "");
-    const std::string path = rig.dir.Win() + "rotary.veltra";
-    rig.host.AnswerFile(path);
-    ASSERT_TRUE(rig.driver->Command(platform::ui::kCmdFileSaveAs));
-    ASSERT_TRUE(rig.driver->Command(platform::ui::kCmdFileClose));
-    ASSERT_NE(rig.app->Docs().OpenDocumentFile(path), nullptr);
+    for (const Steps steps : {Steps{0, true}, Steps{0, false}, Steps{2, true}, Steps{2, false}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "sheet fit " << steps.fit << ", Posilock " << steps.posilock);
+        sweep::Rig rig(sweep::EcmaCatalogue(), true);
+        TakeTheSteps(rig, steps);
+        if (HasFatalFailure()) return;
+        const model_probe::LayerProbe drawn(*rig.drawing, layer);
+        EXPECT_GT(drawn.countByKind(doc::kind::Wood), 0) << "no board drawn";
+        EXPECT_GT(drawn.countByKind(doc::kind::Knife), 6 * 44);
+        EXPECT_EQ(ZeroLengthKnives(*rig.drawing, layer), "");
+        const std::string path = rig.dir.Win() + "rotary.veltra";
+        rig.host.AnswerFile(path);
+        ASSERT_TRUE(rig.driver->KeyDown('S', true));
+        ASSERT_TRUE(rig.driver->Command(platform::ui::kCmdFileClose));
+        ASSERT_NE(rig.app->Docs().OpenDocumentFile(path), nullptr);
+        auto* opened = dynamic_cast<doc::CVeltranoDoc*>(rig.app->Frame()->ActiveDocument());
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(ZeroLengthKnives(*opened, layer), "");
+        EXPECT_EQ(model_probe::LayerProbe(*opened, layer).countByKind(doc::kind::Knife),
+                  drawn.countByKind(doc::kind::Knife));
+    }
+}
+
+// A file such a board saved before: its waste knives of no length at the layout's top and
+// bottom edges (y = 355 and -137.5).
+const std::string kSavedWithZeroKnives =
+    std::string(VELTRANO_APP_TEST_FILES) + "/ecma-layout-rotary-waste-knives.veltra";
+
+// The board of the steps that saved that file (no sheet, no Posilock) is the file's without its
+// knives of no length: every other record of the layer as it was.
+TEST(RotaryWasteKnives, TheOtherKnivesStayAsTheySavedThem) {
+    const int layer = doc::layer::LayoutBottom;
+    sweep::Rig rig(sweep::EcmaCatalogue(), true);
+    TakeTheSteps(rig, Steps{0, false});
+    if (HasFatalFailure()) return;
+    const model_probe::LayerProbe drawn(*rig.drawing, layer);
+    std::vector<model_probe::Seg> drawnKnives = Knives(*rig.drawing, layer);
+    ASSERT_NE(rig.app->Docs().OpenDocumentFile(kSavedWithZeroKnives), nullptr);
+    auto* saved = dynamic_cast<doc::CVeltranoDoc*>(rig.app->Frame()->ActiveDocument());
+    ASSERT_NE(saved, nullptr);
+    ASSERT_NE(saved, rig.drawing);
+    std::vector<model_probe::Seg> savedKnives = Knives(*saved, layer);
+    const int zero = NoLengthCount(savedKnives);
+    EXPECT_EQ(zero, 28);
+    std::erase_if(savedKnives, NoLength);
+    ASSERT_EQ(drawnKnives.size(), savedKnives.size());
+    for (std::size_t i = 0; i < drawnKnives.size(); ++i) {
+        const model_probe::Seg &a = drawnKnives[i], &b = savedKnives[i];
+        EXPECT_TRUE(std::fabs(a.x1 - b.x1) < 1e-9 && std::fabs(a.y1 - b.y1) < 1e-9 &&
+                    std::fabs(a.x2 - b.x2) < 1e-9 && std::fabs(a.y2 - b.y2) < 1e-9)
+            << "knife " << i << ": drawn (" << a.x1 << ", " << a.y1 << ")-(" << a.x2 << ", " << a.y2
+            << "), saved (" << b.x1 << ", " << b.y1 << ")-(" << b.x2 << ", " << b.y2 << ")";
+    }
+    const model_probe::LayerProbe kept(*saved, layer);
+    EXPECT_EQ(kept.lines.size() - static_cast<std::size_t>(zero), drawn.lines.size());
+    EXPECT_EQ(kept.arcs.size(), drawn.arcs.size());
+}
+
+// A file that holds such knives opens, shows and saves as it is: its records are the
+// designer's, kept as they are.
+TEST(RotaryWasteKnives, AFileHoldingKnivesOfNoLengthOpensAndSavesAsItIs) {
+    const int layer = doc::layer::LayoutBottom;
+    sweep::Rig rig(sweep::EcmaCatalogue());
+    ASSERT_NE(rig.app->Docs().OpenDocumentFile(kSavedWithZeroKnives), nullptr);
     auto* opened = dynamic_cast<doc::CVeltranoDoc*>(rig.app->Frame()->ActiveDocument());
     ASSERT_NE(opened, nullptr);
     view::CVeltranoView* v = view::CVeltranoView::GetView();
     ASSERT_NE(v, nullptr);
+    v->OnZoomAll();
     platform::gfx::RecordingCanvas canvas;
     v->OnDraw(canvas);
-    EXPECT_GT(model_probe::LayerProbe(*opened, layer).countByKind(1), 6 * 20);
-    EXPECT_EQ(ZeroLengthKnives(*opened, layer), "");
+    const model_probe::LayerProbe was(*opened, layer);
+    EXPECT_EQ(was.countByKind(doc::kind::Knife), 348);
+    EXPECT_EQ(NoLengthCount(Knives(*opened, layer)), 28);
+    const std::string path = rig.dir.Win() + "again.veltra";
+    rig.host.AnswerFile(path);
+    ASSERT_TRUE(rig.driver->Command(platform::ui::kCmdFileSaveAs));
+    ASSERT_TRUE(rig.driver->Command(platform::ui::kCmdFileClose));
+    ASSERT_NE(rig.app->Docs().OpenDocumentFile(path), nullptr);
+    auto* again = dynamic_cast<doc::CVeltranoDoc*>(rig.app->Frame()->ActiveDocument());
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(model_probe::SameRecords(was, model_probe::LayerProbe(*again, layer)));
 }
 
 }  // namespace
