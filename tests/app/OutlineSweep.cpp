@@ -355,11 +355,13 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieC
         SweepSeed() == 0 && !EveryHeldPair() && std::getenv("VELTRANO_SWEEP_SIZES") == nullptr;
     const bool listLines = EnvInt("VELTRANO_SWEEP_LIST_FAULTS", 0) != 0;
     if (shard == 0)
-        for (const auto& [model, reason] : listed)
+        for (const auto& entry : listed) {
+            const std::string& model = entry.first;
             if (std::none_of(styles.begin(), styles.end(),
                              [&](const std::string& s) { return c.prefix + s == model; }))
                 ADD_FAILURE() << model
                               << " is in the die check's table but not a style of the list";
+        }
     int drawn = 0, refused = 0;
     for (const auto& [i, tally] : tallies) {
         const std::string model = c.prefix + styles[static_cast<std::size_t>(i)];

@@ -321,11 +321,11 @@ TEST_P(RecordDigest, EveryDrawingAsItsReference) {
                 continue;
             ++count;
         }
-        for (const auto& [key, text] : reference)
-            if (StyleOfKey(key) == model &&
+        for (const auto& was : reference)
+            if (StyleOfKey(was.first) == model &&
                 std::none_of(lines.begin(), lines.end(),
-                             [&](const Line& l) { return l.key == key; })) {
-                moved += "\n  gone: " + text;
+                             [&](const Line& l) { return l.key == was.first; })) {
+                moved += "\n  gone: " + was.second;
                 ++count;
             }
     }
