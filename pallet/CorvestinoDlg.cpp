@@ -156,7 +156,7 @@ CCorvestinoDlg::CCorvestinoDlg(SettingsEnvironment env)
     On(kUsableLength, ui::Notify::KillFocus, [this] { OnUsableLength(); });
     On(kUsableWidth, ui::Notify::KillFocus, [this] { OnUsableWidth(); });
     On(kMaxStackHeight, ui::Notify::KillFocus, [this] { OnMaxStackHeight(); });
-    On(kOneDirection, ui::Notify::Click, [this] { RecalculateLoad(); });
+    On(kOneDirection, ui::Notify::Click, [this] { RecalculateSizes(); });
     On(kAbout, ui::Notify::Click, [this] { OnAbout(); });
     On(kArrangeInPack, ui::Notify::Click, [this] { OnArrangeBoxes(); });
     On(kPrintSummary, ui::Notify::Click, [this] { OnPrintSummary(); });
@@ -378,17 +378,23 @@ void CCorvestinoDlg::RecalculateLoad() {
     Invalidate(true);
 }
 
+void CCorvestinoDlg::RecalculateSizes() {
+    const bool hadStacks = m_nUnitsPerLayer > 0;
+    RecalculateLoad();
+    if (!hadStacks && m_nUnitsPerLayer > 0) DeriveSeparatorCountFromHeight();
+}
+
 void CCorvestinoDlg::OnBoxLength() {
     const double before = m_dBoxLength;
     m_dBoxLength = ParseNumericField(m_strBoxLength, 2);
-    RecalculateLoad();
+    RecalculateSizes();
     SayWhenTheUnitDoesNotFit(m_dBoxLength != before);
 }
 
 void CCorvestinoDlg::OnBoxWidth() {
     const double before = m_dBoxWidth;
     m_dBoxWidth = ParseNumericField(m_strBoxWidth, 2);
-    RecalculateLoad();
+    RecalculateSizes();
     SayWhenTheUnitDoesNotFit(m_dBoxWidth != before);
 }
 
@@ -409,7 +415,7 @@ void CCorvestinoDlg::OnPalletLength() {
         m_strUsableLength = buf;
         UpdateData(false);
     }
-    RecalculateLoad();
+    RecalculateSizes();
     SayWhenTheUnitDoesNotFit(m_dPalletLength != m_dPrevPalletLength);
 }
 
@@ -423,21 +429,21 @@ void CCorvestinoDlg::OnPalletWidth() {
         m_strUsableWidth = buf;
         UpdateData(false);
     }
-    RecalculateLoad();
+    RecalculateSizes();
     SayWhenTheUnitDoesNotFit(m_dPalletWidth != m_dPrevPalletWidth);
 }
 
 void CCorvestinoDlg::OnUsableLength() {
     const double before = m_dUsableLength;
     m_dUsableLength = ParseNumericField(m_strUsableLength, 1);
-    RecalculateLoad();
+    RecalculateSizes();
     SayWhenTheUnitDoesNotFit(m_dUsableLength != before);
 }
 
 void CCorvestinoDlg::OnUsableWidth() {
     const double before = m_dUsableWidth;
     m_dUsableWidth = ParseNumericField(m_strUsableWidth, 1);
-    RecalculateLoad();
+    RecalculateSizes();
     SayWhenTheUnitDoesNotFit(m_dUsableWidth != before);
 }
 
@@ -735,7 +741,7 @@ void CCorvestinoDlg::OnArrangeBoxes() {
     m_strBoxWidth = platform::text::Format("%.2f", m_dBoxWidth);
     m_strBoxHeight = platform::text::Format("%.2f", m_dBoxHeight);
     UpdateData(false);
-    RecalculateLoad();
+    RecalculateSizes();
 }
 
 bool CCorvestinoDlg::ReadCardTemplateFile() {

@@ -9,6 +9,7 @@
 #include "pallet/CorvestaAboutDlg.h"
 #include "pallet/CorvestinoDlg.h"
 #include "pallet/PalletImages.h"
+#include "pallet/Placeholders.h"
 #include "platform/gfx/ImageCanvas.h"
 #include "platform/testing/ScriptedHost.h"
 #include "platform/ui/FrameworkTexts.h"
@@ -223,6 +224,72 @@ TEST_F(MainDialog, AUnitThatDoesNotFitMakesNoLayers) {
         true);
     EXPECT_EQ(host.LastMessageText(),
               "Opakowanie nie mieści się na użytecznej powierzchni palety: brak stosów i warstw.");
+}
+
+// The separators follow from the fields: a size that leaves no stack takes them with the
+// layers, and the size that brings the stacks back brings back the separators they had, in
+// the window, the saved file and the card, whichever field went through it and in whatever
+// order the sizes were typed.
+TEST_F(MainDialog, SeparatorsComeBackWithTheStacks) {
+    struct Row {
+        int field;
+        const char *bad, *good;
+    };
+    const auto loadOf = [](DialogDriver& d) {
+        return d.Text(kLayerCount) + " layers, " + d.Text(kSeparatorCount) + " separators, " +
+               d.Text(kStackHeight);
+    };
+    const std::string kNine = "9 layers, 9 separators, 1818.0";
+    for (const Row r : {Row{kBoxLength, "1300", "400"}, Row{kBoxWidth, "1300", "300"},
+                        Row{kUsableWidth, "250", "800"}, Row{kPalletWidth, "250", "800"},
+                        Row{kPalletLength, "250", "1200"}}) {
+        const std::string path = tmp.Win() + "back" + std::to_string(r.field) + ".cvsta";
+        host.AnswerFile(path);
+        auto dlg = Run([&](DialogDriver& d) {
+            d.Click(kUseSeparators);
+            Box(d, "400", "300", "200");
+            EXPECT_EQ(loadOf(d), kNine);
+            d.SetText(r.field, r.bad);
+            d.Focus(kCustomer);
+            EXPECT_EQ(loadOf(d), "0 layers, 0 separators, 0.0") << r.field;
+            d.SetText(r.field, r.good);
+            d.Focus(kCustomer);
+            EXPECT_EQ(loadOf(d), kNine) << r.field;
+            d.Click(kSave);
+        });
+        PalletCalculation saved;
+        FaceSet pack;
+        CalculationRead result = CalculationRead::WrongVersion;
+        ASSERT_TRUE(OpenCalculationFile(path, saved, pack, result)) << r.field;
+        EXPECT_EQ(saved.m_nSeparatorCount, 9) << r.field;
+        ArrangeLayers(saved);
+        EXPECT_EQ(saved.m_strStackHeight, "1818.0") << r.field;
+        EXPECT_EQ(
+            ReplacePalletPlaceholders(*dlg, 0, 0, host.ClockNow(), "$LayerCount$ $StackHeight$"),
+            "9 1818.00mm")
+            << r.field;
+    }
+    // The height typed first, while the unit had no length: the stacks come with the width.
+    Run([&](DialogDriver& d) {
+        d.Click(kUseSeparators);
+        Box(d, "", "", "200");
+        d.SetText(kBoxLength, "400");
+        d.Focus(kCustomer);
+        d.SetText(kBoxWidth, "300");
+        d.Focus(kCustomer);
+        EXPECT_EQ(loadOf(d), kNine);
+    });
+    // Separators off when the stacks went and came: on again, they are the ones derived.
+    Run([&](DialogDriver& d) {
+        Box(d, "400", "300", "200");
+        d.SetText(kBoxLength, "1300");
+        d.Focus(kCustomer);
+        d.SetText(kBoxLength, "400");
+        d.Focus(kCustomer);
+        EXPECT_EQ(loadOf(d), "10 layers, 9 separators, 2000.0");
+        d.Click(kUseSeparators);
+        EXPECT_EQ(loadOf(d), kNine);
+    });
 }
 
 TEST_F(MainDialog, BoxFieldsCommitOnLeavingAndRecalculate) {
