@@ -151,12 +151,16 @@ bool PalletSettings::ReadOldSettings() {
     std::uint64_t length = 0;
     const std::string bytes = ReadHead(m_programFolder + "Settings.db", length);
     if (bytes.empty()) return false;  // no byte 0: the system's language decides
-    m_language = static_cast<std::int8_t>(bytes[0]);
     if (length == kRawBuffer && bytes.size() == kRawBuffer) {
         m_footerText.clear();
         for (std::size_t i = 256; i < kRawBuffer; ++i)
             if (bytes[i] != '\0') m_footerText += ByteToText(bytes[i]);
     }
+    // A byte that names no language is none, as SettingsV5.db's word: the system's decides
+    // (the window would have no texts at all), and the footer still counts.
+    const std::int8_t language = static_cast<std::int8_t>(bytes[0]);
+    if (language != 0 && language != 1) return false;
+    m_language = language;
     return true;
 }
 

@@ -84,6 +84,22 @@ TEST_F(MainDialog, OpensWithItsDefaultsInEitherLanguage) {
     EXPECT_EQ(pallettest::ReadBytes(tmp.Native("Log3.txt")).size(), 26u);
 }
 
+// An older settings file whose language byte names no language: the window still has its
+// texts, in the system's language.
+TEST_F(MainDialog, AnOlderSettingsFileOfNoLanguageLeavesTheSystemsTexts) {
+    pallettest::WriteBytes(tmp.Native("Settings.db"), "\x02");
+    for (bool polish : {false, true}) {
+        auto dlg = Run(
+            [&](DialogDriver& d) {
+                EXPECT_EQ(d.Text(kCustomerLabel), polish ? "Klient:" : "Customer:");
+                EXPECT_EQ(d.Items(kSeparatorMaterial).front(),
+                          polish ? "Fala E - 2mm" : "E flute - 2mm");
+            },
+            polish);
+        EXPECT_EQ(dlg->Language(), polish ? 1 : 0);
+    }
+}
+
 TEST_F(MainDialog, EnterDoesNothingAndEscapeCloses) {
     auto dlg = Run([&](DialogDriver& d) {
         d.SetText(kBoxLength, "400");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "pallet/PalletSettings.h"
 #include "pallet/TraceLog.h"
@@ -166,26 +167,54 @@ TEST(PalletSettings, OlderSettingsFile) {
     std::string blank(512, '\0');
     std::string longer(300, 'y');
     longer[0] = 1;
+    // A language byte other than 0 and 1 is no language: the system's decides (-1 here), and
+    // the footer of the file still counts.
+    std::string otherLines = lines;
+    otherLines[0] = 7;
     const Row rows[] = {
         {std::string(1, '\1'), 1, ""},
         {std::string(1, '\0'), 0, ""},
-        {std::string(1, '\2'), 2, ""},
+        {std::string(1, '\2'), -1, ""},
         {std::string(1, '\xFF'), -1, ""},
+        {std::string(1, '\x80'), -1, ""},
         {longer, 1, ""},
         {blank, 0, ""},
         {lines, 1, "Firma\r\nul. DługaAB"},
+        {otherLines, -1, "Firma\r\nul. DługaAB"},
     };
     for (const Row& r : rows) {
-        Env e;
-        e.Put("Settings.db", r.bytes);
-        PalletSettings s(e.env);
-        EXPECT_EQ(s.m_language, r.language) << r.bytes.size();
-        EXPECT_EQ(s.m_footerText, r.footer) << r.bytes.size();
+        for (bool polish : {false, true}) {
+            Env e(polish);
+            e.Put("Settings.db", r.bytes);
+            PalletSettings s(e.env);
+            EXPECT_EQ(s.m_language, r.language >= 0 ? r.language
+                                    : polish        ? 1
+                                                    : 0)
+                << r.bytes.size() << " " << int(r.bytes[0]);
+            EXPECT_EQ(s.m_footerText, r.footer) << r.bytes.size();
+        }
     }
     // An empty file has no byte 0: the system's language decides.
     Env empty(true);
     empty.Put("Settings.db", "");
     EXPECT_EQ(PalletSettings(empty.env).m_language, 1);
+}
+
+// The four settings files as random bytes: whatever they hold, the language is one the window
+// has texts for.
+TEST(PalletSettings, RandomSettingsFilesGiveALanguage) {
+    std::mt19937 random(67);
+    for (int run = 0; run < 200; ++run) {
+        Env e(run % 2 == 1);
+        for (const char* name :
+             {"SettingsV5.db", "Settings.db", "SettingsDBPath.db", "SettingsCalc.db"}) {
+            std::string bytes(random() % 700, '\0');
+            for (char& c : bytes) c = static_cast<char>(random());
+            e.Put(name, bytes);
+        }
+        const PalletSettings s(e.env);
+        EXPECT_TRUE(s.m_language == 0 || s.m_language == 1) << run << ": " << s.m_language;
+    }
 }
 
 TEST(PalletSettings, NoSettingsFileAtAll) {
