@@ -621,6 +621,11 @@ bool CCorvestinoDlg::OpenCalculationFrom(const std::string& winPath) {
     OnPackingMode();
     OnUseSeparators();
     SelectSeparatorMaterial();
+    // The material is the entry its text chose (by its thickness mark), in the program's
+    // language: a file of the other language, or an older one that keeps the material before
+    // it, is saved again as this program names it. Either language's text reads back alike.
+    if (GetCount(kSeparatorMaterial) > 0)
+        m_strSeparatorMaterial = GetLBText(kSeparatorMaterial, m_nSeparatorMaterial);
     SetCaption("Corvesta - [" + FileNameOf(winPath) + "]");
     kept_ = static_cast<const PalletCalculation&>(*this);
     keptFile_ = winPath;

@@ -565,6 +565,56 @@ TEST_F(MainDialog, SavedCalculationOpensWithEveryField) {
     EXPECT_EQ(host.FileRequests().at(1).title, "Choose valuation file");
 }
 
+// The separator material is saved as the text of the program's language, whatever file it was
+// opened from: an older file that stores none, or a file of the other language (whose text's
+// thickness mark chooses the entry).
+TEST_F(MainDialog, TheSeparatorMaterialIsSavedInTheProgramsLanguage) {
+    // A calculation of the other language, saved with separators of 5 mm, and the same
+    // calculation as version 141, which ends before the separators block (24 bytes here).
+    PalletCalculation other;
+    other.m_bUseSeparators = 1;
+    other.m_strSeparatorMaterial = "EB flute - 5mm";
+    other.m_nSeparatorMaterial = 3;
+    other.m_fSeparatorThickness = 5.0f;
+    SaveCalculationFile(tmp.Win() + "v142.cvsta", other, {});
+    other.m_strSeparatorMaterial.clear();
+    SaveCalculationFile(tmp.Win() + "v141.cvsta", other, {});
+    std::string old = pallettest::ReadBytes(tmp.Native("v141.cvsta"));
+    old.resize(old.size() - 24);
+    old[0] = static_cast<char>(141);
+    pallettest::WriteBytes(tmp.Native("v141.cvsta"), old);
+
+    const auto savedMaterial = [&](const std::string& name) {
+        PalletCalculation back;
+        FaceSet pack;
+        CalculationRead result = CalculationRead::WrongVersion;
+        EXPECT_TRUE(OpenCalculationFile(tmp.Win() + name, back, pack, result)) << name;
+        return back.m_strSeparatorMaterial + " " + std::to_string(back.m_nSeparatorMaterial);
+    };
+    const auto openAndSave = [&](DialogDriver& d, const std::string& from, const std::string& to) {
+        host.AnswerFile(tmp.Win() + from);
+        host.AnswerFile(tmp.Win() + to);
+        d.Click(kOpen);
+        d.Click(kSave);
+        return d.Selection(kSeparatorMaterial);
+    };
+    // The older file in a fresh Polish program takes its material from the program.
+    Run([&](DialogDriver& d) { EXPECT_EQ(openAndSave(d, "v141.cvsta", "a.cvsta"), 0); }, true);
+    EXPECT_EQ(savedMaterial("a.cvsta"), "Fala E - 2mm 0");
+    // The English file, then the older one, which keeps the material before it.
+    Run(
+        [&](DialogDriver& d) {
+            EXPECT_EQ(openAndSave(d, "v142.cvsta", "b.cvsta"), 3);
+            EXPECT_EQ(openAndSave(d, "v141.cvsta", "c.cvsta"), 3);
+        },
+        true);
+    EXPECT_EQ(savedMaterial("b.cvsta"), "Fala EB - 5mm 3");
+    EXPECT_EQ(savedMaterial("c.cvsta"), "Fala EB - 5mm 3");
+    // The Polish file opened and saved by the English program comes back in English.
+    Run([&](DialogDriver& d) { EXPECT_EQ(openAndSave(d, "c.cvsta", "d.cvsta"), 3); });
+    EXPECT_EQ(savedMaterial("d.cvsta"), "EB flute - 5mm 3");
+}
+
 TEST_F(MainDialog, OpenRefusesAnotherVersionAndADamagedFile) {
     pallettest::WriteBytes(tmp.Native("old.cvsta"), pallettest::Bytes().i32(119).data);
     pallettest::WriteBytes(tmp.Native("short.cvsta"), pallettest::Bytes().i32(142).data);
