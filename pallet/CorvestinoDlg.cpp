@@ -584,6 +584,10 @@ void CCorvestinoDlg::DrawPalletView(gfx::Canvas& canvas) {
     canvas.Blit({r.left, r.top, r.left + cx - 64, r.top + cy}, picture, {0, 0});
 }
 
+std::string CCorvestinoDlg::CalculationFilter() const {
+    return Language() == 1 ? "Plik Corvesta|*.cvsta||" : "Corvesta file|*.cvsta||";
+}
+
 std::string CCorvestinoDlg::FileNameOf(const std::string& winPath) const {
     const std::size_t slash = winPath.find_last_of("\\/");
     return slash == std::string::npos ? winPath : winPath.substr(slash + 1);
@@ -637,7 +641,7 @@ bool CCorvestinoDlg::OnSaveCalculation() {
     q.open = false;
     q.defaultExt = "cvsta";
     q.initialName = kDefaultFileName;
-    q.filter = "Corvesta file|*.cvsta||";
+    q.filter = CalculationFilter();
     q.hideReadOnly = true;
     q.overwritePrompt = true;
     if (Language() == 0) q.title = "Enter filename";
@@ -652,7 +656,7 @@ void CCorvestinoDlg::OnOpenCalculation() {
     q.open = true;
     q.defaultExt = "cvsta";
     q.initialName = ".cvsta";
-    q.filter = "Corvesta file|*.cvsta||";
+    q.filter = CalculationFilter();
     q.hideReadOnly = true;
     if (Language() == 0) q.title = "Choose valuation file";
     if (Language() == 1) q.title = "Wybierz plik kalkulacji";

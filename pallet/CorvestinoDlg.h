@@ -139,6 +139,8 @@ class CCorvestinoDlg : public platform::ui::Dialog, public PalletCalculation {
     // stack on the usable area, why there is no layer.
     void SayWhenTheUnitDoesNotFit(bool changed);
     std::string FileNameOf(const std::string& winPath) const;
+    // The file dialogs' file type, in the program's language.
+    std::string CalculationFilter() const;
 
     SettingsEnvironment env_;
     std::unique_ptr<PalletSettings> settings_;
