@@ -161,9 +161,14 @@ class Reader {
         }
     }
 
+    // Runs of entities share their layer: the last one asked is kept.
     int LayerColour(std::string_view layer) const {
+        if (lastLayerAsked_ && layer == lastLayer_) return lastLayerColour_;
         const auto it = layerColours_.find(BlockKey(layer));
-        return it == layerColours_.end() ? kColourWhite : it->second;
+        lastLayerAsked_ = true;
+        lastLayer_ = layer;
+        lastLayerColour_ = it == layerColours_.end() ? kColourWhite : it->second;
+        return lastLayerColour_;
     }
 
     static bool IsLayer0(std::string_view layer) { return layer == "0"; }
@@ -445,6 +450,9 @@ class Reader {
     std::unordered_map<std::string, const Block*> byName_;
     std::vector<const Block*> stack_;
     std::unordered_map<std::string, int> layerColours_;  // by BlockKey of the layer's name
+    mutable bool lastLayerAsked_ = false;
+    mutable std::string lastLayer_;
+    mutable int lastLayerColour_ = kColourWhite;
     long budget_ = kMaxInsertedElements;
     long spent_ = 0;
 };
