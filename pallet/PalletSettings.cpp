@@ -6,6 +6,7 @@
 #include "platform/io/Archive.h"
 #include "platform/io/File.h"
 #include "platform/io/FileError.h"
+#include "platform/io/Path.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/svc/LinuxSystemInfo.h"
 #include "platform/text/CodePage.h"
@@ -182,7 +183,7 @@ void PalletSettings::ReadOldCalcSettings(const SettingsEnvironment& env) {
             env.showMessage(
                 "Plik SettingsCalc.db jest uszkodzony i nie podaje folderu bazy "
                 "danych programu. Używany jest folder domyślny:\n" +
-                    m_databaseFolder + kRunMainProgramFirst,
+                    platform::io::ToNativePath(m_databaseFolder) + kRunMainProgramFirst,
                 false);
         return;
     }
@@ -193,8 +194,8 @@ void PalletSettings::ReadOldCalcSettings(const SettingsEnvironment& env) {
     File probe;
     if (probe.Open(m_databaseFolder + kPolishTemplateSubPath, File::OpenRead)) return;
     if (env.showMessage)
-        env.showMessage("Nie znaleziono bazy danych programu w lokalizacji:\n" + m_databaseFolder +
-                            kRunMainProgramFirst,
+        env.showMessage("Nie znaleziono bazy danych programu w lokalizacji:\n" +
+                            platform::io::ToNativePath(m_databaseFolder) + kRunMainProgramFirst,
                         false);
 }
 
