@@ -85,6 +85,9 @@ TEST(FefcoCornerFlapTrays, HandComputedBlanks) {
     const double q2 = 3.0 * kC45 + (3.0 * kC45 - 2.0);
     const double xm51 = 203.5 + 3.0 * std::cos(30.0 * 3.14159265358979323846 / 180.0);
     const double xq60 = 257.5 - 53.5 * 0.2679491924311227 - 3.0 * 0.76732698798;
+    // At H 600 the bevel ends on the crease x = XBS at the top edge: its height is 52 less the
+    // fillet's 3 · 0.767, over tan 15°.
+    const double hv600 = (52.0 - 3.0 * 0.76732698798) / 0.2679491924311227;
     const std::vector<Row> rows = {
         {"glued corners",
          "FEFCO 0450",
@@ -204,6 +207,15 @@ TEST(FefcoCornerFlapTrays, HandComputedBlanks) {
           C(-204.5, 153.5, 204.5, 153.5), K(257.5, -150.5, 257.5, 150.5),
           C(207.5, -(153.5 - 3), 207.5, 153.5 - 3)},
          {A(207.5, 153.5, 3, 90, 270), A(257.5, 206.5, 3, 195, 270)}},
+        {"a high wall's bevel starts where it ends on the flap's crease at the top edge",
+         "FEFCO 0460",
+         [](doc::ModelParams& p) { p.H = 600; },
+         257.5,
+         757,
+         {K(257.5, 156.5, 257.5, 757 - hv600),
+          K(257.5 - 3 * 0.96592582629, 757 - hv600 + 3 * 0.7411809548975, 205.5, 757),
+          C(205.5, 153.5 + ci, 205.5, 757), K(-205.5, 757, 205.5, 757)},
+         {A(257.5, 757 - hv600 + 3, 3, 195, 270)}},
         {"no bevel when W2 > H - 15: the side edge runs to XT",
          "FEFCO 0460",
          [](doc::ModelParams& p) { p.W2 = 90; },
