@@ -423,11 +423,17 @@ void Fefco0436(doc::CVeltranoDoc& d) {
     const double XB = L / 2.0 + T + E, XW = XB + H + 2.0 * E, XB1 = XB - T;
     double YK = YW;
     if (XB - T / 2.0 < YK - YSC) YK = YSC + XB - T / 2.0;
-    const double TN = TFH * 0.5773502692;
+    const double TN0 = TFH * 0.5773502692;
     // The tongues are spread over the width between the upper-edge flaps; with no width left
     // (W <= 2·W2) the end has no tongues: its crease and edge run through.
     const LockRowPlan row = LockRow(0.0, W - 2.0 * W2, p.BottomLocksW, p.LLW);
     const double Rn = RowHalf(row);
+    // The end wall's top flap is bevelled at 30 degrees on both sides; on an end too short for
+    // both bevels at the full height TFH they meet at a point, lower down (they crossed).
+    const double run = YSC - (Rn + T);
+    const bool pointed = run > 0.0 && 2.0 * TN0 >= run;
+    const double TN = pointed ? run / 2.0 : TN0;
+    const double FH = pointed ? TFH * run / (2.0 * TN0) : TFH;
 
     PerEnd(pen, [&](const Pen& q) {
         for (double a : row.lockStarts) {
@@ -453,9 +459,9 @@ void Fefco0436(doc::CVeltranoDoc& d) {
                             YB - W2 + RC, XW, YB - W2 + RC, XW, YB - W2 + T / 2.0});
         q.Line(kCrease, XW, YB - W2 + RC, XW, YSC);
         // 5. the end wall's bevelled top flap
-        q.Line(kKnife, XW, Rn + T, XW + TFH, Rn + T + TN);
-        q.Line(kKnife, XW, YSC, XW + TFH, YSC - TN);
-        q.Line(kKnife, XW + TFH, Rn + T + TN, XW + TFH, YSC - TN);
+        q.Line(kKnife, XW, Rn + T, XW + FH, Rn + T + TN);
+        q.Line(kKnife, XW, YSC, XW + FH, YSC - TN);
+        if (!pointed) q.Line(kKnife, XW + FH, Rn + T + TN, XW + FH, YSC - TN);
         q.Line(kCrease, XB, Rn, XB, YSC);
     });
     PerSide(pen, [&](const Pen& q) {
@@ -464,13 +470,13 @@ void Fefco0436(doc::CVeltranoDoc& d) {
         q.Line(kKnife, -XB1, YT, XB1, YT);
     });
 
-    pen.DimensionChainX(-0.3 * W, {-(XW + TFH), -XW, -XB, XB, XW, XW + TFH});
+    pen.DimensionChainX(-0.3 * W, {-(XW + FH), -XW, -XB, XB, XW, XW + FH});
     pen.DimensionChainY(0.3 * L, {-YT, -YW, -YB, YB, YW, YT});
     BottomOverallDimensions(d);
     DirectionSymbol(d, 0.0, 0.0, false);
 
     const DrawnBox b(d);
-    TrayResults(d, b, T, {2.0 * XW + TFH, 2.0 * YSC - TN, 2.0 * b.maxY}, 2);
+    TrayResults(d, b, T, {2.0 * XW + FH, 2.0 * YSC - TN, 2.0 * b.maxY}, 2);
 }
 
 // ---------------------------------------------------------------------------------------------
