@@ -42,8 +42,9 @@ Body MakeBody(doc::CVeltranoDoc& doc, bool widthRule) {
 }
 
 void DrawLowerCrease(const Pen& pen, const Body& k, bool patternB) {
+    // Either pattern stops at X1 - T, where the glue tab's end knife runs along the crease line.
     if (patternB) {
-        pen.Line(kCrease, k.GF, k.Y0, k.X1, k.Y0);
+        pen.Line(kCrease, k.GF, k.Y0, k.X1 - k.T, k.Y0);
         pen.Line(kCrease, k.X1 + k.T, k.Y0, k.X2, k.Y0);
         pen.Line(kCrease, k.X2 + k.T, k.Y0, k.X3 - k.T, k.Y0);
     } else {
