@@ -321,6 +321,7 @@ void DrawCarrierHandle(const Pen& pen, double s, double q, double L2, double YH,
     pen.Arc(kKnife, xa + rc, yc, rc, 90.0, 180.0);
     pen.Line(kKnife, xa + rc, YHt, xb - rc, YHt);
     pen.Arc(kKnife, xb - rc, yc, rc, 0.0, 90.0);
+    if (!HandHoleFits(YH, yc)) return;
     pen.Line(kKnife, xa + rc, yc + 10.0, xb - rc, yc + 10.0);
     pen.Line(kKnife, xa + rc, yc - 10.0, xb - rc, yc - 10.0);
     pen.Arc(kKnife, xa + rc, yc, 10.0, 90.0, 270.0);

@@ -450,7 +450,7 @@ void LidSlot(const Pen& pen, const Carrier& c, double xl, double yS) {
 }
 
 // A handle rising from the fold crease at x = h, L2 wide, with its hand hole: a slot 20 high
-// whose round ends are concentric with the handle's top corners.
+// whose round ends are concentric with the handle's top corners, where it fits above the crease.
 void Handle(const Pen& pen, const Carrier& c, double h) {
     const double L2 = c.L2, rc = c.rc, yN = c.yN, yc = yN - rc;
     if (!HandleRounded(c.yM, yc, L2, rc)) {
@@ -462,6 +462,7 @@ void Handle(const Pen& pen, const Carrier& c, double h) {
     pen.Arc(kKnife, h + rc, yc, rc, 90.0, 180.0);
     pen.Line(kKnife, h + rc, yN, h + L2 - rc, yN);
     pen.Arc(kKnife, h + L2 - rc, yc, rc, 0.0, 90.0);
+    if (!HandHoleFits(c.yM, yc)) return;
     pen.Line(kKnife, h + rc, yc + 10.0, h + L2 - rc, yc + 10.0);
     pen.Line(kKnife, h + rc, yc - 10.0, h + L2 - rc, yc - 10.0);
     pen.Arc(kKnife, h + rc, yc, 10.0, 90.0, 270.0);

@@ -245,7 +245,8 @@ TEST(EcmaSnapLockTuck, TuckToFrontCosmetics) {
 }
 
 // The carrier on W 100: handle flaps with a fold crease at yM = 89.75 and handles 60 wide and
-// 30 high (corner radius 25) on the W panels, a slot in the lid for them.
+// 30 high (corner radius 25, too low for a hand hole) on the W panels, a slot in the lid for
+// them.
 TEST(EcmaSnapLockTuck, CarrierOnTheWidthPanels) {
     Drawn r(kCarrier01, [](doc::ModelParams& p) {
         p.W = 100, p.L2 = 60, p.W2 = 30;
@@ -267,10 +268,11 @@ TEST(EcmaSnapLockTuck, CarrierOnTheWidthPanels) {
     EXPECT_TRUE(q.hasArc(1, 160, 94.75, 25, 90, 180));
     EXPECT_TRUE(q.hasSegment(1, 160, 119.75, 170, 119.75));
     EXPECT_TRUE(q.hasArc(1, 170, 94.75, 25, 0, 90));
-    EXPECT_TRUE(q.hasSegment(1, 160, 104.75, 170, 104.75));
-    EXPECT_TRUE(q.hasSegment(1, 160, 84.75, 170, 84.75));
-    EXPECT_TRUE(q.hasArc(1, 160, 94.75, 10, 90, 270));
-    EXPECT_TRUE(q.hasArc(1, 170, 94.75, 10, 270, 90));
+    // No hand hole: 20 high about 94.75 it would straddle the crease.
+    EXPECT_FALSE(q.hasSegment(1, 160, 104.75, 170, 104.75));
+    EXPECT_FALSE(q.hasSegment(1, 160, 84.75, 170, 84.75));
+    EXPECT_FALSE(q.hasArc(1, 160, 94.75, 10, 90, 270));
+    EXPECT_FALSE(q.hasArc(1, 170, 94.75, 10, 270, 90));
     // Handle flap on panel 4, inset from x4 = 415.
     EXPECT_TRUE(q.hasSegment(1, 414.5, 40, 411.5, 43));
     EXPECT_TRUE(q.hasSegment(1, 411.5, 43, 395, 89.75));
@@ -278,7 +280,7 @@ TEST(EcmaSnapLockTuck, CarrierOnTheWidthPanels) {
     EXPECT_TRUE(q.hasSegment(1, 335, 89.75, 318.5, 51));
     EXPECT_TRUE(q.hasArc(1, 370, 94.75, 25, 0, 90));
     EXPECT_FALSE(q.hasSegment(1, 414.5, 40, 414.5, 60));  // no dust flap
-    EXPECT_EQ(q.arcCountByKind(1), 4 + 8);
+    EXPECT_EQ(q.arcCountByKind(1), 4 + 4);
     EXPECT_EQ(q.outlineProblem(), "");
 
     const doc::NestingData& n = r.n;
