@@ -169,7 +169,9 @@ Top MakeTop(doc::CVeltranoDoc& d, const SnapBody& b) {
 TopLock LockOf(const Top& t, int n, double lk, double P) {
     TopLock lock;
     lock.series = LockSeries::Over(n, lk, P - 2.0 * t.SL);
-    lock.on = t.lockType == 1 && lock.series.Usable() && t.tab.drawable;
+    // A lock shorter than its two slits (a narrow panel's short lock) would cut its slot and
+    // tab inside out: the closure is then plain.
+    lock.on = t.lockType == 1 && lock.series.Usable() && t.tab.drawable && !(lk < 2.0 * t.SL);
     return lock;
 }
 

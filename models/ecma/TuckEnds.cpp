@@ -469,9 +469,9 @@ void LastPanelTuckEnd(doc::CVeltranoDoc& d) {
     for (int z : {-1, 1}) {
         const Pen pen(d, 1.0, z < 0 ? -1.0 : 1.0);
         const LockSeries locks = EndLocks(d, z, true);
-        // Locks no longer than their two slits (a narrow panel's short lock) would cut their
+        // Locks shorter than their two slits (a narrow panel's short lock) would cut their
         // slots and tabs inside out: that end closes plainly.
-        const int lockType = a.lockType == 1 && !(locks.P > 2.0 * SL) ? 0 : a.lockType;
+        const int lockType = a.lockType == 1 && locks.P < 2.0 * SL ? 0 : a.lockType;
         pen.Line(kCrease, x4, s, x3, s);
         TuckFold(pen, a, x3 + SL, xe - SL, lockType == 1 ? &locks : nullptr, cl);
         pen.Polyline(kKnife, {x4, top, xe - SL, top, xe - SL, a.k - 2.0 * T});

@@ -156,8 +156,9 @@ TEST(EcmaSnapLockTuck, TuckToFrontPostalLocks) {
     }
 }
 
-// Where no postal lock can be cut (no count, no room, a tab corner without an angle) the lock
-// type 1 draws the unlocked carton; the thumb cut hollows the front.
+// Where no postal lock can be cut (no count, no room, a lock shorter than its slits, a tab
+// corner without an angle) the lock type 1 draws the unlocked carton; the thumb cut hollows the
+// front.
 TEST(EcmaSnapLockTuck, LockFallbacksAndThumbCut) {
     struct Case {
         const char* what;
@@ -166,6 +167,8 @@ TEST(EcmaSnapLockTuck, LockFallbacksAndThumbCut) {
     const Case cases[] = {
         {"no locks", [](doc::ModelParams& p) { p.Closing = 1, p.LidLocksL = 0; }},
         {"no room", [](doc::ModelParams& p) { p.Closing = 1, p.SL = 50; }},
+        // A lock shorter than its two slits would cut its slot and tab inside out.
+        {"a lock shorter than its slits", [](doc::ModelParams& p) { p.Closing = 1, p.SL = 16; }},
         {"unknown lock type", [](doc::ModelParams& p) { p.Closing = 5; }},
     };
     for (const Case& c : cases) {

@@ -436,14 +436,14 @@ TEST(EcmaAeroplaneTuckEndLastPanel, PostalLocksUseWidthCounts) {
     EXPECT_TRUE(thumb.probe.hasSegment(1, 114.5, 40, 130, 40));
 }
 
-// A lock no longer than its two slits (bottom LLW 10 = 2 SL) would cut its slot and tab inside
+// A lock shorter than its two slits (bottom LLW 9 below 2 SL) would cut its slot and tab inside
 // out: that end closes plainly, the other keeps its locks.
 TEST(EcmaAeroplaneTuckEndLastPanel, LocksShorterThanTheirSlitsClosePlainly) {
     Drawn r(kLastPanel, [](doc::ModelParams& p) {
         p.Closing = 1;
         p.SL = 5;
         p.BottomLocksW = 1;
-        p.LLW = 10;
+        p.LLW = 9;
         p.LidLocksW = 2;
         p.LidLLW = 12;
     });
