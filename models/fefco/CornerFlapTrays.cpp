@@ -65,7 +65,9 @@ void Draw0450(doc::CVeltranoDoc& d) {
     const double XB = p.L / 2.0 + E + T / 2.0, XW = XB + p.H + E;
     const double YB = p.W / 2.0 + E, YW = YB + p.H + E;
     const double XC = E + p.H > YB ? XB + YB : XW;
-    const double CD = SE >= SW ? r : std::sin(SE / SW * 90.0 * kDeg) * r;
+    // The cut-crease starts on the slot's rounded end (the sine of its first form put the start
+    // inside the slot).
+    const double CD = CutCreaseStart(SW, SE);
     const double CI = SlotChord(SW, SE, 0.0);
     const double XA = XB + r - SE;  // centre of the slot's rounded end
 

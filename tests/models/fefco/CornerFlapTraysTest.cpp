@@ -64,7 +64,6 @@ void CheckRow(const Row& row) {
     EXPECT_EQ(probe.outlineProblem(), "");
 }
 
-const double kS15 = std::sin(15.0 * 3.14159265358979323846 / 180.0);
 const double kC45 = std::sqrt(0.5);
 const double kTan30 = std::tan(30.0 * 3.14159265358979323846 / 180.0);
 
@@ -80,7 +79,9 @@ const double kTan30 = std::tan(30.0 * 3.14159265358979323846 / 180.0);
 // 0458: XB 203.5, XB2 201.5, XW 307, YB 153.5, YB2 151.5, YW 257.
 // 0460: XB 207.5, XBS 205.5, XT 257.5, YB 153.5, YW 257, hv 53.5, XQ = XT − hv·tan 15° − 3·0.767.
 TEST(FefcoCornerFlapTrays, HandComputedBlanks) {
-    const double cd = 3.0 * kS15, ci = std::sqrt(5.0);
+    // The cut-crease starts on the slot's rounded end about (XB + 2, YB), radius 3:
+    // (2 + cd)^2 + cd^2 = 9.
+    const double cd = (std::sqrt(14.0) - 2.0) / 2.0, ci = std::sqrt(5.0);
     const double xq51 = 203.5 - 6.0 * kC45 - 3.0, k51 = (207.0 - 5.0 - 203.5 + xq51) / 2.0;
     const double q2 = 3.0 * kC45 + (3.0 * kC45 - 2.0);
     const double xm51 = 203.5 + 3.0 * std::cos(30.0 * 3.14159265358979323846 / 180.0);
