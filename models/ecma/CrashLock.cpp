@@ -42,8 +42,9 @@ Body MakeBody(doc::CVeltranoDoc& doc, bool widthRule) {
 }
 
 void DrawLowerCrease(const Pen& pen, const Body& k, bool patternB) {
+    // Either pattern stops at X1 - T, where the glue tab's end knife runs along the crease line.
     if (patternB) {
-        pen.Line(kCrease, k.GF, k.Y0, k.X1, k.Y0);
+        pen.Line(kCrease, k.GF, k.Y0, k.X1 - k.T, k.Y0);
         pen.Line(kCrease, k.X1 + k.T, k.Y0, k.X2, k.Y0);
         pen.Line(kCrease, k.X2 + k.T, k.Y0, k.X3 - k.T, k.Y0);
     } else {
@@ -320,6 +321,7 @@ void DrawCarrierHandle(const Pen& pen, double s, double q, double L2, double YH,
     pen.Arc(kKnife, xa + rc, yc, rc, 90.0, 180.0);
     pen.Line(kKnife, xa + rc, YHt, xb - rc, YHt);
     pen.Arc(kKnife, xb - rc, yc, rc, 0.0, 90.0);
+    if (!HandHoleFits(YH, yc)) return;
     pen.Line(kKnife, xa + rc, yc + 10.0, xb - rc, yc + 10.0);
     pen.Line(kKnife, xa + rc, yc - 10.0, xb - rc, yc - 10.0);
     pen.Arc(kKnife, xa + rc, yc, 10.0, 90.0, 270.0);

@@ -76,6 +76,10 @@ bool HandleRounded(double yM, double yc, double L2, double rc) {
     return yc >= yM && L2 >= 2.0 * rc;
 }
 
+bool HandHoleFits(double yM, double yc) {
+    return yc - 10.0 >= yM;
+}
+
 void SquareHandle(const Pen& pen, double x, double yM, double L2, double yN) {
     pen.Polyline(kKnife, {x, yM, x, yN, x + L2, yN, x + L2, yM});
 }

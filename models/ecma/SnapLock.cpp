@@ -169,7 +169,9 @@ Top MakeTop(doc::CVeltranoDoc& d, const SnapBody& b) {
 TopLock LockOf(const Top& t, int n, double lk, double P) {
     TopLock lock;
     lock.series = LockSeries::Over(n, lk, P - 2.0 * t.SL);
-    lock.on = t.lockType == 1 && lock.series.Usable() && t.tab.drawable;
+    // A lock shorter than its two slits (a narrow panel's short lock) would cut its slot and
+    // tab inside out: the closure is then plain.
+    lock.on = t.lockType == 1 && lock.series.Usable() && t.tab.drawable && !(lk < 2.0 * t.SL);
     return lock;
 }
 
@@ -450,7 +452,7 @@ void LidSlot(const Pen& pen, const Carrier& c, double xl, double yS) {
 }
 
 // A handle rising from the fold crease at x = h, L2 wide, with its hand hole: a slot 20 high
-// whose round ends are concentric with the handle's top corners.
+// whose round ends are concentric with the handle's top corners, where it fits above the crease.
 void Handle(const Pen& pen, const Carrier& c, double h) {
     const double L2 = c.L2, rc = c.rc, yN = c.yN, yc = yN - rc;
     if (!HandleRounded(c.yM, yc, L2, rc)) {
@@ -462,6 +464,7 @@ void Handle(const Pen& pen, const Carrier& c, double h) {
     pen.Arc(kKnife, h + rc, yc, rc, 90.0, 180.0);
     pen.Line(kKnife, h + rc, yN, h + L2 - rc, yN);
     pen.Arc(kKnife, h + L2 - rc, yc, rc, 0.0, 90.0);
+    if (!HandHoleFits(c.yM, yc)) return;
     pen.Line(kKnife, h + rc, yc + 10.0, h + L2 - rc, yc + 10.0);
     pen.Line(kKnife, h + rc, yc - 10.0, h + L2 - rc, yc - 10.0);
     pen.Arc(kKnife, h + rc, yc, 10.0, 90.0, 270.0);

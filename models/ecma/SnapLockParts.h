@@ -67,8 +67,9 @@ struct Top {
 Top MakeTop(doc::CVeltranoDoc& d, const SnapBody& b);
 
 // The postal lock of a top: the series over a panel of length P and whether it is drawn. It is
-// drawn for lock type 1 with a usable series and tabs whose corners can be cut; otherwise the
-// closure has its plain crease and its receiving panel a plain edge.
+// drawn for lock type 1 with a usable series of locks longer than their two slits and tabs
+// whose corners can be cut; otherwise the closure has its plain crease and its receiving panel
+// a plain edge.
 struct TopLock {
     LockSeries series;
     bool on = false;

@@ -120,6 +120,9 @@ RoundedCorner RaisedCornerOf(double rise, double radius);
 // enough for its corners and wide enough for both of them; a lower or narrower one would turn
 // inside out (sides running down, the hand hole on the crease, its ends crossed).
 bool HandleRounded(double yM, double yc, double L2, double rc);
+// Whether the hand hole, 20 high about the level yc, lies wholly above the crease yM; a lower
+// one would straddle the crease, so a rounded handle that low has no hand hole.
+bool HandHoleFits(double yM, double yc);
 // The guarded form of such a handle: square corners and no hand hole, from the crease yM at x
 // up to yN.
 void SquareHandle(const Pen& pen, double x, double yM, double L2, double yN);

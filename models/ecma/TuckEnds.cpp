@@ -469,8 +469,11 @@ void LastPanelTuckEnd(doc::CVeltranoDoc& d) {
     for (int z : {-1, 1}) {
         const Pen pen(d, 1.0, z < 0 ? -1.0 : 1.0);
         const LockSeries locks = EndLocks(d, z, true);
+        // Locks shorter than their two slits (a narrow panel's short lock) would cut their
+        // slots and tabs inside out: that end closes plainly.
+        const int lockType = a.lockType == 1 && locks.P < 2.0 * SL ? 0 : a.lockType;
         pen.Line(kCrease, x4, s, x3, s);
-        TuckFold(pen, a, x3 + SL, xe - SL, a.lockType == 1 ? &locks : nullptr, cl);
+        TuckFold(pen, a, x3 + SL, xe - SL, lockType == 1 ? &locks : nullptr, cl);
         pen.Polyline(kKnife, {x4, top, xe - SL, top, xe - SL, a.k - 2.0 * T});
         pen.Line(kKnife, x3, h, x3, (a.dustSlot || top > dh) ? top : dh);
         pen.Polyline(kKnife, {x3, top, x3 + SL, top, x3 + SL, a.k - 2.0 * T});
@@ -481,7 +484,7 @@ void LastPanelTuckEnd(doc::CVeltranoDoc& d) {
 
         pen.Line(kKnife, x2 + T, h + g - e, x2 + T, h);
         pen.Line(kKnife, x1 - T, h, x1 - T, h + g - e);
-        PanelEdge(pen, a, x1 - T, x2 + T, FormOf(a.lockType), locks, ct);
+        PanelEdge(pen, a, x1 - T, x2 + T, FormOf(lockType), locks, ct);
 
         if (a.dustSlot) {
             pen.Polyline(kKnife, {GF, h, GF + e, h + e, GF + e + a.m, dh, x1 - a.w, dh, x1 - T - e,

@@ -263,7 +263,8 @@ void Style0886(doc::CVeltranoDoc& d) {
     const double ib = ArcEdgeInset(r, yc, y0, bea);
     const double i3 = y0 >= yc ? A : r;
     const double iw = CreaseInset(SW, SE, 0);
-    const double i1 = StepCreaseInset(SW, SE, SC, 0);
+    // The lid's crease y1 lies 2 SC above yw: it ends where the slot's rounded end is that wide.
+    const double i1 = StepCreaseInset(SW, SE, 2.0 * SC, 0);
 
     const Pen pen(d);
     // 1. Glue flap.

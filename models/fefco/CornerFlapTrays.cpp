@@ -65,7 +65,9 @@ void Draw0450(doc::CVeltranoDoc& d) {
     const double XB = p.L / 2.0 + E + T / 2.0, XW = XB + p.H + E;
     const double YB = p.W / 2.0 + E, YW = YB + p.H + E;
     const double XC = E + p.H > YB ? XB + YB : XW;
-    const double CD = SE >= SW ? r : std::sin(SE / SW * 90.0 * kDeg) * r;
+    // The cut-crease starts on the slot's rounded end (the sine of its first form put the start
+    // inside the slot).
+    const double CD = CutCreaseStart(SW, SE);
     const double CI = SlotChord(SW, SE, 0.0);
     const double XA = XB + r - SE;  // centre of the slot's rounded end
 
@@ -378,8 +380,12 @@ void Draw0460(doc::CVeltranoDoc& d) {
     const double YB = p.W / 2.0 + E, YW = YB + p.H + E;
     const double XB = p.L / 2.0 + T + E, XBS = XB - p.SC;
     const double XT = XB + p.W2;
-    const bool bevel = p.H - 15.0 >= p.W2;
-    const double hv = bevel ? YW - YB - p.W2 : 0.0;
+    // On a wall much higher than its flap is wide the bevel starts higher up, where it ends on
+    // the flap's crease at the top edge: run from the flap's foot it cut across the crease into
+    // the side wall.
+    const double reach = (XT - XBS - r * 0.76732698798) / 0.2679491924311227;
+    const bool bevel = p.H - 15.0 >= p.W2 && reach > 0.0;
+    const double hv = bevel ? std::min(YW - YB - p.W2, reach) : 0.0;
     const double bv = hv * 0.2679491924311227;
     const double XQ = bevel ? XT - bv - r * 0.76732698798 : XT;
     const double XP = XT - r * 0.96592582629, YP = YW - hv + r * 0.7411809548975;

@@ -299,7 +299,12 @@ void Fefco0469(doc::CVeltranoDoc& d) {
         if (shortEar && Y4 + H2 - 1.0 < YT) YT = Y4 + H2 - 1.0;
     }
 
-    pen.Line(kKnife, -XI, 0.0, XI, 0.0);
+    // The front edge, cut once: a closing parts it at the lid's lock row or the thumb cut.
+    const double front = closing == 1 ? ELid : closing == 2 ? TC : 0.0;
+    if (front > 0.0 && front < XI)
+        pen.Line(kKnife, -front, 0.0, front, 0.0);
+    else
+        pen.Line(kKnife, -XI, 0.0, XI, 0.0);
     pen.Line(kCrease, -(XA + T / 2.0), Y1, XA + T / 2.0, Y1);
     pen.Line(kCrease, -(XA + T / 2.0), Y2, XA + T / 2.0, Y2);
     const double x3 = XA + T * T / (2.0 * E + T);
@@ -374,8 +379,7 @@ void Fefco0469(doc::CVeltranoDoc& d) {
         q.Line(kCrease, R1, Y2S, XD, Y2S);
         q.Line(kKnife, XA + T / 2.0, YL, XD, YL);
         q.Line(kKnife, XD, YL, XD, Y3d);
-        if (closing == 1) q.Line(kKnife, ELid, 0.0, XI, 0.0);
-        if (closing == 2) q.Line(kKnife, TC, 0.0, XI, 0.0);
+        if (front > 0.0 && front < XI) q.Line(kKnife, front, 0.0, XI, 0.0);
         // the bottom's end and the front flap's ear
         q.Polyline(kKnife, {XA, Y2S, XA + T / 2.0, Y2, XA + T / 2.0, Y1, XA1, Y0a});
         q.Line(kCrease, XA1, Y0a, XA1, 0.0);

@@ -423,11 +423,21 @@ void Fefco0436(doc::CVeltranoDoc& d) {
     const double XB = L / 2.0 + T + E, XW = XB + H + 2.0 * E, XB1 = XB - T;
     double YK = YW;
     if (XB - T / 2.0 < YK - YSC) YK = YSC + XB - T / 2.0;
-    const double TN = TFH * 0.5773502692;
     // The tongues are spread over the width between the upper-edge flaps; with no width left
     // (W <= 2·W2) the end has no tongues: its crease and edge run through.
     const LockRowPlan row = LockRow(0.0, W - 2.0 * W2, p.BottomLocksW, p.LLW);
     const double Rn = RowHalf(row);
+    // The end wall's top flap is bevelled at 30 degrees on both sides. Where the lower bevel
+    // would cut into the hole beside the flap's hinge (the upper-edge flap's corner tab goes
+    // there) it starts past the hole, on a shoulder T + E long along YSC. On an end too short
+    // for both bevels at the full height TFH they meet at a point, lower down (they crossed).
+    const double k30 = 0.5773502692;
+    const double holeTop = YB - W2 + RC;
+    const double shoulder = YSC - (T + E) * k30 <= holeTop && holeTop < YSC ? T + E : 0.0;
+    const double run = YSC - (Rn + T);
+    const bool pointed = run > 0.0 && (2.0 * TFH - shoulder) * k30 >= run;
+    const double FH = pointed ? (run / k30 + shoulder) / 2.0 : TFH;
+    const double TN = FH * k30, TL = (FH - shoulder) * k30;
 
     PerEnd(pen, [&](const Pen& q) {
         for (double a : row.lockStarts) {
@@ -453,9 +463,10 @@ void Fefco0436(doc::CVeltranoDoc& d) {
                             YB - W2 + RC, XW, YB - W2 + RC, XW, YB - W2 + T / 2.0});
         q.Line(kCrease, XW, YB - W2 + RC, XW, YSC);
         // 5. the end wall's bevelled top flap
-        q.Line(kKnife, XW, Rn + T, XW + TFH, Rn + T + TN);
-        q.Line(kKnife, XW, YSC, XW + TFH, YSC - TN);
-        q.Line(kKnife, XW + TFH, Rn + T + TN, XW + TFH, YSC - TN);
+        q.Line(kKnife, XW, Rn + T, XW + FH, Rn + T + TN);
+        if (shoulder > 0.0) q.Line(kKnife, XW, YSC, XW + shoulder, YSC);
+        q.Line(kKnife, XW + shoulder, YSC, XW + FH, YSC - TL);
+        if (!pointed) q.Line(kKnife, XW + FH, Rn + T + TN, XW + FH, YSC - TL);
         q.Line(kCrease, XB, Rn, XB, YSC);
     });
     PerSide(pen, [&](const Pen& q) {
@@ -464,13 +475,13 @@ void Fefco0436(doc::CVeltranoDoc& d) {
         q.Line(kKnife, -XB1, YT, XB1, YT);
     });
 
-    pen.DimensionChainX(-0.3 * W, {-(XW + TFH), -XW, -XB, XB, XW, XW + TFH});
+    pen.DimensionChainX(-0.3 * W, {-(XW + FH), -XW, -XB, XB, XW, XW + FH});
     pen.DimensionChainY(0.3 * L, {-YT, -YW, -YB, YB, YW, YT});
     BottomOverallDimensions(d);
     DirectionSymbol(d, 0.0, 0.0, false);
 
     const DrawnBox b(d);
-    TrayResults(d, b, T, {2.0 * XW + TFH, 2.0 * YSC - TN, 2.0 * b.maxY}, 2);
+    TrayResults(d, b, T, {2.0 * XW + FH, 2.0 * YSC - TL, 2.0 * b.maxY}, 2);
 }
 
 // ---------------------------------------------------------------------------------------------

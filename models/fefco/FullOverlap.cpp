@@ -393,7 +393,8 @@ void Style0206TwoPieces(doc::CVeltranoDoc& d) {
     if (b.firstWall == 0) {
         first.Set(0, TF, h + SC, b.b);
         first.Set(1, TW6, h, b.a);
-        second.Set(0, TF + SC, h + 2.0 * SC, b.b);
+        // Its crease lies 2 SC up: it ends where the slot's rounded end is that wide.
+        second.Set(0, TF + SC, h + 2.0 * SC, StepCreaseInset(p.SW, p.SE, 2.0 * SC, p.SlotType));
         second.Set(1, TW6, h, b.a);
     } else {
         first.Set(0, TW6, h, b.a);

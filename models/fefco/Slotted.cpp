@@ -328,6 +328,14 @@ double SlotChord(double SW, double SE, double d) {
     return q > 0.0 ? std::sqrt(q) : 0.0;
 }
 
+double CutCreaseStart(double SW, double SE) {
+    const double r = SW / 2.0;
+    if (SE >= SW || !(SW > 0.0)) return r;
+    // (c + t)^2 + t^2 = r^2 with c = r - SE, the centre's distance beyond the corner.
+    const double c = r - SE;
+    return (std::sqrt(2.0 * r * r - c * c) - c) / 2.0;
+}
+
 DrawnBox::DrawnBox(const doc::CVeltranoDoc& d, int layerCode) {
     const doc::LayerExtents* box = d.DieBox(layerCode);
     if (!box || box->IsEmpty()) return;

@@ -207,6 +207,11 @@ double RowHalf(const LockRowPlan& row);
 // lies SE inside the crease); SW/2 once the crease clears the rounding.
 double SlotChord(double SW, double SE, double d);
 
+// Where a 45-degree cut-crease from the corner of two creases meets the rounded end of the slot
+// along one of them (its centre SW/2 - SE beyond the corner): as far along either crease. SW/2
+// once the slot ends at or beyond SW past the corner.
+double CutCreaseStart(double SW, double SE);
+
 // A layer's die box as the adders widened it; every value NaN when nothing was drawn, so that
 // the nesting writers store "not given" rather than the empty box's sentinels.
 struct DrawnBox {

@@ -367,8 +367,11 @@ void Fefco0701v2(doc::CVeltranoDoc& d) {
     // 9. the bottom crease with the slots under panel 4
     {
         const double e0 = yB >= yC ? std::sqrt(r * r - (yB - yC) * (yB - yC)) : r;
+        // At the glue flap the fillet ends at 45 degrees and its chamfer runs on: above the
+        // fillet's end the crease starts on the chamfer, below it on the fillet or BEA edge.
         auto e = [&](double th) { return FilletEdgeOffset(yB, yC, r, th); };
-        pen.Line(kCrease, a[0] + e(bea), yB, a[1] - e(d45), yB);
+        const double eG = yB >= yC + r * s45 ? 2.0 * r * s45 + yC - yB : e(bea);
+        pen.Line(kCrease, a[0] + eG, yB, a[1] - e(d45), yB);
         pen.Line(kCrease, a[1] + e(mfa), yB, a[2] - e0, yB);
         pen.Line(kCrease, a[2] + e(bea), yB, a[3] - e(d45), yB);
         const double c4 = (a[3] + aE) / 2.0;

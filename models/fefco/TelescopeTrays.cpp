@@ -375,8 +375,8 @@ SideFlapGeom DrawSideFlapTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, d
     const double te = Te(p), t = T(p);
     const SideFlapGeom g = SideFlapTrayOf(p, Wx, Hx, Lx / 2.0 + te + t / 2.0);
     const double r = p.SW / 2.0;
-    const double u =
-        (p.SE >= p.SW || !(p.SW > 0.0)) ? r : std::sin((p.SE / p.SW) * d.m_dPi / 2.0) * r;
+    // The cut-crease starts on the slot's rounded end.
+    const double u = CutCreaseStart(p.SW, p.SE);
     const double a = CreaseInset(p.SW, p.SE, 0);
     const double xs = g.xk + r - p.SE;  // centres of the rounded slot ends
     const TrayPen pen(d, false);

@@ -594,10 +594,10 @@ void DrawOctagonLid0350(doc::CVeltranoDoc& d, const doc::ModelParams& p) {
     const double s = R * kLidSideFactor;
     const double yF = R + p.SC;
     const double yE = yF + p.H2 + t / 2.0;
-    // Where the slot's half chord has no real value (SC beyond the slot end's circle) the crease
-    // meets the slot's straight side, half a slot from the side's end.
+    // Where SC reaches past the slot end's rounding (SC above half a slot) the crease meets the
+    // slot's straight side, half a slot from the side's end.
     const double chord2 = r * r - (r - p.SC) * (r - p.SC);
-    const double u = t >= p.SC && chord2 >= 0.0 ? s - std::sqrt(chord2) : s - r;
+    const double u = t >= p.SC && p.SC <= r && chord2 >= 0.0 ? s - std::sqrt(chord2) : s - r;
     const double g = 2.0 * (P / 2.0 + 1.5 * t + p.H2) * k - yE;
     const double wall = (t / 2.0 + p.H2) * k;
     // Without cut-back walls the slot's long side runs to the free edge itself: stopping it at a

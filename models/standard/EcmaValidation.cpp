@@ -104,8 +104,12 @@ std::vector<EcmaFault> CheckEcmaParameters(const EcmaCheckInput& in) {
     const bool displayL = NameIs(name, "A60.20.00.01 DisplayOuterCrashLockBase");
     const bool displayW = NameIs(name, "A60.20.00.04 DisplayOuterCrashLockBase");
     fail((displayL || displayW) && in.H <= in.W1, F::Height);
-    fail(displayL && in.L <= 2 * in.W1, F::Length);
-    fail(displayW && in.W <= 2 * in.W1, F::Width);
+    // The snap-lock displays cut the same window; a panel no wider than its two walls leaves it
+    // no width (its sides would cross, or lie on one another).
+    const bool snapDisplayL = NameIs(name, "A55.20.01.01 DisplayOuterSnapLockBase");
+    const bool snapDisplayW = NameIs(name, "A55.20.01.04 DisplayOuterSnapLockBase");
+    fail((displayL || snapDisplayL) && in.L <= 2 * in.W1, F::Length);
+    fail((displayW || snapDisplayW) && in.W <= 2 * in.W1, F::Width);
     // A pillow pack's ends are lenses of depth W/2 on the chord L: the glue flap's curved ends
     // reach the middle of the blank when its height leaves no room for them.
     if (NameBeginsWith(name, "F70.01.00.00") && in.W > 0) {

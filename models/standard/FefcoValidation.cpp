@@ -114,6 +114,9 @@ std::vector<int> FefcoFailedChecks(const FefcoCheckValues& v) {
     if (m == "0446") fail(!CarrierFits(v), 5);
     // The extensions' glue tabs stand H - 2 O high between the folds at y = 0 and y = 2 O - H.
     fail(NameIsAny(m, {"0715", "0715 v2"}) && !(v.H > 2 * v.O), 8);
+    // The last width panel's extension is cut back by GF for the glue flap; its slot, 4 T wide
+    // about the panel's middle, must end short of that edge.
+    fail(NameIsAny(m, {"0715", "0715 v2"}) && v.EnabledGF && !(v.W / 2 > v.GF + 2 * t), 7);
     if (m == "0752") {
         fail(v.L2 <= v.W, 32);
         fail(v.L <= v.CellsAlongL * v.L2, 33);

@@ -421,7 +421,7 @@ TEST(EcmaCrashLockEndLid, CarrierAndDisplay) {
         Fixture f;
         f.p.L2 = 60;  // q 20
         const LayerProbe pr = f.Run(kEndCarrier);
-        EXPECT_TRUE(pr.hasSegment(2, 15, kY0, 115, kY0));  // lower crease pattern B
+        EXPECT_TRUE(pr.hasSegment(2, 15, kY0, 115 - kT, kY0));  // lower crease pattern B
         EXPECT_TRUE(pr.hasSegment(2, 115 + kT, kY0, 155, kY0));
         EXPECT_TRUE(pr.hasSegment(2, 155 + kT, kY0, 255 - kT, kY0));
         EXPECT_TRUE(pr.hasSegment(2, 265, 42 + 100 - kT - 0.5, 285, 42 + 100 - kT - 0.5));
@@ -624,7 +624,7 @@ TEST(EcmaCrashLockGable, RidgeHandValues) {
     GlueMarksOn(f.d);
     const LayerProbe pr = f.Run(kRidge);
     const double sl = std::sqrt(1300.0), YR = 40 + sl, YRt = YR + 15;
-    EXPECT_TRUE(pr.hasSegment(2, 15, kY0, 115, kY0));  // pattern B
+    EXPECT_TRUE(pr.hasSegment(2, 15, kY0, 115 - kT, kY0));  // pattern B
     EXPECT_TRUE(pr.hasSegment(2, 115 + kT, kY0, 155, kY0));
     EXPECT_TRUE(pr.hasSegment(2, 0, 40 + sl * 15 / 20, 15, 40, 1e-5));
     EXPECT_TRUE(pr.hasSegment(2, 115, 40, 135, YR, 1e-5));
@@ -726,6 +726,19 @@ TEST(EcmaCrashLockGable, HandleOnTheCurrentLayer) {
 }
 
 // Webbed corners: webs fold on 45-degree perforations ending on the webs' edges.
+// The lower crease of the styles drawn with pattern B stops at X1 - T, where the glue tab's end
+// knife (X1 - T, Y0)-(X1, Y0) lies on the crease line: the two are not drawn over each other.
+TEST(EcmaCrashLockEndLid, PatternBLowerCreaseStopsAtTheGlueTabsEnd) {
+    for (const char* style : {kEndCarrier, kRidge, kArchHandle, kGripHandle}) {
+        SCOPED_TRACE(style);
+        Fixture f;
+        const LayerProbe pr = f.Run(style);
+        EXPECT_TRUE(pr.hasSegment(1, 115 - kT, kY0, 115, kY0));
+        EXPECT_TRUE(pr.hasSegment(2, 15, kY0, 115 - kT, kY0));
+        EXPECT_FALSE(pr.hasSegment(2, 15, kY0, 115, kY0));
+    }
+}
+
 TEST(EcmaCrashLockWebbed, HandValues) {
     const double T = kT, YC = 82 - T, Ytop = YC + 15, YK = YC - T, wb = 8 * T + 4;
     const double YW = 42 - T + wb, wq = (wb + 40 + 2 - 2 * T) / 2;

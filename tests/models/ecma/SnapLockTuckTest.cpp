@@ -156,8 +156,9 @@ TEST(EcmaSnapLockTuck, TuckToFrontPostalLocks) {
     }
 }
 
-// Where no postal lock can be cut (no count, no room, a tab corner without an angle) the lock
-// type 1 draws the unlocked carton; the thumb cut hollows the front.
+// Where no postal lock can be cut (no count, no room, a lock shorter than its slits, a tab
+// corner without an angle) the lock type 1 draws the unlocked carton; the thumb cut hollows the
+// front.
 TEST(EcmaSnapLockTuck, LockFallbacksAndThumbCut) {
     struct Case {
         const char* what;
@@ -166,6 +167,8 @@ TEST(EcmaSnapLockTuck, LockFallbacksAndThumbCut) {
     const Case cases[] = {
         {"no locks", [](doc::ModelParams& p) { p.Closing = 1, p.LidLocksL = 0; }},
         {"no room", [](doc::ModelParams& p) { p.Closing = 1, p.SL = 50; }},
+        // A lock shorter than its two slits would cut its slot and tab inside out.
+        {"a lock shorter than its slits", [](doc::ModelParams& p) { p.Closing = 1, p.SL = 16; }},
         {"unknown lock type", [](doc::ModelParams& p) { p.Closing = 5; }},
     };
     for (const Case& c : cases) {
@@ -245,7 +248,8 @@ TEST(EcmaSnapLockTuck, TuckToFrontCosmetics) {
 }
 
 // The carrier on W 100: handle flaps with a fold crease at yM = 89.75 and handles 60 wide and
-// 30 high (corner radius 25) on the W panels, a slot in the lid for them.
+// 30 high (corner radius 25, too low for a hand hole) on the W panels, a slot in the lid for
+// them.
 TEST(EcmaSnapLockTuck, CarrierOnTheWidthPanels) {
     Drawn r(kCarrier01, [](doc::ModelParams& p) {
         p.W = 100, p.L2 = 60, p.W2 = 30;
@@ -267,10 +271,11 @@ TEST(EcmaSnapLockTuck, CarrierOnTheWidthPanels) {
     EXPECT_TRUE(q.hasArc(1, 160, 94.75, 25, 90, 180));
     EXPECT_TRUE(q.hasSegment(1, 160, 119.75, 170, 119.75));
     EXPECT_TRUE(q.hasArc(1, 170, 94.75, 25, 0, 90));
-    EXPECT_TRUE(q.hasSegment(1, 160, 104.75, 170, 104.75));
-    EXPECT_TRUE(q.hasSegment(1, 160, 84.75, 170, 84.75));
-    EXPECT_TRUE(q.hasArc(1, 160, 94.75, 10, 90, 270));
-    EXPECT_TRUE(q.hasArc(1, 170, 94.75, 10, 270, 90));
+    // No hand hole: 20 high about 94.75 it would straddle the crease.
+    EXPECT_FALSE(q.hasSegment(1, 160, 104.75, 170, 104.75));
+    EXPECT_FALSE(q.hasSegment(1, 160, 84.75, 170, 84.75));
+    EXPECT_FALSE(q.hasArc(1, 160, 94.75, 10, 90, 270));
+    EXPECT_FALSE(q.hasArc(1, 170, 94.75, 10, 270, 90));
     // Handle flap on panel 4, inset from x4 = 415.
     EXPECT_TRUE(q.hasSegment(1, 414.5, 40, 411.5, 43));
     EXPECT_TRUE(q.hasSegment(1, 411.5, 43, 395, 89.75));
@@ -278,7 +283,7 @@ TEST(EcmaSnapLockTuck, CarrierOnTheWidthPanels) {
     EXPECT_TRUE(q.hasSegment(1, 335, 89.75, 318.5, 51));
     EXPECT_TRUE(q.hasArc(1, 370, 94.75, 25, 0, 90));
     EXPECT_FALSE(q.hasSegment(1, 414.5, 40, 414.5, 60));  // no dust flap
-    EXPECT_EQ(q.arcCountByKind(1), 4 + 8);
+    EXPECT_EQ(q.arcCountByKind(1), 4 + 4);
     EXPECT_EQ(q.outlineProblem(), "");
 
     const doc::NestingData& n = r.n;

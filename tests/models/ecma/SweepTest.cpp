@@ -219,7 +219,8 @@ TEST(EcmaSweep, LowFlapsAndTabsAreCutSquare) {
 
 // The carriers' handles as the dialog sizes them for small cartons (W2 = 0.375 W or 0.25 L,
 // L2 = 0.75 W or 0.75 L): lower than their corner radius of 25 they would turn inside out, so
-// they are cut square, without a hand hole; from the radius up they keep their round top.
+// they are cut square, without a hand hole; from the radius up they keep their round top, with
+// the hand hole where it fits above the crease.
 TEST(EcmaSweep, LowCarrierHandlesAreCutSquare) {
     struct Row {
         int style;
@@ -247,7 +248,9 @@ TEST(EcmaSweep, LowCarrierHandlesAreCutSquare) {
             for (const ArcRec& a : probe.arcs)
                 if (a.kind == 1 && a.cx > x - 1e-6 && a.cx < x + r.L2 + 1e-6 && a.cy > r.yM - 30)
                     ++arcs;
-            EXPECT_EQ(arcs, r.rounded ? 4 : 0) << x;
+            // The hand hole's two ends where it fits 10 above the corners' centres.
+            const int hole = r.W2 - 25 >= 10 ? 2 : 0;
+            EXPECT_EQ(arcs, r.rounded ? 2 + hole : 0) << x;
             EXPECT_TRUE(probe.hasSegment(2, x, r.yM, x + r.L2, r.yM)) << x;
             if (r.rounded) continue;
             EXPECT_TRUE(probe.hasSegment(1, x, r.yM, x, yN)) << x;
@@ -256,6 +259,30 @@ TEST(EcmaSweep, LowCarrierHandlesAreCutSquare) {
         }
         EXPECT_EQ(DoubledKnife(probe), "");
         EXPECT_EQ(probe.outlineProblem(), "");
+    }
+}
+
+// Carrier handles high enough for their corners but less than 10 above them (W2 30: the corners'
+// centres 5 above the crease) keep their round top without a hand hole, which would straddle
+// the fold crease; from 10 up (W2 35) the hole fits above it.
+TEST(EcmaSweep, LowRoundedCarrierHandlesHaveNoHandHole) {
+    for (int style : {34, 39, 52, 57}) {
+        for (double w2 : {30.0, 35.0}) {
+            const std::string name = ModelNameOf(models::ecma::AllEcmaStyleTexts()[style - 1]);
+            SCOPED_TRACE(name + " W2 " + std::to_string(w2));
+            Fixture f;
+            f.p.L = 120, f.p.W = 100, f.p.W2 = w2, f.p.L2 = 75;
+            const LayerProbe probe = f.Run(name);
+            int corners = 0, holeEnds = 0;
+            for (const ArcRec& a : probe.arcs) {
+                if (a.kind != 1) continue;
+                if (std::fabs(a.r - 25) < 1e-9) ++corners;
+                if (std::fabs(a.r - 10) < 1e-9) ++holeEnds;
+            }
+            EXPECT_EQ(corners, 4);
+            EXPECT_EQ(holeEnds, w2 < 35 ? 0 : 4);
+            EXPECT_EQ(probe.outlineProblem(), "");
+        }
     }
 }
 

@@ -436,6 +436,25 @@ TEST(EcmaAeroplaneTuckEndLastPanel, PostalLocksUseWidthCounts) {
     EXPECT_TRUE(thumb.probe.hasSegment(1, 114.5, 40, 130, 40));
 }
 
+// A lock shorter than its two slits (bottom LLW 9 below 2 SL) would cut its slot and tab inside
+// out: that end closes plainly, the other keeps its locks.
+TEST(EcmaAeroplaneTuckEndLastPanel, LocksShorterThanTheirSlitsClosePlainly) {
+    Drawn r(kLastPanel, [](doc::ModelParams& p) {
+        p.Closing = 1;
+        p.SL = 5;
+        p.BottomLocksW = 1;
+        p.LLW = 9;
+        p.LidLocksW = 2;
+        p.LidLLW = 12;
+    });
+    const LayerProbe& q = r.probe;
+    EXPECT_TRUE(q.hasSegment(1, 114.5, -40, 155.5, -40));
+    EXPECT_FALSE(q.hasSegment(1, 125, -25, 125, -40));
+    EXPECT_TRUE(q.hasSegment(1, 128.5, 40, 141.5, 40));  // the top's locks
+    EXPECT_EQ(q.soundnessProblem(), "");
+    EXPECT_EQ(q.outlineProblem(), "");
+}
+
 // A short lid without the slot: the left cut of the lid ends at dh and is the second dust
 // flap's right side.
 TEST(EcmaAeroplaneTuckEndLastPanel, ShortLidCutMeetsDustFlap) {

@@ -249,6 +249,13 @@ const Row0886 k0886Rows[] = {
      {},
      {{1, 46, 411, 8, 90, 180}},  // yt 419
      {}},
+    // yw 205.5, y1 206.5: the lid's crease, 2 SC above the slots' bases, starts where their
+    // rounded ends (radius 1.5) are that wide, sqrt(1.5^2 - 0.5^2) from the slot's middle.
+    {"small slots: the lid crease starts on the slot's end",
+     [](doc::ModelParams& p) { p.SW = 3, p.SE = 0, p.SC = 0.5; },
+     {{2, 35 + std::sqrt(2.0), 206.5, 335 - std::sqrt(2.0), 206.5}},
+     {},
+     {}},
     {"SE beyond r: creases stop r from the vertical crease",
      [](doc::ModelParams& p) { p.SE = 4; },
      {{2, 38, 105, 331.44349644830606, 105}, {2, 538, 105, 565, 105}},

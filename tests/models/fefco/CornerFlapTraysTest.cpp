@@ -64,7 +64,6 @@ void CheckRow(const Row& row) {
     EXPECT_EQ(probe.outlineProblem(), "");
 }
 
-const double kS15 = std::sin(15.0 * 3.14159265358979323846 / 180.0);
 const double kC45 = std::sqrt(0.5);
 const double kTan30 = std::tan(30.0 * 3.14159265358979323846 / 180.0);
 
@@ -80,11 +79,16 @@ const double kTan30 = std::tan(30.0 * 3.14159265358979323846 / 180.0);
 // 0458: XB 203.5, XB2 201.5, XW 307, YB 153.5, YB2 151.5, YW 257.
 // 0460: XB 207.5, XBS 205.5, XT 257.5, YB 153.5, YW 257, hv 53.5, XQ = XT − hv·tan 15° − 3·0.767.
 TEST(FefcoCornerFlapTrays, HandComputedBlanks) {
-    const double cd = 3.0 * kS15, ci = std::sqrt(5.0);
+    // The cut-crease starts on the slot's rounded end about (XB + 2, YB), radius 3:
+    // (2 + cd)^2 + cd^2 = 9.
+    const double cd = (std::sqrt(14.0) - 2.0) / 2.0, ci = std::sqrt(5.0);
     const double xq51 = 203.5 - 6.0 * kC45 - 3.0, k51 = (207.0 - 5.0 - 203.5 + xq51) / 2.0;
     const double q2 = 3.0 * kC45 + (3.0 * kC45 - 2.0);
     const double xm51 = 203.5 + 3.0 * std::cos(30.0 * 3.14159265358979323846 / 180.0);
     const double xq60 = 257.5 - 53.5 * 0.2679491924311227 - 3.0 * 0.76732698798;
+    // At H 600 the bevel ends on the crease x = XBS at the top edge: its height is 52 less the
+    // fillet's 3 · 0.767, over tan 15°.
+    const double hv600 = (52.0 - 3.0 * 0.76732698798) / 0.2679491924311227;
     const std::vector<Row> rows = {
         {"glued corners",
          "FEFCO 0450",
@@ -204,6 +208,15 @@ TEST(FefcoCornerFlapTrays, HandComputedBlanks) {
           C(-204.5, 153.5, 204.5, 153.5), K(257.5, -150.5, 257.5, 150.5),
           C(207.5, -(153.5 - 3), 207.5, 153.5 - 3)},
          {A(207.5, 153.5, 3, 90, 270), A(257.5, 206.5, 3, 195, 270)}},
+        {"a high wall's bevel starts where it ends on the flap's crease at the top edge",
+         "FEFCO 0460",
+         [](doc::ModelParams& p) { p.H = 600; },
+         257.5,
+         757,
+         {K(257.5, 156.5, 257.5, 757 - hv600),
+          K(257.5 - 3 * 0.96592582629, 757 - hv600 + 3 * 0.7411809548975, 205.5, 757),
+          C(205.5, 153.5 + ci, 205.5, 757), K(-205.5, 757, 205.5, 757)},
+         {A(257.5, 757 - hv600 + 3, 3, 195, 270)}},
         {"no bevel when W2 > H - 15: the side edge runs to XT",
          "FEFCO 0460",
          [](doc::ModelParams& p) { p.W2 = 90; },

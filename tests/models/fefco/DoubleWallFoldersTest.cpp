@@ -418,7 +418,8 @@ TEST(DoubleWallFolders, Fefco0469WideEar) {
 
 // Closings: the thumb cut across the strip with creases beside it, its piece of the front edge,
 // and the lid ears lowered by TC on a short blank (L 200: YT 738.5, 723.5 with the cut); TC 0 or
-// negative keeps the plain creases; the postal closing adds the front-edge pieces from ELid.
+// negative keeps the plain creases; the postal closing parts the front edge at ELid, the thumb
+// cut at TC, each piece cut once.
 TEST(DoubleWallFolders, Fefco0469Closings) {
     {
         Gen g([](doc::ModelParams& p) { p.Closing = 2; });
@@ -431,6 +432,10 @@ TEST(DoubleWallFolders, Fefco0469Closings) {
                             {1, 15, 0, 361, 0}});
         EXPECT_FALSE(probe.hasSegment(2, -167.5, 690.5, 167.5, 690.5));
         EXPECT_EQ(probe.outlineProblem(), "");
+        // The front edge is cut once, parted at the thumb cut's sides.
+        EXPECT_TRUE(probe.hasSegment(1, -15, 0, 15, 0));
+        EXPECT_FALSE(probe.hasSegment(1, -361, 0, 361, 0));
+        EXPECT_EQ(probe.soundnessProblem(), "");
     }
     for (double tc : {0.0, -5.0}) {
         Gen g;
@@ -440,11 +445,15 @@ TEST(DoubleWallFolders, Fefco0469Closings) {
         EXPECT_TRUE(probe.hasSegment(2, -167.5, 690.5, 167.5, 690.5)) << tc;
         EXPECT_TRUE(probe.hasSegment(2, -162, 701.5, 162, 701.5)) << tc;
         EXPECT_EQ(probe.arcCountByKind(1), 2) << tc;  // the lid ears only
+        EXPECT_TRUE(probe.hasSegment(1, -361, 0, 361, 0)) << tc;
+        EXPECT_EQ(probe.soundnessProblem(), "") << tc;
     }
     {
         Gen g([](doc::ModelParams& p) { p.Closing = 1; });
         const LayerProbe probe = g.Run("FEFCO 0469");
         EXPECT_TRUE(probe.hasSegment(1, -95, 0, -361, 0));
+        EXPECT_TRUE(probe.hasSegment(1, -95, 0, 95, 0));
+        EXPECT_EQ(probe.soundnessProblem(), "");
     }
     struct Case {
         int closing;

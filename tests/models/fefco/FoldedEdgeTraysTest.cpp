@@ -356,6 +356,38 @@ TEST(FoldedEdgeTrays, Fefco0436Tongues) {
     EXPECT_DOUBLE_EQ(g.n.AltV2StepY, 517);
 }
 
+// A top flap too high for its end (TFH 60: 2·TN 69.28 over the 56.5 from the row's end at 49 to
+// YSC): its two bevels meet at a point half-way, FH = 60 · 56.5 / 69.28 out from XW (they
+// crossed), and the blank ends there.
+TEST(FoldedEdgeTrays, Fefco0436HighTopFlapBevelsMeet) {
+    Gen g([](doc::ModelParams& p) { p.TFH = 60; });
+    const LayerProbe probe = g.Run("FEFCO 0436");
+    const double fh = 60 * 56.5 / (2 * 60 * 0.5773502692);
+    ExpectLines(probe, {{1, 264.5, 49, 264.5 + fh, 77.25}, {1, 264.5, 105.5, 264.5 + fh, 77.25}},
+                1e-6);
+    EXPECT_EQ(probe.countVertical(1, 264.5 + fh, 1e-6), 0);
+    EXPECT_EQ(probe.soundnessProblem(), "");
+    ExpectSound(probe);
+    EXPECT_NEAR(g.n.AltV2OffsetX, 529 + fh, 1e-9);  // 2·XW + FH
+}
+
+// A narrow upper-edge flap (W2 12, RC 8) puts the hole for its corner tab 4 below YB, beside the
+// top flap's hinge: the 30-degree bevel from (XW, YSC) would pass 6.33 below YB at the hole's
+// outer side XW + T + E. It starts there instead, on a shoulder along YSC.
+TEST(FoldedEdgeTrays, Fefco0436TopFlapBevelClearsTheTabHole) {
+    Gen g([](doc::ModelParams& p) { p.W2 = 12; });
+    const LayerProbe probe = g.Run("FEFCO 0436");
+    const double k = 0.5773502692;
+    ExpectLines(probe,
+                {{1, 272, 103.5, 264.5, 103.5},
+                 {1, 264.5, 105.5, 272, 105.5},
+                 {1, 272, 105.5, 294.5, 105.5 - 22.5 * k}},
+                1e-6);
+    EXPECT_FALSE(probe.hasSegment(1, 264.5, 105.5, 294.5, 105.5 - 30 * k, 1e-6));
+    EXPECT_EQ(probe.soundnessProblem(), "");
+    ExpectSound(probe);
+}
+
 // W no wider than 2·W2 leaves no width for the tongues: the generation ends, the end's crease
 // and edge run through and the outline stays closed.
 TEST(FoldedEdgeTrays, Fefco0436WithoutTongueWidth) {

@@ -363,6 +363,23 @@ TEST(FefcoFullOverlap, Style0204TwoPieces) {
     for (const Row& r : rows) CheckRow(r);
 }
 
+// 0206 2pcs with small slots (SW 3, SE 0, SC 0.5): the second half's flap crease lies 2 SC past
+// the slots' closed ends, h + 1 = 126 either side of the middle, and starts where their rounded
+// ends (radius 1.5) are that wide, sqrt(1.5^2 - 0.5^2) from the glue flap's crease (it started
+// inside the slot).
+TEST(FefcoFullOverlap, Style0206TwoPiecesSecondCreaseStartsOnTheSlot) {
+    GenDoc g(SetBase, [](doc::ModelParams& p) { p.SW = 3, p.SE = 0, p.SC = 0.5; });
+    g.Run("FEFCO 0206 2pcs");
+    const LayerProbe lid(g.t.d, 1);
+    int starts = 0;
+    for (const Seg& s : lid.lines)
+        if (s.kind == 2 && std::fabs(std::fabs(s.y1) - 126) < 1e-9 && s.y1 == s.y2 &&
+            std::fabs(std::min(s.x1, s.x2) - (35 + std::sqrt(2.0))) < 1e-9)
+            ++starts;
+    EXPECT_EQ(starts, 2);  // the top and the bottom flaps
+    EXPECT_EQ(lid.outlineProblem(), "");
+}
+
 // Which styles write piece counts, and which draw on the lid layer: the counts are set to a
 // marker after the dispatcher's resets, so a count left alone keeps it.
 TEST(FefcoSlottedPieces, PieceCountsAndLayers) {

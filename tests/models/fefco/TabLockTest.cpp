@@ -198,6 +198,17 @@ TEST(TabLock, Fefco0701v2) {
     EXPECT_DOUBLE_EQ(g.p.FoldedLength, 501);
 }
 
+// SE under r (1 - sin 45): the bottom crease lies above the glue flap fillet's 45-degree end
+// and starts on the chamfer running on from it, not on the fillet's circle inside the chamfer.
+TEST(TabLock, Fefco0701v2BottomCreaseStartsOnTheGlueFlapChamfer) {
+    Gen g([](doc::ModelParams& p) { p.SE = 0.5; });
+    const LayerProbe probe = g.Run("FEFCO 0701 v2");
+    // yB = 110, yC = 107.5, r = 3.
+    const double start = 30 + 6.0 * std::sqrt(0.5) - 2.5;
+    ExpectLines(probe, {{2, start, 110, 230 - std::sqrt(2.75), 110}});
+    EXPECT_EQ(probe.outlineProblem(), "");
+}
+
 // Body on layer 0 with a plain top edge, the lid 2T plus corrections wider per panel on
 // layer 1 with its lock rows still spread over L about the panel middles.
 TEST(TabLock, Fefco0701BottomLid) {

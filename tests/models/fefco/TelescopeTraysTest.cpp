@@ -228,9 +228,10 @@ TEST(TelescopeTrays, Fefco0302SquareCornerTrays) {
 }
 
 // SideFlapTray: xk 205.5, xo = xe 309, yk 153.5, yo 257, slot centres x = 207.5;
-// u = sin(15 deg) x 3 for SE 1 < SW 6.
+// the cut-crease starts on the slot's rounded end about (207.5, 153.5), radius 3, u along both
+// axes from the corner: (2 + u)^2 + u^2 = 9.
 TEST(TelescopeTrays, Fefco0303SideFlapTrays) {
-    const double u = std::sin(3.141592653589793 / 12.0) * 3.0;
+    const double u = (std::sqrt(14.0) - 2.0) / 2.0;
     Check({"ordinary",
            "FEFCO 0303",
            nullptr,

@@ -511,12 +511,13 @@ TEST(TwoPieceTrays, Fefco0350OctagonalLids) {
            {-216.5, -216.5, 216.5, 216.5},
            {}});
     // T < SC: the creases stop a full SW/2 from the side's end; T >= SC > SW has no real half
-    // chord and is drawn the same way instead of losing the creases.
+    // chord and is drawn the same way instead of losing the creases; so is T >= SC > SW/2, where
+    // the crease meets the slot's straight side (the half chord put its end inside the slot).
     struct Row {
         float T;
         double SC, R, yF;
     };
-    for (const Row& r : {Row{4.0f, 5, 154, 159}, Row{8.0f, 8, 158, 166}}) {
+    for (const Row& r : {Row{4.0f, 5, 154, 159}, Row{8.0f, 8, 158, 166}, Row{4.0f, 4, 154, 158}}) {
         Check({"straight crease ends",
                "FEFCO 0350",
                [&](doc::ModelParams& q) {

@@ -753,6 +753,21 @@ TEST(EcmaChecks, EdgeCasesOfTheTests) {
          "A60.20.00.01 DisplayOuterCrashLockBase",
          [](EcmaCheckInput& in) { in.W2 = 10, in.W1 = 50; },
          {F::Length}},
+        // The snap-lock displays cut the same window: walls W1 on both sides of a panel of
+        // twice W1 leave it no width (its sides are one knife twice); its height has no rule of
+        // its own there (a low one draws a sound die).
+        {"snap-lock display window walls as wide as the front panel",
+         "A55.20.01.04 DisplayOuterSnapLockBase",
+         [](EcmaCheckInput& in) { in.L2 = 40, in.W1 = 25; },
+         {F::Width}},
+        {"snap-lock display window just narrower",
+         "A55.20.01.04 DisplayOuterSnapLockBase",
+         [](EcmaCheckInput& in) { in.L2 = 40, in.W1 = 24.9; },
+         {}},
+        {"snap-lock display window walls as wide as half the length",
+         "A55.20.01.01 DisplayOuterSnapLockBase",
+         [](EcmaCheckInput& in) { in.W2 = 10, in.W1 = 50; },
+         {F::Length}},
         {"no style",
          "",
          [](EcmaCheckInput& in) { in.SCEdit = true, in.SC = -1; },

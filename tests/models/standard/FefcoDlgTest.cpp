@@ -643,6 +643,20 @@ TEST(FefcoDlgChecks, FailedChecksInTheirOrder) {
         cases.push_back({"0715 too low for its glue tab", extended("0715", 64, 92), {8}});
         cases.push_back({"0715 with no room for its glue tab", extended("0715", 184, 92), {8}});
         cases.push_back({"0715 v2 too low for its glue tab", extended("0715 v2", 120, 104), {8}});
+        // The last extension is cut back by GF: its slot (2 T either side of W / 2) needs
+        // W / 2 > GF + 2 T.
+        auto slotted = [&](const char* code, double w) {
+            auto v = base(code, 376, w, 98, 7);
+            v.EnabledO = true, v.O = 26;
+            v.EnabledGF = true, v.GF = 40;
+            return v;
+        };
+        cases.push_back(
+            {"0715 whose last slot clears the glue flap's cut", slotted("0715", 110), {}});
+        cases.push_back(
+            {"0715 whose last slot crosses the glue flap's cut", slotted("0715", 104), {7}});
+        cases.push_back(
+            {"0715 v2 whose last slot reaches the glue flap's cut", slotted("0715 v2", 108), {7}});
     }
     for (const Case& c : cases) EXPECT_EQ(ms::FefcoFailedChecks(c.v), c.failed) << c.name;
 }
