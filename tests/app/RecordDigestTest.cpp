@@ -329,13 +329,15 @@ TEST_P(RecordDigest, EveryDrawingAsItsReference) {
                 continue;
             ++count;
         }
-        for (const auto& [key, text] : reference)
+        for (const auto& entry : reference) {
+            const std::string& key = entry.first;
             if (StyleOfKey(key) == model &&
                 std::none_of(lines.begin(), lines.end(),
                              [&](const Line& l) { return l.key == key; })) {
-                moved += "\n  gone: " + text;
+                moved += "\n  gone: " + entry.second;
                 ++count;
             }
+        }
     }
     if (count > 0)
         ADD_FAILURE() << count << " drawings moved from " << path
