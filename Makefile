@@ -1,7 +1,7 @@
 # Two entry points for a fresh Debian machine:
 #   make run    installs what is missing, builds and starts Veltrano
 #   make test   installs what is missing, builds and runs the whole test suite
-# SANITIZE=1 builds with clang, AddressSanitizer and UndefinedBehaviorSanitizer (in build-asan/),
+# SANITIZE=1 builds with clang 16, AddressSanitizer and UndefinedBehaviorSanitizer (in build-asan/),
 # the fuzz targets of the file readers in the same build (build-asan/fuzz/, devtools/fuzz.sh);
 # WERROR=1 turns warnings into errors.
 
@@ -13,7 +13,7 @@ ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-asan
 BUILD_TYPE ?= Debug
 SAN_FLAG = ON
-COMPILERS = CC=clang CXX=clang++
+COMPILERS = CC=clang-16 CXX=clang++-16
 else
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
