@@ -23,14 +23,17 @@ if(VELTRANO_WERROR)
   add_compile_options(-Werror)
 endif()
 
-# The sanitized build is optimised a little (-O1 keeps the reports' stacks readable and runs
-# the tests several times faster than -O0). With VELTRANO_FUZZ as well (clang), it is also the
-# fuzz build: every library is instrumented for coverage too, the tests and programs link as
-# usual (the sanitizer runtime answers the coverage hooks with nothing) and only the fuzz
-# targets link the fuzzer's own main, so one build serves the test tiers and the fuzz targets.
+# The sanitized build keeps line tables only (all its reports need) and optimises the libraries
+# a little (-O1 keeps the reports' stacks readable and runs the sweeps several times faster than
+# -O0). With VELTRANO_FUZZ as well (clang), it is also the fuzz build: every library is
+# instrumented for coverage too, the tests and programs link as usual (the sanitizer runtime
+# answers the coverage hooks with nothing) and only the fuzz targets link the fuzzer's own main,
+# so one build serves the test tiers and the fuzz targets. The tests' and benchmarks' own code
+# is compiled without either (veltrano_plain_code): their large tables and test bodies cost
+# four times as long to compile at -O1 with coverage, and the time they run is the libraries'.
 if(VELTRANO_SANITIZE OR VELTRANO_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined)
+                      -fno-sanitize-recover=undefined -gline-tables-only)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(VELTRANO_SANITIZE)
@@ -39,6 +42,14 @@ endif()
 if(VELTRANO_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# veltrano_plain_code(): the folder's own code (and its subfolders') without the sanitized
+# build's optimisation and coverage; the sanitizers themselves stay.
+macro(veltrano_plain_code)
+  get_directory_property(veltrano_options COMPILE_OPTIONS)
+  list(REMOVE_ITEM veltrano_options -O1 -fsanitize=fuzzer-no-link)
+  set_directory_properties(PROPERTIES COMPILE_OPTIONS "${veltrano_options}")
+endmacro()
 
 # veltrano_library(name [SOURCES ...] DEPS ...): the static library of one folder. Without
 # SOURCES it takes every .cpp file of the folder.
