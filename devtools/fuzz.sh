@@ -4,8 +4,10 @@
 #   bash devtools/fuzz.sh [SECONDS] [TARGET...]
 #
 # SECONDS per target (default 20); all targets unless some are named, one per core at a time
-# (FUZZ_JOBS overrides). Builds its own folder
-# build-fuzz/ with clang (only the libraries the targets need), writes each target's seeds
+# (FUZZ_JOBS overrides). The targets come from the build folder FUZZ_BUILD when it is set (the
+# sanitized build of `make test SANITIZE=1`, build-asan/, holds them: CI fuzzes from there, so
+# the tree is compiled once); else fuzz.sh builds its own folder
+# build-fuzz/ with clang 16 (only the libraries the targets need). It writes each target's seeds
 # (files our own writers make, plus the fixtures named in the table below) into
 # build-fuzz/seeds/<target>/, keeps what each run learns in build-fuzz/corpus/<target>/, and
 # exits nonzero when a target finds a crash, a leak, a timeout or an out-of-memory; the input
@@ -77,10 +79,14 @@ done
 input_timeout=10
 rss_limit_mb=2048
 
-build=build-fuzz
+build=${FUZZ_BUILD:-build-fuzz}
 bash scripts/install-deps.sh
+if [ -n "${FUZZ_BUILD:-}" ] && ! grep -q '^VELTRANO_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+  echo "fuzz.sh: $build is no build with the fuzz targets (make build SANITIZE=1 makes one)" >&2
+  exit 2
+fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  CC=clang-16 CXX=clang++-16 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVELTRANO_FUZZ=ON -DVELTRANO_BUILD_GUI=OFF -DVELTRANO_BUILD_TESTS=OFF \
     -DVELTRANO_BUILD_BENCH=OFF
 fi

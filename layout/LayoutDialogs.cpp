@@ -19,7 +19,6 @@ namespace {
 
 // Labels of the sheet part in every dialog: 1344 fitting, 1345 standard sheet, 1346 width,
 // 1347 height, 1348 gripper, 1338 back, 1339 left, 1340 right margin.
-constexpr int kMarginLabels[4] = {1348, 1338, 1339, 1340};
 
 void Label(res::DialogTemplate& d, int id, int x, int y) {
     d.controls.push_back(

@@ -483,7 +483,7 @@ SurfaceWindow* FrameWindow::PageOf(const platform::ui::Window& window) const {
     return nullptr;
 }
 
-void FrameWindow::AddChild(ChildFrame& child) {
+void FrameWindow::AddChildFrame(ChildFrame& child) {
     if (PageIndex(child) >= 0) return;
     // The page shows the child's view; a child without one shows its own (blank) surface.
     platform::ui::Window& shown = child.GetView()
@@ -512,7 +512,7 @@ void FrameWindow::SelectChild(ChildFrame& child) {
     if (wxWindow* page = notebook_->GetPage(static_cast<size_t>(index))) page->SetFocus();
 }
 
-void FrameWindow::RemoveChild(ChildFrame& child) {
+void FrameWindow::RemoveChildFrame(ChildFrame& child) {
     auto it = std::find_if(pages_.begin(), pages_.end(),
                            [&child](const Page& p) { return p.child == &child; });
     if (it == pages_.end()) return;

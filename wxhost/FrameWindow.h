@@ -33,9 +33,9 @@ class FrameWindow : public wxFrame {
     // The menu items' enable and check states only.
     void SyncMenuStates();
 
-    void AddChild(platform::ui::ChildFrame& child);
+    void AddChildFrame(platform::ui::ChildFrame& child);
     void SelectChild(platform::ui::ChildFrame& child);
-    void RemoveChild(platform::ui::ChildFrame& child);
+    void RemoveChildFrame(platform::ui::ChildFrame& child);
     // The page showing the window (a child's view), or nullptr.
     SurfaceWindow* PageOf(const platform::ui::Window& window) const;
 

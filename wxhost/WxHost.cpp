@@ -207,7 +207,7 @@ void WxHost::FrameChanged(ui::MainFrame& frame) {
 }
 
 void WxHost::ChildCreated(ui::ChildFrame& child) {
-    if (impl_->frame) impl_->frame->AddChild(child);
+    if (impl_->frame) impl_->frame->AddChildFrame(child);
 }
 
 void WxHost::ChildActivated(ui::ChildFrame& child) {
@@ -215,7 +215,7 @@ void WxHost::ChildActivated(ui::ChildFrame& child) {
 }
 
 void WxHost::ChildDestroyed(ui::ChildFrame& child) {
-    if (impl_->frame) impl_->frame->RemoveChild(child);
+    if (impl_->frame) impl_->frame->RemoveChildFrame(child);
 }
 
 std::string WxHost::SaveBarLayout(ui::MainFrame& frame) {

@@ -45,7 +45,6 @@ struct Label {
 };
 constexpr int kFirstLabel = 1401;
 // Label texts in the view's table: 16 "Form type:" ... 34 "Quantity:".
-constexpr int kFormTypeLabel = 16;
 constexpr int kCancelLabel = 15;
 constexpr int kFirstFormName = 2, kFirstShape = 12;
 

@@ -35,7 +35,9 @@ class View : public Window, public CmdTarget {
 
     // Once, after the view and its document are ready and before it is first shown.
     virtual void OnInitialUpdate();
-    // The document changed (UpdateAllViews); the default repaints.
+    // The document changed (UpdateAllViews); the default repaints. The command target's
+    // OnUpdate(CmdUI&), the enabling of a command, stays callable beside it.
+    using CmdTarget::OnUpdate;
     virtual void OnUpdate(View* sender, long hint);
     // On activation and deactivation of the view, and whenever the main window becomes active
     // again (activated == deactivated == this then).

@@ -158,7 +158,7 @@ TEST_F(ExportSettingsDlgTest, SpeedsAndFeedsMustLieBetween1And65000) {
 // The checks run row by row, speed, feed and plunge in each: the first failing field is told
 // and takes the focus; once it is mended, OK tells the next one.
 TEST_F(ExportSettingsDlgTest, FailedChecksAreToldOneAtATimeInTheirOrder) {
-    Run([this](DialogDriver& d) {
+    Run([](DialogDriver& d) {
         d.SetText(kSpeeds[3], "0");
         d.SetText(kPlunges[1], "x");
         d.Click(kOk);

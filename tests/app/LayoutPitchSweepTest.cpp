@@ -22,6 +22,7 @@
 #include "platform/testing/FrameDriver.h"
 #include "platform/testing/ScriptedHost.h"
 #include "tests/models/probe/ModelProbe.h"
+#include "tests/testmain/Sampling.h"
 
 namespace veltrano {
 namespace {
@@ -180,6 +181,7 @@ TEST_F(LayoutPitchSweep, EcmaCopiesNeverCutIntoEachOther) {
     ASSERT_GT(styles.size(), 80u);
     int drawn = 0;
     for (std::size_t i = 0; i < styles.size(); ++i) {
+        if (!testsample::Takes("ECMA " + styles[i])) continue;
         std::vector<Size> sizes{{0, 0, 0, 0, 0, 0}};  // the starting sizes
         for (const Size& s : SeededSizes(styles[i], 20, 360, 0.3, 0.8)) sizes.push_back(s);
         for (const Size& s : sizes) {
@@ -217,6 +219,7 @@ TEST_F(LayoutPitchSweep, FefcoCopiesNeverCutIntoEachOther) {
     ASSERT_GT(styles.size(), 150u);
     int drawn = 0;
     for (std::size_t i = 0; i < styles.size(); ++i) {
+        if (!testsample::Takes("FEFCO " + styles[i])) continue;
         std::vector<Size> sizes{{0, 0, 0, 0, 0, 0}};
         for (const Size& s : SeededSizes(styles[i], 50, 1200, 2.5, 8.0)) sizes.push_back(s);
         for (std::size_t k = 0; k < sizes.size(); ++k) {

@@ -18,6 +18,7 @@
 #include "models/standard/EcmaDlg.h"
 #include "models/standard/FefcoDlg.h"
 #include "models/standard/ModelCommands.h"
+#include "tests/testmain/Sampling.h"
 
 namespace veltrano::sweep {
 
@@ -296,9 +297,12 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieC
     ASSERT_FALSE(styles.empty());
     const int count = static_cast<int>(styles.size());
     std::map<int, Tally> tallies;
+    // A sampled run (under the sanitizers) takes whole styles, each with all its sizes, so that
+    // what it checks of a style is what the whole run checks of it.
     auto fromSizes = [&](int i) {
-        return models::standard::OutlineKindOf(c.prefix + styles[static_cast<std::size_t>(i)]) !=
-               doc::OutlineKind::NotFromSizes;
+        const std::string model = c.prefix + styles[static_cast<std::size_t>(i)];
+        return models::standard::OutlineKindOf(model) != doc::OutlineKind::NotFromSizes &&
+               testsample::Takes(model);
     };
     int tried = 0;
     // The starting sizes, each in a program just started.
@@ -318,6 +322,7 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieC
     std::uniform_int_distribution<int> other(0, count - 1);
     for (int i = shard; i < count; i += shards) {
         const std::string model = c.prefix + styles[static_cast<std::size_t>(i)];
+        if (!testsample::Takes(model)) continue;
         if (!fromSizes(i)) {
             std::printf("%s: left out: it draws from the designer's drawing\n", model.c_str());
             continue;
@@ -387,7 +392,7 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieC
         else if (tally.refused > 0)
             std::printf("%s: refused by the die check, not listed: %d sizes; first %s\n",
                         model.c_str(), tally.refused, tally.firstRefusal.c_str());
-        else if (entry != listed.end() && tableRun)
+        else if (entry != listed.end() && tableRun && testsample::Takes(model))
             ADD_FAILURE() << model << " is drawn soundly throughout now: take it out of the table";
         else if (entry != listed.end())
             std::printf("%s: listed (%s), but no refusal in this run\n", model.c_str(),

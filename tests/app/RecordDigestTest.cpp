@@ -14,7 +14,8 @@
 // digests the same whichever compiler and optimisation built the program.
 //
 // VELTRANO_DIGEST_STYLES=N checks a sample of N styles of each catalogue, chosen by
-// VELTRANO_DIGEST_SEED (default 0); the default is every style.
+// VELTRANO_DIGEST_SEED (default 0); the default is every style in an optimised build and the
+// sweeps' seeded share of them under the sanitizers (tests/testmain/Sampling.h).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -40,6 +41,7 @@
 #include "doc/Document.h"
 #include "doc/Records.h"
 #include "platform/io/AtomicFile.h"
+#include "tests/testmain/Sampling.h"
 
 namespace veltrano::sweep {
 namespace {
@@ -244,10 +246,10 @@ void WriteLines(const DigestSet& set, const std::vector<std::string>& styles,
                 const std::map<std::string, std::vector<Line>>& drawn) {
     const std::string path = DigestPath(set);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    const std::string lockPath =
-        (std::filesystem::temp_directory_path() / ("veltrano-digests-" + std::string(set.file)))
-            .string();
-    const int lock = ::open(lockPath.c_str(), O_CREAT | O_RDWR, 0644);
+    // The shards of a catalogue run as processes side by side, each with a temporary folder of
+    // its own: they take turns on the folder of the files itself.
+    const std::string lockPath = std::filesystem::path(path).parent_path().string();
+    const int lock = ::open(lockPath.c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(lock, 0) << lockPath;
     ::flock(lock, LOCK_EX);
     std::map<std::string, std::vector<std::string>> byStyle;
@@ -292,6 +294,12 @@ TEST_P(RecordDigest, EveryDrawingAsItsReference) {
         std::shuffle(places.begin(), places.end(), rng);
         places.resize(static_cast<std::size_t>(sample));
         std::sort(places.begin(), places.end());
+    } else if (sample <= 0) {
+        // The build's share (a quarter under the sanitizers, tests/testmain/Sampling.h).
+        std::erase_if(places, [&](int place) {
+            return !testsample::Takes(set.catalogue.prefix +
+                                      styles[static_cast<std::size_t>(place)]);
+        });
     }
     std::map<std::string, std::vector<Line>> drawn;
     for (std::size_t i = static_cast<std::size_t>(shard); i < places.size();

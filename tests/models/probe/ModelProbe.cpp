@@ -237,8 +237,7 @@ namespace {
 
 // Failures inside a check name the test line that called it.
 struct CallerTrace {
-    explicit CallerTrace(const std::source_location& where)
-        : trace(where.file_name(), static_cast<int>(where.line()), "checked here") {}
+    explicit CallerTrace(const CallSite& where) : trace(where.file, where.line, "checked here") {}
     testing::ScopedTrace trace;
 };
 
@@ -254,14 +253,14 @@ std::string Describe(const ArcRec& a) {
 }  // namespace
 
 void ExpectLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol,
-                 std::source_location where) {
+                 CallSite where) {
     const CallerTrace trace(where);
     for (const Seg& s : lines)
         EXPECT_TRUE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2, tol)) << Describe(s);
 }
 
 void ExpectNoLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol,
-                   std::source_location where) {
+                   CallSite where) {
     const CallerTrace trace(where);
     for (const Seg& s : lines)
         EXPECT_FALSE(probe.hasSegment(s.kind, s.x1, s.y1, s.x2, s.y2, tol))
@@ -269,14 +268,14 @@ void ExpectNoLines(const LayerProbe& probe, const std::vector<Seg>& lines, doubl
 }
 
 void ExpectArcs(const LayerProbe& probe, const std::vector<ArcRec>& arcs, double tol,
-                std::source_location where) {
+                CallSite where) {
     const CallerTrace trace(where);
     for (const ArcRec& a : arcs)
         EXPECT_TRUE(probe.hasArc(a.kind, a.cx, a.cy, a.r, a.start, a.end, tol)) << Describe(a);
 }
 
 void ExpectArcs(const LayerProbe& probe, int kind, const std::vector<ArcRow>& arcs, double tol,
-                std::source_location where) {
+                CallSite where) {
     const CallerTrace trace(where);
     for (const ArcRow& a : arcs)
         EXPECT_TRUE(probe.hasArc(kind, a.cx, a.cy, a.r, a.start, a.end, tol))
@@ -284,20 +283,20 @@ void ExpectArcs(const LayerProbe& probe, int kind, const std::vector<ArcRow>& ar
 }
 
 void ExpectDimensions(const LayerProbe& probe, const std::vector<Seg>& dimensions, double tol,
-                      std::source_location where) {
+                      CallSite where) {
     const CallerTrace trace(where);
     for (const Seg& s : dimensions)
         EXPECT_TRUE(probe.hasDimension(s.x1, s.y1, s.x2, s.y2, tol))
             << platform::text::Format("dimension (%g, %g) - (%g, %g)", s.x1, s.y1, s.x2, s.y2);
 }
 
-void ExpectDoublySymmetric(const LayerProbe& probe, std::source_location where) {
+void ExpectDoublySymmetric(const LayerProbe& probe, CallSite where) {
     const CallerTrace trace(where);
     EXPECT_EQ(probe.asymmetryUnder(true, false), "");
     EXPECT_EQ(probe.asymmetryUnder(false, true), "");
 }
 
-void ExpectCounts(const LayerProbe& probe, const Counts& counts, std::source_location where) {
+void ExpectCounts(const LayerProbe& probe, const Counts& counts, CallSite where) {
     const CallerTrace trace(where);
     const std::pair<int, int> rows[] = {{counts.knives, probe.countByKind(1)},
                                         {counts.creases, probe.countByKind(2)},
@@ -314,7 +313,7 @@ void ExpectCounts(const LayerProbe& probe, const Counts& counts, std::source_loc
 }
 
 void ExpectDieBox(const LayerProbe& probe, double minX, double minY, double maxX, double maxY,
-                  double tol, std::source_location where) {
+                  double tol, CallSite where) {
     const CallerTrace trace(where);
     EXPECT_NEAR(probe.die.minX, minX, tol);
     EXPECT_NEAR(probe.die.minY, minY, tol);
@@ -322,13 +321,13 @@ void ExpectDieBox(const LayerProbe& probe, double minX, double minY, double maxX
     EXPECT_NEAR(probe.die.maxY, maxY, tol);
 }
 
-void ExpectDieBoxOfElements(const LayerProbe& probe, double tol, std::source_location where) {
+void ExpectDieBoxOfElements(const LayerProbe& probe, double tol, CallSite where) {
     const Box elements = probe.dieElementBox();
     ExpectDieBox(probe, elements.minX, elements.minY, elements.maxX, elements.maxY, tol, where);
 }
 
 void ExpectFields(doc::CVeltranoDoc& d, const std::vector<FieldRow>& fields, double tol,
-                  std::source_location where) {
+                  CallSite where) {
     const CallerTrace trace(where);
     for (const FieldRow& f : fields) EXPECT_NEAR(f.get(d), f.value, tol) << f.name;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -148,39 +147,46 @@ struct ArcRow {
     double cx, cy, r, start, end;
 };
 
+// Where a check was called from, taken as a default argument at the call (the standard
+// library's source location needs a builtin that clang 14 lacks).
+struct CallSite {
+    const char* file;
+    int line;
+    static CallSite Here(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        return {file, line};
+    }
+};
+
 // The table checks: each record missing (or, for ExpectNoLines, drawn) fails with its values,
 // traced to the line that called the check.
 void ExpectLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol = kTol,
-                 std::source_location where = std::source_location::current());
+                 CallSite where = CallSite::Here());
 void ExpectNoLines(const LayerProbe& probe, const std::vector<Seg>& lines, double tol = kTol,
-                   std::source_location where = std::source_location::current());
+                   CallSite where = CallSite::Here());
 void ExpectArcs(const LayerProbe& probe, const std::vector<ArcRec>& arcs, double tol = kTol,
-                std::source_location where = std::source_location::current());
+                CallSite where = CallSite::Here());
 void ExpectArcs(const LayerProbe& probe, int kind, const std::vector<ArcRow>& arcs,
-                double tol = kTol, std::source_location where = std::source_location::current());
+                double tol = kTol, CallSite where = CallSite::Here());
 // Dimensions by their end points (the kind of the rows is not read).
 void ExpectDimensions(const LayerProbe& probe, const std::vector<Seg>& dimensions,
-                      double tol = kTol,
-                      std::source_location where = std::source_location::current());
+                      double tol = kTol, CallSite where = CallSite::Here());
 // The layer's die elements map onto themselves under x -> -x and under y -> -y.
-void ExpectDoublySymmetric(const LayerProbe& probe,
-                           std::source_location where = std::source_location::current());
+void ExpectDoublySymmetric(const LayerProbe& probe, CallSite where = CallSite::Here());
 // Record counts of a layer: knife, crease and cut-crease lines, all lines and knife arcs; -1
 // leaves a count unchecked.
 struct Counts {
     int knives = -1, creases = -1, cutCreases = -1, lines = -1, arcs = -1;
 };
-void ExpectCounts(const LayerProbe& probe, const Counts& counts,
-                  std::source_location where = std::source_location::current());
+void ExpectCounts(const LayerProbe& probe, const Counts& counts, CallSite where = CallSite::Here());
 // The die box the document recorded for the layer.
 void ExpectDieBox(const LayerProbe& probe, double minX, double minY, double maxX, double maxY,
-                  double tol = kTol, std::source_location where = std::source_location::current());
+                  double tol = kTol, CallSite where = CallSite::Here());
 // The die box the document recorded is the box of the die elements.
 void ExpectDieBoxOfElements(const LayerProbe& probe, double tol = kTol,
-                            std::source_location where = std::source_location::current());
+                            CallSite where = CallSite::Here());
 // Each field of the generated document at its value.
 void ExpectFields(doc::CVeltranoDoc& d, const std::vector<FieldRow>& fields, double tol = kTol,
-                  std::source_location where = std::source_location::current());
+                  CallSite where = CallSite::Here());
 
 // A document with its parameter and nesting views, the parameters set by a baseline and then a
 // tweak (either may be empty).
