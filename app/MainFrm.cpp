@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "app/CommandNames.h"
 #include "app/Commands.h"
 #include "app/FolderFiles.h"
 #include "app/ImportCommands.h"
@@ -79,17 +80,17 @@ CMainFrame::CMainFrame(std::string programFolder, int language, bool systemIsPol
         cmd::Pair ids;
         const char *en, *pl;
     } printTexts[] = {
-        {{57607, 57639},
+        {{printcmd::FilePrintPl, printcmd::FilePrintEn},
          "Print active document [Ctrl+P]\nPrint... [Ctrl+P]",
          "Drukuj aktywny dokument [Ctrl+P]\nDrukuj... [Ctrl+P]"},
-        {{57609, 57645},
+        {{printcmd::FilePrintPreviewPl, printcmd::FilePrintPreviewEn},
          "Show print preview\nPrint Preview",
          "Wyświetl podgląd wydruku dokumentu\nPodgląd wydruku"},
-        {{32857, 32883},
+        {{printcmd::FilePrintTrueScalePl, printcmd::FilePrintTrueScaleEn},
          "Print active document 1:1 scale [Ctrl+Shift+P]\nPrint 1:1 scale... [Ctrl+Shift+P]",
          "Drukuj aktywny dokument w skali 1:1 [Ctrl+Shift+P]\nDrukuj w skali 1:1... "
          "[Ctrl+Shift+P]"},
-        {{32932, 32989},
+        {{cardcmd::ExportProjectCardPl, cardcmd::ExportProjectCardEn},
          "Export active document + information table to other format (current layer only)",
          "Eksportuj aktywny dokument + tabelkę z informacjami do innego formatu (tylko aktualna "
          "warstwa)"},

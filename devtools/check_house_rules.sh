@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the house rules that a build does not: C++ files are formatted with clang-format, and
-# the folders include each other only downwards.
+# Checks the house rules that a build does not: C++ files are formatted with clang-format, the
+# folders include each other only downwards, and the guides name only files and functions that
+# are there.
 #
 #   bash devtools/check_house_rules.sh [--base REV]
 #
@@ -94,5 +95,12 @@ breach "a subsystem includes wxhost/" \
     "$(includes_of 'wxhost/' ':(exclude)wxhost/' ':(exclude)programs/' ':(exclude)tests/' ':(exclude)bench/')"
 breach "export/ or import/ includes view/" \
     "$(includes_of 'view/' export/ import/)"
+
+# --- guides ----------------------------------------------------------------------------------
+# Every file, folder and file:function the guides name is there (devtools/check_guides.py).
+if ! python3 devtools/check_guides.py; then
+    echo "house rules: the guides name files or functions that are not there (above)"
+    failed=1
+fi
 
 exit $failed

@@ -1,5 +1,7 @@
 #include "view/VeltranoView.h"
 
+#include <span>
+
 #include <cmath>
 
 #include "doc/Colours.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/ChildFrame.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/MainFrame.h"
+#include "view/ModeCommands.h"
 #include "view/PixelMath.h"
 #include "view/ZoomFit.h"
 
@@ -47,14 +50,30 @@ constexpr int kSnapCodes[kSnapCodeCount] = {0, 2, 4, 5, 6, 10, 11, 14};
 struct Button {
     int en, pl, value;
 };
+namespace mc = modecmd;
 constexpr Button kLineKindButtons[] = {
-    {32820, 32819, 1},  {33036, 33031, 11}, {32823, 32821, 2},  {32825, 32822, 3},
-    {32826, 32824, 4},  {32830, 32827, 5},  {32832, 32828, 6},  {33002, 32950, 10},
-    {33003, 32951, 20}, {33006, 32955, 21}, {33007, 32957, 22}, {33008, 32959, 23},
+    {mc::KindKnifeEn, mc::KindKnifePl, 1},
+    {mc::KindBalancingKnifeEn, mc::KindBalancingKnifePl, 11},
+    {mc::KindCreaseEn, mc::KindCreasePl, 2},
+    {mc::KindPerforationEn, mc::KindPerforationPl, 3},
+    {mc::KindCutCreaseEn, mc::KindCutCreasePl, 4},
+    {mc::KindScoreEn, mc::KindScorePl, 5},
+    {mc::KindGraverEn, mc::KindGraverPl, 6},
+    {mc::KindWoodEn, mc::KindWoodPl, 10},
+    {mc::KindDescriptionEn, mc::KindDescriptionPl, 20},
+    {mc::KindDescription01En, mc::KindDescription01Pl, 21},
+    {mc::KindDescription02En, mc::KindDescription02Pl, 22},
+    {mc::KindDescription03En, mc::KindDescription03Pl, 23},
 };
 constexpr Button kSnapButtons[] = {
-    {32842, 32829, 0}, {32845, 32831, 1}, {32849, 32833, 2}, {32924, 32879, 3},
-    {32856, 32839, 4}, {32850, 32834, 5}, {32853, 32837, 6}, {33060, 33059, 7},
+    {mc::SnapNoneEn, mc::SnapNonePl, 0},
+    {mc::SnapEndEn, mc::SnapEndPl, 1},
+    {mc::SnapMiddleEn, mc::SnapMiddlePl, 2},
+    {mc::SnapIntersectionEn, mc::SnapIntersectionPl, 3},
+    {mc::SnapNearestEn, mc::SnapNearestPl, 4},
+    {mc::SnapArcCentreEn, mc::SnapArcCentrePl, 5},
+    {mc::SnapQuadrantEn, mc::SnapQuadrantPl, 6},
+    {mc::SnapGridEn, mc::SnapGridPl, 7},
 };
 
 constexpr double kPriceNotSet = 1000000000.0;
@@ -148,6 +167,17 @@ void CVeltranoView::OnInitialUpdate() {
         m_showBridges = m_frame->Settings().showBridges ? 1 : 0;
     }
     View::OnInitialUpdate();
+}
+
+std::vector<int> CVeltranoView::SwitchButtonIds() {
+    std::vector<int> ids;
+    for (const auto& table :
+         {std::span<const Button>(kLineKindButtons), std::span<const Button>(kSnapButtons)})
+        for (const Button& b : table) {
+            ids.push_back(b.en);
+            ids.push_back(b.pl);
+        }
+    return ids;
 }
 
 void CVeltranoView::OnActivateView(bool activate, platform::ui::View* activated,

@@ -90,6 +90,9 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     doc::PlaceholderContext GetPlaceholderContext() const override;
     // The active drawing view of the main window, or null (no window, no view, another kind).
     static CVeltranoView* GetView();
+    // The toolbar buttons whose check the view reads at activation (the line kinds and snap
+    // modes), English and Polish ids.
+    static std::vector<int> SwitchButtonIds();
     void AttachDocument(doc::CVeltranoDoc* document) { m_attachedDoc = document; }
 
     // ---- framework hooks
@@ -198,7 +201,9 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     // ones the drawing commands have always used, so a member is found by its name too.
 
     // ---- viewport and display: the view writes them (zoom, pan, fit); tools/ writes the
-    // zoom and pan of its zoom tools, app/ the layer selector and the View menu's switches;
+    // zoom and pan of its zoom tools, app/ the View menu's switches and the current layer (the
+    // layer selector, the batch run, an import), layout/ the current layer while it lays out or
+    // nests on a layout layer, models/ the current layer (the bottom) after drawing a model;
     // tools/ and cards/ read them to convert between screen and drawing.
     platform::IRect m_clientRect{};
     int m_clientWidth = 0;
@@ -236,8 +241,9 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     std::array<doc::CPunkt, 5> m_toolPoints{};
 
     // ---- tool state and snapping: tools/ writes them (the tool commands and the tool state
-    // machine); edit/ reads and resets the tool and its step, app/ the snap pick at a new
-    // drawing. The code tables are filled once by the view's constructor.
+    // machine); edit/ reads and resets the tool and its step, app/ the tool step and the snap
+    // pick when the layer selector changes the layer. The code tables are filled once by the
+    // view's constructor.
     int m_tool = kSelectTool;
     int m_savedTool = 1;
     int m_toolStep = 0;
