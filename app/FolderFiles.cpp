@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/LegacySettings.h"
+#include "app/SettingsFile.h"
 #include "platform/io/Archive.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/File.h"
@@ -87,6 +88,9 @@ DbPathStartup LoadDbPathAtStartup(const std::string& programFolder, DatabaseFold
             done.convertedLegacy = true;
             folders.DatabaseFolder = WithTrailingSeparator(calc->DatabaseFolder);
             if (calc->DieCuttingPrice) dieCuttingPrice = *calc->DieCuttingPrice;
+        } else if (ExistsUnreadable(programFolder + kLegacyCalcFileName)) {
+            warnings.push_back(
+                {SettingsWarning::Kind::Unreadable, programFolder + kLegacyCalcFileName});
         }
     } catch (const std::exception&) {
         warnings.push_back({SettingsWarning::Kind::Damaged, programFolder + kLegacyCalcFileName});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/io/FileSystem.h"
 #include "platform/io/Path.h"
 #include "platform/io/TextFile.h"
 #include "platform/text/CodePage.h"
@@ -89,12 +90,20 @@ FontReadResult LoadLaserFont(const std::string& programFolder, GlyphTable& table
     try {
         bytes = platform::io::ReadWholeFile(path);
     } catch (const std::exception&) {
-        if (warnings) warnings->push_back({SettingsWarning::Kind::Unreadable, path});
+        if (warnings) warnings->push_back({SettingsWarning::Kind::FontUnreadable, path});
         FontReadResult failed;
         failed.opened = true;
         return failed;
     }
-    if (!bytes) return {};
+    if (!bytes) {
+        // Something of its name that does not open (a folder, a pipe, a file without read
+        // permission) is there, so not missing: it cannot be read.
+        if (!platform::io::FileExists(path) && !platform::io::FolderExists(path)) return {};
+        if (warnings) warnings->push_back({SettingsWarning::Kind::FontUnreadable, path});
+        FontReadResult unreadable;
+        unreadable.opened = true;
+        return unreadable;
+    }
     const FontReadResult result = ReadFontRecords(*bytes, table);
     if (!result.complete && warnings)
         warnings->push_back({SettingsWarning::Kind::FontDamaged, path});

@@ -45,8 +45,8 @@ struct FontReadResult {
 // outside 0..255, whose counts are negative or which does not fit in the bytes left.
 FontReadResult ReadFontRecords(std::string_view bytes, GlyphTable& table);
 
-// Reads programFolder + "Fonts\laser.font" into the table; a damaged file is reported in
-// warnings.
+// Reads programFolder + "Fonts\laser.font" into the table; a damaged file, and one that is
+// there but cannot be read (reported as opened, since it is not missing), go into warnings.
 FontReadResult LoadLaserFont(const std::string& programFolder, GlyphTable& table,
                              SettingsWarnings* warnings = nullptr);
 

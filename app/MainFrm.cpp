@@ -129,8 +129,16 @@ bool CMainFrame::OnCreate() {
     DatabaseFolder = folders.DatabaseFolder;
     ImportBitmapsFolder = folders.ImportBitmapsFolder;
     platform::io::RemoveLeftoverTemporaryFiles(DatabaseFolder);
-    // A price-list restore that was cut short is finished or rolled back before any list is read.
-    costing::FinishPriceListRestore(DatabaseFolder);
+    // A price-list restore that was cut short is finished or rolled back before any list is read;
+    // what its journal alone could not decide is told with the other warnings.
+    const costing::RestoreSettlement restore = costing::FinishPriceListRestore(DatabaseFolder);
+    using Outcome = costing::RestoreSettlement::Outcome;
+    if (restore.outcome != Outcome::Settled)
+        warnings_.push_back(
+            {restore.outcome == Outcome::Finished     ? SettingsWarning::Kind::RestoreFinished
+             : restore.outcome == Outcome::RolledBack ? SettingsWarning::Kind::RestoreRolledBack
+                                                      : SettingsWarning::Kind::RestoreLeft,
+             restore.file});
     log_.Append("3.settingsCalc saved\r\n");
 
     log_.Append("4.Choose language\r\n");
@@ -225,7 +233,7 @@ bool CMainFrame::OnCreate() {
     if (DatabaseFolderUnusable(DatabaseFolder)) {
         std::string text = Texts.TextDbFolderUnreadable;
         if (const std::size_t at = text.find("%1"); at != std::string::npos)
-            text.replace(at, 2, DatabaseFolder);
+            text.replace(at, 2, platform::io::ToNativePath(DatabaseFolder));
         ui::MessageBox(nullptr, text, ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
     }
     LoadSymbolTables(DatabaseFolder, DefaultSymbolsFile, Symbols, Texts.TextDbFolderMissing);

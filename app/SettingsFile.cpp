@@ -201,18 +201,12 @@ std::optional<std::int32_t> ReadSettingsLanguage(const std::string& programFolde
     }
 }
 
-namespace {
-
-// Something of the file's name is there that does not open for reading: a file without read
-// permission, or a folder.
 bool ExistsUnreadable(const std::string& winPath) {
     if (platform::io::FolderExists(winPath)) return true;
     if (!platform::io::FileExists(winPath)) return false;
     platform::io::File file;
     return !file.Open(winPath, platform::io::File::OpenRead);
 }
-
-}  // namespace
 
 bool SettingsFilePresent(const std::string& winPath) {
     platform::io::File file;
@@ -248,6 +242,9 @@ SettingsStartup LoadSettingsAtStartup(const std::string& programFolder, AppSetti
             if (!done.convertedLegacy && !failed)
                 warnings.push_back({SettingsWarning::Kind::Unreadable, legacy});
             settings.Language = NormalizeLanguage(settings.Language, systemIsPolish);
+        } else if (ExistsUnreadable(legacy)) {
+            // Not converted and left as it is: the defaults are used, and said so.
+            warnings.push_back({SettingsWarning::Kind::Unreadable, legacy});
         }
         // The menus were chosen with the start language: the frame's texts and the file follow
         // it.

@@ -46,6 +46,9 @@ struct SettingsStartup {
 // Whether a settings file counts as there at start-up: it opens for reading and writing, so a
 // read-only file counts as missing.
 bool SettingsFilePresent(const std::string& winPath);
+// Whether something of the file's name is there that does not open for reading: a file without
+// read permission, a folder, a pipe or a device.
+bool ExistsUnreadable(const std::string& winPath);
 
 // The start-up choice: read "SettingsV5.db" when it is there; otherwise convert "Settings.db"
 // when it is there and write "SettingsV5.db" (a read-only one refuses the write and stays as

@@ -1,12 +1,13 @@
 #include "app/SettingsWarnings.h"
 
+#include "platform/io/Path.h"
 #include "platform/ui/Host.h"
 
 namespace veltrano {
 
 std::string SettingsWarningText(const SettingsWarning& warning, int language) {
     const bool pl = language == 1;
-    const std::string quoted = "\"" + warning.path + "\"";
+    const std::string quoted = "\"" + platform::io::ToNativePath(warning.path) + "\"";
     switch (warning.kind) {
         case SettingsWarning::Kind::Damaged:
             return pl ? "Plik " + quoted +
@@ -22,6 +23,34 @@ std::string SettingsWarningText(const SettingsWarning& warning, int language) {
                       : "The file " + quoted +
                             " is damaged or incomplete. The single-stroke font is not "
                             "available; only the characters read before the damage are drawn.";
+        case SettingsWarning::Kind::FontUnreadable:
+            return pl ? "Nie można odczytać pliku " + quoted +
+                            ". Czcionka jednokreskowa jest niedostępna."
+                      : "The file " + quoted +
+                            " cannot be read. The single-stroke font is not available.";
+        case SettingsWarning::Kind::RestoreFinished:
+            return pl ? "Nie można odczytać pliku " + quoted +
+                            ". Przerwane odtwarzanie cenników z kopii zapasowej zostało "
+                            "dokończone."
+                      : "The file " + quoted +
+                            " cannot be read. The restore of the price lists from a backup that "
+                            "was cut short has been finished.";
+        case SettingsWarning::Kind::RestoreRolledBack:
+            return pl ? "Nie można odczytać pliku " + quoted +
+                            ". Przerwane odtwarzanie cenników z kopii zapasowej zostało "
+                            "wycofane; cenniki są takie jak przed nim."
+                      : "The file " + quoted +
+                            " cannot be read. The restore of the price lists from a backup that "
+                            "was cut short has been rolled back; the price lists are as they "
+                            "were before it.";
+        case SettingsWarning::Kind::RestoreLeft:
+            return pl ? "Nie można zastąpić pliku " + quoted +
+                            ". Przerwanego odtwarzania cenników z kopii zapasowej nie udało się "
+                            "dokończyć; cenniki pozostawiono w obecnym stanie."
+                      : "The file " + quoted +
+                            " cannot be replaced. The restore of the price lists from a backup "
+                            "that was cut short could not be finished; the price lists are left "
+                            "as they are.";
         case SettingsWarning::Kind::Unreadable:
             return pl ? "Nie można odczytać pliku " + quoted + ". Użyto ustawień domyślnych."
                       : "The file " + quoted + " cannot be read. Default settings are used.";

@@ -7,20 +7,27 @@ namespace veltrano {
 // Something at start that the user should hear about once, though the start goes on.
 struct SettingsWarning {
     enum class Kind {
-        Damaged,      // the file ended early: what it held is kept, the rest are defaults
-        Unreadable,   // the file is there but would not open for reading
-        NotWritten,   // the file could not be written; the values stay in memory
-        FontDamaged,  // the single-stroke font ended early: only the glyphs before are drawn
+        Damaged,         // the file ended early: what it held is kept, the rest are defaults
+        Unreadable,      // the file is there but would not open for reading
+        NotWritten,      // the file could not be written; the values stay in memory
+        FontDamaged,     // the single-stroke font ended early: only the glyphs before are drawn
+        FontUnreadable,  // the single-stroke font is there but would not open for reading
+        // A price-list restore that was cut short, and what its settling did: finished though
+        // its journal would not be read, rolled back, or left as far as it got because a list
+        // could not be replaced (the path names the journal or that list).
+        RestoreFinished,
+        RestoreRolledBack,
+        RestoreLeft,
     };
     Kind kind = Kind::Damaged;
-    std::string path;  // Windows form, as the program names the file
+    std::string path;  // Windows form, as the program names the file; shown in the system's
 
     bool operator==(const SettingsWarning&) const = default;
 };
 
 using SettingsWarnings = std::vector<SettingsWarning>;
 
-// The message for a warning, in English (0) or Polish (1).
+// The message for a warning, in English (0) or Polish (1); the path in the system's form.
 std::string SettingsWarningText(const SettingsWarning& warning, int language);
 
 // Shows each warning once in a message box (exclamation icon, OK) through the current host.

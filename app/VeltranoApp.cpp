@@ -94,8 +94,11 @@ bool CVeltranoApp::InitInstance() {
     environment_ = std::make_unique<ProgramEnvironment>(*this);
     doc::SetDefaultDocEnvironment(environment_.get());
     doc::SetDefaultBitmapLoader(environment_.get());
+    // The file dialogs name the drawings' type in the program's language.
+    ui::DocStrings strings;
+    if (Language == 1) strings.filterName = "Pliki Veltra (*.veltra)";
     Docs().AddTemplate(std::make_unique<ui::DocTemplate>(
-        ui::DocStrings{}, &DocumentMenu(Language), &FrameAccelerators(Language),
+        strings, &DocumentMenu(Language), &FrameAccelerators(Language),
         [this] { return std::make_unique<doc::CVeltranoDoc>(*environment_); },
         [] { return std::make_unique<CChildFrame>(); },
         [this] {

@@ -118,7 +118,9 @@ bool CardCommands::LoadCardTemplate() {
     ui::FileDialogRequest request;
     request.open = true;
     request.defaultExt = "veltra";
-    request.filter = "Plik Veltrano (*.VELTRA)|*.veltra||";
+    const bool polish = settings && settings->language == 1;
+    request.filter =
+        polish ? "Plik Veltrano (*.VELTRA)|*.veltra||" : "Veltrano file (*.VELTRA)|*.veltra||";
     request.title = texts[kChooserTitle];
     request.initialFolder = (settings ? settings->databaseFolder : std::string()) + "ProjCards\\";
     request.hideReadOnly = true;

@@ -515,16 +515,20 @@ std::string UnitsLabel(int choice, int ups, int secondUps, bool combined, int la
 }
 
 int TotalRun(int volume, int reserve, int unit, int current) {
-    if (unit == 0)
-        return static_cast<int>(
-            static_cast<std::uint32_t>(volume) +
-            static_cast<std::uint32_t>(static_cast<int>(static_cast<std::uint32_t>(volume) *
-                                                        static_cast<std::uint32_t>(reserve)) /
-                                       100));
-    if (unit == 1)
-        return static_cast<int>(static_cast<std::uint32_t>(volume) +
-                                static_cast<std::uint32_t>(reserve));
-    return current;
+    const std::int64_t v = volume, r = reserve;
+    std::int64_t total = current;
+    if (unit == 0) total = v + v * r / 100;
+    if (unit == 1) total = v + r;
+    return static_cast<int>(std::clamp<std::int64_t>(total, INT_MIN, INT_MAX));
+}
+
+int MaxReserve(int volume, int unit) {
+    const std::int64_t v = std::max(volume, 0);
+    std::int64_t most = INT_MAX;
+    // v + floor(v r / 100) <= INT_MAX holds while v r < 100 (INT_MAX - v + 1).
+    if (unit == 0 && v > 0) most = (100 * (INT_MAX - v + 1) - 1) / v;
+    if (unit == 1) most = INT_MAX - v;
+    return static_cast<int>(std::min<std::int64_t>(most, INT_MAX));
 }
 
 std::string FormatLabel(double w, double h) {

@@ -200,8 +200,14 @@ void UpdateSheetClass(int print, double width, double height, const std::string&
 int StepDieCut(int choice, int ups, int secondUps, bool combined);
 // "Units: n" or "Units: n+m"; empty for a choice of 0.
 std::string UnitsLabel(int choice, int ups, int secondUps, bool combined, int language);
-// The quantity with reserve; `unit` 0 per cent, 1 pieces, else `current` stays.
+// The quantity with reserve; `unit` 0 per cent, 1 pieces, else `current` stays. Worked out in
+// 64 bits; a run past the 32-bit maximum (which the reserve field's bound keeps out) stops at
+// it rather than wrapping.
 int TotalRun(int volume, int reserve, int unit, int current);
+// The reserve field's bound: the largest reserve whose run with `volume` still fits 32 bits
+// (2147483647 sheets' worth), in per cent (`unit` 0) or pieces (1); no bound for another unit
+// or for a volume of 0.
+int MaxReserve(int volume, int unit);
 // "Format: %.2f x %.2fmm" with decimal commas.
 std::string FormatLabel(double width, double height);
 

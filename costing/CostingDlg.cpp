@@ -193,10 +193,13 @@ void CCostingDlg::DoDataExchange(ui::DataExchange& dx) {
     if (dx.Saving() && (m_data.orderVolume < 0 || volumeRequired_))
         dx.Range(kRun, m_data.orderVolume, 1, INT_MAX);
     dx.Int(kReserve, m_data.reserve);
-    // A negative reserve would take sheets off the run and price a negative cost.
-    if (dx.Saving() && m_data.reserve < 0) dx.Range(kReserve, m_data.reserve, 0, INT_MAX);
     dx.Int(kRunTotal, m_data.request.quantityWithReserve);
     dx.ComboIndex(kReserveUnit, m_data.reserveUnit);
+    // A negative reserve would take sheets off the run and price a negative cost; one past
+    // what the volume leaves of the run's 32 bits would wrap the run. Checked with the unit
+    // just chosen.
+    if (dx.Saving())
+        dx.Range(kReserve, m_data.reserve, 0, MaxReserve(m_data.orderVolume, m_data.reserveUnit));
     dx.Text(kAddPerPiece, m_strAddPerPiece);
     dx.Text(kAddPerRun, m_strAddPerRun);
     dx.Text(kExtras, m_data.extras);

@@ -277,7 +277,7 @@ void CCostingDlg::OnBackupPriceLists() {
     rq.open = false;
     rq.defaultExt = "dat";
     rq.initialName = DefaultBackupName(ui::CurrentHost().ClockNow().Now());
-    rq.filter = "Backup (*.dat)|*.dat||";
+    rq.filter = Tr("Backup (*.dat)|*.dat||", "Kopia zapasowa (*.dat)|*.dat||");
     rq.title = Tr("Enter backup filename", "Podaj nazw\xC4\x99 pliku kopii zapasowej");
     rq.overwritePrompt = true;
     const ui::FileDialogResult r = ui::CurrentHost().ChooseFile(rq);
@@ -294,7 +294,7 @@ void CCostingDlg::OnRestorePriceLists() {
     ui::FileDialogRequest rq;
     rq.open = true;
     rq.defaultExt = "dat";
-    rq.filter = "Backup (*.dat)|*.dat||";
+    rq.filter = Tr("Backup (*.dat)|*.dat||", "Kopia zapasowa (*.dat)|*.dat||");
     rq.title = Tr("Choose backup file", "Wybierz plik z kopi\xC4\x85 zapasow\xC4\x85");
     const ui::FileDialogResult r = ui::CurrentHost().ChooseFile(rq);
     if (!r.ok) return;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/io/AtomicFile.h"
 #include "platform/io/FileError.h"
@@ -179,8 +180,9 @@ bool Exists(const std::string& winPath) {
     return ::lstat(platform::io::ToNativePath(winPath).c_str(), &st) == 0;
 }
 
+// A file, or an empty folder in its place.
 void Remove(const std::string& winPath) {
-    ::unlink(platform::io::ToNativePath(winPath).c_str());
+    std::remove(platform::io::ToNativePath(winPath).c_str());
 }
 
 }  // namespace
@@ -215,20 +217,38 @@ void SyncFolder(const std::string& dbFolder) {
 
 }  // namespace
 
-bool FinishPriceListRestore(const std::string& dbFolder) {
+RestoreSettlement FinishPriceListRestore(const std::string& dbFolder) {
+    using Outcome = RestoreSettlement::Outcome;
+    RestoreSettlement settled;
+    const auto tell = [&](Outcome outcome, std::string file) {
+        if (settled.outcome != Outcome::Settled) return;
+        settled.outcome = outcome;
+        settled.file = std::move(file);
+    };
     const std::string journal = dbFolder + kRestoreJournal;
-    if (const std::optional<std::string> names = platform::io::ReadRecordFile(journal)) {
-        bool done = true;
-        for (const char* list : kBackupFiles)
-            if (NamedInJournal(*names, list)) done = PutInPlace(dbFolder, list) && done;
-        if (!done) return false;  // the journal stays: the next start tries again
-        SyncFolder(dbFolder);
+    struct stat st {};
+    if (::lstat(platform::io::ToNativePath(journal).c_str(), &st) == 0) {
+        const bool regular = S_ISREG(st.st_mode);
+        const std::optional<std::string> names =
+            regular ? platform::io::ReadRecordFile(journal) : std::nullopt;
+        if (regular) {
+            // Without its names, every list written aside is the journal's: the journal is
+            // written whole, and only after all of them.
+            for (const char* list : kBackupFiles)
+                if ((!names || NamedInJournal(*names, list)) && !PutInPlace(dbFolder, list))
+                    tell(Outcome::LeftAsTheyAre, dbFolder + list);
+            if (!names) tell(Outcome::Finished, journal);
+            SyncFolder(dbFolder);
+        } else {
+            tell(Outcome::RolledBack, journal);
+        }
         Remove(journal);
-    } else if (Exists(journal)) {
-        return false;  // there but unreadable: nothing is decided on a guess
     }
     for (const char* list : kBackupFiles) Remove(dbFolder + StagedName(list));
-    return true;
+    settled.done = !Exists(journal);
+    for (const char* list : kBackupFiles)
+        settled.done = settled.done && !Exists(dbFolder + StagedName(list));
+    return settled;
 }
 
 RestoreResult RestorePriceLists(const std::string& dbFolder, const std::string& backupPath,
@@ -239,8 +259,8 @@ RestoreResult RestorePriceLists(const std::string& dbFolder, const std::string& 
     if (!image) return RestoreResult::Damaged;
     const std::optional<std::vector<std::string>> files = SplitImage(*image);
     if (!files) return RestoreResult::Damaged;
-    // An earlier restore that was cut short is settled first.
-    if (!FinishPriceListRestore(dbFolder)) return RestoreResult::WriteFailed;
+    // An earlier restore that was cut short is settled first (the start has told its outcome).
+    if (!FinishPriceListRestore(dbFolder).done) return RestoreResult::WriteFailed;
     std::string names;
     try {
         // Every list is written aside first; a failure on the way leaves all of them alone.
@@ -264,7 +284,9 @@ RestoreResult RestorePriceLists(const std::string& dbFolder, const std::string& 
         for (const char* list : kBackupFiles) Remove(dbFolder + StagedName(list));
         return RestoreResult::WriteFailed;
     }
-    if (!FinishPriceListRestore(dbFolder)) return RestoreResult::WriteFailed;
+    const RestoreSettlement settled = FinishPriceListRestore(dbFolder);
+    if (!settled.done || settled.outcome != RestoreSettlement::Outcome::Settled)
+        return RestoreResult::WriteFailed;
     if (fileCount) *fileCount = static_cast<int>(files->size());
     return RestoreResult::Restored;
 }

@@ -50,8 +50,8 @@ enum class RestoreResult {
     Unreadable,   // the backup file did not open
     Damaged,      // not a valid backup: no price list was touched
     WriteFailed,  // a price list could not be written: every list is as it was (or, in the
-                  // rare case that a rename failed after the journal, as the next start
-                  // leaves them: all from the backup)
+                  // rare case that a rename failed after the journal, as far as the renames
+                  // got, and nothing of the restore is left to finish)
 };
 
 // Puts the price lists of a backup back into the database folder. The whole file is checked
@@ -63,10 +63,26 @@ enum class RestoreResult {
 RestoreResult RestorePriceLists(const std::string& dbFolder, const std::string& backupPath,
                                 int* fileCount = nullptr);
 
+// What settling a restore that was cut short did.
+struct RestoreSettlement {
+    enum class Outcome {
+        Settled,        // nothing to tell: no restore was pending, or its journal decided it
+        Finished,       // the journal would not be read: the lists written for it were put in
+                        // place (a journal is written only after all of them)
+        RolledBack,     // the journal's name holds no file (a folder, a pipe): no restore got
+                        // that far, and the lists are as they were
+        LeftAsTheyAre,  // a list could not be replaced: the lists stay as far as the restore got
+    };
+    Outcome outcome = Outcome::Settled;
+    std::string file;  // the journal or the list the outcome is about (Windows form)
+    bool done = true;  // false: something of the restore is still in the folder
+};
+
 // Settles a restore that was cut short in the database folder: finished when its journal was
-// written, else rolled back (the lists are as they were). Run at start; false when it could
-// not be settled (the journal is kept for the next try).
-bool FinishPriceListRestore(const std::string& dbFolder);
+// written, else rolled back (the lists are as they were); the journal and the lists written
+// aside go either way, so that the next restore can start. Run at start, which tells the user
+// of every outcome but Settled.
+RestoreSettlement FinishPriceListRestore(const std::string& dbFolder);
 // Whether a restore's journal names the list: one of its lines, each ended by CR LF.
 bool NamedInJournal(std::string_view journal, std::string_view list);
 

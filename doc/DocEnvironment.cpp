@@ -1,8 +1,10 @@
 #include "doc/DocEnvironment.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+
+#include "platform/io/FileError.h"
+#include "platform/io/TextFile.h"
 
 namespace doc {
 
@@ -14,11 +16,11 @@ const platform::Clock& DocEnvironment::Clock() const {
 std::optional<std::string> PlainDocEnvironment::ReadFile(const std::string& windowsPath) const {
     std::string native = windowsPath;
     std::replace(native.begin(), native.end(), '\\', '/');
-    std::ifstream in(native, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    try {
+        return platform::io::ReadRegularNativeFile(native, UINT64_MAX);
+    } catch (const platform::io::FileException&) {
+        return std::nullopt;
+    }
 }
 
 namespace {

@@ -576,7 +576,7 @@ void CEditCommands::OnSaveFontPattern() {
     request.open = false;
     request.defaultExt = "font";
     request.initialName = platform::text::Format("%03i", glyph.code);
-    request.filter = "Plik znaku (*.FONT)|*.font||";
+    request.filter = english ? "Character file (*.FONT)|*.font||" : "Plik znaku (*.FONT)|*.font||";
     request.title = "Zapisz pojedynczy znak do pliku";
     request.hideReadOnly = true;
     request.overwritePrompt = true;

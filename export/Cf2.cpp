@@ -132,8 +132,9 @@ void WriteCf2Text(TextOut& o, const doc::CNapis& text, const doc::CVeltranoDoc& 
     const double stepX = kTextLineSpacing * text.height * std::sin(a);
     const double stepY = -kTextLineSpacing * text.height * std::cos(a);
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        // An empty line only moves the next one down; a single line stays where the text is.
-        if (lines[k].empty() && lines.size() > 1) continue;
+        // An empty line only moves the next one down, and a text whose fields are all empty
+        // writes nothing: no reader takes a text without characters.
+        if (lines[k].empty()) continue;
         o << "T,0,";
         o.Int(text.kind) << ',';
         o.Int(text.alignment);

@@ -367,8 +367,9 @@ void WriteDxfText(DxfOut& o, const doc::CNapis& text, const doc::CVeltranoDoc& d
     const double stepX = kTextLineSpacing * text.height * std::sin(a);
     const double stepY = -kTextLineSpacing * text.height * std::cos(a);
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        // An empty line only moves the next one down; a single line stays where the text is.
-        if (lines[k].empty() && lines.size() > 1) continue;
+        // An empty line only moves the next one down, and a text whose fields are all empty
+        // writes nothing: no reader takes a text without characters.
+        if (lines[k].empty()) continue;
         const double x = k == 0 ? text.x : text.x + static_cast<double>(k) * stepX;
         const double y = k == 0 ? text.y : text.y + static_cast<double>(k) * stepY;
         o << "0\r\nTEXT\r\n";

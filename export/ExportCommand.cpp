@@ -9,6 +9,7 @@
 #include "export/Cf2.h"
 #include "export/Dxf.h"
 #include "export/Illustrator.h"
+#include "export/Layers.h"
 #include "export/Plotter.h"
 #include "platform/gfx/PictureFile.h"
 #include "platform/io/AtomicFile.h"
@@ -67,7 +68,9 @@ const ExportTexts& ExportTextsFor(int language) {
         "The HPGL unit in the main settings must be greater than 0.",
         "These pictures could not be copied beside the SVG file:",
         "The bridges of %d lines and arcs are wider than the space between them and were left "
-        "out: these elements are written whole."};
+        "out: these elements are written whole.",
+        "The layer holds no die lines (knives, creases, perforations) to export; no file was "
+        "written."};
     static const ExportTexts kPolish{
         "Exportuj do pliku",
         "Plik AutoCad Interchange",
@@ -81,7 +84,9 @@ const ExportTexts& ExportTextsFor(int language) {
         "Jednostka HPGL w ustawieniach głównych musi być większa od 0.",
         "Tych obrazów nie udało się skopiować obok pliku SVG:",
         "Mostki na %d liniach i łukach są szersze niż odstęp między nimi i zostały pominięte: "
-        "te elementy zapisano w całości."};
+        "te elementy zapisano w całości.",
+        "Warstwa nie zawiera linii wykrojnika (noży, bigów, perforacji) do eksportu; nie "
+        "zapisano pliku."};
     return language == 1 ? kPolish : kEnglish;
 }
 
@@ -94,6 +99,13 @@ WriterOutput RunWriter(ExportFormat format, doc::CVeltranoDoc& d, int layer,
                        const ExportSettings& s, const std::string& programName,
                        const ExportTexts& texts) {
     WriterOutput out;
+    // The extents of DXF and CF2 are the die lines' box: without die lines it is the empty box.
+    const bool noDie = DieExtents(d, layer).IsEmpty() && !HasDieLines(d, layer);
+    if (((format == ExportFormat::Dxf || format == ExportFormat::Cf2) && noDie) ||
+        (format == ExportFormat::Gcode && !HasCncPaths(d, layer))) {
+        out.error = texts.noDieLines;
+        return out;
+    }
     switch (format) {
         case ExportFormat::Dxf: {
             int leftOut = 0;
@@ -111,6 +123,8 @@ WriterOutput RunWriter(ExportFormat format, doc::CVeltranoDoc& d, int layer,
             // A unit of zero or less would write infinite coordinates.
             if (!(s.hpglUnit > 0.0) || !std::isfinite(1.0 / s.hpglUnit))
                 out.error = texts.badHpglUnit;
+            else if (!HasHpglPaths(d, layer))
+                out.error = texts.noDieLines;
             else
                 out.text = ExportHpgl(d, layer, s);
             break;
@@ -139,11 +153,15 @@ bool IsBitmapFile(const std::string& winPath) {
     if (const doc::BitmapLoader* loader = doc::DefaultBitmapLoader())
         return loader->Load(winPath) != nullptr;
     // Without a loader (tools and tests) the picture signature decides.
-    std::FILE* f = std::fopen(native.c_str(), "rb");
-    if (!f) return false;
+    platform::io::File f;
+    if (!f.Open(winPath, platform::io::File::OpenRead)) return false;
     std::uint8_t head[8] = {};
-    const std::size_t got = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
+    std::size_t got = 0;
+    try {
+        got = f.Read(head, sizeof head);
+    } catch (const platform::io::FileException&) {
+        return false;
+    }
     return platform::gfx::PictureFormatOf({head, got}) != platform::gfx::PictureFormat::None;
 }
 

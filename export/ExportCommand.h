@@ -28,13 +28,16 @@ struct ExportTexts {
     std::string title, dxfType, cf2Type, hpglType, cncType, svgType, saveError;
     std::string unknownType, badHpglUnit, picturesNotCopied;
     std::string bridgesLeftOut;  // "%d": the number of lines and arcs
+    std::string noDieLines;      // the layer has nothing the format is made of: no file
 };
 const ExportTexts& ExportTextsFor(int language);  // 0 English, 1 Polish
 // The save dialog's filter: DXF, CF2, HPGL, CNC and SVG (Illustrator is not offered).
 std::string ExportFilter(const ExportTexts& t);
 
 // The whole file of a format for one layer, or an error message (nothing to write). A notice
-// tells of something the file leaves out; it is written all the same.
+// tells of something the file leaves out; it is written all the same. A layer without die lines
+// gives no DXF or CF2 file (their extents are those of the die lines), nor an HPGL or G-code
+// file without a line or arc of the kinds those programs draw.
 struct WriterOutput {
     std::string text;
     std::vector<SvgPicture> pictures;

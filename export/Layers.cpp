@@ -45,6 +45,46 @@ bool HasLinesOrArcs(const doc::CVeltranoDoc& d, int layer) {
     return g.m_aLines.GetSize() > 0 || g.m_aArcs.GetSize() > 0;
 }
 
+namespace {
+
+template <class Lines, class Arcs>
+bool AnyDieKind(const Lines& lines, const Arcs& arcs) {
+    for (const auto& l : lines)
+        if (doc::IsDieKind(l->kind)) return true;
+    for (const auto& a : arcs)
+        if (doc::IsDieKind(a->kind)) return true;
+    return false;
+}
+
+bool SampleHasDieLines(const doc::CVeltranoDoc& d, int sample) {
+    const doc::LayerGroup& g = LayerLists(d, sample);
+    return sample >= 0 && AnyDieKind(g.m_aLines, g.m_aArcs);
+}
+
+}  // namespace
+
+bool HasDieLines(const doc::CVeltranoDoc& d, int layer) {
+    const doc::LayerGroup& g = LayerLists(d, layer);
+    if (AnyDieKind(g.m_aLines, g.m_aArcs)) return true;
+    if (g.m_aPlacements.GetSize() == 0) return false;
+    switch (ExportLayoutKind(layer)) {
+        case 2:
+            return SampleHasDieLines(d, LayoutSampleLayer(layer));
+        case 4:
+            return SampleHasDieLines(d, LayoutBottomSampleLayer(layer)) ||
+                   SampleHasDieLines(d, LayoutLidSampleLayer(layer));
+        case 5:
+            for (const auto& p : g.m_aPlacements) {
+                if (p->index < 0 || p->index >= d.m_aBlocks.GetSize()) continue;
+                const doc::CBlock& b = *d.m_aBlocks[p->index];
+                if (AnyDieKind(b.m_aLines, b.m_aArcs)) return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
 bool LayerIsUsed(doc::CVeltranoDoc& d, int layer) {
     const int* used = d.LayerUsed(layer);
     return used && *used > 0;

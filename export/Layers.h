@@ -20,6 +20,9 @@ int LayoutLidSampleLayer(int layer);
 // The lists of a layer; an empty group for a layer without lists.
 const doc::LayerGroup& LayerLists(const doc::CVeltranoDoc& d, int layer);
 bool HasLinesOrArcs(const doc::CVeltranoDoc& d, int layer);
+// Whether the layer has a line or an arc of a die kind (knife, crease, perforation ...), its
+// own or one its placements bring (the samples of a layout, the blocks of the free layout).
+bool HasDieLines(const doc::CVeltranoDoc& d, int layer);
 bool LayerIsUsed(doc::CVeltranoDoc& d, int layer);
 // The sheet fitting mode of a layout layer (0: no sheet) and its rectangle.
 int SheetFitting(const doc::CVeltranoDoc& d, int layer);

@@ -187,14 +187,28 @@ void WriteHpglArc(TextOut& o, const doc::CPathSegment& seg, double f, double oX,
     o << "PU;\r\n";
 }
 
+namespace {
+
+// The HPGL program's kinds in the order it draws them.
+constexpr std::array<int, 6> kHpglKinds = {6, 2, 4, 3, 5, 1};
+
+}  // namespace
+
+bool HasHpglPaths(const doc::CVeltranoDoc& d, int layer) {
+    return !KindsWithSegments(d, layer, kHpglKinds).empty();
+}
+
+bool HasCncPaths(const doc::CVeltranoDoc& d, int layer) {
+    return !KindsWithSegments(d, layer, kCncKinds).empty();
+}
+
 std::string ExportHpgl(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     const doc::LayerExtents box = OriginBox(d, layer);
     const double f = 1.0 / s.hpglUnit;
     const double oX = -box.minX * f, oY = -box.minY * f;
-    static constexpr std::array<int, 6> kKinds = {6, 2, 4, 3, 5, 1};
     static constexpr std::array<const char*, 6> kPens = {"SP5;", "SP2;", "SP3;",
                                                          "SP3;", "SP4;", "SP1;"};
-    const std::vector<int> kinds = KindsWithSegments(d, layer, kKinds);
+    const std::vector<int> kinds = KindsWithSegments(d, layer, kHpglKinds);
     std::string file;
     const std::vector<std::string> texts = KindTexts(
         d, layer, kinds, box.minX, box.minY,
@@ -209,7 +223,8 @@ std::string ExportHpgl(doc::CVeltranoDoc& d, int layer, const ExportSettings& s)
         });
     std::vector<std::string_view> pieces = {"PA;\r\nPU;\r\n"};
     for (std::size_t k = 0; k < kinds.size(); ++k) {
-        const auto pen = std::find(kKinds.begin(), kKinds.end(), kinds[k]) - kKinds.begin();
+        const auto pen =
+            std::find(kHpglKinds.begin(), kHpglKinds.end(), kinds[k]) - kHpglKinds.begin();
         pieces.insert(pieces.end(), {kPens[static_cast<std::size_t>(pen)], "\r\n", texts[k]});
     }
     return Joined(std::move(file), pieces);

@@ -11,6 +11,8 @@ namespace exporting {
 // in travel order from the lower-left corner of the die-line box, which is the plotter origin.
 // The HPGL unit must be a positive number (the export command refuses others).
 std::string ExportHpgl(doc::CVeltranoDoc& d, int layer, const ExportSettings& s);
+// Whether the layer has a line or an arc of a kind the HPGL program draws.
+bool HasHpglPaths(const doc::CVeltranoDoc& d, int layer);
 void WriteHpglLine(TextOut& o, const doc::CPathSegment& seg, double f, double oX, double oY);
 void WriteHpglArc(TextOut& o, const doc::CPathSegment& seg, double f, double oX, double oY);
 
@@ -18,6 +20,8 @@ void WriteHpglArc(TextOut& o, const doc::CPathSegment& seg, double f, double oX,
 // and rates of the CNC settings. programName is the comment of the first line.
 std::string ExportGcode(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
                         const std::string& programName);
+// Whether the layer has a line or an arc of a kind the G-code program cuts.
+bool HasCncPaths(const doc::CVeltranoDoc& d, int layer);
 void WriteGcodeLine(TextOut& o, const doc::CPathSegment& seg, double f, double oX, double oY,
                     double depth, double safeHeight, unsigned feed, unsigned plunge);
 void WriteGcodeArc(TextOut& o, const doc::CPathSegment& seg, double f, double oX, double oY,

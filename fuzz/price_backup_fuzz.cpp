@@ -39,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::WriteFile(folder + "." + name + ".restore", "staged");
     }
     fuzz::WriteFile(folder + "PriceListRestore.db", bytes);
-    if (!FinishPriceListRestore(folder)) fuzz::Fail("a readable journal was not settled");
+    const RestoreSettlement settled = FinishPriceListRestore(folder);
+    if (!settled.done || settled.outcome != RestoreSettlement::Outcome::Settled)
+        fuzz::Fail("a readable journal was not settled");
     for (const char* name : kBackupFiles) {
         const bool named = NamedInJournal(bytes, name);
         fuzz::CheckSameBytes("settled list", fuzz::ReadFile(folder + name),

@@ -100,14 +100,17 @@ class Reader {
 
     void Run() {
         const std::size_t n = lines_.size();
-        std::size_t header = npos, blocks = npos, entities = npos;
+        std::size_t header = npos, tables = npos, blocks = npos, entities = npos;
         for (std::size_t i = 0; i + 3 < n; ++i) {
             if (lines_[i] != "0" || lines_[i + 1] != "SECTION" || lines_[i + 2] != "2") continue;
             if (lines_[i + 3] == "HEADER" && header == npos) header = i + 4;
+            if (lines_[i + 3] == "TABLES" && tables == npos) tables = i + 4;
             if (lines_[i + 3] == "BLOCKS" && blocks == npos) blocks = i + 4;
             if (lines_[i + 3] == "ENTITIES" && entities == npos) entities = i + 4;
         }
         if (header != npos) ReadCoding(header);
+        // The layers' colours are known before the first entity takes its layer's.
+        if (tables != npos) ReadLayers(tables);
         // All blocks are known before the first insert of the drawing is placed.
         if (blocks != npos) Scan(blocks, true, "BLOCKS");
         if (entities != npos) Scan(entities, false, "ENTITIES");
@@ -135,6 +138,79 @@ class Reader {
             tally_.codePage = page.substr(0, 32);
     }
 
+    // The LAYER entries of the TABLES section: each layer's name and colour number (a layer
+    // that is off has its colour negative). The first entry of a name counts, as for blocks;
+    // nothing here is drawn or reported.
+    void ReadLayers(std::size_t i) {
+        const std::size_t n = lines_.size();
+        while (i + 1 < n) {
+            if (lines_[i] != "0") {
+                ++i;
+                continue;
+            }
+            const std::string_view name = lines_[i + 1];
+            if (name == "ENDSEC" || name == "SECTION" || name == "EOF") return;
+            const Entity e{&lines_, i + 2, EntityEnd(lines_, i + 2, n)};
+            i = e.end;
+            if (name != "LAYER") continue;
+            const std::size_t k = e.Find("2");
+            if (k == npos) continue;
+            const std::size_t c = e.Find("62");
+            layerColours_.emplace(BlockKey(e.Value(k)),
+                                  c == npos ? kColourWhite : ParseCount(e.Value(c)));
+        }
+    }
+
+    // Runs of entities share their layer: the last one asked is kept.
+    int LayerColour(std::string_view layer) const {
+        if (lastLayerAsked_ && layer == lastLayer_) return lastLayerColour_;
+        const auto it = layerColours_.find(BlockKey(layer));
+        lastLayerAsked_ = true;
+        lastLayer_ = layer;
+        lastLayerColour_ = it == layerColours_.end() ? kColourWhite : it->second;
+        return lastLayerColour_;
+    }
+
+    static bool IsLayer0(std::string_view layer) { return layer == "0"; }
+
+    // The kind an entity draws in: its own colour, else its layer's (BYLAYER) or its block's
+    // (BYBLOCK). Inside a block, BYBLOCK and BYLAYER on layer 0 wait for the insert.
+    int KindFor(const Entity& e, bool inBlock) const {
+        const int colour = ColourOf(e);
+        if (colour == kColourByBlock) return inBlock ? kKindByBlock : ImportedKind(kColourWhite);
+        if (colour == kColourByLayer) {
+            const std::string_view layer = LayerOf(e);
+            if (inBlock && IsLayer0(layer)) return kKindByInsertLayer;
+            return ImportedKind(LayerColour(layer));
+        }
+        return ImportedKind(colour);
+    }
+
+    // What a placed block's waiting kinds become: the insert's colour for BYBLOCK, the
+    // insert's layer's for layer 0. An insert inside a block on layer 0, or of colour BYBLOCK,
+    // takes them in turn from the insert that places that block.
+    struct Inherited {
+        int byBlock = ImportedKind(kColourWhite);
+        int byInsertLayer = ImportedKind(kColourWhite);
+    };
+    Inherited Inherit(const Insertion& in, const Inherited* outer) const {
+        Inherited r;
+        r.byInsertLayer = outer && IsLayer0(in.layer) ? outer->byInsertLayer
+                                                      : ImportedKind(LayerColour(in.layer));
+        if (in.colour == kColourByBlock)
+            r.byBlock = outer ? outer->byBlock : ImportedKind(kColourWhite);
+        else if (in.colour == kColourByLayer)
+            r.byBlock = r.byInsertLayer;
+        else
+            r.byBlock = ImportedKind(in.colour);
+        return r;
+    }
+    static int Resolved(int kind, const Inherited& from) {
+        if (kind == kKindByBlock) return from.byBlock;
+        if (kind == kKindByInsertLayer) return from.byInsertLayer;
+        return kind;
+    }
+
     void Scan(std::size_t i, bool inBlocks, const char* section) {
         const std::size_t n = lines_.size();
         Block* current = nullptr;
@@ -148,8 +224,9 @@ class Reader {
             const std::string_view name = lines_[i + 1];
             if (name == "ENDSEC") return;
             if (name == "SECTION" || name == "EOF") break;
-            const Entity e{&lines_, i + 2, EntityEnd(lines_, i + 2, n)};
+            Entity e{&lines_, i + 2, EntityEnd(lines_, i + 2, n)};
             i = e.end;
+            e.kind = KindFor(e, inBlocks);
             if (inBlocks) {
                 if (name == "BLOCK") {
                     current = &NewBlock(e);
@@ -263,12 +340,14 @@ class Reader {
             return;
         }
         stack_.assign(1, b);
-        Place(in, *b, Affine());
+        Place(in, *b, Affine(), nullptr);
     }
 
     // Every copy of an insert's grid (one for a plain INSERT), under the outer placement.
     // False when the budget ran out.
-    bool Place(const Insertion& in, const Block& b, const Affine& outer) {
+    bool Place(const Insertion& in, const Block& b, const Affine& outer,
+               const Inherited* outerKinds) {
+        const Inherited kinds = Inherit(in, outerKinds);
         const double c = doc::CosDeg(in.rotation), s = doc::SinDeg(in.rotation);
         for (int row = 0; row < in.rows; ++row)
             for (int col = 0; col < in.columns; ++col) {
@@ -278,7 +357,7 @@ class Reader {
                 Insertion copy = in;
                 copy.x += c * dx - s * dy;
                 copy.y += s * dx + c * dy;
-                if (!Expand(b, outer.Then(Placement(copy, b)))) return false;
+                if (!Expand(b, outer.Then(Placement(copy, b)), kinds)) return false;
             }
         return true;
     }
@@ -294,14 +373,14 @@ class Reader {
         return false;
     }
 
-    bool Expand(const Block& b, const Affine& m) {
+    bool Expand(const Block& b, const Affine& m, const Inherited& kinds) {
         for (const auto& l : b.geometry.m_aLines) {
             if (!Spend()) return false;
             const doc::CPunkt p = m(l->x1, l->y1), q = m(l->x2, l->y2);
-            if (!sink_.Line(l->kind, p.x, p.y, q.x, q.y)) ++tally_.refused;
+            if (!sink_.Line(Resolved(l->kind, kinds), p.x, p.y, q.x, q.y)) ++tally_.refused;
         }
         for (const auto& a : b.geometry.m_aArcs)
-            if (!PlaceArc(*a, m)) return false;
+            if (!PlaceArc(*a, m, Resolved(a->kind, kinds))) return false;
         for (const Insertion& in : b.inserts) {
             if (!Spend()) return false;
             const Block* child = Find(in.block);
@@ -320,7 +399,7 @@ class Reader {
                 continue;
             }
             stack_.push_back(child);
-            const bool more = Place(in, *child, m);
+            const bool more = Place(in, *child, m, &kinds);
             stack_.pop_back();
             if (!more) return false;
         }
@@ -330,7 +409,7 @@ class Reader {
     // An arc under a placement that keeps circles round is one arc; under an uneven scale it
     // becomes an elliptic arc, drawn as arcs of at most 15 degrees through its points. False
     // when the budget does not hold them.
-    bool PlaceArc(const doc::CLuk& a, const Affine& m) {
+    bool PlaceArc(const doc::CLuk& a, const Affine& m, int kind) {
         double sweep = a.endAngle - a.startAngle;
         if (sweep <= 0) sweep += 360;
         const bool full = sweep >= 360;
@@ -347,7 +426,7 @@ class Reader {
             double end = mirrored ? phi - a.startAngle : a.endAngle + phi;
             if (full) start = 0, end = 360;
             if (!Spend()) return false;
-            if (!sink_.Arc(a.kind, c.x, c.y, a.radius * sx, start, end)) ++tally_.refused;
+            if (!sink_.Arc(kind, c.x, c.y, a.radius * sx, start, end)) ++tally_.refused;
             return true;
         }
         const int pieces = static_cast<int>(std::ceil(sweep / kEllipticPiece));
@@ -359,7 +438,7 @@ class Reader {
         };
         for (int k = 0; k < pieces; ++k) {
             const double t = a.startAngle + k * step;
-            if (!sink_.ArcThrough(a.kind, at(t), at(t + step / 2), at(t + step))) ++tally_.refused;
+            if (!sink_.ArcThrough(kind, at(t), at(t + step / 2), at(t + step))) ++tally_.refused;
         }
         return true;
     }
@@ -370,6 +449,10 @@ class Reader {
     std::vector<std::unique_ptr<Block>> blocks_;
     std::unordered_map<std::string, const Block*> byName_;
     std::vector<const Block*> stack_;
+    std::unordered_map<std::string, int> layerColours_;  // by BlockKey of the layer's name
+    mutable bool lastLayerAsked_ = false;
+    mutable std::string lastLayer_;
+    mutable int lastLayerColour_ = kColourWhite;
     long budget_ = kMaxInsertedElements;
     long spent_ = 0;
 };

@@ -16,11 +16,8 @@ namespace {
 constexpr double kMissing = 1e9;  // far outside the drawing: the adders refuse it
 constexpr std::size_t npos = std::string_view::npos;
 
-// The colour may stand anywhere in the entity: line types, handles, owners and extension
-// dictionaries come before it in later releases.
 int KindOf(const Entity& e) {
-    const std::size_t k = e.Find("62");
-    return ImportedKind(k == npos ? 0 : ParseCount(e.Value(k)));
+    return e.kind;
 }
 
 // The point of the cubic Bézier curve at s; the squares and the cube of s and the square of
@@ -450,8 +447,20 @@ bool ReadText(const Entity& e, doc::CNapis& text) {
     return text.x != kMissing && text.y != kMissing;
 }
 
+int ColourOf(const Entity& e) {
+    const std::size_t k = e.Find("62");
+    return k == npos ? kColourByLayer : ParseCount(e.Value(k));
+}
+
+std::string_view LayerOf(const Entity& e) {
+    const std::size_t k = e.Find("8");
+    return k == npos ? std::string_view("0") : e.Value(k);
+}
+
 Insertion ReadInsert(const Entity& e) {
     Insertion in;
+    in.colour = ColourOf(e);
+    in.layer = std::string(LayerOf(e));
     const std::size_t nk = e.Find("2");
     if (nk != npos) in.block = std::string(e.Value(nk));
     in.x = e.Real("10", 0.0);

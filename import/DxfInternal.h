@@ -63,10 +63,25 @@ double RealOr(std::string_view text, double fallback);
 // A count, colour or flag: digits only, the sign dropped, truncated ("-3" is 3, "2.9" is 2).
 int ParseCount(std::string_view text);
 
+// The line kinds a block's contents keep until the block is placed: those of colour BYBLOCK
+// take the insert's colour, those of colour BYLAYER on layer "0" the colour of the insert's
+// layer (a block's layer 0 stands for the layer it is inserted on).
+inline constexpr int kKindByBlock = -1;
+inline constexpr int kKindByInsertLayer = -2;
+// The colour numbers that name no colour of their own.
+inline constexpr int kColourByBlock = 0;
+inline constexpr int kColourByLayer = 256;
+// What a layer without a colour of its own, and an entity of colour BYBLOCK outside any block,
+// are drawn in: white.
+inline constexpr int kColourWhite = 7;
+
 // The group pairs of one entity: code lines at begin, begin + 2, ... up to the next code "0".
 struct Entity {
     const Lines* lines = nullptr;
     std::size_t begin = 0, end = 0;  // line indexes; end is the next entity's "0" line
+    // The line kind the entity's readers draw in, found by the scan from its colour (its
+    // layer's, its block's): a description until then.
+    int kind = doc::kind::Description;
 
     std::size_t Pairs() const { return (end - begin) / 2; }
     std::string_view Code(std::size_t pair) const { return (*lines)[begin + 2 * pair]; }
@@ -158,6 +173,10 @@ struct Insertion {
     // spacings are not scaled.
     int columns = 1, rows = 1;
     double columnSpacing = 0.0, rowSpacing = 0.0;
+    // Its colour number (BYLAYER when it gives none) and its layer, which the placed block's
+    // BYBLOCK and layer-0 contents take.
+    int colour = kColourByLayer;
+    std::string layer = "0";
 };
 
 // What a reader drew otherwise than the file says, and how many of its pieces the adders
@@ -167,7 +186,13 @@ struct Notes {
     int refused = 0;
 };
 
-// The entity readers. Each reads the entity's pairs and draws into the sink.
+// The colour number of an entity (group 62, wherever it stands: line types, handles, owners
+// and extension dictionaries come before it in later releases), BYLAYER when it has none; and
+// its layer (group 8), "0" when it has none.
+int ColourOf(const Entity& e);
+std::string_view LayerOf(const Entity& e);
+
+// The entity readers. Each reads the entity's pairs and draws into the sink in e.kind.
 void ReadLine(const Entity& e, doc::CLinia& line);
 void ReadArc(const Entity& e, doc::CLuk& arc);
 void ReadCircle(const Entity& e, doc::CLuk& arc);

@@ -156,7 +156,7 @@ CCorvestinoDlg::CCorvestinoDlg(SettingsEnvironment env)
     On(kUsableLength, ui::Notify::KillFocus, [this] { OnUsableLength(); });
     On(kUsableWidth, ui::Notify::KillFocus, [this] { OnUsableWidth(); });
     On(kMaxStackHeight, ui::Notify::KillFocus, [this] { OnMaxStackHeight(); });
-    On(kOneDirection, ui::Notify::Click, [this] { RecalculateLoad(); });
+    On(kOneDirection, ui::Notify::Click, [this] { RecalculateSizes(); });
     On(kAbout, ui::Notify::Click, [this] { OnAbout(); });
     On(kArrangeInPack, ui::Notify::Click, [this] { OnArrangeBoxes(); });
     On(kPrintSummary, ui::Notify::Click, [this] { OnPrintSummary(); });
@@ -378,17 +378,23 @@ void CCorvestinoDlg::RecalculateLoad() {
     Invalidate(true);
 }
 
+void CCorvestinoDlg::RecalculateSizes() {
+    const bool hadStacks = m_nUnitsPerLayer > 0;
+    RecalculateLoad();
+    if (!hadStacks && m_nUnitsPerLayer > 0) DeriveSeparatorCountFromHeight();
+}
+
 void CCorvestinoDlg::OnBoxLength() {
     const double before = m_dBoxLength;
     m_dBoxLength = ParseNumericField(m_strBoxLength, 2);
-    RecalculateLoad();
+    RecalculateSizes();
     SayWhenTheUnitDoesNotFit(m_dBoxLength != before);
 }
 
 void CCorvestinoDlg::OnBoxWidth() {
     const double before = m_dBoxWidth;
     m_dBoxWidth = ParseNumericField(m_strBoxWidth, 2);
-    RecalculateLoad();
+    RecalculateSizes();
     SayWhenTheUnitDoesNotFit(m_dBoxWidth != before);
 }
 
@@ -409,7 +415,7 @@ void CCorvestinoDlg::OnPalletLength() {
         m_strUsableLength = buf;
         UpdateData(false);
     }
-    RecalculateLoad();
+    RecalculateSizes();
     SayWhenTheUnitDoesNotFit(m_dPalletLength != m_dPrevPalletLength);
 }
 
@@ -423,21 +429,21 @@ void CCorvestinoDlg::OnPalletWidth() {
         m_strUsableWidth = buf;
         UpdateData(false);
     }
-    RecalculateLoad();
+    RecalculateSizes();
     SayWhenTheUnitDoesNotFit(m_dPalletWidth != m_dPrevPalletWidth);
 }
 
 void CCorvestinoDlg::OnUsableLength() {
     const double before = m_dUsableLength;
     m_dUsableLength = ParseNumericField(m_strUsableLength, 1);
-    RecalculateLoad();
+    RecalculateSizes();
     SayWhenTheUnitDoesNotFit(m_dUsableLength != before);
 }
 
 void CCorvestinoDlg::OnUsableWidth() {
     const double before = m_dUsableWidth;
     m_dUsableWidth = ParseNumericField(m_strUsableWidth, 1);
-    RecalculateLoad();
+    RecalculateSizes();
     SayWhenTheUnitDoesNotFit(m_dUsableWidth != before);
 }
 
@@ -578,6 +584,10 @@ void CCorvestinoDlg::DrawPalletView(gfx::Canvas& canvas) {
     canvas.Blit({r.left, r.top, r.left + cx - 64, r.top + cy}, picture, {0, 0});
 }
 
+std::string CCorvestinoDlg::CalculationFilter() const {
+    return Language() == 1 ? "Plik Corvesta|*.cvsta||" : "Corvesta file|*.cvsta||";
+}
+
 std::string CCorvestinoDlg::FileNameOf(const std::string& winPath) const {
     const std::size_t slash = winPath.find_last_of("\\/");
     return slash == std::string::npos ? winPath : winPath.substr(slash + 1);
@@ -615,6 +625,11 @@ bool CCorvestinoDlg::OpenCalculationFrom(const std::string& winPath) {
     OnPackingMode();
     OnUseSeparators();
     SelectSeparatorMaterial();
+    // The material is the entry its text chose (by its thickness mark), in the program's
+    // language: a file of the other language, or an older one that keeps the material before
+    // it, is saved again as this program names it. Either language's text reads back alike.
+    if (GetCount(kSeparatorMaterial) > 0)
+        m_strSeparatorMaterial = GetLBText(kSeparatorMaterial, m_nSeparatorMaterial);
     SetCaption("Corvesta - [" + FileNameOf(winPath) + "]");
     kept_ = static_cast<const PalletCalculation&>(*this);
     keptFile_ = winPath;
@@ -626,7 +641,7 @@ bool CCorvestinoDlg::OnSaveCalculation() {
     q.open = false;
     q.defaultExt = "cvsta";
     q.initialName = kDefaultFileName;
-    q.filter = "Corvesta file|*.cvsta||";
+    q.filter = CalculationFilter();
     q.hideReadOnly = true;
     q.overwritePrompt = true;
     if (Language() == 0) q.title = "Enter filename";
@@ -641,7 +656,7 @@ void CCorvestinoDlg::OnOpenCalculation() {
     q.open = true;
     q.defaultExt = "cvsta";
     q.initialName = ".cvsta";
-    q.filter = "Corvesta file|*.cvsta||";
+    q.filter = CalculationFilter();
     q.hideReadOnly = true;
     if (Language() == 0) q.title = "Choose valuation file";
     if (Language() == 1) q.title = "Wybierz plik kalkulacji";
@@ -735,7 +750,7 @@ void CCorvestinoDlg::OnArrangeBoxes() {
     m_strBoxWidth = platform::text::Format("%.2f", m_dBoxWidth);
     m_strBoxHeight = platform::text::Format("%.2f", m_dBoxHeight);
     UpdateData(false);
-    RecalculateLoad();
+    RecalculateSizes();
 }
 
 bool CCorvestinoDlg::ReadCardTemplateFile() {

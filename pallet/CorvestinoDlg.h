@@ -86,6 +86,11 @@ class CCorvestinoDlg : public platform::ui::Dialog, public PalletCalculation {
     // The whole recalculation: fields to members, layer search and totals, members to fields,
     // and the pallet drawn again.
     void RecalculateLoad();
+    // The recalculation after a commit of the unit's or the pallet's sizes. A unit that makes
+    // no stack holds no separators, so when the new sizes bring the stacks back the separator
+    // count is derived again from their layers, as a new height derives it: the count follows
+    // from the fields, not from the order they were typed in.
+    void RecalculateSizes();
 
     // Draws the picture of the load into the draw area of the canvas.
     void DrawPalletView(platform::gfx::Canvas& canvas);
@@ -134,6 +139,8 @@ class CCorvestinoDlg : public platform::ui::Dialog, public PalletCalculation {
     // stack on the usable area, why there is no layer.
     void SayWhenTheUnitDoesNotFit(bool changed);
     std::string FileNameOf(const std::string& winPath) const;
+    // The file dialogs' file type, in the program's language.
+    std::string CalculationFilter() const;
 
     SettingsEnvironment env_;
     std::unique_ptr<PalletSettings> settings_;

@@ -6,6 +6,7 @@
 #include "platform/io/Archive.h"
 #include "platform/io/File.h"
 #include "platform/io/FileError.h"
+#include "platform/io/Path.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/svc/LinuxSystemInfo.h"
 #include "platform/text/CodePage.h"
@@ -151,12 +152,16 @@ bool PalletSettings::ReadOldSettings() {
     std::uint64_t length = 0;
     const std::string bytes = ReadHead(m_programFolder + "Settings.db", length);
     if (bytes.empty()) return false;  // no byte 0: the system's language decides
-    m_language = static_cast<std::int8_t>(bytes[0]);
     if (length == kRawBuffer && bytes.size() == kRawBuffer) {
         m_footerText.clear();
         for (std::size_t i = 256; i < kRawBuffer; ++i)
             if (bytes[i] != '\0') m_footerText += ByteToText(bytes[i]);
     }
+    // A byte that names no language is none, as SettingsV5.db's word: the system's decides
+    // (the window would have no texts at all), and the footer still counts.
+    const std::int8_t language = static_cast<std::int8_t>(bytes[0]);
+    if (language != 0 && language != 1) return false;
+    m_language = language;
     return true;
 }
 
@@ -178,7 +183,7 @@ void PalletSettings::ReadOldCalcSettings(const SettingsEnvironment& env) {
             env.showMessage(
                 "Plik SettingsCalc.db jest uszkodzony i nie podaje folderu bazy "
                 "danych programu. Używany jest folder domyślny:\n" +
-                    m_databaseFolder + kRunMainProgramFirst,
+                    platform::io::ToNativePath(m_databaseFolder) + kRunMainProgramFirst,
                 false);
         return;
     }
@@ -189,8 +194,8 @@ void PalletSettings::ReadOldCalcSettings(const SettingsEnvironment& env) {
     File probe;
     if (probe.Open(m_databaseFolder + kPolishTemplateSubPath, File::OpenRead)) return;
     if (env.showMessage)
-        env.showMessage("Nie znaleziono bazy danych programu w lokalizacji:\n" + m_databaseFolder +
-                            kRunMainProgramFirst,
+        env.showMessage("Nie znaleziono bazy danych programu w lokalizacji:\n" +
+                            platform::io::ToNativePath(m_databaseFolder) + kRunMainProgramFirst,
                         false);
 }
 

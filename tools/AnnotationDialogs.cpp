@@ -465,7 +465,7 @@ void CSymbolListDlg::OnAddSymbol() {
     ui::FileDialogRequest request;
     request.open = true;
     request.defaultExt = "veltra";
-    request.filter = "Plik Veltrano (*.VELTRA)|*.veltra||";
+    request.filter = m_addFilter;
     request.title = m_addTitle;
     request.initialFolder = m_databaseFolder + "Symbols\\";
     request.hideReadOnly = true;

@@ -150,7 +150,7 @@ class CSymbolListDlg : public CValueDialog {
 
     // Texts of the view's language.
     std::string m_caption, m_nameLabel, m_addText, m_renameText, m_cancelText;
-    std::string m_addTitle;
+    std::string m_addTitle, m_addFilter;
     // Message texts: wrong folder, its caption, no selection, built-in, not a drawing, its
     // caption, a record that could not be written.
     std::string m_wrongFolder, m_wrongFolderCaption, m_selectFirst, m_builtIn, m_notVeltrano,

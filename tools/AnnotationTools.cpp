@@ -31,19 +31,19 @@ constexpr int kSlotSaveError = 11, kSlotBitmapFile = 649, kSlotOpenBitmap = 650,
 
 struct SymbolMessages {
     const char *wrongFolder, *wrongFolderCaption, *selectFirst, *builtIn, *notVeltrano,
-        *notVeltranoCaption, *writeFailed, *notBitmap;
+        *notVeltranoCaption, *writeFailed, *notBitmap, *drawingFilter;
 };
 constexpr SymbolMessages kMessages[2] = {
     {"Symbol must be placed in \"Symbols\" subdirectory", "Incorrect path!", "Select symbol first",
      "This is built-in symbol. It's not possible to rename.",
      "Selected file is not a Veltrano 2.x file", "Incorrect file",
      "The symbol library file \"SymbolsSet.db\" could not be written.",
-     "The chosen file is not a bitmap that can be read."},
+     "The chosen file is not a bitmap that can be read.", "Veltrano file (*.VELTRA)|*.veltra||"},
     {"Symbol musi znajdować się w podkatalogu \"Symbols\"", "Incorrect path!",
      "Najpierw wybierz symbol", "To symbol wbudowany. Nie można zmienić jego nazwy.",
      "Selected file is not a Veltrano 2.x file", "Incorrect file",
      "Nie można zapisać pliku biblioteki symboli \"SymbolsSet.db\".",
-     "Wybrany plik nie jest obsługiwaną bitmapą."},
+     "Wybrany plik nie jest obsługiwaną bitmapą.", "Plik Veltrano (*.VELTRA)|*.veltra||"},
 };
 
 const SymbolMessages& MessagesFor(int language) {
@@ -149,6 +149,7 @@ void CDrawingTools::CopyAnnotationTexts() {
     CSymbolListDlg& d = m_symbolListDlg;
     const SymbolMessages& m = MessagesFor(v_.m_language);
     d.m_addTitle = v_.m_texts[kSlotSymbolTitle];
+    d.m_addFilter = m.drawingFilter;
     d.m_wrongFolder = m.wrongFolder;
     d.m_wrongFolderCaption = m.wrongFolderCaption;
     d.m_selectFirst = m.selectFirst;

@@ -244,34 +244,50 @@ void MeasureShownEntryOnly(wxChoice* combo) {
         calls.setFitModel(child, FALSE);
 }
 
-void CompactClosedBox(wxWindow* combo) {
-    using SetName = void (*)(void* widget, const char* name);
+namespace {
+
+// Adds the style to the screen, above the theme, once per style: a widget's own style does not
+// reach the parts inside it. False when the toolkit's calls are missing.
+bool AddScreenStyle(const char* css) {
     using DefaultScreen = void* (*)();
     using AddForScreen = void (*)(void* screen, void* provider, guint priority);
+    const auto screen =
+        reinterpret_cast<DefaultScreen>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
+    const auto add = reinterpret_cast<AddForScreen>(
+        dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
+    const auto newCss = reinterpret_cast<NewCss>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
+    const auto loadCss =
+        reinterpret_cast<LoadCss>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
+    if (!screen || !add || !newCss || !loadCss || !screen()) return false;
+    void* provider = newCss();
+    if (!provider || !loadCss(provider, css, -1, nullptr)) return false;
+    add(screen(), provider, 800);
+    return true;
+}
+
+// Names the widget for a style added to the screen.
+void NameForStyle(wxWindow* window, const char* name) {
+    using SetName = void (*)(void* widget, const char* name);
     static const auto setName =
         reinterpret_cast<SetName>(dlsym(RTLD_DEFAULT, "gtk_widget_set_name"));
-    // One style for every compact box, above the theme, added to the screen once: a widget's
-    // own style does not reach the button and arrow inside it.
-    static const bool styled = [] {
-        const auto screen =
-            reinterpret_cast<DefaultScreen>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
-        const auto add = reinterpret_cast<AddForScreen>(
-            dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
-        const auto newCss = reinterpret_cast<NewCss>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
-        const auto loadCss =
-            reinterpret_cast<LoadCss>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
-        if (!screen || !add || !newCss || !loadCss || !screen()) return false;
-        static const char css[] =
-            "#veltrano-closed-box button, #veltrano-closed-box entry {"
-            " min-height: 0; padding-top: 0; padding-bottom: 0; }"
-            "#veltrano-closed-box arrow { min-height: 10px; min-width: 10px; }";
-        void* provider = newCss();
-        if (!provider || !loadCss(provider, css, -1, nullptr)) return false;
-        add(screen(), provider, 800);
-        return true;
-    }();
-    if (!combo || !styled || !setName || !combo->GetHandle()) return;
-    setName(combo->GetHandle(), "veltrano-closed-box");
+    if (window && setName && window->GetHandle()) setName(window->GetHandle(), name);
+}
+
+}  // namespace
+
+void CompactClosedBox(wxWindow* combo) {
+    // One style for every compact box.
+    static const bool styled = AddScreenStyle(
+        "#veltrano-closed-box button, #veltrano-closed-box entry {"
+        " min-height: 0; padding-top: 0; padding-bottom: 0; }"
+        "#veltrano-closed-box arrow { min-height: 10px; min-width: 10px; }");
+    if (styled) NameForStyle(combo, "veltrano-closed-box");
+}
+
+void CompactPictureButton(wxWindow* button) {
+    static const bool styled =
+        AddScreenStyle("#veltrano-picture-button { min-width: 0; min-height: 0; padding: 0; }");
+    if (styled) NameForStyle(button, "veltrano-picture-button");
 }
 
 int PopsUpAsList(wxChoice* combo) {

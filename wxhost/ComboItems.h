@@ -53,6 +53,12 @@ void MeasureShownEntryOnly(wxChoice* combo);
 // it taller than a dialog row, more so in a dialog drawn smaller).
 void CompactClosedBox(wxWindow* combo);
 
+// A button that shows a picture drawn without the theme's padding and smallest size, so that
+// the picture has the button's whole inside: the theme's padding keeps its size in a dialog
+// drawn smaller, and the toolkit shows no picture in a button narrower than that padding
+// leaves room for.
+void CompactPictureButton(wxWindow* button);
+
 // Whether the combo's list pops up as a scrolled list (1) or a menu (0); -1 when not known.
 int PopsUpAsList(wxChoice* combo);
 

@@ -360,7 +360,13 @@ wxWindow* DialogWindow::Create(const ControlState& c, bool startsGroup) {
         case ControlKind::Button: {
             auto* b = new wxButton(parent, wxID_ANY, text, at, extent);
             if (c.Has(st::DefaultButton)) b->SetDefault();
-            if (wxBitmap bmp = ResourceBitmap(c.imageId); bmp.IsOk()) b->SetBitmap(bmp);
+            // A button's picture scales with the dialog, as a picture control's, and has the
+            // button's whole inside: the theme's padding, which keeps its size, would leave a
+            // button drawn smaller too narrow to show it.
+            if (wxBitmap bmp = PictureBitmap(c.imageId, scale_); bmp.IsOk()) {
+                b->SetBitmap(bmp);
+                CompactPictureButton(b);
+            }
             return b;
         }
         case ControlKind::CheckBox:

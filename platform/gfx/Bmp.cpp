@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/io/File.h"
 #include "platform/io/Path.h"
 
 namespace platform::gfx {
@@ -342,11 +343,9 @@ std::size_t ReadUpTo(int fd, std::uint8_t* into, std::size_t count) {
 std::optional<Image> LoadBmpNative(const std::string& nativePath, std::string* error) {
     const Fail fail{error};
     // Not blocking, so that a pipe without a writer cannot hold the open.
-    int fd = -1;
-    do {
-        fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return fail("The file cannot be opened.");
+    const int fd = io::OpenRegularFile(nativePath, O_RDONLY);
+    if (fd < 0 && errno != EISDIR && errno != ENODEV) return fail("The file cannot be opened.");
+    if (fd < 0) return fail("The file is not a bitmap.");
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }

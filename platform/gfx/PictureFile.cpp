@@ -11,6 +11,7 @@
 #include "platform/gfx/Bmp.h"
 #include "platform/gfx/Jpeg.h"
 #include "platform/gfx/Png.h"
+#include "platform/io/File.h"
 #include "platform/io/Path.h"
 
 namespace platform::gfx {
@@ -53,11 +54,10 @@ std::optional<Image> ReadPicture(std::span<const std::uint8_t> bytes, std::strin
 
 std::optional<Image> LoadPictureNative(const std::string& nativePath, std::string* error) {
     // Not blocking, so that a pipe without a writer cannot hold the open.
-    int fd = -1;
-    do {
-        fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return Refuse(error, nativePath, "the file cannot be opened");
+    const int fd = io::OpenRegularFile(nativePath, O_RDONLY);
+    if (fd < 0 && errno != EISDIR && errno != ENODEV)
+        return Refuse(error, nativePath, "the file cannot be opened");
+    if (fd < 0) return Refuse(error, nativePath, "not a picture file");
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }

@@ -2,12 +2,16 @@
 #include "platform/gfx/PictureFile.h"
 
 #include <cairo.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
-
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include "platform/io/File.h"
 
 namespace platform::gfx {
 
@@ -107,9 +111,13 @@ std::optional<Image> ReadPng(std::span<const std::uint8_t> bytes, std::string* e
 std::optional<Image> LoadPngNative(const std::string& nativePath, std::string* error) {
     std::uint8_t head[24] = {};
     std::size_t got = 0;
-    if (std::FILE* f = std::fopen(nativePath.c_str(), "rb")) {
-        got = std::fread(head, 1, sizeof head, f);
-        std::fclose(f);
+    if (const int fd = io::OpenRegularFile(nativePath, O_RDONLY); fd >= 0) {
+        ssize_t n = -1;
+        do {
+            n = ::pread(fd, head, sizeof head, 0);
+        } while (n < 0 && errno == EINTR);
+        got = n > 0 ? static_cast<std::size_t>(n) : 0;
+        ::close(fd);
     }
     if (!SizeIsUsable({head, got}, error)) {
         if (error) *error = nativePath + ": " + *error;

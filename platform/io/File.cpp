@@ -31,6 +31,25 @@ bool Report(FileException* error, FileCause cause, int err, const std::string& w
 
 }  // namespace
 
+int OpenRegularFile(const std::string& nativePath, int flags, unsigned permissions) {
+    int fd = -1;
+    do {
+        fd = ::open(nativePath.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                    static_cast<mode_t>(permissions));
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status != -1) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    return fd;
+}
+
 File::~File() {
     Abort();
 }
@@ -55,7 +74,7 @@ bool File::Open(const std::string& winPath, unsigned mode, FileException* error)
     const std::string native = ToNativePath(winPath);
     const bool writing = (mode & OpenWrite) != 0;
 
-    int flags = O_CLOEXEC | O_NOCTTY;
+    int flags = 0;
     if ((mode & OpenReadWrite) == OpenReadWrite) {
         flags |= O_RDWR;
     } else if (writing) {
@@ -72,6 +91,8 @@ bool File::Open(const std::string& winPath, unsigned mode, FileException* error)
     const bool existed = ::stat(native.c_str(), &st) == 0;
     if (existed && S_ISDIR(st.st_mode))
         return Report(error, FileCause::AccessDenied, EISDIR, winPath);
+    if (existed && !S_ISREG(st.st_mode))
+        return Report(error, FileCause::AccessDenied, ENODEV, winPath);
     if (existed && writing && (st.st_mode & 0222) == 0) {
         return Report(error, FileCause::AccessDenied, EACCES, winPath);
     }
@@ -81,19 +102,14 @@ bool File::Open(const std::string& winPath, unsigned mode, FileException* error)
     const bool truncateLater = (flags & O_TRUNC) && (mode & OpenExclusive);
     if (truncateLater) flags &= ~O_TRUNC;
 
-    int fd = -1;
-    do {
-        fd = ::open(native.c_str(), flags, 0666);
-    } while (fd < 0 && errno == EINTR);
+    // What changed since the look above is caught here: only a regular file stays open.
+    const int fd = OpenRegularFile(native, flags);
     if (fd < 0) {
         const int err = errno;
-        const FileCause cause = err == ENOENT ? CauseOfMissing(native) : CauseFromErrno(err);
+        const FileCause cause = err == ENOENT   ? CauseOfMissing(native)
+                                : err == ENODEV ? FileCause::AccessDenied
+                                                : CauseFromErrno(err);
         return Report(error, cause, err, winPath);
-    }
-
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return Report(error, FileCause::AccessDenied, EISDIR, winPath);
     }
 
     if (mode & OpenExclusive) {

@@ -6,6 +6,13 @@
 
 namespace platform::io {
 
+// Opens a native path without blocking and keeps the descriptor only when it is a regular
+// file: a pipe without a writer cannot hold the open, and a device, a pipe or a socket is never
+// taken for a file. Every open of a file of the programs goes through here. Returns the
+// descriptor (close-on-exec, blocking again), or -1 with errno set: EISDIR for a folder,
+// ENODEV for anything else that is no regular file, else the open's own.
+int OpenRegularFile(const std::string& nativePath, int flags, unsigned permissions = 0666);
+
 // An unbuffered file opened by its Windows-form path. A failed Open reports its cause; once
 // open, every failing operation throws FileException.
 class File {
@@ -32,9 +39,10 @@ class File {
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    // OpenWrite without OpenCreate opens an existing file without emptying it. Opening a folder is
-    // AccessDenied, and so is opening for writing a file without any write permission bit
-    // (the read-only attribute, which holds for every user).
+    // OpenWrite without OpenCreate opens an existing file without emptying it. Opening a folder,
+    // a device, a pipe or a socket is AccessDenied (it is never opened, so a pipe cannot hold
+    // the open), and so is opening for writing a file without any write permission bit (the
+    // read-only attribute, which holds for every user).
     bool Open(const std::string& winPath, unsigned mode, FileException* error = nullptr);
     void OpenOrThrow(const std::string& winPath, unsigned mode);
 

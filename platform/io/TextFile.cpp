@@ -13,26 +13,26 @@
 
 namespace platform::io {
 
-std::optional<std::string> ReadRegularFile(const std::string& winPath, std::uint64_t maxBytes,
-                                           FileRefusal* refusal) {
+namespace {
+
+// A read error names the file as the caller gave it.
+std::optional<std::string> ReadRegular(const std::string& native, const std::string& name,
+                                       std::uint64_t maxBytes, FileRefusal* refusal) {
     auto refuse = [&](FileRefusal why) -> std::optional<std::string> {
         if (refusal) *refusal = why;
         return std::nullopt;
     };
     if (refusal) *refusal = FileRefusal::None;
-    const std::string native = ToNativePath(winPath);
-    int fd = -1;
-    do {
-        fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return refuse(errno == EISDIR ? FileRefusal::NotAFile : FileRefusal::CannotOpen);
+    const int fd = OpenRegularFile(native, O_RDONLY);
+    if (fd < 0)
+        return refuse(errno == EISDIR || errno == ENODEV ? FileRefusal::NotAFile
+                                                         : FileRefusal::CannotOpen);
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) return refuse(FileRefusal::CannotOpen);
-    if (!S_ISREG(st.st_mode)) return refuse(FileRefusal::NotAFile);
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return refuse(FileRefusal::TooLong);
     // Read to the real end, which may lie past the length a growing file had, but never past
     // the limit.
@@ -42,13 +42,25 @@ std::optional<std::string> ReadRegularFile(const std::string& winPath, std::uint
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw FileException(CauseFromErrno(errno), errno, winPath);
+        if (n < 0) throw FileException(CauseFromErrno(errno), errno, name);
         if (n == 0) break;
         if (bytes.size() + static_cast<std::size_t>(n) > maxBytes)
             return refuse(FileRefusal::TooLong);
         bytes.append(buf, static_cast<std::size_t>(n));
     }
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadRegularFile(const std::string& winPath, std::uint64_t maxBytes,
+                                           FileRefusal* refusal) {
+    return ReadRegular(ToNativePath(winPath), winPath, maxBytes, refusal);
+}
+
+std::optional<std::string> ReadRegularNativeFile(const std::string& nativePath,
+                                                 std::uint64_t maxBytes, FileRefusal* refusal) {
+    return ReadRegular(nativePath, nativePath, maxBytes, refusal);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& winPath, FileException* error) {

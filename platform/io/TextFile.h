@@ -26,6 +26,10 @@ enum class FileRefusal {
 // the open. A read error after the open throws FileException.
 std::optional<std::string> ReadRegularFile(const std::string& winPath, std::uint64_t maxBytes,
                                            FileRefusal* refusal = nullptr);
+// The same for a native path.
+std::optional<std::string> ReadRegularNativeFile(const std::string& nativePath,
+                                                 std::uint64_t maxBytes,
+                                                 FileRefusal* refusal = nullptr);
 
 // The text of a Windows-1250 file as UTF-8. With stopAtNul the text ends at the first NUL byte.
 std::optional<std::string> ReadTextFile(const std::string& winPath, bool stopAtNul,

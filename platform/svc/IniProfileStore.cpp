@@ -5,11 +5,18 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "platform/io/FileError.h"
+#include "platform/io/TextFile.h"
 
 namespace platform::svc {
 namespace {
+
+namespace io = platform::io;
+
+// A profile longer than this is no profile of ours and is not read.
+constexpr std::uint64_t kMostProfileBytes = 64ull << 20;
 
 // The position of the first c in s that is not escaped, or npos.
 std::size_t FindUnescaped(const std::string& s, char c, std::size_t from = 0) {
@@ -108,8 +115,14 @@ IniProfileStore::IniProfileStore(std::string nativeFilePath) : path_(std::move(n
 }
 
 void IniProfileStore::Reload() {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;  // no file yet: keep what we have
+    // Only a regular file is read: a pipe of its name cannot hold the start.
+    std::optional<std::string> bytes;
+    try {
+        bytes = io::ReadRegularNativeFile(path_, kMostProfileBytes);
+    } catch (const io::FileException&) {
+    }
+    if (!bytes) return;  // no file yet, or none to read: keep what we have
+    std::istringstream in(std::move(*bytes));
     MemoryProfileStore fresh;
     std::string line, section;
     bool inSection = false;

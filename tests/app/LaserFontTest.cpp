@@ -212,8 +212,8 @@ TEST(FontRecords, MissingAndDamagedFiles) {
     EXPECT_EQ(warnings[0].path, dir.Win() + "Fonts\\laser.font");
     // The message says what a damaged font means, not that settings took defaults.
     EXPECT_EQ(SettingsWarningText(warnings[0], 0),
-              "The file \"" + dir.Win() +
-                  "Fonts\\laser.font\" is damaged or incomplete. The single-stroke font is not "
+              "The file \"" + dir.NativeFile("Fonts/laser.font") +
+                  "\" is damaged or incomplete. The single-stroke font is not "
                   "available; only the characters read before the damage are drawn.");
     EXPECT_NE(SettingsWarningText(warnings[0], 1).find("Czcionka jednokreskowa jest niedostępna"),
               std::string::npos);

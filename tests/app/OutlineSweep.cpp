@@ -11,7 +11,12 @@
 
 #include "app/Commands.h"
 #include "app/MainFrm.h"
+#include "models/standard/CatalogueDialogs.h"
+#include "models/standard/CorrugatedDlgIds.h"
 #include "models/standard/DieCheck.h"
+#include "models/standard/EcmaDlg.h"
+#include "models/standard/FefcoDlg.h"
+#include "models/standard/ModelCommands.h"
 
 namespace veltrano::sweep {
 
@@ -40,7 +45,7 @@ void Type(DialogDriver& d, int id, const std::string& text, int away) {
 }
 
 void Choose(DialogDriver& d, int list, int place) {
-    if (list == 0 || !d.IsEnabled(list)) return;
+    if (list == 0 || place < 0 || !d.IsEnabled(list)) return;
     const std::size_t n = d.Items(list).size();
     if (n == 0) return;
     d.Select(list, place % static_cast<int>(n));
@@ -61,8 +66,12 @@ bool EveryHeldPair() {
 }
 
 std::vector<Size> RandomSizes(const std::string& style, const Ranges& r, int count) {
+    return RandomSizes(style, r, count, SweepSeed());
+}
+
+std::vector<Size> RandomSizes(const std::string& style, const Ranges& r, int count, unsigned seed) {
     std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(style)&0xffffffffu) ^
-                     (SweepSeed() * 2654435761u));
+                     (seed * 2654435761u));
     std::uniform_int_distribution<int> side(r.minSide, r.maxSide), narrow(r.minSide, r.narrowW),
         low(r.minSide, r.lowH), percent(0, 99), place(0, 11);
     std::uniform_real_distribution<double> board(r.minBoard, r.maxBoard);
@@ -80,6 +89,60 @@ std::vector<Size> RandomSizes(const std::string& style, const Ranges& r, int cou
         sizes.push_back({L, W, H, f, c, i % 2 ? t : 0.0});
     }
     return sizes;
+}
+
+namespace fd = models::standard::fefcodlg;
+namespace cd = models::standard::corrugateddlg;
+using E = models::standard::CEcmaDlg;
+
+// The folding sample dialog's fields.
+constexpr int kFoldingModel = 1361, kFoldingL = 1362, kFoldingW = 1363, kFoldingH = 1364,
+              kFoldingLock = 1367, kFoldingThickness = 1370;
+
+const Catalogue& FefcoCatalogue() {
+    static const Catalogue c = {
+        "FEFCO",        "FEFCO ",   fd::kTemplateId, models::standard::modelcmd::FefcoEn,
+        fd::kModel,     fd::kL,     fd::kW,          fd::kH,
+        fd::kThickness, fd::kFlute, fd::kClosingType};
+    return c;
+}
+
+const Catalogue& EcmaCatalogue() {
+    static const Catalogue c = {
+        "ECMA",        "ECMA ", E::kTemplateId, models::standard::modelcmd::EcmaEn,
+        E::kModel,     E::kL,   E::kW,          E::kH,
+        E::kThickness, 0,       E::kClosingType};
+    return c;
+}
+
+const Catalogue& CorrugatedCatalogue() {
+    static const Catalogue c = {"custom corrugated",
+                                "FLUTE ",
+                                models::standard::CCustomCorrugatedDlg::kTemplateId,
+                                models::standard::modelcmd::CorrugatedSamplesEn,
+                                cd::kModel,
+                                cd::kLength,
+                                cd::kWidth,
+                                cd::kHeight,
+                                cd::kThickness,
+                                cd::kFlute,
+                                cd::kLock};
+    return c;
+}
+
+const Catalogue& FoldingCatalogue() {
+    static const Catalogue c = {"custom folding",
+                                "FOLDING ",
+                                models::standard::CCustomFoldingDlg::kTemplateId,
+                                models::standard::modelcmd::FoldingSamplesEn,
+                                kFoldingModel,
+                                kFoldingL,
+                                kFoldingW,
+                                kFoldingH,
+                                kFoldingThickness,
+                                0,
+                                kFoldingLock};
+    return c;
 }
 
 Rig::Rig(const Catalogue& c) : catalogue(c) {
@@ -103,11 +166,24 @@ std::vector<std::string> Rig::Styles() {
     return names;
 }
 
-Rig::Outcome Rig::Draw(int style, const Size* size) {
+std::vector<std::string> Rig::Boards(int style) {
+    std::vector<std::string> boards;
+    if (catalogue.board == 0) return boards;
+    host.OnceDialog(catalogue.templateId, [&](DialogDriver& d) {
+        d.Select(catalogue.model, style);
+        if (d.IsEnabled(catalogue.board)) boards = d.Items(catalogue.board);
+        d.Click(2);
+    });
+    driver->Command(catalogue.command);
+    return boards;
+}
+
+Rig::Outcome Rig::Draw(int style, const Size* size, int board) {
     const Catalogue& c = catalogue;
     Outcome out;
     host.OnceDialog(c.templateId, [&](DialogDriver& d) {
         d.Select(c.model, style);
+        if (size == nullptr && board >= 0) Choose(d, c.board, board);
         if (size != nullptr) {
             Choose(d, c.board, size->board);
             if (size->thickness > 0) Type(d, c.thickness, Number(size->thickness), c.model);
@@ -126,6 +202,7 @@ Rig::Outcome Rig::Draw(int style, const Size* size) {
         out.taken = d.IsEnded();
         for (std::size_t m = told; m < host.Messages().size(); ++m) {
             const std::string& text = host.Messages()[m].text;
+            out.told = text;
             const doc::DieFaultKind kind = models::standard::DieFaultKindOfMessage(text);
             if (kind == doc::DieFaultKind::None) continue;
             out.refusedFor = kind;

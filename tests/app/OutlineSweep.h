@@ -39,7 +39,7 @@ struct Ranges {
 
 struct Size {
     double L, W, H;
-    int board, closing;  // list places, taken modulo the list's length
+    int board, closing;  // list places, taken modulo the list's length; -1 leaves the list be
     double thickness;    // 0: the one the dialog shows
 };
 
@@ -51,8 +51,23 @@ unsigned SweepSeed();
 // each style follows a few others, chosen by the seed.
 bool EveryHeldPair();
 
-// Random sizes for a style, on its own seed so that a failure repeats alone.
+// Random sizes for a style, on its own seed mixed with seed (the sweep's by default) so that a
+// failure repeats alone.
 std::vector<Size> RandomSizes(const std::string& style, const Ranges& ranges, int count);
+std::vector<Size> RandomSizes(const std::string& style, const Ranges& ranges, int count,
+                              unsigned seed);
+
+// The four catalogues' dialogs.
+const Catalogue& FefcoCatalogue();
+const Catalogue& EcmaCatalogue();
+const Catalogue& CorrugatedCatalogue();
+const Catalogue& FoldingCatalogue();
+// Corrugated cases from 10 mm to 1.2 m, narrow ones from 10 to 60 mm wide, low ones about
+// their glue flap, on every flute and on boards of 1 to 8 mm typed in.
+inline constexpr Ranges kCorrugatedCases = {10, 1200, 60, 60, 1.0, 8.0};
+// Cartons from 5 to 400 mm, narrow ones up to 20 mm wide, low ones up to 30 mm high, on
+// carton of 0.2 to 1 mm.
+inline constexpr Ranges kCartons = {5, 400, 20, 30, 0.2, 1.0};
 
 // The whole program with its factory settings and one drawing.
 class Rig {
@@ -77,10 +92,16 @@ class Rig {
         // A refusal by the die check: what it found, and its message.
         doc::DieFaultKind refusedFor = doc::DieFaultKind::None;
         std::string refusal;
+        std::string told;  // the last message shown at OK, if any
     };
-    // Chooses the style at that place of the list, types the size if one is given and
-    // presses OK; a refused size is cancelled.
-    Outcome Draw(int style, const Size* size);
+    // The board list of the dialog with the style at that place chosen: empty when the dialog
+    // has none.
+    std::vector<std::string> Boards(int style);
+
+    // Chooses the style at that place of the list, types the size if one is given (else
+    // chooses the board at the place given, if any) and presses OK; a refused size is
+    // cancelled.
+    Outcome Draw(int style, const Size* size, int board = -1);
 
     // What makes the drawing's knives no sound die, described; empty when it is one. A style
     // whose outline is of another kind on purpose (models/standard/DieCheck.cpp names them) is

@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "OutlineSweep.h"
-#include "models/standard/CatalogueDialogs.h"
-#include "models/standard/CorrugatedDlgIds.h"
-#include "models/standard/ModelCommands.h"
 
 namespace veltrano::sweep {
 namespace {
-
-namespace cd = models::standard::corrugateddlg;
 
 // The custom corrugated styles whose formulas leave no sound die at some sizes the dialog's own
 // rules take: the die check refuses those sizes. Mend a style's formula where a designer would draw
@@ -69,20 +64,6 @@ const RefusedByTheDieCheck kRefused = {
     {"FLUTE Tray_01", "crossing knives at narrow W"},
 };
 
-const Catalogue kCorrugated = {"custom corrugated",
-                               "FLUTE ",
-                               models::standard::CCustomCorrugatedDlg::kTemplateId,
-                               models::standard::modelcmd::CorrugatedSamplesEn,
-                               cd::kModel,
-                               cd::kLength,
-                               cd::kWidth,
-                               cd::kHeight,
-                               cd::kThickness,
-                               cd::kFlute,
-                               cd::kLock};
-
-const Ranges kCases = {10, 1200, 60, 60, 1.0, 8.0};
-
 constexpr int kShards = 3;
 
 class CorrugatedOutlineSweep : public ::testing::TestWithParam<int> {};
@@ -90,7 +71,8 @@ class CorrugatedOutlineSweep : public ::testing::TestWithParam<int> {};
 // Every custom corrugated sample draws a sound die at every size its dialog takes, and the dialog
 // refuses no other size for its die.
 TEST_P(CorrugatedOutlineSweep, EverySizeTheDialogTakesDrawsASoundDie) {
-    SweepShard(kCorrugated, kCases, kRefused, GetParam(), kShards, SizesPerStyle(24));
+    SweepShard(CorrugatedCatalogue(), kCorrugatedCases, kRefused, GetParam(), kShards,
+               SizesPerStyle(24));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, CorrugatedOutlineSweep, ::testing::Range(0, kShards));

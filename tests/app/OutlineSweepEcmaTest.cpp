@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "OutlineSweep.h"
-#include "models/standard/EcmaDlg.h"
-#include "models/standard/ModelCommands.h"
 
 namespace veltrano::sweep {
 namespace {
-
-using E = models::standard::CEcmaDlg;
 
 // The ECMA styles whose formulas leave no sound die at some sizes the dialog's own rules
 // take: the die check refuses those sizes. Mend a style's formula where a designer would draw
@@ -70,14 +66,6 @@ const RefusedByTheDieCheck kRefused = {
     {"ECMA F80.51.00.00", "crossing knives at low H"},
 };
 
-const Catalogue kEcma = {"ECMA",        "ECMA ", E::kTemplateId, models::standard::modelcmd::EcmaEn,
-                         E::kModel,     E::kL,   E::kW,          E::kH,
-                         E::kThickness, 0,       E::kClosingType};
-
-// Cartons from 5 to 400 mm, narrow ones up to 20 mm wide, low ones up to 30 mm high, on
-// carton of 0.2 to 1 mm.
-const Ranges kCartons = {5, 400, 20, 30, 0.2, 1.0};
-
 constexpr int kShards = 4;
 
 class EcmaOutlineSweep : public ::testing::TestWithParam<int> {};
@@ -85,7 +73,7 @@ class EcmaOutlineSweep : public ::testing::TestWithParam<int> {};
 // Every ECMA style draws a sound die at every size its dialog takes, and the dialog
 // refuses no other size for its die.
 TEST_P(EcmaOutlineSweep, EverySizeTheDialogTakesDrawsASoundDie) {
-    SweepShard(kEcma, kCartons, kRefused, GetParam(), kShards, SizesPerStyle(24));
+    SweepShard(EcmaCatalogue(), kCartons, kRefused, GetParam(), kShards, SizesPerStyle(24));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, EcmaOutlineSweep, ::testing::Range(0, kShards));

@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "OutlineSweep.h"
-#include "models/standard/CatalogueDialogs.h"
-#include "models/standard/ModelCommands.h"
 
 namespace veltrano::sweep {
 namespace {
-
-// The folding sample dialog's fields.
-constexpr int kModel = 1361, kL = 1362, kW = 1363, kH = 1364, kLock = 1367, kThickness = 1370;
 
 // The custom folding styles whose formulas leave no sound die at some sizes the dialog's own rules
 // take: the die check refuses those sizes. Mend a style's formula where a designer would draw
@@ -70,20 +65,6 @@ const RefusedByTheDieCheck kRefused = {
     {"FOLDING Wendal No01281", "overlapping knives at low H"},
 };
 
-const Catalogue kFolding = {"custom folding",
-                            "FOLDING ",
-                            models::standard::CCustomFoldingDlg::kTemplateId,
-                            models::standard::modelcmd::FoldingSamplesEn,
-                            kModel,
-                            kL,
-                            kW,
-                            kH,
-                            kThickness,
-                            0,
-                            kLock};
-
-const Ranges kCartons = {5, 400, 20, 30, 0.2, 1.0};
-
 constexpr int kShards = 3;
 
 class FoldingOutlineSweep : public ::testing::TestWithParam<int> {};
@@ -91,7 +72,7 @@ class FoldingOutlineSweep : public ::testing::TestWithParam<int> {};
 // Every custom folding sample draws a sound die at every size its dialog takes, and the dialog
 // refuses no other size for its die.
 TEST_P(FoldingOutlineSweep, EverySizeTheDialogTakesDrawsASoundDie) {
-    SweepShard(kFolding, kCartons, kRefused, GetParam(), kShards, SizesPerStyle(24));
+    SweepShard(FoldingCatalogue(), kCartons, kRefused, GetParam(), kShards, SizesPerStyle(24));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, FoldingOutlineSweep, ::testing::Range(0, kShards));

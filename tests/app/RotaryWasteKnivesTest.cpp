@@ -22,12 +22,6 @@ namespace veltrano {
 namespace {
 
 using platform::testing::DialogDriver;
-using E = models::standard::CEcmaDlg;
-
-const sweep::Catalogue kEcma = {
-    "ECMA", "ECMA ", E::kTemplateId, models::standard::modelcmd::EcmaEn, E::kModel, E::kL,
-    E::kW,  E::kH,   E::kThickness};
-
 // A style's sample laid out across x down on a sheet, its flat board drawn round it and then
 // its rotary board with waste knives of the width and extension.
 void RotaryBoardRound(sweep::Rig& rig, const std::string& style, const char* width,
@@ -84,7 +78,7 @@ std::string ZeroLengthKnives(const doc::CVeltranoDoc& drawing, int layer) {
 // on the layout's own top or bottom edge has no length left and is not written, neither drawn
 // nor saved.
 TEST(RotaryWasteKnives, WithoutExtensionWriteNoKnifeOfNoLength) {
-    sweep::Rig rig(kEcma);
+    sweep::Rig rig(sweep::EcmaCatalogue());
     RotaryBoardRound(rig, "A20.20.03.01 ReversedTuckEnd", "20", "0");
     const int layer = doc::layer::LayoutBottom;
     EXPECT_GT(model_probe::LayerProbe(*rig.drawing, layer).countByKind(1), 6 * 20);

@@ -310,10 +310,11 @@ TEST(SettingsStartup, AnUnreadableFileIsSaidToBeUnreadableAndIsKept) {
         EXPECT_EQ(warnings[0].kind, SettingsWarning::Kind::Unreadable);
         EXPECT_EQ(warnings[0].path, dir.Win() + "SettingsV5.db");
         EXPECT_EQ(s, DefaultSettings(true));
-        EXPECT_EQ(SettingsWarningText(warnings[0], 0),
-                  "The file \"" + dir.Win() +
-                      "SettingsV5.db\" cannot be read. Default settings "
-                      "are used.");
+        // The path in the system's form.
+        EXPECT_EQ(SettingsWarningText(warnings[0], 0), "The file \"" +
+                                                           dir.NativeFile("SettingsV5.db") +
+                                                           "\" cannot be read. Default settings "
+                                                           "are used.");
         if (folder) {
             EXPECT_TRUE(std::filesystem::is_directory(dir.NativeFile("SettingsV5.db")));
         } else {
@@ -369,7 +370,9 @@ TEST(SettingsStartup, ATruncatedFileKeepsWhatWasReadAndWarnsOnce) {
     EXPECT_EQ(s.CncHeader, DefaultSettings(false).CncHeader);
     EXPECT_EQ(s.FooterText, "");
     EXPECT_EQ(dir.Read("SettingsV5.db"), cut);  // the user's file is not replaced
-    EXPECT_NE(SettingsWarningText(warnings[0], 0).find(warnings[0].path), std::string::npos);
+    EXPECT_NE(
+        SettingsWarningText(warnings[0], 0).find("\"" + dir.NativeFile("SettingsV5.db") + "\""),
+        std::string::npos);
 
     // Shown once, however often it was collected.
     platform::testing::ScriptedHost host;

@@ -71,7 +71,8 @@ TEST_F(StartupTest, AnEmptyDatabaseFolderIsNamedAtStart) {
         std::filesystem::remove(dir.NativeFile("SettingsV5.db"));
         ASSERT_TRUE(std::filesystem::create_directory(dir.NativeFile("Database")));
         ASSERT_TRUE(Start(polish));
-        const std::string folder = dir.Win() + "Database\\";
+        // The folder in the system's form, as every message names a path.
+        const std::string folder = dir.Native() + "/Database/";
         const std::string text =
             polish ? "Nie można odczytać folderu bazy danych \"" + folder +
                          "\" lub folder jest pusty. Proszę ustawić folder tu: "
@@ -107,6 +108,84 @@ TEST_F(StartupTest, AStartClearsWhatAKilledWriteLeft) {
     EXPECT_EQ(dir.Read("Database/Print.db"), "backup print");
     EXPECT_FALSE(dir.Exists("Database/.Paper.db.restore"));
     EXPECT_FALSE(dir.Exists("Database/PriceListRestore.db"));
+}
+
+// A pipe in place of a file the start reads is no file: the start goes on at once (a blocking
+// open would wait for a writer for ever) and names it as a file that cannot be read, with the
+// path in the system's form. The symbol file adds nothing, as one that does not open.
+TEST_F(StartupTest, APipeInPlaceOfAFileTheStartReadsIsNamedAsUnreadable) {
+    const std::string settings = " cannot be read. Default settings are used.";
+    const struct {
+        const char* file;
+        std::string says;
+    } cases[] = {
+        {"SettingsV5.db", settings},
+        {"SettingsDBPath.db", settings},
+        {"Settings.db", settings},
+        {"SettingsCalc.db", settings},
+        {"Fonts/laser.font", " cannot be read. The single-stroke font is not available."},
+        {"Database/PriceListRestore.db",
+         " cannot be read. The restore of the price lists from a backup that was cut short has "
+         "been rolled back; the price lists are as they were before it."},
+        {"Database/SymbolsSetDefaultEN.db", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        for (const auto& e : std::filesystem::directory_iterator(dir.Native()))
+            std::filesystem::remove_all(e.path());
+        std::filesystem::create_directories(dir.NativeFile("Fonts"));
+        std::filesystem::create_directories(dir.NativeFile("Database"));
+        dir.Write("Database/Paper.db", "paper");
+        ASSERT_EQ(::mkfifo(dir.NativeFile(c.file).c_str(), 0600), 0);
+        const std::size_t before = host.Messages().size();
+        ASSERT_TRUE(Start(false));
+        int named = 0, missingFont = 0;
+        for (std::size_t i = before; i < host.Messages().size(); ++i) {
+            const std::string& text = host.Messages()[i].text;
+            named +=
+                !c.says.empty() && text == "The file \"" + dir.NativeFile(c.file) + "\"" + c.says;
+            missingFont += text.starts_with("No file");
+        }
+        EXPECT_EQ(named, c.says.empty() ? 0 : 1);
+        // Only a font that is not there at all is missing.
+        EXPECT_EQ(missingFont, std::string_view(c.file) == "Fonts/laser.font" ? 0 : 1);
+        app.reset();
+    }
+}
+
+// A restore that its journal cannot settle is settled at start and said so, naming the file in
+// the system's form, in the start's language.
+TEST_F(StartupTest, ARestoreTheJournalCannotSettleIsNamedAtStart) {
+    for (const bool polish : {false, true}) {
+        SCOPED_TRACE(polish ? "Polish" : "English");
+        std::filesystem::remove_all(dir.NativeFile("Database"));
+        std::filesystem::remove(dir.NativeFile("SettingsV5.db"));
+        ASSERT_TRUE(std::filesystem::create_directory(dir.NativeFile("Database")));
+        dir.Write("Database/Paper.db", "old paper");
+        dir.Write("Database/Print.db", "old print");
+        dir.Write("Database/.Paper.db.restore", "backup paper");
+        ASSERT_TRUE(
+            std::filesystem::create_directory(dir.NativeFile("Database/PriceListRestore.db")));
+        const std::size_t before = host.Messages().size();
+        ASSERT_TRUE(Start(polish));
+        const std::string quoted = "\"" + dir.NativeFile("Database/PriceListRestore.db") + "\"";
+        const std::string text =
+            polish ? "Nie można odczytać pliku " + quoted +
+                         ". Przerwane odtwarzanie cenników z kopii zapasowej zostało wycofane; "
+                         "cenniki są takie jak przed nim."
+                   : "The file " + quoted +
+                         " cannot be read. The restore of the price lists from a backup that was "
+                         "cut short has been rolled back; the price lists are as they were before "
+                         "it.";
+        int shown = 0;
+        for (std::size_t i = before; i < host.Messages().size(); ++i)
+            shown += host.Messages()[i].text == text ? 1 : 0;
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(dir.Read("Database/Paper.db"), "old paper");
+        EXPECT_FALSE(dir.Exists("Database/.Paper.db.restore"));
+        EXPECT_FALSE(dir.Exists("Database/PriceListRestore.db"));
+        app.reset();
+    }
 }
 
 TEST_F(StartupTest, PolishStartAndTheStatusErrorCodesInTheLog) {

@@ -9,6 +9,7 @@
 #include "platform/gfx/ImageCanvas.h"
 #include "platform/res/Keys.h"
 #include "platform/testing/ScriptedHost.h"
+#include "platform/ui/FrameworkTexts.h"
 #include "tests/costing/TempFolder.h"
 #include "tests/view/ViewFixture.h"
 
@@ -347,7 +348,9 @@ TEST_F(CostingDialog, ANegativeReserveIsRefusedWithTheFieldsMessage) {
         ++summaries;
         d.Click(1);
     });
-    const std::string message = "Please enter an integer between 0 and 2147483647.";
+    // The bound is what the volume of 1000 leaves of the run's 32 bits.
+    const std::string messages[2] = {"Please enter an integer between 0 and 214748264.",
+                                     "Please enter an integer between 0 and 2147482647."};
     Open([&](DialogDriver& d) {
         std::size_t shown = 0;
         for (const char* typed : {"-200", "-5"}) {
@@ -358,7 +361,7 @@ TEST_F(CostingDialog, ANegativeReserveIsRefusedWithTheFieldsMessage) {
                 d.SetText(CCostingDlg::kReserve, typed);
                 d.Focus(CCostingDlg::kRun);
                 ASSERT_EQ(host.Messages().size(), ++shown) << typed;
-                EXPECT_EQ(host.LastMessageText(), message) << typed;
+                EXPECT_EQ(host.LastMessageText(), messages[unit]) << typed;
                 EXPECT_EQ(d.FocusId(), CCostingDlg::kReserve) << typed;
                 EXPECT_EQ(d.Text(CCostingDlg::kRunTotal), total) << typed;
                 d.Click(CCostingDlg::kCalculate);
@@ -376,6 +379,84 @@ TEST_F(CostingDialog, ANegativeReserveIsRefusedWithTheFieldsMessage) {
         EXPECT_EQ(summaries, 1);
         EXPECT_EQ(dlg.m_data.results.sheets[0].sheets, 125);
     });
+}
+
+// The framework's texts in Polish from before the dialog is made, as the Polish program has
+// them, and English again afterwards.
+struct PolishFirst {
+    PolishFirst() { ui::SetFrameworkLanguage(ui::FrameworkLanguage::Polish); }
+    ~PolishFirst() { ui::SetFrameworkLanguage(ui::FrameworkLanguage::English); }
+};
+struct PolishCostingDialog : PolishFirst, CostingDialog {};
+
+// A reserve whose run would pass 2147483647 is refused with the field's message, which names
+// the bound the volume leaves, in the program's language; up to the bound the run is exact.
+void CheckReserveBounds(CostingDialog& f, bool polish) {
+    f.dlg.m_data.inputs.layoutCount[2] = 3;
+    f.dlg.m_data.request.sheets[0].layer = 2;
+    f.dlg.m_data.request.sheets[0].ups = 3;
+    struct Row {
+        const char *volume, *reserve;
+        int unit;
+        const char* bound;  // the field's upper bound, or none when the run fits
+        const char* run;
+    };
+    const Row rows[] = {
+        {"1000", "2147483647", 0, "214748264", ""},
+        {"1000", "214748265", 0, "214748264", ""},
+        {"1000", "214748264", 0, nullptr, "2147483640"},
+        {"2147483647", "100", 0, "0", ""},
+        {"2147483647", "1", 0, "0", ""},
+        {"2147483647", "0", 0, nullptr, "2147483647"},
+        {"100000", "50000", 0, nullptr, "50100000"},  // a product past 2^32
+        {"1000", "2147483647", 1, "2147482647", ""},
+        {"1000", "2147482647", 1, nullptr, "2147483647"},
+    };
+    ScriptedHost& host = f.host;
+    f.Open([&](DialogDriver& d) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.volume) + " " + r.reserve);
+            const std::size_t shown = host.Messages().size();
+            d.SetText(CCostingDlg::kReserve, "0");
+            d.Select(CCostingDlg::kReserveUnit, r.unit);
+            d.SetText(CCostingDlg::kRun, r.volume);
+            d.Focus(CCostingDlg::kReserve);
+            const std::string before = d.Text(CCostingDlg::kRunTotal);
+            d.SetText(CCostingDlg::kReserve, r.reserve);
+            d.Focus(CCostingDlg::kRun);
+            if (!r.bound) {
+                EXPECT_EQ(host.Messages().size(), shown);
+                EXPECT_EQ(d.Text(CCostingDlg::kRunTotal), r.run);
+                continue;
+            }
+            ASSERT_EQ(host.Messages().size(), shown + 1);
+            EXPECT_EQ(host.LastMessageText(),
+                      (polish ? std::string("Wprowadź liczbę całkowitą z przedziału od 0 do ")
+                              : std::string("Please enter an integer between 0 and ")) +
+                          r.bound + ".");
+            EXPECT_EQ(d.FocusId(), CCostingDlg::kReserve);
+            EXPECT_EQ(d.Text(CCostingDlg::kRunTotal), before);
+            // Nothing is priced with it.
+            d.Click(CCostingDlg::kCalculate);
+            EXPECT_EQ(host.Messages().size(), shown + 2);
+        }
+    });
+}
+
+TEST_F(CostingDialog, AReserveThatWouldWrapTheRunIsRefused) {
+    CheckReserveBounds(*this, false);
+    // The run itself neither wraps nor falls below the volume.
+    EXPECT_EQ(TotalRun(1000, 2147483647, 0, 0), 2147483647);
+    EXPECT_EQ(TotalRun(2147483647, 100, 0, 0), 2147483647);
+    EXPECT_EQ(TotalRun(100000, 50000, 0, 0), 50100000);
+    EXPECT_EQ(TotalRun(1000, 2147483647, 1, 0), 2147483647);
+    EXPECT_EQ(MaxReserve(0, 0), 2147483647);
+    EXPECT_EQ(MaxReserve(1, 0), 2147483647);
+    EXPECT_EQ(MaxReserve(7, 2), 2147483647);
+}
+
+TEST_F(PolishCostingDialog, AReserveThatWouldWrapTheRunIsRefused) {
+    CheckReserveBounds(*this, true);
 }
 
 TEST_F(CostingDialog, EntriesPastRecord1021AreChosenAndPriced) {

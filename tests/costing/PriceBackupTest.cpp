@@ -1,8 +1,12 @@
 // The packed price-list backup: the packing rules, round trips, and restores that refuse a
 // damaged file before any list is touched.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -209,7 +213,10 @@ TEST_F(BackupFiles, ARestoreKilledAtAnyMomentIsFinishedOrRolledBackAtTheNextStar
         },
         [&] { RestorePriceLists(db_.Folder(), out_.File("b.dat")); },
         [&](int n, bool done) {
-            EXPECT_TRUE(FinishPriceListRestore(db_.Folder())) << "killed before change " << n;
+            const RestoreSettlement settled = FinishPriceListRestore(db_.Folder());
+            EXPECT_TRUE(settled.done) << "killed before change " << n;
+            EXPECT_EQ(settled.outcome, RestoreSettlement::Outcome::Settled)
+                << "killed before change " << n;
             platform::io::RemoveLeftoverTemporaryFiles(db_.Folder());
             const std::vector<std::string> now = Lists();
             EXPECT_TRUE(now == before || now == backup) << "killed before change " << n;
@@ -225,6 +232,77 @@ TEST_F(BackupFiles, ARestoreKilledAtAnyMomentIsFinishedOrRolledBackAtTheNextStar
     EXPECT_GT(changes, 5);
     EXPECT_GT(rolledBack, 0);
     EXPECT_GT(finished, 1);
+}
+
+// A restore that its journal alone cannot settle: a journal's name that holds no file (a
+// folder, a pipe) rolls it back, a journal that will not be read finishes it with the lists
+// written aside for it, and a list that cannot be replaced leaves the lists as far as the
+// restore got. Each outcome names its file, nothing of the restore is left, and the next
+// restore works.
+TEST_F(BackupFiles, WhatTheJournalCannotSettleIsSettledAndNamed) {
+    WriteLists("backup", true);
+    ASSERT_EQ(BackupPriceLists(db_.Folder(), out_.File("b.dat")), BackupResult::Written);
+    const std::vector<std::string> backup = Lists();
+    WriteLists("before", true);
+    const std::vector<std::string> before = Lists();
+    using Outcome = RestoreSettlement::Outcome;
+    const std::string journal = db_.File("PriceListRestore.db");
+    const std::string names = "Paper.db\r\nPrint.db\r\n";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        Outcome outcome;
+        std::string file;
+        std::string paper, print;  // the two lists afterwards
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(journal); }, Outcome::RolledBack,
+         journal, before[0], before[1]},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0); }, Outcome::RolledBack,
+         journal, before[0], before[1]},
+        {"mode 000",
+         [&] {
+             WriteBytes(journal, names);
+             ::chmod(journal.c_str(), 0);
+         },
+         Outcome::Finished, journal, "staged paper", "staged print"},
+        {"a list that is a folder",
+         [&] {
+             WriteBytes(journal, names);
+             std::filesystem::remove(db_.File("Print.db"));
+             std::filesystem::create_directory(db_.File("Print.db"));
+             WriteBytes(db_.File("Print.db/kept"), "kept");
+         },
+         Outcome::LeftAsTheyAre, db_.File("Print.db"), "staged paper", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.outcome == Outcome::Finished && ::geteuid() == 0) continue;  // root reads mode 000
+        for (const auto& e : std::filesystem::directory_iterator(db_.Folder()))
+            std::filesystem::remove_all(e.path());
+        WriteLists("before", true);
+        WriteBytes(db_.File(".Paper.db.restore"), "staged paper");
+        WriteBytes(db_.File(".Print.db.restore"), "staged print");
+        c.make();
+
+        const RestoreSettlement settled = FinishPriceListRestore(db_.Folder());
+        EXPECT_EQ(settled.outcome, c.outcome);
+        EXPECT_EQ(settled.file, c.file);
+        EXPECT_TRUE(settled.done);
+        EXPECT_EQ(ReadBytes(db_.File("Paper.db")), c.paper);
+        if (!c.print.empty()) EXPECT_EQ(ReadBytes(db_.File("Print.db")), c.print);
+        EXPECT_EQ(ReadBytes(db_.File("Foil.db")), before[2]);
+        EXPECT_FALSE(std::filesystem::exists(journal));
+        EXPECT_FALSE(std::filesystem::exists(db_.File(".Paper.db.restore")));
+        EXPECT_FALSE(std::filesystem::exists(db_.File(".Print.db.restore")));
+
+        // The user mends what stood in the way; the next restore works.
+        if (std::filesystem::is_directory(db_.File("Print.db"))) {
+            EXPECT_EQ(ReadBytes(db_.File("Print.db/kept")), "kept");
+            std::filesystem::remove_all(db_.File("Print.db"));
+        }
+        EXPECT_EQ(RestorePriceLists(db_.Folder(), out_.File("b.dat")), RestoreResult::Restored);
+        EXPECT_EQ(Lists(), backup);
+    }
 }
 
 }  // namespace

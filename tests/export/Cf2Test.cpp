@@ -56,6 +56,8 @@ TEST(Cf2, Records) {
     TextOut x;
     WriteCf2Text(x, doc::CNapis(21, 1, 2, 90, 5, 0, 9, "Łódź"), t.d);
     WriteCf2Text(x, doc::CNapis(21, 1, 2, 90, 5, 0, 9, ""), t.d);
+    // A field left empty writes no record, as an empty text.
+    WriteCf2Text(x, doc::CNapis(21, 1, 2, 90, 5, 0, 9, "$CustName$"), t.d);
     EXPECT_EQ(x.Text(),
               "T,0,21,9,1.0000000000,2.0000000000,90.0000000000,5.0000000000,5.0000000000\r\n"
               "\xA3\xF3\x64\x9F\r\n");

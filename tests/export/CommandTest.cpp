@@ -165,6 +165,7 @@ TEST_F(ExportCommand, WritesTheFileAndRemembersTheFolder) {
 
     // A second export replaces the first whole.
     t.d.ClearLayer(0);
+    t.d.AddLine(2, 0, 0, 10, 0);
     host.AnswerFile(folder + "plan.DXF");
     RunExportCommand(request);
     EXPECT_EQ(ReadFile(folder + "plan.DXF"), ExportDxf(t.d, 0, {}));
@@ -217,12 +218,54 @@ TEST_F(ExportCommand, GcodeGetsTheDefaultName) {
 TEST_F(ExportCommand, BatchWritesDxfWithoutDialog) {
     request.batch = true;
     request.layer = 3;
+    t.d.m_nCurrentLayer = 3;
+    t.d.AddLine(1, 0, 0, 100, 0);
     exportFolder = folder;
     t.d.SetTitle("A123");
     EXPECT_TRUE(RunExportCommand(request).written);
     EXPECT_TRUE(Exists("A123LidLayout.dxf"));
     EXPECT_FALSE(Exists("SettingsPathExport.db"));
     EXPECT_TRUE(host.FileRequests().empty());
+}
+
+// A layer without die lines (descriptions alone, as a drawing whose every colour read as a
+// description) writes no DXF or CF2 file, whose extents would be the empty box, nor an HPGL or
+// G-code program without a line to draw: the user hears so in the program's language, and a
+// file of that name stays as it was. A graver alone still makes the two programs.
+TEST_F(ExportCommand, ALayerWithoutDieLinesIsNotExported) {
+    EXPECT_EQ(ExportTextsFor(0).noDieLines,
+              "The layer holds no die lines (knives, creases, perforations) to export; no file "
+              "was written.");
+    EXPECT_EQ(ExportTextsFor(1).noDieLines,
+              "Warstwa nie zawiera linii wykrojnika (noży, bigów, perforacji) do eksportu; nie "
+              "zapisano pliku.");
+    const auto exportTo = [&](const std::string& name) {
+        WriteFile(folder + name, "keep");
+        host.AnswerFile(folder + name);
+        const std::size_t before = host.Messages().size();
+        const ExportOutcome out = RunExportCommand(request);
+        const bool told =
+            host.Messages().size() == before + 1 &&
+            host.Messages().back().text == ExportTextsFor(request.language).noDieLines;
+        EXPECT_EQ(out.written, ReadFile(folder + name) != "keep") << name;
+        return out.written ? std::string("written") : told ? std::string("told") : std::string("?");
+    };
+    t.d.ClearLayer(0);
+    t.d.AddLine(20, 0, 0, 100, 0);
+    t.d.AddText(20, 0, 10, 0, 5, 0, 0, "note");
+    for (int language : {0, 1}) {
+        request.language = language;
+        for (const char* name : {"plan.dxf", "plan.cf2", "plan.hpg", "plan.nc"})
+            EXPECT_EQ(exportTo(name), "told") << name;
+        EXPECT_EQ(exportTo("plan.svg"), "written");
+    }
+    t.d.AddLine(6, 0, 20, 100, 20);
+    EXPECT_EQ(exportTo("plan.dxf"), "told");
+    EXPECT_EQ(exportTo("plan.hpg"), "written");
+    EXPECT_EQ(exportTo("plan.nc"), "written");
+    t.d.AddLine(1, 0, 30, 100, 30);
+    EXPECT_EQ(exportTo("plan.dxf"), "written");
+    EXPECT_EQ(exportTo("plan.cf2"), "written");
 }
 
 // Only pictures are copied beside the SVG; the user hears once of those that were not.

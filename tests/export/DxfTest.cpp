@@ -147,6 +147,10 @@ TEST(DxfEntities, TextGroups) {
     DxfOut e;
     s.dxfTrueColor = true;
     WriteDxfText(e, doc::CNapis(20, 0, 0, 0, 5, 0, 9, ""), t.d, s);
+    // A field left empty writes no entity, as an empty text: no reader takes a TEXT without
+    // characters.
+    WriteDxfText(e, doc::CNapis(20, 0, 0, 0, 5, 0, 9, "$CustName$"), t.d, s);
+    WriteDxfText(e, doc::CNapis(20, 0, 0, 0, 5, 0, 9, "$ProjName$"), t.d, s);
     EXPECT_EQ(e.Text(), "");
 }
 

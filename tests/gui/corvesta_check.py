@@ -6,7 +6,7 @@
 The box sizes typed field by field (Tab commits each) draw the load on the pallet; the
 separators switched on draw their sheets; packing in packs on, a negative count of boxes in a
 pack is refused with the field's message; the pack dialog is opened, its
-box typed (the pack is drawn) and cancelled, which changes nothing, then opened again and
+box typed (the pack is drawn, its swap buttons show their arrows) and cancelled, which changes nothing, then opened again and
 accepted, which loads the pallet with the pack; the calculation is saved through the file
 dialog (the title names the file), a field is changed, and the file opened again brings every
 field back (saved once more, the two files are the same bytes); the card is printed to a PDF
@@ -49,6 +49,11 @@ PACK_LAYERS = (146, 76)
 PACK_OK = (359, 371)
 PACK_CANCEL = (415, 371)
 PACK_PICTURE_ROWS = (512, 712)
+# The pack dialog's three swap buttons (length and width, width and height, length and height)
+# in its layout's pixels: left, top, right, bottom of each.
+PACK_LAYOUT = (788, 768)  # 450 x 384
+SWAP_BUTTONS = {"length-width": (304, 34, 325, 94), "width-height": (329, 66, 350, 126),
+                "length-height": (353, 34, 374, 126)}
 # The top face of a unit of the load.
 LOAD_TOP = bytes((223, 216, 206))
 # The About box's logo: its place in client pixels, and the kraft of its cartons.
@@ -89,6 +94,22 @@ def pack_picture(shot, env, dialog):
     x, y, w, _ = g.geometry_of(env, dialog)
     return shot.colours(x + 12, y + PACK_PICTURE_ROWS[0], x + w - 12, y + PACK_PICTURE_ROWS[1],
                         step=2)
+
+
+def check_swap_pictures(env, shot, dialog):
+    """Each swap button of the pack dialog on the screenshot shows its arrow (dark pixels
+    inside its frame, whose light face and edges are no darker than 198 a channel), at
+    whatever scale the dialog is drawn."""
+    cx, cy, cw, ch = client_area(env, dialog)
+    scale = min(1.0, cw / PACK_LAYOUT[0], ch / PACK_LAYOUT[1])
+    for name, (left, top, right, bottom) in SWAP_BUTTONS.items():
+        x0, x1 = (cx + int(v * scale) for v in (left, right))
+        y0, y1 = (cy + int(v * scale) for v in (top, bottom))
+        dark = sum(1 for y in range(y0 + 4, y1 - 4) for x in range(x0 + 3, x1 - 3)
+                   if sum(shot.pixel(x, y)) < 450)
+        if dark < 10:
+            raise Failure(f"the pack dialog's {name} button shows no picture "
+                          f"(drawn at {scale:.3f})")
 
 
 def message_text(env, box, what):
@@ -154,6 +175,7 @@ def pack_dialog(env, artifacts, main, lang, accept, after_cancel=False):
     shot = g.settled_screenshot(env, artifacts, name)
     if len(pack_picture(shot, env, dialog)) < 4:
         raise Failure("the pack dialog draws no pack")
+    check_swap_pictures(env, shot, dialog)
     click(env, dialog, PACK_OK if accept else PACK_CANCEL)
     g.wait_closed(env, dialog, "the pack dialog")
 

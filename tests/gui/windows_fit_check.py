@@ -7,7 +7,8 @@ A window whose layout is larger than the screen is drawn smaller, in its proport
 all its controls show whole without scrolling. Veltrano (the program named veltrano): a FEFCO
 0201 laid out, the Calculations dialog (Alt+C, its layout 1481 x 750 pixels) opened, its
 drop-down lists each in its own row, and cancelled. Corvesta (any other program): its main
-window (1010 x 828), the pack dialog (788 x 768) opened from it and cancelled, and the About
+window (1010 x 828), the pack dialog (788 x 768, its three swap buttons showing their arrows,
+drawn smaller with it) opened from it and cancelled, and the About
 box; packing switched off again, Esc ends it without a question. For each, the window fits the
 screen, keeps its layout's proportions and shows every button and label whole (the program's
 barrier lists where its toolkit windows show them); a screenshot of each lands in the
@@ -19,6 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import corvesta_check as cc  # noqa: E402
 import gui_check as g  # noqa: E402
 import layout_check as lc  # noqa: E402
 import model_commands_check as mc  # noqa: E402
@@ -83,7 +85,9 @@ def corvesta(args, env, artifacts, tag):
     mc.check_shown_whole(env, pack, PACK_CAPTION[tag], PACK_LAYOUT, "pack dialog")
     g.check_buttons(env, PACK_CAPTION[tag], "pack dialog",
                     ["OK", "Cancel" if tag == "en" else "Anuluj"], exact=False)
-    g.settled_screenshot(env, artifacts, f"fit-corvesta-pack-{tag}.png")
+    shot = g.settled_screenshot(env, artifacts, f"fit-corvesta-pack-{tag}.png")
+    # Its swap buttons' pictures drawn smaller with it.
+    cc.check_swap_pictures(env, shot, pack)
     g.keys(env, "Escape")
     g.wait_closed(env, pack, "the pack dialog")
     click(env, main, CORVESTA_LAYOUT, ABOUT)

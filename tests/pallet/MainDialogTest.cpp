@@ -9,6 +9,7 @@
 #include "pallet/CorvestaAboutDlg.h"
 #include "pallet/CorvestinoDlg.h"
 #include "pallet/PalletImages.h"
+#include "pallet/Placeholders.h"
 #include "platform/gfx/ImageCanvas.h"
 #include "platform/testing/ScriptedHost.h"
 #include "platform/ui/FrameworkTexts.h"
@@ -81,6 +82,22 @@ TEST_F(MainDialog, OpensWithItsDefaultsInEitherLanguage) {
             polish);
     }
     EXPECT_EQ(pallettest::ReadBytes(tmp.Native("Log3.txt")).size(), 26u);
+}
+
+// An older settings file whose language byte names no language: the window still has its
+// texts, in the system's language.
+TEST_F(MainDialog, AnOlderSettingsFileOfNoLanguageLeavesTheSystemsTexts) {
+    pallettest::WriteBytes(tmp.Native("Settings.db"), "\x02");
+    for (bool polish : {false, true}) {
+        auto dlg = Run(
+            [&](DialogDriver& d) {
+                EXPECT_EQ(d.Text(kCustomerLabel), polish ? "Klient:" : "Customer:");
+                EXPECT_EQ(d.Items(kSeparatorMaterial).front(),
+                          polish ? "Fala E - 2mm" : "E flute - 2mm");
+            },
+            polish);
+        EXPECT_EQ(dlg->Language(), polish ? 1 : 0);
+    }
 }
 
 TEST_F(MainDialog, EnterDoesNothingAndEscapeCloses) {
@@ -223,6 +240,72 @@ TEST_F(MainDialog, AUnitThatDoesNotFitMakesNoLayers) {
         true);
     EXPECT_EQ(host.LastMessageText(),
               "Opakowanie nie mieści się na użytecznej powierzchni palety: brak stosów i warstw.");
+}
+
+// The separators follow from the fields: a size that leaves no stack takes them with the
+// layers, and the size that brings the stacks back brings back the separators they had, in
+// the window, the saved file and the card, whichever field went through it and in whatever
+// order the sizes were typed.
+TEST_F(MainDialog, SeparatorsComeBackWithTheStacks) {
+    struct Row {
+        int field;
+        const char *bad, *good;
+    };
+    const auto loadOf = [](DialogDriver& d) {
+        return d.Text(kLayerCount) + " layers, " + d.Text(kSeparatorCount) + " separators, " +
+               d.Text(kStackHeight);
+    };
+    const std::string kNine = "9 layers, 9 separators, 1818.0";
+    for (const Row r : {Row{kBoxLength, "1300", "400"}, Row{kBoxWidth, "1300", "300"},
+                        Row{kUsableWidth, "250", "800"}, Row{kPalletWidth, "250", "800"},
+                        Row{kPalletLength, "250", "1200"}}) {
+        const std::string path = tmp.Win() + "back" + std::to_string(r.field) + ".cvsta";
+        host.AnswerFile(path);
+        auto dlg = Run([&](DialogDriver& d) {
+            d.Click(kUseSeparators);
+            Box(d, "400", "300", "200");
+            EXPECT_EQ(loadOf(d), kNine);
+            d.SetText(r.field, r.bad);
+            d.Focus(kCustomer);
+            EXPECT_EQ(loadOf(d), "0 layers, 0 separators, 0.0") << r.field;
+            d.SetText(r.field, r.good);
+            d.Focus(kCustomer);
+            EXPECT_EQ(loadOf(d), kNine) << r.field;
+            d.Click(kSave);
+        });
+        PalletCalculation saved;
+        FaceSet pack;
+        CalculationRead result = CalculationRead::WrongVersion;
+        ASSERT_TRUE(OpenCalculationFile(path, saved, pack, result)) << r.field;
+        EXPECT_EQ(saved.m_nSeparatorCount, 9) << r.field;
+        ArrangeLayers(saved);
+        EXPECT_EQ(saved.m_strStackHeight, "1818.0") << r.field;
+        EXPECT_EQ(
+            ReplacePalletPlaceholders(*dlg, 0, 0, host.ClockNow(), "$LayerCount$ $StackHeight$"),
+            "9 1818.00mm")
+            << r.field;
+    }
+    // The height typed first, while the unit had no length: the stacks come with the width.
+    Run([&](DialogDriver& d) {
+        d.Click(kUseSeparators);
+        Box(d, "", "", "200");
+        d.SetText(kBoxLength, "400");
+        d.Focus(kCustomer);
+        d.SetText(kBoxWidth, "300");
+        d.Focus(kCustomer);
+        EXPECT_EQ(loadOf(d), kNine);
+    });
+    // Separators off when the stacks went and came: on again, they are the ones derived.
+    Run([&](DialogDriver& d) {
+        Box(d, "400", "300", "200");
+        d.SetText(kBoxLength, "1300");
+        d.Focus(kCustomer);
+        d.SetText(kBoxLength, "400");
+        d.Focus(kCustomer);
+        EXPECT_EQ(loadOf(d), "10 layers, 9 separators, 2000.0");
+        d.Click(kUseSeparators);
+        EXPECT_EQ(loadOf(d), kNine);
+    });
 }
 
 TEST_F(MainDialog, BoxFieldsCommitOnLeavingAndRecalculate) {
@@ -480,6 +563,56 @@ TEST_F(MainDialog, SavedCalculationOpensWithEveryField) {
     EXPECT_FLOAT_EQ(back->m_fSeparatorThickness, 5.0f);
     EXPECT_EQ(host.FileRequests().at(0).initialName, "corvestaValuation.cvsta");
     EXPECT_EQ(host.FileRequests().at(1).title, "Choose valuation file");
+}
+
+// The separator material is saved as the text of the program's language, whatever file it was
+// opened from: an older file that stores none, or a file of the other language (whose text's
+// thickness mark chooses the entry).
+TEST_F(MainDialog, TheSeparatorMaterialIsSavedInTheProgramsLanguage) {
+    // A calculation of the other language, saved with separators of 5 mm, and the same
+    // calculation as version 141, which ends before the separators block (24 bytes here).
+    PalletCalculation other;
+    other.m_bUseSeparators = 1;
+    other.m_strSeparatorMaterial = "EB flute - 5mm";
+    other.m_nSeparatorMaterial = 3;
+    other.m_fSeparatorThickness = 5.0f;
+    SaveCalculationFile(tmp.Win() + "v142.cvsta", other, {});
+    other.m_strSeparatorMaterial.clear();
+    SaveCalculationFile(tmp.Win() + "v141.cvsta", other, {});
+    std::string old = pallettest::ReadBytes(tmp.Native("v141.cvsta"));
+    old.resize(old.size() - 24);
+    old[0] = static_cast<char>(141);
+    pallettest::WriteBytes(tmp.Native("v141.cvsta"), old);
+
+    const auto savedMaterial = [&](const std::string& name) {
+        PalletCalculation back;
+        FaceSet pack;
+        CalculationRead result = CalculationRead::WrongVersion;
+        EXPECT_TRUE(OpenCalculationFile(tmp.Win() + name, back, pack, result)) << name;
+        return back.m_strSeparatorMaterial + " " + std::to_string(back.m_nSeparatorMaterial);
+    };
+    const auto openAndSave = [&](DialogDriver& d, const std::string& from, const std::string& to) {
+        host.AnswerFile(tmp.Win() + from);
+        host.AnswerFile(tmp.Win() + to);
+        d.Click(kOpen);
+        d.Click(kSave);
+        return d.Selection(kSeparatorMaterial);
+    };
+    // The older file in a fresh Polish program takes its material from the program.
+    Run([&](DialogDriver& d) { EXPECT_EQ(openAndSave(d, "v141.cvsta", "a.cvsta"), 0); }, true);
+    EXPECT_EQ(savedMaterial("a.cvsta"), "Fala E - 2mm 0");
+    // The English file, then the older one, which keeps the material before it.
+    Run(
+        [&](DialogDriver& d) {
+            EXPECT_EQ(openAndSave(d, "v142.cvsta", "b.cvsta"), 3);
+            EXPECT_EQ(openAndSave(d, "v141.cvsta", "c.cvsta"), 3);
+        },
+        true);
+    EXPECT_EQ(savedMaterial("b.cvsta"), "Fala EB - 5mm 3");
+    EXPECT_EQ(savedMaterial("c.cvsta"), "Fala EB - 5mm 3");
+    // The Polish file opened and saved by the English program comes back in English.
+    Run([&](DialogDriver& d) { EXPECT_EQ(openAndSave(d, "c.cvsta", "d.cvsta"), 3); });
+    EXPECT_EQ(savedMaterial("d.cvsta"), "EB flute - 5mm 3");
 }
 
 TEST_F(MainDialog, OpenRefusesAnotherVersionAndADamagedFile) {

@@ -1,11 +1,16 @@
 // The main program's settings files as the add-on reads them, every version, damaged files,
 // and the trace file. The fixtures are laid out here from the file tables, byte by byte.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
+#include <string_view>
 
 #include "pallet/PalletSettings.h"
 #include "pallet/TraceLog.h"
+#include "platform/io/Path.h"
 #include "tests/pallet/PalletTestSupport.h"
 
 using namespace corvesta;
@@ -166,26 +171,54 @@ TEST(PalletSettings, OlderSettingsFile) {
     std::string blank(512, '\0');
     std::string longer(300, 'y');
     longer[0] = 1;
+    // A language byte other than 0 and 1 is no language: the system's decides (-1 here), and
+    // the footer of the file still counts.
+    std::string otherLines = lines;
+    otherLines[0] = 7;
     const Row rows[] = {
         {std::string(1, '\1'), 1, ""},
         {std::string(1, '\0'), 0, ""},
-        {std::string(1, '\2'), 2, ""},
+        {std::string(1, '\2'), -1, ""},
         {std::string(1, '\xFF'), -1, ""},
+        {std::string(1, '\x80'), -1, ""},
         {longer, 1, ""},
         {blank, 0, ""},
         {lines, 1, "Firma\r\nul. DługaAB"},
+        {otherLines, -1, "Firma\r\nul. DługaAB"},
     };
     for (const Row& r : rows) {
-        Env e;
-        e.Put("Settings.db", r.bytes);
-        PalletSettings s(e.env);
-        EXPECT_EQ(s.m_language, r.language) << r.bytes.size();
-        EXPECT_EQ(s.m_footerText, r.footer) << r.bytes.size();
+        for (bool polish : {false, true}) {
+            Env e(polish);
+            e.Put("Settings.db", r.bytes);
+            PalletSettings s(e.env);
+            EXPECT_EQ(s.m_language, r.language >= 0 ? r.language
+                                    : polish        ? 1
+                                                    : 0)
+                << r.bytes.size() << " " << int(r.bytes[0]);
+            EXPECT_EQ(s.m_footerText, r.footer) << r.bytes.size();
+        }
     }
     // An empty file has no byte 0: the system's language decides.
     Env empty(true);
     empty.Put("Settings.db", "");
     EXPECT_EQ(PalletSettings(empty.env).m_language, 1);
+}
+
+// The four settings files as random bytes: whatever they hold, the language is one the window
+// has texts for.
+TEST(PalletSettings, RandomSettingsFilesGiveALanguage) {
+    std::mt19937 random(67);
+    for (int run = 0; run < 200; ++run) {
+        Env e(run % 2 == 1);
+        for (const char* name :
+             {"SettingsV5.db", "Settings.db", "SettingsDBPath.db", "SettingsCalc.db"}) {
+            std::string bytes(random() % 700, '\0');
+            for (char& c : bytes) c = static_cast<char>(random());
+            e.Put(name, bytes);
+        }
+        const PalletSettings s(e.env);
+        EXPECT_TRUE(s.m_language == 0 || s.m_language == 1) << run << ": " << s.m_language;
+    }
 }
 
 TEST(PalletSettings, NoSettingsFileAtAll) {
@@ -244,8 +277,10 @@ TEST(PalletSettings, DatabaseFolderFromTheOldCalcFile) {
         EXPECT_EQ(s.m_databaseFolder, r.folder);
         ASSERT_EQ(e.messages.size(), 1u);
         EXPECT_FALSE(e.messages[0].second);
+        // The folder in the system's form.
         EXPECT_EQ(e.messages[0].first,
-                  "Nie znaleziono bazy danych programu w lokalizacji:\n" + r.folder +
+                  "Nie znaleziono bazy danych programu w lokalizacji:\n" +
+                      platform::io::ToNativePath(r.folder) +
                       "\n\nUruchom najpierw program Veltrano i wskaż folder bazy danych. "
                       "Domyślnie jest to folder \"Database\" znajdujący się w folderze programu.");
     }
@@ -278,9 +313,30 @@ TEST(PalletSettings, ADamagedOldCalcFileIsNamedNotShownAsAFolder) {
         EXPECT_EQ(e.messages[0].first,
                   "Plik SettingsCalc.db jest uszkodzony i nie podaje folderu bazy danych "
                   "programu. Używany jest folder domyślny:\n" +
-                      e.env.programFolder + "Database\\" +
+                      e.tmp.Native("Database/") +
                       "\n\nUruchom najpierw program Veltrano i wskaż folder bazy danych. "
                       "Domyślnie jest to folder \"Database\" znajdujący się w folderze programu.");
+    }
+}
+
+// A pipe in place of a settings file is no file: the settings are made at once (a blocking
+// open would wait for a writer for ever) and the pipe counts as a file that does not open: the
+// next source decides.
+TEST(PalletSettings, APipeInPlaceOfASettingsFileDoesNotOpen) {
+    for (const char* name :
+         {"SettingsV5.db", "Settings.db", "SettingsDBPath.db", "SettingsCalc.db"}) {
+        SCOPED_TRACE(name);
+        // The language files stand alone (the system's language is left); the folder files
+        // beside a main file of English.
+        const bool languageFile =
+            std::string_view(name) == "SettingsV5.db" || std::string_view(name) == "Settings.db";
+        Env e(true);
+        if (!languageFile) e.Put("SettingsV5.db", SettingsV5(11, 0, "Firma"));
+        ASSERT_EQ(::mkfifo(e.tmp.Native(name).c_str(), 0600), 0);
+        PalletSettings s(e.env);
+        EXPECT_EQ(s.m_language, languageFile ? 1 : 0);
+        EXPECT_EQ(s.m_databaseFolder, e.env.programFolder + "Database\\");
+        EXPECT_TRUE(e.messages.empty());
     }
 }
 

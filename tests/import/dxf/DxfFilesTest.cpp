@@ -12,6 +12,7 @@
 #include "Support.h"
 #include "doc/Points.h"
 #include "export/Dxf.h"
+#include "export/Plotter.h"
 #include "import/DxfInternal.h"
 #include "tests/export/Support.h"
 
@@ -173,6 +174,44 @@ TEST(DxfFiles, EzdxfTextsByVersionAndCodePage) {
     }
 }
 
+// Colours as other CAD programs mostly give them, by layer and by block: each element takes the
+// colour of its layer from the file's LAYER table (of a layer that is off too), a block's
+// element of colour BYBLOCK the colour of its insert, and one on layer 0 the colour of the
+// insert's layer; an element's own colour comes first. The knives and creases export.
+TEST(DxfFiles, EzdxfColoursByLayerAndByBlock) {
+    const std::string folder = Fixtures();
+    ASSERT_FALSE(folder.empty());
+    for (const char* name : {"/bylayer.dxf", "/bylayer12.dxf"}) {
+        SCOPED_TRACE(name);
+        const auto r = Import(ReadBytes(folder + name));
+        EXPECT_TRUE(r->report.skipped.empty());
+        const struct {
+            double x1, y1, x2, y2;
+            int kind;
+        } lines[] = {
+            {0, 0, 100, 0, 1},       {0, 0, 0, 50, 2},        {0, 100, 40, 100, 3},
+            {40, 100, 40, 140, 3},   {0, -20, 100, -20, 5},   {200, 0, 210, 0, 1},
+            {200, 5, 210, 5, 1},     {200, 10, 210, 10, 2},   {200, 100, 210, 100, 3},
+            {200, 105, 210, 105, 2}, {200, 110, 210, 110, 2},
+        };
+        EXPECT_EQ(r->Lines(), static_cast<int>(std::size(lines)));
+        for (const auto& l : lines) {
+            const doc::CLinia* found = FindLine(*r, l.x1, l.y1, l.x2, l.y2);
+            ASSERT_TRUE(found) << l.x1 << " " << l.y1 << " " << l.x2 << " " << l.y2;
+            EXPECT_EQ(found->kind, l.kind) << l.x1 << " " << l.y1 << " " << l.x2 << " " << l.y2;
+        }
+        const doc::CLuk* arc = FindArc(*r, 50, 50, 20);
+        ASSERT_TRUE(arc);
+        EXPECT_EQ(arc->kind, 1);
+
+        r->doc->m_nCurrentLayer = 0;
+        r->doc->RecalcLayerExtents();
+        const std::string hpgl = exporting::ExportHpgl(*r->doc, 0, exporting::ExportSettings{});
+        EXPECT_NE(hpgl.find("SP1;"), std::string::npos);  // the knives' pen
+        EXPECT_NE(hpgl.find("SP2;"), std::string::npos);  // the creases'
+    }
+}
+
 // A rounded rectangle 100 x 60 with corners of radius 5, as an R12 POLYLINE and as an R2000
 // LWPOLYLINE: four sides and four quarter circles, each bulge on its own segment.
 TEST(DxfFiles, EzdxfRoundedRectangles) {
@@ -296,6 +335,25 @@ TEST(DxfFiles, RoundTripOfOurExport) {
     EXPECT_EQ(r->Text(1).text, "  lead");
     EXPECT_EQ(r->Text(0).angle, 30);
     EXPECT_EQ(r->Text(0).alignment, 2);
+}
+
+// A dieboard's texts of the project's fields, with no customer or project name given, write no
+// text: the file reads back without a word of left-out elements.
+TEST(DxfFiles, EmptyFieldsWriteNoText) {
+    Env env;
+    doc::CVeltranoDoc d(env);
+    d.m_nCurrentLayer = 0;
+    d.AddLine(1, 0, 0, 100, 0);
+    d.AddText(20, 0, -10, 0, 5, 0, 0, "$CustName$");
+    d.AddText(20, 0, -20, 0, 5, 0, 0, "$ProjName$");
+    const auto r = Import(exporting::ExportDxf(d, 0, {}));
+    EXPECT_TRUE(r->report.skipped.empty());
+    EXPECT_EQ(r->Lines(), 1);
+    EXPECT_EQ(r->Texts(), 0);
+    d.m_strCustomer = "Firma";
+    const auto named = Import(exporting::ExportDxf(d, 0, {}));
+    ASSERT_EQ(named->Texts(), 1);
+    EXPECT_EQ(named->Text(0).text, "Firma");
 }
 
 // DXF carries bridges as the cut pieces the export writes while bridges are shown; they come

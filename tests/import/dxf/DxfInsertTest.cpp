@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Support.h"
 #include "doc/Points.h"
@@ -181,6 +184,80 @@ TEST(DxfInsert, BlockContents) {
     EXPECT_EQ(r->Texts(), 0);
     EXPECT_NEAR(r->Arc(0).cx, 100, 1e-12);
     EXPECT_TRUE(r->Says("Texts inside block definitions are not imported: 1"));
+}
+
+// A LAYER table: each layer with its colour number.
+std::string Layers(const std::vector<std::pair<std::string, int>>& layers) {
+    std::string t = "0\nTABLE\n2\nLAYER\n70\n" + std::to_string(layers.size()) + "\n";
+    for (const auto& [name, colour] : layers)
+        t +=
+            "0\nLAYER\n2\n" + name + "\n70\n0\n62\n" + std::to_string(colour) + "\n6\nCONTINUOUS\n";
+    return t + "0\nENDTAB\n";
+}
+
+std::string LineOn(const std::string& layer, const std::string& colour, double y) {
+    const std::string yy = std::to_string(y);
+    return "0\nLINE\n8\n" + layer + "\n" + (colour.empty() ? "" : "62\n" + colour + "\n") +
+           "10\n0\n20\n" + yy + "\n11\n10\n21\n" + yy + "\n";
+}
+
+// An insert on a layer, of a colour when one is given.
+std::string InsertOn(const std::string& name, double x, const std::string& layer,
+                     const std::string& colour = "") {
+    return "0\nINSERT\n8\n" + layer + "\n" + (colour.empty() ? "" : "62\n" + colour + "\n") +
+           "2\n" + name + "\n10\n" + std::to_string(x) + "\n20\n0\n";
+}
+
+std::vector<int> LineKinds(const Imported& r) {
+    std::vector<int> kinds;
+    for (int i = 0; i < r.Lines(); ++i) kinds.push_back(r.Line(i).kind);
+    return kinds;
+}
+
+// An element without a colour of its own (none given, or BYLAYER 256) takes its layer's from the
+// LAYER table, whatever the case of the name and whether the layer is off; a layer the table
+// lacks is white, and so is BYBLOCK (0) outside a block: descriptions.
+TEST(DxfColour, ByLayerTakesTheLayersColour) {
+    const std::string layers = Layers({{"0", 7}, {"CUT", 1}, {"CREASE", 2}, {"PERFORATION", -3}});
+    const auto r =
+        Import(Dxf(LineOn("CUT", "", 0) + LineOn("CREASE", "256", 1) + LineOn("cut", "", 2) +
+                       LineOn("CUT", "3", 3) + LineOn("PERFORATION", "", 4) +
+                       LineOn("MISSING", "", 5) + LineOn("CUT", "0", 6) + LineOn("0", "", 7) +
+                       "0\nARC\n8\nCREASE\n10\n0\n20\n0\n40\n5\n50\n0\n51\n90\n"
+                       "0\nLWPOLYLINE\n8\nCUT\n90\n2\n70\n0\n10\n0\n20\n9\n10\n4\n20\n9\n",
+                   {}, layers));
+    EXPECT_EQ(LineKinds(*r), (std::vector<int>{1, 2, 1, 3, 3, 20, 20, 20, 1}));
+    ASSERT_EQ(r->Arcs(), 1);
+    EXPECT_EQ(r->Arc(0).kind, 2);
+    EXPECT_TRUE(r->report.skipped.empty());
+}
+
+// In a block, BYBLOCK takes the colour of the insert that places it (the insert's own, or its
+// layer's when it is BYLAYER), and BYLAYER on layer 0 the colour of the insert's layer; both
+// pass on through inserts of layer 0 and BYBLOCK inside blocks. Elsewhere in a block the
+// element's own colour or its layer's counts, wherever the block is placed.
+TEST(DxfColour, ByBlockTakesTheInsertsColour) {
+    const std::string layers = Layers({{"0", 4}, {"CUT", 1}, {"CREASE", 2}});
+    const std::string flap = Block("FLAP", LineOn("0", "0", 0) + LineOn("0", "", 1) +
+                                               LineOn("CREASE", "", 2) + LineOn("CUT", "5", 3) +
+                                               "0\nARC\n8\n0\n62\n0\n10\n0\n20\n0\n40\n5\n50\n0\n"
+                                               "51\n90\n");
+    const std::string outer = Block("OUTER", InsertOn("FLAP", 0, "0", "0"));
+    const std::string inserts = InsertOn("FLAP", 10, "CUT") + InsertOn("FLAP", 20, "CUT", "2") +
+                                InsertOn("FLAP", 30, "0", "0") +
+                                InsertOn("OUTER", 40, "CREASE", "1");
+    const auto r = Import(Dxf(inserts, flap + outer, layers));
+    // Per insert: BYBLOCK, layer 0, CREASE, colour 5.
+    EXPECT_EQ(LineKinds(*r), (std::vector<int>{1, 1, 2, 5,     // on CUT, BYLAYER
+                                               2, 1, 2, 5,     // on CUT, colour 2
+                                               20, 4, 2, 5,    // on 0, BYBLOCK: white
+                                               1, 2, 2, 5}));  // through OUTER on CREASE, 1
+    ASSERT_EQ(r->Arcs(), 4);
+    EXPECT_EQ(r->Arc(0).kind, 1);
+    EXPECT_EQ(r->Arc(1).kind, 2);
+    EXPECT_EQ(r->Arc(2).kind, 20);
+    EXPECT_EQ(r->Arc(3).kind, 1);
+    EXPECT_TRUE(r->report.skipped.empty());
 }
 
 TEST(DxfReport, NothingImportableSaysSo) {

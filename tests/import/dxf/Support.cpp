@@ -17,8 +17,9 @@ std::string Crlf(std::string_view text) {
     return out;
 }
 
-std::string Dxf(std::string_view entities, std::string_view blocks) {
+std::string Dxf(std::string_view entities, std::string_view blocks, std::string_view tables) {
     std::string t = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n";
+    if (!tables.empty()) t += "0\nSECTION\n2\nTABLES\n" + std::string(tables) + "0\nENDSEC\n";
     if (!blocks.empty()) t += "0\nSECTION\n2\nBLOCKS\n" + std::string(blocks) + "0\nENDSEC\n";
     t += "0\nSECTION\n2\nENTITIES\n" + std::string(entities) + "0\nENDSEC\n0\nEOF\n";
     return Crlf(t);

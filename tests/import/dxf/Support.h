@@ -34,9 +34,10 @@ struct Imported {
 
 // "\n" becomes CR LF.
 std::string Crlf(std::string_view text);
-// A DXF file (CR LF) of the given entities and, when given, block definitions; both written
-// with "\n" line ends.
-std::string Dxf(std::string_view entities, std::string_view blocks = {});
+// A DXF file (CR LF) of the given entities and, when given, block definitions and tables; all
+// written with "\n" line ends.
+std::string Dxf(std::string_view entities, std::string_view blocks = {},
+                std::string_view tables = {});
 std::unique_ptr<Imported> Import(const std::string& bytes, bool polish = false);
 
 }  // namespace dxftest

@@ -25,6 +25,12 @@ It also writes, for the decoding, polyline and spline cases:
   (75,50) (100,0) with weights 1,2,2,1 and knots 0,0,0,0,1,1,1,1, colour 4; a LINE
   (0,0)-(100,0) colour 2 with the line type DASHED; splines.txt holds points of both curves as
   ezdxf evaluates them.
+  bylayer.dxf (R2000) and bylayer12.dxf (R12), colours by layer and by block: layers CUT
+  (colour 1), CREASE (2) and PERFORATION (3, off); LINE (0,0)-(100,0) on CUT, LINE (0,0)-(0,50)
+  on CREASE, ARC (50,50) r 20 from 30 to 120 on CUT, a polyline (0,100) (40,100) (40,140) on
+  PERFORATION, all BYLAYER; LINE (0,-20)-(100,-20) on CUT of colour 5; block FLAP: LINE
+  (0,0)-(10,0) BYBLOCK, LINE (0,5)-(10,5) on layer 0 BYLAYER, LINE (0,10)-(10,10) on CREASE
+  BYLAYER; FLAP inserted at (200,0) on CUT (BYLAYER) and at (200,100) on CREASE of colour 3.
 """
 import io
 import sys
@@ -73,6 +79,25 @@ def rounded(r=5.0, w=100.0, h=60.0):
             (0, h - r, 0), (0, r, b)]
 
 
+def by_layer(doc):
+    doc.layers.add("CUT", color=1)
+    doc.layers.add("CREASE", color=2)
+    doc.layers.add("PERFORATION", color=3).off()
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (100, 0), dxfattribs={"layer": "CUT"})
+    msp.add_line((0, 0), (0, 50), dxfattribs={"layer": "CREASE"})
+    msp.add_arc((50, 50), 20, 30, 120, dxfattribs={"layer": "CUT"})
+    msp.add_polyline2d([(0, 100), (40, 100), (40, 140)], dxfattribs={"layer": "PERFORATION"})
+    msp.add_line((0, -20), (100, -20), dxfattribs={"layer": "CUT", "color": 5})
+    flap = doc.blocks.new("FLAP")
+    flap.add_line((0, 0), (10, 0), dxfattribs={"color": 0})
+    flap.add_line((0, 5), (10, 5))
+    flap.add_line((0, 10), (10, 10), dxfattribs={"layer": "CREASE"})
+    msp.add_blockref("FLAP", (200, 0), dxfattribs={"layer": "CUT"})
+    msp.add_blockref("FLAP", (200, 100), dxfattribs={"layer": "CREASE", "color": 3})
+    return text_of(doc)
+
+
 def main(folder):
     r12 = ezdxf.new("R12")
     common(r12)
@@ -106,6 +131,9 @@ def main(folder):
     r2000.modelspace().add_lwpolyline([(x, y, 0, 0, b) for x, y, b in rounded()],
                                       format="xyseb", close=True, dxfattribs={"color": 2})
     save(folder + "/rounded2000.dxf", text_of(r2000))
+
+    save(folder + "/bylayer.dxf", by_layer(ezdxf.new("R2000")))
+    save(folder + "/bylayer12.dxf", by_layer(ezdxf.new("R12")))
 
     splines = ezdxf.new("R2000")
     msp = splines.modelspace()

@@ -243,16 +243,18 @@ TEST_F(ArchiveTest, RoundTripAcrossBufferBoundaries) {
 }
 
 TEST_F(ArchiveTest, WriteErrorSurfacesAtClose) {
+    testing::TempDir dir;
     File f;
-    ASSERT_TRUE(f.Open("\\dev\\full", File::OpenWrite));
+    ASSERT_TRUE(f.Open(dir.Win("full.bin"), File::OpenWrite | File::OpenCreate));
     Archive ar(f, Archive::Mode::Store);
     ar << std::int32_t{1} << 2.0;  // still in the buffer
+    const testing::FileSizeLimit noRoom(0);
     try {
         ar.Close();
         FAIL() << "no exception";
     } catch (const FileException& e) {
         EXPECT_EQ(e.cause, FileCause::DiskFull);
-        EXPECT_EQ(e.fileName, "\\dev\\full");
+        EXPECT_EQ(e.fileName, dir.Win("full.bin"));
     }
 }
 

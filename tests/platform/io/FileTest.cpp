@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
 #include <functional>
 
 #include "TempDir.h"
+#include "platform/io/TextFile.h"
 
 namespace platform::io {
 namespace {
@@ -125,8 +131,11 @@ TEST(File, OperationsAfterOpen) {
     EXPECT_EQ(causeOf([&] { f.GetLength(); }), FileCause::InvalidFile);
 
     File full;
-    ASSERT_TRUE(full.Open("\\dev\\full", File::OpenWrite));
-    EXPECT_EQ(causeOf([&] { full.Write("x", 1); }), FileCause::DiskFull);
+    ASSERT_TRUE(full.Open(dir.Win("full.bin"), File::OpenWrite | File::OpenCreate));
+    {
+        const testing::FileSizeLimit noRoom(0);
+        EXPECT_EQ(causeOf([&] { full.Write("x", 1); }), FileCause::DiskFull);
+    }
 }
 
 TEST(File, ExclusiveOpensShutEachOtherOut) {
@@ -192,6 +201,44 @@ TEST(File, PresenceTest) {
     EXPECT_FALSE(File::OpensExclusively(dir.Win("ro.db")));
     EXPECT_FALSE(File::OpensExclusively(dir.Win("missing.db")));
     EXPECT_FALSE(File::OpensExclusively(dir.Win()));
+}
+
+// A pipe, a device or a socket is no file of the programs: every open refuses it as it refuses
+// a folder, at once and without reading a byte. The pipe has a writer here, so that an open
+// that waited for one would not hang the test; without one, a blocking open would wait for
+// ever.
+TEST(File, PipesDevicesAndSocketsAreRefusedAtOnce) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.Native("pipe.db").c_str(), 0600), 0);
+    const int writer = ::open(dir.Native("pipe.db").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "bytes", 5), 5);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir.Native("socket.db");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    for (const std::string& path : {dir.Win("pipe.db"), dir.Win("socket.db"),
+                                    std::string("\\dev\\null"), std::string("\\dev\\zero")}) {
+        for (unsigned mode : {unsigned{File::OpenRead}, unsigned{File::OpenWrite},
+                              unsigned{File::OpenReadWrite | File::OpenExclusive},
+                              unsigned{File::OpenWrite | File::OpenCreate}})
+            EXPECT_EQ(CauseOfOpen(path, mode), FileCause::AccessDenied) << path << " " << mode;
+        EXPECT_FALSE(ReadWholeFile(path)) << path;
+        EXPECT_FALSE(File::OpensExclusively(path)) << path;
+    }
+    // Nothing was read from the pipe, and it is still a pipe.
+    char got[8] = {};
+    EXPECT_EQ(::read(writer, got, sizeof got), 5);
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.Native("pipe.db").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ::close(writer);
+    ::close(sock);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +115,15 @@ TEST(IniProfileStore, AFailedWriteIsReportedAndKeepsTheValueInMemory) {
     EXPECT_FALSE(store.LastSaveOk());
     EXPECT_EQ(store.GetString("A", "B"), "new");
     EXPECT_EQ(ReadFile(dir / "plain-file"), "x");
+}
+
+// A profile that is a pipe without a writer is no file to read: the store starts empty at
+// once instead of waiting in the open.
+TEST(IniProfileStore, APipeOfItsNameIsNotRead) {
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "p.ini").c_str(), 0600), 0);
+    IniProfileStore store(dir / "p.ini");
+    EXPECT_FALSE(store.GetString("Print", "Margin"));
 }
 
 TEST(XdgFolders, ProfileAndCacheFoldersFollowTheVariables) {

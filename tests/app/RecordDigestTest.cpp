@@ -1,0 +1,354 @@
+// The reference drawings: every style and sample of the four catalogues drawn through its dialog,
+// as a user draws it, at its starting sizes on every board its dialog offers and at a fixed set
+// of seeded sizes, each drawing's records digested into one line of the catalogue's file in
+// tests/app/digests/. A change to a formula moves the digests of the drawings it changes: the
+// same commit writes the files afresh (VELTRANO_WRITE_DIGESTS=1), so that its diff shows which
+// drawings moved.
+//
+// A line reads
+//     catalogue | style | case | what the dialog showed at OK | digest
+// the case being "start" (on the board at that place of the list) or "seeded N", the digest
+// "<hash> <records>" for a drawing, or "refused: <why>" for a size the dialog refused. The hash
+// is taken over the records of the eleven drawing layers with every length rounded to a
+// thousandth of a millimetre and every angle to a thousandth of a degree, so that a drawing
+// digests the same whichever compiler and optimisation built the program.
+//
+// VELTRANO_DIGEST_STYLES=N checks a sample of N styles of each catalogue, chosen by
+// VELTRANO_DIGEST_SEED (default 0); the default is every style.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numeric>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "OutlineSweep.h"
+#include "doc/Document.h"
+#include "doc/Records.h"
+#include "platform/io/AtomicFile.h"
+
+namespace veltrano::sweep {
+namespace {
+
+struct DigestSet {
+    const Catalogue& catalogue;
+    const Ranges& ranges;
+    const char* file;  // under tests/app/digests/
+    // The sizes typed for the starting drawing when the dialog opens at none (FEFCO and ECMA
+    // open at 0 x 0 x 0): L, W and H, on the board the dialog shows.
+    double startL, startW, startH;
+    int shards;
+};
+
+constexpr int kSeededSizes = 8;
+constexpr unsigned kDigestSeed = 20240066u;
+
+const DigestSet& Set(int which) {
+    static const DigestSet sets[] = {
+        {FefcoCatalogue(), kCorrugatedCases, "fefco.txt", 300, 200, 150, 4},
+        {EcmaCatalogue(), kCartons, "ecma.txt", 120, 40, 160, 3},
+        {CorrugatedCatalogue(), kCorrugatedCases, "corrugated.txt", 0, 0, 0, 2},
+        {FoldingCatalogue(), kCartons, "folding.txt", 0, 0, 0, 2},
+    };
+    return sets[which];
+}
+
+int EnvInt(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') return fallback;
+    return std::atoi(text);
+}
+
+// A length or angle in thousandths: the same text for every value that rounds alike, and no
+// negative zero.
+void Put(std::string& out, double v) {
+    char text[40];
+    if (!std::isfinite(v))
+        std::snprintf(text, sizeof text, " %s", std::isnan(v) ? "nan" : v > 0 ? "inf" : "-inf");
+    else if (std::fabs(v) < 1e12)
+        std::snprintf(text, sizeof text, " %lld", static_cast<long long>(std::llround(v * 1000)));
+    else
+        std::snprintf(text, sizeof text, " %.6e", v);
+    out += text;
+}
+
+void Put(std::string& out, int v) {
+    out += ' ';
+    out += std::to_string(v);
+}
+
+std::uint64_t Fnv1a(const std::string& text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// The records of the drawing layers, in their order, as the digest's text, and their count.
+std::string DigestOf(const doc::CVeltranoDoc& d) {
+    std::string text;
+    int count = 0;
+    for (int code = 0; code <= 10; ++code) {
+        const doc::LayerGroup* g = d.Layer(code);
+        if (g == nullptr) continue;
+        for (const auto& l : g->m_aLines) {
+            text += "L";
+            for (int v : {code, l->kind, l->bridgeCount}) Put(text, v);
+            for (double v : {l->x1, l->y1, l->x2, l->y2, l->bridgeWidth}) Put(text, v);
+            text += '\n';
+            ++count;
+        }
+        for (const auto& l : g->m_aDimensions) {
+            text += "D";
+            for (int v : {code, l->kind}) Put(text, v);
+            for (double v : {l->x1, l->y1, l->x2, l->y2}) Put(text, v);
+            text += '\n';
+            ++count;
+        }
+        for (const auto& a : g->m_aArcs) {
+            text += "A";
+            for (int v : {code, a->kind, a->bridgeCount}) Put(text, v);
+            for (double v : {a->cx, a->cy, a->radius, a->startAngle, a->endAngle, a->bridgeWidth})
+                Put(text, v);
+            text += '\n';
+            ++count;
+        }
+        for (const auto& t : g->m_aTexts) {
+            text += "T";
+            for (int v : {code, t->kind, t->fontType, t->alignment}) Put(text, v);
+            for (double v : {t->x, t->y, t->angle, t->height}) Put(text, v);
+            text += ' ' + t->text + '\n';
+            ++count;
+        }
+    }
+    char line[48];
+    std::snprintf(line, sizeof line, "%016" PRIx64 " %d", Fnv1a(text), count);
+    return line;
+}
+
+const char* RefusalWords(doc::DieFaultKind kind) {
+    switch (kind) {
+        case doc::DieFaultKind::Crossing:
+            return "crossing knives";
+        case doc::DieFaultKind::Overlap:
+            return "overlapping knives";
+        case doc::DieFaultKind::ZeroLength:
+            return "zero-length record";
+        case doc::DieFaultKind::NotFinite:
+            return "coordinates not finite";
+        case doc::DieFaultKind::NoArea:
+            return "no area";
+        case doc::DieFaultKind::Open:
+            return "open outline";
+        case doc::DieFaultKind::None:
+            break;
+    }
+    return "not taken, nothing told";
+}
+
+// One drawing's line, and its key (catalogue, style and case) for matching.
+struct Line {
+    std::string key, text;
+};
+
+Line MakeLine(const Catalogue& c, const std::string& style, const std::string& how,
+              const Rig::Outcome& o, const doc::CVeltranoDoc& d) {
+    const std::string key = c.name + " | " + c.prefix + style + " | " + how;
+    std::string digest;
+    if (o.taken && o.refusedFor == doc::DieFaultKind::None)
+        digest = DigestOf(d);
+    else if (o.refusedFor != doc::DieFaultKind::None || o.told.empty())
+        digest = std::string("refused: ") + RefusalWords(o.refusedFor);
+    else  // by one of the dialog's own rules, in its words (the first line)
+        digest = "refused: " + o.told.substr(0, o.told.find_first_of("\r\n"));
+    return {key, key + " | " + o.values + " | " + digest};
+}
+
+// The drawings of one style, in a program just started: the starting sizes on each board of
+// the list, then the seeded sizes.
+std::vector<Line> DrawStyle(const DigestSet& set, int place, const std::string& style) {
+    const Catalogue& c = set.catalogue;
+    Rig rig(c);
+    std::vector<Line> lines;
+    const std::vector<std::string> boards = rig.Boards(place);
+    const int starts = std::max<int>(1, static_cast<int>(boards.size()));
+    for (int b = 0; b < starts; ++b) {
+        Rig::Outcome o;
+        if (set.startL > 0) {
+            // On the closing the dialog shows.
+            const Size start = {set.startL, set.startW, set.startH, b, -1, 0.0};
+            o = rig.Draw(place, &start);
+        } else {
+            o = rig.Draw(place, nullptr, boards.empty() ? -1 : b);
+        }
+        lines.push_back(MakeLine(c, style, "start " + std::to_string(b + 1), o, *rig.drawing));
+    }
+    int n = 0;
+    for (const Size& s : RandomSizes(style, set.ranges, kSeededSizes, kDigestSeed))
+        lines.push_back(
+            MakeLine(c, style, "seeded " + std::to_string(++n), rig.Draw(place, &s), *rig.drawing));
+    return lines;
+}
+
+std::string DigestPath(const DigestSet& set) {
+    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
+    return std::string(src == nullptr ? "." : src) + "/tests/app/digests/" + set.file;
+}
+
+const char* const kHeader =
+    "# The reference drawings of a catalogue: one line per drawing, written by\n"
+    "# VELTRANO_WRITE_DIGESTS=1 VELTRANO_SOURCE_DIR=$PWD build/bin/app_tests "
+    "--gtest_filter='*RecordDigest*'\n"
+    "# catalogue | style | case | what the dialog showed at OK | hash of the records and "
+    "their count, or the refusal\n";
+
+// The file's drawing lines, comments left out.
+std::vector<Line> ReadLines(const std::string& path) {
+    std::vector<Line> lines;
+    std::ifstream in(path);
+    std::string text;
+    while (std::getline(in, text)) {
+        if (text.empty() || text[0] == '#') continue;
+        std::size_t cut = 0;
+        for (int bar = 0; bar < 3 && cut != std::string::npos; ++bar)
+            cut = text.find(" | ", cut == 0 ? 0 : cut + 3);
+        lines.push_back({text.substr(0, cut), text});
+    }
+    return lines;
+}
+
+std::string StyleOfKey(const std::string& key) {
+    const std::size_t a = key.find(" | ") + 3;
+    return key.substr(a, key.find(" | ", a) - a);
+}
+
+// Rewrites the styles drawn in the file, keeping the others' lines; the file is locked while
+// another shard may write it.
+void WriteLines(const DigestSet& set, const std::vector<std::string>& styles,
+                const std::map<std::string, std::vector<Line>>& drawn) {
+    const std::string path = DigestPath(set);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    const std::string lockPath =
+        (std::filesystem::temp_directory_path() / ("veltrano-digests-" + std::string(set.file)))
+            .string();
+    const int lock = ::open(lockPath.c_str(), O_CREAT | O_RDWR, 0644);
+    ASSERT_GE(lock, 0) << lockPath;
+    ::flock(lock, LOCK_EX);
+    std::map<std::string, std::vector<std::string>> byStyle;
+    for (const Line& l : ReadLines(path)) byStyle[StyleOfKey(l.key)].push_back(l.text);
+    for (const auto& [model, lines] : drawn) {
+        auto& kept = byStyle[model];
+        kept.clear();
+        for (const Line& l : lines) kept.push_back(l.text);
+    }
+    std::string out = kHeader;
+    for (const std::string& s : styles)
+        for (const std::string& l : byStyle[set.catalogue.prefix + s]) out += l + '\n';
+    bool written = true;
+    try {
+        platform::io::WriteFileAtomically(path, out);
+    } catch (const std::exception&) {
+        written = false;
+    }
+    ::flock(lock, LOCK_UN);
+    ::close(lock);
+    EXPECT_TRUE(written) << path;
+}
+
+class RecordDigest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+// Every drawing of the shard's styles digests as the catalogue's file says.
+TEST_P(RecordDigest, EveryDrawingAsItsReference) {
+    const DigestSet& set = Set(GetParam().first);
+    const int shard = GetParam().second;
+    std::vector<std::string> styles;
+    {
+        Rig rig(set.catalogue);
+        styles = rig.Styles();
+    }
+    ASSERT_FALSE(styles.empty());
+    // The styles of this shard, or of the sample.
+    std::vector<int> places(styles.size());
+    std::iota(places.begin(), places.end(), 0);
+    const int sample = EnvInt("VELTRANO_DIGEST_STYLES", 0);
+    if (sample > 0 && sample < static_cast<int>(places.size())) {
+        std::mt19937 rng(static_cast<unsigned>(EnvInt("VELTRANO_DIGEST_SEED", 0)));
+        std::shuffle(places.begin(), places.end(), rng);
+        places.resize(static_cast<std::size_t>(sample));
+        std::sort(places.begin(), places.end());
+    }
+    std::map<std::string, std::vector<Line>> drawn;
+    for (std::size_t i = static_cast<std::size_t>(shard); i < places.size();
+         i += static_cast<std::size_t>(set.shards)) {
+        const std::string& style = styles[static_cast<std::size_t>(places[i])];
+        drawn[set.catalogue.prefix + style] = DrawStyle(set, places[i], style);
+    }
+    if (EnvInt("VELTRANO_WRITE_DIGESTS", 0) != 0) {
+        WriteLines(set, styles, drawn);
+        return;
+    }
+    const std::string path = DigestPath(set);
+    std::map<std::string, std::string> reference;
+    for (const Line& l : ReadLines(path)) reference[l.key] = l.text;
+    ASSERT_FALSE(reference.empty())
+        << path << " holds no drawing: write it with VELTRANO_WRITE_DIGESTS=1";
+    std::string moved;
+    int count = 0;
+    for (const auto& [model, lines] : drawn) {
+        for (const Line& l : lines) {
+            const auto was = reference.find(l.key);
+            if (was == reference.end())
+                moved += "\n  new:  " + l.text;
+            else if (was->second != l.text)
+                moved += "\n  was:  " + was->second + "\n  now:  " + l.text;
+            else
+                continue;
+            ++count;
+        }
+        for (const auto& [key, text] : reference)
+            if (StyleOfKey(key) == model &&
+                std::none_of(lines.begin(), lines.end(),
+                             [&](const Line& l) { return l.key == key; })) {
+                moved += "\n  gone: " + text;
+                ++count;
+            }
+    }
+    if (count > 0)
+        ADD_FAILURE() << count << " drawings moved from " << path
+                      << " (if the change is meant, write the files afresh with "
+                         "VELTRANO_WRITE_DIGESTS=1 and commit them):"
+                      << moved;
+}
+
+std::vector<std::pair<int, int>> Shards() {
+    std::vector<std::pair<int, int>> all;
+    for (int which = 0; which < 4; ++which)
+        for (int s = 0; s < Set(which).shards; ++s) all.emplace_back(which, s);
+    return all;
+}
+
+std::string ShardName(const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+    static const char* const names[] = {"Fefco", "Ecma", "Corrugated", "Folding"};
+    return std::string(names[info.param.first]) + std::to_string(info.param.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RecordDigest, ::testing::ValuesIn(Shards()), ShardName);
+
+}  // namespace
+}  // namespace veltrano::sweep
