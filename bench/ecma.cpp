@@ -1,5 +1,5 @@
 // Time per generation of each ECMA style, a thousand generations each, with the dispatcher's
-// resets between generations as the program makes them.
+// resets between generations as the program makes them; the tapered tubes also at three sizes.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -40,6 +40,28 @@ void Generate(benchmark::State& state, std::string name) {
         models::ecma::GenerateEcmaModel);
 }
 
+// The tapered tubes, whose layout measures the fanned blank's widest row, at three sizes: a
+// small one, the carton above and a tall one (the die's height grows with H).
+struct TubeSize {
+    const char* label;
+    double L, W, H;
+};
+constexpr TubeSize kTubeSizes[] = {
+    {"60x30x40", 60, 30, 40}, {"120x50x90", 120, 50, 90}, {"300x200x400", 300, 200, 400}};
+
+void GenerateTube(benchmark::State& state, std::string name, TubeSize size) {
+    bench::TimeGeneration(
+        state,
+        [&](doc::CVeltranoDoc& d) {
+            SetCarton(d);
+            doc::ModelParams p(d);
+            p.ModelName = name;
+            p.L = size.L, p.W = size.W, p.H = size.H;
+            p.L2 = 1.1 * size.L, p.W2 = 1.08 * size.W;
+        },
+        models::ecma::GenerateEcmaModel);
+}
+
 const int registered = [] {
     for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
         const std::string name = text.rfind("ECMA ", 0) == 0 ? text : "ECMA " + text;
@@ -47,6 +69,15 @@ const int registered = [] {
             ->Iterations(1000)
             ->Unit(benchmark::kMicrosecond);
     }
+    for (const char* style : {"C20.20.55.01", "C20.20.55.20", "C20.20.60.01", "C20.20.60.20"})
+        for (const TubeSize& size : kTubeSizes) {
+            const std::string name = std::string("ECMA ") + style;
+            benchmark::RegisterBenchmark(
+                ("Tapered " + std::string(style) + "/" + size.label).c_str(), GenerateTube, name,
+                size)
+                ->Iterations(200)
+                ->Unit(benchmark::kMicrosecond);
+        }
     return 0;
 }();
 

@@ -10,6 +10,7 @@
 #include "cards/TextCells.h"
 #include "doc/Document.h"
 #include "doc/Placeholders.h"
+#include "platform/gfx/BoundsCanvas.h"
 #include "platform/gfx/CairoCanvas.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/PictureFile.h"
@@ -89,6 +90,50 @@ std::optional<PageMap> FitInRect(const PageMap& page, const DeviceRect& r, const
     const double cx = (box.maxX + box.minX) / 2, cy = (box.maxY + box.minY) / 2;
     m.ox = r.CentreX() - cx * m.sx;
     m.oy = page.pageHeight - r.CentreY() - cy * m.sy;
+    return m;
+}
+
+std::optional<PageMap> FitDrawingInRect(const PageMap& page, const DeviceRect& r, const Box& box,
+                                        const PrintedBox& printed) {
+    const std::optional<PageMap> fit = FitInRect(page, r, box);
+    if (!fit) return fit;
+    // A line's end may fall a device unit outside as it is truncated to a pixel.
+    constexpr double kSlack = 1;
+    const gfx::DrawnBox first = printed(*fit);
+    if (first.IsEmpty() || (first.left >= r.left - kSlack && first.right <= r.right + kSlack &&
+                            first.top >= r.top - kSlack && first.bottom <= r.bottom + kSlack))
+        return fit;
+    // Smaller by t about the box's centre, which stays at the rectangle's centre.
+    const double cx = (box.maxX + box.minX) / 2, cy = (box.maxY + box.minY) / 2;
+    auto scaled = [&](double t) {
+        PageMap m = *fit;
+        m.sx *= t;
+        m.sy *= t;
+        m.ox = r.CentreX() - cx * m.sx;
+        m.oy = page.pageHeight - r.CentreY() - cy * m.sy;
+        return m;
+    };
+    // Within the rectangle less a unit each way, for the pixels the centring moves.
+    auto fits = [&](const gfx::DrawnBox& b) {
+        return b.Width() <= r.Width() - 2 * kSlack && b.Height() <= r.Height() - 2 * kSlack;
+    };
+    // The printed box grows with t, its texts standing beside lines that grow (a convex
+    // function of t): the largest t that fits lies between one that fits and one that does not.
+    double lo = 0, hi = 1;
+    if (fits(first)) {
+        lo = 1;
+    } else {
+        while (hi - lo > 1e-3) {
+            const double t = (lo + hi) / 2;
+            (fits(printed(scaled(t))) ? lo : hi) = t;
+        }
+    }
+    if (lo <= 0) return fit;
+    PageMap m = scaled(lo);
+    const gfx::DrawnBox b = printed(m);
+    if (b.IsEmpty()) return m;
+    m.ox += r.CentreX() - (b.left + b.right) / 2;
+    m.oy -= r.CentreY() - (b.top + b.bottom) / 2;
     return m;
 }
 
@@ -211,7 +256,14 @@ void PrintProjectCard(view::CVeltranoView& v, gfx::Canvas& dc, const gfx::Device
             if (in.summary) continue;
             Box b;
             d->GetLayerTotalExtents(b.minX, b.maxX, b.minY, b.maxY);
-            if (const std::optional<PageMap> fit = FitInRect(m, r, b)) PrintLayer(v, dc, *fit);
+            // Measured as printed: the dimension values keep their size on paper.
+            auto printed = [&](const PageMap& fit) {
+                gfx::BoundsCanvas bounds(dc.Caps(), dc.Size());
+                PrintLayer(v, bounds, fit);
+                return bounds.Drawn();
+            };
+            if (const std::optional<PageMap> fit = FitDrawingInRect(m, r, b, printed))
+                PrintLayer(v, dc, *fit);
         } else if (a.kind == area::Picture3D) {
             const std::optional<std::string> rel =
                 ModelPicturePath(d->m_strModelName, d->m_nClosing);

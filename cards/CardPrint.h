@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,7 @@
 namespace platform::gfx {
 class Canvas;
 struct DeviceCaps;
+struct DrawnBox;
 }  // namespace platform::gfx
 namespace view {
 class CVeltranoView;
@@ -39,6 +41,16 @@ DeviceRect AreaRect(const PageMap& map, double x1, double y1, double x2, double 
 // The mapping that centres a drawing box in a rectangle of the page, as large as fits without
 // distortion; nothing (nullopt) for an empty box.
 std::optional<PageMap> FitInRect(const PageMap& page, const DeviceRect& r, const Box& box);
+
+// What a drawing prints under a mapping, as a box on the page in device units.
+using PrintedBox = std::function<platform::gfx::DrawnBox(const PageMap&)>;
+
+// The drawing box fitted as FitInRect fits it, unless what is printed beside its lines (the
+// dimension values and texts, which keep their size on paper) would stand outside the
+// rectangle: then the drawing is made as large as fits with all of that, centred as a whole.
+// Texts larger than the rectangle by themselves leave the fit to the lines.
+std::optional<PageMap> FitDrawingInRect(const PageMap& page, const DeviceRect& r, const Box& box,
+                                        const PrintedBox& printed);
 
 // The 3-D picture of a model below the database folder ("Pictures\<model>_3D.bmp", with
 // "_lock" or "_thumbcut" by the lock type of the custom FLUTE and FOLDING models); none for a

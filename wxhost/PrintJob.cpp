@@ -1,10 +1,12 @@
 #include "wxhost/PrintJob.h"
 
 #include <cairo.h>
+#include <wx/app.h>
 #include <wx/dc.h>
 #include <wx/paper.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <cmath>
@@ -168,10 +170,33 @@ class Replay : public wxPrintout {
     Layout layout_;
 };
 
+// Shows the preview with the keyboard focus on its page (so Escape closes it), and gives the
+// focus back to `after` once it is closed: the preview disables the program's other windows
+// while it is open, and a window the toolkit disables loses its focused control, so the keys
+// reached nothing until the drawing was clicked.
+void ShowWithFocus(wxPreviewFrame* frame, wxWindow* page, wxWindow* after) {
+    wxWeakRef<wxWindow> back(after);
+    frame->Bind(wxEVT_CLOSE_WINDOW, [back](wxCloseEvent& e) {
+        // The preview's own handler enables the other windows again and destroys it.
+        e.Skip();
+        wxTheApp->CallAfter([back] {
+            if (back) back->SetFocus();
+        });
+    });
+    frame->Show();
+    frame->Raise();
+    (page ? page : frame)->SetFocus();
+}
+
 class WxPrintJob : public platform::ui::PrintJob {
   public:
-    WxPrintJob(const wxPrintDialogData& printer, wxWindow* owner, bool preview)
-        : printer_(printer), owner_(owner), preview_(preview), pages_(std::make_shared<Pages>()) {
+    WxPrintJob(const wxPrintDialogData& printer, wxWindow* owner, bool preview,
+               wxWindow* focusAfter)
+        : printer_(printer),
+          owner_(owner),
+          preview_(preview),
+          focusAfter_(focusAfter ? focusAfter : owner),
+          pages_(std::make_shared<Pages>()) {
         const wxPrintData& data = printer_.GetPrintData();
         wxSize mm(210, 297);
         if (const wxPrintPaperType* paper =
@@ -260,8 +285,7 @@ class WxPrintJob : public platform::ui::PrintJob {
             auto* frame = new wxPreviewFrame(preview, owner_, ToWx(name_), wxDefaultPosition,
                                              wxSize(900, 760));
             frame->Initialize();
-            frame->Show();
-            frame->Raise();
+            ShowWithFocus(frame, preview->GetCanvas(), focusAfter_);
             return 1;
         }
         platform::ui::PopupScope popup;
@@ -306,6 +330,7 @@ class WxPrintJob : public platform::ui::PrintJob {
     wxPrintDialogData printer_;
     wxWindow* owner_;
     bool preview_;
+    wxWeakRef<wxWindow> focusAfter_;
     platform::gfx::DeviceCaps caps_;
     std::string name_;
     bool started_ = false;
@@ -318,8 +343,9 @@ class WxPrintJob : public platform::ui::PrintJob {
 }  // namespace
 
 std::unique_ptr<platform::ui::PrintJob> MakePrintJob(const wxPrintDialogData& printer,
-                                                     wxWindow* owner, bool preview) {
-    return std::make_unique<WxPrintJob>(printer, owner, preview);
+                                                     wxWindow* owner, bool preview,
+                                                     wxWindow* focusAfter) {
+    return std::make_unique<WxPrintJob>(printer, owner, preview, focusAfter);
 }
 
 }  // namespace wxhost

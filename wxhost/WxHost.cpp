@@ -438,7 +438,7 @@ std::unique_ptr<ui::PrintJob> WxHost::PreviewPrinter(const ui::Window* owner) {
     if (!impl_->started) return nullptr;
     wxPrintDialogData data;
     if (impl_->printSetup) data.SetPrintData(impl_->printSetup->GetPrintData());
-    return MakePrintJob(data, impl_->OwnerFor(owner), true);
+    return MakePrintJob(data, impl_->OwnerFor(owner), true, impl_->SurfaceOf(owner));
 }
 
 void WxHost::PrintSetup() {

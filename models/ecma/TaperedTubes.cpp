@@ -9,6 +9,7 @@
 #include "doc/ModelData.h"
 #include "doc/Points.h"
 #include "doc/Rotate.h"
+#include "models/ecma/KnifeRow.h"
 #include "models/ecma/PostalRows.h"
 #include "models/ecma/Styles.h"
 
@@ -30,17 +31,6 @@ struct Element {
     doc::CLuk arc;
     bool accepted = false;
 };
-
-// Whether the direction at that angle (degrees) lies on the arc, which runs counter-clockwise
-// from its start to its end angle.
-bool OnArc(const doc::CLuk& a, double angle) {
-    auto turn = [](double x) {
-        x = std::fmod(x, 360.0);
-        return x < 0.0 ? x + 360.0 : x;
-    };
-    const double sweep = turn(a.endAngle - a.startAngle);
-    return turn(angle - a.startAngle) <= (sweep == 0.0 ? 360.0 : sweep) + 1e-9;
-}
 
 class Groups {
   public:
@@ -98,65 +88,18 @@ class Groups {
         }
     }
 
-    // The widest row of the accepted knife elements along x: a copy set beside at this step
-    // or more clears the blank at every height. Rows are measured at every element's end and
-    // every 0.02 mm between, arcs exactly; the result is rounded up to 0.01 mm with 1 um to
-    // spare, which covers the width an arc may bulge between two rows.
+    // The widest row of the accepted knife elements along x, rounded up to 0.01 mm with 1 um to
+    // spare: a copy set beside at this step or more clears the blank at every height.
     double WidestKnifeRow() const {
-        std::vector<const Element*> knives;
-        std::vector<double> levels;
-        double minY = 1e300, maxY = -1e300;
-        auto level = [&](double y) {
-            levels.push_back(y);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
-        };
+        std::vector<doc::CLinia> lines;
+        std::vector<doc::CLuk> arcs;
         for (const Element& e : m_all) {
             if (!e.accepted) continue;
-            if (e.kind == Kind::Line && e.line.kind == kKnife) {
-                knives.push_back(&e);
-                level(e.line.y1);
-                level(e.line.y2);
-            } else if (e.kind == Kind::Arc && e.arc.kind == kKnife) {
-                knives.push_back(&e);
-                for (const double angle :
-                     {e.arc.startAngle, e.arc.endAngle, 0.0, 90.0, 180.0, 270.0})
-                    if (OnArc(e.arc, angle))
-                        level(e.arc.cy + e.arc.radius * std::sin(angle * doc::kPi / 180.0));
-            }
+            if (e.kind == Kind::Line && e.line.kind == kKnife) lines.push_back(e.line);
+            if (e.kind == Kind::Arc && e.arc.kind == kKnife) arcs.push_back(e.arc);
         }
-        if (knives.empty() || !(maxY - minY < 1e5)) return 0.0;
-        for (double y = minY; y < maxY; y += 0.02) levels.push_back(y);
-        double widest = 0.0;
-        for (const double y : levels) {
-            double lo = 1e300, hi = -1e300;
-            auto take = [&](double x) {
-                lo = std::min(lo, x);
-                hi = std::max(hi, x);
-            };
-            for (const Element* e : knives) {
-                if (e->kind == Kind::Line) {
-                    const doc::CLinia& l = e->line;
-                    if (y < std::min(l.y1, l.y2) || y > std::max(l.y1, l.y2)) continue;
-                    if (l.y1 == l.y2) {
-                        take(l.x1);
-                        take(l.x2);
-                    } else {
-                        take(l.x1 + (l.x2 - l.x1) * (y - l.y1) / (l.y2 - l.y1));
-                    }
-                    continue;
-                }
-                const doc::CLuk& a = e->arc;
-                const double v = (y - a.cy) / a.radius;
-                if (!(v >= -1.0 && v <= 1.0)) continue;
-                const double angle = std::asin(v) * 180.0 / doc::kPi;
-                if (OnArc(a, angle)) take(a.cx + a.radius * std::cos(angle * doc::kPi / 180.0));
-                if (OnArc(a, 180.0 - angle))
-                    take(a.cx - a.radius * std::cos(angle * doc::kPi / 180.0));
-            }
-            if (hi > lo) widest = std::max(widest, hi - lo);
-        }
-        return std::ceil((widest + 1e-3) * 100.0) / 100.0;
+        if (lines.empty() && arcs.empty()) return 0.0;
+        return std::ceil((WidestRow(lines, arcs) + 1e-3) * 100.0) / 100.0;
     }
 
     // A named line as it lies after the fanning; null when the document refused it.

@@ -464,19 +464,44 @@ Color CairoCanvas::GetPixel(int x, int y) const {
 
 // ---- text -----------------------------------------------------------------------------
 
+namespace {
+
+int FontWeight(const FontSpec& font) {
+    return font.weight <= 0 ? 400 : std::clamp(font.weight, 100, 1000);
+}
+
+// The em size of the font in device units.
+double EmSize(const FontSpec& font, const FaceMetrics& m) {
+    double em;
+    if (font.height > 0)
+        em = font.height / m.CellPerEm();
+    else if (font.height < 0)
+        em = -static_cast<double>(font.height);
+    else
+        em = 16.0 / m.CellPerEm();  // the default font has a 16-pixel cell
+    return std::clamp(em, 0.5, 20000.0);
+}
+
+// Where the baseline runs below the reference point for the vertical alignment.
+double BaselineBelow(unsigned textAlign, double ascent, double descent) {
+    switch (textAlign & align::VerticalMask) {
+        case align::Baseline:
+            return 0;
+        case align::Bottom:
+            return -descent;
+        default:
+            return ascent;
+    }
+}
+
+}  // namespace
+
 void CairoCanvas::PrepareFont() {
     if (fontReady_) return;
     const std::string family = FamilyForFace(font_.face);
-    const int weight = font_.weight <= 0 ? 400 : std::clamp(font_.weight, 100, 1000);
+    const int weight = FontWeight(font_);
     const FaceMetrics m = MetricsForFamily(family, weight, font_.italic);
-    double em;
-    if (font_.height > 0)
-        em = font_.height / m.CellPerEm();
-    else if (font_.height < 0)
-        em = -static_cast<double>(font_.height);
-    else
-        em = 16.0 / m.CellPerEm();  // the default font has a 16-pixel cell
-    em = std::clamp(em, 0.5, 20000.0);
+    const double em = EmSize(font_, m);
     ascent_ = m.ascent * em;
     descent_ = m.descent * em;
     xScale_ = font_.width > 0 ? font_.width / (m.averageCharWidth * em) : 1.0;
@@ -541,6 +566,36 @@ double MeasureTextWidth(const FontSpec& font, std::string_view utf8) {
     return scratch.canvas.TextWidth(utf8);
 }
 
+TextCorners MeasureTextCorners(const FontSpec& font, unsigned textAlign, double x, double y,
+                               std::string_view utf8) {
+    const FaceMetrics m = MetricsForFamily(FamilyForFace(font.face), FontWeight(font), font.italic);
+    const double em = EmSize(font, m), ascent = m.ascent * em, descent = m.descent * em;
+    const double width = MeasureTextWidth(font, utf8);
+    double left = 0;
+    switch (textAlign & align::HorizontalMask) {
+        case align::Center:
+            left = -width / 2;
+            break;
+        case align::Right:
+            left = -width;
+            break;
+        default:
+            break;
+    }
+    const double baseline = BaselineBelow(textAlign, ascent, descent);
+    const double u[4] = {left, left + width, left + width, left};
+    const double v[4] = {baseline - ascent, baseline - ascent, baseline + descent,
+                         baseline + descent};
+    // Turned counter-clockwise as seen, as TextOut turns the text's frame.
+    const double a = font.escapement * std::numbers::pi / 1800.0, c = std::cos(a), s = std::sin(a);
+    TextCorners out;
+    for (int i = 0; i < 4; ++i) {
+        out.x[i] = x + u[i] * c + v[i] * s;
+        out.y[i] = y - u[i] * s + v[i] * c;
+    }
+    return out;
+}
+
 void CairoCanvas::TextOut(int x, int y, std::string_view utf8) {
     if (utf8.empty()) return;
     PrepareFont();
@@ -572,18 +627,8 @@ void CairoCanvas::TextOut(int x, int y, std::string_view utf8) {
         default:
             break;
     }
-    double baseline = 0;  // where the baseline runs relative to the reference point
-    switch (textAlign_ & align::VerticalMask) {
-        case align::Baseline:
-            baseline = 0;
-            break;
-        case align::Bottom:
-            baseline = -descent_;
-            break;
-        default:
-            baseline = ascent_;
-            break;
-    }
+    // where the baseline runs relative to the reference point
+    const double baseline = BaselineBelow(textAlign_, ascent_, descent_);
     if (bkMode_ == BkMode::Opaque) {
         cairo_rectangle(cr_, dx, baseline - ascent_, width, ascent_ + descent_);
         SetSource(bkColor_);

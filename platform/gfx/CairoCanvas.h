@@ -105,4 +105,13 @@ class CairoCanvas : public Canvas {
 // its own, so that a recorded page can be measured too).
 double MeasureTextWidth(const FontSpec& font, std::string_view utf8);
 
+// The four corners of the cell a text covers when a canvas of this kind sets it at (x, y) with
+// the font and text alignment: along its advance, from the font's ascent above the baseline to
+// its descent below, turned with the font's escapement. Device units, y down.
+struct TextCorners {
+    double x[4] = {}, y[4] = {};
+};
+TextCorners MeasureTextCorners(const FontSpec& font, unsigned textAlign, double x, double y,
+                               std::string_view utf8);
+
 }  // namespace platform::gfx

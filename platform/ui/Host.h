@@ -126,7 +126,8 @@ class Host {
     virtual std::optional<std::string> BrowseFolder(const std::string& title);
     virtual std::unique_ptr<PrintJob> ChoosePrinter(const Window* owner, bool useSetupPrinter);
     // A job whose pages are shown in a print preview window at EndDoc, on the printer of print
-    // setup; null when the host has no preview.
+    // setup; null when the host has no preview. The preview takes the keyboard focus as it
+    // opens, and the owner (the drawing's view) has it again when the preview closes.
     virtual std::unique_ptr<PrintJob> PreviewPrinter(const Window* owner);
     virtual void PrintSetup() {}
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "doc/ModelData.h"
+#include "models/ecma/KnifeRow.h"
 #include "tests/models/ecma/EcmaProbe.h"
 #include "tests/models/ecma/EcmaTestParams.h"
 
@@ -249,4 +253,125 @@ TEST(EcmaTaperedTube, GridCopiesClearEachOther) {
             EXPECT_EQ(probe.crossingWith(probe, 0, H + gap), "") << gap;
         }
     }
+}
+
+namespace {
+
+// The row measure the tubes' layout once took: the leftmost and rightmost knife at every
+// element's end, every arc's top, bottom, left and right point and every 0.02 mm of the die's
+// height between; an arc may bulge past a row between two of these.
+double ScannedRow(const std::vector<doc::CLinia>& lines, const std::vector<doc::CLuk>& arcs) {
+    auto onArc = [](const doc::CLuk& a, double angle) {
+        auto turn = [](double x) {
+            x = std::fmod(x, 360.0);
+            return x < 0.0 ? x + 360.0 : x;
+        };
+        const double sweep = turn(a.endAngle - a.startAngle);
+        return turn(angle - a.startAngle) <= (sweep == 0.0 ? 360.0 : sweep) + 1e-9;
+    };
+    std::vector<double> levels;
+    for (const doc::CLinia& l : lines) levels.insert(levels.end(), {l.y1, l.y2});
+    for (const doc::CLuk& a : arcs)
+        for (const double angle : {a.startAngle, a.endAngle, 0.0, 90.0, 180.0, 270.0})
+            if (onArc(a, angle)) levels.push_back(a.cy + a.radius * std::sin(angle * kPi / 180.0));
+    if (levels.empty()) return 0.0;
+    const auto [minY, maxY] = std::minmax_element(levels.begin(), levels.end());
+    for (double y = *minY, top = *maxY; y < top; y += 0.02) levels.push_back(y);
+    double widest = 0.0;
+    for (const double y : levels) {
+        double lo = 1e300, hi = -1e300;
+        auto take = [&](double x) {
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        };
+        for (const doc::CLinia& l : lines) {
+            if (y < std::min(l.y1, l.y2) || y > std::max(l.y1, l.y2)) continue;
+            if (l.y1 == l.y2) {
+                take(l.x1);
+                take(l.x2);
+            } else {
+                take(l.x1 + (l.x2 - l.x1) * (y - l.y1) / (l.y2 - l.y1));
+            }
+        }
+        for (const doc::CLuk& a : arcs) {
+            const double v = (y - a.cy) / a.radius;
+            if (!(v >= -1.0 && v <= 1.0)) continue;
+            const double angle = std::asin(v) * 180.0 / kPi;
+            if (onArc(a, angle)) take(a.cx + a.radius * std::cos(angle * kPi / 180.0));
+            if (onArc(a, 180.0 - angle)) take(a.cx - a.radius * std::cos(angle * kPi / 180.0));
+        }
+        if (hi > lo) widest = std::max(widest, hi - lo);
+    }
+    return widest;
+}
+
+double RoundedStep(double row) {
+    return std::ceil((row + 1e-3) * 100.0) / 100.0;
+}
+
+}  // namespace
+
+// The widest knife row found from the outline's ends and turning points is the one a scan of
+// the whole height finds, over many sizes, boards, closings and bottoms of the four tubes: the
+// same step to the hundredth, and never narrower than a row the scan measured.
+TEST(EcmaTaperedTube, WidestRowFromTheOutlineAsTheScanFindsIt) {
+    std::uint64_t seed = 67;
+    auto pick = [&](double lo, double hi) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return lo + (hi - lo) * static_cast<double>(seed >> 11) / 9007199254740992.0;
+    };
+    int measured = 0, withArcs = 0;
+    for (int i = 0; i < 120; ++i) {
+        for (const char* style : {kOpenSnap, kLidSnap, kOpenCrash, kLidCrash}) {
+            Fixture f;
+            doc::ModelParams& p = f.p;
+            p.L = pick(30, 400), p.W = pick(20, 250), p.H = pick(15, 300);
+            p.L2 = p.L * pick(0.75, 1.25), p.W2 = p.W * pick(0.75, 1.25);
+            p.Thickness = static_cast<float>(pick(0.3, 1.0));
+            p.GF = pick(8, 25), p.SC = pick(0, 2), p.DH = pick(0, 40), p.SL = pick(3, 15);
+            p.TFH = pick(8, 30), p.O = pick(0, 25), p.TC = pick(0, 10);
+            p.Closing = static_cast<int>(pick(0, 3));
+            p.LidLocksL = 1 + static_cast<int>(pick(0, 3)), p.LidLLL = pick(10, 40);
+            p.DLCB = pick(3, 8), p.BEA = pick(0, 20), p.MFA = pick(0, 30);
+            if (i % 2) GlueMarksOn(f.d);
+            f.Run(style);
+            f.d.m_nCurrentLayer = 0;
+            std::vector<doc::CLinia> lines;
+            std::vector<doc::CLuk> arcs;
+            for (int k = 0; k < f.d.GetLineCount(); ++k)
+                if (f.d.GetLine(k)->kind == 1) lines.push_back(*f.d.GetLine(k));
+            for (int k = 0; k < f.d.GetArcCount(); ++k)
+                if (f.d.GetArc(k)->kind == 1) arcs.push_back(*f.d.GetArc(k));
+            if (lines.empty()) continue;
+            SCOPED_TRACE(testing::Message()
+                         << style << " case " << i << ": " << p.L << " x " << p.W << " x " << p.H);
+            const double scanned = ScannedRow(lines, arcs);
+            const double found = models::ecma::WidestRow(lines, arcs);
+            EXPECT_GE(found, scanned - 1e-9);
+            EXPECT_LE(found, scanned + 1e-3);
+            EXPECT_EQ(RoundedStep(found), RoundedStep(scanned));
+            ++measured;
+            withArcs += !arcs.empty();
+        }
+    }
+    EXPECT_GT(measured, 400);
+    EXPECT_GT(withArcs, 250);
+}
+
+// Where an arc bulges out the row is widest at the height where its tangent parallels the
+// other side, which no end of an element gives: a half circle of radius 10 on the left and a
+// line leaning out by a half on the right, 30 from the circle's bottom, are widest at
+// 35 + 5 sqrt 5 (the height 2 sqrt 5 above the centre), and a second arc on the right, bulging
+// the other way, where the two tangents parallel at the height 30 / 14: 50 + sqrt 187.
+TEST(EcmaTaperedTube, WidestRowAtAnArcsTangent) {
+    const std::vector<doc::CLinia> lines{doc::CLinia(1, 30, -10, 40, 10)};
+    const std::vector<doc::CLuk> left{doc::CLuk(1, 0, 0, 10, 90, 270)};
+    EXPECT_NEAR(models::ecma::WidestRow(lines, left), 35 + 5 * std::sqrt(5.0), 1e-12);
+    EXPECT_LT(ScannedRow(lines, left), 35 + 5 * std::sqrt(5.0));
+    const std::vector<doc::CLuk> both{doc::CLuk(1, 0, 0, 10, 90, 270),
+                                      doc::CLuk(1, 50, 3, 4, 270, 90)};
+    EXPECT_NEAR(models::ecma::WidestRow({}, both), 50 + std::sqrt(187.0), 1e-9);
+    EXPECT_EQ(models::ecma::WidestRow({}, {}), 0.0);
+    EXPECT_EQ(models::ecma::WidestRow(std::vector<doc::CLinia>{doc::CLinia(1, 0, 0, 0, 5)}, {}),
+              0.0);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/gfx/BoundsCanvas.h"
 #include "platform/gfx/FontFaces.h"
 #include "platform/gfx/ImageCanvas.h"
 
@@ -118,6 +120,46 @@ TEST(CanvasText, RotatedTextTurnsCounterClockwiseAroundItsReferencePoint) {
     // Centre alignment is taken along the text before it turns.
     const Box centred = Draw("UPWARDS TEXT", align::Center | align::Baseline, Font(20, 900));
     EXPECT_NEAR((centred.top + centred.bottom) / 2.0, 150, 3);
+}
+
+// The measured cell of a text holds its ink and is as wide as its advance, at every alignment
+// and turn; a canvas that keeps the box of what is drawn takes texts by that cell, arcs by the
+// quarter points they pass, lines and images by their ends.
+TEST(CanvasText, TheMeasuredCellHoldsTheInkAndTheBoundsCanvasTakesIt) {
+    for (const unsigned flags : {align::Left | align::Top, align::Center | align::Top,
+                                 align::Right | align::Baseline, align::Center | align::Bottom})
+        for (const int escapement : {0, 900, 300, -1350}) {
+            SCOPED_TRACE(testing::Message() << flags << " " << escapement);
+            const Box ink = Draw("Wymiar 25,00", flags, Font(20, escapement));
+            const TextCorners c =
+                MeasureTextCorners(Font(20, escapement), flags, 150, 150, "Wymiar 25,00");
+            BoundsCanvas bounds;
+            bounds.SelectFont(Font(20, escapement));
+            bounds.SetTextAlign(flags);
+            bounds.TextOut(150, 150, "Wymiar 25,00");
+            const DrawnBox& b = bounds.Drawn();
+            EXPECT_EQ(b.left, *std::min_element(c.x, c.x + 4));
+            EXPECT_EQ(b.bottom, *std::max_element(c.y, c.y + 4));
+            EXPECT_LE(b.left, ink.left + 1);
+            EXPECT_GE(b.right, ink.right);
+            EXPECT_LE(b.top, ink.top + 1);
+            EXPECT_GE(b.bottom, ink.bottom);
+            const double along = std::hypot(c.x[1] - c.x[0], c.y[1] - c.y[0]);
+            EXPECT_NEAR(along, MeasureTextWidth(Font(20, escapement), "Wymiar 25,00"), 1e-9);
+            EXPECT_NEAR(std::hypot(c.x[3] - c.x[0], c.y[3] - c.y[0]), 20, 1e-9);
+        }
+    BoundsCanvas bounds;
+    bounds.MoveTo(100, 100);
+    bounds.AngleArc(100, 100, 50, 45, 90);  // from the start's ray over the top
+    EXPECT_NEAR(bounds.Drawn().top, 50, 1e-9);
+    EXPECT_NEAR(bounds.Drawn().left, 100 - 50 * std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(bounds.Drawn().bottom, 100, 1e-9);
+    EXPECT_EQ(bounds.CurrentPosition(), (IPoint{65, 65}));
+    bounds.LineTo(300, 120);
+    bounds.DrawImage(Image(), {}, {10, 130, -5, 110});
+    EXPECT_EQ(bounds.Drawn().right, 300);
+    EXPECT_EQ(bounds.Drawn().left, -5);
+    EXPECT_EQ(bounds.Drawn().bottom, 130);
 }
 
 TEST(CanvasText, PolishLettersAndBoldRender) {
