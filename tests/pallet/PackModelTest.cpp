@@ -450,7 +450,11 @@ TEST(PackDrawing, FacesAreThoseOfTheSolids) {
     int large = 0;
     Pack p;
     for (int i = 0; i < 60; ++i) {
-        p.Box(box(rng), box(rng), box(rng), static_cast<unsigned>(layers(rng)));
+        // One draw at a time, in the order the counts below were taken in (a function's
+        // arguments may be worked out in any order).
+        const unsigned n = static_cast<unsigned>(layers(rng));
+        const double h = box(rng), w = box(rng), l = box(rng);
+        p.Box(l, w, h, n);
         p.m_sizeIndex = size(rng);
         p.m_sizeText = p.m_sizeNames[static_cast<std::size_t>(p.m_sizeIndex)];
         p.Recalculate();

@@ -41,11 +41,15 @@ void FillDrawing(doc::CVeltranoDoc& d, unsigned seed) {
     for (int i = 0; i < 50; ++i) {
         const double r = i % 9 == 0 ? 0.002 * (1 + i % 4) : 1 + w.Next(300);
         const double start = w.Next(360), end = i % 5 == 0 ? start + 360 : w.Next(360);
-        if (i % 3 == 0)
-            d.AddArcWithBridges(1 + i % 2, w.Next(1000), w.Next(800), r, start, end, 1 + w.Next(4),
-                                1 + i % 3);
-        else
-            d.AddArc(1 + i % 2, w.Next(1000), w.Next(800), r, start, end);
+        // One step of the walk at a time, in the order the references were taken in (a
+        // function's arguments may be worked out in any order).
+        if (i % 3 == 0) {
+            const double bridge = 1 + w.Next(4), cy = w.Next(800), cx = w.Next(1000);
+            d.AddArcWithBridges(1 + i % 2, cx, cy, r, start, end, bridge, 1 + i % 3);
+        } else {
+            const double cy = w.Next(800), cx = w.Next(1000);
+            d.AddArc(1 + i % 2, cx, cy, r, start, end);
+        }
     }
 }
 
@@ -53,12 +57,15 @@ void FillDrawing(doc::CVeltranoDoc& d, unsigned seed) {
 void FillPlacedSamples(doc::CVeltranoDoc& d, unsigned seed) {
     Walk w{seed};
     doc::CBlock& block = *d.m_aBlocks[d.AddBlock()];
-    for (int i = 0; i < 30; ++i)
-        block.AddLineEx(1 + i % 2, w.Next(200), w.Next(150), w.Next(200), w.Next(150),
-                        i % 3 == 0 ? 2.0 : 0.0, i % 3 == 0 ? 2 : 0);
-    for (int i = 0; i < 12; ++i)
-        block.AddArcEx(1, w.Next(200), w.Next(150), 1 + w.Next(60), w.Next(360), w.Next(360),
-                       i % 4 == 0 ? 3.0 : 0.0, i % 4 == 0 ? 1 : 0);
+    for (int i = 0; i < 30; ++i) {
+        const double y2 = w.Next(150), x2 = w.Next(200), y1 = w.Next(150), x1 = w.Next(200);
+        block.AddLineEx(1 + i % 2, x1, y1, x2, y2, i % 3 == 0 ? 2.0 : 0.0, i % 3 == 0 ? 2 : 0);
+    }
+    for (int i = 0; i < 12; ++i) {
+        const double end = w.Next(360), start = w.Next(360), r = 1 + w.Next(60), cy = w.Next(150),
+                     cx = w.Next(200);
+        block.AddArcEx(1, cx, cy, r, start, end, i % 4 == 0 ? 3.0 : 0.0, i % 4 == 0 ? 1 : 0);
+    }
     for (int p = 0; p < 8; ++p)
         d.AddFreeLayoutPlacement(0, 50 + 230 * (p % 4), 60 + 330 * (p / 4), 90 * (p % 4), 0);
 }

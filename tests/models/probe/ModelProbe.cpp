@@ -19,8 +19,6 @@ namespace model_probe {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 double Mod360(double a) {
     double m = std::fmod(a, 360.0);
     if (m < 0) m += 360.0;
