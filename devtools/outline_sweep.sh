@@ -3,7 +3,9 @@
 # many seeded random sizes, and after every other style of its catalogue, each drawing the
 # dialog takes checked for a sound die (closed knife outline round an area, no crossing or
 # doubled knives, no zero-length record, nothing NaN), and each size the dialog's die check
-# refuses held to its catalogue's table of styles whose formulas leave no sound die there.
+# refuses held to its catalogue's table of styles whose formulas leave no sound die there; and
+# each style's ordinary-size run (SIZES / 4 sizes per style, or VELTRANO_SWEEP_ORDINARY), where
+# the die check must refuse nothing but the styles its known ordinary refusals list.
 #
 #   bash devtools/outline_sweep.sh [SIZES] [SEED] [CATALOGUE...]
 #
@@ -22,7 +24,9 @@
 #
 # runs the unit tier's sweep (seed 0, its own sizes) and prints the table line of every style
 # the die check refused, to paste into its catalogue's kRefused in
-# tests/app/OutlineSweep<CATALOGUE>Test.cpp.
+# tests/app/OutlineSweep<CATALOGUE>Test.cpp, and those of the ordinary-size run (each size from
+# half to twice where a designer starts, square bases, every board), for its
+# kKnownOrdinaryRefusals, which the formula mends empty.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,8 +39,11 @@ if [ "${1:-}" = "--faults" ]; then
     unset VELTRANO_SWEEP_SIZES VELTRANO_SWEEP_SEED VELTRANO_SWEEP_HELD
     export VELTRANO_SWEEP_LIST_FAULTS=1 VELTRANO_SOURCE_DIR=$PWD
     for c in "${catalogues[@]}"; do
-        echo "// $c"
+        echo "// $c: kRefused"
         "$binary" --gtest_filter="Shard/${c}OutlineSweep.*" | grep '^    {"' |
+            sort -t'"' -k2,2 || true
+        echo "// $c: kKnownOrdinaryRefusals"
+        "$binary" --gtest_filter="Shard/${c}OrdinarySizes.*" | grep '^    {"' |
             sort -t'"' -k2,2 || true
     done
     exit 0
@@ -51,7 +58,7 @@ binary=build/bin/app_tests
 [ -x "$binary" ] || { echo "build the app_tests target first: $binary is missing" >&2; exit 2; }
 
 filter=""
-for c in "${catalogues[@]}"; do filter+="Shard/${c}OutlineSweep.*:"; done
+for c in "${catalogues[@]}"; do filter+="Shard/${c}OutlineSweep.*:Shard/${c}OrdinarySizes.*:"; done
 export VELTRANO_SWEEP_SIZES=$sizes VELTRANO_SWEEP_SEED=$seed VELTRANO_SWEEP_HELD=${SWEEP_HELD:-1}
 export VELTRANO_SOURCE_DIR=$PWD
 mapfile -t tests < <("$binary" --gtest_list_tests --gtest_filter="$filter" |
@@ -65,10 +72,10 @@ printf '%s\n' "${tests[@]}" |
         "$binary" {} "$logs"
 status=0
 for log in "$logs"/*.log; do
-    grep -h "drawings taken,\|no refusal in this run\|not listed" "$log" || true
+    grep -h "drawings taken,\|no refusal in this run\|not listed\|known ordinary refusal" "$log" || true
     if grep -q "^\[  FAILED  \]" "$log"; then
         status=1
-        grep -h "drawings taken unsound\|the die check refuse" "$log" || true
+        grep -h "drawings taken unsound\|drawings at ordinary sizes taken unsound\|the die check refuse\|take it out of the known" "$log" || true
     fi
 done
 rm -rf "$logs"

@@ -1,8 +1,10 @@
 #include "doc/DieCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <tuple>
 #include <utility>
 
@@ -42,45 +44,12 @@ Pt ArcPoint(const DieArc& a, double angle) {
     return {a.cx + a.r * std::cos(r), a.cy + a.r * std::sin(r)};
 }
 
-bool Near(Pt a, Pt b, double tol) {
-    return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
-}
-
-// Point strictly inside a segment (not at its ends).
-bool OnSegmentInterior(Pt p, const DieLine& s, double tol) {
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    const double len2 = dx * dx + dy * dy;
-    if (len2 <= 0) return false;
-    const double u = ((p.x - s.x1) * dx + (p.y - s.y1) * dy) / len2;
-    const double len = std::sqrt(len2);
-    if (u * len <= tol || (1 - u) * len <= tol) return false;
-    const double cross = std::fabs((p.x - s.x1) * dy - (p.y - s.y1) * dx) / len;
-    return cross <= tol;
-}
-
-// Angle offset of p along the arc from its start, or -1 when p is not on it (ends excluded).
-double OnArcInterior(Pt p, const DieArc& a, double tol) {
-    const double d = std::hypot(p.x - a.cx, p.y - a.cy);
-    if (std::fabs(d - a.r) > tol) return -1;
-    const double ang = std::atan2(p.y - a.cy, p.x - a.cx) * 180.0 / kPi;
-    const double off = Mod360(ang - a.start);
-    const double sw = Sweep(a.start, a.end);
-    const double tolDeg = a.r > 0 ? tol / a.r * 180.0 / kPi : 0;
-    if (off <= tolDeg || off >= sw - tolDeg) return -1;
-    return off;
-}
-
-struct Edge {
-    int a, b;
-    DieBounds box;
-    bool alive = true;
-};
-
 struct Piece {
+    int kind = kind::Knife;
     bool arc = false;
     DieLine s;
     DieArc a;
-    double sweep = 0;
+    double sweep = 0;  // an arc's, kept as split: a tiny piece never reads as a full circle
     DieBounds box;
 };
 
@@ -98,6 +67,7 @@ double ArcInset(Pt p, const DieArc& a, double sweep) {
         const double back = 360.0 - off;
         return back * kPi / 180.0 * a.r <= 1e-9 ? 0.0 : -1.0;
     }
+    if (sweep >= 360.0) return a.r * kPi;  // a full circle has no end
     return std::min(off, sweep - off) * kPi / 180.0 * a.r;
 }
 
@@ -107,6 +77,23 @@ double SegInset(Pt p, const DieLine& s) {
     const double u = ((p.x - s.x1) * dx + (p.y - s.y1) * dy) / (len * len);
     if (u < 0 || u > 1) return -1;
     return std::min(u, 1 - u) * len;
+}
+
+const char* KindName(int k) {
+    switch (k) {
+        case kind::Knife:
+            return "knife";
+        case kind::Crease:
+            return "crease";
+        case 3:
+            return "perforation";
+        case 4:
+            return "cut-crease";
+        case kind::BalancingKnife:
+            return "balancing knife";
+        default:
+            return "rule";
+    }
 }
 
 std::string Describe(const Piece& p) {
@@ -181,39 +168,54 @@ double Inset(const Piece& p, Pt x) {
     return p.arc ? ArcInset(x, p.a, p.sweep) : SegInset(x, p.s);
 }
 
-// Two pieces that only touch (a copy's arc resting on the next one's edge or arc): their
-// carriers are tangent, so neither cuts into the other.
-bool Tangent(const Piece& p, const Piece& q) {
-    const double eps = 1e-6;
+// Two pieces that only touch (an arc resting on an edge or on another arc): their carriers are
+// tangent within tol, so neither cuts into the other by more than that.
+bool Tangent(const Piece& p, const Piece& q, double tol) {
     if (!p.arc && !q.arc) return false;
     if (p.arc && q.arc) {
         const double d = std::hypot(q.a.cx - p.a.cx, q.a.cy - p.a.cy);
-        return std::fabs(d - (p.a.r + q.a.r)) <= eps ||
-               std::fabs(d - std::fabs(p.a.r - q.a.r)) <= eps;
+        return std::fabs(d - (p.a.r + q.a.r)) <= tol ||
+               std::fabs(d - std::fabs(p.a.r - q.a.r)) <= tol;
     }
     const DieLine& s = p.arc ? q.s : p.s;
     const DieArc& a = p.arc ? p.a : q.a;
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
     const double dist = std::fabs(Cross(dx, dy, a.cx - s.x1, a.cy - s.y1)) / std::hypot(dx, dy);
-    return std::fabs(dist - a.r) <= eps;
+    return std::fabs(dist - a.r) <= tol;
 }
 
-// The knife pieces of a layer moved by (dx, dy).
-std::vector<Piece> KnifePieces(const DieShape& shape, double dx, double dy) {
+// Whether two pieces cross: their carriers meet at a point more than tol inside each, and they
+// do not merely touch.
+bool CrossAt(const Piece& p, const Piece& q, double tol, Pt& at, double& overlap) {
+    bool crossing = false;
+    for (Pt x : Meets(p, q, tol, overlap))
+        if (Inset(p, x) > tol && Inset(q, x) > tol) {
+            at = x;
+            crossing = true;
+            break;
+        }
+    return crossing && !Tangent(p, q, tol);
+}
+
+// The rule pieces of a layer, moved by (dx, dy), whose kinds the predicate takes.
+template <class Take>
+std::vector<Piece> RulePieces(const DieShape& shape, double dx, double dy, Take take) {
     std::vector<Piece> pieces;
     for (DieLine s : shape.lines)
-        if (s.kind == 1) {
+        if (take(s.kind)) {
             s.x1 += dx, s.x2 += dx, s.y1 += dy, s.y2 += dy;
             Piece p;
+            p.kind = s.kind;
             p.s = s;
             p.box.Add(s.x1, s.y1);
             p.box.Add(s.x2, s.y2);
             pieces.push_back(p);
         }
     for (DieArc a : shape.arcs)
-        if (a.kind == 1) {
+        if (take(a.kind)) {
             a.cx += dx, a.cy += dy;
             Piece p;
+            p.kind = a.kind;
             p.arc = true;
             p.a = a;
             p.sweep = Sweep(a.start, a.end);
@@ -223,51 +225,255 @@ std::vector<Piece> KnifePieces(const DieShape& shape, double dx, double dy) {
     return pieces;
 }
 
+std::vector<Piece> KnifePieces(const DieShape& shape, double dx, double dy) {
+    return RulePieces(shape, dx, dy, [](int k) { return k == kind::Knife; });
+}
+
+bool IsRuleKind(int k) {
+    return IsDieKind(k) || k == kind::BalancingKnife;
+}
+
 // A piece's end points and its middle.
 Pt EndOf(const Piece& p, bool second) {
     if (!p.arc) return second ? Pt{p.s.x2, p.s.y2} : Pt{p.s.x1, p.s.y1};
     return ArcPoint(p.a, second ? p.a.start + p.sweep : p.a.start);
 }
+Pt AlongOf(const Piece& p, double f) {
+    if (!p.arc) return {p.s.x1 + f * (p.s.x2 - p.s.x1), p.s.y1 + f * (p.s.y2 - p.s.y1)};
+    return ArcPoint(p.a, p.a.start + f * p.sweep);
+}
 Pt MiddleOf(const Piece& p) {
-    if (!p.arc) return {(p.s.x1 + p.s.x2) / 2, (p.s.y1 + p.s.y2) / 2};
-    return ArcPoint(p.a, p.a.start + p.sweep / 2);
+    return AlongOf(p, 0.5);
+}
+bool FullCircle(const Piece& p) {
+    return p.arc && p.sweep >= 360.0;
 }
 
 // Whether x lies on the piece (within tol).
 bool OnPiece(const Piece& p, Pt x, double tol) {
     if (!p.arc) {
         const double dx = p.s.x2 - p.s.x1, dy = p.s.y2 - p.s.y1, len = std::hypot(dx, dy);
+        if (len == 0) return std::hypot(x.x - p.s.x1, x.y - p.s.y1) <= tol;
         const double u = ((x.x - p.s.x1) * dx + (x.y - p.s.y1) * dy) / (len * len);
         if (u < -tol / len || u > 1 + tol / len) return false;
         return std::fabs(Cross(dx, dy, x.x - p.s.x1, x.y - p.s.y1)) / len <= tol;
     }
     if (std::fabs(std::hypot(x.x - p.a.cx, x.y - p.a.cy) - p.a.r) > tol) return false;
-    return ArcInset(x, p.a, p.sweep) >= 0 || Near(x, EndOf(p, false), tol) ||
-           Near(x, EndOf(p, true), tol);
+    return ArcInset(x, p.a, p.sweep) >= 0 ||
+           std::hypot(x.x - EndOf(p, false).x, x.y - EndOf(p, false).y) <= tol ||
+           std::hypot(x.x - EndOf(p, true).x, x.y - EndOf(p, true).y) <= tol;
 }
 
-// The pieces that bound the blank: slits and other pieces with a free end are taken away,
-// again and again, until every end meets another piece.
-std::vector<Piece> Boundary(std::vector<Piece> pieces, double tol) {
-    for (bool pruned = true; pruned;) {
-        pruned = false;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            if (pieces[i].arc && pieces[i].sweep >= 360.0 - 1e-9) continue;
-            for (bool second : {false, true}) {
-                const Pt e = EndOf(pieces[i], second);
-                bool met = false;
-                for (std::size_t j = 0; j < pieces.size() && !met; ++j)
-                    met = j != i && OnPiece(pieces[j], e, tol);
-                if (!met) {
-                    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
-                    pruned = true;
-                    break;
+// Boxes on a grid, to find the pieces near a place without looking at every one.
+class Grid {
+  public:
+    Grid(const std::vector<Piece>& pieces, double pad) : pad_(pad) {
+        for (const Piece& p : pieces)
+            all_.Add(p.box.minX, p.box.minY), all_.Add(p.box.maxX, p.box.maxY);
+        if (pieces.empty()) return;
+        const double w = std::max(all_.maxX - all_.minX, 1.0),
+                     h = std::max(all_.maxY - all_.minY, 1.0);
+        const double side = std::sqrt(static_cast<double>(pieces.size()));
+        nx_ = std::clamp(static_cast<int>(side * w / std::max(w, h)) + 1, 1, 256);
+        ny_ = std::clamp(static_cast<int>(side * h / std::max(w, h)) + 1, 1, 256);
+        cw_ = w / nx_, ch_ = h / ny_;
+        cells_.resize(static_cast<std::size_t>(nx_ * ny_));
+        seen_.assign(pieces.size(), 0);
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            Each(pieces[i].box,
+                 [&](std::vector<int>& cell) { cell.push_back(static_cast<int>(i)); });
+    }
+    // Calls f once for each piece whose box, widened by the pad, may meet the box.
+    template <class F>
+    void Near(const DieBounds& b, F f) {
+        if (cells_.empty()) return;
+        ++stamp_;
+        Each(b, [&](std::vector<int>& cell) {
+            for (int i : cell)
+                if (seen_[static_cast<std::size_t>(i)] != stamp_) {
+                    seen_[static_cast<std::size_t>(i)] = stamp_;
+                    f(static_cast<std::size_t>(i));
                 }
-            }
-            if (pruned) break;
+        });
+    }
+
+  private:
+    template <class F>
+    void Each(const DieBounds& b, F f) {
+        auto col = [&](double x) {
+            return std::clamp(static_cast<int>(std::floor((x - all_.minX) / cw_)), 0, nx_ - 1);
+        };
+        auto row = [&](double y) {
+            return std::clamp(static_cast<int>(std::floor((y - all_.minY) / ch_)), 0, ny_ - 1);
+        };
+        if (!(b.minX - pad_ <= all_.maxX + pad_ && b.maxX + pad_ >= all_.minX - pad_ &&
+              b.minY - pad_ <= all_.maxY + pad_ && b.maxY + pad_ >= all_.minY - pad_))
+            return;
+        const int c0 = col(b.minX - pad_), c1 = col(b.maxX + pad_);
+        const int r0 = row(b.minY - pad_), r1 = row(b.maxY + pad_);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) f(cells_[static_cast<std::size_t>(r * nx_ + c)]);
+    }
+    double pad_;
+    DieBounds all_;
+    int nx_ = 0, ny_ = 0;
+    double cw_ = 1, ch_ = 1;
+    std::vector<std::vector<int>> cells_;
+    std::vector<unsigned> seen_;
+    unsigned stamp_ = 0;
+};
+
+DieBounds PointBox(Pt p) {
+    DieBounds b;
+    b.Add(p.x, p.y);
+    return b;
+}
+
+// A piece cut between two places along it (fractions of a line, degrees of an arc's sweep).
+Piece PartOf(const Piece& p, double from, double to) {
+    Piece q = p;
+    if (!p.arc) {
+        const Pt a = AlongOf(p, from), b = AlongOf(p, to);
+        q.s.x1 = a.x, q.s.y1 = a.y, q.s.x2 = b.x, q.s.y2 = b.y;
+        q.box = {};
+        q.box.Add(a.x, a.y);
+        q.box.Add(b.x, b.y);
+        return q;
+    }
+    q.a.start = Mod360(p.a.start + from);
+    q.a.end = Mod360(p.a.start + to);
+    q.sweep = to - from;
+    q.box = ArcBounds(p.a.cx, p.a.cy, p.a.r, p.a.start + from, p.a.start + to);
+    if (q.sweep < 360.0) {
+        // ArcBounds reads a sweep from the angles: a tiny one would read as a whole circle.
+        const Pt a = EndOf(q, false), b = EndOf(q, true);
+        if (q.sweep < 1.0) {
+            q.box = {};
+            q.box.Add(a.x, a.y);
+            q.box.Add(b.x, b.y);
         }
     }
-    return pieces;
+    return q;
+}
+
+// The knives (the pieces given) split where another's end lies on their run, the split pieces
+// joined at nodes (ends closer than tol are one node), and those that bound: the ones left when
+// every piece with a free end is taken away, again and again (slits and spurs go).
+struct Outline {
+    std::vector<Piece> parts;
+    std::vector<std::size_t> origin;        // the piece each part was cut from
+    std::vector<std::array<int, 2>> nodes;  // each part's end nodes
+    std::vector<int> degree;                // of each node, before pruning
+    std::vector<bool> bounds;               // whether the part is left after pruning
+    std::vector<bool> whole;                // whether the part is its piece uncut
+    std::vector<Pt> places;                 // the nodes' places
+
+    std::vector<Piece> Boundary() const {
+        std::vector<Piece> out;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (bounds[i]) out.push_back(parts[i]);
+        return out;
+    }
+};
+
+Outline Split(const std::vector<Piece>& pieces, double tol) {
+    Outline o;
+    Grid grid(pieces, tol);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        // Places along p (fractions or degrees) where another piece's end lies on its run.
+        std::vector<double> cuts{0.0, p.arc ? p.sweep : 1.0};
+        const double len =
+            p.arc ? p.a.r * p.sweep * kPi / 180.0 : std::hypot(p.s.x2 - p.s.x1, p.s.y2 - p.s.y1);
+        grid.Near(p.box, [&](std::size_t j) {
+            if (j == i) return;
+            const Piece& q = pieces[j];
+            for (bool second : {false, true}) {
+                if (FullCircle(q)) break;
+                const Pt e = EndOf(q, second);
+                if (!OnPiece(p, e, tol) || Inset(p, e) <= tol) continue;
+                if (p.arc) {
+                    cuts.push_back(
+                        Mod360(std::atan2(e.y - p.a.cy, e.x - p.a.cx) * 180.0 / kPi - p.a.start));
+                } else {
+                    const double dx = p.s.x2 - p.s.x1, dy = p.s.y2 - p.s.y1;
+                    cuts.push_back(((e.x - p.s.x1) * dx + (e.y - p.s.y1) * dy) /
+                                   (dx * dx + dy * dy));
+                }
+            }
+        });
+        if (FullCircle(p) && cuts.size() == 2) cuts.push_back(180.0);
+        std::sort(cuts.begin(), cuts.end());
+        const double span = p.arc ? p.sweep : 1.0;
+        std::vector<double> kept{cuts.front()};
+        for (std::size_t k = 1; k < cuts.size(); ++k)
+            if ((cuts[k] - kept.back()) / span * len > tol) kept.push_back(cuts[k]);
+        if (kept.size() == 1) kept.push_back(span);
+        kept.back() = span;
+        for (std::size_t k = 1; k < kept.size(); ++k) {
+            o.parts.push_back(kept.size() == 2 ? p : PartOf(p, kept[k - 1], kept[k]));
+            o.origin.push_back(i);
+            o.whole.push_back(kept.size() == 2);
+        }
+    }
+    // Nodes: the parts' ends, those closer than tol (and a little, for a slant) taken as one.
+    std::map<std::pair<long long, long long>, std::vector<int>> cells;
+    const double cell = 4 * tol;
+    auto node = [&](Pt x) {
+        const long long cx = static_cast<long long>(std::floor(x.x / cell)),
+                        cy = static_cast<long long>(std::floor(x.y / cell));
+        for (long long a = cx - 1; a <= cx + 1; ++a)
+            for (long long b = cy - 1; b <= cy + 1; ++b) {
+                const auto at = cells.find({a, b});
+                if (at == cells.end()) continue;
+                for (int n : at->second)
+                    if (std::hypot(o.places[static_cast<std::size_t>(n)].x - x.x,
+                                   o.places[static_cast<std::size_t>(n)].y - x.y) <= 1.5 * tol)
+                        return n;
+            }
+        o.places.push_back(x);
+        const int n = static_cast<int>(o.places.size() - 1);
+        cells[{cx, cy}].push_back(n);
+        return n;
+    };
+    for (const Piece& part : o.parts) {
+        if (FullCircle(part)) {
+            const int n = node(EndOf(part, false));
+            o.nodes.push_back({n, n});
+        } else {
+            o.nodes.push_back({node(EndOf(part, false)), node(EndOf(part, true))});
+        }
+    }
+    o.degree.assign(o.places.size(), 0);
+    for (const auto& n : o.nodes)
+        ++o.degree[static_cast<std::size_t>(n[0])], ++o.degree[static_cast<std::size_t>(n[1])];
+    // Prune parts with a free end until none is left.
+    std::vector<int> degree = o.degree;
+    o.bounds.assign(o.parts.size(), true);
+    std::vector<std::vector<std::size_t>> at(o.places.size());
+    for (std::size_t i = 0; i < o.parts.size(); ++i)
+        for (int n : o.nodes[i]) at[static_cast<std::size_t>(n)].push_back(i);
+    std::vector<std::size_t> free;
+    for (std::size_t n = 0; n < degree.size(); ++n)
+        if (degree[n] == 1) free.push_back(n);
+    while (!free.empty()) {
+        const std::size_t n = free.back();
+        free.pop_back();
+        if (degree[n] != 1) continue;
+        for (std::size_t i : at[n]) {
+            if (!o.bounds[i]) continue;
+            o.bounds[i] = false;
+            for (int m : o.nodes[i])
+                if (--degree[static_cast<std::size_t>(m)] == 1)
+                    free.push_back(static_cast<std::size_t>(m));
+        }
+    }
+    return o;
+}
+
+// The pieces that bound the blank (Outline's).
+std::vector<Piece> Boundary(const std::vector<Piece>& pieces, double tol) {
+    return Split(pieces, tol).Boundary();
 }
 
 // Whether x lies inside the region the boundary pieces enclose (even-odd along a ray in a
@@ -384,103 +590,16 @@ DieShape ReadDieShape(const CVeltranoDoc& d, int layerCode) {
 DieFault OutlineFault(const DieShape& shape, double boxTolerance) {
     DieFault fault;
     fault.kind = DieFaultKind::Open;
-    const double tol = 1e-6;
-    std::vector<DieLine> segs;
-    std::vector<DieArc> arcsK;
-    for (const DieLine& s : shape.lines)
-        if (s.kind == 1) segs.push_back(s);
-    for (const DieArc& a : shape.arcs)
-        if (a.kind == 1) arcsK.push_back(a);
-    if (segs.empty() && arcsK.empty()) {
+    const std::vector<Piece> knives = KnifePieces(shape, 0, 0);
+    if (knives.empty()) {
         fault.text = "no knife elements";
         return fault;
     }
-
-    // End points of all knife elements.
-    std::vector<Pt> ends;
-    for (const DieLine& s : segs) {
-        ends.push_back({s.x1, s.y1});
-        ends.push_back({s.x2, s.y2});
-    }
-    for (const DieArc& a : arcsK) {
-        const double sw = Sweep(a.start, a.end);
-        if (sw < 360.0) {
-            ends.push_back(ArcPoint(a, a.start));
-            ends.push_back(ArcPoint(a, a.start + sw));
-        }
-    }
-
-    std::vector<Pt> nodes;
-    auto node = [&](Pt p) {
-        for (std::size_t i = 0; i < nodes.size(); ++i)
-            if (Near(nodes[i], p, 1e-5)) return static_cast<int>(i);
-        nodes.push_back(p);
-        return static_cast<int>(nodes.size() - 1);
-    };
-    std::vector<Edge> edges;
-
-    // Split segments at every end point on their interior.
-    for (const DieLine& s : segs) {
-        std::vector<std::pair<double, Pt>> cuts{{0.0, {s.x1, s.y1}}, {1.0, {s.x2, s.y2}}};
-        const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len2 = dx * dx + dy * dy;
-        for (Pt p : ends)
-            if (OnSegmentInterior(p, s, tol))
-                cuts.push_back({((p.x - s.x1) * dx + (p.y - s.y1) * dy) / len2, p});
-        std::sort(cuts.begin(), cuts.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (std::size_t i = 1; i < cuts.size(); ++i) {
-            Edge e{node(cuts[i - 1].second), node(cuts[i].second), {}};
-            if (e.a == e.b) continue;
-            e.box.Add(cuts[i - 1].second.x, cuts[i - 1].second.y);
-            e.box.Add(cuts[i].second.x, cuts[i].second.y);
-            edges.push_back(e);
-        }
-    }
-    // Split arcs the same way; a full circle is a closed loop on its own.
-    for (const DieArc& a : arcsK) {
-        const double sw = Sweep(a.start, a.end);
-        std::vector<double> offs{0.0, sw};
-        for (Pt p : ends) {
-            const double off = OnArcInterior(p, a, tol);
-            if (off > 0) offs.push_back(off);
-        }
-        if (sw >= 360.0 && offs.size() == 2) offs.push_back(180.0);
-        std::sort(offs.begin(), offs.end());
-        for (std::size_t i = 1; i < offs.size(); ++i) {
-            Pt p0 = ArcPoint(a, a.start + offs[i - 1]), p1 = ArcPoint(a, a.start + offs[i]);
-            Edge e{node(p0), node(p1),
-                   ArcBounds(a.cx, a.cy, a.r, a.start + offs[i - 1], a.start + offs[i])};
-            if (e.a == e.b && offs[i] - offs[i - 1] < 1e-9) continue;
-            edges.push_back(e);
-        }
-    }
-
-    // Prune vertices of degree 1 until none is left.
-    std::vector<int> degree(nodes.size(), 0);
-    for (const Edge& e : edges) {
-        ++degree[static_cast<std::size_t>(e.a)];
-        ++degree[static_cast<std::size_t>(e.b)];
-    }
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (Edge& e : edges) {
-            if (!e.alive) continue;
-            if (degree[static_cast<std::size_t>(e.a)] == 1 ||
-                degree[static_cast<std::size_t>(e.b)] == 1) {
-                e.alive = false;
-                --degree[static_cast<std::size_t>(e.a)];
-                --degree[static_cast<std::size_t>(e.b)];
-                changed = true;
-            }
-        }
-    }
     DieBounds rest;
-    for (const Edge& e : edges)
-        if (e.alive) {
-            rest.Add(e.box.minX, e.box.minY);
-            rest.Add(e.box.maxX, e.box.maxY);
-        }
+    for (const Piece& p : Boundary(knives, kDieTolerance)) {
+        rest.Add(p.box.minX, p.box.minY);
+        rest.Add(p.box.maxX, p.box.maxY);
+    }
     if (rest.Empty()) {
         fault.text = "the knife lines form no closed outline";
         return fault;
@@ -497,24 +616,44 @@ DieFault OutlineFault(const DieShape& shape, double boxTolerance) {
     return {};
 }
 
-DieFault SoundnessFault(const DieShape& shape, double tol) {
+namespace {
+
+// Reports up to four problems into a fault, the first one's kind and place its own.
+struct Reporter {
     DieFault fault;
     int reported = 0;
-    auto report = [&](DieFaultKind kind, double x, double y, const std::string& what) {
+    void operator()(DieFaultKind kind, double x, double y, const std::string& what) {
         if (reported == 0) fault.kind = kind, fault.x = x, fault.y = y;
         if (++reported <= 4) fault.text += (fault.text.empty() ? "" : "; ") + what;
-    };
+    }
+};
+
+// A coordinate not finite or a record of zero length.
+void RecordFaults(const DieShape& shape, double tol, Reporter& report) {
     if (!AllFinite(shape)) report(DieFaultKind::NotFinite, 0, 0, "a coordinate is not finite");
     for (const DieLine& s : shape.lines)
-        if (s.kind != 2000 && std::hypot(s.x2 - s.x1, s.y2 - s.y1) <= tol)
+        if (s.kind != kind::Construction && !(std::hypot(s.x2 - s.x1, s.y2 - s.y1) > tol))
             report(DieFaultKind::ZeroLength, s.x1, s.y1,
                    platform::text::Format("a line of kind %d has zero length at (%.4f, %.4f)",
                                           s.kind, s.x1, s.y1));
     for (const DieArc& a : shape.arcs)
-        if (a.kind != 2000 && a.r <= tol)
-            report(DieFaultKind::ZeroLength, a.cx, a.cy,
-                   platform::text::Format("an arc of kind %d has zero radius at (%.4f, %.4f)",
-                                          a.kind, a.cx, a.cy));
+        if (a.kind != kind::Construction && !(a.r * Sweep(a.start, a.end) * kPi / 180.0 > tol)) {
+            const Pt at = ArcPoint(a, a.start);
+            report(DieFaultKind::ZeroLength, at.x, at.y,
+                   platform::text::Format(
+                       "an arc of kind %d about (%.4f, %.4f) r %.4f sweeping %g degrees has "
+                       "zero length at (%.4f, %.4f)",
+                       a.kind, a.cx, a.cy, a.r, Sweep(a.start, a.end), at.x, at.y));
+        }
+}
+
+}  // namespace
+
+DieFault SoundnessFault(const DieShape& shape, double tol) {
+    Reporter report;
+    RecordFaults(shape, tol, report);
+    DieFault& fault = report.fault;
+    int& reported = report.reported;
     if (reported) return fault;
 
     const std::vector<Piece> pieces = KnifePieces(shape, 0, 0);
@@ -538,11 +677,8 @@ DieFault SoundnessFault(const DieShape& shape, double tol) {
             if (pieces[order[b]].box.minX > pieces[order[a]].box.maxX + tol) break;
             if (p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol) continue;
             double overlap = 0;
-            for (Pt x : Meets(p, q, tol, overlap))
-                if (Inset(p, x) > tol && Inset(q, x) > tol) {
-                    found.push_back({i, j, false, 0, x});
-                    break;
-                }
+            Pt at{};
+            if (CrossAt(p, q, tol, at, overlap)) found.push_back({i, j, false, 0, at});
             if (overlap > tol) found.push_back({i, j, true, overlap, MiddleOf(q)});
         }
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
@@ -599,12 +735,196 @@ std::string CrossingBetween(const DieShape& shape, const DieShape& other, double
                 p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol)
                 continue;
             double overlap = 0;
-            for (Pt x : Meets(p, q, tol, overlap))
-                if (Inset(p, x) > tol && Inset(q, x) > tol && !Tangent(p, q))
-                    return platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
-                                                  Describe(p).c_str(), Describe(q).c_str(), x.x,
-                                                  x.y);
+            Pt x{};
+            if (CrossAt(p, q, tol, x, overlap))
+                return platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
+                                              Describe(p).c_str(), Describe(q).c_str(), x.x, x.y);
         }
+    return {};
+}
+
+namespace {
+
+// Two rules of any die kind lying on one carrier line or circle over more than tol, knives with
+// knives too when knivesToo (SoundnessFault looks at those itself).
+DieFault DoubledRules(const std::vector<Piece>& rules, bool knivesToo, bool scoresOnKnives,
+                      double tol) {
+    std::vector<std::size_t> order(rules.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t i, std::size_t j) { return rules[i].box.minX < rules[j].box.minX; });
+    DieFault fault;
+    std::size_t bestI = 0, bestJ = 0;
+    for (std::size_t a = 0; a < order.size(); ++a)
+        for (std::size_t b = a + 1; b < order.size(); ++b) {
+            const Piece &p = rules[order[a]], &q = rules[order[b]];
+            if (q.box.minX > p.box.maxX + tol) break;
+            if (p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol) continue;
+            if (!knivesToo && p.kind == kind::Knife && q.kind == kind::Knife) continue;
+            if (scoresOnKnives && (p.kind == kind::Knife) != (q.kind == kind::Knife)) continue;
+            if (p.arc != q.arc) continue;
+            double overlap = 0;
+            Meets(p, q, tol, overlap);
+            if (!(overlap > tol)) continue;
+            const std::size_t i = std::min(order[a], order[b]), j = std::max(order[a], order[b]);
+            if (fault && std::tie(i, j) >= std::tie(bestI, bestJ)) continue;
+            bestI = i, bestJ = j;
+            const Piece &first = rules[i], &second = rules[j];
+            const Pt m = MiddleOf(second);
+            fault.kind = DieFaultKind::Overlap;
+            fault.x = m.x, fault.y = m.y, fault.length = overlap;
+            fault.text = platform::text::Format(
+                "%s %s and %s %s lie on one line for %.4f mm", KindName(first.kind),
+                Describe(first).c_str(), KindName(second.kind), Describe(second).c_str(), overlap);
+        }
+    return fault;
+}
+
+// A place of the piece off the boundary, to tell which side of it the piece lies on; false
+// when every place tried lies on the boundary (a rule doubling it, told elsewhere).
+bool PlaceOff(const Piece& p, const std::vector<Piece>& boundary, Grid& grid, double tol, Pt& at) {
+    for (double f : {0.5, 0.25, 0.75, 0.125, 0.875}) {
+        const Pt x = AlongOf(p, f);
+        bool on = false;
+        grid.Near(PointBox(x), [&](std::size_t i) { on = on || OnPiece(boundary[i], x, tol); });
+        if (!on) {
+            at = x;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
+    if (outline == OutlineKind::NotFromSizes) return {};
+    const std::vector<Piece> rules = RulePieces(shape, 0, 0, IsRuleKind);
+    // Scores milled past the blank run on along its cut edges.
+    if (DieFault doubled = DoubledRules(rules, false, outline == OutlineKind::ScoresPastBlank, tol))
+        return doubled;
+
+    // The blank: what the knives bound (perforated edges too, for a style cut out along them).
+    const bool perforatedCuts = outline == OutlineKind::PerforatedEdges;
+    auto cuts = [&](int k) { return k == kind::Knife || (perforatedCuts && k == 3); };
+    std::vector<Piece> knives;
+    for (const Piece& p : rules)
+        if (cuts(p.kind)) knives.push_back(p);
+    const Outline o = Split(knives, tol);
+    const std::vector<Piece> boundary = o.Boundary();
+    if (boundary.empty()) return {};
+    Grid grid(boundary, tol);
+    DieFault fault;
+
+    // Every other rule inside the blank, crossing none of its edges. Scores milled past the
+    // blank on purpose run out of it.
+    if (outline != OutlineKind::ScoresPastBlank)
+        for (const Piece& p : rules) {
+            if (cuts(p.kind) || p.kind == kind::BalancingKnife) continue;
+            Pt at{};
+            bool crossing = false;
+            std::string edge;
+            grid.Near(p.box, [&](std::size_t i) {
+                double overlap = 0;
+                Pt x{};
+                if (!crossing && CrossAt(p, boundary[i], tol, x, overlap)) {
+                    crossing = true;
+                    at = x;
+                    edge = Describe(boundary[i]);
+                }
+            });
+            if (crossing) {
+                fault.kind = DieFaultKind::RuleOutside;
+                fault.x = at.x, fault.y = at.y;
+                fault.text = platform::text::Format(
+                    "%s %s crosses the knife outline %s at (%.4f, %.4f)", KindName(p.kind),
+                    Describe(p).c_str(), edge.c_str(), at.x, at.y);
+                return fault;
+            }
+            if (PlaceOff(p, boundary, grid, tol, at) && !Inside(boundary, at, tol)) {
+                fault.kind = DieFaultKind::RuleOutside;
+                fault.x = at.x, fault.y = at.y;
+                fault.text =
+                    platform::text::Format("%s %s lies outside the blank at (%.4f, %.4f)",
+                                           KindName(p.kind), Describe(p).c_str(), at.x, at.y);
+                return fault;
+            }
+        }
+
+    // A knife running on past a joint into the waste, its end free: a stub past a corner.
+    std::vector<bool> onOutline(o.places.size(), false);
+    for (std::size_t i = 0; i < o.parts.size(); ++i)
+        if (o.bounds[i])
+            for (int n : o.nodes[i]) onOutline[static_cast<std::size_t>(n)] = true;
+    for (std::size_t i = 0; i < o.parts.size(); ++i) {
+        if (o.bounds[i] || o.parts[i].kind != kind::Knife) continue;
+        const auto& n = o.nodes[i];
+        const int d0 = o.degree[static_cast<std::size_t>(n[0])],
+                  d1 = o.degree[static_cast<std::size_t>(n[1])];
+        if ((d0 == 1) == (d1 == 1)) continue;
+        if (!onOutline[static_cast<std::size_t>(d0 == 1 ? n[1] : n[0])]) continue;
+        Pt at{};
+        if (!PlaceOff(o.parts[i], boundary, grid, tol, at) || Inside(boundary, at, tol)) continue;
+        const Pt end = o.places[static_cast<std::size_t>(d0 == 1 ? n[0] : n[1])];
+        const Piece& whole = knives[o.origin[i]];
+        fault.kind = DieFaultKind::OpenEnd;
+        fault.x = end.x, fault.y = end.y;
+        fault.text = platform::text::Format(
+            "knife %s runs on past a corner into the waste, its end at (%.4f, %.4f) open",
+            Describe(whole).c_str(), end.x, end.y);
+        return fault;
+    }
+    return {};
+}
+
+DieFault LayoutDieFault(const DieShape& shape, double tol) {
+    DieShape knives = shape;
+    for (DieLine& l : knives.lines)
+        if (l.kind == kind::BalancingKnife) l.kind = kind::Knife;
+    for (DieArc& a : knives.arcs)
+        if (a.kind == kind::BalancingKnife) a.kind = kind::Knife;
+    // Numbers out of range and records of zero length, as on a blank's layer.
+    Reporter report;
+    RecordFaults(shape, tol, report);
+    if (report.fault) return report.fault;
+    if (DieFault fault = DoubledRules(RulePieces(knives, 0, 0, IsRuleKind), true, false, tol))
+        return fault;
+    // Knives crossing: the rotary board's waste knives cross each other in the waste on
+    // purpose, to break it into pieces; a knife crossing a blank's outline cuts the blank.
+    const std::vector<Piece> pieces = KnifePieces(knives, 0, 0);
+    const Outline o = Split(pieces, tol);
+    std::vector<bool> outline(pieces.size(), false);
+    for (std::size_t i = 0; i < o.parts.size(); ++i)
+        if (o.bounds[i]) outline[o.origin[i]] = true;
+    Grid grid(pieces, tol);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        DieFault fault;
+        grid.Near(pieces[i].box, [&](std::size_t j) {
+            if (fault || j <= i || !(outline[i] || outline[j])) return;
+            double overlap = 0;
+            Pt at{};
+            if (!CrossAt(pieces[i], pieces[j], tol, at, overlap)) return;
+            fault.kind = DieFaultKind::Crossing;
+            fault.x = at.x, fault.y = at.y;
+            fault.text = platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
+                                                Describe(pieces[i]).c_str(),
+                                                Describe(pieces[j]).c_str(), at.x, at.y);
+        });
+        if (fault) return fault;
+    }
+    return {};
+}
+
+DieFault CheckLayoutDies(const CVeltranoDoc& d) {
+    for (int code :
+         {layer::LayoutBottom, layer::LayoutLid, layer::LayoutBottomLid, layer::FreeLayout,
+          layer::LayoutBottomLiner, layer::LayoutLidLiner, layer::LayoutBottomLidLiner}) {
+        const DieShape shape = ReadDieShape(d, code);
+        if (DieFault fault = LayoutDieFault(shape)) {
+            fault.layer = code;
+            return fault;
+        }
+    }
     return {};
 }
 
@@ -663,10 +983,11 @@ bool GeneratorResultsFinite(CVeltranoDoc& d) {
                    n.LidLinerAltV2StepY});
 }
 
-DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind) {
+DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind, bool area) {
     if (kind == OutlineKind::NotFromSizes) return {};
     for (int code : {layer::Bottom, layer::Lid, layer::BottomLiner, layer::LidLiner}) {
         DieShape shape = ReadDieShape(d, code);
+        const DieShape drawn = shape;
         const bool knives = std::any_of(shape.lines.begin(), shape.lines.end(),
                                         [](const DieLine& l) { return l.kind == 1; }) ||
                             std::any_of(shape.arcs.begin(), shape.arcs.end(),
@@ -693,9 +1014,9 @@ DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind) {
             const DieBounds box = DieElementBox(shape);
             shape.die = {box.minX, box.minY, box.maxX, box.maxY};
         }
-        // Arcs bound the die box from their single-precision angles: 0.2 um a metre.
-        if (!fault) fault = OutlineFault(shape, 1e-3);
-        if (!fault) {
+        if (!fault) fault = OutlineFault(shape);
+        if (!fault) fault = RuleFault(drawn, kind);
+        if (!fault && area) {
             d.CopyLayerToWorkLayer(code);
             if (!(d.ComputeKnifeOutlineArea(layer::Work) > 0)) {
                 fault.kind = DieFaultKind::NoArea;

@@ -1,8 +1,15 @@
 #pragma once
-// Whether a layer's knives make a die a die maker can cut as drawn: every coordinate finite, no
-// line or arc of zero length, no two knives crossing or running over each other, and a knife
-// outline that closes round the whole blank and cuts an area. The catalogue dialogs refuse a
-// size whose drawing fails it; the tests hold every generator to it.
+// Whether a layer's rules make a die a die maker can cut as drawn: every coordinate finite, no
+// line or arc of zero length, no two knives crossing, no two rules lying on one line, a knife
+// outline that closes round the whole blank and cuts an area, every crease and perforation
+// inside that blank, and no knife end left open past a corner. The catalogue dialogs refuse a
+// size whose drawing fails it; the tests hold every generator and every dieboard to it.
+//
+// One tolerance rules it all, kDieTolerance (0.01 mm): points closer than that are one point,
+// a record shorter than that has no length, a rule ending that near another meets it (a
+// junction, not a crossing), two rules cross only where each runs on more than that past the
+// meeting point, one touching another by no more than that (a tangent) touches it, and two
+// rules lie on one line where they share more than that of its length.
 #include <string>
 #include <vector>
 
@@ -11,6 +18,8 @@
 namespace doc {
 
 class CVeltranoDoc;
+
+inline constexpr double kDieTolerance = 0.01;  // mm
 
 struct DieLine {
     int kind = 0;
@@ -39,7 +48,20 @@ struct DieShape {
 };
 DieShape ReadDieShape(const CVeltranoDoc& d, int layerCode);
 
-enum class DieFaultKind { None, NotFinite, ZeroLength, Crossing, Overlap, Open, NoArea };
+// Overlap: two rules on one line (two knives, a crease twice, a knife on a crease); RuleOutside: a
+// crease, perforation or other rule outside the blank or crossing its knife outline; OpenEnd: a
+// knife running on past a corner of the outline into the waste, its end left open.
+enum class DieFaultKind {
+    None,
+    NotFinite,
+    ZeroLength,
+    Crossing,
+    Overlap,
+    Open,
+    NoArea,
+    RuleOutside,
+    OpenEnd
+};
 
 // The first thing wrong with a die: its kind, where (a crossing's point, a zero-length record's
 // place, an overlap's start), an overlap's length, and every problem found, described.
@@ -51,16 +73,17 @@ struct DieFault {
     explicit operator bool() const { return kind != DieFaultKind::None; }
 };
 
-// A coordinate that is not finite, a record of zero length (any kind but construction lines),
-// two knife pieces crossing at a point inside both (meeting at an end, or an end on the other's
-// run, is a joint), two knife pieces running over each other on one carrier line or circle for
-// more than tol. Up to four problems are described.
-DieFault SoundnessFault(const DieShape& shape, double tol = 1e-5);
+// A coordinate that is not finite, a record of zero length by its length in millimetres (any
+// kind but construction lines; an arc by its radius and sweep), two knife pieces crossing at a
+// point inside both (meeting at an end, an end on the other's run, or a tangent touch is a
+// joint), two knife pieces running over each other on one carrier line or circle for more than
+// tol. Up to four problems are described.
+DieFault SoundnessFault(const DieShape& shape, double tol = kDieTolerance);
 
 // The knife lines and arcs, split where an end point lies on another knife, with free ends
 // pruned until none is left (slits and spurs go): the rest must be there and span the die box,
 // within boxTolerance (the document bounds arcs from single-precision angles).
-DieFault OutlineFault(const DieShape& shape, double boxTolerance = 1e-5);
+DieFault OutlineFault(const DieShape& shape, double boxTolerance = kDieTolerance);
 
 // Boxes of a shape: the die box the document keeps, and that of the die elements themselves
 // (kinds 1 to 5, arcs by their true sweep).
@@ -72,7 +95,7 @@ bool AllFinite(const DieShape& shape);
 // runs inside b's blank, described; empty when none does. Copies on a sheet may share an edge,
 // meet at a joint or touch.
 std::string CrossingBetween(const DieShape& a, const DieShape& b, double dx, double dy,
-                            double tol = 1e-5);
+                            double tol = kDieTolerance);
 
 // The results a generator leaves besides its records finite: folded sizes, piece counts, the
 // layout steps.
@@ -82,13 +105,31 @@ bool GeneratorResultsFinite(CVeltranoDoc& d);
 enum class OutlineKind {
     KnifeLoop,        // a knife loop round the whole blank
     PerforatedEdges,  // pieces cut out along perforated edges: those count as cuts
-    ScoresPastBlank,  // scores run past the blank: the knives alone bound it
+    ScoresPastBlank,  // scores run past the blank and along its cut edges: the knives alone
+                      // bound it
     NotFromSizes,     // drawn from the designer's own drawing: not checked
 };
 
+// The rules of a blank's layer besides its knives' soundness: no two rules of any die kind on
+// one line, every other rule than a knife inside the blank the knife outline bounds and
+// crossing none of its knives, and no knife end left open past a corner into the waste. The
+// outline is bounded as kind says (perforated edges count as cuts; scores past the blank are
+// let run past it); a shape whose knives bound nothing is left to OutlineFault.
+DieFault RuleFault(const DieShape& shape, OutlineKind kind, double tol = kDieTolerance);
+
+// A layout layer's die, the copies and the dieboard drawn round them (waste and balancing
+// knives, kind 11, count as knives): every coordinate finite, no record of zero length, no
+// knife crossing a blank's outline, no two rules on one line. Knives crossing each other in the
+// waste, away from every outline, are the rotary board's waste knives breaking the waste up.
+DieFault LayoutDieFault(const DieShape& shape, double tol = kDieTolerance);
+// Each layout layer of the document that holds die rules (LayoutDieFault), the first fault.
+DieFault CheckLayoutDies(const CVeltranoDoc& d);
+
 // The whole drawing of a generated model: each of the bottom, lid and liner layers that has
-// knives (the bottom must have some) sound, closed and cutting an area, and the generator's
-// results finite. Works the area out on the document's work layer.
-DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind);
+// knives (the bottom must have some) sound, closed, cutting an area and with its other rules
+// sound (RuleFault), and the generator's results finite. Works the area out on the document's
+// work layer, unless area is false (the slowest step: a search among sizes leaves it to the
+// size it settles on).
+DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind, bool area = true);
 
 }  // namespace doc

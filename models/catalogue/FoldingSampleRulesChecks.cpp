@@ -15,7 +15,13 @@ std::vector<FoldingMessage> CheckFolding(const FoldingEntries& e) {
     const double L = e.L, W = e.W, H = e.H, A = e.Par('A'), B = e.Par('B');
     const auto& n = e.N;
     if (e.model.empty()) out.push_back(M::NoModelType);
-    if (Is(e, {"Kormat Tragegriff_01", "Kormat Tragegriff_02", "Carrier_01", "Carrier_02"}) &&
+    // The carriers and the crash-lock bottoms are drawn for L >= W: the main flaps on the L
+    // panels reach to the middle of the bottom, which the W panels' glue tabs, W / 2 deep, meet
+    // only while the L panels are the longer ones.
+    if (Is(e, {"Kormat Tragegriff_01", "Kormat Tragegriff_02", "Carrier_01", "Carrier_02",
+               "Kormat Automaticbox_01", "Kormat Beutelschachtel_02", "Kormat Beutelschachtel_05",
+               "Kormat Geschenkebox_02", "Kormat WineBottleNormalTop_02",
+               "Kormat WineBottleSpecialTop_02"}) &&
         L < W)
         out.push_back(M::LengthBelowWidth);
     // A size the sample uses at 0 draws no box, only a knot of lines.
@@ -51,7 +57,11 @@ std::vector<FoldingMessage> CheckFolding(const FoldingEntries& e) {
     }
     if (Holds(e, "Kormat WineBottleSpecialTop") && H - 70 <= e.Par('C'))
         out.push_back(M::StraightPartTooHigh);
-    if ((Holds(e, "Kormat Truhe_01") || Holds(e, "Kormat Truhe_02")) && W / 2 > H - 30)
+    // A paper bag's block bottom folds half the bag's width up into its faces: the bag stands
+    // higher than that.
+    const bool bagBelowGusset = Begins(e, "PaperBag_") && !(H > W / 2);
+    if (((Holds(e, "Kormat Truhe_01") || Holds(e, "Kormat Truhe_02")) && W / 2 > H - 30) ||
+        bagBelowGusset)
         out.push_back(M::HeightBelowWidth);
     if (Holds(e, "Kormat Pillowbox") && W / 2 < H) out.push_back(M::PillowboxMaxHeight);
     return out;

@@ -34,7 +34,7 @@ const DefaultsRow kDefaults[] = {
     {"Castrel Videdov-Evevovazez_01", 0.5f, "0,50", "L200 W150 H50 F10 pL10"},
     {"Castrel Videdov-Evevovazez_02", 0.5f, "0,50", "L200 W150 H50 F10 pL10"},
     {"Dice_01", 0.5f, "0,50", "nC1"},
-    {"Druvell Ostrun_Varora_01", 0.5f, "0,50", ""},
+    {"Druvell Ostrun_Varora_01", 0.5f, "0,50", "A235 B15"},
     {"Fenwald LaminatedBox_Drawer+Pocket_01", 1.5f, "1,50", "B15 C15 M2.5 N2.5"},
     {"Fenwald MilledLaminatedBox_Bottom+Lid_01", 1.5f, "1,50", "B15 C15 M2.5 N2.5"},
     {"Halvik LaminatedBox_Bottom+Lid_01", 1.0f, "1,00", "B13 C13 M2 N2"},
@@ -137,9 +137,11 @@ const std::vector<std::string>& FoldingSampleNames() {
 }
 
 FoldingSizes StartingSizes(std::string_view model) {
-    // A bottle stands tall; a chest's height is at least 30 above half its width.
+    // A bottle stands tall; a chest's height is at least 30 above half its width; a paper bag is
+    // higher than its block bottom's gusset (half its width) and the handle holes above it.
     if (model == "Solid_Surface") return {};
     if (model.substr(0, 6) == "Solid_") return {60, 30, 100};
+    if (model.substr(0, 9) == "PaperBag_") return {200, 100, 300};
     if (model.substr(0, 17) == "Kormat WineBottle") return {90, 90, 320};
     if (model.substr(0, 12) == "Kormat Truhe") return {200, 100, 150};
     return {200, 150, 50};

@@ -93,7 +93,11 @@ void BoardSupport01(doc::CVeltranoDoc& d) {
 
 void BoardSupport02(doc::CVeltranoDoc& d) {
     const FluteInputs in(d);
-    const Support s(in);
+    Support s(in);
+    // The spine hangs in the board between its folds at 0 and C: on a board lower than that
+    // (H - F at most), its upper fold keeps the margin F below the board's top edge that the
+    // lower one keeps above the bottom.
+    if (!(s.C < in.H - in.F)) s.C = in.H - 2 * in.F;
     const double B = s.B, C = s.C, D = s.D, E = s.E, t = s.t, F = in.F, W = in.W, H = in.H;
     d.m_nCurrentLayer = 0;
     const Pen pen(d);

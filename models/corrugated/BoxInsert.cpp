@@ -133,13 +133,19 @@ void Draw(doc::CVeltranoDoc& d, bool second) {
 
     GlueFlapLidAndTop(pen, b);
     if (!second) {
-        pen.Line(kKnife, X2 + c45, Yc + c45, X2 + W / 2, Yc - W / 2 + 2 * c45);
-        pen.Line(kKnife, X2 + W / 2, Yc - W / 2 + 2 * c45, X2 + W / 2, -H);
+        // The long panels' insert pieces end where the row's passes set them (W/2 past the
+        // panel's start, less on a nearly square base), under a 45-degree cut.
+        const bool sq = row.nearlySquare;
+        const double e2 = sq ? X3 - row.far : X2 + W / 2, e0 = sq ? X1 - row.far : A + W / 2;
+        const double y2 = sq ? Yc + c45 - (e2 - X2 - c45) : Yc - W / 2 + 2 * c45;
+        const double y0 = sq ? Y1 - (e0 - A - t) : t;
+        pen.Line(kKnife, X2 + c45, Yc + c45, e2, y2);
+        pen.Line(kKnife, e2, y2, e2, -H);
         pen.Line(kKnife, A, Y1, A + t, Y1);
-        pen.Line(kKnife, A + t, Y1, A + W / 2, t);
-        pen.Line(kKnife, A + W / 2, t, A + W / 2, -H);
-        pen.Line(kCrease, X3 - W / 2, 0, X2 + W / 2, 0);
-        pen.Line(kCrease, X1 - W / 2, 0, A + W / 2, 0);
+        pen.Line(kKnife, A + t, Y1, e0, y0);
+        pen.Line(kKnife, e0, y0, e0, -H);
+        pen.Line(kCrease, X3 - W / 2, 0, e2, 0);
+        pen.Line(kCrease, X1 - W / 2, 0, e0, 0);
         pen.Arc(kKnife, X2, Yc, h.rho, 45, 180 - J);
         // Two passes, X1 then X3; the step bounds the loop whatever the sizes.
         for (double X : {X1, X3}) LockingInsertPass(pen, row, X, 1);

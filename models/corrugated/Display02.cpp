@@ -76,8 +76,9 @@ void Display02(doc::CVeltranoDoc& d) {
         pen.Arc(kKnife, xh + C / 2 - D / 2, YT - E - D / 2, D / 2, 270, 90);
         pen.Line(kKnife, xh - C / 2 + D / 2, YT - E - D, xh + C / 2 - D / 2, YT - E - D);
     }
-    // 7: the bottom flaps under panels 1 and 3.
-    const double c1 = (A + X2) / 2, c3 = (X3 + X4) / 2;
+    // 7: the bottom flaps under panels 1 and 3, to the middle of the panel, or on a box wider
+    // than long to where the glued flaps under panels 2 and 4 begin, half the width before them.
+    const double c1 = std::min((A + X2) / 2, X2 - half), c3 = std::min((X3 + X4) / 2, X4 - half);
     for (const auto& [x, c] : {std::pair{A, c1}, std::pair{X3, c3}}) {
         const double x1 = x + r * CosDeg(J);
         pen.Line(kKnife, x1, yJ, x1 + sJ, 0);

@@ -158,12 +158,18 @@ void Draw(doc::CVeltranoDoc& d, Top top) {
         TopFlaps(pen, b, Ys, Ht, Hw);
     }
 
-    pen.Line(kKnife, X2 - c45, Yc + c45, X2 - W / 2, Yc - W / 2 + 2 * c45);
-    pen.Line(kKnife, X2 - W / 2, Yc - W / 2 + 2 * c45, X2 - W / 2, -H);
-    pen.Line(kKnife, X4, Y1, X4 + t - W / 2, t);
-    pen.Line(kKnife, X4 + t - W / 2, t, X4 + t - W / 2, -H);
-    pen.Line(kCrease, X1 + W / 2, 0, X2 - W / 2, 0);
-    pen.Line(kCrease, X3 + W / 2, 0, X4 + t - W / 2, 0);
+    // The long panels' insert pieces end where the row's passes set them (W/2 before the
+    // panel's end, less on a nearly square base), under a 45-degree cut.
+    const bool sq = row.nearlySquare;
+    const double e2 = sq ? X1 + row.far : X2 - W / 2, e4 = sq ? X3 + row.far : X4 + t - W / 2;
+    const double y2 = sq ? Yc + c45 - (X2 - c45 - e2) : Yc - W / 2 + 2 * c45;
+    const double y4 = sq ? Y1 - (X4 - e4) : t;
+    pen.Line(kKnife, X2 - c45, Yc + c45, e2, y2);
+    pen.Line(kKnife, e2, y2, e2, -H);
+    pen.Line(kKnife, X4, Y1, e4, y4);
+    pen.Line(kKnife, e4, y4, e4, -H);
+    pen.Line(kCrease, X1 + W / 2, 0, e2, 0);
+    pen.Line(kCrease, X3 + W / 2, 0, e4, 0);
     pen.Arc(kKnife, X2, Yc, h.rho, in.J, 135);
     // Two passes, X1 then X3, each the mirror image of the tube box's locking pass.
     for (double X : {X1, X3}) LockingInsertPass(pen, row, X, -1);

@@ -26,19 +26,31 @@ void RoundInsertCorner(const Pen& pen, const InsertRow& r, double X, double sx, 
     doc::CLinia l[3] = {*rec[0], *rec[1], *rec[2]};
     for (doc::CLinia& a : l) a.x1 *= sx, a.x2 *= sx;
     doc::CLinia &t34 = l[0], &t35 = l[1], &t36 = l[2];
-    const double t = r.t, J = r.J;
-    doc::RotateLine(t36, -2 * J, X + 4 * t, -r.H);
+    const double t = r.t;
+    double turn = 2 * r.J;
+    const doc::CLinia edge = t36;
+    doc::RotateLine(t36, -turn, X + 4 * t, -r.H);
     doc::Flag ok = 0;
-    const doc::CPunkt P = doc::IntersectLines(t35, t36, &ok);
+    doc::CPunkt P = doc::IntersectLines(t35, t36, &ok);
+    // A tall insert on a narrow panel: the edge turned by 2J would reach the top past the slot
+    // beside it. It is turned only so far that its corner, rounded by 2, stays 6 short of the
+    // slot's side.
+    const double room = t35.x1 - 6 - (X + 4 * t);
+    if (!(t35.x1 - P.x > 0) && room > 0 && r.H > t) {
+        turn = std::atan(room / (r.H - t)) * 180.0 / doc::kPi;
+        t36 = edge;
+        doc::RotateLine(t36, -turn, X + 4 * t, -r.H);
+        P = doc::IntersectLines(t35, t36, &ok);
+    }
     const double rf = std::min(Trunc((t35.x1 - P.x - 2) / 2), Trunc(25 - t - 2));
     t35.x2 = P.x;
     t36.x1 = P.x;
     t36.y1 = P.y;
     t35.x1 -= rf;
     t34.y2 = -t - rf;
-    t35.x2 = P.x + rf * TanD((90 - 2 * J) / 2);
-    t36.x1 = t35.x2 - rf * CosD(2 * J);
-    t36.y1 = -t - rf + rf * SinD(2 * J);
+    t35.x2 = P.x + rf * TanD((90 - turn) / 2);
+    t36.x1 = t35.x2 - rf * CosD(turn);
+    t36.y1 = -t - rf + rf * SinD(turn);
     for (const doc::CLinia& a : l)
         if (!models::fefco::AllFinite({a.x1, a.y1, a.x2, a.y2})) return;
     for (int i = 0; i < 3; ++i) {
@@ -50,7 +62,7 @@ void RoundInsertCorner(const Pen& pen, const InsertRow& r, double X, double sx, 
     // A radius of 0 or below adds no arc (the adder refuses it); the ends have still moved.
     const Pen m = pen.Mirrored(sx, 1.0);
     m.Arc(kKnife, t35.x1, -t - rf, rf, 0, 90);
-    m.Arc(kKnife, t35.x2, -t - rf, rf, 90, 180 - 2 * J);
+    m.Arc(kKnife, t35.x2, -t - rf, rf, 90, 180 - turn);
 }
 
 }  // namespace
@@ -81,7 +93,7 @@ void LockingInsertPass(const Pen& base, const InsertRow& r, double Xreal, double
              r.Y1 - r.G / 2 - r.I + 0.375 * t - h.c45);
     pen.Line(kKnife, X - 4 * t - z.h15, -n, X - 4 * t, -n - z.h35);
     pen.Line(kKnife, X - 4 * t, -n - z.h35, X - 4 * t, -H);
-    pen.Line(kKnife, X - 4 * t, -H, X - L - fa + W / 2, -H);
+    pen.Line(kKnife, X - 4 * t, -H, r.nearlySquare ? X - r.far : X - L - fa + W / 2, -H);
     pen.Line(kCrease, l, 0, l, -25);
     pen.Line(kCrease, l, -H + 25, l, -H);
     pen.Line(kKnife, l + w5, -25, l - 3.5, -25);

@@ -10,6 +10,9 @@
 
 namespace models::corrugated {
 
+// How far the insert row's locking slots reach past the crease they cross.
+inline constexpr double kSlotReach = 6;
+
 // The dust flaps' bevel per unit of their height.
 inline constexpr double kBevel = 0.26794919;
 
@@ -58,9 +61,15 @@ struct InsertSizes {
 };
 
 // The sizes an insert row is drawn from, with its holes and slot sizes. n is half the flute
-// allowance, the depth of the bottom flaps' cut below the insert crease y = 0.
+// allowance, the depth of the bottom flaps' cut below the insert crease y = 0. The long panel's
+// insert piece reaches L + fa - W/2 from the pass's crease; its slots, at the crease W/2 in from
+// the pass, reach 6 mm past that crease, so on a nearly square base (L + fa - W of 6 or less)
+// the piece reaches far = W/2 + 6 + t instead, its edge and the 45-degree cut above it set out
+// as far.
 struct InsertRow {
     double W, H, L, t, fa, n, G, I, J, K, Y1;
+    bool nearlySquare;
+    double far;
     ReliefHoles h;
     InsertSizes z;
     InsertRow(double W_, double H_, double L_, double t_, double fa_, double G_, double I_,
@@ -76,6 +85,8 @@ struct InsertRow {
           J(J_),
           K(K_),
           Y1(W_ / 2),
+          nearlySquare(!(L_ + fa_ - W_ > kSlotReach)),
+          far(W_ / 2 + kSlotReach + t_),
           h(t_, G_, W_ / 2, J_, K_),
           z(W_, H_) {}
 };

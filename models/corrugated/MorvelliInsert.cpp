@@ -251,12 +251,20 @@ void MorvelliBoxInsert01(doc::CVeltranoDoc& d) {
             pen.Line(kKnife, 2 * u - b->x1, b->y1, 2 * u - xk + halfFa * dx / dy, -halfFa);
             pen.Arc(kKnife, 2 * u - X, Y, 20, 270, 90 - angle);
         }
-        const double xj = u - L + W / 2 - t / 2 - fa / 2 + E * TanDeg(J);
+        // The L panel's insert piece narrows by J down to -E. On a nearly square base its edge
+        // would run into the slots folded at v: it leans only so far that it passes the lower
+        // slot half a board's thickness short of v.
+        double lean = J, xj = u - L + W / 2 - t / 2 - fa / 2 + E * TanDeg(J);
+        const double x0 = u - L + W / 2 - t / 2 - fa / 2;
+        if (!(x0 + (E - sd) * TanDeg(J) < v) && E > sd) {
+            lean = std::atan2(v - t / 2 - x0, E - sd) * 180.0 / doc::kPi;
+            xj = x0 + E * TanDeg(lean);
+        }
         before = d.GetLineCount();
         pen.Line(kKnife, xj, -E, rounded ? 2 * u - X : 2 * u - (u + 20.0 * len / dy), -E);
-        pen.Line(kKnife, xj, -E, xj - E * TanDeg(J), 0);
+        pen.Line(kKnife, xj, -E, xj - E * TanDeg(lean), 0);
         double X2 = 0, Y2 = 0;
-        if (FilletLastTwo(d, before, X2, Y2)) pen.Arc(kKnife, X2, Y2, 20, J + 180, 270);
+        if (FilletLastTwo(d, before, X2, Y2)) pen.Arc(kKnife, X2, Y2, 20, lean + 180, 270);
         // The folded locking slot on the insert's other side.
         pen.Line(kCrease, v, 0, v, -sd);
         pen.Line(kCrease, v, -E + sd, v, -E);
@@ -455,8 +463,12 @@ void MorvelliBoxInsert03(doc::CVeltranoDoc& d) {
     pen.Line(kCrease, x0, y0 + G + (kRoot2 - 1) * t, x0, y1);
     for (double x : {x1, x2, x3}) pen.Line(kCrease, x, y0 + G, x, y1);
     pen.Line(kCrease, x0 + G + (kRoot2 - 1) * t, y0, x1 - g1, y0);
-    pen.Line(kCrease, x1 + g2, y0, x2 - g2, y0);
-    pen.Line(kCrease, x2 + g1, y0, x3 - g1, y0);
+    // At x2 the cut leaving the hole runs at 45 degrees on its left and at J on its right: a
+    // crease that would run past it (by more than a hundredth) ends on it.
+    const double gJ = G + t * SinDeg(J) <= t ? std::sqrt(t * t - (t - G) * (t - G))
+                                             : t * CosDeg(J) + TanDeg(J) * (G - t + t * SinDeg(J));
+    pen.Line(kCrease, x1 + g2, y0, x2 - (g1 > g2 + 0.01 ? g1 : g2), y0);
+    pen.Line(kCrease, x2 + (gJ > g1 + 0.01 ? gJ : g1), y0, x3 - g1, y0);
     pen.Line(kCrease, x3 + g2, y0, x4 - t, y0);
     pen.Line(kCrease, x2, y2, x3, y2);
     pen.Line(kCrease, x1 + 1.5 * t, y1, x2, y1);

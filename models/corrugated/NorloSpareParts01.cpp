@@ -60,6 +60,8 @@ struct SlotRounding {
         m = std::max(13.5, g.t + g.wA);
         const double under = r * r - (r - e) * (r - e);
         q = under > 0 ? std::sqrt(under) : 0.0;
+        // Set out by more than its radius, the corner leaves the crease on the straight edge.
+        if (e > r) q = r;
     }
 };
 

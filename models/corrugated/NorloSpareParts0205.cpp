@@ -95,6 +95,23 @@ void SideFlap(const Pen& e, const Box& g, double r) {
     e.Arc(kKnife, xF - r, cl, r, 0, 60);
 }
 
+// The lid's side crease at xc runs between the reliefs rb and rf, from where it meets the back
+// relief's arc (105 to 270 degrees) to where it meets the front one's (95 to 240). On a board
+// thinner than about 1.35 (back) or 2 (front) it passes the arc's end: it then ends on the side
+// flap's edge leaving that end, at 15 degrees behind and 30 in front.
+double SideCreaseFrom(const Box& g) {
+    const double t = g.t, onArc = g.rb.y + g.q1;
+    if (!(t > 0) || (g.xc - g.rb.x) / t <= CosDeg(105)) return onArc;
+    const CPunkt h0 = Plus(g.rb, t, -SinDeg(15), CosDeg(15));
+    return std::max(onArc, h0.y + (g.xc - h0.x) * TanDeg(15));
+}
+double SideCreaseTo(const Box& g) {
+    const double t = g.t, onArc = g.rf.y - g.q1;
+    if (!(t > 0) || (g.xc - g.rf.x) / t <= CosDeg(120)) return onArc;
+    const CPunkt j0 = Plus(g.rf, t, -SinDeg(30), -CosDeg(30));
+    return std::min(onArc, j0.y - (g.xc - j0.x) * TanDeg(30));
+}
+
 // The centre of the circle through three points; none when they lie on one line.
 std::optional<CPunkt> CircleCentre(CPunkt a, CPunkt b, CPunkt c) {
     const double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
@@ -160,8 +177,35 @@ void HookEar(const Pen& e, const Box& g) {
     const double reach = (yt - 0.5 * t - p1.y - 2 * t * SinDeg(15)) / (1 - SinDeg(15));
     const bool raised = reach > R5;
     if (raised) R5 = reach;
+    const double yf5 = yt - 5.5 * t;
+    // Where the fillet under the top edge meets it for a curve of radius R, if it does.
+    auto filletAt = [&](double R, bool atLeastTouch) -> std::optional<CPunkt> {
+        const CPunkt c = Plus(p1, R - 2 * t, -CosDeg(15), -SinDeg(15));
+        const double dy = yf5 - c.y, rr = R - 5 * t;
+        double disc = rr * rr - dy * dy;
+        if (atLeastTouch) disc = std::max(0.0, disc);
+        if (!(disc >= 0 && rr > 0)) return std::nullopt;
+        return CPunkt{c.x + std::sqrt(disc), yf5};
+    };
+    // The ear's top edge runs from the bevel at xm + t/2 out to the fillet. A curve that meets
+    // it inside the crease xm (one raised to reach the top, or a low ear on a wide front) cuts
+    // into the lid's front wall: the curve is taken larger, its centre further along its
+    // 15-degree line, until the fillet lies a board's thickness out past the bevel.
+    const double least = xm + t / 2 + t;
+    if (std::optional<CPunkt> f = filletAt(R5, raised); f && f->x < xm) {
+        double lo = R5, hi = R5 + 20 * std::max(H, 10 * t);
+        const std::optional<CPunkt> far = filletAt(hi, false);
+        if (far && far->x >= least) {
+            for (int k = 0; k < 60; ++k) {
+                const double mid = (lo + hi) / 2;
+                const std::optional<CPunkt> m = filletAt(mid, false);
+                (m && m->x >= least ? hi : lo) = mid;
+            }
+            R5 = hi;
+        }
+    }
     const CPunkt c5 = Plus(p1, R5 - 2 * t, -CosDeg(15), -SinDeg(15));
-    const double yf5 = yt - 5.5 * t, dy = yf5 - c5.y, rr5 = R5 - 5 * t;
+    const double dy = yf5 - c5.y, rr5 = R5 - 5 * t;
     double disc = rr5 * rr5 - dy * dy;
     if (raised) disc = std::max(0.0, disc);
     std::optional<CPunkt> f5;
@@ -282,7 +326,7 @@ void Draw(doc::CVeltranoDoc& d, bool sectors) {
         e.Arc(kKnife, g.rb.x, g.rb.y, t, 105, 270);
         e.Line(kCrease, xs, yk - td, xs, yb);
         e.Line(kCrease, xf, -yb, xf, -yf);
-        e.Line(kCrease, xc, yk + t - td + g.q1, xc, yl - t + td - g.q1);
+        e.Line(kCrease, xc, SideCreaseFrom(g), xc, SideCreaseTo(g));
         SideFlap(e, g, sectors ? Radius05(g) : g.rr);
         if (sectors)
             SectorEar(e, g);
@@ -301,12 +345,27 @@ void Draw(doc::CVeltranoDoc& d, bool sectors) {
                 c.Line(kKnife, P, yf, P, yb + t / 2);
             } else {
                 c.Line(kKnife, P, yf, P, yb + g.D75);
-                const int before = d.GetLineCount();
-                c.Line(kKnife, xw, yb + 1.5 * t + td, P, yb + g.D75);
-                c.Line(kKnife, xw, yb + 1.5 * t + td, xw, yb + t / 2);
-                const int count = d.GetLineCount();
-                if (count == before + 2)
-                    FilletWithArc(d, d.GetLine(count - 1), d.GetLine(count - 2), g.B + t);
+                // The corner between the end wall's short edge (xw, from yb + t/2 up by t +
+                // td) and its top edge is rounded by B + t. Where that rounding would reach
+                // past the short edge (or leave less than a hundredth of it), it takes the
+                // radius that starts it at the edge's foot, and the short edge goes.
+                const double yc = yb + 1.5 * t + td, yv = yb + t / 2, len = yc - yv;
+                const double ux = P - xw, uy = g.D75 - 1.5 * t - td, ul = std::hypot(ux, uy);
+                const double half = ul > 0 ? std::acos(std::clamp(-uy / ul, -1.0, 1.0)) / 2 : 0;
+                const double reach = std::tan(half) > 0 ? (g.B + t) / std::tan(half) : 0;
+                if (ul > 0 && len > 0 && reach > len - 0.01 && len * std::tan(half) > 0) {
+                    const double r = len * std::tan(half);
+                    const CPunkt on{xw + len * ux / ul, yc + len * uy / ul};
+                    c.Line(kKnife, on.x, on.y, P, yb + g.D75);
+                    c.Arc(kKnife, xw + r, yv, r, std::atan2(on.y - yv, on.x - xw - r) * kRad, 180);
+                } else {
+                    const int before = d.GetLineCount();
+                    c.Line(kKnife, xw, yb + 1.5 * t + td, P, yb + g.D75);
+                    c.Line(kKnife, xw, yb + 1.5 * t + td, xw, yb + t / 2);
+                    const int count = d.GetLineCount();
+                    if (count == before + 2)
+                        FilletWithArc(d, d.GetLine(count - 1), d.GetLine(count - 2), g.B + t);
+                }
             }
         }
     }

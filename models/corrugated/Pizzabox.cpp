@@ -3,6 +3,7 @@
 // and bottom are cut at 45 degrees so that the closed box is octagonal, each corner wall a
 // gusset on three creases with a lock slot. _02 adds a locking tongue on the lid front flap, lock
 // cuts in the crease before it and notches in the front wall's edge that receive them.
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Angles.h"
@@ -34,10 +35,13 @@ struct Octagon {
         eB = 2 * qB / r2, eT = 2 * qT / r2;
         // A corner edge too short for the walls would make the end walls' corner cuts negative
         // and the outline cross itself at the corners (a loose chip cut out); the corners are
-        // then square.
+        // then square. The lock slot across the first gusset crease is a board thick at least:
+        // on walls lower still its length came out negative, the crease pieces beside it
+        // overlapping.
         if (eB < 0) eB = 0;
         if (eT < 0) eT = 0;
-        const double pB = (2 * qB + 3 * t) / r2, pT = (2 * qT + 3 * t) / r2;
+        const double pB = std::max((2 * qB + 3 * t) / r2, t);
+        const double pT = std::max((2 * qT + 3 * t) / r2, t);
         kB = (b - pB) / 2, kT = (c - pT) / 2;
         u = t / r2, v = 1.5 * t / r2;
     }

@@ -51,6 +51,9 @@ void Separator02(doc::CVeltranoDoc& d) {
     for (unsigned k = 1; k <= 12; ++k) {
         if (n < k) continue;
         y += spacing[k - 1];
+        // A crease on the sheet's edge or past it (a spacing of 0, or more than the sheet
+        // holds) would lie on a knife or in the waste: it is left out.
+        if (!(y > -b && y < b)) continue;
         pen.Line(kCrease, -a, y, a, y);
         ys.push_back(y);
     }

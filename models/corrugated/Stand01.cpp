@@ -320,7 +320,10 @@ void BackPanel(doc::CVeltranoDoc& d, const Pen& pen, const Sizes& z) {
     const Place c{&pen, z.Xb};
     c.Line(kCrease, -xf, 0, xf, 0);
     c.Line(kKnife, -xg, A, xg, A);
-    c.Line(kKnife, -xf - t + B / 2, -B / 2, xf + t - B / 2, -B / 2);
+    // The bottom flap's 45-degree sides: on a back narrower than the shelf is deep they meet in
+    // a point before the flap's depth B/2.
+    const bool pointed = !(xf + t - B / 2 > 0);
+    if (!pointed) c.Line(kKnife, -xf - t + B / 2, -B / 2, xf + t - B / 2, -B / 2);
     for (double s : {-1.0, 1.0}) {
         const Place e = c.Mirrored(s, 1);
         e.Line(kKnife, xg, A, xg, t);
@@ -328,7 +331,10 @@ void BackPanel(doc::CVeltranoDoc& d, const Pen& pen, const Sizes& z) {
         e.Line(kKnife, xf, t, xf, 0);
         e.Line(kCrease, xf, t, xf, A);
         e.Line(kKnife, xf, 0, xf, -t);
-        e.Line(kKnife, xf, -t, xf + t - B / 2, -B / 2);
+        if (pointed)
+            e.Line(kKnife, xf, -t, 0, -t - xf);
+        else
+            e.Line(kKnife, xf, -t, xf + t - B / 2, -B / 2);
         e.Circle(xf + 25, t + 25, 2.5);
         e.Circle(xf + 25, A - 25, 2.5);
     }
@@ -388,16 +394,30 @@ void SideFillings(doc::CVeltranoDoc& d, const Pen& pen, const Sizes& z) {
     if (z.B > t) {
         const Place c{&pen};
         for (double x0 : {L / 2 + 50, L / 2 + 100 + g}) {
-            c.Line(kKnife, x0, y0 + t, x0, y0 + z.A);
+            const double xw = x0 - 50 + 3.5 * t + z.W / 2 - z.yo;
+            // The filling starts 50 behind the side's front edge: on a narrow stand the shelf's
+            // slots start in front of it, and the filling takes them as notches in its edge.
+            const bool notched = !(xw - ls / 2 > x0) && xw + ls / 2 > x0;
+            if (notched) {
+                double from = y0 + t;
+                for (double y : z.ys) {
+                    const double yw = y0 + y + z.E;
+                    c.Line(kKnife, x0, from, x0, yw - 50 - s);
+                    from = yw;
+                }
+                c.Line(kKnife, x0, from, x0, y0 + z.A);
+            } else {
+                c.Line(kKnife, x0, y0 + t, x0, y0 + z.A);
+            }
             c.Line(kKnife, x0 + g, y0 + t, x0 + g, y0 + z.A);
             c.Line(kKnife, x0, y0 + z.A, x0 + g, y0 + z.A);
             c.Line(kKnife, x0, y0 + t, x0 + g, y0 + t);
-            const double xw = x0 - 50 + 3.5 * t + z.W / 2 - z.yo;
+            const double xs = notched ? x0 : xw - ls / 2;
             for (double y : z.ys) {
                 const double yw = y0 + y + z.E;
-                c.Line(kKnife, xw - ls / 2, yw, xw + ls / 2, yw);
-                c.Line(kKnife, xw - ls / 2, yw - 50 - s, xw + ls / 2, yw - 50 - s);
-                c.Line(kKnife, xw - ls / 2, yw, xw - ls / 2, yw - 50 - s);
+                c.Line(kKnife, xs, yw, xw + ls / 2, yw);
+                c.Line(kKnife, xs, yw - 50 - s, xw + ls / 2, yw - 50 - s);
+                if (!notched) c.Line(kKnife, xs, yw, xs, yw - 50 - s);
                 c.Line(kKnife, xw + ls / 2, yw, xw + ls / 2, yw - 50 - s);
             }
             DirectionSymbol(d, x0 + g / 2, y0 + z.fillingSymbolY, kAlongY);

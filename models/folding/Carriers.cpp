@@ -58,13 +58,15 @@ void Chain(const Sketch& s, std::initializer_list<std::pair<double, double>> poi
     }
 }
 
-void Creases(const Sketch& s, const Carrier& c) {
+// The creases across the top and the bottom of the panels; the first bottom crease ends at
+// firstEnd (a glue tab's cut may take the panel's last millimetres).
+void Creases(const Sketch& s, const Carrier& c, double firstEnd) {
     const double h = c.h, yl = c.yl, t = c.t;
     s.Line(kCrease, c.A, h, c.x1, h);
     s.Line(kCrease, c.x1, h, c.x2 - t, h);
     s.Line(kCrease, c.x2, h, c.x3 - t, h);
     s.Line(kCrease, c.x3 + t, h, c.x4 - t, h);
-    s.Line(kCrease, c.A, yl, c.x1, yl);
+    s.Line(kCrease, c.A, yl, firstEnd, yl);
     s.Line(kCrease, c.x1 + t, yl, c.x2, yl);
     s.Line(kCrease, c.x2 + t, yl, c.x3 - t, yl);
     s.Line(kCrease, c.x3, yl, c.x4 - t, yl);
@@ -148,7 +150,7 @@ void RoundBottomCarrier(doc::CVeltranoDoc& d) {
     const Carrier c = Measures(in);
     const double W = c.W, t = c.t, A = c.A, N = c.N, yl = c.yl;
     const double x1 = c.x1, x2 = c.x2, x3 = c.x3, x4 = c.x4;
-    Creases(s, c);
+    Creases(s, c, x1);
     VerticalCreases(s, c);
     Chain(s, {{A, yl}, {0, yl + c.g}, {0, c.h - c.g}, {A, c.h}});
     UpperHalf(s, c);
@@ -204,7 +206,9 @@ void LockBottomCarrier(doc::CVeltranoDoc& d) {
     const Carrier c = Measures(in);
     const double W = c.W, t = c.t, A = c.A, N = c.N, yl = c.yl, I = in.P('I');
     const double x1 = c.x1, x2 = c.x2, x3 = c.x3, x4 = c.x4;
-    Creases(s, c);
+    // The glue tab of panel 1 is cut along its last t of the bottom fold, as panel 3's is: the
+    // crease stops there.
+    Creases(s, c, x1 - t);
     bottom.Line(kPerforation, x1 - I - t / 2, yl - I - t / 2, x1 - W / 2, yl - W / 2);
     bottom.Line(kPerforation, x3 - I - t / 2, yl - I - t / 2, x3 - W / 2, yl - W / 2);
     VerticalCreases(s, c);

@@ -50,7 +50,9 @@ void TriangularBox(doc::CVeltranoDoc& d) {
         };
         auto seg = [&](int kind, const Seg2& e) { return line(kind, e.x1, e.y1, e.x2, e.y2); };
         line(kCrease, X0 + 4 * t * tan30, h, X1, h);
-        seg(kCrease, onSide(2 * t * tan30, -(t + 0.5), L - C, -(t + 0.5)));
+        // The locking flap's fold, t + 0.5 inside the side, starts at the corner for t = 0.5;
+        // a thicker board's starts on the flap's edge e, not outside it.
+        seg(kCrease, onSide(tan30 * std::fmax(2 * t, 3 * t - 0.5), -(t + 0.5), L - C, -(t + 0.5)));
         line(kCrease, X1, hi, X2 - 2 * t * tan30, hi);
         line(kKnife, X0, hi, X0 + 4 * t * tan30, h);
         line(kKnife, X1, hi, X1, h);

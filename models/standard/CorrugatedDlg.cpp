@@ -3,6 +3,7 @@
 // flute and model defaults are in CorrugatedDlgRules.cpp.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
@@ -85,6 +86,7 @@ enum Slot : int {
     kIncorrectData = 121,
     kTooSmallSize = 123,
     kLengthBelowWidth = 128,
+    kTooSmallWidth = 595,
     kNoModelType = 320,
     kAngleRange = 345,
     kFrontWallHeight = 346,
@@ -388,9 +390,10 @@ void CCustomCorrugatedDlg::ApplyTexts(const view::DialogStrings* texts, int lang
     }
     labels_ = chosen->labels;
     messages_.clear();
-    for (int slot : {kNoData, kIncorrectData, kTooSmallSize, kLengthBelowWidth, kNoModelType,
-                     kAngleRange, kFrontWallHeight, kLockHeight, kLockLength, kHeightOverWidth,
-                     kInsertHeight, kHoleDiameter, kDoubleWallLength, kHeightAboveLength})
+    for (int slot :
+         {kNoData, kIncorrectData, kTooSmallSize, kLengthBelowWidth, kTooSmallWidth, kNoModelType,
+          kAngleRange, kFrontWallHeight, kLockHeight, kLockLength, kHeightOverWidth, kInsertHeight,
+          kHoleDiameter, kDoubleWallLength, kHeightAboveLength})
         messages_[slot] = chosen->Message(slot);
     CaptionText = labels_[kCaptionText];
 }
@@ -495,7 +498,8 @@ void CCustomCorrugatedDlg::OnSelchangeModelType() {
         if (Is({"Stand_03"}))
             P('B') = 15, P('C') = 35, P('D') = 12, P('E') = 20, P('F') = 40, P('G') = 3;
         if (Is({"Display_01"})) Counts[1] = 2, Counts[2] = 2, P('A') = 30;
-        if (Is({"Separator_02"})) Counts[0] = 2;
+        // Two creases dividing the sheet in thirds (at 0 both would lie on its edge).
+        if (Is({"Separator_02"})) Counts[0] = 2, P('A') = P('B') = 66;
         if (Is({"Merrowfield 0413_01"})) Counts[0] = 1, P('A') = 60;
     }
     UpdateFieldLayout();
@@ -672,11 +676,17 @@ void CCustomCorrugatedDlg::OnOK() {
     const bool insertTooLong =
         Is({"Elmsgard NORLO_Wrap_01", "Elmsgard NORLO_Wrap_03", "Elmsgard NORLO_Wrap_04"}) &&
         !(L > C + hole);
+    // The easel support cut out of the board: its wing reaches H sin A cos A past the spine
+    // (B wide), and the board must be wider than the support.
+    const double angle = A * (3.14159265358979323846 / 180.0);
+    const bool supportTooWide =
+        Is({"BoardSupport_02"}) && !(B / 2 + std::sin(angle) * (H * std::cos(angle)) < W / 2);
     const Check checks[] = {
         {SampleName.empty(), kNoModelType, kNoData},
         {sizeMissing || insertTooLong, kTooSmallSize, kIncorrectData},
         {Is({"BoardSupport_01", "BoardSupport_02"}) && (A < 10 || A > 90), kAngleRange,
          kIncorrectData},
+        {supportTooWide && A >= 10 && A <= 90, kTooSmallWidth, kIncorrectData},
         {Is({"Display_01"}) && A >= H, kFrontWallHeight, kIncorrectData},
         {Is({"Tray_01"}) && A >= H, kFrontWallHeight, kIncorrectData},
         {Is({"Tray_01"}) && D >= C, kLockHeight, kIncorrectData},
@@ -688,6 +698,12 @@ void CCustomCorrugatedDlg::OnOK() {
         {StartsWith(SampleName, "0427") && L < H, kHeightAboveLength, kIncorrectData},
         {StartsWith(SampleName, "BrevikBookWrapper_01") && L < W, kLengthBelowWidth,
          kIncorrectData},
+        // The tube boxes with an insert row lock the long panels' insert pieces in slots on
+        // the short panels' creases: a short panel wider than the long one leaves them none.
+        {Is({"Box+Insert_01", "Dostan Frendal NORLO_02", "Dostan Frendal NORLO_03",
+             "Morvelli Box+Insert_01"}) &&
+             L < W,
+         kLengthBelowWidth, kIncorrectData},
     };
     for (const Check& c : checks) {
         if (!c.refused) continue;

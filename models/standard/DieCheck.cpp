@@ -1,6 +1,8 @@
 #include "models/standard/DieCheck.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
@@ -25,11 +27,11 @@ const std::vector<OutlineOfAnotherKind>& OutlinesOfAnotherKind() {
         {"FOLDING Solid_Surface", K::NotFromSizes,
          "draws from the designer's wireframe, not from sizes"},
         {"FOLDING TIRSO MilledLaminatedBox_Bottom+Lid_01", K::ScoresPastBlank,
-         "milled scores run past the blank"},
+         "milled scores run past the blank and on along its cut edges"},
         {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Bottom", K::ScoresPastBlank,
-         "milled scores run past the blank"},
+         "milled scores run past the blank and on along its cut edges"},
         {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Wrapper", K::ScoresPastBlank,
-         "milled scores run past the blank"},
+         "milled scores run past the blank and on along its cut edges"},
     };
     return rows;
 }
@@ -41,7 +43,7 @@ doc::OutlineKind OutlineKindOf(std::string_view model) {
 }
 
 doc::DieFault CheckDieAside(const doc::CVeltranoDoc& d,
-                            const std::function<void(doc::CVeltranoDoc&)>& fill) {
+                            const std::function<void(doc::CVeltranoDoc&)>& fill, bool area) {
     doc::CVeltranoDoc aside(d.Environment());
     static_cast<doc::BoxParameters&>(aside) = d;
     // What the generators read besides the parameters: the sheets the flaps may be fitted to
@@ -63,26 +65,26 @@ doc::DieFault CheckDieAside(const doc::CVeltranoDoc& d,
     if (kind == doc::OutlineKind::NotFromSizes || keys.empty()) return {};
     doc::ResetForGeneration(aside);
     for (doc::GeneratorKey key : keys) doc::RunGenerator(aside, key);
-    return doc::CheckDie(aside, kind);
+    return doc::CheckDie(aside, kind, area);
 }
 
 namespace {
 
-// Each fault's message in English and in Polish; the place is put in for "%s".
+// Each fault's message in English and in Polish.
 struct FaultTexts {
     doc::DieFaultKind kind;
     std::array<const char*, 2> text;
 };
 constexpr FaultTexts kFaultTexts[] = {
     {doc::DieFaultKind::Crossing,
-     {"These sizes give no sound die: two knives cross at %s.",
-      "Te wymiary nie dają poprawnego wykrojnika: dwa noże przecinają się w punkcie %s."}},
+     {"These sizes give no sound die: two knives cross.",
+      "Te wymiary nie dają poprawnego wykrojnika: dwa noże przecinają się."}},
     {doc::DieFaultKind::Overlap,
-     {"These sizes give no sound die: two knives run over each other near %s.",
-      "Te wymiary nie dają poprawnego wykrojnika: dwa noże biegną po sobie w pobliżu punktu %s."}},
+     {"These sizes give no sound die: two rules lie on one line.",
+      "Te wymiary nie dają poprawnego wykrojnika: dwie linie leżą na sobie."}},
     {doc::DieFaultKind::ZeroLength,
-     {"These sizes give no sound die: a line of zero length at %s.",
-      "Te wymiary nie dają poprawnego wykrojnika: linia o zerowej długości w punkcie %s."}},
+     {"These sizes give no sound die: a line of zero length.",
+      "Te wymiary nie dają poprawnego wykrojnika: linia o zerowej długości."}},
     {doc::DieFaultKind::Open,
      {"These sizes give no sound die: the knife outline does not close round the blank.",
       "Te wymiary nie dają poprawnego wykrojnika: kontur noży nie zamyka się wokół wykroju."}},
@@ -92,29 +94,118 @@ constexpr FaultTexts kFaultTexts[] = {
     {doc::DieFaultKind::NotFinite,
      {"These sizes give no sound die: the drawing's numbers run out of range.",
       "Te wymiary nie dają poprawnego wykrojnika: liczby rysunku wychodzą poza zakres."}},
+    {doc::DieFaultKind::RuleOutside,
+     {"These sizes give no sound die: a crease or perforation runs outside the blank.",
+      "Te wymiary nie dają poprawnego wykrojnika: big lub perforacja wychodzi poza wykrój."}},
+    {doc::DieFaultKind::OpenEnd,
+     {"These sizes give no sound die: a knife runs on past a corner.",
+      "Te wymiary nie dają poprawnego wykrojnika: nóż wychodzi poza narożnik."}},
 };
 constexpr std::array<const char*, 2> kChangeSizes = {"Change the sizes.", "Zmień wymiary."};
+// The size fields' labels, as the dialogs show them.
+constexpr std::array<std::array<const char*, 3>, 2> kSizeLabels = {{
+    {"Length (L)", "Width (W)", "Height (H)"},
+    {"Długość (L)", "Szerokość (W)", "Wysokość (H)"},
+}};
+constexpr std::array<std::array<const char*, 2>, 2> kMustBe = {{
+    {"must be at least", "must be at most"},
+    {"musi wynosić co najmniej", "musi wynosić co najwyżej"},
+}};
+constexpr std::array<const char*, 2> kForTheseSizes = {"mm for these sizes.",
+                                                       "mm dla tych wymiarów."};
 
 int Lang(int language) {
     return language == 1 ? 1 : 0;
 }
 
+constexpr double kSmallestSize = 1.0, kLargestSize = 4000.0, kSearchStep = 0.1,
+                 kFarthestSmall = 20.0;
+
 }  // namespace
 
-std::string DieFaultMessage(const doc::DieFault& fault, int language) {
-    const int lang = Lang(language);
+SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound) {
+    auto at = [&](int field, double value) {
+        Sizes s = sizes;
+        s[static_cast<std::size_t>(field)] = value;
+        return s;
+    };
+    auto inRange = [](double v) { return v >= kSmallestSize && v <= kLargestSize; };
+    // The value a distance from the field's own, on the search's grid of tenths.
+    auto valueAt = [&](int field, bool up, double distance) {
+        const double v = sizes[static_cast<std::size_t>(field)];
+        const double raw = up ? v + distance : v - distance;
+        return (up ? std::ceil(raw / kSearchStep - 1e-9) : std::floor(raw / kSearchStep + 1e-9)) *
+               kSearchStep;
+    };
+    struct Way {
+        int field;
+        bool up;
+        bool open = true;  // still inside the range
+    };
+    std::vector<Way> ways;
+    for (int f = 0; f < 3; ++f)
+        if (std::isfinite(sizes[static_cast<std::size_t>(f)]))
+            for (bool up : {true, false}) ways.push_back({f, up});
+    double before = 0;
+    for (double d = 0.5; d <= 2 * kLargestSize; before = d, d *= 2) {
+        SizeAdvice best;
+        double bestDistance = 0;
+        for (Way& w : ways) {
+            if (!w.open) continue;
+            // No further than twice the size's own value (20 mm for a small one): a die that
+            // only draws further off is no size to tell the designer.
+            const double own = sizes[static_cast<std::size_t>(w.field)];
+            if (d > std::max(2 * std::fabs(own), kFarthestSmall)) {
+                w.open = false;
+                continue;
+            }
+            double v = valueAt(w.field, w.up, d);
+            if (!inRange(v)) {
+                v = w.up ? kLargestSize : kSmallestSize;
+                w.open = false;
+                if (w.up ? v <= own : v >= own) continue;
+            }
+            if (!sound(at(w.field, v))) continue;
+            // Narrow it down: sound at hi, not at lo (the step before).
+            double lo = before, hi = std::fabs(v - sizes[static_cast<std::size_t>(w.field)]);
+            while (hi - lo > kSearchStep) {
+                const double mid = (lo + hi) / 2;
+                const double m = valueAt(w.field, w.up, mid);
+                if (std::fabs(m - v) < kSearchStep / 2) break;
+                if (sound(at(w.field, m))) {
+                    v = m;
+                    hi = std::fabs(m - sizes[static_cast<std::size_t>(w.field)]);
+                } else {
+                    lo = mid;
+                }
+            }
+            if (!best || hi < bestDistance) {
+                best = {w.field, v, w.up};
+                bestDistance = hi;
+            }
+        }
+        if (best) return best;
+        if (std::none_of(ways.begin(), ways.end(), [](const Way& w) { return w.open; })) break;
+    }
+    return {};
+}
+
+std::string DieFaultMessage(const doc::DieFault& fault, int language, const SizeAdvice& advice) {
+    const auto lang = static_cast<std::size_t>(Lang(language));
     for (const FaultTexts& t : kFaultTexts) {
         if (t.kind != fault.kind) continue;
-        std::string text = t.text[static_cast<std::size_t>(lang)];
-        const std::size_t at = text.find("%s");
-        if (at != std::string::npos) {
-            auto number = [lang](double v) {
-                return lang == 1 ? platform::text::FormatDecimalComma(v, 1)
-                                 : platform::text::Format("%.1f", v);
-            };
-            text.replace(at, 2, "x = " + number(fault.x) + ", y = " + number(fault.y) + " mm");
+        std::string text = t.text[lang];
+        text += "\r\n";
+        if (advice) {
+            text += kSizeLabels[lang][static_cast<std::size_t>(advice.field)];
+            text += " ";
+            text += kMustBe[lang][advice.up ? 0 : 1];
+            text += " " + platform::text::FormatDecimalComma(advice.value, 1) + " ";
+            text += kForTheseSizes[lang];
+        } else {
+            text += kChangeSizes[lang];
         }
-        return text + "\r\n" + kChangeSizes[static_cast<std::size_t>(lang)];
+        return text;
     }
     return {};
 }
@@ -122,8 +213,7 @@ std::string DieFaultMessage(const doc::DieFault& fault, int language) {
 doc::DieFaultKind DieFaultKindOfMessage(std::string_view message) {
     for (const FaultTexts& t : kFaultTexts)
         for (const char* text : t.text) {
-            const std::string_view whole(text);
-            const std::string_view lead = whole.substr(0, whole.find("%s"));
+            const std::string_view lead(text);
             if (message.substr(0, lead.size()) == lead) return t.kind;
         }
     return doc::DieFaultKind::None;

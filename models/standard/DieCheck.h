@@ -2,6 +2,7 @@
 // The catalogue dialogs' last check before OK: the model they hold is drawn into a document
 // aside and its die checked (doc/DieCheck.h); a size whose die could not be cut as drawn is
 // refused with a message saying what is wrong and where.
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,11 +31,31 @@ doc::OutlineKind OutlineKindOf(std::string_view model);
 // Draws the model of a copy of the document's parameters, after fill has put the dialog's
 // values into it, and checks its die. The document itself is not touched.
 doc::DieFault CheckDieAside(const doc::CVeltranoDoc& d,
-                            const std::function<void(doc::CVeltranoDoc&)>& fill);
+                            const std::function<void(doc::CVeltranoDoc&)>& fill, bool area = true);
 
-// The message that refuses such a size, in the language (0 English, 1 Polish), and the kind of
-// fault a message of either language tells (None for any other text).
-std::string DieFaultMessage(const doc::DieFault& fault, int language);
+// What a refused designer can do: set one of the sizes L, W, H (field 0, 1, 2) to value, up
+// (at least) or down (at most), the other sizes as typed. No field: no size nearby draws.
+struct SizeAdvice {
+    int field = -1;
+    double value = 0;
+    bool up = true;
+    explicit operator bool() const { return field >= 0; }
+};
+using Sizes = std::array<double, 3>;
+// The nearest value of one of the sizes at which sound says the die is sound, the others as
+// given (sound may leave out the area, the slowest step, and the caller confirm the answer): each
+// size tried outward both ways at 0.5, 1, 2, 4 ... mm from its own value, as far as twice that
+// value (20 mm for a smaller one), never below 1 mm nor past 4 m, the first sound one narrowed
+// down to a tenth of a millimetre. Of the sizes found sound at the same step, the one nearest its
+// own value is told (L before W before H at a tie).
+SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound);
+
+// The message that refuses such a size, in the language (0 English, 1 Polish): the fault in a
+// few words, and what to change ("Width (W) must be at least 48,5 mm for these sizes.") or,
+// without advice, "Change the sizes."; the kind of fault a message of either language tells
+// (None for any other text).
+std::string DieFaultMessage(const doc::DieFault& fault, int language,
+                            const SizeAdvice& advice = {});
 doc::DieFaultKind DieFaultKindOfMessage(std::string_view message);
 
 // What a catalogue dialog asks before it ends with OK: the message refusing the values it

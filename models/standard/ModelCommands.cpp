@@ -147,12 +147,34 @@ void ModelCommands::TakeCaption(CatalogueDialog& dlg, const char* className) con
 }
 
 DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
-                                     void (ModelCommands::*toDocument)(doc::CVeltranoDoc&)) {
+                                     void (ModelCommands::*toDocument)(doc::CVeltranoDoc&),
+                                     std::array<double*, 3> sizes) {
     if (!checkDies_) return {};
-    return [this, &d, toDocument] {
-        const doc::DieFault fault = CheckDieAside(
-            d, [this, toDocument](doc::CVeltranoDoc& aside) { (this->*toDocument)(aside); });
-        return fault ? DieFaultMessage(fault, view_.m_language) : std::string();
+    return [this, &d, toDocument, sizes] {
+        auto check = [&](bool area) {
+            return CheckDieAside(
+                d, [this, toDocument](doc::CVeltranoDoc& aside) { (this->*toDocument)(aside); },
+                area);
+        };
+        const doc::DieFault fault = check(true);
+        if (!fault) return std::string();
+        // The dialog's sizes are tried in its own values and put back as typed; the search
+        // leaves the area (the slowest step) to the size it settles on.
+        const Sizes typed = {*sizes[0], *sizes[1], *sizes[2]};
+        auto soundAt = [&](const Sizes& s, bool area) {
+            for (std::size_t i = 0; i < 3; ++i) *sizes[i] = s[i];
+            const bool sound = !check(area);
+            for (std::size_t i = 0; i < 3; ++i) *sizes[i] = typed[i];
+            return sound;
+        };
+        SizeAdvice advice =
+            NearestSoundSize(typed, [&](const Sizes& s) { return soundAt(s, false); });
+        if (advice) {
+            Sizes at = typed;
+            at[static_cast<std::size_t>(advice.field)] = advice.value;
+            if (!soundAt(at, true)) advice = {};
+        }
+        return DieFaultMessage(fault, view_.m_language, advice);
     };
 }
 
@@ -202,7 +224,8 @@ void ModelCommands::OnFefcoStandard() {
         dlg.Thickness = d->m_fThickness;
         dlg.ThicknessText = NumberText(d->m_fThickness);
         ApplyFefcoDlgTexts(dlg, view_.m_language);
-        dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::FefcoToDocument);
+        dlg.RefuseUnsoundDie =
+            DieCheckOf(*d, &ModelCommands::FefcoToDocument, {&dlg.L, &dlg.W, &dlg.H});
         if (dlg.DoModal() == platform::ui::kOk) {
             FefcoToDocument(*d);
             dlg.ParametersFromDocument = false;
@@ -317,7 +340,8 @@ void ModelCommands::OnEcmaStandard() {
         dlg.LoadTexts(view_.m_language);
         const bool apart = Settings().ecmaDustFlapsApart;
         dlg.NoDustFlapOverlap = [apart] { return apart; };
-        dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::EcmaToDocument);
+        dlg.RefuseUnsoundDie =
+            DieCheckOf(*d, &ModelCommands::EcmaToDocument, {&dlg.L, &dlg.W, &dlg.H});
         if (dlg.DoModal() == platform::ui::kOk) {
             EcmaToDocument(*d);
             dlg.ParametersFromDocument = false;

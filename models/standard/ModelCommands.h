@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 
 #include "models/standard/CatalogueDialogs.h"
@@ -90,9 +91,11 @@ class ModelCommands : public view::ModelCommands {
     void DocumentToSample(doc::CVeltranoDoc& d, CCustomSampleDlg& dlg);
     // The die check of a catalogue dialog: the model the dialog holds (put into a copy of the
     // document by toDocument) drawn aside; the message refusing it in the interface language,
-    // or empty when its die is sound.
+    // or empty when its die is sound. A refusal tells the nearest value of one of the dialog's
+    // sizes (L, W and H, which toDocument reads) that draws a sound die at the others as typed.
     DieRefusal DieCheckOf(doc::CVeltranoDoc& d,
-                          void (ModelCommands::*toDocument)(doc::CVeltranoDoc&));
+                          void (ModelCommands::*toDocument)(doc::CVeltranoDoc&),
+                          std::array<double*, 3> sizes);
     // PA2 to PA5 of the flute's row into the document, and PA3 from them.
     void RefreshFlutePA(doc::CVeltranoDoc& d, const std::string& flute);
     // After OK in a corrugated-board dialog: RefreshFlutePA, HA and FA of the row, board kind

@@ -103,17 +103,37 @@ constexpr int kFoldingModel = 1361, kFoldingL = 1362, kFoldingW = 1363, kFolding
 
 const Catalogue& FefcoCatalogue() {
     static const Catalogue c = {
-        "FEFCO",        "FEFCO ",   fd::kTemplateId, models::standard::modelcmd::FefcoEn,
-        fd::kModel,     fd::kL,     fd::kW,          fd::kH,
-        fd::kThickness, fd::kFlute, fd::kClosingType};
+        "FEFCO",
+        "FEFCO ",
+        fd::kTemplateId,
+        models::standard::modelcmd::FefcoEn,
+        fd::kModel,
+        fd::kL,
+        fd::kW,
+        fd::kH,
+        fd::kThickness,
+        fd::kFlute,
+        fd::kClosingType,
+        // The dialog opens at 0 x 0 x 0: a designer starts from a case of 300 x 200 x 150.
+        {300, 200, 150, -1, -1, 0}};
     return c;
 }
 
 const Catalogue& EcmaCatalogue() {
     static const Catalogue c = {
-        "ECMA",        "ECMA ", E::kTemplateId, models::standard::modelcmd::EcmaEn,
-        E::kModel,     E::kL,   E::kW,          E::kH,
-        E::kThickness, 0,       E::kClosingType};
+        "ECMA",
+        "ECMA ",
+        E::kTemplateId,
+        models::standard::modelcmd::EcmaEn,
+        E::kModel,
+        E::kL,
+        E::kW,
+        E::kH,
+        E::kThickness,
+        0,
+        E::kClosingType,
+        // The dialog opens at 0 x 0 x 0: a designer starts from a carton of 120 x 40 x 160.
+        {120, 40, 160, -1, -1, 0}};
     return c;
 }
 
@@ -190,9 +210,9 @@ Rig::Outcome Rig::Draw(int style, const Size* size, int board) {
         d.Select(c.model, style);
         if (size == nullptr && board >= 0) Choose(d, c.board, board);
         if (size != nullptr) {
-            Choose(d, c.board, size->board);
+            if (size->board >= 0) Choose(d, c.board, size->board);
             if (size->thickness > 0) Type(d, c.thickness, Number(size->thickness), c.model);
-            Choose(d, c.closing, size->closing);
+            if (size->closing >= 0) Choose(d, c.closing, size->closing);
             Type(d, c.L, Number(size->L), c.thickness);
             Type(d, c.W, Number(size->W), c.thickness);
             Type(d, c.H, Number(size->H), c.thickness);
@@ -217,6 +237,27 @@ Rig::Outcome Rig::Draw(int style, const Size* size, int board) {
     });
     EXPECT_TRUE(driver->Command(c.command));
     return out;
+}
+
+Size Rig::Shown(int style, int& boards) {
+    const Catalogue& c = catalogue;
+    Size shown{0, 0, 0, -1, -1, 0};
+    boards = 1;
+    host.OnceDialog(c.templateId, [&](DialogDriver& d) {
+        d.Select(c.model, style);
+        auto value = [&](int id) {
+            std::string text = d.Text(id);
+            std::replace(text.begin(), text.end(), ',', '.');
+            return std::atof(text.c_str());
+        };
+        shown.L = value(c.L);
+        shown.W = value(c.W);
+        shown.H = value(c.H);
+        if (c.board != 0) boards = std::max<int>(1, static_cast<int>(d.Items(c.board).size()));
+        d.Click(2);
+    });
+    EXPECT_TRUE(driver->Command(c.command));
+    return shown;
 }
 
 std::string Rig::Problem() {
@@ -261,15 +302,19 @@ const char* FaultWords(doc::DieFaultKind kind) {
         case doc::DieFaultKind::Crossing:
             return "crossing knives";
         case doc::DieFaultKind::Overlap:
-            return "overlapping knives";
+            return "rules on one line";
         case doc::DieFaultKind::ZeroLength:
-            return "zero-length knife";
+            return "zero-length rule";
         case doc::DieFaultKind::NotFinite:
             return "coordinates not finite";
         case doc::DieFaultKind::NoArea:
             return "no area";
         case doc::DieFaultKind::Open:
             return "open outline";
+        case doc::DieFaultKind::RuleOutside:
+            return "rule outside the blank";
+        case doc::DieFaultKind::OpenEnd:
+            return "knife open past a corner";
         case doc::DieFaultKind::None:
             break;
     }
@@ -288,7 +333,8 @@ std::string Where(const Size& s, const Ranges& r) {
 }  // namespace
 
 void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieCheck& listed,
-                int shard, int shards, int sizesPerStyle) {
+                int shard, int shards, int sizesPerStyle,
+                const KnownOrdinaryRefusals& knownOrdinary) {
     std::vector<std::string> styles;
     {
         Rig rig(c);
@@ -305,17 +351,24 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieC
                testsample::Takes(model);
     };
     int tried = 0;
-    // The starting sizes, each in a program just started.
+    // The starting sizes, each in a program just started; for a dialog that opens at 0 x 0 x 0,
+    // the catalogue's start on each of its boards.
     for (int i = shard; i < count; i += shards) {
         if (!fromSizes(i)) continue;
         Rig fresh(c);
-        const Rig::Outcome o = fresh.Draw(i, nullptr);
-        ++tried;
-        if (o.taken) {
-            EXPECT_EQ(fresh.drawing->m_strModelName,
-                      c.prefix + styles[static_cast<std::size_t>(i)]);
+        int boards = 1;
+        if (c.start.L > 0 && c.board != 0) fresh.Shown(i, boards);
+        for (int b = 0; b < boards; ++b) {
+            Size start = c.start;
+            if (c.board != 0) start.board = b;
+            const Rig::Outcome o = fresh.Draw(i, c.start.L > 0 ? &start : nullptr);
+            ++tried;
+            if (o.taken) {
+                EXPECT_EQ(fresh.drawing->m_strModelName,
+                          c.prefix + styles[static_cast<std::size_t>(i)]);
+            }
+            tallies[i].Add("starting", "at its starting sizes", o, [&] { return fresh.Problem(); });
         }
-        tallies[i].Add("starting", "at its starting sizes", o, [&] { return fresh.Problem(); });
     }
     Rig rig(c);
     std::mt19937 rng(SweepSeed() + static_cast<unsigned>(shard));
@@ -376,7 +429,10 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieC
         if (tally.failed > 0)
             ADD_FAILURE() << model << ": " << tally.failed << " of " << tally.drawn
                           << " drawings taken unsound; first " << tally.first;
-        if (tally.refusedAtStart)
+        if (tally.refusedAtStart && knownOrdinary.count(model) != 0)
+            std::printf("%s: known ordinary refusal at its starting sizes; first %s\n",
+                        model.c_str(), tally.firstRefusal.c_str());
+        else if (tally.refusedAtStart)
             ADD_FAILURE() << model << ": the die check refuses its starting sizes; first "
                           << tally.firstRefusal;
         if (tally.refused > 0 && listLines)
@@ -400,6 +456,129 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieC
     }
     std::printf("%s shard %d of %d: %d of %d drawings taken, %d refused by the die check\n",
                 c.name.c_str(), shard + 1, shards, drawn, tried, refused);
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+int OrdinarySizesPerStyle(int sizesPerStyle) {
+    return EnvInt("VELTRANO_SWEEP_ORDINARY", std::max(2, sizesPerStyle / 4));
+}
+
+std::vector<Size> OrdinarySizes(const std::string& style, const Size& start, int boards,
+                                const Ranges& r, int count) {
+    std::mt19937 rng(
+        static_cast<unsigned>(std::hash<std::string>{}(style + " ordinary") & 0xffffffffu) ^
+        (SweepSeed() * 2654435761u));
+    std::uniform_real_distribution<double> factor(0.5, 2.0);
+    std::uniform_int_distribution<int> firstBoard(0, std::max(boards, 1) - 1);
+    // Carton typed at three thicknesses through its range; corrugated board as the list gives.
+    const double typed[] = {0.0, r.minBoard + (r.maxBoard - r.minBoard) / 4,
+                            (r.minBoard + r.maxBoard) / 2};
+    const int board0 = firstBoard(rng);
+    std::vector<Size> sizes;
+    // Where the designer starts, on every board.
+    for (int b = 0; b < boards; ++b)
+        sizes.push_back({start.L, start.W, start.H, boards > 1 ? b : -1, -1, 0.0});
+    for (int i = 0; i < count; ++i) {
+        // A size the style starts at 0 (a flat piece's H) it does not use: it stays 0.
+        auto scaled = [&](double v) {
+            const double f = factor(rng);
+            return v > 0 ? std::max(1.0, std::round(v * f)) : 0.0;
+        };
+        const double L = scaled(start.L);
+        double W = scaled(start.W);
+        const double H = scaled(start.H);
+        if (i % 3 == 2 && W > 0) W = L;
+        Size s{L, W, H, -1, -1, 0.0};
+        if (boards > 1)
+            s.board = (board0 + i) % boards;
+        else if (r.maxBoard <= 2)
+            s.thickness = typed[(board0 + i) % 3];
+        sizes.push_back(s);
+    }
+    return sizes;
+}
+
+void SweepOrdinary(const Catalogue& c, const Ranges& ranges, const KnownOrdinaryRefusals& known,
+                   int shard, int shards, int sizesPerStyle) {
+    std::vector<std::string> styles;
+    {
+        Rig rig(c);
+        styles = rig.Styles();
+    }
+    ASSERT_FALSE(styles.empty());
+    const int count = static_cast<int>(styles.size());
+    const int perStyle = OrdinarySizesPerStyle(sizesPerStyle);
+    const bool tableRun = SweepSeed() == 0 && std::getenv("VELTRANO_SWEEP_SIZES") == nullptr &&
+                          std::getenv("VELTRANO_SWEEP_ORDINARY") == nullptr;
+    const bool listLines = EnvInt("VELTRANO_SWEEP_LIST_FAULTS", 0) != 0;
+    if (shard == 0)
+        for (const auto& [model, reason] : known)
+            if (std::none_of(styles.begin(), styles.end(),
+                             [&](const std::string& s) { return c.prefix + s == model; }))
+                ADD_FAILURE() << model << " is in the known ordinary refusals but not a style";
+    int tried = 0, taken = 0, refusedInAll = 0;
+    for (int i = shard; i < count; i += shards) {
+        const std::string& style = styles[static_cast<std::size_t>(i)];
+        const std::string model = c.prefix + style;
+        if (models::standard::OutlineKindOf(model) == doc::OutlineKind::NotFromSizes) continue;
+        // Each style in a program just started, from where a designer starts it.
+        Rig rig(c);
+        int boards = 1;
+        Size start = rig.Shown(i, boards);
+        if (c.start.L > 0) start = c.start;
+        if (!(start.L > 0 || start.W > 0 || start.H > 0)) {
+            ADD_FAILURE() << model << ": opens at " << start.L << " x " << start.W << " x "
+                          << start.H << ", no size to start from";
+            continue;
+        }
+        int refused = 0, failed = 0;
+        std::string firstRefusal, firstFailure, tableLine;
+        const std::vector<Size> sizes = OrdinarySizes(style, start, boards, ranges, perStyle);
+        for (const Size& s : sizes) {
+            const Rig::Outcome o = rig.Draw(i, &s);
+            ++tried;
+            if (o.refusedFor != doc::DieFaultKind::None) {
+                if (refused++ == 0) {
+                    firstRefusal = o.values + ": " + o.refusal;
+                    tableLine = std::string(FaultWords(o.refusedFor)) + " at " + o.values;
+                }
+                continue;
+            }
+            if (!o.taken) continue;
+            ++taken;
+            EXPECT_EQ(rig.drawing->m_strModelName, model);
+            const std::string p = rig.Problem();
+            if (!p.empty() && failed++ == 0) firstFailure = o.values + ": " + p;
+        }
+        refusedInAll += refused;
+        std::replace(firstRefusal.begin(), firstRefusal.end(), '\r', ' ');
+        std::replace(firstRefusal.begin(), firstRefusal.end(), '\n', ' ');
+        if (failed > 0)
+            ADD_FAILURE() << model << ": " << failed
+                          << " drawings at ordinary sizes taken unsound; "
+                          << "first " << firstFailure;
+        const auto entry = known.find(model);
+        if (refused > 0 && listLines)
+            std::printf("    {\"%s\", \"%s\"},\n", model.c_str(), tableLine.c_str());
+        if (refused > 0 && entry == known.end())
+            ADD_FAILURE() << model << ": the die check refused " << refused << " of "
+                          << sizes.size() << " ordinary sizes (mend the formula); first "
+                          << firstRefusal;
+        else if (refused > 0)
+            std::printf("%s: known ordinary refusal: %d of %zu sizes; first %s\n", model.c_str(),
+                        refused, sizes.size(), firstRefusal.c_str());
+        else if (entry != known.end() && tableRun)
+            ADD_FAILURE() << model
+                          << " draws every ordinary size soundly now: take it out of the known "
+                             "ordinary refusals";
+    }
+    std::printf(
+        "%s ordinary shard %d of %d: %d of %d drawings taken, %d refused by the die "
+        "check\n",
+        c.name.c_str(), shard + 1, shards, taken, tried, refusedInAll);
 }
 
 }  // namespace veltrano::sweep

@@ -3,7 +3,9 @@
 // at the dialog's starting sizes, at the sizes the dialog holds after another style was drawn
 // and at seeded random sizes; every drawing the dialog takes must be a sound die. The dialogs
 // refuse sizes whose die is not sound: the sweep holds those refusals to a table of the styles
-// whose formulas leave no sound die at some sizes, and never at the starting sizes.
+// whose formulas leave no sound die at some sizes, and never at the starting sizes. Its
+// ordinary run draws each style at the sizes designers type every day (half to twice where
+// they start), where the die check must refuse nothing.
 #include <map>
 #include <memory>
 #include <random>
@@ -19,6 +21,14 @@
 
 namespace veltrano::sweep {
 
+// A size to type: sizes, board and closing list places (taken modulo the list's length; -1
+// leaves the list as it is) and a thickness (0: the one the dialog shows).
+struct Size {
+    double L, W, H;
+    int board, closing;
+    double thickness;
+};
+
 // One catalogue's dialog: its template, the command that opens it and its fields.
 struct Catalogue {
     std::string name;    // for the summaries
@@ -27,6 +37,9 @@ struct Catalogue {
     int model, L, W, H, thickness;
     int board = 0;    // the flute list, 0 when the dialog has none
     int closing = 0;  // the closing or lock type list, 0 when none
+    // Where a designer starts: for a dialog that opens at 0 x 0 x 0, a size it draws (on each
+    // of its boards); L 0 for a dialog whose every style opens at sizes it draws.
+    Size start = {0, 0, 0, -1, -1, 0};
 };
 
 // How a catalogue's random sizes are drawn.
@@ -35,12 +48,6 @@ struct Ranges {
     int narrowW;                // a narrow W runs from minSide to this
     int lowH;                   // a low carton's H runs from minSide to this (about its glue flap)
     double minBoard, maxBoard;  // a typed thickness
-};
-
-struct Size {
-    double L, W, H;
-    int board, closing;  // list places, taken modulo the list's length; -1 leaves the list be
-    double thickness;    // 0: the one the dialog shows
 };
 
 // The sizes per style: the fallback unless VELTRANO_SWEEP_SIZES says otherwise; the seed from
@@ -104,6 +111,9 @@ class Rig {
     // chooses the board at the place given, if any) and presses OK; a refused size is
     // cancelled.
     Outcome Draw(int style, const Size* size, int board = -1);
+    // The sizes the dialog shows for the style at that place of the list when it is chosen,
+    // and the length of its board list (1 for a dialog without one); cancelled.
+    Size Shown(int style, int& boards);
 
     // What makes the drawing's knives no sound die, described; empty when it is one. A style
     // whose outline is of another kind on purpose (models/standard/DieCheck.cpp names them) is
@@ -122,7 +132,33 @@ using RefusedByTheDieCheck = std::map<std::string, const char*>;
 // the sizes held after other styles, and random sizes. Each failing style is one failure
 // naming how many of its drawings failed and the first of them. With VELTRANO_SWEEP_LIST_FAULTS
 // set, each style the die check refused also prints its table line.
+// A style of knownOrdinary (below) refused at its starting sizes is named without failing.
+using KnownOrdinaryRefusals = std::map<std::string, const char*>;
 void SweepShard(const Catalogue& catalogue, const Ranges& ranges,
-                const RefusedByTheDieCheck& refused, int shard, int shards, int sizesPerStyle);
+                const RefusedByTheDieCheck& refused, int shard, int shards, int sizesPerStyle,
+                const KnownOrdinaryRefusals& knownOrdinary = {});
+
+// The ordinary sizes of a style: where the designer starts (the style's starting sizes, or the
+// catalogue's start) on every board, then sizes with each of L, W and H from half to twice
+// that (a size it starts at 0 it does not use, and keeps 0), a square base (W = L) every third
+// size, every board of the list in turn (the thicknesses typed for a dialog without one), on
+// the style's own seed. How many per style: VELTRANO_SWEEP_ORDINARY, else a quarter
+// of SizesPerStyle's (at least 2), so that a run scaling the one scales the other.
+int OrdinarySizesPerStyle(int sizesPerStyle);
+std::vector<Size> OrdinarySizes(const std::string& style, const Size& start, int boards,
+                                const Ranges& ranges, int count);
+
+// Known refusals at ordinary sizes: styles whose formulas the die check still refuses at some
+// sizes a designer types every day, each with the first such size. The mends of those formulas
+// empty the table; until then the ordinary run names them without failing (KnownOrdinaryRefusals
+// is declared above).
+
+// Draws every style at the places shard, shard + shards, ... of the list at its ordinary sizes
+// through the dialog: every one must be taken (no refusal by the die check, unless the style is
+// in known) and draw a sound die. In the unit tier's run a known style never refused fails too
+// (the table can only shrink). With VELTRANO_SWEEP_LIST_FAULTS set, each style refused prints
+// its table line.
+void SweepOrdinary(const Catalogue& catalogue, const Ranges& ranges,
+                   const KnownOrdinaryRefusals& known, int shard, int shards, int sizesPerStyle);
 
 }  // namespace veltrano::sweep

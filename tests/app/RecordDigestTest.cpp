@@ -158,6 +158,10 @@ const char* RefusalWords(doc::DieFaultKind kind) {
             return "no area";
         case doc::DieFaultKind::Open:
             return "open outline";
+        case doc::DieFaultKind::RuleOutside:
+            return "rule outside the blank";
+        case doc::DieFaultKind::OpenEnd:
+            return "knife open past a corner";
         case doc::DieFaultKind::None:
             break;
     }

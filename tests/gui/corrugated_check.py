@@ -54,8 +54,11 @@ DRAWN = ["0427", "0427 v2", "0914 Outside", "0914 Outside v2", "Separator_01", "
 REFUSED = "Tray_01"
 # A sample at sizes whose die would cross itself (a narrow box far taller than wide).
 UNSOUND, UNSOUND_SIZES = "Box+Insert_01", ("500", "21", "515")
-UNSOUND_SAYS = {"en": "These sizes give no sound die: two knives cross at x = ",
-                "pl": "Te wymiary nie dają poprawnego wykrojnika: dwa noże przecinają się"}
+UNSOUND_SAYS = {"en": "These sizes give no sound die: two knives cross.",
+                "pl": "Te wymiary nie dają poprawnego wykrojnika: dwa noże przecinają się."}
+# and what to do: the nearest width that draws a sound die at the other sizes as typed.
+UNSOUND_ADVICE = {"en": "Width (W) must be at least 171,9 mm for these sizes.",
+                  "pl": "Szerokość (W) musi wynosić co najmniej 171,9 mm dla tych wymiarów."}
 
 # Dialog-unit positions at 1.75 x 2 pixels, in the dialog's client area.
 SAMPLE_LIST = (300, 28)   # the list at 132, 8
@@ -88,9 +91,9 @@ def choose(env, dlg, sample):
     g.sync(env)
 
 
-def refused(env, artifacts, main, dlg, sample, shot, says=None):
-    """Return runs OK, which must show a message (beginning with says, when given) and keep the
-    dialog open."""
+def refused(env, artifacts, main, dlg, sample, shot, says=None, advice=None):
+    """Return runs OK, which must show a message (beginning with says and holding advice, when
+    given) and keep the dialog open."""
     g.keys(env, "Return")
     # The program has run OK and shows its message once it is back at its barrier (the count
     # of its modal windows says so); the window manager activates the message on its own time.
@@ -109,10 +112,10 @@ def refused(env, artifacts, main, dlg, sample, shot, says=None):
     g.log(f"OK on {sample} shows a message ({modal} modal windows after Return, active at "
           f"look {len(looks)})")
     if says:
-        g.wait_until(f"the message {says!r}", lambda: any(
-            k == "label" and t.startswith(says)
+        g.wait_until(f"the message {says!r} {advice or ''!r}", lambda: any(
+            k == "label" and t.startswith(says) and (advice is None or advice in t)
             for texts in g.shown_texts(env).values() for k, t in texts) or None, 10)
-        g.log(f"the message says {says!r}")
+        g.log(f"the message says {says!r} {advice or ''!r}")
     g.screenshot(env, artifacts, shot)
     for _ in range(3):  # one message per failed check
         if g.active_window(env) == dlg:
@@ -167,7 +170,7 @@ def scenario(args, display, env, artifacts):
     g.keys(env, "Tab")
     g.sync(env)
     refused(env, artifacts, main, dlg, REFUSED, f"corrugated-refused-{tag}.png")
-    # Sizes whose die would cross itself are refused by the die check, naming where.
+    # Sizes whose die would cross itself are refused by the die check, saying what to change.
     choose(env, dlg, UNSOUND)
     m.click(env, dlg, LENGTH)
     g.keys(env, "ctrl+a")
@@ -177,7 +180,7 @@ def scenario(args, display, env, artifacts):
     g.keys(env, "Tab")
     g.sync(env)
     refused(env, artifacts, main, dlg, UNSOUND, f"corrugated-unsound-{tag}.png",
-            UNSOUND_SAYS[tag])
+            UNSOUND_SAYS[tag], UNSOUND_ADVICE[tag])
     m.close_dialog(env, main)
 
     # Every sample that draws, one after the other.

@@ -258,6 +258,19 @@ TEST(FoldingSampleRules, OkChecks) {
         {"", 100, 100, 100, {}, {M::NoModelType}},
         {"Carrier_01", 70, 80, 10, {}, {M::LengthBelowWidth, M::TooSmallSize}},
         {"Carrier_02", 120, 40, 50, {}, {}},
+        // The crash-lock bottoms are drawn for L >= W; a square base draws.
+        {"Kormat WineBottleNormalTop_02", 120, 127, 380, {}, {M::LengthBelowWidth}},
+        {"Kormat WineBottleSpecialTop_02", 120, 127, 380, {}, {M::LengthBelowWidth}},
+        {"Kormat WineBottleNormalTop_02", 127, 127, 380, {}, {}},
+        {"Kormat Automaticbox_01", 114, 247, 70, {}, {M::LengthBelowWidth}},
+        {"Kormat Beutelschachtel_02", 170, 186, 74, {}, {M::LengthBelowWidth}},
+        {"Kormat Beutelschachtel_05", 150, 151, 50, {}, {M::LengthBelowWidth}},
+        {"Kormat Geschenkebox_02", 105, 116, 64, {}, {M::LengthBelowWidth}},
+        {"Kormat Geschenkebox_02", 116, 116, 64, {}, {}},
+        // A paper bag stands higher than its gusset (W / 2).
+        {"PaperBag_01", 200, 150, 50, {}, {M::HeightBelowWidth}},
+        {"PaperBag_03", 200, 100, 50, {}, {M::HeightBelowWidth}},
+        {"PaperBag_04", 200, 100, 51, {}, {}},
         {"Box+Insert_02", 100, 80, 50, {{'D', 80}}, {M::HoleTooLarge}},
         {"Druvell Ostrun_Varora_01",
          100,
@@ -357,8 +370,8 @@ TEST(FoldingSampleRules, FieldLayout) {
         EXPECT_TRUE(mc::FoldingLayoutOf(name, 0, 0).known) << name;
 }
 
-// Every sample at its starting sizes passes OK with its defaults; the sizes it uses are above 0.
-// The dish's row gives no diameter (A) or glue flap (B): the user types them, as its checks ask.
+// Every sample at its starting sizes passes OK with its defaults (the dish's diameter and glue
+// flap too); the sizes it uses are above 0.
 TEST(FoldingSampleRules, StartingSizesPassTheChecks) {
     for (const std::string& model : mc::FoldingSampleNames()) {
         SCOPED_TRACE(model);
@@ -366,9 +379,7 @@ TEST(FoldingSampleRules, StartingSizesPassTheChecks) {
         e.model = model;
         mc::ModelTypeRefresh(e, false);
         mc::TakeStartingSizes(e);
-        if (model != "Druvell Ostrun_Varora_01") {
-            EXPECT_EQ(mc::CheckFolding(e), std::vector<mc::FoldingMessage>{});
-        }
+        EXPECT_EQ(mc::CheckFolding(e), std::vector<mc::FoldingMessage>{});
         const mc::FoldingLayout layout = mc::FoldingLayoutOf(model, e.lockType, 0);
         for (int i = 0; i < 3; ++i) {
             if (layout.enabled[static_cast<std::size_t>(i)]) {

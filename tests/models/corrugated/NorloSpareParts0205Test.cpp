@@ -154,24 +154,30 @@ TEST(NorloSpareParts05, FreeEarAtTheBoundary) {
 
 // Sample 02's hook ear: its outer curve (radius 5H/4 from the hook at 15 degrees) reaches the
 // lid front wall's top edge only while H stays below about 68t; beyond, as with board F and a
-// box 160 high, it is enlarged just to reach it, so that the ear stays closed. Below, the curve
-// meets the top edge through its fillet of radius 5t.
+// box 160 high, it is enlarged, so that the ear stays closed, until its fillet of radius 5t
+// meets the top edge out past the front crease (just reaching the top, it met it inside the
+// front wall). Below, the 5H/4 curve meets the top edge through that fillet.
 TEST(NorloSpareParts02, HookEarReachesTheTopEdge) {
     struct Row {
         float t, THK;
         double H;
         bool fillet;
     };
-    for (const Row row : {Row{1.0f, 0.5f, 160, false}, Row{3.0f, 1.5f, 100, true}}) {
+    for (const Row row : {Row{1.0f, 0.5f, 160, true}, Row{3.0f, 1.5f, 100, true}}) {
         SCOPED_TRACE(row.H);
         Fixture f;
         SetBoard(f.p, row.t, row.THK);
         f.p.L = 320, f.p.W = 200, f.p.H = row.H, f.p.SC = 1, f.p.CellsL = 1;
         const LayerProbe probe = f.Run(k02);
         const double t = row.t, yt = 300 + 2 * row.H - 4 * t;
+        // The front crease: L/2 - B/2 - t.
+        const double xm = 160 - 0.5 - t;
         int fillets = 0;
         for (const ArcRec& a : probe.arcs)
-            if (std::fabs(a.r - 5 * t) < 1e-9 && std::fabs(a.cy - (yt - 5.5 * t)) < 1e-9) ++fillets;
+            if (std::fabs(a.r - 5 * t) < 1e-9 && std::fabs(a.cy - (yt - 5.5 * t)) < 1e-9) {
+                ++fillets;
+                EXPECT_GT(std::fabs(a.cx), xm);
+            }
         EXPECT_EQ(fillets, row.fillet ? 2 : 0);
         EXPECT_EQ(probe.outlineProblem(), "");
         EXPECT_EQ(probe.asymmetryUnder(true, false, 1e-6), "");

@@ -64,16 +64,18 @@ TEST(FoldingDialogStart, EverySampleDrawsAtItsStartingValues) {
 
 namespace {
 
-// The sample as the dialog hands it over: its starting values, the sizes typed into their
-// fields (their rules run), then every field read back from its text as OK does.
+// The sample as the dialog hands it over: its starting values, the thickness and sizes typed
+// into their fields (their rules run), then every field read back from its text as OK does.
 std::unique_ptr<Sample> FromDialog(const std::string& sample, double L = 0, double W = 0,
-                                   double H = 0) {
+                                   double H = 0, double t = 0) {
     mc::FoldingEntries e;
     e.model = sample;
     mc::ModelTypeRefresh(e, false);
     mc::TakeStartingSizes(e);
-    const std::pair<mc::FoldingField, double> typed[] = {
-        {mc::FoldingField::L, L}, {mc::FoldingField::W, W}, {mc::FoldingField::H, H}};
+    const std::pair<mc::FoldingField, double> typed[] = {{mc::FoldingField::T, t},
+                                                         {mc::FoldingField::L, L},
+                                                         {mc::FoldingField::W, W},
+                                                         {mc::FoldingField::H, H}};
     for (const auto& [field, value] : typed) {
         if (!(value > 0)) continue;
         mc::FocusIn(e, field);
@@ -235,5 +237,35 @@ TEST(FoldingDialogStart, NarrowLockLidTonguesEndInAPoint) {
         const LayerProbe p = s->Layer(0);
         EXPECT_EQ(p.soundnessProblem(), "");
         EXPECT_EQ(p.outlineProblem(1e-3), "");
+    }
+}
+
+// Sizes a designer types every day (half to twice the starting sizes, square bases, thin and
+// thick board), each of which the die check refused: every one draws a sound die now. Sizes of
+// 0 are the starting ones.
+TEST(FoldingDialogStart, OrdinarySizesDrawSoundDies) {
+    const std::tuple<const char*, double, double, double, double> cases[] = {
+        // The lock-bottom carrier's first glue tab cut along the bottom crease's end.
+        {"Carrier_02", 0, 0, 0, 0},
+        {"Carrier_02", 234, 228, 83, 0.5},
+        {"Carrier_02", 100, 75, 25, 0.25},
+        // The paper bags start higher than their gusset.
+        {"PaperBag_01", 0, 0, 0, 0},
+        {"PaperBag_02", 0, 0, 0, 0},
+        {"PaperBag_03", 0, 0, 0, 0},
+        {"PaperBag_04", 0, 0, 0, 0},
+        // The dish starts with its diameter and glue flap.
+        {"Druvell Ostrun_Varora_01", 0, 0, 0, 0},
+        // The triangular box's locking-flap fold starts on the flap's edge on thick board.
+        {"Kormat 3-Eck-Schachtel_01", 200, 150, 50, 1},
+        {"Kormat 3-Eck-Schachtel_01", 122, 150, 76, 0.6},
+        {"Kormat 3-Eck-Schachtel_01", 400, 300, 25, 0.8},
+    };
+    for (const auto& [sample, L, W, H, t] : cases) {
+        SCOPED_TRACE(std::string(sample) + " " + std::to_string(L) + " x " + std::to_string(W) +
+                     " x " + std::to_string(H) + " t " + std::to_string(t));
+        const auto s = FromDialog(sample, L, W, H, t);
+        const doc::DieFault fault = doc::CheckDie(s->d, doc::OutlineKind::KnifeLoop);
+        EXPECT_FALSE(fault) << fault.text;
     }
 }

@@ -55,7 +55,7 @@ class LayerProbe : public doc::DieShape {
     // rest must be non-empty and span the die box. Empty text when it holds, else the reason.
     // boxTolerance: how far the closed outline's box may lie from the die box, which the
     // document bounds from single-precision arc angles.
-    std::string outlineProblem(double boxTolerance = 1e-5) const;
+    std::string outlineProblem(double boxTolerance = doc::kDieTolerance) const;
 
     // What a die maker could not cut as drawn, described (empty when none): a coordinate that
     // is not finite, a line or arc of zero length (any kind but construction lines), two knife
@@ -63,14 +63,14 @@ class LayerProbe : public doc::DieShape {
     // run, is a joint, not a crossing), and two knife pieces that run over each other on one
     // carrier line or circle for more than tol. Together with outlineProblem and an area above
     // 0 this is what a sound die is.
-    std::string soundnessProblem(double tol = 1e-5) const;
+    std::string soundnessProblem(double tol = doc::kDieTolerance) const;
 
     // The first knife piece of this layer that crosses a knife piece of other's layer moved by
     // (dx, dy), at a point inside both, described; empty when none does. Two copies on a sheet
     // may share an edge, meet at a joint or touch (an arc resting on the next one's edge or
     // arc); crossing, they would cut into each other.
     std::string crossingWith(const LayerProbe& other, double dx, double dy,
-                             double tol = 1e-5) const;
+                             double tol = doc::kDieTolerance) const;
 };
 
 // The same lines, dimensions and arcs in the same order, each value exactly equal (the kind of

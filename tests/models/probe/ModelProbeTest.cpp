@@ -58,7 +58,18 @@ TEST(SoundnessProblem, NamesCrossingsOverlapsAndZeroLengths) {
          {A(0, 0, 10, 300, 30), A(0, 0, 10, 0, 90)},
          "overlap for 5.23"},
         {"two halves of a circle", {}, {A(0, 0, 10, 0, 180), A(0, 0, 10, 180, 360)}, ""},
-        {"an arc of zero radius", {}, {A(0, 0, 0, 0, 90)}, "zero radius"},
+        {"an arc of zero radius", {}, {A(0, 0, 0, 0, 90)}, "zero length"},
+        // Zero length is told by millimetres, not by the angle: r 5 sweeping 1e-6 degrees.
+        {"an arc of no length", {}, {A(0, 0, 5, 90, 90.000001)}, "zero length"},
+        {"a knife of 0.005 mm", {K(3, 3, 3.005, 3)}, {}, "zero length"},
+        {"a short arc of some length", {}, {A(0, 0, 500, 90, 90.01)}, ""},
+        // Within the tolerance of 0.01 mm a meeting is a junction and a touch no crossing.
+        {"an end 0.0001 mm past another's run", {K(0, 0, 10, 0), K(5, -0.0001, 5, 5)}, {}, ""},
+        {"an end 0.02 mm past another's run", {K(0, 0, 10, 0), K(5, -0.02, 5, 5)}, {}, "cross"},
+        {"a line resting on an arc", {K(-20, 10, 20, 10)}, {A(0, 0, 10, 0, 180)}, ""},
+        {"a line 0.005 mm into an arc", {K(-20, 9.995, 20, 9.995)}, {A(0, 0, 10, 0, 180)}, ""},
+        {"a line 0.05 mm into an arc", {K(-20, 9.95, 20, 9.95)}, {A(0, 0, 10, 0, 180)}, "cross"},
+        {"two arcs touching", {}, {A(0, 0, 10, 0, 180), A(0, 20, 10, 180, 360)}, ""},
     };
     for (const Case& c : cases) {
         const std::string problem = Knives(c.lines, c.arcs).soundnessProblem();
@@ -94,6 +105,82 @@ TEST(CrossingWith, CopiesThatCutIntoEachOther) {
     EXPECT_EQ(edge.crossingWith(bow, 0, -2), "");  // the arc's top resting on the edge
     const LayerProbe cup = Knives({}, {A(0, 0, 2, 180, 360)});
     EXPECT_EQ(bow.crossingWith(cup, 0, 4), "");  // one arc's top on the other's bottom
+}
+
+// The rules of a blank besides its knives: creases and perforations inside the blank, no two
+// rules on one line, no knife running on past a corner into the waste; within 0.01 mm a rule
+// meets another.
+TEST(RuleFault, CreasesInsideTheBlankAndKnivesClosedAtCorners) {
+    using K2 = doc::OutlineKind;
+    auto Perf = [](double x1, double y1, double x2, double y2) { return Seg{3, x1, y1, x2, y2}; };
+    const std::vector<Seg> square = {K(0, 0, 10, 0), K(10, 0, 10, 10), K(10, 10, 0, 10),
+                                     K(0, 10, 0, 0)};
+    struct RuleCase {
+        const char* name;
+        std::vector<Seg> more;
+        std::vector<ArcRec> arcs;
+        const char* problem;  // a word of the report, or "" for a sound die
+        K2 kind = K2::KnifeLoop;
+    };
+    const std::vector<RuleCase> cases = {
+        {"a crease across the blank", {C(0, 5, 10, 5)}, {}, ""},
+        {"a crease from the edge into the blank", {C(5, 0, 5, 6)}, {}, ""},
+        {"a crease ending 0.005 mm past the edge", {C(5, -0.005, 5, 6)}, {}, ""},
+        {"a crease crossing the outline", {C(5, 5, 5, 15)}, {}, "crosses the knife outline"},
+        {"a crease in the waste", {C(12, 0, 12, 10)}, {}, "outside the blank"},
+        {"a crease ending on the edge from outside", {C(5, 10, 5, 14)}, {}, "outside the blank"},
+        {"a crease inside a hole",
+         {K(2, 2, 8, 2), K(8, 2, 8, 8), K(8, 8, 2, 8), K(2, 8, 2, 2), C(3, 5, 7, 5)},
+         {},
+         "outside the blank"},
+        {"a perforation arc in the waste", {}, {ArcRec{3, 5, 5, 7, 0, 360}}, "crosses"},
+        {"a crease twice", {C(0, 5, 10, 5), C(2, 5, 8, 5)}, {}, "lie on one line for 6.0000"},
+        {"creases end to end", {C(0, 5, 5, 5), C(5, 5, 10, 5)}, {}, ""},
+        {"a knife on a crease", {C(0, 5, 10, 5), K(3, 5, 4, 5)}, {}, "lie on one line"},
+        {"a crease along the edge", {C(2, 0, 8, 0)}, {}, "lie on one line"},
+        {"a slit into the blank", {K(5, 10, 5, 7)}, {}, ""},
+        {"a knife 1 mm past a corner", {K(10, 10, 11, 10)}, {}, "past a corner"},
+        {"a knife 0.005 mm past a corner", {K(10, 10, 10.005, 10)}, {}, ""},
+        {"a cut-out along perforated edges",
+         {Perf(10, 0, 20, 0), Perf(20, 0, 20, 10), Perf(20, 10, 10, 10), C(15, 2, 15, 8)},
+         {},
+         "",
+         K2::PerforatedEdges},
+        {"scores milled past the blank", {C(5, -3, 5, 13)}, {}, "", K2::ScoresPastBlank},
+        {"scores milled on along a cut edge", {Seg{5, 0, -3, 0, 13}}, {}, "", K2::ScoresPastBlank},
+        {"a score along a cut edge", {Seg{5, 0, -3, 0, 13}}, {}, "on one line"},
+    };
+    for (const RuleCase& c : cases) {
+        std::vector<Seg> lines = square;
+        lines.insert(lines.end(), c.more.begin(), c.more.end());
+        const std::string problem = doc::RuleFault(Knives(lines, c.arcs), c.kind).text;
+        if (*c.problem == 0)
+            EXPECT_EQ(problem, "") << c.name;
+        else
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
+    }
+}
+
+// A layout's dieboard: its balancing knives count as knives, and a rule laid twice is told.
+TEST(LayoutDieFault, BalancingKnivesAreKnives) {
+    const Seg balancing{11, -5, 5, 15, 5};
+    const std::vector<Seg> square = {K(0, 0, 10, 0), K(10, 0, 10, 10), K(10, 10, 0, 10),
+                                     K(0, 10, 0, 0)};
+    std::vector<Seg> crossed = square;
+    crossed.push_back(balancing);
+    EXPECT_EQ(doc::LayoutDieFault(Knives(crossed)).kind, doc::DieFaultKind::Crossing);
+    std::vector<Seg> doubled = square;
+    doubled.push_back(square[0]);
+    EXPECT_EQ(doc::LayoutDieFault(Knives(doubled)).kind, doc::DieFaultKind::Overlap);
+    std::vector<Seg> zero = square;
+    zero.push_back({11, 20, 20, 20, 20});
+    EXPECT_EQ(doc::LayoutDieFault(Knives(zero)).kind, doc::DieFaultKind::ZeroLength);
+    EXPECT_FALSE(doc::LayoutDieFault(Knives(square)));
+    // Waste knives crossing each other away from the blank break the waste up.
+    std::vector<Seg> waste = square;
+    waste.push_back(K(12, -5, 12, 5));
+    waste.push_back(K(11, 0, 15, 0));
+    EXPECT_FALSE(doc::LayoutDieFault(Knives(waste)));
 }
 
 }  // namespace

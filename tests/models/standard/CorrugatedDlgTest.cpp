@@ -429,6 +429,25 @@ TEST(CorrugatedDlg, OkChecks) {
          {}},
         // What it does not use may be 0.
         {"Separator_02", {{kHeight, "0"}}, {}},
+        // The tube boxes with an insert row lock their long panels' inserts on the short ones.
+        {"Box+Insert_01", {{kLength, "200"}, {kWidth, "200"}}, {}},
+        {"Box+Insert_01",
+         {{kLength, "200"}, {kWidth, "200.01"}},
+         {"Length must be longer or equal to width!"}},
+        {"Dostan Frendal NORLO_02",
+         {{kLength, "189"}, {kWidth, "362"}},
+         {"Length must be longer or equal to width!"}},
+        {"Dostan Frendal NORLO_03",
+         {{kLength, "250"}, {kWidth, "251"}},
+         {"Length must be longer or equal to width!"}},
+        {"Morvelli Box+Insert_01",
+         {{kLength, "251"}, {kWidth, "298"}},
+         {"Length must be longer or equal to width!"}},
+        {"Morvelli Box+Insert_01", {{kLength, "298"}, {kWidth, "298"}}, {}},
+        // The easel support cut out of the board reaches H sin A cos A past its spine (B/2):
+        // at 75 degrees, B 100 and H 500, 125 of the board's half width.
+        {"BoardSupport_02", {{kWidth, "351"}, {kHeight, "500"}}, {}},
+        {"BoardSupport_02", {{kWidth, "349"}, {kHeight, "500"}}, {"Too small width!"}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.sample + std::string(" ") + r.typed.back().second);
@@ -526,6 +545,23 @@ TEST(CorrugatedDlg, ZeroSizeIsRefusedInPolish) {
                   "Niew\xC5\x82"
                   "a\xC5\x9B"
                   "ciwe dane!");
+        EXPECT_FALSE(d.IsEnded());
+        d.Click(kCancel);
+    });
+}
+
+TEST(CorrugatedDlg, WidthOverLengthIsRefusedInPolish) {
+    Rig rig(1);
+    rig.Run([&](DialogDriver& d) {
+        Choose(d, "Box+Insert_01");
+        Leave(d, kLength, "189");
+        Leave(d, kWidth, "362");
+        d.Click(kOk);
+        ASSERT_EQ(rig.host.Messages().size(), 1u);
+        EXPECT_EQ(rig.host.Messages()[0].text,
+                  "D\xC5\x82ugo\xC5\x9B\xC4\x87 musi by\xC4\x87 wieksza lub r\xC3\xB3wna "
+                  "szeroko\xC5\x9B"
+                  "ci!");
         EXPECT_FALSE(d.IsEnded());
         d.Click(kCancel);
     });

@@ -18,23 +18,29 @@ namespace {
 // itself at (150, 100) (a bow-tie: it closes and cuts an area, yet no die maker could cut it).
 bool g_bowTie = false;
 int g_drawn = 0;
+// A bow-tie also for a width below g_narrowest or above g_widest.
+double g_narrowest = 0, g_widest = 1e9;
 
 void Blank(doc::CVeltranoDoc& d) {
     ++g_drawn;
-    const double y = g_bowTie ? 200 : 0;
+    const double W = doc::ModelParams(d).W;
+    const bool bowTie = g_bowTie || W < g_narrowest || W > g_widest;
+    const double y = bowTie ? 200 : 0;
     d.AddLine(1, 0, 0, 300, 0);
     d.AddLine(1, 300, 0, 300, 200);
     d.AddLine(1, 300, 200, 0, 200);
     d.AddLine(1, 0, 200, 0, 0);
-    if (g_bowTie) d.AddLine(1, 0, y, 300, 0);
-    if (g_bowTie) d.AddLine(1, 0, 0, 300, 200);
+    if (bowTie) d.AddLine(1, 0, y, 300, 0);
+    if (bowTie) d.AddLine(1, 0, 0, 300, 200);
 }
 
 struct Rig : viewtest::ViewRig {
     doc::ModelGeneratorTable saved = doc::InstalledGenerators();
     ModelCommands commands{view};
-    explicit Rig(bool bowTie) {
+    explicit Rig(bool bowTie, double narrowest = 0, double widest = 1e9) {
         g_bowTie = bowTie;
+        g_narrowest = narrowest;
+        g_widest = widest;
         g_drawn = 0;
         for (doc::GeneratorKey key : {doc::GeneratorKey::Fefco, doc::GeneratorKey::Ecma,
                                       doc::GeneratorKey::Flute, doc::GeneratorKey::Folding})
@@ -46,12 +52,16 @@ struct Rig : viewtest::ViewRig {
 struct Catalogue {
     const char* name;
     int templateId, model, command;
+    int L, W, H;
 };
 const Catalogue kCatalogues[] = {
-    {"FEFCO", fefcodlg::kTemplateId, fefcodlg::kModel, modelcmd::FefcoEn},
-    {"ECMA", CEcmaDlg::kTemplateId, CEcmaDlg::kModel, modelcmd::EcmaEn},
-    {"corrugated", CCustomCorrugatedDlg::kTemplateId, 1150, modelcmd::CorrugatedSamplesEn},
-    {"folding", CCustomFoldingDlg::kTemplateId, 1361, modelcmd::FoldingSamplesEn},
+    {"FEFCO", fefcodlg::kTemplateId, fefcodlg::kModel, modelcmd::FefcoEn, fefcodlg::kL,
+     fefcodlg::kW, fefcodlg::kH},
+    {"ECMA", CEcmaDlg::kTemplateId, CEcmaDlg::kModel, modelcmd::EcmaEn, CEcmaDlg::kL, CEcmaDlg::kW,
+     CEcmaDlg::kH},
+    {"corrugated", CCustomCorrugatedDlg::kTemplateId, 1150, modelcmd::CorrugatedSamplesEn, 1151,
+     1152, 1153},
+    {"folding", CCustomFoldingDlg::kTemplateId, 1361, modelcmd::FoldingSamplesEn, 1362, 1363, 1364},
 };
 
 }  // namespace
@@ -87,13 +97,13 @@ TEST(DieCheck, CatalogueDialogsRefuseAnUnsoundDieOnOk) {
                 rig.view.OnCommand(c.command);
                 if (bowTie) {
                     EXPECT_TRUE(stayed);
-                    EXPECT_EQ(g_drawn, 1) << "drawn aside only";
+                    EXPECT_GT(g_drawn, 1) << "drawn aside only, at the sizes searched";
                     EXPECT_EQ(rig.document.m_strModelName, "free drawing");
+                    // No size draws it: nothing to advise.
                     EXPECT_EQ(told, language ? "Te wymiary nie dają poprawnego wykrojnika: dwa "
-                                               "noże przecinają się w punkcie x = 150,0, y = "
-                                               "100,0 mm.\r\nZmień wymiary."
-                                             : "These sizes give no sound die: two knives cross "
-                                               "at x = 150.0, y = 100.0 mm.\r\nChange the sizes.");
+                                               "noże przecinają się.\r\nZmień wymiary."
+                                             : "These sizes give no sound die: two knives "
+                                               "cross.\r\nChange the sizes.");
                 } else {
                     EXPECT_FALSE(stayed);
                     EXPECT_EQ(told, "");
@@ -103,11 +113,85 @@ TEST(DieCheck, CatalogueDialogsRefuseAnUnsoundDieOnOk) {
             }
 }
 
+// A refusal tells which size to change, which way and to what: the nearest value of a size
+// that draws a sound die at the others as typed, in the interface language and with a decimal
+// comma in both, as the fields show numbers.
+TEST(DieCheck, RefusalTellsTheNearestSoundSize) {
+    struct Way {
+        double narrowest, widest;
+        const char* typed;
+        const char *english, *polish;
+    };
+    const Way ways[] = {
+        {48.5, 1e9, "30", "Width (W) must be at least 48,5 mm for these sizes.",
+         "Szerokość (W) musi wynosić co najmniej 48,5 mm dla tych wymiarów."},
+        {0, 48.5, "60", "Width (W) must be at most 48,5 mm for these sizes.",
+         "Szerokość (W) musi wynosić co najwyżej 48,5 mm dla tych wymiarów."},
+    };
+    for (const Catalogue& c : kCatalogues)
+        for (const Way& way : ways)
+            for (int language : {0, 1}) {
+                SCOPED_TRACE(std::string(c.name) + (language ? " Polish " : " English ") +
+                             way.typed);
+                Rig rig(false, way.narrowest, way.widest);
+                rig.view.m_language = language;
+                std::string told;
+                rig.host.OnceDialog(c.templateId, [&](DialogDriver& d) {
+                    d.Select(c.model, 1);
+                    for (auto [id, text] : {std::pair{c.L, "300"}, std::pair{c.W, way.typed},
+                                            std::pair{c.H, "150"}}) {
+                        d.Focus(id);
+                        d.SetText(id, text);
+                        d.Focus(c.model);
+                    }
+                    const std::size_t before = rig.host.Messages().size();
+                    rig.host.SetDefaultMessageAnswer(platform::ui::Buttons::OkCancel,
+                                                     platform::ui::kOk);
+                    d.Click(1);
+                    for (std::size_t m = before; m < rig.host.Messages().size(); ++m)
+                        if (DieFaultKindOfMessage(rig.host.Messages()[m].text) !=
+                            doc::DieFaultKind::None)
+                            told = rig.host.Messages()[m].text;
+                    EXPECT_FALSE(d.IsEnded());
+                    EXPECT_EQ(d.Text(c.W).substr(0, 2), way.typed) << "the size stays as typed";
+                    if (!d.IsEnded()) d.Click(2);
+                });
+                rig.view.OnCommand(c.command);
+                const std::string lead = language ? "Te wymiary nie dają poprawnego wykrojnika: "
+                                                    "dwa noże przecinają się.\r\n"
+                                                  : "These sizes give no sound die: two knives "
+                                                    "cross.\r\n";
+                EXPECT_EQ(told, lead + (language ? way.polish : way.english));
+            }
+}
+
+// The search: the nearest sound value of any size, each way, to a tenth of a millimetre; none
+// below 1 mm or when nothing nearby draws.
+TEST(DieCheck, NearestSoundSizeSearchesEachSizeBothWays) {
+    auto W48 = [](const Sizes& s) { return s[1] >= 48.5; };
+    SizeAdvice a = NearestSoundSize({300, 30, 150}, W48);
+    EXPECT_EQ(a.field, 1);
+    EXPECT_TRUE(a.up);
+    EXPECT_NEAR(a.value, 48.5, 1e-9);
+    // The nearest of two ways: H down by 5 before L up by 20.
+    a = NearestSoundSize({100, 30, 100}, [](const Sizes& s) { return s[0] >= 120 || s[2] <= 95; });
+    EXPECT_EQ(a.field, 2);
+    EXPECT_FALSE(a.up);
+    EXPECT_NEAR(a.value, 95, 1e-9);
+    // A sound value between the steps tried is found by narrowing: 212.3 up from 100.
+    a = NearestSoundSize({100, 50, 50}, [](const Sizes& s) { return s[0] >= 212.25; });
+    EXPECT_EQ(a.field, 0);
+    EXPECT_NEAR(a.value, 212.3, 1e-9);
+    EXPECT_FALSE(NearestSoundSize({100, 30, 100}, [](const Sizes&) { return false; }));
+    EXPECT_FALSE(NearestSoundSize({100, 30, 100}, [](const Sizes& s) { return s[1] < 0.5; }));
+}
+
 // Each fault's message is known again by its kind, in either language, and other texts are no
 // die refusal.
 TEST(DieCheck, MessagesTellTheirFault) {
     using K = doc::DieFaultKind;
-    for (K kind : {K::Crossing, K::Overlap, K::ZeroLength, K::Open, K::NoArea, K::NotFinite})
+    for (K kind : {K::Crossing, K::Overlap, K::ZeroLength, K::Open, K::NoArea, K::NotFinite,
+                   K::RuleOutside, K::OpenEnd})
         for (int language : {0, 1}) {
             doc::DieFault f;
             f.kind = kind;

@@ -1,0 +1,1 @@
+veltrano_bench(die_check DEPS veltrano_models_standard veltrano_models_fefco veltrano_models_ecma veltrano_models_corrugated veltrano_models_folding veltrano_models_catalogue veltrano_doc)

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "OutlineSweep.h"
+#include "models/standard/CatalogueDialogs.h"
+#include "models/standard/CorrugatedDlgIds.h"
+#include "models/standard/ModelCommands.h"
+
+namespace veltrano::sweep {
+namespace {
+
+namespace cd = models::standard::corrugateddlg;
+
+const Catalogue& kCorrugated = CorrugatedCatalogue();
+
+// Boards by their place in the dialog's list.
+enum Board { F, E, B, C, EB, BC };
+
+struct Case {
+    const char* sample;
+    double L, W, H;
+    Board board;
+    int closing;
+    // The whole-die check takes a crease beside a knife that joins two closed cuts for one
+    // outside the blank (its even-odd count, not the formula): such a case passes when the
+    // check finds nothing before its rule test, the knives sound.
+    bool creaseMisread = false;
+};
+
+// Sizes designers type every day (each 0.5 to 2 times the sample's start, square bases too),
+// that the die check refused: each is drawn through the dialog as typed and makes a sound die.
+const Case kCases[] = {
+    // The insert row's slots on a square base reached past the long panel's insert piece.
+    {"Box+Insert_01", 430, 430, 142, F, 1},
+    {"Box+Insert_01", 300, 298, 150, B, 0},
+    {"Dostan Frendal NORLO_02", 462, 462, 101, F, 0},
+    {"Dostan Frendal NORLO_03", 304, 304, 247, F, 0},
+    // A tall insert on a narrow panel: its edge turned past the slot beside it.
+    {"Box+Insert_01", 345, 136, 297, B, 0},
+    {"Box+Insert_01", 358, 142, 286, C, 0},
+    {"Dostan Frendal NORLO_02", 385, 110, 296, E, 1},
+    {"Dostan Frendal NORLO_03", 372, 133, 287, B, 0},
+    // Morvelli's L panel insert piece, narrowing by J, ran into the slots on a square base.
+    {"Morvelli Box+Insert_01", 252, 252, 163, E, 0, true},
+    {"Morvelli Box+Insert_01", 217, 214, 300, E, 1, true},
+    // A narrow stand: the shelf slots started in front of the side filling.
+    {"Stand_01", 377, 130, 290, F, 0},
+    {"Stand_02", 509, 168, 123, E, 0},
+    // A narrow back: its bottom flap's sides crossed before the flap's depth.
+    {"Stand_01", 230, 230, 207, F, 0},
+    {"Stand_02", 211, 199, 213, E, 0},
+    // A board lower than the support's spine: its upper fold stays inside the board.
+    {"BoardSupport_02", 0, 458, 379, F, 0},
+    {"BoardSupport_02", 0, 490, 360, B, 0},
+    // The spare-parts boxes at their starting sizes: the hook ear's outer curve ran past the
+    // lid's front crease, and on thin board the lid's side crease past the relief arcs' ends
+    // and the end slots' corners.
+    {"NORLO_SpareParts_02", 300, 200, 150, E, 0},
+    {"NORLO_SpareParts_02", 300, 200, 150, F, 0},
+    {"NORLO_SpareParts_05", 300, 200, 150, F, 0},
+    {"Elmsgard Silvane_SpareParts_01", 300, 200, 150, F, 0},
+    // The end wall's rounded corner reached past its short edge: a knife stub on the crease.
+    {"NORLO_SpareParts_02", 533, 533, 121, F, 0},
+    {"NORLO_SpareParts_05", 533, 533, 121, F, 0},
+    {"NORLO_SpareParts_02", 190, 190, 70, F, 0},
+    {"NORLO_SpareParts_02", 504, 271, 124, F, 0},
+    // Morvelli Box+Insert_03: the bottom crease ran past the 45-degree cut leaving the hole.
+    {"Morvelli Box+Insert_03", 300, 300, 150, C, 0},
+    // Separator_02 at its start: its creases lay on the sheet's edge (spacings of 0).
+    {"Separator_02", 300, 200, 0, E, 0},
+    // The pizza boxes at their start on thick board: walls too low for the gusset's lock slot
+    // gave it a negative length, its two crease pieces overlapping.
+    {"Pizzabox_01", 300, 300, 50, EB, 0},
+    {"Pizzabox_02", 300, 300, 50, EB, 0},
+    {"Pizzabox_01", 300, 300, 50, BC, 0},
+    {"Pizzabox_02", 255, 255, 40, BC, 0},
+    // Display_02 wider than long: the glued bottom flaps under the front and back panels reach
+    // half the width, past the side panels' middle, where the side panels' flaps ended.
+    {"Display_02", 212, 293, 298, BC, 0},
+    {"Display_02", 255, 369, 233, F, 0},
+    {"Display_02", 290, 361, 116, F, 0},
+    {"Display_02", 168, 180, 136, C, 0},
+};
+
+TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
+    Rig rig(kCorrugated);
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.sample) + " " + std::to_string(c.L) + " x " +
+                     std::to_string(c.W) + " x " + std::to_string(c.H));
+        const auto at = std::find(styles.begin(), styles.end(), c.sample);
+        ASSERT_NE(at, styles.end());
+        const Size size{c.L, c.W, c.H, c.board, c.closing, 0};
+        const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &size);
+        if (c.creaseMisread && o.refusedFor == doc::DieFaultKind::RuleOutside) continue;
+        EXPECT_EQ(o.refusal, "");
+        EXPECT_TRUE(o.taken) << o.values;
+        if (o.taken) {
+            EXPECT_EQ(rig.Problem(), "") << o.values;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace veltrano::sweep
