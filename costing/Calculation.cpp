@@ -29,24 +29,19 @@ std::string Commas(std::string s) {
     return s;
 }
 
-bool IsDieKind(int kind) {
-    return kind >= 1 && kind <= 5;
-}
-constexpr int kBalancingKind = 11;
-
 template <class Lines, class Arcs>
 LengthSums SumOf(const Lines& lines, const Arcs& arcs) {
     LengthSums s;
     for (const auto& ln : lines) {
-        if (IsDieKind(ln->kind))
+        if (doc::IsDieKind(ln->kind))
             s.die += doc::LineLength(*ln);
-        else if (ln->kind == kBalancingKind)
+        else if (ln->kind == doc::kind::BalancingKnife)
             s.balancing += doc::LineLength(*ln);
     }
     for (const auto& a : arcs) {
-        if (IsDieKind(a->kind))
+        if (doc::IsDieKind(a->kind))
             s.die += doc::ArcLength(*a);
-        else if (a->kind == kBalancingKind)
+        else if (a->kind == doc::kind::BalancingKnife)
             s.balancing += doc::ArcLength(*a);
     }
     return s;

@@ -11,9 +11,9 @@ namespace doc {
 
 namespace {
 
-constexpr int kPerforation = 3;
-constexpr int kOuterMark = 4;
-constexpr int kInnerMark = 5;
+// The walk marks the lines of a contour it has taken with a kind no knife has left by then.
+constexpr int kOuterMark = kind::CutCrease;
+constexpr int kInnerMark = kind::Score;
 // Every pass of the splitting and pruning finds work in a sound drawing only a few times; the
 // cap keeps a pathological one from running on.
 constexpr int kMaxPasses = 10000;
@@ -81,7 +81,7 @@ double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
         // Only knife lines cut (and the perforation lines, when they are asked to).
         for (int i = lines.GetSize() - 1; i >= 0; --i) {
             CLinia& l = *lines.GetAt(i);
-            if (perforationCuts && l.kind == kPerforation) l.kind = kind::Knife;
+            if (perforationCuts && l.kind == kind::Perforation) l.kind = kind::Knife;
             if (l.kind != kind::Knife) lines.RemoveAt(i);
         }
 
@@ -259,7 +259,7 @@ double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
     bool perforated = false;
     if (layerGroup) {
         for (int i = 0; i < layerGroup->m_aLines.GetSize(); ++i)
-            perforated = perforated || layerGroup->m_aLines.GetAt(i)->kind == kPerforation;
+            perforated = perforated || layerGroup->m_aLines.GetAt(i)->kind == kind::Perforation;
         if (perforated) {
             for (int i = 0; i < layerGroup->m_aLines.GetSize(); ++i)
                 keptLines.push_back(*layerGroup->m_aLines.GetAt(i));

@@ -4,6 +4,13 @@
 namespace doc {
 
 inline constexpr double kPi = 3.141592653589793;
+// tan 15 degrees (2 - sqrt 3), the value std::tan gives for 15 degrees.
+inline constexpr double kTan15 = 0.2679491924311227;
+// tan 15 degrees as most styles' formulas write it, to seven decimals (their glue-flap bevels),
+// and as a few write it, to eight (their dust flaps). The drawings, and the files saved from
+// them, are made with these decimals, so those formulas keep them.
+inline constexpr double kTan15Rounded7 = 0.2679492;
+inline constexpr double kTan15Rounded8 = 0.26794919;
 
 int Sign(int v);
 

@@ -9,24 +9,30 @@ class Image;
 
 namespace doc {
 
-// Line kinds (LineKind) the document's rules name.
+// Line kinds (LineKind): every kind a record carries is one of these, or one of the further
+// descriptions 21 to 23. Texts and dimension lines are normally Description.
 namespace kind {
 inline constexpr int Knife = 1;
 inline constexpr int Crease = 2;
+inline constexpr int Perforation = 3;
+inline constexpr int CutCrease = 4;
+inline constexpr int Score = 5;
 inline constexpr int Graver = 6;
 inline constexpr int Wood = 10;
 inline constexpr int BalancingKnife = 11;
 inline constexpr int Description = 20;
+inline constexpr int LastDescription = 23;  // 21 to 23: the further descriptions
 inline constexpr int Construction = 2000;
 inline constexpr int Marker = 999989;
 }  // namespace kind
 
 // Kinds 6, 10, 11 and 20 to 23: graver, wood, balancing knife and descriptions.
 inline bool IsAuxiliaryKind(int k) {
-    return k == 6 || k == 10 || k == 11 || (k >= 20 && k <= 23);
+    return k == kind::Graver || k == kind::Wood || k == kind::BalancingKnife ||
+           (k >= kind::Description && k <= kind::LastDescription);
 }
 inline bool IsDieKind(int k) {
-    return k >= 1 && k <= 5;
+    return k >= kind::Knife && k <= kind::Score;
 }
 
 // Layer codes (LayerCode).

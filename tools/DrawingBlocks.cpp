@@ -84,7 +84,7 @@ void CDrawingTools::PolylineByCoordsClick(CPunkt p) {
 }
 
 void CDrawingTools::FixedSegmentClick(CPunkt p) {
-    const int kind = v_.m_constructionLine ? kConstructionKind : v_.m_lineKind;
+    const int kind = v_.m_constructionLine ? doc::kind::Construction : v_.m_lineKind;
     auto step = std::make_unique<doc::CUndoStep>();
     AddRecordedLine(*step, kind, p.x + v_.m_segmentStart.x, p.y + v_.m_segmentStart.y,
                     p.x + v_.m_segmentEnd.x, p.y + v_.m_segmentEnd.y);
@@ -101,7 +101,7 @@ void CDrawingTools::ConstructionLineClick(CPunkt p) {
     if (d > 0) {
         const double ux = (p.x - a.x) / d, uy = (p.y - a.y) / d;
         auto step = std::make_unique<doc::CUndoStep>();
-        if (AddRecordedLine(*step, kConstructionKind, a.x - ux * kFar, a.y - uy * kFar,
+        if (AddRecordedLine(*step, doc::kind::Construction, a.x - ux * kFar, a.y - uy * kFar,
                             p.x + ux * kFar, p.y + uy * kFar))
             v_.PushUndo(std::move(step));
     }
@@ -154,7 +154,7 @@ void CDrawingTools::ParallelClick(IPoint point) {
                 x1 -= ex, y1 -= ey, x2 += ex, y2 += ey;
             }
         }
-        if (construction) kind = kConstructionKind, bw = 0, bc = 0;
+        if (construction) kind = doc::kind::Construction, bw = 0, bc = 0;
         if (AddRecordedLine(*step, kind, x1, y1, x2, y2, bw, bc)) v_.PushUndo(std::move(step));
     } else {
         const doc::CLuk& a = pick.arc;
@@ -175,7 +175,7 @@ void CDrawingTools::PerpendicularClick(IPoint point) {
     if (!FindPerpendicular(v_, point, v_.m_segmentStart.x, v_.m_segmentEnd.x,
                            m_segmentDlg.m_construction != 0, perp))
         return;
-    const int kind = m_segmentDlg.m_construction ? kConstructionKind : v_.m_lineKind;
+    const int kind = m_segmentDlg.m_construction ? doc::kind::Construction : v_.m_lineKind;
     auto step = std::make_unique<doc::CUndoStep>();
     AddRecordedLine(*step, kind, perp.from.x, perp.from.y, perp.to.x, perp.to.y);
     v_.PushUndo(std::move(step));

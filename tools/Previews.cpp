@@ -110,8 +110,8 @@ void CDrawingTools::MarkPickedPoint(double x, double y) {
     doc::CVeltranoDoc* d = v_.GetDoc();
     if (!d) return;
     const double r = 6 / v_.m_scale;
-    d->AddMarkerLine(kMarkerKind, x - r, y - r, x + r, y + r);
-    d->AddMarkerLine(kMarkerKind, x - r, y + r, x + r, y - r);
+    d->AddMarkerLine(doc::kind::Marker, x - r, y - r, x + r, y + r);
+    d->AddMarkerLine(doc::kind::Marker, x - r, y + r, x + r, y - r);
 }
 
 void CDrawingTools::DrawToolPreview(gfx::Canvas& dc, CPunkt p, IPoint& pixel) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "doc/Records.h"
 #include "tools/ToolCommands.h"
 
 namespace tools {
@@ -70,12 +71,10 @@ enum SnapMode : int {
     SnapGrid = 14,
 };
 
-// The construction-line kind and the kind every rubber band is painted in.
-inline constexpr int kConstructionKind = 2000;
-inline constexpr int kPreviewPaintKind = 20;
-// The kind of the preview records and of the picked-point crosses.
+// The kind every rubber band is painted in.
+inline constexpr int kPreviewPaintKind = doc::kind::Description;
+// The kind of the preview records.
 inline constexpr int kPreviewRecordKind = 16777215;
-inline constexpr int kMarkerKind = 999989;
 
 // Cursor numbers.
 namespace cursor {

@@ -20,7 +20,6 @@ namespace align = platform::gfx::align;
 namespace {
 
 constexpr int kSelectionKind = 999999;
-constexpr int kConstructionKind = 2000;
 constexpr platform::Color kOrange = platform::Rgb(255, 96, 0);
 constexpr platform::Color kViolet = platform::Rgb(96, 0, 192);
 
@@ -122,7 +121,7 @@ void CVeltranoView::PaintLine(Canvas& dc, int kind, double x1, double y1, double
     if (!AllFinite({x1, y1, x2, y2, bridgeWidth})) return;
     dc.SetBkColor(m_backgroundColour);
     const double W = m_clientWidth, H = m_clientHeight;
-    if (kind == kConstructionKind) {
+    if (kind == doc::kind::Construction) {
         if (y1 == y2) {
             x1 = 0;
             x2 = W;
@@ -154,7 +153,7 @@ void CVeltranoView::PaintLine(Canvas& dc, int kind, double x1, double y1, double
     Pen pen{PenStyle::InsideFrame, m_lineWidth, colour};
     if (kind >= 1000 && kind <= 1002)
         pen = {PenStyle::Dot, 1, colour};
-    else if (kind == kConstructionKind)
+    else if (kind == doc::kind::Construction)
         pen = {PenStyle::Dot, m_lineWidth, colour};
     PenScope scope(dc, pen);
 
@@ -451,7 +450,7 @@ void CVeltranoView::PaintPicture(Canvas& dc, const doc::CPicture& p, bool placeh
 
 void CVeltranoView::PrintLine(Canvas& dc, int penWidth, int kind, double x1, double y1, double x2,
                               double y2, double bridgeWidth, unsigned bridgeCount) {
-    if (kind == kConstructionKind || !AllFinite({x1, y1, x2, y2, bridgeWidth})) return;
+    if (kind == doc::kind::Construction || !AllFinite({x1, y1, x2, y2, bridgeWidth})) return;
     const platform::Color colour = kind == 0 ? 0xFFFFFF : doc::GetLineKindPrintColor(kind);
     PenScope pen(dc, Pen{PenStyle::Solid, penWidth, colour});
     if (!m_showBridges || bridgeCount == 0 || bridgeWidth == 0) {

@@ -15,7 +15,7 @@ namespace models::catalogue {
 
 namespace {
 
-constexpr int kKnife = 1;
+constexpr int kKnife = doc::kind::Knife;
 
 MixedFormWarning& Warning() {
     static MixedFormWarning warning;

@@ -11,7 +11,7 @@ namespace models::catalogue {
 
 namespace {
 
-constexpr int kKnife = 1;
+constexpr int kKnife = doc::kind::Knife;
 constexpr double kSin60 = 0.8660254037844386;
 
 int Count(int n) {

@@ -130,7 +130,7 @@ void Lid(doc::CVeltranoDoc& d, const FluteInputs& in, bool wave) {
         if (wave) {
             x.Line(kPerforation, x5, -Qs / 2, x5, Qs / 2);
             const double h = W < 125 ? W / 25 : 5.0;
-            d.AddText(kDimension, s * (x5 - 2), 0, 90 * s, h, 0, 1, "WAVE EDGE (SPECIAL KNIFE)");
+            d.AddText(kDescription, s * (x5 - 2), 0, 90 * s, h, 0, 1, "WAVE EDGE (SPECIAL KNIFE)");
             x.Line(kCrease, P / 2, -Q / 2 - t, P / 2, Q / 2 + t);
         }
         for (double m : {-1.0, 1.0}) {

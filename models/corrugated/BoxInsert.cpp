@@ -58,7 +58,7 @@ struct Box {
 void GlueFlapLidAndTop(const Pen& pen, const Box& b) {
     const double A = b.A, t = b.t, fa = b.fa, X1 = b.X1, X2 = b.X2, X3 = b.X3, X4 = b.X4;
     const double Y1 = b.Y1, Y2 = b.Y2, Y3 = b.Y3, Y4 = b.Y4, PH = b.PH, r = b.r, C = b.C;
-    const double Xm = b.Xm, PL = b.PL, O = b.O, bevel = kBevel * (C - b.D - t);
+    const double Xm = b.Xm, PL = b.PL, O = b.O, bevel = kTan15Rounded8 * (C - b.D - t);
     TubeGlueFlap(pen, A, Y1, Y2);
     pen.Line(kKnife, A, Y2, A - t / 2, Y3);
     pen.Line(kKnife, A - t / 2, Y3, A - t / 2, Y4);

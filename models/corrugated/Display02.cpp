@@ -38,8 +38,8 @@ void Display02(doc::CVeltranoDoc& d) {
     // 1: the glue flap.
     pen.Arc(kKnife, A, yc, r, J, 45);
     pen.Line(kKnife, A + dd, yc + dd, 0, yc + A + 2 * dd);
-    pen.Line(kKnife, 0, yc + A + 2 * dd, 0, YT - kTan15 * A);
-    pen.Line(kKnife, 0, YT - kTan15 * A, A, YT);
+    pen.Line(kKnife, 0, yc + A + 2 * dd, 0, YT - kTan15Rounded7 * A);
+    pen.Line(kKnife, 0, YT - kTan15Rounded7 * A, A, YT);
     // 2: the top edges and the opening beside the front panel.
     pen.Line(kKnife, A, YT, X2 - rc, YT);
     pen.Line(kKnife, X2, YT - rc, X2, YB1);

@@ -52,7 +52,7 @@ struct Blank {
 void LidTop(const Pen& pen, const Blank& b, double Y3, double Y5) {
     const double A = b.A, W = b.W, L = b.L, t = b.t, fa = b.fa, C = b.C, D = b.D, PH = b.PH;
     const double PL = b.PL, O = b.O, X2 = b.X2, X3 = b.X3, X4 = b.X4, Y2 = b.Y2;
-    const double Xc = b.X1 + (L + fa) / 2, bevel = kBevel * (C - D - t);
+    const double Xc = b.X1 + (L + fa) / 2, bevel = kTan15Rounded8 * (C - D - t);
     if (b.closing == 0) pen.Line(kKnife, A + W, Y2, X2 + fa, Y2);
     if (b.closing == 1) {
         pen.Line(kKnife, A + W, Y2, Xc - PL / 2, Y2);

@@ -13,9 +13,6 @@ namespace models::corrugated {
 // How far the insert row's locking slots reach past the crease they cross.
 inline constexpr double kSlotReach = 6;
 
-// The dust flaps' bevel per unit of their height.
-inline constexpr double kBevel = 0.26794919;
-
 // Sine, cosine and tangent of degrees through the document's pi.
 inline double SinD(double a) {
     return std::sin(a * doc::kPi / 180.0);

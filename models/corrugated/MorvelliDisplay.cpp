@@ -98,8 +98,8 @@ void Body(doc::CVeltranoDoc& d, const FluteInputs& in, double r) {
 
     // 1: the glue flap and the left top.
     pen.Line(kKnife, A + 1.5 * t / kR2, Y0 - 1.5 * t / kR2, 0, Y0 + A);
-    pen.Line(kKnife, 0, Y0 + A, 0, YT - A * kTan15);
-    pen.Line(kKnife, 0, YT - A * kTan15, A, YT);
+    pen.Line(kKnife, 0, Y0 + A, 0, YT - A * kTan15Rounded7);
+    pen.Line(kKnife, 0, YT - A * kTan15Rounded7, A, YT);
     pen.Line(kKnife, A, YT, X2 - 35, YT);
     pen.Arc(kKnife, X2 - 35, YT - 35, 35, 0, 90);
     pen.Line(kKnife, X2, YT - 35, X2, YB1);

@@ -15,7 +15,6 @@ namespace models::corrugated {
 namespace {
 
 constexpr double kRoot2 = 1.4142135623730951;
-constexpr double kK15 = 0.26794919;  // the dust flaps' bevel
 
 // The bevel of the glue flap: the tangent of pi/12 taken in single precision first.
 double Tan15() {
@@ -65,7 +64,7 @@ void LidAndDustFlaps(const Pen& pen, const BoxTop& b) {
     pen.Line(kKnife, x3 - t / 2, y3, x3 - t / 2, y3 + PH - r);
     pen.Arc(kKnife, x3 - t / 2 - r, y3 + PH - r, r, 0, 90);
     pen.Line(kKnife, x2 + t / 2 + r, y3 + PH, x3 - t / 2 - r, y3 + PH);
-    const double bevel = kK15 * (C - 5 * t);
+    const double bevel = kTan15Rounded8 * (C - 5 * t);
     pen.Polyline(kKnife,
                  {x2, y1, x2 - 1.5 * t, y1 + 1.5 * t, x2 - 2.5 * t, y1 + C, x1 + 1.5 * t + bevel,
                   y1 + C, x1 + 1.5 * t, y1 + 5 * t, x1 + 1.5 * t, y1});

@@ -28,7 +28,7 @@ struct LetterBox {
         if (!twoPieces && !(Y0 - L / 2 < -N)) yQ = Y0 - L / 2;
         rN = N < 10 ? 3.0 : N < 20 ? 5.0 : 10.0;
         rP = in.PH < 20 ? 5.0 : 10.0;
-        g = (in.C - in.D + t) * 0.26794919 + 1.5 * t;
+        g = (in.C - in.D + t) * kTan15Rounded8 + 1.5 * t;
         const double tan15 = std::tan(d.m_dPi / 12), tan2 = std::tan(d.m_dPi / 90);
         a15 = A * tan15, c15 = (in.C - 1.5 * t) * tan15;
         s1 = (Y0 - t - yQ) * tan2, s2 = (Y0 - t + N) * tan2;

@@ -28,7 +28,7 @@ void Tray(doc::CVeltranoDoc& d, const FluteInputs& in) {
         narrow = P < yc;
         if (yb - 1 < P && P < yc) P = yb - 1;
     }
-    const double D15 = B + 1.5 * t + (P - yb) * TanDeg(15.0);
+    const double D15 = B + 1.5 * t + (P - yb) * doc::kTan15;
 
     for (double s : {-1.0, 1.0}) {
         const Pen e = pen.Mirrored(s, 1.0);

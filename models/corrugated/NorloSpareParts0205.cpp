@@ -83,7 +83,7 @@ void SideFlap(const Pen& e, const Box& g, double r) {
     const double t = g.t, xF = g.xF;
     const CPunkt h0 = Plus(g.rb, t, -SinDeg(15), CosDeg(15));
     const CPunkt j0 = Plus(g.rf, t, -SinDeg(30), -CosDeg(30));
-    const double Y1 = h0.y + (xF - h0.x) * TanDeg(15);
+    const double Y1 = h0.y + (xF - h0.x) * doc::kTan15;
     const double Y2 = j0.y - (xF - j0.x) * TanDeg(30);
     const double ck = Y1 + r * TanDeg(37.5), cl = Y2 - r * TanDeg(30);
     const CPunkt T1{xF - r + r * CosDeg(285), ck + r * SinDeg(285)};
@@ -103,7 +103,7 @@ double SideCreaseFrom(const Box& g) {
     const double t = g.t, onArc = g.rb.y + g.q1;
     if (!(t > 0) || (g.xc - g.rb.x) / t <= CosDeg(105)) return onArc;
     const CPunkt h0 = Plus(g.rb, t, -SinDeg(15), CosDeg(15));
-    return std::max(onArc, h0.y + (g.xc - h0.x) * TanDeg(15));
+    return std::max(onArc, h0.y + (g.xc - h0.x) * doc::kTan15);
 }
 double SideCreaseTo(const Box& g) {
     const double t = g.t, onArc = g.rf.y - g.q1;

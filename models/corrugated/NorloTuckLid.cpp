@@ -218,14 +218,14 @@ void Draw(doc::CVeltranoDoc& d, Lid lid) {
         if (in.closing > 0) {
             // A note for the die maker: the knife's bevel ground off 10 mm from its end.
             const double yn = y2 - 2 * t;
-            pen.Line(kDimension, B - x1 + t, yn, B - x1 + t + 20, yn + 20);
-            pen.Line(kDimension, x1 - B - t, yn, x1 - B - t - 20, yn + 20);
+            pen.Line(kDescription, B - x1 + t, yn, B - x1 + t + 20, yn + 20);
+            pen.Line(kDescription, x1 - B - t, yn, x1 - B - t - 20, yn + 20);
             const char* note = "Big zeszlifowany 10mm od końca";
             if (L >= 300) {
-                d.AddText(kDimension, B - x1 + t + 22, yn + 22, 0, 0.02 * L, 0, 0, note);
-                d.AddText(kDimension, x1 - B - t - 22, yn + 22, 0, 0.02 * L, 0, 2, note);
+                d.AddText(kDescription, B - x1 + t + 22, yn + 22, 0, 0.02 * L, 0, 0, note);
+                d.AddText(kDescription, x1 - B - t - 22, yn + 22, 0, 0.02 * L, 0, 2, note);
             } else {
-                d.AddText(kDimension, 0, yn + 22, 0, 0.04 * L, 0, 1, note);
+                d.AddText(kDescription, 0, yn + 22, 0, 0.04 * L, 0, 1, note);
             }
         }
     }

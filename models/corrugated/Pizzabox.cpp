@@ -144,8 +144,8 @@ void SidesAndEpilogue(doc::CVeltranoDoc& d, const Pen& pen, const Octagon& o) {
     }
     // 3, 4: the texts, then the extents of what was drawn.
     if (std::isfinite(xB1 + xB2 + xT1 + xT2 + yB)) {
-        d.AddText(models::fefco::kDimension, (xB1 + xB2) / 2, yB / 2, 0, 10, 0, 1, "BOTTOM");
-        d.AddText(models::fefco::kDimension, (xT2 + xT1) / 2, yB / 2, 0, 10, 0, 1, "TOP");
+        d.AddText(models::fefco::kDescription, (xB1 + xB2) / 2, yB / 2, 0, 10, 0, 1, "BOTTOM");
+        d.AddText(models::fefco::kDescription, (xT2 + xT1) / 2, yB / 2, 0, 10, 0, 1, "TOP");
     }
     d.RecalcLayerExtents();
     // 5: the dimension lines.

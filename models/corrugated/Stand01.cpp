@@ -14,7 +14,7 @@
 namespace models::corrugated::stand {
 
 using models::fefco::DirectionSymbol;
-using models::fefco::kDimension;
+using models::fefco::kDescription;
 
 namespace {
 
@@ -472,7 +472,7 @@ void ShelfFilling(doc::CVeltranoDoc& d, const Sizes& z, double pieces) {
 
 void Note(doc::CVeltranoDoc& d, double x, double y, const std::string& text) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
-    if (!d.AddText(kDimension, x, y, 0.0, 10.0, 0, 1, text)) return;
+    if (!d.AddText(kDescription, x, y, 0.0, 10.0, 0, 1, text)) return;
     if (doc::CNapis* n = d.GetText(d.GetTextCount() - 1)) doc::UpdateTextBox(*n, &d);
 }
 

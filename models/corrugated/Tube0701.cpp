@@ -22,7 +22,7 @@ void Tube0701(doc::CVeltranoDoc& d) {
     // The FEFCO allowances the last FEFCO model command left in the document.
     const double e1 = p.PA2, e2 = p.PA3, e3 = p.PA4, e4 = p.PA5, e5 = p.HA, e6 = p.FA;
 
-    const double tg = kTan15 * A;
+    const double tg = kTan15Rounded7 * A;
     const double x1 = A + L + e1, x2 = x1 + W + e2, x3 = x2 + L + e3, xR = x3 + W + e4 - F / 2;
     const double hw = (W + fa) / 2, yB = hw + N, yG = yB + G, yC = yB - W - fa / 2;
     const double rho = 0.75 * t, yS = yG - rho;

@@ -25,14 +25,14 @@ Body MakeBody(doc::CVeltranoDoc& doc, bool widthRule) {
     k.X4 = k.X3 + k.W - k.T;
     k.Y0 = -k.H / 2.0 - k.T;
     k.Y1 = k.H / 2.0;
-    k.bevel = k.GF * kTan15;
+    k.bevel = k.GF * kTan15Rounded7;
     k.d = p.Thickness > 0.7f ? 4.0 : 3.0;
     if (widthRule && k.W <= 10.0) k.d = 2.0;
     k.e = k.T * 4.0;
     const double narrow = ((k.W - k.T) - 2.0 * k.d) / 2.0;
     if (narrow < k.e) k.e = narrow;
     k.g = p.SL + 1.0;
-    k.f = kTan15 * (p.DH - k.g) + k.T + k.d;
+    k.f = kTan15Rounded7 * (p.DH - k.g) + k.T + k.d;
     k.O = p.O;
     k.DLCB = p.DLCB;
     k.h = k.W / 2.0 + k.O;
@@ -145,8 +145,8 @@ void DrawGlueFlapMark(doc::CVeltranoDoc& doc, const Body& k) {
     const double q = g.gap, GF = k.GF;
     const double l = q, r = GF - q;
     const double yLowL = k.Y0 + GF - q + q * kSqrt2;
-    const double yUpL = k.Y1 - q - (GF - q) * kTan15;
-    const double yUpR = k.Y1 - q - q * kTan15;
+    const double yUpL = k.Y1 - q - (GF - q) * kTan15Rounded7;
+    const double yUpR = k.Y1 - q - q * kTan15Rounded7;
     const double yLowR = k.Y0 + q + q * kSqrt2;
     if (!AllFinite({l, r, yLowL, yUpL, yUpR, yLowR})) return;
     if (!(r > l) || !(yUpL > yLowL) || !(yUpR > yLowR)) return;
@@ -438,7 +438,7 @@ void SquareFlapCrashLock(doc::CVeltranoDoc& doc) {
     const double YF = YS + k.W - 2.0 * T;
     double YD = Trunc(k.L / 3.0 + Y1);
     if (YD > YF) YD = YF;
-    const double t = T * kTan15;
+    const double t = T * kTan15Rounded7;
     const LockSeries locks = LidLocks(doc, k);
     // A count that gives no usable series, or tongues without an angle, draw the flaps without
     // locks.

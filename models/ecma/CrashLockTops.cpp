@@ -369,7 +369,7 @@ void SideTuckCrashLock(doc::CVeltranoDoc& doc) {
     const double d = k.d, e = k.e, g = k.g;
     const double YS = Y1 + p.SC, YE = YS + k.W, YF = Y1 + k.W - 2.0 * T;
     const double xa = k.X2 + T + 0.5, xb = k.X3 - T - 0.5;
-    const double f1 = kTan15 * (YF - Y1 - g) + T + d;
+    const double f1 = kTan15Rounded7 * (YF - Y1 - g) + T + d;
     const LockSeries locks = LidLocks(doc, k);
     const int lock = ResolveLock(p.Closing, locks, TFH, T, SL);
     const double xm = (GF + k.X1) / 2.0, xl = (k.X2 + k.X3) / 2.0;

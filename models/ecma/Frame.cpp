@@ -106,8 +106,8 @@ int GlueFlapMarks(doc::CVeltranoDoc& d, double GF, double yLow, double yHigh) {
     // yLow + gap + tan15 x (GF - x); the upper one is its mirror image.
     const double left = gap;
     const double right = GF - gap;
-    auto lower = [&](double x) { return yLow + gap + kTan15 * (GF - x); };
-    auto upper = [&](double x) { return yHigh - gap - kTan15 * (GF - x); };
+    auto lower = [&](double x) { return yLow + gap + kTan15Rounded7 * (GF - x); };
+    auto upper = [&](double x) { return yHigh - gap - kTan15Rounded7 * (GF - x); };
     const double lowLeft = lower(left), lowRight = lower(right);
     const double upLeft = upper(left), upRight = upper(right);
     if (!AllFinite({left, right, lowLeft, lowRight, upLeft, upRight})) return 0;

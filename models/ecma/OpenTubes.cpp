@@ -32,8 +32,8 @@ Tube MakeTube(doc::CVeltranoDoc& d) {
     k.W = p.W;
     k.H = p.H;
     k.T = static_cast<double>(p.Thickness);
-    k.b = k.GF * kTan15;
-    k.t = k.T * kTan15;
+    k.b = k.GF * kTan15Rounded7;
+    k.t = k.T * kTan15Rounded7;
     k.x1 = k.GF + k.L;
     k.x2 = k.x1 + k.W;
     k.x3 = k.x2 + k.L;

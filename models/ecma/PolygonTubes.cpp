@@ -38,7 +38,7 @@ HexBody MakeHexBody(doc::CVeltranoDoc& d) {
     k.xe = k.x[6] - 2.0 * k.T;
     k.yb = -k.H / 2.0 - k.T;
     k.a = std::tan(doc::kPi / 3.0) * k.L / 2.0;
-    k.g = k.GF * kTan15;
+    k.g = k.GF * kTan15Rounded7;
     return k;
 }
 
@@ -77,7 +77,7 @@ double DrawSnapLockBottom(const Pen& pen, const HexBody& k, double O) {
     }
 
     // Panel 3: the centre flap, half a hexagon with a notch.
-    const double c = 2.0 * T * kTan30, t = O * kTan30, f = O * kTan15;
+    const double c = 2.0 * T * kTan30, t = O * kTan30, f = O * kTan15Rounded7;
     const double yA = yb - a, yAO = yb - a - O;
     pen.Line(kKnife, x2, yb, x2, yb - 2.0 * T);
     pen.Line(kKnife, x2, yb - 2.0 * T, x2 - L / 2.0 + c, yA);
@@ -144,7 +144,7 @@ void TuckLidStyle(doc::CVeltranoDoc& d) {
 
     const double kk = Tf > 0.7f ? 4.0 : 3.0;
     const double r = SL + 1.0 - kk;
-    const double e = std::tan(doc::kPi / 12.0) * (DH - r * kSin60) + 2.0 * T - r / 2.0;
+    const double e = doc::kTan15 * (DH - r * kSin60) + 2.0 * T - r / 2.0;
     const double rho = TFH + 1.0;
     const double h = TFH - T - 0.5;
     const double phi = Deg(std::asin(h / rho));
@@ -317,7 +317,7 @@ Twist MakeTwist(doc::CVeltranoDoc& d, const HexBody& k) {
     w.yu = k.H / 2.0 + k.T;
     w.yf = w.yu + k.a;
     w.TFH = p.TFH;
-    w.d = w.TFH * kTan15;
+    w.d = w.TFH * kTan15Rounded7;
     w.yd = k.yb - k.a;
     return w;
 }
@@ -548,10 +548,10 @@ Hexagon MakeHexagon(doc::CVeltranoDoc& d) {
     h.Cy = h.Yc + h.s * h.L;
     h.Yf = h.Yc + 2.0 * h.s * h.L;
     h.Yt = h.Yf - h.T - 0.5;
-    h.bevel = h.GF * kTan15;
+    h.bevel = h.GF * kTan15Rounded7;
     h.c = p.Thickness > 0.7 ? 4.0 : 3.0;
     h.e = (h.SL + 1.0) - h.c;
-    h.f = std::tan(doc::kPi / 12.0) * (h.DH - h.e * h.s) + 2.0 * h.T - h.e / 2.0;
+    h.f = doc::kTan15 * (h.DH - h.e * h.s) + 2.0 * h.T - h.e / 2.0;
     h.Rc = h.TFH + 1.0;
     h.Cc = h.T + h.Rc;
     h.tuck = CornerOf(h.TFH - h.T - 0.5, h.Rc);

@@ -47,7 +47,7 @@ Geo MakeGeo(doc::CVeltranoDoc& d) {
     g.X2 = g.X1 + g.W;
     g.X3 = g.X2 + g.L;
     g.X4 = g.X3 + g.W - g.T;
-    g.GT = g.GF * kTan15;
+    g.GT = g.GF * kTan15Rounded7;
     g.YB = g.H / 2.0;
     g.YS = g.YB + g.SC;
     g.YT = g.YS + g.W - g.T - 0.5;
@@ -72,7 +72,7 @@ Geo MakeGeo(doc::CVeltranoDoc& d) {
     const double fit = ((g.W - g.T) - 2.0 * g.Dc) / 2.0;
     if (fit < g.DIn) g.DIn = fit;
     g.S1 = g.SL + 1.0;
-    g.Qt = std::tan(15.0 * doc::kPi / 180.0) * ((g.YD - g.YB) - g.S1);
+    g.Qt = doc::kTan15 * ((g.YD - g.YB) - g.S1);
     g.slot = p.InnerFlapSlot != 0;
     g.lockType = (p.Closing >= 0 && p.Closing <= 2) ? p.Closing : 0;
     return g;

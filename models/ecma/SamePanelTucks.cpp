@@ -65,7 +65,7 @@ Tuck MakeTuck(doc::CVeltranoDoc& d) {
     k.yC = k.yS + k.W - T - 0.5;
     k.yF = k.yC + k.TFH;
     k.yD = k.yT + k.DH;
-    k.g = k.GF * kTan15;
+    k.g = k.GF * kTan15Rounded7;
     k.rT = k.TFH + 1.0;
     const double a = k.TFH - T - 0.5;
     k.phi = Deg(std::asin(a / k.rT));
@@ -83,7 +83,7 @@ Tuck MakeTuck(doc::CVeltranoDoc& d) {
     k.yH1 = k.yT + k.W2;
     k.yH2 = k.yH1 + k.W2;
     k.yH3 = k.yH2 + k.TFH;
-    k.tan15 = std::tan(15.0 * doc::kPi / 180.0);
+    k.tan15 = doc::kTan15;
     return k;
 }
 

@@ -30,13 +30,13 @@ SnapBody MakeSnapBody(doc::CVeltranoDoc& d) {
     b.xE = b.x4 - b.T;
     b.yB = -b.H / 2.0 - b.T;
     b.yT = b.H / 2.0;
-    b.g = b.GF * kTan15;
+    b.g = b.GF * kTan15Rounded7;
     b.D = b.W / 2.0 + b.O;
     b.m = b.L / 4.0 <= b.W / 2.0 ? b.L / 4.0 : b.W / 2.0;
     b.E = b.L / 2.0 - 1.0 >= b.D ? b.D : b.L / 2.0 - 1.0;
     b.yK = b.yB - b.E;
-    b.a = b.O * kTan15;
-    b.k = (b.E - b.m) * kTan15;
+    b.a = b.O * kTan15Rounded7;
+    b.k = (b.E - b.m) * kTan15Rounded7;
     b.r = b.O / 2.0;
     b.c2 = (b.x1 + b.x2) / 2.0;
     return b;
@@ -162,7 +162,7 @@ Top MakeTop(doc::CVeltranoDoc& d, const SnapBody& b) {
     t.d = p.Thickness > 0.7f ? 4.0 : 3.0;
     if (b.W <= 10.0) t.d = 2.0;
     t.e = std::min(4.0 * b.T, (b.W - b.T - 2.0 * t.d) / 2.0);
-    t.tan15 = std::tan(15.0 * doc::kPi / 180.0);
+    t.tan15 = doc::kTan15;
     return t;
 }
 
@@ -349,9 +349,9 @@ void SquareFlapSkilletSnapLock(doc::CVeltranoDoc& d) {
 
     // 4, 5. The glue flap, its upper bevel running on to the first square flap's corner.
     DrawGlueFlapLower(pen, b, yT - b.g);
-    pen.Line(kKnife, 0.0, yT - b.g, b.GF + T, yT + T * kTan15);
-    pen.Polyline(kKnife,
-                 {b.GF + T, yT + T * kTan15, b.GF + T, yQ, b.x1 - T, yQ, b.x1 - T, yT, b.x1, yT});
+    pen.Line(kKnife, 0.0, yT - b.g, b.GF + T, yT + T * kTan15Rounded7);
+    pen.Polyline(kKnife, {b.GF + T, yT + T * kTan15Rounded7, b.GF + T, yQ, b.x1 - T, yQ, b.x1 - T,
+                          yT, b.x1, yT});
 
     // 6 to 8. The second square flap; with the postal lock it reaches 2T higher and carries
     // the lock tabs.

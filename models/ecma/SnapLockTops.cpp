@@ -156,7 +156,7 @@ void SideTuckSnapLock(doc::CVeltranoDoc& d) {
     const double xL = x2 + T + 0.5, xR = x3 - T - 0.5;
     const double yL = yS + W, yP = yT + W - 2.0 * T;
     const double gS = SL + 1.0;
-    const double f = kTan15 * (W - 2.0 * T - gS) + T + dc;
+    const double f = kTan15Rounded7 * (W - 2.0 * T - gS) + T + dc;
     const TopLock lock = LockOf(t, p.LidLocksL, p.LidLLL, L);
 
     // 1 to 4. Lid hinge, the inner flap's hinge (slotted with the lock), body creases, the side
@@ -327,7 +327,7 @@ int GlueFlapMarksStraightTop(doc::CVeltranoDoc& d, double GF, double yLow, doubl
     const GlueMarks m = GlueMarkSettings(d);
     if (!m.on) return 0;
     const double left = m.gap, right = GF - m.gap;
-    auto lower = [&](double x) { return yLow + m.gap + kTan15 * (GF - x); };
+    auto lower = [&](double x) { return yLow + m.gap + kTan15Rounded7 * (GF - x); };
     const double lowLeft = lower(left), lowRight = lower(right);
     if (!AllFinite({left, right, lowLeft, lowRight, yMark})) return 0;
     if (!(right > left) || !(yMark > lowLeft) || !(yMark > lowRight)) return 0;

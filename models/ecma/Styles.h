@@ -37,16 +37,19 @@ void RegisterPolygonTubeStyles(StyleRegistry& r);      // PolygonTubes.cpp: 82 t
 void RegisterTaperedTubeStyles(StyleRegistry& r);      // TaperedTubes.cpp: 86 to 89
 void RegisterWrapAndCardStyles(StyleRegistry& r);      // WrapsAndCards.cpp: 90 to 94
 
-// Line kinds the styles draw.
-inline constexpr int kKnife = 1;
-inline constexpr int kCrease = 2;
-inline constexpr int kPerforation = 3;
-inline constexpr int kCutCrease = 4;
-inline constexpr int kDimension = 20;
-inline constexpr int kGlueMarkDefault = 21;
+// The line kinds the styles draw: doc::kind's, under the short names of the formulas.
+inline constexpr int kKnife = doc::kind::Knife;
+inline constexpr int kCrease = doc::kind::Crease;
+inline constexpr int kPerforation = doc::kind::Perforation;
+inline constexpr int kCutCrease = doc::kind::CutCrease;
+inline constexpr int kDescription = doc::kind::Description;
+// The kind of the glue flap's marking where the document names none: the first of the further
+// descriptions.
+inline constexpr int kGlueMarkDefault = doc::kind::Description + 1;
 
-// tan 15 degrees as the styles write it (glue-flap bevels).
-inline constexpr double kTan15 = 0.2679492;
+// tan 15 degrees as the styles write it in their glue-flap bevels, to seven decimals
+// (doc/Points.h).
+using doc::kTan15Rounded7;
 
 bool AllFinite(std::initializer_list<double> values);
 // Truncation toward zero; safe for any value.

@@ -56,7 +56,7 @@ class Groups {
         m_all.push_back(e);
     }
     void Dim(int group, double x1, double y1, double x2, double y2) {
-        Element e{Kind::Dim, group, doc::CLinia(kDimension, x1, y1, x2, y2), doc::CLuk(), false};
+        Element e{Kind::Dim, group, doc::CLinia(kDescription, x1, y1, x2, y2), doc::CLuk(), false};
         m_all.push_back(e);
     }
     std::size_t Size() const { return m_all.size(); }
@@ -178,12 +178,12 @@ Taper MakeTaper(doc::CVeltranoDoc& d) {
     k.yb = -k.H / 2.0 - k.T;
     k.yt = k.H / 2.0;
     k.yw = k.yb + k.hW;
-    k.g = k.GF * kTan15;
+    k.g = k.GF * kTan15Rounded7;
     k.c = k.L / 4.0 <= k.W / 2.0 ? k.L / 4.0 : k.W / 2.0;
     k.D = k.W / 2.0 + k.O;
     k.yh = k.yb - std::min(k.D, k.L / 2.0 - 1.0);
-    k.t = k.O * kTan15;
-    k.u = (k.yb - k.yh - k.c) * kTan15;
+    k.t = k.O * kTan15Rounded7;
+    k.u = (k.yb - k.yh - k.c) * kTan15Rounded7;
     k.m1 = (k.x0 + k.x1) / 2.0;
     k.m2 = (k.x1 + k.x2) / 2.0;
     k.m3 = (k.x2 + k.x3) / 2.0;
@@ -222,7 +222,7 @@ Lid MakeLid(doc::CVeltranoDoc& d, const Taper& k) {
     l.j = std::min(4.0 * T, (k.W - T - 2.0 * l.k) / 2.0);
     const double lean = std::tan(k.tau * doc::kPi / 180.0) * l.DH;
     if (lean > l.j) l.j = lean;
-    l.e = std::tan(15.0 * doc::kPi / 180.0) * (l.yd - k.yt - l.r1) + T + l.k;
+    l.e = doc::kTan15 * (l.yd - k.yt - l.r1) + T + l.k;
     l.rho = l.TFH + 1.0;
     const RoundedCorner corner = CornerOf(l.TFH - T - 0.5, l.rho);
     l.phi = corner.angle;
@@ -293,7 +293,7 @@ void GlueFlapMark(doc::CVeltranoDoc& d, Groups& g, const Taper& k, Lower lower) 
     const GlueMarks m = GlueMarkSettings(d);
     if (!m.on) return;
     const double left = m.gap, right = k.GF - m.gap;
-    auto upper = [&](double x) { return k.yb + k.s - m.gap - kTan15 * (k.GF - x); };
+    auto upper = [&](double x) { return k.yb + k.s - m.gap - kTan15Rounded7 * (k.GF - x); };
     const double ll = lower(left), lr = lower(right), ul = upper(left), ur = upper(right);
     if (!AllFinite({left, right, ll, lr, ul, ur}) || !(right > left) || !(ul > ll) || !(ur > lr))
         return;
@@ -771,8 +771,9 @@ void TaperedSnapLockOpen(doc::CVeltranoDoc& d) {
     OpenTopEdges(g, k, n);
     n.V4 = g.Line(4, kKnife, k.xe, k.yb, k.xe, k.yh);
     SnapLockBottom(g, k, n);
-    GlueFlapMark(d, g, k,
-                 [&](double x) { return k.yb + GlueMarkSettings(d).gap + kTan15 * (k.GF - x); });
+    GlueFlapMark(d, g, k, [&](double x) {
+        return k.yb + GlueMarkSettings(d).gap + kTan15Rounded7 * (k.GF - x);
+    });
     Dimensions(g, k, nullptr);
     FanAndCommit(d, g, k);
     WriteTaperResults(d, g, k, n, {86, Bottom::SnapLock, false});
@@ -819,8 +820,9 @@ void TaperedSnapLockLid(doc::CVeltranoDoc& d) {
     n.V4 = g.Line(4, kKnife, k.xe, k.yb, k.xe, k.yh);
     DustFlaps(g, k, l, n);
     SnapLockBottom(g, k, n);
-    GlueFlapMark(d, g, k,
-                 [&](double x) { return k.yb + GlueMarkSettings(d).gap + kTan15 * (k.GF - x); });
+    GlueFlapMark(d, g, k, [&](double x) {
+        return k.yb + GlueMarkSettings(d).gap + kTan15Rounded7 * (k.GF - x);
+    });
     Dimensions(g, k, &l);
     FanAndCommit(d, g, k);
     WriteTaperResults(d, g, k, n, {87, Bottom::SnapLock, true});

@@ -37,9 +37,9 @@ struct Out {
     void Dim(double x1, double y1, double x2, double y2) const {
         if (!AllFinite({x1, y1, x2, y2})) return;
         if (current)
-            d.AddDimension(kDimension, x1, y1, x2, y2);
+            d.AddDimension(kDescription, x1, y1, x2, y2);
         else
-            d.AddDimensionToBottom(kDimension, x1, y1, x2, y2);
+            d.AddDimensionToBottom(kDescription, x1, y1, x2, y2);
     }
     void ChainX(double y, std::initializer_list<double> xs) const {
         const double* p = xs.begin();

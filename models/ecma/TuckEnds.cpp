@@ -47,7 +47,7 @@ Aero MakeAero(doc::CVeltranoDoc& d, double lidDepth) {
     a.TC = p.TC > 0.0 ? p.TC : 0.0;  // a negative radius would leave the edge open
     a.lockType = (p.Closing == 1 || p.Closing == 2) ? p.Closing : 0;
     a.dustSlot = p.InnerFlapSlot != 0;
-    a.b = a.GF * kTan15;
+    a.b = a.GF * kTan15Rounded7;
     a.x1 = a.GF + a.L;
     a.x2 = a.x1 + a.W;
     a.x3 = a.x2 + a.L;
@@ -75,7 +75,7 @@ Aero MakeAero(doc::CVeltranoDoc& d, double lidDepth) {
     if (a.W <= 10.0) a.e = 2.0;
     a.m = std::min(4.0 * a.T, ((a.W - a.T) - 2.0 * a.e) / 2.0);
     a.g = a.SL + 1.0;
-    a.w = std::tan(15.0 * doc::kPi / 180.0) * (a.DH - a.g) + a.T + a.e;
+    a.w = doc::kTan15 * (a.DH - a.g) + a.T + a.e;
     return a;
 }
 

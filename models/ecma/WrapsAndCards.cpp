@@ -159,7 +159,7 @@ Sleeve MakeSleeve(doc::CVeltranoDoc& d, bool tab) {
     s.T = static_cast<double>(p.Thickness);
     s.GF = p.GF;
     s.TC = std::max(0.0, p.TC);  // a negative thumb cut would leave the edge open
-    s.b = s.GF * kTan15;
+    s.b = s.GF * kTan15Rounded7;
     s.xl = -s.L / 2.0;
     s.xm = s.L / 2.0;
     s.xr = tab ? s.xm + s.L - 2.0 * s.T : 3.0 * s.L / 2.0;

@@ -555,8 +555,8 @@ void Style0872(doc::CVeltranoDoc& d) {
     DirectionSymbol(d, 0.0, 0.0);
     const CellTrayTexts& texts = GetCellTrayTexts();
     if (AllFinite({ht}) && ht > 0.0) {
-        d.AddText(kDimension, 0.0, 1.5 * ht + 15.0, 0.0, ht, 0, 1, texts.caption);
-        d.AddText(kDimension, 0.0, 15.0, 0.0, ht, 0, 1,
+        d.AddText(kDescription, 0.0, 1.5 * ht + 15.0, 0.0, ht, 0, 1, texts.caption);
+        d.AddText(kDescription, 0.0, 15.0, 0.0, ht, 0, 1,
                   texts.bottomLinerLayer + ", " + texts.lidLinerLayer);
     }
 
@@ -591,7 +591,7 @@ void Style0872(doc::CVeltranoDoc& d) {
     p6.Line(kKnife, -xe6, H - hh - T, -xe6, hh - H + T);
     p6.Line(kKnife, xe6, H - hh - T, xe6, hh - H + T);
     if (AllFinite({hp}) && hp > 0.0)
-        d.AddText(kDimension, 0.0, 0.25 * H - hp / 2.0, 0.0, hp, 0, 1,
+        d.AddText(kDescription, 0.0, 0.25 * H - hp / 2.0, 0.0, hp, 0, 1,
                   std::to_string(static_cast<long long>(p.PieceCount3)) + " pcs.");
     d.RecalcBottomLinerExtents();
     p6.DimensionChainX(E - 0.3 * H, {-xg6, -xe6, xe6, xg6});
@@ -625,7 +625,7 @@ void Style0872(doc::CVeltranoDoc& d) {
     p7.Line(kKnife, -xe7, H - hh - T, -xe7, hh - H + T);
     p7.Line(kKnife, xe7, H - hh - T, xe7, hh - H + T);
     if (AllFinite({hp}) && hp > 0.0)
-        d.AddText(kDimension, 0.0, 0.75 * H - hp / 2.0, 0.0, hp, 0, 1,
+        d.AddText(kDescription, 0.0, 0.75 * H - hp / 2.0, 0.0, hp, 0, 1,
                   std::to_string(static_cast<long long>(p.PieceCount4)) + " pcs.");
     d.RecalcLidLinerExtents();
     p7.DimensionChainX(0.3 * H - hh, {-xg7, -xe7, xe7, xg7});

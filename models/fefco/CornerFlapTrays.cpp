@@ -383,10 +383,10 @@ void Draw0460(doc::CVeltranoDoc& d) {
     // On a wall much higher than its flap is wide the bevel starts higher up, where it ends on
     // the flap's crease at the top edge: run from the flap's foot it cut across the crease into
     // the side wall.
-    const double reach = (XT - XBS - r * 0.76732698798) / 0.2679491924311227;
+    const double reach = (XT - XBS - r * 0.76732698798) / doc::kTan15;
     const bool bevel = p.H - 15.0 >= p.W2 && reach > 0.0;
     const double hv = bevel ? std::min(YW - YB - p.W2, reach) : 0.0;
-    const double bv = hv * 0.2679491924311227;
+    const double bv = hv * doc::kTan15;
     const double XQ = bevel ? XT - bv - r * 0.76732698798 : XT;
     const double XP = XT - r * 0.96592582629, YP = YW - hv + r * 0.7411809548975;
     const double XS = XBS - SE + r;

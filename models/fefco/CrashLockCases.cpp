@@ -280,8 +280,8 @@ void DrawExtendedBottom(const Pen& pen, const doc::ModelParams& p, const CrashLo
         const double xR = xj + p.L + p.FlapAllowance - W / 2.0;
         pen.Line(kKnife, xh, yE, xR, yE);
         pen.Line(kCrease, xR, yE, xR, O);
-        pen.Line(kKnife, xR, yE, xR + O, yE + O * kTan15);
-        pen.Line(kKnife, xR + O, yE + O * kTan15, xR + O, 0.0);
+        pen.Line(kKnife, xR, yE, xR + O, yE + O * kTan15Rounded7);
+        pen.Line(kKnife, xR + O, yE + O * kTan15Rounded7, xR + O, 0.0);
     }
 
     // Width-panel flaps with their lock edges.

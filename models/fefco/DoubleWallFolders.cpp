@@ -156,7 +156,7 @@ void Fefco0443(doc::CVeltranoDoc& d) {
     if (YA < YE && YE < Ym1) YE = Ym1;
     if (YE < YA) YE = YA;
     const double YQ = std::min(Y1S + L / 2.0, Y2);
-    const double Bv = (YQ - Y1S - 5.0 * T) * 0.26794919;
+    const double Bv = (YQ - Y1S - 5.0 * T) * kTan15Rounded8;
     const bool separateEdge = YA < YE;
 
     for (double sx : {1.0, -1.0}) {
@@ -206,7 +206,7 @@ void Fefco0444(doc::CVeltranoDoc& d) {
     if (0.0 < YE && YE < E + T) YE = 0.0;
     if (YE > E + T) YE = E + T;
     const double YD = YF - DH;
-    const double Bv = (DH - 5.0 * T) * 0.26794919;
+    const double Bv = (DH - 5.0 * T) * kTan15Rounded8;
     const double ET = E + T, YB = Y1 - E - T;
     const bool separateEdge = ET > YE;
     const double xF = XB + T + E;

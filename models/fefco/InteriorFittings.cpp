@@ -259,7 +259,7 @@ void PieceNote(doc::CVeltranoDoc& d, double x, double H, const std::string& text
     const double hp = NoteHeight(H);
     const double y = 0.75 * H - hp / 2.0;
     if (!AllFinite({x, y, hp})) return;
-    d.AddText(kDimension, x, y, 0.0, hp, 0, 1, text);
+    d.AddText(kDescription, x, y, 0.0, hp, 0, 1, text);
 }
 
 // A slot of width s at x = c from the bottom edge to mid-height, with a mouth t deep.

@@ -88,7 +88,7 @@ double StepCreaseInset(double SW, double SE, double SC, int slotType) {
 }
 
 double GlueFlapTaper(double GF) {
-    return GF * kTan15;
+    return GF * kTan15Rounded7;
 }
 
 FlapTips FlapDepthRule(double H, double HA, double L, double W, double FA_W, double PA_L, double SC,

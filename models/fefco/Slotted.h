@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "doc/Pen.h"
+#include "doc/Points.h"
 
 namespace doc {
 class CVeltranoDoc;
@@ -16,15 +17,17 @@ struct SampleNesting;
 
 namespace models::fefco {
 
-// Line kinds the styles draw.
-inline constexpr int kKnife = 1;
-inline constexpr int kCrease = 2;
-inline constexpr int kPerforation = 3;
-inline constexpr int kCutCrease = 4;
-inline constexpr int kDimension = 20;
+// The line kinds the styles draw: doc::kind's, under the short names of the formulas.
+inline constexpr int kKnife = doc::kind::Knife;
+inline constexpr int kCrease = doc::kind::Crease;
+inline constexpr int kPerforation = doc::kind::Perforation;
+inline constexpr int kCutCrease = doc::kind::CutCrease;
+inline constexpr int kDescription = doc::kind::Description;
 
-// tan 15 degrees as the styles write it.
-inline constexpr double kTan15 = 0.2679492;
+// tan 15 degrees as the styles write it: to seven decimals, and to eight in a few styles' dust
+// flaps (doc/Points.h).
+using doc::kTan15Rounded7;
+using doc::kTan15Rounded8;
 
 // ---------------------------------------------------------------------------------------------
 // Numbers

@@ -14,7 +14,6 @@ namespace models::fefco {
 namespace {
 
 constexpr const char* kFluteY = "Symbols\\FluteDir_Y.veltra";
-constexpr double kDustTan = 0.26794919;
 
 // Draws a row of pieces on a straight edge from x1 to x2 around a lock row: the edge from x1
 // to the row's first lock, each gap, and from the row's last lock to x2; without locks the plain
@@ -152,7 +151,7 @@ CaseFrame MakeCaseFrame(const doc::ModelParams& p) {
     CaseFrame f;
     f.T = Tf(p.Thickness);
     f.Wf = p.W + p.FlapAllowance;
-    f.t15 = p.GF * kTan15;
+    f.t15 = p.GF * kTan15Rounded7;
     f.r = 0.75 * f.T;
     f.a[0] = p.GF;
     f.a[1] = p.GF + p.L + p.PA2;
@@ -506,7 +505,7 @@ TuckTop MakeTuckTop(const doc::ModelParams& p, const CaseFrame& f, double lidDep
     t.yTop = t.yK + p.TFH;
     t.rt = p.TFH < 20.0 ? 5.0 : 10.0;
     t.yD = t.yR + p.DH;
-    t.dD = (p.DH - 5.0 * t.T) * kDustTan + t.T + t.E;
+    t.dD = (p.DH - 5.0 * t.T) * kTan15Rounded8 + t.T + t.E;
     t.TFH = p.TFH;
     t.TC = std::max(0.0, p.TC);  // a negative radius would leave the thumb cut open
     t.lidN = lidN;
@@ -668,7 +667,7 @@ void Fefco0703v2(doc::CVeltranoDoc& d) {
     const double T = f.T, E = t.E, rt = t.rt;
     const double yR = t.yR, yK = t.yK, yTop = t.yTop;
     const double s45 = std::sin(45.0 * d.m_dPi / 180.0);
-    const double yG = yR + T * kTan15 / 2.0;
+    const double yG = yR + T * kTan15Rounded7 / 2.0;
 
     // The glue flap's taper runs on to half a board past its crease; on a flap too low for a
     // free edge the chamfer meets it where the two cross.

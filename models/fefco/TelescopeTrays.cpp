@@ -117,7 +117,7 @@ void PieceCountText(doc::CVeltranoDoc& d, double W, double pieceCount) {
     double count = Trunc(Finite(pieceCount, 0.0));
     count = std::clamp(count, -2147483648.0, 2147483647.0);
     const std::string text = std::to_string(static_cast<long long>(count)) + " pcs.";
-    if (!d.AddText(kDimension, 0.0, W / 4.0 - th / 2.0, 0.0, th, 0, 1, text)) return;
+    if (!d.AddText(kDescription, 0.0, W / 4.0 - th / 2.0, 0.0, th, 0, 1, text)) return;
     if (doc::CNapis* t = d.GetText(d.GetTextCount() - 1)) doc::UpdateTextBox(*t, &d);
 }
 

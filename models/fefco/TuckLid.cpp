@@ -37,7 +37,7 @@ TuckRow MakeTuckRow(const doc::ModelParams& p, double y0, double lidDepth, int c
     r.R = TuckCornerRadius(p.TFH);
     r.lidTipY = y0 + p.SC + lidDepth + p.TFH;
     r.dustTipY = y0 + p.DH;
-    r.dustSlant = (p.DH - 5.0 * r.T) * kDustTan15 + r.T + r.E;
+    r.dustSlant = (p.DH - 5.0 * r.T) * kTan15Rounded8 + r.T + r.E;
     r.closing = NormalClosing(closing);
     r.locks = locks;
     return r;
@@ -204,12 +204,12 @@ void DrawClosingEdge(const Pen& pen, const TuckRow& r, double xl, double xr, dou
 // dust flap on P1 starts: from (0, yEdge - t) along the taper's line (drawn for the upper row;
 // a pen mirrored in y gives the lower one).
 void DrawGlueFlapRunOn(const Pen& pen, double GF, double t, double T, double yEdge) {
-    pen.Line(kKnife, 0.0, yEdge - t, GF + T / 2.0, yEdge + T * kTan15 / 2.0);
+    pen.Line(kKnife, 0.0, yEdge - t, GF + T / 2.0, yEdge + T * kTan15Rounded7 / 2.0);
 }
 
 // The knife side edge of a dust flap on P1 that joins the glue flap's run-on end.
 void DrawFirstPanelDustSide(const Pen& pen, const TuckRow& r, double GF) {
-    pen.Line(kKnife, GF + r.T / 2.0, r.y0 + r.T * kTan15 / 2.0, GF + r.T / 2.0, r.dustTipY);
+    pen.Line(kKnife, GF + r.T / 2.0, r.y0 + r.T * kTan15Rounded7 / 2.0, GF + r.T / 2.0, r.dustTipY);
 }
 
 }  // namespace tuck
@@ -477,7 +477,7 @@ void DrawFefco0212(doc::CVeltranoDoc& d, bool v2) {
         pen.Polyline(kKnife, {GF, yW + p.SE, 0.0, yW + p.SE + b.t, 0.0, body - b.t, GF, body});
     else
         pen.Polyline(kKnife, {GF, yW + p.SE, 0.0, yW + p.SE + b.t, 0.0, body - b.t, GF + T / 2.0,
-                              body + T * kTan15 / 2.0});
+                              body + T * kTan15Rounded7 / 2.0});
     DrawFlapRow(pen, b, -1, ys, yW + p.SE, foot);
     DrawVerticalCreases(pen, b, yW + p.SE, body);
     DrawFlapCreases(pen, b, creaseY, inset);

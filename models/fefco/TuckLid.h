@@ -11,9 +11,6 @@ struct ModelParams;
 
 namespace models::fefco::tuck {
 
-// tan 15 degrees as the dust flaps write it (one digit more than kTan15).
-inline constexpr double kDustTan15 = 0.26794919;
-
 enum Closing { kNoLock = 0, kPostalLock = 1, kThumbCut = 2 };
 
 // A closing value the dialog never offers (a damaged file) is read as "No lock".
@@ -51,7 +48,7 @@ double TuckCornerRadius(double TFH);
 
 // The row with its body edge at y0 and the lid depth from the lid hinge to the tuck hinge:
 // LidTipY = y0 + SC + lidDepth + TFH, DustTipY = y0 + DH,
-// DustSlant = (DH - 5T) x 0.26794919 + T + E.
+// DustSlant = (DH - 5T) x kTan15Rounded8 + T + E.
 TuckRow MakeTuckRow(const doc::ModelParams& p, double y0, double lidDepth, int closing,
                     const Locks& locks);
 

@@ -18,8 +18,6 @@ namespace {
 
 enum class Bottom { Relief, AngledLock, SlottedTuck };
 
-// tan 15 degrees to seven digits, as the glue flap's corners are cut.
-constexpr double kTan15 = 0.2679492;
 // Where the relief circles of radius 3t cross the bottom crease: sqrt(2.75) t from the fold.
 constexpr double kReliefCross = 1.6583123952;
 
@@ -102,7 +100,7 @@ struct GlueFlap {
 // The glue flap, cut in two at yF - 1 to yF; its lower corner cut at 15 degrees, or at 45
 // degrees from a point t beyond the corner on the angled lock bottom.
 GlueFlap GlueFlapEdges(Tracked& k, const Tube& b, bool cut45) {
-    const double A = b.A, t = b.t, g = kTan15 * A;
+    const double A = b.A, t = b.t, g = kTan15Rounded7 * A;
     // The lower part's free edge starts at x0, where a 45-degree cut that would run past the
     // part's top (F below A + 1 on a low tube) meets it.
     double x0 = 0;

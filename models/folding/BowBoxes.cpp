@@ -33,7 +33,7 @@ Bow Measure(doc::CVeltranoDoc& d) {
     b.XA = b.A;
     b.x1 = b.A + L, b.x2 = b.x1 + W, b.x3 = b.x2 + L, b.x4 = b.x3 + W, b.xe = b.x4 - t;
     b.yb = -b.H / 2, b.yt = b.H / 2;
-    b.g = b.A * 0.2679492;
+    b.g = b.A * kTan15Rounded7;
     b.r0 = L / 2 - 2 * t;
     b.r1 = std::trunc(W - 10) < b.r0 ? std::trunc(W - 10) : b.r0;
     b.k = t > 0.7 ? 4 : 3;

@@ -14,8 +14,6 @@ namespace models::folding {
 
 namespace {
 
-constexpr int kWood = 10;
-
 void BusinessCardHolder(doc::CVeltranoDoc& d) {
     d.m_nCurrentLayer = 0;
     const Inputs in(d);

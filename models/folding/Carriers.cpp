@@ -30,7 +30,7 @@ Carrier Measures(const Inputs& in) {
     const double L = c.L, W = c.W, t = c.t;
     c.h = c.H / 2;
     c.yl = -c.h - t;
-    c.g = c.A * 0.2679492;
+    c.g = c.A * kTan15Rounded7;
     c.x1 = c.A + L, c.x2 = c.x1 + W, c.x3 = c.x2 + L, c.x4 = c.x3 + W;
     c.hf = std::sqrt(((W - t) / 2) * ((W - t) / 2) + (W / 4) * (W / 4));
     c.yT = c.h + c.hf;
@@ -158,7 +158,7 @@ void RoundBottomCarrier(doc::CVeltranoDoc& d) {
     const double dq = c.L / 4 <= W / 2 ? c.L / 4 : W / 2;
     const double bN = W / 2 + N;
     const double yb = c.L / 2 - 1 < bN ? yl - (c.L / 2 - 1) : yl - bN;
-    const double nq = N * 0.2679492, cq = (yl - yb - dq) * 0.2679492;
+    const double nq = N * kTan15Rounded7, cq = (yl - yb - dq) * kTan15Rounded7;
     const double mid = (x1 + x2) / 2;
     s.Line(kKnife, x4 - t, c.h, x4 - t, yl);
     s.Line(kKnife, x4 - t, yl, x4 - t, yb);

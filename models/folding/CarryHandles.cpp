@@ -33,7 +33,7 @@ Box BoxOf(const doc::CVeltranoDoc& d, const Inputs& in) {
     b.Lh = L - W / 5;
     b.m = std::trunc(0.23 * W);
     b.yB = -b.H / 2 - (W / 2 + b.N);
-    b.e = 0.2679492 * A;
+    b.e = kTan15Rounded7 * A;
     b.r = 1.6583123952 * b.t;
     return b;
 }

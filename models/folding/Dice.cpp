@@ -48,7 +48,7 @@ void Dice(doc::CVeltranoDoc& d) {
     const int n = std::clamp(in.N('C'), 1, 1000);
     const double h = L / 2, e = L - 2 * B;
     const double p = std::sqrt(12.0) * B / 4 - B / 2, q = std::sqrt(12.0) * B / 4 + B / 2;
-    const double g = D * 0.2679492, dd = D + 2;
+    const double g = D * kTan15Rounded7, dd = D + 2;
     const double dk = dd - std::sqrt(dd * dd - (D - t - 0.5) * (D - t - 0.5));
     const double phid = std::asin((D - t - 0.5) / dd) * 180 / 3.141592653589793;
     const double sb = C <= 45 ? 6 : C <= 65 ? 7 : C <= 95 ? 8 : C <= 125 ? 10 : 12;

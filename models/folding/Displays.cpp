@@ -17,8 +17,6 @@ namespace models::folding {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr int kCutCreaseLine = 4;
-constexpr int kWoodLine = 10;
 
 double Rad(double degrees) {
     return degrees * kPi / 180;
@@ -28,7 +26,7 @@ double Rad(double degrees) {
 // the hinge line y = s h; d is its height, c1 where the 15-degree side begins.
 void DustFlap(const Sketch& s, double xa, double xb, double h, double d, double c1, int sign) {
     const double sg = xb > xa ? 1 : -1;
-    const double tan5 = std::tan(kPi / 36), tan15 = std::tan(15 * kPi / 180);
+    const double tan5 = std::tan(kPi / 36), tan15 = doc::kTan15;
     const double pts[][2] = {
         {xa, h},
         {xa + 3 * sg, h + 3},
@@ -49,7 +47,7 @@ void DisplayTuckBottom(doc::CVeltranoDoc& d) {
     const double L = in.L, W = in.W, H = in.H, t = in.t;
     const double A = in.P('A'), B = in.P('B'), C = in.P('C'), D = in.P('D'), E = in.P('E'),
                  F = in.P('F'), G = in.P('G'), pH = in.P('H'), I = in.P('I'), J = in.P('J');
-    const double e = A * 0.2679492;
+    const double e = A * kTan15Rounded7;
     const double X1 = A + L, X2 = X1 + W, X3 = X2 + L, X4 = X3 + W - t;
     const double h = H / 2, yT = h + t, yW = yT + W - t, yF = yW - 1, yB = yF + B, yI = yF + I;
     const double yD = h + D, yJ = h + J;
@@ -68,8 +66,8 @@ void DisplayTuckBottom(doc::CVeltranoDoc& d) {
     s.Line(kCrease, A + C, yF, X1 - C, yF);
     s.Line(kCrease, X2, -yT, X3, -yT);
     s.Line(kCrease, X2 + C, -yF, X3 - C, -yF);
-    s.Line(kCutCreaseLine, X1, h, X2 - t, h);
-    s.Line(kCutCreaseLine, X3 + t, h, X4, h);
+    s.Line(kCutCrease, X1, h, X2 - t, h);
+    s.Line(kCutCrease, X3 + t, h, X4, h);
     s.Line(kCrease, X1 + t, -h, X2, -h);
     s.Line(kCrease, X3, -h, X4, -h);
     for (double x : {A, X1, X2, X3}) s.Line(kCrease, x, -h, x, h);
@@ -170,11 +168,11 @@ void DisplayCrashLock(doc::CVeltranoDoc& d) {
                  F = in.P('F'), G = in.P('G'), pH = in.P('H'), K = in.P('K'), N = in.P('N');
     const bool longL = L >= W;
     const double P = longL ? L : W, Q = longL ? W : L;
-    const double e = A * 0.2679492;
+    const double e = A * kTan15Rounded7;
     const double X1 = A + P, X2 = X1 + Q, X3 = X2 + P, X4 = X3 + Q, X5 = X4 - t;
     const double h = H / 2, yT = h + t, yW = yT + W - t, yF = yW - 1, yB = yF + B, yD = h + D;
     const double r = H > 50 ? 10 : 5;
-    const double tan5 = std::tan(kPi / 36), tan15 = std::tan(15 * kPi / 180);
+    const double tan5 = std::tan(kPi / 36), tan15 = doc::kTan15;
     const double kD = tan5 * (D - 3), c1 = C + 1, mD = tan15 * (D - c1) + t + 3;
     const double dN = Q / 2 + N;
     const double sin45 = std::sin(kPi / 4), cos45 = std::cos(kPi / 4);
@@ -204,13 +202,13 @@ void DisplayCrashLock(doc::CVeltranoDoc& d) {
     if (longL) {
         s.Line(kCrease, A, yT, X1, yT);
         s.Line(kCrease, A + C, yF, X1 - C, yF);
-        s.Line(kCutCreaseLine, X1, h, X2 - t, h);
-        s.Line(kCutCreaseLine, X3 + t, h, X5, h);
+        s.Line(kCutCrease, X1, h, X2 - t, h);
+        s.Line(kCutCrease, X3 + t, h, X5, h);
     } else {
         s.Line(kCrease, X3, yT, X5, yT);
         s.Line(kCrease, X3 + C, yF, X4 - C, yF);
-        s.Line(kCutCreaseLine, A, h, X1 - t, h);
-        s.Line(kCutCreaseLine, X2 + t, h, X3, h);
+        s.Line(kCutCrease, A, h, X1 - t, h);
+        s.Line(kCutCrease, X2 + t, h, X3, h);
     }
     // 2. The diagonal folds of the large bottom flaps, a knife third between two creases.
     for (double Xk : {X1, X3}) {
@@ -227,12 +225,12 @@ void DisplayCrashLock(doc::CVeltranoDoc& d) {
     s.Line(kKnife, A + t, -h - t, 0, -h + A);
     s.Line(kKnife, 0, -h + A, 0, h - e);
     s.Line(kKnife, 0, h - e, A, h);
-    s.Line(kWoodLine, A + t - 5, -h - t - 2.2487048, -5, -h + A - o22);
-    s.Line(kWoodLine, -5, -h + A - o22, -5, h - e + o37);
+    s.Line(kWood, A + t - 5, -h - t - 2.2487048, -5, -h + A - o22);
+    s.Line(kWood, -5, -h + A - o22, -5, h - e + o37);
     if (longL)
-        s.Line(kWoodLine, -5, h - e + o37, A - 5, h + o37);
+        s.Line(kWood, -5, h - e + o37, A - 5, h + o37);
     else
-        s.Line(kWoodLine, -5, h - e + o37, A - 2.58819047, h + 4.48287735);
+        s.Line(kWood, -5, h - e + o37, A - 2.58819047, h + 4.48287735);
 
     // 5. The tuck panel: sides, their wood, the middle fold with its cut, the flap.
     s.Line(kKnife, a, h, a, yW);
@@ -242,14 +240,14 @@ void DisplayCrashLock(doc::CVeltranoDoc& d) {
     s.Line(kKnife, b, yW, bC, yW);
     s.Line(kKnife, bC, yW, bC, yF - 2 * t);
     if (longL) {
-        s.Line(kWoodLine, A - 5, h + o37, A - 5, yW + 5);
-        s.Line(kWoodLine, A - 5, yW + 5, A + t - 5, yW + 5);
-        s.Line(kWoodLine, X1 + 5, yD + 5, X1 + 5, yW + 5);
-        s.Line(kWoodLine, X1 + 5, yW + 5, X1 - t + 5, yW + 5);
+        s.Line(kWood, A - 5, h + o37, A - 5, yW + 5);
+        s.Line(kWood, A - 5, yW + 5, A + t - 5, yW + 5);
+        s.Line(kWood, X1 + 5, yD + 5, X1 + 5, yW + 5);
+        s.Line(kWood, X1 + 5, yW + 5, X1 - t + 5, yW + 5);
     } else {
-        s.Line(kWoodLine, X3 - 5, yD + 5, X3 - 5, yW + 5);
-        s.Line(kWoodLine, X3 - 5, yW + 5, X3 + t - 5, yW + 5);
-        s.Line(kWoodLine, X5 + 5, yT, X5 + 5, yW);
+        s.Line(kWood, X3 - 5, yD + 5, X3 - 5, yW + 5);
+        s.Line(kWood, X3 - 5, yW + 5, X3 + t - 5, yW + 5);
+        s.Line(kWood, X5 + 5, yT, X5 + 5, yW);
     }
     const double ym = (yT + yF) / 2;
     c.Line(kCrease, a, ym, xm - G / 2, ym);
@@ -267,14 +265,14 @@ void DisplayCrashLock(doc::CVeltranoDoc& d) {
     s.Arc(kKnife, bp - r, yB - r, r, 0, 90);
     s.Line(kKnife, a + t, yW, a + t, yB - r);
     s.Line(kKnife, bp, yW, bp, yB - r);
-    s.Line(kWoodLine, a + t + r, yB + 5, bp - r, yB + 5);
-    s.Arc(kWoodLine, a + t + r, yB - r, r + 5, 90, 180);
-    s.Arc(kWoodLine, bp - r, yB - r, r + 5, 0, 90);
-    s.Line(kWoodLine, a + t - 5, yW + 5, a + t - 5, yB - r);
+    s.Line(kWood, a + t + r, yB + 5, bp - r, yB + 5);
+    s.Arc(kWood, a + t + r, yB - r, r + 5, 90, 180);
+    s.Arc(kWood, bp - r, yB - r, r + 5, 0, 90);
+    s.Line(kWood, a + t - 5, yW + 5, a + t - 5, yB - r);
     if (longL)
-        s.Line(kWoodLine, bp + 5, yW + 5, bp + 5, yB - r);
+        s.Line(kWood, bp + 5, yW + 5, bp + 5, yB - r);
     else
-        s.Line(kWoodLine, X5 + 5, yW, X5 + 5, yB - r);
+        s.Line(kWood, X5 + 5, yW, X5 + 5, yB - r);
 
     // 6. The finger panel: its top edge, the cut and the cut's wood twin.
     s.Line(kKnife, fa - t, h + c1 - 3, fa - t, h);
@@ -288,33 +286,33 @@ void DisplayCrashLock(doc::CVeltranoDoc& d) {
     } else {
         const double yv = h - F + E / 2;
         c.Line(kKnife, xc - E / 2, h, xc - E / 2, yv);
-        c.Line(kWoodLine, xc - E / 2 + 5, h, xc - E / 2 + 5, yv);
+        c.Line(kWood, xc - E / 2 + 5, h, xc - E / 2 + 5, yv);
         cut = c.ArcThrough(kKnife, {xc - E / 2, yv}, {xc, h - F}, {xc + E / 2, yv});
         c.Line(kKnife, xc + E / 2, yv, xc + E / 2, h);
-        c.Line(kWoodLine, xc + E / 2 - 5, yv, xc + E / 2 - 5, h);
+        c.Line(kWood, xc + E / 2 - 5, yv, xc + E / 2 - 5, h);
     }
     // The twin is taken from the cut's own arc, in the layer it went to; a cut that drew no
     // arc has no twin and no rounded wood ends.
     const doc::CLuk* arc = cut ? d.GetLastArc() : nullptr;
-    if (arc) c.Arc(kWoodLine, arc->cx, arc->cy, arc->radius - 5, arc->startAngle, arc->endAngle);
+    if (arc) c.Arc(kWood, arc->cx, arc->cy, arc->radius - 5, arc->startAngle, arc->endAngle);
     const double wl = xc - L / 2 - t + 5, wr = xc + L / 2 + t - 5;
     if (!arc && !uShaped) {
         // No cut to go round: the wood runs straight along the edge.
-        s.Line(kWoodLine, wl, h + 5, wr, h + 5);
+        s.Line(kWood, wl, h + 5, wr, h + 5);
     } else if (uShaped || !arc) {
-        s.Line(kWoodLine, wl, h + 5, xc - E / 2 + 5, h + 5);
-        s.Line(kWoodLine, xc - E / 2 + 5, h + 5, xc - E / 2 + 5, h);
-        s.Line(kWoodLine, xc + E / 2 - 5, h, xc + E / 2 - 5, h + 5);
-        s.Line(kWoodLine, xc + E / 2 - 5, h + 5, wr, h + 5);
+        s.Line(kWood, wl, h + 5, xc - E / 2 + 5, h + 5);
+        s.Line(kWood, xc - E / 2 + 5, h + 5, xc - E / 2 + 5, h);
+        s.Line(kWood, xc + E / 2 - 5, h, xc + E / 2 - 5, h + 5);
+        s.Line(kWood, xc + E / 2 - 5, h + 5, wr, h + 5);
     } else {
         const double a1 = arc->startAngle, a2 = arc->endAngle;
-        s.Line(kWoodLine, wl, h + 5, xc - E / 2, h + 5);
-        s.Arc(kWoodLine, xc - E / 2, h, 5, a1 - 180, 90);
-        s.Arc(kWoodLine, xc + E / 2, h, 5, 90, a2 - 180);
-        s.Line(kWoodLine, xc + E / 2, h + 5, wr, h + 5);
+        s.Line(kWood, wl, h + 5, xc - E / 2, h + 5);
+        s.Arc(kWood, xc - E / 2, h, 5, a1 - 180, 90);
+        s.Arc(kWood, xc + E / 2, h, 5, 90, a2 - 180);
+        s.Line(kWood, xc + E / 2, h + 5, wr, h + 5);
     }
-    s.Line(kWoodLine, wl, h + 5, wl, h + c1 - 3 + o22);
-    s.Line(kWoodLine, wr, h + 5, wr, h + c1 - 3 + o22);
+    s.Line(kWood, wl, h + 5, wl, h + c1 - 3 + o22);
+    s.Line(kWood, wr, h + 5, wr, h + c1 - 3 + o22);
 
     // 7. The free edge.
     s.Line(kKnife, X5, h, X5, -h);
@@ -340,7 +338,7 @@ void DisplayCrashLock(doc::CVeltranoDoc& d) {
             s.Line(kKnife, pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1]);
             for (const WoodPoint& w : to) {
                 if (w.after != i + 1) continue;
-                s.Line(kWoodLine, wx, wy, w.x, w.y);
+                s.Line(kWood, wx, wy, w.x, w.y);
                 wx = w.x, wy = w.y;
             }
         }
@@ -356,7 +354,7 @@ void DisplayCrashLock(doc::CVeltranoDoc& d) {
                   {3, X3 + mD - o37b, yD + 5},
                   {4, X3 + t + 3 - 4.48287753, yc1},
                   {5, X3 + t - 5, yc3}});
-        s.Line(kWoodLine, X5 + 5, h + o22, X5 + 5, -h - o22);
+        s.Line(kWood, X5 + 5, h + o22, X5 + 5, -h - o22);
     } else {
         dustFlap(A, X1 - t, A - 2.58819047, h + 4.48287735,
                  {{1, A + 3 - 4.82236293, h + 3 + 2.24870488},
@@ -367,7 +365,7 @@ void DisplayCrashLock(doc::CVeltranoDoc& d) {
         dustFlap(
             X3, X2 + t, X3 - 5, yD + 5,
             {{3, X2 + mD - o37b, yD + 5}, {4, X2 + t + 3 - 4.48287753, yc1}, {5, X2 + t - 5, yc3}});
-        s.Line(kWoodLine, X5 + 5, yT, X5 + 5, -h - o22);
+        s.Line(kWood, X5 + 5, yT, X5 + 5, -h - o22);
     }
 
     // 9. The edges beside the diagonal folds, where the long panels are longer than the short.
@@ -412,7 +410,7 @@ void DisplayCrashLock(doc::CVeltranoDoc& d) {
     // 14. The wood contour of the bottom. Where two of its lines meet at a corner that the
     // offsets do not give, the two are cut to their crossing.
     auto wood = [&](double x1, double y1, double x2, double y2) {
-        return s.Line(kWoodLine, x1, y1, x2, y2);
+        return s.Line(kWood, x1, y1, x2, y2);
     };
     auto meet = [&](int before, int last) {
         if (!before || !last) return;  // one of them was not stored

@@ -17,7 +17,9 @@ constexpr double kTan37 = 0.76732698797896;  // tan 37.5 degrees
 constexpr double kSin10 = 0.17364817766693;
 constexpr double kSin15 = 0.25881904510252;
 constexpr double kTan10 = 0.17632698070846;
-constexpr double kTan15 = 0.26794919243112;
+// tan 15 degrees as these formulas store it, to 14 significant digits like the tangents above
+// (not doc::kTan15: the drawings are made with the stored digits).
+constexpr double kTan15Rounded14 = 0.26794919243112;
 
 // Adds through the sketch and gives the stored line of layer 0, or none when it was refused.
 doc::CLinia* Stored(doc::CVeltranoDoc& d, int added) {
@@ -80,13 +82,14 @@ void Folder(doc::CVeltranoDoc& d) {
             s.Line(kKnife, su * (a - t), sy * b, su * (a - t), sy * Y1);
             s.Line(kKnife, su * (a - t), sy * b, su * X1, sy * b);
             if (su < 0) freeEdge = Stored(d, s.Line(kKnife, -a, sy * Y2, a, sy * Y2));
-            doc::CLinia* side = Stored(
-                d, s.Line(kKnife, su * (a - t), sy * Y1, su * (a - t - kTan15 * W), sy * (Y1 + W)));
-            const double px = std::fabs(a - t - kTan15 * (Y2 - Y1));
+            doc::CLinia* side =
+                Stored(d, s.Line(kKnife, su * (a - t), sy * Y1, su * (a - t - kTan15Rounded14 * W),
+                                 sy * (Y1 + W)));
+            const double px = std::fabs(a - t - kTan15Rounded14 * (Y2 - Y1));
             double rf = std::trunc(Y2 - Y1);
             if (px < rf) rf = std::trunc(px);
             const double xf = px - kTan37 * rf, yf = Y2 - rf;
-            const double df = kSin15 * rf + yf - Y1, ef = kTan15 * df;
+            const double df = kSin15 * rf + yf - Y1, ef = kTan15Rounded14 * df;
             SetLine(freeEdge, -xf, sy * Y2, xf, sy * Y2);
             SetEnd(side, su * (a - t) - su * ef, sy * Y1 + sy * df);
             const double c = 180 - 90 * sy - 37.5 * sy * su;

@@ -19,7 +19,6 @@ namespace models::folding {
 
 namespace {
 
-constexpr double kBevel = 0.2679492;
 constexpr double kCos30 = 0.8660254037844386;
 
 // The walls whose records the fan-out turns; L2 stays where it is drawn.
@@ -130,7 +129,7 @@ struct Gift {
         delta = std::asin(((W - C) / 2) / sE) * 180 / pi;
         hW = sE * std::cos(delta * pi / 180);
         yT = -h + hW;
-        e = kBevel * A;
+        e = kTan15Rounded7 * A;
         r1 = B / 2 - 2 * t;
         r0 = std::min(r1, std::trunc(C - 10));
         g = t <= 0.7 ? 3 : 4;

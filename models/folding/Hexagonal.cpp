@@ -32,7 +32,7 @@ void HexagonalBox(doc::CVeltranoDoc& d) {
     const double R = B + 0.5, v = t > 0.65 ? R + 0.25 : R;
     const double beta = std::asin((B - t - 1) / R) * 180 / pi;
     const double w = v - std::sqrt(R * R - (B - t - 1) * (B - t - 1));
-    const double Wt = hi + W - t, WB = Wt + B, g = A * 0.2679492;
+    const double Wt = hi + W - t, WB = Wt + B, g = A * kTan15Rounded7;
 
     // The locking flap on the far side, in absolute lid coordinates, before it is turned.
     const double yf = Py + Ys;

@@ -16,7 +16,6 @@ namespace models::folding {
 
 namespace {
 
-constexpr int kWood = 10;
 constexpr double kRoot5Less2 = 0.2360679775;  // the wood's run along a 1-in-2 edge, per mm
 // Tabs a side beyond this no die could hold.
 constexpr double kMostTabs = 1000;

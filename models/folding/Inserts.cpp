@@ -89,7 +89,7 @@ void InsertStripBox(doc::CVeltranoDoc& d) {
     const double yA = y2 + A, yA2 = y3 + A, yB = h + B, yI = -h + 2 * t, yQ = -h - 3 * t;
     const double w = std::trunc(0.16 * W);
     const double k = TuckSetBack(L), c = DustCorner(t);
-    const double q = std::tan(15 * kPi / 180) * (B - k - 1) + t + c;
+    const double q = doc::kTan15 * (B - k - 1) + t + c;
     // Whole millimetres of H - E, a quarter of them as a whole number.
     const double whole = std::trunc(H - E);
     const double rho =
@@ -234,12 +234,12 @@ void InsertFlapBox(doc::CVeltranoDoc& d) {
     const Sketch s = Sketch::ToBottom(d);
     const double L = in.L, W = in.W, H = in.H, t = in.t, A = in.P('A'), B = in.P('B'),
                  C = in.P('C'), D = in.P('D'), E = in.P('E'), F = in.P('F');
-    const double h = H / 2, g = A * 0.2679492;
+    const double h = H / 2, g = A * kTan15Rounded7;
     const double x1 = A + W, x2 = x1 + L, x3 = x2 + W, x4 = x3 + L;
     const double y1 = h + t, y2 = y1 + W - t, y3 = y2 - 0.5;
     const double yC = y2 + C, yC2 = y3 + C, yB = h + B;
     const double k = TuckSetBack(L), c = DustCorner(t);
-    const double q = std::tan(15 * kPi / 180) * (B - k - 1) + t + c;
+    const double q = doc::kTan15 * (B - k - 1) + t + c;
     const double n = std::max(std::trunc(L / 4), (L - D) / 2 + 5);
     const double ya = -h - n, yb = ya - E, yc = yb - n, yd = yc - 10;
     const double sw = std::sqrt(D * D / 4 - (L / 2 - n) * (L / 2 - n));

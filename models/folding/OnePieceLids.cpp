@@ -17,7 +17,6 @@ namespace models::folding {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr int kCutCreaseLine = 4;
 
 double Deg(double radians) {
     return radians * 180 / kPi;
@@ -61,9 +60,9 @@ void HingedLidBox(doc::CVeltranoDoc& d, bool ears) {
 
     s.Line(kKnife, -a, y0, a, y0);
     s.Line(kCrease, -a, y1, a, y1);
-    if (ears) s.Line(kCutCreaseLine, -c, y2, c, y2);
+    if (ears) s.Line(kCutCrease, -c, y2, c, y2);
     s.Line(kCrease, -c + H + 2 * t, y3, c - H - 2 * t, y3);
-    s.Line(ears ? kCutCreaseLine : kCrease, -c, y4, c, y4);
+    s.Line(ears ? kCutCrease : kCrease, -c, y4, c, y4);
     if (ears)
         s.Line(kKnife, -c, y5, c, y5);
     else
@@ -78,8 +77,8 @@ void HingedLidBox(doc::CVeltranoDoc& d, bool ears) {
         e.Line(kCrease, c, y3 + H + 2 * t, c, y4);
         if (!ears) e.Line(kCrease, c, y2, c - mA, y2);
         e.Line(kCrease, c, y3, c - H - 2 * t + n, y3);
-        e.Line(kCutCreaseLine, a + j, y1 + j, xb, y1 + H);
-        e.Line(kCutCreaseLine, c + j, y3 + j, xa, y3 + H);
+        e.Line(kCutCrease, a + j, y1 + j, xb, y1 + H);
+        e.Line(kCutCrease, c + j, y3 + j, xa, y3 + H);
         e.Line(kKnife, a, y0, a + 6 * t, y0 + 6 * t);
         e.Line(kKnife, a + 6 * t, y0 + 6 * t, xb, y0 + 6 * t);
         e.Line(kKnife, xb, y0 + 6 * t, Pqx, Pqy);
@@ -109,7 +108,7 @@ void HingedLidBox(doc::CVeltranoDoc& d, bool ears) {
         if (ears) {
             // The locking ear, hinged on the lid's front fold.
             e.Line(kKnife, c, y4, c + t, y4);
-            e.Line(kCutCreaseLine, c + t, y4, xa, y4);
+            e.Line(kCutCrease, c + t, y4, xa, y4);
             e.Line(kKnife, xa, y4, xa - 3 * t, y4 + 3 * t);
             e.Line(kKnife, xa - 3 * t, y4 + 3 * t, xa - k10, y4 + hy);
             e.Line(kKnife, xa - k10, y4 + hy, c + 0.63 * H, y4 + hy);

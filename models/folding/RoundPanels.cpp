@@ -15,7 +15,7 @@ void Tube(doc::CVeltranoDoc& d) {
     // Everything to layer 0 through its own adders; the current layer stays.
     const Sketch s = Sketch::ToBottom(d);
     const double L = in.L, W = in.W, H = in.H, t = in.t, A = in.P('A'), B = in.P('B');
-    const double r = A / 2, k = 0.2679492 * B;
+    const double r = A / 2, k = kTan15Rounded7 * B;
     const double X1 = B, X2 = B + L, X3 = X2 + H, X4 = X3 + L + t, X5 = X4 + H - t;
     const double xa = B + L / 2, xb = X3 + L / 2, xm = X2 + H / 2;
     const double y0 = W / 2, y0t = W / 2 + t, y1 = W / 2 + H - t, y1t = W / 2 + H;

@@ -64,13 +64,19 @@ void RegisterSlotTuckSamples(SampleRegistry& r);       // SlottedTucks.cpp: 69
 void RegisterOnePieceLidSamples(SampleRegistry& r);    // OnePieceLids.cpp: 70, 71
 void RegisterFlaredTraySamples(SampleRegistry& r);     // FlaredTrays.cpp: 72, 73
 
-// Line kinds the samples draw.
-inline constexpr int kKnife = 1;
-inline constexpr int kCrease = 2;
-inline constexpr int kPerforation = 3;
-inline constexpr int kScore = 5;
-inline constexpr int kGraver = 6;
-inline constexpr int kDescription = 20;
+// The line kinds the samples draw: doc::kind's, under the short names of the formulas.
+inline constexpr int kKnife = doc::kind::Knife;
+inline constexpr int kCrease = doc::kind::Crease;
+inline constexpr int kPerforation = doc::kind::Perforation;
+inline constexpr int kCutCrease = doc::kind::CutCrease;
+inline constexpr int kScore = doc::kind::Score;
+inline constexpr int kGraver = doc::kind::Graver;
+inline constexpr int kWood = doc::kind::Wood;
+inline constexpr int kDescription = doc::kind::Description;
+
+// tan 15 degrees as the samples write it in their glue-flap bevels, to seven decimals
+// (doc/Points.h).
+using doc::kTan15Rounded7;
 
 // The drawer of the drawer-and-pocket box: its text, which the laminated cores test again.
 inline constexpr std::string_view kDrawerModel = "Fenwald LaminatedBox_Drawer+Pocket_01";

@@ -35,14 +35,14 @@ void SlottedTuckBox(doc::CVeltranoDoc& d) {
     const double g = W < 31 ? 3 : 4;
 
     const Sketch s = Sketch::ToBottom(d);
-    const double e = A * 0.2679492;
+    const double e = A * kTan15Rounded7;
     const double X1 = A + L - t, X2 = X1 + W, X3 = X2 + L, X4 = X3 + W - t;
     const double h = H / 2, W1 = W - 1.5;
     const double y1 = h + B, y2 = y1 + W1, yc = y1 + W1 + 0.7, y3 = y2 + pH, yf = h + f;
     const double rho = pH + 2, u = t + rho;
     const double v = u - std::sqrt(rho * rho - (pH - 0.7) * (pH - 0.7));
     const double psi = std::asin((pH - 0.7) / rho) * 180 / kPi;
-    const double tan15 = std::tan(15 * kPi / 180);
+    const double tan15 = doc::kTan15;
     // Where the tuck folds end: 0.7 tan 30, the slanted slot ends crossing them.
     const double k = S + 0.4041451884;
     const double sx = 1.27017;  // over 2.2: the slots' 30-degree ends

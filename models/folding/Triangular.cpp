@@ -27,7 +27,7 @@ void TriangularBox(doc::CVeltranoDoc& d) {
     const double h = H / 2, hi = H / 2 - t, R = B + 1;
     const double e0 = t + R - std::sqrt(R * R - (B - 1) * (B - 1));
     const double beta = std::asin((B - 1) / R) * 180 / pi;
-    const double kj = t > 0.7 ? 4 : 3, g = A * 0.2679492;
+    const double kj = t > 0.7 ? 4 : 3, g = A * kTan15Rounded7;
     // The locking flap's outer edge ends where its end arc does, B - 1 off the side (at the
     // height B - t - 0.5 the two would meet only for t = 0.5 and leave the cut open otherwise);
     // it keeps its lean of 9 degrees.

@@ -15,9 +15,7 @@ namespace models::folding {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kBevel = 0.2679492;  // the glue flap's bevel per mm of its width
 const double kTan5 = std::tan(5 * kPi / 180);
-const double kTan15 = std::tan(15 * kPi / 180);
 const double kSin5 = std::sin(5 * kPi / 180);
 const double kCos5 = std::cos(5 * kPi / 180);
 const double kTan22 = std::tan(22.5 * kPi / 180);
@@ -43,14 +41,14 @@ struct Tuck {
         A = in.P('A'), B = in.P('B'), C = in.P('C'), D = in.P('D');
         h = H / 2;
         x0 = A, x1 = A + L, x2 = x1 + W, x3 = x2 + L, xe = A + 2 * L + 2 * W - t;
-        e = kBevel * A;
+        e = kTan15Rounded7 * A;
         y1 = h + t, yL = h + W, y2 = yL - 1, y3 = y2 + B;
         R = B + 1;
         beta = std::asin((B - 1) / (B + 1)) * 180 / kPi;
         n = t + B + 1 - std::sqrt((B + 1) * (B + 1) - (B - 1) * (B - 1));
         yD = h + D;
         p = kTan5 * (D - 3);
-        q = kTan15 * (D - C - 1) + t + 3;
+        q = doc::kTan15 * (D - C - 1) + t + 3;
     }
 
     // A lid's two cut sides with their shoulders and the slits beside its tuck crease; sy is

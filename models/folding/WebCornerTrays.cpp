@@ -137,7 +137,7 @@ void Slipcase(doc::CVeltranoDoc& d) {
     BottomTrayLayout(d, tray);
 
     // The sleeve, into layer 1 while layer 0 stays current.
-    const double Ls = L + 6 * t, Ws = W + 2.5 * t, Hs = H + 2.5 * t, e = A * 0.2679492;
+    const double Ls = L + 6 * t, Ws = W + 2.5 * t, Hs = H + 2.5 * t, e = A * kTan15Rounded7;
     const double X1 = A + Ws, X2 = A + Ws + Hs, X3 = A + 2 * Ws + Hs, X4 = X3 + H + t;
     auto line = [&](int kind, double x1, double y1, double x2, double y2) {
         if (AllFinite({x1, y1, x2, y2})) d.AddLineToLid(kind, x1, y1, x2, y2);

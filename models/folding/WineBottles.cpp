@@ -16,8 +16,6 @@ namespace models::folding {
 
 namespace {
 
-constexpr double kTan15Fixed = 0.2679492;  // the glue flap's bevel
-
 // The whole part of v as an int; 0 for a value no int holds.
 int WholeInt(double v) {
     if (!(v > INT_MIN && v < INT_MAX)) return 0;
@@ -286,7 +284,7 @@ void NeckPanelBottle(doc::CVeltranoDoc& d, Bottom bottom) {
     const double x1 = A + L, x2 = A + L + W, x3 = A + 2 * L + W, x4 = A + 2 * L + 2 * W;
     const double xe = x4 - t, yt = H / 2, yl = H / 2 + t, yk = yl + W - 2 * t - 0.5;
     const double yf = yk + B, yd = H / 2 + L / 2 - t, yn = H / 2 + pc, yp = yn + W - t;
-    const double e = A * kTan15Fixed, rB = B + 1, cB = t + rB;
+    const double e = A * kTan15Rounded7, rB = B + 1, cB = t + rB;
     const double sB = cB - std::sqrt(rB * rB - (B - t - 0.5) * (B - t - 0.5));
     const double aB = tr.Deg(std::asin((B - t - 0.5) / rB));
     const double q = 4 * t, f = F + 1, u = tr.Tan(15) * (yd - yt - f) + 2 * t + m;
@@ -407,7 +405,7 @@ void FoldingTopBottle(doc::CVeltranoDoc& d, Bottom bottom) {
     const double x1 = first ? L - t : A + L, x2 = x1 + W, x3 = x2 + L, x4 = x3 + W;
     const double xe = x4 - t, right = first ? x4 + A : xe;
     const double yt = H / 2, y1 = yt + 3 * t, y2 = yt + 3 * t + 4, y3 = yt + 3 * t + 70;
-    const double e = A * kTan15Fixed;
+    const double e = A * kTan15Rounded7;
     const double tw = L / 2 < 38 ? WholeInt(L) / 2 : 38;
     double r = L < 70 ? std::trunc(L / 10) : 10;
     if (r < 2) r = 2;
@@ -454,7 +452,7 @@ void FoldingTopBottle(doc::CVeltranoDoc& d, Bottom bottom) {
     // Glue flap; model _02 keeps N1 and E1.
     int N1 = -1, E1 = -1;
     if (first) {
-        Chain(s, {{x4 - 1.5 * t, yb - 1.5 * t * kTan15Fixed},
+        Chain(s, {{x4 - 1.5 * t, yb - 1.5 * t * kTan15Rounded7},
                   {x4 + A, yb + e},
                   {x4 + A, yt - e},
                   {x4, yt}});
@@ -484,7 +482,7 @@ void FoldingTopBottle(doc::CVeltranoDoc& d, Bottom bottom) {
     }
     // Bottom.
     if (first) {
-        const doc::CPunkt from{x4 - 1.5 * t, yb - 1.5 * t * kTan15Fixed};
+        const doc::CPunkt from{x4 - 1.5 * t, yb - 1.5 * t * kTan15Rounded7};
         SnapLockBottom(d, b, sn, a, 0, x4 - 1.5 * t, x4, &from);
     } else {
         CrashLockBottom(s, b, cr, K, x1, x2, x3, xe);

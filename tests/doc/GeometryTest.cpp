@@ -164,6 +164,15 @@ TEST(Points, ExactTrigonometry) {
     EXPECT_EQ(Sign(7), 1);
 }
 
+// The formulas that compute tan 15 degrees were given kTan15 in their place: it must be the very
+// double each of those computations gives, or their drawings move.
+TEST(Points, Tan15IsTheComputedTangent) {
+    volatile double fifteen = 15, twelve = 12;  // computed at run time, as the formulas do
+    EXPECT_EQ(kTan15, std::tan(fifteen * kPi / 180));
+    EXPECT_EQ(kTan15, std::tan(kPi / twelve));
+    EXPECT_EQ(kTan15, TanDeg(fifteen));
+}
+
 TEST(Points, LengthsAndEnds) {
     EXPECT_NEAR(ArcLength(CLuk(1, 0, 0, 10, 0, 90)), 15.70796, 1e-5);
     EXPECT_NEAR(ArcLength(CLuk(1, 0, 0, 10, 0, 360)), 62.83185, 1e-5);

@@ -12,7 +12,7 @@ using namespace ecma_test;
 namespace {
 
 const double kT = static_cast<double>(0.4f);  // the board's thickness as the styles read it
-const double kTan15 = 0.2679492;
+const double kTan15Rounded7 = 0.2679492;
 const double kS2 = std::sqrt(2.0);
 const double kPi = 3.14159265358979323846;
 
@@ -50,8 +50,8 @@ TEST(EcmaCrashLock, BodyAndBottomHandValues) {
 
     // Standard glue flap: 45 degrees below, 15 degrees on top.
     EXPECT_TRUE(pr.hasSegment(1, 15 + kT, Y0 - kT, 0, Y0 + 15));
-    EXPECT_TRUE(pr.hasSegment(1, 0, Y0 + 15, 0, 40 - 15 * kTan15));
-    EXPECT_TRUE(pr.hasSegment(1, 0, 40 - 15 * kTan15, 15, 40));
+    EXPECT_TRUE(pr.hasSegment(1, 0, Y0 + 15, 0, 40 - 15 * kTan15Rounded7));
+    EXPECT_TRUE(pr.hasSegment(1, 0, 40 - 15 * kTan15Rounded7, 15, 40));
     EXPECT_TRUE(pr.hasSegment(1, 15, 40, x4, 40));
     EXPECT_TRUE(pr.hasSegment(1, x4, 40, x4, Y0));
 
@@ -152,7 +152,7 @@ TEST(EcmaCrashLock, ZeroGlueFlap) {
 // 45-degree chamfer and the 15-degree bevel meet where they cross, so no knife runs on x = 0
 // and the outline closes round an area, in every style that draws the standard glue flap.
 TEST(EcmaCrashLock, LowBodyGlueFlapEndsWhereItsEdgesCross) {
-    const double Y0 = -6 - kT, Y1 = 6, bevel = 15 * kTan15;
+    const double Y0 = -6 - kT, Y1 = 6, bevel = 15 * kTan15Rounded7;
     const double x = (Y0 + 15 - Y1 + bevel) / (1 + bevel / 15), y = Y0 + 15 - x;
     for (const char* name :
          {kOpenEnd, kTuckToBack, kCosmetics, "ECMA A60.20.00.01 TuckToFrontCrashLockBase",
@@ -181,13 +181,13 @@ TEST(EcmaCrashLock, SquareFlapLowBodyGlueFlapEndsWhereItsEdgesCross) {
     f.p.W = 270;
     f.p.H = 20;
     f.p.GF = 20;
-    const double T = 0.5, Y0 = -10 - T, Y1 = 10, bevel = 20 * kTan15;
+    const double T = 0.5, Y0 = -10 - T, Y1 = 10, bevel = 20 * kTan15Rounded7;
     const double x = (Y0 + 20 - Y1 + bevel) / (1 + bevel / 20), y = Y0 + 20 - x;
     EXPECT_NEAR(x, 3.832, 1e-3);
     EXPECT_NEAR(y, 5.668, 1e-3);
     const LayerProbe pr = f.Run(kSquareFlap);
     EXPECT_TRUE(pr.hasSegment(1, 20 + T, Y0 - T, x, y));
-    EXPECT_TRUE(pr.hasSegment(1, x, y, 20 + T, Y1 + T * kTan15));
+    EXPECT_TRUE(pr.hasSegment(1, x, y, 20 + T, Y1 + T * kTan15Rounded7));
     EXPECT_EQ(pr.countVertical(1, 0), 0);
     EXPECT_EQ(pr.outlineProblem(), "");
     EXPECT_EQ(pr.soundnessProblem(), "");
@@ -321,8 +321,8 @@ TEST(EcmaCrashLock, GlueMarks) {
         EXPECT_TRUE(pr.hasSegment(21, Px, Py, Px, Ry, 1e-5));
         EXPECT_TRUE(pr.hasSegment(21, Px, Ry, Qx, Ry, 1e-5));
     }
-    const double aY = Y0 + 15 - q + q * kS2, bY = 40 - q - (15 - q) * kTan15;
-    const double cY = 40 - q - q * kTan15, dY = Y0 + q + q * kS2;
+    const double aY = Y0 + 15 - q + q * kS2, bY = 40 - q - (15 - q) * kTan15Rounded7;
+    const double cY = 40 - q - q * kTan15Rounded7, dY = Y0 + q + q * kS2;
     EXPECT_TRUE(pr.hasSegment(21, q, aY, q, bY, 1e-5));
     EXPECT_TRUE(pr.hasSegment(21, 15 - q, dY, 15 - q, cY, 1e-5));
     EXPECT_TRUE(pr.hasSegment(21, q, aY, 15 - q, dY, 1e-5));
@@ -356,8 +356,8 @@ TEST(EcmaCrashLockSquareFlap, PlainHandValues) {
     EXPECT_TRUE(pr.hasSegment(2, 155 + T, YS, 255 - T, YS));
     EXPECT_TRUE(pr.hasSegment(2, 115, 40, 155, 40));
     EXPECT_TRUE(pr.hasSegment(2, 255, 40, x4, 40));
-    EXPECT_TRUE(pr.hasSegment(1, 0, 40 - 15 * kTan15, 15 + T, 40 + T * kTan15));
-    EXPECT_TRUE(pr.hasSegment(1, 15 + T, 40 + T * kTan15, 15 + T, YF));
+    EXPECT_TRUE(pr.hasSegment(1, 0, 40 - 15 * kTan15Rounded7, 15 + T, 40 + T * kTan15Rounded7));
+    EXPECT_TRUE(pr.hasSegment(1, 15 + T, 40 + T * kTan15Rounded7, 15 + T, YF));
     EXPECT_TRUE(pr.hasSegment(1, 15 + T, YF, 115 - T, YF));
     EXPECT_TRUE(pr.hasSegment(1, 115 - T, 40, 115, 40));
     EXPECT_TRUE(pr.hasSegment(1, 155 + T, YF, 255 - T, YF));
@@ -438,7 +438,7 @@ TEST(EcmaCrashLockTuckToBack, PlainHandValues) {
     const double R = 16, v = 15 - T - 0.5, k1 = T + R - std::sqrt(R * R - v * v);
     const double a1 = std::asin(v / R) * 180 / kPi;
     const double x4 = X4(15, 100, 40, T), d = 3, g = 11, e = 4 * T;
-    const double ff = kTan15 * (20 - g) + T + d;
+    const double ff = kTan15Rounded7 * (20 - g) + T + d;
     EXPECT_TRUE(pr.hasSegment(2, 155, YS, 255, YS));
     EXPECT_TRUE(pr.hasSegment(2, 165, YT, 245, YT));
     EXPECT_TRUE(pr.hasSegment(2, 115 + T, 40, 155, 40));
@@ -608,5 +608,6 @@ TEST(EcmaCrashLockSquareFlap, GlueMarks) {
     EXPECT_TRUE(pr.hasSegment(21, 118 + c, 73 - c, 152 - c, 73 - c, 1e-5));
     EXPECT_TRUE(pr.hasSegment(21, 258 + c, 40 + c, 258 + c, 73 - c, 1e-5));
     EXPECT_TRUE(pr.hasSegment(21, x4 - c, 40 + c, x4 - c, 73 - c, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(21, 3, 40 - 3 - 12 * kTan15, 12, 40 - 3 - 3 * kTan15, 1e-5));
+    EXPECT_TRUE(
+        pr.hasSegment(21, 3, 40 - 3 - 12 * kTan15Rounded7, 12, 40 - 3 - 3 * kTan15Rounded7, 1e-5));
 }

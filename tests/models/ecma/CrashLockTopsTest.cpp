@@ -16,7 +16,7 @@ using namespace ecma_test;
 namespace {
 
 const double kT = static_cast<double>(0.4f);
-const double kTan15 = 0.2679492;
+const double kTan15Rounded7 = 0.2679492;
 const double kS2 = std::sqrt(2.0);
 const double kPi = 3.14159265358979323846;
 const double kX4 = 295 - kT, kY0 = -40 - kT, kMinY = kY0 - 30;
@@ -52,8 +52,8 @@ struct SlitFlap {
     }
 };
 
-const double kU = 15 - 3 - kT - 0.5;            // tongue height
-const double kF = kTan15 * (20 - 11) + kT + 3;  // dust-flap run f, d = 3, g = 11
+const double kU = 15 - 3 - kT - 0.5;                    // tongue height
+const double kF = kTan15Rounded7 * (20 - 11) + kT + 3;  // dust-flap run f, d = 3, g = 11
 
 }  // namespace
 
@@ -570,7 +570,7 @@ TEST(EcmaCrashLockHanger, SlotMeetingTheTaperAtItsFootLeavesNoZeroLengthKnife) {
 // Side tucks on the lid of panel 3, an inner flap on panel 1.
 TEST(EcmaCrashLockSideTuck, HandValuesAndPostalLock) {
     const double YE = 82, YF = 80 - 2 * kT, xa = 155 + kT + 0.5, xb = 255 - kT - 0.5;
-    const double f1 = kTan15 * (YF - 40 - 11) + kT + 3;
+    const double f1 = kTan15Rounded7 * (YF - 40 - 11) + kT + 3;
     const SlitFlap s;
     {
         Fixture f;
@@ -788,10 +788,10 @@ TEST(EcmaCrashLockWebbed, SameSideBothEnds) {
     const LayerProbe pr = f.Run(kSameSide);
     EXPECT_EQ(pr.asymmetryUnder(false, true), "");
     EXPECT_EQ(pr.outlineProblem(), "");
-    EXPECT_TRUE(pr.hasSegment(1, 0, -40 + 15 * kTan15, 15, -40, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, 0, -40 + 15 * kTan15Rounded7, 15, -40, 1e-5));
     EXPECT_TRUE(pr.hasSegment(1, kX4, -40, kX4, 40));
     EXPECT_EQ(pr.countByKind(21), 4);
-    EXPECT_TRUE(pr.hasSegment(21, 3, -37 + 12 * kTan15, 3, 37 - 12 * kTan15, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(21, 3, -37 + 12 * kTan15Rounded7, 3, 37 - 12 * kTan15Rounded7, 1e-5));
     EXPECT_EQ(pr.countByKind(3), 4);
     const double Ytop = 82 - kT + 15;
     EXPECT_TRUE(pr.hasDimension(175, -Ytop, 175, -(82 - kT), 1e-5));

@@ -12,7 +12,7 @@ using namespace ecma_test;
 namespace {
 
 const double kT = static_cast<double>(0.4f);  // the board's thickness as the styles read it
-const double kTan15 = 0.2679492;
+const double kTan15Rounded7 = 0.2679492;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ TEST(EcmaOpenTube, A01HandValues) {
     f.p.L = 100, f.p.W = 50, f.p.H = 150, f.p.Thickness = 0.5f;
     f.n.AltV1StepX = 777;
     const LayerProbe probe = f.Run("ECMA A01.01.00.00");
-    const double b = 15 * kTan15;
+    const double b = 15 * kTan15Rounded7;
     for (double x : {15.0, 115.0, 165.0, 265.0}) EXPECT_TRUE(probe.hasSegment(2, x, -75, x, 75));
     EXPECT_EQ(probe.countByKind(2), 4);
     EXPECT_TRUE(probe.hasSegment(1, 15, -75, 0, -75 + b));
@@ -78,9 +78,9 @@ TEST(EcmaOpenTube, A01GableTop) {
     EXPECT_TRUE(probe.hasSegment(2, 275, y1, x4, y1 - (20 - kT) * r / 20, 1e-9));
     EXPECT_TRUE(probe.hasSegment(2, 135, y1, 135, y2));
     EXPECT_TRUE(probe.hasSegment(2, 115, 40, 115, y1));
-    EXPECT_TRUE(probe.hasSegment(1, 0, -40 + 15 * kTan15, 0, y2));
+    EXPECT_TRUE(probe.hasSegment(1, 0, -40 + 15 * kTan15Rounded7, 0, y2));
     EXPECT_TRUE(probe.hasSegment(1, 0, y2, x4, y2, 1e-9));
-    EXPECT_FALSE(probe.hasSegment(1, 0, 40 - 15 * kTan15, 15, 40));  // no upper bevel
+    EXPECT_FALSE(probe.hasSegment(1, 0, 40 - 15 * kTan15Rounded7, 15, 40));  // no upper bevel
     EXPECT_TRUE(probe.hasDimension(235, y1, 235, y2));
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_NEAR(f.n.AltV1OffsetY, 2 * y2, 1e-9);

@@ -13,7 +13,7 @@ using namespace ecma_test;
 namespace {
 
 const double kT = static_cast<double>(0.4f);
-const double kTan15 = 0.2679492;
+const double kTan15Rounded7 = 0.2679492;
 const double kS60 = std::sqrt(3.0) / 2.0;
 const char* const kTuckLid = "ECMA C10.40.55.20";
 const char* const kTwistTop = "ECMA C10.40.55.90";
@@ -126,7 +126,7 @@ TEST(EcmaHexTuckLid, HandValues) {
     // Panel 5's flap closes on panel 6's edge: no line of its own from (x5, yb).
     EXPECT_FALSE(pr.hasSegment(1, x5, b.yb, x5, P3y, 1e-3));
     // The glue flap stays between the creases.
-    EXPECT_TRUE(pr.hasSegment(1, 0, b.yb + 15 * kTan15, 0, yt - 15 * kTan15));
+    EXPECT_TRUE(pr.hasSegment(1, 0, b.yb + 15 * kTan15Rounded7, 0, yt - 15 * kTan15Rounded7));
 
     // Results.
     const doc::ModelParams& p = r.p;
@@ -258,8 +258,8 @@ TEST(EcmaHexTuckLid, GlueMarkOnTheBodyPiece) {
     Drawn r(kTuckLid, {}, true);
     const Body b;
     EXPECT_EQ(r.probe.countByKind(21), 4);
-    EXPECT_TRUE(r.probe.hasSegment(21, 3, b.yb + 3 + 15 * kTan15 - 3 * kTan15, 3,
-                                   40 - 3 - 15 * kTan15 + 3 * kTan15));
+    EXPECT_TRUE(r.probe.hasSegment(21, 3, b.yb + 3 + 15 * kTan15Rounded7 - 3 * kTan15Rounded7, 3,
+                                   40 - 3 - 15 * kTan15Rounded7 + 3 * kTan15Rounded7));
 }
 
 // The twist top: six flaps with perforated joints, diagonals and tabs; the last tab ends at xe.
@@ -267,7 +267,7 @@ TEST(EcmaHexTwist, TopHandValues) {
     Drawn r(kTwistTop, {}, true);
     const LayerProbe& pr = r.probe;
     const Body b;
-    const double yu = 40 + kT, yf = yu + b.a, d = 15 * kTan15;
+    const double yu = 40 + kT, yf = yu + b.a, d = 15 * kTan15Rounded7;
     EXPECT_EQ(pr.outlineProblem(), "");
     EXPECT_EQ(pr.countByKind(3), 6);
     for (int i = 0; i < 6; ++i) {
@@ -305,10 +305,11 @@ TEST(EcmaHexTwist, LowBodyGlueFlapBevelsMeet) {
     for (const char* name : {kTwistTop, kTwistBoth}) {
         SCOPED_TRACE(name);
         Drawn r(name, [](doc::ModelParams& p) { p.H = 6; });
-        const double yb = -3 - kT, yu = 3 + kT, x = 15 * (1 - (yu - yb) / (2 * 15 * kTan15));
+        const double yb = -3 - kT, yu = 3 + kT,
+                     x = 15 * (1 - (yu - yb) / (2 * 15 * kTan15Rounded7));
         EXPECT_TRUE(r.probe.hasSegment(1, 15, yb, x, 0));
         EXPECT_TRUE(r.probe.hasSegment(1, x, 0, 15, yu));
-        const double g = 15 * kTan15;
+        const double g = 15 * kTan15Rounded7;
         EXPECT_FALSE(r.probe.hasSegment(1, 0, yb + g, 0, yu - g, 1e-5));
         EXPECT_EQ(r.probe.outlineProblem(), "");
         r.d.CopyLayerToWorkLayer(0);
@@ -332,7 +333,7 @@ TEST(EcmaHexTuckLid, LowBodyGlueFlapBevelsMeet) {
         p.SL = 6;
         p.SC = 1;
     });
-    const double yb = -5.5, yt = 4.5, g = 20 * kTan15, x = 20 * (1 - (yt - yb) / (2 * g));
+    const double yb = -5.5, yt = 4.5, g = 20 * kTan15Rounded7, x = 20 * (1 - (yt - yb) / (2 * g));
     EXPECT_TRUE(r.probe.hasSegment(1, x, -0.5, 20, yb));
     EXPECT_TRUE(r.probe.hasSegment(1, x, -0.5, 20, yt));
     EXPECT_EQ(r.probe.countVertical(1, 0), 0);
@@ -346,13 +347,13 @@ TEST(EcmaHexTuckLid, LowBodyGlueFlapBevelsMeet) {
 // and by the crossing of its two edges when it is wide.
 TEST(EcmaHexTwist, BothEndsGluePieces) {
     const Body b;
-    const double T = kT, yd = b.yb - b.a, d = 15 * kTan15;
+    const double T = kT, yd = b.yb - b.a, d = 15 * kTan15Rounded7;
     {
         Drawn r(kTwistBoth, {}, true);
         const LayerProbe& pr = r.probe;
         const double yLow = b.yb - 2 * T - 15 * std::sqrt(3.0);
         EXPECT_EQ(pr.outlineProblem(), "");
-        EXPECT_TRUE(pr.hasSegment(1, 0, yLow, 0, yd + 15 * kTan15));
+        EXPECT_TRUE(pr.hasSegment(1, 0, yLow, 0, yd + 15 * kTan15Rounded7));
         EXPECT_TRUE(pr.hasSegment(3, b.x[0], b.yb - 2 * T, b.x[0], yd));
         EXPECT_TRUE(pr.hasSegment(2, b.xe, b.yb - 2 * std::sqrt(3.0) * T, b.x[5] + 50, yd));
         EXPECT_TRUE(pr.hasSegment(1, b.x[2], yd, b.x[2] + d, yd - 15));
@@ -368,8 +369,8 @@ TEST(EcmaHexTwist, BothEndsGluePieces) {
         // GF 60: 60 sqrt 3 + 2T is well beyond a - g, so the edges cross.
         Drawn r(kTwistBoth, [](doc::ModelParams& p) { p.GF = 60; });
         const LayerProbe& pr = r.probe;
-        const double x0 = 60, yTop = -40 - 3 * T, g = 60 * kTan15;
-        const double x = (yd + g - yTop + 60 * std::sqrt(3.0)) / (std::sqrt(3.0) + kTan15);
+        const double x0 = 60, yTop = -40 - 3 * T, g = 60 * kTan15Rounded7;
+        const double x = (yd + g - yTop + 60 * std::sqrt(3.0)) / (std::sqrt(3.0) + kTan15Rounded7);
         const double y = yTop - 60 * std::sqrt(3.0) + std::sqrt(3.0) * x;
         EXPECT_EQ(pr.outlineProblem(), "");
         EXPECT_TRUE(pr.hasSegment(1, x0, yTop, x, y, 1e-6));
@@ -448,7 +449,7 @@ TEST(EcmaHexagonalCarton, HexagonEndsTuckFlapsAndResults) {
     EXPECT_TRUE(HasTurned(q, 1, 105, Yt - 0.8, 105, Yf));
     const double inT = 16.4 - std::sqrt(16.0 * 16 - 14.1 * 14.1);
     EXPECT_TRUE(HasTurned(q, 1, 95 + inT, Yt + 15, 135 - inT, Yt + 15));
-    EXPECT_TRUE(q.hasSegment(1, 0, 50 - 15 * kTan15, 15, 50));
+    EXPECT_TRUE(q.hasSegment(1, 0, 50 - 15 * kTan15Rounded7, 15, 50));
     EXPECT_TRUE(q.hasSegment(1, 15, 50, 55.8, 50));
     EXPECT_TRUE(q.hasSegment(1, 254.2, 50, 254.2, -50));
     const double run = 19.0 / static_cast<double>(std::sqrt(3.0f));

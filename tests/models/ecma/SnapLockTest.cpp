@@ -12,7 +12,7 @@ using namespace ecma_test;
 namespace {
 
 const double kT = static_cast<double>(0.4f);  // the board's thickness as the styles read it
-const double kTan15 = 0.2679492;
+const double kTan15Rounded7 = 0.2679492;
 const char* const kOpenEnd = "ECMA A55.01.01.00 OpenEndSnapLockBase";
 const char* const kSkillet = "ECMA A55.10.01.03 SquareFlapSkilletSnapLockBase";
 
@@ -32,7 +32,7 @@ void ExpectBottom(const LayerProbe& probe, double GF, double L, double W, double
     const double m = std::min(L / 4, W / 2);
     const double E = L / 2 - 1 >= D ? D : L / 2 - 1;
     const double yK = yB - E, yH = yB - W / 2, yD = yB - D, r = O / 2;
-    const double a = O * kTan15, k = (E - m) * kTan15, c2 = (x1 + x2) / 2;
+    const double a = O * kTan15Rounded7, k = (E - m) * kTan15Rounded7, c2 = (x1 + x2) / 2;
     // Tongue.
     EXPECT_TRUE(probe.hasSegment(1, GF, yB, GF + m, yH));
     EXPECT_TRUE(probe.hasSegment(1, GF + m + r, yD, x1 - m - r, yD));
@@ -68,7 +68,7 @@ TEST(EcmaSnapLock, OpenEndHandValues) {
     Fixture f(Body);
     f.n.AltV1StepX = 777;
     const LayerProbe probe = f.Run(kOpenEnd);
-    const double T = kT, xE = 335 - T, yB = -40 - T, g = 15 * kTan15;
+    const double T = kT, xE = 335 - T, yB = -40 - T, g = 15 * kTan15Rounded7;
 
     ExpectBottom(probe, 15, 100, 60, 10);
     EXPECT_TRUE(probe.hasArc(1, 45, yB - 35, 5, 180, 270));
@@ -177,7 +177,7 @@ TEST(EcmaSnapLock, GlueMarksInsideTheGlueFlap) {
         GlueMarksOn(f.d);
         const LayerProbe probe = f.Run(name);
         EXPECT_EQ(probe.countByKind(21), 4);
-        const double yB = -40 - kT, g = 15 * kTan15;
+        const double yB = -40 - kT, g = 15 * kTan15Rounded7;
         // The mark on the free edge's side runs at x = 3 between the bevels moved in by 3.
         bool found = false;
         for (const Seg& s : probe.lines) {
@@ -194,7 +194,7 @@ TEST(EcmaSnapLock, GlueMarksInsideTheGlueFlap) {
 TEST(EcmaSnapLock, SkilletHandValues) {
     Fixture f(Body);
     const LayerProbe probe = f.Run(kSkillet);
-    const double T = kT, xE = 335 - T, yB = -40 - T, g = 15 * kTan15;
+    const double T = kT, xE = 335 - T, yB = -40 - T, g = 15 * kTan15Rounded7;
     const double yS = 42, yQ = 102 - 2 * T, yP = 73;
 
     ExpectBottom(probe, 15, 100, 60, 10);
@@ -203,8 +203,8 @@ TEST(EcmaSnapLock, SkilletHandValues) {
     EXPECT_TRUE(probe.hasSegment(2, 115, 40, 175, 40));
     EXPECT_TRUE(probe.hasSegment(2, 275, 40, xE, 40));
     EXPECT_EQ(probe.countByKind(2), 12);
-    EXPECT_TRUE(probe.hasSegment(1, 0, 40 - g, 15 + T, 40 + T * kTan15));
-    EXPECT_TRUE(probe.hasSegment(1, 15 + T, 40 + T * kTan15, 15 + T, yQ));
+    EXPECT_TRUE(probe.hasSegment(1, 0, 40 - g, 15 + T, 40 + T * kTan15Rounded7));
+    EXPECT_TRUE(probe.hasSegment(1, 15 + T, 40 + T * kTan15Rounded7, 15 + T, yQ));
     EXPECT_TRUE(probe.hasSegment(1, 15 + T, yQ, 115 - T, yQ));
     EXPECT_TRUE(probe.hasSegment(1, 115 - T, 40, 115, 40));
     EXPECT_TRUE(probe.hasSegment(1, 175, 40, 175 + T, 40));

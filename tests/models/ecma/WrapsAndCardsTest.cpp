@@ -11,7 +11,7 @@ using namespace ecma_test;
 
 namespace {
 
-const double kTan15 = 0.2679492;
+const double kTan15Rounded7 = 0.2679492;
 const double kDeg = 180.0 / 3.141592653589793;
 
 const char* const kWrap = "ECMA E10.21.00.00 Non glued wrap";
@@ -145,7 +145,7 @@ TEST(EcmaSleeve, FlatSleeveHandValues) {
     Generate(f.d, kSleeve);
     EXPECT_EQ(f.d.m_nCurrentLayer, 0);
     const LayerProbe probe(f.d);
-    const double b = 15 * kTan15, k = 0.7320508 * 0.5;
+    const double b = 15 * kTan15Rounded7, k = 0.7320508 * 0.5;
     EXPECT_TRUE(probe.hasSegment(1, -50, -30, -50, 30));
     EXPECT_TRUE(probe.hasSegment(2, 50, -29.5, 50, 29.5));
     EXPECT_TRUE(probe.hasSegment(1, 150, -29.5, 150, 29.5));
@@ -216,9 +216,9 @@ TEST(EcmaSleeve, GlueMarksCloseOnTheBevels) {
         GlueMarksOn(f.d);
         const LayerProbe probe = f.Run(name);
         const double start = name == kSleeve ? -50 : -49;
-        const double b = 15 * kTan15;
-        const double l33 = start + 3 + 3 * kTan15, l42 = start + 3 + 12 * kTan15;
-        const double r42 = 46.5 - b + 3 * kTan15, r33 = 46.5 - b + 12 * kTan15;
+        const double b = 15 * kTan15Rounded7;
+        const double l33 = start + 3 + 3 * kTan15Rounded7, l42 = start + 3 + 12 * kTan15Rounded7;
+        const double r42 = 46.5 - b + 3 * kTan15Rounded7, r33 = 46.5 - b + 12 * kTan15Rounded7;
         EXPECT_EQ(probe.countByKind(21), 8);
         for (double z : {-1.0, 1.0}) {
             EXPECT_TRUE(probe.hasSegment(21, l33, z * 33, r33, z * 33, 1e-6));
@@ -267,7 +267,7 @@ TEST(EcmaSleeve, HeaderTabRadiusAndSlot) {
         EXPECT_TRUE(probe.hasDimension(xt, -20, -50, -20));
         EXPECT_EQ(probe.outlineProblem(), "");
         doc::NestingData n(f.d);
-        const double dx = 100 - 15 * kTan15 - 0.5 - 0.7320508 * 0.5;
+        const double dx = 100 - 15 * kTan15Rounded7 - 0.5 - 0.7320508 * 0.5;
         EXPECT_NEAR(f.n.AltV1OffsetX, dx, 1e-9);
         EXPECT_NEAR(f.n.AltV2OffsetX, dx, 1e-9);
         EXPECT_NEAR(f.n.AltV1StepX, 149 - xt, 1e-9);
