@@ -86,6 +86,13 @@ const Case kCases[] = {
     // cut, and the long panel's piece's leaning end ran into the locking slot.
     {"Box+Insert_01", 190, 112, 120, BC, 0},
     {"Morvelli Box+Insert_01", 587, 113, 77, BC, 0},
+    // FoldingLid_01 about twice as long as high: the side wall's lower edge came at or below
+    // the front wall's upper fold and ended in the waste.
+    {"FoldingLid_01", 408, 408, 199, F, 0},
+    {"FoldingLid_01", 408, 200, 199, F, 0},
+    // Tray_01 on thick board: the wall-top slots left its tab narrower than its slanted sides,
+    // which crossed; such a tab ends in the point where they meet.
+    {"Tray_01", 252, 167, 293, BC, 0},
     // Box+Insert_02's short panels' insert pieces lean in by 10 degrees: on a tall row their
     // edge ran past the long panel's piece beside them.
     {"Box+Insert_02", 165, 165, 292, E, 0},
