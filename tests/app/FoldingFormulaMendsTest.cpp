@@ -22,6 +22,9 @@ const Case kCases[] = {
     {"LockLid_04", 119, 268, 82, 0.5},
     {"LockLid_04", 101, 181, 66, 0.5},
     {"LockLid_04", 100, 300, 66, 0.5},
+    // Wendal No01281 with walls nearly as high as the lid is deep: the wall's cut-crease ran
+    // past the lid's cut-off corner.
+    {"Wendal No01281", 361, 88, 79, 0.4},
     // The bag-fold tubes with relief circles, wide for their length: the bottom flap's tangent
     // crossed the crease nearer the fold than the relief circle does, the crease ran past it.
     {"Kormat Beutelschachtel_01", 141, 268, 42, 0.5},
