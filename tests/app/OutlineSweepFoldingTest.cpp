@@ -44,14 +44,12 @@ const RefusedByTheDieCheck kRefused = {
     {"FOLDING Kormat Truhe_02", "crossing knives at narrow W"},
     {"FOLDING Kormat WineBottleNormalTop_01", "crossing knives at narrow W"},
     {"FOLDING Kormat WineBottleNormalTop_02", "crossing knives at narrow W"},
-    {"FOLDING Kormat WineBottleSpecialTop_01", "rule outside the blank at random sizes"},
-    {"FOLDING Kormat WineBottleSpecialTop_02", "crossing knives at random sizes"},
     {"FOLDING LaminatedBox_Bottom+Wrapper_01_Bottom", "crossing knives at low H"},
     {"FOLDING LaminatedBox_Bottom+Wrapper_01_Wrapper", "crossing knives at narrow W"},
     {"FOLDING LockLid_01", "crossing knives at narrow W"},
     {"FOLDING LockLid_02", "crossing knives at narrow W and low H"},
     {"FOLDING LockLid_03", "crossing knives at narrow W"},
-    {"FOLDING LockLid_04", "rules on one line at random sizes"},
+    {"FOLDING LockLid_04", "crossing knives at random sizes"},
     {"FOLDING LockLid_05", "crossing knives at narrow W"},
     {"FOLDING PaperBag_01", "open outline at narrow W"},
     {"FOLDING PaperBag_02", "open outline at random sizes"},
@@ -73,11 +71,7 @@ const RefusedByTheDieCheck kRefused = {
 // refuse: the mends empty this table, and the ordinary run fails for any style refused there
 // that it does not list. `bash devtools/outline_sweep.sh --faults Folding` prints its lines.
 const KnownOrdinaryRefusals kKnownOrdinaryRefusals = {
-    {"FOLDING Kormat Beutelschachtel_04",
-     "rule outside the blank at 206,00 x 296,00 x 46,00 t 0,40"},
     {"FOLDING Kormat Geschenkebox_01", "crossing knives at 340,00 x 252,00 x 29,00 t 0,50"},
-    {"FOLDING Kormat WineBottleSpecialTop_02", "crossing knives at 163,00 x 50,00 x 479,00 t 0,40"},
-    {"FOLDING LockLid_04", "rules on one line at 119,00 x 268,00 x 82,00 t 0,50"},
 };
 
 constexpr int kShards = 3;
