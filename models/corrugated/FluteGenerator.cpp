@@ -181,12 +181,6 @@ std::vector<int> MatchingSamples(std::string_view modelName) {
     return out;
 }
 
-bool IsSampleBuilt(std::string_view modelName) {
-    for (int number : MatchingSamples(modelName))
-        if (TheTable().blocks[number - 1]) return true;
-    return false;
-}
-
 std::vector<std::string> SamplesNotBuilt() {
     std::vector<std::string> out;
     for (int i = 0; i < kSampleCount; ++i)
