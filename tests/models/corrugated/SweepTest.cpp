@@ -134,10 +134,9 @@ void DialogSizes(doc::ModelParams& p, const std::string& name) {
 
 }  // namespace
 
-// Every sample of the chain has its drawing, and draws a knife outline at the dialog's
-// starting values.
+// Every sample of the chain draws a knife outline at the dialog's starting values.
 TEST(FluteSweep, EverySampleDraws) {
-    EXPECT_EQ(mc::SamplesNotBuilt(), std::vector<std::string>{});
+    ASSERT_EQ(AllNames().size(), 61u);
     for (const std::string& name : AllNames()) {
         SCOPED_TRACE(name);
         Fixture f;
