@@ -59,9 +59,14 @@ class Table : public SampleRegistry {
         assert(number >= 1 && fn);
         if (number < 1 || !fn) return;
         const std::size_t at = static_cast<std::size_t>(number - 1);
-        if (tests.size() <= at) tests.resize(at + 1, {"", false}), blocks.resize(at + 1);
+        if (tests.size() <= at) {
+            tests.resize(at + 1, {"", true});
+            blocks.resize(at + 1);
+        }
         assert(!blocks[at]);
-        if (!blocks[at]) tests[at] = test, blocks[at] = fn;
+        if (blocks[at]) return;
+        tests[at] = test;
+        blocks[at] = fn;
     }
 
     std::vector<SampleTest> tests;  // by number, from 1

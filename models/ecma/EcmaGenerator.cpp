@@ -45,7 +45,7 @@ class Table : public StyleRegistry {
     }
 
     struct Style {
-        StyleTest test{"", false};
+        StyleTest test{"", true};  // a number left out matches no name but ""
         StyleFn fn = nullptr;
     };
     std::vector<Style> styles;  // by number, from 1
