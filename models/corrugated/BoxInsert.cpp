@@ -115,8 +115,11 @@ void InsertPass02(const Pen& pen, const Box& b, const InsertRow& row, double X) 
         pen.Line(kKnife, b.X4, b.Y1, e, t / 2);
         pen.Line(kKnife, e, t / 2, e, 0);
     }
-    pen.Line(kKnife, xk - H * TanD(10), -H, e, -H);
-    pen.Line(kKnife, xk, 0, xk - H * TanD(10), -H);
+    // The edge leans in by 10 degrees; on a tall row it would reach past the long panel's
+    // insert piece ending at X - 4t beside it: it then ends a board's thickness short of it.
+    const double lean = xk - H * TanD(10), xb = lean < X - 3 * t ? X - 3 * t : lean;
+    pen.Line(kKnife, xb, -H, e, -H);
+    pen.Line(kKnife, xk, 0, xb, -H);
 }
 
 void Draw(doc::CVeltranoDoc& d, bool second) {

@@ -264,10 +264,14 @@ void MorvelliBoxInsert01(doc::CVeltranoDoc& d) {
         pen.Line(kKnife, xj, -E, rounded ? 2 * u - X : 2 * u - (u + 20.0 * len / dy), -E);
         pen.Line(kKnife, xj, -E, xj - E * TanDeg(lean), 0);
         double X2 = 0, Y2 = 0;
-        if (FilletLastTwo(d, before, X2, Y2)) pen.Arc(kKnife, X2, Y2, 20, lean + 180, 270);
-        // The folded locking slot on the insert's other side.
+        const bool rounded2 = FilletLastTwo(d, before, X2, Y2);
+        if (rounded2) pen.Arc(kKnife, X2, Y2, 20, lean + 180, 270);
+        // The folded locking slot on the insert's other side. On a nearly square base the
+        // piece's rounded corner reaches past the slot's lower fold, which then ends on it.
+        const double lowEnd =
+            rounded2 && v > X2 - 20 && v < X2 ? Y2 - std::sqrt(400.0 - (v - X2) * (v - X2)) : -E;
         pen.Line(kCrease, v, 0, v, -sd);
-        pen.Line(kCrease, v, -E + sd, v, -E);
+        pen.Line(kCrease, v, -E + sd, v, lowEnd);
         pen.Line(kKnife, v + sw + 5, -sd, v, -sd);
         pen.Line(kKnife, v, -sd, v, -sd - 5);
         pen.Line(kKnife, v + sw, -sd - 5, v, -sd - 5);

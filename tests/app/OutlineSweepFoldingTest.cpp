@@ -17,10 +17,8 @@ const RefusedByTheDieCheck kRefused = {
     {"FOLDING Bralin Tacka_01", "zero-length rule at narrow W"},
     {"FOLDING Bralin Tacka_02", "rules on one line at narrow W"},
     {"FOLDING Bralin Tacka_03", "crossing knives at random sizes"},
-    {"FOLDING Carrier_02", "rules on one line at its starting sizes"},
     {"FOLDING Castrel Videdov-Evevovazez_02", "crossing knives at narrow W and low H"},
     {"FOLDING Fenwald LaminatedBox_Drawer+Pocket_01", "crossing knives at low H"},
-    {"FOLDING Kormat 3-Eck-Schachtel_01", "rule outside the blank at random sizes"},
     {"FOLDING Kormat Automaticbox_01", "crossing knives at narrow W"},
     {"FOLDING Kormat Beutelschachtel_01", "crossing knives at low H"},
     {"FOLDING Kormat Beutelschachtel_02", "crossing knives at low H"},
@@ -55,18 +53,18 @@ const RefusedByTheDieCheck kRefused = {
     {"FOLDING LockLid_03", "crossing knives at narrow W"},
     {"FOLDING LockLid_04", "rules on one line at random sizes"},
     {"FOLDING LockLid_05", "crossing knives at narrow W"},
-    {"FOLDING PaperBag_01", "rules on one line at its starting sizes"},
-    {"FOLDING PaperBag_02", "rules on one line at its starting sizes"},
-    {"FOLDING PaperBag_03", "rules on one line at its starting sizes"},
-    {"FOLDING PaperBag_04", "rules on one line at its starting sizes"},
+    {"FOLDING PaperBag_01", "open outline at narrow W"},
+    {"FOLDING PaperBag_02", "open outline at random sizes"},
+    {"FOLDING PaperBag_03", "open outline at low H"},
+    {"FOLDING PaperBag_04", "crossing knives at narrow W and low H"},
     {"FOLDING Solid_Cone", "rule outside the blank at low H"},
     {"FOLDING Solid_Cylinder", "rule outside the blank at narrow W"},
     {"FOLDING Solid_TruncatedCone", "rule outside the blank at low H"},
     {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Bottom",
      "crossing knives at narrow W and low H"},
     {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Wrapper", "crossing knives at low H"},
-    {"FOLDING Wendal No00898", "rule outside the blank at narrow W and low H"},
-    {"FOLDING Wendal No01281", "rule outside the blank at low H"},
+    {"FOLDING Wendal No00898", "zero-length rule at low H"},
+    {"FOLDING Wendal No01281", "rules on one line at low H"},
 };
 
 // KNOWN ORDINARY-SIZE REFUSALS: the custom folding styles the die check still refuses at some
@@ -75,24 +73,11 @@ const RefusedByTheDieCheck kRefused = {
 // refuse: the mends empty this table, and the ordinary run fails for any style refused there
 // that it does not list. `bash devtools/outline_sweep.sh --faults Folding` prints its lines.
 const KnownOrdinaryRefusals kKnownOrdinaryRefusals = {
-    {"FOLDING Carrier_02", "rules on one line at 200,00 x 150,00 x 50,00 t 0,50"},
-    {"FOLDING Kormat 3-Eck-Schachtel_01",
-     "rule outside the blank at 122,00 x 150,00 x 76,00 t 0,60"},
-    {"FOLDING Kormat Automaticbox_01", "rules on one line at 114,00 x 247,00 x 70,00 t 0,40"},
-    {"FOLDING Kormat Beutelschachtel_02", "crossing knives at 170,00 x 186,00 x 74,00 t 0,50"},
     {"FOLDING Kormat Beutelschachtel_04",
      "rule outside the blank at 206,00 x 296,00 x 46,00 t 0,40"},
     {"FOLDING Kormat Geschenkebox_01", "crossing knives at 340,00 x 252,00 x 29,00 t 0,50"},
-    {"FOLDING Kormat Geschenkebox_02", "crossing knives at 105,00 x 116,00 x 64,00 t 0,40"},
-    {"FOLDING Kormat WineBottleNormalTop_02", "crossing knives at 137,00 x 170,00 x 591,00 t 0,50"},
-    {"FOLDING Kormat WineBottleSpecialTop_02", "crossing knives at 74,00 x 96,00 x 421,00 t 0,50"},
+    {"FOLDING Kormat WineBottleSpecialTop_02", "crossing knives at 163,00 x 50,00 x 479,00 t 0,40"},
     {"FOLDING LockLid_04", "rules on one line at 119,00 x 268,00 x 82,00 t 0,50"},
-    {"FOLDING PaperBag_01", "rules on one line at 200,00 x 150,00 x 50,00 t 0,20"},
-    {"FOLDING PaperBag_02", "rules on one line at 200,00 x 150,00 x 50,00 t 0,20"},
-    {"FOLDING PaperBag_03", "rules on one line at 200,00 x 150,00 x 50,00 t 0,20"},
-    {"FOLDING PaperBag_04", "rules on one line at 200,00 x 150,00 x 50,00 t 0,20"},
-    {"FOLDING Wendal No00898", "rule outside the blank at 253,00 x 272,00 x 27,00 t 0,50"},
-    {"FOLDING Wendal No01281", "rule outside the blank at 210,00 x 249,00 x 41,00 t 0,50"},
 };
 
 constexpr int kShards = 3;
