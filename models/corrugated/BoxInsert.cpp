@@ -104,7 +104,7 @@ void InsertPass02(const Pen& pen, const Box& b, const InsertRow& row, double X) 
     const double W = b.W, H = b.H, t = b.t, fa = b.fa, n = row.n, Yc = h.Yc;
     const double e = X + W / 2 + fa / 2, xk = X + h.cK + TanD(b.K) * (Yc + h.sK);
     pen.Line(kKnife, X - W / 2 - fa / 2, 0, X - W / 2 + n, -n);
-    pen.Line(kKnife, X - W / 2 + n, -n, X - 1.5 * t, -n);
+    pen.Line(kKnife, X - W / 2 + n, -n, NotchFoot(row, X), -n);
     HoleWithNotch(pen, row, X, xk, 0);
     pen.Line(kCutCrease, X - W / 2 - fa / 6, -fa / 6, X - b.G / 2 - b.I + 0.375 * t - h.c45,
              b.Y1 - b.G / 2 - b.I + 0.375 * t - h.c45);

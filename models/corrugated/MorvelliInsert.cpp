@@ -216,14 +216,22 @@ void MorvelliBoxInsert01(doc::CVeltranoDoc& d) {
         const double xk = u + t * CosDeg(K) + TanDeg(K) * (yc + t * SinDeg(K));
         const double xo = u + W - t + fa;  // the insert's outer edge
         pen.Line(kKnife, v, 0, v + halfFa, -halfFa);
-        pen.Line(kKnife, v + halfFa, -halfFa, u - 1.5 * t, -halfFa);
-        pen.Arc(kKnife, u, yc, t, K, 135);
-        pen.Line(kKnife, u + t * CosDeg(K), yc + t * SinDeg(K), xk, 0);
         const double vx = u - G - I - (kRoot2 - 1) * t;
         const double vy = y0 - G - 2 * I + (2.5 - kRoot2) * t;
+        // On a board thick for the width the notch's lower leg, at 45 degrees, reaches the
+        // flap's cut before its foot: the notch ends there.
+        const bool shortNotch = vy < -halfFa;
+        const double foot = shortNotch ? vx + (y0 - I + halfFa) : u - 1.5 * t;
+        pen.Line(kKnife, v + halfFa, -halfFa, foot, -halfFa);
+        pen.Arc(kKnife, u, yc, t, K, 135);
+        pen.Line(kKnife, u + t * CosDeg(K), yc + t * SinDeg(K), xk, 0);
         pen.Line(kKnife, u - t * s2, yc + t * s2, vx, y0 - I);
-        pen.Line(kKnife, vx, y0 - I, u - 1.5 * t, vy);
-        pen.Line(kKnife, u - 1.5 * t, vy, u - 1.5 * t, -halfFa);
+        if (shortNotch) {
+            pen.Line(kKnife, vx, y0 - I, foot, -halfFa);
+        } else {
+            pen.Line(kKnife, vx, y0 - I, u - 1.5 * t, vy);
+            pen.Line(kKnife, u - 1.5 * t, vy, u - 1.5 * t, -halfFa);
+        }
         pen.Line(kCrease, xo, 0, p - sw, 0);
         pen.Line(kCutCrease, v, 0, u - G / 2 - I - (kRoot2 - 1) * t / 2,
                  y0 - G / 2 - I - (kRoot2 - 1) * t / 2);

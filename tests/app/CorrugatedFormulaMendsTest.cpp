@@ -82,6 +82,10 @@ const Case kCases[] = {
     {"Display_02", 255, 369, 233, F, 0},
     {"Display_02", 290, 361, 116, F, 0},
     {"Display_02", 168, 180, 136, C, 0},
+    // On a board thick for the width the notch beside the relief hole reached below the flap's
+    // cut, and the long panel's piece's leaning end ran into the locking slot.
+    {"Box+Insert_01", 190, 112, 120, BC, 0},
+    {"Morvelli Box+Insert_01", 587, 113, 77, BC, 0},
     // Box+Insert_02's short panels' insert pieces lean in by 10 degrees: on a tall row their
     // edge ran past the long panel's piece beside them.
     {"Box+Insert_02", 165, 165, 292, E, 0},

@@ -260,12 +260,13 @@ TEST(EcmaSweep, LowCarrierHandlesAreCutSquare) {
     }
 }
 
-// Carrier handles high enough for their corners but less than 10 above them (W2 30: the corners'
-// centres 5 above the crease) keep their round top without a hand hole, which would straddle
-// the fold crease; from 10 up (W2 35) the hole fits above it.
+// Carrier handles high enough for their corners but not more than 10 above them (W2 30: the
+// corners' centres 5 above the crease) keep their round top without a hand hole, which would
+// straddle the fold crease or, at 10 (W2 35), lie with its lower edge on it; above (W2 36) the
+// hole fits.
 TEST(EcmaSweep, LowRoundedCarrierHandlesHaveNoHandHole) {
     for (int style : {34, 39, 52, 57}) {
-        for (double w2 : {30.0, 35.0}) {
+        for (double w2 : {30.0, 35.0, 36.0}) {
             const std::string name = ModelNameOf(models::ecma::AllEcmaStyleTexts()[style - 1]);
             SCOPED_TRACE(name + " W2 " + std::to_string(w2));
             Fixture f;
@@ -278,8 +279,9 @@ TEST(EcmaSweep, LowRoundedCarrierHandlesHaveNoHandHole) {
                 if (std::fabs(a.r - 10) < 1e-9) ++holeEnds;
             }
             EXPECT_EQ(corners, 4);
-            EXPECT_EQ(holeEnds, w2 < 35 ? 0 : 4);
+            EXPECT_EQ(holeEnds, w2 <= 35 ? 0 : 4);
             EXPECT_EQ(probe.outlineProblem(), "");
+            EXPECT_EQ(doc::RuleFault(probe, doc::OutlineKind::KnifeLoop).text, "");
         }
     }
 }
