@@ -249,8 +249,8 @@ void BoxInsert02(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterBoxInsertSamples(SampleRegistry& r) {
-    r.Add(8, &BoxInsert01);
-    r.Add(9, &BoxInsert02);
+    r.Add(8, {"FLUTE Box+Insert_01", kExact}, &BoxInsert01);
+    r.Add(9, {"FLUTE Box+Insert_02", kExact}, &BoxInsert02);
 }
 
 }  // namespace models::corrugated

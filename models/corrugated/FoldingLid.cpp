@@ -160,7 +160,7 @@ void FoldingLid01(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterFoldingLidSamples(SampleRegistry& r) {
-    r.Add(61, &FoldingLid01);
+    r.Add(61, {"FLUTE FoldingLid_01", kContained}, &FoldingLid01);
 }
 
 }  // namespace models::corrugated

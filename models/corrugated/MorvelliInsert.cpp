@@ -716,11 +716,11 @@ void MorvelliBoxInsert05(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterMorvelliInsertSamples(SampleRegistry& r) {
-    r.Add(36, &MorvelliBoxInsert01);
-    r.Add(37, &MorvelliBoxInsert02);
-    r.Add(38, &MorvelliBoxInsert03);
-    r.Add(39, &MorvelliBoxInsert04);
-    r.Add(40, &MorvelliBoxInsert05);
+    r.Add(36, {"FLUTE Morvelli Box+Insert_01", kExact}, &MorvelliBoxInsert01);
+    r.Add(37, {"FLUTE Morvelli Box+Insert_02", kExact}, &MorvelliBoxInsert02);
+    r.Add(38, {"FLUTE Morvelli Box+Insert_03", kExact}, &MorvelliBoxInsert03);
+    r.Add(39, {"FLUTE Morvelli Box+Insert_04", kExact}, &MorvelliBoxInsert04);
+    r.Add(40, {"FLUTE Morvelli Box+Insert_05", kExact}, &MorvelliBoxInsert05);
 }
 
 }  // namespace models::corrugated

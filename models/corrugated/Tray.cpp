@@ -180,7 +180,7 @@ void Tray01(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterTraySamples(SampleRegistry& r) {
-    r.Add(32, &Tray01);
+    r.Add(32, {"FLUTE Tray_01", kContained}, &Tray01);
 }
 
 }  // namespace models::corrugated

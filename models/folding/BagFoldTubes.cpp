@@ -508,12 +508,12 @@ void ReliefBottom(Tracked& k, const TubeFrame& b, const ReliefDepths& depth) {
 }
 
 void RegisterBagFoldTubeSamples(SampleRegistry& r) {
-    r.Add(53, Tube01);
-    r.Add(54, Tube02);
-    r.Add(55, Tube03);
-    r.Add(56, Tube04);
-    r.Add(57, Tube05);
-    r.Add(58, Tube06);
+    r.Add(53, {"FOLDING Kormat Beutelschachtel_01", kContains}, Tube01);
+    r.Add(54, {"FOLDING Kormat Beutelschachtel_02", kContains}, Tube02);
+    r.Add(55, {"FOLDING Kormat Beutelschachtel_03", kContains}, Tube03);
+    r.Add(56, {"FOLDING Kormat Beutelschachtel_04", kContains}, Tube04);
+    r.Add(57, {"FOLDING Kormat Beutelschachtel_05", kContains}, Tube05);
+    r.Add(58, {"FOLDING Kormat Beutelschachtel_06", kContains}, Tube06);
 }
 
 }  // namespace models::folding

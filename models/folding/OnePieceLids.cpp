@@ -236,8 +236,8 @@ void WindowBox(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterOnePieceLidSamples(SampleRegistry& r) {
-    r.Add(70, &LockingEarBox);
-    r.Add(71, &WindowBox);
+    r.Add(70, {"FOLDING Wendal No00898", kContains}, &LockingEarBox);
+    r.Add(71, {"FOLDING Wendal No01281", kContains}, &WindowBox);
 }
 
 }  // namespace models::folding

@@ -208,9 +208,9 @@ void TuckBoxRounded(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterTuckLidSamples(SampleRegistry& r) {
-    r.Add(22, TuckBox);
-    r.Add(23, TuckFolder);
-    r.Add(24, TuckBoxRounded);
+    r.Add(22, {"LockLid_02", kContains}, TuckBox);
+    r.Add(23, {"LockLid_03", kContains}, TuckFolder);
+    r.Add(24, {"LockLid_04", kContains}, TuckBoxRounded);
 }
 
 }  // namespace models::folding

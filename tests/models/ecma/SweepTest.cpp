@@ -80,13 +80,11 @@ const std::vector<HostilePreset>& HostilePresets() {
     return presets;
 }
 
-// The model names of the styles that are built.
-std::vector<std::string> BuiltStyles() {
+// The model names of the styles.
+std::vector<std::string> StyleNames() {
     std::vector<std::string> names;
-    for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
-        const std::string name = ModelNameOf(text);
-        if (models::ecma::IsEcmaStyleBuilt(name)) names.push_back(name);
-    }
+    for (const std::string& text : models::ecma::AllEcmaStyleTexts())
+        names.push_back(ModelNameOf(text));
     return names;
 }
 
@@ -102,7 +100,7 @@ void DialogLimits(doc::ModelParams& p, const std::string& name) {
 // Every built style, without and with postal locks, draws a closed knife outline spanning
 // the die box, which holds every die element and nothing else.
 TEST(EcmaSweep, BuiltStylesDrawClosedFiniteOutlines) {
-    for (const std::string& name : BuiltStyles()) {
+    for (const std::string& name : StyleNames()) {
         for (int lock : {0, 1, 2}) {
             for (bool glue : {false, true}) {
                 SCOPED_TRACE(name + " lock " + std::to_string(lock) + (glue ? " glue" : ""));
@@ -135,7 +133,7 @@ TEST(EcmaSweep, BuiltStylesDrawClosedFiniteOutlines) {
 // angle), and lids of no height: the ends fall back to a plain edge with square corners, so the
 // outline stays closed for every lock type.
 TEST(EcmaSweep, LowTuckFlapsKeepTheOutlineClosed) {
-    for (const std::string& name : BuiltStyles()) {
+    for (const std::string& name : StyleNames()) {
         for (double tfh : {1.0, 0.0}) {
             for (int lock : {0, 1, 2}) {
                 SCOPED_TRACE(name + " TFH " + std::to_string(tfh) + " lock " +
@@ -332,11 +330,10 @@ TEST(EcmaSweep, HostileParametersFinishFinite) {
     }
 }
 
-// Every catalogue style has its drawing section.
-TEST(EcmaSweep, EveryCatalogueStyleIsBuilt) {
+// Every catalogue style draws its knives.
+TEST(EcmaSweep, EveryCatalogueStyleDraws) {
     for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
         const std::string name = ModelNameOf(text);
-        EXPECT_TRUE(models::ecma::IsEcmaStyleBuilt(name)) << name << " is not yet built";
         EXPECT_GT(Fixture().Run(name).countByKind(1), 0) << name;
     }
 }
