@@ -93,7 +93,6 @@ const int registered = [] {
     const std::vector<std::string>& listed = ms::CCustomCorrugatedDlg::SampleNames();
     for (const auto& test : models::corrugated::SampleTests()) {
         const std::string model = test.name;
-        if (!models::corrugated::IsSampleBuilt(model)) continue;
         const std::string sample = model.substr(6);  // without "FLUTE "
         auto* b = std::find(listed.begin(), listed.end(), sample) != listed.end()
                       ? benchmark::RegisterBenchmark(model.c_str(), Generate, sample)

@@ -114,11 +114,10 @@ const int registered = [] {
     models::fefco::Install();
     models::ecma::Install();
     for (const std::string& name : models::fefco::AllStyleNames())
-        if (models::fefco::IsStyleBuilt(name))
-            benchmark::RegisterBenchmark(name.c_str(), RefusedOk, &Fefco, name,
-                                         ms::Sizes{300, 200, 150})
-                ->Iterations(1)
-                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name.c_str(), RefusedOk, &Fefco, name,
+                                     ms::Sizes{300, 200, 150})
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
         const std::string name = text.rfind("ECMA ", 0) == 0 ? text : "ECMA " + text;
         benchmark::RegisterBenchmark(name.c_str(), RefusedOk, &Ecma, name, ms::Sizes{120, 40, 160})
@@ -126,11 +125,10 @@ const int registered = [] {
             ->Unit(benchmark::kMillisecond);
     }
     for (const std::string& sample : ms::CCustomCorrugatedDlg::SampleNames())
-        if (models::corrugated::IsSampleBuilt("FLUTE " + sample))
-            benchmark::RegisterBenchmark(("FLUTE " + sample).c_str(), RefusedOk, &Corrugated,
-                                         sample, ms::Sizes{300, 200, 150})
-                ->Iterations(1)
-                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("FLUTE " + sample).c_str(), RefusedOk, &Corrugated, sample,
+                                     ms::Sizes{300, 200, 150})
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     for (const std::string& sample : mc::FoldingSampleNames())
         benchmark::RegisterBenchmark(("FOLDING " + sample).c_str(), RefusedOk, &Folding, sample,
                                      ms::Sizes{200, 150, 50})

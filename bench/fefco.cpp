@@ -24,10 +24,9 @@ void Generate(benchmark::State& state, std::string name) {
 
 const int registered = [] {
     for (const std::string& name : models::fefco::AllStyleNames())
-        if (models::fefco::IsStyleBuilt(name))
-            benchmark::RegisterBenchmark(name.c_str(), Generate, name)
-                ->Iterations(1000)
-                ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(name.c_str(), Generate, name)
+            ->Iterations(1000)
+            ->Unit(benchmark::kMicrosecond);
     return 0;
 }();
 

@@ -56,7 +56,6 @@ void Generate(benchmark::State& state, std::string text) {
 const int registered = [] {
     const auto& texts = mf::AllFoldingTestTexts();
     for (int n = 1; n <= mf::kFoldingTestCount; ++n) {
-        if (!mf::IsFoldingTestBuilt(n)) continue;
         const std::string& text = texts[static_cast<std::size_t>(n - 1)];
         const std::string label = std::to_string(n) + " " + text;
         benchmark::RegisterBenchmark(label.c_str(), Generate, text)
@@ -66,7 +65,6 @@ const int registered = [] {
     // Built samples the dialog does not list: their names as the generator tests them, with
     // the values their dialog rules give.
     for (int n = 1; n <= mf::kFoldingTestCount; ++n) {
-        if (!mf::IsFoldingTestBuilt(n)) continue;
         bool listed = false;
         for (const std::string& sample : mc::FoldingSampleNames())
             for (int m : mf::MatchingFoldingTests("FOLDING " + sample)) listed |= m == n;

@@ -89,7 +89,6 @@ Sheet& SampleSheet(int target) {
     int made = 0;
     for (const std::string& name : models::fefco::AllStyleNames()) {
         if (made == 12) break;
-        if (!models::fefco::IsStyleBuilt(name)) continue;
         {
             doc::ModelParams p(d);
             bench::SetFefcoBox(p, 200 + 17 * (made % 5), 150 + 11 * (made % 3), 120, 180);

@@ -476,6 +476,91 @@ std::vector<Piece> Boundary(const std::vector<Piece>& pieces, double tol) {
     return Split(pieces, tol).Boundary();
 }
 
+// Which way a part leaves one of its ends: the angle of its tangent there (turned by an odd
+// amount, so that no drawing's direction falls on the cut of the circle) and its curvature, a
+// left turn positive, so that a line and an arc leaving one node the same way stay in order.
+std::pair<double, double> Leaving(const Piece& p, bool fromSecond) {
+    double dx = 0, dy = 0, curve = 0;
+    if (!p.arc) {
+        dx = p.s.x2 - p.s.x1, dy = p.s.y2 - p.s.y1;
+        if (fromSecond) dx = -dx, dy = -dy;
+    } else {
+        const double t = (fromSecond ? p.a.start + p.sweep : p.a.start) * kPi / 180.0;
+        dx = -std::sin(t), dy = std::cos(t);  // along the arc, anticlockwise
+        curve = 1.0 / p.a.r;
+        if (fromSecond) dx = -dx, dy = -dy, curve = -curve;
+    }
+    double a = std::atan2(dy, dx) - 0.3183098861837907;
+    while (a < 0) a += 2 * kPi;
+    return {a, curve};
+}
+
+// Twice the area a part sweeps about the origin, run from its first end or from its second.
+double SweptArea(const Piece& p, bool fromSecond) {
+    double twice = 0;
+    if (!p.arc) {
+        twice = p.s.x1 * p.s.y2 - p.s.x2 * p.s.y1;
+    } else {
+        const double t0 = p.a.start * kPi / 180.0, dt = p.sweep * kPi / 180.0, t1 = t0 + dt;
+        twice = p.a.r * p.a.r * dt + p.a.cx * p.a.r * (std::sin(t1) - std::sin(t0)) -
+                p.a.cy * p.a.r * (std::cos(t1) - std::cos(t0));
+    }
+    return fromSecond ? -twice : twice;
+}
+
+// The parts on the outside of each connected run of the outline: those with the unbounded face
+// on one side. A knife between two closed cuts (a flap's edge from outline to outline) has a
+// face of the blank on both sides and is left out, and so is a knife joining two blanks, with
+// the outside on both: every inside test counts edges of the blank's outer rim and of its holes.
+std::vector<Piece> OuterRim(const Outline& o) {
+    const std::size_t n = o.parts.size();
+    // Half-edge 2i runs part i from its first end, 2i + 1 back from its second.
+    std::vector<std::vector<std::size_t>> out(o.places.size());
+    std::vector<std::pair<double, double>> leave(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!o.bounds[i]) continue;
+        for (std::size_t h : {2 * i, 2 * i + 1}) {
+            leave[h] = Leaving(o.parts[i], h % 2 == 1);
+            out[static_cast<std::size_t>(o.nodes[i][h % 2])].push_back(h);
+        }
+    }
+    std::vector<std::size_t> pos(2 * n, 0);
+    for (auto& hs : out) {
+        std::sort(hs.begin(), hs.end(), [&](std::size_t a, std::size_t b) {
+            const auto &la = leave[a], &lb = leave[b];
+            if (std::fabs(la.first - lb.first) > 1e-9) return la.first < lb.first;
+            if (la.second != lb.second) return la.second < lb.second;
+            return a < b;
+        });
+        for (std::size_t k = 0; k < hs.size(); ++k) pos[hs[k]] = k;
+    }
+    // Each face traced with it on the left: at the node a half-edge reaches, the next is the
+    // one leaving just clockwise of the way back.
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> face(2 * n, kNone);
+    std::vector<double> area;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!o.bounds[i]) continue;
+        for (std::size_t h0 : {2 * i, 2 * i + 1}) {
+            if (face[h0] != kNone) continue;
+            const std::size_t f = area.size();
+            area.push_back(0);
+            for (std::size_t h = h0; face[h] == kNone;) {
+                face[h] = f;
+                area[f] += SweptArea(o.parts[h / 2], h % 2 == 1);
+                const std::size_t back = h ^ 1;
+                const auto& at = out[static_cast<std::size_t>(o.nodes[h / 2][back % 2])];
+                h = at[(pos[back] + at.size() - 1) % at.size()];
+            }
+        }
+    }
+    std::vector<Piece> rim;
+    for (std::size_t i = 0; i < n; ++i)
+        if (o.bounds[i] && ((area[face[2 * i]] < 0) != (area[face[2 * i + 1]] < 0)))
+            rim.push_back(o.parts[i]);
+    return rim;
+}
+
 // Whether x lies inside the region the boundary pieces enclose (even-odd along a ray in a
 // direction no drawing's edges take), and off the pieces themselves.
 bool Inside(const std::vector<Piece>& boundary, Pt x, double tol) {
@@ -708,8 +793,8 @@ std::string CrossingBetween(const DieShape& shape, const DieShape& other, double
     // Copies laid over each other along shared edges cross nowhere: a knife of one inside the
     // other's blank shows it.
     {
-        const std::vector<Piece> myBoundary = Boundary(mine, tol);
-        const std::vector<Piece> theirBoundary = Boundary(theirs, tol);
+        const std::vector<Piece> myBoundary = OuterRim(Split(mine, tol));
+        const std::vector<Piece> theirBoundary = OuterRim(Split(theirs, tol));
         auto boxOf = [](const std::vector<Piece>& v) {
             DieBounds b;
             for (const Piece& p : v) {
@@ -811,7 +896,7 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
     for (const Piece& p : rules)
         if (cuts(p.kind)) knives.push_back(p);
     const Outline o = Split(knives, tol);
-    const std::vector<Piece> boundary = o.Boundary();
+    const std::vector<Piece> boundary = o.Boundary(), rim = OuterRim(o);
     if (boundary.empty()) return {};
     Grid grid(boundary, tol);
     DieFault fault;
@@ -841,7 +926,7 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
                     Describe(p).c_str(), edge.c_str(), at.x, at.y);
                 return fault;
             }
-            if (PlaceOff(p, boundary, grid, tol, at) && !Inside(boundary, at, tol)) {
+            if (PlaceOff(p, boundary, grid, tol, at) && !Inside(rim, at, tol)) {
                 fault.kind = DieFaultKind::RuleOutside;
                 fault.x = at.x, fault.y = at.y;
                 fault.text =
@@ -864,7 +949,7 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
         if ((d0 == 1) == (d1 == 1)) continue;
         if (!onOutline[static_cast<std::size_t>(d0 == 1 ? n[1] : n[0])]) continue;
         Pt at{};
-        if (!PlaceOff(o.parts[i], boundary, grid, tol, at) || Inside(boundary, at, tol)) continue;
+        if (!PlaceOff(o.parts[i], boundary, grid, tol, at) || Inside(rim, at, tol)) continue;
         const Pt end = o.places[static_cast<std::size_t>(d0 == 1 ? n[0] : n[1])];
         const Piece& whole = knives[o.origin[i]];
         fault.kind = DieFaultKind::OpenEnd;

@@ -57,6 +57,15 @@ std::vector<FoldingMessage> CheckFolding(const FoldingEntries& e) {
     }
     if (Holds(e, "Kormat WineBottleSpecialTop") && H - 70 <= e.Par('C'))
         out.push_back(M::StraightPartTooHigh);
+    // The bottles' oval holes, B wide, sit in the middle of the L panels and of the W panels:
+    // each must stay inside its panel, the snap-lock one's first panel and the crash-lock one's
+    // last cut t short of their folds.
+    if (Holds(e, "Kormat WineBottleSpecialTop")) {
+        const double t = e.t;
+        const bool crash = Holds(e, "Kormat WineBottleSpecialTop_02");
+        if (B + (crash ? 0 : 2 * t) >= L || B + (crash ? 2 * t : 0) >= W)
+            out.push_back(M::HoleTooLarge);
+    }
     // A paper bag's block bottom folds half the bag's width up into its faces: the bag stands
     // higher than that.
     const bool bagBelowGusset = Begins(e, "PaperBag_") && !(H > W / 2);

@@ -125,8 +125,8 @@ void BoardSupport02(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterBoardSupportSamples(SampleRegistry& r) {
-    r.Add(10, &BoardSupport01);
-    r.Add(11, &BoardSupport02);
+    r.Add(10, {"FLUTE BoardSupport_01", kContained}, &BoardSupport01);
+    r.Add(11, {"FLUTE BoardSupport_02", kContained}, &BoardSupport02);
 }
 
 }  // namespace models::corrugated

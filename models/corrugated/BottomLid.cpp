@@ -196,8 +196,8 @@ void BottomLid02(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterBottomLidSamples(SampleRegistry& r) {
-    r.Add(6, &BottomLid01);
-    r.Add(7, &BottomLid02);
+    r.Add(6, {"FLUTE Bottom+Lid_01", kExact}, &BottomLid01);
+    r.Add(7, {"FLUTE Bottom+Lid_02", kExact}, &BottomLid02);
 }
 
 }  // namespace models::corrugated

@@ -104,7 +104,7 @@ void InsertPass02(const Pen& pen, const Box& b, const InsertRow& row, double X) 
     const double W = b.W, H = b.H, t = b.t, fa = b.fa, n = row.n, Yc = h.Yc;
     const double e = X + W / 2 + fa / 2, xk = X + h.cK + TanD(b.K) * (Yc + h.sK);
     pen.Line(kKnife, X - W / 2 - fa / 2, 0, X - W / 2 + n, -n);
-    pen.Line(kKnife, X - W / 2 + n, -n, X - 1.5 * t, -n);
+    pen.Line(kKnife, X - W / 2 + n, -n, NotchFoot(row, X), -n);
     HoleWithNotch(pen, row, X, xk, 0);
     pen.Line(kCutCrease, X - W / 2 - fa / 6, -fa / 6, X - b.G / 2 - b.I + 0.375 * t - h.c45,
              b.Y1 - b.G / 2 - b.I + 0.375 * t - h.c45);
@@ -115,8 +115,11 @@ void InsertPass02(const Pen& pen, const Box& b, const InsertRow& row, double X) 
         pen.Line(kKnife, b.X4, b.Y1, e, t / 2);
         pen.Line(kKnife, e, t / 2, e, 0);
     }
-    pen.Line(kKnife, xk - H * TanD(10), -H, e, -H);
-    pen.Line(kKnife, xk, 0, xk - H * TanD(10), -H);
+    // The edge leans in by 10 degrees; on a tall row it would reach past the long panel's
+    // insert piece ending at X - 4t beside it: it then ends a board's thickness short of it.
+    const double lean = xk - H * TanD(10), xb = lean < X - 3 * t ? X - 3 * t : lean;
+    pen.Line(kKnife, xb, -H, e, -H);
+    pen.Line(kKnife, xk, 0, xb, -H);
 }
 
 void Draw(doc::CVeltranoDoc& d, bool second) {
@@ -246,8 +249,8 @@ void BoxInsert02(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterBoxInsertSamples(SampleRegistry& r) {
-    r.Add(8, &BoxInsert01);
-    r.Add(9, &BoxInsert02);
+    r.Add(8, {"FLUTE Box+Insert_01", kExact}, &BoxInsert01);
+    r.Add(9, {"FLUTE Box+Insert_02", kExact}, &BoxInsert02);
 }
 
 }  // namespace models::corrugated

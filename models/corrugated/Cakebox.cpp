@@ -112,7 +112,7 @@ void Cakebox01(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterCakeboxSamples(SampleRegistry& r) {
-    r.Add(12, &Cakebox01);
+    r.Add(12, {"FLUTE Cakebox_01", kContained}, &Cakebox01);
 }
 
 }  // namespace models::corrugated

@@ -201,7 +201,7 @@ void Display01(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterDisplay01Samples(SampleRegistry& r) {
-    r.Add(13, &Display01);
+    r.Add(13, {"FLUTE Display_01", kContained}, &Display01);
 }
 
 }  // namespace models::corrugated

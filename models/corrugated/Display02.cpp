@@ -169,7 +169,7 @@ void Display02(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterDisplay02Samples(SampleRegistry& r) {
-    r.Add(14, &Display02);
+    r.Add(14, {"FLUTE Display_02", kContained}, &Display02);
 }
 
 }  // namespace models::corrugated

@@ -251,9 +251,9 @@ void Norlo03(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterDostanFrendalSamples(SampleRegistry& r) {
-    r.Add(33, &Norlo01);
-    r.Add(34, &Norlo02);
-    r.Add(35, &Norlo03);
+    r.Add(33, {"FLUTE Dostan Frendal NORLO_01", kExact}, &Norlo01);
+    r.Add(34, {"FLUTE Dostan Frendal NORLO_02", kExact}, &Norlo02);
+    r.Add(35, {"FLUTE Dostan Frendal NORLO_03", kExact}, &Norlo03);
 }
 
 }  // namespace models::corrugated

@@ -170,9 +170,9 @@ void Glimmark02(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterElmsgardDoubleEndTraySamples(SampleRegistry& r) {
-    r.Add(47, &Norlo0403);
-    r.Add(48, &Glimmark01);
-    r.Add(49, &Glimmark02);
+    r.Add(47, {"FLUTE Elmsgard NORLO_0403", kContained}, &Norlo0403);
+    r.Add(48, {"FLUTE Elmsgard NORLO_Glimmark_01", kContained}, &Glimmark01);
+    r.Add(49, {"FLUTE Elmsgard NORLO_Glimmark_02", kContained}, &Glimmark02);
 }
 
 }  // namespace models::corrugated

@@ -115,7 +115,7 @@ void ElmsgardTuckLid03(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterElmsgardTuckLid03Samples(SampleRegistry& r) {
-    r.Add(51, &ElmsgardTuckLid03);
+    r.Add(51, {"FLUTE Elmsgard NORLO_TuckLid_03", kContained}, &ElmsgardTuckLid03);
 }
 
 }  // namespace models::corrugated

@@ -246,10 +246,10 @@ void Wrap04(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterElmsgardWrapSamples(SampleRegistry& r) {
-    r.Add(53, &Wrap01);
-    r.Add(54, &Wrap02);
-    r.Add(55, &Wrap03);
-    r.Add(56, &Wrap04);
+    r.Add(53, {"FLUTE Elmsgard NORLO_Wrap_01", kContained}, &Wrap01);
+    r.Add(54, {"FLUTE Elmsgard NORLO_Wrap_02", kContained}, &Wrap02);
+    r.Add(55, {"FLUTE Elmsgard NORLO_Wrap_03", kContained}, &Wrap03);
+    r.Add(56, {"FLUTE Elmsgard NORLO_Wrap_04", kContained}, &Wrap04);
 }
 
 }  // namespace models::corrugated

@@ -1,5 +1,6 @@
 #include "models/corrugated/FluteGenerator.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "doc/Document.h"
@@ -10,76 +11,6 @@ namespace models::corrugated {
 
 namespace {
 
-// The sample tests in test order.
-const std::vector<SampleTest>& Tests() {
-    static const std::vector<SampleTest> tests = {
-        {"FLUTE 0427", true},
-        {"FLUTE 0427 v2", true},
-        {"FLUTE 0701", true},
-        {"FLUTE 0914 Outside", true},
-        {"FLUTE 0914 Outside v2", true},
-        {"FLUTE Bottom+Lid_01", true},
-        {"FLUTE Bottom+Lid_02", true},
-        {"FLUTE Box+Insert_01", true},
-        {"FLUTE Box+Insert_02", true},
-        {"FLUTE BoardSupport_01", false},
-        {"FLUTE BoardSupport_02", false},
-        {"FLUTE Cakebox_01", false},
-        {"FLUTE Display_01", false},
-        {"FLUTE Display_02", false},
-        {"FLUTE NORLO_Bottom+Lid_01", false},
-        {"FLUTE NORLO_Bottom+Lid_02", false},
-        {"FLUTE NORLO_Bottom+Lid_03", false},
-        {"FLUTE NORLO_SpareParts_01", false},
-        {"FLUTE NORLO_SpareParts_02", false},
-        {"FLUTE NORLO_SpareParts_03", false},
-        {"FLUTE NORLO_SpareParts_04", false},
-        {"FLUTE NORLO_SpareParts_05", false},
-        {"FLUTE NORLO_TuckLid_01", false},
-        {"FLUTE BrevikBookWrapper_01", false},
-        {"FLUTE Pizzabox_01", false},
-        {"FLUTE Pizzabox_02", false},
-        {"FLUTE Separator_01", false},
-        {"FLUTE Separator_02", false},
-        {"FLUTE Stand_01", false},
-        {"FLUTE Stand_02", false},
-        {"FLUTE Stand_03", false},
-        {"FLUTE Tray_01", false},
-        {"FLUTE Dostan Frendal NORLO_01", true},
-        {"FLUTE Dostan Frendal NORLO_02", true},
-        {"FLUTE Dostan Frendal NORLO_03", true},
-        {"FLUTE Morvelli Box+Insert_01", true},
-        {"FLUTE Morvelli Box+Insert_02", true},
-        {"FLUTE Morvelli Box+Insert_03", true},
-        {"FLUTE Morvelli Box+Insert_04", true},
-        {"FLUTE Morvelli Box+Insert_05", true},
-        {"FLUTE Morvelli Display+Wieko_01", true},
-        {"FLUTE Morvelli LetterBottomBox_01", true},
-        {"FLUTE Morvelli LetterBottomBox_02", true},
-        {"FLUTE Tolmar Bartube_01", false},
-        {"FLUTE Merrowfield 0413_01", false},
-        {"FLUTE Elmsgard KADU_TuckLid_01", false},
-        {"FLUTE Elmsgard NORLO_0403", false},
-        {"FLUTE Elmsgard NORLO_Glimmark_01", false},
-        {"FLUTE Elmsgard NORLO_Glimmark_02", false},
-        {"FLUTE Elmsgard NORLO_TuckLid_02", false},
-        {"FLUTE Elmsgard NORLO_TuckLid_03", false},
-        {"FLUTE Elmsgard NORLO_TuckLid_04", true},
-        {"FLUTE Elmsgard NORLO_Wrap_01", false},
-        {"FLUTE Elmsgard NORLO_Wrap_02", false},
-        {"FLUTE Elmsgard NORLO_Wrap_03", false},
-        {"FLUTE Elmsgard NORLO_Wrap_04", false},
-        {"FLUTE Elmsgard Silvane_SpareParts_01", false},
-        {"FLUTE Quistal 0914 Outside Open", true},
-        {"FLUTE Quistal 0914 Outside Closed 2", true},
-        {"FLUTE Quistal 0914 Outside Closed 1", true},
-        {"FLUTE FoldingLid_01", false},
-    };
-    return tests;
-}
-
-constexpr int kSampleCount = 61;
-
 bool Passes(const SampleTest& t, std::string_view name) {
     if (t.exact) return name == t.name;
     return name.find(t.name) != std::string_view::npos;
@@ -88,7 +19,6 @@ bool Passes(const SampleTest& t, std::string_view name) {
 class Table : public SampleRegistry {
   public:
     Table() {
-        assert(Tests().size() == kSampleCount);
         RegisterMailerSamples(*this);
         RegisterTubeSamples(*this);
         RegisterWrapperSamples(*this);
@@ -121,14 +51,26 @@ class Table : public SampleRegistry {
         RegisterMorvelliDisplaySamples(*this);
         RegisterMorvelliLetterBoxSamples(*this);
         RegisterPizzaboxSamples(*this);
+        // The chain runs from 1 without a gap.
+        assert(std::none_of(blocks.begin(), blocks.end(), [](SampleFn fn) { return !fn; }));
     }
-    void Add(int number, SampleFn fn) override {
-        // A number outside the chain is a mistake of its family.
-        assert(number >= 1 && number <= kSampleCount);
-        if (number >= 1 && number <= kSampleCount) blocks[number - 1] = fn;
+    void Add(int number, SampleTest test, SampleFn fn) override {
+        // A number below 1, or taken twice, is a mistake of its family.
+        assert(number >= 1 && fn);
+        if (number < 1 || !fn) return;
+        const std::size_t at = static_cast<std::size_t>(number - 1);
+        if (tests.size() <= at) {
+            tests.resize(at + 1, {"", true});
+            blocks.resize(at + 1);
+        }
+        assert(!blocks[at]);
+        if (blocks[at]) return;
+        tests[at] = test;
+        blocks[at] = fn;
     }
 
-    SampleFn blocks[kSampleCount] = {};
+    std::vector<SampleTest> tests;  // by number, from 1
+    std::vector<SampleFn> blocks;
 };
 
 const Table& TheTable() {
@@ -156,11 +98,10 @@ void GenerateFluteModel(doc::CVeltranoDoc& d) {
     n.LidLinerOptimalSet = 1;
 
     const Table& table = TheTable();
-    const auto& tests = Tests();
-    for (int i = 0; i < kSampleCount; ++i) {
+    for (std::size_t i = 0; i < table.tests.size(); ++i) {
         // Each test reads the name afresh, as a block could have changed it.
         const std::string name = doc::ModelParams(d).ModelName;
-        if (!Passes(tests[static_cast<std::size_t>(i)], name) || !table.blocks[i]) continue;
+        if (!table.blocks[i] || !Passes(table.tests[i], name)) continue;
         table.blocks[i](d);
         SanitizeResults(d);
     }
@@ -171,26 +112,14 @@ void Install() {
 }
 
 const std::vector<SampleTest>& SampleTests() {
-    return Tests();
+    return TheTable().tests;
 }
 
 std::vector<int> MatchingSamples(std::string_view modelName) {
     std::vector<int> out;
-    for (int i = 0; i < kSampleCount; ++i)
-        if (Passes(Tests()[static_cast<std::size_t>(i)], modelName)) out.push_back(i + 1);
-    return out;
-}
-
-bool IsSampleBuilt(std::string_view modelName) {
-    for (int number : MatchingSamples(modelName))
-        if (TheTable().blocks[number - 1]) return true;
-    return false;
-}
-
-std::vector<std::string> SamplesNotBuilt() {
-    std::vector<std::string> out;
-    for (int i = 0; i < kSampleCount; ++i)
-        if (!TheTable().blocks[i]) out.emplace_back(Tests()[static_cast<std::size_t>(i)].name);
+    const auto& tests = TheTable().tests;
+    for (std::size_t i = 0; i < tests.size(); ++i)
+        if (Passes(tests[i], modelName)) out.push_back(static_cast<int>(i) + 1);
     return out;
 }
 

@@ -23,15 +23,10 @@ struct SampleTest {
     const char* name;  // "FLUTE 0427" ...
     bool exact;        // whole name, else substring
 };
-// The 61 tests in test order; a sample's number is its place here, counted from 1.
+// The 61 tests in test order, as the samples register them (models/corrugated/Samples.h); a
+// sample's number is its place here, counted from 1.
 const std::vector<SampleTest>& SampleTests();
 // The numbers of the tests the model name passes, ascending.
 std::vector<int> MatchingSamples(std::string_view modelName);
-// Whether a test the name passes has a drawing block: every sample of the catalogue has one,
-// a name no test takes has none (and draws nothing).
-bool IsSampleBuilt(std::string_view modelName);
-// The catalogue names (with "FLUTE ") that have no drawing block, in test order: empty while
-// every sample registers its block.
-std::vector<std::string> SamplesNotBuilt();
 
 }  // namespace models::corrugated

@@ -37,7 +37,10 @@ void FoldingLid01(doc::CVeltranoDoc& d) {
     if (yc + B - yv > xa - t / 2) {
         yv = yc + B - L / 2 - td + t / 2;
         f = yc - H - 3 * t - 4 * td < yv;
-        if (yc - H - 2 * td + 1 > yv && yv > yc - H - t - 4 * td) yv = yc - H - 2 * td + 1;
+        // The side wall's lower edge then runs to the knife at xb, which reaches down to the
+        // front wall's upper fold only: an edge lower than 1 above it would end in the waste
+        // (at or below the lower fold, open), so it is raised to 1 above it.
+        if (f && yc - H - 2 * td + 1 > yv) yv = yc - H - 2 * td + 1;
     }
     const double yW1 = yc - H - t - 4 * td, yW2 = yc - H - 2 * td;  // the front wall's folds
     const double yW3 = yc - 2 * H - t - 5 * td, yW4 = yc - 2 * H - 2.5 * t - 5 * td;
@@ -157,7 +160,7 @@ void FoldingLid01(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterFoldingLidSamples(SampleRegistry& r) {
-    r.Add(61, &FoldingLid01);
+    r.Add(61, {"FLUTE FoldingLid_01", kContained}, &FoldingLid01);
 }
 
 }  // namespace models::corrugated

@@ -67,15 +67,28 @@ void RoundInsertCorner(const Pen& pen, const InsertRow& r, double X, double sx, 
 
 }  // namespace
 
+double NotchFoot(const InsertRow& r, double X) {
+    const ReliefHoles& h = r.h;
+    const double t = r.t, bottom = r.Y1 - r.G - 2 * r.I + 2.25 * t - 2 * h.c45;
+    if (!(bottom < -r.n)) return X - 1.5 * t;
+    // Its lower leg falls at 45 degrees from (px, Y1 - I) and meets the cut first.
+    const double px = X - r.G - r.I + h.rho - 2 * h.c45;
+    return px + (r.Y1 - r.I + r.n);
+}
+
 void HoleWithNotch(const Pen& pen, const InsertRow& r, double X, double rx, double ry) {
     const ReliefHoles& h = r.h;
     const double t = r.t, G = r.G, I = r.I, Y1 = r.Y1, c45 = h.c45, rho = h.rho;
     pen.Arc(kKnife, X, h.Yc, rho, r.K, 135);
     pen.Line(kKnife, X + h.cK, h.Yc + h.sK, rx, ry);
     pen.Line(kKnife, X - c45, h.Yc + c45, X - G - I + rho - 2 * c45, Y1 - I);
-    pen.Line(kKnife, X - G - I + rho - 2 * c45, Y1 - I, X - 1.5 * t,
-             Y1 - G - 2 * I + 2.25 * t - 2 * c45);
-    pen.Line(kKnife, X - 1.5 * t, Y1 - G - 2 * I + 2.25 * t - 2 * c45, X - 1.5 * t, -r.n);
+    const double bottom = Y1 - G - 2 * I + 2.25 * t - 2 * c45;
+    if (bottom < -r.n) {
+        pen.Line(kKnife, X - G - I + rho - 2 * c45, Y1 - I, NotchFoot(r, X), -r.n);
+        return;
+    }
+    pen.Line(kKnife, X - G - I + rho - 2 * c45, Y1 - I, X - 1.5 * t, bottom);
+    pen.Line(kKnife, X - 1.5 * t, bottom, X - 1.5 * t, -r.n);
 }
 
 void LockingInsertPass(const Pen& base, const InsertRow& r, double Xreal, double sx) {
@@ -87,11 +100,19 @@ void LockingInsertPass(const Pen& base, const InsertRow& r, double Xreal, double
     const double w5 = z.w5, l = X - W / 2, e = X + W / 2 + fa / 2;
     const double xk = X + h.cK + TanD(r.K) * (Yc + h.sK - 3 * t);
     pen.Line(kKnife, l, 0, l + n, -n);
-    pen.Line(kKnife, l + n, -n, X - 1.5 * t, -n);
+    pen.Line(kKnife, l + n, -n, NotchFoot(r, X), -n);
     HoleWithNotch(pen, r, X, xk, 3 * t);
     pen.Line(kCutCrease, l, 0, X - r.G / 2 - r.I + 0.375 * t - h.c45,
              r.Y1 - r.G / 2 - r.I + 0.375 * t - h.c45);
-    pen.Line(kKnife, X - 4 * t - z.h15, -n, X - 4 * t, -n - z.h35);
+    // The long panel's insert piece ends in a cut leaning h15 over its first h35. On a board
+    // thick for the width the cut would run into the locking slot beside it (its outer edge at
+    // l + w5 + 5, its top at -25): it then leans less, passing the slot's top a board's
+    // thickness clear of it.
+    double h15 = z.h15;
+    const double slotEdge = l + w5 + 5, down = (25 - n) / z.h35;
+    if (X - 4 * t - h15 * (1 - down) < slotEdge && down < 1)
+        h15 = std::clamp((X - 4 * t - slotEdge - t) / (1 - down), 0.0, z.h15);
+    pen.Line(kKnife, X - 4 * t - h15, -n, X - 4 * t, -n - z.h35);
     pen.Line(kKnife, X - 4 * t, -n - z.h35, X - 4 * t, -H);
     pen.Line(kKnife, X - 4 * t, -H, r.nearlySquare ? X - r.far : X - L - fa + W / 2, -H);
     pen.Line(kCrease, l, 0, l, -25);

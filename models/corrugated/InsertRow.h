@@ -95,6 +95,10 @@ struct InsertRow {
 // side (from the tangent point at K to (rx, ry)), and the notch on its left (tangent at 135
 // degrees) down to the flap's cut at -n. Drawn through pen as it is (a mirrored pen mirrors it).
 void HoleWithNotch(const Pen& pen, const InsertRow& r, double X, double rx, double ry);
+// Where the notch left of the hole at X comes down on the flap's cut at -n: its foot at
+// X - 1.5 t, or, on a board thick for the width, where its lower leg reaches the cut first
+// (the notch then ends there).
+double NotchFoot(const InsertRow& r, double X);
 
 // The glue flap of width A on the tube's first crease (x = A), from the bottom crease Y1 up to
 // the top crease yTop, its ends bevelled 45 degrees at the bottom and 15 at the top.

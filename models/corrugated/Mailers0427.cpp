@@ -210,8 +210,8 @@ void Mailer0427v2(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterMailerSamples(SampleRegistry& r) {
-    r.Add(1, &Mailer0427);
-    r.Add(2, &Mailer0427v2);
+    r.Add(1, {"FLUTE 0427", kExact}, &Mailer0427);
+    r.Add(2, {"FLUTE 0427 v2", kExact}, &Mailer0427v2);
 }
 
 }  // namespace models::corrugated

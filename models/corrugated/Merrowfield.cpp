@@ -111,7 +111,7 @@ void Merrowfield0413(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterMerrowfieldSamples(SampleRegistry& r) {
-    r.Add(45, &Merrowfield0413);
+    r.Add(45, {"FLUTE Merrowfield 0413_01", kContained}, &Merrowfield0413);
 }
 
 }  // namespace models::corrugated

@@ -309,7 +309,7 @@ void MorvelliDisplayLid01(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterMorvelliDisplaySamples(SampleRegistry& r) {
-    r.Add(41, &MorvelliDisplayLid01);
+    r.Add(41, {"FLUTE Morvelli Display+Wieko_01", kExact}, &MorvelliDisplayLid01);
 }
 
 }  // namespace models::corrugated

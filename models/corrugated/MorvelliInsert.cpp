@@ -216,14 +216,22 @@ void MorvelliBoxInsert01(doc::CVeltranoDoc& d) {
         const double xk = u + t * CosDeg(K) + TanDeg(K) * (yc + t * SinDeg(K));
         const double xo = u + W - t + fa;  // the insert's outer edge
         pen.Line(kKnife, v, 0, v + halfFa, -halfFa);
-        pen.Line(kKnife, v + halfFa, -halfFa, u - 1.5 * t, -halfFa);
-        pen.Arc(kKnife, u, yc, t, K, 135);
-        pen.Line(kKnife, u + t * CosDeg(K), yc + t * SinDeg(K), xk, 0);
         const double vx = u - G - I - (kRoot2 - 1) * t;
         const double vy = y0 - G - 2 * I + (2.5 - kRoot2) * t;
+        // On a board thick for the width the notch's lower leg, at 45 degrees, reaches the
+        // flap's cut before its foot: the notch ends there.
+        const bool shortNotch = vy < -halfFa;
+        const double foot = shortNotch ? vx + (y0 - I + halfFa) : u - 1.5 * t;
+        pen.Line(kKnife, v + halfFa, -halfFa, foot, -halfFa);
+        pen.Arc(kKnife, u, yc, t, K, 135);
+        pen.Line(kKnife, u + t * CosDeg(K), yc + t * SinDeg(K), xk, 0);
         pen.Line(kKnife, u - t * s2, yc + t * s2, vx, y0 - I);
-        pen.Line(kKnife, vx, y0 - I, u - 1.5 * t, vy);
-        pen.Line(kKnife, u - 1.5 * t, vy, u - 1.5 * t, -halfFa);
+        if (shortNotch) {
+            pen.Line(kKnife, vx, y0 - I, foot, -halfFa);
+        } else {
+            pen.Line(kKnife, vx, y0 - I, u - 1.5 * t, vy);
+            pen.Line(kKnife, u - 1.5 * t, vy, u - 1.5 * t, -halfFa);
+        }
         pen.Line(kCrease, xo, 0, p - sw, 0);
         pen.Line(kCutCrease, v, 0, u - G / 2 - I - (kRoot2 - 1) * t / 2,
                  y0 - G / 2 - I - (kRoot2 - 1) * t / 2);
@@ -264,10 +272,14 @@ void MorvelliBoxInsert01(doc::CVeltranoDoc& d) {
         pen.Line(kKnife, xj, -E, rounded ? 2 * u - X : 2 * u - (u + 20.0 * len / dy), -E);
         pen.Line(kKnife, xj, -E, xj - E * TanDeg(lean), 0);
         double X2 = 0, Y2 = 0;
-        if (FilletLastTwo(d, before, X2, Y2)) pen.Arc(kKnife, X2, Y2, 20, lean + 180, 270);
-        // The folded locking slot on the insert's other side.
+        const bool rounded2 = FilletLastTwo(d, before, X2, Y2);
+        if (rounded2) pen.Arc(kKnife, X2, Y2, 20, lean + 180, 270);
+        // The folded locking slot on the insert's other side. On a nearly square base the
+        // piece's rounded corner reaches past the slot's lower fold, which then ends on it.
+        const double lowEnd =
+            rounded2 && v > X2 - 20 && v < X2 ? Y2 - std::sqrt(400.0 - (v - X2) * (v - X2)) : -E;
         pen.Line(kCrease, v, 0, v, -sd);
-        pen.Line(kCrease, v, -E + sd, v, -E);
+        pen.Line(kCrease, v, -E + sd, v, lowEnd);
         pen.Line(kKnife, v + sw + 5, -sd, v, -sd);
         pen.Line(kKnife, v, -sd, v, -sd - 5);
         pen.Line(kKnife, v + sw, -sd - 5, v, -sd - 5);
@@ -704,11 +716,11 @@ void MorvelliBoxInsert05(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterMorvelliInsertSamples(SampleRegistry& r) {
-    r.Add(36, &MorvelliBoxInsert01);
-    r.Add(37, &MorvelliBoxInsert02);
-    r.Add(38, &MorvelliBoxInsert03);
-    r.Add(39, &MorvelliBoxInsert04);
-    r.Add(40, &MorvelliBoxInsert05);
+    r.Add(36, {"FLUTE Morvelli Box+Insert_01", kExact}, &MorvelliBoxInsert01);
+    r.Add(37, {"FLUTE Morvelli Box+Insert_02", kExact}, &MorvelliBoxInsert02);
+    r.Add(38, {"FLUTE Morvelli Box+Insert_03", kExact}, &MorvelliBoxInsert03);
+    r.Add(39, {"FLUTE Morvelli Box+Insert_04", kExact}, &MorvelliBoxInsert04);
+    r.Add(40, {"FLUTE Morvelli Box+Insert_05", kExact}, &MorvelliBoxInsert05);
 }
 
 }  // namespace models::corrugated

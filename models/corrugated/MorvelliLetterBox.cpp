@@ -314,8 +314,8 @@ void LetterBottomBox02(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterMorvelliLetterBoxSamples(SampleRegistry& r) {
-    r.Add(42, &LetterBottomBox01);
-    r.Add(43, &LetterBottomBox02);
+    r.Add(42, {"FLUTE Morvelli LetterBottomBox_01", kExact}, &LetterBottomBox01);
+    r.Add(43, {"FLUTE Morvelli LetterBottomBox_02", kExact}, &LetterBottomBox02);
 }
 
 }  // namespace models::corrugated

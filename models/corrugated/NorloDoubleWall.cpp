@@ -135,7 +135,7 @@ void NorloBottomLid02(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterNorloDoubleWallSamples(SampleRegistry& r) {
-    r.Add(16, &NorloBottomLid02);
+    r.Add(16, {"FLUTE NORLO_Bottom+Lid_02", kContained}, &NorloBottomLid02);
 }
 
 }  // namespace models::corrugated

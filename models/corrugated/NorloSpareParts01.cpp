@@ -189,8 +189,8 @@ void SilvaneSpareParts01(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterNorloSpareParts01Samples(SampleRegistry& r) {
-    r.Add(18, &NorloSpareParts01);
-    r.Add(57, &SilvaneSpareParts01);
+    r.Add(18, {"FLUTE NORLO_SpareParts_01", kContained}, &NorloSpareParts01);
+    r.Add(57, {"FLUTE Elmsgard Silvane_SpareParts_01", kContained}, &SilvaneSpareParts01);
 }
 
 }  // namespace models::corrugated

@@ -395,8 +395,8 @@ void NorloSpareParts05(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterNorloSpareParts0205Samples(SampleRegistry& r) {
-    r.Add(19, &NorloSpareParts02);
-    r.Add(22, &NorloSpareParts05);
+    r.Add(19, {"FLUTE NORLO_SpareParts_02", kContained}, &NorloSpareParts02);
+    r.Add(22, {"FLUTE NORLO_SpareParts_05", kContained}, &NorloSpareParts05);
 }
 
 }  // namespace models::corrugated

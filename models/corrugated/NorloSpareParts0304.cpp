@@ -112,8 +112,8 @@ void NorloSpareParts04(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterNorloSpareParts0304Samples(SampleRegistry& r) {
-    r.Add(20, &NorloSpareParts03);
-    r.Add(21, &NorloSpareParts04);
+    r.Add(20, {"FLUTE NORLO_SpareParts_03", kContained}, &NorloSpareParts03);
+    r.Add(21, {"FLUTE NORLO_SpareParts_04", kContained}, &NorloSpareParts04);
 }
 
 }  // namespace models::corrugated

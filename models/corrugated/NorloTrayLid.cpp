@@ -133,8 +133,8 @@ void NorloBottomLid03(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterNorloTrayLidSamples(SampleRegistry& r) {
-    r.Add(15, &NorloBottomLid01);
-    r.Add(17, &NorloBottomLid03);
+    r.Add(15, {"FLUTE NORLO_Bottom+Lid_01", kContained}, &NorloBottomLid01);
+    r.Add(17, {"FLUTE NORLO_Bottom+Lid_03", kContained}, &NorloBottomLid03);
 }
 
 }  // namespace models::corrugated

@@ -283,9 +283,9 @@ void KaduTuckLid01(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterNorloTuckLidSamples(SampleRegistry& r) {
-    r.Add(23, &NorloTuckLid01);
-    r.Add(46, &KaduTuckLid01);
-    r.Add(50, &NorloTuckLid02);
+    r.Add(23, {"FLUTE NORLO_TuckLid_01", kContained}, &NorloTuckLid01);
+    r.Add(46, {"FLUTE Elmsgard KADU_TuckLid_01", kContained}, &KaduTuckLid01);
+    r.Add(50, {"FLUTE Elmsgard NORLO_TuckLid_02", kContained}, &NorloTuckLid02);
 }
 
 }  // namespace models::corrugated

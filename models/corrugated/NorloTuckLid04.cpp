@@ -161,7 +161,7 @@ void TuckLid04(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterNorloTuckLid04Samples(SampleRegistry& r) {
-    r.Add(52, &TuckLid04);
+    r.Add(52, {"FLUTE Elmsgard NORLO_TuckLid_04", kExact}, &TuckLid04);
 }
 
 }  // namespace models::corrugated

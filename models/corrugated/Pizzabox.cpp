@@ -227,8 +227,8 @@ void Pizzabox02(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterPizzaboxSamples(SampleRegistry& r) {
-    r.Add(25, &Pizzabox01);
-    r.Add(26, &Pizzabox02);
+    r.Add(25, {"FLUTE Pizzabox_01", kContained}, &Pizzabox01);
+    r.Add(26, {"FLUTE Pizzabox_02", kContained}, &Pizzabox02);
 }
 
 }  // namespace models::corrugated

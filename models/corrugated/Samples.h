@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "doc/Points.h"
+#include "models/corrugated/FluteGenerator.h"
 #include "models/fefco/Slotted.h"
 
 namespace doc {
@@ -31,11 +32,16 @@ using models::fefco::RowHalf;
 // parameters and writes the results.
 using SampleFn = void (*)(doc::CVeltranoDoc&);
 
+// A sample's test of the model name (SampleTest): exact, or contained in the name.
+inline constexpr bool kExact = true;
+inline constexpr bool kContained = false;
+
+// The registrations are the test chain, which the generator runs in number order.
 class SampleRegistry {
   public:
     virtual ~SampleRegistry() = default;
     // number: the sample's place in the test chain, 1 to 61.
-    virtual void Add(int number, SampleFn fn) = 0;
+    virtual void Add(int number, SampleTest test, SampleFn fn) = 0;
 };
 
 // Each family's source registers its samples; the generator calls every registration once.

@@ -66,8 +66,8 @@ void Separator02(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterSeparatorSamples(SampleRegistry& r) {
-    r.Add(27, &Separator01);
-    r.Add(28, &Separator02);
+    r.Add(27, {"FLUTE Separator_01", kContained}, &Separator01);
+    r.Add(28, {"FLUTE Separator_02", kContained}, &Separator02);
 }
 
 }  // namespace models::corrugated

@@ -489,7 +489,7 @@ std::string Cardboard(double E) {
 namespace models::corrugated {
 
 void RegisterStand01Samples(SampleRegistry& r) {
-    r.Add(29, &stand::Stand01);
+    r.Add(29, {"FLUTE Stand_01", kContained}, &stand::Stand01);
 }
 
 }  // namespace models::corrugated

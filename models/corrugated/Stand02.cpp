@@ -73,7 +73,7 @@ void Stand02(doc::CVeltranoDoc& d) {
 namespace models::corrugated {
 
 void RegisterStand02Samples(SampleRegistry& r) {
-    r.Add(30, &stand::Stand02);
+    r.Add(30, {"FLUTE Stand_02", kContained}, &stand::Stand02);
 }
 
 }  // namespace models::corrugated

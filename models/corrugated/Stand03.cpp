@@ -217,7 +217,7 @@ void Stand03(doc::CVeltranoDoc& d) {
 namespace models::corrugated {
 
 void RegisterStand03Samples(SampleRegistry& r) {
-    r.Add(31, &stand::Stand03);
+    r.Add(31, {"FLUTE Stand_03", kContained}, &stand::Stand03);
 }
 
 }  // namespace models::corrugated

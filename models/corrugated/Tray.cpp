@@ -2,6 +2,7 @@
 // all four sides with a further panel beyond each end wall, slots with rounded corners at the
 // corners, a hand hole in each end panel and three round holes on the long centre line. Every
 // corner is drawn from one description with the factors sx and sy.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -92,15 +93,28 @@ void Tray01(doc::CVeltranoDoc& d) {
             line(kKnife, sx * (x0m - B), sy * yH, sx * x0m, sy * yH);
             line(kKnife, sx * x0m, sy * yH, sx * x0m, sy * yT);
             line(kKnife, sx * x0m, sy * yT, sx * xc, sy * yT);
-            // Table 3: the wall-top tab and the slot under it.
-            line(kKnife, sx * xc, sy * yT, sx * (xc + t / 2), sy * (yT + 1.5 * t));
-            line(kKnife, sx * (xc + t / 2), sy * (yT + 1.5 * t), sx * (xr - t / 2),
-                 sy * (yT + 1.5 * t));
-            if (xr < xq) {
-                line(kKnife, sx * (xr - t / 2), sy * (yT + 1.5 * t), sx * xr, sy * yT);
-                line(kKnife, sx * xr, sy * yT, sx * xs, sy * yT);
+            // Table 3: the wall-top tab and the slot under it. A tab the wall-top slots leave
+            // narrower than its two slanted sides (a board thick for the wall) ends in the point
+            // where they meet.
+            if (xr < xq && xr - xc < t) {
+                const double m = (xc + xr) / 2, top = yT + 1.5 * std::max(xr - xc, 0.0);
+                if (xr > xc) {
+                    line(kKnife, sx * xc, sy * yT, sx * m, sy * top);
+                    line(kKnife, sx * m, sy * top, sx * xr, sy * yT);
+                }
+                if (xs > std::max(xr, xc))
+                    line(kKnife, sx * std::max(xr, xc), sy * yT, sx * xs, sy * yT);
             } else {
-                line(kKnife, sx * (xr - t / 2), sy * (yT + 1.5 * t), sx * xr, sy * (yS + 1.5 * t));
+                line(kKnife, sx * xc, sy * yT, sx * (xc + t / 2), sy * (yT + 1.5 * t));
+                line(kKnife, sx * (xc + t / 2), sy * (yT + 1.5 * t), sx * (xr - t / 2),
+                     sy * (yT + 1.5 * t));
+                if (xr < xq) {
+                    line(kKnife, sx * (xr - t / 2), sy * (yT + 1.5 * t), sx * xr, sy * yT);
+                    line(kKnife, sx * xr, sy * yT, sx * xs, sy * yT);
+                } else {
+                    line(kKnife, sx * (xr - t / 2), sy * (yT + 1.5 * t), sx * xr,
+                         sy * (yS + 1.5 * t));
+                }
             }
             if (!F && G) line(kKnife, sx * xs, sy * yT, sx * xs, sy * (y0 + D));
             if (!F && !G) line(kKnife, sx * xs, sy * yT, sx * xs, sy * (y0 + fm));
@@ -166,7 +180,7 @@ void Tray01(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterTraySamples(SampleRegistry& r) {
-    r.Add(32, &Tray01);
+    r.Add(32, {"FLUTE Tray_01", kContained}, &Tray01);
 }
 
 }  // namespace models::corrugated

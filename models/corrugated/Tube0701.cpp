@@ -166,7 +166,7 @@ void Tube0701(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterTubeSamples(SampleRegistry& r) {
-    r.Add(3, &Tube0701);
+    r.Add(3, {"FLUTE 0701", kExact}, &Tube0701);
 }
 
 }  // namespace models::corrugated

@@ -136,8 +136,8 @@ void BrevikBookWrapper01(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterWrapperSamples(SampleRegistry& r) {
-    r.Add(24, &BrevikBookWrapper01);
-    r.Add(44, &TolmarBartube01);
+    r.Add(24, {"FLUTE BrevikBookWrapper_01", kContained}, &BrevikBookWrapper01);
+    r.Add(44, {"FLUTE Tolmar Bartube_01", kContained}, &TolmarBartube01);
 }
 
 }  // namespace models::corrugated

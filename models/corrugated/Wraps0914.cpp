@@ -239,11 +239,11 @@ void QuistalClosed1(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterWrapSamples(SampleRegistry& r) {
-    r.Add(4, &Outside0914);
-    r.Add(5, &Outside0914v2);
-    r.Add(58, &QuistalOpen);
-    r.Add(59, &QuistalClosed2);
-    r.Add(60, &QuistalClosed1);
+    r.Add(4, {"FLUTE 0914 Outside", kExact}, &Outside0914);
+    r.Add(5, {"FLUTE 0914 Outside v2", kExact}, &Outside0914v2);
+    r.Add(58, {"FLUTE Quistal 0914 Outside Open", kExact}, &QuistalOpen);
+    r.Add(59, {"FLUTE Quistal 0914 Outside Closed 2", kExact}, &QuistalClosed2);
+    r.Add(60, {"FLUTE Quistal 0914 Outside Closed 1", kExact}, &QuistalClosed1);
 }
 
 }  // namespace models::corrugated

@@ -817,14 +817,15 @@ void DisplayOuterFrontLid(doc::CVeltranoDoc& doc) {
 }  // namespace
 
 void RegisterCrashLockStyles(StyleRegistry& r) {
-    r.Add(48, &OpenEndCrashLock);
-    r.Add(49, &SquareFlapCrashLock);
-    r.Add(50, &TuckToFrontSlit);
-    r.Add(51, &TuckToFrontCosmetics);
-    r.Add(52, &CarrierFrontLid);
-    r.Add(53, &DisplayOuterFrontLid);
-    r.Add(54, &TuckToBackCosmetics);
-    r.Add(55, &TuckToBackSlit);
+    r.Add(48, {"ECMA A60.01.00.00 OpenEndCrashLockBase", kContained}, &OpenEndCrashLock);
+    r.Add(49, {"ECMA A60.10.00.03 SquareFlapSkilletCrashLockBase", kContained},
+          &SquareFlapCrashLock);
+    r.Add(50, {"ECMA A60.20.00.01 TuckToFrontCrashLockBase", kExact}, &TuckToFrontSlit);
+    r.Add(51, {"ECMA A60.20.00.01 v3 Cosmetics", kExact}, &TuckToFrontCosmetics);
+    r.Add(52, {"ECMA A60.20.00.01 CarrierCrashLockBase", kContained}, &CarrierFrontLid);
+    r.Add(53, {"ECMA A60.20.00.01 DisplayOuterCrashLockBase", kContained}, &DisplayOuterFrontLid);
+    r.Add(54, {"ECMA A60.20.00.03 v3 Cosmetics", kContained}, &TuckToBackCosmetics);
+    r.Add(55, {"ECMA A60.20.00.03 TuckToBackCrashLockBase", kContained}, &TuckToBackSlit);
     crash::RegisterCrashLockTopStyles(r);
 }
 

@@ -880,17 +880,17 @@ void SameSideWebbedTuck(doc::CVeltranoDoc& doc) {
 }  // namespace
 
 void RegisterCrashLockTopStyles(StyleRegistry& r) {
-    r.Add(56, &TuckToFrontEndLid);
-    r.Add(57, &CarrierEndLid);
-    r.Add(58, &DisplayOuterEndLid);
-    r.Add(59, &HangerHeaderFront);
-    r.Add(60, &HangerHeaderBack);
-    r.Add(61, &SideTuckCrashLock);
-    r.Add(62, &GableRidge);
-    r.Add(63, &GableArchedHandle);
-    r.Add(64, &GableGripHandle);
-    r.Add(65, &WebbedTuckCrashLock);
-    r.Add(66, &SameSideWebbedTuck);
+    r.Add(56, {"ECMA A60.20.00.04 TuckToFrontCrashLockBase v2", kContained}, &TuckToFrontEndLid);
+    r.Add(57, {"ECMA A60.20.00.04 CarrierCrashLockBase", kContained}, &CarrierEndLid);
+    r.Add(58, {"ECMA A60.20.00.04 DisplayOuterCrashLockBase", kContained}, &DisplayOuterEndLid);
+    r.Add(59, {"ECMA A60.21.00.01", kContained}, &HangerHeaderFront);
+    r.Add(60, {"ECMA A60.21.00.03", kContained}, &HangerHeaderBack);
+    r.Add(61, {"ECMA A60.40.00.03 SideTuckCrashLockBase", kContained}, &SideTuckCrashLock);
+    r.Add(62, {"ECMA A60.70.00.00", kContained}, &GableRidge);
+    r.Add(63, {"ECMA A60.75.00.03", kExact}, &GableArchedHandle);
+    r.Add(64, {"ECMA A60.75.00.03 v2", kExact}, &GableGripHandle);
+    r.Add(65, {"ECMA A60.99.00.03 WebbedTuckCrashLockBase", kContained}, &WebbedTuckCrashLock);
+    r.Add(66, {"ECMA A99.99.03.03 SameSideTuckWebbedShoulders", kContained}, &SameSideWebbedTuck);
 }
 
 }  // namespace models::ecma::crash

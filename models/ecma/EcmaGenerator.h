@@ -19,14 +19,12 @@ void GenerateEcmaModel(doc::CVeltranoDoc& d);
 // Makes this generator the one doc::RunGenerator calls for its key.
 void Install();
 
-// The 94 test texts in test order ("ECMA A01.01.00.00" ...; three carry no "ECMA " prefix).
+// The 94 test texts in test order ("ECMA A01.01.00.00" ...; three carry no "ECMA " prefix), as
+// the families register them (models/ecma/Styles.h).
 const std::vector<std::string>& AllEcmaStyleTexts();
 // Whether test number i (1 to 94) compares exactly.
 bool IsExactEcmaTest(int styleNumber);
 // The numbers (1 to 94) of the tests that the model name matches, in test order.
 std::vector<int> MatchingEcmaStyles(std::string_view modelName);
-
-// Whether the model name (or a test text) reaches at least one style that is built.
-bool IsEcmaStyleBuilt(std::string_view modelName);
 
 }  // namespace models::ecma

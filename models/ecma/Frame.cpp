@@ -77,7 +77,8 @@ bool HandleRounded(double yM, double yc, double L2, double rc) {
 }
 
 bool HandHoleFits(double yM, double yc) {
-    return yc - 10.0 >= yM;
+    // Its lower edge must stand clear of the fold: on it, a knife would lie on the crease.
+    return yc - 10.0 > yM + 0.01;
 }
 
 void SquareHandle(const Pen& pen, double x, double yM, double L2, double yN) {

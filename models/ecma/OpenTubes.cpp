@@ -297,10 +297,10 @@ void SkilletTube(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterOpenTubeStyles(StyleRegistry& r) {
-    r.Add(1, &OpenTube);
-    r.Add(2, &GableTube);
-    r.Add(3, &BottomClosedTube);
-    r.Add(4, &SkilletTube);
+    r.Add(1, {"ECMA A01.01.00.00", kContained}, &OpenTube);
+    r.Add(2, {"ECMA A01.70.00.00", kContained}, &GableTube);
+    r.Add(3, {"ECMA A10.01.03.00", kContained}, &BottomClosedTube);
+    r.Add(4, {"ECMA A10.10.03.03 SquareEndLoadFlapSkillet", kContained}, &SkilletTube);
 }
 
 }  // namespace models::ecma

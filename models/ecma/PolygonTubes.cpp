@@ -673,10 +673,10 @@ void HexagonalSamePanelTuck(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterPolygonTubeStyles(StyleRegistry& r) {
-    r.Add(82, &HexagonalSamePanelTuck);
-    r.Add(83, &TuckLidStyle);
-    r.Add(84, &TwistTopStyle);
-    r.Add(85, &TwistBothStyle);
+    r.Add(82, {"ECMA C10.40.20.20 HehagonalSamePanelTuck", kContained}, &HexagonalSamePanelTuck);
+    r.Add(83, {"ECMA C10.40.55.20", kContained}, &TuckLidStyle);
+    r.Add(84, {"ECMA C10.40.55.90", kContained}, &TwistTopStyle);
+    r.Add(85, {"ECMA C10.40.90.90", kContained}, &TwistBothStyle);
 }
 
 }  // namespace models::ecma

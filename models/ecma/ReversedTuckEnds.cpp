@@ -545,14 +545,14 @@ void ReversedStand(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterReversedTuckEndStyles(StyleRegistry& r) {
-    r.Add(9, &InvertedReversed);
-    r.Add(10, &InvertedPharmacy);
-    r.Add(11, &InvertedCosmetics);
-    r.Add(12, &InvertedStand);
-    r.Add(13, &Reversed);
-    r.Add(14, &ReversedPharmacy);
-    r.Add(15, &ReversedCosmetics);
-    r.Add(16, &ReversedStand);
+    r.Add(9, {"ECMA A20.20.01.03 InvertedReversedTuckEnd", kContained}, &InvertedReversed);
+    r.Add(10, {"A20.20.01.03 v2 Pharmacy", kContained}, &InvertedPharmacy);
+    r.Add(11, {"ECMA A20.20.01.03 v3 Cosmetics", kContained}, &InvertedCosmetics);
+    r.Add(12, {"ECMA A20.20.01.03 v4 Stand", kContained}, &InvertedStand);
+    r.Add(13, {"ECMA A20.20.03.01 ReversedTuckEnd", kContained}, &Reversed);
+    r.Add(14, {"A20.20.03.01 v2 Pharmacy", kContained}, &ReversedPharmacy);
+    r.Add(15, {"ECMA A20.20.03.01 v3 Cosmetics", kContained}, &ReversedCosmetics);
+    r.Add(16, {"ECMA A20.20.03.01 v4 Stand", kContained}, &ReversedStand);
 }
 
 }  // namespace models::ecma

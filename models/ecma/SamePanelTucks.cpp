@@ -643,18 +643,18 @@ void ReverseTuckHeaderStand(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterSamePanelTuckStyles(StyleRegistry& r) {
-    r.Add(17, &SamePanelTuck);
-    r.Add(18, &SamePanelPharmacy);
-    r.Add(19, &SamePanelCosmetics);
-    r.Add(20, &SamePanelStand);
-    r.Add(22, &Header0101);
-    r.Add(23, &Header0101Stand);
-    r.Add(24, &Header0103);
-    r.Add(25, &Header0103Stand);
-    r.Add(26, &Header0301);
-    r.Add(27, &Header0301Stand);
-    r.Add(28, &ReverseTuckHeader);
-    r.Add(29, &ReverseTuckHeaderStand);
+    r.Add(17, {"ECMA A20.20.03.03 SamePanelTuck", kContained}, &SamePanelTuck);
+    r.Add(18, {"ECMA A20.20.03.03 v2 Pharmacy", kContained}, &SamePanelPharmacy);
+    r.Add(19, {"ECMA A20.20.03.03 v3 Cosmetics", kContained}, &SamePanelCosmetics);
+    r.Add(20, {"ECMA A20.20.03.03 v4 Stand", kContained}, &SamePanelStand);
+    r.Add(22, {"ECMA A20.21.01.01", kExact}, &Header0101);
+    r.Add(23, {"ECMA A20.21.01.01 v4 Stand", kExact}, &Header0101Stand);
+    r.Add(24, {"ECMA A20.21.01.03", kExact}, &Header0103);
+    r.Add(25, {"ECMA A20.21.01.03 v4 Stand", kExact}, &Header0103Stand);
+    r.Add(26, {"ECMA A20.21.03.01", kExact}, &Header0301);
+    r.Add(27, {"ECMA A20.21.03.01 v4 Stand", kExact}, &Header0301Stand);
+    r.Add(28, {"ECMA A20.21.03.03", kExact}, &ReverseTuckHeader);
+    r.Add(29, {"ECMA A20.21.03.03 v4 Stand", kExact}, &ReverseTuckHeaderStand);
 }
 
 }  // namespace models::ecma

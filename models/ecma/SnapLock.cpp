@@ -897,17 +897,18 @@ namespace models::ecma {
 
 void RegisterSnapLockStyles(StyleRegistry& r) {
     using namespace snaplock;
-    r.Add(30, &OpenEndSnapLock);
-    r.Add(31, &SquareFlapSkilletSnapLock);
-    r.Add(32, &TuckToFrontPlain);
-    r.Add(33, &TuckToFrontCosmetics);
-    r.Add(34, &TuckToFrontCarrier);
-    r.Add(35, &DisplayOuterPanel1);
-    r.Add(36, &TuckToBackPlain);
-    r.Add(37, &TuckToBackCosmetics);
-    r.Add(38, &LidOnWidthPanelPlain);
-    r.Add(39, &LidOnWidthPanelCarrier);
-    r.Add(40, &DisplayOuterPanel4);
+    r.Add(30, {"ECMA A55.01.01.00 OpenEndSnapLockBase", kContained}, &OpenEndSnapLock);
+    r.Add(31, {"ECMA A55.10.01.03 SquareFlapSkilletSnapLockBase", kContained},
+          &SquareFlapSkilletSnapLock);
+    r.Add(32, {"ECMA A55.20.01.01 TuckToFrontSnapLockBase", kExact}, &TuckToFrontPlain);
+    r.Add(33, {"ECMA A55.20.01.01 v3 Cosmetics", kExact}, &TuckToFrontCosmetics);
+    r.Add(34, {"ECMA A55.20.01.01 CarrierSnapLockBase", kContained}, &TuckToFrontCarrier);
+    r.Add(35, {"ECMA A55.20.01.01 DisplayOuterSnapLockBase", kContained}, &DisplayOuterPanel1);
+    r.Add(36, {"ECMA A55.20.01.03 TuckToBackSnapLockBase", kContained}, &TuckToBackPlain);
+    r.Add(37, {"ECMA A55.20.01.03 v3 Cosmetics", kContained}, &TuckToBackCosmetics);
+    r.Add(38, {"ECMA A55.20.01.04 TuckToFrontSnapLockBase v2", kContained}, &LidOnWidthPanelPlain);
+    r.Add(39, {"ECMA A55.20.01.04 CarrierSnapLockBase", kContained}, &LidOnWidthPanelCarrier);
+    r.Add(40, {"ECMA A55.20.01.04 DisplayOuterSnapLockBase", kContained}, &DisplayOuterPanel4);
     RegisterSnapLockTopStyles(r);
 }
 

@@ -533,13 +533,13 @@ void LidTabGable(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterSnapLockTopStyles(StyleRegistry& r) {
-    r.Add(41, &HeaderOnPanel1);
-    r.Add(42, &HeaderOnPanel3);
-    r.Add(43, &SideTuckSnapLock);
-    r.Add(44, &OpenGable);
-    r.Add(45, &PointedTabGable);
-    r.Add(46, &LidTabGable);
-    r.Add(47, &WebbedTuckSnapLock);
+    r.Add(41, {"ECMA A55.21.01.01", kContained}, &HeaderOnPanel1);
+    r.Add(42, {"ECMA A55.21.01.03", kContained}, &HeaderOnPanel3);
+    r.Add(43, {"ECMA A55.40.01.03 SideTuckSnapLockBase", kContained}, &SideTuckSnapLock);
+    r.Add(44, {"ECMA A55.70.01.00", kContained}, &OpenGable);
+    r.Add(45, {"ECMA A55.75.01.03", kExact}, &PointedTabGable);
+    r.Add(46, {"ECMA A55.75.01.03 v2", kExact}, &LidTabGable);
+    r.Add(47, {"ECMA A55.99.01.03 WebbedTuckSnapLockBase", kContained}, &WebbedTuckSnapLock);
 }
 
 }  // namespace models::ecma::snaplock

@@ -17,11 +17,21 @@ namespace models::ecma {
 // and writes the style's results.
 using StyleFn = void (*)(doc::CVeltranoDoc&);
 
-// Styles are registered under their place in the name-test chain (1 to 94).
+// A style's test of the model name: an exact test matches the name that equals its text, the
+// others every name that contains it.
+struct StyleTest {
+    const char* text;  // "ECMA A20.20.01.01 AeroplaneTuckEnd" ...
+    bool exact;
+};
+inline constexpr bool kExact = true;
+inline constexpr bool kContained = false;
+
+// Styles are registered with their test under their place in the name-test chain (1 to 94):
+// the registrations are the chain, which the generator runs in number order.
 class StyleRegistry {
   public:
     virtual ~StyleRegistry() = default;
-    virtual void Add(int styleNumber, StyleFn fn) = 0;
+    virtual void Add(int styleNumber, StyleTest test, StyleFn fn) = 0;
 };
 
 // Each family's source file registers its styles; the generator calls every registration once.

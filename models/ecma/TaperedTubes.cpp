@@ -857,10 +857,10 @@ void TaperedCrashLockLid(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterTaperedTubeStyles(StyleRegistry& r) {
-    r.Add(86, &TaperedSnapLockOpen);
-    r.Add(87, &TaperedSnapLockLid);
-    r.Add(88, &TaperedCrashLockOpen);
-    r.Add(89, &TaperedCrashLockLid);
+    r.Add(86, {"ECMA C20.20.55.01", kContained}, &TaperedSnapLockOpen);
+    r.Add(87, {"ECMA C20.20.55.20", kContained}, &TaperedSnapLockLid);
+    r.Add(88, {"ECMA C20.20.60.01", kContained}, &TaperedCrashLockOpen);
+    r.Add(89, {"ECMA C20.20.60.20", kContained}, &TaperedCrashLockLid);
 }
 
 }  // namespace models::ecma

@@ -447,13 +447,13 @@ void GluedBufferWallTray(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterTrayStyles(StyleRegistry& r) {
-    r.Add(67, &SelfLockingTray);
-    r.Add(68, &SelfLockingTrayWithLid);
-    r.Add(69, &GussetedTray);
-    r.Add(70, &GussetedTrayWithLid);
-    r.Add(71, &ShirtboxTray);
-    r.Add(72, &NonGluedBufferWallTray);
-    r.Add(81, &GluedBufferWallTray);
+    r.Add(67, {"ECMA B10.02.00.00 SelfLockingTray", kExact}, &SelfLockingTray);
+    r.Add(68, {"ECMA B10.02.00.00 bottom+lid", kExact}, &SelfLockingTrayWithLid);
+    r.Add(69, {"ECMA B10.04.00.00", kExact}, &GussetedTray);
+    r.Add(70, {"ECMA B10.04.00.00 bottom+lid", kExact}, &GussetedTrayWithLid);
+    r.Add(71, {"ECMA B11.02.00.00 ShirtboxStyleTray", kContained}, &ShirtboxTray);
+    r.Add(72, {"ECMA B14.02.00.00 NonGluedBufferWallTray", kContained}, &NonGluedBufferWallTray);
+    r.Add(81, {"ECMA B21.05.00.00 GluedBufferWallTray", kContained}, &GluedBufferWallTray);
 }
 
 }  // namespace models::ecma

@@ -720,14 +720,16 @@ void FourCornerHingedLidA(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterGluedTrayStyles(StyleRegistry& r) {
-    r.Add(73, &TurnOverEndTray);
-    r.Add(74, &TurnOverEndHingedLidB);
-    r.Add(75, &TurnOverEndHingedLidA);
-    r.Add(76, &InfoldFourCornerGluedTray);
-    r.Add(77, &OutfoldFourCornerGluedTray);
-    r.Add(78, &SixCornerGlued);
-    r.Add(79, &FourCornerHingedLidB);
-    r.Add(80, &FourCornerHingedLidA);
+    r.Add(73, {"ECMA B20.01.00.00 TurnOverEndTray", kContained}, &TurnOverEndTray);
+    r.Add(74, {"ECMA B20.01.00.50 TurnOverEndHingedLid B", kContained}, &TurnOverEndHingedLidB);
+    r.Add(75, {"ECMA B20.01.00.53 TurnOverEndHingedLid A", kContained}, &TurnOverEndHingedLidA);
+    r.Add(76, {"ECMA B40.22.00.00 InfoldFourCornerGluedTray", kContained},
+          &InfoldFourCornerGluedTray);
+    r.Add(77, {"ECMA B40.23.00.00 OutfoldFourCornerGluedTray", kContained},
+          &OutfoldFourCornerGluedTray);
+    r.Add(78, {"ECMA B61.20.00.61 SixCornerGlued", kContained}, &SixCornerGlued);
+    r.Add(79, {"ECMA B54.20.00.61 FourCornerHingedLid B", kContained}, &FourCornerHingedLidB);
+    r.Add(80, {"ECMA B11.22.00.50 FourCornerHingedLid A", kContained}, &FourCornerHingedLidA);
 }
 
 }  // namespace models::ecma

@@ -526,11 +526,11 @@ void LastPanelTuckEnd(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterTuckEndStyles(StyleRegistry& r) {
-    r.Add(5, &AeroplaneTuckEnd);
-    r.Add(6, &PharmacyTuckEnd);
-    r.Add(7, &CosmeticsTuckEnd);
-    r.Add(8, &StandTuckEnd);
-    r.Add(21, &LastPanelTuckEnd);
+    r.Add(5, {"ECMA A20.20.01.01 AeroplaneTuckEnd", kContained}, &AeroplaneTuckEnd);
+    r.Add(6, {"A20.20.01.01 v2 Pharmacy", kContained}, &PharmacyTuckEnd);
+    r.Add(7, {"ECMA A20.20.01.01 v3 Cosmetics", kContained}, &CosmeticsTuckEnd);
+    r.Add(8, {"ECMA A20.20.01.01 v4 Stand", kContained}, &StandTuckEnd);
+    r.Add(21, {"ECMA A20.20.04.04 AeroplaneTuckEnd v2", kContained}, &LastPanelTuckEnd);
 }
 
 }  // namespace models::ecma

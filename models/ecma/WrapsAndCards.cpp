@@ -410,11 +410,11 @@ void HeaderCard(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterWrapAndCardStyles(StyleRegistry& r) {
-    r.Add(90, &CupWrap);
-    r.Add(91, &FlatSleeve);
-    r.Add(92, &HeaderTabSleeve);
-    r.Add(93, &PillowPack);
-    r.Add(94, &HeaderCard);
+    r.Add(90, {"ECMA E10.21.00.00 Non glued wrap", kContained}, &CupWrap);
+    r.Add(91, {"ECMA F60.91.00.00", kContained}, &FlatSleeve);
+    r.Add(92, {"ECMA F60.92.00.00", kContained}, &HeaderTabSleeve);
+    r.Add(93, {"ECMA F70.01.00.00 Pillow Pack", kContained}, &PillowPack);
+    r.Add(94, {"ECMA F80.51.00.00", kContained}, &HeaderCard);
 }
 
 }  // namespace models::ecma

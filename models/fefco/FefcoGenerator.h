@@ -18,11 +18,9 @@ void GenerateFefcoModel(doc::CVeltranoDoc& d);
 // calls for their keys.
 void Install();
 
-// The catalogue's style names ("FEFCO 0110" ... "FEFCO 0972"), in catalogue order.
+// The catalogue's style names ("FEFCO 0110" ... "FEFCO 0972"), in catalogue order: every name
+// a family registers (models/fefco/Styles.h), by style number, the variants of a number in
+// their family's order.
 const std::vector<std::string>& AllStyleNames();
-
-// Whether a drawing block exists for the name: every catalogue name has one, any other name
-// has none (and draws nothing).
-bool IsStyleBuilt(std::string_view name);
 
 }  // namespace models::fefco

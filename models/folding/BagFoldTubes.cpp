@@ -2,6 +2,7 @@
 // L panel and the matching slit with a thumb notch on the other, perforated gussets on both W
 // panels, and one of three bottoms: relief circles (_01, _04), an angled lock (_02, _05) or a
 // slotted tuck flap (_03, _06). The variants _04 to _06 carry the lid on the second L panel.
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Document.h"
@@ -494,19 +495,25 @@ void ReliefBottom(Tracked& k, const TubeFrame& b, const ReliefDepths& depth) {
     k.Join(T3, 2, T4, 2);
 
     const double c3 = kReliefCross * t;
+    // Where the relief circles at x2 and x3 stop short of the crease (alpha under about 34
+    // degrees, a bottom flat for its width), the tangents T2 and T4 cross it instead, nearer
+    // the fold: the creases beside them end on them.
+    double end2 = x2 - c3, start4 = x3 + c3;
+    if (ta > 0 && S.y > yb) end2 = std::min(end2, S.x - (S.y - yb) / ta);
+    if (ta > 0 && S2.y > yb) start4 = std::max(start4, S2.x + (S2.y - yb) / ta);
     k.Line(kCrease, A, yb, x1 - c3, yb);
-    k.Line(kCrease, x1 + c3, yb, x2 - c3, yb);
+    k.Line(kCrease, x1 + c3, yb, end2, yb);
     k.Line(kCrease, x2 + c3, yb, x3 - c3, yb);
-    k.Line(kCrease, x3 + c3, yb, b.xe, yb);
+    k.Line(kCrease, start4, yb, b.xe, yb);
 }
 
 void RegisterBagFoldTubeSamples(SampleRegistry& r) {
-    r.Add(53, Tube01);
-    r.Add(54, Tube02);
-    r.Add(55, Tube03);
-    r.Add(56, Tube04);
-    r.Add(57, Tube05);
-    r.Add(58, Tube06);
+    r.Add(53, {"FOLDING Kormat Beutelschachtel_01", kContains}, Tube01);
+    r.Add(54, {"FOLDING Kormat Beutelschachtel_02", kContains}, Tube02);
+    r.Add(55, {"FOLDING Kormat Beutelschachtel_03", kContains}, Tube03);
+    r.Add(56, {"FOLDING Kormat Beutelschachtel_04", kContains}, Tube04);
+    r.Add(57, {"FOLDING Kormat Beutelschachtel_05", kContains}, Tube05);
+    r.Add(58, {"FOLDING Kormat Beutelschachtel_06", kContains}, Tube06);
 }
 
 }  // namespace models::folding

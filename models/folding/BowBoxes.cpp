@@ -278,8 +278,8 @@ void BowCrashLockBottom(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterBowBoxSamples(SampleRegistry& r) {
-    r.Add(63, BowTabBottom);
-    r.Add(64, BowCrashLockBottom);
+    r.Add(63, {"FOLDING Kormat Schleifenbox_01", kContains}, BowTabBottom);
+    r.Add(64, {"FOLDING Kormat Schleifenbox_02", kContains}, BowCrashLockBottom);
 }
 
 }  // namespace models::folding

@@ -148,7 +148,7 @@ void BusinessCardHolder(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterBusinessCardSamples(SampleRegistry& r) {
-    r.Add(65, BusinessCardHolder);
+    r.Add(65, {"FOLDING Kormat BusinessCard_01", kContains}, BusinessCardHolder);
 }
 
 }  // namespace models::folding

@@ -278,8 +278,8 @@ void LockBottomCarrier(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterCarrierSamples(SampleRegistry& r) {
-    r.Add(12, RoundBottomCarrier);
-    r.Add(13, LockBottomCarrier);
+    r.Add(12, {"FOLDING Carrier_01", kEquals}, RoundBottomCarrier);
+    r.Add(13, {"FOLDING Carrier_02", kEquals}, LockBottomCarrier);
 }
 
 }  // namespace models::folding

@@ -313,8 +313,8 @@ void CrashLockBox(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterCarryHandleSamples(SampleRegistry& r) {
-    r.Add(43, HookBottomBox);
-    r.Add(44, CrashLockBox);
+    r.Add(43, {"FOLDING Kormat Tragegriff_01", kContains}, HookBottomBox);
+    r.Add(44, {"FOLDING Kormat Tragegriff_02", kContains}, CrashLockBox);
 }
 
 }  // namespace models::folding

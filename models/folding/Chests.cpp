@@ -255,8 +255,8 @@ void Chest02(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterChestSamples(SampleRegistry& r) {
-    r.Add(59, Chest01);
-    r.Add(60, Chest02);
+    r.Add(59, {"FOLDING Kormat Truhe_01", kContains}, Chest01);
+    r.Add(60, {"FOLDING Kormat Truhe_02", kContains}, Chest02);
 }
 
 }  // namespace models::folding

@@ -190,7 +190,7 @@ void Clamshell(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterClamshellSamples(SampleRegistry& r) {
-    r.Add(51, Clamshell);
+    r.Add(51, {"FOLDING Kormat Hamburger_01", kContains}, Clamshell);
 }
 
 }  // namespace models::folding

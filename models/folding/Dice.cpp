@@ -244,7 +244,7 @@ void Dice(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterDiceSamples(SampleRegistry& r) {
-    r.Add(14, Dice);
+    r.Add(14, {"FOLDING Dice_01", kContains}, Dice);
 }
 
 }  // namespace models::folding

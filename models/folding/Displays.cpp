@@ -479,8 +479,8 @@ void DisplayCrashLock(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterDisplaySamples(SampleRegistry& r) {
-    r.Add(66, &DisplayTuckBottom);
-    r.Add(67, &DisplayCrashLock);
+    r.Add(66, {"FOLDING Kormat Display_01", kContains}, &DisplayTuckBottom);
+    r.Add(67, {"FOLDING Kormat Display_03", kContains}, &DisplayCrashLock);
 }
 
 }  // namespace models::folding

@@ -125,8 +125,8 @@ void RimmedFlaredTray(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterFlaredTraySamples(SampleRegistry& r) {
-    r.Add(72, &PlainFlaredTray);
-    r.Add(73, &RimmedFlaredTray);
+    r.Add(72, {"FOLDING Castrel Videdov-Evevovazez_01", kContains}, &PlainFlaredTray);
+    r.Add(73, {"FOLDING Castrel Videdov-Evevovazez_02", kContains}, &RimmedFlaredTray);
 }
 
 }  // namespace models::folding

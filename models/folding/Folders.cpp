@@ -153,7 +153,7 @@ void Folder(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterFolderSamples(SampleRegistry& r) {
-    r.Add(36, Folder);
+    r.Add(36, {"FOLDING Kormat Klappmappe_01", kContains}, Folder);
 }
 
 }  // namespace models::folding

@@ -21,15 +21,12 @@ void Install();
 
 inline constexpr int kFoldingTestCount = 77;
 
-// The 77 test texts in test order (tests 20 to 25 carry no "FOLDING " prefix).
+// The 77 test texts in test order (tests 20 to 25 carry no "FOLDING " prefix), as the samples
+// register them (models/folding/Samples.h).
 const std::vector<std::string>& AllFoldingTestTexts();
 // Whether test n (1 to 77) is an "equals" test.
 bool IsEqualsFoldingTest(int n);
 // The numbers (1 to 77) of the tests the model name passes, in test order.
 std::vector<int> MatchingFoldingTests(std::string_view modelName);
-// Whether test n has its drawing built.
-bool IsFoldingTestBuilt(int n);
-// Whether the model name passes at least one test whose drawing is built.
-bool IsFoldingModelBuilt(std::string_view modelName);
 
 }  // namespace models::folding

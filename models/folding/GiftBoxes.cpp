@@ -416,8 +416,8 @@ void CrashLockGiftBox(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterGiftBoxSamples(SampleRegistry& r) {
-    r.Add(49, HookGiftBox);
-    r.Add(50, CrashLockGiftBox);
+    r.Add(49, {"FOLDING Kormat Geschenkebox_01", kContains}, HookGiftBox);
+    r.Add(50, {"FOLDING Kormat Geschenkebox_02", kContains}, CrashLockGiftBox);
 }
 
 }  // namespace models::folding

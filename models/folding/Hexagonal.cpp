@@ -168,7 +168,7 @@ void HexagonalBox(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterHexagonalSamples(SampleRegistry& r) {
-    r.Add(61, HexagonalBox);
+    r.Add(61, {"FOLDING Kormat 6-Eck-Schachtel_01", kEquals}, HexagonalBox);
 }
 
 }  // namespace models::folding

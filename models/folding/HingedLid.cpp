@@ -258,7 +258,7 @@ void HingedLidBox(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterHingedLidSamples(SampleRegistry& r) {
-    r.Add(52, HingedLidBox);
+    r.Add(52, {"FOLDING Kormat Krempelbox_01", kContains}, HingedLidBox);
 }
 
 }  // namespace models::folding

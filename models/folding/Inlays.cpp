@@ -124,8 +124,8 @@ void Holes(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterInlaySamples(SampleRegistry& r) {
-    r.Add(15, Windows);
-    r.Add(16, Holes);
+    r.Add(15, {"FOLDING Inlay_01", kContains}, Windows);
+    r.Add(16, {"FOLDING Inlay_02", kContains}, Holes);
 }
 
 }  // namespace models::folding

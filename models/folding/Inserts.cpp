@@ -394,8 +394,8 @@ void InsertFlapBox(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterInsertSamples(SampleRegistry& r) {
-    r.Add(10, InsertStripBox);
-    r.Add(11, InsertFlapBox);
+    r.Add(10, {"FOLDING Box+Insert_01", kContains}, InsertStripBox);
+    r.Add(11, {"FOLDING Box+Insert_02", kContains}, InsertFlapBox);
 }
 
 }  // namespace models::folding

@@ -264,12 +264,13 @@ void DrawerAndPocket(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterLaminatedSamples(SampleRegistry& r) {
-    r.Add(1, TirsoBottomAndLid);
-    r.Add(2, TirsoWrapperBottom);
-    r.Add(17, BottomAndLid);
-    r.Add(18, WrapperBottom);
-    r.Add(20, DrawerAndPocket);
-    r.Add(35, HalvikBottomAndLid);
+    r.Add(1, {"FOLDING TIRSO LaminatedBox_Bottom+Lid_01", kContains}, TirsoBottomAndLid);
+    r.Add(2, {"FOLDING TIRSO LaminatedBox_Bottom+Wrapper_01_Bottom", kContains},
+          TirsoWrapperBottom);
+    r.Add(17, {"FOLDING LaminatedBox_Bottom+Lid_01", kContains}, BottomAndLid);
+    r.Add(18, {"FOLDING LaminatedBox_Bottom+Wrapper_01_Bottom", kContains}, WrapperBottom);
+    r.Add(20, {"Fenwald LaminatedBox_Drawer+Pocket_01", kContains}, DrawerAndPocket);
+    r.Add(35, {"FOLDING Halvik LaminatedBox_Bottom+Lid_01", kContains}, HalvikBottomAndLid);
 }
 
 }  // namespace models::folding

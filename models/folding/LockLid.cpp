@@ -171,7 +171,7 @@ void LockLidSlottedFlaps(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterLockLidSamples(SampleRegistry& r) {
-    r.Add(21, LockLidSlottedFlaps);
+    r.Add(21, {"LockLid_01", kContains}, LockLidSlottedFlaps);
 }
 
 }  // namespace models::folding

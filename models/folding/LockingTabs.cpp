@@ -131,7 +131,7 @@ void LockingTabTray(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterLockingTabSamples(SampleRegistry& r) {
-    r.Add(25, LockingTabTray);
+    r.Add(25, {"LockLid_05", kContains}, LockingTabTray);
 }
 
 }  // namespace models::folding

@@ -224,9 +224,10 @@ void FenwaldBottomLid(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterMilledSamples(SampleRegistry& r) {
-    r.Add(4, TirsoBottomLid);
-    r.Add(5, TirsoWrappedBottom);
-    r.Add(26, FenwaldBottomLid);
+    r.Add(4, {"FOLDING TIRSO MilledLaminatedBox_Bottom+Lid_01", kContains}, TirsoBottomLid);
+    r.Add(5, {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Bottom", kContains},
+          TirsoWrappedBottom);
+    r.Add(26, {"FOLDING Fenwald MilledLaminatedBox_Bottom+Lid_01", kContains}, FenwaldBottomLid);
 }
 
 }  // namespace models::folding

@@ -79,7 +79,15 @@ void HingedLidBox(doc::CVeltranoDoc& d, bool ears) {
         if (!ears) e.Line(kCrease, c, y2, c - mA, y2);
         e.Line(kCrease, c, y3, c - H - 2 * t + n, y3);
         e.Line(kCutCreaseLine, a + j, y1 + j, xb, y1 + H);
-        e.Line(kCutCreaseLine, c + j, y3 + j, xa, y3 + H);
+        // The wall's cut-crease runs at 45 degrees up to the lid's side xa at y3 + H. Without
+        // ears the lid's corner is cut off 10 by 10: a wall higher than that leaves (H > W - 10)
+        // ends on the cut, or on the lid's front edge beyond it.
+        double ex = xa, ey = y3 + H;
+        if (!ears && H > W - 10) {
+            const double run = W >= H - 10 ? (H + W - 10) / 2 : W;
+            ex = c + run, ey = y3 + run;
+        }
+        e.Line(kCutCreaseLine, c + j, y3 + j, ex, ey);
         e.Line(kKnife, a, y0, a + 6 * t, y0 + 6 * t);
         e.Line(kKnife, a + 6 * t, y0 + 6 * t, xb, y0 + 6 * t);
         e.Line(kKnife, xb, y0 + 6 * t, Pqx, Pqy);
@@ -228,8 +236,8 @@ void WindowBox(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterOnePieceLidSamples(SampleRegistry& r) {
-    r.Add(70, &LockingEarBox);
-    r.Add(71, &WindowBox);
+    r.Add(70, {"FOLDING Wendal No00898", kContains}, &LockingEarBox);
+    r.Add(71, {"FOLDING Wendal No01281", kContains}, &WindowBox);
 }
 
 }  // namespace models::folding

@@ -184,10 +184,10 @@ void PaperBag04(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterPaperBagSamples(SampleRegistry& r) {
-    r.Add(27, PaperBag01);
-    r.Add(28, PaperBag02);
-    r.Add(29, PaperBag03);
-    r.Add(30, PaperBag04);
+    r.Add(27, {"FOLDING PaperBag_01", kContains}, PaperBag01);
+    r.Add(28, {"FOLDING PaperBag_02", kContains}, PaperBag02);
+    r.Add(29, {"FOLDING PaperBag_03", kContains}, PaperBag03);
+    r.Add(30, {"FOLDING PaperBag_04", kContains}, PaperBag04);
 }
 
 }  // namespace models::folding

@@ -82,7 +82,7 @@ void PillowBox(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterPillowSamples(SampleRegistry& r) {
-    r.Add(48, PillowBox);
+    r.Add(48, {"FOLDING Kormat Pillowbox_01", kContains}, PillowBox);
 }
 
 }  // namespace models::folding

@@ -113,8 +113,8 @@ void PremiumBox2(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterPremiumBoxSamples(SampleRegistry& r) {
-    r.Add(32, PremiumBox1);
-    r.Add(33, PremiumBox2);
+    r.Add(32, {"FOLDING Luvenor24 PremiumBox_01", kContains}, PremiumBox1);
+    r.Add(33, {"FOLDING Luvenor24 PremiumBox_02", kContains}, PremiumBox2);
 }
 
 }  // namespace models::folding

@@ -74,7 +74,7 @@ void Tube(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterRoundPanelSamples(SampleRegistry& r) {
-    r.Add(34, Tube);
+    r.Add(34, {"FOLDING Druvell Ostrun_Varora_01", kContains}, Tube);
 }
 
 }  // namespace models::folding

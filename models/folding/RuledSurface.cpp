@@ -267,7 +267,7 @@ void RuledSurface(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterRuledSurfaceSamples(SampleRegistry& r) {
-    r.Add(77, RuledSurface);
+    r.Add(77, {"FOLDING Solid_Surface", kContains}, RuledSurface);
 }
 
 }  // namespace models::folding

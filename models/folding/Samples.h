@@ -19,11 +19,22 @@ namespace models::folding {
 // results.
 using SampleFn = void (*)(doc::CVeltranoDoc&);
 
-// Samples are registered under their test numbers (1 to 77); one drawing may serve several.
+// A sample's test of the model name: an "equals" test passes the name that is its text, a
+// "contains" test every name that holds it.
+struct SampleTest {
+    const char* text;  // "FOLDING Carrier_01" ...
+    bool equals;
+};
+inline constexpr bool kEquals = true;
+inline constexpr bool kContains = false;
+
+// Samples are registered with their tests under their test numbers (1 to 77); one drawing may
+// serve several. The registrations are the test chain, which the generator runs in number
+// order.
 class SampleRegistry {
   public:
     virtual ~SampleRegistry() = default;
-    virtual void Add(int testNumber, SampleFn fn) = 0;
+    virtual void Add(int testNumber, SampleTest test, SampleFn fn) = 0;
 };
 
 // Each family's source file registers its samples; the generator calls every registration once.

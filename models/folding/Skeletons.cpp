@@ -183,8 +183,8 @@ void LuvenorTray(doc::CVeltranoDoc& d, double L, double W, double H, double t,
 }
 
 void RegisterSkeletonSamples(SampleRegistry& r) {
-    r.Add(31, Luvenor);
-    r.Add(68, Pastrel);
+    r.Add(31, {"FOLDING Luvenor24 Dno+Wieko Szkielet+Oklejka_01", kContains}, Luvenor);
+    r.Add(68, {"FOLDING Pastrel Dno+Wieko Szkielet+Oklejka_01", kContains}, Pastrel);
 }
 
 }  // namespace models::folding

@@ -136,7 +136,7 @@ void SlottedTuckBox(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterSlotTuckSamples(SampleRegistry& r) {
-    r.Add(69, &SlottedTuckBox);
+    r.Add(69, {"FOLDING Zelvar ZL-003", kContains}, &SlottedTuckBox);
 }
 
 }  // namespace models::folding

@@ -140,9 +140,9 @@ void TruncatedCone(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterSolidSamples(SampleRegistry& r) {
-    r.Add(74, Cylinder);
-    r.Add(75, Cone);
-    r.Add(76, TruncatedCone);
+    r.Add(74, {"FOLDING Solid_Cylinder", kContains}, Cylinder);
+    r.Add(75, {"FOLDING Solid_Cone", kContains}, Cone);
+    r.Add(76, {"FOLDING Solid_TruncatedCone", kContains}, TruncatedCone);
 }
 
 }  // namespace models::folding

@@ -396,9 +396,9 @@ void ScoredCornerTray(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterTraySamples(SampleRegistry& r) {
-    r.Add(7, DiagonalCreaseTray);
-    r.Add(8, CutCornerTray);
-    r.Add(9, ScoredCornerTray);
+    r.Add(7, {"FOLDING Bralin Tacka_01", kContains}, DiagonalCreaseTray);
+    r.Add(8, {"FOLDING Bralin Tacka_02", kContains}, CutCornerTray);
+    r.Add(9, {"FOLDING Bralin Tacka_03", kContains}, ScoredCornerTray);
 }
 
 }  // namespace models::folding

@@ -133,7 +133,7 @@ void TriangularBox(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterTriangularSamples(SampleRegistry& r) {
-    r.Add(62, TriangularBox);
+    r.Add(62, {"FOLDING Kormat 3-Eck-Schachtel_01", kEquals}, TriangularBox);
 }
 
 }  // namespace models::folding

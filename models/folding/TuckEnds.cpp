@@ -384,9 +384,9 @@ void HangerHeaderBox(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterTuckEndSamples(SampleRegistry& r) {
-    r.Add(45, ReverseTuckEnd);
-    r.Add(46, TuckTopCrashLock);
-    r.Add(47, HangerHeaderBox);
+    r.Add(45, {"FOLDING Kormat Foldbox_01", kContains}, ReverseTuckEnd);
+    r.Add(46, {"FOLDING Kormat Automaticbox_01", kContains}, TuckTopCrashLock);
+    r.Add(47, {"FOLDING Kormat Blisterbox_01", kContains}, HangerHeaderBox);
 }
 
 }  // namespace models::folding

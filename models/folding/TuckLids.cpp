@@ -16,6 +16,7 @@ constexpr double kSin10 = 0.17364817766693;
 constexpr double kTan10 = 0.1763269807;
 constexpr double kTan40 = 0.839099631177;
 constexpr double kTan5 = 0.087488663525924;
+constexpr double kCos5 = 0.996194698091746;
 
 struct Tongue {
     double w, n, yl, yt, B;
@@ -170,14 +171,27 @@ void TuckBoxRounded(doc::CVeltranoDoc& d) {
     s.Line(kKnife, -w / 2 - 4 * t, ym, w / 2 + 4 * t, ym);
     s.Line(kKnife, -w / 2 - 4 * t, ym, -w / 2, ym - 6 * t);
     s.Line(kKnife, w / 2 + 4 * t, ym, w / 2, ym - 6 * t);
-    const double cxr = x0 - 0.272827125267 * W;
+    // The lid's corners: an edge leaning in by 5 degrees, then an arc of radius W / 4 up to the
+    // lid's top yl at cxr. A lid much wider than long would take the arcs past the tongue's
+    // foot (w / 2): the radius is then made smaller, the edge longer, so that each arc ends
+    // there.
+    const double sin5 = kTan5 * kCos5;
+    double rc = W / 4, cxr = x0 - 0.272827125267 * W;
+    double ex = x0 - 0.023778450733 * W, ey = yb + 0.271788935667 * W, cy = yb + W / 4;
+    if (cxr < w / 2) {
+        rc = (x0 - w / 2 - W / 2 * kTan5) / (kCos5 - (1 - sin5) * kTan5);
+        const double edge = (W / 2 - rc * (1 - sin5)) / kCos5;
+        ex = x0 - edge * sin5, ey = yb + edge * kCos5;
+        cxr = w / 2;
+        cy = ey - rc * sin5;
+    }
     for (double sx : {-1.0, 1.0}) {
         s.Line(kCrease, sx * x0, -ys, sx * x0, ys);
         s.Line(kCrease, sx * x1, -ys, sx * x1, ys);
         s.Line(kKnife, sx * x0, ys, sx * x0, yb);
-        s.Line(kKnife, sx * x0, yb, sx * (x0 - 0.023778450733 * W), yb + 0.271788935667 * W);
-        s.Arc(kKnife, sx * cxr, yb + W / 4, W / 4, 90 - sx * 42.5 - 42.5, 90 - sx * 42.5 + 42.5);
-        s.Line(kKnife, sx * cxr, yl, sx * w / 2, yl);
+        s.Line(kKnife, sx * x0, yb, sx * ex, ey);
+        s.Arc(kKnife, sx * cxr, cy, rc, 90 - sx * 42.5 - 42.5, 90 - sx * 42.5 + 42.5);
+        if (cxr > w / 2) s.Line(kKnife, sx * cxr, yl, sx * w / 2, yl);
         tg.Side(s, sx);
         s.Line(kKnife, sx * x0, -ys, sx * x0, yf);
         s.Line(kKnife, sx * x0, yf, sx * (x0 - taper), yff);
@@ -194,9 +208,9 @@ void TuckBoxRounded(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterTuckLidSamples(SampleRegistry& r) {
-    r.Add(22, TuckBox);
-    r.Add(23, TuckFolder);
-    r.Add(24, TuckBoxRounded);
+    r.Add(22, {"LockLid_02", kContains}, TuckBox);
+    r.Add(23, {"LockLid_03", kContains}, TuckFolder);
+    r.Add(24, {"LockLid_04", kContains}, TuckBoxRounded);
 }
 
 }  // namespace models::folding

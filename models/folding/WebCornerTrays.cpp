@@ -190,8 +190,8 @@ void SlipOverLid(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterWebCornerTraySamples(SampleRegistry& r) {
-    r.Add(37, Slipcase);
-    r.Add(38, SlipOverLid);
+    r.Add(37, {"FOLDING Kormat Slipcase_01", kContains}, Slipcase);
+    r.Add(38, {"FOLDING Kormat St\xC3\xBClp_01", kContains}, SlipOverLid);
 }
 
 }  // namespace models::folding

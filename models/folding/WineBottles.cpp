@@ -596,10 +596,10 @@ void SpecialTopCrashLock(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterWineBottleSamples(SampleRegistry& r) {
-    r.Add(39, NormalTopSnapLock);
-    r.Add(40, NormalTopCrashLock);
-    r.Add(41, SpecialTopSnapLock);
-    r.Add(42, SpecialTopCrashLock);
+    r.Add(39, {"FOLDING Kormat WineBottleNormalTop_01", kContains}, NormalTopSnapLock);
+    r.Add(40, {"FOLDING Kormat WineBottleNormalTop_02", kContains}, NormalTopCrashLock);
+    r.Add(41, {"FOLDING Kormat WineBottleSpecialTop_01", kContains}, SpecialTopSnapLock);
+    r.Add(42, {"FOLDING Kormat WineBottleSpecialTop_02", kContains}, SpecialTopCrashLock);
 }
 
 }  // namespace models::folding

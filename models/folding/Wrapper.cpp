@@ -157,9 +157,10 @@ void MilledWrapper(doc::CVeltranoDoc& d) {
 }  // namespace
 
 void RegisterWrapperSamples(SampleRegistry& r) {
-    r.Add(3, TirsoWrapper);
-    r.Add(19, ScoredWrapper);
-    r.Add(6, MilledWrapper);
+    r.Add(3, {"FOLDING TIRSO LaminatedBox_Bottom+Wrapper_01_Wrapper", kContains}, TirsoWrapper);
+    r.Add(19, {"FOLDING LaminatedBox_Bottom+Wrapper_01_Wrapper", kContains}, ScoredWrapper);
+    r.Add(6, {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Wrapper", kContains},
+          MilledWrapper);
 }
 
 }  // namespace models::folding

@@ -166,7 +166,8 @@ const view::DialogStrings* OwnTexts(int language) {
 }
 
 // One row of the sample table: the fields it enables, whether the lock list is enabled, and
-// its pictures (three for the samples with a lock list, by lock type).
+// its pictures (three for the samples with a lock list, by lock type). The rows stand in the
+// order the list receives them (the control sorts them for display).
 struct SampleRow {
     const char* name;
     const char* sizes;   // of "LWH"
@@ -178,21 +179,35 @@ struct SampleRow {
 };
 
 const SampleRow kSamples[] = {
-    {"0427", "LWH", "B", "", true, {908, 905, 907}, {903, 906, 904}},
-    {"0427 v2", "LWH", "B", "", true, {1075, 1076, 1074}, {903, 906, 904}},
     {"0914 Outside", "LWH", "", "", true, {857, 864, 864}, {858, 863, 863}},
     {"0914 Outside v2", "LWH", "", "", true, {912, 913, 913}, {914, 911, 911}},
+    {"Box+Insert_01", "LWH", "ABCDHIJK", "", true, {674, 676, 678}, {675, 677, 673}},
+    {"Box+Insert_02", "LH", "ABCDHIJK", "", true, {782, 784, 786}, {783, 785, 781}},
     {"BoardSupport_01", "WH", "ABCDE", "", false, {385}, {384}},
     {"BoardSupport_02", "WH", "ABCDEF", "", false, {990}, {989}},
+    {"Cakebox_01", "LWH", "EN", "", false, {817}, {816}},
     {"Display_01", "LWH", "ABC", "BC", false, {516}, {515}},
     {"Display_02", "LWH", "ABCDEIJKMN", "A", false, {1082}, {1081}},
+    {"FoldingLid_01", "LWH", "BH", "", false, {1206}, {1205}},
+    {"NORLO_Bottom+Lid_01", "LWH", "ABCD", "", false, {844}, {843}},
+    {"NORLO_Bottom+Lid_03", "LWH", "ABC", "", false, {1154}, {1153}},
+    {"NORLO_Bottom+Lid_02", "LWH", "BC", "AB", false, {854}, {853}},
+    {"NORLO_SpareParts_01", "LWH", "BC", "BC", false, {856}, {855}},
+    {"NORLO_SpareParts_02", "LWH", "B", "BC", false, {860}, {861}},
+    {"NORLO_SpareParts_05", "LWH", "B", "BC", false, {1178}, {1177}},
+    {"NORLO_SpareParts_03", "LWH", "BC", "", false, {862}, {859}},
+    {"NORLO_SpareParts_04", "LWH", "BC", "", false, {1122}, {859}},
+    {"NORLO_TuckLid_01", "LWH", "B", "AB", false, {852}, {851}},
+    {"Pizzabox_01", "LWH", "AB", "", false, {767}, {766}},
+    {"Pizzabox_02", "LWH", "AB", "", false, {1172}, {1171}},
+    {"Separator_01", "LWH", "", "", false, {875}, {876}},
+    {"Separator_02", "LW", "A", "A", false, {877}, {874}},
     {"Stand_01", "LWH", "ABCDE", "A", false, {583}, {582}},
     {"Stand_02", "LWH", "ABCDEF", "A", false, {585}, {584}},
     {"Stand_03", "LWH", "ABCDEFG", "AB", false, {729}, {728}},
+    {"Tray_01", "LWH", "ABCDO", "", false, {694}, {693}},
     {"Dostan Frendal NORLO_02", "LWH", "ABCDHIJK", "", true, {659, 661, 663}, {660, 662, 658}},
     {"Dostan Frendal NORLO_03", "LWH", "ABFIJK", "", false, {667}, {666}},
-    {"Box+Insert_01", "LWH", "ABCDHIJK", "", true, {674, 676, 678}, {675, 677, 673}},
-    {"Box+Insert_02", "LH", "ABCDHIJK", "", true, {782, 784, 786}, {783, 785, 781}},
     {"Morvelli Box+Insert_01", "LWH", "ABCDEHIJK", "", true, {731, 733, 735}, {732, 734, 730}},
     {"Morvelli Box+Insert_02", "LWH", "ABCDEH", "", true, {737, 739, 741}, {738, 740, 736}},
     {"Morvelli Box+Insert_03", "LWH", "ABCDEHIJK", "", true, {743, 745, 747}, {744, 746, 742}},
@@ -203,35 +218,21 @@ const SampleRow kSamples[] = {
     {"Morvelli Display+Wieko_01", "LWH", "ABCEIKN", "", false, {682}, {681}},
     {"Morvelli LetterBottomBox_01", "LWH", "ABCDHN", "", true, {749, 751, 753}, {750, 752, 748}},
     {"Morvelli LetterBottomBox_02", "LWH", "ABCDEHN", "", true, {760, 762, 764}, {750, 752, 748}},
-    {"Tray_01", "LWH", "ABCDO", "", false, {694}, {693}},
-    {"Pizzabox_01", "LWH", "AB", "", false, {767}, {766}},
-    {"Pizzabox_02", "LWH", "AB", "", false, {1172}, {1171}},
     {"Tolmar Bartube_01", "LWH", "", "", false, {810}, {809}},
-    {"Cakebox_01", "LWH", "EN", "", false, {817}, {816}},
-    {"FoldingLid_01", "LWH", "BH", "", false, {1206}, {1205}},
-    {"NORLO_Bottom+Lid_01", "LWH", "ABCD", "", false, {844}, {843}},
-    {"NORLO_Bottom+Lid_02", "LWH", "BC", "AB", false, {854}, {853}},
-    {"NORLO_Bottom+Lid_03", "LWH", "ABC", "", false, {1154}, {1153}},
-    {"NORLO_SpareParts_01", "LWH", "BC", "BC", false, {856}, {855}},
-    {"NORLO_SpareParts_02", "LWH", "B", "BC", false, {860}, {861}},
-    {"NORLO_SpareParts_05", "LWH", "B", "BC", false, {1178}, {1177}},
-    {"NORLO_SpareParts_03", "LWH", "BC", "", false, {862}, {859}},
-    {"NORLO_SpareParts_04", "LWH", "BC", "", false, {1122}, {859}},
-    {"NORLO_TuckLid_01", "LWH", "B", "AB", false, {852}, {851}},
     {"Elmsgard KADU_TuckLid_01", "LWH", "B", "B", true, {992, 993, 993}, {991, 991, 991}},
     {"Elmsgard NORLO_0403", "LWH", "AB", "", false, {929}, {928}},
-    {"Elmsgard NORLO_TuckLid_02", "LWH", "B", "B", false, {873}, {872}},
-    {"Elmsgard NORLO_TuckLid_03", "LWH", "B", "", false, {910}, {909}},
-    {"Elmsgard NORLO_TuckLid_04", "LWH", "BCD", "A", false, {923}, {922}},
     {"Elmsgard NORLO_Wrap_01", "LWH", "ABC", "", false, {891}, {890}},
     {"Elmsgard NORLO_Wrap_02", "LWH", "A", "", false, {946}, {945}},
     {"Elmsgard NORLO_Wrap_03", "LWH", "BC", "", false, {947}, {948}},
     {"Elmsgard NORLO_Wrap_04", "LWH", "BC", "", false, {965}, {964}},
+    {"Elmsgard NORLO_TuckLid_02", "LWH", "B", "B", false, {873}, {872}},
+    {"Elmsgard NORLO_TuckLid_03", "LWH", "B", "", false, {910}, {909}},
+    {"Elmsgard NORLO_TuckLid_04", "LWH", "BCD", "A", false, {923}, {922}},
     {"Elmsgard NORLO_Glimmark_01", "LWH", "B", "", false, {942}, {941}},
     {"Elmsgard NORLO_Glimmark_02", "LWH", "B", "", false, {944}, {943}},
     {"Elmsgard Silvane_SpareParts_01", "LWH", "BC", "BC", false, {1140}, {1139}},
-    {"Separator_01", "LWH", "", "", false, {875}, {876}},
-    {"Separator_02", "LW", "A", "A", false, {877}, {874}},
+    {"0427", "LWH", "B", "", true, {908, 905, 907}, {903, 906, 904}},
+    {"0427 v2", "LWH", "B", "", true, {1075, 1076, 1074}, {903, 906, 904}},
     {"BrevikBookWrapper_01", "LWH", "A", "", false, {931}, {932}},
     {"Bottom+Lid_01", "LWH", "BEJKM", "B", false, {933}, {934}},
     {"Bottom+Lid_02", "LWH", "BEJK", "", false, {938}, {937}},
@@ -239,69 +240,6 @@ const SampleRow kSamples[] = {
     {"Quistal 0914 Outside Open", "LWH", "", "", false, {1146}, {1141}},
     {"Quistal 0914 Outside Closed 2", "LWH", "", "", false, {1144}, {1145}},
     {"Quistal 0914 Outside Closed 1", "LWH", "", "", false, {1142}, {1143}},
-};
-
-// The order the list receives them (the control sorts them for display).
-constexpr const char* kListOrder[] = {
-    "0914 Outside",
-    "0914 Outside v2",
-    "Box+Insert_01",
-    "Box+Insert_02",
-    "BoardSupport_01",
-    "BoardSupport_02",
-    "Cakebox_01",
-    "Display_01",
-    "Display_02",
-    "FoldingLid_01",
-    "NORLO_Bottom+Lid_01",
-    "NORLO_Bottom+Lid_03",
-    "NORLO_Bottom+Lid_02",
-    "NORLO_SpareParts_01",
-    "NORLO_SpareParts_02",
-    "NORLO_SpareParts_05",
-    "NORLO_SpareParts_03",
-    "NORLO_SpareParts_04",
-    "NORLO_TuckLid_01",
-    "Pizzabox_01",
-    "Pizzabox_02",
-    "Separator_01",
-    "Separator_02",
-    "Stand_01",
-    "Stand_02",
-    "Stand_03",
-    "Tray_01",
-    "Dostan Frendal NORLO_02",
-    "Dostan Frendal NORLO_03",
-    "Morvelli Box+Insert_01",
-    "Morvelli Box+Insert_02",
-    "Morvelli Box+Insert_03",
-    "Morvelli Box+Insert_04",
-    "Morvelli Box+Insert_05",
-    "Morvelli Display+Wieko_01",
-    "Morvelli LetterBottomBox_01",
-    "Morvelli LetterBottomBox_02",
-    "Tolmar Bartube_01",
-    "Elmsgard KADU_TuckLid_01",
-    "Elmsgard NORLO_0403",
-    "Elmsgard NORLO_Wrap_01",
-    "Elmsgard NORLO_Wrap_02",
-    "Elmsgard NORLO_Wrap_03",
-    "Elmsgard NORLO_Wrap_04",
-    "Elmsgard NORLO_TuckLid_02",
-    "Elmsgard NORLO_TuckLid_03",
-    "Elmsgard NORLO_TuckLid_04",
-    "Elmsgard NORLO_Glimmark_01",
-    "Elmsgard NORLO_Glimmark_02",
-    "Elmsgard Silvane_SpareParts_01",
-    "0427",
-    "0427 v2",
-    "BrevikBookWrapper_01",
-    "Bottom+Lid_01",
-    "Bottom+Lid_02",
-    "Merrowfield 0413_01",
-    "Quistal 0914 Outside Open",
-    "Quistal 0914 Outside Closed 2",
-    "Quistal 0914 Outside Closed 1",
 };
 
 const SampleRow* RowOf(std::string_view name) {
@@ -372,7 +310,11 @@ CCustomCorrugatedDlg::CCustomCorrugatedDlg()
 }
 
 const std::vector<std::string>& CCustomCorrugatedDlg::SampleNames() {
-    static const std::vector<std::string> names(std::begin(kListOrder), std::end(kListOrder));
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const SampleRow& r : kSamples) out.emplace_back(r.name);
+        return out;
+    }();
     return names;
 }
 

@@ -508,10 +508,7 @@ void CFefcoDlg::OnSelchangeFlute() {
     }
     ThicknessText = platform::text::Format("%.2f", Thickness);
     UpdateThicknessMinusOT();
-    if (f >= 0 &&
-        NameIsAny(ModelCode, {"0200", "0200 2pcs", "0201", "0201 2pcs", "0202", "0202 2pcs", "0203",
-                              "0203 2pcs", "0204", "0204 2pcs", "0206", "0206 2pcs", "0209",
-                              "0209 2pcs", "0230", "0231", "0320"}))
+    if (f >= 0 && FefcoSlotClearanceFollowsFlute(ModelCode))
         SC = FluteSC[kArrayIndexOfFlute[static_cast<std::size_t>(f)]];
     ThicknessAsDimension();
     SEText = ShowNumber(SE);

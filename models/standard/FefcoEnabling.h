@@ -95,4 +95,8 @@ using FefcoEnablingRow = ModelEnablingRow;
 std::span<const FefcoEnablingRow> FefcoEnablingRows();  // 158 rows, one per code
 std::span<const ModelPictureRow> FefcoPictureRows();    // 155 rows, one per listed code
 
+// Whether the dialog takes the style's slot clearance from the flute's table when the flute
+// changes (the slotted boxes: 0200 to 0209, 0230, 0231, 0320); false for any other code.
+bool FefcoSlotClearanceFollowsFlute(std::string_view code);
+
 }  // namespace models::standard

@@ -74,7 +74,7 @@ platform::gfx::Image Flat(const std::string& sample) {
     doc::ModelParams p(d);
     p.ModelName = "FOLDING " + sample;
     const int size = PictureSize(sample);
-    if (!models::folding::IsFoldingModelBuilt(p.ModelName)) return EmptyModelPicture(size);
+    if (models::folding::MatchingFoldingTests(p.ModelName).empty()) return EmptyModelPicture(size);
     p.Thickness = e.t;
     p.L = e.L, p.W = e.W, p.H = e.H;
     for (char c = 'A'; c <= 'O'; ++c) models::folding::ParamField(p, c) = e.Par(c);

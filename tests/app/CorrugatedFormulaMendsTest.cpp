@@ -24,10 +24,6 @@ struct Case {
     double L, W, H;
     Board board;
     int closing;
-    // The whole-die check takes a crease beside a knife that joins two closed cuts for one
-    // outside the blank (its even-odd count, not the formula): such a case passes when the
-    // check finds nothing before its rule test, the knives sound.
-    bool creaseMisread = false;
 };
 
 // Sizes designers type every day (each 0.5 to 2 times the sample's start, square bases too),
@@ -44,8 +40,11 @@ const Case kCases[] = {
     {"Dostan Frendal NORLO_02", 385, 110, 296, E, 1},
     {"Dostan Frendal NORLO_03", 372, 133, 287, B, 0},
     // Morvelli's L panel insert piece, narrowing by J, ran into the slots on a square base.
-    {"Morvelli Box+Insert_01", 252, 252, 163, E, 0, true},
-    {"Morvelli Box+Insert_01", 217, 214, 300, E, 1, true},
+    {"Morvelli Box+Insert_01", 252, 252, 163, E, 0},
+    {"Morvelli Box+Insert_01", 217, 214, 300, E, 1},
+    // On a square base its insert piece's rounded corner reached past the slot's lower fold.
+    {"Morvelli Box+Insert_01", 373, 373, 195, B, 0},
+    {"Morvelli Box+Insert_01", 300, 300, 150, C, 0},
     // A narrow stand: the shelf slots started in front of the side filling.
     {"Stand_01", 377, 130, 290, F, 0},
     {"Stand_02", 509, 168, 123, E, 0},
@@ -83,6 +82,21 @@ const Case kCases[] = {
     {"Display_02", 255, 369, 233, F, 0},
     {"Display_02", 290, 361, 116, F, 0},
     {"Display_02", 168, 180, 136, C, 0},
+    // On a board thick for the width the notch beside the relief hole reached below the flap's
+    // cut, and the long panel's piece's leaning end ran into the locking slot.
+    {"Box+Insert_01", 190, 112, 120, BC, 0},
+    {"Morvelli Box+Insert_01", 587, 113, 77, BC, 0},
+    // FoldingLid_01 about twice as long as high: the side wall's lower edge came at or below
+    // the front wall's upper fold and ended in the waste.
+    {"FoldingLid_01", 408, 408, 199, F, 0},
+    {"FoldingLid_01", 408, 200, 199, F, 0},
+    // Tray_01 on thick board: the wall-top slots left its tab narrower than its slanted sides,
+    // which crossed; such a tab ends in the point where they meet.
+    {"Tray_01", 252, 167, 293, BC, 0},
+    // Box+Insert_02's short panels' insert pieces lean in by 10 degrees: on a tall row their
+    // edge ran past the long panel's piece beside them.
+    {"Box+Insert_02", 165, 165, 292, E, 0},
+    {"Box+Insert_02", 300, 200, 300, BC, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
@@ -95,7 +109,6 @@ TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
         ASSERT_NE(at, styles.end());
         const Size size{c.L, c.W, c.H, c.board, c.closing, 0};
         const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &size);
-        if (c.creaseMisread && o.refusedFor == doc::DieFaultKind::RuleOutside) continue;
         EXPECT_EQ(o.refusal, "");
         EXPECT_TRUE(o.taken) << o.values;
         if (o.taken) {

@@ -19,7 +19,7 @@ const RefusedByTheDieCheck kRefused = {
     {"FLUTE Bottom+Lid_01", "open outline at narrow W and low H"},
     {"FLUTE Bottom+Lid_02", "open outline at narrow W"},
     {"FLUTE Box+Insert_01", "crossing knives at narrow W"},
-    {"FLUTE Box+Insert_02", "rules on one line at random sizes"},
+    {"FLUTE Box+Insert_02", "rule outside the blank at narrow W"},
     {"FLUTE Cakebox_01", "crossing knives at narrow W and low H"},
     {"FLUTE Display_01", "crossing knives at random sizes"},
     {"FLUTE Display_02", "rule outside the blank at random sizes"},
@@ -31,38 +31,38 @@ const RefusedByTheDieCheck kRefused = {
     {"FLUTE Elmsgard NORLO_Glimmark_02", "rules on one line at narrow W"},
     {"FLUTE Elmsgard NORLO_TuckLid_03", "crossing knives at narrow W"},
     {"FLUTE Elmsgard NORLO_TuckLid_04", "rule outside the blank at narrow W"},
-    {"FLUTE Elmsgard NORLO_Wrap_01", "rule outside the blank at random sizes"},
+    {"FLUTE Elmsgard NORLO_Wrap_01", "crossing knives at narrow W and low H"},
     {"FLUTE Elmsgard NORLO_Wrap_02", "crossing knives at random sizes"},
     {"FLUTE Elmsgard NORLO_Wrap_03", "crossing knives at narrow W and low H"},
-    {"FLUTE Elmsgard NORLO_Wrap_04", "rule outside the blank at random sizes"},
+    {"FLUTE Elmsgard NORLO_Wrap_04", "rule outside the blank at low H"},
     {"FLUTE Elmsgard Silvane_SpareParts_01", "crossing knives at narrow W"},
     {"FLUTE FoldingLid_01", "crossing knives at narrow W"},
     {"FLUTE Merrowfield 0413_01", "crossing knives at random sizes"},
-    {"FLUTE Morvelli Box+Insert_01", "rule outside the blank at its starting sizes"},
+    {"FLUTE Morvelli Box+Insert_01", "crossing knives at narrow W and low H"},
     {"FLUTE Morvelli Box+Insert_02", "crossing knives at narrow W and low H"},
-    {"FLUTE Morvelli Box+Insert_03", "rule outside the blank at random sizes"},
+    {"FLUTE Morvelli Box+Insert_03", "crossing knives at low H"},
     {"FLUTE Morvelli Box+Insert_04", "crossing knives at narrow W"},
     {"FLUTE Morvelli Box+Insert_05", "rules on one line at narrow W and low H"},
-    {"FLUTE Morvelli Display+Wieko_01", "rule outside the blank at its starting sizes"},
+    {"FLUTE Morvelli Display+Wieko_01", "crossing knives at low H"},
     {"FLUTE Morvelli LetterBottomBox_01", "crossing knives at narrow W and low H"},
     {"FLUTE Morvelli LetterBottomBox_02", "crossing knives at narrow W"},
     {"FLUTE NORLO_Bottom+Lid_01", "crossing knives at low H"},
     {"FLUTE NORLO_Bottom+Lid_02", "rules on one line at narrow W"},
     {"FLUTE NORLO_Bottom+Lid_03", "crossing knives at narrow W"},
     {"FLUTE NORLO_SpareParts_01", "crossing knives at low H"},
-    {"FLUTE NORLO_SpareParts_02", "rule outside the blank at its starting sizes"},
+    {"FLUTE NORLO_SpareParts_02", "crossing knives at random sizes"},
     {"FLUTE NORLO_SpareParts_03", "crossing knives at narrow W and low H"},
     {"FLUTE NORLO_SpareParts_04", "crossing knives at narrow W and low H"},
     {"FLUTE NORLO_SpareParts_05", "rule outside the blank at random sizes"},
-    {"FLUTE Pizzabox_01", "rules on one line at sizes held from another style"},
-    {"FLUTE Pizzabox_02", "rules on one line at sizes held from another style"},
+    {"FLUTE Pizzabox_01", "crossing knives at narrow W and low H"},
+    {"FLUTE Pizzabox_02", "crossing knives at low H"},
     {"FLUTE Quistal 0914 Outside Closed 1", "crossing knives at random sizes"},
     {"FLUTE Quistal 0914 Outside Closed 2", "crossing knives at low H"},
     {"FLUTE Quistal 0914 Outside Open", "crossing knives at narrow W"},
     {"FLUTE Stand_01", "crossing knives at low H"},
     {"FLUTE Stand_02", "crossing knives at low H"},
     {"FLUTE Stand_03", "crossing knives at narrow W"},
-    {"FLUTE Tray_01", "rule outside the blank at random sizes"},
+    {"FLUTE Tray_01", "crossing knives at narrow W"},
 };
 
 // KNOWN ORDINARY-SIZE REFUSALS: the custom corrugated styles the die check still refuses at some
@@ -71,14 +71,7 @@ const RefusedByTheDieCheck kRefused = {
 // refuse: the mends empty this table, and the ordinary run fails for any style refused there
 // that it does not list. `bash devtools/outline_sweep.sh --faults Corrugated` prints its lines.
 const KnownOrdinaryRefusals kKnownOrdinaryRefusals = {
-    {"FLUTE Box+Insert_02", "165 x 165 x 292 E: rules on one line"},
-    {"FLUTE Display_02", "212 x 293 x 298 BC (W > L): crossing knives"},
-    {"FLUTE Elmsgard NORLO_Wrap_04", "443 x 443 x 74 EB: rule outside the blank"},
-    // The three below: a crease beside a knife that joins two closed cuts is taken for one
-    // outside the blank (the whole-die check's, not the formula's).
-    {"FLUTE Morvelli Box+Insert_01", "341 x 260 x 165 E: rule outside the blank"},
-    {"FLUTE Morvelli Display+Wieko_01", "520 x 151 x 286 E: rule outside the blank"},
-    {"FLUTE Tray_01", "318 x 302 x 298 B: rule outside the blank"},
+    {"FLUTE BoardSupport_02", "crossing knives at 0,00 x 655,00 x 329,00 EB t 5,00"},
 };
 constexpr int kShards = 3;
 

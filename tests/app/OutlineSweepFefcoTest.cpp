@@ -12,16 +12,13 @@ namespace {
 // merge, say), run `bash devtools/outline_sweep.sh --faults Fefco` and paste its lines here: each
 // names a style, what the check found first and where that size lies.
 const RefusedByTheDieCheck kRefused = {
-    {"FEFCO 0206 2pcs", "rule outside the blank at its starting sizes"},
     {"FEFCO 0210 v2", "rules on one line at low H"},
     {"FEFCO 0210 v3", "rules on one line at low H"},
     {"FEFCO 0211", "rules on one line at low H"},
     {"FEFCO 0226", "open outline at narrow W"},
-    {"FEFCO 0303", "rule outside the blank at its starting sizes"},
     {"FEFCO 0304 v1", "rule outside the blank at low H"},
     {"FEFCO 0304 v2", "rule outside the blank at low H"},
     {"FEFCO 0331", "rules on one line at narrow W and low H"},
-    {"FEFCO 0350", "rule outside the blank at its starting sizes"},
     {"FEFCO 0403", "crossing knives at narrow W"},
     {"FEFCO 0421", "crossing knives at low H"},
     {"FEFCO 0426", "rule outside the blank at low H"},
@@ -31,20 +28,13 @@ const RefusedByTheDieCheck kRefused = {
     {"FEFCO 0432", "rules on one line at narrow W"},
     {"FEFCO 0435", "crossing knives at narrow W"},
     {"FEFCO 0436", "crossing knives at narrow W"},
-    {"FEFCO 0443", "rule outside the blank at narrow W"},
-    {"FEFCO 0444", "rule outside the blank at random sizes"},
-    {"FEFCO 0450", "rule outside the blank at its starting sizes"},
-    {"FEFCO 0460", "rule outside the blank at narrow W"},
-    {"FEFCO 0469", "rules on one line at narrow W and low H"},
     {"FEFCO 0700 Display01", "rule outside the blank at random sizes"},
     {"FEFCO 0701", "rule outside the blank at random sizes"},
-    {"FEFCO 0701 v2", "rule outside the blank at its starting sizes"},
     {"FEFCO 0703 v3", "rule outside the blank at random sizes"},
     {"FEFCO 0712", "rule outside the blank at random sizes"},
     {"FEFCO 0713", "rule outside the blank at random sizes"},
     {"FEFCO 0713 v2", "crossing knives at low H"},
-    {"FEFCO 0715", "crossing knives at narrow W and low H"},
-    {"FEFCO 0715 v2", "crossing knives at narrow W and low H"},
+    {"FEFCO 0715 v2", "rule outside the blank at random sizes"},
     {"FEFCO 0723", "rule outside the blank at random sizes"},
     {"FEFCO 0759", "rule outside the blank at low H"},
     {"FEFCO 0761", "rule outside the blank at low H"},
@@ -54,7 +44,7 @@ const RefusedByTheDieCheck kRefused = {
     {"FEFCO 0801", "rules on one line at random sizes"},
     {"FEFCO 0803", "crossing knives at narrow W"},
     {"FEFCO 0885", "crossing knives at low H"},
-    {"FEFCO 0886", "rule outside the blank at its starting sizes"},
+    {"FEFCO 0886", "crossing knives at low H"},
 };
 
 // KNOWN ORDINARY-SIZE REFUSALS: the FEFCO styles the die check still refuses at some
@@ -63,15 +53,7 @@ const RefusedByTheDieCheck kRefused = {
 // refuse: the mends empty this table, and the ordinary run fails for any style refused there
 // that it does not list. `bash devtools/outline_sweep.sh --faults Fefco` prints its lines.
 const KnownOrdinaryRefusals kKnownOrdinaryRefusals = {
-    {"FEFCO 0206 2pcs", "rule outside the blank at 300,00 x 200,00 x 150,00 F t 1,00"},
-    {"FEFCO 0303", "rule outside the blank at 300,00 x 200,00 x 150,00 B t 3,00"},
-    {"FEFCO 0350", "rule outside the blank at 300,00 x 0,00 x 150,00 EB t 5,00"},
-    {"FEFCO 0436", "crossing knives at 161,00 x 161,00 x 175,00 BC t 7,00"},
-    {"FEFCO 0444", "rule outside the blank at 553,00 x 224,00 x 200,00 B t 3,00 closing Bez zamka"},
-    {"FEFCO 0450", "rule outside the blank at 300,00 x 200,00 x 150,00 B t 3,00"},
-    {"FEFCO 0460", "rule outside the blank at 227,00 x 394,00 x 247,00 E t 2,00"},
-    {"FEFCO 0701 v2", "rule outside the blank at 300,00 x 200,00 x 150,00 F t 1,00"},
-    {"FEFCO 0886", "rule outside the blank at 300,00 x 200,00 x 150,00 F t 1,00"},
+
 };
 
 constexpr int kShards = 8;

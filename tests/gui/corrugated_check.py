@@ -53,12 +53,12 @@ DRAWN = ["0427", "0427 v2", "0914 Outside", "0914 Outside v2", "Separator_01", "
          "Elmsgard NORLO_TuckLid_03", "Box+Insert_01", "NORLO_SpareParts_02", "Bottom+Lid_02"]
 REFUSED = "Tray_01"
 # A sample at sizes whose die would cross itself (a narrow box far taller than wide).
-UNSOUND, UNSOUND_SIZES = "Box+Insert_01", ("500", "21", "515")
+UNSOUND, UNSOUND_SIZES = "Box+Insert_01", ("500", "40", "515")
 UNSOUND_SAYS = {"en": "These sizes give no sound die: two knives cross.",
                 "pl": "Te wymiary nie dają poprawnego wykrojnika: dwa noże przecinają się."}
 # and what to do: the nearest width that draws a sound die at the other sizes as typed.
-UNSOUND_ADVICE = {"en": "Width (W) must be at least 171,9 mm for these sizes.",
-                  "pl": "Szerokość (W) musi wynosić co najmniej 171,9 mm dla tych wymiarów."}
+UNSOUND_ADVICE = {"en": "Width (W) must be at least 60,1 mm for these sizes.",
+                  "pl": "Szerokość (W) musi wynosić co najmniej 60,1 mm dla tych wymiarów."}
 
 # Dialog-unit positions at 1.75 x 2 pixels, in the dialog's client area.
 SAMPLE_LIST = (300, 28)   # the list at 132, 8

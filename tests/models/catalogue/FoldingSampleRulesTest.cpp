@@ -262,6 +262,12 @@ TEST(FoldingSampleRules, OkChecks) {
         {"Kormat WineBottleNormalTop_02", 120, 127, 380, {}, {M::LengthBelowWidth}},
         {"Kormat WineBottleSpecialTop_02", 120, 127, 380, {}, {M::LengthBelowWidth}},
         {"Kormat WineBottleNormalTop_02", 127, 127, 380, {}, {}},
+        // The special tops' oval holes (B 50) inside their panels, t 0.5 short of a cut edge.
+        {"Kormat WineBottleSpecialTop_02", 109, 48, 606, {{'B', 50}}, {M::HoleTooLarge}},
+        {"Kormat WineBottleSpecialTop_02", 109, 51, 606, {{'B', 50}}, {M::HoleTooLarge}},
+        {"Kormat WineBottleSpecialTop_02", 109, 51.5, 606, {{'B', 50}}, {}},
+        {"Kormat WineBottleSpecialTop_01", 48, 179, 576, {{'B', 50}}, {M::HoleTooLarge}},
+        {"Kormat WineBottleSpecialTop_01", 51.5, 51, 576, {{'B', 50}}, {}},
         {"Kormat Automaticbox_01", 114, 247, 70, {}, {M::LengthBelowWidth}},
         {"Kormat Beutelschachtel_02", 170, 186, 74, {}, {M::LengthBelowWidth}},
         {"Kormat Beutelschachtel_05", 150, 151, 50, {}, {M::LengthBelowWidth}},

@@ -27,8 +27,6 @@ void Easel(Fixture& f, double angle = 20, double D = 40) {
 // A 20: the wing's apex at B/2 + H sin A cos A, H cos^2 A; the tongue rounded about (B/2 + 2t,
 // E + 3t) with radius D - 3t; the turned copy's offset negative while C stays below dy.
 TEST(BoardSupport, WingApexTongueAndTurnedOffset) {
-    if (!models::corrugated::IsSampleBuilt("FLUTE BoardSupport_01"))
-        GTEST_SKIP() << "not offered yet";
     for (const char* name : {"FLUTE BoardSupport_01", "FLUTE BoardSupport_02"}) {
         SCOPED_TRACE(name);
         const bool own = std::string(name).back() == '1';
@@ -55,8 +53,6 @@ TEST(BoardSupport, WingApexTongueAndTurnedOffset) {
 // A 0 lays the wing along the spine fold up to H; D at or below 3t leaves the tongue unrounded;
 // C equal to dy (A 0, C = H) still gives a finite turned offset.
 TEST(BoardSupport, DegenerateAngleAndTongue) {
-    if (!models::corrugated::IsSampleBuilt("FLUTE BoardSupport_01"))
-        GTEST_SKIP() << "not offered yet";
     struct Row {
         const char* name;
         double angle, D, C;

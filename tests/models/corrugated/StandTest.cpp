@@ -33,7 +33,6 @@ void Shelves(Fixture& f, const char* name, int nA, double E = 5, double L = 300,
 // side fillings and the piece counts with their texts; Stand_01's top tray is one level, while
 // Stand_02 has every level loose, the lowest slot on the plinth (F 160).
 TEST(Stand, LevelsSlotsWindowsAndPieceTexts) {
-    if (!models::corrugated::IsSampleBuilt("FLUTE Stand_02")) GTEST_SKIP() << "not offered yet";
     struct Row {
         const char* name;
         int nA;
@@ -47,7 +46,6 @@ TEST(Stand, LevelsSlotsWindowsAndPieceTexts) {
         {"FLUTE Stand_02", 3, 3, "3 pcs."},
     };
     for (const Row& row : rows) {
-        if (!models::corrugated::IsSampleBuilt(row.name)) continue;
         SCOPED_TRACE(std::string(row.name) + " " + std::to_string(row.nA));
         Fixture f;
         Shelves(f, row.name, row.nA);
@@ -86,7 +84,6 @@ TEST(Stand, LevelsSlotsWindowsAndPieceTexts) {
 // deeper shelves shorten the slots to B/2, shift the tabs by yo and give the base tray its
 // long front flap.
 TEST(Stand, NarrowSidesShortenSlotsAndGrowTheFrontFlap) {
-    if (!models::corrugated::IsSampleBuilt("FLUTE Stand_01")) GTEST_SKIP() << "not offered yet";
     for (double B : {221.0, 220.99}) {
         SCOPED_TRACE(B);
         const bool narrow = B < 221;
@@ -111,7 +108,6 @@ TEST(Stand, NarrowSidesShortenSlotsAndGrowTheFrontFlap) {
 // The tab clearance s by E, seen in the shelf filling's side-tab fold; q and the base tray's
 // notch (xj, xk) by L, whole numbers taken toward zero.
 TEST(Stand, ClearanceAndNotchPitch) {
-    if (!models::corrugated::IsSampleBuilt("FLUTE Stand_01")) GTEST_SKIP() << "not offered yet";
     struct Row {
         double E, s;
     };
@@ -143,7 +139,6 @@ TEST(Stand, ClearanceAndNotchPitch) {
 // edge; walls lower than that (the dialog's example C 10 with a 300 mm shelf) hold the step at
 // the wall's upper corner, so the top tray and the shelf stay closed; higher walls keep it.
 TEST(Stand, CornerFlapStepEndsOnTheSideWall) {
-    if (!models::corrugated::IsSampleBuilt("FLUTE Stand_01")) GTEST_SKIP() << "not offered yet";
     struct Row {
         const char* name;
         double C, E, step;  // the step above ya
@@ -168,7 +163,6 @@ TEST(Stand, CornerFlapStepEndsOnTheSideWall) {
 // Stand_02: B = W is not narrow, a hair less is; the base tray keeps its symmetric shape either
 // way. F 0 puts the lowest slot at 2.5t and the plinth's outer fold on its inner one.
 TEST(Stand, LooseShelvesOnAPlinth) {
-    if (!models::corrugated::IsSampleBuilt("FLUTE Stand_02")) GTEST_SKIP() << "not offered yet";
     struct Row {
         double B, F;
     };
@@ -203,7 +197,6 @@ TEST(Stand, LooseShelvesOnAPlinth) {
 
 // The tower: L 300, W 200, openings H high from yC 85 on, finger cut-outs of radius 15.
 TEST(Stand, TowerOpeningsCutOutsAndSlotAllowance) {
-    if (!models::corrugated::IsSampleBuilt("FLUTE Stand_03")) GTEST_SKIP() << "not offered yet";
     struct Row {
         int nA, nB;
         double H;

@@ -134,31 +134,22 @@ void DialogSizes(doc::ModelParams& p, const std::string& name) {
 
 }  // namespace
 
-// The catalogue names that have no drawing yet, listed; such a name draws nothing (never a
-// stand-in), and every built name draws a knife outline at the dialog's starting values.
-TEST(FluteSweep, BuiltSamplesDrawAndTheRestAreListed) {
-    const std::vector<std::string> missing = mc::SamplesNotBuilt();
-    std::cout << "Samples not built yet (" << missing.size() << " of 61):";
-    for (const std::string& name : missing) std::cout << "\n  " << name;
-    std::cout << std::endl;
+// Every sample of the chain draws a knife outline at the dialog's starting values.
+TEST(FluteSweep, EverySampleDraws) {
+    ASSERT_EQ(AllNames().size(), 61u);
     for (const std::string& name : AllNames()) {
         SCOPED_TRACE(name);
         Fixture f;
         const LayerProbe probe = f.Run(name);
-        if (mc::IsSampleBuilt(name)) {
-            EXPECT_GT(probe.countByKind(1) + probe.arcCountByKind(1), 0);
-        } else {
-            EXPECT_TRUE(probe.lines.empty() && probe.arcs.empty());
-        }
+        EXPECT_GT(probe.countByKind(1) + probe.arcCountByKind(1), 0);
     }
 }
 
-// Every built sample at the starting values and at hostile ones: finite records and results,
+// Every sample at the starting values and at hostile ones: finite records and results,
 // the die box holding every die element, no doubled or zero-length die line, and a closed knife
 // outline where the values describe a real blank.
-TEST(FluteSweep, InvariantsOfEveryBuiltSample) {
+TEST(FluteSweep, InvariantsOfEverySample) {
     for (const std::string& name : AllNames()) {
-        if (!mc::IsSampleBuilt(name)) continue;
         for (const Preset& preset : Presets()) {
             SCOPED_TRACE(name + " / " + preset.name);
             Fixture f;

@@ -237,9 +237,11 @@ TEST(EcmaCrashLockCarrier, HandlesAndSlot) {
         EXPECT_TRUE(pr.hasArc(1, s + 35, YHt - 25, 25, 90, 180, 1e-5));
         EXPECT_TRUE(pr.hasArc(1, s + 45, YHt - 25, 25, 0, 90, 1e-5));
         EXPECT_TRUE(pr.hasSegment(1, s + 35, YHt, s + 45, YHt, 1e-5));
-        EXPECT_TRUE(pr.hasArc(1, s + 35, YHt - 25, 10, 90, 270, 1e-5));
-        EXPECT_TRUE(pr.hasSegment(1, s + 35, YHt - 15, s + 45, YHt - 15, 1e-5));
+        // W2 35 puts the hand hole's lower edge on the fold crease YH: it is left out.
+        EXPECT_FALSE(pr.hasArc(1, s + 35, YHt - 25, 10, 90, 270, 1e-5));
+        EXPECT_FALSE(pr.hasSegment(1, s + 35, YH, s + 45, YH, 1e-5));
     }
+    EXPECT_EQ(doc::RuleFault(pr, doc::OutlineKind::KnifeLoop).text, "");
     EXPECT_TRUE(pr.hasSegment(1, 115, 40, 118, 43));
     EXPECT_TRUE(pr.hasSegment(1, 118, 43, 125, YH, 1e-5));
     EXPECT_TRUE(pr.hasSegment(1, 185, YH, X2 - kT - 3, 51, 1e-5));

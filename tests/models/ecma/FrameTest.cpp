@@ -32,6 +32,25 @@ TEST(EcmaFrame, EveryDialogNameMatchesExactlyItsOwnTest) {
     EXPECT_EQ(texts[81], "ECMA C10.40.20.20 HehagonalSamePanelTuck");
 }
 
+// The chain the families register runs in the order it always had, across families (texts at
+// their places, counted from 0).
+TEST(EcmaFrame, ChainOrderStaysAsItWas) {
+    const std::vector<std::string>& texts = me::AllEcmaStyleTexts();
+    ASSERT_EQ(texts.size(), 94u);
+    const std::pair<std::size_t, const char*> places[] = {
+        {0, "ECMA A01.01.00.00"},
+        {5, "A20.20.01.01 v2 Pharmacy"},
+        {20, "ECMA A20.20.04.04 AeroplaneTuckEnd v2"},
+        {21, "ECMA A20.21.01.01"},
+        {40, "ECMA A55.21.01.01"},
+        {66, "ECMA B10.02.00.00 SelfLockingTray"},
+        {80, "ECMA B21.05.00.00 GluedBufferWallTray"},
+        {88, "ECMA C20.20.60.20"},
+        {93, "ECMA F80.51.00.00"},
+    };
+    for (const auto& [at, text] : places) EXPECT_EQ(texts[at], text) << at;
+}
+
 TEST(EcmaFrame, ExactAndPrefixlessTests) {
     struct Case {
         const char* name;
@@ -95,7 +114,7 @@ TEST(EcmaFrame, UnmatchedNameDrawsNothing) {
     EXPECT_EQ(p.FoldedWidth, 0);
     EXPECT_EQ(p.FoldedThickness, 0);
     EXPECT_EQ(p.GluingPoints, 0);
-    EXPECT_FALSE(me::IsEcmaStyleBuilt("ECMA Z99.99.99.99"));
+    EXPECT_TRUE(me::MatchingEcmaStyles("ECMA Z99.99.99.99").empty());
 }
 
 TEST(EcmaFrame, InstallMakesTheDocumentGenerate) {
@@ -138,10 +157,9 @@ TEST(EcmaFrame, ResultTable) {
     EXPECT_EQ(me::ResultRow(0), nullptr);
     EXPECT_EQ(me::ResultRow(95), nullptr);
 
-    // Each built style writes its row; the styles that leave PairNextDX leave the old value.
+    // Each style writes its row; the styles that leave PairNextDX leave the old value.
     for (int i = 1; i <= 94; ++i) {
         const std::string name = ModelNameOf(me::AllEcmaStyleTexts()[i - 1]);
-        if (!me::IsEcmaStyleBuilt(name)) continue;
         SCOPED_TRACE(name);
         Fixture f;
         const doc::ModelParams& p = f.p;

@@ -80,13 +80,11 @@ const std::vector<HostilePreset>& HostilePresets() {
     return presets;
 }
 
-// The model names of the styles that are built.
-std::vector<std::string> BuiltStyles() {
+// The model names of the styles.
+std::vector<std::string> StyleNames() {
     std::vector<std::string> names;
-    for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
-        const std::string name = ModelNameOf(text);
-        if (models::ecma::IsEcmaStyleBuilt(name)) names.push_back(name);
-    }
+    for (const std::string& text : models::ecma::AllEcmaStyleTexts())
+        names.push_back(ModelNameOf(text));
     return names;
 }
 
@@ -102,7 +100,7 @@ void DialogLimits(doc::ModelParams& p, const std::string& name) {
 // Every built style, without and with postal locks, draws a closed knife outline spanning
 // the die box, which holds every die element and nothing else.
 TEST(EcmaSweep, BuiltStylesDrawClosedFiniteOutlines) {
-    for (const std::string& name : BuiltStyles()) {
+    for (const std::string& name : StyleNames()) {
         for (int lock : {0, 1, 2}) {
             for (bool glue : {false, true}) {
                 SCOPED_TRACE(name + " lock " + std::to_string(lock) + (glue ? " glue" : ""));
@@ -135,7 +133,7 @@ TEST(EcmaSweep, BuiltStylesDrawClosedFiniteOutlines) {
 // angle), and lids of no height: the ends fall back to a plain edge with square corners, so the
 // outline stays closed for every lock type.
 TEST(EcmaSweep, LowTuckFlapsKeepTheOutlineClosed) {
-    for (const std::string& name : BuiltStyles()) {
+    for (const std::string& name : StyleNames()) {
         for (double tfh : {1.0, 0.0}) {
             for (int lock : {0, 1, 2}) {
                 SCOPED_TRACE(name + " TFH " + std::to_string(tfh) + " lock " +
@@ -262,12 +260,13 @@ TEST(EcmaSweep, LowCarrierHandlesAreCutSquare) {
     }
 }
 
-// Carrier handles high enough for their corners but less than 10 above them (W2 30: the corners'
-// centres 5 above the crease) keep their round top without a hand hole, which would straddle
-// the fold crease; from 10 up (W2 35) the hole fits above it.
+// Carrier handles high enough for their corners but not more than 10 above them (W2 30: the
+// corners' centres 5 above the crease) keep their round top without a hand hole, which would
+// straddle the fold crease or, at 10 (W2 35), lie with its lower edge on it; above (W2 36) the
+// hole fits.
 TEST(EcmaSweep, LowRoundedCarrierHandlesHaveNoHandHole) {
     for (int style : {34, 39, 52, 57}) {
-        for (double w2 : {30.0, 35.0}) {
+        for (double w2 : {30.0, 35.0, 36.0}) {
             const std::string name = ModelNameOf(models::ecma::AllEcmaStyleTexts()[style - 1]);
             SCOPED_TRACE(name + " W2 " + std::to_string(w2));
             Fixture f;
@@ -280,8 +279,9 @@ TEST(EcmaSweep, LowRoundedCarrierHandlesHaveNoHandHole) {
                 if (std::fabs(a.r - 10) < 1e-9) ++holeEnds;
             }
             EXPECT_EQ(corners, 4);
-            EXPECT_EQ(holeEnds, w2 < 35 ? 0 : 4);
+            EXPECT_EQ(holeEnds, w2 <= 35 ? 0 : 4);
             EXPECT_EQ(probe.outlineProblem(), "");
+            EXPECT_EQ(doc::RuleFault(probe, doc::OutlineKind::KnifeLoop).text, "");
         }
     }
 }
@@ -330,11 +330,10 @@ TEST(EcmaSweep, HostileParametersFinishFinite) {
     }
 }
 
-// Every catalogue style has its drawing section.
-TEST(EcmaSweep, EveryCatalogueStyleIsBuilt) {
+// Every catalogue style draws its knives.
+TEST(EcmaSweep, EveryCatalogueStyleDraws) {
     for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {
         const std::string name = ModelNameOf(text);
-        EXPECT_TRUE(models::ecma::IsEcmaStyleBuilt(name)) << name << " is not yet built";
         EXPECT_GT(Fixture().Run(name).countByKind(1), 0) << name;
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -20,8 +21,39 @@ TEST(FefcoFrame, CatalogueHoldsEveryNameOnce) {
     EXPECT_EQ(unique.size(), names.size());
     for (const char* n : {"FEFCO 0904 v2", "FEFCO 0701 bottom+lid", "FEFCO 0700 Display02"})
         EXPECT_TRUE(unique.count(n)) << n;
-    EXPECT_FALSE(models::fefco::IsStyleBuilt("FEFCO 9999"));
-    EXPECT_TRUE(models::fefco::IsStyleBuilt("FEFCO 0201"));
+}
+
+// The catalogue comes from the families' registrations in the order it always had: by style
+// number, across families that register out of that order (0426 before 0420, 0803 before 0774,
+// 0886 before 0872), and the variants of a number as their family lists them.
+TEST(FefcoFrame, CatalogueOrderIsByNumberThenVariant) {
+    const auto& names = models::fefco::AllStyleNames();
+    ASSERT_EQ(names.size(), 158u);
+    const std::pair<std::size_t, const char*> places[] = {
+        {0, "0110"},
+        {4, "0201 2pcs"},
+        {67, "0420"},
+        {68, "0421"},
+        {69, "0422"},
+        {70, "0423"},
+        {71, "0425"},
+        {72, "0426"},
+        {104, "0701"},
+        {105, "0701 v2"},
+        {106, "0701 bottom+lid"},
+        {126, "0774"},
+        {127, "0801"},
+        {130, "0872"},
+        {131, "0885"},
+        {137, "0904 v2"},
+        {138, "0905"},
+        {150, "0931 v2"},
+        {157, "0972"},
+    };
+    for (const auto& [place, code] : places) EXPECT_EQ(names[place], std::string("FEFCO ") + code);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const auto& a, const auto& b) {
+        return a.substr(0, 10) < b.substr(0, 10);
+    }));
 }
 
 // A name that is not exactly a catalogue name draws nothing and writes only the entry step.

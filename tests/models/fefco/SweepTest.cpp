@@ -141,12 +141,11 @@ const std::vector<HostilePreset>& HostilePresets() {
 
 }  // namespace
 
-// Every built style, with usual parameters and both first walls and slot types, draws closed
+// Every style, with usual parameters and both first walls and slot types, draws closed
 // knife outlines that span the die boxes of its layers, records only finite values and keeps
 // every die element inside the recorded die box.
-TEST(FefcoSweep, BuiltStylesDrawClosedFiniteOutlines) {
+TEST(FefcoSweep, EveryStyleDrawsClosedFiniteOutlines) {
     for (const std::string& name : models::fefco::AllStyleNames()) {
-        if (!models::fefco::IsStyleBuilt(name)) continue;
         for (int variant = 0; variant < 4; ++variant) {
             SCOPED_TRACE(name + " variant " + std::to_string(variant));
             TestDoc t;
@@ -186,31 +185,4 @@ TEST(FefcoSweep, HostileParametersFinishFinite) {
             EXPECT_TRUE(ResultsFinite(t.d));
         }
     }
-}
-
-// The catalogue names without a drawing block yet: they draw nothing and only the entry step
-// is written. The list is printed so that it can be watched shrinking.
-TEST(FefcoSweep, NotYetBuiltStylesDrawNothing) {
-    std::vector<std::string> missing;
-    for (const std::string& name : models::fefco::AllStyleNames()) {
-        if (models::fefco::IsStyleBuilt(name)) continue;
-        missing.push_back(name);
-        TestDoc t;
-        doc::ModelParams p(t.d);
-        Ordinary(p);
-        Generate(t.d, name);
-        EXPECT_EQ(LayerProbe(t.d, 0).lines.size(), 0u) << name;
-        EXPECT_EQ(p.GluingPoints, 0) << name;
-    }
-    std::string list;
-    for (const std::string& m : missing) list += "\n  " + m;
-    std::printf("FEFCO styles not yet built: %zu of %zu%s\n", missing.size(),
-                models::fefco::AllStyleNames().size(), list.c_str());
-    RecordProperty("not_yet_built", static_cast<int>(missing.size()));
-}
-
-// Every catalogue style has its drawing block.
-TEST(FefcoSweep, EveryCatalogueStyleIsBuilt) {
-    for (const std::string& name : models::fefco::AllStyleNames())
-        EXPECT_TRUE(models::fefco::IsStyleBuilt(name)) << name << " is not yet built";
 }

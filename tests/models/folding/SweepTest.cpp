@@ -288,23 +288,11 @@ void ExpectSound(const Sample& s, int n) {
 
 }  // namespace
 
-// Every test has its drawing: the tests not built yet, listed, are none.
-TEST(FoldingSweep, SamplesNotBuiltYet) {
-    std::vector<int> missing;
-    for (int n = 1; n <= mf::kFoldingTestCount; ++n)
-        if (!mf::IsFoldingTestBuilt(n)) missing.push_back(n);
-    std::string names;
-    for (int n : missing) names += "  " + std::to_string(n) + " " + CatalogueName(n) + "\n";
-    RecordProperty("not_built", static_cast<int>(missing.size()));
-    EXPECT_TRUE(missing.empty()) << "not built yet:\n" << names;
-}
-
-// Every built name, at its typical values and their variations: a closed cut outline on every
+// Every name, at its typical values and their variations: a closed cut outline on every
 // drawn layer, no doubled or empty die record, finite values, the die box the box of the die
 // records.
-TEST(FoldingSweep, BuiltSamplesDrawSoundOutlines) {
+TEST(FoldingSweep, EverySampleDrawsSoundOutlines) {
     for (int n = 1; n <= mf::kFoldingTestCount; ++n) {
-        if (!mf::IsFoldingTestBuilt(n)) continue;
         // The ruled surface draws from the designer's drawing, not from values: its own tests
         // give it drawings.
         if (n == 77) continue;
@@ -334,7 +322,6 @@ TEST(FoldingSweep, HostileValuesStayFinite) {
         int count;
     } presets[] = {{0, 0}, {-50, -1}, {1e9, 2000000000}, {1.7e308, 1}, {nan, 0}, {inf, 5}};
     for (int n = 1; n <= mf::kFoldingTestCount; ++n) {
-        if (!mf::IsFoldingTestBuilt(n)) continue;
         const std::string name = CatalogueName(n);
         for (const auto& preset : presets) {
             SCOPED_TRACE(name + " value " + std::to_string(preset.v));

@@ -23,7 +23,6 @@ TEST(CorrugatedCommand, EveryDrawnSampleDrawsAtTheDialogsDefaults) {
     models::corrugated::Install();
     int drawn = 0;
     for (const std::string& sample : CCustomCorrugatedDlg::SampleNames()) {
-        if (!models::corrugated::IsSampleBuilt("FLUTE " + sample)) continue;
         for (const char* flute : {"F", "B", "BC"}) {
             SCOPED_TRACE(sample + " " + flute);
             viewtest::ViewRig rig;
@@ -95,7 +94,6 @@ TEST_P(CorrugatedStartingValues, EverySampleDrawsASoundDie) {
     const std::string flute = kStartingBoards[GetParam()].first;
     const int place = kStartingBoards[GetParam()].second;
     for (const std::string& sample : CCustomCorrugatedDlg::SampleNames()) {
-        if (!models::corrugated::IsSampleBuilt("FLUTE " + sample)) continue;
         SCOPED_TRACE(sample + " " + flute + " " + std::to_string(place));
         viewtest::ViewRig rig;
         ModelCommands commands{rig.view};

@@ -74,6 +74,36 @@ TEST(CorrugatedDlg, OpeningSelectsByTheHeldName) {
     }
 }
 
+// The samples in the order the list receives them, and as the list shows them (sorted): names
+// at their places, which users and the window checks go by.
+TEST(CorrugatedDlg, ListOrderStaysAsItWas) {
+    const auto& names = ms::CCustomCorrugatedDlg::SampleNames();
+    ASSERT_EQ(names.size(), 59u);
+    const std::pair<std::size_t, const char*> received[] = {
+        {0, "0914 Outside"},
+        {2, "Box+Insert_01"},
+        {4, "BoardSupport_01"},
+        {10, "NORLO_Bottom+Lid_01"},
+        {11, "NORLO_Bottom+Lid_03"},
+        {12, "NORLO_Bottom+Lid_02"},
+        {15, "NORLO_SpareParts_05"},
+        {26, "Tray_01"},
+        {27, "Dostan Frendal NORLO_02"},
+        {37, "Tolmar Bartube_01"},
+        {50, "0427"},
+        {52, "BrevikBookWrapper_01"},
+        {58, "Quistal 0914 Outside Closed 1"},
+    };
+    for (const auto& [at, name] : received) EXPECT_EQ(names[at], name) << at;
+    Rig rig;
+    rig.Run([&](DialogDriver& d) {
+        std::vector<std::string> sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(d.Items(kModel), sorted);
+        d.Click(kCancel);
+    });
+}
+
 // The flute's thickness, crease allowance and the sample's defaults by flute.
 TEST(CorrugatedDlg, FluteAndModelDefaults) {
     struct Row {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "models/ecma/EcmaGenerator.h"
+#include "models/fefco/FefcoGenerator.h"
 #include "models/standard/EcmaEnabling.h"
 #include "models/standard/FefcoEnabling.h"
 #include "models/standard/FefcoModels.h"
@@ -62,6 +64,29 @@ TEST(FefcoTables, EveryListedCodeHasOneEnablingAndOnePictureRow) {
     EXPECT_EQ(folded.size(), 139u);
 }
 
+// The dialog offers only styles the catalogue draws, and has the fields of every one of them
+// (the three codes the list does not show included).
+TEST(FefcoTables, EveryCodeIsACatalogueStyle) {
+    std::set<std::string> catalogue;
+    for (const std::string& name : models::fefco::AllStyleNames()) catalogue.insert(name.substr(6));
+    EXPECT_EQ(catalogue.size(), 158u);
+    const auto enabling = Codes(ms::FefcoEnablingRows());
+    EXPECT_EQ(std::set<std::string>(enabling.begin(), enabling.end()), catalogue);
+    for (const auto& r : ms::FefcoModelTable()) EXPECT_EQ(catalogue.count(r.Code), 1u) << r.Code;
+}
+
+// A flute change sets the slot clearance from the flute's table for the slotted boxes only.
+TEST(FefcoTables, SlotClearanceFollowsTheFluteForTheSlottedBoxes) {
+    const std::set<std::string> slotted = {
+        "0200", "0200 2pcs", "0201", "0201 2pcs", "0202", "0202 2pcs",
+        "0203", "0203 2pcs", "0204", "0204 2pcs", "0206", "0206 2pcs",
+        "0209", "0209 2pcs", "0230", "0231",      "0320"};
+    for (const std::string& code : Codes(ms::FefcoEnablingRows()))
+        EXPECT_EQ(ms::FefcoSlotClearanceFollowsFlute(code), slotted.count(code) == 1) << code;
+    for (const char* other : {"", "0201 ", "FEFCO 0201", "0207", "0321"})
+        EXPECT_FALSE(ms::FefcoSlotClearanceFollowsFlute(other)) << other;
+}
+
 TEST(EcmaTables, EveryListedTextHasOneEnablingAndOnePictureRow) {
     const auto texts = ms::EcmaModelTexts();
     ASSERT_EQ(texts.size(), 94u);
@@ -75,6 +100,28 @@ TEST(EcmaTables, EveryListedTextHasOneEnablingAndOnePictureRow) {
     for (const auto& r : ms::EcmaPictureRows()) flat.insert(r.Flat), folded.insert(r.Folded);
     EXPECT_EQ(flat.size(), 94u);
     EXPECT_EQ(folded.size(), 74u);
+}
+
+// The ECMA dialog lists every style of the generator's chain once, in its own order (texts at
+// their places, which users and the window checks go by).
+TEST(EcmaTables, ListHoldsTheChainsStylesInItsOrder) {
+    std::set<std::string> chain;
+    for (const std::string& text : models::ecma::AllEcmaStyleTexts())
+        chain.insert(text.rfind("ECMA ", 0) == 0 ? text.substr(5) : text);
+    const auto texts = ms::EcmaModelTexts();
+    EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()), chain);
+    const std::pair<std::size_t, const char*> places[] = {
+        {0, "A01.01.00.00"},
+        {5, "A20.20.01.01 v2 Pharmacy"},
+        {53, "A60.20.00.03 TuckToBackCrashLockBase"},
+        {54, "A60.20.00.03 v3 Cosmetics"},
+        {71, "B11.22.00.50 FourCornerHingedLid A"},
+        {80, "B61.20.00.61 SixCornerGlued"},
+        {89, "E10.21.00.00 Non glued wrap"},
+        {93, "F80.51.00.00"},
+    };
+    ASSERT_EQ(texts.size(), 94u);
+    for (const auto& [at, text] : places) EXPECT_STREQ(texts[at], text) << at;
 }
 
 TEST(EnablingTables, RowsAreWellFormed) {

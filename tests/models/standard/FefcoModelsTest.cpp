@@ -130,6 +130,34 @@ TEST(FefcoModelTable, ComboListsTheRowsSorted) {
     EXPECT_EQ(at("0701 bottom+lid") + 1, at("0701 v2"));
 }
 
+// The model list as the dialog shows it, sorted, and in its template order: codes at their
+// places, which users and the window checks go by.
+TEST(FefcoModelTable, ListOrderStaysAsItWas) {
+    const auto combo = ms::FefcoComboCodes();
+    const auto rows = ms::FefcoModelTable();
+    ASSERT_EQ(combo.size(), 155u);
+    ASSERT_EQ(rows.size(), 155u);
+    struct Place {
+        std::size_t at;
+        const char* code;
+    };
+    const Place shown[] = {
+        {0, "0110"},      {2, "0200 2pcs"},
+        {37, "0304 v1"},  {103, "0700 Display02"},
+        {104, "0701"},    {105, "0701 bottom+lid"},
+        {106, "0701 v2"}, {107, "0703"},
+        {136, "0904"},    {137, "0905"},
+        {147, "0931 v2"}, {154, "0972"},
+    };
+    for (const Place& p : shown) EXPECT_EQ(combo[p.at], p.code) << p.at;
+    const Place templateOrder[] = {
+        {0, "0110"},      {2, "0200 2pcs"},         {104, "0701"},
+        {105, "0701 v2"}, {106, "0701 bottom+lid"}, {136, "0904"},
+        {137, "0905"},    {147, "0931 v2"},         {154, "0972"},
+    };
+    for (const Place& p : templateOrder) EXPECT_STREQ(rows[p.at].Code, p.code) << p.at;
+}
+
 TEST(FefcoModelTable, LookupIsExactAndFallsBackToRowZero) {
     for (const char* code : {"", "0201 ", "0201V2", "0700 display01", "0904 v2", "FEFCO 0201"}) {
         EXPECT_STREQ(ms::FindFefcoModelRow(code).Code, "0110") << '"' << code << '"';

@@ -239,7 +239,7 @@ TEST(FoldingSampleDlg, PictureLettersStandApart) {
         viewtest::ViewRig rig;
         doc::ModelParams p(rig.document);
         p.ModelName = "FOLDING " + sample;
-        if (!models::folding::IsFoldingModelBuilt(p.ModelName)) continue;
+        if (models::folding::MatchingFoldingTests(p.ModelName).empty()) continue;
         p.Thickness = e.t;
         p.L = e.L, p.W = e.W, p.H = e.H;
         for (char c = 'A'; c <= 'O'; ++c) models::folding::ParamField(p, c) = e.Par(c);

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "OutlineSweep.h"
+
+namespace veltrano::sweep {
+namespace {
+
+struct Case {
+    const char* sample;
+    double L, W, H, t;
+};
+
+// Sizes designers type every day (each 0.5 to 2 times the sample's start), that the die check
+// refused: each is drawn through the dialog as typed and makes a sound die.
+const Case kCases[] = {
+    // LockLid_04's rounded lid corners (radius W / 4) ran past the tongue's foot on a lid much
+    // wider than long; the radius now shrinks to end there.
+    {"LockLid_04", 119, 268, 82, 0.5},
+    {"LockLid_04", 101, 181, 66, 0.5},
+    {"LockLid_04", 100, 300, 66, 0.5},
+    // Wendal No01281 with walls nearly as high as the lid is deep: the wall's cut-crease ran
+    // past the lid's cut-off corner.
+    {"Wendal No01281", 361, 88, 79, 0.4},
+    // The bag-fold tubes with relief circles, wide for their length: the bottom flap's tangent
+    // crossed the crease nearer the fold than the relief circle does, the crease ran past it.
+    {"Kormat Beutelschachtel_01", 141, 268, 42, 0.5},
+    {"Kormat Beutelschachtel_04", 102, 237, 82, 0.5},
+    {"Kormat Beutelschachtel_04", 206, 296, 46, 0.4},
+};
+
+TEST(FoldingFormulaMends, OrdinarySizesDrawSoundDies) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.sample) + " " + std::to_string(c.L) + " x " +
+                     std::to_string(c.W) + " x " + std::to_string(c.H));
+        const auto at = std::find(styles.begin(), styles.end(), c.sample);
+        ASSERT_NE(at, styles.end());
+        const Size size{c.L, c.W, c.H, -1, 0, c.t};
+        const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &size);
+        EXPECT_EQ(o.refusal, "");
+        EXPECT_TRUE(o.taken) << o.values;
+        if (o.taken) {
+            EXPECT_EQ(rig.Problem(), "") << o.values;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace veltrano::sweep
