@@ -20,25 +20,24 @@ res::Menu MakeDocumentMenu(int language) {
     std::vector<res::MenuItem>& file = menu.popups.front().children;
     // Right after Open..., as every document program has them.
     const std::vector<res::MenuItem> added = {
-        res::MenuItem::Command(en ? "&Close" : "&Zamknij",
-                               en ? doc::kCmdFileCloseEnglish : ui::kCmdFileClose),
+        res::MenuItem::Command(en ? "&Close" : "&Zamknij", ui::FileClose.For(language)),
         res::MenuItem::Command(en ? "&Save\tCtrl+S" : "&Zapisz\tCtrl+S",
-                               en ? doc::kCmdFileSaveEnglish : ui::kCmdFileSave),
+                               ui::FileSave.For(language)),
         res::MenuItem::Command(en ? "Save &as...\tCtrl+Shift+S" : "Zapisz &jako...\tCtrl+Shift+S",
-                               en ? doc::kCmdFileSaveAsEnglish : ui::kCmdFileSaveAs)};
+                               ui::FileSaveAs.For(language))};
     file.insert(file.begin() + 2, added.begin(), added.end());
     // The print commands, before Print settings... .
     for (auto it = file.begin(); it != file.end(); ++it) {
         if (it->id != (en ? cmd::FilePrintSetup.en : cmd::FilePrintSetup.pl)) continue;
         const std::vector<res::MenuItem> print = {
             res::MenuItem::Command(en ? "Print...\tCtrl+P" : "Drukuj...\tCtrl+P",
-                                   en ? printcmd::FilePrintEn : printcmd::FilePrintPl),
+                                   en ? printcmd::FilePrint.en : printcmd::FilePrint.pl),
             res::MenuItem::Command(
                 en ? "Print preview" : "Podgląd wydruku",
-                en ? printcmd::FilePrintPreviewEn : printcmd::FilePrintPreviewPl),
+                en ? printcmd::FilePrintPreview.en : printcmd::FilePrintPreview.pl),
             res::MenuItem::Command(
                 en ? "Print 1:1 scale...\tCtrl+Shift+P" : "Drukuj w skali 1:1...\tCtrl+Shift+P",
-                en ? printcmd::FilePrintTrueScaleEn : printcmd::FilePrintTrueScalePl)};
+                en ? printcmd::FilePrintTrueScale.en : printcmd::FilePrintTrueScale.pl)};
         file.insert(it, print.begin(), print.end());
         break;
     }
@@ -51,50 +50,50 @@ res::Menu MakeDocumentMenu(int language) {
         if (popup.text == (en ? "&View" : "&Widok"))
             popup.children.push_back(
                 Item::Command(en ? "Show/hide bridges\tF7" : "Pokaż/ukryj mostki\tF7",
-                              id(viewcmd::BridgesPl, viewcmd::BridgesEn)));
+                              id(viewcmd::Bridges.pl, viewcmd::Bridges.en)));
     menu.popups.insert(
         menu.popups.begin() + 1,
         Item::Popup(
             en ? "&Edit" : "&Edycja",
             {Item::Popup(
                  en ? "Standards" : "Standardy",
-                 {Item::Command("FEFCO\tAlt+F", id(modelcmd::FefcoPl, modelcmd::FefcoEn)),
-                  Item::Command("ECMA\tAlt+E", id(modelcmd::EcmaPl, modelcmd::EcmaEn)),
+                 {Item::Command("FEFCO\tAlt+F", id(modelcmd::Fefco.pl, modelcmd::Fefco.en)),
+                  Item::Command("ECMA\tAlt+E", id(modelcmd::Ecma.pl, modelcmd::Ecma.en)),
                   Item::Popup(
                       en ? "Other" : "Inne",
                       {Item::Command(en ? "Forms\tAlt+G" : "Formatki\tAlt+G",
-                                     id(modelcmd::SheetFormsPl, modelcmd::SheetFormsEn)),
+                                     id(modelcmd::SheetForms.pl, modelcmd::SheetForms.en)),
                        Item::Command(
                            en ? "Corrugated board samples\tAlt+J"
                               : "Wzory z tektury falistej\tAlt+J",
-                           id(modelcmd::CorrugatedSamplesPl, modelcmd::CorrugatedSamplesEn)),
+                           id(modelcmd::CorrugatedSamples.pl, modelcmd::CorrugatedSamples.en)),
                        Item::Command(
                            en ? "Folding carton samples\tAlt+K" : "Wzory z tektury litej\tAlt+K",
-                           id(modelcmd::FoldingSamplesPl, modelcmd::FoldingSamplesEn))})}),
+                           id(modelcmd::FoldingSamples.pl, modelcmd::FoldingSamples.en))})}),
              Item::Popup(
                  en ? "Die cut" : "Wykrojnik",
                  {Item::Command(en ? "Insert bridges automatically" : "Wstaw mostki automatycznie",
-                                id(diecmd::InsertBridgesPl, diecmd::InsertBridgesEn)),
+                                id(diecmd::InsertBridges.pl, diecmd::InsertBridges.en)),
                   Item::Command(en ? "Change bridges number" : "Zmień liczbę mostków",
-                                id(diecmd::ChangeBridgesNumberPl, diecmd::ChangeBridgesNumberEn)),
+                                id(diecmd::ChangeBridgesNumber.pl, diecmd::ChangeBridgesNumber.en)),
                   Item::Command(en ? "Change bridges width" : "Zmień szerokość mostków",
-                                id(diecmd::ChangeBridgesWidthPl, diecmd::ChangeBridgesWidthEn)),
+                                id(diecmd::ChangeBridgesWidth.pl, diecmd::ChangeBridgesWidth.en)),
                   Item::Command(en ? "Remove bridges" : "Usuń mostki",
-                                id(diecmd::RemoveBridgesPl, diecmd::RemoveBridgesEn)),
+                                id(diecmd::RemoveBridges.pl, diecmd::RemoveBridges.en)),
                   Item::Command(en ? "Draw dieboard\tAlt+D" : "Rysuj deskę wykrojnika\tAlt+D",
-                                id(diecmd::DrawDieboardPl, diecmd::DrawDieboardEn)),
+                                id(diecmd::DrawDieboard.pl, diecmd::DrawDieboard.en)),
                   Item::Command(
                       en ? "Draw rotary dieboard\tAlt+Shift+D"
                          : "Rysuj deskę wykrojnika rotacyjnego\tAlt+Shift+D",
-                      id(diecmd::DrawRotaryDieboardPl, diecmd::DrawRotaryDieboardEn))})}));
+                      id(diecmd::DrawRotaryDieboard.pl, diecmd::DrawRotaryDieboard.en))})}));
     menu.popups.insert(
         menu.popups.begin() + 2,
         Item::Popup(
             "Boxmaker",
             {Item::Command("FEFCO\tCtrl+Alt+F",
-                           id(modelcmd::BoxmakerFefcoPl, modelcmd::BoxmakerFefcoEn)),
+                           id(modelcmd::BoxmakerFefco.pl, modelcmd::BoxmakerFefco.en)),
              Item::Command(en ? "Export .csv file\tCtrl+Alt+E" : "Eksportuj plik .csv\tCtrl+Alt+E",
-                           id(modelcmd::BoxmakerExportPl, modelcmd::BoxmakerExportEn))}));
+                           id(modelcmd::BoxmakerExport.pl, modelcmd::BoxmakerExport.en))}));
     // The service commands of the single-stroke font, in the Polish menu only.
     if (!en)
         for (res::MenuItem& popup : menu.popups)
@@ -109,12 +108,12 @@ res::Menu MakeDocumentMenu(int language) {
         Item::Popup(
             en ? "&Project" : "&Projekt",
             {Item::Command(en ? "Project properties\tAlt+P" : "Dane projektu\tAlt+P",
-                           id(viewcmd::ProjectDataPl, viewcmd::ProjectDataEn)),
+                           id(viewcmd::ProjectData.pl, viewcmd::ProjectData.en)),
              Item::Command(
                  en ? "Print project card\tAlt+Shift+P" : "Drukuj kartę projektu\tAlt+Shift+P",
-                 id(cardcmd::ProjectPrintCardPl, cardcmd::ProjectPrintCardEn)),
+                 id(cardcmd::ProjectPrintCard.pl, cardcmd::ProjectPrintCard.en)),
              Item::Command(en ? "Export project card" : "Exportuj kartę projektu",
-                           id(cardcmd::ExportProjectCardPl, cardcmd::ExportProjectCardEn))}));
+                           id(cardcmd::ExportProjectCard.pl, cardcmd::ExportProjectCard.en))}));
     // The window menu, before Help: the toolbar layouts.
     menu.popups.insert(
         menu.popups.end() - 1,
@@ -122,13 +121,13 @@ res::Menu MakeDocumentMenu(int language) {
             en ? "&Window" : "&Okno",
             {res::MenuItem::Command(
                  en ? "Save toolbars settings" : "Zapisz ustawienia pasków narzędzi",
-                 kCmdSaveBarLayout),
+                 cmd::SaveBarLayout),
              res::MenuItem::Command(
                  en ? "Restore toolbars settings" : "Przywróć ustawienia pasków narzędzi",
-                 kCmdLoadBarLayout),
+                 cmd::LoadBarLayout),
              res::MenuItem::Command(en ? "Restore default toolbars settings"
                                        : "Przywróć ustawienia standardowe pasków narzędzi",
-                                    kCmdLoadDefaultBarLayout)}));
+                                    cmd::LoadDefaultBarLayout)}));
     return menu;
 }
 

@@ -41,7 +41,7 @@ exporting::ExportSettings ExportSettingsOf(const view::CVeltranoView& v, const C
 
 void BindExportCommand(view::CVeltranoView& v, std::function<CMainFrame*()> frame) {
     v.On(
-        ui::CommandIds{cmd::FileExport.pl, cmd::FileExport.en},
+        cmd::FileExport,
         [&v, frame] {
             doc::CVeltranoDoc* d = v.GetDoc();
             if (!d) return;

@@ -104,10 +104,10 @@ importing::ImportReport ImportFile(view::CVeltranoView& v, CMainFrame& frame,
     // their undo steps and the clipboard holds a copy. An empty import leaves the clipboard
     // as the user had it.
     if (!report.NothingImported()) {
-        v.OnCommand(edit::cmd::SelectAllEn);
-        v.OnCommand(edit::cmd::CutEn);
-        v.OnCommand(edit::cmd::PasteEn);
-        v.OnCommand(edit::cmd::SelectNoneEn);
+        v.OnCommand(edit::cmd::SelectAll.en);
+        v.OnCommand(edit::cmd::Cut.en);
+        v.OnCommand(edit::cmd::Paste.en);
+        v.OnCommand(edit::cmd::SelectNone.en);
     }
     d->RecalcLayerExtents();
     v.Redraw();

@@ -62,7 +62,7 @@ CMainFrame::CMainFrame(std::string programFolder, int language, bool systemIsPol
     // Polish prompt under the Polish id.
     const bool polish = language == 1;
     const struct {
-        cmd::Pair ids;
+        res::CommandIds ids;
         const char *en, *pl;
     } prompts[] = {
         {cmd::FefcoSettings, "Change FEFCO default allowances", "Zmień domyślne naddatki FEFCO"},
@@ -77,20 +77,18 @@ CMainFrame::CMainFrame(std::string programFolder, int language, bool systemIsPol
     // The print and project card commands: prompt and tooltip (the toolbar gives the buttons
     // only their item text).
     const struct {
-        cmd::Pair ids;
+        res::CommandIds ids;
         const char *en, *pl;
     } printTexts[] = {
-        {{printcmd::FilePrintPl, printcmd::FilePrintEn},
-         "Print active document [Ctrl+P]\nPrint... [Ctrl+P]",
+        {printcmd::FilePrint, "Print active document [Ctrl+P]\nPrint... [Ctrl+P]",
          "Drukuj aktywny dokument [Ctrl+P]\nDrukuj... [Ctrl+P]"},
-        {{printcmd::FilePrintPreviewPl, printcmd::FilePrintPreviewEn},
-         "Show print preview\nPrint Preview",
+        {printcmd::FilePrintPreview, "Show print preview\nPrint Preview",
          "Wyświetl podgląd wydruku dokumentu\nPodgląd wydruku"},
-        {{printcmd::FilePrintTrueScalePl, printcmd::FilePrintTrueScaleEn},
+        {printcmd::FilePrintTrueScale,
          "Print active document 1:1 scale [Ctrl+Shift+P]\nPrint 1:1 scale... [Ctrl+Shift+P]",
          "Drukuj aktywny dokument w skali 1:1 [Ctrl+Shift+P]\nDrukuj w skali 1:1... "
          "[Ctrl+Shift+P]"},
-        {{cardcmd::ExportProjectCardPl, cardcmd::ExportProjectCardEn},
+        {cardcmd::ExportProjectCard,
          "Export active document + information table to other format (current layer only)",
          "Eksportuj aktywny dokument + tabelkę z informacjami do innego formatu (tylko aktualna "
          "warstwa)"},
@@ -390,20 +388,19 @@ void CMainFrame::OnHelp() {
 }
 
 void CMainFrame::BindCommands() {
-    auto both = [](cmd::Pair p) { return ui::CommandIds{p.pl, p.en}; };
-    On(both(cmd::MainSettings), [this] { OnMainSettings(); });
+    On(cmd::MainSettings, [this] { OnMainSettings(); });
     const auto enabled = [](ui::CmdUI& ui) { ui.Enable(); };
     On(
-        both(cmd::DatabaseSettings), [this] { OnDatabaseSettings(); }, enabled);
+        cmd::DatabaseSettings, [this] { OnDatabaseSettings(); }, enabled);
     On(
-        both(cmd::FefcoSettings), [this] { OnFefcoSettings(); }, enabled);
+        cmd::FefcoSettings, [this] { OnFefcoSettings(); }, enabled);
     On(
-        both(cmd::EcmaSettings), [this] { OnEcmaSettings(); }, enabled);
-    On(both(cmd::CncSettings), [this] { OnCncSettings(); });
+        cmd::EcmaSettings, [this] { OnEcmaSettings(); }, enabled);
+    On(cmd::CncSettings, [this] { OnCncSettings(); });
     On(
-        both(cmd::FileImport), [this] { RunImportCommand(*this); }, enabled);
-    On(both(cmd::ColorSettings), [this] { OnColorSettings(); });
-    On(both(cmd::Help), [this] { OnHelp(); });
+        cmd::FileImport, [this] { RunImportCommand(*this); }, enabled);
+    On(cmd::ColorSettings, [this] { OnColorSettings(); });
+    On(cmd::Help, [this] { OnHelp(); });
     // The English item toggles the bar and shows its check mark as the Polish one (the base
     // frame's) does.
     On(

@@ -21,7 +21,7 @@ inline constexpr int Main = 128, Measurement = 459, Snapping = 253, DrawingTools
 inline constexpr int kLayerComboId = 101;
 inline constexpr int kLayerComboWidth = 270;
 inline constexpr int kLayerComboListHeight = 125;
-inline constexpr platform::res::CommandId kLayerProperties = view::cmd::LayerPropsPl;
+inline constexpr platform::res::CommandId kLayerProperties = view::cmd::LayerProps.pl;
 // The line-kind images: twelve 20 x 20 cells.
 inline constexpr int kLineKindBitmap = 1138;
 
@@ -62,8 +62,8 @@ struct CheckGroupDef {
     int last;
     platform::res::CommandId checked;  // Polish id
 };
-inline constexpr CheckGroupDef kSnappingGroup{bar::Snapping, 0, 7, tools::toolcmd::SnapNonePl};
-inline constexpr CheckGroupDef kLineKindGroup{bar::LineKinds, 0, 11, tools::toolcmd::KindKnifePl};
+inline constexpr CheckGroupDef kSnappingGroup{bar::Snapping, 0, 7, tools::toolcmd::SnapNone.pl};
+inline constexpr CheckGroupDef kLineKindGroup{bar::LineKinds, 0, 11, tools::toolcmd::KindKnife.pl};
 
 // Gives every button of the bar the id of the language (0 English): the English id, or the
 // Polish one again. Buttons are found by their Polish id, as the resource carries it.

@@ -43,13 +43,12 @@ namespace ui = platform::ui;
 CVeltranoApp::CVeltranoApp(std::vector<std::string> args, std::string programFolder)
     : args_(std::move(args)), programFolder_(std::move(programFolder)) {
     SetAppName("Veltrano");
-    auto both = [](cmd::Pair p) { return ui::CommandIds{p.pl, p.en}; };
-    On(both(cmd::FileNew), [this] { OnFileNew(); });
-    On(both(cmd::FileOpen), [this] { OnFileOpen(); });
-    On(both(cmd::FileNewFromBatch), [this] { OnFileNewFromBatch(*this); });
-    On(both(cmd::FilePrintSetup), [] { ui::CurrentHost().PrintSetup(); });
-    On(both(cmd::AppAbout), [this] { OnAppAbout(); });
-    On(both(cmd::AppExit), [this] { OnAppExit(); });
+    On(cmd::FileNew, [this] { OnFileNew(); });
+    On(cmd::FileOpen, [this] { OnFileOpen(); });
+    On(cmd::FileNewFromBatch, [this] { OnFileNewFromBatch(*this); });
+    On(cmd::FilePrintSetup, [] { ui::CurrentHost().PrintSetup(); });
+    On(cmd::AppAbout, [this] { OnAppAbout(); });
+    On(cmd::AppExit, [this] { OnAppExit(); });
 }
 
 CVeltranoApp::~CVeltranoApp() {

@@ -1,5 +1,6 @@
 #include "app/ViewFrameAdapter.h"
 
+#include "app/Commands.h"
 #include "app/MainFrm.h"
 #include "app/Toolbars.h"
 #include "view/VeltranoView.h"
@@ -59,9 +60,9 @@ ViewFrameAdapter::~ViewFrameAdapter() {
 void ViewFrameAdapter::Attach(view::CVeltranoView& v) {
     v.SetFrame(this);
     CMainFrame& f = frame_;
-    v.On(kCmdSaveBarLayout, [&f] { f.SaveBarState(kUserLayoutEntry); });
-    v.On(kCmdLoadBarLayout, [&f] { f.RestoreBarLayout(kUserLayoutEntry); });
-    v.On(kCmdLoadDefaultBarLayout, [&f] { f.RestoreBarLayout(kDefaultLayoutEntry); });
+    v.On(cmd::SaveBarLayout, [&f] { f.SaveBarState(kUserLayoutEntry); });
+    v.On(cmd::LoadBarLayout, [&f] { f.RestoreBarLayout(kUserLayoutEntry); });
+    v.On(cmd::LoadDefaultBarLayout, [&f] { f.RestoreBarLayout(kDefaultLayoutEntry); });
 }
 
 const view::ViewSettings& ViewFrameAdapter::Settings() const {

@@ -11,10 +11,6 @@ namespace veltrano {
 
 class CMainFrame;
 
-// The toolbar layout commands of a drawing window, the same id in both languages.
-inline constexpr platform::res::CommandId kCmdSaveBarLayout = 32870, kCmdLoadBarLayout = 32874,
-                                          kCmdLoadDefaultBarLayout = 32875;
-
 // The main frame as the drawing views and documents see it: settings, the two check bars,
 // the layer selector, the line thickness and the glyphs; also the source of the active
 // document. While it lives, the layer selector drives the active drawing view.

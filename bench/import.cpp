@@ -161,8 +161,8 @@ int Command(const char* path) {
     const auto t1 = Clock::now();
     d.m_nCurrentLayer = 0;
     double phase[4];
-    const int ids[4] = {edit::cmd::SelectAllEn, edit::cmd::CutEn, edit::cmd::PasteEn,
-                        edit::cmd::SelectNoneEn};
+    const int ids[4] = {edit::cmd::SelectAll.en, edit::cmd::Cut.en, edit::cmd::Paste.en,
+                        edit::cmd::SelectNone.en};
     for (int k = 0; k < 4; ++k) {
         const auto a = Clock::now();
         v.OnCommand(static_cast<platform::res::CommandId>(ids[k]));

@@ -32,11 +32,11 @@ CardCommands::CardCommands(view::CVeltranoView& v, costing::CCostingDlg* costing
       ownCosting_(costing ? nullptr : std::make_unique<costing::CCostingDlg>()),
       costing_(costing ? costing : ownCosting_.get()) {
     view_.On(
-        ui::CommandIds{cardcmd::ProjectPrintCardPl, cardcmd::ProjectPrintCardEn},
-        [this] { OnProjectPrintCard(); }, [](ui::CmdUI& cmd) { cmd.Enable(); });
+        cardcmd::ProjectPrintCard, [this] { OnProjectPrintCard(); },
+        [](ui::CmdUI& cmd) { cmd.Enable(); });
     view_.On(
-        ui::CommandIds{cardcmd::ExportProjectCardPl, cardcmd::ExportProjectCardEn},
-        [this] { OnExportProjectCard(); }, [](ui::CmdUI& cmd) { cmd.Enable(); });
+        cardcmd::ExportProjectCard, [this] { OnExportProjectCard(); },
+        [](ui::CmdUI& cmd) { cmd.Enable(); });
 }
 
 CardCommands::~CardCommands() = default;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/res/Resources.h"
 #include "view/ViewFrame.h"
 
 namespace platform::ui {
@@ -19,8 +20,8 @@ class CVeltranoDoc;
 namespace cards {
 
 namespace cardcmd {
-inline constexpr int ProjectPrintCardPl = 32933, ProjectPrintCardEn = 32990;
-inline constexpr int ExportProjectCardPl = 32932, ExportProjectCardEn = 32989;
+inline constexpr platform::res::CommandIds ProjectPrintCard{32933, 32990};
+inline constexpr platform::res::CommandIds ExportProjectCard{32932, 32989};
 }  // namespace cardcmd
 
 // Project > Print project card of one drawing view: a template chosen under "ProjCards\" of

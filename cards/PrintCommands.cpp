@@ -27,14 +27,11 @@ bool PrintOnePage(ui::PrintJob& job, std::string_view documentName, view::CVeltr
 PrintCommands::PrintCommands(view::CVeltranoView& v) : view_(v) {
     auto enable = [](ui::CmdUI& cmd) { cmd.Enable(); };
     view_.On(
-        ui::CommandIds{printcmd::FilePrintPl, printcmd::FilePrintEn}, [this] { OnFilePrint(); },
-        enable);
+        printcmd::FilePrint, [this] { OnFilePrint(); }, enable);
     view_.On(
-        ui::CommandIds{printcmd::FilePrintPreviewPl, printcmd::FilePrintPreviewEn},
-        [this] { OnFilePrintPreview(); }, enable);
+        printcmd::FilePrintPreview, [this] { OnFilePrintPreview(); }, enable);
     view_.On(
-        ui::CommandIds{printcmd::FilePrintTrueScalePl, printcmd::FilePrintTrueScaleEn},
-        [this] { OnFilePrintTrueScale(); }, enable);
+        printcmd::FilePrintTrueScale, [this] { OnFilePrintTrueScale(); }, enable);
 }
 
 void PrintCommands::OnFilePrint() {

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "cards/PageMap.h"
+#include "platform/res/Resources.h"
 #include "view/ViewFrame.h"
 
 namespace platform::ui {
@@ -15,9 +16,9 @@ namespace cards {
 
 // Command ids (Polish / English menu).
 namespace printcmd {
-inline constexpr int FilePrintPl = 57607, FilePrintEn = 57639;
-inline constexpr int FilePrintTrueScalePl = 32857, FilePrintTrueScaleEn = 32883;
-inline constexpr int FilePrintPreviewPl = 57609, FilePrintPreviewEn = 57645;
+inline constexpr platform::res::CommandIds FilePrint{57607, 57639};
+inline constexpr platform::res::CommandIds FilePrintTrueScale{32857, 32883};
+inline constexpr platform::res::CommandIds FilePrintPreview{57609, 57645};
 }  // namespace printcmd
 
 // The name of a true-scale print job in the printer queue, in both languages.

@@ -60,8 +60,8 @@ ListProbe ProbePriceLists(const std::string& dbFolder) {
 
 CostingCommands::CostingCommands(view::CVeltranoView& view) : view_(view) {
     view_.On(
-        ui::CommandIds{costcmd::CalculateDiePricePl, costcmd::CalculateDiePriceEn},
-        [this] { OnCalculateDiePrice(); }, [](ui::CmdUI& cmd) { cmd.Enable(); });
+        costcmd::CalculateDiePrice, [this] { OnCalculateDiePrice(); },
+        [](ui::CmdUI& cmd) { cmd.Enable(); });
 }
 
 void CostingCommands::OnCalculateDiePrice() {

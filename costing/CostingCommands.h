@@ -3,6 +3,7 @@
 // lists exist and shows the costing dialog; OK stores its values in the document.
 #include "costing/CostingDlg.h"
 #include "costing/DiePriceDlg.h"
+#include "platform/res/Resources.h"
 #include "view/ViewFrame.h"
 
 namespace view {
@@ -12,7 +13,7 @@ class CVeltranoView;
 namespace costing {
 
 namespace costcmd {
-inline constexpr int CalculateDiePricePl = 32796, CalculateDiePriceEn = 32797;
+inline constexpr platform::res::CommandIds CalculateDiePrice{32796, 32797};
 }
 
 // Fills the dialog from the document and the view and measures the drawing (the view's

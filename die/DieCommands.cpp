@@ -96,22 +96,18 @@ DieCommands::DieCommands(view::CVeltranoView& v) : view_(v) {
 
 void DieCommands::BindCommands() {
     auto always = [](ui::CmdUI& cmd) { cmd.Enable(); };
-    using namespace diecmd;
     view_.On(
-        ui::CommandIds{InsertBridgesPl, InsertBridgesEn}, [this] { OnInsertBridges(); }, always);
+        diecmd::InsertBridges, [this] { OnInsertBridges(); }, always);
     view_.On(
-        ui::CommandIds{ChangeBridgesNumberPl, ChangeBridgesNumberEn},
-        [this] { OnChangeBridgesNumber(); }, always);
+        diecmd::ChangeBridgesNumber, [this] { OnChangeBridgesNumber(); }, always);
     view_.On(
-        ui::CommandIds{ChangeBridgesWidthPl, ChangeBridgesWidthEn},
-        [this] { OnChangeBridgesWidth(); }, always);
+        diecmd::ChangeBridgesWidth, [this] { OnChangeBridgesWidth(); }, always);
     view_.On(
-        ui::CommandIds{RemoveBridgesPl, RemoveBridgesEn}, [this] { OnRemoveBridges(); }, always);
+        diecmd::RemoveBridges, [this] { OnRemoveBridges(); }, always);
     view_.On(
-        ui::CommandIds{DrawDieboardPl, DrawDieboardEn}, [this] { OnDrawDieboard(); }, always);
+        diecmd::DrawDieboard, [this] { OnDrawDieboard(); }, always);
     view_.On(
-        ui::CommandIds{DrawRotaryDieboardPl, DrawRotaryDieboardEn},
-        [this] { OnDrawRotaryDieboard(); }, always);
+        diecmd::DrawRotaryDieboard, [this] { OnDrawRotaryDieboard(); }, always);
 }
 
 // ------------------------------------------------------------------ bridges

@@ -3,6 +3,7 @@
 
 #include "die/Bridges.h"
 #include "die/DieboardDlg.h"
+#include "platform/res/Resources.h"
 #include "view/ViewFrame.h"
 
 namespace doc {
@@ -17,12 +18,12 @@ namespace die {
 
 // Command ids (Polish / English).
 namespace diecmd {
-inline constexpr int InsertBridgesPl = 32942, InsertBridgesEn = 32997;
-inline constexpr int ChangeBridgesNumberPl = 32943, ChangeBridgesNumberEn = 32998;
-inline constexpr int ChangeBridgesWidthPl = 32944, ChangeBridgesWidthEn = 32999;
-inline constexpr int RemoveBridgesPl = 32945, RemoveBridgesEn = 33000;
-inline constexpr int DrawDieboardPl = 32954, DrawDieboardEn = 33005;
-inline constexpr int DrawRotaryDieboardPl = 33032, DrawRotaryDieboardEn = 33037;
+inline constexpr platform::res::CommandIds InsertBridges{32942, 32997};
+inline constexpr platform::res::CommandIds ChangeBridgesNumber{32943, 32998};
+inline constexpr platform::res::CommandIds ChangeBridgesWidth{32944, 32999};
+inline constexpr platform::res::CommandIds RemoveBridges{32945, 33000};
+inline constexpr platform::res::CommandIds DrawDieboard{32954, 33005};
+inline constexpr platform::res::CommandIds DrawRotaryDieboard{33032, 33037};
 }  // namespace diecmd
 
 // The dialog values of a document's dieboard settings, and back (flat or rotary meanings).

@@ -63,9 +63,9 @@ CVeltranoDoc::~CVeltranoDoc() = default;  // the lists own and release every rec
 void CVeltranoDoc::Construct() {
     // The English menu and toolbar give the file commands ids of their own; they reach the
     // framework's handlers as the Polish (standard) ids do.
-    On(kCmdFileSaveEnglish, [this] { OnFileSave(); });
-    On(kCmdFileSaveAsEnglish, [this] { OnFileSaveAs(); });
-    On(kCmdFileCloseEnglish, [this] { OnFileClose(); });
+    On(platform::ui::FileSave.en, [this] { OnFileSave(); });
+    On(platform::ui::FileSaveAs.en, [this] { OnFileSaveAs(); });
+    On(platform::ui::FileClose.en, [this] { OnFileClose(); });
     m_aNestData.fill(1e9);
     m_aNestExtra.fill(1e9);
     m_aLinerNestData.fill(1e9);

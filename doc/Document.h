@@ -47,11 +47,6 @@ bool IsDrawingLayer(int layerCode);  // 0 to 10
 // m_aLayerUsed is "LayerUsed" or "layer has elements" (also m_bLayerHasElements), m_aDieBox is
 // "DieExtents", m_aDimensionBox "DimensionExtents", m_aOtherBox "AuxiliaryExtents", m_workBox
 // "WorkExtents", m_nCurrentLayer "CurrentLayer", m_aMarkerLines "MarkerLines".
-// The English ids of File > Save, Save As and Close.
-inline constexpr platform::res::CommandId kCmdFileSaveEnglish = 57613,
-                                          kCmdFileSaveAsEnglish = 57614,
-                                          kCmdFileCloseEnglish = 57611;
-
 class CVeltranoDoc : public platform::ui::Document, public BoxParameters {
   public:
     // Reads the rates and the save folder through the environment (the default one when none

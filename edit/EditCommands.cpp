@@ -74,32 +74,31 @@ constexpr const char* kDamagedFontPl =
 
 CEditCommands::CEditCommands(view::CVeltranoView& view) : v_(view) {
     view::CVeltranoView& v = v_;
-    v.On(Ids(cmd::SelectAllPl, cmd::SelectAllEn), [this] { OnSelectAll(); });
-    v.On(Ids(cmd::SelectNonePl, cmd::SelectNoneEn), [this] { OnSelectNone(); });
-    v.On(Ids(cmd::DeletePl, cmd::DeleteEn), [this] { OnDeleteSelected(); });
-    v.On(Ids(cmd::UndoPl, cmd::UndoEn), [this] { OnEditUndo(); });
-    v.On(Ids(cmd::RedoPl, cmd::RedoEn), [this] { OnEditRedo(); });
-    v.On(Ids(cmd::CopyPl, cmd::CopyEn), [this] { OnEditCopy(); });
-    v.On(Ids(cmd::CutPl, cmd::CutEn), [this] { OnEditCut(); });
-    v.On(Ids(cmd::PastePl, cmd::PasteEn), [this] { OnEditPaste(); });
-    v.On(Ids(cmd::ChangeKindPl, cmd::ChangeKindEn), [this] { OnChangeLineKind(); });
-    v.On(Ids(cmd::MeasureSelectedPl, cmd::MeasureSelectedEn),
-         [this] { OnMeasureSelectedLength(); });
+    v.On(cmd::SelectAll, [this] { OnSelectAll(); });
+    v.On(cmd::SelectNone, [this] { OnSelectNone(); });
+    v.On(cmd::Delete, [this] { OnDeleteSelected(); });
+    v.On(cmd::Undo, [this] { OnEditUndo(); });
+    v.On(cmd::Redo, [this] { OnEditRedo(); });
+    v.On(cmd::Copy, [this] { OnEditCopy(); });
+    v.On(cmd::Cut, [this] { OnEditCut(); });
+    v.On(cmd::Paste, [this] { OnEditPaste(); });
+    v.On(cmd::ChangeKind, [this] { OnChangeLineKind(); });
+    v.On(cmd::MeasureSelected, [this] { OnMeasureSelectedLength(); });
     // From the toolbar the result shows at once; direct callers repaint themselves.
-    v.On(Ids(cmd::ReducePl, cmd::ReduceEn), [this] {
+    v.On(cmd::Reduce, [this] {
         OnReduceOverlappingLines();
         v_.Redraw();
     });
-    v.On(Ids(cmd::ConnectPl, cmd::ConnectEn), [this] {
+    v.On(cmd::Connect, [this] {
         OnConnectTouchingLines();
         v_.Redraw();
     });
-    v.On(Ids(cmd::ExplodePl, cmd::ExplodeEn), [this] { OnExplodeTextAndPerforations(); });
-    v.On(Ids(cmd::ChangeParametersPl, cmd::ChangeParametersEn), [this] { OnChangeParameters(); });
+    v.On(cmd::Explode, [this] { OnExplodeTextAndPerforations(); });
+    v.On(cmd::ChangeParameters, [this] { OnChangeParameters(); });
     v.On(Ids(cmd::SaveFontPattern, cmd::SaveFontPattern), [this] { OnSaveFontPattern(); });
     v.On(Ids(cmd::ReadFontPatterns, cmd::ReadFontPatterns), [this] { OnReadFontPatterns(); });
-    v.On(Ids(cmd::CopyMoveByVectorPl, cmd::CopyMoveByVectorEn), [this] { OnCopyMoveByVector(); });
-    v.On(Ids(cmd::ArrangePl, cmd::ArrangeEn), [this] { OnArrangeSelected(); });
+    v.On(cmd::CopyMoveByVector, [this] { OnCopyMoveByVector(); });
+    v.On(cmd::Arrange, [this] { OnArrangeSelected(); });
 }
 
 CEditCommands::~CEditCommands() = default;

@@ -6,6 +6,7 @@
 #include "doc/Undo.h"
 #include "edit/EditDialogs.h"
 #include "edit/LineCleanup.h"
+#include "platform/res/Resources.h"
 #include "tools/ValueDialogs.h"
 #include "view/VeltranoView.h"
 
@@ -13,23 +14,23 @@ namespace edit {
 
 // Command ids (Polish / English; the font service has one id in the Polish menu only).
 namespace cmd {
-inline constexpr int SelectAllPl = 32840, SelectAllEn = 32861;
-inline constexpr int SelectNonePl = 32846, SelectNoneEn = 32876;
-inline constexpr int DeletePl = 32858, DeleteEn = 32888;
-inline constexpr int UndoPl = 32859, UndoEn = 32891;
-inline constexpr int RedoPl = 32860, RedoEn = 32893;
-inline constexpr int CopyPl = 57634, CopyEn = 57647;
-inline constexpr int CutPl = 57635, CutEn = 57654;
-inline constexpr int PastePl = 57637, PasteEn = 57655;
-inline constexpr int ChangeKindPl = 32902, ChangeKindEn = 32962;
-inline constexpr int ChangeParametersPl = 32903, ChangeParametersEn = 32966;
-inline constexpr int MeasureSelectedPl = 33035, MeasureSelectedEn = 33039;
-inline constexpr int ReducePl = 32970, ReduceEn = 33016;
-inline constexpr int ConnectPl = 61450, ConnectEn = 61451;
-inline constexpr int ExplodePl = 32969, ExplodeEn = 33015;
+inline constexpr platform::res::CommandIds SelectAll{32840, 32861};
+inline constexpr platform::res::CommandIds SelectNone{32846, 32876};
+inline constexpr platform::res::CommandIds Delete{32858, 32888};
+inline constexpr platform::res::CommandIds Undo{32859, 32891};
+inline constexpr platform::res::CommandIds Redo{32860, 32893};
+inline constexpr platform::res::CommandIds Copy{57634, 57647};
+inline constexpr platform::res::CommandIds Cut{57635, 57654};
+inline constexpr platform::res::CommandIds Paste{57637, 57655};
+inline constexpr platform::res::CommandIds ChangeKind{32902, 32962};
+inline constexpr platform::res::CommandIds ChangeParameters{32903, 32966};
+inline constexpr platform::res::CommandIds MeasureSelected{33035, 33039};
+inline constexpr platform::res::CommandIds Reduce{32970, 33016};
+inline constexpr platform::res::CommandIds Connect{61450, 61451};
+inline constexpr platform::res::CommandIds Explode{32969, 33015};
 inline constexpr int SaveFontPattern = 32967, ReadFontPatterns = 32968;
-inline constexpr int CopyMoveByVectorPl = 32923, CopyMoveByVectorEn = 32985;
-inline constexpr int ArrangePl = 32927, ArrangeEn = 32986;
+inline constexpr platform::res::CommandIds CopyMoveByVector{32923, 32985};
+inline constexpr platform::res::CommandIds Arrange{32927, 32986};
 }  // namespace cmd
 
 // The editing commands of one drawing view: selection, delete, undo and redo, the program's

@@ -72,14 +72,11 @@ LayoutCommands::LayoutCommands(view::CVeltranoView& v) : view_(v) {
 void LayoutCommands::BindCommands() {
     auto always = [](ui::CmdUI& cmd) { cmd.Enable(); };
     view_.On(
-        ui::CommandIds{layoutcmd::ArrangeSamplesPl, layoutcmd::ArrangeSamplesEn},
-        [this] { OnArrangeSamples(); }, always);
+        layoutcmd::ArrangeSamples, [this] { OnArrangeSamples(); }, always);
     view_.On(
-        ui::CommandIds{layoutcmd::ArrangeBottomLidPl, layoutcmd::ArrangeBottomLidEn},
-        [this] { OnArrangeBottomLid(); }, always);
+        layoutcmd::ArrangeBottomLid, [this] { OnArrangeBottomLid(); }, always);
     view_.On(
-        ui::CommandIds{layoutcmd::DrawSheetPl, layoutcmd::DrawSheetEn}, [this] { OnDrawSheet(); },
-        always);
+        layoutcmd::DrawSheet, [this] { OnDrawSheet(); }, always);
 }
 
 void LayoutCommands::BuildLayoutBottom(view::CVeltranoView& v) {

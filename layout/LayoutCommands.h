@@ -3,6 +3,7 @@
 #include <string>
 
 #include "layout/LayoutDialogs.h"
+#include "platform/res/Resources.h"
 #include "view/ViewFrame.h"
 
 namespace doc {
@@ -16,9 +17,9 @@ namespace layout {
 
 // Command ids (Polish / English).
 namespace layoutcmd {
-inline constexpr int ArrangeSamplesPl = 32779, ArrangeSamplesEn = 32786;
-inline constexpr int ArrangeBottomLidPl = 32855, ArrangeBottomLidEn = 32882;
-inline constexpr int DrawSheetPl = 32964, DrawSheetEn = 33011;
+inline constexpr platform::res::CommandIds ArrangeSamples{32779, 32786};
+inline constexpr platform::res::CommandIds ArrangeBottomLid{32855, 32882};
+inline constexpr platform::res::CommandIds DrawSheet{32964, 33011};
 }  // namespace layoutcmd
 
 // The sheet layout commands of one drawing view: arrange the samples of the current layer,

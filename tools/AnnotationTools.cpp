@@ -67,13 +67,11 @@ void CDrawingTools::BindAnnotationCommands() {
         };
     };
     v.On(
-        CommandIds{toolcmd::TextPl, toolcmd::TextEn}, [this] { OnInsertText(); }, tool(ToolText));
+        toolcmd::Text, [this] { OnInsertText(); }, tool(ToolText));
     v.On(
-        CommandIds{toolcmd::SymbolPl, toolcmd::SymbolEn}, [this] { OnInsertSymbol(); },
-        tool(ToolSymbol));
+        toolcmd::Symbol, [this] { OnInsertSymbol(); }, tool(ToolSymbol));
     v.On(
-        CommandIds{toolcmd::CardAreaPl, toolcmd::CardAreaEn}, [this] { OnInsertCardArea(); },
-        tool(ToolCardArea));
+        toolcmd::CardArea, [this] { OnInsertCardArea(); }, tool(ToolCardArea));
     v.On(
         CommandIds{toolcmd::Picture, toolcmd::Picture}, [this] { OnInsertPicture(); },
         tool(ToolPicture));
@@ -85,13 +83,12 @@ void CDrawingTools::BindAnnotationCommands() {
         int tool;
     };
     static constexpr Row kMeasure[] = {
-        {{toolcmd::MeasureLengthPl, toolcmd::MeasureLengthEn}, ToolMeasureLength},
-        {{toolcmd::MeasureDistancePl, toolcmd::MeasureDistanceEn}, ToolMeasureDistance},
-        {{toolcmd::MeasureParallelDistancePl, toolcmd::MeasureParallelDistanceEn},
-         ToolMeasureParallelDistance},
-        {{toolcmd::MeasureRadiusPl, toolcmd::MeasureRadiusEn}, ToolMeasureRadius},
-        {{toolcmd::MeasureLineAnglePl, toolcmd::MeasureLineAngleEn}, ToolMeasureLineAngle},
-        {{toolcmd::MeasureAngleBetweenPl, toolcmd::MeasureAngleBetweenEn}, ToolMeasureAngleBetween},
+        {toolcmd::MeasureLength, ToolMeasureLength},
+        {toolcmd::MeasureDistance, ToolMeasureDistance},
+        {toolcmd::MeasureParallelDistance, ToolMeasureParallelDistance},
+        {toolcmd::MeasureRadius, ToolMeasureRadius},
+        {toolcmd::MeasureLineAngle, ToolMeasureLineAngle},
+        {toolcmd::MeasureAngleBetween, ToolMeasureAngleBetween},
     };
     for (const Row& r : kMeasure) {
         const int code = r.tool;
@@ -99,11 +96,11 @@ void CDrawingTools::BindAnnotationCommands() {
             r.ids, [this, code] { OnMeasureTool(code); }, tool(code));
     }
     static constexpr Row kDimension[] = {
-        {{toolcmd::DimensionPl, toolcmd::DimensionEn}, ToolDimension},
-        {{toolcmd::DimensionParallelPl, toolcmd::DimensionParallelEn}, ToolDimensionParallel},
-        {{toolcmd::DimensionHorizontalPl, toolcmd::DimensionHorizontalEn}, ToolDimensionHorizontal},
-        {{toolcmd::DimensionVerticalPl, toolcmd::DimensionVerticalEn}, ToolDimensionVertical},
-        {{toolcmd::DimensionRadiusPl, toolcmd::DimensionRadiusEn}, ToolDimensionRadius},
+        {toolcmd::Dimension, ToolDimension},
+        {toolcmd::DimensionParallel, ToolDimensionParallel},
+        {toolcmd::DimensionHorizontal, ToolDimensionHorizontal},
+        {toolcmd::DimensionVertical, ToolDimensionVertical},
+        {toolcmd::DimensionRadius, ToolDimensionRadius},
     };
     for (const Row& r : kDimension) {
         const int code = r.tool;

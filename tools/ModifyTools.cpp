@@ -445,11 +445,11 @@ struct ModifyCommand {
 };
 
 const ModifyCommand kModifyCommands[] = {
-    {{toolcmd::BreakPl, toolcmd::BreakEn}, ToolBreak, nullptr},
-    {{toolcmd::ExtendPl, toolcmd::ExtendEn}, ToolExtend, &OnToolExtend},
-    {{toolcmd::ChamferPl, toolcmd::ChamferEn}, ToolChamfer, &OnToolChamfer},
-    {{toolcmd::CornerPl, toolcmd::CornerEn}, ToolCorner, nullptr},
-    {{toolcmd::FilletPl, toolcmd::FilletEn}, ToolFillet, &OnToolRadius},
+    {toolcmd::Break, ToolBreak, nullptr},
+    {toolcmd::Extend, ToolExtend, &OnToolExtend},
+    {toolcmd::Chamfer, ToolChamfer, &OnToolChamfer},
+    {toolcmd::Corner, ToolCorner, nullptr},
+    {toolcmd::Fillet, ToolFillet, &OnToolRadius},
 };
 
 }  // namespace

@@ -75,15 +75,13 @@ void SetLayerSelection(view::CVeltranoView& v, unsigned char flag) {
 
 void CDrawingTools::BindSelectionCommands() {
     v_.On(
-        platform::ui::CommandIds{toolcmd::SelectAreaPl, toolcmd::SelectAreaEn},
-        [this] { OnToolSelectArea(); },
+        toolcmd::SelectArea, [this] { OnToolSelectArea(); },
         [this](platform::ui::CmdUI& cmd) {
             cmd.Enable();
             cmd.SetCheck(v_.m_tool == ToolSelectArea);
         });
     v_.On(
-        platform::ui::CommandIds{toolcmd::SelectByKindPl, toolcmd::SelectByKindEn},
-        [this] { OnToolSelectByKind(); },
+        toolcmd::SelectByKind, [this] { OnToolSelectByKind(); },
         [this](platform::ui::CmdUI& cmd) {
             cmd.Enable();
             cmd.SetCheck(v_.m_tool == ToolSelectByKind);

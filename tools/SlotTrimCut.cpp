@@ -477,9 +477,9 @@ void CDrawingTools::BindSlotTrimCutCommands() {
         int tool;
     };
     static constexpr Row kRows[] = {
-        {{toolcmd::SlotPl, toolcmd::SlotEn}, ToolSlot},
-        {{toolcmd::TrimToIntersectionPl, toolcmd::TrimToIntersectionEn}, ToolTrimToIntersection},
-        {{toolcmd::CutPiecePl, toolcmd::CutPieceEn}, ToolCutPiece},
+        {toolcmd::Slot, ToolSlot},
+        {toolcmd::TrimToIntersection, ToolTrimToIntersection},
+        {toolcmd::CutPiece, ToolCutPiece},
     };
     for (const Row& r : kRows) {
         const int code = r.tool;

@@ -70,14 +70,14 @@ void CDrawingTools::BindScaleStretchCommands() {
                 cmd.SetCheck(v_.m_tool == tool);
             });
     };
-    bind({toolcmd::ScalePl, toolcmd::ScaleEn}, &CDrawingTools::OnScaleSelected, ToolScale);
-    bind({toolcmd::ScaleAsymmetricPl, toolcmd::ScaleAsymmetricEn},
+    bind({toolcmd::Scale.pl, toolcmd::Scale.en}, &CDrawingTools::OnScaleSelected, ToolScale);
+    bind({toolcmd::ScaleAsymmetric.pl, toolcmd::ScaleAsymmetric.en},
          &CDrawingTools::OnScaleSelectedAsymmetric, ToolScale);
-    bind({toolcmd::StretchAreaPl, toolcmd::StretchAreaEn}, &CDrawingTools::OnToolStretchArea,
+    bind({toolcmd::StretchArea.pl, toolcmd::StretchArea.en}, &CDrawingTools::OnToolStretchArea,
          ToolStretchArea);
-    bind({toolcmd::StretchCornerPl, toolcmd::StretchCornerEn}, &CDrawingTools::OnToolStretchCorner,
-         ToolStretchCorner);
-    bind({toolcmd::ZeroPointPl, toolcmd::ZeroPointEn}, &CDrawingTools::OnToolZeroPoint,
+    bind({toolcmd::StretchCorner.pl, toolcmd::StretchCorner.en},
+         &CDrawingTools::OnToolStretchCorner, ToolStretchCorner);
+    bind({toolcmd::ZeroPoint.pl, toolcmd::ZeroPoint.en}, &CDrawingTools::OnToolZeroPoint,
          ToolZeroPoint);
 }
 

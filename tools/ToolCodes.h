@@ -92,15 +92,15 @@ struct SnapModeRow {
     const char* plLabel;
 };
 inline constexpr SnapModeRow kSnapModes[8] = {
-    {SnapNone, toolcmd::SnapNoneEn, toolcmd::SnapNonePl, cursor::Cross, cursor::Cross, "", ""},
-    {SnapEnd, toolcmd::SnapEndEn, toolcmd::SnapEndPl, 255, 474, "END", "KON"},
-    {SnapMiddle, toolcmd::SnapMiddleEn, toolcmd::SnapMiddlePl, 256, 478, "MID", "ŚRO"},
-    {SnapIntersection, toolcmd::SnapIntersectionEn, toolcmd::SnapIntersectionPl, 419, 476, "INT",
+    {SnapNone, toolcmd::SnapNone.en, toolcmd::SnapNone.pl, cursor::Cross, cursor::Cross, "", ""},
+    {SnapEnd, toolcmd::SnapEnd.en, toolcmd::SnapEnd.pl, 255, 474, "END", "KON"},
+    {SnapMiddle, toolcmd::SnapMiddle.en, toolcmd::SnapMiddle.pl, 256, 478, "MID", "ŚRO"},
+    {SnapIntersection, toolcmd::SnapIntersection.en, toolcmd::SnapIntersection.pl, 419, 476, "INT",
      "PRZ"},
-    {SnapNearest, toolcmd::SnapNearestEn, toolcmd::SnapNearestPl, 261, 475, "OBJ", "OBI"},
-    {SnapArcCentre, toolcmd::SnapArcCentreEn, toolcmd::SnapArcCentrePl, 257, 473, "CEN", "ŚRŁ"},
-    {SnapQuadrant, toolcmd::SnapQuadrantEn, toolcmd::SnapQuadrantPl, 259, 477, "QUA", "KWA"},
-    {SnapGrid, toolcmd::SnapGridEn, toolcmd::SnapGridPl, 1158, 1160, "GRID", "SIAT"},
+    {SnapNearest, toolcmd::SnapNearest.en, toolcmd::SnapNearest.pl, 261, 475, "OBJ", "OBI"},
+    {SnapArcCentre, toolcmd::SnapArcCentre.en, toolcmd::SnapArcCentre.pl, 257, 473, "CEN", "ŚRŁ"},
+    {SnapQuadrant, toolcmd::SnapQuadrant.en, toolcmd::SnapQuadrant.pl, 259, 477, "QUA", "KWA"},
+    {SnapGrid, toolcmd::SnapGrid.en, toolcmd::SnapGrid.pl, 1158, 1160, "GRID", "SIAT"},
 };
 
 // The snap row of a mode, or null.

@@ -26,38 +26,20 @@ struct ToolCommand {
 };
 
 constexpr ToolCommand kToolCommands[] = {
-    {{toolcmd::PolylinePl, toolcmd::PolylineEn}, ToolPolyline, &CDrawingTools::OnToolPolyline},
-    {{toolcmd::PolylineByCoordsPl, toolcmd::PolylineByCoordsEn},
-     ToolPolylineByCoords,
-     &CDrawingTools::OnToolPolylineByCoords},
-    {{toolcmd::HorizontalLinePl, toolcmd::HorizontalLineEn},
-     ToolHorizontalLine,
-     &CDrawingTools::OnToolHorizontalLine},
-    {{toolcmd::VerticalLinePl, toolcmd::VerticalLineEn},
-     ToolVerticalLine,
-     &CDrawingTools::OnToolVerticalLine},
-    {{toolcmd::DiagonalLinePl, toolcmd::DiagonalLineEn},
-     ToolDiagonalLine,
-     &CDrawingTools::OnToolDiagonalLine},
-    {{toolcmd::ParallelPl, toolcmd::ParallelEn}, ToolParallel, &CDrawingTools::OnToolParallel},
-    {{toolcmd::PerpendicularPl, toolcmd::PerpendicularEn},
-     ToolPerpendicular,
-     &CDrawingTools::OnToolPerpendicular},
-    {{toolcmd::ConstructionLinePl, toolcmd::ConstructionLineEn},
-     ToolConstructionLine,
-     &CDrawingTools::OnToolConstructionLine},
-    {{toolcmd::RectanglePl, toolcmd::RectangleEn}, ToolRectangle, &CDrawingTools::OnToolRectangle},
-    {{toolcmd::RectangleByDimsPl, toolcmd::RectangleByDimsEn},
-     ToolRectangleByDims,
-     &CDrawingTools::OnToolRectangleByDims},
-    {{toolcmd::ArcPl, toolcmd::ArcEn}, ToolArc, &CDrawingTools::OnToolArc},
-    {{toolcmd::ArcWithDirectionPl, toolcmd::ArcWithDirectionEn},
-     ToolArcWithDirection,
-     &CDrawingTools::OnToolArcWithDirection},
-    {{toolcmd::CirclePl, toolcmd::CircleEn}, ToolCircle, &CDrawingTools::OnToolCircle},
-    {{toolcmd::CircleByRadiusPl, toolcmd::CircleByRadiusEn},
-     ToolCircleByRadius,
-     &CDrawingTools::OnToolCircleByRadius},
+    {toolcmd::Polyline, ToolPolyline, &CDrawingTools::OnToolPolyline},
+    {toolcmd::PolylineByCoords, ToolPolylineByCoords, &CDrawingTools::OnToolPolylineByCoords},
+    {toolcmd::HorizontalLine, ToolHorizontalLine, &CDrawingTools::OnToolHorizontalLine},
+    {toolcmd::VerticalLine, ToolVerticalLine, &CDrawingTools::OnToolVerticalLine},
+    {toolcmd::DiagonalLine, ToolDiagonalLine, &CDrawingTools::OnToolDiagonalLine},
+    {toolcmd::Parallel, ToolParallel, &CDrawingTools::OnToolParallel},
+    {toolcmd::Perpendicular, ToolPerpendicular, &CDrawingTools::OnToolPerpendicular},
+    {toolcmd::ConstructionLine, ToolConstructionLine, &CDrawingTools::OnToolConstructionLine},
+    {toolcmd::Rectangle, ToolRectangle, &CDrawingTools::OnToolRectangle},
+    {toolcmd::RectangleByDims, ToolRectangleByDims, &CDrawingTools::OnToolRectangleByDims},
+    {toolcmd::Arc, ToolArc, &CDrawingTools::OnToolArc},
+    {toolcmd::ArcWithDirection, ToolArcWithDirection, &CDrawingTools::OnToolArcWithDirection},
+    {toolcmd::Circle, ToolCircle, &CDrawingTools::OnToolCircle},
+    {toolcmd::CircleByRadius, ToolCircleByRadius, &CDrawingTools::OnToolCircleByRadius},
 };
 
 struct LineKindCommand {
@@ -66,22 +48,16 @@ struct LineKindCommand {
 };
 
 constexpr LineKindCommand kLineKinds[] = {
-    {{toolcmd::KindKnifePl, toolcmd::KindKnifeEn}, 1},
-    {{toolcmd::KindBalancingKnifePl, toolcmd::KindBalancingKnifeEn}, 11},
-    {{toolcmd::KindCreasePl, toolcmd::KindCreaseEn}, 2},
-    {{toolcmd::KindPerforationPl, toolcmd::KindPerforationEn}, 3},
-    {{toolcmd::KindCutCreasePl, toolcmd::KindCutCreaseEn}, 4},
-    {{toolcmd::KindScorePl, toolcmd::KindScoreEn}, 5},
-    {{toolcmd::KindGraverPl, toolcmd::KindGraverEn}, 6},
-    {{toolcmd::KindWoodPl, toolcmd::KindWoodEn}, 10},
-    {{toolcmd::KindDescriptionPl, toolcmd::KindDescriptionEn}, 20},
-    {{toolcmd::KindDescription01Pl, toolcmd::KindDescription01En}, 21},
-    {{toolcmd::KindDescription02Pl, toolcmd::KindDescription02En}, 22},
-    {{toolcmd::KindDescription03Pl, toolcmd::KindDescription03En}, 23},
+    {toolcmd::KindKnife, 1},          {toolcmd::KindBalancingKnife, 11},
+    {toolcmd::KindCrease, 2},         {toolcmd::KindPerforation, 3},
+    {toolcmd::KindCutCrease, 4},      {toolcmd::KindScore, 5},
+    {toolcmd::KindGraver, 6},         {toolcmd::KindWood, 10},
+    {toolcmd::KindDescription, 20},   {toolcmd::KindDescription01, 21},
+    {toolcmd::KindDescription02, 22}, {toolcmd::KindDescription03, 23},
 };
 
-constexpr CommandIds kLockX{toolcmd::LockXPl, toolcmd::LockXEn},
-    kLockY{toolcmd::LockYPl, toolcmd::LockYEn};
+constexpr CommandIds kLockX{toolcmd::LockX.pl, toolcmd::LockX.en},
+    kLockY{toolcmd::LockY.pl, toolcmd::LockY.en};
 
 }  // namespace
 
@@ -109,7 +85,7 @@ void CDrawingTools::BindCommands() {
     }
     v.On(kLockX, [this] { OnLockX(); });
     v.On(kLockY, [this] { OnLockY(); });
-    v.On(CommandIds{view::cmd::ZoomWindowPl, view::cmd::ZoomWindowEn}, [this] { OnZoomWindow(); });
+    v.On(view::cmd::ZoomWindow, [this] { OnZoomWindow(); });
     BindSlotTrimCutCommands();
     BindAnnotationCommands();
     BindSelectionCommands();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/res/Resources.h"
 #include "view/ModeCommands.h"
 
 // Command ids of the drawing tools (Polish / English; the two picture tools have one id for
@@ -7,62 +8,62 @@
 namespace tools::toolcmd {
 
 // Drawing.
-inline constexpr int PolylinePl = 32803, PolylineEn = 32804;
-inline constexpr int PolylineByCoordsPl = 32838, PolylineByCoordsEn = 32854;
-inline constexpr int HorizontalLinePl = 32880, HorizontalLineEn = 32925;
-inline constexpr int VerticalLinePl = 32881, VerticalLineEn = 32926;
-inline constexpr int DiagonalLinePl = 32963, DiagonalLineEn = 33010;
-inline constexpr int ParallelPl = 32884, ParallelEn = 32929;
-inline constexpr int PerpendicularPl = 32885, PerpendicularEn = 32930;
-inline constexpr int ConstructionLinePl = 32952, ConstructionLineEn = 33004;
-inline constexpr int RectanglePl = 32809, RectangleEn = 32814;
-inline constexpr int RectangleByDimsPl = 32835, RectangleByDimsEn = 32851;
-inline constexpr int CircleByRadiusPl = 32815, CircleByRadiusEn = 32818;
-inline constexpr int CirclePl = 32811, CircleEn = 32816;
-inline constexpr int ArcWithDirectionPl = 32813, ArcWithDirectionEn = 32817;
-inline constexpr int ArcPl = 32808, ArcEn = 32812;
+inline constexpr platform::res::CommandIds Polyline{32803, 32804};
+inline constexpr platform::res::CommandIds PolylineByCoords{32838, 32854};
+inline constexpr platform::res::CommandIds HorizontalLine{32880, 32925};
+inline constexpr platform::res::CommandIds VerticalLine{32881, 32926};
+inline constexpr platform::res::CommandIds DiagonalLine{32963, 33010};
+inline constexpr platform::res::CommandIds Parallel{32884, 32929};
+inline constexpr platform::res::CommandIds Perpendicular{32885, 32930};
+inline constexpr platform::res::CommandIds ConstructionLine{32952, 33004};
+inline constexpr platform::res::CommandIds Rectangle{32809, 32814};
+inline constexpr platform::res::CommandIds RectangleByDims{32835, 32851};
+inline constexpr platform::res::CommandIds CircleByRadius{32815, 32818};
+inline constexpr platform::res::CommandIds Circle{32811, 32816};
+inline constexpr platform::res::CommandIds ArcWithDirection{32813, 32817};
+inline constexpr platform::res::CommandIds Arc{32808, 32812};
 // Annotation.
-inline constexpr int TextPl = 32965, TextEn = 33012;
-inline constexpr int SymbolPl = 32960, SymbolEn = 33009;
+inline constexpr platform::res::CommandIds Text{32965, 33012};
+inline constexpr platform::res::CommandIds Symbol{32960, 33009};
 inline constexpr int Picture = 33054, PictureInFrame = 33055;
-inline constexpr int CardAreaPl = 33030, CardAreaEn = 33033;
+inline constexpr platform::res::CommandIds CardArea{33030, 33033};
 // Measuring.
-inline constexpr int MeasureLengthPl = 32904, MeasureLengthEn = 32973;
-inline constexpr int MeasureDistancePl = 32905, MeasureDistanceEn = 32974;
-inline constexpr int MeasureParallelDistancePl = 32906, MeasureParallelDistanceEn = 32975;
-inline constexpr int MeasureRadiusPl = 32909, MeasureRadiusEn = 32976;
-inline constexpr int MeasureLineAnglePl = 32940, MeasureLineAngleEn = 32995;
-inline constexpr int MeasureAngleBetweenPl = 32941, MeasureAngleBetweenEn = 32996;
+inline constexpr platform::res::CommandIds MeasureLength{32904, 32973};
+inline constexpr platform::res::CommandIds MeasureDistance{32905, 32974};
+inline constexpr platform::res::CommandIds MeasureParallelDistance{32906, 32975};
+inline constexpr platform::res::CommandIds MeasureRadius{32909, 32976};
+inline constexpr platform::res::CommandIds MeasureLineAngle{32940, 32995};
+inline constexpr platform::res::CommandIds MeasureAngleBetween{32941, 32996};
 // Dimension lines.
-inline constexpr int DimensionPl = 32911, DimensionEn = 32977;
-inline constexpr int DimensionParallelPl = 32912, DimensionParallelEn = 32978;
-inline constexpr int DimensionHorizontalPl = 32913, DimensionHorizontalEn = 32979;
-inline constexpr int DimensionVerticalPl = 32914, DimensionVerticalEn = 32980;
-inline constexpr int DimensionRadiusPl = 32915, DimensionRadiusEn = 32981;
+inline constexpr platform::res::CommandIds Dimension{32911, 32977};
+inline constexpr platform::res::CommandIds DimensionParallel{32912, 32978};
+inline constexpr platform::res::CommandIds DimensionHorizontal{32913, 32979};
+inline constexpr platform::res::CommandIds DimensionVertical{32914, 32980};
+inline constexpr platform::res::CommandIds DimensionRadius{32915, 32981};
 // Snapping, the axis locks and the line kind of new elements: the view's own switches, named
 // in view/ModeCommands.h and here under the same names.
 using namespace view::modecmd;
 // Selection.
-inline constexpr int SelectAreaPl = 32843, SelectAreaEn = 32872;
-inline constexpr int SelectByKindPl = 32844, SelectByKindEn = 32873;
+inline constexpr platform::res::CommandIds SelectArea{32843, 32872};
+inline constexpr platform::res::CommandIds SelectByKind{32844, 32873};
 // Modifying.
-inline constexpr int BreakPl = 32862, BreakEn = 32894;
-inline constexpr int ExtendPl = 32865, ExtendEn = 32900;
-inline constexpr int ChamferPl = 32863, ChamferEn = 32896;
-inline constexpr int CornerPl = 32864, CornerEn = 32899;
-inline constexpr int FilletPl = 32866, FilletEn = 32907;
-inline constexpr int SlotPl = 32867, SlotEn = 32908;
-inline constexpr int TrimToIntersectionPl = 32868, TrimToIntersectionEn = 32910;
-inline constexpr int CutPiecePl = 32869, CutPieceEn = 32916;
+inline constexpr platform::res::CommandIds Break{32862, 32894};
+inline constexpr platform::res::CommandIds Extend{32865, 32900};
+inline constexpr platform::res::CommandIds Chamfer{32863, 32896};
+inline constexpr platform::res::CommandIds Corner{32864, 32899};
+inline constexpr platform::res::CommandIds Fillet{32866, 32907};
+inline constexpr platform::res::CommandIds Slot{32867, 32908};
+inline constexpr platform::res::CommandIds TrimToIntersection{32868, 32910};
+inline constexpr platform::res::CommandIds CutPiece{32869, 32916};
 // Transforming.
-inline constexpr int CopyMovePl = 32886, CopyMoveEn = 32935;
-inline constexpr int RotatePl = 32887, RotateEn = 32938;
-inline constexpr int RotateCopyPl = 32898, RotateCopyEn = 32958;
-inline constexpr int MirrorPl = 32889, MirrorEn = 32946;
-inline constexpr int ScalePl = 32890, ScaleEn = 32947;
-inline constexpr int ScaleAsymmetricPl = 32892, ScaleAsymmetricEn = 32949;
-inline constexpr int StretchAreaPl = 32895, StretchAreaEn = 32953;
-inline constexpr int StretchCornerPl = 32897, StretchCornerEn = 32956;
-inline constexpr int ZeroPointPl = 33050, ZeroPointEn = 33051;
+inline constexpr platform::res::CommandIds CopyMove{32886, 32935};
+inline constexpr platform::res::CommandIds Rotate{32887, 32938};
+inline constexpr platform::res::CommandIds RotateCopy{32898, 32958};
+inline constexpr platform::res::CommandIds Mirror{32889, 32946};
+inline constexpr platform::res::CommandIds Scale{32890, 32947};
+inline constexpr platform::res::CommandIds ScaleAsymmetric{32892, 32949};
+inline constexpr platform::res::CommandIds StretchArea{32895, 32953};
+inline constexpr platform::res::CommandIds StretchCorner{32897, 32956};
+inline constexpr platform::res::CommandIds ZeroPoint{33050, 33051};
 
 }  // namespace tools::toolcmd

@@ -31,12 +31,10 @@ struct TransformCommand {
 };
 
 constexpr TransformCommand kTransformCommands[] = {
-    {{toolcmd::CopyMovePl, toolcmd::CopyMoveEn}, ToolCopyMove, &CDrawingTools::OnCopyMoveSelected},
-    {{toolcmd::RotatePl, toolcmd::RotateEn}, ToolRotate, &CDrawingTools::OnRotateSelected},
-    {{toolcmd::RotateCopyPl, toolcmd::RotateCopyEn},
-     ToolRotateCopy,
-     &CDrawingTools::OnRotateCopyMoveSelected},
-    {{toolcmd::MirrorPl, toolcmd::MirrorEn}, ToolMirror, &CDrawingTools::OnMirrorSelected},
+    {toolcmd::CopyMove, ToolCopyMove, &CDrawingTools::OnCopyMoveSelected},
+    {toolcmd::Rotate, ToolRotate, &CDrawingTools::OnRotateSelected},
+    {toolcmd::RotateCopy, ToolRotateCopy, &CDrawingTools::OnRotateCopyMoveSelected},
+    {toolcmd::Mirror, ToolMirror, &CDrawingTools::OnMirrorSelected},
 };
 
 }  // namespace

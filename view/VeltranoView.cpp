@@ -52,28 +52,28 @@ struct Button {
 };
 namespace mc = modecmd;
 constexpr Button kLineKindButtons[] = {
-    {mc::KindKnifeEn, mc::KindKnifePl, 1},
-    {mc::KindBalancingKnifeEn, mc::KindBalancingKnifePl, 11},
-    {mc::KindCreaseEn, mc::KindCreasePl, 2},
-    {mc::KindPerforationEn, mc::KindPerforationPl, 3},
-    {mc::KindCutCreaseEn, mc::KindCutCreasePl, 4},
-    {mc::KindScoreEn, mc::KindScorePl, 5},
-    {mc::KindGraverEn, mc::KindGraverPl, 6},
-    {mc::KindWoodEn, mc::KindWoodPl, 10},
-    {mc::KindDescriptionEn, mc::KindDescriptionPl, 20},
-    {mc::KindDescription01En, mc::KindDescription01Pl, 21},
-    {mc::KindDescription02En, mc::KindDescription02Pl, 22},
-    {mc::KindDescription03En, mc::KindDescription03Pl, 23},
+    {mc::KindKnife.en, mc::KindKnife.pl, 1},
+    {mc::KindBalancingKnife.en, mc::KindBalancingKnife.pl, 11},
+    {mc::KindCrease.en, mc::KindCrease.pl, 2},
+    {mc::KindPerforation.en, mc::KindPerforation.pl, 3},
+    {mc::KindCutCrease.en, mc::KindCutCrease.pl, 4},
+    {mc::KindScore.en, mc::KindScore.pl, 5},
+    {mc::KindGraver.en, mc::KindGraver.pl, 6},
+    {mc::KindWood.en, mc::KindWood.pl, 10},
+    {mc::KindDescription.en, mc::KindDescription.pl, 20},
+    {mc::KindDescription01.en, mc::KindDescription01.pl, 21},
+    {mc::KindDescription02.en, mc::KindDescription02.pl, 22},
+    {mc::KindDescription03.en, mc::KindDescription03.pl, 23},
 };
 constexpr Button kSnapButtons[] = {
-    {mc::SnapNoneEn, mc::SnapNonePl, 0},
-    {mc::SnapEndEn, mc::SnapEndPl, 1},
-    {mc::SnapMiddleEn, mc::SnapMiddlePl, 2},
-    {mc::SnapIntersectionEn, mc::SnapIntersectionPl, 3},
-    {mc::SnapNearestEn, mc::SnapNearestPl, 4},
-    {mc::SnapArcCentreEn, mc::SnapArcCentrePl, 5},
-    {mc::SnapQuadrantEn, mc::SnapQuadrantPl, 6},
-    {mc::SnapGridEn, mc::SnapGridPl, 7},
+    {mc::SnapNone.en, mc::SnapNone.pl, 0},
+    {mc::SnapEnd.en, mc::SnapEnd.pl, 1},
+    {mc::SnapMiddle.en, mc::SnapMiddle.pl, 2},
+    {mc::SnapIntersection.en, mc::SnapIntersection.pl, 3},
+    {mc::SnapNearest.en, mc::SnapNearest.pl, 4},
+    {mc::SnapArcCentre.en, mc::SnapArcCentre.pl, 5},
+    {mc::SnapQuadrant.en, mc::SnapQuadrant.pl, 6},
+    {mc::SnapGrid.en, mc::SnapGrid.pl, 7},
 };
 
 constexpr double kPriceNotSet = 1000000000.0;
@@ -117,15 +117,15 @@ doc::PlaceholderContext CVeltranoView::GetPlaceholderContext() const {
 }
 
 void CVeltranoView::BindCommands() {
-    On(platform::ui::CommandIds{cmd::ZoomAllPl, cmd::ZoomAllEn}, [this] { OnZoomAll(); });
-    On(platform::ui::CommandIds{cmd::ZoomInPl, cmd::ZoomInEn}, [this] { OnZoomIn(); });
-    On(platform::ui::CommandIds{cmd::ZoomOutPl, cmd::ZoomOutEn}, [this] { OnZoomOut(); });
-    On(platform::ui::CommandIds{cmd::ZoomWindowPl, cmd::ZoomWindowEn}, [this] { OnZoomWindow(); });
+    On(cmd::ZoomAll, [this] { OnZoomAll(); });
+    On(cmd::ZoomIn, [this] { OnZoomIn(); });
+    On(cmd::ZoomOut, [this] { OnZoomOut(); });
+    On(cmd::ZoomWindow, [this] { OnZoomWindow(); });
     On(
-        platform::ui::CommandIds{cmd::BridgesPl, cmd::BridgesEn}, [this] { OnViewBridges(); },
+        cmd::Bridges, [this] { OnViewBridges(); },
         [this](platform::ui::CmdUI& ui) { ui.SetCheck(m_showBridges == 1); });
     On(
-        platform::ui::CommandIds{cmd::GridPl, cmd::GridEn}, [this] { OnViewGrid(); },
+        cmd::Grid, [this] { OnViewGrid(); },
         [this](platform::ui::CmdUI& ui) { ui.SetCheck(m_showGrid == 1); });
     OnRange(
         cmd::LineWidth1, cmd::LineWidth7,
@@ -134,10 +134,8 @@ void CVeltranoView::BindCommands() {
             ui.Enable();
             ui.SetCheck(m_lineWidth == ui.id - (cmd::LineWidth1 - 1));
         });
-    On(platform::ui::CommandIds{cmd::ProjectDataPl, cmd::ProjectDataEn},
-       [this] { OnProjectData(); });
-    On(platform::ui::CommandIds{cmd::LayerPropsPl, cmd::LayerPropsEn},
-       [this] { OnLayerProperties(); });
+    On(cmd::ProjectData, [this] { OnProjectData(); });
+    On(cmd::LayerProps, [this] { OnLayerProperties(); });
     On(cmd::CursorPane, {}, [this](platform::ui::CmdUI& ui) {
         ui.Enable();
         ui.SetText(m_cursorText);

@@ -13,6 +13,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/ObjArray.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/res/Resources.h"
 #include "platform/ui/View.h"
 #include "view/DialogTexts.h"
 #include "view/LayerPropsDlg.h"
@@ -35,15 +36,15 @@ platform::gfx::FontSpec WindowTextFont(double height, double angleDeg);
 
 // Command ids the view binds (Polish / English).
 namespace cmd {
-inline constexpr int ZoomAllPl = 32783, ZoomAllEn = 32788;
-inline constexpr int ZoomInPl = 32785, ZoomInEn = 32790;
-inline constexpr int ZoomOutPl = 32784, ZoomOutEn = 32789;
-inline constexpr int ZoomWindowPl = 32939, ZoomWindowEn = 32994;
-inline constexpr int BridgesPl = 32948, BridgesEn = 33001;
-inline constexpr int GridPl = 33057, GridEn = 33058;
+inline constexpr platform::res::CommandIds ZoomAll{32783, 32788};
+inline constexpr platform::res::CommandIds ZoomIn{32785, 32790};
+inline constexpr platform::res::CommandIds ZoomOut{32784, 32789};
+inline constexpr platform::res::CommandIds ZoomWindow{32939, 32994};
+inline constexpr platform::res::CommandIds Bridges{32948, 33001};
+inline constexpr platform::res::CommandIds Grid{33057, 33058};
 inline constexpr int LineWidth1 = 33043, LineWidth7 = 33049;
-inline constexpr int ProjectDataPl = 32931, ProjectDataEn = 32988;
-inline constexpr int LayerPropsPl = 32771, LayerPropsEn = 32772;
+inline constexpr platform::res::CommandIds ProjectData{32931, 32988};
+inline constexpr platform::res::CommandIds LayerProps{32771, 32772};
 // The status bar's cursor-position pane.
 inline constexpr int CursorPane = 61446;
 }  // namespace cmd

@@ -102,24 +102,19 @@ ModelCommands::~ModelCommands() = default;
 void ModelCommands::BindCommands() {
     auto always = [](platform::ui::CmdUI& ui) { ui.Enable(); };
     view_.On(
-        CommandIds{modelcmd::FefcoPl, modelcmd::FefcoEn}, [this] { OnFefcoStandard(); }, always);
+        modelcmd::Fefco, [this] { OnFefcoStandard(); }, always);
     view_.On(
-        CommandIds{modelcmd::BoxmakerFefcoPl, modelcmd::BoxmakerFefcoEn},
-        [this] { OnBoxmakerFefco(); }, always);
+        modelcmd::BoxmakerFefco, [this] { OnBoxmakerFefco(); }, always);
     view_.On(
-        CommandIds{modelcmd::BoxmakerExportPl, modelcmd::BoxmakerExportEn},
-        [this] { OnBoxmakerExportCsv(); }, always);
+        modelcmd::BoxmakerExport, [this] { OnBoxmakerExportCsv(); }, always);
     view_.On(
-        CommandIds{modelcmd::EcmaPl, modelcmd::EcmaEn}, [this] { OnEcmaStandard(); }, always);
+        modelcmd::Ecma, [this] { OnEcmaStandard(); }, always);
     view_.On(
-        CommandIds{modelcmd::SheetFormsPl, modelcmd::SheetFormsEn}, [this] { OnSheetForms(); },
-        always);
+        modelcmd::SheetForms, [this] { OnSheetForms(); }, always);
     view_.On(
-        CommandIds{modelcmd::CorrugatedSamplesPl, modelcmd::CorrugatedSamplesEn},
-        [this] { OnCorrugatedSamples(); }, always);
+        modelcmd::CorrugatedSamples, [this] { OnCorrugatedSamples(); }, always);
     view_.On(
-        CommandIds{modelcmd::FoldingSamplesPl, modelcmd::FoldingSamplesEn},
-        [this] { OnFoldingCartonSamples(); }, always);
+        modelcmd::FoldingSamples, [this] { OnFoldingCartonSamples(); }, always);
 }
 
 void ModelCommands::RegenerateModel(view::CVeltranoView& v) {

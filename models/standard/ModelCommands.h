@@ -5,6 +5,7 @@
 #include "models/standard/CatalogueDialogs.h"
 #include "models/standard/EcmaDlg.h"
 #include "models/standard/FefcoDlg.h"
+#include "platform/res/Resources.h"
 #include "view/ViewFrame.h"
 
 namespace doc {
@@ -18,13 +19,13 @@ namespace models::standard {
 
 // Command ids of the model commands (Polish menu / English menu).
 namespace modelcmd {
-inline constexpr int FefcoPl = 32777, FefcoEn = 32780;
-inline constexpr int BoxmakerFefcoPl = 32971, BoxmakerFefcoEn = 33017;
-inline constexpr int BoxmakerExportPl = 32972, BoxmakerExportEn = 33018;
-inline constexpr int EcmaPl = 32778, EcmaEn = 32781;
-inline constexpr int SheetFormsPl = 32847, SheetFormsEn = 32877;
-inline constexpr int CorrugatedSamplesPl = 32848, CorrugatedSamplesEn = 32878;
-inline constexpr int FoldingSamplesPl = 32934, FoldingSamplesEn = 32991;
+inline constexpr platform::res::CommandIds Fefco{32777, 32780};
+inline constexpr platform::res::CommandIds BoxmakerFefco{32971, 33017};
+inline constexpr platform::res::CommandIds BoxmakerExport{32972, 33018};
+inline constexpr platform::res::CommandIds Ecma{32778, 32781};
+inline constexpr platform::res::CommandIds SheetForms{32847, 32877};
+inline constexpr platform::res::CommandIds CorrugatedSamples{32848, 32878};
+inline constexpr platform::res::CommandIds FoldingSamples{32934, 32991};
 }  // namespace modelcmd
 
 // The model commands of one drawing view: Edit > Standards > FEFCO and ECMA, Boxmaker > FEFCO,

@@ -10,6 +10,17 @@ namespace platform::res {
 
 using CommandId = std::uint16_t;
 
+// A command of the programs' command tables: its Polish and its English id, under one name.
+// Shared ids have en == pl; Polish-only commands have en == 0.
+struct CommandIds {
+    CommandId pl = 0;
+    CommandId en = 0;
+
+    // The id of the menu of a language (0 English, 1 Polish).
+    constexpr CommandId For(int language) const { return language == 0 ? en : pl; }
+    constexpr bool Has(CommandId id) const { return id == pl || id == en; }
+};
+
 struct MenuItem {
     enum class Kind { Command, Popup, Separator, RecentFiles };
     Kind kind = Kind::Command;

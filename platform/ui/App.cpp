@@ -31,9 +31,9 @@ std::string Absolute(const std::string& winPath) {
 App::App() : recent_(std::make_unique<RecentFileList>(kMaxRecentFiles)) {
     g_app = this;
     docs_.SetRecentFiles(recent_.get());
-    On(kCmdFileNew, [this] { OnFileNew(); });
-    On(kCmdFileOpen, [this] { OnFileOpen(); });
-    On(kCmdAppExit, [this] { OnAppExit(); });
+    On(FileNew.pl, [this] { OnFileNew(); });
+    On(FileOpen.pl, [this] { OnFileOpen(); });
+    On(AppExit.pl, [this] { OnAppExit(); });
     OnRange(
         kFirstRecentFileId, kFirstRecentFileId + kMaxRecentFiles - 1,
         [this](res::CommandId id) { OnOpenRecentFile(id); },

@@ -13,7 +13,10 @@ namespace platform::ui {
 class MainFrame;
 class Document;
 
-inline constexpr res::CommandId kCmdFileNew = 57600, kCmdFileOpen = 57601, kCmdAppExit = 57665;
+// File > New, File > Open and File > Exit. The application binds the Polish menu's ids; a program
+// with an English menu binds the English ones itself.
+inline constexpr res::CommandIds FileNew{57600, 57608}, FileOpen{57601, 57610},
+    AppExit{57665, 57667};
 
 // What the command line asks for.
 struct CommandLineInfo {

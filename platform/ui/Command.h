@@ -11,12 +11,7 @@ namespace platform::ui {
 
 class MainFrame;
 
-// A command of the programs' command table: its Polish and its English id. Shared ids have
-// en == pl; Polish-only commands have en == 0.
-struct CommandIds {
-    res::CommandId pl = 0;
-    res::CommandId en = 0;
-};
+using res::CommandIds;
 
 // The state of one menu item, toolbar button or status pane, as an update handler decides it.
 struct CmdUI {

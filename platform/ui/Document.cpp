@@ -25,9 +25,9 @@ std::string FileNameOfPath(const std::string& path) {
 }
 
 Document::Document() {
-    On(kCmdFileSave, [this] { OnFileSave(); });
-    On(kCmdFileSaveAs, [this] { OnFileSaveAs(); });
-    On(kCmdFileClose, [this] { OnFileClose(); });
+    On(FileSave.pl, [this] { OnFileSave(); });
+    On(FileSaveAs.pl, [this] { OnFileSaveAs(); });
+    On(FileClose.pl, [this] { OnFileClose(); });
 }
 
 Document::~Document() {

@@ -15,8 +15,10 @@ class DocTemplate;
 class DocManager;
 class ChildFrame;
 
-// Framework command ids a document binds.
-inline constexpr res::CommandId kCmdFileClose = 57602, kCmdFileSave = 57603, kCmdFileSaveAs = 57604;
+// File > Close, Save and Save As, which a document binds: the Polish menu's ids here; a program
+// with an English menu binds the English ones in its document.
+inline constexpr res::CommandIds FileClose{57602, 57611}, FileSave{57603, 57613},
+    FileSaveAs{57604, 57614};
 
 // A document: contents that load from and store to an archive, a title and path, the
 // modified flag and its views. Created and destroyed by the DocManager.

@@ -26,7 +26,7 @@ MainFrame::MainFrame() {
     router_.AttachFrame(this);
     router_.SetChainSource([this] { return BuildChain(); });
     On(
-        kCmdViewStatusBar,
+        ViewStatusBar.pl,
         [this] {
             status_.SetVisible(!status_.Visible());
             NotifyChanged();

@@ -19,8 +19,9 @@ class ChildFrame;
 class View;
 class Document;
 
-// The framework's status-bar toggle; its menu item carries a check while the bar is shown.
-inline constexpr res::CommandId kCmdViewStatusBar = 59393;
+// The framework's status-bar toggle; its menu item carries a check while the bar is shown. The
+// frame binds the Polish menu's id; a program with an English menu binds the English one itself.
+inline constexpr res::CommandIds ViewStatusBar{59393, 59395};
 
 // The main window: menus per state, toolbars, status bar, the document windows, and the
 // command chain of the active one. The host shows it (FrameCreated, then FrameChanged after

@@ -23,7 +23,7 @@ namespace res = platform::res;
 namespace ui = platform::ui;
 
 // F6 and Shift+F6 stand for the panes of a split window, which no window of the program has.
-const std::set<res::CommandId> kWithoutHandler = {cmd::kNextPane, cmd::kPreviousPane};
+const std::set<res::CommandId> kWithoutHandler = {cmd::NextPane, cmd::PreviousPane};
 
 // Strings of ids from 0x8000 up are commands' prompts; the lower ones are the frame's own texts.
 bool IsCommandId(unsigned id) {

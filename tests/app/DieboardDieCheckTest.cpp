@@ -47,7 +47,7 @@ void LaidOut(sweep::Rig& rig, const Case& c) {
         d.Click(1);
         ASSERT_TRUE(d.IsEnded()) << rig.host.LastMessageText();
     });
-    ASSERT_TRUE(rig.driver->Command(layout::layoutcmd::ArrangeSamplesEn));
+    ASSERT_TRUE(rig.driver->Command(layout::layoutcmd::ArrangeSamples.en));
 }
 
 // The rules of a kind on the layout layer of the bottom.
@@ -99,7 +99,7 @@ TEST(DieboardDieCheck, LayoutsAndTheirBoardsAreSoundDies) {
                 d.Click(1);
                 ASSERT_TRUE(d.IsEnded());
             });
-            ASSERT_TRUE(rig.driver->Command(die::diecmd::DrawDieboardEn));
+            ASSERT_TRUE(rig.driver->Command(die::diecmd::DrawDieboard.en));
             EXPECT_EQ(LayoutFault(*rig.drawing), "") << "the flat board";
             using R = die::CRotaryDieboardDlg;
             rig.host.OnceDialog(R::kTemplateId, [&](DialogDriver& d) {
@@ -113,7 +113,7 @@ TEST(DieboardDieCheck, LayoutsAndTheirBoardsAreSoundDies) {
                 d.Click(1);
                 ASSERT_TRUE(d.IsEnded());
             });
-            ASSERT_TRUE(rig.driver->Command(die::diecmd::DrawRotaryDieboardEn));
+            ASSERT_TRUE(rig.driver->Command(die::diecmd::DrawRotaryDieboard.en));
             // EXPECTS THE ROTARY WASTE KNIFE FIX of branch digest: at extension 0 the waste
             // knives meeting the layout's top and bottom edges are written with no length.
             EXPECT_GT(Rules(*rig.drawing, doc::kind::Knife), knives) << "waste knives drawn";

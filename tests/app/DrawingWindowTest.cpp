@@ -92,7 +92,7 @@ TEST_F(DrawingWindowTest, CommandsThatNeedADrawingAreGreyedWithoutOne) {
         if (round == 1) {
             ASSERT_TRUE(driver->Command(cmd::FileNew.en));
             driver->Idle();
-            ASSERT_TRUE(driver->Command(ui::kCmdFileClose));
+            ASSERT_TRUE(driver->Command(ui::FileClose.pl));
         }
         driver->Idle();
         for (const auto& ids : kNeedADrawing) {
@@ -113,8 +113,8 @@ TEST_F(DrawingWindowTest, ALineSurvivesSaveCloseAndOpenThroughTheDocumentManager
     ASSERT_EQ(ActiveDrawing()->AddLine(doc::kind::Knife, 10.0, 20.0, 110.5, -40.25), 1);
     const std::string path = dir.Win() + "line.veltra";
     host.AnswerFile(path);
-    ASSERT_TRUE(driver->Command(ui::kCmdFileSaveAs));
-    ASSERT_TRUE(driver->Command(ui::kCmdFileClose));
+    ASSERT_TRUE(driver->Command(ui::FileSaveAs.pl));
+    ASSERT_TRUE(driver->Command(ui::FileClose.pl));
     ASSERT_TRUE(Frame().Children().empty());
 
     ASSERT_NE(app->Docs().OpenDocumentFile(path), nullptr);

@@ -63,17 +63,17 @@ Filters VeltranoFilters(int language) {
     const auto command = [&](int id) { return [&driver, id] { driver.Command(id); }; };
     const bool en = language == 0;
     take("open", command(cmd::FileOpen.For(language)));
-    take("save as", command(en ? doc::kCmdFileSaveAsEnglish : ui::kCmdFileSaveAs));
+    take("save as", command(en ? platform::ui::FileSaveAs.en : ui::FileSaveAs.pl));
     take("import", command(cmd::FileImport.For(language)));
     take("export", command(cmd::FileExport.For(language)));
     take("batch", command(cmd::FileNewFromBatch.For(language)));
-    take("boxmaker", command(en ? modelcmd::BoxmakerExportEn : modelcmd::BoxmakerExportPl));
-    take("card", command(en ? cardcmd::ExportProjectCardEn : cardcmd::ExportProjectCardPl));
+    take("boxmaker", command(en ? modelcmd::BoxmakerExport.en : modelcmd::BoxmakerExport.pl));
+    take("card", command(en ? cardcmd::ExportProjectCard.en : cardcmd::ExportProjectCard.pl));
     host.OnceDialog(tools::CSymbolListDlg::kTemplateId, [](DialogDriver& dlg) {
         dlg.Click(tools::CSymbolListDlg::kAdd);
         dlg.Click(ui::kCancel);
     });
-    take("symbol", command(en ? toolcmd::SymbolEn : toolcmd::SymbolPl));
+    take("symbol", command(en ? toolcmd::Symbol.en : toolcmd::Symbol.pl));
     host.OnceDialog(480, [](DialogDriver& dlg) {
         dlg.SetText(1356, "65");
         dlg.PressEnter();
@@ -86,7 +86,8 @@ Filters VeltranoFilters(int language) {
         dlg.Click(costing::CCostingDlg::kRestore);
         dlg.Click(ui::kCancel);
     });
-    take("price lists", command(en ? costcmd::CalculateDiePriceEn : costcmd::CalculateDiePricePl));
+    take("price lists",
+         command(en ? costcmd::CalculateDiePrice.en : costcmd::CalculateDiePrice.pl));
     return shown;
 }
 

@@ -126,9 +126,9 @@ TEST_F(FrameCommandsTest, ExitAsksToSaveInTheProgramsLanguage) {
 TEST_F(FrameCommandsTest, TheEnglishMenuClosesAndSavesAsWithItsOwnIds) {
     Start(false);
     host.AnswerFile(dir.Win() + "as.veltra");
-    ASSERT_TRUE(driver->Command(doc::kCmdFileSaveAsEnglish));
+    ASSERT_TRUE(driver->Command(platform::ui::FileSaveAs.en));
     EXPECT_TRUE(dir.Exists("as.veltra"));
-    ASSERT_TRUE(driver->Command(doc::kCmdFileCloseEnglish));
+    ASSERT_TRUE(driver->Command(platform::ui::FileClose.en));
     EXPECT_TRUE(Frame().Children().empty());
 }
 
@@ -165,7 +165,7 @@ TEST_F(FrameCommandsTest, FivePanesWithTheIdleTextOfTheLanguageAndTheCursorPosit
         driver->Idle();
         EXPECT_EQ(status.PaneText(1), "12,0000,7,5000");
         // Without a drawing no view fills it.
-        ASSERT_TRUE(driver->Command(ui::kCmdFileClose));
+        ASSERT_TRUE(driver->Command(ui::FileClose.pl));
         driver->Idle();
         EXPECT_EQ(status.PaneText(1), "");
         app.reset();

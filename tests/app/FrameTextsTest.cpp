@@ -68,11 +68,11 @@ void CollectIds(const std::vector<res::MenuItem>& items, std::vector<res::Comman
 }
 
 TEST(FrameMenus, EachLanguageCarriesItsOwnIds) {
-    const cmd::Pair order[] = {cmd::FileNew,          cmd::FileOpen,       cmd::FileImport,
-                               cmd::FileNewFromBatch, cmd::FilePrintSetup, cmd::AppExit,
-                               cmd::ViewStatusBar,    cmd::MainSettings,   cmd::CncSettings,
-                               cmd::DatabaseSettings, cmd::FefcoSettings,  cmd::EcmaSettings,
-                               cmd::ColorSettings,    cmd::AppAbout,       cmd::Help};
+    const platform::res::CommandIds order[] = {
+        cmd::FileNew,        cmd::FileOpen,         cmd::FileImport,    cmd::FileNewFromBatch,
+        cmd::FilePrintSetup, cmd::AppExit,          cmd::ViewStatusBar, cmd::MainSettings,
+        cmd::CncSettings,    cmd::DatabaseSettings, cmd::FefcoSettings, cmd::EcmaSettings,
+        cmd::ColorSettings,  cmd::AppAbout,         cmd::Help};
     for (int language : {0, 1}) {
         const res::Menu& menu = FrameMenu(language);
         EXPECT_EQ(menu.id, language == 0 ? 470 : 128);

@@ -153,7 +153,8 @@ void Type(DialogDriver& d, int id, double value, int away) {
 // apart (240).
 TEST_F(LayoutPitchSweep, ReversedTuckEndRowsClearTheDustFlaps) {
     using E = ms::CEcmaDlg;
-    const std::vector<std::string> styles = Styles(E::kTemplateId, E::kModel, ms::modelcmd::EcmaEn);
+    const std::vector<std::string> styles =
+        Styles(E::kTemplateId, E::kModel, ms::modelcmd::Ecma.en);
     const auto it = std::find(styles.begin(), styles.end(), "A20.20.03.01 ReversedTuckEnd");
     ASSERT_NE(it, styles.end());
     for (const double DH : {0.0, 40.0}) {
@@ -167,7 +168,7 @@ TEST_F(LayoutPitchSweep, ReversedTuckEndRowsClearTheDustFlaps) {
             if (DH > 0) Type(d, E::kDH, DH, E::kThickness);
             d.Click(1);
         });
-        ASSERT_TRUE(driver->Command(ms::modelcmd::EcmaEn));
+        ASSERT_TRUE(driver->Command(ms::modelcmd::Ecma.en));
         ASSERT_EQ(drawing->m_strModelName, "ECMA A20.20.03.01 ReversedTuckEnd");
         const doc::NestingData n(*drawing);
         EXPECT_NEAR(n.PitchY, DH > 0 ? 240 : 217.5, 1e-9);
@@ -177,7 +178,8 @@ TEST_F(LayoutPitchSweep, ReversedTuckEndRowsClearTheDustFlaps) {
 
 TEST_F(LayoutPitchSweep, EcmaCopiesNeverCutIntoEachOther) {
     using E = ms::CEcmaDlg;
-    const std::vector<std::string> styles = Styles(E::kTemplateId, E::kModel, ms::modelcmd::EcmaEn);
+    const std::vector<std::string> styles =
+        Styles(E::kTemplateId, E::kModel, ms::modelcmd::Ecma.en);
     ASSERT_GT(styles.size(), 80u);
     int drawn = 0;
     for (std::size_t i = 0; i < styles.size(); ++i) {
@@ -203,7 +205,7 @@ TEST_F(LayoutPitchSweep, EcmaCopiesNeverCutIntoEachOther) {
                 ok = d.IsEnded();
                 if (!ok) d.Click(2);
             });
-            ASSERT_TRUE(driver->Command(ms::modelcmd::EcmaEn));
+            ASSERT_TRUE(driver->Command(ms::modelcmd::Ecma.en));
             if (!ok) continue;
             ++drawn;
             if (kKnownOverlaps.count(drawing->m_strModelName)) continue;
@@ -215,7 +217,7 @@ TEST_F(LayoutPitchSweep, EcmaCopiesNeverCutIntoEachOther) {
 
 TEST_F(LayoutPitchSweep, FefcoCopiesNeverCutIntoEachOther) {
     const std::vector<std::string> styles =
-        Styles(fd::kTemplateId, fd::kModel, ms::modelcmd::FefcoEn);
+        Styles(fd::kTemplateId, fd::kModel, ms::modelcmd::Fefco.en);
     ASSERT_GT(styles.size(), 150u);
     int drawn = 0;
     for (std::size_t i = 0; i < styles.size(); ++i) {
@@ -244,7 +246,7 @@ TEST_F(LayoutPitchSweep, FefcoCopiesNeverCutIntoEachOther) {
                 ok = d.IsEnded();
                 if (!ok) d.Click(2);
             });
-            ASSERT_TRUE(driver->Command(ms::modelcmd::FefcoEn));
+            ASSERT_TRUE(driver->Command(ms::modelcmd::Fefco.en));
             if (!ok) continue;
             ++drawn;
             if (kKnownOverlaps.count(drawing->m_strModelName)) continue;

@@ -230,21 +230,21 @@ TEST_F(MainWindowTest, ARestoredLayoutKeepsIdsGroupsAndChecks) {
 
 TEST_F(MainWindowTest, TheLayoutCommandsOfADrawingWindow) {
     Start(false);
-    EXPECT_FALSE(driver->IsEnabled(kCmdSaveBarLayout));  // no drawing open
+    EXPECT_FALSE(driver->IsEnabled(cmd::SaveBarLayout));  // no drawing open
     ASSERT_TRUE(driver->Command(cmd::FileNew.en));
     ui::MainFrame other;
     // Restore before any Save: nothing moves, the bars are reloaded all the same.
     host.LoadBarLayout(other, "as started");
     Bar(bar::Snapping).Click(5);
-    ASSERT_TRUE(driver->Command(kCmdLoadBarLayout));
+    ASSERT_TRUE(driver->Command(cmd::LoadBarLayout));
     EXPECT_EQ(host.BarLayout(), "as started");
     EXPECT_TRUE(Bar(bar::Snapping).IsChecked(32842));
     host.LoadBarLayout(other, "moved");
-    ASSERT_TRUE(driver->Command(kCmdSaveBarLayout));
+    ASSERT_TRUE(driver->Command(cmd::SaveBarLayout));
     host.LoadBarLayout(other, "moved again");
-    ASSERT_TRUE(driver->Command(kCmdLoadBarLayout));
+    ASSERT_TRUE(driver->Command(cmd::LoadBarLayout));
     EXPECT_EQ(host.BarLayout(), "moved");
-    ASSERT_TRUE(driver->Command(kCmdLoadDefaultBarLayout));
+    ASSERT_TRUE(driver->Command(cmd::LoadDefaultBarLayout));
     // The start stored no default (the host described no layout then), so nothing moves.
     EXPECT_EQ(host.BarLayout(), "moved");
 }
@@ -318,8 +318,8 @@ TEST_F(MainWindowTest, SavedFilesFillTheRecentListOfEightAndReopen) {
     for (int i = 1; i <= 9; ++i) {
         ASSERT_TRUE(driver->Command(cmd::FileNew.en));
         host.AnswerFile(dir.Win() + "box" + std::to_string(i) + ".veltra");
-        ASSERT_TRUE(driver->Command(ui::kCmdFileSaveAs));
-        ASSERT_TRUE(driver->Command(ui::kCmdFileClose));
+        ASSERT_TRUE(driver->Command(ui::FileSaveAs.pl));
+        ASSERT_TRUE(driver->Command(ui::FileClose.pl));
     }
     const auto& recent = app->RecentFiles();
     ASSERT_EQ(recent.Size(), 8);

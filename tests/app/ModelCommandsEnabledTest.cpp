@@ -36,16 +36,16 @@ struct CommandCase {
 };
 
 const CommandCase kCases[] = {
-    {"FEFCO", modelcmd::FefcoPl, modelcmd::FefcoEn, 'F', false, true, bar::Main},
-    {"ECMA", modelcmd::EcmaPl, modelcmd::EcmaEn, 'E', false, true, bar::Main},
-    {"Forms", modelcmd::SheetFormsPl, modelcmd::SheetFormsEn, 'G', false, true, bar::Main},
-    {"Corrugated board samples", modelcmd::CorrugatedSamplesPl, modelcmd::CorrugatedSamplesEn, 'J',
-     false, true, bar::Main},
-    {"Folding carton samples", modelcmd::FoldingSamplesPl, modelcmd::FoldingSamplesEn, 'K', false,
+    {"FEFCO", modelcmd::Fefco.pl, modelcmd::Fefco.en, 'F', false, true, bar::Main},
+    {"ECMA", modelcmd::Ecma.pl, modelcmd::Ecma.en, 'E', false, true, bar::Main},
+    {"Forms", modelcmd::SheetForms.pl, modelcmd::SheetForms.en, 'G', false, true, bar::Main},
+    {"Corrugated board samples", modelcmd::CorrugatedSamples.pl, modelcmd::CorrugatedSamples.en,
+     'J', false, true, bar::Main},
+    {"Folding carton samples", modelcmd::FoldingSamples.pl, modelcmd::FoldingSamples.en, 'K', false,
      true, bar::Main},
-    {"Boxmaker FEFCO", modelcmd::BoxmakerFefcoPl, modelcmd::BoxmakerFefcoEn, 'F', true, true,
+    {"Boxmaker FEFCO", modelcmd::BoxmakerFefco.pl, modelcmd::BoxmakerFefco.en, 'F', true, true,
      bar::Boxmaker},
-    {"Boxmaker export", modelcmd::BoxmakerExportPl, modelcmd::BoxmakerExportEn, 'E', true, true,
+    {"Boxmaker export", modelcmd::BoxmakerExport.pl, modelcmd::BoxmakerExport.en, 'E', true, true,
      bar::Boxmaker},
 };
 

@@ -34,7 +34,7 @@ using platform::testing::DialogDriver;
 namespace fd = models::standard::fefcodlg;
 
 const sweep::Catalogue kFefco = {
-    "FEFCO",        "FEFCO ",   fd::kTemplateId, models::standard::modelcmd::FefcoEn,
+    "FEFCO",        "FEFCO ",   fd::kTemplateId, models::standard::modelcmd::Fefco.en,
     fd::kModel,     fd::kL,     fd::kW,          fd::kH,
     fd::kThickness, fd::kFlute, fd::kClosingType};
 
@@ -106,19 +106,19 @@ TEST(ProjectCardFit, TheDrawingsTextsStayInsideTheDrawingArea) {
         d.Click(1);
         ASSERT_TRUE(d.IsEnded());
     });
-    ASSERT_TRUE(rig.driver->Command(layout::layoutcmd::ArrangeSamplesEn));
+    ASSERT_TRUE(rig.driver->Command(layout::layoutcmd::ArrangeSamples.en));
     // The boards' preset files are made in the database folder.
     std::filesystem::create_directories(rig.dir.NativeFile("Database"));
     rig.host.OnceDialog(die::CDieboardDlg::kTemplateId, [](DialogDriver& d) {
         d.Click(1);
         ASSERT_TRUE(d.IsEnded());
     });
-    ASSERT_TRUE(rig.driver->Command(die::diecmd::DrawDieboardEn));
+    ASSERT_TRUE(rig.driver->Command(die::diecmd::DrawDieboard.en));
     rig.host.OnceDialog(die::CRotaryDieboardDlg::kTemplateId, [](DialogDriver& d) {
         d.Click(1);
         ASSERT_TRUE(d.IsEnded());
     });
-    ASSERT_TRUE(rig.driver->Command(die::diecmd::DrawRotaryDieboardEn));
+    ASSERT_TRUE(rig.driver->Command(die::diecmd::DrawRotaryDieboard.en));
     view::CVeltranoView* v = view::CVeltranoView::GetView();
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(v->m_layer, doc::layer::LayoutBottom);
@@ -152,7 +152,7 @@ TEST(ProjectCardFit, TheDrawingsTextsStayInsideTheDrawingArea) {
 
             rig.host.AnswerFile(rig.dir.Win() + "card.veltra");
             rig.host.AnswerPrinter(printer);
-            ASSERT_TRUE(rig.driver->Command(cards::cardcmd::ProjectPrintCardEn));
+            ASSERT_TRUE(rig.driver->Command(cards::cardcmd::ProjectPrintCard.en));
             ASSERT_FALSE(rig.host.PrintJobs().empty());
             const platform::gfx::RecordingCanvas& page = *rig.host.PrintJobs().back()->pages.at(0);
             KeepPicture(page, "card-fit-" + std::to_string(layer) + "-" + name + ".png");

@@ -139,7 +139,7 @@ TEST(RotaryWasteKnives, WithoutExtensionWriteNoKnifeOfNoLength) {
         const std::string path = rig.dir.Win() + "rotary.veltra";
         rig.host.AnswerFile(path);
         ASSERT_TRUE(rig.driver->KeyDown('S', true));
-        ASSERT_TRUE(rig.driver->Command(platform::ui::kCmdFileClose));
+        ASSERT_TRUE(rig.driver->Command(platform::ui::FileClose.pl));
         ASSERT_NE(rig.app->Docs().OpenDocumentFile(path), nullptr);
         auto* opened = dynamic_cast<doc::CVeltranoDoc*>(rig.app->Frame()->ActiveDocument());
         ASSERT_NE(opened, nullptr);
@@ -202,8 +202,8 @@ TEST(RotaryWasteKnives, AFileHoldingKnivesOfNoLengthOpensAndSavesAsItIs) {
     EXPECT_EQ(NoLengthCount(Knives(*opened, layer)), 28);
     const std::string path = rig.dir.Win() + "again.veltra";
     rig.host.AnswerFile(path);
-    ASSERT_TRUE(rig.driver->Command(platform::ui::kCmdFileSaveAs));
-    ASSERT_TRUE(rig.driver->Command(platform::ui::kCmdFileClose));
+    ASSERT_TRUE(rig.driver->Command(platform::ui::FileSaveAs.pl));
+    ASSERT_TRUE(rig.driver->Command(platform::ui::FileClose.pl));
     ASSERT_NE(rig.app->Docs().OpenDocumentFile(path), nullptr);
     auto* again = dynamic_cast<doc::CVeltranoDoc*>(rig.app->Frame()->ActiveDocument());
     ASSERT_NE(again, nullptr);

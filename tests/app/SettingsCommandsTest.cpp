@@ -54,7 +54,7 @@ class SettingsCommandsTest : public ::testing::Test {
 
 TEST_F(SettingsCommandsTest, EverySettingsCommandIsEnabledAndOpensItsDialogFromBothMenus) {
     Start();
-    const std::pair<cmd::Pair, int> commands[] = {
+    const std::pair<platform::res::CommandIds, int> commands[] = {
         {cmd::DatabaseSettings, dbdlg::kTemplateId}, {cmd::FefcoSettings, fefcodlg::kTemplateId},
         {cmd::EcmaSettings, ecmadlg::kTemplateId},   {cmd::CncSettings, cncdlg::kTemplateId},
         {cmd::ColorSettings, colordlg::kTemplateId},

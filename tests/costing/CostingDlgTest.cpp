@@ -781,7 +781,7 @@ TEST(CostingCommand, CreatesMissingListsAndCancelLeavesEverything) {
         d.Focus(CCostingDlg::kReserve);
         d.Click(2);
     });
-    rig.view.OnCommand(costcmd::CalculateDiePriceEn);
+    rig.view.OnCommand(costcmd::CalculateDiePrice.en);
     for (const char* f : {"Print.db", "Foil.db", "Lacquer.db", "Reserve.db", "CollectBox.db"})
         EXPECT_EQ(ReadBytes(rig.db.File(f)), "") << f;
     EXPECT_EQ(ReadBytes(rig.db.File("Paper.db")), EncodeRecord(Paper("Kraft", 0)));
@@ -793,7 +793,7 @@ TEST(CostingCommand, CreatesMissingListsAndCancelLeavesEverything) {
         d.SetText(CCostingDlg::kRun, "900");
         d.Click(1);
     });
-    rig.view.OnCommand(costcmd::CalculateDiePricePl);
+    rig.view.OnCommand(costcmd::CalculateDiePrice.pl);
     EXPECT_EQ(rig.document.m_costing.runQuantity, 900);
 }
 
@@ -801,7 +801,7 @@ TEST(CostingCommand, MissingDatabaseFolderWarnsAndShowsNoDialog) {
     CommandRig rig;
     rig.frame.settings.databaseFolder = rig.db.Folder() + "gone/";
     rig.document.AddLine(1, 0, 0, 100, 0);
-    rig.view.OnCommand(costcmd::CalculateDiePriceEn);
+    rig.view.OnCommand(costcmd::CalculateDiePrice.en);
     EXPECT_NE(rig.host.LastMessageText().find("Missing database directory"), std::string::npos);
     EXPECT_TRUE(rig.host.ShownDialogs().empty());
     EXPECT_EQ(rig.document.Layer(1000)->m_aLines.GetSize(), 0);

@@ -35,7 +35,7 @@ TEST(InsertBridges, MaximumDistanceGivesTheSmallestCountWithinIt) {
     Rig rig;
     SelectedLines(rig, {15, 15.1, 50, 100, 100.0005, 100.002, 120});
     OkWith(rig);
-    rig.view.OnCommand(diecmd::InsertBridgesEn);
+    rig.view.OnCommand(diecmd::InsertBridges.en);
     const int expected[] = {0, 1, 1, 2, 2, 3, 3};
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
@@ -92,7 +92,7 @@ TEST(InsertBridges, FixedNumberModeAndArcsOfEveryKind) {
         EXPECT_FALSE(d.IsEnabled(CBridgeParamsDlg::kMaxDistance));
         EXPECT_TRUE(d.IsEnabled(CBridgeParamsDlg::kCount));
     });
-    rig.view.OnCommand(diecmd::InsertBridgesPl);
+    rig.view.OnCommand(diecmd::InsertBridges.pl);
     EXPECT_EQ(rig.document.GetLine(0)->bridgeCount, 0);
     EXPECT_EQ(rig.document.GetLine(1)->bridgeCount, 2);
     EXPECT_EQ(rig.document.GetLine(1)->bridgeWidth, 5.0);
@@ -128,7 +128,7 @@ TEST(ChangeBridges, NumberAndWidthStoreOnlyTheirValue) {
         d.SetText(CBridgeParamsDlg::kWidth, "9");
         d.Focus(CBridgeParamsDlg::kCount);
     });
-    rig.view.OnCommand(diecmd::ChangeBridgesNumberEn);
+    rig.view.OnCommand(diecmd::ChangeBridgesNumber.en);
     EXPECT_EQ(rig.view.m_bridgeCount, 4);
     EXPECT_EQ(rig.view.m_bridgeWidth, 5.0);
     EXPECT_EQ(rig.document.GetLine(0)->bridgeCount, 4);
@@ -139,7 +139,7 @@ TEST(ChangeBridges, NumberAndWidthStoreOnlyTheirValue) {
         d.Focus(CBridgeParamsDlg::kCount);
         d.SetText(CBridgeParamsDlg::kCount, "7");
     });
-    rig.view.OnCommand(diecmd::ChangeBridgesWidthEn);
+    rig.view.OnCommand(diecmd::ChangeBridgesWidth.en);
     EXPECT_EQ(rig.view.m_bridgeWidth, 3.0);
     EXPECT_EQ(rig.view.m_bridgeCount, 4);
     EXPECT_EQ(rig.document.GetLine(0)->bridgeWidth, 3.0);
@@ -149,13 +149,13 @@ TEST(ChangeBridges, NumberAndWidthStoreOnlyTheirValue) {
 TEST(ChangeBridges, RemoveMakesOneStepEvenWithoutBridges) {
     Rig rig;
     SelectedLines(rig, {30, 40});
-    rig.view.OnCommand(diecmd::RemoveBridgesEn);
+    rig.view.OnCommand(diecmd::RemoveBridges.en);
     ASSERT_EQ(rig.Undo().GetSize(), 1);
     EXPECT_EQ(rig.Undo()[0]->GetEntryCount(), 2);
     EXPECT_TRUE(rig.host.ShownDialogs().empty());
     // Nothing selected: no step.
     rig.document.GetLine(0)->selected = rig.document.GetLine(1)->selected = 0;
-    rig.view.OnCommand(diecmd::RemoveBridgesEn);
+    rig.view.OnCommand(diecmd::RemoveBridges.en);
     EXPECT_EQ(rig.Undo().GetSize(), 1);
 }
 
@@ -168,7 +168,7 @@ TEST(ChangeBridges, CancelChangesNothing) {
         d.Focus(CBridgeParamsDlg::kCount);
         d.Click(kCancel);
     });
-    rig.view.OnCommand(diecmd::InsertBridgesEn);
+    rig.view.OnCommand(diecmd::InsertBridges.en);
     EXPECT_EQ(rig.view.m_bridgeWidth, 5.0);
     EXPECT_EQ(rig.document.GetLine(0)->bridgeCount, 0);
     EXPECT_EQ(rig.Undo().GetSize(), 0);
@@ -192,5 +192,5 @@ TEST(BridgeDialog, NumbersShowTwoDecimalsWithAComma) {
         }
         d.Click(kCancel);
     });
-    rig.view.OnCommand(diecmd::InsertBridgesPl);
+    rig.view.OnCommand(diecmd::InsertBridges.pl);
 }

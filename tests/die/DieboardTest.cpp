@@ -74,7 +74,7 @@ TEST(FlatBoard, CommandDrawsOneUndoStepAndRemembersTheComputedWidth) {
     rig.Rect(0, 0, 800, 400);
     edit::CEditCommands edits{rig.view};
     Ok(rig, CDieboardDlg::kTemplateId);
-    rig.view.OnCommand(diecmd::DrawDieboardEn);
+    rig.view.OnCommand(diecmd::DrawDieboard.en);
     EXPECT_EQ(rig.document.m_dieboard.plywoodWidth, 860);
     // The top edge, sides and bottom run, the holder at (bx, yT - 40), the description.
     EXPECT_TRUE(HasLine(rig.document, 10, -25, 450, 825, 450));
@@ -93,7 +93,7 @@ TEST(FlatBoard, CommandDrawsOneUndoStepAndRemembersTheComputedWidth) {
         EXPECT_FALSE(d.IsEnabled(CDieboardDlg::kWidth));
         d.Click(kCancel);
     });
-    rig.view.OnCommand(diecmd::DrawDieboardPl);
+    rig.view.OnCommand(diecmd::DrawDieboard.pl);
     // One Undo takes the whole board back.
     edits.OnEditUndo();
     EXPECT_EQ(rig.Lines(), 4);
@@ -103,20 +103,20 @@ TEST(FlatBoard, CommandDrawsOneUndoStepAndRemembersTheComputedWidth) {
 
 TEST(FlatBoard, MissingFileEmptyLayerAndTheMachineQuestion) {
     Rig rig;
-    rig.view.OnCommand(diecmd::DrawDieboardEn);
+    rig.view.OnCommand(diecmd::DrawDieboard.en);
     // The user's preset file is made even for an unused layer; nothing else happens.
     EXPECT_EQ(std::filesystem::file_size(rig.db.File(kFlatUserFile)), 0u);
     EXPECT_TRUE(rig.host.ShownDialogs().empty());
     rig.Rect(0, 0, 100, 100);
     rig.document.m_dieboard.machineName = "Platen";
-    rig.view.OnCommand(diecmd::DrawDieboardEn);  // the question is answered Cancel
+    rig.view.OnCommand(diecmd::DrawDieboard.en);  // the question is answered Cancel
     EXPECT_EQ(rig.host.Messages().back().caption.text, "Generate Dieboard?");
     EXPECT_TRUE(rig.host.ShownDialogs().empty());
     EXPECT_EQ(rig.Lines(), 4);
     // A missing database folder is said in the user's language.
     rig.view.m_language = 1;
     rig.symbolFrame.settings.databaseFolder = rig.db.Folder() + "none/";
-    rig.view.OnCommand(diecmd::DrawDieboardEn);
+    rig.view.OnCommand(diecmd::DrawDieboard.en);
     EXPECT_EQ(rig.host.LastMessageText().rfind("Brak folderu bazy danych.", 0), 0u);
 }
 
@@ -222,7 +222,7 @@ TEST(Easyset, SPNamesSitOnTheBoardEdgeOthersOnTheLayout) {
             d.SetText(CDieboardDlg::kEasysetShift, "5");
             d.Focus(CDieboardDlg::kRadius);
         });
-        rig.view.OnCommand(diecmd::DrawDieboardEn);
+        rig.view.OnCommand(diecmd::DrawDieboard.en);
         const bool sp = std::string(name).find("SP-") != std::string::npos;
         const double y = (sp ? 20 - 13 : 20) + 5.0;
         EXPECT_TRUE(HasLine(rig.document, 20, 50, y, 60, y));
@@ -315,7 +315,7 @@ TEST(RotaryBoard, ZeroSpacingsAreRefusedWithoutLooping) {
         EXPECT_EQ(d.FocusId(), CRotaryDieboardDlg::kWasteWidth);
         d.Click(kCancel);
     });
-    rig.view.OnCommand(diecmd::DrawRotaryDieboardEn);
+    rig.view.OnCommand(diecmd::DrawRotaryDieboard.en);
     EXPECT_EQ(rig.host.LastMessageText().rfind("Posilock distances, waste width", 0), 0u);
     EXPECT_EQ(rig.Lines(), 8);
 }
@@ -411,7 +411,7 @@ TEST(RotaryBoard, BoardsNoDrawingHoldsAreRefusedBeforeAnythingIsDrawn) {
             focus.push_back(d.FocusId());
             d.Click(kCancel);
         });
-        rig.view.OnCommand(diecmd::DrawRotaryDieboardEn);
+        rig.view.OnCommand(diecmd::DrawRotaryDieboard.en);
         EXPECT_EQ(focus, (std::vector<int>{CRotaryDieboardDlg::kPosilockDistance,
                                            CRotaryDieboardDlg::kWidth}));
         const auto& shown = rig.host.Messages();
@@ -509,7 +509,7 @@ TEST(RotaryDialog, NumberFormatsAndTheDefaultFile) {
         EXPECT_FALSE(d.IsEnabled(D::kFront));
         d.Click(kCancel);
     });
-    rig.view.OnCommand(diecmd::DrawRotaryDieboardEn);
+    rig.view.OnCommand(diecmd::DrawRotaryDieboard.en);
     EXPECT_EQ(std::filesystem::file_size(rig.db.File(kRotaryDefaultFile)), 0u);
 }
 
@@ -540,5 +540,5 @@ TEST(FlatDialog, EntryParsingAndFitPictures) {
         EXPECT_TRUE(d.IsEnabled(D::kNotchWidth));
         d.Click(kCancel);
     });
-    rig.view.OnCommand(diecmd::DrawDieboardEn);
+    rig.view.OnCommand(diecmd::DrawDieboard.en);
 }

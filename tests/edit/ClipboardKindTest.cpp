@@ -13,10 +13,10 @@ TEST(Clipboard, CopyOnLayer0PastesOnLayer2SelectedInOneStep) {
     rig.document.AddText(20, 1, 2, 0, 5, 0, 0, "label");
     rig.document.AddPicture(0, 0, 10, 10, 0, "C:\\p.bmp");
     rig.document.AddCardArea(0, -5, -5, 50, 50);
-    rig.Command(cmd::SelectAllPl);
-    rig.Command(cmd::CopyEn);
+    rig.Command(cmd::SelectAll.pl);
+    rig.Command(cmd::Copy.en);
     rig.Layer(2);
-    rig.Command(cmd::PasteEn);
+    rig.Command(cmd::Paste.en);
     doc::CVeltranoDoc& d = rig.document;
     ASSERT_EQ(d.GetLineCount(), 1);
     EXPECT_EQ(d.GetLine(0)->bridgeCount, 3);
@@ -27,11 +27,11 @@ TEST(Clipboard, CopyOnLayer0PastesOnLayer2SelectedInOneStep) {
     EXPECT_EQ(d.GetCardAreaCount(), 0);       // layer 2 holds none
     EXPECT_EQ(rig.StackSize(), 1);
     const std::string pasted = Dump(d, 2);
-    rig.Command(cmd::UndoPl);
+    rig.Command(cmd::Undo.pl);
     EXPECT_EQ(Dump(d, 2), "");
-    rig.Command(cmd::RedoPl);
+    rig.Command(cmd::Redo.pl);
     EXPECT_EQ(Dump(d, 2), pasted);  // the picture's entry is the picture as pasted
-    rig.Command(cmd::PastePl);      // a second paste lies on the first, in its own step
+    rig.Command(cmd::Paste.pl);     // a second paste lies on the first, in its own step
     EXPECT_EQ(d.GetLineCount(), 2);
     EXPECT_EQ(rig.StackSize(), 2);
 }
@@ -39,12 +39,12 @@ TEST(Clipboard, CopyOnLayer0PastesOnLayer2SelectedInOneStep) {
 TEST(Clipboard, PastesIntoAnotherOpenDocument) {
     EditRig first;
     first.document.AddLine(1, 0, 0, 10, 0);
-    first.Command(cmd::SelectAllPl);
-    first.Command(cmd::CopyPl);
+    first.Command(cmd::SelectAll.pl);
+    first.Command(cmd::Copy.pl);
     view::EntityClipboard& shared = first.frame.ownClipboard;
     EditRig second;  // another document in the same program
     second.frame.shared = &shared;
-    second.Command(cmd::PastePl);
+    second.Command(cmd::Paste.pl);
     ASSERT_EQ(second.document.GetLineCount(), 1);
     EXPECT_EQ(second.document.GetLine(0)->x2, 10);
     EXPECT_EQ(first.document.GetLineCount(), 1);
@@ -55,35 +55,35 @@ TEST(Clipboard, CutRestoresCardAreasOnUndoAndLayer5MakesABlock) {
     rig.document.AddCardArea(0, 0, 0, 10, 10);
     rig.document.AddLine(1, 0, 0, 10, 0);
     rig.document.AddDimension(20, 0, 0, 5, 0);
-    rig.Command(cmd::SelectAllPl);
+    rig.Command(cmd::SelectAll.pl);
     rig.document.SetModifiedFlag(false);
-    rig.Command(cmd::CutPl);
+    rig.Command(cmd::Cut.pl);
     EXPECT_TRUE(rig.document.IsModified());
     EXPECT_EQ(rig.document.GetCardAreaCount(), 0);
-    rig.Command(cmd::UndoPl);
+    rig.Command(cmd::Undo.pl);
     EXPECT_EQ(rig.document.GetCardAreaCount(), 1);
 
     rig.Layer(5);
-    rig.Command(cmd::CutPl);  // nothing on layer 5
-    rig.Command(cmd::CopyPl);
-    rig.Command(cmd::PastePl);
+    rig.Command(cmd::Cut.pl);  // nothing on layer 5
+    rig.Command(cmd::Copy.pl);
+    rig.Command(cmd::Paste.pl);
     ASSERT_EQ(rig.document.GetPlacementCount(), 1);
     EXPECT_EQ(rig.document.GetFreeLayoutPlacement(0)->selected, 1);
     ASSERT_EQ(rig.document.m_aBlocks.GetSize(), 1);
     EXPECT_EQ(rig.document.GetBlock(0)->m_aLines.GetSize(), 1);
     EXPECT_EQ(rig.document.GetBlock(0)->m_aDimensions.GetSize(), 0);
-    rig.Command(cmd::UndoPl);
+    rig.Command(cmd::Undo.pl);
     EXPECT_EQ(rig.document.GetPlacementCount(), 0);
     EXPECT_EQ(rig.document.m_aBlocks.GetSize(), 1);  // the block stays
 
     // Only dimension lines in the clipboard: nothing to place.
     rig.Layer(0);
-    rig.Command(cmd::SelectNonePl);
+    rig.Command(cmd::SelectNone.pl);
     rig.document.GetDimension(0)->selected = 1;
-    rig.Command(cmd::CopyPl);
+    rig.Command(cmd::Copy.pl);
     rig.Layer(5);
     const int steps = rig.StackSize();
-    rig.Command(cmd::PastePl);
+    rig.Command(cmd::Paste.pl);
     EXPECT_EQ(rig.StackSize(), steps);
 }
 
@@ -95,9 +95,9 @@ TEST(ChangeKind, GivesTheCurrentKindToLinesArcsAndTexts) {
     d.AddArc(2000, 0, 0, 5, 0, 90);
     d.AddDimension(20, 0, 0, 10, 0);
     d.AddText(20, 0, 0, 0, 5, 0, 0, "t");
-    rig.Command(cmd::SelectAllPl);
+    rig.Command(cmd::SelectAll.pl);
     rig.view.m_lineKind = 1;
-    rig.Command(cmd::ChangeKindPl);
+    rig.Command(cmd::ChangeKind.pl);
     EXPECT_EQ(d.GetLine(0)->kind, 2000);
     EXPECT_EQ(d.GetLine(0)->selected, 1);
     EXPECT_EQ(d.GetLine(1)->kind, 1);
@@ -107,16 +107,16 @@ TEST(ChangeKind, GivesTheCurrentKindToLinesArcsAndTexts) {
     EXPECT_EQ(d.GetDimension(0)->kind, 20);
     EXPECT_EQ(d.GetDimension(0)->selected, 1);
     ASSERT_EQ(rig.Top()->GetEntryCount(), 3);
-    rig.Command(cmd::UndoPl);
+    rig.Command(cmd::Undo.pl);
     EXPECT_EQ(d.GetLine(1)->kind, 2);
     EXPECT_EQ(d.GetLine(1)->selected, 1);
 
     // Only construction lines selected: no step, yet marked modified.
-    rig.Command(cmd::SelectNonePl);
+    rig.Command(cmd::SelectNone.pl);
     d.GetLine(0)->selected = 1;
     d.SetModifiedFlag(false);
     const int steps = rig.StackSize();
-    rig.Command(cmd::ChangeKindEn);
+    rig.Command(cmd::ChangeKind.en);
     EXPECT_EQ(rig.StackSize(), steps);
     EXPECT_TRUE(d.IsModified());
 }
@@ -147,13 +147,13 @@ TEST(MeasureSelected, SumsLinesDimensionsAndArcs) {
         EditRig rig;
         rig.Layer(c.layer);
         c.fill(rig.document);
-        rig.Command(cmd::SelectAllPl);
+        rig.Command(cmd::SelectAll.pl);
         std::string shown;
         rig.host.OnceDialog(461, [&](platform::testing::DialogDriver& dlg) {
             shown = dlg.Text(1094);
             dlg.PressEnter();
         });
-        rig.Command(cmd::MeasureSelectedEn);
+        rig.Command(cmd::MeasureSelected.en);
         EXPECT_EQ(shown, c.shown);
     }
 }

@@ -74,7 +74,7 @@ TEST(Explode, LinesCirclesAndTextsInOneStep) {
     });
     rig.view.m_tool = 20;
     rig.view.m_toolStep = 1;
-    rig.Command(cmd::ExplodeEn);
+    rig.Command(cmd::Explode.en);
     EXPECT_TRUE(shown);
     EXPECT_EQ(rig.view.m_tool, 1);
     EXPECT_EQ(rig.view.m_toolStep, 0);
@@ -96,7 +96,7 @@ TEST(Explode, LinesCirclesAndTextsInOneStep) {
     EXPECT_NEAR(d.GetArc(7)->startAngle, 326.1, 0.05);
     EXPECT_EQ(d.GetArc(7)->endAngle, 360);
     EXPECT_EQ(d.GetTextCount(), 1);
-    rig.Command(cmd::UndoPl);
+    rig.Command(cmd::Undo.pl);
     EXPECT_EQ(Dump(d, 0), before);
 }
 
@@ -110,12 +110,12 @@ TEST(Explode, EscKeepsTheLengthsAndAnEmptyRunStillPushes) {
         EXPECT_EQ(dlg.Text(1666), "4,50");
         dlg.PressEscape();
     });
-    rig.Command(cmd::ExplodePl);
+    rig.Command(cmd::Explode.pl);
     EXPECT_EQ(rig.view.m_perfKnifeLength, 5.0);
     EXPECT_EQ(rig.document.GetLineCount(), 2);  // [0, 2.5] and [5.5, 8]
-    rig.Command(cmd::SelectNonePl);
+    rig.Command(cmd::SelectNone.pl);
     rig.document.SetModifiedFlag(false);
-    rig.Command(cmd::ExplodePl);
+    rig.Command(cmd::Explode.pl);
     EXPECT_EQ(rig.StackSize(), 2);
     EXPECT_TRUE(rig.document.IsModified());
 }

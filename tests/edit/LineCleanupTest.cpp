@@ -202,7 +202,7 @@ TEST(LineCleanup, RulesOnSmallLayers) {
         for (int i : c.selected) rig.document.GetLine(i)->selected = 1;
         rig.document.SetModifiedFlag(false);
         const std::string before = Dump(rig.document, 0);
-        rig.Command(c.rule == reduce ? cmd::ReducePl : cmd::ConnectEn);
+        rig.Command(c.rule == reduce ? cmd::Reduce.pl : cmd::Connect.en);
         std::vector<Seg> got;
         for (int i = 0; i < rig.document.GetLineCount(); ++i) {
             const doc::CLinia& l = *rig.document.GetLine(i);
@@ -214,9 +214,9 @@ TEST(LineCleanup, RulesOnSmallLayers) {
         EXPECT_EQ(rig.StackSize(), changed ? 1 : 0);
         if (changed) {
             const std::string after = Dump(rig.document, 0);
-            rig.Command(cmd::UndoPl);
+            rig.Command(cmd::Undo.pl);
             EXPECT_EQ(Dump(rig.document, 0), before);
-            rig.Command(cmd::RedoPl);
+            rig.Command(cmd::Redo.pl);
             EXPECT_EQ(Dump(rig.document, 0), after);
         }
     }

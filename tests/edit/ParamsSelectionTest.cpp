@@ -11,7 +11,7 @@ TEST(ChangeParameters, SharedValuesShownAndOnlyEditedFieldsApplied) {
     EditRig rig;
     rig.document.AddLine(1, 0, 0, 10, 0);
     rig.document.AddLine(1, 0, 0, 20, 5);
-    rig.Command(cmd::SelectAllPl);
+    rig.Command(cmd::SelectAll.pl);
     rig.host.OnceDialog(456, [](DialogDriver& d) {
         EXPECT_EQ(d.Text(1214), "0,00000000");
         EXPECT_EQ(d.Text(1216), "0,00000000");
@@ -22,12 +22,12 @@ TEST(ChangeParameters, SharedValuesShownAndOnlyEditedFieldsApplied) {
         d.SetText(1215, "30");
         d.PressEnter();
     });
-    rig.Command(cmd::ChangeParametersEn);
+    rig.Command(cmd::ChangeParameters.en);
     EXPECT_EQ(rig.document.GetLine(0)->x2, 30);
     EXPECT_EQ(rig.document.GetLine(1)->x2, 30);
     EXPECT_EQ(rig.document.GetLine(1)->y2, 5);
     EXPECT_EQ(rig.Top()->GetEntryCount(), 2);
-    rig.Command(cmd::UndoPl);
+    rig.Command(cmd::Undo.pl);
     EXPECT_EQ(rig.document.GetLine(1)->x2, 20);
 }
 
@@ -74,14 +74,14 @@ TEST(ChangeParameters, FieldRulesLengthsAndAngles) {
         SCOPED_TRACE(c.name);
         EditRig rig;
         c.fill(rig.document);
-        rig.Command(cmd::SelectAllPl);
+        rig.Command(cmd::SelectAll.pl);
         rig.host.OnceDialog(456, [&](DialogDriver& d) {
             d.SetText(c.edit, c.typed);
             d.Focus(1);
             EXPECT_EQ(d.Text(c.edit), c.shown);
             d.Click(1);
         });
-        rig.Command(cmd::ChangeParametersPl);
+        rig.Command(cmd::ChangeParameters.pl);
         if (c.check) c.check(rig.document);
     }
 }
@@ -89,7 +89,7 @@ TEST(ChangeParameters, FieldRulesLengthsAndAngles) {
 TEST(ChangeParameters, DependentFieldsClearEachOther) {
     EditRig rig;
     rig.document.AddLine(1, 0, 0, 100, 0);
-    rig.Command(cmd::SelectAllPl);
+    rig.Command(cmd::SelectAll.pl);
     rig.host.OnceDialog(456, [](DialogDriver& d) {
         d.SetText(1214, "10");
         d.Focus(1218);
@@ -100,7 +100,7 @@ TEST(ChangeParameters, DependentFieldsClearEachOther) {
         EXPECT_EQ(d.Text(1215), "");
         d.Click(1);
     });
-    rig.Command(cmd::ChangeParametersPl);
+    rig.Command(cmd::ChangeParameters.pl);
     EXPECT_DOUBLE_EQ(rig.document.GetLine(0)->x1, 30);  // only the length applies
 }
 
@@ -108,13 +108,13 @@ TEST(ChangeParameters, NoSelectionBeepsMixedWarnsAndOkWithoutEditsStillRecords) 
     EditRig rig;
     rig.document.AddDimension(20, 0, 0, 10, 0);
     rig.document.GetDimension(0)->selected = 1;
-    rig.Command(cmd::ChangeParametersPl);
+    rig.Command(cmd::ChangeParameters.pl);
     EXPECT_EQ(rig.host.BeepCount(), 1);
 
     rig.document.AddLine(1, 0, 0, 10, 0);
     rig.document.AddArc(1, 0, 0, 10, 0, 90);
-    rig.Command(cmd::SelectAllPl);
-    rig.Command(cmd::ChangeParametersPl);
+    rig.Command(cmd::SelectAll.pl);
+    rig.Command(cmd::ChangeParameters.pl);
     ASSERT_EQ(rig.host.Messages().size(), 1u);
     EXPECT_EQ(rig.host.Messages()[0].caption.text, "Error!");
     EXPECT_EQ(rig.StackSize(), 0);
@@ -122,7 +122,7 @@ TEST(ChangeParameters, NoSelectionBeepsMixedWarnsAndOkWithoutEditsStillRecords) 
     rig.document.GetArc(0)->selected = 0;
     rig.document.SetModifiedFlag(false);
     rig.host.OnceDialog(456, [](DialogDriver& d) { d.Click(1); });
-    rig.Command(cmd::ChangeParametersPl);
+    rig.Command(cmd::ChangeParameters.pl);
     EXPECT_EQ(rig.StackSize(), 1);
     EXPECT_TRUE(rig.document.IsModified());
 }
@@ -141,14 +141,14 @@ TEST(ChangeParameters, TextsAlignmentPlaceholderAndPictures) {
         EXPECT_EQ(d.Text(1649), "Made $Date$");
         d.Click(1);
     });
-    rig.Command(cmd::ChangeParametersPl);
+    rig.Command(cmd::ChangeParameters.pl);
     EXPECT_EQ(rig.document.GetText(0)->alignment, 1);
     EXPECT_EQ(rig.document.GetText(0)->text, "Made $Date$");
 
-    rig.Command(cmd::SelectNonePl);
+    rig.Command(cmd::SelectNone.pl);
     rig.document.AddPicture(0, 0, 20, 10, 270, "C:\\a.bmp");
     rig.document.AddPicture(5, 0, 20, 10, 270, "C:\\a.bmp");
-    rig.Command(cmd::SelectAllPl);
+    rig.Command(cmd::SelectAll.pl);
     rig.document.GetText(0)->selected = 0;
     rig.host.OnceDialog(1162, [](DialogDriver& d) {
         EXPECT_EQ(d.Text(1744), "");
@@ -157,7 +157,7 @@ TEST(ChangeParameters, TextsAlignmentPlaceholderAndPictures) {
         d.SetText(1748, "15");
         d.Click(1);
     });
-    rig.Command(cmd::ChangeParametersPl);
+    rig.Command(cmd::ChangeParameters.pl);
     EXPECT_EQ(rig.document.GetPicture(0)->height, 15);
     EXPECT_EQ(rig.document.GetPicture(1)->height, 15);
     EXPECT_EQ(rig.document.GetPicture(1)->x, 5);
@@ -232,7 +232,7 @@ TEST(SelectionTools, StrictInsideAndClosedPlacements) {
     rig.Click(20, 10);  // the placed line's outermost points lie on the sides
     rig.Click(30, 20);
     EXPECT_EQ(rig.document.GetFreeLayoutPlacement(0)->selected, 1);
-    rig.Command(cmd::SelectNonePl);
+    rig.Command(cmd::SelectNone.pl);
     rig.Click(25, 20.5);  // a click near the placed line picks the whole sample
     EXPECT_EQ(rig.document.GetFreeLayoutPlacement(0)->selected, 1);
 }

@@ -55,11 +55,11 @@ std::string Entries(EditRig& r) {
 // Undo gives back `before` exactly, Redo `after`; both mark the document modified.
 void ExpectUndoRedo(EditRig& r, const std::string& before, const std::string& after) {
     r.document.SetModifiedFlag(false);
-    r.Command(cmd::UndoEn);
+    r.Command(cmd::Undo.en);
     EXPECT_EQ(Exact(r.document), before) << "after Undo";
     EXPECT_TRUE(r.document.IsModified());
     r.document.SetModifiedFlag(false);
-    r.Command(cmd::RedoEn);
+    r.Command(cmd::Redo.en);
     EXPECT_EQ(Exact(r.document), after) << "after Redo";
     EXPECT_TRUE(r.document.IsModified());
 }
@@ -329,7 +329,7 @@ TEST(SlotTool, BisectorsThatNeverMeetLeaveAnUnchangedStep) {
     EXPECT_TRUE(r.host.Messages().empty());
     EXPECT_FALSE(r.document.IsModified());
     EXPECT_EQ(Entries(r), "4:0 4:1");
-    r.Command(cmd::UndoEn);
+    r.Command(cmd::Undo.en);
     EXPECT_EQ(Exact(r.document), before);
 }
 
@@ -352,7 +352,7 @@ TEST(SlotTool, PicksCountOnlyLinesOfTheLayerAndAreForgottenWhenTheLayerChanges) 
     r.Click(50, 0);
     r.Click(90, 10);
     r.document.GetLine(0)->selected = 1;
-    r.Command(cmd::DeleteEn);
+    r.Command(cmd::Delete.en);
     EXPECT_EQ(r.view.m_toolStep, 0);
     const std::string before = Exact(r.document);
     r.Click(50, 20);

@@ -135,9 +135,9 @@ void RunCase(const Case& c) {
     for (const std::string& r : c.records) EXPECT_TRUE(Holds(after, r)) << r << "\n" << after;
     for (const std::string& r : c.absent) EXPECT_FALSE(Holds(after, r)) << r << "\n" << after;
     EXPECT_TRUE(rig.document.IsModified());
-    rig.Command(edit::cmd::UndoPl);
+    rig.Command(edit::cmd::Undo.pl);
     EXPECT_EQ(Dump(rig.document, rig.view.m_layer), before);
-    rig.Command(edit::cmd::RedoPl);
+    rig.Command(edit::cmd::Redo.pl);
     EXPECT_EQ(Dump(rig.document, rig.view.m_layer), after);
 }
 
@@ -752,9 +752,9 @@ TEST(EditTransform, ArrangeRefusesMoreThanOneHundredThousandNewRecords) {
     EXPECT_EQ(rig.host.Messages().size(), 2u);
     EXPECT_EQ(rig.document.GetLineCount(), 100002);
     EXPECT_EQ(rig.Top()->GetEntryCount(), 100002);
-    rig.Command(edit::cmd::UndoPl);
+    rig.Command(edit::cmd::Undo.pl);
     EXPECT_EQ(rig.document.GetLineCount(), 2);
-    rig.Command(edit::cmd::RedoPl);
+    rig.Command(edit::cmd::Redo.pl);
     EXPECT_EQ(rig.document.GetLineCount(), 100002);
 }
 
@@ -834,6 +834,6 @@ TEST(TransformTools, SecondMiddleMirrorReflectsTheFirstCopies) {
     EXPECT_EQ(rig.StackSize(), 2);
     EXPECT_EQ(Dump(rig.document, 0),
               "L 1 0 0 4 2 s0 b0/0\nL 1 20 0 16 2 s0 b0/0\nL 1 0 0 4 2 s1 b0/0\n");
-    rig.Command(edit::cmd::UndoPl);
+    rig.Command(edit::cmd::Undo.pl);
     EXPECT_EQ(Dump(rig.document, 0), "L 1 0 0 4 2 s0 b0/0\nL 1 20 0 16 2 s1 b0/0\n");
 }

@@ -190,11 +190,11 @@ TEST(UndoCodes, EachFamilyUndoesToTheBeforeAndRedoesToTheAfter) {
         const std::string after = Dump(rig.document, c.layer);
         ASSERT_NE(before, after);
         rig.view.PushUndo(std::move(step));
-        rig.Command(cmd::UndoEn);
+        rig.Command(cmd::Undo.en);
         EXPECT_EQ(Dump(rig.document, c.layer), before);
-        rig.Command(cmd::RedoPl);
+        rig.Command(cmd::Redo.pl);
         EXPECT_EQ(Dump(rig.document, c.layer), after);
-        rig.Command(cmd::UndoPl);
+        rig.Command(cmd::Undo.pl);
         EXPECT_EQ(Dump(rig.document, c.layer), before);
     }
 }
@@ -217,20 +217,20 @@ TEST(UndoCodes, PlacementAndCardAreaEntriesActOnlyOnTheirLayers) {
 TEST(UndoRedo, HistoriesArePerLayerAndTheWorkingLayerHasNone) {
     EditRig rig;
     rig.document.AddLine(1, 0, 0, 10, 0);
-    rig.Command(cmd::SelectAllPl);
-    rig.Command(cmd::DeletePl);
+    rig.Command(cmd::SelectAll.pl);
+    rig.Command(cmd::Delete.pl);
     rig.Layer(1);
     rig.document.AddLine(1, 0, 0, 20, 0);
-    rig.Command(cmd::UndoPl);  // nothing on layer 1
+    rig.Command(cmd::Undo.pl);  // nothing on layer 1
     EXPECT_EQ(rig.document.GetLineCount(), 1);
     rig.Layer(0);
-    rig.Command(cmd::UndoPl);
+    rig.Command(cmd::Undo.pl);
     EXPECT_EQ(rig.document.GetLineCount(), 1);
     rig.Layer(1000);
     rig.document.AddLine(1, 0, 0, 5, 0);
-    rig.Command(cmd::SelectAllPl);
-    rig.Command(cmd::DeletePl);
-    rig.Command(cmd::UndoPl);
+    rig.Command(cmd::SelectAll.pl);
+    rig.Command(cmd::Delete.pl);
+    rig.Command(cmd::Undo.pl);
     EXPECT_EQ(rig.document.GetLineCount(), 0);
 }
 
@@ -239,16 +239,16 @@ TEST(UndoRedo, UndoTwiceThenAnEditDropsTheRedoSteps) {
     for (int i = 0; i < 3; ++i) {
         rig.document.AddLine(1, 0, i, 10, i);
         rig.document.GetLastLine()->selected = 1;
-        rig.Command(cmd::DeletePl);
+        rig.Command(cmd::Delete.pl);
     }
-    rig.Command(cmd::UndoPl);
-    rig.Command(cmd::UndoPl);
+    rig.Command(cmd::Undo.pl);
+    rig.Command(cmd::Undo.pl);
     rig.document.AddLine(2, 0, 9, 1, 9);
     rig.document.GetLastLine()->selected = 1;
-    rig.Command(cmd::DeletePl);
+    rig.Command(cmd::Delete.pl);
     EXPECT_EQ(rig.StackSize(), 2);
     const std::string now = Dump(rig.document, 0);
-    rig.Command(cmd::RedoPl);
+    rig.Command(cmd::Redo.pl);
     EXPECT_EQ(Dump(rig.document, 0), now);
 }
 
@@ -265,13 +265,13 @@ TEST(UndoRedo, EditsEndTheToolStepClearTheBufferAndMarkModified) {
     ASSERT_EQ(rig.view.m_toolStep, 1);
     rig.view.m_snapPickCount = 1;
     rig.document.SetModifiedFlag(false);
-    rig.Command(cmd::DeletePl);
+    rig.Command(cmd::Delete.pl);
     EXPECT_EQ(rig.view.m_toolStep, 0);
     EXPECT_EQ(rig.view.m_snapPickCount, 0);
     EXPECT_EQ(rig.view.m_bufLines.GetSize(), 0);
     EXPECT_TRUE(rig.document.IsModified());
 
-    for (int c : {cmd::UndoPl, cmd::RedoEn}) {
+    for (int c : {cmd::Undo.pl, cmd::Redo.en}) {
         rig.document.SetModifiedFlag(false);
         rig.Click(50, 50);
         ASSERT_EQ(rig.view.m_toolStep, 1);
@@ -281,7 +281,7 @@ TEST(UndoRedo, EditsEndTheToolStepClearTheBufferAndMarkModified) {
     }
     // With nothing to replay the drawing stays and so does the flag.
     rig.document.SetModifiedFlag(false);
-    rig.Command(cmd::RedoPl);
+    rig.Command(cmd::Redo.pl);
     EXPECT_FALSE(rig.document.IsModified());
 }
 
@@ -290,18 +290,18 @@ TEST(Delete, WalksDownRecordingIndexesAndRestoresPositionsAndSelection) {
     for (int i = 0; i < 6; ++i) rig.document.AddLine(1, 0, i, 10, i);
     for (int i : {1, 3, 4}) rig.document.GetLine(i)->selected = 1;
     const std::string before = Dump(rig.document, 0);
-    rig.Command(cmd::DeleteEn);
+    rig.Command(cmd::Delete.en);
     ASSERT_EQ(rig.Top()->GetEntryCount(), 3);
     EXPECT_EQ(rig.Top()->GetEntry(0)->index, 4);
     EXPECT_EQ(rig.Top()->GetEntry(1)->index, 3);
     EXPECT_EQ(rig.Top()->GetEntry(2)->index, 1);
     ASSERT_EQ(rig.document.GetLineCount(), 3);
     EXPECT_EQ(rig.document.GetLine(1)->y1, 2);
-    rig.Command(cmd::UndoPl);
+    rig.Command(cmd::Undo.pl);
     EXPECT_EQ(Dump(rig.document, 0), before);  // back at 1, 3, 4 and selected
     // Nothing selected: no step, so Undo takes back the edit before.
-    rig.Command(cmd::SelectNonePl);
-    rig.Command(cmd::DeletePl);
+    rig.Command(cmd::SelectNone.pl);
+    rig.Command(cmd::Delete.pl);
     EXPECT_EQ(rig.StackSize(), 1);
 }
 
@@ -309,8 +309,8 @@ TEST(Delete, LayerBookkeepingAndTheTwoStepsOfLayer5) {
     EditRig rig;
     rig.document.AddLine(1, 0, 0, 10, 0);
     rig.document.m_aNestData.fill(5);
-    rig.Command(cmd::SelectAllPl);
-    rig.Command(cmd::DeletePl);
+    rig.Command(cmd::SelectAll.pl);
+    rig.Command(cmd::Delete.pl);
     EXPECT_EQ(*rig.document.LayerUsed(0), 0);
     for (std::size_t k = 0; k < 18; ++k) EXPECT_EQ(rig.document.m_aNestData[k], k < 10 ? 1e9 : 5);
 
@@ -318,16 +318,16 @@ TEST(Delete, LayerBookkeepingAndTheTwoStepsOfLayer5) {
     rig.document.AddLine(1, 0, 0, 10, 0);
     rig.document.AddBlock();
     rig.document.AddFreeLayoutPlacement(0, 5, 5, 0, 0);
-    rig.Command(cmd::SelectAllPl);
+    rig.Command(cmd::SelectAll.pl);
     EXPECT_EQ(rig.document.GetFreeLayoutPlacement(0)->selected, 1);
-    rig.Command(cmd::DeletePl);
+    rig.Command(cmd::Delete.pl);
     EXPECT_EQ(rig.StackSize(), 2);
     EXPECT_EQ(rig.document.m_aBlocks.GetSize(), 1);  // the block stays
     EXPECT_EQ(*rig.document.LayerUsed(5), 0);
-    rig.Command(cmd::UndoPl);
+    rig.Command(cmd::Undo.pl);
     EXPECT_EQ(rig.document.GetPlacementCount(), 1);
     EXPECT_EQ(rig.document.GetLineCount(), 0);
-    rig.Command(cmd::UndoPl);
+    rig.Command(cmd::Undo.pl);
     EXPECT_EQ(rig.document.GetLineCount(), 1);
 }
 
@@ -351,7 +351,7 @@ TEST(UndoRedo, RandomEditsUndoToTheStartAndRedoToTheEnd) {
         d.AddText(20, 1, 1, 0, 5, 0, 0, "start");
         const std::string first = Dump(d, 0);
         auto selectSome = [&] {
-            rig.Command(cmd::SelectNonePl);
+            rig.Command(cmd::SelectNone.pl);
             for (int i = 0; i < d.GetLineCount(); ++i) d.GetLine(i)->selected = pick(3) == 0;
             for (int i = 0; i < d.GetArcCount(); ++i) d.GetArc(i)->selected = pick(2) == 0;
             for (int i = 0; i < d.GetTextCount(); ++i) d.GetText(i)->selected = pick(2) == 0;
@@ -371,34 +371,34 @@ TEST(UndoRedo, RandomEditsUndoToTheStartAndRedoToTheEnd) {
                 case 1:
                     selectSome();
                     rig.view.m_lineKind = 1 + pick(4);
-                    rig.Command(cmd::ChangeKindPl);
+                    rig.Command(cmd::ChangeKind.pl);
                     break;
                 case 2:
                     selectSome();
-                    rig.Command(cmd::DeletePl);
+                    rig.Command(cmd::Delete.pl);
                     break;
                 case 3:
                     selectSome();
-                    rig.Command(cmd::CopyPl);
-                    rig.Command(cmd::PastePl);
+                    rig.Command(cmd::Copy.pl);
+                    rig.Command(cmd::Paste.pl);
                     break;
                 case 4:
-                    rig.Command(pick(2) ? cmd::ReducePl : cmd::ConnectPl);
+                    rig.Command(pick(2) ? cmd::Reduce.pl : cmd::Connect.pl);
                     break;
                 default:
                     selectSome();
-                    rig.Command(cmd::CutPl);
+                    rig.Command(cmd::Cut.pl);
                     break;
             }
         }
         // Selecting is no edit: compare the drawings without it.
-        rig.Command(cmd::SelectNonePl);
+        rig.Command(cmd::SelectNone.pl);
         const std::string last = Dump(d, 0);
-        while (rig.Position() > 0) rig.Command(cmd::UndoPl);
-        rig.Command(cmd::SelectNonePl);
+        while (rig.Position() > 0) rig.Command(cmd::Undo.pl);
+        rig.Command(cmd::SelectNone.pl);
         EXPECT_EQ(Dump(d, 0), first);
-        while (rig.Position() < rig.StackSize()) rig.Command(cmd::RedoPl);
-        rig.Command(cmd::SelectNonePl);
+        while (rig.Position() < rig.StackSize()) rig.Command(cmd::Redo.pl);
+        rig.Command(cmd::SelectNone.pl);
         EXPECT_EQ(Dump(d, 0), last);
     }
 }
@@ -484,7 +484,7 @@ TEST(Delete, EveryOtherLineOfALongLayer) {
         d.GetLastLine()->selected = i % 2;
     }
     const std::string before = Dump(d, 0);
-    rig.Command(cmd::DeletePl);
+    rig.Command(cmd::Delete.pl);
     ASSERT_EQ(d.GetLineCount(), 1000);
     for (int i = 0; i < 1000; ++i) EXPECT_EQ(d.GetLine(i)->x1, 2 * i);
     const doc::CUndoStep& step = *rig.Top();
@@ -492,8 +492,8 @@ TEST(Delete, EveryOtherLineOfALongLayer) {
     EXPECT_EQ(step.GetEntry(0)->index, 1999);
     EXPECT_EQ(step.GetEntry(999)->index, 1);
     const std::string after = Dump(d, 0);
-    rig.Command(cmd::UndoPl);
+    rig.Command(cmd::Undo.pl);
     EXPECT_EQ(Dump(d, 0), before);
-    rig.Command(cmd::RedoPl);
+    rig.Command(cmd::Redo.pl);
     EXPECT_EQ(Dump(d, 0), after);
 }

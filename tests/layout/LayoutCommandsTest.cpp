@@ -44,7 +44,7 @@ TEST(ArrangeSamples, DialogValuesBuildTheLayoutOfTheCurrentLayer) {
         d.Focus(CLayoutDlg::kUpsDown);
         d.Click(1);
     });
-    rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    rig.view.OnCommand(layoutcmd::ArrangeSamples.en);
     EXPECT_EQ(rig.view.m_layer, 2);
     EXPECT_EQ(rig.Grid(2).columns, 3);
     EXPECT_EQ(rig.Grid(2).gapX, 5);
@@ -62,7 +62,7 @@ TEST(ArrangeSamples, ZeroUpsTellTheUserOrTheBatchReport) {
             d.SetText(CLayoutDlg::kUpsAcross, "0");
             d.Click(1);
         });
-        rig.view.OnCommand(layoutcmd::ArrangeSamplesPl);
+        rig.view.OnCommand(layoutcmd::ArrangeSamples.pl);
         EXPECT_EQ(rig.host.LastMessageText(), "0 units arranged on the sheet");
         EXPECT_EQ(rig.document.Layer(2)->m_aLines.GetSize(), 0);
         EXPECT_EQ(rig.view.m_layer, 2);
@@ -74,7 +74,7 @@ TEST(ArrangeSamples, ZeroUpsTellTheUserOrTheBatchReport) {
         rig.view.m_batchMode = 1;
         rig.view.m_language = 1;
         rig.Grid(2).columns = 0;
-        rig.view.OnCommand(layoutcmd::ArrangeSamplesPl);
+        rig.view.OnCommand(layoutcmd::ArrangeSamples.pl);
         EXPECT_FALSE(rig.Shown(CLayoutDlg::kTemplateId));
         EXPECT_TRUE(rig.host.Messages().empty());
         EXPECT_EQ(report, std::vector<std::string>{"Na arkuszu rozmieszczono 0 użytków"});
@@ -85,13 +85,13 @@ TEST(ArrangeSamples, LayersItDoesNotServe) {
     for (int layer : {4, 10, 1000, 5, 6}) {
         CommandRig rig;
         rig.Layer(layer);
-        rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+        rig.view.OnCommand(layoutcmd::ArrangeSamples.en);
         EXPECT_TRUE(rig.host.ShownDialogs().empty()) << layer;
     }
     // A missing database folder is reported, and the command goes on.
     CommandRig rig;
     rig.frame.settings.databaseFolder = rig.db.Folder() + "missing/";
-    rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    rig.view.OnCommand(layoutcmd::ArrangeSamples.en);
     EXPECT_EQ(rig.host.Messages().front().text,
               "Missing database directory. Please set directory here: "
               "Menu/Settings/Database/Paths settings");
@@ -107,7 +107,7 @@ TEST(ArrangeSamples, OptimalSearchesAndStoresTheBestKind) {
         d.SetText(CLayoutDlg::kHeight, "700");
         d.Click(1);
     });
-    rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    rig.view.OnCommand(layoutcmd::ArrangeSamples.en);
     EXPECT_EQ(rig.Grid(2).pattern, 0);
     EXPECT_EQ(rig.Grid(2).columns * rig.Grid(2).rows, 140);
     EXPECT_EQ(rig.document.Layer(2)->m_aPlacements.GetSize(), 140);
@@ -150,7 +150,7 @@ TEST(LayoutDialog, Fields) {
         d.Click(2);
     });
     rig.document.m_dBottomsPerSet = 2;
-    rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    rig.view.OnCommand(layoutcmd::ArrangeSamples.en);
     EXPECT_EQ(rig.host.Messages().front().text, "With optimal layout the sheet must be set");
     EXPECT_EQ(rig.host.Messages().back().text, "Sheet width and height must be larger than 0!");
     EXPECT_EQ(rig.view.m_layer, 0);  // cancelled
@@ -176,7 +176,7 @@ TEST(LayoutDialog, StandardSheetsFromTheList) {
         d.Click(1395);
         d.Click(1);
     });
-    rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    rig.view.OnCommand(layoutcmd::ArrangeSamples.en);
     EXPECT_EQ(std::filesystem::file_size(rig.db.File(kUserSheetFile)), kSheetRecordSize);
     EXPECT_EQ(rig.host.Messages().back().text,
               "Sheet sizes and margins must not be larger than 65535.99!");
@@ -220,7 +220,7 @@ TEST(LayoutDialog, PlusNeverRewritesAnotherOrABuiltInSheet) {
         d.Click(1395);
         d.Click(2);
     });
-    rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    rig.view.OnCommand(layoutcmd::ArrangeSamples.en);
     EXPECT_EQ(layouttest::ReadBytes(rig.db.File(kDefaultSheetFile)), defaults);
     EXPECT_EQ(layouttest::ReadBytes(rig.db.File(kUserSheetFile)),
               EncodeSheetRecord("2000", {2000, 1000, 0, 0, 0, 0}) +
@@ -240,13 +240,13 @@ TEST(LayoutDialog, OptimalResultsAboveThirtyTwoKeepTheDialogUsable) {
         EXPECT_TRUE(d.IsEnded());
     };
     rig.host.OnceDialog(CLayoutDlg::kTemplateId, optimal);
-    rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    rig.view.OnCommand(layoutcmd::ArrangeSamples.en);
     ASSERT_EQ(rig.Grid(2).columns, 40);
     ASSERT_EQ(rig.Grid(2).rows, 40);
     // Optimal picked again: the hidden counts of 40 prompt nothing.
     rig.Layer(0);
     rig.host.OnceDialog(CLayoutDlg::kTemplateId, optimal);
-    rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    rig.view.OnCommand(layoutcmd::ArrangeSamples.en);
     EXPECT_TRUE(rig.host.Messages().empty());
     EXPECT_EQ(rig.Grid(2).columns * rig.Grid(2).rows, 1600);
     // The found kind shown with its 40 x 40: OK keeps them.
@@ -258,7 +258,7 @@ TEST(LayoutDialog, OptimalResultsAboveThirtyTwoKeepTheDialogUsable) {
         d.Click(1);
         EXPECT_TRUE(d.IsEnded());
     });
-    rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    rig.view.OnCommand(layoutcmd::ArrangeSamples.en);
     EXPECT_TRUE(rig.host.Messages().empty());
     EXPECT_EQ(rig.document.Layer(2)->m_aPlacements.GetSize(), 1600);
     // A count typed above both 32 and what the dialog was given is refused, once.
@@ -269,7 +269,7 @@ TEST(LayoutDialog, OptimalResultsAboveThirtyTwoKeepTheDialogUsable) {
         d.Focus(CLayoutDlg::kUpsDown);
         d.PressEscape();
     });
-    rig.view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    rig.view.OnCommand(layoutcmd::ArrangeSamples.en);
     ASSERT_EQ(rig.host.Messages().size(), 1u);
     EXPECT_EQ(rig.host.Messages().front().text, "Please enter an integer between 0 and 40.");
 }
@@ -298,7 +298,7 @@ TEST(ArrangeBottomLid, BuildsLayer4FromTheDialog) {
         d.Select(CBottomLidLayoutDlg::kKind, 0);
         d.Click(1);
     });
-    rig.view.OnCommand(layoutcmd::ArrangeBottomLidEn);
+    rig.view.OnCommand(layoutcmd::ArrangeBottomLid.en);
     EXPECT_EQ(rig.host.Messages().front().text, "Please enter an integer between 1 and 32.");
     EXPECT_EQ(rig.view.m_layer, 4);
     EXPECT_EQ(rig.document.Layer(4)->m_aPlacements.GetSize(), 4 + 2);
@@ -306,13 +306,13 @@ TEST(ArrangeBottomLid, BuildsLayer4FromTheDialog) {
     CommandRig empty;
     empty.document.Layer(1)->m_aLines.RemoveAll();
     *empty.document.LayerUsed(1) = 0;
-    empty.view.OnCommand(layoutcmd::ArrangeBottomLidEn);
+    empty.view.OnCommand(layoutcmd::ArrangeBottomLid.en);
     EXPECT_TRUE(empty.host.ShownDialogs().empty());
 }
 
 TEST(DrawSheet, OnLayoutLayersOnly) {
     CommandRig rig;
-    rig.view.OnCommand(layoutcmd::DrawSheetEn);  // layer 0: no dialog
+    rig.view.OnCommand(layoutcmd::DrawSheet.en);  // layer 0: no dialog
     EXPECT_TRUE(rig.host.ShownDialogs().empty());
     rig.Set(2, 0, 2, 1);
     layout::BuildLayout(rig.document, 2);
@@ -335,7 +335,7 @@ TEST(DrawSheet, OnLayoutLayersOnly) {
     });
     const int lines = rig.document.Layer(2)->m_aLines.GetSize();
     const int dims = rig.document.Layer(2)->m_aDimensions.GetSize();
-    rig.view.OnCommand(layoutcmd::DrawSheetEn);
+    rig.view.OnCommand(layoutcmd::DrawSheet.en);
     EXPECT_EQ(rig.document.Layer(2)->m_aLines.GetSize(), lines + 4);
     EXPECT_EQ(rig.document.Layer(2)->m_aDimensions.GetSize(), dims + 4);
     EXPECT_EQ(rig.document.SheetBox(2)->maxX - rig.document.SheetBox(2)->minX, 400);
@@ -350,7 +350,7 @@ TEST(ArrangeSamples, ALayoutPastTheRecordLimitIsRefused) {
     for (int k = 0; k < 296; ++k) rig->document.AddLine(1, 10, 1 + k * 0.1, 90, 1 + k * 0.1);
     rig->Set(2, 0, 2, 2);
     rig->view.m_batchMode = 1;
-    rig->view.OnCommand(layoutcmd::ArrangeSamplesEn);  // a small layout first
+    rig->view.OnCommand(layoutcmd::ArrangeSamples.en);  // a small layout first
     rig->view.m_batchMode = 0;
     ASSERT_EQ(rig->document.Layer(2)->m_aLines.GetSize(), 4 * 300);
     const doc::LayoutGrid grid = rig->Grid(2);
@@ -362,7 +362,7 @@ TEST(ArrangeSamples, ALayoutPastTheRecordLimitIsRefused) {
         d.SetText(CLayoutDlg::kHeight, "6000");
         d.Click(1);
     });
-    rig->view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    rig->view.OnCommand(layoutcmd::ArrangeSamples.en);
     EXPECT_EQ(rig->host.LastMessageText(),
               "The layout was not made: 7200 ups would put 2160000 elements on the sheet, more "
               "than the limit of 2,000,000. Please choose a smaller sheet or fewer ups.");
@@ -378,7 +378,7 @@ TEST(ArrangeSamples, ALayoutPastTheRecordLimitIsRefused) {
     rig->view.m_batchMode = 1;
     rig->view.m_language = 1;
     rig->Set(2, 0, 120, 60);
-    rig->view.OnCommand(layoutcmd::ArrangeSamplesEn);
+    rig->view.OnCommand(layoutcmd::ArrangeSamples.en);
     EXPECT_EQ(report, std::vector<std::string>{
                           "Nie utworzono rozkładu: 7200 użytków dałoby na arkuszu 2160000 "
                           "elementów, więcej niż dopuszczalne 2 000 000. Proszę wybrać mniejszy "

@@ -48,9 +48,9 @@ std::vector<int> Codes(const doc::CUndoStep* step) {
 // One Undo gives back the drawing before the tool, one Redo the drawing after it.
 void ExpectUndoRedo(EditRig& r, const std::string& before) {
     const std::string after = Dump(r.document);
-    r.Command(edit::cmd::UndoEn);
+    r.Command(edit::cmd::Undo.en);
     EXPECT_EQ(Dump(r.document), before) << "after Undo";
-    r.Command(edit::cmd::RedoEn);
+    r.Command(edit::cmd::Redo.en);
     EXPECT_EQ(Dump(r.document), after) << "after Redo";
 }
 
@@ -147,7 +147,7 @@ TEST(BreakTool, SplitsTheSecondLineWhereTheFirstCrossesIt) {
     EXPECT_EQ(d.m_aMarkerLines.GetSize(), 2);  // the cross at the crossing
     ExpectWarning(r, "");
     ExpectUndoRedo(r, before);
-    r.Command(edit::cmd::UndoEn);
+    r.Command(edit::cmd::Undo.en);
     EXPECT_EQ(d.GetLineCount(), 2);  // one Undo rejoins the line
 }
 

@@ -98,8 +98,8 @@ struct Rig : ToolRig {
             for (int i = 0; i < s->GetEntryCount(); ++i) codes.push_back(s->GetEntry(i)->code);
         return codes;
     }
-    void Undo() { Command(edit::cmd::UndoPl); }
-    void Redo() { Command(edit::cmd::RedoEn); }
+    void Undo() { Command(edit::cmd::Undo.pl); }
+    void Redo() { Command(edit::cmd::Redo.en); }
 };
 
 // Undo gives back `before` and Redo `after`, twice over.

@@ -319,7 +319,7 @@ TEST(ProjectData, FillsEditsAndWritesBackOnOk) {
         EXPECT_EQ(d.Text(CProjectDataDlg::kThickness), "7,00");
         d.Click(1);
     });
-    rig.view.OnCommand(view::cmd::ProjectDataEn);
+    rig.view.OnCommand(view::cmd::ProjectData.en);
     EXPECT_DOUBLE_EQ(rig.document.m_dLength, 12345.6);
     EXPECT_EQ(rig.document.m_nGluePoints, 4);
     EXPECT_EQ(rig.document.m_strFlute, "BC");

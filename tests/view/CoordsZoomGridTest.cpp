@@ -234,7 +234,7 @@ TEST(DisplayToggles, BridgesGridAndLineWidth) {
     rig.view.OnViewGrid();
     EXPECT_EQ(rig.view.m_showBridges, 1);
     EXPECT_EQ(rig.view.m_showGrid, 1);
-    rig.view.OnCommand(view::cmd::BridgesEn);
+    rig.view.OnCommand(view::cmd::Bridges.en);
     EXPECT_EQ(rig.view.m_showBridges, 0);
     rig.view.OnCommand(view::cmd::LineWidth1 + 2);
     EXPECT_EQ(rig.view.m_lineWidth, 3);

@@ -61,7 +61,7 @@ TEST(CorrugatedCommand, EveryDrawnSampleDrawsAtTheDialogsDefaults) {
                 EXPECT_TRUE(d.IsEnded());
                 if (!d.IsEnded()) d.Click(corrugateddlg::kCancel);
             });
-            rig.view.OnCommand(modelcmd::CorrugatedSamplesEn);
+            rig.view.OnCommand(modelcmd::CorrugatedSamples.en);
             EXPECT_TRUE(rig.host.Messages().empty());
             EXPECT_EQ(rig.document.m_strModelName, "FLUTE " + sample);
             const model_probe::LayerProbe probe(rig.document, 0);
@@ -111,7 +111,7 @@ TEST_P(CorrugatedStartingValues, EverySampleDrawsASoundDie) {
             EXPECT_TRUE(d.IsEnded());
             if (!d.IsEnded()) d.Click(corrugateddlg::kCancel);
         });
-        rig.view.OnCommand(modelcmd::CorrugatedSamplesEn);
+        rig.view.OnCommand(modelcmd::CorrugatedSamples.en);
         EXPECT_TRUE(rig.host.Messages().empty());
         for (int layer : {0, 1, 6, 7}) {
             if (*rig.document.LayerUsed(layer) <= 0) continue;

@@ -55,13 +55,14 @@ struct Catalogue {
     int L, W, H;
 };
 const Catalogue kCatalogues[] = {
-    {"FEFCO", fefcodlg::kTemplateId, fefcodlg::kModel, modelcmd::FefcoEn, fefcodlg::kL,
+    {"FEFCO", fefcodlg::kTemplateId, fefcodlg::kModel, modelcmd::Fefco.en, fefcodlg::kL,
      fefcodlg::kW, fefcodlg::kH},
-    {"ECMA", CEcmaDlg::kTemplateId, CEcmaDlg::kModel, modelcmd::EcmaEn, CEcmaDlg::kL, CEcmaDlg::kW,
+    {"ECMA", CEcmaDlg::kTemplateId, CEcmaDlg::kModel, modelcmd::Ecma.en, CEcmaDlg::kL, CEcmaDlg::kW,
      CEcmaDlg::kH},
-    {"corrugated", CCustomCorrugatedDlg::kTemplateId, 1150, modelcmd::CorrugatedSamplesEn, 1151,
+    {"corrugated", CCustomCorrugatedDlg::kTemplateId, 1150, modelcmd::CorrugatedSamples.en, 1151,
      1152, 1153},
-    {"folding", CCustomFoldingDlg::kTemplateId, 1361, modelcmd::FoldingSamplesEn, 1362, 1363, 1364},
+    {"folding", CCustomFoldingDlg::kTemplateId, 1361, modelcmd::FoldingSamples.en, 1362, 1363,
+     1364},
 };
 
 }  // namespace

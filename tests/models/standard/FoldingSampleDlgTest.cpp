@@ -32,7 +32,7 @@ struct FoldingRig : viewtest::ViewRig {
     // Runs the command with the script in the dialog.
     void Open(const std::function<void(DialogDriver&)>& script) {
         host.OnceDialog(CCustomFoldingDlg::kTemplateId, script);
-        view.OnCommand(modelcmd::FoldingSamplesEn);
+        view.OnCommand(modelcmd::FoldingSamples.en);
     }
 };
 

@@ -75,7 +75,7 @@ TEST(ModelCommands, FefcoOkWritesTheModelAndRegenerates) {
         d.Focus(fefcodlg::kThickness);
         rig.Ok(d);
     });
-    rig.view.OnCommand(modelcmd::FefcoEn);
+    rig.view.OnCommand(modelcmd::Fefco.en);
 
     EXPECT_EQ(rig.p.ModelName, "FEFCO 0201");
     EXPECT_EQ(rig.p.Flute, "EB");
@@ -113,7 +113,7 @@ TEST(ModelCommands, CancelResetsTheDialogsFromTheDocument) {
     rig.p.O = 33;
     rig.host.OnceDialog(fefcodlg::kTemplateId,
                         [](DialogDriver& d) { d.SetText(fefcodlg::kL, "99"); });
-    rig.view.OnCommand(modelcmd::FefcoPl);
+    rig.view.OnCommand(modelcmd::Fefco.pl);
     CFefcoDlg& f = rig.commands.m_fefcoDlg;
     EXPECT_EQ(f.L, 12.5);
     EXPECT_EQ(f.LText, "12,50");
@@ -124,16 +124,16 @@ TEST(ModelCommands, CancelResetsTheDialogsFromTheDocument) {
     EXPECT_TRUE(spies::Calls().empty());
 
     rig.p.ModelName = "ECMA A20.20.01.01";
-    rig.view.OnCommand(modelcmd::FefcoPl);
+    rig.view.OnCommand(modelcmd::Fefco.pl);
     EXPECT_EQ(f.ModelCode, "");
     // A name that is only the prefix gives an empty code, not a crash.
     rig.p.ModelName = "FEFCO";
-    rig.view.OnCommand(modelcmd::FefcoPl);
+    rig.view.OnCommand(modelcmd::Fefco.pl);
     EXPECT_EQ(f.ModelCode, "");
 
     // The Boxmaker dialog's bottom overlap shows the document's O after Cancel.
     rig.p.ModelName = "QUORL_FEFCO 0201";
-    rig.view.OnCommand(modelcmd::BoxmakerFefcoEn);
+    rig.view.OnCommand(modelcmd::BoxmakerFefco.en);
     EXPECT_EQ(rig.commands.m_boxmakerDlg.OText, "33,00");
     EXPECT_EQ(rig.commands.m_boxmakerDlg.ModelName, "QUORL_FEFCO 0201");
 }
@@ -146,14 +146,14 @@ TEST(ModelCommands, WhilePaintingOnlyTheRedrawRuns) {
     rig.frame.settings.fefcoFitFlapsToSheet = true;
     rig.commands.m_fefcoDlg.ModelCode = "0201";
     rig.view.m_modelLoadedPaint = 1;
-    rig.view.OnCommand(modelcmd::FefcoEn);
+    rig.view.OnCommand(modelcmd::Fefco.en);
     EXPECT_TRUE(rig.host.ShownDialogs().empty());
     EXPECT_EQ(rig.p.FitFlapsToSheet, 1);  // copied before the test
     EXPECT_EQ(rig.commands.m_fefcoDlg.ModelCode, "");
     EXPECT_EQ(rig.view.m_modelLoadedPaint, 0);  // the redraw cleared it
 
     rig.view.m_modelLoadedPaint = 1;
-    rig.view.OnCommand(modelcmd::EcmaEn);
+    rig.view.OnCommand(modelcmd::Ecma.en);
     EXPECT_TRUE(rig.host.ShownDialogs().empty());
     EXPECT_EQ(rig.commands.m_ecmaDlg.SL, 7);
     EXPECT_EQ(rig.commands.m_ecmaDlg.TC, 4);
@@ -177,7 +177,7 @@ TEST(ModelCommands, EcmaOkSetsTheGlueArea) {
             d.Focus(CEcmaDlg::kL);
             rig.Ok(d);
         });
-        rig.view.OnCommand(modelcmd::EcmaPl);
+        rig.view.OnCommand(modelcmd::Ecma.pl);
         EXPECT_EQ(rig.p.ModelName, "ECMA " + rig.commands.m_ecmaDlg.ModelCode);
         EXPECT_FALSE(rig.commands.m_ecmaDlg.ModelCode.empty());
         EXPECT_DOUBLE_EQ(rig.document.m_dGlueZoneWidth, c.width) << c.thickness;
@@ -202,7 +202,7 @@ TEST(ModelCommands, BoxmakerKeepsTheWholeName) {
         }
         d.Click(1);
     });
-    rig.view.OnCommand(modelcmd::BoxmakerFefcoPl);
+    rig.view.OnCommand(modelcmd::BoxmakerFefco.pl);
     EXPECT_EQ(rig.p.ModelName, "QUORL_FEFCO 0201");
     EXPECT_EQ(rig.p.L, 400);
     EXPECT_EQ(rig.p.SC, 83);   // flute C's setting
@@ -214,7 +214,7 @@ TEST(ModelCommands, BoxmakerKeepsTheWholeName) {
     EXPECT_EQ(spies::Calls(), std::vector<std::string>{"boxmaker"});
     // The FEFCO command treats it as not FEFCO.
     rig.commands.m_fefcoDlg.ModelCode = "0201";
-    rig.view.OnCommand(modelcmd::FefcoPl);
+    rig.view.OnCommand(modelcmd::Fefco.pl);
     EXPECT_EQ(rig.commands.m_fefcoDlg.ModelCode, "");
 }
 
@@ -225,7 +225,7 @@ TEST(ModelCommands, SheetFormsAcrossLanguages) {
     rig.p.W2 = 4;
     rig.document.m_aFormSlots[1].shape = 2;
     rig.commands.m_sheetFormDlg.FormTypeName = "stale";
-    rig.view.OnCommand(modelcmd::SheetFormsEn);  // Cancel
+    rig.view.OnCommand(modelcmd::SheetForms.en);  // Cancel
     CSheetFormDlg& f = rig.commands.m_sheetFormDlg;
     EXPECT_EQ(f.FormTypeName, "Form of circles  ");
     EXPECT_EQ(f.GapAText, "4,00");
@@ -244,7 +244,7 @@ TEST(ModelCommands, SheetFormsAcrossLanguages) {
         d.SetText(1121, "300");
         d.Click(1);
     });
-    rig.view.OnCommand(modelcmd::SheetFormsPl);
+    rig.view.OnCommand(modelcmd::SheetForms.pl);
     for (const auto& m : rig.host.Messages()) ADD_FAILURE() << m.text;
     EXPECT_EQ(rig.p.ModelName, "Form of circles  ");
     EXPECT_EQ(rig.p.LLW, 700);
@@ -257,7 +257,7 @@ TEST(ModelCommands, SheetFormsAcrossLanguages) {
 
     // Not a form at all: no form chosen.
     rig.p.ModelName = "FEFCO 0201";
-    rig.view.OnCommand(modelcmd::SheetFormsEn);
+    rig.view.OnCommand(modelcmd::SheetForms.en);
     EXPECT_EQ(f.FormTypeName, "FEFCO 0201");  // Cancel shows what the document holds
 }
 
@@ -267,7 +267,7 @@ TEST(ModelCommands, SampleCatalogues) {
     rig.p.L = 12.5;
     rig.p.Flute = "B";
     rig.commands.m_corrugatedDlg.SampleName = "Tray";
-    rig.view.OnCommand(modelcmd::CorrugatedSamplesEn);  // Cancel
+    rig.view.OnCommand(modelcmd::CorrugatedSamples.en);  // Cancel
     CCustomCorrugatedDlg& c = rig.commands.m_corrugatedDlg;
     EXPECT_EQ(c.SampleName, "0427");  // the list's first sample, which the user left chosen
     EXPECT_EQ(c.LText, "12,50");
@@ -284,7 +284,7 @@ TEST(ModelCommands, SampleCatalogues) {
         d.SetText(1172, "5");  // element count A is the bottom locks along the length
         d.Click(1);
     });
-    rig.view.OnCommand(modelcmd::CorrugatedSamplesPl);
+    rig.view.OnCommand(modelcmd::CorrugatedSamples.pl);
     EXPECT_EQ(rig.p.ModelName, "FLUTE Separator_02");
     EXPECT_EQ(rig.p.Thickness, 7.0f);
     EXPECT_EQ(rig.p.OT, 1.5f);  // BC, row 5
@@ -303,7 +303,7 @@ TEST(ModelCommands, SampleCatalogues) {
         d.Select(1361, static_cast<int>(at - items.begin()));
         d.Click(1);
     });
-    rig.view.OnCommand(modelcmd::FoldingSamplesEn);
+    rig.view.OnCommand(modelcmd::FoldingSamples.en);
     EXPECT_EQ(rig.p.ModelName, "FOLDING Solid_Cone");
     EXPECT_EQ(rig.p.Flute, "BC");
     EXPECT_EQ(rig.p.OT, 1.5f);
@@ -311,7 +311,7 @@ TEST(ModelCommands, SampleCatalogues) {
     EXPECT_EQ(rig.p.BoardKind, 0);
 
     rig.p.ModelName = "FOLDING";
-    rig.view.OnCommand(modelcmd::FoldingSamplesPl);  // Cancel: the safe strip
+    rig.view.OnCommand(modelcmd::FoldingSamples.pl);  // Cancel: the safe strip
     EXPECT_EQ(rig.commands.m_foldingDlg.SampleName, "");
 }
 
@@ -393,7 +393,7 @@ TEST(ModelCommands, BoxmakerCsvExport) {
     CommandRig rig;
     platform::io::testing::TempDir dir;
     // Nothing to export: both messages, then nothing else.
-    rig.view.OnCommand(modelcmd::BoxmakerExportEn);
+    rig.view.OnCommand(modelcmd::BoxmakerExport.en);
     ASSERT_EQ(rig.host.Messages().size(), 2u);
     EXPECT_EQ(
         rig.host.Messages()[0].text,
@@ -408,7 +408,7 @@ TEST(ModelCommands, BoxmakerCsvExport) {
     rig.document.m_strBoxmakerParams = "03700\r\n";
     rig.document.SetTitle("sample.old.veltra");
     rig.host.AnswerFile(dir.Win("job.csv"));
-    rig.view.OnCommand(modelcmd::BoxmakerExportPl);
+    rig.view.OnCommand(modelcmd::BoxmakerExport.pl);
     ASSERT_EQ(rig.host.FileRequests().size(), 1u);
     const platform::ui::FileDialogRequest& q = rig.host.FileRequests()[0];
     EXPECT_FALSE(q.open);
@@ -423,14 +423,14 @@ TEST(ModelCommands, BoxmakerCsvExport) {
     dir.Write("kept.csv", "earlier");
     ::chmod(dir.Native("kept.csv").c_str(), 0444);
     rig.host.AnswerFile(dir.Win("kept.csv"));
-    rig.view.OnCommand(modelcmd::BoxmakerExportEn);
+    rig.view.OnCommand(modelcmd::BoxmakerExport.en);
     ASSERT_EQ(rig.host.Messages().size(), 3u);
     EXPECT_EQ(rig.host.Messages()[2].text, "Save error!");
     EXPECT_EQ(dir.Read("kept.csv"), "earlier");
 
     // Cancelling the file dialog writes nothing.
     rig.host.AnswerFile(platform::ui::FileDialogResult{});
-    rig.view.OnCommand(modelcmd::BoxmakerExportEn);
+    rig.view.OnCommand(modelcmd::BoxmakerExport.en);
     EXPECT_EQ(rig.host.Messages().size(), 3u);
 }
 

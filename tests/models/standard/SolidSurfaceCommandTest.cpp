@@ -77,11 +77,11 @@ struct SurfaceRig : viewtest::ViewRig {
     }
     void Undo(int layer) {
         Layer(layer);
-        view.OnCommand(static_cast<platform::res::CommandId>(edit::cmd::UndoEn));
+        view.OnCommand(static_cast<platform::res::CommandId>(edit::cmd::Undo.en));
     }
     void Redo(int layer) {
         Layer(layer);
-        view.OnCommand(static_cast<platform::res::CommandId>(edit::cmd::RedoEn));
+        view.OnCommand(static_cast<platform::res::CommandId>(edit::cmd::Redo.en));
     }
 };
 

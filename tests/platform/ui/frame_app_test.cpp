@@ -137,7 +137,7 @@ TEST_F(AppTest, ExitAsksForModifiedDocumentsThenQuits) {
     Docs().NewDocument();
     FrameDriver drive(*frame);
     host.AnswerMessage(ui::kCancel);
-    EXPECT_TRUE(drive.Command(ui::kCmdAppExit));
+    EXPECT_TRUE(drive.Command(ui::AppExit.pl));
     EXPECT_EQ(Docs().DocumentCount(), 2);
     EXPECT_FALSE(host.QuitCode().has_value());
 

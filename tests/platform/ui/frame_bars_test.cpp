@@ -139,13 +139,13 @@ TEST_F(BarsTest, StatusPanesShowPromptsIndicatorsAndUpdatedTexts) {
     EXPECT_EQ(host.FrameChangedCount(), before + 1);
 
     res::StringTable strings;
-    strings.entries[ui::kCmdFileOpen] = "Opens an existing document\nOpen";
+    strings.entries[ui::FileOpen.pl] = "Opens an existing document\nOpen";
     frame->SetStrings(&strings);
-    frame->UserHoversCommand(ui::kCmdFileOpen);
+    frame->UserHoversCommand(ui::FileOpen.pl);
     EXPECT_EQ(status.PaneText(0), "Opens an existing document");
     frame->UserHoversCommand(4711);  // no prompt
     EXPECT_EQ(status.PaneText(0), "Ready");
-    frame->UserHoversCommand(ui::kCmdFileOpen);
+    frame->UserHoversCommand(ui::FileOpen.pl);
     frame->UserHoversCommand(0);
     EXPECT_EQ(status.PaneText(0), "Ready");
 }
@@ -166,10 +166,10 @@ TEST(StatusBarModelTest, TheIdleTextOfTheProgramsLanguage) {
 
 TEST_F(BarsTest, StatusBarToggleShowsItsCheck) {
     FrameDriver drive(*frame);
-    EXPECT_TRUE(drive.IsChecked(ui::kCmdViewStatusBar));
-    EXPECT_TRUE(drive.Command(ui::kCmdViewStatusBar));
+    EXPECT_TRUE(drive.IsChecked(ui::ViewStatusBar.pl));
+    EXPECT_TRUE(drive.Command(ui::ViewStatusBar.pl));
     EXPECT_FALSE(frame->StatusBar().Visible());
-    EXPECT_FALSE(drive.IsChecked(ui::kCmdViewStatusBar));
+    EXPECT_FALSE(drive.IsChecked(ui::ViewStatusBar.pl));
 }
 
 TEST_F(BarsTest, BarStateRoundTripsAndANeverSavedNameMovesNothing) {

@@ -49,7 +49,7 @@ TEST_F(DocsTest, OpenThroughTheFileDialogUsesTheTemplateFilter) {
     WriteDoc("a.veltra", "a");
     host.AnswerFile(WinPath("a.veltra"));
     FrameDriver drive(*frame);
-    EXPECT_TRUE(drive.Command(ui::kCmdFileOpen));
+    EXPECT_TRUE(drive.Command(ui::FileOpen.pl));
     ASSERT_EQ(host.FileRequests().size(), 1u);
     const ui::FileDialogRequest& req = host.FileRequests()[0];
     EXPECT_TRUE(req.open);
@@ -58,7 +58,7 @@ TEST_F(DocsTest, OpenThroughTheFileDialogUsesTheTemplateFilter) {
     ASSERT_NE(frame->ActiveDocument(), nullptr);
     EXPECT_EQ(frame->ActiveDocument()->Title(), "a.veltra");
     // Cancelled: nothing opens.
-    EXPECT_TRUE(drive.Command(ui::kCmdFileOpen));
+    EXPECT_TRUE(drive.Command(ui::FileOpen.pl));
     EXPECT_EQ(Docs().DocumentCount(), 1);
 }
 
@@ -91,7 +91,7 @@ TEST_F(DocsTest, SavingAnUntitledDocumentAsksForANameAndAddsTheExtension) {
     doc->SetModifiedFlag();
     host.AnswerFile(WinPath("first"));  // typed without an extension
     FrameDriver drive(*frame);
-    EXPECT_TRUE(drive.Command(ui::kCmdFileSave));
+    EXPECT_TRUE(drive.Command(ui::FileSave.pl));
     ASSERT_EQ(host.FileRequests().size(), 1u);
     const ui::FileDialogRequest& req = host.FileRequests()[0];
     EXPECT_FALSE(req.open);
@@ -111,7 +111,7 @@ TEST_F(DocsTest, SavingAnUntitledDocumentAsksForANameAndAddsTheExtension) {
     // A second Save writes in place without asking.
     AsText(back)->text = "two";
     back->SetModifiedFlag();
-    EXPECT_TRUE(drive.Command(ui::kCmdFileSave));
+    EXPECT_TRUE(drive.Command(ui::FileSave.pl));
     EXPECT_EQ(host.FileRequests().size(), 1u);
     EXPECT_FALSE(back->IsModified());
 }
@@ -170,7 +170,7 @@ TEST_F(DocsTest, ClosingAModifiedDocumentAsksYesNoCancel) {
         host.AnswerMessage(c.answer);
         if (c.answer == ui::kYes) host.AnswerFile(WinPath("c.veltra"));
         const std::size_t asked = host.Messages().size();
-        FrameDriver(*frame).Command(ui::kCmdFileClose);
+        FrameDriver(*frame).Command(ui::FileClose.pl);
         ASSERT_EQ(host.Messages().size(), asked + 1);
         const ui::MessageRequest& m = host.Messages().back();
         EXPECT_EQ(m.text, "Save changes to " + title + "?");
@@ -219,7 +219,7 @@ TEST_F(DocsTest, TheFrameworkTextsFollowTheProgramsLanguage) {
     ASSERT_EQ(frame->Menu().RecentBlock().size(), 1u);
     EXPECT_EQ(frame->Menu().RecentBlock()[0].text, "Ostatni plik");
 
-    EXPECT_TRUE(FrameDriver(*frame).Command(ui::kCmdFileOpen));
+    EXPECT_TRUE(FrameDriver(*frame).Command(ui::FileOpen.pl));
     ASSERT_FALSE(host.FileRequests().empty());
     EXPECT_EQ(host.FileRequests().back().filter,
               "Veltra Files (*.veltra)|*.veltra|Wszystkie pliki (*.*)|*.*||");

@@ -87,12 +87,12 @@ inline res::Menu MakeMenu(int id, res::CommandId firstCommand) {
     res::Menu m;
     m.id = id;
     m.popups.push_back(res::MenuItem::Popup(
-        "&File", {res::MenuItem::Command("&New", ui::kCmdFileNew),
-                  res::MenuItem::Command("&Open...", ui::kCmdFileOpen), res::MenuItem::Separator(),
+        "&File", {res::MenuItem::Command("&New", ui::FileNew.pl),
+                  res::MenuItem::Command("&Open...", ui::FileOpen.pl), res::MenuItem::Separator(),
                   res::MenuItem::RecentFiles(), res::MenuItem::Separator(),
-                  res::MenuItem::Command("E&xit", ui::kCmdAppExit)}));
+                  res::MenuItem::Command("E&xit", ui::AppExit.pl)}));
     m.popups.push_back(
-        res::MenuItem::Popup("&View", {res::MenuItem::Command("&Status Bar", ui::kCmdViewStatusBar),
+        res::MenuItem::Popup("&View", {res::MenuItem::Command("&Status Bar", ui::ViewStatusBar.pl),
                                        res::MenuItem::Command("&One", firstCommand)}));
     return m;
 }

@@ -125,8 +125,8 @@ TEST_F(RouterTest, IdleUpdateRefreshesMenuAndToolbarAndTellsTheHostOnlyOnChange)
     drive.Idle();
     const int afterFirst = host.FrameChangedCount();
     EXPECT_TRUE(frame->Menu().IsEnabled(1000));
-    EXPECT_TRUE(frame->Menu().IsChecked(ui::kCmdViewStatusBar));
-    EXPECT_TRUE(frame->Menu().IsEnabled(ui::kCmdFileNew));
+    EXPECT_TRUE(frame->Menu().IsChecked(ui::ViewStatusBar.pl));
+    EXPECT_TRUE(frame->Menu().IsEnabled(ui::FileNew.pl));
     EXPECT_TRUE(tb.Button(0).enabled);
     EXPECT_TRUE(tb.Button(2).enabled);
     EXPECT_TRUE(tb.IsChecked(1001));
