@@ -65,14 +65,17 @@ void RoundInsertCorner(const Pen& pen, const InsertRow& r, double X, double sx, 
     m.Arc(kKnife, t35.x2, -t - rf, rf, 90, 180 - turn);
 }
 
+// The lower end of the notch's second leg, at x = X - 1.5 t.
+double NotchBottom(const InsertRow& r) {
+    return r.Y1 - r.G - 2 * r.I + 2.25 * r.t - 2 * r.h.c45;
+}
+
 }  // namespace
 
 double NotchFoot(const InsertRow& r, double X) {
-    const ReliefHoles& h = r.h;
-    const double t = r.t, bottom = r.Y1 - r.G - 2 * r.I + 2.25 * t - 2 * h.c45;
-    if (!(bottom < -r.n)) return X - 1.5 * t;
+    if (!(NotchBottom(r) < -r.n)) return X - 1.5 * r.t;
     // Its lower leg falls at 45 degrees from (px, Y1 - I) and meets the cut first.
-    const double px = X - r.G - r.I + h.rho - 2 * h.c45;
+    const double px = X - r.G - r.I + r.h.rho - 2 * r.h.c45;
     return px + (r.Y1 - r.I + r.n);
 }
 
@@ -82,7 +85,7 @@ void HoleWithNotch(const Pen& pen, const InsertRow& r, double X, double rx, doub
     pen.Arc(kKnife, X, h.Yc, rho, r.K, 135);
     pen.Line(kKnife, X + h.cK, h.Yc + h.sK, rx, ry);
     pen.Line(kKnife, X - c45, h.Yc + c45, X - G - I + rho - 2 * c45, Y1 - I);
-    const double bottom = Y1 - G - 2 * I + 2.25 * t - 2 * c45;
+    const double bottom = NotchBottom(r);
     if (bottom < -r.n) {
         pen.Line(kKnife, X - G - I + rho - 2 * c45, Y1 - I, NotchFoot(r, X), -r.n);
         return;
