@@ -97,6 +97,11 @@ const Case kCases[] = {
     // edge ran past the long panel's piece beside them.
     {"Box+Insert_02", 165, 165, 292, E, 0},
     {"Box+Insert_02", 300, 200, 300, BC, 0},
+    // A support on a low board: the wing's upper edge, running from the spine's top to its foot,
+    // cut through the locking tongue's ear.
+    {"BoardSupport_02", 0, 655, 329, EB, 0},
+    {"BoardSupport_02", 0, 584, 276, E, 0},
+    {"BoardSupport_02", 0, 400, 250, F, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
