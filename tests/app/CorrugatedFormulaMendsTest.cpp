@@ -102,6 +102,10 @@ const Case kCases[] = {
     {"BoardSupport_02", 0, 655, 329, EB, 0},
     {"BoardSupport_02", 0, 584, 276, E, 0},
     {"BoardSupport_02", 0, 400, 250, F, 0},
+    // A folder long against its width and height: the side walls' extensions rose past the
+    // lid's front crease, where the knife between them and the back wall and lid ended.
+    {"Merrowfield 0413_01", 594, 151, 93, C, 0},
+    {"Merrowfield 0413_01", 600, 100, 60, F, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
