@@ -89,7 +89,12 @@ void BoardSupport01(doc::CVeltranoDoc& d) {
         const Pen e = pen.Mirrored(side, 1.0);
         SpineFolds(e, s);
         e.Line(kKnife, B / 2, 0, B / 2 + s.dx, s.dy);
-        e.Line(kKnife, B / 2, C, B / 2 + s.dx, s.dy);
+        // A low foot brings the wing's upper edge through the tongue's ear: the edge then turns
+        // a board's thickness beyond the ear's top, as on the support cut out of the board.
+        if (UpperEdgeCutsTheEar(s, C, s.dy))
+            e.Polyline(kKnife, {B / 2, C, B / 2 + D, E + D, B / 2 + s.dx, s.dy});
+        else
+            e.Line(kKnife, B / 2, C, B / 2 + s.dx, s.dy);
         Tongue(e, s);
     }
     pen.Line(kCrease, t / 2 - B / 2, E, B / 2 - t / 2, E);

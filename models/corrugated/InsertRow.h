@@ -85,7 +85,17 @@ struct InsertRow {
           nearlySquare(!(L_ + fa_ - W_ > kSlotReach)),
           far(W_ / 2 + kSlotReach + t_),
           h(t_, G_, W_ / 2, J_, K_),
-          z(W_, H_) {}
+          z(W_, H_) {
+        // On a short panel narrow for its board the locking slots beside the pass, reaching
+        // w5 + 5 past their crease W/2 away, ran past the insert pieces' edges 4t either side
+        // of the pass (the one on the far side also needs 6 mm for its corner): they are then
+        // narrowed to end a board's thickness clear of both.
+        const double nearEdge = W / 2 - 4 * t - 5, farEdge = W / 2 + fa / 2 - 4 * t - 11;
+        if (!(z.w5 < nearEdge && z.w5 < farEdge)) {
+            const double w5 = std::fmin(nearEdge, farEdge) - t;
+            if (w5 > 0) z.w5 = w5;
+        }
+    }
 };
 
 // The relief hole at the crease X with its arc from K to 135 degrees, the cut leaving its right

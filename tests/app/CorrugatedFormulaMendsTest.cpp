@@ -106,6 +106,14 @@ const Case kCases[] = {
     // lid's front crease, where the knife between them and the back wall and lid ended.
     {"Merrowfield 0413_01", 594, 151, 93, C, 0},
     {"Merrowfield 0413_01", 600, 100, 60, F, 0},
+    // The separate support with a low foot: the wing's upper edge cut through the tongue's ear.
+    {"BoardSupport_01", 0, 681, 254, C, 0},
+    // A short panel narrow for thick board: the insert row's locking slots ran past the insert
+    // pieces' edges beside the pass.
+    {"Dostan Frendal NORLO_02", 579, 101, 160, BC, 0},
+    {"Box+Insert_01", 300, 100, 150, BC, 0},
+    {"Box+Insert_01", 450, 90, 120, EB, 0},
+    {"Dostan Frendal NORLO_03", 300, 104, 300, BC, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
