@@ -31,6 +31,9 @@ void BusinessCardHolder(doc::CVeltranoDoc& d) {
     const double u = S - 2 * H * sE, rr = u / (2 * cE);
     const double yr = H * cE - (u / 2) * tE + rr;
     const double lq = L / 5, yc = (W + 4) * tE + y3;
+    // The slit beside the back panel runs up to 0.8 yr; on a wide pocket that is past the back's
+    // top edge, and the slit then stops a slit's width below it.
+    const double ySlit = 0.8 * yr < B ? 0.8 * yr : B - 1.5;
 
     k.Line(kKnife, -x2, y3, x2, y3);
     k.Line(kWood, -x2 - 5 * th, y3 - 5, x2 + 5 * th, y3 - 5);
@@ -51,9 +54,9 @@ void BusinessCardHolder(doc::CVeltranoDoc& d) {
         k.Line(kKnife, s * lq / 2, 0, s * 1.5 * lq, 0);
         k.Line(kCrease, s * 1.5 * lq, 0, s * x0, 0);
         k.Line(kKnife, s * x2, y2, s * x0, y2);
-        k.Line(kKnife, s * x0, y2, s * x0, 0.8 * yr);
-        k.Line(kKnife, s * x0, 0.8 * yr, s * (x0 + 1.5), 0.8 * yr);
-        k.Line(kKnife, s * (x0 + 1.5), 0.8 * yr, s * (x0 + 1.5), 0);
+        k.Line(kKnife, s * x0, y2, s * x0, ySlit);
+        k.Line(kKnife, s * x0, ySlit, s * (x0 + 1.5), ySlit);
+        k.Line(kKnife, s * (x0 + 1.5), ySlit, s * (x0 + 1.5), 0);
         const int wood9 = k.Line(kWood, s * (x0 + 5), y2, s * (x0 + 5), -5);
         k.Line(kKnife, s * (x0 + 1.5), 0, s * (ah - 10) - F, 0);
         k.Arc(kKnife, s * (ah - 10) - F, 10, 10, 225 + 45 * s, 315 + 45 * s);

@@ -83,7 +83,8 @@ void InsertStripBox(doc::CVeltranoDoc& d) {
     const double h = H / 2;
     const double x1 = W - t, x2 = x1 + L, x3 = x2 + W, x4 = x3 + L;
     const double x5 = x4 + W - (W - D) / 2, x6 = x5 + L - (L - C) / 2;
-    const double x7 = x6 + D, x8 = x7 + C, x9 = x8 + D, x10 = x9 + 13;
+    const double x7 = x6 + D, x8 = x7 + C, x9 = x8 + D;
+    double x10 = x9 + 13;
     const double m1 = x6 + (W - D) / 2 - t, m2 = x8 + (W - D) / 2 - t;
     const double y1 = h + t, y2 = y1 + W - t, y3 = y2 - 0.5;
     const double yA = y2 + A, yA2 = y3 + A, yB = h + B, yI = -h + 2 * t, yQ = -h - 3 * t;
@@ -123,9 +124,17 @@ void InsertStripBox(doc::CVeltranoDoc& d) {
     for (const auto& l : creases) s.Line(kCrease, l[0], l[1], l[2], l[3]);
 
     const double slope = 3.4833396;  // 13 tan 15
-    s.Line(kKnife, x10, yI + slope, x10, -h + E - slope);
-    s.Line(kKnife, x10, -h + E - slope, x9, -h + E);
-    s.Line(kKnife, x10, yI + slope, x9, yI);
+    if (yI + slope < -h + E - slope) {
+        s.Line(kKnife, x10, yI + slope, x10, -h + E - slope);
+        s.Line(kKnife, x10, -h + E - slope, x9, -h + E);
+        s.Line(kKnife, x10, yI + slope, x9, yI);
+    } else {
+        // A strip narrower than its two slanted end cuts ends in the point where they meet.
+        const double half = (-h + E - yI) / 2;
+        x10 = x9 + 13 * half / slope;
+        s.Line(kKnife, x10, yI + half, x9, -h + E);
+        s.Line(kKnife, x10, yI + half, x9, yI);
+    }
 
     // The lid and its tuck flap on panel 2.
     LidAndTuckFlap(s, x1, x2, h, y2, t, k, A);

@@ -66,10 +66,14 @@ Bag Bag03(double L, double W, double A, const Levels& v) {
     const double X1 = A, X2 = A + W / 2, X3 = A + W, X4 = X3 + L, E = X4 - 1;
     b.x = {0, X1, X2, X3, E};
     b.s1 = 0, b.s2 = 4;
+    // On a face narrower than the gusset's reach the diagonal from the face's left fold would
+    // run past the blank's right edge: it ends on that edge's knife.
+    Diagonal face{X3, v.Y1, X3 + v.c, v.Y0};
+    if (X3 + v.c > E) face = {X3, v.Y1, E, v.Y1 + (v.Y0 - v.Y1) * (E - X3) / v.c};
     b.diagonals = {{0, v.Y1 - A, X1, v.Y1},
                    {X1, v.Y1, X2, v.Y2},
                    {X2, v.Y2, X3, v.Y1},
-                   {X3, v.Y1, X3 + v.c, v.Y0},
+                   face,
                    {X4 - v.c, v.Y0, E, v.Y1 - 1}};
     b.holeCentres = {(X3 + X4) / 2};
     b.xd = X3;

@@ -61,10 +61,14 @@ void Cylinder(doc::CVeltranoDoc& d) {
     const double x0 = -(R0 + a), y0 = R0 + a + 2 * W, y1 = y0 + H - 2 * W, U = 2 * pi * L;
     s.Circle(kCrease, 0, 0, R0);
     ToothRing(d, 0, 0, R0, R0 + a, step, n);
-    s.Line(kKnife, x0, y0, x0, y1);
-    s.Line(kKnife, x0 + U, y0, x0 + U, y1);
+    // A cylinder twice as high as its rounding has no straight band: the two roundings meet on
+    // one crease, and nothing is left of the band's side edges.
+    if (H > 2 * W) {
+        s.Line(kKnife, x0, y0, x0, y1);
+        s.Line(kKnife, x0 + U, y0, x0 + U, y1);
+    }
     s.Line(kCrease, x0, y0, x0 + U, y0);
-    s.Line(kCrease, x0, y1, x0 + U, y1);
+    if (H > 2 * W) s.Line(kCrease, x0, y1, x0 + U, y1);
     for (int i = 0; i < n; ++i) {
         const double xi = x0 + i * c;
         for (double v : {-1.0, 1.0}) {

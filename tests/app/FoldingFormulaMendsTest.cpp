@@ -30,6 +30,15 @@ const Case kCases[] = {
     {"Kormat Beutelschachtel_01", 141, 268, 42, 0.5},
     {"Kormat Beutelschachtel_04", 102, 237, 82, 0.5},
     {"Kormat Beutelschachtel_04", 206, 296, 46, 0.4},
+    // A low Box+Insert_01: its insert strip narrower than the two slanted cuts of its end.
+    {"Box+Insert_01", 146, 146, 27, 0.6},
+    // Half a bag with a face narrower than the gusset's reach: the face's diagonal crease ran
+    // past the blank's edge.
+    {"PaperBag_03", 109, 192, 375, 0.2},
+    // A wide card pocket: the slit beside the back panel ran past the back's top edge.
+    {"Kormat BusinessCard_01", 114, 277, 62, 0.5},
+    // A cylinder twice as high as its rounding: its band's two creases lay on one line.
+    {"Solid_Cylinder", 118, 59, 118, 0.5},
 };
 
 TEST(FoldingFormulaMends, OrdinarySizesDrawSoundDies) {
