@@ -66,14 +66,10 @@ Bag Bag03(double L, double W, double A, const Levels& v) {
     const double X1 = A, X2 = A + W / 2, X3 = A + W, X4 = X3 + L, E = X4 - 1;
     b.x = {0, X1, X2, X3, E};
     b.s1 = 0, b.s2 = 4;
-    // On a face narrower than the gusset's reach the diagonal from the face's left fold would
-    // run past the blank's right edge: it ends on that edge's knife.
-    Diagonal face{X3, v.Y1, X3 + v.c, v.Y0};
-    if (X3 + v.c > E) face = {X3, v.Y1, E, v.Y1 + (v.Y0 - v.Y1) * (E - X3) / v.c};
     b.diagonals = {{0, v.Y1 - A, X1, v.Y1},
                    {X1, v.Y1, X2, v.Y2},
                    {X2, v.Y2, X3, v.Y1},
-                   face,
+                   {X3, v.Y1, X3 + v.c, v.Y0},
                    {X4 - v.c, v.Y0, E, v.Y1 - 1}};
     b.holeCentres = {(X3 + X4) / 2};
     b.xd = X3;
@@ -136,12 +132,28 @@ void DrawBag(doc::CVeltranoDoc& d, BagFn shape) {
     for (std::size_t i = 0; i < last; ++i)
         if (inSpan(i) && inSpan(i + 1)) s.Line(kCrease, b.x[i], v.Y2, b.x[i + 1], v.Y2);
     for (std::size_t i = 0; i < last; ++i) s.Line(kCrease, b.x[i], v.Y3, b.x[i + 1], v.Y3);
-    for (const Diagonal& g : b.diagonals) s.Line(kCrease, g.x1, g.y1, g.x2, g.y2);
+    for (Diagonal g : b.diagonals) {
+        // On a last face narrower than the gusset's reach the diagonal from the face's left
+        // fold would run past the blank's right edge: it ends on that edge's knife.
+        if (g.x2 > E && g.x1 < E) {
+            g.y2 = g.y1 + (g.y2 - g.y1) * (E - g.x1) / (g.x2 - g.x1);
+            g.x2 = E;
+        }
+        s.Line(kCrease, g.x1, g.y1, g.x2, g.y2);
+    }
 
+    // The handle holes lie B/2 either side of the turn-over's fold, one over the other when it
+    // is folded down. On a bag hardly higher than its gusset the lower ones would lie across the
+    // crease over the gusset's tips: the pair then closes in to halfway between the two, where
+    // there is room for two holes.
+    double hb = B / 2;
+    const double yLow = v.Y3 - B / 2;
+    if (yLow - C / 2 < v.Y2 && yLow + C / 2 > v.Y2 && (v.Y3 - v.Y2) / 2 > C / 2 + 0.01)
+        hb = (v.Y3 - v.Y2) / 2;
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
             for (double xc : b.holeCentres)
-                s.Circle(kKnife, xc - D / 2 + i * D, v.Y3 - B / 2 + j * B, C / 2);
+                s.Circle(kKnife, xc - D / 2 + i * D, v.Y3 - hb + j * (2 * hb), C / 2);
 
     const double dy = v.Y2 + 0.1 * H, dx = b.xd + 0.7 * L;
     for (std::size_t i = 0; i < last; ++i) s.Dimension(b.x[i], dy, b.x[i + 1], dy);

@@ -178,7 +178,9 @@ void TuckBoxRounded(doc::CVeltranoDoc& d) {
     const double sin5 = kTan5 * kCos5;
     double rc = W / 4, cxr = x0 - 0.272827125267 * W;
     double ex = x0 - 0.023778450733 * W, ey = yb + 0.271788935667 * W, cy = yb + W / 4;
-    if (cxr < w / 2) {
+    // Ending a hundredth of a millimetre or less short of the foot, the arcs end there too: the
+    // lid's top between would be no edge at all.
+    if (cxr < w / 2 || (cxr > w / 2 && !(cxr - w / 2 > 0.01))) {
         rc = (x0 - w / 2 - W / 2 * kTan5) / (kCos5 - (1 - sin5) * kTan5);
         const double edge = (W / 2 - rc * (1 - sin5)) / kCos5;
         ex = x0 - edge * sin5, ey = yb + edge * kCos5;

@@ -35,6 +35,13 @@ const Case kCases[] = {
     // Half a bag with a face narrower than the gusset's reach: the face's diagonal crease ran
     // past the blank's edge.
     {"PaperBag_03", 109, 192, 375, 0.2},
+    {"PaperBag_01", 105, 187, 442, 0.2},
+    // A bag hardly higher than its gusset: the lower handle holes reached the crease across the
+    // gusset's tips.
+    {"PaperBag_03", 378, 378, 211, 0.6},
+    // LockLid_04's corner arcs ending a few thousandths short of the tongue's foot left a lid
+    // top edge of no length between.
+    {"LockLid_04", 145, 186, 68, 0.5},
     // A wide card pocket: the slit beside the back panel ran past the back's top edge.
     {"Kormat BusinessCard_01", 114, 277, 62, 0.5},
     // A cylinder twice as high as its rounding: its band's two creases lay on one line.
