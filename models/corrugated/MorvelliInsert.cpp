@@ -275,8 +275,13 @@ void MorvelliBoxInsert01(doc::CVeltranoDoc& d) {
         if (rounded2) pen.Arc(kKnife, X2, Y2, 20, lean + 180, 270);
         // The folded locking slot on the insert's other side. On a nearly square base the
         // piece's rounded corner reaches past the slot's lower fold, which then ends on it.
-        const double lowEnd =
+        double lowEnd =
             rounded2 && v > X2 - 20 && v < X2 ? Y2 - std::sqrt(400.0 - (v - X2) * (v - X2)) : -E;
+        // Its straight leaning edge may cross the fold above the rounding (on thick board): the
+        // fold then ends on that edge.
+        const double crossing = -(v - x0) / TanDeg(lean);
+        const double tangentY = rounded2 ? Y2 - 20 * SinDeg(lean) : -E;
+        if (lean > 0 && crossing < -E + sd && crossing > tangentY) lowEnd = crossing;
         pen.Line(kCrease, v, 0, v, -sd);
         pen.Line(kCrease, v, -E + sd, v, lowEnd);
         pen.Line(kKnife, v + sw + 5, -sd, v, -sd);

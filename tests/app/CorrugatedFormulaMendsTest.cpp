@@ -118,6 +118,9 @@ const Case kCases[] = {
     {"Box+Insert_01", 300, 100, 150, BC, 0},
     {"Box+Insert_01", 450, 90, 120, EB, 0},
     {"Dostan Frendal NORLO_03", 300, 104, 300, BC, 0},
+    // Morvelli's L panel insert piece on a square base of thick board: its leaning edge crossed
+    // the slot's lower fold above the piece's rounded corner.
+    {"Morvelli Box+Insert_01", 334, 334, 112, BC, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {

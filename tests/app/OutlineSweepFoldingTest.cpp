@@ -52,7 +52,6 @@ const RefusedByTheDieCheck kRefused = {
     {"FOLDING LockLid_04", "crossing knives at random sizes"},
     {"FOLDING LockLid_05", "crossing knives at narrow W"},
     {"FOLDING PaperBag_01", "open outline at narrow W"},
-    {"FOLDING PaperBag_02", "open outline at random sizes"},
     {"FOLDING PaperBag_03", "open outline at low H"},
     {"FOLDING PaperBag_04", "crossing knives at narrow W and low H"},
     {"FOLDING Solid_Cone", "rule outside the blank at low H"},
