@@ -66,6 +66,11 @@ std::vector<FoldingMessage> CheckFolding(const FoldingEntries& e) {
         if (B + (crash ? 0 : 2 * t) >= L || B + (crash ? 2 * t : 0) >= W)
             out.push_back(M::HoleTooLarge);
     }
+    // The normal tops' neck hole, D across, is centred a board's thickness below the middle of
+    // the neck panel, W - t high: a larger one runs over the panel's lower fold.
+    if (Begins(e, "Kormat WineBottleNormalTop") &&
+        e.Par('D') / 2 - (W / 2 - static_cast<double>(e.t)) >= 0.01)
+        out.push_back(M::HoleTooLarge);
     // A paper bag's block bottom folds half the bag's width up into its faces: the bag stands
     // higher than that.
     const bool bagBelowGusset = Begins(e, "PaperBag_") && !(H > W / 2);

@@ -268,6 +268,10 @@ TEST(FoldingSampleRules, OkChecks) {
         {"Kormat WineBottleSpecialTop_02", 109, 51.5, 606, {{'B', 50}}, {}},
         {"Kormat WineBottleSpecialTop_01", 48, 179, 576, {{'B', 50}}, {M::HoleTooLarge}},
         {"Kormat WineBottleSpecialTop_01", 51.5, 51, 576, {{'B', 50}}, {}},
+        // The normal tops' neck hole (D 44) inside the neck panel, W - t high.
+        {"Kormat WineBottleNormalTop_01", 45, 45, 622, {{'D', 44}}, {M::HoleTooLarge}, 0.6f},
+        {"Kormat WineBottleNormalTop_02", 46, 45.1, 622, {{'D', 44}}, {M::HoleTooLarge}, 0.6f},
+        {"Kormat WineBottleNormalTop_01", 45, 45.2, 622, {{'D', 44}}, {}, 0.6f},
         {"Kormat Automaticbox_01", 114, 247, 70, {}, {M::LengthBelowWidth}},
         {"Kormat Beutelschachtel_02", 170, 186, 74, {}, {M::LengthBelowWidth}},
         {"Kormat Beutelschachtel_05", 150, 151, 50, {}, {M::LengthBelowWidth}},
