@@ -1,5 +1,6 @@
 // The easel supports that hold a board leaning back at an angle: a separate support piece
 // (BoardSupport_01) and the same support cut out of the board itself (BoardSupport_02).
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Document.h"
@@ -58,6 +59,17 @@ bool UpperEdgeCutsTheEar(const Support& s, double top, double foot) {
     return d > -rho;
 }
 
+// Whether the separate support's upper edge, from the spine's top (B/2, top) to the foot
+// (B/2 + dx, dy), itself comes nearer the centre of the ear's rounding than its radius (the
+// line through it may pass the ear while the edge ends short of it).
+bool EdgeReachesTheEar(const Support& s, double top) {
+    const double rho = s.D - 3 * s.t, ex = s.dx, ey = s.dy - top;
+    const double qx = s.r0 - s.B / 2, qy = s.yt - top, len2 = ex * ex + ey * ey;
+    if (!(rho > 0) || !(len2 > 0)) return false;
+    const double u = std::clamp((qx * ex + qy * ey) / len2, 0.0, 1.0);
+    return std::hypot(u * ex - qx, u * ey - qy) < rho;
+}
+
 void Epilogue(doc::CVeltranoDoc& d, const Support& s, int optimalSet) {
     models::fefco::DirectionSymbol(d, 0, (s.C + s.D + s.E) / 2, true);
     doc::NestingData n(d);
@@ -91,7 +103,7 @@ void BoardSupport01(doc::CVeltranoDoc& d) {
         e.Line(kKnife, B / 2, 0, B / 2 + s.dx, s.dy);
         // A low foot brings the wing's upper edge through the tongue's ear: the edge then turns
         // a board's thickness beyond the ear's top, as on the support cut out of the board.
-        if (UpperEdgeCutsTheEar(s, C, s.dy))
+        if (UpperEdgeCutsTheEar(s, C, s.dy) && EdgeReachesTheEar(s, C))
             e.Polyline(kKnife, {B / 2, C, B / 2 + D, E + D, B / 2 + s.dx, s.dy});
         else
             e.Line(kKnife, B / 2, C, B / 2 + s.dx, s.dy);
