@@ -281,7 +281,7 @@ void MorvelliBoxInsert01(doc::CVeltranoDoc& d) {
         // fold then ends on that edge.
         const double crossing = -(v - x0) / TanDeg(lean);
         const double tangentY = rounded2 ? Y2 - 20 * SinDeg(lean) : -E;
-        if (lean > 0 && crossing < -E + sd && crossing > tangentY) lowEnd = crossing;
+        if (lean > 0 && crossing < -E + sd - 0.01 && crossing > tangentY) lowEnd = crossing;
         pen.Line(kCrease, v, 0, v, -sd);
         pen.Line(kCrease, v, -E + sd, v, lowEnd);
         pen.Line(kKnife, v + sw + 5, -sd, v, -sd);

@@ -135,7 +135,7 @@ void DrawBag(doc::CVeltranoDoc& d, BagFn shape) {
     for (Diagonal g : b.diagonals) {
         // On a last face narrower than the gusset's reach the diagonal from the face's left
         // fold would run past the blank's right edge: it ends on that edge's knife.
-        if (g.x2 > E && g.x1 < E) {
+        if (g.x2 - E > 0.01 && g.x1 < E) {
             g.y2 = g.y1 + (g.y2 - g.y1) * (E - g.x1) / (g.x2 - g.x1);
             g.x2 = E;
         }
@@ -148,7 +148,8 @@ void DrawBag(doc::CVeltranoDoc& d, BagFn shape) {
     // there is room for two holes.
     double hb = B / 2;
     const double yLow = v.Y3 - B / 2;
-    if (yLow - C / 2 < v.Y2 && yLow + C / 2 > v.Y2 && (v.Y3 - v.Y2) / 2 > C / 2 + 0.01)
+    if (yLow - C / 2 < v.Y2 - 0.01 && yLow + C / 2 > v.Y2 + 0.01 &&
+        (v.Y3 - v.Y2) / 2 > C / 2 + 0.01)
         hb = (v.Y3 - v.Y2) / 2;
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
