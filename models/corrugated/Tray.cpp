@@ -40,6 +40,10 @@ void Tray01(doc::CVeltranoDoc& d) {
     const double ye = W / 2 + fm, y0 = ye + t, yH = y0 + H + 2 * fm, yT = yH - fm, yS = yT - t;
     const double yA = y0 + A;
     const double k4 = models::fefco::Trunc(0.4 * (H + 2 * fm - A));
+    // The locking line's rounded ends: on a piece narrower than the two of them together (a
+    // short tray with tall walls) their radius is what the piece leaves, and they meet in one
+    // half circle without a straight run between them.
+    const double kr = std::min(k4, x0m - B);
     const double hw = W <= 200 ? 90.0 : 100.0;
     const double hh = H - 80 < 30 ? H - 60 : 50.0;
     // The wall-top slots reach xq when the wall is short enough, else they end at xs.
@@ -87,12 +91,14 @@ void Tray01(doc::CVeltranoDoc& d) {
             pen.Arc(kKnife, sx * (x0 + D - 5), sy * (ye - B + C / 2) - C / 2 + 5, 5, 225 + 45 * isx,
                     315 + 45 * isx);
             line(kCrease, sx * x0, sy * (y0 + fm), sx * x0, sy * (ye - B + C));
-            pen.Arc(kKnife, sx * (x0m - B - k4), sy * (yA + k4), k4, 45 - 90 * isx - 45 * sxy,
+            pen.Arc(kKnife, sx * (x0m - B - kr), sy * (yA + kr), kr, 45 - 90 * isx - 45 * sxy,
                     135 - 90 * isx - 45 * sxy);
-            line(kKnife, sx * (x0m - B), sy * (yA + k4), sx * (x0m - B), sy * yH);
+            line(kKnife, sx * (x0m - B), sy * (yA + kr), sx * (x0m - B), sy * yH);
             line(kKnife, sx * (x0m - B), sy * yH, sx * x0m, sy * yH);
             line(kKnife, sx * x0m, sy * yH, sx * x0m, sy * yT);
-            line(kKnife, sx * x0m, sy * yT, sx * xc, sy * yT);
+            // The wall's top runs to the tab; where the wall-top slot ends before the tab would
+            // start (a tall wall on a narrow tray), it ends on the slot's side.
+            line(kKnife, sx * x0m, sy * yT, sx * std::min(xc, xs), sy * yT);
             // Table 3: the wall-top tab and the slot under it. A tab the wall-top slots leave
             // narrower than its two slanted sides (a board thick for the wall) ends in the point
             // where they meet.
@@ -104,6 +110,15 @@ void Tray01(doc::CVeltranoDoc& d) {
                 }
                 if (xs > std::max(xr, xc))
                     line(kKnife, sx * std::max(xr, xc), sy * yT, sx * xs, sy * yT);
+            } else if (xr >= xq && xr < xc) {
+                // The slot at the wall's end comes before the tab would start (a low wall): no
+                // tab, the wall's top ends on the slot.
+            } else if (xr >= xq && xr - xc < t && 6 * (xr - xc) > t) {
+                // A tab beside that slot so narrow that its slanted sides would cross: they end
+                // in the point where they meet.
+                const double m = (3 * xc + 2 * xr + t / 2) / 5, top = yT + 3 * (m - xc);
+                line(kKnife, sx * xc, sy * yT, sx * m, sy * top);
+                line(kKnife, sx * m, sy * top, sx * xr, sy * (yS + 1.5 * t));
             } else {
                 line(kKnife, sx * xc, sy * yT, sx * (xc + t / 2), sy * (yT + 1.5 * t));
                 line(kKnife, sx * (xc + t / 2), sy * (yT + 1.5 * t), sx * (xr - t / 2),
@@ -159,7 +174,7 @@ void Tray01(doc::CVeltranoDoc& d) {
     // Table 5: the side walls' creases and locking lines.
     for (double sy : {-1.0, 1.0}) {
         line(kCrease, -x0m, sy * y0, x0m, sy * y0);
-        line(kKnife, -x0m + B + k4, sy * yA, x0m - B - k4, sy * yA);
+        if (kr == k4) line(kKnife, -x0m + B + k4, sy * yA, x0m - B - k4, sy * yA);
     }
     for (double x : {-L / 4, 0.0, L / 4}) pen.Arc(kKnife, x, 0, O / 2, 0, 360);
     d.RecalcLayerExtents();

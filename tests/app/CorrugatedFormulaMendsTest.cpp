@@ -93,6 +93,17 @@ const Case kCases[] = {
     // Tray_01 on thick board: the wall-top slots left its tab narrower than its slanted sides,
     // which crossed; such a tab ends in the point where they meet.
     {"Tray_01", 252, 167, 293, BC, 0},
+    // Tray_01 short for its tall walls: the rounded ends of the front wall's locking line
+    // crossed each other; they now meet in one half circle.
+    {"Tray_01", 163, 160, 278, E, 0},
+    // Tray_01 narrow with tall walls: the wall-top slot ended before the tab would start, and
+    // the wall's top ran on past it into the waste.
+    {"Tray_01", 225, 133, 253, C, 0},
+    {"Tray_01", 208, 124, 213, E, 0},
+    // Tray_01 with low walls: the slot at the wall's end came before the tab's start, and the
+    // tab's sides crossed that slot.
+    {"Tray_01", 290, 290, 75, B, 0},
+    {"Tray_01", 282, 332, 85, EB, 0},
     // Box+Insert_02's short panels' insert pieces lean in by 10 degrees: on a tall row their
     // edge ran past the long panel's piece beside them.
     {"Box+Insert_02", 165, 165, 292, E, 0},
