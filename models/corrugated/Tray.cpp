@@ -8,15 +8,12 @@
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "models/corrugated/FluteGenerator.h"
 #include "models/corrugated/Samples.h"
 
 namespace models::corrugated {
 
-namespace {
-
-// The margin the walls keep to the base by flute; never more than the board itself. A code the
-// dialog does not offer takes the board's thickness.
-double FluteMargin(const std::string& flute, double t) {
+double TrayWallMargin(const std::string& flute, double t) {
     struct Row {
         const char* code;
         double fm;
@@ -30,11 +27,13 @@ double FluteMargin(const std::string& flute, double t) {
     return fm;
 }
 
+namespace {
+
 void Tray01(doc::CVeltranoDoc& d) {
     const FluteInputs in(d);
     const double t = in.t, L = in.L, W = in.W, H = in.H, A = in.A, B = in.B, C = in.C, D = in.D,
                  O = in.O;
-    const double fm = FluteMargin(doc::ModelParams(d).Flute, t);
+    const double fm = TrayWallMargin(doc::ModelParams(d).Flute, t);
     const double x0 = L / 2 + fm + 2 * t, x0m = x0 - t, x2 = x0 + H + 2 * fm, x3 = x2 + 2 * t;
     const double xB = x2 + B, xq = x3 - B, xc = x0 + B - C, xv = x0 + B;
     const double ye = W / 2 + fm, y0 = ye + t, yH = y0 + H + 2 * fm, yT = yH - fm, yS = yT - t;
