@@ -96,8 +96,10 @@ void Tray01(doc::CVeltranoDoc& d) {
             line(kKnife, sx * (x0m - B), sy * yH, sx * x0m, sy * yH);
             line(kKnife, sx * x0m, sy * yH, sx * x0m, sy * yT);
             // The wall's top runs to the tab; where the wall-top slot ends before the tab would
-            // start (a tall wall on a narrow tray), it ends on the slot's side.
-            line(kKnife, sx * x0m, sy * yT, sx * std::min(xc, xs), sy * yT);
+            // start (a tall wall on a narrow tray), it ends on the slot's side, and where the
+            // end's slot leaves no tab (a low wall), on that slot.
+            const bool noTab = xr >= xq && 6 * (xr - xc) <= t;
+            line(kKnife, sx * x0m, sy * yT, sx * (noTab ? xr : std::min(xc, xs)), sy * yT);
             // Table 3: the wall-top tab and the slot under it. A tab the wall-top slots leave
             // narrower than its two slanted sides (a board thick for the wall) ends in the point
             // where they meet.
@@ -109,9 +111,10 @@ void Tray01(doc::CVeltranoDoc& d) {
                 }
                 if (xs > std::max(xr, xc))
                     line(kKnife, sx * std::max(xr, xc), sy * yT, sx * xs, sy * yT);
-            } else if (xr >= xq && xr < xc) {
-                // The slot at the wall's end comes before the tab would start (a low wall): no
-                // tab, the wall's top ends on the slot.
+            } else if (noTab) {
+                // The slot at the wall's end comes before the tab would start, or leaves it
+                // less than the run of its slanted side below the end wall's top (a low wall):
+                // no tab, the wall's top ends on the slot.
             } else if (xr >= xq && xr - xc < t && 6 * (xr - xc) > t) {
                 // A tab beside that slot so narrow that its slanted sides would cross: they end
                 // in the point where they meet.
@@ -130,20 +133,37 @@ void Tray01(doc::CVeltranoDoc& d) {
                          sy * (yS + 1.5 * t));
                 }
             }
-            if (!F && G) line(kKnife, sx * xs, sy * yT, sx * xs, sy * (y0 + D));
+            // The slot under the tab opens into the end's slot (or the wall-top slot). Where
+            // that comes within its rounded corner (a low wall), the corner's radius is what
+            // the slot's width leaves; a slot of no width is left out, and the wall-top slot's
+            // side then runs down to the base.
+            const bool narrowSlot = G && xq < xc + 4;
+            const double rs = xStar - (xc - 1);
+            if (!F && G) {
+                line(kKnife, sx * xs, sy * yT, sx * xs,
+                     sy * (narrowSlot && rs <= 0 ? y0 + fm : y0 + D));
+            }
             if (!F && !G) line(kKnife, sx * xs, sy * yT, sx * xs, sy * (y0 + fm));
             line(kKnife, sx * x0m, sy * y0, sx * x0, sy * (y0 + fm));
             line(kKnife, sx * x0, sy * (y0 + fm), sx * xq, sy * (y0 + fm));
-            line(kKnife, sx * (xc - 1), sy * (y0 + fm), sx * (xc - 1), sy * (y0 + D - 5));
-            pen.Arc(kKnife, sx * (xc + 4), sy * (y0 + D - 5), 5, 135 - 90 * isy + 45 * sxy,
-                    225 - 90 * isy + 45 * sxy);
-            if (!G) {
-                line(kKnife, sx * (xc + 4), sy * (y0 + D), sx * (xv - 4), sy * (y0 + D));
-                pen.Arc(kKnife, sx * (xv - 4), sy * (y0 + D - 5), 5, 90 * isy - 45 - 45 * sxy,
-                        90 * isy + 45 - 45 * sxy);
-                line(kKnife, sx * (xv + 1), sy * (y0 + D - 5), sx * (xv + 1), sy * (y0 + fm));
+            if (narrowSlot) {
+                if (rs > 0) {
+                    line(kKnife, sx * (xc - 1), sy * (y0 + fm), sx * (xc - 1), sy * (y0 + D - rs));
+                    pen.Arc(kKnife, sx * (xc - 1 + rs), sy * (y0 + D - rs), rs,
+                            135 - 90 * isy + 45 * sxy, 225 - 90 * isy + 45 * sxy);
+                }
             } else {
-                line(kKnife, sx * (xc + 4), sy * (y0 + D), sx * xStar, sy * (y0 + D));
+                line(kKnife, sx * (xc - 1), sy * (y0 + fm), sx * (xc - 1), sy * (y0 + D - 5));
+                pen.Arc(kKnife, sx * (xc + 4), sy * (y0 + D - 5), 5, 135 - 90 * isy + 45 * sxy,
+                        225 - 90 * isy + 45 * sxy);
+                if (!G) {
+                    line(kKnife, sx * (xc + 4), sy * (y0 + D), sx * (xv - 4), sy * (y0 + D));
+                    pen.Arc(kKnife, sx * (xv - 4), sy * (y0 + D - 5), 5, 90 * isy - 45 - 45 * sxy,
+                            90 * isy + 45 - 45 * sxy);
+                    line(kKnife, sx * (xv + 1), sy * (y0 + D - 5), sx * (xv + 1), sy * (y0 + fm));
+                } else {
+                    line(kKnife, sx * (xc + 4), sy * (y0 + D), sx * xStar, sy * (y0 + D));
+                }
             }
             // Table 4: the outer wall, its top tab and the end slots.
             line(kKnife, sx * xB, sy * yS, sx * (xq + C), sy * yS);

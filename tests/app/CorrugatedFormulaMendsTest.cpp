@@ -104,6 +104,13 @@ const Case kCases[] = {
     // tab's sides crossed that slot.
     {"Tray_01", 290, 290, 75, B, 0},
     {"Tray_01", 282, 332, 85, EB, 0},
+    // ... or it left a tab narrower than the board (its sides crossed each other or the outer
+    // wall's tab), and the slot under the tab came within its rounded corner of that slot.
+    {"Tray_01", 393, 393, 99, BC, 0},
+    {"Tray_01", 512, 234, 76, C, 0},
+    {"Tray_01", 320, 320, 79, B, 0},
+    {"Tray_01", 182, 182, 83, B, 0},
+    {"Tray_01", 300, 141, 86, EB, 0},
     // Box+Insert_02's short panels' insert pieces lean in by 10 degrees: on a tall row their
     // edge ran past the long panel's piece beside them.
     {"Box+Insert_02", 165, 165, 292, E, 0},
