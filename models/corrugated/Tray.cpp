@@ -45,6 +45,11 @@ void Tray01(doc::CVeltranoDoc& d) {
     const double kr = std::min(k4, x0m - B);
     const double hw = W <= 200 ? 90.0 : 100.0;
     const double hh = H - 80 < 30 ? H - 60 : 50.0;
+    // The hand hole's half height. In an end wall too narrow for it beside the end slots (the
+    // hole across them), it keeps 2 mm clear of their bottom.
+    double hy = hw / 2;
+    const bool holeAtSlots = x2 - hh - 30 < xq + C && x2 - hh > xq;
+    if (holeAtSlots && hy >= ye - D && ye - D - 2 > 15) hy = ye - D - 2;
     // The wall-top slots reach xq when the wall is short enough, else they end at xs.
     const bool F = xq - x0m <= y0 - hw / 2 - 2;
     double xs = xq;
@@ -69,11 +74,11 @@ void Tray01(doc::CVeltranoDoc& d) {
         line(kCrease, sx * x0, -(ye - B), sx * x0, ye - B);
         line(kCrease, sx * x2, -(ye - B), sx * x2, ye - B);
         line(kKnife, sx * xB, -yS, sx * xB, yS);
-        line(kCrease, sx * (x2 - hh), -hw / 2 + 15, sx * (x2 - hh), hw / 2 - 15);
-        line(kKnife, sx * (x2 - hh - 15), -hw / 2, sx * (x2 - hh - 15), hw / 2);
-        line(kKnife, sx * (x2 - hh - 30), -hw / 2 + 15, sx * (x2 - hh - 30), hw / 2 - 15);
-        pen.Arc(kKnife, sx * (x2 - hh - 15), -hw / 2 + 15, 15, 180, 360);
-        pen.Arc(kKnife, sx * (x2 - hh - 15), hw / 2 - 15, 15, 0, 180);
+        line(kCrease, sx * (x2 - hh), -hy + 15, sx * (x2 - hh), hy - 15);
+        line(kKnife, sx * (x2 - hh - 15), -hy, sx * (x2 - hh - 15), hy);
+        line(kKnife, sx * (x2 - hh - 30), -hy + 15, sx * (x2 - hh - 30), hy - 15);
+        pen.Arc(kKnife, sx * (x2 - hh - 15), -hy + 15, 15, 180, 360);
+        pen.Arc(kKnife, sx * (x2 - hh - 15), hy - 15, 15, 0, 180);
         for (int isy : {-1, 1}) {
             const double sy = isy;
             const int sxy = isx * isy;

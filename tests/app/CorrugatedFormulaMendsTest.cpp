@@ -111,6 +111,9 @@ const Case kCases[] = {
     {"Tray_01", 320, 320, 79, B, 0},
     {"Tray_01", 182, 182, 83, B, 0},
     {"Tray_01", 300, 141, 86, EB, 0},
+    // Tray_01 narrow with low walls: the 90 mm hand hole reached across the end slots beside it.
+    {"Tray_01", 465, 109, 90, E, 0},
+    {"Tray_01", 222, 102, 91, E, 0},
     // Box+Insert_02's short panels' insert pieces lean in by 10 degrees: on a tall row their
     // edge ran past the long panel's piece beside them.
     {"Box+Insert_02", 165, 165, 292, E, 0},
