@@ -30,6 +30,18 @@ const Case kCases[] = {
     {"Kormat Beutelschachtel_01", 141, 268, 42, 0.5},
     {"Kormat Beutelschachtel_04", 102, 237, 82, 0.5},
     {"Kormat Beutelschachtel_04", 206, 296, 46, 0.4},
+    // The tapered gift boxes much wider than long: the tongue's slanted edge reached its top
+    // inside the upper left rounding, which now shrinks to leave a short top edge, or the two
+    // edges meet in a point.
+    {"Kormat Geschenkebox_01", 108, 179, 92, 0.4},
+    {"Kormat Geschenkebox_01", 104, 227, 72, 0.5},
+    {"Kormat Geschenkebox_01", 105, 290, 54, 0.5},
+    // Low gift boxes: the fan-out leans the tongues over the L walls' tabs, which are drawn
+    // lower there, as half ellipses clear of the tongues.
+    {"Kormat Geschenkebox_01", 340, 252, 29, 0.5},
+    {"Kormat Geschenkebox_01", 310, 139, 51, 0.4},
+    {"Kormat Geschenkebox_02", 292, 292, 30, 0.6},
+    {"Kormat Geschenkebox_02", 399, 245, 57, 0.5},
 };
 
 TEST(FoldingFormulaMends, OrdinarySizesDrawSoundDies) {
