@@ -97,6 +97,15 @@ const Case kCases[] = {
     // edge ran past the long panel's piece beside them.
     {"Box+Insert_02", 165, 165, 292, E, 0},
     {"Box+Insert_02", 300, 200, 300, BC, 0},
+    // A support on a low board: the wing's upper edge, running from the spine's top to its foot,
+    // cut through the locking tongue's ear.
+    {"BoardSupport_02", 0, 655, 329, EB, 0},
+    {"BoardSupport_02", 0, 584, 276, E, 0},
+    {"BoardSupport_02", 0, 400, 250, F, 0},
+    // A folder long against its width and height: the side walls' extensions rose past the
+    // lid's front crease, where the knife between them and the back wall and lid ended.
+    {"Merrowfield 0413_01", 594, 151, 93, C, 0},
+    {"Merrowfield 0413_01", 600, 100, 60, F, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
