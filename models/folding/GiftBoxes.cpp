@@ -276,10 +276,11 @@ bool Meets(const Chord& s, const Chord& u, Point& at) {
 
 // The knives of the W walls (their tongues), as chords within sag of their arcs, where the
 // fan-out left them.
-Chords TongueChords(const Blank& b, double sag) {
+Chords TongueChordsOf(const Blank& b, int only, double sag) {
     Chords out;
     const doc::CVeltranoDoc& d = b.Doc();
     for (int group : {kW1, kW2}) {
+        if (only != kNone && group != only) continue;
         for (int i : b.Group(group).lines) {
             const doc::CLinia* l = d.GetBottomLine(i);
             if (l->kind != kKnife) continue;
@@ -323,6 +324,10 @@ doc::CPunkt TurnedL1(const Gift& k, doc::CPunkt p) {
 doc::CPunkt TabFoot(const Gift& k, const Tab& tab, int side) {
     const doc::CPunkt p{tab.cx + side * k.r1, k.h};
     return tab.group == kL1 ? TurnedL1(k, p) : p;
+}
+
+Chords TongueChords(const Blank& b, double sag) {
+    return TongueChordsOf(b, kNone, sag);
 }
 
 // The tab's outline at the height r0 (r1 draws the half circle), where the fan-out puts it.
@@ -433,6 +438,24 @@ void NarrowTongueTop(Blank& b, const Gift& k, double cw, double xl, double top, 
     b.Line(kKnife, xl, y, xEnd, k.yT, group);
 }
 
+// A tongue's top edge (from its rounding's end to cw + 2) and slanted right edge meeting sharp:
+// where they cross on the top edge nearer the rounding than its free end, the top edge is cut
+// back from its free end, and the slanted edge ends there too. False, with nothing changed,
+// elsewhere: the ends nearer the crossing then meet there as for any sharp corner.
+bool SharpTopCorner(Blank& b, int l10, int l11) {
+    doc::CLinia* top = b.LineAt(l10);
+    doc::CLinia* edge = b.LineAt(l11);
+    if (!top || !edge) return false;
+    doc::Flag ok = 0;
+    const doc::CPunkt p = doc::IntersectLines(*top, *edge, &ok);
+    if (!ok || !AllFinite({p.x, p.y}) || !(p.x > top->x1 && p.x < top->x2) ||
+        !(std::hypot(top->x1 - p.x, top->y1 - p.y) < std::hypot(top->x2 - p.x, top->y2 - p.y)))
+        return false;
+    top->x2 = p.x, top->y2 = p.y;
+    edge->x1 = p.x, edge->y1 = p.y;
+    return true;
+}
+
 // The tongues with their locking slots on top of the two W walls.
 void WTongues(Blank& b, Gift& k) {
     const double C = k.C, W = k.W, t = k.t, g = k.g, f = k.f, yT = k.yT, yS = k.yT + k.B / 2;
@@ -467,6 +490,7 @@ void WTongues(Blank& b, Gift& k) {
             const doc::CPunkt p = doc::IntersectLines(*b.LineAt(l10), *b.LineAt(l11), &ok);
             if (k.rho2 + 4 > p.x - cw) k.rho2 = std::trunc(p.x - cw - 4);
         }
+        if (!(k.rho2 > 0) && SharpTopCorner(b, l10, l11)) continue;
         b.Fillet(l10, l11, k.rho2, group);
     }
 }
@@ -612,6 +636,48 @@ int CrashLockBottom(Blank& b, const Gift& k) {
     return flapEdge;
 }
 
+// Whether the knives of the two W walls' tongues, where the fan-out leans both over L2, cross.
+bool TonguesCross(const Blank& b) {
+    const double fine = 0.001;
+    const Chords w1 = TongueChordsOf(b, kW1, fine), w2 = TongueChordsOf(b, kW2, fine);
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    for (const auto& [p, q, from] : w2) {
+        minX = std::min({minX, p.x, q.x}), maxX = std::max({maxX, p.x, q.x});
+        minY = std::min({minY, p.y, q.y}), maxY = std::max({maxY, p.y, q.y});
+    }
+    Point at{0, 0};
+    for (const auto& u : w1) {
+        if (std::max(u.first.x, u.second.x) < minX || std::min(u.first.x, u.second.x) > maxX ||
+            std::max(u.first.y, u.second.y) < minY || std::min(u.first.y, u.second.y) > maxY)
+            continue;
+        for (const auto& c : w2)
+            if (Meets(c, u, at) && !Tangent(c.from, u.from)) return true;
+    }
+    return false;
+}
+
+// The height of the tongues' top edge that keeps W1's tongue (its top right corner) and W2's
+// (its upper left rounding, of radius k4) each 0.5 mm on its own side of L2's middle after the
+// fan-out.
+double TongueTopApart(const Gift& k, double k4) {
+    const double phi = (k.gamma + k.delta) * k.pi / 180, cp = std::cos(phi), sp = std::sin(phi);
+    const double mid = k.A + 1.5 * k.L + k.W, yS = k.yT + k.B / 2;
+    // W1: its slanted edge through (cw + W/4, yS) and (xEnd, yT), turned clockwise about x2.
+    const double cw1 = k.A + k.L + k.W / 2, xEnd = cw1 + k.C / 2 - 4 * k.t;
+    const double slope = (cw1 + k.W / 4 - xEnd) / (yS - k.yT);  // x per y
+    // x' = x2 + (x11(y) - x2) cp + (y + h) sp, x11(y) = cw1 + W/4 + (y - yS) slope.
+    const double a1 = k.x2 + (cw1 + k.W / 4 - yS * slope - k.x2) * cp + k.h * sp;
+    const double b1 = slope * cp + sp;
+    double y = k.yG;
+    if (b1 > 0) y = std::min(y, (mid - 0.5 - a1) / b1);
+    // W2: the rounding's centre (cw - C/4 + k4, y - k4), turned anticlockwise about x3.
+    const double cw2 = k.A + 2 * k.L + 1.5 * k.W, xc = cw2 - k.C / 4 + k4;
+    // left = x3 + (xc - x3) cp - (y - k4 + h) sp - k4.
+    const double a2 = k.x3 + (xc - k.x3) * cp - (-k4 + k.h) * sp - k4;
+    if (sp > 0) y = std::min(y, (a2 - mid - 0.5) / sp);
+    return std::floor(y);
+}
+
 void GiftBox(doc::CVeltranoDoc& d, bool crashLock) {
     const Inputs in(d);
     {
@@ -619,31 +685,64 @@ void GiftBox(doc::CVeltranoDoc& d, bool crashLock) {
         ParamField(p, 'H') = 10 * in.t + 13;
     }
     d.m_nCurrentLayer = 0;
+    const int lines0 = d.GetLineCount(), arcs0 = d.GetArcCount(), dims0 = d.GetDimensionCount();
     Gift k(d, in);
-    Blank b(d);
-    const double h = k.h, A = k.A;
+    Blank first(d), again(d);
+    Blank* drawn = &first;
+    Edges edges;
+    int flapEdge = -1;
+    auto draw = [&](Blank& b, Gift& g) {
+        const double h = g.h, A = g.A;
+        const std::array<Tab, 2> tabs = LTabs(b, g);
+        WTongues(b, g);
+        edges = WallOutlines(b, g, crashLock);
+        flapEdge = crashLock ? CrashLockBottom(b, g) : HookBottom(b, g);
 
-    const std::array<Tab, 2> tabs = LTabs(b, k);
-    WTongues(b, k);
-    const Edges edges = WallOutlines(b, k, crashLock);
-    const int flapEdge = crashLock ? CrashLockBottom(b, k) : HookBottom(b, k);
+        const double yd = -h + g.H / 5, xd = g.x3 - g.L / 5;
+        if (const int dim = b.Dimension(0, yd, A, yd, kL1); dim >= 0)
+            doc::RotateLine(*d.GetBottomDimension(dim), -g.gamma, A, -h);
+        b.Dimension(A, yd, g.x1, yd, kL1);
+        b.Dimension(g.x1, yd, g.x2, yd, kW1);
+        b.Dimension(g.x2, yd, g.x3, yd, kNone);
+        b.Dimension(g.x3, yd, g.xe, yd, kW2);
+        b.Dimension(xd, g.yB, xd, -h, kNone);
+        b.Dimension(xd, -h, xd, h, kNone);
 
-    const double yd = -h + k.H / 5, xd = k.x3 - k.L / 5;
-    if (const int first = b.Dimension(0, yd, A, yd, kL1); first >= 0)
-        doc::RotateLine(*d.GetBottomDimension(first), -k.gamma, A, -h);
-    b.Dimension(A, yd, k.x1, yd, kL1);
-    b.Dimension(k.x1, yd, k.x2, yd, kW1);
-    b.Dimension(k.x2, yd, k.x3, yd, kNone);
-    b.Dimension(k.x3, yd, k.xe, yd, kW2);
-    b.Dimension(xd, k.yB, xd, -h, kNone);
-    b.Dimension(xd, -h, xd, h, kNone);
-
-    const double phi = k.gamma + k.delta;
-    b.Turn(kL1, -phi, k.x1, -h);
-    b.Turn(kL1, -phi, k.x2, -h);
-    b.Turn(kW1, -phi, k.x2, -h);
-    b.Turn(kW2, phi, k.x3, -h);
-    LowerTabs(b, k, tabs);
+        const double phi = g.gamma + g.delta;
+        b.Turn(kL1, -phi, g.x1, -h);
+        b.Turn(kL1, -phi, g.x2, -h);
+        b.Turn(kW1, -phi, g.x2, -h);
+        b.Turn(kW2, phi, g.x3, -h);
+        LowerTabs(b, g, tabs);
+    };
+    draw(first, k);
+    // So low a box that the two tongues leaning over L2 run into each other: both are drawn
+    // again, shorter, each on its own side of L2's middle.
+    if (TonguesCross(first)) {
+        Gift shorter(d, in);
+        // The left edge keeps at least 1 mm above its lower rounding: the upper one shrinks
+        // for it where the tongue grows that short.
+        const double foot = shorter.yT + shorter.B / 2 + shorter.f + 1;
+        double k4 = shorter.k4, yG = TongueTopApart(shorter, k4);
+        for (int i = 0; i < 8 && yG - k4 < foot; ++i) {
+            k4 = std::trunc(yG - foot);
+            yG = TongueTopApart(shorter, k4);
+        }
+        if (yG < shorter.yG && k4 >= 1 && yG - k4 >= foot) {
+            auto cut = [](auto* list, int keep) {
+                while (list->GetSize() > keep) list->RemoveAt(list->GetSize() - 1);
+            };
+            cut(d.GetLineArray(), lines0);
+            cut(d.GetArcArray(), arcs0);
+            cut(d.GetDimensionArray(), dims0);
+            shorter.yG = yG;
+            shorter.k4 = k4;
+            k = shorter;
+            draw(again, k);
+            drawn = &again;
+        }
+    }
+    Blank& b = *drawn;
     for (int i = 0; i < d.GetArcCount(); ++i) doc::UpdateArcBounds(*d.GetBottomArc(i));
     d.RecalcLayerExtents();
     d.AddBottomOverallDimensions();
