@@ -97,6 +97,15 @@ const Case kCases[] = {
     // edge ran past the long panel's piece beside them.
     {"Box+Insert_02", 165, 165, 292, E, 0},
     {"Box+Insert_02", 300, 200, 300, BC, 0},
+    // FoldingLid_01 high for its length: the lid's side flap hooked below the lid's side fold,
+    // its slanted edge crossing the fold and its last edge running along the side flap's crease.
+    {"FoldingLid_01", 156, 306, 288, EB, 0},
+    {"FoldingLid_01", 164, 164, 288, BC, 0},
+    // Morvelli Box+Insert_03 short on thick board: the slanted foot beside the lock flap
+    // reached past the lock flap's edge before its lower end.
+    {"Morvelli Box+Insert_03", 153, 405, 181, BC, 0},
+    {"Morvelli Box+Insert_03", 182, 270, 233, BC, 0},
+    {"Morvelli Box+Insert_03", 162, 358, 284, BC, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
