@@ -106,6 +106,26 @@ const Case kCases[] = {
     {"Morvelli Box+Insert_03", 153, 405, 181, BC, 0},
     {"Morvelli Box+Insert_03", 182, 270, 233, BC, 0},
     {"Morvelli Box+Insert_03", 162, 358, 284, BC, 0},
+    // Morvelli Display+Wieko_01's lid on a narrow W: the corner arcs' ends passed the centre
+    // line and crossed the tab's edges.
+    {"Morvelli Display+Wieko_01", 210, 105, 215, E, 0},
+    {"Morvelli Display+Wieko_01", 304, 101, 246, B, 0},
+    // Its lid on a short L: the finger holes reached the tab's hinge (at the shortest one hole
+    // in the middle).
+    {"Morvelli Display+Wieko_01", 174, 328, 171, C, 0},
+    {"Morvelli Display+Wieko_01", 150, 159, 203, B, 0},
+    {"Morvelli Display+Wieko_01", 150, 200, 150, BC, 0},
+    // A body wider than long: panel 1's turned flap crease ran into the thumb notch.
+    {"Morvelli Display+Wieko_01", 263, 320, 286, BC, 0},
+    {"Morvelli Display+Wieko_01", 252, 355, 167, F, 0},
+    // A low body: the top corners' radius ran below the front panel's crease, and the handle
+    // holes reached the bottom crease.
+    {"Morvelli Display+Wieko_01", 214, 214, 77, EB, 0},
+    {"Morvelli Display+Wieko_01", 554, 128, 81, B, 0},
+    {"Morvelli Display+Wieko_01", 340, 200, 77, BC, 0},
+    // A narrow W on thick board: the lock flap under panel 4 reached below the flap's edge.
+    {"Morvelli Display+Wieko_01", 413, 104, 278, BC, 0},
+    {"Morvelli Display+Wieko_01", 434, 103, 241, BC, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
