@@ -101,6 +101,8 @@ const Case kCases[] = {
     // its slanted edge crossing the fold and its last edge running along the side flap's crease.
     {"FoldingLid_01", 156, 306, 288, EB, 0},
     {"FoldingLid_01", 164, 164, 288, BC, 0},
+    // Long and narrow: the lid's side flap top came lower than the hook's rounded corner.
+    {"FoldingLid_01", 561, 100, 148, F, 0},
     // Morvelli Box+Insert_03 short on thick board: the slanted foot beside the lock flap
     // reached past the lock flap's edge before its lower end.
     {"Morvelli Box+Insert_03", 153, 405, 181, BC, 0},
