@@ -85,17 +85,42 @@ void FilletTurnedCorner(doc::CVeltranoDoc& d, const Pen& pen, int edgeIndex, int
     HoldInDieBox(d, s);
 }
 
-// Ends the line at its first meeting with the circle about (cx, cy) of radius R, if it meets it
-// between its ends.
-void EndOnNotch(doc::CLinia& l, double cx, double cy, double R) {
-    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, fx = l.x1 - cx, fy = l.y1 - cy;
-    const double a = dx * dx + dy * dy, b = 2 * (fx * dx + fy * dy), c = fx * fx + fy * fy - R * R;
-    const double disc = b * b - 4 * a * c;
-    if (!(a > 0) || !(disc > 0)) return;
-    const double u = (-b - std::sqrt(disc)) / (2 * a);
-    if (!(u > 0 && u < 1)) return;
-    l.x2 = l.x1 + u * dx;
-    l.y2 = l.y1 + u * dy;
+// Ends the crease at `index` at the first knife of the current layer that it crosses between its
+// ends (more than a thousandth from them), if any.
+void EndOnFirstKnife(doc::CVeltranoDoc& d, int index) {
+    doc::CLinia& l = *d.GetLine(index);
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, len = std::hypot(dx, dy);
+    if (!(len > 0)) return;
+    const double lo = 0.001 / len, hi = 1 - lo;
+    double first = 2;
+    for (int i = 0; i < d.GetLineCount(); ++i) {
+        const doc::CLinia& k = *d.GetLine(i);
+        if (i == index || k.kind != kKnife) continue;
+        const double ex = k.x2 - k.x1, ey = k.y2 - k.y1, den = dx * ey - dy * ex;
+        if (den == 0) continue;
+        const double u = ((k.x1 - l.x1) * ey - (k.y1 - l.y1) * ex) / den;
+        const double v = ((k.x1 - l.x1) * dy - (k.y1 - l.y1) * dx) / den;
+        if (u > lo && u < hi && v >= 0 && v <= 1) first = std::min(first, u);
+    }
+    for (int i = 0; i < d.GetArcCount(); ++i) {
+        const doc::CLuk& a = *d.GetArc(i);
+        if (a.kind != kKnife) continue;
+        const double fx = l.x1 - a.cx, fy = l.y1 - a.cy, A2 = len * len;
+        const double B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - a.radius * a.radius;
+        const double disc = B * B - 4 * A2 * C;
+        if (!(disc > 0)) continue;
+        for (double u : {(-B - std::sqrt(disc)) / (2 * A2), (-B + std::sqrt(disc)) / (2 * A2)}) {
+            if (!(u > lo && u < hi)) continue;
+            double at = std::atan2(fy + u * dy, fx + u * dx) * 180 / doc::kPi;
+            double from = a.startAngle, to = a.endAngle;
+            if (to < from) to += 360;
+            while (at < from) at += 360;
+            if (at <= to) first = std::min(first, u);
+        }
+    }
+    if (first > 1) return;
+    l.x2 = l.x1 + first * dx;
+    l.y2 = l.y1 + first * dy;
 }
 
 void Body(doc::CVeltranoDoc& d, const FluteInputs& in, double r) {
@@ -170,9 +195,9 @@ void Body(doc::CVeltranoDoc& d, const FluteInputs& in, double r) {
     int edge = pen.Line(kKnife, X2 - r - 2 * k, Yb, c1 + 15, Yb);
     int crease = pen.Line(kCrease, X2 - r, yc, X2 - r, Yb);
     TurnAndMeetPrevious(d, edge && crease, K, X2, yc);
-    // On a flap deep for its length the turned crease reaches the thumb notch: it ends where it
-    // meets the notch.
-    if (edge && crease) EndOnNotch(*d.GetLastLine(), c1, Yb, 15);
+    // On a flap deep for its length the turned crease reaches the thumb notch, or deeper still
+    // the flap's left edge, before its lower edge: it ends on the first knife it meets.
+    if (edge && crease) EndOnFirstKnife(d, d.GetLineCount() - 1);
     // 8: the long flap under panel 3.
     pen.Polyline(kKnife, {X3 + r, yc, X3 + r, q3, X3 + r + t, q3, X3 + r + t, N + 15});
     pen.Arc(kKnife, X3 + r + t + 15, N + 15, 15, 180, 225);

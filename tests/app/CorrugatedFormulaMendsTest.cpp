@@ -120,14 +120,18 @@ const Case kCases[] = {
     // A body wider than long: panel 1's turned flap crease ran into the thumb notch.
     {"Morvelli Display+Wieko_01", 263, 320, 286, BC, 0},
     {"Morvelli Display+Wieko_01", 252, 355, 167, F, 0},
+    // Deeper still, past the notch through the flap's left edge.
+    {"Morvelli Display+Wieko_01", 150, 400, 150, E, 0},
     // A low body: the top corners' radius ran below the front panel's crease, and the handle
     // holes reached the bottom crease.
     {"Morvelli Display+Wieko_01", 214, 214, 77, EB, 0},
     {"Morvelli Display+Wieko_01", 554, 128, 81, B, 0},
     {"Morvelli Display+Wieko_01", 340, 200, 77, BC, 0},
-    // A narrow W on thick board: the lock flap under panel 4 reached below the flap's edge.
+    // A narrow W on thick board: the lock flap under panel 4 reached below the flap's edge, and
+    // the corner fillet beside it past the cut-crease's foot.
     {"Morvelli Display+Wieko_01", 413, 104, 278, BC, 0},
     {"Morvelli Display+Wieko_01", 434, 103, 241, BC, 0},
+    {"Morvelli Display+Wieko_01", 300, 115, 150, BC, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
