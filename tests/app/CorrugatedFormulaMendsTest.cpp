@@ -132,6 +132,15 @@ const Case kCases[] = {
     {"Morvelli Display+Wieko_01", 413, 104, 278, BC, 0},
     {"Morvelli Display+Wieko_01", 434, 103, 241, BC, 0},
     {"Morvelli Display+Wieko_01", 300, 115, 150, BC, 0},
+    // A support on a low board: the wing's upper edge, running from the spine's top to its foot,
+    // cut through the locking tongue's ear.
+    {"BoardSupport_02", 0, 655, 329, EB, 0},
+    {"BoardSupport_02", 0, 584, 276, E, 0},
+    {"BoardSupport_02", 0, 400, 250, F, 0},
+    // A folder long against its width and height: the side walls' extensions rose past the
+    // lid's front crease, where the knife between them and the back wall and lid ended.
+    {"Merrowfield 0413_01", 594, 151, 93, C, 0},
+    {"Merrowfield 0413_01", 600, 100, 60, F, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
