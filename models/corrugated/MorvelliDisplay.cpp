@@ -85,8 +85,9 @@ void FilletTurnedCorner(doc::CVeltranoDoc& d, const Pen& pen, int edgeIndex, int
     HoldInDieBox(d, s);
 }
 
-// Ends the crease at `index` at the first knife of the current layer that it crosses between its
-// ends (more than a thousandth from them), if any.
+// Ends the crease at `index` at the first knife of the current layer that it crosses, both
+// between their ends (more than a thousandth from them), if any: a knife ending on the crease or
+// lying along it leaves it as it is.
 void EndOnFirstKnife(doc::CVeltranoDoc& d, int index) {
     doc::CLinia& l = *d.GetLine(index);
     const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, len = std::hypot(dx, dy);
@@ -97,10 +98,12 @@ void EndOnFirstKnife(doc::CVeltranoDoc& d, int index) {
         const doc::CLinia& k = *d.GetLine(i);
         if (i == index || k.kind != kKnife) continue;
         const double ex = k.x2 - k.x1, ey = k.y2 - k.y1, den = dx * ey - dy * ex;
-        if (den == 0) continue;
+        const double klen = std::hypot(ex, ey);
+        if (den == 0 || !(klen > 0)) continue;
         const double u = ((k.x1 - l.x1) * ey - (k.y1 - l.y1) * ex) / den;
         const double v = ((k.x1 - l.x1) * dy - (k.y1 - l.y1) * dx) / den;
-        if (u > lo && u < hi && v >= 0 && v <= 1) first = std::min(first, u);
+        const double vlo = 0.001 / klen;
+        if (u > lo && u < hi && v > vlo && v < 1 - vlo) first = std::min(first, u);
     }
     for (int i = 0; i < d.GetArcCount(); ++i) {
         const doc::CLuk& a = *d.GetArc(i);
@@ -112,10 +115,11 @@ void EndOnFirstKnife(doc::CVeltranoDoc& d, int index) {
         for (double u : {(-B - std::sqrt(disc)) / (2 * A2), (-B + std::sqrt(disc)) / (2 * A2)}) {
             if (!(u > lo && u < hi)) continue;
             double at = std::atan2(fy + u * dy, fx + u * dx) * 180 / doc::kPi;
+            const double margin = 0.001 / a.radius * 180 / doc::kPi;
             double from = a.startAngle, to = a.endAngle;
             if (to < from) to += 360;
             while (at < from) at += 360;
-            if (at <= to) first = std::min(first, u);
+            if (at > from + margin && at < to - margin) first = std::min(first, u);
         }
     }
     if (first > 1) return;
