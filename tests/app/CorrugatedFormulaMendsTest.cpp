@@ -132,6 +132,10 @@ const Case kCases[] = {
     {"Morvelli Display+Wieko_01", 413, 104, 278, BC, 0},
     {"Morvelli Display+Wieko_01", 434, 103, 241, BC, 0},
     {"Morvelli Display+Wieko_01", 300, 115, 150, BC, 0},
+    // Display_01 with side walls steeper than about 45 degrees (H high against W): the inner
+    // leaf, turned twice, swung down over the front corner flap.
+    {"Display_01", 379, 140, 226, E, 0},
+    {"Display_01", 290, 100, 300, BC, 0},
     // A support on a low board: the wing's upper edge, running from the spine's top to its foot,
     // cut through the locking tongue's ear.
     {"BoardSupport_02", 0, 655, 329, EB, 0},
