@@ -45,6 +45,19 @@ void Tongue(const Pen& e, const Support& s) {
                         E + t / 2, B / 2 + D - 1.5 * t, E + t / 2, B / 2 + D - t, s.yt});
 }
 
+// Whether the wing's upper edge, straight from the spine's top (B/2, top) to the foot
+// (B/2 + dx, foot), cuts into the tongue's ear: it does when it passes nearer the centre of the
+// ear's rounding than its radius. The ear's other corners lie inside that rounding's reach.
+bool UpperEdgeCutsTheEar(const Support& s, double top, double foot) {
+    const double rho = s.D - 3 * s.t;
+    if (!(rho > 0)) return false;
+    const double nx = top - foot, ny = s.dx, n = std::hypot(nx, ny);
+    if (!(n > 0)) return false;
+    // Signed distance of the rounding's centre from the edge, outwards positive.
+    const double d = (nx * (s.r0 - s.B / 2) + ny * (s.yt - top)) / n;
+    return d > -rho;
+}
+
 void Epilogue(doc::CVeltranoDoc& d, const Support& s, int optimalSet) {
     models::fefco::DirectionSymbol(d, 0, (s.C + s.D + s.E) / 2, true);
     doc::NestingData n(d);
@@ -105,7 +118,13 @@ void BoardSupport02(doc::CVeltranoDoc& d) {
         const Pen e = pen.Mirrored(side, 1.0);
         SpineFolds(e, s);
         e.Polyline(kKnife, {B / 2, 0, B / 2 + s.dx / 2, s.dy / 2 - F, B / 2 + s.dx, s.dy - F});
-        e.Line(kKnife, B / 2, C, B / 2 + s.dx, s.dy - F);
+        // On a low board the wing's upper edge, straight from the spine's top to the foot,
+        // comes so near the spine that it cuts through the tongue's ear: it then runs out to a
+        // board's thickness beyond the ear at the ear's top and turns there down to the foot.
+        if (UpperEdgeCutsTheEar(s, C, s.dy - F))
+            e.Polyline(kKnife, {B / 2, C, B / 2 + D, E + D, B / 2 + s.dx, s.dy - F});
+        else
+            e.Line(kKnife, B / 2, C, B / 2 + s.dx, s.dy - F);
         Tongue(e, s);
     }
     pen.Line(kCrease, t / 2 - B / 2, E, B / 2 - t / 2, E);

@@ -3,6 +3,7 @@
 // walls rising from A at the front to H at the back, whose inner leaves lock into slots beside
 // the base. The side walls are drawn upright and turned onto their slope afterwards.
 #include <cmath>
+#include <vector>
 
 #include "doc/Document.h"
 #include "doc/Intersect.h"
@@ -70,6 +71,39 @@ void Display01(doc::CVeltranoDoc& d) {
     // 3: the rim's two creases.
     pen.Line(kCrease, -xS - t / 2, yF1, xS + t / 2, yF1);
     pen.Line(kCrease, -L / 2, yF2, L / 2, yF2);
+    // The right side wall, described upright: the outer leaf with its double crease, then the
+    // inner leaf (its two edges first).
+    const std::vector<doc::CLinia> outerLeaf = {{kCrease, xF, yB + t, xF, yB + t + S},
+                                                {kCrease, xD, yB + t + u, xD, yB + t + S - 2 * u},
+                                                {kKnife, xF, yB + t, xD, yB + t + u},
+                                                {kKnife, xF, yB + t + S, xD, yB + t + S - 2 * u}};
+    std::vector<doc::CLinia> innerLeaf = {{kKnife, xD, yB + t + u, xE, yB + t + u},
+                                          {kKnife, xD, yT - t + u, xE, yT - t + u}};
+    for (double y0 : side.lockStarts) {
+        innerLeaf.emplace_back(kKnife, xE, y0 - t / 2 + u, xE + 1.5 * t, y0 + u);
+        innerLeaf.emplace_back(kKnife, xE, y0 + C - t / 2 + u, xE + 1.5 * t, y0 + C - t + u);
+        innerLeaf.emplace_back(kKnife, xE + 1.5 * t, y0 + u, xE + 1.5 * t, y0 + C - t + u);
+    }
+    for (double y : side.gapStarts)
+        innerLeaf.emplace_back(kKnife, xE, y - t / 2 + u, xE, y + side.gapLength - t / 2 + u);
+    innerLeaf.emplace_back(kKnife, xE, yT - t + u, xE, sideHalf - t / 2 + u);
+    innerLeaf.emplace_back(kKnife, xE, yB + t + u, xE, -sideHalf - t / 2 + u);
+    // Once the side walls slope steeply the inner leaf, turned twice as in step 5, swings down
+    // over the front corner flap: the flap then ends 1 mm short of it.
+    double xG = xF;
+    {
+        doc::CLinia second = outerLeaf[1];
+        doc::RotateLine(second, -alpha, xF, yB + t);
+        std::vector<doc::CLinia> turned = innerLeaf;
+        for (doc::CLinia& l : turned) {
+            doc::RotateLine(l, -alpha, xF, yB + t);
+            doc::RotateLine(l, -alpha, second.x1, second.y1);
+        }
+        turned[1].x1 = second.x2;
+        turned[1].y1 = second.y2;
+        const double reach = models::fefco::LeftmostInBand(turned, yR, yB + t);
+        if (reach < xF) xG = reach - 1.0;
+    }
     // 4: each side's front corner, side slots, side wall foot and back corner flap.
     for (double s : {-1.0, 1.0}) {
         pen.Line(kKnife, s * xS, yB + t, s * (xS + t / 2), yB);
@@ -87,15 +121,25 @@ void Display01(doc::CVeltranoDoc& d) {
         for (double y : side.gapStarts) pen.Line(kCrease, s * xS, y, s * xS, y + side.gapLength);
         pen.Line(kCrease, s * xS, yB + t, s * xS, -sideHalf);
         pen.Line(kCrease, s * xS, sideHalf, s * xS, yT + t / 2);
-        pen.Line(kCrease, s * xS, yB + t, s * xF, yB + t);
+        pen.Line(kCrease, s * xS, yB + t, s * xG, yB + t);
+        // A flap narrowed into its notch keeps the part of the notch inside its outer edge.
+        double yG = yR;
         if (shortFlap) {
-            pen.Line(kKnife, s * xF, yR, s * (xS + t / 2), yR);
-        } else {
-            pen.Line(kKnife, s * xF, yR, s * (xS + 3.5 * t), yR);
+            pen.Line(kKnife, s * xG, yR, s * (xS + t / 2), yR);
+        } else if (xG == xF || xG >= xS + 3.5 * t) {
+            pen.Line(kKnife, s * xG, yR, s * (xS + 3.5 * t), yR);
             pen.Line(kKnife, s * (xS + 3.5 * t), yR, s * (xS + 2 * t), yF1);
             pen.Line(kKnife, s * (xS + 2 * t), yF1, s * (xS + t / 2), yF1);
+        } else if (xG > xS + 2 * t) {
+            yG = yF1 + (xG - xS - 2 * t) / (1.5 * t) * (yR - yF1);
+            pen.Line(kKnife, s * xG, yG, s * (xS + 2 * t), yF1);
+            pen.Line(kKnife, s * (xS + 2 * t), yF1, s * (xS + t / 2), yF1);
+        } else {
+            yG = yF1;
+            pen.Line(kKnife, s * xG, yF1, s * (xS + t / 2), yF1);
         }
-        pen.Line(kKnife, s * xF, yR, s * xF, yB + t);
+        pen.Line(kKnife, s * xG, yG, s * xG, yB + t);
+        if (xG < xF) pen.Line(kKnife, s * xG, yB + t, s * xF, yB + t);
         pen.Line(kKnife, s * (xS - t), yT, s * xS, yT + t / 2);
         pen.Line(kKnife, s * xS, yT + t / 2, s * (xS + H + t / 2), yT + t / 2);
         pen.Line(kCrease, s * (xS - t), yT, s * (xS - t), yQ);
@@ -120,22 +164,14 @@ void Display01(doc::CVeltranoDoc& d) {
     // turned once more about the second crease; then the left wall as their mirror image.
     const int k0 = d.GetLineCount();
     int groupOne = 0;
-    groupOne += pen.Line(kCrease, xF, yB + t, xF, yB + t + S);
-    groupOne += pen.Line(kCrease, xD, yB + t + u, xD, yB + t + S - 2 * u);
-    groupOne += pen.Line(kKnife, xF, yB + t, xD, yB + t + u);
-    groupOne += pen.Line(kKnife, xF, yB + t + S, xD, yB + t + S - 2 * u);
+    for (const doc::CLinia& l : outerLeaf) groupOne += pen.Line(l.kind, l.x1, l.y1, l.x2, l.y2);
     const int k1 = d.GetLineCount();
-    int leafEdges = pen.Line(kKnife, xD, yB + t + u, xE, yB + t + u);
-    leafEdges += pen.Line(kKnife, xD, yT - t + u, xE, yT - t + u);
-    for (double y0 : side.lockStarts) {
-        pen.Line(kKnife, xE, y0 - t / 2 + u, xE + 1.5 * t, y0 + u);
-        pen.Line(kKnife, xE, y0 + C - t / 2 + u, xE + 1.5 * t, y0 + C - t + u);
-        pen.Line(kKnife, xE + 1.5 * t, y0 + u, xE + 1.5 * t, y0 + C - t + u);
+    int leafEdges = 0;
+    for (std::size_t i = 0; i < innerLeaf.size(); ++i) {
+        const doc::CLinia& l = innerLeaf[i];
+        const int stored = pen.Line(l.kind, l.x1, l.y1, l.x2, l.y2);
+        if (i < 2) leafEdges += stored;
     }
-    for (double y : side.gapStarts)
-        pen.Line(kKnife, xE, y - t / 2 + u, xE, y + side.gapLength - t / 2 + u);
-    pen.Line(kKnife, xE, yT - t + u, xE, sideHalf - t / 2 + u);
-    pen.Line(kKnife, xE, yB + t + u, xE, -sideHalf - t / 2 + u);
     TurnLines(d, k0, -alpha, xF, yB + t);
     // The second crease and the leaf's back edge are fetched by index: only when all of group
     // one and both leaf edges were stored do those indices name them.

@@ -36,7 +36,9 @@ void Merrowfield0413(doc::CVeltranoDoc& d) {
         e.Line(kKnife, c0, yh, xb, yh);
         e.Line(kCrease, xa, W / 2 + td, xh, W / 2 + td);
         e.Line(kKnife, xa, W / 2 + td, xb, y1);
-        e.Line(kKnife, xb, y1, xb, y3);
+        // The side wall's extension beside the back wall and lid may rise past the lid's front
+        // crease on a long folder: the knife between them then runs up to its top edge.
+        e.Line(kKnife, xb, y1, xb, yw > y3 ? yw : y3);
         e.Line(kKnife, xb, yw, xh, yw);
         e.Line(kKnife, xh, yw, xh, W / 2);
         e.Line(kCrease, xa, -W / 2 - td, xh, -W / 2 - td);

@@ -356,53 +356,9 @@ void Fefco0803(doc::CVeltranoDoc& d) {
     pen.Line(kCrease, -xa - T / 2.0, -yf1, xa + T / 2.0, -yf1);
     pen.Line(kCrease, -L / 2.0, -yf2, L / 2.0, -yf2);
 
-    // 2. the ends of the base with their slots and flaps, described for the left end
     const LockRowPlan ends = LockRow(0.0, W, p.BottomLocksW, p.LLW);
     const double eh = RowHalf(ends);
-    for (double sx : {1.0, -1.0}) {
-        const Pen e = pen.Mirrored(sx, 1.0);
-        e.Polyline(kKnife, {-xa, y0, -(xa + T / 2.0), -ya, -(xa + T / 2.0), -yf1, -L / 2.0, -yf2,
-                            -L / 2.0, -yf3, -rh, -yf3});
-        e.Line(kCrease, -rh, -ya, -(xa + T / 2.0), -ya);
-        for (double y : ends.lockStarts) {
-            e.Line(kKnife, -xa, y, -xa, y + p.LLW);
-            e.Line(kKnife, -L / 2.0, y, -L / 2.0, y + p.LLW);
-            e.Line(kKnife, -xa, y, -L / 2.0, y);
-            e.Line(kKnife, -xa, y + p.LLW, -L / 2.0, y + p.LLW);
-        }
-        for (double y : ends.gapStarts) e.Line(kCrease, -xa, y, -xa, y + ends.gapLength);
-        e.Line(kCrease, -xa, y0, -xa, -eh);
-        e.Line(kCrease, -xa, eh, -xa, yw + T / 2.0);
-        e.Line(kCrease, -xa, y0, -xb0, y0);
-        if (cutF)
-            e.Line(kKnife, -xb0, -q, -(xa + T / 2.0), -q);
-        else
-            e.Polyline(kKnife, {-xb0, -q, -(xa + 3.5 * T), -q, -(xa + 2.0 * T), -yf1,
-                                -(xa + T / 2.0), -yf1});
-        e.Line(kKnife, -xb0, -q, -xb0, y0);
-        e.Line(kKnife, -xb0, y0, -xb1, y0);
-        e.Line(kKnife, T - xa, yw, -xa, yw + T / 2.0);
-        e.Line(kKnife, -xa, yw + T / 2.0, -xe, yw + T / 2.0);
-        e.Line(kCrease, T - xa, yw, T - xa, yk);
-        e.Line(kKnife, -L / 2.0, yk, T - xa, yk);
-        e.Line(kKnife, -L / 2.0, yk, -L / 2.0, yb1);
-        // The back flap's edges: the sloping knife turned outward by the slope, cut back to where
-        // it meets the vertical edge; without a crossing both keep their upright course.
-        doc::CLinia slope(kKnife, T - xa, yk, -xe, yk);
-        doc::RotateLine(slope, phi, T - xa, yk);
-        const doc::CLinia edge(kKnife, -xe, yw + T / 2.0, -xe, yk);
-        doc::Flag ok = 0;
-        const doc::CPunkt c = doc::IntersectLines(slope, edge, &ok);
-        if (ok && std::isfinite(c.x) && std::isfinite(c.y)) {
-            e.Line(kKnife, -xe, yw + T / 2.0, -xe, c.y);
-            e.Line(kKnife, T - xa, yk, c.x, c.y);
-        } else {
-            e.Line(kKnife, -xe, yw + T / 2.0, -xe, yk);
-            e.Line(kKnife, T - xa, yk, -xe, yk);
-        }
-    }
-
-    // 3. the right end panel (set R), upright
+    // The right end panel (set R), described upright
     std::vector<doc::CLinia> set;
     const double eo = E / cphi;
     set.emplace_back(kCrease, xb1, y0, xb1, y0 + sl);
@@ -435,6 +391,66 @@ void Fefco0803(doc::CVeltranoDoc& d) {
     // crease; it starts where that crease ends, so the wall stays joined to its fold.
     set[inner + 1].x1 = set[1].x2;
     set[inner + 1].y1 = set[1].y2;
+    // Once the end walls slope steeply the inner end wall, turned twice, swings down over the
+    // front end flap: the flap then ends 1 mm short of it.
+    const std::vector<doc::CLinia> innerWall(set.begin() + inner, set.end());
+    const double reach = LeftmostInBand(innerWall, -q, y0);
+    const double xr = reach < xb0 ? reach - 1.0 : xb0;
+
+    // 2. the ends of the base with their slots and flaps, described for the left end
+    for (double sx : {1.0, -1.0}) {
+        const Pen e = pen.Mirrored(sx, 1.0);
+        e.Polyline(kKnife, {-xa, y0, -(xa + T / 2.0), -ya, -(xa + T / 2.0), -yf1, -L / 2.0, -yf2,
+                            -L / 2.0, -yf3, -rh, -yf3});
+        e.Line(kCrease, -rh, -ya, -(xa + T / 2.0), -ya);
+        for (double y : ends.lockStarts) {
+            e.Line(kKnife, -xa, y, -xa, y + p.LLW);
+            e.Line(kKnife, -L / 2.0, y, -L / 2.0, y + p.LLW);
+            e.Line(kKnife, -xa, y, -L / 2.0, y);
+            e.Line(kKnife, -xa, y + p.LLW, -L / 2.0, y + p.LLW);
+        }
+        for (double y : ends.gapStarts) e.Line(kCrease, -xa, y, -xa, y + ends.gapLength);
+        e.Line(kCrease, -xa, y0, -xa, -eh);
+        e.Line(kCrease, -xa, eh, -xa, yw + T / 2.0);
+        e.Line(kCrease, -xa, y0, -xr, y0);
+        // A flap narrowed into its notch keeps the part of the notch inside its outer edge.
+        double yr = -q;
+        if (cutF) {
+            e.Line(kKnife, -xr, -q, -(xa + T / 2.0), -q);
+        } else if (xr == xb0 || xr >= xa + 3.5 * T) {
+            e.Polyline(kKnife, {-xr, -q, -(xa + 3.5 * T), -q, -(xa + 2.0 * T), -yf1,
+                                -(xa + T / 2.0), -yf1});
+        } else if (xr > xa + 2.0 * T) {
+            yr = -yf1 + (xr - xa - 2.0 * T) / (1.5 * T) * (yf1 - q);
+            e.Polyline(kKnife, {-xr, yr, -(xa + 2.0 * T), -yf1, -(xa + T / 2.0), -yf1});
+        } else {
+            yr = -yf1;
+            e.Line(kKnife, -xr, -yf1, -(xa + T / 2.0), -yf1);
+        }
+        e.Line(kKnife, -xr, yr, -xr, y0);
+        e.Line(kKnife, -xr, y0, -xb1, y0);
+        e.Line(kKnife, T - xa, yw, -xa, yw + T / 2.0);
+        e.Line(kKnife, -xa, yw + T / 2.0, -xe, yw + T / 2.0);
+        e.Line(kCrease, T - xa, yw, T - xa, yk);
+        e.Line(kKnife, -L / 2.0, yk, T - xa, yk);
+        e.Line(kKnife, -L / 2.0, yk, -L / 2.0, yb1);
+        // The back flap's edges: the sloping knife turned outward by the slope, cut back to where
+        // it meets the vertical edge; without a crossing both keep their upright course.
+        doc::CLinia slope(kKnife, T - xa, yk, -xe, yk);
+        doc::RotateLine(slope, phi, T - xa, yk);
+        const doc::CLinia edge(kKnife, -xe, yw + T / 2.0, -xe, yk);
+        doc::Flag ok = 0;
+        const doc::CPunkt c = doc::IntersectLines(slope, edge, &ok);
+        if (ok && std::isfinite(c.x) && std::isfinite(c.y)) {
+            e.Line(kKnife, -xe, yw + T / 2.0, -xe, c.y);
+            e.Line(kKnife, T - xa, yk, c.x, c.y);
+        } else {
+            e.Line(kKnife, -xe, yw + T / 2.0, -xe, yk);
+            e.Line(kKnife, T - xa, yk, -xe, yk);
+        }
+    }
+
+    // 3. the right end panel, turned into place above; drawn with its mirror image
     for (const doc::CLinia& l : set) pen.Line(l.kind, l.x1, l.y1, l.x2, l.y2);
     for (const doc::CLinia& l : set) pen.Line(l.kind, -l.x1, l.y1, -l.x2, l.y2);
     // A back flap limited to the width W ends before the end wall's back edge does: the edge

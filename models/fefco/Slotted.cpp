@@ -1,9 +1,11 @@
 #include "models/fefco/Slotted.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "doc/Records.h"
 
 namespace models::fefco {
 
@@ -319,6 +321,25 @@ double AsinDeg(double v) {
 
 double RowHalf(const LockRowPlan& row) {
     return row.Empty() ? 0.0 : row.outerHalf;
+}
+
+double LeftmostInBand(const std::vector<doc::CLinia>& lines, double ylo, double yhi) {
+    double left = std::numeric_limits<double>::infinity();
+    for (const doc::CLinia& l : lines) {
+        const double dy = l.y2 - l.y1;
+        double t0 = 0.0, t1 = 1.0;
+        if (dy == 0.0) {
+            if (l.y1 < ylo || l.y1 > yhi) continue;
+        } else {
+            const double ta = (ylo - l.y1) / dy, tb = (yhi - l.y1) / dy;
+            t0 = std::max(t0, std::min(ta, tb));
+            t1 = std::min(t1, std::max(ta, tb));
+            if (!(t0 <= t1)) continue;
+        }
+        const double dx = l.x2 - l.x1;
+        left = std::min({left, l.x1 + t0 * dx, l.x1 + t1 * dx});
+    }
+    return left;
 }
 
 double SlotChord(double SW, double SE, double d) {

@@ -206,6 +206,11 @@ double AsinDeg(double v);
 // ends meet in the middle.
 double RowHalf(const LockRowPlan& row);
 
+// The leftmost x the lines reach while they run between ylo and yhi (each line clipped to that
+// band); +infinity when none of them enters it. A flap beside a panel turned down into its band
+// stays clear of the panel left of this.
+double LeftmostInBand(const std::vector<doc::CLinia>& lines, double ylo, double yhi);
+
 // Half chord of a rounded slot end where a crease meets it d above the slot's base (the base
 // lies SE inside the crease); SW/2 once the crease clears the rounding.
 double SlotChord(double SW, double SE, double d);

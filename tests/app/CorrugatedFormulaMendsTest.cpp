@@ -118,6 +118,54 @@ const Case kCases[] = {
     // edge ran past the long panel's piece beside them.
     {"Box+Insert_02", 165, 165, 292, E, 0},
     {"Box+Insert_02", 300, 200, 300, BC, 0},
+    // FoldingLid_01 high for its length: the lid's side flap hooked below the lid's side fold,
+    // its slanted edge crossing the fold and its last edge running along the side flap's crease.
+    {"FoldingLid_01", 156, 306, 288, EB, 0},
+    {"FoldingLid_01", 164, 164, 288, BC, 0},
+    // Long and narrow: the lid's side flap top came lower than the hook's rounded corner.
+    {"FoldingLid_01", 561, 100, 148, F, 0},
+    // Morvelli Box+Insert_03 short on thick board: the slanted foot beside the lock flap
+    // reached past the lock flap's edge before its lower end.
+    {"Morvelli Box+Insert_03", 153, 405, 181, BC, 0},
+    {"Morvelli Box+Insert_03", 182, 270, 233, BC, 0},
+    {"Morvelli Box+Insert_03", 162, 358, 284, BC, 0},
+    // Morvelli Display+Wieko_01's lid on a narrow W: the corner arcs' ends passed the centre
+    // line and crossed the tab's edges.
+    {"Morvelli Display+Wieko_01", 210, 105, 215, E, 0},
+    {"Morvelli Display+Wieko_01", 304, 101, 246, B, 0},
+    // Its lid on a short L: the finger holes reached the tab's hinge (at the shortest one hole
+    // in the middle).
+    {"Morvelli Display+Wieko_01", 174, 328, 171, C, 0},
+    {"Morvelli Display+Wieko_01", 150, 159, 203, B, 0},
+    {"Morvelli Display+Wieko_01", 150, 200, 150, BC, 0},
+    // A body wider than long: panel 1's turned flap crease ran into the thumb notch.
+    {"Morvelli Display+Wieko_01", 263, 320, 286, BC, 0},
+    {"Morvelli Display+Wieko_01", 252, 355, 167, F, 0},
+    // Deeper still, past the notch through the flap's left edge.
+    {"Morvelli Display+Wieko_01", 150, 400, 150, E, 0},
+    // A low body: the top corners' radius ran below the front panel's crease, and the handle
+    // holes reached the bottom crease.
+    {"Morvelli Display+Wieko_01", 214, 214, 77, EB, 0},
+    {"Morvelli Display+Wieko_01", 554, 128, 81, B, 0},
+    {"Morvelli Display+Wieko_01", 340, 200, 77, BC, 0},
+    // A narrow W on thick board: the lock flap under panel 4 reached below the flap's edge, and
+    // the corner fillet beside it past the cut-crease's foot.
+    {"Morvelli Display+Wieko_01", 413, 104, 278, BC, 0},
+    {"Morvelli Display+Wieko_01", 434, 103, 241, BC, 0},
+    {"Morvelli Display+Wieko_01", 300, 115, 150, BC, 0},
+    // Display_01 with side walls steeper than about 45 degrees (H high against W): the inner
+    // leaf, turned twice, swung down over the front corner flap.
+    {"Display_01", 379, 140, 226, E, 0},
+    {"Display_01", 290, 100, 300, BC, 0},
+    // A support on a low board: the wing's upper edge, running from the spine's top to its foot,
+    // cut through the locking tongue's ear.
+    {"BoardSupport_02", 0, 655, 329, EB, 0},
+    {"BoardSupport_02", 0, 584, 276, E, 0},
+    {"BoardSupport_02", 0, 400, 250, F, 0},
+    // A folder long against its width and height: the side walls' extensions rose past the
+    // lid's front crease, where the knife between them and the back wall and lid ended.
+    {"Merrowfield 0413_01", 594, 151, 93, C, 0},
+    {"Merrowfield 0413_01", 600, 100, 60, F, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {

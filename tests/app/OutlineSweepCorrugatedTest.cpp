@@ -71,7 +71,7 @@ const RefusedByTheDieCheck kRefused = {
 // refuse: the mends empty this table, and the ordinary run fails for any style refused there
 // that it does not list. `bash devtools/outline_sweep.sh --faults Corrugated` prints its lines.
 const KnownOrdinaryRefusals kKnownOrdinaryRefusals = {
-    {"FLUTE BoardSupport_02", "crossing knives at 0,00 x 655,00 x 329,00 EB t 5,00"},
+
 };
 constexpr int kShards = 3;
 

@@ -493,3 +493,51 @@ TEST(DoubleWallCases, Fefco0803TurnedEndPanels) {
     EXPECT_TRUE(n.hasSegment(1, -158, 63.5, -278, 63.5));
     EXPECT_EQ(n.outlineProblem(), "");
 }
+
+// End walls steeper than about 45 degrees (H high against W): the inner end wall, turned twice,
+// swings down beside the front end flap. With T 3, E 2, OT 1, H2 50, SC 2 the flap hangs from
+// the crease y0 = 2 - (W/2 + 8) between xa = L/2 + 8 and xb0 = xa + 48. At 300 x 200 x 150 it
+// keeps its full width; on the steep trays its outer edge moves in to stay clear of the inner
+// wall, down to the flap's foot (its notch cut back where the edge moved into it).
+TEST(DoubleWallCases, Fefco0803FrontFlapClearsTheSteepInnerEndWall) {
+    struct Row {
+        double L, W, H;
+        bool narrowed;
+    };
+    for (const Row& r :
+         {Row{300, 200, 150, false}, Row{314, 101, 284, true}, Row{245, 119, 239, true},
+          Row{300, 100, 300, true}, Row{300, 50, 500, true}, Row{300, 60, 400, true}}) {
+        SCOPED_TRACE(std::to_string(r.L) + " x " + std::to_string(r.W) + " x " +
+                     std::to_string(r.H));
+        Gen g([&](doc::ModelParams& p) {
+            p.L = r.L;
+            p.W = r.W;
+            p.H = r.H;
+            p.H2 = 50;
+            p.SC = 2;
+            SetBoard(p, 3.0f, 1.0f);
+            p.BottomLocksL = p.BottomLocksW = 1;
+            p.LLL = p.LLW = 20;
+        });
+        const LayerProbe probe = g.Run("FEFCO 0803");
+        EXPECT_EQ(probe.soundnessProblem(), "");
+        EXPECT_EQ(probe.outlineProblem(), "");
+        const double xa = r.L / 2 + 8, xb0 = xa + 48, y0 = 2 - (r.W / 2 + 8);
+        // the flap's outer edge on the right end: a knife down from the crease
+        double edge = 0, foot = 0;
+        for (const Seg& s : probe.lines)
+            if (s.kind == 1 && std::abs(s.x1 - s.x2) < 1e-9 && s.x1 > xa + 1.5 && s.x1 <= xb0 &&
+                std::abs(std::max(s.y1, s.y2) - y0) < 1e-9) {
+                edge = s.x1;
+                foot = std::min(s.y1, s.y2);
+            }
+        if (r.narrowed) {
+            EXPECT_GT(edge, xa + 1.5);
+            EXPECT_LT(edge, xb0);
+        } else {
+            EXPECT_DOUBLE_EQ(edge, xb0);
+            EXPECT_DOUBLE_EQ(foot, -(r.W / 2 + 117.5));
+        }
+        EXPECT_TRUE(probe.hasSegment(2, xa, y0, edge, y0));
+    }
+}
