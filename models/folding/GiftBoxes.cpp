@@ -348,30 +348,35 @@ Chords TabChords(const Gift& k, const Tab& tab, double r0, double sag) {
     return out;
 }
 
-bool TabRunsIntoTongues(const Gift& k, const Tab& tab, double r0, const Chords& tongues,
-                        double sag) {
-    const Chords chords = TabChords(k, tab, r0, sag);
+// Whether a chord of one set crosses one of the other, as the die check sees it: a tangent
+// touch, or a meeting where joint says the two are joined, does not count.
+template <class Joint>
+bool ChordsCross(const Chords& one, const Chords& other, Joint joint) {
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    for (const auto& [p, q, from] : chords) {
+    for (const auto& [p, q, from] : one) {
         minX = std::min({minX, p.x, q.x}), maxX = std::max({maxX, p.x, q.x});
         minY = std::min({minY, p.y, q.y}), maxY = std::max({maxY, p.y, q.y});
     }
-    // A tongue passing through a tab's foot, by no more than a die's tolerance, meets the
-    // tab's end: no height of the tab changes that.
-    const doc::CPunkt f1 = TabFoot(k, tab, -1), f2 = TabFoot(k, tab, 1);
-    auto atFoot = [&](const Point& p) {
-        return std::hypot(p.x - f1.x, p.y - f1.y) <= doc::kDieTolerance ||
-               std::hypot(p.x - f2.x, p.y - f2.y) <= doc::kDieTolerance;
-    };
     Point at{0, 0};
-    for (const auto& u : tongues) {
+    for (const auto& u : other) {
         if (std::max(u.first.x, u.second.x) < minX || std::min(u.first.x, u.second.x) > maxX ||
             std::max(u.first.y, u.second.y) < minY || std::min(u.first.y, u.second.y) > maxY)
             continue;
-        for (const auto& c : chords)
-            if (Meets(c, u, at) && !atFoot(at) && !Tangent(c.from, u.from)) return true;
+        for (const auto& c : one)
+            if (Meets(c, u, at) && !joint(at) && !Tangent(c.from, u.from)) return true;
     }
     return false;
+}
+
+bool TabRunsIntoTongues(const Gift& k, const Tab& tab, double r0, const Chords& tongues,
+                        double sag) {
+    // A tongue passing through a tab's foot, by no more than a die's tolerance, meets the
+    // tab's end: no height of the tab changes that.
+    const doc::CPunkt f1 = TabFoot(k, tab, -1), f2 = TabFoot(k, tab, 1);
+    return ChordsCross(TabChords(k, tab, r0, sag), tongues, [&](const Point& p) {
+        return std::hypot(p.x - f1.x, p.y - f1.y) <= doc::kDieTolerance ||
+               std::hypot(p.x - f2.x, p.y - f2.y) <= doc::kDieTolerance;
+    });
 }
 
 // After the fan-out: where a tongue leans over a tab, both tabs are drawn again at the height
@@ -639,21 +644,8 @@ int CrashLockBottom(Blank& b, const Gift& k) {
 // Whether the knives of the two W walls' tongues, where the fan-out leans both over L2, cross.
 bool TonguesCross(const Blank& b) {
     const double fine = 0.001;
-    const Chords w1 = TongueChordsOf(b, kW1, fine), w2 = TongueChordsOf(b, kW2, fine);
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    for (const auto& [p, q, from] : w2) {
-        minX = std::min({minX, p.x, q.x}), maxX = std::max({maxX, p.x, q.x});
-        minY = std::min({minY, p.y, q.y}), maxY = std::max({maxY, p.y, q.y});
-    }
-    Point at{0, 0};
-    for (const auto& u : w1) {
-        if (std::max(u.first.x, u.second.x) < minX || std::min(u.first.x, u.second.x) > maxX ||
-            std::max(u.first.y, u.second.y) < minY || std::min(u.first.y, u.second.y) > maxY)
-            continue;
-        for (const auto& c : w2)
-            if (Meets(c, u, at) && !Tangent(c.from, u.from)) return true;
-    }
-    return false;
+    return ChordsCross(TongueChordsOf(b, kW2, fine), TongueChordsOf(b, kW1, fine),
+                       [](const Point&) { return false; });
 }
 
 // The height of the tongues' top edge that keeps W1's tongue (its top right corner) and W2's
