@@ -29,4 +29,9 @@ const std::vector<SampleTest>& SampleTests();
 // The numbers of the tests the model name passes, ascending.
 std::vector<int> MatchingSamples(std::string_view modelName);
 
+// The margin "Tray_01"'s walls keep to its base by flute code ("F" to "BC"), never more than
+// the board itself; a code the dialog does not offer takes the board's thickness. Half the
+// width and this margin make the end wall's half, which the corner lock (B) must leave.
+double TrayWallMargin(const std::string& flute, double t);
+
 }  // namespace models::corrugated

@@ -94,15 +94,37 @@ void FoldingLid01(doc::CVeltranoDoc& d) {
     pen.Line(kCrease, -xa + dh / 2, yk, xa - dh / 2, yk);
     pen.Line(kCrease, -xa + dh / 2, yl, xa - dh / 2, yl);
     // 3: the lid's side flaps; the left one is the right one moved, not mirrored.
-    const double yHook = yp - H / 4 - 2 * t - td;
-    pen.Polyline(kKnife, {xa + dh / 2, yb + dh / 2, xa + dh / 2, yq, x34, yq, x34, yp + h10});
-    pen.Arc(kKnife, x34 - h10, yp + h10, h10, 270, 360);
-    pen.Polyline(
-        kKnife, {x34 - h10, yp, x12, yp, x12, yp - 2 * t, x34, yp - 2 * t, xh, yHook, xh, yb - td});
-    pen.Polyline(kKnife, {-xh, yb - td, -xh, yq, -x14, yq, -x14, yp + h10});
-    pen.Arc(kKnife, -x14 - h10, yp + h10, h10, 270, 360);
-    pen.Polyline(kKnife, {-x14 - h10, yp, -x12, yp, -x12, yp - 2 * t, -x14, yp - 2 * t,
-                          -xa - dh / 2, yHook + dh / 2, -xa - dh / 2, yb + dh / 2});
+    // The hook's lowest point, no lower than the lid's side fold: below it the hook's slanted
+    // edge would cross that fold and end on the side wall's flap.
+    const double yHookFree = yp - H / 4 - 2 * t - td;
+    const bool hookBelowFold = yHookFree < yb;
+    const double yHook = hookBelowFold ? yb : yHookFree;
+    // The hook's top corner is rounded with radius H/10 at the most; a flap whose top lies
+    // lower than that above the hook (a long, narrow lid) takes what is left, the corner's arc
+    // ending on the flap's top.
+    const bool lowTop = yq - yp < h10 && yq > yp;
+    const double rh = lowTop ? yq - yp : h10;
+    if (lowTop) {
+        pen.Polyline(kKnife, {xa + dh / 2, yb + dh / 2, xa + dh / 2, yq, x34, yq});
+    } else {
+        pen.Polyline(kKnife, {xa + dh / 2, yb + dh / 2, xa + dh / 2, yq, x34, yq, x34, yp + h10});
+    }
+    pen.Arc(kKnife, x34 - rh, yp + rh, rh, 270, 360);
+    pen.Polyline(kKnife,
+                 {x34 - rh, yp, x12, yp, x12, yp - 2 * t, x34, yp - 2 * t, xh, yHook, xh, yb - td});
+    if (lowTop) {
+        pen.Polyline(kKnife, {-xh, yb - td, -xh, yq, -x14, yq});
+    } else {
+        pen.Polyline(kKnife, {-xh, yb - td, -xh, yq, -x14, yq, -x14, yp + h10});
+    }
+    pen.Arc(kKnife, -x14 - rh, yp + rh, rh, 270, 360);
+    if (hookBelowFold) {
+        pen.Polyline(kKnife, {-x14 - rh, yp, -x12, yp, -x12, yp - 2 * t, -x14, yp - 2 * t,
+                              -xa - dh / 2, yb + dh / 2});
+    } else {
+        pen.Polyline(kKnife, {-x14 - rh, yp, -x12, yp, -x12, yp - 2 * t, -x14, yp - 2 * t,
+                              -xa - dh / 2, yHook + dh / 2, -xa - dh / 2, yb + dh / 2});
+    }
     // 4: the lid's tuck flap.
     const double yTuck = ytop + PH - t;
     pen.Line(kCrease, -tw / 2, ytop - t, tw / 2, ytop - t);

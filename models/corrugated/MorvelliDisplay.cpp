@@ -62,23 +62,69 @@ void TurnAndMeetPrevious(doc::CVeltranoDoc& d, bool bothStored, double K, double
 
 // The corner between a knife along y = N (`edge`) and a knife turned by -K about (px, py)
 // (`side`, added after it) rounded with radius 15: the edge ends at the tangent point, the arc
-// joins it to the side, which ends at its own tangent point.
+// joins it to the side, which ends at its own tangent point. On a flap too narrow for that the
+// edge keeps its part from xMin on (where a cut-crease leaves it) and the radius is what is left.
 void FilletTurnedCorner(doc::CVeltranoDoc& d, const Pen& pen, int edgeIndex, int sideIndex,
-                        double K, double px, double py, double N) {
+                        double K, double px, double py, double N, double xMin) {
     doc::CLinia& side = *d.GetLine(sideIndex);
     doc::RotateLine(side, -K, px, py);
     doc::Flag ok = 0;
     const doc::CPunkt p = doc::IntersectLines(*d.GetLine(edgeIndex), side, &ok);
     HoldInDieBox(d, side);
     if (!ok) return;
-    const double xf = p.x - 15 * TanDeg((90 - K) / 2);
+    const double run = TanDeg((90 - K) / 2);
+    double R = 15;
+    if (p.x - R * run < xMin) R = std::max((p.x - xMin) / run, 0.0);
+    const double xf = p.x - R * run;
     d.GetLine(edgeIndex)->x2 = xf;
     HoldInDieBox(d, *d.GetLine(edgeIndex));
-    pen.Arc(kKnife, xf, N + 15, 15, 270, 360 - K);
+    if (R > 0) pen.Arc(kKnife, xf, N + R, R, 270, 360 - K);
     doc::CLinia& s = *d.GetLine(sideIndex);
-    s.x2 = xf + 15 * CosDeg(K);
-    s.y2 = N + 15 - 15 * SinDeg(K);
+    s.x2 = xf + R * CosDeg(K);
+    s.y2 = N + R - R * SinDeg(K);
     HoldInDieBox(d, s);
+}
+
+// Ends the crease at `index` at the first knife of the current layer that it crosses, both
+// between their ends (more than a thousandth from them), if any: a knife ending on the crease or
+// lying along it leaves it as it is.
+void EndOnFirstKnife(doc::CVeltranoDoc& d, int index) {
+    doc::CLinia& l = *d.GetLine(index);
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, len = std::hypot(dx, dy);
+    if (!(len > 0)) return;
+    const double lo = 0.001 / len, hi = 1 - lo;
+    double first = 2;
+    for (int i = 0; i < d.GetLineCount(); ++i) {
+        const doc::CLinia& k = *d.GetLine(i);
+        if (i == index || k.kind != kKnife) continue;
+        const double ex = k.x2 - k.x1, ey = k.y2 - k.y1, den = dx * ey - dy * ex;
+        const double klen = std::hypot(ex, ey);
+        if (den == 0 || !(klen > 0)) continue;
+        const double u = ((k.x1 - l.x1) * ey - (k.y1 - l.y1) * ex) / den;
+        const double v = ((k.x1 - l.x1) * dy - (k.y1 - l.y1) * dx) / den;
+        const double vlo = 0.001 / klen;
+        if (u > lo && u < hi && v > vlo && v < 1 - vlo) first = std::min(first, u);
+    }
+    for (int i = 0; i < d.GetArcCount(); ++i) {
+        const doc::CLuk& a = *d.GetArc(i);
+        if (a.kind != kKnife) continue;
+        const double fx = l.x1 - a.cx, fy = l.y1 - a.cy, A2 = len * len;
+        const double B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - a.radius * a.radius;
+        const double disc = B * B - 4 * A2 * C;
+        if (!(disc > 0)) continue;
+        for (double u : {(-B - std::sqrt(disc)) / (2 * A2), (-B + std::sqrt(disc)) / (2 * A2)}) {
+            if (!(u > lo && u < hi)) continue;
+            double at = std::atan2(fy + u * dy, fx + u * dx) * 180 / doc::kPi;
+            const double margin = 0.001 / a.radius * 180 / doc::kPi;
+            double from = a.startAngle, to = a.endAngle;
+            if (to < from) to += 360;
+            while (at < from) at += 360;
+            if (at > from + margin && at < to - margin) first = std::min(first, u);
+        }
+    }
+    if (first > 1) return;
+    l.x2 = l.x1 + first * dx;
+    l.y2 = l.y1 + first * dy;
 }
 
 void Body(doc::CVeltranoDoc& d, const FluteInputs& in, double r) {
@@ -95,14 +141,17 @@ void Body(doc::CVeltranoDoc& d, const FluteInputs& in, double r) {
     const double q1 = Y0 - (0.75 * W + fa) / 2, q2 = Y0 - (1.25 * W + fa) / 2;
     const double q3 = Y0 - (0.75 * W - t) / 2;
     const double w8 = W / 8, c45 = CosDeg(45);
+    // The tall panels' top corners are rounded with radius 35 down to the front panel's top
+    // crease at the most: on a box lower than that the radius is what the panel leaves.
+    const double rTop = std::min(35.0, YT - YB1);
 
     // 1: the glue flap and the left top.
     pen.Line(kKnife, A + 1.5 * t / kR2, Y0 - 1.5 * t / kR2, 0, Y0 + A);
     pen.Line(kKnife, 0, Y0 + A, 0, YT - A * kTan15Rounded7);
     pen.Line(kKnife, 0, YT - A * kTan15Rounded7, A, YT);
-    pen.Line(kKnife, A, YT, X2 - 35, YT);
-    pen.Arc(kKnife, X2 - 35, YT - 35, 35, 0, 90);
-    pen.Line(kKnife, X2, YT - 35, X2, YB1);
+    pen.Line(kKnife, A, YT, X2 - rTop, YT);
+    pen.Arc(kKnife, X2 - rTop, YT - rTop, rTop, 0, 90);
+    if (rTop < YT - YB1) pen.Line(kKnife, X2, YT - rTop, X2, YB1);
     // 2: the front lip with one tab 2t high and W/4 wide.
     pen.Polyline(kKnife, {X2, YB1, X2 + 1.5 * t, YB2, X2 + 1.5 * t, YB3, xc - w8, YB3});
     pen.Line(kKnife, xc - w8, YB3, xc - w8 + t, YB3 + 2 * t);
@@ -110,9 +159,9 @@ void Body(doc::CVeltranoDoc& d, const FluteInputs& in, double r) {
     pen.Line(kKnife, xc + w8, YB3, xc + w8 - t, YB3 + 2 * t);
     pen.Polyline(kKnife, {X3, YB1, X3 - 1.5 * t, YB2, X3 - 1.5 * t, YB3, xc + w8, YB3});
     // 3: the right top.
-    pen.Line(kKnife, xR, YT, X3 + 35, YT);
-    pen.Arc(kKnife, X3 + 35, YT - 35, 35, 90, 180);
-    pen.Line(kKnife, X3, YT - 35, X3, YB1);
+    pen.Line(kKnife, xR, YT, X3 + rTop, YT);
+    pen.Arc(kKnife, X3 + rTop, YT - rTop, rTop, 90, 180);
+    if (rTop < YT - YB1) pen.Line(kKnife, X3, YT - rTop, X3, YB1);
     pen.Line(kKnife, xR, YT, xR, Y0);
     // 4: the lip's creases and the slot for its tab.
     pen.Line(kCrease, X2, YB1, X3, YB1);
@@ -126,8 +175,10 @@ void Body(doc::CVeltranoDoc& d, const FluteInputs& in, double r) {
     const double step = X4 - X2;
     if (step > 0) {
         int holes = 0;
+        // On a low box the hole C below the top edge would reach the bottom crease (its lowest
+        // point lies 35 below yy): it is raised to leave t of board above that crease.
+        const double yy = YT - C - 35 < Y0 ? Y0 + 35 + t : YT - C;
         for (double x = c1; x < c3 + 1 && holes < kMaxRowCount; x += step, ++holes) {
-            const double yy = YT - C;
             pen.Arc(kKnife, x, yy - 168.5, 136.5, 78.57881372, 101.42118627);
             pen.Arc(kKnife, x, yy - 168.5, 166.5, 78.57881372, 101.42118627);
             pen.Arc(kKnife, x - 30, yy - 20, 15, 101.42118627, 281.42118628);
@@ -148,6 +199,9 @@ void Body(doc::CVeltranoDoc& d, const FluteInputs& in, double r) {
     int edge = pen.Line(kKnife, X2 - r - 2 * k, Yb, c1 + 15, Yb);
     int crease = pen.Line(kCrease, X2 - r, yc, X2 - r, Yb);
     TurnAndMeetPrevious(d, edge && crease, K, X2, yc);
+    // On a flap deep for its length the turned crease reaches the thumb notch, or deeper still
+    // the flap's left edge, before its lower edge: it ends on the first knife it meets.
+    if (edge && crease) EndOnFirstKnife(d, d.GetLineCount() - 1);
     // 8: the long flap under panel 3.
     pen.Polyline(kKnife, {X3 + r, yc, X3 + r, q3, X3 + r + t, q3, X3 + r + t, N + 15});
     pen.Arc(kKnife, X3 + r + t + 15, N + 15, 15, 180, 225);
@@ -159,7 +213,10 @@ void Body(doc::CVeltranoDoc& d, const FluteInputs& in, double r) {
     pen.Arc(kKnife, X4 - r - 15, N + 15, 15, 315, 360);
     pen.Line(kKnife, X4 - r - 15 + 15 / kR2, N + 15 - 15 / kR2, X4 - r - 2 * k, N);
     pen.Arc(kKnife, X3, yc, r, 0, 180 - K);
-    // 9: the lock flaps under panels 2 and 4.
+    // 9: the lock flaps under panels 2 and 4. Under panel 4 the lock flap's slanted edge ends on
+    // the flap's lower edge y = N where it would reach past it (a narrow W on thick board), and
+    // that edge starts there.
+    double xLockEnd = X4 + 1.5 * t;
     for (double x : {X2, X4}) {
         const double xm = x + (W + fa) / 2, xn = x + 2 * r * c45 + I + G - r, yn = Y0 - I;
         const double g = (W + fa) / 2 - r * c45 - I - G / 2 + r / 2;
@@ -167,8 +224,13 @@ void Body(doc::CVeltranoDoc& d, const FluteInputs& in, double r) {
         pen.Arc(kKnife, x, yc, r, 45, 180);
         pen.Line(kKnife, x + r * c45, yc + r * c45, xn, yn);
         const double ye = yn + x - xn + 1.5 * t;
-        pen.Line(kKnife, xn, yn, x + 1.5 * t, ye);
-        pen.Line(kKnife, x + 1.5 * t, ye, x + 1.5 * t, x == X2 ? 0 : N);
+        if (x == X4 && ye < N) {
+            xLockEnd = xn - (yn - N);
+            pen.Line(kKnife, xn, yn, xLockEnd, N);
+        } else {
+            pen.Line(kKnife, xn, yn, x + 1.5 * t, ye);
+            pen.Line(kKnife, x + 1.5 * t, ye, x + 1.5 * t, x == X2 ? 0 : N);
+        }
         pen.Line(kCutCrease, xm, N, xm - g, N + g);
     }
     // 10: the filleted corner of panel 2's flap.
@@ -176,15 +238,16 @@ void Body(doc::CVeltranoDoc& d, const FluteInputs& in, double r) {
         const int before = d.GetLineCount();
         const int stored =
             pen.Line(kKnife, xc, N, X3, N) + pen.Line(kKnife, X3 - r, yc, X3 - r, Yb);
-        if (stored == 2) FilletTurnedCorner(d, pen, before, before + 1, K, X3, yc, N);
+        if (stored == 2) FilletTurnedCorner(d, pen, before, before + 1, K, X3, yc, N, xc);
     }
     // 11: the free edge of panel 4, turned and filleted the same way.
     pen.Line(kKnife, xR, Y0, xR - I, Y0 - I);
     {
         const int before = d.GetLineCount();
         const int stored =
-            pen.Line(kKnife, xR - I, Y0 - I, xR - I, Yb) + pen.Line(kKnife, X4 + 1.5 * t, N, xR, N);
-        if (stored == 2) FilletTurnedCorner(d, pen, before + 1, before, K, xR - I, Y0 - I, N);
+            pen.Line(kKnife, xR - I, Y0 - I, xR - I, Yb) + pen.Line(kKnife, xLockEnd, N, xR, N);
+        if (stored == 2)
+            FilletTurnedCorner(d, pen, before + 1, before, K, xR - I, Y0 - I, N, X4 + (W + fa) / 2);
     }
     // 12: the vertical creases.
     pen.Line(kCrease, A, Y0, A, YT);
@@ -246,14 +309,28 @@ void Lid(doc::CVeltranoDoc& d, const FluteInputs& in) {
     // sides meeting on the centre line at the latest.
     const double yArc = yIn - 21.28427125, yTab = std::min(W / 8, yArc);
     const double yTabEnd = yTab < W / 8 ? std::max(yTab - 7, 0.0) : W / 8 - 7;
+    // Narrower still, the arcs' ends would pass the centre line and the arcs cross: the arcs
+    // then take the radius that ends them on the centre line, where they meet, and the lid has
+    // no tab; too narrow for any arc, the slanted knives meet on the centre line.
+    const bool noTab = yArc < 0;
+    const double rIn = yIn > 13 ? (yIn - 13) / (r2 - 1) : 0.0;
+    const double xDiag = noTab ? (rIn > 0 ? hx3 - 13 + (1 - r2 / 2) * rIn : hx3 - yIn) : 0.0;
+    const double yDiag = noTab ? (rIn > 0 ? yIn - 13 + (1 - r2 / 2) * rIn : 0.0) : 0.0;
+    // The finger holes lie 30.5 either side of the centre; on a lid too short for that they
+    // would reach the tab's hinge at hx4: they then keep 5 mm of board before it, and where two
+    // no longer fit side by side one hole lies in the middle.
+    const bool holesMoved = 30.5 + 13 > hx4;
+    const double xHole = holesMoved ? hx4 - 13 - 5 : 30.5;
+    const bool oneHole = holesMoved && xHole < 13 + 2.5;
+    if (oneHole) pen.Arc(kKnife, 0, 0, 13, 0, 360);
     // 17: the finger holes, the end walls' folds and the double corner folds.
     for (int is : {-1, 1}) {
         const double s = is;
-        pen.Arc(kKnife, 30.5 * s, 0, 13, 0, 360);
+        if (!oneHole) pen.Arc(kKnife, xHole * s, 0, 13, 0, 360);
         pen.Line(kKnife, s * hx2, -hy2, s * hx2, hy2);
         pen.Line(kCutCrease, s * hx1, -hy1, s * hx1, hy1);
         pen.Line(kKnife, s * hx3, -yIn, s * hx3, yIn);
-        pen.Line(kCrease, s * hx4, -yTab, s * hx4, yTab);
+        if (!noTab) pen.Line(kCrease, s * hx4, -yTab, s * hx4, yTab);
         for (int is2 : {-1, 1}) {
             const double s2 = is2;
             pen.Line(kCrease, s * (hx1 - E), s2 * hy2, s * (hx1 - E), s2 * (hy1 + E / 2));
@@ -262,9 +339,15 @@ void Lid(doc::CVeltranoDoc& d, const FluteInputs& in) {
             pen.Line(kKnife, s * hx1, s2 * hy1, s * (hx1 - E + pE), s2 * (hy1 - r2 * E / 2 + pE));
             pen.Arc(kKnife, s * (hx1 - E), s2 * (hy1 - r2 * E / 2), qE, 180 - 90 * s2 - 45,
                     180 - 90 * s2 + 45);
+            const double a0 = 180 - 90 * s2 + 67.5 * is * is2;
+            if (noTab) {
+                pen.Line(kKnife, s * (hx1 - E - pE), s2 * (hy1 - r2 * E / 2 + pE), s * xDiag,
+                         s2 * yDiag);
+                if (rIn > 0) pen.Arc(kKnife, s * (hx4 + rIn), 0, rIn, a0 - 22.5, a0 + 22.5);
+                continue;
+            }
             pen.Line(kKnife, s * (hx1 - E - pE), s2 * (hy1 - r2 * E / 2 + pE),
                      s * (hx3 - 7.14213562), s2 * (yIn - 7.14213562));
-            const double a0 = 180 - 90 * s2 + 67.5 * is * is2;
             pen.Arc(kKnife, s * (hx4 + 20), s2 * (yIn - 21.28427125), 20, a0 - 22.5, a0 + 22.5);
             if (yTab < W / 8) {
                 pen.Line(kKnife, s * hx4, s2 * yTab, s * hx3, s2 * yTabEnd);

@@ -452,15 +452,25 @@ void MorvelliBoxInsert03(doc::CVeltranoDoc& d) {
         const double p = u + hw + t / 2, xk = xAt(u, K), back = u - L / 2 - fa / 2;
         pen.Line(kCutCrease, back + 2.5 * t, 2 * t, u - G / 2 - I - (kRoot2 - 1) * t / 2,
                  y0 - G / 2 - I - (kRoot2 - 1) * t / 2);
-        pen.Line(kKnife, u - 1.5 * t, 0, back + 12.5 * t, 0);
-        pen.Line(kKnife, back, 2.5 * t, back + 12.5 * t, 0);
+        // The slanted foot of the flap left of the lock flap drops 2.5t over 12.5t; on a
+        // short L panel it reaches the lock flap's edge before y = 0 and ends there, the edge
+        // with it.
+        const double xLock = u - 1.5 * t;
+        const bool shortFoot = xLock <= back + 12.5 * t;
+        const double yFoot = shortFoot ? 2.5 * t - (xLock - back) / 5 : 0.0;
+        if (shortFoot) {
+            pen.Line(kKnife, back, 2.5 * t, xLock, yFoot);
+        } else {
+            pen.Line(kKnife, u - 1.5 * t, 0, back + 12.5 * t, 0);
+            pen.Line(kKnife, back, 2.5 * t, back + 12.5 * t, 0);
+        }
         pen.Arc(kKnife, u, yc, t, K, 135);
         pen.Line(kKnife, u + t * CosDeg(K), yc + t * SinDeg(K), xk, 0);
         const double vx = u - G - I - (kRoot2 - 1) * t;
         const double vy = y0 - G - 2 * I + (2.5 - kRoot2) * t;
         pen.Line(kKnife, u - t * s2, yc + t * s2, vx, y0 - I);
         pen.Line(kKnife, vx, y0 - I, u - 1.5 * t, vy);
-        pen.Line(kKnife, u - 1.5 * t, vy, u - 1.5 * t, 0);
+        pen.Line(kKnife, u - 1.5 * t, vy, u - 1.5 * t, yFoot);
         pen.Line(kCrease, p, 0, xk, 0);
         pen.Line(kKnife, p, 0, p, -E);
         if (u == x1) {

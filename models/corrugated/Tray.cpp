@@ -8,15 +8,12 @@
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "models/corrugated/FluteGenerator.h"
 #include "models/corrugated/Samples.h"
 
 namespace models::corrugated {
 
-namespace {
-
-// The margin the walls keep to the base by flute; never more than the board itself. A code the
-// dialog does not offer takes the board's thickness.
-double FluteMargin(const std::string& flute, double t) {
+double TrayWallMargin(const std::string& flute, double t) {
     struct Row {
         const char* code;
         double fm;
@@ -30,18 +27,29 @@ double FluteMargin(const std::string& flute, double t) {
     return fm;
 }
 
+namespace {
+
 void Tray01(doc::CVeltranoDoc& d) {
     const FluteInputs in(d);
     const double t = in.t, L = in.L, W = in.W, H = in.H, A = in.A, B = in.B, C = in.C, D = in.D,
                  O = in.O;
-    const double fm = FluteMargin(doc::ModelParams(d).Flute, t);
+    const double fm = TrayWallMargin(doc::ModelParams(d).Flute, t);
     const double x0 = L / 2 + fm + 2 * t, x0m = x0 - t, x2 = x0 + H + 2 * fm, x3 = x2 + 2 * t;
     const double xB = x2 + B, xq = x3 - B, xc = x0 + B - C, xv = x0 + B;
     const double ye = W / 2 + fm, y0 = ye + t, yH = y0 + H + 2 * fm, yT = yH - fm, yS = yT - t;
     const double yA = y0 + A;
     const double k4 = models::fefco::Trunc(0.4 * (H + 2 * fm - A));
+    // The locking line's rounded ends: on a piece narrower than the two of them together (a
+    // short tray with tall walls) their radius is what the piece leaves, and they meet in one
+    // half circle without a straight run between them.
+    const double kr = std::min(k4, x0m - B);
     const double hw = W <= 200 ? 90.0 : 100.0;
     const double hh = H - 80 < 30 ? H - 60 : 50.0;
+    // The hand hole's half height. In an end wall too narrow for it beside the end slots (the
+    // hole across them), it keeps 2 mm clear of their bottom.
+    double hy = hw / 2;
+    const bool holeAtSlots = x2 - hh - 30 < xq + C && x2 - hh > xq;
+    if (holeAtSlots && hy >= ye - D && ye - D - 2 > 15) hy = ye - D - 2;
     // The wall-top slots reach xq when the wall is short enough, else they end at xs.
     const bool F = xq - x0m <= y0 - hw / 2 - 2;
     double xs = xq;
@@ -66,11 +74,11 @@ void Tray01(doc::CVeltranoDoc& d) {
         line(kCrease, sx * x0, -(ye - B), sx * x0, ye - B);
         line(kCrease, sx * x2, -(ye - B), sx * x2, ye - B);
         line(kKnife, sx * xB, -yS, sx * xB, yS);
-        line(kCrease, sx * (x2 - hh), -hw / 2 + 15, sx * (x2 - hh), hw / 2 - 15);
-        line(kKnife, sx * (x2 - hh - 15), -hw / 2, sx * (x2 - hh - 15), hw / 2);
-        line(kKnife, sx * (x2 - hh - 30), -hw / 2 + 15, sx * (x2 - hh - 30), hw / 2 - 15);
-        pen.Arc(kKnife, sx * (x2 - hh - 15), -hw / 2 + 15, 15, 180, 360);
-        pen.Arc(kKnife, sx * (x2 - hh - 15), hw / 2 - 15, 15, 0, 180);
+        line(kCrease, sx * (x2 - hh), -hy + 15, sx * (x2 - hh), hy - 15);
+        line(kKnife, sx * (x2 - hh - 15), -hy, sx * (x2 - hh - 15), hy);
+        line(kKnife, sx * (x2 - hh - 30), -hy + 15, sx * (x2 - hh - 30), hy - 15);
+        pen.Arc(kKnife, sx * (x2 - hh - 15), -hy + 15, 15, 180, 360);
+        pen.Arc(kKnife, sx * (x2 - hh - 15), hy - 15, 15, 0, 180);
         for (int isy : {-1, 1}) {
             const double sy = isy;
             const int sxy = isx * isy;
@@ -87,12 +95,16 @@ void Tray01(doc::CVeltranoDoc& d) {
             pen.Arc(kKnife, sx * (x0 + D - 5), sy * (ye - B + C / 2) - C / 2 + 5, 5, 225 + 45 * isx,
                     315 + 45 * isx);
             line(kCrease, sx * x0, sy * (y0 + fm), sx * x0, sy * (ye - B + C));
-            pen.Arc(kKnife, sx * (x0m - B - k4), sy * (yA + k4), k4, 45 - 90 * isx - 45 * sxy,
+            pen.Arc(kKnife, sx * (x0m - B - kr), sy * (yA + kr), kr, 45 - 90 * isx - 45 * sxy,
                     135 - 90 * isx - 45 * sxy);
-            line(kKnife, sx * (x0m - B), sy * (yA + k4), sx * (x0m - B), sy * yH);
+            line(kKnife, sx * (x0m - B), sy * (yA + kr), sx * (x0m - B), sy * yH);
             line(kKnife, sx * (x0m - B), sy * yH, sx * x0m, sy * yH);
             line(kKnife, sx * x0m, sy * yH, sx * x0m, sy * yT);
-            line(kKnife, sx * x0m, sy * yT, sx * xc, sy * yT);
+            // The wall's top runs to the tab; where the wall-top slot ends before the tab would
+            // start (a tall wall on a narrow tray), it ends on the slot's side, and where the
+            // end's slot leaves no tab (a low wall), on that slot.
+            const bool noTab = xr >= xq && 6 * (xr - xc) <= t;
+            line(kKnife, sx * x0m, sy * yT, sx * (noTab ? xr : std::min(xc, xs)), sy * yT);
             // Table 3: the wall-top tab and the slot under it. A tab the wall-top slots leave
             // narrower than its two slanted sides (a board thick for the wall) ends in the point
             // where they meet.
@@ -104,6 +116,16 @@ void Tray01(doc::CVeltranoDoc& d) {
                 }
                 if (xs > std::max(xr, xc))
                     line(kKnife, sx * std::max(xr, xc), sy * yT, sx * xs, sy * yT);
+            } else if (noTab) {
+                // The slot at the wall's end comes before the tab would start, or leaves it
+                // less than the run of its slanted side below the end wall's top (a low wall):
+                // no tab, the wall's top ends on the slot.
+            } else if (xr >= xq && xr - xc < t && 6 * (xr - xc) > t) {
+                // A tab beside that slot so narrow that its slanted sides would cross: they end
+                // in the point where they meet.
+                const double m = (3 * xc + 2 * xr + t / 2) / 5, top = yT + 3 * (m - xc);
+                line(kKnife, sx * xc, sy * yT, sx * m, sy * top);
+                line(kKnife, sx * m, sy * top, sx * xr, sy * (yS + 1.5 * t));
             } else {
                 line(kKnife, sx * xc, sy * yT, sx * (xc + t / 2), sy * (yT + 1.5 * t));
                 line(kKnife, sx * (xc + t / 2), sy * (yT + 1.5 * t), sx * (xr - t / 2),
@@ -116,20 +138,37 @@ void Tray01(doc::CVeltranoDoc& d) {
                          sy * (yS + 1.5 * t));
                 }
             }
-            if (!F && G) line(kKnife, sx * xs, sy * yT, sx * xs, sy * (y0 + D));
+            // The slot under the tab opens into the end's slot (or the wall-top slot). Where
+            // that comes within its rounded corner (a low wall), the corner's radius is what
+            // the slot's width leaves; a slot of no width is left out, and the wall-top slot's
+            // side then runs down to the base.
+            const bool narrowSlot = G && xq < xc + 4;
+            const double rs = xStar - (xc - 1);
+            if (!F && G) {
+                line(kKnife, sx * xs, sy * yT, sx * xs,
+                     sy * (narrowSlot && rs <= 0 ? y0 + fm : y0 + D));
+            }
             if (!F && !G) line(kKnife, sx * xs, sy * yT, sx * xs, sy * (y0 + fm));
             line(kKnife, sx * x0m, sy * y0, sx * x0, sy * (y0 + fm));
             line(kKnife, sx * x0, sy * (y0 + fm), sx * xq, sy * (y0 + fm));
-            line(kKnife, sx * (xc - 1), sy * (y0 + fm), sx * (xc - 1), sy * (y0 + D - 5));
-            pen.Arc(kKnife, sx * (xc + 4), sy * (y0 + D - 5), 5, 135 - 90 * isy + 45 * sxy,
-                    225 - 90 * isy + 45 * sxy);
-            if (!G) {
-                line(kKnife, sx * (xc + 4), sy * (y0 + D), sx * (xv - 4), sy * (y0 + D));
-                pen.Arc(kKnife, sx * (xv - 4), sy * (y0 + D - 5), 5, 90 * isy - 45 - 45 * sxy,
-                        90 * isy + 45 - 45 * sxy);
-                line(kKnife, sx * (xv + 1), sy * (y0 + D - 5), sx * (xv + 1), sy * (y0 + fm));
+            if (narrowSlot) {
+                if (rs > 0) {
+                    line(kKnife, sx * (xc - 1), sy * (y0 + fm), sx * (xc - 1), sy * (y0 + D - rs));
+                    pen.Arc(kKnife, sx * (xc - 1 + rs), sy * (y0 + D - rs), rs,
+                            135 - 90 * isy + 45 * sxy, 225 - 90 * isy + 45 * sxy);
+                }
             } else {
-                line(kKnife, sx * (xc + 4), sy * (y0 + D), sx * xStar, sy * (y0 + D));
+                line(kKnife, sx * (xc - 1), sy * (y0 + fm), sx * (xc - 1), sy * (y0 + D - 5));
+                pen.Arc(kKnife, sx * (xc + 4), sy * (y0 + D - 5), 5, 135 - 90 * isy + 45 * sxy,
+                        225 - 90 * isy + 45 * sxy);
+                if (!G) {
+                    line(kKnife, sx * (xc + 4), sy * (y0 + D), sx * (xv - 4), sy * (y0 + D));
+                    pen.Arc(kKnife, sx * (xv - 4), sy * (y0 + D - 5), 5, 90 * isy - 45 - 45 * sxy,
+                            90 * isy + 45 - 45 * sxy);
+                    line(kKnife, sx * (xv + 1), sy * (y0 + D - 5), sx * (xv + 1), sy * (y0 + fm));
+                } else {
+                    line(kKnife, sx * (xc + 4), sy * (y0 + D), sx * xStar, sy * (y0 + D));
+                }
             }
             // Table 4: the outer wall, its top tab and the end slots.
             line(kKnife, sx * xB, sy * yS, sx * (xq + C), sy * yS);
@@ -159,7 +198,7 @@ void Tray01(doc::CVeltranoDoc& d) {
     // Table 5: the side walls' creases and locking lines.
     for (double sy : {-1.0, 1.0}) {
         line(kCrease, -x0m, sy * y0, x0m, sy * y0);
-        line(kKnife, -x0m + B + k4, sy * yA, x0m - B - k4, sy * yA);
+        if (kr == k4) line(kKnife, -x0m + B + k4, sy * yA, x0m - B - k4, sy * yA);
     }
     for (double x : {-L / 4, 0.0, L / 4}) pen.Arc(kKnife, x, 0, O / 2, 0, 360);
     d.RecalcLayerExtents();

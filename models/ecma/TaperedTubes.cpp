@@ -364,9 +364,27 @@ void CrashLockBottom(doc::CVeltranoDoc& d, Groups& g, const Taper& k, Named& n, 
     }
     for (int grp : {1, 3}) {
         const double xb = grp == 1 ? k.x1 : k.x3;
+        // The flap's edge beside the next panel runs down from its knee. Fanned out, the next
+        // panel turns by tau about their common corner; where its flap would then reach over
+        // this edge (a top much wider than the bottom on a low tube), the edge leans from the
+        // knee to run alongside the next flap's leaning edge.
+        const double xk = xb - 4 * T, yk = yb - 2 * DL + 3 * T;
+        double xd = xk;
+        doc::CLinia lean(kKnife, xb + DL, yb - DL, xb + DL + mu, yb - W / 2);
+        doc::CLinia low(kKnife, xb + DL + mu, yb - W / 2, xb + W / 2, yb - W / 2);
+        doc::RotateLine(lean, k.tau, xb, yb);
+        doc::RotateLine(low, k.tau, xb, yb);
+        const doc::CLinia edge(kKnife, xk, yb - D, xk, yk);
+        auto crosses = [&edge](const doc::CLinia& other) {
+            doc::Flag ok = 0, onBoth = 0;
+            doc::IntersectSegments(edge, other, 1, &ok, &onBoth);
+            return ok == 1 && onBoth == 1;
+        };
+        if ((crosses(lean) || crosses(low)) && lean.y2 < lean.y1)
+            xd = xk + (lean.x2 - lean.x1) / (lean.y2 - lean.y1) * (yb - D - yk);
         g.Polyline(grp, kKnife,
-                   {xb - W / 2, yb - W / 2, xb - W / 2 + O, yb - D, xb - 4 * T, yb - D, xb - 4 * T,
-                    yb - 2 * DL + 3 * T, xb - DL - T, yb - DL, xb - T, yb});
+                   {xb - W / 2, yb - W / 2, xb - W / 2 + O, yb - D, xd, yb - D, xk, yk, xb - DL - T,
+                    yb - DL, xb - T, yb});
         g.Line(grp, kKnife, xb - T, yb, xb, yb);
     }
     g.Polyline(2, kKnife,

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "models/corrugated/FluteGenerator.h"
 #include "models/standard/CatalogueDialogs.h"
 #include "models/standard/CorrugatedDlgIds.h"
 #include "models/standard/ModelPictures.h"
@@ -623,6 +624,10 @@ void CCustomCorrugatedDlg::OnOK() {
     const double angle = A * (3.14159265358979323846 / 180.0);
     const bool supportTooWide =
         Is({"BoardSupport_02"}) && !(B / 2 + std::sin(angle) * (H * std::cos(angle)) < W / 2);
+    // Tray_01's corner locks (B) take that much of each end wall's half: a width that leaves
+    // the end wall nothing between them draws no tray.
+    const bool trayTooNarrow = Is({"Tray_01"}) && !sizeMissing &&
+                               B >= W / 2 + models::corrugated::TrayWallMargin(FluteText, t);
     const Check checks[] = {
         {SampleName.empty(), kNoModelType, kNoData},
         {sizeMissing || insertTooLong, kTooSmallSize, kIncorrectData},
@@ -633,6 +638,7 @@ void CCustomCorrugatedDlg::OnOK() {
         {Is({"Tray_01"}) && A >= H, kFrontWallHeight, kIncorrectData},
         {Is({"Tray_01"}) && D >= C, kLockHeight, kIncorrectData},
         {Is({"Tray_01"}) && C >= B, kLockLength, kIncorrectData},
+        {trayTooNarrow, kTooSmallWidth, kIncorrectData},
         {Is({"Pizzabox_01", "Pizzabox_02"}) && A >= H, kHoleDiameter, kIncorrectData},
         {Is({"Pizzabox_01", "Pizzabox_02"}) && 2 * H > B, kDoubleWallLength, kIncorrectData},
         {StartsWith(SampleName, "Stand_03") && W + 40 > H, kHeightOverWidth, kIncorrectData},

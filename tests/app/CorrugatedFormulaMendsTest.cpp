@@ -93,10 +93,66 @@ const Case kCases[] = {
     // Tray_01 on thick board: the wall-top slots left its tab narrower than its slanted sides,
     // which crossed; such a tab ends in the point where they meet.
     {"Tray_01", 252, 167, 293, BC, 0},
+    // Tray_01 short for its tall walls: the rounded ends of the front wall's locking line
+    // crossed each other; they now meet in one half circle.
+    {"Tray_01", 163, 160, 278, E, 0},
+    // Tray_01 narrow with tall walls: the wall-top slot ended before the tab would start, and
+    // the wall's top ran on past it into the waste.
+    {"Tray_01", 225, 133, 253, C, 0},
+    {"Tray_01", 208, 124, 213, E, 0},
+    // Tray_01 with low walls: the slot at the wall's end came before the tab's start, and the
+    // tab's sides crossed that slot.
+    {"Tray_01", 290, 290, 75, B, 0},
+    {"Tray_01", 282, 332, 85, EB, 0},
+    // ... or it left a tab narrower than the board (its sides crossed each other or the outer
+    // wall's tab), and the slot under the tab came within its rounded corner of that slot.
+    {"Tray_01", 393, 393, 99, BC, 0},
+    {"Tray_01", 512, 234, 76, C, 0},
+    {"Tray_01", 320, 320, 79, B, 0},
+    {"Tray_01", 182, 182, 83, B, 0},
+    {"Tray_01", 300, 141, 86, EB, 0},
+    // Tray_01 narrow with low walls: the 90 mm hand hole reached across the end slots beside it.
+    {"Tray_01", 465, 109, 90, E, 0},
+    {"Tray_01", 222, 102, 91, E, 0},
     // Box+Insert_02's short panels' insert pieces lean in by 10 degrees: on a tall row their
     // edge ran past the long panel's piece beside them.
     {"Box+Insert_02", 165, 165, 292, E, 0},
     {"Box+Insert_02", 300, 200, 300, BC, 0},
+    // FoldingLid_01 high for its length: the lid's side flap hooked below the lid's side fold,
+    // its slanted edge crossing the fold and its last edge running along the side flap's crease.
+    {"FoldingLid_01", 156, 306, 288, EB, 0},
+    {"FoldingLid_01", 164, 164, 288, BC, 0},
+    // Long and narrow: the lid's side flap top came lower than the hook's rounded corner.
+    {"FoldingLid_01", 561, 100, 148, F, 0},
+    // Morvelli Box+Insert_03 short on thick board: the slanted foot beside the lock flap
+    // reached past the lock flap's edge before its lower end.
+    {"Morvelli Box+Insert_03", 153, 405, 181, BC, 0},
+    {"Morvelli Box+Insert_03", 182, 270, 233, BC, 0},
+    {"Morvelli Box+Insert_03", 162, 358, 284, BC, 0},
+    // Morvelli Display+Wieko_01's lid on a narrow W: the corner arcs' ends passed the centre
+    // line and crossed the tab's edges.
+    {"Morvelli Display+Wieko_01", 210, 105, 215, E, 0},
+    {"Morvelli Display+Wieko_01", 304, 101, 246, B, 0},
+    // Its lid on a short L: the finger holes reached the tab's hinge (at the shortest one hole
+    // in the middle).
+    {"Morvelli Display+Wieko_01", 174, 328, 171, C, 0},
+    {"Morvelli Display+Wieko_01", 150, 159, 203, B, 0},
+    {"Morvelli Display+Wieko_01", 150, 200, 150, BC, 0},
+    // A body wider than long: panel 1's turned flap crease ran into the thumb notch.
+    {"Morvelli Display+Wieko_01", 263, 320, 286, BC, 0},
+    {"Morvelli Display+Wieko_01", 252, 355, 167, F, 0},
+    // Deeper still, past the notch through the flap's left edge.
+    {"Morvelli Display+Wieko_01", 150, 400, 150, E, 0},
+    // A low body: the top corners' radius ran below the front panel's crease, and the handle
+    // holes reached the bottom crease.
+    {"Morvelli Display+Wieko_01", 214, 214, 77, EB, 0},
+    {"Morvelli Display+Wieko_01", 554, 128, 81, B, 0},
+    {"Morvelli Display+Wieko_01", 340, 200, 77, BC, 0},
+    // A narrow W on thick board: the lock flap under panel 4 reached below the flap's edge, and
+    // the corner fillet beside it past the cut-crease's foot.
+    {"Morvelli Display+Wieko_01", 413, 104, 278, BC, 0},
+    {"Morvelli Display+Wieko_01", 434, 103, 241, BC, 0},
+    {"Morvelli Display+Wieko_01", 300, 115, 150, BC, 0},
     // Display_01 with side walls steeper than about 45 degrees (H high against W): the inner
     // leaf, turned twice, swung down over the front corner flap.
     {"Display_01", 379, 140, 226, E, 0},

@@ -46,6 +46,28 @@ const Case kCases[] = {
     {"Kormat BusinessCard_01", 114, 277, 62, 0.5},
     // A cylinder twice as high as its rounding: its band's two creases lay on one line.
     {"Solid_Cylinder", 118, 59, 118, 0.5},
+    // The tapered gift boxes much wider than long: the tongue's slanted edge reached its top
+    // inside the upper left rounding, which now shrinks to leave a short top edge, or the two
+    // edges meet in a point.
+    {"Kormat Geschenkebox_01", 108, 179, 92, 0.4},
+    {"Kormat Geschenkebox_01", 104, 227, 72, 0.5},
+    {"Kormat Geschenkebox_01", 105, 290, 54, 0.5},
+    // Low gift boxes: the fan-out leans the tongues over the L walls' tabs, which are drawn
+    // lower there, as half ellipses clear of the tongues.
+    {"Kormat Geschenkebox_01", 340, 252, 29, 0.5},
+    {"Kormat Geschenkebox_01", 310, 139, 51, 0.4},
+    {"Kormat Geschenkebox_02", 292, 292, 30, 0.6},
+    {"Kormat Geschenkebox_02", 399, 245, 57, 0.5},
+    // A tongue whose slanted edge crossed its top edge nearer the rounding than the free end:
+    // the top edge was cut back from the wrong end and left the rounding open.
+    {"Kormat Geschenkebox_01", 174, 276, 95, 0.5},
+    {"Kormat Geschenkebox_01", 107, 178, 70, 0.5},
+    // So low that the two tongues leaning over the second L wall ran into each other: both are
+    // shorter, each on its own side of the wall's middle.
+    {"Kormat Geschenkebox_01", 364, 364, 32, 0.6},
+    {"Kormat Geschenkebox_01", 379, 379, 25, 0.5},
+    {"Kormat Geschenkebox_02", 343, 343, 28, 0.6},
+    {"Kormat Geschenkebox_02", 332, 260, 25, 0.5},
 };
 
 TEST(FoldingFormulaMends, OrdinarySizesDrawSoundDies) {

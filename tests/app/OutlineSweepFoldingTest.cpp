@@ -69,9 +69,7 @@ const RefusedByTheDieCheck kRefused = {
 // the first such size the unit tier's run meets. These are formulas to mend, not sizes to
 // refuse: the mends empty this table, and the ordinary run fails for any style refused there
 // that it does not list. `bash devtools/outline_sweep.sh --faults Folding` prints its lines.
-const KnownOrdinaryRefusals kKnownOrdinaryRefusals = {
-    {"FOLDING Kormat Geschenkebox_01", "crossing knives at 340,00 x 252,00 x 29,00 t 0,50"},
-};
+const KnownOrdinaryRefusals kKnownOrdinaryRefusals = {};
 
 constexpr int kShards = 3;
 

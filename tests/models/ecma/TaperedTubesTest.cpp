@@ -224,6 +224,24 @@ TEST(EcmaTaperedTubes, LidWithCrashLockBottom) {
     EXPECT_EQ(p.GluingPoints, 3);
 }
 
+// A low tube with a top much wider than its bottom (224 x 224 x 86 widening to 246, as the dialog
+// fills it on 0.6 mm board): fanned out, panel 2's and 4's flaps turned over the upright edges of
+// panel 1's and 3's flaps beside them. Those edges now lean from their knees alongside the next
+// flaps, and the die is sound with the lid or without it.
+TEST(EcmaTaperedTubes, CrashLockFlapsClearTheNextPanelsOnALowWideningTube) {
+    for (const char* style : {kOpenCrash, kLidCrash}) {
+        SCOPED_TRACE(style);
+        Fixture f;
+        f.p.L = f.p.W = 224, f.p.H = 86, f.p.L2 = f.p.W2 = 246;
+        f.p.Thickness = 0.6f, f.p.GF = 13, f.p.SC = 0.6, f.p.O = 22, f.p.DLCB = 4.8;
+        f.p.MFA = 10, f.p.BEA = 5, f.p.SL = 12, f.p.TFH = 19, f.p.TC = 10, f.p.DH = 132.25;
+        f.p.LidLocksL = f.p.LidLocksW = 2, f.p.LidLLL = f.p.LidLLW = 49;
+        const LayerProbe probe = f.Run(style);
+        EXPECT_EQ(probe.soundnessProblem(), "");
+        EXPECT_EQ(probe.outlineProblem(), "");
+    }
+}
+
 // The fanned blank's ends lean: set out in a grid at the nested measures, the copy beside (320 x
 // 152 x 49, snap-lock) or the next column's copy in the row above (114 x 89 x 35, crash-lock) cut
 // into the first. The rows stand the die height apart and a copy beside clears the widest row.

@@ -35,13 +35,14 @@ TEST(FoldingGiftBoxes, TabsCircleOrEllipse) {
         EXPECT_TRUE(round.Layer(0).hasArc(mf::kKnife, 465, 25, 89, 0, 180));
         EXPECT_EQ(ArcsOfRadius(round.Layer(0), 89), 2);
 
-        Sample flat(0.5f, 200, 150, 50, {{'A', 15}, {'B', 180}, {'C', 60}, {'K', 20}, {'N', 20}});
+        // A W wall of 70 narrowing to 60 leans little: its tongue stays clear of the tab.
+        Sample flat(0.5f, 200, 70, 50, {{'A', 15}, {'B', 180}, {'C', 60}, {'K', 20}, {'N', 20}});
         flat.Run(name);
         const LayerProbe p = flat.Layer(0);
         EXPECT_EQ(ArcsOfRadius(p, 89), 0);
         int throughApex = 0;
         for (const ArcRec& a : p.arcs)
-            if (std::fabs(std::hypot(465 - a.cx, 75 - a.cy) - a.r) < 1e-4) ++throughApex;
+            if (std::fabs(std::hypot(385 - a.cx, 75 - a.cy) - a.r) < 1e-4) ++throughApex;
         EXPECT_EQ(throughApex, 1);
     }
 }

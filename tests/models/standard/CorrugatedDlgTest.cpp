@@ -478,6 +478,10 @@ TEST(CorrugatedDlg, OkChecks) {
         // at 75 degrees, B 100 and H 500, 125 of the board's half width.
         {"BoardSupport_02", {{kWidth, "351"}, {kHeight, "500"}}, {}},
         {"BoardSupport_02", {{kWidth, "349"}, {kHeight, "500"}}, {"Too small width!"}},
+        // Tray_01's corner locks (B 50 on E flute) must leave the end wall's half (W / 2 and
+        // the wall margin, 1 on E) something between them.
+        {"Tray_01", {{kWidth, "98"}}, {"Too small width!"}},
+        {"Tray_01", {{kWidth, "99"}}, {}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.sample + std::string(" ") + r.typed.back().second);
