@@ -174,6 +174,9 @@ const Case kCases[] = {
     {"Box+Insert_01", 300, 100, 150, BC, 0},
     {"Box+Insert_01", 450, 90, 120, EB, 0},
     {"Dostan Frendal NORLO_03", 300, 104, 300, BC, 0},
+    // The edge turned by 2J reached the insert piece's top a hundredth short of the slot's side,
+    // leaving the top's knife between them no length.
+    {"Dostan Frendal NORLO_02", 579, 122, 75, BC, 0},
     // Morvelli's L panel insert piece on a square base of thick board: its leaning edge crossed
     // the slot's lower fold above the piece's rounded corner.
     {"Morvelli Box+Insert_01", 334, 334, 112, BC, 0},
