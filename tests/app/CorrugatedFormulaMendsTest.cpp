@@ -51,6 +51,11 @@ const Case kCases[] = {
     // A narrow back: its bottom flap's sides crossed before the flap's depth.
     {"Stand_01", 230, 230, 207, F, 0},
     {"Stand_02", 211, 199, 213, E, 0},
+    // A base tray just narrow enough for its long front flap: the flap, no deeper than the tabs
+    // cut into it, had its edge on or across the tabs.
+    {"Stand_01", 385, 228, 106, C, 0},
+    {"Stand_01", 385, 225, 106, C, 0},
+    {"Stand_01", 357, 239, 257, E, 0},
     // A board lower than the support's spine: its upper fold stays inside the board.
     {"BoardSupport_02", 0, 458, 379, F, 0},
     {"BoardSupport_02", 0, 490, 360, B, 0},
