@@ -71,6 +71,10 @@ const Case kCases[] = {
     {"NORLO_SpareParts_05", 533, 533, 121, F, 0},
     {"NORLO_SpareParts_02", 190, 190, 70, F, 0},
     {"NORLO_SpareParts_02", 504, 271, 124, F, 0},
+    // A low hook ear on thick board: no outer curve brought the whole fillet under the ear's top
+    // edge out past the lid's front crease.
+    {"NORLO_SpareParts_02", 573, 369, 78, BC, 0},
+    {"NORLO_SpareParts_02", 497, 398, 81, BC, 0},
     // Morvelli Box+Insert_03: the bottom crease ran past the 45-degree cut leaving the hole.
     {"Morvelli Box+Insert_03", 300, 300, 150, C, 0},
     // Separator_02 at its start: its creases lay on the sheet's edge (spacings of 0).
