@@ -189,6 +189,16 @@ const Case kCases[] = {
     // Morvelli's L panel insert piece on a square base of thick board: its leaning edge crossed
     // the slot's lower fold above the piece's rounded corner.
     {"Morvelli Box+Insert_01", 334, 334, 112, BC, 0},
+    // A display box twice as wide as long: the glued part of the flap under a long panel,
+    // half the width wide, ran past the flap's side cut. The flap is now only its glued part,
+    // cut back to the side cut: the notch cut short, ending on the notch's upright end, or the
+    // glued edge and its fold ending on the side cut.
+    {"Display_02", 153, 378, 186, BC, 0},
+    {"Display_02", 152, 387, 233, BC, 0},
+    {"Display_02", 189, 346, 236, E, 0},
+    {"Display_02", 189, 367, 84, EB, 0},
+    {"Display_02", 176, 344, 94, BC, 0},
+    {"Display_02", 100, 400, 100, BC, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {

@@ -68,6 +68,12 @@ const Case kCases[] = {
     {"Kormat Geschenkebox_01", 379, 379, 25, 0.5},
     {"Kormat Geschenkebox_02", 343, 343, 28, 0.6},
     {"Kormat Geschenkebox_02", 332, 260, 25, 0.5},
+    // A long, narrow folder: the right flap's free edge narrower than the tongue took a
+    // rounding of negative radius and its edges ran past the free edge; they now run onto it.
+    {"Kormat Klappmappe_01", 304, 80, 84, 0.4},
+    {"Kormat Klappmappe_01", 342, 83, 70, 0.5},
+    {"Kormat Klappmappe_01", 310, 75, 75, 0.5},
+    {"Kormat Klappmappe_01", 399, 97, 70, 0.4},
 };
 
 TEST(FoldingFormulaMends, OrdinarySizesDrawSoundDies) {
