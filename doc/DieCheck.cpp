@@ -562,34 +562,54 @@ std::vector<Piece> OuterRim(const Outline& o) {
 }
 
 // Whether x lies inside the region the boundary pieces enclose (even-odd along a ray in a
-// direction no drawing's edges take), and off the pieces themselves.
+// direction no drawing's edges take), and off the pieces themselves. A ray that runs through an
+// end of a piece or touches an arc could count that place twice or not at all; then the next
+// direction is taken.
 bool Inside(const std::vector<Piece>& boundary, Pt x, double tol) {
-    const double rx = 0.8017837257372732, ry = 0.5976143046671968;  // an odd slope
-    int crossings = 0;
-    for (const Piece& p : boundary) {
+    for (const Piece& p : boundary)
         if (OnPiece(p, x, tol)) return false;
-        if (!p.arc) {
-            const double sx = p.s.x2 - p.s.x1, sy = p.s.y2 - p.s.y1;
-            const double d = Cross(rx, ry, sx, sy);
-            if (d == 0) continue;
-            const double t = Cross(p.s.x1 - x.x, p.s.y1 - x.y, sx, sy) / d;
-            const double u = Cross(p.s.x1 - x.x, p.s.y1 - x.y, rx, ry) / d;
-            if (t > 0 && u >= 0 && u < 1) ++crossings;
-            continue;
+    static constexpr double kRays[][2] = {{0.8017837257372732, 0.5976143046671968},
+                                          {-0.4472135954999579, 0.8944271909999159},
+                                          {0.2425356250363330, -0.9701425001453319}};
+    const double grazing = 1e-9;
+    int first = -1;
+    for (const auto& ray : kRays) {
+        const double rx = ray[0], ry = ray[1];
+        int crossings = 0;
+        bool clean = true;
+        for (const Piece& p : boundary) {
+            if (!p.arc) {
+                const double sx = p.s.x2 - p.s.x1, sy = p.s.y2 - p.s.y1;
+                const double d = Cross(rx, ry, sx, sy);
+                if (d == 0) continue;
+                const double t = Cross(p.s.x1 - x.x, p.s.y1 - x.y, sx, sy) / d;
+                const double u = Cross(p.s.x1 - x.x, p.s.y1 - x.y, rx, ry) / d;
+                if (t > 0 && u > -grazing && u < 1 + grazing &&
+                    (std::abs(u) < grazing || std::abs(u - 1) < grazing))
+                    clean = false;
+                if (t > 0 && u >= 0 && u < 1) ++crossings;
+                continue;
+            }
+            const double fx = x.x - p.a.cx, fy = x.y - p.a.cy;
+            const double B = fx * rx + fy * ry, C = fx * fx + fy * fy - p.a.r * p.a.r;
+            const double disc = B * B - C;
+            if (disc <= 0) continue;
+            for (double t : {-B - std::sqrt(disc), -B + std::sqrt(disc)}) {
+                if (t <= 0) continue;
+                const Pt q{x.x + t * rx, x.y + t * ry};
+                const double off =
+                    Mod360(std::atan2(q.y - p.a.cy, q.x - p.a.cx) * 180.0 / kPi - p.a.start);
+                if (p.sweep < 360.0 - 1e-9 &&
+                    (std::abs(off - p.sweep) < 1e-7 || off < 1e-7 || 360.0 - off < 1e-7))
+                    clean = false;
+                if (off < p.sweep || p.sweep >= 360.0 - 1e-9) ++crossings;
+            }
         }
-        const double fx = x.x - p.a.cx, fy = x.y - p.a.cy;
-        const double B = fx * rx + fy * ry, C = fx * fx + fy * fy - p.a.r * p.a.r;
-        const double disc = B * B - C;
-        if (disc <= 0) continue;
-        for (double t : {-B - std::sqrt(disc), -B + std::sqrt(disc)}) {
-            if (t <= 0) continue;
-            const Pt q{x.x + t * rx, x.y + t * ry};
-            const double off =
-                Mod360(std::atan2(q.y - p.a.cy, q.x - p.a.cx) * 180.0 / kPi - p.a.start);
-            if (off < p.sweep || p.sweep >= 360.0 - 1e-9) ++crossings;
-        }
+        if (clean) return crossings % 2 == 1;
+        if (first < 0) first = crossings;
     }
-    return crossings % 2 == 1;
+    // Every direction grazed something: the first one's count.
+    return first % 2 == 1;
 }
 
 }  // namespace

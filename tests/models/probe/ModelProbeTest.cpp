@@ -179,6 +179,21 @@ TEST(RuleFault, CreasesInsideTheBlankAndKnivesClosedAtCorners) {
     }
 }
 
+// A rule whose middle sees the outline exactly through one of its corners, here where a
+// gable's ridge knife meets the side of the tab (183 x 20 x 227, the roof 20 high): the rule
+// lies inside the blank however that corner is counted.
+TEST(RuleFault, RuleSeeingTheOutlineThroughACorner) {
+    const double yT = 113.5, yG = yT + std::sqrt(10.0 * 10.0 + 20.0 * 20.0);
+    const std::vector<Seg> blank = {K(0, -113.9, 415.6, -113.9),
+                                    K(415.6, -113.9, 415.6, 149.4402),
+                                    K(415.6, 149.4402, 275.3418, 149.4402),
+                                    K(275.3418, 149.4402, 213, yG),
+                                    K(213, yG, 0, yG),
+                                    K(0, yG, 0, -113.9),
+                                    C(193, yT, 203, yG)};
+    EXPECT_EQ(doc::RuleFault(Knives(blank), doc::OutlineKind::KnifeLoop).text, "");
+}
+
 // A layout's dieboard: its balancing knives count as knives, and a rule laid twice is told.
 TEST(LayoutDieFault, BalancingKnivesAreKnives) {
     const Seg balancing{11, -5, 5, 15, 5};
