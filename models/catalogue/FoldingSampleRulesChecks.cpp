@@ -71,6 +71,12 @@ std::vector<FoldingMessage> CheckFolding(const FoldingEntries& e) {
     if (Begins(e, "Kormat WineBottleNormalTop") &&
         e.Par('D') / 2 - (W / 2 - static_cast<double>(e.t)) >= 0.01)
         out.push_back(M::HoleTooLarge);
+    // The folder's right flap narrows by 10 degrees on each side; the tongue's slot, A + 2t
+    // across, is cut half the back's length out on it: past the flap's edges there it would cut
+    // the flap's end off.
+    if (e.model == "Kormat Klappmappe_01" &&
+        A / 2 + static_cast<double>(e.t) - (W / 2 - std::tan(10 * kPi / 180) * L / 2) >= 0.01)
+        out.push_back(M::HoleTooLarge);
     // A paper bag's block bottom folds half the bag's width up into its faces: the bag stands
     // higher than that.
     const bool bagBelowGusset = Begins(e, "PaperBag_") && !(H > W / 2);

@@ -5,6 +5,7 @@
 // cut-creases on the two flaps that carry the glue.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
@@ -78,20 +79,85 @@ void Display02(doc::CVeltranoDoc& d) {
     }
     // 7: the bottom flaps under panels 1 and 3, to the middle of the panel, or on a box wider
     // than long to where the glued flaps under panels 2 and 4 begin, half the width before them.
+    // A box so wide for its length that the flap's own bottom edge would run backwards: the
+    // flap is only its glued part, cut back to the flap's side cut. Where the notch between the
+    // two parts still reaches past the side cut, only its outer end goes; else the glued part's
+    // edge and its fold line end on the side cut.
+    struct Trim {
+        bool on = false;
+        double xs0 = 0, yNotch = 0;  // the side cut at y 0, and where it meets the notch
+        bool notch = false;          // the notch stands, cut at yNotch
+        bool foot = false;           // the side cut ends on the notch's upright end (or its top)
+        double yGlued = 0;           // where the glued part's edge meets the side cut
+        double xs(double y) const { return xs0 - tJ * y; }
+        double tJ = 0;
+    };
     const double c1 = std::min((A + X2) / 2, X2 - half), c3 = std::min((X3 + X4) / 2, X4 - half);
-    for (const auto& [x, c] : {std::pair{A, c1}, std::pair{X3, c3}}) {
-        const double x1 = x + r * CosDeg(J);
-        pen.Line(kKnife, x1, yJ, x1 + sJ, 0);
-        pen.Line(kKnife, x1 + sJ, 0, c + 2 * t - N, 0);
-        pen.Line(kKnife, c + 2 * t - N, 0, c, N - 2 * t);
-        pen.Line(kKnife, c, N - 2 * t, c, N);
+    Trim trims[2];
+    {
+        int k = 0;
+        for (const auto& [x, c, u] :
+             {std::tuple{A, c1, X2 - half}, std::tuple{X3, c3, X4 - half}}) {
+            Trim& m = trims[k++];
+            const double x1 = x + r * CosDeg(J);
+            m.on = x1 + sJ - (c + 2 * t - N) >= 0.01;
+            if (!m.on) continue;
+            m.tJ = TanDeg(J);
+            m.xs0 = x1 + sJ;
+            m.yNotch = (m.xs0 - (c + 2 * t - N)) / (1 + m.tJ);
+            m.notch = m.yNotch < N - 2 * t;
+            m.foot = !m.notch && c > m.xs(N) - 0.01;
+            m.yGlued = (u + N - m.xs0) / (1 - m.tJ);
+        }
     }
+    {
+        int k = 0;
+        for (const auto& [x, c, u] :
+             {std::tuple{A, c1, X2 - half}, std::tuple{X3, c3, X4 - half}}) {
+            const Trim& m = trims[k++];
+            const double x1 = x + r * CosDeg(J);
+            if (!m.on) {
+                pen.Line(kKnife, x1, yJ, x1 + sJ, 0);
+                pen.Line(kKnife, x1 + sJ, 0, c + 2 * t - N, 0);
+                pen.Line(kKnife, c + 2 * t - N, 0, c, N - 2 * t);
+                pen.Line(kKnife, c, N - 2 * t, c, N);
+            } else if (m.notch) {
+                pen.Line(kKnife, x1, yJ, m.xs(m.yNotch), m.yNotch);
+                pen.Line(kKnife, m.xs(m.yNotch), m.yNotch, c, N - 2 * t);
+                pen.Line(kKnife, c, N - 2 * t, c, N);
+            } else if (m.foot) {
+                const double yv = c - m.xs(N) >= 0.01 ? (m.xs0 - c) / m.tJ : N;
+                pen.Line(kKnife, x1, yJ, c, yv);
+                if (yv < N) pen.Line(kKnife, c, yv, c, N);
+            } else if (L + t > W && m.xs(N) < u) {
+                pen.Line(kKnife, x1, yJ, m.xs(N), N);
+            } else {
+                pen.Line(kKnife, x1, yJ, m.xs(std::max(m.yGlued, 0.0)), std::max(m.yGlued, 0.0));
+            }
+        }
+    }
+    auto gluedStartsRight = [&](const Trim& m, double u) {
+        return !m.on || m.notch || m.foot || (L + t > W && m.xs(N) < u);
+    };
     if (L + t > W) {
-        pen.Line(kKnife, c1, N, X2 - half, N);
-        pen.Line(kKnife, c3, N, X4 - half, N);
+        const double u2 = X2 - half, u4 = X4 - half;
+        const Trim &m1 = trims[0], &m3 = trims[1];
+        if (gluedStartsRight(m1, u2))
+            pen.Line(kKnife, m1.on && !m1.notch && !m1.foot ? m1.xs(N) : c1, N, u2, N);
+        if (gluedStartsRight(m3, u4))
+            pen.Line(kKnife, m3.on && !m3.notch && !m3.foot ? m3.xs(N) : c3, N, u4, N);
     }
-    pen.Polyline(kKnife, {X2 - half, N, X2 - half + N, 0, X2 - 1.5 * t, 0});
-    pen.Polyline(kKnife, {X4 - half, N, X4 - half + N, 0, X4 - 1.5 * t, 0});
+    for (int k = 0; k < 2; ++k) {
+        const Trim& m = trims[k];
+        const double X = k == 0 ? X2 : X4, u = X - half;
+        if (gluedStartsRight(m, u)) {
+            pen.Polyline(kKnife, {u, N, u + N, 0, X - 1.5 * t, 0});
+        } else if (m.yGlued > 0) {
+            pen.Polyline(kKnife, {m.xs(m.yGlued), m.yGlued, u + N, 0, X - 1.5 * t, 0});
+        } else {
+            pen.Line(kKnife, m.xs0, 0, X - 1.5 * t, 0);
+        }
+    }
     // 8: the relief arcs, the flaps under panels 2 and 4, and the lock notches of the glued
     // flaps.
     auto notch = [&](double x) {
@@ -100,7 +166,14 @@ void Display02(doc::CVeltranoDoc& d) {
         pen.Line(kKnife, xq, yq, x - 1.5 * t, yq + xq - x + 1.5 * t);
         pen.Line(kKnife, x - 1.5 * t, yq + xq - x + 1.5 * t, x - 1.5 * t, 0);
         const double g = (xq - (x - half) + yq - N) / 2;
-        pen.Line(kCutCrease, x - half, N, x - half + g, N + g);
+        const Trim& m = trims[x == X2 ? 0 : 1];
+        if (gluedStartsRight(m, x - half)) {
+            pen.Line(kCutCrease, x - half, N, x - half + g, N + g);
+        } else {
+            // The fold line from where it meets the side cut.
+            const double y = (m.xs0 - (x - half) + N) / (1 + m.tJ);
+            if (y < N + g) pen.Line(kCutCrease, x - half + y - N, y, x - half + g, N + g);
+        }
     };
     pen.Arc(kKnife, X3, yc, r, J, 135);
     pen.Arc(kKnife, X2, yc, r, K, 135);

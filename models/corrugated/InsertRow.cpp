@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "doc/Intersect.h"
 #include "doc/Records.h"
@@ -33,10 +34,10 @@ void RoundInsertCorner(const Pen& pen, const InsertRow& r, double X, double sx, 
     doc::Flag ok = 0;
     doc::CPunkt P = doc::IntersectLines(t35, t36, &ok);
     // A tall insert on a narrow panel: the edge turned by 2J would reach the top past the slot
-    // beside it. It is turned only so far that its corner, rounded by 2, stays 6 short of the
-    // slot's side.
+    // beside it, or so near it that the top's knife keeps no length the die could cut. It is
+    // turned only so far that its corner, rounded by 2, stays 6 short of the slot's side.
     const double room = t35.x1 - 6 - (X + 4 * t);
-    if (!(t35.x1 - P.x > 0) && room > 0 && r.H > t) {
+    if (!(t35.x1 - P.x > doc::kDieTolerance) && room > 0 && r.H > t) {
         turn = std::atan(room / (r.H - t)) * 180.0 / doc::kPi;
         t36 = edge;
         doc::RotateLine(t36, -turn, X + 4 * t, -r.H);

@@ -19,6 +19,8 @@ namespace {
 using doc::CPunkt;
 
 constexpr double kRad = 180.0 / 3.141592653589793;
+// The smallest fillet under the hook ear's top edge worth cutting.
+constexpr double kFilletLeast = 0.5;
 
 bool Finite(CPunkt p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
@@ -177,11 +179,11 @@ void HookEar(const Pen& e, const Box& g) {
     const double reach = (yt - 0.5 * t - p1.y - 2 * t * SinDeg(15)) / (1 - SinDeg(15));
     const bool raised = reach > R5;
     if (raised) R5 = reach;
-    const double yf5 = yt - 5.5 * t;
+    double rF = 5 * t, yf5 = yt - 0.5 * t - rF;
     // Where the fillet under the top edge meets it for a curve of radius R, if it does.
     auto filletAt = [&](double R, bool atLeastTouch) -> std::optional<CPunkt> {
         const CPunkt c = Plus(p1, R - 2 * t, -CosDeg(15), -SinDeg(15));
-        const double dy = yf5 - c.y, rr = R - 5 * t;
+        const double dy = yf5 - c.y, rr = R - rF;
         double disc = rr * rr - dy * dy;
         if (atLeastTouch) disc = std::max(0.0, disc);
         if (!(disc >= 0 && rr > 0)) return std::nullopt;
@@ -202,10 +204,30 @@ void HookEar(const Pen& e, const Box& g) {
                 (m && m->x >= least ? hi : lo) = mid;
             }
             R5 = hi;
+        } else {
+            // A low ear on thick board: no curve keeps the whole fillet clear of the crease.
+            // The fillet takes the largest radius that still ends it that far out.
+            auto withFillet = [&](double r) {
+                rF = r;
+                yf5 = yt - 0.5 * t - r;
+                return filletAt(R5, false);
+            };
+            const std::optional<CPunkt> tiny = withFillet(kFilletLeast);
+            if (tiny && tiny->x >= least) {
+                double good = kFilletLeast, bad = 5 * t;
+                for (int k = 0; k < 60; ++k) {
+                    const double mid = (good + bad) / 2;
+                    const std::optional<CPunkt> m = withFillet(mid);
+                    (m && m->x >= least ? good : bad) = mid;
+                }
+                withFillet(good);
+            } else {
+                withFillet(5 * t);
+            }
         }
     }
     const CPunkt c5 = Plus(p1, R5 - 2 * t, -CosDeg(15), -SinDeg(15));
-    const double dy = yf5 - c5.y, rr5 = R5 - 5 * t;
+    const double dy = yf5 - c5.y, rr5 = R5 - rF;
     double disc = rr5 * rr5 - dy * dy;
     if (raised) disc = std::max(0.0, disc);
     std::optional<CPunkt> f5;
@@ -213,7 +235,7 @@ void HookEar(const Pen& e, const Box& g) {
     if (f5 && Finite(*f5)) {
         const double phi = std::atan((f5->x - c5.x) / (f5->y - c5.y)) * kRad;
         e.Arc(kKnife, c5.x, c5.y, R5, 15, 90 - phi);
-        e.Arc(kKnife, f5->x, f5->y, 5 * t, 90 - phi, 90);
+        e.Arc(kKnife, f5->x, f5->y, rF, 90 - phi, 90);
     }
     std::optional<double> Ym;
     if (VA) {

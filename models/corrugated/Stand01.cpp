@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/TextBox.h"
@@ -277,7 +278,17 @@ void BaseTray(doc::CVeltranoDoc& d, const Place& c, const TraySizes& z) {
     if (z.narrow) {
         c.Line(kKnife, -xj, yi, xj, yi);
         c.Line(kCutCrease, -xj, -z.yj, xj, -z.yj);
-        c.Line(kKnife, -xh + t / 2, -z.yk, xh - t / 2, -z.yk);
+        // The long flap's tabs reach 2t below its fold: on a flap no deeper than that they stand
+        // out past its edge, which then ends on their sides.
+        const double deep = z.yk - z.yj;
+        if (deep > 2 * t + doc::kDieTolerance) {
+            c.Line(kKnife, -xh + t / 2, -z.yk, xh - t / 2, -z.yk);
+        } else {
+            const double in = deep / 4;  // the sides lean t/2 over 2t
+            c.Line(kKnife, -xh + t / 2, -z.yk, -xk + in, -z.yk);
+            c.Line(kKnife, -xj - in, -z.yk, xj + in, -z.yk);
+            c.Line(kKnife, xk - in, -z.yk, xh - t / 2, -z.yk);
+        }
     }
     DirectionSymbol(d, c.cx, c.cy, kAlongY);
 }

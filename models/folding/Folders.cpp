@@ -59,11 +59,13 @@ void Folder(doc::CVeltranoDoc& d) {
         const double py = std::fabs(b - kTan10 * (X2 - X1));
         double r = std::trunc(X2 - X1);
         if (py - A / 2 < r) r = std::trunc(py - A / 2);
+        // A free edge narrower than the tongue takes no rounding: the edges run onto its ends.
+        if (r < 0) r = 0;
         const double xc = X2 - r, yc = py - kTan40 * r;
         const double dd = kSin10 * r + xc - X1, e = kTan10 * dd;
         SetLine(right, X2, -yc, X2, yc);
         SetEnd(slant, X1 + dd, sy * b - sy * e);
-        s.Arc(kKnife, xc, sy * yc, r, 40 * sy - 40, 40 * sy + 40);
+        if (r > 0) s.Arc(kKnife, xc, sy * yc, r, 40 * sy - 40, 40 * sy + 40);
     }
 
     doc::CLinia* freeEdge = nullptr;

@@ -51,6 +51,11 @@ const Case kCases[] = {
     // A narrow back: its bottom flap's sides crossed before the flap's depth.
     {"Stand_01", 230, 230, 207, F, 0},
     {"Stand_02", 211, 199, 213, E, 0},
+    // A base tray just narrow enough for its long front flap: the flap, no deeper than the tabs
+    // cut into it, had its edge on or across the tabs.
+    {"Stand_01", 385, 228, 106, C, 0},
+    {"Stand_01", 385, 225, 106, C, 0},
+    {"Stand_01", 357, 239, 257, E, 0},
     // A board lower than the support's spine: its upper fold stays inside the board.
     {"BoardSupport_02", 0, 458, 379, F, 0},
     {"BoardSupport_02", 0, 490, 360, B, 0},
@@ -66,6 +71,10 @@ const Case kCases[] = {
     {"NORLO_SpareParts_05", 533, 533, 121, F, 0},
     {"NORLO_SpareParts_02", 190, 190, 70, F, 0},
     {"NORLO_SpareParts_02", 504, 271, 124, F, 0},
+    // A low hook ear on thick board: no outer curve brought the whole fillet under the ear's top
+    // edge out past the lid's front crease.
+    {"NORLO_SpareParts_02", 573, 369, 78, BC, 0},
+    {"NORLO_SpareParts_02", 497, 398, 81, BC, 0},
     // Morvelli Box+Insert_03: the bottom crease ran past the 45-degree cut leaving the hole.
     {"Morvelli Box+Insert_03", 300, 300, 150, C, 0},
     // Separator_02 at its start: its creases lay on the sheet's edge (spacings of 0).
@@ -174,9 +183,22 @@ const Case kCases[] = {
     {"Box+Insert_01", 300, 100, 150, BC, 0},
     {"Box+Insert_01", 450, 90, 120, EB, 0},
     {"Dostan Frendal NORLO_03", 300, 104, 300, BC, 0},
+    // The edge turned by 2J reached the insert piece's top a hundredth short of the slot's side,
+    // leaving the top's knife between them no length.
+    {"Dostan Frendal NORLO_02", 579, 122, 75, BC, 0},
     // Morvelli's L panel insert piece on a square base of thick board: its leaning edge crossed
     // the slot's lower fold above the piece's rounded corner.
     {"Morvelli Box+Insert_01", 334, 334, 112, BC, 0},
+    // A display box twice as wide as long: the glued part of the flap under a long panel,
+    // half the width wide, ran past the flap's side cut. The flap is now only its glued part,
+    // cut back to the side cut: the notch cut short, ending on the notch's upright end, or the
+    // glued edge and its fold ending on the side cut.
+    {"Display_02", 153, 378, 186, BC, 0},
+    {"Display_02", 152, 387, 233, BC, 0},
+    {"Display_02", 189, 346, 236, E, 0},
+    {"Display_02", 189, 367, 84, EB, 0},
+    {"Display_02", 176, 344, 94, BC, 0},
+    {"Display_02", 100, 400, 100, BC, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {

@@ -74,6 +74,12 @@ const Case kCases[] = {
     // A low hamburger box: the front flap's leaning side and the gusset's notch reached the rim
     // the other way round, and crossed.
     {"Kormat Hamburger_01", 250, 250, 30, 0.6},
+    // A long, narrow folder: the right flap's free edge narrower than the tongue took a
+    // rounding of negative radius and its edges ran past the free edge; they now run onto it.
+    {"Kormat Klappmappe_01", 304, 80, 84, 0.4},
+    {"Kormat Klappmappe_01", 342, 83, 70, 0.5},
+    {"Kormat Klappmappe_01", 310, 75, 75, 0.5},
+    {"Kormat Klappmappe_01", 399, 97, 70, 0.4},
 };
 
 TEST(FoldingFormulaMends, OrdinarySizesDrawSoundDies) {

@@ -282,6 +282,11 @@ TEST(FoldingSampleRules, OkChecks) {
         {"PaperBag_03", 200, 100, 50, {}, {M::HeightBelowWidth}},
         {"PaperBag_04", 200, 100, 51, {}, {}},
         {"Box+Insert_02", 100, 80, 50, {{'D', 80}}, {M::HoleTooLarge}},
+        // The folder's slot (A + 2t across) on the right flap, which narrows by 10 degrees a
+        // side: half the back's length out it is W / 2 - tan 10 x L / 2 high each side.
+        {"Kormat Klappmappe_01", 342, 81.05, 90, {{'A', 20}}, {M::HoleTooLarge}, 0.4f},
+        {"Kormat Klappmappe_01", 342, 81.1, 90, {{'A', 20}}, {}, 0.4f},
+        {"Kormat Klappmappe_01", 342, 77, 90, {{'A', 19}}, {M::HoleTooLarge}, 0.4f},
         {"Druvell Ostrun_Varora_01",
          100,
          80,

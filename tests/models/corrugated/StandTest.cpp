@@ -98,7 +98,10 @@ TEST(Stand, NarrowSidesShortenSlotsAndGrowTheFrontFlap) {
         const double ya = 107.5, yf = narrow ? ya + 12 : B / 2 + 9, yi = yf + 40 + 6 + 40 - 1.5;
         const double xf = 150 + 4.5 + 5, xh = xf + 6, X1 = xh + 40 - 1.5;
         const double Y1 = -(xf + 7.5 + 50 + yi), yk = yf + 40 + 6 + 40 - 3 + 200 - B + 22.5;
-        EXPECT_EQ(body.hasSegment(1, X1 - xh + 1.5, Y1 - yk, X1 + xh - 1.5, Y1 - yk), narrow);
+        // Just narrow, the flap is shallower than the tabs cut into it (2t below its fold at
+        // -yj): its edge ends on their sides, which lean t/2 over 2t.
+        const double in = (yk - (yf + 40 + 6 + 40 - 3)) / 4, xj = 45;
+        EXPECT_EQ(body.hasSegment(1, X1 - xj - in, Y1 - yk, X1 + xj + in, Y1 - yk), narrow);
         EXPECT_TRUE(body.hasSegment(1, X1 - 45, Y1 + yi, X1 + 45, Y1 + yi));
         EXPECT_EQ(body.hasSegment(1, X1 - 45, Y1 - yi, X1 + 45, Y1 - yi), !narrow);
         EXPECT_EQ(body.outlineProblem(), "");
