@@ -3,6 +3,7 @@
 // on the left half's front wall and its slot on the right half's front rim.
 #include <cmath>
 
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "models/folding/Samples.h"
@@ -135,14 +136,29 @@ void Clamshell(doc::CVeltranoDoc& d) {
             const int kk = line(kCrease, x3, W / 2 - tc, x4, W / 2 - tc);
             k.Rotate(kk, -turn, u * x3, s * (W / 2 - tc));
             const doc::CPunkt P6 = k.Join(kk, 2, h, 1);
-            const int r3 = line(kKnife, x4, y2, x3, y2);
+            // The leaning side and the gusset's notch both end on the rim. On a low wall they
+            // reach it the other way round (or at one point), and no rim is left between them:
+            // then they end on each other.
+            const doc::CLinia rim(kKnife, u * x4, s * y2, u * x3, s * y2);
+            const doc::CLinia side(kKnife, u * x4, P6.y, u * (x4 - dl), P6.y + s * H / 2);
+            doc::CLinia notch(kKnife, u * (x3 + 2 * t), s * (W / 2 - tc + 4 * t), u * (x3 + 2 * t),
+                              s * y2);
+            doc::RotateLine(notch, -2 * turn, u * x3, s * (W / 2 - tc));
+            doc::Flag parallel = 0;
+            const double sideAt = doc::IntersectLines(side, rim, &parallel).x;
+            const double notchAt = doc::IntersectLines(notch, rim, &parallel).x;
+            const bool rimLeft = !(u * (sideAt - notchAt) <= doc::kDieTolerance);
+            const int r3 = rimLeft ? line(kKnife, x4, y2, x3, y2) : -1;
             const int m = k.Line(kKnife, u * x4, P6.y, u * (x4 - dl), P6.y + s * H / 2);
             k.Join(m, 2, r3, 1);
             const int g5 = line(kKnife, x3, W / 2 - tc, x3 + 2 * t, W / 2 - tc + 4 * t);
             const int g6 = line(kKnife, x3 + 2 * t, W / 2 - tc + 4 * t, x3 + 2 * t, y2);
             k.Rotate(g5, -2 * turn, u * x3, s * (W / 2 - tc));
             k.Rotate(g6, -2 * turn, u * x3, s * (W / 2 - tc));
-            k.Join(g6, 2, r3, 2);
+            if (rimLeft)
+                k.Join(g6, 2, r3, 2);
+            else
+                k.Join(g6, 2, m, 2);
         }
     }
 

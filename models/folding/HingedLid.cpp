@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "doc/Angles.h"
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "doc/Intersect.h"
 #include "doc/ModelData.h"
@@ -172,17 +173,22 @@ void HingedLidBox(doc::CVeltranoDoc& d) {
         const int side = u < 0 ? 0 : 1;
         s.Line(kKnife, u * (a1 + c105), Y1 + q, u * x7, y7);
         s.Arc(kKnife, u * (X4 - 4), y7 + 4 * cos15, 4, u > 0 ? 285 : 180, u > 0 ? 360 : 255);
-        s.Line(kKnife, u * (a1 + 0.6), Y2 - 1.2, u * (a1 + 3), Y2 - 3);
         // A flap deeper (0.8 H) than the lid is long (W) has no room for a quarter circle of
         // its depth: the quarter takes the flap's height above the corner's rounding, and the
         // flap's edge runs straight to it.
         const double low = y7 + 4 * cos15;
-        const double r = m > Y2 - 3 - low && Y2 - 3 - low > 0 ? Y2 - 3 - low : m;
-        const double cx = r < m ? u * (X4 - r) : u * (a1 + 3), cy = Y2 - 3 - r;
+        const double rise = Y2 - 3 - low;
+        // Where that height and the flap's depth differ by no more than a die holds apart, the
+        // straight between them would have no length: the quarter takes the height and meets
+        // the rounding itself, and the slant from the hinge ends on the quarter's top.
+        const bool meet = rise > 0 && std::fabs(rise - m) <= doc::kDieTolerance;
+        const double r = meet || (m > rise && rise > 0) ? rise : m;
+        const double cx = meet || r < m ? u * (X4 - r) : u * (a1 + 3), cy = Y2 - 3 - r;
+        s.Line(kKnife, u * (a1 + 0.6), Y2 - 1.2, meet ? cx : u * (a1 + 3), Y2 - 3);
         s.Arc(kKnife, cx, cy, r, u > 0 ? 0 : 90, u > 0 ? 90 : 180);
         doc::CLuk* wood =
             StoredArc(d, s.Arc(kWood, cx, cy, r + 5, u > 0 ? 0 : 90, u > 0 ? 90 : 180));
-        if (r < m) {
+        if (!meet && r < m) {
             s.Line(kKnife, u * (a1 + 3), Y2 - 3, cx, Y2 - 3);
             s.Line(kWood, u * (a1 + 3), Y2 + 2, cx, Y2 + 2);
         }
@@ -201,7 +207,7 @@ void HingedLidBox(doc::CVeltranoDoc& d) {
                     SetAngles(wood, 90 + turn, wood->endAngle);
             }
         }
-        if (r == m) s.Line(kKnife, u * X4, Y2 - 3 - m, u * X4, y7 + 4 * cos15);
+        if (!meet && r == m) s.Line(kKnife, u * X4, Y2 - 3 - m, u * X4, y7 + 4 * cos15);
         s.Line(kWood, u * (X4 + 5), cy, u * (X4 + 5), Y1 + 3.5);
     }
 

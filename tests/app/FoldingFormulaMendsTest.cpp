@@ -68,6 +68,12 @@ const Case kCases[] = {
     {"Kormat Geschenkebox_01", 379, 379, 25, 0.5},
     {"Kormat Geschenkebox_02", 343, 343, 28, 0.6},
     {"Kormat Geschenkebox_02", 332, 260, 25, 0.5},
+    // A hinged lid whose side flap is as deep as its height above the corner's rounding, to a
+    // few thousandths: the straight down to the rounding had no length.
+    {"Kormat Krempelbox_01", 317, 94, 89, 0.5},
+    // A low hamburger box: the front flap's leaning side and the gusset's notch reached the rim
+    // the other way round, and crossed.
+    {"Kormat Hamburger_01", 250, 250, 30, 0.6},
     // A long, narrow folder: the right flap's free edge narrower than the tongue took a
     // rounding of negative radius and its edges ran past the free edge; they now run onto it.
     {"Kormat Klappmappe_01", 304, 80, 84, 0.4},
