@@ -57,8 +57,8 @@ UNSOUND, UNSOUND_SIZES = "Box+Insert_01", ("500", "40", "515")
 UNSOUND_SAYS = {"en": "These sizes give no sound die: two knives cross.",
                 "pl": "Te wymiary nie dają poprawnego wykrojnika: dwa noże przecinają się."}
 # and what to do: the nearest width that draws a sound die at the other sizes as typed.
-UNSOUND_ADVICE = {"en": "Width (W) must be at least 60,1 mm for these sizes.",
-                  "pl": "Szerokość (W) musi wynosić co najmniej 60,1 mm dla tych wymiarów."}
+UNSOUND_ADVICE = {"en": "Width (W) must be at least 59,1 mm for these sizes.",
+                  "pl": "Szerokość (W) musi wynosić co najmniej 59,1 mm dla tych wymiarów."}
 
 # Dialog-unit positions at 1.75 x 2 pixels, in the dialog's client area.
 SAMPLE_LIST = (300, 28)   # the list at 132, 8
