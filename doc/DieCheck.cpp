@@ -85,9 +85,9 @@ const char* KindName(int k) {
             return "knife";
         case kind::Crease:
             return "crease";
-        case 3:
+        case kind::Perforation:
             return "perforation";
-        case 4:
+        case kind::CutCrease:
             return "cut-crease";
         case kind::BalancingKnife:
             return "balancing knife";
@@ -184,6 +184,41 @@ bool Tangent(const Piece& p, const Piece& q, double tol) {
     return std::fabs(dist - a.r) <= tol;
 }
 
+// Where two pieces whose carriers are tangent within tol (Tangent) touch: the point of each
+// nearest the other's carrier, taken on the arc. False for two lines, or circles on one centre.
+bool TouchPoint(const Piece& p, const Piece& q, Pt& at) {
+    if (!p.arc && !q.arc) return false;
+    if (p.arc && q.arc) {
+        const DieArc &a = p.a, &b = q.a;
+        const double dx = b.cx - a.cx, dy = b.cy - a.cy, d = std::hypot(dx, dy);
+        if (d == 0) return false;
+        // Outside each other the touch lies on the line of centres between them; one inside the
+        // other, on the far side of the smaller from the larger's centre.
+        const double along = std::fabs(d - (a.r + b.r)) <= std::fabs(d - std::fabs(a.r - b.r))
+                                 ? a.r
+                                 : (a.r >= b.r ? a.r : -a.r);
+        at = {a.cx + along * dx / d, a.cy + along * dy / d};
+        return true;
+    }
+    const DieLine& s = p.arc ? q.s : p.s;
+    const DieArc& a = p.arc ? p.a : q.a;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len2 = dx * dx + dy * dy;
+    const double u = ((a.cx - s.x1) * dx + (a.cy - s.y1) * dy) / len2;
+    const Pt foot{s.x1 + u * dx, s.y1 + u * dy};
+    const double fd = std::hypot(foot.x - a.cx, foot.y - a.cy);
+    if (fd == 0) return false;
+    at = {a.cx + a.r * (foot.x - a.cx) / fd, a.cy + a.r * (foot.y - a.cy) / fd};
+    return true;
+}
+
+// Whether two knives touch without meeting at an end: an arc resting on an edge or on another
+// arc at a point inside both. No board is left between them there (a hole tangent to the
+// outline), yet neither runs into the other.
+bool TouchAt(const Piece& p, const Piece& q, double tol, Pt& at) {
+    if (!Tangent(p, q, tol) || !TouchPoint(p, q, at)) return false;
+    return Inset(p, at) > tol && Inset(q, at) > tol;
+}
+
 // Whether two pieces cross: their carriers meet at a point more than tol inside each, and they
 // do not merely touch.
 bool CrossAt(const Piece& p, const Piece& q, double tol, Pt& at, double& overlap) {
@@ -262,6 +297,98 @@ bool OnPiece(const Piece& p, Pt x, double tol) {
     return ArcInset(x, p.a, p.sweep) >= 0 ||
            std::hypot(x.x - EndOf(p, false).x, x.y - EndOf(p, false).y) <= tol ||
            std::hypot(x.x - EndOf(p, true).x, x.y - EndOf(p, true).y) <= tol;
+}
+
+// How long a stretch of p lies within tol of q where their carriers are tangent within tol (a
+// line along an arc, an arc along another of another centre): the places of p whose distance
+// from q's carrier is within tol, counted where they lie on q's run too. Zero for two lines,
+// which Meets measures on their one carrier.
+double AlongTangent(const Piece& p, const Piece& q, double tol) {
+    if (!p.arc && !q.arc) return 0;
+    // The stretches of p, as (from, to) of its own measure (millimetres along a line, degrees
+    // of an arc's sweep from its start), within tol of q's circle or line.
+    std::vector<std::pair<double, double>> near;
+    double span = 0, scale = 1;  // p's measure, and millimetres a unit of it
+    if (!p.arc) {
+        const DieArc& a = q.a;
+        const double dx = p.s.x2 - p.s.x1, dy = p.s.y2 - p.s.y1, len = std::hypot(dx, dy);
+        span = len;
+        const double t0 = ((a.cx - p.s.x1) * dx + (a.cy - p.s.y1) * dy) / len;
+        const double h = std::fabs(Cross(dx, dy, a.cx - p.s.x1, a.cy - p.s.y1)) / len;
+        const double outer = (a.r + tol) * (a.r + tol) - h * h;
+        if (outer < 0) return 0;
+        const double inner = a.r > tol ? (a.r - tol) * (a.r - tol) - h * h : -1;
+        const double o = std::sqrt(outer), i = inner > 0 ? std::sqrt(inner) : 0;
+        near = {{t0 - o, t0 - i}, {t0 + i, t0 + o}};
+    } else {
+        span = p.sweep, scale = p.a.r * kPi / 180.0;
+        // The angles about p's centre toward q's centre (or, for q a line, toward its foot).
+        double D = 0, toward = 0;
+        std::pair<double, double> band;  // the range of cos(angle off toward) within tol of q
+        if (q.arc) {
+            const double dx = q.a.cx - p.a.cx, dy = q.a.cy - p.a.cy;
+            D = std::hypot(dx, dy);
+            if (D == 0) return 0;
+            toward = std::atan2(dy, dx) * 180.0 / kPi;
+            const double R = p.a.r, lo = std::max(0.0, q.a.r - tol), hi = q.a.r + tol;
+            band = {(R * R + D * D - hi * hi) / (2 * R * D),
+                    (R * R + D * D - lo * lo) / (2 * R * D)};
+        } else {
+            const double dx = q.s.x2 - q.s.x1, dy = q.s.y2 - q.s.y1, len = std::hypot(dx, dy);
+            const double u = ((p.a.cx - q.s.x1) * dx + (p.a.cy - q.s.y1) * dy) / (len * len);
+            const double fx = q.s.x1 + u * dx - p.a.cx, fy = q.s.y1 + u * dy - p.a.cy;
+            D = std::hypot(fx, fy);
+            if (D == 0) return 0;
+            toward = std::atan2(fy, fx) * 180.0 / kPi;
+            // A place at angle off from the foot's direction lies R cos(off) along it.
+            band = {(D - tol) / p.a.r, (D + tol) / p.a.r};
+        }
+        const double c0 = std::clamp(band.first, -1.0, 1.0),
+                     c1 = std::clamp(band.second, -1.0, 1.0);
+        if (band.first > 1 || band.second < -1) return 0;
+        const double a0 = std::acos(c1) * 180.0 / kPi, a1 = std::acos(c0) * 180.0 / kPi;
+        // Both sides of the direction, as offsets from p's start (taken round the circle).
+        const double base = Mod360(toward - p.a.start);
+        for (double side : {-1.0, 1.0}) {
+            double from = base + side * a1, to = base + side * a0;
+            if (from > to) std::swap(from, to);
+            for (double turn : {-360.0, 0.0, 360.0}) near.push_back({from + turn, to + turn});
+        }
+    }
+    // Each stretch cut to p's run and merged with those it meets, then sampled for the places
+    // that lie on q's run too.
+    for (auto& [from, to] : near) from = std::max(from, 0.0), to = std::min(to, span);
+    std::erase_if(near, [](const auto& n) { return !(n.second > n.first); });
+    std::sort(near.begin(), near.end());
+    std::vector<std::pair<double, double>> merged;
+    for (const auto& n : near)
+        if (!merged.empty() && n.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, n.second);
+        else
+            merged.push_back(n);
+    double shared = 0;
+    for (const auto& [from, to] : merged) {
+        constexpr int kSamples = 64;
+        int on = 0;
+        for (int k = 0; k < kSamples; ++k) {
+            const double at = from + (to - from) * (k + 0.5) / kSamples;
+            if (OnPiece(q, AlongOf(p, at / span), tol)) ++on;
+        }
+        shared += (to - from) * scale * on / kSamples;
+    }
+    return shared;
+}
+
+double LengthOf(const Piece& p) {
+    return p.arc ? p.a.r * p.sweep * kPi / 180.0 : std::hypot(p.s.x2 - p.s.x1, p.s.y2 - p.s.y1);
+}
+
+// The length of p when the whole of it lies within tol of q (AlongTangent), else 0: a knife
+// doubling a stretch of another. A fillet running tangentially onto an edge shares only the
+// little of its end that the tolerance takes.
+double LyingAlong(const Piece& p, const Piece& q, double tol) {
+    const double along = AlongTangent(p, q, tol);
+    return along >= LengthOf(p) - tol ? along : 0.0;
 }
 
 // Boxes on a grid, to find the pieces near a place without looking at every one.
@@ -768,9 +895,10 @@ DieFault SoundnessFault(const DieShape& shape, double tol) {
     std::sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
         return pieces[i].box.minX < pieces[j].box.minX;
     });
+    enum What { Crosses, Overlaps, Touches };
     struct Found {
         std::size_t i, j;
-        bool overlap;
+        What what;
         double length;
         Pt at;
     };
@@ -783,18 +911,31 @@ DieFault SoundnessFault(const DieShape& shape, double tol) {
             if (p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol) continue;
             double overlap = 0;
             Pt at{};
-            if (CrossAt(p, q, tol, at, overlap)) found.push_back({i, j, false, 0, at});
-            if (overlap > tol) found.push_back({i, j, true, overlap, MiddleOf(q)});
+            if (CrossAt(p, q, tol, at, overlap)) {
+                found.push_back({i, j, Crosses, 0, at});
+            } else if (overlap <= tol && Tangent(p, q, tol)) {
+                // A knife lying along an arc of another centre from end to end cuts its stretch
+                // twice; one that only rests on the other touches it.
+                overlap = std::max(LyingAlong(p, q, tol), LyingAlong(q, p, tol));
+                if (!(overlap > tol) && TouchAt(p, q, tol, at))
+                    found.push_back({i, j, Touches, 0, at});
+            }
+            if (overlap > tol) found.push_back({i, j, Overlaps, overlap, MiddleOf(q)});
         }
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        return std::tie(a.i, a.j, a.overlap) < std::tie(b.i, b.j, b.overlap);
+        return std::tie(a.i, a.j, a.what) < std::tie(b.i, b.j, b.what);
     });
     for (const Found& f : found) {
         const Piece &p = pieces[f.i], &q = pieces[f.j];
-        if (!f.overlap) {
+        if (f.what == Crosses) {
             report(
                 DieFaultKind::Crossing, f.at.x, f.at.y,
                 platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
+                                       Describe(p).c_str(), Describe(q).c_str(), f.at.x, f.at.y));
+        } else if (f.what == Touches) {
+            report(
+                DieFaultKind::Touching, f.at.x, f.at.y,
+                platform::text::Format("knives %s and %s touch at (%.4f, %.4f)",
                                        Describe(p).c_str(), Describe(q).c_str(), f.at.x, f.at.y));
         } else {
             if (reported == 0) fault.length = f.length;
@@ -920,6 +1061,9 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
     if (boundary.empty()) return {};
     Grid grid(boundary, tol);
     DieFault fault;
+    // Every knife, the slots, locks and holes inside the blank with the outline's: a crease may
+    // end on one, never run on through it.
+    Grid knifeGrid(knives, tol);
 
     // Every other rule inside the blank, crossing none of its edges. Scores milled past the
     // blank on purpose run out of it.
@@ -952,6 +1096,23 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
                 fault.text =
                     platform::text::Format("%s %s lies outside the blank at (%.4f, %.4f)",
                                            KindName(p.kind), Describe(p).c_str(), at.x, at.y);
+                return fault;
+            }
+            knifeGrid.Near(p.box, [&](std::size_t i) {
+                double overlap = 0;
+                Pt x{};
+                if (!crossing && CrossAt(p, knives[i], tol, x, overlap)) {
+                    crossing = true;
+                    at = x;
+                    edge = Describe(knives[i]);
+                }
+            });
+            if (crossing) {
+                fault.kind = DieFaultKind::RuleThroughKnife;
+                fault.x = at.x, fault.y = at.y;
+                fault.text = platform::text::Format(
+                    "%s %s runs through the knife %s at (%.4f, %.4f)", KindName(p.kind),
+                    Describe(p).c_str(), edge.c_str(), at.x, at.y);
                 return fault;
             }
         }

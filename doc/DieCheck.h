@@ -50,7 +50,10 @@ DieShape ReadDieShape(const CVeltranoDoc& d, int layerCode);
 
 // Overlap: two rules on one line (two knives, a crease twice, a knife on a crease); RuleOutside: a
 // crease, perforation or other rule outside the blank or crossing its knife outline; OpenEnd: a
-// knife running on past a corner of the outline into the waste, its end left open.
+// knife running on past a corner of the outline into the waste, its end left open; Touching: two
+// knives touching at a point inside both (a hole tangent to the outline: no board between them);
+// RuleThroughKnife: a crease, perforation or other rule running on through a knife inside the
+// blank (a slot, a lock, a hole), where it may only end.
 enum class DieFaultKind {
     None,
     NotFinite,
@@ -60,7 +63,9 @@ enum class DieFaultKind {
     Open,
     NoArea,
     RuleOutside,
-    OpenEnd
+    OpenEnd,
+    Touching,
+    RuleThroughKnife
 };
 
 // The first thing wrong with a die: its kind, where (a crossing's point, a zero-length record's
@@ -75,9 +80,10 @@ struct DieFault {
 
 // A coordinate that is not finite, a record of zero length by its length in millimetres (any
 // kind but construction lines; an arc by its radius and sweep), two knife pieces crossing at a
-// point inside both (meeting at an end, an end on the other's run, or a tangent touch is a
-// joint), two knife pieces running over each other on one carrier line or circle for more than
-// tol. Up to four problems are described.
+// point inside both (meeting at an end or an end on the other's run is a joint), two knife
+// pieces touching at a point inside both (an arc resting on an edge or another arc: the cuts
+// meet there with no joint and no board between them), two knife pieces running over each other
+// on one carrier line or circle for more than tol. Up to four problems are described.
 DieFault SoundnessFault(const DieShape& shape, double tol = kDieTolerance);
 
 // The knife lines and arcs, split where an end point lies on another knife, with free ends

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
@@ -70,12 +71,20 @@ void Display02(doc::CVeltranoDoc& d) {
         pen.Line(kCrease, x, Y0, x + row.gapLength, Y0);
         pen.Line(kKnife, x, YB3, x + row.gapLength, YB3);
     }
-    // 6: the handle holes; their top edge is a crease, so the cut piece folds in as a grip.
+    // 6: the handle holes; their top edge is a crease, so the cut piece folds in as a grip. On a
+    // display so low that a hole E under the top edge would reach the bottom crease, the hole
+    // sits halfway up the panel, no higher than leaves a board's thickness above and below it.
+    double hE = E, hD = D;
+    if (E + D > YT - Y0 - doc::kDieTolerance) {
+        hD = std::min(D, YT - Y0 - 2 * t);
+        hE = (YT - Y0 - hD) / 2;
+    }
     for (double xh : {(A + X2) / 2, (X3 + X4) / 2}) {
-        pen.Line(kCrease, xh - C / 2 + D / 2, YT - E, xh + C / 2 - D / 2, YT - E);
-        pen.Arc(kKnife, xh - C / 2 + D / 2, YT - E - D / 2, D / 2, 90, 270);
-        pen.Arc(kKnife, xh + C / 2 - D / 2, YT - E - D / 2, D / 2, 270, 90);
-        pen.Line(kKnife, xh - C / 2 + D / 2, YT - E - D, xh + C / 2 - D / 2, YT - E - D);
+        if (!(hD > doc::kDieTolerance)) break;
+        pen.Line(kCrease, xh - C / 2 + hD / 2, YT - hE, xh + C / 2 - hD / 2, YT - hE);
+        pen.Arc(kKnife, xh - C / 2 + hD / 2, YT - hE - hD / 2, hD / 2, 90, 270);
+        pen.Arc(kKnife, xh + C / 2 - hD / 2, YT - hE - hD / 2, hD / 2, 270, 90);
+        pen.Line(kKnife, xh - C / 2 + hD / 2, YT - hE - hD, xh + C / 2 - hD / 2, YT - hE - hD);
     }
     // 7: the bottom flaps under panels 1 and 3, to the middle of the panel, or on a box wider
     // than long to where the glued flaps under panels 2 and 4 begin, half the width before them.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Records.h"
@@ -269,6 +270,14 @@ LockRowPlan LockRow(double c, double S, double n, double len) {
         plan.gapStarts.push_back(start);
     }
     return plan;
+}
+
+double SlotThumbRadius(double TC, double len, double depth) {
+    const double half = len / 2.0;
+    if (TC > half &&
+        TC * TC - depth * depth > half * half + doc::kDieTolerance * doc::kDieTolerance)
+        return half;
+    return TC;
 }
 
 // --- results ----------------------------------------------------------------------------------

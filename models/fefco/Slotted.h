@@ -167,6 +167,11 @@ struct LockRowPlan {
     bool Empty() const { return lockStarts.empty(); }
 };
 LockRowPlan LockRow(double c, double S, double n, double len);
+// The radius of the thumb half circle cut from the middle of a lock slot's far edge, the slot
+// len wide and depth deep from the hinge: TC, unless that circle would reach the hinge outside
+// the slot, through the hinge's creases beside it (a slot narrow and shallow for the thumb cut);
+// then half the slot's width, so that the cut stays inside the slot.
+double SlotThumbRadius(double TC, double len, double depth);
 
 // ---------------------------------------------------------------------------------------------
 // Results

@@ -559,7 +559,7 @@ void DrawTuckCrease(const Pen& pen, const TuckTop& t, double xl, double xr, doub
     for (double a : row.lockStarts) {
         pen.Polyline(kKnife, {a, y, a, yh, a + len, yh});
         pen.Line(kKnife, a + len, y, a + len, yh);
-        pen.Arc(kKnife, a + len / 2.0, yh, t.TC, 180.0, 0.0);
+        pen.Arc(kKnife, a + len / 2.0, yh, SlotThumbRadius(t.TC, len, t.T + t.E), 180.0, 0.0);
     }
 }
 

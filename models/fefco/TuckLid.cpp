@@ -62,7 +62,7 @@ void DrawLockSlot(const Pen& pen, const TuckRow& r, double a, double len) {
     const double yS = yT + r.T + r.E;
     pen.Polyline(kKnife, {a, yT, a, yS, a + len, yS});
     pen.Line(kKnife, a + len, yT, a + len, yS);
-    pen.Arc(kKnife, a + len / 2.0, yS, r.TC, 180.0, 360.0);
+    pen.Arc(kKnife, a + len / 2.0, yS, SlotThumbRadius(r.TC, len, r.T + r.E), 180.0, 360.0);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "doc/Intersect.h"
 #include "doc/ModelData.h"
@@ -55,6 +56,12 @@ Tube Measure(doc::CVeltranoDoc& d, bool lidOnSecond) {
         b.lidL = b.A, b.lidR = b.x1, b.slitL = b.x2, b.slitR = b.x3;
     }
     b.c = (b.lidL + b.lidR) / 2, b.cs = (b.slitL + b.slitR) / 2;
+    // On a low tube the lid's depth D to the lip's crease is less than the thumb lip's arc dips
+    // below that crease ((B/2) tan 10 degrees): the arc would run through the lid's hinge
+    // crease. The lip (and the slit that takes it) is then narrowed to leave a board's
+    // thickness between them.
+    const double dip = (b.B / 2) * std::tan(Rad(b, 10));
+    if (dip > b.D - doc::kDieTolerance && b.D > b.t) b.B = 2 * (b.D - b.t) / std::tan(Rad(b, 10));
     b.rho = (b.B / 2) / std::tan(Rad(b, 20));
     b.R = b.rho / std::cos(Rad(b, 20));
     b.phi = Deg(b, std::asin((b.B / 2 + 2) / b.R));

@@ -256,6 +256,10 @@ void InsertFlapBox(doc::CVeltranoDoc& d) {
     const double v = W / 8;
     const double delta = Deg(std::asin(v / (D / 2)));
     const double P1 = A + W / 2, P3 = x2 + W / 2;
+    // Where the tab is wider below than the hole (v above s) its slanted sides run out past
+    // the hole's width and across the second crease: that crease ends on them (or, below the
+    // tab, on the strip's sides), and no straight cut runs inside the tab.
+    const double sideAtYb = v > sw ? sw + (v - sw) * std::min(1.0, (E - F) / n) : sw;
 
     const double creases[][4] = {
         {x1, y1, x2, y1},
@@ -267,16 +271,16 @@ void InsertFlapBox(doc::CVeltranoDoc& d) {
         {A, -h, x1 - t, -h},
         {c + A, ya, x1 - t - c, ya},
         {P1 - sw, ya - F, P1 + sw, ya - F},
-        {c + A, yb, P1 - sw, yb},
-        {P1 + sw, yb, x1 - t - c, yb},
+        {c + A, yb, P1 - sideAtYb, yb},
+        {P1 + sideAtYb, yb, x1 - t - c, yb},
         {P1 - v, ya - F - n, P1 + v, ya - F - n},
         {c + A, yc, P1 - v, yc},
         {P1 + v, yc, x1 - t - c, yc},
         {x3, -h, x2 + t, -h},
         {x3 - c, ya, x2 + t + c, ya},
         {P3 - sw, ya - F, P3 + sw, ya - F},
-        {x3 - c, yb, P3 + sw, yb},
-        {P3 - sw, yb, x2 + t + c, yb},
+        {x3 - c, yb, P3 + sideAtYb, yb},
+        {P3 - sideAtYb, yb, x2 + t + c, yb},
         {P3 - v, ya - F - n, P3 + v, ya - F - n},
         {x3 - c, yc, P3 + v, yc},
         {P3 - v, yc, x2 + t + c, yc},
@@ -341,7 +345,8 @@ void InsertFlapBox(doc::CVeltranoDoc& d) {
     // round to the strip of half width v; where the arc would first cross the tab's slanted
     // side it ends there. Where the tab is as wide as the hole (v not below s) the hole lies
     // within the tab, which its slanted sides cut free: the hole has no arcs, and its straight
-    // cuts are left out where they would run along the tab's sides (v equal to s).
+    // cuts are left out where they would run along the tab's sides (v equal to s) or inside
+    // the tab (v above s).
     const double top = ya - F, low = ya - F - n, cy = L / 2 + yc, R = D / 2;
     double end = delta;
     if (!(v < sw)) {
@@ -357,7 +362,7 @@ void InsertFlapBox(doc::CVeltranoDoc& d) {
     for (double xc : {P1, P3}) {
         s.Line(kKnife, xc - sw, top, xc - v, low);
         s.Line(kKnife, xc + sw, top, xc + v, low);
-        if (v != sw) {
+        if (v < sw) {
             s.Line(kKnife, xc - sw, top, xc - sw, yb);
             s.Line(kKnife, xc + sw, top, xc + sw, yb);
         }

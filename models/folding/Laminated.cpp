@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "models/folding/Samples.h"
@@ -75,6 +76,13 @@ void LinerLayout(doc::CVeltranoDoc& d, int layer, const Piece& pc, double t) {
     CopyPairSet1To2(d, layer);
 }
 
+// The radius of a wrapped bottom's holes, halfway up a wall H high: 5, but on a wall no higher
+// than the holes (10) they would touch its edge and its score with no board between; they are
+// then made smaller, a board's thickness t clear of both (none fits where that leaves nothing).
+double HoleRadius(double H, double t) {
+    return H / 2 - 5 > doc::kDieTolerance ? 5.0 : H / 2 - t;
+}
+
 void Core(doc::CVeltranoDoc& d, const Common& k, const Piece& pc, int layer, const char* label,
           int holes) {
     d.m_nCurrentLayer = layer;
@@ -116,16 +124,19 @@ void Core(doc::CVeltranoDoc& d, const Common& k, const Piece& pc, int layer, con
             // A wall no higher than 35 would have the holes (radius 5) 30 up it cut across its
             // edge: they sit halfway up it.
             const double up = in.H <= 35 ? in.H / 2 : 30;
-            if (n == 1) {
-                s.Circle(kKnife, 0, in.W / 2 + up, 5);
+            const double r = HoleRadius(in.H, t);
+            if (r <= doc::kDieTolerance) {
+            } else if (n == 1) {
+                s.Circle(kKnife, 0, in.W / 2 + up, r);
             } else {
                 for (int i = 0; i < n; ++i)
                     s.Circle(kKnife, -(in.L - 60) / 2 + i * (in.L - 60) / (n - 1), in.W / 2 + up,
-                             5);
+                             r);
             }
         } else if (k.kind == Kind::WrapperBottom18) {
-            for (int i = 0; i < n; ++i)
-                s.Circle(kKnife, -in.L / 2 + in.L / (2 * n) + i * in.L / n, in.W / 2 + in.H / 2, 5);
+            const double r = HoleRadius(in.H, t);
+            for (int i = 0; i < n && r > doc::kDieTolerance; ++i)
+                s.Circle(kKnife, -in.L / 2 + in.L / (2 * n) + i * in.L / n, in.W / 2 + in.H / 2, r);
         }
     }
     d.RecalcLayerExtents();

@@ -144,13 +144,14 @@ void DrawBag(doc::CVeltranoDoc& d, BagFn shape) {
 
     // The handle holes lie B/2 either side of the turn-over's fold, one over the other when it
     // is folded down. On a bag hardly higher than its gusset the lower ones would lie across the
-    // crease over the gusset's tips: the pair then closes in to halfway between the two, where
+    // crease over the gusset's tips, and on one lower than half its turn-over they would reach
+    // the bottom edge or lie past it: the pair then closes in to halfway between the two, where
     // there is room for two holes.
     double hb = B / 2;
     const double yLow = v.Y3 - B / 2;
-    if (yLow - C / 2 < v.Y2 - 0.01 && yLow + C / 2 > v.Y2 + 0.01 &&
-        (v.Y3 - v.Y2) / 2 > C / 2 + 0.01)
-        hb = (v.Y3 - v.Y2) / 2;
+    const bool acrossTips = yLow - C / 2 < v.Y2 - 0.01 && yLow + C / 2 > v.Y2 + 0.01;
+    const bool pastBottom = yLow - C / 2 < v.Y0 + 0.01;
+    if ((acrossTips || pastBottom) && (v.Y3 - v.Y2) / 2 > C / 2 + 0.01) hb = (v.Y3 - v.Y2) / 2;
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
             for (double xc : b.holeCentres)

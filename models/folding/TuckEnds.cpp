@@ -1,11 +1,13 @@
 // Tuck-end cartons of four body panels and a glue flap: the reverse tuck-end box (Foldbox_01),
 // the box with that tuck top over a crash-lock bottom (Automaticbox_01) and the box with both
 // tuck lids on its second L panel and a doubled hanger header on its first (Blisterbox_01).
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
 
 #include "doc/Angles.h"
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "models/folding/Samples.h"
@@ -239,9 +241,24 @@ void TuckTopCrashLock(doc::CVeltranoDoc& d) {
            {x2 + L / 2, yw}});
     for (double xi : {x1, x3}) {
         const double yh = -h - 12 + 4 * t - s45;
-        Chain(s, kKnife,
-              {{xi - W / 2, yw}, {xi - W / 2 + N, yB}, {xi - 4 * t, yB}, {xi - 4 * t, yh - z}});
-        s.Arc(kKnife, xi - 4 * t - 4, yh - z, 4, 0, 45);
+        // The hook's edge runs down from yB to its rounding, which turns back up: where that
+        // edge is so short that the rounding would run along all of it (a stretch cut twice),
+        // the rounding starts on yB itself.
+        const double drop = yB - (yh - z);
+        const bool onRounding =
+            drop > 0 && 4 - std::sqrt(16 - std::min(16.0, drop * drop)) <= doc::kDieTolerance;
+        if (onRounding) {
+            const double a0 = std::asin(drop / 4) * 180 / kPi;
+            Chain(s, kKnife,
+                  {{xi - W / 2, yw},
+                   {xi - W / 2 + N, yB},
+                   {xi - 4 * t - 4 + 4 * std::cos(a0 * kPi / 180), yB}});
+            s.Arc(kKnife, xi - 4 * t - 4, yh - z, 4, a0, 45);
+        } else {
+            Chain(s, kKnife,
+                  {{xi - W / 2, yw}, {xi - W / 2 + N, yB}, {xi - 4 * t, yB}, {xi - 4 * t, yh - z}});
+            s.Arc(kKnife, xi - 4 * t - 4, yh - z, 4, 0, 45);
+        }
         Chain(s, kKnife, {{xi - 4 * t - w, yh + w}, {xi - f, -h - 6}, {xi - c, yn + c}});
     }
     for (int second = 0; second < 2; ++second) {

@@ -100,6 +100,13 @@ constexpr FaultTexts kFaultTexts[] = {
     {doc::DieFaultKind::OpenEnd,
      {"These sizes give no sound die: a knife runs on past a corner.",
       "Te wymiary nie dają poprawnego wykrojnika: nóż wychodzi poza narożnik."}},
+    {doc::DieFaultKind::Touching,
+     {"These sizes give no sound die: two knives touch with no board between them.",
+      "Te wymiary nie dają poprawnego wykrojnika: dwa noże stykają się bez materiału między "
+      "nimi."}},
+    {doc::DieFaultKind::RuleThroughKnife,
+     {"These sizes give no sound die: a crease or perforation runs through a knife.",
+      "Te wymiary nie dają poprawnego wykrojnika: big lub perforacja przechodzi przez nóż."}},
 };
 constexpr std::array<const char*, 2> kChangeSizes = {"Change the sizes.", "Zmień wymiary."};
 // The size fields' labels, as the dialogs show them.

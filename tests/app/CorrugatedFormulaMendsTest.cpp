@@ -199,6 +199,10 @@ const Case kCases[] = {
     {"Display_02", 189, 367, 84, EB, 0},
     {"Display_02", 176, 344, 94, BC, 0},
     {"Display_02", 100, 400, 100, BC, 0},
+    // A low display: the handle holes E under the top edge reached through the bottom crease;
+    // they sit halfway up the panel.
+    {"Display_02", 176, 129, 43, F, 0},
+    {"Display_02", 524, 236, 38, E, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
@@ -216,6 +220,26 @@ TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
         if (o.taken) {
             EXPECT_EQ(rig.Problem(), "") << o.values;
         }
+    }
+}
+
+// FEFCO postal locks whose slots are narrow and shallow for the thumb cut: its half circle ran
+// out past the slot through the tuck hinge's creases beside it; it now keeps to the slot.
+TEST(CorrugatedFormulaMends, PostalLockThumbCutsKeepToTheirSlots) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const struct {
+        const char* style;
+        Size size;
+    } cases[] = {{"0212 v2", {314, 35, 121, C, 1, 3.3}}, {"0703 v2", {345, 32, 994, E, 1, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        const auto at = std::find(styles.begin(), styles.end(), c.style);
+        ASSERT_NE(at, styles.end());
+        const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &c.size);
+        EXPECT_EQ(o.refusal, "");
+        EXPECT_TRUE(o.taken) << o.values;
+        if (o.taken) EXPECT_EQ(rig.Problem(), "") << o.values;
     }
 }
 

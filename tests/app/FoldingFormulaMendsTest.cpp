@@ -80,6 +80,22 @@ const Case kCases[] = {
     {"Kormat Klappmappe_01", 342, 83, 70, 0.5},
     {"Kormat Klappmappe_01", 310, 75, 75, 0.5},
     {"Kormat Klappmappe_01", 399, 97, 70, 0.4},
+    // The insert flaps' tab wider below than the hole: its slanted side crossed the second
+    // crease, which now ends on it (the starting size).
+    {"Box+Insert_02", 200, 150, 50, 0.5},
+    {"Box+Insert_02", 367, 179, 143, 0.76},
+    // Low bag-fold tubes: the thumb lip's arc dipped through the lid's hinge crease; the lip
+    // narrows to stay a board's thickness above it.
+    {"Kormat Beutelschachtel_01", 361, 181, 25, 0.5},
+    {"Kormat Beutelschachtel_03", 297, 282, 25, 0.5},
+    {"Kormat Beutelschachtel_06", 315, 216, 25, 0.4},
+    // A bag lower than half its turn-over: the lower handle holes lay past the bottom edge,
+    // touching it.
+    {"PaperBag_02", 41, 9, 12, 0.2},
+    // A wrapped bottom's wall no higher than its holes: the holes touched the wall's edge.
+    {"LaminatedBox_Bottom+Wrapper_01_Bottom", 113, 43, 10, 0.66},
+    // The crash-lock hook's edge so short that the hook's rounding ran back along all of it.
+    {"Kormat Automaticbox_01", 181, 17, 23, 0.86},
 };
 
 TEST(FoldingFormulaMends, OrdinarySizesDrawSoundDies) {

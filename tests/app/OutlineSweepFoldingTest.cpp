@@ -44,7 +44,6 @@ const RefusedByTheDieCheck kRefused = {
     {"FOLDING Kormat Truhe_02", "crossing knives at narrow W"},
     {"FOLDING Kormat WineBottleNormalTop_01", "crossing knives at narrow W"},
     {"FOLDING Kormat WineBottleNormalTop_02", "crossing knives at narrow W"},
-    {"FOLDING LaminatedBox_Bottom+Wrapper_01_Bottom", "crossing knives at low H"},
     {"FOLDING LaminatedBox_Bottom+Wrapper_01_Wrapper", "crossing knives at narrow W"},
     {"FOLDING LockLid_01", "crossing knives at narrow W"},
     {"FOLDING LockLid_02", "crossing knives at narrow W and low H"},

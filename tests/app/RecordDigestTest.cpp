@@ -162,6 +162,10 @@ const char* RefusalWords(doc::DieFaultKind kind) {
             return "rule outside the blank";
         case doc::DieFaultKind::OpenEnd:
             return "knife open past a corner";
+        case doc::DieFaultKind::Touching:
+            return "touching knives";
+        case doc::DieFaultKind::RuleThroughKnife:
+            return "rule through a knife";
         case doc::DieFaultKind::None:
             break;
     }
