@@ -104,6 +104,24 @@ DbPathStartup LoadDbPathAtStartup(const std::string& programFolder, DatabaseFold
     return done;
 }
 
+bool FallBackFromMissingDatabaseFolder(const std::string& programFolder, DatabaseFolders& folders,
+                                       SettingsWarnings& warnings) {
+    const DatabaseFolders defaults = DefaultDatabaseFolders(programFolder);
+    if (folders.DatabaseFolder == defaults.DatabaseFolder) return false;
+    if (platform::io::FolderExists(folders.DatabaseFolder) &&
+        !DatabaseFolderUnusable(folders.DatabaseFolder))
+        return false;
+    SettingsWarning w{SettingsWarning::Kind::DatabaseFolderNotFound,
+                      programFolder + kDbPathFileName};
+    w.folder = folders.DatabaseFolder;
+    w.replacement = defaults.DatabaseFolder;
+    warnings.push_back(std::move(w));
+    folders.DatabaseFolder = defaults.DatabaseFolder;
+    if (!platform::io::FolderExists(folders.ImportBitmapsFolder))
+        folders.ImportBitmapsFolder = defaults.ImportBitmapsFolder;
+    return true;
+}
+
 std::optional<std::string> ReadFolderFile(const std::string& programFolder, const char* fileName) {
     try {
         return platform::io::ReadOneLineFile(programFolder + fileName);

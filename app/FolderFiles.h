@@ -56,6 +56,13 @@ struct DbPathStartup {
 DbPathStartup LoadDbPathAtStartup(const std::string& programFolder, DatabaseFolders& folders,
                                   float& dieCuttingPrice, SettingsWarnings& warnings);
 
+// A database folder (other than the default) that does not exist or holds no database gives
+// way to the default, told in warnings with the folders file's name; a bitmaps folder that is
+// not there then goes back to its default too. The folders file keeps naming them until the
+// user chooses others. Returns whether the defaults were taken.
+bool FallBackFromMissingDatabaseFolder(const std::string& programFolder, DatabaseFolders& folders,
+                                       SettingsWarnings& warnings);
+
 // One-line folder files: the folder followed by CR LF.
 std::optional<std::string> ReadFolderFile(const std::string& programFolder, const char* fileName);
 // Throws FileException.

@@ -125,6 +125,7 @@ bool CMainFrame::OnCreate() {
     log_.Append("2.Read settingsCalculations\r\n");
     DatabaseFolders folders = defaults;
     LoadDbPathAtStartup(ProgramFolder, folders, AppSettings.DieCuttingPrice, warnings_);
+    FallBackFromMissingDatabaseFolder(ProgramFolder, folders, warnings_);
     DatabaseFolder = folders.DatabaseFolder;
     ImportBitmapsFolder = folders.ImportBitmapsFolder;
     platform::io::RemoveLeftoverTemporaryFiles(DatabaseFolder);

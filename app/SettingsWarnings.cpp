@@ -54,6 +54,26 @@ std::string SettingsWarningText(const SettingsWarning& warning, int language) {
         case SettingsWarning::Kind::Unreadable:
             return pl ? "Nie można odczytać pliku " + quoted + ". Użyto ustawień domyślnych."
                       : "The file " + quoted + " cannot be read. Default settings are used.";
+        case SettingsWarning::Kind::DatabaseFolderNotFound: {
+            const std::string used = "\"" + platform::io::ToNativePath(warning.replacement) + "\"";
+            // A folder text that cannot be a path (a damaged file's bytes) is not shown as one.
+            const std::string& named = warning.folder;
+            bool shown = !named.empty() && named.size() <= 259;
+            for (char c : named)
+                shown = shown && static_cast<unsigned char>(c) >= 0x20 && c != 0x7F;
+            const std::string folder = "\"" + platform::io::ToNativePath(named) + "\"";
+            if (pl)
+                return (shown ? "Folder bazy danych " + folder + " podany w pliku " + quoted +
+                                    " nie istnieje lub nie zawiera bazy danych."
+                              : "Plik " + quoted + " nie podaje poprawnego folderu bazy danych.") +
+                       " Używany jest folder domyślny " + used +
+                       ". Proszę ustawić folder tu: Menu/Ustawienia/Ustawienia bazy danych";
+            return (shown ? "The database directory " + folder + " named in " + quoted +
+                                " does not exist or holds no database."
+                          : "The file " + quoted + " does not name a usable database directory.") +
+                   " The default directory " + used +
+                   " is used. Please set directory here: Menu/Settings/Database settings";
+        }
         case SettingsWarning::Kind::NotWritten:
             return pl ? "Nie można zapisać pliku " + quoted +
                             ". Ustawienia obowiązują do zamknięcia programu."

@@ -18,9 +18,13 @@ struct SettingsWarning {
         RestoreFinished,
         RestoreRolledBack,
         RestoreLeft,
+        // The folders file names a database folder that is not there or holds no database;
+        // the default folder is used (folder: the one named, replacement: the default).
+        DatabaseFolderNotFound,
     };
     Kind kind = Kind::Damaged;
     std::string path;  // Windows form, as the program names the file; shown in the system's
+    std::string folder = {}, replacement = {};  // Windows form, for DatabaseFolderNotFound
 
     bool operator==(const SettingsWarning&) const = default;
 };

@@ -31,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (s.m_footerText.size() > 4 * size) fuzz::Fail("a footer longer than its file");
     if (s.m_databaseFolder.size() > 4 * size + s.m_programFolder.size() + 9)
         fuzz::Fail("a database folder longer than its file");
+    // No card template is under the folders bytes can name here: the path file's folder is the
+    // default.
+    if (data[0] % 4 == 3 && s.m_databaseFolder != s.m_programFolder + "Database\\")
+        fuzz::Fail("the path file gave a folder without the database");
     return 0;
 }
 

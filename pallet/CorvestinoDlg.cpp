@@ -34,6 +34,9 @@ namespace {
 // The name the save dialog offers, and the one the question before closing names until the
 // calculation has a file.
 constexpr const char* kDefaultFileName = "corvestaValuation.cvsta";
+
+// The thickness marks that choose a list entry of the separator materials, entry by entry.
+constexpr const char* kMaterialMarks[] = {"2mm", "3mm", "4mm", "5mm", "7mm", "9mm"};
 }  // namespace
 
 const res::DialogTemplate& MainDialogTemplate() {
@@ -123,12 +126,6 @@ const res::DialogTemplate& MainDialogTemplate() {
     return t;
 }
 
-std::int32_t SeparatorCountFromHeight(std::int32_t layers, std::int32_t interval) {
-    if (interval < 1) interval = 1;
-    const std::int32_t q = layers / interval;
-    return (layers % interval == 0 && q != 0) ? q - 1 : q;
-}
-
 std::int32_t SeparatorCountFromInterval(std::int32_t layers, std::int32_t interval,
                                         bool fromLevel0) {
     if (interval < 1) interval = 1;
@@ -169,7 +166,7 @@ CCorvestinoDlg::CCorvestinoDlg(SettingsEnvironment env)
     On(kSeparatorInterval, ui::Notify::KillFocus, [this] { OnSeparatorInterval(); });
     On(kSeparatorCount, ui::Notify::KillFocus, [this] { OnSeparatorCount(); });
     On(kSeparatorMaterial, ui::Notify::SelChange, [this] { OnSelchangeSeparatorMaterial(); });
-    On(kStartFromLevel0, ui::Notify::Click, [this] { OnSeparatorInterval(); });
+    On(kStartFromLevel0, ui::Notify::Click, [this] { OnStartFromLevel0(); });
 }
 
 CCorvestinoDlg::~CCorvestinoDlg() {
@@ -378,10 +375,30 @@ void CCorvestinoDlg::RecalculateLoad() {
     Invalidate(true);
 }
 
+std::int32_t CCorvestinoDlg::BareLayerCount() const {
+    PalletCalculation bare = *this;
+    bare.m_bUseSeparators = 0;
+    ArrangeLayers(bare);
+    return bare.m_nLayerCount;
+}
+
+std::int32_t CCorvestinoDlg::FieldsSeparatorCount() const {
+    const std::int32_t layers = BareLayerCount();
+    if (!separatorCountTyped_)
+        return SeparatorCountFromInterval(layers, m_nSeparatorInterval, m_bStartFromLevel0 != 0);
+    const std::int64_t limit = static_cast<std::int64_t>(layers) + (m_bStartFromLevel0 ? 1 : 0);
+    return typedSeparatorCount_ > limit ? static_cast<std::int32_t>(limit) : typedSeparatorCount_;
+}
+
 void CCorvestinoDlg::RecalculateSizes() {
-    const bool hadStacks = m_nUnitsPerLayer > 0;
     RecalculateLoad();
-    if (!hadStacks && m_nUnitsPerLayer > 0) DeriveSeparatorCountFromHeight();
+    // Without a stack there is no separator; the count comes back with the stacks.
+    if (m_nUnitsPerLayer <= 0) return;
+    const std::int32_t count = FieldsSeparatorCount();
+    if (count == m_nSeparatorCount) return;
+    m_nSeparatorCount = count;
+    UpdateData(false);
+    RecalculateLoad();
 }
 
 void CCorvestinoDlg::OnBoxLength() {
@@ -401,7 +418,9 @@ void CCorvestinoDlg::OnBoxWidth() {
 void CCorvestinoDlg::OnBoxHeight() {
     const double before = m_dBoxHeight;
     m_dBoxHeight = ParseNumericField(m_strBoxHeight, 2);
-    DeriveSeparatorCountFromHeight();
+    // A new height derives the count afresh; passing through the field keeps a typed one.
+    if (m_dBoxHeight != before) separatorCountTyped_ = false;
+    RecalculateSizes();
     SayWhenTheUnitDoesNotFit(m_dBoxHeight != before);
 }
 
@@ -451,25 +470,8 @@ void CCorvestinoDlg::OnMaxStackHeight() {
     m_dPrevMaxStackHeight = m_dMaxStackHeight;
     m_dMaxStackHeight = ParseNumericField(m_strMaxStackHeight, 1);
     if (m_dMaxStackHeight == m_dPrevMaxStackHeight) return;
-    DeriveSeparatorCountFromHeight();
-}
-
-void CCorvestinoDlg::LimitSeparatorCount() {
-    const std::int64_t limit =
-        static_cast<std::int64_t>(m_nLayerCount) + (m_bStartFromLevel0 ? 1 : 0);
-    if (m_nSeparatorCount > limit) m_nSeparatorCount = static_cast<std::int32_t>(limit);
-}
-
-void CCorvestinoDlg::DeriveSeparatorCountFromHeight() {
-    UpdateData(false);
-    RecalculateLoad();
-    UpdateData(true);
-    m_nSeparatorCount = SeparatorCountFromHeight(m_nLayerCount, m_nSeparatorInterval);
-    UpdateData(false);
-    UpdateData(true);
-    LimitSeparatorCount();
-    UpdateData(false);
-    RecalculateLoad();
+    separatorCountTyped_ = false;
+    RecalculateSizes();
 }
 
 void CCorvestinoDlg::OnPackingMode() {
@@ -497,24 +499,35 @@ void CCorvestinoDlg::OnUseSeparators() {
 }
 
 void CCorvestinoDlg::OnSeparatorInterval() {
+    const std::int32_t before = m_nSeparatorInterval;
     UpdateData(true);
     if (m_nSeparatorInterval < 1) m_nSeparatorInterval = 1;
     UpdateData(false);
+    // A new interval derives the count afresh; passing through the field keeps a typed one.
+    if (m_nSeparatorInterval != before) separatorCountTyped_ = false;
+    RecalculateSizes();
+}
+
+void CCorvestinoDlg::OnStartFromLevel0() {
     UpdateData(true);
-    m_nSeparatorCount =
-        SeparatorCountFromInterval(m_nLayerCount, m_nSeparatorInterval, m_bStartFromLevel0 != 0);
-    UpdateData(false);
-    UpdateData(true);
-    LimitSeparatorCount();
-    UpdateData(false);
-    RecalculateLoad();
+    separatorCountTyped_ = false;
+    RecalculateSizes();
 }
 
 void CCorvestinoDlg::OnSeparatorCount() {
+    const std::int32_t before = m_nSeparatorCount;
     UpdateData(true);
-    LimitSeparatorCount();
+    if (m_nSeparatorCount != before) {
+        // Bounded by the layers the height holds without sheets, so that the bound does not
+        // move with the sheets themselves and leaving the field again changes nothing.
+        const std::int64_t limit =
+            static_cast<std::int64_t>(BareLayerCount()) + (m_bStartFromLevel0 ? 1 : 0);
+        if (m_nSeparatorCount > limit) m_nSeparatorCount = static_cast<std::int32_t>(limit);
+        separatorCountTyped_ = true;
+        typedSeparatorCount_ = m_nSeparatorCount;
+    }
     UpdateData(false);
-    RecalculateLoad();
+    RecalculateSizes();
 }
 
 void CCorvestinoDlg::OnSelchangeSeparatorMaterial() {
@@ -523,6 +536,13 @@ void CCorvestinoDlg::OnSelchangeSeparatorMaterial() {
     if (m_nSeparatorMaterial < 0) return;
     m_strSeparatorMaterial = GetLBText(kSeparatorMaterial, m_nSeparatorMaterial);
     UpdateData(true);
+    // The material an opened file brought, of no list entry, has the thickness it came with.
+    if (m_nSeparatorMaterial == ownMaterialEntry_) {
+        m_fSeparatorThickness = ownMaterialThickness_;
+        UpdateData(false);
+        RecalculateLoad();
+        return;
+    }
     static const char* const kMarks[] = {"1mm", "2mm", "3mm", "4mm", "5mm",
                                          "6mm", "7mm", "8mm", "9mm"};
     for (int i = 0; i < 9; ++i) {
@@ -536,15 +556,22 @@ void CCorvestinoDlg::OnSelchangeSeparatorMaterial() {
 void CCorvestinoDlg::SelectSeparatorMaterial() {
     for (int i = 0; i < GetCount(kSeparatorMaterial); ++i) {
         if (GetLBText(kSeparatorMaterial, i) == m_strSeparatorMaterial) m_nSeparatorMaterial = i;
-        static const char* const kMarks[] = {"2mm", "3mm", "4mm", "5mm", "7mm", "9mm"};
         for (int k = 0; k < 6; ++k)
-            if (m_strSeparatorMaterial.find(kMarks[k]) != std::string::npos)
+            if (m_strSeparatorMaterial.find(kMaterialMarks[k]) != std::string::npos)
                 m_nSeparatorMaterial = k;
     }
     // An index from a file outside the list selects the first entry.
     if (m_nSeparatorMaterial < 0 || m_nSeparatorMaterial >= GetCount(kSeparatorMaterial))
         m_nSeparatorMaterial = 0;
     UpdateData(false);
+}
+
+bool CCorvestinoDlg::NamesAListEntry(const std::string& material) const {
+    for (const std::string& entry : m_astrSeparatorMaterials)
+        if (entry == material) return true;
+    for (const char* mark : kMaterialMarks)
+        if (material.find(mark) != std::string::npos) return true;
+    return false;
 }
 
 void CCorvestinoDlg::OnPaint(gfx::Canvas& canvas) {
@@ -621,15 +648,31 @@ bool CCorvestinoDlg::OpenCalculationFrom(const std::string& winPath) {
             {this, kWrongVersionMessage, ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Error});
         return false;
     }
+    // The file's separator count is the user's: kept as a typed one.
+    separatorCountTyped_ = true;
+    typedSeparatorCount_ = m_nSeparatorCount;
     UpdateData(false);
     OnPackingMode();
     OnUseSeparators();
+    // The list as the program makes it: a material of the file before is no entry any more.
+    if (ownMaterialEntry_ >= 0) DeleteString(kSeparatorMaterial, ownMaterialEntry_);
+    ownMaterialEntry_ = -1;
     SelectSeparatorMaterial();
-    // The material is the entry its text chose (by its thickness mark), in the program's
-    // language: a file of the other language, or an older one that keeps the material before
-    // it, is saved again as this program names it. Either language's text reads back alike.
-    if (GetCount(kSeparatorMaterial) > 0)
-        m_strSeparatorMaterial = GetLBText(kSeparatorMaterial, m_nSeparatorMaterial);
+    if (GetCount(kSeparatorMaterial) > 0) {
+        if (m_strSeparatorMaterial.empty() || NamesAListEntry(m_strSeparatorMaterial)) {
+            // The material is the entry its text chose (by its thickness mark), in the
+            // program's language: a file of the other language, or an older one that keeps the
+            // material before it, is saved again as this program names it.
+            m_strSeparatorMaterial = GetLBText(kSeparatorMaterial, m_nSeparatorMaterial);
+        } else {
+            // A material of the user's own keeps its text and thickness, and the list shows it
+            // as an entry of its own while this calculation is open.
+            ownMaterialEntry_ = AddString(kSeparatorMaterial, m_strSeparatorMaterial);
+            ownMaterialThickness_ = m_fSeparatorThickness;
+            m_nSeparatorMaterial = ownMaterialEntry_;
+            UpdateData(false);
+        }
+    }
     SetCaption("Corvesta - [" + FileNameOf(winPath) + "]");
     kept_ = static_cast<const PalletCalculation&>(*this);
     keptFile_ = winPath;

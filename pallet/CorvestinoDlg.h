@@ -42,11 +42,10 @@ inline constexpr int kArrangeInPack = 1044, kUseSeparators = 1045, kSeparatorCou
 
 const platform::res::DialogTemplate& MainDialogTemplate();
 
-// The separator count for L layers and one sheet every N layers, by the two rules the dialog
-// keeps apart. The height commits divide whole numbers and ignore the start at level 0; the
-// interval field divides in single precision and takes the ceiling from level 0. Both give
-// one sheet fewer when the layers divide evenly (no sheet on the top layer).
-std::int32_t SeparatorCountFromHeight(std::int32_t layers, std::int32_t interval);
+// The separator count that L layers need with one sheet every N layers: a sheet on every N-th
+// level below the top of the last layer, and on level 0 too when the stack starts there. The
+// quotient is taken in single precision, as the interval field always took it; an interval below
+// 1 counts as 1.
 std::int32_t SeparatorCountFromInterval(std::int32_t layers, std::int32_t interval,
                                         bool fromLevel0);
 
@@ -86,10 +85,11 @@ class CCorvestinoDlg : public platform::ui::Dialog, public PalletCalculation {
     // The whole recalculation: fields to members, layer search and totals, members to fields,
     // and the pallet drawn again.
     void RecalculateLoad();
-    // The recalculation after a commit of the unit's or the pallet's sizes. A unit that makes
-    // no stack holds no separators, so when the new sizes bring the stacks back the separator
-    // count is derived again from their layers, as a new height derives it: the count follows
-    // from the fields, not from the order they were typed in.
+    // The recalculation after a commit that may change the stacks or the layers the height
+    // holds: the separator count is then the one the fields give. A count typed into its field
+    // stays, within the layers, through sizes that leave no stack; a derived one is derived
+    // again from the fields, so the same fields give the same count whatever the order they
+    // were typed or visited in.
     void RecalculateSizes();
 
     // Draws the picture of the load into the draw area of the canvas.
@@ -117,14 +117,22 @@ class CCorvestinoDlg : public platform::ui::Dialog, public PalletCalculation {
     void OnUsableLength();
     void OnUsableWidth();
     void OnMaxStackHeight();
-    void DeriveSeparatorCountFromHeight();
-    void LimitSeparatorCount();
+    // The layers the height holds without separators (0 without a stack): the count is
+    // derived from them and a typed one is bounded by them, so neither follows the sheets.
+    std::int32_t BareLayerCount() const;
+    // The separator count the fields give: the typed one within the bare layers (one more from
+    // level 0), or the one derived from them.
+    std::int32_t FieldsSeparatorCount() const;
     void OnPackingMode();
     void OnUseSeparators();
     void OnSeparatorInterval();
+    void OnStartFromLevel0();
     void OnSeparatorCount();
     void OnSelchangeSeparatorMaterial();
     void SelectSeparatorMaterial();
+    // Whether a material text names an entry of the list: an entry's own text, or a thickness
+    // mark that chooses one (either language's text holds it).
+    bool NamesAListEntry(const std::string& material) const;
     bool OnSaveCalculation();
     void OnOpenCalculation();
     void OnAbout();
@@ -152,6 +160,14 @@ class CCorvestinoDlg : public platform::ui::Dialog, public PalletCalculation {
     // from (empty before either).
     std::optional<PalletCalculation> kept_;
     std::string keptFile_;
+    // Whether the separator count is the user's (typed, or read from a file) rather than
+    // derived, and that count as it was taken; a no-stack state shows 0 but keeps it.
+    bool separatorCountTyped_ = false;
+    std::int32_t typedSeparatorCount_ = 0;
+    // The list entry of an opened file's material that names no entry of the list (-1 when
+    // none), with the thickness the file gave it.
+    int ownMaterialEntry_ = -1;
+    float ownMaterialThickness_ = 0.0f;
 };
 
 }  // namespace corvesta

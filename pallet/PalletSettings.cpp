@@ -47,6 +47,25 @@ std::string ReadHead(const std::string& path, std::uint64_t& length) {
 constexpr const char* kRunMainProgramFirst =
     "\n\nUruchom najpierw program Veltrano i wskaż folder bazy danych. Domyślnie jest to "
     "folder \"Database\" znajdujący się w folderze programu.";
+constexpr const char* kRunMainProgramFirstEn =
+    "\n\nRun Veltrano first and choose the database folder there. By default it is the "
+    "\"Database\" folder in the program's folder.";
+
+// The message for a settings file that names no folder (damaged), in the program's language;
+// the folder used in the system's form.
+std::string NamesNoFolderText(bool polish, const char* file, const std::string& used,
+                              bool usedIsDefault) {
+    const std::string folder = platform::io::ToNativePath(used);
+    if (polish)
+        return std::string("Plik ") + file +
+               " jest uszkodzony i nie podaje folderu bazy danych programu. " +
+               (usedIsDefault ? "Używany jest folder domyślny:\n" : "Używany jest folder:\n") +
+               folder + kRunMainProgramFirst;
+    return std::string("The file ") + file +
+           " is damaged and does not name the program's database folder. " +
+           (usedIsDefault ? "The default folder is used:\n" : "The folder used is:\n") + folder +
+           kRunMainProgramFirstEn;
+}
 
 // Whether the first line of the older file can name a folder: no longer than the system's
 // paths (259 characters), without control bytes but for a lone CR the line keeps. A damaged
@@ -87,13 +106,62 @@ PalletSettings::PalletSettings(const SettingsEnvironment& env) {
         if (footerRead) m_footerText = footer;
     }
 
-    if (File::OpensExclusively(m_programFolder + "SettingsDBPath.db") && ReadDbPathSettings())
-        return;
-    if (File::OpensExclusively(m_programFolder + "SettingsCalc.db")) {
-        ReadOldCalcSettings(env);
-        return;
+    const std::string defaultFolder = m_programFolder + "Database\\";
+    const bool polish = m_language == 1;
+    const auto say = [&env](const std::string& text) {
+        if (env.showMessage) env.showMessage(text, false);
+    };
+    bool pathFileDamaged = false;
+    if (File::OpensExclusively(m_programFolder + "SettingsDBPath.db")) {
+        switch (ReadDbPathSettings()) {
+            case DbPathRead::Folder: {
+                if (!m_databaseFolder.empty() && HoldsDatabase(m_databaseFolder)) return;
+                // A folder that is not there, or holds no card, would leave the card unprinted:
+                // the default stands in, and the file keeps naming the folder for Veltrano.
+                const std::string named = m_databaseFolder;
+                m_databaseFolder = defaultFolder;
+                if (named.empty() || !CouldBeAFolder(named)) {
+                    say(NamesNoFolderText(polish, "SettingsDBPath.db", m_databaseFolder, true));
+                    return;
+                }
+                const std::string shown = platform::io::ToNativePath(named);
+                const std::string used = platform::io::ToNativePath(m_databaseFolder);
+                say(polish ? "Folder bazy danych podany w pliku SettingsDBPath.db nie istnieje lub "
+                             "nie zawiera bazy danych programu:\n" +
+                                 shown + "\n\nUżywany jest folder domyślny:\n" + used +
+                                 kRunMainProgramFirst
+                           : "The database folder named in SettingsDBPath.db does not exist or "
+                             "does not hold the program's database:\n" +
+                                 shown + "\n\nThe default folder is used:\n" + used +
+                                 kRunMainProgramFirstEn);
+                return;
+            }
+            case DbPathRead::NoFolder:
+                // An older file gives no folder: the default, as the main program has it.
+                m_databaseFolder = defaultFolder;
+                return;
+            case DbPathRead::Damaged:
+                pathFileDamaged = true;
+                break;
+        }
     }
-    m_databaseFolder = m_programFolder + "Database\\";
+    // A damaged path file counts as missing: the older file or the default decides, and the
+    // damage is told first.
+    std::vector<std::string> said;
+    if (File::OpensExclusively(m_programFolder + "SettingsCalc.db"))
+        said = ReadOldCalcSettings();
+    else
+        m_databaseFolder = defaultFolder;
+    if (pathFileDamaged)
+        say(NamesNoFolderText(polish, "SettingsDBPath.db", m_databaseFolder,
+                              m_databaseFolder == defaultFolder));
+    for (const std::string& text : said) say(text);
+}
+
+bool PalletSettings::HoldsDatabase(const std::string& folder) const {
+    File probe;
+    return probe.Open(folder + kPolishTemplateSubPath, File::OpenRead) ||
+           probe.Open(folder + kEnglishTemplateSubPath, File::OpenRead);
 }
 
 bool PalletSettings::ReadSettings(bool& footerRead) {
@@ -165,7 +233,7 @@ bool PalletSettings::ReadOldSettings() {
     return true;
 }
 
-void PalletSettings::ReadOldCalcSettings(const SettingsEnvironment& env) {
+std::vector<std::string> PalletSettings::ReadOldCalcSettings() {
     std::uint64_t length = 0;
     const std::string bytes = ReadHead(m_programFolder + "SettingsCalc.db", length);
     // The first line; a file without CR LF in the bytes read is one line.
@@ -179,39 +247,32 @@ void PalletSettings::ReadOldCalcSettings(const SettingsEnvironment& env) {
     if (!CouldBeAFolder(std::string_view(bytes).substr(0, end))) {
         // A damaged file: its bytes are no folder and are not shown as one.
         m_databaseFolder = m_programFolder + "Database\\";
-        if (env.showMessage)
-            env.showMessage(
-                "Plik SettingsCalc.db jest uszkodzony i nie podaje folderu bazy "
-                "danych programu. Używany jest folder domyślny:\n" +
-                    platform::io::ToNativePath(m_databaseFolder) + kRunMainProgramFirst,
-                false);
-        return;
+        return {NamesNoFolderText(m_language == 1, "SettingsCalc.db", m_databaseFolder, true)};
     }
     m_databaseFolder.clear();
     for (std::size_t i = 0; i < end; ++i)
         if (bytes[i] != '\0') m_databaseFolder += ByteToText(bytes[i]);
 
     File probe;
-    if (probe.Open(m_databaseFolder + kPolishTemplateSubPath, File::OpenRead)) return;
-    if (env.showMessage)
-        env.showMessage("Nie znaleziono bazy danych programu w lokalizacji:\n" +
-                            platform::io::ToNativePath(m_databaseFolder) + kRunMainProgramFirst,
-                        false);
+    if (probe.Open(m_databaseFolder + kPolishTemplateSubPath, File::OpenRead)) return {};
+    return {"Nie znaleziono bazy danych programu w lokalizacji:\n" +
+            platform::io::ToNativePath(m_databaseFolder) + kRunMainProgramFirst};
 }
 
-bool PalletSettings::ReadDbPathSettings() {
+PalletSettings::DbPathRead PalletSettings::ReadDbPathSettings() {
     try {
         File f;
         f.OpenOrThrow(m_programFolder + "SettingsDBPath.db", File::OpenRead);
         Archive ar(f, Archive::Mode::Load, 65536);
         const std::uint32_t version = ar.ReadUInt32();
-        if (version >= 5) m_databaseFolder = ar.ReadString();
-        return true;
+        if (version < 5) return DbPathRead::NoFolder;
+        m_databaseFolder = ar.ReadString();
+        return DbPathRead::Folder;
     } catch (const platform::io::ArchiveException&) {
     } catch (const platform::io::FileException&) {
     }
     m_databaseFolder.clear();
-    return false;  // damaged: the older file or the default decides
+    return DbPathRead::Damaged;
 }
 
 PalletSettings::Page& PalletSettings::CurrentPage() {

@@ -24,6 +24,8 @@ SettingsEnvironment ProgramSettingsEnvironment();
 inline constexpr const char* kCannotAccessFile = "Cannot access to file";
 inline constexpr const char* kPolishTemplateSubPath =
     "ProjCards\\Corvesta\\PalletCard_01_PL.veltra";
+inline constexpr const char* kEnglishTemplateSubPath =
+    "ProjCards\\Corvesta\\PalletCard_01_EN.veltra";
 
 // The add-on's one settings object: program folder, language, footer text and database folder
 // from the main program's settings files (read only, never written), and the container of the
@@ -84,8 +86,15 @@ class PalletSettings {
     // text came.
     bool ReadSettings(bool& footerRead);
     bool ReadOldSettings();
-    void ReadOldCalcSettings(const SettingsEnvironment& env);
-    bool ReadDbPathSettings();
+    // Sets the database folder from the older file; returns what is to be said about it.
+    std::vector<std::string> ReadOldCalcSettings();
+    // Folder: the file named one (in m_databaseFolder); NoFolder: a version that holds none;
+    // Damaged: the file ended or failed before its folder.
+    enum class DbPathRead { Folder, NoFolder, Damaged };
+    DbPathRead ReadDbPathSettings();
+    // Whether a card template of either language opens under the folder: a folder that holds
+    // the program's database.
+    bool HoldsDatabase(const std::string& folder) const;
 
     Page pages_[2];
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "TestSupport.h"
@@ -144,24 +145,28 @@ TEST_F(SettingsCommandsTest, CancelledColoursChangeNothing) {
 // The folders reach the frame, the application's copies, a drawing at its next activation and
 // the next start.
 TEST_F(SettingsCommandsTest, FoldersReachTheProgramAndTheNextStart) {
+    // A database folder that holds a list, which the next start keeps.
+    ASSERT_TRUE(std::filesystem::create_directories(dir.NativeFile("Dane")));
+    dir.Write("Dane/Paper.db", "paper");
+    const std::string dane = dir.Win() + "Dane\\";
     Start();
-    host.AnswerFolder("D:\\Dane\\");
+    host.AnswerFolder(dane);
     host.OnceDialog(dbdlg::kTemplateId, [](DialogDriver& d) {
         d.Click(dbdlg::kBrowseDatabase);
         d.SetText(dbdlg::kBitmapsFolder, "D:\\Obrazy");
         d.Click(dbdlg::kOk);
     });
     ASSERT_TRUE(driver->Command(cmd::DatabaseSettings.en));
-    EXPECT_EQ(Frame().DatabaseFolder, "D:\\Dane\\");
+    EXPECT_EQ(Frame().DatabaseFolder, dane);
     EXPECT_EQ(Frame().ImportBitmapsFolder, "D:\\Obrazy\\");
-    EXPECT_EQ(app->DatabaseFolder, "D:\\Dane\\");
+    EXPECT_EQ(app->DatabaseFolder, dane);
     EXPECT_EQ(app->ImportBitmapsFolder, "D:\\Obrazy\\");
     ASSERT_TRUE(driver->Command(cmd::FileNew.en));
     auto* drawing = dynamic_cast<doc::CVeltranoDoc*>(Frame().ActiveDocument());
     ASSERT_NE(drawing, nullptr);
-    EXPECT_EQ(drawing->m_strDatabaseFolder, "D:\\Dane\\");
+    EXPECT_EQ(drawing->m_strDatabaseFolder, dane);
     Start();
-    EXPECT_EQ(Frame().DatabaseFolder, "D:\\Dane\\");
+    EXPECT_EQ(Frame().DatabaseFolder, dane);
     EXPECT_EQ(Frame().ImportBitmapsFolder, "D:\\Obrazy\\");
 }
 

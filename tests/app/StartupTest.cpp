@@ -188,6 +188,95 @@ TEST_F(StartupTest, ARestoreTheJournalCannotSettleIsNamedAtStart) {
     }
 }
 
+// A folders file that names a database folder which is not there (random bytes, a folder
+// removed) or holds no database is told at start, in the start's language, and the default
+// folder is used; the file keeps naming its folder until another is chosen.
+TEST_F(StartupTest, AFoldersFileNamingNoDatabaseIsToldAndTheDefaultUsed) {
+    std::string noise = apptest::Bytes().I32(6).Data() + "\x0C";
+    for (int i = 0; i < 12; ++i) noise += static_cast<char>(0x81 + i * 7);
+    noise += "\x05\x02\x03";  // the second folder ends early: damaged too
+    const struct {
+        std::string bytes;
+        std::string named;  // shown in the message, in the system's form; empty: not shown
+    } cases[] = {
+        {apptest::Bytes().I32(6).Str(dir.Win() + "Gone\\").Str(dir.Win() + "Gone\\B\\").Data(),
+         dir.Native() + "/Gone/"},
+        {apptest::Bytes().I32(6).Str(dir.Win() + "Empty\\").Str(dir.Win()).Data(),
+         dir.Native() + "/Empty/"},
+        {apptest::Bytes().I32(6).Str("D:\\Ba\x01se\\").Str(dir.Win()).Data(), ""},
+        {noise, "?"},
+    };
+    for (const bool polish : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.named);
+            std::filesystem::remove_all(dir.NativeFile("Database"));
+            std::filesystem::remove_all(dir.NativeFile("Empty"));
+            std::filesystem::remove(dir.NativeFile("SettingsV5.db"));
+            ASSERT_TRUE(std::filesystem::create_directory(dir.NativeFile("Database")));
+            ASSERT_TRUE(std::filesystem::create_directory(dir.NativeFile("Empty")));
+            dir.Write("Database/Paper.db", "paper");
+            dir.Write("SettingsDBPath.db", c.bytes);
+            const std::size_t before = host.Messages().size();
+            ASSERT_TRUE(Start(polish));
+            EXPECT_EQ(Frame().DatabaseFolder, dir.Win() + "Database\\");
+            EXPECT_EQ(app->DatabaseFolder, Frame().DatabaseFolder);
+            EXPECT_EQ(dir.Read("SettingsDBPath.db"), c.bytes);
+            const std::string file = "\"" + dir.NativeFile("SettingsDBPath.db") + "\"";
+            const std::string used = "\"" + dir.Native() + "/Database/\"";
+            std::vector<std::string> told;
+            for (std::size_t i = before; i < host.Messages().size(); ++i)
+                if (host.Messages()[i].text.find(used) != std::string::npos)
+                    told.push_back(host.Messages()[i].text);
+            ASSERT_EQ(told.size(), 1u);
+            if (c.named == "?") {
+                // Random bytes: said either way, never as another message about the folder.
+                EXPECT_NE(told[0].find(file), std::string::npos);
+            } else if (c.named.empty()) {
+                EXPECT_EQ(told[0], polish ? "Plik " + file +
+                                                " nie podaje poprawnego folderu bazy danych. "
+                                                "Używany jest folder domyślny " +
+                                                used +
+                                                ". Proszę ustawić folder tu: "
+                                                "Menu/Ustawienia/Ustawienia bazy danych"
+                                          : "The file " + file +
+                                                " does not name a usable database directory. "
+                                                "The default directory " +
+                                                used +
+                                                " is used. Please set directory here: "
+                                                "Menu/Settings/Database settings");
+            } else {
+                const std::string named = "\"" + c.named + "\"";
+                EXPECT_EQ(told[0], polish
+                                       ? "Folder bazy danych " + named + " podany w pliku " + file +
+                                             " nie istnieje lub nie zawiera bazy danych. "
+                                             "Używany jest folder domyślny " +
+                                             used +
+                                             ". Proszę ustawić folder tu: "
+                                             "Menu/Ustawienia/Ustawienia bazy danych"
+                                       : "The database directory " + named + " named in " + file +
+                                             " does not exist or holds no database. The "
+                                             "default directory " +
+                                             used +
+                                             " is used. Please set directory here: "
+                                             "Menu/Settings/Database settings");
+            }
+            // Nothing more about the folder: the default holds the database.
+            for (std::size_t i = before; i < host.Messages().size(); ++i)
+                EXPECT_FALSE(host.Messages()[i].text.starts_with("Missing database") ||
+                             host.Messages()[i].text.starts_with("Brak folderu"));
+            app.reset();
+        }
+    }
+    // A folder that holds the database is kept, as is a bitmaps folder that is there.
+    std::filesystem::create_directories(dir.NativeFile("Mine"));
+    dir.Write("Mine/Paper.db", "paper");
+    dir.Write("SettingsDBPath.db",
+              apptest::Bytes().I32(6).Str(dir.Win() + "Mine\\").Str(dir.Win()).Data());
+    ASSERT_TRUE(Start(false));
+    EXPECT_EQ(Frame().DatabaseFolder, dir.Win() + "Mine\\");
+    EXPECT_EQ(app->ImportBitmapsFolder, dir.Win());
+}
+
 TEST_F(StartupTest, PolishStartAndTheStatusErrorCodesInTheLog) {
     host.SystemFake().lastError = 183;
     ASSERT_TRUE(Start(true));

@@ -12,6 +12,7 @@
 #include "pallet/Placeholders.h"
 #include "platform/gfx/ImageCanvas.h"
 #include "platform/testing/ScriptedHost.h"
+#include "platform/text/Format.h"
 #include "platform/ui/FrameworkTexts.h"
 #include "tests/pallet/PalletTestSupport.h"
 
@@ -340,17 +341,154 @@ TEST_F(MainDialog, PalletSizeCopiesIntoUsableOnlyWhenItChanged) {
     EXPECT_DOUBLE_EQ(dlg->m_dUsableLength, 1000.0);
 }
 
-TEST_F(MainDialog, SeparatorRulesAreKeptApart) {
+// The sheets L layers need with one every N: on every N-th level below the top, and on level
+// 0 too from there.
+TEST_F(MainDialog, SeparatorCountOfLayersAndInterval) {
     struct Row {
-        int layers, interval, height, interval0ff, intervalOn;
+        int layers, interval, plain, fromLevel0;
     };
-    for (const Row r : {Row{10, 5, 1, 1, 2}, Row{10, 3, 3, 3, 4}, Row{10, 1, 9, 9, 10},
-                        Row{4, 5, 0, 0, 1}, Row{1, 1, 0, 0, 1}, Row{0, 7, 0, 0, 0}}) {
-        EXPECT_EQ(SeparatorCountFromHeight(r.layers, r.interval), r.height) << r.layers;
-        EXPECT_EQ(SeparatorCountFromInterval(r.layers, r.interval, false), r.interval0ff);
-        EXPECT_EQ(SeparatorCountFromInterval(r.layers, r.interval, true), r.intervalOn);
+    for (const Row r : {Row{10, 1, 9, 10}, Row{10, 2, 4, 5}, Row{10, 3, 3, 4}, Row{10, 5, 1, 2},
+                        Row{10, 10, 0, 1}, Row{10, 11, 0, 1}, Row{10, 0, 9, 10}, Row{7, 2, 3, 4},
+                        Row{1, 1, 0, 1}, Row{0, 7, 0, 0}}) {
+        EXPECT_EQ(SeparatorCountFromInterval(r.layers, r.interval, false), r.plain)
+            << r.layers << " / " << r.interval;
+        EXPECT_EQ(SeparatorCountFromInterval(r.layers, r.interval, true), r.fromLevel0)
+            << r.layers << " / " << r.interval;
     }
-    EXPECT_EQ(SeparatorCountFromHeight(10, 0), 9);  // an interval below 1 counts as 1
+}
+
+namespace {
+std::string LoadOf(DialogDriver& d) {
+    return d.Text(kLayerCount) + " layers, " + d.Text(kSeparatorCount) + " separators, " +
+           d.Text(kStackHeight);
+}
+void Leave(DialogDriver& d, int field, const char* text) {
+    d.SetText(field, text);
+    d.Focus(kCustomer);
+}
+}  // namespace
+
+// The same fields give the same separators whatever the way to them: the order they were
+// typed in, fields visited without a change, a height typed and typed back, a size that left
+// no stack on the way. From level 0 the sheet on the pallet counts whichever field derived it.
+TEST_F(MainDialog, TheDerivedSeparatorCountFollowsFromTheFieldsAlone) {
+    using Step = std::function<void(DialogDriver&)>;
+    const Step box = [](DialogDriver& d) { Box(d, "400", "300", "200"); };
+    const Step on = [](DialogDriver& d) { d.Click(kUseSeparators); };
+    const Step everyOther = [](DialogDriver& d) {
+        d.Click(kUseSeparators);
+        d.Click(kStartFromLevel0);
+        Leave(d, kSeparatorInterval, "2");
+    };
+    const Step heightAndBack = [](DialogDriver& d) {
+        Leave(d, kMaxStackHeight, "2100");
+        Leave(d, kMaxStackHeight, "2000");
+    };
+    const Step visit = [](DialogDriver& d) {
+        for (int field : {kBoxHeight, kSeparatorInterval, kSeparatorCount, kMaxStackHeight,
+                          kBoxHeight, kSeparatorInterval}) {
+            d.Focus(field);
+            d.Focus(kCustomer);
+        }
+    };
+    const Step noStack = [](DialogDriver& d) {
+        Leave(d, kBoxLength, "1300");
+        Leave(d, kBoxLength, "400");
+    };
+    const Step level0Twice = [](DialogDriver& d) {
+        d.Click(kStartFromLevel0);
+        d.Click(kStartFromLevel0);
+    };
+    struct Row {
+        const char* load;
+        std::vector<Step> steps;
+    };
+    const char* const kPlain = "9 layers, 9 separators, 1818.0";
+    const char* const kEveryOther = "9 layers, 5 separators, 1810.0";
+    const Row rows[] = {
+        {kPlain, {on, box}},
+        {kPlain, {box, on}},
+        {kPlain, {box, on, heightAndBack}},
+        {kPlain, {box, on, visit}},
+        {kPlain, {on, box, noStack}},
+        {kPlain, {box, on, visit, heightAndBack, noStack, visit}},
+        {kEveryOther, {everyOther, box}},
+        {kEveryOther, {box, everyOther}},
+        {kEveryOther, {box, everyOther, noStack}},
+        {kEveryOther, {box, everyOther, heightAndBack}},
+        {kEveryOther, {box, everyOther, visit}},
+        {kEveryOther, {everyOther, box, level0Twice, noStack, visit}},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        Run([&](DialogDriver& d) {
+            for (const Step& step : rows[i].steps) step(d);
+            EXPECT_EQ(LoadOf(d), rows[i].load) << "path " << i;
+        });
+    }
+}
+
+// A count the user typed is the user's: a size that leaves no stack shows none, and the
+// stacks bring it back; passing through fields keeps it, whichever. A count read from a file
+// is kept so too. A new height, interval or start at level 0 derives the count afresh.
+TEST_F(MainDialog, ATypedSeparatorCountIsKeptThroughANoStackState) {
+    using Step = std::function<void(DialogDriver&)>;
+    const auto trip = [](int field, const char* bad, const char* good) {
+        return Step([=](DialogDriver& d) {
+            Leave(d, field, bad);
+            EXPECT_EQ(LoadOf(d), "0 layers, 0 separators, 0.0") << field;
+            Leave(d, field, good);
+        });
+    };
+    const char* const kTyped = "9 layers, 5 separators, 1810.0";
+    const std::string path = tmp.Win() + "typed.cvsta";
+    for (const Step& step :
+         {trip(kBoxLength, "1300", "400"), trip(kBoxWidth, "1300", "300"),
+          trip(kUsableWidth, "250", "800"), trip(kPalletLength, "250", "1200"),
+          Step([](DialogDriver& d) {
+              for (int field : {kBoxHeight, kSeparatorInterval, kSeparatorCount, kMaxStackHeight})
+                  d.Focus(field), d.Focus(kCustomer);
+              d.Click(kUseSeparators);
+              d.Click(kUseSeparators);
+          })}) {
+        host.AnswerFile(path);
+        Run([&](DialogDriver& d) {
+            d.Click(kUseSeparators);
+            Box(d, "400", "300", "200");
+            Leave(d, kSeparatorCount, "5");
+            EXPECT_EQ(LoadOf(d), kTyped);
+            step(d);
+            EXPECT_EQ(LoadOf(d), kTyped);
+            d.Click(kSave);
+        });
+    }
+    // Opened from the file, the count goes and comes back with the stacks; a new height then
+    // derives it: 11 layers without sheets, 10 sheets between them.
+    host.AnswerFile(path);
+    Run([&](DialogDriver& d) {
+        d.Click(kOpen);
+        EXPECT_EQ(LoadOf(d), kTyped);
+        trip(kBoxLength, "1300", "400")(d);
+        EXPECT_EQ(LoadOf(d), kTyped);
+        Leave(d, kMaxStackHeight, "2200");
+        EXPECT_EQ(LoadOf(d), "10 layers, 10 separators, 2020.0");
+    });
+    // Typed beyond the layers the height holds, it is bounded by them, not by the layers its
+    // own sheets leave: leaving the field again changes nothing. The interval derives it.
+    Run([&](DialogDriver& d) {
+        d.Click(kUseSeparators);
+        Box(d, "400", "300", "200");
+        Leave(d, kSeparatorCount, "15");
+        EXPECT_EQ(LoadOf(d), "9 layers, 10 separators, 1820.0");
+        d.Focus(kSeparatorCount);
+        d.Focus(kCustomer);
+        EXPECT_EQ(LoadOf(d), "9 layers, 10 separators, 1820.0");
+        trip(kUsableLength, "250", "1200")(d);
+        EXPECT_EQ(LoadOf(d), "9 layers, 10 separators, 1820.0");
+        Leave(d, kSeparatorInterval, "3");
+        EXPECT_EQ(LoadOf(d), "9 layers, 3 separators, 1806.0");
+        d.Click(kStartFromLevel0);
+        EXPECT_EQ(LoadOf(d), "9 layers, 4 separators, 1808.0");
+    });
 }
 
 // About 2^31 layers (1 mm boxes under 9999999999 mm) round to 2^31 in single precision, one
@@ -373,7 +511,9 @@ TEST_F(MainDialog, SeparatorCountsOfAbout2To31LayersSaturate) {
     });
 }
 
-TEST_F(MainDialog, SeparatorIntervalConvergesOnePassAtATime) {
+// The interval's count comes from the layers the height holds without sheets, so running it
+// again finds the same count, though the sheets leave fewer layers.
+TEST_F(MainDialog, SeparatorIntervalGivesOneCountHoweverOftenItRuns) {
     // 2000 mm, 100 mm boxes, 3 mm sheets, one every layer from level 0.
     auto dlg = Run([&](DialogDriver& d) {
         Box(d, "400", "300", "100");
@@ -383,18 +523,17 @@ TEST_F(MainDialog, SeparatorIntervalConvergesOnePassAtATime) {
         d.SetText(kSeparatorCount, "0");  // no sheets so far: 20 layers
         d.Focus(kCustomer);
         EXPECT_EQ(d.Text(kLayerCount), "20");
-        d.Click(kStartFromLevel0);  // runs the interval rule: 20 sheets, then 19 layers
+        d.Click(kStartFromLevel0);  // 20 sheets, from level 0 under 20 layers; then 19 layers
         EXPECT_EQ(d.Text(kSeparatorCount), "20");
         EXPECT_EQ(d.Text(kLayerCount), "19");
         EXPECT_EQ(d.Text(kStackHeight), "1960.0");
-        d.Focus(kSeparatorInterval);
-        d.Focus(kCustomer);
-        EXPECT_EQ(d.Text(kSeparatorCount), "19");
-        EXPECT_EQ(d.Text(kStackHeight), "1957.0");
-        d.Focus(kSeparatorInterval);
-        d.Focus(kCustomer);
-        EXPECT_EQ(d.Text(kSeparatorCount), "19");
-        EXPECT_EQ(d.Text(kLayerCount), "19");
+        for (int run = 0; run < 2; ++run) {
+            d.Focus(kSeparatorInterval);
+            d.Focus(kCustomer);
+            EXPECT_EQ(d.Text(kSeparatorCount), "20");
+            EXPECT_EQ(d.Text(kLayerCount), "19");
+            EXPECT_EQ(d.Text(kStackHeight), "1960.0");
+        }
     });
     EXPECT_FLOAT_EQ(dlg->m_fSeparatorThickness, 3.0f);
 }
@@ -613,6 +752,67 @@ TEST_F(MainDialog, TheSeparatorMaterialIsSavedInTheProgramsLanguage) {
     // The Polish file opened and saved by the English program comes back in English.
     Run([&](DialogDriver& d) { EXPECT_EQ(openAndSave(d, "c.cvsta", "d.cvsta"), 3); });
     EXPECT_EQ(savedMaterial("d.cvsta"), "EB flute - 5mm 3");
+}
+
+// A material of the user's own, which names no entry of the list, keeps its text and its
+// thickness through open and save, in either language, and the list shows it as an entry of its
+// own: choosing it again brings back its thickness. The next file opened takes it away.
+TEST_F(MainDialog, AnUnknownSeparatorMaterialKeepsItsOwnText) {
+    PalletCalculation own;
+    own.m_bUseSeparators = 1;
+    own.m_strSeparatorMaterial = "Karton 1mm";
+    own.m_nSeparatorMaterial = 1;
+    own.m_fSeparatorThickness = 1.0f;
+    SaveCalculationFile(tmp.Win() + "karton.cvsta", own, {});
+    own.m_strSeparatorMaterial = "Tektura lita";
+    own.m_nSeparatorMaterial = 0;
+    own.m_fSeparatorThickness = 1.5f;
+    SaveCalculationFile(tmp.Win() + "tektura.cvsta", own, {});
+    own.m_strSeparatorMaterial = "Fala C - 4mm";
+    own.m_nSeparatorMaterial = 2;
+    own.m_fSeparatorThickness = 4.0f;
+    SaveCalculationFile(tmp.Win() + "known.cvsta", own, {});
+
+    const auto savedMaterial = [&](const std::string& name) {
+        PalletCalculation back;
+        FaceSet pack;
+        CalculationRead result = CalculationRead::WrongVersion;
+        EXPECT_TRUE(OpenCalculationFile(tmp.Win() + name, back, pack, result)) << name;
+        return back.m_strSeparatorMaterial + " " + std::to_string(back.m_nSeparatorMaterial) + " " +
+               platform::text::Format("%.1f", back.m_fSeparatorThickness);
+    };
+    const auto open = [&](DialogDriver& d, const std::string& name) {
+        host.AnswerFile(tmp.Win() + name);
+        d.Click(kOpen);
+    };
+    const auto save = [&](DialogDriver& d, const std::string& name) {
+        host.AnswerFile(tmp.Win() + name);
+        d.Click(kSave);
+    };
+    for (bool polish : {false, true}) {
+        auto dlg = Run(
+            [&](DialogDriver& d) {
+                open(d, "karton.cvsta");
+                save(d, "karton-again.cvsta");
+                EXPECT_EQ(d.Items(kSeparatorMaterial).size(), 7u);
+                EXPECT_EQ(d.Items(kSeparatorMaterial).back(), "Karton 1mm");
+                EXPECT_EQ(d.Selection(kSeparatorMaterial), 6);
+                // Another material of its own takes the place of the first.
+                open(d, "tektura.cvsta");
+                EXPECT_EQ(d.Items(kSeparatorMaterial).size(), 7u);
+                EXPECT_EQ(d.Items(kSeparatorMaterial).back(), "Tektura lita");
+                d.Select(kSeparatorMaterial, 0);
+                d.Select(kSeparatorMaterial, 6);
+                save(d, "tektura-again.cvsta");
+                open(d, "known.cvsta");
+                EXPECT_EQ(d.Items(kSeparatorMaterial).size(), 6u);
+                EXPECT_EQ(d.Selection(kSeparatorMaterial), 2);
+            },
+            polish);
+        EXPECT_EQ(savedMaterial("karton-again.cvsta"), "Karton 1mm 6 1.0") << polish;
+        EXPECT_EQ(savedMaterial("tektura-again.cvsta"), "Tektura lita 6 1.5") << polish;
+        EXPECT_EQ(dlg->m_strSeparatorMaterial, polish ? "Fala C - 4mm" : "C flute - 4mm");
+    }
 }
 
 TEST_F(MainDialog, OpenRefusesAnotherVersionAndADamagedFile) {

@@ -32,6 +32,13 @@ struct Env {
     }
 };
 
+const std::string kRunFirstPl =
+    "\n\nUruchom najpierw program Veltrano i wskaż folder bazy danych. Domyślnie jest to folder "
+    "\"Database\" znajdujący się w folderze programu.";
+const std::string kRunFirstEn =
+    "\n\nRun Veltrano first and choose the database folder there. By default it is the "
+    "\"Database\" folder in the program's folder.";
+
 const char kFooter[] = "\r\nul. D\xB3uga 5\r\n00-001 Warszawa";  // Windows-1250
 const char kFooterUtf8[] = "\r\nul. Długa 5\r\n00-001 Warszawa";
 
@@ -239,24 +246,114 @@ TEST(PalletSettings, NoSettingsFileAtAll) {
     EXPECT_EQ(s.m_programFolder, ".\\");
 }
 
+// The folder of a card template, for the card named.
+void PutCard(Env& e, const std::string& folder, const char* card) {
+    std::filesystem::create_directories(e.tmp.Native(folder + "/ProjCards/Corvesta"));
+    pallettest::WriteBytes(e.tmp.Native(folder + "/ProjCards/Corvesta/" + card), "x");
+}
+
 TEST(PalletSettings, DatabaseFolderFromThePathFile) {
     for (std::uint32_t v : {4u, 5u, 6u}) {
         Env e;
+        PutCard(e, "Baza ż", "PalletCard_01_EN.veltra");
         Bytes b;
-        b.u32(v).str("D:\\Baza \xBF\\");
+        b.u32(v).str(e.tmp.Win() + "Baza \xBF\\");
         if (v >= 6) b.str("D:\\Bitmapy\\");
         e.Put("SettingsDBPath.db", b.data);
         e.Put("SettingsCalc.db", "C:\\Other\\\r\n");
         PalletSettings s(e.env);
-        EXPECT_EQ(s.m_databaseFolder, v >= 5 ? "D:\\Baza ż\\" : "") << v;
+        // A version that holds no folder gives the default, as to the main program.
+        EXPECT_EQ(s.m_databaseFolder,
+                  v >= 5 ? e.tmp.Win() + "Baza ż\\" : e.env.programFolder + "Database\\")
+            << v;
         EXPECT_TRUE(e.messages.empty());  // the older file is never opened
     }
-    // A damaged path file falls back to the older file.
-    Env bad;
-    bad.Put("SettingsDBPath.db", Bytes().u32(6).data + "\x40short");
-    bad.Put("SettingsCalc.db", bad.tmp.Win() + "\r\n");
-    PalletSettings s(bad.env);
-    EXPECT_EQ(s.m_databaseFolder, bad.tmp.Win());
+    // A damaged path file falls back to the older file, and is told first.
+    for (bool polish : {false, true}) {
+        Env bad(polish);
+        bad.Put("SettingsDBPath.db", Bytes().u32(6).data + "\x40short");
+        bad.Put("SettingsCalc.db", bad.tmp.Win() + "\r\n");
+        PalletSettings s(bad.env);
+        EXPECT_EQ(s.m_databaseFolder, bad.tmp.Win());
+        ASSERT_EQ(bad.messages.size(), 2u);
+        EXPECT_EQ(bad.messages[0].first,
+                  polish ? "Plik SettingsDBPath.db jest uszkodzony i nie podaje folderu bazy "
+                           "danych programu. Używany jest folder:\n" +
+                               bad.tmp.Native("") + kRunFirstPl
+                         : "The file SettingsDBPath.db is damaged and does not name the program's "
+                           "database folder. The folder used is:\n" +
+                               bad.tmp.Native("") + kRunFirstEn);
+        EXPECT_TRUE(bad.messages[1].first.starts_with("Nie znaleziono bazy danych"));
+    }
+}
+
+// A folder the path file names that is not there, or holds no card, is told in the program's
+// language and the default used: the card could not be printed from it. Bytes that cannot be
+// a folder are not shown as one; the file stays as it is.
+TEST(PalletSettings, APathFileFolderWithoutTheDatabaseIsToldAndTheDefaultUsed) {
+    for (bool polish : {false, true}) {
+        struct Row {
+            std::string folder;  // in the file, after the program folder
+            bool shown;
+        };
+        for (const Row& r : {Row{"Gone\\", true}, Row{"Empty\\", true}, Row{"Ba\x01za\\", false},
+                             Row{std::string(300, 'a') + "\\", false}}) {
+            Env e(polish);
+            std::filesystem::create_directories(e.tmp.Native("Empty/ProjCards"));
+            PutCard(e, "Database", "PalletCard_01_PL.veltra");
+            const std::string bytes = Bytes().u32(6).str(e.tmp.Win() + r.folder).str("D:\\").data;
+            e.Put("SettingsDBPath.db", bytes);
+            PalletSettings s(e.env);
+            EXPECT_EQ(s.m_databaseFolder, e.env.programFolder + "Database\\");
+            EXPECT_EQ(pallettest::ReadBytes(e.tmp.Native("SettingsDBPath.db")), bytes);
+            ASSERT_EQ(e.messages.size(), 1u) << r.folder;
+            EXPECT_FALSE(e.messages[0].second);
+            const std::string used = e.tmp.Native("Database/");
+            const std::string named = platform::io::ToNativePath(e.tmp.Win() + r.folder);
+            std::string expected;
+            if (r.shown && polish)
+                expected =
+                    "Folder bazy danych podany w pliku SettingsDBPath.db nie istnieje lub "
+                    "nie zawiera bazy danych programu:\n" +
+                    named + "\n\nUżywany jest folder domyślny:\n" + used + kRunFirstPl;
+            else if (r.shown)
+                expected =
+                    "The database folder named in SettingsDBPath.db does not exist or does "
+                    "not hold the program's database:\n" +
+                    named + "\n\nThe default folder is used:\n" + used + kRunFirstEn;
+            else if (polish)
+                expected =
+                    "Plik SettingsDBPath.db jest uszkodzony i nie podaje folderu bazy "
+                    "danych programu. Używany jest folder domyślny:\n" +
+                    used + kRunFirstPl;
+            else
+                expected =
+                    "The file SettingsDBPath.db is damaged and does not name the "
+                    "program's database folder. The default folder is used:\n" +
+                    used + kRunFirstEn;
+            EXPECT_EQ(e.messages[0].first, expected) << r.folder;
+        }
+    }
+}
+
+// Random bytes in the path file never become the database folder: the default is used, and
+// said unless the file's version holds no folder.
+TEST(PalletSettings, RandomBytesInThePathFileAreNoFolder) {
+    std::mt19937 random(75);
+    for (int run = 0; run < 300; ++run) {
+        Env e;
+        std::string bytes(4 + random() % 300, '\0');
+        for (char& c : bytes) c = static_cast<char>(random());
+        if (run % 2 == 0) bytes[3] = 0, bytes[2] = 0, bytes[1] = 0, bytes[0] = 6;
+        e.Put("SettingsDBPath.db", bytes);
+        PalletSettings s(e.env);
+        EXPECT_EQ(s.m_databaseFolder, e.env.programFolder + "Database\\") << run;
+        const std::uint32_t version =
+            static_cast<unsigned char>(bytes[0]) | static_cast<unsigned char>(bytes[1]) << 8 |
+            static_cast<unsigned char>(bytes[2]) << 16 |
+            static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[3])) << 24;
+        EXPECT_EQ(e.messages.size(), version < 5 ? 0u : 1u) << run;
+    }
 }
 
 TEST(PalletSettings, DatabaseFolderFromTheOldCalcFile) {
@@ -301,21 +398,25 @@ TEST(PalletSettings, ADamagedOldCalcFileIsNamedNotShownAsAFolder) {
     for (int i = 0; i < 512; ++i) binary += static_cast<char>((i * 37 + 11) % 256);
     const std::string noLineEnd = binary.substr(0, 200) + "\r";
     const std::string tooLong = "C:\\" + std::string(300, 'a') + "\r\n";
-    for (const std::string& bytes : {binary, noLineEnd, tooLong,
-                                     std::string("C:\\A\x01"
-                                                 "B\\\r\n")}) {
-        Env e;
-        e.Put("SettingsCalc.db", bytes);
-        PalletSettings s(e.env);
-        EXPECT_EQ(s.m_databaseFolder, e.env.programFolder + "Database\\");
-        ASSERT_EQ(e.messages.size(), 1u);
-        EXPECT_FALSE(e.messages[0].second);
-        EXPECT_EQ(e.messages[0].first,
-                  "Plik SettingsCalc.db jest uszkodzony i nie podaje folderu bazy danych "
-                  "programu. Używany jest folder domyślny:\n" +
-                      e.tmp.Native("Database/") +
-                      "\n\nUruchom najpierw program Veltrano i wskaż folder bazy danych. "
-                      "Domyślnie jest to folder \"Database\" znajdujący się w folderze programu.");
+    for (bool polish : {false, true}) {
+        for (const std::string& bytes : {binary, noLineEnd, tooLong,
+                                         std::string("C:\\A\x01"
+                                                     "B\\\r\n")}) {
+            Env e(polish);
+            e.Put("SettingsCalc.db", bytes);
+            PalletSettings s(e.env);
+            EXPECT_EQ(s.m_databaseFolder, e.env.programFolder + "Database\\");
+            ASSERT_EQ(e.messages.size(), 1u);
+            EXPECT_FALSE(e.messages[0].second);
+            // In the program's language.
+            EXPECT_EQ(e.messages[0].first,
+                      polish ? "Plik SettingsCalc.db jest uszkodzony i nie podaje folderu bazy "
+                               "danych programu. Używany jest folder domyślny:\n" +
+                                   e.tmp.Native("Database/") + kRunFirstPl
+                             : "The file SettingsCalc.db is damaged and does not name the "
+                               "program's database folder. The default folder is used:\n" +
+                                   e.tmp.Native("Database/") + kRunFirstEn);
+        }
     }
 }
 
