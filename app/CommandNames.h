@@ -14,6 +14,7 @@
 #include "models/standard/ModelCommands.h"
 #include "platform/ui/Document.h"
 #include "tools/ToolCommands.h"
+#include "view/ModeCommands.h"
 #include "view/VeltranoView.h"
 
 namespace veltrano {
@@ -21,6 +22,7 @@ namespace veltrano {
 namespace toolcmd = tools::toolcmd;
 namespace editcmd = edit::cmd;
 namespace viewcmd = view::cmd;
+namespace modecmd = view::modecmd;
 namespace diecmd = die::diecmd;
 namespace costcmd = costing::costcmd;
 namespace cardcmd = cards::cardcmd;

@@ -359,14 +359,14 @@ constexpr IconDef kIcons[] = {
     {editcmd::MeasureSelected.pl, kRuler, "=b D 1 9 4 2 8 8 14 1 =r R 0 8 2 10 R 13 0 15 2"},
 
     // ---- snapping -----------------------------------------------------------------------------
-    {toolcmd::SnapNone.pl, "", "=k L 8 2 8 14 L 2 8 14 8 =r C 8 8 6 L 4 4 12 12"},
-    {toolcmd::SnapEnd.pl, "", "=k L 1 14 11 4 =r R 9 2 13 6"},
-    {toolcmd::SnapMiddle.pl, "", "=k L 1 14 14 1 =r P 7 3 11 10 3 10"},
-    {toolcmd::SnapIntersection.pl, "", "=k L 0 11 15 5 L 5 0 11 15 =r L 5 5 11 11 L 5 11 11 5"},
-    {toolcmd::SnapNearest.pl, "", "=k A 8 18 13 40 100 =r P 5 2 11 2 5 8 11 8"},
-    {toolcmd::SnapArcCentre.pl, "", "=k A 8 8 6 30 240 =r C 8 8 2"},
-    {toolcmd::SnapQuadrant.pl, "", "=k C 8 9 6 =r #w P 8 0 11 3 8 6 5 3"},
-    {toolcmd::SnapGrid.pl, "",
+    {modecmd::SnapNone.pl, "", "=k L 8 2 8 14 L 2 8 14 8 =r C 8 8 6 L 4 4 12 12"},
+    {modecmd::SnapEnd.pl, "", "=k L 1 14 11 4 =r R 9 2 13 6"},
+    {modecmd::SnapMiddle.pl, "", "=k L 1 14 14 1 =r P 7 3 11 10 3 10"},
+    {modecmd::SnapIntersection.pl, "", "=k L 0 11 15 5 L 5 0 11 15 =r L 5 5 11 11 L 5 11 11 5"},
+    {modecmd::SnapNearest.pl, "", "=k A 8 18 13 40 100 =r P 5 2 11 2 5 8 11 8"},
+    {modecmd::SnapArcCentre.pl, "", "=k A 8 8 6 30 240 =r C 8 8 2"},
+    {modecmd::SnapQuadrant.pl, "", "=k C 8 9 6 =r #w P 8 0 11 3 8 6 5 3"},
+    {modecmd::SnapGrid.pl, "",
      "=s X 2 2 6 2 10 2 14 2 2 6 6 6 14 6 2 10 6 10 10 10 14 10 2 14 6 14 10 14 14 14 "
      "=r L 8 6 12 6 L 10 4 10 8"},
 
@@ -460,18 +460,18 @@ constexpr IconDef kIcons[] = {
 
     // ---- line kinds (the colour swatches are drawn over these at start)
     // --------------------------
-    {toolcmd::KindKnife.pl, "", "=r L 1 7 14 7 L 1 8 14 8"},
-    {toolcmd::KindBalancingKnife.pl, "", "=r L 1 6 14 6 L 1 7 14 7 =k X 2 9 5 9 8 9 11 9 14 9"},
-    {toolcmd::KindCrease.pl, "", "=b H 1 14 7 3 2 H 1 14 8 3 2"},
-    {toolcmd::KindPerforation.pl, "", "=r H 1 14 7 2 2 H 1 14 8 2 2"},
-    {toolcmd::KindCutCrease.pl, "", "=r H 1 14 7 3 4 H 1 14 8 3 4 =b H 5 14 7 2 5 H 5 14 8 2 5"},
-    {toolcmd::KindScore.pl, "", "=g L 1 8 14 8 =k X 3 6 7 6 11 6"},
-    {toolcmd::KindGraver.pl, "", "=m L 1 9 3 6 5 9 7 6 9 9 11 6 13 9 14 8"},
-    {toolcmd::KindWood.pl, "", "=n #o R 1 4 14 11 =u L 3 6 12 6 L 2 9 7 9 L 9 8 13 8"},
-    {toolcmd::KindDescription.pl, "", "=k T 2 5 TXT"},
-    {toolcmd::KindDescription01.pl, "", "=k T 2 5 T =b T 8 5 1 =s L 2 12 13 12"},
-    {toolcmd::KindDescription02.pl, "", "=k T 2 5 T =b T 8 5 2 =s L 2 12 13 12"},
-    {toolcmd::KindDescription03.pl, "", "=k T 2 5 T =b T 8 5 3 =s L 2 12 13 12"},
+    {modecmd::KindKnife.pl, "", "=r L 1 7 14 7 L 1 8 14 8"},
+    {modecmd::KindBalancingKnife.pl, "", "=r L 1 6 14 6 L 1 7 14 7 =k X 2 9 5 9 8 9 11 9 14 9"},
+    {modecmd::KindCrease.pl, "", "=b H 1 14 7 3 2 H 1 14 8 3 2"},
+    {modecmd::KindPerforation.pl, "", "=r H 1 14 7 2 2 H 1 14 8 2 2"},
+    {modecmd::KindCutCrease.pl, "", "=r H 1 14 7 3 4 H 1 14 8 3 4 =b H 5 14 7 2 5 H 5 14 8 2 5"},
+    {modecmd::KindScore.pl, "", "=g L 1 8 14 8 =k X 3 6 7 6 11 6"},
+    {modecmd::KindGraver.pl, "", "=m L 1 9 3 6 5 9 7 6 9 9 11 6 13 9 14 8"},
+    {modecmd::KindWood.pl, "", "=n #o R 1 4 14 11 =u L 3 6 12 6 L 2 9 7 9 L 9 8 13 8"},
+    {modecmd::KindDescription.pl, "", "=k T 2 5 TXT"},
+    {modecmd::KindDescription01.pl, "", "=k T 2 5 T =b T 8 5 1 =s L 2 12 13 12"},
+    {modecmd::KindDescription02.pl, "", "=k T 2 5 T =b T 8 5 2 =s L 2 12 13 12"},
+    {modecmd::KindDescription03.pl, "", "=k T 2 5 T =b T 8 5 3 =s L 2 12 13 12"},
 
     // ---- selection ----------------------------------------------------------------------------
     {editcmd::SelectAll.pl, "", "=s D 0 0 15 0 15 15 0 15 0 0 =b C 5 6 3 L 8 12 13 3 R 2 11 5 13"},

@@ -6,6 +6,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/ToolbarModel.h"
 #include "tools/ToolCommands.h"
+#include "view/ModeCommands.h"
 #include "view/VeltranoView.h"
 
 namespace veltrano {
@@ -62,8 +63,8 @@ struct CheckGroupDef {
     int last;
     platform::res::CommandId checked;  // Polish id
 };
-inline constexpr CheckGroupDef kSnappingGroup{bar::Snapping, 0, 7, tools::toolcmd::SnapNone.pl};
-inline constexpr CheckGroupDef kLineKindGroup{bar::LineKinds, 0, 11, tools::toolcmd::KindKnife.pl};
+inline constexpr CheckGroupDef kSnappingGroup{bar::Snapping, 0, 7, view::modecmd::SnapNone.pl};
+inline constexpr CheckGroupDef kLineKindGroup{bar::LineKinds, 0, 11, view::modecmd::KindKnife.pl};
 
 // Gives every button of the bar the id of the language (0 English): the English id, or the
 // Polish one again. Buttons are found by their Polish id, as the resource carries it.

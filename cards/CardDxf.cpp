@@ -133,7 +133,7 @@ std::string ProjectCardDxf(doc::CVeltranoDoc& d, int L, const CardDxfSettings& c
         const double X1 = page.X(a.x1), Y1 = page.Y(a.y1), X2 = page.X(a.x2), Y2 = page.Y(a.y2);
         const double w = X2 - X1, h = std::abs(Y2 - Y1);
         d.m_nCurrentLayer = L;
-        if (a.kind == 0) {
+        if (a.kind == doc::cardarea::Drawing) {
             double minX = 0, maxX = 0, minY = 0, maxY = 0;
             d.GetLayerTotalExtents(minX, maxX, minY, maxY);
             const double W2 = maxX - minX, H2 = maxY - minY;
@@ -179,7 +179,7 @@ std::string ProjectCardDxf(doc::CVeltranoDoc& d, int L, const CardDxfSettings& c
             for (int j = 0; j < d.GetArcCount(); ++j)
                 exporting::WriteDxfArc(o, f.Arc(*d.GetArc(j)), s);
             for (int j = 0; j < d.GetTextCount(); ++j) CardText(o, f.Text(*d.GetText(j)), d, s);
-        } else if (a.kind == 20) {
+        } else if (a.kind == doc::cardarea::Footer) {
             const std::string t = Trimmed(cs.footerText);
             std::vector<std::string> parts;
             for (std::size_t at = 0;;) {
@@ -192,7 +192,7 @@ std::string ProjectCardDxf(doc::CVeltranoDoc& d, int L, const CardDxfSettings& c
             const double n = static_cast<double>(parts.size()), step = 5.0;
             for (std::size_t k = 0; k < parts.size(); ++k) {
                 doc::CNapis line;
-                line.kind = 5;
+                line.kind = doc::kind::Score;
                 line.x = (X1 + X2) / 2;
                 line.y = (Y1 + Y2) / 2 + ((n - 1) / 2 - static_cast<double>(k)) * step - step / 2;
                 line.height = 2.5 * page.k;

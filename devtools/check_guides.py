@@ -6,9 +6,10 @@
 Every file, folder and file:function that README.md, docs/*.md, models/README.md and
 bench/README.md name (in backticks, or as a link) must exist: a path from the repository root or
 from the guide's own folder, a bare file name somewhere in the tree, and for "file:Function" (or
-"file:Class::Method") every name of it in that file. A guide names no line numbers: they go stale
-with the next edit above them. Prints each stale name with its guide and line; exits 1 when there
-is one.
+"file:Class::Method") a declaration or definition of it in that file: a call, a pointer to it or
+a mention in a comment does not count, so a function moved out of a file that still calls it
+makes the guide stale. A guide names no line numbers: they go stale with the next edit above
+them. Prints each stale name with its guide and line; exits 1 when there is one.
 """
 import os
 import re
@@ -26,35 +27,106 @@ NAMED = re.compile(r"`([\w./+-]+\.(?:%s)|[\w./+-]+/)(?::([\w:~]+))?`" % EXTENSIO
 LINKED = re.compile(r"\]\(([^)#\s]+)(?:#[^)]*)?\)")
 
 
+# Words that come before a call, never before the name a function is declared with.
+NOT_A_TYPE = {"return", "else", "case", "throw", "new", "delete", "sizeof", "alignof", "typeid",
+              "decltype", "noexcept", "co_return", "co_await", "co_yield", "do", "and", "or",
+              "not", "if", "while", "for", "switch", "operator", "goto"}
+# Words that may stand before a function's name without being its type.
+SPECIFIERS = {"static", "inline", "constexpr", "consteval", "virtual", "explicit", "extern",
+              "friend", "template", "typename"}
+# What may stand between a declarator's ")" and its body or ";": cv and ref qualifiers, noexcept,
+# override, final, a trailing return type.
+AFTER_PARAMETERS = re.compile(
+    r"(?:\s|const\b|volatile\b|noexcept\b(?:\s*\([^()]*\))?|override\b|final\b|mutable\b|&|"
+    r"->\s*[\w:<>,*& ]+?(?=\s*[{;=]))*")
+
+
+def Plain(text):
+    """The source with its comments, string and character literals and preprocessor lines
+    blanked: a name in them is not a declaration."""
+    pattern = re.compile(r"^[ \t]*#[^\n]*|"
+                         r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'',
+                         re.S | re.M)
+    return pattern.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
+
+
+def Closing(text, at):
+    """The index after the ")" that closes the "(" at text[at], or -1."""
+    depth = 0
+    for i in range(at, len(text)):
+        if text[i] == "(":
+            depth += 1
+        elif text[i] == ")":
+            depth -= 1
+            if depth == 0:
+                return i + 1
+    return -1
+
+
+def Declares(text, name, constructor=False):
+    """Whether the plain source declares or defines the function name (plain or written
+    "Class::Name"): from the statement's start up to the name only a type and specifiers
+    (nothing but specifiers for a constructor), and after its parameters a body, ";", an
+    initialiser list or "= default". A call has neither: "=", "(", ",", ".", "->", "return" or
+    an operator comes before it, or an expression goes on after it."""
+    for m in re.finditer(r"(?<![\w~.])%s\s*\(" % re.escape(name), text):
+        before = text[:m.start()]
+        if before.endswith(":"):
+            if "::" not in name or not re.search(r"\w\s*::$", before):
+                continue  # another scope's function, or a label
+            before = re.sub(r"(?:\w+\s*::)+$", "", before)  # a namespace's member
+        start = max(before.rfind(";"), before.rfind("{"), before.rfind("}"),
+                    max((c.start() for c in re.finditer(r"(?<!:):(?!:)", before)), default=-1))
+        head = re.sub(r"\[\[.*?\]\]", " ", before[start + 1:])
+        if not re.fullmatch(r"[\w\s:<>,*&]*", head):
+            continue
+        words = set(re.findall(r"[A-Za-z_]\w*", head))
+        if words & NOT_A_TYPE or re.search(r"::\s*$", head):
+            continue
+        if not constructor and not (words - SPECIFIERS):
+            continue  # no return type: a call that starts a statement
+        end = Closing(text, m.end() - 1)
+        if end < 0:
+            continue
+        rest = text[end:]
+        rest = rest[AFTER_PARAMETERS.match(rest).end():]
+        if re.match(r"\{|;|=\s*(?:default|delete|0)\b|:(?!:)|try\b", rest):
+            return True
+    return False
+
+
 def Defines(text, parts):
-    """Whether a source names the function: "Name(" for a plain name; "Class::Name" written out,
-    or the class declared and "Name(" in it, for a member."""
+    """Whether a source declares or defines the function: "Name(" declared for a plain name;
+    "Class::Name(" declared, or the class declared and "Name(" declared in the file, for a
+    member. A call, a pointer to a member or a mention in a comment does not count."""
+    text = Plain(text)
     word = lambda w: r"(?<![\w])%s(?![\w])" % re.escape(w)
     *scope, name = parts
     if not scope:
-        return re.search(word(name) + r"\s*\(", text) is not None
-    if re.search(r"(?<![\w])%s" % re.escape("::".join(parts)) + r"(?![\w])", text):
+        return Declares(text, name)
+    constructor = name.lstrip("~") == scope[-1]
+    if Declares(text, "::".join(parts), constructor):
         return True
-    return (re.search(r"\b(class|struct)\s+" + word(scope[-1]), text) is not None and
-            re.search(word(name) + r"\s*\(", text) is not None)
+    return (re.search(r"\b(class|struct)\s+" + word(scope[-1]) + r"\s*(?:final\s*)?[:{]",
+                      text) is not None and Declares(text, name, constructor))
 
 
-def tracked_files():
+def tracked_files(root):
     try:
-        out = subprocess.run(["git", "ls-files"], cwd=ROOT, capture_output=True, text=True,
+        out = subprocess.run(["git", "ls-files"], cwd=root, capture_output=True, text=True,
                              check=True).stdout
         return out.split()
     except (OSError, subprocess.CalledProcessError):
         found = []
-        for folder, dirs, files in os.walk(ROOT):
+        for folder, dirs, files in os.walk(root):
             dirs[:] = [d for d in dirs if not d.startswith("build") and d != ".git"]
             for f in files:
-                found.append(os.path.relpath(os.path.join(folder, f), ROOT))
+                found.append(os.path.relpath(os.path.join(folder, f), root))
         return found
 
 
-def main():
-    files = tracked_files()
+def main(root=ROOT):
+    files = tracked_files(root)
     basenames = {}
     for f in files:
         basenames.setdefault(os.path.basename(f), []).append(f)
@@ -82,7 +154,7 @@ def main():
     stale = []
     checked = 0
     for guide in guides:
-        path = os.path.join(ROOT, guide)
+        path = os.path.join(root, guide)
         if not os.path.exists(path):
             continue
         with open(path, encoding="utf-8") as f:
@@ -106,7 +178,7 @@ def main():
                 parts = [p for p in inside.split("::") if p]
                 ok = False
                 for candidate in found:
-                    full = os.path.join(ROOT, candidate)
+                    full = os.path.join(root, candidate)
                     if not os.path.isfile(full):
                         continue
                     with open(full, encoding="utf-8", errors="replace") as f:

@@ -186,7 +186,11 @@ void DrawLowerOutline(doc::CVeltranoDoc& d, const LowerOutline& o, doc::CUndoSte
 }
 
 double CuttingLength(const doc::CVeltranoDoc& d) {
-    auto weight = [](int kind) { return kind == 1 ? 1.0 : (kind == 3 || kind == 4) ? 0.5 : 0.0; };
+    auto weight = [](int kind) {
+        return kind == doc::kind::Knife                                           ? 1.0
+               : (kind == doc::kind::Perforation || kind == doc::kind::CutCrease) ? 0.5
+                                                                                  : 0.0;
+    };
     double L = 0;
     for (int i = 0; i < d.GetLineCount(); ++i) {
         const doc::CLinia* l = d.GetLine(i);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "doc/Records.h"
 #include "platform/text/Numbers.h"
 
 namespace doc {
@@ -40,7 +41,10 @@ const LineKindColourTables& CurrentLineKindColours() {
 }
 
 int LineKindColourEntry(int kind) {
-    static constexpr int kKinds[12] = {1, 11, 2, 3, 4, 5, 6, 10, 20, 21, 22, 23};
+    static constexpr int kKinds[12] = {
+        kind::Knife,       kind::BalancingKnife, kind::Crease,        kind::Perforation,
+        kind::CutCrease,   kind::Score,          kind::Graver,        kind::Wood,
+        kind::Description, kind::Description01,  kind::Description02, kind::Description03};
     for (int i = 0; i < 12; ++i)
         if (kKinds[i] == kind) return i;
     return -1;
@@ -50,17 +54,17 @@ Color GetLineKindColor(const LineKindColourTables& t, int kind) {
     const int e = LineKindColourEntry(kind);
     if (e >= 0) return t.screen[static_cast<std::size_t>(e)];
     switch (kind) {
-        case 0:
+        case kind::Background:
             return Rgb(0, 0, 0);
-        case 1000:
+        case kind::GridAxis:
             return Rgb(128, 128, 96);
-        case 1001:
+        case kind::GridMajor:
             return Rgb(96, 96, 72);
-        case 1002:
+        case kind::GridMinor:
             return Rgb(64, 64, 48);
-        case 2000:
+        case kind::Construction:
             return Rgb(96, 0, 192);
-        case 999989:
+        case kind::Marker:
             return Rgb(255, 160, 32);
         case 999999:
             return Rgb(128, 64, 0);
@@ -72,7 +76,7 @@ Color GetLineKindColor(const LineKindColourTables& t, int kind) {
 Color GetLineKindPrintColor(const LineKindColourTables& t, int kind) {
     const int e = LineKindColourEntry(kind);
     if (e >= 0) return t.print[static_cast<std::size_t>(e)];
-    if (kind == 0) return Rgb(255, 255, 255);
+    if (kind == kind::Background) return Rgb(255, 255, 255);
     return Rgb(0, 0, 0);
 }
 
@@ -85,7 +89,7 @@ namespace {
 long long ExportValue(const LineKindColourTables& t, int kind) {
     const int e = LineKindColourEntry(kind);
     if (e >= 0) return SwapRedBlue(t.exportTable[static_cast<std::size_t>(e)]);
-    if (kind == 0) return 0xFFFFFF;
+    if (kind == kind::Background) return 0xFFFFFF;
     if (kind == 999999) return 0;
     return -1;
 }

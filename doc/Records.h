@@ -9,9 +9,10 @@ class Image;
 
 namespace doc {
 
-// Line kinds (LineKind): every kind a record carries is one of these, or one of the further
-// descriptions 21 to 23. Texts and dimension lines are normally Description.
+// Line kinds (LineKind): every kind a record carries is one of these. Texts and dimension lines
+// are normally Description. The view paints its own lines with the background and grid kinds.
 namespace kind {
+inline constexpr int Background = 0;  // painted in the view's background colour
 inline constexpr int Knife = 1;
 inline constexpr int Crease = 2;
 inline constexpr int Perforation = 3;
@@ -21,7 +22,13 @@ inline constexpr int Graver = 6;
 inline constexpr int Wood = 10;
 inline constexpr int BalancingKnife = 11;
 inline constexpr int Description = 20;
-inline constexpr int LastDescription = 23;  // 21 to 23: the further descriptions
+inline constexpr int Description01 = 21;  // 21 to 23: the further descriptions
+inline constexpr int Description02 = 22;
+inline constexpr int Description03 = 23;
+inline constexpr int LastDescription = Description03;
+inline constexpr int GridAxis = 1000;  // the grid's lines through the zero point
+inline constexpr int GridMajor = 1001;
+inline constexpr int GridMinor = 1002;
 inline constexpr int Construction = 2000;
 inline constexpr int Marker = 999989;
 }  // namespace kind

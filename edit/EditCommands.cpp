@@ -442,7 +442,8 @@ struct PieceAdder {
 };
 
 std::vector<Piece> PiecesOf(int kind, double length, const view::CVeltranoView& v) {
-    if (kind == 3) return PerforationPieces(length, v.m_perfKnifeLength, v.m_perfGapLength);
+    if (kind == doc::kind::Perforation)
+        return PerforationPieces(length, v.m_perfKnifeLength, v.m_perfGapLength);
     return CutCreasePieces(length, v.m_comboKnifeLength, v.m_comboCreaseLength);
 }
 
@@ -454,7 +455,9 @@ void CEditCommands::OnExplodeTextAndPerforations() {
     v_.m_tool = tools::ToolSelect;
     EndToolOperation();
     auto step = std::make_unique<doc::CUndoStep>();
-    auto divisible = [](int kind) { return kind == 3 || kind == 4; };
+    auto divisible = [](int kind) {
+        return kind == doc::kind::Perforation || kind == doc::kind::CutCrease;
+    };
     bool lines = false, arcs = false;
     for (int i = 0; i < d->GetLineCount(); ++i)
         lines = lines || (d->GetLine(i)->selected && divisible(d->GetLine(i)->kind));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numeric>
 
+#include "doc/Records.h"
 #include "edit/EditRecords.h"
 
 namespace edit {
@@ -223,10 +224,12 @@ class Cleanup {
   private:
     doc::CLinia& L(int i) const { return *lines_[static_cast<std::size_t>(i)]; }
     bool Alive(int i) const { return !removed_[static_cast<std::size_t>(i)]; }
-    bool Candidate(int i) const { return selectedMode_ ? L(i).selected != 0 : L(i).kind == 1; }
+    bool Candidate(int i) const {
+        return selectedMode_ ? L(i).selected != 0 : L(i).kind == doc::kind::Knife;
+    }
     bool Partner(int a, int b) const {
         if (selectedMode_) return L(b).selected != 0 && L(b).kind == L(a).kind;
-        return L(b).kind == 1;
+        return L(b).kind == doc::kind::Knife;
     }
     int Index(int i) const { return i - counter_.Before(i); }
 

@@ -4,6 +4,7 @@
 
 #include "doc/Colours.h"
 #include "doc/Placeholders.h"
+#include "doc/Records.h"
 #include "doc/Rotate.h"
 #include "export/Layers.h"
 
@@ -33,7 +34,7 @@ std::string AsciiLower(std::string_view s) {
 }
 
 bool IsThinKind(int k) {
-    return k == 10 || (k >= 20 && k <= 23);
+    return k == doc::kind::Wood || (k >= doc::kind::Description && k <= doc::kind::LastDescription);
 }
 
 class SvgWriter {
@@ -76,11 +77,11 @@ class SvgWriter {
             for (const auto& a : g.m_aArcs)
                 if (match(a->kind)) Arc(*a, u_.dieStroke);
         };
-        pass([](int k) { return k == 6; });
-        pass([](int k) { return k == 2; });
-        pass([](int k) { return k == 3 || k == 4; });
-        pass([](int k) { return k == 5; });
-        pass([](int k) { return k == 1; });
+        pass([](int k) { return k == doc::kind::Graver; });
+        pass([](int k) { return k == doc::kind::Crease; });
+        pass([](int k) { return k == doc::kind::Perforation || k == doc::kind::CutCrease; });
+        pass([](int k) { return k == doc::kind::Score; });
+        pass([](int k) { return k == doc::kind::Knife; });
         for (const auto& dim : g.m_aDimensions) Dimension(*dim);
         for (const auto& t : g.m_aTexts) Text(*t);
         o_ << "</svg>\r\n";

@@ -5,12 +5,14 @@
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "models/standard/FefcoEnabling.h"
 
 namespace importing {
 
 namespace {
 
 using Names = std::initializer_list<std::string_view>;
+namespace ms = models::standard;
 
 bool IsAny(std::string_view name, Names list) {
     for (std::string_view n : list)
@@ -21,32 +23,20 @@ bool BeginsWith(std::string_view name, std::string_view text) {
     return name.substr(0, text.size()) == text;
 }
 
-// The per-flute values of the FEFCO branch, in the order F, E, B, C, EB, BC.
-struct FluteValues {
-    std::string_view code;
-    double SE, SC, SW, H2;
-};
-constexpr FluteValues kFluteValues[6] = {{"F", 0, 0.5, 3, 20}, {"E", 0, 1, 4, 25},
-                                         {"B", 1, 2, 6, 30},   {"C", 2, 3, 6, 40},
-                                         {"EB", 3, 4, 6, 50},  {"BC", 4, 5, 8, 60}};
-
-int FluteIndex(std::string_view flute) {
-    for (int i = 0; i < 6; ++i)
-        if (flute == kFluteValues[i].code) return i;
-    return -1;
+// The FEFCO dialog's code of a model name ("FEFCO 0201" is "0201"): the batch takes the
+// dialog's tables by it, so that a query and the dialog give a style the same values.
+std::string_view FefcoCode(std::string_view name) {
+    constexpr std::string_view kPrefix = "FEFCO ";
+    return BeginsWith(name, kPrefix) ? name.substr(kPrefix.size()) : std::string_view();
 }
 
-const Names kWidthZero = {"FEFCO 0350", "FEFCO 0351", "FEFCO 0717", "FEFCO 0723"};
-const Names kThreeByTwoCells = {"FEFCO 0207", "FEFCO 0208"};
-const Names kFluteSc = {"FEFCO 0200", "FEFCO 0200 2pcs", "FEFCO 0201", "FEFCO 0201 2pcs",
-                        "FEFCO 0202", "FEFCO 0202 2pcs", "FEFCO 0203", "FEFCO 0203 2pcs",
-                        "FEFCO 0204", "FEFCO 0204 2pcs", "FEFCO 0206", "FEFCO 0206 2pcs",
-                        "FEFCO 0209", "FEFCO 0209 2pcs", "FEFCO 0230", "FEFCO 0231",
-                        "FEFCO 0320"};
-const Names kNoThumbCut = {
-    "FEFCO 0300", "FEFCO 0301", "FEFCO 0302",    "FEFCO 0303", "FEFCO 0304 v1", "FEFCO 0304 v2",
-    "FEFCO 0307", "FEFCO 0309", "FEFCO 0310",    "FEFCO 0312", "FEFCO 0313",    "FEFCO 0314",
-    "FEFCO 0320", "FEFCO 0321", "FEFCO 0321 v2", "FEFCO 0323", "FEFCO 0330",    "FEFCO 0331"};
+// The index of a flute in the dialog's flute order (F, E, B, C, EB, BC), which the settings
+// rows follow too; -1 for another code.
+int FluteIndex(std::string_view flute) {
+    for (std::size_t i = 0; i < ms::kFefcoFluteStarts.size(); ++i)
+        if (flute == ms::kFefcoFluteStarts[i].Flute) return static_cast<int>(i);
+    return -1;
+}
 
 // The glue flap of an ECMA model by one of its sizes: 13, else size/8 (size/10) cut to whole
 // millimetres, at most 20, at most half the size, at least 8.
@@ -82,20 +72,21 @@ void ApplyFefcoSteps(doc::CVeltranoDoc& d, const FluteRows& rows,
                      models::standard::BatchRuleOptions options) {
     doc::ModelParams p(d);
     const std::string name = p.ModelName;
+    const std::string_view code = FefcoCode(name);
     p.Closing = 0;
-    if (IsAny(name, kWidthZero)) p.W = 0;
-    if (IsAny(name, kThreeByTwoCells)) {
+    if (ms::FefcoStyleHasNoWidth(code)) p.W = 0;
+    if (ms::FefcoStyleHasThreeByTwoCells(code)) {
         p.CellsL = 3;
         p.CellsW = 2;
     }
     const int fi = FluteIndex(p.Flute);
     const FluteRow* row = fi >= 0 ? &rows[static_cast<std::size_t>(fi)] : nullptr;
     if (row) {
-        const FluteValues& v = kFluteValues[fi];
+        const ms::FefcoFluteStart& v = ms::kFefcoFluteStarts[static_cast<std::size_t>(fi)];
         p.SE = v.SE;
         p.SC = v.SC;
         p.SW = v.SW;
-        if (v.code == "BC") p.Thickness = static_cast<float>(row->THK);
+        if (v.Flute == "BC") p.Thickness = static_cast<float>(row->THK);
         p.FlapAllowance = row->PA3;
         p.BEA = 10;
         p.MFA = 20;
@@ -103,11 +94,21 @@ void ApplyFefcoSteps(doc::CVeltranoDoc& d, const FluteRows& rows,
         p.OT = static_cast<float>(row->OT);
     }
     p.EffectiveThickness = p.Thickness - p.OT;
-    if (row && IsAny(name, kFluteSc)) p.SC = row->SC;
-    if (IsAny(name, kNoThumbCut)) p.TC = 0;
-    if (IsAny(name, {"FEFCO 0110", "FEFCO 0901"})) p.H = p.Thickness;
-    if (name == "FEFCO 0902") p.L = p.Thickness;
-    if (name == "FEFCO 0903") p.W = p.Thickness;
+    if (row && ms::FefcoSlotClearanceFollowsFlute(code)) p.SC = row->SC;
+    if (ms::FefcoStyleIsThumbCutTray(code)) p.TC = 0;
+    switch (ms::FefcoThicknessAsSize(code)) {
+        case ms::FefcoThicknessSize::H:
+            p.H = p.Thickness;
+            break;
+        case ms::FefcoThicknessSize::L:
+            p.L = p.Thickness;
+            break;
+        case ms::FefcoThicknessSize::W:
+            p.W = p.Thickness;
+            break;
+        case ms::FefcoThicknessSize::None:
+            break;
+    }
     p.LidLengthCorrection = 0;
     p.LidWidthCorrection = 0;
     p.LidHeightCorrection = 0;

@@ -371,7 +371,8 @@ doc::CLinia Offset(const doc::CLinia& line, double radius, CPunkt towards) {
 CPunkt Foot(const doc::CLinia& line, CPunkt z) {
     const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
     doc::Flag ok = 0;
-    return doc::IntersectLines(line, doc::CLinia(1, z.x, z.y, z.x - dy, z.y + dx), &ok);
+    return doc::IntersectLines(line, doc::CLinia(doc::kind::Knife, z.x, z.y, z.x - dy, z.y + dx),
+                               &ok);
 }
 
 void RadiusClick(CDrawingTools& t, CPunkt p) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "doc/Records.h"
 #include "tools/ToolCommands.h"
+#include "view/ModeCommands.h"
 
 namespace tools {
 
@@ -92,15 +93,20 @@ struct SnapModeRow {
     const char* plLabel;
 };
 inline constexpr SnapModeRow kSnapModes[8] = {
-    {SnapNone, toolcmd::SnapNone.en, toolcmd::SnapNone.pl, cursor::Cross, cursor::Cross, "", ""},
-    {SnapEnd, toolcmd::SnapEnd.en, toolcmd::SnapEnd.pl, 255, 474, "END", "KON"},
-    {SnapMiddle, toolcmd::SnapMiddle.en, toolcmd::SnapMiddle.pl, 256, 478, "MID", "ŚRO"},
-    {SnapIntersection, toolcmd::SnapIntersection.en, toolcmd::SnapIntersection.pl, 419, 476, "INT",
-     "PRZ"},
-    {SnapNearest, toolcmd::SnapNearest.en, toolcmd::SnapNearest.pl, 261, 475, "OBJ", "OBI"},
-    {SnapArcCentre, toolcmd::SnapArcCentre.en, toolcmd::SnapArcCentre.pl, 257, 473, "CEN", "ŚRŁ"},
-    {SnapQuadrant, toolcmd::SnapQuadrant.en, toolcmd::SnapQuadrant.pl, 259, 477, "QUA", "KWA"},
-    {SnapGrid, toolcmd::SnapGrid.en, toolcmd::SnapGrid.pl, 1158, 1160, "GRID", "SIAT"},
+    {SnapNone, view::modecmd::SnapNone.en, view::modecmd::SnapNone.pl, cursor::Cross, cursor::Cross,
+     "", ""},
+    {SnapEnd, view::modecmd::SnapEnd.en, view::modecmd::SnapEnd.pl, 255, 474, "END", "KON"},
+    {SnapMiddle, view::modecmd::SnapMiddle.en, view::modecmd::SnapMiddle.pl, 256, 478, "MID",
+     "ŚRO"},
+    {SnapIntersection, view::modecmd::SnapIntersection.en, view::modecmd::SnapIntersection.pl, 419,
+     476, "INT", "PRZ"},
+    {SnapNearest, view::modecmd::SnapNearest.en, view::modecmd::SnapNearest.pl, 261, 475, "OBJ",
+     "OBI"},
+    {SnapArcCentre, view::modecmd::SnapArcCentre.en, view::modecmd::SnapArcCentre.pl, 257, 473,
+     "CEN", "ŚRŁ"},
+    {SnapQuadrant, view::modecmd::SnapQuadrant.en, view::modecmd::SnapQuadrant.pl, 259, 477, "QUA",
+     "KWA"},
+    {SnapGrid, view::modecmd::SnapGrid.en, view::modecmd::SnapGrid.pl, 1158, 1160, "GRID", "SIAT"},
 };
 
 // The snap row of a mode, or null.

@@ -9,6 +9,7 @@
 #include "tools/Numbers.h"
 #include "tools/ToolCommands.h"
 #include "view/DialogTexts.h"
+#include "view/ModeCommands.h"
 
 namespace tools {
 
@@ -42,22 +43,8 @@ constexpr ToolCommand kToolCommands[] = {
     {toolcmd::CircleByRadius, ToolCircleByRadius, &CDrawingTools::OnToolCircleByRadius},
 };
 
-struct LineKindCommand {
-    CommandIds ids;
-    int kind;
-};
-
-constexpr LineKindCommand kLineKinds[] = {
-    {toolcmd::KindKnife, 1},          {toolcmd::KindBalancingKnife, 11},
-    {toolcmd::KindCrease, 2},         {toolcmd::KindPerforation, 3},
-    {toolcmd::KindCutCrease, 4},      {toolcmd::KindScore, 5},
-    {toolcmd::KindGraver, 6},         {toolcmd::KindWood, 10},
-    {toolcmd::KindDescription, 20},   {toolcmd::KindDescription01, 21},
-    {toolcmd::KindDescription02, 22}, {toolcmd::KindDescription03, 23},
-};
-
-constexpr CommandIds kLockX{toolcmd::LockX.pl, toolcmd::LockX.en},
-    kLockY{toolcmd::LockY.pl, toolcmd::LockY.en};
+constexpr CommandIds kLockX{view::modecmd::LockX.pl, view::modecmd::LockX.en},
+    kLockY{view::modecmd::LockY.pl, view::modecmd::LockY.en};
 
 }  // namespace
 
@@ -73,7 +60,7 @@ void CDrawingTools::BindCommands() {
                 cmd.SetCheck(v_.m_tool == tool);
             });
     }
-    for (const LineKindCommand& c : kLineKinds) {
+    for (const view::modecmd::LineKindCommand& c : view::modecmd::kLineKindCommands) {
         const int kind = c.kind;
         v.On(c.ids, [this, kind] { OnLineKind(kind); });
     }

@@ -1,10 +1,10 @@
 #pragma once
 #include "platform/res/Resources.h"
-#include "view/ModeCommands.h"
 
 // Command ids of the drawing tools (Polish / English; the two picture tools have one id for
 // both menus). The tools bind them on the view; the frame's menus, toolbars, icons and
-// accelerators name them from here.
+// accelerators name them from here. Snapping, the axis locks and the line kind of new elements
+// are the view's own switches, named in view/ModeCommands.h (view::modecmd).
 namespace tools::toolcmd {
 
 // Drawing.
@@ -40,9 +40,6 @@ inline constexpr platform::res::CommandIds DimensionParallel{32912, 32978};
 inline constexpr platform::res::CommandIds DimensionHorizontal{32913, 32979};
 inline constexpr platform::res::CommandIds DimensionVertical{32914, 32980};
 inline constexpr platform::res::CommandIds DimensionRadius{32915, 32981};
-// Snapping, the axis locks and the line kind of new elements: the view's own switches, named
-// in view/ModeCommands.h and here under the same names.
-using namespace view::modecmd;
 // Selection.
 inline constexpr platform::res::CommandIds SelectArea{32843, 32872};
 inline constexpr platform::res::CommandIds SelectByKind{32844, 32873};

@@ -1,9 +1,10 @@
 #pragma once
+#include "doc/Records.h"
 #include "platform/res/Resources.h"
 
 // Command ids of the drawing view's switches (Polish / English menu): the snap mode, the axis
 // locks and the line kind of new elements. The view answers the toolbar's buttons with them; the
-// drawing tools bind them and the frame's tables name them (tools::toolcmd names them too).
+// drawing tools bind them and the frame's tables name them.
 namespace view::modecmd {
 
 // Snapping, in the toolbar's order.
@@ -31,5 +32,26 @@ inline constexpr platform::res::CommandIds KindDescription{32951, 33003};
 inline constexpr platform::res::CommandIds KindDescription01{32955, 33006};
 inline constexpr platform::res::CommandIds KindDescription02{32957, 33007};
 inline constexpr platform::res::CommandIds KindDescription03{32959, 33008};
+
+// Each line-kind command with the kind it gives new elements, in the toolbar's order: the drawing
+// tools bind the commands by it, the view reads the checked button back by it.
+struct LineKindCommand {
+    platform::res::CommandIds ids;
+    int kind;
+};
+inline constexpr LineKindCommand kLineKindCommands[] = {
+    {KindKnife, doc::kind::Knife},
+    {KindBalancingKnife, doc::kind::BalancingKnife},
+    {KindCrease, doc::kind::Crease},
+    {KindPerforation, doc::kind::Perforation},
+    {KindCutCrease, doc::kind::CutCrease},
+    {KindScore, doc::kind::Score},
+    {KindGraver, doc::kind::Graver},
+    {KindWood, doc::kind::Wood},
+    {KindDescription, doc::kind::Description},
+    {KindDescription01, doc::kind::Description01},
+    {KindDescription02, doc::kind::Description02},
+    {KindDescription03, doc::kind::Description03},
+};
 
 }  // namespace view::modecmd

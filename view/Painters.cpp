@@ -149,7 +149,8 @@ void CVeltranoView::PaintLine(Canvas& dc, int kind, double x1, double y1, double
             }
         }
     }
-    const platform::Color colour = kind == 0 ? m_backgroundColour : ElementColour(kind, selected);
+    const platform::Color colour =
+        kind == doc::kind::Background ? m_backgroundColour : ElementColour(kind, selected);
     Pen pen{PenStyle::InsideFrame, m_lineWidth, colour};
     if (kind >= 1000 && kind <= 1002)
         pen = {PenStyle::Dot, 1, colour};
@@ -451,7 +452,8 @@ void CVeltranoView::PaintPicture(Canvas& dc, const doc::CPicture& p, bool placeh
 void CVeltranoView::PrintLine(Canvas& dc, int penWidth, int kind, double x1, double y1, double x2,
                               double y2, double bridgeWidth, unsigned bridgeCount) {
     if (kind == doc::kind::Construction || !AllFinite({x1, y1, x2, y2, bridgeWidth})) return;
-    const platform::Color colour = kind == 0 ? 0xFFFFFF : doc::GetLineKindPrintColor(kind);
+    const platform::Color colour =
+        kind == doc::kind::Background ? 0xFFFFFF : doc::GetLineKindPrintColor(kind);
     PenScope pen(dc, Pen{PenStyle::Solid, penWidth, colour});
     if (!m_showBridges || bridgeCount == 0 || bridgeWidth == 0) {
         Segment(dc, x1, y1, x2, y2);
@@ -474,7 +476,8 @@ void CVeltranoView::PrintDimension(Canvas& dc, int penWidth, int kind, double x1
     const int fontSize = m_frame ? m_frame->Settings().dimensionFontSize : 3;
     const float fh = static_cast<float>(fontSize * 1.569777);
     FontScope font(dc, WindowFont(TruncPixel(fh * unitsPerMm), a));
-    const platform::Color colour = kind == 0 ? 0xFFFFFF : doc::GetLineKindPrintColor(kind);
+    const platform::Color colour =
+        kind == doc::kind::Background ? 0xFFFFFF : doc::GetLineKindPrintColor(kind);
     PenScope pen(dc, Pen{PenStyle::Solid, penWidth, colour});
     Segment(dc, x1, y1, x2, y2);
     auto head = [&](double px, double py, double a1, double a2) {
@@ -499,7 +502,8 @@ void CVeltranoView::PrintArc(Canvas& dc, int penWidth, int kind, double cx, doub
                              double radius, double start, double end, double bridgeWidth,
                              unsigned bridgeCount) {
     if (!AllFinite({cx, cy, radius, start, end, bridgeWidth})) return;
-    const platform::Color colour = kind == 0 ? 0xFFFFFF : doc::GetLineKindPrintColor(kind);
+    const platform::Color colour =
+        kind == doc::kind::Background ? 0xFFFFFF : doc::GetLineKindPrintColor(kind);
     PenScope pen(dc, Pen{PenStyle::Solid, penWidth, colour});
     const double sweep = ArcSweep(start, end, false);
     auto angleArc = [&](double from, double span) {
@@ -521,7 +525,7 @@ void CVeltranoView::PrintText(Canvas& dc, int penWidth, int kind, double x, doub
     if (!AllFinite({x, y, angle, height})) return;
     if (fontType == 0) {
         WindowFontText(dc, x, y, angle, height, alignment, text,
-                       kind == 0 ? 0xFFFFFF : doc::GetLineKindPrintColor(kind));
+                       kind == doc::kind::Background ? 0xFFFFFF : doc::GetLineKindPrintColor(kind));
     } else if (fontType == 1) {
         PaintStrokeText(dc, true, penWidth, kind, x, y, angle, height, alignment, text, 0);
     }

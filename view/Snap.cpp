@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "doc/Intersect.h"
+#include "doc/Records.h"
 #include "doc/Rotate.h"
 #include "platform/ui/Host.h"
 #include "view/PixelMath.h"
@@ -317,9 +318,9 @@ CPunkt CVeltranoView::SnapPoint(int px, int py) {
             if (angleTool || mode == kModeNearest) {
                 r = f;
             } else if (mode == kModeEnd) {
-                if (l.kind != 2000) r = NearerEnd(p, l);
+                if (l.kind != doc::kind::Construction) r = NearerEnd(p, l);
             } else if (mode == kModeMiddle) {
-                if (l.kind != 2000) r = Midpoint({l.x1, l.y1}, {l.x2, l.y2});
+                if (l.kind != doc::kind::Construction) r = Midpoint({l.x1, l.y1}, {l.x2, l.y2});
             } else {
                 PickIntersection(kPickLine, i, 0, p, r);
             }
@@ -412,9 +413,9 @@ CPunkt CVeltranoView::SnapPoint(int px, int py) {
                     if (!PlacedLineTest(l, p, best, f, k)) continue;
                     best = k;
                     if (mode == kModeEnd) {
-                        if (l.kind != 2000) r = NearerEnd(p, l), snapped = true;
+                        if (l.kind != doc::kind::Construction) r = NearerEnd(p, l), snapped = true;
                     } else if (mode == kModeMiddle) {
-                        if (l.kind != 2000)
+                        if (l.kind != doc::kind::Construction)
                             r = Midpoint({l.x1, l.y1}, {l.x2, l.y2}), snapped = true;
                     } else if (mode == kModeNearest) {
                         r = f;
@@ -577,7 +578,8 @@ CPunkt CVeltranoView::FindNearestEndPoint(int px, int py) {
 CPunkt CVeltranoView::SnapToLine(int px, int py, const CLinia& line) {
     const CPunkt p = ScreenToWorld(px, py);
     const int mode = m_snapMode;
-    const bool ends = (mode == kModeEnd || mode == kModeMiddle) && line.kind != 2000;
+    const bool ends =
+        (mode == kModeEnd || mode == kModeMiddle) && line.kind != doc::kind::Construction;
     if (!ends && mode != kModeNearest) return kNothing;
     CPunkt f;
     if (!Foot(line, ShortPerpendicular(line, p), f) || !(Distance(p, f) <= 8 / m_scale))

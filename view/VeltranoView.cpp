@@ -1,7 +1,5 @@
 #include "view/VeltranoView.h"
 
-#include <span>
-
 #include <cmath>
 
 #include "doc/Colours.h"
@@ -51,20 +49,6 @@ struct Button {
     int en, pl, value;
 };
 namespace mc = modecmd;
-constexpr Button kLineKindButtons[] = {
-    {mc::KindKnife.en, mc::KindKnife.pl, 1},
-    {mc::KindBalancingKnife.en, mc::KindBalancingKnife.pl, 11},
-    {mc::KindCrease.en, mc::KindCrease.pl, 2},
-    {mc::KindPerforation.en, mc::KindPerforation.pl, 3},
-    {mc::KindCutCrease.en, mc::KindCutCrease.pl, 4},
-    {mc::KindScore.en, mc::KindScore.pl, 5},
-    {mc::KindGraver.en, mc::KindGraver.pl, 6},
-    {mc::KindWood.en, mc::KindWood.pl, 10},
-    {mc::KindDescription.en, mc::KindDescription.pl, 20},
-    {mc::KindDescription01.en, mc::KindDescription01.pl, 21},
-    {mc::KindDescription02.en, mc::KindDescription02.pl, 22},
-    {mc::KindDescription03.en, mc::KindDescription03.pl, 23},
-};
 constexpr Button kSnapButtons[] = {
     {mc::SnapNone.en, mc::SnapNone.pl, 0},
     {mc::SnapEnd.en, mc::SnapEnd.pl, 1},
@@ -169,12 +153,14 @@ void CVeltranoView::OnInitialUpdate() {
 
 std::vector<int> CVeltranoView::SwitchButtonIds() {
     std::vector<int> ids;
-    for (const auto& table :
-         {std::span<const Button>(kLineKindButtons), std::span<const Button>(kSnapButtons)})
-        for (const Button& b : table) {
-            ids.push_back(b.en);
-            ids.push_back(b.pl);
-        }
+    for (const mc::LineKindCommand& c : mc::kLineKindCommands) {
+        ids.push_back(c.ids.en);
+        ids.push_back(c.ids.pl);
+    }
+    for (const Button& b : kSnapButtons) {
+        ids.push_back(b.en);
+        ids.push_back(b.pl);
+    }
     return ids;
 }
 
@@ -189,8 +175,8 @@ void CVeltranoView::OnActivateView(bool activate, platform::ui::View* activated,
         // activation's copy.
         if (m_language == 0 || m_language == 1) {
             const bool polish = m_language == 1;
-            for (const Button& b : kLineKindButtons)
-                if (frame.IsButtonChecked(polish ? b.pl : b.en)) m_lineKind = b.value;
+            for (const mc::LineKindCommand& c : mc::kLineKindCommands)
+                if (frame.IsButtonChecked(c.ids.For(m_language))) m_lineKind = c.kind;
             for (const Button& b : kSnapButtons)
                 if (frame.IsButtonChecked(polish ? b.pl : b.en))
                     m_snapMode = m_snapCodes[static_cast<std::size_t>(b.value)];
@@ -440,14 +426,16 @@ void CVeltranoView::PaintGrid(Canvas& canvas) {
     auto vertical = [&](double s, bool major) {
         for (double x = s * std::trunc(xL / s); x < xR; x += s) {
             const double X = x * m_scale + m_offsetX;
-            const int kind = major ? (x == 0.0 ? 1000 : 1001) : 1002;
+            const int kind = major ? (x == 0.0 ? doc::kind::GridAxis : doc::kind::GridMajor)
+                                   : doc::kind::GridMinor;
             PaintLine(canvas, kind, X, 0, X, m_clientHeight - 1, 0, 0, 0);
         }
     };
     auto horizontal = [&](double s, bool major) {
         for (double y = s * std::trunc(yB / s); y < yT; y += s) {
             const double Y = m_clientHeight - y * m_scale - m_offsetY;
-            const int kind = major ? (y == 0.0 ? 1000 : 1001) : 1002;
+            const int kind = major ? (y == 0.0 ? doc::kind::GridAxis : doc::kind::GridMajor)
+                                   : doc::kind::GridMinor;
             PaintLine(canvas, kind, 0, Y, m_clientWidth - 1, Y, 0, 0, 0);
         }
     };

@@ -249,7 +249,7 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     int m_savedTool = 1;
     int m_toolStep = 0;
     int m_savedToolStep = 0;
-    int m_lineKind = 1;
+    int m_lineKind = doc::kind::Knife;
     int m_snapMode = 0;
     std::string m_cursorText;
     std::array<int, kToolCodeCount> m_toolCodes{};

@@ -59,11 +59,12 @@ bool UpperEdgeCutsTheEar(const Support& s, double top, double foot) {
     return d > -rho;
 }
 
-// Whether the separate support's upper edge, from the spine's top (B/2, top) to the foot
-// (B/2 + dx, dy), itself comes nearer the centre of the ear's rounding than its radius (the
-// line through it may pass the ear while the edge ends short of it).
-bool EdgeReachesTheEar(const Support& s, double top) {
-    const double rho = s.D - 3 * s.t, ex = s.dx, ey = s.dy - top;
+// Whether the wing's upper edge, from the spine's top (B/2, top) to the foot (B/2 + dx, foot),
+// itself comes nearer the centre of the ear's rounding than its radius (the line through it may
+// pass the ear while the edge ends short of it: at A 0 the edge runs straight up the spine's
+// fold from its top, far above the ear).
+bool EdgeReachesTheEar(const Support& s, double top, double foot) {
+    const double rho = s.D - 3 * s.t, ex = s.dx, ey = foot - top;
     const double qx = s.r0 - s.B / 2, qy = s.yt - top, len2 = ex * ex + ey * ey;
     if (!(rho > 0) || !(len2 > 0)) return false;
     const double u = std::clamp((qx * ex + qy * ey) / len2, 0.0, 1.0);
@@ -103,7 +104,7 @@ void BoardSupport01(doc::CVeltranoDoc& d) {
         e.Line(kKnife, B / 2, 0, B / 2 + s.dx, s.dy);
         // A low foot brings the wing's upper edge through the tongue's ear: the edge then turns
         // a board's thickness beyond the ear's top, as on the support cut out of the board.
-        if (UpperEdgeCutsTheEar(s, C, s.dy) && EdgeReachesTheEar(s, C))
+        if (UpperEdgeCutsTheEar(s, C, s.dy) && EdgeReachesTheEar(s, C, s.dy))
             e.Polyline(kKnife, {B / 2, C, B / 2 + D, E + D, B / 2 + s.dx, s.dy});
         else
             e.Line(kKnife, B / 2, C, B / 2 + s.dx, s.dy);
@@ -138,7 +139,7 @@ void BoardSupport02(doc::CVeltranoDoc& d) {
         // On a low board the wing's upper edge, straight from the spine's top to the foot,
         // comes so near the spine that it cuts through the tongue's ear: it then runs out to a
         // board's thickness beyond the ear at the ear's top and turns there down to the foot.
-        if (UpperEdgeCutsTheEar(s, C, s.dy - F))
+        if (UpperEdgeCutsTheEar(s, C, s.dy - F) && EdgeReachesTheEar(s, C, s.dy - F))
             e.Polyline(kKnife, {B / 2, C, B / 2 + D, E + D, B / 2 + s.dx, s.dy - F});
         else
             e.Line(kKnife, B / 2, C, B / 2 + s.dx, s.dy - F);

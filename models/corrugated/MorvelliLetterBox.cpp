@@ -8,6 +8,7 @@
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "doc/Points.h"
 #include "models/corrugated/Samples.h"
 
 namespace models::corrugated {
@@ -29,7 +30,7 @@ struct LetterBox {
         rN = N < 10 ? 3.0 : N < 20 ? 5.0 : 10.0;
         rP = in.PH < 20 ? 5.0 : 10.0;
         g = (in.C - in.D + t) * kTan15Rounded8 + 1.5 * t;
-        const double tan15 = std::tan(d.m_dPi / 12), tan2 = std::tan(d.m_dPi / 90);
+        const double tan15 = doc::kTan15, tan2 = std::tan(d.m_dPi / 90);
         a15 = A * tan15, c15 = (in.C - 1.5 * t) * tan15;
         s1 = (Y0 - t - yQ) * tan2, s2 = (Y0 - t + N) * tan2;
         m1 = (A + X2) / 2, m3 = (X3 + X4) / 2;

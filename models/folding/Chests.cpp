@@ -58,7 +58,7 @@ void EndWalls(Tracked& k, const Chest& c, double cyS) {
 // The four corner flaps with their perforated diagonals; true when the last corner was notched.
 bool Corners(Tracked& k, const Chest& c) {
     const double W = c.W, xA = c.xA, x0 = c.x0, h1 = c.h1, r1 = c.r1;
-    const double tan15 = std::tan(c.pi / 12);
+    const double tan15 = doc::kTan15;
     bool notched = false;
     for (double s : {-1.0, 1.0}) {
         for (double u : {-1.0, 1.0}) {
@@ -134,7 +134,7 @@ void Finish(doc::CVeltranoDoc& d, const Sketch& s, const Chest& c, double low, d
     d.AddBottomOverallDimensions();
 
     const Die die = DieOf(d, 0);
-    const double tan15 = std::tan(c.pi / 12);
+    const double tan15 = doc::kTan15;
     const double D = c.y2 - low - 2 * (c.h1 + W), S = c.x0 + c.xE;
     auto& st = d.m_aNestData;
     st[0] = die.Width();

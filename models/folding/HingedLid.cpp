@@ -45,7 +45,7 @@ void HingedLidBox(doc::CVeltranoDoc& d) {
     const double L = in.L, W = in.W, H = in.H, t = in.t, A = in.P('A'), B = in.P('B');
     // The count is read as an unsigned value: -1 is no small count.
     const double n = static_cast<double>(static_cast<unsigned>(in.N('A')));
-    const double tan15 = std::tan(pi / 12), sin15 = std::sin(pi / 12), cos15 = std::cos(pi / 12);
+    const double tan15 = doc::kTan15, sin15 = std::sin(pi / 12), cos15 = std::cos(pi / 12);
     const double tan22 = std::tan(pi / 8);
     const double a = L / 2, b = W / 2, a1 = a - 1, a2 = a - 0.5;
     const double s5 = std::sqrt(1.25), q = 1.5 * cos15;

@@ -140,6 +140,13 @@ res::DialogTemplate MakeTemplate() {
 
 // The index of a flute (order F, E, B, C, EB, BC) in FluteSC and FluteThickness.
 constexpr std::size_t kArrayIndexOfFlute[6] = {5, 3, 0, 2, 4, 1};
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kFlutes.size(); ++i)
+            if (kFefcoFluteStarts[i].Flute != kFlutes[i]) return false;
+        return true;
+    }(),
+    "the flute starts follow the dialog's flute order");
 
 }  // namespace
 
@@ -449,11 +456,11 @@ void CFefcoDlg::OnSelchangeModel() {
         OnKillfocusW();
         OnKillfocusH();
     }
-    if (NameIsAny(ModelCode, {"0350", "0351", "0717", "0723"})) {
+    if (FefcoStyleHasNoWidth(ModelCode)) {
         W = 0;
         WText = ShowNumber(W);
     }
-    if (NameIsAny(ModelCode, {"0207", "0208"})) {
+    if (FefcoStyleHasThreeByTwoCells(ModelCode)) {
         CellsAlongL = 3;
         CellsAlongW = 2;
     }
@@ -472,10 +479,8 @@ void CFefcoDlg::OnSelchangeClosingType() {
     EnableLockGroups();
 
     if (ModelCode == "0351") EnableControl(kLidLocksL, false);
-    if (NameIsAny(ModelCode,
-                  {"0300", "0301", "0302", "0303", "0304 v1", "0304 v2", "0307",    "0309",
-                   "0310", "0312", "0313", "0314", "0320",    "0321",    "0321 v2", "0323",
-                   "0330", "0331", "0432", "0771", "0772",    "0774",    "0931 v2"}))
+    if (FefcoStyleIsThumbCutTray(ModelCode) ||
+        NameIsAny(ModelCode, {"0432", "0771", "0772", "0774", "0931 v2"}))
         EnableControl(kTC, true);
     if (NameIsAny(ModelCode,
                   {"0409", "0410", "0410 v2", "0426", "0427", "0427 v2", "0429", "0471"}))
@@ -493,14 +498,11 @@ void CFefcoDlg::OnSelchangeFlute() {
     const int f = FluteIndex();
     if (f >= 0) {
         const std::size_t i = static_cast<std::size_t>(f);
-        static constexpr double kSE[6] = {0, 0, 1, 2, 3, 4};
-        static constexpr double kSC[6] = {0.5, 1, 2, 3, 4, 5};
-        static constexpr double kSW[6] = {3, 4, 6, 6, 6, 8};
-        static constexpr double kH2[6] = {20, 25, 30, 40, 50, 60};
-        SE = kSE[i];
-        SC = kSC[i];
-        SW = kSW[i];
-        if (H2 == 0) H2 = kH2[i];
+        const FefcoFluteStart& start = kFefcoFluteStarts[i];
+        SE = start.SE;
+        SC = start.SC;
+        SW = start.SW;
+        if (H2 == 0) H2 = start.H2;
         Thickness = static_cast<float>(FluteThickness[kArrayIndexOfFlute[i]]);
         PA3 = FrameSettings.PA3[i];
         BEA = 10;
@@ -712,17 +714,18 @@ void CFefcoDlg::OnKillfocusOuterH() {
 }
 
 void CFefcoDlg::ThicknessAsDimension() {
-    if (NameIsAny(ModelCode, {"0110", "0901"})) {
+    const FefcoThicknessSize size = FefcoThicknessAsSize(ModelCode);
+    if (size == FefcoThicknessSize::H) {
         H = Thickness;
         HText = ShowNumber(H);
         OuterH = H;
         OuterHText = HText;
-    } else if (ModelCode == "0902") {
+    } else if (size == FefcoThicknessSize::L) {
         L = Thickness;
         LText = ShowNumber(L);
         OuterL = L;
         OuterLText = LText;
-    } else if (ModelCode == "0903") {
+    } else if (size == FefcoThicknessSize::W) {
         W = Thickness;
         WText = ShowNumber(W);
         OuterW = W;

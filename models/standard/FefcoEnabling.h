@@ -99,4 +99,28 @@ std::span<const ModelPictureRow> FefcoPictureRows();    // 155 rows, one per lis
 // changes (the slotted boxes: 0200 to 0209, 0230, 0231, 0320); false for any other code.
 bool FefcoSlotClearanceFollowsFlute(std::string_view code);
 
+// The values a flute change gives the slots and the lid, by flute (the dialog's flute order F,
+// E, B, C, EB, BC): slot extension, slot clearance (the styles that do not follow the frame's
+// table), slot width, and the lid height where it is 0.
+struct FefcoFluteStart {
+    std::string_view Flute;
+    double SE, SC, SW, H2;
+};
+inline constexpr std::array<FefcoFluteStart, 6> kFefcoFluteStarts = {{{"F", 0, 0.5, 3, 20},
+                                                                      {"E", 0, 1, 4, 25},
+                                                                      {"B", 1, 2, 6, 30},
+                                                                      {"C", 2, 3, 6, 40},
+                                                                      {"EB", 3, 4, 6, 50},
+                                                                      {"BC", 4, 5, 8, 60}}};
+// The styles the dialog draws with no width (W set to 0 on choosing one: 0350, 0351, 0717,
+// 0723), those of three cells by the length and two by the width (0207, 0208), and the lidded
+// trays whose thumb cut the dialog offers (0300 to 0331); false for any other code.
+bool FefcoStyleHasNoWidth(std::string_view code);
+bool FefcoStyleHasThreeByTwoCells(std::string_view code);
+bool FefcoStyleIsThumbCutTray(std::string_view code);
+// The size the dialog gives the board's thickness: H for 0110 and 0901, L for 0902, W for
+// 0903, none for any other code.
+enum class FefcoThicknessSize { None, L, W, H };
+FefcoThicknessSize FefcoThicknessAsSize(std::string_view code);
+
 }  // namespace models::standard

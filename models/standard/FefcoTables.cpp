@@ -1,5 +1,6 @@
 #include "models/standard/FefcoEnabling.h"
 #include "models/standard/FefcoModels.h"
+#include "models/standard/NameTests.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -402,6 +403,24 @@ bool FefcoSlotClearanceFollowsFlute(std::string_view code) {
     for (const StyleRow& s : kStyles)
         if (code == s.Code) return s.FluteSlotClearance;
     return false;
+}
+
+bool FefcoStyleHasNoWidth(std::string_view code) {
+    return NameIsAny(code, {"0350", "0351", "0717", "0723"});
+}
+bool FefcoStyleHasThreeByTwoCells(std::string_view code) {
+    return NameIsAny(code, {"0207", "0208"});
+}
+bool FefcoStyleIsThumbCutTray(std::string_view code) {
+    return NameIsAny(
+        code, {"0300", "0301", "0302", "0303", "0304 v1", "0304 v2", "0307", "0309", "0310", "0312",
+               "0313", "0314", "0320", "0321", "0321 v2", "0323", "0330", "0331"});
+}
+FefcoThicknessSize FefcoThicknessAsSize(std::string_view code) {
+    if (NameIsAny(code, {"0110", "0901"})) return FefcoThicknessSize::H;
+    if (code == "0902") return FefcoThicknessSize::L;
+    if (code == "0903") return FefcoThicknessSize::W;
+    return FefcoThicknessSize::None;
 }
 
 }  // namespace models::standard

@@ -72,7 +72,8 @@ namespace {
 // Die and auxiliary kinds with a screen colour; descriptions, construction lines and markers
 // stay out of the small picture.
 bool IsPictureKind(int kind) {
-    return doc::LineKindColourEntry(kind) >= 0 && !(kind >= 20 && kind <= 23);
+    return doc::LineKindColourEntry(kind) >= 0 &&
+           !(kind >= doc::kind::Description && kind <= doc::kind::LastDescription);
 }
 
 bool Finite(std::initializer_list<double> values) {
@@ -149,7 +150,7 @@ bool LetterPlace(const doc::LayerGroup& g, double length, const Mapping& m, int 
     const double tolerance = std::max(2.0, 0.04 * length);
     bool found = false;
     for (const auto& l : g.m_aLines) {
-        if (l->kind != 2) continue;
+        if (l->kind != doc::kind::Crease) continue;
         const double len = std::hypot(l->x2 - l->x1, l->y2 - l->y1);
         if (!(std::abs(len - length) <= tolerance)) continue;
         const int mx = (m.X(l->x1) + m.X(l->x2)) / 2, my = (m.Y(l->y1) + m.Y(l->y2)) / 2;

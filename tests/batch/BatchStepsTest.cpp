@@ -6,6 +6,10 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "import/Batch.h"
+#include "models/standard/FefcoDlg.h"
+#include "models/standard/FefcoDlgTexts.h"
+#include "models/standard/FefcoModels.h"
+#include "platform/testing/ScriptedHost.h"
 
 namespace importing {
 namespace {
@@ -148,6 +152,54 @@ TEST_F(BatchStepsTest, FefcoRulesByModelName) {
     Set("FEFCO 0903", "B", 5.0f, 400, 300, 200);
     ApplyFefcoSteps(d, Rows(), {});
     EXPECT_DOUBLE_EQ(p.W, 5);
+}
+
+// A query gets the slot values the FEFCO dialog gives the same style and flute from the same
+// settings: the slot clearance of the settings row where the dialog takes it from there, else the
+// flute's own, and the slot extension and width. Every style of the dialog's list, every flute.
+TEST_F(BatchStepsTest, FefcoSlotValuesAreTheDialogs) {
+    namespace ms = models::standard;
+    namespace fd = models::standard::fefcodlg;
+    const FluteRows rows = Rows();
+    platform::testing::ScriptedHost host;
+    platform::testing::ScopedHost scope{host};
+    ms::CFefcoDlg dlg;
+    ms::ApplyFefcoDlgTexts(dlg, 0);
+    for (std::size_t i = 0; i < fd::kFluteArrayOrder.size(); ++i)
+        for (std::size_t f = 0; f < fd::kFlutes.size(); ++f)
+            if (fd::kFlutes[f] == fd::kFluteArrayOrder[i]) dlg.FluteSC[i] = rows[f].SC;
+    dlg.FluteThickness = {3, 3, 3, 3, 3, 3};
+    int fromTheRow = 0;
+    for (const ms::FefcoModelRow& model : ms::FefcoModelTable()) {
+        const std::string code = model.Code;
+        struct Slot {
+            double SC = -1, SE = -1, SW = -1;
+        } dialog[6];
+        host.OnceDialog(fd::kTemplateId, [&](platform::testing::DialogDriver& driver) {
+            const int index = driver.Dialog().FindStringExact(fd::kModel, code);
+            ASSERT_GE(index, 0) << code;
+            driver.Select(fd::kModel, index);
+            for (int f = 0; f < 6; ++f) {
+                driver.Select(fd::kFlute, f);
+                dialog[f] = {ms::CFefcoDlg::ParseUnsigned(driver.Text(fd::kSC)),
+                             ms::CFefcoDlg::ParseUnsigned(driver.Text(fd::kSE)),
+                             ms::CFefcoDlg::ParseUnsigned(driver.Text(fd::kSW))};
+            }
+        });
+        dlg.DoModal();
+        for (int f = 0; f < 6; ++f) {
+            const std::string flute(fd::kFlutes[static_cast<std::size_t>(f)]);
+            SCOPED_TRACE(code + " " + flute);
+            Set("FEFCO " + code, flute, 3.0f, 400, 300, 200);
+            ApplyFefcoSteps(d, rows, {});
+            EXPECT_DOUBLE_EQ(p.SC, dialog[f].SC);
+            EXPECT_DOUBLE_EQ(p.SE, dialog[f].SE);
+            EXPECT_DOUBLE_EQ(p.SW, dialog[f].SW);
+            if (p.SC == rows[static_cast<std::size_t>(f)].SC) ++fromTheRow;
+        }
+    }
+    // The slotted boxes take the row's: 17 styles in each of the six flutes.
+    EXPECT_EQ(fromTheRow, 17 * 6);
 }
 
 TEST_F(BatchStepsTest, EcmaGlueFlapAndFixedValues) {

@@ -118,3 +118,47 @@ TEST(BoardSupport, SpineCreasesComeBeforeTheWingEdges) {
         }
     }
 }
+
+// The support cut out of the board draws each side's first five lines as its formula writes
+// them, at A 0 too, where the wing lies along the spine's fold and its upper edge runs straight up
+// from the spine's top, far from the tongue's ear: the spine's two creases, the wing's lower edge
+// in two lines, its upper edge, then the tongue.
+TEST(BoardSupport, BoardSupport02RecordsInTheFormulasOrder) {
+    const double B = 60, C = 250, D = 40, E = 80, F = 30, H = 400, t = 3;
+    for (double angle : {0.0, 20.0}) {
+        SCOPED_TRACE(angle);
+        Fixture f;
+        Easel(f, angle, D);
+        f.Run("FLUTE BoardSupport_02");
+        const double a = angle * 3.141592653589793 / 180, dx = H * std::sin(a) * std::cos(a),
+                     dy = H * std::cos(a) * std::cos(a);
+        struct Expected {
+            int kind;
+            double x1, y1, x2, y2;
+        };
+        const Expected side[] = {
+            {2, B / 2, 0, B / 2, E - t / 2},
+            {2, B / 2, E + D, B / 2, C},
+            {1, B / 2, 0, B / 2 + dx / 2, dy / 2 - F},
+            {1, B / 2 + dx / 2, dy / 2 - F, B / 2 + dx, dy - F},
+            {1, B / 2, C, B / 2 + dx, dy - F},
+            {1, B / 2 - 2 * t, E + D, B / 2 - t, E + D - t},
+        };
+        const auto& lines = f.d.Layer(0)->m_aLines;
+        const int perSide = 2 + 3 + 9;
+        ASSERT_GE(lines.GetSize(), 2 * perSide);
+        for (int s = 0; s < 2; ++s) {
+            const double sign = s == 0 ? -1 : 1;
+            for (int k = 0; k < 6; ++k) {
+                SCOPED_TRACE("side " + std::to_string(s) + " record " + std::to_string(k));
+                const doc::CLinia& l = *lines.GetAt(s * perSide + k);
+                const Expected& e = side[k];
+                EXPECT_EQ(l.kind, e.kind);
+                EXPECT_NEAR(l.x1, sign * e.x1, 1e-9);
+                EXPECT_NEAR(l.y1, e.y1, 1e-9);
+                EXPECT_NEAR(l.x2, sign * e.x2, 1e-9);
+                EXPECT_NEAR(l.y2, e.y2, 1e-9);
+            }
+        }
+    }
+}
