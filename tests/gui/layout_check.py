@@ -95,6 +95,7 @@ def edge_to_edge(env, artifacts, main, tag, across, down, name):
     """Alt+L: all samples at 0 degrees, across times down at gaps 0; the layout must be made
     without a message, and shows its ups."""
     dlg = open_layout_dialog(env, main, "alt+l", LAYOUT_CAPTION[tag])
+    g.focus_list(env, dlg, 370, 33)
     mc.pick(env, 1)
     for value in (across, down, "0", "0"):
         mc.type_field(env, value)
