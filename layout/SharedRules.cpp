@@ -445,34 +445,40 @@ void MergeSharedRules(doc::LayerGroup& layer, const std::vector<CopyRecords>& co
                 near[order[b]].push_back(order[a]);
             }
     }
-    std::vector<std::size_t> candidates;
-    for (std::size_t i = 0; i < rules.size(); ++i)
-        for (std::size_t c : near[static_cast<std::size_t>(rules[i].copy)])
-            if (rules[i].box.Meets(boxes[c], tol)) {
-                candidates.push_back(i);
-                break;
-            }
-    if (candidates.empty()) return;
-    // Rules of two copies on one carrier, sharing more than tol, form a group.
-    std::sort(candidates.begin(), candidates.end(),
-              [&](std::size_t a, std::size_t b) { return rules[a].box.minX < rules[b].box.minX; });
+    // Each copy's rules lie together in the list, in drawing order.
+    std::vector<std::size_t> from(copies.size() + 1, rules.size());
+    for (std::size_t i = rules.size(); i-- > 0;) from[static_cast<std::size_t>(rules[i].copy)] = i;
+    for (std::size_t c = copies.size(); c-- > 0;) from[c] = std::min(from[c], from[c + 1]);
+    // Rules of two neighbouring copies on one carrier, sharing more than tol, form a group:
+    // only the rules of each that reach into the other's box are compared.
     Groups groups(rules.size());
-    bool any = false;
-    for (std::size_t a = 0; a < candidates.size(); ++a)
-        for (std::size_t b = a + 1; b < candidates.size(); ++b) {
-            const Rule &p = rules[candidates[a]], &q = rules[candidates[b]];
-            if (q.box.minX > p.box.maxX + tol) break;
-            if (p.copy == q.copy || p.arc != q.arc || !p.box.Meets(q.box, tol)) continue;
-            const double shared =
-                p.arc ? SharedLength(*layer.m_aArcs[p.index], *layer.m_aArcs[q.index], tol)
-                      : SharedLength(*layer.m_aLines[p.index], *layer.m_aLines[q.index], tol);
-            if (!(shared > tol)) continue;
-            groups.Unite(candidates[a], candidates[b]);
-            any = true;
+    std::vector<char> grouped(rules.size(), 0);
+    std::vector<std::size_t> inA, inB;
+    for (std::size_t a = 0; a < copies.size(); ++a)
+        for (std::size_t b : near[a]) {
+            if (b < a) continue;
+            inA.clear(), inB.clear();
+            for (std::size_t i = from[a]; i < from[a + 1]; ++i)
+                if (rules[i].box.Meets(boxes[b], tol)) inA.push_back(i);
+            for (std::size_t j = from[b]; j < from[b + 1]; ++j)
+                if (rules[j].box.Meets(boxes[a], tol)) inB.push_back(j);
+            for (std::size_t i : inA)
+                for (std::size_t j : inB) {
+                    const Rule &p = rules[i], &q = rules[j];
+                    if (p.arc != q.arc || !p.box.Meets(q.box, tol)) continue;
+                    const double shared =
+                        p.arc
+                            ? SharedLength(*layer.m_aArcs[p.index], *layer.m_aArcs[q.index], tol)
+                            : SharedLength(*layer.m_aLines[p.index], *layer.m_aLines[q.index], tol);
+                    if (!(shared > tol)) continue;
+                    groups.Unite(i, j);
+                    grouped[i] = grouped[j] = 1;
+                }
         }
-    if (!any) return;
+    if (std::find(grouped.begin(), grouped.end(), 1) == grouped.end()) return;
     std::vector<std::vector<const Rule*>> byRoot(rules.size());
-    for (std::size_t i : candidates) byRoot[groups.Root(i)].push_back(&rules[i]);
+    for (std::size_t i = 0; i < rules.size(); ++i)
+        if (grouped[i]) byRoot[groups.Root(i)].push_back(&rules[i]);
     LinePlan linePlan(static_cast<std::size_t>(layer.m_aLines.GetSize()));
     ArcPlan arcPlan(static_cast<std::size_t>(layer.m_aArcs.GetSize()));
     std::vector<char> linePlanned(linePlan.size(), 0), arcPlanned(arcPlan.size(), 0);
