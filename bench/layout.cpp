@@ -69,6 +69,23 @@ void SearchAndBuild(benchmark::State& state) {
     state.counters["lines"] = d.Layer(2)->m_aLines.GetSize();
 }
 
+// Copies edge to edge, whose shared edges the build cuts once: a FEFCO 0201 32 x 32 at gap 0 on
+// no sheet (1,024 ups, 40,000 lines).
+void BuildEdgeToEdge(benchmark::State& state) {
+    doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d{env};
+    Generate0201(d);
+    doc::LayoutGrid& g = *d.Grid(2);
+    g.pattern = 0;
+    g.columns = g.rows = 32;
+    g.gapX = g.gapY = 0;
+    for (auto _ : state) {
+        layout::BuildLayout(d, 2);
+        benchmark::DoNotOptimize(d.Layer(2)->m_aLines.GetSize());
+    }
+    state.counters["lines"] = d.Layer(2)->m_aLines.GetSize();
+}
+
 // A tiny square sample: the counts start at twice the sheet over its side.
 void SearchTiny(benchmark::State& state, double side) {
     doc::PlainDocEnvironment env;
@@ -86,6 +103,7 @@ void SearchTiny(benchmark::State& state, double side) {
 BENCHMARK_CAPTURE(Search, fefco_0201, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, rectangle_60x40, false)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchAndBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildEdgeToEdge)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchTiny, square_5mm, 5.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchTiny, square_1_4mm, 1.4)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,16 +1,59 @@
 #include "die/DieCommands.h"
 
+#include <array>
+
 #include "die/DieTexts.h"
 #include "die/Dieboard.h"
+#include "doc/DieCheck.h"
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
 #include "platform/text/Numbers.h"
+#include "view/DieFaultTexts.h"
 #include "view/VeltranoView.h"
 
 namespace die {
 
 namespace ui = platform::ui;
 using P = CDieboardPreset;
+
+namespace {
+
+// What a layer held before a board was drawn onto it: the board only adds records, so taking it
+// back drops the records past these counts and puts the boxes back.
+class AddedRecords {
+  public:
+    AddedRecords(doc::CVeltranoDoc& d, int layer) : layer_(layer) {
+        const doc::LayerGroup& g = *d.Layer(layer);
+        counts_ = {g.m_aPlacements.GetSize(), g.m_aLines.GetSize(), g.m_aDimensions.GetSize(),
+                   g.m_aArcs.GetSize(),       g.m_aTexts.GetSize(), g.m_aPictures.GetSize()};
+        die_ = *d.DieBox(layer), other_ = *d.OtherBox(layer), dimension_ = *d.DimensionBox(layer);
+        used_ = *d.LayerUsed(layer);
+    }
+    void TakeBack(doc::CVeltranoDoc& d) const {
+        doc::LayerGroup& g = *d.Layer(layer_);
+        Cut(g.m_aPlacements, counts_[0]);
+        Cut(g.m_aLines, counts_[1]);
+        Cut(g.m_aDimensions, counts_[2]);
+        Cut(g.m_aArcs, counts_[3]);
+        Cut(g.m_aTexts, counts_[4]);
+        Cut(g.m_aPictures, counts_[5]);
+        *d.DieBox(layer_) = die_, *d.OtherBox(layer_) = other_;
+        *d.DimensionBox(layer_) = dimension_;
+        *d.LayerUsed(layer_) = used_;
+    }
+
+  private:
+    template <class T>
+    static void Cut(platform::ObjArray<T>& records, int count) {
+        while (records.GetSize() > count) records.RemoveAt(records.GetSize() - 1);
+    }
+    int layer_;
+    std::array<int, 6> counts_{};
+    doc::LayerExtents die_, other_, dimension_;
+    int used_ = 0;
+};
+
+}  // namespace
 
 void SettingsToDialog(const doc::DieboardParams& s, DieboardDialogBase& dlg, BoardKind kind) {
     P& v = dlg.m_v;
@@ -228,6 +271,8 @@ void DieCommands::Draw(BoardKind kind) {
                        ui::Buttons::OkCancel, ui::Icon::None) != ui::kOk)
         return;
     if (dlg.DoModal() != ui::kOk) return;
+    const doc::DieboardParams settingsBefore = d->m_dieboard;
+    const bool modifiedBefore = d->IsModified();
     DialogToSettings(dlg, d->m_dieboard, kind);
     d->SetModifiedFlag();
     // The last library entry of the name gives the drawing.
@@ -239,11 +284,28 @@ void DieCommands::Draw(BoardKind kind) {
                 path = library->SymbolFiles[i];
         return path;
     };
+    // The board is held to the die check: what it drew is taken back when its layer was a sound
+    // die before and is none with it.
+    const int layer = d->m_nCurrentLayer;
+    const bool soundBefore = !doc::LayoutDieFault(doc::ReadDieShape(*d, layer));
+    const AddedRecords before(*d, layer);
     auto step = std::make_unique<doc::CUndoStep>();
     const bool drawn = kind == BoardKind::Flat
                            ? DrawFlatDieboard(*d, d->m_dieboard, symbols, *step)
                            : DrawRotaryDieboard(*d, d->m_dieboard, symbols, *step);
     if (!drawn) return;
+    if (soundBefore)
+        if (const doc::DieFault fault = doc::LayoutDieFault(doc::ReadDieShape(*d, layer))) {
+            before.TakeBack(*d);
+            d->m_dieboard = settingsBefore;
+            d->SetModifiedFlag(modifiedBefore);
+            ui::MessageBox(
+                &view_,
+                view::LaidOutDieMessage(fault, view::LaidOutDie::Dieboard, view_.m_language),
+                ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
+            view_.Redraw();
+            return;
+        }
     view_.PushUndo(std::move(step));
     if (kind == BoardKind::Flat) d->RecalcLayerExtents();
     view_.OnZoomAll();

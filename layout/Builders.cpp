@@ -9,6 +9,7 @@
 #include "doc/ModelData.h"
 #include "doc/Rotate.h"
 #include "doc/TextBox.h"
+#include "layout/SharedRules.h"
 
 namespace layout {
 
@@ -808,11 +809,19 @@ void BuildLayout(doc::CVeltranoDoc& d, int layoutLayer) {
     if (!bottomLid) g->m_aPictures.RemoveAll();
 
     const int liner = layoutLayer == 10;
+    std::vector<CopyRecords> copies;
+    copies.reserve(plan.size());
     for (const Placement& p : plan) {
         const int from =
             bottomLid ? (p.sample == 0 ? (liner ? 6 : 0) : (liner ? 7 : 1)) : sampleLayer;
+        CopyRecords copy{g->m_aLines.GetSize(), 0, g->m_aArcs.GetSize(), 0};
         Expand(d, layoutLayer, from, p, !bottomLid);
+        copy.endLine = g->m_aLines.GetSize();
+        copy.endArc = g->m_aArcs.GetSize();
+        copies.push_back(copy);
     }
+    // Copies edge to edge share their edges: each is cut once.
+    MergeSharedRules(*g, copies);
     d.m_nCurrentLayer = layoutLayer;
     if (sheet.choice > 0) {
         const doc::LayerExtents& s = *d.SheetBox(layoutLayer);

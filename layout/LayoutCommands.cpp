@@ -1,11 +1,16 @@
 #include "layout/LayoutCommands.h"
 
+#include <initializer_list>
+#include <utility>
+
+#include "doc/DieCheck.h"
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
 #include "layout/Arrange.h"
 #include "layout/Builders.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
+#include "view/DieFaultTexts.h"
 #include "view/VeltranoView.h"
 
 namespace layout {
@@ -61,6 +66,63 @@ void EmptyLayer(doc::CVeltranoDoc& d, int layer) {
     g->m_aArcs.RemoveAll();
     g->m_aTexts.RemoveAll();
     g->m_aPictures.RemoveAll();
+}
+
+// A layout layer as it was before a build: its records moved aside (the build makes them anew)
+// and its boxes, put back when the build is refused. The bottom-and-lid builds keep the layer's
+// pictures, which stay where they are.
+class LayerBefore {
+  public:
+    LayerBefore(doc::CVeltranoDoc& d, int layer, bool keepPictures)
+        : d_(d), layer_(layer), keepPictures_(keepPictures) {
+        doc::LayerGroup& g = *d.Layer(layer);
+        placements_ = std::move(g.m_aPlacements);
+        lines_ = std::move(g.m_aLines);
+        dimensions_ = std::move(g.m_aDimensions);
+        arcs_ = std::move(g.m_aArcs);
+        texts_ = std::move(g.m_aTexts);
+        if (!keepPictures) pictures_ = std::move(g.m_aPictures);
+        die_ = *d.DieBox(layer), other_ = *d.OtherBox(layer);
+        dimension_ = *d.DimensionBox(layer), sheet_ = *d.SheetBox(layer);
+        used_ = *d.LayerUsed(layer);
+        current_ = d.m_nCurrentLayer;
+    }
+    void Restore() {
+        doc::LayerGroup& g = *d_.Layer(layer_);
+        g.m_aPlacements = std::move(placements_);
+        g.m_aLines = std::move(lines_);
+        g.m_aDimensions = std::move(dimensions_);
+        g.m_aArcs = std::move(arcs_);
+        g.m_aTexts = std::move(texts_);
+        if (!keepPictures_) g.m_aPictures = std::move(pictures_);
+        *d_.DieBox(layer_) = die_, *d_.OtherBox(layer_) = other_;
+        *d_.DimensionBox(layer_) = dimension_, *d_.SheetBox(layer_) = sheet_;
+        *d_.LayerUsed(layer_) = used_;
+        d_.m_nCurrentLayer = current_;
+    }
+
+  private:
+    doc::CVeltranoDoc& d_;
+    int layer_;
+    bool keepPictures_;
+    platform::ObjArray<doc::CSamplePlacement> placements_;
+    platform::ObjArray<doc::CLinia> lines_, dimensions_;
+    platform::ObjArray<doc::CLuk> arcs_;
+    platform::ObjArray<doc::CNapis> texts_;
+    platform::ObjArray<doc::CPicture> pictures_;
+    doc::LayerExtents die_, other_, dimension_, sheet_;
+    int used_ = 0, current_ = 0;
+};
+
+// The fault of a layout layer's die the layout itself made: none where a sample laid out is no
+// sound die of its own (a drawing of the designer's, whose faults are the designer's to mend).
+doc::DieFault LayoutFault(const doc::CVeltranoDoc& d, int layoutLayer,
+                          std::initializer_list<int> samples) {
+    for (int sample : samples)
+        if (doc::LayoutDieFault(doc::ReadDieShape(d, sample))) return {};
+    doc::DieFault fault = doc::LayoutDieFault(doc::ReadDieShape(d, layoutLayer));
+    fault.layer = layoutLayer;
+    return fault;
 }
 
 }  // namespace
@@ -212,7 +274,18 @@ void LayoutCommands::ArrangeOneSample(doc::CVeltranoDoc& d, int layoutLayer) {
         return;
     }
     if (grid.columns > 0 && grid.rows > 0) {
+        LayerBefore before(d, layoutLayer, false);
         BuildLayout(d, layoutLayer);
+        // A layout whose copies make no sound die is not kept: the drawing stays as it was.
+        if (const doc::DieFault fault = LayoutFault(d, layoutLayer, {SampleLayerOf(layoutLayer)})) {
+            before.Restore();
+            grid = gridBefore;
+            sheet = sheetBefore;
+            d.m_bJoinTouchingLines = joinBefore;
+            view_.m_layer = layerBefore;
+            Refuse(view::LaidOutDieMessage(fault, view::LaidOutDie::Layout, view_.m_language));
+            return;
+        }
     } else {
         const std::string& text = TextsFor(view_.m_language).noUps;
         // A batch run must not stop at a box: the note goes to its report.
@@ -284,8 +357,19 @@ void LayoutCommands::ArrangeBottomLid(doc::CVeltranoDoc& d, int layoutLayer) {
         Refuse(refusal);
         return;
     }
+    const int layerBefore = view_.m_layer;
     view_.m_layer = layoutLayer;
+    LayerBefore before(d, layoutLayer, true);
     BuildLayout(d, layoutLayer);
+    if (const doc::DieFault fault = LayoutFault(d, layoutLayer, {liner ? 6 : 0, liner ? 7 : 1})) {
+        before.Restore();
+        grid = gridBefore;
+        sheet = sheetBefore;
+        d.m_bJoinTouchingLines = joinBefore;
+        view_.m_layer = layerBefore;
+        Refuse(view::LaidOutDieMessage(fault, view::LaidOutDie::Layout, view_.m_language));
+        return;
+    }
     CleanUp(d, layoutLayer);
     view_.Redraw();
 }

@@ -5,7 +5,8 @@
 
 A FEFCO 0201 drawn from its dialog is laid out by Alt+L: one up across and three down on the
 built-in sheet "2000 x 1500" chosen from the standard-sheet list, with the front margin; the
-layout layer then shows the ups, the sheet outline and its dimensions. The draw-sheet button of
+layout layer then shows the ups, the sheet outline and its dimensions. Laid out again edge to
+edge (gaps 0), the copies share their edges: the layout is made, with no message. The draw-sheet button of
 the main toolbar opens the sheet dialog. A two-piece FEFCO 0301 is laid out by Alt+Shift+L in
 the bottom-and-lid dialog. Screenshots of every dialog and of both laid-out sheets land in the
 artifacts. Uses the helpers of gui_check.py and model_commands_check.py beside this file.
@@ -90,6 +91,30 @@ def lay_out_one_by_three(env, main, tag):
     closed(env, main, "layout dialog")
 
 
+def edge_to_edge(env, artifacts, main, tag, across, down, name):
+    """Alt+L: all samples at 0 degrees, across times down at gaps 0; the layout must be made
+    without a message, and shows its ups."""
+    dlg = open_layout_dialog(env, main, "alt+l", LAYOUT_CAPTION[tag])
+    g.focus_list(env, dlg, 370, 33)
+    mc.pick(env, 1)
+    for value in (across, down, "0", "0"):
+        mc.type_field(env, value)
+    g.keys(env, "Tab")
+    g.sync(env)
+    g.screenshot(env, artifacts, f"{name}-dialog-{tag}.png")
+    g.keys(env, "Return")
+    g.wait_until("the layout dialog to close", lambda: g.active_window(env) != dlg or None, 20)
+    g.sync(env)
+    if g.active_window(env) != main:
+        g.screenshot(env, artifacts, f"{name}-refused-{tag}.png")
+        raise g.Failure(f"the edge-to-edge layout brought up {g.title_of(env, g.active_window(env))!r}")
+    shot = g.screenshot(env, artifacts, f"{name}-{tag}.png")
+    knives = mc.knife_pixels(shot, g.geometry_of(env, main))
+    g.log(f"{name}: {knives} knife pixels")
+    if knives < 300:
+        raise g.Failure(f"no edge-to-edge layout ({knives} knife pixels)")
+
+
 def closed(env, main, what):
     g.wait_until(f"the {what} to close", lambda: g.active_window(env) == main or None, 10)
     g.sync(env)
@@ -144,6 +169,9 @@ def scenario(args, display, env, artifacts):
     g.log(f"the laid-out sheet: {knives} knife pixels, {outline} sheet pixels")
     if knives < 300 or outline < 200:
         raise g.Failure(f"no laid-out sheet ({knives} knife, {outline} outline pixels)")
+
+    # Edge to edge: the copies share their edges, each cut once; no box refuses the layout.
+    edge_to_edge(env, artifacts, main, tag, "1", "3", "layout-gap0")
 
     # The draw-sheet button of the main toolbar: the sheet dialog of layer 2.
     button = find_draw_sheet_button(shot)

@@ -180,7 +180,8 @@ TEST(BottomLidBuilder, FullBuildDrawsSheetOutlineAndDimensions) {
     layout::BuildLayout(rig.document, 4);
     const doc::LayerGroup& g = *rig.document.Layer(4);
     EXPECT_EQ(g.m_aPlacements.GetSize(), 2);
-    EXPECT_EQ(g.m_aLines.GetSize(), 8 + 4);  // two rectangles and the outline
+    // Two rectangles edge to edge, the edge they share drawn once, and the outline.
+    EXPECT_EQ(g.m_aLines.GetSize(), 7 + 4);
     EXPECT_GT(g.m_aDimensions.GetSize(), 0);
     EXPECT_EQ(rig.document.m_nCurrentLayer, 4);
     const doc::LayerExtents& s = *rig.document.SheetBox(4);

@@ -352,7 +352,8 @@ TEST(ArrangeSamples, ALayoutPastTheRecordLimitIsRefused) {
     rig->view.m_batchMode = 1;
     rig->view.OnCommand(layoutcmd::ArrangeSamples.en);  // a small layout first
     rig->view.m_batchMode = 0;
-    ASSERT_EQ(rig->document.Layer(2)->m_aLines.GetSize(), 4 * 300);
+    // The four edges the copies share are drawn once.
+    ASSERT_EQ(rig->document.Layer(2)->m_aLines.GetSize(), 4 * 300 - 4);
     const doc::LayoutGrid grid = rig->Grid(2);
     rig->Layer(0);
     rig->host.OnceDialog(CLayoutDlg::kTemplateId, [](DialogDriver& d) {
@@ -366,7 +367,7 @@ TEST(ArrangeSamples, ALayoutPastTheRecordLimitIsRefused) {
     EXPECT_EQ(rig->host.LastMessageText(),
               "The layout was not made: 7200 ups would put 2160000 elements on the sheet, more "
               "than the limit of 2,000,000. Please choose a smaller sheet or fewer ups.");
-    EXPECT_EQ(rig->document.Layer(2)->m_aLines.GetSize(), 4 * 300);
+    EXPECT_EQ(rig->document.Layer(2)->m_aLines.GetSize(), 4 * 300 - 4);
     EXPECT_EQ(rig->document.Layer(2)->m_aPlacements.GetSize(), 4);
     EXPECT_EQ(rig->Grid(2), grid);
     EXPECT_EQ(rig->document.Sheet(2)->width, 0);

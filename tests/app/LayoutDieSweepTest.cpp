@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "OutlineSweep.h"
+#include "app/MainFrm.h"
+#include "doc/DieCheck.h"
+#include "doc/ModelData.h"
+#include "layout/LayoutCommands.h"
+#include "layout/LayoutDialogs.h"
+#include "tests/testmain/Sampling.h"
+#include "view/DieFaultTexts.h"
+
+namespace veltrano {
+namespace {
+
+using layout::CLayoutDlg;
+using platform::testing::DialogDriver;
+
+// Lays the drawn sample out across times down through the layout dialog at the gap (both ways);
+// the messages the command showed.
+std::vector<std::string> LayOut(sweep::Rig& rig, int across, int down, const char* gap) {
+    // The sheet list lives in the database folder.
+    std::filesystem::create_directories(rig.dir.NativeFile("Database"));
+    const std::size_t told = rig.host.Messages().size();
+    rig.host.OnceDialog(CLayoutDlg::kTemplateId, [&](DialogDriver& d) {
+        d.SetText(CLayoutDlg::kUpsAcross, std::to_string(across));
+        d.SetText(CLayoutDlg::kUpsDown, std::to_string(down));
+        d.Select(CLayoutDlg::kFit, 0);
+        for (int id : {+CLayoutDlg::kGapAcross, +CLayoutDlg::kGapDown}) {
+            d.Focus(id);
+            d.SetText(id, gap);
+        }
+        d.Focus(CLayoutDlg::kUpsDown);
+        d.Click(1);
+        EXPECT_TRUE(d.IsEnded()) << rig.host.LastMessageText();
+    });
+    EXPECT_TRUE(rig.driver->Command(layout::layoutcmd::ArrangeSamples.en));
+    std::vector<std::string> out;
+    for (std::size_t m = told; m < rig.host.Messages().size(); ++m)
+        out.push_back(rig.host.Messages()[m].text);
+    return out;
+}
+
+int Strength(int kind) {
+    static const std::map<int, int> ranks = {{1, 5}, {3, 4}, {4, 3}, {5, 2}, {2, 1}};
+    const auto it = ranks.find(kind);
+    return it == ranks.end() ? 0 : it->second;
+}
+
+doc::CPunkt Turned(double X, double Y, const doc::CSamplePlacement& p) {
+    switch (p.rotation) {
+        case 90:
+            return {p.x - Y, p.y + X};
+        case 180:
+            return {p.x - X, p.y - Y};
+        case 270:
+            return {p.x + Y, p.y - X};
+        default:
+            return {p.x + X, p.y + Y};
+    }
+}
+
+// Whether every stretch of every copy's die rules is still cut on the layout layer, by a rule of
+// its kind or one that cuts more: three places along each rule of the sample, moved to each
+// placement, lie on such a rule. The first place found bare, or empty.
+std::string LostRule(const doc::CVeltranoDoc& d, int sampleLayer, int layoutLayer) {
+    const doc::DieShape sample = doc::ReadDieShape(d, sampleLayer);
+    const doc::DieShape laid = doc::ReadDieShape(d, layoutLayer);
+    constexpr double tol = 0.011;
+    // The layout's lines by the 20 mm columns their x span covers.
+    std::map<long, std::vector<const doc::DieLine*>> columns;
+    for (const doc::DieLine& l : laid.lines)
+        for (long c = std::lround(std::floor(std::min(l.x1, l.x2) / 20));
+             c <= std::lround(std::floor(std::max(l.x1, l.x2) / 20)); ++c)
+            columns[c].push_back(&l);
+    auto onLine = [&](double x, double y, int kind) {
+        for (const doc::DieLine* l : columns[std::lround(std::floor(x / 20))]) {
+            if (Strength(l->kind) < Strength(kind)) continue;
+            const double dx = l->x2 - l->x1, dy = l->y2 - l->y1, len = std::hypot(dx, dy);
+            const double u = ((x - l->x1) * dx + (y - l->y1) * dy) / (len * len);
+            if (u * len < -tol || u * len > len + tol) continue;
+            if (std::fabs(dx * (y - l->y1) - dy * (x - l->x1)) / len <= tol) return true;
+        }
+        return false;
+    };
+    auto onArc = [&](double x, double y, int kind) {
+        for (const doc::DieArc& a : laid.arcs) {
+            if (Strength(a.kind) < Strength(kind)) continue;
+            if (std::fabs(std::hypot(x - a.cx, y - a.cy) - a.r) > tol) continue;
+            const double at = std::atan2(y - a.cy, x - a.cx) * 180 / M_PI;
+            double off = std::fmod(at - a.start, 360.0);
+            if (off < 0) off += 360;
+            const double sweep = doc::ArcSweep(a.start, a.end);
+            if (off <= sweep + 1e-6 || 360 - off < 1e-6) return true;
+        }
+        return false;
+    };
+    char text[200];
+    for (const auto& p : d.Layer(layoutLayer)->m_aPlacements) {
+        for (const doc::DieLine& l : sample.lines) {
+            if (Strength(l.kind) == 0) continue;
+            for (double f : {0.25, 0.5, 0.75}) {
+                const doc::CPunkt at =
+                    Turned(l.x1 + f * (l.x2 - l.x1), l.y1 + f * (l.y2 - l.y1), *p);
+                if (onLine(at.x, at.y, l.kind)) continue;
+                std::snprintf(text, sizeof text, "kind %d (%g, %g)-(%g, %g) lost at (%g, %g)",
+                              l.kind, l.x1, l.y1, l.x2, l.y2, at.x, at.y);
+                return text;
+            }
+        }
+        for (const doc::DieArc& a : sample.arcs) {
+            if (Strength(a.kind) == 0) continue;
+            for (double f : {0.25, 0.5, 0.75}) {
+                const double angle = (a.start + f * doc::ArcSweep(a.start, a.end)) * M_PI / 180;
+                const doc::CPunkt at =
+                    Turned(a.cx + a.r * std::cos(angle), a.cy + a.r * std::sin(angle), *p);
+                if (onArc(at.x, at.y, a.kind)) continue;
+                std::snprintf(text, sizeof text, "kind %d arc about (%g, %g) r %g lost at (%g, %g)",
+                              a.kind, a.cx, a.cy, a.r, at.x, at.y);
+                return text;
+            }
+        }
+    }
+    return {};
+}
+
+std::string LayoutFault(const doc::CVeltranoDoc& drawing) {
+    const doc::DieFault fault = doc::CheckLayoutDies(drawing);
+    return fault ? "layer " + std::to_string(fault.layer) + ": " + fault.text : std::string();
+}
+
+// Layouts whose die check refuses a sound layout (none known).
+const std::map<std::string, const char*> kKnownFalseFaults = {};
+
+// Lays out 3 x 2 copies of each style given, drawn at its starting sizes and at a few seeded
+// ones, at gap 0 and at a small gap: each layout is made (six ups, no message), cuts every
+// stretch of every copy's rules and is a sound die.
+void SweepLayouts(const sweep::Catalogue& catalogue, const sweep::Ranges& ranges,
+                  const std::vector<std::string>& only, int every) {
+    sweep::Rig rig(catalogue);
+    const std::vector<std::string> styles = rig.Styles();
+    ASSERT_FALSE(styles.empty());
+    int laid = 0, failed = 0;
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        const bool named = std::find(only.begin(), only.end(), styles[i]) != only.end();
+        if (!named && (every == 0 || i % static_cast<std::size_t>(every) != 0)) continue;
+        if (!testsample::Takes(catalogue.prefix + styles[i]) && !named) continue;
+        std::vector<sweep::Size> sizes;
+        if (catalogue.start.L > 0) sizes.push_back(catalogue.start);
+        for (const sweep::Size& s : sweep::RandomSizes(styles[i], ranges, 2)) sizes.push_back(s);
+        for (std::size_t k = 0; k <= sizes.size(); ++k) {
+            // First the sizes the dialog opens at, then the others.
+            const sweep::Rig::Outcome drawn =
+                rig.Draw(static_cast<int>(i), k == 0 ? nullptr : &sizes[k - 1]);
+            if (!drawn.taken) continue;
+            if (kKnownFalseFaults.count(rig.drawing->m_strModelName)) continue;
+            for (const char* gap : {"0", "0,5"}) {
+                const std::vector<std::string> told = LayOut(rig, 3, 2, gap);
+                ++laid;
+                const std::string where =
+                    rig.drawing->m_strModelName + " " + drawn.values + " gap " + gap + ": ";
+                std::string problem;
+                if (!told.empty())
+                    problem = "told \"" + told.back() + "\"";
+                else if (rig.drawing->Layer(2)->m_aPlacements.GetSize() != 6)
+                    problem = "not laid out";
+                else if (const std::string f = LayoutFault(*rig.drawing); !f.empty())
+                    problem = f;
+                else
+                    problem = LostRule(*rig.drawing, 0, 2);
+                if (!problem.empty() && failed++ < 10) ADD_FAILURE() << where << problem;
+            }
+        }
+    }
+    std::printf("%s: %d layouts, %d failed\n", catalogue.name.c_str(), laid, failed);
+}
+
+// A reversed tuck end's copies at gap 0 share their edges; each is cut once.
+TEST(LayoutDieSweep, TheEdgeTwoCopiesShareIsCutOnce) {
+    sweep::Rig rig(sweep::EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "A20.20.01.01 AeroplaneTuckEnd");
+    ASSERT_NE(at, styles.end());
+    const sweep::Size size{120, 40, 160, -1, -1, 0};
+    ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+    EXPECT_EQ(LayOut(rig, 3, 2, "0"), std::vector<std::string>{});
+    int shared = 0;
+    for (const auto& l : rig.drawing->Layer(2)->m_aLines)
+        if (l->kind == doc::kind::Knife && std::fabs(l->y1 - 137.5) < 1e-3 &&
+            std::fabs(l->y2 - 137.5) < 1e-3 && std::fabs(std::min(l->x1, l->x2) - 356.515) < 1e-3 &&
+            std::fabs(std::max(l->x1, l->x2) - 454.485) < 1e-3)
+            ++shared;
+    EXPECT_EQ(shared, 1);
+
+    EXPECT_EQ(LayoutFault(*rig.drawing), "");
+    EXPECT_EQ(LostRule(*rig.drawing, 0, 2), "");
+}
+
+// A layout whose copies cut into each other (steps narrower than the blank) is refused with a
+// message, and the drawing and the layout's settings stay as they were.
+TEST(LayoutDieSweep, ALayoutThatIsNoSoundDieIsNotKept) {
+    sweep::Rig rig(sweep::EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "A20.20.01.01 AeroplaneTuckEnd");
+    ASSERT_NE(at, styles.end());
+    const sweep::Size size{120, 40, 160, -1, -1, 0};
+    ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+    ASSERT_EQ(LayOut(rig, 3, 2, "0"), std::vector<std::string>{});
+    const doc::LayerGroup& g = *rig.drawing->Layer(2);
+    auto records = [&] {
+        std::vector<std::string> out;
+        for (const auto& l : g.m_aLines)
+            out.push_back(std::to_string(l->kind) + " " + std::to_string(l->x1) + " " +
+                          std::to_string(l->y1) + " " + std::to_string(l->x2) + " " +
+                          std::to_string(l->y2));
+        for (const auto& p : g.m_aPlacements)
+            out.push_back(std::to_string(p->x) + " " + std::to_string(p->y));
+        return out;
+    };
+    const std::vector<std::string> before = records();
+    const doc::LayerExtents box = *rig.drawing->DieBox(2);
+    doc::NestingData n(*rig.drawing);
+    const double pitch = n.PitchX;
+    n.PitchX = pitch / 2;
+    const std::vector<std::string> told = LayOut(rig, 4, 2, "1");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0],
+              "Ten rozkład nie daje poprawnego wykrojnika: dwa noże przecinają się.\r\nZmień "
+              "odległości lub rodzaj rozłożenia.");
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(rig.drawing->DieBox(2)->maxX, box.maxX);
+    EXPECT_EQ(rig.drawing->Grid(2)->columns, 3);
+    EXPECT_EQ(rig.drawing->Grid(2)->gapX, 0.0);
+    // At the sample's own steps the same layout is made.
+    n.PitchX = pitch;
+    EXPECT_EQ(LayOut(rig, 4, 2, "1"), std::vector<std::string>{});
+    EXPECT_EQ(g.m_aPlacements.GetSize(), 8);
+}
+
+TEST(LayoutDieSweep, EveryEcmaStyle) {
+    SweepLayouts(sweep::EcmaCatalogue(), sweep::kCartons, {"A20.20.01.01 AeroplaneTuckEnd"}, 1);
+}
+
+TEST(LayoutDieSweep, FefcoSample) {
+    SweepLayouts(sweep::FefcoCatalogue(), sweep::kCorrugatedCases, {"0460"}, 7);
+}
+
+TEST(LayoutDieSweep, CustomSamples) {
+    SweepLayouts(sweep::CorrugatedCatalogue(), sweep::kCorrugatedCases, {}, 9);
+    SweepLayouts(sweep::FoldingCatalogue(), sweep::kCartons, {}, 9);
+}
+
+}  // namespace
+}  // namespace veltrano
