@@ -29,7 +29,7 @@ TEST(ExportNames, TitlesExtensionsAndFolders) {
         {"dxf", ExportFormat::Dxf},  {"DXF", ExportFormat::Dxf},  {"Ai", ExportFormat::Illustrator},
         {"cf2", ExportFormat::Cf2},  {"HPG", ExportFormat::Hpgl}, {"nc", ExportFormat::Gcode},
         {"SvG", ExportFormat::Svg},  {"txt", ExportFormat::None}, {"", ExportFormat::None},
-        {"dxf ", ExportFormat::None}};
+        {"dxf ", ExportFormat::None}, {"pdf", ExportFormat::Pdf},   {"PDF", ExportFormat::Pdf}};
     for (const auto& [ext, format] : exts) EXPECT_EQ(FormatOfExtension(ext), format) << ext;
 
     EXPECT_EQ(platform::text::FolderOf("D:\\jobs\\plan.dxf"), "D:\\jobs\\");
@@ -49,7 +49,7 @@ TEST(ExportNames, TitlesExtensionsAndFolders) {
     EXPECT_EQ(ExportFilter(ExportTextsFor(0)),
               "AutoCad Interchange File (*.DXF)|*.dxf|CFF2 File (*.CF2)|*.cf2|HPGL File "
               "(*.HPG)|*.hpg|CNC Machine Tool Path File (*.NC)|*.nc|Scalable Vector Graphics "
-              "File (*.SVG)|*.svg||");
+              "File (*.SVG)|*.svg|PDF Die File (*.PDF)|*.pdf||");
     EXPECT_EQ(ExportTextsFor(1).saveError, "Podczas zapisu pliku wystąpił błąd!");
 }
 
@@ -255,7 +255,7 @@ TEST_F(ExportCommand, ALayerWithoutDieLinesIsNotExported) {
     t.d.AddText(20, 0, 10, 0, 5, 0, 0, "note");
     for (int language : {0, 1}) {
         request.language = language;
-        for (const char* name : {"plan.dxf", "plan.cf2", "plan.hpg", "plan.nc"})
+        for (const char* name : {"plan.dxf", "plan.cf2", "plan.hpg", "plan.nc", "plan.pdf"})
             EXPECT_EQ(exportTo(name), "told") << name;
         EXPECT_EQ(exportTo("plan.svg"), "written");
     }
@@ -266,6 +266,8 @@ TEST_F(ExportCommand, ALayerWithoutDieLinesIsNotExported) {
     t.d.AddLine(1, 0, 30, 100, 30);
     EXPECT_EQ(exportTo("plan.dxf"), "written");
     EXPECT_EQ(exportTo("plan.cf2"), "written");
+    EXPECT_EQ(exportTo("plan.pdf"), "written");
+    EXPECT_EQ(ReadFile(folder + "plan.pdf").substr(0, 8), "%PDF-1.5");
 }
 
 // Only pictures are copied beside the SVG; the user hears once of those that were not.
