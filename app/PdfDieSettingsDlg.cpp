@@ -123,8 +123,12 @@ void CPdfDieSettingsDlg::LoadFrom(const exporting::PdfDieSettings& s) {
     m_marginText = Shown(s.margin, 2);
     for (std::size_t g = 0; g < m_rows.size(); ++g) {
         const exporting::PdfSpot& p = s.spots[g];
-        m_rows[g] = {p.name,           Shown(p.cyan, 0),  Shown(p.magenta, 0),
-                     Shown(p.yellow, 0), Shown(p.black, 0), Shown(p.width, 2)};
+        m_rows[g] = {p.name,
+                     Shown(p.cyan, 0),
+                     Shown(p.magenta, 0),
+                     Shown(p.yellow, 0),
+                     Shown(p.black, 0),
+                     Shown(p.width, 2)};
     }
 }
 
@@ -180,7 +184,8 @@ void CPdfDieSettingsDlg::OnOK() {
         p.name = r[0];
         double* parts[kNumberColumns] = {&p.cyan, &p.magenta, &p.yellow, &p.black, &p.width};
         for (int k = 0; k < kNumberColumns; ++k) {
-            const std::optional<double> n = ParsePdfDialogNumber(r[static_cast<std::size_t>(k + 1)]);
+            const std::optional<double> n =
+                ParsePdfDialogNumber(r[static_cast<std::size_t>(k + 1)]);
             const bool width = k == kNumberColumns - 1;
             const bool ok = n && (width ? *n >= kPdfWidthMin && *n <= kPdfWidthMax : *n <= 100.0);
             if (!ok) return refuse(t.badNumber, layer, RowId(g, kRowCyan + k));

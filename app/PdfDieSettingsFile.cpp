@@ -60,8 +60,7 @@ void LoadPdfDieSettings(Archive& ar, exporting::PdfDieSettings& s) {
     }
 }
 
-void WritePdfDieSettingsFile(const std::string& programFolder,
-                             const exporting::PdfDieSettings& s) {
+void WritePdfDieSettingsFile(const std::string& programFolder, const exporting::PdfDieSettings& s) {
     platform::io::AtomicWriter writer(programFolder + kPdfDieSettingsFileName);
     Archive ar(writer.GetFile(), Archive::Mode::Store);
     StorePdfDieSettings(ar, s);

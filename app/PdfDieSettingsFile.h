@@ -26,8 +26,7 @@ void StorePdfDieSettings(platform::io::Archive& ar, const exporting::PdfDieSetti
 void LoadPdfDieSettings(platform::io::Archive& ar, exporting::PdfDieSettings& s);
 
 // Writes programFolder + "SettingsPdfDie.db" atomically; throws on failure.
-void WritePdfDieSettingsFile(const std::string& programFolder,
-                             const exporting::PdfDieSettings& s);
+void WritePdfDieSettingsFile(const std::string& programFolder, const exporting::PdfDieSettings& s);
 // Reads programFolder + "SettingsPdfDie.db" when it is there; a damaged one goes into
 // warnings. False when there is no such file (the defaults stay).
 bool ReadPdfDieSettingsFile(const std::string& programFolder, exporting::PdfDieSettings& s,

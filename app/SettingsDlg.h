@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/Settings.h"
 #include "app/PdfDieSettingsDlg.h"
+#include "app/Settings.h"
 #include "app/SettingsDialogTexts.h"
 #include "platform/core/Color.h"
 #include "platform/res/Resources.h"

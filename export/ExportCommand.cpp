@@ -100,7 +100,8 @@ const ExportTexts& ExportTextsFor(int language) {
 
 std::string ExportFilter(const ExportTexts& t) {
     return t.dxfType + " (*.DXF)|*.dxf|" + t.cf2Type + " (*.CF2)|*.cf2|" + t.hpglType +
-           " (*.HPG)|*.hpg|" + t.cncType + " (*.NC)|*.nc|" + t.svgType + " (*.SVG)|*.svg|" + t.pdfType + " (*.PDF)|*.pdf||";
+           " (*.HPG)|*.hpg|" + t.cncType + " (*.NC)|*.nc|" + t.svgType + " (*.SVG)|*.svg|" +
+           t.pdfType + " (*.PDF)|*.pdf||";
 }
 
 WriterOutput RunWriter(ExportFormat format, doc::CVeltranoDoc& d, int layer,

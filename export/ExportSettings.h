@@ -86,9 +86,9 @@ struct ExportSettings {
     bool dxfDimensions = true;  // dimension lines in DXF and CF2
     bool dxfBlocks = false;     // layouts as blocks and inserts (DXF) or sub-drawings (CF2)
     int dimensionPrecision = 2;
-    int svgUnit = 0;             // 0 mm, 1 pt, 2 px
-    double hpglUnit = 0.025;     // millimetres per plotter unit
-    std::string fefcoStyleCode;  // the Illustrator title ("0201"), empty for other models
+    int svgUnit = 0;                   // 0 mm, 1 pt, 2 px
+    double hpglUnit = 0.025;           // millimetres per plotter unit
+    std::string fefcoStyleCode;        // the Illustrator title ("0201"), empty for other models
     double dimensionTextHeight = 3.0;  // millimetres (the PDF die's dimension values)
     PdfDieSettings pdf;
     const StrokeGlyphs* glyphs = nullptr;  // the font of the PDF die's texts; none leaves them out

@@ -214,8 +214,8 @@ class PdfDieWriter {
     }
 
     // One line of text in the single-stroke font from its anchor, turned by the angle.
-    void TextLine(GroupPaths& to, std::string_view utf8, double x, double y, double angle,
-                  double h, int alignment) {
+    void TextLine(GroupPaths& to, std::string_view utf8, double x, double y, double angle, double h,
+                  int alignment) {
         const StrokeGlyphs& f = *s_.glyphs;
         const std::string bytes = platform::text::Utf8ToCp1250(utf8);
         double width = 0;
@@ -394,8 +394,8 @@ class PdfDieWriter {
                                   (margin - box.minY) * kPointsPerMm);
         // Knives over the rest, as a reader shows overlapping plates.
         static constexpr PdfGroup kPaintOrder[] = {
-            PdfGroup::Board,       PdfGroup::Graver,  PdfGroup::WasteKnife, PdfGroup::Crease,
-            PdfGroup::Perforation, PdfGroup::HalfCut, PdfGroup::CutCrease,  PdfGroup::Knife,
+            PdfGroup::Board,       PdfGroup::Graver,     PdfGroup::WasteKnife, PdfGroup::Crease,
+            PdfGroup::Perforation, PdfGroup::HalfCut,    PdfGroup::CutCrease,  PdfGroup::Knife,
             PdfGroup::Bridges,     PdfGroup::Dimensions, PdfGroup::Texts};
         std::array<PdfObject*, kPdfGroupCount> ocgOf{};
         for (int i = 0; i < kPdfGroupCount; ++i) {
@@ -415,12 +415,10 @@ class PdfDieWriter {
             const auto part = [](double percent) {
                 return std::isfinite(percent) ? std::clamp(percent / 100, 0.0, 1.0) : 0.0;
             };
-            const PdfColorSeparation colour(
-                PdfSeparationName(s_.pdf, static_cast<int>(i)), 1.0,
-                PdfColorCMYK(part(spot.cyan), part(spot.magenta), part(spot.yellow),
-                             part(spot.black)));
-            const double width =
-                std::isfinite(spot.width) && spot.width > 0 ? spot.width : 0.25;
+            const PdfColorSeparation colour(PdfSeparationName(s_.pdf, static_cast<int>(i)), 1.0,
+                                            PdfColorCMYK(part(spot.cyan), part(spot.magenta),
+                                                         part(spot.yellow), part(spot.black)));
+            const double width = std::isfinite(spot.width) && spot.width > 0 ? spot.width : 0.25;
             p.GetCanvas()->Append("/OC /" + key + " BDC\n");
             p.Save();
             p.SetExtGState(&overprint);
@@ -489,8 +487,8 @@ int PdfGroupOfKind(int kind) {
 
 const std::array<std::string, kPdfGroupCount>& PdfGroupNames(int language) {
     static const std::array<std::string, kPdfGroupCount> kEnglish = {
-        "Knife",    "Crease",  "Perforation", "Cut-crease", "Half-cut", "Waste knife",
-        "Graver",   "Plywood", "Bridges",     "Dimensions", "Texts"};
+        "Knife",  "Crease",  "Perforation", "Cut-crease", "Half-cut", "Waste knife",
+        "Graver", "Plywood", "Bridges",     "Dimensions", "Texts"};
     static const std::array<std::string, kPdfGroupCount> kPolish = {
         "Nóż",      "Biga",    "Perforacja", "Nożobiga", "Nacięcie", "Nóż odpadowy",
         "Grawerka", "Sklejka", "Mostki",     "Wymiary",  "Teksty"};

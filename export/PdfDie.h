@@ -23,7 +23,7 @@ inline constexpr double kPdfArcTolerance = 0.001;
 
 struct PdfDieOutput {
     std::string bytes;
-    int bridgesLeftOut = 0;    // lines and arcs whose bridges did not fit, drawn whole
+    int bridgesLeftOut = 0;     // lines and arcs whose bridges did not fit, drawn whole
     bool textsLeftOut = false;  // texts that no font could draw
     std::string error;          // the library's, when it failed
 };

@@ -29,9 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ReadPdfDieSettingsFile(folder, read)) fuzz::Fail("the settings file did not open");
     if (!InRange(read.margin, 0, kPdfMarginMax)) fuzz::Fail("a margin out of its range");
     for (const exporting::PdfSpot& p : read.spots)
-        if (!InRange(p.cyan, 0, 100) || !InRange(p.magenta, 0, 100) ||
-            !InRange(p.yellow, 0, 100) || !InRange(p.black, 0, 100) ||
-            !InRange(p.width, kPdfWidthMin, kPdfWidthMax))
+        if (!InRange(p.cyan, 0, 100) || !InRange(p.magenta, 0, 100) || !InRange(p.yellow, 0, 100) ||
+            !InRange(p.black, 0, 100) || !InRange(p.width, kPdfWidthMin, kPdfWidthMax))
             fuzz::Fail("a spot's number out of its range");
     const std::string first = WriteAndRead(folder, read);
 

@@ -166,9 +166,12 @@ TEST_F(PdfDieDialogTest, UnsoundValuesAreRefused) {
         const struct {
             int id;
             const char* text;
-        } cases[] = {{RowId(1, kRowName), "None"}, {RowId(1, kRowName), ""},
-                     {RowId(2, kRowCyan), "101"},  {RowId(2, kRowCyan), "1e2"},
-                     {RowId(3, kRowWidth), "0"},   {RowId(3, kRowWidth), "-1"},
+        } cases[] = {{RowId(1, kRowName), "None"},
+                     {RowId(1, kRowName), ""},
+                     {RowId(2, kRowCyan), "101"},
+                     {RowId(2, kRowCyan), "1e2"},
+                     {RowId(3, kRowWidth), "0"},
+                     {RowId(3, kRowWidth), "-1"},
                      {kMargin, "abc"}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.text);

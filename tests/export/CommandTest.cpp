@@ -26,10 +26,12 @@ TEST(ExportNames, TitlesExtensionsAndFolders) {
     for (const auto& [title, name] : titles) EXPECT_EQ(DefaultExportName(title), name) << title;
 
     const std::pair<const char*, ExportFormat> exts[] = {
-        {"dxf", ExportFormat::Dxf},  {"DXF", ExportFormat::Dxf},  {"Ai", ExportFormat::Illustrator},
-        {"cf2", ExportFormat::Cf2},  {"HPG", ExportFormat::Hpgl}, {"nc", ExportFormat::Gcode},
-        {"SvG", ExportFormat::Svg},  {"txt", ExportFormat::None}, {"", ExportFormat::None},
-        {"dxf ", ExportFormat::None}, {"pdf", ExportFormat::Pdf},   {"PDF", ExportFormat::Pdf}};
+        {"dxf", ExportFormat::Dxf},        {"DXF", ExportFormat::Dxf},
+        {"Ai", ExportFormat::Illustrator}, {"cf2", ExportFormat::Cf2},
+        {"HPG", ExportFormat::Hpgl},       {"nc", ExportFormat::Gcode},
+        {"SvG", ExportFormat::Svg},        {"txt", ExportFormat::None},
+        {"", ExportFormat::None},          {"dxf ", ExportFormat::None},
+        {"pdf", ExportFormat::Pdf},        {"PDF", ExportFormat::Pdf}};
     for (const auto& [ext, format] : exts) EXPECT_EQ(FormatOfExtension(ext), format) << ext;
 
     EXPECT_EQ(platform::text::FolderOf("D:\\jobs\\plan.dxf"), "D:\\jobs\\");

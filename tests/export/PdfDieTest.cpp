@@ -186,7 +186,8 @@ ReadBack Read(const std::string& bytes) {
 
 std::string WritePdf(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
                      const std::string& name, int language = 0) {
-    WriterOutput out = RunWriter(ExportFormat::Pdf, d, layer, s, "fixture", ExportTextsFor(language));
+    WriterOutput out =
+        RunWriter(ExportFormat::Pdf, d, layer, s, "fixture", ExportTextsFor(language));
     EXPECT_TRUE(out.error.empty()) << out.error;
     exporttest::WriteFile(exporttest::ArtifactFolder() + "/" + name, out.text);
     return out.text;
@@ -301,8 +302,7 @@ TEST(PdfDie, ArcsStayWithinAThousandthOfAMillimetre) {
     TestDoc t;
     const struct {
         double x, r, start, end;
-    } arcs[] = {{0, 0.5, 0, 360}, {100, 40, 10, 350}, {3000, 2500, 200, 170},
-                {9000, 90000, 0, 90}};
+    } arcs[] = {{0, 0.5, 0, 360}, {100, 40, 10, 350}, {3000, 2500, 200, 170}, {9000, 90000, 0, 90}};
     for (const auto& a : arcs) t.d.AddArc(1, a.x, 0, a.r, a.start, a.end);
     const ReadBack r = Read(WritePdf(t.d, 0, {}, "arcs.pdf"));
     const Plate& knife = r.plates.at("Knife");
