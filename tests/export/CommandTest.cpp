@@ -231,8 +231,8 @@ TEST_F(ExportCommand, BatchWritesDxfWithoutDialog) {
 }
 
 // A layer without die lines (descriptions alone, as a drawing whose every colour read as a
-// description) writes no DXF or CF2 file, whose extents would be the empty box, nor an HPGL or
-// G-code program without a line to draw: the user hears so in the program's language, and a
+// description) writes no DXF, CF2 or PDF die file, whose extents would be the empty box, nor an
+// HPGL or G-code program without a line to draw: the user hears so in the program's language, and a
 // file of that name stays as it was. A graver alone still makes the two programs.
 TEST_F(ExportCommand, ALayerWithoutDieLinesIsNotExported) {
     EXPECT_EQ(ExportTextsFor(0).noDieLines,
