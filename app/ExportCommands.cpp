@@ -35,6 +35,9 @@ exporting::ExportSettings ExportSettingsOf(const view::CVeltranoView& v, const C
         s.cncHomeY = a.CncHomeY;
         s.cncHomeZ = a.CncHomeZ;
         s.cncZeroCorner = a.CncZeroCorner;
+        s.pdf = a.PdfDie;
+        s.glyphs = &frame->FontStrokes;
+        if (a.DimensionFontSize > 0) s.dimensionTextHeight = a.DimensionFontSize;
     }
     return s;
 }

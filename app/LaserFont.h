@@ -7,6 +7,7 @@
 
 #include "app/SettingsWarnings.h"
 #include "doc/Records.h"
+#include "export/ExportSettings.h"
 #include "platform/core/ObjArray.h"
 
 namespace veltrano {
@@ -32,6 +33,25 @@ struct GlyphTable {
     }
     // Back to the state of construction.
     void Clear();
+};
+
+// A table as the PDF die's texts read it; the table must outlive it.
+class GlyphTableStrokes : public exporting::StrokeGlyphs {
+  public:
+    explicit GlyphTableStrokes(const GlyphTable& table) : table_(table) {}
+    int GlyphStrokeCount(int code) const override {
+        return code >= 0 && code < kGlyphCodes ? table_.StrokeCount(code) : 0;
+    }
+    const doc::CPathSegment* GetGlyphStroke(int code, int j) const override {
+        return table_.GetGlyphStroke(code, j);
+    }
+    double GlyphAdvance(int code) const override {
+        return code >= 0 && code < kGlyphCodes ? table_.GlyphAdvance[static_cast<std::size_t>(code)]
+                                               : kDefaultGlyphAdvance;
+    }
+
+  private:
+    const GlyphTable& table_;
 };
 
 struct FontReadResult {

@@ -8,6 +8,7 @@
 #include "app/FolderFiles.h"
 #include "app/ImportCommands.h"
 #include "app/Menus.h"
+#include "app/PdfDieSettingsFile.h"
 #include "app/SettingsFile.h"
 #include "app/Toolbars.h"
 #include "app/VeltranoApp.h"
@@ -119,6 +120,7 @@ bool CMainFrame::OnCreate() {
     log_.Begin("1.Read settings\r\n");
     LoadSettingsAtStartup(ProgramFolder, AppSettings, FactorySettings, systemIsPolish_, warnings_,
                           startLanguage_);
+    ReadPdfDieSettingsFile(ProgramFolder, AppSettings.PdfDie, &warnings_);
     SyncLineKindColours();
     doc::SetLineKindColourSource(&lineKindColours_);
 

@@ -86,6 +86,7 @@ class CMainFrame : public platform::ui::MainFrame {
     FrameTexts Texts;
     veltrano::EntityClipboard EntityClipboard;
     GlyphTable Font;
+    GlyphTableStrokes FontStrokes{Font};  // the font as the PDF die draws its texts
     SymbolTables Symbols;
     std::array<int, kLayerTableSize> LayerAtPosition{};
     std::array<int, kLayerTableSize> PositionOfLayer{};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "export/ExportSettings.h"
 #include "platform/core/Color.h"
 
 namespace veltrano {
@@ -104,6 +105,8 @@ struct AppSettings {
     ColorTable PrintColors{};
     ColorTable ExportColors{};
     std::string FooterText;
+    // Not in "SettingsV5.db": the PDF die's settings have a file of their own.
+    exporting::PdfDieSettings PdfDie;
 
     bool operator==(const AppSettings&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "app/PdfDieSettingsFile.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsWarnings.h"
 #include "platform/gfx/Canvas.h"
@@ -83,10 +84,13 @@ res::DialogTemplate MakeTemplate() {
                   st::Auto));
     // The two targets run across the whole group, below the HPGL and SVG columns: their Polish
     // texts are longer than the DXF column.
-    c.push_back(C(kDxfAutoCad, Kind::RadioButton, "Export dxf do: AutoCAD", 16, 240, 388, 12,
+    c.push_back(C(kDxfAutoCad, Kind::RadioButton, "Export dxf do: AutoCAD", 16, 240, 288, 12,
                   st::TabStop | st::Group | st::Auto));
-    c.push_back(C(kDxfCorel, Kind::RadioButton, "Export dxf do: Corel, Adobe...", 16, 252, 388, 12,
+    c.push_back(C(kDxfCorel, Kind::RadioButton, "Export dxf do: Corel, Adobe...", 16, 252, 288, 12,
                   st::Auto));
+    // The PDF die has settings of its own (a spot colour a layer): a dialog of its own.
+    c.push_back(C(-1, Kind::Static, "PDF", 310, 232, 96, 10, st::AlignCenter));
+    c.push_back(C(kPdfDie, Kind::Button, "Wykrojnik PDF...", 310, 244, 96, 16, st::TabStop));
     c.push_back(
         C(kHpglLabel, Kind::Static, "Export do hpgl: 1 jednostka=", 204, 198, 102, 10, st::Group));
     c.push_back(C(kHpglUnit, Kind::Edit, "", 204, 212, 60, 14, edit | st::Group));
@@ -144,6 +148,7 @@ CSettingsDlg::CSettingsDlg() : Dialog(SettingsDialogTemplate()) {
         On(id, Notify::Click, [this] { Refresh(); });
     On(kSvgUnit, Notify::SelChange, [this] { Refresh(); });
     On(kFooter, Notify::Change, [this] { UpdateData(true); });
+    On(kPdfDie, Notify::Click, [this] { OnPdfDie(); });
 }
 
 double CSettingsDlg::ParseNumber(std::string_view text) {
@@ -173,6 +178,7 @@ void CSettingsDlg::LoadFrom(const AppSettings& s) {
     m_dimensionFontSize = static_cast<unsigned>(s.DimensionFontSize);
     m_dimensionDecimals = s.DimensionDecimals;
     m_footerText = s.FooterText;
+    m_pdfDie = s.PdfDie;
 }
 
 void CSettingsDlg::StoreInto(AppSettings& s) const {
@@ -194,6 +200,7 @@ void CSettingsDlg::StoreInto(AppSettings& s) const {
     s.DimensionFontSize = static_cast<std::int32_t>(m_dimensionFontSize);
     s.DimensionDecimals = m_dimensionDecimals;
     s.FooterText = m_footerText;
+    s.PdfDie = m_pdfDie;
 }
 
 bool CSettingsDlg::OnInitDialog() {
@@ -268,6 +275,7 @@ void CSettingsDlg::Relabel() {
     SetItemText(kBlocksAsBlocks, t[33]);
     SetItemText(kDxfAutoCad, t[16]);
     SetItemText(kDxfCorel, t[17]);
+    SetItemText(kPdfDie, PdfDieDialogTextsFor(m_language).button);
     UpdateData(false);
 }
 
@@ -326,6 +334,12 @@ void CSettingsDlg::OnKillFocusDimensionDecimals() {
     UpdateData(false);
 }
 
+void CSettingsDlg::OnPdfDie() {
+    m_pdfDieDialog.m_language = m_language;
+    m_pdfDieDialog.LoadFrom(m_pdfDie);
+    if (m_pdfDieDialog.DoModal() == platform::ui::kOk) m_pdfDie = m_pdfDieDialog.m_values;
+}
+
 void CSettingsDlg::OnOK() {
     // Enter in a field reaches the default button; only OK itself closes the dialog.
     if (FocusId() != kOk) return;
@@ -349,8 +363,16 @@ bool SaveSettings(const std::string& programFolder, const AppSettings& settings)
 int RunMainSettings(CSettingsDlg& dialog, AppSettings& settings, const std::string& programFolder,
                     const std::function<void(const ViewDisplaySettings&)>& activeView) {
     dialog.LoadFrom(settings);
+    const exporting::PdfDieSettings pdfBefore = settings.PdfDie;
     const int result = ShowAndSaveSettings(dialog, settings, programFolder);
     if (result != platform::ui::kOk) return result;
+    if (settings.PdfDie != pdfBefore) {
+        try {
+            WritePdfDieSettingsFile(programFolder, settings.PdfDie);
+        } catch (const std::exception&) {
+            ReportFileNotWritten(programFolder + kPdfDieSettingsFileName, settings.Language);
+        }
+    }
     if (activeView) {
         ViewDisplaySettings v;
         v.BackgroundColor = settings.BackgroundColor;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/PdfDieSettingsDlg.h"
 #include "app/Settings.h"
 #include "app/SettingsDialogTexts.h"
 #include "platform/core/Color.h"
@@ -27,6 +28,7 @@ inline constexpr int kExplodeBlocks = 1396, kBlocksAsBlocks = 1397;
 inline constexpr int kDxfAutoCad = 1391, kDxfCorel = 1392;
 inline constexpr int kHpglLabel = 1273, kHpglUnit = 1643;
 inline constexpr int kSvgLabel = 1272, kSvgUnit = 1693;
+inline constexpr int kPdfDie = 1353;  // opens the PDF die settings
 inline constexpr int kPrintGroup = 1352, kDimensionFontLabel = 1270, kDimensionFontSize = 1642;
 inline constexpr int kDimensionDecimalsLabel = 1275, kDimensionDecimals = 1677;
 inline constexpr int kCardGroup = 1351, kFooterLabel = 1393, kFooter = 1394, kLogoHint = 1395;
@@ -73,6 +75,7 @@ class CSettingsDlg : public platform::ui::Dialog {
     unsigned m_dimensionFontSize = 0;
     int m_dimensionDecimals = 2;
     std::string m_footerText;
+    exporting::PdfDieSettings m_pdfDie;
     // Labels shown through bound strings.
     std::string m_languageLabel, m_backgroundLabel, m_knifeLabel, m_compensationLabel, m_paperLabel,
         m_dieCuttingLabel, m_priceDecimalsLabel, m_hpglLabel, m_svgLabel, m_dimensionFontLabel,
@@ -95,6 +98,9 @@ class CSettingsDlg : public platform::ui::Dialog {
     void OnKillFocusPriceDecimals();
     void OnKillFocusHpglUnit();
     void OnKillFocusDimensionDecimals();
+    void OnPdfDie();
+
+    CPdfDieSettingsDlg m_pdfDieDialog;
 };
 
 // What the active view takes over after OK.
@@ -130,7 +136,8 @@ int ShowAndSaveSettings(SettingsDialog& dialog, AppSettings& settings,
 
 // Settings > Main settings: fills the dialog, shows it, and on OK stores the values, writes
 // "SettingsV5.db" (a failed write is reported and the values stay) and hands the display
-// values to the active view when there is one. Returns the dialog's result.
+// values to the active view when there is one; PDF die settings changed in it are written to
+// "SettingsPdfDie.db". Returns the dialog's result.
 int RunMainSettings(CSettingsDlg& dialog, AppSettings& settings, const std::string& programFolder,
                     const std::function<void(const ViewDisplaySettings&)>& activeView = {});
 

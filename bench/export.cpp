@@ -119,6 +119,9 @@ void BM_WriteGcode(benchmark::State& s) {
 void BM_WriteSvg(benchmark::State& s) {
     WriteFormat(s, exporting::ExportFormat::Svg);
 }
+void BM_WritePdfDie(benchmark::State& s) {
+    WriteFormat(s, exporting::ExportFormat::Pdf);
+}
 void BM_PlainWriteDxf(benchmark::State& s) {
     PlainWrite(s, exporting::ExportFormat::Dxf);
 }
@@ -149,6 +152,7 @@ BENCHMARK(BM_WriteGcode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteGcode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WritePdfDie)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The ordering the plotter files run on the drawing above: each of its six die-line kinds in
 // turn, 1.1 million segments in all, with the working lists kept from kind to kind.

@@ -26,6 +26,7 @@ targets=(
   "doc tests/doc/golden resources/runtime/Database/Symbols"
   "settings"
   "legacy_settings"
+  "pdf_die_settings"
   "folder_files"
   "laser_font resources/runtime/Fonts/laser.font"
   "symbol_tables"

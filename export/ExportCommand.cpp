@@ -10,6 +10,7 @@
 #include "export/Dxf.h"
 #include "export/Illustrator.h"
 #include "export/Layers.h"
+#include "export/PdfDie.h"
 #include "export/Plotter.h"
 #include "platform/gfx/PictureFile.h"
 #include "platform/io/AtomicFile.h"
@@ -32,6 +33,7 @@ ExportFormat FormatOfExtension(std::string_view ext) {
     if (e == "hpg") return ExportFormat::Hpgl;
     if (e == "nc") return ExportFormat::Gcode;
     if (e == "svg") return ExportFormat::Svg;
+    if (e == "pdf") return ExportFormat::Pdf;
     return ExportFormat::None;
 }
 
@@ -64,13 +66,16 @@ const ExportTexts& ExportTextsFor(int language) {
         "CNC Machine Tool Path File",
         "Scalable Vector Graphics File",
         "Save error!",
-        "Unknown file type. Export to a file ending in .dxf, .cf2, .hpg, .nc, .svg or .ai.",
+        "Unknown file type. Export to a file ending in .dxf, .cf2, .hpg, .nc, .svg, .pdf or .ai.",
         "The HPGL unit in the main settings must be greater than 0.",
         "These pictures could not be copied beside the SVG file:",
         "The bridges of %d lines and arcs are wider than the space between them and were left "
         "out: these elements are written whole.",
         "The layer holds no die lines (knives, creases, perforations) to export; no file was "
-        "written."};
+        "written.",
+        "PDF Die File",
+        "The single-stroke font is not loaded: the texts and dimension values were left out.",
+        0};
     static const ExportTexts kPolish{
         "Exportuj do pliku",
         "Plik AutoCad Interchange",
@@ -79,20 +84,24 @@ const ExportTexts& ExportTextsFor(int language) {
         "Plik CNC (Machine Tool Path)",
         "Plik Scalable Vector Graphics",
         "Podczas zapisu pliku wystąpił błąd!",
-        "Nieznany typ pliku. Eksportuj do pliku z rozszerzeniem .dxf, .cf2, .hpg, .nc, .svg lub "
-        ".ai.",
+        "Nieznany typ pliku. Eksportuj do pliku z rozszerzeniem .dxf, .cf2, .hpg, .nc, .svg, "
+        ".pdf lub .ai.",
         "Jednostka HPGL w ustawieniach głównych musi być większa od 0.",
         "Tych obrazów nie udało się skopiować obok pliku SVG:",
         "Mostki na %d liniach i łukach są szersze niż odstęp między nimi i zostały pominięte: "
         "te elementy zapisano w całości.",
         "Warstwa nie zawiera linii wykrojnika (noży, bigów, perforacji) do eksportu; nie "
-        "zapisano pliku."};
+        "zapisano pliku.",
+        "Plik wykrojnika PDF",
+        "Czcionka jednokreskowa nie jest wczytana: teksty i wartości wymiarów pominięto.",
+        1};
     return language == 1 ? kPolish : kEnglish;
 }
 
 std::string ExportFilter(const ExportTexts& t) {
     return t.dxfType + " (*.DXF)|*.dxf|" + t.cf2Type + " (*.CF2)|*.cf2|" + t.hpglType +
-           " (*.HPG)|*.hpg|" + t.cncType + " (*.NC)|*.nc|" + t.svgType + " (*.SVG)|*.svg||";
+           " (*.HPG)|*.hpg|" + t.cncType + " (*.NC)|*.nc|" + t.svgType + " (*.SVG)|*.svg|" +
+           t.pdfType + " (*.PDF)|*.pdf||";
 }
 
 WriterOutput RunWriter(ExportFormat format, doc::CVeltranoDoc& d, int layer,
@@ -101,7 +110,9 @@ WriterOutput RunWriter(ExportFormat format, doc::CVeltranoDoc& d, int layer,
     WriterOutput out;
     // The extents of DXF and CF2 are the die lines' box: without die lines it is the empty box.
     const bool noDie = DieExtents(d, layer).IsEmpty() && !HasDieLines(d, layer);
-    if (((format == ExportFormat::Dxf || format == ExportFormat::Cf2) && noDie) ||
+    if (((format == ExportFormat::Dxf || format == ExportFormat::Cf2 ||
+          format == ExportFormat::Pdf) &&
+         noDie) ||
         (format == ExportFormat::Gcode && !HasCncPaths(d, layer))) {
         out.error = texts.noDieLines;
         return out;
@@ -135,6 +146,19 @@ WriterOutput RunWriter(ExportFormat format, doc::CVeltranoDoc& d, int layer,
             SvgOutput svg = ExportSvg(d, layer, s);
             out.text = std::move(svg.text);
             out.pictures = std::move(svg.pictures);
+            break;
+        }
+        case ExportFormat::Pdf: {
+            PdfDieOutput pdf = ExportPdfDie(d, layer, s, PdfGroupNames(texts.language));
+            if (!pdf.error.empty()) {
+                out.error = texts.saveError;
+                break;
+            }
+            out.text = std::move(pdf.bytes);
+            if (pdf.bridgesLeftOut > 0)
+                out.notice = platform::text::Format(texts.bridgesLeftOut, pdf.bridgesLeftOut);
+            if (pdf.textsLeftOut)
+                out.notice += (out.notice.empty() ? "" : "\n") + texts.textsLeftOut;
             break;
         }
         case ExportFormat::None:

@@ -9,10 +9,10 @@
 
 namespace exporting {
 
-enum class ExportFormat { None, Dxf, Illustrator, Cf2, Hpgl, Gcode, Svg };
+enum class ExportFormat { None, Dxf, Illustrator, Cf2, Hpgl, Gcode, Svg, Pdf };
 
 // The writer of a file extension (without the dot), in any case: "dxf", "ai", "cf2", "hpg",
-// "nc", "svg"; None for any other.
+// "nc", "svg", "pdf" (the PDF die); None for any other.
 ExportFormat FormatOfExtension(std::string_view ext);
 
 // The document title without its last extension ("box.veltra" -> "box", ".x" -> "").
@@ -29,15 +29,19 @@ struct ExportTexts {
     std::string unknownType, badHpglUnit, picturesNotCopied;
     std::string bridgesLeftOut;  // "%d": the number of lines and arcs
     std::string noDieLines;      // the layer has nothing the format is made of: no file
+    std::string pdfType;
+    std::string textsLeftOut;  // no single-stroke font to draw the texts with
+    int language = 0;          // the PDF die's layer names
 };
 const ExportTexts& ExportTextsFor(int language);  // 0 English, 1 Polish
-// The save dialog's filter: DXF, CF2, HPGL, CNC and SVG (Illustrator is not offered).
+// The save dialog's filter: DXF, CF2, HPGL, CNC, SVG and PDF (Illustrator is not offered).
 std::string ExportFilter(const ExportTexts& t);
 
 // The whole file of a format for one layer, or an error message (nothing to write). A notice
 // tells of something the file leaves out; it is written all the same. A layer without die lines
-// gives no DXF or CF2 file (their extents are those of the die lines), nor an HPGL or G-code
-// file without a line or arc of the kinds those programs draw.
+// gives no DXF, CF2 or PDF die file (their extents are those of the die lines), nor an HPGL
+// or G-code file without a line or arc of the kinds those programs draw. The PDF's bytes are
+// binary.
 struct WriterOutput {
     std::string text;
     std::vector<SvgPicture> pictures;

@@ -3,7 +3,68 @@
 #include <cstdint>
 #include <string>
 
+namespace doc {
+struct CPathSegment;
+}
+
 namespace exporting {
+
+// The groups of a PDF die: each is one layer (optional content group) stroked in one spot
+// colour. The order is the one of the settings file and of the reader's layer list.
+enum class PdfGroup {
+    Knife,
+    Crease,
+    Perforation,
+    CutCrease,
+    HalfCut,
+    WasteKnife,  // the balancing knives (kind 11)
+    Graver,
+    Board,  // the plywood (kind 10)
+    Bridges,
+    Dimensions,  // dimension lines and the description lines (kinds 20 to 23)
+    Texts,
+};
+inline constexpr int kPdfGroupCount = 11;
+
+// A group's spot colour: the separation's name, its alternate CMYK in per cent (what a
+// reader without the plate shows) and the stroke width in millimetres.
+struct PdfSpot {
+    std::string name;
+    double cyan = 0.0, magenta = 0.0, yellow = 0.0, black = 100.0;
+    double width = 0.25;
+    bool operator==(const PdfSpot&) const = default;
+};
+
+// The PDF die's own settings: the margin round the drawing and a spot colour per group.
+struct PdfDieSettings {
+    double margin = 10.0;  // millimetres on every side
+    std::array<PdfSpot, kPdfGroupCount> spots = DefaultSpots();
+    bool operator==(const PdfDieSettings&) const = default;
+
+    static std::array<PdfSpot, kPdfGroupCount> DefaultSpots() {
+        return {{{"Knife", 0, 100, 100, 0, 0.25},
+                 {"Crease", 100, 0, 0, 0, 0.25},
+                 {"Perforation", 0, 100, 0, 0, 0.25},
+                 {"Cut-crease", 100, 100, 0, 0, 0.25},
+                 {"Half-cut", 0, 50, 100, 0, 0.25},
+                 {"Waste knife", 0, 100, 100, 40, 0.25},
+                 {"Graver", 0, 0, 0, 60, 0.25},
+                 {"Dieboard", 60, 0, 20, 40, 0.25},
+                 {"Bridges", 100, 0, 100, 0, 0.5},
+                 {"Dimensions", 0, 0, 0, 100, 0.1},
+                 {"Texts", 0, 0, 0, 100, 0.1}}};
+    }
+};
+
+// The single-stroke glyphs texts are drawn with (the frame's font): strokes in units of the
+// text height from the glyph's origin on the baseline, by Windows-1250 byte.
+class StrokeGlyphs {
+  public:
+    virtual ~StrokeGlyphs() = default;
+    virtual int GlyphStrokeCount(int code) const = 0;
+    virtual const doc::CPathSegment* GetGlyphStroke(int code, int j) const = 0;
+    virtual double GlyphAdvance(int code) const = 0;
+};
 
 // One CNC tool row: the tool change names the tool, the cut uses the depth and the rates.
 struct CncToolRow {
@@ -25,9 +86,12 @@ struct ExportSettings {
     bool dxfDimensions = true;  // dimension lines in DXF and CF2
     bool dxfBlocks = false;     // layouts as blocks and inserts (DXF) or sub-drawings (CF2)
     int dimensionPrecision = 2;
-    int svgUnit = 0;             // 0 mm, 1 pt, 2 px
-    double hpglUnit = 0.025;     // millimetres per plotter unit
-    std::string fefcoStyleCode;  // the Illustrator title ("0201"), empty for other models
+    int svgUnit = 0;                   // 0 mm, 1 pt, 2 px
+    double hpglUnit = 0.025;           // millimetres per plotter unit
+    std::string fefcoStyleCode;        // the Illustrator title ("0201"), empty for other models
+    double dimensionTextHeight = 3.0;  // millimetres (the PDF die's dimension values)
+    PdfDieSettings pdf;
+    const StrokeGlyphs* glyphs = nullptr;  // the font of the PDF die's texts; none leaves them out
 
     std::string cncHeader = "%\r\nG21 G17 G40 G50 G80 G90 G49\r\nG49\r\n\r\n";
     double cncSafeHeight = 10.0;

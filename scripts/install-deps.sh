@@ -10,11 +10,12 @@ packages=(
   libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev
   fonts-liberation2
   libcurl4-openssl-dev
+  libpodofo-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool xclip imagemagick openbox x11-utils
   hershey-fonts-data
   python3 openssl
-  python3-ezdxf hp2xx libxml2-utils librsvg2-bin ghostscript poppler-utils locales
+  python3-ezdxf hp2xx libxml2-utils librsvg2-bin ghostscript poppler-utils qpdf locales
 )
 
 SUDO=""

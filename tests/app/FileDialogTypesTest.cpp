@@ -127,9 +127,11 @@ constexpr Expected kExpected[] = {
      "Plik AutoCad Interchange (*.DXF)|*.dxf|Plik CFF2 (*.CF2)|*.cf2||"},
     {"export",
      "AutoCad Interchange File (*.DXF)|*.dxf|CFF2 File (*.CF2)|*.cf2|HPGL File (*.HPG)|*.hpg|"
-     "CNC Machine Tool Path File (*.NC)|*.nc|Scalable Vector Graphics File (*.SVG)|*.svg||",
+     "CNC Machine Tool Path File (*.NC)|*.nc|Scalable Vector Graphics File (*.SVG)|*.svg|"
+     "PDF Die File (*.PDF)|*.pdf||",
      "Plik AutoCad Interchange (*.DXF)|*.dxf|Plik CFF2 (*.CF2)|*.cf2|Plik HPGL (*.HPG)|*.hpg|"
-     "Plik CNC (Machine Tool Path) (*.NC)|*.nc|Plik Scalable Vector Graphics (*.SVG)|*.svg||"},
+     "Plik CNC (Machine Tool Path) (*.NC)|*.nc|Plik Scalable Vector Graphics (*.SVG)|*.svg|"
+     "Plik wykrojnika PDF (*.PDF)|*.pdf||"},
     {"batch", "File containing template data (*.TXT)|*.txt||",
      "Plik zawierający dane szablonu (*.TXT)|*.txt||"},
     {"boxmaker", "Boxmaker File (*.CSV)|*.csv||", "Plik Boxmaker (*.CSV)|*.csv||"},

@@ -26,10 +26,12 @@ TEST(ExportNames, TitlesExtensionsAndFolders) {
     for (const auto& [title, name] : titles) EXPECT_EQ(DefaultExportName(title), name) << title;
 
     const std::pair<const char*, ExportFormat> exts[] = {
-        {"dxf", ExportFormat::Dxf},  {"DXF", ExportFormat::Dxf},  {"Ai", ExportFormat::Illustrator},
-        {"cf2", ExportFormat::Cf2},  {"HPG", ExportFormat::Hpgl}, {"nc", ExportFormat::Gcode},
-        {"SvG", ExportFormat::Svg},  {"txt", ExportFormat::None}, {"", ExportFormat::None},
-        {"dxf ", ExportFormat::None}};
+        {"dxf", ExportFormat::Dxf},        {"DXF", ExportFormat::Dxf},
+        {"Ai", ExportFormat::Illustrator}, {"cf2", ExportFormat::Cf2},
+        {"HPG", ExportFormat::Hpgl},       {"nc", ExportFormat::Gcode},
+        {"SvG", ExportFormat::Svg},        {"txt", ExportFormat::None},
+        {"", ExportFormat::None},          {"dxf ", ExportFormat::None},
+        {"pdf", ExportFormat::Pdf},        {"PDF", ExportFormat::Pdf}};
     for (const auto& [ext, format] : exts) EXPECT_EQ(FormatOfExtension(ext), format) << ext;
 
     EXPECT_EQ(platform::text::FolderOf("D:\\jobs\\plan.dxf"), "D:\\jobs\\");
@@ -49,7 +51,7 @@ TEST(ExportNames, TitlesExtensionsAndFolders) {
     EXPECT_EQ(ExportFilter(ExportTextsFor(0)),
               "AutoCad Interchange File (*.DXF)|*.dxf|CFF2 File (*.CF2)|*.cf2|HPGL File "
               "(*.HPG)|*.hpg|CNC Machine Tool Path File (*.NC)|*.nc|Scalable Vector Graphics "
-              "File (*.SVG)|*.svg||");
+              "File (*.SVG)|*.svg|PDF Die File (*.PDF)|*.pdf||");
     EXPECT_EQ(ExportTextsFor(1).saveError, "Podczas zapisu pliku wystąpił błąd!");
 }
 
@@ -229,8 +231,8 @@ TEST_F(ExportCommand, BatchWritesDxfWithoutDialog) {
 }
 
 // A layer without die lines (descriptions alone, as a drawing whose every colour read as a
-// description) writes no DXF or CF2 file, whose extents would be the empty box, nor an HPGL or
-// G-code program without a line to draw: the user hears so in the program's language, and a
+// description) writes no DXF, CF2 or PDF die file, whose extents would be the empty box, nor an
+// HPGL or G-code program without a line to draw: the user hears so in the program's language, and a
 // file of that name stays as it was. A graver alone still makes the two programs.
 TEST_F(ExportCommand, ALayerWithoutDieLinesIsNotExported) {
     EXPECT_EQ(ExportTextsFor(0).noDieLines,
@@ -255,7 +257,7 @@ TEST_F(ExportCommand, ALayerWithoutDieLinesIsNotExported) {
     t.d.AddText(20, 0, 10, 0, 5, 0, 0, "note");
     for (int language : {0, 1}) {
         request.language = language;
-        for (const char* name : {"plan.dxf", "plan.cf2", "plan.hpg", "plan.nc"})
+        for (const char* name : {"plan.dxf", "plan.cf2", "plan.hpg", "plan.nc", "plan.pdf"})
             EXPECT_EQ(exportTo(name), "told") << name;
         EXPECT_EQ(exportTo("plan.svg"), "written");
     }
@@ -266,6 +268,8 @@ TEST_F(ExportCommand, ALayerWithoutDieLinesIsNotExported) {
     t.d.AddLine(1, 0, 30, 100, 30);
     EXPECT_EQ(exportTo("plan.dxf"), "written");
     EXPECT_EQ(exportTo("plan.cf2"), "written");
+    EXPECT_EQ(exportTo("plan.pdf"), "written");
+    EXPECT_EQ(ReadFile(folder + "plan.pdf").substr(0, 8), "%PDF-1.5");
 }
 
 // Only pictures are copied beside the SVG; the user hears once of those that were not.

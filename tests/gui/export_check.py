@@ -30,7 +30,13 @@ UNKNOWN_TYPE = {"en": "Unknown file type", "pl": "Nieznany typ pliku"}
 HEADS = {"plan.dxf": b"0\r\nSECTION\r\n2\r\nHEADER\r\n", "plan.cf2": b"$BOF\r\nV2\r\n",
          "plan.hpg": b"PA;\r\nPU;\r\nSP", "plan.nc": b";Veltrano1\r\n%\r\n",
          "plan.svg": b"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<svg ",
-         "plan.ai": b"%!PS-Adobe-3.0\r\n", "CAPS.DXF": b"0\r\nSECTION\r\n"}
+         "plan.ai": b"%!PS-Adobe-3.0\r\n", "CAPS.DXF": b"0\r\nSECTION\r\n",
+         "plan.pdf": b"%PDF-1.5"}
+# The main settings' "PDF die..." button (dialog units 310, 244, 96 x 16, at 1.75 x 2 pixels)
+# from the dialog's client origin, and the PDF die settings' captions.
+PDF_BUTTON = (int((310 + 48) * 1.75), (244 + 8) * 2)
+PDF_CAPTION = {"en": "PDF die settings", "pl": "Ustawienia wykrojnika PDF"}
+MAIN_CAPTION = {"en": "Settings", "pl": "Ustawienia"}
 
 
 def draw_fefco_0201(env, artifacts, main, tag, program):
@@ -81,7 +87,24 @@ def read_back(folder, artifacts, tag):
                           os.path.join(artifacts, f"export-svg-{tag}.png"), "plan.svg"], folder)
         if code != 0:
             raise g.Failure(f"rsvg-convert: {out}")
+    if have("qpdf") and have("pdfinfo") and have("pdftocairo"):
+        code, out = tool(["qpdf", "--check", "plan.pdf"], folder)
+        if code != 0 or "WARNING" in out:
+            raise g.Failure(f"qpdf --check plan.pdf: {out[-400:]}")
+        code, out = tool(["pdfinfo", "-box", "plan.pdf"], folder)
+        if code != 0 or "TrimBox" not in out:
+            raise g.Failure(f"pdfinfo: {out[-400:]}")
+        g.log("pdfinfo: " + " / ".join(line for line in out.splitlines() if "Box" in line))
+        code, out = tool(["pdftocairo", "-png", "-singlefile", "-r", "40", "plan.pdf",
+                          os.path.join(artifacts, f"export-pdf-{tag}")], folder)
+        if code != 0:
+            raise g.Failure(f"pdftocairo: {out[-400:]}")
     if have("gs"):
+        code, out = tool(["gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=tiffsep",
+                          "-r20", "-o", "plate.tif", "plan.pdf"], folder)
+        for plate in ("Knife", "Crease"):
+            if code != 0 or not os.path.exists(os.path.join(folder, f"plate({plate}).tif")):
+                raise g.Failure(f"ghostscript made no {plate} plate of plan.pdf: {out[-400:]}")
         code, out = tool(["gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=png16m",
                           "-r20", "-dDEVICEWIDTHPOINTS=3200", "-dDEVICEHEIGHTPOINTS=1800",
                           "-dAIshiftX=150", "-dAIshiftY=900",
@@ -89,6 +112,27 @@ def read_back(folder, artifacts, tag):
                           os.path.join(TESTS, "ai_prolog.ps"), "plan.ai"], folder)
         if code != 0:
             raise g.Failure(f"ghostscript does not read plan.ai: {out[-400:]}")
+
+
+def pdf_settings(env, artifacts, main, tag):
+    """Settings > Main settings, its "PDF die..." button: the PDF die settings open in the
+    program's language whole on the small screen, and Escape closes both."""
+    g.activate(env, main, True)
+    g.menu(env, main, -4, "Down", "Return")
+    settings = g.wait_dialog(env, main, "the main settings")
+    x, y, _, _ = mc.client_rect(env, settings)
+    g.screenshot(env, artifacts, f"export-main-settings-{tag}.png")
+    g.run(["xdotool", "mousemove", str(x + PDF_BUTTON[0]), str(y + PDF_BUTTON[1]), "click", "1"],
+          env)
+    pdf = g.wait_dialog(env, settings, "the PDF die settings")
+    if g.title_of(env, pdf) != PDF_CAPTION[tag]:
+        raise g.Failure(f"the PDF die settings are captioned {g.title_of(env, pdf)!r}")
+    mc.check_fits_screen(env, pdf, "PDF die settings")
+    g.screenshot(env, artifacts, f"export-pdf-settings-{tag}.png")
+    g.keys(env, "Escape")
+    g.wait_closed(env, pdf, "the PDF die settings")
+    g.keys(env, "Escape")
+    g.wait_closed(env, settings, "the main settings")
 
 
 def scenario(args, display, env, artifacts):
@@ -99,7 +143,7 @@ def scenario(args, display, env, artifacts):
     os.makedirs(folder)
     first = True
     for name in ("plan.dxf", "plan.cf2", "plan.hpg", "plan.nc", "plan.svg", "plan.ai",
-                 "CAPS.DXF"):
+                 "plan.pdf", "CAPS.DXF"):
         export_to(display.env, artifacts, main, tag, os.path.join(folder, name),
                   f"export-dialog-{tag}.png" if first else None)
         first = False
@@ -131,6 +175,7 @@ def scenario(args, display, env, artifacts):
         raise g.Failure(f"SettingsPathExport.db holds {remembered!r}")
 
     read_back(folder, artifacts, tag)
+    pdf_settings(display.env, artifacts, main, tag)
 
     # Saved, so that Exit asks nothing.
     g.save_as(display.env, main, app, os.path.join(args.workdir, "user", "plan.veltra"))
