@@ -137,7 +137,11 @@ bool CMainFrame::OnCreate() {
             {restore.outcome == Outcome::Finished     ? SettingsWarning::Kind::RestoreFinished
              : restore.outcome == Outcome::RolledBack ? SettingsWarning::Kind::RestoreRolledBack
                                                       : SettingsWarning::Kind::RestoreLeft,
-             restore.file});
+             restore.file, "", restore.reason});
+    for (const auto& aside : restore.setAside)
+        warnings_.push_back({SettingsWarning::Kind::RestoreSetAside, aside.from, aside.to});
+    for (const std::string& blocked : restore.blocked)
+        warnings_.push_back({SettingsWarning::Kind::RestoreBlocked, blocked});
     log_.Append("3.settingsCalc saved\r\n");
 
     log_.Append("4.Choose language\r\n");
@@ -235,11 +239,13 @@ bool CMainFrame::OnCreate() {
             text.replace(at, 2, platform::io::ToNativePath(DatabaseFolder));
         ui::MessageBox(nullptr, text, ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
     }
-    LoadSymbolTables(DatabaseFolder, DefaultSymbolsFile, Symbols, Texts.TextDbFolderMissing);
+    LoadSymbolTables(DatabaseFolder, DefaultSymbolsFile, Symbols, Texts.TextDbFolderMissing,
+                     &warnings_);
 
     SaveBarState(kDefaultLayoutEntry);
     if (LoadBarState(kUserLayoutEntry)) ReloadToolBars();
 
+    FindReadProblems(warnings_);
     ShowSettingsWarnings(warnings_, language);
     return true;
 }

@@ -1,11 +1,14 @@
 #include "pallet/PalletSettings.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/io/Archive.h"
 #include "platform/io/File.h"
 #include "platform/io/FileError.h"
+#include "platform/io/FileSystem.h"
 #include "platform/io/Path.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/svc/LinuxSystemInfo.h"
@@ -75,24 +78,50 @@ PalletSettings::PalletSettings(const SettingsEnvironment& env) {
     }
     if (m_programFolder.back() != '\\') m_programFolder += '\\';
 
+    // Each file tried that is there but cannot be read (a pipe, a folder, no permission) is
+    // named once the language is known; one that is not there is nothing to tell.
+    std::vector<std::pair<std::string, platform::io::ReadProblem>> unreadable;
+    const auto opens = [&](const char* name) {
+        const std::string path = m_programFolder + name;
+        if (File::OpensExclusively(path)) return true;
+        const platform::io::ReadProblem why = platform::io::WhyUnreadable(path);
+        if (why != platform::io::ReadProblem::None && why != platform::io::ReadProblem::Missing)
+            unreadable.emplace_back(path, why);
+        return false;
+    };
+    const auto tellUnreadable = [&] {
+        if (!env.showMessage) return;
+        const int language = m_language == 1 ? 1 : 0;
+        for (const auto& [path, why] : unreadable)
+            env.showMessage((language == 1 ? "Nie można odczytać pliku \"" : "The file \"") +
+                                platform::io::ToNativePath(path) +
+                                (language == 1 ? "\": " : "\" cannot be read: ") +
+                                platform::io::ReadProblemText(why, language) +
+                                (language == 1 ? ". Program działa dalej bez niego."
+                                               : ". The program goes on without it."),
+                            false);
+    };
+
     bool footerRead = false;
-    const bool haveV5 =
-        File::OpensExclusively(m_programFolder + "SettingsV5.db") && ReadSettings(footerRead);
+    const bool haveV5 = opens("SettingsV5.db") && ReadSettings(footerRead);
     if (!haveV5) {
         // The footer the main file gave stays whatever the older file holds.
         const std::string footer = m_footerText;
-        const bool haveOld =
-            File::OpensExclusively(m_programFolder + "Settings.db") && ReadOldSettings();
+        const bool haveOld = opens("Settings.db") && ReadOldSettings();
         if (!haveOld) m_language = env.systemIsPolish ? 1 : 0;
         if (footerRead) m_footerText = footer;
     }
 
-    if (File::OpensExclusively(m_programFolder + "SettingsDBPath.db") && ReadDbPathSettings())
+    if (opens("SettingsDBPath.db") && ReadDbPathSettings()) {
+        tellUnreadable();
         return;
-    if (File::OpensExclusively(m_programFolder + "SettingsCalc.db")) {
+    }
+    if (opens("SettingsCalc.db")) {
+        tellUnreadable();
         ReadOldCalcSettings(env);
         return;
     }
+    tellUnreadable();
     m_databaseFolder = m_programFolder + "Database\\";
 }
 

@@ -11,6 +11,7 @@
 #include "app/StartupLanguage.h"
 #include "app/StartupLog.h"
 #include "app/VeltranoApp.h"
+#include "costing/PriceBackup.h"
 #include "platform/testing/ScriptedHost.h"
 #include "platform/ui/Document.h"
 
@@ -112,9 +113,9 @@ TEST_F(StartupTest, AStartClearsWhatAKilledWriteLeft) {
 
 // A pipe in place of a file the start reads is no file: the start goes on at once (a blocking
 // open would wait for a writer for ever) and names it as a file that cannot be read, with the
-// path in the system's form. The symbol file adds nothing, as one that does not open.
+// reason and the path in the system's form, in the start's language.
 TEST_F(StartupTest, APipeInPlaceOfAFileTheStartReadsIsNamedAsUnreadable) {
-    const std::string settings = " cannot be read. Default settings are used.";
+    const std::string settings = " Default settings are used.";
     const struct {
         const char* file;
         std::string says;
@@ -123,34 +124,44 @@ TEST_F(StartupTest, APipeInPlaceOfAFileTheStartReadsIsNamedAsUnreadable) {
         {"SettingsDBPath.db", settings},
         {"Settings.db", settings},
         {"SettingsCalc.db", settings},
-        {"Fonts/laser.font", " cannot be read. The single-stroke font is not available."},
+        {"Fonts/laser.font", " The single-stroke font is not available."},
         {"Database/PriceListRestore.db",
-         " cannot be read. The restore of the price lists from a backup that was cut short has "
-         "been rolled back; the price lists are as they were before it."},
-        {"Database/SymbolsSetDefaultEN.db", ""},
+         " The restore of the price lists from a backup that was cut short has been rolled back; "
+         "the price lists are as they were before it."},
+        {"Database/SymbolsSetDefaultEN.db", " The symbols of this file are not available."},
+        {"Database/SymbolsSet.db", " The symbols of this file are not available."},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        for (const auto& e : std::filesystem::directory_iterator(dir.Native()))
-            std::filesystem::remove_all(e.path());
-        std::filesystem::create_directories(dir.NativeFile("Fonts"));
-        std::filesystem::create_directories(dir.NativeFile("Database"));
-        dir.Write("Database/Paper.db", "paper");
-        ASSERT_EQ(::mkfifo(dir.NativeFile(c.file).c_str(), 0600), 0);
-        const std::size_t before = host.Messages().size();
-        ASSERT_TRUE(Start(false));
-        int named = 0, missingFont = 0;
-        for (std::size_t i = before; i < host.Messages().size(); ++i) {
-            const std::string& text = host.Messages()[i].text;
-            named +=
-                !c.says.empty() && text == "The file \"" + dir.NativeFile(c.file) + "\"" + c.says;
-            missingFont += text.starts_with("No file");
+    for (const bool polish : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.file) + (polish ? " Polish" : " English"));
+            for (const auto& e : std::filesystem::directory_iterator(dir.Native()))
+                std::filesystem::remove_all(e.path());
+            std::filesystem::create_directories(dir.NativeFile("Fonts"));
+            std::filesystem::create_directories(dir.NativeFile("Database"));
+            dir.Write("Database/Paper.db", "paper");
+            const std::string file =
+                std::string(c.file) == "Database/SymbolsSetDefaultEN.db" && polish
+                    ? "Database/SymbolsSetDefaultPL.db"
+                    : c.file;
+            ASSERT_EQ(::mkfifo(dir.NativeFile(file).c_str(), 0600), 0);
+            const std::size_t before = host.Messages().size();
+            ASSERT_TRUE(Start(polish));
+            const std::string quoted = "\"" + dir.NativeFile(file) + "\"";
+            const std::string english =
+                "The file " + quoted + " cannot be read: it is a named pipe (FIFO), not a file.";
+            const std::string polishStart =
+                "Nie można odczytać pliku " + quoted + ": to potok nazwany (FIFO), nie plik.";
+            int named = 0, missingFont = 0;
+            for (std::size_t i = before; i < host.Messages().size(); ++i) {
+                const std::string& text = host.Messages()[i].text;
+                named += polish ? text.starts_with(polishStart) : text == english + c.says;
+                missingFont += text.starts_with(polish ? "Brak pliku" : "No file");
+            }
+            EXPECT_EQ(named, 1);
+            // Only a font that is not there at all is missing.
+            EXPECT_EQ(missingFont, std::string_view(c.file) == "Fonts/laser.font" ? 0 : 1);
+            app.reset();
         }
-        EXPECT_EQ(named, c.says.empty() ? 0 : 1);
-        // Only a font that is not there at all is missing.
-        EXPECT_EQ(missingFont, std::string_view(c.file) == "Fonts/laser.font" ? 0 : 1);
-        app.reset();
-    }
 }
 
 // A restore that its journal cannot settle is settled at start and said so, naming the file in
@@ -171,12 +182,12 @@ TEST_F(StartupTest, ARestoreTheJournalCannotSettleIsNamedAtStart) {
         const std::string quoted = "\"" + dir.NativeFile("Database/PriceListRestore.db") + "\"";
         const std::string text =
             polish ? "Nie można odczytać pliku " + quoted +
-                         ". Przerwane odtwarzanie cenników z kopii zapasowej zostało wycofane; "
-                         "cenniki są takie jak przed nim."
+                         ": to folder, nie plik. Przerwane odtwarzanie cenników z kopii zapasowej "
+                         "zostało wycofane; cenniki są takie jak przed nim."
                    : "The file " + quoted +
-                         " cannot be read. The restore of the price lists from a backup that was "
-                         "cut short has been rolled back; the price lists are as they were before "
-                         "it.";
+                         " cannot be read: it is a folder, not a file. The restore of the price "
+                         "lists from a backup that was cut short has been rolled back; the price "
+                         "lists are as they were before it.";
         int shown = 0;
         for (std::size_t i = before; i < host.Messages().size(); ++i)
             shown += host.Messages()[i].text == text ? 1 : 0;
@@ -185,6 +196,57 @@ TEST_F(StartupTest, ARestoreTheJournalCannotSettleIsNamedAtStart) {
         EXPECT_FALSE(dir.Exists("Database/.Paper.db.restore"));
         EXPECT_FALSE(dir.Exists("Database/PriceListRestore.db"));
         app.reset();
+    }
+}
+
+// A folder with files in it under the journal's or a staged list's name is no restore's: the
+// start moves it aside with all it holds and says where, in the start's language, and a
+// restore from a sound backup then works. Nothing is left to say at the next start.
+TEST_F(StartupTest, AFolderInTheWayOfARestoreIsSetAsideAndTheRestoreWorks) {
+    for (const char* name : {"PriceListRestore.db", ".Paper.db.restore"}) {
+        for (const bool polish : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (polish ? " Polish" : " English"));
+            for (const auto& e : std::filesystem::directory_iterator(dir.Native()))
+                std::filesystem::remove_all(e.path());
+            ASSERT_TRUE(std::filesystem::create_directory(dir.NativeFile("Database")));
+            for (const char* list : {"Paper.db", "Print.db", "Foil.db", "Lacquer.db"})
+                dir.Write(std::string("Database/") + list, std::string("backup ") + list);
+            ASSERT_EQ(costing::BackupPriceLists(dir.Win() + "Database\\", dir.Win() + "b.dat"),
+                      costing::BackupResult::Written);
+            dir.Write("Database/Paper.db", "old paper");
+            const std::string blocker = std::string("Database/") + name;
+            ASSERT_TRUE(std::filesystem::create_directory(dir.NativeFile(blocker)));
+            dir.Write(blocker + "/notes.txt", "the user's");
+
+            const std::size_t before = host.Messages().size();
+            ASSERT_TRUE(Start(polish));
+            const std::string kept =
+                std::string("Database/") + (name[0] == '.' ? name + 1 : name) + ".kept";
+            const std::string text = costing::SetAsideText(
+                {dir.Win() + "Database\\" + name, dir.Win() + "Database\\" + kept.substr(9)},
+                polish ? 1 : 0);
+            EXPECT_NE(text.find(dir.NativeFile(blocker)), std::string::npos);
+            EXPECT_NE(text.find(dir.NativeFile(kept)), std::string::npos);
+            int shown = 0;
+            for (std::size_t i = before; i < host.Messages().size(); ++i)
+                shown += host.Messages()[i].text == text ? 1 : 0;
+            EXPECT_EQ(shown, 1);
+            EXPECT_FALSE(dir.Exists(blocker));
+            EXPECT_EQ(dir.Read(kept + "/notes.txt"), "the user's");
+            EXPECT_EQ(dir.Read("Database/Paper.db"), "old paper");
+            app.reset();
+
+            EXPECT_EQ(costing::RestorePriceLists(dir.Win() + "Database\\", dir.Win() + "b.dat"),
+                      costing::RestoreResult::Restored);
+            EXPECT_EQ(dir.Read("Database/Paper.db"), "backup Paper.db");
+            const std::size_t second = host.Messages().size();
+            ASSERT_TRUE(Start(polish));
+            for (std::size_t i = second; i < host.Messages().size(); ++i)
+                EXPECT_EQ(host.Messages()[i].text.find(dir.NativeFile("Database/")),
+                          std::string::npos)
+                    << host.Messages()[i].text;
+            app.reset();
+        }
     }
 }
 
