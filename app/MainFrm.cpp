@@ -12,6 +12,8 @@
 #include "app/Toolbars.h"
 #include "app/VeltranoApp.h"
 #include "costing/PriceBackup.h"
+#include "die/DrawingDieCheck.h"
+#include "models/standard/DieCheck.h"
 #include "platform/gfx/ImageList.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/FileSystem.h"
@@ -121,6 +123,8 @@ bool CMainFrame::OnCreate() {
                           startLanguage_);
     SyncLineKindColours();
     doc::SetLineKindColourSource(&lineKindColours_);
+    // The die check of a drawing bounds a blank as the catalogue says its style's knives do.
+    die::SetOutlineKindSource(&models::standard::OutlineKindOf);
 
     log_.Append("2.Read settingsCalculations\r\n");
     DatabaseFolders folders = defaults;
