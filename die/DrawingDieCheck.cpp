@@ -364,14 +364,22 @@ std::string DrawingDieCheckText(const DrawingDieCheck& check,
                    ? layerNames[static_cast<std::size_t>(layer)]
                    : std::to_string(layer);
     };
-    for (std::size_t i = 0; i < count && i < kMostFaultsListed; ++i) {
-        const DrawingFault& f = check.faults[i];
-        text += "\n" + name(f.layer) + ": " + FaultKindText(f.kind, language);
+    // Each layer's name once, its faults under it: lines short enough not to wrap.
+    std::size_t lines = 0, listed = 0;
+    int layer = -1;
+    for (const DrawingFault& f : check.faults) {
+        const std::size_t needs = f.layer != layer ? 2 : 1;
+        if (lines + needs > kMostFaultsListed) break;
+        if (f.layer != layer) text += "\n" + name(f.layer) + ":";
+        layer = f.layer;
+        text += "\n    " + FaultKindText(f.kind, language);
         if (f.placed) text += (pl ? " w punkcie " : " at ") + Place(f.x, f.y, pl);
+        lines += needs;
+        ++listed;
     }
-    if (count > kMostFaultsListed)
-        text += (pl ? "\n... i dalsze: " : "\n... and ") +
-                std::to_string(count - kMostFaultsListed) + (pl ? "." : " more.");
+    if (listed < count)
+        text += (pl ? "\n... i dalsze: " : "\n... and ") + std::to_string(count - listed) +
+                (pl ? "." : " more.");
     bool anyRule = false;
     for (const DrawingFault& f : check.faults)
         anyRule = anyRule || !f.lines.empty() || !f.arcs.empty();

@@ -51,11 +51,13 @@ using OutlineKindSource = doc::OutlineKind (*)(std::string_view model);
 void SetOutlineKindSource(OutlineKindSource source);
 doc::OutlineKind OutlineKindOfDrawing(const doc::CVeltranoDoc& d);
 
-// The most faults the message lists one by one; the rest are counted.
-inline constexpr std::size_t kMostFaultsListed = 30;
+// The most lines of faults and layer names the message lists (a small screen holds them); the
+// rest of the faults are counted.
+inline constexpr std::size_t kMostFaultsListed = 32;
 
 // The message of a check in English (0) or Polish (1), the layers by their names (indexed by
-// layer code): no layer with die rules, no fault, or each fault with its layer, kind and place.
+// layer code): no layer with die rules, no fault, or each layer's faults under its name, each
+// with its kind and place.
 std::string DrawingDieCheckText(const DrawingDieCheck& check,
                                 const std::array<std::string, 11>& layerNames, int language);
 // What the check calls a fault kind, in English (0) or Polish (1).

@@ -233,10 +233,11 @@ TEST(RotaryWasteKnives, TheDieCheckNamesTheKnivesOfNoLengthAndTheCleanUpTakesThe
     const std::string told = rig.host.Messages().back().text;
     const int language = v->m_language;
     const std::string layerName = v->m_texts[static_cast<std::size_t>(view::LayerNameSlot(layer))];
+    EXPECT_NE(told.find(":\n" + layerName + ":\n    "), std::string::npos) << told;
+    const std::string kind =
+        "\n    " + die::FaultKindText(doc::DieFaultKind::ZeroLength, language) + " ";
     int listed = 0;
-    for (std::size_t at = told.find(layerName + ": " +
-                                    die::FaultKindText(doc::DieFaultKind::ZeroLength, language));
-         at != std::string::npos; at = told.find(layerName + ": ", at + 1))
+    for (std::size_t at = told.find(kind); at != std::string::npos; at = told.find(kind, at + 1))
         ++listed;
     EXPECT_EQ(listed, 28) << told;
     EXPECT_NE(told.find(language == 1 ? "(28)" : "28 faults"), std::string::npos) << told;

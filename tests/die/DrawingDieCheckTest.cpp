@@ -119,7 +119,8 @@ TEST(DrawingDieCheck, WholeLayerFaultsNoRulesAndAFullList) {
     names[0] = "Bottom";
     EXPECT_EQ(die::DrawingDieCheckText(open, names, 0),
               "The die check found 1 fault:\n"
-              "Bottom: the knife outline does not close round the blank");
+              "Bottom:\n"
+              "    the knife outline does not close round the blank");
 
     for (int i = 0; i < 40; ++i) ZeroLine(rig.document, 0, 1, 10 + i, 10);
     const die::DrawingDieCheck full =
@@ -128,9 +129,11 @@ TEST(DrawingDieCheck, WholeLayerFaultsNoRulesAndAFullList) {
     EXPECT_TRUE(full.more);
     const std::string text = die::DrawingDieCheckText(full, names, 1);
     EXPECT_EQ(text.rfind("Sprawdzenie wykrojnika znalazło błędy (35 i więcej):", 0), 0u) << text;
-    EXPECT_NE(text.find("\nBottom: linia o zerowej długości w punkcie (10,00; 10,00)"),
+    EXPECT_NE(text.find(":\nBottom:\n    linia o zerowej długości w punkcie (10,00; 10,00)\n"),
               std::string::npos);
-    EXPECT_NE(text.find("\n... i dalsze: 5.\n\nLinie, których dotyczą błędy, są zaznaczone."),
+    // The layer's name and 31 faults fill the list's lines: 4 are counted.
+    EXPECT_NE(text.find("(40,00; 10,00)\n... i dalsze: 4.\n\nLinie, których dotyczą błędy, są "
+                        "zaznaczone."),
               std::string::npos)
         << text;
 }
@@ -154,8 +157,9 @@ TEST(DrawingDieCheck, TheCommandListsTheFaultsAndSelectsTheirRules) {
     ASSERT_EQ(rig.host.Messages().size(), before + 1);
     const std::string& text = rig.host.Messages().back().text;
     EXPECT_NE(text.find("The die check found 1 fault:\n"), std::string::npos) << text;
-    EXPECT_NE(text.find(": two knives cross at (50.00, 0.00)\n\nThe rules at fault are selected."),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(":\n    two knives cross at (50.00, 0.00)\n\nThe rules at fault are selected."),
+        std::string::npos)
         << text;
     EXPECT_EQ(rig.view.m_layer, doc::layer::LayoutLid);
     EXPECT_EQ(rig.document.Layer(doc::layer::Bottom)->m_aLines.GetAt(0)->selected, 0);

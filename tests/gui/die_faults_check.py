@@ -4,12 +4,12 @@
     die_faults_check.py --program PATH --runtime DIR --artifacts DIR --drawing FILE [--polish]
 
 The drawing given (a laid-out ECMA carton whose rotary board left 28 waste knives of no length)
-is opened by Ctrl+O. Edit > Die cut > Check die lists each fault with its layer, kind and place
-in a message box that fits the 1366 x 768 screen, in the program's language; OK leaves the
-rules at fault selected on the layout's layer, where the view went. Delete takes them out, and
-the die check then finds no fault. The drawing is closed without saving. Screenshots of every
-step land in the artifacts. Uses the helpers of gui_check.py, model_commands_check.py and
-die_check.py beside this file.
+is opened by Ctrl+O. Edit > Die cut > Check die lists each fault with its kind and place under
+its layer's name, in a message box that fits the 1366 x 768 screen, in the program's language;
+OK leaves the rules at fault selected on the layout's layer, where the view went. Delete takes
+them out, and the die check then finds no fault. The drawing is closed without saving.
+Screenshots of every step land in the artifacts. Uses the helpers of gui_check.py,
+model_commands_check.py and die_check.py beside this file.
 """
 
 import os
@@ -75,8 +75,8 @@ def scenario(args, display, env, artifacts):
     listed = labels.count(NO_LENGTH[tag])
     if listed != 28:
         raise g.Failure(f"the die check lists {listed} rules of no length, not 28")
-    if labels.count(LAYOUT_LAYER[tag] + ": ") != 28:
-        raise g.Failure("the die check does not name the layout's layer at each fault")
+    if labels.count(LAYOUT_LAYER[tag] + ":") != 1:
+        raise g.Failure("the die check does not name the layout's layer over its faults")
     g.log("the die check lists the 28 knives of no length on the layout's layer")
     g.settled_screenshot(env, artifacts, f"die-faults-selected-{tag}.png")
 
@@ -95,7 +95,7 @@ def scenario(args, display, env, artifacts):
     g.wait_dialog(env, main, "the question to save")
     g.screenshot(env, artifacts, f"die-faults-save-question-{tag}.png")
     g.keys(env, "alt+n")  # No, in both languages
-    g.wait_title(env, main, app)
+    g.wait_title(env, main, f"{app} - Veltrano1")
     g.exit_by_menu(env, main, program)
 
 
