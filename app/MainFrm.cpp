@@ -160,6 +160,13 @@ bool CMainFrame::OnCreate() {
 
     log_.Append("9.\r\n");
     ExportFolder = ReadExportFolder(ProgramFolder);
+    // Something of its name that cannot be read is named; the default folder stands.
+    {
+        const std::string path = ProgramFolder + kExportFolderFileName;
+        const platform::io::ReadProblem why = platform::io::WhyUnreadable(path);
+        if (why != platform::io::ReadProblem::None && why != platform::io::ReadProblem::Missing)
+            warnings_.push_back({SettingsWarning::Kind::Unreadable, path, "", why});
+    }
 
     log_.Append("10.Read fontTable\r\n");
     if (!LoadLaserFont(ProgramFolder, Font, &warnings_).opened)

@@ -124,6 +124,7 @@ TEST_F(StartupTest, APipeInPlaceOfAFileTheStartReadsIsNamedAsUnreadable) {
         {"SettingsDBPath.db", settings},
         {"Settings.db", settings},
         {"SettingsCalc.db", settings},
+        {"SettingsPathExport.db", settings},
         {"Fonts/laser.font", " The single-stroke font is not available."},
         {"Database/PriceListRestore.db",
          " The restore of the price lists from a backup that was cut short has been rolled back; "
