@@ -82,10 +82,12 @@ res::Menu MakeDocumentMenu(int language) {
                                 id(diecmd::RemoveBridges.pl, diecmd::RemoveBridges.en)),
                   Item::Command(en ? "Draw dieboard\tAlt+D" : "Rysuj deskę wykrojnika\tAlt+D",
                                 id(diecmd::DrawDieboard.pl, diecmd::DrawDieboard.en)),
-                  Item::Command(
-                      en ? "Draw rotary dieboard\tAlt+Shift+D"
-                         : "Rysuj deskę wykrojnika rotacyjnego\tAlt+Shift+D",
-                      id(diecmd::DrawRotaryDieboard.pl, diecmd::DrawRotaryDieboard.en))})}));
+                  Item::Command(en ? "Draw rotary dieboard\tAlt+Shift+D"
+                                   : "Rysuj deskę wykrojnika rotacyjnego\tAlt+Shift+D",
+                                id(diecmd::DrawRotaryDieboard.pl, diecmd::DrawRotaryDieboard.en)),
+                  Item::Separator(),
+                  Item::Command(en ? "Check die" : "Sprawdź wykrojnik",
+                                id(diecmd::CheckDie.pl, diecmd::CheckDie.en))})}));
     menu.popups.insert(
         menu.popups.begin() + 2,
         Item::Popup(

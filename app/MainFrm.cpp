@@ -13,6 +13,8 @@
 #include "app/Toolbars.h"
 #include "app/VeltranoApp.h"
 #include "costing/PriceBackup.h"
+#include "die/DrawingDieCheck.h"
+#include "models/standard/DieCheck.h"
 #include "platform/gfx/ImageList.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/FileSystem.h"
@@ -123,6 +125,8 @@ bool CMainFrame::OnCreate() {
     ReadPdfDieSettingsFile(ProgramFolder, AppSettings.PdfDie, &warnings_);
     SyncLineKindColours();
     doc::SetLineKindColourSource(&lineKindColours_);
+    // The die check of a drawing bounds a blank as the catalogue says its style's knives do.
+    die::SetOutlineKindSource(&models::standard::OutlineKindOf);
 
     log_.Append("2.Read settingsCalculations\r\n");
     DatabaseFolders folders = defaults;
@@ -140,7 +144,11 @@ bool CMainFrame::OnCreate() {
             {restore.outcome == Outcome::Finished     ? SettingsWarning::Kind::RestoreFinished
              : restore.outcome == Outcome::RolledBack ? SettingsWarning::Kind::RestoreRolledBack
                                                       : SettingsWarning::Kind::RestoreLeft,
-             restore.file});
+             restore.file, "", restore.reason});
+    for (const auto& aside : restore.setAside)
+        warnings_.push_back({SettingsWarning::Kind::RestoreSetAside, aside.from, aside.to});
+    for (const std::string& blocked : restore.blocked)
+        warnings_.push_back({SettingsWarning::Kind::RestoreBlocked, blocked});
     log_.Append("3.settingsCalc saved\r\n");
 
     log_.Append("4.Choose language\r\n");
@@ -155,6 +163,13 @@ bool CMainFrame::OnCreate() {
 
     log_.Append("9.\r\n");
     ExportFolder = ReadExportFolder(ProgramFolder);
+    // Something of its name that cannot be read is named; the default folder stands.
+    {
+        const std::string path = ProgramFolder + kExportFolderFileName;
+        const platform::io::ReadProblem why = platform::io::WhyUnreadable(path);
+        if (why != platform::io::ReadProblem::None && why != platform::io::ReadProblem::Missing)
+            warnings_.push_back({SettingsWarning::Kind::Unreadable, path, "", why});
+    }
 
     log_.Append("10.Read fontTable\r\n");
     if (!LoadLaserFont(ProgramFolder, Font, &warnings_).opened)
@@ -238,11 +253,13 @@ bool CMainFrame::OnCreate() {
             text.replace(at, 2, platform::io::ToNativePath(DatabaseFolder));
         ui::MessageBox(nullptr, text, ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
     }
-    LoadSymbolTables(DatabaseFolder, DefaultSymbolsFile, Symbols, Texts.TextDbFolderMissing);
+    LoadSymbolTables(DatabaseFolder, DefaultSymbolsFile, Symbols, Texts.TextDbFolderMissing,
+                     &warnings_);
 
     SaveBarState(kDefaultLayoutEntry);
     if (LoadBarState(kUserLayoutEntry)) ReloadToolBars();
 
+    FindReadProblems(warnings_);
     ShowSettingsWarnings(warnings_, language);
     return true;
 }

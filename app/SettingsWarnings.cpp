@@ -1,13 +1,26 @@
 #include "app/SettingsWarnings.h"
 
+#include "costing/PriceBackup.h"
 #include "platform/io/Path.h"
 #include "platform/ui/Host.h"
 
 namespace veltrano {
 
+namespace {
+
+// "cannot be read" with its reason, when one is known, up to the full stop.
+std::string CannotRead(const std::string& quoted, const SettingsWarning& warning, bool pl) {
+    const std::string why = platform::io::ReadProblemText(warning.reason, pl ? 1 : 0);
+    return (pl ? "Nie można odczytać pliku " + quoted : "The file " + quoted + " cannot be read") +
+           (why.empty() ? "" : ": " + why) + ".";
+}
+
+}  // namespace
+
 std::string SettingsWarningText(const SettingsWarning& warning, int language) {
     const bool pl = language == 1;
     const std::string quoted = "\"" + platform::io::ToNativePath(warning.path) + "\"";
+    const std::string cannotRead = CannotRead(quoted, warning, pl);
     switch (warning.kind) {
         case SettingsWarning::Kind::Damaged:
             return pl ? "Plik " + quoted +
@@ -24,25 +37,22 @@ std::string SettingsWarningText(const SettingsWarning& warning, int language) {
                             " is damaged or incomplete. The single-stroke font is not "
                             "available; only the characters read before the damage are drawn.";
         case SettingsWarning::Kind::FontUnreadable:
-            return pl ? "Nie można odczytać pliku " + quoted +
-                            ". Czcionka jednokreskowa jest niedostępna."
-                      : "The file " + quoted +
-                            " cannot be read. The single-stroke font is not available.";
+            return cannotRead + (pl ? " Czcionka jednokreskowa jest niedostępna."
+                                    : " The single-stroke font is not available.");
+        case SettingsWarning::Kind::SymbolsUnreadable:
+            return cannotRead + (pl ? " Symbole z tego pliku są niedostępne."
+                                    : " The symbols of this file are not available.");
         case SettingsWarning::Kind::RestoreFinished:
-            return pl ? "Nie można odczytać pliku " + quoted +
-                            ". Przerwane odtwarzanie cenników z kopii zapasowej zostało "
-                            "dokończone."
-                      : "The file " + quoted +
-                            " cannot be read. The restore of the price lists from a backup that "
-                            "was cut short has been finished.";
+            return cannotRead + (pl ? " Przerwane odtwarzanie cenników z kopii zapasowej "
+                                      "zostało dokończone."
+                                    : " The restore of the price lists from a backup that was "
+                                      "cut short has been finished.");
         case SettingsWarning::Kind::RestoreRolledBack:
-            return pl ? "Nie można odczytać pliku " + quoted +
-                            ". Przerwane odtwarzanie cenników z kopii zapasowej zostało "
-                            "wycofane; cenniki są takie jak przed nim."
-                      : "The file " + quoted +
-                            " cannot be read. The restore of the price lists from a backup that "
-                            "was cut short has been rolled back; the price lists are as they "
-                            "were before it.";
+            return cannotRead + (pl ? " Przerwane odtwarzanie cenników z kopii zapasowej "
+                                      "zostało wycofane; cenniki są takie jak przed nim."
+                                    : " The restore of the price lists from a backup that was "
+                                      "cut short has been rolled back; the price lists are as "
+                                      "they were before it.");
         case SettingsWarning::Kind::RestoreLeft:
             return pl ? "Nie można zastąpić pliku " + quoted +
                             ". Przerwanego odtwarzania cenników z kopii zapasowej nie udało się "
@@ -51,9 +61,13 @@ std::string SettingsWarningText(const SettingsWarning& warning, int language) {
                             " cannot be replaced. The restore of the price lists from a backup "
                             "that was cut short could not be finished; the price lists are left "
                             "as they are.";
+        case SettingsWarning::Kind::RestoreSetAside:
+            return costing::SetAsideText({warning.path, warning.aside}, language);
+        case SettingsWarning::Kind::RestoreBlocked:
+            return costing::BlockedText(warning.path, language);
         case SettingsWarning::Kind::Unreadable:
-            return pl ? "Nie można odczytać pliku " + quoted + ". Użyto ustawień domyślnych."
-                      : "The file " + quoted + " cannot be read. Default settings are used.";
+            return cannotRead +
+                   (pl ? " Użyto ustawień domyślnych." : " Default settings are used.");
         case SettingsWarning::Kind::DatabaseFolderNotFound: {
             const std::string used = "\"" + platform::io::ToNativePath(warning.replacement) + "\"";
             // A folder text that cannot be a path (a damaged file's bytes) is not shown as one.
@@ -82,6 +96,15 @@ std::string SettingsWarningText(const SettingsWarning& warning, int language) {
                             "ends.";
     }
     return {};
+}
+
+void FindReadProblems(SettingsWarnings& warnings) {
+    using Kind = SettingsWarning::Kind;
+    for (SettingsWarning& w : warnings)
+        if ((w.kind == Kind::Unreadable || w.kind == Kind::FontUnreadable ||
+             w.kind == Kind::SymbolsUnreadable) &&
+            w.reason == platform::io::ReadProblem::None)
+            w.reason = platform::io::WhyUnreadable(w.path);
 }
 
 void ShowSettingsWarnings(const SettingsWarnings& warnings, int language) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "app/SettingsWarnings.h"
 #include "view/SymbolLibrary.h"
 
 namespace veltrano {
@@ -27,9 +28,11 @@ UserSymbolsFile EnsureUserSymbolsFile(const std::string& databaseFolder);
 
 // Start-up: makes sure of the user file, warns once with textDbFolderMissing (exclamation, OK)
 // when the database folder is missing, then fills the tables from the user file and the
-// language's built-in file. Files that do not open add nothing.
+// language's built-in file. Files that do not open add nothing; one that is there (something of
+// its name) but cannot be read is told in `warnings`.
 UserSymbolsFile LoadSymbolTables(const std::string& databaseFolder,
                                  const std::string& defaultSymbolsFile, SymbolTables& tables,
-                                 const std::string& textDbFolderMissing);
+                                 const std::string& textDbFolderMissing,
+                                 SettingsWarnings* warnings = nullptr);
 
 }  // namespace veltrano

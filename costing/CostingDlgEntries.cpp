@@ -305,7 +305,16 @@ void CCostingDlg::OnRestorePriceLists() {
                           "cenniki. Kontynuowa\xC4\x87?"),
                        ui::Caption::App(), ui::Buttons::OkCancel, ui::Icon::Question) != ui::kOk)
         return;
-    if (RestorePriceLists(m_strDbFolder, r.path) != RestoreResult::Restored)
+    RestoreSettlement settled;
+    const RestoreResult result = RestorePriceLists(m_strDbFolder, r.path, nullptr, &settled);
+    const int language = m_data.language == 1 ? 1 : 0;
+    for (const RestoreSettlement::SetAside& aside : settled.setAside)
+        ui::MessageBox(this, SetAsideText(aside, language), ui::Caption::App(), ui::Buttons::Ok,
+                       ui::Icon::Warning);
+    for (const std::string& blocked : settled.blocked)
+        ui::MessageBox(this, BlockedText(blocked, language), ui::Caption::App(), ui::Buttons::Ok,
+                       ui::Icon::Warning);
+    if (result != RestoreResult::Restored && result != RestoreResult::Blocked)
         ui::MessageBox(this,
                        Tr("Error while reading file!",
                           "Podczas odczytu pliku wyst\xC4\x85pi\xC5\x82 b\xC5\x82\xC4\x85"

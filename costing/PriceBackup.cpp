@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <stdio.h>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -185,6 +186,32 @@ void Remove(const std::string& winPath) {
     std::remove(platform::io::ToNativePath(winPath).c_str());
 }
 
+// What is still under one of the restore's names (a folder with files in it: no restore of
+// ours made it) is renamed beside it, all it holds kept, under the first free name of
+// "<name>.kept", "<name>.kept2" ... without the leading dot that hides a staged list. False
+// when none is free or the rename fails.
+bool SetAside(const std::string& dbFolder, const std::string& name, std::string& to) {
+    const std::string from = platform::io::ToNativePath(dbFolder + name);
+    const std::string visible = name.front() == '.' ? name.substr(1) : name;
+    for (int n = 1; n <= kMostKeptNames; ++n) {
+        to = dbFolder + visible + ".kept" + (n == 1 ? std::string() : std::to_string(n));
+        const std::string target = platform::io::ToNativePath(to);
+        int rc = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+        if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system without no-replace renames: check, then rename.
+            struct stat st {};
+            if (::lstat(target.c_str(), &st) == 0) {
+                errno = EEXIST;
+            } else {
+                rc = ::rename(from.c_str(), target.c_str());
+            }
+        }
+        if (rc == 0) return true;
+        if (errno != EEXIST && errno != ENOTEMPTY) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool NamedInJournal(std::string_view journal, std::string_view list) {
@@ -237,30 +264,70 @@ RestoreSettlement FinishPriceListRestore(const std::string& dbFolder) {
             for (const char* list : kBackupFiles)
                 if ((!names || NamedInJournal(*names, list)) && !PutInPlace(dbFolder, list))
                     tell(Outcome::LeftAsTheyAre, dbFolder + list);
+            if (!names && settled.outcome == Outcome::Settled)
+                settled.reason = platform::io::WhyUnreadable(journal);
             if (!names) tell(Outcome::Finished, journal);
             SyncFolder(dbFolder);
         } else {
+            settled.reason = platform::io::ReadProblemOfMode(st.st_mode);
             tell(Outcome::RolledBack, journal);
         }
         Remove(journal);
     }
     for (const char* list : kBackupFiles) Remove(dbFolder + StagedName(list));
-    settled.done = !Exists(journal);
-    for (const char* list : kBackupFiles)
-        settled.done = settled.done && !Exists(dbFolder + StagedName(list));
+    std::vector<std::string> names = {kRestoreJournal};
+    for (const char* list : kBackupFiles) names.push_back(StagedName(list));
+    for (const std::string& name : names) {
+        if (!Exists(dbFolder + name)) continue;
+        std::string to;
+        if (SetAside(dbFolder, name, to))
+            settled.setAside.push_back({dbFolder + name, to});
+        else
+            settled.blocked.push_back(dbFolder + name);
+    }
+    if (!settled.setAside.empty()) SyncFolder(dbFolder);
+    settled.done = settled.blocked.empty();
     return settled;
 }
 
+std::string SetAsideText(const RestoreSettlement::SetAside& aside, int language) {
+    const std::string from = "\"" + platform::io::ToNativePath(aside.from) + "\"";
+    const std::string to = "\"" + platform::io::ToNativePath(aside.to) + "\"";
+    return language == 1
+               ? "Folder " + from +
+                     " blokował odtwarzanie cenników z kopii zapasowej. Przeniesiono go wraz z "
+                     "zawartością do " +
+                     to + "."
+               : "The folder " + from +
+                     " stood in the way of restoring the price lists from a backup. It has been "
+                     "moved with all it holds to " +
+                     to + ".";
+}
+
+std::string BlockedText(const std::string& path, int language) {
+    const std::string quoted = "\"" + platform::io::ToNativePath(path) + "\"";
+    return language == 1
+               ? "Odtwarzanie cenników z kopii zapasowej blokuje " + quoted +
+                     ", którego nie można usunąć ani przenieść. Przenieś go lub usuń, aby "
+                     "odtworzyć cenniki."
+               : "The restore of the price lists from a backup is blocked by " + quoted +
+                     ", which cannot be removed or moved aside. Move or remove it to restore "
+                     "the price lists.";
+}
+
 RestoreResult RestorePriceLists(const std::string& dbFolder, const std::string& backupPath,
-                                int* fileCount) {
+                                int* fileCount, RestoreSettlement* settledFirst) {
     const auto packed = platform::io::ReadRecordFile(backupPath);
     if (!packed) return RestoreResult::Unreadable;
     const std::optional<std::string> image = UnpackBackup(*packed);
     if (!image) return RestoreResult::Damaged;
     const std::optional<std::vector<std::string>> files = SplitImage(*image);
     if (!files) return RestoreResult::Damaged;
-    // An earlier restore that was cut short is settled first (the start has told its outcome).
-    if (!FinishPriceListRestore(dbFolder).done) return RestoreResult::WriteFailed;
+    // An earlier restore that was cut short is settled first (the start has told its outcome);
+    // what stands in the way is set aside, or blocks the restore before anything is written.
+    const RestoreSettlement first = FinishPriceListRestore(dbFolder);
+    if (settledFirst) *settledFirst = first;
+    if (!first.done) return RestoreResult::Blocked;
     std::string names;
     try {
         // Every list is written aside first; a failure on the way leaves all of them alone.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Time.h"
+#include "platform/io/FileSystem.h"
 
 namespace costing {
 
@@ -52,6 +53,8 @@ enum class RestoreResult {
     WriteFailed,  // a price list could not be written: every list is as it was (or, in the
                   // rare case that a rename failed after the journal, as far as the renames
                   // got, and nothing of the restore is left to finish)
+    Blocked,      // something under the journal's or a staged list's name could not be set
+                  // aside: nothing was written
 };
 
 // Puts the price lists of a backup back into the database folder. The whole file is checked
@@ -59,9 +62,12 @@ enum class RestoreResult {
 // them are written, and a journal naming them is, are they renamed over the lists. A kill at
 // any moment leaves every list as it was or, once the journal is written, a restore that the
 // next FinishPriceListRestore completes. "Reserve.db" is left alone by a backup of four files.
-// `fileCount` gets the backup's N after a restore.
+// `fileCount` gets the backup's N after a restore; `settledFirst` what settling the folder
+// before it did (what it set aside, what blocks the restore).
+struct RestoreSettlement;
 RestoreResult RestorePriceLists(const std::string& dbFolder, const std::string& backupPath,
-                                int* fileCount = nullptr);
+                                int* fileCount = nullptr,
+                                RestoreSettlement* settledFirst = nullptr);
 
 // What settling a restore that was cut short did.
 struct RestoreSettlement {
@@ -75,14 +81,33 @@ struct RestoreSettlement {
     };
     Outcome outcome = Outcome::Settled;
     std::string file;  // the journal or the list the outcome is about (Windows form)
+    // Finished, RolledBack: why the journal would not be read.
+    platform::io::ReadProblem reason = platform::io::ReadProblem::None;
     bool done = true;  // false: something of the restore is still in the folder
+    // What stood under the journal's or a staged list's name and could not be removed (a
+    // folder with files in it): renamed beside it with all it holds, never deleted.
+    struct SetAside {
+        std::string from, to;  // Windows form
+    };
+    std::vector<SetAside> setAside;
+    // What still stands there, as no free name took it: each blocks every restore.
+    std::vector<std::string> blocked;
 };
 
 // Settles a restore that was cut short in the database folder: finished when its journal was
 // written, else rolled back (the lists are as they were); the journal and the lists written
-// aside go either way, so that the next restore can start. Run at start, which tells the user
-// of every outcome but Settled.
+// aside go either way, so that the next restore can start, and what is in their way and
+// cannot be removed is set aside. Run at start, which tells the user of every outcome but
+// Settled and of everything set aside or still in the way.
 RestoreSettlement FinishPriceListRestore(const std::string& dbFolder);
+// The longest run of names tried for one thing set aside: "<name>.kept", "<name>.kept2" ...
+inline constexpr int kMostKeptNames = 99;
+
+// The messages about what stood in a restore's way, in English (0) or Polish (1), the paths in
+// the system's form: set aside under another name, or still blocking every restore.
+std::string SetAsideText(const RestoreSettlement::SetAside& aside, int language);
+std::string BlockedText(const std::string& path, int language);
+
 // Whether a restore's journal names the list: one of its lines, each ended by CR LF.
 bool NamedInJournal(std::string_view journal, std::string_view list);
 

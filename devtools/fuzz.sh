@@ -49,6 +49,7 @@ targets=(
   "price_backup"
   "exchange_rates"
   "ruled_surface"
+  "profile_ini"
 )
 
 # The longest input libFuzzer makes, for the targets whose work grows with it (-max_len).

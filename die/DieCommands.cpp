@@ -5,11 +5,13 @@
 #include "die/DieTexts.h"
 #include "die/Dieboard.h"
 #include "doc/DieCheck.h"
+#include "die/DrawingDieCheck.h"
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
 #include "platform/text/Numbers.h"
 #include "view/DieFaultTexts.h"
 #include "view/VeltranoView.h"
+#include "view/ViewTexts.h"
 
 namespace die {
 
@@ -151,6 +153,53 @@ void DieCommands::BindCommands() {
         diecmd::DrawDieboard, [this] { OnDrawDieboard(); }, always);
     view_.On(
         diecmd::DrawRotaryDieboard, [this] { OnDrawRotaryDieboard(); }, always);
+    view_.On(
+        diecmd::CheckDie, [this] { OnCheckDie(); }, always);
+}
+
+// ------------------------------------------------------------------ die check
+
+void DieCommands::OnCheckDie() {
+    doc::CVeltranoDoc* d = view_.GetDoc();
+    if (!d) return;
+    const DrawingDieCheck check = CheckDrawingDie(*d, OutlineKindOfDrawing(*d));
+    if (!check.faults.empty()) {
+        // A tool halfway through its steps would go on with a selection it did not make.
+        view_.ChooseSelectTool();
+        view_.m_toolStep = 0;
+        view_.m_snapPickCount = 0;
+        view_.ClearSelectionBuffer();
+        for (int code : check.layers) {
+            doc::LayerGroup* g = d->Layer(code);
+            for (auto& l : g->m_aLines) l->selected = 0;
+            for (auto& a : g->m_aArcs) a->selected = 0;
+        }
+        bool onThisLayer = false;
+        int firstWithRules = -1;
+        for (const DrawingFault& f : check.faults) {
+            doc::LayerGroup* g = d->Layer(f.layer);
+            for (int i : f.lines) g->m_aLines.GetAt(i)->selected = 1;
+            for (int i : f.arcs) g->m_aArcs.GetAt(i)->selected = 1;
+            const bool rules = !f.lines.empty() || !f.arcs.empty();
+            if (rules && firstWithRules < 0) firstWithRules = f.layer;
+            onThisLayer = onThisLayer || f.layer == view_.m_layer;
+        }
+        if (!onThisLayer && firstWithRules >= 0) {
+            view_.m_layer = firstWithRules;
+            if (view::ViewFrame* frame = view_.Frame()) frame->SelectLayerInCombo(firstWithRules);
+            view_.OnZoomAll();
+        }
+    }
+    std::array<std::string, 11> names;
+    for (int code = 0; code < static_cast<int>(names.size()); ++code) {
+        const int slot = view::LayerNameSlot(code);
+        names[static_cast<std::size_t>(code)] =
+            slot >= 0 ? view_.m_texts[static_cast<std::size_t>(slot)] : std::to_string(code);
+    }
+    view_.Redraw();
+    ui::MessageBox(&view_, DrawingDieCheckText(check, names, view_.m_language), ui::Caption::App(),
+                   ui::Buttons::Ok,
+                   check.faults.empty() ? ui::Icon::Information : ui::Icon::Warning);
 }
 
 // ------------------------------------------------------------------ bridges

@@ -24,14 +24,15 @@ inline constexpr platform::res::CommandIds ChangeBridgesWidth{32944, 32999};
 inline constexpr platform::res::CommandIds RemoveBridges{32945, 33000};
 inline constexpr platform::res::CommandIds DrawDieboard{32954, 33005};
 inline constexpr platform::res::CommandIds DrawRotaryDieboard{33032, 33037};
+inline constexpr platform::res::CommandIds CheckDie{33061, 33062};
 }  // namespace diecmd
 
 // The dialog values of a document's dieboard settings, and back (flat or rotary meanings).
 void SettingsToDialog(const doc::DieboardParams& s, DieboardDialogBase& dlg, BoardKind kind);
 void DialogToSettings(const DieboardDialogBase& dlg, doc::DieboardParams& s, BoardKind kind);
 
-// The die-cut commands of one drawing view: the four bridge commands and the flat and rotary
-// dieboards. It owns their dialogs for the view's whole life.
+// The die-cut commands of one drawing view: the four bridge commands, the flat and rotary
+// dieboards and the die check of the drawing. It owns their dialogs for the view's whole life.
 class DieCommands : public view::CommandSet {
   public:
     // Binds the commands on the view; the view must outlive this object.
@@ -45,6 +46,10 @@ class DieCommands : public view::CommandSet {
     void OnRemoveBridges();
     void OnDrawDieboard();
     void OnDrawRotaryDieboard();
+    // Checks every layer of the drawing that holds die rules, lists each fault with its layer,
+    // kind and place in a message, and selects the rules at fault (each layer's selection is
+    // then just those); the view goes to the first layer at fault when its own has none.
+    void OnCheckDie();
 
     CBridgeParamsDlg m_dlgBridges;
     CDieboardDlg m_dlgDieboard;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "doc/Angles.h"
+#include "doc/DieCheck.h"
 #include "doc/DocEnvironment.h"
 #include "doc/Placeholders.h"
 #include "doc/Points.h"
@@ -29,28 +30,52 @@ using ui::CommandIds;
 
 namespace {
 
-// Takes the selected records out of one list, from the end, recording each as deleted at the
-// index it had (taking from the end, a removal never moves a record still to be recorded).
-// The list is rebuilt in one sweep, so a delete of many records costs linear time. A layer
-// without such a list has nothing to take.
+// Takes the records the predicate names out of one list, from the end, recording each as
+// deleted at the index it had (taking from the end, a removal never moves a record still to be
+// recorded). The list is rebuilt in one sweep, so a delete of many records costs linear time.
+// A layer without such a list has nothing to take. True when it took something.
+template <class T, class Pred>
+bool TakeIf(platform::ObjArray<T>* list, int code, doc::CUndoStep& step,
+            doc::UndoSnapshot (*snapshot)(const T&), Pred take) {
+    if (!list) return false;
+    std::vector<char> taken(static_cast<std::size_t>(list->GetSize()), 0);
+    int count = 0;
+    for (int i = list->GetSize() - 1; i >= 0; --i)
+        if (take(*list->GetAt(i))) {
+            AddRecordEntry(step, code, i, snapshot(*list->GetAt(i)));
+            taken[static_cast<std::size_t>(i)] = 1;
+            ++count;
+        }
+    if (count == 0) return false;
+    std::vector<std::unique_ptr<T>> kept;
+    kept.reserve(static_cast<std::size_t>(list->GetSize() - count));
+    for (int i = list->GetSize() - 1; i >= 0; --i) {
+        std::unique_ptr<T> record = list->Detach(i);
+        if (!taken[static_cast<std::size_t>(i)]) kept.push_back(std::move(record));
+    }
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) list->Add(std::move(*it));
+    return true;
+}
+
 template <class T>
 void TakeSelected(platform::ObjArray<T>* list, int code, doc::CUndoStep& step,
                   doc::UndoSnapshot (*snapshot)(const T&)) {
-    if (!list) return;
-    int taken = 0;
-    for (int i = list->GetSize() - 1; i >= 0; --i)
-        if (list->GetAt(i)->selected == 1) {
-            AddRecordEntry(step, code, i, snapshot(*list->GetAt(i)));
-            ++taken;
-        }
-    if (taken == 0) return;
-    std::vector<std::unique_ptr<T>> kept;
-    kept.reserve(static_cast<std::size_t>(list->GetSize() - taken));
-    for (int i = list->GetSize() - 1; i >= 0; --i) {
-        std::unique_ptr<T> record = list->Detach(i);
-        if (record->selected != 1) kept.push_back(std::move(record));
-    }
-    for (auto it = kept.rbegin(); it != kept.rend(); ++it) list->Add(std::move(*it));
+    TakeIf(list, code, step, snapshot, [](const T& record) { return record.selected == 1; });
+}
+
+// A record of no length as the die check counts one: no longer than its tolerance (an arc by
+// its radius and sweep), of any kind but construction lines. A number that is not finite is
+// left to the die check to name.
+bool LineOfNoLength(const doc::CLinia& l) {
+    const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+    return l.kind != doc::kind::Construction && std::isfinite(length) &&
+           length <= doc::kDieTolerance;
+}
+bool ArcOfNoLength(const doc::CLuk& a) {
+    constexpr double kDegree = 3.14159265358979323846 / 180.0;
+    const double length = a.radius * doc::ArcSweep(a.startAngle, a.endAngle) * kDegree;
+    return a.kind != doc::kind::Construction && std::isfinite(length) &&
+           length <= doc::kDieTolerance;
 }
 
 CommandIds Ids(int pl, int en) {
@@ -85,12 +110,14 @@ CEditCommands::CEditCommands(view::CVeltranoView& view) : v_(view) {
     v.On(cmd::ChangeKind, [this] { OnChangeLineKind(); });
     v.On(cmd::MeasureSelected, [this] { OnMeasureSelectedLength(); });
     // From the toolbar the result shows at once; direct callers repaint themselves.
+    // The commands also take out the records of no length an older drawing may hold; a fresh
+    // layout, cleaned up directly, has none.
     v.On(cmd::Reduce, [this] {
-        OnReduceOverlappingLines();
+        CleanUp(CleanupRule::ReduceOverlapping, true);
         v_.Redraw();
     });
     v.On(cmd::Connect, [this] {
-        OnConnectTouchingLines();
+        CleanUp(CleanupRule::ConnectTouching, true);
         v_.Redraw();
     });
     v.On(cmd::Explode, [this] { OnExplodeTextAndPerforations(); });
@@ -388,15 +415,41 @@ void CEditCommands::OnMeasureSelectedLength() {
 
 // ---------------------------------------------------------------- clean-up
 
-void CEditCommands::CleanUp(CleanupRule rule) {
+void CEditCommands::CleanUp(CleanupRule rule, bool noLength) {
     doc::CVeltranoDoc* d = Doc();
     if (!d) return;
+    auto step = std::make_unique<doc::CUndoStep>();
+    // Records of no length go first, in the same step: nothing of a die stands for them.
+    // With a selection, as the clean-up itself, only the selected ones.
+    bool took = false;
+    if (noLength) {
+        bool selection = false;
+        for (int i = 0; i < d->GetLineCount() && !selection; ++i)
+            selection = d->GetLine(i)->selected != 0;
+        for (int i = 0; i < d->GetArcCount() && !selection; ++i)
+            selection = d->GetArc(i)->selected != 0;
+        took = TakeIf(d->GetLineArray(), doc::kUndoLineDeleted, *step, LineSnapshot,
+                      [selection](const doc::CLinia& l) {
+                          return (!selection || l.selected != 0) && LineOfNoLength(l);
+                      });
+        took = TakeIf(d->GetArcArray(), doc::kUndoArcDeleted, *step, ArcSnapshot,
+                      [selection](const doc::CLuk& a) {
+                          return (!selection || a.selected != 0) && ArcOfNoLength(a);
+                      }) ||
+               took;
+    }
     std::vector<doc::CLinia*> lines;
     lines.reserve(static_cast<std::size_t>(d->GetLineCount()));
     for (int i = 0; i < d->GetLineCount(); ++i) lines.push_back(d->GetLine(i));
-    auto step = std::make_unique<doc::CUndoStep>();
     std::vector<char> removed;
-    if (!CleanUpLines(lines, rule, *step, removed)) return;
+    if (!CleanUpLines(lines, rule, *step, removed)) {
+        if (!took) return;
+        EndToolOperation();
+        Push(std::move(step));
+        d->SetModifiedFlag();
+        d->RecalcLayerExtents();
+        return;
+    }
     EndToolOperation();
     // Take the absorbed lines out in one sweep from the end, so the list is rebuilt in linear
     // time whatever the number of removals.
@@ -409,6 +462,7 @@ void CEditCommands::CleanUp(CleanupRule rule) {
     for (auto it = kept.rbegin(); it != kept.rend(); ++it) list->Add(std::move(*it));
     Push(std::move(step));
     d->SetModifiedFlag();
+    if (took) d->RecalcLayerExtents();
 }
 
 void CEditCommands::OnReduceOverlappingLines() {

@@ -81,7 +81,8 @@ class CEditCommands : public view::CommandSet {
     void EndToolOperation();
     void Push(std::unique_ptr<doc::CUndoStep> step);
     void SetLayerSelection(unsigned char flag);
-    void CleanUp(CleanupRule rule);
+    // noLength: the records of no length go too (the menu and toolbar commands).
+    void CleanUp(CleanupRule rule, bool noLength = false);
     void CopyDialogTexts();
     std::string Text(int slot) const;
     void ChangeLines(doc::CVeltranoDoc& d);

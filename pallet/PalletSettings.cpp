@@ -1,11 +1,14 @@
 #include "pallet/PalletSettings.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/io/Archive.h"
 #include "platform/io/File.h"
 #include "platform/io/FileError.h"
+#include "platform/io/FileSystem.h"
 #include "platform/io/Path.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/svc/LinuxSystemInfo.h"
@@ -94,68 +97,97 @@ PalletSettings::PalletSettings(const SettingsEnvironment& env) {
     }
     if (m_programFolder.back() != '\\') m_programFolder += '\\';
 
+    // Each file tried that is there but cannot be read (a pipe, a folder, no permission) is
+    // named once the language is known; one that is not there is nothing to tell.
+    std::vector<std::pair<std::string, platform::io::ReadProblem>> unreadable;
+    const auto opens = [&](const char* name) {
+        const std::string path = m_programFolder + name;
+        if (File::OpensExclusively(path)) return true;
+        const platform::io::ReadProblem why = platform::io::WhyUnreadable(path);
+        if (why != platform::io::ReadProblem::None && why != platform::io::ReadProblem::Missing)
+            unreadable.emplace_back(path, why);
+        return false;
+    };
+    const auto tellUnreadable = [&] {
+        if (!env.showMessage) return;
+        const int language = m_language == 1 ? 1 : 0;
+        for (const auto& [path, why] : unreadable)
+            env.showMessage((language == 1 ? "Nie można odczytać pliku \"" : "The file \"") +
+                                platform::io::ToNativePath(path) +
+                                (language == 1 ? "\": " : "\" cannot be read: ") +
+                                platform::io::ReadProblemText(why, language) +
+                                (language == 1 ? ". Program działa dalej bez niego."
+                                               : ". The program goes on without it."),
+                            false);
+    };
+
     bool footerRead = false;
-    const bool haveV5 =
-        File::OpensExclusively(m_programFolder + "SettingsV5.db") && ReadSettings(footerRead);
+    const bool haveV5 = opens("SettingsV5.db") && ReadSettings(footerRead);
     if (!haveV5) {
         // The footer the main file gave stays whatever the older file holds.
         const std::string footer = m_footerText;
-        const bool haveOld =
-            File::OpensExclusively(m_programFolder + "Settings.db") && ReadOldSettings();
+        const bool haveOld = opens("Settings.db") && ReadOldSettings();
         if (!haveOld) m_language = env.systemIsPolish ? 1 : 0;
         if (footerRead) m_footerText = footer;
     }
 
-    const std::string defaultFolder = m_programFolder + "Database\\";
-    const bool polish = m_language == 1;
-    const auto say = [&env](const std::string& text) {
-        if (env.showMessage) env.showMessage(text, false);
-    };
-    bool pathFileDamaged = false;
-    if (File::OpensExclusively(m_programFolder + "SettingsDBPath.db")) {
-        switch (ReadDbPathSettings()) {
-            case DbPathRead::Folder: {
-                if (!m_databaseFolder.empty() && HoldsDatabase(m_databaseFolder)) return;
-                // A folder that is not there, or holds no card, would leave the card unprinted:
-                // the default stands in, and the file keeps naming the folder for Veltrano.
-                const std::string named = m_databaseFolder;
-                m_databaseFolder = defaultFolder;
-                if (named.empty() || !CouldBeAFolder(named)) {
-                    say(NamesNoFolderText(polish, "SettingsDBPath.db", m_databaseFolder, true));
+    // Where the database folder comes from; then every file that is there but cannot be read
+    // is named.
+    const auto decide = [&] {
+        const std::string defaultFolder = m_programFolder + "Database\\";
+        const bool polish = m_language == 1;
+        const auto say = [&env](const std::string& text) {
+            if (env.showMessage) env.showMessage(text, false);
+        };
+        bool pathFileDamaged = false;
+        if (opens("SettingsDBPath.db")) {
+            switch (ReadDbPathSettings()) {
+                case DbPathRead::Folder: {
+                    if (!m_databaseFolder.empty() && HoldsDatabase(m_databaseFolder)) return;
+                    // A folder that is not there, or holds no card, would leave the card unprinted:
+                    // the default stands in, and the file keeps naming the folder for Veltrano.
+                    const std::string named = m_databaseFolder;
+                    m_databaseFolder = defaultFolder;
+                    if (named.empty() || !CouldBeAFolder(named)) {
+                        say(NamesNoFolderText(polish, "SettingsDBPath.db", m_databaseFolder, true));
+                        return;
+                    }
+                    const std::string shown = platform::io::ToNativePath(named);
+                    const std::string used = platform::io::ToNativePath(m_databaseFolder);
+                    say(polish ? "Folder bazy danych podany w pliku SettingsDBPath.db nie istnieje "
+                                 "lub "
+                                 "nie zawiera bazy danych programu:\n" +
+                                     shown + "\n\nUżywany jest folder domyślny:\n" + used +
+                                     kRunMainProgramFirst
+                               : "The database folder named in SettingsDBPath.db does not exist or "
+                                 "does not hold the program's database:\n" +
+                                     shown + "\n\nThe default folder is used:\n" + used +
+                                     kRunMainProgramFirstEn);
                     return;
                 }
-                const std::string shown = platform::io::ToNativePath(named);
-                const std::string used = platform::io::ToNativePath(m_databaseFolder);
-                say(polish ? "Folder bazy danych podany w pliku SettingsDBPath.db nie istnieje lub "
-                             "nie zawiera bazy danych programu:\n" +
-                                 shown + "\n\nUżywany jest folder domyślny:\n" + used +
-                                 kRunMainProgramFirst
-                           : "The database folder named in SettingsDBPath.db does not exist or "
-                             "does not hold the program's database:\n" +
-                                 shown + "\n\nThe default folder is used:\n" + used +
-                                 kRunMainProgramFirstEn);
-                return;
+                case DbPathRead::NoFolder:
+                    // An older file gives no folder: the default, as the main program has it.
+                    m_databaseFolder = defaultFolder;
+                    return;
+                case DbPathRead::Damaged:
+                    pathFileDamaged = true;
+                    break;
             }
-            case DbPathRead::NoFolder:
-                // An older file gives no folder: the default, as the main program has it.
-                m_databaseFolder = defaultFolder;
-                return;
-            case DbPathRead::Damaged:
-                pathFileDamaged = true;
-                break;
         }
-    }
-    // A damaged path file counts as missing: the older file or the default decides, and the
-    // damage is told first.
-    std::vector<std::string> said;
-    if (File::OpensExclusively(m_programFolder + "SettingsCalc.db"))
-        said = ReadOldCalcSettings();
-    else
-        m_databaseFolder = defaultFolder;
-    if (pathFileDamaged)
-        say(NamesNoFolderText(polish, "SettingsDBPath.db", m_databaseFolder,
-                              m_databaseFolder == defaultFolder));
-    for (const std::string& text : said) say(text);
+        // A damaged path file counts as missing: the older file or the default decides, and the
+        // damage is told first.
+        std::vector<std::string> said;
+        if (opens("SettingsCalc.db"))
+            said = ReadOldCalcSettings();
+        else
+            m_databaseFolder = defaultFolder;
+        if (pathFileDamaged)
+            say(NamesNoFolderText(polish, "SettingsDBPath.db", m_databaseFolder,
+                                  m_databaseFolder == defaultFolder));
+        for (const std::string& text : said) say(text);
+    };
+    decide();
+    tellUnreadable();
 }
 
 bool PalletSettings::HoldsDatabase(const std::string& folder) const {

@@ -381,8 +381,10 @@ ui::FileDialogResult WxHost::ChooseFile(const ui::FileDialogRequest& request) {
         ui::PathParts parts = ui::SplitChosenPath(chosen);
         nativeFolder = wxFileName(ToWx(chosen)).GetPath();
         name = parts.name;
+        // A name that holds no file (nothing, a folder, a named pipe) is said for what it is.
         if (request.open && !exists) {
-            ui::MessageBox(nullptr, ui::FileNotFoundPrompt(parts.name),
+            const std::optional<std::string> refusal = ui::NotAFileToOpen(chosen, parts.name);
+            ui::MessageBox(nullptr, refusal ? *refusal : ui::FileNotFoundPrompt(parts.name),
                            ui::Caption::Of(FromWx(title)), ui::Buttons::Ok, ui::Icon::Warning);
             continue;
         }

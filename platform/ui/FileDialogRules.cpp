@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/io/FileSystem.h"
+#include "platform/io/Path.h"
 #include "platform/ui/FrameworkTexts.h"
 
 namespace platform::ui {
@@ -109,6 +111,26 @@ std::string FileDialogTitle(const std::string& title, bool open) {
 
 std::string FileNotFoundPrompt(const std::string& name) {
     return name + "\n" + CurrentFrameworkTexts().fileNotFound;
+}
+
+std::optional<std::string> NotAFileToOpen(const std::string& nativePath, const std::string& name) {
+    using platform::io::ReadProblem;
+    const ReadProblem problem =
+        platform::io::WhyUnreadable(platform::io::FromNativePath(nativePath));
+    switch (problem) {
+        case ReadProblem::None:
+        case ReadProblem::Denied:  // a file: opening it tells the rest
+        case ReadProblem::Other:
+            return std::nullopt;
+        case ReadProblem::Missing:
+            return FileNotFoundPrompt(name);
+        default:
+            break;
+    }
+    const bool pl = CurrentFrameworkLanguage() == FrameworkLanguage::Polish;
+    std::string why = platform::io::ReadProblemText(problem, pl ? 1 : 0);
+    why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+    return name + "\n" + why + (pl ? ".\nWybierz plik." : ".\nChoose a file.");
 }
 
 std::string ReplaceFilePrompt(const std::string& name) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,5 +50,9 @@ std::string FileDialogTitle(const std::string& title, bool open);
 // and a name to save over that is.
 std::string FileNotFoundPrompt(const std::string& name);
 std::string ReplaceFilePrompt(const std::string& name);
+// What the open dialog says of a chosen path (native) that is no file to open, in the
+// framework's language: not found when nothing is there, what it is when something else than a
+// file is (a folder, a named pipe, a device, a socket); nothing for a file.
+std::optional<std::string> NotAFileToOpen(const std::string& nativePath, const std::string& name);
 
 }  // namespace platform::ui

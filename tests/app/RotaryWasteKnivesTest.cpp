@@ -8,14 +8,18 @@
 
 #include "OutlineSweep.h"
 #include "app/MainFrm.h"
+#include "die/DieCommands.h"
 #include "die/DieboardDlg.h"
+#include "die/DrawingDieCheck.h"
 #include "doc/DocTypes.h"
+#include "edit/EditCommands.h"
 #include "layout/LayoutDialogs.h"
 #include "models/standard/EcmaDlg.h"
 #include "platform/gfx/RecordingCanvas.h"
 #include "platform/ui/ChildFrame.h"
 #include "tests/models/probe/ModelProbe.h"
 #include "view/VeltranoView.h"
+#include "view/ViewTexts.h"
 
 namespace veltrano {
 namespace {
@@ -208,6 +212,75 @@ TEST(RotaryWasteKnives, AFileHoldingKnivesOfNoLengthOpensAndSavesAsItIs) {
     auto* again = dynamic_cast<doc::CVeltranoDoc*>(rig.app->Frame()->ActiveDocument());
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(model_probe::SameRecords(was, model_probe::LayerProbe(*again, layer)));
+}
+
+// Die cut > Check die on that file names each knife of no length with its layer and place,
+// goes to the layout's layer and selects them (and nothing else); the clean-up takes them out
+// in one step that Undo brings back, the check then finds nothing, and the file saved then
+// holds none.
+TEST(RotaryWasteKnives, TheDieCheckNamesTheKnivesOfNoLengthAndTheCleanUpTakesThemOut) {
+    const int layer = doc::layer::LayoutBottom;
+    sweep::Rig rig(sweep::EcmaCatalogue());
+    ASSERT_NE(rig.app->Docs().OpenDocumentFile(kSavedWithZeroKnives), nullptr);
+    auto* opened = dynamic_cast<doc::CVeltranoDoc*>(rig.app->Frame()->ActiveDocument());
+    ASSERT_NE(opened, nullptr);
+    view::CVeltranoView* v = view::CVeltranoView::GetView();
+    ASSERT_NE(v, nullptr);
+    v->m_layer = doc::layer::Bottom;
+    const std::size_t before = rig.host.Messages().size();
+    ASSERT_TRUE(rig.driver->Command(die::diecmd::CheckDie.pl));
+    ASSERT_EQ(rig.host.Messages().size(), before + 1);
+    const std::string told = rig.host.Messages().back().text;
+    const int language = v->m_language;
+    const std::string layerName = v->m_texts[static_cast<std::size_t>(view::LayerNameSlot(layer))];
+    EXPECT_NE(told.find(":\n" + layerName + ":\n    "), std::string::npos) << told;
+    const std::string kind =
+        "\n    " + die::FaultKindText(doc::DieFaultKind::ZeroLength, language) + " ";
+    int listed = 0;
+    for (std::size_t at = told.find(kind); at != std::string::npos; at = told.find(kind, at + 1))
+        ++listed;
+    EXPECT_EQ(listed, 28) << told;
+    EXPECT_NE(told.find(language == 1 ? "(28)" : "28 faults"), std::string::npos) << told;
+    // Each at its place: the layout's top and bottom edges.
+    int placed = 0;
+    for (const char* y : {"355.00)", "-137.50)", "355,00)", "-137,50)"})
+        for (std::size_t at = told.find(y); at != std::string::npos; at = told.find(y, at + 1))
+            ++placed;
+    EXPECT_EQ(placed, 28) << told;
+    EXPECT_EQ(v->m_layer, layer);
+    const doc::LayerGroup& g = *opened->Layer(layer);
+    int selected = 0;
+    for (const auto& l : g.m_aLines) {
+        const bool none = std::hypot(l->x2 - l->x1, l->y2 - l->y1) <= doc::kDieTolerance;
+        EXPECT_EQ(l->selected != 0, none);
+        selected += l->selected != 0;
+    }
+    EXPECT_EQ(selected, 28);
+
+    // The clean-up, with nothing selected: every record of no length goes, in one step.
+    ASSERT_TRUE(rig.driver->Command(edit::cmd::SelectNone.pl));
+    const model_probe::LayerProbe was(*opened, layer);
+    ASSERT_TRUE(rig.driver->Command(edit::cmd::Reduce.pl));
+    EXPECT_EQ(NoLengthCount(Knives(*opened, layer)), 0);
+    EXPECT_EQ(model_probe::LayerProbe(*opened, layer).countByKind(doc::kind::Knife), 348 - 28);
+    ASSERT_TRUE(rig.driver->Command(edit::cmd::Undo.pl));
+    EXPECT_TRUE(model_probe::SameRecords(was, model_probe::LayerProbe(*opened, layer)));
+    ASSERT_TRUE(rig.driver->Command(edit::cmd::Redo.pl));
+    EXPECT_EQ(NoLengthCount(Knives(*opened, layer)), 0);
+    ASSERT_TRUE(rig.driver->Command(die::diecmd::CheckDie.en));
+    EXPECT_EQ(rig.host.Messages().back().text, language == 1
+                                                   ? "Sprawdzenie wykrojnika nie znalazło błędów."
+                                                   : "The die check found no faults.");
+
+    const std::string path = rig.dir.Win() + "cleaned.veltra";
+    rig.host.AnswerFile(path);
+    ASSERT_TRUE(rig.driver->Command(platform::ui::FileSaveAs.pl));
+    ASSERT_TRUE(rig.driver->Command(platform::ui::FileClose.pl));
+    ASSERT_NE(rig.app->Docs().OpenDocumentFile(path), nullptr);
+    auto* again = dynamic_cast<doc::CVeltranoDoc*>(rig.app->Frame()->ActiveDocument());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(NoLengthCount(Knives(*again, layer)), 0);
+    EXPECT_EQ(model_probe::LayerProbe(*again, layer).countByKind(doc::kind::Knife), 348 - 28);
 }
 
 }  // namespace

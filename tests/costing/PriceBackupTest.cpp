@@ -305,4 +305,59 @@ TEST_F(BackupFiles, WhatTheJournalCannotSettleIsSettledAndNamed) {
     }
 }
 
+// What stands under the journal's or a staged list's name and cannot be removed (a folder with
+// files in it) is renamed beside it with all it holds; when no name is free it stays, is named
+// as blocking at every settling, and a restore is refused before anything is written.
+TEST_F(BackupFiles, WhatStandsInARestoresWayIsSetAsideOrNamedEveryTime) {
+    WriteLists("backup", true);
+    ASSERT_EQ(BackupPriceLists(db_.Folder(), out_.File("b.dat")), BackupResult::Written);
+    const std::vector<std::string> backup = Lists();
+    WriteLists("before", true);
+    const std::vector<std::string> before = Lists();
+    const std::string journal = db_.File("PriceListRestore.db");
+    const std::string staged = db_.File(".Print.db.restore");
+    for (const std::string& name : {journal, staged}) {
+        std::filesystem::create_directory(name);
+        WriteBytes(name + "/kept", "the user's");
+    }
+    // One name of each run is taken already: the next is used.
+    std::filesystem::create_directory(db_.File("Print.db.restore.kept"));
+    const RestoreSettlement settled = FinishPriceListRestore(db_.Folder());
+    EXPECT_TRUE(settled.done);
+    ASSERT_EQ(settled.setAside.size(), 2u);
+    EXPECT_EQ(settled.setAside[0].from, journal);
+    EXPECT_EQ(settled.setAside[0].to, db_.File("PriceListRestore.db.kept"));
+    EXPECT_EQ(settled.setAside[1].from, staged);
+    EXPECT_EQ(settled.setAside[1].to, db_.File("Print.db.restore.kept2"));
+    EXPECT_EQ(ReadBytes(db_.File("PriceListRestore.db.kept/kept")), "the user's");
+    EXPECT_EQ(ReadBytes(db_.File("Print.db.restore.kept2/kept")), "the user's");
+    EXPECT_EQ(Lists(), before);
+    EXPECT_EQ(SetAsideText(settled.setAside[0], 0),
+              "The folder \"" + journal +
+                  "\" stood in the way of restoring the price lists from a backup. It has been "
+                  "moved with all it holds to \"" +
+                  db_.File("PriceListRestore.db.kept") + "\".");
+
+    // Every name taken: it stays and blocks every restore, said each time.
+    std::filesystem::create_directory(staged);
+    WriteBytes(staged + "/kept", "the user's");
+    for (int n = 2; n <= kMostKeptNames; ++n)
+        std::filesystem::create_directory(db_.File("Print.db.restore.kept" + std::to_string(n)));
+    for (int time = 0; time < 2; ++time) {
+        RestoreSettlement first;
+        EXPECT_EQ(RestorePriceLists(db_.Folder(), out_.File("b.dat"), nullptr, &first),
+                  RestoreResult::Blocked);
+        EXPECT_FALSE(first.done);
+        EXPECT_EQ(first.blocked, std::vector<std::string>{staged});
+        EXPECT_EQ(Lists(), before);
+        EXPECT_EQ(ReadBytes(staged + "/kept"), "the user's");
+    }
+    EXPECT_NE(BlockedText(staged, 1).find(staged), std::string::npos);
+
+    std::filesystem::remove_all(db_.File("Print.db.restore.kept5"));
+    EXPECT_EQ(RestorePriceLists(db_.Folder(), out_.File("b.dat")), RestoreResult::Restored);
+    EXPECT_EQ(Lists(), backup);
+    EXPECT_EQ(ReadBytes(db_.File("Print.db.restore.kept5/kept")), "the user's");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "edit/EditRecords.h"
@@ -337,3 +338,59 @@ TEST(LineCleanup, LongRunsGiveThePairwiseResult) {
                 EXPECT_EQ(fast.Top() ? Entries(*fast.Top()) : "", Entries(reference));
             }
 }
+
+namespace {
+
+// The clean-up commands also take out the records of no length (as the die check counts them:
+// up to its tolerance, of any kind but construction lines), in the same step: one Undo brings
+// back the drawing as it was, Redo the cleaned one. With a selection, only selected ones go.
+TEST(LineCleanup, TheCommandsTakeOutRecordsOfNoLength) {
+    for (const bool reduce : {true, false}) {
+        for (const bool selection : {false, true}) {
+            SCOPED_TRACE(std::string(reduce ? "reduce" : "connect") +
+                         (selection ? ", selection" : ""));
+            EditRig rig;
+            doc::CVeltranoDoc& d = rig.document;
+            // Lines of no length as older files hold them (the document refuses to add one).
+            auto zero = [&d](int kind, double x, double y) {
+                d.GetLineArray()->Add(std::make_unique<doc::CLinia>(kind, x, y, x, y));
+            };
+            d.AddLine(1, 0, 0, 10, 0);
+            zero(1, 10, 5);                // a knife of no length
+            d.AddLine(2, 3, 3, 3.005, 3);  // a crease shorter than the tolerance
+            zero(2000, 4, 4);              // a construction point stays
+            // Overlaps the first, or touches it: merged either way.
+            d.AddLine(1, reduce ? 5 : 10, 0, 20, 0);
+            zero(1, 0, 50);                       // unselected, of no length
+            d.AddArc(1, 30, 30, 0.003, 0, 90);    // a quarter of 0.005 mm
+            d.AddArc(3, 30, 30, 5.0, 10, 10.05);  // a sweep of 0.004 mm
+            d.AddArc(1, 60, 60, 5.0, 0, 90);
+            if (selection) {
+                for (int i : {0, 1, 2, 3, 4}) d.GetLine(i)->selected = 1;
+                d.GetArc(1)->selected = 1;
+            }
+            d.SetModifiedFlag(false);
+            const std::string before = Dump(d, 0);
+            rig.Command(reduce ? cmd::Reduce.pl : cmd::Connect.en);
+            std::vector<Seg> lines;
+            for (int i = 0; i < d.GetLineCount(); ++i) {
+                const doc::CLinia& l = *d.GetLine(i);
+                lines.emplace_back(l.kind, l.x1, l.y1, l.x2, l.y2);
+            }
+            std::vector<Seg> expected = {{1, 0, 0, 20, 0}, {2000, 4, 4, 4, 4}};
+            if (selection) expected.emplace_back(1, 0, 50, 0, 50);
+            EXPECT_EQ(lines, expected);
+            ASSERT_EQ(d.GetArcCount(), selection ? 2 : 1);
+            EXPECT_EQ(d.GetArc(d.GetArcCount() - 1)->radius, 5.0);
+            EXPECT_TRUE(d.IsModified());
+            EXPECT_EQ(rig.StackSize(), 1);
+            const std::string after = Dump(d, 0);
+            rig.Command(cmd::Undo.pl);
+            EXPECT_EQ(Dump(d, 0), before);
+            rig.Command(cmd::Redo.pl);
+            EXPECT_EQ(Dump(d, 0), after);
+        }
+    }
+}
+
+}  // namespace

@@ -421,8 +421,8 @@ TEST(PalletSettings, ADamagedOldCalcFileIsNamedNotShownAsAFolder) {
 }
 
 // A pipe in place of a settings file is no file: the settings are made at once (a blocking
-// open would wait for a writer for ever) and the pipe counts as a file that does not open: the
-// next source decides.
+// open would wait for a writer for ever), the pipe counts as a file that does not open (the
+// next source decides) and is named with what it is, in the program's language.
 TEST(PalletSettings, APipeInPlaceOfASettingsFileDoesNotOpen) {
     for (const char* name :
          {"SettingsV5.db", "Settings.db", "SettingsDBPath.db", "SettingsCalc.db"}) {
@@ -437,7 +437,15 @@ TEST(PalletSettings, APipeInPlaceOfASettingsFileDoesNotOpen) {
         PalletSettings s(e.env);
         EXPECT_EQ(s.m_language, languageFile ? 1 : 0);
         EXPECT_EQ(s.m_databaseFolder, e.env.programFolder + "Database\\");
-        EXPECT_TRUE(e.messages.empty());
+        ASSERT_EQ(e.messages.size(), 1u);
+        EXPECT_FALSE(e.messages[0].second);
+        EXPECT_EQ(e.messages[0].first,
+                  languageFile ? "Nie można odczytać pliku \"" + e.tmp.Native(name) +
+                                     "\": to potok nazwany (FIFO), nie plik. Program działa dalej "
+                                     "bez niego."
+                               : "The file \"" + e.tmp.Native(name) +
+                                     "\" cannot be read: it is a named pipe (FIFO), not a file. "
+                                     "The program goes on without it.");
     }
 }
 

@@ -2,7 +2,14 @@
 
 #include "platform/ui/FrameworkTexts.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace platform::ui {
 namespace {
@@ -74,4 +81,27 @@ TEST(FileDialogRules, QuestionsInTheProgramsLanguage) {
               "plan.veltra\nNie znaleziono pliku.\nSprawdź nazwę pliku i spróbuj ponownie.");
     EXPECT_EQ(platform::ui::FileDialogTitle("", false), "Zapisz jako");
     platform::ui::SetFrameworkLanguage(platform::ui::FrameworkLanguage::English);
+}
+
+// A chosen name that holds no file is said for what it is, in the program's language; a file
+// is no refusal, and nothing there is not found.
+TEST(FileDialogRules, ANameThatHoldsNoFileIsSaidForWhatItIs) {
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("dialog_rules_" + std::to_string(::getpid())))
+            .string();
+    std::filesystem::create_directories(folder + "/plans");
+    ASSERT_EQ(::mkfifo((folder + "/pipe.veltra").c_str(), 0600), 0);
+    { std::ofstream(folder + "/plan.veltra") << "x"; }
+    EXPECT_EQ(platform::ui::NotAFileToOpen(folder + "/pipe.veltra", "pipe.veltra"),
+              "pipe.veltra\nIt is a named pipe (FIFO), not a file.\nChoose a file.");
+    EXPECT_EQ(platform::ui::NotAFileToOpen(folder + "/plans", "plans"),
+              "plans\nIt is a folder, not a file.\nChoose a file.");
+    EXPECT_EQ(platform::ui::NotAFileToOpen(folder + "/none.veltra", "none.veltra"),
+              platform::ui::FileNotFoundPrompt("none.veltra"));
+    EXPECT_EQ(platform::ui::NotAFileToOpen(folder + "/plan.veltra", "plan.veltra"), std::nullopt);
+    platform::ui::SetFrameworkLanguage(platform::ui::FrameworkLanguage::Polish);
+    EXPECT_EQ(platform::ui::NotAFileToOpen(folder + "/pipe.veltra", "pipe.veltra"),
+              "pipe.veltra\nTo potok nazwany (FIFO), nie plik.\nWybierz plik.");
+    platform::ui::SetFrameworkLanguage(platform::ui::FrameworkLanguage::English);
+    std::filesystem::remove_all(folder);
 }
