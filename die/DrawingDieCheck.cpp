@@ -156,6 +156,7 @@ bool (*RulesAtFault(doc::DieFaultKind kind))(int) {
     switch (kind) {
         case doc::DieFaultKind::Crossing:
         case doc::DieFaultKind::OpenEnd:
+        case doc::DieFaultKind::Touching:
             return IsKnife;
         default:
             return IsRule;
@@ -340,6 +341,12 @@ std::string FaultKindText(doc::DieFaultKind kind, int language) {
                       : "a crease or perforation runs outside the blank";
         case doc::DieFaultKind::OpenEnd:
             return pl ? "nóż wychodzi poza narożnik" : "a knife runs on past a corner";
+        case doc::DieFaultKind::Touching:
+            return pl ? "dwa noże stykają się bez materiału między nimi"
+                      : "two knives touch with no board between them";
+        case doc::DieFaultKind::RuleThroughKnife:
+            return pl ? "big lub perforacja przechodzi przez nóż"
+                      : "a crease or perforation runs through a knife";
     }
     return {};
 }
