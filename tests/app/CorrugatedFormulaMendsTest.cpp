@@ -239,7 +239,9 @@ TEST(CorrugatedFormulaMends, PostalLockThumbCutsKeepToTheirSlots) {
         const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &c.size);
         EXPECT_EQ(o.refusal, "");
         EXPECT_TRUE(o.taken) << o.values;
-        if (o.taken) EXPECT_EQ(rig.Problem(), "") << o.values;
+        if (o.taken) {
+            EXPECT_EQ(rig.Problem(), "") << o.values;
+        }
     }
 }
 
