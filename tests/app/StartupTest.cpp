@@ -287,188 +287,189 @@ TEST_F(StartupTest, AFoldersFileNamingNoDatabaseIsToldAndTheDefaultUsed) {
     ASSERT_TRUE(Start(false));
     EXPECT_EQ(Frame().DatabaseFolder, dir.Win() + "Mine\\");
     EXPECT_EQ(app->ImportBitmapsFolder, dir.Win());
+}
 
-    // A folder with files in it under the journal's or a staged list's name is no restore's: the
-    // start moves it aside with all it holds and says where, in the start's language, and a
-    // restore from a sound backup then works. Nothing is left to say at the next start.
-    TEST_F(StartupTest, AFolderInTheWayOfARestoreIsSetAsideAndTheRestoreWorks) {
-        for (const char* name : {"PriceListRestore.db", ".Paper.db.restore"}) {
-            for (const bool polish : {false, true}) {
-                SCOPED_TRACE(std::string(name) + (polish ? " Polish" : " English"));
-                for (const auto& e : std::filesystem::directory_iterator(dir.Native()))
-                    std::filesystem::remove_all(e.path());
-                ASSERT_TRUE(std::filesystem::create_directory(dir.NativeFile("Database")));
-                for (const char* list : {"Paper.db", "Print.db", "Foil.db", "Lacquer.db"})
-                    dir.Write(std::string("Database/") + list, std::string("backup ") + list);
-                ASSERT_EQ(costing::BackupPriceLists(dir.Win() + "Database\\", dir.Win() + "b.dat"),
-                          costing::BackupResult::Written);
-                dir.Write("Database/Paper.db", "old paper");
-                const std::string blocker = std::string("Database/") + name;
-                ASSERT_TRUE(std::filesystem::create_directory(dir.NativeFile(blocker)));
-                dir.Write(blocker + "/notes.txt", "the user's");
+// A folder with files in it under the journal's or a staged list's name is no restore's: the
+// start moves it aside with all it holds and says where, in the start's language, and a
+// restore from a sound backup then works. Nothing is left to say at the next start.
+TEST_F(StartupTest, AFolderInTheWayOfARestoreIsSetAsideAndTheRestoreWorks) {
+    for (const char* name : {"PriceListRestore.db", ".Paper.db.restore"}) {
+        for (const bool polish : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (polish ? " Polish" : " English"));
+            for (const auto& e : std::filesystem::directory_iterator(dir.Native()))
+                std::filesystem::remove_all(e.path());
+            ASSERT_TRUE(std::filesystem::create_directory(dir.NativeFile("Database")));
+            for (const char* list : {"Paper.db", "Print.db", "Foil.db", "Lacquer.db"})
+                dir.Write(std::string("Database/") + list, std::string("backup ") + list);
+            ASSERT_EQ(costing::BackupPriceLists(dir.Win() + "Database\\", dir.Win() + "b.dat"),
+                      costing::BackupResult::Written);
+            dir.Write("Database/Paper.db", "old paper");
+            const std::string blocker = std::string("Database/") + name;
+            ASSERT_TRUE(std::filesystem::create_directory(dir.NativeFile(blocker)));
+            dir.Write(blocker + "/notes.txt", "the user's");
 
-                const std::size_t before = host.Messages().size();
-                ASSERT_TRUE(Start(polish));
-                const std::string kept =
-                    std::string("Database/") + (name[0] == '.' ? name + 1 : name) + ".kept";
-                const std::string text = costing::SetAsideText(
-                    {dir.Win() + "Database\\" + name, dir.Win() + "Database\\" + kept.substr(9)},
-                    polish ? 1 : 0);
-                EXPECT_NE(text.find(dir.NativeFile(blocker)), std::string::npos);
-                EXPECT_NE(text.find(dir.NativeFile(kept)), std::string::npos);
-                int shown = 0;
-                for (std::size_t i = before; i < host.Messages().size(); ++i)
-                    shown += host.Messages()[i].text == text ? 1 : 0;
-                EXPECT_EQ(shown, 1);
-                EXPECT_FALSE(dir.Exists(blocker));
-                EXPECT_EQ(dir.Read(kept + "/notes.txt"), "the user's");
-                EXPECT_EQ(dir.Read("Database/Paper.db"), "old paper");
-                app.reset();
+            const std::size_t before = host.Messages().size();
+            ASSERT_TRUE(Start(polish));
+            const std::string kept =
+                std::string("Database/") + (name[0] == '.' ? name + 1 : name) + ".kept";
+            const std::string text = costing::SetAsideText(
+                {dir.Win() + "Database\\" + name, dir.Win() + "Database\\" + kept.substr(9)},
+                polish ? 1 : 0);
+            EXPECT_NE(text.find(dir.NativeFile(blocker)), std::string::npos);
+            EXPECT_NE(text.find(dir.NativeFile(kept)), std::string::npos);
+            int shown = 0;
+            for (std::size_t i = before; i < host.Messages().size(); ++i)
+                shown += host.Messages()[i].text == text ? 1 : 0;
+            EXPECT_EQ(shown, 1);
+            EXPECT_FALSE(dir.Exists(blocker));
+            EXPECT_EQ(dir.Read(kept + "/notes.txt"), "the user's");
+            EXPECT_EQ(dir.Read("Database/Paper.db"), "old paper");
+            app.reset();
 
-                EXPECT_EQ(costing::RestorePriceLists(dir.Win() + "Database\\", dir.Win() + "b.dat"),
-                          costing::RestoreResult::Restored);
-                EXPECT_EQ(dir.Read("Database/Paper.db"), "backup Paper.db");
-                const std::size_t second = host.Messages().size();
-                ASSERT_TRUE(Start(polish));
-                for (std::size_t i = second; i < host.Messages().size(); ++i)
-                    EXPECT_EQ(host.Messages()[i].text.find(dir.NativeFile("Database/")),
-                              std::string::npos)
-                        << host.Messages()[i].text;
-                app.reset();
-            }
+            EXPECT_EQ(costing::RestorePriceLists(dir.Win() + "Database\\", dir.Win() + "b.dat"),
+                      costing::RestoreResult::Restored);
+            EXPECT_EQ(dir.Read("Database/Paper.db"), "backup Paper.db");
+            const std::size_t second = host.Messages().size();
+            ASSERT_TRUE(Start(polish));
+            for (std::size_t i = second; i < host.Messages().size(); ++i)
+                EXPECT_EQ(host.Messages()[i].text.find(dir.NativeFile("Database/")),
+                          std::string::npos)
+                    << host.Messages()[i].text;
+            app.reset();
         }
     }
+}
 
-    TEST_F(StartupTest, PolishStartAndTheStatusErrorCodesInTheLog) {
-        host.SystemFake().lastError = 183;
-        ASSERT_TRUE(Start(true));
-        const std::string log = dir.Read("Log1.txt");
-        EXPECT_NE(log.find("4.Choose language\r\n5.Polish\r\n6.mainfrm_txt read\r\n"),
-                  std::string::npos);
-        EXPECT_NE(log.find("17.\r\nres: 1, res2: 1, statErr: 183, statErr2: 183\r\n18.\r\n"),
-                  std::string::npos);
-        EXPECT_EQ(Frame().HelpFile, dir.Win() + "Manual\\PL\\index.htm");
-        EXPECT_EQ(Frame().Title(), "Veltrano (PL) - Veltrano1");
-    }
+TEST_F(StartupTest, PolishStartAndTheStatusErrorCodesInTheLog) {
+    host.SystemFake().lastError = 183;
+    ASSERT_TRUE(Start(true));
+    const std::string log = dir.Read("Log1.txt");
+    EXPECT_NE(log.find("4.Choose language\r\n5.Polish\r\n6.mainfrm_txt read\r\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("17.\r\nres: 1, res2: 1, statErr: 183, statErr2: 183\r\n18.\r\n"),
+              std::string::npos);
+    EXPECT_EQ(Frame().HelpFile, dir.Win() + "Manual\\PL\\index.htm");
+    EXPECT_EQ(Frame().Title(), "Veltrano (PL) - Veltrano1");
+}
 
-    TEST_F(StartupTest, ALaterStartKeepsNoLineOfTheEarlierOne) {
-        dir.Write("Log1.txt", std::string(5000, 'x'));
-        ASSERT_TRUE(Start(false));
-        EXPECT_EQ(dir.Read("Log1.txt"), kFirstStartLogEnglish);
-    }
+TEST_F(StartupTest, ALaterStartKeepsNoLineOfTheEarlierOne) {
+    dir.Write("Log1.txt", std::string(5000, 'x'));
+    ASSERT_TRUE(Start(false));
+    EXPECT_EQ(dir.Read("Log1.txt"), kFirstStartLogEnglish);
+}
 
-    TEST_F(StartupTest, AReadOnlyLogIsSkippedWithoutAWord) {
-        dir.Write("Log1.txt", "old\r\n");
-        ASSERT_EQ(chmod(dir.NativeFile("Log1.txt").c_str(), 0444), 0);
-        ASSERT_TRUE(Start(false));
-        EXPECT_EQ(dir.Read("Log1.txt"), "old\r\n");
-        // Only the first step keeps its line: it is set before the file is tried.
-        EXPECT_EQ(Frame().Log().Text(), "1.Read settings\r\n");
-        for (const auto& m : host.Messages()) EXPECT_EQ(m.text.find("Log1"), std::string::npos);
-        EXPECT_EQ(dir.Read("SettingsV5.db").size(), 1001u);
-    }
+TEST_F(StartupTest, AReadOnlyLogIsSkippedWithoutAWord) {
+    dir.Write("Log1.txt", "old\r\n");
+    ASSERT_EQ(chmod(dir.NativeFile("Log1.txt").c_str(), 0444), 0);
+    ASSERT_TRUE(Start(false));
+    EXPECT_EQ(dir.Read("Log1.txt"), "old\r\n");
+    // Only the first step keeps its line: it is set before the file is tried.
+    EXPECT_EQ(Frame().Log().Text(), "1.Read settings\r\n");
+    for (const auto& m : host.Messages()) EXPECT_EQ(m.text.find("Log1"), std::string::npos);
+    EXPECT_EQ(dir.Read("SettingsV5.db").size(), 1001u);
+}
 
-    TEST(StartupLogTest, AStepWhoseFileWouldNotOpenIsLostForGood) {
+TEST(StartupLogTest, AStepWhoseFileWouldNotOpenIsLostForGood) {
+    apptest::TempFolder dir;
+    StartupLog log(dir.Win());
+    log.Begin("1.a\r\n");
+    log.Append("2.b\r\n");
+    ASSERT_EQ(chmod(dir.NativeFile("Log1.txt").c_str(), 0444), 0);
+    log.Append("3.c\r\n");
+    ASSERT_EQ(chmod(dir.NativeFile("Log1.txt").c_str(), 0644), 0);
+    log.Append("4.d\r\n");
+    EXPECT_EQ(dir.Read("Log1.txt"), "1.a\r\n2.b\r\n4.d\r\n");
+}
+
+// The start's language from the system and the two settings files.
+TEST(StartLanguage, SystemAndSettingsFiles) {
+    using Bytes = apptest::Bytes;
+    using File = std::optional<std::string>;
+    const File none;
+    struct Case {
+        const char* name;
+        bool systemIsPolish;
+        File v5;
+        File legacy;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no file, Polish system", true, none, none, 1},
+        {"no file, English system", false, none, none, 0},
+        {"v5 English beats a Polish system", true, Bytes().I32(11).I32(0).Data(), none, 0},
+        {"v5 Polish beats an English system", false, Bytes().I32(5).I32(1).Data(), none, 1},
+        {"v4 keeps the system's even with Settings.db", true, Bytes().I32(4).I32(0).Data(),
+         std::string(1, '\0'), 1},
+        {"a version of -1 counts as large", true, Bytes().I32(-1).I32(0).Data(), none, 0},
+        {"only Settings.db, byte 0", true, none, std::string(1, '\0'), 0},
+        {"only Settings.db, byte 1", false, none, std::string("\1rest"), 1},
+        {"empty Settings.db", true, none, std::string(), 1},
+        {"v5 shorter than its version", false, std::string("\5\0", 2), none, 0},
+        {"damaged language value", true, Bytes().I32(11).I32(7).Data(), none, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         apptest::TempFolder dir;
-        StartupLog log(dir.Win());
-        log.Begin("1.a\r\n");
-        log.Append("2.b\r\n");
-        ASSERT_EQ(chmod(dir.NativeFile("Log1.txt").c_str(), 0444), 0);
-        log.Append("3.c\r\n");
-        ASSERT_EQ(chmod(dir.NativeFile("Log1.txt").c_str(), 0644), 0);
-        log.Append("4.d\r\n");
-        EXPECT_EQ(dir.Read("Log1.txt"), "1.a\r\n2.b\r\n4.d\r\n");
+        if (c.v5) dir.Write("SettingsV5.db", *c.v5);
+        if (c.legacy) dir.Write("Settings.db", *c.legacy);
+        EXPECT_EQ(ChooseStartLanguage(dir.Win(), c.systemIsPolish), c.expected);
     }
+}
 
-    // The start's language from the system and the two settings files.
-    TEST(StartLanguage, SystemAndSettingsFiles) {
-        using Bytes = apptest::Bytes;
-        using File = std::optional<std::string>;
-        const File none;
-        struct Case {
-            const char* name;
-            bool systemIsPolish;
-            File v5;
-            File legacy;
-            int expected;
-        };
-        const Case cases[] = {
-            {"no file, Polish system", true, none, none, 1},
-            {"no file, English system", false, none, none, 0},
-            {"v5 English beats a Polish system", true, Bytes().I32(11).I32(0).Data(), none, 0},
-            {"v5 Polish beats an English system", false, Bytes().I32(5).I32(1).Data(), none, 1},
-            {"v4 keeps the system's even with Settings.db", true, Bytes().I32(4).I32(0).Data(),
-             std::string(1, '\0'), 1},
-            {"a version of -1 counts as large", true, Bytes().I32(-1).I32(0).Data(), none, 0},
-            {"only Settings.db, byte 0", true, none, std::string(1, '\0'), 0},
-            {"only Settings.db, byte 1", false, none, std::string("\1rest"), 1},
-            {"empty Settings.db", true, none, std::string(), 1},
-            {"v5 shorter than its version", false, std::string("\5\0", 2), none, 0},
-            {"damaged language value", true, Bytes().I32(11).I32(7).Data(), none, 1},
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.name);
-            apptest::TempFolder dir;
-            if (c.v5) dir.Write("SettingsV5.db", *c.v5);
-            if (c.legacy) dir.Write("Settings.db", *c.legacy);
-            EXPECT_EQ(ChooseStartLanguage(dir.Win(), c.systemIsPolish), c.expected);
-        }
-    }
+// A file that does not open for reading and writing is not there, for the start language as
+// for the frame's settings.
+TEST(StartLanguage, ReadOnlyFilesCountAsMissing) {
+    using Bytes = apptest::Bytes;
+    apptest::TempFolder dir;
+    dir.Write("SettingsV5.db", Bytes().I32(11).I32(1).Data());
+    ASSERT_EQ(chmod(dir.NativeFile("SettingsV5.db").c_str(), 0444), 0);
+    EXPECT_EQ(ChooseStartLanguage(dir.Win(), false), 0);
+    dir.Write("Settings.db", std::string(1, '\1'));
+    EXPECT_EQ(ChooseStartLanguage(dir.Win(), false), 1);
+    ASSERT_EQ(chmod(dir.NativeFile("Settings.db").c_str(), 0444), 0);
+    EXPECT_EQ(ChooseStartLanguage(dir.Win(), false), 0);
+}
 
-    // A file that does not open for reading and writing is not there, for the start language as
-    // for the frame's settings.
-    TEST(StartLanguage, ReadOnlyFilesCountAsMissing) {
-        using Bytes = apptest::Bytes;
-        apptest::TempFolder dir;
-        dir.Write("SettingsV5.db", Bytes().I32(11).I32(1).Data());
-        ASSERT_EQ(chmod(dir.NativeFile("SettingsV5.db").c_str(), 0444), 0);
-        EXPECT_EQ(ChooseStartLanguage(dir.Win(), false), 0);
-        dir.Write("Settings.db", std::string(1, '\1'));
-        EXPECT_EQ(ChooseStartLanguage(dir.Win(), false), 1);
-        ASSERT_EQ(chmod(dir.NativeFile("Settings.db").c_str(), 0444), 0);
-        EXPECT_EQ(ChooseStartLanguage(dir.Win(), false), 0);
-    }
+// An empty "Settings.db" under a Polish system: menus, frame texts and the new settings file
+// all take the one start language.
+TEST_F(StartupTest, AnEmptyOlderSettingsFileStartsInOneLanguage) {
+    dir.Write("Settings.db", "");
+    ASSERT_TRUE(Start(true));
+    EXPECT_EQ(app->Language, 1);
+    EXPECT_EQ(Frame().Language(), 1);
+    EXPECT_EQ(Frame().AppTitle(), "Veltrano (PL)");
+    EXPECT_EQ(Frame().HelpFile, dir.Win() + "Manual\\PL\\index.htm");
+    EXPECT_NE(dir.Read("Log1.txt").find("5.Polish\r\n"), std::string::npos);
+    EXPECT_EQ(apptest::I32At(dir.Read("SettingsV5.db"), 4), 1);
+}
 
-    // An empty "Settings.db" under a Polish system: menus, frame texts and the new settings file
-    // all take the one start language.
-    TEST_F(StartupTest, AnEmptyOlderSettingsFileStartsInOneLanguage) {
-        dir.Write("Settings.db", "");
-        ASSERT_TRUE(Start(true));
-        EXPECT_EQ(app->Language, 1);
-        EXPECT_EQ(Frame().Language(), 1);
-        EXPECT_EQ(Frame().AppTitle(), "Veltrano (PL)");
-        EXPECT_EQ(Frame().HelpFile, dir.Win() + "Manual\\PL\\index.htm");
-        EXPECT_NE(dir.Read("Log1.txt").find("5.Polish\r\n"), std::string::npos);
-        EXPECT_EQ(apptest::I32At(dir.Read("SettingsV5.db"), 4), 1);
-    }
+TEST_F(StartupTest, TheStartLanguagePicksTheMenusAndTheTitle) {
+    dir.Write("SettingsV5.db", apptest::Bytes().I32(5).I32(0).Data());
+    ASSERT_TRUE(Start(true));
+    EXPECT_EQ(app->Language, 0);
+    EXPECT_EQ(Frame().AppTitle(), "Veltrano (EN)");
+    // A document is open, so the document menu of the language is shown.
+    EXPECT_EQ(Frame().CurrentMenu().id, 471);
+    EXPECT_EQ(Frame().CurrentMenu().popups.front().text, "&File");
+    ASSERT_NE(Frame().Accelerators(), nullptr);
+    EXPECT_EQ(Frame().Accelerators()->entries.size(), 99u);
+}
 
-    TEST_F(StartupTest, TheStartLanguagePicksTheMenusAndTheTitle) {
-        dir.Write("SettingsV5.db", apptest::Bytes().I32(5).I32(0).Data());
-        ASSERT_TRUE(Start(true));
-        EXPECT_EQ(app->Language, 0);
-        EXPECT_EQ(Frame().AppTitle(), "Veltrano (EN)");
-        // A document is open, so the document menu of the language is shown.
-        EXPECT_EQ(Frame().CurrentMenu().id, 471);
-        EXPECT_EQ(Frame().CurrentMenu().popups.front().text, "&File");
-        ASSERT_NE(Frame().Accelerators(), nullptr);
-        EXPECT_EQ(Frame().Accelerators()->entries.size(), 99u);
-    }
+TEST_F(StartupTest, ACommandLineFileIsOpenedInsteadOfANewDocument) {
+    apptest::WriteNewDrawing(dir.Win() + "box.veltra");
+    ASSERT_TRUE(Start(false, {dir.Win() + "box.veltra"}));
+    ASSERT_EQ(Frame().Children().size(), 1u);
+    EXPECT_EQ(Frame().ActiveDocument()->Title(), "box.veltra");
+}
 
-    TEST_F(StartupTest, ACommandLineFileIsOpenedInsteadOfANewDocument) {
-        apptest::WriteNewDrawing(dir.Win() + "box.veltra");
-        ASSERT_TRUE(Start(false, {dir.Win() + "box.veltra"}));
-        ASSERT_EQ(Frame().Children().size(), 1u);
-        EXPECT_EQ(Frame().ActiveDocument()->Title(), "box.veltra");
-    }
+TEST_F(StartupTest, AMissingCommandLineFileEndsTheStart) {
+    EXPECT_FALSE(Start(false, {dir.Win() + "missing.veltra"}));
+}
 
-    TEST_F(StartupTest, AMissingCommandLineFileEndsTheStart) {
-        EXPECT_FALSE(Start(false, {dir.Win() + "missing.veltra"}));
-    }
-
-    TEST_F(StartupTest, EmbeddingStartsHiddenWithoutADocument) {
-        ASSERT_TRUE(Start(false, {"/Embedding"}));
-        EXPECT_TRUE(Frame().Children().empty());
-    }
+TEST_F(StartupTest, EmbeddingStartsHiddenWithoutADocument) {
+    ASSERT_TRUE(Start(false, {"/Embedding"}));
+    EXPECT_TRUE(Frame().Children().empty());
+}
 
 }  // namespace
 }  // namespace veltrano
