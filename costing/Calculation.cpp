@@ -196,6 +196,22 @@ void CostingLists::SplitReserves() {
 
 // ---- shared rules ----------------------------------------------------------------------------
 
+namespace {
+
+// The quantity with the entry's reserve (per cent or pieces), not yet kept inside an int.
+double WithReserve(const CReserveItem& r, int quantity) {
+    const double qr = quantity;
+    return r.m_nUnit == 0 ? qr + std::ceil(qr * r.m_dReserve / 100.0) : qr + r.m_dReserve;
+}
+
+// Whether the quantity with the entry's reserve stays within the 32-bit count (an entry of
+// another unit adds none).
+bool ReserveFits(const CReserveItem& r, int quantity) {
+    return (r.m_nUnit != 0 && r.m_nUnit != 1) || !(WithReserve(r, quantity) >= 2147483648.0);
+}
+
+}  // namespace
+
 int ReserveQuantity(const std::vector<CReserveItem>& list, int quantity, int fallback) {
     if (list.empty()) return fallback;
     const CReserveItem* use = &list.back();
@@ -205,10 +221,36 @@ int ReserveQuantity(const std::vector<CReserveItem>& list, int quantity, int fal
             use = &r;
             break;
         }
-    const double qr = quantity;
-    if (use->m_nUnit == 0) return ToInt(qr + std::ceil(qr * use->m_dReserve / 100.0));
-    if (use->m_nUnit == 1) return ToInt(qr + use->m_dReserve);
+    if (use->m_nUnit == 0 || use->m_nUnit == 1) return ToInt(WithReserve(*use, quantity));
     return fallback;
+}
+
+int LargestRunForReserves(const CostingLists& lists) {
+    std::int64_t firstPast = std::int64_t{INT_MAX} + 1;
+    for (const std::vector<CReserveItem>& list : lists.reserveByType) {
+        // Each entry serves the runs above the entry before it up to its own volume, the last
+        // one every run above; within an entry the run with reserve grows with the run, so
+        // the first run past the bound is found by halving.
+        std::int64_t from = 0;
+        for (std::size_t i = 0; i < list.size() && from <= INT_MAX; ++i) {
+            const CReserveItem& r = list[i];
+            const std::int64_t to =
+                i + 1 == list.size() ? INT_MAX : std::min<std::int64_t>(r.m_nVolumeTo, INT_MAX);
+            if (from <= to && !ReserveFits(r, static_cast<int>(to))) {
+                std::int64_t lo = from, hi = to;  // the first past lies in [lo, hi]
+                while (lo < hi) {
+                    const std::int64_t mid = lo + (hi - lo) / 2;
+                    if (ReserveFits(r, static_cast<int>(mid)))
+                        lo = mid + 1;
+                    else
+                        hi = mid;
+                }
+                firstPast = std::min(firstPast, lo);
+            }
+            from = std::max<std::int64_t>(from, std::int64_t{r.m_nVolumeTo} + 1);
+        }
+    }
+    return static_cast<int>(firstPast - 1);
 }
 
 int SheetCount(int quantity, double piecesPerBox, int ups) {
@@ -517,13 +559,13 @@ int TotalRun(int volume, int reserve, int unit, int current) {
     return static_cast<int>(std::clamp<std::int64_t>(total, INT_MIN, INT_MAX));
 }
 
-int MaxReserve(int volume, int unit) {
-    const std::int64_t v = std::max(volume, 0);
+int MaxReserve(int volume, int unit, int largestRun) {
+    const std::int64_t v = std::max(volume, 0), top = largestRun;
     std::int64_t most = INT_MAX;
-    // v + floor(v r / 100) <= INT_MAX holds while v r < 100 (INT_MAX - v + 1).
-    if (unit == 0 && v > 0) most = (100 * (INT_MAX - v + 1) - 1) / v;
-    if (unit == 1) most = INT_MAX - v;
-    return static_cast<int>(std::min<std::int64_t>(most, INT_MAX));
+    // v + floor(v r / 100) <= top holds while v r < 100 (top - v + 1).
+    if (unit == 0 && v > 0) most = (100 * (top - v + 1) - 1) / v;
+    if (unit == 1) most = top - v;
+    return static_cast<int>(std::clamp<std::int64_t>(most, 0, INT_MAX));
 }
 
 std::string FormatLabel(double w, double h) {

@@ -4,6 +4,7 @@
 // small rules of the costing dialog's fields. The dialog, the summary print and the
 // placeholders all read these plain structs.
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -204,10 +205,15 @@ std::string UnitsLabel(int choice, int ups, int secondUps, bool combined, int la
 // 64 bits; a run past the 32-bit maximum (which the reserve field's bound keeps out) stops at
 // it rather than wrapping.
 int TotalRun(int volume, int reserve, int unit, int current);
-// The reserve field's bound: the largest reserve whose run with `volume` still fits 32 bits
-// (2147483647 sheets' worth), in per cent (`unit` 0) or pieces (1); no bound for another unit
-// or for a volume of 0.
-int MaxReserve(int volume, int unit);
+// The largest run with reserve that the price list's run reserves (every kind's, "Reserve.db")
+// take no further than 2147483647 pieces, nor any smaller run: past it a figure of the
+// calculation would stop at the 32-bit maximum. 2147483647 when no reserve bounds it.
+int LargestRunForReserves(const CostingLists& lists);
+// The reserve field's bound: the largest reserve whose run with `volume` is still no more than
+// `largestRun` (2147483647 sheets' worth, or less where the price list's reserves come on top),
+// in per cent (`unit` 0) or pieces (1); no bound for another unit or for a volume of 0 in per
+// cent, and 0 for a volume past `largestRun`.
+int MaxReserve(int volume, int unit, int largestRun = INT_MAX);
 // "Format: %.2f x %.2fmm" with decimal commas.
 std::string FormatLabel(double width, double height);
 

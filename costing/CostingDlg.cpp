@@ -190,16 +190,21 @@ void CCostingDlg::DoDataExchange(ui::DataExchange& dx) {
     dx.ScrollPos(kScrollBar, m_nTableScroll);
     dx.Int(kRun, m_data.orderVolume);
     // A volume below 1 is refused; 0, a new drawing's, may stay until something is priced.
-    if (dx.Saving() && (m_data.orderVolume < 0 || volumeRequired_))
-        dx.Range(kRun, m_data.orderVolume, 1, INT_MAX);
+    // The price list's run reserves come on top of the run, which must still fit 32 bits
+    // with every one of them (as the document stores it).
+    const int largestRun = dx.Saving() ? LargestRunForReserves(m_lists) : INT_MAX;
+    if (dx.Saving() &&
+        (m_data.orderVolume < 0 || volumeRequired_ || m_data.orderVolume > largestRun))
+        dx.Range(kRun, m_data.orderVolume, 1, largestRun);
     dx.Int(kReserve, m_data.reserve);
     dx.Int(kRunTotal, m_data.request.quantityWithReserve);
     dx.ComboIndex(kReserveUnit, m_data.reserveUnit);
     // A negative reserve would take sheets off the run and price a negative cost; one past
-    // what the volume leaves of the run's 32 bits would wrap the run. Checked with the unit
-    // just chosen.
+    // what the volume leaves of the run's 32 bits (less the price list's reserves) would wrap
+    // the run. Checked with the unit just chosen.
     if (dx.Saving())
-        dx.Range(kReserve, m_data.reserve, 0, MaxReserve(m_data.orderVolume, m_data.reserveUnit));
+        dx.Range(kReserve, m_data.reserve, 0,
+                 MaxReserve(m_data.orderVolume, m_data.reserveUnit, largestRun));
     dx.Text(kAddPerPiece, m_strAddPerPiece);
     dx.Text(kAddPerRun, m_strAddPerRun);
     dx.Text(kExtras, m_data.extras);

@@ -150,7 +150,7 @@ void WriteCf2Text(TextOut& o, const doc::CNapis& text, const doc::CVeltranoDoc& 
 std::string ExportCf2(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
     TextOut o;
     o.Reserve(EstimatedSize(d, layer, 100));
-    const doc::LayerExtents box = DieExtents(d, layer);
+    const doc::LayerExtents box = ExportExtents(d, layer);
     o << "$BOF\r\nV2\r\nORDER\r\n\r\nView as PRINT : \r\nEND\r\nMAIN,Untitled\r\nUM\r\nLL,";
     o.Fixed(box.minX, 4) << ',';
     o.Fixed(box.minY, 4) << "\r\nUR,";

@@ -391,7 +391,7 @@ std::string ExportDxf(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
     // and a layout's blocks hold the samples' records.
     const std::uint64_t most = MostHandles(d, layer, s);
     o.Reserve(4096 + static_cast<std::size_t>(most) * (s.dxfTrueColor ? 146 : 130));
-    Header(o, DieExtents(d, layer));
+    Header(o, ExportExtents(d, layer));
     // The seed, the next free handle, is known once the entities are written: its room is
     // kept, as wide as the most handles the layer can take, and filled at the end.
     const std::size_t seedAt = o.Size();

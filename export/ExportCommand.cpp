@@ -75,7 +75,11 @@ const ExportTexts& ExportTextsFor(int language) {
         "written.",
         "PDF Die File",
         "The single-stroke font is not loaded: the texts and dimension values were left out.",
-        0};
+        0,
+        "The layer holds no knives, creases, perforations, cut-creases, scores or graver lines "
+        "for the plotter; no file was written.",
+        "The layer holds no knives, creases, perforations, cut-creases, scores, graver or "
+        "plywood lines for the machine; no file was written."};
     static const ExportTexts kPolish{
         "Exportuj do pliku",
         "Plik AutoCad Interchange",
@@ -94,7 +98,11 @@ const ExportTexts& ExportTextsFor(int language) {
         "zapisano pliku.",
         "Plik wykrojnika PDF",
         "Czcionka jednokreskowa nie jest wczytana: teksty i wartości wymiarów pominięto.",
-        1};
+        1,
+        "Warstwa nie zawiera noży, bigów, perforacji, nożobigów, ryc ani grawerki do "
+        "wykreślenia ploterem; nie zapisano pliku.",
+        "Warstwa nie zawiera noży, bigów, perforacji, nożobigów, ryc, grawerki ani sklejki do "
+        "wycięcia maszyną; nie zapisano pliku."};
     return language == 1 ? kPolish : kEnglish;
 }
 
@@ -108,13 +116,17 @@ WriterOutput RunWriter(ExportFormat format, doc::CVeltranoDoc& d, int layer,
                        const ExportSettings& s, const std::string& programName,
                        const ExportTexts& texts) {
     WriterOutput out;
-    // The extents of DXF and CF2 are the die lines' box: without die lines it is the empty box.
-    const bool noDie = DieExtents(d, layer).IsEmpty() && !HasDieLines(d, layer);
-    if (((format == ExportFormat::Dxf || format == ExportFormat::Cf2 ||
-          format == ExportFormat::Pdf) &&
-         noDie) ||
-        (format == ExportFormat::Gcode && !HasCncPaths(d, layer))) {
+    // Without a rule of the die there is nothing to make a die of; a die box without one (a
+    // card area's) still gives a DXF, a CF2 and a PDF die file, as it always did.
+    const bool rules = HasDieLines(d, layer);
+    if ((format == ExportFormat::Dxf || format == ExportFormat::Cf2 ||
+         format == ExportFormat::Pdf) &&
+        DieExtents(d, layer).IsEmpty() && !rules) {
         out.error = texts.noDieLines;
+        return out;
+    }
+    if (format == ExportFormat::Gcode && !HasCncPaths(d, layer)) {
+        out.error = rules ? texts.noCncLines : texts.noDieLines;
         return out;
     }
     switch (format) {
@@ -135,7 +147,7 @@ WriterOutput RunWriter(ExportFormat format, doc::CVeltranoDoc& d, int layer,
             if (!(s.hpglUnit > 0.0) || !std::isfinite(1.0 / s.hpglUnit))
                 out.error = texts.badHpglUnit;
             else if (!HasHpglPaths(d, layer))
-                out.error = texts.noDieLines;
+                out.error = rules ? texts.noPlotterLines : texts.noDieLines;
             else
                 out.text = ExportHpgl(d, layer, s);
             break;

@@ -28,20 +28,22 @@ struct ExportTexts {
     std::string title, dxfType, cf2Type, hpglType, cncType, svgType, saveError;
     std::string unknownType, badHpglUnit, picturesNotCopied;
     std::string bridgesLeftOut;  // "%d": the number of lines and arcs
-    std::string noDieLines;      // the layer has nothing the format is made of: no file
+    std::string noDieLines;      // the layer has no rule of the die: no file
     std::string pdfType;
     std::string textsLeftOut;  // no single-stroke font to draw the texts with
     int language = 0;          // the PDF die's layer names
+    // Rules there are, but none of the kinds the plotter draws or the machine cuts: no file.
+    std::string noPlotterLines, noCncLines;
 };
 const ExportTexts& ExportTextsFor(int language);  // 0 English, 1 Polish
 // The save dialog's filter: DXF, CF2, HPGL, CNC, SVG and PDF (Illustrator is not offered).
 std::string ExportFilter(const ExportTexts& t);
 
 // The whole file of a format for one layer, or an error message (nothing to write). A notice
-// tells of something the file leaves out; it is written all the same. A layer without die lines
-// gives no DXF, CF2 or PDF die file (their extents are those of the die lines), nor an HPGL
-// or G-code file without a line or arc of the kinds those programs draw. The PDF's bytes are
-// binary.
+// tells of something the file leaves out; it is written all the same. A layer without a rule of
+// the die (its own, or one of the samples or blocks it places) gives no DXF, CF2, PDF die, HPGL
+// or G-code file, and one whose rules are all of kinds the plotter or the machine leaves out no
+// HPGL or G-code file. The PDF's bytes are binary.
 struct WriterOutput {
     std::string text;
     std::vector<SvgPicture> pictures;

@@ -83,6 +83,19 @@ void Layout(TextOut& o, doc::CVeltranoDoc& d, int layer) {
     o << x0 << ' ' << y1 << " m\r\n" << x1 << ' ' << y1 << " L\r\ns\r\n";
 }
 
+// The free layout: the lines and arcs of the blocks it places, turned and moved as placed, as
+// a layout's section holds its samples.
+void FreeLayout(TextOut& o, const doc::CVeltranoDoc& d, int layer) {
+    ForEachPlacedLine(d, layer, [&o](const doc::CLinia& l) {
+        WriteAiStrokeStyle(o, l.kind);
+        WriteAiLine(o, l.x1, l.y1, l.x2, l.y2);
+    });
+    ForEachPlacedArc(d, layer, [&o](const doc::CLuk& a) {
+        WriteAiStrokeStyle(o, a.kind);
+        WriteAiArc(o, a.cx, a.cy, a.radius, a.startAngle, a.endAngle);
+    });
+}
+
 void OneSample(TextOut& o, const doc::CVeltranoDoc& d, int layer) {
     const doc::LayerGroup& g = LayerLists(d, layer);
     if (g.m_aLines.GetSize() <= 2) return;
@@ -245,6 +258,8 @@ std::string ExportIllustrator(doc::CVeltranoDoc& d, int layer, const ExportSetti
         OneSample(o, d, layer);
     else if (layer >= 2 && layer <= 4)
         Layout(o, d, layer);
+    else if (ExportLayoutKind(layer) == 5)
+        FreeLayout(o, d, layer);
     WriteAiTrailer(o);
     return o.Take();
 }

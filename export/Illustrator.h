@@ -8,8 +8,8 @@
 namespace exporting {
 
 // The Adobe Illustrator 5 file of one layer: the die lines and arcs of the one-sample layers
-// 0 and 1, or of the layouts 2, 3 and 4 expanded placement by placement with the sheet outline;
-// the other layers give the frame alone.
+// 0 and 1, of the layouts 2, 3 and 4 expanded placement by placement with the sheet outline, or
+// of the blocks the free layout places; the other layers give the frame alone.
 std::string ExportIllustrator(doc::CVeltranoDoc& d, int layer, const ExportSettings& s);
 
 // The pieces, in millimetres (points = mm * 2.83464566).

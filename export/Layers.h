@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,20 +21,39 @@ int LayoutLidSampleLayer(int layer);
 // The lists of a layer; an empty group for a layer without lists.
 const doc::LayerGroup& LayerLists(const doc::CVeltranoDoc& d, int layer);
 bool HasLinesOrArcs(const doc::CVeltranoDoc& d, int layer);
-// Whether the layer has a line or an arc of a die kind (knife, crease, perforation ...), its
-// own or one its placements bring (the samples of a layout, the blocks of the free layout).
+// The kinds of the die's rules: knife, crease, perforation, cut-crease, score, graver, wood and
+// balancing knife (not descriptions, nor construction lines).
+bool IsRuleKind(int kind);
+// The lines and arcs the free layout's placements bring: each placement's block (one the
+// document has) turned and moved as placed, as an insert of the DXF writer puts it, in the
+// order of the placements, each block's lines before its arcs. Nothing for another layer.
+void ForEachPlacedLine(const doc::CVeltranoDoc& d, int layer,
+                       const std::function<void(const doc::CLinia&)>& line);
+void ForEachPlacedArc(const doc::CVeltranoDoc& d, int layer,
+                      const std::function<void(const doc::CLuk&)>& arc);
+// Whether the layer has a line or an arc of a kind `wanted` takes, its own or one the free
+// layout's blocks bring; with `samples`, also one of the samples a layout places (which the
+// DXF and CF2 writers write as blocks).
+bool HasLinesOfKind(const doc::CVeltranoDoc& d, int layer, bool (*wanted)(int kind), bool samples);
+// Whether the layer has a rule of any kind of the die, its own or one its placements bring
+// (the samples of a layout, the blocks of the free layout).
 bool HasDieLines(const doc::CVeltranoDoc& d, int layer);
 bool LayerIsUsed(doc::CVeltranoDoc& d, int layer);
 // The sheet fitting mode of a layout layer (0: no sheet) and its rectangle.
 int SheetFitting(const doc::CVeltranoDoc& d, int layer);
 doc::LayerExtents SheetRect(const doc::CVeltranoDoc& d, int layer);
 doc::LayerExtents DieExtents(const doc::CVeltranoDoc& d, int layer);
+// The extents DXF and CF2 write: the die lines' box; for a layer whose rules are all graver,
+// wood or balancing knives (which that box leaves out), the box of those rules.
+doc::LayerExtents ExportExtents(const doc::CVeltranoDoc& d, int layer);
 
 // Room for a file of about bytesPerRecord per record of the layer (and of the free layout's
 // blocks), so that the text grows without copying itself over and over.
 std::size_t EstimatedSize(const doc::CVeltranoDoc& d, int layer, std::size_t bytesPerRecord);
 // The same for files that write lines and arcs alone, an arc taking more than a line.
 std::size_t EstimatedSize(const doc::CVeltranoDoc& d, int layer, std::size_t bytesPerLine,
+                          std::size_t bytesPerArc);
+std::size_t EstimatedSize(const doc::LayerGroup& g, std::size_t bytesPerLine,
                           std::size_t bytesPerArc);
 
 // A kind's export colour as "%i" of 0xRRGGBB. A kind without an export colour of its own

@@ -751,14 +751,21 @@ std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment
     return out;
 }
 
+void OrderCuttingPaths(const doc::LayerGroup& g, int kind, double startX, double startY,
+                       PathOrderScratch& scratch,
+                       const std::function<void(std::size_t, std::size_t)>& counted,
+                       const std::function<void(const doc::CPathSegment&)>& take) {
+    PathOrderScratch::Impl& w = *scratch.impl_;
+    const KindOfLayer segments(g, kind, w.source);
+    counted(segments.Lines(), segments.size() - segments.Lines());
+    Order(segments, startX, startY, w, take);
+}
+
 void OrderCuttingPaths(const doc::CVeltranoDoc& d, int layer, int kind, double startX,
                        double startY, PathOrderScratch& scratch,
                        const std::function<void(std::size_t, std::size_t)>& counted,
                        const std::function<void(const doc::CPathSegment&)>& take) {
-    PathOrderScratch::Impl& w = *scratch.impl_;
-    const KindOfLayer segments(LayerLists(d, layer), kind, w.source);
-    counted(segments.Lines(), segments.size() - segments.Lines());
-    Order(segments, startX, startY, w, take);
+    OrderCuttingPaths(LayerLists(d, layer), kind, startX, startY, scratch, counted, take);
 }
 
 std::vector<doc::CPathSegment> OrderCuttingPaths(const doc::CVeltranoDoc& d, int layer, int kind,

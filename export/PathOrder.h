@@ -34,8 +34,7 @@ class PathOrderScratch {
   private:
     friend std::vector<doc::CPathSegment> OrderSegments(const std::vector<doc::CPathSegment>&,
                                                         double, double);
-    friend void OrderCuttingPaths(const doc::CVeltranoDoc&, int, int, double, double,
-                                  PathOrderScratch&,
+    friend void OrderCuttingPaths(const doc::LayerGroup&, int, double, double, PathOrderScratch&,
                                   const std::function<void(std::size_t, std::size_t)>&,
                                   const std::function<void(const doc::CPathSegment&)>&);
     friend const std::vector<doc::CPathSegment>& OrderCuttingPaths(const doc::CVeltranoDoc&, int,
@@ -65,6 +64,11 @@ const std::vector<doc::CPathSegment>& OrderCuttingPaths(const doc::CVeltranoDoc&
 // come. counted has the numbers of lines and of arcs first.
 void OrderCuttingPaths(const doc::CVeltranoDoc& d, int layer, int kind, double startX,
                        double startY, PathOrderScratch& scratch,
+                       const std::function<void(std::size_t lines, std::size_t arcs)>& counted,
+                       const std::function<void(const doc::CPathSegment&)>& take);
+// The same for lists of lines and arcs held elsewhere (a layer's with the blocks it places).
+void OrderCuttingPaths(const doc::LayerGroup& g, int kind, double startX, double startY,
+                       PathOrderScratch& scratch,
                        const std::function<void(std::size_t lines, std::size_t arcs)>& counted,
                        const std::function<void(const doc::CPathSegment&)>& take);
 

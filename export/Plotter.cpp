@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <span>
 #include <system_error>
@@ -53,9 +54,38 @@ doc::LayerExtents OriginBox(const doc::CVeltranoDoc& d, int layer) {
     return box;
 }
 
-// The kinds of a layer that have lines or arcs, in the writer's kind order.
-std::vector<int> KindsWithSegments(const doc::CVeltranoDoc& d, int layer,
-                                   std::span<const int> kinds) {
+// The lines and arcs a plotter or machine program of a layer works: the layer's own, and on
+// the free layout those of the blocks it places, turned and moved as placed (the DXF writer's
+// inserts), after them. A layer without placed blocks is read where it lies, uncopied.
+class WorkedLists {
+  public:
+    WorkedLists(const doc::CVeltranoDoc& d, int layer) : group_(&LayerLists(d, layer)) {
+        bool placed = false;
+        if (ExportLayoutKind(layer) == 5)
+            for (const auto& p : group_->m_aPlacements)
+                if (const doc::CBlock* b = d.FindBlock(p->index))
+                    placed = placed || b->m_aLines.GetSize() > 0 || b->m_aArcs.GetSize() > 0;
+        if (!placed) return;
+        for (const auto& l : group_->m_aLines)
+            copies_.m_aLines.Add(std::make_unique<doc::CLinia>(*l));
+        ForEachPlacedLine(d, layer, [this](const doc::CLinia& l) {
+            copies_.m_aLines.Add(std::make_unique<doc::CLinia>(l));
+        });
+        for (const auto& a : group_->m_aArcs) copies_.m_aArcs.Add(std::make_unique<doc::CLuk>(*a));
+        ForEachPlacedArc(d, layer, [this](const doc::CLuk& a) {
+            copies_.m_aArcs.Add(std::make_unique<doc::CLuk>(a));
+        });
+        group_ = &copies_;
+    }
+    const doc::LayerGroup& Group() const { return *group_; }
+
+  private:
+    doc::LayerGroup copies_;
+    const doc::LayerGroup* group_;
+};
+
+// The kinds of the lists that have lines or arcs, in the writer's kind order.
+std::vector<int> KindsWithSegments(const doc::LayerGroup& g, std::span<const int> kinds) {
     std::vector<bool> found(kinds.size(), false);
     std::size_t left = kinds.size();
     const auto note = [&](int kind) {
@@ -65,7 +95,6 @@ std::vector<int> KindsWithSegments(const doc::CVeltranoDoc& d, int layer,
                 --left;
             }
     };
-    const doc::LayerGroup& g = LayerLists(d, layer);
     for (int i = 0; i < g.m_aLines.GetSize() && left > 0; ++i) note(g.m_aLines[i]->kind);
     for (int i = 0; i < g.m_aArcs.GetSize() && left > 0; ++i) note(g.m_aArcs[i]->kind);
     std::vector<int> out;
@@ -81,9 +110,9 @@ std::vector<int> KindsWithSegments(const doc::CVeltranoDoc& d, int layer,
 // takes the kinds left, if any. A failure in a task or aside (memory) is raised here once all
 // have ended.
 template <class Write, class Aside>
-std::vector<std::string> KindTexts(const doc::CVeltranoDoc& d, int layer,
-                                   const std::vector<int>& kinds, double startX, double startY,
-                                   const Write& write, const Aside& aside) {
+std::vector<std::string> KindTexts(const doc::LayerGroup& g, const std::vector<int>& kinds,
+                                   double startX, double startY, const Write& write,
+                                   const Aside& aside) {
     const std::size_t n = kinds.size();
     std::vector<std::string> texts(n);
     std::vector<std::exception_ptr> failures(n + 1);
@@ -97,7 +126,7 @@ std::vector<std::string> KindTexts(const doc::CVeltranoDoc& d, int layer,
                 if (!scratch) scratch.emplace();
                 TextOut o;
                 OrderCuttingPaths(
-                    d, layer, kinds[k], startX, startY, *scratch,
+                    g, kinds[k], startX, startY, *scratch,
                     [&o](std::size_t lines, std::size_t arcs) {
                         o.Reserve(lines * 100 + arcs * 160);
                     },
@@ -192,14 +221,22 @@ namespace {
 // The HPGL program's kinds in the order it draws them.
 constexpr std::array<int, 6> kHpglKinds = {6, 2, 4, 3, 5, 1};
 
+bool IsHpglKind(int kind) {
+    return std::find(kHpglKinds.begin(), kHpglKinds.end(), kind) != kHpglKinds.end();
+}
+
+bool IsCncKind(int kind) {
+    return std::find(kCncKinds.begin(), kCncKinds.end(), kind) != kCncKinds.end();
+}
+
 }  // namespace
 
 bool HasHpglPaths(const doc::CVeltranoDoc& d, int layer) {
-    return !KindsWithSegments(d, layer, kHpglKinds).empty();
+    return HasLinesOfKind(d, layer, IsHpglKind, false);
 }
 
 bool HasCncPaths(const doc::CVeltranoDoc& d, int layer) {
-    return !KindsWithSegments(d, layer, kCncKinds).empty();
+    return HasLinesOfKind(d, layer, IsCncKind, false);
 }
 
 std::string ExportHpgl(doc::CVeltranoDoc& d, int layer, const ExportSettings& s) {
@@ -208,10 +245,11 @@ std::string ExportHpgl(doc::CVeltranoDoc& d, int layer, const ExportSettings& s)
     const double oX = -box.minX * f, oY = -box.minY * f;
     static constexpr std::array<const char*, 6> kPens = {"SP5;", "SP2;", "SP3;",
                                                          "SP3;", "SP4;", "SP1;"};
-    const std::vector<int> kinds = KindsWithSegments(d, layer, kHpglKinds);
+    const WorkedLists lists(d, layer);
+    const std::vector<int> kinds = KindsWithSegments(lists.Group(), kHpglKinds);
     std::string file;
     const std::vector<std::string> texts = KindTexts(
-        d, layer, kinds, box.minX, box.minY,
+        lists.Group(), kinds, box.minX, box.minY,
         [&](std::size_t, TextOut& t, const doc::CPathSegment& seg) {
             if (seg.flags & kSegArc)
                 WriteHpglArc(t, seg, f, oX, oY);
@@ -219,7 +257,7 @@ std::string ExportHpgl(doc::CVeltranoDoc& d, int layer, const ExportSettings& s)
                 WriteHpglLine(t, seg, f, oX, oY);
         },
         [&] {
-            if (!kinds.empty()) MakeRoom(file, EstimatedSize(d, layer, 80, 140));
+            if (!kinds.empty()) MakeRoom(file, EstimatedSize(lists.Group(), 80, 140));
         });
     std::vector<std::string_view> pieces = {"PA;\r\nPU;\r\n"};
     for (std::size_t k = 0; k < kinds.size(); ++k) {
@@ -310,7 +348,8 @@ std::string ExportGcode(doc::CVeltranoDoc& d, int layer, const ExportSettings& s
     last.Fixed(s.cncHomeX, 3) << " Y";
     last.Fixed(s.cncHomeY, 3) << " Z";
     last.Fixed(s.cncHomeZ, 3) << "\r\nM30\r\n%\r\n";
-    const std::vector<int> kinds = KindsWithSegments(d, layer, kCncKinds);
+    const WorkedLists lists(d, layer);
+    const std::vector<int> kinds = KindsWithSegments(lists.Group(), kCncKinds);
     // The tool of each kind, by its place in the CNC kinds, and the lines that start it.
     std::vector<const CncToolRow*> tools;
     std::vector<std::string> starts;
@@ -325,7 +364,7 @@ std::string ExportGcode(doc::CVeltranoDoc& d, int layer, const ExportSettings& s
     }
     std::string file;
     const std::vector<std::string> texts = KindTexts(
-        d, layer, kinds, s.cncHomeX - oX / f, s.cncHomeY - oY / f,
+        lists.Group(), kinds, s.cncHomeX - oX / f, s.cncHomeY - oY / f,
         [&](std::size_t k, TextOut& t, const doc::CPathSegment& seg) {
             const CncToolRow& tool = *tools[k];
             if (seg.flags & kSegArc)
@@ -336,7 +375,7 @@ std::string ExportGcode(doc::CVeltranoDoc& d, int layer, const ExportSettings& s
                                tool.plungeFeed);
         },
         [&] {
-            if (!kinds.empty()) MakeRoom(file, EstimatedSize(d, layer, 95, 150));
+            if (!kinds.empty()) MakeRoom(file, EstimatedSize(lists.Group(), 95, 150));
         });
     std::vector<std::string_view> pieces = {head.Text()};
     for (std::size_t k = 0; k < kinds.size(); ++k)

@@ -11,14 +11,26 @@ namespace models::ecma {
 namespace {
 
 // Whether the direction at that angle (degrees) lies on the arc, which runs counter-clockwise
-// from its start to its end angle.
+// from its start to its end angle. An angle worked out again from a point's height falls a
+// hair to either side of an end: the slack is on both.
 bool OnArc(const doc::CLuk& a, double angle) {
     auto turn = [](double x) {
         x = std::fmod(x, 360.0);
         return x < 0.0 ? x + 360.0 : x;
     };
-    const double sweep = turn(a.endAngle - a.startAngle);
-    return turn(angle - a.startAngle) <= (sweep == 0.0 ? 360.0 : sweep) + 1e-9;
+    const double sweep = turn(a.endAngle - a.startAngle), along = turn(angle - a.startAngle);
+    return along <= (sweep == 0.0 ? 360.0 : sweep) + 1e-9 || along >= 360.0 - 1e-9;
+}
+
+// The arc's point at that angle (degrees), whose height the levels take.
+doc::CPunkt PointAt(const doc::CLuk& a, double angle) {
+    return {a.cx + a.radius * std::cos(angle * doc::kPi / 180.0),
+            a.cy + a.radius * std::sin(angle * doc::kPi / 180.0)};
+}
+
+// How far from an arc's height the rounding of its levels may put them.
+double Spare(const doc::CLuk& a) {
+    return 1e-9 * (std::abs(a.cy) + std::abs(a.radius));
 }
 
 // The leftmost and rightmost x met at one height.
@@ -41,10 +53,17 @@ void Meet(const doc::CLinia& l, double y, Row& row) {
     }
 }
 
-// Where the arc meets the height y: on its right half and on its left half.
+// Where the arc meets the height y: on its right half and on its left half, and its own ends
+// at their heights (near the top or the bottom the angle from the sine is far less exact than
+// the end's own point). A height a rounding above the top or below the bottom meets it there.
 void Meet(const doc::CLuk& a, double y, Row& row) {
-    const double v = (y - a.cy) / a.radius;
-    if (!(v >= -1.0 && v <= 1.0)) return;
+    const double spare = Spare(a);
+    for (const double end : {a.startAngle, a.endAngle}) {
+        const doc::CPunkt p = PointAt(a, end);
+        if (std::abs(p.y - y) <= spare) row.Take(p.x);
+    }
+    const double v = std::clamp((y - a.cy) / a.radius, -1.0, 1.0);
+    if (!(std::abs(y - a.cy) <= std::abs(a.radius) + spare)) return;
     const double angle = std::asin(v) * 180.0 / doc::kPi;
     if (OnArc(a, angle)) row.Take(a.cx + a.radius * std::cos(angle * doc::kPi / 180.0));
     if (OnArc(a, 180.0 - angle)) row.Take(a.cx - a.radius * std::cos(angle * doc::kPi / 180.0));
@@ -78,8 +97,7 @@ double WidestRow(std::span<const doc::CLinia> lines, std::span<const doc::CLuk> 
     }
     for (const doc::CLuk& a : arcs)
         for (const double angle : {a.startAngle, a.endAngle, 0.0, 90.0, 180.0, 270.0})
-            if (OnArc(a, angle))
-                levels.push_back(a.cy + a.radius * std::sin(angle * doc::kPi / 180.0));
+            if (OnArc(a, angle)) levels.push_back(PointAt(a, angle).y);
     for (std::size_t i = 0; i < arcs.size(); ++i) {
         const doc::CLuk& a = arcs[i];
         // Where the tangent parallels a sloping line: x changes by m for each unit of height
@@ -118,7 +136,7 @@ double WidestRow(std::span<const doc::CLinia> lines, std::span<const doc::CLuk> 
             {std::min(lines[i].y1, lines[i].y2), std::max(lines[i].y1, lines[i].y2), i});
     for (std::size_t i = 0; i < arcs.size(); ++i) {
         const doc::CLuk& a = arcs[i];
-        const double spare = 1e-9 * (std::abs(a.cy) + std::abs(a.radius));
+        const double spare = Spare(a);
         reaches.push_back({a.cy - std::abs(a.radius) - spare, a.cy + std::abs(a.radius) + spare,
                            lines.size() + i});
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -125,6 +126,41 @@ TEST(CostRules, ReserveLookup) {
     EXPECT_EQ(ReserveQuantity({Reserve(0, 5000, 1, 25)}, 1000, 0), 1025);
     EXPECT_EQ(ReserveQuantity({}, 1000, 777), 777);
     EXPECT_EQ(ReserveQuantity({Reserve(0, 5000, 7, 25)}, 1000, 777), 777);
+}
+
+// The largest run the price list's reserves keep within 32 bits, whichever kind's entry serves
+// it: every run up to it fits with its reserve, the next one does not (an entry of a unit that
+// falls back adds nothing, and a fraction of a piece does not pass the maximum).
+TEST(CostRules, LargestRunForReserves) {
+    struct Case {
+        std::vector<CReserveItem> entries;
+        int largest;
+    };
+    const Case cases[] = {
+        {{}, INT_MAX},
+        {{Reserve(0, 0, 0, 10)}, 1952257860},
+        {{Reserve(3, 5000, 0, 10)}, 1952257860},  // the last entry serves every larger run
+        {{Reserve(2, 1000, 1, 5)}, INT_MAX - 5},
+        {{Reserve(4, 1000, 1, 0.5)}, INT_MAX},  // 2147483647.5 stops at the maximum itself
+        {{Reserve(0, 1000, 0, 10), Reserve(0, 4000000000u, 0, 0)}, INT_MAX},
+        // An entry's reserve counts only for the runs it serves: 10 % from 1001 on.
+        {{Reserve(1, 1000, 0, 0), Reserve(1, 4000000000u, 0, 10)}, 1952257860},
+        // The first run past the bound is the bound, though a larger one fits again.
+        {{Reserve(0, 2000000000u, 0, 10), Reserve(0, 4000000000u, 0, 0)}, 1952257860},
+        {{Reserve(0, 0, 7, 25)}, INT_MAX},
+        {{Reserve(0, 0, 0, 2), Reserve(1, 0, 1, 100)}, 2105376124},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        CostingLists lists;
+        for (const CReserveItem& r : cases[i].entries) lists.reserve.Add(r);
+        lists.SplitReserves();
+        EXPECT_EQ(LargestRunForReserves(lists), cases[i].largest) << "case " << i;
+    }
+    // The reserve field's bound is what the volume leaves of the largest run.
+    EXPECT_EQ(MaxReserve(1000000000, 0, 1952257860), 95);
+    EXPECT_EQ(MaxReserve(1000000000, 1, 1952257860), 952257860);
+    EXPECT_EQ(MaxReserve(1952257861, 0, 1952257860), 0);
+    EXPECT_EQ(MaxReserve(1000, 0), 214748264);
 }
 
 TEST(CostRules, SheetCounts) {

@@ -459,6 +459,70 @@ TEST_F(PolishCostingDialog, AReserveThatWouldWrapTheRunIsRefused) {
     CheckReserveBounds(*this, true);
 }
 
+// The price list's run reserve comes on top of the run: 10 % on a volume of 2,000,000,000 would
+// pass 2147483647 pieces and stop there, giving too few sheets without a word. The volume field
+// names the bound that every reserve leaves, and the reserve field what the volume leaves of
+// it, in the program's language; at the bound the sheets are exact.
+void CheckPriceListReserveBounds(CostingDialog& f, bool polish) {
+    CReserveItem tenPerCent;
+    tenPerCent.m_nType = 0;
+    tenPerCent.m_nVolumeTo = 5000;  // the last entry: every larger run too
+    tenPerCent.m_dReserve = 10;
+    f.db.reserve = EncodeRecord(tenPerCent);
+    f.dlg.m_data.inputs.layoutCount[2] = 3;
+    f.dlg.m_data.request.sheets[0].layer = 2;
+    f.dlg.m_data.request.sheets[0].ups = 3;
+    int summaries = 0;
+    f.host.OnDialog(CCalcSummaryDlg::kTemplateId, [&](DialogDriver& d) {
+        ++summaries;
+        d.Click(1);
+    });
+    const std::string between =
+        polish ? "Wprowadź liczbę całkowitą z przedziału od " : "Please enter an integer between ";
+    const std::string to = polish ? " do " : " and ";
+    ScriptedHost& host = f.host;
+    f.Open([&](DialogDriver& d) {
+        d.SetText(CCostingDlg::kReserve, "0");
+        d.Select(CCostingDlg::kReserveUnit, 0);
+        d.Focus(CCostingDlg::kRun);
+        d.SetText(CCostingDlg::kRun, "2000000000");
+        d.Focus(CCostingDlg::kReserve);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.LastMessageText(), between + "1" + to + "1952257860.");
+        EXPECT_EQ(d.FocusId(), CCostingDlg::kRun);
+        d.Click(CCostingDlg::kCalculate);
+        EXPECT_EQ(host.Messages().size(), 2u);
+        EXPECT_EQ(summaries, 0);
+        EXPECT_EQ(f.dlg.m_data.results.sheets[0].sheets, 0);
+
+        // A volume within the bound with a reserve of its own that would pass it.
+        d.SetText(CCostingDlg::kRun, "1000000000");
+        d.SetText(CCostingDlg::kReserve, "96");
+        d.Focus(CCostingDlg::kRun);
+        ASSERT_EQ(host.Messages().size(), 3u);
+        EXPECT_EQ(host.LastMessageText(), between + "0" + to + "95.");
+        EXPECT_EQ(d.FocusId(), CCostingDlg::kReserve);
+
+        d.SetText(CCostingDlg::kReserve, "0");
+        d.SetText(CCostingDlg::kRun, "1952257860");
+        d.Focus(CCostingDlg::kReserve);
+        EXPECT_EQ(host.Messages().size(), 3u);
+        EXPECT_EQ(d.Text(CCostingDlg::kRunTotal), "1952257860");
+        d.Click(CCostingDlg::kCalculate);
+        EXPECT_EQ(summaries, 1);
+        EXPECT_EQ(f.dlg.m_data.results.reserveQuantity[0], 2147483646);
+        EXPECT_EQ(f.dlg.m_data.results.sheets[0].sheets, 715827882);
+    });
+}
+
+TEST_F(CostingDialog, APriceListReserveThatWouldPassTheRunsBitsIsBounded) {
+    CheckPriceListReserveBounds(*this, false);
+}
+
+TEST_F(PolishCostingDialog, APriceListReserveThatWouldPassTheRunsBitsIsBounded) {
+    CheckPriceListReserveBounds(*this, true);
+}
+
 TEST_F(CostingDialog, EntriesPastRecord1021AreChosenAndPriced) {
     // 1022 deleted records, then a varnish and a collective box at 1022 and 1023.
     std::string freedVarnish, freedBoxes;

@@ -230,10 +230,12 @@ TEST_F(ExportCommand, BatchWritesDxfWithoutDialog) {
     EXPECT_TRUE(host.FileRequests().empty());
 }
 
-// A layer without die lines (descriptions alone, as a drawing whose every colour read as a
-// description) writes no DXF, CF2 or PDF die file, whose extents would be the empty box, nor an
-// HPGL or G-code program without a line to draw: the user hears so in the program's language, and a
-// file of that name stays as it was. A graver alone still makes the two programs.
+// A layer without a rule of the die (descriptions alone, as a drawing whose every colour read
+// as a description) writes no DXF, CF2 or PDF die file, whose extents would be the empty box,
+// nor an HPGL or G-code program without a line to draw: the user hears so in the program's
+// language, and a file of that name stays as it was. Graver, wood or balancing knives are
+// rules: DXF and CF2 take them with their own box as the extents, the PDF die draws them, and
+// the plotter and the machine are told apart when none of their kinds is there.
 TEST_F(ExportCommand, ALayerWithoutDieLinesIsNotExported) {
     EXPECT_EQ(ExportTextsFor(0).noDieLines,
               "The layer holds no die lines (knives, creases, perforations) to export; no file "
@@ -246,11 +248,15 @@ TEST_F(ExportCommand, ALayerWithoutDieLinesIsNotExported) {
         host.AnswerFile(folder + name);
         const std::size_t before = host.Messages().size();
         const ExportOutcome out = RunExportCommand(request);
-        const bool told =
-            host.Messages().size() == before + 1 &&
-            host.Messages().back().text == ExportTextsFor(request.language).noDieLines;
         EXPECT_EQ(out.written, ReadFile(folder + name) != "keep") << name;
-        return out.written ? std::string("written") : told ? std::string("told") : std::string("?");
+        if (out.written) return std::string("written");
+        const ExportTexts& texts = ExportTextsFor(request.language);
+        if (host.Messages().size() != before + 1) return std::string("?");
+        const std::string& told = host.Messages().back().text;
+        return told == texts.noDieLines       ? std::string("no die lines")
+               : told == texts.noPlotterLines ? std::string("none to plot")
+               : told == texts.noCncLines     ? std::string("none to cut")
+                                              : told;
     };
     t.d.ClearLayer(0);
     t.d.AddLine(20, 0, 0, 100, 0);
@@ -258,18 +264,62 @@ TEST_F(ExportCommand, ALayerWithoutDieLinesIsNotExported) {
     for (int language : {0, 1}) {
         request.language = language;
         for (const char* name : {"plan.dxf", "plan.cf2", "plan.hpg", "plan.nc", "plan.pdf"})
-            EXPECT_EQ(exportTo(name), "told") << name;
+            EXPECT_EQ(exportTo(name), "no die lines") << name;
         EXPECT_EQ(exportTo("plan.svg"), "written");
     }
-    t.d.AddLine(6, 0, 20, 100, 20);
-    EXPECT_EQ(exportTo("plan.dxf"), "told");
-    EXPECT_EQ(exportTo("plan.hpg"), "written");
-    EXPECT_EQ(exportTo("plan.nc"), "written");
+    request.language = 0;
+    struct Case {
+        int kind;
+        const char *hpgl, *gcode;
+    };
+    for (const Case& c : {Case{doc::kind::Graver, "written", "written"},
+                          Case{doc::kind::Wood, "none to plot", "written"},
+                          Case{doc::kind::BalancingKnife, "none to plot", "none to cut"}}) {
+        SCOPED_TRACE(c.kind);
+        t.d.ClearLayer(0);
+        t.d.AddLine(20, 0, 0, 100, 0);
+        t.d.AddLine(c.kind, 10, 20, 110, 20);
+        t.d.AddArc(c.kind, 60, 20, 30, 0, 180);
+        EXPECT_EQ(exportTo("plan.dxf"), "written");
+        const std::string dxf = ReadFile(folder + "plan.dxf");
+        EXPECT_NE(dxf.find("$EXTMIN\r\n10\r\n10.0000\r\n20\r\n20.0000\r\n"), std::string::npos);
+        EXPECT_NE(dxf.find("$EXTMAX\r\n10\r\n110.0000\r\n20\r\n50.0000\r\n"), std::string::npos);
+        EXPECT_EQ(exportTo("plan.cf2"), "written");
+        const std::string cf2 = ReadFile(folder + "plan.cf2");
+        EXPECT_NE(cf2.find("\r\nLL,10.0000,20.0000\r\nUR,110.0000,50.0000\r\n"), std::string::npos)
+            << cf2;
+        EXPECT_NE(cf2.find("L,2," + std::to_string(c.kind) + ",1,10.0000000000,20.0000000000,"),
+                  std::string::npos);
+        EXPECT_EQ(exportTo("plan.hpg"), c.hpgl);
+        EXPECT_EQ(exportTo("plan.nc"), c.gcode);
+        EXPECT_EQ(exportTo("plan.pdf"), "written");
+    }
+    request.language = 1;
+    EXPECT_EQ(ExportTextsFor(1).noPlotterLines,
+              "Warstwa nie zawiera noży, bigów, perforacji, nożobigów, ryc ani grawerki do "
+              "wykreślenia ploterem; nie zapisano pliku.");
+    EXPECT_EQ(exportTo("plan.hpg"), "none to plot");
+    EXPECT_EQ(exportTo("plan.nc"), "none to cut");
     t.d.AddLine(1, 0, 30, 100, 30);
-    EXPECT_EQ(exportTo("plan.dxf"), "written");
-    EXPECT_EQ(exportTo("plan.cf2"), "written");
-    EXPECT_EQ(exportTo("plan.pdf"), "written");
+    for (const char* name : {"plan.dxf", "plan.cf2", "plan.hpg", "plan.nc", "plan.pdf"})
+        EXPECT_EQ(exportTo(name), "written") << name;
     EXPECT_EQ(ReadFile(folder + "plan.pdf").substr(0, 8), "%PDF-1.5");
+}
+
+// The free layout's knives come from the blocks it places: the plotter and the machine get
+// them as the DXF inserts place them, although the layer holds no die line of its own.
+TEST_F(ExportCommand, TheFreeLayoutsBlocksArePlottedAndCut) {
+    exporttest::BuildLayoutWithBlocks(t.d);
+    t.d.m_nCurrentLayer = 5;
+    t.d.RecalcLayerExtents();
+    request.layer = 5;
+    for (const char* name : {"free.hpg", "free.nc", "free.dxf", "free.cf2"}) {
+        host.AnswerFile(folder + name);
+        EXPECT_TRUE(RunExportCommand(request).written) << name;
+    }
+    EXPECT_TRUE(host.Messages().empty()) << host.LastMessageText();
+    EXPECT_NE(ReadFile(folder + "free.hpg").find("SP1;"), std::string::npos);
+    EXPECT_NE(ReadFile(folder + "free.nc").find("G3 X"), std::string::npos);
 }
 
 // Only pictures are copied beside the SVG; the user hears once of those that were not.

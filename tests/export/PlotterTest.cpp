@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "doc/Rotate.h"
 #include "export/ExportCommand.h"
 #include "export/Layers.h"
 #include "export/PathOrder.h"
@@ -198,4 +199,49 @@ TEST(Gcode, KindsSideBySideAsOneAfterAnother) {
     EXPECT_EQ(Matching(text, "M6 "),
               (std::vector<std::string>{"M6 T0", "M6 T1", "M6 T3", "M6 T5", "M6 T6"}));
     EXPECT_EQ(text, expected.Text());
+}
+
+// The free layout plots and cuts the lines and arcs of the blocks it places, turned and moved
+// as placed, after its own: the program is the one of the same elements drawn on a sample
+// layer in that order, and no placement's block is left out or taken twice.
+TEST(PlotterFiles, TheFreeLayoutTakesItsPlacedBlocks) {
+    TestDoc t;
+    exporttest::BuildLayoutWithBlocks(t.d);
+    t.d.m_nCurrentLayer = 5;
+    t.d.RecalcLayerExtents();
+    TestDoc flat;
+    for (const auto& l : t.d.Layer(5)->m_aLines) flat.d.AddLineCopy(*l);
+    for (const auto& p : t.d.Layer(5)->m_aPlacements) {
+        const doc::CBlock& b = *t.d.GetBlock(p->index);
+        for (const auto& l : b.m_aLines) {
+            doc::CLinia c(l->kind, l->x1 + p->x, l->y1 + p->y, l->x2 + p->x, l->y2 + p->y);
+            doc::RotateLine(c, p->rotation, p->x, p->y);
+            flat.d.AddLineCopy(c);
+        }
+    }
+    for (const auto& p : t.d.Layer(5)->m_aPlacements) {
+        const doc::CBlock& b = *t.d.GetBlock(p->index);
+        for (const auto& a : b.m_aArcs) {
+            doc::CLuk c(a->kind, a->cx + p->x, a->cy + p->y, a->radius, a->startAngle, a->endAngle);
+            doc::RotateArc(c, p->rotation, p->x, p->y);
+            flat.d.AddArcCopy(c);
+        }
+    }
+    flat.d.m_nCurrentLayer = 0;
+    flat.d.RecalcLayerExtents();
+    ASSERT_EQ(*flat.d.DieBox(0), *t.d.DieBox(5));
+    ExportSettings s;
+    s.cncZeroCorner = 3;
+    const std::string hpgl = ExportHpgl(t.d, 5, s), gcode = ExportGcode(t.d, 5, s, "free");
+    EXPECT_EQ(hpgl, ExportHpgl(flat.d, 0, s));
+    EXPECT_EQ(gcode, ExportGcode(flat.d, 0, s, "free"));
+    // Four placements of three lines and an arc each; the block no placement names is absent.
+    EXPECT_EQ(Matching(hpgl, "PU;").size(), 1u + 4 * 4);
+    EXPECT_EQ(Matching(gcode, "G3 ").size() + Matching(gcode, "G2 ").size(), 4u);
+    EXPECT_TRUE(HasHpglPaths(t.d, 5));
+    EXPECT_TRUE(HasCncPaths(t.d, 5));
+    // Without its placements the layer has nothing of its own to plot.
+    t.d.Layer(5)->m_aPlacements.RemoveAll();
+    EXPECT_FALSE(HasHpglPaths(t.d, 5));
+    EXPECT_EQ(ExportHpgl(t.d, 5, s), "PA;\r\nPU;\r\n");
 }

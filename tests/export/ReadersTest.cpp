@@ -162,6 +162,28 @@ TEST(IndependentReaders, EzdxfReadsEveryDxf) {
     }
 }
 
+// A layer of graver, wood and balancing knives alone is a die's drawing too: ezdxf reads every
+// rule, and the file's points span the rules' box.
+TEST(IndependentReaders, EzdxfReadsALayerOfGraverWoodAndBalancingKnives) {
+    if (!HaveEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    TestDoc t;
+    t.d.AddLine(doc::kind::Graver, 10, 20, 110, 20);
+    t.d.AddLine(doc::kind::Wood, 10, 20, 10, 80);
+    t.d.AddArc(doc::kind::BalancingKnife, 60, 50, 30, 0, 180);
+    const std::string path = Write(t.d, 0, ExportFormat::Dxf, "rules.dxf");
+    const auto r = Shell("/usr/bin/python3 " + Script("dxf_check.py") + " summary " + path);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("\"LINE\": 2"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\"ARC\": 1"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\"errors\": []"), std::string::npos) << r.output;
+    const auto values = Numbers(r.output, "\"box\": [");
+    ASSERT_EQ(values.size(), 4u) << r.output;
+    EXPECT_NEAR(values[0], 10, 1e-6);
+    EXPECT_NEAR(values[1], 20, 1e-6);
+    EXPECT_NEAR(values[2], 110, 1e-6);
+    EXPECT_NEAR(values[3], 80, 1e-6);
+}
+
 // Read as a damaged file is read and audited, every entity keeps its own handle, so none is
 // dropped; the texts decode by the file's own code page, and a text of several lines arrives
 // as one TEXT per line.
@@ -281,6 +303,59 @@ TEST(IndependentReaders, Hp2xxConvertsEveryHpgl) {
         EXPECT_NEAR(range[2], (box.maxX - die.minX) * 40, 2.0);
         EXPECT_NEAR(range[3], (box.maxY - die.minY) * 40, 2.0);
     }
+}
+
+// The free layout's knives all come from the blocks it places: hp2xx plots them from the
+// die box's lower left, and ghostscript finds the Illustrator file's drawing where the blocks
+// lie once turned and moved onto the sheet.
+TEST(IndependentReaders, Hp2xxAndGhostscriptDrawTheFreeLayoutsBlocks) {
+    REQUIRE_TOOL("hp2xx");
+    TestDoc t;
+    exporttest::BuildLayoutWithBlocks(t.d);
+    t.d.m_nCurrentLayer = 5;
+    t.d.RecalcLayerExtents();
+    TestDoc flat;
+    for (const auto& p : t.d.Layer(5)->m_aPlacements) {
+        const doc::CBlock& b = *t.d.GetBlock(p->index);
+        for (const auto& l : b.m_aLines) {
+            doc::CLinia c(l->kind, l->x1 + p->x, l->y1 + p->y, l->x2 + p->x, l->y2 + p->y);
+            doc::RotateLine(c, p->rotation, p->x, p->y);
+            flat.d.AddLineCopy(c);
+        }
+        for (const auto& a : b.m_aArcs) {
+            doc::CLuk c(a->kind, a->cx + p->x, a->cy + p->y, a->radius, a->startAngle, a->endAngle);
+            doc::RotateArc(c, p->rotation, p->x, p->y);
+            flat.d.AddArcCopy(c);
+        }
+    }
+    const doc::LayerExtents box = RecordBox(flat.d, 0, false, true, false);
+    const doc::LayerExtents die = *t.d.DieBox(5);
+    const std::filesystem::path file(Write(t.d, 5, ExportFormat::Hpgl, "layout5.hpg"));
+    const std::string name = file.filename().string();
+    const auto r = Shell("cd '" + file.parent_path().string() + "' && hp2xx -m png -f " + name +
+                         ".png " + name);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const auto range = Numbers(r.output, "Coordinate range:");
+    ASSERT_EQ(range.size(), 4u) << r.output;
+    EXPECT_NEAR(range[0], (box.minX - die.minX) * 40, 2.0);
+    EXPECT_NEAR(range[1], (box.minY - die.minY) * 40, 2.0);
+    EXPECT_NEAR(range[2], (box.maxX - die.minX) * 40, 2.0);
+    EXPECT_NEAR(range[3], (box.maxY - die.minY) * 40, 2.0);
+
+    if (!exporttest::HaveTool("gs")) GTEST_SKIP() << "gs is not installed";
+    const std::string ai = Write(t.d, 5, ExportFormat::Illustrator, "layout5.ai");
+    const auto g = Shell(
+        "gs -q -dNOPAUSE -dBATCH -dSAFER -dDEVICEWIDTHPOINTS=20000 -dDEVICEHEIGHTPOINTS=20000 "
+        "-dAIshiftX=5000 -dAIshiftY=5000 -sDEVICE=bbox " +
+        Script("ai_prolog.ps") + " " + ai);
+    ASSERT_EQ(g.status, 0) << g.output;
+    const auto bb = Numbers(g.output, "%%HiResBoundingBox:");
+    ASSERT_EQ(bb.size(), 4u) << g.output;
+    const double k = 2.83464566;
+    EXPECT_NEAR(bb[0] - 5000, box.minX * k, 2.5);
+    EXPECT_NEAR(bb[1] - 5000, box.minY * k, 2.5);
+    EXPECT_NEAR(bb[2] - 5000, box.maxX * k, 2.5);
+    EXPECT_NEAR(bb[3] - 5000, box.maxY * k, 2.5);
 }
 
 TEST(IndependentReaders, XmllintAndRsvgReadEverySvg) {
