@@ -289,7 +289,9 @@ TEST_F(BackupFiles, WhatTheJournalCannotSettleIsSettledAndNamed) {
         EXPECT_EQ(settled.file, c.file);
         EXPECT_TRUE(settled.done);
         EXPECT_EQ(ReadBytes(db_.File("Paper.db")), c.paper);
-        if (!c.print.empty()) EXPECT_EQ(ReadBytes(db_.File("Print.db")), c.print);
+        if (!c.print.empty()) {
+            EXPECT_EQ(ReadBytes(db_.File("Print.db")), c.print);
+        }
         EXPECT_EQ(ReadBytes(db_.File("Foil.db")), before[2]);
         EXPECT_FALSE(std::filesystem::exists(journal));
         EXPECT_FALSE(std::filesystem::exists(db_.File(".Paper.db.restore")));
