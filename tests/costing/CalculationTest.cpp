@@ -588,9 +588,10 @@ TEST(CollectiveBox, OrientationsAndOptimal) {
 
 namespace {
 
-// A generated FEFCO 0201 laid out two across and three down: the die-line length of the layout
-// is six times the sample's, the sample's is the sum of its knife and crease records measured
-// here one by one, and the outline's area lies inside the blank's box.
+// A generated FEFCO 0201 laid out two across and three down: the die-line length of the sample
+// and of the layout is the sum of their knife and crease records measured here one by one (the
+// layout's less than six samples', the edges the copies share being cut once), and the
+// outline's area lies inside the blank's box.
 TEST(MeasureDrawing, GeneratedFefco0201AndItsLayout) {
     doc::CVeltranoDoc d;
     d.m_strModelName = "FEFCO 0201";
@@ -618,7 +619,11 @@ TEST(MeasureDrawing, GeneratedFefco0201AndItsLayout) {
     EXPECT_NEAR(in.knifeLength[0], mm / 1000.0, 1e-9);
     EXPECT_EQ(in.balancingKnifeLength[0], balancing / 1000.0);
     EXPECT_EQ(in.layoutCount[2], 6);
-    EXPECT_NEAR(in.knifeLength[2], 6 * in.knifeLength[0], 1e-6);
+    double laidOut = 0.0;
+    for (const auto& ln : d.Layer(2)->m_aLines)
+        if (ln->kind >= 1 && ln->kind <= 5) laidOut += std::hypot(ln->x2 - ln->x1, ln->y2 - ln->y1);
+    EXPECT_NEAR(in.knifeLength[2], laidOut / 1000.0, 1e-9);
+    EXPECT_LE(in.knifeLength[2], 6 * in.knifeLength[0] + 1e-9);
     const doc::LayerExtents& box = *d.DieBox(0);
     const double boxArea = (box.maxX - box.minX) * (box.maxY - box.minY);
     EXPECT_NEAR(in.dieArea[0], boxArea / 1e6, 1e-12);
