@@ -620,14 +620,21 @@ void CCustomCorrugatedDlg::OnOK() {
         Is({"Elmsgard NORLO_Wrap_01", "Elmsgard NORLO_Wrap_03", "Elmsgard NORLO_Wrap_04"}) &&
         !(L > C + hole);
     // The easel support cut out of the board: its wing reaches H sin A cos A past the spine
-    // (B wide), and the board must be wider than the support.
+    // (B wide). A wing reaching past the board's side edge runs through it; one whose foot
+    // ends on that edge is cut with it (the board as wide as the support draws).
     const double angle = A * (3.14159265358979323846 / 180.0);
     const bool supportTooWide =
-        Is({"BoardSupport_02"}) && !(B / 2 + std::sin(angle) * (H * std::cos(angle)) < W / 2);
+        Is({"BoardSupport_02"}) && B / 2 + std::sin(angle) * (H * std::cos(angle)) - W / 2 > 1e-9;
     // Tray_01's corner locks (B) take that much of each end wall's half: a width that leaves
-    // the end wall nothing between them draws no tray.
-    const bool trayTooNarrow = Is({"Tray_01"}) && !sizeMissing &&
-                               B >= W / 2 + models::corrugated::TrayWallMargin(FluteText, t);
+    // the end wall nothing between them draws no tray. Nor does one whose side wall, W / 2 +
+    // margin + t out, ends within 2 mm of the hand hole's side (90 mm high up to a width of 200,
+    // else 100): the wall-top slot, that far from the wall's corner, then has no length. The
+    // width is typed to hundredths, stepping that length by 0.005: from 0.02 on it draws.
+    const double trayMargin = models::corrugated::TrayWallMargin(FluteText, t);
+    const double handHole = W <= 200 ? 90.0 : 100.0;
+    const bool trayTooNarrow =
+        Is({"Tray_01"}) && !sizeMissing &&
+        (B >= W / 2 + trayMargin || W / 2 + trayMargin + t - handHole / 2 - 2 < 0.0175);
     const Check checks[] = {
         {SampleName.empty(), kNoModelType, kNoData},
         {sizeMissing || insertTooLong, kTooSmallSize, kIncorrectData},

@@ -203,6 +203,10 @@ const Case kCases[] = {
     // they sit halfway up the panel.
     {"Display_02", 176, 129, 43, F, 0},
     {"Display_02", 524, 236, 38, E, 0},
+    // A board as wide as its support: the wing's foot ends on the board's side edge.
+    {"BoardSupport_02", 0, 350, 500, F, 0},
+    {"BoardSupport_02", 1, 423, 646, F, 0},
+    {"BoardSupport_02", 1, 501, 802, BC, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
@@ -223,6 +227,50 @@ TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
     }
 }
 
+// The dialog's own width rules refuse exactly the widths that draw no sound die, and the next
+// width up draws: the support cut out of the board wider than the board, Tray_01's corner
+// locks meeting in the end wall, and its side wall ending at the hand hole's side.
+TEST(CorrugatedFormulaMends, WidthRulesStopWhereSoundDiesBegin) {
+    Rig rig(kCorrugated);
+    const std::vector<std::string> styles = rig.Styles();
+    const struct {
+        const char* sample;
+        Size size;
+        bool draws;
+    } cases[] = {
+        {"BoardSupport_02", {0, 349.99, 500, F, 0, 0}, false},
+        {"BoardSupport_02", {0, 350, 500, F, 0, 0}, true},
+        {"BoardSupport_02", {1, 422.99, 646, F, 0, 0}, false},
+        {"BoardSupport_02", {1, 423, 646, F, 0, 0}, true},
+        // On F the hand hole decides: W / 2 + 0.5 + t must pass 47 by 0.02.
+        {"Tray_01", {300, 79, 150, F, 0, 0}, false},
+        {"Tray_01", {300, 80, 150, F, 0, 0}, false},
+        {"Tray_01", {300, 91, 150, F, 0, 1}, false},
+        {"Tray_01", {300, 91.03, 150, F, 0, 1}, false},
+        {"Tray_01", {300, 91.04, 150, F, 0, 1}, true},
+        {"Tray_01", {300, 92, 80, F, 0, 0}, true},
+        {"Tray_01", {300, 87, 150, F, 0, 3}, false},
+        {"Tray_01", {300, 88, 150, F, 0, 3}, true},
+        // On E the corner locks decide (B 50 against W / 2 + 1).
+        {"Tray_01", {300, 98, 150, E, 0, 0}, false},
+        {"Tray_01", {300, 99, 150, E, 0, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " W " + std::to_string(c.size.W) + " t " +
+                     std::to_string(c.size.thickness));
+        const auto at = std::find(styles.begin(), styles.end(), c.sample);
+        ASSERT_NE(at, styles.end());
+        const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &c.size);
+        EXPECT_EQ(o.refusal, "");
+        EXPECT_EQ(o.taken, c.draws) << o.values;
+        if (o.taken) {
+            EXPECT_EQ(rig.Problem(), "") << o.values;
+        } else {
+            EXPECT_TRUE(o.told == "Too small width!" || o.told == "Zbyt mała szerokość!") << o.told;
+        }
+    }
+}
+
 // FEFCO postal locks whose slots are narrow and shallow for the thumb cut: its half circle ran
 // out past the slot through the tuck hinge's creases beside it; it now keeps to the slot.
 TEST(CorrugatedFormulaMends, PostalLockThumbCutsKeepToTheirSlots) {
@@ -239,7 +287,9 @@ TEST(CorrugatedFormulaMends, PostalLockThumbCutsKeepToTheirSlots) {
         const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &c.size);
         EXPECT_EQ(o.refusal, "");
         EXPECT_TRUE(o.taken) << o.values;
-        if (o.taken) EXPECT_EQ(rig.Problem(), "") << o.values;
+        if (o.taken) {
+            EXPECT_EQ(rig.Problem(), "") << o.values;
+        }
     }
 }
 
