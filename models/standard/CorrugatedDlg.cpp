@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "models/corrugated/FluteGenerator.h"
+#include "models/corrugated/InsertRow.h"
 #include "models/standard/CatalogueDialogs.h"
 #include "models/standard/CorrugatedDlgIds.h"
 #include "models/standard/ModelPictures.h"
@@ -654,11 +655,13 @@ void CCustomCorrugatedDlg::OnOK() {
         {StartsWith(SampleName, "BrevikBookWrapper_01") && L < W, kLengthBelowWidth,
          kIncorrectData},
         // The tube boxes with an insert row lock the long panels' insert pieces in slots on
-        // the short panels' creases: a short panel wider than the long one leaves them none.
-        {Is({"Box+Insert_01", "Dostan Frendal NORLO_02", "Dostan Frendal NORLO_03",
-             "Morvelli Box+Insert_01"}) &&
-             L < W,
+        // the short panels' creases: with the short panel the wider, the long panel's piece
+        // reaches W / 2 + 6 + t from the pass, and a long panel shorter than about that leaves
+        // it none (past it, W / 2 + 6 + t and up, they draw). Morvelli's piece needs L >= W.
+        {Is({"Box+Insert_01", "Dostan Frendal NORLO_02", "Dostan Frendal NORLO_03"}) && L < W &&
+             L - W / 2 < models::corrugated::kSlotReach + t,
          kLengthBelowWidth, kIncorrectData},
+        {Is({"Morvelli Box+Insert_01"}) && L < W, kLengthBelowWidth, kIncorrectData},
     };
     for (const Check& c : checks) {
         if (!c.refused) continue;

@@ -207,6 +207,18 @@ const Case kCases[] = {
     {"BoardSupport_02", 0, 350, 500, F, 0},
     {"BoardSupport_02", 1, 423, 646, F, 0},
     {"BoardSupport_02", 1, 501, 802, BC, 0},
+    // The insert-row tubes wider than long: the long panel's insert piece fits while the
+    // long panel is about W / 2 + 6 + t or longer.
+    {"Box+Insert_01", 224, 370, 227, F, 0},
+    {"Box+Insert_01", 181, 262, 87, E, 0},
+    {"Box+Insert_01", 243, 340, 195, B, 1},
+    {"Box+Insert_01", 187, 295, 131, BC, 0},
+    {"Dostan Frendal NORLO_02", 208, 303, 106, F, 0},
+    {"Dostan Frendal NORLO_02", 235, 256, 185, C, 1},
+    {"Dostan Frendal NORLO_02", 177, 207, 95, EB, 0},
+    {"Dostan Frendal NORLO_03", 291, 366, 209, F, 0},
+    {"Dostan Frendal NORLO_03", 335, 336, 211, E, 0},
+    {"Dostan Frendal NORLO_03", 181, 262, 180, BC, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
@@ -269,6 +281,34 @@ TEST(CorrugatedFormulaMends, WidthRulesStopWhereSoundDiesBegin) {
             EXPECT_TRUE(o.told == "Too small width!" || o.told == "Zbyt mała szerokość!") << o.told;
         }
     }
+}
+
+// The insert-row tubes' length rule refuses a long panel shorter than the long panel's insert
+// piece reaches (W / 2 + 6 + t, on F of 1 mm W / 2 + 7), and the sizes from there on draw; it
+// holds for every width and height.
+TEST(CorrugatedFormulaMends, LengthRuleStopsWhereTheInsertPieceFits) {
+    Rig rig(kCorrugated);
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* sample :
+         {"Box+Insert_01", "Dostan Frendal NORLO_02", "Dostan Frendal NORLO_03"})
+        for (const Size& size : {Size{156.5, 300, 150, F, 0, 0}, Size{157, 300, 150, F, 0, 0},
+                                 Size{206.5, 400, 250, F, 0, 0}, Size{207, 400, 250, F, 0, 0}}) {
+            SCOPED_TRACE(std::string(sample) + " " + std::to_string(size.L) + " x " +
+                         std::to_string(size.W));
+            const auto at = std::find(styles.begin(), styles.end(), sample);
+            ASSERT_NE(at, styles.end());
+            const bool draws = size.L - size.W / 2 >= 7;
+            const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &size);
+            EXPECT_EQ(o.refusal, "");
+            EXPECT_EQ(o.taken, draws) << o.values;
+            if (o.taken) {
+                EXPECT_EQ(rig.Problem(), "") << o.values;
+            } else {
+                EXPECT_TRUE(o.told == "Length must be longer or equal to width!" ||
+                            o.told == "Długość musi być wieksza lub równa szerokości!")
+                    << o.told;
+            }
+        }
 }
 
 // FEFCO postal locks whose slots are narrow and shallow for the thumb cut: its half circle ran
