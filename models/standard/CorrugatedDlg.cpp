@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "models/corrugated/FluteGenerator.h"
+#include "models/corrugated/InsertRow.h"
 #include "models/standard/CatalogueDialogs.h"
 #include "models/standard/CorrugatedDlgIds.h"
 #include "models/standard/ModelPictures.h"
@@ -620,14 +621,21 @@ void CCustomCorrugatedDlg::OnOK() {
         Is({"Elmsgard NORLO_Wrap_01", "Elmsgard NORLO_Wrap_03", "Elmsgard NORLO_Wrap_04"}) &&
         !(L > C + hole);
     // The easel support cut out of the board: its wing reaches H sin A cos A past the spine
-    // (B wide), and the board must be wider than the support.
+    // (B wide). A wing reaching past the board's side edge runs through it; one whose foot
+    // ends on that edge is cut with it (the board as wide as the support draws).
     const double angle = A * (3.14159265358979323846 / 180.0);
     const bool supportTooWide =
-        Is({"BoardSupport_02"}) && !(B / 2 + std::sin(angle) * (H * std::cos(angle)) < W / 2);
+        Is({"BoardSupport_02"}) && B / 2 + std::sin(angle) * (H * std::cos(angle)) - W / 2 > 1e-9;
     // Tray_01's corner locks (B) take that much of each end wall's half: a width that leaves
-    // the end wall nothing between them draws no tray.
-    const bool trayTooNarrow = Is({"Tray_01"}) && !sizeMissing &&
-                               B >= W / 2 + models::corrugated::TrayWallMargin(FluteText, t);
+    // the end wall nothing between them draws no tray. Nor does one whose side wall, W / 2 +
+    // margin + t out, ends within 2 mm of the hand hole's side (90 mm high up to a width of 200,
+    // else 100): the wall-top slot, that far from the wall's corner, then has no length. The
+    // width is typed to hundredths, stepping that length by 0.005: from 0.02 on it draws.
+    const double trayMargin = models::corrugated::TrayWallMargin(FluteText, t);
+    const double handHole = W <= 200 ? 90.0 : 100.0;
+    const bool trayTooNarrow =
+        Is({"Tray_01"}) && !sizeMissing &&
+        (B >= W / 2 + trayMargin || W / 2 + trayMargin + t - handHole / 2 - 2 < 0.0175);
     const Check checks[] = {
         {SampleName.empty(), kNoModelType, kNoData},
         {sizeMissing || insertTooLong, kTooSmallSize, kIncorrectData},
@@ -647,11 +655,13 @@ void CCustomCorrugatedDlg::OnOK() {
         {StartsWith(SampleName, "BrevikBookWrapper_01") && L < W, kLengthBelowWidth,
          kIncorrectData},
         // The tube boxes with an insert row lock the long panels' insert pieces in slots on
-        // the short panels' creases: a short panel wider than the long one leaves them none.
-        {Is({"Box+Insert_01", "Dostan Frendal NORLO_02", "Dostan Frendal NORLO_03",
-             "Morvelli Box+Insert_01"}) &&
-             L < W,
+        // the short panels' creases: with the short panel the wider, the long panel's piece
+        // reaches W / 2 + 6 + t from the pass, and a long panel shorter than about that leaves
+        // it none (past it, W / 2 + 6 + t and up, they draw). Morvelli's piece needs L >= W.
+        {Is({"Box+Insert_01", "Dostan Frendal NORLO_02", "Dostan Frendal NORLO_03"}) && L < W &&
+             L - W / 2 < models::corrugated::kSlotReach + t,
          kLengthBelowWidth, kIncorrectData},
+        {Is({"Morvelli Box+Insert_01"}) && L < W, kLengthBelowWidth, kIncorrectData},
     };
     for (const Check& c : checks) {
         if (!c.refused) continue;

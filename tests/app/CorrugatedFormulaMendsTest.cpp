@@ -203,6 +203,22 @@ const Case kCases[] = {
     // they sit halfway up the panel.
     {"Display_02", 176, 129, 43, F, 0},
     {"Display_02", 524, 236, 38, E, 0},
+    // A board as wide as its support: the wing's foot ends on the board's side edge.
+    {"BoardSupport_02", 0, 350, 500, F, 0},
+    {"BoardSupport_02", 1, 423, 646, F, 0},
+    {"BoardSupport_02", 1, 501, 802, BC, 0},
+    // The insert-row tubes wider than long: the long panel's insert piece fits while the
+    // long panel is about W / 2 + 6 + t or longer.
+    {"Box+Insert_01", 224, 370, 227, F, 0},
+    {"Box+Insert_01", 181, 262, 87, E, 0},
+    {"Box+Insert_01", 243, 340, 195, B, 1},
+    {"Box+Insert_01", 187, 295, 131, BC, 0},
+    {"Dostan Frendal NORLO_02", 208, 303, 106, F, 0},
+    {"Dostan Frendal NORLO_02", 235, 256, 185, C, 1},
+    {"Dostan Frendal NORLO_02", 177, 207, 95, EB, 0},
+    {"Dostan Frendal NORLO_03", 291, 366, 209, F, 0},
+    {"Dostan Frendal NORLO_03", 335, 336, 211, E, 0},
+    {"Dostan Frendal NORLO_03", 181, 262, 180, BC, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
@@ -221,6 +237,78 @@ TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
             EXPECT_EQ(rig.Problem(), "") << o.values;
         }
     }
+}
+
+// The dialog's own width rules refuse exactly the widths that draw no sound die, and the next
+// width up draws: the support cut out of the board wider than the board, Tray_01's corner
+// locks meeting in the end wall, and its side wall ending at the hand hole's side.
+TEST(CorrugatedFormulaMends, WidthRulesStopWhereSoundDiesBegin) {
+    Rig rig(kCorrugated);
+    const std::vector<std::string> styles = rig.Styles();
+    const struct {
+        const char* sample;
+        Size size;
+        bool draws;
+    } cases[] = {
+        {"BoardSupport_02", {0, 349.99, 500, F, 0, 0}, false},
+        {"BoardSupport_02", {0, 350, 500, F, 0, 0}, true},
+        {"BoardSupport_02", {1, 422.99, 646, F, 0, 0}, false},
+        {"BoardSupport_02", {1, 423, 646, F, 0, 0}, true},
+        // On F the hand hole decides: W / 2 + 0.5 + t must pass 47 by 0.02.
+        {"Tray_01", {300, 79, 150, F, 0, 0}, false},
+        {"Tray_01", {300, 80, 150, F, 0, 0}, false},
+        {"Tray_01", {300, 91, 150, F, 0, 1}, false},
+        {"Tray_01", {300, 91.03, 150, F, 0, 1}, false},
+        {"Tray_01", {300, 91.04, 150, F, 0, 1}, true},
+        {"Tray_01", {300, 92, 80, F, 0, 0}, true},
+        {"Tray_01", {300, 87, 150, F, 0, 3}, false},
+        {"Tray_01", {300, 88, 150, F, 0, 3}, true},
+        // On E the corner locks decide (B 50 against W / 2 + 1).
+        {"Tray_01", {300, 98, 150, E, 0, 0}, false},
+        {"Tray_01", {300, 99, 150, E, 0, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " W " + std::to_string(c.size.W) + " t " +
+                     std::to_string(c.size.thickness));
+        const auto at = std::find(styles.begin(), styles.end(), c.sample);
+        ASSERT_NE(at, styles.end());
+        const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &c.size);
+        EXPECT_EQ(o.refusal, "");
+        EXPECT_EQ(o.taken, c.draws) << o.values;
+        if (o.taken) {
+            EXPECT_EQ(rig.Problem(), "") << o.values;
+        } else {
+            EXPECT_TRUE(o.told == "Too small width!" || o.told == "Zbyt mała szerokość!") << o.told;
+        }
+    }
+}
+
+// The insert-row tubes' length rule refuses a long panel shorter than the long panel's insert
+// piece reaches (W / 2 + 6 + t, on F of 1 mm W / 2 + 7), and the sizes from there on draw; it
+// holds for every width and height.
+TEST(CorrugatedFormulaMends, LengthRuleStopsWhereTheInsertPieceFits) {
+    Rig rig(kCorrugated);
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* sample :
+         {"Box+Insert_01", "Dostan Frendal NORLO_02", "Dostan Frendal NORLO_03"})
+        for (const Size& size : {Size{156.5, 300, 150, F, 0, 0}, Size{157, 300, 150, F, 0, 0},
+                                 Size{206.5, 400, 250, F, 0, 0}, Size{207, 400, 250, F, 0, 0}}) {
+            SCOPED_TRACE(std::string(sample) + " " + std::to_string(size.L) + " x " +
+                         std::to_string(size.W));
+            const auto at = std::find(styles.begin(), styles.end(), sample);
+            ASSERT_NE(at, styles.end());
+            const bool draws = size.L - size.W / 2 >= 7;
+            const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &size);
+            EXPECT_EQ(o.refusal, "");
+            EXPECT_EQ(o.taken, draws) << o.values;
+            if (o.taken) {
+                EXPECT_EQ(rig.Problem(), "") << o.values;
+            } else {
+                EXPECT_TRUE(o.told == "Length must be longer or equal to width!" ||
+                            o.told == "Długość musi być wieksza lub równa szerokości!")
+                    << o.told;
+            }
+        }
 }
 
 // FEFCO postal locks whose slots are narrow and shallow for the thumb cut: its half circle ran
