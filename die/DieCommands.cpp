@@ -4,8 +4,8 @@
 
 #include "die/DieTexts.h"
 #include "die/Dieboard.h"
-#include "doc/DieCheck.h"
 #include "die/DrawingDieCheck.h"
+#include "doc/DieCheck.h"
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
 #include "platform/text/Numbers.h"
