@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -150,7 +151,46 @@ struct DrawArgs {
     std::optional<std::string> L, W, H, board, thickness, layout, gap, dieboard;
     std::vector<std::string> sets, outs;
     bool yes = false;
+    std::string where;  // the file and line it came from, for a usage error
 };
+
+// The options of one drawing on a command of CLI11; Finish reads those given into args.
+class DrawOptions {
+  public:
+    DrawOptions(CLI::App& command, DrawArgs& args) {
+        command.add_option("catalogue", args.catalogue);
+        command.add_option("style", args.style);
+        Maybe(command, "-L,--L", args.L);
+        Maybe(command, "-W,--W", args.W);
+        Maybe(command, "-H,--H", args.H);
+        // A thickness typed after the board's choice takes the place of the board's own.
+        Maybe(command, "--board", args.board);
+        Maybe(command, "--thickness", args.thickness);
+        Maybe(command, "--layout", args.layout);
+        Maybe(command, "--gap", args.gap);
+        Maybe(command, "--dieboard", args.dieboard);
+        command.add_option("--set", args.sets);
+        command.add_flag("--yes,-y", args.yes);
+        command.add_option("--out,-o", args.outs);
+    }
+    void Finish() {
+        for (auto& [option, into] : given_)
+            if (option->count() > 0) *into = option->as<std::string>();
+    }
+
+  private:
+    void Maybe(CLI::App& command, const char* names, std::optional<std::string>& into) {
+        CLI::Option* o = command.add_option(names, texts_.emplace_back());
+        given_.emplace_back(o, &into);
+    }
+    std::deque<std::string> texts_;
+    std::vector<std::pair<CLI::Option*, std::optional<std::string>*>> given_;
+};
+
+// The drawings of a file, a command line of draw's arguments a line ("#" begins a comment):
+// false with the usage error when a line does not parse.
+bool ReadDrawings(const std::string& path, std::vector<DrawArgs>& all, std::string& error,
+                  bool& unreadable);
 
 json DrawJson(const DrawRequest& r, const DrawOutcome& o, const WriteOutcome* w, Program& p) {
     json j;
@@ -210,11 +250,19 @@ json DrawJson(const DrawRequest& r, const DrawOutcome& o, const WriteOutcome* w,
     return j;
 }
 
-int RunDraw(const Common& c, const DrawArgs& a, std::ostream& out, std::ostream& err) {
-    const CliTexts& t = TextsFor(c.language);
-    DrawRequest r;
+// A drawing's request and files, checked before anything is drawn.
+struct Prepared {
+    DrawRequest request;
+    std::vector<Output> outputs;
+    bool yes = false;
+};
+
+// The usage error of the arguments, or empty.
+std::string Prepare(const CliTexts& t, const DrawArgs& a, Prepared& p) {
+    DrawRequest& r = p.request;
     r.catalogue = FindCatalogue(a.catalogue);
-    if (r.catalogue == nullptr) return UsageError(err, t, Format(t.noSuchCatalogue, a.catalogue));
+    if (a.catalogue.empty() || a.style.empty()) return t.usage;
+    if (r.catalogue == nullptr) return Format(t.noSuchCatalogue, a.catalogue);
     r.style = a.style;
     r.L = a.L;
     r.W = a.W;
@@ -223,55 +271,107 @@ int RunDraw(const Common& c, const DrawArgs& a, std::ostream& out, std::ostream&
     r.thickness = a.thickness;
     for (const std::string& s : a.sets) {
         const std::size_t eq = s.find('=');
-        if (eq == 0 || eq == std::string::npos) return UsageError(err, t, Format(t.badSet, s));
+        if (eq == 0 || eq == std::string::npos) return Format(t.badSet, s);
         r.sets.emplace_back(s.substr(0, eq), s.substr(eq + 1));
     }
     if (a.layout) {
         unsigned across = 0, down = 0;
         char x = 0, rest = 0;
-        std::string text = *a.layout;
+        const std::string& text = *a.layout;
         if (std::sscanf(text.c_str(), "%u%c%u%c", &across, &x, &down, &rest) != 3 ||
             (x != 'x' && x != 'X') || across == 0 || down == 0)
-            return UsageError(err, t, Format(t.badLayout, text));
+            return Format(t.badLayout, text);
         r.layout = std::make_pair(across, down);
     }
     r.gap = a.gap;
     if (a.dieboard) {
         if (!SameName(*a.dieboard, "flat") && !SameName(*a.dieboard, "rotary"))
-            return UsageError(err, t, Format(t.badDieboard, *a.dieboard));
+            return Format(t.badDieboard, *a.dieboard);
         r.dieboard = a.dieboard;
     }
-    if (a.outs.empty()) return UsageError(err, t, t.noOutput);
-    std::vector<Output> outputs;
+    if (a.outs.empty()) return t.noOutput;
     for (const std::string& path : a.outs) {
         std::optional<Output> o = OutputOf(path);
-        if (!o) return UsageError(err, t, Format(t.badOutput, path));
-        outputs.push_back(*o);
+        if (!o) return Format(t.badOutput, path);
+        p.outputs.push_back(*o);
     }
+    p.yes = a.yes;
+    return {};
+}
 
-    Started s = StartProgram(c, err);
-    if (!s.program) return s.code;
-    Program& p = *s.program;
-    p.Host().AnswerYes(a.yes);
-    PrintNotes(err, p.StartNotes());
+// One drawing on the active drawing of the program, its files and its report.
+int DrawOne(Program& p, const Common& c, const Prepared& d, std::ostream& out, std::ostream& err) {
+    const CliTexts& t = TextsFor(c.language);
+    const DrawRequest& r = d.request;
+    p.Host().AnswerYes(d.yes);
     const DrawOutcome o = Draw(p, r);
+    p.Host().AnswerYes(false);
     if (!o.usageError.empty()) return UsageError(err, t, o.usageError);
     PrintNotes(err, o.notes);
     if (!o.drawn) {
-        if (c.json) out << DrawJson(r, o, nullptr, p).dump(2) << "\n";
+        if (c.json) out << DrawJson(r, o, nullptr, p).dump() << "\n";
         err << o.refusal << "\n";
         return kExitRefused;
     }
-    // The questions are over: a "save changes?" of the writers keeps its default.
-    p.Host().AnswerYes(false);
-    const WriteOutcome w = WriteOutputs(p, outputs);
+    const WriteOutcome w = WriteOutputs(p, d.outputs);
     PrintNotes(err, w.notes);
-    if (c.json) out << DrawJson(r, o, &w, p).dump(2) << "\n";
-    if (w.code != kExitDone) {
-        err << "veltrano-cli: " << w.error << "\n";
-        return w.code;
+    if (c.json) out << DrawJson(r, o, &w, p).dump() << "\n";
+    if (w.code != kExitDone) err << "veltrano-cli: " << w.error << "\n";
+    return w.code;
+}
+
+// The drawings one after another in one drawing window, as a designer draws order after order:
+// each dialog keeps its values between showings, as it does in the program. The status is
+// the gravest of them.
+int RunDraw(const Common& c, const std::vector<DrawArgs>& all, std::ostream& out,
+            std::ostream& err) {
+    const CliTexts& t = TextsFor(c.language);
+    std::vector<Prepared> prepared(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::string problem = Prepare(t, all[i], prepared[i]);
+        if (problem.empty()) continue;
+        return UsageError(err, t, all.size() > 1 ? all[i].where + ": " + problem : problem);
     }
-    return kExitDone;
+    Started s = StartProgram(c, err);
+    if (!s.program) return s.code;
+    Program& p = *s.program;
+    PrintNotes(err, p.StartNotes());
+    if (p.NewDrawing() == nullptr) {
+        err << "veltrano-cli: " << t.noDrawing << "\n";
+        return kExitRefused;
+    }
+    int code = kExitDone;
+    for (const Prepared& d : prepared) code = std::max(code, DrawOne(p, c, d, out, err));
+    return code;
+}
+
+// The words of a line of a drawings file, split at blanks outside quotes.
+std::vector<std::string> WordsOf(const std::string& line, bool& unclosed) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    for (char ch : line) {
+        if (quote != 0) {
+            if (ch == quote)
+                quote = 0;
+            else
+                word += ch;
+        } else if (ch == '"' || ch == '\'') {
+            quote = ch;
+            inWord = true;
+        } else if (ch == ' ' || ch == '\t' || ch == '\r') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += ch;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    unclosed = quote != 0;
+    return words;
 }
 
 // ---- list ---------------------------------------------------------------------------------
@@ -523,6 +623,44 @@ int RunHelp(const CliTexts& t, const std::string& command, std::ostream& out, st
     return kExitDone;
 }
 
+bool ReadDrawings(const std::string& path, std::vector<DrawArgs>& all, std::string& error,
+                  bool& unreadable) {
+    std::ifstream in(path == "-" ? "/dev/stdin" : path);
+    std::error_code e;
+    if (!in || std::filesystem::is_directory(path, e)) {
+        unreadable = true;
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        bool unclosed = false;
+        const std::vector<std::string> words = WordsOf(line, unclosed);
+        const std::string where = path + ":" + std::to_string(number);
+        if (unclosed) {
+            error = where + ": " + line;
+            return false;
+        }
+        if (words.empty() || words.front().rfind('#', 0) == 0) continue;
+        DrawArgs a;
+        a.where = where;
+        CLI::App command("draw");
+        command.set_help_flag();
+        DrawOptions options(command, a);
+        std::vector<std::string> reversed(words.rbegin(), words.rend());
+        try {
+            command.parse(reversed);
+        } catch (const CLI::ParseError& problem) {
+            error = where + ": " + problem.what();
+            return false;
+        }
+        options.Finish();
+        all.push_back(std::move(a));
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -551,29 +689,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     app.add_flag("--json", c.json);
 
     DrawArgs d;
+    std::string from;
     CLI::App* draw = app.add_subcommand("draw");
     draw->fallthrough();
-    draw->add_option("catalogue", d.catalogue)->required();
-    draw->add_option("style", d.style)->required();
-    // The options that may be left out, read after the parse.
-    std::map<std::string, std::string> given;
-    std::vector<std::pair<CLI::Option*, std::optional<std::string>*>> optional;
-    auto maybe = [&](const char* names, const char* key, std::optional<std::string>* into) {
-        CLI::Option* o = draw->add_option(names, given[key]);
-        optional.emplace_back(o, into);
-        return o;
-    };
-    maybe("-L,--L", "L", &d.L);
-    maybe("-W,--W", "W", &d.W);
-    maybe("-H,--H", "H", &d.H);
-    CLI::Option* board = maybe("--board", "board", &d.board);
-    maybe("--thickness", "thickness", &d.thickness)->excludes(board);
-    maybe("--layout", "layout", &d.layout);
-    maybe("--gap", "gap", &d.gap);
-    maybe("--dieboard", "dieboard", &d.dieboard);
-    draw->add_option("--set", d.sets);
-    draw->add_flag("--yes,-y", d.yes);
-    draw->add_option("--out,-o", d.outs);
+    DrawOptions drawOptions(*draw, d);
+    draw->add_option("--from", from);
 
     std::vector<std::string> listed;
     CLI::App* list = app.add_subcommand("list");
@@ -607,10 +727,23 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     } catch (const CLI::ParseError& e) {
         return UsageError(err, t, e.what());
     }
-    for (auto& [option, into] : optional)
-        if (option->count() > 0) *into = option->as<std::string>();
+    drawOptions.Finish();
     if (*help) return RunHelp(t, helpOf, out, err);
-    if (*draw) return RunDraw(c, d, out, err);
+    if (*draw) {
+        if (from.empty()) return RunDraw(c, {d}, out, err);
+        if (!d.catalogue.empty()) return UsageError(err, t, t.usage);
+        std::vector<DrawArgs> all;
+        std::string error;
+        bool unreadable = false;
+        if (!ReadDrawings(from, all, error, unreadable)) {
+            if (unreadable) {
+                err << "veltrano-cli: " << Format(t.cannotRead, from) << "\n";
+                return kExitFile;
+            }
+            return UsageError(err, t, error);
+        }
+        return RunDraw(c, all, out, err);
+    }
     if (*list) return RunList(c, listed, out, err);
     if (*check) return RunCheck(c, checked, out, err);
     if (*convert) return RunConvert(c, converted, out, err);

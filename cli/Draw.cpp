@@ -227,7 +227,7 @@ DrawOutcome Draw(Program& p, const DrawRequest& r) {
     const Catalogue& c = *r.catalogue;
     const CliTexts& t = TextsFor(p.Language());
     DrawOutcome out;
-    if (p.NewDrawing() == nullptr) {
+    if (p.ActiveDrawing() == nullptr) {
         out.refusal = t.noDrawing;
         return out;
     }

@@ -41,6 +41,7 @@ struct DrawOutcome {
     std::vector<std::string> notes;
 };
 
+// Draws into the active drawing (File > New made it, or an earlier drawing of the run).
 DrawOutcome Draw(Program& program, const DrawRequest& request);
 
 // The place of a style in a catalogue's list: its name in any case, else the first style whose

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/svc/Services.h"
+#include "platform/text/Strings.h"
 
 namespace cli {
 
@@ -58,7 +59,9 @@ int HeadlessHost::RunModal(ui::Dialog& dialog) {
 
 int HeadlessHost::ShowMessage(const ui::MessageRequest& request) {
     ui::PopupScope popup;
+    // Kept with the line ends of a terminal.
     messages_.push_back(request);
+    messages_.back().text = platform::text::ReplaceAll(request.text, "\r\n", "\n");
     switch (request.buttons) {
         case ui::Buttons::Ok:
             return ui::kOk;

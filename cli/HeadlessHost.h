@@ -37,7 +37,8 @@ class HeadlessHost : public platform::ui::Host {
     // The answer to the program's questions (OK or Cancel, Yes or No): false, the default, gives
     // Cancel and No, which leave things as they are; true gives OK and Yes ("generate anyway").
     void AnswerYes(bool yes) { yes_ = yes; }
-    // Every message box shown, in order; Forget drops those shown so far.
+    // Every message box shown, in order, its lines ended by "\n"; Forget drops those shown
+    // so far.
     const std::vector<platform::ui::MessageRequest>& Messages() const { return messages_; }
     void ForgetMessages() { messages_.clear(); }
     // Exceptions that escaped a command.
