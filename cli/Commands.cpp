@@ -242,6 +242,8 @@ json DrawJson(const DrawRequest& r, const DrawOutcome& o, const WriteOutcome* w,
         j["refusal"] = w->error;
     else
         j["refusal"] = nullptr;
+    // The refusing messages as the dialog showed them, one a box.
+    j["messages"] = o.refusals;
     json notes = json::array();
     for (const std::string& n : o.notes) notes.push_back(n);
     if (w != nullptr)

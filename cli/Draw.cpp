@@ -141,14 +141,13 @@ std::vector<std::pair<std::string, std::string>> Shown(const ui::Dialog& d, cons
     return shown;
 }
 
-// The messages shown since `from`, one after another.
-std::string MessagesSince(const HeadlessHost& host, std::size_t from) {
-    std::string text;
+// The messages shown since `from` into the refusal, one after another.
+void RefuseWith(const HeadlessHost& host, std::size_t from, DrawOutcome& out) {
     for (std::size_t m = from; m < host.Messages().size(); ++m) {
-        if (!text.empty()) text += "\n";
-        text += host.Messages()[m].text;
+        if (!out.refusal.empty()) out.refusal += "\n";
+        out.refusal += host.Messages()[m].text;
+        out.refusals.push_back(host.Messages()[m].text);
     }
-    return text;
 }
 
 // Runs a command whose dialog the script works; a dialog left open is refused with the
@@ -157,24 +156,26 @@ bool RunDialogCommand(Program& p, int templateId, platform::res::CommandIds comm
                       const std::function<void(ui::Dialog&)>& fill, const std::string& fallback,
                       DrawOutcome& out) {
     bool taken = false;
-    std::size_t told = 0;
+    const std::size_t before = p.Host().Messages().size();
+    std::size_t told = before;
     p.Host().OnceDialog(templateId, [&](ui::Dialog& d) {
         fill(d);
         told = p.Host().Messages().size();
         d.UserClicks(ui::kOk);
         taken = d.IsEnded() && d.Result() == ui::kOk;
         if (!taken) {
-            out.refusal = MessagesSince(p.Host(), told);
+            RefuseWith(p.Host(), told, out);
             if (!d.IsEnded()) d.UserClicks(ui::kCancel);
         }
         told = p.Host().Messages().size();
     });
-    const std::size_t before = p.Host().Messages().size();
     p.Command(command);
+    // A command that stopped before its dialog (a folder it misses) told why.
+    if (!taken && out.refusal.empty()) RefuseWith(p.Host(), before, out);
     if (!taken && out.refusal.empty()) out.refusal = fallback;
     // What the command told after its dialog (a note of the layout, a limit it met).
     if (taken)
-        for (std::size_t m = std::max(before, told); m < p.Host().Messages().size(); ++m)
+        for (std::size_t m = told; m < p.Host().Messages().size(); ++m)
             out.notes.push_back(p.Host().Messages()[m].text);
     return taken;
 }
@@ -282,7 +283,7 @@ DrawOutcome Draw(Program& p, const DrawRequest& r) {
         d.UserClicks(ui::kOk);
         out.drawn = d.IsEnded() && d.Result() == ui::kOk;
         if (!out.drawn) {
-            out.refusal = MessagesSince(p.Host(), told);
+            RefuseWith(p.Host(), told, out);
             if (out.refusal.empty()) out.refusal = t.notTaken;
             if (!d.IsEnded()) d.UserClicks(ui::kCancel);
         }

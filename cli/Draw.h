@@ -35,8 +35,10 @@ struct DrawOutcome {
     std::string style;  // as the list names it
     // What the dialog showed at OK: each field in use (enabled and shown), by name.
     std::vector<std::pair<std::string, std::string>> shown;
-    // Why the dialog, the layout or the dieboard did not take the values: its own messages.
+    // Why the dialog, the layout or the dieboard did not take the values: its own messages,
+    // one after another, and each as it was shown.
     std::string refusal;
+    std::vector<std::string> refusals;
     // What else was told on the way (fields the style does not use, the program's notices).
     std::vector<std::string> notes;
 };
