@@ -53,15 +53,17 @@ std::string Joined(const std::vector<std::string>& items) {
     return out;
 }
 
-// The label a field shows beside it: the nearest text on its row to its left.
+// The label a field shows beside it: the nearest text to its left on its first row (a combo's
+// rectangle takes in its drop-down list).
 std::string LabelOf(const ui::Dialog& d, const ui::ControlState& field) {
+    const int rowBottom = field.rect.top + std::min(field.rect.Height(), 30);
     const ui::ControlState* best = nullptr;
     for (const ui::ControlState& c : d.Controls()) {
         if (c.kind != ControlKind::Static || c.text.empty() || !c.visible) continue;
         const int middle = (c.rect.top + c.rect.bottom) / 2;
-        if (middle < field.rect.top || middle > field.rect.bottom) continue;
+        if (middle < field.rect.top || middle > rowBottom) continue;
         if (c.rect.left >= field.rect.left) continue;
-        if (best == nullptr || c.rect.left > best->rect.left) best = &c;
+        if (best == nullptr || c.rect.right > best->rect.right) best = &c;
     }
     return best ? platform::text::TrimRightWs(best->text) : std::string();
 }
