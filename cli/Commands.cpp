@@ -18,6 +18,7 @@
 #include "cli/Catalogues.h"
 #include "cli/CliTexts.h"
 #include "cli/Draw.h"
+#include "cli/DrawingsFile.h"
 #include "cli/Outputs.h"
 #include "cli/Program.h"
 #include "doc/DieCheck.h"
@@ -145,52 +146,6 @@ Started StartProgram(const Common& c, std::ostream& err) {
 }
 
 // ---- draw ---------------------------------------------------------------------------------
-
-struct DrawArgs {
-    std::string catalogue, style;
-    std::optional<std::string> L, W, H, board, thickness, layout, gap, dieboard;
-    std::vector<std::string> sets, outs;
-    bool yes = false;
-    std::string where;  // the file and line it came from, for a usage error
-};
-
-// The options of one drawing on a command of CLI11; Finish reads those given into args.
-class DrawOptions {
-  public:
-    DrawOptions(CLI::App& command, DrawArgs& args) {
-        command.add_option("catalogue", args.catalogue);
-        command.add_option("style", args.style);
-        Maybe(command, "-L,--L", args.L);
-        Maybe(command, "-W,--W", args.W);
-        Maybe(command, "-H,--H", args.H);
-        // A thickness typed after the board's choice takes the place of the board's own.
-        Maybe(command, "--board", args.board);
-        Maybe(command, "--thickness", args.thickness);
-        Maybe(command, "--layout", args.layout);
-        Maybe(command, "--gap", args.gap);
-        Maybe(command, "--dieboard", args.dieboard);
-        command.add_option("--set", args.sets);
-        command.add_flag("--yes,-y", args.yes);
-        command.add_option("--out,-o", args.outs);
-    }
-    void Finish() {
-        for (auto& [option, into] : given_)
-            if (option->count() > 0) *into = option->as<std::string>();
-    }
-
-  private:
-    void Maybe(CLI::App& command, const char* names, std::optional<std::string>& into) {
-        CLI::Option* o = command.add_option(names, texts_.emplace_back());
-        given_.emplace_back(o, &into);
-    }
-    std::deque<std::string> texts_;
-    std::vector<std::pair<CLI::Option*, std::optional<std::string>*>> given_;
-};
-
-// The drawings of a file, a command line of draw's arguments a line ("#" begins a comment):
-// false with the usage error when a line does not parse.
-bool ReadDrawings(const std::string& path, std::vector<DrawArgs>& all, std::string& error,
-                  bool& unreadable);
 
 json DrawJson(const DrawRequest& r, const DrawOutcome& o, const WriteOutcome* w, Program& p) {
     json j;
@@ -345,35 +300,6 @@ int RunDraw(const Common& c, const std::vector<DrawArgs>& all, std::ostream& out
     int code = kExitDone;
     for (const Prepared& d : prepared) code = std::max(code, DrawOne(p, c, d, out, err));
     return code;
-}
-
-// The words of a line of a drawings file, split at blanks outside quotes.
-std::vector<std::string> WordsOf(const std::string& line, bool& unclosed) {
-    std::vector<std::string> words;
-    std::string word;
-    bool inWord = false;
-    char quote = 0;
-    for (char ch : line) {
-        if (quote != 0) {
-            if (ch == quote)
-                quote = 0;
-            else
-                word += ch;
-        } else if (ch == '"' || ch == '\'') {
-            quote = ch;
-            inWord = true;
-        } else if (ch == ' ' || ch == '\t' || ch == '\r') {
-            if (inWord) words.push_back(word);
-            word.clear();
-            inWord = false;
-        } else {
-            word += ch;
-            inWord = true;
-        }
-    }
-    if (inWord) words.push_back(word);
-    unclosed = quote != 0;
-    return words;
 }
 
 // ---- list ---------------------------------------------------------------------------------
@@ -623,44 +549,6 @@ int RunHelp(const CliTexts& t, const std::string& command, std::ostream& out, st
     else
         return UsageError(err, t, Format(t.unknownCommand, command));
     return kExitDone;
-}
-
-bool ReadDrawings(const std::string& path, std::vector<DrawArgs>& all, std::string& error,
-                  bool& unreadable) {
-    std::ifstream in(path == "-" ? "/dev/stdin" : path);
-    std::error_code e;
-    if (!in || std::filesystem::is_directory(path, e)) {
-        unreadable = true;
-        return false;
-    }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        bool unclosed = false;
-        const std::vector<std::string> words = WordsOf(line, unclosed);
-        const std::string where = path + ":" + std::to_string(number);
-        if (unclosed) {
-            error = where + ": " + line;
-            return false;
-        }
-        if (words.empty() || words.front().rfind('#', 0) == 0) continue;
-        DrawArgs a;
-        a.where = where;
-        CLI::App command("draw");
-        command.set_help_flag();
-        DrawOptions options(command, a);
-        std::vector<std::string> reversed(words.rbegin(), words.rend());
-        try {
-            command.parse(reversed);
-        } catch (const CLI::ParseError& problem) {
-            error = where + ": " + problem.what();
-            return false;
-        }
-        options.Finish();
-        all.push_back(std::move(a));
-    }
-    return true;
 }
 
 }  // namespace
