@@ -59,6 +59,7 @@ CliTexts English() {
         "veltrano-cli batch QUERYFILE\n"
         "  Runs the query file as File > New based on file does: a drawing a query, the DXF\n"
         "  files and the report (NAME_report.txt) beside the query file.\n";
+    t.badArguments = "the arguments do not read: %s";
     t.unknownCommand = "unknown command: %s";
     t.noSuchCatalogue = "no catalogue %s; the catalogues: fefco, ecma, corrugated, folding";
     t.noSuchStyle = "no style %s in the %s catalogue; its styles: ";
@@ -147,6 +148,7 @@ CliTexts Polish() {
         "veltrano-cli batch PLIK_ZAPYTAŃ\n"
         "  Wykonuje plik zapytań jak Plik > Nowy na podstawie pliku: rysunek na zapytanie, pliki\n"
         "  DXF i raport (NAZWA_report.txt) obok pliku zapytań.\n";
+    t.badArguments = "nie można odczytać argumentów: %s";
     t.unknownCommand = "nieznane polecenie: %s";
     t.noSuchCatalogue = "nie ma katalogu %s; katalogi: fefco, ecma, corrugated, folding";
     t.noSuchStyle = "nie ma stylu %s w katalogu %s; jego style: ";

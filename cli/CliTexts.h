@@ -10,10 +10,10 @@ struct CliTexts {
     std::string help;   // --help: the commands and options
     std::string helpDraw, helpList, helpCheck, helpConvert, helpBatch;
     // Usage errors ("%s": what was given).
-    std::string unknownCommand, noSuchCatalogue, noSuchStyle, noSuchField, noSuchChoice,
-        noBoardList, badOutput, noOutput, badLayout, badDieboard, badSet, badLanguage, cannotRead,
-        cannotWrite, notStarted, noDrawing, notTaken, layoutNotMade, dieboardNotMade, fieldNotUsed,
-        notFolder, sound, faultLine, written, reportWritten, nothingToWrite;
+    std::string badArguments, unknownCommand, noSuchCatalogue, noSuchStyle, noSuchField,
+        noSuchChoice, noBoardList, badOutput, noOutput, badLayout, badDieboard, badSet, badLanguage,
+        cannotRead, cannotWrite, notStarted, noDrawing, notTaken, layoutNotMade, dieboardNotMade,
+        fieldNotUsed, notFolder, sound, faultLine, written, reportWritten, nothingToWrite;
     std::string catalogues, styles, fields;
 };
 

@@ -615,7 +615,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         app.parse(reversed);
     } catch (const CLI::ParseError& e) {
-        return UsageError(err, t, e.what());
+        return UsageError(err, t, Format(t.badArguments, e.what()));
     }
     drawOptions.Finish();
     if (*help) return RunHelp(t, helpOf, out, err);

@@ -102,6 +102,11 @@ TEST_F(CliTest, ExitStatusesAndTheirMessages) {
          2,
          "--layout takes ACROSSxDOWN"},
         {"bad language", {"--lang", "de", "list"}, {}, 2, "--lang takes en or pl: de"},
+        {"an option draw has not, in Polish",
+         {"--lang", "pl", "draw", "fefco", "0201", "--colour", "red"},
+         {},
+         2,
+         "nie można odczytać argumentów: "},
         {"the dialog's rule, English",
          refused({}),
          {},
@@ -164,7 +169,8 @@ TEST_F(CliTest, ExitStatusesAndTheirMessages) {
             return l.find(c.err) != std::string::npos;
         })) << run.err;
         if (c.code == 2) {
-            EXPECT_NE(run.err.find("usage: veltrano-cli [--lang en|pl]"), std::string::npos)
+            EXPECT_TRUE(run.err.find("usage: veltrano-cli [--lang en|pl]") != std::string::npos ||
+                        run.err.find("użycie: veltrano-cli [--lang en|pl]") != std::string::npos)
                 << run.err;
         }
     }
