@@ -3,10 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>

@@ -11,8 +11,8 @@ namespace cli {
 
 inline constexpr int kExitDone = 0, kExitUsage = 2, kExitRefused = 3, kExitFile = 4;
 
-// The whole command line after the program's name; what it prints goes to out and err, and
-// env gives the environment variables (LC_ALL, LC_MESSAGES, LANG).
+// The whole command line after the program's name; what it prints goes to out and err. The
+// language is --lang, else the user's locale (LC_ALL, LC_MESSAGES, LANG).
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace cli
