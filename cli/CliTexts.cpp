@@ -23,7 +23,7 @@ CliTexts English() {
         "  veltrano-cli help [COMMAND]\n"
         "\n"
         "CATALOGUE: fefco, ecma, corrugated or folding. Files by extension: .veltra, .dxf, .cf2,\n"
-        ".ai, .plt (or .hpg), .nc, .svg.\n"
+        ".ai, .plt (or .hpg), .nc, .svg, .pdf.\n"
         "  --lang en|pl     the language (default: the user's locale)\n"
         "  --settings DIR   the program folder (default: Veltrano's own)\n"
         "  --json           one JSON object a drawing on standard output\n"
@@ -66,7 +66,8 @@ CliTexts English() {
     t.noSuchField = "no field %s in the %s dialog; its fields: ";
     t.noSuchChoice = "no choice %s for %s; the choices: ";
     t.noBoardList = "the %s dialog has no board list: give --thickness";
-    t.badOutput = "no format for the file %s (.veltra, .dxf, .cf2, .ai, .plt, .hpg, .nc, .svg)";
+    t.badOutput =
+        "no format for the file %s (.veltra, .dxf, .cf2, .ai, .plt, .hpg, .nc, .svg, .pdf)";
     t.noOutput = "no output: give --out FILE";
     t.badLayout = "--layout takes ACROSSxDOWN, such as 3x2: %s";
     t.badDieboard = "--dieboard takes flat or rotary: %s";
@@ -81,8 +82,6 @@ CliTexts English() {
     t.dieboardNotMade = "the dieboard was not drawn";
     t.fieldNotUsed = "the field %s is not used by this style: left as the dialog shows it";
     t.notFolder = "not a folder: %s";
-    t.sound = "%s: the die is sound";
-    t.faultLine = "%s: layer %d: %s at (%s, %s): %s";
     t.written = "written: %s";
     t.reportWritten = "the report: %s";
     t.nothingToWrite = "nothing to write";
@@ -111,7 +110,7 @@ CliTexts Polish() {
         "  veltrano-cli help [POLECENIE]\n"
         "\n"
         "KATALOG: fefco, ecma, corrugated lub folding. Pliki według rozszerzenia: .veltra, .dxf,\n"
-        ".cf2, .ai, .plt (lub .hpg), .nc, .svg.\n"
+        ".cf2, .ai, .plt (lub .hpg), .nc, .svg, .pdf.\n"
         "  --lang en|pl       język (domyślnie: z ustawień regionalnych użytkownika)\n"
         "  --settings FOLDER  folder programu (domyślnie: folder Veltrano)\n"
         "  --json             jeden obiekt JSON na rysunek na standardowym wyjściu\n"
@@ -155,7 +154,8 @@ CliTexts Polish() {
     t.noSuchField = "nie ma pola %s w oknie %s; jego pola: ";
     t.noSuchChoice = "nie ma wyboru %s dla %s; wybory: ";
     t.noBoardList = "okno %s nie ma listy fal: podaj --thickness";
-    t.badOutput = "nieznany format pliku %s (.veltra, .dxf, .cf2, .ai, .plt, .hpg, .nc, .svg)";
+    t.badOutput =
+        "nieznany format pliku %s (.veltra, .dxf, .cf2, .ai, .plt, .hpg, .nc, .svg, .pdf)";
     t.noOutput = "brak wyjścia: podaj --out PLIK";
     t.badLayout = "--layout przyjmuje POZIOMOxPIONOWO, np. 3x2: %s";
     t.badDieboard = "--dieboard przyjmuje flat lub rotary: %s";
@@ -170,8 +170,6 @@ CliTexts Polish() {
     t.dieboardNotMade = "płyta wykrojnika nie powstała";
     t.fieldNotUsed = "pole %s nie należy do tego stylu: zostaje takie, jak pokazuje okno";
     t.notFolder = "to nie folder: %s";
-    t.sound = "%s: wykrojnik jest poprawny";
-    t.faultLine = "%s: warstwa %d: %s w (%s, %s): %s";
     t.written = "zapisano: %s";
     t.reportWritten = "raport: %s";
     t.nothingToWrite = "nic do zapisania";

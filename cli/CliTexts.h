@@ -13,7 +13,7 @@ struct CliTexts {
     std::string badArguments, unknownCommand, noSuchCatalogue, noSuchStyle, noSuchField,
         noSuchChoice, noBoardList, badOutput, noOutput, badLayout, badDieboard, badSet, badLanguage,
         cannotRead, cannotWrite, notStarted, noDrawing, notTaken, layoutNotMade, dieboardNotMade,
-        fieldNotUsed, notFolder, sound, faultLine, written, reportWritten, nothingToWrite;
+        fieldNotUsed, notFolder, written, reportWritten, nothingToWrite;
     std::string catalogues, styles, fields;
 };
 

@@ -19,10 +19,11 @@
 #include "cli/DrawingsFile.h"
 #include "cli/Outputs.h"
 #include "cli/Program.h"
+#include "die/DieCommands.h"
+#include "die/DrawingDieCheck.h"
 #include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "export/Layers.h"
-#include "models/standard/DieCheck.h"
 #include "platform/io/Path.h"
 #include "platform/svc/LinuxSystemInfo.h"
 #include "platform/text/Format.h"
@@ -53,13 +54,6 @@ std::optional<double> NumberOf(std::string text) {
     return v;
 }
 
-std::string Trimmed(double v) {
-    std::string text = Format("%.3f", v);
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text == "-0" ? "0" : text;
-}
-
 const char* KindName(doc::DieFaultKind kind) {
     switch (kind) {
         case doc::DieFaultKind::NotFinite:
@@ -78,6 +72,10 @@ const char* KindName(doc::DieFaultKind kind) {
             return "rule-outside";
         case doc::DieFaultKind::OpenEnd:
             return "open-end";
+        case doc::DieFaultKind::Touching:
+            return "touching";
+        case doc::DieFaultKind::RuleThroughKnife:
+            return "rule-through-knife";
         case doc::DieFaultKind::None:
             break;
     }
@@ -411,41 +409,43 @@ int OpenDrawing(Program& p, const std::string& path, std::ostream& err) {
 }
 
 int RunCheck(const Common& c, const std::string& path, std::ostream& out, std::ostream& err) {
-    const CliTexts& t = TextsFor(c.language);
     Started s = StartProgram(c, err);
     if (!s.program) return s.code;
     Program& p = *s.program;
     if (const int code = OpenDrawing(p, path, err); code != kExitDone) return code;
     doc::CVeltranoDoc* d = p.ActiveDrawing();
     if (d == nullptr) return kExitRefused;
-    // A model's blank as the dialogs check it, then every layout layer's die.
-    std::vector<doc::DieFault> faults;
-    const bool blank = *d->LayerUsed(0) > 0 || *d->LayerUsed(1) > 0;
-    if (blank) {
-        const doc::DieFault f =
-            doc::CheckDie(*d, models::standard::OutlineKindOf(d->m_strModelName));
-        if (f) faults.push_back(f);
-    }
-    if (const doc::DieFault f = doc::CheckLayoutDies(*d)) faults.push_back(f);
+    // The program's own Die cut > Check die: every layer with die rules, every fault.
+    const die::DrawingDieCheck check = die::CheckDrawingDie(*d, die::OutlineKindOfDrawing(*d));
+    const bool sound = check.faults.empty() && !check.layers.empty();
     if (c.json) {
         json list = json::array();
-        for (const doc::DieFault& f : faults)
-            list.push_back({{"layer", f.layer},
-                            {"kind", KindName(f.kind)},
-                            {"x", f.x},
-                            {"y", f.y},
-                            {"length", f.length},
-                            {"text", f.text}});
-        out << json{{"file", path}, {"sound", faults.empty()}, {"faults", list}}.dump(2) << "\n";
-    } else if (faults.empty()) {
-        out << Format(t.sound, path) << "\n";
-    } else {
-        for (const doc::DieFault& f : faults)
-            out << Format(t.faultLine, path, f.layer, KindName(f.kind), Trimmed(f.x), Trimmed(f.y),
-                          f.text)
-                << "\n";
+        for (const die::DrawingFault& f : check.faults) {
+            json fault = {{"layer", f.layer},
+                          {"kind", KindName(f.kind)},
+                          {"kindText", die::FaultKindText(f.kind, c.language)},
+                          {"text", f.description}};
+            if (f.placed) {
+                fault["x"] = f.x;
+                fault["y"] = f.y;
+            }
+            list.push_back(fault);
+        }
+        out << json{{"file", path},
+                    {"sound", sound},
+                    {"layers", check.layers},
+                    {"faults", list},
+                    {"more", check.more}}
+                   .dump(2)
+            << "\n";
+        return sound ? kExitDone : kExitRefused;
     }
-    return faults.empty() ? kExitDone : kExitRefused;
+    // Its message, as the command shows it.
+    const std::size_t told = p.Host().Messages().size();
+    p.Command(die::diecmd::CheckDie);
+    for (std::size_t m = told; m < p.Host().Messages().size(); ++m)
+        out << p.Host().Messages()[m].text << "\n";
+    return sound ? kExitDone : kExitRefused;
 }
 
 int RunConvert(const Common& c, const std::vector<std::string>& files, std::ostream& out,

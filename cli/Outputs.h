@@ -1,7 +1,7 @@
 #pragma once
 // The files a drawing goes out to, by their extension: the document itself (.veltra), saved as
-// File > Save As saves it, and the exports (.dxf, .cf2, .ai, .plt or .hpg, .nc, .svg), each of
-// the view's current layer through the writer File > Export runs, with the export settings the
+// File > Save As saves it, and the exports (.dxf, .cf2, .ai, .plt or .hpg, .nc, .svg, .pdf), each
+// of the view's current layer through the writer File > Export runs, with the export settings the
 // program holds. Each file is written to a temporary file beside it and renamed.
 #include <optional>
 #include <string>

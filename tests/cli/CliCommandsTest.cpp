@@ -193,8 +193,8 @@ TEST_F(CliTest, HelpInBothLanguages) {
 // Every format by its extension, each file whole and nothing else left in the folder (no
 // temporary file); .plt is HPGL as .hpg is.
 TEST_F(CliTest, WritesEveryFormatByItsExtension) {
-    const std::vector<std::string> names = {"box.ai", "box.cf2", "box.dxf", "box.hpg",
-                                            "box.nc", "box.plt", "box.svg", "box.veltra"};
+    const std::vector<std::string> names = {"box.ai",  "box.cf2", "box.dxf", "box.hpg",   "box.nc",
+                                            "box.pdf", "box.plt", "box.svg", "box.veltra"};
     std::vector<std::string> args = {"draw", "fefco", "0201", "-L",      "412", "-W",
                                      "306",  "-H",    "220",  "--board", "BC"};
     for (const std::string& n : names) args.insert(args.end(), {"--out", File(n)});
@@ -309,7 +309,7 @@ TEST_F(CliTest, ChecksAndConvertsFiles) {
     for (const char* name : {"a.veltra", "a.dxf"}) {
         const Result run = RunCli(With({"check", File(name)}));
         EXPECT_EQ(run.code, 0) << name << run.err;
-        EXPECT_NE(run.out.find("the die is sound"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("The die check found no faults."), std::string::npos) << run.out;
     }
     // The first LINE entity left out: the outline is open.
     std::vector<std::string> lines = LinesOf(ReadFile(File("a.dxf")));
@@ -328,9 +328,15 @@ TEST_F(CliTest, ChecksAndConvertsFiles) {
     EXPECT_EQ(run.code, 3) << run.err;
     const json j = json::parse(run.out);
     EXPECT_EQ(j["sound"], false);
-    ASSERT_EQ(j["faults"].size(), 1u);
+    EXPECT_EQ(j["layers"], json::array({0}));
+    ASSERT_GE(j["faults"].size(), 1u);
     EXPECT_EQ(j["faults"][0]["kind"], "open");
     EXPECT_EQ(j["faults"][0]["layer"], 0);
+    // The program's own message of Die cut > Check die, in the run's language.
+    run = RunCli(With({"--lang", "pl", "check", File("open.dxf")}));
+    EXPECT_EQ(run.code, 3);
+    EXPECT_EQ(run.out.find("The die check found no faults."), std::string::npos) << run.out;
+    EXPECT_FALSE(run.out.empty());
 
     // Import and export: the DXF goes out as CF2 and back into a document.
     run = RunCli(With({"convert", File("a.dxf"), File("b.cf2"), File("b.veltra")}));

@@ -1,11 +1,12 @@
 // The files of veltrano-cli are those of the program: twelve drawings made by veltrano-cli and
 // by the program itself in this process (its dialogs worked as a user works them, then File >
-// Save As and File > Export of each format), compared byte for byte.
+// Save As and File > Export of each format), compared byte for byte (a PDF's dates aside).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,7 @@ const std::vector<Drawing>& Drawings() {
 }
 
 const std::vector<std::string> kFiles = {"box.veltra", "box.dxf", "box.cf2", "box.ai",
-                                         "box.hpg",    "box.nc",  "box.svg"};
+                                         "box.hpg",    "box.nc",  "box.svg", "box.pdf"};
 
 void CopyProgramData(const apptest::TempFolder& folder) {
     for (const char* data : {"Database", "Fonts"})
@@ -166,6 +167,15 @@ void DrawInTheProgram(const Drawing& w, const apptest::TempFolder& folder) {
     }
 }
 
+// The file as two writes of the same drawing give it: a PDF's creation and change dates and
+// the file identifier made of them are those of the moment it was written.
+std::string Comparable(const std::string& name, std::string bytes) {
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".pdf") != 0) return bytes;
+    bytes = std::regex_replace(bytes, std::regex(R"(\(D:[0-9]{14}[^)]*\))"), "(D:)");
+    return std::regex_replace(
+        bytes, std::regex(R"(/ID\s*\[\s*<[0-9A-Fa-f]*>\s*<[0-9A-Fa-f]*>\s*\])"), "/ID[]");
+}
+
 class CliExport : public ::testing::TestWithParam<int> {};
 
 TEST_P(CliExport, EveryFileAsFileExportWritesIt) {
@@ -193,7 +203,8 @@ TEST_P(CliExport, EveryFileAsFileExportWritesIt) {
         ASSERT_TRUE(fs::exists(byProgram.NativeFile(name)));
         const std::string cli = ReadFile(byCli.NativeFile(name));
         EXPECT_FALSE(cli.empty());
-        EXPECT_TRUE(cli == ReadFile(byProgram.NativeFile(name)));
+        EXPECT_TRUE(Comparable(name, cli) ==
+                    Comparable(name, ReadFile(byProgram.NativeFile(name))));
     }
 }
 
