@@ -72,7 +72,8 @@ CMainFrame* CVeltranoApp::Frame() const {
 bool CVeltranoApp::InitInstance() {
     if (programFolder_.empty()) programFolder_ = platform::io::ProgramFolder();
     const bool systemIsPolish = ui::CurrentHost().System().UserLanguageIsPolish();
-    Language = ChooseStartLanguage(programFolder_, systemIsPolish);
+    Language =
+        startLanguage_ ? *startLanguage_ : ChooseStartLanguage(programFolder_, systemIsPolish);
     // The framework's own prompts (save changes?, a failed open) speak the program's language.
     if (!languageBefore_) languageBefore_ = ui::CurrentFrameworkLanguage();
     ui::SetFrameworkLanguage(Language == 0 ? ui::FrameworkLanguage::English

@@ -23,6 +23,9 @@ class CVeltranoApp : public platform::ui::App {
     ~CVeltranoApp() override;
 
     bool InitInstance() override;
+    // The language to start in (0 English, 1 Polish) in place of the one the settings and the
+    // system choose, for a run whose caller names it; before InitInstance.
+    void SetStartLanguage(int language) { startLanguage_ = language; }
 
     // Runs File > New: a new document in a new child frame, which becomes the active one.
     void CreateNewDocument();
@@ -43,6 +46,7 @@ class CVeltranoApp : public platform::ui::App {
 
     std::vector<std::string> args_;
     std::string programFolder_;
+    std::optional<int> startLanguage_;
     std::optional<platform::text::FrameworkLanguage> languageBefore_;
     std::unique_ptr<ProgramEnvironment> environment_;
     std::unique_ptr<ViewFrameAdapter> frameAdapter_;

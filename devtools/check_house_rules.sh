@@ -93,6 +93,9 @@ breach "doc/ includes view/ or app/" \
 # Only the host itself, the two programs' main files and the tests and benchmarks that drive them may.
 breach "a subsystem includes wxhost/" \
     "$(includes_of 'wxhost/' ':(exclude)wxhost/' ':(exclude)programs/' ':(exclude)tests/' ':(exclude)bench/')"
+# The program without a window runs on its own host: no window system, no test fakes.
+breach "cli/ includes platform/testing/" \
+    "$(includes_of 'platform/testing/' cli/)"
 breach "export/ or import/ includes view/" \
     "$(includes_of 'view/' export/ import/)"
 

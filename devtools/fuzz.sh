@@ -50,6 +50,7 @@ targets=(
   "exchange_rates"
   "ruled_surface"
   "profile_ini"
+  "cli_drawings"
 )
 
 # The longest input libFuzzer makes, for the targets whose work grows with it (-max_len).

@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2
   libcurl4-openssl-dev
   libpodofo-dev
+  libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool xclip imagemagick openbox x11-utils
   hershey-fonts-data

@@ -1,0 +1,189 @@
+#include "cli/CliTexts.h"
+
+namespace cli {
+
+namespace {
+
+CliTexts English() {
+    CliTexts t;
+    t.usage =
+        "usage: veltrano-cli [--lang en|pl] [--settings DIR] [--json] "
+        "draw|list|check|convert|batch|help ...";
+    t.help =
+        "Veltrano without a window: draws, checks and exports the catalogue styles as the\n"
+        "program's dialogs draw them.\n"
+        "\n"
+        "  veltrano-cli draw CATALOGUE STYLE [--L N --W N --H N] [--board B | --thickness T]\n"
+        "               [--set NAME=VALUE ...] [--yes] [--layout AxD [--gap G]]\n"
+        "               [--dieboard flat|rotary] --out FILE [--out FILE ...]\n"
+        "  veltrano-cli list [CATALOGUE [STYLE]]\n"
+        "  veltrano-cli check FILE\n"
+        "  veltrano-cli convert IN OUT [OUT ...]\n"
+        "  veltrano-cli batch QUERYFILE\n"
+        "  veltrano-cli help [COMMAND]\n"
+        "\n"
+        "CATALOGUE: fefco, ecma, corrugated or folding. Files by extension: .veltra, .dxf, .cf2,\n"
+        ".ai, .plt (or .hpg), .nc, .svg, .pdf.\n"
+        "  --lang en|pl     the language (default: the user's locale)\n"
+        "  --settings DIR   the program folder (default: Veltrano's own)\n"
+        "  --json           one JSON object a drawing on standard output\n"
+        "Exit status: 0 done, 2 usage error, 3 refused (size, die check, nothing to write),\n"
+        "4 a file that cannot be read or written.\n";
+    t.helpDraw =
+        "veltrano-cli draw CATALOGUE STYLE [options] --out FILE [--out FILE ...]\n"
+        "  Draws the style as its dialog does at OK: the style chosen, the board and thickness,\n"
+        "  the lists, the sizes and the other fields typed in that order, every other field as\n"
+        "  the dialog derives it. The dialog's checks and its die check decide; their\n"
+        "  questions are answered \"go back\" (exit 3) unless --yes answers \"generate anyway\".\n"
+        "  -L, --L N / -W, --W N / -H, --H N   the sizes (mm)\n"
+        "  --board B         the flute as the dialog lists it (fefco, corrugated)\n"
+        "  --thickness T     the board's thickness (mm)\n"
+        "  --set NAME=VALUE  any field by name (veltrano-cli list CATALOGUE STYLE names them)\n"
+        "  --yes             generate anyway where the dialog's checks warn\n"
+        "  --layout AxD      lays out A copies across and D down (the layout dialog)\n"
+        "  --gap G           the gap between the copies (mm)\n"
+        "  --dieboard flat|rotary   draws the dieboard with its default preset\n"
+        "  --out FILE        a file to write; its extension picks the format\n";
+    t.helpList =
+        "veltrano-cli list [CATALOGUE [STYLE]]\n"
+        "  The catalogues; a catalogue's styles; a style's fields with the values its dialog\n"
+        "  starts with, their length limits and their choices. --json: one JSON document.\n";
+    t.helpCheck =
+        "veltrano-cli check FILE\n"
+        "  The die check of a drawing (.veltra, .dxf, .cf2): every fault with its layer, kind and\n"
+        "  place. Exit 0 when the die is sound, 3 when not.\n";
+    t.helpConvert =
+        "veltrano-cli convert IN OUT [OUT ...]\n"
+        "  Opens a drawing (.veltra) or imports one (.dxf, .cf2) and writes it out by extension.\n";
+    t.helpBatch =
+        "veltrano-cli batch QUERYFILE\n"
+        "  Runs the query file as File > New based on file does: a drawing a query, the DXF\n"
+        "  files and the report (NAME_report.txt) beside the query file.\n";
+    t.badArguments = "the arguments do not read: %s";
+    t.unknownCommand = "unknown command: %s";
+    t.noSuchCatalogue = "no catalogue %s; the catalogues: fefco, ecma, corrugated, folding";
+    t.noSuchStyle = "no style %s in the %s catalogue; its styles: ";
+    t.noSuchField = "no field %s in the %s dialog; its fields: ";
+    t.noSuchChoice = "no choice %s for %s; the choices: ";
+    t.noBoardList = "the %s dialog has no board list: give --thickness";
+    t.badOutput =
+        "no format for the file %s (.veltra, .dxf, .cf2, .ai, .plt, .hpg, .nc, .svg, .pdf)";
+    t.noOutput = "no output: give --out FILE";
+    t.badLayout = "--layout takes ACROSSxDOWN, such as 3x2: %s";
+    t.badDieboard = "--dieboard takes flat or rotary: %s";
+    t.badSet = "--set takes NAME=VALUE: %s";
+    t.badLanguage = "--lang takes en or pl: %s";
+    t.cannotRead = "cannot read %s";
+    t.cannotWrite = "cannot write %s";
+    t.notStarted = "the program did not start in the folder %s";
+    t.noDrawing = "no drawing";
+    t.notTaken = "the dialog did not take the values";
+    t.layoutNotMade = "the layout was not made";
+    t.dieboardNotMade = "the dieboard was not drawn";
+    t.fieldNotUsed = "the field %s is not used by this style: left as the dialog shows it";
+    t.notFolder = "not a folder: %s";
+    t.written = "written: %s";
+    t.reportWritten = "the report: %s";
+    t.nothingToWrite = "nothing to write";
+    t.catalogues = "catalogues";
+    t.styles = "styles";
+    t.fields = "fields";
+    return t;
+}
+
+CliTexts Polish() {
+    CliTexts t;
+    t.usage =
+        "użycie: veltrano-cli [--lang en|pl] [--settings FOLDER] [--json] "
+        "draw|list|check|convert|batch|help ...";
+    t.help =
+        "Veltrano bez okna: rysuje, sprawdza i eksportuje style katalogów tak, jak rysują je\n"
+        "okna dialogowe programu.\n"
+        "\n"
+        "  veltrano-cli draw KATALOG STYL [--L N --W N --H N] [--board FALA | --thickness G]\n"
+        "               [--set NAZWA=WARTOŚĆ ...] [--yes] [--layout AxD [--gap O]]\n"
+        "               [--dieboard flat|rotary] --out PLIK [--out PLIK ...]\n"
+        "  veltrano-cli list [KATALOG [STYL]]\n"
+        "  veltrano-cli check PLIK\n"
+        "  veltrano-cli convert WEJŚCIE WYJŚCIE [WYJŚCIE ...]\n"
+        "  veltrano-cli batch PLIK_ZAPYTAŃ\n"
+        "  veltrano-cli help [POLECENIE]\n"
+        "\n"
+        "KATALOG: fefco, ecma, corrugated lub folding. Pliki według rozszerzenia: .veltra, .dxf,\n"
+        ".cf2, .ai, .plt (lub .hpg), .nc, .svg, .pdf.\n"
+        "  --lang en|pl       język (domyślnie: z ustawień regionalnych użytkownika)\n"
+        "  --settings FOLDER  folder programu (domyślnie: folder Veltrano)\n"
+        "  --json             jeden obiekt JSON na rysunek na standardowym wyjściu\n"
+        "Kod wyjścia: 0 gotowe, 2 błąd wywołania, 3 odmowa (wymiary, kontrola wykrojnika,\n"
+        "nic do zapisania), 4 plik, którego nie można odczytać lub zapisać.\n";
+    t.helpDraw =
+        "veltrano-cli draw KATALOG STYL [opcje] --out PLIK [--out PLIK ...]\n"
+        "  Rysuje styl tak, jak jego okno po OK: wybrany styl, fala i grubość, listy, wymiary i\n"
+        "  pozostałe pola wpisane w tej kolejności, każde inne pole takie, jak wyliczy je okno.\n"
+        "  Rozstrzygają kontrole okna i kontrola wykrojnika; na ich pytania pada odpowiedź\n"
+        "  \"wróć\" (kod 3), chyba że --yes odpowiada \"mimo to generuj\".\n"
+        "  -L, --L N / -W, --W N / -H, --H N   wymiary (mm)\n"
+        "  --board FALA      fala tak, jak nazywa ją lista okna (fefco, corrugated)\n"
+        "  --thickness G     grubość tektury (mm)\n"
+        "  --set NAZWA=WARTOŚĆ  dowolne pole po nazwie (podaje je veltrano-cli list KATALOG STYL)\n"
+        "  --yes             generuj mimo ostrzeżeń okna\n"
+        "  --layout AxD      układa A kopii w poziomie i D w pionie (okno rozkładu)\n"
+        "  --gap O           odstęp między kopiami (mm)\n"
+        "  --dieboard flat|rotary   rysuje płytę wykrojnika z domyślnym ustawieniem\n"
+        "  --out PLIK        plik do zapisania; format według rozszerzenia\n";
+    t.helpList =
+        "veltrano-cli list [KATALOG [STYL]]\n"
+        "  Katalogi; style katalogu; pola stylu z wartościami, od których zaczyna okno, ich\n"
+        "  długością i możliwymi wyborami. --json: jeden dokument JSON.\n";
+    t.helpCheck =
+        "veltrano-cli check PLIK\n"
+        "  Kontrola wykrojnika rysunku (.veltra, .dxf, .cf2): każdy błąd z warstwą, rodzajem i\n"
+        "  miejscem. Kod 0, gdy wykrojnik jest poprawny, 3, gdy nie.\n";
+    t.helpConvert =
+        "veltrano-cli convert WEJŚCIE WYJŚCIE [WYJŚCIE ...]\n"
+        "  Otwiera rysunek (.veltra) lub importuje go (.dxf, .cf2) i zapisuje według "
+        "rozszerzenia.\n";
+    t.helpBatch =
+        "veltrano-cli batch PLIK_ZAPYTAŃ\n"
+        "  Wykonuje plik zapytań jak Plik > Nowy na podstawie pliku: rysunek na zapytanie, pliki\n"
+        "  DXF i raport (NAZWA_report.txt) obok pliku zapytań.\n";
+    t.badArguments = "nie można odczytać argumentów: %s";
+    t.unknownCommand = "nieznane polecenie: %s";
+    t.noSuchCatalogue = "nie ma katalogu %s; katalogi: fefco, ecma, corrugated, folding";
+    t.noSuchStyle = "nie ma stylu %s w katalogu %s; jego style: ";
+    t.noSuchField = "nie ma pola %s w oknie %s; jego pola: ";
+    t.noSuchChoice = "nie ma wyboru %s dla %s; wybory: ";
+    t.noBoardList = "okno %s nie ma listy fal: podaj --thickness";
+    t.badOutput =
+        "nieznany format pliku %s (.veltra, .dxf, .cf2, .ai, .plt, .hpg, .nc, .svg, .pdf)";
+    t.noOutput = "brak wyjścia: podaj --out PLIK";
+    t.badLayout = "--layout przyjmuje POZIOMOxPIONOWO, np. 3x2: %s";
+    t.badDieboard = "--dieboard przyjmuje flat lub rotary: %s";
+    t.badSet = "--set przyjmuje NAZWA=WARTOŚĆ: %s";
+    t.badLanguage = "--lang przyjmuje en lub pl: %s";
+    t.cannotRead = "nie można odczytać %s";
+    t.cannotWrite = "nie można zapisać %s";
+    t.notStarted = "program nie uruchomił się w folderze %s";
+    t.noDrawing = "brak rysunku";
+    t.notTaken = "okno nie przyjęło wartości";
+    t.layoutNotMade = "rozkład nie powstał";
+    t.dieboardNotMade = "płyta wykrojnika nie powstała";
+    t.fieldNotUsed = "pole %s nie należy do tego stylu: zostaje takie, jak pokazuje okno";
+    t.notFolder = "to nie folder: %s";
+    t.written = "zapisano: %s";
+    t.reportWritten = "raport: %s";
+    t.nothingToWrite = "nic do zapisania";
+    t.catalogues = "katalogi";
+    t.styles = "style";
+    t.fields = "pola";
+    return t;
+}
+
+}  // namespace
+
+const CliTexts& TextsFor(int language) {
+    static const CliTexts english = English(), polish = Polish();
+    return language == 1 ? polish : english;
+}
+
+}  // namespace cli

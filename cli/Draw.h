@@ -1,0 +1,68 @@
+#pragma once
+// One drawing of a catalogue style through its dialog, as a designer draws it: the style
+// chosen in the list, the board and thickness, the lists, the sizes and the other fields typed
+// (each field left for the next, so that the dialog's derivations run), OK pressed; the
+// dialog's own checks and its die check decide, and its questions get the host's answers.
+// Then, when asked, the layout of copies and the dieboard, each through its own dialog.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/Catalogues.h"
+
+namespace cli {
+
+class Program;
+
+struct DrawRequest {
+    const Catalogue* catalogue = nullptr;
+    std::string style;  // as the list names it, in any case
+    std::optional<std::string> L, W, H, board, thickness;
+    std::vector<std::pair<std::string, std::string>> sets;  // field name, value, in order
+    // Copies across and down and the gap between them.
+    std::optional<std::pair<unsigned, unsigned>> layout;
+    std::optional<std::string> gap;
+    // The dieboard with its default preset: "flat" or "rotary".
+    std::optional<std::string> dieboard;
+};
+
+struct DrawOutcome {
+    // A request the dialog cannot take at all (no such style, board, field or choice): the
+    // command line is wrong. In the language of the run.
+    std::string usageError;
+    bool drawn = false;
+    std::string style;  // as the list names it
+    // What the dialog showed at OK: each field in use (enabled and shown), by name.
+    std::vector<std::pair<std::string, std::string>> shown;
+    // Why the dialog, the layout or the dieboard did not take the values: its own messages,
+    // one after another, and each as it was shown.
+    std::string refusal;
+    std::vector<std::string> refusals;
+    // What else was told on the way (fields the style does not use, the program's notices).
+    std::vector<std::string> notes;
+};
+
+// Draws into the active drawing (File > New made it, or an earlier drawing of the run).
+DrawOutcome Draw(Program& program, const DrawRequest& request);
+
+// The place of a style in a catalogue's list: its name in any case, else the first style whose
+// code (the name up to its first space) it is; -1 when none.
+int StylePlace(const std::vector<std::string>& styles, const std::string& style);
+
+// The style names of a catalogue's list, in its order.
+std::vector<std::string> StylesOf(Program& program, const Catalogue& catalogue);
+
+// One field of a style's dialog as it opens with the style chosen.
+struct FieldState {
+    std::string name, label, kind;  // kind: "number", "text", "list", "check"
+    std::string value;
+    bool enabled = true;
+    int maxChars = 0;                  // 0: any length
+    std::vector<std::string> choices;  // of a list
+};
+// The fields of a style, or nothing when the style is not in the list.
+std::optional<std::vector<FieldState>> FieldsOf(Program& program, const Catalogue& catalogue,
+                                                const std::string& style);
+
+}  // namespace cli

@@ -1,0 +1,92 @@
+#include "cli/Outputs.h"
+
+#include "app/ExportCommands.h"
+#include "app/MainFrm.h"
+#include "app/VeltranoApp.h"
+#include "cli/CliTexts.h"
+#include "cli/Program.h"
+#include "doc/Document.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/FileError.h"
+#include "platform/text/Format.h"
+#include "platform/text/Strings.h"
+#include "view/VeltranoView.h"
+
+namespace cli {
+
+std::optional<Output> OutputOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.find('.') == std::string::npos) return std::nullopt;
+    const std::string ext = platform::text::FoldCase(platform::text::ExtAfterLastDot(name));
+    Output o;
+    o.path = path;
+    if (ext == "veltra") {
+        o.document = true;
+        return o;
+    }
+    // HPGL files are known as .plt as well as by the program's own .hpg.
+    o.format = exporting::FormatOfExtension(ext == "plt" ? std::string("hpg") : ext);
+    if (o.format == exporting::ExportFormat::None) return std::nullopt;
+    return o;
+}
+
+WriteOutcome WriteOutputs(Program& p, const std::vector<Output>& outputs) {
+    WriteOutcome w;
+    const CliTexts& t = TextsFor(p.Language());
+    doc::CVeltranoDoc* d = p.ActiveDrawing();
+    view::CVeltranoView* v = p.ActiveView();
+    if (d == nullptr || v == nullptr) {
+        w.code = 3;
+        w.error = t.noDrawing;
+        return w;
+    }
+    std::vector<const Output*> ordered;
+    for (const Output& o : outputs)
+        if (o.document) ordered.push_back(&o);
+    for (const Output& o : outputs)
+        if (!o.document) ordered.push_back(&o);
+    for (const Output* o : ordered) {
+        const std::string winPath = WinPathOf(o->path);
+        if (o->document) {
+            const std::size_t told = p.Host().Messages().size();
+            if (!p.App().Docs().SaveTo(*d, winPath)) {
+                w.code = 4;
+                w.error = platform::text::Format(t.cannotWrite, o->path);
+                if (p.Host().Messages().size() > told)
+                    w.error += "\n" + p.Host().Messages().back().text;
+                return w;
+            }
+            w.written.push_back(o->path);
+            continue;
+        }
+        const exporting::ExportTexts& texts = exporting::ExportTextsFor(v->m_language);
+        const exporting::ExportSettings settings = veltrano::ExportSettingsOf(*v, &p.Frame());
+        exporting::WriterOutput out = exporting::RunWriter(
+            o->format, *d, v->m_layer, settings, exporting::DefaultExportName(d->Title()), texts);
+        if (!out.error.empty()) {
+            w.code = 3;
+            w.error = o->path + ": " + out.error;
+            return w;
+        }
+        try {
+            platform::io::WriteFileAtomically(winPath, out.text);
+        } catch (const platform::io::FileException& e) {
+            w.code = 4;
+            w.error = platform::text::Format(t.cannotWrite, o->path) + " (" + e.what() + ")";
+            return w;
+        }
+        w.written.push_back(o->path);
+        if (!out.notice.empty()) w.notes.push_back(o->path + ": " + out.notice);
+        const std::vector<std::string> missing =
+            exporting::CopySvgPictures(out.pictures, platform::text::FolderOf(winPath));
+        if (!missing.empty()) {
+            std::string list = texts.picturesNotCopied;
+            for (const std::string& m : missing) list += "\n" + m;
+            w.notes.push_back(o->path + ": " + list);
+        }
+    }
+    return w;
+}
+
+}  // namespace cli
