@@ -459,16 +459,20 @@ TEST(CorrugatedDlg, OkChecks) {
          {}},
         // What it does not use may be 0.
         {"Separator_02", {{kHeight, "0"}}, {}},
-        // The tube boxes with an insert row lock their long panels' inserts on the short ones.
+        // The tube boxes with an insert row lock their long panels' inserts on the short ones:
+        // a box wider than long is refused only where its long panel is too short for the
+        // insert piece's reach (L - W/2 under 6 mm and the board).
         {"Box+Insert_01", {{kLength, "200"}, {kWidth, "200"}}, {}},
+        {"Box+Insert_01", {{kLength, "200"}, {kWidth, "200.01"}}, {}},
         {"Box+Insert_01",
-         {{kLength, "200"}, {kWidth, "200.01"}},
+         {{kLength, "200"}, {kWidth, "390"}},
          {"Length must be longer or equal to width!"}},
+        {"Dostan Frendal NORLO_02", {{kLength, "189"}, {kWidth, "362"}}, {}},
         {"Dostan Frendal NORLO_02",
-         {{kLength, "189"}, {kWidth, "362"}},
+         {{kLength, "189"}, {kWidth, "370"}},
          {"Length must be longer or equal to width!"}},
         {"Dostan Frendal NORLO_03",
-         {{kLength, "250"}, {kWidth, "251"}},
+         {{kLength, "250"}, {kWidth, "490"}},
          {"Length must be longer or equal to width!"}},
         {"Morvelli Box+Insert_01",
          {{kLength, "251"}, {kWidth, "298"}},
@@ -589,7 +593,7 @@ TEST(CorrugatedDlg, WidthOverLengthIsRefusedInPolish) {
     rig.Run([&](DialogDriver& d) {
         Choose(d, "Box+Insert_01");
         Leave(d, kLength, "189");
-        Leave(d, kWidth, "362");
+        Leave(d, kWidth, "370");
         d.Click(kOk);
         ASSERT_EQ(rig.host.Messages().size(), 1u);
         EXPECT_EQ(rig.host.Messages()[0].text,
