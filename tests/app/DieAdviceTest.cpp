@@ -57,7 +57,9 @@ TEST(DieAdvice, TheAdvisedValueTypedDraws) {
         ASSERT_NE(a.advice, "") << a.first.refusal;
         EXPECT_TRUE(a.second.taken) << a.first.refusal << " -> " << a.second.values << ": "
                                     << a.second.told;
-        if (a.second.taken) EXPECT_EQ(rig.Problem(), "") << a.second.values;
+        if (a.second.taken) {
+            EXPECT_EQ(rig.Problem(), "") << a.second.values;
+        }
     }
 }
 
