@@ -127,8 +127,8 @@ const int registered = [] {
                                      ms::Sizes{300, 200, 150})
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
-    for (const char* style : {"FEFCO 0425", "FEFCO 0802", "FEFCO 0772", "FEFCO 0703",
-                              "FEFCO 0469", "FEFCO 0703 v2"})
+    for (const char* style :
+         {"FEFCO 0425", "FEFCO 0802", "FEFCO 0772", "FEFCO 0703", "FEFCO 0469", "FEFCO 0703 v2"})
         benchmark::RegisterBenchmark((std::string(style) + " 1195 x 10 x 894 t 5,7").c_str(),
                                      RefusedOk, &FefcoThick, std::string(style),
                                      ms::Sizes{1195, 10, 894})

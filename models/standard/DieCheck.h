@@ -51,7 +51,8 @@ using Sizes = std::array<double, 3>;
 // value (20 mm for a smaller one), never below 1 mm nor past 4 m, the first sound one narrowed
 // down to a tenth of a millimetre. Of the sizes found sound at the same step, the one nearest its
 // own value is told (L before W before H at a tie), as a range (at least, at most) where the
-// five tenths past it draw too (sound sizes may lie in islands), else as the value alone. Each value is asked of sound once.
+// five tenths past it draw too (sound sizes may lie in islands), else as the value alone. Each
+// value is asked of sound once.
 SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound);
 
 // How a catalogue dialog takes a size the search tries, as a designer typing it would:

@@ -752,17 +752,16 @@ SizeTyping CEcmaDlg::TypingOfSizes() {
         const std::function<void()> sizes =
             KeepMembers(L, LAtFocus, LText, W, WAtFocus, WText, H, HAtFocus, HText, L2, L2AtFocus,
                         L2Text, W2, W2AtFocus, W2Text, H2, H2Text, SL, SLText, W1, W1Text);
-        const std::function<void()> derived =
-            KeepMembers(TFH, TFHAtFocus, TFHText, SLH, SLHText, DLCB, DLCBText, BEA, BEAText, MFA,
-                        MFAText, O, OText, TC, TCText, GF, GFText, SC, SCAtFocus, SCText, DH,
-                        DHText, LidLengthCorrection, LidLengthCorrectionText, LidWidthCorrection,
-                        LidWidthCorrectionText);
-        const std::function<void()> locks = KeepMembers(
-            BottomLLL, BottomLLLText, BottomLLW, BottomLLWText, LidLLL, LidLLLText, LidLLW,
-            LidLLWText, BottomLocksL, BottomLocksLAtFocus, BottomLocksW, BottomLocksWAtFocus,
-            LidLocksL, LidLocksLAtFocus, LidLocksW, LidLocksWAtFocus, CellsAlongL,
-            CellsAlongLAtFocus, CellsAlongW, InnerFlapSlot, Thickness, ThicknessAtFocus,
-            ThicknessText);
+        const std::function<void()> derived = KeepMembers(
+            TFH, TFHAtFocus, TFHText, SLH, SLHText, DLCB, DLCBText, BEA, BEAText, MFA, MFAText, O,
+            OText, TC, TCText, GF, GFText, SC, SCAtFocus, SCText, DH, DHText, LidLengthCorrection,
+            LidLengthCorrectionText, LidWidthCorrection, LidWidthCorrectionText);
+        const std::function<void()> locks =
+            KeepMembers(BottomLLL, BottomLLLText, BottomLLW, BottomLLWText, LidLLL, LidLLLText,
+                        LidLLW, LidLLWText, BottomLocksL, BottomLocksLAtFocus, BottomLocksW,
+                        BottomLocksWAtFocus, LidLocksL, LidLocksLAtFocus, LidLocksW,
+                        LidLocksWAtFocus, CellsAlongL, CellsAlongLAtFocus, CellsAlongW,
+                        InnerFlapSlot, Thickness, ThicknessAtFocus, ThicknessText);
         return std::function<void()>([sizes, derived, locks] {
             sizes();
             derived();

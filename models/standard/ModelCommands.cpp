@@ -223,9 +223,8 @@ void ModelCommands::OnFefcoStandard() {
         dlg.Thickness = d->m_fThickness;
         dlg.ThicknessText = NumberText(d->m_fThickness);
         ApplyFefcoDlgTexts(dlg, view_.m_language);
-        dlg.RefuseUnsoundDie =
-            DieCheckOf(*d, &ModelCommands::FefcoToDocument, {&dlg.L, &dlg.W, &dlg.H},
-                       dlg.TypingOfSizes());
+        dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::FefcoToDocument,
+                                          {&dlg.L, &dlg.W, &dlg.H}, dlg.TypingOfSizes());
         if (dlg.DoModal() == platform::ui::kOk) {
             FefcoToDocument(*d);
             dlg.ParametersFromDocument = false;
@@ -340,9 +339,8 @@ void ModelCommands::OnEcmaStandard() {
         dlg.LoadTexts(view_.m_language);
         const bool apart = Settings().ecmaDustFlapsApart;
         dlg.NoDustFlapOverlap = [apart] { return apart; };
-        dlg.RefuseUnsoundDie =
-            DieCheckOf(*d, &ModelCommands::EcmaToDocument, {&dlg.L, &dlg.W, &dlg.H},
-                       dlg.TypingOfSizes());
+        dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::EcmaToDocument,
+                                          {&dlg.L, &dlg.W, &dlg.H}, dlg.TypingOfSizes());
         if (dlg.DoModal() == platform::ui::kOk) {
             EcmaToDocument(*d);
             dlg.ParametersFromDocument = false;

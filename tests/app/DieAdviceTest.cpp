@@ -55,8 +55,8 @@ TEST(DieAdvice, TheAdvisedValueTypedDraws) {
         const Rig::Advised a = rig.DrawAsAdvised(style, size);
         ASSERT_FALSE(a.first.taken) << a.first.values << ": drawn, no refusal to test";
         ASSERT_NE(a.advice, "") << a.first.refusal;
-        EXPECT_TRUE(a.second.taken) << a.first.refusal << " -> " << a.second.values << ": "
-                                    << a.second.told;
+        EXPECT_TRUE(a.second.taken)
+            << a.first.refusal << " -> " << a.second.values << ": " << a.second.told;
         if (a.second.taken) {
             EXPECT_EQ(rig.Problem(), "") << a.second.values;
         }
