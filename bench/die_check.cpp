@@ -3,7 +3,8 @@
 // longest (no size draws, so every step of every size is tried), for each FEFCO style (board
 // B, 300 x 200 x 150), each ECMA style (0.5 mm board, 120 x 40 x 160), each custom corrugated
 // sample (board B, 300 x 200 x 150) and each folding-carton sample the dialog lists (its row of
-// defaults and rules on a 200 x 150 x 50 box). The figure is per OK; the counter "checks" is how
+// defaults and rules on a 200 x 150 x 50 box), and the slowest refusals met (FEFCO styles at
+// 1195 x 10 x 894 on 5.7 mm board). The figure is per OK; the counter "checks" is how
 // many dies the search drew and checked.
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,14 @@ void Fefco(doc::CVeltranoDoc& d, const std::string& style, const ms::Sizes& s) {
     bench::SetFefcoBox(p, s[0], s[1], s[2], 280);
     p.ModelName = style;
     p.Flute.assign(1, 'B');
+    p.EffectiveThickness = p.Thickness - p.OT;
+}
+
+// The slowest refusals met: board 5.7 mm thick, far from the style's own sizes.
+void FefcoThick(doc::CVeltranoDoc& d, const std::string& style, const ms::Sizes& s) {
+    Fefco(d, style, s);
+    doc::ModelParams p(d);
+    p.Thickness = 5.7f;
     p.EffectiveThickness = p.Thickness - p.OT;
 }
 
@@ -116,6 +125,13 @@ const int registered = [] {
     for (const std::string& name : models::fefco::AllStyleNames())
         benchmark::RegisterBenchmark(name.c_str(), RefusedOk, &Fefco, name,
                                      ms::Sizes{300, 200, 150})
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    for (const char* style :
+         {"FEFCO 0425", "FEFCO 0802", "FEFCO 0772", "FEFCO 0703", "FEFCO 0469", "FEFCO 0703 v2"})
+        benchmark::RegisterBenchmark((std::string(style) + " 1195 x 10 x 894 t 5,7").c_str(),
+                                     RefusedOk, &FefcoThick, std::string(style),
+                                     ms::Sizes{1195, 10, 894})
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     for (const std::string& text : models::ecma::AllEcmaStyleTexts()) {

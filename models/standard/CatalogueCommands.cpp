@@ -83,8 +83,8 @@ void ModelCommands::OnCorrugatedSamples() {
         dlg.FluteText = d->m_strFlute;
         dlg.Thickness = d->m_fThickness;
         dlg.ThicknessText = NumberText(d->m_fThickness);
-        dlg.RefuseUnsoundDie =
-            DieCheckOf(*d, &ModelCommands::CorrugatedToDocument, {&dlg.L, &dlg.W, &dlg.H});
+        dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::CorrugatedToDocument,
+                                          {&dlg.L, &dlg.W, &dlg.H}, dlg.TypingOfSizes());
         if (dlg.DoModal() == platform::ui::kOk) {
             CorrugatedToDocument(*d);
             dlg.ParametersFromDocument = false;
@@ -109,8 +109,8 @@ void ModelCommands::OnFoldingCartonSamples() {
         dlg.Thickness = d->m_fThickness;
         dlg.ThicknessText = NumberText(d->m_fThickness);
         dlg.ApplyTexts(view_.m_dialogTexts.Find("CCustomFoldingDlg"), view_.m_language);
-        dlg.RefuseUnsoundDie =
-            DieCheckOf(*d, &ModelCommands::FoldingToDocument, {&dlg.L, &dlg.W, &dlg.H});
+        dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::FoldingToDocument,
+                                          {&dlg.L, &dlg.W, &dlg.H}, dlg.TypingOfSizes());
         if (dlg.DoModal() == platform::ui::kOk) {
             FoldingToDocument(*d);
             dlg.ParametersFromDocument = false;

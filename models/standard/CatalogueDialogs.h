@@ -35,6 +35,12 @@ class CatalogueDialog : public platform::ui::Dialog {
   protected:
     explicit CatalogueDialog(const platform::res::DialogTemplate& t) : Dialog(t) {}
     bool OnInitDialog() override;
+    // The dialog's exchange, which does nothing while held (above 0): the search of a sound
+    // size runs the fields' handlers on the members as they stand, the window showing nothing.
+    bool UpdateData(bool saveAndValidate = true) {
+        return ExchangeHeld > 0 || Dialog::UpdateData(saveAndValidate);
+    }
+    int ExchangeHeld = 0;
 };
 
 // A catalogue dialog's texts straight from the view's tables, by its class name, in English
@@ -221,6 +227,9 @@ class CCustomCorrugatedDlg : public CCustomSampleDlg {
     std::array<double, 15> ParamsAtFocus{};
     std::array<unsigned, 3> CountsAtFocus{};
 
+    // L, W and H taken as typed into their fields, for the search of a sound size.
+    SizeTyping TypingOfSizes();
+
     // The rules, public so that the tests can run them on the values as they stand.
     void RecalcWallAllowance();
     void RecalcStandParamA();
@@ -300,6 +309,8 @@ class CCustomFoldingDlg : public CCustomSampleDlg {
 
     // The values the rules work on, as the controls last showed them.
     const models::catalogue::FoldingEntries& Entries() const { return entries_; }
+    // L, W and H taken as typed into their fields, for the search of a sound size.
+    SizeTyping TypingOfSizes();
 
   protected:
     bool OnInitDialog() override;

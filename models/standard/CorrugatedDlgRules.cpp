@@ -559,4 +559,32 @@ void CCustomCorrugatedDlg::RulesOfCount(int c) {
     }
 }
 
+SizeTyping CCustomCorrugatedDlg::TypingOfSizes() {
+    SizeTyping t;
+    t.type = [this](int field, double value) {
+        static constexpr std::array<int, 3> ids = {kLength, kWidth, kHeight};
+        std::string& text = field == 0 ? LText : field == 1 ? WText : HText;
+        ++ExchangeHeld;
+        TakeFocusValue(ids[static_cast<std::size_t>(field)]);
+        text = platform::text::FormatDecimalComma(value, 2);
+        KillFocusSize(field);
+        --ExchangeHeld;
+    };
+    // The dialog's checks are its OK's own: a size they refuse is told there.
+    t.passes = [] { return true; };
+    t.keep = [this] {
+        const std::function<void()> sizes =
+            KeepMembers(L, W, H, LText, WText, HText, LAtFocus, WAtFocus, HAtFocus, Thickness,
+                        ThicknessText, ThicknessAtFocus, ClosingIndex);
+        const std::function<void()> params =
+            KeepMembers(Params, ParamTexts, ParamsAtFocus, Counts, CountsAtFocus, FluteValue,
+                        FluteAllowance, WallAllowance);
+        return std::function<void()>([sizes, params] {
+            sizes();
+            params();
+        });
+    };
+    return t;
+}
+
 }  // namespace models::standard

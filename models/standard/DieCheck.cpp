@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
@@ -114,9 +116,9 @@ constexpr std::array<std::array<const char*, 3>, 2> kSizeLabels = {{
     {"Length (L)", "Width (W)", "Height (H)"},
     {"Długość (L)", "Szerokość (W)", "Wysokość (H)"},
 }};
-constexpr std::array<std::array<const char*, 2>, 2> kMustBe = {{
-    {"must be at least", "must be at most"},
-    {"musi wynosić co najmniej", "musi wynosić co najwyżej"},
+constexpr std::array<std::array<const char*, 3>, 2> kMustBe = {{
+    {"must be at least", "must be at most", "must be"},
+    {"musi wynosić co najmniej", "musi wynosić co najwyżej", "musi wynosić"},
 }};
 constexpr std::array<const char*, 2> kForTheseSizes = {"mm for these sizes.",
                                                        "mm dla tych wymiarów."};
@@ -131,10 +133,15 @@ constexpr double kSmallestSize = 1.0, kLargestSize = 4000.0, kSearchStep = 0.1,
 }  // namespace
 
 SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound) {
-    auto at = [&](int field, double value) {
+    // Each value is tried once: the narrowing and the range's test come back to values the
+    // steps tried.
+    std::map<std::pair<int, long long>, bool> tried;
+    auto soundAt = [&](int field, double value) {
+        const auto key = std::make_pair(field, std::llround(value / kSearchStep));
+        if (const auto it = tried.find(key); it != tried.end()) return it->second;
         Sizes s = sizes;
         s[static_cast<std::size_t>(field)] = value;
-        return s;
+        return tried[key] = sound(s);
     };
     auto inRange = [](double v) { return v >= kSmallestSize && v <= kLargestSize; };
     // The value a distance from the field's own, on the search's grid of tenths.
@@ -172,16 +179,16 @@ SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const S
                 w.open = false;
                 if (w.up ? v <= own : v >= own) continue;
             }
-            if (!sound(at(w.field, v))) continue;
+            if (!soundAt(w.field, v)) continue;
             // Narrow it down: sound at hi, not at lo (the step before).
-            double lo = before, hi = std::fabs(v - sizes[static_cast<std::size_t>(w.field)]);
+            double lo = before, hi = std::fabs(v - own);
             while (hi - lo > kSearchStep) {
                 const double mid = (lo + hi) / 2;
                 const double m = valueAt(w.field, w.up, mid);
                 if (std::fabs(m - v) < kSearchStep / 2) break;
-                if (sound(at(w.field, m))) {
+                if (soundAt(w.field, m)) {
                     v = m;
-                    hi = std::fabs(m - sizes[static_cast<std::size_t>(w.field)]);
+                    hi = std::fabs(m - own);
                 } else {
                     lo = mid;
                 }
@@ -191,7 +198,15 @@ SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const S
                 bestDistance = hi;
             }
         }
-        if (best) return best;
+        if (best) {
+            // A range is named only where it draws on: the tenths past the value up to half a
+            // millimetre beyond, else the value alone.
+            for (int k = 1; k <= 5 && !best.exact; ++k) {
+                const double u = best.value + (best.up ? k : -k) * kSearchStep;
+                if (inRange(u) && !soundAt(best.field, u)) best.exact = true;
+            }
+            return best;
+        }
         if (std::none_of(ways.begin(), ways.end(), [](const Way& w) { return w.open; })) break;
     }
     return {};
@@ -206,7 +221,7 @@ std::string DieFaultMessage(const doc::DieFault& fault, int language, const Size
         if (advice) {
             text += kSizeLabels[lang][static_cast<std::size_t>(advice.field)];
             text += " ";
-            text += kMustBe[lang][advice.up ? 0 : 1];
+            text += kMustBe[lang][advice.exact ? 2 : advice.up ? 0 : 1];
             text += " " + platform::text::FormatDecimalComma(advice.value, 1) + " ";
             text += kForTheseSizes[lang];
         } else {

@@ -713,14 +713,7 @@ void CEcmaDlg::ShowModelPicture() {
 
 void CEcmaDlg::OnPaint(platform::gfx::Canvas&) {}
 
-void CEcmaDlg::OnOK() {
-    // OK by Enter takes the number being typed, as a click on OK (which moves the focus and
-    // so ends the field's editing) does.
-    // A count that is not a whole number keeps the dialog open with the focus in the field.
-    if (!Pull()) return;
-    RunFieldHandlers(FocusId());
-    Pull();
-    Confirmed = true;
+std::vector<EcmaFault> CEcmaDlg::Faults() const {
     EcmaCheckInput in;
     in.ModelCode = ModelCode;
     in.L = L, in.W = W, in.H = H, in.L2 = L2, in.W2 = W2, in.H2 = H2, in.GF = GF, in.SC = SC;
@@ -737,7 +730,56 @@ void CEcmaDlg::OnOK() {
     in.BottomLLWEdit = IsControlEnabled(kBottomLLW);
     in.LidLLLEdit = IsControlEnabled(kLidLLL), in.LidLLWEdit = IsControlEnabled(kLidLLW);
     in.OEdit = IsControlEnabled(kO);
-    const std::vector<EcmaFault> faults = CheckEcmaParameters(in);
+    return CheckEcmaParameters(in);
+}
+
+SizeTyping CEcmaDlg::TypingOfSizes() {
+    SizeTyping t;
+    t.type = [this](int field, double value) {
+        static constexpr std::array<int, 3> ids = {kL, kW, kH};
+        std::string& text = field == 0 ? LText : field == 1 ? WText : HText;
+        const int id = ids[static_cast<std::size_t>(field)];
+        ++ExchangeHeld;
+        for (const auto& [f, handler] : setFocus_)
+            if (f == id) handler();
+        text = NumberText(value);
+        for (const auto& [f, handler] : killFocus_)
+            if (f == id) handler();
+        --ExchangeHeld;
+    };
+    t.passes = [this] { return Faults().empty(); };
+    t.keep = [this] {
+        const std::function<void()> sizes =
+            KeepMembers(L, LAtFocus, LText, W, WAtFocus, WText, H, HAtFocus, HText, L2, L2AtFocus,
+                        L2Text, W2, W2AtFocus, W2Text, H2, H2Text, SL, SLText, W1, W1Text);
+        const std::function<void()> derived = KeepMembers(
+            TFH, TFHAtFocus, TFHText, SLH, SLHText, DLCB, DLCBText, BEA, BEAText, MFA, MFAText, O,
+            OText, TC, TCText, GF, GFText, SC, SCAtFocus, SCText, DH, DHText, LidLengthCorrection,
+            LidLengthCorrectionText, LidWidthCorrection, LidWidthCorrectionText);
+        const std::function<void()> locks =
+            KeepMembers(BottomLLL, BottomLLLText, BottomLLW, BottomLLWText, LidLLL, LidLLLText,
+                        LidLLW, LidLLWText, BottomLocksL, BottomLocksLAtFocus, BottomLocksW,
+                        BottomLocksWAtFocus, LidLocksL, LidLocksLAtFocus, LidLocksW,
+                        LidLocksWAtFocus, CellsAlongL, CellsAlongLAtFocus, CellsAlongW,
+                        InnerFlapSlot, Thickness, ThicknessAtFocus, ThicknessText);
+        return std::function<void()>([sizes, derived, locks] {
+            sizes();
+            derived();
+            locks();
+        });
+    };
+    return t;
+}
+
+void CEcmaDlg::OnOK() {
+    // OK by Enter takes the number being typed, as a click on OK (which moves the focus and
+    // so ends the field's editing) does.
+    // A count that is not a whole number keeps the dialog open with the focus in the field.
+    if (!Pull()) return;
+    RunFieldHandlers(FocusId());
+    Pull();
+    Confirmed = true;
+    const std::vector<EcmaFault> faults = Faults();
     if (!faults.empty()) {
         Confirmed = false;
         std::vector<std::string> messages;

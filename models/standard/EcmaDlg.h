@@ -250,6 +250,11 @@ class CEcmaDlg : public ParametersDialog {
     static double SignedOr(const std::string& text, double previous);
     // NumberText (the dialog base's): "%.2f" with every '.' replaced by ','.
 
+    // What the checks on OK find in the values held, in their order (none: they pass).
+    std::vector<EcmaFault> Faults() const;
+    // L, W and H taken as typed into their fields, for the search of a sound size.
+    SizeTyping TypingOfSizes();
+
   protected:
     bool OnInitDialog() override;
     void DoDataExchange(platform::ui::DataExchange& dx) override;

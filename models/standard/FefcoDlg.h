@@ -242,6 +242,8 @@ class CFefcoDlg : public ParametersDialog {
     // The checks OK runs, without the pull and the message box: the list of failure lines
     // ("- " + message + "\r\n" each), empty when every check passed.
     std::string CheckParameters() const;
+    // L, W and H taken as typed into their fields, for the search of a sound size.
+    SizeTyping TypingOfSizes();
 
   protected:
     bool OnInitDialog() override;

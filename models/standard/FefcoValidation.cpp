@@ -208,4 +208,41 @@ void CFefcoDlg::OnOK() {
     Dialog::OnOK();
 }
 
+SizeTyping CFefcoDlg::TypingOfSizes() {
+    SizeTyping t;
+    t.type = [this](int field, double value) {
+        static constexpr std::array<int, 3> ids = {fefcodlg::kL, fefcodlg::kW, fefcodlg::kH};
+        std::string& text = field == 0 ? LText : field == 1 ? WText : HText;
+        const int id = ids[static_cast<std::size_t>(field)];
+        ++ExchangeHeld;
+        RunSetFocus(id);
+        text = ShowNumber(value);
+        RunKillFocus(id);
+        --ExchangeHeld;
+    };
+    t.passes = [this] { return CheckParameters().empty(); };
+    t.keep = [this] {
+        const std::function<void()> sizes =
+            KeepMembers(L, LAtFocus, W, WAtFocus, H, HAtFocus, LText, WText, HText, OuterL, OuterW,
+                        OuterH, OuterLText, OuterWText, OuterHText);
+        const std::function<void()> derived =
+            KeepMembers(GF, GFText, SC, SCText, SCAtFocus, DH, DHText, L2, L2Text, L2AtFocus, W2,
+                        W2Text, W2AtFocus, H2, H2Text, H2AtFocus, SW, SWText, SE, SEText, TFH,
+                        TFHText, TFHAtFocus, DLCB, DLCBText, BEA, BEAText, MFA, MFAText);
+        const std::function<void()> locks = KeepMembers(
+            BottomLLL, BottomLLLText, BottomLLW, BottomLLWText, LidLLL, LidLLLText, LidLLW,
+            LidLLWText, O, OText, TC, TCText, LidLengthCorrection, LidLengthCorrectionText,
+            LidWidthCorrection, LidWidthCorrectionText, LidHeightCorrection,
+            LidHeightCorrectionText, BottomLocksL, BottomLocksLAtFocus, BottomLocksW,
+            BottomLocksWAtFocus, LidLocksL, LidLocksLAtFocus, LidLocksW, LidLocksWAtFocus,
+            CellsAlongL, CellsAlongW, PA3, Thickness, ThicknessText, OT, ThicknessMinusOT);
+        return std::function<void()>([sizes, derived, locks] {
+            sizes();
+            derived();
+            locks();
+        });
+    };
+    return t;
+}
+
 }  // namespace models::standard

@@ -1,6 +1,8 @@
 // The folding-carton sample dialog's window: its template, the binding of its controls to the
 // rules of models/catalogue/FoldingSampleRules.h, the field layout and picture, and OK.
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include "models/catalogue/FoldingSampleRules.h"
 #include "models/standard/CatalogueDialogs.h"
@@ -400,6 +402,31 @@ void CCustomFoldingDlg::OnOK() {
         return;
     }
     CatalogueDialog::OnOK();
+}
+
+SizeTyping CCustomFoldingDlg::TypingOfSizes() {
+    SizeTyping t;
+    t.type = [this](int field, double value) {
+        // The fields' focus handlers without the exchange: the rules on the entries alone.
+        static constexpr std::array<F, 3> fields = {F::L, F::W, F::H};
+        const F f = fields[static_cast<std::size_t>(field)];
+        mc::FoldingEntries& e = entries_;
+        if (RemembersValue(f)) mc::FocusIn(e, f);
+        e.Text(f) = mc::ShowDecimal(value);
+        mc::FocusOut(e, f);
+        ToMembers();
+    };
+    t.passes = [this] {
+        return mc::CheckFolding(entries_).empty() && mc::FoldingWarnings(entries_).empty();
+    };
+    t.keep = [this] {
+        const std::function<void()> entries = KeepMembers(entries_);
+        return std::function<void()>([this, entries] {
+            entries();
+            ToMembers();
+        });
+    };
+    return t;
 }
 
 }  // namespace models::standard

@@ -143,9 +143,9 @@ void ModelCommands::TakeCaption(CatalogueDialog& dlg, const char* className) con
 
 DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
                                      void (ModelCommands::*toDocument)(doc::CVeltranoDoc&),
-                                     std::array<double*, 3> sizes) {
+                                     std::array<const double*, 3> sizes, SizeTyping typing) {
     if (!checkDies_) return {};
-    return [this, &d, toDocument, sizes] {
+    return [this, &d, toDocument, sizes, typing] {
         auto check = [&](bool area) {
             return CheckDieAside(
                 d, [this, toDocument](doc::CVeltranoDoc& aside) { (this->*toDocument)(aside); },
@@ -153,22 +153,26 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
         };
         const doc::DieFault fault = check(true);
         if (!fault) return std::string();
-        // The dialog's sizes are tried in its own values and put back as typed; the search
-        // leaves the area (the slowest step) to the size it settles on.
+        // Each size tried is typed into the dialog's own values, so the fields that follow it
+        // follow as they would for the designer, and the values are put back as typed. A size
+        // the dialog's own checks refuse is no advice when the typed values pass them; the
+        // search leaves the area (the slowest step) to the size it settles on.
         const Sizes typed = {*sizes[0], *sizes[1], *sizes[2]};
-        auto soundAt = [&](const Sizes& s, bool area) {
-            for (std::size_t i = 0; i < 3; ++i) *sizes[i] = s[i];
-            const bool sound = !check(area);
-            for (std::size_t i = 0; i < 3; ++i) *sizes[i] = typed[i];
+        const std::function<void()> putBack = typing.keep();
+        const bool checksPass = typing.passes();
+        auto soundAt = [&](int field, double value, bool area) {
+            typing.type(field, value);
+            const bool sound = (!checksPass || typing.passes()) && !check(area);
+            putBack();
             return sound;
         };
-        SizeAdvice advice =
-            NearestSoundSize(typed, [&](const Sizes& s) { return soundAt(s, false); });
-        if (advice) {
-            Sizes at = typed;
-            at[static_cast<std::size_t>(advice.field)] = advice.value;
-            if (!soundAt(at, true)) advice = {};
-        }
+        SizeAdvice advice = NearestSoundSize(typed, [&](const Sizes& s) {
+            for (int f = 0; f < 3; ++f)
+                if (s[static_cast<std::size_t>(f)] != typed[static_cast<std::size_t>(f)])
+                    return soundAt(f, s[static_cast<std::size_t>(f)], false);
+            return false;
+        });
+        if (advice && !soundAt(advice.field, advice.value, true)) advice = {};
         return DieFaultMessage(fault, view_.m_language, advice);
     };
 }
@@ -219,8 +223,8 @@ void ModelCommands::OnFefcoStandard() {
         dlg.Thickness = d->m_fThickness;
         dlg.ThicknessText = NumberText(d->m_fThickness);
         ApplyFefcoDlgTexts(dlg, view_.m_language);
-        dlg.RefuseUnsoundDie =
-            DieCheckOf(*d, &ModelCommands::FefcoToDocument, {&dlg.L, &dlg.W, &dlg.H});
+        dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::FefcoToDocument,
+                                          {&dlg.L, &dlg.W, &dlg.H}, dlg.TypingOfSizes());
         if (dlg.DoModal() == platform::ui::kOk) {
             FefcoToDocument(*d);
             dlg.ParametersFromDocument = false;
@@ -335,8 +339,8 @@ void ModelCommands::OnEcmaStandard() {
         dlg.LoadTexts(view_.m_language);
         const bool apart = Settings().ecmaDustFlapsApart;
         dlg.NoDustFlapOverlap = [apart] { return apart; };
-        dlg.RefuseUnsoundDie =
-            DieCheckOf(*d, &ModelCommands::EcmaToDocument, {&dlg.L, &dlg.W, &dlg.H});
+        dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::EcmaToDocument,
+                                          {&dlg.L, &dlg.W, &dlg.H}, dlg.TypingOfSizes());
         if (dlg.DoModal() == platform::ui::kOk) {
             EcmaToDocument(*d);
             dlg.ParametersFromDocument = false;

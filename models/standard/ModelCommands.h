@@ -93,10 +93,12 @@ class ModelCommands : public view::ModelCommands {
     // The die check of a catalogue dialog: the model the dialog holds (put into a copy of the
     // document by toDocument) drawn aside; the message refusing it in the interface language,
     // or empty when its die is sound. A refusal tells the nearest value of one of the dialog's
-    // sizes (L, W and H, which toDocument reads) that draws a sound die at the others as typed.
+    // sizes (L, W and H, which toDocument reads) that draws a sound die when typed into its
+    // field (typing: the dialog's own rules derive the fields that follow it), the others as
+    // typed.
     DieRefusal DieCheckOf(doc::CVeltranoDoc& d,
                           void (ModelCommands::*toDocument)(doc::CVeltranoDoc&),
-                          std::array<double*, 3> sizes);
+                          std::array<const double*, 3> sizes, SizeTyping typing);
     // PA2 to PA5 of the flute's row into the document, and PA3 from them.
     void RefreshFlutePA(doc::CVeltranoDoc& d, const std::string& flute);
     // After OK in a corrugated-board dialog: RefreshFlutePA, HA and FA of the row, board kind

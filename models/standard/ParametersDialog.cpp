@@ -14,11 +14,11 @@ std::string ParametersDialog::NumberText(double value) {
 }
 
 bool ParametersDialog::Pull() {
-    return UpdateData(true);
+    return ExchangeHeld > 0 || UpdateData(true);
 }
 
 void ParametersDialog::Push() {
-    UpdateData(false);
+    if (ExchangeHeld == 0) UpdateData(false);
 }
 
 void ParametersDialog::FillClosingTypeCombo() {

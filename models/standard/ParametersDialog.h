@@ -41,9 +41,12 @@ class ParametersDialog : public platform::ui::Dialog {
     void FillClosingTypeCombo();
 
   protected:
-    // The data exchange; both do nothing while the dialog is not shown.
+    // The data exchange; both do nothing while the dialog is not shown, nor while it is held.
     bool Pull();
     void Push();
+    // Held (above 0), the exchange leaves members and controls alone: the search of a sound
+    // size runs the fields' handlers on the members as they stand, the window showing nothing.
+    int ExchangeHeld = 0;
 
     // Enables or disables each lock group's two fields by its mode and the closing type.
     void EnableLockGroups();

@@ -239,6 +239,53 @@ Rig::Outcome Rig::Draw(int style, const Size* size, int board) {
     return out;
 }
 
+Rig::Advised Rig::DrawAsAdvised(int style, const Size& size) {
+    const Catalogue& c = catalogue;
+    Advised out;
+    host.OnceDialog(c.templateId, [&](DialogDriver& d) {
+        d.Select(c.model, style);
+        if (size.board >= 0) Choose(d, c.board, size.board);
+        if (size.thickness > 0) Type(d, c.thickness, Number(size.thickness), c.model);
+        if (size.closing >= 0) Choose(d, c.closing, size.closing);
+        Type(d, c.L, Number(size.L), c.thickness);
+        Type(d, c.W, Number(size.W), c.thickness);
+        Type(d, c.H, Number(size.H), c.thickness);
+        auto ok = [&](Outcome& o) {
+            o.values = d.Text(c.L) + " x " + d.Text(c.W) + " x " + d.Text(c.H);
+            const std::size_t told = host.Messages().size();
+            d.Click(1);
+            o.taken = d.IsEnded();
+            for (std::size_t m = told; m < host.Messages().size(); ++m) {
+                const std::string& text = host.Messages()[m].text;
+                o.told = text;
+                if (models::standard::DieFaultKindOfMessage(text) == doc::DieFaultKind::None)
+                    continue;
+                o.refusedFor = models::standard::DieFaultKindOfMessage(text);
+                o.refusal = text;
+            }
+        };
+        ok(out.first);
+        const std::size_t line = out.first.refusal.find("\r\n");
+        if (!out.first.taken && line != std::string::npos) {
+            const std::string advice = out.first.refusal.substr(line + 2);
+            const int field = advice.find("(L)") != std::string::npos   ? c.L
+                              : advice.find("(W)") != std::string::npos ? c.W
+                              : advice.find("(H)") != std::string::npos ? c.H
+                                                                        : 0;
+            const std::size_t mm = advice.rfind(" mm");
+            const std::size_t number = advice.rfind(' ', mm == std::string::npos ? 0 : mm - 1);
+            if (field != 0 && mm != std::string::npos && number != std::string::npos) {
+                out.advice = advice;
+                Type(d, field, advice.substr(number + 1, mm - number - 1), c.thickness);
+                ok(out.second);
+            }
+        }
+        if (!d.IsEnded()) d.Click(2);
+    });
+    EXPECT_TRUE(driver->Command(c.command));
+    return out;
+}
+
 Size Rig::Shown(int style, int& boards) {
     const Catalogue& c = catalogue;
     Size shown{0, 0, 0, -1, -1, 0};

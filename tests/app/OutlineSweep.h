@@ -111,6 +111,14 @@ class Rig {
     // chooses the board at the place given, if any) and presses OK; a refused size is
     // cancelled.
     Outcome Draw(int style, const Size* size, int board = -1);
+    // Draw, and when the die check refuses with advice ("Width (W) must be at least 63,0 mm
+    // ..."), the advised value typed into that field of the same dialog and OK pressed again:
+    // first the refusal, then what the advised value gave (its values, refusal, taken).
+    struct Advised {
+        Outcome first, second;
+        std::string advice;  // the refusal's second line; empty when it advised nothing
+    };
+    Advised DrawAsAdvised(int style, const Size& size);
     // The sizes the dialog shows for the style at that place of the list when it is chosen,
     // and the length of its board list (1 for a dialog without one); cancelled.
     Size Shown(int style, int& boards);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,40 @@ TEST(DieCheck, NearestSoundSizeSearchesEachSizeBothWays) {
     EXPECT_NEAR(a.value, 212.3, 1e-9);
     EXPECT_FALSE(NearestSoundSize({100, 30, 100}, [](const Sizes&) { return false; }));
     EXPECT_FALSE(NearestSoundSize({100, 30, 100}, [](const Sizes& s) { return s[1] < 0.5; }));
+}
+
+// Sound sizes in islands: H 71,0 and 71,1 draw, 71,2 to 71,9 do not, 72 and up do. From 71,5
+// the nearest is 71,1, and since 70,9 does not draw it is told alone, not as "at most"; a
+// range is named where it draws on.
+TEST(DieCheck, NearestSoundSizeNamesARangeOnlyWhereItDraws) {
+    auto islands = [](const Sizes& s) {
+        const long tenths = std::lround(s[2] * 10);
+        return tenths == 710 || tenths == 711 || tenths >= 720;
+    };
+    SizeAdvice a = NearestSoundSize({373, 373, 71.5}, islands);
+    EXPECT_EQ(a.field, 2);
+    EXPECT_NEAR(a.value, 71.1, 1e-9);
+    EXPECT_TRUE(a.exact);
+    doc::DieFault f;
+    f.kind = doc::DieFaultKind::Crossing;
+    EXPECT_EQ(DieFaultMessage(f, 0, a),
+              "These sizes give no sound die: two knives cross.\r\nHeight (H) must be 71,1 mm "
+              "for these sizes.");
+    EXPECT_EQ(DieFaultMessage(f, 1, a),
+              "Te wymiary nie dają poprawnego wykrojnika: dwa noże przecinają się.\r\nWysokość "
+              "(H) musi wynosić 71,1 mm dla tych wymiarów.");
+    a = NearestSoundSize({373, 373, 71.8}, islands);
+    EXPECT_NEAR(a.value, 72, 1e-9);
+    EXPECT_TRUE(a.up);
+    EXPECT_FALSE(a.exact);
+    // Each value is asked once, however often the steps and the narrowing come back to it.
+    std::vector<Sizes> asked;
+    NearestSoundSize({300, 30, 150}, [&](const Sizes& s) {
+        asked.push_back(s);
+        return false;
+    });
+    for (std::size_t i = 0; i < asked.size(); ++i)
+        for (std::size_t j = i + 1; j < asked.size(); ++j) EXPECT_NE(asked[i], asked[j]);
 }
 
 // Each fault's message is known again by its kind, in either language, and other texts are no
