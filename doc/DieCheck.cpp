@@ -1071,18 +1071,22 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
         for (const Piece& p : rules) {
             if (cuts(p.kind) || p.kind == kind::BalancingKnife) continue;
             Pt at{};
-            bool crossing = false;
             std::string edge;
-            grid.Near(p.box, [&](std::size_t i) {
-                double overlap = 0;
-                Pt x{};
-                if (!crossing && CrossAt(p, boundary[i], tol, x, overlap)) {
-                    crossing = true;
-                    at = x;
-                    edge = Describe(boundary[i]);
-                }
-            });
-            if (crossing) {
+            // The first of `pieces` near p that p crosses: its place in `at`, its name in `edge`.
+            auto crosses = [&](Grid& near, const std::vector<Piece>& pieces) {
+                bool crossing = false;
+                near.Near(p.box, [&](std::size_t i) {
+                    double overlap = 0;
+                    Pt x{};
+                    if (!crossing && CrossAt(p, pieces[i], tol, x, overlap)) {
+                        crossing = true;
+                        at = x;
+                        edge = Describe(pieces[i]);
+                    }
+                });
+                return crossing;
+            };
+            if (crosses(grid, boundary)) {
                 fault.kind = DieFaultKind::RuleOutside;
                 fault.x = at.x, fault.y = at.y;
                 fault.text = platform::text::Format(
@@ -1098,16 +1102,7 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
                                            KindName(p.kind), Describe(p).c_str(), at.x, at.y);
                 return fault;
             }
-            knifeGrid.Near(p.box, [&](std::size_t i) {
-                double overlap = 0;
-                Pt x{};
-                if (!crossing && CrossAt(p, knives[i], tol, x, overlap)) {
-                    crossing = true;
-                    at = x;
-                    edge = Describe(knives[i]);
-                }
-            });
-            if (crossing) {
+            if (crosses(knifeGrid, knives)) {
                 fault.kind = DieFaultKind::RuleThroughKnife;
                 fault.x = at.x, fault.y = at.y;
                 fault.text = platform::text::Format(
