@@ -1,0 +1,93 @@
+#pragma once
+// The folded box: the panels and hinges of a die layer, the panels turned about their hinges,
+// and the board of each panel as a solid for the 3-D view and the model files.
+//
+// Frame: the flat die lies in the plane z = 0 as the drawing shows it, seen from the inside of
+// the box (the side the creases fold toward): the inside face of the board is z = 0, the
+// printed outside z = -thickness. A hinge turns about its crease on the inside face; a positive
+// angle folds the far panel up, toward +z (to the inside). Millimetres throughout.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "doc/DieCheck.h"
+
+namespace doc {
+class CVeltranoDoc;
+}
+
+namespace fold {
+
+struct Vec2 {
+    double x = 0, y = 0;
+};
+struct Vec3 {
+    double x = 0, y = 0, z = 0;
+};
+
+// A rigid motion, p' = r p + t (r a rotation, row-major).
+struct Pose {
+    double r[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    Vec3 t;
+    Vec3 Apply(Vec3 p) const;
+    Vec3 Turn(Vec3 v) const;             // the rotation alone (normals, directions)
+    Pose Then(const Pose& after) const;  // this motion, then after
+};
+
+// A face the knives (cut-creases, perforations) enclose and the creases divide.
+struct Panel {
+    std::vector<Vec2> outline;             // counter-clockwise, arcs as chords
+    std::vector<std::vector<Vec2>> holes;  // clockwise
+    double area = 0;                       // the outline's less its holes', mm2
+    Vec2 centroid;
+};
+
+// A crease between two panels: panel b turns about the crease, from p to q, against panel a.
+struct Hinge {
+    int a = -1, b = -1;
+    Vec2 p, q;
+    double angle = 90;  // degrees at 100 %, -180 to 180; positive folds to the inside
+};
+
+enum class NetProblem {
+    None,
+    NoDie,     // the layer has no knives
+    DieFault,  // the die check refuses the layer: fault says why
+    NoPanels,  // the knives enclose no face
+};
+
+struct Net {
+    std::vector<Panel> panels;
+    std::vector<Hinge> hinges;  // each hinge's angle is its default
+    int base = -1;              // the largest panel, left flat
+    double thickness = 0.5;     // the board's, mm
+    NetProblem problem = NetProblem::None;
+    doc::DieFault fault;  // problem == DieFault: the die check's finding
+};
+
+// The net of a document's layer: the layer's die check first (a fault is the net's problem),
+// then the panels and hinges, the board's thickness, and each hinge's default angle: the
+// erected box's where the document was drawn from a catalogue style and the layer is that
+// style's blank, else 90.
+Net BuildNet(doc::CVeltranoDoc& d, int layerCode);
+// The net of a layer's rules read by the die check, every hinge at 90 (no check run).
+Net BuildNet(const doc::DieShape& shape, double thickness);
+
+// Each panel's pose with hinge i turned by angles[i] * fraction (fraction 0 flat, 1 folded),
+// base left where it lies. Panels are reached from base over a spanning tree of hinges; a
+// hinge that closes a cycle turns nothing. A panel base cannot reach stays flat.
+std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, double fraction,
+                            int base);
+
+// One panel's board as a closed solid in its flat frame (apply its pose to place it): the
+// inside face at z = 0, the outside at z = -thickness, walls round the outline and each hole.
+// Triangles as index triples into positions, by material; normals one a position.
+struct PanelSolid {
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<std::uint32_t> inside, outside, edge;
+};
+PanelSolid BuildPanelSolid(const Panel& panel, double thickness);
+
+}  // namespace fold
