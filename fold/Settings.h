@@ -1,0 +1,32 @@
+#pragma once
+// What a user set in a drawing's 3-D window, kept while the drawing is open and no part of its
+// file: the 3-D view writes it, the model export and the folded-box picture read it.
+#include <cstdint>
+#include <vector>
+
+namespace doc {
+class CVeltranoDoc;
+}
+
+namespace fold {
+
+struct FoldSettings {
+    int layer = 0;               // the layer folded
+    double fraction = 1.0;       // the slider: 0 flat, 1 folded
+    int base = -1;               // the panel left flat; -1 the net's (the largest)
+    std::vector<double> angles;  // one a hinge, degrees; empty: the net's defaults
+    std::uint64_t dieStamp = 0;  // the drawing these angles were set on (see DieStamp)
+};
+
+// The settings of a document's 3-D window, or null when none was opened. Kept by address: the
+// window forgets them when its document closes (Forget).
+const FoldSettings* SettingsOf(const doc::CVeltranoDoc& d);
+FoldSettings& KeepSettings(const doc::CVeltranoDoc& d);
+void Forget(const doc::CVeltranoDoc& d);
+
+// The board's two faces, as the 3-D view paints them and the model files colour them (RGB).
+inline constexpr std::uint32_t kOutsideColour = 0xC8A67A;  // the printed outside: kraft liner
+inline constexpr std::uint32_t kInsideColour = 0xEDE3CF;   // the inside: a lighter test liner
+inline constexpr std::uint32_t kEdgeColour = 0x8C6E4A;     // the cut edge
+
+}  // namespace fold
