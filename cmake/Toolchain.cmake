@@ -7,11 +7,15 @@
 # reason (gdb and the sanitizers' reports then name "doc/Merge.cpp").
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  # Depend mode: a miss runs the compiler alone and takes the headers from its dependency file,
-  # instead of running the preprocessor first as well (a second or so of every cold compile). The
-  # sloppiness lets it cache the users of the precompiled headers below.
-  set(VELTRANO_CCACHE ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-      CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
+  set(veltrano_ccache_env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1)
+  # The sanitized build's cache in depend mode: a miss runs the compiler alone and takes the
+  # headers from its dependency file, instead of running the preprocessor first as well (a
+  # second or so of every cold compile); the sloppiness lets it cache the users of the
+  # precompiled headers below. (The ordinary build keeps the keys the cache already holds.)
+  if(VELTRANO_SANITIZE)
+    list(APPEND veltrano_ccache_env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros)
+  endif()
+  set(VELTRANO_CCACHE ${CMAKE_COMMAND} -E env ${veltrano_ccache_env} ${CCACHE_PROGRAM})
   set(CMAKE_C_COMPILER_LAUNCHER ${VELTRANO_CCACHE})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${VELTRANO_CCACHE})
 endif()
