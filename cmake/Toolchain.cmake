@@ -49,8 +49,9 @@ endif()
 if(VELTRANO_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
-# lld links the sanitized build's sixty-odd programs in a fraction of the time of ld.bfd; the
-# ordinary build keeps the system linker (and its stricter order of libraries).
+# lld links the sanitized build's 93 programs in half the processor time of ld.bfd
+# (the main program 4 s against 8.7 s); the ordinary build keeps the system linker (and its
+# stricter order of libraries).
 if((VELTRANO_SANITIZE OR VELTRANO_FUZZ) AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   string(REGEX MATCH "^[0-9]+" veltrano_clang_major "${CMAKE_CXX_COMPILER_VERSION}")
   find_program(VELTRANO_LLD NAMES ld.lld-${veltrano_clang_major} ld.lld)
@@ -62,7 +63,8 @@ endif()
 # Precompiled headers (the sanitized clang build, where a cold compile costs most): the standard
 # headers for every library and program, those and GoogleTest's for every test program, built
 # once a flavour of flags (veltrano_precompiled_headers() at the end of the top CMakeLists.txt
-# gives them to every target whose flags are the flavour's). They are about half of a compile.
+# gives them to every target whose flags are the flavour's). Parsing them was about half of
+# the processor time of a cold compile there.
 option(VELTRANO_PCH "Precompiled standard headers in the sanitized clang build" ON)
 set(VELTRANO_USE_PCH OFF)
 if(VELTRANO_PCH AND VELTRANO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -108,6 +110,7 @@ if(VELTRANO_USE_PCH)
               -- ${CMAKE_CXX_COMPILER} ${veltrano_pch_flags} ${veltrano_pch_${flavour}_options}
               ${veltrano_pch_${flavour}_definitions}
       DEPENDS ${veltrano_pch_${flavour}_headers} ${CMAKE_SOURCE_DIR}/cmake/precompile.sh
+              ${CMAKE_CXX_COMPILER}
       DEPFILE ${out}.d
       COMMENT "Precompiling the ${flavour} headers"
       VERBATIM)
