@@ -179,6 +179,21 @@ endfunction()
 # veltrano_test(name [SOURCES ...] DEPS ...): one GoogleTest program, registered with ctest,
 # with the main of tests/testmain (a temporary folder per process). Without SOURCES it takes
 # every .cpp file of the folder.
+#
+# ctest starts the program once per test, except in the sanitized build: there a sanitized
+# process costs some 0.45 s of processor time before its first test (the sanitizers' start, the
+# sixty-odd shared libraries the libraries bring) and most tests take less, so that more than
+# two thousand processes were most of the unit tier. There the program runs in shards instead,
+# one ctest test each (GoogleTest's GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX; the test main
+# keeps them from the processes the tests start), a shard for every two source files: the same
+# tests, each process a temporary folder of its own as before. One test alone runs as
+# build-asan/bin/NAME --gtest_filter=Suite.Test.
+set(VELTRANO_TEST_SHARDS_DEFAULT OFF)
+if(VELTRANO_SANITIZE)
+  set(VELTRANO_TEST_SHARDS_DEFAULT ON)
+endif()
+option(VELTRANO_TEST_SHARDS "ctest runs each test program in shards, not a process per test"
+       ${VELTRANO_TEST_SHARDS_DEFAULT})
 function(veltrano_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -186,11 +201,25 @@ function(veltrano_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock veltrano_test_main)
-  # ctest starts a test program once per test: a position-dependent one needs none of the
-  # hundreds of thousands of start-up relocations that the sanitizers' metadata brings.
+  # ctest starts a test program once per test (or shard): a position-dependent one needs none of
+  # the hundreds of thousands of start-up relocations that the sanitizers' metadata brings.
   target_link_options(${name} PRIVATE -no-pie)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "VELTRANO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(NOT VELTRANO_TEST_SHARDS)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "VELTRANO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    return()
+  endif()
+  list(LENGTH ARG_SOURCES files)
+  math(EXPR shards "(${files} + 1) / 2")
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(test ${name}.shard-${number}-of-${shards})
+    add_test(NAME ${test} COMMAND ${name})
+    # A shard holds the time of several tests that each keep within ctest's deadline.
+    set_tests_properties(${test} PROPERTIES TIMEOUT 1800
+      ENVIRONMENT "VELTRANO_SOURCE_DIR=${CMAKE_SOURCE_DIR};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # veltrano_path_definitions(target FILES ... DEFINITIONS ...): definitions that hold a path of
