@@ -18,6 +18,7 @@
 #include "die/DieCommands.h"
 #include "die/DieboardDlg.h"
 #include "doc/Document.h"
+#include "fold/Settings.h"
 #include "layout/LayoutCommands.h"
 #include "layout/LayoutDialogs.h"
 #include "models/standard/CatalogueDialogs.h"
@@ -112,8 +113,11 @@ int PlaceOf(DialogDriver& d, int list, const std::string& name) {
     return -1;
 }
 
-// The drawing made by the program in this process, and its files written into folder.
-void DrawInTheProgram(const Drawing& w, const apptest::TempFolder& folder) {
+// The drawing made by the program in this process, and its files written into folder: the
+// document by File > Save As, the 3-D models by File > Export > 3-D model with the 3-D window's
+// slider at fold (0 to 1; below 0 the window never opened), the others by File > Export.
+void DrawInTheProgram(const Drawing& w, const apptest::TempFolder& folder,
+                      const std::vector<std::string>& files = kFiles, double fold = -1) {
     platform::testing::ScriptedHost host;
     platform::testing::ScopedHost scope{host};
     host.SystemFake().polish = false;
@@ -158,13 +162,23 @@ void DrawInTheProgram(const Drawing& w, const apptest::TempFolder& folder) {
         ASSERT_TRUE(driver.Command(rotary ? die::diecmd::DrawRotaryDieboard.en
                                           : die::diecmd::DrawDieboard.en));
     }
-    // File > Save As first: the exports take the document's name, as after it.
-    for (const std::string& name : kFiles) {
-        host.AnswerFile(platform::io::FromNativePath(folder.NativeFile(name)));
-        ASSERT_TRUE(driver.Command(name == "box.veltra" ? platform::ui::FileSaveAs.en
-                                                        : veltrano::cmd::FileExport.en))
-            << name;
+    if (fold >= 0) {
+        auto* d = dynamic_cast<doc::CVeltranoDoc*>(app.Frame()->ActiveDocument());
+        ASSERT_NE(d, nullptr);
+        fold::KeepSettings(*d).fraction = fold;
     }
+    // File > Save As first: the exports take the document's name, as after it.
+    for (const std::string& name : files) {
+        const std::string ext = name.substr(name.rfind('.') + 1);
+        host.AnswerFile(platform::io::FromNativePath(folder.NativeFile(name)));
+        ASSERT_TRUE(driver.Command(ext == "veltra"                  ? platform::ui::FileSaveAs.en
+                                   : ext == "glb" || ext == "stl" ? veltrano::cmd::FileExportModel.en
+                                                                  : veltrano::cmd::FileExport.en))
+            << name;
+        ASSERT_TRUE(fs::exists(folder.NativeFile(name))) << name << ": " << host.LastMessageText();
+    }
+    if (auto* d = dynamic_cast<doc::CVeltranoDoc*>(app.Frame()->ActiveDocument()))
+        fold::Forget(*d);
 }
 
 // The file as two writes of the same drawing give it: a PDF's creation and change dates and
@@ -209,6 +223,31 @@ TEST_P(CliExport, EveryFileAsFileExportWritesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, CliExport, ::testing::Range(0, 12));
+
+// veltrano-cli's 3-D models at --fold are File > Export > 3-D model's at the slider's fold, and
+// at the default (100 %) those the program writes before its 3-D window was opened.
+TEST(CliModels, AtTheFoldAsFileExportWritesThem) {
+    const Drawing& w = Drawings()[0];
+    for (const double fold : {-1.0, 0.4}) {
+        SCOPED_TRACE(fold);
+        apptest::TempFolder settings, byCli, byProgram;
+        CopyProgramData(settings);
+        std::vector<std::string> args = {"--lang", "en", "--settings", settings.Native(), "draw",
+                                         w.catalogue, w.style, "--board", w.board, "--L", w.L,
+                                         "--W", w.W, "--H", w.H, "--out", "box.veltra", "--out",
+                                         "box.glb", "--out", "box.stl"};
+        if (fold >= 0) args.insert(args.end(), {"--fold", "40"});
+        const Result run = RunCli(args, {}, byCli.Native());
+        ASSERT_EQ(run.code, 0) << run.err;
+        DrawInTheProgram(w, byProgram, {"box.veltra", "box.glb", "box.stl"}, fold);
+        for (const char* name : {"box.glb", "box.stl"}) {
+            SCOPED_TRACE(name);
+            const std::string cli = ReadFile(byCli.NativeFile(name));
+            EXPECT_GT(cli.size(), 1000u);
+            EXPECT_TRUE(cli == ReadFile(byProgram.NativeFile(name)));
+        }
+    }
+}
 
 }  // namespace
 }  // namespace clitest
