@@ -79,8 +79,7 @@ TEST_F(ModelExportCommandTest, WritesTheChosenFileAtTheSlidersFold) {
         EXPECT_EQ(folded, Expected(exporting::ModelFormat::Glb, *d, {}, language));
         EXPECT_EQ(host.FileRequests().back().defaultExt, "glb");
         EXPECT_EQ(Frame().ExportFolder, dir.Win());
-        EXPECT_EQ(dir.Read("SettingsPathExport.db").rfind(dir.Win(), 0),
-                  0u);
+        EXPECT_EQ(dir.Read("SettingsPathExport.db").rfind(dir.Win(), 0), 0u);
 
         // The 3-D window's slider half way and a base of its own.
         fold::KeepSettings(*d) = {0, 0.5, 1, {}, 0};

@@ -209,8 +209,8 @@ TEST_F(CliTest, HelpInBothLanguages) {
 // Every format by its extension, each file whole and nothing else left in the folder (no
 // temporary file); .plt is HPGL as .hpg is.
 TEST_F(CliTest, WritesEveryFormatByItsExtension) {
-    const std::vector<std::string> names = {"box.ai",  "box.cf2", "box.dxf", "box.glb",
-                                            "box.hpg", "box.nc",  "box.pdf", "box.plt",
+    const std::vector<std::string> names = {"box.ai",  "box.cf2", "box.dxf",   "box.glb",
+                                            "box.hpg", "box.nc",  "box.pdf",   "box.plt",
                                             "box.stl", "box.svg", "box.veltra"};
     std::vector<std::string> args = {"draw", "fefco", "0201", "-L",      "412", "-W",
                                      "306",  "-H",    "220",  "--board", "BC"};

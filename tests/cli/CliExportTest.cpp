@@ -171,14 +171,14 @@ void DrawInTheProgram(const Drawing& w, const apptest::TempFolder& folder,
     for (const std::string& name : files) {
         const std::string ext = name.substr(name.rfind('.') + 1);
         host.AnswerFile(platform::io::FromNativePath(folder.NativeFile(name)));
-        ASSERT_TRUE(driver.Command(ext == "veltra"                  ? platform::ui::FileSaveAs.en
-                                   : ext == "glb" || ext == "stl" ? veltrano::cmd::FileExportModel.en
-                                                                  : veltrano::cmd::FileExport.en))
+        ASSERT_TRUE(driver.Command(ext == "veltra" ? platform::ui::FileSaveAs.en
+                                   : ext == "glb" || ext == "stl"
+                                       ? veltrano::cmd::FileExportModel.en
+                                       : veltrano::cmd::FileExport.en))
             << name;
         ASSERT_TRUE(fs::exists(folder.NativeFile(name))) << name << ": " << host.LastMessageText();
     }
-    if (auto* d = dynamic_cast<doc::CVeltranoDoc*>(app.Frame()->ActiveDocument()))
-        fold::Forget(*d);
+    if (auto* d = dynamic_cast<doc::CVeltranoDoc*>(app.Frame()->ActiveDocument())) fold::Forget(*d);
 }
 
 // The file as two writes of the same drawing give it: a PDF's creation and change dates and
@@ -232,10 +232,12 @@ TEST(CliModels, AtTheFoldAsFileExportWritesThem) {
         SCOPED_TRACE(fold);
         apptest::TempFolder settings, byCli, byProgram;
         CopyProgramData(settings);
-        std::vector<std::string> args = {"--lang", "en", "--settings", settings.Native(), "draw",
-                                         w.catalogue, w.style, "--board", w.board, "--L", w.L,
-                                         "--W", w.W, "--H", w.H, "--out", "box.veltra", "--out",
-                                         "box.glb", "--out", "box.stl"};
+        std::vector<std::string> args = {"--lang",     "en",        "--settings", settings.Native(),
+                                         "draw",       w.catalogue, w.style,      "--board",
+                                         w.board,      "--L",       w.L,          "--W",
+                                         w.W,          "--H",       w.H,          "--out",
+                                         "box.veltra", "--out",     "box.glb",    "--out",
+                                         "box.stl"};
         if (fold >= 0) args.insert(args.end(), {"--fold", "40"});
         const Result run = RunCli(args, {}, byCli.Native());
         ASSERT_EQ(run.code, 0) << run.err;

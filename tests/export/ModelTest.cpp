@@ -37,10 +37,12 @@ fold::Panel Square(double x0, double y0) {
 fold::Net CubeNet() {
     fold::Net n;
     const double s = kSide;
-    n.panels = {Square(0, 0), Square(-s, 0), Square(s, 0),
+    n.panels = {Square(0, 0),  Square(-s, 0), Square(s, 0),
                 Square(0, -s), Square(0, s),  Square(0, 2 * s)};
-    n.hinges = {{0, 1, {0, s}, {0, 0}, 90},     {0, 2, {s, 0}, {s, s}, 90},
-                {0, 3, {0, 0}, {s, 0}, 90},     {0, 4, {s, s}, {0, s}, 90},
+    n.hinges = {{0, 1, {0, s}, {0, 0}, 90},
+                {0, 2, {s, 0}, {s, s}, 90},
+                {0, 3, {0, 0}, {s, 0}, 90},
+                {0, 4, {s, s}, {0, s}, 90},
                 {4, 5, {s, 2 * s}, {0, 2 * s}, 90}};
     n.base = 0;
     n.thickness = kBoard;
@@ -116,10 +118,9 @@ tinygltf::Model ReadGlb(const std::string& bytes) {
     tinygltf::Model model;
     tinygltf::TinyGLTF loader;
     std::string err, warn;
-    const bool read =
-        loader.LoadBinaryFromMemory(&model, &err, &warn,
-                                    reinterpret_cast<const unsigned char*>(bytes.data()),
-                                    static_cast<unsigned>(bytes.size()));
+    const bool read = loader.LoadBinaryFromMemory(
+        &model, &err, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
+        static_cast<unsigned>(bytes.size()));
     EXPECT_TRUE(read) << err;
     EXPECT_EQ(warn, "");
     return model;
@@ -177,10 +178,9 @@ TEST(ModelGlb, ReadsBackAtThePosesInMetresStanding) {
     const Mat4 rootMatrix = NodeMatrix(root);
 
     ASSERT_EQ(m.materials.size(), 3u);
-    const std::pair<const char*, std::uint32_t> materials[] = {
-        {"inside", fold::kInsideColour},
-        {"outside", fold::kOutsideColour},
-        {"cut edge", fold::kEdgeColour}};
+    const std::pair<const char*, std::uint32_t> materials[] = {{"inside", fold::kInsideColour},
+                                                               {"outside", fold::kOutsideColour},
+                                                               {"cut edge", fold::kEdgeColour}};
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(m.materials[k].name, materials[k].first);
         const std::vector<double>& c = m.materials[k].pbrMetallicRoughness.baseColorFactor;
@@ -217,12 +217,12 @@ TEST(ModelGlb, ReadsBackAtThePosesInMetresStanding) {
                 EXPECT_NEAR(got.y, want.z / 1000, 1e-7);
                 EXPECT_NEAR(got.z, -want.y / 1000, 1e-7);
                 world.Widen(got.x, got.y, got.z);
-                const double length = std::hypot(normals[3 * v], normals[3 * v + 1],
-                                                 normals[3 * v + 2]);
+                const double length =
+                    std::hypot(normals[3 * v], normals[3 * v + 1], normals[3 * v + 2]);
                 EXPECT_NEAR(length, 1.0, 1e-6);
             }
-            const tinygltf::Accessor& a = m.accessors.at(static_cast<std::size_t>(
-                p.attributes.at("POSITION")));
+            const tinygltf::Accessor& a =
+                m.accessors.at(static_cast<std::size_t>(p.attributes.at("POSITION")));
             EXPECT_EQ(a.minValues.size(), 3u);
             EXPECT_EQ(a.maxValues.size(), 3u);
         }
@@ -306,9 +306,8 @@ TEST(ModelFiles, AssimpImportsBoth) {
     if (!exporttest::HaveTool("assimp")) GTEST_SKIP() << "assimp-utils is not installed";
     const fold::Net net = CubeNet();
     const std::vector<fold::Pose> poses = Folded(net, 1.0);
-    for (const auto& [name, bytes] :
-         {std::pair{std::string("cube.glb"), WriteGlb(net, poses, {})},
-          std::pair{std::string("cube.stl"), WriteStl(net, poses)}}) {
+    for (const auto& [name, bytes] : {std::pair{std::string("cube.glb"), WriteGlb(net, poses, {})},
+                                      std::pair{std::string("cube.stl"), WriteStl(net, poses)}}) {
         const std::string path = WriteArtifact(name, bytes);
         const exporttest::RunResult r = Shell("assimp info '" + path + "'");
         EXPECT_EQ(r.status, 0) << name << "\n" << r.output;
