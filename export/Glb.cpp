@@ -171,6 +171,8 @@ std::string WriteGlb(const fold::Net& net, std::span<const fold::Pose> poses,
             view.buffer = 0;
             view.byteOffset = spans[k][0];
             view.byteLength = spans[k][1];
+            // Every panel's positions (and normals) share one view: its stride says so.
+            if (k < 2) view.byteStride = 3 * sizeof(float);
             view.target =
                 k == 2 ? TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER : TINYGLTF_TARGET_ARRAY_BUFFER;
             m.bufferViews.push_back(view);

@@ -7,7 +7,7 @@ const path = require("path");
 
 let validator;
 try {
-    validator = require(path.join(process.argv[2], "node_modules", "gltf-validator"));
+    validator = require(path.resolve(process.argv[2], "node_modules", "gltf-validator"));
 } catch (e) {
     console.log("gltf-validator is not installed in " + process.argv[2] +
                 " (scripts/install-deps.sh installs it)");
