@@ -363,3 +363,44 @@ TEST(ModelFold, TheSlidersFoldElseTheNetsDefaults) {
     ExpectSamePoses(PosesAt(net, {1.0, 17, {1, 2}}), fold::FoldPoses(net, defaults, 1.0, 0));
     ExpectSamePoses(PosesAt(net, {}), fold::FoldPoses(net, defaults, 1.0, 0));
 }
+
+// A net that does not fold gives no model and says why, in the user's language: the die
+// check's fault with its place where it has one.
+TEST(ModelFold, ANetThatDoesNotFoldSaysWhy) {
+    const auto net = [](fold::NetProblem problem, doc::DieFaultKind kind = doc::DieFaultKind::None,
+                        bool panels = false) {
+        fold::Net n;
+        n.problem = problem;
+        n.fault.kind = kind;
+        n.fault.x = 12.5;
+        n.fault.y = -3;
+        if (panels) n.panels.push_back(Square(0, 0));
+        return n;
+    };
+    struct Case {
+        fold::Net net;
+        const char *english, *polish;
+    };
+    const Case cases[] = {
+        {net(fold::NetProblem::None, doc::DieFaultKind::None, true), "", ""},
+        {net(fold::NetProblem::NoDie), "The layer holds no knives", "Warstwa nie zawiera noży"},
+        {net(fold::NetProblem::NoPanels), "enclose no panel", "nie zamykają żadnego panelu"},
+        {net(fold::NetProblem::None), "enclose no panel", "nie zamykają żadnego panelu"},
+        {net(fold::NetProblem::DieFault, doc::DieFaultKind::Crossing),
+         "The die check refuses the layer (two knives cross at (12.50, -3.00))",
+         "Kontrola wykrojnika odrzuca warstwę (dwa noże przecinają się w punkcie (12,50; -3,00))"},
+        {net(fold::NetProblem::DieFault, doc::DieFaultKind::Open),
+         "(the knife outline does not close round the blank), so",
+         "(kontur noży nie zamyka się wokół wykroju), więc"},
+    };
+    for (const Case& c : cases) {
+        for (int language : {0, 1}) {
+            const std::string text = NetProblemText(c.net, ModelTextsFor(language));
+            const std::string want = language == 0 ? c.english : c.polish;
+            if (want.empty())
+                EXPECT_EQ(text, "");
+            else
+                EXPECT_NE(text.find(want), std::string::npos) << text;
+        }
+    }
+}
