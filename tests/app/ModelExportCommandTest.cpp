@@ -3,6 +3,7 @@
 // opened), the folder remembered; a layer that does not fold writes nothing and says why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,14 @@
 #include "export/ExportCommand.h"
 #include "export/ModelExport.h"
 #include "fold/Settings.h"
-#include "models/fefco/FefcoGenerator.h"
+#include "models/standard/FefcoDlg.h"
+#include "models/standard/ModelCommands.h"
 
 namespace veltrano {
 namespace {
 
 namespace res = platform::res;
+using platform::testing::DialogDriver;
 
 res::CommandId Find(const std::vector<res::MenuItem>& items, std::vector<std::string> path) {
     for (const res::MenuItem& item : items) {
@@ -29,14 +32,11 @@ res::CommandId Find(const std::vector<res::MenuItem>& items, std::vector<std::st
     return 0;
 }
 
-void DrawFefco0201(doc::CVeltranoDoc& d) {
-    d.m_strModelName = "FEFCO 0201";
-    d.m_dLength = 300;
-    d.m_dWidth = 200;
-    d.m_dHeight = 150;
-    d.m_dGlueFlap = 35;
-    d.m_fThickness = 3.0f;
-    models::fefco::GenerateFefcoModel(d);
+// FEFCO 0201 at 300 x 200 x 150 on C flute, through its dialog as a designer draws it.
+void Type(DialogDriver& d, int id, const std::string& text, int away) {
+    d.Focus(id);
+    d.SetText(id, text);
+    d.Focus(away);
 }
 
 class ModelExportCommandTest : public apptest::ProgramTest {
@@ -52,6 +52,26 @@ class ModelExportCommandTest : public apptest::ProgramTest {
         const res::CommandId id = Find(DocumentMenu(language).popups, path);
         EXPECT_EQ(id, cmd::FileExportModel.For(language));
         return id;
+    }
+    void DrawFefco0201(int language) {
+        namespace fd = models::standard::fefcodlg;
+        bool taken = false;
+        host.OnceDialog(fd::kTemplateId, [&](DialogDriver& d) {
+            const std::vector<std::string> styles = d.Items(fd::kModel);
+            const auto style = std::find(styles.begin(), styles.end(), "0201");
+            ASSERT_NE(style, styles.end());
+            d.Select(fd::kModel, static_cast<int>(style - styles.begin()));
+            const std::vector<std::string> flutes = d.Items(fd::kFlute);
+            d.Select(fd::kFlute, static_cast<int>(std::find(flutes.begin(), flutes.end(), "C") -
+                                                  flutes.begin()));
+            Type(d, fd::kL, "300", fd::kThickness);
+            Type(d, fd::kW, "200", fd::kThickness);
+            Type(d, fd::kH, "150", fd::kThickness);
+            d.Click(platform::ui::kOk);
+            taken = d.IsEnded();
+        });
+        ASSERT_TRUE(driver->Command(models::standard::modelcmd::Fefco.For(language)));
+        ASSERT_TRUE(taken) << host.LastMessageText();
     }
     std::string Expected(exporting::ModelFormat format, doc::CVeltranoDoc& d,
                          const exporting::ModelFold& at, int language) {
@@ -69,7 +89,7 @@ TEST_F(ModelExportCommandTest, WritesTheChosenFileAtTheSlidersFold) {
         const res::CommandId id = Start(language);
         doc::CVeltranoDoc* d = ActiveDrawing();
         ASSERT_NE(d, nullptr);
-        DrawFefco0201(*d);
+        ASSERT_NO_FATAL_FAILURE(DrawFefco0201(language));
         const std::size_t told = host.Messages().size();
 
         host.AnswerFile(dir.Win() + "box.glb");
@@ -107,7 +127,7 @@ TEST_F(ModelExportCommandTest, WritesNothingAndSaysWhy) {
         EXPECT_EQ(host.LastMessageText(), t.noDie);
         EXPECT_EQ(dir.Read("kept.glb"), "old");
 
-        DrawFefco0201(*ActiveDrawing());
+        ASSERT_NO_FATAL_FAILURE(DrawFefco0201(language));
         host.AnswerFile(dir.Win() + "box.obj");
         ASSERT_TRUE(driver->Command(id));
         EXPECT_EQ(host.LastMessageText(), t.unknownType);

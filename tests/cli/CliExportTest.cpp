@@ -2,7 +2,9 @@
 // by the program itself in this process (its dialogs worked as a user works them, then File >
 // Save As and File > Export of each format), compared byte for byte (a PDF's dates aside).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -224,21 +226,46 @@ TEST_P(CliExport, EveryFileAsFileExportWritesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Drawings, CliExport, ::testing::Range(0, 12));
 
+// A command's exit status and what it printed.
+std::pair<int, std::string> Shell(const std::string& command) {
+    std::string output;
+    std::FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return {-1, output};
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
+    const int status = pclose(p);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+bool HaveTool(const std::string& name) {
+    return Shell("command -v " + name).first == 0;
+}
+
 // veltrano-cli's 3-D models at --fold are File > Export > 3-D model's at the slider's fold, and
-// at the default (100 %) those the program writes before its 3-D window was opened.
-TEST(CliModels, AtTheFoldAsFileExportWritesThem) {
-    const Drawing& w = Drawings()[0];
-    for (const double fold : {-1.0, 0.4}) {
-        SCOPED_TRACE(fold);
+// at the default (100 %) those the program writes before its 3-D window was opened; the glTF
+// passes the Khronos validator and assimp imports both, for a FEFCO and an ECMA style.
+TEST(CliModels, AtTheFoldAsFileExportWritesThemAndTheyRead) {
+    const std::string source = VELTRANO_SOURCE_DIR;
+    const bool node = HaveTool("node"), assimp = HaveTool("assimp");
+    if (!node) std::printf("node is not installed: the glTF validator is not run\n");
+    for (const auto& [drawing, fold] :
+         {std::pair{0, -1.0}, std::pair{0, 0.4}, std::pair{4, -1.0}}) {
+        const Drawing& w = Drawings()[static_cast<std::size_t>(drawing)];
+        SCOPED_TRACE(w.style + " at " + std::to_string(fold));
         apptest::TempFolder settings, byCli, byProgram;
         CopyProgramData(settings);
-        std::vector<std::string> args = {"--lang",     "en",        "--settings", settings.Native(),
-                                         "draw",       w.catalogue, w.style,      "--board",
-                                         w.board,      "--L",       w.L,          "--W",
-                                         w.W,          "--H",       w.H,          "--out",
-                                         "box.veltra", "--out",     "box.glb",    "--out",
-                                         "box.stl"};
+        std::vector<std::string> args = {"--lang", "en",        "--settings", settings.Native(),
+                                         "draw",   w.catalogue, w.style};
+        for (const auto& [option, value] :
+             std::vector<std::pair<const char*, std::string>>{{"--board", w.board},
+                                                              {"--thickness", w.thickness},
+                                                              {"--L", w.L},
+                                                              {"--W", w.W},
+                                                              {"--H", w.H}})
+            if (!value.empty()) args.insert(args.end(), {option, value});
         if (fold >= 0) args.insert(args.end(), {"--fold", "40"});
+        args.insert(args.end(), {"--out", "box.veltra", "--out", "box.glb", "--out", "box.stl"});
         const Result run = RunCli(args, {}, byCli.Native());
         ASSERT_EQ(run.code, 0) << run.err;
         DrawInTheProgram(w, byProgram, {"box.veltra", "box.glb", "box.stl"}, fold);
@@ -247,6 +274,16 @@ TEST(CliModels, AtTheFoldAsFileExportWritesThem) {
             const std::string cli = ReadFile(byCli.NativeFile(name));
             EXPECT_GT(cli.size(), 1000u);
             EXPECT_TRUE(cli == ReadFile(byProgram.NativeFile(name)));
+            if (assimp) {
+                const auto [status, output] = Shell("assimp info '" + byCli.NativeFile(name) + "'");
+                EXPECT_EQ(status, 0) << output;
+            }
+        }
+        if (node) {
+            const auto [status, output] =
+                Shell("node '" + source + "/tests/export/gltf_validate.js' '" + source +
+                      "/.deps/gltf-validator' '" + byCli.NativeFile("box.glb") + "'");
+            EXPECT_EQ(status, 0) << output;
         }
     }
 }
