@@ -354,6 +354,14 @@ TEST_F(CliTest, ChecksAndConvertsFiles) {
     EXPECT_EQ(run.code, 3);
     EXPECT_EQ(run.out.find("The die check found no faults."), std::string::npos) << run.out;
     EXPECT_FALSE(run.out.empty());
+    // An imported drawing folds into a 3-D model; the open one does not, and says why.
+    run = RunCli(With({"convert", File("a.dxf"), File("a.glb")}));
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(ReadFile(File("a.glb")).compare(0, 4, "glTF"), 0);
+    run = RunCli(With({"--lang", "pl", "convert", File("open.dxf"), File("open.stl")}));
+    EXPECT_EQ(run.code, 3);
+    EXPECT_NE(run.err.find("Kontrola wykrojnika odrzuca warstwę"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(File("open.stl")));
 
     // Import and export: the DXF goes out as CF2 and back into a document.
     run = RunCli(With({"convert", File("a.dxf"), File("b.cf2"), File("b.veltra")}));
