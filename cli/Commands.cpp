@@ -208,6 +208,7 @@ struct Prepared {
     DrawRequest request;
     std::vector<Output> outputs;
     bool yes = false;
+    double fold = 1.0;  // the 3-D models' fold, 0 flat to 1 folded
 };
 
 // The usage error of the arguments, or empty.
@@ -242,6 +243,18 @@ std::string Prepare(const CliTexts& t, const DrawArgs& a, Prepared& p) {
             return Format(t.badDieboard, *a.dieboard);
         r.dieboard = a.dieboard;
     }
+    if (a.fold) {
+        // A percentage from 0 (flat) to 100 (folded), with a point or a comma.
+        std::string text = *a.fold;
+        for (char& ch : text)
+            if (ch == ',') ch = '.';
+        char* end = nullptr;
+        const double percent = std::strtod(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size() || !(percent >= 0) ||
+            !(percent <= 100))
+            return Format(t.badFold, *a.fold);
+        p.fold = percent / 100.0;
+    }
     if (a.outs.empty()) return t.noOutput;
     for (const std::string& path : a.outs) {
         std::optional<Output> o = OutputOf(path);
@@ -266,7 +279,7 @@ int DrawOne(Program& p, const Common& c, const Prepared& d, std::ostream& out, s
         err << o.refusal << "\n";
         return kExitRefused;
     }
-    const WriteOutcome w = WriteOutputs(p, d.outputs);
+    const WriteOutcome w = WriteOutputs(p, d.outputs, d.fold);
     PrintNotes(err, w.notes);
     if (c.json) out << DrawJson(r, o, &w, p).dump() << "\n";
     if (w.code != kExitDone) err << "veltrano-cli: " << w.error << "\n";
