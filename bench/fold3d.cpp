@@ -1,7 +1,7 @@
 // The folded box: the panels and hinges of a die (goal: under 20 ms), for the catalogue drawing
 // with the most rules (every FEFCO style at 300 x 200 x 150 and every ECMA style at
-// 120 x 40 x 160 drawn once, before the timing, the largest kept) and for a sheet of 3 x 2
-// FEFCO 0201 copies at 300 x 200 x 150; and the poses of that sheet's panels at a fold.
+// 120 x 40 x 160 drawn once, before the timing, the largest that folds kept) and for a sheet of 3 x
+// 2 FEFCO 0201 copies at 300 x 200 x 150; and the poses of that sheet's panels at a fold.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -45,7 +45,8 @@ Largest& LargestDrawing() {
             p.EffectiveThickness = p.Thickness - p.OT;
             bench::ResetModelLayers(*d);
             fefco ? models::fefco::GenerateFefcoModel(*d) : models::ecma::GenerateEcmaModel(*d);
-            if (Rules(*d, 0) > most) {
+            if (Rules(*d, 0) > most &&
+                fold::BuildNet(*d, doc::layer::Bottom).problem == fold::NetProblem::None) {
                 most = Rules(*d, 0);
                 l.d = std::move(d);
                 l.name = name;
@@ -63,6 +64,9 @@ void Counters(benchmark::State& state, const fold::Net& net, std::size_t rules) 
     state.counters["rules"] = static_cast<double>(rules);
     state.counters["panels"] = static_cast<double>(net.panels.size());
     state.counters["hinges"] = static_cast<double>(net.hinges.size());
+    // A die that does not fold is no figure.
+    if (net.problem != fold::NetProblem::None)
+        state.SkipWithError(("no net: " + net.fault.text).c_str());
 }
 
 void NetOfLargestDrawing(benchmark::State& state) {
@@ -76,19 +80,21 @@ void NetOfLargestDrawing(benchmark::State& state) {
     Counters(state, net, Rules(*l.d, 0));
 }
 
-// A 3 x 2 sheet of FEFCO 0201 copies, edge to edge.
+// A 3 x 2 sheet of FEFCO 0201 copies, edge to edge (their shared edges cut once).
 struct Sheet {
     bench::NoFiles env;
     doc::CVeltranoDoc d{env};
     Sheet() {
         doc::ModelParams p(d);
-        bench::SetFefco0201(p, 300, 200, 150, 35);
+        bench::SetFefcoBox(p, 300, 200, 150, 280);
+        p.ModelName = "FEFCO 0201";
+        p.EffectiveThickness = p.Thickness - p.OT;
         models::fefco::GenerateFefcoModel(d);
         doc::LayoutGrid& g = *d.Grid(doc::layer::LayoutBottom);
         g.pattern = 0;
         g.columns = 3;
         g.rows = 2;
-        g.gapX = g.gapY = 5;
+        g.gapX = g.gapY = 0;
         layout::BuildLayout(d, doc::layer::LayoutBottom);
     }
 };
