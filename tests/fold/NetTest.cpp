@@ -7,6 +7,7 @@
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
 #include "doc/Records.h"
+#include "fold/Defaults.h"
 #include "fold/Fold.h"
 #include "tests/fold/FoldChecks.h"
 
@@ -185,6 +186,8 @@ TEST(BuildNet, DocumentLayerIsCheckedFirst) {
     ASSERT_EQ(net.problem, NetProblem::None) << net.fault.text;
     EXPECT_EQ(net.panels.size(), 6u);
     EXPECT_EQ(net.thickness, 3.5);
+    // Drawn by hand: every hinge at 90.
+    for (const auto& h : net.hinges) EXPECT_EQ(h.angle, 90);
 
     // A crease running on out of the blank: the check refuses the die.
     d.AddLineToBottom(C, 100, 200, 180, 200);
@@ -195,6 +198,40 @@ TEST(BuildNet, DocumentLayerIsCheckedFirst) {
     EXPECT_TRUE(net.panels.empty());
 
     EXPECT_EQ(fold::BuildNet(d, doc::layer::Lid).problem, NetProblem::NoDie);
+}
+
+// Four panels round a point, one crease line at 90 and the other at 20: the ring tears; closed
+// (the one line folded, the other flat), each hinge meets where both its panels put it, and the
+// hinge that closed the ring has the angle its panels make, so the same box folds from any base.
+TEST(CloseRings, RingMeetsFromEveryBase) {
+    Net net;
+    net.panels = {foldtest::Rect(0, 0, 100, 100), foldtest::Rect(100, 0, 200, 100),
+                  foldtest::Rect(0, 100, 100, 200), foldtest::Rect(100, 100, 200, 200)};
+    net.hinges = {{0, 1, {100, 0}, {100, 100}, 90},
+                  {0, 2, {0, 100}, {100, 100}, 20},
+                  {1, 3, {100, 100}, {200, 100}, 20},
+                  {2, 3, {100, 100}, {100, 200}, 90}};
+    net.base = 0;
+    auto angles = [](const Net& n) {
+        std::vector<double> a;
+        for (const auto& h : n.hinges) a.push_back(h.angle);
+        return a;
+    };
+    EXPECT_FALSE(foldtest::Joined(net, fold::FoldPoses(net, angles(net), 1, 0), 1));
+    fold::CloseRings(net);
+    for (std::size_t h = 0; h < 4; ++h) EXPECT_NEAR(net.hinges[h].angle, h % 3 ? 0 : 90, 0.1);
+    const auto from0 = fold::FoldPoses(net, angles(net), 1, 0);
+    ASSERT_TRUE(foldtest::Joined(net, from0, 0.05));
+    const auto from3 = fold::FoldPoses(net, angles(net), 1, 3);
+    ASSERT_TRUE(foldtest::Joined(net, from3, 0.1));
+    // One shape: from base 3 each panel lies where base 0 puts it, moved as panel 0 is (base 0
+    // leaves it in place).
+    const fold::Pose back = from3[0];
+    for (std::size_t i = 0; i < 4; ++i)
+        for (const auto& v : net.panels[i].outline)
+            EXPECT_LT(foldtest::Dist(from3[i].Apply(foldtest::Flat(v)),
+                                     from0[i].Then(back).Apply(foldtest::Flat(v))),
+                      0.1);
 }
 
 }  // namespace
