@@ -210,9 +210,62 @@ void CloseRings(Net& net) {
     }
 }
 
+namespace {
+
+double Across(const Hinge& h, Vec2 v) {
+    const double len = std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
+    return ((h.q.x - h.p.x) * (v.y - h.p.y) - (h.q.y - h.p.y) * (v.x - h.p.x)) / len;
+}
+
+// How far the panel reaches from the hinge's line, on its own side.
+double Depth(const Panel& panel, const Hinge& h) {
+    double most = 0, least = 0;
+    for (const Vec2& v : panel.outline) {
+        most = std::max(most, Across(h, v));
+        least = std::min(least, Across(h, v));
+    }
+    return std::max(most, -least);
+}
+
+bool Parallel(const Hinge& g, const Hinge& h) {
+    const double gx = g.q.x - g.p.x, gy = g.q.y - g.p.y, hx = h.q.x - h.p.x, hy = h.q.y - h.p.y;
+    return std::abs(gx * hy - gy * hx) <= 1e-6 * std::hypot(gx, gy) * std::hypot(hx, hy);
+}
+
+// The hinges that may fold a double wall: the wall a strip between two parallel hinges, the
+// lining beyond it as deep as the strip is wide (an inner wall as high as the wall it lines),
+// each with the lining. Read both ways, the wall is the one whose other hinge holds the larger
+// panel (the bottom, not the lining's locking tab).
+std::vector<std::pair<std::size_t, int>> DoubleWallHinges(const Net& net) {
+    std::vector<std::pair<std::size_t, int>> out;
+    for (std::size_t i = 0; i < net.hinges.size(); ++i) {
+        const Hinge& h = net.hinges[i];
+        int lining = -1;
+        double held = -1;
+        for (const auto& [a, b] : {std::pair{h.a, h.b}, std::pair{h.b, h.a}}) {
+            const Panel& wall = net.panels[static_cast<std::size_t>(a)];
+            const Panel& lines = net.panels[static_cast<std::size_t>(b)];
+            for (std::size_t j = 0; j < net.hinges.size(); ++j) {
+                const Hinge& g = net.hinges[j];
+                if (j == i || (g.a != a && g.b != a) || !Parallel(g, h)) continue;
+                const double width = std::abs(Across(h, g.p));
+                const int beyond = g.a == a ? g.b : g.a;
+                const double area = net.panels[static_cast<std::size_t>(beyond)].area;
+                if (width > 1 && std::abs(Depth(lines, h) - width) <= 2 * net.thickness + 1 &&
+                    Depth(wall, h) <= width + 2 * net.thickness + 1 && area > held) {
+                    lining = b;
+                    held = area;
+                }
+            }
+        }
+        if (lining >= 0) out.emplace_back(i, lining);
+    }
+    return out;
+}
+
+}  // namespace
+
 void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
-    // Takes the closed fold only where it stands nearer the style's own sizes than the fold at
-    // 90 degrees does: rings may also close with the box spread open.
     // A catalogue style's blank: the model's own layers of a drawing a generator made.
     const bool modelLayer = layerCode == doc::layer::Bottom || layerCode == doc::layer::Lid ||
                             layerCode == doc::layer::BottomLiner ||
@@ -220,20 +273,54 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     if (!modelLayer || d.m_strModelName.empty()) return;
     std::array<double, 3> box{d.m_dLength, d.m_dWidth, d.m_dHeight};
     std::sort(box.begin(), box.end(), std::greater<>());
-    auto off = [&](const Net& n) {
+    auto anglesOf = [](const Net& n) {
         std::vector<double> angles;
         for (const Hinge& h : n.hinges) angles.push_back(h.angle);
-        const auto sides = FoldedSides(n, angles);
+        return angles;
+    };
+    // How far a fold stands from the style's sizes, side by side, and how far its rings tear.
+    auto off = [&](const Net& n) {
+        const auto sides = FoldedSides(n, anglesOf(n));
         double o = 0;
-        for (int k = 0; k < 3; ++k)
-            o += std::abs(sides[static_cast<std::size_t>(k)] - box[static_cast<std::size_t>(k)]);
+        for (std::size_t k = 0; k < 3; ++k) o += std::abs(sides[k] - box[k]);
         return o;
     };
-    Net closed = net;
-    CloseRings(closed);
-    if (off(closed) <= off(net) + 2 * net.thickness)
-        for (std::size_t h = 0; h < net.hinges.size(); ++h)
-            net.hinges[h].angle = closed.hinges[h].angle;
+    auto tear = [&](const Net& n) { return Largest(Tears(n, TreeHinges(n), anglesOf(n))); };
+    // The fold with its rings closed, where that stands no farther from the sizes: rings may
+    // also close with the box spread open, and then stay torn.
+    auto settled = [&](Net n) {
+        Net closed = n;
+        CloseRings(closed);
+        return off(closed) <= off(n) + 2 * n.thickness ? closed : n;
+    };
+
+    Net best = settled(net);
+    // A double wall folds 180 where that stands the box nearer its sizes (an inner wall of a
+    // tray's height), the largest linings first. The lining lies on its wall's inside with its
+    // own inside turned out: whatever else hangs from it (a locking tab into the bottom) folds
+    // the other way to reach into the box.
+    auto walls = DoubleWallHinges(net);
+    std::stable_sort(walls.begin(), walls.end(), [&](const auto& i, const auto& j) {
+        return net.panels[static_cast<std::size_t>(i.second)].area >
+               net.panels[static_cast<std::size_t>(j.second)].area;
+    });
+    Net lined = net;
+    for (const auto& [h, lining] : walls) {
+        Net trial = lined;
+        trial.hinges[h].angle = 180;
+        for (std::size_t k = 0; k < trial.hinges.size(); ++k)
+            if (k != h && (trial.hinges[k].a == lining || trial.hinges[k].b == lining) &&
+                trial.hinges[k].angle == 90)
+                trial.hinges[k].angle = -90;
+        if (off(trial) < off(lined) - 2 * net.thickness) lined = trial;
+    }
+    if (!walls.empty()) {
+        Net candidate = settled(lined);
+        if (off(candidate) < off(best) - 2 * net.thickness &&
+            tear(candidate) <= tear(best) + kClosed)
+            best = candidate;
+    }
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
 }
 
 }  // namespace fold

@@ -161,7 +161,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FefcoCatalogue, "0201", fefco, 8},
         {FefcoCatalogue, "0427", fefco, 20},
         {EcmaCatalogue, "A01.01.00.00", ecma, 3},
-        {EcmaCatalogue, "A10.01.03.00", ecma, 3},
+        // Double walls: each inner wall folded 180 onto its wall, its locking tab into the box.
+        {EcmaCatalogue, "B10.02.00.00 SelfLockingTray", ecma, 3},
         {EcmaCatalogue, "A20.20.01.01 AeroplaneTuckEnd", ecma, 3},
         {EcmaCatalogue, "A20.20.01.03 InvertedReversedTuckEnd", ecma, 3},
         {EcmaCatalogue, "A20.20.03.01 ReversedTuckEnd", ecma, 3},
