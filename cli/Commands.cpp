@@ -273,9 +273,9 @@ int DrawOne(Program& p, const Common& c, const Prepared& d, std::ostream& out, s
     return w.code;
 }
 
-// The drawings one after another in one drawing window, as a designer draws order after order:
-// each dialog keeps its values between showings, as it does in the program. The status is
-// the gravest of them.
+// The drawings one after another, each in a drawing window of its own whose dialogs start as
+// in a program just started: a line draws as it draws alone, whatever the lines before it drew
+// or refused. The status is the gravest of them.
 int RunDraw(const Common& c, const std::vector<DrawArgs>& all, std::ostream& out,
             std::ostream& err) {
     const CliTexts& t = TextsFor(c.language);
@@ -294,7 +294,17 @@ int RunDraw(const Common& c, const std::vector<DrawArgs>& all, std::ostream& out
         return kExitRefused;
     }
     int code = kExitDone;
-    for (const Prepared& d : prepared) code = std::max(code, DrawOne(p, c, d, out, err));
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (i > 0) {
+            if (doc::CVeltranoDoc* before = p.ActiveDrawing())
+                p.App().Docs().DestroyDocument(*before);
+            if (p.NewDrawing() == nullptr) {
+                err << "veltrano-cli: " << t.noDrawing << "\n";
+                return kExitRefused;
+            }
+        }
+        code = std::max(code, DrawOne(p, c, prepared[i], out, err));
+    }
     return code;
 }
 
