@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   clang-16 libclang-rt-16-dev lld-16 clang-format
   libwxgtk3.2-dev
-  libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev
+  libcairo2-dev libpango1.0-dev libfontconfig-dev libjpeg62-turbo-dev
   fonts-liberation2
   libcurl4-openssl-dev
   libpodofo-dev
