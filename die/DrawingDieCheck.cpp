@@ -319,36 +319,7 @@ DrawingDieCheck CheckDrawingDie(const doc::CVeltranoDoc& d, doc::OutlineKind bla
 }
 
 std::string FaultKindText(doc::DieFaultKind kind, int language) {
-    const bool pl = language == 1;
-    switch (kind) {
-        case doc::DieFaultKind::None:
-            break;
-        case doc::DieFaultKind::NotFinite:
-            return pl ? "liczby rysunku poza zakresem" : "numbers out of range";
-        case doc::DieFaultKind::ZeroLength:
-            return pl ? "linia o zerowej długości" : "a rule of no length";
-        case doc::DieFaultKind::Crossing:
-            return pl ? "dwa noże przecinają się" : "two knives cross";
-        case doc::DieFaultKind::Overlap:
-            return pl ? "dwie linie leżą na sobie" : "two rules lie on one line";
-        case doc::DieFaultKind::Open:
-            return pl ? "kontur noży nie zamyka się wokół wykroju"
-                      : "the knife outline does not close round the blank";
-        case doc::DieFaultKind::NoArea:
-            return pl ? "noże nie wycinają żadnej powierzchni" : "the knives cut out no area";
-        case doc::DieFaultKind::RuleOutside:
-            return pl ? "big lub perforacja wychodzi poza wykrój"
-                      : "a crease or perforation runs outside the blank";
-        case doc::DieFaultKind::OpenEnd:
-            return pl ? "nóż wychodzi poza narożnik" : "a knife runs on past a corner";
-        case doc::DieFaultKind::Touching:
-            return pl ? "dwa noże stykają się bez materiału między nimi"
-                      : "two knives touch with no board between them";
-        case doc::DieFaultKind::RuleThroughKnife:
-            return pl ? "big lub perforacja przechodzi przez nóż"
-                      : "a crease or perforation runs through a knife";
-    }
-    return {};
+    return doc::DieFaultKindWords(kind, language == 1);
 }
 
 std::string DrawingDieCheckText(const DrawingDieCheck& check,

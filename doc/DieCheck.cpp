@@ -1325,4 +1325,36 @@ DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind, bool area) {
     return {};
 }
 
+std::string DieFaultKindWords(DieFaultKind kind, bool pl) {
+    switch (kind) {
+        case DieFaultKind::None:
+            break;
+        case DieFaultKind::NotFinite:
+            return pl ? "liczby rysunku poza zakresem" : "numbers out of range";
+        case DieFaultKind::ZeroLength:
+            return pl ? "linia o zerowej długości" : "a rule of no length";
+        case DieFaultKind::Crossing:
+            return pl ? "dwa noże przecinają się" : "two knives cross";
+        case DieFaultKind::Overlap:
+            return pl ? "dwie linie leżą na sobie" : "two rules lie on one line";
+        case DieFaultKind::Open:
+            return pl ? "kontur noży nie zamyka się wokół wykroju"
+                      : "the knife outline does not close round the blank";
+        case DieFaultKind::NoArea:
+            return pl ? "noże nie wycinają żadnej powierzchni" : "the knives cut out no area";
+        case DieFaultKind::RuleOutside:
+            return pl ? "big lub perforacja wychodzi poza wykrój"
+                      : "a crease or perforation runs outside the blank";
+        case DieFaultKind::OpenEnd:
+            return pl ? "nóż wychodzi poza narożnik" : "a knife runs on past a corner";
+        case DieFaultKind::Touching:
+            return pl ? "dwa noże stykają się bez materiału między nimi"
+                      : "two knives touch with no board between them";
+        case DieFaultKind::RuleThroughKnife:
+            return pl ? "big lub perforacja przechodzi przez nóż"
+                      : "a crease or perforation runs through a knife";
+    }
+    return {};
+}
+
 }  // namespace doc

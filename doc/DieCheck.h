@@ -68,6 +68,10 @@ enum class DieFaultKind {
     RuleThroughKnife
 };
 
+// What the checks call a fault kind, in a few words, in English or Polish: the die commands' list
+// of faults, the 3-D view and the model files say it so.
+std::string DieFaultKindWords(DieFaultKind kind, bool polish);
+
 // The first thing wrong with a die: its kind, where (a crossing's point, a zero-length record's
 // place, an overlap's start), an overlap's length, and every problem found, described.
 struct DieFault {

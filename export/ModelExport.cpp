@@ -79,44 +79,6 @@ std::vector<fold::Pose> PosesAt(const fold::Net& net, const ModelFold& at) {
     return fold::FoldPoses(net, angles, fraction, base);
 }
 
-namespace {
-
-// The die check's fault in a few words (the files are made from the document alone, below the
-// die commands that word the whole check).
-std::string FaultWords(doc::DieFaultKind kind, bool pl) {
-    switch (kind) {
-        case doc::DieFaultKind::None:
-            break;
-        case doc::DieFaultKind::NotFinite:
-            return pl ? "liczby rysunku poza zakresem" : "numbers out of range";
-        case doc::DieFaultKind::ZeroLength:
-            return pl ? "linia o zerowej długości" : "a rule of no length";
-        case doc::DieFaultKind::Crossing:
-            return pl ? "dwa noże przecinają się" : "two knives cross";
-        case doc::DieFaultKind::Overlap:
-            return pl ? "dwie linie leżą na sobie" : "two rules lie on one line";
-        case doc::DieFaultKind::Open:
-            return pl ? "kontur noży nie zamyka się wokół wykroju"
-                      : "the knife outline does not close round the blank";
-        case doc::DieFaultKind::NoArea:
-            return pl ? "noże nie wycinają żadnej powierzchni" : "the knives cut out no area";
-        case doc::DieFaultKind::RuleOutside:
-            return pl ? "big lub perforacja wychodzi poza wykrój"
-                      : "a crease or perforation runs outside the blank";
-        case doc::DieFaultKind::OpenEnd:
-            return pl ? "nóż wychodzi poza narożnik" : "a knife runs on past a corner";
-        case doc::DieFaultKind::Touching:
-            return pl ? "dwa noże stykają się bez materiału między nimi"
-                      : "two knives touch with no board between them";
-        case doc::DieFaultKind::RuleThroughKnife:
-            return pl ? "big lub perforacja przechodzi przez nóż"
-                      : "a crease or perforation runs through a knife";
-    }
-    return {};
-}
-
-}  // namespace
-
 std::string NetProblemText(const fold::Net& net, const ModelTexts& t) {
     switch (net.problem) {
         case fold::NetProblem::None:
@@ -130,7 +92,7 @@ std::string NetProblemText(const fold::Net& net, const ModelTexts& t) {
     }
     const doc::DieFault& f = net.fault;
     const bool pl = t.language == 1;
-    std::string what = FaultWords(f.kind, pl);
+    std::string what = doc::DieFaultKindWords(f.kind, pl);
     if (what.empty()) what = f.text;
     // A whole outline that does not close, or cuts nothing, has no one place.
     if (f.kind != doc::DieFaultKind::Open && f.kind != doc::DieFaultKind::NoArea &&

@@ -16,21 +16,6 @@
 
 namespace models::standard {
 
-// The catalogue's table (models/catalogue/OutlineKinds.cpp), which the folded box reads too.
-const std::vector<OutlineOfAnotherKind>& OutlinesOfAnotherKind() {
-    static const std::vector<OutlineOfAnotherKind> rows = [] {
-        std::vector<OutlineOfAnotherKind> r;
-        for (const auto& row : catalogue::OutlinesOfAnotherKind())
-            r.push_back({row.model, row.kind, row.reason});
-        return r;
-    }();
-    return rows;
-}
-
-doc::OutlineKind OutlineKindOf(std::string_view model) {
-    return catalogue::OutlineKindOf(model);
-}
-
 doc::DieFault CheckDieAside(const doc::CVeltranoDoc& d,
                             const std::function<void(doc::CVeltranoDoc&)>& fill, bool area) {
     doc::CVeltranoDoc aside(d.Environment());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "doc/DieCheck.h"
+#include "models/catalogue/OutlineKinds.h"
 
 namespace doc {
 class CVeltranoDoc;
@@ -20,14 +21,11 @@ class Window;
 
 namespace models::standard {
 
-// The styles whose knives bound their blank otherwise than a knife loop, on purpose, and why.
-struct OutlineOfAnotherKind {
-    const char* model;
-    doc::OutlineKind kind;
-    const char* reason;
-};
-const std::vector<OutlineOfAnotherKind>& OutlinesOfAnotherKind();
-doc::OutlineKind OutlineKindOf(std::string_view model);
+// The styles whose knives bound their blank otherwise than a knife loop, on purpose, and why
+// (the catalogue's table, which the folded box reads too).
+using catalogue::OutlineKindOf;
+using catalogue::OutlineOfAnotherKind;
+using catalogue::OutlinesOfAnotherKind;
 
 // Draws the model of a copy of the document's parameters, after fill has put the dialog's
 // values into it, and checks its die. The document itself is not touched.
