@@ -159,6 +159,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
     const Size corrugated{300, 200, 150, -1, -1, 0}, folding{200, 150, 50, -1, -1, 0};
     const Row rows[] = {
         {FefcoCatalogue, "0201", fefco, 8},
+        // Their flap creases stop a few hundredths short of the slots' round ends.
+        {FefcoCatalogue, "0203", fefco, 8},
+        {FefcoCatalogue, "0206", fefco, 8},
         {FefcoCatalogue, "0427", fefco, 20},
         {EcmaCatalogue, "A01.01.00.00", ecma, 3},
         // Double walls: each inner wall folded 180 onto its wall, its locking tab into the box.
