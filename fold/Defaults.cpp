@@ -320,6 +320,39 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
             tear(candidate) <= tear(best) + kClosed)
             best = candidate;
     }
+    // What still stands past the sizes (a flap open, a lid not over, a wall not tucked in) is
+    // tried the other ways a board folds in a box, hinge by hinge: flat, doubled back onto its
+    // panel, or to the outside, each kept only where the box then stands nearer its sizes. The
+    // walls' and flaps' own board and the crease allowances are no fault: within a few
+    // thicknesses of the sizes a side is met.
+    const double slack = 8 * net.thickness;
+    auto past = [&](const Net& n) {
+        const auto sides = FoldedSides(n, anglesOf(n));
+        double o = 0;
+        for (std::size_t k = 0; k < 3; ++k) o += std::max(0.0, std::abs(sides[k] - box[k]) - slack);
+        return o;
+    };
+    const std::vector<char> tree = TreeHinges(best);
+    double now = past(best), torn = tear(best);
+    for (int pass = 0; pass < 2 && now > 0; ++pass) {
+        bool moved = false;
+        for (std::size_t h = 0; h < best.hinges.size() && now > 0; ++h) {
+            if (!tree[h]) continue;
+            for (double a : {0.0, 180.0, -90.0}) {
+                if (best.hinges[h].angle == a) continue;
+                Net trial = best;
+                trial.hinges[h].angle = a;
+                const double o = past(trial);
+                if (o < now - 2 * net.thickness && tear(trial) <= torn + kClosed) {
+                    best = std::move(trial);
+                    now = o;
+                    torn = tear(best);
+                    moved = true;
+                }
+            }
+        }
+        if (!moved) break;
+    }
     for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
 }
 

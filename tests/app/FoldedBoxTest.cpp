@@ -163,6 +163,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FefcoCatalogue, "0203", fefco, 8},
         {FefcoCatalogue, "0206", fefco, 8},
         {FefcoCatalogue, "0427", fefco, 20},
+        // A wall or flap of each left standing past the box at 90: folded the way that closes it.
+        {FefcoCatalogue, "0425", fefco, 10},
+        {FefcoCatalogue, "0432", fefco, 10},
+        {FefcoCatalogue, "0433", fefco, 10},
         {EcmaCatalogue, "A01.01.00.00", ecma, 3},
         // Double walls: each inner wall folded 180 onto its wall, its locking tab into the box.
         {EcmaCatalogue, "B10.02.00.00 SelfLockingTray", ecma, 3},
