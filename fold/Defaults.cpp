@@ -333,15 +333,36 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         return o;
     };
     const std::vector<char> tree = TreeHinges(best);
+    // A box's corners are alike: the hinges as long as each other and at the same angle are
+    // tried together first (one corner's web folded alone leaves the box as wide as before),
+    // then each alone.
+    auto lengthOf = [&](std::size_t h) {
+        const Hinge& g = best.hinges[h];
+        return std::hypot(g.q.x - g.p.x, g.q.y - g.p.y);
+    };
+    std::vector<std::vector<std::size_t>> moves;
+    for (std::size_t h = 0; h < best.hinges.size(); ++h) {
+        if (!tree[h]) continue;
+        std::vector<std::size_t> alike;
+        for (std::size_t k = 0; k < best.hinges.size(); ++k)
+            if (tree[k] && std::abs(lengthOf(k) - lengthOf(h)) <= 0.5 &&
+                best.hinges[k].angle == best.hinges[h].angle)
+                alike.push_back(k);
+        if (alike.size() > 1 && alike.front() == h) moves.push_back(alike);
+    }
+    for (std::size_t h = 0; h < best.hinges.size(); ++h)
+        if (tree[h]) moves.push_back({h});
     double now = past(best), torn = tear(best);
     for (int pass = 0; pass < 2 && now > 0; ++pass) {
         bool moved = false;
-        for (std::size_t h = 0; h < best.hinges.size() && now > 0; ++h) {
-            if (!tree[h]) continue;
+        for (const auto& move : moves) {
+            if (now <= 0) break;
             for (double a : {0.0, 180.0, -90.0}) {
-                if (best.hinges[h].angle == a) continue;
                 Net trial = best;
-                trial.hinges[h].angle = a;
+                bool changes = false;
+                for (std::size_t h : move)
+                    changes |= trial.hinges[h].angle != a, trial.hinges[h].angle = a;
+                if (!changes) continue;
                 const double o = past(trial);
                 if (o < now - 2 * net.thickness && tear(trial) <= torn + kClosed) {
                     best = std::move(trial);

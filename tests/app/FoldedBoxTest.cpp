@@ -164,9 +164,13 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FefcoCatalogue, "0206", fefco, 8},
         {FefcoCatalogue, "0427", fefco, 20},
         // A wall or flap of each left standing past the box at 90: folded the way that closes it.
-        {FefcoCatalogue, "0425", fefco, 10},
+        {FefcoCatalogue, "0425", fefco, 12},
         {FefcoCatalogue, "0432", fefco, 10},
         {FefcoCatalogue, "0433", fefco, 10},
+        {FefcoCatalogue, "0435", fefco, 10},
+        // Webbed corners: the diagonal creases flat, so each web stands in its wall.
+        {FefcoCatalogue, "0303", fefco, 8},
+        {FefcoCatalogue, "0450", fefco, 8},
         {EcmaCatalogue, "A01.01.00.00", ecma, 3},
         // Double walls: each inner wall folded 180 onto its wall, its locking tab into the box.
         {EcmaCatalogue, "B10.02.00.00 SelfLockingTray", ecma, 3},
