@@ -320,6 +320,60 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
             tear(candidate) <= tear(best) + kClosed)
             best = candidate;
     }
+    // What still stands past the sizes (a flap open, a lid not over, a wall not tucked in) is
+    // tried the other ways a board folds in a box, hinge by hinge: flat, doubled back onto its
+    // panel, or to the outside, each kept only where the box then stands nearer its sizes. The
+    // walls' and flaps' own board and the crease allowances are no fault: within a few
+    // thicknesses of the sizes a side is met.
+    const double slack = 8 * net.thickness;
+    auto past = [&](const Net& n) {
+        const auto sides = FoldedSides(n, anglesOf(n));
+        double o = 0;
+        for (std::size_t k = 0; k < 3; ++k) o += std::max(0.0, std::abs(sides[k] - box[k]) - slack);
+        return o;
+    };
+    const std::vector<char> tree = TreeHinges(best);
+    // A box's corners are alike: the hinges as long as each other and at the same angle are
+    // tried together first (one corner's web folded alone leaves the box as wide as before),
+    // then each alone.
+    auto lengthOf = [&](std::size_t h) {
+        const Hinge& g = best.hinges[h];
+        return std::hypot(g.q.x - g.p.x, g.q.y - g.p.y);
+    };
+    std::vector<std::vector<std::size_t>> moves;
+    for (std::size_t h = 0; h < best.hinges.size(); ++h) {
+        if (!tree[h]) continue;
+        std::vector<std::size_t> alike;
+        for (std::size_t k = 0; k < best.hinges.size(); ++k)
+            if (tree[k] && std::abs(lengthOf(k) - lengthOf(h)) <= 0.5 &&
+                best.hinges[k].angle == best.hinges[h].angle)
+                alike.push_back(k);
+        if (alike.size() > 1 && alike.front() == h) moves.push_back(alike);
+    }
+    for (std::size_t h = 0; h < best.hinges.size(); ++h)
+        if (tree[h]) moves.push_back({h});
+    double now = past(best), torn = tear(best);
+    for (int pass = 0; pass < 2 && now > 0; ++pass) {
+        bool moved = false;
+        for (const auto& move : moves) {
+            if (now <= 0) break;
+            for (double a : {0.0, 180.0, -90.0}) {
+                Net trial = best;
+                bool changes = false;
+                for (std::size_t h : move)
+                    changes |= trial.hinges[h].angle != a, trial.hinges[h].angle = a;
+                if (!changes) continue;
+                const double o = past(trial);
+                if (o < now - 2 * net.thickness && tear(trial) <= torn + kClosed) {
+                    best = std::move(trial);
+                    now = o;
+                    torn = tear(best);
+                    moved = true;
+                }
+            }
+        }
+        if (!moved) break;
+    }
     for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
 }
 

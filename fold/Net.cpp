@@ -105,6 +105,60 @@ double RunPlace(const Seg& s, Vec2 p) {
     return u;
 }
 
+// A fold rule that stops a hair short of another rule (a crease ending on a slot's round end a
+// few hundredths off it, as generators round their insets) folds as far as that rule: its loose
+// end is moved onto the nearest point of the rule it nearly meets. A relief or partial crease
+// ends far from any rule and keeps its free end.
+constexpr double kReach = 0.25;  // mm
+
+double NearestOn(const Seg& s, Vec2 p, Vec2& at) {
+    const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, len2 = dx * dx + dy * dy;
+    const double u =
+        len2 > 0 ? std::clamp(((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / len2, 0.0, 1.0) : 0;
+    at = {s.a.x + u * dx, s.a.y + u * dy};
+    return Dist(at, p);
+}
+
+void ReachNearRules(std::vector<Seg>& segs) {
+    std::vector<std::size_t> order(segs.size());
+    std::iota(order.begin(), order.end(), 0);
+    auto minX = [&](std::size_t i) { return std::min(segs[i].a.x, segs[i].b.x); };
+    std::sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+        return minX(i) < minX(j) || (minX(i) == minX(j) && i < j);
+    });
+    std::vector<double> maxXSoFar(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const Seg& s = segs[order[k]];
+        maxXSoFar[k] = std::max(k ? maxXSoFar[k - 1] : -1e300, std::max(s.a.x, s.b.x));
+    }
+    for (std::size_t i = 0; i < segs.size(); ++i) {
+        if (!FoldKind(segs[i].kind)) continue;
+        for (Vec2* e : {&segs[i].a, &segs[i].b}) {
+            bool met = false;
+            double best = kReach;
+            Vec2 to{};
+            // The pieces whose x range may come within reach of the end.
+            const auto last =
+                std::upper_bound(order.begin(), order.end(), e->x + kReach,
+                                 [&](double x, std::size_t j) { return x < minX(j); });
+            for (auto it = last; it != order.begin() && !met;) {
+                --it;
+                const std::size_t k = static_cast<std::size_t>(it - order.begin());
+                if (maxXSoFar[k] < e->x - kReach) break;
+                const std::size_t j = *it;
+                if (j == i) continue;
+                Vec2 at;
+                const double d = NearestOn(segs[j], *e, at);
+                if (d <= 1.5 * kTol)
+                    met = true;
+                else if (d < best)
+                    best = d, to = at;
+            }
+            if (!met && best < kReach) *e = to;
+        }
+    }
+}
+
 // The places (0..1) along each piece where it is to be split.
 std::vector<std::vector<double>> SplitPlaces(const std::vector<Seg>& segs) {
     std::vector<std::vector<double>> cuts(segs.size());
@@ -300,7 +354,9 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
         net.problem = NetProblem::NoDie;
         return net;
     }
-    const Arrangement g = Arrange(Pieces(shape));
+    std::vector<Seg> segs = Pieces(shape);
+    ReachNearRules(segs);
+    const Arrangement g = Arrange(segs);
     const std::vector<char> kept = Prune(g);
 
     // Half-edge 2e runs edge e from u to v, 2e + 1 back; at each node the half-edges leaving it

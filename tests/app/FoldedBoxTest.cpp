@@ -159,7 +159,18 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
     const Size corrugated{300, 200, 150, -1, -1, 0}, folding{200, 150, 50, -1, -1, 0};
     const Row rows[] = {
         {FefcoCatalogue, "0201", fefco, 8},
+        // Their flap creases stop a few hundredths short of the slots' round ends.
+        {FefcoCatalogue, "0203", fefco, 8},
+        {FefcoCatalogue, "0206", fefco, 8},
         {FefcoCatalogue, "0427", fefco, 20},
+        // A wall or flap of each left standing past the box at 90: folded the way that closes it.
+        {FefcoCatalogue, "0425", fefco, 12},
+        {FefcoCatalogue, "0432", fefco, 10},
+        {FefcoCatalogue, "0433", fefco, 10},
+        {FefcoCatalogue, "0435", fefco, 10},
+        // Webbed corners: the diagonal creases flat, so each web stands in its wall.
+        {FefcoCatalogue, "0303", fefco, 8},
+        {FefcoCatalogue, "0450", fefco, 8},
         {EcmaCatalogue, "A01.01.00.00", ecma, 3},
         // Double walls: each inner wall folded 180 onto its wall, its locking tab into the box.
         {EcmaCatalogue, "B10.02.00.00 SelfLockingTray", ecma, 3},

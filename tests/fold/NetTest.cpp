@@ -104,6 +104,12 @@ TEST(BuildNet, OnlyRulesFromEdgeToEdgeDivide) {
          2, 1, 100, 0},
         {"relief crease", [](DieShape& s) { Line(s, C, 100, 20, 100, 80); }, 1, 0, 0, 0},
         {"partial crease", [](DieShape& s) { Line(s, C, 100, 0, 100, 60); }, 1, 0, 0, 0},
+        // A crease a hair short of the knives at both ends folds as one reaching them; one a
+        // millimetre short is a partial crease.
+        {"crease a hair short", [](DieShape& s) { Line(s, C, 100, 0.1, 100, 99.92); }, 2, 1, 100,
+         0},
+        {"crease a millimetre short", [](DieShape& s) { Line(s, C, 100, 1, 100, 100); }, 1, 0, 0,
+         0},
         {"slit", [](DieShape& s) { Line(s, K, 100, 100, 100, 30); }, 1, 0, 0, 0},
         // A slit on from the edge to a crease: the flaps either side are apart.
         {"slot to a crease",
