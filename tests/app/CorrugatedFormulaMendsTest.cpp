@@ -333,5 +333,28 @@ TEST(CorrugatedFormulaMends, PostalLockThumbCutsKeepToTheirSlots) {
     }
 }
 
+// FEFCO 0429 on a narrow lid: a dust flap hardly higher than its two rounded corners had its
+// lower edge run back behind the relief arc's end, a knife doubling both arcs (632 x 19,4 x 48
+// F postal lock, refused as "a crease runs outside the blank", later as two rules on one line).
+// Its corners now shrink to fit, down to the width rule's least width, on every closing.
+TEST(CorrugatedFormulaMends, NarrowLidDustFlapsKeepTheirLowerEdge) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0429");
+    ASSERT_NE(at, styles.end());
+    for (int closing : {0, 1, 2})
+        for (const Size& size :
+             {Size{632, 19.4, 48, F, closing, 0}, Size{300, 10, 30, F, closing, 0},
+              Size{500, 15, 100, F, closing, 0}}) {
+            SCOPED_TRACE(std::to_string(closing) + " " + std::to_string(size.W));
+            const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &size);
+            EXPECT_EQ(o.refusal, "");
+            EXPECT_TRUE(o.taken) << o.values;
+            if (o.taken) {
+                EXPECT_EQ(rig.Problem(), "") << o.values;
+            }
+        }
+}
+
 }  // namespace
 }  // namespace veltrano::sweep
