@@ -704,12 +704,19 @@ void FourCornerHingedLidA(doc::CVeltranoDoc& d) {
     else
         pen.Line(kCrease, -(Xb - v.SL), v.Y4, Xb - v.SL, v.Y4);
     for (double y : {Y3, Y2, Y1}) pen.Line(kCrease, -Xb, y, Xb, y);
-    if (v.lockType == 1)
-        TabRow(sink, v.locks, v.Y0, -1.0, -Xb, Xb);
-    else if (v.lockType == 2)
+    if (v.lockType == 1) {
+        // The front edge's tabs are cut back TFH into the front wall, H - T high: on a low box
+        // the cut ran past the wall's fold. There the tabs are a board's thickness shorter.
+        const double room = Y1 - v.Y0 - T;
+        const PostalRow front =
+            v.TFH > room ? PostalRow::Over(T, v.SL, room, v.locks.n, v.locks.Ll, v.L - 2.0 * v.SL)
+                         : v.locks;
+        TabRow(sink, front, v.Y0, -1.0, -Xb, Xb);
+    } else if (v.lockType == 2) {
         ThumbEdge(pen, v.Y0, Xb, v.TC, true);
-    else
+    } else {
         pen.Line(kKnife, -Xb, v.Y0, Xb, v.Y0);
+    }
     const double cut = GlueMarkSettings(d).cut;
     for (double sx : kSigns) GlueTriangle(d, Xb, Y1, -1.0, v.Y0 + c + cut, sx);
     for (double sx : kSigns) GlueTriangle(d, Xb, Y2, 1.0, Y1 + Y2 - c - cut, sx);
