@@ -109,13 +109,18 @@ const Case kCases[] = {
      false,
      Expect::RefusedForItsDie,
      doc::DieFaultKind::Overlap},
-    // The card's corner: a 0.3 mm knife along the end of its large arc.
+    // The card's lower corner on a low pocket: its rounding took more than the pocket's edge
+    // and left a knife running back along the large arc's end; the rounding now shrinks.
     {FoldingCatalogue,
      "Kormat BusinessCard_01",
      {318, 257, 11, Shown, 0, 0.5},
      false,
-     Expect::RefusedForItsDie,
-     doc::DieFaultKind::Overlap},
+     Expect::Draws},
+    {FoldingCatalogue,
+     "Kormat BusinessCard_01",
+     {190, 100, 6, Shown, 0, 0.3},
+     false,
+     Expect::Draws},
 };
 
 TEST(CatalogueSizes, EachDrawsSoundOrIsRefusedForItsDie) {
