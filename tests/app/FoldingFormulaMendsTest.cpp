@@ -94,6 +94,9 @@ const Case kCases[] = {
     {"PaperBag_02", 41, 9, 12, 0.2},
     // A wrapped bottom's wall no higher than its holes: the holes touched the wall's edge.
     {"LaminatedBox_Bottom+Wrapper_01_Bottom", 113, 43, 10, 0.66},
+    // A tongue leaning onto an L wall's half-circle tab, tangent to it: the two knives touched
+    // with no board between them; the tabs are lowered as for one running into the tongue.
+    {"Kormat Geschenkebox_01", 216, 157, 34, 0.5},
     // The crash-lock hook's edge so short that the hook's rounding ran back along all of it.
     {"Kormat Automaticbox_01", 181, 17, 23, 0.86},
 };
