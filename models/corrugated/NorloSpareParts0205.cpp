@@ -369,13 +369,14 @@ void Draw(doc::CVeltranoDoc& d, bool sectors) {
                 c.Line(kKnife, P, yf, P, yb + g.D75);
                 // The corner between the end wall's short edge (xw, from yb + t/2 up by t +
                 // td) and its top edge is rounded by B + t. Where that rounding would reach
-                // past the short edge (or leave less than a hundredth of it), it takes the
-                // radius that starts it at the edge's foot, and the short edge goes.
+                // past the short edge (or leave less than 0.03 mm of it: a piece that short
+                // lies along the rounding's end within the die's tolerance, a doubled cut), it
+                // takes the radius that starts it at the edge's foot, and the short edge goes.
                 const double yc = yb + 1.5 * t + td, yv = yb + t / 2, len = yc - yv;
                 const double ux = P - xw, uy = g.D75 - 1.5 * t - td, ul = std::hypot(ux, uy);
                 const double half = ul > 0 ? std::acos(std::clamp(-uy / ul, -1.0, 1.0)) / 2 : 0;
                 const double reach = std::tan(half) > 0 ? (g.B + t) / std::tan(half) : 0;
-                if (ul > 0 && len > 0 && reach > len - 0.01 && len * std::tan(half) > 0) {
+                if (ul > 0 && len > 0 && reach > len - 0.03 && len * std::tan(half) > 0) {
                     const double r = len * std::tan(half);
                     const CPunkt on{xw + len * ux / ul, yc + len * uy / ul};
                     c.Line(kKnife, on.x, on.y, P, yb + g.D75);

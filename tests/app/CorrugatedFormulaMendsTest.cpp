@@ -75,6 +75,11 @@ const Case kCases[] = {
     // edge out past the lid's front crease.
     {"NORLO_SpareParts_02", 573, 369, 78, BC, 0},
     {"NORLO_SpareParts_02", 497, 398, 81, BC, 0},
+    // The end wall's short edge left 0.015 mm long by its corner's rounding: a piece that short
+    // lies along the rounding's end; the rounding now starts at the edge's foot.
+    {"NORLO_SpareParts_05", 560, 560, 199, E, 0},
+    {"NORLO_SpareParts_05", 448, 448, 81, E, 0},
+    {"NORLO_SpareParts_02", 274, 364, 106, E, 0},
     // Morvelli Box+Insert_03: the bottom crease ran past the 45-degree cut leaving the hole.
     {"Morvelli Box+Insert_03", 300, 300, 150, C, 0},
     // Separator_02 at its start: its creases lay on the sheet's edge (spacings of 0).
