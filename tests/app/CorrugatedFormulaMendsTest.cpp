@@ -75,6 +75,10 @@ const Case kCases[] = {
     // edge out past the lid's front crease.
     {"NORLO_SpareParts_02", 573, 369, 78, BC, 0},
     {"NORLO_SpareParts_02", 497, 398, 81, BC, 0},
+    // Morvelli Display+Wieko_01: the step in the edge of the long flap under panel 3 came
+    // below its lower corner's rounding; the edge ran back up to the rounding.
+    {"Morvelli Display+Wieko_01", 295, 111, 120, F, 0},
+    {"Morvelli Display+Wieko_01", 295, 108, 120, BC, 0},
     // The end wall's short edge left 0.015 mm long by its corner's rounding: a piece that short
     // lies along the rounding's end; the rounding now starts at the edge's foot.
     {"NORLO_SpareParts_05", 560, 560, 199, E, 0},
