@@ -66,13 +66,8 @@ const Case kCases[] = {
     {CorrugatedCatalogue, "Bottom+Lid_02", {338, 293, 16, EB, 0, 0}, false, Expect::Draws},
     // The wrap's slots at its starting size keep clear of the outline.
     {CorrugatedCatalogue, "Elmsgard NORLO_Wrap_01", {300, 100, 100, E, 0, 0}, false, Expect::Draws},
-    // A 10 mm slit across the side panel's shelf crease: no formula keeps them apart yet.
-    {CorrugatedCatalogue,
-     "Stand_01",
-     {156, 156, 103, E, 0, 0},
-     false,
-     Expect::RefusedForItsDie,
-     doc::DieFaultKind::RuleThroughKnife},
+    // A shelf's crease at the height of the side panel's 10 mm slit: it stops on the slit.
+    {CorrugatedCatalogue, "Stand_01", {156, 156, 103, E, 0, 0}, false, Expect::Draws},
     // The lock's slot, 27 mm in from the edge, on a last panel 25,7 mm wide: it runs through
     // the panel's fold.
     {CorrugatedCatalogue,

@@ -75,6 +75,9 @@ const Case kCases[] = {
     // edge out past the lid's front crease.
     {"NORLO_SpareParts_02", 573, 369, 78, BC, 0},
     {"NORLO_SpareParts_02", 497, 398, 81, BC, 0},
+    // Stand_01: a shelf's crease at the height of the side panel's slit beside its fold.
+    {"Stand_01", 261, 156, 100, F, 0},
+    {"Stand_01", 462, 120, 99, EB, 0},
     // Morvelli Display+Wieko_01: the step in the edge of the long flap under panel 3 came
     // below its lower corner's rounding; the edge ran back up to the rounding.
     {"Morvelli Display+Wieko_01", 295, 111, 120, F, 0},
