@@ -191,10 +191,12 @@ void HookEar(const Pen& e, const Box& g) {
     };
     // The ear's top edge runs from the bevel at xm + t/2 out to the fillet. A curve that meets
     // it inside the crease xm (one raised to reach the top, or a low ear on a wide front) cuts
-    // into the lid's front wall: the curve is taken larger, its centre further along its
-    // 15-degree line, until the fillet lies a board's thickness out past the bevel.
+    // into the lid's front wall, and one meeting it inside the bevel's end (on very thick
+    // board) leaves the edge running back along the fillet: the curve is taken larger, its
+    // centre further along its 15-degree line, until the fillet lies a board's thickness out
+    // past the bevel.
     const double least = xm + t / 2 + t;
-    if (std::optional<CPunkt> f = filletAt(R5, raised); f && f->x < xm) {
+    if (std::optional<CPunkt> f = filletAt(R5, raised); f && f->x < xm + t / 2 + 0.05) {
         double lo = R5, hi = R5 + 20 * std::max(H, 10 * t);
         const std::optional<CPunkt> far = filletAt(hi, false);
         if (far && far->x >= least) {

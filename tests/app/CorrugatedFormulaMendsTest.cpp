@@ -87,6 +87,9 @@ const Case kCases[] = {
     {"NORLO_SpareParts_05", 560, 560, 199, E, 0},
     {"NORLO_SpareParts_05", 448, 448, 81, E, 0},
     {"NORLO_SpareParts_02", 274, 364, 106, E, 0},
+    // A tall hook ear on very thick board: its fillet met the ear's top edge inside the
+    // bevel's end, and the edge ran back along the fillet.
+    {"NORLO_SpareParts_02", 199, 199, 257, BC, 0},
     // Morvelli Box+Insert_03: the bottom crease ran past the 45-degree cut leaving the hole.
     {"Morvelli Box+Insert_03", 300, 300, 150, C, 0},
     // Separator_02 at its start: its creases lay on the sheet's edge (spacings of 0).
