@@ -1,6 +1,7 @@
 // What OK refuses in the folding-carton sample dialog, and the warnings it lets through.
 #include "models/catalogue/FoldingSampleRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "models/catalogue/FoldingSampleRulesShared.h"
@@ -8,6 +9,28 @@
 namespace models::catalogue {
 
 using namespace folding_rules;
+
+namespace {
+
+// Whether the folder's slot, an arc from (0, -h) through (3, 0) to (0, h), runs on through the
+// flap's lower edge, the line through (0, -edge) rising at 10 degrees: its end past the edge is
+// a junction of the two knives while the arc meets the edge within the die's tolerance of that
+// end (0.01 mm), and a crossing from there on. Told as the die check tells it, so that the
+// widths it refuses are those without a sound die.
+bool FolderSlotCrossesEdge(double edge, double h) {
+    if (!(h > edge)) return false;
+    const double R = (h * h + 9) / 6, c = 3 - R, k = DegTan(10);
+    // The circle (u - c)^2 + y^2 = R^2 meets the line y = k u - edge where
+    // (1 + k^2) u^2 - 2 (c + k edge) u + c^2 + edge^2 - R^2 = 0.
+    const double qa = 1 + k * k, qb = -2 * (c + k * edge), qc = c * c + edge * edge - R * R;
+    const double disc = qb * qb - 4 * qa * qc;
+    if (!(disc >= 0)) return true;
+    const double r1 = (-qb - std::sqrt(disc)) / (2 * qa), r2 = (-qb + std::sqrt(disc)) / (2 * qa);
+    const double u = r1 >= 0 ? r1 : r2;
+    return std::hypot(u, k * u - edge + h) > 0.01;
+}
+
+}  // namespace
 
 std::vector<FoldingMessage> CheckFolding(const FoldingEntries& e) {
     using M = FoldingMessage;
@@ -42,7 +65,13 @@ std::vector<FoldingMessage> CheckFolding(const FoldingEntries& e) {
     // The cylinder's edges are rounded with radius W: it must be below the radius L, and the
     // two roundings take at most the height.
     const bool cylinderRoundingOff = e.model == "Solid_Cylinder" && !(W < L && 2 * W <= H);
-    if (noBox || noBoard || lidFlapsOff || cylinderRoundingOff ||
+    // The folder's right flap narrows by 10 degrees on each side from its fold, L / 2 + g to
+    // its free edge (g the overlap, L / 10 and at least 20): a narrower flap's edges meet before
+    // it, the free edge no longer than the die's tolerance.
+    const bool folderFlapClosed =
+        e.model == "Kormat Klappmappe_01" &&
+        W - 2 * DegTan(10) * (L / 2 + std::max(20.0, std::trunc(L / 10))) < 0.01;
+    if (noBox || noBoard || lidFlapsOff || cylinderRoundingOff || folderFlapClosed ||
         (Carrier(e) && (L < 80 || W < 30 || H < 20)))
         out.push_back(M::TooSmallSize);
     if (e.model == "Box+Insert_02" && (e.Par('D') >= L || e.Par('D') >= W))
@@ -75,7 +104,7 @@ std::vector<FoldingMessage> CheckFolding(const FoldingEntries& e) {
     // across, is cut half the back's length out on it: past the flap's edges there it would cut
     // the flap's end off.
     if (e.model == "Kormat Klappmappe_01" &&
-        A / 2 + static_cast<double>(e.t) - (W / 2 - std::tan(10 * kPi / 180) * L / 2) >= 0.01)
+        FolderSlotCrossesEdge(W / 2 - DegTan(10) * L / 2, A / 2 + static_cast<double>(e.t)))
         out.push_back(M::HoleTooLarge);
     // A paper bag's block bottom folds half the bag's width up into its faces: the bag stands
     // higher than that.

@@ -173,7 +173,7 @@ void ApplyModelDefaults(FoldingEntries& e) {
         ApplyValues(e, r.values);
         if (Carrier(e)) e.LAtFocus = e.WAtFocus = e.HAtFocus = 10000;
         if (e.model == "Kormat Klappmappe_01") {
-            e.Par('A') = e.W / 4;
+            e.Par('A') = std::min(e.W / 4, FolderTongueRoom(e));
             e.Par('B') = e.Par('A') / 2 < 20 ? 15 : 20;
         }
         if (e.model == "Kormat Truhe_01") e.Par('C') = (e.H - e.W / 2) / 2;

@@ -233,6 +233,10 @@ void WidthRules(FoldingEntries& e) {
     }
     if (Begins(e, "Kormat Klappmappe_01")) {
         A = Whole(W / 4);
+        // A narrow folder's tongue narrows to the slot its right flap has room for: W / 4
+        // widened the tongue in steps that took some widths' slot past the flap's edges and
+        // let the next widths draw again.
+        A = std::min(A, FolderTongueRoom(e));
         B = A / 2 < 20 ? 15 : 20;
     }
     if (Carrier(e)) {

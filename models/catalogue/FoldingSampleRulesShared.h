@@ -70,6 +70,13 @@ inline double DegAtan(double v) {
     return std::atan(v) * 180.0 / kPi;
 }
 
+// The widest whole tongue the folder (Klappmappe_01) has room for: its slot, A + 2t across, is
+// cut on the right flap half the back's length out, between edges W / 2 - tan 10 x L / 2 from
+// the middle.
+inline double FolderTongueRoom(const FoldingEntries& e) {
+    return std::floor(e.W - DegTan(10) * e.L - 2 * static_cast<double>(e.t));
+}
+
 // The fields a model's refresh shows again, in their order.
 inline constexpr FoldingField kShown[] = {
     FoldingField::L,  FoldingField::W, FoldingField::H, FoldingField::A, FoldingField::B,

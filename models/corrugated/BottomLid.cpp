@@ -44,8 +44,11 @@ void Tray(doc::CVeltranoDoc& d, const FluteInputs& in) {
                 q.Line(kKnife, c - r, dd - 2 * t, c - r / 2, dd - 2 * t);
                 q.Line(kKnife, c - r / 2, dd - 2 * t, c - 4 * t, dd - r);
             } else {
-                q.Line(kKnife, c - r, dd - 2 * t, c - 4 * t, dd - 2 * t);
-                q.Line(kKnife, c - 4 * t, dd - 2 * t, c - 4 * t, dd - r);
+                // On a wall lower than 4.5 t the notch, 4t in from the wall's edge, ran across
+                // the wall's fold: it stops a board's thickness short of it.
+                const double xn = std::max(c - 4 * t, a + t);
+                q.Line(kKnife, c - r, dd - 2 * t, xn, dd - 2 * t);
+                q.Line(kKnife, xn, dd - 2 * t, xn, dd - r);
             }
             q.Line(kKnife, c, dd - r, c - r, dd - r);
         }

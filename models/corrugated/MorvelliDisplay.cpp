@@ -203,7 +203,14 @@ void Body(doc::CVeltranoDoc& d, const FluteInputs& in, double r) {
     // the flap's left edge, before its lower edge: it ends on the first knife it meets.
     if (edge && crease) EndOnFirstKnife(d, d.GetLineCount() - 1);
     // 8: the long flap under panel 3.
-    pen.Polyline(kKnife, {X3 + r, yc, X3 + r, q3, X3 + r + t, q3, X3 + r + t, N + 15});
+    // Its edge steps out by t at q3; where that lies below the lower corner's rounding (N + 15
+    // up), the edge ran back up to the rounding, which then came down along it: the step is
+    // taken where the rounding starts.
+    if (q3 > N + 15) {
+        pen.Polyline(kKnife, {X3 + r, yc, X3 + r, q3, X3 + r + t, q3, X3 + r + t, N + 15});
+    } else {
+        pen.Polyline(kKnife, {X3 + r, yc, X3 + r, N + 15, X3 + r + t, N + 15});
+    }
     pen.Arc(kKnife, X3 + r + t + 15, N + 15, 15, 180, 225);
     pen.Line(kKnife, X3 + r + t + 15 - 15 / kR2, N + 15 - 15 / kR2, X3 + r + t + 2 * k, N);
     edge = pen.Line(kKnife, X3 + r + t + 2 * k, N, X4 - r - 2 * k, N);

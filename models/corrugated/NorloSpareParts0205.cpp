@@ -191,10 +191,12 @@ void HookEar(const Pen& e, const Box& g) {
     };
     // The ear's top edge runs from the bevel at xm + t/2 out to the fillet. A curve that meets
     // it inside the crease xm (one raised to reach the top, or a low ear on a wide front) cuts
-    // into the lid's front wall: the curve is taken larger, its centre further along its
-    // 15-degree line, until the fillet lies a board's thickness out past the bevel.
+    // into the lid's front wall, and one meeting it inside the bevel's end (on very thick
+    // board) leaves the edge running back along the fillet: the curve is taken larger, its
+    // centre further along its 15-degree line, until the fillet lies a board's thickness out
+    // past the bevel.
     const double least = xm + t / 2 + t;
-    if (std::optional<CPunkt> f = filletAt(R5, raised); f && f->x < xm) {
+    if (std::optional<CPunkt> f = filletAt(R5, raised); f && f->x < xm + t / 2 + 0.05) {
         double lo = R5, hi = R5 + 20 * std::max(H, 10 * t);
         const std::optional<CPunkt> far = filletAt(hi, false);
         if (far && far->x >= least) {
@@ -369,13 +371,14 @@ void Draw(doc::CVeltranoDoc& d, bool sectors) {
                 c.Line(kKnife, P, yf, P, yb + g.D75);
                 // The corner between the end wall's short edge (xw, from yb + t/2 up by t +
                 // td) and its top edge is rounded by B + t. Where that rounding would reach
-                // past the short edge (or leave less than a hundredth of it), it takes the
-                // radius that starts it at the edge's foot, and the short edge goes.
+                // past the short edge (or leave less than 0.03 mm of it: a piece that short
+                // lies along the rounding's end within the die's tolerance, a doubled cut), it
+                // takes the radius that starts it at the edge's foot, and the short edge goes.
                 const double yc = yb + 1.5 * t + td, yv = yb + t / 2, len = yc - yv;
                 const double ux = P - xw, uy = g.D75 - 1.5 * t - td, ul = std::hypot(ux, uy);
                 const double half = ul > 0 ? std::acos(std::clamp(-uy / ul, -1.0, 1.0)) / 2 : 0;
                 const double reach = std::tan(half) > 0 ? (g.B + t) / std::tan(half) : 0;
-                if (ul > 0 && len > 0 && reach > len - 0.01 && len * std::tan(half) > 0) {
+                if (ul > 0 && len > 0 && reach > len - 0.03 && len * std::tan(half) > 0) {
                     const double r = len * std::tan(half);
                     const CPunkt on{xw + len * ux / ul, yc + len * uy / ul};
                     c.Line(kKnife, on.x, on.y, P, yb + g.D75);

@@ -316,7 +316,18 @@ void SidePanels(doc::CVeltranoDoc& d, const Pen& pen, const Sizes& z) {
             e.Line(kKnife, xs - ls / 2, y, xs + ls / 2, y);
             e.Line(kKnife, xs - ls / 2, y, xs - ls / 2, y + E + 50);
             e.Line(kKnife, xs + ls / 2, y, xs + ls / 2, y + E + 50);
-            e.Line(kCrease, xs - ls / 2, y + E + 50, xs + ls / 2, y + E + 50);
+            // A shelf's crease at the height of a 10 mm slit beside the panel's fold (below,
+            // t + 50 to t + 60 up; above, A - 60 to A - 50) ran through it: it stops on the
+            // slit from both sides.
+            const double yc = y + E + 50, xSlit = 50 - t;
+            const bool slit = xSlit > xs - ls / 2 && xSlit < xs + ls / 2 &&
+                              ((yc > t + 50 && yc < t + 60) || (yc > A - 60 && yc < A - 50));
+            if (slit) {
+                e.Line(kCrease, xs - ls / 2, yc, xSlit, yc);
+                e.Line(kCrease, xSlit, yc, xs + ls / 2, yc);
+            } else {
+                e.Line(kCrease, xs - ls / 2, yc, xs + ls / 2, yc);
+            }
         }
         e.Circle(u3 - 25, t + 25, 2.5);
         e.Circle(u3 - 25, A - 25, 2.5);

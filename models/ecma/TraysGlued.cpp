@@ -135,8 +135,11 @@ void TurnOverEndTray(doc::CVeltranoDoc& d) {
     n.AltV1OffsetY = 0.0;
     n.AltV1StepY = 2.0 * die.maxY;
     n.AltV2OffsetX = n.AltV2StepX = g.E + die.maxX;
-    n.AltV2OffsetY = g.W - 2.0 * T;
-    n.AltV2StepY = 2.0 * die.maxY;
+    // The turned copy's end wall stands on the first one's. Their edges step down by a board at
+    // Xw: a turned end wall reaching in past that step stands a board higher.
+    n.AltV2OffsetY = g.W - (n.AltV2OffsetX >= g.Xo + g.Xw + T ? 2.0 : 1.0) * T;
+    // The next row's end wall stands on the turned one's.
+    n.AltV2StepY = std::max(2.0 * die.maxY, 2.0 * n.AltV2OffsetY);
     p.FoldedLength = die.maxX - die.minX;
 }
 
@@ -575,12 +578,15 @@ void WriteCornerBoxResults(doc::CVeltranoDoc& d, int style, const BoxLevels& v) 
     doc::NestingData n(d);
     const DieBox die = BottomDieBox(d);
     if (style == 80) {
-        n.AltV1OffsetX = n.AltV1StepX = std::max(v.Xk + v.Xb, 2.0 * v.G);
+        // The turned copy's back-tab corner (c by c) comes down beside the end-wall flap's top
+        // corner: it steps a corner's width past the flap's edge.
+        n.AltV1OffsetX = n.AltV1StepX = std::max(v.Xk + v.Xb + v.c, 2.0 * v.G);
         n.AltV1OffsetY = (v.Y2 - 4.0 * v.T) + v.Y3 - v.c;
         n.AltV1StepY = die.maxY - die.minY;
         n.AltV2OffsetX = n.AltV2StepX = v.Xk + v.Xb;
         n.AltV2OffsetY = 2.0 * (v.Y3 - v.c);
-        n.AltV2StepY = n.AltV2OffsetY - 2.0 * v.c;
+        // A copy turned the same way in the next row starts past the blank's height.
+        n.AltV2StepY = std::max(n.AltV2OffsetY - 2.0 * v.c, die.maxY - die.minY);
         p.FoldedLength = v.L;
         p.FoldedWidth = die.maxY - v.Y2;
         return;
@@ -704,12 +710,19 @@ void FourCornerHingedLidA(doc::CVeltranoDoc& d) {
     else
         pen.Line(kCrease, -(Xb - v.SL), v.Y4, Xb - v.SL, v.Y4);
     for (double y : {Y3, Y2, Y1}) pen.Line(kCrease, -Xb, y, Xb, y);
-    if (v.lockType == 1)
-        TabRow(sink, v.locks, v.Y0, -1.0, -Xb, Xb);
-    else if (v.lockType == 2)
+    if (v.lockType == 1) {
+        // The front edge's tabs are cut back TFH into the front wall, H - T high: on a low box
+        // the cut ran past the wall's fold. There the tabs are a board's thickness shorter.
+        const double room = Y1 - v.Y0 - T;
+        const PostalRow front =
+            v.TFH > room ? PostalRow::Over(T, v.SL, room, v.locks.n, v.locks.Ll, v.L - 2.0 * v.SL)
+                         : v.locks;
+        TabRow(sink, front, v.Y0, -1.0, -Xb, Xb);
+    } else if (v.lockType == 2) {
         ThumbEdge(pen, v.Y0, Xb, v.TC, true);
-    else
+    } else {
         pen.Line(kKnife, -Xb, v.Y0, Xb, v.Y0);
+    }
     const double cut = GlueMarkSettings(d).cut;
     for (double sx : kSigns) GlueTriangle(d, Xb, Y1, -1.0, v.Y0 + c + cut, sx);
     for (double sx : kSigns) GlueTriangle(d, Xb, Y2, 1.0, Y1 + Y2 - c - cut, sx);

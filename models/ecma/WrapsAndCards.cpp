@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
@@ -307,9 +308,19 @@ void PillowPack(doc::CVeltranoDoc& d) {
     const double G = std::asin((L / 2.0 - GF) / R) * kDeg;
     const double D = std::acos(1.0 - TC * TC / (2.0 * R * R)) * kDeg;
     const double E = (180.0 - D) / 2.0;
-    const double yt = std::sqrt(R * R - (L / 2.0 - T) * (L / 2.0 - T)) + yc2;
+    // On a section about as deep as long the back flap's edge, from the fold's end, rose
+    // nearly upright along the slit between the end flaps (x1, h to h + SC), the stretch cut
+    // twice: where the die check finds the two lying on one line, the edge starts at the slit's
+    // top instead, where the front flap's edge ends.
+    doc::DieShape tip;
+    tip.lines = {{kKnife, x1, h, x1, h + SC}};
+    tip.arcs = {{kKnife, x1 + L / 2.0, yc2, R, 90.0 + D, 90.0 + A}};
+    const double lift =
+        SC > 0.0 && doc::SoundnessFault(tip).kind == doc::DieFaultKind::Overlap ? SC : 0.0;
+    const double yk = yc2 + lift;  // the centre of the back flap's edge
+    const double yt = std::sqrt(R * R - (L / 2.0 - T) * (L / 2.0 - T)) + yk;
     const double ym = yc1 - SC - std::sqrt(R * R - (L / 2.0 - GF) * (L / 2.0 - GF));
-    const double ya = std::sqrt(R * R - L * L / 16.0) + yc2;
+    const double ya = std::sqrt(R * R - L * L / 16.0) + yk;
     const double cf = GF + L / 2.0, cb = x1 + L / 2.0, cg = GF - L / 2.0;
 
     for (double z : {-1.0, 1.0}) {
@@ -318,7 +329,7 @@ void PillowPack(doc::CVeltranoDoc& d) {
         end.Arc(kCrease, cf, yc1 + SC, R, 270.0 - A, 270.0 + A);
         end.Arc(kKnife, cf, yc2 + SC, R, 90.0 - A, 90.0 + A);
         end.Line(kKnife, x1, h, x1, h + SC);
-        end.Arc(kKnife, cb, yb + W, TC, 270.0 - E, 270.0 + E);
+        end.Arc(kKnife, cb, yb + W + lift, TC, 270.0 - E, 270.0 + E);
     }
     const Pen pen(d);
     const Pen low(d, 1.0, -1.0);
@@ -328,8 +339,8 @@ void PillowPack(doc::CVeltranoDoc& d) {
     pen.Arc(kCrease, cb, yc1, R, 270.0 - A, 270.0 + B);
     low.Arc(kCrease, cb, yc1, R, 270.0 - A, 270.0 + B);
     for (const Pen* e : {&pen, &low}) {
-        e->Arc(kKnife, cb, yc2, R, 90.0 - B, 90.0 - D);
-        e->Arc(kKnife, cb, yc2, R, 90.0 + D, 90.0 + A);
+        e->Arc(kKnife, cb, yk, R, 90.0 - B, 90.0 - D);
+        e->Arc(kKnife, cb, yk, R, 90.0 + D, 90.0 + A);
     }
     pen.Line(kKnife, x4, yt, x4, -yt);
     pen.Line(kCrease, GF, -h + SC, GF, h - SC);
@@ -355,7 +366,7 @@ void PillowPack(doc::CVeltranoDoc& d) {
     }
 
     pen.DimensionChainX(-0.6 * yb, {0.0, GF, x1, x4});
-    pen.DimensionChainY(cb, {-yb, yb, yc2 + R});
+    pen.DimensionChainY(cb, {-yb, yb, yk + R});
     pen.DimensionChainY(x1 + L / 5.0, {-h, h});
     d.AddBottomOverallDimensions();
 

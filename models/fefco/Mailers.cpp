@@ -332,12 +332,18 @@ void Fefco0429(doc::CVeltranoDoc& d) {
     const double R = H + E < 20.0 ? 5.0 : 10.0;
     const double A = 15.0, a = A * kDeg;
     const double XP1 = XA + E - E * std::sin(a), YP1 = YL + E * std::cos(a);
+    // A dust flap hardly higher than its two corners (a narrow lid) takes smaller corners, in
+    // whole millimetres at least 0.05 short of those that leave its lower edge no length, so
+    // that the edge keeps 0.18 mm: it ran back behind the relief arc's end, a knife doubling
+    // both arcs.
+    const double RFit = (YG - E - YP1 - (XP1 - XA) * std::tan(a)) / (2.0 * std::cos(a));
+    const double RD = std::max(std::min(R, std::floor(RFit - 0.05)), 1.0);
     // A dust flap longer than about twice the lid's width (H near L, W near L/2) ends where its
     // two slanted edges' corners meet: they ran past each other.
-    const double XCmeet = (YG - E - YP1 - 2.0 * R * std::cos(a)) / (2.0 * std::tan(a)) +
-                          (XP1 + XA) / 2.0 + R - R * std::sin(a);
+    const double XCmeet = (YG - E - YP1 - 2.0 * RD * std::cos(a)) / (2.0 * std::tan(a)) +
+                          (XP1 + XA) / 2.0 + RD - RD * std::sin(a);
     const double XC = std::min(XA + H + E, XCmeet);
-    const DustFlap f = MakeDustFlap(XC, R, A, A, XP1, YP1, XA, YG - E, XA);
+    const DustFlap f = MakeDustFlap(XC, RD, A, A, XP1, YP1, XA, YG - E, XA);
     const EarTip ear = LimitEar(XW3 + 1.5 * T, W / 2.0 + XE, XW1, T);
     const double XT = ear.x;
     const LockRowPlan lid = LockRow(0.0, L, p.LidLocksL, p.LidLLL);

@@ -2,6 +2,7 @@
 // a band, a pocket front, a fold band and a bottom panel whose two side pieces, tilted by E and
 // ending in a large arc, carry a slot and a thumb tab. Wood lines follow the outer contour 5
 // outside.
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Document.h"
@@ -69,18 +70,22 @@ void BusinessCardHolder(doc::CVeltranoDoc& d) {
         const int e = k.Line(kKnife, s * x2, y3, e2.x, e2.y);
         const int f = k.Line(kKnife, e2.x, e2.y, e2.x - s * H * s2E, e2.y + H * c2E);
 
-        // The corner between e and f rounded with the radius 10 (and 15 for the wood).
-        doc::CLinia ie(0, s * x2, y3 + 10 / cE, e2.x, e2.y + 10 / cE);
-        doc::CLinia jf(0, e2.x - s * 10 / c2E, e2.y, e2.x - s * H * s2E - s * 10 / c2E,
+        // The corner between e and f rounded with the radius 10 (and 15 for the wood). The
+        // corner turns by 90 + E; on a low pocket (H under about 11.8 mm) a radius of 10 took
+        // more of f than f is long, which then ran back along the side arc's end: there the
+        // radius leaves f half a millimetre.
+        const double rc = std::min(10.0, (H - 0.5) / std::tan((pi / 2 + E) / 2));
+        doc::CLinia ie(0, s * x2, y3 + rc / cE, e2.x, e2.y + rc / cE);
+        doc::CLinia jf(0, e2.x - s * rc / c2E, e2.y, e2.x - s * H * s2E - s * rc / c2E,
                        e2.y + H * c2E);
         doc::Flag flag = 0;
         const doc::CPunkt P = doc::IntersectLines(ie, jf, &flag);
         const double a1 = s > 0 ? 270 + Edeg : 180 - 2 * Edeg;
         const double a2 = s > 0 ? 2 * Edeg : 270 - Edeg;
-        k.Arc(kKnife, P.x, P.y, 10, a1, a2);
-        k.Arc(kWood, P.x, P.y, 15, a1, a2);
-        k.SetEnd(e, {P.x + s * 10 * sE, P.y - 10 * cE});
-        k.SetStart(f, {P.x + s * 10 * c2E, P.y + 10 * s2E});
+        k.Arc(kKnife, P.x, P.y, rc, a1, a2);
+        k.Arc(kWood, P.x, P.y, rc + 5, a1, a2);
+        k.SetEnd(e, {P.x + s * rc * sE, P.y - rc * cE});
+        k.SetStart(f, {P.x + s * rc * c2E, P.y + rc * s2E});
         const doc::CPunkt ee = k.Point(e, 2), f1 = k.Point(f, 1), f2 = k.Point(f, 2);
         k.Line(kWood, s * (x2 + 5 * th), y3 - 5, ee.x + s * 5 * sE, ee.y - 5 * cE);
         k.Line(kWood, f1.x + s * 5 * c2E, f1.y + 5 * s2E, f2.x + s * 5 * c2E, f2.y + 5 * s2E);

@@ -1,9 +1,11 @@
 // The folding folder (Klappmappe_01): a back panel with walls on all four sides, closing flaps
 // left and right and flaps top and bottom; the left flap's tuck tongue goes into an arc-shaped
 // slot of the right flap, which has a thumb notch in the middle of the slot.
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Angles.h"
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "models/folding/Samples.h"
@@ -105,11 +107,27 @@ void Folder(doc::CVeltranoDoc& d) {
         if (H > 0) s.Line(kCrease, su * X1, -b, su * X1, b);
     }
 
-    // The slot, an arc 3 deep, and the half-circle thumb notch centred on it.
+    // The slot, an arc 3 deep, and the half-circle thumb notch centred on it. The notch is no
+    // wider than the slot, so that its ends lie on it and it cuts a hole out (a wider one ended
+    // in the board, or, wider than the slot's circle, was not drawn), and it keeps a board's
+    // thickness inside the flap's slanted edges, which it crossed on a narrow flap.
     if (s.ArcThrough(kKnife, {a + X1, A / 2 + t}, {a + X1 + 3, 0}, {a + X1, -A / 2 - t})) {
         const doc::CLuk* slot = d.GetArc(d.GetArcCount() - 1);
         const double cx = slot->cx, R = slot->radius;
-        s.Arc(kKnife, cx + std::sqrt(R * R - (B / 2) * (B / 2)), 0, B / 2, 270, 90);
+        const double kCos10 = kSin10 / kTan10;
+        auto centre = [&](double r) { return cx + std::sqrt(R * R - r * r); };
+        // What the notch of radius r leaves between itself and the lower slanted edge.
+        auto clearance = [&](double r) { return (b - kTan10 * (centre(r) - X1)) * kCos10 - r; };
+        double rn = std::min(B / 2, std::min(A / 2 + t, R));
+        if (clearance(rn) < t) {
+            double lo = 0, hi = rn;
+            for (int i = 0; i < 60; ++i) {
+                const double mid = (lo + hi) / 2;
+                (clearance(mid) < t ? hi : lo) = mid;
+            }
+            rn = lo;
+        }
+        if (rn > doc::kDieTolerance) s.Arc(kKnife, centre(rn), 0, rn, 270, 90);
     }
 
     // The tuck tongue: its fold, its edges and the end arc rounded into them with radius 3.

@@ -379,6 +379,52 @@ bool TabRunsIntoTongues(const Gift& k, const Tab& tab, double r0, const Chords& 
     });
 }
 
+// The least distance from p to the segment a b, and the segment's nearest point.
+double GapTo(const Point& p, const Point& a, const Point& b, Point& nearest) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    const double u =
+        len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+    nearest = {a.x + u * dx, a.y + u * dy};
+    return std::hypot(p.x - nearest.x, p.y - nearest.y);
+}
+
+// Whether a tongue comes within a die's tolerance of the tab's outline away from the tab's
+// feet without crossing it: the two knives touch there with no board between them.
+bool TabTouchesTongues(const Gift& k, const Tab& tab, const Chords& tongues, double sag) {
+    const Chords outline = TabChords(k, tab, k.r0, sag);
+    const doc::CPunkt f1 = TabFoot(k, tab, -1), f2 = TabFoot(k, tab, 1);
+    const double reach = doc::kDieTolerance + sag, clearOfFeet = 0.5;
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    for (const auto& [p, q, from] : outline) {
+        minX = std::min({minX, p.x, q.x}), maxX = std::max({maxX, p.x, q.x});
+        minY = std::min({minY, p.y, q.y}), maxY = std::max({maxY, p.y, q.y});
+    }
+    for (const auto& u : tongues) {
+        if (std::max(u.first.x, u.second.x) < minX - reach ||
+            std::min(u.first.x, u.second.x) > maxX + reach ||
+            std::max(u.first.y, u.second.y) < minY - reach ||
+            std::min(u.first.y, u.second.y) > maxY + reach)
+            continue;
+        for (const auto& c : outline) {
+            Point at{0, 0};
+            // The tab's point nearest the tongue's segment: of its own ends on the tongue, or
+            // of the tongue's ends on it.
+            const double gaps[] = {
+                GapTo(c.first, u.first, u.second, at), GapTo(c.second, u.first, u.second, at),
+                GapTo(u.first, c.first, c.second, at), GapTo(u.second, c.first, c.second, at)};
+            for (int i = 0; i < 4; ++i) {
+                if (!(gaps[i] <= reach)) continue;
+                Point on = i == 0 ? c.first : i == 1 ? c.second : at;
+                if (i >= 2) GapTo(i == 2 ? u.first : u.second, c.first, c.second, on);
+                if (std::hypot(on.x - f1.x, on.y - f1.y) > clearOfFeet &&
+                    std::hypot(on.x - f2.x, on.y - f2.y) > clearOfFeet)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 // After the fan-out: where a tongue leans over a tab, both tabs are drawn again at the height
 // that keeps each clear of the tongues.
 void LowerTabs(Blank& b, const Gift& k, const std::array<Tab, 2>& tabs) {
@@ -387,9 +433,11 @@ void LowerTabs(Blank& b, const Gift& k, const std::array<Tab, 2>& tabs) {
     const double fine = 0.001, coarse = 0.05;
     const Chords tongues = TongueChords(b, fine);
     bool runsIn = false;
-    // A tab touching a tongue by no more than a die's tolerance meets it: that die is sound.
+    // A tab reaching into a tongue by no more than a die's tolerance meets it where it ends:
+    // that die is sound. One resting on a tongue's run touches it with no board between.
     for (const Tab& tab : tabs)
-        runsIn = runsIn || TabRunsIntoTongues(k, tab, k.r0 - doc::kDieTolerance, tongues, fine);
+        runsIn = runsIn || TabRunsIntoTongues(k, tab, k.r0 - doc::kDieTolerance, tongues, fine) ||
+                 TabTouchesTongues(k, tab, tongues, fine);
     if (!runsIn) return;
     const Chords near = TongueChords(b, coarse);
     double r0 = k.r0;

@@ -75,6 +75,21 @@ const Case kCases[] = {
     // edge out past the lid's front crease.
     {"NORLO_SpareParts_02", 573, 369, 78, BC, 0},
     {"NORLO_SpareParts_02", 497, 398, 81, BC, 0},
+    // Stand_01: a shelf's crease at the height of the side panel's slit beside its fold.
+    {"Stand_01", 261, 156, 100, F, 0},
+    {"Stand_01", 462, 120, 99, EB, 0},
+    // Morvelli Display+Wieko_01: the step in the edge of the long flap under panel 3 came
+    // below its lower corner's rounding; the edge ran back up to the rounding.
+    {"Morvelli Display+Wieko_01", 295, 111, 120, F, 0},
+    {"Morvelli Display+Wieko_01", 295, 108, 120, BC, 0},
+    // The end wall's short edge left 0.015 mm long by its corner's rounding: a piece that short
+    // lies along the rounding's end; the rounding now starts at the edge's foot.
+    {"NORLO_SpareParts_05", 560, 560, 199, E, 0},
+    {"NORLO_SpareParts_05", 448, 448, 81, E, 0},
+    {"NORLO_SpareParts_02", 274, 364, 106, E, 0},
+    // A tall hook ear on very thick board: its fillet met the ear's top edge inside the
+    // bevel's end, and the edge ran back along the fillet.
+    {"NORLO_SpareParts_02", 199, 199, 257, BC, 0},
     // Morvelli Box+Insert_03: the bottom crease ran past the 45-degree cut leaving the hole.
     {"Morvelli Box+Insert_03", 300, 300, 150, C, 0},
     // Separator_02 at its start: its creases lay on the sheet's edge (spacings of 0).
@@ -331,6 +346,29 @@ TEST(CorrugatedFormulaMends, PostalLockThumbCutsKeepToTheirSlots) {
             EXPECT_EQ(rig.Problem(), "") << o.values;
         }
     }
+}
+
+// FEFCO 0429 on a narrow lid: a dust flap hardly higher than its two rounded corners had its
+// lower edge run back behind the relief arc's end, a knife doubling both arcs (632 x 19,4 x 48
+// F postal lock, refused as "a crease runs outside the blank", later as two rules on one line).
+// Its corners now shrink to fit, down to the width rule's least width, on every closing.
+TEST(CorrugatedFormulaMends, NarrowLidDustFlapsKeepTheirLowerEdge) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0429");
+    ASSERT_NE(at, styles.end());
+    for (int closing : {0, 1, 2})
+        for (const Size& size :
+             {Size{632, 19.4, 48, F, closing, 0}, Size{300, 10, 30, F, closing, 0},
+              Size{500, 15, 100, F, closing, 0}}) {
+            SCOPED_TRACE(std::to_string(closing) + " " + std::to_string(size.W));
+            const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &size);
+            EXPECT_EQ(o.refusal, "");
+            EXPECT_TRUE(o.taken) << o.values;
+            if (o.taken) {
+                EXPECT_EQ(rig.Problem(), "") << o.values;
+            }
+        }
 }
 
 }  // namespace

@@ -94,6 +94,9 @@ const Case kCases[] = {
     {"PaperBag_02", 41, 9, 12, 0.2},
     // A wrapped bottom's wall no higher than its holes: the holes touched the wall's edge.
     {"LaminatedBox_Bottom+Wrapper_01_Bottom", 113, 43, 10, 0.66},
+    // A tongue leaning onto an L wall's half-circle tab, tangent to it: the two knives touched
+    // with no board between them; the tabs are lowered as for one running into the tongue.
+    {"Kormat Geschenkebox_01", 216, 157, 34, 0.5},
     // The crash-lock hook's edge so short that the hook's rounding ran back along all of it.
     {"Kormat Automaticbox_01", 181, 17, 23, 0.86},
 };
@@ -114,6 +117,40 @@ TEST(FoldingFormulaMends, OrdinarySizesDrawSoundDies) {
             EXPECT_EQ(rig.Problem(), "") << o.values;
         }
     }
+}
+
+// The folder's widths draw as one run: the tongue narrows to the slot its right flap has room
+// for, the thumb notch keeps to the slot and inside the flap, and the dialog refuses the widths
+// below, where the right flap's edges meet before its free edge (L 200: W / 2 - tan 10 x 120
+// from 0.005 on, W 42,33). W / 4 took some widths' slots past the flap's edges ("Hole is too
+// large" at 48 on t 0,5), the notch then crossed them (49 and 50 refused by the die check),
+// and at t 0,3 a notch wider than the slot's circle was left out (47).
+TEST(FoldingFormulaMends, FolderWidthsDrawFromTheFirstSoundOne) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "Kormat Klappmappe_01");
+    ASSERT_NE(at, styles.end());
+    for (double t : {0.3, 0.5, 1.0})
+        for (double W : {42.0, 42.32, 42.33, 42.5, 43.25, 44.0, 45.25, 46.0, 47.0, 47.5, 48.0,
+                         48.25, 49.0, 50.0, 51.0, 56.0, 60.0}) {
+            SCOPED_TRACE("W " + std::to_string(W) + " t " + std::to_string(t));
+            const Size size{200, W, 50, -1, 0, t};
+            const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &size);
+            EXPECT_EQ(o.refusal, "");
+            EXPECT_EQ(o.taken, W >= 42.33) << o.values << " " << o.told;
+            if (o.taken) {
+                EXPECT_EQ(rig.Problem(), "") << o.values;
+                const doc::DieShape shape = doc::ReadDieShape(*rig.drawing, 0);
+                // The thumb notch: a half circle on the slot, right of its ends.
+                const int notches = static_cast<int>(std::count_if(
+                    shape.arcs.begin(), shape.arcs.end(),
+                    [](const doc::DieArc& a) { return a.start == 270 && a.end == 90; }));
+                EXPECT_EQ(notches, 1) << o.values;
+            } else {
+                EXPECT_TRUE(o.told == "Too small size!" || o.told == "Zbyt małe wymiary!")
+                    << o.told;
+            }
+        }
 }
 
 }  // namespace

@@ -23,13 +23,16 @@ namespace {
 using layout::CLayoutDlg;
 using platform::testing::DialogDriver;
 
-// Lays the drawn sample out across times down through the layout dialog at the gap (both ways);
-// the messages the command showed.
-std::vector<std::string> LayOut(sweep::Rig& rig, int across, int down, const char* gap) {
+// Lays the drawn sample out across times down through the layout dialog at the gap (both ways),
+// in the kind at that place of the dialog's list (-1: as the dialog opens); the messages the
+// command showed.
+std::vector<std::string> LayOut(sweep::Rig& rig, int across, int down, const char* gap,
+                                int kind = -1) {
     // The sheet list lives in the database folder.
     std::filesystem::create_directories(rig.dir.NativeFile("Database"));
     const std::size_t told = rig.host.Messages().size();
     rig.host.OnceDialog(CLayoutDlg::kTemplateId, [&](DialogDriver& d) {
+        if (kind >= 0) d.Select(CLayoutDlg::kKind, kind);
         d.SetText(CLayoutDlg::kUpsAcross, std::to_string(across));
         d.SetText(CLayoutDlg::kUpsDown, std::to_string(down));
         d.Select(CLayoutDlg::kFit, 0);
@@ -242,6 +245,43 @@ TEST(LayoutDieSweep, ALayoutThatIsNoSoundDieIsNotKept) {
     n.PitchX = pitch;
     EXPECT_EQ(LayOut(rig, 4, 2, "1"), std::vector<std::string>{});
     EXPECT_EQ(g.m_aPlacements.GetSize(), 8);
+}
+
+// Trays whose alternating layouts set a turned copy into the first one's outline: each layout
+// of 3 x 2 copies is made, sound, at gap 0 and at a small gap.
+TEST(LayoutDieSweep, AlternatingTraysNestWithoutCuttingIntoEachOther) {
+    struct Case {
+        const char* style;
+        sweep::Size size;
+        int kind;  // place in the dialog's list of kinds
+    };
+    const Case cases[] = {
+        // The turned copy's back-tab corner came down across the end-wall flap's corner.
+        {"B11.22.00.50 FourCornerHingedLid A", {100, 80, 20, -1, 0, 0}, 5},
+        // A low box's copies turned the same way stood less than its height apart.
+        {"B11.22.00.50 FourCornerHingedLid A", {80, 80, 10, -1, 0, 0}, 7},
+        // The next row's end wall ran into the turned copy's, standing on the first one's.
+        {"B20.01.00.00 TurnOverEndTray", {200, 150, 60, -1, -1, 0}, 7},
+        {"B20.01.00.00 TurnOverEndTray", {200, 150, 60, -1, -1, 0}, 8},
+        // The end walls' edges step down at the side walls' fold, under the turned one's.
+        {"B20.01.00.00 TurnOverEndTray", {180, 120, 90, -1, -1, 0}, 7},
+    };
+    sweep::Rig rig(sweep::EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Case& c : cases) {
+        const auto at = std::find(styles.begin(), styles.end(), c.style);
+        ASSERT_NE(at, styles.end()) << c.style;
+        const sweep::Rig::Outcome drawn = rig.Draw(static_cast<int>(at - styles.begin()), &c.size);
+        ASSERT_TRUE(drawn.taken) << c.style << ": " << rig.host.LastMessageText();
+        for (const char* gap : {"0", "0,5"}) {
+            const std::string where =
+                drawn.values + " kind " + std::to_string(c.kind) + " gap " + gap;
+            EXPECT_EQ(LayOut(rig, 3, 2, gap, c.kind), std::vector<std::string>{}) << where;
+            EXPECT_EQ(rig.drawing->Layer(2)->m_aPlacements.GetSize(), 6) << where;
+            EXPECT_EQ(LayoutFault(*rig.drawing), "") << where;
+            EXPECT_EQ(LostRule(*rig.drawing, 0, 2), "") << where;
+        }
+    }
 }
 
 TEST(LayoutDieSweep, EveryEcmaStyle) {

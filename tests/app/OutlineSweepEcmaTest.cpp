@@ -91,12 +91,7 @@ const RefusedByTheDieCheck kRefused = {
 // the first such size the unit tier's run meets. These are formulas to mend, not sizes to
 // refuse: the mends empty this table, and the ordinary run fails for any style refused there
 // that it does not list. `bash devtools/outline_sweep.sh --faults Ecma` prints its lines.
-const KnownOrdinaryRefusals kKnownOrdinaryRefusals = {
-    {"ECMA F70.01.00.00 Pillow Pack",
-     "on a square section (W = L) the back flap's edge is a half circle running up along the "
-     "fold's short knife, the stretch cut twice; the exact join the outline's area needs leaves "
-     "no way round it yet"},
-};
+const KnownOrdinaryRefusals kKnownOrdinaryRefusals = {};
 
 constexpr int kShards = 4;
 

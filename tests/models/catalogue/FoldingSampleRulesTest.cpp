@@ -73,6 +73,12 @@ TEST(FoldingSampleRules, ModelDefaults) {
         e = Chosen("Kormat Klappmappe_01", 100, 200, 30);
         EXPECT_EQ(e.Par('A'), 50);
         EXPECT_EQ(e.Par('B'), 20);
+        // A narrow folder's tongue is as wide as the right flap leaves its slot room (W - tan 10
+        // x L - 2t, whole), not W / 4.
+        e = Chosen("Kormat Klappmappe_01", 200, 48, 30);
+        EXPECT_EQ(e.Par('A'), 11);
+        e = Chosen("Kormat Klappmappe_01", 200, 43.25, 30);
+        EXPECT_EQ(e.Par('A'), 6);
     }
     {
         // The row gives C 50; the height's rule that the refresh runs after it (the height
@@ -287,6 +293,13 @@ TEST(FoldingSampleRules, OkChecks) {
         {"Kormat Klappmappe_01", 342, 81.05, 90, {{'A', 20}}, {M::HoleTooLarge}, 0.4f},
         {"Kormat Klappmappe_01", 342, 81.1, 90, {{'A', 20}}, {}, 0.4f},
         {"Kormat Klappmappe_01", 342, 77, 90, {{'A', 19}}, {M::HoleTooLarge}, 0.4f},
+        // A small slot's arc meets the edge at a slant: 0.008 past it, it runs on 0.07 mm.
+        {"Kormat Klappmappe_01", 200, 43.25, 20, {{'A', 7}}, {M::HoleTooLarge}},
+        {"Kormat Klappmappe_01", 200, 43.3, 20, {{'A', 7}}, {}},
+        // The flap's edges meet before its free edge (L / 2 + 20 out): W / 2 within 0.005 of
+        // tan 10 x 120.
+        {"Kormat Klappmappe_01", 200, 42.32, 20, {{'A', 6}}, {M::TooSmallSize}},
+        {"Kormat Klappmappe_01", 200, 42.33, 20, {{'A', 6}}, {}},
         {"Druvell Ostrun_Varora_01",
          100,
          80,

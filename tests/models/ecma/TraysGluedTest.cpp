@@ -73,7 +73,9 @@ TEST(EcmaGluedTrays, TurnOverEndTrayPanelsLocksAndResults) {
     EXPECT_EQ(n.AltV1StepY, 200);
     EXPECT_EQ(n.AltV2OffsetX, 350.5);
     EXPECT_EQ(n.AltV2StepX, 350.5);
-    EXPECT_EQ(n.AltV2OffsetY, 99);
+    // Turned, the end wall's step down at Xw comes at x 200.5, before the first copy's edge
+    // ends at Xo 201: the turned copy stands a board higher than the wall's width.
+    EXPECT_EQ(n.AltV2OffsetY, 99.5);
     EXPECT_EQ(n.AltV2StepY, 200);
     EXPECT_EQ(n.AlternateAlongY, 0);
     EXPECT_EQ(n.GapMode, 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "doc/DieCheck.h"
 #include "doc/ModelData.h"
 #include "tests/models/ecma/EcmaProbe.h"
 #include "tests/models/ecma/EcmaTestParams.h"
@@ -335,6 +336,33 @@ TEST(EcmaPillowPack, HandValues) {
     EXPECT_EQ(f.p.FoldedThickness, 1.5);
     EXPECT_EQ(f.p.GluingPoints, 1);
     EXPECT_EQ(f.n.OptimalSet, 3);
+}
+
+// A square section (W = L = 80, SC 0,5): the back flap's edge, a half circle of radius 40, rose
+// upright from the fold's end (95, 50) along the slit to (95, 50.5), within 0.01 mm of it all
+// along: the stretch cut twice. The edge now starts at the slit's top, where the front flap's
+// edge ends, and the die is sound with its area; a slit of 2 mm, which the edge leaves, keeps the
+// edge where it was.
+TEST(EcmaPillowPack, SquareSectionBackEdgeStartsAtTheSlitTop) {
+    for (double sc : {0.5, 2.0}) {
+        SCOPED_TRACE(sc);
+        Fixture f([](doc::ModelParams& p) {
+            PillowParams(p);
+            p.W = 80;
+        });
+        f.p.SC = sc;
+        const LayerProbe probe = f.Run(kPillow);
+        const double D = std::acos(1 - 25.0 / 3200) * kDeg;
+        const double lift = sc < 1 ? sc : 0;
+        EXPECT_TRUE(probe.hasSegment(1, 95, 50, 95, 50 + sc));
+        EXPECT_TRUE(probe.hasArc(1, 55, 50 + sc, 40, 0, 180));
+        EXPECT_TRUE(probe.hasArc(1, 135, 50 + lift, 40, 90 + D, 180, 1e-5));
+        EXPECT_TRUE(probe.hasArc(1, 135, -50 - lift, 40, 180, 270 - D, 1e-5));
+        EXPECT_TRUE(
+            probe.hasArc(1, 135, 90 + lift, 5, 270 - (180 - D) / 2, 270 + (180 - D) / 2, 1e-5));
+        EXPECT_EQ(probe.soundnessProblem(), "");
+        EXPECT_EQ(doc::CheckDie(f.d, doc::OutlineKind::KnifeLoop).text, "");
+    }
 }
 
 // The glue marks: lines x = 3 and x = 12 between two arcs of radius 53 about the flap ends'
