@@ -430,6 +430,18 @@ void CMainFrame::BindCommands() {
             NotifyChanged();
         },
         [this](ui::CmdUI& ui) { ui.SetCheck(StatusBar().Visible()); });
+    // View > 3-D from either window of a drawing: the drawing's or the 3-D one itself.
+    On(
+        view3dcmd::View3D,
+        [this] {
+            if (auto* d = dynamic_cast<doc::CVeltranoDoc*>(ActiveDocument()))
+                view3d::ToggleFoldWindow(*d, Language());
+        },
+        [this](ui::CmdUI& ui) {
+            const auto* d = dynamic_cast<const doc::CVeltranoDoc*>(ActiveDocument());
+            ui.Enable(d != nullptr);
+            ui.SetCheck(d && view3d::FoldWindowOf(*d));
+        });
     OnToolbarCombo(kLayerComboId, [this](int index) { OnSelchangeLayerCombo(index); });
 }
 

@@ -79,6 +79,8 @@ std::vector<ToolbarDef> MakeAll() {
          {viewcmd::ZoomWindow.pl, viewcmd::ZoomWindow.en, "Zoom area to whole screen",
           "Powiększ obszar na cały ekran"},
          {viewcmd::ZoomAll.pl, viewcmd::ZoomAll.en, "Zoom all", "Pokaż wszystko"},
+         {view3dcmd::View3D.pl, view3dcmd::View3D.en, "3-D view: the folded box (F9)",
+          "Widok 3D: złożone pudełko (F9)"},
          kSep,
          {costcmd::CalculateDiePrice.pl, costcmd::CalculateDiePrice.en,
           "Calculate die cut price, sheet price, production price...",
