@@ -42,6 +42,9 @@ struct Panel {
     double area = 0;                       // the outline's less its holes', mm2
     Vec2 centroid;
 };
+// A panel of an outline and its holes in either sense: turned counter-clockwise (the holes
+// clockwise), its area and centroid worked out.
+Panel MakePanel(std::vector<Vec2> outline, std::vector<std::vector<Vec2>> holes = {});
 
 // A crease between two panels: panel b turns about the crease, from p to q, against panel a.
 struct Hinge {

@@ -1,0 +1,160 @@
+#include "fold/Fold.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <numbers>
+
+namespace fold {
+namespace {
+
+double SignedArea(const std::vector<Vec2>& ring) {
+    double a = 0;
+    for (std::size_t i = 0, n = ring.size(); i < n; ++i) {
+        const Vec2& p = ring[i];
+        const Vec2& q = ring[(i + 1) % n];
+        a += p.x * q.y - q.x * p.y;
+    }
+    return a / 2;
+}
+
+// The ring's signed area and the first moments of that area (centroid times area).
+void Moments(const std::vector<Vec2>& ring, double& area, double& mx, double& my) {
+    for (std::size_t i = 0, n = ring.size(); i < n; ++i) {
+        const Vec2& p = ring[i];
+        const Vec2& q = ring[(i + 1) % n];
+        const double c = p.x * q.y - q.x * p.y;
+        area += c / 2;
+        mx += (p.x + q.x) * c / 6;
+        my += (p.y + q.y) * c / 6;
+    }
+}
+
+// Rotation by angle (radians) about the unit axis u, as a row-major matrix.
+void AxisRotation(Vec3 u, double angle, double r[9]) {
+    const double c = std::cos(angle), s = std::sin(angle), k = 1 - c;
+    r[0] = c + u.x * u.x * k;
+    r[1] = u.x * u.y * k - u.z * s;
+    r[2] = u.x * u.z * k + u.y * s;
+    r[3] = u.y * u.x * k + u.z * s;
+    r[4] = c + u.y * u.y * k;
+    r[5] = u.y * u.z * k - u.x * s;
+    r[6] = u.z * u.x * k - u.y * s;
+    r[7] = u.z * u.y * k + u.x * s;
+    r[8] = c + u.z * u.z * k;
+}
+
+// Which side of the line p -> q the panel lies on: +1 left, -1 right. By its centroid; a
+// centroid on the line (a panel folded round it) goes by the outline point farthest off it.
+double SideOf(const Panel& panel, Vec2 p, Vec2 q) {
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    auto side = [&](Vec2 v) { return dx * (v.y - p.y) - dy * (v.x - p.x); };
+    const double len = std::hypot(dx, dy);
+    const double c = side(panel.centroid);
+    if (std::abs(c) > 1e-9 * len * (1 + len)) return c > 0 ? 1 : -1;
+    double far = 0;
+    for (const Vec2& v : panel.outline)
+        if (std::abs(side(v)) > std::abs(far)) far = side(v);
+    return far >= 0 ? 1 : -1;
+}
+
+// The motion that turns the panel child about the line p -> q by degrees, positive folding
+// it up to +z, whichever side of the line it lies on.
+Pose HingeTurn(const Panel& child, Vec2 p, Vec2 q, double degrees) {
+    Pose turn;
+    const double len = std::hypot(q.x - p.x, q.y - p.y);
+    if (len <= 0 || !std::isfinite(degrees) || degrees == 0) return turn;
+    degrees = std::clamp(degrees, -180.0, 180.0);
+    const Vec3 axis{(q.x - p.x) / len, (q.y - p.y) / len, 0};
+    // A right-hand turn about p -> q lifts what lies left of it.
+    const double angle = SideOf(child, p, q) * degrees * std::numbers::pi / 180;
+    AxisRotation(axis, angle, turn.r);
+    const Vec3 at{p.x, p.y, 0};
+    const Vec3 moved = turn.Turn(at);
+    turn.t = {at.x - moved.x, at.y - moved.y, at.z - moved.z};
+    return turn;
+}
+
+}  // namespace
+
+Vec3 Pose::Apply(Vec3 p) const {
+    const Vec3 v = Turn(p);
+    return {v.x + t.x, v.y + t.y, v.z + t.z};
+}
+
+Vec3 Pose::Turn(Vec3 v) const {
+    return {r[0] * v.x + r[1] * v.y + r[2] * v.z, r[3] * v.x + r[4] * v.y + r[5] * v.z,
+            r[6] * v.x + r[7] * v.y + r[8] * v.z};
+}
+
+Pose Pose::Then(const Pose& after) const {
+    Pose out;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            out.r[3 * i + j] = after.r[3 * i] * r[j] + after.r[3 * i + 1] * r[3 + j] +
+                               after.r[3 * i + 2] * r[6 + j];
+    out.t = after.Apply(t);
+    return out;
+}
+
+Panel MakePanel(std::vector<Vec2> outline, std::vector<std::vector<Vec2>> holes) {
+    Panel panel;
+    if (SignedArea(outline) < 0) std::reverse(outline.begin(), outline.end());
+    double area = 0, mx = 0, my = 0;
+    Moments(outline, area, mx, my);
+    for (auto& hole : holes) {
+        if (SignedArea(hole) > 0) std::reverse(hole.begin(), hole.end());
+        Moments(hole, area, mx, my);
+    }
+    panel.outline = std::move(outline);
+    panel.holes = std::move(holes);
+    panel.area = area;
+    if (area > 0)
+        panel.centroid = {mx / area, my / area};
+    else if (!panel.outline.empty())
+        panel.centroid = panel.outline.front();
+    return panel;
+}
+
+std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, double fraction,
+                            int base) {
+    const int n = static_cast<int>(net.panels.size());
+    std::vector<Pose> poses(static_cast<std::size_t>(n));
+    if (base < 0 || base >= n) base = net.base;
+    if (base < 0 || base >= n) return poses;
+
+    std::vector<std::vector<int>> hingesOf(static_cast<std::size_t>(n));
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& hinge = net.hinges[h];
+        if (hinge.a < 0 || hinge.a >= n || hinge.b < 0 || hinge.b >= n || hinge.a == hinge.b)
+            continue;
+        hingesOf[static_cast<std::size_t>(hinge.a)].push_back(static_cast<int>(h));
+        hingesOf[static_cast<std::size_t>(hinge.b)].push_back(static_cast<int>(h));
+    }
+
+    // Breadth first, so that each panel hangs from the base over the fewest hinges.
+    std::vector<char> reached(static_cast<std::size_t>(n), 0);
+    reached[static_cast<std::size_t>(base)] = 1;
+    std::deque<int> queue{base};
+    while (!queue.empty()) {
+        const int from = queue.front();
+        queue.pop_front();
+        for (int h : hingesOf[static_cast<std::size_t>(from)]) {
+            const Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
+            const int to = hinge.a == from ? hinge.b : hinge.a;
+            if (reached[static_cast<std::size_t>(to)]) continue;
+            reached[static_cast<std::size_t>(to)] = 1;
+            const double degrees =
+                (static_cast<std::size_t>(h) < angles.size() ? angles[static_cast<std::size_t>(h)]
+                                                             : hinge.angle) *
+                fraction;
+            poses[static_cast<std::size_t>(to)] =
+                HingeTurn(net.panels[static_cast<std::size_t>(to)], hinge.p, hinge.q, degrees)
+                    .Then(poses[static_cast<std::size_t>(from)]);
+            queue.push_back(to);
+        }
+    }
+    return poses;
+}
+
+}  // namespace fold
