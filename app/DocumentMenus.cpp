@@ -53,13 +53,11 @@ res::Menu MakeDocumentMenu(int language) {
                 Item::Command(en ? "Show/hide bridges\tF7" : "Pokaż/ukryj mostki\tF7",
                               id(viewcmd::Bridges.pl, viewcmd::Bridges.en)));
             popup.children.push_back(Item::Separator());
-            popup.children.push_back(
-                Item::Command(en ? "&3-D view\tF9" : "Widok &3D\tF9",
-                              id(view3dcmd::View3D.pl, view3dcmd::View3D.en)));
-            popup.children.push_back(
-                Item::Command(en ? "Fold angle of the selected crease..."
-                                 : "Kąt zagięcia zaznaczonego bigu...",
-                              id(view3dcmd::CreaseAngle.pl, view3dcmd::CreaseAngle.en)));
+            popup.children.push_back(Item::Command(en ? "&3-D view\tF9" : "Widok &3D\tF9",
+                                                   id(view3dcmd::View3D.pl, view3dcmd::View3D.en)));
+            popup.children.push_back(Item::Command(
+                en ? "Fold angle of the selected crease..." : "Kąt zagięcia zaznaczonego bigu...",
+                id(view3dcmd::CreaseAngle.pl, view3dcmd::CreaseAngle.en)));
         }
     menu.popups.insert(
         menu.popups.begin() + 1,

@@ -18,11 +18,11 @@ const res::DialogTemplate& AngleTemplate() {
         d.caption = "Fold angle";
         d.cx = 190;
         d.cy = 70;
-        d.controls.push_back(res::Control(CFoldAngleDlg::kLabel, res::ControlKind::Static, "", 8,
-                                          8, 174, 18, 0));
-        d.controls.push_back(res::Control(
-            CFoldAngleDlg::kAngle, res::ControlKind::Edit, "", 8, 28, 80, 13,
-            res::style::TabStop | res::style::AlignRight | res::style::AutoHScroll));
+        d.controls.push_back(
+            res::Control(CFoldAngleDlg::kLabel, res::ControlKind::Static, "", 8, 8, 174, 18, 0));
+        d.controls.push_back(
+            res::Control(CFoldAngleDlg::kAngle, res::ControlKind::Edit, "", 8, 28, 80, 13,
+                         res::style::TabStop | res::style::AlignRight | res::style::AutoHScroll));
         d.controls.push_back(res::Control(1, res::ControlKind::Button, "OK", 74, 50, 50, 14,
                                           res::style::DefaultButton | res::style::TabStop));
         d.controls.push_back(res::Control(2, res::ControlKind::Button, "Cancel", 132, 50, 50, 14,

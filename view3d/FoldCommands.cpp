@@ -47,7 +47,9 @@ int HingeOfLine(const fold::Net& net, const doc::CLinia& l) {
         auto off = [&](double x, double y) {
             return std::abs((x - h.p.x) * dy - (y - h.p.y) * dx) / len;
         };
-        auto along = [&](double x, double y) { return ((x - h.p.x) * dx + (y - h.p.y) * dy) / len; };
+        auto along = [&](double x, double y) {
+            return ((x - h.p.x) * dx + (y - h.p.y) * dy) / len;
+        };
         if (off(l.x1, l.y1) > tol || off(l.x2, l.y2) > tol) continue;
         const double a = along(l.x1, l.y1), b = along(l.x2, l.y2);
         if (std::min(std::max(a, b), len) - std::max(std::min(a, b), 0.0) > tol)

@@ -44,8 +44,8 @@ M3 CameraTurn(const Camera& c) {
     M3 r{};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            r.m[i * 3 + j] = rx[i * 3] * rz.m[j] + rx[i * 3 + 1] * rz.m[3 + j] +
-                             rx[i * 3 + 2] * rz.m[6 + j];
+            r.m[i * 3 + j] =
+                rx[i * 3] * rz.m[j] + rx[i * 3 + 1] * rz.m[3 + j] + rx[i * 3 + 2] * rz.m[6 + j];
     return r;
 }
 
@@ -146,10 +146,9 @@ void FoldScene::Fit(Camera& camera, IRect area) const {
         return;
     }
     // The middle of the box as the camera sees it, taken back into the box's frame.
-    const fold::Vec3 mid{(slo[0] + shi[0]) / 2, (slo[1] + shi[1]) / 2,
-                         Apply(turn, {(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2,
-                                      (lo[2] + hi[2]) / 2})
-                             .z};
+    const fold::Vec3 mid{
+        (slo[0] + shi[0]) / 2, (slo[1] + shi[1]) / 2,
+        Apply(turn, {(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2}).z};
     const M3 back{{turn.m[0], turn.m[3], turn.m[6], turn.m[1], turn.m[4], turn.m[7], turn.m[2],
                    turn.m[5], turn.m[8]}};
     camera.centre = Apply(back, mid);
@@ -238,7 +237,8 @@ void FoldScene::Project(const Camera& camera, IRect area) {
 
 void FoldScene::Paint(gfx::Canvas& canvas) const {
     const platform::Color inside = FromRgb(fold::kInsideColour),
-                          outside = FromRgb(fold::kOutsideColour), edge = FromRgb(fold::kEdgeColour);
+                          outside = FromRgb(fold::kOutsideColour),
+                          edge = FromRgb(fold::kEdgeColour);
     const platform::Color line = platform::Rgb(0x4A, 0x38, 0x24);
     const gfx::Pen oldPen = canvas.SelectPen({gfx::PenStyle::Solid, 1, line});
     const gfx::Brush oldBrush = canvas.SelectBrush({gfx::Brush::Kind::Solid, inside});
@@ -256,7 +256,8 @@ void FoldScene::Paint(gfx::Canvas& canvas) const {
     }
     for (const Face& f : faces_) {
         const PanelRings& pr = panels_[static_cast<std::size_t>(f.panel)];
-        const std::size_t count = (firstPoint_[static_cast<std::size_t>(f.panel) + 1] - f.first) / 2;
+        const std::size_t count =
+            (firstPoint_[static_cast<std::size_t>(f.panel) + 1] - f.first) / 2;
         const IPoint* in = points_.data() + f.first;
         const IPoint* out = in + count;
         if (walls_) {
@@ -277,8 +278,8 @@ void FoldScene::Paint(gfx::Canvas& canvas) const {
         }
         // The face that shows: the inside at z = 0, or the printed outside behind it.
         const IPoint* face = f.inside ? in : out;
-        const platform::Color fill = Shaded(f.inside ? fold::kInsideColour : fold::kOutsideColour,
-                                            f.shade);
+        const platform::Color fill =
+            Shaded(f.inside ? fold::kInsideColour : fold::kOutsideColour, f.shade);
         (void)inside;
         (void)outside;
         canvas.SelectBrush({gfx::Brush::Kind::Solid, fill});

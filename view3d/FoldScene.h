@@ -20,8 +20,8 @@ namespace view3d {
 struct Camera {
     double yaw = -30;
     double pitch = 55;
-    double scale = 1;    // pixels a millimetre
-    fold::Vec3 centre;   // the point shown in the middle of the area
+    double scale = 1;   // pixels a millimetre
+    fold::Vec3 centre;  // the point shown in the middle of the area
 };
 
 class FoldScene {
@@ -60,8 +60,8 @@ class FoldScene {
     struct Face {
         float depth = 0;
         int panel = -1;
-        bool inside = true;    // which face of the board shows
-        float shade = 1;       // light on the face, 0..1
+        bool inside = true;       // which face of the board shows
+        float shade = 1;          // light on the face, 0..1
         std::uint32_t first = 0;  // the panel's projected points: rings of both faces
     };
     struct Hinge {
@@ -75,12 +75,12 @@ class FoldScene {
     double thickness_ = 0.5;
 
     // The last projection.
-    std::vector<platform::IPoint> points_;  // per panel: every ring's inside, then outside points
+    std::vector<platform::IPoint> points_;   // per panel: every ring's inside, then outside points
     std::vector<std::uint32_t> firstPoint_;  // per panel, into points_
     std::vector<Face> faces_;                // back to front
     std::vector<std::pair<platform::IPoint, platform::IPoint>> hingeEnds_;
-    std::vector<float> wallShade_;           // per panel point (inside ring order): its wall's light
-    std::vector<unsigned char> wallShown_;   // per panel point: the wall from it to the next shows
+    std::vector<float> wallShade_;          // per panel point (inside ring order): its wall's light
+    std::vector<unsigned char> wallShown_;  // per panel point: the wall from it to the next shows
     bool walls_ = true;
 };
 

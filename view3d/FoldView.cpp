@@ -54,9 +54,9 @@ constexpr KindText kFaultTexts[] = {
     {doc::DieFaultKind::NoArea,
      {"the knives cut out no area.", "noże nie wycinają żadnej powierzchni."}},
     {doc::DieFaultKind::RuleOutside,
-     {"a crease or perforation runs outside the blank.", "big lub perforacja wychodzi poza wykrój."}},
-    {doc::DieFaultKind::OpenEnd,
-     {"a knife runs on past a corner.", "nóż wychodzi poza narożnik."}},
+     {"a crease or perforation runs outside the blank.",
+      "big lub perforacja wychodzi poza wykrój."}},
+    {doc::DieFaultKind::OpenEnd, {"a knife runs on past a corner.", "nóż wychodzi poza narożnik."}},
     {doc::DieFaultKind::Touching,
      {"two knives touch with no board between them.",
       "dwa noże stykają się bez materiału między nimi."}},
@@ -66,7 +66,8 @@ constexpr KindText kFaultTexts[] = {
 
 // Words of a text, broken into lines of at most about `width` pixels at the font's height.
 std::vector<std::string> Wrap(const std::string& text, int width, int height) {
-    const std::size_t perLine = static_cast<std::size_t>(std::max(12, width * 2 / std::max(height, 1)));
+    const std::size_t perLine =
+        static_cast<std::size_t>(std::max(12, width * 2 / std::max(height, 1)));
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -148,9 +149,9 @@ std::string NetProblemText(const fold::Net& net, int language) {
                        why;
     if (std::isfinite(net.fault.x) && std::isfinite(net.fault.y) &&
         (net.fault.x != 0 || net.fault.y != 0))
-        text += platform::text::Format(lang ? "\nMiejsce: x = %.1f, y = %.1f mm."
-                                            : "\nAt x = %.1f, y = %.1f mm.",
-                                       net.fault.x, net.fault.y);
+        text += platform::text::Format(
+            lang ? "\nMiejsce: x = %.1f, y = %.1f mm." : "\nAt x = %.1f, y = %.1f mm.", net.fault.x,
+            net.fault.y);
     text += lang ? "\nPopraw rysunek (Wykrojnik > Sprawdź wykrojnik)."
                  : "\nMend the drawing (Die cut > Check die).";
     return text;
@@ -510,9 +511,8 @@ void FoldView::OnMouse(const ui::MouseEvent& e) {
             if (drag_ == Drag::Slider) {
                 sliderAt(e.pos.x);
             } else if (drag_ == Drag::Pressed || drag_ == Drag::Turning) {
-                if (drag_ == Drag::Pressed && std::abs(e.pos.x - pressed_.x) +
-                                                      std::abs(e.pos.y - pressed_.y) <
-                                                  4)
+                if (drag_ == Drag::Pressed &&
+                    std::abs(e.pos.x - pressed_.x) + std::abs(e.pos.y - pressed_.y) < 4)
                     return;
                 drag_ = Drag::Turning;
                 Turn((e.pos.x - last_.x) * 0.5, (e.pos.y - last_.y) * 0.5);

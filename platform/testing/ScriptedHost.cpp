@@ -321,7 +321,8 @@ void ScriptedHost::AdvanceClock(int milliseconds) {
         // The timer due first; a tick may stop or start timers, so look again after each.
         auto due = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it)
-            if (it->second.next <= until && (due == timers_.end() || it->second.next < due->second.next))
+            if (it->second.next <= until &&
+                (due == timers_.end() || it->second.next < due->second.next))
                 due = it;
         if (due == timers_.end()) break;
         nowMs_ = due->second.next;

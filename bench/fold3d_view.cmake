@@ -1,0 +1,1 @@
+veltrano_bench(fold3d_view DEPS veltrano_view3d veltrano_fold platform_gfx)
