@@ -25,6 +25,7 @@ constexpr platform::Color kStrip = platform::Rgb(0xE4, 0xE8, 0xEC);
 constexpr platform::Color kInk = platform::Rgb(0x2A, 0x34, 0x42);
 constexpr platform::Color kTrack = platform::Rgb(0xA8, 0xB2, 0xBC);
 constexpr platform::Color kFilled = platform::Rgb(0x1E, 0x64, 0xC8);
+constexpr platform::Color kMarked = platform::Rgb(0xD2, 0x28, 0x28);
 
 void Mix(std::uint64_t& h, const void* data, std::size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
@@ -203,6 +204,7 @@ void FoldView::BuildNet(int layer, std::uint64_t stamp) {
     layer_ = layer;
     stamp_ = stamp;
     problem_ = NetProblemText(net_, language_);
+    marked_ = -1;
     scene_.SetNet(net_);
 
     // What the user set on this drawing holds while its die stays as it was.
@@ -340,6 +342,13 @@ void FoldView::FitToWindow() {
     Repaint();
 }
 
+void FoldView::MarkHinge(int hinge) {
+    if (hinge < -1 || hinge >= static_cast<int>(net_.hinges.size())) hinge = -1;
+    if (hinge == marked_) return;
+    marked_ = hinge;
+    Repaint();
+}
+
 void FoldView::OnSize(platform::ISize) {
     fitted_ = false;
     projected_ = false;
@@ -379,6 +388,13 @@ void FoldView::OnDraw(gfx::Canvas& canvas) {
         scene_.Project(camera_, SceneRect());
         projected_ = true;
         scene_.Paint(canvas);
+        if (marked_ >= 0) {
+            const auto [a, b] = scene_.HingeOnScreen(marked_);
+            const gfx::Pen old = canvas.SelectPen({gfx::PenStyle::Solid, 3, kMarked});
+            canvas.MoveTo(a.x, a.y);
+            canvas.LineTo(b.x, b.y);
+            canvas.SelectPen(old);
+        }
         gfx::FontSpec font;
         font.height = 15;
         const gfx::FontSpec oldFont = canvas.SelectFont(font);
@@ -506,6 +522,8 @@ void FoldView::OnMouse(const ui::MouseEvent& e) {
         case K::Move:
             if (!e.leftHeld) {
                 if (drag_ != Drag::None) drag_ = Drag::None;
+                // The crease under the mouse shows that a click there asks its angle.
+                if (folds && projected_) MarkHinge(scene_.HingeAt(e.pos, 5));
                 return;
             }
             if (drag_ == Drag::Slider) {
@@ -550,7 +568,16 @@ void FoldView::OnMouse(const ui::MouseEvent& e) {
 void FoldView::OnKey(const ui::KeyEvent& e) {
     if (e.kind != ui::KeyEvent::Kind::Down) return;
     namespace keys = platform::keys;
+    const int hinges = static_cast<int>(net_.hinges.size());
     switch (e.key) {
+        case keys::Tab:
+            if (hinges > 0)
+                MarkHinge(marked_ < 0 ? (e.shift ? hinges - 1 : 0)
+                                      : (marked_ + (e.shift ? hinges - 1 : 1)) % hinges);
+            break;
+        case keys::Return:
+            if (marked_ >= 0) AskHingeAngle(marked_);
+            break;
         case keys::Space:
             TogglePlay();
             break;

@@ -67,6 +67,10 @@ class FoldView : public platform::ui::View {
     void Turn(double yawDegrees, double pitchDegrees);
     void Zoom(double factor);
     void FitToWindow();
+    // The crease marked in the window (under the mouse, or stepped to with Tab), -1 for none;
+    // Enter asks its angle.
+    int MarkedHinge() const { return marked_; }
+    void MarkHinge(int hinge);
     // Looks at the drawing again: a changed die or another current layer builds the net anew.
     void FollowDrawing();
 
@@ -120,6 +124,7 @@ class FoldView : public platform::ui::View {
     enum class Drag { None, Pressed, Turning, Slider };
     Drag drag_ = Drag::None;
     platform::IPoint pressed_{}, last_{};
+    int marked_ = -1;
 };
 
 // The frame of a drawing's 3-D window: a companion of the drawing's own, captioned after it.
