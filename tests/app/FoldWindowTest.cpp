@@ -247,7 +247,8 @@ TEST_F(FoldWindowTest, ADieThatCannotFoldShowsWhyInsteadOfFolding) {
         void (*draw)(doc::CVeltranoDoc&);
         const char* lead[2];
     } cases[] = {
-        {"no knives", [](doc::CVeltranoDoc& d) { d.AddLine(doc::kind::Crease, 0, 0, 50, 0); },
+        {"no knives",
+         [](doc::CVeltranoDoc& d) { d.AddLine(doc::kind::Crease, 0, 0, 50, 0); },
          {"This layer has no knives", "Ta warstwa nie ma noży"}},
         {"two knives cross",
          [](doc::CVeltranoDoc& d) {
