@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "doc/BlankRim.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Records.h"
@@ -1138,6 +1139,49 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
     return {};
 }
 
+struct BlankRim::Pieces {
+    std::vector<Piece> rim;
+};
+
+BlankRim::BlankRim(const DieShape& shape, OutlineKind kind, double tol)
+    : rim_(std::make_unique<Pieces>()), tol_(tol) {
+    const bool perforatedCuts = kind == OutlineKind::PerforatedEdges;
+    const std::vector<Piece> cuts = RulePieces(shape, 0, 0, [&](int k) {
+        return k == kind::Knife || (perforatedCuts && k == kind::Perforation);
+    });
+    rim_->rim = OuterRim(Split(cuts, tol));
+}
+BlankRim::~BlankRim() = default;
+bool BlankRim::Empty() const {
+    return rim_->rim.empty();
+}
+bool BlankRim::Inside(double x, double y) const {
+    return !rim_->rim.empty() && doc::Inside(rim_->rim, {x, y}, tol_);
+}
+
+DieFault BlankFault(const DieShape& drawn, OutlineKind kind) {
+    if (kind == OutlineKind::NotFromSizes) return {};
+    DieShape shape = drawn;
+    DieFault fault = SoundnessFault(shape);
+    // A style cut out along its perforated edges closes its outline with them; one whose
+    // scores run past the blank is bounded by its knives alone.
+    if (!fault && kind == OutlineKind::PerforatedEdges) {
+        for (DieLine& l : shape.lines)
+            if (l.kind == 3) l.kind = 1;
+        for (DieArc& a : shape.arcs)
+            if (a.kind == 3) a.kind = 1;
+    }
+    if (!fault && kind == OutlineKind::ScoresPastBlank) {
+        std::erase_if(shape.lines, [](const DieLine& l) { return l.kind != 1; });
+        std::erase_if(shape.arcs, [](const DieArc& a) { return a.kind != 1; });
+        const DieBounds box = DieElementBox(shape);
+        shape.die = {box.minX, box.minY, box.maxX, box.maxY};
+    }
+    if (!fault) fault = OutlineFault(shape);
+    if (!fault) fault = RuleFault(drawn, kind);
+    return fault;
+}
+
 DieFault LayoutDieFault(const DieShape& shape, double tol) {
     DieShape knives = shape;
     for (DieLine& l : knives.lines)
@@ -1247,8 +1291,7 @@ bool GeneratorResultsFinite(CVeltranoDoc& d) {
 DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind, bool area) {
     if (kind == OutlineKind::NotFromSizes) return {};
     for (int code : {layer::Bottom, layer::Lid, layer::BottomLiner, layer::LidLiner}) {
-        DieShape shape = ReadDieShape(d, code);
-        const DieShape drawn = shape;
+        const DieShape shape = ReadDieShape(d, code);
         const bool knives = std::any_of(shape.lines.begin(), shape.lines.end(),
                                         [](const DieLine& l) { return l.kind == 1; }) ||
                             std::any_of(shape.arcs.begin(), shape.arcs.end(),
@@ -1260,23 +1303,7 @@ DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind, bool area) {
             none.text = "layer 0 has no knife";
             return none;
         }
-        DieFault fault = SoundnessFault(shape);
-        // A style cut out along its perforated edges closes its outline with them; one whose
-        // scores run past the blank is bounded by its knives alone.
-        if (!fault && kind == OutlineKind::PerforatedEdges) {
-            for (DieLine& l : shape.lines)
-                if (l.kind == 3) l.kind = 1;
-            for (DieArc& a : shape.arcs)
-                if (a.kind == 3) a.kind = 1;
-        }
-        if (!fault && kind == OutlineKind::ScoresPastBlank) {
-            std::erase_if(shape.lines, [](const DieLine& l) { return l.kind != 1; });
-            std::erase_if(shape.arcs, [](const DieArc& a) { return a.kind != 1; });
-            const DieBounds box = DieElementBox(shape);
-            shape.die = {box.minX, box.minY, box.maxX, box.maxY};
-        }
-        if (!fault) fault = OutlineFault(shape);
-        if (!fault) fault = RuleFault(drawn, kind);
+        DieFault fault = BlankFault(shape, kind);
         if (!fault && area) {
             d.CopyLayerToWorkLayer(code);
             if (!(d.ComputeKnifeOutlineArea(layer::Work) > 0)) {

@@ -8,6 +8,7 @@
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "models/catalogue/OutlineKinds.h"
 #include "models/standard/Dispatcher.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
@@ -15,33 +16,19 @@
 
 namespace models::standard {
 
+// The catalogue's table (models/catalogue/OutlineKinds.cpp), which the folded box reads too.
 const std::vector<OutlineOfAnotherKind>& OutlinesOfAnotherKind() {
-    using K = doc::OutlineKind;
-    static const std::vector<OutlineOfAnotherKind> rows = {
-        {"FLUTE Bottom+Lid_02", K::PerforatedEdges,
-         "the lid's end walls are cut along their perforated wave edge by a special knife"},
-        {"FOLDING Solid_Cylinder", K::PerforatedEdges,
-         "the pieces are cut out along their perforated rings of glue teeth"},
-        {"FOLDING Solid_Cone", K::PerforatedEdges,
-         "the pieces are cut out along their perforated rings of glue teeth"},
-        {"FOLDING Solid_TruncatedCone", K::PerforatedEdges,
-         "the pieces are cut out along their perforated rings of glue teeth"},
-        {"FOLDING Solid_Surface", K::NotFromSizes,
-         "draws from the designer's wireframe, not from sizes"},
-        {"FOLDING TIRSO MilledLaminatedBox_Bottom+Lid_01", K::ScoresPastBlank,
-         "milled scores run past the blank and on along its cut edges"},
-        {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Bottom", K::ScoresPastBlank,
-         "milled scores run past the blank and on along its cut edges"},
-        {"FOLDING TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Wrapper", K::ScoresPastBlank,
-         "milled scores run past the blank and on along its cut edges"},
-    };
+    static const std::vector<OutlineOfAnotherKind> rows = [] {
+        std::vector<OutlineOfAnotherKind> r;
+        for (const auto& row : catalogue::OutlinesOfAnotherKind())
+            r.push_back({row.model, row.kind, row.reason});
+        return r;
+    }();
     return rows;
 }
 
 doc::OutlineKind OutlineKindOf(std::string_view model) {
-    for (const OutlineOfAnotherKind& row : OutlinesOfAnotherKind())
-        if (model == row.model) return row.kind;
-    return doc::OutlineKind::KnifeLoop;
+    return catalogue::OutlineKindOf(model);
 }
 
 doc::DieFault CheckDieAside(const doc::CVeltranoDoc& d,

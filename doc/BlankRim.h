@@ -1,0 +1,33 @@
+#pragma once
+// A blank's layer as the die check reads it, for those who work on its board: the checks of
+// the layer alone, and where its board lies.
+#include <memory>
+
+#include "doc/DieCheck.h"
+
+namespace doc {
+
+// The checks of one blank's layer that CheckDie makes (the knives sound, their outline closed
+// round the die box, the other rules sound), the outline bounded as kind says; no area, and no
+// fault for a drawing not made from sizes.
+DieFault BlankFault(const DieShape& shape, OutlineKind kind);
+
+// The board of a blank as the checks read it: inside the outer rim of the outline the knives
+// (and, as kind says, the perforated edges) bound, and out of its holes.
+class BlankRim {
+  public:
+    BlankRim(const DieShape& shape, OutlineKind kind, double tol = kDieTolerance);
+    ~BlankRim();
+    BlankRim(const BlankRim&) = delete;
+    BlankRim& operator=(const BlankRim&) = delete;
+    bool Empty() const;
+    // Whether (x, y) lies on the board, off the outline itself.
+    bool Inside(double x, double y) const;
+
+  private:
+    struct Pieces;
+    std::unique_ptr<Pieces> rim_;
+    double tol_;
+};
+
+}  // namespace doc

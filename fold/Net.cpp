@@ -1,0 +1,494 @@
+// The panels and hinges of a die layer: a planar arrangement of its rules (each piece split
+// where another ends on it or crosses it, arcs as chords), the pieces with a free end taken
+// away again and again (slits, spurs, relief and partial creases), then the faces traced by
+// their half-edges. The faces on board are the panels; a fold rule between two of them is a
+// hinge.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <numeric>
+#include <unordered_map>
+
+#include "doc/BlankRim.h"
+#include "doc/Document.h"
+#include "doc/Records.h"
+#include "fold/Defaults.h"
+#include "fold/Fold.h"
+#include "models/catalogue/OutlineKinds.h"
+
+namespace fold {
+namespace {
+
+constexpr double kTol = doc::kDieTolerance;
+constexpr double kSagitta = 0.02;  // mm an arc's chords may stray from it
+constexpr int kMostChords = 256;   // an arc's at most
+
+struct Seg {
+    Vec2 a, b;
+    int kind = 0;
+};
+
+double Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+double Dist(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+bool FoldKind(int k) {
+    return k == doc::kind::Crease || k == doc::kind::Perforation || k == doc::kind::CutCrease ||
+           k == doc::kind::Score;
+}
+
+Vec2 ArcPoint(const doc::DieArc& a, double degrees) {
+    const double r = degrees * std::numbers::pi / 180.0;
+    return {a.cx + a.r * std::cos(r), a.cy + a.r * std::sin(r)};
+}
+
+std::vector<Seg> Pieces(const doc::DieShape& shape) {
+    std::vector<Seg> segs;
+    for (const doc::DieLine& l : shape.lines)
+        if (l.kind == doc::kind::Knife || FoldKind(l.kind))
+            segs.push_back({{l.x1, l.y1}, {l.x2, l.y2}, l.kind});
+    // Where another rule ends on an arc, a chord ends too, so that the rule meets it.
+    std::vector<Vec2> ends;
+    for (const doc::DieLine& l : shape.lines)
+        if (l.kind == doc::kind::Knife || FoldKind(l.kind))
+            ends.push_back({l.x1, l.y1}), ends.push_back({l.x2, l.y2});
+    for (const doc::DieArc& a : shape.arcs)
+        if (a.kind == doc::kind::Knife || FoldKind(a.kind))
+            ends.push_back(ArcPoint(a, a.start)),
+                ends.push_back(ArcPoint(a, a.start + doc::ArcSweep(a.start, a.end)));
+    for (const doc::DieArc& a : shape.arcs) {
+        if (!(a.kind == doc::kind::Knife || FoldKind(a.kind)) || !(a.r > 0)) continue;
+        const double sweep = doc::ArcSweep(a.start, a.end);
+        std::vector<double> at{0, sweep};
+        for (Vec2 e : ends) {
+            if (std::abs(std::hypot(e.x - a.cx, e.y - a.cy) - a.r) > kTol) continue;
+            double off = std::atan2(e.y - a.cy, e.x - a.cx) * 180 / std::numbers::pi - a.start;
+            off -= 360 * std::floor(off / 360);
+            const double along = off * std::numbers::pi / 180 * a.r;
+            if (along > kTol && (sweep - off) * std::numbers::pi / 180 * a.r > kTol)
+                at.push_back(off);
+        }
+        std::sort(at.begin(), at.end());
+        const double step =
+            a.r > kSagitta ? 2 * std::acos(1 - kSagitta / a.r) : 2 * std::numbers::pi;
+        Vec2 from = ArcPoint(a, a.start);
+        for (std::size_t k = 1; k < at.size(); ++k) {
+            const double part = (at[k] - at[k - 1]) * std::numbers::pi / 180;
+            const int n = std::clamp(static_cast<int>(std::ceil(part / step)),
+                                     sweep >= 360 && at.size() == 2 ? 3 : 1, kMostChords);
+            for (int j = 1; j <= n; ++j) {
+                const Vec2 to = ArcPoint(
+                    a, a.start + (j == n ? at[k] : at[k - 1] + (at[k] - at[k - 1]) * j / n));
+                segs.push_back({from, to, a.kind});
+                from = to;
+            }
+        }
+    }
+    std::erase_if(segs, [](const Seg& s) {
+        return !(Dist(s.a, s.b) > kTol) || !std::isfinite(s.a.x + s.a.y + s.b.x + s.b.y);
+    });
+    return segs;
+}
+
+// Where along s (0..1) the point p lies when it lies on s's run, more than tol from its ends;
+// -1 otherwise.
+double RunPlace(const Seg& s, Vec2 p) {
+    const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, len2 = dx * dx + dy * dy;
+    const double u = ((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / len2;
+    const double len = std::sqrt(len2);
+    if (u * len <= kTol || (1 - u) * len <= kTol) return -1;
+    if (std::abs(Cross(s.a, s.b, p)) / len > kTol) return -1;
+    return u;
+}
+
+// The places (0..1) along each piece where it is to be split.
+std::vector<std::vector<double>> SplitPlaces(const std::vector<Seg>& segs) {
+    std::vector<std::vector<double>> cuts(segs.size());
+    std::vector<std::size_t> order(segs.size());
+    std::iota(order.begin(), order.end(), 0);
+    auto minX = [&](std::size_t i) { return std::min(segs[i].a.x, segs[i].b.x); };
+    auto maxX = [&](std::size_t i) { return std::max(segs[i].a.x, segs[i].b.x); };
+    std::sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+        return minX(i) < minX(j) || (minX(i) == minX(j) && i < j);
+    });
+    for (std::size_t oi = 0; oi < order.size(); ++oi) {
+        const std::size_t i = order[oi];
+        const Seg& s = segs[i];
+        const double sMinY = std::min(s.a.y, s.b.y), sMaxY = std::max(s.a.y, s.b.y);
+        for (std::size_t oj = oi + 1; oj < order.size(); ++oj) {
+            const std::size_t j = order[oj];
+            if (minX(j) > maxX(i) + kTol) break;
+            const Seg& t = segs[j];
+            if (std::max(t.a.y, t.b.y) < sMinY - kTol || std::min(t.a.y, t.b.y) > sMaxY + kTol)
+                continue;
+            bool endOnRun = false;
+            for (Vec2 e : {t.a, t.b})
+                if (const double u = RunPlace(s, e); u >= 0) cuts[i].push_back(u), endOnRun = true;
+            for (Vec2 e : {s.a, s.b})
+                if (const double u = RunPlace(t, e); u >= 0) cuts[j].push_back(u), endOnRun = true;
+            if (endOnRun) continue;
+            // A crossing inside both, away from every end.
+            const double d1 = Cross(t.a, t.b, s.a), d2 = Cross(t.a, t.b, s.b);
+            const double d3 = Cross(s.a, s.b, t.a), d4 = Cross(s.a, s.b, t.b);
+            if (((d1 > 0) == (d2 > 0)) || ((d3 > 0) == (d4 > 0)) || d1 == 0 || d2 == 0 || d3 == 0 ||
+                d4 == 0)
+                continue;
+            const double u = d1 / (d1 - d2), v = d3 / (d3 - d4);
+            const double ls = Dist(s.a, s.b), lt = Dist(t.a, t.b);
+            if (u * ls > kTol && (1 - u) * ls > kTol) cuts[i].push_back(u);
+            if (v * lt > kTol && (1 - v) * lt > kTol) cuts[j].push_back(v);
+        }
+    }
+    return cuts;
+}
+
+// The arrangement: nodes (ends closer than the tolerance are one) and edges between them.
+struct Arrangement {
+    std::vector<Vec2> nodes;
+    struct Edge {
+        int u, v, kind;
+    };
+    std::vector<Edge> edges;
+};
+
+Arrangement Arrange(const std::vector<Seg>& segs) {
+    Arrangement g;
+    std::unordered_map<long long, std::vector<int>> cells;
+    const double cell = 4 * kTol;
+    auto key = [](long long cx, long long cy) { return cx * 73856093LL ^ cy * 19349663LL; };
+    auto node = [&](Vec2 p) {
+        const auto cx = static_cast<long long>(std::floor(p.x / cell)),
+                   cy = static_cast<long long>(std::floor(p.y / cell));
+        for (long long a = cx - 1; a <= cx + 1; ++a)
+            for (long long b = cy - 1; b <= cy + 1; ++b) {
+                const auto at = cells.find(key(a, b));
+                if (at == cells.end()) continue;
+                for (int n : at->second)
+                    if (Dist(g.nodes[static_cast<std::size_t>(n)], p) <= 1.5 * kTol) return n;
+            }
+        g.nodes.push_back(p);
+        const int n = static_cast<int>(g.nodes.size() - 1);
+        cells[key(cx, cy)].push_back(n);
+        return n;
+    };
+    const auto cuts = SplitPlaces(segs);
+    std::map<std::pair<int, int>, std::size_t> seen;
+    for (std::size_t i = 0; i < segs.size(); ++i) {
+        const Seg& s = segs[i];
+        std::vector<double> at = cuts[i];
+        at.push_back(0);
+        at.push_back(1);
+        std::sort(at.begin(), at.end());
+        int from = node(s.a);
+        for (std::size_t k = 1; k < at.size(); ++k) {
+            if (at[k] - at[k - 1] <= 0 && k + 1 < at.size()) continue;
+            const Vec2 p = k + 1 == at.size() ? s.b
+                                              : Vec2{s.a.x + at[k] * (s.b.x - s.a.x),
+                                                     s.a.y + at[k] * (s.b.y - s.a.y)};
+            const int to = node(p);
+            if (to == from) continue;
+            // A rule drawn twice, or a score along a knife: one edge, a cut where one is a cut.
+            const auto pair = std::minmax(from, to);
+            const auto [it, fresh] = seen.emplace(pair, g.edges.size());
+            if (fresh)
+                g.edges.push_back({from, to, s.kind});
+            else if (s.kind == doc::kind::Knife)
+                g.edges[it->second].kind = s.kind;
+            from = to;
+        }
+    }
+    return g;
+}
+
+// Takes away every edge with a free end, again and again.
+std::vector<char> Prune(const Arrangement& g) {
+    std::vector<char> kept(g.edges.size(), 1);
+    std::vector<int> degree(g.nodes.size(), 0);
+    std::vector<std::vector<int>> at(g.nodes.size());
+    for (std::size_t e = 0; e < g.edges.size(); ++e) {
+        for (int n : {g.edges[e].u, g.edges[e].v}) {
+            ++degree[static_cast<std::size_t>(n)];
+            at[static_cast<std::size_t>(n)].push_back(static_cast<int>(e));
+        }
+    }
+    std::vector<int> free;
+    for (std::size_t n = 0; n < degree.size(); ++n)
+        if (degree[n] == 1) free.push_back(static_cast<int>(n));
+    while (!free.empty()) {
+        const auto n = static_cast<std::size_t>(free.back());
+        free.pop_back();
+        if (degree[n] != 1) continue;
+        for (int e : at[n]) {
+            if (!kept[static_cast<std::size_t>(e)]) continue;
+            kept[static_cast<std::size_t>(e)] = 0;
+            for (int m :
+                 {g.edges[static_cast<std::size_t>(e)].u, g.edges[static_cast<std::size_t>(e)].v})
+                if (--degree[static_cast<std::size_t>(m)] == 1) free.push_back(m);
+        }
+    }
+    return kept;
+}
+
+bool InRing(const std::vector<Vec2>& ring, Vec2 p) {
+    bool in = false;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
+            p.x < (ring[j].x - ring[i].x) * (p.y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
+            in = !in;
+    return in;
+}
+
+double RingArea(const std::vector<Vec2>& ring) {
+    double a = 0;
+    for (std::size_t i = 0, n = ring.size(); i < n; ++i)
+        a += ring[i].x * ring[(i + 1) % n].y - ring[(i + 1) % n].x * ring[i].y;
+    return a / 2;
+}
+
+struct Cycle {
+    std::vector<int> halfEdges;
+    std::vector<Vec2> ring;
+    double area = 0;
+    int component = -1;
+    int host = -1;  // a hole's: the face it lies in
+    std::vector<int> holes;
+};
+
+// A point inside the face (off its edges, out of its holes), to tell board from waste.
+bool PointInside(const Cycle& face, const std::vector<Cycle>& cycles, Vec2& at) {
+    const auto& r = face.ring;
+    std::vector<std::size_t> order(r.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+        return Dist(r[i], r[(i + 1) % r.size()]) > Dist(r[j], r[(j + 1) % r.size()]);
+    });
+    if (order.size() > 12) order.resize(12);
+    for (double depth : {0.5, 0.1, 2.0})
+        for (std::size_t i : order) {
+            const Vec2 a = r[i], b = r[(i + 1) % r.size()];
+            const double len = Dist(a, b);
+            if (len <= 4 * kTol) continue;
+            const double d = std::min(depth, len / 4);
+            const Vec2 p{(a.x + b.x) / 2 - (b.y - a.y) / len * d,
+                         (a.y + b.y) / 2 + (b.x - a.x) / len * d};
+            if (!InRing(r, p)) continue;
+            bool inHole = false;
+            for (int h : face.holes)
+                inHole = inHole || InRing(cycles[static_cast<std::size_t>(h)].ring, p);
+            if (inHole) continue;
+            at = p;
+            return true;
+        }
+    return false;
+}
+
+bool HasKnives(const doc::DieShape& shape) {
+    return std::any_of(shape.lines.begin(), shape.lines.end(),
+                       [](const doc::DieLine& l) { return l.kind == doc::kind::Knife; }) ||
+           std::any_of(shape.arcs.begin(), shape.arcs.end(),
+                       [](const doc::DieArc& a) { return a.kind == doc::kind::Knife; });
+}
+
+Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, bool layout) {
+    Net net;
+    net.thickness = thickness > 0 && std::isfinite(thickness) ? thickness : 0.5;
+    if (!HasKnives(shape)) {
+        net.problem = NetProblem::NoDie;
+        return net;
+    }
+    const Arrangement g = Arrange(Pieces(shape));
+    const std::vector<char> kept = Prune(g);
+
+    // Half-edge 2e runs edge e from u to v, 2e + 1 back; at each node the half-edges leaving it
+    // in counter-clockwise order.
+    const std::size_t ne = g.edges.size();
+    std::vector<std::vector<int>> out(g.nodes.size());
+    std::vector<double> angle(2 * ne, 0);
+    auto from = [&](int h) {
+        const auto& e = g.edges[static_cast<std::size_t>(h / 2)];
+        return h % 2 ? e.v : e.u;
+    };
+    auto to = [&](int h) { return from(h ^ 1); };
+    for (std::size_t e = 0; e < ne; ++e) {
+        if (!kept[e]) continue;
+        for (int h : {static_cast<int>(2 * e), static_cast<int>(2 * e + 1)}) {
+            const Vec2 a = g.nodes[static_cast<std::size_t>(from(h))];
+            const Vec2 b = g.nodes[static_cast<std::size_t>(to(h))];
+            angle[static_cast<std::size_t>(h)] = std::atan2(b.y - a.y, b.x - a.x);
+            out[static_cast<std::size_t>(from(h))].push_back(h);
+        }
+    }
+    std::vector<int> pos(2 * ne, 0);
+    for (auto& hs : out) {
+        std::sort(hs.begin(), hs.end(), [&](int a, int b) {
+            return angle[static_cast<std::size_t>(a)] < angle[static_cast<std::size_t>(b)] ||
+                   (angle[static_cast<std::size_t>(a)] == angle[static_cast<std::size_t>(b)] &&
+                    a < b);
+        });
+        for (std::size_t k = 0; k < hs.size(); ++k)
+            pos[static_cast<std::size_t>(hs[k])] = static_cast<int>(k);
+    }
+
+    // Components, to find which face each one's outer boundary lies in.
+    std::vector<int> parent(g.nodes.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    auto root = [&](int n) {
+        while (parent[static_cast<std::size_t>(n)] != n)
+            n = parent[static_cast<std::size_t>(n)] =
+                parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(n)])];
+        return n;
+    };
+    for (std::size_t e = 0; e < ne; ++e)
+        if (kept[e]) parent[static_cast<std::size_t>(root(g.edges[e].u))] = root(g.edges[e].v);
+
+    // Each face traced with it on the left: at the node a half-edge reaches, the next one is
+    // the one leaving just clockwise of the way back.
+    std::vector<int> cycleOf(2 * ne, -1);
+    std::vector<Cycle> cycles;
+    for (std::size_t e = 0; e < ne; ++e) {
+        if (!kept[e]) continue;
+        for (int h0 : {static_cast<int>(2 * e), static_cast<int>(2 * e + 1)}) {
+            if (cycleOf[static_cast<std::size_t>(h0)] >= 0) continue;
+            Cycle c;
+            const int id = static_cast<int>(cycles.size());
+            for (int h = h0; cycleOf[static_cast<std::size_t>(h)] < 0;) {
+                cycleOf[static_cast<std::size_t>(h)] = id;
+                c.halfEdges.push_back(h);
+                c.ring.push_back(g.nodes[static_cast<std::size_t>(from(h))]);
+                const int back = h ^ 1;
+                const auto& at = out[static_cast<std::size_t>(to(h))];
+                h = at[static_cast<std::size_t>(
+                    (pos[static_cast<std::size_t>(back)] + static_cast<int>(at.size()) - 1) %
+                    static_cast<int>(at.size()))];
+            }
+            c.area = RingArea(c.ring);
+            c.component = root(from(h0));
+            cycles.push_back(std::move(c));
+        }
+    }
+
+    // Each component's outer boundary (a cycle turning clockwise) lies in the smallest face of
+    // another component round it, or in none.
+    std::vector<int> faces;
+    for (std::size_t c = 0; c < cycles.size(); ++c)
+        if (cycles[c].area > 0) faces.push_back(static_cast<int>(c));
+    for (std::size_t c = 0; c < cycles.size(); ++c) {
+        if (cycles[c].area > 0) continue;
+        const Vec2 p = cycles[c].ring.front();
+        double best = 0;
+        for (int f : faces) {
+            const Cycle& face = cycles[static_cast<std::size_t>(f)];
+            if (face.component == cycles[c].component) continue;
+            if ((cycles[c].host < 0 || face.area < best) && InRing(face.ring, p)) {
+                cycles[c].host = f;
+                best = face.area;
+            }
+        }
+        if (cycles[c].host >= 0)
+            cycles[static_cast<std::size_t>(cycles[c].host)].holes.push_back(static_cast<int>(c));
+    }
+
+    // The faces on board: inside the blank's outline as the die check reads it. On a sheet,
+    // waste that the copies close in (a slot against the next copy's edge) is no board: there
+    // a face needs a fold rule on its edge, unless no copy has any.
+    const doc::BlankRim rim(shape, kind);
+    bool anyFold = false;
+    for (std::size_t e = 0; e < ne; ++e)
+        anyFold = anyFold || (kept[e] && FoldKind(g.edges[e].kind));
+    std::vector<int> panelOf(cycles.size(), -1);
+    for (int f : faces) {
+        const Cycle& face = cycles[static_cast<std::size_t>(f)];
+        Vec2 at;
+        if (!PointInside(face, cycles, at) || !rim.Inside(at.x, at.y)) continue;
+        if (layout && anyFold &&
+            std::none_of(face.halfEdges.begin(), face.halfEdges.end(), [&](int h) {
+                return FoldKind(g.edges[static_cast<std::size_t>(h / 2)].kind);
+            }))
+            continue;
+        std::vector<std::vector<Vec2>> holes;
+        for (int h : face.holes) holes.push_back(cycles[static_cast<std::size_t>(h)].ring);
+        panelOf[static_cast<std::size_t>(f)] = static_cast<int>(net.panels.size());
+        net.panels.push_back(MakePanel(face.ring, std::move(holes)));
+    }
+    if (net.panels.empty()) {
+        net.problem = NetProblem::NoPanels;
+        return net;
+    }
+    auto panelBeside = [&](int h) {
+        const Cycle& c = cycles[static_cast<std::size_t>(cycleOf[static_cast<std::size_t>(h)])];
+        const int f = c.area > 0 ? cycleOf[static_cast<std::size_t>(h)] : c.host;
+        return f < 0 ? -1 : panelOf[static_cast<std::size_t>(f)];
+    };
+
+    // Hinges: fold rules between two panels, the collinear pieces of one line between the same
+    // two panels as one.
+    for (std::size_t e = 0; e < ne; ++e) {
+        if (!kept[e] || !FoldKind(g.edges[e].kind)) continue;
+        const int a = panelBeside(static_cast<int>(2 * e));
+        const int b = panelBeside(static_cast<int>(2 * e + 1));
+        if (a < 0 || b < 0 || a == b) continue;
+        const Vec2 p = g.nodes[static_cast<std::size_t>(g.edges[e].u)];
+        const Vec2 q = g.nodes[static_cast<std::size_t>(g.edges[e].v)];
+        bool merged = false;
+        for (Hinge& h : net.hinges) {
+            if (std::minmax(h.a, h.b) != std::minmax(a, b)) continue;
+            const double len = Dist(h.p, h.q);
+            if (std::abs(Cross(h.p, h.q, p)) / len > kTol ||
+                std::abs(Cross(h.p, h.q, q)) / len > kTol)
+                continue;
+            // Spread the hinge over both, along its own line.
+            const Vec2 d{(h.q.x - h.p.x) / len, (h.q.y - h.p.y) / len};
+            const Vec2 o = h.p;
+            auto along = [&](Vec2 x) { return (x.x - o.x) * d.x + (x.y - o.y) * d.y; };
+            const double lo = std::min({0.0, along(p), along(q)});
+            const double hi = std::max({len, along(p), along(q)});
+            h.p = {o.x + d.x * lo, o.y + d.y * lo};
+            h.q = {o.x + d.x * hi, o.y + d.y * hi};
+            merged = true;
+            break;
+        }
+        if (!merged) net.hinges.push_back({a, b, p, q, 90});
+    }
+    net.base = 0;
+    for (std::size_t i = 1; i < net.panels.size(); ++i)
+        if (net.panels[i].area > net.panels[static_cast<std::size_t>(net.base)].area)
+            net.base = static_cast<int>(i);
+    return net;
+}
+
+}  // namespace
+
+Net BuildNet(const doc::DieShape& shape, double thickness) {
+    return NetOf(shape, thickness, doc::OutlineKind::KnifeLoop, false);
+}
+
+Net BuildNet(doc::CVeltranoDoc& d, int layerCode) {
+    using namespace doc::layer;
+    const bool layout = layerCode == LayoutBottom || layerCode == LayoutLid ||
+                        layerCode == LayoutBottomLid || layerCode == FreeLayout ||
+                        layerCode == LayoutBottomLiner || layerCode == LayoutLidLiner ||
+                        layerCode == LayoutBottomLidLiner;
+    const doc::DieShape shape = doc::ReadDieShape(d, layerCode);
+    const doc::OutlineKind kind =
+        layout ? doc::OutlineKind::KnifeLoop : models::catalogue::OutlineKindOf(d.m_strModelName);
+    const double thickness = static_cast<double>(d.m_fThickness);
+    if (!HasKnives(shape)) return NetOf(shape, thickness, kind, layout);
+    // The die check the dialogs and Check die make: a die it refuses is not folded.
+    if (doc::DieFault fault = layout ? doc::LayoutDieFault(shape) : doc::BlankFault(shape, kind)) {
+        fault.layer = layerCode;
+        Net refused;
+        refused.thickness = thickness > 0 && std::isfinite(thickness) ? thickness : 0.5;
+        refused.problem = NetProblem::DieFault;
+        refused.fault = fault;
+        return refused;
+    }
+    Net net = NetOf(shape, thickness, kind, layout);
+    if (net.problem == NetProblem::None) SetDefaultAngles(net, d, layerCode);
+    return net;
+}
+
+}  // namespace fold
