@@ -51,6 +51,16 @@ double TurnOf(const fold::Pose& p) {
     const double c = (p.r[0] + p.r[4] + p.r[8] - 1) / 2;
     return std::acos(std::clamp(c, -1.0, 1.0)) * 180 / 3.141592653589793;
 }
+// How far a hinge's far panel stands turned against its near one, in degrees.
+double HingeTurn(const FoldView& w, int hinge) {
+    const fold::Hinge& h = w.Net().hinges.at(static_cast<std::size_t>(hinge));
+    const fold::Pose& a = w.Poses().at(static_cast<std::size_t>(h.a));
+    const fold::Pose& b = w.Poses().at(static_cast<std::size_t>(h.b));
+    double trace = 0;  // of a's turn undone, then b's
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k) trace += a.r[k * 3 + i] * b.r[k * 3 + i];
+    return std::acos(std::clamp((trace - 1) / 2, -1.0, 1.0)) * 180 / 3.141592653589793;
+}
 
 class FoldWindowTest : public apptest::ProgramTest {
   protected:
@@ -69,11 +79,15 @@ class FoldWindowTest : public apptest::ProgramTest {
         }
         return w;
     }
-    // Paints the window as the host would, so that clicks hit what the user sees.
-    static platform::gfx::RecordingCanvas Show(FoldView& w) {
+    // Paints the window as the host would, so that clicks hit what the user sees; the texts
+    // it wrote.
+    static std::vector<std::string> Show(FoldView& w) {
         platform::gfx::RecordingCanvas canvas(w.ClientSize());
         w.OnDraw(canvas);
-        return canvas;
+        std::vector<std::string> texts;
+        for (const auto& op : canvas.OpsOf(platform::gfx::OpType::TextOut))
+            texts.push_back(op.text);
+        return texts;
     }
     static void Click(FoldView& w, IPoint p) {
         ui::MouseEvent e;
@@ -112,7 +126,7 @@ TEST_F(FoldWindowTest, OpensBesideTheDrawingByKeyMenuAndButtonAndClosesWithIt) {
         EXPECT_EQ(view3d::FoldWindowOf(*d), nullptr);
         EXPECT_EQ(Frame().Children().size(), 1u);
         EXPECT_FALSE(driver->IsChecked(view3dIds.For(language)));
-        ASSERT_TRUE(driver->ClickButton(bar::Main, view3dIds.pl));
+        ASSERT_TRUE(driver->ClickButton(bar::Main, view3dIds.For(language)));
         ASSERT_NE(view3d::FoldWindowOf(*d), nullptr);
 
         // Closing the drawing's window closes the drawing, and its 3-D window with it.
@@ -127,8 +141,8 @@ TEST_F(FoldWindowTest, SliderAndPlayPoseThePanelsWithoutBuildingTheNetAgain) {
     FoldView* w = OpenWithDrawing(false, [](doc::CVeltranoDoc& d) { DrawCube(d); });
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Fraction(), 1);
-    for (std::size_t i = 0; i < w->Poses().size(); ++i)
-        if (static_cast<int>(i) != w->Base()) EXPECT_NEAR(TurnOf(w->Poses()[i]), 90, 1e-6) << i;
+    ASSERT_EQ(w->Net().hinges.size(), 5u);
+    for (int h = 0; h < 5; ++h) EXPECT_NEAR(HingeTurn(*w, h), 90, 1e-6) << h;
 
     // The knife dragged to the left end: flat.
     Click(*w, w->SliderPoint(0));
@@ -141,7 +155,7 @@ TEST_F(FoldWindowTest, SliderAndPlayPoseThePanelsWithoutBuildingTheNetAgain) {
     EXPECT_TRUE(w->Playing());
     host.AdvanceClock(1000);
     EXPECT_NEAR(w->Fraction(), 0.5, 0.01);
-    EXPECT_NEAR(TurnOf(w->Poses()[w->Net().hinges.front().b]), 45, 1);
+    EXPECT_NEAR(HingeTurn(*w, 0), 45, 1);
     host.AdvanceClock(1100);
     EXPECT_EQ(w->Fraction(), 1);
     EXPECT_FALSE(w->Playing());
@@ -164,7 +178,7 @@ TEST_F(FoldWindowTest, AClickOnAPanelMakesItTheBaseAndDragWheelAndDoubleClickMov
     Click(*w, w->Scene().PanelPoint(other));
     EXPECT_EQ(w->Base(), other);
     EXPECT_NEAR(TurnOf(w->Poses()[other]), 0, 1e-9);
-    EXPECT_NEAR(TurnOf(w->Poses()[first]), 90, 1e-6);
+    for (int h = 0; h < 5; ++h) EXPECT_NEAR(HingeTurn(*w, h), 90, 1e-6) << h;
     EXPECT_EQ(fold::SettingsOf(*w->Drawing())->base, other);
 
     // A drag turns the box and sets no base; the wheel zooms; a double click fits again.
@@ -216,7 +230,7 @@ TEST_F(FoldWindowTest, AnAngleSetIsKeptWhileTheDieStaysOutOfTheFileAndResetWhenT
     Click(*w, {(a.x + b.x) / 2, (a.y + b.y) / 2});
     EXPECT_EQ(host.LastMessageText(), "Enter an angle from -180 to 180 degrees.");
     EXPECT_EQ(w->Angles()[h], -45.5);
-    EXPECT_NEAR(TurnOf(w->Poses()[w->Net().hinges[h].b]), 45.5, 1e-6);
+    EXPECT_NEAR(HingeTurn(*w, h), 45.5, 1e-6);
     ASSERT_NE(fold::SettingsOf(*d), nullptr);
     EXPECT_EQ(fold::SettingsOf(*d)->angles.at(h), -45.5);
 
@@ -270,10 +284,9 @@ TEST_F(FoldWindowTest, ADieThatCannotFoldShowsWhyInsteadOfFolding) {
             ASSERT_NE(w, nullptr);
             EXPECT_EQ(w->Problem().rfind(c.lead[language], 0), 0u) << w->Problem();
             EXPECT_TRUE(w->Poses().empty());
-            const platform::gfx::RecordingCanvas shown = Show(*w);
             bool told = false;
-            for (const auto& op : shown.OpsOf(platform::gfx::OpType::TextOut))
-                told = told || op.text.rfind(c.lead[language], 0) == 0;
+            for (const std::string& text : Show(*w))
+                told = told || text.rfind(c.lead[language], 0) == 0;
             EXPECT_TRUE(told);
             Click(*w, Middle(w->PlayButtonRect()));
             EXPECT_FALSE(w->Playing());
