@@ -171,7 +171,8 @@ void FoldScene::Project(const Camera& camera, IRect area) {
     faces_.reserve(panels_.size());
     wallShade_.clear();
     wallShown_.clear();
-    std::vector<double> depth;
+    std::vector<Plane> planes;
+    std::vector<fold::Vec3> corners;
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         firstPoint_[i] = static_cast<std::uint32_t>(points_.size());
         const M3 m = Mul(turn, poses_[i].r);
@@ -212,10 +213,26 @@ void FoldScene::Project(const Camera& camera, IRect area) {
         const fold::Vec2 g = pr.centroid;
         f.depth = static_cast<float>(m.m[6] * g.x + m.m[7] * g.y + t.z - n.z * thickness_ / 2);
         faces_.push_back(f);
+        if (panels_.size() <= kPlaneOrderLimit) {
+            // The shown face in the camera's frame, for the plane order below.
+            Plane pl;
+            pl.first = static_cast<std::uint32_t>(corners.size());
+            const double step = f.inside ? 0 : thickness_;
+            for (const fold::Vec2& v : pr.rings.front())
+                corners.push_back({m.m[0] * v.x + m.m[1] * v.y + t.x - step * n.x,
+                                   m.m[3] * v.x + m.m[4] * v.y + t.y - step * n.y,
+                                   m.m[6] * v.x + m.m[7] * v.y + t.z - step * n.z});
+            pl.count = static_cast<std::uint32_t>(corners.size()) - pl.first;
+            pl.normal = f.inside ? n : fold::Vec3{-n.x, -n.y, -n.z};
+            const fold::Vec3 p0 = pl.count ? corners[pl.first] : fold::Vec3{};
+            pl.offset = pl.normal.x * p0.x + pl.normal.y * p0.y + pl.normal.z * p0.z;
+            planes.push_back(pl);
+        }
     }
     firstPoint_[panels_.size()] = static_cast<std::uint32_t>(points_.size());
     std::stable_sort(faces_.begin(), faces_.end(),
                      [](const Face& a, const Face& b) { return a.depth < b.depth; });
+    if (panels_.size() <= kPlaneOrderLimit) OrderByPlanes(planes, corners);
 
     hingeEnds_.clear();
     for (const Hinge& h : hinges_) {
@@ -233,6 +250,86 @@ void FoldScene::Project(const Camera& camera, IRect area) {
         };
         hingeEnds_.push_back({at(h.p), at(h.q)});
     }
+}
+
+// The middles' order is right for plates apart from each other, but a small plate beside a large
+// one (a flap opened in front of a wall) can have its middle behind the other's. Where two faces
+// overlap on the screen and one lies wholly on one side of the other's plane, the one behind goes
+// first; the middles' order decides the rest (and breaks any cycle).
+void FoldScene::OrderByPlanes(const std::vector<Plane>& planes,
+                              const std::vector<fold::Vec3>& corners) {
+    const std::size_t n = faces_.size();
+    if (n < 2) return;
+    const double eps = thickness_ * 1.01 + 1e-6;
+    struct Box {
+        int l, t, r, b;
+    };
+    std::vector<Box> boxes(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Face& f = faces_[i];
+        const std::size_t p = static_cast<std::size_t>(f.panel);
+        const std::size_t count = (firstPoint_[p + 1] - f.first) / 2;
+        const IPoint* face = points_.data() + f.first + (f.inside ? 0 : count);
+        Box b{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        for (std::size_t j = 0; j < panels_[p].rings.front().size(); ++j) {
+            b.l = std::min(b.l, face[j].x), b.r = std::max(b.r, face[j].x);
+            b.t = std::min(b.t, face[j].y), b.b = std::max(b.b, face[j].y);
+        }
+        boxes[i] = b;
+    }
+    // Where the corners of face a lie against the plane of face b: -1 all behind, 1 all in
+    // front, 0 on both sides (or in it).
+    auto side = [&](std::size_t a, std::size_t b) {
+        const Plane& pa = planes[static_cast<std::size_t>(faces_[a].panel)];
+        const Plane& pb = planes[static_cast<std::size_t>(faces_[b].panel)];
+        bool behind = true, front = true;
+        for (std::uint32_t k = pa.first; k < pa.first + pa.count; ++k) {
+            const fold::Vec3 v = corners[k];
+            const double d = pb.normal.x * v.x + pb.normal.y * v.y + pb.normal.z * v.z - pb.offset;
+            behind = behind && d <= eps;
+            front = front && d >= -eps;
+        }
+        return behind && front ? 0 : behind ? -1 : front ? 1 : 0;
+    };
+    std::vector<std::vector<std::uint32_t>> after(n);
+    std::vector<int> before(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const Box& a = boxes[i];
+            const Box& b = boxes[j];
+            if (a.r <= b.l || b.r <= a.l || a.b <= b.t || b.b <= a.t) continue;
+            // j paints after i unless the planes say i is in front of j.
+            const int ij = side(i, j), ji = side(j, i);
+            const bool iInFront = (ij == 1 && ji != 1) || (ji == -1 && ij != -1);
+            const bool jInFront = (ij == -1 && ji != -1) || (ji == 1 && ij != 1);
+            if (iInFront && !jInFront) {
+                after[j].push_back(static_cast<std::uint32_t>(i));
+                ++before[i];
+            } else if (jInFront && !iInFront) {
+                after[i].push_back(static_cast<std::uint32_t>(j));
+                ++before[j];
+            }
+        }
+    std::vector<Face> ordered;
+    ordered.reserve(n);
+    std::vector<unsigned char> done(n, 0);
+    std::size_t next = 0;  // the first face not yet painted, in the middles' order
+    while (ordered.size() < n) {
+        std::size_t pick = n;
+        for (std::size_t i = next; i < n; ++i)
+            if (!done[i] && before[i] == 0) {
+                pick = i;
+                break;
+            }
+        if (pick == n)  // a cycle: the middles' order breaks it
+            for (std::size_t i = next; i < n && pick == n; ++i)
+                if (!done[i]) pick = i;
+        done[pick] = 1;
+        ordered.push_back(faces_[pick]);
+        for (std::uint32_t k : after[pick]) --before[k];
+        while (next < n && done[next]) ++next;
+    }
+    faces_ = std::move(ordered);
 }
 
 void FoldScene::Paint(gfx::Canvas& canvas) const {

@@ -68,6 +68,14 @@ class FoldScene {
         int a = -1;
         fold::Vec2 p, q;
     };
+    struct Plane {
+        fold::Vec3 normal;  // toward the viewer
+        double offset = 0;
+        std::uint32_t first = 0, count = 0;  // the shown face's corners
+    };
+    // Up to this many panels the faces are ordered by their planes too (pairs of them).
+    static constexpr std::size_t kPlaneOrderLimit = 400;
+    void OrderByPlanes(const std::vector<Plane>& planes, const std::vector<fold::Vec3>& corners);
 
     std::vector<PanelRings> panels_;
     std::vector<Hinge> hinges_;

@@ -396,17 +396,23 @@ void FoldView::OnDraw(gfx::Canvas& canvas) {
             canvas.SelectPen(old);
         }
         gfx::FontSpec font;
-        font.height = 15;
+        font.height = 14;
         const gfx::FontSpec oldFont = canvas.SelectFont(font);
         const unsigned oldAlign = canvas.SetTextAlign(gfx::align::Left | gfx::align::Top);
         const gfx::BkMode oldMode = canvas.SetBkMode(gfx::BkMode::Transparent);
         const platform::Color oldColor = canvas.SetTextColor(platform::Rgb(0x5A, 0x64, 0x70));
-        canvas.TextOut(8, 6,
-                       language_ == 1
-                           ? "Kliknij panel, aby był podstawą; kliknij big, aby podać jego kąt. "
-                             "Przeciągnij, aby obrócić; kółko powiększa; dwuklik dopasowuje."
-                           : "Click a panel to make it the base; click a crease to set its angle. "
-                             "Drag to turn, wheel to zoom, double click to fit.");
+        int y = 6;
+        for (const std::string& line :
+             Wrap(language_ == 1 ? "Kliknij panel, aby był podstawą; kliknij big (lub Tab, Enter), "
+                                   "aby podać jego kąt. Przeciągnij, aby obrócić; kółko "
+                                   "powiększa; dwuklik dopasowuje."
+                                 : "Click a panel to make it the base; click a crease (or Tab, "
+                                   "Enter) to set its angle. Drag to turn, wheel to zoom, "
+                                   "double click to fit.",
+                  size.cx - 16, font.height)) {
+            canvas.TextOut(8, y, line);
+            y += font.height + 3;
+        }
         canvas.SetTextColor(oldColor);
         canvas.SetBkMode(oldMode);
         canvas.SetTextAlign(oldAlign);

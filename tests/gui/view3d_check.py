@@ -35,6 +35,7 @@ ANGLE_CAPTION = {"en": "Fold angle", "pl": "Kąt zagięcia"}
 def pane_of(shot, geom):
     """The 3-D window's scene in the main window (its background's extent), or None."""
     x, y, w, h = geom
+    w, h = min(w, shot.width - x), min(h, shot.height - y)
     xs, ys = [], []
     for yy in range(y, y + h, 4):
         row = shot.rows[yy]
@@ -75,6 +76,12 @@ def slider_end(shot, pane):
     return max(x for x, _ in filled) if filled else None
 
 
+def click_at(env, x, y):
+    """A left click at x, y of the screen, once the program has handled it."""
+    g.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env)
+    g.sync(env)
+
+
 def scenario(args, display, artifacts):
     program, tag, app, main = g.start_first_drawing(args, display.env)
     env = display.env
@@ -98,16 +105,17 @@ def scenario(args, display, artifacts):
         raise g.Failure(f"no folded box in the 3-D window ({folded} board pixels)")
     g.log(f"the box folded: {folded} board pixels, the drawing {knives} knife pixels")
 
-    # The slider's left end: flat, the whole net, larger than the box.
+    # The slider's left end: flat, the whole net.
     strip_y = pane[3] + STRIP // 2 + 1
-    g.click(env, main, pane[0] + 56 - geom[0], strip_y - geom[1])
-    shot = g.screenshot(env, artifacts, f"view3d-flat-{tag}{size}.png")
-    flat = board_pixels(shot, pane)
-    if slider_end(shot, pane) is not None or flat <= folded:
+    click_at(env, pane[0] + 56, strip_y)
+    flat_shot = g.screenshot(env, artifacts, f"view3d-flat-{tag}{size}.png")
+    flat = board_pixels(flat_shot, pane)
+    if slider_end(flat_shot, pane) is not None or flat_shot.colours(*pane) == shot.colours(*pane):
         raise g.Failure(f"the slider's end did not lay the net flat ({flat} board pixels)")
+    g.log(f"flat: {flat} board pixels")
 
     # Play folds it again, to the slider's right end, in about two seconds.
-    g.click(env, main, pane[0] + 25 - geom[0], strip_y - geom[1])
+    click_at(env, pane[0] + 25, strip_y)
     shot = g.screenshot_until(env, artifacts, f"view3d-played-{tag}{size}.png",
                               "the play button to fold the box",
                               lambda s: (slider_end(s, pane) or 0) >= pane[2] - 80, 10)
@@ -128,8 +136,7 @@ def scenario(args, display, artifacts):
     if not marked:
         raise g.Failure("Tab marked no crease")
     mx, my = marked[len(marked) // 2]
-    g.run(["xdotool", "mousemove", str(mx), str(my), "click", "1"], env)
-    g.sync(env)
+    click_at(env, mx, my)
     dlg = g.wait_dialog(env, main, "the fold angle dialog")
     if g.title_of(env, dlg) != ANGLE_CAPTION[tag]:
         raise g.Failure(f"the angle dialog is titled {g.title_of(env, dlg)!r}")

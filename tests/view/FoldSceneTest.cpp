@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -124,6 +126,34 @@ TEST(FoldSceneTest, FoldedCubePaintsTheNearerPanelInFrontWithTheFaceTowardTheVie
     Shown half;
     Show(half, CubeNet(), 0.5, Look(0, 0));
     EXPECT_EQ(SideAt(half.canvas, half.scene.PanelPoint(kBase)), Side::Inside);
+}
+
+// A small plate over the low end of a long sloping one: its middle lies deeper than the slope's
+// middle, but it is in front of the slope where they overlap, so it is painted over it.
+TEST(FoldSceneTest, APlateInFrontOfAnotherPlanePaintsOverItWhateverTheirMiddles) {
+    fold::Net net;
+    fold::Panel slope;
+    slope.outline = {{0, 0}, {100, 0}, {100, 400}, {0, 400}};
+    slope.centroid = {50, 200};
+    fold::Panel small;
+    small.outline = {{20, 5}, {80, 5}, {80, 35}, {20, 35}};
+    small.centroid = {50, 20};
+    net.panels = {slope, small};
+    net.base = 0;
+    FoldScene scene;
+    scene.SetNet(net);
+    const double c = std::cos(std::atan(0.25)), s = std::sin(std::atan(0.25));
+    fold::Pose tilted;
+    const double r[9] = {1, 0, 0, 0, c, -s, 0, s, c};
+    std::copy(std::begin(r), std::end(r), tilted.r);
+    fold::Pose raised;
+    raised.t = {0, 0, 30};
+    scene.SetPoses({tilted, raised});
+    Camera camera = Look(0, 0);
+    const IRect area{0, 0, 400, 400};
+    scene.Fit(camera, area);
+    scene.Project(camera, area);
+    EXPECT_EQ(scene.PanelAt(scene.PanelPoint(1)), 1);
 }
 
 TEST(FoldSceneTest, AHoleShowsWhatIsBehindIt) {
