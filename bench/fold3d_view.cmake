@@ -1,1 +1,0 @@
-veltrano_bench(fold3d_view DEPS veltrano_view3d veltrano_fold platform_gfx)
