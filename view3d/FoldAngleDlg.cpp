@@ -1,6 +1,7 @@
 #include "view3d/FoldAngleDlg.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/text/Numbers.h"
 
@@ -41,17 +42,21 @@ std::string Degrees(double v) {
 }  // namespace
 
 std::string FoldAngleRefusal(const std::string& text, int language, double* angle) {
-    const std::optional<double> v = platform::text::ParseStrictNumber(text);
-    bool blank = true;
-    for (char c : text) blank = blank && (c == ' ' || c == '\t');
-    if (!blank && v && std::isfinite(*v) && *v >= -180 && *v <= 180) {
-        // A text the strict rule cannot read at all reads as 0: only a real zero counts.
-        bool digit = false;
-        for (char c : text) digit = digit || (c >= '0' && c <= '9');
-        if (digit) {
-            if (angle) *angle = *v;
-            return {};
-        }
+    // Blanks round a signed number of digits and decimal separators, and nothing else: the
+    // strict rule reads any other text as 0, which is an angle too.
+    std::size_t from = text.find_first_not_of(" \t"), to = text.find_last_not_of(" \t");
+    const std::string number = from == std::string::npos ? "" : text.substr(from, to - from + 1);
+    bool digit = false, other = false;
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        const char c = number[i];
+        digit = digit || (c >= '0' && c <= '9');
+        other = other || !((c >= '0' && c <= '9') || c == '.' || c == ',' || (c == '-' && i == 0));
+    }
+    const std::optional<double> v =
+        digit && !other ? platform::text::ParseStrictNumber(number) : std::nullopt;
+    if (v && std::isfinite(*v) && *v >= -180 && *v <= 180) {
+        if (angle) *angle = *v;
+        return {};
     }
     return language == 1 ? "Podaj kąt od -180 do 180 stopni."
                          : "Enter an angle from -180 to 180 degrees.";

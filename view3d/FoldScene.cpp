@@ -455,7 +455,9 @@ std::pair<IPoint, IPoint> FoldScene::HingeOnScreen(int hinge) const {
 }
 
 IPoint FoldScene::PanelPoint(int panel) const {
-    if (panel < 0 || panel >= static_cast<int>(panels_.size())) return {};
+    if (panel < 0 || panel >= static_cast<int>(panels_.size()) ||
+        firstPoint_.size() != panels_.size() + 1)
+        return {};
     // The middle of the face as projected, else the first corner whose neighbourhood is it.
     const std::size_t i = static_cast<std::size_t>(panel);
     const std::size_t count = (firstPoint_[i + 1] - firstPoint_[i]) / 2;

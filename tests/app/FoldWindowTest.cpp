@@ -125,6 +125,7 @@ TEST_F(FoldWindowTest, OpensBesideTheDrawingByKeyMenuAndButtonAndClosesWithIt) {
         ASSERT_TRUE(driver->Command(view3dIds.For(language)));
         EXPECT_EQ(view3d::FoldWindowOf(*d), nullptr);
         EXPECT_EQ(Frame().Children().size(), 1u);
+        EXPECT_EQ(host.RunningTimers(), 0);
         EXPECT_FALSE(driver->IsChecked(view3dIds.For(language)));
         ASSERT_TRUE(driver->ClickButton(bar::Main, view3dIds.For(language)));
         ASSERT_NE(view3d::FoldWindowOf(*d), nullptr);
@@ -291,6 +292,29 @@ TEST_F(FoldWindowTest, ADieThatCannotFoldShowsWhyInsteadOfFolding) {
             Click(*w, Middle(w->PlayButtonRect()));
             EXPECT_FALSE(w->Playing());
         }
+}
+
+TEST(FoldAngle, TypedAnglesFromMinus180To180AreTakenAndNothingElse) {
+    const struct {
+        const char* text;
+        bool taken;
+        double angle;
+    } cases[] = {
+        {"90", true, 90},       {"-180", true, -180},   {"180", true, 180},  {"0", true, 0},
+        {"-45,5", true, -45.5}, {"12.25", true, 12.25}, {"180,1", false, 0}, {"-200", false, 0},
+        {"", false, 0},         {"  ", false, 0},       {"abc", false, 0},   {"-", false, 0},
+        {"45 deg", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double angle = 0;
+        const std::string refusal = view3d::FoldAngleRefusal(c.text, 0, &angle);
+        EXPECT_EQ(refusal.empty(), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(angle, c.angle);
+        }
+    }
+    EXPECT_EQ(view3d::FoldAngleRefusal("x", 1), "Podaj kąt od -180 do 180 stopni.");
 }
 
 TEST_F(FoldWindowTest, TheFoldAngleOfACreaseSelectedInTheDrawing) {
