@@ -16,6 +16,8 @@ using platform::ui::ViewStatusBar;
 
 inline constexpr platform::res::CommandIds FileImport{32928, 32987};
 inline constexpr platform::res::CommandIds FileExport{32782, 32787};
+// File > Export > 3-D model: the folded box of the current layer (.glb, .stl).
+inline constexpr platform::res::CommandIds FileExportModel{33090, 33091};
 inline constexpr platform::res::CommandIds FileNewFromBatch{57648, 58648};
 inline constexpr platform::res::CommandIds FilePrintSetup{57606, 57638};
 inline constexpr platform::res::CommandIds MainSettings{32918, 32983};

@@ -26,6 +26,19 @@ res::Menu MakeDocumentMenu(int language) {
         res::MenuItem::Command(en ? "Save &as...\tCtrl+Shift+S" : "Zapisz &jako...\tCtrl+Shift+S",
                                ui::FileSaveAs.For(language))};
     file.insert(file.begin() + 2, added.begin(), added.end());
+    // Export beside Import: the die's files (the toolbar's Export, Ctrl+E) and the folded box's.
+    for (auto it = file.begin(); it != file.end(); ++it) {
+        if (it->id != cmd::FileImport.For(language)) continue;
+        file.insert(
+            it + 1,
+            res::MenuItem::Popup(
+                en ? "&Export" : "&Eksportuj",
+                {res::MenuItem::Command(en ? "&Die file...\tCtrl+E" : "Plik &wykrojnika...\tCtrl+E",
+                                        cmd::FileExport.For(language)),
+                 res::MenuItem::Command(en ? "&3-D model..." : "Model &3D...",
+                                        cmd::FileExportModel.For(language))}));
+        break;
+    }
     // The print commands, before Print settings... .
     for (auto it = file.begin(); it != file.end(); ++it) {
         if (it->id != (en ? cmd::FilePrintSetup.en : cmd::FilePrintSetup.pl)) continue;

@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "app/MainFrm.h"
 #include "export/ExportCommand.h"
+#include "export/ModelExport.h"
 #include "platform/ui/Command.h"
 #include "view/VeltranoView.h"
 
@@ -58,6 +59,21 @@ void BindExportCommand(view::CVeltranoView& v, std::function<CMainFrame*()> fram
             r.exportFolder = f ? &f->ExportFolder : nullptr;
             r.programFolder = f ? f->ProgramFolder : std::string();
             exporting::RunExportCommand(r);
+        },
+        [](ui::CmdUI& cmd) { cmd.Enable(); });
+    v.On(
+        cmd::FileExportModel,
+        [&v, frame] {
+            doc::CVeltranoDoc* d = v.GetDoc();
+            if (!d) return;
+            CMainFrame* f = frame ? frame() : nullptr;
+            exporting::ModelExportRequest r;
+            r.document = d;
+            r.layer = v.m_layer;
+            r.language = v.m_language;
+            r.exportFolder = f ? &f->ExportFolder : nullptr;
+            r.programFolder = f ? f->ProgramFolder : std::string();
+            exporting::RunModelExportCommand(r);
         },
         [](ui::CmdUI& cmd) { cmd.Enable(); });
 }

@@ -91,6 +91,9 @@ CMainFrame::CMainFrame(std::string programFolder, int language, bool systemIsPol
          "Print active document 1:1 scale [Ctrl+Shift+P]\nPrint 1:1 scale... [Ctrl+Shift+P]",
          "Drukuj aktywny dokument w skali 1:1 [Ctrl+Shift+P]\nDrukuj w skali 1:1... "
          "[Ctrl+Shift+P]"},
+        {cmd::FileExportModel,
+         "Export the folded box of the current layer as a 3-D model (.glb, .stl)\n3-D model",
+         "Eksportuj złożone pudełko z aktualnej warstwy jako model 3D (.glb, .stl)\nModel 3D"},
         {cardcmd::ExportProjectCard,
          "Export active document + information table to other format (current layer only)",
          "Eksportuj aktywny dokument + tabelkę z informacjami do innego formatu (tylko aktualna "
@@ -435,7 +438,10 @@ void CMainFrame::BindCommands() {
         view3dcmd::View3D,
         [this] {
             if (auto* d = dynamic_cast<doc::CVeltranoDoc*>(ActiveDocument()))
-                view3d::ToggleFoldWindow(*d, Language());
+                // The exports work from the 3-D window too.
+                view3d::ToggleFoldWindow(*d, Language(),
+                                         {cmd::FileExport.pl, cmd::FileExport.en,
+                                          cmd::FileExportModel.pl, cmd::FileExportModel.en});
         },
         [this](ui::CmdUI& ui) {
             const auto* d = dynamic_cast<const doc::CVeltranoDoc*>(ActiveDocument());

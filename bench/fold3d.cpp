@@ -1,10 +1,11 @@
 // The folded box: the panels and hinges of a die (goal: under 20 ms), for the catalogue drawing
-// with the most rules (every FEFCO style at 300 x 200 x 150 and every ECMA style at
-// 120 x 40 x 160 drawn once, before the timing, the largest kept) and for a sheet of 3 x 2
-// FEFCO 0201 copies at 300 x 200 x 150; and the poses of that sheet's panels at a fold. Then one
-// frame of the 3-D window (goal: under 16 ms): the panels posed at the slider's fraction,
-// projected, sorted and painted on a window's retained surface, the net built once as the window
-// keeps it, every frame a new fraction; for 2,000 panels and for that sheet.
+// with the most rules (every FEFCO style at 300 x 200 x 150, every ECMA style at 120 x 40 x 160
+// and every folding-carton sample at 200 x 150 x 50 with its row of defaults, drawn once before
+// the timing, the largest that folds kept) and for a sheet of 3 x
+// 2 FEFCO 0201 copies at 300 x 200 x 150; and the poses of that sheet's panels at a fold.
+// Then one frame of the 3-D window (goal: under 16 ms): the panels posed at the slider's
+// fraction, projected, sorted and painted on a window's retained surface, the net built once as
+// the window keeps it, every frame a new fraction; for 2,000 panels and for that sheet.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,8 +17,11 @@
 #include "doc/Records.h"
 #include "fold/Fold.h"
 #include "layout/Builders.h"
+#include "models/catalogue/FoldingSampleRules.h"
 #include "models/ecma/EcmaGenerator.h"
 #include "models/fefco/FefcoGenerator.h"
+#include "models/folding/FoldingGenerator.h"
+#include "models/folding/Samples.h"
 #include "platform/gfx/ImageCanvas.h"
 #include "view3d/FoldScene.h"
 
@@ -40,7 +44,16 @@ Largest& LargestDrawing() {
         Largest l;
         models::fefco::Install();
         models::ecma::Install();
+        models::folding::Install();
         std::size_t most = 0;
+        auto keep = [&](std::unique_ptr<doc::CVeltranoDoc> d, const std::string& name) {
+            if (Rules(*d, 0) > most &&
+                fold::BuildNet(*d, doc::layer::Bottom).problem == fold::NetProblem::None) {
+                most = Rules(*d, 0);
+                l.d = std::move(d);
+                l.name = name;
+            }
+        };
         auto consider = [&](const std::string& name, bool fefco) {
             auto d = std::make_unique<doc::CVeltranoDoc>(l.env);
             doc::ModelParams p(*d);
@@ -50,15 +63,33 @@ Largest& LargestDrawing() {
             p.EffectiveThickness = p.Thickness - p.OT;
             bench::ResetModelLayers(*d);
             fefco ? models::fefco::GenerateFefcoModel(*d) : models::ecma::GenerateEcmaModel(*d);
-            if (Rules(*d, 0) > most) {
-                most = Rules(*d, 0);
-                l.d = std::move(d);
-                l.name = name;
-            }
+            keep(std::move(d), name);
         };
         for (const std::string& name : models::fefco::AllStyleNames()) consider(name, true);
         for (const std::string& text : models::ecma::AllEcmaStyleTexts())
             consider(text.rfind("ECMA ", 0) == 0 ? text : "ECMA " + text, false);
+        // The folding-carton samples, each with the dialog's row of defaults.
+        for (const std::string& sample : models::catalogue::FoldingSampleNames()) {
+            models::catalogue::FoldingEntries e;
+            e.model = sample;
+            e.L = 200, e.W = 150, e.H = 50;
+            models::catalogue::ModelTypeRefresh(e, false);
+            auto d = std::make_unique<doc::CVeltranoDoc>(l.env);
+            doc::ModelParams p(*d);
+            p.ModelName = "FOLDING " + sample;
+            p.Closing = e.lockType;
+            p.Thickness = e.t;
+            p.L = 200, p.W = 150, p.H = 50;
+            for (int i = 0; i < 15; ++i)
+                models::folding::ParamField(p, static_cast<char>('A' + i)) =
+                    e.P[static_cast<std::size_t>(i)];
+            for (int i = 0; i < 4; ++i)
+                models::folding::CountField(p, static_cast<char>('A' + i)) =
+                    static_cast<int>(e.N[static_cast<std::size_t>(i)]);
+            bench::ResetModelLayers(*d);
+            models::folding::GenerateFoldingModel(*d);
+            keep(std::move(d), p.ModelName);
+        }
         return l;
     }();
     return largest;
@@ -68,6 +99,9 @@ void Counters(benchmark::State& state, const fold::Net& net, std::size_t rules) 
     state.counters["rules"] = static_cast<double>(rules);
     state.counters["panels"] = static_cast<double>(net.panels.size());
     state.counters["hinges"] = static_cast<double>(net.hinges.size());
+    // A die that does not fold is no figure.
+    if (net.problem != fold::NetProblem::None)
+        state.SkipWithError(("no net: " + net.fault.text).c_str());
 }
 
 void NetOfLargestDrawing(benchmark::State& state) {
@@ -81,19 +115,21 @@ void NetOfLargestDrawing(benchmark::State& state) {
     Counters(state, net, Rules(*l.d, 0));
 }
 
-// A 3 x 2 sheet of FEFCO 0201 copies, edge to edge.
+// A 3 x 2 sheet of FEFCO 0201 copies, edge to edge (their shared edges cut once).
 struct Sheet {
     bench::NoFiles env;
     doc::CVeltranoDoc d{env};
     Sheet() {
         doc::ModelParams p(d);
-        bench::SetFefco0201(p, 300, 200, 150, 35);
+        bench::SetFefcoBox(p, 300, 200, 150, 280);
+        p.ModelName = "FEFCO 0201";
+        p.EffectiveThickness = p.Thickness - p.OT;
         models::fefco::GenerateFefcoModel(d);
         doc::LayoutGrid& g = *d.Grid(doc::layer::LayoutBottom);
         g.pattern = 0;
         g.columns = 3;
         g.rows = 2;
-        g.gapX = g.gapY = 5;
+        g.gapX = g.gapY = 0;
         layout::BuildLayout(d, doc::layer::LayoutBottom);
     }
 };

@@ -15,18 +15,21 @@ CliTexts English() {
         "\n"
         "  veltrano-cli draw CATALOGUE STYLE [--L N --W N --H N] [--board B | --thickness T]\n"
         "               [--set NAME=VALUE ...] [--yes] [--layout AxD [--gap G]]\n"
-        "               [--dieboard flat|rotary] --out FILE [--out FILE ...]\n"
+        "               [--dieboard flat|rotary] [--fold PERCENT]\n"
+        "               --out FILE [--out FILE ...]\n"
         "  veltrano-cli list [CATALOGUE [STYLE]]\n"
         "  veltrano-cli check FILE\n"
         "  veltrano-cli convert IN OUT [OUT ...]\n"
         "  veltrano-cli batch QUERYFILE\n"
         "  veltrano-cli help [COMMAND]\n"
+        "  veltrano-cli draw --from FILE   (one drawing a line: the words after \"draw\")\n"
         "\n"
         "CATALOGUE: fefco, ecma, corrugated or folding. Files by extension: .veltra, .dxf, .cf2,\n"
-        ".ai, .plt (or .hpg), .nc, .svg, .pdf.\n"
+        ".ai, .plt (or .hpg), .nc, .svg, .pdf, and the folded box as a 3-D model: .glb, .stl.\n"
         "  --lang en|pl     the language (default: the user's locale)\n"
         "  --settings DIR   the program folder (default: Veltrano's own)\n"
         "  --json           one JSON object a drawing on standard output\n"
+        "  -h, --help       this help; after a command, the command's (as help COMMAND)\n"
         "Exit status: 0 done, 2 usage error, 3 refused (size, die check, nothing to write),\n"
         "4 a file that cannot be read or written.\n";
     t.helpDraw =
@@ -39,11 +42,16 @@ CliTexts English() {
         "  --board B         the flute as the dialog lists it (fefco, corrugated)\n"
         "  --thickness T     the board's thickness (mm)\n"
         "  --set NAME=VALUE  any field by name (veltrano-cli list CATALOGUE STYLE names them)\n"
-        "  --yes             generate anyway where the dialog's checks warn\n"
+        "  -y, --yes         generate anyway where the dialog's checks warn\n"
         "  --layout AxD      lays out A copies across and D down (the layout dialog)\n"
         "  --gap G           the gap between the copies (mm)\n"
         "  --dieboard flat|rotary   draws the dieboard with its default preset\n"
-        "  --out FILE        a file to write; its extension picks the format\n";
+        "  --fold PERCENT    how far the 3-D models (.glb, .stl) are folded: 0 flat to 100\n"
+        "                    folded (default 100), each crease at its default angle\n"
+        "  -o, --out FILE    a file to write; its extension picks the format\n"
+        "  --from FILE       the drawings of a file, one a line (\"-\": standard input): the\n"
+        "                    words after \"draw\", \"#\" beginning a comment; each line is drawn\n"
+        "                    as it is drawn alone\n";
     t.helpList =
         "veltrano-cli list [CATALOGUE [STYLE]]\n"
         "  The catalogues; a catalogue's styles; a style's fields with the values its dialog\n"
@@ -67,10 +75,12 @@ CliTexts English() {
     t.noSuchChoice = "no choice %s for %s; the choices: ";
     t.noBoardList = "the %s dialog has no board list: give --thickness";
     t.badOutput =
-        "no format for the file %s (.veltra, .dxf, .cf2, .ai, .plt, .hpg, .nc, .svg, .pdf)";
+        "no format for the file %s (.veltra, .dxf, .cf2, .ai, .plt, .hpg, .nc, .svg, .pdf, "
+        ".glb, .stl)";
     t.noOutput = "no output: give --out FILE";
     t.badLayout = "--layout takes ACROSSxDOWN, such as 3x2: %s";
     t.badDieboard = "--dieboard takes flat or rotary: %s";
+    t.badFold = "--fold takes a percentage from 0 to 100: %s";
     t.badSet = "--set takes NAME=VALUE: %s";
     t.badLanguage = "--lang takes en or pl: %s";
     t.cannotRead = "cannot read %s";
@@ -102,18 +112,22 @@ CliTexts Polish() {
         "\n"
         "  veltrano-cli draw KATALOG STYL [--L N --W N --H N] [--board FALA | --thickness G]\n"
         "               [--set NAZWA=WARTOŚĆ ...] [--yes] [--layout AxD [--gap O]]\n"
-        "               [--dieboard flat|rotary] --out PLIK [--out PLIK ...]\n"
+        "               [--dieboard flat|rotary] [--fold PROCENT]\n"
+        "               --out PLIK [--out PLIK ...]\n"
         "  veltrano-cli list [KATALOG [STYL]]\n"
         "  veltrano-cli check PLIK\n"
         "  veltrano-cli convert WEJŚCIE WYJŚCIE [WYJŚCIE ...]\n"
         "  veltrano-cli batch PLIK_ZAPYTAŃ\n"
         "  veltrano-cli help [POLECENIE]\n"
+        "  veltrano-cli draw --from PLIK   (rysunek na wiersz: słowa po \"draw\")\n"
         "\n"
         "KATALOG: fefco, ecma, corrugated lub folding. Pliki według rozszerzenia: .veltra, .dxf,\n"
-        ".cf2, .ai, .plt (lub .hpg), .nc, .svg, .pdf.\n"
+        ".cf2, .ai, .plt (lub .hpg), .nc, .svg, .pdf oraz złożone pudełko jako model 3D: .glb,\n"
+        ".stl.\n"
         "  --lang en|pl       język (domyślnie: z ustawień regionalnych użytkownika)\n"
         "  --settings FOLDER  folder programu (domyślnie: folder Veltrano)\n"
         "  --json             jeden obiekt JSON na rysunek na standardowym wyjściu\n"
+        "  -h, --help         ta pomoc; po poleceniu pomoc polecenia (jak help POLECENIE)\n"
         "Kod wyjścia: 0 gotowe, 2 błąd wywołania, 3 odmowa (wymiary, kontrola wykrojnika,\n"
         "nic do zapisania), 4 plik, którego nie można odczytać lub zapisać.\n";
     t.helpDraw =
@@ -126,11 +140,16 @@ CliTexts Polish() {
         "  --board FALA      fala tak, jak nazywa ją lista okna (fefco, corrugated)\n"
         "  --thickness G     grubość tektury (mm)\n"
         "  --set NAZWA=WARTOŚĆ  dowolne pole po nazwie (podaje je veltrano-cli list KATALOG STYL)\n"
-        "  --yes             generuj mimo ostrzeżeń okna\n"
+        "  -y, --yes         generuj mimo ostrzeżeń okna\n"
         "  --layout AxD      układa A kopii w poziomie i D w pionie (okno rozkładu)\n"
         "  --gap O           odstęp między kopiami (mm)\n"
         "  --dieboard flat|rotary   rysuje płytę wykrojnika z domyślnym ustawieniem\n"
-        "  --out PLIK        plik do zapisania; format według rozszerzenia\n";
+        "  --fold PROCENT    stopień złożenia modeli 3D (.glb, .stl): od 0 (płasko) do 100\n"
+        "                    (złożone, domyślnie), każdy big pod domyślnym kątem\n"
+        "  -o, --out PLIK    plik do zapisania; format według rozszerzenia\n"
+        "  --from PLIK       rysunki z pliku, jeden na wiersz (\"-\": standardowe wejście):\n"
+        "                    słowa po \"draw\", \"#\" zaczyna komentarz; każdy wiersz rysuje się\n"
+        "                    tak jak sam\n";
     t.helpList =
         "veltrano-cli list [KATALOG [STYL]]\n"
         "  Katalogi; style katalogu; pola stylu z wartościami, od których zaczyna okno, ich\n"
@@ -155,10 +174,12 @@ CliTexts Polish() {
     t.noSuchChoice = "nie ma wyboru %s dla %s; wybory: ";
     t.noBoardList = "okno %s nie ma listy fal: podaj --thickness";
     t.badOutput =
-        "nieznany format pliku %s (.veltra, .dxf, .cf2, .ai, .plt, .hpg, .nc, .svg, .pdf)";
+        "nieznany format pliku %s (.veltra, .dxf, .cf2, .ai, .plt, .hpg, .nc, .svg, .pdf, "
+        ".glb, .stl)";
     t.noOutput = "brak wyjścia: podaj --out PLIK";
     t.badLayout = "--layout przyjmuje POZIOMOxPIONOWO, np. 3x2: %s";
     t.badDieboard = "--dieboard przyjmuje flat lub rotary: %s";
+    t.badFold = "--fold przyjmuje procent od 0 do 100: %s";
     t.badSet = "--set przyjmuje NAZWA=WARTOŚĆ: %s";
     t.badLanguage = "--lang przyjmuje en lub pl: %s";
     t.cannotRead = "nie można odczytać %s";

@@ -11,9 +11,9 @@ struct CliTexts {
     std::string helpDraw, helpList, helpCheck, helpConvert, helpBatch;
     // Usage errors ("%s": what was given).
     std::string badArguments, unknownCommand, noSuchCatalogue, noSuchStyle, noSuchField,
-        noSuchChoice, noBoardList, badOutput, noOutput, badLayout, badDieboard, badSet, badLanguage,
-        cannotRead, cannotWrite, notStarted, noDrawing, notTaken, layoutNotMade, dieboardNotMade,
-        fieldNotUsed, notFolder, written, reportWritten, nothingToWrite;
+        noSuchChoice, noBoardList, badOutput, noOutput, badLayout, badDieboard, badFold, badSet,
+        badLanguage, cannotRead, cannotWrite, notStarted, noDrawing, notTaken, layoutNotMade,
+        dieboardNotMade, fieldNotUsed, notFolder, written, reportWritten, nothingToWrite;
     std::string catalogues, styles, fields;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -208,6 +209,7 @@ struct Prepared {
     DrawRequest request;
     std::vector<Output> outputs;
     bool yes = false;
+    double fold = 1.0;  // the 3-D models' fold, 0 flat to 1 folded
 };
 
 // The usage error of the arguments, or empty.
@@ -242,6 +244,18 @@ std::string Prepare(const CliTexts& t, const DrawArgs& a, Prepared& p) {
             return Format(t.badDieboard, *a.dieboard);
         r.dieboard = a.dieboard;
     }
+    if (a.fold) {
+        // A percentage from 0 (flat) to 100 (folded), with a point or a comma.
+        std::string text = *a.fold;
+        for (char& ch : text)
+            if (ch == ',') ch = '.';
+        char* end = nullptr;
+        const double percent = std::strtod(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size() || !(percent >= 0) ||
+            !(percent <= 100))
+            return Format(t.badFold, *a.fold);
+        p.fold = percent / 100.0;
+    }
     if (a.outs.empty()) return t.noOutput;
     for (const std::string& path : a.outs) {
         std::optional<Output> o = OutputOf(path);
@@ -266,16 +280,16 @@ int DrawOne(Program& p, const Common& c, const Prepared& d, std::ostream& out, s
         err << o.refusal << "\n";
         return kExitRefused;
     }
-    const WriteOutcome w = WriteOutputs(p, d.outputs);
+    const WriteOutcome w = WriteOutputs(p, d.outputs, d.fold);
     PrintNotes(err, w.notes);
     if (c.json) out << DrawJson(r, o, &w, p).dump() << "\n";
     if (w.code != kExitDone) err << "veltrano-cli: " << w.error << "\n";
     return w.code;
 }
 
-// The drawings one after another in one drawing window, as a designer draws order after order:
-// each dialog keeps its values between showings, as it does in the program. The status is
-// the gravest of them.
+// The drawings one after another, each in a drawing window of its own whose dialogs start as
+// in a program just started: a line draws as it draws alone, whatever the lines before it drew
+// or refused. The status is the gravest of them.
 int RunDraw(const Common& c, const std::vector<DrawArgs>& all, std::ostream& out,
             std::ostream& err) {
     const CliTexts& t = TextsFor(c.language);
@@ -294,7 +308,17 @@ int RunDraw(const Common& c, const std::vector<DrawArgs>& all, std::ostream& out
         return kExitRefused;
     }
     int code = kExitDone;
-    for (const Prepared& d : prepared) code = std::max(code, DrawOne(p, c, d, out, err));
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (i > 0) {
+            if (doc::CVeltranoDoc* before = p.ActiveDrawing())
+                p.App().Docs().DestroyDocument(*before);
+            if (p.NewDrawing() == nullptr) {
+                err << "veltrano-cli: " << t.noDrawing << "\n";
+                return kExitRefused;
+            }
+        }
+        code = std::max(code, DrawOne(p, c, prepared[i], out, err));
+    }
     return code;
 }
 
@@ -549,7 +573,63 @@ int RunHelp(const CliTexts& t, const std::string& command, std::ostream& out, st
     return kExitDone;
 }
 
+// The command line's parser and what it reads into.
+struct Parser {
+    CLI::App app{"veltrano-cli"};
+    std::string lang;
+    DrawArgs d;
+    std::unique_ptr<DrawOptions> drawOptions;
+    std::string from, checked, queryFile, helpOf;
+    std::vector<std::string> listed, converted;
+    CLI::App *draw = nullptr, *list = nullptr, *check = nullptr, *convert = nullptr,
+             *batch = nullptr, *help = nullptr;
+
+    explicit Parser(Common& c) {
+        // Before the commands, which take it over: -h and --help are answered before parsing.
+        app.set_help_flag();
+        app.require_subcommand(1);
+        app.add_option("--lang", lang);
+        app.add_option("--settings", c.settings);
+        app.add_flag("--json", c.json);
+        draw = app.add_subcommand("draw");
+        drawOptions = std::make_unique<DrawOptions>(*draw, d);
+        draw->add_option("--from", from);
+        list = app.add_subcommand("list");
+        list->add_option("what", listed);
+        check = app.add_subcommand("check");
+        check->add_option("file", checked)->required();
+        convert = app.add_subcommand("convert");
+        convert->add_option("files", converted)->required();
+        batch = app.add_subcommand("batch");
+        batch->add_option("queryfile", queryFile)->required();
+        help = app.add_subcommand("help");
+        help->add_option("command", helpOf);
+        for (CLI::App* command : {draw, list, check, convert, batch, help}) command->fallthrough();
+    }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+};
+
 }  // namespace
+
+std::vector<std::pair<std::string, std::vector<std::string>>> ParserOptions() {
+    Common c;
+    Parser parser(c);
+    auto names = [](const CLI::App& command) {
+        std::vector<std::string> all;
+        for (const CLI::Option* o : command.get_options()) {
+            if (!o->nonpositional()) continue;
+            for (const std::string& n : o->get_snames()) all.push_back("-" + n);
+            for (const std::string& n : o->get_lnames()) all.push_back("--" + n);
+        }
+        return all;
+    };
+    std::vector<std::pair<std::string, std::vector<std::string>>> options = {
+        {"", names(parser.app)}};
+    for (const CLI::App* command : parser.app.get_subcommands({}))
+        options.emplace_back(command->get_name(), names(*command));
+    return options;
+}
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Common c;
@@ -568,74 +648,37 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             if (firstCommand.empty() && a == known) firstCommand = a;
     }
 
-    CLI::App app("veltrano-cli");
-    app.set_help_flag();
-    app.require_subcommand(1);
-    std::string lang;
-    app.add_option("--lang", lang);
-    app.add_option("--settings", c.settings);
-    app.add_flag("--json", c.json);
-
-    DrawArgs d;
-    std::string from;
-    CLI::App* draw = app.add_subcommand("draw");
-    draw->fallthrough();
-    DrawOptions drawOptions(*draw, d);
-    draw->add_option("--from", from);
-
-    std::vector<std::string> listed;
-    CLI::App* list = app.add_subcommand("list");
-    list->fallthrough();
-    list->add_option("what", listed);
-
-    std::string checked;
-    CLI::App* check = app.add_subcommand("check");
-    check->fallthrough();
-    check->add_option("file", checked)->required();
-
-    std::vector<std::string> converted;
-    CLI::App* convert = app.add_subcommand("convert");
-    convert->fallthrough();
-    convert->add_option("files", converted)->required();
-
-    std::string queryFile;
-    CLI::App* batch = app.add_subcommand("batch");
-    batch->fallthrough();
-    batch->add_option("queryfile", queryFile)->required();
-
-    std::string helpOf;
-    CLI::App* help = app.add_subcommand("help");
-    help->fallthrough();
-    help->add_option("command", helpOf);
+    Parser parser(c);
 
     // CLI11 takes the arguments last to first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
-        app.parse(reversed);
+        parser.app.parse(reversed);
     } catch (const CLI::ParseError& e) {
         return UsageError(err, t, Format(t.badArguments, e.what()));
     }
-    drawOptions.Finish();
-    if (*help) return RunHelp(t, helpOf, out, err);
-    if (*draw) {
-        if (from.empty()) return RunDraw(c, {d}, out, err);
-        if (!d.catalogue.empty()) return UsageError(err, t, t.usage);
+    parser.drawOptions->Finish();
+    const Parser& p = parser;
+    if (*p.help) return RunHelp(t, p.helpOf, out, err);
+    if (*p.draw) {
+        if (p.from.empty()) return RunDraw(c, {p.d}, out, err);
+        if (!p.d.catalogue.empty()) return UsageError(err, t, t.usage);
         std::vector<DrawArgs> all;
         std::string error;
         bool unreadable = false;
-        if (!ReadDrawings(from, all, error, unreadable)) {
+        if (!ReadDrawings(p.from, all, error, unreadable)) {
             if (unreadable) {
-                err << "veltrano-cli: " << Format(t.cannotRead, from) << "\n";
+                err << "veltrano-cli: " << Format(t.cannotRead, p.from) << "\n";
                 return kExitFile;
             }
             return UsageError(err, t, error);
         }
         return RunDraw(c, all, out, err);
     }
-    if (*list) return RunList(c, listed, out, err);
-    if (*check) return RunCheck(c, checked, out, err);
-    if (*convert) return RunConvert(c, converted, out, err);
-    if (*batch) return RunBatch(c, queryFile, out, err);
+    if (*p.list) return RunList(c, p.listed, out, err);
+    if (*p.check) return RunCheck(c, p.checked, out, err);
+    if (*p.convert) return RunConvert(c, p.converted, out, err);
+    if (*p.batch) return RunBatch(c, p.queryFile, out, err);
     return UsageError(err, t, {});
 }
 

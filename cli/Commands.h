@@ -5,6 +5,7 @@
 // written.
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cli {
@@ -14,5 +15,9 @@ inline constexpr int kExitDone = 0, kExitUsage = 2, kExitRefused = 3, kExitFile 
 // The whole command line after the program's name; what it prints goes to out and err. The
 // language is --lang, else the user's locale (LC_ALL, LC_MESSAGES, LANG).
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The options the command line's parser takes, command by command ("" for those before the
+// command), each by every name it answers to ("-L", "--L"); positional arguments left out.
+std::vector<std::pair<std::string, std::vector<std::string>>> ParserOptions();
 
 }  // namespace cli

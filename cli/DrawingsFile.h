@@ -16,7 +16,7 @@ namespace cli {
 
 struct DrawArgs {
     std::string catalogue, style;
-    std::optional<std::string> L, W, H, board, thickness, layout, gap, dieboard;
+    std::optional<std::string> L, W, H, board, thickness, layout, gap, dieboard, fold;
     std::vector<std::string> sets, outs;
     bool yes = false;
     std::string where;  // the file and line it came from, for a usage error
@@ -37,6 +37,7 @@ class DrawOptions {
         Maybe(command, "--layout", args.layout);
         Maybe(command, "--gap", args.gap);
         Maybe(command, "--dieboard", args.dieboard);
+        Maybe(command, "--fold", args.fold);
         command.add_option("--set", args.sets);
         command.add_flag("--yes,-y", args.yes);
         command.add_option("--out,-o", args.outs);

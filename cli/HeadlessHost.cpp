@@ -1,5 +1,7 @@
 #include "cli/HeadlessHost.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <optional>
 
 #include "platform/svc/Services.h"
@@ -27,8 +29,28 @@ class HeadlessHost::Services : public platform::svc::ShellOpener,
     bool SendWithAttachment(const std::string&, const std::string&) override { return false; }
 };
 
-HeadlessHost::HeadlessHost(bool polish)
-    : system_(polish), services_(std::make_unique<Services>()) {}
+namespace {
+
+// A run without a window shows no text: the views paint a picture nobody sees, and every file
+// draws its texts with the program's own stroke fonts. So the system's font configuration (its
+// dozens of files and the cache of every font folder, which the first painted text reads, a
+// third of a drawing's start) is not read: fonts come from an empty configuration.
+void ReadNoSystemFonts() {
+    static const bool once = [] {
+        FcConfig* none = FcConfigCreate();
+        if (none == nullptr) return false;
+        const bool set = FcConfigSetCurrent(none) == FcTrue;
+        FcConfigDestroy(none);  // the current configuration holds its own reference
+        return set;
+    }();
+    (void)once;
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(bool polish) : system_(polish), services_(std::make_unique<Services>()) {
+    ReadNoSystemFonts();
+}
 
 HeadlessHost::~HeadlessHost() = default;
 

@@ -25,13 +25,15 @@ std::optional<Output> OutputOf(const std::string& path) {
         o.document = true;
         return o;
     }
+    o.model = exporting::ModelFormatOfExtension(ext);
+    if (o.model != exporting::ModelFormat::None) return o;
     // HPGL files are known as .plt as well as by the program's own .hpg.
     o.format = exporting::FormatOfExtension(ext == "plt" ? std::string("hpg") : ext);
     if (o.format == exporting::ExportFormat::None) return std::nullopt;
     return o;
 }
 
-WriteOutcome WriteOutputs(Program& p, const std::vector<Output>& outputs) {
+WriteOutcome WriteOutputs(Program& p, const std::vector<Output>& outputs, double fold) {
     WriteOutcome w;
     const CliTexts& t = TextsFor(p.Language());
     doc::CVeltranoDoc* d = p.ActiveDrawing();
@@ -55,6 +57,27 @@ WriteOutcome WriteOutputs(Program& p, const std::vector<Output>& outputs) {
                 w.error = platform::text::Format(t.cannotWrite, o->path);
                 if (p.Host().Messages().size() > told)
                     w.error += "\n" + p.Host().Messages().back().text;
+                return w;
+            }
+            w.written.push_back(o->path);
+            continue;
+        }
+        if (o->model != exporting::ModelFormat::None) {
+            exporting::ModelFold at;
+            at.fraction = fold;
+            const exporting::ModelOutput model = exporting::RunModelWriter(
+                o->model, *d, v->m_layer, at, exporting::ModelTextsFor(v->m_language),
+                exporting::DefaultExportName(d->Title()));
+            if (!model.error.empty()) {
+                w.code = 3;
+                w.error = o->path + ": " + model.error;
+                return w;
+            }
+            try {
+                platform::io::WriteFileAtomically(winPath, model.bytes);
+            } catch (const platform::io::FileException& e) {
+                w.code = 4;
+                w.error = platform::text::Format(t.cannotWrite, o->path) + " (" + e.what() + ")";
                 return w;
             }
             w.written.push_back(o->path);

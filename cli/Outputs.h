@@ -1,13 +1,15 @@
 #pragma once
 // The files a drawing goes out to, by their extension: the document itself (.veltra), saved as
-// File > Save As saves it, and the exports (.dxf, .cf2, .ai, .plt or .hpg, .nc, .svg, .pdf), each
+// File > Save As saves it, the exports (.dxf, .cf2, .ai, .plt or .hpg, .nc, .svg, .pdf), each
 // of the view's current layer through the writer File > Export runs, with the export settings the
-// program holds. Each file is written to a temporary file beside it and renamed.
+// program holds, and the folded box's 3-D models (.glb, .stl) as File > Export > 3-D model
+// writes them. Each file is written to a temporary file beside it and renamed.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "export/ExportCommand.h"
+#include "export/ModelExport.h"
 
 namespace cli {
 
@@ -17,6 +19,7 @@ struct Output {
     std::string path;  // native, as given
     bool document = false;
     exporting::ExportFormat format = exporting::ExportFormat::None;
+    exporting::ModelFormat model = exporting::ModelFormat::None;
 };
 // The output of a path, or nothing for an extension no writer has.
 std::optional<Output> OutputOf(const std::string& path);
@@ -30,7 +33,8 @@ struct WriteOutcome {
     std::vector<std::string> notes;    // what a file leaves out, as the program tells it
 };
 // Writes the outputs of the active drawing in order, the documents first (the exports then
-// take the document's name, as after File > Save As); stops at the first failure.
-WriteOutcome WriteOutputs(Program& program, const std::vector<Output>& outputs);
+// take the document's name, as after File > Save As); stops at the first failure. The 3-D
+// models are folded to fold (0 flat, 1 folded) at the net's base and default angles.
+WriteOutcome WriteOutputs(Program& program, const std::vector<Output>& outputs, double fold = 1.0);
 
 }  // namespace cli

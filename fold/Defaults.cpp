@@ -1,13 +1,326 @@
+// The erected box's angles of a catalogue style, from its die: every hinge starts at 90 degrees
+// to the inside; where the creases close a ring (a tube of more or fewer than four walls, a
+// lid's side flaps, webbed corners), the angles are moved, least squares, until each hinge that
+// closes a ring meets where both its panels put it, as little from 90 as that takes. A style
+// whose rings do not close so keeps 90 everywhere.
 #include "fold/Defaults.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <numbers>
+
 #include "doc/Document.h"
+#include "doc/Records.h"
 
 namespace fold {
+namespace {
+
+constexpr double kClosed = 0.05;  // mm a hinge's ends may lie apart where a ring closes
+constexpr double kPull = 0.02;    // mm of tear worth a degree away from the start
+// At most so many angles moved and ring-closing hinges met: beyond, the rings are a curved
+// crease's chords, which fold no rigid box.
+constexpr std::size_t kMostFree = 96;
+constexpr std::size_t kMostRings = 48;
+
+// Which hinges the poses turn (those of the breadth-first tree from the base) and which close a
+// ring; the same walk as FoldPoses.
+std::vector<char> TreeHinges(const Net& net) {
+    const std::size_t n = net.panels.size();
+    std::vector<std::vector<int>> hingesOf(n);
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& hinge = net.hinges[h];
+        if (hinge.a < 0 || hinge.b < 0 || hinge.a == hinge.b) continue;
+        hingesOf[static_cast<std::size_t>(hinge.a)].push_back(static_cast<int>(h));
+        hingesOf[static_cast<std::size_t>(hinge.b)].push_back(static_cast<int>(h));
+    }
+    std::vector<char> tree(net.hinges.size(), 0), reached(n, 0);
+    if (net.base < 0 || static_cast<std::size_t>(net.base) >= n) return tree;
+    reached[static_cast<std::size_t>(net.base)] = 1;
+    std::deque<int> queue{net.base};
+    while (!queue.empty()) {
+        const int from = queue.front();
+        queue.pop_front();
+        for (int h : hingesOf[static_cast<std::size_t>(from)]) {
+            const Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
+            const int to = hinge.a == from ? hinge.b : hinge.a;
+            if (reached[static_cast<std::size_t>(to)]) continue;
+            reached[static_cast<std::size_t>(to)] = 1;
+            tree[static_cast<std::size_t>(h)] = 1;
+            queue.push_back(to);
+        }
+    }
+    return tree;
+}
+
+// How far apart the ends of the ring-closing hinges lie, each coordinate one residual.
+std::vector<double> Tears(const Net& net, const std::vector<char>& tree,
+                          const std::vector<double>& angles) {
+    const std::vector<Pose> poses = FoldPoses(net, angles, 1, net.base);
+    std::vector<double> r;
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        if (tree[h]) continue;
+        const Hinge& hinge = net.hinges[h];
+        if (hinge.a < 0 || hinge.b < 0 || hinge.a == hinge.b) continue;
+        for (Vec2 e : {hinge.p, hinge.q}) {
+            const Vec3 a = poses[static_cast<std::size_t>(hinge.a)].Apply({e.x, e.y, 0});
+            const Vec3 b = poses[static_cast<std::size_t>(hinge.b)].Apply({e.x, e.y, 0});
+            r.push_back(a.x - b.x);
+            r.push_back(a.y - b.y);
+            r.push_back(a.z - b.z);
+        }
+    }
+    return r;
+}
+
+double Largest(const std::vector<double>& r) {
+    double most = 0;
+    for (std::size_t i = 0; i + 2 < r.size(); i += 3)
+        most = std::max(most, std::hypot(r[i], r[i + 1], r[i + 2]));
+    return most;
+}
+
+// Solves a x = b for the symmetric positive definite a (n x n, row-major), in place.
+bool Solve(std::vector<double>& a, std::vector<double>& b, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t pivot = k;
+        for (std::size_t i = k + 1; i < n; ++i)
+            if (std::abs(a[i * n + k]) > std::abs(a[pivot * n + k])) pivot = i;
+        if (std::abs(a[pivot * n + k]) < 1e-12) return false;
+        if (pivot != k) {
+            for (std::size_t j = 0; j < n; ++j) std::swap(a[k * n + j], a[pivot * n + j]);
+            std::swap(b[k], b[pivot]);
+        }
+        for (std::size_t i = k + 1; i < n; ++i) {
+            const double f = a[i * n + k] / a[k * n + k];
+            for (std::size_t j = k; j < n; ++j) a[i * n + j] -= f * a[k * n + j];
+            b[i] -= f * b[k];
+        }
+    }
+    for (std::size_t k = n; k-- > 0;) {
+        for (std::size_t j = k + 1; j < n; ++j) b[k] -= a[k * n + j] * b[j];
+        b[k] /= a[k * n + k];
+    }
+    return true;
+}
+
+// The angle the poses leave between a hinge's two panels, measured as FoldPoses turns it:
+// positive where the panel b folds up from a.
+double DihedralOf(const Net& net, const std::vector<Pose>& poses, const Hinge& h) {
+    const Pose& pa = poses[static_cast<std::size_t>(h.a)];
+    const Pose& pb = poses[static_cast<std::size_t>(h.b)];
+    const double len = std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
+    // Across the hinge, into panel b, in the flat.
+    Vec2 across{-(h.q.y - h.p.y) / len, (h.q.x - h.p.x) / len};
+    const Vec2 c = net.panels[static_cast<std::size_t>(h.b)].centroid;
+    if ((c.x - h.p.x) * across.x + (c.y - h.p.y) * across.y < 0) across = {-across.x, -across.y};
+    // Panel b's direction across the hinge and a's own, and a's inside normal.
+    const Vec3 v = pb.Turn({across.x, across.y, 0});
+    const Vec3 flat = pa.Turn({across.x, across.y, 0});
+    const Vec3 up = pa.Turn({0, 0, 1});
+    const double x = v.x * flat.x + v.y * flat.y + v.z * flat.z;
+    const double y = v.x * up.x + v.y * up.y + v.z * up.z;
+    return std::atan2(y, x) * 180 / std::numbers::pi;
+}
+
+// The folded board's box, its three sides longest first.
+std::array<double, 3> FoldedSides(const Net& net, const std::vector<double>& angles) {
+    const std::vector<Pose> poses = FoldPoses(net, angles, 1, net.base);
+    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    for (std::size_t i = 0; i < net.panels.size(); ++i)
+        for (const Vec2& v : net.panels[i].outline)
+            for (double z : {0.0, -net.thickness}) {
+                const Vec3 p = poses[i].Apply({v.x, v.y, z});
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+            }
+    std::array<double, 3> s{hi.x - lo.x, hi.y - lo.y, hi.z - lo.z};
+    std::sort(s.begin(), s.end(), std::greater<>());
+    return s;
+}
+
+}  // namespace
+
+void CloseRings(Net& net) {
+    const std::vector<char> tree = TreeHinges(net);
+    std::vector<double> angles;
+    for (const Hinge& h : net.hinges) angles.push_back(h.angle);
+    std::vector<double> r = Tears(net, tree, angles);
+    if (r.empty() || Largest(r) <= kClosed) return;
+
+    std::vector<std::size_t> free;
+    for (std::size_t h = 0; h < net.hinges.size(); ++h)
+        if (tree[h]) free.push_back(h);
+    const std::size_t n = free.size();
+    if (n > kMostFree || r.size() > 3 * 2 * kMostRings) return;
+    const std::vector<double> start = angles;
+    auto cost = [&](const std::vector<double>& res, const std::vector<double>& a) {
+        double c = 0;
+        for (double v : res) c += v * v;
+        for (std::size_t k : free) c += kPull * kPull * (a[k] - start[k]) * (a[k] - start[k]);
+        return c;
+    };
+    double now = cost(r, angles), damping = 1e-3;
+    for (int step = 0; step < 60 && Largest(r) > kClosed / 10; ++step) {
+        // The residuals' derivatives by each free angle, a degree's difference.
+        std::vector<std::vector<double>> jac(n);
+        for (std::size_t j = 0; j < n; ++j) {
+            std::vector<double> moved = angles;
+            moved[free[j]] += 1e-3;
+            const std::vector<double> rm = Tears(net, tree, moved);
+            jac[j].resize(r.size());
+            for (std::size_t i = 0; i < r.size(); ++i) jac[j][i] = (rm[i] - r[i]) / 1e-3;
+        }
+        std::vector<double> a(n * n, 0), g(n, 0);
+        for (std::size_t j = 0; j < n; ++j) {
+            for (std::size_t k = j; k < n; ++k) {
+                double s = 0;
+                for (std::size_t i = 0; i < r.size(); ++i) s += jac[j][i] * jac[k][i];
+                a[j * n + k] = a[k * n + j] = s;
+            }
+            for (std::size_t i = 0; i < r.size(); ++i) g[j] -= jac[j][i] * r[i];
+            a[j * n + j] += kPull * kPull;
+            g[j] -= kPull * kPull * (angles[free[j]] - start[free[j]]);
+        }
+        bool better = false;
+        for (int tries = 0; tries < 8 && !better; ++tries) {
+            std::vector<double> m = a, d = g;
+            for (std::size_t j = 0; j < n; ++j) m[j * n + j] *= 1 + damping;
+            if (!Solve(m, d, n)) break;
+            std::vector<double> next = angles;
+            for (std::size_t j = 0; j < n; ++j)
+                next[free[j]] = std::clamp(next[free[j]] + d[j], -180.0, 180.0);
+            const std::vector<double> rn = Tears(net, tree, next);
+            const double c = cost(rn, next);
+            if (c < now) {
+                angles = next, r = rn, now = c;
+                damping = std::max(damping / 3, 1e-7);
+                better = true;
+            } else {
+                damping *= 10;
+            }
+        }
+        if (!better) break;
+    }
+    if (Largest(r) > kClosed) return;  // no closed box near: 90 it stays
+    const std::vector<Pose> poses = FoldPoses(net, angles, 1, net.base);
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        net.hinges[h].angle = tree[h] ? angles[h] : DihedralOf(net, poses, net.hinges[h]);
+    }
+}
+
+namespace {
+
+double Across(const Hinge& h, Vec2 v) {
+    const double len = std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
+    return ((h.q.x - h.p.x) * (v.y - h.p.y) - (h.q.y - h.p.y) * (v.x - h.p.x)) / len;
+}
+
+// How far the panel reaches from the hinge's line, on its own side.
+double Depth(const Panel& panel, const Hinge& h) {
+    double most = 0, least = 0;
+    for (const Vec2& v : panel.outline) {
+        most = std::max(most, Across(h, v));
+        least = std::min(least, Across(h, v));
+    }
+    return std::max(most, -least);
+}
+
+bool Parallel(const Hinge& g, const Hinge& h) {
+    const double gx = g.q.x - g.p.x, gy = g.q.y - g.p.y, hx = h.q.x - h.p.x, hy = h.q.y - h.p.y;
+    return std::abs(gx * hy - gy * hx) <= 1e-6 * std::hypot(gx, gy) * std::hypot(hx, hy);
+}
+
+// The hinges that may fold a double wall: the wall a strip between two parallel hinges, the
+// lining beyond it as deep as the strip is wide (an inner wall as high as the wall it lines),
+// each with the lining. Read both ways, the wall is the one whose other hinge holds the larger
+// panel (the bottom, not the lining's locking tab).
+std::vector<std::pair<std::size_t, int>> DoubleWallHinges(const Net& net) {
+    std::vector<std::pair<std::size_t, int>> out;
+    for (std::size_t i = 0; i < net.hinges.size(); ++i) {
+        const Hinge& h = net.hinges[i];
+        int lining = -1;
+        double held = -1;
+        for (const auto& [a, b] : {std::pair{h.a, h.b}, std::pair{h.b, h.a}}) {
+            const Panel& wall = net.panels[static_cast<std::size_t>(a)];
+            const Panel& lines = net.panels[static_cast<std::size_t>(b)];
+            for (std::size_t j = 0; j < net.hinges.size(); ++j) {
+                const Hinge& g = net.hinges[j];
+                if (j == i || (g.a != a && g.b != a) || !Parallel(g, h)) continue;
+                const double width = std::abs(Across(h, g.p));
+                const int beyond = g.a == a ? g.b : g.a;
+                const double area = net.panels[static_cast<std::size_t>(beyond)].area;
+                if (width > 1 && std::abs(Depth(lines, h) - width) <= 2 * net.thickness + 1 &&
+                    Depth(wall, h) <= width + 2 * net.thickness + 1 && area > held) {
+                    lining = b;
+                    held = area;
+                }
+            }
+        }
+        if (lining >= 0) out.emplace_back(i, lining);
+    }
+    return out;
+}
+
+}  // namespace
 
 void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
-    (void)net;
-    (void)d;
-    (void)layerCode;
+    // A catalogue style's blank: the model's own layers of a drawing a generator made.
+    const bool modelLayer = layerCode == doc::layer::Bottom || layerCode == doc::layer::Lid ||
+                            layerCode == doc::layer::BottomLiner ||
+                            layerCode == doc::layer::LidLiner;
+    if (!modelLayer || d.m_strModelName.empty()) return;
+    std::array<double, 3> box{d.m_dLength, d.m_dWidth, d.m_dHeight};
+    std::sort(box.begin(), box.end(), std::greater<>());
+    auto anglesOf = [](const Net& n) {
+        std::vector<double> angles;
+        for (const Hinge& h : n.hinges) angles.push_back(h.angle);
+        return angles;
+    };
+    // How far a fold stands from the style's sizes, side by side, and how far its rings tear.
+    auto off = [&](const Net& n) {
+        const auto sides = FoldedSides(n, anglesOf(n));
+        double o = 0;
+        for (std::size_t k = 0; k < 3; ++k) o += std::abs(sides[k] - box[k]);
+        return o;
+    };
+    auto tear = [&](const Net& n) { return Largest(Tears(n, TreeHinges(n), anglesOf(n))); };
+    // The fold with its rings closed, where that stands no farther from the sizes: rings may
+    // also close with the box spread open, and then stay torn.
+    auto settled = [&](Net n) {
+        Net closed = n;
+        CloseRings(closed);
+        return off(closed) <= off(n) + 2 * n.thickness ? closed : n;
+    };
+
+    Net best = settled(net);
+    // A double wall folds 180 where that stands the box nearer its sizes (an inner wall of a
+    // tray's height), the largest linings first. The lining lies on its wall's inside with its
+    // own inside turned out: whatever else hangs from it (a locking tab into the bottom) folds
+    // the other way to reach into the box.
+    auto walls = DoubleWallHinges(net);
+    std::stable_sort(walls.begin(), walls.end(), [&](const auto& i, const auto& j) {
+        return net.panels[static_cast<std::size_t>(i.second)].area >
+               net.panels[static_cast<std::size_t>(j.second)].area;
+    });
+    Net lined = net;
+    for (const auto& [h, lining] : walls) {
+        Net trial = lined;
+        trial.hinges[h].angle = 180;
+        for (std::size_t k = 0; k < trial.hinges.size(); ++k)
+            if (k != h && (trial.hinges[k].a == lining || trial.hinges[k].b == lining) &&
+                trial.hinges[k].angle == 90)
+                trial.hinges[k].angle = -90;
+        if (off(trial) < off(lined) - 2 * net.thickness) lined = trial;
+    }
+    if (!walls.empty()) {
+        Net candidate = settled(lined);
+        if (off(candidate) < off(best) - 2 * net.thickness &&
+            tear(candidate) <= tear(best) + kClosed)
+            best = candidate;
+    }
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
 }
 
 }  // namespace fold

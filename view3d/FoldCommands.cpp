@@ -66,15 +66,16 @@ FoldView* FoldWindowOf(const ui::Document& d) {
     return nullptr;
 }
 
-void ToggleFoldWindow(ui::Document& d, int language) {
+void ToggleFoldWindow(ui::Document& d, int language, std::vector<platform::res::CommandId> passOn) {
     ui::DocManager* manager = d.Manager();
     if (!manager) return;
     if (FoldView* open = FoldWindowOf(d)) {
         if (open->Frame()) manager->CloseFrame(*open->Frame());
         return;
     }
-    manager->AddFrame(d, std::make_unique<CFoldFrame>(language),
-                      std::make_unique<FoldView>(language), false);
+    auto frame = std::make_unique<CFoldFrame>(language);
+    frame->PassOn(std::move(passOn));
+    manager->AddFrame(d, std::move(frame), std::make_unique<FoldView>(language), false);
 }
 
 FoldCommands::FoldCommands(view::CVeltranoView& view) : view_(view) {

@@ -9,6 +9,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/res/Keys.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Document.h"
 #include "platform/ui/Host.h"
 
 namespace view3d {
@@ -605,6 +606,28 @@ void FoldView::OnKey(const ui::KeyEvent& e) {
         default:
             break;
     }
+}
+
+platform::ui::View* CFoldFrame::Drawing() const {
+    const platform::ui::Document* d = GetDocument();
+    if (!d) return nullptr;
+    for (platform::ui::View* v : d->Views())
+        if (v->Frame() && !v->Frame()->IsCompanion()) return v;
+    return nullptr;
+}
+
+bool CFoldFrame::OnCommand(platform::res::CommandId id) {
+    if (ChildFrame::OnCommand(id)) return true;
+    if (std::find(passed_.begin(), passed_.end(), id) == passed_.end()) return false;
+    platform::ui::View* v = Drawing();
+    return v && v->OnCommand(id);
+}
+
+bool CFoldFrame::OnUpdate(platform::ui::CmdUI& ui) {
+    if (ChildFrame::OnUpdate(ui)) return true;
+    if (std::find(passed_.begin(), passed_.end(), ui.id) == passed_.end()) return false;
+    platform::ui::View* v = Drawing();
+    return v && v->OnUpdate(ui);
 }
 
 std::string CFoldFrame::Caption() const {

@@ -133,8 +133,17 @@ class CFoldFrame : public platform::ui::ChildFrame {
     explicit CFoldFrame(int language) : language_(language) { SetCompanion(true); }
     std::string Caption() const override;
 
+    // Commands of the drawing's own window that this one passes on to it (the exports), so
+    // that they run while the 3-D window is the active one.
+    void PassOn(std::vector<platform::res::CommandId> ids) { passed_ = std::move(ids); }
+    bool OnCommand(platform::res::CommandId id) override;
+    bool OnUpdate(platform::ui::CmdUI& ui) override;
+
   private:
+    platform::ui::View* Drawing() const;
+
     int language_;
+    std::vector<platform::res::CommandId> passed_;
 };
 
 }  // namespace view3d

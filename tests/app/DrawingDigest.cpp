@@ -112,4 +112,26 @@ const char* RefusalWords(doc::DieFaultKind kind) {
     return "not taken, nothing told";
 }
 
+const DigestSet& DigestSetOf(int which) {
+    static const DigestSet sets[] = {
+        {"fefco", FefcoCatalogue(), kCorrugatedCases, "fefco.txt", 300, 200, 150, 4},
+        {"ecma", EcmaCatalogue(), kCartons, "ecma.txt", 120, 40, 160, 3},
+        {"corrugated", CorrugatedCatalogue(), kCorrugatedCases, "corrugated.txt", 0, 0, 0, 2},
+        {"folding", FoldingCatalogue(), kCartons, "folding.txt", 0, 0, 0, 2},
+    };
+    return sets[which];
+}
+
+std::vector<std::pair<int, int>> DigestShards() {
+    std::vector<std::pair<int, int>> all;
+    for (int which = 0; which < 4; ++which)
+        for (int s = 0; s < DigestSetOf(which).shards; ++s) all.emplace_back(which, s);
+    return all;
+}
+
+std::string DigestShardName(const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+    static const char* const names[] = {"Fefco", "Ecma", "Corrugated", "Folding"};
+    return std::string(names[info.param.first]) + std::to_string(info.param.second);
+}
+
 }  // namespace veltrano::sweep

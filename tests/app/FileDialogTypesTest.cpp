@@ -1,8 +1,8 @@
 // Every file dialog of both programs, opened in each language, names its file types in the
-// program's language: Veltrano's File > Open, Save as, Import, Export and New from batch, the
-// Boxmaker export, the project card's template and its DXF, the symbol library's Add, the
-// laser font's single character, the pictures, the price lists' backup and restore, and
-// Corvesta's save and open.
+// program's language: Veltrano's File > Open, Save as, Import, Export (the die's files and the
+// 3-D model) and New from batch, the Boxmaker export, the project card's template and its DXF,
+// the symbol library's Add, the laser font's single character, the pictures, the price lists'
+// backup and restore, and Corvesta's save and open.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,6 +66,7 @@ Filters VeltranoFilters(int language) {
     take("save as", command(en ? platform::ui::FileSaveAs.en : ui::FileSaveAs.pl));
     take("import", command(cmd::FileImport.For(language)));
     take("export", command(cmd::FileExport.For(language)));
+    take("3-d model", command(cmd::FileExportModel.For(language)));
     take("batch", command(cmd::FileNewFromBatch.For(language)));
     take("boxmaker", command(en ? modelcmd::BoxmakerExport.en : modelcmd::BoxmakerExport.pl));
     take("card", command(en ? cardcmd::ExportProjectCard.en : cardcmd::ExportProjectCard.pl));
@@ -132,6 +133,8 @@ constexpr Expected kExpected[] = {
      "Plik AutoCad Interchange (*.DXF)|*.dxf|Plik CFF2 (*.CF2)|*.cf2|Plik HPGL (*.HPG)|*.hpg|"
      "Plik CNC (Machine Tool Path) (*.NC)|*.nc|Plik Scalable Vector Graphics (*.SVG)|*.svg|"
      "Plik wykrojnika PDF (*.PDF)|*.pdf||"},
+    {"3-d model", "glTF Binary File (*.GLB)|*.glb|STL File (*.STL)|*.stl||",
+     "Plik binarny glTF (*.GLB)|*.glb|Plik STL (*.STL)|*.stl||"},
     {"batch", "File containing template data (*.TXT)|*.txt||",
      "Plik zawierający dane szablonu (*.TXT)|*.txt||"},
     {"boxmaker", "Boxmaker File (*.CSV)|*.csv||", "Plik Boxmaker (*.CSV)|*.csv||"},

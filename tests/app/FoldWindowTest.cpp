@@ -121,7 +121,11 @@ TEST_F(FoldWindowTest, OpensBesideTheDrawingByKeyMenuAndButtonAndClosesWithIt) {
         EXPECT_TRUE(driver->IsChecked(view3dIds.For(language)));
 
         // The same command from the 3-D window itself closes it; the toolbar button opens it.
+        // While it is the active window, the drawing's exports still run.
         Frame().ActivateChild(w->Frame());
+        EXPECT_TRUE(driver->IsEnabled(cmd::FileExportModel.For(language)));
+        EXPECT_TRUE(driver->IsEnabled(cmd::FileExport.For(language)));
+        EXPECT_FALSE(driver->IsEnabled(viewcmd::ZoomAll.For(language)));
         ASSERT_TRUE(driver->Command(view3dIds.For(language)));
         EXPECT_EQ(view3d::FoldWindowOf(*d), nullptr);
         EXPECT_EQ(Frame().Children().size(), 1u);

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "DrawingDigest.h"
 #include "app/Commands.h"
 #include "app/MainFrm.h"
 #include "models/standard/CatalogueDialogs.h"
@@ -181,6 +182,13 @@ Rig::Rig(const Catalogue& c, bool withDatabase) : catalogue(c) {
 
 Rig::~Rig() = default;
 
+void Rig::NewDrawing() {
+    if (drawing != nullptr) app->Docs().DestroyDocument(*drawing);
+    EXPECT_TRUE(driver->Command(cmd::FileNew.en));
+    drawing = dynamic_cast<doc::CVeltranoDoc*>(app->Frame()->ActiveDocument());
+    EXPECT_NE(drawing, nullptr);
+}
+
 std::vector<std::string> Rig::Styles() {
     std::vector<std::string> names;
     host.OnceDialog(catalogue.templateId, [&](DialogDriver& d) {
@@ -343,35 +351,6 @@ struct Tally {
     }
 };
 
-// A fault kind in a few words.
-const char* FaultWords(doc::DieFaultKind kind) {
-    switch (kind) {
-        case doc::DieFaultKind::Crossing:
-            return "crossing knives";
-        case doc::DieFaultKind::Overlap:
-            return "rules on one line";
-        case doc::DieFaultKind::ZeroLength:
-            return "zero-length rule";
-        case doc::DieFaultKind::NotFinite:
-            return "coordinates not finite";
-        case doc::DieFaultKind::NoArea:
-            return "no area";
-        case doc::DieFaultKind::Open:
-            return "open outline";
-        case doc::DieFaultKind::RuleOutside:
-            return "rule outside the blank";
-        case doc::DieFaultKind::OpenEnd:
-            return "knife open past a corner";
-        case doc::DieFaultKind::Touching:
-            return "touching knives";
-        case doc::DieFaultKind::RuleThroughKnife:
-            return "rule through a knife";
-        case doc::DieFaultKind::None:
-            break;
-    }
-    return "no fault";
-}
-
 // Where a random size lies in the ranges, for a fault's reason.
 std::string Where(const Size& s, const Ranges& r) {
     const bool narrow = s.W <= r.narrowW, low = s.H <= r.lowH;
@@ -487,8 +466,8 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieC
             ADD_FAILURE() << model << ": the die check refuses its starting sizes; first "
                           << tally.firstRefusal;
         if (tally.refused > 0 && listLines)
-            std::printf("    {\"%s\", \"%s %s\"},\n", model.c_str(), FaultWords(tally.refusalKind),
-                        tally.refusalWhere.c_str());
+            std::printf("    {\"%s\", \"%s %s\"},\n", model.c_str(),
+                        RefusalWords(tally.refusalKind), tally.refusalWhere.c_str());
         if (tally.refused > 0 && entry != listed.end())
             std::printf("%s: refused by the die check (%s): %d sizes; first %s\n", model.c_str(),
                         entry->second, tally.refused, tally.firstRefusal.c_str());
@@ -594,7 +573,7 @@ void SweepOrdinary(const Catalogue& c, const Ranges& ranges, const KnownOrdinary
             if (o.refusedFor != doc::DieFaultKind::None) {
                 if (refused++ == 0) {
                     firstRefusal = o.values + ": " + o.refusal;
-                    tableLine = std::string(FaultWords(o.refusedFor)) + " at " + o.values;
+                    tableLine = std::string(RefusalWords(o.refusedFor)) + " at " + o.values;
                 }
                 continue;
             }

@@ -94,6 +94,9 @@ class Rig {
 
     // The style names of the dialog's list, in its order.
     std::vector<std::string> Styles();
+    // Closes the drawing and opens another in a window of its own (File > New), whose dialogs
+    // start afresh.
+    void NewDrawing();
 
     struct Outcome {
         bool taken = false;

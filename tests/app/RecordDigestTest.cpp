@@ -32,6 +32,7 @@
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -47,24 +48,8 @@
 namespace veltrano::sweep {
 namespace {
 
-struct DigestSet {
-    const Catalogue& catalogue;
-    const Ranges& ranges;
-    const char* file;  // under tests/app/digests/
-    // The sizes typed for the starting drawing when the dialog opens at none (FEFCO and ECMA
-    // open at 0 x 0 x 0): L, W and H, on the board the dialog shows.
-    double startL, startW, startH;
-    int shards;
-};
-
 const DigestSet& Set(int which) {
-    static const DigestSet sets[] = {
-        {FefcoCatalogue(), kCorrugatedCases, "fefco.txt", 300, 200, 150, 4},
-        {EcmaCatalogue(), kCartons, "ecma.txt", 120, 40, 160, 3},
-        {CorrugatedCatalogue(), kCorrugatedCases, "corrugated.txt", 0, 0, 0, 2},
-        {FoldingCatalogue(), kCartons, "folding.txt", 0, 0, 0, 2},
-    };
-    return sets[which];
+    return DigestSetOf(which);
 }
 
 int EnvInt(const char* name, int fallback) {
@@ -91,29 +76,49 @@ Line MakeLine(const Catalogue& c, const std::string& style, const std::string& h
     return {key, key + " | " + o.values + " | " + digest};
 }
 
-// The drawings of one style, in a program just started: the starting sizes on each board of
-// the list, then the seeded sizes.
-std::vector<Line> DrawStyle(const DigestSet& set, int place, const std::string& style) {
-    const Catalogue& c = set.catalogue;
-    Rig rig(c);
-    std::vector<Line> lines;
-    const std::vector<std::string> boards = rig.Boards(place);
-    const int starts = std::max<int>(1, static_cast<int>(boards.size()));
-    for (int b = 0; b < starts; ++b) {
-        Rig::Outcome o;
-        if (set.startL > 0) {
-            // On the closing the dialog shows.
-            const Size start = {set.startL, set.startW, set.startH, b, -1, 0.0};
-            o = rig.Draw(place, &start);
-        } else {
-            o = rig.Draw(place, nullptr, boards.empty() ? -1 : b);
-        }
-        lines.push_back(MakeLine(c, style, "start " + std::to_string(b + 1), o, *rig.drawing));
-    }
+// One case of a style: the starting sizes on the board at a place of the list (-1: a dialog
+// without one), or a seeded size.
+struct Case {
+    std::string how;
+    int board = -1;
+    std::optional<Size> seeded;
+};
+
+std::vector<Case> CasesOf(const DigestSet& set, const std::string& style, int boards) {
+    std::vector<Case> cases;
+    for (int b = 0; b < std::max(1, boards); ++b)
+        cases.push_back({"start " + std::to_string(b + 1), boards == 0 ? -1 : b, std::nullopt});
     int n = 0;
     for (const Size& s : RandomSizes(style, set.ranges, kSeededSizes, kDigestSeed))
-        lines.push_back(
-            MakeLine(c, style, "seeded " + std::to_string(++n), rig.Draw(place, &s), *rig.drawing));
+        cases.push_back({"seeded " + std::to_string(++n), -1, s});
+    return cases;
+}
+
+// One case drawn in the rig's program.
+Line DrawCase(const DigestSet& set, Rig& rig, int place, const std::string& style, const Case& k) {
+    Rig::Outcome o;
+    if (k.seeded) {
+        o = rig.Draw(place, &*k.seeded);
+    } else if (set.startL > 0) {
+        // On the closing the dialog shows.
+        const Size start = {set.startL, set.startW, set.startH, std::max(0, k.board), -1, 0.0};
+        o = rig.Draw(place, &start);
+    } else {
+        o = rig.Draw(place, nullptr, k.board);
+    }
+    return MakeLine(set.catalogue, style, k.how, o, *rig.drawing);
+}
+
+// The drawings of one style, in a program just started: the starting sizes on each board of
+// the list, then the seeded sizes, each in a drawing window of its own, so that its dialog
+// starts as it does in a program just started and the line is the case's alone.
+std::vector<Line> DrawStyle(const DigestSet& set, int place, const std::string& style) {
+    Rig rig(set.catalogue);
+    std::vector<Line> lines;
+    for (const Case& k : CasesOf(set, style, static_cast<int>(rig.Boards(place).size()))) {
+        rig.NewDrawing();
+        lines.push_back(DrawCase(set, rig, place, style, k));
+    }
     return lines;
 }
 
@@ -253,19 +258,35 @@ TEST_P(RecordDigest, EveryDrawingAsItsReference) {
                       << moved;
 }
 
-std::vector<std::pair<int, int>> Shards() {
-    std::vector<std::pair<int, int>> all;
-    for (int which = 0; which < 4; ++which)
-        for (int s = 0; s < Set(which).shards; ++s) all.emplace_back(which, s);
-    return all;
+// A case draws as it does alone in a program just started, whatever the cases before it drew or
+// refused: every case of these styles gives one line in its style's sequence and alone (the
+// dialogs once kept the values of the case before, a refused one's thickness among them).
+TEST(RecordDigestCases, EachCaseAsItDrawsAlone) {
+    const struct {
+        int set;
+        const char* style;
+    } styles[] = {
+        {0, "0700 Display01"}, {1, "A20.21.03.01"}, {2, "Bottom+Lid_01"}, {3, "Box+Insert_02"}};
+    for (const auto& [which, style] : styles) {
+        const DigestSet& set = Set(which);
+        Rig rig(set.catalogue);
+        const std::vector<std::string> names = rig.Styles();
+        const auto at = std::find(names.begin(), names.end(), std::string(style));
+        ASSERT_NE(at, names.end()) << style;
+        const int place = static_cast<int>(at - names.begin());
+        const std::vector<Case> cases =
+            CasesOf(set, style, static_cast<int>(rig.Boards(place).size()));
+        const std::vector<Line> sequence = DrawStyle(set, place, style);
+        ASSERT_EQ(sequence.size(), cases.size()) << style;
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            Rig alone(set.catalogue);
+            EXPECT_EQ(DrawCase(set, alone, place, style, cases[i]).text, sequence[i].text);
+        }
+    }
 }
 
-std::string ShardName(const ::testing::TestParamInfo<std::pair<int, int>>& info) {
-    static const char* const names[] = {"Fefco", "Ecma", "Corrugated", "Folding"};
-    return std::string(names[info.param.first]) + std::to_string(info.param.second);
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, RecordDigest, ::testing::ValuesIn(Shards()), ShardName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, RecordDigest, ::testing::ValuesIn(DigestShards()),
+                         DigestShardName);
 
 }  // namespace
 }  // namespace veltrano::sweep

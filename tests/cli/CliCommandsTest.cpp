@@ -102,6 +102,21 @@ TEST_F(CliTest, ExitStatusesAndTheirMessages) {
          2,
          "--layout takes ACROSSxDOWN"},
         {"bad language", {"--lang", "de", "list"}, {}, 2, "--lang takes en or pl: de"},
+        {"a fold past folded",
+         {"draw", "fefco", "0201", "--fold", "120", "--out", "x.glb"},
+         {},
+         2,
+         "--fold takes a percentage from 0 to 100: 120"},
+        {"a fold not a number, in Polish",
+         {"--lang", "pl", "draw", "fefco", "0201", "--fold", "half", "--out", "x.glb"},
+         {},
+         2,
+         "--fold przyjmuje procent od 0 do 100: half"},
+        {"a fold below flat",
+         {"draw", "fefco", "0201", "--fold=-5", "--out", "x.stl"},
+         {},
+         2,
+         "--fold takes a percentage from 0 to 100: -5"},
         {"an option draw has not, in Polish",
          {"--lang", "pl", "draw", "fefco", "0201", "--colour", "red"},
          {},
@@ -188,13 +203,15 @@ TEST_F(CliTest, HelpInBothLanguages) {
     run = RunCli({"draw", "--help"});
     EXPECT_EQ(run.code, 0);
     EXPECT_NE(run.out.find("--dieboard flat|rotary"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("--fold PERCENT"), std::string::npos) << run.out;
 }
 
 // Every format by its extension, each file whole and nothing else left in the folder (no
 // temporary file); .plt is HPGL as .hpg is.
 TEST_F(CliTest, WritesEveryFormatByItsExtension) {
-    const std::vector<std::string> names = {"box.ai",  "box.cf2", "box.dxf", "box.hpg",   "box.nc",
-                                            "box.pdf", "box.plt", "box.svg", "box.veltra"};
+    const std::vector<std::string> names = {"box.ai",  "box.cf2", "box.dxf",   "box.glb",
+                                            "box.hpg", "box.nc",  "box.pdf",   "box.plt",
+                                            "box.stl", "box.svg", "box.veltra"};
     std::vector<std::string> args = {"draw", "fefco", "0201", "-L",      "412", "-W",
                                      "306",  "-H",    "220",  "--board", "BC"};
     for (const std::string& n : names) args.insert(args.end(), {"--out", File(n)});
@@ -337,6 +354,14 @@ TEST_F(CliTest, ChecksAndConvertsFiles) {
     EXPECT_EQ(run.code, 3);
     EXPECT_EQ(run.out.find("The die check found no faults."), std::string::npos) << run.out;
     EXPECT_FALSE(run.out.empty());
+    // An imported drawing folds into a 3-D model; the open one does not, and says why.
+    run = RunCli(With({"convert", File("a.dxf"), File("a.glb")}));
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(ReadFile(File("a.glb")).compare(0, 4, "glTF"), 0);
+    run = RunCli(With({"--lang", "pl", "convert", File("open.dxf"), File("open.stl")}));
+    EXPECT_EQ(run.code, 3);
+    EXPECT_NE(run.err.find("Kontrola wykrojnika odrzuca warstwę"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(File("open.stl")));
 
     // Import and export: the DXF goes out as CF2 and back into a document.
     run = RunCli(With({"convert", File("a.dxf"), File("b.cf2"), File("b.veltra")}));

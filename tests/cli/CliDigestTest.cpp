@@ -1,8 +1,9 @@
 // The reference drawings through veltrano-cli: every style of tests/app/digests/ drawn by the
-// program without a window, case after case in one drawing window as the reference draws them
-// (the starting sizes on each board, then the seeded sizes), each drawing saved and its
-// records digested: the digests must be the reference lines' own. Every style in an optimised
-// build, the sweeps' seeded share under the sanitizers (tests/testmain/Sampling.h).
+// program without a window, case after case in one draw --from run as the reference draws them
+// (the starting sizes on each board, then the seeded sizes, each in a drawing window of its
+// own), each drawing saved and its records digested: the digests must be the reference lines' own.
+// Every style in an optimised build, the sweeps' seeded share under the sanitizers
+// (tests/testmain/Sampling.h).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -27,28 +28,12 @@ namespace clitest {
 namespace {
 
 using nlohmann::json;
-using veltrano::sweep::Catalogue;
-using veltrano::sweep::Ranges;
 using veltrano::sweep::Size;
 
-struct DigestSet {
-    const char* cli;  // the catalogue's name on the command line
-    const Catalogue& catalogue;
-    const Ranges& ranges;
-    const char* file;
-    double startL, startW, startH;  // typed for the start when the dialog opens at none
-    int shards;
-};
+using veltrano::sweep::DigestSet;
 
 const DigestSet& Set(int which) {
-    using namespace veltrano::sweep;
-    static const DigestSet sets[] = {
-        {"fefco", FefcoCatalogue(), kCorrugatedCases, "fefco.txt", 300, 200, 150, 4},
-        {"ecma", EcmaCatalogue(), kCartons, "ecma.txt", 120, 40, 160, 3},
-        {"corrugated", CorrugatedCatalogue(), kCorrugatedCases, "corrugated.txt", 0, 0, 0, 2},
-        {"folding", FoldingCatalogue(), kCartons, "folding.txt", 0, 0, 0, 2},
-    };
-    return sets[which];
+    return veltrano::sweep::DigestSetOf(which);
 }
 
 // The reference lines by key (catalogue | style | case): their digest or refusal.
@@ -212,19 +197,9 @@ TEST_P(CliRecordDigest, EveryDrawingAsItsReference) {
                       << moved;
 }
 
-std::vector<std::pair<int, int>> Shards() {
-    std::vector<std::pair<int, int>> all;
-    for (int which = 0; which < 4; ++which)
-        for (int s = 0; s < Set(which).shards; ++s) all.emplace_back(which, s);
-    return all;
-}
-
-std::string ShardName(const ::testing::TestParamInfo<std::pair<int, int>>& info) {
-    static const char* const names[] = {"Fefco", "Ecma", "Corrugated", "Folding"};
-    return std::string(names[info.param.first]) + std::to_string(info.param.second);
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, CliRecordDigest, ::testing::ValuesIn(Shards()), ShardName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, CliRecordDigest,
+                         ::testing::ValuesIn(veltrano::sweep::DigestShards()),
+                         veltrano::sweep::DigestShardName);
 
 }  // namespace
 }  // namespace clitest

@@ -2,7 +2,9 @@
 // by the program itself in this process (its dialogs worked as a user works them, then File >
 // Save As and File > Export of each format), compared byte for byte (a PDF's dates aside).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "die/DieCommands.h"
 #include "die/DieboardDlg.h"
 #include "doc/Document.h"
+#include "fold/Settings.h"
 #include "layout/LayoutCommands.h"
 #include "layout/LayoutDialogs.h"
 #include "models/standard/CatalogueDialogs.h"
@@ -112,8 +115,11 @@ int PlaceOf(DialogDriver& d, int list, const std::string& name) {
     return -1;
 }
 
-// The drawing made by the program in this process, and its files written into folder.
-void DrawInTheProgram(const Drawing& w, const apptest::TempFolder& folder) {
+// The drawing made by the program in this process, and its files written into folder: the
+// document by File > Save As, the 3-D models by File > Export > 3-D model with the 3-D window's
+// slider at fold (0 to 1; below 0 the window never opened), the others by File > Export.
+void DrawInTheProgram(const Drawing& w, const apptest::TempFolder& folder,
+                      const std::vector<std::string>& files = kFiles, double fold = -1) {
     platform::testing::ScriptedHost host;
     platform::testing::ScopedHost scope{host};
     host.SystemFake().polish = false;
@@ -158,13 +164,23 @@ void DrawInTheProgram(const Drawing& w, const apptest::TempFolder& folder) {
         ASSERT_TRUE(driver.Command(rotary ? die::diecmd::DrawRotaryDieboard.en
                                           : die::diecmd::DrawDieboard.en));
     }
-    // File > Save As first: the exports take the document's name, as after it.
-    for (const std::string& name : kFiles) {
-        host.AnswerFile(platform::io::FromNativePath(folder.NativeFile(name)));
-        ASSERT_TRUE(driver.Command(name == "box.veltra" ? platform::ui::FileSaveAs.en
-                                                        : veltrano::cmd::FileExport.en))
-            << name;
+    if (fold >= 0) {
+        auto* d = dynamic_cast<doc::CVeltranoDoc*>(app.Frame()->ActiveDocument());
+        ASSERT_NE(d, nullptr);
+        fold::KeepSettings(*d).fraction = fold;
     }
+    // File > Save As first: the exports take the document's name, as after it.
+    for (const std::string& name : files) {
+        const std::string ext = name.substr(name.rfind('.') + 1);
+        host.AnswerFile(platform::io::FromNativePath(folder.NativeFile(name)));
+        ASSERT_TRUE(driver.Command(ext == "veltra" ? platform::ui::FileSaveAs.en
+                                   : ext == "glb" || ext == "stl"
+                                       ? veltrano::cmd::FileExportModel.en
+                                       : veltrano::cmd::FileExport.en))
+            << name;
+        ASSERT_TRUE(fs::exists(folder.NativeFile(name))) << name << ": " << host.LastMessageText();
+    }
+    if (auto* d = dynamic_cast<doc::CVeltranoDoc*>(app.Frame()->ActiveDocument())) fold::Forget(*d);
 }
 
 // The file as two writes of the same drawing give it: a PDF's creation and change dates and
@@ -209,6 +225,68 @@ TEST_P(CliExport, EveryFileAsFileExportWritesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, CliExport, ::testing::Range(0, 12));
+
+// A command's exit status and what it printed.
+std::pair<int, std::string> Shell(const std::string& command) {
+    std::string output;
+    std::FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return {-1, output};
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
+    const int status = pclose(p);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+bool HaveTool(const std::string& name) {
+    return Shell("command -v " + name).first == 0;
+}
+
+// veltrano-cli's 3-D models at --fold are File > Export > 3-D model's at the slider's fold, and
+// at the default (100 %) those the program writes before its 3-D window was opened; the glTF
+// passes the Khronos validator and assimp imports both, for a FEFCO and an ECMA style.
+TEST(CliModels, AtTheFoldAsFileExportWritesThemAndTheyRead) {
+    const std::string source = VELTRANO_SOURCE_DIR;
+    const bool node = HaveTool("node"), assimp = HaveTool("assimp");
+    if (!node) std::printf("node is not installed: the glTF validator is not run\n");
+    for (const auto& [drawing, fold] :
+         {std::pair{0, -1.0}, std::pair{0, 0.4}, std::pair{4, -1.0}}) {
+        const Drawing& w = Drawings()[static_cast<std::size_t>(drawing)];
+        SCOPED_TRACE(w.style + " at " + std::to_string(fold));
+        apptest::TempFolder settings, byCli, byProgram;
+        CopyProgramData(settings);
+        std::vector<std::string> args = {"--lang", "en",        "--settings", settings.Native(),
+                                         "draw",   w.catalogue, w.style};
+        for (const auto& [option, value] :
+             std::vector<std::pair<const char*, std::string>>{{"--board", w.board},
+                                                              {"--thickness", w.thickness},
+                                                              {"--L", w.L},
+                                                              {"--W", w.W},
+                                                              {"--H", w.H}})
+            if (!value.empty()) args.insert(args.end(), {option, value});
+        if (fold >= 0) args.insert(args.end(), {"--fold", "40"});
+        args.insert(args.end(), {"--out", "box.veltra", "--out", "box.glb", "--out", "box.stl"});
+        const Result run = RunCli(args, {}, byCli.Native());
+        ASSERT_EQ(run.code, 0) << run.err;
+        DrawInTheProgram(w, byProgram, {"box.veltra", "box.glb", "box.stl"}, fold);
+        for (const char* name : {"box.glb", "box.stl"}) {
+            SCOPED_TRACE(name);
+            const std::string cli = ReadFile(byCli.NativeFile(name));
+            EXPECT_GT(cli.size(), 1000u);
+            EXPECT_TRUE(cli == ReadFile(byProgram.NativeFile(name)));
+            if (assimp) {
+                const auto [status, output] = Shell("assimp info '" + byCli.NativeFile(name) + "'");
+                EXPECT_EQ(status, 0) << output;
+            }
+        }
+        if (node) {
+            const auto [status, output] =
+                Shell("node '" + source + "/tests/export/gltf_validate.js' '" + source +
+                      "/.deps/gltf-validator' '" + byCli.NativeFile("box.glb") + "'");
+            EXPECT_EQ(status, 0) << output;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace clitest

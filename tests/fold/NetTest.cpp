@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "doc/DieCheck.h"
 #include "doc/DocEnvironment.h"
 #include "doc/Document.h"
 #include "doc/Records.h"
+#include "fold/Defaults.h"
 #include "fold/Fold.h"
 #include "tests/fold/FoldChecks.h"
 
@@ -185,6 +187,8 @@ TEST(BuildNet, DocumentLayerIsCheckedFirst) {
     ASSERT_EQ(net.problem, NetProblem::None) << net.fault.text;
     EXPECT_EQ(net.panels.size(), 6u);
     EXPECT_EQ(net.thickness, 3.5);
+    // Drawn by hand: every hinge at 90.
+    for (const auto& h : net.hinges) EXPECT_EQ(h.angle, 90);
 
     // A crease running on out of the blank: the check refuses the die.
     d.AddLineToBottom(C, 100, 200, 180, 200);
@@ -195,6 +199,133 @@ TEST(BuildNet, DocumentLayerIsCheckedFirst) {
     EXPECT_TRUE(net.panels.empty());
 
     EXPECT_EQ(fold::BuildNet(d, doc::layer::Lid).problem, NetProblem::NoDie);
+}
+
+// A tray drawn as a generator would, its four walls lined: a 60 x 40 bottom, walls 80 high,
+// each lining 79.5 deep with a 10 mm tab on its free edge. At 90 the linings stand out over the
+// box; the style's linings fold 180 onto their walls and the tabs the other way, into the box,
+// which then stands as its sizes say. The same drawing by hand folds every hinge 90.
+TEST(BuildNet, DoubleWallsOfAStyleFold180) {
+    constexpr double L = 60, W = 40, H = 80, D = 79.5, T = 10;
+    doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d(env);
+    d.m_fThickness = 0.5f;
+    const std::vector<fold::Vec2> outline = {{0, 0},
+                                             {0, -H},
+                                             {0, -H - D},
+                                             {T, -H - D - T},
+                                             {L - T, -H - D - T},
+                                             {L, -H - D},
+                                             {L, -H},
+                                             {L, 0},
+                                             {L + H, 0},
+                                             {L + H + D, 0},
+                                             {L + H + D + T, T},
+                                             {L + H + D + T, W - T},
+                                             {L + H + D, W},
+                                             {L + H, W},
+                                             {L, W},
+                                             {L, W + H},
+                                             {L, W + H + D},
+                                             {L - T, W + H + D + T},
+                                             {T, W + H + D + T},
+                                             {0, W + H + D},
+                                             {0, W + H},
+                                             {0, W},
+                                             {-H, W},
+                                             {-H - D, W},
+                                             {-H - D - T, W - T},
+                                             {-H - D - T, T},
+                                             {-H - D, 0},
+                                             {-H, 0}};
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const auto a = outline[i], b = outline[(i + 1) % outline.size()];
+        d.AddLineToBottom(K, a.x, a.y, b.x, b.y);
+    }
+    for (auto [x1, y1, x2, y2] : {std::array<double, 4>{0, 0, L, 0},
+                                  {L, 0, L, W},
+                                  {L, W, 0, W},
+                                  {0, W, 0, 0},
+                                  {0, -H, L, -H},
+                                  {L + H, 0, L + H, W},
+                                  {L, W + H, 0, W + H},
+                                  {-H, W, -H, 0},
+                                  {0, -H - D, L, -H - D},
+                                  {L + H + D, 0, L + H + D, W},
+                                  {L, W + H + D, 0, W + H + D},
+                                  {-H - D, W, -H - D, 0}})
+        d.AddLineToBottom(C, x1, y1, x2, y2);
+    auto sides = [](const Net& net) {
+        std::vector<double> angles;
+        for (const auto& h : net.hinges) angles.push_back(h.angle);
+        const auto poses = fold::FoldPoses(net, angles, 1, net.base);
+        double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
+        for (std::size_t i = 0; i < net.panels.size(); ++i)
+            for (const auto& v : net.panels[i].outline)
+                for (double z : {0.0, -net.thickness}) {
+                    const fold::Vec3 p = poses[i].Apply({v.x, v.y, z});
+                    const double c[3] = {p.x, p.y, p.z};
+                    for (int k = 0; k < 3; ++k)
+                        lo[k] = std::min(lo[k], c[k]), hi[k] = std::max(hi[k], c[k]);
+                }
+        std::array<double, 3> s{hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]};
+        std::sort(s.begin(), s.end(), std::greater<>());
+        return s;
+    };
+    Net byHand = fold::BuildNet(d, doc::layer::Bottom);
+    ASSERT_EQ(byHand.problem, NetProblem::None) << byHand.fault.text;
+    ASSERT_EQ(byHand.panels.size(), 13u);  // the bottom, four walls, linings and tabs
+    for (const auto& h : byHand.hinges) EXPECT_EQ(h.angle, 90);
+
+    d.m_strModelName = "TRAY";
+    d.m_dLength = L, d.m_dWidth = W, d.m_dHeight = H;
+    const Net net = fold::BuildNet(d, doc::layer::Bottom);
+    int folded = 0, back = 0;
+    for (const auto& h : net.hinges) folded += h.angle == 180, back += h.angle == -90;
+    EXPECT_EQ(folded, 4);
+    EXPECT_EQ(back, 4);
+    const auto s = sides(net);
+    const double box[3] = {H, L, W};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_GE(s[static_cast<std::size_t>(k)], box[k]);
+        EXPECT_LE(s[static_cast<std::size_t>(k)], box[k] + 4 * net.thickness);
+    }
+    const auto flat = sides(byHand);  // at 90 the linings stand out over the box
+    EXPECT_GT(flat[0] + flat[1] + flat[2], H + L + W + 50);
+}
+
+// Four panels round a point, one crease line at 90 and the other at 20: the ring tears; closed
+// (the one line folded, the other flat), each hinge meets where both its panels put it, and the
+// hinge that closed the ring has the angle its panels make, so the same box folds from any base.
+TEST(CloseRings, RingMeetsFromEveryBase) {
+    Net net;
+    net.panels = {foldtest::Rect(0, 0, 100, 100), foldtest::Rect(100, 0, 200, 100),
+                  foldtest::Rect(0, 100, 100, 200), foldtest::Rect(100, 100, 200, 200)};
+    net.hinges = {{0, 1, {100, 0}, {100, 100}, 90},
+                  {0, 2, {0, 100}, {100, 100}, 20},
+                  {1, 3, {100, 100}, {200, 100}, 20},
+                  {2, 3, {100, 100}, {100, 200}, 90}};
+    net.base = 0;
+    auto angles = [](const Net& n) {
+        std::vector<double> a;
+        for (const auto& h : n.hinges) a.push_back(h.angle);
+        return a;
+    };
+    EXPECT_FALSE(foldtest::Joined(net, fold::FoldPoses(net, angles(net), 1, 0), 1));
+    fold::CloseRings(net);
+    for (std::size_t h = 0; h < 4; ++h) EXPECT_NEAR(net.hinges[h].angle, h % 3 ? 0 : 90, 0.1);
+    const auto from0 = fold::FoldPoses(net, angles(net), 1, 0);
+    ASSERT_TRUE(foldtest::Joined(net, from0, 0.05));
+    const auto from3 = fold::FoldPoses(net, angles(net), 1, 3);
+    ASSERT_TRUE(foldtest::Joined(net, from3, 0.1));
+    // One shape: from base 3 each panel lies where base 0 puts it, moved as panel 0 is (base 0
+    // leaves it in place).
+    const fold::Pose back = from3[0];
+    for (std::size_t i = 0; i < 4; ++i)
+        for (const auto& v : net.panels[i].outline)
+            EXPECT_LT(foldtest::Dist(from3[i].Apply(foldtest::Flat(v)),
+                                     from0[i].Then(back).Apply(foldtest::Flat(v))),
+                      0.1);
 }
 
 }  // namespace

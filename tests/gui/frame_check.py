@@ -19,10 +19,10 @@ import gui_check as g  # noqa: E402
 
 g.TOTAL_BUDGET = 170.0
 
-# "Print settings..." is the eleventh item of the File menu with a drawing open (after the
-# three print commands). The main toolbar's Save button on the maximised 1280x1024 frame with
+# "Print settings..." is the twelfth item of the File menu with a drawing open (after the
+# Export popup and the three print commands). The main toolbar's Save button on the maximised 1280x1024 frame with
 # one drawing open.
-PRINT_SETTINGS_ITEM = 11
+PRINT_SETTINGS_ITEM = 12
 SAVE_BUTTON = (71, 64)
 PAGE_SETUP_TITLE = {"en": "Page Setup", "pl": "Ustawienia strony"}
 # The Main settings dialog, from its client origin: the Grid check box and OK (top right).

@@ -396,11 +396,11 @@ def cancel_print(env, artifacts, main, tag):
 
 
 def show_preview(env, artifacts, main, tag, program):
-    """File > Print preview, the ninth item of the File menu (after New based on file and
-    Print...)."""
+    """File > Print preview, the tenth item of the File menu (after the Export popup, New based
+    on file and Print...)."""
     g.menu(env, main, 0)
     g.settled_screenshot(env, artifacts, f"print-file-menu-{tag}.png")
-    for _ in range(9):
+    for _ in range(10):
         g.keys(env, "Down")
     g.keys(env, "Return")
     # The preview window is named after the drawing.

@@ -25,10 +25,10 @@ AFTER = (("alt+r", "the rectangle dialog"), ("ctrl+e", "the export dialog"),
 
 
 def open_preview(env, artifacts, main, program, tag, round_):
-    """File > Print preview, the ninth item of the File menu; returns the preview's window
+    """File > Print preview, the tenth item of the File menu; returns the preview's window
     once the program is idle with it shown."""
     g.menu(env, main, 0)
-    for _ in range(9):
+    for _ in range(10):
         g.keys(env, "Down")
     g.keys(env, "Return")
     # The preview window is named after the drawing.

@@ -32,10 +32,23 @@ std::string MakeOwnFolder() {
     return pattern;
 }
 
+// GoogleTest has taken its shard of the tests (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX; the
+// sanitized build's ctest runs a program in shards) before the environments' SetUp: from there
+// on the variables go, so that a test program a test starts (with a filter of its own) runs
+// its test whole and not a shard of it.
+class LeaveTheShardToThisProcess : public testing::Environment {
+  public:
+    void SetUp() override {
+        ::unsetenv("GTEST_TOTAL_SHARDS");
+        ::unsetenv("GTEST_SHARD_INDEX");
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    testing::AddGlobalTestEnvironment(new LeaveTheShardToThisProcess);
     // A child started by a test keeps its parent's folder.
     const char* inherited = std::getenv(kOwnFolder);
     const char* tmpdir = std::getenv("TMPDIR");

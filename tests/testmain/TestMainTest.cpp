@@ -58,3 +58,27 @@ TEST(TestMain, AnotherProcessGetsAnotherFolderAndItGoesWithIt) {
     EXPECT_EQ(fs::path(theirs).filename().string().rfind("veltrano-test-", 0), 0u) << theirs;
     EXPECT_FALSE(fs::exists(theirs)) << "the other process left its folder behind";
 }
+
+// Run by the next test in a process of its own: writes the shard variables its tests see.
+TEST(TestMain, ReportsTheShardItSees) {
+    const char* report = std::getenv("VELTRANO_TEST_MAIN_SHARD_REPORT");
+    if (!report) GTEST_SKIP() << "only in the process the next test starts";
+    const char* total = std::getenv("GTEST_TOTAL_SHARDS");
+    const char* index = std::getenv("GTEST_SHARD_INDEX");
+    std::ofstream(report) << (total ? total : "-") << ' ' << (index ? index : "-");
+}
+
+// The sanitized build's ctest runs each program in shards: a shard is its process's own, and a
+// test program that one of its tests starts (with a filter of its own) runs whole.
+TEST(TestMain, AShardKeepsItsShardToItself) {
+    const fs::path report = fs::temp_directory_path() / "shard-report";
+    const std::string cmd = "VELTRANO_TEST_MAIN_SHARD_REPORT='" + report.string() +
+                            "' GTEST_TOTAL_SHARDS=1 GTEST_SHARD_INDEX=0 /proc/" +
+                            std::to_string(::getpid()) +
+                            "/exe --gtest_filter=TestMain.ReportsTheShardItSees >/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream in(report);
+    std::string seen;
+    std::getline(in, seen);
+    EXPECT_EQ(seen, "- -");
+}

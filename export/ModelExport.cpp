@@ -1,0 +1,210 @@
+#include "export/ModelExport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fold/Settings.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/FileError.h"
+#include "platform/io/TextFile.h"
+#include "platform/text/Format.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Host.h"
+
+namespace exporting {
+
+ModelFormat ModelFormatOfExtension(std::string_view ext) {
+    const std::string e = platform::text::FoldCase(std::string(ext));
+    if (e == "glb") return ModelFormat::Glb;
+    if (e == "stl") return ModelFormat::Stl;
+    return ModelFormat::None;
+}
+
+const ModelTexts& ModelTextsFor(int language) {
+    static const ModelTexts kEnglish{
+        "Export 3-D model",
+        "glTF Binary File",
+        "STL File",
+        "Unknown file type. Export the 3-D model to a file ending in .glb or .stl.",
+        "Save error!",
+        "The layer holds no knives: there is no box to fold, and no 3-D model was written.",
+        "The die check refuses the layer (%s), so it does not fold into a box; no 3-D model "
+        "was written.",
+        "The knives of the layer enclose no panel to fold; no 3-D model was written.",
+        {"box", "panel %d", "inside", "outside", "cut edge"},
+        0};
+    static const ModelTexts kPolish{
+        "Eksportuj model 3D",
+        "Plik binarny glTF",
+        "Plik STL",
+        "Nieznany typ pliku. Eksportuj model 3D do pliku z rozszerzeniem .glb lub .stl.",
+        "Podczas zapisu pliku wystąpił błąd!",
+        "Warstwa nie zawiera noży: nie ma pudełka do złożenia, nie zapisano modelu 3D.",
+        "Kontrola wykrojnika odrzuca warstwę (%s), więc nie składa się ona w pudełko; nie "
+        "zapisano modelu 3D.",
+        "Noże warstwy nie zamykają żadnego panelu do złożenia; nie zapisano modelu 3D.",
+        {"pudełko", "panel %d", "strona wewnętrzna", "strona zewnętrzna", "krawędź cięcia"},
+        1};
+    return language == 1 ? kPolish : kEnglish;
+}
+
+std::string ModelFilter(const ModelTexts& t) {
+    return t.glbType + " (*.GLB)|*.glb|" + t.stlType + " (*.STL)|*.stl||";
+}
+
+ModelFold FoldAtTheSlider(const doc::CVeltranoDoc& d, int layer) {
+    ModelFold at;
+    const fold::FoldSettings* s = fold::SettingsOf(d);
+    if (s == nullptr) return at;
+    if (std::isfinite(s->fraction)) at.fraction = std::clamp(s->fraction, 0.0, 1.0);
+    // The base and angles were set on the window's layer: another's panels are not these.
+    if (s->layer == layer) {
+        at.base = s->base;
+        at.angles = s->angles;
+    }
+    return at;
+}
+
+std::vector<fold::Pose> PosesAt(const fold::Net& net, const ModelFold& at) {
+    std::vector<double> angles;
+    angles.reserve(net.hinges.size());
+    const bool own = at.angles.size() == net.hinges.size();
+    for (std::size_t i = 0; i < net.hinges.size(); ++i) {
+        const double set = own ? at.angles[i] : net.hinges[i].angle;
+        angles.push_back(std::isfinite(set) ? std::clamp(set, -180.0, 180.0) : net.hinges[i].angle);
+    }
+    const int panels = static_cast<int>(net.panels.size());
+    const int base = at.base >= 0 && at.base < panels ? at.base : net.base;
+    const double fraction = std::isfinite(at.fraction) ? std::clamp(at.fraction, 0.0, 1.0) : 1.0;
+    return fold::FoldPoses(net, angles, fraction, base);
+}
+
+namespace {
+
+// The die check's fault in a few words (the files are made from the document alone, below the
+// die commands that word the whole check).
+std::string FaultWords(doc::DieFaultKind kind, bool pl) {
+    switch (kind) {
+        case doc::DieFaultKind::None:
+            break;
+        case doc::DieFaultKind::NotFinite:
+            return pl ? "liczby rysunku poza zakresem" : "numbers out of range";
+        case doc::DieFaultKind::ZeroLength:
+            return pl ? "linia o zerowej długości" : "a rule of no length";
+        case doc::DieFaultKind::Crossing:
+            return pl ? "dwa noże przecinają się" : "two knives cross";
+        case doc::DieFaultKind::Overlap:
+            return pl ? "dwie linie leżą na sobie" : "two rules lie on one line";
+        case doc::DieFaultKind::Open:
+            return pl ? "kontur noży nie zamyka się wokół wykroju"
+                      : "the knife outline does not close round the blank";
+        case doc::DieFaultKind::NoArea:
+            return pl ? "noże nie wycinają żadnej powierzchni" : "the knives cut out no area";
+        case doc::DieFaultKind::RuleOutside:
+            return pl ? "big lub perforacja wychodzi poza wykrój"
+                      : "a crease or perforation runs outside the blank";
+        case doc::DieFaultKind::OpenEnd:
+            return pl ? "nóż wychodzi poza narożnik" : "a knife runs on past a corner";
+        case doc::DieFaultKind::Touching:
+            return pl ? "dwa noże stykają się bez materiału między nimi"
+                      : "two knives touch with no board between them";
+        case doc::DieFaultKind::RuleThroughKnife:
+            return pl ? "big lub perforacja przechodzi przez nóż"
+                      : "a crease or perforation runs through a knife";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string NetProblemText(const fold::Net& net, const ModelTexts& t) {
+    switch (net.problem) {
+        case fold::NetProblem::None:
+            return net.panels.empty() ? t.noPanels : std::string();
+        case fold::NetProblem::NoDie:
+            return t.noDie;
+        case fold::NetProblem::NoPanels:
+            return t.noPanels;
+        case fold::NetProblem::DieFault:
+            break;
+    }
+    const doc::DieFault& f = net.fault;
+    const bool pl = t.language == 1;
+    std::string what = FaultWords(f.kind, pl);
+    if (what.empty()) what = f.text;
+    // A whole outline that does not close, or cuts nothing, has no one place.
+    if (f.kind != doc::DieFaultKind::Open && f.kind != doc::DieFaultKind::NoArea &&
+        f.kind != doc::DieFaultKind::None) {
+        std::string place = pl ? platform::text::Format(" w punkcie (%.2f; %.2f)", f.x, f.y)
+                               : platform::text::Format(" at (%.2f, %.2f)", f.x, f.y);
+        if (pl) std::replace(place.begin(), place.end(), '.', ',');
+        what += place;
+    }
+    return platform::text::Format(t.dieFault, what);
+}
+
+ModelOutput RunModelWriter(ModelFormat format, doc::CVeltranoDoc& d, int layer, const ModelFold& at,
+                           const ModelTexts& t, const std::string& name) {
+    ModelOutput out;
+    if (format == ModelFormat::None) {
+        out.error = t.unknownType;
+        return out;
+    }
+    const fold::Net net = fold::BuildNet(d, layer);
+    out.error = NetProblemText(net, t);
+    if (!out.error.empty()) return out;
+    const std::vector<fold::Pose> poses = PosesAt(net, at);
+    if (format == ModelFormat::Stl) {
+        out.bytes = WriteStl(net, poses);
+    } else {
+        ModelNames names = t.names;
+        if (!name.empty()) names.box = name;
+        out.bytes = WriteGlb(net, poses, names);
+    }
+    return out;
+}
+
+ExportOutcome RunModelExportCommand(const ModelExportRequest& r) {
+    namespace ui = platform::ui;
+    ExportOutcome outcome;
+    const ModelTexts& t = ModelTextsFor(r.language);
+    const auto fail = [&](std::string message) {
+        outcome.message = std::move(message);
+        ui::MessageBox(nullptr, outcome.message, ui::Caption::App(), ui::Buttons::Ok,
+                       ui::Icon::Error);
+        return outcome;
+    };
+    doc::CVeltranoDoc& d = *r.document;
+    const std::string name = DefaultExportName(d.Title());
+    ui::FileDialogRequest q;
+    q.open = false;
+    q.defaultExt = "glb";
+    q.initialName = name;
+    q.filter = ModelFilter(t);
+    q.title = t.title;
+    q.initialFolder = r.exportFolder ? *r.exportFolder : std::string();
+    q.hideReadOnly = true;
+    q.overwritePrompt = true;
+    const ui::FileDialogResult answer = ui::CurrentHost().ChooseFile(q);
+    if (!answer.ok) return outcome;
+    outcome.path = answer.path;
+    const std::string folder = platform::text::FolderOf(answer.path);
+    if (r.exportFolder) *r.exportFolder = folder;
+    try {
+        platform::io::WriteOneLineFile(r.programFolder + "SettingsPathExport.db", folder);
+    } catch (const platform::io::FileException&) {
+        return fail(t.saveError);
+    }
+    const ModelOutput out = RunModelWriter(ModelFormatOfExtension(answer.ext), d, r.layer,
+                                           FoldAtTheSlider(d, r.layer), t, name);
+    if (!out.error.empty()) return fail(out.error);
+    try {
+        platform::io::WriteFileAtomically(outcome.path, out.bytes);
+    } catch (const platform::io::FileException&) {
+        return fail(t.saveError);
+    }
+    outcome.written = true;
+    return outcome;
+}
+
+}  // namespace exporting

@@ -1,0 +1,225 @@
+// The catalogue styles drawn through their dialogs and folded from their dies: measured, not
+// looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "OutlineSweep.h"
+#include "doc/Records.h"
+#include "fold/Fold.h"
+#include "tests/fold/FoldChecks.h"
+
+namespace veltrano::sweep {
+namespace {
+
+using fold::Vec3;
+
+struct Box {
+    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    void Add(Vec3 p) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    // The three sides, longest first.
+    std::array<double, 3> Sides() const {
+        std::array<double, 3> s{hi.x - lo.x, hi.y - lo.y, hi.z - lo.z};
+        std::sort(s.begin(), s.end(), std::greater<>());
+        return s;
+    }
+};
+
+// The folded board's box: every panel's inside and outside face placed.
+Box Folded(const fold::Net& net, const std::vector<fold::Pose>& poses) {
+    Box box;
+    for (std::size_t i = 0; i < net.panels.size(); ++i)
+        for (const fold::Vec2& v : net.panels[i].outline)
+            for (double z : {0.0, -net.thickness}) box.Add(poses[i].Apply({v.x, v.y, z}));
+    return box;
+}
+
+std::vector<double> Defaults(const fold::Net& net) {
+    std::vector<double> a;
+    for (const auto& h : net.hinges) a.push_back(h.angle);
+    return a;
+}
+
+double Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// The gap between the free edges of two flaps closing one face of a box: each flap's points
+// farthest from its hinge, measured along the first flap's direction away from its hinge.
+double FreeEdgeGap(const fold::Net& net, const std::vector<fold::Pose>& poses, int flapA,
+                   int hingeA, int flapB, int hingeB) {
+    auto farEdge = [&](int flap, int hinge, Vec3& dir) {
+        const fold::Hinge& h = net.hinges[static_cast<std::size_t>(hinge)];
+        const fold::Panel& p = net.panels[static_cast<std::size_t>(flap)];
+        const double len = std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
+        // Away from the hinge in the flat, toward the flap's centroid.
+        fold::Vec2 n{-(h.q.y - h.p.y) / len, (h.q.x - h.p.x) / len};
+        if ((p.centroid.x - h.p.x) * n.x + (p.centroid.y - h.p.y) * n.y < 0) n = {-n.x, -n.y};
+        double far = 0;
+        for (const auto& v : p.outline)
+            far = std::max(far, (v.x - h.p.x) * n.x + (v.y - h.p.y) * n.y);
+        dir = poses[static_cast<std::size_t>(flap)].Turn({n.x, n.y, 0});
+        const fold::Vec2 mid{(h.p.x + h.q.x) / 2 + n.x * far, (h.p.y + h.q.y) / 2 + n.y * far};
+        return poses[static_cast<std::size_t>(flap)].Apply({mid.x, mid.y, 0});
+    };
+    Vec3 da, db;
+    const Vec3 a = farEdge(flapA, hingeA, da), b = farEdge(flapB, hingeB, db);
+    return Dot({b.x - a.x, b.y - a.y, b.z - a.z}, da);
+}
+
+// FEFCO 0201 at 300 x 200 x 150 on each board of the dialog, every hinge at its default.
+TEST(FoldedBox, RegularSlottedCaseOnEveryBoard) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0201");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const std::vector<std::string> boards = rig.Boards(style);
+    ASSERT_FALSE(boards.empty());
+    for (std::size_t b = 0; b < boards.size(); ++b) {
+        SCOPED_TRACE(boards[b]);
+        const Size size{300, 200, 150, static_cast<int>(b), -1, 0};
+        ASSERT_TRUE(rig.Draw(style, &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const double t = net.thickness;
+        EXPECT_EQ(t, static_cast<double>(rig.drawing->m_fThickness));
+        // Four walls, a glue flap, four flaps at each end.
+        EXPECT_EQ(net.panels.size(), 13u);
+        EXPECT_EQ(net.hinges.size(), 12u);
+        const auto poses = fold::FoldPoses(net, Defaults(net), 1, net.base);
+        EXPECT_TRUE(foldtest::Rigid(net, poses, 1e-6));
+        EXPECT_TRUE(foldtest::Joined(net, poses, 1e-6));
+
+        const auto sides = Folded(net, poses).Sides();
+        // The box's outside: a wall each side, two flaps over each other at each end.
+        const std::array<double, 3> box{300 + 2 * t, 200 + 2 * t, 150 + 4 * t};
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(sides[k], box[k], 2 * t) << "side " << k;
+
+        // The outer flaps: those on the base wall and on the wall facing it, each pair closing
+        // one end; their free edges meet.
+        const Vec3 baseUp = poses[static_cast<std::size_t>(net.base)].Turn({0, 0, 1});
+        int facing = -1;
+        for (std::size_t i = 0; i < net.panels.size(); ++i)
+            if (Dot(poses[i].Turn({0, 0, 1}), baseUp) < -0.999 &&
+                net.panels[i].area > 0.9 * net.panels[static_cast<std::size_t>(net.base)].area)
+                facing = static_cast<int>(i);
+        ASSERT_GE(facing, 0);
+        struct Flap {
+            int panel, hinge;
+            Vec3 at;
+        };
+        auto flapsOf = [&](int wall) {
+            std::vector<Flap> flaps;
+            for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+                const fold::Hinge& hinge = net.hinges[h];
+                if (hinge.a != wall && hinge.b != wall) continue;
+                const int other = hinge.a == wall ? hinge.b : hinge.a;
+                // The blank's walls stand side by side along x, the flaps above and below.
+                if (std::abs(hinge.q.y - hinge.p.y) > 1e-6) continue;
+                const auto& c = net.panels[static_cast<std::size_t>(other)].centroid;
+                const Vec3 mid = poses[static_cast<std::size_t>(other)].Apply({c.x, c.y, 0});
+                flaps.push_back({other, static_cast<int>(h), mid});
+            }
+            return flaps;
+        };
+        const auto mine = flapsOf(net.base), theirs = flapsOf(facing);
+        ASSERT_EQ(mine.size(), 2u);
+        ASSERT_EQ(theirs.size(), 2u);
+        for (const Flap& f : mine) {
+            const Flap& g = foldtest::Dist(f.at, theirs[0].at) < foldtest::Dist(f.at, theirs[1].at)
+                                ? theirs[0]
+                                : theirs[1];
+            const double gap = FreeEdgeGap(net, poses, f.panel, f.hinge, g.panel, g.hinge);
+            EXPECT_GE(gap, -1e-6);
+            EXPECT_LE(gap, 1.0);
+        }
+    }
+}
+
+// Thirty styles of the four catalogues at the sizes a designer starts from, every hinge at its
+// default: each folds rigidly, and its folded box, side by side with L x W x H (both longest
+// first), is no smaller than it and at most the row's allowance larger (the walls' and flaps'
+// board, the crease allowances the style draws, the flaps that stand past the box).
+TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
+    struct Row {
+        const Catalogue& (*catalogue)();
+        const char* style;
+        Size size;
+        double over;  // mm the folded box may be larger than L x W x H, side by side
+    };
+    const Size fefco{300, 200, 150, 0, -1, 0}, ecma{120, 40, 160, -1, -1, 0};
+    const Size corrugated{300, 200, 150, -1, -1, 0}, folding{200, 150, 50, -1, -1, 0};
+    const Row rows[] = {
+        {FefcoCatalogue, "0201", fefco, 8},
+        {FefcoCatalogue, "0427", fefco, 20},
+        {EcmaCatalogue, "A01.01.00.00", ecma, 3},
+        // Double walls: each inner wall folded 180 onto its wall, its locking tab into the box.
+        {EcmaCatalogue, "B10.02.00.00 SelfLockingTray", ecma, 3},
+        {EcmaCatalogue, "A20.20.01.01 AeroplaneTuckEnd", ecma, 3},
+        {EcmaCatalogue, "A20.20.01.03 InvertedReversedTuckEnd", ecma, 3},
+        {EcmaCatalogue, "A20.20.03.01 ReversedTuckEnd", ecma, 3},
+        // Its webbed corners close a ring of creases: folded to meet, not at 90.
+        {EcmaCatalogue, "A20.20.01.01 v2 Pharmacy", ecma, 3},
+        {EcmaCatalogue, "A55.01.01.00 OpenEndSnapLockBase", ecma, 3},
+        {EcmaCatalogue, "A55.20.01.01 TuckToFrontSnapLockBase", ecma, 3},
+        {EcmaCatalogue, "A60.01.00.00 OpenEndCrashLockBase", ecma, 3},
+        {EcmaCatalogue, "A60.20.00.01 TuckToFrontCrashLockBase", ecma, 3},
+        {CorrugatedCatalogue, "Bottom+Lid_01", corrugated, 15},
+        {CorrugatedCatalogue, "Cakebox_01", corrugated, 15},
+        {CorrugatedCatalogue, "Display_02", corrugated, 15},
+        {CorrugatedCatalogue, "Dostan Frendal NORLO_02", corrugated, 15},
+        {CorrugatedCatalogue, "Elmsgard NORLO_Wrap_01", {300, 100, 100, -1, -1, 0}, 5},
+        {CorrugatedCatalogue, "Elmsgard Silvane_SpareParts_01", corrugated, 5},
+        {CorrugatedCatalogue, "Morvelli Box+Insert_02", corrugated, 15},
+        {CorrugatedCatalogue, "Morvelli LetterBottomBox_01", corrugated, 15},
+        {CorrugatedCatalogue, "NORLO_Bottom+Lid_01", corrugated, 15},
+        {CorrugatedCatalogue, "Merrowfield 0413_01", corrugated, 15},
+        {FoldingCatalogue, "Druvell Ostrun_Varora_01", folding, 4},
+        {FoldingCatalogue, "Inlay_01", folding, 4},
+        {FoldingCatalogue, "Kormat Foldbox_01", folding, 4},
+        {FoldingCatalogue, "Kormat Klappmappe_01", folding, 4},
+        {FoldingCatalogue, "LockLid_01", folding, 4},
+        {FoldingCatalogue, "Luvenor24 PremiumBox_01", folding, 6},
+        {FoldingCatalogue, "LaminatedBox_Bottom+Lid_01", folding, 6},
+        {FoldingCatalogue, "Fenwald MilledLaminatedBox_Bottom+Lid_01", folding, 8},
+    };
+    const Catalogue* open = nullptr;
+    std::unique_ptr<Rig> rig;
+    std::vector<std::string> styles;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.style);
+        if (open != &row.catalogue()) {
+            open = &row.catalogue();
+            rig.reset();  // one program at a time: each sets the host while it lives
+            rig = std::make_unique<Rig>(*open);
+            styles = rig->Styles();
+        }
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        ASSERT_TRUE(rig->Draw(static_cast<int>(at - styles.begin()), &row.size).taken);
+        const fold::Net net = fold::BuildNet(*rig->drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const auto poses = fold::FoldPoses(net, Defaults(net), 1, net.base);
+        EXPECT_TRUE(foldtest::Rigid(net, poses, 1e-6));
+        // Every hinge meets, a ring's within what its angles were closed to.
+        EXPECT_TRUE(foldtest::Joined(net, poses, 0.05));
+        const auto sides = Folded(net, poses).Sides();
+        std::array<double, 3> box{row.size.L, row.size.W, row.size.H};
+        std::sort(box.begin(), box.end(), std::greater<>());
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_GE(sides[k], box[k] - 0.5) << "side " << k;
+            EXPECT_LE(sides[k], box[k] + row.over) << "side " << k;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace veltrano::sweep

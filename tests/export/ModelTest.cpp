@@ -1,0 +1,406 @@
+// The folded box's 3-D model files: the glTF binary passes the Khronos validator and reads back
+// (tinygltf) at the poses and the true size; the STL holds the posed solids, closed and facing
+// out; assimp imports both. The files stay in export-artifacts/ to be looked at.
+#include <gtest/gtest.h>
+#include <tiny_gltf.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+
+#include "export/ModelExport.h"
+#include "export/ModelFiles.h"
+#include "fold/Fold.h"
+#include "fold/Settings.h"
+#include "platform/testing/ScriptedHost.h"
+#include "tests/export/Support.h"
+
+using namespace exporting;
+using exporttest::Shell;
+using exporttest::TestDoc;
+
+namespace {
+
+constexpr double kSide = 100, kBoard = 3;
+
+fold::Panel Square(double x0, double y0) {
+    fold::Panel p;
+    p.outline = {{x0, y0}, {x0 + kSide, y0}, {x0 + kSide, y0 + kSide}, {x0, y0 + kSide}};
+    p.area = kSide * kSide;
+    p.centroid = {x0 + kSide / 2, y0 + kSide / 2};
+    return p;
+}
+
+// A cube's net: the base, its four sides round it, the lid on the back side; every hinge 90.
+fold::Net CubeNet() {
+    fold::Net n;
+    const double s = kSide;
+    n.panels = {Square(0, 0),  Square(-s, 0), Square(s, 0),
+                Square(0, -s), Square(0, s),  Square(0, 2 * s)};
+    n.hinges = {{0, 1, {0, s}, {0, 0}, 90},
+                {0, 2, {s, 0}, {s, s}, 90},
+                {0, 3, {0, 0}, {s, 0}, 90},
+                {0, 4, {s, s}, {0, s}, 90},
+                {4, 5, {s, 2 * s}, {0, 2 * s}, 90}};
+    n.base = 0;
+    n.thickness = kBoard;
+    return n;
+}
+
+std::vector<fold::Pose> Folded(const fold::Net& n, double fraction) {
+    std::vector<double> angles;
+    for (const fold::Hinge& h : n.hinges) angles.push_back(h.angle);
+    return fold::FoldPoses(n, angles, fraction, n.base);
+}
+
+struct Box {
+    double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+    void Widen(double x, double y, double z) {
+        const double v[3] = {x, y, z};
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], v[k]);
+            hi[k] = std::max(hi[k], v[k]);
+        }
+    }
+};
+
+// ---- glTF read back ------------------------------------------------------------------------
+
+using Mat4 = std::array<double, 16>;  // column-major, as glTF
+
+Mat4 NodeMatrix(const tinygltf::Node& n) {
+    if (n.matrix.size() == 16) {
+        Mat4 m{};
+        std::copy(n.matrix.begin(), n.matrix.end(), m.begin());
+        return m;
+    }
+    // T * R * S.
+    const double x = n.rotation.size() == 4 ? n.rotation[0] : 0,
+                 y = n.rotation.size() == 4 ? n.rotation[1] : 0,
+                 z = n.rotation.size() == 4 ? n.rotation[2] : 0,
+                 w = n.rotation.size() == 4 ? n.rotation[3] : 1;
+    const double r[9] = {1 - 2 * (y * y + z * z), 2 * (x * y - z * w),     2 * (x * z + y * w),
+                         2 * (x * y + z * w),     1 - 2 * (x * x + z * z), 2 * (y * z - x * w),
+                         2 * (x * z - y * w),     2 * (y * z + x * w),     1 - 2 * (x * x + y * y)};
+    const double s[3] = {n.scale.size() == 3 ? n.scale[0] : 1, n.scale.size() == 3 ? n.scale[1] : 1,
+                         n.scale.size() == 3 ? n.scale[2] : 1};
+    Mat4 m{};
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 3; ++row) m[col * 4 + row] = r[row * 3 + col] * s[col];
+    for (int k = 0; k < 3; ++k) m[12 + k] = n.translation.size() == 3 ? n.translation[k] : 0;
+    m[15] = 1;
+    return m;
+}
+
+fold::Vec3 Apply(const Mat4& m, const fold::Vec3& p) {
+    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
+            m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+}
+
+template <typename T>
+std::vector<T> AccessorData(const tinygltf::Model& m, int index, int components) {
+    const tinygltf::Accessor& a = m.accessors.at(static_cast<std::size_t>(index));
+    const tinygltf::BufferView& v = m.bufferViews.at(static_cast<std::size_t>(a.bufferView));
+    const std::vector<unsigned char>& data = m.buffers.at(static_cast<std::size_t>(v.buffer)).data;
+    std::vector<T> out(a.count * static_cast<std::size_t>(components));
+    const std::size_t at = v.byteOffset + a.byteOffset;
+    EXPECT_LE(at + out.size() * sizeof(T), v.byteOffset + v.byteLength);
+    EXPECT_LE(at + out.size() * sizeof(T), data.size());
+    if (at + out.size() * sizeof(T) <= data.size())
+        std::memcpy(out.data(), data.data() + at, out.size() * sizeof(T));
+    return out;
+}
+
+tinygltf::Model ReadGlb(const std::string& bytes) {
+    tinygltf::Model model;
+    tinygltf::TinyGLTF loader;
+    std::string err, warn;
+    const bool read = loader.LoadBinaryFromMemory(
+        &model, &err, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
+        static_cast<unsigned>(bytes.size()));
+    EXPECT_TRUE(read) << err;
+    EXPECT_EQ(warn, "");
+    return model;
+}
+
+double LinearOf(std::uint32_t rgb, int shift) {
+    const double c = ((rgb >> shift) & 0xFF) / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// ---- STL read back -------------------------------------------------------------------------
+
+struct StlTriangle {
+    float n[3], v[3][3];
+};
+
+std::vector<StlTriangle> ReadStl(const std::string& bytes) {
+    std::vector<StlTriangle> out;
+    if (bytes.size() < 84) return out;
+    std::uint32_t count = 0;
+    std::memcpy(&count, bytes.data() + 80, 4);
+    EXPECT_EQ(bytes.size(), 84 + 50 * std::size_t{count});
+    for (std::size_t i = 0; i < count && 84 + 50 * (i + 1) <= bytes.size(); ++i) {
+        StlTriangle t;
+        std::memcpy(&t, bytes.data() + 84 + 50 * i, 48);
+        out.push_back(t);
+    }
+    return out;
+}
+
+std::string WriteArtifact(const std::string& name, const std::string& bytes) {
+    const std::string path = exporttest::ArtifactFolder() + "/" + name;
+    exporttest::WriteFile(path, bytes);
+    return path;
+}
+
+}  // namespace
+
+// The folded cube's glTF: a root node that scales millimetres to metres and stands the box up
+// (+y), a child node a panel whose matrix is its pose and whose mesh is its solid, so that every
+// position lands where the pose puts it, at its true size; the board's three materials.
+TEST(ModelGlb, ReadsBackAtThePosesInMetresStanding) {
+    const fold::Net net = CubeNet();
+    const std::vector<fold::Pose> poses = Folded(net, 1.0);
+    ModelNames names;
+    names.box = "cube";
+    const tinygltf::Model m = ReadGlb(WriteGlb(net, poses, names));
+
+    ASSERT_EQ(m.scenes.size(), 1u);
+    EXPECT_EQ(m.defaultScene, 0);
+    ASSERT_EQ(m.scenes[0].nodes, std::vector<int>{0});
+    const tinygltf::Node& root = m.nodes.at(0);
+    EXPECT_EQ(root.name, "cube");
+    ASSERT_EQ(root.children.size(), net.panels.size());
+    const Mat4 rootMatrix = NodeMatrix(root);
+
+    ASSERT_EQ(m.materials.size(), 3u);
+    const std::pair<const char*, std::uint32_t> materials[] = {{"inside", fold::kInsideColour},
+                                                               {"outside", fold::kOutsideColour},
+                                                               {"cut edge", fold::kEdgeColour}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(m.materials[k].name, materials[k].first);
+        const std::vector<double>& c = m.materials[k].pbrMetallicRoughness.baseColorFactor;
+        ASSERT_EQ(c.size(), 4u);
+        for (int ch = 0; ch < 3; ++ch)
+            EXPECT_NEAR(c[static_cast<std::size_t>(ch)], LinearOf(materials[k].second, 16 - 8 * ch),
+                        1e-9);
+        EXPECT_EQ(c[3], 1.0);
+    }
+
+    Box world;
+    for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        SCOPED_TRACE("panel " + std::to_string(i + 1));
+        const tinygltf::Node& node = m.nodes.at(static_cast<std::size_t>(root.children[i]));
+        EXPECT_EQ(node.name, "panel " + std::to_string(i + 1));
+        const Mat4 nodeMatrix = NodeMatrix(node);
+        const fold::PanelSolid solid = fold::BuildPanelSolid(net.panels[i], net.thickness);
+        const tinygltf::Mesh& mesh = m.meshes.at(static_cast<std::size_t>(node.mesh));
+        ASSERT_EQ(mesh.primitives.size(), 3u);
+        std::vector<int> used;
+        for (const tinygltf::Primitive& p : mesh.primitives) {
+            used.push_back(p.material);
+            EXPECT_EQ(p.mode, TINYGLTF_MODE_TRIANGLES);
+            const std::vector<float> xyz = AccessorData<float>(m, p.attributes.at("POSITION"), 3);
+            ASSERT_EQ(xyz.size(), solid.positions.size() * 3);
+            const std::vector<float> normals = AccessorData<float>(m, p.attributes.at("NORMAL"), 3);
+            ASSERT_EQ(normals.size(), xyz.size());
+            for (std::size_t v = 0; v < solid.positions.size(); ++v) {
+                const fold::Vec3 local{xyz[3 * v], xyz[3 * v + 1], xyz[3 * v + 2]};
+                const fold::Vec3 got = Apply(rootMatrix, Apply(nodeMatrix, local));
+                // The pose's place in millimetres, +z up, seen in metres with +y up.
+                const fold::Vec3 want = poses[i].Apply(solid.positions[v]);
+                EXPECT_NEAR(got.x, want.x / 1000, 1e-7);
+                EXPECT_NEAR(got.y, want.z / 1000, 1e-7);
+                EXPECT_NEAR(got.z, -want.y / 1000, 1e-7);
+                world.Widen(got.x, got.y, got.z);
+                const double length =
+                    std::hypot(normals[3 * v], normals[3 * v + 1], normals[3 * v + 2]);
+                EXPECT_NEAR(length, 1.0, 1e-6);
+            }
+            const tinygltf::Accessor& a =
+                m.accessors.at(static_cast<std::size_t>(p.attributes.at("POSITION")));
+            EXPECT_EQ(a.minValues.size(), 3u);
+            EXPECT_EQ(a.maxValues.size(), 3u);
+        }
+        std::sort(used.begin(), used.end());
+        EXPECT_EQ(used, (std::vector<int>{0, 1, 2}));
+    }
+    // The cube as it stands: its side and two board thicknesses, in metres.
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(world.hi[k] - world.lo[k], (kSide + 2 * kBoard) / 1000, 1e-6) << k;
+    }
+    EXPECT_NEAR(world.lo[1], -kBoard / 1000, 1e-6);  // the base's outside face, lowest
+}
+
+// The Khronos validator finds no error in the folded, the half-folded and the flat cube.
+TEST(ModelGlb, PassesTheKhronosValidator) {
+    if (!exporttest::HaveTool("node")) GTEST_SKIP() << "node is not installed: no glTF validator";
+    const std::string validator = std::string(VELTRANO_SOURCE_DIR) + "/.deps/gltf-validator";
+    const std::string script = std::string(VELTRANO_SOURCE_DIR) + "/tests/export/gltf_validate.js";
+    ASSERT_TRUE(std::filesystem::exists(validator + "/node_modules/gltf-validator"))
+        << "the glTF validator is not in " << validator << ": run scripts/install-deps.sh";
+    const fold::Net net = CubeNet();
+    for (double fraction : {1.0, 0.5, 0.0}) {
+        const std::string path =
+            WriteArtifact("cube" + std::to_string(static_cast<int>(fraction * 100)) + ".glb",
+                          WriteGlb(net, Folded(net, fraction), {}));
+        const exporttest::RunResult r =
+            Shell("node '" + script + "' '" + validator + "' '" + path + "'");
+        EXPECT_EQ(r.status, 0) << path << "\n" << r.output;
+    }
+}
+
+// The STL: every posed triangle in millimetres, +z up, the count its header gives; each panel's
+// solid closed and facing out (its signed volume the board's), each facet's normal its winding's.
+TEST(ModelStl, HoldsThePosedSolidsClosedAndFacingOut) {
+    const fold::Net net = CubeNet();
+    const std::vector<fold::Pose> poses = Folded(net, 1.0);
+    const std::string bytes = WriteStl(net, poses);
+    ASSERT_GE(bytes.size(), 84u);
+    EXPECT_NE(bytes.compare(0, 5, "solid"), 0) << "a binary STL read as a text one";
+    const std::vector<StlTriangle> triangles = ReadStl(bytes);
+    std::size_t want = 0;
+    for (const fold::Panel& p : net.panels) {
+        const fold::PanelSolid s = fold::BuildPanelSolid(p, net.thickness);
+        want += (s.inside.size() + s.outside.size() + s.edge.size()) / 3;
+    }
+    ASSERT_EQ(triangles.size(), want);
+    Box box;
+    double volume = 0;
+    for (const StlTriangle& t : triangles) {
+        const fold::Vec3 a{t.v[0][0], t.v[0][1], t.v[0][2]}, b{t.v[1][0], t.v[1][1], t.v[1][2]},
+            c{t.v[2][0], t.v[2][1], t.v[2][2]};
+        for (const fold::Vec3& p : {a, b, c}) box.Widen(p.x, p.y, p.z);
+        const fold::Vec3 u{b.x - a.x, b.y - a.y, b.z - a.z}, w{c.x - a.x, c.y - a.y, c.z - a.z};
+        const fold::Vec3 n{u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x};
+        volume += (a.x * (b.y * c.z - b.z * c.y) + a.y * (b.z * c.x - b.x * c.z) +
+                   a.z * (b.x * c.y - b.y * c.x)) /
+                  6;
+        const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        if (length < 1e-9) continue;
+        EXPECT_NEAR(t.n[0] * n.x / length + t.n[1] * n.y / length + t.n[2] * n.z / length, 1.0,
+                    1e-5);
+    }
+    EXPECT_NEAR(volume, 6 * kSide * kSide * kBoard, 1.0);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(box.hi[k] - box.lo[k], kSide + 2 * kBoard, 1e-3) << k;
+    }
+    EXPECT_NEAR(box.lo[2], -kBoard, 1e-4);
+    EXPECT_NEAR(box.hi[2], kSide + kBoard, 1e-4);
+    // Flat, the net lies in its drawing's place.
+    Box flat;
+    for (const StlTriangle& t : ReadStl(WriteStl(net, Folded(net, 0.0))))
+        for (const auto& v : t.v) flat.Widen(v[0], v[1], v[2]);
+    EXPECT_NEAR(flat.lo[0], -kSide, 1e-4);
+    EXPECT_NEAR(flat.hi[0], 2 * kSide, 1e-4);
+    EXPECT_NEAR(flat.lo[1], -kSide, 1e-4);
+    EXPECT_NEAR(flat.hi[1], 3 * kSide, 1e-4);
+}
+
+// assimp, the importer of many 3-D programs, reads both files: every panel's mesh.
+TEST(ModelFiles, AssimpImportsBoth) {
+    if (!exporttest::HaveTool("assimp")) GTEST_SKIP() << "assimp-utils is not installed";
+    const fold::Net net = CubeNet();
+    const std::vector<fold::Pose> poses = Folded(net, 1.0);
+    for (const auto& [name, bytes] : {std::pair{std::string("cube.glb"), WriteGlb(net, poses, {})},
+                                      std::pair{std::string("cube.stl"), WriteStl(net, poses)}}) {
+        const std::string path = WriteArtifact(name, bytes);
+        const exporttest::RunResult r = Shell("assimp info '" + path + "'");
+        EXPECT_EQ(r.status, 0) << name << "\n" << r.output;
+        EXPECT_NE(r.output.find("Meshes:"), std::string::npos) << name << "\n" << r.output;
+        EXPECT_EQ(r.output.find("rror"), std::string::npos) << name << "\n" << r.output;
+    }
+}
+
+namespace {
+
+void ExpectSamePoses(const std::vector<fold::Pose>& got, const std::vector<fold::Pose>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        for (int k = 0; k < 9; ++k) EXPECT_EQ(got[i].r[k], want[i].r[k]) << i;
+        EXPECT_EQ(got[i].t.x, want[i].t.x) << i;
+        EXPECT_EQ(got[i].t.y, want[i].t.y) << i;
+        EXPECT_EQ(got[i].t.z, want[i].t.z) << i;
+    }
+}
+
+}  // namespace
+
+// The fold a model is written at: the 3-D window's once it was opened (its base and angles on
+// its own layer only), else folded whole at the net's defaults; a base or angles that do not fit
+// the net give way to the net's own.
+TEST(ModelFold, TheSlidersFoldElseTheNetsDefaults) {
+    TestDoc t;
+    ModelFold at = FoldAtTheSlider(t.d, 0);
+    EXPECT_EQ(at.fraction, 1.0);
+    EXPECT_EQ(at.base, -1);
+    EXPECT_TRUE(at.angles.empty());
+
+    fold::FoldSettings& kept = fold::KeepSettings(t.d);
+    kept = {0, 0.25, 2, {10, 20, 30, 40, 50}, 0};
+    at = FoldAtTheSlider(t.d, 0);
+    EXPECT_EQ(at.fraction, 0.25);
+    EXPECT_EQ(at.base, 2);
+    EXPECT_EQ(at.angles, (std::vector<double>{10, 20, 30, 40, 50}));
+    at = FoldAtTheSlider(t.d, 1);
+    EXPECT_EQ(at.fraction, 0.25);
+    EXPECT_EQ(at.base, -1);
+    EXPECT_TRUE(at.angles.empty());
+    kept.fraction = 7;
+    EXPECT_EQ(FoldAtTheSlider(t.d, 0).fraction, 1.0);
+    kept.fraction = std::nan("");
+    EXPECT_EQ(FoldAtTheSlider(t.d, 0).fraction, 1.0);
+    fold::Forget(t.d);
+
+    const fold::Net net = CubeNet();
+    const std::vector<double> defaults(5, 90.0), set = {45, -30, 180, 10, 90};
+    ExpectSamePoses(PosesAt(net, {0.5, 2, set}), fold::FoldPoses(net, set, 0.5, 2));
+    // Two angles for five hinges, a panel the net has not: the net's own.
+    ExpectSamePoses(PosesAt(net, {1.0, 17, {1, 2}}), fold::FoldPoses(net, defaults, 1.0, 0));
+    ExpectSamePoses(PosesAt(net, {}), fold::FoldPoses(net, defaults, 1.0, 0));
+}
+
+// A net that does not fold gives no model and says why, in the user's language: the die
+// check's fault with its place where it has one.
+TEST(ModelFold, ANetThatDoesNotFoldSaysWhy) {
+    const auto net = [](fold::NetProblem problem, doc::DieFaultKind kind = doc::DieFaultKind::None,
+                        bool panels = false) {
+        fold::Net n;
+        n.problem = problem;
+        n.fault.kind = kind;
+        n.fault.x = 12.5;
+        n.fault.y = -3;
+        if (panels) n.panels.push_back(Square(0, 0));
+        return n;
+    };
+    struct Case {
+        fold::Net net;
+        const char *english, *polish;
+    };
+    const Case cases[] = {
+        {net(fold::NetProblem::None, doc::DieFaultKind::None, true), "", ""},
+        {net(fold::NetProblem::NoDie), "The layer holds no knives", "Warstwa nie zawiera noży"},
+        {net(fold::NetProblem::NoPanels), "enclose no panel", "nie zamykają żadnego panelu"},
+        {net(fold::NetProblem::None), "enclose no panel", "nie zamykają żadnego panelu"},
+        {net(fold::NetProblem::DieFault, doc::DieFaultKind::Crossing),
+         "The die check refuses the layer (two knives cross at (12.50, -3.00))",
+         "Kontrola wykrojnika odrzuca warstwę (dwa noże przecinają się w punkcie (12,50; -3,00))"},
+        {net(fold::NetProblem::DieFault, doc::DieFaultKind::Open),
+         "(the knife outline does not close round the blank), so",
+         "(kontur noży nie zamyka się wokół wykroju), więc"},
+    };
+    for (const Case& c : cases) {
+        for (int language : {0, 1}) {
+            const std::string text = NetProblemText(c.net, ModelTextsFor(language));
+            const std::string want = language == 0 ? c.english : c.polish;
+            if (want.empty())
+                EXPECT_EQ(text, "");
+            else
+                EXPECT_NE(text.find(want), std::string::npos) << text;
+        }
+    }
+}
