@@ -616,18 +616,17 @@ platform::ui::View* CFoldFrame::Drawing() const {
     return nullptr;
 }
 
-bool CFoldFrame::OnCommand(platform::res::CommandId id) {
-    if (ChildFrame::OnCommand(id)) return true;
-    if (std::find(passed_.begin(), passed_.end(), id) == passed_.end()) return false;
-    platform::ui::View* v = Drawing();
-    return v && v->OnCommand(id);
-}
-
-bool CFoldFrame::OnUpdate(platform::ui::CmdUI& ui) {
-    if (ChildFrame::OnUpdate(ui)) return true;
-    if (std::find(passed_.begin(), passed_.end(), ui.id) == passed_.end()) return false;
-    platform::ui::View* v = Drawing();
-    return v && v->OnUpdate(ui);
+void CFoldFrame::PassOn(const std::vector<platform::res::CommandId>& ids) {
+    for (platform::res::CommandId id : ids)
+        On(
+            id,
+            [this, id] {
+                if (platform::ui::View* v = Drawing()) v->OnCommand(id);
+            },
+            [this](platform::ui::CmdUI& ui) {
+                platform::ui::View* v = Drawing();
+                if (!v || !v->OnUpdate(ui)) ui.Enable(false);
+            });
 }
 
 std::string CFoldFrame::Caption() const {

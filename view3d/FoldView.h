@@ -135,15 +135,12 @@ class CFoldFrame : public platform::ui::ChildFrame {
 
     // Commands of the drawing's own window that this one passes on to it (the exports), so
     // that they run while the 3-D window is the active one.
-    void PassOn(std::vector<platform::res::CommandId> ids) { passed_ = std::move(ids); }
-    bool OnCommand(platform::res::CommandId id) override;
-    bool OnUpdate(platform::ui::CmdUI& ui) override;
+    void PassOn(const std::vector<platform::res::CommandId>& ids);
 
   private:
     platform::ui::View* Drawing() const;
 
     int language_;
-    std::vector<platform::res::CommandId> passed_;
 };
 
 }  // namespace view3d

@@ -126,6 +126,9 @@ TEST_F(FoldWindowTest, OpensBesideTheDrawingByKeyMenuAndButtonAndClosesWithIt) {
         EXPECT_TRUE(driver->IsEnabled(cmd::FileExportModel.For(language)));
         EXPECT_TRUE(driver->IsEnabled(cmd::FileExport.For(language)));
         EXPECT_FALSE(driver->IsEnabled(viewcmd::ZoomAll.For(language)));
+        const std::size_t asked = host.FileRequests().size();
+        EXPECT_TRUE(driver->Command(cmd::FileExportModel.For(language)));
+        EXPECT_EQ(host.FileRequests().size(), asked + 1);
         ASSERT_TRUE(driver->Command(view3dIds.For(language)));
         EXPECT_EQ(view3d::FoldWindowOf(*d), nullptr);
         EXPECT_EQ(Frame().Children().size(), 1u);

@@ -7,7 +7,8 @@ Runs twice, on a 1366 x 768 screen and on the default one. FEFCO 0201 at 300 x 2
 drawn through its dialog; F9 opens the 3-D window beside the drawing (the drawing's knives
 still show on the left, the box in the board's colours on the right); the slider's left end
 lays it flat, the play button folds it again to 100 %, a drag turns it; Tab marks a crease, a
-click on the mark asks its angle, 45 is typed and the box changes. Screenshots of every step
+click on the mark asks its angle, 45 is typed and the box changes; File > Export > 3-D model
+writes it as a glTF binary. Screenshots of every step
 land in the artifacts. Uses the helpers of gui_check.py, model_commands_check.py and
 layout_check.py beside this file.
 """
@@ -148,6 +149,21 @@ def scenario(args, display, artifacts):
     shot = g.screenshot(env, artifacts, f"view3d-angle-set-{tag}{size}.png")
     if shot.colours(*pane) == turned_shot.colours(*pane):
         raise g.Failure("the angle set did not change the box")
+
+    # File > Export > 3-D model... (the seventh item of File, a popup, its second item), from the
+    # 3-D window: the box at the slider's fold, as a glTF binary.
+    g.menu(env, main, 0, *(["Down"] * 7), "Right", "Down")
+    g.screenshot(env, artifacts, f"view3d-export-menu-{tag}{size}.png")
+    g.keys(env, "Return")
+    dialog = g.wait_dialog(env, main, "the 3-D model's save dialog")
+    model = os.path.join(args.workdir, "user", f"box3d{size}.glb")
+    g.type_in_file_dialog(env, dialog, model)
+    g.wait_until("the 3-D model's file", lambda: os.path.exists(model) or None, 10)
+    with open(model, "rb") as f:
+        head = f.read(12)
+    if not head.startswith(b"glTF"):
+        raise g.Failure(f"the 3-D model begins {head!r}")
+    g.log(f"exported {model}: {os.path.getsize(model)} bytes")
 
     # Saved, so that Exit asks nothing.
     g.save_as(env, main, app, os.path.join(args.workdir, "user", "box3d.veltra"))
