@@ -16,6 +16,7 @@
 #include "tools/ToolCommands.h"
 #include "view/ModeCommands.h"
 #include "view/VeltranoView.h"
+#include "view3d/FoldCommands.h"
 
 namespace veltrano {
 
@@ -29,5 +30,6 @@ namespace cardcmd = cards::cardcmd;
 namespace printcmd = cards::printcmd;
 namespace layoutcmd = layout::layoutcmd;
 namespace modelcmd = models::standard::modelcmd;
+namespace view3dcmd = view3d::cmd;
 
 }  // namespace veltrano

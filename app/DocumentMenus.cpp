@@ -59,11 +59,19 @@ res::Menu MakeDocumentMenu(int language) {
     auto id = [en](int pl, int english) { return en ? english : pl; };
     // The drawing view's switch of the bridges, under the status bar's (F7 is in the frame's
     // accelerators).
+    // Then the folded box beside the drawing (F9) and the fold angle of a crease picked in it.
     for (res::MenuItem& popup : menu.popups)
-        if (popup.text == (en ? "&View" : "&Widok"))
+        if (popup.text == (en ? "&View" : "&Widok")) {
             popup.children.push_back(
                 Item::Command(en ? "Show/hide bridges\tF7" : "Pokaż/ukryj mostki\tF7",
                               id(viewcmd::Bridges.pl, viewcmd::Bridges.en)));
+            popup.children.push_back(Item::Separator());
+            popup.children.push_back(Item::Command(en ? "&3-D view\tF9" : "Widok &3D\tF9",
+                                                   id(view3dcmd::View3D.pl, view3dcmd::View3D.en)));
+            popup.children.push_back(Item::Command(
+                en ? "Fold angle of the selected crease..." : "Kąt zagięcia zaznaczonego bigu...",
+                id(view3dcmd::CreaseAngle.pl, view3dcmd::CreaseAngle.en)));
+        }
     menu.popups.insert(
         menu.popups.begin() + 1,
         Item::Popup(

@@ -433,6 +433,21 @@ void CMainFrame::BindCommands() {
             NotifyChanged();
         },
         [this](ui::CmdUI& ui) { ui.SetCheck(StatusBar().Visible()); });
+    // View > 3-D from either window of a drawing: the drawing's or the 3-D one itself.
+    On(
+        view3dcmd::View3D,
+        [this] {
+            if (auto* d = dynamic_cast<doc::CVeltranoDoc*>(ActiveDocument()))
+                // The exports work from the 3-D window too.
+                view3d::ToggleFoldWindow(*d, Language(),
+                                         {cmd::FileExport.pl, cmd::FileExport.en,
+                                          cmd::FileExportModel.pl, cmd::FileExportModel.en});
+        },
+        [this](ui::CmdUI& ui) {
+            const auto* d = dynamic_cast<const doc::CVeltranoDoc*>(ActiveDocument());
+            ui.Enable(d != nullptr);
+            ui.SetCheck(d && view3d::FoldWindowOf(*d));
+        });
     OnToolbarCombo(kLayerComboId, [this](int index) { OnSelchangeLayerCombo(index); });
 }
 

@@ -178,6 +178,7 @@ constexpr Key kPolishKeys[] = {
     VirtKey(keys::F6, cmd::PreviousPane, kShift),
     VirtKey(keys::F7, viewcmd::Bridges.pl),
     VirtKey(keys::F8, viewcmd::ZoomAll.pl),
+    VirtKey(keys::F9, view3dcmd::View3D.pl),
     VirtKey(keys::Insert, editcmd::Copy.pl, kCtrl),
     VirtKey(keys::Insert, editcmd::Paste.pl, kShift),
     VirtKey(keys::Subtract, viewcmd::ZoomOut.pl),

@@ -6,7 +6,7 @@ namespace veltrano {
 // The resource ids of the frame's menu and accelerators per language.
 inline constexpr int kFrameResourceEnglish = 470;
 inline constexpr int kFrameResourcePolish = 128;
-inline constexpr int kAcceleratorCount = 99;
+inline constexpr int kAcceleratorCount = 100;
 
 // The frame's menu bar without a document (0 English, any other value Polish).
 const platform::res::Menu& FrameMenu(int language);

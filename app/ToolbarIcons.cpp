@@ -335,6 +335,9 @@ constexpr IconDef kIcons[] = {
     {viewcmd::ZoomAll.pl, "",
      "=b L 0 3 0 0 3 0 L 12 0 15 0 15 3 L 0 12 0 15 3 15 L 12 15 15 15 15 12 "
      "=k #c C 7 7 3 L 9 10 11 12 L 10 9 12 11"},  // Zoom all
+    {view3dcmd::View3D.pl, "",
+     "=n #q P 8 1 15 4 8 7 1 4 #o P 1 4 8 7 8 15 1 12 #u P 8 7 15 4 15 12 8 15 "
+     "=h L 3 5 8 3 13 5"},  // The folded box in 3-D
     {costcmd::CalculateDiePrice.pl, "",
      "=k #s R 3 1 12 14 #c R 5 3 10 5 =w X 5 7 7 7 9 7 10 7 5 9 7 9 9 9 10 9 "
      "5 11 7 11 9 11 10 11 5 12 7 12 =g L 9 12 10 12"},  // Costing

@@ -91,7 +91,10 @@ std::vector<ToolbarDef> MakeAll() {
          {editcmd::Delete.pl, editcmd::Delete.en, "Delete selected objects",
           "Usuń zaznaczone obiekty"},
          {editcmd::Undo.pl, editcmd::Undo.en, "Undo", "Cofnij"},
-         {editcmd::Redo.pl, editcmd::Redo.en, "Redo", "Ponów"}}));
+         {editcmd::Redo.pl, editcmd::Redo.en, "Redo", "Ponów"},
+         kSep,
+         {view3dcmd::View3D.pl, view3dcmd::View3D.en, "3-D view: the folded box (F9)",
+          "Widok 3D: złożone pudełko (F9)"}}));
     all.push_back(
         Make(bar::Measurement, S::S1, D::Right, 1,
              {{toolcmd::MeasureLength.pl, toolcmd::MeasureLength.en, "Measure object length",

@@ -35,6 +35,7 @@
 #include "platform/ui/Host.h"
 #include "tools/DrawingTools.h"
 #include "view/VeltranoView.h"
+#include "view3d/FoldCommands.h"
 
 namespace veltrano {
 
@@ -121,6 +122,7 @@ bool CVeltranoApp::InitInstance() {
             v->OwnLayoutCommands(std::move(layouts));
             v->OwnCommandSet(std::move(edits));
             v->OwnCommandSet(std::make_unique<die::DieCommands>(*v));
+            v->OwnCommandSet(std::make_unique<view3d::FoldCommands>(*v));
             auto costings = std::make_unique<costing::CostingCommands>(*v);
             view::CVeltranoView* pv = v.get();
             costings->m_dlgCosting.m_printSummary = [pv](costing::CCostingDlg& dlg) {

@@ -1,1 +1,1 @@
-veltrano_bench(fold3d DEPS veltrano_fold veltrano_layout veltrano_models_fefco veltrano_models_ecma veltrano_models_folding veltrano_models_catalogue veltrano_doc)
+veltrano_bench(fold3d DEPS veltrano_view3d veltrano_fold veltrano_layout veltrano_models_fefco veltrano_models_ecma veltrano_models_folding veltrano_models_catalogue veltrano_doc platform_gfx)

@@ -498,6 +498,11 @@ void FrameWindow::AddChildFrame(ChildFrame& child) {
     pages_.push_back({&child, page});
     ++selecting_;
     notebook_->AddPage(page, ToWx(TabText(child.Caption())), false);
+    // A second window of a document stands beside the document's own, in a pane of its own.
+    if (child.IsCompanion() && notebook_->GetPageCount() > 1) {
+        const int index = notebook_->GetPageIndex(page);
+        if (index != wxNOT_FOUND) notebook_->Split(static_cast<size_t>(index), wxRIGHT);
+    }
     --selecting_;
 }
 

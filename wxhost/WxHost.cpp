@@ -12,6 +12,8 @@
 #include <wx/init.h>
 #include <wx/msgdlg.h>
 #include <wx/printdlg.h>
+#include <wx/stopwatch.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Time.h"
@@ -64,6 +67,27 @@ class HostApp : public wxApp {
 
 }  // namespace
 
+namespace {
+
+// One timer of StartTimer: its tick hears the milliseconds since it started.
+class HostTimer : public wxTimer {
+  public:
+    explicit HostTimer(std::function<void(int)> tick) : tick_(std::move(tick)) {}
+    void Notify() override {
+        if (tick_) tick_(static_cast<int>(watch_.Time()));
+    }
+    void Begin(int intervalMs) {
+        watch_.Start();
+        Start(intervalMs > 0 ? intervalMs : 1);
+    }
+
+  private:
+    std::function<void(int)> tick_;
+    wxStopWatch watch_;
+};
+
+}  // namespace
+
 struct WxHost::Impl {
     bool started = false;
     int argc = 0;
@@ -86,6 +110,8 @@ struct WxHost::Impl {
     std::unique_ptr<HostServices> services;
     platform::SystemClock clock;
     std::unique_ptr<wxEvtHandler> testSync;
+    std::map<int, std::unique_ptr<HostTimer>> timers;
+    int lastTimer = 0;
 
     DialogWindow* WindowOf(const ui::Window* model) const {
         for (const Running& r : dialogs)
@@ -141,6 +167,7 @@ WxHost::WxHost(int argc, char** argv) : impl_(std::make_unique<Impl>()) {
 }
 
 WxHost::~WxHost() {
+    impl_->timers.clear();
     impl_->testSync.reset();
     if (impl_->started) {
         if (impl_->frame) delete impl_->frame.get();
@@ -581,6 +608,27 @@ bool WxHost::IsKeyToggled(std::uint32_t key) const {
 
 void WxHost::Beep() {
     wxBell();
+}
+
+int WxHost::StartTimer(int intervalMs, std::function<void(int)> tick) {
+    if (!impl_->started) return 0;
+    auto timer = std::make_unique<HostTimer>(std::move(tick));
+    timer->Begin(intervalMs);
+    impl_->timers[++impl_->lastTimer] = std::move(timer);
+    return impl_->lastTimer;
+}
+
+void WxHost::StopTimer(int timerId) {
+    auto it = impl_->timers.find(timerId);
+    if (it == impl_->timers.end()) return;
+    it->second->Stop();
+    // A tick may stop its own timer: the object goes once the tick is over.
+    HostTimer* gone = it->second.release();
+    impl_->timers.erase(it);
+    if (wxTheApp)
+        wxTheApp->CallAfter([gone] { delete gone; });
+    else
+        delete gone;
 }
 
 // ---- services ----------------------------------------------------------------------------

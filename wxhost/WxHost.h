@@ -79,6 +79,8 @@ class WxHost : public platform::ui::Host {
     bool IsKeyDown(std::uint32_t key) const override;
     bool IsKeyToggled(std::uint32_t key) const override;
     void Beep() override;
+    int StartTimer(int intervalMs, std::function<void(int elapsedMs)> tick) override;
+    void StopTimer(int timerId) override;
 
     platform::svc::ProfileStore& Profile() override;
     platform::svc::ShellOpener& Shell() override;

@@ -305,6 +305,35 @@ int ScriptedHost::InvalidateCount(const ui::Window& window) const {
     return it == invalidates_.end() ? 0 : it->second;
 }
 
+int ScriptedHost::StartTimer(int intervalMs, std::function<void(int)> tick) {
+    Timer t;
+    t.interval = intervalMs > 0 ? intervalMs : 1;
+    t.started = nowMs_;
+    t.next = nowMs_ + t.interval;
+    t.tick = std::move(tick);
+    timers_[++lastTimer_] = std::move(t);
+    return lastTimer_;
+}
+
+void ScriptedHost::AdvanceClock(int milliseconds) {
+    const long long until = nowMs_ + (milliseconds > 0 ? milliseconds : 0);
+    for (;;) {
+        // The timer due first; a tick may stop or start timers, so look again after each.
+        auto due = timers_.end();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it)
+            if (it->second.next <= until &&
+                (due == timers_.end() || it->second.next < due->second.next))
+                due = it;
+        if (due == timers_.end()) break;
+        nowMs_ = due->second.next;
+        due->second.next += due->second.interval;
+        const int elapsed = static_cast<int>(nowMs_ - due->second.started);
+        std::function<void(int)> tick = due->second.tick;
+        tick(elapsed);
+    }
+    nowMs_ = until;
+}
+
 void ScriptedHost::SetCursor(int cursorId) {
     cursorId_ = cursorId;
     ++cursorCalls_;

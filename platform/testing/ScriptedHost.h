@@ -167,6 +167,12 @@ class ScriptedHost : public ui::Host {
     void SetKeyDown(std::uint32_t key, bool down = true);
     void SetKeyToggled(std::uint32_t key, bool toggled = true);
 
+    // ---- timers ---------------------------------------------------------------------------
+    // The test's clock moves on: every running timer ticks once for each of its intervals that
+    // ends on the way, in the order of their times.
+    void AdvanceClock(int milliseconds);
+    int RunningTimers() const { return static_cast<int>(timers_.size()); }
+
     // ---- services -------------------------------------------------------------------------
     svc::MemoryProfileStore& ProfileFake() { return profile_; }
     svc::RecordingShellOpener& ShellFake() { return shell_; }
@@ -204,6 +210,8 @@ class ScriptedHost : public ui::Host {
     bool IsKeyDown(std::uint32_t key) const override { return keysDown_.count(key) != 0; }
     bool IsKeyToggled(std::uint32_t key) const override { return keysToggled_.count(key) != 0; }
     void Beep() override { ++beeps_; }
+    int StartTimer(int intervalMs, std::function<void(int elapsedMs)> tick) override;
+    void StopTimer(int timerId) override { timers_.erase(timerId); }
 
     svc::ProfileStore& Profile() override { return profile_; }
     svc::ShellOpener& Shell() override { return shell_; }
@@ -259,6 +267,15 @@ class ScriptedHost : public ui::Host {
     std::set<std::uint32_t> keysDown_;
     std::set<std::uint32_t> keysToggled_;
 
+    struct Timer {
+        int interval = 1;
+        long long started = 0;
+        long long next = 0;
+        std::function<void(int)> tick;
+    };
+    std::map<int, Timer> timers_;
+    int lastTimer_ = 0;
+    long long nowMs_ = 0;
     svc::MemoryProfileStore profile_;
     svc::RecordingShellOpener shell_;
     svc::FakeDownloader downloader_;

@@ -25,6 +25,11 @@ class ChildFrame : public Window, public CmdTarget {
     std::string Caption() const override;
     bool IsMaximized() const { return true; }
 
+    // A frame that shows its document beside the document's own window (a second view of
+    // it): the host tiles it beside that window, and it closes with it.
+    bool IsCompanion() const { return companion_; }
+    void SetCompanion(bool companion) { companion_ = companion; }
+
     // The child's close box: when it is the document's last frame the document closes, with
     // the save prompt. False when the user cancelled.
     bool UserCloses();
@@ -34,6 +39,7 @@ class ChildFrame : public Window, public CmdTarget {
     friend class MainFrame;
     std::unique_ptr<View> view_;
     MainFrame* parent_ = nullptr;
+    bool companion_ = false;
 };
 
 }  // namespace platform::ui

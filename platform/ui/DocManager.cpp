@@ -273,11 +273,29 @@ bool DocManager::CloseDocument(Document& document) {
     return true;
 }
 
+ChildFrame* DocManager::AddFrame(Document& document, std::unique_ptr<ChildFrame> frame,
+                                 std::unique_ptr<View> view, bool activate) {
+    OpenDoc* od = Find(document);
+    if (!od || !frame || !view) return nullptr;
+    view->frame_ = frame.get();
+    document.AddView(view.get());
+    frame->view_ = std::move(view);
+    od->frames.push_back(std::move(frame));
+    ChildFrame& added = *od->frames.back();
+    if (frame_) frame_->AddChild(&added);
+    if (View* v = added.GetView()) RunGuarded([v] { v->OnInitialUpdate(); });
+    if (frame_ && activate) frame_->ActivateChild(&added);
+    return &added;
+}
+
 bool DocManager::CloseFrame(ChildFrame& frame) {
     Document* doc = frame.GetDocument();
     OpenDoc* od = doc ? Find(*doc) : nullptr;
     if (!od) return true;
-    if (od->frames.size() <= 1) return CloseDocument(*doc);
+    bool othersShowIt = false;
+    for (const auto& f : od->frames)
+        othersShowIt = othersShowIt || (f.get() != &frame && !f->IsCompanion());
+    if (!othersShowIt) return CloseDocument(*doc);
     DetachFrame(frame);
     std::erase_if(od->frames,
                   [&](const std::unique_ptr<ChildFrame>& f) { return f.get() == &frame; });
@@ -287,7 +305,8 @@ bool DocManager::CloseFrame(ChildFrame& frame) {
 void DocManager::DestroyDocument(Document& document) {
     OpenDoc* od = Find(document);
     if (!od) return;
-    for (const auto& f : od->frames) DetachFrame(*f);
+    // The companions first, so that none comes to the front as the document's window goes.
+    for (auto it = od->frames.rbegin(); it != od->frames.rend(); ++it) DetachFrame(**it);
     RunGuarded([&] { document.DeleteContents(); });
     // Find again: the handlers above may have changed the list.
     for (auto it = docs_.begin(); it != docs_.end(); ++it) {

@@ -10,6 +10,7 @@ class DocTemplate;
 class Document;
 class ChildFrame;
 class MainFrame;
+class View;
 class RecentFileList;
 
 // Opens, saves and closes documents: New with untitled numbering, Open through the file
@@ -53,9 +54,16 @@ class DocManager {
     // and the modified flag. On success the path, title and recent list follow path.
     bool SaveTo(Document& document, const std::string& path);
 
+    // Another frame of an open document showing the view, shown and initialised; activated
+    // when asked, else the active frame stays. The frame is the document's until it or the
+    // document closes. nullptr when the document is not open here.
+    ChildFrame* AddFrame(Document& document, std::unique_ptr<ChildFrame> frame,
+                         std::unique_ptr<View> view, bool activate = true);
+
     // Asks to save a modified document, then closes it. False when the user cancelled.
     bool CloseDocument(Document& document);
-    // Closes one frame of a document; its last frame closes the document (with the prompt).
+    // Closes one frame of a document; its last frame closes the document (with the prompt), and
+    // so does the last one that is not a companion (ChildFrame::IsCompanion).
     bool CloseFrame(ChildFrame& frame);
     // Closes without asking.
     void DestroyDocument(Document& document);

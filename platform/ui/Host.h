@@ -140,6 +140,14 @@ class Host {
     virtual bool IsKeyToggled(std::uint32_t /*key*/) const { return false; }
     virtual void Beep() {}
 
+    // Timers: tick runs from the main loop about every intervalMs milliseconds with the
+    // milliseconds since the timer started, until StopTimer. 0 when the host has no timers:
+    // whoever asked then goes to the end of what it would have timed at once.
+    virtual int StartTimer(int /*intervalMs*/, std::function<void(int elapsedMs)> /*tick*/) {
+        return 0;
+    }
+    virtual void StopTimer(int /*timerId*/) {}
+
     // Services.
     virtual svc::ProfileStore& Profile() = 0;
     virtual svc::ShellOpener& Shell() = 0;

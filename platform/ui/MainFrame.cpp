@@ -121,8 +121,13 @@ void MainFrame::RemoveChild(ChildFrame* child) {
     child->parent_ = nullptr;
     ++layoutRevision_;
     CurrentHost().ChildDestroyed(*child);
-    // The most recently opened of the others comes to the front.
-    if (!active_ && !children_.empty()) ActivateChild(children_.back());
+    // Another window of the same document comes to the front, else the most recently opened.
+    if (!active_ && !children_.empty()) {
+        ChildFrame* next = children_.back();
+        for (ChildFrame* c : children_)
+            if (c->GetDocument() && c->GetDocument() == child->GetDocument()) next = c;
+        ActivateChild(next);
+    }
     menu_.SetBar(&CurrentMenu());
 }
 

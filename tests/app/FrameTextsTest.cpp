@@ -92,11 +92,11 @@ TEST(FrameMenus, EachLanguageCarriesItsOwnIds) {
     EXPECT_EQ(FrameMenu(1).popups[3].children[0].text, "&O programie Veltrano...");
 }
 
-TEST(FrameAccelerators, NinetyNineKeysWithThreeEnglishDifferences) {
+TEST(FrameAccelerators, AHundredKeysWithThreeEnglishDifferences) {
     const res::AcceleratorTable& pl = FrameAccelerators(1);
     const res::AcceleratorTable& en = FrameAccelerators(0);
-    ASSERT_EQ(pl.entries.size(), 99u);
-    ASSERT_EQ(en.entries.size(), 99u);
+    ASSERT_EQ(pl.entries.size(), 100u);
+    ASSERT_EQ(en.entries.size(), 100u);
     int differences = 0;
     for (std::size_t i = 0; i < pl.entries.size(); ++i)
         if (pl.entries[i].command != en.entries[i].command) ++differences;

@@ -38,7 +38,7 @@ TEST(ToolbarTable, ElevenBarsWithTheirButtonCountsAndCaptions) {
         ui::DockSide side;
     };
     const Expect expected[] = {
-        {128, 28, ui::DockSide::Top},  {459, 7, ui::DockSide::Right},
+        {128, 29, ui::DockSide::Top},  {459, 7, ui::DockSide::Right},
         {253, 8, ui::DockSide::Right}, {243, 22, ui::DockSide::Left},
         {407, 10, ui::DockSide::Left}, {439, 14, ui::DockSide::Left},
         {462, 5, ui::DockSide::Right}, {250, 12, ui::DockSide::Right},

@@ -452,7 +452,7 @@ TEST_F(StartupTest, TheStartLanguagePicksTheMenusAndTheTitle) {
     EXPECT_EQ(Frame().CurrentMenu().id, 471);
     EXPECT_EQ(Frame().CurrentMenu().popups.front().text, "&File");
     ASSERT_NE(Frame().Accelerators(), nullptr);
-    EXPECT_EQ(Frame().Accelerators()->entries.size(), 99u);
+    EXPECT_EQ(Frame().Accelerators()->entries.size(), 100u);
 }
 
 TEST_F(StartupTest, ACommandLineFileIsOpenedInsteadOfANewDocument) {

@@ -1,0 +1,379 @@
+// View > 3-D in the whole program on a scripted host: the window beside the drawing, the
+// slider and play, the base, the angles a user sets and what the window says of a die that
+// cannot fold.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ProgramTest.h"
+#include "app/CommandNames.h"
+#include "app/Toolbars.h"
+#include "fold/Settings.h"
+#include "platform/gfx/RecordingCanvas.h"
+#include "platform/res/Keys.h"
+#include "platform/ui/ChildFrame.h"
+#include "view3d/FoldAngleDlg.h"
+#include "view3d/FoldCommands.h"
+#include "view3d/FoldView.h"
+
+namespace veltrano {
+namespace {
+
+namespace ui = platform::ui;
+namespace keys = platform::keys;
+using platform::IPoint;
+using platform::testing::DialogDriver;
+using view3d::FoldView;
+
+// A cube's net as a cross, on the current layer: the knife outline round six squares of side
+// mm, and the five creases between them.
+void DrawCube(doc::CVeltranoDoc& d, double side = 100) {
+    const double s = side;
+    const double outline[][2] = {{s, 0},         {2 * s, 0},     {2 * s, s},     {3 * s, s},
+                                 {3 * s, 2 * s}, {2 * s, 2 * s}, {2 * s, 4 * s}, {s, 4 * s},
+                                 {s, 2 * s},     {0, 2 * s},     {0, s},         {s, s}};
+    for (int i = 0; i < 12; ++i) {
+        const auto& a = outline[i];
+        const auto& b = outline[(i + 1) % 12];
+        d.AddLine(doc::kind::Knife, a[0], a[1], b[0], b[1]);
+    }
+    d.AddLine(doc::kind::Crease, s, s, 2 * s, s);
+    d.AddLine(doc::kind::Crease, s, 2 * s, 2 * s, 2 * s);
+    d.AddLine(doc::kind::Crease, s, 3 * s, 2 * s, 3 * s);
+    d.AddLine(doc::kind::Crease, s, s, s, 2 * s);
+    d.AddLine(doc::kind::Crease, 2 * s, s, 2 * s, 2 * s);
+}
+
+// The turn of a pose in degrees.
+double TurnOf(const fold::Pose& p) {
+    const double c = (p.r[0] + p.r[4] + p.r[8] - 1) / 2;
+    return std::acos(std::clamp(c, -1.0, 1.0)) * 180 / 3.141592653589793;
+}
+// How far a hinge's far panel stands turned against its near one, in degrees.
+double HingeTurn(const FoldView& w, int hinge) {
+    const fold::Hinge& h = w.Net().hinges.at(static_cast<std::size_t>(hinge));
+    const fold::Pose& a = w.Poses().at(static_cast<std::size_t>(h.a));
+    const fold::Pose& b = w.Poses().at(static_cast<std::size_t>(h.b));
+    double trace = 0;  // of a's turn undone, then b's
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k) trace += a.r[k * 3 + i] * b.r[k * 3 + i];
+    return std::acos(std::clamp((trace - 1) / 2, -1.0, 1.0)) * 180 / 3.141592653589793;
+}
+
+class FoldWindowTest : public apptest::ProgramTest {
+  protected:
+    // The program with a drawing, drawn by draw, and its 3-D window opened by F9.
+    FoldView* OpenWithDrawing(bool polish, void (*draw)(doc::CVeltranoDoc&)) {
+        StartProgram(polish);
+        EXPECT_TRUE(driver->Command(cmd::FileNew.For(polish ? 1 : 0)));
+        doc::CVeltranoDoc* d = ActiveDrawing();
+        if (!d) return nullptr;
+        draw(*d);
+        driver->KeyDown(keys::F9);
+        FoldView* w = view3d::FoldWindowOf(*d);
+        if (w) {
+            w->Resize({640, 520});
+            Show(*w);
+        }
+        return w;
+    }
+    // Paints the window as the host would, so that clicks hit what the user sees; the texts
+    // it wrote.
+    static std::vector<std::string> Show(FoldView& w) {
+        platform::gfx::RecordingCanvas canvas(w.ClientSize());
+        w.OnDraw(canvas);
+        std::vector<std::string> texts;
+        for (const auto& op : canvas.OpsOf(platform::gfx::OpType::TextOut))
+            texts.push_back(op.text);
+        return texts;
+    }
+    static void Click(FoldView& w, IPoint p) {
+        ui::MouseEvent e;
+        e.pos = p;
+        e.kind = ui::MouseEvent::Kind::LeftDown;
+        e.leftHeld = true;
+        w.UserMouse(e);
+        e.kind = ui::MouseEvent::Kind::LeftUp;
+        e.leftHeld = false;
+        w.UserMouse(e);
+    }
+    static IPoint Middle(const platform::IRect& r) {
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+};
+
+TEST_F(FoldWindowTest, OpensBesideTheDrawingByKeyMenuAndButtonAndClosesWithIt) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        FoldView* w = OpenWithDrawing(language == 1, [](doc::CVeltranoDoc& d) { DrawCube(d); });
+        ASSERT_NE(w, nullptr);
+        doc::CVeltranoDoc* d = w->Drawing();
+        // A second window of the drawing, the drawing's own still the active one.
+        ASSERT_EQ(Frame().Children().size(), 2u);
+        EXPECT_TRUE(w->Frame()->IsCompanion());
+        EXPECT_EQ(view::CVeltranoView::GetView()->GetDoc(), d);
+        EXPECT_EQ(w->Frame()->Caption(), (language == 1 ? "3D: " : "3-D: ") + d->Title());
+        EXPECT_EQ(w->Net().panels.size(), 6u);
+        EXPECT_TRUE(w->Problem().empty());
+        const auto view3dIds = view3dcmd::View3D;
+        EXPECT_TRUE(driver->IsChecked(view3dIds.For(language)));
+
+        // The same command from the 3-D window itself closes it; the toolbar button opens it.
+        // While it is the active window, the drawing's exports still run.
+        Frame().ActivateChild(w->Frame());
+        EXPECT_TRUE(driver->IsEnabled(cmd::FileExportModel.For(language)));
+        EXPECT_TRUE(driver->IsEnabled(cmd::FileExport.For(language)));
+        EXPECT_FALSE(driver->IsEnabled(viewcmd::ZoomAll.For(language)));
+        const std::size_t asked = host.FileRequests().size();
+        EXPECT_TRUE(driver->Command(cmd::FileExportModel.For(language)));
+        EXPECT_EQ(host.FileRequests().size(), asked + 1);
+        ASSERT_TRUE(driver->Command(view3dIds.For(language)));
+        EXPECT_EQ(view3d::FoldWindowOf(*d), nullptr);
+        EXPECT_EQ(Frame().Children().size(), 1u);
+        EXPECT_EQ(host.RunningTimers(), 0);
+        EXPECT_FALSE(driver->IsChecked(view3dIds.For(language)));
+        ASSERT_TRUE(driver->ClickButton(bar::Main, view3dIds.For(language)));
+        ASSERT_NE(view3d::FoldWindowOf(*d), nullptr);
+
+        // Closing the drawing's window closes the drawing, and its 3-D window with it.
+        host.AnswerMessage(ui::kNo);  // do not save
+        ASSERT_TRUE(Frame().Children().front()->UserCloses());
+        EXPECT_TRUE(Frame().Children().empty());
+        EXPECT_EQ(app->Docs().DocumentCount(), 0);
+    }
+}
+
+TEST_F(FoldWindowTest, SliderAndPlayPoseThePanelsWithoutBuildingTheNetAgain) {
+    FoldView* w = OpenWithDrawing(false, [](doc::CVeltranoDoc& d) { DrawCube(d); });
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Fraction(), 1);
+    ASSERT_EQ(w->Net().hinges.size(), 5u);
+    for (int h = 0; h < 5; ++h) EXPECT_NEAR(HingeTurn(*w, h), 90, 1e-6) << h;
+
+    // The knife dragged to the left end: flat.
+    Click(*w, w->SliderPoint(0));
+    EXPECT_EQ(w->Fraction(), 0);
+    for (const fold::Pose& p : w->Poses()) EXPECT_NEAR(TurnOf(p), 0, 1e-9);
+    EXPECT_EQ(fold::SettingsOf(*w->Drawing())->fraction, 0);
+
+    // Play folds in two seconds on the host's clock, then stops.
+    Click(*w, Middle(w->PlayButtonRect()));
+    EXPECT_TRUE(w->Playing());
+    host.AdvanceClock(1000);
+    EXPECT_NEAR(w->Fraction(), 0.5, 0.01);
+    EXPECT_NEAR(HingeTurn(*w, 0), 45, 1);
+    host.AdvanceClock(1100);
+    EXPECT_EQ(w->Fraction(), 1);
+    EXPECT_FALSE(w->Playing());
+    EXPECT_EQ(host.RunningTimers(), 1);  // the window's look at the drawing, not the play
+    // Play at the end starts from flat again; a second click stops it where it is.
+    Click(*w, Middle(w->PlayButtonRect()));
+    host.AdvanceClock(500);
+    Click(*w, Middle(w->PlayButtonRect()));
+    EXPECT_FALSE(w->Playing());
+    EXPECT_NEAR(w->Fraction(), 0.25, 0.01);
+    EXPECT_EQ(w->NetBuilds(), 1);
+}
+
+TEST_F(FoldWindowTest, AClickOnAPanelMakesItTheBaseAndDragWheelAndDoubleClickMoveTheView) {
+    FoldView* w = OpenWithDrawing(false, [](doc::CVeltranoDoc& d) { DrawCube(d); });
+    ASSERT_NE(w, nullptr);
+    const int first = w->Base();
+    ASSERT_GE(first, 0);
+    const int other = first == 0 ? 1 : 0;
+    Click(*w, w->Scene().PanelPoint(other));
+    EXPECT_EQ(w->Base(), other);
+    EXPECT_NEAR(TurnOf(w->Poses()[other]), 0, 1e-9);
+    for (int h = 0; h < 5; ++h) EXPECT_NEAR(HingeTurn(*w, h), 90, 1e-6) << h;
+    EXPECT_EQ(fold::SettingsOf(*w->Drawing())->base, other);
+
+    // A drag turns the box and sets no base; the wheel zooms; a double click fits again.
+    const view3d::Camera before = w->ViewCamera();
+    ui::MouseEvent e;
+    e.kind = ui::MouseEvent::Kind::LeftDown;
+    e.pos = {300, 200};
+    e.leftHeld = true;
+    w->UserMouse(e);
+    e.kind = ui::MouseEvent::Kind::Move;
+    e.pos = {340, 220};
+    w->UserMouse(e);
+    e.kind = ui::MouseEvent::Kind::LeftUp;
+    e.leftHeld = false;
+    w->UserMouse(e);
+    EXPECT_NEAR(w->ViewCamera().yaw, before.yaw + 20, 1e-9);
+    EXPECT_NEAR(w->ViewCamera().pitch, before.pitch + 10, 1e-9);
+    EXPECT_EQ(w->Base(), other);
+    e = {};
+    e.kind = ui::MouseEvent::Kind::Wheel;
+    e.wheelDelta = 120;
+    w->UserMouse(e);
+    EXPECT_NEAR(w->ViewCamera().scale, before.scale * 1.2, 1e-9);
+    e.kind = ui::MouseEvent::Kind::LeftDoubleClick;
+    e.pos = {5, 60};
+    w->UserMouse(e);
+    EXPECT_LT(w->ViewCamera().scale, before.scale * 1.2);
+}
+
+TEST_F(FoldWindowTest, AnAngleSetIsKeptWhileTheDieStaysOutOfTheFileAndResetWhenTheDieChanges) {
+    FoldView* w = OpenWithDrawing(false, [](doc::CVeltranoDoc& d) { DrawCube(d); });
+    ASSERT_NE(w, nullptr);
+    doc::CVeltranoDoc* d = w->Drawing();
+    host.AnswerFile(dir.Win() + "before.veltra");
+    ASSERT_TRUE(driver->Command(ui::FileSaveAs.en));
+
+    // A click on a crease asks its angle; out of range is refused and the dialog stays.
+    const int h = 2;
+    const auto [a, b] = w->Scene().HingeOnScreen(h);
+    host.OnceDialog(view3d::CFoldAngleDlg::kTemplateId, [](DialogDriver& dlg) {
+        EXPECT_EQ(dlg.Text(view3d::CFoldAngleDlg::kAngle), "90");
+        dlg.SetText(view3d::CFoldAngleDlg::kAngle, "200");
+        dlg.Click(1);
+        EXPECT_FALSE(dlg.IsEnded());
+        dlg.SetText(view3d::CFoldAngleDlg::kAngle, "-45,5");
+        dlg.Click(1);
+        EXPECT_TRUE(dlg.IsEnded());
+    });
+    Click(*w, {(a.x + b.x) / 2, (a.y + b.y) / 2});
+    EXPECT_EQ(host.LastMessageText(), "Enter an angle from -180 to 180 degrees.");
+    EXPECT_EQ(w->Angles()[h], -45.5);
+    EXPECT_NEAR(HingeTurn(*w, h), 45.5, 1e-6);
+    ASSERT_NE(fold::SettingsOf(*d), nullptr);
+    EXPECT_EQ(fold::SettingsOf(*d)->angles.at(h), -45.5);
+
+    // Closed and opened again, the window folds it so; the file does not hold it.
+    driver->KeyDown(keys::F9);
+    driver->KeyDown(keys::F9);
+    w = view3d::FoldWindowOf(*d);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Angles()[h], -45.5);
+    host.AnswerFile(dir.Win() + "after.veltra");
+    ASSERT_TRUE(driver->Command(ui::FileSaveAs.en));
+    EXPECT_EQ(dir.Read("after.veltra"), dir.Read("before.veltra"));
+
+    // Another die: the window follows it at its next look, with the new die's own angles.
+    d->ClearLayer(0);
+    DrawCube(*d, 80);
+    host.AdvanceClock(FoldView::kWatchMs);
+    EXPECT_EQ(w->NetBuilds(), 2);
+    EXPECT_EQ(w->Angles()[h], 90);
+    EXPECT_TRUE(fold::SettingsOf(*d)->angles.empty());
+}
+
+// The die check's refusals, a layer without knives and one whose knives enclose nothing: the
+// window says why in the program's language and folds nothing.
+TEST_F(FoldWindowTest, ADieThatCannotFoldShowsWhyInsteadOfFolding) {
+    struct Case {
+        const char* name;
+        void (*draw)(doc::CVeltranoDoc&);
+        const char* lead[2];
+    } cases[] = {
+        {"no knives",
+         [](doc::CVeltranoDoc& d) { d.AddLine(doc::kind::Crease, 0, 0, 50, 0); },
+         {"This layer has no knives", "Ta warstwa nie ma noży"}},
+        {"two knives cross",
+         [](doc::CVeltranoDoc& d) {
+             DrawCube(d);
+             d.AddLine(doc::kind::Knife, 150, -20, 150, 20);
+         },
+         {"The die check refuses this layer", "Sprawdzenie wykrojnika odrzuca tę warstwę"}},
+        {"an open outline",
+         [](doc::CVeltranoDoc& d) {
+             d.AddLine(doc::kind::Knife, 0, 0, 100, 0);
+             d.AddLine(doc::kind::Knife, 100, 0, 100, 100);
+         },
+         {"The die check refuses this layer", "Sprawdzenie wykrojnika odrzuca tę warstwę"}},
+    };
+    for (const Case& c : cases)
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (language ? " (Polish)" : ""));
+            FoldView* w = OpenWithDrawing(language == 1, c.draw);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->Problem().rfind(c.lead[language], 0), 0u) << w->Problem();
+            EXPECT_TRUE(w->Poses().empty());
+            bool told = false;
+            for (const std::string& text : Show(*w))
+                told = told || text.rfind(c.lead[language], 0) == 0;
+            EXPECT_TRUE(told);
+            Click(*w, Middle(w->PlayButtonRect()));
+            EXPECT_FALSE(w->Playing());
+        }
+}
+
+TEST(FoldAngle, TypedAnglesFromMinus180To180AreTakenAndNothingElse) {
+    const struct {
+        const char* text;
+        bool taken;
+        double angle;
+    } cases[] = {
+        {"90", true, 90},       {"-180", true, -180},   {"180", true, 180},  {"0", true, 0},
+        {"-45,5", true, -45.5}, {"12.25", true, 12.25}, {"180,1", false, 0}, {"-200", false, 0},
+        {"", false, 0},         {"  ", false, 0},       {"abc", false, 0},   {"-", false, 0},
+        {"45 deg", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double angle = 0;
+        const std::string refusal = view3d::FoldAngleRefusal(c.text, 0, &angle);
+        EXPECT_EQ(refusal.empty(), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(angle, c.angle);
+        }
+    }
+    EXPECT_EQ(view3d::FoldAngleRefusal("x", 1), "Podaj kąt od -180 do 180 stopni.");
+}
+
+TEST_F(FoldWindowTest, TheFoldAngleOfACreaseSelectedInTheDrawing) {
+    StartProgram(false);
+    ASSERT_TRUE(driver->Command(cmd::FileNew.en));
+    doc::CVeltranoDoc* d = ActiveDrawing();
+    ASSERT_NE(d, nullptr);
+    DrawCube(*d);
+    d->AddLine(doc::kind::Crease, 120, 20, 180, 20);  // a relief crease: it joins no panels
+    doc::LayerGroup& layer = *d->Layer(0);
+    auto select = [&](double x1, double y1, double x2, double y2) {
+        for (const auto& l : layer.m_aLines)
+            l->selected = l->x1 == x1 && l->y1 == y1 && l->x2 == x2 && l->y2 == y2;
+    };
+
+    // Nothing selected, or a crease that is no hinge: the command says so and sets nothing.
+    ASSERT_TRUE(driver->Command(view3dcmd::CreaseAngle.en));
+    EXPECT_NE(host.LastMessageText().find("Select one crease"), std::string::npos);
+    select(120, 20, 180, 20);
+    ASSERT_TRUE(driver->Command(view3dcmd::CreaseAngle.en));
+    EXPECT_NE(host.LastMessageText().find("joins no two panels"), std::string::npos);
+    EXPECT_EQ(fold::SettingsOf(*d), nullptr);
+
+    // The crease between the back and the lid: its angle kept for the window.
+    select(100, 300, 200, 300);
+    host.OnceDialog(view3d::CFoldAngleDlg::kTemplateId, [](DialogDriver& dlg) {
+        dlg.SetText(view3d::CFoldAngleDlg::kAngle, "30");
+        dlg.Click(1);
+    });
+    ASSERT_TRUE(driver->Command(view3dcmd::CreaseAngle.en));
+    driver->KeyDown(keys::F9);
+    FoldView* w = view3d::FoldWindowOf(*d);
+    ASSERT_NE(w, nullptr);
+    int hinge = -1;
+    for (std::size_t i = 0; i < w->Net().hinges.size(); ++i) {
+        const fold::Hinge& h = w->Net().hinges[i];
+        if (std::abs(h.p.y - 300) < 1e-6 && std::abs(h.q.y - 300) < 1e-6)
+            hinge = static_cast<int>(i);
+    }
+    ASSERT_GE(hinge, 0);
+    for (std::size_t i = 0; i < w->Angles().size(); ++i)
+        EXPECT_EQ(w->Angles()[i], static_cast<int>(i) == hinge ? 30 : 90) << i;
+
+    // With the window open the command sets the window's angle.
+    host.OnceDialog(view3d::CFoldAngleDlg::kTemplateId, [](DialogDriver& dlg) {
+        EXPECT_EQ(dlg.Text(view3d::CFoldAngleDlg::kAngle), "30");
+        dlg.SetText(view3d::CFoldAngleDlg::kAngle, "180");
+        dlg.Click(1);
+    });
+    ASSERT_TRUE(driver->Command(view3dcmd::CreaseAngle.en));
+    EXPECT_EQ(w->Angles()[hinge], 180);
+}
+
+}  // namespace
+}  // namespace veltrano

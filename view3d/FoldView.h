@@ -1,0 +1,146 @@
+#pragma once
+// The 3-D window of a drawing: the net of its current layer folded, one panel left flat (the
+// base), the others turned about their hinges by the slider's fraction. It stands beside the
+// drawing's window as a second window of the same document and closes with it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fold/Fold.h"
+#include "platform/ui/ChildFrame.h"
+#include "platform/ui/View.h"
+#include "view3d/FoldAngleDlg.h"
+#include "view3d/FoldScene.h"
+
+namespace doc {
+class CVeltranoDoc;
+}
+
+namespace view3d {
+
+// A fingerprint of a layer's die rules (every line's and arc's kind and place): when it
+// changes, so may the panels and hinges, and the angles a user set no longer apply.
+std::uint64_t DieStamp(const doc::CVeltranoDoc& d, int layerCode);
+
+// What the window says instead of folding, in the language; empty when the net folds.
+std::string NetProblemText(const fold::Net& net, int language);
+
+class FoldView : public platform::ui::View {
+  public:
+    // A full fold runs in about this long.
+    static constexpr int kPlayMs = 2000;
+    static constexpr int kPlayTickMs = 16;
+    // How often the window looks whether the drawing changed.
+    static constexpr int kWatchMs = 400;
+    // The strip with the play button and the slider, at the bottom.
+    static constexpr int kStripHeight = 36;
+
+    explicit FoldView(int language);
+    ~FoldView() override;
+
+    doc::CVeltranoDoc* Drawing() const;
+
+    // ---- what the window shows ----
+    const fold::Net& Net() const { return net_; }
+    int Layer() const { return layer_; }
+    double Fraction() const { return fraction_; }
+    int Base() const { return base_; }
+    const std::vector<double>& Angles() const { return angles_; }
+    const std::vector<fold::Pose>& Poses() const { return poses_; }
+    // The reason shown instead of the box, empty while the net folds.
+    const std::string& Problem() const { return problem_; }
+    bool Playing() const { return timer_ != 0; }
+    const Camera& ViewCamera() const { return camera_; }
+    FoldScene& Scene() { return scene_; }
+    // How many times the net was built (the slider and play only pose it again).
+    int NetBuilds() const { return builds_; }
+
+    // ---- what the user does ----
+    void SetFraction(double fraction);
+    // Folds from where the slider stands (from flat when it is at the end) to 100 %; again
+    // stops it.
+    void TogglePlay();
+    void SetBase(int panel);
+    // Asks the hinge's angle (the dialog); true when one was set.
+    bool AskHingeAngle(int hinge);
+    void SetHingeAngle(int hinge, double degrees);
+    void Turn(double yawDegrees, double pitchDegrees);
+    void Zoom(double factor);
+    void FitToWindow();
+    // The crease marked in the window (under the mouse, or stepped to with Tab), -1 for none;
+    // Enter asks its angle.
+    int MarkedHinge() const { return marked_; }
+    void MarkHinge(int hinge);
+    // Looks at the drawing again: a changed die or another current layer builds the net anew.
+    void FollowDrawing();
+
+    // Layout in client pixels.
+    platform::IRect SceneRect() const;
+    platform::IRect PlayButtonRect() const;
+    platform::IRect SliderRect() const;  // the track the knob runs on
+    platform::IPoint SliderPoint(double fraction) const;
+
+    CFoldAngleDlg m_dlgAngle;
+
+    void OnInitialUpdate() override;
+    void OnDraw(platform::gfx::Canvas& canvas) override;
+    void OnMouse(const platform::ui::MouseEvent& event) override;
+    void OnKey(const platform::ui::KeyEvent& event) override;
+    void OnActivateView(bool activate, View* activated, View* deactivated) override;
+
+  protected:
+    void OnSize(platform::ISize size) override;
+
+  private:
+    void BuildNet(int layer, std::uint64_t stamp);
+    void Pose();
+    void Keep();
+    void StopPlay();
+    void Repaint();
+    void DrawStrip(platform::gfx::Canvas& canvas) const;
+    void DrawProblem(platform::gfx::Canvas& canvas) const;
+
+    int language_ = 0;
+    fold::Net net_;
+    int layer_ = -1;
+    std::uint64_t stamp_ = 0;
+    bool built_ = false;
+    int builds_ = 0;
+    std::string problem_;
+    double fraction_ = 1;
+    int base_ = -1;
+    std::vector<double> angles_;
+    bool anglesSet_ = false;  // the user set one: the settings keep them all
+    std::vector<fold::Pose> poses_;
+    FoldScene scene_;
+    Camera camera_;
+    bool fitted_ = false;
+    bool projected_ = false;
+
+    int timer_ = 0;
+    double playFrom_ = 0;
+    int watch_ = 0;
+
+    enum class Drag { None, Pressed, Turning, Slider };
+    Drag drag_ = Drag::None;
+    platform::IPoint pressed_{}, last_{};
+    int marked_ = -1;
+};
+
+// The frame of a drawing's 3-D window: a companion of the drawing's own, captioned after it.
+class CFoldFrame : public platform::ui::ChildFrame {
+  public:
+    explicit CFoldFrame(int language) : language_(language) { SetCompanion(true); }
+    std::string Caption() const override;
+
+    // Commands of the drawing's own window that this one passes on to it (the exports), so
+    // that they run while the 3-D window is the active one.
+    void PassOn(const std::vector<platform::res::CommandId>& ids);
+
+  private:
+    platform::ui::View* Drawing() const;
+
+    int language_;
+};
+
+}  // namespace view3d
