@@ -57,8 +57,9 @@ ModelFold FoldAtTheSlider(const doc::CVeltranoDoc& d, int layer) {
     const fold::FoldSettings* s = fold::SettingsOf(d);
     if (s == nullptr) return at;
     if (std::isfinite(s->fraction)) at.fraction = std::clamp(s->fraction, 0.0, 1.0);
-    // The base and angles were set on the window's layer: another's panels are not these.
-    if (s->layer == layer) {
+    // The base and angles were set on the window's layer as it was drawn then: another layer's
+    // panels, or these after the die changed, are not those.
+    if (s->layer == layer && s->dieStamp == fold::DieStamp(d, layer)) {
         at.base = s->base;
         at.angles = s->angles;
     }

@@ -1,7 +1,10 @@
 #include "fold/Settings.h"
 
 #include <map>
+
 #include <mutex>
+#include "doc/Document.h"
+#include "doc/Records.h"
 
 namespace fold {
 namespace {
@@ -13,6 +16,18 @@ std::mutex& Lock() {
 std::map<const doc::CVeltranoDoc*, FoldSettings>& Kept() {
     static std::map<const doc::CVeltranoDoc*, FoldSettings> kept;
     return kept;
+}
+
+void Mix(std::uint64_t& h, const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) {
+        h ^= p[i];
+        h *= 1099511628211ull;
+    }
+}
+void MixDouble(std::uint64_t& h, double v) {
+    if (v == 0) v = 0;  // -0 and 0 are the same place
+    Mix(h, &v, sizeof v);
 }
 
 }  // namespace
@@ -31,6 +46,24 @@ FoldSettings& KeepSettings(const doc::CVeltranoDoc& d) {
 void Forget(const doc::CVeltranoDoc& d) {
     std::lock_guard guard(Lock());
     Kept().erase(&d);
+}
+
+std::uint64_t DieStamp(const doc::CVeltranoDoc& d, int layerCode) {
+    std::uint64_t h = 14695981039346656037ull;
+    Mix(h, &layerCode, sizeof layerCode);
+    const doc::LayerGroup* g = d.Layer(layerCode);
+    if (!g) return h;
+    for (const auto& l : g->m_aLines) {
+        if (!doc::IsDieKind(l->kind)) continue;
+        Mix(h, &l->kind, sizeof l->kind);
+        for (double v : {l->x1, l->y1, l->x2, l->y2}) MixDouble(h, v);
+    }
+    for (const auto& a : g->m_aArcs) {
+        if (!doc::IsDieKind(a->kind)) continue;
+        Mix(h, &a->kind, sizeof a->kind);
+        for (double v : {a->cx, a->cy, a->radius, a->startAngle, a->endAngle}) MixDouble(h, v);
+    }
+    return h;
 }
 
 }  // namespace fold

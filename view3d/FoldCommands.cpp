@@ -136,7 +136,7 @@ void FoldCommands::OnCreaseAngle() {
         return;
     }
     // No window: the angle goes into what the drawing keeps, for the window and the export.
-    const std::uint64_t stamp = DieStamp(*d, layer);
+    const std::uint64_t stamp = fold::DieStamp(*d, layer);
     fold::FoldSettings& s = fold::KeepSettings(*d);
     if (s.layer != layer || s.dieStamp != stamp || s.angles.size() != net.hinges.size()) {
         s = fold::FoldSettings{};

@@ -28,44 +28,6 @@ constexpr platform::Color kTrack = platform::Rgb(0xA8, 0xB2, 0xBC);
 constexpr platform::Color kFilled = platform::Rgb(0x1E, 0x64, 0xC8);
 constexpr platform::Color kMarked = platform::Rgb(0xD2, 0x28, 0x28);
 
-void Mix(std::uint64_t& h, const void* data, std::size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-}
-void MixDouble(std::uint64_t& h, double v) {
-    if (v == 0) v = 0;  // -0 and 0 are the same place
-    Mix(h, &v, sizeof v);
-}
-
-struct KindText {
-    doc::DieFaultKind kind;
-    const char* text[2];
-};
-constexpr KindText kFaultTexts[] = {
-    {doc::DieFaultKind::NotFinite,
-     {"the drawing's numbers run out of range.", "liczby rysunku wychodzą poza zakres."}},
-    {doc::DieFaultKind::ZeroLength, {"a line of zero length.", "linia o zerowej długości."}},
-    {doc::DieFaultKind::Crossing, {"two knives cross.", "dwa noże przecinają się."}},
-    {doc::DieFaultKind::Overlap, {"two rules lie on one line.", "dwie linie leżą na sobie."}},
-    {doc::DieFaultKind::Open,
-     {"the knife outline does not close round the blank.",
-      "kontur noży nie zamyka się wokół wykroju."}},
-    {doc::DieFaultKind::NoArea,
-     {"the knives cut out no area.", "noże nie wycinają żadnej powierzchni."}},
-    {doc::DieFaultKind::RuleOutside,
-     {"a crease or perforation runs outside the blank.",
-      "big lub perforacja wychodzi poza wykrój."}},
-    {doc::DieFaultKind::OpenEnd, {"a knife runs on past a corner.", "nóż wychodzi poza narożnik."}},
-    {doc::DieFaultKind::Touching,
-     {"two knives touch with no board between them.",
-      "dwa noże stykają się bez materiału między nimi."}},
-    {doc::DieFaultKind::RuleThroughKnife,
-     {"a crease or perforation runs through a knife.", "big lub perforacja przechodzi przez nóż."}},
-};
-
 // Words of a text, broken into lines of at most about `width` pixels at the font's height.
 std::vector<std::string> Wrap(const std::string& text, int width, int height) {
     const std::size_t perLine =
@@ -107,24 +69,6 @@ std::string Percent(double fraction) {
 
 }  // namespace
 
-std::uint64_t DieStamp(const doc::CVeltranoDoc& d, int layerCode) {
-    std::uint64_t h = 14695981039346656037ull;
-    Mix(h, &layerCode, sizeof layerCode);
-    const doc::LayerGroup* g = d.Layer(layerCode);
-    if (!g) return h;
-    for (const auto& l : g->m_aLines) {
-        if (!doc::IsDieKind(l->kind)) continue;
-        Mix(h, &l->kind, sizeof l->kind);
-        for (double v : {l->x1, l->y1, l->x2, l->y2}) MixDouble(h, v);
-    }
-    for (const auto& a : g->m_aArcs) {
-        if (!doc::IsDieKind(a->kind)) continue;
-        Mix(h, &a->kind, sizeof a->kind);
-        for (double v : {a->cx, a->cy, a->radius, a->startAngle, a->endAngle}) MixDouble(h, v);
-    }
-    return h;
-}
-
 std::string NetProblemText(const fold::Net& net, int language) {
     const std::size_t lang = language == 1 ? 1 : 0;
     switch (net.problem) {
@@ -141,10 +85,10 @@ std::string NetProblemText(const fold::Net& net, int language) {
         case fold::NetProblem::DieFault:
             break;
     }
-    std::string why = lang ? "jego linii nie da się wyciąć tak, jak narysowano."
-                           : "its rules cannot be cut as drawn.";
-    for (const KindText& k : kFaultTexts)
-        if (k.kind == net.fault.kind) why = k.text[lang];
+    std::string why = doc::DieFaultKindWords(net.fault.kind, lang == 1);
+    why = why.empty() ? (lang ? "jego linii nie da się wyciąć tak, jak narysowano."
+                              : "its rules cannot be cut as drawn.")
+                      : why + ".";
     std::string text = (lang ? "Sprawdzenie wykrojnika odrzuca tę warstwę, więc nie da się jej "
                                "złożyć: "
                              : "The die check refuses this layer, so it cannot be folded: ") +
@@ -190,7 +134,7 @@ void FoldView::FollowDrawing() {
     doc::CVeltranoDoc* d = Drawing();
     if (!d) return;
     const int layer = d->m_nCurrentLayer;
-    const std::uint64_t stamp = DieStamp(*d, layer);
+    const std::uint64_t stamp = fold::DieStamp(*d, layer);
     if (built_ && layer == layer_ && stamp == stamp_) return;
     BuildNet(layer, stamp);
     Repaint();

@@ -18,10 +18,6 @@ class CVeltranoDoc;
 
 namespace view3d {
 
-// A fingerprint of a layer's die rules (every line's and arc's kind and place): when it
-// changes, so may the panels and hinges, and the angles a user set no longer apply.
-std::uint64_t DieStamp(const doc::CVeltranoDoc& d, int layerCode);
-
 // What the window says instead of folding, in the language; empty when the net folds.
 std::string NetProblemText(const fold::Net& net, int language);
 

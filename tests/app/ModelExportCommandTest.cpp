@@ -102,7 +102,7 @@ TEST_F(ModelExportCommandTest, WritesTheChosenFileAtTheSlidersFold) {
         EXPECT_EQ(dir.Read("SettingsPathExport.db").rfind(dir.Win(), 0), 0u);
 
         // The 3-D window's slider half way and a base of its own.
-        fold::KeepSettings(*d) = {0, 0.5, 1, {}, 0};
+        fold::KeepSettings(*d) = {0, 0.5, 1, {}, fold::DieStamp(*d, 0)};
         host.AnswerFile(dir.Win() + "box.stl");
         ASSERT_TRUE(driver->Command(id));
         const std::string half = dir.Read("box.stl");

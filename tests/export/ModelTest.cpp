@@ -341,12 +341,18 @@ TEST(ModelFold, TheSlidersFoldElseTheNetsDefaults) {
     EXPECT_TRUE(at.angles.empty());
 
     fold::FoldSettings& kept = fold::KeepSettings(t.d);
-    kept = {0, 0.25, 2, {10, 20, 30, 40, 50}, 0};
+    kept = {0, 0.25, 2, {10, 20, 30, 40, 50}, fold::DieStamp(t.d, 0)};
     at = FoldAtTheSlider(t.d, 0);
     EXPECT_EQ(at.fraction, 0.25);
     EXPECT_EQ(at.base, 2);
     EXPECT_EQ(at.angles, (std::vector<double>{10, 20, 30, 40, 50}));
     at = FoldAtTheSlider(t.d, 1);
+    EXPECT_EQ(at.fraction, 0.25);
+    EXPECT_EQ(at.base, -1);
+    EXPECT_TRUE(at.angles.empty());
+    // Set on the layer as it was drawn before: the die changed since, the angles are not its.
+    kept.dieStamp ^= 1;
+    at = FoldAtTheSlider(t.d, 0);
     EXPECT_EQ(at.fraction, 0.25);
     EXPECT_EQ(at.base, -1);
     EXPECT_TRUE(at.angles.empty());
