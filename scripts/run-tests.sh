@@ -25,8 +25,33 @@ tier() {  # tier NAME LOG CTEST-ARGS...: runs one tier, keeps its output and its
     echo "$name $((SECONDS - start))" >>"$logs/tiers"
 }
 
+# Under the sanitizers, where every start of a program costs several times as much, the GUI
+# checks that run in both languages run in one of them, seeded as the sweeps' samples are
+# (VELTRANO_SWEEP_SEED): each pair's language is the same every run of a seed, and both
+# languages of every pair run in an optimised build, or with VELTRANO_GUI_WHOLE=1.
+gui_skip=()
+if grep -q '^VELTRANO_SANITIZE:BOOL=ON' "$build_dir/CMakeCache.txt" 2>/dev/null &&
+  [ "${VELTRANO_GUI_WHOLE:-0}" != 1 ]; then
+  seed=${VELTRANO_SWEEP_SEED:-0}
+  skipped=()
+  pairs=$(ctest --test-dir "$build_dir" -N -L gui | sed -n 's/^ *Test *#[0-9]*: //p')
+  while read -r pair; do
+    grep -qx "${pair}_pl" <<<"$pairs" || continue
+    if [ $(($(printf '%s %s' "$pair" "$seed" | cksum | cut -d' ' -f1) % 2)) -eq 0 ]; then
+      skipped+=("${pair}_pl")
+    else
+      skipped+=("${pair}_en")
+    fi
+  done < <(sed -n 's/^\(gui\..*\)_en$/\1/p' <<<"$pairs")
+  if [ ${#skipped[@]} -gt 0 ]; then
+    gui_skip=(-E "^($(IFS='|'; echo "${skipped[*]}" | sed 's/\./\\./g'))\$")
+    echo "GUI checks in one language of each pair under the sanitizers (seed $seed):" \
+      "${#skipped[@]} left to the optimised build"
+  fi
+fi
+
 tier unit "$logs/unit.log" -j "$jobs" -LE gui
-tier gui "$logs/gui.log" -j "$gui_jobs" -L gui
+tier gui "$logs/gui.log" -j "$gui_jobs" -L gui "${gui_skip[@]}"
 
 echo
 echo "==== test times ===="
