@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kClosed = 0.05;  // mm a hinge's ends may lie apart where a ring closes
 constexpr double kPull = 0.02;    // mm of tear worth a degree away from the start
+// A panel whose normal lies within a degree of one of the box's axes is square to the box.
+const double kSquare = std::cos(std::numbers::pi / 180);
 // At most so many angles moved and ring-closing hinges met: beyond, the rings are a curved
 // crease's chords, which fold no rigid box.
 constexpr std::size_t kMostFree = 96;
@@ -227,6 +229,18 @@ double Depth(const Panel& panel, const Hinge& h) {
     return std::max(most, -least);
 }
 
+// The direction of the panel's longest edge, a unit vector.
+Vec2 LongestEdge(const Panel& panel) {
+    Vec2 along{1, 0};
+    double most = 0;
+    for (std::size_t i = 0, n = panel.outline.size(); i < n; ++i) {
+        const Vec2 p = panel.outline[i], q = panel.outline[(i + 1) % n];
+        const double len = std::hypot(q.x - p.x, q.y - p.y);
+        if (len > most) most = len, along = {(q.x - p.x) / len, (q.y - p.y) / len};
+    }
+    return along;
+}
+
 bool Parallel(const Hinge& g, const Hinge& h) {
     const double gx = g.q.x - g.p.x, gy = g.q.y - g.p.y, hx = h.q.x - h.p.x, hy = h.q.y - h.p.y;
     return std::abs(gx * hy - gy * hx) <= 1e-6 * std::hypot(gx, gy) * std::hypot(hx, hy);
@@ -340,18 +354,22 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         const Hinge& g = best.hinges[h];
         return std::hypot(g.q.x - g.p.x, g.q.y - g.p.y);
     };
-    std::vector<std::vector<std::size_t>> moves;
-    for (std::size_t h = 0; h < best.hinges.size(); ++h) {
-        if (!tree[h]) continue;
-        std::vector<std::size_t> alike;
-        for (std::size_t k = 0; k < best.hinges.size(); ++k)
-            if (tree[k] && std::abs(lengthOf(k) - lengthOf(h)) <= 0.5 &&
-                best.hinges[k].angle == best.hinges[h].angle)
-                alike.push_back(k);
-        if (alike.size() > 1 && alike.front() == h) moves.push_back(alike);
-    }
-    for (std::size_t h = 0; h < best.hinges.size(); ++h)
-        if (tree[h]) moves.push_back({h});
+    auto movesOf = [&](const Net& n) {
+        std::vector<std::vector<std::size_t>> moves;
+        for (std::size_t h = 0; h < n.hinges.size(); ++h) {
+            if (!tree[h]) continue;
+            std::vector<std::size_t> alike;
+            for (std::size_t k = 0; k < n.hinges.size(); ++k)
+                if (tree[k] && std::abs(lengthOf(k) - lengthOf(h)) <= 0.5 &&
+                    n.hinges[k].angle == n.hinges[h].angle)
+                    alike.push_back(k);
+            if (alike.size() > 1 && alike.front() == h) moves.push_back(alike);
+        }
+        for (std::size_t h = 0; h < n.hinges.size(); ++h)
+            if (tree[h]) moves.push_back({h});
+        return moves;
+    };
+    const auto moves = movesOf(best);
     double now = past(best), torn = tear(best);
     for (int pass = 0; pass < 2 && now > 0; ++pass) {
         bool moved = false;
@@ -367,6 +385,46 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
                 if (o < now - 2 * net.thickness && tear(trial) <= torn + kClosed) {
                     best = std::move(trial);
                     now = o;
+                    torn = tear(best);
+                    moved = true;
+                }
+            }
+        }
+        if (!moved) break;
+    }
+    // A box's faces are square to its base: a panel left slanting across the box (the glued
+    // corner of a crash-lock flap stood up on its diagonal crease, a wall's corner triangle) is
+    // tried flat, doubled back and to either side, each move kept where fewer panels then slant
+    // and the box stands no farther from its sizes nor tears its rings more.
+    const Vec2 along = LongestEdge(best.panels[static_cast<std::size_t>(best.base)]);
+    auto slanting = [&](const Net& n) {
+        const std::vector<Pose> poses = FoldPoses(n, anglesOf(n), 1, n.base);
+        double area = 0;
+        for (std::size_t i = 0; i < n.panels.size(); ++i) {
+            const Vec3 up = poses[i].Turn({0, 0, 1});
+            const double most =
+                std::max({std::abs(up.x * along.x + up.y * along.y),
+                          std::abs(up.y * along.x - up.x * along.y), std::abs(up.z)});
+            if (most < kSquare) area += n.panels[i].area;
+        }
+        return area;
+    };
+    double slant = slanting(best);
+    for (int pass = 0; pass < 2 && slant > 0; ++pass) {
+        bool moved = false;
+        for (const auto& move : movesOf(best)) {
+            if (slant <= 0) break;
+            for (double a : {0.0, 180.0, -90.0, 90.0}) {
+                Net trial = best;
+                bool changes = false;
+                for (std::size_t h : move)
+                    changes |= trial.hinges[h].angle != a, trial.hinges[h].angle = a;
+                if (!changes) continue;
+                const double s = slanting(trial);
+                if (s < slant - 1 && off(trial) <= off(best) + 2 * net.thickness &&
+                    tear(trial) <= torn + kClosed) {
+                    best = std::move(trial);
+                    slant = s;
                     torn = tear(best);
                     moved = true;
                 }
