@@ -144,7 +144,10 @@ std::array<double, 3> FoldedSides(const Net& net, const std::vector<double>& ang
 
 }  // namespace
 
-void CloseRings(Net& net) {
+namespace {
+
+// CloseRings in at most so many steps of the least squares.
+void CloseRingsWithin(Net& net, int steps) {
     const std::vector<char> tree = TreeHinges(net);
     std::vector<double> angles;
     for (const Hinge& h : net.hinges) angles.push_back(h.angle);
@@ -164,7 +167,7 @@ void CloseRings(Net& net) {
         return c;
     };
     double now = cost(r, angles), damping = 1e-3;
-    for (int step = 0; step < 60 && Largest(r) > kClosed / 10; ++step) {
+    for (int step = 0; step < steps && Largest(r) > kClosed / 10; ++step) {
         // The residuals' derivatives by each free angle, a degree's difference.
         std::vector<std::vector<double>> jac(n);
         for (std::size_t j = 0; j < n; ++j) {
@@ -210,6 +213,12 @@ void CloseRings(Net& net) {
     for (std::size_t h = 0; h < net.hinges.size(); ++h) {
         net.hinges[h].angle = tree[h] ? angles[h] : DihedralOf(net, poses, net.hinges[h]);
     }
+}
+
+}  // namespace
+
+void CloseRings(Net& net) {
+    CloseRingsWithin(net, 60);
 }
 
 namespace {
@@ -370,6 +379,79 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         return moves;
     };
     const auto moves = movesOf(best);
+    // Rings still torn: the angles closing them from 90 may lie past a fold the least squares
+    // cannot cross (a web's halves doubled flat, a corner flap turned onto the other wall). The
+    // rings are closed again from each hinge next to a torn one started doubled back, flat or
+    // outward, a start kept where the rings then tear less in all (one corner closed of four
+    // is progress) and the box stands no farther from its sizes; all of it kept only where
+    // every ring closes in the end. At most so many starts: each is a whole closing.
+    constexpr int kMostStarts = 16, kStartSteps = 20;
+    auto tornOf = [&](const Net& n, double& sum) {
+        const std::vector<char> inTree = TreeHinges(n);
+        const std::vector<double> r = Tears(n, inTree, anglesOf(n));
+        // The tree's hinges on a panel of a torn ring-closing hinge.
+        std::vector<char> panels(n.panels.size(), 0);
+        sum = 0;
+        std::size_t i = 0;
+        for (std::size_t h = 0; h < n.hinges.size(); ++h) {
+            const Hinge& g = n.hinges[h];
+            if (inTree[h] || g.a < 0 || g.b < 0 || g.a == g.b) continue;
+            const double apart = std::max(std::hypot(r[i], r[i + 1], r[i + 2]),
+                                          std::hypot(r[i + 3], r[i + 4], r[i + 5]));
+            i += 6;
+            sum += apart;
+            if (apart > kClosed)
+                panels[static_cast<std::size_t>(g.a)] = panels[static_cast<std::size_t>(g.b)] = 1;
+        }
+        std::vector<std::size_t> next;
+        for (std::size_t h = 0; h < n.hinges.size(); ++h)
+            if (inTree[h] && (panels[static_cast<std::size_t>(n.hinges[h].a)] ||
+                              panels[static_cast<std::size_t>(n.hinges[h].b)]))
+                next.push_back(h);
+        return next;
+    };
+    if (tear(best) > kClosed) {
+        const double before = off(best);
+        const Net open = best;
+        double sum = 0;
+        std::vector<std::size_t> next = tornOf(best, sum);
+        int starts = 0;
+        bool moved = true;
+        while (moved && tear(best) > kClosed && starts < kMostStarts) {
+            moved = false;
+            // Each such hinge with the hinges alike it (a box's corners) first, then alone.
+            // The hinges next to a torn one first, alone and then with those alike them, then
+            // the others, alike sets first.
+            std::vector<std::vector<std::size_t>> tries;
+            for (int round = 0; round < 4; ++round)
+                for (const auto& move : movesOf(best))
+                    if ((std::find(next.begin(), next.end(), move.front()) != next.end()) ==
+                            (round < 2) &&
+                        (move.size() > 1) == (round == 1 || round == 2))
+                        tries.push_back(move);
+            for (std::size_t k = 0; k < tries.size() && !moved && starts < kMostStarts; ++k)
+                for (double a : {180.0, 0.0, -90.0}) {
+                    if (starts >= kMostStarts) break;
+                    Net trial = best;
+                    bool changes = false;
+                    for (std::size_t h : tries[k])
+                        changes |= trial.hinges[h].angle != a, trial.hinges[h].angle = a;
+                    if (!changes) continue;
+                    CloseRingsWithin(trial, kStartSteps);
+                    ++starts;
+                    double s = 0;
+                    std::vector<std::size_t> after = tornOf(trial, s);
+                    if (s < sum - kClosed && off(trial) <= before + 2 * net.thickness) {
+                        best = std::move(trial);
+                        sum = s;
+                        next = std::move(after);
+                        moved = true;
+                        break;
+                    }
+                }
+        }
+        if (tear(best) > kClosed) best = open;  // not closed after all: as it was
+    }
     double now = past(best), torn = tear(best);
     for (int pass = 0; pass < 2 && now > 0; ++pass) {
         bool moved = false;

@@ -200,6 +200,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {EcmaCatalogue, "A01.01.00.00", ecma, 3},
         // Double walls: each inner wall folded 180 onto its wall, its locking tab into the box.
         {EcmaCatalogue, "B10.02.00.00 SelfLockingTray", ecma, 3},
+        // Webbed corners under the inner walls: each corner flap closes on the wall it lines.
+        {EcmaCatalogue, "B10.04.00.00", ecma, 3},
+        {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", ecma, 3},
         {EcmaCatalogue, "A20.20.01.01 AeroplaneTuckEnd", ecma, 3},
         {EcmaCatalogue, "A20.20.01.03 InvertedReversedTuckEnd", ecma, 3},
         {EcmaCatalogue, "A20.20.03.01 ReversedTuckEnd", ecma, 3},
