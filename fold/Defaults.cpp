@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kClosed = 0.05;  // mm a hinge's ends may lie apart where a ring closes
 constexpr double kPull = 0.02;    // mm of tear worth a degree away from the start
+// A panel whose normal lies within a degree of one of the box's axes is square to the box.
+const double kSquare = std::cos(std::numbers::pi / 180);
 // At most so many angles moved and ring-closing hinges met: beyond, the rings are a curved
 // crease's chords, which fold no rigid box.
 constexpr std::size_t kMostFree = 96;
@@ -142,7 +144,10 @@ std::array<double, 3> FoldedSides(const Net& net, const std::vector<double>& ang
 
 }  // namespace
 
-void CloseRings(Net& net) {
+namespace {
+
+// CloseRings in at most so many steps of the least squares.
+void CloseRingsWithin(Net& net, int steps) {
     const std::vector<char> tree = TreeHinges(net);
     std::vector<double> angles;
     for (const Hinge& h : net.hinges) angles.push_back(h.angle);
@@ -162,7 +167,7 @@ void CloseRings(Net& net) {
         return c;
     };
     double now = cost(r, angles), damping = 1e-3;
-    for (int step = 0; step < 60 && Largest(r) > kClosed / 10; ++step) {
+    for (int step = 0; step < steps && Largest(r) > kClosed / 10; ++step) {
         // The residuals' derivatives by each free angle, a degree's difference.
         std::vector<std::vector<double>> jac(n);
         for (std::size_t j = 0; j < n; ++j) {
@@ -210,6 +215,12 @@ void CloseRings(Net& net) {
     }
 }
 
+}  // namespace
+
+void CloseRings(Net& net) {
+    CloseRingsWithin(net, 60);
+}
+
 namespace {
 
 double Across(const Hinge& h, Vec2 v) {
@@ -225,6 +236,18 @@ double Depth(const Panel& panel, const Hinge& h) {
         least = std::min(least, Across(h, v));
     }
     return std::max(most, -least);
+}
+
+// The direction of the panel's longest edge, a unit vector.
+Vec2 LongestEdge(const Panel& panel) {
+    Vec2 along{1, 0};
+    double most = 0;
+    for (std::size_t i = 0, n = panel.outline.size(); i < n; ++i) {
+        const Vec2 p = panel.outline[i], q = panel.outline[(i + 1) % n];
+        const double len = std::hypot(q.x - p.x, q.y - p.y);
+        if (len > most) most = len, along = {(q.x - p.x) / len, (q.y - p.y) / len};
+    }
+    return along;
 }
 
 bool Parallel(const Hinge& g, const Hinge& h) {
@@ -340,18 +363,95 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         const Hinge& g = best.hinges[h];
         return std::hypot(g.q.x - g.p.x, g.q.y - g.p.y);
     };
-    std::vector<std::vector<std::size_t>> moves;
-    for (std::size_t h = 0; h < best.hinges.size(); ++h) {
-        if (!tree[h]) continue;
-        std::vector<std::size_t> alike;
-        for (std::size_t k = 0; k < best.hinges.size(); ++k)
-            if (tree[k] && std::abs(lengthOf(k) - lengthOf(h)) <= 0.5 &&
-                best.hinges[k].angle == best.hinges[h].angle)
-                alike.push_back(k);
-        if (alike.size() > 1 && alike.front() == h) moves.push_back(alike);
+    auto movesOf = [&](const Net& n) {
+        std::vector<std::vector<std::size_t>> moves;
+        for (std::size_t h = 0; h < n.hinges.size(); ++h) {
+            if (!tree[h]) continue;
+            std::vector<std::size_t> alike;
+            for (std::size_t k = 0; k < n.hinges.size(); ++k)
+                if (tree[k] && std::abs(lengthOf(k) - lengthOf(h)) <= 0.5 &&
+                    n.hinges[k].angle == n.hinges[h].angle)
+                    alike.push_back(k);
+            if (alike.size() > 1 && alike.front() == h) moves.push_back(alike);
+        }
+        for (std::size_t h = 0; h < n.hinges.size(); ++h)
+            if (tree[h]) moves.push_back({h});
+        return moves;
+    };
+    const auto moves = movesOf(best);
+    // Rings still torn: the angles closing them from 90 may lie past a fold the least squares
+    // cannot cross (a web's halves doubled flat, a corner flap turned onto the other wall). The
+    // rings are closed again from each hinge next to a torn one started doubled back, flat or
+    // outward, a start kept where the rings then tear less in all (one corner closed of four
+    // is progress) and the box stands no farther from its sizes; all of it kept only where
+    // every ring closes in the end. At most so many starts: each is a whole closing.
+    constexpr int kMostStarts = 16, kStartSteps = 20;
+    auto tornOf = [&](const Net& n, double& sum) {
+        const std::vector<char> inTree = TreeHinges(n);
+        const std::vector<double> r = Tears(n, inTree, anglesOf(n));
+        // The tree's hinges on a panel of a torn ring-closing hinge.
+        std::vector<char> panels(n.panels.size(), 0);
+        sum = 0;
+        std::size_t i = 0;
+        for (std::size_t h = 0; h < n.hinges.size(); ++h) {
+            const Hinge& g = n.hinges[h];
+            if (inTree[h] || g.a < 0 || g.b < 0 || g.a == g.b) continue;
+            const double apart = std::max(std::hypot(r[i], r[i + 1], r[i + 2]),
+                                          std::hypot(r[i + 3], r[i + 4], r[i + 5]));
+            i += 6;
+            sum += apart;
+            if (apart > kClosed)
+                panels[static_cast<std::size_t>(g.a)] = panels[static_cast<std::size_t>(g.b)] = 1;
+        }
+        std::vector<std::size_t> next;
+        for (std::size_t h = 0; h < n.hinges.size(); ++h)
+            if (inTree[h] && (panels[static_cast<std::size_t>(n.hinges[h].a)] ||
+                              panels[static_cast<std::size_t>(n.hinges[h].b)]))
+                next.push_back(h);
+        return next;
+    };
+    if (tear(best) > kClosed) {
+        const double before = off(best);
+        const Net open = best;
+        double sum = 0;
+        std::vector<std::size_t> next = tornOf(best, sum);
+        int starts = 0;
+        bool moved = true;
+        while (moved && tear(best) > kClosed && starts < kMostStarts) {
+            moved = false;
+            // Each such hinge with the hinges alike it (a box's corners) first, then alone.
+            // The hinges next to a torn one first, alone and then with those alike them, then
+            // the others, alike sets first.
+            std::vector<std::vector<std::size_t>> tries;
+            for (int round = 0; round < 4; ++round)
+                for (const auto& move : movesOf(best))
+                    if ((std::find(next.begin(), next.end(), move.front()) != next.end()) ==
+                            (round < 2) &&
+                        (move.size() > 1) == (round == 1 || round == 2))
+                        tries.push_back(move);
+            for (std::size_t k = 0; k < tries.size() && !moved && starts < kMostStarts; ++k)
+                for (double a : {180.0, 0.0, -90.0}) {
+                    if (starts >= kMostStarts) break;
+                    Net trial = best;
+                    bool changes = false;
+                    for (std::size_t h : tries[k])
+                        changes |= trial.hinges[h].angle != a, trial.hinges[h].angle = a;
+                    if (!changes) continue;
+                    CloseRingsWithin(trial, kStartSteps);
+                    ++starts;
+                    double s = 0;
+                    std::vector<std::size_t> after = tornOf(trial, s);
+                    if (s < sum - kClosed && off(trial) <= before + 2 * net.thickness) {
+                        best = std::move(trial);
+                        sum = s;
+                        next = std::move(after);
+                        moved = true;
+                        break;
+                    }
+                }
+        }
+        if (tear(best) > kClosed) best = open;  // not closed after all: as it was
     }
-    for (std::size_t h = 0; h < best.hinges.size(); ++h)
-        if (tree[h]) moves.push_back({h});
     double now = past(best), torn = tear(best);
     for (int pass = 0; pass < 2 && now > 0; ++pass) {
         bool moved = false;
@@ -367,6 +467,46 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
                 if (o < now - 2 * net.thickness && tear(trial) <= torn + kClosed) {
                     best = std::move(trial);
                     now = o;
+                    torn = tear(best);
+                    moved = true;
+                }
+            }
+        }
+        if (!moved) break;
+    }
+    // A box's faces are square to its base: a panel left slanting across the box (the glued
+    // corner of a crash-lock flap stood up on its diagonal crease, a wall's corner triangle) is
+    // tried flat, doubled back and to either side, each move kept where fewer panels then slant
+    // and the box stands no farther from its sizes nor tears its rings more.
+    const Vec2 along = LongestEdge(best.panels[static_cast<std::size_t>(best.base)]);
+    auto slanting = [&](const Net& n) {
+        const std::vector<Pose> poses = FoldPoses(n, anglesOf(n), 1, n.base);
+        double area = 0;
+        for (std::size_t i = 0; i < n.panels.size(); ++i) {
+            const Vec3 up = poses[i].Turn({0, 0, 1});
+            const double most =
+                std::max({std::abs(up.x * along.x + up.y * along.y),
+                          std::abs(up.y * along.x - up.x * along.y), std::abs(up.z)});
+            if (most < kSquare) area += n.panels[i].area;
+        }
+        return area;
+    };
+    double slant = slanting(best);
+    for (int pass = 0; pass < 2 && slant > 0; ++pass) {
+        bool moved = false;
+        for (const auto& move : movesOf(best)) {
+            if (slant <= 0) break;
+            for (double a : {0.0, 180.0, -90.0, 90.0}) {
+                Net trial = best;
+                bool changes = false;
+                for (std::size_t h : move)
+                    changes |= trial.hinges[h].angle != a, trial.hinges[h].angle = a;
+                if (!changes) continue;
+                const double s = slanting(trial);
+                if (s < slant - 1 && off(trial) <= off(best) + 2 * net.thickness &&
+                    tear(trial) <= torn + kClosed) {
+                    best = std::move(trial);
+                    slant = s;
                     torn = tear(best);
                     moved = true;
                 }

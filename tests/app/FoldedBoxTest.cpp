@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 
 #include "OutlineSweep.h"
@@ -72,6 +73,28 @@ double FreeEdgeGap(const fold::Net& net, const std::vector<fold::Pose>& poses, i
     Vec3 da, db;
     const Vec3 a = farEdge(flapA, hingeA, da), b = farEdge(flapB, hingeB, db);
     return Dot({b.x - a.x, b.y - a.y, b.z - a.z}, da);
+}
+
+// The panels that slant across the folded box: a box's faces are square to its base (the
+// normal of each along the base's longest edge, across it or up), so a flap stood up on a
+// diagonal crease is one.
+std::vector<int> Slanting(const fold::Net& net, const std::vector<fold::Pose>& poses) {
+    const auto& rim = net.panels[static_cast<std::size_t>(net.base)].outline;
+    fold::Vec2 u{1, 0};
+    double longest = 0;
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        const fold::Vec2 p = rim[i], q = rim[(i + 1) % rim.size()];
+        const double len = std::hypot(q.x - p.x, q.y - p.y);
+        if (len > longest) longest = len, u = {(q.x - p.x) / len, (q.y - p.y) / len};
+    }
+    std::vector<int> out;
+    for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        const Vec3 n = poses[i].Turn({0, 0, 1});
+        const double most = std::max(
+            {std::abs(n.x * u.x + n.y * u.y), std::abs(n.y * u.x - n.x * u.y), std::abs(n.z)});
+        if (most < std::cos(std::numbers::pi / 180)) out.push_back(static_cast<int>(i));
+    }
+    return out;
 }
 
 // FEFCO 0201 at 300 x 200 x 150 on each board of the dialog, every hinge at its default.
@@ -171,9 +194,15 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // Webbed corners: the diagonal creases flat, so each web stands in its wall.
         {FefcoCatalogue, "0303", fefco, 8},
         {FefcoCatalogue, "0450", fefco, 8},
+        // A wall's corner triangles on diagonal creases lie flat in their wall.
+        {FefcoCatalogue, "0304 v1", fefco, 8},
+        {FefcoCatalogue, "0451", fefco, 8},
         {EcmaCatalogue, "A01.01.00.00", ecma, 3},
         // Double walls: each inner wall folded 180 onto its wall, its locking tab into the box.
         {EcmaCatalogue, "B10.02.00.00 SelfLockingTray", ecma, 3},
+        // Webbed corners under the inner walls: each corner flap closes on the wall it lines.
+        {EcmaCatalogue, "B10.04.00.00", ecma, 3},
+        {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", ecma, 3},
         {EcmaCatalogue, "A20.20.01.01 AeroplaneTuckEnd", ecma, 3},
         {EcmaCatalogue, "A20.20.01.03 InvertedReversedTuckEnd", ecma, 3},
         {EcmaCatalogue, "A20.20.03.01 ReversedTuckEnd", ecma, 3},
@@ -182,7 +211,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {EcmaCatalogue, "A55.01.01.00 OpenEndSnapLockBase", ecma, 3},
         {EcmaCatalogue, "A55.20.01.01 TuckToFrontSnapLockBase", ecma, 3},
         {EcmaCatalogue, "A60.01.00.00 OpenEndCrashLockBase", ecma, 3},
+        // The glued corners of the crash-lock flaps lie flat in the closed base.
         {EcmaCatalogue, "A60.20.00.01 TuckToFrontCrashLockBase", ecma, 3},
+        {EcmaCatalogue, "A60.10.00.03 SquareFlapSkilletCrashLockBase", ecma, 3},
+        {EcmaCatalogue, "A60.40.00.03 SideTuckCrashLockBase", ecma, 3},
         {CorrugatedCatalogue, "Bottom+Lid_01", corrugated, 15},
         {CorrugatedCatalogue, "Cakebox_01", corrugated, 15},
         {CorrugatedCatalogue, "Display_02", corrugated, 15},
@@ -222,6 +254,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         EXPECT_TRUE(foldtest::Rigid(net, poses, 1e-6));
         // Every hinge meets, a ring's within what its angles were closed to.
         EXPECT_TRUE(foldtest::Joined(net, poses, 0.05));
+        // No flap stands slanting in the box, where the extents would not show it.
+        EXPECT_EQ(Slanting(net, poses), std::vector<int>{});
         const auto sides = Folded(net, poses).Sides();
         std::array<double, 3> box{row.size.L, row.size.W, row.size.H};
         std::sort(box.begin(), box.end(), std::greater<>());
