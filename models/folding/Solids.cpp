@@ -1,5 +1,6 @@
 // Developed solids of revolution: a cylinder with rounded edges, a cone and a truncated cone,
 // each piece with a ring of glue teeth on the edges that are joined.
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Document.h"
@@ -113,16 +114,21 @@ void TruncatedCone(doc::CVeltranoDoc& d) {
     ToothRing(d, 0, yTop, W, W + a, 360.0 / n, n);
     if (L != W) {
         const double h = L * H / (L - W), sl = std::sqrt(L * L + h * h);
-        const double s2 = (h - H) * sl / h, theta = 360.0 * L / sl, X0 = sl + L + 20;
+        // The sector stands 20 mm clear of the discs: on a cone wider at the top than at the
+        // bottom its outer arc is the top's, and the top disc the wider.
+        const double s2 = (h - H) * sl / h, theta = 360.0 * L / sl;
+        const double X0 = std::max(sl, s2) + std::max(L, W) + 20;
         s.Arc(kCrease, X0, 0, sl, 0, theta);
         s.Arc(kCrease, X0, 0, s2, 0, theta);
         s.Line(kKnife, X0 + s2, 0, X0 + sl, 0);
         const doc::CPunkt inner = Polar(d, X0, 0, s2, theta), outer = Polar(d, X0, 0, sl, theta);
         s.Line(kKnife, inner.x, inner.y, outer.x, outer.y);
-        const double step = theta / n;
+        // The teeth stand off the band on both arcs: outward on the outer one, inward on the
+        // inner one. A cone wider at the top than at the bottom has its bottom's arc inside.
+        const double step = theta / n, off = sl > s2 ? a : -a;
         for (int i = 0; i < n; ++i) {
-            Tooth(d, X0, 0, sl, sl + a, step, i);
-            Tooth(d, X0, 0, s2, s2 - a, step, i);
+            Tooth(d, X0, 0, sl, sl + off, step, i);
+            Tooth(d, X0, 0, s2, s2 - off, step, i);
         }
     } else {
         const double X1 = L + H + 20, U = 2 * pi * L;

@@ -46,6 +46,10 @@ const Case kCases[] = {
     {"Kormat BusinessCard_01", 114, 277, 62, 0.5},
     // A cylinder twice as high as its rounding: its band's two creases lay on one line.
     {"Solid_Cylinder", 118, 59, 118, 0.5},
+    // A truncated cone wider at the top than at the bottom: the band's teeth stood into the
+    // band on both arcs, leaving its creases outside the piece.
+    {"Solid_TruncatedCone", 33, 58, 91, 0.6},
+    {"Solid_TruncatedCone", 20, 58, 50, 0.5},
     // The tapered gift boxes much wider than long: the tongue's slanted edge reached its top
     // inside the upper left rounding, which now shrinks to leave a short top edge, or the two
     // edges meet in a point.

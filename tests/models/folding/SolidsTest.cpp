@@ -139,11 +139,17 @@ TEST(FoldingSolids, EdgeCases) {
     {
         SCOPED_TRACE("W above L: the apex beyond the top, the top edge the larger arc");
         const LayerProbe p = Draw("FOLDING Solid_TruncatedCone", 30, 60, 40, 4);
-        // h = -40, s = 50, s' = 100, the sector 216 degrees about x 100.
-        EXPECT_TRUE(p.hasArc(mf::kCrease, 100, 0, 50, 0, 216, 1e-9));
-        EXPECT_TRUE(p.hasArc(mf::kCrease, 100, 0, 100, 0, 216, 1e-9));
-        EXPECT_TRUE(p.hasSegment(mf::kPerforation, 200, 0, 100 + 95 * std::cos(27 * kPi / 180),
-                                 95 * std::sin(27 * kPi / 180), 1e-5));
+        // h = -40, s = 50, s' = 100, the sector 216 degrees about x 180, clear
+        // of the top disc of radius 60 as the larger arc is of the bottom disc.
+        EXPECT_TRUE(p.hasArc(mf::kCrease, 180, 0, 50, 0, 216, 1e-9));
+        EXPECT_TRUE(p.hasArc(mf::kCrease, 180, 0, 100, 0, 216, 1e-9));
+        // The teeth stand off the band: outward on the top's larger arc, inward on the
+        // bottom's, so the band's creases stay inside the blank.
+        EXPECT_TRUE(p.hasSegment(mf::kPerforation, 280, 0, 180 + 105 * std::cos(27 * kPi / 180),
+                                 105 * std::sin(27 * kPi / 180), 1e-5));
+        EXPECT_TRUE(p.hasSegment(mf::kPerforation, 230, 0, 180 + 45 * std::cos(27 * kPi / 180),
+                                 45 * std::sin(27 * kPi / 180), 1e-5));
+        EXPECT_EQ(OutlineWithTeeth(p), "");
     }
     {
         SCOPED_TRACE("a cylinder without rounding: petals of no depth, no arcs");
