@@ -11,7 +11,9 @@
 //
 // VELTRANO_FOLD_SURVEY=text keeps the styles whose name holds it; VELTRANO_FOLD_SURVEY_NET=dir
 // also writes each such style's flat net there as an SVG (panels and hinges numbered, each
-// hinge's default angle beside its number) and prints every hinge.
+// hinge's default angle beside its number) and prints every hinge; VELTRANO_FOLD_SURVEY_SET=
+// "3=180,4=-90" folds those hinges at those angles in place of their defaults (and with
+// VELTRANO_FOLD_SURVEY_CLOSE set, closes the rings from there as the defaults do).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 
 #include "OutlineSweep.h"
 #include "doc/Records.h"
+#include "fold/Defaults.h"
 #include "fold/Fold.h"
 #include "tests/fold/FoldChecks.h"
 
@@ -152,13 +155,26 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
                 continue;
             }
             const auto t0 = std::chrono::steady_clock::now();
-            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                     .count();
             if (net.problem != fold::NetProblem::None) {
                 std::printf("%-46s no net: %s\n", name.c_str(), net.fault.text.c_str());
                 continue;
+            }
+            // Angles to try in place of the defaults: "hinge=angle,hinge=angle".
+            if (const char* set = std::getenv("VELTRANO_FOLD_SURVEY_SET")) {
+                for (const char* at = set; *at;) {
+                    char* end = nullptr;
+                    const long h = std::strtol(at, &end, 10);
+                    if (*end != '=') break;
+                    const double a = std::strtod(end + 1, &end);
+                    if (h >= 0 && static_cast<std::size_t>(h) < net.hinges.size())
+                        net.hinges[static_cast<std::size_t>(h)].angle = a;
+                    at = *end == ',' ? end + 1 : end;
+                }
+                if (std::getenv("VELTRANO_FOLD_SURVEY_CLOSE")) fold::CloseRings(net);
             }
             std::vector<double> angles;
             for (const auto& h : net.hinges) angles.push_back(h.angle);
@@ -193,9 +209,22 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
                     std::printf("  H%-3zu P%-3d P%-3d (%7.1f %7.1f)-(%7.1f %7.1f) %7.1f\n", h, g.a,
                                 g.b, g.p.x, g.p.y, g.q.x, g.q.y, g.angle);
                 }
-                for (std::size_t i = 0; i < net.panels.size(); ++i)
-                    std::printf("  P%-3zu area %9.0f at (%7.1f %7.1f)\n", i, net.panels[i].area,
-                                net.panels[i].centroid.x, net.panels[i].centroid.y);
+                // Each panel's area, its centroid in the flat and where the fold puts it.
+                for (std::size_t i = 0; i < net.panels.size(); ++i) {
+                    const auto& c = net.panels[i].centroid;
+                    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+                    for (const auto& v : net.panels[i].outline) {
+                        const Vec3 p = poses[i].Apply({v.x, v.y, 0});
+                        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+                        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+                    }
+                    const Vec3 up = poses[i].Turn({0, 0, 1});
+                    std::printf(
+                        "  P%-3zu area %9.0f at (%7.1f %7.1f) folded x %6.1f..%6.1f y "
+                        "%6.1f..%6.1f z %6.1f..%6.1f facing (%5.2f %5.2f %5.2f)\n",
+                        i, net.panels[i].area, c.x, c.y, lo.x, hi.x, lo.y, hi.y, lo.z, hi.z, up.x,
+                        up.y, up.z);
+                }
             }
             std::fflush(stdout);
         }
