@@ -509,6 +509,25 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
         }
         if (!merged) net.hinges.push_back({a, b, p, q, 90});
     }
+    // A crease run on past a corner by less than two board thicknesses (a wall's crease ending
+    // half a millimetre beyond the dust flap's, on a web) holds the panel beside it by nothing
+    // the board could turn about: where that panel has a longer hinge on the same line, the
+    // stub is none. Left in, it would tie the web to two panels that fold apart.
+    std::vector<char> stub(net.hinges.size(), 0);
+    for (std::size_t i = 0; i < net.hinges.size(); ++i) {
+        const Hinge& h = net.hinges[i];
+        if (Dist(h.p, h.q) >= 2 * net.thickness) continue;
+        for (std::size_t j = 0; j < net.hinges.size() && !stub[i]; ++j) {
+            const Hinge& g = net.hinges[j];
+            const double len = Dist(g.p, g.q);
+            if (j == i || len <= Dist(h.p, h.q)) continue;
+            const bool shares = g.a == h.a || g.a == h.b || g.b == h.a || g.b == h.b;
+            stub[i] = shares && std::abs(Cross(g.p, g.q, h.p)) / len <= kTol &&
+                      std::abs(Cross(g.p, g.q, h.q)) / len <= kTol;
+        }
+    }
+    for (std::size_t i = net.hinges.size(); i-- > 0;)
+        if (stub[i]) net.hinges.erase(net.hinges.begin() + static_cast<std::ptrdiff_t>(i));
     net.base = 0;
     for (std::size_t i = 1; i < net.panels.size(); ++i)
         if (net.panels[i].area > net.panels[static_cast<std::size_t>(net.base)].area)

@@ -171,6 +171,30 @@ TEST(BuildNet, OnlyRulesFromEdgeToEdgeDivide) {
     }
 }
 
+// A wall's crease run on half a millimetre past the flap crease beside it (the lid's crease
+// 0.5 mm above the dust flap's) is no hinge of its own: the lid and the flap's panel beside it
+// are joined only where the crease runs between them.
+TEST(BuildNet, CreaseRunOnPastACornerHoldsNothing) {
+    DieShape s;
+    Loop(s, {{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+    Line(s, C, 100, 0, 100, 100);
+    Line(s, C, 100, 50, 200, 50);
+    Line(s, C, 0, 50.5, 100, 50.5);
+    const Net net = fold::BuildNet(s, 0.5);
+    ASSERT_EQ(net.problem, NetProblem::None);
+    EXPECT_EQ(net.panels.size(), 4u);
+    ASSERT_EQ(net.hinges.size(), 4u);
+    for (const auto& h : net.hinges) EXPECT_GT(std::hypot(h.q.x - h.p.x, h.q.y - h.p.y), 49);
+    // On 2 mm board a run-on of 3 mm is a stub too; on 1 mm board it is a hinge.
+    DieShape thick;
+    Loop(thick, {{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+    Line(thick, C, 100, 0, 100, 100);
+    Line(thick, C, 100, 50, 200, 50);
+    Line(thick, C, 0, 53, 100, 53);
+    EXPECT_EQ(fold::BuildNet(thick, 2).hinges.size(), 4u);
+    EXPECT_EQ(fold::BuildNet(thick, 1).hinges.size(), 5u);
+}
+
 TEST(BuildNet, NoKnivesNoFacesNoFold) {
     DieShape creases;
     Line(creases, C, 0, 0, 100, 0);
