@@ -1,13 +1,21 @@
 // The files of veltrano-cli are those of the program: twelve drawings made by veltrano-cli and
 // by the program itself in this process (its dialogs worked as a user works them, then File >
 // Save As and File > Export of each format), compared byte for byte (a PDF's dates aside).
+// The 3-D model files pass the glTF validator and assimp, and Blender where it is installed.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 #include <vector>
@@ -286,6 +294,250 @@ TEST(CliModels, AtTheFoldAsFileExportWritesThemAndTheyRead) {
             EXPECT_EQ(status, 0) << output;
         }
     }
+}
+
+// ---- Blender, where it is installed --------------------------------------------------------
+
+// Blender's program: VELTRANO_BLENDER names it, else the PATH's; empty where there is none.
+std::string Blender() {
+    if (const char* named = std::getenv("VELTRANO_BLENDER"); named && *named) return named;
+    return HaveTool("blender") ? "blender" : "";
+}
+
+// What tests/export/blender_import.py printed: its exit status, all Blender said, and its
+// records, one a reader.
+struct BlenderRead {
+    int status = -1;
+    std::string output;
+    std::vector<nlohmann::json> records;
+};
+
+BlenderRead ReadInBlender(const std::string& blender, const std::string& file) {
+    BlenderRead read;
+    std::tie(read.status, read.output) = Shell(
+        "'" + blender + "' --background --factory-startup --python-exit-code 2 --python '" +
+        std::string(VELTRANO_SOURCE_DIR) + "/tests/export/blender_import.py' -- '" + file + "'");
+    static const std::string kMark = "veltrano-blender: {";
+    for (const std::string& line : LinesOf(read.output))
+        if (line.compare(0, kMark.size(), kMark) == 0)
+            read.records.push_back(nlohmann::json::parse(line.substr(kMark.size() - 1)));
+    return read;
+}
+
+// The folded box as the STL holds it, in millimetres: its extents, its triangles' signed
+// volume, their count.
+struct StlBox {
+    std::array<double, 3> lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    double volume = 0;
+    std::uint32_t triangles = 0;
+};
+
+StlBox ReadStlBox(const std::string& bytes) {
+    StlBox box;
+    if (bytes.size() < 84) return box;
+    std::memcpy(&box.triangles, bytes.data() + 80, 4);
+    for (std::size_t t = 0; t < box.triangles && 84 + 50 * (t + 1) <= bytes.size(); ++t) {
+        float v[3][3];
+        std::memcpy(v, bytes.data() + 84 + 50 * t + 12, sizeof v);
+        for (const auto& p : v)
+            for (int k = 0; k < 3; ++k) {
+                box.lo[k] = std::min(box.lo[k], static_cast<double>(p[k]));
+                box.hi[k] = std::max(box.hi[k], static_cast<double>(p[k]));
+            }
+        const double a[3] = {v[0][0], v[0][1], v[0][2]}, b[3] = {v[1][0], v[1][1], v[1][2]},
+                     c[3] = {v[2][0], v[2][1], v[2][2]};
+        box.volume += (a[0] * (b[1] * c[2] - b[2] * c[1]) + a[1] * (b[2] * c[0] - b[0] * c[2]) +
+                       a[2] * (b[0] * c[1] - b[1] * c[0])) /
+                      6;
+    }
+    return box;
+}
+
+// The JSON chunk of a glTF binary (null where the file has none).
+nlohmann::json GlbJson(const std::string& bytes) {
+    if (bytes.size() < 20 || bytes.compare(0, 4, "glTF") != 0 || bytes.compare(16, 4, "JSON") != 0)
+        return nullptr;
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + 12, 4);
+    if (length > bytes.size() - 20) return nullptr;
+    return nlohmann::json::parse(bytes.substr(20, length), nullptr, false);
+}
+
+// Where Blender's log says a reader found fault: an error, a warning or a Python traceback.
+std::vector<std::string> Complaints(const std::string& output) {
+    static const std::regex complaint(R"((^|\W)(error|warning|traceback)(\W|$))",
+                                      std::regex::icase);
+    std::vector<std::string> found;
+    for (const std::string& line : LinesOf(output))
+        if (std::regex_search(line, complaint)) found.push_back(line);
+    return found;
+}
+
+// Blender (where it is installed) imports the folded box's .glb and .stl as veltrano-cli writes
+// them, in background mode, without an error or a warning: a mesh object a panel under the box's
+// empty (the file's node names), the three materials with the file's names and colours, every
+// panel's solid facing out, and the box's extents those of the STL, in metres from the glTF
+// (its root node scales millimetres by 0.001) and as millimetres from the STL, to 0.1 mm. Each
+// STL importer this Blender has is tried. A FEFCO 0201 and an ECMA tuck end, the tuck end once
+// more in Polish for the names.
+TEST(CliModels, BlenderImportsThem) {
+    const std::string blender = Blender();
+    if (blender.empty())
+        GTEST_SKIP() << "Blender is not installed (nor named by VELTRANO_BLENDER): its import of "
+                        "the 3-D model files is not tried";
+    struct Case {
+        const char* lang;
+        std::vector<std::string> draw;
+        std::array<double, 3> size;  // L, W, H
+        bool stl;
+    };
+    const std::vector<std::string> fefco = {"fefco", "0201", "--L", "300",     "--W",
+                                            "200",   "--H",  "150", "--board", "C"};
+    const std::vector<std::string> ecma = {"ecma",        "A20.20.03.01 ReversedTuckEnd",
+                                           "--L",         "60",
+                                           "--W",         "30",
+                                           "--H",         "100",
+                                           "--thickness", "0.5"};
+    const Case cases[] = {{"en", fefco, {300, 200, 150}, true},
+                          {"en", ecma, {60, 30, 100}, true},
+                          {"pl", ecma, {60, 30, 100}, false}};
+    std::string version, noGltf;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.draw[0] + " " + c.draw[1] + " in " + c.lang);
+        apptest::TempFolder settings, folder;
+        CopyProgramData(settings);
+        std::vector<std::string> args = {"--lang", c.lang, "--settings", settings.Native(), "draw"};
+        args.insert(args.end(), c.draw.begin(), c.draw.end());
+        args.insert(args.end(), {"--fold", "100", "--out", "box.glb", "--out", "box.stl"});
+        const Result run = RunCli(args, {}, folder.Native());
+        ASSERT_EQ(run.code, 0) << run.err;
+
+        // The folded box as our own files hold it.
+        const std::string stlBytes = ReadFile(folder.NativeFile("box.stl"));
+        ASSERT_EQ(stlBytes.compare(0, 32, "Veltrano folded box, millimetres"), 0);
+        const StlBox want = ReadStlBox(stlBytes);
+        ASSERT_GT(want.triangles, 0u);
+        ASSERT_EQ(stlBytes.size(), 84 + 50 * std::size_t{want.triangles});
+        {
+            // The box's outside: its inner sizes and some board thicknesses more.
+            std::array<double, 3> extents, size = c.size;
+            for (int k = 0; k < 3; ++k) extents[k] = want.hi[k] - want.lo[k];
+            std::sort(extents.begin(), extents.end());
+            std::sort(size.begin(), size.end());
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_GE(extents[k], size[k]) << k;
+                EXPECT_LE(extents[k], size[k] + 25) << k;
+            }
+        }
+        const nlohmann::json gltf = GlbJson(ReadFile(folder.NativeFile("box.glb")));
+        ASSERT_TRUE(gltf.is_object());
+        const nlohmann::json& root = gltf["nodes"][gltf["scenes"][0]["nodes"][0].get<int>()];
+        ASSERT_EQ(root["scale"], nlohmann::json::array({0.001, 0.001, 0.001}))
+            << "the glTF's meshes are no longer in millimetres under a root scaling to metres";
+        std::vector<std::string> panels;
+        std::size_t triangles = 0;
+        for (const nlohmann::json& child : root["children"]) {
+            const nlohmann::json& node = gltf["nodes"][child.get<int>()];
+            panels.push_back(node["name"]);
+            for (const nlohmann::json& p : gltf["meshes"][node["mesh"].get<int>()]["primitives"])
+                triangles +=
+                    gltf["accessors"][p["indices"].get<int>()]["count"].get<std::size_t>() / 3;
+        }
+        std::sort(panels.begin(), panels.end());
+        ASSERT_GT(panels.size(), 3u);
+
+        // The glTF as Blender read it.
+        const BlenderRead glb = ReadInBlender(blender, folder.NativeFile("box.glb"));
+        if (glb.status == 3) {
+            noGltf = glb.output;
+        } else {
+            SCOPED_TRACE("box.glb");
+            EXPECT_EQ(glb.status, 0) << glb.output;
+            EXPECT_EQ(Complaints(glb.output), std::vector<std::string>{}) << glb.output;
+            ASSERT_EQ(glb.records.size(), 1u) << glb.output;
+            const nlohmann::json& r = glb.records[0];
+            version = r["version"];
+            EXPECT_EQ(r["result"], nlohmann::json::array({"FINISHED"}));
+            EXPECT_EQ(r["unit_system"], "METRIC");
+            EXPECT_EQ(r["unit_scale"], 1.0);
+            std::vector<std::string> meshes;
+            std::size_t faces = 0;
+            double volume = 0;
+            for (const nlohmann::json& o : r["objects"]) {
+                if (o["type"] == "EMPTY") {
+                    EXPECT_EQ(o["name"], root["name"]);
+                    EXPECT_TRUE(o["parent"].is_null());
+                    continue;
+                }
+                ASSERT_EQ(o["type"], "MESH") << o;
+                meshes.push_back(o["name"]);
+                EXPECT_EQ(o["parent"], root["name"]) << o;
+                EXPECT_GT(o["volume"].get<double>(), 0) << "turned inside out: " << o;
+                EXPECT_EQ(o["loops_against_faces"], 0) << "normals against the faces: " << o;
+                EXPECT_FALSE(o["materials"].empty()) << o;
+                faces += o["faces"].get<std::size_t>();
+                volume += o["volume"].get<double>();
+            }
+            EXPECT_EQ(r["objects"].size(), panels.size() + 1);
+            std::sort(meshes.begin(), meshes.end());
+            EXPECT_EQ(meshes, panels);
+            EXPECT_EQ(faces, triangles);
+            EXPECT_NEAR(volume * 1e9, want.volume, want.volume * 1e-4);
+            // Blender turns glTF's +y up back to its +z: the fold's own axes, in metres.
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(r["box"]["lo"][k].get<double>() * 1000, want.lo[k], 0.1) << k;
+                EXPECT_NEAR(r["box"]["hi"][k].get<double>() * 1000, want.hi[k], 0.1) << k;
+            }
+            // The materials: the file's names and colours, a matt board.
+            ASSERT_EQ(r["materials"].size(), gltf["materials"].size());
+            for (const nlohmann::json& m : gltf["materials"]) {
+                const auto read =
+                    std::find_if(r["materials"].begin(), r["materials"].end(),
+                                 [&](const nlohmann::json& b) { return b["name"] == m["name"]; });
+                ASSERT_NE(read, r["materials"].end()) << m["name"];
+                for (int k = 0; k < 4; ++k)
+                    EXPECT_NEAR((*read)["base_colour"][k].get<double>(),
+                                m["pbrMetallicRoughness"]["baseColorFactor"][k].get<double>(), 1e-6)
+                        << m["name"] << " " << k;
+                EXPECT_NEAR((*read)["metallic"].get<double>(), 0, 1e-6);
+                EXPECT_NEAR((*read)["roughness"].get<double>(), 0.9, 1e-6);
+            }
+            if (std::string(c.lang) == "en") {
+                std::vector<std::string> names;
+                for (const nlohmann::json& m : r["materials"]) names.push_back(m["name"]);
+                std::sort(names.begin(), names.end());
+                EXPECT_EQ(names, (std::vector<std::string>{"cut edge", "inside", "outside"}));
+            }
+        }
+        if (!c.stl) continue;
+
+        // The STL as each of Blender's STL importers read it: its numbers as they stand, the
+        // millimetres of the file.
+        const BlenderRead stl = ReadInBlender(blender, folder.NativeFile("box.stl"));
+        SCOPED_TRACE("box.stl");
+        EXPECT_EQ(stl.status, 0) << stl.output;
+        EXPECT_EQ(Complaints(stl.output), std::vector<std::string>{}) << stl.output;
+        ASSERT_FALSE(stl.records.empty()) << stl.output;
+        for (const nlohmann::json& r : stl.records) {
+            SCOPED_TRACE(r["importer"].get<std::string>());
+            version = r["version"];
+            EXPECT_EQ(r["result"], nlohmann::json::array({"FINISHED"}));
+            ASSERT_EQ(r["objects"].size(), 1u);
+            const nlohmann::json& o = r["objects"][0];
+            EXPECT_EQ(o["type"], "MESH");
+            EXPECT_EQ(o["faces"], want.triangles);
+            EXPECT_NEAR(o["volume"].get<double>(), want.volume, want.volume * 1e-4);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(r["box"]["lo"][k].get<double>(), want.lo[k], 0.1) << k;
+                EXPECT_NEAR(r["box"]["hi"][k].get<double>(), want.hi[k], 0.1) << k;
+            }
+        }
+    }
+    if (!version.empty()) std::printf("Blender %s imported the files\n", version.c_str());
+    if (!noGltf.empty())
+        GTEST_SKIP() << "Blender's glTF importer cannot run here (it needs numpy: Debian's "
+                        "python3-numpy); the STL files were read\n"
+                     << noGltf;
 }
 
 }  // namespace
