@@ -15,6 +15,7 @@
 #include "doc/Records.h"
 #include "fold/Defaults.h"
 #include "fold/Fold.h"
+#include "fold/Stack.h"
 #include "models/catalogue/OutlineKinds.h"
 
 namespace fold {
@@ -543,7 +544,11 @@ Net BuildNet(doc::CVeltranoDoc& d, int layerCode) {
         return refused;
     }
     Net net = NetOf(shape, thickness, kind, layout);
-    if (net.problem == NetProblem::None) SetDefaultAngles(net, d, layerCode);
+    if (net.problem == NetProblem::None) {
+        SetDefaultAngles(net, d, layerCode);
+        // Then the panels the fold closes over each other rest on each other.
+        StackPanels(net);
+    }
     return net;
 }
 
