@@ -15,7 +15,6 @@
 #include "doc/Records.h"
 #include "fold/Defaults.h"
 #include "fold/Fold.h"
-#include "fold/Stack.h"
 #include "models/catalogue/OutlineKinds.h"
 
 namespace fold {
@@ -544,11 +543,7 @@ Net BuildNet(doc::CVeltranoDoc& d, int layerCode) {
         return refused;
     }
     Net net = NetOf(shape, thickness, kind, layout);
-    if (net.problem == NetProblem::None) {
-        SetDefaultAngles(net, d, layerCode);
-        // Then the panels the fold closes over each other rest on each other.
-        StackPanels(net);
-    }
+    if (net.problem == NetProblem::None) SetDefaultAngles(net, d, layerCode);
     return net;
 }
 
