@@ -156,6 +156,20 @@ struct Bounds {
 
 // Where panel j's face overlaps panel i's, the two lying in one plane: its area and its middle
 // in 3-D.
+struct Bounds3 {
+    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    void Add(Vec3 p) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    // How far this box reaches past the other beyond the slack, summed over its six sides.
+    double Past(const Bounds3& o, double slack) const {
+        return std::max(0.0, o.lo.x - slack - lo.x) + std::max(0.0, o.lo.y - slack - lo.y) +
+               std::max(0.0, o.lo.z - slack - lo.z) + std::max(0.0, hi.x - o.hi.x - slack) +
+               std::max(0.0, hi.y - o.hi.y - slack) + std::max(0.0, hi.z - o.hi.z - slack);
+    }
+};
+
 struct Overlap {
     int i = -1, j = -1;
     double area = 0;
@@ -352,6 +366,40 @@ void StackPanels(Net& net) {
         if (std::abs(lift) > kMostLift || std::abs(moved.angle - lift) > 180) continue;
         moved.angle -= lift;
         moved.lift += lift;
+    }
+
+    // A lift that stands the box out past its size before the lifts by more than two boards on
+    // a side (a flap that overhangs what it covers tilts out beyond it) is taken back, one at a
+    // time, that which stands it out most first: the box's size comes before the boards
+    // resting on each other.
+    auto boxAt = [&](bool withLifts) {
+        std::vector<double> a;
+        for (const Hinge& h : net.hinges) a.push_back(withLifts ? h.angle : h.angle + h.lift);
+        const std::vector<Pose> at = FoldPoses(net, a, 1, net.base);
+        Bounds3 b;
+        for (std::size_t i = 0; i < n; ++i)
+            for (const Vec2& v : net.panels[i].outline)
+                for (double z : {0.0, -t}) b.Add(at[i].Apply({v.x, v.y, z}));
+        return b;
+    };
+    const Bounds3 before = boxAt(false);
+    auto past = [&]() { return boxAt(true).Past(before, 2 * t); };
+    for (double now = past(); now > 0;) {
+        std::size_t worst = net.hinges.size();
+        double least = now;
+        for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+            Hinge& g = net.hinges[h];
+            if (g.lift == 0) continue;
+            const double angle = g.angle;
+            g.angle += g.lift;
+            const double o = past();
+            g.angle = angle;
+            if (o < least || worst == net.hinges.size()) least = o, worst = h;
+        }
+        if (worst == net.hinges.size()) break;
+        net.hinges[worst].angle += net.hinges[worst].lift;
+        net.hinges[worst].lift = 0;
+        now = least;
     }
 }
 

@@ -350,6 +350,13 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         const auto unlifted = fold::FoldPoses(net, Unlifted(net), 1, net.base);
         EXPECT_EQ(Slanting(net, unlifted), std::vector<int>{});
         const auto sides = Folded(net, unlifted).Sides();
+        // Lifted, the box stands out by two boards at most on a side.
+        const Box before = Folded(net, unlifted), after = Folded(net, poses);
+        const double t = net.thickness;
+        EXPECT_TRUE(
+            after.lo.x >= before.lo.x - 2 * t - 1e-6 && after.lo.y >= before.lo.y - 2 * t - 1e-6 &&
+            after.lo.z >= before.lo.z - 2 * t - 1e-6 && after.hi.x <= before.hi.x + 2 * t + 1e-6 &&
+            after.hi.y <= before.hi.y + 2 * t + 1e-6 && after.hi.z <= before.hi.z + 2 * t + 1e-6);
         std::array<double, 3> box{row.size.L, row.size.W, row.size.H};
         std::sort(box.begin(), box.end(), std::greater<>());
         for (int k = 0; k < 3; ++k) {
