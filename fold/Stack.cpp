@@ -322,6 +322,7 @@ void StackPanels(Net& net) {
             ref = i;
     }
 
+    int deepest = 0;  // the most boards a lifted panel lies over or under
     for (std::size_t c = 0; c < n; ++c) {
         const std::size_t r = root(c);
         if (!stacked[c] || !movable[c] || level[c] == anchor[r] || reference[r] == n) continue;
@@ -366,12 +367,14 @@ void StackPanels(Net& net) {
         if (std::abs(lift) > kMostLift || std::abs(moved.angle - lift) > 180) continue;
         moved.angle -= lift;
         moved.lift += lift;
+        deepest = std::max(deepest, std::abs(level[c] - anchor[r]));
     }
 
-    // A lift that stands the box out past its size before the lifts by more than two boards on
-    // a side (a flap that overhangs what it covers tilts out beyond it) is taken back, one at a
-    // time, that which stands it out most first: the box's size comes before the boards
-    // resting on each other.
+    // A flap resting on k boards at the middle of what it covers stands out 2k boards at its
+    // free edge. A lift that stands the box out past its size before the lifts by more (a flap
+    // that overhangs what it covers tilts out beyond it) is taken back, one at a time, that
+    // which stands it out most first: the box's size comes before the boards resting on each
+    // other.
     auto boxAt = [&](bool withLifts) {
         std::vector<double> a;
         for (const Hinge& h : net.hinges) a.push_back(withLifts ? h.angle : h.angle + h.lift);
@@ -383,7 +386,7 @@ void StackPanels(Net& net) {
         return b;
     };
     const Bounds3 before = boxAt(false);
-    auto past = [&]() { return boxAt(true).Past(before, 2 * t); };
+    auto past = [&]() { return boxAt(true).Past(before, 2 * deepest * t + 0.01); };
     for (double now = past(); now > 0;) {
         std::size_t worst = net.hinges.size();
         double least = now;

@@ -350,13 +350,13 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         const auto unlifted = fold::FoldPoses(net, Unlifted(net), 1, net.base);
         EXPECT_EQ(Slanting(net, unlifted), std::vector<int>{});
         const auto sides = Folded(net, unlifted).Sides();
-        // Lifted, the box stands out by two boards at most on a side.
+        // Lifted, the box stands out by two boards for each board a flap rests on, at most on a
+        // side; the catalogue's stacks are two boards deep at most.
         const Box before = Folded(net, unlifted), after = Folded(net, poses);
-        const double t = net.thickness;
-        EXPECT_TRUE(
-            after.lo.x >= before.lo.x - 2 * t - 1e-6 && after.lo.y >= before.lo.y - 2 * t - 1e-6 &&
-            after.lo.z >= before.lo.z - 2 * t - 1e-6 && after.hi.x <= before.hi.x + 2 * t + 1e-6 &&
-            after.hi.y <= before.hi.y + 2 * t + 1e-6 && after.hi.z <= before.hi.z + 2 * t + 1e-6);
+        const double most = 4 * net.thickness + 0.01;
+        EXPECT_TRUE(after.lo.x >= before.lo.x - most && after.lo.y >= before.lo.y - most &&
+                    after.lo.z >= before.lo.z - most && after.hi.x <= before.hi.x + most &&
+                    after.hi.y <= before.hi.y + most && after.hi.z <= before.hi.z + most);
         std::array<double, 3> box{row.size.L, row.size.W, row.size.H};
         std::sort(box.begin(), box.end(), std::greater<>());
         for (int k = 0; k < 3; ++k) {
