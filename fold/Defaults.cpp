@@ -13,6 +13,7 @@
 
 #include "doc/Document.h"
 #include "doc/Records.h"
+#include "fold/Stack.h"
 
 namespace fold {
 namespace {
@@ -515,6 +516,8 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         if (!moved) break;
     }
     for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
+    // Last, the panels the fold closes over each other rest on each other.
+    StackPanels(net);
 }
 
 }  // namespace fold

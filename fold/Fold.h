@@ -51,6 +51,9 @@ struct Hinge {
     int a = -1, b = -1;
     Vec2 p, q;
     double angle = 90;  // degrees at 100 %, -180 to 180; positive folds to the inside
+    // Degrees the default angle was turned less so that the panel rests on the boards it closes
+    // over (StackPanels); 0 for every other hinge.
+    double lift = 0;
 };
 
 enum class NetProblem {

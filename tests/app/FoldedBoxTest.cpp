@@ -47,6 +47,12 @@ std::vector<double> Defaults(const fold::Net& net) {
     for (const auto& h : net.hinges) a.push_back(h.angle);
     return a;
 }
+// The default angles before the panels closed over each other were lifted onto each other.
+std::vector<double> Unlifted(const fold::Net& net) {
+    std::vector<double> a;
+    for (const auto& h : net.hinges) a.push_back(h.angle + h.lift);
+    return a;
+}
 
 double Dot(Vec3 a, Vec3 b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -73,6 +79,55 @@ double FreeEdgeGap(const fold::Net& net, const std::vector<fold::Pose>& poses, i
     Vec3 da, db;
     const Vec3 a = farEdge(flapA, hingeA, da), b = farEdge(flapB, hingeB, db);
     return Dot({b.x - a.x, b.y - a.y, b.z - a.z}, da);
+}
+
+bool InOutline(const std::vector<fold::Vec2>& ring, fold::Vec2 p) {
+    bool in = false;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
+            p.x < ring[j].x + (ring[i].x - ring[j].x) * (p.y - ring[j].y) / (ring[i].y - ring[j].y))
+            in = !in;
+    return in;
+}
+
+// How far inside the outer flap's inside face the inner flap's outside face lies (in the outer
+// flap's frame: positive is into the box), on a 2 mm grid over the inner flap, where the outer
+// flap covers it (within two boards) farther from its hinge than the middle of the covered
+// points, past a 2 mm margin for the grid; empty where the outer flap covers none of it.
+std::vector<double> UnderOuter(const fold::Net& net, const std::vector<fold::Pose>& poses,
+                               int outer, int outerHinge, int inner) {
+    const fold::Panel& o = net.panels[static_cast<std::size_t>(outer)];
+    const fold::Panel& in = net.panels[static_cast<std::size_t>(inner)];
+    const fold::Pose& po = poses[static_cast<std::size_t>(outer)];
+    const fold::Hinge& h = net.hinges[static_cast<std::size_t>(outerHinge)];
+    const double len = std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const auto& v : in.outline)
+        x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x),
+        y1 = std::max(y1, v.y);
+    struct Covered {
+        double reach, z;
+    };
+    std::vector<Covered> covered;
+    for (double y = y0 + 1; y < y1; y += 2)
+        for (double x = x0 + 1; x < x1; x += 2) {
+            if (!InOutline(in.outline, {x, y})) continue;
+            const Vec3 w = poses[static_cast<std::size_t>(inner)].Apply({x, y, -net.thickness});
+            const Vec3 d{w.x - po.t.x, w.y - po.t.y, w.z - po.t.z};
+            const Vec3 q{po.r[0] * d.x + po.r[3] * d.y + po.r[6] * d.z,
+                         po.r[1] * d.x + po.r[4] * d.y + po.r[7] * d.z,
+                         po.r[2] * d.x + po.r[5] * d.y + po.r[8] * d.z};
+            if (std::abs(q.z) > 2 * net.thickness || !InOutline(o.outline, {q.x, q.y})) continue;
+            const double reach =
+                std::abs((h.q.x - h.p.x) * (q.y - h.p.y) - (h.q.y - h.p.y) * (q.x - h.p.x)) / len;
+            covered.push_back({reach, q.z});
+        }
+    double middle = 0;
+    for (const Covered& c : covered) middle += c.reach / static_cast<double>(covered.size());
+    std::vector<double> out;
+    for (const Covered& c : covered)
+        if (c.reach >= middle + 2) out.push_back(c.z);
+    return out;
 }
 
 // The panels that slant across the folded box: a box's faces are square to its base (the
@@ -121,10 +176,16 @@ TEST(FoldedBox, RegularSlottedCaseOnEveryBoard) {
         EXPECT_TRUE(foldtest::Rigid(net, poses, 1e-6));
         EXPECT_TRUE(foldtest::Joined(net, poses, 1e-6));
 
-        const auto sides = Folded(net, poses).Sides();
-        // The box's outside: a wall each side, two flaps over each other at each end.
+        // The box's outside: a wall each side, two flaps over each other at each end. The outer
+        // flaps lifted onto the inner ones stand out by about a board more at their free edges.
         const std::array<double, 3> box{300 + 2 * t, 200 + 2 * t, 150 + 4 * t};
-        for (int k = 0; k < 3; ++k) EXPECT_NEAR(sides[k], box[k], 2 * t) << "side " << k;
+        const auto sides = Folded(net, fold::FoldPoses(net, Unlifted(net), 1, net.base)).Sides();
+        const auto lifted = Folded(net, poses).Sides();
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(sides[k], box[k], 2 * t) << "side " << k;
+            EXPECT_GE(lifted[k], sides[k] - 1e-6) << "side " << k;
+            EXPECT_LE(lifted[k], sides[k] + (k == 2 ? 2 * t : 0) + 1e-6) << "side " << k;
+        }
 
         // The outer flaps: those on the base wall and on the wall facing it, each pair closing
         // one end; their free edges meet.
@@ -164,6 +225,35 @@ TEST(FoldedBox, RegularSlottedCaseOnEveryBoard) {
             EXPECT_GE(gap, -1e-6);
             EXPECT_LE(gap, 1.0);
         }
+
+        // The inner flaps lie under the outer ones: past the middle of where they overlap, the
+        // outside face of the inner flap is no farther out than the inside face of the outer one.
+        // (Nearer the hinge the rigid outer flap, tilted onto them, still cuts into them.)
+        const double baseY = net.panels[static_cast<std::size_t>(net.base)].centroid.y;
+        std::vector<std::pair<int, int>> outer, inner;  // (flap, hinge)
+        for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+            const fold::Hinge& hinge = net.hinges[h];
+            if (std::abs(hinge.q.y - hinge.p.y) > 1e-6) continue;
+            auto off = [&](int p) {
+                return std::abs(net.panels[static_cast<std::size_t>(p)].centroid.y - baseY);
+            };
+            const int flap = off(hinge.a) > off(hinge.b) ? hinge.a : hinge.b;
+            const int wall = flap == hinge.a ? hinge.b : hinge.a;
+            (wall == net.base || wall == facing ? outer : inner)
+                .emplace_back(flap, static_cast<int>(h));
+        }
+        ASSERT_EQ(outer.size(), 4u);
+        ASSERT_EQ(inner.size(), 4u);
+        int under = 0;
+        for (const auto& [o, oh] : outer)
+            for (const auto& [i, ih] : inner) {
+                const auto depth = UnderOuter(net, poses, o, oh, i);
+                if (depth.empty()) continue;
+                ++under;
+                EXPECT_GE(*std::min_element(depth.begin(), depth.end()), -1e-6)
+                    << "outer " << o << " inner " << i;
+            }
+        EXPECT_EQ(under, 8);  // each outer flap over both inner flaps of its end
     }
 }
 
@@ -381,9 +471,19 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         EXPECT_TRUE(foldtest::Rigid(net, poses, 1e-6));
         // Every hinge meets, a ring's within what its angles were closed to.
         EXPECT_TRUE(foldtest::Joined(net, poses, 0.05));
-        // No flap stands slanting in the box, where the extents would not show it.
-        EXPECT_EQ(Slanting(net, poses), std::vector<int>{});
-        const auto sides = Folded(net, poses).Sides();
+        // No flap stands slanting in the box, where the extents would not show it, nor past its
+        // sizes: both read before the flaps closed over each other were lifted onto each other
+        // (which tilts them by their lift, on purpose).
+        const auto unlifted = fold::FoldPoses(net, Unlifted(net), 1, net.base);
+        EXPECT_EQ(Slanting(net, unlifted), std::vector<int>{});
+        const auto sides = Folded(net, unlifted).Sides();
+        // Lifted, the box stands out by two boards for each board a flap rests on, at most on a
+        // side; the catalogue's stacks are two boards deep at most.
+        const Box before = Folded(net, unlifted), after = Folded(net, poses);
+        const double most = 4 * net.thickness + 0.01;
+        EXPECT_TRUE(after.lo.x >= before.lo.x - most && after.lo.y >= before.lo.y - most &&
+                    after.lo.z >= before.lo.z - most && after.hi.x <= before.hi.x + most &&
+                    after.hi.y <= before.hi.y + most && after.hi.z <= before.hi.z + most);
         std::array<double, 3> box{row.size.L, row.size.W, row.size.H};
         std::sort(box.begin(), box.end(), std::greater<>());
         for (int k = 0; k < 3; ++k) {

@@ -80,4 +80,37 @@ inline ::testing::AssertionResult Joined(const fold::Net& net, const std::vector
     return ::testing::AssertionSuccess();
 }
 
+// An open-topped case of 300 x 200 x 150 on its bottom: the bottom, a wall on each side, and on
+// each wall a flap half the width deep that closes the top, every hinge at 90. The long walls'
+// flaps (the outer ones) cover the top side by side, the short walls' (inner) ones its two ends,
+// all in the plane of the walls' top creases.
+enum : int {
+    kTrayBottom,
+    kTrayFront,
+    kTrayBack,
+    kTrayLeft,
+    kTrayRight,
+    kOuterFront,
+    kOuterBack,
+    kInnerLeft,
+    kInnerRight
+};
+inline fold::Net SlottedTray(double thickness) {
+    fold::Net n;
+    n.panels = {Rect(0, 0, 300, 200),   Rect(0, -150, 300, 0),    Rect(0, 200, 300, 350),
+                Rect(-150, 0, 0, 200),  Rect(300, 0, 450, 200),   Rect(0, -250, 300, -150),
+                Rect(0, 350, 300, 450), Rect(-250, 0, -150, 200), Rect(450, 0, 550, 200)};
+    n.hinges = {{kTrayBottom, kTrayFront, {0, 0}, {300, 0}},
+                {kTrayBottom, kTrayBack, {0, 200}, {300, 200}},
+                {kTrayBottom, kTrayLeft, {0, 0}, {0, 200}},
+                {kTrayBottom, kTrayRight, {300, 0}, {300, 200}},
+                {kTrayFront, kOuterFront, {0, -150}, {300, -150}},
+                {kTrayBack, kOuterBack, {0, 350}, {300, 350}},
+                {kTrayLeft, kInnerLeft, {-150, 0}, {-150, 200}},
+                {kTrayRight, kInnerRight, {450, 0}, {450, 200}}};
+    n.base = kTrayBottom;
+    n.thickness = thickness;
+    return n;
+}
+
 }  // namespace foldtest

@@ -7,7 +7,9 @@
 
 #include "fold/Fold.h"
 #include "fold/Settings.h"
+#include "fold/Stack.h"
 #include "platform/gfx/ImageCanvas.h"
+#include "tests/fold/FoldChecks.h"
 #include "view3d/FoldScene.h"
 
 namespace view3d {
@@ -218,6 +220,40 @@ TEST(FoldSceneTest, TheBoardShowsItsThicknessAsAWallBelowItsEdge) {
     Shown thin;
     Show(thin, CubeNet(0.2), 0, camera, false);
     EXPECT_EQ(SideAt(thin.canvas, onWall), Side::Paper);
+}
+
+// A case's top closed by four flaps, from above and from above at a slant: over the ends, where
+// the outer flaps lie over the inner ones, the outer flaps' print shows, not the inner flaps.
+// (Along the seam where the outer flaps meet, their raised free edges' cut edges show at a slant.)
+TEST(FoldSceneTest, TheOuterFlapsShowOverTheInnerOnesFromAbove) {
+    using namespace foldtest;
+    for (double t : {1.0, 7.0}) {
+        fold::Net net = SlottedTray(t);
+        fold::StackPanels(net);
+        for (double pitch : {0.0, 20.0}) {
+            SCOPED_TRACE(testing::Message() << t << " mm board, pitch " << pitch);
+            Shown s;
+            Show(s, net, 1, Look(0, pitch));
+            // The top's creases as the screen shows them: (0, 0), (300, 0) and (0, 200) at the
+            // top (the front wall's and the left wall's), so any point of the top by its x, y.
+            const auto [o, x] = s.scene.HingeOnScreen(4);
+            const auto [o2, y] = s.scene.HingeOnScreen(6);
+            ASSERT_EQ(o.x, o2.x);
+            auto at = [&](double u, double v) {
+                return IPoint{static_cast<int>(
+                                  std::lround(o.x + (x.x - o.x) * u / 300 + (y.x - o.x) * v / 200)),
+                              static_cast<int>(std::lround(o.y + (x.y - o.y) * u / 300 +
+                                                           (y.y - o.y) * v / 200))};
+            };
+            for (double u : {10.0, 50.0, 90.0, 210.0, 250.0, 290.0})
+                for (double v : {10.0, 50.0, 80.0, 120.0, 150.0, 190.0}) {
+                    SCOPED_TRACE(testing::Message() << "at " << u << ", " << v);
+                    const int panel = s.scene.PanelAt(at(u, v));
+                    EXPECT_TRUE(panel == kOuterFront || panel == kOuterBack) << panel;
+                    EXPECT_EQ(SideAt(s.canvas, at(u, v)), Side::Outside);
+                }
+        }
+    }
 }
 
 }  // namespace
