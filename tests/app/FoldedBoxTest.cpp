@@ -478,9 +478,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         EXPECT_EQ(Slanting(net, unlifted), std::vector<int>{});
         const auto sides = Folded(net, unlifted).Sides();
         // Lifted, the box stands out by two boards for each board a flap rests on, at most on a
-        // side; the catalogue's stacks are two boards deep at most.
+        // side; the catalogue's stacks are three boards deep at most (0230's end flaps).
         const Box before = Folded(net, unlifted), after = Folded(net, poses);
-        const double most = 4 * net.thickness + 0.01;
+        const double most = 6 * net.thickness + 0.01;
         EXPECT_TRUE(after.lo.x >= before.lo.x - most && after.lo.y >= before.lo.y - most &&
                     after.lo.z >= before.lo.z - most && after.hi.x <= before.hi.x + most &&
                     after.hi.y <= before.hi.y + most && after.hi.z <= before.hi.z + most);
