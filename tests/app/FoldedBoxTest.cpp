@@ -177,6 +177,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         const char* style;
         Size size;
         double over;  // mm the folded box may be larger than L x W x H, side by side
+        double lengths = 1, widths = 1;  // the cells the box holds along L and W
     };
     const Size fefco{300, 200, 150, 0, -1, 0}, ecma{120, 40, 160, -1, -1, 0};
     const Size ecmaDeep{120, 60, 160, -1, -1, 0};
@@ -226,6 +227,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FefcoCatalogue, "0225", fefco, 6},
         {FefcoCatalogue, "0230", fefco, 6},
         {FefcoCatalogue, "0231", fefco, 6},
+        // Partition flaps, 3 x 2 cells: each lower flap's strips stand on straight from its
+        // partition crease as one wall (laid flat they would lie in the other side's flap).
+        {FefcoCatalogue, "0207", fefco, 6, 3, 2},
+        {FefcoCatalogue, "0208", fefco, 6, 3, 2},
         {FefcoCatalogue, "0300", fefco, 6},
         {FefcoCatalogue, "0301", fefco, 6},
         {FefcoCatalogue, "0302", fefco, 5},
@@ -384,7 +389,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // No flap stands slanting in the box, where the extents would not show it.
         EXPECT_EQ(Slanting(net, poses), std::vector<int>{});
         const auto sides = Folded(net, poses).Sides();
-        std::array<double, 3> box{row.size.L, row.size.W, row.size.H};
+        std::array<double, 3> box{row.size.L * row.lengths, row.size.W * row.widths, row.size.H};
         std::sort(box.begin(), box.end(), std::greater<>());
         for (int k = 0; k < 3; ++k) {
             EXPECT_GE(sides[k], box[k] - 0.5) << "side " << k;
