@@ -13,6 +13,7 @@
 
 #include "doc/Document.h"
 #include "doc/Records.h"
+#include "fold/Overlap.h"
 #include "fold/Stack.h"
 
 namespace fold {
@@ -475,6 +476,12 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         }
         if (!moved) break;
     }
+    if (torn <= kClosed)
+        StraightenOn(best, tree, past, [&](const Net& trial, const Net& from) {
+            return off(trial) <= off(from) + 2 * net.thickness &&
+                   tear(trial) <= tear(from) + kClosed;
+        });
+    torn = tear(best);
     // A box's faces are square to its base: a panel left slanting across the box (the glued
     // corner of a crash-lock flap stood up on its diagonal crease, a wall's corner triangle) is
     // tried flat, doubled back and to either side, each move kept where fewer panels then slant

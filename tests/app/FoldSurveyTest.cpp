@@ -31,6 +31,7 @@
 #include "doc/Records.h"
 #include "fold/Defaults.h"
 #include "fold/Fold.h"
+#include "fold/Overlap.h"
 #include "tests/fold/FoldChecks.h"
 
 namespace veltrano::sweep {
@@ -184,8 +185,11 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             // the sides L times the root of 3.
             std::array<double, 3> box{size.L, size.W, size.H};
             if (name.rfind("C10.40", 0) == 0) box = {2 * size.L, std::sqrt(3.0) * size.L, size.H};
+            // The partition styles' blank spans three lengths and two widths: 3 x 2 cells.
+            if (name == "0207" || name == "0208") box = {3 * size.L, 2 * size.W, size.H};
             std::sort(box.begin(), box.end(), std::greater<>());
             const double tear = LargestTear(net, poses), slant = SlantingArea(net, poses);
+            const double shared = fold::SharedBoard(net, angles);
             bool stands =
                 static_cast<bool>(foldtest::Rigid(net, poses)) && tear <= 0.05 && slant <= 0;
             for (int k = 0; k < 3; ++k)
@@ -195,9 +199,10 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             standing += stands;
             std::printf(
                 "%-46s %3zu panels %3zu hinges  %6.1f %6.1f %6.1f vs %4.0f %4.0f %4.0f  tear %8.2f"
-                "  slant %9.0f mm2  %6.2f ms  %s\n",
+                "  slant %9.0f mm2  shared %7.0f mm2  %6.2f ms  %s\n",
                 name.c_str(), net.panels.size(), net.hinges.size(), sides[0], sides[1], sides[2],
-                box[0], box[1], box[2], tear, slant, ms, stands ? "stands" : "DOES NOT STAND");
+                box[0], box[1], box[2], tear, slant, shared, ms,
+                stands ? "stands" : "DOES NOT STAND");
             if (netDir) {
                 std::string file = name;
                 std::replace_if(

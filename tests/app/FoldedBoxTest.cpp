@@ -267,6 +267,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         const char* style;
         Size size;
         double over;  // mm the folded box may be larger than L x W x H, side by side
+        double lengths = 1, widths = 1;  // the cells the box holds along L and W
     };
     const Size fefco{300, 200, 150, 0, -1, 0}, ecma{120, 40, 160, -1, -1, 0};
     const Size ecmaDeep{120, 60, 160, -1, -1, 0};
@@ -316,6 +317,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FefcoCatalogue, "0225", fefco, 6},
         {FefcoCatalogue, "0230", fefco, 6},
         {FefcoCatalogue, "0231", fefco, 6},
+        // Partition flaps, 3 x 2 cells: each lower flap's strips stand on straight from its
+        // partition crease as one wall (laid flat they would lie in the other side's flap).
+        {FefcoCatalogue, "0207", fefco, 6, 3, 2},
+        {FefcoCatalogue, "0208", fefco, 6, 3, 2},
         {FefcoCatalogue, "0300", fefco, 6},
         {FefcoCatalogue, "0301", fefco, 6},
         {FefcoCatalogue, "0302", fefco, 5},
@@ -484,7 +489,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         EXPECT_TRUE(after.lo.x >= before.lo.x - most && after.lo.y >= before.lo.y - most &&
                     after.lo.z >= before.lo.z - most && after.hi.x <= before.hi.x + most &&
                     after.hi.y <= before.hi.y + most && after.hi.z <= before.hi.z + most);
-        std::array<double, 3> box{row.size.L, row.size.W, row.size.H};
+        std::array<double, 3> box{row.size.L * row.lengths, row.size.W * row.widths, row.size.H};
         std::sort(box.begin(), box.end(), std::greater<>());
         for (int k = 0; k < 3; ++k) {
             EXPECT_GE(sides[k], box[k] - 0.5) << "side " << k;
