@@ -58,15 +58,17 @@ std::vector<char> TreeHinges(const Net& net) {
     return tree;
 }
 
-// How far apart the ends of the ring-closing hinges lie, each coordinate one residual.
+// How far apart the ends of the ring-closing hinges lie, each coordinate one residual; with
+// give, how far each end may lie apart and be met (a web doubled flat, `DoubledGive`).
 std::vector<double> Tears(const Net& net, const std::vector<char>& tree,
-                          const std::vector<double>& angles) {
+                          const std::vector<double>& angles, std::vector<double>* give = nullptr) {
     const std::vector<Pose> poses = FoldPoses(net, angles, 1, net.base);
     std::vector<double> r;
     for (std::size_t h = 0; h < net.hinges.size(); ++h) {
         if (tree[h]) continue;
         const Hinge& hinge = net.hinges[h];
         if (hinge.a < 0 || hinge.b < 0 || hinge.a == hinge.b) continue;
+        if (give) give->insert(give->end(), 2, DoubledGive(net, poses, hinge));
         for (Vec2 e : {hinge.p, hinge.q}) {
             const Vec3 a = poses[static_cast<std::size_t>(hinge.a)].Apply({e.x, e.y, 0});
             const Vec3 b = poses[static_cast<std::size_t>(hinge.b)].Apply({e.x, e.y, 0});
@@ -78,10 +80,10 @@ std::vector<double> Tears(const Net& net, const std::vector<char>& tree,
     return r;
 }
 
-double Largest(const std::vector<double>& r) {
+double Largest(const std::vector<double>& r, const std::vector<double>* give = nullptr) {
     double most = 0;
     for (std::size_t i = 0; i + 2 < r.size(); i += 3)
-        most = std::max(most, std::hypot(r[i], r[i + 1], r[i + 2]));
+        most = std::max(most, std::hypot(r[i], r[i + 1], r[i + 2]) - (give ? (*give)[i / 3] : 0));
     return most;
 }
 
@@ -153,8 +155,16 @@ void CloseRingsWithin(Net& net, int steps) {
     const std::vector<char> tree = TreeHinges(net);
     std::vector<double> angles;
     for (const Hinge& h : net.hinges) angles.push_back(h.angle);
-    std::vector<double> r = Tears(net, tree, angles);
-    if (r.empty() || Largest(r) <= kClosed) return;
+    std::vector<double> give;
+    std::vector<double> r = Tears(net, tree, angles, &give);
+    // Those hinges given the angle their panels make, so another base folds the same box.
+    auto meet = [&] {
+        const std::vector<Pose> poses = FoldPoses(net, angles, 1, net.base);
+        for (std::size_t h = 0; h < net.hinges.size(); ++h)
+            net.hinges[h].angle = tree[h] ? angles[h] : DihedralOf(net, poses, net.hinges[h]);
+    };
+    if (r.empty()) return;
+    if (Largest(r, &give) <= kClosed) return meet();
 
     std::vector<std::size_t> free;
     for (std::size_t h = 0; h < net.hinges.size(); ++h)
@@ -169,7 +179,7 @@ void CloseRingsWithin(Net& net, int steps) {
         return c;
     };
     double now = cost(r, angles), damping = 1e-3;
-    for (int step = 0; step < steps && Largest(r) > kClosed / 10; ++step) {
+    for (int step = 0; step < steps && Largest(r, &give) > kClosed / 10; ++step) {
         // The residuals' derivatives by each free angle, a degree's difference.
         std::vector<std::vector<double>> jac(n);
         for (std::size_t j = 0; j < n; ++j) {
@@ -198,10 +208,11 @@ void CloseRingsWithin(Net& net, int steps) {
             std::vector<double> next = angles;
             for (std::size_t j = 0; j < n; ++j)
                 next[free[j]] = std::clamp(next[free[j]] + d[j], -180.0, 180.0);
-            const std::vector<double> rn = Tears(net, tree, next);
+            std::vector<double> gn;
+            const std::vector<double> rn = Tears(net, tree, next, &gn);
             const double c = cost(rn, next);
             if (c < now) {
-                angles = next, r = rn, now = c;
+                angles = next, r = rn, give = gn, now = c;
                 damping = std::max(damping / 3, 1e-7);
                 better = true;
             } else {
@@ -210,11 +221,8 @@ void CloseRingsWithin(Net& net, int steps) {
         }
         if (!better) break;
     }
-    if (Largest(r) > kClosed) return;  // no closed box near: 90 it stays
-    const std::vector<Pose> poses = FoldPoses(net, angles, 1, net.base);
-    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
-        net.hinges[h].angle = tree[h] ? angles[h] : DihedralOf(net, poses, net.hinges[h]);
-    }
+    if (Largest(r, &give) > kClosed) return;  // no closed box near: 90 it stays
+    meet();
 }
 
 }  // namespace
@@ -310,7 +318,11 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         for (std::size_t k = 0; k < 3; ++k) o += std::abs(sides[k] - box[k]);
         return o;
     };
-    auto tear = [&](const Net& n) { return Largest(Tears(n, TreeHinges(n), anglesOf(n))); };
+    auto tear = [&](const Net& n) {
+        std::vector<double> give;
+        const std::vector<double> r = Tears(n, TreeHinges(n), anglesOf(n), &give);
+        return Largest(r, &give);
+    };
     // The fold with its rings closed, where that stands no farther from the sizes: rings may
     // also close with the box spread open, and then stay torn.
     auto settled = [&](Net n) {
@@ -390,7 +402,8 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     constexpr int kMostStarts = 16, kStartSteps = 20;
     auto tornOf = [&](const Net& n, double& sum) {
         const std::vector<char> inTree = TreeHinges(n);
-        const std::vector<double> r = Tears(n, inTree, anglesOf(n));
+        std::vector<double> give;
+        const std::vector<double> r = Tears(n, inTree, anglesOf(n), &give);
         // The tree's hinges on a panel of a torn ring-closing hinge.
         std::vector<char> panels(n.panels.size(), 0);
         sum = 0;
@@ -399,9 +412,10 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
             const Hinge& g = n.hinges[h];
             if (inTree[h] || g.a < 0 || g.b < 0 || g.a == g.b) continue;
             const double apart = std::max(std::hypot(r[i], r[i + 1], r[i + 2]),
-                                          std::hypot(r[i + 3], r[i + 4], r[i + 5]));
+                                          std::hypot(r[i + 3], r[i + 4], r[i + 5])) -
+                                 give[i / 3];
             i += 6;
-            sum += apart;
+            sum += std::max(apart, 0.0);
             if (apart > kClosed)
                 panels[static_cast<std::size_t>(g.a)] = panels[static_cast<std::size_t>(g.b)] = 1;
         }

@@ -157,4 +157,33 @@ std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, doub
     return poses;
 }
 
+double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h) {
+    const std::size_t n = net.panels.size();
+    if (h.a < 0 || h.b < 0 || net.base < 0 || static_cast<std::size_t>(h.a) >= n ||
+        static_cast<std::size_t>(h.b) >= n || static_cast<std::size_t>(net.base) >= n ||
+        poses.size() < n)
+        return 0;
+    const double within = std::cos(std::numbers::pi / 180);
+    const Vec3 up = poses[static_cast<std::size_t>(h.a)].Turn({0, 0, 1});
+    const Vec3 down = poses[static_cast<std::size_t>(h.b)].Turn({0, 0, 1});
+    if (up.x * down.x + up.y * down.y + up.z * down.z > -within) return 0;
+    // Square to the box: the normal along the base's longest edge, across it or up. A web
+    // doubled on a slanting wall is no box's, and its gap no board's give.
+    const auto& rim = net.panels[static_cast<std::size_t>(net.base)].outline;
+    Vec2 along{1, 0};
+    double longest = 0;
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        const Vec2 p = rim[i], q = rim[(i + 1) % rim.size()];
+        const double len = std::hypot(q.x - p.x, q.y - p.y);
+        if (len > longest) longest = len, along = {(q.x - p.x) / len, (q.y - p.y) / len};
+    }
+    const Pose& base = poses[static_cast<std::size_t>(net.base)];
+    const Vec3 axes[] = {base.Turn({along.x, along.y, 0}), base.Turn({-along.y, along.x, 0}),
+                         base.Turn({0, 0, 1})};
+    for (const Vec3& axis : axes)
+        if (std::abs(axis.x * up.x + axis.y * up.y + axis.z * up.z) >= within)
+            return std::sqrt(2.0) * net.thickness;
+    return 0;
+}
+
 }  // namespace fold

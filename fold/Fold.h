@@ -86,6 +86,12 @@ Net BuildNet(const doc::DieShape& shape, double thickness);
 std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, double fraction,
                             int base);
 
+// How far apart a hinge's ends may lie where both its panels put them and the hinge still be
+// met: where the two panels lie doubled on each other (facing, within a degree: a web folded
+// flat, its halves' creases set apart by the board), two board thicknesses, since each layer
+// gives by its thickness at the fold; elsewhere none.
+double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h);
+
 // One panel's board as a closed solid in its flat frame (apply its pose to place it): the
 // inside face at z = 0, the outside at z = -thickness, walls round the outline and each hole.
 // Triangles as index triples into positions, by material; normals one a position.

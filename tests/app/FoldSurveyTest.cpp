@@ -2,10 +2,11 @@
 // ECMA tuck-end, snap- and crash-lock, tray and polygonal families drawn through their dialogs
 // at the sizes a designer starts from (FEFCO 300 x 200 x 150 on the first board, ECMA 120 x 40
 // x 160), folded at their default angles, one line each: panels, hinges, the folded box's sides
-// against L x W x H (longest first), the largest tear of a ring, the panel area slanting across
-// the box, the time BuildNet took, and whether the style stands as its box (rigid, joined, no
-// slant, each side within 0.5 mm under and 8 thicknesses plus 4 mm over). It is how one finds
-// what does not stand yet; it checks nothing and stays out of the unit tier:
+// against L x W x H (longest first), the largest tear of a ring (beyond the board's give at a
+// doubled web), the panel area slanting across the box, the time BuildNet took, and whether the
+// style stands as its box (rigid, joined, no slant, each side within 0.5 mm under and 8
+// thicknesses plus 4 mm over). It is how one finds what does not stand yet; it checks nothing
+// and stays out of the unit tier:
 //
 //   build/bin/app_tests --gtest_also_run_disabled_tests --gtest_filter='FoldSurvey.*'
 //
@@ -53,13 +54,15 @@ std::array<double, 3> SidesOf(const fold::Net& net, const std::vector<fold::Pose
     return s;
 }
 
+// Beyond the board's give where a hinge's panels lie doubled.
 double LargestTear(const fold::Net& net, const std::vector<fold::Pose>& poses) {
     double most = 0;
     for (const fold::Hinge& h : net.hinges)
         for (fold::Vec2 e : {h.p, h.q})
             most = std::max(
                 most, foldtest::Dist(poses[static_cast<std::size_t>(h.a)].Apply({e.x, e.y, 0}),
-                                     poses[static_cast<std::size_t>(h.b)].Apply({e.x, e.y, 0})));
+                                     poses[static_cast<std::size_t>(h.b)].Apply({e.x, e.y, 0})) -
+                          fold::DoubledGive(net, poses, h));
     return most;
 }
 
@@ -209,10 +212,22 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
                     file.begin(), file.end(), [](char c) { return !std::isalnum(c) && c != '.'; },
                     '_');
                 WriteNet(net, std::string(netDir) + "/" + file + ".svg");
+                std::printf("  board %.2f mm\n", net.thickness);
                 for (std::size_t h = 0; h < net.hinges.size(); ++h) {
                     const auto& g = net.hinges[h];
-                    std::printf("  H%-3zu P%-3d P%-3d (%7.1f %7.1f)-(%7.1f %7.1f) %7.1f\n", h, g.a,
-                                g.b, g.p.x, g.p.y, g.q.x, g.q.y, g.angle);
+                    double apart = 0, across = 0;
+                    for (fold::Vec2 e : {g.p, g.q}) {
+                        const Vec3 a = poses[static_cast<std::size_t>(g.a)].Apply({e.x, e.y, 0});
+                        const Vec3 b = poses[static_cast<std::size_t>(g.b)].Apply({e.x, e.y, 0});
+                        const Vec3 up = poses[static_cast<std::size_t>(g.a)].Turn({0, 0, 1});
+                        if (foldtest::Dist(a, b) > apart)
+                            apart = foldtest::Dist(a, b),
+                            across = (b.x - a.x) * up.x + (b.y - a.y) * up.y + (b.z - a.z) * up.z;
+                    }
+                    std::printf("   across %6.2f", across);
+                    std::printf(
+                        "  H%-3zu P%-3d P%-3d (%7.1f %7.1f)-(%7.1f %7.1f) %7.1f  torn %6.2f\n", h,
+                        g.a, g.b, g.p.x, g.p.y, g.q.x, g.q.y, g.angle, apart);
                 }
                 // Each panel's area, its centroid in the flat and where the fold puts it.
                 for (std::size_t i = 0; i < net.panels.size(); ++i) {

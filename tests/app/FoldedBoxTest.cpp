@@ -289,6 +289,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // A wall's corner triangles on diagonal creases lie flat in their wall.
         {FefcoCatalogue, "0304 v1", fefco, 8},
         {FefcoCatalogue, "0451", fefco, 8},
+        // Each web doubled flat against its wall: its halves' creases half a millimetre apart
+        // leave a gap that no rigid fold closes, within the board's give.
+        {FefcoCatalogue, "0309", fefco, 5},
         // The slotted, telescope and folder styles the survey finds standing at their defaults
         // as drawn (tests/app/FoldSurveyTest.cpp).
         {FefcoCatalogue, "0200", fefco, 4},
@@ -389,6 +392,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {EcmaCatalogue, "A60.20.00.01 TuckToFrontCrashLockBase", ecma, 3},
         {EcmaCatalogue, "A60.10.00.03 SquareFlapSkilletCrashLockBase", ecma, 3},
         {EcmaCatalogue, "A60.40.00.03 SideTuckCrashLockBase", ecma, 3},
+        // Each web doubled flat inside its end wall, the lid's crease half a millimetre above the
+        // dust flap's: closed within the board's give.
+        {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", ecma, 3},
+        {EcmaCatalogue, "A60.99.00.03 WebbedTuckCrashLockBase", ecma, 3},
         // The tuck-end, snap- and crash-lock and tray styles the survey finds standing; those
         // whose handle, display panel or tuck flap needs a deeper carton at 120 x 60 x 160.
         {EcmaCatalogue, "A20.20.01.01 v3 Cosmetics", ecma, 3},
@@ -474,8 +481,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
         const auto poses = fold::FoldPoses(net, Defaults(net), 1, net.base);
         EXPECT_TRUE(foldtest::Rigid(net, poses, 1e-6));
-        // Every hinge meets, a ring's within what its angles were closed to.
-        EXPECT_TRUE(foldtest::Joined(net, poses, 0.05));
+        // Every hinge meets, a ring's within what its angles were closed to (a doubled web's
+        // within the board's give).
+        EXPECT_TRUE(foldtest::Joined(net, poses, 0.05, true));
         // No flap stands slanting in the box, where the extents would not show it, nor past its
         // sizes: both read before the flaps closed over each other were lifted onto each other
         // (which tilts them by their lift, on purpose).

@@ -64,15 +64,17 @@ inline ::testing::AssertionResult Rigid(const fold::Net& net, const std::vector<
 }
 
 // Each hinge's two ends where both its panels put them (a hinge that closes a cycle too, when
-// the fold closes the box).
+// the fold closes the box); with boardGives, a hinge whose panels lie doubled within the board's
+// give besides (`fold::DoubledGive`), as the default angles close such a ring.
 inline ::testing::AssertionResult Joined(const fold::Net& net, const std::vector<fold::Pose>& poses,
-                                         double tol = 1e-6) {
+                                         double tol = 1e-6, bool boardGives = false) {
     for (std::size_t h = 0; h < net.hinges.size(); ++h) {
         const fold::Hinge& hinge = net.hinges[h];
+        const double give = boardGives ? fold::DoubledGive(net, poses, hinge) : 0;
         for (fold::Vec2 end : {hinge.p, hinge.q}) {
             const fold::Vec3 fromA = poses[static_cast<std::size_t>(hinge.a)].Apply(Flat(end));
             const fold::Vec3 fromB = poses[static_cast<std::size_t>(hinge.b)].Apply(Flat(end));
-            if (Dist(fromA, fromB) > tol)
+            if (Dist(fromA, fromB) > tol + give)
                 return ::testing::AssertionFailure()
                        << "hinge " << h << " torn by " << Dist(fromA, fromB) << " mm";
         }

@@ -175,6 +175,34 @@ TEST(FoldPoses, NoBaseLeavesEveryPanelFlat) {
     for (const Pose& p : poses) ExpectNear(p.Apply({1, 2, 3}), {1, 2, 3});
 }
 
+// A wall on the base, a web folded onto the wall by its second hinge: the board gives only where
+// the web lies doubled on the wall and both are square to the base.
+TEST(DoubledGive, OnlyWhereTwoPanelsLieDoubledSquareToTheBox) {
+    Net net;
+    net.panels = {Rect(0, 0, 200, 100), Rect(0, 100, 200, 150), Rect(0, 150, 200, 200)};
+    net.hinges = {{0, 1, {0, 100}, {200, 100}}, {1, 2, {0, 150}, {200, 150}}};
+    net.base = 0;
+    net.thickness = 0.5;
+    const struct {
+        double wall, web, give;
+    } cases[] = {
+        {90, 180, std::sqrt(2.0) * 0.5},    // doubled inside the wall
+        {90, -180, std::sqrt(2.0) * 0.5},   // doubled outside it
+        {0, 180, std::sqrt(2.0) * 0.5},     // both flat on the base
+        {90, 179.5, std::sqrt(2.0) * 0.5},  // within a degree
+        {90, 177, 0},                       // not doubled
+        {90, 90, 0},
+        {85, 180, 0},  // doubled, on a slanting wall
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.wall << " " << c.web);
+        const std::vector<double> angles{c.wall, c.web};
+        const auto poses = fold::FoldPoses(net, angles, 1, 0);
+        EXPECT_NEAR(fold::DoubledGive(net, poses, net.hinges[1]), c.give, 1e-12);
+        EXPECT_EQ(fold::DoubledGive(net, poses, net.hinges[0]), 0);  // the wall on the base
+    }
+}
+
 TEST(MakePanel, TurnsRingsAndMeasures) {
     // A clockwise 100 x 60 outline with a counter-clockwise 20 x 10 hole at its left.
     const fold::Panel p = fold::MakePanel({{0, 0}, {0, 60}, {100, 60}, {100, 0}},
