@@ -188,7 +188,12 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             // The partition styles' blank spans three lengths and two widths: 3 x 2 cells.
             if (name == "0207" || name == "0208") box = {3 * size.L, 2 * size.W, size.H};
             std::sort(box.begin(), box.end(), std::greater<>());
-            const double tear = LargestTear(net, poses), slant = SlantingArea(net, poses);
+            // Slant is taken before the flaps closed over each other were lifted onto each
+            // other: a lifted flap leans by its boards, no fault.
+            std::vector<double> unlifted;
+            for (const auto& h : net.hinges) unlifted.push_back(h.angle + h.lift);
+            const double tear = LargestTear(net, poses),
+                         slant = SlantingArea(net, fold::FoldPoses(net, unlifted, 1, net.base));
             const double shared = fold::SharedBoard(net, angles);
             bool stands =
                 static_cast<bool>(foldtest::Rigid(net, poses)) && tear <= 0.05 && slant <= 0;
