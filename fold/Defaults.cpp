@@ -14,6 +14,7 @@
 #include "doc/Document.h"
 #include "doc/Records.h"
 #include "fold/Overlap.h"
+#include "fold/Square.h"
 #include "fold/Stack.h"
 
 namespace fold {
@@ -522,6 +523,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         }
         if (!moved) break;
     }
+    SquareSlantingWebs(best, tree, slanting, off, tear, kClosed);
     for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
     // Last, the panels the fold closes over each other rest on each other.
     StackPanels(net);
