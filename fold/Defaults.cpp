@@ -14,7 +14,9 @@
 #include "doc/Document.h"
 #include "doc/Records.h"
 #include "fold/Overlap.h"
+#include "fold/Square.h"
 #include "fold/Stack.h"
+#include "fold/Tube.h"
 
 namespace fold {
 namespace {
@@ -331,6 +333,12 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         return off(closed) <= off(n) + 2 * n.thickness ? closed : n;
     };
 
+    // A glued tube of other than four walls stands as its polygon, whatever L x W x H says;
+    // a blank that is nothing but the tube has nothing else to fold (its walls slant by design).
+    if (const std::size_t walls = FoldGluedTube(net)) {
+        if (walls == net.panels.size()) return StackPanels(net);
+        box = FoldedSides(net, anglesOf(net));
+    }
     Net best = settled(net);
     // A double wall folds 180 where that stands the box nearer its sizes (an inner wall of a
     // tray's height), the largest linings first. The lining lies on its wall's inside with its
@@ -536,6 +544,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         }
         if (!moved) break;
     }
+    SquareSlantingWebs(best, tree, slanting, off, tear, kClosed);
     for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
     // Last, the panels the fold closes over each other rest on each other.
     StackPanels(net);

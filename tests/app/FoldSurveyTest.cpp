@@ -67,8 +67,9 @@ double LargestTear(const fold::Net& net, const std::vector<fold::Pose>& poses) {
 }
 
 // The panel area whose normal lies more than a degree off the base's longest edge, the line
-// across it and up.
-double SlantingArea(const fold::Net& net, const std::vector<fold::Pose>& poses) {
+// across it and up; with a turn below 90 (an octagonal tube's 45), also a normal square to one
+// of them and a whole number of turns round it is none.
+double SlantingArea(const fold::Net& net, const std::vector<fold::Pose>& poses, double turn = 90) {
     const auto& rim = net.panels[static_cast<std::size_t>(net.base)].outline;
     fold::Vec2 u{1, 0};
     double longest = 0;
@@ -82,7 +83,18 @@ double SlantingArea(const fold::Net& net, const std::vector<fold::Pose>& poses) 
         const Vec3 n = poses[i].Turn({0, 0, 1});
         const double most = std::max(
             {std::abs(n.x * u.x + n.y * u.y), std::abs(n.y * u.x - n.x * u.y), std::abs(n.z)});
-        if (most < std::cos(std::numbers::pi / 180)) area += net.panels[i].area;
+        bool round = false;
+        const Vec3 axes[3] = {{u.x, u.y, 0}, {-u.y, u.x, 0}, {0, 0, 1}};
+        for (int a = 0; a < 3 && turn < 90; ++a) {
+            const Vec3 &x = axes[a], &b = axes[(a + 1) % 3], &c = axes[(a + 2) % 3];
+            if (std::abs(n.x * x.x + n.y * x.y + n.z * x.z) > std::sin(std::numbers::pi / 180))
+                continue;
+            const double at =
+                std::atan2(n.x * c.x + n.y * c.y + n.z * c.z, n.x * b.x + n.y * b.y + n.z * b.z) *
+                180 / std::numbers::pi;
+            round = round || std::abs(at / turn - std::round(at / turn)) * turn <= 1;
+        }
+        if (most < std::cos(std::numbers::pi / 180) && !round) area += net.panels[i].area;
     }
     return area;
 }
@@ -190,8 +202,17 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             if (name.rfind("C10.40", 0) == 0) box = {2 * size.L, std::sqrt(3.0) * size.L, size.H};
             // The partition styles' blank spans three lengths and two widths: 3 x 2 cells.
             if (name == "0207" || name == "0208") box = {3 * size.L, 2 * size.W, size.H};
+            // The octagonal tubes' L is across the octagon's flats, both ways; W draws nothing.
+            const bool octagon = name == "0350" || name == "0351";
+            if (octagon) box = {size.L, size.L, size.H};
             std::sort(box.begin(), box.end(), std::greater<>());
-            const double tear = LargestTear(net, poses), slant = SlantingArea(net, poses);
+            // Slant is taken before the flaps closed over each other were lifted onto each
+            // other: a lifted flap leans by its boards, no fault.
+            std::vector<double> unlifted;
+            for (const auto& h : net.hinges) unlifted.push_back(h.angle + h.lift);
+            const double tear = LargestTear(net, poses),
+                         slant = SlantingArea(net, fold::FoldPoses(net, unlifted, 1, net.base),
+                                              octagon ? 45 : 90);
             const double shared = fold::SharedBoard(net, angles);
             bool stands =
                 static_cast<bool>(foldtest::Rigid(net, poses)) && tear <= 0.05 && slant <= 0;

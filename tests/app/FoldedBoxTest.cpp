@@ -286,6 +286,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // Webbed corners: the diagonal creases flat, so each web stands in its wall.
         {FefcoCatalogue, "0303", fefco, 8},
         {FefcoCatalogue, "0450", fefco, 8},
+        // Its tray's webs, left standing across the corners on their diagonals by the rings'
+        // closing, are laid flat: one half doubled onto a wall, the other square on the next.
+        {FefcoCatalogue, "0323", fefco, 12},
         // A wall's corner triangles on diagonal creases lie flat in their wall.
         {FefcoCatalogue, "0304 v1", fefco, 8},
         {FefcoCatalogue, "0451", fefco, 8},
