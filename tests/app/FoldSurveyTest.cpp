@@ -66,23 +66,35 @@ double LargestTear(const fold::Net& net, const std::vector<fold::Pose>& poses) {
     return most;
 }
 
-// The panel area whose normal lies more than a degree off the base's longest edge, the line
-// across it and up.
+// The panel area whose normal lies more than a degree off square to the base: up, or along or
+// across one of its edges.
 double SlantingArea(const fold::Net& net, const std::vector<fold::Pose>& poses) {
+    // The base's edges at least a quarter as long as its longest: a rectangle's two directions,
+    // a hexagon's three.
     const auto& rim = net.panels[static_cast<std::size_t>(net.base)].outline;
-    fold::Vec2 u{1, 0};
     double longest = 0;
     for (std::size_t i = 0; i < rim.size(); ++i) {
         const fold::Vec2 p = rim[i], q = rim[(i + 1) % rim.size()];
-        const double len = std::hypot(q.x - p.x, q.y - p.y);
-        if (len > longest) longest = len, u = {(q.x - p.x) / len, (q.y - p.y) / len};
+        longest = std::max(longest, std::hypot(q.x - p.x, q.y - p.y));
     }
+    std::vector<fold::Vec2> edges;
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        const fold::Vec2 p = rim[i], q = rim[(i + 1) % rim.size()];
+        const double len = std::hypot(q.x - p.x, q.y - p.y);
+        if (len >= longest / 4) edges.push_back({(q.x - p.x) / len, (q.y - p.y) / len});
+    }
+    // Square to the base: its normal within a degree of the base's, or of an edge's or the line
+    // across it in the base's plane.
+    auto square = [&](Vec3 n) {
+        double most = std::abs(n.z);
+        for (const fold::Vec2& u : edges)
+            most =
+                std::max({most, std::abs(n.x * u.x + n.y * u.y), std::abs(n.y * u.x - n.x * u.y)});
+        return most >= std::cos(std::numbers::pi / 180);
+    };
     double area = 0;
     for (std::size_t i = 0; i < net.panels.size(); ++i) {
-        const Vec3 n = poses[i].Turn({0, 0, 1});
-        const double most = std::max(
-            {std::abs(n.x * u.x + n.y * u.y), std::abs(n.y * u.x - n.x * u.y), std::abs(n.z)});
-        if (most < std::cos(std::numbers::pi / 180)) area += net.panels[i].area;
+        if (!square(poses[i].Turn({0, 0, 1}))) area += net.panels[i].area;
     }
     return area;
 }
@@ -183,7 +195,13 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             std::vector<double> angles;
             for (const auto& h : net.hinges) angles.push_back(h.angle);
             const auto poses = fold::FoldPoses(net, angles, 1, net.base);
-            const auto sides = SidesOf(net, poses);
+            // The sides and the slant before the flaps closed over each other were lifted onto
+            // each other (which tilts them by their lift, on purpose), as the table of styles
+            // that stand reads them.
+            std::vector<double> unlifted;
+            for (const auto& h : net.hinges) unlifted.push_back(h.angle + h.lift);
+            const auto flat = fold::FoldPoses(net, unlifted, 1, net.base);
+            const auto sides = SidesOf(net, flat);
             // A hexagonal tube's L is the side of its hexagon: across the corners 2 L, across
             // the sides L times the root of 3.
             std::array<double, 3> box{size.L, size.W, size.H};
@@ -191,7 +209,7 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             // The partition styles' blank spans three lengths and two widths: 3 x 2 cells.
             if (name == "0207" || name == "0208") box = {3 * size.L, 2 * size.W, size.H};
             std::sort(box.begin(), box.end(), std::greater<>());
-            const double tear = LargestTear(net, poses), slant = SlantingArea(net, poses);
+            const double tear = LargestTear(net, poses), slant = SlantingArea(net, flat);
             const double shared = fold::SharedBoard(net, angles);
             bool stands =
                 static_cast<bool>(foldtest::Rigid(net, poses)) && tear <= 0.05 && slant <= 0;
