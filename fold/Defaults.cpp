@@ -14,6 +14,7 @@
 #include "doc/Document.h"
 #include "doc/Records.h"
 #include "fold/Overlap.h"
+#include "fold/PolygonLid.h"
 #include "fold/Square.h"
 #include "fold/Stack.h"
 #include "fold/Tube.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr double kClosed = 0.05;  // mm a hinge's ends may lie apart where a ring closes
 constexpr double kPull = 0.02;    // mm of tear worth a degree away from the start
-// A panel whose normal lies within a degree of one of the box's axes is square to the box.
-const double kSquare = std::cos(std::numbers::pi / 180);
 // At most so many angles moved and ring-closing hinges met: beyond, the rings are a curved
 // crease's chords, which fold no rigid box.
 constexpr std::size_t kMostFree = 96;
@@ -250,18 +249,6 @@ double Depth(const Panel& panel, const Hinge& h) {
     return std::max(most, -least);
 }
 
-// The direction of the panel's longest edge, a unit vector.
-Vec2 LongestEdge(const Panel& panel) {
-    Vec2 along{1, 0};
-    double most = 0;
-    for (std::size_t i = 0, n = panel.outline.size(); i < n; ++i) {
-        const Vec2 p = panel.outline[i], q = panel.outline[(i + 1) % n];
-        const double len = std::hypot(q.x - p.x, q.y - p.y);
-        if (len > most) most = len, along = {(q.x - p.x) / len, (q.y - p.y) / len};
-    }
-    return along;
-}
-
 bool Parallel(const Hinge& g, const Hinge& h) {
     const double gx = g.q.x - g.p.x, gy = g.q.y - g.p.y, hx = h.q.x - h.p.x, hy = h.q.y - h.p.y;
     return std::abs(gx * hy - gy * hx) <= 1e-6 * std::hypot(gx, gy) * std::hypot(hx, hy);
@@ -308,6 +295,8 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     if (!modelLayer || d.m_strModelName.empty()) return;
     std::array<double, 3> box{d.m_dLength, d.m_dWidth, d.m_dHeight};
     std::sort(box.begin(), box.end(), std::greater<>());
+    // A polygonal tube under its polygon lid folds around it and stands as the lid's box.
+    if (const auto tube = FoldPolygonalTube(net)) box = *tube;
     auto anglesOf = [](const Net& n) {
         std::vector<double> angles;
         for (const Hinge& h : n.hinges) angles.push_back(h.angle);
@@ -508,17 +497,12 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     // corner of a crash-lock flap stood up on its diagonal crease, a wall's corner triangle) is
     // tried flat, doubled back and to either side, each move kept where fewer panels then slant
     // and the box stands no farther from its sizes nor tears its rings more.
-    const Vec2 along = LongestEdge(best.panels[static_cast<std::size_t>(best.base)]);
+    const std::vector<Vec2> edges = BaseEdgeDirections(best);
     auto slanting = [&](const Net& n) {
         const std::vector<Pose> poses = FoldPoses(n, anglesOf(n), 1, n.base);
         double area = 0;
-        for (std::size_t i = 0; i < n.panels.size(); ++i) {
-            const Vec3 up = poses[i].Turn({0, 0, 1});
-            const double most =
-                std::max({std::abs(up.x * along.x + up.y * along.y),
-                          std::abs(up.y * along.x - up.x * along.y), std::abs(up.z)});
-            if (most < kSquare) area += n.panels[i].area;
-        }
+        for (std::size_t i = 0; i < n.panels.size(); ++i)
+            if (!SquareToBase(edges, poses[i].Turn({0, 0, 1}))) area += n.panels[i].area;
         return area;
     };
     double slant = slanting(best);

@@ -66,23 +66,39 @@ double LargestTear(const fold::Net& net, const std::vector<fold::Pose>& poses) {
     return most;
 }
 
-// The panel area whose normal lies more than a degree off the base's longest edge, the line
-// across it and up; with a turn below 90 (an octagonal tube's 45), also a normal square to one
-// of them and a whole number of turns round it is none.
+// The panel area whose normal lies more than a degree off square to the base: up, or along or
+// across one of its edges; with a turn below 90 (an octagonal tube's 45), also a normal square
+// to one of the base's longest edge, the line across it and up, and a whole number of turns
+// round it, is none.
 double SlantingArea(const fold::Net& net, const std::vector<fold::Pose>& poses, double turn = 90) {
+    // The base's edges at least a quarter as long as its longest: a rectangle's two directions,
+    // a hexagon's three.
     const auto& rim = net.panels[static_cast<std::size_t>(net.base)].outline;
-    fold::Vec2 u{1, 0};
     double longest = 0;
     for (std::size_t i = 0; i < rim.size(); ++i) {
         const fold::Vec2 p = rim[i], q = rim[(i + 1) % rim.size()];
-        const double len = std::hypot(q.x - p.x, q.y - p.y);
-        if (len > longest) longest = len, u = {(q.x - p.x) / len, (q.y - p.y) / len};
+        longest = std::max(longest, std::hypot(q.x - p.x, q.y - p.y));
     }
+    std::vector<fold::Vec2> edges;
+    fold::Vec2 u{1, 0};  // along the longest edge
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        const fold::Vec2 p = rim[i], q = rim[(i + 1) % rim.size()];
+        const double len = std::hypot(q.x - p.x, q.y - p.y);
+        if (len >= longest / 4) edges.push_back({(q.x - p.x) / len, (q.y - p.y) / len});
+        if (len == longest) u = {(q.x - p.x) / len, (q.y - p.y) / len};
+    }
+    // Square to the base: its normal within a degree of the base's, or of an edge's or the line
+    // across it in the base's plane.
+    auto square = [&](Vec3 n) {
+        double most = std::abs(n.z);
+        for (const fold::Vec2& u : edges)
+            most =
+                std::max({most, std::abs(n.x * u.x + n.y * u.y), std::abs(n.y * u.x - n.x * u.y)});
+        return most >= std::cos(std::numbers::pi / 180);
+    };
     double area = 0;
     for (std::size_t i = 0; i < net.panels.size(); ++i) {
         const Vec3 n = poses[i].Turn({0, 0, 1});
-        const double most = std::max(
-            {std::abs(n.x * u.x + n.y * u.y), std::abs(n.y * u.x - n.x * u.y), std::abs(n.z)});
         bool round = false;
         const Vec3 axes[3] = {{u.x, u.y, 0}, {-u.y, u.x, 0}, {0, 0, 1}};
         for (int a = 0; a < 3 && turn < 90; ++a) {
@@ -94,7 +110,7 @@ double SlantingArea(const fold::Net& net, const std::vector<fold::Pose>& poses, 
                 180 / std::numbers::pi;
             round = round || std::abs(at / turn - std::round(at / turn)) * turn <= 1;
         }
-        if (most < std::cos(std::numbers::pi / 180) && !round) area += net.panels[i].area;
+        if (!square(n) && !round) area += net.panels[i].area;
     }
     return area;
 }
@@ -195,7 +211,13 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             std::vector<double> angles;
             for (const auto& h : net.hinges) angles.push_back(h.angle);
             const auto poses = fold::FoldPoses(net, angles, 1, net.base);
-            const auto sides = SidesOf(net, poses);
+            // The sides and the slant before the flaps closed over each other were lifted onto
+            // each other (which tilts them by their lift, on purpose), as the table of styles
+            // that stand reads them.
+            std::vector<double> unlifted;
+            for (const auto& h : net.hinges) unlifted.push_back(h.angle + h.lift);
+            const auto flat = fold::FoldPoses(net, unlifted, 1, net.base);
+            const auto sides = SidesOf(net, flat);
             // A hexagonal tube's L is the side of its hexagon: across the corners 2 L, across
             // the sides L times the root of 3.
             std::array<double, 3> box{size.L, size.W, size.H};
@@ -206,13 +228,8 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             const bool octagon = name == "0350" || name == "0351";
             if (octagon) box = {size.L, size.L, size.H};
             std::sort(box.begin(), box.end(), std::greater<>());
-            // Slant is taken before the flaps closed over each other were lifted onto each
-            // other: a lifted flap leans by its boards, no fault.
-            std::vector<double> unlifted;
-            for (const auto& h : net.hinges) unlifted.push_back(h.angle + h.lift);
             const double tear = LargestTear(net, poses),
-                         slant = SlantingArea(net, fold::FoldPoses(net, unlifted, 1, net.base),
-                                              octagon ? 45 : 90);
+                         slant = SlantingArea(net, flat, octagon ? 45 : 90);
             const double shared = fold::SharedBoard(net, angles);
             bool stands =
                 static_cast<bool>(foldtest::Rigid(net, poses)) && tear <= 0.05 && slant <= 0;

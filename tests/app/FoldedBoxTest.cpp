@@ -131,23 +131,35 @@ std::vector<double> UnderOuter(const fold::Net& net, const std::vector<fold::Pos
 }
 
 // The panels that slant across the folded box: a box's faces are square to its base (the
-// normal of each along the base's longest edge, across it or up), so a flap stood up on a
-// diagonal crease is one.
+// normal of each along one of the base's edges, across it or up: a hexagonal tube's walls stand
+// on its lid's edges), so a flap stood up on a diagonal crease is one.
 std::vector<int> Slanting(const fold::Net& net, const std::vector<fold::Pose>& poses) {
+    // The base's edges at least a quarter as long as its longest: a rectangle's two directions,
+    // a hexagon's three.
     const auto& rim = net.panels[static_cast<std::size_t>(net.base)].outline;
-    fold::Vec2 u{1, 0};
     double longest = 0;
     for (std::size_t i = 0; i < rim.size(); ++i) {
         const fold::Vec2 p = rim[i], q = rim[(i + 1) % rim.size()];
-        const double len = std::hypot(q.x - p.x, q.y - p.y);
-        if (len > longest) longest = len, u = {(q.x - p.x) / len, (q.y - p.y) / len};
+        longest = std::max(longest, std::hypot(q.x - p.x, q.y - p.y));
     }
+    std::vector<fold::Vec2> edges;
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        const fold::Vec2 p = rim[i], q = rim[(i + 1) % rim.size()];
+        const double len = std::hypot(q.x - p.x, q.y - p.y);
+        if (len >= longest / 4) edges.push_back({(q.x - p.x) / len, (q.y - p.y) / len});
+    }
+    // Square to the base: its normal within a degree of the base's, or of an edge's or the line
+    // across it in the base's plane.
+    auto square = [&](Vec3 n) {
+        double most = std::abs(n.z);
+        for (const fold::Vec2& u : edges)
+            most =
+                std::max({most, std::abs(n.x * u.x + n.y * u.y), std::abs(n.y * u.x - n.x * u.y)});
+        return most >= std::cos(std::numbers::pi / 180);
+    };
     std::vector<int> out;
     for (std::size_t i = 0; i < net.panels.size(); ++i) {
-        const Vec3 n = poses[i].Turn({0, 0, 1});
-        const double most = std::max(
-            {std::abs(n.x * u.x + n.y * u.y), std::abs(n.y * u.x - n.x * u.y), std::abs(n.z)});
-        if (most < std::cos(std::numbers::pi / 180)) out.push_back(static_cast<int>(i));
+        if (!square(poses[i].Turn({0, 0, 1}))) out.push_back(static_cast<int>(i));
     }
     return out;
 }
@@ -268,6 +280,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         Size size;
         double over;  // mm the folded box may be larger than L x W x H, side by side
         double lengths = 1, widths = 1;  // the cells the box holds along L and W
+        // The box it stands as where L x W x H do not give it (a hexagon's, L its side), any order.
+        std::array<double, 3> box{};
     };
     const Size fefco{300, 200, 150, 0, -1, 0}, ecma{120, 40, 160, -1, -1, 0};
     const Size ecmaDeep{120, 60, 160, -1, -1, 0};
@@ -444,6 +458,16 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {EcmaCatalogue, "A60.21.00.03", ecmaDeep, 3},
         {EcmaCatalogue, "B10.02.00.00 bottom+lid", ecma, 3},
         {EcmaCatalogue, "B10.04.00.00 bottom+lid", ecma, 3},
+        // Hexagonal tubes under hexagonal lids: the walls fold by the lid's exterior angle, 60,
+        // round its outline; across the corners 2 L, across the sides L times the root of 3.
+        {EcmaCatalogue,
+         "C10.40.20.20 HehagonalSamePanelTuck",
+         ecma,
+         3,
+         1,
+         1,
+         {240, 120 * std::sqrt(3.0), 160}},
+        {EcmaCatalogue, "C10.40.55.20", ecma, 3, 1, 1, {240, 120 * std::sqrt(3.0), 160}},
         {CorrugatedCatalogue, "Bottom+Lid_01", corrugated, 15},
         {CorrugatedCatalogue, "Cakebox_01", corrugated, 15},
         {CorrugatedCatalogue, "Display_02", corrugated, 15},
@@ -501,6 +525,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
                     after.lo.z >= before.lo.z - most && after.hi.x <= before.hi.x + most &&
                     after.hi.y <= before.hi.y + most && after.hi.z <= before.hi.z + most);
         std::array<double, 3> box{row.size.L * row.lengths, row.size.W * row.widths, row.size.H};
+        if (row.box[0] > 0) box = row.box;
         std::sort(box.begin(), box.end(), std::greater<>());
         for (int k = 0; k < 3; ++k) {
             EXPECT_GE(sides[k], box[k] - 0.5) << "side " << k;
