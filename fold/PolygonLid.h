@@ -1,7 +1,7 @@
 #pragma once
-// Polygonal tubes under their lids: a tube of n walls under a lid that is a regular n-gon (a hexagonal carton),
-// and the directions a box's faces stand square to, read from its base's edges. Used by the
-// search for the default angles.
+// Polygonal tubes under their lids: a tube of n walls under a lid that is a regular n-gon (a
+// hexagonal carton), and the directions a box's faces stand square to, read from its base's edges.
+// Used by the search for the default angles.
 #include <array>
 #include <optional>
 #include <vector>

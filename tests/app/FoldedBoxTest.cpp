@@ -133,7 +133,10 @@ std::vector<double> UnderOuter(const fold::Net& net, const std::vector<fold::Pos
 // The panels that slant across the folded box: a box's faces are square to its base (the
 // normal of each along one of the base's edges, across it or up: a hexagonal tube's walls stand
 // on its lid's edges), so a flap stood up on a diagonal crease is one.
-std::vector<int> Slanting(const fold::Net& net, const std::vector<fold::Pose>& poses) {
+// With a turn below 90 (an octagonal tube's 45), a normal square to one of those directions
+// and a whole number of turns round it is none either.
+std::vector<int> Slanting(const fold::Net& net, const std::vector<fold::Pose>& poses,
+                          double turn = 90) {
     // The base's edges at least a quarter as long as its longest: a rectangle's two directions,
     // a hexagon's three.
     const auto& rim = net.panels[static_cast<std::size_t>(net.base)].outline;
@@ -157,9 +160,22 @@ std::vector<int> Slanting(const fold::Net& net, const std::vector<fold::Pose>& p
                 std::max({most, std::abs(n.x * u.x + n.y * u.y), std::abs(n.y * u.x - n.x * u.y)});
         return most >= std::cos(std::numbers::pi / 180);
     };
+    // Round an axis in the base's plane (an edge's direction or the line across it), a whole
+    // number of turns from up.
+    auto round = [&](Vec3 n) {
+        if (turn >= 90) return false;
+        for (const fold::Vec2& e : edges)
+            for (const fold::Vec2 u : {e, fold::Vec2{-e.y, e.x}}) {
+                if (std::abs(n.x * u.x + n.y * u.y) > std::sin(std::numbers::pi / 180)) continue;
+                const double at = std::atan2(n.y * u.x - n.x * u.y, n.z) * 180 / std::numbers::pi;
+                if (std::abs(at / turn - std::round(at / turn)) * turn <= 1) return true;
+            }
+        return false;
+    };
     std::vector<int> out;
     for (std::size_t i = 0; i < net.panels.size(); ++i) {
-        if (!square(poses[i].Turn({0, 0, 1}))) out.push_back(static_cast<int>(i));
+        const Vec3 n = poses[i].Turn({0, 0, 1});
+        if (!square(n) && !round(n)) out.push_back(static_cast<int>(i));
     }
     return out;
 }
@@ -282,6 +298,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         double lengths = 1, widths = 1;  // the cells the box holds along L and W
         // The box it stands as where L x W x H do not give it (a hexagon's, L its side), any order.
         std::array<double, 3> box{};
+        double turn = 90;  // walls stand square at whole numbers of this round the base's axes
     };
     const Size fefco{300, 200, 150, 0, -1, 0}, ecma{120, 40, 160, -1, -1, 0};
     const Size ecmaDeep{120, 60, 160, -1, -1, 0};
@@ -303,6 +320,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // Its tray's webs, left standing across the corners on their diagonals by the rings'
         // closing, are laid flat: one half doubled onto a wall, the other square on the next.
         {FefcoCatalogue, "0323", fefco, 12},
+        // Glued octagonal tubes folded round: L across the octagon's flats both ways.
+        {FefcoCatalogue, "0350", fefco, 8, 1, 1, {300, 300, 150}, 45},
+        {FefcoCatalogue, "0351", fefco, 8, 1, 1, {300, 300, 150}, 45},
         // A wall's corner triangles on diagonal creases lie flat in their wall.
         {FefcoCatalogue, "0304 v1", fefco, 8},
         {FefcoCatalogue, "0451", fefco, 8},
@@ -515,7 +535,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // sizes: both read before the flaps closed over each other were lifted onto each other
         // (which tilts them by their lift, on purpose).
         const auto unlifted = fold::FoldPoses(net, Unlifted(net), 1, net.base);
-        EXPECT_EQ(Slanting(net, unlifted), std::vector<int>{});
+        EXPECT_EQ(Slanting(net, unlifted, row.turn), std::vector<int>{});
         const auto sides = Folded(net, unlifted).Sides();
         // Lifted, the box stands out by two boards for each board a flap rests on, at most on a
         // side; the catalogue's stacks are three boards deep at most (0230's end flaps).
