@@ -144,6 +144,7 @@ std::vector<int> Slanting(const fold::Net& net, const std::vector<fold::Pose>& p
     }
     std::vector<int> out;
     for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        if (net.panels[i].gable) continue;  // a gable's roof and gussets slant by nature
         const Vec3 n = poses[i].Turn({0, 0, 1});
         const double most = std::max(
             {std::abs(n.x * u.x + n.y * u.y), std::abs(n.y * u.x - n.x * u.y), std::abs(n.z)});
@@ -268,6 +269,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         Size size;
         double over;  // mm the folded box may be larger than L x W x H, side by side
         double lengths = 1, widths = 1;  // the cells the box holds along L and W
+        double above = 0;                // mm a gable top (roof and fin) stands above H
     };
     const Size fefco{300, 200, 150, 0, -1, 0}, ecma{120, 40, 160, -1, -1, 0};
     const Size ecmaDeep{120, 60, 160, -1, -1, 0};
@@ -430,6 +432,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {EcmaCatalogue, "A55.21.01.01", ecmaDeep, 3},
         {EcmaCatalogue, "A55.21.01.03", ecmaDeep, 3},
         {EcmaCatalogue, "A55.40.01.03 SideTuckSnapLockBase", ecma, 3},
+        // Gable tops: the roofs lean in to meet (20 mm of rise), the fin (18 mm) stands upright
+        // above the ridge, the side gussets doubled under the roofs; only the top slants.
+        {EcmaCatalogue, "A01.70.00.00", ecma, 3, 1, 1, 38},
+        {EcmaCatalogue, "A55.70.01.00", ecma, 3, 1, 1, 38},
         {EcmaCatalogue, "A60.20.00.01 v3 Cosmetics", ecma, 3},
         {EcmaCatalogue, "A60.20.00.01 CarrierCrashLockBase", ecmaDeep, 3},
         {EcmaCatalogue, "A60.20.00.01 DisplayOuterCrashLockBase", ecmaDeep, 3},
@@ -497,7 +503,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         EXPECT_TRUE(after.lo.x >= before.lo.x - most && after.lo.y >= before.lo.y - most &&
                     after.lo.z >= before.lo.z - most && after.hi.x <= before.hi.x + most &&
                     after.hi.y <= before.hi.y + most && after.hi.z <= before.hi.z + most);
-        std::array<double, 3> box{row.size.L * row.lengths, row.size.W * row.widths, row.size.H};
+        std::array<double, 3> box{row.size.L * row.lengths, row.size.W * row.widths,
+                                  row.size.H + row.above};
         std::sort(box.begin(), box.end(), std::greater<>());
         for (int k = 0; k < 3; ++k) {
             EXPECT_GE(sides[k], box[k] - 0.5) << "side " << k;
