@@ -13,6 +13,7 @@
 
 #include "doc/Document.h"
 #include "doc/Records.h"
+#include "fold/DefaultsSearchGable.h"
 #include "fold/Overlap.h"
 #include "fold/PolygonLid.h"
 #include "fold/Square.h"
@@ -465,6 +466,9 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         }
         if (tear(best) > kClosed) best = open;  // not closed after all: as it was
     }
+    if (tear(best) > kClosed)
+        FoldGableTop(best,
+                     {TreeHinges, tear, [](Net& n, int steps) { CloseRingsWithin(n, steps); }});
     double now = past(best), torn = tear(best);
     for (int pass = 0; pass < 2 && now > 0; ++pass) {
         bool moved = false;
@@ -501,8 +505,10 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     auto slanting = [&](const Net& n) {
         const std::vector<Pose> poses = FoldPoses(n, anglesOf(n), 1, n.base);
         double area = 0;
-        for (std::size_t i = 0; i < n.panels.size(); ++i)
+        for (std::size_t i = 0; i < n.panels.size(); ++i) {
+            if (n.panels[i].gable) continue;  // a gable's roof and gussets slant by nature
             if (!SquareToBase(edges, poses[i].Turn({0, 0, 1}))) area += n.panels[i].area;
+        }
         return area;
     };
     double slant = slanting(best);
@@ -530,6 +536,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     }
     SquareSlantingWebs(best, tree, slanting, off, tear, kClosed);
     for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
+    for (std::size_t i = 0; i < net.panels.size(); ++i) net.panels[i].gable = best.panels[i].gable;
     // Last, the panels the fold closes over each other rest on each other.
     StackPanels(net);
 }

@@ -41,6 +41,7 @@ struct Panel {
     std::vector<std::vector<Vec2>> holes;  // clockwise
     double area = 0;                       // the outline's less its holes', mm2
     Vec2 centroid;
+    bool gable = false;  // a gable top's roof, gusset or fin: it slants by nature
 };
 // A panel of an outline and its holes in either sense: turned counter-clockwise (the holes
 // clockwise), its area and centroid worked out.

@@ -45,6 +45,7 @@ std::array<double, 3> SidesOf(const fold::Net& net, const std::vector<fold::Pose
     for (std::size_t i = 0; i < net.panels.size(); ++i)
         for (const fold::Vec2& v : net.panels[i].outline)
             for (double z : {0.0, -net.thickness}) {
+                if (net.panels[i].gable) continue;  // the box under a gable top is L x W x H
                 const Vec3 p = poses[i].Apply({v.x, v.y, z});
                 lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
                 hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
@@ -98,6 +99,7 @@ double SlantingArea(const fold::Net& net, const std::vector<fold::Pose>& poses, 
     };
     double area = 0;
     for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        if (net.panels[i].gable) continue;  // a gable's roof and gussets slant by nature
         const Vec3 n = poses[i].Turn({0, 0, 1});
         bool round = false;
         const Vec3 axes[3] = {{u.x, u.y, 0}, {-u.y, u.x, 0}, {0, 0, 1}};

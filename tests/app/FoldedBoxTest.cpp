@@ -174,6 +174,7 @@ std::vector<int> Slanting(const fold::Net& net, const std::vector<fold::Pose>& p
     };
     std::vector<int> out;
     for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        if (net.panels[i].gable) continue;  // a gable's roof and gussets slant by nature
         const Vec3 n = poses[i].Turn({0, 0, 1});
         if (!square(n) && !round(n)) out.push_back(static_cast<int>(i));
     }
@@ -299,6 +300,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // The box it stands as where L x W x H do not give it (a hexagon's, L its side), any order.
         std::array<double, 3> box{};
         double turn = 90;  // walls stand square at whole numbers of this round the base's axes
+        double above = 0;  // mm a gable top (roof and fin) stands above H
     };
     const Size fefco{300, 200, 150, 0, -1, 0}, ecma{120, 40, 160, -1, -1, 0};
     const Size ecmaDeep{120, 60, 160, -1, -1, 0};
@@ -467,6 +469,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {EcmaCatalogue, "A55.21.01.01", ecmaDeep, 3},
         {EcmaCatalogue, "A55.21.01.03", ecmaDeep, 3},
         {EcmaCatalogue, "A55.40.01.03 SideTuckSnapLockBase", ecma, 3},
+        // Gable tops: the roofs lean in to meet (20 mm of rise), the fin (18 mm) stands upright
+        // above the ridge, the side gussets doubled under the roofs; only the top slants.
+        {EcmaCatalogue, "A01.70.00.00", ecma, 3, 1, 1, {}, 90, 38},
+        {EcmaCatalogue, "A55.70.01.00", ecma, 3, 1, 1, {}, 90, 38},
         {EcmaCatalogue, "A60.20.00.01 v3 Cosmetics", ecma, 3},
         {EcmaCatalogue, "A60.20.00.01 CarrierCrashLockBase", ecmaDeep, 3},
         {EcmaCatalogue, "A60.20.00.01 DisplayOuterCrashLockBase", ecmaDeep, 3},
@@ -544,7 +550,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         EXPECT_TRUE(after.lo.x >= before.lo.x - most && after.lo.y >= before.lo.y - most &&
                     after.lo.z >= before.lo.z - most && after.hi.x <= before.hi.x + most &&
                     after.hi.y <= before.hi.y + most && after.hi.z <= before.hi.z + most);
-        std::array<double, 3> box{row.size.L * row.lengths, row.size.W * row.widths, row.size.H};
+        std::array<double, 3> box{row.size.L * row.lengths, row.size.W * row.widths,
+                                  row.size.H + row.above};
         if (row.box[0] > 0) box = row.box;
         std::sort(box.begin(), box.end(), std::greater<>());
         for (int k = 0; k < 3; ++k) {
