@@ -17,6 +17,7 @@
 #include "fold/Square.h"
 #include "fold/Stack.h"
 #include "fold/Tube.h"
+#include "fold/Webs.h"
 
 namespace fold {
 namespace {
@@ -476,6 +477,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         }
         if (tear(best) > kClosed) best = open;  // not closed after all: as it was
     }
+    FoldWebsToTheirRings(best, tree, off, tear, kClosed);
     double now = past(best), torn = tear(best);
     for (int pass = 0; pass < 2 && now > 0; ++pass) {
         bool moved = false;
