@@ -19,6 +19,7 @@
 #include "fold/Square.h"
 #include "fold/Stack.h"
 #include "fold/Tube.h"
+#include "fold/Webs.h"
 
 namespace fold {
 namespace {
@@ -466,6 +467,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         }
         if (tear(best) > kClosed) best = open;  // not closed after all: as it was
     }
+    FoldWebsToTheirRings(best, tree, off, tear, kClosed);
     if (tear(best) > kClosed)
         FoldGableTop(best,
                      {TreeHinges, tear, [](Net& n, int steps) { CloseRingsWithin(n, steps); }});

@@ -331,6 +331,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // Each web doubled flat against its wall: its halves' creases half a millimetre apart
         // leave a gap that no rigid fold closes, within the board's give.
         {FefcoCatalogue, "0309", fefco, 5},
+        // The webs between the end flaps lie doubled flat on both flaps they join: each turned
+        // to where the closed flaps put its far crease, then the rings closed from there.
+        {FefcoCatalogue, "0226", fefco, 6},
         // The slotted, telescope and folder styles the survey finds standing at their defaults
         // as drawn (tests/app/FoldSurveyTest.cpp).
         {FefcoCatalogue, "0200", fefco, 4},

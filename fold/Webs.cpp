@@ -1,0 +1,129 @@
+// The search stage that folds a torn ring's webs to where the ring asks them.
+#include "fold/Webs.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "fold/Defaults.h"
+
+namespace fold {
+namespace {
+
+Vec3 Minus(Vec3 a, Vec3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+double Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Vec3 Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+Vec3 Along(Vec3 a, double s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+double Length(Vec3 a) {
+    return std::sqrt(Dot(a, a));
+}
+
+bool Same(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y) <= 0.01;
+}
+
+std::vector<double> AnglesOf(const Net& net) {
+    std::vector<double> angles;
+    for (const Hinge& h : net.hinges) angles.push_back(h.angle);
+    return angles;
+}
+
+// How far apart the ends of a hinge lie as its two panels put them.
+double Apart(const std::vector<Pose>& poses, const Hinge& h) {
+    double most = 0;
+    for (Vec2 e : {h.p, h.q}) {
+        const Vec3 a = poses[static_cast<std::size_t>(h.a)].Apply({e.x, e.y, 0});
+        const Vec3 b = poses[static_cast<std::size_t>(h.b)].Apply({e.x, e.y, 0});
+        most = std::max(most, Length(Minus(a, b)));
+    }
+    return most;
+}
+
+// A web: the hinge it hangs from and the ring-closing hinge, meeting at a corner.
+struct Web {
+    int panel = -1;
+    std::size_t hangs = 0, closes = 0;
+};
+
+std::vector<Web> WebsOf(const Net& net, const std::vector<char>& tree) {
+    std::vector<std::vector<std::size_t>> hingesOf(net.panels.size());
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& g = net.hinges[h];
+        if (g.a < 0 || g.b < 0 || g.a == g.b) continue;
+        hingesOf[static_cast<std::size_t>(g.a)].push_back(h);
+        hingesOf[static_cast<std::size_t>(g.b)].push_back(h);
+    }
+    std::vector<Web> webs;
+    for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        const auto& hs = hingesOf[i];
+        if (hs.size() != 2 || tree[hs[0]] == tree[hs[1]]) continue;
+        const Web web{static_cast<int>(i), tree[hs[0]] ? hs[0] : hs[1],
+                      tree[hs[0]] ? hs[1] : hs[0]};
+        const Hinge& t = net.hinges[web.hangs];
+        const Hinge& c = net.hinges[web.closes];
+        if (Same(t.p, c.p) || Same(t.p, c.q) || Same(t.q, c.p) || Same(t.q, c.q))
+            webs.push_back(web);
+    }
+    return webs;
+}
+
+}  // namespace
+
+void FoldWebsToTheirRings(Net& best, const std::vector<char>& tree,
+                          const std::function<double(const Net&)>& off,
+                          const std::function<double(const Net&)>& tear, double closed) {
+    if (tear(best) <= closed) return;
+    const std::vector<Web> webs = WebsOf(best, tree);
+    if (webs.empty()) return;
+    Net trial = best;
+    bool moved = false;
+    // A web next to another is met where that one has been folded: two rounds.
+    for (int round = 0; round < 2; ++round)
+        for (const Web& web : webs) {
+            std::vector<Pose> poses = FoldPoses(trial, AnglesOf(trial), 1, trial.base);
+            const Hinge& c = trial.hinges[web.closes];
+            if (Apart(poses, c) <= closed) continue;
+            const Hinge& t = trial.hinges[web.hangs];
+            const Pose& own = poses[static_cast<std::size_t>(web.panel)];
+            const int beyond = c.a == web.panel ? c.b : c.a;
+            const Pose& other = poses[static_cast<std::size_t>(beyond)];
+            // The turn about the hinge's line that takes the far end of the closing hinge
+            // from where the web puts it to where the panel beyond does.
+            const Vec3 p = own.Apply({t.p.x, t.p.y, 0});
+            const Vec3 u0 = Minus(own.Apply({t.q.x, t.q.y, 0}), p);
+            const Vec3 u = Along(u0, 1 / Length(u0));
+            const Vec2 far = Same(c.p, t.p) || Same(c.p, t.q) ? c.q : c.p;
+            const Vec3 x = Minus(own.Apply({far.x, far.y, 0}), p);
+            const Vec3 y = Minus(other.Apply({far.x, far.y, 0}), p);
+            const Vec3 px = Minus(x, Along(u, Dot(u, x))), py = Minus(y, Along(u, Dot(u, y)));
+            // The ring asks for no turn of this web alone where the far end cannot reach.
+            const double give = 1 + 2 * trial.thickness;
+            if (std::abs(Dot(u, x) - Dot(u, y)) > give || std::abs(Length(px) - Length(py)) > give)
+                continue;
+            const double turn =
+                std::atan2(Dot(u, Cross(px, py)), Dot(px, py)) * 180 / std::numbers::pi;
+            // The hinge's angle turns its panel one way or the other about that line.
+            double bestApart = Apart(poses, c), angle = t.angle;
+            for (double a : {t.angle + turn, t.angle - turn}) {
+                a = std::remainder(a, 360.0);
+                Net n = trial;
+                n.hinges[web.hangs].angle = a;
+                const double d = Apart(FoldPoses(n, AnglesOf(n), 1, n.base), n.hinges[web.closes]);
+                if (d < bestApart) bestApart = d, angle = a;
+            }
+            if (angle != t.angle) trial.hinges[web.hangs].angle = angle, moved = true;
+        }
+    if (!moved) return;
+    CloseRings(trial);
+    if (tear(trial) <= closed && off(trial) <= off(best) + 2 * best.thickness)
+        best = std::move(trial);
+}
+
+}  // namespace fold
