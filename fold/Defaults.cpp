@@ -13,6 +13,7 @@
 
 #include "doc/Document.h"
 #include "doc/Records.h"
+#include "fold/Crossings.h"
 #include "fold/DefaultsSearchGable.h"
 #include "fold/Overlap.h"
 #include "fold/PolygonLid.h"
@@ -467,6 +468,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         }
         if (tear(best) > kClosed) best = open;  // not closed after all: as it was
     }
+    FoldDoubledCrossings(best, walls, off, tear, kClosed);
     FoldWebsToTheirRings(best, tree, off, tear, kClosed);
     if (tear(best) > kClosed)
         FoldGableTop(best,

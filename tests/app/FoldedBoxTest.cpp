@@ -334,6 +334,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // The webs between the end flaps lie doubled flat on both flaps they join: each turned
         // to where the closed flaps put its far crease, then the rings closed from there.
         {FefcoCatalogue, "0226", fefco, 6},
+        // Its linings double onto the walls, and so do the corner flaps' creases that carry the
+        // wall-to-lining crease on: each lining's flaps fold outward to lie on its wall's.
+        {FefcoCatalogue, "0456", {300, 200, 100, 0, -1, 0}, 8},
         // The slotted, telescope and folder styles the survey finds standing at their defaults
         // as drawn (tests/app/FoldSurveyTest.cpp).
         {FefcoCatalogue, "0200", fefco, 4},
