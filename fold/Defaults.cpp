@@ -138,13 +138,15 @@ double DihedralOf(const Net& net, const std::vector<Pose>& poses, const Hinge& h
 std::array<double, 3> FoldedSides(const Net& net, const std::vector<double>& angles) {
     const std::vector<Pose> poses = FoldPoses(net, angles, 1, net.base);
     Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
-    for (std::size_t i = 0; i < net.panels.size(); ++i)
+    for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        if (net.panels[i].gable) continue;  // the box under a gable top is L x W x H
         for (const Vec2& v : net.panels[i].outline)
             for (double z : {0.0, -net.thickness}) {
                 const Vec3 p = poses[i].Apply({v.x, v.y, z});
                 lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
                 hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
             }
+    }
     std::array<double, 3> s{hi.x - lo.x, hi.y - lo.y, hi.z - lo.z};
     std::sort(s.begin(), s.end(), std::greater<>());
     return s;

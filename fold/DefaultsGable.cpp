@@ -83,8 +83,8 @@ bool FoldGableTop(Net& net, const GableMeasures& m) {
     };
     const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
     // The roofs: two tree hinges alike in length on opposite walls (facing each other, their
-    // folded creases parallel and level), each panel deeper than half the gap between them and
-    // carrying a fin on its far edge.
+    // folded creases parallel and level), each panel deeper than half the gap between them, and
+    // one of them at least carrying a fin on its far edge (a fin may rise from one roof alone).
     auto finsOf = [&](std::size_t h) {
         std::vector<std::size_t> fins;
         const int roof = child(h);
@@ -101,10 +101,11 @@ bool FoldGableTop(Net& net, const GableMeasures& m) {
     std::size_t r1 = nh, r2 = nh;
     double gap = 0;
     for (std::size_t h = 0; h < nh && r1 == nh; ++h) {
-        if (!tree[h] || finsOf(h).empty()) continue;
+        if (!tree[h]) continue;
+        const bool finned = !finsOf(h).empty();
         for (std::size_t k = h + 1; k < nh; ++k) {
             if (!tree[k] || std::abs(Length(net.hinges[k]) - Length(net.hinges[h])) > 0.5 ||
-                finsOf(k).empty())
+                (!finned && finsOf(k).empty()))
                 continue;
             const Hinge &g = net.hinges[h], &e = net.hinges[k];
             const int wg = g.a == child(h) ? g.b : g.a, we = e.a == child(k) ? e.b : e.a;
@@ -135,11 +136,14 @@ bool FoldGableTop(Net& net, const GableMeasures& m) {
     Net trial = net;
     std::vector<char> set(nh, 0), doubled(nh, 0), top(np, 0);
     const Hinge line = net.hinges[r1];
-    double rise = 0;
+    // Both lean as far as the shallower one reaches: the roofs meet at its far edge, the deeper
+    // one (a fin's seat) running on past the ridge by the difference.
+    const double depth =
+        std::min(Depth(net.panels[static_cast<std::size_t>(child(r1))], net.hinges[r1]),
+                 Depth(net.panels[static_cast<std::size_t>(child(r2))], net.hinges[r2]));
+    const double lean = std::asin(gap / 2 / depth) * kDeg;
+    const double rise = depth * std::cos(lean / kDeg);
     for (std::size_t h : {r1, r2}) {
-        const double depth = Depth(net.panels[static_cast<std::size_t>(child(h))], net.hinges[h]);
-        const double lean = std::asin(gap / 2 / depth) * kDeg;
-        rise = std::max(rise, depth * std::cos(lean / kDeg));
         trial.hinges[h].angle = lean, set[h] = 1;
         for (std::size_t f : finsOf(h)) trial.hinges[f].angle = -lean, set[f] = 1;
     }

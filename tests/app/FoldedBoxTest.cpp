@@ -479,6 +479,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // above the ridge, the side gussets doubled under the roofs; only the top slants.
         {EcmaCatalogue, "A01.70.00.00", ecma, 3, 1, 1, {}, 90, 38},
         {EcmaCatalogue, "A55.70.01.00", ecma, 3, 1, 1, {}, 90, 38},
+        // A fin on one roof alone (the other's far edge bare): the roofs lean in as far as the
+        // shallower reaches, the fin's roof a board's seat deeper.
+        {EcmaCatalogue, "A55.75.01.03", ecma, 3, 1, 1, {}, 90, 36},
+        {EcmaCatalogue, "A55.75.01.03 v2", ecma, 3, 1, 1, {}, 90, 34},
         {EcmaCatalogue, "A60.20.00.01 v3 Cosmetics", ecma, 3},
         {EcmaCatalogue, "A60.20.00.01 CarrierCrashLockBase", ecmaDeep, 3},
         {EcmaCatalogue, "A60.20.00.01 DisplayOuterCrashLockBase", ecmaDeep, 3},
