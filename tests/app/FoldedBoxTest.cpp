@@ -494,6 +494,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {EcmaCatalogue, "A60.21.00.03", ecmaDeep, 3},
         {EcmaCatalogue, "B10.02.00.00 bottom+lid", ecma, 3},
         {EcmaCatalogue, "B10.04.00.00 bottom+lid", ecma, 3},
+        // Its end walls' collapsing diagonals lie flat: each end wall stands whole.
+        {EcmaCatalogue, "B11.22.00.50 FourCornerHingedLid A", {200, 100, 50, -1, -1, 0}, 3},
         // Hexagonal tubes under hexagonal lids: the walls fold by the lid's exterior angle, 60,
         // round its outline; across the corners 2 L, across the sides L times the root of 3.
         {EcmaCatalogue,
