@@ -15,6 +15,7 @@
 #include "doc/Records.h"
 #include "fold/Crossings.h"
 #include "fold/DefaultsSearchGable.h"
+#include "fold/DefaultsSearchMisc.h"
 #include "fold/Overlap.h"
 #include "fold/PolygonLid.h"
 #include "fold/Square.h"
@@ -475,6 +476,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     if (tear(best) > kClosed)
         FoldGableTop(best,
                      {TreeHinges, tear, [](Net& n, int steps) { CloseRingsWithin(n, steps); }});
+    if (tear(best) > kClosed) LaySlantingCreasesFlat(best, net, {tear, off, CloseRings}, kClosed);
     double now = past(best), torn = tear(best);
     for (int pass = 0; pass < 2 && now > 0; ++pass) {
         bool moved = false;

@@ -107,8 +107,10 @@ double RunPlace(const Seg& s, Vec2 p) {
 
 // A fold rule that stops a hair short of another rule (a crease ending on a slot's round end a
 // few hundredths off it, as generators round their insets) folds as far as that rule: its loose
-// end is moved onto the nearest point of the rule it nearly meets. A relief or partial crease
-// ends far from any rule and keeps its free end.
+// end is moved onto the nearest point of the rule it nearly meets. So does one stopped a board's
+// thickness short of a crossing crease (a bottom flap's crease left clear of the wall's corner
+// crease): the bridge of board left bends with the fold. A relief or partial crease ends far
+// from any rule and keeps its free end.
 constexpr double kReach = 0.25;  // mm
 
 double NearestOn(const Seg& s, Vec2 p, Vec2& at) {
@@ -119,7 +121,9 @@ double NearestOn(const Seg& s, Vec2 p, Vec2& at) {
     return Dist(at, p);
 }
 
-void ReachNearRules(std::vector<Seg>& segs) {
+void ReachNearRules(std::vector<Seg>& segs, double thickness) {
+    // The farthest an end reaches: onto a crossing fold rule, a board's thickness.
+    const double reach = std::max(kReach, thickness + kTol);
     std::vector<std::size_t> order(segs.size());
     std::iota(order.begin(), order.end(), 0);
     auto minX = [&](std::size_t i) { return std::min(segs[i].a.x, segs[i].b.x); };
@@ -135,26 +139,26 @@ void ReachNearRules(std::vector<Seg>& segs) {
         if (!FoldKind(segs[i].kind)) continue;
         for (Vec2* e : {&segs[i].a, &segs[i].b}) {
             bool met = false;
-            double best = kReach;
+            double best = reach;
             Vec2 to{};
             // The pieces whose x range may come within reach of the end.
             const auto last =
-                std::upper_bound(order.begin(), order.end(), e->x + kReach,
+                std::upper_bound(order.begin(), order.end(), e->x + reach,
                                  [&](double x, std::size_t j) { return x < minX(j); });
             for (auto it = last; it != order.begin() && !met;) {
                 --it;
                 const std::size_t k = static_cast<std::size_t>(it - order.begin());
-                if (maxXSoFar[k] < e->x - kReach) break;
+                if (maxXSoFar[k] < e->x - reach) break;
                 const std::size_t j = *it;
                 if (j == i) continue;
                 Vec2 at;
                 const double d = NearestOn(segs[j], *e, at);
                 if (d <= 1.5 * kTol)
                     met = true;
-                else if (d < best)
+                else if (d < best && (d < kReach || FoldKind(segs[j].kind)))
                     best = d, to = at;
             }
-            if (!met && best < kReach) *e = to;
+            if (!met && best < reach) *e = to;
         }
     }
 }
@@ -355,7 +359,7 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
         return net;
     }
     std::vector<Seg> segs = Pieces(shape);
-    ReachNearRules(segs);
+    ReachNearRules(segs, net.thickness);
     const Arrangement g = Arrange(segs);
     const std::vector<char> kept = Prune(g);
 

@@ -490,10 +490,19 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {EcmaCatalogue, "A60.20.00.03 v3 Cosmetics", ecma, 3},
         {EcmaCatalogue, "A60.20.00.04 TuckToFrontCrashLockBase v2", ecma, 3},
         {EcmaCatalogue, "A60.20.00.04 DisplayOuterCrashLockBase", ecmaDeep, 3},
+        // A gable top on a crash-lock bottom whose creases stop a board's thickness short of
+        // the corner creases: they fold as far as those, each bottom flap its own panel.
+        {EcmaCatalogue, "A60.70.00.00", ecma, 3, 1, 1, {}, 90, 38},
+        // The crash-lock bottom's creases stop a board's thickness short of the corner creases:
+        // they fold as far as those, each bottom flap its own panel.
+        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", ecma, 3},
+        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", ecmaDeep, 3},
         {EcmaCatalogue, "A60.21.00.01", ecmaDeep, 3},
         {EcmaCatalogue, "A60.21.00.03", ecmaDeep, 3},
         {EcmaCatalogue, "B10.02.00.00 bottom+lid", ecma, 3},
         {EcmaCatalogue, "B10.04.00.00 bottom+lid", ecma, 3},
+        // Its end walls' collapsing diagonals lie flat: each end wall stands whole.
+        {EcmaCatalogue, "B11.22.00.50 FourCornerHingedLid A", {200, 100, 50, -1, -1, 0}, 3},
         // Hexagonal tubes under hexagonal lids: the walls fold by the lid's exterior angle, 60,
         // round its outline; across the corners 2 L, across the sides L times the root of 3.
         {EcmaCatalogue,

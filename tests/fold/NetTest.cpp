@@ -110,6 +110,13 @@ TEST(BuildNet, OnlyRulesFromEdgeToEdgeDivide) {
          0},
         {"crease a millimetre short", [](DieShape& s) { Line(s, C, 100, 1, 100, 100); }, 1, 0, 0,
          0},
+        // One stopped a board's thickness short of a crossing crease folds as far as that.
+        {"crease a board short of a crease",
+         [](DieShape& s) {
+             Line(s, C, 100, 0, 100, 100);
+             Line(s, C, 100.5, 50, 200, 50);
+         },
+         3, 3, 50, 0},
         {"slit", [](DieShape& s) { Line(s, K, 100, 100, 100, 30); }, 1, 0, 0, 0},
         // A slit on from the edge to a crease: the flaps either side are apart.
         {"slot to a crease",
