@@ -483,6 +483,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // shallower reaches, the fin's roof a board's seat deeper.
         {EcmaCatalogue, "A55.75.01.03", ecma, 3, 1, 1, {}, 90, 36},
         {EcmaCatalogue, "A55.75.01.03 v2", ecma, 3, 1, 1, {}, 90, 34},
+        // The same top over a crash-lock base whose flaps' creases stop a board short of the
+        // corners' creases, drawn on to them.
+        {EcmaCatalogue, "A60.75.00.03", ecma, 3, 1, 1, {}, 90, 36},
+        {EcmaCatalogue, "A60.75.00.03 v2", ecma, 3, 1, 1, {}, 90, 34},
         {EcmaCatalogue, "A60.20.00.01 v3 Cosmetics", ecma, 3},
         {EcmaCatalogue, "A60.20.00.01 CarrierCrashLockBase", ecmaDeep, 3},
         {EcmaCatalogue, "A60.20.00.01 DisplayOuterCrashLockBase", ecmaDeep, 3},
