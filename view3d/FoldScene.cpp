@@ -364,7 +364,7 @@ void FoldScene::Paint(gfx::Canvas& canvas) const {
                     if (!wallShown_[w]) continue;
                     const std::size_t a = k + j, b = k + (j + 1) % ring.size();
                     const platform::Color c = Shaded(fold::kEdgeColour, wallShade_[w]);
-                    canvas.SelectPen({gfx::PenStyle::Solid, 1, c});
+                    canvas.SelectPen({gfx::PenStyle::Null, 1, c});
                     canvas.SelectBrush({gfx::Brush::Kind::Solid, c});
                     const IPoint quad[4] = {in[a], in[b], out[b], out[a]};
                     canvas.Polygon(quad);
