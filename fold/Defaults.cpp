@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 #include <numbers>
 
 #include "doc/Document.h"
@@ -36,30 +35,9 @@ constexpr std::size_t kMostRings = 48;
 // Which hinges the poses turn (those of the breadth-first tree from the base) and which close a
 // ring; the same walk as FoldPoses.
 std::vector<char> TreeHinges(const Net& net) {
-    const std::size_t n = net.panels.size();
-    std::vector<std::vector<int>> hingesOf(n);
-    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
-        const Hinge& hinge = net.hinges[h];
-        if (hinge.a < 0 || hinge.b < 0 || hinge.a == hinge.b) continue;
-        hingesOf[static_cast<std::size_t>(hinge.a)].push_back(static_cast<int>(h));
-        hingesOf[static_cast<std::size_t>(hinge.b)].push_back(static_cast<int>(h));
-    }
-    std::vector<char> tree(net.hinges.size(), 0), reached(n, 0);
-    if (net.base < 0 || static_cast<std::size_t>(net.base) >= n) return tree;
-    reached[static_cast<std::size_t>(net.base)] = 1;
-    std::deque<int> queue{net.base};
-    while (!queue.empty()) {
-        const int from = queue.front();
-        queue.pop_front();
-        for (int h : hingesOf[static_cast<std::size_t>(from)]) {
-            const Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
-            const int to = hinge.a == from ? hinge.b : hinge.a;
-            if (reached[static_cast<std::size_t>(to)]) continue;
-            reached[static_cast<std::size_t>(to)] = 1;
-            tree[static_cast<std::size_t>(h)] = 1;
-            queue.push_back(to);
-        }
-    }
+    std::vector<char> tree(net.hinges.size(), 0);
+    for (int h : TreeOf(net, net.base).hinge)
+        if (h >= 0) tree[static_cast<std::size_t>(h)] = 1;
     return tree;
 }
 

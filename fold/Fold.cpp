@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <numbers>
 
 namespace fold {
@@ -116,13 +115,12 @@ Panel MakePanel(std::vector<Vec2> outline, std::vector<std::vector<Vec2>> holes)
     return panel;
 }
 
-std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, double fraction,
-                            int base) {
+HingeTree TreeOf(const Net& net, int base) {
     const int n = static_cast<int>(net.panels.size());
-    std::vector<Pose> poses(static_cast<std::size_t>(n));
-    if (base < 0 || base >= n) base = net.base;
-    if (base < 0 || base >= n) return poses;
-
+    HingeTree tree{std::vector<int>(static_cast<std::size_t>(n), -1),
+                   std::vector<int>(static_cast<std::size_t>(n), -1),
+                   {}};
+    if (base < 0 || base >= n) return tree;
     std::vector<std::vector<int>> hingesOf(static_cast<std::size_t>(n));
     for (std::size_t h = 0; h < net.hinges.size(); ++h) {
         const Hinge& hinge = net.hinges[h];
@@ -131,28 +129,38 @@ std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, doub
         hingesOf[static_cast<std::size_t>(hinge.a)].push_back(static_cast<int>(h));
         hingesOf[static_cast<std::size_t>(hinge.b)].push_back(static_cast<int>(h));
     }
-
-    // Breadth first, so that each panel hangs from the base over the fewest hinges.
     std::vector<char> reached(static_cast<std::size_t>(n), 0);
     reached[static_cast<std::size_t>(base)] = 1;
-    std::deque<int> queue{base};
-    while (!queue.empty()) {
-        const int from = queue.front();
-        queue.pop_front();
+    tree.order.push_back(base);
+    for (std::size_t k = 0; k < tree.order.size(); ++k) {
+        const int from = tree.order[k];
         for (int h : hingesOf[static_cast<std::size_t>(from)]) {
             const Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
             const int to = hinge.a == from ? hinge.b : hinge.a;
             if (reached[static_cast<std::size_t>(to)]) continue;
             reached[static_cast<std::size_t>(to)] = 1;
-            const double degrees =
-                (static_cast<std::size_t>(h) < angles.size() ? angles[static_cast<std::size_t>(h)]
-                                                             : hinge.angle) *
-                fraction;
-            poses[static_cast<std::size_t>(to)] =
-                HingeTurn(net.panels[static_cast<std::size_t>(to)], hinge.p, hinge.q, degrees)
-                    .Then(poses[static_cast<std::size_t>(from)]);
-            queue.push_back(to);
+            tree.hinge[static_cast<std::size_t>(to)] = h;
+            tree.parent[static_cast<std::size_t>(to)] = from;
+            tree.order.push_back(to);
         }
+    }
+    return tree;
+}
+
+std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, double fraction,
+                            int base) {
+    const int n = static_cast<int>(net.panels.size());
+    std::vector<Pose> poses(static_cast<std::size_t>(n));
+    if (base < 0 || base >= n) base = net.base;
+    if (base < 0 || base >= n) return poses;
+    const HingeTree tree = TreeOf(net, base);
+    for (std::size_t k = 1; k < tree.order.size(); ++k) {
+        const std::size_t to = static_cast<std::size_t>(tree.order[k]);
+        const std::size_t h = static_cast<std::size_t>(tree.hinge[to]);
+        const Hinge& hinge = net.hinges[h];
+        const double degrees = (h < angles.size() ? angles[h] : hinge.angle) * fraction;
+        poses[to] = HingeTurn(net.panels[to], hinge.p, hinge.q, degrees)
+                        .Then(poses[static_cast<std::size_t>(tree.parent[to])]);
     }
     return poses;
 }

@@ -81,6 +81,15 @@ Net BuildNet(doc::CVeltranoDoc& d, int layerCode);
 // The net of a layer's rules read by the die check, every hinge at 90 (no check run).
 Net BuildNet(const doc::DieShape& shape, double thickness);
 
+// The spanning tree of hinges the poses turn: breadth first from base (each panel over the
+// fewest hinges, the hinges taken in their order in the net). For each panel the hinge it hangs
+// from and the panel on its other side (-1 for base and for the panels it cannot reach), and
+// the panels in the order reached, base first.
+struct HingeTree {
+    std::vector<int> hinge, parent, order;
+};
+HingeTree TreeOf(const Net& net, int base);
+
 // Each panel's pose with hinge i turned by angles[i] * fraction (fraction 0 flat, 1 folded),
 // base left where it lies. Panels are reached from base over a spanning tree of hinges; a
 // hinge that closes a cycle turns nothing. A panel base cannot reach stays flat.

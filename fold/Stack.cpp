@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 #include <numbers>
 #include <tuple>
 
@@ -46,32 +45,14 @@ Tree Walk(const Net& net) {
     Tree tree{std::vector<int>(n, -1), std::vector<int>(n, -1), std::vector<char>(n, 0),
               std::vector<char>(net.hinges.size(), 0)};
     if (net.base < 0 || static_cast<std::size_t>(net.base) >= n) return tree;
-    std::vector<std::vector<int>> hingesOf(n);
+    HingeTree walk = TreeOf(net, net.base);
+    tree.hinge = std::move(walk.hinge);
+    tree.parent = std::move(walk.parent);
+    for (int i : walk.order) tree.reached[static_cast<std::size_t>(i)] = 1;
     auto valid = [&](const Hinge& h) {
         return h.a >= 0 && h.b >= 0 && h.a != h.b && static_cast<std::size_t>(h.a) < n &&
                static_cast<std::size_t>(h.b) < n;
     };
-    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
-        const Hinge& hinge = net.hinges[h];
-        if (!valid(hinge)) continue;
-        hingesOf[static_cast<std::size_t>(hinge.a)].push_back(static_cast<int>(h));
-        hingesOf[static_cast<std::size_t>(hinge.b)].push_back(static_cast<int>(h));
-    }
-    tree.reached[static_cast<std::size_t>(net.base)] = 1;
-    std::deque<int> queue{net.base};
-    while (!queue.empty()) {
-        const int from = queue.front();
-        queue.pop_front();
-        for (int h : hingesOf[static_cast<std::size_t>(from)]) {
-            const Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
-            const int to = hinge.a == from ? hinge.b : hinge.a;
-            if (tree.reached[static_cast<std::size_t>(to)]) continue;
-            tree.reached[static_cast<std::size_t>(to)] = 1;
-            tree.hinge[static_cast<std::size_t>(to)] = h;
-            tree.parent[static_cast<std::size_t>(to)] = from;
-            queue.push_back(to);
-        }
-    }
     // A hinge outside the tree closes a ring: the tree's hinges between its two panels are on it.
     std::vector<int> depth(n, 0);
     for (std::size_t i = 0; i < n; ++i)
