@@ -224,6 +224,31 @@ std::vector<std::string> CopySvgPictures(const std::vector<SvgPicture>& pictures
     return failed;
 }
 
+ExportChoice ChooseExportFile(const std::string& programFolder, std::string* exportFolder,
+                              std::string title, std::string filter, std::string defaultExt,
+                              std::string initialName) {
+    namespace ui = platform::ui;
+    ui::FileDialogRequest q;
+    q.open = false;
+    q.defaultExt = std::move(defaultExt);
+    q.initialName = std::move(initialName);
+    q.filter = std::move(filter);
+    q.title = std::move(title);
+    q.initialFolder = exportFolder ? *exportFolder : std::string();
+    q.hideReadOnly = true;
+    q.overwritePrompt = true;
+    ExportChoice choice{ui::CurrentHost().ChooseFile(q)};
+    if (!choice.answer.ok) return choice;
+    const std::string folder = platform::text::FolderOf(choice.answer.path);
+    if (exportFolder) *exportFolder = folder;
+    try {
+        platform::io::WriteOneLineFile(programFolder + "SettingsPathExport.db", folder);
+    } catch (const platform::io::FileException&) {
+        choice.stored = false;
+    }
+    return choice;
+}
+
 ExportOutcome RunExportCommand(const ExportRequest& r) {
     namespace ui = platform::ui;
     ExportOutcome outcome;
@@ -239,26 +264,12 @@ ExportOutcome RunExportCommand(const ExportRequest& r) {
     std::string name = DefaultExportName(d.Title());
     std::string ext;
     if (!r.batch) {
-        ui::FileDialogRequest q;
-        q.open = false;
-        q.defaultExt = "dxf";
-        q.initialName = name;
-        q.filter = ExportFilter(texts);
-        q.title = texts.title;
-        q.initialFolder = r.exportFolder ? *r.exportFolder : std::string();
-        q.hideReadOnly = true;
-        q.overwritePrompt = true;
-        const ui::FileDialogResult answer = ui::CurrentHost().ChooseFile(q);
-        if (!answer.ok) return outcome;
-        outcome.path = answer.path;
-        ext = answer.ext;
-        const std::string folder = platform::text::FolderOf(answer.path);
-        if (r.exportFolder) *r.exportFolder = folder;
-        try {
-            platform::io::WriteOneLineFile(r.programFolder + "SettingsPathExport.db", folder);
-        } catch (const platform::io::FileException&) {
-            return fail(texts.saveError);
-        }
+        const ExportChoice choice = ChooseExportFile(r.programFolder, r.exportFolder, texts.title,
+                                                     ExportFilter(texts), "dxf", name);
+        if (!choice.answer.ok) return outcome;
+        outcome.path = choice.answer.path;
+        ext = choice.answer.ext;
+        if (!choice.stored) return fail(texts.saveError);
     } else {
         outcome.path =
             BatchExportPath(r.exportFolder ? *r.exportFolder : std::string(), name, r.layer);

@@ -6,6 +6,7 @@
 #include "doc/Document.h"
 #include "export/ExportSettings.h"
 #include "export/Svg.h"
+#include "platform/ui/Host.h"
 
 namespace exporting {
 
@@ -78,5 +79,16 @@ struct ExportOutcome {
     std::string message;  // what went wrong or was left out, as told to the user
 };
 ExportOutcome RunExportCommand(const ExportRequest& request);
+
+// The save dialog of an export: starts in *exportFolder (when given), asks before overwriting,
+// and remembers the chosen file's folder in *exportFolder and in programFolder's
+// "SettingsPathExport.db". stored is false where that file could not be written.
+struct ExportChoice {
+    platform::ui::FileDialogResult answer;  // not ok where the user cancelled
+    bool stored = true;
+};
+ExportChoice ChooseExportFile(const std::string& programFolder, std::string* exportFolder,
+                              std::string title, std::string filter, std::string defaultExt,
+                              std::string initialName);
 
 }  // namespace exporting

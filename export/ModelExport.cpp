@@ -139,25 +139,12 @@ ExportOutcome RunModelExportCommand(const ModelExportRequest& r) {
     };
     doc::CVeltranoDoc& d = *r.document;
     const std::string name = DefaultExportName(d.Title());
-    ui::FileDialogRequest q;
-    q.open = false;
-    q.defaultExt = "glb";
-    q.initialName = name;
-    q.filter = ModelFilter(t);
-    q.title = t.title;
-    q.initialFolder = r.exportFolder ? *r.exportFolder : std::string();
-    q.hideReadOnly = true;
-    q.overwritePrompt = true;
-    const ui::FileDialogResult answer = ui::CurrentHost().ChooseFile(q);
+    const ExportChoice choice =
+        ChooseExportFile(r.programFolder, r.exportFolder, t.title, ModelFilter(t), "glb", name);
+    const ui::FileDialogResult& answer = choice.answer;
     if (!answer.ok) return outcome;
     outcome.path = answer.path;
-    const std::string folder = platform::text::FolderOf(answer.path);
-    if (r.exportFolder) *r.exportFolder = folder;
-    try {
-        platform::io::WriteOneLineFile(r.programFolder + "SettingsPathExport.db", folder);
-    } catch (const platform::io::FileException&) {
-        return fail(t.saveError);
-    }
+    if (!choice.stored) return fail(t.saveError);
     const ModelOutput out = RunModelWriter(ModelFormatOfExtension(answer.ext), d, r.layer,
                                            FoldAtTheSlider(d, r.layer), t, name);
     if (!out.error.empty()) return fail(out.error);
