@@ -138,8 +138,7 @@ namespace {
 // CloseRings in at most so many steps of the least squares.
 void CloseRingsWithin(Net& net, int steps) {
     const std::vector<char> tree = TreeHinges(net);
-    std::vector<double> angles;
-    for (const Hinge& h : net.hinges) angles.push_back(h.angle);
+    std::vector<double> angles = AnglesOf(net);
     std::vector<double> give;
     std::vector<double> r = Tears(net, tree, angles, &give);
     // Those hinges given the angle their panels make, so another base folds the same box.
@@ -281,21 +280,16 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     std::sort(box.begin(), box.end(), std::greater<>());
     // A polygonal tube under its polygon lid folds around it and stands as the lid's box.
     if (const auto tube = FoldPolygonalTube(net)) box = *tube;
-    auto anglesOf = [](const Net& n) {
-        std::vector<double> angles;
-        for (const Hinge& h : n.hinges) angles.push_back(h.angle);
-        return angles;
-    };
     // How far a fold stands from the style's sizes, side by side, and how far its rings tear.
     auto off = [&](const Net& n) {
-        const auto sides = FoldedSides(n, anglesOf(n));
+        const auto sides = FoldedSides(n, AnglesOf(n));
         double o = 0;
         for (std::size_t k = 0; k < 3; ++k) o += std::abs(sides[k] - box[k]);
         return o;
     };
     auto tear = [&](const Net& n) {
         std::vector<double> give;
-        const std::vector<double> r = Tears(n, TreeHinges(n), anglesOf(n), &give);
+        const std::vector<double> r = Tears(n, TreeHinges(n), AnglesOf(n), &give);
         return Largest(r, &give);
     };
     // The fold with its rings closed, where that stands no farther from the sizes: rings may
@@ -310,7 +304,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     // a blank that is nothing but the tube has nothing else to fold (its walls slant by design).
     if (const std::size_t walls = FoldGluedTube(net)) {
         if (walls == net.panels.size()) return StackPanels(net);
-        box = FoldedSides(net, anglesOf(net));
+        box = FoldedSides(net, AnglesOf(net));
     }
     Net best = settled(net);
     // A double wall folds 180 where that stands the box nearer its sizes (an inner wall of a
@@ -345,7 +339,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     // thicknesses of the sizes a side is met.
     const double slack = 8 * net.thickness;
     auto past = [&](const Net& n) {
-        const auto sides = FoldedSides(n, anglesOf(n));
+        const auto sides = FoldedSides(n, AnglesOf(n));
         double o = 0;
         for (std::size_t k = 0; k < 3; ++k) o += std::max(0.0, std::abs(sides[k] - box[k]) - slack);
         return o;
@@ -384,7 +378,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     auto tornOf = [&](const Net& n, double& sum) {
         const std::vector<char> inTree = TreeHinges(n);
         std::vector<double> give;
-        const std::vector<double> r = Tears(n, inTree, anglesOf(n), &give);
+        const std::vector<double> r = Tears(n, inTree, AnglesOf(n), &give);
         // The tree's hinges on a panel of a torn ring-closing hinge.
         std::vector<char> panels(n.panels.size(), 0);
         sum = 0;
@@ -489,7 +483,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     // and the box stands no farther from its sizes nor tears its rings more.
     const std::vector<Vec2> edges = BaseEdgeDirections(best);
     auto slanting = [&](const Net& n) {
-        const std::vector<Pose> poses = FoldPoses(n, anglesOf(n), 1, n.base);
+        const std::vector<Pose> poses = FoldPoses(n, AnglesOf(n), 1, n.base);
         double area = 0;
         for (std::size_t i = 0; i < n.panels.size(); ++i) {
             if (n.panels[i].gable) continue;  // a gable's roof and gussets slant by nature

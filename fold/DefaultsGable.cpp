@@ -42,17 +42,6 @@ double Depth(const Panel& panel, const Hinge& h) {
     }
     return std::max(most, -least);
 }
-double Dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Vec3 Minus(Vec3 a, Vec3 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-std::vector<double> AnglesOf(const Net& n) {
-    std::vector<double> a;
-    for (const Hinge& h : n.hinges) a.push_back(h.angle);
-    return a;
-}
 
 }  // namespace
 

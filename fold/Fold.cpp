@@ -115,6 +115,13 @@ Panel MakePanel(std::vector<Vec2> outline, std::vector<std::vector<Vec2>> holes)
     return panel;
 }
 
+std::vector<double> AnglesOf(const Net& net) {
+    std::vector<double> a;
+    a.reserve(net.hinges.size());
+    for (const Hinge& h : net.hinges) a.push_back(h.angle);
+    return a;
+}
+
 HingeTree TreeOf(const Net& net, int base) {
     const int n = static_cast<int>(net.panels.size());
     HingeTree tree{std::vector<int>(static_cast<std::size_t>(n), -1),

@@ -25,6 +25,15 @@ struct Vec2 {
 struct Vec3 {
     double x = 0, y = 0, z = 0;
 };
+inline double Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline Vec3 Minus(Vec3 a, Vec3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Vec3 Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 
 // A rigid motion, p' = r p + t (r a rotation, row-major).
 struct Pose {
@@ -89,6 +98,9 @@ struct HingeTree {
     std::vector<int> hinge, parent, order;
 };
 HingeTree TreeOf(const Net& net, int base);
+
+// Every hinge's angle, in the net's order (the angles FoldPoses takes).
+std::vector<double> AnglesOf(const Net& net);
 
 // Each panel's pose with hinge i turned by angles[i] * fraction (fraction 0 flat, 1 folded),
 // base left where it lies. Panels are reached from base over a spanning tree of hinges; a

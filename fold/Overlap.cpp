@@ -271,13 +271,8 @@ void StraightenOn(Net& best, const std::vector<char>& tree,
     }
     for (std::size_t h = 0; h < m; ++h)
         if (far[h] >= 0) moves.push_back({h});
-    auto anglesOf = [](const Net& net) {
-        std::vector<double> angles;
-        for (const Hinge& h : net.hinges) angles.push_back(h.angle);
-        return angles;
-    };
     const double slack = 4 * best.thickness;
-    double now = past(best), shared = SharedBoard(best, anglesOf(best));
+    double now = past(best), shared = SharedBoard(best, AnglesOf(best));
     if (now <= 0) return;
     for (const auto& move : moves) {
         if (now <= 0 && shared <= slack) break;
@@ -292,7 +287,7 @@ void StraightenOn(Net& best, const std::vector<char>& tree,
             if (!changes) continue;
             const double o = past(trial);
             if (o > now || !keeps(trial, best)) continue;
-            const double s = SharedBoard(trial, anglesOf(trial));
+            const double s = SharedBoard(trial, AnglesOf(trial));
             // Nearer the sizes sharing no more board, or sharing less and no farther.
             if (!(o < now - 2 * best.thickness && s <= shared + slack) && s >= shared - slack)
                 continue;

@@ -17,12 +17,6 @@ bool OffSquare(double angle) {
     return std::abs(q - std::round(q)) * 90 > 1;
 }
 
-std::vector<double> AnglesOf(const Net& net) {
-    std::vector<double> angles;
-    for (const Hinge& h : net.hinges) angles.push_back(h.angle);
-    return angles;
-}
-
 }  // namespace
 
 void SquareSlantingWebs(Net& best, const std::vector<char>& tree,

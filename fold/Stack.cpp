@@ -22,16 +22,6 @@ constexpr double kLeastOverlap = 1;
 // Degrees at most a panel is turned to rest on or under the boards it overlaps.
 constexpr double kMostLift = 30;
 
-double Dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Vec3 Minus(Vec3 a, Vec3 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-Vec3 Cross(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 // The spanning tree FoldPoses turns: each panel's hinge from the panel nearer the base (-1 for
 // the base and the panels it cannot reach), and which of the tree's hinges lie on a ring that
 // another hinge closes (turning one of those would tear it).
@@ -164,9 +154,7 @@ void StackPanels(Net& net) {
     if (n < 2 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
     const double t = net.thickness;
     const Tree tree = Walk(net);
-    std::vector<double> angles;
-    for (const Hinge& h : net.hinges) angles.push_back(h.angle);
-    const std::vector<Pose> poses = FoldPoses(net, angles, 1, net.base);
+    const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
 
     std::vector<Vec3> normal(n), origin(n);
     std::vector<std::vector<Vec3>> corners(n);

@@ -9,15 +9,6 @@
 namespace fold {
 namespace {
 
-Vec3 Minus(Vec3 a, Vec3 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-double Dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Vec3 Cross(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 Vec3 Along(Vec3 a, double s) {
     return {a.x * s, a.y * s, a.z * s};
 }
@@ -27,12 +18,6 @@ double Length(Vec3 a) {
 
 bool Same(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y) <= 0.01;
-}
-
-std::vector<double> AnglesOf(const Net& net) {
-    std::vector<double> angles;
-    for (const Hinge& h : net.hinges) angles.push_back(h.angle);
-    return angles;
 }
 
 // How far apart the ends of a hinge lie as its two panels put them.

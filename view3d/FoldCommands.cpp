@@ -143,9 +143,7 @@ void FoldCommands::OnCreaseAngle() {
         s.layer = layer;
         s.dieStamp = stamp;
     }
-    std::vector<double> angles = s.angles;
-    if (angles.empty())
-        for (const fold::Hinge& h : net.hinges) angles.push_back(h.angle);
+    std::vector<double> angles = s.angles.empty() ? fold::AnglesOf(net) : s.angles;
     CFoldAngleDlg dlg(language);
     dlg.m_angle = angles[static_cast<std::size_t>(hinge)];
     dlg.m_default = net.hinges[static_cast<std::size_t>(hinge)].angle;

@@ -156,8 +156,7 @@ void FoldView::BuildNet(int layer, std::uint64_t stamp) {
     const fold::FoldSettings* kept = fold::SettingsOf(d);
     const bool keep = kept && kept->layer == layer && kept->dieStamp == stamp;
     if (kept) fraction_ = std::clamp(kept->fraction, 0.0, 1.0);
-    angles_.clear();
-    for (const fold::Hinge& h : net_.hinges) angles_.push_back(h.angle);
+    angles_ = fold::AnglesOf(net_);
     anglesSet_ = false;
     base_ = net_.base;
     if (keep) {

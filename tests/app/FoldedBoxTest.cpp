@@ -54,10 +54,6 @@ std::vector<double> Unlifted(const fold::Net& net) {
     return a;
 }
 
-double Dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 // The gap between the free edges of two flaps closing one face of a box: each flap's points
 // farthest from its hinge, measured along the first flap's direction away from its hinge.
 double FreeEdgeGap(const fold::Net& net, const std::vector<fold::Pose>& poses, int flapA,
@@ -78,7 +74,7 @@ double FreeEdgeGap(const fold::Net& net, const std::vector<fold::Pose>& poses, i
     };
     Vec3 da, db;
     const Vec3 a = farEdge(flapA, hingeA, da), b = farEdge(flapB, hingeB, db);
-    return Dot({b.x - a.x, b.y - a.y, b.z - a.z}, da);
+    return fold::Dot(fold::Minus(b, a), da);
 }
 
 bool InOutline(const std::vector<fold::Vec2>& ring, fold::Vec2 p) {

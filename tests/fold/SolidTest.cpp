@@ -15,16 +15,6 @@ using fold::Vec3;
 
 namespace {
 
-Vec3 Sub(Vec3 a, Vec3 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-Vec3 CrossOf(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double Dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 bool InRing(const std::vector<Vec2>& ring, Vec2 p) {
     bool in = false;
     for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
@@ -55,8 +45,8 @@ void ExpectSound(const Panel& panel, double thickness) {
             const std::uint32_t i[3] = {(*list)[t], (*list)[t + 1], (*list)[t + 2]};
             for (std::uint32_t k : i) ASSERT_LT(k, s.positions.size());
             const Vec3 a = s.positions[i[0]], b = s.positions[i[1]], c = s.positions[i[2]];
-            const Vec3 n = CrossOf(Sub(b, a), Sub(c, a));
-            volume += Dot(a, CrossOf(b, c)) / 6;
+            const Vec3 n = fold::Cross(fold::Minus(b, a), fold::Minus(c, a));
+            volume += Dot(a, fold::Cross(b, c)) / 6;
             for (std::uint32_t k : i) EXPECT_GE(Dot(n, s.normals[k]), 0);
             for (int e = 0; e < 3; ++e) ++directed[{id(i[e]), id(i[(e + 1) % 3])}];
             if (list == &s.inside) {
