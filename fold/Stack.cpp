@@ -375,4 +375,13 @@ void StackPanels(Net& net) {
     }
 }
 
+double ShownAngle(const Hinge& h, double poseAngle) {
+    return poseAngle == h.angle ? h.angle + h.lift : poseAngle;
+}
+
+double PoseAngle(const Hinge& h, double shownAngle) {
+    // The dialog shows tenths of a degree: what it showed of the default, confirmed, is it.
+    return std::abs(shownAngle - (h.angle + h.lift)) <= 0.05 ? h.angle : shownAngle;
+}
+
 }  // namespace fold

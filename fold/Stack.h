@@ -13,4 +13,13 @@ namespace fold {
 // is. Each hinge's lift is kept in Hinge::lift.
 void StackPanels(Net& net);
 
+// The angle a user reads and types for a hinge: the erected box's, before the hinge was turned
+// less to rest its panel on the boards under it. A hinge posed at its default (lifted) angle
+// reads as that default plus its lift; any other pose angle reads as it is.
+double ShownAngle(const Hinge& h, double poseAngle);
+// The pose angle of a typed angle: the default angle (with its lift) where the user typed the
+// erected default (to the tenth of a degree the dialog shows), so that the panel still rests on
+// the boards under it; else the typed angle.
+double PoseAngle(const Hinge& h, double shownAngle);
+
 }  // namespace fold

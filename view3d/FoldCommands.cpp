@@ -6,6 +6,7 @@
 #include "doc/Document.h"
 #include "fold/Fold.h"
 #include "fold/Settings.h"
+#include "fold/Stack.h"
 #include "platform/ui/DocManager.h"
 #include "platform/ui/Host.h"
 #include "view/VeltranoView.h"
@@ -145,10 +146,11 @@ void FoldCommands::OnCreaseAngle() {
     }
     std::vector<double> angles = s.angles.empty() ? fold::AnglesOf(net) : s.angles;
     CFoldAngleDlg dlg(language);
-    dlg.m_angle = angles[static_cast<std::size_t>(hinge)];
-    dlg.m_default = net.hinges[static_cast<std::size_t>(hinge)].angle;
+    const fold::Hinge& h = net.hinges[static_cast<std::size_t>(hinge)];
+    dlg.m_angle = fold::ShownAngle(h, angles[static_cast<std::size_t>(hinge)]);
+    dlg.m_default = fold::ShownAngle(h, h.angle);
     if (dlg.DoModal() != ui::kOk) return;
-    angles[static_cast<std::size_t>(hinge)] = dlg.m_angle;
+    angles[static_cast<std::size_t>(hinge)] = fold::PoseAngle(h, dlg.m_angle);
     fold::FoldSettings& kept = fold::KeepSettings(*d);
     kept.angles = angles;
 }

@@ -6,6 +6,7 @@
 
 #include "doc/Document.h"
 #include "fold/Settings.h"
+#include "fold/Stack.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/res/Keys.h"
 #include "platform/text/Format.h"
@@ -258,10 +259,11 @@ void FoldView::SetHingeAngle(int hinge, double degrees) {
 bool FoldView::AskHingeAngle(int hinge) {
     if (hinge < 0 || hinge >= static_cast<int>(angles_.size())) return false;
     m_dlgAngle.SetLanguage(language_);
-    m_dlgAngle.m_angle = angles_[static_cast<std::size_t>(hinge)];
-    m_dlgAngle.m_default = net_.hinges[static_cast<std::size_t>(hinge)].angle;
+    const fold::Hinge& h = net_.hinges[static_cast<std::size_t>(hinge)];
+    m_dlgAngle.m_angle = fold::ShownAngle(h, angles_[static_cast<std::size_t>(hinge)]);
+    m_dlgAngle.m_default = fold::ShownAngle(h, h.angle);
     if (m_dlgAngle.DoModal() != ui::kOk) return false;
-    SetHingeAngle(hinge, m_dlgAngle.m_angle);
+    SetHingeAngle(hinge, fold::PoseAngle(h, m_dlgAngle.m_angle));
     return true;
 }
 

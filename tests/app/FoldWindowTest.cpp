@@ -261,6 +261,39 @@ TEST_F(FoldWindowTest, AnAngleSetIsKeptWhileTheDieStaysOutOfTheFileAndResetWhenT
     EXPECT_TRUE(fold::SettingsOf(*d)->angles.empty());
 }
 
+// A flap resting on the one under it is turned a little less than its default; the dialog
+// reads and takes the erected angle, and confirming the default keeps the flap resting.
+TEST_F(FoldWindowTest, TheAngleDialogShowsTheErectedAngleOfAFlapRestingOnAnother) {
+    StartProgram(false);
+    ASSERT_TRUE(driver->Command(cmd::FileNew.en));
+    ASSERT_NO_FATAL_FAILURE(DrawFefco0201(0));
+    driver->KeyDown(keys::F9);
+    FoldView* w = view3d::FoldWindowOf(*ActiveDrawing());
+    ASSERT_NE(w, nullptr);
+    int lifted = -1;
+    for (std::size_t i = 0; i < w->Net().hinges.size(); ++i)
+        if (w->Net().hinges[i].lift != 0) lifted = static_cast<int>(i);
+    ASSERT_GE(lifted, 0);
+    const fold::Hinge h = w->Net().hinges[static_cast<std::size_t>(lifted)];
+    ASSERT_NEAR(h.angle + h.lift, 90, 1e-9);
+    auto answer = [&](const char* typed, const char* shown) {
+        host.OnceDialog(view3d::CFoldAngleDlg::kTemplateId, [&](DialogDriver& dlg) {
+            EXPECT_EQ(dlg.Text(view3d::CFoldAngleDlg::kAngle), shown);
+            if (*typed) dlg.SetText(view3d::CFoldAngleDlg::kAngle, typed);
+            dlg.Click(1);
+        });
+        EXPECT_TRUE(w->AskHingeAngle(lifted));
+    };
+    // Confirmed as shown, the flap still rests on the one under it.
+    answer("", "90");
+    EXPECT_EQ(w->Angles()[static_cast<std::size_t>(lifted)], h.angle);
+    answer("60", "90");
+    EXPECT_EQ(w->Angles()[static_cast<std::size_t>(lifted)], 60);
+    // The default typed as shown rests it again.
+    answer("90", "60");
+    EXPECT_EQ(w->Angles()[static_cast<std::size_t>(lifted)], h.angle);
+}
+
 // The die check's refusals, a layer without knives and one whose knives enclose nothing: the
 // window says why in the program's language and folds nothing.
 TEST_F(FoldWindowTest, ADieThatCannotFoldShowsWhyInsteadOfFolding) {

@@ -13,8 +13,6 @@
 #include "export/ExportCommand.h"
 #include "export/ModelExport.h"
 #include "fold/Settings.h"
-#include "models/standard/FefcoDlg.h"
-#include "models/standard/ModelCommands.h"
 
 namespace veltrano {
 namespace {
@@ -32,13 +30,6 @@ res::CommandId Find(const std::vector<res::MenuItem>& items, std::vector<std::st
     return 0;
 }
 
-// FEFCO 0201 at 300 x 200 x 150 on C flute, through its dialog as a designer draws it.
-void Type(DialogDriver& d, int id, const std::string& text, int away) {
-    d.Focus(id);
-    d.SetText(id, text);
-    d.Focus(away);
-}
-
 class ModelExportCommandTest : public apptest::ProgramTest {
   protected:
     // A new drawing in the language; the id of its File > Export > 3-D model.
@@ -52,26 +43,6 @@ class ModelExportCommandTest : public apptest::ProgramTest {
         const res::CommandId id = Find(DocumentMenu(language).popups, path);
         EXPECT_EQ(id, cmd::FileExportModel.For(language));
         return id;
-    }
-    void DrawFefco0201(int language) {
-        namespace fd = models::standard::fefcodlg;
-        bool taken = false;
-        host.OnceDialog(fd::kTemplateId, [&](DialogDriver& d) {
-            const std::vector<std::string> styles = d.Items(fd::kModel);
-            const auto style = std::find(styles.begin(), styles.end(), "0201");
-            ASSERT_NE(style, styles.end());
-            d.Select(fd::kModel, static_cast<int>(style - styles.begin()));
-            const std::vector<std::string> flutes = d.Items(fd::kFlute);
-            d.Select(fd::kFlute, static_cast<int>(std::find(flutes.begin(), flutes.end(), "C") -
-                                                  flutes.begin()));
-            Type(d, fd::kL, "300", fd::kThickness);
-            Type(d, fd::kW, "200", fd::kThickness);
-            Type(d, fd::kH, "150", fd::kThickness);
-            d.Click(platform::ui::kOk);
-            taken = d.IsEnded();
-        });
-        ASSERT_TRUE(driver->Command(models::standard::modelcmd::Fefco.For(language)));
-        ASSERT_TRUE(taken) << host.LastMessageText();
     }
     std::string Expected(exporting::ModelFormat format, doc::CVeltranoDoc& d,
                          const exporting::ModelFold& at, int language) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "app/MainFrm.h"
 #include "app/VeltranoApp.h"
 #include "doc/Document.h"
+#include "models/standard/FefcoDlg.h"
+#include "models/standard/ModelCommands.h"
 #include "platform/gfx/RecordingCanvas.h"
 #include "platform/testing/FrameDriver.h"
 #include "platform/testing/ScriptedHost.h"
@@ -48,6 +51,35 @@ class ProgramTest : public ::testing::Test {
         ASSERT_NE(v, nullptr);
         platform::gfx::RecordingCanvas canvas;
         v->OnDraw(canvas);
+    }
+
+    // FEFCO 0201 at 300 x 200 x 150 on C flute into the active drawing, through its dialog as a
+    // designer draws it.
+    void DrawFefco0201(int language) {
+        namespace fd = models::standard::fefcodlg;
+        using platform::testing::DialogDriver;
+        auto type = [](DialogDriver& d, int id, const std::string& text) {
+            d.Focus(id);
+            d.SetText(id, text);
+            d.Focus(fd::kThickness);
+        };
+        bool taken = false;
+        host.OnceDialog(fd::kTemplateId, [&](DialogDriver& d) {
+            const std::vector<std::string> styles = d.Items(fd::kModel);
+            const auto style = std::find(styles.begin(), styles.end(), "0201");
+            ASSERT_NE(style, styles.end());
+            d.Select(fd::kModel, static_cast<int>(style - styles.begin()));
+            const std::vector<std::string> flutes = d.Items(fd::kFlute);
+            d.Select(fd::kFlute, static_cast<int>(std::find(flutes.begin(), flutes.end(), "C") -
+                                                  flutes.begin()));
+            type(d, fd::kL, "300");
+            type(d, fd::kW, "200");
+            type(d, fd::kH, "150");
+            d.Click(platform::ui::kOk);
+            taken = d.IsEnded();
+        });
+        ASSERT_TRUE(driver->Command(models::standard::modelcmd::Fefco.For(language)));
+        ASSERT_TRUE(taken) << host.LastMessageText();
     }
 
     platform::testing::ScriptedHost host;
