@@ -19,6 +19,7 @@
 #include "fold/PolygonLid.h"
 #include "fold/Square.h"
 #include "fold/Stack.h"
+#include "fold/Taper.h"
 #include "fold/Tube.h"
 #include "fold/Webs.h"
 
@@ -300,6 +301,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         return off(closed) <= off(n) + 2 * n.thickness ? closed : n;
     };
 
+    if (FoldTaperedTube(net)) return StackPanels(net);  // a frustum, whatever L x W x H says
     // A glued tube of other than four walls stands as its polygon, whatever L x W x H says;
     // a blank that is nothing but the tube has nothing else to fold (its walls slant by design).
     if (const std::size_t walls = FoldGluedTube(net)) {

@@ -29,6 +29,7 @@
 #include <string>
 
 #include "OutlineSweep.h"
+#include "TaperedBox.h"
 #include "doc/Records.h"
 #include "fold/Defaults.h"
 #include "fold/Fold.h"
@@ -70,8 +71,10 @@ double LargestTear(const fold::Net& net, const std::vector<fold::Pose>& poses) {
 // The panel area whose normal lies more than a degree off square to the base: up, or along or
 // across one of its edges; with a turn below 90 (an octagonal tube's 45), also a normal square
 // to one of the base's longest edge, the line across it and up, and a whole number of turns
-// round it, is none.
-double SlantingArea(const fold::Net& net, const std::vector<fold::Pose>& poses, double turn = 90) {
+// round it, is none; with a frustum, a normal facing as its faces may (FacesAsTheFrustum) is
+// none either.
+double SlantingArea(const fold::Net& net, const std::vector<fold::Pose>& poses, double turn = 90,
+                    const Frustum* frustum = nullptr) {
     // The base's edges at least a quarter as long as its longest: a rectangle's two directions,
     // a hexagon's three.
     const auto& rim = net.panels[static_cast<std::size_t>(net.base)].outline;
@@ -97,10 +100,16 @@ double SlantingArea(const fold::Net& net, const std::vector<fold::Pose>& poses, 
                 std::max({most, std::abs(n.x * u.x + n.y * u.y), std::abs(n.y * u.x - n.x * u.y)});
         return most >= std::cos(std::numbers::pi / 180);
     };
+    StandingFrame frame{};
+    if (frustum) frame = FrameOf(net, poses, *frustum);
     double area = 0;
     for (std::size_t i = 0; i < net.panels.size(); ++i) {
         if (net.panels[i].gable) continue;  // a gable's roof and gussets slant by nature
         const Vec3 n = poses[i].Turn({0, 0, 1});
+        if (frustum) {
+            if (!FacesAsTheFrustum(n, frame, *frustum)) area += net.panels[i].area;
+            continue;
+        }
         bool round = false;
         const Vec3 axes[3] = {{u.x, u.y, 0}, {-u.y, u.x, 0}, {0, 0, 1}};
         for (int a = 0; a < 3 && turn < 90; ++a) {
@@ -177,10 +186,15 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             if (filter && name.find(filter) == std::string::npos) continue;
             // A style the catalogue's size does not draw (a tray's H at most half its W, a
             // handle too narrow) is taken at the first of the family's other sizes it draws.
+            // Each in a drawing of its own, whose dialog starts afresh: the fields the size does
+            // not give (a tapered tube's L2 and W2) at the dialog's own start, not as the style
+            // drawn before left them.
             Size size = family.size;
+            rig.NewDrawing();
             Rig::Outcome drawn = rig.Draw(static_cast<int>(s), &size);
             for (std::size_t k = 0; !drawn.taken && k < family.others.size(); ++k) {
                 size = family.others[k];
+                rig.NewDrawing();
                 drawn = rig.Draw(static_cast<int>(s), &size);
             }
             if (!drawn.taken) {
@@ -219,7 +233,12 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             std::vector<double> unlifted;
             for (const auto& h : net.hinges) unlifted.push_back(h.angle + h.lift);
             const auto flat = fold::FoldPoses(net, unlifted, 1, net.base);
-            const auto sides = SidesOf(net, flat);
+            // A tapered tube stands as its frustum, measured in the frame of its axis; the base
+            // is one of its leaning walls.
+            const bool tapered = name.rfind("C20.20", 0) == 0;
+            const Frustum frustum = FrustumOf(*rig.drawing);
+            const auto sides =
+                tapered ? SidesIn(net, flat, FrameOf(net, flat, frustum)) : SidesOf(net, flat);
             // A hexagonal tube's L is the side of its hexagon: across the corners 2 L, across
             // the sides L times the root of 3.
             std::array<double, 3> box{size.L, size.W, size.H};
@@ -229,9 +248,11 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             // The octagonal tubes' L is across the octagon's flats, both ways; W draws nothing.
             const bool octagon = name == "0350" || name == "0351";
             if (octagon) box = {size.L, size.L, size.H};
+            if (tapered) box = frustum.Box();
             std::sort(box.begin(), box.end(), std::greater<>());
             const double tear = LargestTear(net, poses),
-                         slant = SlantingArea(net, flat, octagon ? 45 : 90);
+                         slant = SlantingArea(net, flat, octagon ? 45 : 90,
+                                              tapered ? &frustum : nullptr);
             const double shared = fold::SharedBoard(net, angles);
             bool stands =
                 static_cast<bool>(foldtest::Rigid(net, poses)) && tear <= 0.05 && slant <= 0;

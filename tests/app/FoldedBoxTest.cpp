@@ -10,6 +10,7 @@
 #include <string>
 
 #include "OutlineSweep.h"
+#include "TaperedBox.h"
 #include "doc/Records.h"
 #include "fold/Fold.h"
 #include "tests/fold/FoldChecks.h"
@@ -297,6 +298,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         std::array<double, 3> box{};
         double turn = 90;  // walls stand square at whole numbers of this round the base's axes
         double above = 0;  // mm a gable top (roof and fin) stands above H
+        // A tapered tube: its box is its frustum's extents (max(L, L2) x max(W, W2) x H, the
+        // drawing's sizes), measured along its axis, and its walls lean as the frustum's.
+        bool tapered = false;
     };
     const Size fefco{300, 200, 150, 0, -1, 0}, ecma{120, 40, 160, -1, -1, 0};
     const Size ecmaDeep{120, 60, 160, -1, -1, 0};
@@ -476,12 +480,13 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {EcmaCatalogue, "A01.70.00.00", ecma, 3, 1, 1, {}, 90, 38},
         {EcmaCatalogue, "A55.70.01.00", ecma, 3, 1, 1, {}, 90, 38},
         // A fin on one roof alone (the other's far edge bare): the roofs lean in as far as the
-        // shallower reaches, the fin's roof a board's seat deeper.
-        {EcmaCatalogue, "A55.75.01.03", ecma, 3, 1, 1, {}, 90, 36},
+        // shallower reaches, the fin's roof a board's seat deeper. Drawn afresh, the dialog holds
+        // its L2 and W2 at 0 (after A55.70.01.00 they were 90 x 30): the top stands 39 above H.
+        {EcmaCatalogue, "A55.75.01.03", ecma, 3, 1, 1, {}, 90, 39},
         {EcmaCatalogue, "A55.75.01.03 v2", ecma, 3, 1, 1, {}, 90, 34},
         // The same top over a crash-lock base whose flaps' creases stop a board short of the
         // corners' creases, drawn on to them.
-        {EcmaCatalogue, "A60.75.00.03", ecma, 3, 1, 1, {}, 90, 36},
+        {EcmaCatalogue, "A60.75.00.03", ecma, 3, 1, 1, {}, 90, 39},
         {EcmaCatalogue, "A60.75.00.03 v2", ecma, 3, 1, 1, {}, 90, 34},
         {EcmaCatalogue, "A60.20.00.01 v3 Cosmetics", ecma, 3},
         {EcmaCatalogue, "A60.20.00.01 CarrierCrashLockBase", ecmaDeep, 3},
@@ -513,6 +518,12 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
          1,
          {240, 120 * std::sqrt(3.0), 160}},
         {EcmaCatalogue, "C10.40.55.20", ecma, 3, 1, 1, {240, 120 * std::sqrt(3.0), 160}},
+        // Tapered tubes: the walls fanned out in the flat stand as a frustum, the bottom's flaps
+        // and the lid square to its axis, the glue flap inside the last wall.
+        {EcmaCatalogue, "C20.20.55.01", ecma, 3, 1, 1, {}, 90, 0, true},
+        {EcmaCatalogue, "C20.20.55.20", ecma, 3, 1, 1, {}, 90, 0, true},
+        {EcmaCatalogue, "C20.20.60.01", ecma, 3, 1, 1, {}, 90, 0, true},
+        {EcmaCatalogue, "C20.20.60.20", ecma, 3, 1, 1, {}, 90, 0, true},
         {CorrugatedCatalogue, "Bottom+Lid_01", corrugated, 15},
         {CorrugatedCatalogue, "Cakebox_01", corrugated, 15},
         {CorrugatedCatalogue, "Display_02", corrugated, 15},
@@ -545,6 +556,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         }
         const auto at = std::find(styles.begin(), styles.end(), row.style);
         ASSERT_NE(at, styles.end());
+        // A drawing of its own, whose dialog starts afresh: the fields the size does not give
+        // at the dialog's own start, not as the row before left them.
+        rig->NewDrawing();
         if (!rig->Draw(static_cast<int>(at - styles.begin()), &row.size).taken) {
             ADD_FAILURE() << "not drawn";
             continue;
@@ -560,8 +574,19 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // sizes: both read before the flaps closed over each other were lifted onto each other
         // (which tilts them by their lift, on purpose).
         const auto unlifted = fold::FoldPoses(net, Unlifted(net), 1, net.base);
-        EXPECT_EQ(Slanting(net, unlifted, row.turn), std::vector<int>{});
-        const auto sides = Folded(net, unlifted).Sides();
+        const Frustum frustum = FrustumOf(*rig->drawing);
+        const StandingFrame frame = FrameOf(net, unlifted, frustum);
+        if (row.tapered) {
+            std::vector<int> leaning;
+            for (std::size_t i = 0; i < net.panels.size(); ++i)
+                if (!FacesAsTheFrustum(unlifted[i].Turn({0, 0, 1}), frame, frustum))
+                    leaning.push_back(static_cast<int>(i));
+            EXPECT_EQ(leaning, std::vector<int>{});
+        } else {
+            EXPECT_EQ(Slanting(net, unlifted, row.turn), std::vector<int>{});
+        }
+        const auto sides =
+            row.tapered ? SidesIn(net, unlifted, frame) : Folded(net, unlifted).Sides();
         // Lifted, the box stands out by two boards for each board a flap rests on, at most on a
         // side; the catalogue's stacks are three boards deep at most (0230's end flaps).
         const Box before = Folded(net, unlifted), after = Folded(net, poses);
@@ -572,6 +597,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         std::array<double, 3> box{row.size.L * row.lengths, row.size.W * row.widths,
                                   row.size.H + row.above};
         if (row.box[0] > 0) box = row.box;
+        if (row.tapered) box = frustum.Box();
         std::sort(box.begin(), box.end(), std::greater<>());
         for (int k = 0; k < 3; ++k) {
             EXPECT_GE(sides[k], box[k] - 0.5) << "side " << k;
