@@ -534,6 +534,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // L = W: a wall and its two side walls as wide as each other are no triangular tube.
         {FefcoCatalogue, "0443", {250, 250, 400, 0, -1, 0}, 8},
         {FefcoCatalogue, "0444", {250, 250, 400, 0, -1, 0}, 8},
+        // A flap's end meets the next panel's edge: the slot beside it is waste, not a panel.
+        {FefcoCatalogue, "0443", {500, 150, 100, 0, -1, 0}, 8},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
