@@ -304,8 +304,17 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     if (FoldTaperedTube(net)) return StackPanels(net);  // a frustum, whatever L x W x H says
     // A glued tube of other than four walls stands as its polygon, whatever L x W x H says;
     // a blank that is nothing but the tube has nothing else to fold (its walls slant by design).
-    if (const std::size_t walls = FoldGluedTube(net)) {
-        if (walls == net.panels.size()) return StackPanels(net);
+    // Walls that only chance to be as wide as each other (a wall and its two side walls where
+    // L = W, three to a triangle) are no tube: rolled round, the panels on their ends run into
+    // each other. A tube's walls folded square lap over each other, and rolled round share less
+    // board, so the tube is kept only where its panels then share no more board than before.
+    const Net unrolled = net;
+    std::size_t tube = FoldGluedTube(net);
+    if (tube && SharedBoard(net, AnglesOf(net)) >
+                    SharedBoard(unrolled, AnglesOf(unrolled)) + 4 * net.thickness)
+        net = unrolled, tube = 0;
+    if (tube) {
+        if (tube == net.panels.size()) return StackPanels(net);
         box = FoldedSides(net, AnglesOf(net));
     }
     Net best = settled(net);

@@ -464,11 +464,19 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
         const Cycle& face = cycles[static_cast<std::size_t>(f)];
         Vec2 at;
         if (!PointInside(face, cycles, at) || !rim.Inside(at.x, at.y)) continue;
-        if (layout && anyFold &&
-            std::none_of(face.halfEdges.begin(), face.halfEdges.end(), [&](int h) {
-                return FoldKind(g.edges[static_cast<std::size_t>(h / 2)].kind);
-            }))
-            continue;
+        const bool folds = std::any_of(face.halfEdges.begin(), face.halfEdges.end(), [&](int h) {
+            return FoldKind(g.edges[static_cast<std::size_t>(h / 2)].kind);
+        });
+        if (layout && anyFold && !folds) continue;
+        // A slot closed at both ends (a flap's end meeting the next panel's edge) leaves its
+        // waste enclosed: a strip no fold rule borders, a few boards wide at most (its area
+        // within its half perimeter times four thicknesses). It falls out; it is no panel.
+        if (anyFold && !folds && !face.ring.empty()) {
+            double perimeter = 0;
+            for (std::size_t k = 0; k < face.ring.size(); ++k)
+                perimeter += Dist(face.ring[k], face.ring[(k + 1) % face.ring.size()]);
+            if (std::abs(face.area) <= perimeter / 2 * 4 * net.thickness) continue;
+        }
         std::vector<std::vector<Vec2>> holes;
         for (int h : face.holes) holes.push_back(cycles[static_cast<std::size_t>(h)].ring);
         panelOf[static_cast<std::size_t>(f)] = static_cast<int>(net.panels.size());

@@ -14,7 +14,10 @@
 // also writes each such style's flat net there as an SVG (panels and hinges numbered, each
 // hinge's default angle beside its number) and prints every hinge; VELTRANO_FOLD_SURVEY_SET=
 // "3=180,4=-90" folds those hinges at those angles in place of their defaults (and with
-// VELTRANO_FOLD_SURVEY_CLOSE set, closes the rings from there as the defaults do).
+// VELTRANO_FOLD_SURVEY_CLOSE set, closes the rings from there as the defaults do);
+// VELTRANO_FOLD_SURVEY_FEFCO="400,300,200" and VELTRANO_FOLD_SURVEY_ECMA="150,30,60" draw that
+// family at L x W x H in place of its first size (a style that size does not draw still falls
+// back to the family's other sizes).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,16 +166,19 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
         std::vector<std::string> prefixes;
         Size size;
         std::vector<Size> others;
+        const char* sizeVariable;  // the environment's "L,W,H" in place of size
     };
     const Family families[] = {
         {FefcoCatalogue,
          {"02", "03", "04"},
          {300, 200, 150, 0, -1, 0},
-         {{300, 200, 100, 0, -1, 0}, {300, 300, 100, 0, -1, 0}, {400, 300, 150, 0, -1, 0}}},
+         {{300, 200, 100, 0, -1, 0}, {300, 300, 100, 0, -1, 0}, {400, 300, 150, 0, -1, 0}},
+         "VELTRANO_FOLD_SURVEY_FEFCO"},
         {EcmaCatalogue,
          {"A01", "A20", "A55", "A60", "B10", "B11", "C"},
          {120, 40, 160, -1, -1, 0},
-         {{120, 60, 160, -1, -1, 0}, {200, 80, 100, -1, -1, 0}, {200, 100, 50, -1, -1, 0}}},
+         {{120, 60, 160, -1, -1, 0}, {200, 80, 100, -1, -1, 0}, {200, 100, 50, -1, -1, 0}},
+         "VELTRANO_FOLD_SURVEY_ECMA"},
     };
     int standing = 0, all = 0;
     for (const Family& family : families) {
@@ -191,6 +197,16 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             // drawn before left them.
             Size size = family.size;
             rig.NewDrawing();
+            if (const char* typed = std::getenv(family.sizeVariable)) {
+                // L,W,H in place of the family's first size, its board and closing kept.
+                double lwh[3] = {size.L, size.W, size.H};
+                char* end = const_cast<char*>(typed);
+                for (double& v : lwh) {
+                    v = std::strtod(end, &end);
+                    if (*end == ',') ++end;
+                }
+                size.L = lwh[0], size.W = lwh[1], size.H = lwh[2];
+            }
             Rig::Outcome drawn = rig.Draw(static_cast<int>(s), &size);
             for (std::size_t k = 0; !drawn.taken && k < family.others.size(); ++k) {
                 size = family.others[k];

@@ -542,6 +542,11 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FoldingCatalogue, "Luvenor24 PremiumBox_01", folding, 6},
         {FoldingCatalogue, "LaminatedBox_Bottom+Lid_01", folding, 6},
         {FoldingCatalogue, "Fenwald MilledLaminatedBox_Bottom+Lid_01", folding, 8},
+        // L = W: a wall and its two side walls as wide as each other are no triangular tube.
+        {FefcoCatalogue, "0443", {250, 250, 400, 0, -1, 0}, 8},
+        {FefcoCatalogue, "0444", {250, 250, 400, 0, -1, 0}, 8},
+        // A flap's end meets the next panel's edge: the slot beside it is waste, not a panel.
+        {FefcoCatalogue, "0443", {500, 150, 100, 0, -1, 0}, 8},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
