@@ -21,6 +21,7 @@
 #include "fold/Stack.h"
 #include "fold/Taper.h"
 #include "fold/Tube.h"
+#include "fold/Twist.h"
 #include "fold/Webs.h"
 
 namespace fold {
@@ -317,6 +318,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         if (tube == net.panels.size()) return StackPanels(net);
         box = FoldedSides(net, AnglesOf(net));
     }
+    if (FoldTwistClosures(net)) return StackPanels(net);  // a tube twisted shut, nothing left
     Net best = settled(net);
     // A double wall folds 180 where that stands the box nearer its sizes (an inner wall of a
     // tray's height), the largest linings first. The lining lies on its wall's inside with its

@@ -72,10 +72,10 @@ double LargestTear(const fold::Net& net, const std::vector<fold::Pose>& poses) {
 }
 
 // The panel area whose normal lies more than a degree off square to the base: up, or along or
-// across one of its edges; with a turn below 90 (an octagonal tube's 45), also a normal square
-// to one of the base's longest edge, the line across it and up, and a whole number of turns
-// round it, is none; with a frustum, a normal facing as its faces may (FacesAsTheFrustum) is
-// none either.
+// across one of its edges; with a turn below 90 (an octagonal tube's 45, a hexagonal one's 60),
+// also a normal square to one of the base's longest edge, the line across it and up, and a
+// whole number of turns round it, is none; with a frustum, a normal facing as its faces may
+// (FacesAsTheFrustum) is none either.
 double SlantingArea(const fold::Net& net, const std::vector<fold::Pose>& poses, double turn = 90,
                     const Frustum* frustum = nullptr) {
     // The base's edges at least a quarter as long as its longest: a rectangle's two directions,
@@ -119,10 +119,13 @@ double SlantingArea(const fold::Net& net, const std::vector<fold::Pose>& poses, 
             const Vec3 &x = axes[a], &b = axes[(a + 1) % 3], &c = axes[(a + 2) % 3];
             if (std::abs(n.x * x.x + n.y * x.y + n.z * x.z) > std::sin(std::numbers::pi / 180))
                 continue;
+            // From either of the other two axes: a hexagonal tube's walls on a wall lie 60
+            // degrees round from up, 30 from across.
             const double at =
                 std::atan2(n.x * c.x + n.y * c.y + n.z * c.z, n.x * b.x + n.y * b.y + n.z * b.z) *
                 180 / std::numbers::pi;
-            round = round || std::abs(at / turn - std::round(at / turn)) * turn <= 1;
+            for (double from : {at, at - 90})
+                round = round || std::abs(from / turn - std::round(from / turn)) * turn <= 1;
         }
         if (!square(n) && !round) area += net.panels[i].area;
     }
@@ -263,11 +266,16 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             if (name == "0207" || name == "0208") box = {3 * size.L, 2 * size.W, size.H};
             // The octagonal tubes' L is across the octagon's flats, both ways; W draws nothing.
             const bool octagon = name == "0350" || name == "0351";
+            // A hexagonal tube's walls stand a whole number of 60 degrees round its wall base.
+            const bool hexagon = name.rfind("C10.40", 0) == 0;
             if (octagon) box = {size.L, size.L, size.H};
             if (tapered) box = frustum.Box();
             std::sort(box.begin(), box.end(), std::greater<>());
             const double tear = LargestTear(net, poses),
-                         slant = SlantingArea(net, flat, octagon ? 45 : 90,
+                         slant = SlantingArea(net, flat,
+                                              octagon   ? 45
+                                              : hexagon ? 60
+                                                        : 90,
                                               tapered ? &frustum : nullptr);
             const double shared = fold::SharedBoard(net, angles);
             bool stands =

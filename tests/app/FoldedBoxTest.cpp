@@ -547,6 +547,12 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FefcoCatalogue, "0444", {250, 250, 400, 0, -1, 0}, 8},
         // A flap's end meets the next panel's edge: the slot beside it is waste, not a panel.
         {FefcoCatalogue, "0443", {500, 150, 100, 0, -1, 0}, 8},
+        // Hexagonal tubes twisted shut: the flaps in the rim's plane, the webs round each corner
+        // doubled flat between them, the glued corner's pieces on the flaps they are glued to.
+        // The first stands on its snap-lock base's middle flap (its largest panel), the second
+        // on a wall, the other walls a whole number of 60 degrees round it.
+        {EcmaCatalogue, "C10.40.55.90", ecma, 3, 1, 1, {240, 120 * std::sqrt(3.0), 160}, 60},
+        {EcmaCatalogue, "C10.40.90.90", ecma, 3, 1, 1, {240, 120 * std::sqrt(3.0), 160}, 60},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;

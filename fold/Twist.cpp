@@ -1,0 +1,523 @@
+// The search stage that closes a glued polygonal tube's ends with a twist of flaps: each flap
+// on the rim turned into the rim's plane, the webs round each corner doubled flat between the
+// flaps they join.
+#include "fold/Twist.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+namespace fold {
+namespace {
+
+constexpr double kClosed = 0.05;      // mm a hinge's ends may lie apart and still meet
+constexpr double kAt = 0.5;           // mm a hinge's end may lie off a corner and end there
+constexpr std::size_t kMostWebs = 4;  // hinges round one corner at most
+// A panel lies in the rim's plane where its normal is within a degree of the plane's.
+const double kInPlane = std::cos(std::numbers::pi / 180);
+
+double Length(Vec2 p, Vec2 q) {
+    return std::hypot(q.x - p.x, q.y - p.y);
+}
+Vec2 Unit(Vec2 p, Vec2 q) {
+    const double len = Length(p, q);
+    return len > 0 ? Vec2{(q.x - p.x) / len, (q.y - p.y) / len} : Vec2{1, 0};
+}
+double Dot2(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+double Cross2(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+double Norm(Vec3 a) {
+    return std::sqrt(Dot(a, a));
+}
+Vec3 Scaled(Vec3 a, double s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+Vec3 Plus(Vec3 a, Vec3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vec3 Flat(Vec2 p) {
+    return {p.x, p.y, 0};
+}
+
+bool Valid(const Net& net, const Hinge& h) {
+    const auto n = static_cast<int>(net.panels.size());
+    return h.a >= 0 && h.b >= 0 && h.a < n && h.b < n && h.a != h.b;
+}
+int Other(const Hinge& h, int panel) {
+    return h.a == panel ? h.b : h.a;
+}
+const Panel& PanelOf(const Net& net, int i) {
+    return net.panels[static_cast<std::size_t>(i)];
+}
+
+// Which side of the line p -> q the panel lies on, +1 left and -1 right, as the poses take it:
+// by its centroid, or where that lies on the line by the outline point farthest off it.
+double SideOf(const Panel& panel, Vec2 p, Vec2 q) {
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    auto side = [&](Vec2 v) { return dx * (v.y - p.y) - dy * (v.x - p.x); };
+    const double len = std::hypot(dx, dy);
+    const double c = side(panel.centroid);
+    if (std::abs(c) > 1e-9 * len * (1 + len)) return c > 0 ? 1 : -1;
+    double far = 0;
+    for (const Vec2& v : panel.outline)
+        if (std::abs(side(v)) > std::abs(far)) far = side(v);
+    return far >= 0 ? 1 : -1;
+}
+
+// The pose of panel child, turned about hinge h by degrees (positive up, to the inside) from the
+// pose of the panel on the hinge's other side.
+Pose Turned(const Net& net, const Hinge& h, int child, double degrees, const Pose& from) {
+    Pose turn;
+    const double len = Length(h.p, h.q);
+    if (len > 0 && degrees != 0) {
+        const Vec3 u{(h.q.x - h.p.x) / len, (h.q.y - h.p.y) / len, 0};
+        const double a = SideOf(PanelOf(net, child), h.p, h.q) *
+                         std::clamp(degrees, -180.0, 180.0) * std::numbers::pi / 180;
+        const double c = std::cos(a), s = std::sin(a), k = 1 - c;
+        const double r[9] = {
+            c + u.x * u.x * k,       u.x * u.y * k - u.z * s, u.x * u.z * k + u.y * s,
+            u.y * u.x * k + u.z * s, c + u.y * u.y * k,       u.y * u.z * k - u.x * s,
+            u.z * u.x * k - u.y * s, u.z * u.y * k + u.x * s, c + u.z * u.z * k};
+        std::copy(r, r + 9, turn.r);
+        turn.t = Minus(Flat(h.p), turn.Turn(Flat(h.p)));
+    }
+    return turn.Then(from);
+}
+
+// The tube: its walls along the chain from the glue flap, the creases between them, the glue
+// flap and its crease on the first wall, and the creases' direction.
+struct Tube {
+    std::vector<int> walls;
+    std::vector<std::size_t> creases;  // creases[j] joins walls[j] and walls[j + 1]
+    int glue = -1;
+    std::size_t glueCrease = 0;
+    Vec2 along;
+};
+
+std::optional<Tube> FindTube(const Net& net) {
+    const std::size_t m = net.hinges.size(), n = net.panels.size();
+    std::vector<char> seen(m, 0);
+    for (std::size_t start = 0; start < m; ++start) {
+        const Hinge& h0 = net.hinges[start];
+        if (seen[start] || !Valid(net, h0)) continue;
+        const Vec2 u0 = Unit(h0.p, h0.q);
+        const double len0 = Length(h0.p, h0.q);
+        std::vector<std::size_t> group;
+        for (std::size_t k = 0; k < m; ++k) {
+            const Hinge& g = net.hinges[k];
+            if (!Valid(net, g) || std::abs(Cross2(Unit(g.p, g.q), u0)) > 1e-6 ||
+                std::abs(Length(g.p, g.q) - len0) > 0.5)
+                continue;
+            group.push_back(k);
+            seen[k] = 1;
+        }
+        if (group.size() < 3 || group.size() > 24) continue;
+        // A chain of panels end to end: each on at most two of the creases.
+        std::vector<std::vector<std::size_t>> on(n);
+        for (std::size_t k : group) {
+            on[static_cast<std::size_t>(net.hinges[k].a)].push_back(k);
+            on[static_cast<std::size_t>(net.hinges[k].b)].push_back(k);
+        }
+        int end = -1;
+        bool chain = true;
+        for (std::size_t i = 0; i < n; ++i) {
+            chain = chain && on[i].size() <= 2;
+            if (on[i].size() == 1 && end < 0) end = static_cast<int>(i);
+        }
+        if (!chain || end < 0) continue;
+        std::vector<int> panels{end};
+        std::vector<std::size_t> hinges;
+        for (std::size_t prev = m; hinges.size() < group.size();) {
+            const auto& at = on[static_cast<std::size_t>(panels.back())];
+            const auto next =
+                std::find_if(at.begin(), at.end(), [&](std::size_t k) { return k != prev; });
+            if (next == at.end()) break;
+            panels.push_back(Other(net.hinges[*next], panels.back()));
+            hinges.push_back(*next);
+            prev = *next;
+        }
+        if (hinges.size() != group.size()) continue;
+        // The walls as wide across the creases as each other (2 %), a narrower glue flap at one
+        // end.
+        std::vector<double> widths;
+        for (int p : panels) {
+            double lo = 1e300, hi = -1e300;
+            for (const Vec2& v : PanelOf(net, p).outline) {
+                const double across = Cross2(u0, {v.x - h0.p.x, v.y - h0.p.y});
+                lo = std::min(lo, across), hi = std::max(hi, across);
+            }
+            widths.push_back(hi - lo);
+        }
+        std::vector<double> sorted = widths;
+        std::sort(sorted.begin(), sorted.end());
+        const double wall = sorted[sorted.size() / 2];
+        auto isWall = [&](std::size_t i) { return std::abs(widths[i] - wall) <= 0.02 * wall; };
+        const bool glueFirst = !isWall(0) && widths.front() < wall;
+        const bool glueLast = !isWall(widths.size() - 1) && widths.back() < wall;
+        if (glueFirst == glueLast) continue;
+        if (glueLast) {
+            std::reverse(panels.begin(), panels.end());
+            std::reverse(hinges.begin(), hinges.end());
+            std::reverse(widths.begin(), widths.end());
+        }
+        bool walls = true;
+        for (std::size_t i = 1; i < panels.size(); ++i) walls = walls && isWall(i);
+        if (!walls) continue;
+        Tube tube;
+        tube.glue = panels.front();
+        tube.glueCrease = hinges.front();
+        tube.walls.assign(panels.begin() + 1, panels.end());
+        tube.creases.assign(hinges.begin() + 1, hinges.end());
+        tube.along = u0;
+        return tube;
+    }
+    return std::nullopt;
+}
+
+// A walk round a corner: each hinge taken and the panel it leads to.
+struct Walk {
+    std::vector<std::size_t> hinges;
+    std::vector<int> panels;
+};
+
+// From panel from, hinge by hinge round the corner at v: each next hinge the one of the panel
+// with an end within reach of v that the walk has not taken (none where no such hinge is left,
+// and no walk where two are, or the walk comes to a panel it may not enter or has entered),
+// until the walk comes to target (-1: to its end).
+std::optional<Walk> Round(const Net& net, const std::vector<std::vector<std::size_t>>& hingesOf,
+                          int from, Vec2 v, double reach, int target,
+                          const std::vector<char>& barred, const std::vector<char>& taken) {
+    Walk walk;
+    std::vector<char> in(net.panels.size(), 0);
+    in[static_cast<std::size_t>(from)] = 1;
+    for (int at = from;;) {
+        std::optional<std::size_t> next;
+        for (std::size_t h : hingesOf[static_cast<std::size_t>(at)]) {
+            const Hinge& g = net.hinges[h];
+            if (taken[h] ||
+                std::find(walk.hinges.begin(), walk.hinges.end(), h) != walk.hinges.end())
+                continue;
+            if (std::min(Length(g.p, v), Length(g.q, v)) > reach) continue;
+            if (next) return std::nullopt;
+            next = h;
+        }
+        if (!next) return target < 0 ? std::optional<Walk>(walk) : std::nullopt;
+        const int to = Other(net.hinges[*next], at);
+        walk.hinges.push_back(*next);
+        walk.panels.push_back(to);
+        if (to == target) return walk;
+        if (barred[static_cast<std::size_t>(to)] || in[static_cast<std::size_t>(to)] ||
+            walk.hinges.size() >= kMostWebs)
+            return std::nullopt;
+        in[static_cast<std::size_t>(to)] = 1;
+        at = to;
+    }
+}
+
+// One end of the tube: its rim crease on each wall, the flap beyond it, the rim's plane (in the
+// frame of the first wall) and, where the end twists shut, the angles found.
+struct End {
+    std::vector<std::size_t> rims;
+    std::vector<int> flaps;
+    Vec3 normal, middle;
+    bool planar = false;
+    std::vector<std::pair<std::size_t, double>> angles;
+    std::vector<int> panels;  // the flaps, webs and pieces the twist lays in the plane
+    bool twists = false;
+};
+
+double EndwardOf(Vec2 p, Vec2 along, double e) {
+    return e * Dot2(p, along);
+}
+// A crease's end on the side e (+1 the far end along the creases, -1 the near one).
+Vec2 EndOf(const Hinge& h, Vec2 along, double e) {
+    return EndwardOf(h.p, along, e) >= EndwardOf(h.q, along, e) ? h.p : h.q;
+}
+
+}  // namespace
+
+bool FoldTwistClosures(Net& net) {
+    const std::optional<Tube> found = FindTube(net);
+    if (!found) return false;
+    const Tube& tube = *found;
+    const std::size_t n = tube.walls.size(), count = net.panels.size();
+    std::vector<std::vector<std::size_t>> hingesOf(count);
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        if (!Valid(net, net.hinges[h])) continue;
+        hingesOf[static_cast<std::size_t>(net.hinges[h].a)].push_back(h);
+        hingesOf[static_cast<std::size_t>(net.hinges[h].b)].push_back(h);
+    }
+    // The tube folded round as its polygon, each crease 360 / n to the inside, the glue flap's
+    // too, in its own frame: the first wall where it lies.
+    const double turn = 360.0 / static_cast<double>(n);
+    std::vector<Pose> pose(count);
+    std::vector<char> tubePanel(count, 0), tubeHinge(net.hinges.size(), 0);
+    tubePanel[static_cast<std::size_t>(tube.glue)] = 1;
+    tubeHinge[tube.glueCrease] = 1;
+    tubePanel[static_cast<std::size_t>(tube.walls[0])] = 1;
+    for (std::size_t j = 0; j + 1 < n; ++j) {
+        const Hinge& c = net.hinges[tube.creases[j]];
+        pose[static_cast<std::size_t>(tube.walls[j + 1])] =
+            Turned(net, c, tube.walls[j + 1], turn, pose[static_cast<std::size_t>(tube.walls[j])]);
+        tubePanel[static_cast<std::size_t>(tube.walls[j + 1])] = 1;
+        tubeHinge[tube.creases[j]] = 1;
+    }
+    {
+        const Hinge& g = net.hinges[tube.glueCrease];
+        pose[static_cast<std::size_t>(tube.glue)] =
+            Turned(net, g, tube.glue, turn, pose[static_cast<std::size_t>(tube.walls[0])]);
+        // It closes where the last wall's free edge meets the glue flap's crease.
+        const int last = tube.walls.back();
+        const Hinge& own = net.hinges[n > 1 ? tube.creases.back() : tube.glueCrease];
+        const Vec2 u = Unit(own.p, own.q);
+        auto off = [&](Vec2 v) { return std::abs(Cross2(u, {v.x - own.p.x, v.y - own.p.y})); };
+        double far = 0;
+        for (const Vec2& v : PanelOf(net, last).outline) far = std::max(far, off(v));
+        Vec3 free{};
+        int on = 0;
+        for (const Vec2& v : PanelOf(net, last).outline)
+            if (off(v) >= far - 0.5) free = Plus(free, Flat(v)), ++on;
+        free = pose[static_cast<std::size_t>(last)].Apply(Scaled(free, 1.0 / on));
+        const Vec3 glued = pose[static_cast<std::size_t>(tube.walls[0])].Apply(
+            Flat({(g.p.x + g.q.x) / 2, (g.p.y + g.q.y) / 2}));
+        if (Norm(Minus(free, glued)) > 2 * net.thickness + 1) return false;
+    }
+    // The corners of the rim at each end, in the flat: the glue flap's crease's end on the first
+    // wall, then the creases' between the walls.
+    auto cornersAt = [&](double e) {
+        std::vector<Vec2> c{EndOf(net.hinges[tube.glueCrease], tube.along, e)};
+        for (std::size_t k : tube.creases) c.push_back(EndOf(net.hinges[k], tube.along, e));
+        return c;
+    };
+    const double seamReach = 4 * net.thickness + kAt;  // the last wall is cut short by the board
+
+    std::vector<char> taken = tubeHinge;
+    std::vector<char> settled = tubePanel;
+    std::vector<End> ends;
+    for (double e : {1.0, -1.0}) {
+        End end;
+        const std::vector<Vec2> corner = cornersAt(e);
+        // Each wall's rim crease: a hinge of the wall across the creases, at a corner of its own,
+        // to a panel beyond the rim; the longest where there are several.
+        for (std::size_t j = 0; j < n; ++j) {
+            const int w = tube.walls[j];
+            std::optional<std::size_t> best;
+            for (std::size_t h : hingesOf[static_cast<std::size_t>(w)]) {
+                const Hinge& g = net.hinges[h];
+                if (tubeHinge[h] || std::abs(Cross2(Unit(g.p, g.q), tube.along)) < 0.5) continue;
+                bool atCorner = false;
+                for (std::size_t c : {j, j + 1})
+                    if (c < n)
+                        atCorner = atCorner ||
+                                   std::min(Length(g.p, corner[c]), Length(g.q, corner[c])) <= kAt;
+                const Vec2 beyond = PanelOf(net, Other(g, w)).centroid;
+                if (!atCorner || EndwardOf(beyond, tube.along, e) <=
+                                     EndwardOf(corner[j < n - 1 ? j + 1 : j], tube.along, e))
+                    continue;
+                if (!best || Length(g.p, g.q) > Length(net.hinges[*best].p, net.hinges[*best].q))
+                    best = h;
+            }
+            if (!best) break;
+            end.rims.push_back(*best);
+            end.flaps.push_back(Other(net.hinges[*best], w));
+        }
+        // The rim's plane through the corners as the walls stand (Newell's normal).
+        std::vector<Vec3> at;
+        for (std::size_t j = 0; j < n; ++j)
+            at.push_back(pose[static_cast<std::size_t>(tube.walls[j == 0 ? 0 : j - 1])].Apply(
+                Flat(corner[j])));
+        Vec3 normal{}, middle{};
+        for (std::size_t j = 0; j < n; ++j) {
+            const Vec3 a = at[j], b = at[(j + 1) % n];
+            normal = Plus(normal, {(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x),
+                                   (a.x - b.x) * (a.y + b.y)});
+            middle = Plus(middle, Scaled(a, 1.0 / static_cast<double>(n)));
+        }
+        if (Norm(normal) > 0) {
+            end.normal = Scaled(normal, 1 / Norm(normal));
+            end.middle = middle;
+            end.planar = std::all_of(at.begin(), at.end(), [&](Vec3 p) {
+                return std::abs(Dot(Minus(p, middle), end.normal)) <= 1;
+            });
+        }
+        if (end.planar && end.rims.size() == n) {
+            // Each flap turned about its rim crease into the plane, pointing inward.
+            std::vector<double> flapAngle(n);
+            for (std::size_t j = 0; j < n; ++j) {
+                const Hinge& g = net.hinges[end.rims[j]];
+                const Pose& wall = pose[static_cast<std::size_t>(tube.walls[j])];
+                const double s = SideOf(PanelOf(net, end.flaps[j]), g.p, g.q);
+                const Vec2 u = Unit(g.p, g.q);
+                const Vec3 out = wall.Turn({-u.y * s, u.x * s, 0}), up = wall.Turn({0, 0, 1});
+                const Vec3 inward =
+                    Minus(middle, wall.Apply(Flat({(g.p.x + g.q.x) / 2, (g.p.y + g.q.y) / 2})));
+                double a =
+                    std::atan2(-Dot(out, end.normal), Dot(up, end.normal)) * 180 / std::numbers::pi;
+                const double r = a * std::numbers::pi / 180;
+                if (Dot(Plus(Scaled(out, std::cos(r)), Scaled(up, std::sin(r))), inward) < 0)
+                    a += a > 0 ? -180 : 180;
+                flapAngle[j] = a;
+                pose[static_cast<std::size_t>(end.flaps[j])] =
+                    Turned(net, g, end.flaps[j], a, wall);
+            }
+            std::vector<char> barred = tubePanel, used = taken;
+            for (std::size_t j = 0; j < n; ++j) {
+                barred[static_cast<std::size_t>(end.flaps[j])] = 1;
+                used[end.rims[j]] = 1;
+            }
+            // Each corner between two walls: the webs from the one's flap round to the other's,
+            // doubled flat or flat as the ring closes, the fewest doubled; the doubled ones turn
+            // in and out in turn from the first flap on, so that it laps over the next.
+            bool closes = true;
+            std::vector<std::vector<double>> cornerAngles;
+            for (std::size_t j = 0; j + 1 < n && closes; ++j) {
+                const int from = end.flaps[j], to = end.flaps[j + 1];
+                const std::optional<Walk> walk =
+                    from == to ? std::nullopt
+                               : Round(net, hingesOf, from, corner[j + 1], kAt, to, barred, used);
+                if (!walk) {
+                    closes = false;
+                    break;
+                }
+                const std::size_t k = walk->hinges.size();
+                std::vector<unsigned> masks;
+                for (unsigned mask = 0; mask < (1u << k); ++mask) masks.push_back(mask);
+                std::stable_sort(masks.begin(), masks.end(), [](unsigned x, unsigned y) {
+                    return std::popcount(x) < std::popcount(y);
+                });
+                const Panel& target = PanelOf(net, to);
+                const Hinge& last = net.hinges[walk->hinges.back()];
+                std::optional<std::vector<double>> found;
+                for (unsigned mask : masks) {
+                    std::vector<double> angles(k, 0);
+                    double turn = 180;
+                    for (std::size_t i = 0; i < k; ++i)
+                        if (mask & (1u << i)) angles[i] = turn, turn = -turn;
+                    Pose p = pose[static_cast<std::size_t>(from)];
+                    for (std::size_t i = 0; i < k; ++i)
+                        p = Turned(net, net.hinges[walk->hinges[i]], walk->panels[i], angles[i], p);
+                    const Pose& q = pose[static_cast<std::size_t>(to)];
+                    double apart = 0;
+                    for (Vec2 v : {last.p, last.q, target.centroid})
+                        apart = std::max(apart, Norm(Minus(p.Apply(Flat(v)), q.Apply(Flat(v)))));
+                    if (apart <= kClosed + 2 * net.thickness) {
+                        found = angles;
+                        break;
+                    }
+                }
+                if (!found) {
+                    closes = false;
+                    break;
+                }
+                Pose p = pose[static_cast<std::size_t>(from)];
+                for (std::size_t i = 0; i < k; ++i) {
+                    end.angles.emplace_back(walk->hinges[i], (*found)[i]);
+                    used[walk->hinges[i]] = 1;
+                    if (i + 1 < k) {
+                        p = Turned(net, net.hinges[walk->hinges[i]], walk->panels[i], (*found)[i],
+                                   p);
+                        pose[static_cast<std::size_t>(walk->panels[i])] = p;
+                        barred[static_cast<std::size_t>(walk->panels[i])] = 1;
+                        end.panels.push_back(walk->panels[i]);
+                    }
+                }
+                cornerAngles.push_back(*found);
+            }
+            // The glued corner: what hangs there from the first flap folds as the corner beside
+            // it ends (its hinges from the next flap's side back), what hangs from the last flap
+            // as the corner beside it begins.
+            for (int side = 0; side < 2 && closes; ++side) {
+                const bool first = side == 0;
+                const int from = first ? end.flaps.front() : end.flaps.back();
+                const Hinge& rim = net.hinges[first ? end.rims.front() : end.rims.back()];
+                Vec2 v = corner[0];
+                if (!first)
+                    v = Length(rim.p, corner[n - 1]) > Length(rim.q, corner[n - 1]) ? rim.p : rim.q;
+                const std::vector<double>& like =
+                    first ? cornerAngles.front() : cornerAngles.back();
+                const std::optional<Walk> walk =
+                    Round(net, hingesOf, from, v, seamReach, -1, barred, used);
+                if (!walk || walk->hinges.size() > like.size()) {
+                    closes = false;
+                    break;
+                }
+                Pose p = pose[static_cast<std::size_t>(from)];
+                for (std::size_t i = 0; i < walk->hinges.size(); ++i) {
+                    const double a = first ? like[like.size() - 1 - i] : like[i];
+                    end.angles.emplace_back(walk->hinges[i], a);
+                    used[walk->hinges[i]] = 1;
+                    p = Turned(net, net.hinges[walk->hinges[i]], walk->panels[i], a, p);
+                    pose[static_cast<std::size_t>(walk->panels[i])] = p;
+                    barred[static_cast<std::size_t>(walk->panels[i])] = 1;
+                    end.panels.push_back(walk->panels[i]);
+                }
+            }
+            if (closes) {
+                for (std::size_t j = 0; j < n; ++j) {
+                    end.angles.emplace_back(end.rims[j], flapAngle[j]);
+                    end.panels.push_back(end.flaps[j]);
+                }
+                // Every panel of the closure in the plane.
+                end.twists = std::all_of(end.panels.begin(), end.panels.end(), [&](int i) {
+                    return std::abs(Dot(pose[static_cast<std::size_t>(i)].Turn({0, 0, 1}),
+                                        end.normal)) >= kInPlane;
+                });
+            }
+            if (end.twists) {
+                taken = used;
+                for (int i : end.panels) settled[static_cast<std::size_t>(i)] = 1;
+            }
+        }
+        ends.push_back(std::move(end));
+    }
+    if (std::none_of(ends.begin(), ends.end(), [](const End& e) { return e.twists; })) return false;
+
+    const Net before = net;
+    net.hinges[tube.glueCrease].angle = turn;
+    for (std::size_t k : tube.creases) net.hinges[k].angle = turn;
+    for (const End& end : ends)
+        if (end.twists)
+            for (const auto& [h, a] : end.angles) net.hinges[h].angle = a;
+    // Every hinge among the tube's panels and its closures meets.
+    const std::vector<Pose> folded = FoldPoses(net, AnglesOf(net), 1, net.base);
+    for (const Hinge& h : net.hinges) {
+        if (!Valid(net, h) || !settled[static_cast<std::size_t>(h.a)] ||
+            !settled[static_cast<std::size_t>(h.b)])
+            continue;
+        const double give = DoubledGive(net, folded, h);
+        for (Vec2 v : {h.p, h.q})
+            if (Norm(Minus(folded[static_cast<std::size_t>(h.a)].Apply(Flat(v)),
+                           folded[static_cast<std::size_t>(h.b)].Apply(Flat(v)))) >
+                kClosed + give) {
+                net = before;
+                return false;
+            }
+    }
+    // Nothing left to search where every other panel is a flap on one wall alone, beyond an end
+    // of it, already in that end's plane.
+    for (std::size_t i = 0; i < count; ++i) {
+        if (settled[i]) continue;
+        if (hingesOf[i].size() != 1) return false;
+        const Hinge& g = net.hinges[hingesOf[i].front()];
+        const int w = Other(g, static_cast<int>(i));
+        if (!tubePanel[static_cast<std::size_t>(w)] || w == tube.glue) return false;
+        const double e = Dot2(PanelOf(net, static_cast<int>(i)).centroid, tube.along) >
+                                 Dot2(PanelOf(net, w).centroid, tube.along)
+                             ? 1
+                             : -1;
+        const End& end = ends[e > 0 ? 0 : 1];
+        if (!end.planar) return false;
+        const Pose p =
+            Turned(net, g, static_cast<int>(i), g.angle, pose[static_cast<std::size_t>(w)]);
+        if (std::abs(Dot(p.Turn({0, 0, 1}), end.normal)) < kInPlane) return false;
+    }
+    return true;
+}
+
+}  // namespace fold

@@ -1,0 +1,26 @@
+#pragma once
+// A search stage of the default angles: a glued polygonal tube closed at its ends by a twist of
+// flaps on the rim.
+#include "fold/Fold.h"
+
+namespace fold {
+
+// Finds a glued tube (hinges parallel and as long as each other joining a chain of three or more
+// walls end to end, a narrower glue flap at one end) with its walls at their angles, and at each
+// end of it whose rim carries a flap on every wall, the flaps of each two walls joined round
+// their corner by webs (panels between hinges that all end at the corner's end of the crease
+// between the walls), closes that end with a twist: each flap turned about its rim crease until
+// it lies in the rim's plane, inward; each corner's webs doubled flat or left flat, as the
+// corner's ring then closes (the fewest doubled), each flap lapping over the next along the tube
+// with the webs tucked under it; at the glued corner, whose ring no hinge closes, the pieces
+// hanging from the first and the last flap fold as their like at the corner beside (there the
+// glue piece of the one lies on the other's flap). The angles are kept only where every hinge
+// among the tube's panels and its closures then meets (within 0.05 mm, a doubled web within the
+// board's give); otherwise the net is left as it was.
+//
+// Returns true where nothing is then left to search: every panel is the tube's, a closure's, or
+// a flap hung from one wall alone that lies in its end's rim plane already (a snap-lock base's
+// flaps at 90).
+bool FoldTwistClosures(Net& net);
+
+}  // namespace fold
