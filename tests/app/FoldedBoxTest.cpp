@@ -547,6 +547,15 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FefcoCatalogue, "0444", {250, 250, 400, 0, -1, 0}, 8},
         // A flap's end meets the next panel's edge: the slot beside it is waste, not a panel.
         {FefcoCatalogue, "0443", {500, 150, 100, 0, -1, 0}, 8},
+        // Walls taller than the bottom is wide: the largest panel, left flat, is a wall, but the
+        // rings close from the bottom (walls upright, webs doubled), and each lining's tab folds
+        // with the other tabs, not with the strips over the walls of its length.
+        {FefcoCatalogue, "0323", {250, 250, 400, 0, -1, 0}, 12},
+        {FefcoCatalogue, "0323", {200, 150, 400, 0, -1, 0}, 12},
+        // L = W = H: a tray's wall, bottom and wall in a row, with the lid folding on past the
+        // last, are no triangular tube.
+        {EcmaCatalogue, "B10.04.00.00", {80, 80, 80, -1, -1, 0}, 3},
+        {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {80, 80, 80, -1, -1, 0}, 3},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
