@@ -12,6 +12,7 @@
 
 #include "doc/Document.h"
 #include "doc/Records.h"
+#include "fold/Centre.h"
 #include "fold/Crossings.h"
 #include "fold/DefaultsSearchGable.h"
 #include "fold/DefaultsSearchMisc.h"
@@ -365,6 +366,16 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         const Hinge& g = best.hinges[h];
         return std::hypot(g.q.x - g.p.x, g.q.y - g.p.y);
     };
+    // Alike corners carry alike panels: a tall box's tab, lining and the strip over its wall
+    // are hinges of one length, each to be folded with its own kind.
+    auto Carried = [](const Net& n, std::size_t k, std::size_t h) {
+        auto smaller = [&](std::size_t i) {
+            const Hinge& g = n.hinges[i];
+            return std::min(n.panels[static_cast<std::size_t>(g.a)].area,
+                            n.panels[static_cast<std::size_t>(g.b)].area);
+        };
+        return std::abs(smaller(k) - smaller(h)) <= 0.1 * std::max(smaller(k), smaller(h));
+    };
     auto movesOf = [&](const Net& n) {
         std::vector<std::vector<std::size_t>> moves;
         for (std::size_t h = 0; h < n.hinges.size(); ++h) {
@@ -372,7 +383,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
             std::vector<std::size_t> alike;
             for (std::size_t k = 0; k < n.hinges.size(); ++k)
                 if (tree[k] && std::abs(lengthOf(k) - lengthOf(h)) <= 0.5 &&
-                    n.hinges[k].angle == n.hinges[h].angle)
+                    n.hinges[k].angle == n.hinges[h].angle && Carried(n, k, h))
                     alike.push_back(k);
             if (alike.size() > 1 && alike.front() == h) moves.push_back(alike);
         }
@@ -414,6 +425,11 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
                 next.push_back(h);
         return next;
     };
+    // The rings are closed as seen from the bottom, whichever panel the view leaves flat: from
+    // a tall box's wall the restarts would try the walls' own creases first and close the rings
+    // with every wall leaning.
+    const int shown = best.base, centre = CentrePanel(best);
+    if (tear(best) > kClosed && centre >= 0) best.base = centre;
     if (tear(best) > kClosed) {
         const double before = off(best);
         const Net open = best;
@@ -456,17 +472,35 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         }
         if (tear(best) > kClosed) best = open;  // not closed after all: as it was
     }
+    best.base = shown;
     FoldDoubledCrossings(best, walls, off, tear, kClosed);
     FoldWebsToTheirRings(best, tree, off, tear, kClosed);
     if (tear(best) > kClosed)
         FoldGableTop(best,
                      {TreeHinges, tear, [](Net& n, int steps) { CloseRingsWithin(n, steps); }});
     if (tear(best) > kClosed) LaySlantingCreasesFlat(best, net, {tear, off, CloseRings}, kClosed);
+    const std::vector<Vec2> edges = BaseEdgeDirections(best);
+    auto slanting = [&](const Net& n) {
+        const std::vector<Pose> poses = FoldPoses(n, AnglesOf(n), 1, n.base);
+        double area = 0;
+        for (std::size_t i = 0; i < n.panels.size(); ++i) {
+            if (n.panels[i].gable) continue;  // a gable's roof and gussets slant by nature
+            if (!SquareToBase(edges, poses[i].Turn({0, 0, 1}))) area += n.panels[i].area;
+        }
+        return area;
+    };
+    // Webs left slanting where the rings closed (a corner's web pair turned out at 135) are
+    // squared before anything else moves to bring the box within its sizes: stood out, they
+    // would make it look too large, and what moved for them would fold the box wrongly.
+    if (tear(best) <= kClosed) SquareSlantingWebs(best, tree, slanting, off, tear, kClosed);
     double now = past(best), torn = tear(best);
-    for (int pass = 0; pass < 2 && now > 0; ++pass) {
-        bool moved = false;
-        for (const auto& move : moves) {
-            if (now <= 0) break;
+    // Each step takes the move that brings the box nearest its sizes: the first move that
+    // helps at all may be a wall's lining turned out past a tab that stood out more.
+    for (std::size_t step = 0; step < 2 * moves.size() && now > 0; ++step) {
+        Net found;
+        double least = now - 2 * net.thickness;
+        bool any = false;
+        for (const auto& move : moves)
             for (double a : {0.0, 180.0, -90.0}) {
                 Net trial = best;
                 bool changes = false;
@@ -474,15 +508,13 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
                     changes |= trial.hinges[h].angle != a, trial.hinges[h].angle = a;
                 if (!changes) continue;
                 const double o = past(trial);
-                if (o < now - 2 * net.thickness && tear(trial) <= torn + kClosed) {
-                    best = std::move(trial);
-                    now = o;
-                    torn = tear(best);
-                    moved = true;
-                }
+                if (o < least && tear(trial) <= torn + kClosed)
+                    found = std::move(trial), least = o, any = true;
             }
-        }
-        if (!moved) break;
+        if (!any) break;
+        best = std::move(found);
+        now = least;
+        torn = tear(best);
     }
     if (torn <= kClosed)
         StraightenOn(best, tree, past, [&](const Net& trial, const Net& from) {
@@ -494,16 +526,6 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     // corner of a crash-lock flap stood up on its diagonal crease, a wall's corner triangle) is
     // tried flat, doubled back and to either side, each move kept where fewer panels then slant
     // and the box stands no farther from its sizes nor tears its rings more.
-    const std::vector<Vec2> edges = BaseEdgeDirections(best);
-    auto slanting = [&](const Net& n) {
-        const std::vector<Pose> poses = FoldPoses(n, AnglesOf(n), 1, n.base);
-        double area = 0;
-        for (std::size_t i = 0; i < n.panels.size(); ++i) {
-            if (n.panels[i].gable) continue;  // a gable's roof and gussets slant by nature
-            if (!SquareToBase(edges, poses[i].Turn({0, 0, 1}))) area += n.panels[i].area;
-        }
-        return area;
-    };
     double slant = slanting(best);
     for (int pass = 0; pass < 2 && slant > 0; ++pass) {
         bool moved = false;

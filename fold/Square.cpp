@@ -31,17 +31,20 @@ void SquareSlantingWebs(Net& best, const std::vector<char>& tree,
         std::vector<std::size_t> off90;
         for (std::size_t h = 0; h < best.hinges.size(); ++h)
             if (tree[h] && OffSquare(best.hinges[h].angle)) off90.push_back(h);
-        if (off90.size() < 2 || off90.size() > 24) return;
+        // The last web off square may have one hinge only in the tree, its other closing the
+        // ring: that one is rounded alone.
+        if (off90.empty() || off90.size() > 24) return;
+        const bool alone = off90.size() == 1;
         const double torn = tear(best), from = off(best);
         Net found;
         double foundSlant = slant, foundShared = 0, foundOff = 0, foundOnto = 0;
         bool any = false;
         for (std::size_t i = 0; i < off90.size(); ++i)
-            for (std::size_t j = i + 1; j < off90.size(); ++j)
-                for (int way = 0; way < 4; ++way) {
+            for (std::size_t j = alone ? i : i + 1; j < off90.size(); ++j)
+                for (int way = 0; way < (alone ? 2 : 4); ++way) {
                     Net trial = best;
                     double onto = 0;  // the wall a half is doubled onto
-                    for (int k = 0; k < 2; ++k) {
+                    for (int k = 0; k < (alone ? 1 : 2); ++k) {
                         Hinge& g = trial.hinges[k ? off90[j] : off90[i]];
                         const double q = g.angle / 90;
                         g.angle = 90 * ((way >> k) & 1 ? std::ceil(q) : std::floor(q));

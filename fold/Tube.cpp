@@ -103,6 +103,22 @@ std::size_t FoldGluedTube(Net& net) {
             if (hinges.size() > group.size()) break;
         }
         if (hinges.size() != group.size() || panels.size() != group.size() + 1) continue;
+        // A tube's row of panels ends in a free edge (the last wall's, the glue flap's): where
+        // an end panel folds on across another crease along the row (a tray's wall and the lid
+        // beyond it, their creases a board shorter), the walls only chance to be as wide as
+        // each other.
+        auto rowGoesOn = [&](int panel) {
+            for (std::size_t k = 0; k < m; ++k) {
+                const Hinge& g = net.hinges[k];
+                if (std::find(group.begin(), group.end(), k) != group.end() ||
+                    (g.a != panel && g.b != panel) || g.a == g.b)
+                    continue;
+                const Line l = LineOf(g);
+                if (std::abs(l.u.x * l0.u.y - l.u.y * l0.u.x) <= 1e-6) return true;
+            }
+            return false;
+        };
+        if (rowGoesOn(panels.front()) || rowGoesOn(panels.back())) continue;
         if (std::find(panels.begin(), panels.end(), net.base) == panels.end()) continue;
         // The walls as wide as each other; a narrower end panel is the glue flap.
         std::vector<double> widths;

@@ -553,6 +553,15 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // on a wall, the other walls a whole number of 60 degrees round it.
         {EcmaCatalogue, "C10.40.55.90", ecma, 3, 1, 1, {240, 120 * std::sqrt(3.0), 160}, 60},
         {EcmaCatalogue, "C10.40.90.90", ecma, 3, 1, 1, {240, 120 * std::sqrt(3.0), 160}, 60},
+        // Walls taller than the bottom is wide: the largest panel, left flat, is a wall, but the
+        // rings close from the bottom (walls upright, webs doubled), and each lining's tab folds
+        // with the other tabs, not with the strips over the walls of its length.
+        {FefcoCatalogue, "0323", {250, 250, 400, 0, -1, 0}, 12},
+        {FefcoCatalogue, "0323", {200, 150, 400, 0, -1, 0}, 12},
+        // L = W = H: a tray's wall, bottom and wall in a row, with the lid folding on past the
+        // last, are no triangular tube.
+        {EcmaCatalogue, "B10.04.00.00", {80, 80, 80, -1, -1, 0}, 3},
+        {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {80, 80, 80, -1, -1, 0}, 3},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;

@@ -1,0 +1,14 @@
+#pragma once
+// A search stage's help: the panel a net's rings are judged from.
+#include "fold/Fold.h"
+
+namespace fold {
+
+// The panel fewest hinges from the farthest of all (a tray's bottom, between its walls and the
+// linings and tabs beyond them), where one panel alone is so; -1 where two or more tie or some
+// panel cannot be reached. The largest panel, which the view leaves flat, is the bottom only
+// while the walls are lower than the bottom is wide: a wall as the base puts the bottom's rings
+// a hinge farther off on one side than on the others.
+int CentrePanel(const Net& net);
+
+}  // namespace fold
