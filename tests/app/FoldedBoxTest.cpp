@@ -562,6 +562,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // last, are no triangular tube.
         {EcmaCatalogue, "B10.04.00.00", {80, 80, 80, -1, -1, 0}, 3},
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {80, 80, 80, -1, -1, 0}, 3},
+        // Low boxes whose flaps, W / 2 deep, are larger than their walls: the largest panel, left
+        // flat, is a flap, and the gussets' webs are read from a wall.
+        {FefcoCatalogue, "0226", {300, 300, 100, 0, -1, 0}, 6},
+        {FefcoCatalogue, "0226", {400, 300, 50, 0, -1, 0}, 6},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
