@@ -330,16 +330,38 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         return net.panels[static_cast<std::size_t>(i.second)].area >
                net.panels[static_cast<std::size_t>(j.second)].area;
     });
+    auto line = [&](Net n, std::size_t h, int lining) {
+        n.hinges[h].angle = 180;
+        for (std::size_t k = 0; k < n.hinges.size(); ++k)
+            if (k != h && (n.hinges[k].a == lining || n.hinges[k].b == lining) &&
+                n.hinges[k].angle == 90)
+                n.hinges[k].angle = -90;
+        return n;
+    };
     Net lined = net;
     for (const auto& [h, lining] : walls) {
-        Net trial = lined;
-        trial.hinges[h].angle = 180;
-        for (std::size_t k = 0; k < trial.hinges.size(); ++k)
-            if (k != h && (trial.hinges[k].a == lining || trial.hinges[k].b == lining) &&
-                trial.hinges[k].angle == 90)
-                trial.hinges[k].angle = -90;
+        Net trial = line(lined, h, lining);
         if (off(trial) < off(lined) - 2 * net.thickness) lined = trial;
     }
+    // Where L = W = H every wall of a tube is as wide as the next is deep, so the largest
+    // "lining" may be the back wall, doubled onto the front for a millimetre, and the lid's own
+    // double wall then helps no more. The linings are also taken nearest first (each round the
+    // one that stands the box nearest its sizes), kept where that ends nearer.
+    Net nearest = net;
+    for (std::size_t round = 0; round < walls.size(); ++round) {
+        Net found;
+        double least = off(nearest) - 2 * net.thickness;
+        bool any = false;
+        for (const auto& [h, lining] : walls) {
+            if (nearest.hinges[h].angle == 180) continue;
+            Net trial = line(nearest, h, lining);
+            if (const double o = off(trial); o < least)
+                found = std::move(trial), least = o, any = true;
+        }
+        if (!any) break;
+        nearest = std::move(found);
+    }
+    if (off(nearest) < off(lined) - 2 * net.thickness) lined = std::move(nearest);
     if (!walls.empty()) {
         Net candidate = settled(lined);
         if (off(candidate) < off(best) - 2 * net.thickness &&

@@ -566,6 +566,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // flat, is a flap, and the gussets' webs are read from a wall.
         {FefcoCatalogue, "0226", {300, 300, 100, 0, -1, 0}, 6},
         {FefcoCatalogue, "0226", {400, 300, 50, 0, -1, 0}, 6},
+        // L = W = H: each tube wall is as deep as the next is wide, yet only the lid's flap is
+        // lined; the back wall stays a wall.
+        {EcmaCatalogue, "A55.20.01.04 DisplayOuterSnapLockBase", {80, 80, 80, -1, -1, 0}, 3},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
