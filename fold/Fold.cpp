@@ -172,7 +172,10 @@ std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, doub
     return poses;
 }
 
-double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h) {
+namespace {
+
+// The give of a hinge whose own two panels lie doubled, square to the box; else 0.
+double OwnGive(const Net& net, std::span<const Pose> poses, const Hinge& h) {
     const std::size_t n = net.panels.size();
     if (h.a < 0 || h.b < 0 || net.base < 0 || static_cast<std::size_t>(h.a) >= n ||
         static_cast<std::size_t>(h.b) >= n || static_cast<std::size_t>(net.base) >= n ||
@@ -198,6 +201,26 @@ double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h) 
     for (const Vec3& axis : axes)
         if (std::abs(axis.x * up.x + axis.y * up.y + axis.z * up.z) >= within)
             return std::sqrt(2.0) * net.thickness;
+    return 0;
+}
+
+bool SameEnd(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y) <= 0.01;
+}
+
+}  // namespace
+
+double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h) {
+    if (const double own = OwnGive(net, poses, h); own > 0) return own;
+    // A web doubled under the lid rather than onto its wall: the halves lie doubled on their
+    // diagonal, and the ring is closed at the web's other crease, square, which meets the
+    // doubled one at the corner. The board's give is the web's, wherever the ring closes.
+    for (const Hinge& g : net.hinges) {
+        if (&g == &h || (g.a != h.a && g.a != h.b && g.b != h.a && g.b != h.b)) continue;
+        if (!SameEnd(g.p, h.p) && !SameEnd(g.p, h.q) && !SameEnd(g.q, h.p) && !SameEnd(g.q, h.q))
+            continue;
+        if (const double web = OwnGive(net, poses, g); web > 0) return web;
+    }
     return 0;
 }
 

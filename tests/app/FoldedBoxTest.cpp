@@ -569,6 +569,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // L = W = H: each tube wall is as deep as the next is wide, yet only the lid's flap is
         // lined; the back wall stays a wall.
         {EcmaCatalogue, "A55.20.01.04 DisplayOuterSnapLockBase", {80, 80, 80, -1, -1, 0}, 3},
+        // Low: the webs lie doubled under the lid, as deep as it, and the ring closes at the wall's
+        // crease, which takes the doubled diagonal's give.
+        {EcmaCatalogue, "A60.99.00.03 WebbedTuckCrashLockBase", {200, 100, 30, -1, -1, 0}, 3},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;

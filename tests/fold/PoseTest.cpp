@@ -203,6 +203,27 @@ TEST(DoubledGive, OnlyWhereTwoPanelsLieDoubledSquareToTheBox) {
     }
 }
 
+// A web's corner: the wall as the base, the web's halves on their diagonal, the lid beyond. With
+// the web doubled under the lid the ring closes at the wall's crease, square: it takes the
+// board's give of the doubled diagonal that meets it at the corner, and only then.
+TEST(DoubledGive, AWebsCornerCreaseTakesItsDoubledDiagonalsGive) {
+    Net net;
+    net.panels = {Rect(0, -100, 100, 0), fold::MakePanel({{0, 0}, {100, 0}, {100, 100}}),
+                  fold::MakePanel({{0, 0}, {100, 100}, {0, 100}}), Rect(-100, 0, 0, 100)};
+    net.hinges = {{0, 1, {0, 0}, {100, 0}}, {1, 2, {0, 0}, {100, 100}}, {2, 3, {0, 0}, {0, 100}}};
+    net.base = 0;
+    net.thickness = 0.5;
+    const struct {
+        double diagonal, give;
+    } cases[] = {{180, std::sqrt(2.0) * 0.5}, {-180, std::sqrt(2.0) * 0.5}, {90, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.diagonal);
+        const std::vector<double> angles{90, c.diagonal, 0};
+        const auto poses = fold::FoldPoses(net, angles, 1, 0);
+        EXPECT_NEAR(fold::DoubledGive(net, poses, net.hinges[0]), c.give, 1e-12);
+    }
+}
+
 TEST(MakePanel, TurnsRingsAndMeasures) {
     // A clockwise 100 x 60 outline with a counter-clockwise 20 x 10 hole at its left.
     const fold::Panel p = fold::MakePanel({{0, 0}, {0, 60}, {100, 60}, {100, 0}},
