@@ -572,6 +572,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // Low: the webs lie doubled under the lid, as deep as it, and the ring closes at the wall's
         // crease, which takes the doubled diagonal's give.
         {EcmaCatalogue, "A60.99.00.03 WebbedTuckCrashLockBase", {200, 100, 30, -1, -1, 0}, 3},
+        // Its webs, doubled onto the walls they would stand above, are turned over under the lid.
+        {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {200, 100, 30, -1, -1, 0}, 3},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
