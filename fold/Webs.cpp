@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "fold/Centre.h"
 #include "fold/Defaults.h"
 
 namespace fold {
@@ -109,24 +110,6 @@ bool FoldWebs(Net& best, const std::vector<char>& tree,
     if (tear(trial) > closed || off(trial) > off(best) + 2 * best.thickness) return false;
     best = std::move(trial);
     return true;
-}
-
-// The panel of the most hinges, the largest of those: a tube's wall, whose flaps and gussets
-// hang from it and from the walls beside it alike.
-int MostHinged(const Net& net) {
-    std::vector<int> count(net.panels.size(), 0);
-    for (const Hinge& g : net.hinges) {
-        if (g.a < 0 || g.b < 0 || g.a == g.b) continue;
-        ++count[static_cast<std::size_t>(g.a)];
-        ++count[static_cast<std::size_t>(g.b)];
-    }
-    int most = -1;
-    for (std::size_t i = 0; i < net.panels.size(); ++i)
-        if (most < 0 || count[i] > count[static_cast<std::size_t>(most)] ||
-            (count[i] == count[static_cast<std::size_t>(most)] &&
-             net.panels[i].area > net.panels[static_cast<std::size_t>(most)].area))
-            most = static_cast<int>(i);
-    return most;
 }
 
 }  // namespace

@@ -574,6 +574,13 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {EcmaCatalogue, "A60.99.00.03 WebbedTuckCrashLockBase", {200, 100, 30, -1, -1, 0}, 3},
         // Its webs, doubled onto the walls they would stand above, are turned over under the lid.
         {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {200, 100, 30, -1, -1, 0}, 3},
+        // Low gable tops: the roofs, larger than the walls, are the largest panels; the top is read
+        // from the wall under one, and the box stands on the largest panel under its top. The
+        // roofs rise 20 over W = 100, the fins as deep as the dialog draws them at that width.
+        {EcmaCatalogue, "A01.70.00.00", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 37},
+        {EcmaCatalogue, "A60.70.00.00", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 38},
+        {EcmaCatalogue, "A60.75.00.03", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 58.5},
+        {EcmaCatalogue, "A60.75.00.03 v2", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 47.6},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
