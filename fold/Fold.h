@@ -62,7 +62,8 @@ struct Hinge {
     Vec2 p, q;
     double angle = 90;  // degrees at 100 %, -180 to 180; positive folds to the inside
     // Degrees the default angle was turned less so that the panel rests on the boards it closes
-    // over (StackPanels); 0 for every other hinge.
+    // over, or a glue flap lies flat under its wall (negative where it turned more: StackPanels);
+    // 0 for every other hinge.
     double lift = 0;
 };
 

@@ -77,6 +77,14 @@ double FreeEdgeGap(const fold::Net& net, const std::vector<fold::Pose>& poses, i
     return fold::Dot(fold::Minus(b, a), da);
 }
 
+// A point of the folded box in a panel's flat frame (z: off its inside face, toward the inside).
+Vec3 InPanel(const fold::Pose& pose, Vec3 p) {
+    const Vec3 d{p.x - pose.t.x, p.y - pose.t.y, p.z - pose.t.z};
+    return {pose.r[0] * d.x + pose.r[3] * d.y + pose.r[6] * d.z,
+            pose.r[1] * d.x + pose.r[4] * d.y + pose.r[7] * d.z,
+            pose.r[2] * d.x + pose.r[5] * d.y + pose.r[8] * d.z};
+}
+
 bool InOutline(const std::vector<fold::Vec2>& ring, fold::Vec2 p) {
     bool in = false;
     for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
@@ -202,15 +210,53 @@ TEST(FoldedBox, RegularSlottedCaseOnEveryBoard) {
         EXPECT_TRUE(foldtest::Joined(net, poses, 1e-6));
 
         // The box's outside: a wall each side, two flaps over each other at each end. The outer
-        // flaps lifted onto the inner ones stand out by about a board more at their free edges.
+        // flaps lifted onto the inner ones stand out by about a board more at their free edges,
+        // the wall glued over the glue flap by a board at the joint.
         const std::array<double, 3> box{300 + 2 * t, 200 + 2 * t, 150 + 4 * t};
         const auto sides = Folded(net, fold::FoldPoses(net, Unlifted(net), 1, net.base)).Sides();
         const auto lifted = Folded(net, poses).Sides();
         for (int k = 0; k < 3; ++k) {
             EXPECT_NEAR(sides[k], box[k], 2 * t) << "side " << k;
             EXPECT_GE(lifted[k], sides[k] - 1e-6) << "side " << k;
-            EXPECT_LE(lifted[k], sides[k] + (k == 2 ? 2 * t : 0) + 1e-6) << "side " << k;
+            EXPECT_LE(lifted[k], sides[k] + (k == 2 ? 2 * t : t) + 1e-6) << "side " << k;
         }
+
+        // The glue flap (the one panel on a single crease across the blank) lies flat inside the
+        // wall it is glued to: parallel to it, its outside face on the wall's inside face
+        // everywhere, within the wall; the wall turned a few degrees less about its crease to
+        // rest on it, the flap as far more.
+        int glue = -1, glueHinge = -1;
+        for (std::size_t i = 0; i < net.panels.size(); ++i) {
+            std::vector<int> own;
+            for (std::size_t h = 0; h < net.hinges.size(); ++h)
+                if (net.hinges[h].a == static_cast<int>(i) ||
+                    net.hinges[h].b == static_cast<int>(i))
+                    own.push_back(static_cast<int>(h));
+            const fold::Hinge& h = net.hinges[static_cast<std::size_t>(own.front())];
+            if (own.size() == 1 && std::abs(h.q.x - h.p.x) < 1e-6)
+                glue = static_cast<int>(i), glueHinge = own.front();
+        }
+        ASSERT_GE(glue, 0);
+        const fold::Pose& flap = poses[static_cast<std::size_t>(glue)];
+        int wall = -1;
+        for (std::size_t i = 0; i < net.panels.size(); ++i) {
+            if (static_cast<int>(i) == glue ||
+                Dot(poses[i].Turn({0, 0, 1}), flap.Turn({0, 0, 1})) < 1 - 1e-12)
+                continue;
+            const auto& g = net.panels[static_cast<std::size_t>(glue)];
+            const Vec3 middle = InPanel(poses[i], flap.Apply({g.centroid.x, g.centroid.y, -t}));
+            bool on = InOutline(net.panels[i].outline, {middle.x, middle.y});
+            for (const fold::Vec2& v : g.outline)
+                on = on && std::abs(InPanel(poses[i], flap.Apply({v.x, v.y, -t})).z) < 1e-6;
+            if (on) wall = static_cast<int>(i);
+        }
+        ASSERT_GE(wall, 0) << "the glue flap lies on no wall";
+        double wallLift = 0;
+        for (const fold::Hinge& h : net.hinges)
+            if ((h.a == wall || h.b == wall) && h.lift != 0) wallLift = h.lift;
+        EXPECT_GT(wallLift, 0);
+        EXPECT_LT(wallLift, 3);
+        EXPECT_NEAR(net.hinges[static_cast<std::size_t>(glueHinge)].lift, -wallLift, 1e-9);
 
         // The outer flaps: those on the base wall and on the wall facing it, each pair closing
         // one end; their free edges meet.
