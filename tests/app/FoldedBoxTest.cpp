@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "FoldAllowances.h"
 #include "OutlineSweep.h"
 #include "doc/Records.h"
 #include "fold/Fold.h"
@@ -331,13 +332,16 @@ TEST(FoldedBox, RegularSlottedCaseOnEveryBoard) {
 // Thirty styles of the four catalogues at the sizes a designer starts from, every hinge at its
 // default: each folds rigidly, and its folded box, side by side with L x W x H (both longest
 // first), is no smaller than it and at most the row's allowance larger (the walls' and flaps'
-// board, the crease allowances the style draws, the flaps that stand past the box).
+// board, the crease allowances the style draws, the flaps that stand past the box). Where the
+// style has an allowance in FoldAllowances.h, that gives its box and how far past it it stands.
 TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
     struct Row {
         const Catalogue& (*catalogue)();
         const char* style;
         Size size;
-        double over;  // mm the folded box may be larger than L x W x H, side by side
+        // mm the folded box may be larger than L x W x H, side by side (at least the style's
+        // allowance)
+        double over;
         double lengths = 1, widths = 1;  // the cells the box holds along L and W
         // The box it stands as where L x W x H do not give it (a hexagon's, L its side), any order.
         std::array<double, 3> box{};
@@ -365,8 +369,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // closing, are laid flat: one half doubled onto a wall, the other square on the next.
         {FefcoCatalogue, "0323", fefco, 12},
         // Glued octagonal tubes folded round: L across the octagon's flats both ways.
-        {FefcoCatalogue, "0350", fefco, 8, 1, 1, {300, 300, 150}, 45},
-        {FefcoCatalogue, "0351", fefco, 8, 1, 1, {300, 300, 150}, 45},
+        {FefcoCatalogue, "0350", fefco, 8},
+        {FefcoCatalogue, "0351", fefco, 8},
         // A wall's corner triangles on diagonal creases lie flat in their wall.
         {FefcoCatalogue, "0304 v1", fefco, 8},
         {FefcoCatalogue, "0451", fefco, 8},
@@ -409,8 +413,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FefcoCatalogue, "0231", fefco, 6},
         // Partition flaps, 3 x 2 cells: each lower flap's strips stand on straight from its
         // partition crease as one wall (laid flat they would lie in the other side's flap).
-        {FefcoCatalogue, "0207", fefco, 6, 3, 2},
-        {FefcoCatalogue, "0208", fefco, 6, 3, 2},
+        {FefcoCatalogue, "0207", fefco, 6},
+        {FefcoCatalogue, "0208", fefco, 6},
         {FefcoCatalogue, "0300", fefco, 6},
         {FefcoCatalogue, "0301", fefco, 6},
         {FefcoCatalogue, "0302", fefco, 5},
@@ -456,11 +460,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FefcoCatalogue, "0469", fefco, 11},
         {FefcoCatalogue, "0470", fefco, 9},
         {FefcoCatalogue, "0471", fefco, 11},
-        // Its end walls are hollow: L is the inside length between the inner walls, each 20 mm
-        // inside its outer wall, the tab on the bottom between them.
-        {FefcoCatalogue, "0403", fefco, 45},
-        // Its end walls' tongues stand above H, uncreased board: nothing folds them.
-        {FefcoCatalogue, "0436", fefco, 25},
+        // Their die stands them past their box (hollow end walls, tongues above H): by their
+        // allowance.
+        {FefcoCatalogue, "0403", fefco, 0},
+        {FefcoCatalogue, "0436", fefco, 0},
         {EcmaCatalogue, "A01.01.00.00", ecma, 3},
         // Double walls: each inner wall folded 180 onto its wall, its locking tab into the box.
         {EcmaCatalogue, "B10.02.00.00 SelfLockingTray", ecma, 3},
@@ -550,15 +553,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // Its end walls' collapsing diagonals lie flat: each end wall stands whole.
         {EcmaCatalogue, "B11.22.00.50 FourCornerHingedLid A", {200, 100, 50, -1, -1, 0}, 3},
         // Hexagonal tubes under hexagonal lids: the walls fold by the lid's exterior angle, 60,
-        // round its outline; across the corners 2 L, across the sides L times the root of 3.
-        {EcmaCatalogue,
-         "C10.40.20.20 HehagonalSamePanelTuck",
-         ecma,
-         3,
-         1,
-         1,
-         {240, 120 * std::sqrt(3.0), 160}},
-        {EcmaCatalogue, "C10.40.55.20", ecma, 3, 1, 1, {240, 120 * std::sqrt(3.0), 160}},
+        // round its outline.
+        {EcmaCatalogue, "C10.40.20.20 HehagonalSamePanelTuck", ecma, 3},
+        {EcmaCatalogue, "C10.40.55.20", ecma, 3},
         {CorrugatedCatalogue, "Bottom+Lid_01", corrugated, 15},
         {CorrugatedCatalogue, "Cakebox_01", corrugated, 15},
         {CorrugatedCatalogue, "Display_02", corrugated, 15},
@@ -606,7 +603,11 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // sizes: both read before the flaps closed over each other were lifted onto each other
         // (which tilts them by their lift, on purpose).
         const auto unlifted = fold::FoldPoses(net, Unlifted(net), 1, net.base);
-        EXPECT_EQ(Slanting(net, unlifted, row.turn), std::vector<int>{});
+        // A style whose box is not L x W x H, or whose die stands it past its box, stands as its
+        // allowance says, as the fold survey reads it.
+        const FoldAllowance* allowance = FoldAllowanceOf(row.style);
+        EXPECT_EQ(Slanting(net, unlifted, allowance ? allowance->Turn() : row.turn),
+                  std::vector<int>{});
         const auto sides = Folded(net, unlifted).Sides();
         // Lifted, the box stands out by two boards for each board a flap rests on, at most on a
         // side; the catalogue's stacks are three boards deep at most (0230's end flaps).
@@ -618,10 +619,12 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         std::array<double, 3> box{row.size.L * row.lengths, row.size.W * row.widths,
                                   row.size.H + row.above};
         if (row.box[0] > 0) box = row.box;
+        if (allowance) box = allowance->BoxAt(row.size.L, row.size.W, row.size.H);
         std::sort(box.begin(), box.end(), std::greater<>());
+        const double over = std::max(row.over, allowance ? allowance->over : 0.0);
         for (int k = 0; k < 3; ++k) {
             EXPECT_GE(sides[k], box[k] - 0.5) << "side " << k;
-            EXPECT_LE(sides[k], box[k] + row.over) << "side " << k;
+            EXPECT_LE(sides[k], box[k] + over) << "side " << k;
         }
     }
 }
