@@ -46,9 +46,8 @@ std::vector<char> TreeHinges(const Net& net) {
 
 // How far apart the ends of the ring-closing hinges lie, each coordinate one residual; with
 // give, how far each end may lie apart and be met (a web doubled flat, `DoubledGive`).
-std::vector<double> Tears(const Net& net, const std::vector<char>& tree,
-                          const std::vector<double>& angles, std::vector<double>* give = nullptr) {
-    const std::vector<Pose> poses = FoldPoses(net, angles, 1, net.base);
+std::vector<double> TearsAt(const Net& net, const std::vector<char>& tree,
+                            const std::vector<Pose>& poses, std::vector<double>* give = nullptr) {
     std::vector<double> r;
     for (std::size_t h = 0; h < net.hinges.size(); ++h) {
         if (tree[h]) continue;
@@ -64,6 +63,10 @@ std::vector<double> Tears(const Net& net, const std::vector<char>& tree,
         }
     }
     return r;
+}
+std::vector<double> Tears(const Net& net, const std::vector<char>& tree,
+                          const std::vector<double>& angles, std::vector<double>* give = nullptr) {
+    return TearsAt(net, tree, FoldPoses(net, angles, 1, net.base), give);
 }
 
 double Largest(const std::vector<double>& r, const std::vector<double>* give = nullptr) {
@@ -166,24 +169,51 @@ void CloseRingsWithin(Net& net, int steps) {
         return c;
     };
     double now = cost(r, angles), damping = 1e-3;
+    // Each free hinge's panel: moving its angle refolds only what hangs beyond it.
+    const HingeTree walk = TreeOf(net, net.base);
+    std::vector<int> beyond(net.hinges.size(), -1);
+    for (std::size_t i = 0; i < walk.hinge.size(); ++i)
+        if (walk.hinge[i] >= 0)
+            beyond[static_cast<std::size_t>(walk.hinge[i])] = static_cast<int>(i);
     for (int step = 0; step < steps && Largest(r, &give) > kClosed / 10; ++step) {
         // The residuals' derivatives by each free angle, a degree's difference.
         std::vector<std::vector<double>> jac(n);
+        std::vector<std::vector<std::size_t>> nonzero(n);
+        const std::vector<Pose> at = FoldPoses(net, walk, angles, 1);
+        std::vector<Pose> poses;
         for (std::size_t j = 0; j < n; ++j) {
             std::vector<double> moved = angles;
             moved[free[j]] += 1e-3;
-            const std::vector<double> rm = Tears(net, tree, moved);
+            poses = at;
+            RefoldBeyond(net, walk, moved, 1, beyond[free[j]], poses);
+            const std::vector<double> rm = TearsAt(net, tree, poses);
             jac[j].resize(r.size());
-            for (std::size_t i = 0; i < r.size(); ++i) jac[j][i] = (rm[i] - r[i]) / 1e-3;
+            nonzero[j].clear();
+            for (std::size_t i = 0; i < r.size(); ++i) {
+                jac[j][i] = (rm[i] - r[i]) / 1e-3;
+                if (jac[j][i] != 0) nonzero[j].push_back(i);
+            }
         }
+        // The sums over the residuals both angles move, in their order: a residual an angle
+        // leaves where it is adds nothing.
         std::vector<double> a(n * n, 0), g(n, 0);
         for (std::size_t j = 0; j < n; ++j) {
             for (std::size_t k = j; k < n; ++k) {
                 double s = 0;
-                for (std::size_t i = 0; i < r.size(); ++i) s += jac[j][i] * jac[k][i];
+                const std::vector<std::size_t>&u = nonzero[j], &v = nonzero[k];
+                for (std::size_t x = 0, y = 0; x < u.size() && y < v.size();) {
+                    if (u[x] < v[y]) {
+                        ++x;
+                    } else if (v[y] < u[x]) {
+                        ++y;
+                    } else {
+                        s += jac[j][u[x]] * jac[k][u[x]];
+                        ++x, ++y;
+                    }
+                }
                 a[j * n + k] = a[k * n + j] = s;
             }
-            for (std::size_t i = 0; i < r.size(); ++i) g[j] -= jac[j][i] * r[i];
+            for (std::size_t i : nonzero[j]) g[j] -= jac[j][i] * r[i];
             a[j * n + j] += kPull * kPull;
             g[j] -= kPull * kPull * (angles[free[j]] - start[free[j]]);
         }

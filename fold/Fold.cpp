@@ -128,20 +128,34 @@ HingeTree TreeOf(const Net& net, int base) {
                    std::vector<int>(static_cast<std::size_t>(n), -1),
                    {}};
     if (base < 0 || base >= n) return tree;
-    std::vector<std::vector<int>> hingesOf(static_cast<std::size_t>(n));
+    auto valid = [&](const Hinge& h) {
+        return h.a >= 0 && h.a < n && h.b >= 0 && h.b < n && h.a != h.b;
+    };
+    // Each panel's hinges in the net's order, one run a panel: first[i] to first[i + 1].
+    std::vector<int> first(static_cast<std::size_t>(n) + 1, 0);
+    for (const Hinge& h : net.hinges)
+        if (valid(h))
+            ++first[static_cast<std::size_t>(h.a) + 1], ++first[static_cast<std::size_t>(h.b) + 1];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) first[i + 1] += first[i];
+    std::vector<int> fill(first.begin(), first.end() - 1);
+    std::vector<int> hingesOf(static_cast<std::size_t>(first.back()));
     for (std::size_t h = 0; h < net.hinges.size(); ++h) {
         const Hinge& hinge = net.hinges[h];
-        if (hinge.a < 0 || hinge.a >= n || hinge.b < 0 || hinge.b >= n || hinge.a == hinge.b)
-            continue;
-        hingesOf[static_cast<std::size_t>(hinge.a)].push_back(static_cast<int>(h));
-        hingesOf[static_cast<std::size_t>(hinge.b)].push_back(static_cast<int>(h));
+        if (!valid(hinge)) continue;
+        hingesOf[static_cast<std::size_t>(fill[static_cast<std::size_t>(hinge.a)]++)] =
+            static_cast<int>(h);
+        hingesOf[static_cast<std::size_t>(fill[static_cast<std::size_t>(hinge.b)]++)] =
+            static_cast<int>(h);
     }
     std::vector<char> reached(static_cast<std::size_t>(n), 0);
     reached[static_cast<std::size_t>(base)] = 1;
+    tree.order.reserve(static_cast<std::size_t>(n));
     tree.order.push_back(base);
     for (std::size_t k = 0; k < tree.order.size(); ++k) {
         const int from = tree.order[k];
-        for (int h : hingesOf[static_cast<std::size_t>(from)]) {
+        for (int e = first[static_cast<std::size_t>(from)];
+             e < first[static_cast<std::size_t>(from) + 1]; ++e) {
+            const int h = hingesOf[static_cast<std::size_t>(e)];
             const Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
             const int to = hinge.a == from ? hinge.b : hinge.a;
             if (reached[static_cast<std::size_t>(to)]) continue;
@@ -154,22 +168,47 @@ HingeTree TreeOf(const Net& net, int base) {
     return tree;
 }
 
+namespace {
+
+// The pose of the panel to (reached at place k of the tree's order) from its parent's.
+void TurnOn(const Net& net, const HingeTree& tree, std::span<const double> angles, double fraction,
+            std::size_t to, std::vector<Pose>& poses) {
+    const std::size_t h = static_cast<std::size_t>(tree.hinge[to]);
+    const Hinge& hinge = net.hinges[h];
+    const double degrees = (h < angles.size() ? angles[h] : hinge.angle) * fraction;
+    poses[to] = HingeTurn(net.panels[to], hinge.p, hinge.q, degrees)
+                    .Then(poses[static_cast<std::size_t>(tree.parent[to])]);
+}
+
+}  // namespace
+
 std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, double fraction,
                             int base) {
     const int n = static_cast<int>(net.panels.size());
-    std::vector<Pose> poses(static_cast<std::size_t>(n));
     if (base < 0 || base >= n) base = net.base;
-    if (base < 0 || base >= n) return poses;
-    const HingeTree tree = TreeOf(net, base);
+    if (base < 0 || base >= n) return std::vector<Pose>(static_cast<std::size_t>(n));
+    return FoldPoses(net, TreeOf(net, base), angles, fraction);
+}
+
+std::vector<Pose> FoldPoses(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                            double fraction) {
+    std::vector<Pose> poses(net.panels.size());
+    for (std::size_t k = 1; k < tree.order.size(); ++k)
+        TurnOn(net, tree, angles, fraction, static_cast<std::size_t>(tree.order[k]), poses);
+    return poses;
+}
+
+void RefoldBeyond(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                  double fraction, int panel, std::vector<Pose>& poses) {
+    // The tree's order reaches a panel after its parent: what hangs beyond panel follows it.
+    std::vector<char> beyond(net.panels.size(), 0);
     for (std::size_t k = 1; k < tree.order.size(); ++k) {
         const std::size_t to = static_cast<std::size_t>(tree.order[k]);
-        const std::size_t h = static_cast<std::size_t>(tree.hinge[to]);
-        const Hinge& hinge = net.hinges[h];
-        const double degrees = (h < angles.size() ? angles[h] : hinge.angle) * fraction;
-        poses[to] = HingeTurn(net.panels[to], hinge.p, hinge.q, degrees)
-                        .Then(poses[static_cast<std::size_t>(tree.parent[to])]);
+        if (static_cast<int>(to) != panel && !beyond[static_cast<std::size_t>(tree.parent[to])])
+            continue;
+        beyond[to] = 1;
+        TurnOn(net, tree, angles, fraction, to, poses);
     }
-    return poses;
 }
 
 double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h) {

@@ -62,7 +62,8 @@ struct Hinge {
     Vec2 p, q;
     double angle = 90;  // degrees at 100 %, -180 to 180; positive folds to the inside
     // Degrees the default angle was turned less so that the panel rests on the boards it closes
-    // over (StackPanels); 0 for every other hinge.
+    // over, or a glue flap lies flat under its wall (negative where it turned more: StackPanels);
+    // 0 for every other hinge.
     double lift = 0;
 };
 
@@ -107,6 +108,15 @@ std::vector<double> AnglesOf(const Net& net);
 // hinge that closes a cycle turns nothing. A panel base cannot reach stays flat.
 std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, double fraction,
                             int base);
+// The same over a tree already walked (TreeOf(net, base)), for a search that folds one net many
+// times.
+std::vector<Pose> FoldPoses(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                            double fraction);
+// Poses folded over tree, refolded where angles differ from theirs only in the hinge that panel
+// hangs from: panel and every panel the tree hangs beyond it turned again, the rest kept. The
+// poses FoldPoses gives for angles.
+void RefoldBeyond(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                  double fraction, int panel, std::vector<Pose>& poses);
 
 // How far apart a hinge's ends may lie where both its panels put them and the hinge still be
 // met: where the two panels lie doubled on each other (facing, within a degree: a web folded

@@ -177,6 +177,31 @@ TEST(FoldPoses, NoBaseLeavesEveryPanelFlat) {
 
 // A wall on the base, a web folded onto the wall by its second hinge: the board gives only where
 // the web lies doubled on the wall and both are square to the base.
+// Refolding what hangs beyond one hinge after its angle moved gives exactly the poses a whole
+// fold gives, for each hinge of a tray whose flaps hang from its walls.
+TEST(FoldPoses, RefoldingBeyondAHingeIsTheWholeFold) {
+    const fold::Net net = foldtest::SlottedTray(2);
+    const fold::HingeTree tree = fold::TreeOf(net, net.base);
+    std::vector<double> angles(net.hinges.size(), 90);
+    const std::vector<fold::Pose> at = fold::FoldPoses(net, tree, angles, 1);
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        SCOPED_TRACE(h);
+        std::vector<double> moved = angles;
+        moved[h] = 37.5;
+        std::vector<fold::Pose> poses = at;
+        const int panel = net.hinges[h].b;  // each hinge's panel b hangs from it
+        ASSERT_EQ(tree.hinge[static_cast<std::size_t>(panel)], static_cast<int>(h));
+        fold::RefoldBeyond(net, tree, moved, 1, panel, poses);
+        const std::vector<fold::Pose> whole = fold::FoldPoses(net, moved, 1, net.base);
+        for (std::size_t i = 0; i < poses.size(); ++i) {
+            for (int k = 0; k < 9; ++k) EXPECT_EQ(poses[i].r[k], whole[i].r[k]) << "panel " << i;
+            EXPECT_EQ(poses[i].t.x, whole[i].t.x) << "panel " << i;
+            EXPECT_EQ(poses[i].t.y, whole[i].t.y) << "panel " << i;
+            EXPECT_EQ(poses[i].t.z, whole[i].t.z) << "panel " << i;
+        }
+    }
+}
+
 TEST(DoubledGive, OnlyWhereTwoPanelsLieDoubledSquareToTheBox) {
     Net net;
     net.panels = {Rect(0, 0, 200, 100), Rect(0, 100, 200, 150), Rect(0, 150, 200, 200)};
