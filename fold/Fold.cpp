@@ -43,20 +43,6 @@ void AxisRotation(Vec3 u, double angle, double r[9]) {
     r[8] = c + u.z * u.z * k;
 }
 
-// Which side of the line p -> q the panel lies on: +1 left, -1 right. By its centroid; a
-// centroid on the line (a panel folded round it) goes by the outline point farthest off it.
-double SideOf(const Panel& panel, Vec2 p, Vec2 q) {
-    const double dx = q.x - p.x, dy = q.y - p.y;
-    auto side = [&](Vec2 v) { return dx * (v.y - p.y) - dy * (v.x - p.x); };
-    const double len = std::hypot(dx, dy);
-    const double c = side(panel.centroid);
-    if (std::abs(c) > 1e-9 * len * (1 + len)) return c > 0 ? 1 : -1;
-    double far = 0;
-    for (const Vec2& v : panel.outline)
-        if (std::abs(side(v)) > std::abs(far)) far = side(v);
-    return far >= 0 ? 1 : -1;
-}
-
 // The motion that turns the panel child about the line p -> q by degrees, positive folding
 // it up to +z, whichever side of the line it lies on.
 Pose HingeTurn(const Panel& child, Vec2 p, Vec2 q, double degrees) {
@@ -75,6 +61,18 @@ Pose HingeTurn(const Panel& child, Vec2 p, Vec2 q, double degrees) {
 }
 
 }  // namespace
+
+double SideOf(const Panel& panel, Vec2 p, Vec2 q) {
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    auto side = [&](Vec2 v) { return dx * (v.y - p.y) - dy * (v.x - p.x); };
+    const double len = std::hypot(dx, dy);
+    const double c = side(panel.centroid);
+    if (std::abs(c) > 1e-9 * len * (1 + len)) return c > 0 ? 1 : -1;
+    double far = 0;
+    for (const Vec2& v : panel.outline)
+        if (std::abs(side(v)) > std::abs(far)) far = side(v);
+    return far >= 0 ? 1 : -1;
+}
 
 Vec3 Pose::Apply(Vec3 p) const {
     const Vec3 v = Turn(p);

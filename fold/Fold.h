@@ -100,6 +100,11 @@ struct HingeTree {
 };
 HingeTree TreeOf(const Net& net, int base);
 
+// Which side of the line p -> q the panel lies on: +1 left, -1 right. By its centroid; a
+// centroid on the line (a panel folded round it) goes by the outline point farthest off it. A
+// hinge's positive angle turns the panel on its left one way, on its right the other.
+double SideOf(const Panel& panel, Vec2 p, Vec2 q);
+
 // Every hinge's angle, in the net's order (the angles FoldPoses takes).
 std::vector<double> AnglesOf(const Net& net);
 
