@@ -207,6 +207,17 @@ void CloseRingsWithin(Net& net, int steps) {
         if (!better) break;
     }
     if (Largest(r, &give) > kClosed) return;  // no closed box near: 90 it stays
+    // The steps turn the whole box too (the gap between a ring's panels turns with every hinge
+    // above the ring): each angle the rings close as well without goes back to where it was.
+    const double closed = Largest(r, &give);
+    for (std::size_t k : free) {
+        if (angles[k] == start[k]) continue;
+        std::vector<double> back = angles;
+        back[k] = start[k];
+        std::vector<double> gb;
+        const std::vector<double> rb = Tears(net, tree, back, &gb);
+        if (Largest(rb, &gb) <= closed + 1e-6) angles = std::move(back), r = rb, give = gb;
+    }
     meet();
 }
 
