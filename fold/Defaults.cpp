@@ -15,6 +15,7 @@
 #include "fold/Crossings.h"
 #include "fold/DefaultsSearchGable.h"
 #include "fold/DefaultsSearchMisc.h"
+#include "fold/Linings.h"
 #include "fold/Overlap.h"
 #include "fold/PolygonLid.h"
 #include "fold/Square.h"
@@ -354,6 +355,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
             tear(candidate) <= tear(best) + kClosed)
             best = candidate;
     }
+    TurnStripLiningsIn(best, off, tear, kClosed);
     // What still stands past the sizes (a flap open, a lid not over, a wall not tucked in) is
     // tried the other ways a board folds in a box, hinge by hinge: flat, doubled back onto its
     // panel, or to the outside, each kept only where the box then stands nearer its sizes. The
@@ -367,12 +369,24 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         return o;
     };
     const std::vector<char> tree = TreeHinges(best);
-    // A box's corners are alike: the hinges as long as each other and at the same angle are
-    // tried together first (one corner's web folded alone leaves the box as wide as before),
-    // then each alone.
+    // A box's corners are alike: the hinges as long as each other, at the same angle and
+    // turning panels as large as each other are tried together first (one corner's web folded
+    // alone leaves the box as wide as before), then each alone. The panels' board tells a
+    // corner's flap from a wall that chances to be as long (an end wall as high as the box is
+    // wide).
     auto lengthOf = [&](std::size_t h) {
         const Hinge& g = best.hinges[h];
         return std::hypot(g.q.x - g.p.x, g.q.y - g.p.y);
+    };
+    std::vector<double> turned(best.hinges.size(), 0);  // the area of the panel each turns
+    {
+        const HingeTree hung = TreeOf(best, best.base);
+        for (std::size_t i = 0; i < best.panels.size(); ++i)
+            if (hung.hinge[i] >= 0)
+                turned[static_cast<std::size_t>(hung.hinge[i])] = best.panels[i].area;
+    }
+    auto alikeBoard = [&](std::size_t h, std::size_t k) {
+        return std::abs(turned[h] - turned[k]) <= 0.02 * std::max(turned[h], turned[k]);
     };
     auto movesOf = [&](const Net& n) {
         std::vector<std::vector<std::size_t>> moves;
@@ -381,7 +395,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
             std::vector<std::size_t> alike;
             for (std::size_t k = 0; k < n.hinges.size(); ++k)
                 if (tree[k] && std::abs(lengthOf(k) - lengthOf(h)) <= 0.5 &&
-                    n.hinges[k].angle == n.hinges[h].angle)
+                    n.hinges[k].angle == n.hinges[h].angle && alikeBoard(h, k))
                     alike.push_back(k);
             if (alike.size() > 1 && alike.front() == h) moves.push_back(alike);
         }
