@@ -478,6 +478,63 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
                 }
         }
         if (tear(best) > kClosed) best = open;  // not closed after all: as it was
+        // Closed, but standing past the sizes: the rings may close another way from another
+        // start (a web doubled down a wall lower than the web is deep stands out below the box;
+        // tucked under the lid it stands inside). From the rings' first angles, each hinge on a
+        // ring's panels (with those alike it first) started doubled back, flat or outward, the
+        // closing that stands nearest the sizes (by two thicknesses) kept. At most so many
+        // starts more.
+        constexpr int kMostOtherStarts = 8;
+        if (tear(best) <= kClosed && past(best) > 0) {
+            // The tree's hinges round each ring: from both panels of its closing hinge up to
+            // where their ways from the base meet.
+            const HingeTree hung = TreeOf(open, open.base);
+            std::vector<char> onRing(open.hinges.size(), 0);
+            for (std::size_t h = 0; h < open.hinges.size(); ++h) {
+                const Hinge& g = open.hinges[h];
+                if (hung.hinge[static_cast<std::size_t>(std::max(g.b, 0))] == static_cast<int>(h) ||
+                    hung.hinge[static_cast<std::size_t>(std::max(g.a, 0))] == static_cast<int>(h) ||
+                    g.a < 0 || g.b < 0 || g.a == g.b)
+                    continue;
+                std::vector<int> up;  // the panels from a up to the base
+                for (int p = g.a; p >= 0; p = hung.parent[static_cast<std::size_t>(p)])
+                    up.push_back(p);
+                std::vector<char> mark(open.hinges.size(), 0);
+                for (int p = g.b; p >= 0 && std::find(up.begin(), up.end(), p) == up.end();
+                     p = hung.parent[static_cast<std::size_t>(p)])
+                    if (hung.hinge[static_cast<std::size_t>(p)] >= 0)
+                        onRing[static_cast<std::size_t>(hung.hinge[static_cast<std::size_t>(p)])] =
+                            1;
+                int meet = g.b;
+                while (meet >= 0 && std::find(up.begin(), up.end(), meet) == up.end())
+                    meet = hung.parent[static_cast<std::size_t>(meet)];
+                for (int p = g.a; p >= 0 && p != meet; p = hung.parent[static_cast<std::size_t>(p)])
+                    if (hung.hinge[static_cast<std::size_t>(p)] >= 0)
+                        onRing[static_cast<std::size_t>(hung.hinge[static_cast<std::size_t>(p)])] =
+                            1;
+            }
+            std::vector<std::vector<std::size_t>> tries;
+            for (int round = 0; round < 2; ++round)
+                for (const auto& move : movesOf(open))
+                    if ((move.size() > 1) == (round == 0) && onRing[move.front()])
+                        tries.push_back(move);
+            double nearest = past(best);
+            int others = 0;
+            for (std::size_t k = 0; k < tries.size() && others < kMostOtherStarts; ++k)
+                for (double a : {180.0, 0.0, -90.0}) {
+                    if (others >= kMostOtherStarts) break;
+                    Net trial = open;
+                    bool changes = false;
+                    for (std::size_t h : tries[k])
+                        changes |= trial.hinges[h].angle != a, trial.hinges[h].angle = a;
+                    if (!changes) continue;
+                    CloseRingsWithin(trial, kStartSteps);
+                    ++others;
+                    if (tear(trial) > kClosed) continue;
+                    const double o = past(trial);
+                    if (o < nearest - 2 * net.thickness) best = std::move(trial), nearest = o;
+                }
+        }
     }
     FoldDoubledCrossings(best, walls, off, tear, kClosed);
     FoldWebsToTheirRings(best, tree, off, tear, kClosed);

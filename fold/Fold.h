@@ -111,7 +111,9 @@ std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, doub
 // How far apart a hinge's ends may lie where both its panels put them and the hinge still be
 // met: where the two panels lie doubled on each other (facing, within a degree: a web folded
 // flat, its halves' creases set apart by the board), two board thicknesses, since each layer
-// gives by its thickness at the fold; elsewhere none.
+// gives by its thickness at the fold; so too a crease of a web's half that lies doubled on its
+// other half, where the two creases meet at the web's corner (a web tucked flat under a lid, its
+// crease to the wall); elsewhere none.
 double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h);
 
 // One panel's board as a closed solid in its flat frame (apply its pose to place it): the
