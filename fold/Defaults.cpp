@@ -15,6 +15,7 @@
 #include "fold/Crossings.h"
 #include "fold/DefaultsSearchGable.h"
 #include "fold/DefaultsSearchMisc.h"
+#include "fold/Handle.h"
 #include "fold/Linings.h"
 #include "fold/Overlap.h"
 #include "fold/PolygonLid.h"
@@ -499,7 +500,6 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
                 std::vector<int> up;  // the panels from a up to the base
                 for (int p = g.a; p >= 0; p = hung.parent[static_cast<std::size_t>(p)])
                     up.push_back(p);
-                std::vector<char> mark(open.hinges.size(), 0);
                 for (int p = g.b; p >= 0 && std::find(up.begin(), up.end(), p) == up.end();
                      p = hung.parent[static_cast<std::size_t>(p)])
                     if (hung.hinge[static_cast<std::size_t>(p)] >= 0)
@@ -541,6 +541,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     if (tear(best) > kClosed)
         FoldGableTop(best,
                      {TreeHinges, tear, [](Net& n, int steps) { CloseRingsWithin(n, steps); }});
+    if (tear(best) <= kClosed) StandHandle(best, tear, kClosed);
     if (tear(best) > kClosed) LaySlantingCreasesFlat(best, net, {tear, off, CloseRings}, kClosed);
     double now = past(best), torn = tear(best);
     for (int pass = 0; pass < 2 && now > 0; ++pass) {
@@ -610,6 +611,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     SquareSlantingWebs(best, tree, slanting, off, tear, kClosed);
     for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
     for (std::size_t i = 0; i < net.panels.size(); ++i) net.panels[i].gable = best.panels[i].gable;
+    net.base = best.base;  // off a carrier's handle
     // Last, the panels the fold closes over each other rest on each other.
     StackPanels(net);
 }
