@@ -112,8 +112,8 @@ void StandHandle(Net& best, const std::function<double(const Net&)>& tear, doubl
                 return LengthOf(best.hinges[static_cast<std::size_t>(gripOf(r))]) <=
                        0.9 * LengthOf(best.hinges[r]);
             };
-            if (gap <= 1 || rest > 0.5 || std::abs(dg - de) > 0.5 ||
-                std::min(dg, de) <= gap + 4 * best.thickness + 1 || !narrows(h) || !narrows(k))
+            if (gap <= 1 || rest > 0.5 || std::abs(dg - de) > 0.5 || std::min(dg, de) <= gap / 2 ||
+                !narrows(h) || !narrows(k))
                 continue;
             Net trial = best;
             const double lean = std::asin(gap / 2 / std::min(dg, de)) * kDeg;
