@@ -50,7 +50,8 @@ struct Panel {
     std::vector<std::vector<Vec2>> holes;  // clockwise
     double area = 0;                       // the outline's less its holes', mm2
     Vec2 centroid;
-    bool gable = false;  // a gable top's roof, gusset or fin: it slants by nature
+    // A gable top's roof, gusset or fin, or a carrier's handle: it slants by nature.
+    bool gable = false;
 };
 // A panel of an outline and its holes in either sense: turned counter-clockwise (the holes
 // clockwise), its area and centroid worked out.
@@ -76,7 +77,7 @@ enum class NetProblem {
 struct Net {
     std::vector<Panel> panels;
     std::vector<Hinge> hinges;  // each hinge's angle is its default
-    int base = -1;              // the largest panel, left flat
+    int base = -1;              // the largest panel (not a carrier's handle), left flat
     double thickness = 0.5;     // the board's, mm
     NetProblem problem = NetProblem::None;
     doc::DieFault fault;  // problem == DieFault: the die check's finding

@@ -106,8 +106,7 @@ void StandHandle(Net& best, const std::function<double(const Net&)>& tear, doubl
             const double rest = std::sqrt(std::max(0.0, Dot(off, off) - along * along - gap * gap));
             const double dg = Depth(best.panels[static_cast<std::size_t>(child(h))], g);
             const double de = Depth(best.panels[static_cast<std::size_t>(child(k))], e);
-            // Too deep to close over the gap as a lid does (it would stand past the far wall),
-            // and narrowing to its grip.
+            // Narrowing to its grip: a lid or a flap over the gap keeps its width.
             auto narrows = [&](std::size_t r) {
                 return LengthOf(best.hinges[static_cast<std::size_t>(gripOf(r))]) <=
                        0.9 * LengthOf(best.hinges[r]);
