@@ -438,6 +438,8 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
                 next.push_back(h);
         return next;
     };
+    Net firstRings;  // the fold before the restarts, where they closed its rings
+    bool restarted = false;
     if (tear(best) > kClosed) {
         const double before = off(best);
         const Net open = best;
@@ -479,62 +481,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
                 }
         }
         if (tear(best) > kClosed) best = open;  // not closed after all: as it was
-        // Closed, but standing past the sizes: the rings may close another way from another
-        // start (a web doubled down a wall lower than the web is deep stands out below the box;
-        // tucked under the lid it stands inside). From the rings' first angles, each hinge on a
-        // ring's panels (with those alike it first) started doubled back, flat or outward, the
-        // closing that stands nearest the sizes (by two thicknesses) kept. At most so many
-        // starts more.
-        constexpr int kMostOtherStarts = 8;
-        if (tear(best) <= kClosed && past(best) > 0) {
-            // The tree's hinges round each ring: from both panels of its closing hinge up to
-            // where their ways from the base meet.
-            const HingeTree hung = TreeOf(open, open.base);
-            std::vector<char> onRing(open.hinges.size(), 0);
-            for (std::size_t h = 0; h < open.hinges.size(); ++h) {
-                const Hinge& g = open.hinges[h];
-                if (hung.hinge[static_cast<std::size_t>(std::max(g.b, 0))] == static_cast<int>(h) ||
-                    hung.hinge[static_cast<std::size_t>(std::max(g.a, 0))] == static_cast<int>(h) ||
-                    g.a < 0 || g.b < 0 || g.a == g.b)
-                    continue;
-                std::vector<int> up;  // the panels from a up to the base
-                for (int p = g.a; p >= 0; p = hung.parent[static_cast<std::size_t>(p)])
-                    up.push_back(p);
-                for (int p = g.b; p >= 0 && std::find(up.begin(), up.end(), p) == up.end();
-                     p = hung.parent[static_cast<std::size_t>(p)])
-                    if (hung.hinge[static_cast<std::size_t>(p)] >= 0)
-                        onRing[static_cast<std::size_t>(hung.hinge[static_cast<std::size_t>(p)])] =
-                            1;
-                int meet = g.b;
-                while (meet >= 0 && std::find(up.begin(), up.end(), meet) == up.end())
-                    meet = hung.parent[static_cast<std::size_t>(meet)];
-                for (int p = g.a; p >= 0 && p != meet; p = hung.parent[static_cast<std::size_t>(p)])
-                    if (hung.hinge[static_cast<std::size_t>(p)] >= 0)
-                        onRing[static_cast<std::size_t>(hung.hinge[static_cast<std::size_t>(p)])] =
-                            1;
-            }
-            std::vector<std::vector<std::size_t>> tries;
-            for (int round = 0; round < 2; ++round)
-                for (const auto& move : movesOf(open))
-                    if ((move.size() > 1) == (round == 0) && onRing[move.front()])
-                        tries.push_back(move);
-            double nearest = past(best);
-            int others = 0;
-            for (std::size_t k = 0; k < tries.size() && others < kMostOtherStarts; ++k)
-                for (double a : {180.0, 0.0, -90.0}) {
-                    if (others >= kMostOtherStarts) break;
-                    Net trial = open;
-                    bool changes = false;
-                    for (std::size_t h : tries[k])
-                        changes |= trial.hinges[h].angle != a, trial.hinges[h].angle = a;
-                    if (!changes) continue;
-                    CloseRingsWithin(trial, kStartSteps);
-                    ++others;
-                    if (tear(trial) > kClosed) continue;
-                    const double o = past(trial);
-                    if (o < nearest - 2 * net.thickness) best = std::move(trial), nearest = o;
-                }
-        }
+        if (tear(best) <= kClosed) firstRings = open, restarted = true;
     }
     FoldDoubledCrossings(best, walls, off, tear, kClosed);
     FoldWebsToTheirRings(best, tree, off, tear, kClosed);
@@ -570,6 +517,62 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
             return off(trial) <= off(from) + 2 * net.thickness &&
                    tear(trial) <= tear(from) + kClosed;
         });
+    // Rings the restarts closed, the box still well past its sizes after all that (by more than
+    // the slack again: a few millimetres more are a flap's allowance, not worth the starts): the
+    // rings may close another way from another start (a web doubled down a wall lower than the web
+    // is deep stands out below the box; tucked under the lid it stands inside). The hinges round
+    // the rings back at their first angles, each of them (with those alike it first) started
+    // doubled back, flat or outward, the closing that stands nearest the sizes (by two
+    // thicknesses) kept. At most so many starts more.
+    constexpr int kMostOtherStarts = 8;
+    if (restarted && tear(best) <= kClosed && past(best) > slack) {
+        // The tree's hinges round each ring: from both panels of its closing hinge up to
+        // where their ways from the base meet.
+        const HingeTree hung = TreeOf(firstRings, firstRings.base);
+        std::vector<char> onRing(firstRings.hinges.size(), 0);
+        for (std::size_t h = 0; h < firstRings.hinges.size(); ++h) {
+            const Hinge& g = firstRings.hinges[h];
+            if (hung.hinge[static_cast<std::size_t>(std::max(g.b, 0))] == static_cast<int>(h) ||
+                hung.hinge[static_cast<std::size_t>(std::max(g.a, 0))] == static_cast<int>(h) ||
+                g.a < 0 || g.b < 0 || g.a == g.b)
+                continue;
+            std::vector<int> up;  // the panels from a up to the base
+            for (int p = g.a; p >= 0; p = hung.parent[static_cast<std::size_t>(p)]) up.push_back(p);
+            for (int p = g.b; p >= 0 && std::find(up.begin(), up.end(), p) == up.end();
+                 p = hung.parent[static_cast<std::size_t>(p)])
+                if (hung.hinge[static_cast<std::size_t>(p)] >= 0)
+                    onRing[static_cast<std::size_t>(hung.hinge[static_cast<std::size_t>(p)])] = 1;
+            int meet = g.b;
+            while (meet >= 0 && std::find(up.begin(), up.end(), meet) == up.end())
+                meet = hung.parent[static_cast<std::size_t>(meet)];
+            for (int p = g.a; p >= 0 && p != meet; p = hung.parent[static_cast<std::size_t>(p)])
+                if (hung.hinge[static_cast<std::size_t>(p)] >= 0)
+                    onRing[static_cast<std::size_t>(hung.hinge[static_cast<std::size_t>(p)])] = 1;
+        }
+        std::vector<std::vector<std::size_t>> tries;
+        for (int round = 0; round < 2; ++round)
+            for (const auto& move : movesOf(firstRings))
+                if ((move.size() > 1) == (round == 0) && onRing[move.front()])
+                    tries.push_back(move);
+        double nearest = past(best);
+        int others = 0;
+        for (std::size_t k = 0; k < tries.size() && others < kMostOtherStarts; ++k)
+            for (double a : {180.0, 0.0, -90.0}) {
+                if (others >= kMostOtherStarts) break;
+                Net trial = best;
+                for (std::size_t h = 0; h < trial.hinges.size(); ++h)
+                    if (onRing[h]) trial.hinges[h].angle = firstRings.hinges[h].angle;
+                bool changes = false;
+                for (std::size_t h : tries[k])
+                    changes |= best.hinges[h].angle != a, trial.hinges[h].angle = a;
+                if (!changes) continue;
+                CloseRingsWithin(trial, kStartSteps);
+                ++others;
+                if (tear(trial) > kClosed) continue;
+                const double o = past(trial);
+                if (o < nearest - 2 * net.thickness) best = std::move(trial), nearest = o;
+            }
+    }
     torn = tear(best);
     // A box's faces are square to its base: a panel left slanting across the box (the glued
     // corner of a crash-lock flap stood up on its diagonal crease, a wall's corner triangle) is
