@@ -216,9 +216,36 @@ double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h) 
         poses.size() < n)
         return 0;
     const double within = std::cos(std::numbers::pi / 180);
-    const Vec3 up = poses[static_cast<std::size_t>(h.a)].Turn({0, 0, 1});
-    const Vec3 down = poses[static_cast<std::size_t>(h.b)].Turn({0, 0, 1});
-    if (up.x * down.x + up.y * down.y + up.z * down.z > -within) return 0;
+    auto doubled = [&](int i, int j) {
+        const Vec3 u = poses[static_cast<std::size_t>(i)].Turn({0, 0, 1});
+        const Vec3 v = poses[static_cast<std::size_t>(j)].Turn({0, 0, 1});
+        return u.x * v.x + u.y * v.y + u.z * v.z <= -within;
+    };
+    Vec3 up = poses[static_cast<std::size_t>(h.a)].Turn({0, 0, 1});
+    if (!doubled(h.a, h.b)) {
+        // A web's half doubled on its other half, the hinge one of the web's creases meeting at
+        // its corner (a web tucked flat under a lid: the crease to the wall meets where the
+        // lid's half puts it within the same give).
+        auto meets = [](const Hinge& g, const Hinge& k) {
+            for (Vec2 e : {g.p, g.q})
+                for (Vec2 f : {k.p, k.q})
+                    if (std::hypot(e.x - f.x, e.y - f.y) <= 0.01) return true;
+            return false;
+        };
+        bool web = false;
+        for (const Hinge& g : net.hinges) {
+            if (&g == &h || g.a < 0 || g.b < 0 || static_cast<std::size_t>(g.a) >= n ||
+                static_cast<std::size_t>(g.b) >= n || !meets(g, h))
+                continue;
+            for (int x : {h.a, h.b})
+                if ((g.a == x || g.b == x) && g.a != g.b && doubled(g.a, g.b)) {
+                    web = true;
+                    up = poses[static_cast<std::size_t>(x)].Turn({0, 0, 1});
+                }
+            if (web) break;
+        }
+        if (!web) return 0;
+    }
     // Square to the box: the normal along the base's longest edge, across it or up. A web
     // doubled on a slanting wall is no box's, and its gap no board's give.
     const auto& rim = net.panels[static_cast<std::size_t>(net.base)].outline;

@@ -50,7 +50,8 @@ struct Panel {
     std::vector<std::vector<Vec2>> holes;  // clockwise
     double area = 0;                       // the outline's less its holes', mm2
     Vec2 centroid;
-    bool gable = false;  // a gable top's roof, gusset or fin: it slants by nature
+    // A gable top's roof, gusset or fin, or a carrier's handle: it slants by nature.
+    bool gable = false;
 };
 // A panel of an outline and its holes in either sense: turned counter-clockwise (the holes
 // clockwise), its area and centroid worked out.
@@ -77,7 +78,7 @@ enum class NetProblem {
 struct Net {
     std::vector<Panel> panels;
     std::vector<Hinge> hinges;  // each hinge's angle is its default
-    int base = -1;              // the largest panel, left flat
+    int base = -1;              // the largest panel (not a carrier's handle), left flat
     double thickness = 0.5;     // the board's, mm
     NetProblem problem = NetProblem::None;
     doc::DieFault fault;  // problem == DieFault: the die check's finding
@@ -126,7 +127,9 @@ void RefoldBeyond(const Net& net, const HingeTree& tree, std::span<const double>
 // How far apart a hinge's ends may lie where both its panels put them and the hinge still be
 // met: where the two panels lie doubled on each other (facing, within a degree: a web folded
 // flat, its halves' creases set apart by the board), two board thicknesses, since each layer
-// gives by its thickness at the fold; elsewhere none.
+// gives by its thickness at the fold; so too a crease of a web's half that lies doubled on its
+// other half, where the two creases meet at the web's corner (a web tucked flat under a lid, its
+// crease to the wall); elsewhere none.
 double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h);
 
 // One panel's board as a closed solid in its flat frame (apply its pose to place it): the

@@ -356,6 +356,17 @@ void StackPanels(Net& net) {
         if (reach <= t) continue;
         const double a = (std::asin(t / reach) - std::atan2(e, d)) * 180 / std::numbers::pi;
         if (std::abs(a) > kMostLift) continue;
+        // A turn that swings what hangs beyond it out by more than two boards anywhere (the
+        // joint near the hinge, the panels reaching far from it) stands the box out: stacked
+        // as the flaps are instead.
+        double farthest = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (beyond(i, turn))
+                for (const Vec2& v : net.panels[i].outline) {
+                    const Vec3 off = Cross(Minus(poses[i].Apply({v.x, v.y, 0}), at), axis);
+                    farthest = std::max(farthest, std::hypot(off.x, off.y, off.z));
+                }
+        if (std::abs(a) * std::numbers::pi / 180 * farthest > 2 * t) continue;
         // Which way each hinge turns: the way that puts the two parallel, a board apart.
         double best = 1e300;
         double turnBy = 0, ownBy = 0;

@@ -347,7 +347,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // The box it stands as where L x W x H do not give it (a hexagon's, L its side), any order.
         std::array<double, 3> box{};
         double turn = 90;  // walls stand square at whole numbers of this round the base's axes
-        double above = 0;  // mm a gable top (roof and fin) stands above H
+        double above = 0;  // mm a gable top (roof and fin) or a handle stands above H
         // A tapered tube: its box is its frustum's extents (max(L, L2) x max(W, W2) x H, the
         // drawing's sizes), measured along its axis, and its walls lean as the frustum's.
         bool tapered = false;
@@ -355,6 +355,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
     const Size fefco{300, 200, 150, 0, -1, 0}, ecma{120, 40, 160, -1, -1, 0};
     const Size ecmaDeep{120, 60, 160, -1, -1, 0};
     const Size corrugated{300, 200, 150, -1, -1, 0}, folding{200, 150, 50, -1, -1, 0};
+    const Size long600{600, 100, 100, 0, -1, 0};
+    const Size carrier250{250, 30, 60, -1, -1, 0}, carrier150{150, 30, 60, -1, -1, 0};
+    const Size low30{200, 100, 30, -1, -1, 0};
     const Row rows[] = {
         {FefcoCatalogue, "0201", fefco, 8},
         // Their flap creases stop a few hundredths short of the slots' round ends.
@@ -520,7 +523,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {EcmaCatalogue, "A55.20.01.03 TuckToBackSnapLockBase", ecma, 3},
         {EcmaCatalogue, "A55.20.01.03 v3 Cosmetics", ecma, 3},
         {EcmaCatalogue, "A55.20.01.04 TuckToFrontSnapLockBase v2", ecma, 3},
-        {EcmaCatalogue, "A55.20.01.04 CarrierSnapLockBase", ecmaDeep, 3},
+        // Its handle stands above the box (83 mm at 120 x 60 x 160), leaning in to meet over the
+        // middle, the grips upright face to face.
+        {EcmaCatalogue, "A55.20.01.04 CarrierSnapLockBase", ecmaDeep, 3, 1, 1, {}, 90, 82},
         {EcmaCatalogue, "A55.21.01.01", ecmaDeep, 3},
         {EcmaCatalogue, "A55.21.01.03", ecmaDeep, 3},
         {EcmaCatalogue, "A55.40.01.03 SideTuckSnapLockBase", ecma, 3},
@@ -548,9 +553,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // the corner creases: they fold as far as those, each bottom flap its own panel.
         {EcmaCatalogue, "A60.70.00.00", ecma, 3, 1, 1, {}, 90, 38},
         // The crash-lock bottom's creases stop a board's thickness short of the corner creases:
-        // they fold as far as those, each bottom flap its own panel.
-        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", ecma, 3},
-        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", ecmaDeep, 3},
+        // they fold as far as those, each bottom flap its own panel. Its handle stands above the
+        // box, 87 mm on 40 mm of width, 83 on 60.
+        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", ecma, 3, 1, 1, {}, 90, 87},
+        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", ecmaDeep, 3, 1, 1, {}, 90, 82},
         {EcmaCatalogue, "A60.21.00.01", ecmaDeep, 3},
         {EcmaCatalogue, "A60.21.00.03", ecmaDeep, 3},
         {EcmaCatalogue, "B10.02.00.00 bottom+lid", ecma, 3},
@@ -605,6 +611,32 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // last, are no triangular tube.
         {EcmaCatalogue, "B10.04.00.00", {80, 80, 80, -1, -1, 0}, 3},
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {80, 80, 80, -1, -1, 0}, 3},
+        // W = H: the bottom, walls and lid (or a webbed tray's sides) as wide as each other are no
+        // glued tube without a glue flap; rolled round they stood as a triangle or a pentagon.
+        {FefcoCatalogue, "0303", long600, 8},
+        {FefcoCatalogue, "0450", long600, 8},
+        {FefcoCatalogue, "0410 v2", long600, 7},
+        {FefcoCatalogue, "0471", long600, 11},
+        {FefcoCatalogue, "0309", long600, 5},
+        // Its rings closed without turning the rest of the box: the least squares' steps had
+        // folded the walls of the tube and the bottom flap a third of the way open.
+        {FefcoCatalogue, "0321 v2", long600, 4},
+        // Its double end walls' linings, folded down over a strip of two boards, turn their flaps
+        // into the box, where flaps deeper than the box is high cannot hang from a lid.
+        {FefcoCatalogue, "0432", long600, 10},
+        // An end wall as high as the box is wide is not one of the box's corners' flaps.
+        {FefcoCatalogue, "0433", long600, 10},
+        // The handle stands above a low, long carrier as above any other: its panels about L / 2
+        // deep rise 187 mm above H at 250 x 30 x 60 and 111 at 150 x 30 x 60; laid inside on the
+        // walls they reached through the bottom. The handle, the largest panel, is no base.
+        {EcmaCatalogue, "A55.20.01.04 CarrierSnapLockBase", carrier250, 3, 1, 1, {}, 90, 186},
+        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", carrier250, 3, 1, 1, {}, 90, 186},
+        {EcmaCatalogue, "A55.20.01.04 CarrierSnapLockBase", carrier150, 3, 1, 1, {}, 90, 111},
+        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", carrier150, 3, 1, 1, {}, 90, 111},
+        // Webs deeper than the walls are high tuck doubled flat under the lid, not down the end
+        // walls and out through the bottom.
+        {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", low30, 3},
+        {EcmaCatalogue, "A60.99.00.03 WebbedTuckCrashLockBase", low30, 3},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
@@ -660,7 +692,11 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         const double most = 6 * net.thickness + 0.01;
         EXPECT_TRUE(after.lo.x >= before.lo.x - most && after.lo.y >= before.lo.y - most &&
                     after.lo.z >= before.lo.z - most && after.hi.x <= before.hi.x + most &&
-                    after.hi.y <= before.hi.y + most && after.hi.z <= before.hi.z + most);
+                    after.hi.y <= before.hi.y + most && after.hi.z <= before.hi.z + most)
+            << row.size.L << "x" << row.size.W << "x" << row.size.H << " before " << before.lo.x
+            << "," << before.lo.y << "," << before.lo.z << " - " << before.hi.x << ","
+            << before.hi.y << "," << before.hi.z << " after " << after.lo.x << "," << after.lo.y
+            << "," << after.lo.z << " - " << after.hi.x << "," << after.hi.y << "," << after.hi.z;
         std::array<double, 3> box{row.size.L * row.lengths, row.size.W * row.widths,
                                   row.size.H + row.above};
         if (row.box[0] > 0) box = row.box;

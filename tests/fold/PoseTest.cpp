@@ -228,6 +228,31 @@ TEST(DoubledGive, OnlyWhereTwoPanelsLieDoubledSquareToTheBox) {
     }
 }
 
+// A web stood on the base, its two halves on either side of a diagonal crease from the corner:
+// the crease to the base gives where the half beyond the diagonal lies doubled on the one it
+// hangs from, as the half the lid puts there meets it a board off.
+TEST(DoubledGive, AlsoAtAWebsCornerWhereItsHalvesLieDoubled) {
+    Net net;
+    net.panels = {Rect(0, 0, 200, 100), fold::MakePanel({{0, 100}, {100, 100}, {50, 150}}),
+                  fold::MakePanel({{0, 100}, {50, 150}, {0, 200}})};
+    net.hinges = {{0, 1, {0, 100}, {100, 100}}, {1, 2, {0, 100}, {50, 150}}};
+    net.base = 0;
+    net.thickness = 0.5;
+    const struct {
+        double web, half, give;
+    } cases[] = {
+        {90, 180, std::sqrt(2.0) * 0.5},  // doubled, the web upright
+        {90, 90, 0},                      // not doubled
+        {80, 180, 0},                     // doubled, on a slant
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.web << " " << c.half);
+        const std::vector<double> angles{c.web, c.half};
+        const auto poses = fold::FoldPoses(net, angles, 1, 0);
+        EXPECT_NEAR(fold::DoubledGive(net, poses, net.hinges[0]), c.give, 1e-12);
+    }
+}
+
 TEST(MakePanel, TurnsRingsAndMeasures) {
     // A clockwise 100 x 60 outline with a counter-clockwise 20 x 10 hole at its left.
     const fold::Panel p = fold::MakePanel({{0, 0}, {0, 60}, {100, 60}, {100, 0}},
