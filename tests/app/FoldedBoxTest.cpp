@@ -13,6 +13,7 @@
 #include "TaperedBox.h"
 #include "doc/Records.h"
 #include "fold/Fold.h"
+#include "fold/Overlap.h"
 #include "tests/fold/FoldChecks.h"
 
 namespace veltrano::sweep {
@@ -301,6 +302,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // A tapered tube: its box is its frustum's extents (max(L, L2) x max(W, W2) x H, the
         // drawing's sizes), measured along its axis, and its walls lean as the frustum's.
         bool tapered = false;
+        double shares = -1;  // mm2 of board the folded panels may share at most (below 0: any)
     };
     const Size fefco{300, 200, 150, 0, -1, 0}, ecma{120, 40, 160, -1, -1, 0};
     const Size ecmaDeep{120, 60, 160, -1, -1, 0};
@@ -562,6 +564,16 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // last, are no triangular tube.
         {EcmaCatalogue, "B10.04.00.00", {80, 80, 80, -1, -1, 0}, 3},
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {80, 80, 80, -1, -1, 0}, 3},
+        // Tapered tubes whose lid is as large as a wall (L = W): the lid is the largest panel,
+        // left flat, and the tube stands from its largest wall about it.
+        {EcmaCatalogue, "C20.20.55.20", {80, 80, 80, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        {EcmaCatalogue, "C20.20.60.20", {80, 80, 80, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        // Low tapered tubes: a bottom flap (or the lid) is the largest panel.
+        {EcmaCatalogue, "C20.20.55.01", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        {EcmaCatalogue, "C20.20.60.20", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        // A long, narrow tapered tube: the lid's tuck flap lies on the leaning wall it tucks
+        // against, not square to the lid and through that wall.
+        {EcmaCatalogue, "C20.20.55.20", {250, 30, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true, 20},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
@@ -593,6 +605,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // No flap stands slanting in the box, where the extents would not show it, nor past its
         // sizes: both read before the flaps closed over each other were lifted onto each other
         // (which tilts them by their lift, on purpose).
+        if (row.shares >= 0) EXPECT_LE(fold::SharedBoard(net, Defaults(net)), row.shares);
         const auto unlifted = fold::FoldPoses(net, Unlifted(net), 1, net.base);
         const Frustum frustum = FrustumOf(*rig->drawing);
         const StandingFrame frame = FrameOf(net, unlifted, frustum);
