@@ -101,17 +101,60 @@ struct Tube {
 Tube ChainOf(const Net& net, std::size_t start, std::vector<char>& seen) {
     const std::size_t m = net.hinges.size(), n = net.panels.size();
     const double len0 = LengthOf(net.hinges[start]);
-    std::vector<std::size_t> group;
+    std::vector<char> alike(m, 0);
     for (std::size_t k = 0; k < m; ++k) {
         const Hinge& g = net.hinges[k];
         if (g.a < 0 || g.b < 0 || g.a == g.b) continue;
-        if (std::abs(LengthOf(g) - len0) <= 0.5) group.push_back(k), seen[k] = 1;
+        alike[k] = std::abs(LengthOf(g) - len0) <= 0.5;
+    }
+    // Only those joined to start over panels they share: a crease elsewhere that chances to be
+    // as long as the side creases (a tuck flap's, a bottom flap's) is no part of the tube.
+    std::vector<std::size_t> group{start};
+    seen[start] = 1;
+    for (std::size_t at = 0; at < group.size() && group.size() <= 25; ++at) {
+        const Hinge& g = net.hinges[group[at]];
+        for (std::size_t k = 0; k < m; ++k) {
+            const Hinge& h = net.hinges[k];
+            if (!alike[k] || seen[k] || (h.a != g.a && h.a != g.b && h.b != g.a && h.b != g.b))
+                continue;
+            seen[k] = 1;
+            group.push_back(k);
+        }
     }
     if (group.size() < 4 || group.size() > 25) return {};
     std::vector<std::vector<std::size_t>> on(n);
-    for (std::size_t k : group) {
-        on[static_cast<std::size_t>(net.hinges[k].a)].push_back(k);
-        on[static_cast<std::size_t>(net.hinges[k].b)].push_back(k);
+    auto incidences = [&] {
+        for (auto& o : on) o.clear();
+        for (std::size_t k : group) {
+            on[static_cast<std::size_t>(net.hinges[k].a)].push_back(k);
+            on[static_cast<std::size_t>(net.hinges[k].b)].push_back(k);
+        }
+    };
+    incidences();
+    // A wall's bottom or top crease as long as its side creases: of a panel's alike hinges the
+    // two nearest parallel are its sides (they differ by the fanning alone, the bottom and top
+    // run across them), the others are left out.
+    std::vector<char> out(m, 0);
+    bool pruned = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (on[i].size() <= 2) continue;
+        std::size_t a = 0, b = 1;
+        double least = 2;
+        for (std::size_t j = 0; j < on[i].size(); ++j)
+            for (std::size_t k = j + 1; k < on[i].size(); ++k)
+                if (const double s = SineBetween(DirectionOf(net.hinges[on[i][j]]),
+                                                 DirectionOf(net.hinges[on[i][k]]));
+                    s < least)
+                    least = s, a = j, b = k;
+        for (std::size_t j = 0; j < on[i].size(); ++j)
+            if (j != a && j != b) out[on[i][j]] = 1, pruned = true;
+    }
+    if (pruned) {
+        group.erase(
+            std::remove_if(group.begin(), group.end(), [&](std::size_t k) { return out[k]; }),
+            group.end());
+        if (group.size() < 4) return {};
+        incidences();
     }
     std::vector<int> ends;
     for (std::size_t i = 0; i < n; ++i) {

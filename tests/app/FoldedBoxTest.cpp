@@ -574,6 +574,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // A long, narrow tapered tube: the lid's tuck flap lies on the leaning wall it tucks
         // against, not square to the lid and through that wall.
         {EcmaCatalogue, "C20.20.55.20", {250, 30, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true, 20},
+        // Creases as long as the tube's side creases: the lid's tuck flap's (110 x 60 x 100), no
+        // part of the tube, and a wall's bottom crease (101 x 60 x 100), across its sides.
+        {EcmaCatalogue, "C20.20.55.20", {110, 60, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        {EcmaCatalogue, "C20.20.55.01", {101, 60, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
@@ -605,7 +609,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // No flap stands slanting in the box, where the extents would not show it, nor past its
         // sizes: both read before the flaps closed over each other were lifted onto each other
         // (which tilts them by their lift, on purpose).
-        if (row.shares >= 0) EXPECT_LE(fold::SharedBoard(net, Defaults(net)), row.shares);
+        if (row.shares >= 0) {
+            EXPECT_LE(fold::SharedBoard(net, Defaults(net)), row.shares);
+        }
         const auto unlifted = fold::FoldPoses(net, Unlifted(net), 1, net.base);
         const Frustum frustum = FrustumOf(*rig->drawing);
         const StandingFrame frame = FrameOf(net, unlifted, frustum);
