@@ -14,6 +14,7 @@
 #include "TaperedBox.h"
 #include "doc/Records.h"
 #include "fold/Fold.h"
+#include "fold/Overlap.h"
 #include "tests/fold/FoldChecks.h"
 
 namespace veltrano::sweep {
@@ -351,6 +352,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // A tapered tube: its box is its frustum's extents (max(L, L2) x max(W, W2) x H, the
         // drawing's sizes), measured along its axis, and its walls lean as the frustum's.
         bool tapered = false;
+        double shares = -1;  // mm2 of board the folded panels may share at most (below 0: any)
     };
     const Size fefco{300, 200, 150, 0, -1, 0}, ecma{120, 40, 160, -1, -1, 0};
     const Size ecmaDeep{120, 60, 160, -1, -1, 0};
@@ -637,6 +639,20 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // walls and out through the bottom.
         {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", low30, 3},
         {EcmaCatalogue, "A60.99.00.03 WebbedTuckCrashLockBase", low30, 3},
+        // Tapered tubes whose lid is as large as a wall (L = W): the lid is the largest panel,
+        // left flat, and the tube stands from its largest wall about it.
+        {EcmaCatalogue, "C20.20.55.20", {80, 80, 80, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        {EcmaCatalogue, "C20.20.60.20", {80, 80, 80, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        // Low tapered tubes: a bottom flap (or the lid) is the largest panel.
+        {EcmaCatalogue, "C20.20.55.01", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        {EcmaCatalogue, "C20.20.60.20", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        // A long, narrow tapered tube: the lid's tuck flap lies on the leaning wall it tucks
+        // against, not square to the lid and through that wall.
+        {EcmaCatalogue, "C20.20.55.20", {250, 30, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true, 20},
+        // Creases as long as the tube's side creases: the lid's tuck flap's (110 x 60 x 100), no
+        // part of the tube, and a wall's bottom crease (101 x 60 x 100), across its sides.
+        {EcmaCatalogue, "C20.20.55.20", {110, 60, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        {EcmaCatalogue, "C20.20.55.01", {101, 60, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
@@ -668,6 +684,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // No flap stands slanting in the box, where the extents would not show it, nor past its
         // sizes: both read before the flaps closed over each other were lifted onto each other
         // (which tilts them by their lift, on purpose).
+        if (row.shares >= 0) {
+            EXPECT_LE(fold::SharedBoard(net, Defaults(net)), row.shares);
+        }
         const auto unlifted = fold::FoldPoses(net, Unlifted(net), 1, net.base);
         // A style whose box is not L x W x H, or whose die stands it past its box, stands as its
         // allowance says, as the fold survey reads it.
