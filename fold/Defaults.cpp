@@ -16,6 +16,8 @@
 #include "fold/Crossings.h"
 #include "fold/DefaultsSearchGable.h"
 #include "fold/DefaultsSearchMisc.h"
+#include "fold/Handle.h"
+#include "fold/Linings.h"
 #include "fold/Overlap.h"
 #include "fold/PolygonLid.h"
 #include "fold/Square.h"
@@ -47,9 +49,8 @@ std::vector<char> TreeHinges(const Net& net) {
 
 // How far apart the ends of the ring-closing hinges lie, each coordinate one residual; with
 // give, how far each end may lie apart and be met (a web doubled flat, `DoubledGive`).
-std::vector<double> Tears(const Net& net, const std::vector<char>& tree,
-                          const std::vector<double>& angles, std::vector<double>* give = nullptr) {
-    const std::vector<Pose> poses = FoldPoses(net, angles, 1, net.base);
+std::vector<double> TearsAt(const Net& net, const std::vector<char>& tree,
+                            const std::vector<Pose>& poses, std::vector<double>* give = nullptr) {
     std::vector<double> r;
     for (std::size_t h = 0; h < net.hinges.size(); ++h) {
         if (tree[h]) continue;
@@ -65,6 +66,10 @@ std::vector<double> Tears(const Net& net, const std::vector<char>& tree,
         }
     }
     return r;
+}
+std::vector<double> Tears(const Net& net, const std::vector<char>& tree,
+                          const std::vector<double>& angles, std::vector<double>* give = nullptr) {
+    return TearsAt(net, tree, FoldPoses(net, angles, 1, net.base), give);
 }
 
 double Largest(const std::vector<double>& r, const std::vector<double>* give = nullptr) {
@@ -167,24 +172,51 @@ void CloseRingsWithin(Net& net, int steps) {
         return c;
     };
     double now = cost(r, angles), damping = 1e-3;
+    // Each free hinge's panel: moving its angle refolds only what hangs beyond it.
+    const HingeTree walk = TreeOf(net, net.base);
+    std::vector<int> beyond(net.hinges.size(), -1);
+    for (std::size_t i = 0; i < walk.hinge.size(); ++i)
+        if (walk.hinge[i] >= 0)
+            beyond[static_cast<std::size_t>(walk.hinge[i])] = static_cast<int>(i);
     for (int step = 0; step < steps && Largest(r, &give) > kClosed / 10; ++step) {
         // The residuals' derivatives by each free angle, a degree's difference.
         std::vector<std::vector<double>> jac(n);
+        std::vector<std::vector<std::size_t>> nonzero(n);
+        const std::vector<Pose> at = FoldPoses(net, walk, angles, 1);
+        std::vector<Pose> poses;
         for (std::size_t j = 0; j < n; ++j) {
             std::vector<double> moved = angles;
             moved[free[j]] += 1e-3;
-            const std::vector<double> rm = Tears(net, tree, moved);
+            poses = at;
+            RefoldBeyond(net, walk, moved, 1, beyond[free[j]], poses);
+            const std::vector<double> rm = TearsAt(net, tree, poses);
             jac[j].resize(r.size());
-            for (std::size_t i = 0; i < r.size(); ++i) jac[j][i] = (rm[i] - r[i]) / 1e-3;
+            nonzero[j].clear();
+            for (std::size_t i = 0; i < r.size(); ++i) {
+                jac[j][i] = (rm[i] - r[i]) / 1e-3;
+                if (jac[j][i] != 0) nonzero[j].push_back(i);
+            }
         }
+        // The sums over the residuals both angles move, in their order: a residual an angle
+        // leaves where it is adds nothing.
         std::vector<double> a(n * n, 0), g(n, 0);
         for (std::size_t j = 0; j < n; ++j) {
             for (std::size_t k = j; k < n; ++k) {
                 double s = 0;
-                for (std::size_t i = 0; i < r.size(); ++i) s += jac[j][i] * jac[k][i];
+                const std::vector<std::size_t>&u = nonzero[j], &v = nonzero[k];
+                for (std::size_t x = 0, y = 0; x < u.size() && y < v.size();) {
+                    if (u[x] < v[y]) {
+                        ++x;
+                    } else if (v[y] < u[x]) {
+                        ++y;
+                    } else {
+                        s += jac[j][u[x]] * jac[k][u[x]];
+                        ++x, ++y;
+                    }
+                }
                 a[j * n + k] = a[k * n + j] = s;
             }
-            for (std::size_t i = 0; i < r.size(); ++i) g[j] -= jac[j][i] * r[i];
+            for (std::size_t i : nonzero[j]) g[j] -= jac[j][i] * r[i];
             a[j * n + j] += kPull * kPull;
             g[j] -= kPull * kPull * (angles[free[j]] - start[free[j]]);
         }
@@ -210,6 +242,17 @@ void CloseRingsWithin(Net& net, int steps) {
         if (!better) break;
     }
     if (Largest(r, &give) > kClosed) return;  // no closed box near: 90 it stays
+    // The steps turn the whole box too (the gap between a ring's panels turns with every hinge
+    // above the ring): each angle the rings close as well without goes back to where it was.
+    const double closed = Largest(r, &give);
+    for (std::size_t k : free) {
+        if (angles[k] == start[k]) continue;
+        std::vector<double> back = angles;
+        back[k] = start[k];
+        std::vector<double> gb;
+        const std::vector<double> rb = Tears(net, tree, back, &gb);
+        if (Largest(rb, &gb) <= closed + 1e-6) angles = std::move(back), r = rb, give = gb;
+    }
     meet();
 }
 
@@ -369,6 +412,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
             tear(candidate) <= tear(best) + kClosed)
             best = candidate;
     }
+    TurnStripLiningsIn(best, off, tear, kClosed);
     // What still stands past the sizes (a flap open, a lid not over, a wall not tucked in) is
     // tried the other ways a board folds in a box, hinge by hinge: flat, doubled back onto its
     // panel, or to the outside, each kept only where the box then stands nearer its sizes. The
@@ -382,9 +426,11 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         return o;
     };
     const std::vector<char> tree = TreeHinges(best);
-    // A box's corners are alike: the hinges as long as each other and at the same angle are
-    // tried together first (one corner's web folded alone leaves the box as wide as before),
-    // then each alone.
+    // A box's corners are alike: the hinges as long as each other, at the same angle and
+    // turning panels as large as each other are tried together first (one corner's web folded
+    // alone leaves the box as wide as before), then each alone. The panels' board tells a
+    // corner's flap from a wall that chances to be as long (an end wall as high as the box is
+    // wide).
     auto lengthOf = [&](std::size_t h) {
         const Hinge& g = best.hinges[h];
         return std::hypot(g.q.x - g.p.x, g.q.y - g.p.y);
@@ -399,6 +445,16 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         };
         return std::abs(smaller(k) - smaller(h)) <= 0.1 * std::max(smaller(k), smaller(h));
     };
+    std::vector<double> turned(best.hinges.size(), 0);  // the area of the panel each turns
+    {
+        const HingeTree hung = TreeOf(best, best.base);
+        for (std::size_t i = 0; i < best.panels.size(); ++i)
+            if (hung.hinge[i] >= 0)
+                turned[static_cast<std::size_t>(hung.hinge[i])] = best.panels[i].area;
+    }
+    auto alikeBoard = [&](std::size_t h, std::size_t k) {
+        return std::abs(turned[h] - turned[k]) <= 0.02 * std::max(turned[h], turned[k]);
+    };
     auto movesOf = [&](const Net& n) {
         std::vector<std::vector<std::size_t>> moves;
         for (std::size_t h = 0; h < n.hinges.size(); ++h) {
@@ -406,7 +462,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
             std::vector<std::size_t> alike;
             for (std::size_t k = 0; k < n.hinges.size(); ++k)
                 if (tree[k] && std::abs(lengthOf(k) - lengthOf(h)) <= 0.5 &&
-                    n.hinges[k].angle == n.hinges[h].angle && Carried(n, k, h))
+                    n.hinges[k].angle == n.hinges[h].angle && Carried(n, k, h) && alikeBoard(h, k))
                     alike.push_back(k);
             if (alike.size() > 1 && alike.front() == h) moves.push_back(alike);
         }
@@ -453,6 +509,8 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     // with every wall leaning.
     const int shown = best.base, centre = CentrePanel(best);
     if (tear(best) > kClosed && centre >= 0) best.base = centre;
+    Net firstRings;  // the fold before the restarts, where they closed its rings
+    bool restarted = false;
     if (tear(best) > kClosed) {
         const double before = off(best);
         const Net open = best;
@@ -494,6 +552,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
                 }
         }
         if (tear(best) > kClosed) best = open;  // not closed after all: as it was
+        if (tear(best) <= kClosed) firstRings = open, restarted = true;
     }
     best.base = shown;
     FoldDoubledCrossings(best, walls, off, tear, kClosed);
@@ -535,6 +594,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
                 under = static_cast<int>(i);
         if (under >= 0) best.base = under;
     }
+    if (tear(best) <= kClosed) StandHandle(best, tear, kClosed);
     if (tear(best) > kClosed) LaySlantingCreasesFlat(best, net, {tear, off, CloseRings}, kClosed);
     const std::vector<Vec2> edges = BaseEdgeDirections(best);
     auto slanting = [&](const Net& n) {
@@ -581,6 +641,62 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
             return off(trial) <= off(from) + 2 * net.thickness &&
                    tear(trial) <= tear(from) + kClosed;
         });
+    // Rings the restarts closed, the box still well past its sizes after all that (by more than
+    // the slack again: a few millimetres more are a flap's allowance, not worth the starts): the
+    // rings may close another way from another start (a web doubled down a wall lower than the web
+    // is deep stands out below the box; tucked under the lid it stands inside). The hinges round
+    // the rings back at their first angles, each of them (with those alike it first) started
+    // doubled back, flat or outward, the closing that stands nearest the sizes (by two
+    // thicknesses) kept. At most so many starts more.
+    constexpr int kMostOtherStarts = 8;
+    if (restarted && tear(best) <= kClosed && past(best) > slack) {
+        // The tree's hinges round each ring: from both panels of its closing hinge up to
+        // where their ways from the base meet.
+        const HingeTree hung = TreeOf(firstRings, firstRings.base);
+        std::vector<char> onRing(firstRings.hinges.size(), 0);
+        for (std::size_t h = 0; h < firstRings.hinges.size(); ++h) {
+            const Hinge& g = firstRings.hinges[h];
+            if (hung.hinge[static_cast<std::size_t>(std::max(g.b, 0))] == static_cast<int>(h) ||
+                hung.hinge[static_cast<std::size_t>(std::max(g.a, 0))] == static_cast<int>(h) ||
+                g.a < 0 || g.b < 0 || g.a == g.b)
+                continue;
+            std::vector<int> up;  // the panels from a up to the base
+            for (int p = g.a; p >= 0; p = hung.parent[static_cast<std::size_t>(p)]) up.push_back(p);
+            for (int p = g.b; p >= 0 && std::find(up.begin(), up.end(), p) == up.end();
+                 p = hung.parent[static_cast<std::size_t>(p)])
+                if (hung.hinge[static_cast<std::size_t>(p)] >= 0)
+                    onRing[static_cast<std::size_t>(hung.hinge[static_cast<std::size_t>(p)])] = 1;
+            int meet = g.b;
+            while (meet >= 0 && std::find(up.begin(), up.end(), meet) == up.end())
+                meet = hung.parent[static_cast<std::size_t>(meet)];
+            for (int p = g.a; p >= 0 && p != meet; p = hung.parent[static_cast<std::size_t>(p)])
+                if (hung.hinge[static_cast<std::size_t>(p)] >= 0)
+                    onRing[static_cast<std::size_t>(hung.hinge[static_cast<std::size_t>(p)])] = 1;
+        }
+        std::vector<std::vector<std::size_t>> tries;
+        for (int round = 0; round < 2; ++round)
+            for (const auto& move : movesOf(firstRings))
+                if ((move.size() > 1) == (round == 0) && onRing[move.front()])
+                    tries.push_back(move);
+        double nearest = past(best);
+        int others = 0;
+        for (std::size_t k = 0; k < tries.size() && others < kMostOtherStarts; ++k)
+            for (double a : {180.0, 0.0, -90.0}) {
+                if (others >= kMostOtherStarts) break;
+                Net trial = best;
+                for (std::size_t h = 0; h < trial.hinges.size(); ++h)
+                    if (onRing[h]) trial.hinges[h].angle = firstRings.hinges[h].angle;
+                bool changes = false;
+                for (std::size_t h : tries[k])
+                    changes |= best.hinges[h].angle != a, trial.hinges[h].angle = a;
+                if (!changes) continue;
+                CloseRingsWithin(trial, kStartSteps);
+                ++others;
+                if (tear(trial) > kClosed) continue;
+                const double o = past(trial);
+                if (o < nearest - 2 * net.thickness) best = std::move(trial), nearest = o;
+            }
+    }
     torn = tear(best);
     // A box's faces are square to its base: a panel left slanting across the box (the glued
     // corner of a crash-lock flap stood up on its diagonal crease, a wall's corner triangle) is
@@ -612,7 +728,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     SquareSlantingWebs(best, tree, slanting, off, tear, kClosed);
     for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
     for (std::size_t i = 0; i < net.panels.size(); ++i) net.panels[i].gable = best.panels[i].gable;
-    net.base = best.base;
+    net.base = best.base;  // off a carrier's handle or a low gable's roof
     // Last, the panels the fold closes over each other rest on each other.
     StackPanels(net);
 }

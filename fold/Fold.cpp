@@ -43,20 +43,6 @@ void AxisRotation(Vec3 u, double angle, double r[9]) {
     r[8] = c + u.z * u.z * k;
 }
 
-// Which side of the line p -> q the panel lies on: +1 left, -1 right. By its centroid; a
-// centroid on the line (a panel folded round it) goes by the outline point farthest off it.
-double SideOf(const Panel& panel, Vec2 p, Vec2 q) {
-    const double dx = q.x - p.x, dy = q.y - p.y;
-    auto side = [&](Vec2 v) { return dx * (v.y - p.y) - dy * (v.x - p.x); };
-    const double len = std::hypot(dx, dy);
-    const double c = side(panel.centroid);
-    if (std::abs(c) > 1e-9 * len * (1 + len)) return c > 0 ? 1 : -1;
-    double far = 0;
-    for (const Vec2& v : panel.outline)
-        if (std::abs(side(v)) > std::abs(far)) far = side(v);
-    return far >= 0 ? 1 : -1;
-}
-
 // The motion that turns the panel child about the line p -> q by degrees, positive folding
 // it up to +z, whichever side of the line it lies on.
 Pose HingeTurn(const Panel& child, Vec2 p, Vec2 q, double degrees) {
@@ -75,6 +61,18 @@ Pose HingeTurn(const Panel& child, Vec2 p, Vec2 q, double degrees) {
 }
 
 }  // namespace
+
+double SideOf(const Panel& panel, Vec2 p, Vec2 q) {
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    auto side = [&](Vec2 v) { return dx * (v.y - p.y) - dy * (v.x - p.x); };
+    const double len = std::hypot(dx, dy);
+    const double c = side(panel.centroid);
+    if (std::abs(c) > 1e-9 * len * (1 + len)) return c > 0 ? 1 : -1;
+    double far = 0;
+    for (const Vec2& v : panel.outline)
+        if (std::abs(side(v)) > std::abs(far)) far = side(v);
+    return far >= 0 ? 1 : -1;
+}
 
 Vec3 Pose::Apply(Vec3 p) const {
     const Vec3 v = Turn(p);
@@ -128,20 +126,34 @@ HingeTree TreeOf(const Net& net, int base) {
                    std::vector<int>(static_cast<std::size_t>(n), -1),
                    {}};
     if (base < 0 || base >= n) return tree;
-    std::vector<std::vector<int>> hingesOf(static_cast<std::size_t>(n));
+    auto valid = [&](const Hinge& h) {
+        return h.a >= 0 && h.a < n && h.b >= 0 && h.b < n && h.a != h.b;
+    };
+    // Each panel's hinges in the net's order, one run a panel: first[i] to first[i + 1].
+    std::vector<int> first(static_cast<std::size_t>(n) + 1, 0);
+    for (const Hinge& h : net.hinges)
+        if (valid(h))
+            ++first[static_cast<std::size_t>(h.a) + 1], ++first[static_cast<std::size_t>(h.b) + 1];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) first[i + 1] += first[i];
+    std::vector<int> fill(first.begin(), first.end() - 1);
+    std::vector<int> hingesOf(static_cast<std::size_t>(first.back()));
     for (std::size_t h = 0; h < net.hinges.size(); ++h) {
         const Hinge& hinge = net.hinges[h];
-        if (hinge.a < 0 || hinge.a >= n || hinge.b < 0 || hinge.b >= n || hinge.a == hinge.b)
-            continue;
-        hingesOf[static_cast<std::size_t>(hinge.a)].push_back(static_cast<int>(h));
-        hingesOf[static_cast<std::size_t>(hinge.b)].push_back(static_cast<int>(h));
+        if (!valid(hinge)) continue;
+        hingesOf[static_cast<std::size_t>(fill[static_cast<std::size_t>(hinge.a)]++)] =
+            static_cast<int>(h);
+        hingesOf[static_cast<std::size_t>(fill[static_cast<std::size_t>(hinge.b)]++)] =
+            static_cast<int>(h);
     }
     std::vector<char> reached(static_cast<std::size_t>(n), 0);
     reached[static_cast<std::size_t>(base)] = 1;
+    tree.order.reserve(static_cast<std::size_t>(n));
     tree.order.push_back(base);
     for (std::size_t k = 0; k < tree.order.size(); ++k) {
         const int from = tree.order[k];
-        for (int h : hingesOf[static_cast<std::size_t>(from)]) {
+        for (int e = first[static_cast<std::size_t>(from)];
+             e < first[static_cast<std::size_t>(from) + 1]; ++e) {
+            const int h = hingesOf[static_cast<std::size_t>(e)];
             const Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
             const int to = hinge.a == from ? hinge.b : hinge.a;
             if (reached[static_cast<std::size_t>(to)]) continue;
@@ -154,37 +166,86 @@ HingeTree TreeOf(const Net& net, int base) {
     return tree;
 }
 
+namespace {
+
+// The pose of the panel to (reached at place k of the tree's order) from its parent's.
+void TurnOn(const Net& net, const HingeTree& tree, std::span<const double> angles, double fraction,
+            std::size_t to, std::vector<Pose>& poses) {
+    const std::size_t h = static_cast<std::size_t>(tree.hinge[to]);
+    const Hinge& hinge = net.hinges[h];
+    const double degrees = (h < angles.size() ? angles[h] : hinge.angle) * fraction;
+    poses[to] = HingeTurn(net.panels[to], hinge.p, hinge.q, degrees)
+                    .Then(poses[static_cast<std::size_t>(tree.parent[to])]);
+}
+
+}  // namespace
+
 std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, double fraction,
                             int base) {
     const int n = static_cast<int>(net.panels.size());
-    std::vector<Pose> poses(static_cast<std::size_t>(n));
     if (base < 0 || base >= n) base = net.base;
-    if (base < 0 || base >= n) return poses;
-    const HingeTree tree = TreeOf(net, base);
-    for (std::size_t k = 1; k < tree.order.size(); ++k) {
-        const std::size_t to = static_cast<std::size_t>(tree.order[k]);
-        const std::size_t h = static_cast<std::size_t>(tree.hinge[to]);
-        const Hinge& hinge = net.hinges[h];
-        const double degrees = (h < angles.size() ? angles[h] : hinge.angle) * fraction;
-        poses[to] = HingeTurn(net.panels[to], hinge.p, hinge.q, degrees)
-                        .Then(poses[static_cast<std::size_t>(tree.parent[to])]);
-    }
+    if (base < 0 || base >= n) return std::vector<Pose>(static_cast<std::size_t>(n));
+    return FoldPoses(net, TreeOf(net, base), angles, fraction);
+}
+
+std::vector<Pose> FoldPoses(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                            double fraction) {
+    std::vector<Pose> poses(net.panels.size());
+    for (std::size_t k = 1; k < tree.order.size(); ++k)
+        TurnOn(net, tree, angles, fraction, static_cast<std::size_t>(tree.order[k]), poses);
     return poses;
 }
 
-namespace {
+void RefoldBeyond(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                  double fraction, int panel, std::vector<Pose>& poses) {
+    // The tree's order reaches a panel after its parent: what hangs beyond panel follows it.
+    std::vector<char> beyond(net.panels.size(), 0);
+    for (std::size_t k = 1; k < tree.order.size(); ++k) {
+        const std::size_t to = static_cast<std::size_t>(tree.order[k]);
+        if (static_cast<int>(to) != panel && !beyond[static_cast<std::size_t>(tree.parent[to])])
+            continue;
+        beyond[to] = 1;
+        TurnOn(net, tree, angles, fraction, to, poses);
+    }
+}
 
-// The give of a hinge whose own two panels lie doubled, square to the box; else 0.
-double OwnGive(const Net& net, std::span<const Pose> poses, const Hinge& h) {
+double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h) {
     const std::size_t n = net.panels.size();
     if (h.a < 0 || h.b < 0 || net.base < 0 || static_cast<std::size_t>(h.a) >= n ||
         static_cast<std::size_t>(h.b) >= n || static_cast<std::size_t>(net.base) >= n ||
         poses.size() < n)
         return 0;
     const double within = std::cos(std::numbers::pi / 180);
-    const Vec3 up = poses[static_cast<std::size_t>(h.a)].Turn({0, 0, 1});
-    const Vec3 down = poses[static_cast<std::size_t>(h.b)].Turn({0, 0, 1});
-    if (up.x * down.x + up.y * down.y + up.z * down.z > -within) return 0;
+    auto doubled = [&](int i, int j) {
+        const Vec3 u = poses[static_cast<std::size_t>(i)].Turn({0, 0, 1});
+        const Vec3 v = poses[static_cast<std::size_t>(j)].Turn({0, 0, 1});
+        return u.x * v.x + u.y * v.y + u.z * v.z <= -within;
+    };
+    Vec3 up = poses[static_cast<std::size_t>(h.a)].Turn({0, 0, 1});
+    if (!doubled(h.a, h.b)) {
+        // A web's half doubled on its other half, the hinge one of the web's creases meeting at
+        // its corner (a web tucked flat under a lid: the crease to the wall meets where the
+        // lid's half puts it within the same give).
+        auto meets = [](const Hinge& g, const Hinge& k) {
+            for (Vec2 e : {g.p, g.q})
+                for (Vec2 f : {k.p, k.q})
+                    if (std::hypot(e.x - f.x, e.y - f.y) <= 0.01) return true;
+            return false;
+        };
+        bool web = false;
+        for (const Hinge& g : net.hinges) {
+            if (&g == &h || g.a < 0 || g.b < 0 || static_cast<std::size_t>(g.a) >= n ||
+                static_cast<std::size_t>(g.b) >= n || !meets(g, h))
+                continue;
+            for (int x : {h.a, h.b})
+                if ((g.a == x || g.b == x) && g.a != g.b && doubled(g.a, g.b)) {
+                    web = true;
+                    up = poses[static_cast<std::size_t>(x)].Turn({0, 0, 1});
+                }
+            if (web) break;
+        }
+        if (!web) return 0;
+    }
     // Square to the box: the normal along the base's longest edge, across it or up. A web
     // doubled on a slanting wall is no box's, and its gap no board's give.
     const auto& rim = net.panels[static_cast<std::size_t>(net.base)].outline;
@@ -201,26 +262,6 @@ double OwnGive(const Net& net, std::span<const Pose> poses, const Hinge& h) {
     for (const Vec3& axis : axes)
         if (std::abs(axis.x * up.x + axis.y * up.y + axis.z * up.z) >= within)
             return std::sqrt(2.0) * net.thickness;
-    return 0;
-}
-
-bool SameEnd(Vec2 a, Vec2 b) {
-    return std::hypot(a.x - b.x, a.y - b.y) <= 0.01;
-}
-
-}  // namespace
-
-double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h) {
-    if (const double own = OwnGive(net, poses, h); own > 0) return own;
-    // A web doubled under the lid rather than onto its wall: the halves lie doubled on their
-    // diagonal, and the ring is closed at the web's other crease, square, which meets the
-    // doubled one at the corner. The board's give is the web's, wherever the ring closes.
-    for (const Hinge& g : net.hinges) {
-        if (&g == &h || (g.a != h.a && g.a != h.b && g.b != h.a && g.b != h.b)) continue;
-        if (!SameEnd(g.p, h.p) && !SameEnd(g.p, h.q) && !SameEnd(g.q, h.p) && !SameEnd(g.q, h.q))
-            continue;
-        if (const double web = OwnGive(net, poses, g); web > 0) return web;
-    }
     return 0;
 }
 

@@ -50,7 +50,8 @@ struct Panel {
     std::vector<std::vector<Vec2>> holes;  // clockwise
     double area = 0;                       // the outline's less its holes', mm2
     Vec2 centroid;
-    bool gable = false;  // a gable top's roof, gusset or fin: it slants by nature
+    // A gable top's roof, gusset or fin, or a carrier's handle: it slants by nature.
+    bool gable = false;
 };
 // A panel of an outline and its holes in either sense: turned counter-clockwise (the holes
 // clockwise), its area and centroid worked out.
@@ -62,7 +63,8 @@ struct Hinge {
     Vec2 p, q;
     double angle = 90;  // degrees at 100 %, -180 to 180; positive folds to the inside
     // Degrees the default angle was turned less so that the panel rests on the boards it closes
-    // over (StackPanels); 0 for every other hinge.
+    // over, or a glue flap lies flat under its wall (negative where it turned more: StackPanels);
+    // 0 for every other hinge.
     double lift = 0;
 };
 
@@ -76,7 +78,7 @@ enum class NetProblem {
 struct Net {
     std::vector<Panel> panels;
     std::vector<Hinge> hinges;  // each hinge's angle is its default
-    int base = -1;  // the largest panel (the largest under a gable top of larger roofs), left flat
+    int base = -1;  // the largest panel (not a carrier's handle nor a low gable's roof), left flat
     double thickness = 0.5;  // the board's, mm
     NetProblem problem = NetProblem::None;
     doc::DieFault fault;  // problem == DieFault: the die check's finding
@@ -99,6 +101,11 @@ struct HingeTree {
 };
 HingeTree TreeOf(const Net& net, int base);
 
+// Which side of the line p -> q the panel lies on: +1 left, -1 right. By its centroid; a
+// centroid on the line (a panel folded round it) goes by the outline point farthest off it. A
+// hinge's positive angle turns the panel on its left one way, on its right the other.
+double SideOf(const Panel& panel, Vec2 p, Vec2 q);
+
 // Every hinge's angle, in the net's order (the angles FoldPoses takes).
 std::vector<double> AnglesOf(const Net& net);
 
@@ -107,11 +114,22 @@ std::vector<double> AnglesOf(const Net& net);
 // hinge that closes a cycle turns nothing. A panel base cannot reach stays flat.
 std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, double fraction,
                             int base);
+// The same over a tree already walked (TreeOf(net, base)), for a search that folds one net many
+// times.
+std::vector<Pose> FoldPoses(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                            double fraction);
+// Poses folded over tree, refolded where angles differ from theirs only in the hinge that panel
+// hangs from: panel and every panel the tree hangs beyond it turned again, the rest kept. The
+// poses FoldPoses gives for angles.
+void RefoldBeyond(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                  double fraction, int panel, std::vector<Pose>& poses);
 
 // How far apart a hinge's ends may lie where both its panels put them and the hinge still be
 // met: where the two panels lie doubled on each other (facing, within a degree: a web folded
 // flat, its halves' creases set apart by the board), two board thicknesses, since each layer
-// gives by its thickness at the fold; elsewhere none.
+// gives by its thickness at the fold; so too a crease of a web's half that lies doubled on its
+// other half, where the two creases meet at the web's corner (a web tucked flat under a lid, its
+// crease to the wall); elsewhere none.
 double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h);
 
 // One panel's board as a closed solid in its flat frame (apply its pose to place it): the

@@ -3,7 +3,8 @@
 // plane, their boards in one place; the outer ones are turned a little less about their hinges
 // so that each rests on the boards it closes over. The boards are rigid here: a real one gives
 // at the crease and lies flat on the flaps under it, ours tilts by the thickness over the
-// overlap's middle.
+// overlap's middle. Two panels over each other alone (a glue flap and its wall) lie flat on each
+// other, the outer one tilted out as a whole.
 #include "fold/Stack.h"
 
 #include <algorithm>
@@ -144,6 +145,7 @@ struct Bounds3 {
 struct Overlap {
     int i = -1, j = -1;
     double area = 0;
+    Vec2 local;  // the middle in panel i's flat frame
     Vec3 middle;
 };
 
@@ -154,7 +156,7 @@ void StackPanels(Net& net) {
     if (n < 2 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
     const double t = net.thickness;
     const Tree tree = Walk(net);
-    const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
+    std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
 
     std::vector<Vec3> normal(n), origin(n);
     std::vector<std::vector<Vec3>> corners(n);
@@ -209,7 +211,8 @@ void StackPanels(Net& net) {
                 }
             }
             if (o.area < kLeastOverlap) continue;
-            o.middle = poses[i].Apply({moments.x / o.area, moments.y / o.area, 0});
+            o.local = {moments.x / o.area, moments.y / o.area};
+            o.middle = poses[i].Apply({o.local.x, o.local.y, 0});
             overlaps.push_back(o);
         }
     }
@@ -291,10 +294,121 @@ void StackPanels(Net& net) {
             ref = i;
     }
 
+    // Joints: two panels over each other and nothing else (a glue flap under the wall it is
+    // glued to) lie flat on each other. The one over sits out by the board under it: it is
+    // turned about the first hinge on the way from it to the one under until its inside face
+    // lies a board out from the other's hinge, and the one under is turned as far the other way,
+    // parallel to it. Where that hinge is not parallel to the other's, or the turn would split
+    // a stack that does not lie square to it (which it moves in its own plane), the two are
+    // stacked as the flaps are.
+    std::vector<char> joint(net.hinges.size(), 0), jointed(n, 0);
+    auto beyond = [&](std::size_t p, int h) {  // whether p hangs from hinge h
+        for (int q = static_cast<int>(p); q >= 0; q = tree.parent[static_cast<std::size_t>(q)])
+            if (tree.hinge[static_cast<std::size_t>(q)] == h) return true;
+        return false;
+    };
+    // A hinge's line where panel i (one of its two) puts it: a point and the unit direction.
+    auto lineOf = [&](std::size_t i, const Hinge& h, Vec3& from) {
+        from = poses[i].Apply({h.p.x, h.p.y, 0});
+        const Vec3 d = Minus(poses[i].Apply({h.q.x, h.q.y, 0}), from);
+        const double len = std::hypot(d.x, d.y, d.z);
+        return len > 0 ? Vec3{d.x / len, d.y / len, d.z / len} : Vec3{};
+    };
+    std::vector<int> overlapsIn(n, 0);
+    for (const Overlap& o : overlaps) ++overlapsIn[root(static_cast<std::size_t>(o.i))];
+    for (const Overlap& o : overlaps) {
+        if (overlapsIn[root(static_cast<std::size_t>(o.i))] != 1) continue;
+        const bool iUnder =
+            rank[static_cast<std::size_t>(o.i)] < rank[static_cast<std::size_t>(o.j)];
+        const std::size_t c = static_cast<std::size_t>(iUnder ? o.i : o.j);
+        const std::size_t over = static_cast<std::size_t>(iUnder ? o.j : o.i);
+        if (!movable[c]) continue;
+        // The first hinge from the one over toward the one under: the hinge of the panel on the
+        // way where the one under hangs from the one over, else the one over's own.
+        int turn = tree.hinge[over];
+        for (int q = static_cast<int>(c); q >= 0; q = tree.parent[static_cast<std::size_t>(q)])
+            if (tree.parent[static_cast<std::size_t>(q)] == static_cast<int>(over))
+                turn = tree.hinge[static_cast<std::size_t>(q)];
+        const int own = tree.hinge[c];
+        if (turn < 0 || turn == own || tree.ring[static_cast<std::size_t>(turn)]) continue;
+        const Hinge& pivot = net.hinges[static_cast<std::size_t>(turn)];
+        const std::size_t side = tree.hinge[static_cast<std::size_t>(pivot.a)] == turn
+                                     ? static_cast<std::size_t>(pivot.a)
+                                     : static_cast<std::size_t>(pivot.b);
+        Vec3 at, from;
+        const Vec3 axis = lineOf(side, pivot, at);
+        const Vec3 along = lineOf(c, net.hinges[static_cast<std::size_t>(own)], from);
+        if (std::abs(Dot(axis, along)) < kFacing) continue;
+        bool square = true;
+        for (const Overlap& other : overlaps) {
+            const std::size_t i = static_cast<std::size_t>(other.i);
+            const std::size_t j = static_cast<std::size_t>(other.j);
+            if (&other == &o || beyond(i, turn) == beyond(j, turn)) continue;
+            square = square && std::abs(Dot(normal[i], axis)) >= kFacing;
+        }
+        if (!square) continue;
+        // Where the lower one's hinge lies from the upper one's inside face (e, into the box)
+        // and from the turning hinge within that face (d): turned by a, it lies e cos a + d sin a
+        // in from it, which is to be a board.
+        const double e = Dot(normal[over], Minus(from, origin[over]));
+        const double d = std::abs(Dot(Minus(from, at), Cross(normal[over], axis)));
+        const double reach = std::hypot(d, e);
+        if (reach <= t) continue;
+        const double a = (std::asin(t / reach) - std::atan2(e, d)) * 180 / std::numbers::pi;
+        if (std::abs(a) > kMostLift) continue;
+        // A turn that swings what hangs beyond it out by more than two boards anywhere (the
+        // joint near the hinge, the panels reaching far from it) stands the box out: stacked
+        // as the flaps are instead.
+        double farthest = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (beyond(i, turn))
+                for (const Vec2& v : net.panels[i].outline) {
+                    const Vec3 off = Cross(Minus(poses[i].Apply({v.x, v.y, 0}), at), axis);
+                    farthest = std::max(farthest, std::hypot(off.x, off.y, off.z));
+                }
+        if (std::abs(a) * std::numbers::pi / 180 * farthest > 2 * t) continue;
+        // Which way each hinge turns: the way that puts the two parallel, a board apart.
+        double best = 1e300;
+        double turnBy = 0, ownBy = 0;
+        for (double s : {1.0, -1.0})
+            for (double u : {1.0, -1.0}) {
+                std::vector<double> angles = AnglesOf(net);
+                angles[static_cast<std::size_t>(turn)] += s * a;
+                angles[static_cast<std::size_t>(own)] += u * a;
+                const std::vector<Pose> trial = FoldPoses(net, angles, 1, net.base);
+                const Vec3 up = trial[over].Turn({0, 0, 1});
+                const double off = Dot(
+                    up, Minus(trial[c].Apply({net.hinges[static_cast<std::size_t>(own)].p.x,
+                                              net.hinges[static_cast<std::size_t>(own)].p.y, 0}),
+                              trial[over].Apply({0, 0, 0})));
+                const double miss =
+                    std::abs(off - t) + reach * (1 - Dot(up, trial[c].Turn({0, 0, 1})));
+                if (miss < best) best = miss, turnBy = s * a, ownBy = u * a;
+            }
+        if (best > 1e-3 * t) continue;
+        for (const auto& [h, by] : {std::pair{turn, turnBy}, std::pair{own, ownBy}}) {
+            Hinge& g = net.hinges[static_cast<std::size_t>(h)];
+            g.angle += by;
+            g.lift -= by;
+            joint[static_cast<std::size_t>(h)] = 1;
+        }
+        jointed[c] = jointed[over] = 1;
+        // The turn moved the panels beyond it: the rest is laid out from where they lie now.
+        poses = FoldPoses(net, AnglesOf(net), 1, net.base);
+        for (std::size_t i = 0; i < n; ++i) {
+            normal[i] = poses[i].Turn({0, 0, 1});
+            origin[i] = poses[i].Apply({0, 0, 0});
+        }
+        for (Overlap& moved : overlaps)
+            moved.middle =
+                poses[static_cast<std::size_t>(moved.i)].Apply({moved.local.x, moved.local.y, 0});
+    }
+
     int deepest = 0;  // the most boards a lifted panel lies over or under
     for (std::size_t c = 0; c < n; ++c) {
         const std::size_t r = root(c);
-        if (!stacked[c] || !movable[c] || level[c] == anchor[r] || reference[r] == n) continue;
+        if (!stacked[c] || !movable[c] || jointed[c] || level[c] == anchor[r] || reference[r] == n)
+            continue;
         const std::size_t ref = reference[r];
         // A panel above the fixed level goes out over the boards under it; one below goes in
         // under those over it. The middle of where it overlaps them, in its own plane.
@@ -343,10 +457,14 @@ void StackPanels(Net& net) {
     // free edge. A lift that stands the box out past its size before the lifts by more (a flap
     // that overhangs what it covers tilts out beyond it) is taken back, one at a time, that
     // which stands it out most first: the box's size comes before the boards resting on each
-    // other.
+    // other. A joint's turns stay, and the size is the box's with them: they stand it out by
+    // the one board at the joint.
     auto boxAt = [&](bool withLifts) {
         std::vector<double> a;
-        for (const Hinge& h : net.hinges) a.push_back(withLifts ? h.angle : h.angle + h.lift);
+        for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+            const Hinge& g = net.hinges[h];
+            a.push_back(withLifts || joint[h] ? g.angle : g.angle + g.lift);
+        }
         const std::vector<Pose> at = FoldPoses(net, a, 1, net.base);
         Bounds3 b;
         for (std::size_t i = 0; i < n; ++i)
@@ -361,7 +479,7 @@ void StackPanels(Net& net) {
         double least = now;
         for (std::size_t h = 0; h < net.hinges.size(); ++h) {
             Hinge& g = net.hinges[h];
-            if (g.lift == 0) continue;
+            if (g.lift == 0 || joint[h]) continue;
             const double angle = g.angle;
             g.angle += g.lift;
             const double o = past();

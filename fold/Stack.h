@@ -10,7 +10,10 @@ namespace fold {
 // outside (the larger where the creases are alike), and each one over k boards is turned about
 // its hinge a little less, so that its inside face lies k thicknesses out from theirs at the
 // middle of where they overlap. A panel whose hinge closes a ring, or the base, stays where it
-// is. Each hinge's lift is kept in Hinge::lift.
+// is. Two panels over each other alone on parallel hinges (a glue flap and the wall glued over
+// it) lie flat on each other instead: the outer one turned out about the first hinge on its way
+// to the inner one, the inner one as far the other way. Each hinge's lift is kept in
+// Hinge::lift.
 void StackPanels(Net& net);
 
 // The angle a user reads and types for a hinge: the erected box's, before the hinge was turned

@@ -101,17 +101,60 @@ struct Tube {
 Tube ChainOf(const Net& net, std::size_t start, std::vector<char>& seen) {
     const std::size_t m = net.hinges.size(), n = net.panels.size();
     const double len0 = LengthOf(net.hinges[start]);
-    std::vector<std::size_t> group;
+    std::vector<char> alike(m, 0);
     for (std::size_t k = 0; k < m; ++k) {
         const Hinge& g = net.hinges[k];
         if (g.a < 0 || g.b < 0 || g.a == g.b) continue;
-        if (std::abs(LengthOf(g) - len0) <= 0.5) group.push_back(k), seen[k] = 1;
+        alike[k] = std::abs(LengthOf(g) - len0) <= 0.5;
+    }
+    // Only those joined to start over panels they share: a crease elsewhere that chances to be
+    // as long as the side creases (a tuck flap's, a bottom flap's) is no part of the tube.
+    std::vector<std::size_t> group{start};
+    seen[start] = 1;
+    for (std::size_t at = 0; at < group.size() && group.size() <= 25; ++at) {
+        const Hinge& g = net.hinges[group[at]];
+        for (std::size_t k = 0; k < m; ++k) {
+            const Hinge& h = net.hinges[k];
+            if (!alike[k] || seen[k] || (h.a != g.a && h.a != g.b && h.b != g.a && h.b != g.b))
+                continue;
+            seen[k] = 1;
+            group.push_back(k);
+        }
     }
     if (group.size() < 4 || group.size() > 25) return {};
     std::vector<std::vector<std::size_t>> on(n);
-    for (std::size_t k : group) {
-        on[static_cast<std::size_t>(net.hinges[k].a)].push_back(k);
-        on[static_cast<std::size_t>(net.hinges[k].b)].push_back(k);
+    auto incidences = [&] {
+        for (auto& o : on) o.clear();
+        for (std::size_t k : group) {
+            on[static_cast<std::size_t>(net.hinges[k].a)].push_back(k);
+            on[static_cast<std::size_t>(net.hinges[k].b)].push_back(k);
+        }
+    };
+    incidences();
+    // A wall's bottom or top crease as long as its side creases: of a panel's alike hinges the
+    // two nearest parallel are its sides (they differ by the fanning alone, the bottom and top
+    // run across them), the others are left out.
+    std::vector<char> out(m, 0);
+    bool pruned = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (on[i].size() <= 2) continue;
+        std::size_t a = 0, b = 1;
+        double least = 2;
+        for (std::size_t j = 0; j < on[i].size(); ++j)
+            for (std::size_t k = j + 1; k < on[i].size(); ++k)
+                if (const double s = SineBetween(DirectionOf(net.hinges[on[i][j]]),
+                                                 DirectionOf(net.hinges[on[i][k]]));
+                    s < least)
+                    least = s, a = j, b = k;
+        for (std::size_t j = 0; j < on[i].size(); ++j)
+            if (j != a && j != b) out[on[i][j]] = 1, pruned = true;
+    }
+    if (pruned) {
+        group.erase(
+            std::remove_if(group.begin(), group.end(), [&](std::size_t k) { return out[k]; }),
+            group.end());
+        if (group.size() < 4) return {};
+        incidences();
     }
     std::vector<int> ends;
     for (std::size_t i = 0; i < n; ++i) {
@@ -276,7 +319,10 @@ void CloseEnds(Net& net, const Tube& tube) {
         net.hinges[static_cast<std::size_t>(tree.hinge[i])].angle = a;
     }
     // What hangs from a flap: a crease oblique to the flap's own lies flat (the corner glued
-    // to the next flap), any other stands at 90 (a tuck flap into the box).
+    // to the next flap), any other folds into the box (a tuck flap) to lie on the wall it
+    // tucks against: the wall along its crease nearest it at 90. The walls lean, so that is
+    // 90 less or more their lean; square into a leaning wall, the flap would run through it.
+    std::vector<std::size_t> tucks;
     for (std::size_t i = 0; i < n; ++i) {
         const int parent = tree.parent[i];
         if (parent < 0 || !isFlap[static_cast<std::size_t>(parent)]) continue;
@@ -284,7 +330,34 @@ void CloseEnds(Net& net, const Tube& tube) {
         const Hinge& own =
             net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(parent)])];
         const double s = SineBetween(DirectionOf(g), DirectionOf(own));
-        g.angle = s > std::sin(kDegree) && s < std::cos(kDegree) ? 0 : 90;
+        const bool oblique = s > std::sin(kDegree) && s < std::cos(kDegree);
+        g.angle = oblique ? 0 : 90;
+        if (!oblique) tucks.push_back(i);
+    }
+    if (tucks.empty()) return;
+    at = net;
+    for (std::size_t i : tucks) at.hinges[static_cast<std::size_t>(tree.hinge[i])].angle = 0;
+    const std::vector<Pose> tuckFlat = PosesAt(at);
+    const std::vector<Pose> tuckUp = PosesAt(net);
+    for (std::size_t i : tucks) {
+        Hinge& g = net.hinges[static_cast<std::size_t>(tree.hinge[i])];
+        const auto parent = static_cast<std::size_t>(tree.parent[i]);
+        const Vec3 along = Unit(tuckUp[parent].Turn({g.q.x - g.p.x, g.q.y - g.p.y, 0}));
+        const Vec2 c = net.panels[i].centroid;
+        const Vec3 centre = tuckUp[i].Apply({c.x, c.y, 0});
+        const Vec3 n0 = tuckFlat[i].Turn({0, 0, 1}), n90 = tuckUp[i].Turn({0, 0, 1});
+        double nearest = 1e300;
+        for (std::size_t k = 1; k < tube.panels.size(); ++k) {
+            const auto wall = static_cast<std::size_t>(tube.panels[k]);
+            const Vec3 t = tuckUp[wall].Turn({0, 0, 1});
+            if (std::abs(Dot(t, along)) > std::sin(kDegree)) continue;
+            const Vec2 w = net.panels[wall].centroid;
+            const double off = std::abs(Dot(t, Minus(centre, tuckUp[wall].Apply({w.x, w.y, 0}))));
+            double a = std::atan2(Dot(t, n90), Dot(t, n0)) / kDegree;
+            if (a <= 0) a += 180;
+            if (a > 180) a -= 180;
+            if (off < nearest && std::abs(a - 90) < 30) nearest = off, g.angle = a;
+        }
     }
 }
 
@@ -298,12 +371,22 @@ bool FoldTaperedTube(Net& net) {
         const Hinge& h0 = net.hinges[start];
         if (seen[start] || h0.a < 0 || h0.b < 0 || h0.a == h0.b) continue;
         const Tube tube = ChainOf(net, start, seen);
-        if (tube.panels.empty() ||
-            std::find(tube.panels.begin() + 1, tube.panels.end(), net.base) == tube.panels.end())
-            continue;
+        if (tube.panels.empty()) continue;
+        // The tube is stood from one of its walls: where an end's flap or the lid is the
+        // largest panel (a low tube, a square one whose lid is as large as its top), from the
+        // largest wall. The net's hinges are a tree, so the angles fold the same box from the
+        // net's own base, which is kept.
         Net trial = net;
+        if (std::find(tube.panels.begin() + 1, tube.panels.end(), net.base) == tube.panels.end())
+            trial.base =
+                *std::max_element(tube.panels.begin() + 1, tube.panels.end(), [&](int a, int b) {
+                    return net.panels[static_cast<std::size_t>(a)].area <
+                           net.panels[static_cast<std::size_t>(b)].area;
+                });
         if (!StandTube(trial, tube)) continue;
         CloseEnds(trial, tube);
+        if (LargestTear(trial) > 0.05) continue;
+        trial.base = net.base;
         if (LargestTear(trial) > 0.05) continue;
         net = std::move(trial);
         return true;

@@ -136,29 +136,24 @@ std::size_t FoldGluedTube(Net& net) {
         for (std::size_t i = lo; i <= hi; ++i) walls = walls && isWall(i);
         const std::size_t count = hi - lo + 1;
         if (!walls || count < 3 || count == 4 || count > 24) continue;
+        // A tube is glued: a chain of walls with no glue flap is a box's walls, lid and bottom
+        // that chance to be as wide as each other (a folder, a tray's webbed sides where W = H).
+        const bool flapFirst = lo == 1, flapLast = hi + 2 == panels.size();
+        if (!flapFirst && !flapLast) continue;
         Net trial = net;
         for (std::size_t k : hinges) trial.hinges[k].angle = 360.0 / static_cast<double>(count);
         std::vector<double> angles;
         for (const Hinge& g : trial.hinges) angles.push_back(g.angle);
         const std::vector<Pose> poses = FoldPoses(trial, angles, 1, trial.base);
-        // The tube closes where the last wall's free edge meets the first wall's glued edge:
-        // the glue flap's crease, or with no glue flap the first wall's own free edge.
-        const bool flapFirst = lo == 1, flapLast = hi + 2 == panels.size();
+        // The tube closes where the last wall's free edge meets the glue flap's crease.
         const std::size_t first = flapLast ? hi : lo, last = flapLast ? lo : hi;
         const auto free = static_cast<std::size_t>(panels[last]);
         const Hinge& freeHinge = net.hinges[hinges[last == 0 ? 0 : last - 1]];
         const Vec3 freeEdge = poses[free].Apply({FreeEdgeMiddle(net.panels[free], freeHinge).x,
                                                  FreeEdgeMiddle(net.panels[free], freeHinge).y, 0});
-        Vec3 glued;
         const auto firstPanel = static_cast<std::size_t>(panels[first]);
-        if (flapFirst || flapLast) {
-            const Hinge& g = net.hinges[hinges[flapLast ? hi : 0]];
-            glued = poses[firstPanel].Apply({(g.p.x + g.q.x) / 2, (g.p.y + g.q.y) / 2, 0});
-        } else {
-            const Hinge& g = net.hinges[hinges[first == 0 ? 0 : first - 1]];
-            const Vec2 e = FreeEdgeMiddle(net.panels[firstPanel], g);
-            glued = poses[firstPanel].Apply({e.x, e.y, 0});
-        }
+        const Hinge& g = net.hinges[hinges[flapLast ? hi : 0]];
+        const Vec3 glued = poses[firstPanel].Apply({(g.p.x + g.q.x) / 2, (g.p.y + g.q.y) / 2, 0});
         if (Distance(freeEdge, glued) > 2 * net.thickness + 1) continue;
         net = std::move(trial);
         return panels.size();

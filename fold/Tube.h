@@ -9,7 +9,8 @@ namespace fold {
 
 // Finds the tube among the hinges: as long as each other and parallel, joining a chain of
 // panels end to end (each panel on at most two of them, no ring), every panel of the chain as
-// wide as the others (within 2 %) but for a narrower glue flap at one end. A tube of n such
+// wide as the others (within 2 %) but for a narrower glue flap at one end; a chain with no glue
+// flap is no tube (a folder's bottom, walls and lid where W = H). A tube of n such
 // walls, n from 3 to 24 other than 4 (which folds at 90 already), folds each of its hinges
 // 360 / n to the inside, the glue flap's too (it then lies inside the last wall), where the
 // last wall's free edge then meets the glue flap's crease (within two thicknesses and a

@@ -56,20 +56,6 @@ const Panel& PanelOf(const Net& net, int i) {
     return net.panels[static_cast<std::size_t>(i)];
 }
 
-// Which side of the line p -> q the panel lies on, +1 left and -1 right, as the poses take it:
-// by its centroid, or where that lies on the line by the outline point farthest off it.
-double SideOf(const Panel& panel, Vec2 p, Vec2 q) {
-    const double dx = q.x - p.x, dy = q.y - p.y;
-    auto side = [&](Vec2 v) { return dx * (v.y - p.y) - dy * (v.x - p.x); };
-    const double len = std::hypot(dx, dy);
-    const double c = side(panel.centroid);
-    if (std::abs(c) > 1e-9 * len * (1 + len)) return c > 0 ? 1 : -1;
-    double far = 0;
-    for (const Vec2& v : panel.outline)
-        if (std::abs(side(v)) > std::abs(far)) far = side(v);
-    return far >= 0 ? 1 : -1;
-}
-
 // The pose of panel child, turned about hinge h by degrees (positive up, to the inside) from the
 // pose of the panel on the hinge's other side.
 Pose Turned(const Net& net, const Hinge& h, int child, double degrees, const Pose& from) {

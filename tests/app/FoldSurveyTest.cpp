@@ -5,8 +5,10 @@
 // against L x W x H (longest first), the largest tear of a ring (beyond the board's give at a
 // doubled web), the panel area slanting across the box, the time BuildNet took, and whether the
 // style stands as its box (rigid, joined, no slant, each side within 0.5 mm under and 8
-// thicknesses plus 4 mm over). It is how one finds what does not stand yet; it checks nothing
-// and stays out of the unit tier:
+// thicknesses plus 4 mm over, or the style's allowance: the box a style stands as where it is
+// not L x W x H and how far past it its die stands it are those of FoldAllowances.h, which the
+// table of styles that stand reads too). It is how one finds what does not stand yet; it checks
+// nothing and stays out of the unit tier:
 //
 //   build/bin/app_tests --gtest_also_run_disabled_tests --gtest_filter='FoldSurvey.*'
 //
@@ -31,6 +33,7 @@
 #include <numbers>
 #include <string>
 
+#include "FoldAllowances.h"
 #include "OutlineSweep.h"
 #include "TaperedBox.h"
 #include "doc/Records.h"
@@ -258,31 +261,22 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             const Frustum frustum = FrustumOf(*rig.drawing);
             const auto sides =
                 tapered ? SidesIn(net, flat, FrameOf(net, flat, frustum)) : SidesOf(net, flat);
-            // A hexagonal tube's L is the side of its hexagon: across the corners 2 L, across
-            // the sides L times the root of 3.
-            std::array<double, 3> box{size.L, size.W, size.H};
-            if (name.rfind("C10.40", 0) == 0) box = {2 * size.L, std::sqrt(3.0) * size.L, size.H};
-            // The partition styles' blank spans three lengths and two widths: 3 x 2 cells.
-            if (name == "0207" || name == "0208") box = {3 * size.L, 2 * size.W, size.H};
-            // The octagonal tubes' L is across the octagon's flats, both ways; W draws nothing.
-            const bool octagon = name == "0350" || name == "0351";
-            // A hexagonal tube's walls stand a whole number of 60 degrees round its wall base.
-            const bool hexagon = name.rfind("C10.40", 0) == 0;
-            if (octagon) box = {size.L, size.L, size.H};
+            // The box the style stands as, and how far past it, as the table of styles that
+            // stand reads them.
+            const FoldAllowance* allowance = FoldAllowanceOf(name);
+            const FoldAllowance plain{name};
+            const FoldAllowance& as = allowance ? *allowance : plain;
+            std::array<double, 3> box = as.BoxAt(size.L, size.W, size.H);
             if (tapered) box = frustum.Box();
             std::sort(box.begin(), box.end(), std::greater<>());
+            const double over = std::max(8 * net.thickness + 4, as.over);
             const double tear = LargestTear(net, poses),
-                         slant = SlantingArea(net, flat,
-                                              octagon   ? 45
-                                              : hexagon ? 60
-                                                        : 90,
-                                              tapered ? &frustum : nullptr);
+                         slant = SlantingArea(net, flat, as.Turn(), tapered ? &frustum : nullptr);
             const double shared = fold::SharedBoard(net, angles);
             bool stands =
                 static_cast<bool>(foldtest::Rigid(net, poses)) && tear <= 0.05 && slant <= 0;
             for (int k = 0; k < 3; ++k)
-                stands = stands && sides[k] >= box[k] - 0.5 &&
-                         sides[k] <= box[k] + 8 * net.thickness + 4;
+                stands = stands && sides[k] >= box[k] - 0.5 && sides[k] <= box[k] + over;
             ++all;
             standing += stands;
             std::printf(

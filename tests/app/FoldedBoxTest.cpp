@@ -9,10 +9,12 @@
 #include <numbers>
 #include <string>
 
+#include "FoldAllowances.h"
 #include "OutlineSweep.h"
 #include "TaperedBox.h"
 #include "doc/Records.h"
 #include "fold/Fold.h"
+#include "fold/Overlap.h"
 #include "tests/fold/FoldChecks.h"
 
 namespace veltrano::sweep {
@@ -76,6 +78,14 @@ double FreeEdgeGap(const fold::Net& net, const std::vector<fold::Pose>& poses, i
     Vec3 da, db;
     const Vec3 a = farEdge(flapA, hingeA, da), b = farEdge(flapB, hingeB, db);
     return fold::Dot(fold::Minus(b, a), da);
+}
+
+// A point of the folded box in a panel's flat frame (z: off its inside face, toward the inside).
+Vec3 InPanel(const fold::Pose& pose, Vec3 p) {
+    const Vec3 d{p.x - pose.t.x, p.y - pose.t.y, p.z - pose.t.z};
+    return {pose.r[0] * d.x + pose.r[3] * d.y + pose.r[6] * d.z,
+            pose.r[1] * d.x + pose.r[4] * d.y + pose.r[7] * d.z,
+            pose.r[2] * d.x + pose.r[5] * d.y + pose.r[8] * d.z};
 }
 
 bool InOutline(const std::vector<fold::Vec2>& ring, fold::Vec2 p) {
@@ -203,15 +213,53 @@ TEST(FoldedBox, RegularSlottedCaseOnEveryBoard) {
         EXPECT_TRUE(foldtest::Joined(net, poses, 1e-6));
 
         // The box's outside: a wall each side, two flaps over each other at each end. The outer
-        // flaps lifted onto the inner ones stand out by about a board more at their free edges.
+        // flaps lifted onto the inner ones stand out by about a board more at their free edges,
+        // the wall glued over the glue flap by a board at the joint.
         const std::array<double, 3> box{300 + 2 * t, 200 + 2 * t, 150 + 4 * t};
         const auto sides = Folded(net, fold::FoldPoses(net, Unlifted(net), 1, net.base)).Sides();
         const auto lifted = Folded(net, poses).Sides();
         for (int k = 0; k < 3; ++k) {
             EXPECT_NEAR(sides[k], box[k], 2 * t) << "side " << k;
             EXPECT_GE(lifted[k], sides[k] - 1e-6) << "side " << k;
-            EXPECT_LE(lifted[k], sides[k] + (k == 2 ? 2 * t : 0) + 1e-6) << "side " << k;
+            EXPECT_LE(lifted[k], sides[k] + (k == 2 ? 2 * t : t) + 1e-6) << "side " << k;
         }
+
+        // The glue flap (the one panel on a single crease across the blank) lies flat inside the
+        // wall it is glued to: parallel to it, its outside face on the wall's inside face
+        // everywhere, within the wall; the wall turned a few degrees less about its crease to
+        // rest on it, the flap as far more.
+        int glue = -1, glueHinge = -1;
+        for (std::size_t i = 0; i < net.panels.size(); ++i) {
+            std::vector<int> own;
+            for (std::size_t h = 0; h < net.hinges.size(); ++h)
+                if (net.hinges[h].a == static_cast<int>(i) ||
+                    net.hinges[h].b == static_cast<int>(i))
+                    own.push_back(static_cast<int>(h));
+            const fold::Hinge& h = net.hinges[static_cast<std::size_t>(own.front())];
+            if (own.size() == 1 && std::abs(h.q.x - h.p.x) < 1e-6)
+                glue = static_cast<int>(i), glueHinge = own.front();
+        }
+        ASSERT_GE(glue, 0);
+        const fold::Pose& flap = poses[static_cast<std::size_t>(glue)];
+        int wall = -1;
+        for (std::size_t i = 0; i < net.panels.size(); ++i) {
+            if (static_cast<int>(i) == glue ||
+                Dot(poses[i].Turn({0, 0, 1}), flap.Turn({0, 0, 1})) < 1 - 1e-12)
+                continue;
+            const auto& g = net.panels[static_cast<std::size_t>(glue)];
+            const Vec3 middle = InPanel(poses[i], flap.Apply({g.centroid.x, g.centroid.y, -t}));
+            bool on = InOutline(net.panels[i].outline, {middle.x, middle.y});
+            for (const fold::Vec2& v : g.outline)
+                on = on && std::abs(InPanel(poses[i], flap.Apply({v.x, v.y, -t})).z) < 1e-6;
+            if (on) wall = static_cast<int>(i);
+        }
+        ASSERT_GE(wall, 0) << "the glue flap lies on no wall";
+        double wallLift = 0;
+        for (const fold::Hinge& h : net.hinges)
+            if ((h.a == wall || h.b == wall) && h.lift != 0) wallLift = h.lift;
+        EXPECT_GT(wallLift, 0);
+        EXPECT_LT(wallLift, 3);
+        EXPECT_NEAR(net.hinges[static_cast<std::size_t>(glueHinge)].lift, -wallLift, 1e-9);
 
         // The outer flaps: those on the base wall and on the wall facing it, each pair closing
         // one end; their free edges meet.
@@ -286,25 +334,32 @@ TEST(FoldedBox, RegularSlottedCaseOnEveryBoard) {
 // Thirty styles of the four catalogues at the sizes a designer starts from, every hinge at its
 // default: each folds rigidly, and its folded box, side by side with L x W x H (both longest
 // first), is no smaller than it and at most the row's allowance larger (the walls' and flaps'
-// board, the crease allowances the style draws, the flaps that stand past the box).
+// board, the crease allowances the style draws, the flaps that stand past the box). Where the
+// style has an allowance in FoldAllowances.h, that gives its box and how far past it it stands.
 TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
     struct Row {
         const Catalogue& (*catalogue)();
         const char* style;
         Size size;
-        double over;  // mm the folded box may be larger than L x W x H, side by side
+        // mm the folded box may be larger than L x W x H, side by side (at least the style's
+        // allowance)
+        double over;
         double lengths = 1, widths = 1;  // the cells the box holds along L and W
         // The box it stands as where L x W x H do not give it (a hexagon's, L its side), any order.
         std::array<double, 3> box{};
         double turn = 90;  // walls stand square at whole numbers of this round the base's axes
-        double above = 0;  // mm a gable top (roof and fin) stands above H
+        double above = 0;  // mm a gable top (roof and fin) or a handle stands above H
         // A tapered tube: its box is its frustum's extents (max(L, L2) x max(W, W2) x H, the
         // drawing's sizes), measured along its axis, and its walls lean as the frustum's.
         bool tapered = false;
+        double shares = -1;  // mm2 of board the folded panels may share at most (below 0: any)
     };
     const Size fefco{300, 200, 150, 0, -1, 0}, ecma{120, 40, 160, -1, -1, 0};
     const Size ecmaDeep{120, 60, 160, -1, -1, 0};
     const Size corrugated{300, 200, 150, -1, -1, 0}, folding{200, 150, 50, -1, -1, 0};
+    const Size long600{600, 100, 100, 0, -1, 0};
+    const Size carrier250{250, 30, 60, -1, -1, 0}, carrier150{150, 30, 60, -1, -1, 0};
+    const Size low30{200, 100, 30, -1, -1, 0};
     const Row rows[] = {
         {FefcoCatalogue, "0201", fefco, 8},
         // Their flap creases stop a few hundredths short of the slots' round ends.
@@ -323,8 +378,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // closing, are laid flat: one half doubled onto a wall, the other square on the next.
         {FefcoCatalogue, "0323", fefco, 12},
         // Glued octagonal tubes folded round: L across the octagon's flats both ways.
-        {FefcoCatalogue, "0350", fefco, 8, 1, 1, {300, 300, 150}, 45},
-        {FefcoCatalogue, "0351", fefco, 8, 1, 1, {300, 300, 150}, 45},
+        {FefcoCatalogue, "0350", fefco, 8},
+        {FefcoCatalogue, "0351", fefco, 8},
         // A wall's corner triangles on diagonal creases lie flat in their wall.
         {FefcoCatalogue, "0304 v1", fefco, 8},
         {FefcoCatalogue, "0451", fefco, 8},
@@ -367,8 +422,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FefcoCatalogue, "0231", fefco, 6},
         // Partition flaps, 3 x 2 cells: each lower flap's strips stand on straight from its
         // partition crease as one wall (laid flat they would lie in the other side's flap).
-        {FefcoCatalogue, "0207", fefco, 6, 3, 2},
-        {FefcoCatalogue, "0208", fefco, 6, 3, 2},
+        {FefcoCatalogue, "0207", fefco, 6},
+        {FefcoCatalogue, "0208", fefco, 6},
         {FefcoCatalogue, "0300", fefco, 6},
         {FefcoCatalogue, "0301", fefco, 6},
         {FefcoCatalogue, "0302", fefco, 5},
@@ -414,11 +469,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FefcoCatalogue, "0469", fefco, 11},
         {FefcoCatalogue, "0470", fefco, 9},
         {FefcoCatalogue, "0471", fefco, 11},
-        // Its end walls are hollow: L is the inside length between the inner walls, each 20 mm
-        // inside its outer wall, the tab on the bottom between them.
-        {FefcoCatalogue, "0403", fefco, 45},
-        // Its end walls' tongues stand above H, uncreased board: nothing folds them.
-        {FefcoCatalogue, "0436", fefco, 25},
+        // Their die stands them past their box (hollow end walls, tongues above H): by their
+        // allowance.
+        {FefcoCatalogue, "0403", fefco, 0},
+        {FefcoCatalogue, "0436", fefco, 0},
         {EcmaCatalogue, "A01.01.00.00", ecma, 3},
         // Double walls: each inner wall folded 180 onto its wall, its locking tab into the box.
         {EcmaCatalogue, "B10.02.00.00 SelfLockingTray", ecma, 3},
@@ -471,7 +525,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {EcmaCatalogue, "A55.20.01.03 TuckToBackSnapLockBase", ecma, 3},
         {EcmaCatalogue, "A55.20.01.03 v3 Cosmetics", ecma, 3},
         {EcmaCatalogue, "A55.20.01.04 TuckToFrontSnapLockBase v2", ecma, 3},
-        {EcmaCatalogue, "A55.20.01.04 CarrierSnapLockBase", ecmaDeep, 3},
+        // Its handle stands above the box (83 mm at 120 x 60 x 160), leaning in to meet over the
+        // middle, the grips upright face to face.
+        {EcmaCatalogue, "A55.20.01.04 CarrierSnapLockBase", ecmaDeep, 3, 1, 1, {}, 90, 82},
         {EcmaCatalogue, "A55.21.01.01", ecmaDeep, 3},
         {EcmaCatalogue, "A55.21.01.03", ecmaDeep, 3},
         {EcmaCatalogue, "A55.40.01.03 SideTuckSnapLockBase", ecma, 3},
@@ -499,9 +555,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // the corner creases: they fold as far as those, each bottom flap its own panel.
         {EcmaCatalogue, "A60.70.00.00", ecma, 3, 1, 1, {}, 90, 38},
         // The crash-lock bottom's creases stop a board's thickness short of the corner creases:
-        // they fold as far as those, each bottom flap its own panel.
-        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", ecma, 3},
-        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", ecmaDeep, 3},
+        // they fold as far as those, each bottom flap its own panel. Its handle stands above the
+        // box, 87 mm on 40 mm of width, 83 on 60.
+        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", ecma, 3, 1, 1, {}, 90, 87},
+        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", ecmaDeep, 3, 1, 1, {}, 90, 82},
         {EcmaCatalogue, "A60.21.00.01", ecmaDeep, 3},
         {EcmaCatalogue, "A60.21.00.03", ecmaDeep, 3},
         {EcmaCatalogue, "B10.02.00.00 bottom+lid", ecma, 3},
@@ -509,15 +566,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // Its end walls' collapsing diagonals lie flat: each end wall stands whole.
         {EcmaCatalogue, "B11.22.00.50 FourCornerHingedLid A", {200, 100, 50, -1, -1, 0}, 3},
         // Hexagonal tubes under hexagonal lids: the walls fold by the lid's exterior angle, 60,
-        // round its outline; across the corners 2 L, across the sides L times the root of 3.
-        {EcmaCatalogue,
-         "C10.40.20.20 HehagonalSamePanelTuck",
-         ecma,
-         3,
-         1,
-         1,
-         {240, 120 * std::sqrt(3.0), 160}},
-        {EcmaCatalogue, "C10.40.55.20", ecma, 3, 1, 1, {240, 120 * std::sqrt(3.0), 160}},
+        // round its outline.
+        {EcmaCatalogue, "C10.40.20.20 HehagonalSamePanelTuck", ecma, 3},
+        {EcmaCatalogue, "C10.40.55.20", ecma, 3},
         // Tapered tubes: the walls fanned out in the flat stand as a frustum, the bottom's flaps
         // and the lid square to its axis, the glue flap inside the last wall.
         {EcmaCatalogue, "C20.20.55.01", ecma, 3, 1, 1, {}, 90, 0, true},
@@ -562,6 +613,46 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // last, are no triangular tube.
         {EcmaCatalogue, "B10.04.00.00", {80, 80, 80, -1, -1, 0}, 3},
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {80, 80, 80, -1, -1, 0}, 3},
+        // W = H: the bottom, walls and lid (or a webbed tray's sides) as wide as each other are no
+        // glued tube without a glue flap; rolled round they stood as a triangle or a pentagon.
+        {FefcoCatalogue, "0303", long600, 8},
+        {FefcoCatalogue, "0450", long600, 8},
+        {FefcoCatalogue, "0410 v2", long600, 7},
+        {FefcoCatalogue, "0471", long600, 11},
+        {FefcoCatalogue, "0309", long600, 5},
+        // Its rings closed without turning the rest of the box: the least squares' steps had
+        // folded the walls of the tube and the bottom flap a third of the way open.
+        {FefcoCatalogue, "0321 v2", long600, 4},
+        // Its double end walls' linings, folded down over a strip of two boards, turn their flaps
+        // into the box, where flaps deeper than the box is high cannot hang from a lid.
+        {FefcoCatalogue, "0432", long600, 10},
+        // An end wall as high as the box is wide is not one of the box's corners' flaps.
+        {FefcoCatalogue, "0433", long600, 10},
+        // The handle stands above a low, long carrier as above any other: its panels about L / 2
+        // deep rise 187 mm above H at 250 x 30 x 60 and 111 at 150 x 30 x 60; laid inside on the
+        // walls they reached through the bottom. The handle, the largest panel, is no base.
+        {EcmaCatalogue, "A55.20.01.04 CarrierSnapLockBase", carrier250, 3, 1, 1, {}, 90, 186},
+        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", carrier250, 3, 1, 1, {}, 90, 186},
+        {EcmaCatalogue, "A55.20.01.04 CarrierSnapLockBase", carrier150, 3, 1, 1, {}, 90, 111},
+        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", carrier150, 3, 1, 1, {}, 90, 111},
+        // Webs deeper than the walls are high tuck doubled flat under the lid, not down the end
+        // walls and out through the bottom.
+        {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", low30, 3},
+        {EcmaCatalogue, "A60.99.00.03 WebbedTuckCrashLockBase", low30, 3},
+        // Tapered tubes whose lid is as large as a wall (L = W): the lid is the largest panel,
+        // left flat, and the tube stands from its largest wall about it.
+        {EcmaCatalogue, "C20.20.55.20", {80, 80, 80, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        {EcmaCatalogue, "C20.20.60.20", {80, 80, 80, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        // Low tapered tubes: a bottom flap (or the lid) is the largest panel.
+        {EcmaCatalogue, "C20.20.55.01", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        {EcmaCatalogue, "C20.20.60.20", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        // A long, narrow tapered tube: the lid's tuck flap lies on the leaning wall it tucks
+        // against, not square to the lid and through that wall.
+        {EcmaCatalogue, "C20.20.55.20", {250, 30, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true, 20},
+        // Creases as long as the tube's side creases: the lid's tuck flap's (110 x 60 x 100), no
+        // part of the tube, and a wall's bottom crease (101 x 60 x 100), across its sides.
+        {EcmaCatalogue, "C20.20.55.20", {110, 60, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        {EcmaCatalogue, "C20.20.55.01", {101, 60, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
         // Low boxes whose flaps, W / 2 deep, are larger than their walls: the largest panel, left
         // flat, is a flap, and the gussets' webs are read from a wall.
         {FefcoCatalogue, "0226", {300, 300, 100, 0, -1, 0}, 6},
@@ -569,11 +660,6 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // L = W = H: each tube wall is as deep as the next is wide, yet only the lid's flap is
         // lined; the back wall stays a wall.
         {EcmaCatalogue, "A55.20.01.04 DisplayOuterSnapLockBase", {80, 80, 80, -1, -1, 0}, 3},
-        // Low: the webs lie doubled under the lid, as deep as it, and the ring closes at the wall's
-        // crease, which takes the doubled diagonal's give.
-        {EcmaCatalogue, "A60.99.00.03 WebbedTuckCrashLockBase", {200, 100, 30, -1, -1, 0}, 3},
-        // Its webs, doubled onto the walls they would stand above, are turned over under the lid.
-        {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {200, 100, 30, -1, -1, 0}, 3},
         // Low gable tops: the roofs, larger than the walls, are the largest panels; the top is read
         // from the wall under one, and the box stands on the largest panel under its top. The
         // roofs rise 20 over W = 100, the fins as deep as the dialog draws them at that width.
@@ -612,7 +698,13 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // No flap stands slanting in the box, where the extents would not show it, nor past its
         // sizes: both read before the flaps closed over each other were lifted onto each other
         // (which tilts them by their lift, on purpose).
+        if (row.shares >= 0) {
+            EXPECT_LE(fold::SharedBoard(net, Defaults(net)), row.shares);
+        }
         const auto unlifted = fold::FoldPoses(net, Unlifted(net), 1, net.base);
+        // A style whose box is not L x W x H, or whose die stands it past its box, stands as its
+        // allowance says, as the fold survey reads it.
+        const FoldAllowance* allowance = FoldAllowanceOf(row.style);
         const Frustum frustum = FrustumOf(*rig->drawing);
         const StandingFrame frame = FrameOf(net, unlifted, frustum);
         if (row.tapered) {
@@ -622,7 +714,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
                     leaning.push_back(static_cast<int>(i));
             EXPECT_EQ(leaning, std::vector<int>{});
         } else {
-            EXPECT_EQ(Slanting(net, unlifted, row.turn), std::vector<int>{});
+            EXPECT_EQ(Slanting(net, unlifted, allowance ? allowance->Turn() : row.turn),
+                      std::vector<int>{});
         }
         const auto sides =
             row.tapered ? SidesIn(net, unlifted, frame) : Folded(net, unlifted).Sides();
@@ -632,15 +725,21 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         const double most = 6 * net.thickness + 0.01;
         EXPECT_TRUE(after.lo.x >= before.lo.x - most && after.lo.y >= before.lo.y - most &&
                     after.lo.z >= before.lo.z - most && after.hi.x <= before.hi.x + most &&
-                    after.hi.y <= before.hi.y + most && after.hi.z <= before.hi.z + most);
+                    after.hi.y <= before.hi.y + most && after.hi.z <= before.hi.z + most)
+            << row.size.L << "x" << row.size.W << "x" << row.size.H << " before " << before.lo.x
+            << "," << before.lo.y << "," << before.lo.z << " - " << before.hi.x << ","
+            << before.hi.y << "," << before.hi.z << " after " << after.lo.x << "," << after.lo.y
+            << "," << after.lo.z << " - " << after.hi.x << "," << after.hi.y << "," << after.hi.z;
         std::array<double, 3> box{row.size.L * row.lengths, row.size.W * row.widths,
                                   row.size.H + row.above};
         if (row.box[0] > 0) box = row.box;
         if (row.tapered) box = frustum.Box();
+        if (allowance) box = allowance->BoxAt(row.size.L, row.size.W, row.size.H);
         std::sort(box.begin(), box.end(), std::greater<>());
+        const double over = std::max(row.over, allowance ? allowance->over : 0.0);
         for (int k = 0; k < 3; ++k) {
             EXPECT_GE(sides[k], box[k] - 0.5) << "side " << k;
-            EXPECT_LE(sides[k], box[k] + row.over) << "side " << k;
+            EXPECT_LE(sides[k], box[k] + over) << "side " << k;
         }
     }
 }

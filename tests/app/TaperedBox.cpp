@@ -16,6 +16,23 @@ double Sine(Vec2 u, Vec2 v) {
     return std::abs(u.x * v.y - u.y * v.x) / (std::hypot(u.x, u.y) * std::hypot(v.x, v.y));
 }
 
+// The folded board's box in the frame, along its x, y and z.
+std::array<double, 3> ExtentsIn(const fold::Net& net, const std::vector<fold::Pose>& poses,
+                                const StandingFrame& frame) {
+    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        if (net.panels[i].gable) continue;
+        for (const Vec2& v : net.panels[i].outline)
+            for (double z : {0.0, -net.thickness}) {
+                const Vec3 p = poses[i].Apply({v.x, v.y, z});
+                const Vec3 q{fold::Dot(p, frame.x), fold::Dot(p, frame.y), fold::Dot(p, frame.z)};
+                lo = {std::min(lo.x, q.x), std::min(lo.y, q.y), std::min(lo.z, q.z)};
+                hi = {std::max(hi.x, q.x), std::max(hi.y, q.y), std::max(hi.z, q.z)};
+            }
+    }
+    return {hi.x - lo.x, hi.y - lo.y, hi.z - lo.z};
+}
+
 }  // namespace
 
 std::array<double, 3> Frustum::Box() const {
@@ -69,30 +86,31 @@ StandingFrame FrameOf(const fold::Net& net, const std::vector<fold::Pose>& poses
     const Vec3 x{u.x, u.y, 0}, across{-u.y, u.x, 0};
     StandingFrame best{};
     double least = 1e300;
+    auto keep = [&](const StandingFrame& frame) {
+        const auto s = SidesIn(net, poses, frame);
+        if (s[0] + s[1] + s[2] < least) least = s[0] + s[1] + s[2], best = frame;
+    };
     for (double sign : {1.0, -1.0}) {
         StandingFrame frame{x, {}, {}};
         frame.z = {std::cos(lean) * across.x, std::cos(lean) * across.y, sign * std::sin(lean)};
         frame.y = fold::Cross(frame.z, frame.x);
-        const auto s = SidesIn(net, poses, frame);
-        if (s[0] + s[1] + s[2] < least) least = s[0] + s[1] + s[2], best = frame;
+        keep(frame);
     }
+    // A base square to the axis: an end's flap or the lid, the largest panel of a low tube or
+    // of one whose lid is as large as its walls.
+    keep({x, across, {0, 0, 1}});
+    // x along L: the walls along L face across y. A base wall along W, or a square base's
+    // edge, gives x along W: turned a quarter round the axis.
+    const auto e = ExtentsIn(net, poses, best);
+    if (std::abs(e[0] - std::max(f.L, f.L2)) > std::abs(e[0] - std::max(f.W, f.W2)) &&
+        std::abs(e[1] - std::max(f.W, f.W2)) > std::abs(e[1] - std::max(f.L, f.L2)))
+        best = {best.y, {-best.x.x, -best.x.y, -best.x.z}, best.z};
     return best;
 }
 
 std::array<double, 3> SidesIn(const fold::Net& net, const std::vector<fold::Pose>& poses,
                               const StandingFrame& frame) {
-    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
-    for (std::size_t i = 0; i < net.panels.size(); ++i) {
-        if (net.panels[i].gable) continue;
-        for (const Vec2& v : net.panels[i].outline)
-            for (double z : {0.0, -net.thickness}) {
-                const Vec3 p = poses[i].Apply({v.x, v.y, z});
-                const Vec3 q{fold::Dot(p, frame.x), fold::Dot(p, frame.y), fold::Dot(p, frame.z)};
-                lo = {std::min(lo.x, q.x), std::min(lo.y, q.y), std::min(lo.z, q.z)};
-                hi = {std::max(hi.x, q.x), std::max(hi.y, q.y), std::max(hi.z, q.z)};
-            }
-    }
-    std::array<double, 3> s{hi.x - lo.x, hi.y - lo.y, hi.z - lo.z};
+    std::array<double, 3> s = ExtentsIn(net, poses, frame);
     std::sort(s.begin(), s.end(), std::greater<>());
     return s;
 }

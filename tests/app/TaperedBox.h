@@ -21,13 +21,14 @@ struct Frustum {
 // The sizes the document was drawn at.
 Frustum FrustumOf(const doc::CVeltranoDoc& d);
 
-// The frame the folded frustum stands in, as directions of the base's frame: x along the base
-// wall's bottom and top edges, z the tube's axis, y across.
+// The frame the folded frustum stands in, as directions of the base's frame: x along L (the
+// bottom and top edges of the walls along L), z the tube's axis, y across.
 struct StandingFrame {
     fold::Vec3 x, y, z;
 };
-// The frame of a base wall leaning as the frustum's walls lean: of the two ways it may lean,
-// the one in which the folded board's box is the smaller.
+// The frame of a base wall leaning as the frustum's walls lean, or of a base square to the axis
+// (an end's flap, the lid): of the two ways the wall may lean and the square base, the one in
+// which the folded board's box is the smallest.
 StandingFrame FrameOf(const fold::Net& net, const std::vector<fold::Pose>& poses, const Frustum& f);
 // The folded board's box in the frame, its sides longest first (the gable panels left out as
 // the square boxes' measures leave them).

@@ -177,6 +177,31 @@ TEST(FoldPoses, NoBaseLeavesEveryPanelFlat) {
 
 // A wall on the base, a web folded onto the wall by its second hinge: the board gives only where
 // the web lies doubled on the wall and both are square to the base.
+// Refolding what hangs beyond one hinge after its angle moved gives exactly the poses a whole
+// fold gives, for each hinge of a tray whose flaps hang from its walls.
+TEST(FoldPoses, RefoldingBeyondAHingeIsTheWholeFold) {
+    const fold::Net net = foldtest::SlottedTray(2);
+    const fold::HingeTree tree = fold::TreeOf(net, net.base);
+    std::vector<double> angles(net.hinges.size(), 90);
+    const std::vector<fold::Pose> at = fold::FoldPoses(net, tree, angles, 1);
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        SCOPED_TRACE(h);
+        std::vector<double> moved = angles;
+        moved[h] = 37.5;
+        std::vector<fold::Pose> poses = at;
+        const int panel = net.hinges[h].b;  // each hinge's panel b hangs from it
+        ASSERT_EQ(tree.hinge[static_cast<std::size_t>(panel)], static_cast<int>(h));
+        fold::RefoldBeyond(net, tree, moved, 1, panel, poses);
+        const std::vector<fold::Pose> whole = fold::FoldPoses(net, moved, 1, net.base);
+        for (std::size_t i = 0; i < poses.size(); ++i) {
+            for (int k = 0; k < 9; ++k) EXPECT_EQ(poses[i].r[k], whole[i].r[k]) << "panel " << i;
+            EXPECT_EQ(poses[i].t.x, whole[i].t.x) << "panel " << i;
+            EXPECT_EQ(poses[i].t.y, whole[i].t.y) << "panel " << i;
+            EXPECT_EQ(poses[i].t.z, whole[i].t.z) << "panel " << i;
+        }
+    }
+}
+
 TEST(DoubledGive, OnlyWhereTwoPanelsLieDoubledSquareToTheBox) {
     Net net;
     net.panels = {Rect(0, 0, 200, 100), Rect(0, 100, 200, 150), Rect(0, 150, 200, 200)};
@@ -203,22 +228,26 @@ TEST(DoubledGive, OnlyWhereTwoPanelsLieDoubledSquareToTheBox) {
     }
 }
 
-// A web's corner: the wall as the base, the web's halves on their diagonal, the lid beyond. With
-// the web doubled under the lid the ring closes at the wall's crease, square: it takes the
-// board's give of the doubled diagonal that meets it at the corner, and only then.
-TEST(DoubledGive, AWebsCornerCreaseTakesItsDoubledDiagonalsGive) {
+// A web stood on the base, its two halves on either side of a diagonal crease from the corner:
+// the crease to the base gives where the half beyond the diagonal lies doubled on the one it
+// hangs from, as the half the lid puts there meets it a board off.
+TEST(DoubledGive, AlsoAtAWebsCornerWhereItsHalvesLieDoubled) {
     Net net;
-    net.panels = {Rect(0, -100, 100, 0), fold::MakePanel({{0, 0}, {100, 0}, {100, 100}}),
-                  fold::MakePanel({{0, 0}, {100, 100}, {0, 100}}), Rect(-100, 0, 0, 100)};
-    net.hinges = {{0, 1, {0, 0}, {100, 0}}, {1, 2, {0, 0}, {100, 100}}, {2, 3, {0, 0}, {0, 100}}};
+    net.panels = {Rect(0, 0, 200, 100), fold::MakePanel({{0, 100}, {100, 100}, {50, 150}}),
+                  fold::MakePanel({{0, 100}, {50, 150}, {0, 200}})};
+    net.hinges = {{0, 1, {0, 100}, {100, 100}}, {1, 2, {0, 100}, {50, 150}}};
     net.base = 0;
     net.thickness = 0.5;
     const struct {
-        double diagonal, give;
-    } cases[] = {{180, std::sqrt(2.0) * 0.5}, {-180, std::sqrt(2.0) * 0.5}, {90, 0}, {0, 0}};
+        double web, half, give;
+    } cases[] = {
+        {90, 180, std::sqrt(2.0) * 0.5},  // doubled, the web upright
+        {90, 90, 0},                      // not doubled
+        {80, 180, 0},                     // doubled, on a slant
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.diagonal);
-        const std::vector<double> angles{90, c.diagonal, 0};
+        SCOPED_TRACE(::testing::Message() << c.web << " " << c.half);
+        const std::vector<double> angles{c.web, c.half};
         const auto poses = fold::FoldPoses(net, angles, 1, 0);
         EXPECT_NEAR(fold::DoubledGive(net, poses, net.hinges[0]), c.give, 1e-12);
     }

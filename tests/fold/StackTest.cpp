@@ -108,6 +108,73 @@ TEST(StackPanels, WhereTheOuterFlapStaysTheInnerOnesGoIn) {
     }
 }
 
+// A glued tube on its first wall: four walls side by side (100, 60, 100, 60 wide, 80 high), a
+// glue flap 20 wide on the first wall's free edge, under the last wall where the tube closes.
+enum { kWall1, kWall2, kWall3, kWall4, kGlue, kFlap2, kFlap4 };
+fold::Net GluedTube(double thickness) {
+    fold::Net n;
+    n.panels = {Rect(0, 0, 100, 80), Rect(100, 0, 160, 80), Rect(160, 0, 260, 80),
+                Rect(260, 0, 320, 80), Rect(-20, 0, 0, 80)};
+    n.hinges = {{kWall1, kWall2, {100, 0}, {100, 80}},
+                {kWall2, kWall3, {160, 0}, {160, 80}},
+                {kWall3, kWall4, {260, 0}, {260, 80}},
+                {kWall1, kGlue, {0, 0}, {0, 80}}};
+    n.base = kWall1;
+    n.thickness = thickness;
+    return n;
+}
+
+// The glue flap lies flat inside the last wall: the wall turned less about its crease until its
+// inside face lies a board out at the flap's crease, 60 mm away, and the flap turned as much
+// more, parallel to it, its outside face on the wall's inside face all over. So whichever panel
+// the poses hang from, and where the wall carries a flap that closes the tube's top over the
+// opposite wall's (the turn moves it in the top's plane).
+TEST(StackPanels, AGlueFlapLiesFlatInsideTheWallGluedOverIt) {
+    struct Case {
+        const char* name;
+        void (*change)(fold::Net&);
+    } cases[] = {
+        {"a bare tube", [](fold::Net&) {}},
+        {"the wall the base", [](fold::Net& n) { n.base = kWall4; }},
+        {"the wall carrying a flap",
+         [](fold::Net& n) {
+             n.panels.push_back(Rect(100, 80, 160, 140));
+             n.panels.push_back(Rect(260, 80, 320, 140));
+             n.hinges.push_back({kWall2, kFlap2, {100, 80}, {160, 80}});
+             n.hinges.push_back({kWall4, kFlap4, {260, 80}, {320, 80}});
+         }},
+    };
+    for (double t : {0.5, 7.0})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", " << t << " mm");
+            fold::Net net = GluedTube(t);
+            c.change(net);
+            fold::StackPanels(net);
+            const double lift = std::asin(t / 60) * 180 / std::numbers::pi;
+            EXPECT_NEAR(net.hinges[2].lift, lift, 1e-9);
+            EXPECT_NEAR(net.hinges[2].angle, 90 - lift, 1e-9);
+            EXPECT_NEAR(net.hinges[3].lift, -lift, 1e-9);
+            EXPECT_NEAR(net.hinges[3].angle, 90 + lift, 1e-9);
+            EXPECT_EQ(net.hinges[0].lift, 0);
+            EXPECT_EQ(net.hinges[1].lift, 0);
+            const auto poses = fold::FoldPoses(net, Angles(net), 1, net.base);
+            EXPECT_TRUE(Rigid(net, poses));
+            EXPECT_NEAR(Dot(poses[kGlue].Turn({0, 0, 1}), poses[kWall4].Turn({0, 0, 1})), 1, 1e-12);
+            for (const auto& v : net.panels[kGlue].outline)
+                EXPECT_NEAR(InPanel(poses[kWall4], poses[kGlue].Apply({v.x, v.y, -t})).z, 0, 1e-9);
+            if (net.panels.size() > kFlap4) {
+                // The top's flaps still lie in one plane (the wall's turn moved its flap in it)
+                // but for their own lifts, the outer one resting on the other.
+                std::vector<double> flat = Angles(net);
+                for (std::size_t h : {4u, 5u}) flat[h] += net.hinges[h].lift;
+                const auto top = fold::FoldPoses(net, flat, 1, net.base);
+                EXPECT_NEAR(Dot(top[kFlap2].Turn({0, 0, 1}), top[kFlap4].Turn({0, 0, 1})), 1,
+                            1e-12);
+                EXPECT_GT(std::max(net.hinges[4].lift, net.hinges[5].lift), 0);
+            }
+        }
+}
+
 // Panels that only touch along an edge, lie in other planes or face each other (a lining
 // doubled back onto its wall) are left as they are.
 TEST(StackPanels, PanelsThatDoNotCoverEachOtherStay) {

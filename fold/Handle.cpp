@@ -1,0 +1,150 @@
+// The search stage that stands a carrier's handle above its box.
+#include "fold/Handle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "fold/Defaults.h"
+#include "fold/Overlap.h"
+
+namespace fold {
+namespace {
+
+constexpr double kDeg = 180 / std::numbers::pi;
+
+double LengthOf(const Hinge& h) {
+    return std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
+}
+
+bool Parallel(const Hinge& g, const Hinge& h) {
+    const double gx = g.q.x - g.p.x, gy = g.q.y - g.p.y, hx = h.q.x - h.p.x, hy = h.q.y - h.p.y;
+    return std::abs(gx * hy - gy * hx) <= 1e-6 * LengthOf(g) * LengthOf(h);
+}
+
+double Across(const Hinge& h, Vec2 v) {
+    return ((h.q.x - h.p.x) * (v.y - h.p.y) - (h.q.y - h.p.y) * (v.x - h.p.x)) / LengthOf(h);
+}
+
+// How far the panel reaches from the hinge's line, on its own side.
+double Depth(const Panel& panel, const Hinge& h) {
+    double most = 0, least = 0;
+    for (const Vec2& v : panel.outline) {
+        most = std::max(most, Across(h, v));
+        least = std::min(least, Across(h, v));
+    }
+    return std::max(most, -least);
+}
+
+}  // namespace
+
+void StandHandle(Net& best, const std::function<double(const Net&)>& tear, double closed) {
+    const std::size_t np = best.panels.size(), nh = best.hinges.size();
+    if (best.base < 0 ||
+        std::any_of(best.panels.begin(), best.panels.end(), [](const Panel& p) { return p.gable; }))
+        return;
+    const HingeTree tree = TreeOf(best, best.base);
+    // A hinge's angle folds its two panels against each other whichever the tree reaches first:
+    // the handle panel is the one away from its wall, the base among them where it is the
+    // largest panel of a low, long carrier.
+    std::vector<int> handleOf(nh, -1);
+    auto child = [&](std::size_t h) { return handleOf[h]; };
+    auto inTree = [&](std::size_t h) {
+        const Hinge& g = best.hinges[h];
+        return g.a >= 0 && g.b >= 0 && g.a != g.b &&
+               (tree.hinge[static_cast<std::size_t>(g.a)] == static_cast<int>(h) ||
+                tree.hinge[static_cast<std::size_t>(g.b)] == static_cast<int>(h));
+    };
+    // The grip of a handle panel: the one hinge of its far edge, parallel to its own.
+    auto gripAt = [&](std::size_t h, int panel) -> int {
+        const double depth = Depth(best.panels[static_cast<std::size_t>(panel)], best.hinges[h]);
+        int grip = -1, count = 0;
+        for (std::size_t f = 0; f < nh; ++f) {
+            const Hinge& g = best.hinges[f];
+            if (f == h || (g.a != panel && g.b != panel)) continue;
+            ++count;
+            if (Parallel(g, best.hinges[h]) &&
+                std::abs(std::abs(Across(best.hinges[h], g.p)) - depth) <= 0.5)
+                grip = static_cast<int>(f);
+        }
+        return count == 1 ? grip : -1;  // nothing else hangs from the handle panel
+    };
+    std::vector<int> grips(nh, -1);
+    for (std::size_t h = 0; h < nh; ++h) {
+        const Hinge& g = best.hinges[h];
+        if (g.a < 0 || g.b < 0 || g.a == g.b) continue;
+        for (int panel : {g.b, g.a})
+            if (grips[h] < 0) {
+                grips[h] = gripAt(h, panel);
+                if (grips[h] >= 0) handleOf[h] = panel;
+            }
+    }
+    auto gripOf = [&](std::size_t h) { return grips[h]; };
+    // The panel beyond a grip's crease from its handle panel.
+    auto gripPanel = [&](std::size_t h) {
+        const Hinge& f = best.hinges[static_cast<std::size_t>(grips[h])];
+        return f.a == handleOf[h] ? f.b : f.a;
+    };
+    const std::vector<Pose> poses = FoldPoses(best, AnglesOf(best), 1, best.base);
+    for (std::size_t h = 0; h < nh; ++h) {
+        if (!inTree(h) || gripOf(h) < 0) continue;
+        for (std::size_t k = h + 1; k < nh; ++k) {
+            const Hinge &g = best.hinges[h], &e = best.hinges[k];
+            if (!inTree(k) || gripOf(k) < 0 || std::abs(LengthOf(g) - LengthOf(e)) > 0.5) continue;
+            const int wg = g.a == child(h) ? g.b : g.a, we = e.a == child(k) ? e.b : e.a;
+            const Pose &pg = poses[static_cast<std::size_t>(wg)],
+                       &pe = poses[static_cast<std::size_t>(we)];
+            if (Dot(pg.Turn({0, 0, 1}), pe.Turn({0, 0, 1})) > -0.999) continue;
+            // Level: the two creases apart only across the walls.
+            const Vec3 gp = pg.Apply({g.p.x, g.p.y, 0}), gq = pg.Apply({g.q.x, g.q.y, 0});
+            Vec3 dir = Minus(gq, gp);
+            const double len = std::sqrt(Dot(dir, dir));
+            dir = {dir.x / len, dir.y / len, dir.z / len};
+            const Vec3 off = Minus(pe.Apply({e.p.x, e.p.y, 0}), gp);
+            const double along = Dot(off, dir), gap = std::abs(Dot(off, pg.Turn({0, 0, 1})));
+            const double rest = std::sqrt(std::max(0.0, Dot(off, off) - along * along - gap * gap));
+            const double dg = Depth(best.panels[static_cast<std::size_t>(child(h))], g);
+            const double de = Depth(best.panels[static_cast<std::size_t>(child(k))], e);
+            // Narrowing to its grip: a lid or a flap over the gap keeps its width.
+            auto narrows = [&](std::size_t r) {
+                return LengthOf(best.hinges[static_cast<std::size_t>(gripOf(r))]) <=
+                       0.9 * LengthOf(best.hinges[r]);
+            };
+            if (gap <= 1 || rest > 0.5 || std::abs(dg - de) > 0.5 || std::min(dg, de) <= gap / 2 ||
+                !narrows(h) || !narrows(k))
+                continue;
+            Net trial = best;
+            const double lean = std::asin(gap / 2 / std::min(dg, de)) * kDeg;
+            for (std::size_t r : {h, k}) {
+                trial.hinges[r].angle = lean;
+                trial.hinges[static_cast<std::size_t>(gripOf(r))].angle = -lean;
+            }
+            if (tear(trial) > tear(best) + closed ||
+                SharedBoard(trial, AnglesOf(trial)) >
+                    SharedBoard(best, AnglesOf(best)) + 4 * best.thickness)
+                continue;
+            for (std::size_t r : {h, k}) {
+                trial.panels[static_cast<std::size_t>(child(r))].gable = true;
+                trial.panels[static_cast<std::size_t>(gripPanel(r))].gable = true;
+            }
+            // The box lies on its largest panel, not on its handle: the largest of the rest,
+            // where no ring ties the fold to the base the search began from.
+            if (trial.panels[static_cast<std::size_t>(trial.base)].gable) {
+                if (nh + 1 != np) continue;
+                int base = -1;
+                for (std::size_t i = 0; i < np; ++i)
+                    if (!trial.panels[i].gable &&
+                        (base < 0 ||
+                         trial.panels[i].area > trial.panels[static_cast<std::size_t>(base)].area))
+                        base = static_cast<int>(i);
+                if (base < 0) continue;
+                trial.base = base;
+            }
+            best = std::move(trial);
+            return;
+        }
+    }
+}
+
+}  // namespace fold
