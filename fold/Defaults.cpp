@@ -26,7 +26,6 @@
 #include "fold/Tube.h"
 #include "fold/Twist.h"
 #include "fold/Webs.h"
-#include "fold/WebsOver.h"
 
 namespace fold {
 namespace {
@@ -633,9 +632,6 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         now = least;
         torn = tear(best);
     }
-    // A web doubled onto a wall it stands above (a low box's, as deep as its lid) is turned
-    // over under the lid.
-    if (torn <= kClosed && TurnDoubledWebsOver(best, past, tear, kClosed)) torn = tear(best);
     if (torn <= kClosed)
         StraightenOn(best, tree, past, [&](const Net& trial, const Net& from) {
             return off(trial) <= off(from) + 2 * net.thickness &&
