@@ -7,35 +7,13 @@
 #include <vector>
 
 #include "fold/Defaults.h"
+#include "fold/HingeLines.h"
 #include "fold/Overlap.h"
 
 namespace fold {
 namespace {
 
 constexpr double kDeg = 180 / std::numbers::pi;
-
-double LengthOf(const Hinge& h) {
-    return std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
-}
-
-bool Parallel(const Hinge& g, const Hinge& h) {
-    const double gx = g.q.x - g.p.x, gy = g.q.y - g.p.y, hx = h.q.x - h.p.x, hy = h.q.y - h.p.y;
-    return std::abs(gx * hy - gy * hx) <= 1e-6 * LengthOf(g) * LengthOf(h);
-}
-
-double Across(const Hinge& h, Vec2 v) {
-    return ((h.q.x - h.p.x) * (v.y - h.p.y) - (h.q.y - h.p.y) * (v.x - h.p.x)) / LengthOf(h);
-}
-
-// How far the panel reaches from the hinge's line, on its own side.
-double Depth(const Panel& panel, const Hinge& h) {
-    double most = 0, least = 0;
-    for (const Vec2& v : panel.outline) {
-        most = std::max(most, Across(h, v));
-        least = std::min(least, Across(h, v));
-    }
-    return std::max(most, -least);
-}
 
 }  // namespace
 

@@ -5,46 +5,15 @@
 #include <cmath>
 #include <vector>
 
+#include "fold/HingeLines.h"
+
 namespace fold {
-namespace {
-
-double LengthOf(const Hinge& h) {
-    return std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
-}
-
-bool Parallel(const Hinge& g, const Hinge& h) {
-    const double gx = g.q.x - g.p.x, gy = g.q.y - g.p.y, hx = h.q.x - h.p.x, hy = h.q.y - h.p.y;
-    return std::abs(gx * hy - gy * hx) <= 1e-6 * LengthOf(g) * LengthOf(h);
-}
-
-// How far v lies across the hinge's line.
-double Across(const Hinge& h, Vec2 v) {
-    return ((h.q.x - h.p.x) * (v.y - h.p.y) - (h.q.y - h.p.y) * (v.x - h.p.x)) / LengthOf(h);
-}
-
-// How far the panel reaches from the hinge's line, on its own side.
-double Depth(const Panel& panel, const Hinge& h) {
-    double most = 0, least = 0;
-    for (const Vec2& v : panel.outline) {
-        most = std::max(most, Across(h, v));
-        least = std::min(least, Across(h, v));
-    }
-    return std::max(most, -least);
-}
-
-}  // namespace
 
 void TurnStripLiningsIn(Net& best, const std::function<double(const Net&)>& off,
                         const std::function<double(const Net&)>& tear, double closed) {
     const Net& net = best;
     const double t = net.thickness;
-    std::vector<std::vector<std::size_t>> hingesOf(net.panels.size());
-    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
-        const Hinge& g = net.hinges[h];
-        if (g.a < 0 || g.b < 0 || g.a == g.b) continue;
-        hingesOf[static_cast<std::size_t>(g.a)].push_back(h);
-        hingesOf[static_cast<std::size_t>(g.b)].push_back(h);
-    }
+    const std::vector<std::vector<std::size_t>> hingesOf = HingesOfPanels(net);
     // The order the tree reaches the panels: the lining is the later of the two.
     const HingeTree tree = TreeOf(net, net.base);
     std::vector<std::size_t> reached(net.panels.size(), net.panels.size());

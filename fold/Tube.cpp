@@ -55,6 +55,54 @@ double Distance(Vec3 a, Vec3 b) {
 
 }  // namespace
 
+ParallelChain ParallelChainOf(const Net& net, std::size_t start, std::vector<char>& seen,
+                              std::size_t least) {
+    const std::size_t m = net.hinges.size(), n = net.panels.size();
+    ParallelChain chain;
+    const Hinge& h0 = net.hinges[start];
+    if (h0.a < 0 || h0.b < 0 || h0.a == h0.b) return chain;
+    const Line l0 = LineOf(h0);
+    const double len0 = std::hypot(h0.q.x - h0.p.x, h0.q.y - h0.p.y);
+    for (std::size_t k = 0; k < m; ++k) {
+        const Hinge& g = net.hinges[k];
+        if (g.a < 0 || g.b < 0 || g.a == g.b) continue;
+        const Line l = LineOf(g);
+        const double len = std::hypot(g.q.x - g.p.x, g.q.y - g.p.y);
+        if (std::abs(l.u.x * l0.u.y - l.u.y * l0.u.x) <= 1e-6 && std::abs(len - len0) <= 0.5)
+            chain.group.push_back(k), seen[k] = 1;
+    }
+    const std::vector<std::size_t>& group = chain.group;
+    if (group.size() < least || group.size() > 24) return chain;
+    // A chain: every panel on at most two of the hinges, the ends on one.
+    std::vector<std::vector<std::size_t>> on(n);
+    for (std::size_t k : group) {
+        on[static_cast<std::size_t>(net.hinges[k].a)].push_back(k);
+        on[static_cast<std::size_t>(net.hinges[k].b)].push_back(k);
+    }
+    int end = -1;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (on[i].size() > 2) return chain;
+        if (on[i].size() == 1 && end < 0) end = static_cast<int>(i);
+    }
+    if (end < 0) return chain;
+    std::vector<int> panels{end};
+    std::vector<std::size_t> hinges;
+    for (std::size_t prev = m; hinges.size() < group.size();) {
+        const auto& at = on[static_cast<std::size_t>(panels.back())];
+        const auto next =
+            std::find_if(at.begin(), at.end(), [&](std::size_t k) { return k != prev; });
+        if (next == at.end()) break;
+        const Hinge& g = net.hinges[*next];
+        panels.push_back(g.a == panels.back() ? g.b : g.a);
+        hinges.push_back(*next);
+        prev = *next;
+    }
+    if (hinges.size() != group.size()) return chain;
+    chain.panels = std::move(panels);
+    chain.hinges = std::move(hinges);
+    return chain;
+}
+
 std::size_t FoldGluedTube(Net& net) {
     const std::size_t m = net.hinges.size(), n = net.panels.size();
     if (net.base < 0 || static_cast<std::size_t>(net.base) >= n) return 0;
@@ -64,45 +112,11 @@ std::size_t FoldGluedTube(Net& net) {
         const Hinge& h0 = net.hinges[start];
         if (h0.a < 0 || h0.b < 0 || h0.a == h0.b) continue;
         const Line l0 = LineOf(h0);
-        const double len0 = std::hypot(h0.q.x - h0.p.x, h0.q.y - h0.p.y);
-        // The hinges alike this one: parallel and as long.
-        std::vector<std::size_t> group;
-        for (std::size_t k = 0; k < m; ++k) {
-            const Hinge& g = net.hinges[k];
-            if (g.a < 0 || g.b < 0 || g.a == g.b) continue;
-            const Line l = LineOf(g);
-            const double len = std::hypot(g.q.x - g.p.x, g.q.y - g.p.y);
-            if (std::abs(l.u.x * l0.u.y - l.u.y * l0.u.x) <= 1e-6 && std::abs(len - len0) <= 0.5)
-                group.push_back(k), seen[k] = 1;
-        }
-        if (group.size() < 2 || group.size() > 24) continue;
-        // A chain: every panel on at most two of the hinges, the ends on one.
-        std::vector<std::vector<std::size_t>> on(n);
-        for (std::size_t k : group) {
-            on[static_cast<std::size_t>(net.hinges[k].a)].push_back(k);
-            on[static_cast<std::size_t>(net.hinges[k].b)].push_back(k);
-        }
-        int end = -1;
-        bool chain = true;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (on[i].size() > 2) chain = false;
-            if (on[i].size() == 1 && end < 0) end = static_cast<int>(i);
-        }
-        if (!chain || end < 0) continue;
-        std::vector<int> panels{end};
-        std::vector<std::size_t> hinges;
-        for (std::size_t prev = m;;) {
-            const auto& at = on[static_cast<std::size_t>(panels.back())];
-            const auto next =
-                std::find_if(at.begin(), at.end(), [&](std::size_t k) { return k != prev; });
-            if (next == at.end()) break;
-            const Hinge& g = net.hinges[*next];
-            panels.push_back(g.a == panels.back() ? g.b : g.a);
-            hinges.push_back(*next);
-            prev = *next;
-            if (hinges.size() > group.size()) break;
-        }
-        if (hinges.size() != group.size() || panels.size() != group.size() + 1) continue;
+        ParallelChain chain = ParallelChainOf(net, start, seen, 2);
+        if (chain.panels.empty()) continue;
+        const std::vector<std::size_t>& group = chain.group;
+        std::vector<int>& panels = chain.panels;
+        std::vector<std::size_t>& hinges = chain.hinges;
         // A tube's row of panels ends in a free edge (the last wall's, the glue flap's): where
         // an end panel folds on across another crease along the row (a tray's wall and the lid
         // beyond it, their creases a board shorter), the walls only chance to be as wide as

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "fold/Tube.h"
+
 namespace fold {
 namespace {
 
@@ -87,48 +89,16 @@ struct Tube {
 };
 
 std::optional<Tube> FindTube(const Net& net) {
-    const std::size_t m = net.hinges.size(), n = net.panels.size();
+    const std::size_t m = net.hinges.size();
     std::vector<char> seen(m, 0);
     for (std::size_t start = 0; start < m; ++start) {
         const Hinge& h0 = net.hinges[start];
         if (seen[start] || !Valid(net, h0)) continue;
         const Vec2 u0 = Unit(h0.p, h0.q);
-        const double len0 = Length(h0.p, h0.q);
-        std::vector<std::size_t> group;
-        for (std::size_t k = 0; k < m; ++k) {
-            const Hinge& g = net.hinges[k];
-            if (!Valid(net, g) || std::abs(Cross2(Unit(g.p, g.q), u0)) > 1e-6 ||
-                std::abs(Length(g.p, g.q) - len0) > 0.5)
-                continue;
-            group.push_back(k);
-            seen[k] = 1;
-        }
-        if (group.size() < 3 || group.size() > 24) continue;
-        // A chain of panels end to end: each on at most two of the creases.
-        std::vector<std::vector<std::size_t>> on(n);
-        for (std::size_t k : group) {
-            on[static_cast<std::size_t>(net.hinges[k].a)].push_back(k);
-            on[static_cast<std::size_t>(net.hinges[k].b)].push_back(k);
-        }
-        int end = -1;
-        bool chain = true;
-        for (std::size_t i = 0; i < n; ++i) {
-            chain = chain && on[i].size() <= 2;
-            if (on[i].size() == 1 && end < 0) end = static_cast<int>(i);
-        }
-        if (!chain || end < 0) continue;
-        std::vector<int> panels{end};
-        std::vector<std::size_t> hinges;
-        for (std::size_t prev = m; hinges.size() < group.size();) {
-            const auto& at = on[static_cast<std::size_t>(panels.back())];
-            const auto next =
-                std::find_if(at.begin(), at.end(), [&](std::size_t k) { return k != prev; });
-            if (next == at.end()) break;
-            panels.push_back(Other(net.hinges[*next], panels.back()));
-            hinges.push_back(*next);
-            prev = *next;
-        }
-        if (hinges.size() != group.size()) continue;
+        ParallelChain chain = ParallelChainOf(net, start, seen, 3);
+        if (chain.panels.empty()) continue;
+        std::vector<int>& panels = chain.panels;
+        std::vector<std::size_t>& hinges = chain.hinges;
         // The walls as wide across the creases as each other (2 %), a narrower glue flap at one
         // end.
         std::vector<double> widths;

@@ -1,0 +1,49 @@
+#pragma once
+// The plane geometry of hinges in the flat, shared by the search stages of the default angles.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "fold/Fold.h"
+
+namespace fold {
+
+inline double LengthOf(const Hinge& h) {
+    return std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
+}
+
+// The two creases run the same way (either sense).
+inline bool Parallel(const Hinge& g, const Hinge& h) {
+    const double gx = g.q.x - g.p.x, gy = g.q.y - g.p.y, hx = h.q.x - h.p.x, hy = h.q.y - h.p.y;
+    return std::abs(gx * hy - gy * hx) <= 1e-6 * LengthOf(g) * LengthOf(h);
+}
+
+// How far v lies across the hinge's line, left of p -> q positive.
+inline double Across(const Hinge& h, Vec2 v) {
+    return ((h.q.x - h.p.x) * (v.y - h.p.y) - (h.q.y - h.p.y) * (v.x - h.p.x)) / LengthOf(h);
+}
+
+// How far the panel reaches from the hinge's line, on its own side.
+inline double Depth(const Panel& panel, const Hinge& h) {
+    double most = 0, least = 0;
+    for (const Vec2& v : panel.outline) {
+        most = std::max(most, Across(h, v));
+        least = std::min(least, Across(h, v));
+    }
+    return std::max(most, -least);
+}
+
+// The hinges on each panel, in the net's order (a hinge between two panels on both).
+inline std::vector<std::vector<std::size_t>> HingesOfPanels(const Net& net) {
+    std::vector<std::vector<std::size_t>> on(net.panels.size());
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& g = net.hinges[h];
+        if (g.a < 0 || g.b < 0 || g.a == g.b) continue;
+        on[static_cast<std::size_t>(g.a)].push_back(h);
+        on[static_cast<std::size_t>(g.b)].push_back(h);
+    }
+    return on;
+}
+
+}  // namespace fold
