@@ -38,4 +38,20 @@ int CentrePanel(const Net& net) {
     return tie ? -1 : centre;
 }
 
+int MostHinged(const Net& net) {
+    std::vector<int> count(net.panels.size(), 0);
+    for (const Hinge& g : net.hinges) {
+        if (g.a < 0 || g.b < 0 || g.a == g.b) continue;
+        ++count[static_cast<std::size_t>(g.a)];
+        ++count[static_cast<std::size_t>(g.b)];
+    }
+    int most = -1;
+    for (std::size_t i = 0; i < net.panels.size(); ++i)
+        if (most < 0 || count[i] > count[static_cast<std::size_t>(most)] ||
+            (count[i] == count[static_cast<std::size_t>(most)] &&
+             net.panels[i].area > net.panels[static_cast<std::size_t>(most)].area))
+            most = static_cast<int>(i);
+    return most;
+}
+
 }  // namespace fold

@@ -11,4 +11,8 @@ namespace fold {
 // a hinge farther off on one side than on the others.
 int CentrePanel(const Net& net);
 
+// The panel of the most hinges, the largest of those: a tube's wall, whose flaps, gussets and
+// roofs hang from it and from the walls beside it alike (-1 for a net of no panels).
+int MostHinged(const Net& net);
+
 }  // namespace fold

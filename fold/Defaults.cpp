@@ -373,16 +373,38 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         return net.panels[static_cast<std::size_t>(i.second)].area >
                net.panels[static_cast<std::size_t>(j.second)].area;
     });
+    auto line = [&](Net n, std::size_t h, int lining) {
+        n.hinges[h].angle = 180;
+        for (std::size_t k = 0; k < n.hinges.size(); ++k)
+            if (k != h && (n.hinges[k].a == lining || n.hinges[k].b == lining) &&
+                n.hinges[k].angle == 90)
+                n.hinges[k].angle = -90;
+        return n;
+    };
     Net lined = net;
     for (const auto& [h, lining] : walls) {
-        Net trial = lined;
-        trial.hinges[h].angle = 180;
-        for (std::size_t k = 0; k < trial.hinges.size(); ++k)
-            if (k != h && (trial.hinges[k].a == lining || trial.hinges[k].b == lining) &&
-                trial.hinges[k].angle == 90)
-                trial.hinges[k].angle = -90;
+        Net trial = line(lined, h, lining);
         if (off(trial) < off(lined) - 2 * net.thickness) lined = trial;
     }
+    // Where L = W = H every wall of a tube is as wide as the next is deep, so the largest
+    // "lining" may be the back wall, doubled onto the front for a millimetre, and the lid's own
+    // double wall then helps no more. The linings are also taken nearest first (each round the
+    // one that stands the box nearest its sizes), kept where that ends nearer.
+    Net nearest = net;
+    for (std::size_t round = 0; round < walls.size(); ++round) {
+        Net found;
+        double least = off(nearest) - 2 * net.thickness;
+        bool any = false;
+        for (const auto& [h, lining] : walls) {
+            if (nearest.hinges[h].angle == 180) continue;
+            Net trial = line(nearest, h, lining);
+            if (const double o = off(trial); o < least)
+                found = std::move(trial), least = o, any = true;
+        }
+        if (!any) break;
+        nearest = std::move(found);
+    }
+    if (off(nearest) < off(lined) - 2 * net.thickness) lined = std::move(nearest);
     if (!walls.empty()) {
         Net candidate = settled(lined);
         if (off(candidate) < off(best) - 2 * net.thickness &&
@@ -534,9 +556,43 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     best.base = shown;
     FoldDoubledCrossings(best, walls, off, tear, kClosed);
     FoldWebsToTheirRings(best, tree, off, tear, kClosed);
-    if (tear(best) > kClosed)
-        FoldGableTop(best,
-                     {TreeHinges, tear, [](Net& n, int steps) { CloseRingsWithin(n, steps); }});
+    if (tear(best) > kClosed) {
+        const GableMeasures gable{TreeHinges, tear,
+                                  [](Net& n, int steps) { CloseRingsWithin(n, steps); }};
+        // A low box's roofs are larger than its walls: the base the view leaves flat is a roof,
+        // from which no roof hangs. The top is read again from the panels hinged to the base,
+        // the largest first (the wall under that roof), at most three.
+        if (!FoldGableTop(best, gable)) {
+            std::vector<int> next;
+            for (const Hinge& g : best.hinges)
+                if ((g.a == best.base) != (g.b == best.base))
+                    next.push_back(g.a == best.base ? g.b : g.a);
+            std::sort(next.begin(), next.end(), [&](int i, int j) {
+                return best.panels[static_cast<std::size_t>(i)].area >
+                       best.panels[static_cast<std::size_t>(j)].area;
+            });
+            next.erase(std::unique(next.begin(), next.end()), next.end());
+            for (std::size_t k = 0; k < next.size() && k < 3; ++k) {
+                Net from = best;
+                from.base = next[k];
+                if (!FoldGableTop(from, gable)) continue;
+                from.base = best.base;
+                if (tear(from) <= kClosed) best = std::move(from);
+                break;
+            }
+        }
+    }
+    // A gable's roof slants by nature: where the largest panel is a roof (a low box's), the box
+    // stands on the largest panel under its top, the bottom or a wall, as the view leaves flat.
+    if (best.base >= 0 && best.panels[static_cast<std::size_t>(best.base)].gable) {
+        int under = -1;
+        for (std::size_t i = 0; i < best.panels.size(); ++i)
+            if (!best.panels[i].gable &&
+                (under < 0 ||
+                 best.panels[i].area > best.panels[static_cast<std::size_t>(under)].area))
+                under = static_cast<int>(i);
+        if (under >= 0) best.base = under;
+    }
     if (tear(best) <= kClosed) StandHandle(best, tear, kClosed);
     if (tear(best) > kClosed) LaySlantingCreasesFlat(best, net, {tear, off, CloseRings}, kClosed);
     const std::vector<Vec2> edges = BaseEdgeDirections(best);
@@ -668,7 +724,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     SquareSlantingWebs(best, tree, slanting, off, tear, kClosed);
     for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
     for (std::size_t i = 0; i < net.panels.size(); ++i) net.panels[i].gable = best.panels[i].gable;
-    net.base = best.base;  // off a carrier's handle
+    net.base = best.base;  // off a carrier's handle or a low gable's roof
     // Last, the panels the fold closes over each other rest on each other.
     StackPanels(net);
 }

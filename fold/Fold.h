@@ -78,8 +78,8 @@ enum class NetProblem {
 struct Net {
     std::vector<Panel> panels;
     std::vector<Hinge> hinges;  // each hinge's angle is its default
-    int base = -1;              // the largest panel (not a carrier's handle), left flat
-    double thickness = 0.5;     // the board's, mm
+    int base = -1;  // the largest panel (not a carrier's handle nor a low gable's roof), left flat
+    double thickness = 0.5;  // the board's, mm
     NetProblem problem = NetProblem::None;
     doc::DieFault fault;  // problem == DieFault: the die check's finding
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "fold/Centre.h"
 #include "fold/Defaults.h"
 
 namespace fold {
@@ -59,14 +60,13 @@ std::vector<Web> WebsOf(const Net& net, const std::vector<char>& tree) {
     return webs;
 }
 
-}  // namespace
-
-void FoldWebsToTheirRings(Net& best, const std::vector<char>& tree,
-                          const std::function<double(const Net&)>& off,
-                          const std::function<double(const Net&)>& tear, double closed) {
-    if (tear(best) <= closed) return;
+// The webs turned and the rings closed, the tree's hinges as tree marks them; true where best
+// took the fold.
+bool FoldWebs(Net& best, const std::vector<char>& tree,
+              const std::function<double(const Net&)>& off,
+              const std::function<double(const Net&)>& tear, double closed) {
     const std::vector<Web> webs = WebsOf(best, tree);
-    if (webs.empty()) return;
+    if (webs.empty()) return false;
     Net trial = best;
     bool moved = false;
     // A web next to another is met where that one has been folded: two rounds.
@@ -105,10 +105,33 @@ void FoldWebsToTheirRings(Net& best, const std::vector<char>& tree,
             }
             if (angle != t.angle) trial.hinges[web.hangs].angle = angle, moved = true;
         }
-    if (!moved) return;
+    if (!moved) return false;
     CloseRings(trial);
-    if (tear(trial) <= closed && off(trial) <= off(best) + 2 * best.thickness)
-        best = std::move(trial);
+    if (tear(trial) > closed || off(trial) > off(best) + 2 * best.thickness) return false;
+    best = std::move(trial);
+    return true;
+}
+
+}  // namespace
+
+void FoldWebsToTheirRings(Net& best, const std::vector<char>& tree,
+                          const std::function<double(const Net&)>& off,
+                          const std::function<double(const Net&)>& tear, double closed) {
+    if (tear(best) <= closed) return;
+    if (FoldWebs(best, tree, off, tear, closed)) return;
+    // A flap larger than its wall (a low box's, W / 2 deep over a lower H) is the base the view
+    // leaves flat, and from it a gusset's ring closes over one of its halves instead of the
+    // gusset: the webs are read again from the wall the flaps and gussets hang from alike.
+    const int shown = best.base, wall = MostHinged(best);
+    if (wall < 0 || wall == shown) return;
+    Net from = best;
+    from.base = wall;
+    std::vector<char> inTree(from.hinges.size(), 0);
+    for (int h : TreeOf(from, wall).hinge)
+        if (h >= 0) inTree[static_cast<std::size_t>(h)] = 1;
+    if (!FoldWebs(from, inTree, off, tear, closed)) return;
+    from.base = shown;
+    if (tear(from) <= closed && off(from) <= off(best) + 2 * best.thickness) best = std::move(from);
 }
 
 }  // namespace fold

@@ -13,7 +13,9 @@ namespace fold {
 // each web is turned about the hinge it hangs from until its other hinge lies where the panel
 // beyond puts it (a gusset between two flaps closed flat lies doubled on both), then the rings
 // are closed again from there. All of it is kept only where every ring then closes and the box
-// stands no farther from its sizes (off, by two thicknesses).
+// stands no farther from its sizes (off, by two thicknesses). Where that fails from the base, the
+// webs are read once more from the panel of the most hinges (`MostHinged`: a low box's flap, larger
+// than its wall, may be the base).
 void FoldWebsToTheirRings(Net& best, const std::vector<char>& tree,
                           const std::function<double(const Net&)>& off,
                           const std::function<double(const Net&)>& tear, double closed);

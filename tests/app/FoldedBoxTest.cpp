@@ -653,6 +653,20 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // part of the tube, and a wall's bottom crease (101 x 60 x 100), across its sides.
         {EcmaCatalogue, "C20.20.55.20", {110, 60, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
         {EcmaCatalogue, "C20.20.55.01", {101, 60, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        // Low boxes whose flaps, W / 2 deep, are larger than their walls: the largest panel, left
+        // flat, is a flap, and the gussets' webs are read from a wall.
+        {FefcoCatalogue, "0226", {300, 300, 100, 0, -1, 0}, 6},
+        {FefcoCatalogue, "0226", {400, 300, 50, 0, -1, 0}, 6},
+        // L = W = H: each tube wall is as deep as the next is wide, yet only the lid's flap is
+        // lined; the back wall stays a wall.
+        {EcmaCatalogue, "A55.20.01.04 DisplayOuterSnapLockBase", {80, 80, 80, -1, -1, 0}, 3},
+        // Low gable tops: the roofs, larger than the walls, are the largest panels; the top is read
+        // from the wall under one, and the box stands on the largest panel under its top. The
+        // roofs rise 20 over W = 100, the fins as deep as the dialog draws them at that width.
+        {EcmaCatalogue, "A01.70.00.00", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 37},
+        {EcmaCatalogue, "A60.70.00.00", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 38},
+        {EcmaCatalogue, "A60.75.00.03", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 58.5},
+        {EcmaCatalogue, "A60.75.00.03 v2", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 47.6},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
