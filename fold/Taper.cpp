@@ -220,7 +220,8 @@ bool StandTube(Net& net, const Tube& tube) {
     double smallest = 1e300;
     for (std::size_t i = 1; i < tube.panels.size(); ++i)
         smallest = std::min(smallest, net.panels[static_cast<std::size_t>(tube.panels[i])].area);
-    if (net.panels[glue].area >= smallest / 2) return false;
+    // Smaller than every wall: a narrow tube's side walls may be less than twice its glue flap.
+    if (net.panels[glue].area >= smallest) return false;
     // The glue flap's crease and the last wall's free edge, their ends matched over the walls.
     const Hinge& glued = net.hinges[tube.hinges.front()];
     Ends crease{glued.p, glued.q}, ends = crease;

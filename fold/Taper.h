@@ -8,7 +8,7 @@ namespace fold {
 // Finds the tube among the hinges: as long as each other, joining a chain of panels end to end
 // (each panel on at most two of them, no ring, the base among them), the two side creases of
 // every wall not parallel (the walls fanned out in the flat), a glue flap at one end (smaller
-// than half the smallest wall). Every wall-to-wall hinge and the glue flap's fold by the one
+// than the smallest wall). Every wall-to-wall hinge and the glue flap's fold by the one
 // angle that lays the glue flap in the plane of the last wall (a frustum of a regular or
 // rectangular base has one dihedral at each of its corners), where the last wall's free edge
 // then meets the glue flap's crease (within two thicknesses and a millimetre). Each panel hinged

@@ -653,6 +653,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // part of the tube, and a wall's bottom crease (101 x 60 x 100), across its sides.
         {EcmaCatalogue, "C20.20.55.20", {110, 60, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
         {EcmaCatalogue, "C20.20.55.01", {101, 60, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        // A narrow tube: its glue flap more than half as large as a side wall, still its glue flap.
+        {EcmaCatalogue, "C20.20.60.01", {60, 20, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
         // Low boxes whose flaps, W / 2 deep, are larger than their walls: the largest panel, left
         // flat, is a flap, and the gussets' webs are read from a wall.
         {FefcoCatalogue, "0226", {300, 300, 100, 0, -1, 0}, 6},
