@@ -521,6 +521,44 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
         }
         if (!merged) net.hinges.push_back({a, b, p, q, 90});
     }
+    // A curved crease (an arc's chords) or a bent one between the same two panels: rigid boards
+    // cannot turn about each of its pieces, so it folds as one hinge about the line through its
+    // two ends farthest apart. A crease closed round a panel (an embossed dot) has no ends: the
+    // panel stays in its host's plane, its hinge at 0.
+    for (std::size_t i = 0; i < net.hinges.size(); ++i) {
+        std::vector<Vec2> ends{net.hinges[i].p, net.hinges[i].q};
+        bool pieces = false;
+        for (std::size_t j = i + 1; j < net.hinges.size();) {
+            Hinge& h = net.hinges[i];
+            const Hinge& o = net.hinges[j];
+            if (std::minmax(h.a, h.b) != std::minmax(o.a, o.b)) {
+                ++j;
+                continue;
+            }
+            ends.push_back(o.p);
+            ends.push_back(o.q);
+            const Vec2 four[4] = {h.p, h.q, o.p, o.q};
+            double far = -1;
+            Vec2 from = h.p, to = h.q;
+            for (int u = 0; u < 4; ++u)
+                for (int v = u + 1; v < 4; ++v)
+                    if (Dist(four[u], four[v]) > far)
+                        far = Dist(four[u], four[v]), from = four[u], to = four[v];
+            h.p = from;
+            h.q = to;
+            pieces = true;
+            net.hinges.erase(net.hinges.begin() + static_cast<std::ptrdiff_t>(j));
+        }
+        // Closed: every piece's end is another's.
+        bool closed = pieces;
+        for (std::size_t k = 0; k < ends.size() && closed; ++k) {
+            int met = 0;
+            for (std::size_t l = 0; l < ends.size(); ++l)
+                if (l != k && Dist(ends[k], ends[l]) <= kTol) ++met;
+            closed = met % 2 == 1;
+        }
+        if (closed) net.hinges[i].angle = 0;
+    }
     // A crease run on past a corner by less than two board thicknesses (a wall's crease ending
     // half a millimetre beyond the dust flap's, on a web) holds the panel beside it by nothing
     // the board could turn about: where that panel has a longer hinge on the same line, the

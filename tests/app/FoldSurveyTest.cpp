@@ -19,7 +19,8 @@
 // VELTRANO_FOLD_SURVEY_CLOSE set, closes the rings from there as the defaults do);
 // VELTRANO_FOLD_SURVEY_FEFCO="400,300,200" and VELTRANO_FOLD_SURVEY_ECMA="150,30,60" draw that
 // family at L x W x H in place of its first size (a style that size does not draw still falls
-// back to the family's other sizes).
+// back to the family's other sizes); VELTRANO_FOLD_SURVEY_CUSTOM set adds the custom corrugated
+// and folding samples (VELTRANO_FOLD_SURVEY_CORRUGATED and _FOLDING for their sizes).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -185,9 +186,24 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
          {120, 40, 160, -1, -1, 0},
          {{120, 60, 160, -1, -1, 0}, {200, 80, 100, -1, -1, 0}, {200, 100, 50, -1, -1, 0}},
          "VELTRANO_FOLD_SURVEY_ECMA"},
+        // The custom samples with VELTRANO_FOLD_SURVEY_CUSTOM set: many are no box of L x W x H
+        // (inserts, displays, wraps), so their verdicts are to read, not to count.
+        {CorrugatedCatalogue,
+         {""},
+         {300, 200, 150, -1, -1, 0},
+         {{300, 200, 100, -1, -1, 0}},
+         "VELTRANO_FOLD_SURVEY_CORRUGATED"},
+        {FoldingCatalogue,
+         {""},
+         {200, 150, 50, -1, -1, 0},
+         {{200, 150, 80, -1, -1, 0}},
+         "VELTRANO_FOLD_SURVEY_FOLDING"},
     };
     int standing = 0, all = 0;
     for (const Family& family : families) {
+        if ((family.catalogue == CorrugatedCatalogue || family.catalogue == FoldingCatalogue) &&
+            !std::getenv("VELTRANO_FOLD_SURVEY_CUSTOM"))
+            continue;
         Rig rig(family.catalogue());
         const std::vector<std::string> styles = rig.Styles();
         for (std::size_t s = 0; s < styles.size(); ++s) {

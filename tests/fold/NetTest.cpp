@@ -178,6 +178,36 @@ TEST(BuildNet, OnlyRulesFromEdgeToEdgeDivide) {
     }
 }
 
+// A curved crease folds as one hinge about the line through its ends; a crease closed round a
+// dot (embossing) keeps the dot in its panel's plane.
+TEST(BuildNet, CurvedCreaseIsOneHingeAndAClosedOneStaysFlat) {
+    DieShape s;
+    Loop(s, {{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+    // From (100, 0) to (100, 100), bulging to x = 120.7.
+    s.arcs.push_back({C, 50, 50, std::hypot(50.0, 50.0), -45, 45});
+    s.arcs.push_back({C, 170, 50, 10, 0, 360});
+    const Net net = fold::BuildNet(s, 0.5);
+    ASSERT_EQ(net.problem, NetProblem::None);
+    ASSERT_EQ(net.panels.size(), 3u);
+    ASSERT_EQ(net.hinges.size(), 2u);
+    int curved = 0, dot = 0;
+    for (const fold::Hinge& h : net.hinges) {
+        const double len = std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
+        if (std::abs(len - 100) < 1e-6) {
+            ++curved;
+            EXPECT_NEAR(std::min(h.p.y, h.q.y), 0, 1e-6);
+            EXPECT_NEAR(h.p.x, 100, 1e-6);
+            EXPECT_EQ(h.angle, 90);
+        } else {
+            ++dot;
+            EXPECT_EQ(h.angle, 0);
+        }
+    }
+    EXPECT_EQ(curved, 1);
+    EXPECT_EQ(dot, 1);
+    EXPECT_NEAR(Area(net), 20000, 1e-6);
+}
+
 // A wall's crease run on half a millimetre past the flap crease beside it (the lid's crease
 // 0.5 mm above the dust flap's) is no hinge of its own: the lid and the flap's panel beside it
 // are joined only where the crease runs between them.
