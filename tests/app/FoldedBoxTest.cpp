@@ -472,7 +472,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // Their die stands them past their box (hollow end walls, tongues above H): by their
         // allowance.
         {FefcoCatalogue, "0403", fefco, 0},
-        {FefcoCatalogue, "0436", fefco, 0},
+        {FefcoCatalogue, "0436", fefco, 6},
         {EcmaCatalogue, "A01.01.00.00", ecma, 3},
         // Double walls: each inner wall folded 180 onto its wall, its locking tab into the box.
         {EcmaCatalogue, "B10.02.00.00 SelfLockingTray", ecma, 3},
@@ -653,6 +653,11 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // part of the tube, and a wall's bottom crease (101 x 60 x 100), across its sides.
         {EcmaCatalogue, "C20.20.55.20", {110, 60, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
         {EcmaCatalogue, "C20.20.55.01", {101, 60, 100, -1, -1, 0}, 3, 1, 1, {}, 90, 0, true},
+        // Tongues standing above the end walls by design: erected, not laid down with their
+        // walls to meet L x W x H (a tall box's, 20 mm), however high the die cuts them (L / 20,
+        // 40 mm on a long box).
+        {FefcoCatalogue, "0435", {250, 250, 400, 0, -1, 0}, 10},
+        {FefcoCatalogue, "0436", {800, 150, 150, 0, -1, 0}, 8},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
@@ -720,7 +725,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
                                   row.size.H + row.above};
         if (row.box[0] > 0) box = row.box;
         if (row.tapered) box = frustum.Box();
-        if (allowance) box = allowance->BoxAt(row.size.L, row.size.W, row.size.H);
+        if (allowance)
+            box = allowance->BoxAt(row.size.L, row.size.W, row.size.H,
+                                   rig->drawing->m_dTuckFlapHeight);
         std::sort(box.begin(), box.end(), std::greater<>());
         const double over = std::max(row.over, allowance ? allowance->over : 0.0);
         for (int k = 0; k < 3; ++k) {
