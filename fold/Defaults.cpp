@@ -23,6 +23,7 @@
 #include "fold/Square.h"
 #include "fold/Stack.h"
 #include "fold/Taper.h"
+#include "fold/Tongues.h"
 #include "fold/Tube.h"
 #include "fold/Twist.h"
 #include "fold/Webs.h"
@@ -322,7 +323,9 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
                             layerCode == doc::layer::BottomLiner ||
                             layerCode == doc::layer::LidLiner;
     if (!modelLayer || d.m_strModelName.empty()) return;
-    std::array<double, 3> box{d.m_dLength, d.m_dWidth, d.m_dHeight};
+    // A wall's tongues stand above H by design: the box is met with them standing, not laid
+    // down with their wall.
+    std::array<double, 3> box{d.m_dLength, d.m_dWidth, d.m_dHeight + TongueDepth(net)};
     std::sort(box.begin(), box.end(), std::greater<>());
     // A polygonal tube under its polygon lid folds around it and stands as the lid's box.
     if (const auto tube = FoldPolygonalTube(net)) box = *tube;

@@ -24,10 +24,13 @@ struct FoldAllowance {
     double over = 0;
     double lengths = 1, widths = 1;  // the cells the box holds along L and W
     Shape shape = Shape::Box;
+    // Its walls' tongues stand TFH above H (the drawing's closing flap height, which the die
+    // cuts them to): uncreased board, nothing folds them.
+    bool tongues = false;
 
-    // The box at the style's sizes, longest first.
-    std::array<double, 3> BoxAt(double L, double W, double H) const {
-        std::array<double, 3> box{L * lengths, W * widths, H};
+    // The box at the style's sizes (TFH the drawing's), longest first.
+    std::array<double, 3> BoxAt(double L, double W, double H, double TFH = 0) const {
+        std::array<double, 3> box{L * lengths, W * widths, H + (tongues ? TFH : 0)};
         if (shape == Shape::Hexagon) box = {2 * L, std::sqrt(3.0) * L, H};
         if (shape == Shape::Octagon) box = {L, L, H};
         std::sort(box.begin(), box.end(), std::greater<>());
@@ -46,8 +49,9 @@ inline constexpr FoldAllowance kFoldAllowances[] = {
     // Its end walls are hollow: L is the inside length between the inner walls, each 20 mm
     // inside its outer wall, the tab on the bottom between them.
     {"0403", 45},
-    // Its end walls' tongues stand above H, uncreased board: nothing folds them.
-    {"0436", 25},
+    // Their end walls' tongues stand above H.
+    {"0435", 0, 1, 1, FoldAllowance::Shape::Box, true},
+    {"0436", 0, 1, 1, FoldAllowance::Shape::Box, true},
     {"C10.40.20.20 HehagonalSamePanelTuck", 0, 1, 1, FoldAllowance::Shape::Hexagon},
     {"C10.40.55.20", 0, 1, 1, FoldAllowance::Shape::Hexagon},
     {"C10.40.55.90", 0, 1, 1, FoldAllowance::Shape::Hexagon},

@@ -282,7 +282,8 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             const FoldAllowance* allowance = FoldAllowanceOf(name);
             const FoldAllowance plain{name};
             const FoldAllowance& as = allowance ? *allowance : plain;
-            std::array<double, 3> box = as.BoxAt(size.L, size.W, size.H);
+            std::array<double, 3> box =
+                as.BoxAt(size.L, size.W, size.H, rig.drawing->m_dTuckFlapHeight);
             if (tapered) box = frustum.Box();
             std::sort(box.begin(), box.end(), std::greater<>());
             const double over = std::max(8 * net.thickness + 4, as.over);

@@ -472,7 +472,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // Their die stands them past their box (hollow end walls, tongues above H): by their
         // allowance.
         {FefcoCatalogue, "0403", fefco, 0},
-        {FefcoCatalogue, "0436", fefco, 0},
+        {FefcoCatalogue, "0436", fefco, 6},
         {EcmaCatalogue, "A01.01.00.00", ecma, 3},
         // Double walls: each inner wall folded 180 onto its wall, its locking tab into the box.
         {EcmaCatalogue, "B10.02.00.00 SelfLockingTray", ecma, 3},
@@ -669,6 +669,11 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {EcmaCatalogue, "A60.70.00.00", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 38},
         {EcmaCatalogue, "A60.75.00.03", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 58.5},
         {EcmaCatalogue, "A60.75.00.03 v2", {200, 100, 30, -1, -1, 0}, 3, 1, 1, {}, 90, 47.6},
+        // Tongues standing above the end walls by design: erected, not laid down with their
+        // walls to meet L x W x H (a tall box's, 20 mm), however high the die cuts them (L / 20,
+        // 40 mm on a long box).
+        {FefcoCatalogue, "0435", {250, 250, 400, 0, -1, 0}, 10},
+        {FefcoCatalogue, "0436", {800, 150, 150, 0, -1, 0}, 8},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
@@ -736,7 +741,9 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
                                   row.size.H + row.above};
         if (row.box[0] > 0) box = row.box;
         if (row.tapered) box = frustum.Box();
-        if (allowance) box = allowance->BoxAt(row.size.L, row.size.W, row.size.H);
+        if (allowance)
+            box = allowance->BoxAt(row.size.L, row.size.W, row.size.H,
+                                   rig->drawing->m_dTuckFlapHeight);
         std::sort(box.begin(), box.end(), std::greater<>());
         const double over = std::max(row.over, allowance ? allowance->over : 0.0);
         for (int k = 0; k < 3; ++k) {
