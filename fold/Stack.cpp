@@ -90,25 +90,29 @@ std::vector<Triangle> Triangles(const Panel& panel, double thickness) {
 
 // The area two counter-clockwise triangles share, and its first moments (centroid times area).
 double Shared(const Triangle& s, const Triangle& c, Vec2& moments) {
-    std::vector<Vec2> poly(s.begin(), s.end()), next;
-    for (std::size_t e = 0; e < 3 && !poly.empty(); ++e) {
+    // A triangle clipped by the three sides of another keeps at most six corners; each clip at
+    // most doubles them, however rounding classes them, so 24 always hold them.
+    std::array<Vec2, 24> poly{s[0], s[1], s[2]}, next{};
+    std::size_t count = 3;
+    for (std::size_t e = 0; e < 3 && count > 0; ++e) {
         const Vec2 a = c[e], b = c[(e + 1) % 3];
         auto inside = [&](Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
-        next.clear();
-        for (std::size_t i = 0; i < poly.size(); ++i) {
-            const Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 p = poly[i], q = poly[(i + 1) % count];
             const double dp = inside(p), dq = inside(q);
-            if (dp >= 0) next.push_back(p);
+            if (dp >= 0) next[kept++] = p;
             if ((dp >= 0) != (dq >= 0)) {
                 const double f = dp / (dp - dq);
-                next.push_back({p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)});
+                next[kept++] = {p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)};
             }
         }
         std::swap(poly, next);
+        count = kept;
     }
     double area = 0;
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-        const Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 p = poly[i], q = poly[(i + 1) % count];
         const double k = p.x * q.y - q.x * p.y;
         area += k / 2;
         moments.x += (p.x + q.x) * k / 6;
