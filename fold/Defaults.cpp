@@ -17,6 +17,7 @@
 #include "fold/DefaultsSearchGable.h"
 #include "fold/DefaultsSearchMisc.h"
 #include "fold/Handle.h"
+#include "fold/HingeLines.h"
 #include "fold/Linings.h"
 #include "fold/Overlap.h"
 #include "fold/PolygonLid.h"
@@ -264,26 +265,6 @@ void CloseRings(Net& net) {
 
 namespace {
 
-double Across(const Hinge& h, Vec2 v) {
-    const double len = std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
-    return ((h.q.x - h.p.x) * (v.y - h.p.y) - (h.q.y - h.p.y) * (v.x - h.p.x)) / len;
-}
-
-// How far the panel reaches from the hinge's line, on its own side.
-double Depth(const Panel& panel, const Hinge& h) {
-    double most = 0, least = 0;
-    for (const Vec2& v : panel.outline) {
-        most = std::max(most, Across(h, v));
-        least = std::min(least, Across(h, v));
-    }
-    return std::max(most, -least);
-}
-
-bool Parallel(const Hinge& g, const Hinge& h) {
-    const double gx = g.q.x - g.p.x, gy = g.q.y - g.p.y, hx = h.q.x - h.p.x, hy = h.q.y - h.p.y;
-    return std::abs(gx * hy - gy * hx) <= 1e-6 * std::hypot(gx, gy) * std::hypot(hx, hy);
-}
-
 // The hinges that may fold a double wall: the wall a strip between two parallel hinges, the
 // lining beyond it as deep as the strip is wide (an inner wall as high as the wall it lines),
 // each with the lining. Read both ways, the wall is the one whose other hinge holds the larger
@@ -433,20 +414,10 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     // alone leaves the box as wide as before), then each alone. The panels' board tells a
     // corner's flap from a wall that chances to be as long (an end wall as high as the box is
     // wide).
-    auto lengthOf = [&](std::size_t h) {
-        const Hinge& g = best.hinges[h];
-        return std::hypot(g.q.x - g.p.x, g.q.y - g.p.y);
-    };
-    // Alike corners carry alike panels: a tall box's tab, lining and the strip over its wall
-    // are hinges of one length, each to be folded with its own kind.
-    auto Carried = [](const Net& n, std::size_t k, std::size_t h) {
-        auto smaller = [&](std::size_t i) {
-            const Hinge& g = n.hinges[i];
-            return std::min(n.panels[static_cast<std::size_t>(g.a)].area,
-                            n.panels[static_cast<std::size_t>(g.b)].area);
-        };
-        return std::abs(smaller(k) - smaller(h)) <= 0.1 * std::max(smaller(k), smaller(h));
-    };
+    auto lengthOf = [&](std::size_t h) { return LengthOf(best.hinges[h]); };
+    // Alike corners turn alike panels (within 2 %), not only creases of one length: a tall box's
+    // tab, lining and the strip over its wall, or an end wall as high as the corner flaps' creases
+    // are long, each fold with their own kind.
     std::vector<double> turned(best.hinges.size(), 0);  // the area of the panel each turns
     {
         const HingeTree hung = TreeOf(best, best.base);
@@ -464,7 +435,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
             std::vector<std::size_t> alike;
             for (std::size_t k = 0; k < n.hinges.size(); ++k)
                 if (tree[k] && std::abs(lengthOf(k) - lengthOf(h)) <= 0.5 &&
-                    n.hinges[k].angle == n.hinges[h].angle && Carried(n, k, h) && alikeBoard(h, k))
+                    n.hinges[k].angle == n.hinges[h].angle && alikeBoard(h, k))
                     alike.push_back(k);
             if (alike.size() > 1 && alike.front() == h) moves.push_back(alike);
         }

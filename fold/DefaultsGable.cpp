@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "fold/DefaultsSearchGable.h"
+#include "fold/HingeLines.h"
 
 namespace fold {
 namespace {
@@ -14,16 +15,6 @@ namespace {
 constexpr double kDeg = 180 / std::numbers::pi;
 constexpr double kClosed = 0.05;
 
-double Length(const Hinge& h) {
-    return std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
-}
-double Across(const Hinge& h, Vec2 v) {
-    return ((h.q.x - h.p.x) * (v.y - h.p.y) - (h.q.y - h.p.y) * (v.x - h.p.x)) / Length(h);
-}
-bool Parallel(const Hinge& g, const Hinge& h) {
-    const double gx = g.q.x - g.p.x, gy = g.q.y - g.p.y, hx = h.q.x - h.p.x, hy = h.q.y - h.p.y;
-    return std::abs(gx * hy - gy * hx) <= 1e-6 * std::hypot(gx, gy) * std::hypot(hx, hy);
-}
 bool Square(const Hinge& g, const Hinge& h) {
     const double gx = g.q.x - g.p.x, gy = g.q.y - g.p.y, hx = h.q.x - h.p.x, hy = h.q.y - h.p.y;
     return std::abs(gx * hx + gy * hy) <= 1e-6 * std::hypot(gx, gy) * std::hypot(hx, hy);
@@ -33,14 +24,6 @@ bool OnLine(const Hinge& line, Vec2 v) {
 }
 bool Same(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y) <= 0.05;
-}
-double Depth(const Panel& panel, const Hinge& h) {
-    double most = 0, least = 0;
-    for (const Vec2& v : panel.outline) {
-        most = std::max(most, Across(h, v));
-        least = std::min(least, Across(h, v));
-    }
-    return std::max(most, -least);
 }
 
 }  // namespace
@@ -93,7 +76,7 @@ bool FoldGableTop(Net& net, const GableMeasures& m) {
         if (!tree[h]) continue;
         const bool finned = !finsOf(h).empty();
         for (std::size_t k = h + 1; k < nh; ++k) {
-            if (!tree[k] || std::abs(Length(net.hinges[k]) - Length(net.hinges[h])) > 0.5 ||
+            if (!tree[k] || std::abs(LengthOf(net.hinges[k]) - LengthOf(net.hinges[h])) > 0.5 ||
                 (!finned && finsOf(k).empty()))
                 continue;
             const Hinge &g = net.hinges[h], &e = net.hinges[k];

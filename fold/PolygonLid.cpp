@@ -1,5 +1,6 @@
 // Polygonal tubes and the directions a box's faces stand square to.
 #include "fold/PolygonLid.h"
+#include "fold/HingeLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,13 +93,7 @@ double Extent(const std::vector<Vec2>& points, Vec2 along) {
 std::optional<std::array<double, 3>> FoldPolygonalTube(Net& net) {
     const std::size_t count = net.panels.size();
     if (net.base < 0 || static_cast<std::size_t>(net.base) >= count) return std::nullopt;
-    std::vector<std::vector<std::size_t>> hingesOf(count);
-    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
-        const Hinge& g = net.hinges[h];
-        if (g.a < 0 || g.b < 0 || g.a == g.b) continue;
-        hingesOf[static_cast<std::size_t>(g.a)].push_back(h);
-        hingesOf[static_cast<std::size_t>(g.b)].push_back(h);
-    }
+    const std::vector<std::vector<std::size_t>> hingesOf = HingesOfPanels(net);
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t lid = (static_cast<std::size_t>(net.base) + k) % count;
         const std::vector<Vec2> corners = RegularCorners(net.panels[lid]);

@@ -1,5 +1,6 @@
 // The search stage that stands a tapered tube as its frustum.
 #include "fold/Taper.h"
+#include "fold/HingeLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +12,6 @@ namespace fold {
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
-
-double LengthOf(const Hinge& h) {
-    return std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
-}
 
 // The sine of the angle between two directions in the flat.
 double SineBetween(Vec2 u, Vec2 v) {

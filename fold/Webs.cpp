@@ -6,6 +6,7 @@
 
 #include "fold/Centre.h"
 #include "fold/Defaults.h"
+#include "fold/HingeLines.h"
 
 namespace fold {
 namespace {
@@ -39,13 +40,7 @@ struct Web {
 };
 
 std::vector<Web> WebsOf(const Net& net, const std::vector<char>& tree) {
-    std::vector<std::vector<std::size_t>> hingesOf(net.panels.size());
-    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
-        const Hinge& g = net.hinges[h];
-        if (g.a < 0 || g.b < 0 || g.a == g.b) continue;
-        hingesOf[static_cast<std::size_t>(g.a)].push_back(h);
-        hingesOf[static_cast<std::size_t>(g.b)].push_back(h);
-    }
+    const std::vector<std::vector<std::size_t>> hingesOf = HingesOfPanels(net);
     std::vector<Web> webs;
     for (std::size_t i = 0; i < net.panels.size(); ++i) {
         const auto& hs = hingesOf[i];
