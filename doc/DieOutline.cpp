@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <functional>
+#include <numeric>
+#include <unordered_map>
 #include <utility>
 
 #include "doc/DieIndex.h"
@@ -50,7 +52,13 @@ Outline Split(const std::vector<Piece>& pieces, double tol) {
         }
     }
     // Nodes: the parts' ends, those closer than tol (and a little, for a slant) taken as one.
-    std::map<std::pair<long long, long long>, std::vector<int>> cells;
+    struct CellHash {
+        std::size_t operator()(const std::pair<long long, long long>& c) const {
+            return std::hash<long long>()(c.first * 0x9E3779B97F4A7C15LL ^ c.second);
+        }
+    };
+    std::unordered_map<std::pair<long long, long long>, std::vector<int>, CellHash> cells;
+    cells.reserve(2 * o.parts.size());
     const double cell = 4 * tol;
     auto node = [&](Pt x) {
         const long long cx = static_cast<long long>(std::floor(x.x / cell)),
@@ -193,51 +201,147 @@ std::vector<Piece> OuterRim(const Outline& o) {
     return rim;
 }
 
-bool Inside(const std::vector<Piece>& boundary, Pt x, double tol) {
-    for (const Piece& p : boundary)
-        if (OnPiece(p, x, tol)) return false;
-    static constexpr double kRays[][2] = {{0.8017837257372732, 0.5976143046671968},
-                                          {-0.4472135954999579, 0.8944271909999159},
-                                          {0.2425356250363330, -0.9701425001453319}};
+namespace {
+
+constexpr double kRays[][2] = {{0.8017837257372732, 0.5976143046671968},
+                               {-0.4472135954999579, 0.8944271909999159},
+                               {0.2425356250363330, -0.9701425001453319}};
+
+// How often the ray from x along (rx, ry) crosses the piece, into crossings; clean false where
+// it runs through an end of it or touches it there.
+void RayCrossings(const Piece& p, Pt x, double rx, double ry, int& crossings, bool& clean) {
     const double grazing = 1e-9;
+    if (!p.arc) {
+        const double sx = p.s.x2 - p.s.x1, sy = p.s.y2 - p.s.y1;
+        const double d = Cross(rx, ry, sx, sy);
+        if (d == 0) return;
+        const double t = Cross(p.s.x1 - x.x, p.s.y1 - x.y, sx, sy) / d;
+        const double u = Cross(p.s.x1 - x.x, p.s.y1 - x.y, rx, ry) / d;
+        if (t > 0 && u > -grazing && u < 1 + grazing &&
+            (std::abs(u) < grazing || std::abs(u - 1) < grazing))
+            clean = false;
+        if (t > 0 && u >= 0 && u < 1) ++crossings;
+        return;
+    }
+    const double fx = x.x - p.a.cx, fy = x.y - p.a.cy;
+    const double B = fx * rx + fy * ry, C = fx * fx + fy * fy - p.a.r * p.a.r;
+    const double disc = B * B - C;
+    if (disc <= 0) return;
+    for (double t : {-B - std::sqrt(disc), -B + std::sqrt(disc)}) {
+        if (t <= 0) continue;
+        const Pt q{x.x + t * rx, x.y + t * ry};
+        const double off = Mod360(std::atan2(q.y - p.a.cy, q.x - p.a.cx) * 180.0 / kPi - p.a.start);
+        if (p.sweep < 360.0 - 1e-9 &&
+            (std::abs(off - p.sweep) < 1e-7 || off < 1e-7 || 360.0 - off < 1e-7))
+            clean = false;
+        if (off < p.sweep || p.sweep >= 360.0 - 1e-9) ++crossings;
+    }
+}
+
+// The parity of the crossings along the first ray that grazes nothing, of the pieces
+// pieces(ray) gives, each once; the first ray's where every one grazes something.
+template <class Pieces>
+bool OddCrossings(Pt x, Pieces pieces) {
     int first = -1;
     for (const auto& ray : kRays) {
-        const double rx = ray[0], ry = ray[1];
         int crossings = 0;
         bool clean = true;
-        for (const Piece& p : boundary) {
-            if (!p.arc) {
-                const double sx = p.s.x2 - p.s.x1, sy = p.s.y2 - p.s.y1;
-                const double d = Cross(rx, ry, sx, sy);
-                if (d == 0) continue;
-                const double t = Cross(p.s.x1 - x.x, p.s.y1 - x.y, sx, sy) / d;
-                const double u = Cross(p.s.x1 - x.x, p.s.y1 - x.y, rx, ry) / d;
-                if (t > 0 && u > -grazing && u < 1 + grazing &&
-                    (std::abs(u) < grazing || std::abs(u - 1) < grazing))
-                    clean = false;
-                if (t > 0 && u >= 0 && u < 1) ++crossings;
-                continue;
-            }
-            const double fx = x.x - p.a.cx, fy = x.y - p.a.cy;
-            const double B = fx * rx + fy * ry, C = fx * fx + fy * fy - p.a.r * p.a.r;
-            const double disc = B * B - C;
-            if (disc <= 0) continue;
-            for (double t : {-B - std::sqrt(disc), -B + std::sqrt(disc)}) {
-                if (t <= 0) continue;
-                const Pt q{x.x + t * rx, x.y + t * ry};
-                const double off =
-                    Mod360(std::atan2(q.y - p.a.cy, q.x - p.a.cx) * 180.0 / kPi - p.a.start);
-                if (p.sweep < 360.0 - 1e-9 &&
-                    (std::abs(off - p.sweep) < 1e-7 || off < 1e-7 || 360.0 - off < 1e-7))
-                    clean = false;
-                if (off < p.sweep || p.sweep >= 360.0 - 1e-9) ++crossings;
-            }
-        }
+        pieces(ray[0], ray[1],
+               [&](const Piece& p) { RayCrossings(p, x, ray[0], ray[1], crossings, clean); });
         if (clean) return crossings % 2 == 1;
         if (first < 0) first = crossings;
     }
     // Every direction grazed something: the first one's count.
     return first % 2 == 1;
+}
+
+// A piece's box, sure to hold every place of it: an arc cut to less than a degree is boxed by
+// its ends (PartOf), so its bulge is added.
+DieBounds SureBox(const Piece& p) {
+    DieBounds b = p.box;
+    if (p.arc && p.sweep < 180.0) {
+        const double bulge = p.a.r * (1 - std::cos(p.sweep * kPi / 360.0));
+        b.minX -= bulge, b.minY -= bulge;
+        b.maxX += bulge, b.maxY += bulge;
+    }
+    return b;
+}
+
+// The run's pieces that the index may leave to a plain walk.
+constexpr std::size_t kShortRun = 32;
+
+}  // namespace
+
+bool Inside(const std::vector<Piece>& boundary, Pt x, double tol) {
+    for (const Piece& p : boundary)
+        if (OnPiece(p, x, tol)) return false;
+    return OddCrossings(x, [&](double, double, auto each) {
+        for (const Piece& p : boundary) each(p);
+    });
+}
+
+Region::Region(std::vector<Piece> boundary, double tol) : pieces_(std::move(boundary)), tol_(tol) {
+    std::vector<DieBounds> boxes;
+    boxes.reserve(pieces_.size());
+    for (const Piece& p : pieces_) boxes.push_back(SureBox(p));
+    near_ = BoxIndex(boxes, tol);
+    // Runs: pieces whose boxes come within a node's reach of each other (ends joined at one
+    // node lie up to 3 tol apart) are one run, so that a closed loop is never parted.
+    std::vector<std::size_t> parent(pieces_.size());
+    std::iota(parent.begin(), parent.end(), std::size_t{0});
+    auto root = [&](std::size_t i) {
+        while (parent[i] != i) i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    std::vector<std::size_t> near;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        DieBounds b = boxes[i];
+        b.minX -= 2 * tol, b.minY -= 2 * tol;
+        b.maxX += 2 * tol, b.maxY += 2 * tol;
+        near_.Near(b, near);
+        for (std::size_t j : near) parent[root(j)] = root(i);
+    }
+    std::vector<std::size_t> runOf(pieces_.size(), static_cast<std::size_t>(-1));
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        std::size_t& r = runOf[root(i)];
+        if (r == static_cast<std::size_t>(-1)) {
+            r = runs_.size();
+            runs_.emplace_back();
+        }
+        runs_[r].push_back(i);
+    }
+    std::vector<DieBounds> runBoxes(runs_.size());
+    runIndex_.resize(runs_.size());
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        std::vector<DieBounds> own;
+        for (std::size_t i : runs_[r]) {
+            runBoxes[r].Add(boxes[i].minX, boxes[i].minY);
+            runBoxes[r].Add(boxes[i].maxX, boxes[i].maxY);
+            own.push_back(boxes[i]);
+        }
+        if (runs_[r].size() > kShortRun) runIndex_[r] = BoxIndex(own, tol);
+    }
+    runBoxes_ = BoxIndex(runBoxes, tol);
+}
+
+bool Region::Inside(Pt x) const {
+    if (ExhaustiveSearch()) return diecheck::Inside(pieces_, x, tol_);
+    bool on = false;
+    near_.Near(PointBox(x), [&](std::size_t i) { on = on || OnPiece(pieces_[i], x, tol_); });
+    if (on) return false;
+    std::vector<std::size_t> runs, along;
+    runBoxes_.Near(PointBox(x), runs);
+    return OddCrossings(x, [&](double rx, double ry, auto each) {
+        for (std::size_t r : runs) {
+            const std::vector<std::size_t>& run = runs_[r];
+            if (runIndex_[r].Size() == 0) {
+                for (std::size_t i : run) each(pieces_[i]);
+                continue;
+            }
+            runIndex_[r].AlongRay(x, rx, ry, along);
+            for (std::size_t k : along) each(pieces_[run[k]]);
+        }
+    });
 }
 
 }  // namespace doc::diecheck
