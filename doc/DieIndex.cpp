@@ -96,22 +96,26 @@ bool ExhaustiveSearch() {
     return g_exhaustive;
 }
 
-BoxIndex::BoxIndex(const std::vector<DieBounds>& boxes, double pad) : boxes_(boxes), pad_(pad) {
-    for (DieBounds& b : boxes_) {
+BoxIndex::BoxIndex(const std::vector<DieBounds>& boxes, double pad)
+    : count_(boxes.size()), pad_(pad) {
+    std::vector<DieBounds> wide = boxes;
+    for (DieBounds& b : wide) {
         b.minX -= pad, b.minY -= pad;
         b.maxX += pad, b.maxY += pad;
     }
-    if (boxes_.empty()) return;
-    order_.resize(boxes_.size());
+    if (wide.empty()) return;
+    order_.resize(wide.size());
     std::iota(order_.begin(), order_.end(), 0u);
-    SortIntoSlices(order_, [&](std::uint32_t i) -> const DieBounds& { return boxes_[i]; });
+    SortIntoSlices(order_, [&](std::uint32_t i) -> const DieBounds& { return wide[i]; });
+    leafBoxes_.resize(order_.size());
+    for (std::size_t k = 0; k < order_.size(); ++k) leafBoxes_[k] = wide[order_[k]];
     // The leaves, then each level up from the one below, sorted into slices again.
     for (std::size_t k = 0; k < order_.size(); k += kFanout) {
         Node leaf;
         leaf.begin = static_cast<std::uint32_t>(k);
         leaf.end = static_cast<std::uint32_t>(std::min(order_.size(), k + kFanout));
         for (std::uint32_t j = leaf.begin; j < leaf.end; ++j) {
-            const DieBounds& b = boxes_[order_[j]];
+            const DieBounds& b = wide[order_[j]];
             leaf.box.Add(b.minX, b.minY);
             leaf.box.Add(b.maxX, b.maxY);
         }
@@ -145,9 +149,9 @@ BoxIndex::BoxIndex(const std::vector<DieBounds>& boxes, double pad) : boxes_(box
 template <class Meets>
 void BoxIndex::Collect(Meets meets, std::vector<std::size_t>& out) const {
     out.clear();
-    if (boxes_.empty()) return;
+    if (count_ == 0) return;
     if (ExhaustiveSearch()) {
-        out.resize(boxes_.size());
+        out.resize(count_);
         std::iota(out.begin(), out.end(), std::size_t{0});
         return;
     }
@@ -160,7 +164,7 @@ void BoxIndex::Collect(Meets meets, std::vector<std::size_t>& out) const {
         if (!meets(n.box)) continue;
         if (n.leaf) {
             for (std::uint32_t j = n.begin; j < n.end; ++j)
-                if (meets(boxes_[order_[j]])) out.push_back(order_[j]);
+                if (meets(leafBoxes_[j])) out.push_back(order_[j]);
         } else {
             for (std::uint32_t j = n.begin; j < n.end; ++j) stack[top++] = j;
         }

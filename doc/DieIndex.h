@@ -30,7 +30,7 @@ class BoxIndex {
     BoxIndex() = default;
     // The boxes, each widened by pad on every side.
     BoxIndex(const std::vector<DieBounds>& boxes, double pad);
-    std::size_t Size() const { return boxes_.size(); }
+    std::size_t Size() const { return count_; }
 
     // The boxes that come within pad of b (the box widened by pad meets a box widened by pad),
     // each once, in ascending order, into out.
@@ -55,9 +55,10 @@ class BoxIndex {
     template <class Meets>
     void Collect(Meets meets, std::vector<std::size_t>& out) const;
 
-    std::vector<DieBounds> boxes_;  // widened
+    std::size_t count_ = 0;
     double pad_ = 0;
     std::vector<std::uint32_t> order_;  // the boxes, leaf by leaf
+    std::vector<DieBounds> leafBoxes_;  // theirs, in that order
     std::vector<Node> nodes_;           // the root last
 };
 

@@ -2,14 +2,65 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numeric>
-#include <unordered_map>
 #include <utility>
 
 #include "doc/DieIndex.h"
 
 namespace doc::diecheck {
+
+namespace {
+
+// The cells of the plane a node lies in, each with its nodes in the order they came: an open
+// table, since a drawing's nodes are many and a tree of cells slow to walk.
+class NodeCells {
+  public:
+    explicit NodeCells(std::size_t most) {
+        std::size_t size = 16;
+        while (size < 2 * most) size *= 2;
+        slots_.resize(size);
+    }
+    // The first node of the cell that the test takes, or -1.
+    template <class Take>
+    int Find(long long cx, long long cy, Take take) const {
+        for (int n = slots_[Slot(cx, cy)].head; n >= 0; n = next_[static_cast<std::size_t>(n)])
+            if (take(n)) return n;
+        return -1;
+    }
+    void Add(long long cx, long long cy, int n) {
+        Cell& c = slots_[Slot(cx, cy)];
+        c.cx = cx, c.cy = cy;
+        if (next_.size() <= static_cast<std::size_t>(n))
+            next_.resize(static_cast<std::size_t>(n) + 1, -1);
+        if (c.head < 0)
+            c.head = n;
+        else
+            next_[static_cast<std::size_t>(c.tail)] = n;
+        c.tail = n;
+    }
+
+  private:
+    struct Cell {
+        long long cx = 0, cy = 0;
+        int head = -1, tail = -1;
+    };
+    // The slot of the cell: its own, or the empty one where it would go.
+    std::size_t Slot(long long cx, long long cy) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t h =
+            static_cast<std::size_t>((static_cast<unsigned long long>(cx) * 0x9E3779B97F4A7C15ULL) ^
+                                     (static_cast<unsigned long long>(cy) * 0xC2B2AE3D27D4EB4FULL));
+        h ^= h >> 29;
+        for (std::size_t s = h & mask;; s = (s + 1) & mask) {
+            const Cell& c = slots_[s];
+            if (c.head < 0 || (c.cx == cx && c.cy == cy)) return s;
+        }
+    }
+    std::vector<Cell> slots_;
+    std::vector<int> next_;  // the next node of a node's cell
+};
+
+}  // namespace
 
 Outline Split(const std::vector<Piece>& pieces, double tol) {
     Outline o;
@@ -52,29 +103,22 @@ Outline Split(const std::vector<Piece>& pieces, double tol) {
         }
     }
     // Nodes: the parts' ends, those closer than tol (and a little, for a slant) taken as one.
-    struct CellHash {
-        std::size_t operator()(const std::pair<long long, long long>& c) const {
-            return std::hash<long long>()(c.first * 0x9E3779B97F4A7C15LL ^ c.second);
-        }
-    };
-    std::unordered_map<std::pair<long long, long long>, std::vector<int>, CellHash> cells;
-    cells.reserve(2 * o.parts.size());
+    NodeCells cells(2 * o.parts.size());
     const double cell = 4 * tol;
     auto node = [&](Pt x) {
         const long long cx = static_cast<long long>(std::floor(x.x / cell)),
                         cy = static_cast<long long>(std::floor(x.y / cell));
         for (long long a = cx - 1; a <= cx + 1; ++a)
             for (long long b = cy - 1; b <= cy + 1; ++b) {
-                const auto at = cells.find({a, b});
-                if (at == cells.end()) continue;
-                for (int n : at->second)
-                    if (std::hypot(o.places[static_cast<std::size_t>(n)].x - x.x,
-                                   o.places[static_cast<std::size_t>(n)].y - x.y) <= 1.5 * tol)
-                        return n;
+                const int n = cells.Find(a, b, [&](int m) {
+                    return std::hypot(o.places[static_cast<std::size_t>(m)].x - x.x,
+                                      o.places[static_cast<std::size_t>(m)].y - x.y) <= 1.5 * tol;
+                });
+                if (n >= 0) return n;
             }
         o.places.push_back(x);
         const int n = static_cast<int>(o.places.size() - 1);
-        cells[{cx, cy}].push_back(n);
+        cells.Add(cx, cy, n);
         return n;
     };
     for (const Piece& part : o.parts) {

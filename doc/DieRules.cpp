@@ -62,6 +62,13 @@ struct Reporter {
     }
 };
 
+// The boxes of the first piece of each set of copies.
+std::vector<DieBounds> BoxesOf(const Copies& copies, const std::vector<Piece>& pieces) {
+    std::vector<DieBounds> boxes(copies.Count());
+    for (std::size_t s = 0; s < copies.Count(); ++s) boxes[s] = pieces[copies.First(s)].box;
+    return boxes;
+}
+
 // A coordinate not finite or a record of zero length.
 void RecordFaults(const DieShape& shape, double tol, Reporter& report) {
     if (!AllFinite(shape)) report(DieFaultKind::NotFinite, 0, 0, "a coordinate is not finite");
@@ -124,9 +131,7 @@ DieFault SoundnessFault(const DieShape& shape, double tol) {
     // Pairs are found near each other through the index and told in the order of the records;
     // copies of one knife are looked at once for them all.
     const Copies copies = CopiesOf(pieces);
-    std::vector<Piece> firsts;
-    firsts.reserve(copies.Count());
-    for (std::size_t s = 0; s < copies.Count(); ++s) firsts.push_back(pieces[copies.First(s)]);
+    auto firstOf = [&](std::size_t s) -> const Piece& { return pieces[copies.First(s)]; };
     enum What { Crosses, Overlaps, Touches };
     struct Found {
         std::size_t i, j;
@@ -175,19 +180,19 @@ DieFault SoundnessFault(const DieShape& shape, double tol) {
                 if (first.size() > kTold) first.pop_back();
             });
     };
-    const Grid grid(firsts, tol);
+    const BoxIndex grid(BoxesOf(copies, pieces), tol);
     std::vector<std::size_t> near;
-    for (std::size_t a = 0; a < firsts.size(); ++a) {
+    for (std::size_t a = 0; a < copies.Count(); ++a) {
         const std::span<const std::size_t> mine = copies.Of(a);
         Found f;
-        if (mine.size() > 1 && meet(firsts[a], firsts[a], f)) pairs(a, a, f);
-        grid.Near(firsts[a].box, near);
+        if (mine.size() > 1 && meet(firstOf(a), firstOf(a), f)) pairs(a, a, f);
+        grid.Near(firstOf(a).box, near);
         for (std::size_t b : near) {
             if (b <= a) continue;
             // The copies of a come first in a pair with those of b after them, and last with
             // those before them.
-            if (meet(firsts[a], firsts[b], f)) pairs(a, b, f);
-            if (copies.First(b) < mine.back() && meet(firsts[b], firsts[a], f)) pairs(b, a, f);
+            if (meet(firstOf(a), firstOf(b), f)) pairs(a, b, f);
+            if (copies.First(b) < mine.back() && meet(firstOf(b), firstOf(a), f)) pairs(b, a, f);
         }
     }
     for (const Found& f : first) {
@@ -298,15 +303,12 @@ DieFault DoubledRules(const std::vector<Piece>& rules, bool knivesToo, bool scor
     // Copies of one rule are looked at once for them all: of the pairs of two sets, the first
     // of each way round stands for the rest (they are measured alike).
     const Copies copies = CopiesOf(rules);
-    std::vector<Piece> firsts;
-    firsts.reserve(copies.Count());
-    for (std::size_t s = 0; s < copies.Count(); ++s) firsts.push_back(rules[copies.First(s)]);
-    const Grid grid(firsts, tol);
+    const BoxIndex grid(BoxesOf(copies, rules), tol);
     std::vector<std::size_t> near;
-    for (std::size_t a = 0; a < firsts.size(); ++a) {
+    for (std::size_t a = 0; a < copies.Count(); ++a) {
         const std::span<const std::size_t> mine = copies.Of(a);
         if (mine.size() > 1) consider(mine[0], mine[1]);
-        grid.Near(firsts[a].box, near);
+        grid.Near(rules[mine[0]].box, near);
         for (std::size_t b : near) {
             if (b <= a) continue;
             const std::span<const std::size_t> theirs = copies.Of(b);
@@ -355,8 +357,12 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
     Grid grid(boundary, tol);
     DieFault fault;
     // Every knife, the slots, locks and holes inside the blank with the outline's: a crease may
-    // end on one, never run on through it.
-    Grid knifeGrid(knives, tol);
+    // end on one, never run on through it. Where every knife bounds the blank whole, they are
+    // the outline's pieces, and a rule crossing none of those crosses none of these.
+    const bool allBound = o.parts.size() == knives.size() &&
+                          std::all_of(o.bounds.begin(), o.bounds.end(), [](bool b) { return b; }) &&
+                          std::all_of(o.whole.begin(), o.whole.end(), [](bool w) { return w; });
+    const Grid knifeGrid(allBound ? std::vector<Piece>{} : knives, tol);
 
     // Every other rule inside the blank, crossing none of its edges. Scores milled past the
     // blank on purpose run out of it.
@@ -366,7 +372,7 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
             Pt at{};
             std::string edge;
             // The first of `pieces` near p that p crosses: its place in `at`, its name in `edge`.
-            auto crosses = [&](Grid& near, const std::vector<Piece>& pieces) {
+            auto crosses = [&](const Grid& near, const std::vector<Piece>& pieces) {
                 bool crossing = false;
                 near.Near(p.box, [&](std::size_t i) {
                     double overlap = 0;
@@ -395,7 +401,7 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
                                            KindName(p.kind), Describe(p).c_str(), at.x, at.y);
                 return fault;
             }
-            if (crosses(knifeGrid, knives)) {
+            if (!allBound && crosses(knifeGrid, knives)) {
                 fault.kind = DieFaultKind::RuleThroughKnife;
                 fault.x = at.x, fault.y = at.y;
                 fault.text = platform::text::Format(
