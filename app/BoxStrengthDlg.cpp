@@ -41,12 +41,12 @@ const BctTexts& TextsFor(int language) {
          "Inside length x width:", "Inside perimeter 2 (L + W):", "Formula (McKee):",
          "BCT of the regular slotted box:", "Strength factor of the style (% of the slotted box):",
          "BCT of this box:"},
-        "BCT = 5,87 x ECT x \xE2\x88\x9A(caliper x perimeter); kN/m x \xE2\x88\x9A(mm x mm) = N",
+        "BCT = 5,87 x ECT x \xE2\x88\x9A(caliper x perimeter)",
         "McKee's formula does not apply to folding-carton styles.",
         "No board grade of this flute: add one in Settings > Board grades.",
         "No box of the FEFCO or the custom corrugated catalogue is drawn.",
         "The drawing has no inside length and width.",
-        "100 (the regular slotted box itself)",
+        "100",
         "Enter the strength factor as a per cent from 1 to 500.",
         "Cancel"};
     static const BctTexts kPolish{
@@ -55,12 +55,12 @@ const BctTexts& TextsFor(int language) {
          "Długość x szerokość wewnątrz:", "Obwód wewnętrzny 2 (L + W):", "Wzór (McKee):",
          "BCT pudła klapowego:", "Współczynnik wytrzymałości wzoru (% pudła klapowego):",
          "BCT tego pudła:"},
-        "BCT = 5,87 x ECT x \xE2\x88\x9A(grubość x obwód); kN/m x \xE2\x88\x9A(mm x mm) = N",
+        "BCT = 5,87 x ECT x \xE2\x88\x9A(grubość x obwód)",
         "Wzór McKee nie dotyczy wzorów z kartonu składanego.",
         "Brak gatunku tektury tej fali: dodaj go w Ustawienia > Gatunki tektury.",
         "Nie narysowano pudła z katalogu FEFCO ani z własnego katalogu tektury falistej.",
         "Rysunek nie ma długości i szerokości wewnętrznej.",
-        "100 (samo pudło klapowe)",
+        "100",
         "Wpisz współczynnik wytrzymałości w procentach od 1 do 500.",
         "Anuluj"};
     return language == 1 ? kPolish : kEnglish;
@@ -149,7 +149,12 @@ bool CBoxStrengthDlg::OnInitDialog() {
     SetCaption(t.caption);
     SetItemText(kCancel, t.cancel);
     for (int r = 0; r < kRowCount; ++r) labels_[r] = t.labels[r];
-    limits_ = strength::McKeeLimitsText(m_language);
+    limits_ =
+        std::string(m_language == 1 ? "Jednostki: ECT w kN/m (N/mm), grubość i obwód w mm, "
+                                      "BCT w N (kgf i lbf obok). "
+                                    : "Units: ECT in kN/m (N/mm), caliper and perimeter in mm, "
+                                      "BCT in N (kgf and lbf beside). ") +
+        strength::McKeeLimitsText(m_language);
     gradeNames_.clear();
     ResetContent(kGrade);
     const strength::BoxStrength s = strength::BoxStrengthOf(m_box, m_table);

@@ -201,7 +201,13 @@ StackingCheck CheckStacking(const PalletCalculation& c, const StackingSettings& 
     const strength::BoardGrade* grade = nullptr;
     for (const strength::BoardGrade* g : grades)
         if (g->name == s.gradeName) grade = g;
-    if (!grade && k.pack) grade = table.GradeFor(k.flute);
+    // The default: the grade of the flute of the calculation's material (a box's too, whose
+    // material the pack's stands for until a pack is arranged).
+    if (!grade) {
+        const strength::BoardGrade* own = table.GradeFor(FluteOfBoardName(c.m_strPackMaterial));
+        for (const strength::BoardGrade* g : grades)
+            if (g == own) grade = g;
+    }
     if (!grade && !grades.empty()) grade = grades.front();
     if (grade) k.grade = *grade;
     if (k.pack) {
@@ -275,8 +281,8 @@ std::vector<std::string> StackingLines(const StackingCheck& k, const StackingSet
                          Comma(k.overhangMm, 1).c_str(), Comma(f.deckGaps, 2).c_str(),
                          Comma(f.Product(), 3).c_str()));
     out.push_back((pl ? "Nośność w stosie: " : "Stacking capacity: ") + Force(r.capacityN));
-    out.push_back(Format(pl ? "Obciążenie dolnego pudła (%d warstw, %d palet): %s"
-                            : "Load on the bottom box (%d layers, %d pallets): %s",
+    out.push_back(Format(pl ? "Obciążenie dolnego pudła (warstwy: %d, palety: %d): %s"
+                            : "Load on the bottom box (layers: %d, pallets: %d): %s",
                          k.inputs.layersByHeight, k.inputs.palletsStacked, Force(r.loadN).c_str()));
     const std::string sf = std::isinf(r.safetyFactor) ? std::string("-") : Comma(r.safetyFactor, 2);
     const bool holds = r.Holds(s.requiredSafetyFactor);

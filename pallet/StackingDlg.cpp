@@ -38,7 +38,7 @@ const StackTexts& TextsFor(int language) {
          "Pallets stacked on each other:", "Mass of one empty pallet (kg):",
          "Safety factor required:", "Published ranges of loss:"},
         {"Columnar (as Corvesta stacks)", "Interlocked"},
-        {"Worst case (the larger loss)", "Best case (the smaller loss)"},
+        {"Worst case (larger loss)", "Best case (smaller loss)"},
         "Inputs",
         "The bottom box",
         "(boxes, not packs)",
@@ -53,7 +53,7 @@ const StackTexts& TextsFor(int language) {
          "Palety ustawione na sobie:", "Masa pustej palety (kg):",
          "Wymagany współczynnik bezpieczeństwa:", "Opublikowane zakresy strat:"},
         {"Kolumnowy (jak układa Corvesta)", "Wiązany (na zakładkę)"},
-        {"Najgorszy przypadek (większa strata)", "Najlepszy przypadek (mniejsza strata)"},
+        {"Najgorszy (większa strata)", "Najlepszy (mniejsza strata)"},
         "Dane",
         "Dolne pudło",
         "(pudła, nie paczki)",
@@ -104,7 +104,7 @@ const res::DialogTemplate& StackingDialogTemplate() {
         d.caption = "Wytrzymałość stosu";
         d.cx = 520;
         const int row = 16, top = 18;
-        d.cy = top + row * kRowCount + 70;
+        d.cy = top + row * kRowCount + 48;
         const auto C = [](auto&&... a) { return res::Control(std::forward<decltype(a)>(a)...); };
         auto& c = d.controls;
         c.push_back(

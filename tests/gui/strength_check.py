@@ -32,7 +32,7 @@ GRADES_CAPTION = {"en": "Board grades", "pl": "Gatunki tektury"}
 GRADES_LAYOUT = (665, 664)  # 380 x 332
 PROJECT_CAPTION = {"en": "Project properties", "pl": "Dane projektu"}
 STACK_CAPTION = {"en": "Strength of the stack", "pl": "Wytrzymałość stosu"}
-STACK_LAYOUT = (910, 560)  # 520 x 280
+STACK_LAYOUT = (910, 516)  # 520 x 258
 # The main window's strength button (180, 322, 102 x 26) in its layout, and the box mass field
 # of the stacking dialog (142, 18, 60 x 12).
 STACKING = (402, 670)
@@ -67,7 +67,7 @@ def veltrano(args, env, artifacts, tag):
     mc.check_shown_whole(env, bct, BCT_CAPTION[tag], BCT_LAYOUT, "box compression window")
     g.settled_screenshot(env, artifacts, f"strength-bct-{tag}.png")
     texts = texts_of(env, BCT_CAPTION[tag], "the box compression window")
-    for part in ("FEFCO 0201", "kN/m", " N (", "kgf", "lbf", "B 32 ECT"):
+    for part in ("FEFCO 0201", "5,60 kN/m", "3,20 mm", "1000,00 mm", " N (", "kgf", "lbf"):
         if not has(texts, part):
             raise g.Failure(f"the box compression window shows no {part!r}: {texts}")
     g.log("the box compression window shows its inputs and the BCT")
@@ -107,6 +107,7 @@ def corvesta(args, env, artifacts, tag):
     for size in ("400", "300", "250"):
         g.type_text(env, size)
         g.keys(env, "Tab")
+    g.settled_screenshot(env, artifacts, f"strength-corvesta-{tag}.png")
     wf.click(env, main, wf.CORVESTA_LAYOUT, STACKING)
     dlg = g.wait_dialog(env, main, "the stacking dialog")
     if g.title_of(env, dlg) != STACK_CAPTION[tag]:
