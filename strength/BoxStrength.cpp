@@ -23,11 +23,13 @@ bool IsCorrugatedCatalogueStyle(const std::string& modelName) {
 
 BoxStrength BoxStrengthOf(const DrawnBox& box, const StrengthTable& table) {
     BoxStrength s;
-    if (box.modelName.empty()) return s;
-    if (!IsCorrugatedCatalogueStyle(box.modelName) || box.boardKind != 1) {
+    const bool carton = StartsWith(box.modelName, "ECMA ") || StartsWith(box.modelName, "FOLDING ");
+    if (carton || (IsCorrugatedCatalogueStyle(box.modelName) && box.boardKind != 1)) {
         s.kind = BoxStrengthKind::NotCorrugated;
         return s;
     }
+    // Boxmaker's jobs, sheet forms and drawings of the tools are no catalogue box.
+    if (!IsCorrugatedCatalogueStyle(box.modelName)) return s;
     s.regularSlotted = IsRegularSlotted(box.modelName);
     const BoardGrade* grade = table.GradeFor(box.flute);
     if (!grade) {
@@ -55,7 +57,8 @@ std::string BoxStrengthLine(const BoxStrength& s, int language) {
     const bool pl = language == 1;
     switch (s.kind) {
         case BoxStrengthKind::NoBox:
-            return pl ? "BCT: brak pudełka z katalogu" : "BCT: no catalogue box drawn";
+            return pl ? "BCT: brak pudła z katalogu FEFCO ani tektury falistej"
+                      : "BCT: no box of the FEFCO or the corrugated catalogue";
         case BoxStrengthKind::NotCorrugated:
             return pl ? "BCT: wzór McKee nie dotyczy kartonu składanego"
                       : "BCT: McKee's formula does not apply to folding carton";

@@ -19,8 +19,9 @@ struct DrawnBox {
 };
 
 enum class BoxStrengthKind {
-    NoBox,          // no catalogue style drawn
-    NotCorrugated,  // a folding-carton style or board: the formula does not apply
+    NoBox,          // no style of the FEFCO or the custom corrugated catalogue drawn
+    NotCorrugated,  // an ECMA or folding-carton style, or folding carton: the formula does not
+                    // apply
     NoGrade,        // no grade of the drawing's flute in the table
     NoSize,         // no inside length and width
     Estimated,      // BCT estimated

@@ -44,6 +44,8 @@ TEST(BoxStrengthTest, SaysWhereTheFormulaDoesNotApply) {
     EXPECT_EQ(BoxStrengthOf({"FEFCO 0201", 0, "E", 50, 30}, t).kind,
               BoxStrengthKind::NotCorrugated);
     EXPECT_EQ(BoxStrengthOf({"", 1, "E", 50, 30}, t).kind, BoxStrengthKind::NoBox);
+    EXPECT_EQ(BoxStrengthOf({"QUORL_FEFCO 0201", 1, "B", 300, 200}, t).kind,
+              BoxStrengthKind::NoBox);
     EXPECT_EQ(BoxStrengthOf({"FEFCO 0201", 1, "A", 50, 30}, t).kind, BoxStrengthKind::NoGrade);
     EXPECT_EQ(BoxStrengthOf({"FEFCO 0201", 1, "E", 0, 30}, t).kind, BoxStrengthKind::NoSize);
     EXPECT_NE(BoxStrengthLine(BoxStrengthOf({"ECMA X", 0, "E", 5, 3}, t), 1).find("nie dotyczy"),
