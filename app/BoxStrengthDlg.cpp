@@ -174,6 +174,7 @@ bool CBoxStrengthDlg::OnInitDialog() {
     EnableControl(kGrade, !gradeNames_.empty());
     EnableControl(kFactor, s.kind == BoxStrengthKind::Estimated && !s.regularSlotted);
     Refresh();
+    UpdateData(false);
     return true;
 }
 
@@ -214,7 +215,10 @@ void CBoxStrengthDlg::Refresh() {
         values_[kBctRow] = Force(s.bctN);
         if (s.regularSlotted) factorText_ = t.slottedFactor;
     }
-    UpdateData(false);
+    // The values only: the factor's field keeps its text and caret while it is typed in.
+    if (IsRunning())
+        for (int r = 0; r < kRowCount; ++r)
+            if (r != kGradeRow && r != kFactorRow) SetItemText(kValueBase + r, values_[r]);
 }
 
 void CBoxStrengthDlg::DoDataExchange(ui::DataExchange& dx) {
