@@ -26,6 +26,10 @@ inline constexpr platform::res::CommandIds DatabaseSettings{32936, 32992};
 inline constexpr platform::res::CommandIds FefcoSettings{32937, 32993};
 inline constexpr platform::res::CommandIds EcmaSettings{33052, 33053};
 inline constexpr platform::res::CommandIds ColorSettings{33040, 33041};
+// Settings > Board grades: the grades table of the database folder.
+inline constexpr platform::res::CommandIds BoardGrades{33132, 33133};
+// Project > Box compression (BCT): the drawing's box strength in a window of its own.
+inline constexpr platform::res::CommandIds BoxStrength{33130, 33131};
 inline constexpr platform::res::CommandIds AppAbout{57664, 57666};
 inline constexpr platform::res::CommandIds Help{57670, 57671};
 // The toolbar layout commands of a drawing window, the same id in both languages.

@@ -136,7 +136,10 @@ res::Menu MakeDocumentMenu(int language) {
                  en ? "Print project card\tAlt+Shift+P" : "Drukuj kartę projektu\tAlt+Shift+P",
                  id(cardcmd::ProjectPrintCard.pl, cardcmd::ProjectPrintCard.en)),
              Item::Command(en ? "Export project card" : "Exportuj kartę projektu",
-                           id(cardcmd::ExportProjectCard.pl, cardcmd::ExportProjectCard.en))}));
+                           id(cardcmd::ExportProjectCard.pl, cardcmd::ExportProjectCard.en)),
+             Item::Separator(),
+             Item::Command(en ? "Box compression (BCT)..." : "Wytrzymałość pudła (BCT)...",
+                           id(cmd::BoxStrength.pl, cmd::BoxStrength.en))}));
     // The window menu, before Help: the toolbar layouts.
     menu.popups.insert(
         menu.popups.end() - 1,

@@ -398,6 +398,18 @@ void CMainFrame::OnColorSettings() {
     if (ActiveView() && viewBackgroundHandler_) viewBackgroundHandler_(AppSettings.BackgroundColor);
 }
 
+void CMainFrame::OnBoardGrades() {
+    RunBoardGrades(BoardGradesDlg, AppSettings.Language, DatabaseFolder);
+}
+
+void CMainFrame::OnBoxStrength() {
+    auto* d = dynamic_cast<doc::CVeltranoDoc*>(ActiveDocument());
+    if (!d) return;
+    const strength::DrawnBox box{d->m_strModelName, d->m_nBoardKind, d->m_strFlute, d->m_dLength,
+                                 d->m_dWidth};
+    RunBoxStrength(BoxStrengthDlg, AppSettings.Language, box, DatabaseFolder);
+}
+
 void CMainFrame::SyncLineKindColours() {
     lineKindColours_.screen = AppSettings.ScreenColors;
     lineKindColours_.print = AppSettings.PrintColors;
@@ -423,6 +435,11 @@ void CMainFrame::BindCommands() {
     On(
         cmd::FileImport, [this] { RunImportCommand(*this); }, enabled);
     On(cmd::ColorSettings, [this] { OnColorSettings(); });
+    On(
+        cmd::BoardGrades, [this] { OnBoardGrades(); }, enabled);
+    On(
+        cmd::BoxStrength, [this] { OnBoxStrength(); },
+        [this](ui::CmdUI& ui) { ui.Enable(ActiveDocument() != nullptr); });
     On(cmd::Help, [this] { OnHelp(); });
     // The English item toggles the bar and shows its check mark as the Polish one (the base
     // frame's) does.

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "app/BoardGradesDlg.h"
+#include "app/BoxStrengthDlg.h"
 #include "app/ColorSettingsDlg.h"
 #include "app/DatabaseSettingsDlg.h"
 #include "app/EcmaSettingsDlg.h"
@@ -101,6 +103,8 @@ class CMainFrame : public platform::ui::MainFrame {
     CEcmaSettingsDlg EcmaSettingsDlg;
     CExportSettingsDlg ExportSettingsDlg;
     CColorSettingsDlg ColorSettingsDlg;
+    CBoardGradesDlg BoardGradesDlg;
+    CBoxStrengthDlg BoxStrengthDlg;
 
   protected:
     bool OnCreate() override;
@@ -115,6 +119,9 @@ class CMainFrame : public platform::ui::MainFrame {
     void OnEcmaSettings();
     void OnCncSettings();
     void OnColorSettings();
+    void OnBoardGrades();
+    // Project > Box compression (BCT) on the active drawing.
+    void OnBoxStrength();
     // The drawings' colour lookups read the frame's colour tables from here.
     void SyncLineKindColours();
     void OnHelp();

@@ -35,7 +35,8 @@ res::Menu MakeMenu(int language) {
                          Item::Command("Database/Paths settings", id(cmd::DatabaseSettings)),
                          Item::Command("FEFCO settings", id(cmd::FefcoSettings)),
                          Item::Command("ECMA settings", id(cmd::EcmaSettings)),
-                         Item::Command("Color settings", id(cmd::ColorSettings))}),
+                         Item::Command("Color settings", id(cmd::ColorSettings)),
+                         Item::Command("Board grades", id(cmd::BoardGrades))}),
             Item::Popup("&Help", {Item::Command("About Veltrano...", id(cmd::AppAbout)),
                                   Item::Command("Help", id(cmd::Help))}),
         };
@@ -59,7 +60,8 @@ res::Menu MakeMenu(int language) {
                          Item::Command("Ustawienia bazy danych/ścieżek", id(cmd::DatabaseSettings)),
                          Item::Command("Ustawienia FEFCO", id(cmd::FefcoSettings)),
                          Item::Command("Ustawienia ECMA", id(cmd::EcmaSettings)),
-                         Item::Command("Ustawienia kolorów", id(cmd::ColorSettings))}),
+                         Item::Command("Ustawienia kolorów", id(cmd::ColorSettings)),
+                         Item::Command("Gatunki tektury", id(cmd::BoardGrades))}),
             Item::Popup("Po&moc", {Item::Command("&O programie Veltrano...", id(cmd::AppAbout)),
                                    Item::Command("Pomoc", id(cmd::Help))}),
         };

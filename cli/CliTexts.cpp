@@ -55,7 +55,9 @@ CliTexts English() {
     t.helpList =
         "veltrano-cli list [CATALOGUE [STYLE]]\n"
         "  The catalogues; a catalogue's styles; a style's fields with the values its dialog\n"
-        "  starts with, their length limits and their choices. --json: one JSON document.\n";
+        "  starts with, their length limits and their choices. --json: one JSON document.\n"
+        "veltrano-cli list grades\n"
+        "  The board grades of the database folder (* the grade of its flute's drawings).\n";
     t.helpCheck =
         "veltrano-cli check FILE\n"
         "  The die check of a drawing (.veltra, .dxf, .cf2): every fault with its layer, kind and\n"
@@ -153,7 +155,9 @@ CliTexts Polish() {
     t.helpList =
         "veltrano-cli list [KATALOG [STYL]]\n"
         "  Katalogi; style katalogu; pola stylu z wartościami, od których zaczyna okno, ich\n"
-        "  długością i możliwymi wyborami. --json: jeden dokument JSON.\n";
+        "  długością i możliwymi wyborami. --json: jeden dokument JSON.\n"
+        "veltrano-cli list grades\n"
+        "  Gatunki tektury folderu bazy danych (* gatunek rysunków jego fali).\n";
     t.helpCheck =
         "veltrano-cli check PLIK\n"
         "  Kontrola wykrojnika rysunku (.veltra, .dxf, .cf2): każdy błąd z warstwą, rodzajem i\n"

@@ -30,6 +30,8 @@
 #include "platform/svc/LinuxSystemInfo.h"
 #include "platform/text/Format.h"
 #include "platform/text/Strings.h"
+#include "strength/BoxStrength.h"
+#include "strength/Compression.h"
 #include "view/VeltranoView.h"
 #include "view/ViewTexts.h"
 
@@ -46,6 +48,39 @@ struct Common {
     std::string settings;
     bool json = false;
 };
+
+json GradeJson(const strength::BoardGrade& g) {
+    return {{"name", g.name},
+            {"flute", g.flute},
+            {"walls", g.walls},
+            {"caliper_mm", g.caliperMm},
+            {"ect_kN_per_m", g.ectKnPerM}};
+}
+
+// The drawing's box compression strength as Project > Box compression (BCT) shows it: McKee's
+// estimate in newtons with its inputs, or why there is none.
+json BctJson(const doc::CVeltranoDoc& d, const std::string& databaseFolder) {
+    const strength::BoxStrength s = strength::BoxStrengthOf(
+        {d.m_strModelName, d.m_nBoardKind, d.m_strFlute, d.m_dLength, d.m_dWidth},
+        strength::LoadStrengthTable(databaseFolder));
+    static const char* const kKinds[] = {"no box", "not corrugated", "no grade", "no size",
+                                         "estimated"};
+    json j = {{"kind", kKinds[static_cast<int>(s.kind)]},
+              {"formula", "BCT = 5.87 x ECT x sqrt(caliper x perimeter)"}};
+    if (s.grade) j["grade"] = GradeJson(*s.grade);
+    if (s.kind != strength::BoxStrengthKind::Estimated) return j;
+    j["inside_length_mm"] = d.m_dLength;
+    j["inside_width_mm"] = d.m_dWidth;
+    j["perimeter_mm"] = s.perimeterMm;
+    j["regular_slotted"] = s.regularSlotted;
+    j["slotted_N"] = s.slottedBctN;
+    j["factor_percent"] = s.factorPercent;
+    j["factor_is_users"] = s.factorIsUsers;
+    j["N"] = s.bctN;
+    j["kgf"] = strength::NewtonsToKgf(s.bctN);
+    j["lbf"] = strength::NewtonsToLbf(s.bctN);
+    return j;
+}
 
 // A number the dialog shows ("412,00"), or nothing.
 std::optional<double> NumberOf(std::string text) {
@@ -183,6 +218,7 @@ json DrawJson(const DrawRequest& r, const DrawOutcome& o, const WriteOutcome* w,
                 results["width"] = box.maxX - box.minX;
                 results["height"] = box.maxY - box.minY;
             }
+            j["bct"] = BctJson(*d, p.Frame().DatabaseFolder);
         }
     }
     j["results"] = results;
@@ -339,6 +375,25 @@ int RunList(const Common& c, const std::vector<std::string>& what, std::ostream&
                 out << cat.name << "\n";
         }
         if (c.json) out << json{{"catalogues", j}}.dump(2) << "\n";
+        return kExitDone;
+    }
+    // The board grades of the database folder, as Settings > Board grades shows them.
+    if (what.size() == 1 && what[0] == "grades") {
+        Started s = StartProgram(c, err);
+        if (!s.program) return s.code;
+        const strength::StrengthTable table =
+            strength::LoadStrengthTable(s.program->Frame().DatabaseFolder);
+        json grades = json::array();
+        for (const strength::BoardGrade& g : table.grades) {
+            json one = GradeJson(g);
+            one["chosen"] = table.GradeFor(g.flute) == &g;
+            grades.push_back(one);
+            if (!c.json)
+                out << Format("%s\t%s\t%d\t%.2f mm\t%.2f kN/m%s\n", g.name.c_str(), g.flute.c_str(),
+                              g.walls, g.caliperMm, g.ectKnPerM,
+                              table.GradeFor(g.flute) == &g ? "\t*" : "");
+        }
+        if (c.json) out << json{{"grades", grades}}.dump(2) << "\n";
         return kExitDone;
     }
     const Catalogue* cat = FindCatalogue(what[0]);

@@ -50,6 +50,8 @@ targets=(
   "exchange_rates"
   "ruled_surface"
   "profile_ini"
+  "board_grades resources/runtime/Database/BoardGrades.txt"
+  "stacking_settings"
   "cli_drawings"
 )
 

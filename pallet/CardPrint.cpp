@@ -241,3 +241,34 @@ void PrintCardPage(gfx::Canvas& dc, const PalletSettings& card, const CardPlacem
 }
 
 }  // namespace corvesta
+
+namespace corvesta {
+
+void PrintTextPage(gfx::Canvas& dc, const gfx::DeviceCaps& caps,
+                   const std::vector<std::string>& lines) {
+    const double pxX = caps.logPixelsX / 25.4, pxY = caps.logPixelsY / 25.4;
+    dc.SelectFont(CardFont(caps));
+    dc.SetTextAlign(gfx::align::Left | gfx::align::Top);
+    dc.SetTextColor(Rgb(0, 0, 0));
+    dc.SetBkMode(gfx::BkMode::Transparent);
+    // Some 2 mm a character of the 4 mm font: a line breaks at a blank before the page's edge.
+    const std::size_t perLine =
+        static_cast<std::size_t>(std::max(20.0, (caps.horzSizeMm - 20.0) / 2.0));
+    double y = 10.0;
+    for (const std::string& whole : lines) {
+        std::string rest = whole;
+        do {
+            std::string line = rest;
+            if (line.size() > perLine) {
+                const std::size_t cut = line.rfind(' ', perLine);
+                if (cut != std::string::npos && cut > 0) line = line.substr(0, cut);
+            }
+            rest = rest.substr(std::min(rest.size(), line.size() + (rest.size() > line.size() &&
+                                                                    rest[line.size()] == ' ')));
+            dc.TextOut(Trunc(10.0 * pxX), Trunc(y * pxY), line);
+            y += 6.0;
+        } while (!rest.empty());
+    }
+}
+
+}  // namespace corvesta

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "pallet/IsoRecords.h"
 #include "pallet/PalletSettings.h"
@@ -64,5 +65,10 @@ struct CardPageInputs {
 // drawing into kind 0, the logo or the footer into kind 20, nothing for the others).
 void PrintCardPage(platform::gfx::Canvas& dc, const PalletSettings& card,
                    const CardPlacement& place, const CardPageInputs& inputs);
+
+// A page of plain lines in the card's font from the top-left of the printable area, 10 mm in,
+// a line wrapped at the page's width (the strength of the stack).
+void PrintTextPage(platform::gfx::Canvas& dc, const platform::gfx::DeviceCaps& caps,
+                   const std::vector<std::string>& lines);
 
 }  // namespace corvesta

@@ -17,6 +17,7 @@
 #include "platform/io/Archive.h"
 #include "platform/io/File.h"
 #include "platform/io/FileError.h"
+#include "platform/io/Path.h"
 #include "platform/text/Format.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FrameworkTexts.h"
@@ -94,6 +95,8 @@ const res::DialogTemplate& MainDialogTemplate() {
             st::TabStop | st::Multiline);
         add(kAbout, K::Button, "O programie Corvesta...", 96, 384, 84, 24,
             st::TabStop | st::Multiline);
+        add(kStacking, K::Button, "Wytrzymałość stosu (BCT)...", 180, 322, 102, 26,
+            st::TabStop | st::Multiline);
         add(kSave, K::Button, "Zapisz kalkulację", 198, 354, 84, 24, st::TabStop | st::Multiline);
         add(kOpen, K::Button, "Otwórz kalkulację", 198, 384, 84, 24, st::TabStop | st::Multiline);
         add(kOk, K::Button, "OK", 342, 326, 48, 12, st::Hidden | st::DefaultButton);
@@ -157,6 +160,7 @@ CCorvestinoDlg::CCorvestinoDlg(SettingsEnvironment env)
     On(kAbout, ui::Notify::Click, [this] { OnAbout(); });
     On(kArrangeInPack, ui::Notify::Click, [this] { OnArrangeBoxes(); });
     On(kPrintSummary, ui::Notify::Click, [this] { OnPrintSummary(); });
+    On(kStacking, ui::Notify::Click, [this] { OnStacking(); });
     On(kSave, ui::Notify::Click, [this] { OnSaveCalculation(); });
     On(kOpen, ui::Notify::Click, [this] { OnOpenCalculation(); });
     for (int id : {kCustomer, kDescription, kUser})
@@ -265,6 +269,7 @@ void CCorvestinoDlg::ApplyTexts() {
     SetItemText(kOpen, pick("Open valuation", "Otwórz kalkulację"));
     SetItemText(kPrintSummary, pick("Print summary", "Drukuj podsumowanie"));
     SetItemText(kAbout, pick("About Corvesta application...", "O programie Corvesta..."));
+    SetItemText(kStacking, pick("Strength of the stack (BCT)...", "Wytrzymałość stosu (BCT)..."));
     SetItemText(kUseSeparators, pick("Enable separators", "Zastosuj przekładki"));
     m_strSeparatorMaterialLabel = pick("Separator material:", "Materiał przekładki:");
     m_strSeparatorIntervalLabel = pick("Insert 1 separator per", "Wstaw 1 przekładkę co");
@@ -287,6 +292,7 @@ bool CCorvestinoDlg::OnInitDialog() {
     SetDdxProfile(ui::DdxProfile::AddOn());
     log_ = std::make_unique<TraceLog>(settings_->m_programFolder);
     log_->Start();
+    m_stacking = ReadStackingSettingsFile(settings_->m_programFolder);
     ApplyTexts();
     UpdateData(false);
     if (m_astrSeparatorMaterials.empty()) {
@@ -865,10 +871,48 @@ void CCorvestinoDlg::OnPrintSummary() {
             // The card prints a list of faces, as it does the pack's.
             page(0, drawing_.faces.Expanded());
             if (m_bPackingMode != 0 && m_bPackArranged != 0) page(1, packDrawing_);
+            // The strength of the stack, once its window took the inputs: a page of its own.
+            if (m_stacking.enabled) {
+                job->StartPage();
+                std::vector<std::string> lines = {
+                    (Language() == 1 ? "Wytrzymałość stosu - " : "Strength of the stack - ") +
+                    m_strCustomer + " / " + m_strProject};
+                for (std::string& l : StackingLines(CurrentStacking(), m_stacking, Language()))
+                    lines.push_back(std::move(l));
+                lines.push_back(StackingLimitsText(Language()));
+                PrintTextPage(job->Page(), caps, lines);
+                job->EndPage();
+            }
         }
         job->EndDoc();
     }
     s.ClearCard();
+}
+
+StackingCheck CCorvestinoDlg::CurrentStacking() const {
+    const std::string folder = settings_ ? settings_->m_databaseFolder : std::string();
+    return CheckStacking(*this, m_stacking, strength::LoadStrengthTable(folder));
+}
+
+void CCorvestinoDlg::OnStacking() {
+    UpdateData(true);
+    m_dlgStacking.m_language = Language();
+    m_dlgStacking.m_calc = *this;
+    m_dlgStacking.m_table = strength::LoadStrengthTable(settings_->m_databaseFolder);
+    m_dlgStacking.m_settings = m_stacking;
+    if (m_dlgStacking.DoModal() != ui::kOk) return;
+    m_stacking = m_dlgStacking.m_settings;
+    const std::string path = settings_->m_programFolder + kStackingSettingsFileName;
+    try {
+        WriteStackingSettingsFile(settings_->m_programFolder, m_stacking);
+    } catch (const std::exception&) {
+        const bool pl = Language() == 1;
+        ui::MessageBox(this,
+                       platform::text::Format(
+                           pl ? "Nie można zapisać pliku %s." : "The file %s cannot be written.",
+                           platform::io::ToNativePath(path).c_str()),
+                       ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
+    }
 }
 
 void CCorvestinoDlg::OnAbout() {

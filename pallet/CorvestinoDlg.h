@@ -8,6 +8,8 @@
 #include "pallet/IsoRecords.h"
 #include "pallet/PalletLoad.h"
 #include "pallet/PalletSettings.h"
+#include "pallet/StackingCheck.h"
+#include "pallet/StackingDlg.h"
 #include "pallet/TraceLog.h"
 #include "platform/res/Resources.h"
 #include "platform/text/Language.h"
@@ -38,6 +40,8 @@ inline constexpr int kArrangeInPack = 1044, kUseSeparators = 1045, kSeparatorCou
                      kSeparatorCountLabel = 1047, kSeparatorIntervalLabel = 1048,
                      kSeparatorInterval = 1049, kLayersLabel = 1050, kSeparatorMaterial = 1051,
                      kSeparatorMaterialLabel = 1052, kStartFromLevel0 = 1053;
+// Opens the strength of the stack (the bottom box's check).
+inline constexpr int kStacking = 1054;
 }  // namespace maindlg
 
 const platform::res::DialogTemplate& MainDialogTemplate();
@@ -76,6 +80,13 @@ class CCorvestinoDlg : public platform::ui::Dialog, public PalletCalculation {
 
     // The collective-pack dialog, kept for the whole run.
     CArrangeBoxesDlg m_dlgArrangeBoxes;
+    // The strength of the stack: its dialog and its inputs, read at start from the program
+    // folder and written there at its OK.
+    CStackingDlg m_dlgStacking;
+    StackingSettings m_stacking;
+
+    // The check of the bottom box with the grades of the database folder.
+    StackingCheck CurrentStacking() const;
 
     const PalletSettings* Settings() const { return settings_.get(); }
     const PalletDrawing& Drawing() const { return drawing_; }
@@ -137,6 +148,7 @@ class CCorvestinoDlg : public platform::ui::Dialog, public PalletCalculation {
     void OnOpenCalculation();
     void OnAbout();
     void OnArrangeBoxes();
+    void OnStacking();
     void OnPrintSummary();
     bool ReadCardTemplateFile();
     void ApplyTexts();

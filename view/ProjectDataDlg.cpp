@@ -97,6 +97,8 @@ res::DialogTemplate MakeTemplate() {
          CProjectDataDlg::kLidGluePoints,
          {CProjectDataDlg::kLidLength, CProjectDataDlg::kLidWidth, CProjectDataDlg::kLidHeight},
          {1661, 1662, 1663}, "Opakowanie złożone do transportu - Wieko");
+    // The box's compression strength as the grades table gives it (shown, never edited).
+    add(CProjectDataDlg::kStrength, K::Static, "", 212, 222, 200, 40, 0);
     add(1, K::Button, "OK", 300, 268, 50, 14, st::DefaultButton | st::TabStop);
     add(2, K::Button, "Anuluj", 362, 268, 50, 14, st::TabStop);
     return d;
@@ -170,6 +172,7 @@ CProjectDataDlg::CProjectDataDlg() : Dialog(ProjectTemplate()) {
 void CProjectDataDlg::DoDataExchange(platform::ui::DataExchange& dx) {
     dx.Text(kCustomer, m_customer);
     dx.MaxChars(kCustomer, m_customer, 50);
+    dx.Text(kStrength, m_strengthText);
     dx.Text(kProjectName, m_projectName);
     dx.MaxChars(kProjectName, m_projectName, 50);
     dx.Text(kFileName, m_fileName);

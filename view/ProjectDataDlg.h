@@ -36,6 +36,7 @@ class CProjectDataDlg : public platform::ui::Dialog {
         kLidLength = 1658,
         kLidWidth = 1659,
         kLidHeight = 1660,
+        kStrength = 1718,
     };
 
     CProjectDataDlg();
@@ -63,6 +64,9 @@ class CProjectDataDlg : public platform::ui::Dialog {
     std::string m_lidGluePointsLabel;
     std::string m_lidSizeTexts[3], m_lidSizeLabels[3];
     double m_lidLength = 0.0, m_lidWidth = 0.0, m_lidHeight = 0.0;
+
+    // The box's BCT line (Project > Box compression (BCT) has the whole), filled by the opener.
+    std::string m_strengthText;
 
     // "%.2f" with a decimal comma.
     static std::string NumberText(double value);

@@ -14,6 +14,7 @@
 #include "platform/ui/ChildFrame.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/MainFrame.h"
+#include "strength/BoxStrength.h"
 #include "view/ModeCommands.h"
 #include "view/PixelMath.h"
 #include "view/ZoomFit.h"
@@ -931,6 +932,14 @@ void CVeltranoView::OnProjectData() {
     dlg.m_lidLength = d->m_dLidPackLength;
     dlg.m_lidWidth = d->m_dLidPackWidth;
     dlg.m_lidHeight = d->m_dLidPackHeight;
+    {
+        const strength::DrawnBox box{d->m_strModelName, d->m_nBoardKind, d->m_strFlute,
+                                     d->m_dLength, d->m_dWidth};
+        const std::string folder = m_frame ? m_frame->Settings().databaseFolder : std::string();
+        const int language = m_frame ? m_frame->Settings().language : 0;
+        dlg.m_strengthText = strength::BoxStrengthLine(
+            strength::BoxStrengthOf(box, strength::LoadStrengthTable(folder)), language);
+    }
     dlg.m_lidSizeTexts[0] = CProjectDataDlg::NumberText(d->m_dLidPackLength);
     dlg.m_lidSizeTexts[1] = CProjectDataDlg::NumberText(d->m_dLidPackWidth);
     dlg.m_lidSizeTexts[2] = CProjectDataDlg::NumberText(d->m_dLidPackHeight);

@@ -72,7 +72,7 @@ TEST(FrameMenus, EachLanguageCarriesItsOwnIds) {
         cmd::FileNew,        cmd::FileOpen,         cmd::FileImport,    cmd::FileNewFromBatch,
         cmd::FilePrintSetup, cmd::AppExit,          cmd::ViewStatusBar, cmd::MainSettings,
         cmd::CncSettings,    cmd::DatabaseSettings, cmd::FefcoSettings, cmd::EcmaSettings,
-        cmd::ColorSettings,  cmd::AppAbout,         cmd::Help};
+        cmd::ColorSettings,  cmd::BoardGrades,      cmd::AppAbout,      cmd::Help};
     for (int language : {0, 1}) {
         const res::Menu& menu = FrameMenu(language);
         EXPECT_EQ(menu.id, language == 0 ? 470 : 128);

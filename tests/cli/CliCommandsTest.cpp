@@ -2,6 +2,7 @@
 // files it writes and those it leaves alone, with no display at all.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -428,6 +429,30 @@ TEST_F(CliTest, RunsWithoutADisplay) {
     const Result run = RunCli(args, {{"VELTRANO_HOME", home.Native()}});
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_TRUE(fs::exists(home.NativeFile("SettingsV5.db")));
+}
+
+// The drawing's box compression strength with its inputs, and the grades it comes from.
+TEST_F(CliTest, GivesTheBoxsBctAndListsTheGrades) {
+    Result run = RunCli(With({"--json", "draw", "fefco", "0201", "--L", "400", "--W", "300", "--H",
+                              "250", "--board", "B", "--out", File("box.dxf")}));
+    ASSERT_EQ(run.code, 0) << run.err;
+    const json bct = json::parse(LinesOf(run.out).at(0))["bct"];
+    EXPECT_EQ(bct["kind"], "estimated");
+    EXPECT_EQ(bct["grade"]["name"], "B 32 ECT");
+    EXPECT_EQ(bct["perimeter_mm"], 1400.0);
+    EXPECT_NEAR(bct["N"].get<double>(), 5.87 * 5.60 * std::sqrt(3.2 * 1400.0), 1e-6);
+    EXPECT_NEAR(bct["lbf"].get<double>(), bct["N"].get<double>() / 4.4482216152605, 1e-9);
+    run = RunCli(With({"--json", "draw", "ecma", "A20.20.03.01", "--L", "60", "--W", "30", "--H",
+                       "100", "--out", File("carton.dxf")}));
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(json::parse(LinesOf(run.out).at(0))["bct"]["kind"], "not corrugated");
+    run = RunCli(With({"--json", "list", "grades"}));
+    ASSERT_EQ(run.code, 0) << run.err;
+    const json grades = json::parse(run.out)["grades"];
+    ASSERT_EQ(grades.size(), 14u);
+    EXPECT_EQ(grades[4]["name"], "B 32 ECT");
+    EXPECT_EQ(grades[4]["chosen"], true);
+    EXPECT_EQ(grades[5]["chosen"], false);
 }
 
 }  // namespace

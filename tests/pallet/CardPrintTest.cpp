@@ -332,3 +332,36 @@ TEST_F(CardCommand, AMissingOrDamagedTemplateIsReportedBeforeThePrintDialog) {
 }
 
 }  // namespace
+
+// The strength of the stack prints on a page of its own after the card's, once its window took
+// the inputs, and its inputs are kept in the program folder for the next start.
+TEST_F(CardCommand, TheStacksCheckPrintsOnAPageOfItsOwnOnceItsWindowTookTheInputs) {
+    WriteTemplate();
+    host.SetDefaultPrinter(PrinterAnswer{true, caps, 1});
+    host.OnDialog(stackdlg::kTemplateId, [](DialogDriver& d) {
+        d.SetText(stackdlg::Field(stackdlg::kBoxMassRow), "8");
+        d.Focus(stackdlg::kOk);
+        d.Click(stackdlg::kOk);
+    });
+    Run([&](DialogDriver& d) {
+        d.SetText(maindlg::kBoxLength, "400");
+        d.SetText(maindlg::kBoxWidth, "300");
+        d.SetText(maindlg::kBoxHeight, "200");
+        d.Click(maindlg::kPrintSummary);  // before: the card alone
+        d.Click(maindlg::kStacking);
+        d.Click(maindlg::kPrintSummary);
+        host.AnswerMessage(platform::ui::kNo);  // not saved
+        d.PressEscape();
+    });
+    ASSERT_EQ(host.PrintJobs().size(), 2u);
+    EXPECT_EQ(host.PrintJobs()[0]->pages.size(), 1u);
+    ASSERT_EQ(host.PrintJobs()[1]->pages.size(), 2u);
+    std::string printed;
+    for (const auto& op : Page(1, 1).OpsOf(OpType::TextOut)) printed += op.text + "\n";
+    EXPECT_NE(printed.find("Strength of the stack - Kowalski"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Safety factor:"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("compression test"), std::string::npos) << printed;
+    const StackingSettings kept = ReadStackingSettingsFile(tmp.Win());
+    EXPECT_TRUE(kept.enabled);
+    EXPECT_DOUBLE_EQ(kept.boxMassKg, 8.0);
+}
