@@ -308,6 +308,9 @@ bool IsStyleLayer(const doc::CVeltranoDoc& d, int layerCode) {
 void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     // A catalogue style's blank: the model's own layers of a drawing a generator made.
     if (!IsStyleLayer(d, layerCode)) return;
+    // A lid's sizes are its own: L x W x H are the tray's, and a lid searched toward them
+    // stands its walls doubled flat or out to reach H. It is searched from its panels.
+    if (layerCode == doc::layer::Lid || layerCode == doc::layer::LidLiner) return SearchAngles(net);
     // A wall's tongues stand above H by design: the box is met with them standing, not laid
     // down with their wall.
     std::array<double, 3> box{d.m_dLength, d.m_dWidth, d.m_dHeight + TongueDepth(net)};

@@ -21,7 +21,8 @@ void CloseRings(Net& net);
 bool IsStyleLayer(const doc::CVeltranoDoc& d, int layerCode);
 
 // Sets each hinge's angle where the document's style folds it otherwise than 90 degrees to the
-// inside (found by the hinge's place in the blank, from the style's sizes); on any other layer
+// inside (found by the hinge's place in the blank, from the style's sizes; a lid's, whose
+// height is no L x W x H of the drawing, from its panels as SearchAngles); on any other layer
 // leaves the angles as they are.
 void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode);
 

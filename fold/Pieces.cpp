@@ -48,6 +48,7 @@ struct PieceBox {
     double baseLo[2] = {1e300, 1e300}, baseHi[2] = {-1e300, -1e300};
     double Side(int k) const { return hi[k] - lo[k]; }
     double Mid(int k) const { return (hi[k] + lo[k]) / 2; }
+    double BaseMid(int k) const { return (baseHi[k] + baseLo[k]) / 2; }
 };
 
 }  // namespace
@@ -263,11 +264,13 @@ void PlaceLids(Net& net) {
                b.lo[1] >= b.baseLo[1] - reach && b.hi[0] <= b.baseHi[0] + reach &&
                b.hi[1] <= b.baseHi[1] + reach;
     };
-    // A lid over a tray: inside its walls the tray's outside, with no more play than a few
-    // boards; across or along.
+    // A lid over a tray: its top (its base) as large as the tray's bottom and the tray's walls'
+    // boards, with no more play than a few boards; along or across. The bases tell, not the
+    // folded extents: a wall that leans by a degree would stand the tray wider than its lid.
     const double play = std::max(4 * t, 3.0);
-    auto fits = [&](double lid, double tray) {
-        return lid - 2 * t >= tray - t / 2 && lid - 2 * t <= tray + play;
+    auto fits = [&](const PieceBox& lid, int i, const PieceBox& tray, int j) {
+        const double over = (lid.baseHi[i] - lid.baseLo[i]) - (tray.baseHi[j] - tray.baseLo[j]);
+        return over >= 2 * t - t / 2 && over <= 2 * t + play;
     };
     std::vector<char> used(bases.size(), 0);
     std::vector<std::size_t> byArea(bases.size());
@@ -284,10 +287,11 @@ void PlaceLids(Net& net) {
         for (std::size_t k = 0; k < bases.size(); ++k) {
             const PieceBox& tray = boxes[k];
             if (k == l || used[k] || !open(tray)) continue;
-            const bool along = fits(lid.Side(0), tray.Side(0)) && fits(lid.Side(1), tray.Side(1));
-            const bool turned = fits(lid.Side(0), tray.Side(1)) && fits(lid.Side(1), tray.Side(0));
+            const bool along = fits(lid, 0, tray, 0) && fits(lid, 1, tray, 1);
+            const bool turned = fits(lid, 0, tray, 1) && fits(lid, 1, tray, 0);
             if (!along && !turned) continue;
-            const double d = std::hypot(lid.Mid(0) - tray.Mid(0), lid.Mid(1) - tray.Mid(1));
+            const double d =
+                std::hypot(lid.BaseMid(0) - tray.BaseMid(0), lid.BaseMid(1) - tray.BaseMid(1));
             if (d < nearest) nearest = d, best = k, across = !along;
         }
         if (best == bases.size()) continue;
@@ -301,8 +305,8 @@ void PlaceLids(Net& net) {
         const double over[9] = {1, 0, 0, 0, -1, 0, 0, 0, -1};
         const double quarter[9] = {0, 1, 0, 1, 0, 0, 0, 0, -1};  // the quarter turn, then over
         std::copy(across ? quarter : over, (across ? quarter : over) + 9, m.r);
-        const Vec3 from = m.Turn({lid.Mid(0), lid.Mid(1), 0});
-        m.t = {tray.Mid(0) - from.x, tray.Mid(1) - from.y, tray.hi[2] - from.z};
+        const Vec3 from = m.Turn({lid.BaseMid(0), lid.BaseMid(1), 0});
+        m.t = {tray.BaseMid(0) - from.x, tray.BaseMid(1) - from.y, tray.hi[2] - from.z};
         net.placed.push_back(placed);
     }
 }

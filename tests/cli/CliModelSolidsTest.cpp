@@ -23,6 +23,10 @@
 #include "doc/Records.h"
 #include "export/ModelFiles.h"
 #include "fold/Fold.h"
+#include "fold/Pieces.h"
+#include "layout/LayoutCommands.h"
+#include "layout/LayoutDialogs.h"
+#include "platform/testing/ScriptedHost.h"
 
 namespace clitest {
 namespace {
@@ -198,6 +202,62 @@ TEST(ModelSolids, DISABLED_Survey) {
     }
     std::printf("%d models, %d faulty: %d open, %d with facets of no area, %d reversed\n", models,
                 faulty, open, zero, reversed);
+}
+
+}  // namespace
+}  // namespace clitest
+
+namespace clitest {
+namespace {
+
+// A telescope box's trays and lids laid out together (Layout > Bottom and lid): both pieces
+// fold, and the lid, searched from its own panels (its walls stand, no longer doubled flat to
+// reach the tray's H), lies turned over on its tray, round it, its top a board over the tray's
+// rim.
+TEST(ModelSolids, TheLidOfATelescopeBoxSitsOnItsTray) {
+    for (const char* name : {"0300", "0301", "0330"}) {
+        SCOPED_TRACE(name);
+        Rig rig(veltrano::sweep::FefcoCatalogue());
+        const int style = StyleAt(rig.Styles(), name);
+        ASSERT_GE(style, 0);
+        ASSERT_TRUE(rig.Draw(style, &veltrano::sweep::FefcoCatalogue().start).taken);
+        rig.host.OnceDialog(layout::CBottomLidLayoutDlg::kTemplateId,
+                            [&](platform::testing::DialogDriver& d) { d.Click(1); });
+        rig.driver->Command(layout::layoutcmd::ArrangeBottomLid.en);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::LayoutBottomLid);
+        ASSERT_EQ(net.problem, fold::NetProblem::None);
+        ASSERT_EQ(net.otherBases.size(), 1u);
+        ASSERT_EQ(net.placed.size(), 1u);
+        const int lid = net.placed[0].base;
+        const int tray = lid == net.base ? net.otherBases[0] : net.base;
+        const std::vector<int> of = fold::PieceBases(net);
+        const auto poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+        struct Extent {
+            double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+        } pieces[2];
+        for (std::size_t i = 0; i < net.panels.size(); ++i) {
+            if (of[i] != lid && of[i] != tray) continue;
+            Extent& e = pieces[of[i] == lid ? 0 : 1];
+            for (const fold::Vec2& v : net.panels[i].outline)
+                for (const double z : {0.0, -net.thickness}) {
+                    const fold::Vec3 p = poses[i].Apply({v.x, v.y, z});
+                    const double c[3] = {p.x, p.y, p.z};
+                    for (int k = 0; k < 3; ++k)
+                        e.lo[k] = std::min(e.lo[k], c[k]), e.hi[k] = std::max(e.hi[k], c[k]);
+                }
+        }
+        const Extent &l = pieces[0], &t = pieces[1];
+        EXPECT_NEAR(t.lo[2], -net.thickness, 1e-6);
+        EXPECT_NEAR(t.hi[2], rig.drawing->m_dHeight, 2 * net.thickness);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_LE(l.lo[k], t.lo[k] + 0.1) << k;
+            EXPECT_GE(l.hi[k], t.hi[k] - 0.1) << k;
+            EXPECT_LE(l.hi[k] - l.lo[k], t.hi[k] - t.lo[k] + 20) << k;  // walls a little out
+        }
+        EXPECT_NEAR(l.hi[2], t.hi[2] + net.thickness, 0.5);
+        EXPECT_GT(l.lo[2], t.hi[2] - 60);  // a lid, not a second tray
+        EXPECT_NEAR(poses[static_cast<std::size_t>(lid)].Turn({0, 0, 1}).z, -1, 1e-9);
+    }
 }
 
 }  // namespace
