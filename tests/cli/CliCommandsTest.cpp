@@ -2,6 +2,7 @@
 // files it writes and those it leaves alone, with no display at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -377,6 +378,7 @@ TEST_F(CliTest, ChecksAndConvertsFiles) {
 struct StlMeasure {
     double volume = 0;
     int above = 0;
+    double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
 };
 StlMeasure MeasureStl(const std::string& bytes, double z) {
     StlMeasure m;
@@ -392,6 +394,9 @@ StlMeasure MeasureStl(const std::string& bytes, double z) {
                      a[2] * (b[0] * c[1] - b[1] * c[0])) /
                     6;
         m.above += a[2] > z || b[2] > z || c[2] > z;
+        for (const double* p : {a, b, c})
+            for (int k = 0; k < 3; ++k)
+                m.lo[k] = std::min(m.lo[k], p[k]), m.hi[k] = std::max(m.hi[k], p[k]);
     }
     return m;
 }
@@ -402,9 +407,20 @@ StlMeasure MeasureStl(const std::string& bytes, double z) {
 // not read is a usage error naming the option and the value.
 TEST_F(CliTest, ConvertFoldsAnImportedDieAtTheBoardGiven) {
     ASSERT_EQ(RunCli(With({"draw", "fefco", "0201", "--L", "300", "--W", "200", "--H", "150",
-                           "--board", "C", "--out", File("a.dxf")}))
+                           "--board", "C", "--out", File("a.dxf"), "--out", File("a.cf2"), "--out",
+                           File("style.stl")}))
                   .code,
               0);
+    // Imported at the style's board, the die folds as the style does: the same search from its
+    // panels alone stands the same box.
+    const StlMeasure style = MeasureStl(ReadFile(File("style.stl")), 1e9);
+    for (const char* in : {"a.dxf", "a.cf2"}) {
+        SCOPED_TRACE(in);
+        ASSERT_EQ(RunCli(With({"convert", File(in), "--board", "C", File("in.stl")})).code, 0);
+        const StlMeasure imported = MeasureStl(ReadFile(File("in.stl")), 1e9);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(imported.hi[k] - imported.lo[k], style.hi[k] - style.lo[k], 0.5) << k;
+    }
     auto volume = [&](std::vector<std::string> args, const std::string& out) {
         args.insert(args.begin(), "convert");
         args.push_back(File(out));
