@@ -657,7 +657,17 @@ Net BuildNet(doc::CVeltranoDoc& d, int layerCode) {
     Net net = NetOf(shape, thickness, kind, layout);
     if (net.problem != NetProblem::None) return net;
     const bool style = IsStyleLayer(d, layerCode);
-    SetDefaultAngles(net, d, layerCode);
+    if (style && !net.otherBases.empty()) {
+        // The style's search folds its main piece alone: the other pieces, flat or folded, are
+        // no part of the box its sizes give.
+        std::vector<int> panels, hinges;
+        Net main = PieceNet(net, net.base, panels, hinges);
+        SetDefaultAngles(main, d, layerCode);
+        PutPiece(net, main, panels, hinges);
+        if (main.base >= 0) net.base = panels[static_cast<std::size_t>(main.base)];
+    } else {
+        SetDefaultAngles(net, d, layerCode);
+    }
     if (!style || !net.otherBases.empty()) {
         // A layout's copies fold as the style's blanks they copy (its own layers folded first);
         // any other piece, and any die of no style, from its own panels.

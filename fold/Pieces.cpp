@@ -174,6 +174,17 @@ bool CopyAngles(const Net& known, Net& piece) {
     return false;
 }
 
+void PutPiece(Net& net, const Net& piece, const std::vector<int>& panels,
+              const std::vector<int>& hinges) {
+    for (std::size_t h = 0; h < hinges.size() && h < piece.hinges.size(); ++h) {
+        Hinge& to = net.hinges[static_cast<std::size_t>(hinges[h])];
+        to.angle = piece.hinges[h].angle;
+        to.lift = piece.hinges[h].lift;
+    }
+    for (std::size_t i = 0; i < panels.size() && i < piece.panels.size(); ++i)
+        net.panels[static_cast<std::size_t>(panels[i])].gable = piece.panels[i].gable;
+}
+
 void FoldPieces(Net& net, std::vector<Net> known, bool style) {
     if (net.problem != NetProblem::None || net.base < 0) return;
     // The style's blanks piece by piece: a copy is of one piece.
@@ -210,13 +221,7 @@ void FoldPieces(Net& net, std::vector<Net> known, bool style) {
             SearchAngles(piece);
             pieces.push_back(piece);
         }
-        for (std::size_t h = 0; h < hinges.size(); ++h) {
-            Hinge& to = net.hinges[static_cast<std::size_t>(hinges[h])];
-            to.angle = piece.hinges[h].angle;
-            to.lift = piece.hinges[h].lift;
-        }
-        for (std::size_t i = 0; i < panels.size(); ++i)
-            net.panels[static_cast<std::size_t>(panels[i])].gable = piece.panels[i].gable;
+        PutPiece(net, piece, panels, hinges);
         const int base = piece.base >= 0 ? panels[static_cast<std::size_t>(piece.base)] : bases[at];
         if (at == 0)
             net.base = base;

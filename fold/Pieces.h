@@ -18,6 +18,11 @@ std::vector<int> PieceBases(const Net& net);
 // in net.
 Net PieceNet(const Net& net, int base, std::vector<int>& panels, std::vector<int>& hinges);
 
+// Gives the net's hinges and panels the angles, lifts and gable marks of the piece PieceNet
+// made of them (its panels' and hinges' places in net).
+void PutPiece(Net& net, const Net& piece, const std::vector<int>& panels,
+              const std::vector<int>& hinges);
+
 // Where piece is a copy of known (the same panels and creases, moved, turned by a quarter turn
 // or more, or mirrored), gives each of piece's hinges the angle and lift of known's hinge it
 // copies, each panel the gable mark of its own, and the base known's base is; true then. Else
