@@ -19,7 +19,7 @@ CliTexts English() {
         "               --out FILE [--out FILE ...]\n"
         "  veltrano-cli list [CATALOGUE [STYLE]]\n"
         "  veltrano-cli check FILE\n"
-        "  veltrano-cli convert IN OUT [OUT ...]\n"
+        "  veltrano-cli convert IN OUT [OUT ...] [--board B] [--thickness T]\n"
         "  veltrano-cli batch QUERYFILE\n"
         "  veltrano-cli help [COMMAND]\n"
         "  veltrano-cli draw --from FILE   (one drawing a line: the words after \"draw\")\n"
@@ -63,8 +63,15 @@ CliTexts English() {
         "  The die check of a drawing (.veltra, .dxf, .cf2): every fault with its layer, kind and\n"
         "  place. Exit 0 when the die is sound, 3 when not.\n";
     t.helpConvert =
-        "veltrano-cli convert IN OUT [OUT ...]\n"
-        "  Opens a drawing (.veltra) or imports one (.dxf, .cf2) and writes it out by extension.\n";
+        "veltrano-cli convert IN OUT [OUT ...] [--board B] [--thickness T]\n"
+        "  Opens a drawing (.veltra) or imports one (.dxf, .cf2) and writes it out by extension.\n"
+        "  --board B         the board the die is for: a flute (F, E, B, C, EB, BC) at the\n"
+        "                    thickness of the program's FEFCO settings\n"
+        "  --thickness T     the board's thickness (mm); after --board, a board of another\n"
+        "                    thickness\n"
+        "  The 3-D models (.glb, .stl) fold at that board, and a .veltra written keeps it for the\n"
+        "  3-D window; without either, at the board the drawing holds (an imported die's is\n"
+        "  0.5 mm).\n";
     t.helpBatch =
         "veltrano-cli batch QUERYFILE\n"
         "  Runs the query file as File > New based on file does: a drawing a query, the DXF\n"
@@ -97,6 +104,10 @@ CliTexts English() {
     t.written = "written: %s";
     t.reportWritten = "the report: %s";
     t.nothingToWrite = "nothing to write";
+    t.noSuchFlute = "--board takes a flute of the FEFCO settings (F, E, B, C, EB, BC): %s";
+    t.badThickness =
+        "--thickness takes the board's thickness in millimetres, a decimal number above 0 such "
+        "as 3.5: %s";
     t.catalogues = "catalogues";
     t.styles = "styles";
     t.fields = "fields";
@@ -119,6 +130,7 @@ CliTexts Polish() {
         "  veltrano-cli list [KATALOG [STYL]]\n"
         "  veltrano-cli check PLIK\n"
         "  veltrano-cli convert WEJŚCIE WYJŚCIE [WYJŚCIE ...]\n"
+        "               [--board FALA] [--thickness G]\n"
         "  veltrano-cli batch PLIK_ZAPYTAŃ\n"
         "  veltrano-cli help [POLECENIE]\n"
         "  veltrano-cli draw --from PLIK   (rysunek na wiersz: słowa po \"draw\")\n"
@@ -163,9 +175,15 @@ CliTexts Polish() {
         "  Kontrola wykrojnika rysunku (.veltra, .dxf, .cf2): każdy błąd z warstwą, rodzajem i\n"
         "  miejscem. Kod 0, gdy wykrojnik jest poprawny, 3, gdy nie.\n";
     t.helpConvert =
-        "veltrano-cli convert WEJŚCIE WYJŚCIE [WYJŚCIE ...]\n"
+        "veltrano-cli convert WEJŚCIE WYJŚCIE [WYJŚCIE ...] [--board FALA]\n"
+        "             [--thickness G]\n"
         "  Otwiera rysunek (.veltra) lub importuje go (.dxf, .cf2) i zapisuje według "
-        "rozszerzenia.\n";
+        "rozszerzenia.\n"
+        "  --board FALA      tektura, dla której jest wykrojnik: fala (F, E, B, C, EB, BC) o\n"
+        "                    grubości z ustawień FEFCO programu\n"
+        "  --thickness G     grubość tektury (mm); po --board tektura o innej grubości\n"
+        "  Modele 3D (.glb, .stl) składają się z tej tektury, a zapisany plik .veltra zachowuje\n"
+        "  ją dla okna 3D; bez obu opcji z tektury rysunku (zaimportowany wykrojnik ma 0,5 mm).\n";
     t.helpBatch =
         "veltrano-cli batch PLIK_ZAPYTAŃ\n"
         "  Wykonuje plik zapytań jak Plik > Nowy na podstawie pliku: rysunek na zapytanie, pliki\n"
@@ -198,6 +216,10 @@ CliTexts Polish() {
     t.written = "zapisano: %s";
     t.reportWritten = "raport: %s";
     t.nothingToWrite = "nic do zapisania";
+    t.noSuchFlute = "--board przyjmuje falę z ustawień FEFCO (F, E, B, C, EB, BC): %s";
+    t.badThickness =
+        "--thickness przyjmuje grubość tektury w milimetrach, liczbę dziesiętną większą od 0, "
+        "np. 3,5: %s";
     t.catalogues = "katalogi";
     t.styles = "style";
     t.fields = "pola";

@@ -14,6 +14,8 @@ struct CliTexts {
         noSuchChoice, noBoardList, badOutput, noOutput, badLayout, badDieboard, badFold, badSet,
         badLanguage, cannotRead, cannotWrite, notStarted, noDrawing, notTaken, layoutNotMade,
         dieboardNotMade, fieldNotUsed, notFolder, written, reportWritten, nothingToWrite;
+    // convert's board: a flute that is none of the settings', a thickness that is no number.
+    std::string noSuchFlute, badThickness;
     std::string catalogues, styles, fields;
 };
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,9 +27,11 @@
 #include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "export/Layers.h"
+#include "models/standard/FefcoDlg.h"
 #include "platform/io/Path.h"
 #include "platform/svc/LinuxSystemInfo.h"
 #include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "strength/BoxStrength.h"
 #include "strength/Compression.h"
@@ -533,10 +536,80 @@ int RunCheck(const Common& c, const std::string& path, std::ostream& out, std::o
     return sound ? kExitDone : kExitRefused;
 }
 
-int RunConvert(const Common& c, const std::vector<std::string>& files, std::ostream& out,
-               std::ostream& err) {
+// The board convert folds and keeps the drawing at: --board's flute, --thickness's thickness.
+struct ConvertBoard {
+    std::optional<std::string> flute, thickness;
+};
+
+// A plain decimal number: digits with at most one '.' or ',' between digits.
+bool PlainDecimal(const std::string& text) {
+    bool digits = false, separator = false, after = true;
+    for (const char ch : text) {
+        if (ch >= '0' && ch <= '9') {
+            digits = after = true;
+        } else if ((ch == '.' || ch == ',') && digits && !separator) {
+            separator = true;
+            after = false;
+        } else {
+            return false;
+        }
+    }
+    return digits && after;
+}
+
+using models::standard::fefcodlg::kFlutes;
+
+// The board asked for, read: the flute's place in the FEFCO settings (kFlutes.size() for none)
+// and the thickness (0 for none). A usage error's text when the flute is none of the settings'
+// or the thickness no plain decimal number above 0.
+struct BoardAsked {
+    std::size_t flute = kFlutes.size();
+    double thickness = 0;
+    std::string error;
+};
+BoardAsked ReadBoard(const ConvertBoard& b, const CliTexts& t) {
+    BoardAsked asked;
+    if (b.thickness) {
+        const std::optional<double> v = PlainDecimal(*b.thickness)
+                                            ? platform::text::ParseStrictNumber(*b.thickness)
+                                            : std::nullopt;
+        if (!v || !(*v > 0) || !std::isfinite(*v)) {
+            asked.error = Format(t.badThickness, *b.thickness);
+            return asked;
+        }
+        asked.thickness = *v;
+    }
+    if (b.flute) {
+        for (std::size_t i = 0; i < kFlutes.size(); ++i)
+            if (SameName(*b.flute, std::string(kFlutes[i]))) asked.flute = i;
+        if (asked.flute == kFlutes.size()) asked.error = Format(t.noSuchFlute, *b.flute);
+    }
+    return asked;
+}
+
+// Gives the drawing the board asked for: the flute with the thickness and outer liner of the
+// program's FEFCO settings, then a thickness of its own.
+void SetBoard(Program& p, doc::CVeltranoDoc& d, const BoardAsked& b) {
+    if (b.flute < kFlutes.size()) {
+        const veltrano::AppSettings& s = p.Frame().AppSettings;
+        d.m_strFlute = std::string(kFlutes[b.flute]);
+        d.m_nBoardKind = 1;
+        d.m_fThickness = static_cast<float>(s.FluteTHK[b.flute]);
+        d.m_fFluteOT = static_cast<float>(s.FluteOT[b.flute]);
+        d.m_fThicknessLessOT = d.m_fThickness - d.m_fFluteOT;
+    }
+    if (b.thickness > 0) {
+        d.m_fThickness = static_cast<float>(b.thickness);
+        d.m_fThicknessLessOT = d.m_fThickness - d.m_fFluteOT;
+    }
+}
+
+int RunConvert(const Common& c, const std::vector<std::string>& files, const ConvertBoard& board,
+               std::ostream& out, std::ostream& err) {
     const CliTexts& t = TextsFor(c.language);
     if (files.size() < 2) return UsageError(err, t, {});
+    const BoardAsked asked = ReadBoard(board, t);
+    if (!asked.error.empty()) return UsageError(err, t, asked.error);
     std::vector<Output> outputs;
     for (std::size_t i = 1; i < files.size(); ++i) {
         std::optional<Output> o = OutputOf(files[i]);
@@ -547,6 +620,7 @@ int RunConvert(const Common& c, const std::vector<std::string>& files, std::ostr
     if (!s.program) return s.code;
     Program& p = *s.program;
     if (const int code = OpenDrawing(p, files[0], err); code != kExitDone) return code;
+    if (doc::CVeltranoDoc* d = p.ActiveDrawing()) SetBoard(p, *d, asked);
     const WriteOutcome w = WriteOutputs(p, outputs);
     PrintNotes(err, w.notes);
     if (c.json) {
@@ -642,6 +716,7 @@ struct Parser {
     std::unique_ptr<DrawOptions> drawOptions;
     std::string from, checked, queryFile, helpOf;
     std::vector<std::string> listed, converted;
+    ConvertBoard board;
     CLI::App *draw = nullptr, *list = nullptr, *check = nullptr, *convert = nullptr,
              *batch = nullptr, *help = nullptr;
 
@@ -661,6 +736,8 @@ struct Parser {
         check->add_option("file", checked)->required();
         convert = app.add_subcommand("convert");
         convert->add_option("files", converted)->required();
+        convert->add_option("--board", board.flute);
+        convert->add_option("--thickness", board.thickness);
         batch = app.add_subcommand("batch");
         batch->add_option("queryfile", queryFile)->required();
         help = app.add_subcommand("help");
@@ -738,7 +815,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (*p.list) return RunList(c, p.listed, out, err);
     if (*p.check) return RunCheck(c, p.checked, out, err);
-    if (*p.convert) return RunConvert(c, p.converted, out, err);
+    if (*p.convert) return RunConvert(c, p.converted, p.board, out, err);
     if (*p.batch) return RunBatch(c, p.queryFile, out, err);
     return UsageError(err, t, {});
 }

@@ -21,6 +21,11 @@ void PutVec(std::string& out, const fold::Vec3& v) {
     PutFloat(out, v.z);
 }
 
+// The point as the file holds it: each coordinate a float.
+fold::Vec3 AsStored(const fold::Vec3& v) {
+    return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
+}
+
 fold::Vec3 FacetNormal(const fold::Vec3& a, const fold::Vec3& b, const fold::Vec3& c) {
     const fold::Vec3 u{b.x - a.x, b.y - a.y, b.z - a.z}, w{c.x - a.x, c.y - a.y, c.z - a.z};
     const fold::Vec3 n{u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x};
@@ -42,7 +47,9 @@ std::string WriteStl(const fold::Net& net, std::span<const fold::Pose> poses) {
         const fold::Pose pose = i < poses.size() ? poses[i] : fold::Pose{};
         std::vector<fold::Vec3> placed;
         placed.reserve(solid.positions.size());
-        for (const fold::Vec3& p : solid.positions) placed.push_back(pose.Apply(p));
+        // The normals are worked out from the points as stored, so that each agrees with its
+        // facet's winding as a reader finds it (a thin facet's may turn over in the rounding).
+        for (const fold::Vec3& p : solid.positions) placed.push_back(AsStored(pose.Apply(p)));
         for (const std::vector<std::uint32_t>* part : {&solid.inside, &solid.outside, &solid.edge})
             for (std::size_t k = 0; k + 2 < part->size(); k += 3) {
                 const std::uint32_t a = (*part)[k], b = (*part)[k + 1], c = (*part)[k + 2];

@@ -298,15 +298,57 @@ std::vector<std::pair<std::size_t, int>> DoubleWallHinges(const Net& net) {
 
 }  // namespace
 
-void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
-    // A catalogue style's blank: the model's own layers of a drawing a generator made.
+bool IsStyleLayer(const doc::CVeltranoDoc& d, int layerCode) {
     const bool modelLayer = layerCode == doc::layer::Bottom || layerCode == doc::layer::Lid ||
                             layerCode == doc::layer::BottomLiner ||
                             layerCode == doc::layer::LidLiner;
-    if (!modelLayer || d.m_strModelName.empty()) return;
+    return modelLayer && !d.m_strModelName.empty();
+}
+
+void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
+    // A catalogue style's blank: the model's own layers of a drawing a generator made.
+    if (!IsStyleLayer(d, layerCode)) return;
+    // A lid's sizes are its own: L x W x H are the tray's, and a lid searched toward them
+    // stands its walls doubled flat or out to reach H. It is searched from its panels.
+    if (layerCode == doc::layer::Lid || layerCode == doc::layer::LidLiner) return SearchAngles(net);
     // A wall's tongues stand above H by design: the box is met with them standing, not laid
     // down with their wall.
     std::array<double, 3> box{d.m_dLength, d.m_dWidth, d.m_dHeight + TongueDepth(net)};
+    FoldToBox(net, box);
+}
+
+void SearchAngles(Net& net) {
+    // No sizes to meet: the box is read from the panels. The bottom (the panel between the
+    // others, where one is; else the base, a tube's wall) and the panels hinged to it stand as
+    // the box's sides: L and W its extent along its longest edge and across, H the deepest
+    // panel hinged to it.
+    if (net.base < 0 || static_cast<std::size_t>(net.base) >= net.panels.size()) return;
+    const int bottom = CentrePanel(net) >= 0 ? CentrePanel(net) : net.base;
+    const Panel& base = net.panels[static_cast<std::size_t>(bottom)];
+    Vec2 along{1, 0};
+    double longest = 0;
+    for (std::size_t i = 0; i < base.outline.size(); ++i) {
+        const Vec2 p = base.outline[i], q = base.outline[(i + 1) % base.outline.size()];
+        const double len = std::hypot(q.x - p.x, q.y - p.y);
+        if (len > longest) longest = len, along = {(q.x - p.x) / len, (q.y - p.y) / len};
+    }
+    double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+    for (const Vec2& v : base.outline) {
+        const double u[2] = {v.x * along.x + v.y * along.y, -v.x * along.y + v.y * along.x};
+        for (int k = 0; k < 2; ++k) lo[k] = std::min(lo[k], u[k]), hi[k] = std::max(hi[k], u[k]);
+    }
+    double height = 0;
+    for (const Hinge& h : net.hinges)
+        if ((h.a == bottom) != (h.b == bottom) && h.a >= 0 && h.b >= 0 && LengthOf(h) > 0)
+            height = std::max(
+                height, Depth(net.panels[static_cast<std::size_t>(h.a == bottom ? h.b : h.a)], h));
+    if (longest <= 0 || height <= 0) return;  // nothing stands on the base: it lies flat
+    // The panels' sizes are the box's inside: its outside a board more each way.
+    const double t = 2 * net.thickness;
+    FoldToBox(net, {hi[0] - lo[0] + t, hi[1] - lo[1] + t, height + t});
+}
+
+void FoldToBox(Net& net, std::array<double, 3> box) {
     std::sort(box.begin(), box.end(), std::greater<>());
     // A polygonal tube under its polygon lid folds around it and stands as the lid's box.
     if (const auto tube = FoldPolygonalTube(net)) box = *tube;

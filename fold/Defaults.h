@@ -1,5 +1,7 @@
 #pragma once
 // The default fold angles of a catalogue style's blank: the erected box's.
+#include <array>
+
 #include "fold/Fold.h"
 
 namespace doc {
@@ -14,8 +16,26 @@ namespace fold {
 // angles as they are when no closed fold lies near.
 void CloseRings(Net& net);
 
+// Whether the layer is a catalogue style's own blank: a model layer (bottom, lid, their
+// liners) of a drawing a style's generator made.
+bool IsStyleLayer(const doc::CVeltranoDoc& d, int layerCode);
+
 // Sets each hinge's angle where the document's style folds it otherwise than 90 degrees to the
-// inside (found by the hinge's place in the blank, from the style's sizes).
+// inside (found by the hinge's place in the blank, from the style's sizes; a lid's, whose
+// height is no L x W x H of the drawing, from its panels as SearchAngles); on any other layer
+// leaves the angles as they are.
 void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode);
+
+// The erected box's angles searched as for a style, toward the box of sides box (any order):
+// rings closed, double walls and tucks folded in where that stands it nearer, panels square to
+// the base, the boards closed over each other stacked.
+void FoldToBox(Net& net, std::array<double, 3> box);
+
+// The same search for a die of no style (drawn with the tools or imported), from its panels
+// alone: no L x W x H is known, so the box it folds toward is read from them: the bottom (the
+// panel between the others, CentrePanel, where one is; else the base) with L and W its extent
+// along its longest edge and across, and the panels hinged to it its sides, H the deepest of
+// them. A die with nothing hinged to its bottom stays as it is.
+void SearchAngles(Net& net);
 
 }  // namespace fold

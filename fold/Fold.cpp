@@ -120,6 +120,30 @@ std::vector<double> AnglesOf(const Net& net) {
     return a;
 }
 
+namespace {
+
+// Breadth first on from place k of the tree's order (a piece's base just put there) over the
+// hinges of each panel (hingesOf[first[i]] to hingesOf[first[i + 1]]), to what it reaches.
+void WalkFrom(const Net& net, const std::vector<int>& first, const std::vector<int>& hingesOf,
+              std::vector<char>& reached, HingeTree& tree, std::size_t& k) {
+    for (; k < tree.order.size(); ++k) {
+        const int from = tree.order[k];
+        for (int e = first[static_cast<std::size_t>(from)];
+             e < first[static_cast<std::size_t>(from) + 1]; ++e) {
+            const int h = hingesOf[static_cast<std::size_t>(e)];
+            const Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
+            const int to = hinge.a == from ? hinge.b : hinge.a;
+            if (reached[static_cast<std::size_t>(to)]) continue;
+            reached[static_cast<std::size_t>(to)] = 1;
+            tree.hinge[static_cast<std::size_t>(to)] = h;
+            tree.parent[static_cast<std::size_t>(to)] = from;
+            tree.order.push_back(to);
+        }
+    }
+}
+
+}  // namespace
+
 HingeTree TreeOf(const Net& net, int base) {
     const int n = static_cast<int>(net.panels.size());
     HingeTree tree{std::vector<int>(static_cast<std::size_t>(n), -1),
@@ -146,22 +170,19 @@ HingeTree TreeOf(const Net& net, int base) {
             static_cast<int>(h);
     }
     std::vector<char> reached(static_cast<std::size_t>(n), 0);
-    reached[static_cast<std::size_t>(base)] = 1;
     tree.order.reserve(static_cast<std::size_t>(n));
-    tree.order.push_back(base);
-    for (std::size_t k = 0; k < tree.order.size(); ++k) {
-        const int from = tree.order[k];
-        for (int e = first[static_cast<std::size_t>(from)];
-             e < first[static_cast<std::size_t>(from) + 1]; ++e) {
-            const int h = hingesOf[static_cast<std::size_t>(e)];
-            const Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
-            const int to = hinge.a == from ? hinge.b : hinge.a;
-            if (reached[static_cast<std::size_t>(to)]) continue;
-            reached[static_cast<std::size_t>(to)] = 1;
-            tree.hinge[static_cast<std::size_t>(to)] = h;
-            tree.parent[static_cast<std::size_t>(to)] = from;
-            tree.order.push_back(to);
-        }
+    // Each piece from its base: base's first, then each other piece no walk has reached.
+    std::size_t k = 0;
+    auto walk = [&](int root) {
+        if (root < 0 || root >= n || reached[static_cast<std::size_t>(root)]) return;
+        reached[static_cast<std::size_t>(root)] = 1;
+        tree.order.push_back(root);
+        WalkFrom(net, first, hingesOf, reached, tree, k);
+    };
+    walk(base);
+    if (!net.otherBases.empty()) {
+        walk(net.base);
+        for (const int other : net.otherBases) walk(other);
     }
     return tree;
 }
@@ -185,14 +206,28 @@ std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, doub
     const int n = static_cast<int>(net.panels.size());
     if (base < 0 || base >= n) base = net.base;
     if (base < 0 || base >= n) return std::vector<Pose>(static_cast<std::size_t>(n));
-    return FoldPoses(net, TreeOf(net, base), angles, fraction);
+    const HingeTree tree = TreeOf(net, base);
+    std::vector<Pose> poses = FoldPoses(net, tree, angles, fraction);
+    if (net.placed.empty() || !(fraction >= 1) || base != net.base) return poses;
+    // Folded whole, a piece placed over another (a lid on its tray) moves there: every panel of
+    // the piece whose base is named, by the tree's walk from that base.
+    std::vector<int> root(poses.size(), -1);
+    for (const int i : tree.order) {
+        const int up = tree.parent[static_cast<std::size_t>(i)];
+        root[static_cast<std::size_t>(i)] = up < 0 ? i : root[static_cast<std::size_t>(up)];
+    }
+    for (const Net::Placed& p : net.placed)
+        for (std::size_t i = 0; i < poses.size(); ++i)
+            if (root[i] == p.base) poses[i] = poses[i].Then(p.onto);
+    return poses;
 }
 
 std::vector<Pose> FoldPoses(const Net& net, const HingeTree& tree, std::span<const double> angles,
                             double fraction) {
     std::vector<Pose> poses(net.panels.size());
-    for (std::size_t k = 1; k < tree.order.size(); ++k)
-        TurnOn(net, tree, angles, fraction, static_cast<std::size_t>(tree.order[k]), poses);
+    for (const int to : tree.order)
+        if (tree.hinge[static_cast<std::size_t>(to)] >= 0)
+            TurnOn(net, tree, angles, fraction, static_cast<std::size_t>(to), poses);
     return poses;
 }
 
@@ -202,6 +237,7 @@ void RefoldBeyond(const Net& net, const HingeTree& tree, std::span<const double>
     std::vector<char> beyond(net.panels.size(), 0);
     for (std::size_t k = 1; k < tree.order.size(); ++k) {
         const std::size_t to = static_cast<std::size_t>(tree.order[k]);
+        if (tree.hinge[to] < 0) continue;  // another piece's base
         if (static_cast<int>(to) != panel && !beyond[static_cast<std::size_t>(tree.parent[to])])
             continue;
         beyond[to] = 1;

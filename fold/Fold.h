@@ -79,6 +79,17 @@ struct Net {
     std::vector<Panel> panels;
     std::vector<Hinge> hinges;  // each hinge's angle is its default
     int base = -1;  // the largest panel (not a carrier's handle nor a low gable's roof), left flat
+    // The drawing's other pieces (the copies of a layout, a lid beside its tray): each piece a
+    // set of panels joined over hinges that base's piece does not reach, its base its largest
+    // panel, left where it lies; largest first. Empty for a die of one piece.
+    std::vector<int> otherBases;
+    // Where a piece folded whole is put over another (a lid on its tray): the motion of the
+    // piece whose base is base (base or one of otherBases), applied on top of its fold.
+    struct Placed {
+        int base = -1;
+        Pose onto;
+    };
+    std::vector<Placed> placed;
     double thickness = 0.5;  // the board's, mm
     NetProblem problem = NetProblem::None;
     doc::DieFault fault;  // problem == DieFault: the die check's finding
@@ -91,11 +102,15 @@ struct Net {
 Net BuildNet(doc::CVeltranoDoc& d, int layerCode);
 // The net of a layer's rules read by the die check, every hinge at 90 (no check run).
 Net BuildNet(const doc::DieShape& shape, double thickness);
+// Sets the net's otherBases from its panels and hinges, base's piece the main one.
+void FindPieces(Net& net);
 
 // The spanning tree of hinges the poses turn: breadth first from base (each panel over the
-// fewest hinges, the hinges taken in their order in the net). For each panel the hinge it hangs
-// from and the panel on its other side (-1 for base and for the panels it cannot reach), and
-// the panels in the order reached, base first.
+// fewest hinges, the hinges taken in their order in the net), then from each of the net's other
+// pieces' bases its piece base's walk did not reach (a forest: one tree a piece). For each panel
+// the hinge it hangs from and the panel on its other side (-1 for the bases and for the panels
+// no base reaches), and the panels in the order reached, base first, each piece's base before
+// its panels.
 struct HingeTree {
     std::vector<int> hinge, parent, order;
 };
@@ -111,11 +126,14 @@ std::vector<double> AnglesOf(const Net& net);
 
 // Each panel's pose with hinge i turned by angles[i] * fraction (fraction 0 flat, 1 folded),
 // base left where it lies. Panels are reached from base over a spanning tree of hinges; a
-// hinge that closes a cycle turns nothing. A panel base cannot reach stays flat.
+// hinge that closes a cycle turns nothing. Each other piece folds about its own base, where it
+// lies; folded whole (fraction 1) about the net's own base, a piece the net places over
+// another (a lid) is put there.
+// A panel no base reaches stays flat.
 std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, double fraction,
                             int base);
 // The same over a tree already walked (TreeOf(net, base)), for a search that folds one net many
-// times.
+// times (no piece placed over another).
 std::vector<Pose> FoldPoses(const Net& net, const HingeTree& tree, std::span<const double> angles,
                             double fraction);
 // Poses folded over tree, refolded where angles differ from theirs only in the hinge that panel

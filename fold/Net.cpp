@@ -16,6 +16,7 @@
 #include "doc/Records.h"
 #include "fold/Defaults.h"
 #include "fold/Fold.h"
+#include "fold/Pieces.h"
 #include "models/catalogue/OutlineKinds.h"
 
 namespace fold {
@@ -375,6 +376,47 @@ bool HasKnives(const doc::DieShape& shape) {
                        [](const doc::DieArc& a) { return a.kind == doc::kind::Knife; });
 }
 
+}  // namespace
+
+void FindPieces(Net& net) {
+    net.otherBases.clear();
+    const std::size_t n = net.panels.size();
+    std::vector<int> up(n);
+    std::iota(up.begin(), up.end(), 0);
+    auto root = [&](int i) {
+        while (up[static_cast<std::size_t>(i)] != i)
+            i = up[static_cast<std::size_t>(i)] =
+                up[static_cast<std::size_t>(up[static_cast<std::size_t>(i)])];
+        return i;
+    };
+    std::vector<char> hinged(n, 0);
+    for (const Hinge& h : net.hinges) {
+        if (h.a < 0 || h.b < 0 || static_cast<std::size_t>(h.a) >= n ||
+            static_cast<std::size_t>(h.b) >= n || h.a == h.b)
+            continue;
+        up[static_cast<std::size_t>(root(h.a))] = root(h.b);
+        hinged[static_cast<std::size_t>(h.a)] = hinged[static_cast<std::size_t>(h.b)] = 1;
+    }
+    if (net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
+    // Each piece's largest panel; a loose panel no hinge holds folds nothing and is none.
+    std::vector<int> largest(n, -1);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!hinged[i]) continue;
+        int& l = largest[static_cast<std::size_t>(root(static_cast<int>(i)))];
+        if (l < 0 || net.panels[i].area > net.panels[static_cast<std::size_t>(l)].area)
+            l = static_cast<int>(i);
+    }
+    const int main = root(net.base);
+    for (std::size_t r = 0; r < n; ++r)
+        if (largest[r] >= 0 && static_cast<int>(r) != main) net.otherBases.push_back(largest[r]);
+    std::stable_sort(net.otherBases.begin(), net.otherBases.end(), [&](int i, int j) {
+        return net.panels[static_cast<std::size_t>(i)].area >
+               net.panels[static_cast<std::size_t>(j)].area;
+    });
+}
+
+namespace {
+
 Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, bool layout) {
     Net net;
     net.thickness = thickness > 0 && std::isfinite(thickness) ? thickness : 0.5;
@@ -638,6 +680,7 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
     for (std::size_t i = 1; i < net.panels.size(); ++i)
         if (net.panels[i].area > net.panels[static_cast<std::size_t>(net.base)].area)
             net.base = static_cast<int>(i);
+    FindPieces(net);
     return net;
 }
 
@@ -668,7 +711,32 @@ Net BuildNet(doc::CVeltranoDoc& d, int layerCode) {
         return refused;
     }
     Net net = NetOf(shape, thickness, kind, layout);
-    if (net.problem == NetProblem::None) SetDefaultAngles(net, d, layerCode);
+    if (net.problem != NetProblem::None) return net;
+    const bool style = IsStyleLayer(d, layerCode);
+    if (style && !net.otherBases.empty()) {
+        // The style's search folds its main piece alone: the other pieces, flat or folded, are
+        // no part of the box its sizes give.
+        std::vector<int> panels, hinges;
+        Net main = PieceNet(net, net.base, panels, hinges);
+        SetDefaultAngles(main, d, layerCode);
+        PutPiece(net, main, panels, hinges);
+        if (main.base >= 0) net.base = panels[static_cast<std::size_t>(main.base)];
+    } else {
+        SetDefaultAngles(net, d, layerCode);
+    }
+    if (!style || !net.otherBases.empty()) {
+        // A layout's copies fold as the style's blanks they copy (its own layers folded first);
+        // any other piece, and any die of no style, from its own panels.
+        std::vector<Net> blanks;
+        if (layout && !d.m_strModelName.empty())
+            for (const int blank : {Bottom, Lid, BottomLiner, LidLiner})
+                if (d.Layer(blank) != nullptr) {
+                    Net b = BuildNet(d, blank);
+                    if (b.problem == NetProblem::None) blanks.push_back(std::move(b));
+                }
+        FoldPieces(net, std::move(blanks), style);
+    }
+    PlaceLids(net);
     return net;
 }
 

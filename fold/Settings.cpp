@@ -51,6 +51,8 @@ void Forget(const doc::CVeltranoDoc& d) {
 std::uint64_t DieStamp(const doc::CVeltranoDoc& d, int layerCode) {
     std::uint64_t h = 14695981039346656037ull;
     Mix(h, &layerCode, sizeof layerCode);
+    // The board too: the net folds at its thickness.
+    MixDouble(h, static_cast<double>(d.m_fThickness));
     const doc::LayerGroup* g = d.Layer(layerCode);
     if (!g) return h;
     for (const auto& l : g->m_aLines) {

@@ -24,8 +24,9 @@ const FoldSettings* SettingsOf(const doc::CVeltranoDoc& d);
 FoldSettings& KeepSettings(const doc::CVeltranoDoc& d);
 void Forget(const doc::CVeltranoDoc& d);
 
-// A fingerprint of a layer's die rules (every line's and arc's kind and place): when it
-// changes, so may the panels and hinges, and the angles a user set no longer apply.
+// A fingerprint of a layer's die rules (every line's and arc's kind and place) and the board's
+// thickness: when it changes, so may the panels, hinges and angles, and the angles a user set
+// no longer apply.
 std::uint64_t DieStamp(const doc::CVeltranoDoc& d, int layerCode);
 
 // The board's two faces, as the 3-D view paints them and the model files colour them (RGB).

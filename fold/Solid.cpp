@@ -20,16 +20,37 @@ double RingArea(const std::vector<Vec2>& ring) {
     return a / 2;
 }
 
-// A ring without repeated points (nor the closing one), turned as wanted; empty when it
-// encloses nothing.
+// A ring without repeated points (nor the closing one) nor points that turn it by nothing
+// (a point on the straight run between its neighbours within a hair, a spike out and back),
+// turned as wanted; empty when it encloses nothing. What is dropped is below anything a board
+// shows, and a solid's facets stay clear of slivers that a file's floats would turn to no area
+// or wind the wrong way.
 std::vector<Vec2> CleanRing(const std::vector<Vec2>& ring, bool counterClockwise) {
+    constexpr double kHair = 1e-4;  // mm
     std::vector<Vec2> out;
     for (const Vec2& p : ring)
-        if (out.empty() || std::hypot(p.x - out.back().x, p.y - out.back().y) > 1e-9)
-            out.push_back(p);
-    while (out.size() > 1 &&
-           std::hypot(out.front().x - out.back().x, out.front().y - out.back().y) <= 1e-9)
-        out.pop_back();
+        if (std::isfinite(p.x) && std::isfinite(p.y)) out.push_back(p);
+    for (bool dropped = true; dropped && out.size() >= 3;) {
+        dropped = false;
+        std::vector<Vec2> kept;
+        kept.reserve(out.size());
+        const std::size_t n = out.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Vec2 a = kept.empty() ? out[n - 1] : kept.back();
+            const Vec2 b = out[i], c = out[(i + 1) % n];
+            const double ab = std::hypot(b.x - a.x, b.y - a.y);
+            const double ac = std::hypot(c.x - a.x, c.y - a.y);
+            const bool repeated = ab <= kHair;
+            // Off the line a -> c by a hair: on its run, or a spike back along it.
+            const bool straight = ac <= kHair || std::abs(Cross(a, c, b)) / ac <= kHair;
+            if (repeated || straight) {
+                dropped = true;
+                continue;
+            }
+            kept.push_back(b);
+        }
+        out = std::move(kept);
+    }
     if (out.size() < 3) return {};
     const double area = RingArea(out);
     if (area == 0 || !std::isfinite(area)) return {};
@@ -136,8 +157,16 @@ void Bridge(Ring& ring, int start, int from, int to) {
     ring.Add(ring.point[static_cast<std::size_t>(best)], at);
 }
 
+// Whether p lies in the triangle a, b, c (counter-clockwise) or on its edges, within a hair: a
+// point of the ring the rounding leaves a hair outside the ear's new edge (a crease's end on
+// the line of two corners) would be cut off from its edges, the faces and the walls no longer
+// meeting there.
 bool InTriangle(Vec2 a, Vec2 b, Vec2 c, Vec2 p) {
-    return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+    constexpr double kHair = 1e-7;  // mm
+    auto on = [&](Vec2 u, Vec2 v) {
+        return Cross(u, v, p) >= -kHair * std::hypot(v.x - u.x, v.y - u.y);
+    };
+    return on(a, b) && on(b, c) && on(c, a);
 }
 bool Same(Vec2 a, Vec2 b) {
     return a.x == b.x && a.y == b.y;

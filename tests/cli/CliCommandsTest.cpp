@@ -2,7 +2,10 @@
 // files it writes and those it leaves alone, with no display at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -370,6 +373,104 @@ TEST_F(CliTest, ChecksAndConvertsFiles) {
     EXPECT_NE(ReadFile(File("b.cf2")).find("$BOF"), std::string::npos);
     EXPECT_EQ(RunCli(With({"check", File("b.cf2")})).code, 0);
     EXPECT_EQ(RunCli(With({"check", File("b.veltra")})).code, 0);
+}
+
+// An STL's facets: their signed volume (the boards', mm3) and how many reach above z.
+struct StlMeasure {
+    double volume = 0;
+    int above = 0;
+    double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+};
+StlMeasure MeasureStl(const std::string& bytes, double z) {
+    StlMeasure m;
+    if (bytes.size() < 84) return m;
+    std::uint32_t count = 0;
+    std::memcpy(&count, bytes.data() + 80, 4);
+    for (std::size_t t = 0; t < count && 84 + 50 * (t + 1) <= bytes.size(); ++t) {
+        float v[3][3];
+        std::memcpy(v, bytes.data() + 84 + 50 * t + 12, sizeof v);
+        const double a[3] = {v[0][0], v[0][1], v[0][2]}, b[3] = {v[1][0], v[1][1], v[1][2]},
+                     c[3] = {v[2][0], v[2][1], v[2][2]};
+        m.volume += (a[0] * (b[1] * c[2] - b[2] * c[1]) + a[1] * (b[2] * c[0] - b[0] * c[2]) +
+                     a[2] * (b[0] * c[1] - b[1] * c[0])) /
+                    6;
+        m.above += a[2] > z || b[2] > z || c[2] > z;
+        for (const double* p : {a, b, c})
+            for (int k = 0; k < 3; ++k)
+                m.lo[k] = std::min(m.lo[k], p[k]), m.hi[k] = std::max(m.hi[k], p[k]);
+    }
+    return m;
+}
+
+// An imported die folds at the board convert is given: --thickness in millimetres, --board a
+// flute at the FEFCO settings' thickness (C: 4 mm), kept in the .veltra written for the 3-D
+// window; without either at the 0.5 mm an imported die holds. A flute or thickness that does
+// not read is a usage error naming the option and the value.
+TEST_F(CliTest, ConvertFoldsAnImportedDieAtTheBoardGiven) {
+    ASSERT_EQ(RunCli(With({"draw", "fefco", "0201", "--L", "300", "--W", "200", "--H", "150",
+                           "--board", "C", "--out", File("a.dxf"), "--out", File("a.cf2"), "--out",
+                           File("style.stl")}))
+                  .code,
+              0);
+    // Imported at the style's board, the die folds as the style does: the same search from its
+    // panels alone stands the same box.
+    const StlMeasure style = MeasureStl(ReadFile(File("style.stl")), 1e9);
+    for (const char* in : {"a.dxf", "a.cf2"}) {
+        SCOPED_TRACE(in);
+        ASSERT_EQ(RunCli(With({"convert", File(in), "--board", "C", File("in.stl")})).code, 0);
+        const StlMeasure imported = MeasureStl(ReadFile(File("in.stl")), 1e9);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(imported.hi[k] - imported.lo[k], style.hi[k] - style.lo[k], 0.5) << k;
+    }
+    auto volume = [&](std::vector<std::string> args, const std::string& out) {
+        args.insert(args.begin(), "convert");
+        args.push_back(File(out));
+        const Result run = RunCli(With(args));
+        EXPECT_EQ(run.code, 0) << run.err;
+        return MeasureStl(ReadFile(File(out)), 1e9).volume;
+    };
+    const double plain = volume({File("a.dxf")}, "plain.stl");
+    ASSERT_GT(plain, 0);
+    EXPECT_NEAR(volume({File("a.dxf"), "--thickness", "4"}, "t4.stl") / plain, 8, 0.01);
+    EXPECT_NEAR(volume({File("a.dxf"), "--thickness", "3,5"}, "t35.stl") / plain, 7, 0.01);
+    EXPECT_NEAR(volume({File("a.dxf"), "--board", "c"}, "c.stl") / plain, 8, 0.01);
+    EXPECT_NEAR(volume({"--board", "BC", "--thickness", "6", File("a.dxf")}, "bc.stl") / plain, 12,
+                0.01);
+    // Kept in the drawing: its model folds at it without a word.
+    ASSERT_EQ(RunCli(With({"convert", File("a.dxf"), "--board", "C", File("c.veltra")})).code, 0);
+    EXPECT_NEAR(volume({File("c.veltra")}, "again.stl") / plain, 8, 0.01);
+    for (const auto& [option, value] :
+         std::vector<std::pair<std::string, std::string>>{{"--thickness", "3mm"},
+                                                          {"--thickness", "0"},
+                                                          {"--thickness", "-2"},
+                                                          {"--thickness", "1e3"},
+                                                          {"--thickness", "1.2.3"},
+                                                          {"--board", "Q"}}) {
+        SCOPED_TRACE(option + " " + value);
+        const Result run = RunCli(With({"convert", File("a.dxf"), option, value, File("x.stl")}));
+        EXPECT_EQ(run.code, 2);
+        EXPECT_NE(run.err.find(option), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(": " + value), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(File("x.stl")));
+    }
+}
+
+// In a layout every copy folds about its own base, side by side: the 3 x 2 layout of a 0201
+// stands six boxes, each as high as the box alone.
+TEST_F(CliTest, EveryCopyOfALayoutFolds) {
+    const std::vector<std::string> box = {"draw", "fefco", "0201", "--L", "300",
+                                          "--W",  "200",   "--H",  "150"};
+    std::vector<std::string> one = box, six = box;
+    one.insert(one.end(), {"--out", File("one.stl")});
+    six.insert(six.end(), {"--layout", "3x2", "--out", File("six.stl")});
+    ASSERT_EQ(RunCli(With(one)).code, 0);
+    const Result run = RunCli(With(six));
+    ASSERT_EQ(run.code, 0) << run.err;
+    const StlMeasure alone = MeasureStl(ReadFile(File("one.stl")), 100);
+    const StlMeasure laid = MeasureStl(ReadFile(File("six.stl")), 100);
+    ASSERT_GT(alone.above, 0);
+    EXPECT_GE(laid.above, 6 * alone.above * 9 / 10);
+    EXPECT_NEAR(laid.volume / alone.volume, 6, 0.1);
 }
 
 // The query file of File > New based on file: the drawings' DXF files and the same report.

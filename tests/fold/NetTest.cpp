@@ -254,8 +254,8 @@ TEST(BuildNet, DocumentLayerIsCheckedFirst) {
     ASSERT_EQ(net.problem, NetProblem::None) << net.fault.text;
     EXPECT_EQ(net.panels.size(), 6u);
     EXPECT_EQ(net.thickness, 3.5);
-    // Drawn by hand: every hinge at 90.
-    for (const auto& h : net.hinges) EXPECT_EQ(h.angle, 90);
+    // Drawn by hand, of no style: the cube its panels close, every hinge at 90.
+    for (const auto& h : net.hinges) EXPECT_NEAR(h.angle, 90, 1e-6);
 
     // A crease running on out of the blank: the check refuses the die.
     d.AddLineToBottom(C, 100, 200, 180, 200);
@@ -272,7 +272,7 @@ TEST(BuildNet, DocumentLayerIsCheckedFirst) {
 // each lining 79.5 deep with a 10 mm tab on its free edge. At 90 the linings stand out over the
 // box; the style's linings fold 180 onto their walls and the tabs the other way, into the box,
 // which then stands as its sizes say. The same drawing by hand folds every hinge 90.
-TEST(BuildNet, DoubleWallsOfAStyleFold180) {
+TEST(BuildNet, DoubleWallsOfAStyleAndOfADieByHandFold180) {
     constexpr double L = 60, W = 40, H = 80, D = 79.5, T = 10;
     doc::PlainDocEnvironment env;
     doc::CVeltranoDoc d(env);
@@ -339,10 +339,14 @@ TEST(BuildNet, DoubleWallsOfAStyleFold180) {
         std::sort(s.begin(), s.end(), std::greater<>());
         return s;
     };
+    // Drawn by hand, of no style: the die's own panels tell its box (the bottom, the walls
+    // hinged to it as high), and it folds so, not 90 everywhere with the linings standing out
+    // over the box.
     Net byHand = fold::BuildNet(d, doc::layer::Bottom);
     ASSERT_EQ(byHand.problem, NetProblem::None) << byHand.fault.text;
     ASSERT_EQ(byHand.panels.size(), 13u);  // the bottom, four walls, linings and tabs
-    for (const auto& h : byHand.hinges) EXPECT_EQ(h.angle, 90);
+    Net atNinety = byHand;
+    for (auto& h : atNinety.hinges) h.angle = 90;
 
     d.m_strModelName = "TRAY";
     d.m_dLength = L, d.m_dWidth = W, d.m_dHeight = H;
@@ -357,8 +361,10 @@ TEST(BuildNet, DoubleWallsOfAStyleFold180) {
         EXPECT_GE(s[static_cast<std::size_t>(k)], box[k]);
         EXPECT_LE(s[static_cast<std::size_t>(k)], box[k] + 4 * net.thickness);
     }
-    const auto flat = sides(byHand);  // at 90 the linings stand out over the box
+    const auto flat = sides(atNinety);  // at 90 the linings stand out over the box
     EXPECT_GT(flat[0] + flat[1] + flat[2], H + L + W + 50);
+    for (std::size_t h = 0; h < net.hinges.size(); ++h)
+        EXPECT_NEAR(byHand.hinges[h].angle, net.hinges[h].angle, 1e-9) << "hinge " << h;
 }
 
 // Four panels round a point, one crease line at 90 and the other at 20: the ring tears; closed

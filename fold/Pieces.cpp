@@ -1,0 +1,319 @@
+#include "fold/Pieces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "fold/Defaults.h"
+
+namespace fold {
+namespace {
+
+// How far a copy's panel centroids and crease ends may lie from where the style's put them.
+constexpr double kSame = 0.05;  // mm
+
+double Dist(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+bool Joins(const Net& net, const Hinge& h) {
+    const int n = static_cast<int>(net.panels.size());
+    return h.a >= 0 && h.b >= 0 && h.a < n && h.b < n && h.a != h.b;
+}
+
+// The area-weighted centroid of all the net's panels, and their area.
+Vec2 CentreOf(const Net& net, double& area) {
+    area = 0;
+    Vec2 c;
+    for (const Panel& p : net.panels) {
+        area += p.area;
+        c.x += p.centroid.x * p.area;
+        c.y += p.centroid.y * p.area;
+    }
+    if (area > 0) c = {c.x / area, c.y / area};
+    return c;
+}
+
+// A quarter turn q times, after a mirror across the y axis where mirrored.
+Vec2 Turned(Vec2 v, int q, bool mirrored) {
+    if (mirrored) v.x = -v.x;
+    for (int k = 0; k < q; ++k) v = {-v.y, v.x};
+    return v;
+}
+
+// The folded extent of each piece, in the frame its base lies in.
+struct PieceBox {
+    int base = -1;
+    double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+    double baseLo[2] = {1e300, 1e300}, baseHi[2] = {-1e300, -1e300};
+    double Side(int k) const { return hi[k] - lo[k]; }
+    double Mid(int k) const { return (hi[k] + lo[k]) / 2; }
+    double BaseMid(int k) const { return (baseHi[k] + baseLo[k]) / 2; }
+};
+
+}  // namespace
+
+std::vector<int> PieceBases(const Net& net) {
+    const std::size_t n = net.panels.size();
+    std::vector<int> up(n);
+    std::iota(up.begin(), up.end(), 0);
+    auto root = [&](int i) {
+        while (up[static_cast<std::size_t>(i)] != i)
+            i = up[static_cast<std::size_t>(i)] =
+                up[static_cast<std::size_t>(up[static_cast<std::size_t>(i)])];
+        return i;
+    };
+    for (const Hinge& h : net.hinges)
+        if (Joins(net, h)) up[static_cast<std::size_t>(root(h.a))] = root(h.b);
+    std::vector<int> baseOf(n, -1), out(n, -1);
+    std::vector<int> bases{net.base};
+    bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
+    for (const int b : bases)
+        if (b >= 0 && static_cast<std::size_t>(b) < n)
+            baseOf[static_cast<std::size_t>(root(b))] = b;
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = baseOf[static_cast<std::size_t>(root(static_cast<int>(i)))];
+    return out;
+}
+
+Net PieceNet(const Net& net, int base, std::vector<int>& panels, std::vector<int>& hinges) {
+    Net piece;
+    piece.thickness = net.thickness;
+    panels.clear();
+    hinges.clear();
+    const std::vector<int> of = PieceBases(net);
+    std::vector<int> place(net.panels.size(), -1);
+    for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        if (of[i] != base) continue;
+        place[i] = static_cast<int>(piece.panels.size());
+        piece.panels.push_back(net.panels[i]);
+        panels.push_back(static_cast<int>(i));
+    }
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        Hinge g = net.hinges[h];
+        if (!Joins(net, g) || place[static_cast<std::size_t>(g.a)] < 0 ||
+            place[static_cast<std::size_t>(g.b)] < 0)
+            continue;
+        g.a = place[static_cast<std::size_t>(g.a)];
+        g.b = place[static_cast<std::size_t>(g.b)];
+        piece.hinges.push_back(g);
+        hinges.push_back(static_cast<int>(h));
+    }
+    piece.base = base >= 0 && static_cast<std::size_t>(base) < place.size()
+                     ? place[static_cast<std::size_t>(base)]
+                     : -1;
+    if (piece.panels.empty()) piece.problem = NetProblem::NoPanels;
+    return piece;
+}
+
+bool CopyAngles(const Net& known, Net& piece) {
+    const std::size_t n = known.panels.size();
+    if (n == 0 || n != piece.panels.size() || known.hinges.size() != piece.hinges.size())
+        return false;
+    double areaK = 0, areaP = 0;
+    const Vec2 ck = CentreOf(known, areaK), cp = CentreOf(piece, areaP);
+    if (std::abs(areaK - areaP) > 1e-4 * areaK + 0.01) return false;
+    for (int q = 0; q < 4; ++q)
+        for (const bool mirrored : {false, true}) {
+            auto moved = [&](Vec2 v) {
+                const Vec2 t = Turned({v.x - ck.x, v.y - ck.y}, q, mirrored);
+                return Vec2{t.x + cp.x, t.y + cp.y};
+            };
+            // Each panel's copy: the piece's panel of its area whose centroid lies where the
+            // motion puts the panel's.
+            std::vector<int> panel(n, -1);
+            std::vector<char> taken(n, 0);
+            bool all = true;
+            for (std::size_t i = 0; i < n && all; ++i) {
+                const Vec2 at = moved(known.panels[i].centroid);
+                const double area = known.panels[i].area;
+                for (std::size_t j = 0; j < n; ++j)
+                    if (!taken[j] && Dist(piece.panels[j].centroid, at) <= kSame &&
+                        std::abs(piece.panels[j].area - area) <= 1e-3 * area + 0.01) {
+                        panel[i] = static_cast<int>(j);
+                        taken[j] = 1;
+                        break;
+                    }
+                all = panel[i] >= 0;
+            }
+            if (!all) continue;
+            // Each hinge's copy: between the copies of its panels, its ends where the motion puts
+            // them.
+            std::vector<int> hinge(known.hinges.size(), -1);
+            std::vector<char> used(piece.hinges.size(), 0);
+            for (std::size_t h = 0; h < known.hinges.size() && all; ++h) {
+                const Hinge& k = known.hinges[h];
+                if (!Joins(known, k)) return false;
+                const int a = panel[static_cast<std::size_t>(k.a)];
+                const int b = panel[static_cast<std::size_t>(k.b)];
+                const Vec2 p = moved(k.p), r = moved(k.q);
+                for (std::size_t g = 0; g < piece.hinges.size(); ++g) {
+                    const Hinge& c = piece.hinges[g];
+                    if (used[g] || std::minmax(c.a, c.b) != std::minmax(a, b)) continue;
+                    if ((Dist(c.p, p) <= kSame && Dist(c.q, r) <= kSame) ||
+                        (Dist(c.p, r) <= kSame && Dist(c.q, p) <= kSame)) {
+                        hinge[h] = static_cast<int>(g);
+                        used[g] = 1;
+                        break;
+                    }
+                }
+                all = hinge[h] >= 0;
+            }
+            if (!all) continue;
+            for (std::size_t h = 0; h < known.hinges.size(); ++h) {
+                Hinge& c = piece.hinges[static_cast<std::size_t>(hinge[h])];
+                c.angle = known.hinges[h].angle;
+                c.lift = known.hinges[h].lift;
+            }
+            for (std::size_t i = 0; i < n; ++i)
+                piece.panels[static_cast<std::size_t>(panel[i])].gable = known.panels[i].gable;
+            if (known.base >= 0 && static_cast<std::size_t>(known.base) < n)
+                piece.base = panel[static_cast<std::size_t>(known.base)];
+            return true;
+        }
+    return false;
+}
+
+void PutPiece(Net& net, const Net& piece, const std::vector<int>& panels,
+              const std::vector<int>& hinges) {
+    for (std::size_t h = 0; h < hinges.size() && h < piece.hinges.size(); ++h) {
+        Hinge& to = net.hinges[static_cast<std::size_t>(hinges[h])];
+        to.angle = piece.hinges[h].angle;
+        to.lift = piece.hinges[h].lift;
+    }
+    for (std::size_t i = 0; i < panels.size() && i < piece.panels.size(); ++i)
+        net.panels[static_cast<std::size_t>(panels[i])].gable = piece.panels[i].gable;
+}
+
+void FoldPieces(Net& net, std::vector<Net> known, bool style) {
+    if (net.problem != NetProblem::None || net.base < 0) return;
+    // The style's blanks piece by piece: a copy is of one piece.
+    std::vector<Net> pieces;
+    for (const Net& k : known) {
+        if (k.problem != NetProblem::None || k.base < 0) continue;
+        if (k.otherBases.empty()) {
+            pieces.push_back(k);
+            continue;
+        }
+        std::vector<int> panels, hinges;
+        std::vector<int> bases{k.base};
+        bases.insert(bases.end(), k.otherBases.begin(), k.otherBases.end());
+        for (const int b : bases) pieces.push_back(PieceNet(k, b, panels, hinges));
+    }
+    std::vector<int> bases{net.base};
+    bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
+    for (std::size_t at = 0; at < bases.size(); ++at) {
+        std::vector<int> panels, hinges;
+        Net piece = PieceNet(net, bases[at], panels, hinges);
+        if (piece.base < 0) continue;
+        if (style && at == 0) {
+            // The style's own search folded it: its copies fold as it does.
+            pieces.insert(pieces.begin(), std::move(piece));
+            continue;
+        }
+        bool copied = false;
+        for (const Net& k : pieces)
+            if (CopyAngles(k, piece)) {
+                copied = true;
+                break;
+            }
+        if (!copied) {
+            SearchAngles(piece);
+            pieces.push_back(piece);
+        }
+        PutPiece(net, piece, panels, hinges);
+        const int base = piece.base >= 0 ? panels[static_cast<std::size_t>(piece.base)] : bases[at];
+        if (at == 0)
+            net.base = base;
+        else
+            net.otherBases[at - 1] = base;
+    }
+}
+
+void PlaceLids(Net& net) {
+    net.placed.clear();
+    if (net.otherBases.empty() || net.problem != NetProblem::None) return;
+    const std::vector<Pose> poses = FoldPoses(net, TreeOf(net, net.base), AnglesOf(net), 1);
+    const std::vector<int> of = PieceBases(net);
+    std::vector<int> bases{net.base};
+    bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
+    std::vector<PieceBox> boxes(bases.size());
+    const double t = net.thickness;
+    for (std::size_t k = 0; k < bases.size(); ++k) {
+        PieceBox& box = boxes[k];
+        box.base = bases[k];
+        for (std::size_t i = 0; i < net.panels.size(); ++i) {
+            if (of[i] != box.base) continue;
+            for (const Vec2& v : net.panels[i].outline) {
+                for (const double z : {0.0, -t}) {
+                    const Vec3 p = poses[i].Apply({v.x, v.y, z});
+                    const double c[3] = {p.x, p.y, p.z};
+                    for (int d = 0; d < 3; ++d)
+                        box.lo[d] = std::min(box.lo[d], c[d]),
+                        box.hi[d] = std::max(box.hi[d], c[d]);
+                }
+                if (static_cast<int>(i) == box.base) {
+                    box.baseLo[0] = std::min(box.baseLo[0], v.x);
+                    box.baseLo[1] = std::min(box.baseLo[1], v.y);
+                    box.baseHi[0] = std::max(box.baseHi[0], v.x);
+                    box.baseHi[1] = std::max(box.baseHi[1], v.y);
+                }
+            }
+        }
+    }
+    // An open box: its walls stand up round its base (nothing below the base's outside face,
+    // nothing farther out than a few boards), as high as a board or more.
+    const double reach = 3 * t + 1;
+    auto open = [&](const PieceBox& b) {
+        return b.lo[2] >= -t - 0.01 && b.hi[2] >= 2 * t && b.lo[0] >= b.baseLo[0] - reach &&
+               b.lo[1] >= b.baseLo[1] - reach && b.hi[0] <= b.baseHi[0] + reach &&
+               b.hi[1] <= b.baseHi[1] + reach;
+    };
+    // A lid over a tray: its top (its base) as large as the tray's bottom and the tray's walls'
+    // boards, with no more play than a few boards; along or across. The bases tell, not the
+    // folded extents: a wall that leans by a degree would stand the tray wider than its lid.
+    const double play = std::max(4 * t, 3.0);
+    auto fits = [&](const PieceBox& lid, int i, const PieceBox& tray, int j) {
+        const double over = (lid.baseHi[i] - lid.baseLo[i]) - (tray.baseHi[j] - tray.baseLo[j]);
+        return over >= 2 * t - t / 2 && over <= 2 * t + play;
+    };
+    std::vector<char> used(bases.size(), 0);
+    std::vector<std::size_t> byArea(bases.size());
+    std::iota(byArea.begin(), byArea.end(), 0);
+    std::stable_sort(byArea.begin(), byArea.end(), [&](std::size_t i, std::size_t j) {
+        return boxes[i].Side(0) * boxes[i].Side(1) > boxes[j].Side(0) * boxes[j].Side(1);
+    });
+    for (const std::size_t l : byArea) {
+        const PieceBox& lid = boxes[l];
+        if (used[l] || !open(lid)) continue;
+        std::size_t best = bases.size();
+        bool across = false;
+        double nearest = 1e300;
+        for (std::size_t k = 0; k < bases.size(); ++k) {
+            const PieceBox& tray = boxes[k];
+            if (k == l || used[k] || !open(tray)) continue;
+            const bool along = fits(lid, 0, tray, 0) && fits(lid, 1, tray, 1);
+            const bool turned = fits(lid, 0, tray, 1) && fits(lid, 1, tray, 0);
+            if (!along && !turned) continue;
+            const double d =
+                std::hypot(lid.BaseMid(0) - tray.BaseMid(0), lid.BaseMid(1) - tray.BaseMid(1));
+            if (d < nearest) nearest = d, best = k, across = !along;
+        }
+        if (best == bases.size()) continue;
+        used[l] = used[best] = 1;
+        const PieceBox& tray = boxes[best];
+        // Turned over about the line along x through its middle, a quarter turn more where it
+        // fits across, its inside face on the tray's rim.
+        Net::Placed placed;
+        placed.base = lid.base;
+        Pose& m = placed.onto;
+        const double over[9] = {1, 0, 0, 0, -1, 0, 0, 0, -1};
+        const double quarter[9] = {0, 1, 0, 1, 0, 0, 0, 0, -1};  // the quarter turn, then over
+        std::copy(across ? quarter : over, (across ? quarter : over) + 9, m.r);
+        const Vec3 from = m.Turn({lid.BaseMid(0), lid.BaseMid(1), 0});
+        m.t = {tray.BaseMid(0) - from.x, tray.BaseMid(1) - from.y, tray.hi[2] - from.z};
+        net.placed.push_back(placed);
+    }
+}
+
+}  // namespace fold

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "doc/DieCheck.h"
+#include "doc/DocEnvironment.h"
+#include "doc/Document.h"
+#include "doc/Records.h"
+#include "fold/Fold.h"
+#include "fold/Pieces.h"
+
+using fold::Net;
+using fold::NetProblem;
+using fold::Vec2;
+using fold::Vec3;
+
+namespace {
+
+constexpr int K = doc::kind::Knife, C = doc::kind::Crease;
+
+// A tray drawn by hand at (x, y): a bottom of l x w, four walls h high round it, the corners cut
+// out, turned a quarter turn q times about (x, y).
+void AddTray(doc::CVeltranoDoc& d, double x, double y, double l, double w, double h, int q = 0) {
+    auto at = [&](Vec2 v) {
+        for (int k = 0; k < q; ++k) v = {-v.y, v.x};
+        return Vec2{v.x + x, v.y + y};
+    };
+    const std::vector<Vec2> outline = {{0, -h},    {l, -h}, {l, 0},     {l + h, 0},
+                                       {l + h, w}, {l, w},  {l, w + h}, {0, w + h},
+                                       {0, w},     {-h, w}, {-h, 0},    {0, 0}};
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = at(outline[i]), b = at(outline[(i + 1) % outline.size()]);
+        d.AddLineToBottom(K, a.x, a.y, b.x, b.y);
+    }
+    for (auto [a, b] : {std::pair<Vec2, Vec2>{{0, 0}, {l, 0}},
+                        {{l, 0}, {l, w}},
+                        {{l, w}, {0, w}},
+                        {{0, w}, {0, 0}}}) {
+        const Vec2 u = at(a), v = at(b);
+        d.AddLineToBottom(C, u.x, u.y, v.x, v.y);
+    }
+}
+
+struct Extent {
+    double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+};
+
+// The folded extent of each piece, by its base.
+Extent PieceExtent(const Net& net, const std::vector<fold::Pose>& poses, int base) {
+    const std::vector<int> of = fold::PieceBases(net);
+    Extent e;
+    for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        if (of[i] != base) continue;
+        for (const Vec2& v : net.panels[i].outline)
+            for (double z : {0.0, -net.thickness}) {
+                const Vec3 p = poses[i].Apply({v.x, v.y, z});
+                const double c[3] = {p.x, p.y, p.z};
+                for (int k = 0; k < 3; ++k)
+                    e.lo[k] = std::min(e.lo[k], c[k]), e.hi[k] = std::max(e.hi[k], c[k]);
+            }
+    }
+    return e;
+}
+
+// Copies side by side, one turned a quarter: each folds about its own base where it lies, the
+// walls of every one standing, the angles the search gave the first.
+TEST(Pieces, EachCopyFoldsAboutItsOwnBase) {
+    doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d(env);
+    d.m_fThickness = 0.5f;
+    AddTray(d, 0, 0, 100, 60, 30);
+    AddTray(d, 200, 0, 100, 60, 30);
+    AddTray(d, 500, 0, 100, 60, 30, 1);
+    const Net net = fold::BuildNet(d, doc::layer::Bottom);
+    ASSERT_EQ(net.problem, NetProblem::None) << net.fault.text;
+    ASSERT_EQ(net.panels.size(), 15u);
+    ASSERT_EQ(net.otherBases.size(), 2u);
+    EXPECT_TRUE(net.placed.empty());  // copies alike: no lid among them
+    const auto poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+    for (const int base : {net.base, net.otherBases[0], net.otherBases[1]}) {
+        SCOPED_TRACE(base);
+        // The base lies where it was drawn, the walls stand round it.
+        EXPECT_NEAR(poses[static_cast<std::size_t>(base)].Apply({7, 9, 0}).z, 0, 1e-9);
+        const Extent e = PieceExtent(net, poses, base);
+        EXPECT_NEAR(e.hi[2], 30, 1);
+        EXPECT_NEAR(e.lo[2], -0.5, 1e-6);
+    }
+    for (const auto& h : net.hinges) EXPECT_NEAR(h.angle, 90, 1);
+}
+
+// A tray and its lid side by side (the lid a board larger each way, lower): both fold, and
+// folded whole the lid lies turned over on the tray, its walls round the tray's, its inside on
+// the tray's rim; part way each folds where it lies.
+TEST(Pieces, TheLidSitsOnItsTray) {
+    doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d(env);
+    d.m_fThickness = 0.5f;
+    AddTray(d, 0, 0, 100, 60, 40);
+    AddTray(d, 300, 10, 102, 62, 15, 1);  // drawn across: it fits turned a quarter
+    const Net net = fold::BuildNet(d, doc::layer::Bottom);
+    ASSERT_EQ(net.problem, NetProblem::None) << net.fault.text;
+    ASSERT_EQ(net.otherBases.size(), 1u);
+    ASSERT_EQ(net.placed.size(), 1u);
+    // The lid's bottom is the larger.
+    const auto areaOf = [&](int i) { return net.panels[static_cast<std::size_t>(i)].area; };
+    const int tray = areaOf(net.base) < areaOf(net.otherBases[0]) ? net.base : net.otherBases[0];
+    const int lid = tray == net.base ? net.otherBases[0] : net.base;
+    EXPECT_EQ(net.placed[0].base, lid);
+    const auto poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+    const Extent t = PieceExtent(net, poses, tray), l = PieceExtent(net, poses, lid);
+    EXPECT_NEAR(t.lo[2], -0.5, 1e-6);
+    EXPECT_NEAR(t.hi[2], 40, 1);
+    // Over the tray: round it in x and y, from the tray's rim down by the lid's height.
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_LE(l.lo[k], t.lo[k]) << k;
+        EXPECT_GE(l.hi[k], t.hi[k]) << k;
+        EXPECT_NEAR(l.hi[k] - l.lo[k], t.hi[k] - t.lo[k] + 2, 0.5) << k;
+    }
+    EXPECT_NEAR(l.hi[2], t.hi[2] + 0.5, 1e-6);
+    EXPECT_NEAR(l.lo[2], t.hi[2] - 15, 1);
+    // Its inside faces down onto the tray.
+    EXPECT_NEAR(poses[static_cast<std::size_t>(lid)].Turn({0, 0, 1}).z, -1, 1e-9);
+    // Part way, the lid folds where it was drawn.
+    const auto half = fold::FoldPoses(net, fold::AnglesOf(net), 0.5, net.base);
+    EXPECT_NEAR(half[static_cast<std::size_t>(lid)].Apply({310, 20, 0}).z, 0, 1e-9);
+    EXPECT_GE(PieceExtent(net, half, lid).lo[0], 300 - 62 - 15 - 1);
+}
+
+// A copy moved, turned or mirrored takes the style's angles hinge by hinge; a die of other
+// panels takes none.
+TEST(Pieces, ACopyTakesTheAnglesOfItsStyle) {
+    doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc style(env), other(env);
+    AddTray(style, 0, 0, 100, 60, 30);
+    Net known = fold::BuildNet(style, doc::layer::Bottom);
+    ASSERT_EQ(known.problem, NetProblem::None);
+    for (std::size_t h = 0; h < known.hinges.size(); ++h) known.hinges[h].angle = 10.0 * (h + 1);
+    for (int q = 0; q < 4; ++q) {
+        SCOPED_TRACE(q);
+        doc::CVeltranoDoc copy(env);
+        AddTray(copy, 400 + 13 * q, -70, 100, 60, 30, q);
+        Net piece = fold::BuildNet(doc::ReadDieShape(copy, doc::layer::Bottom), 0.5);
+        ASSERT_EQ(piece.problem, NetProblem::None);
+        ASSERT_TRUE(fold::CopyAngles(known, piece));
+        // Each hinge's angle is that of the style's hinge of the same wall: by its length and
+        // its place against the bottom, turned as the copy is.
+        for (const auto& h : piece.hinges) {
+            const double len = std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
+            int matched = 0;
+            for (const auto& k : known.hinges)
+                matched += std::abs(std::hypot(k.q.x - k.p.x, k.q.y - k.p.y) - len) < 1e-6 &&
+                           k.angle == h.angle;
+            EXPECT_EQ(matched, 1);
+        }
+    }
+    AddTray(other, 0, 0, 100, 60, 31);
+    Net unlike = fold::BuildNet(doc::ReadDieShape(other, doc::layer::Bottom), 0.5);
+    const auto before = fold::AnglesOf(unlike);
+    EXPECT_FALSE(fold::CopyAngles(known, unlike));
+    EXPECT_EQ(fold::AnglesOf(unlike), before);
+}
+
+}  // namespace
