@@ -36,6 +36,7 @@
 #include "platform/io/TextFile.h"
 #include "platform/svc/LinuxSystemInfo.h"
 #include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "view/VeltranoView.h"
 
@@ -523,6 +524,8 @@ int RunList(const Common& c, const std::vector<std::string>& what, std::ostream&
                           {"value", f.value},
                           {"enabled", f.enabled}};
             if (f.maxChars > 0) field["maxChars"] = f.maxChars;
+            if (f.minimum) field["minimum"] = *f.minimum;
+            if (f.maximum) field["maximum"] = *f.maximum;
             if (f.kind == "list") field["choices"] = f.choices;
             list.push_back(field);
         }
@@ -534,6 +537,10 @@ int RunList(const Common& c, const std::vector<std::string>& what, std::ostream&
         if (!f.label.empty()) out << "  [" << f.label << "]";
         if (!f.enabled) out << "  (-)";
         if (f.maxChars > 0) out << "  max " << f.maxChars;
+        if (f.minimum || f.maximum)
+            out << "  [" << (f.minimum ? platform::text::FormatDecimalComma(*f.minimum, 2) : "")
+                << " .. " << (f.maximum ? platform::text::FormatDecimalComma(*f.maximum, 2) : "")
+                << "]";
         out << "\n";
         if (f.kind == "list")
             for (const std::string& choice : f.choices) out << "    " << choice << "\n";

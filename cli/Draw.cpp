@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "app/MainFrm.h"
 #include "cli/CliTexts.h"
@@ -254,7 +255,10 @@ std::optional<SizesOfDialog> SizesOf(ui::Dialog& d) {
 const char* const kSizeNames[3] = {"L", "W", "H"};
 
 Advice AdviceOf(const models::standard::SizeAdvice& a) {
-    return {kSizeNames[a.field], a.value, a.exact ? "exactly" : a.up ? "at least" : "at most"};
+    return {kSizeNames[a.field], std::round(a.value * 10) / 10,
+            a.exact ? "exactly"
+            : a.up  ? "at least"
+                    : "at most"};
 }
 
 // The advice the die check's own message gives ("Width (W) must be at least 48,5 mm ..."):
@@ -290,13 +294,24 @@ std::optional<Advice> AdviceInDieMessage(const std::string& message, int languag
 // The nearest size that draws for a catalogue dialog that refused at OK, found by the search
 // the die check uses (models/standard/DieCheck.h:NearestSoundSize): each size tried is typed
 // into the dialog's own values, held to its own checks and its die check, and put back.
-std::optional<Advice> NearestDrawing(ui::Dialog& d, const std::string& refusal, int language) {
+std::optional<Advice> NearestDrawing(ui::Dialog& d, const Catalogue& c, const std::string& refusal,
+                                     int language) {
     namespace ms = models::standard;
     if (std::optional<Advice> told = AdviceInDieMessage(refusal, language)) return told;
     if (ms::DieFaultKindOfMessage(refusal) != doc::DieFaultKind::None) return std::nullopt;
     std::optional<SizesOfDialog> s = SizesOf(d);
     if (!s) return std::nullopt;
-    const ms::Sizes typed = {*s->L, *s->W, *s->H};
+    // Only a refusal of the dialog's own checks is the search's (the die check's tells its
+    // own advice): one they do not make (a field that does not read, a count) has no size to
+    // tell.
+    if (s->typing.passes()) return std::nullopt;
+    // Only the sizes in use are tried.
+    ms::Sizes typed = {*s->L, *s->W, *s->H};
+    const int ids[3] = {c.L, c.W, c.H};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const ui::ControlState* field = d.Control(ids[i]);
+        if (field == nullptr || !InUse(*field)) typed[i] = std::nan("");
+    }
     const std::function<void()> putBack = s->typing.keep();
     const ms::SizeAdvice a = ms::NearestSoundSize(typed, [&](const ms::Sizes& sizes) {
         for (int f = 0; f < 3; ++f) {
@@ -406,6 +421,100 @@ bool SoundAsChecked(Program& p, const CliTexts& t, DrawOutcome& out) {
     return false;
 }
 
+// What the dialog's own checks on OK find in the values it holds, one entry a check (a FEFCO
+// dialog's failure lines, an ECMA dialog's faults); a dialog that tells no more, one entry
+// when they refuse. Empty when they pass.
+std::set<std::string> RefusedBy(ui::Dialog& d, const SizesOfDialog& s) {
+    namespace ms = models::standard;
+    std::set<std::string> refused;
+    if (const auto* f = dynamic_cast<const ms::CFefcoDlg*>(&d)) {
+        const std::string lines = f->CheckParameters();
+        for (std::size_t from = 0; from < lines.size();) {
+            std::size_t end = lines.find('\n', from);
+            if (end == std::string::npos) end = lines.size();
+            if (end > from + 1) refused.insert(lines.substr(from, end - from));
+            from = end + 1;
+        }
+    } else if (const auto* e = dynamic_cast<const ms::CEcmaDlg*>(&d)) {
+        for (ms::EcmaFault fault : e->Faults())
+            refused.insert(std::to_string(static_cast<int>(fault)));
+    } else if (!s.typing.passes()) {
+        refused.insert("refused");
+    }
+    return refused;
+}
+
+// The least and the most of a size the dialog's checks take, the other fields as they stand:
+// the values at which they find nothing more than at a plain size (1000 mm, or the size
+// itself when larger), so that what the other fields' values refuse is left to them. Found
+// by halving to a hundredth of a millimetre, between the least and the most the field holds.
+void SizeRange(ui::Dialog& d, SizesOfDialog& s, int field, FieldState& state) {
+    const double lowest = state.minimum.value_or(-1e6), highest = state.maximum.value_or(1e6);
+    const double start = NumberIn(state.value).value_or(0);
+    const double plain = std::clamp(std::max(start, 1000.0), lowest, highest);
+    const std::function<void()> putBack = s.typing.keep();
+    auto refusedAt = [&](double v) {
+        s.typing.type(field, v);
+        std::set<std::string> r = RefusedBy(d, s);
+        putBack();
+        return r;
+    };
+    const std::set<std::string> atPlain = refusedAt(plain);
+    auto taken = [&](double v) {
+        const std::set<std::string> r = refusedAt(v);
+        return std::includes(atPlain.begin(), atPlain.end(), r.begin(), r.end());
+    };
+    constexpr double kHundredth = 0.01;
+    if (!taken(lowest)) {
+        double lo = lowest, hi = plain;
+        while (hi - lo > kHundredth) {
+            const double mid = (lo + hi) / 2;
+            (taken(mid) ? hi : lo) = mid;
+        }
+        double least = std::ceil(hi / kHundredth - 1e-6) * kHundredth;
+        if (least - kHundredth >= lowest && taken(least - kHundredth)) least -= kHundredth;
+        state.minimum = least;
+    }
+    if (!taken(highest)) {
+        double lo = plain, hi = highest;
+        while (hi - lo > kHundredth) {
+            const double mid = (lo + hi) / 2;
+            (taken(mid) ? lo : hi) = mid;
+        }
+        double most = std::floor(lo / kHundredth + 1e-6) * kHundredth;
+        if (most + kHundredth <= highest && taken(most + kHundredth)) most += kHundredth;
+        state.maximum = most;
+    }
+}
+
+// The ranges of a style's number fields, as far as the dialog's own rules say: a field that
+// reads "-1" as no negative number takes nothing below 0, one of n characters nothing above
+// n nines; the sizes as the dialog's checks take them. The dialog is left as it started.
+void AddRanges(ui::Dialog& d, const Catalogue& c, std::vector<FieldState>& fields) {
+    std::optional<SizesOfDialog> sizes = SizesOf(d);
+    for (FieldState& f : fields) {
+        if (f.kind != "number" || !f.enabled) continue;
+        if (f.maxChars > 0 && f.maxChars < 16) f.maximum = std::pow(10.0, f.maxChars) - 1;
+        const Field* field = FindField(c, f.name);
+        if (field == nullptr) continue;
+        const int id = field->id;
+        Type(d, id, "-1", c.style);
+        const ui::ControlState* left = d.Control(id);
+        const std::optional<double> read = left ? NumberIn(left->text) : std::nullopt;
+        // "-1" filtered as it is typed or read as no negative number when left.
+        if (read && *read >= 0) f.minimum = 0.0;
+        Type(d, id, f.value, c.style);
+    }
+    if (!sizes) return;
+    for (FieldState& f : fields) {
+        if (f.kind != "number" || !f.enabled) continue;
+        const Field* field = FindField(c, f.name);
+        if (field == nullptr) continue;
+        const int size = field->id == c.L ? 0 : field->id == c.W ? 1 : field->id == c.H ? 2 : -1;
+        if (size >= 0) SizeRange(d, *sizes, size, f);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> StylesOf(Program& p, const Catalogue& c) {
@@ -443,6 +552,7 @@ std::optional<std::vector<FieldState>> FieldsOf(Program& p, const Catalogue& c,
                 state.maxChars = s->limit;
                 fields->push_back(std::move(state));
             }
+            AddRanges(d, c, *fields);
         }
         d.UserClicks(ui::kCancel);
     });
@@ -517,7 +627,7 @@ DrawOutcome Draw(Program& p, const DrawRequest& r) {
             RefuseWith(p.Host(), told, out);
             if (out.refusal.empty()) out.refusal = t.notTaken;
             if (!d.IsEnded()) {
-                out.advice = NearestDrawing(d, out.refusal, p.Language());
+                out.advice = NearestDrawing(d, c, out.refusal, p.Language());
                 d.UserClicks(ui::kCancel);
             }
         }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -150,8 +151,13 @@ TEST_F(CliCallTest, ADrawingsExportsCheckAsItsDocument) {
 // The dialog's message stays as it is; standard error and the JSON add the field and the
 // nearest value that draws.
 TEST_F(CliCallTest, ARefusalNamesTheNearestValueThatDraws) {
-    Result run = RunCli(With({"--json", "draw", "fefco", "0201", "--L", "100", "--W", "300", "--H",
-                              "20", "--out", File("a.dxf")}));
+    // No advice where the sizes are not what is refused.
+    Result run = RunCli(With(
+        {"--json", "draw", "folding", "Solid_Cone", "--set", "CountA=-1", "--out", File("a.dxf")}));
+    EXPECT_EQ(run.code, 3) << run.err;
+    EXPECT_TRUE(json::parse(run.out)["advice"].is_null()) << run.out;
+    run = RunCli(With({"--json", "draw", "fefco", "0201", "--L", "100", "--W", "300", "--H", "20",
+                       "--out", File("a.dxf")}));
     EXPECT_EQ(run.code, 3) << run.err;
     EXPECT_TRUE(Tells(run, "- Length must be longer or equal to width!")) << run.err;
     EXPECT_TRUE(Tells(run, "the nearest value that draws: W at most 100,0 mm")) << run.err;
@@ -242,6 +248,38 @@ TEST_F(CliCallTest, AKilledCallsTemporaryFileGoesWithTheNextCall) {
     WriteFile(File(".box.dxf.0badcafe.tmp.mine"), "the user's");
     ASSERT_EQ(RunCli(With(Box({"--out", File("other.cf2")}))).code, 0);
     EXPECT_EQ(Names(), (std::vector<std::string>{".box.dxf.0badcafe.tmp.mine", "other.cf2"}));
+}
+
+// list --json gives each number the range its dialog takes, as far as the dialog's rules say:
+// no sign where its field reads none, the sizes as the dialog's checks take them (FEFCO: at
+// least 5 mm and ten board thicknesses, a height five), the fields as the style starts.
+TEST_F(CliCallTest, ListGivesTheRangesTheDialogTakes) {
+    Result run = RunCli(With({"--json", "list", "fefco", "0201"}));
+    ASSERT_EQ(run.code, 0) << run.err;
+    const json list = json::parse(run.out);
+    std::map<std::string, json> fields;
+    for (const json& f : list["fields"]) fields[f["name"]] = f;
+    EXPECT_EQ(fields["L"]["minimum"], 20.0) << fields["L"].dump();
+    EXPECT_EQ(fields["W"]["minimum"], 20.0);
+    EXPECT_EQ(fields["H"]["minimum"], 10.0);
+    EXPECT_EQ(fields["GF"]["minimum"], 0.0);
+    EXPECT_FALSE(fields["L"].contains("maximum"));
+    // The dialog is left as it started.
+    EXPECT_EQ(fields["L"]["value"], "0,00");
+    EXPECT_EQ(fields["OuterL"]["value"], "4,00");
+    for (const std::vector<std::string>& style : {std::vector<std::string>{"ecma", "A20.20.03.01"},
+                                                  {"folding", "Solid_Cone"},
+                                                  {"corrugated", "0427"}}) {
+        run = RunCli(With({"--json", "list", style[0], style[1]}));
+        ASSERT_EQ(run.code, 0) << run.err;
+        int ranged = 0;
+        const json styleList = json::parse(run.out);
+        for (const json& f : styleList["fields"]) {
+            if (f["kind"] != "number" || !f["enabled"].get<bool>()) continue;
+            ranged += f.contains("minimum") ? 1 : 0;
+        }
+        EXPECT_GT(ranged, 2) << style[0];
+    }
 }
 
 TEST_F(CliCallTest, TellsItsVersion) {
