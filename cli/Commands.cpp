@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -55,6 +55,9 @@ struct Common {
     int language = 0;
     std::string settings;
     bool json = false;
+    // A program folder without the font or the database draws without them (told), as the
+    // program with a window does, instead of refusing.
+    bool bareFolder = false;
 };
 
 // A number the dialog shows ("412,00"), or nothing.
@@ -221,7 +224,7 @@ Started StartProgram(const Common& c, std::ostream& err, bool forDrawing = false
     // What the start told (a start file it could not read, in every command as in the window
     // program).
     PrintNotes(err, s.program->StartNotes());
-    if (forDrawing) {
+    if (forDrawing && !c.bareFolder) {
         if (const std::string lacks = LacksForDrawing(*s.program); !lacks.empty()) {
             err << "veltrano-cli: " << lacks << "\n";
             s.code = kExitFile;
@@ -828,6 +831,7 @@ struct Parser {
         app.add_option("--settings", c.settings);
         app.add_flag("--json", c.json);
         app.add_flag("--version", version);
+        app.add_flag("--bare-folder", c.bareFolder);
         draw = app.add_subcommand("draw");
         drawOptions = std::make_unique<DrawOptions>(*draw, d);
         draw->add_option("--from", from);

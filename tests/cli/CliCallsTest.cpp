@@ -181,6 +181,14 @@ TEST_F(CliCallTest, AProgramFolderWithoutWhatADrawingNeeds) {
     EXPECT_TRUE(Tells(run, "lacks what a drawing needs")) << run.err;
     EXPECT_TRUE(Tells(run, "laser.font")) << run.err;
     EXPECT_FALSE(fs::exists(File("a.dxf")));
+    // Asked to, it draws without them, as the program with a window does, and tells what is
+    // missing.
+    const Result bare =
+        RunCli({"--bare-folder", "--settings", empty.Native(), "draw", "fefco", "0201", "--L",
+                "300", "--W", "200", "--H", "150", "--out", File("a.dxf")});
+    EXPECT_EQ(bare.code, 0) << bare.err;
+    EXPECT_TRUE(Tells(bare, "laser.font")) << bare.err;
+    EXPECT_TRUE(fs::exists(File("a.dxf")));
     // Without HOME the program folder is the build's own, which has them.
     const Result home = RunCli(Box({"--out", File("b.dxf")}), {{"HOME", ""}});
     EXPECT_EQ(home.code, 0) << home.err;
