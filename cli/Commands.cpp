@@ -411,14 +411,23 @@ std::string Prepare(const CliTexts& t, const DrawArgs& a, Prepared& p) {
 
 // One drawing on the active drawing of the program, its files and its report; every message
 // names where the drawing came from.
-int DrawOne(Program& p, const Common& c, const Prepared& d, const Where& where, std::ostream& out,
-            std::ostream& err) {
+// told: the program's messages before the drawing's (its File > New among them).
+int DrawOne(Program& p, const Common& c, const Prepared& d, const Where& where, std::size_t told,
+            std::ostream& out, std::ostream& err) {
     const CliTexts& t = TextsFor(c.language);
     const DrawRequest& r = d.request;
     const std::string at = where.Text();
     p.Host().AnswerYes(d.yes);
-    const DrawOutcome o = Draw(p, r);
+    DrawOutcome o = Draw(p, r);
     p.Host().AnswerYes(false);
+    // What the program told on the way and the drawing did not take as its refusal or its
+    // notes (a file of the database it could not read) is a note too.
+    for (std::size_t m = told; m < p.Host().Messages().size(); ++m) {
+        const std::string& text = p.Host().Messages()[m].text;
+        if (std::find(o.refusals.begin(), o.refusals.end(), text) == o.refusals.end() &&
+            std::find(o.notes.begin(), o.notes.end(), text) == o.notes.end())
+            o.notes.push_back(text);
+    }
     if (!o.usageError.empty()) {
         if (c.json) out << UsageJson(where, o.usageError).dump() << "\n";
         err << t.usage << "\n";
@@ -459,6 +468,7 @@ int RunDraw(const Common& c, const std::vector<DrawArgs>& all, const std::string
     Started s = StartProgram(c, err, true);
     if (!s.program) return s.code;
     Program& p = *s.program;
+    std::size_t told = p.Host().Messages().size();
     if (p.NewDrawing() == nullptr) {
         err << "veltrano-cli: " << t.noDrawing << "\n";
         return kExitRefused;
@@ -466,6 +476,7 @@ int RunDraw(const Common& c, const std::vector<DrawArgs>& all, const std::string
     int code = kExitDone;
     for (std::size_t i = 0; i < prepared.size(); ++i) {
         if (i > 0) {
+            told = p.Host().Messages().size();
             if (doc::CVeltranoDoc* before = p.ActiveDrawing())
                 p.App().Docs().DestroyDocument(*before);
             if (p.NewDrawing() == nullptr) {
@@ -473,7 +484,7 @@ int RunDraw(const Common& c, const std::vector<DrawArgs>& all, const std::string
                 return kExitRefused;
             }
         }
-        code = std::max(code, DrawOne(p, c, prepared[i], wheres[i], out, err));
+        code = std::max(code, DrawOne(p, c, prepared[i], wheres[i], told, out, err));
     }
     return code;
 }
