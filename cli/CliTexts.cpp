@@ -7,7 +7,7 @@ namespace {
 CliTexts English() {
     CliTexts t;
     t.usage =
-        "usage: veltrano-cli [--lang en|pl] [--settings DIR] [--json] "
+        "usage: veltrano-cli [--lang en|pl] [--settings DIR] [--bare-folder] [--json] "
         "draw|list|check|convert|batch|help|version ...";
     t.help =
         "Veltrano without a window: draws, checks and exports the catalogue styles as the\n"
@@ -134,7 +134,7 @@ CliTexts English() {
 CliTexts Polish() {
     CliTexts t;
     t.usage =
-        "użycie: veltrano-cli [--lang en|pl] [--settings FOLDER] [--json] "
+        "użycie: veltrano-cli [--lang en|pl] [--settings FOLDER] [--bare-folder] [--json] "
         "draw|list|check|convert|batch|help|version ...";
     t.help =
         "Veltrano bez okna: rysuje, sprawdza i eksportuje style katalogów tak, jak rysują je\n"
