@@ -154,14 +154,16 @@ bool ChooseStyle(ui::Dialog& d, const Catalogue& c, const std::string& style, st
     return true;
 }
 
-// Sets one field as the user would: a list's item chosen, a check box clicked to the state, a
-// field typed and left. A field the style does not use is noted and left; a name or choice
-// the dialog does not know ends the drawing.
 // The number fields typed, for what the dialog made of them at OK.
 struct Typed {
     const Field* field;
     std::string option, value;
 };
+
+// Sets one field as the user would: a list's item chosen, a check box clicked to the state, a
+// field typed and left. A field the style does not use is noted and left; a name or choice
+// the dialog does not know, or a value that is no plain number or that the field would read
+// otherwise, ends the drawing (option: what gave it, for the usage error).
 
 bool SetField(ui::Dialog& d, const Field& f, const std::string& value, int away, const CliTexts& t,
               const std::string& option, std::vector<Typed>& typed, DrawOutcome& out) {
