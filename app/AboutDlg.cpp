@@ -41,7 +41,7 @@ CAboutBoxDlg::CAboutBoxDlg(int language) : Dialog(AboutDialogTemplate()), langua
 }
 
 bool CAboutBoxDlg::OnInitDialog() {
-    m_firstText = "Veltrano 2.5.0";
+    m_firstText = std::string("Veltrano ") + kProgramVersion;
     if (language_ == 1) {
         m_secondText = "Projektowanie opakowań\r\nz tektury falistej i kartonu";
         m_mainText =

@@ -6,6 +6,9 @@
 
 namespace veltrano {
 
+// The program's version, as the about box and veltrano-cli --version name it.
+inline constexpr const char* kProgramVersion = "2.5.0";
+
 namespace aboutdlg {
 inline constexpr int kTemplateId = 100;
 inline constexpr int kOk = 1, kPicture = 1687, kFirst = 1038, kSecond = 1040, kMain = 1037,

@@ -134,7 +134,7 @@ namespace {
 
 // Every query that may name its files gets a new document and its run.
 void RunQueries(CVeltranoApp& app, const std::string& path,
-                const std::vector<importing::BatchQuery>& queries,
+                const std::vector<importing::BatchQuery>& queries, bool closeEach,
                 std::vector<QueryOutcome>& outcomes) {
     for (const importing::BatchQuery& q : queries) {
         const importing::QueryNameProblem problem = importing::CheckQueryNumber(q.number);
@@ -153,13 +153,16 @@ void RunQueries(CVeltranoApp& app, const std::string& path,
         view::CVeltranoView* v = view::CVeltranoView::GetView();
         if (!v) break;
         v->m_lastFilePath = path;
+        doc::CVeltranoDoc* d = v->GetDoc();
         outcomes.push_back(RunBatchQuery(*v, q, app.Frame()));
+        if (closeEach && d != nullptr) app.Docs().DestroyDocument(*d);
     }
 }
 
 }  // namespace
 
-std::vector<QueryOutcome> RunBatchFile(CVeltranoApp& app, const std::string& path) {
+std::vector<QueryOutcome> RunBatchFile(CVeltranoApp& app, const std::string& path,
+                                       const BatchRunOptions& options) {
     CMainFrame* frame = app.Frame();
     const FrameTexts& texts = frame->Texts;
     frame->ExportFolder = platform::text::FolderOf(path);
@@ -167,7 +170,9 @@ std::vector<QueryOutcome> RunBatchFile(CVeltranoApp& app, const std::string& pat
     platform::io::FileRefusal refusal = platform::io::FileRefusal::None;
     try {
         WriteFolderFile(frame->ProgramFolder, "SettingsPathExport.db", frame->ExportFolder);
-        if (auto bytes = platform::io::ReadRegularFile(path, kMostQueryFileBytes, &refusal))
+        if (options.bytes)
+            text = importing::QueryFileText(*options.bytes);
+        else if (auto bytes = platform::io::ReadRegularFile(path, kMostQueryFileBytes, &refusal))
             text = importing::QueryFileText(*bytes);
     } catch (const platform::io::FileException&) {
         text.reset();
@@ -186,12 +191,16 @@ std::vector<QueryOutcome> RunBatchFile(CVeltranoApp& app, const std::string& pat
     std::vector<QueryOutcome> outcomes;
     bool fileError = false;
     try {
-        RunQueries(app, path, importing::ReadQueryFile(*text), outcomes);
+        RunQueries(app, path, importing::ReadQueryFile(*text), options.closeEachDrawing, outcomes);
     } catch (const platform::io::FileException&) {
         // The documents made so far stay open, and the report tells what they got.
         fileError = true;
     }
     importing::MarkReplacedFiles(outcomes);
+    if (!options.writeReport) {
+        if (fileError) ShowError(texts.TextOpenError);
+        return outcomes;
+    }
 
     const int language = frame->Language();
     const std::string report = importing::FormatBatchReport(NameOfPath(path), outcomes, language);

@@ -7,8 +7,8 @@ namespace {
 CliTexts English() {
     CliTexts t;
     t.usage =
-        "usage: veltrano-cli [--lang en|pl] [--settings DIR] [--json] "
-        "draw|list|check|convert|batch|help ...";
+        "usage: veltrano-cli [--lang en|pl] [--settings DIR] [--bare-folder] [--json] "
+        "draw|list|check|convert|batch|help|version ...";
     t.help =
         "Veltrano without a window: draws, checks and exports the catalogue styles as the\n"
         "program's dialogs draw them.\n"
@@ -20,18 +20,24 @@ CliTexts English() {
         "  veltrano-cli list [CATALOGUE [STYLE]]\n"
         "  veltrano-cli check FILE\n"
         "  veltrano-cli convert IN OUT [OUT ...] [--board B] [--thickness T]\n"
-        "  veltrano-cli batch QUERYFILE\n"
+        "  veltrano-cli batch QUERYFILE|-\n"
         "  veltrano-cli help [COMMAND]\n"
+        "  veltrano-cli version   (or --version)\n"
         "  veltrano-cli draw --from FILE   (one drawing a line: the words after \"draw\")\n"
         "\n"
         "CATALOGUE: fefco, ecma, corrugated or folding. Files by extension: .veltra, .dxf, .cf2,\n"
         ".ai, .plt (or .hpg), .nc, .svg, .pdf, and the folded box as a 3-D model: .glb, .stl.\n"
         "  --lang en|pl     the language (default: the user's locale)\n"
         "  --settings DIR   the program folder (default: Veltrano's own)\n"
-        "  --json           one JSON object a drawing on standard output\n"
+        "  --bare-folder    a program folder without the font or the database draws\n"
+        "                   without them, as the window program does (else exit 4)\n"
+        "  --json           one JSON object a drawing (a line of --from) on standard output\n"
         "  -h, --help       this help; after a command, the command's (as help COMMAND)\n"
-        "Exit status: 0 done, 2 usage error, 3 refused (size, die check, nothing to write),\n"
-        "4 a file that cannot be read or written.\n";
+        "Numbers are plain decimals (a point or a comma); a value the dialog's rules change is\n"
+        "told, and a refusal names the nearest size that draws.\n"
+        "Exit status: 0 done, 2 usage error, 3 refused (size, die check, layout, dieboard,\n"
+        "nothing to write), 4 a file that cannot be read or written (or no regular file), or a\n"
+        "program folder without the font or the database a drawing needs.\n";
     t.helpDraw =
         "veltrano-cli draw CATALOGUE STYLE [options] --out FILE [--out FILE ...]\n"
         "  Draws the style as its dialog does at OK: the style chosen, the board and thickness,\n"
@@ -55,13 +61,18 @@ CliTexts English() {
     t.helpList =
         "veltrano-cli list [CATALOGUE [STYLE]]\n"
         "  The catalogues; a catalogue's styles; a style's fields with the values its dialog\n"
-        "  starts with, their length limits and their choices. --json: one JSON document.\n"
+        "  starts with, their length limits and their choices. --json: one JSON document, each\n"
+        "  number with the least and the most its dialog takes (minimum, maximum), as far as\n"
+        "  the dialog's rules say.\n"
         "veltrano-cli list grades\n"
         "  The board grades of the database folder (* the grade of its flute's drawings).\n";
     t.helpCheck =
         "veltrano-cli check FILE\n"
         "  The die check of a drawing (.veltra, .dxf, .cf2): every fault with its layer, kind and\n"
         "  place. Exit 0 when the die is sound, 3 when not.\n";
+    t.helpVersion =
+        "veltrano-cli version (or --version)\n"
+        "  The program's version and the build that draws (--json: one JSON document).\n";
     t.helpConvert =
         "veltrano-cli convert IN OUT [OUT ...] [--board B] [--thickness T]\n"
         "  Opens a drawing (.veltra) or imports one (.dxf, .cf2) and writes it out by extension.\n"
@@ -73,9 +84,11 @@ CliTexts English() {
         "  3-D window; without either, at the board the drawing holds (an imported die's is\n"
         "  0.5 mm).\n";
     t.helpBatch =
-        "veltrano-cli batch QUERYFILE\n"
+        "veltrano-cli batch QUERYFILE|-\n"
         "  Runs the query file as File > New based on file does: a drawing a query, the DXF\n"
-        "  files and the report (NAME_report.txt) beside the query file.\n";
+        "  files and the report (NAME_report.txt) beside the query file. \"-\" reads the\n"
+        "  queries from standard input: the DXF files go into the current folder and the\n"
+        "  report to standard output. One drawing is held at a time.\n";
     t.badArguments = "the arguments do not read: %s";
     t.unknownCommand = "unknown command: %s";
     t.noSuchCatalogue = "no catalogue %s; the catalogues: fefco, ecma, corrugated, folding";
@@ -108,6 +121,23 @@ CliTexts English() {
     t.badThickness =
         "--thickness takes the board's thickness in millimetres, a decimal number above 0 such "
         "as 3.5: %s";
+    t.badNumber = "%s takes a plain decimal number (digits with a point or a comma): %s";
+    t.fieldRefuses = "%s: the field does not take %s as it stands (it would read \"%s\")";
+    t.badCheck = "%s takes 1 or 0 (yes or no, on or off): %s";
+    t.adjusted = "%s: the dialog's own rules changed %s to %s";
+    t.advice = "the nearest value that draws: %s %s %s mm";
+    t.atLeast = "at least";
+    t.atMost = "at most";
+    t.exactly = "exactly";
+    t.notRegularOutput = "cannot write %s: it is no regular file (a folder, a device or a pipe)";
+    t.programFolderLacks = "the program folder %s lacks what a drawing needs: %s";
+    t.laserFont = "the font %s";
+    t.databaseFolder = "the database folder %s";
+    t.unexpectedArguments = "unexpected arguments: %s";
+    t.needsValue = "%s takes a value";
+    t.missingArgument = "missing: %s";
+    t.version = "veltrano-cli %s (Veltrano %s, build %s)";
+    t.notSound = "what was drawn is no sound die (Die cut > Check die); nothing was written";
     t.catalogues = "catalogues";
     t.styles = "styles";
     t.fields = "fields";
@@ -117,8 +147,8 @@ CliTexts English() {
 CliTexts Polish() {
     CliTexts t;
     t.usage =
-        "użycie: veltrano-cli [--lang en|pl] [--settings FOLDER] [--json] "
-        "draw|list|check|convert|batch|help ...";
+        "użycie: veltrano-cli [--lang en|pl] [--settings FOLDER] [--bare-folder] [--json] "
+        "draw|list|check|convert|batch|help|version ...";
     t.help =
         "Veltrano bez okna: rysuje, sprawdza i eksportuje style katalogów tak, jak rysują je\n"
         "okna dialogowe programu.\n"
@@ -132,7 +162,9 @@ CliTexts Polish() {
         "  veltrano-cli convert WEJŚCIE WYJŚCIE [WYJŚCIE ...]\n"
         "               [--board FALA] [--thickness G]\n"
         "  veltrano-cli batch PLIK_ZAPYTAŃ\n"
+        "  veltrano-cli batch PLIK_ZAPYTAŃ|-\n"
         "  veltrano-cli help [POLECENIE]\n"
+        "  veltrano-cli version   (lub --version)\n"
         "  veltrano-cli draw --from PLIK   (rysunek na wiersz: słowa po \"draw\")\n"
         "\n"
         "KATALOG: fefco, ecma, corrugated lub folding. Pliki według rozszerzenia: .veltra, .dxf,\n"
@@ -140,10 +172,17 @@ CliTexts Polish() {
         ".stl.\n"
         "  --lang en|pl       język (domyślnie: z ustawień regionalnych użytkownika)\n"
         "  --settings FOLDER  folder programu (domyślnie: folder Veltrano)\n"
-        "  --json             jeden obiekt JSON na rysunek na standardowym wyjściu\n"
+        "  --bare-folder      folder programu bez czcionki lub bazy danych rysuje bez nich,\n"
+        "                     jak program z oknem (inaczej kod 4)\n"
+        "  --json             jeden obiekt JSON na rysunek (wiersz --from) na standardowym\n"
+        "                     wyjściu\n"
         "  -h, --help         ta pomoc; po poleceniu pomoc polecenia (jak help POLECENIE)\n"
+        "Liczby to zwykłe liczby dziesiętne (z kropką lub przecinkiem); wartość zmienioną przez\n"
+        "reguły okna program zgłasza, a odmowa podaje najbliższy wymiar, który rysuje.\n"
         "Kod wyjścia: 0 gotowe, 2 błąd wywołania, 3 odmowa (wymiary, kontrola wykrojnika,\n"
-        "nic do zapisania), 4 plik, którego nie można odczytać lub zapisać.\n";
+        "rozkład, płyta wykrojnika, nic do zapisania), 4 plik, którego nie można odczytać lub\n"
+        "zapisać (lub który nie jest zwykłym plikiem), albo folder programu bez czcionki lub\n"
+        "bazy danych, których potrzebuje rysunek.\n";
     t.helpDraw =
         "veltrano-cli draw KATALOG STYL [opcje] --out PLIK [--out PLIK ...]\n"
         "  Rysuje styl tak, jak jego okno po OK: wybrany styl, fala i grubość, listy, wymiary i\n"
@@ -167,13 +206,19 @@ CliTexts Polish() {
     t.helpList =
         "veltrano-cli list [KATALOG [STYL]]\n"
         "  Katalogi; style katalogu; pola stylu z wartościami, od których zaczyna okno, ich\n"
-        "  długością i możliwymi wyborami. --json: jeden dokument JSON.\n"
+        "  długością i możliwymi wyborami. --json: jeden dokument JSON, każda liczba z "
+        "najmniejszą\n"
+        "  i największą wartością, jaką przyjmuje okno (minimum, maximum), na ile mówią o tym\n"
+        "  jego reguły.\n"
         "veltrano-cli list grades\n"
         "  Gatunki tektury folderu bazy danych (* gatunek rysunków jego fali).\n";
     t.helpCheck =
         "veltrano-cli check PLIK\n"
         "  Kontrola wykrojnika rysunku (.veltra, .dxf, .cf2): każdy błąd z warstwą, rodzajem i\n"
         "  miejscem. Kod 0, gdy wykrojnik jest poprawny, 3, gdy nie.\n";
+    t.helpVersion =
+        "veltrano-cli version (lub --version)\n"
+        "  Wersja programu i kompilacja, która rysuje (--json: jeden dokument JSON).\n";
     t.helpConvert =
         "veltrano-cli convert WEJŚCIE WYJŚCIE [WYJŚCIE ...] [--board FALA]\n"
         "             [--thickness G]\n"
@@ -185,9 +230,11 @@ CliTexts Polish() {
         "  Modele 3D (.glb, .stl) składają się z tej tektury, a zapisany plik .veltra zachowuje\n"
         "  ją dla okna 3D; bez obu opcji z tektury rysunku (zaimportowany wykrojnik ma 0,5 mm).\n";
     t.helpBatch =
-        "veltrano-cli batch PLIK_ZAPYTAŃ\n"
+        "veltrano-cli batch PLIK_ZAPYTAŃ|-\n"
         "  Wykonuje plik zapytań jak Plik > Nowy na podstawie pliku: rysunek na zapytanie, pliki\n"
-        "  DXF i raport (NAZWA_report.txt) obok pliku zapytań.\n";
+        "  DXF i raport (NAZWA_report.txt) obok pliku zapytań. \"-\" czyta zapytania ze\n"
+        "  standardowego wejścia: pliki DXF trafiają do bieżącego folderu, a raport na\n"
+        "  standardowe wyjście. Program trzyma naraz jeden rysunek.\n";
     t.badArguments = "nie można odczytać argumentów: %s";
     t.unknownCommand = "nieznane polecenie: %s";
     t.noSuchCatalogue = "nie ma katalogu %s; katalogi: fefco, ecma, corrugated, folding";
@@ -220,6 +267,26 @@ CliTexts Polish() {
     t.badThickness =
         "--thickness przyjmuje grubość tektury w milimetrach, liczbę dziesiętną większą od 0, "
         "np. 3,5: %s";
+    t.badNumber = "%s przyjmuje zwykłą liczbę dziesiętną (cyfry z kropką lub przecinkiem): %s";
+    t.fieldRefuses = "%s: pole nie przyjmuje %s w tej postaci (odczytałoby \"%s\")";
+    t.badCheck = "%s przyjmuje 1 lub 0 (yes lub no, on lub off): %s";
+    t.adjusted = "%s: reguły okna zmieniły %s na %s";
+    t.advice = "najbliższa wartość, która rysuje: %s %s %s mm";
+    t.atLeast = "co najmniej";
+    t.atMost = "co najwyżej";
+    t.exactly = "dokładnie";
+    t.notRegularOutput =
+        "nie można zapisać %s: to nie jest zwykły plik (folder, urządzenie lub potok)";
+    t.programFolderLacks = "w folderze programu %s brakuje tego, czego potrzebuje rysunek: %s";
+    t.laserFont = "czcionki %s";
+    t.databaseFolder = "folderu bazy danych %s";
+    t.unexpectedArguments = "nieoczekiwane argumenty: %s";
+    t.needsValue = "%s wymaga wartości";
+    t.missingArgument = "brak: %s";
+    t.version = "veltrano-cli %s (Veltrano %s, kompilacja %s)";
+    t.notSound =
+        "to, co narysowano, nie jest poprawnym wykrojnikiem (Wykrojnik > Sprawdź wykrojnik); "
+        "niczego nie zapisano";
     t.catalogues = "katalogi";
     t.styles = "style";
     t.fields = "pola";

@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <array>
@@ -7,12 +9,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 
+#include "app/AboutDlg.h"
 #include "app/BatchCommand.h"
+#include "app/FolderFiles.h"
 #include "app/ImportCommands.h"
 #include "app/MainFrm.h"
 #include "app/VeltranoApp.h"
@@ -27,8 +32,12 @@
 #include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "export/Layers.h"
+#include "import/BatchReport.h"
 #include "models/standard/FefcoDlg.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/FileSystem.h"
 #include "platform/io/Path.h"
+#include "platform/io/TextFile.h"
 #include "platform/svc/LinuxSystemInfo.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
@@ -37,6 +46,9 @@
 #include "strength/Compression.h"
 #include "view/VeltranoView.h"
 #include "view/ViewTexts.h"
+
+// The build --version names (cli/BuildId.cmake).
+#include "cli/BuildId.h"
 
 namespace cli {
 
@@ -50,6 +62,9 @@ struct Common {
     int language = 0;
     std::string settings;
     bool json = false;
+    // A program folder without the font or the database draws without them (told), as the
+    // program with a window does, instead of refusing.
+    bool bareFolder = false;
 };
 
 json GradeJson(const strength::BoardGrade& g) {
@@ -123,6 +138,20 @@ const char* KindName(doc::DieFaultKind kind) {
     return "none";
 }
 
+const char* OutlineName(doc::OutlineKind kind) {
+    switch (kind) {
+        case doc::OutlineKind::KnifeLoop:
+            return "knife-loop";
+        case doc::OutlineKind::PerforatedEdges:
+            return "perforated-edges";
+        case doc::OutlineKind::ScoresPastBlank:
+            return "scores-past-blank";
+        case doc::OutlineKind::NotFromSizes:
+            break;
+    }
+    return "not-from-sizes";
+}
+
 // The language of the run: --lang, else the user's locale.
 int LanguageOf(const std::vector<std::string>& args, bool& bad, std::string& given) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -151,8 +180,38 @@ int UsageError(std::ostream& err, const CliTexts& t, const std::string& message)
     return kExitUsage;
 }
 
-void PrintNotes(std::ostream& err, const std::vector<std::string>& notes) {
-    for (const std::string& n : notes) err << "veltrano-cli: " << n << "\n";
+// Tells a message on standard error, each of its lines after the program's name and, for a
+// line of a drawings file, the file and the line ("orders.txt:4: ...").
+void Tell(std::ostream& err, const std::string& where, const std::string& message) {
+    std::size_t from = 0;
+    while (from <= message.size()) {
+        std::size_t end = message.find('\n', from);
+        if (end == std::string::npos) end = message.size();
+        std::string line = message.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty())
+            err << "veltrano-cli: " << (where.empty() ? "" : where + ": ") << line << "\n";
+        from = end + 1;
+    }
+}
+
+void PrintNotes(std::ostream& err, const std::vector<std::string>& notes,
+                const std::string& where = {}) {
+    for (const std::string& n : notes) Tell(err, where, n);
+}
+
+// Why a file given to be read cannot be, as the program's dialogs tell it, or empty. It is
+// looked at, not opened: the open of a pipe waits for a writer, a device reads on for ever.
+std::string InputProblem(const std::string& path, int language, std::uint64_t most = 0) {
+    const CliTexts& t = TextsFor(language);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return Format(t.cannotRead, path);
+    if (!S_ISREG(st.st_mode))
+        return Format(t.cannotRead, path) + ": " + veltrano::NotARegularFileText(language);
+    if (most > 0 && static_cast<std::uint64_t>(st.st_size) > most)
+        return Format(t.cannotRead, path) + ": " + veltrano::FileTooLongText(language, most);
+    if (::access(path.c_str(), R_OK) != 0) return Format(t.cannotRead, path);
+    return {};
 }
 
 // The program started for a command, or the exit status that tells why not.
@@ -161,7 +220,29 @@ struct Started {
     int code = kExitDone;
 };
 
-Started StartProgram(const Common& c, std::ostream& err) {
+// What a drawing needs of the program folder and the folder lacks: the laser font, the
+// database folder and its built-in symbols (the flute-direction symbol); empty when nothing.
+std::string LacksForDrawing(Program& p) {
+    const CliTexts& t = TextsFor(p.Language());
+    std::vector<std::string> lacks;
+    const std::string font = p.Folder() + "Fonts\\laser.font";
+    if (platform::io::WhyUnreadable(font) != platform::io::ReadProblem::None)
+        lacks.push_back(Format(t.laserFont, platform::io::ToNativePath(font)));
+    const veltrano::CMainFrame& f = p.Frame();
+    if (veltrano::DatabaseFolderUnusable(f.DatabaseFolder))
+        lacks.push_back(Format(t.databaseFolder, platform::io::ToNativePath(f.DatabaseFolder)));
+    else if (!f.DefaultSymbolsFile.empty() &&
+             platform::io::WhyUnreadable(f.DatabaseFolder + f.DefaultSymbolsFile) !=
+                 platform::io::ReadProblem::None)
+        lacks.push_back(platform::io::ToNativePath(f.DatabaseFolder + f.DefaultSymbolsFile));
+    if (lacks.empty()) return {};
+    std::string names;
+    for (const std::string& l : lacks) names += (names.empty() ? "" : ", ") + l;
+    return Format(t.programFolderLacks, platform::io::ToNativePath(p.Folder()), names);
+}
+
+// forDrawing: the command draws or writes a drawing, which needs the font and the database.
+Started StartProgram(const Common& c, std::ostream& err, bool forDrawing = false) {
     const CliTexts& t = TextsFor(c.language);
     Started s;
     if (!c.settings.empty()) {
@@ -178,17 +259,61 @@ Started StartProgram(const Common& c, std::ostream& err) {
         PrintNotes(err, s.program->StartNotes());
         s.code = kExitFile;
         s.program.reset();
+        return s;
+    }
+    // What the start told (a start file it could not read, in every command as in the window
+    // program).
+    PrintNotes(err, s.program->StartNotes());
+    if (forDrawing && !c.bareFolder) {
+        if (const std::string lacks = LacksForDrawing(*s.program); !lacks.empty()) {
+            err << "veltrano-cli: " << lacks << "\n";
+            s.code = kExitFile;
+            s.program.reset();
+        }
     }
     return s;
 }
 
 // ---- draw ---------------------------------------------------------------------------------
 
-json DrawJson(const DrawRequest& r, const DrawOutcome& o, const WriteOutcome* w, Program& p) {
+// Where a drawing came from, for its messages and its JSON: a line of a drawings file, or
+// the command line (no file).
+struct Where {
+    std::string file;
+    int line = 0;
+    std::string Text() const {
+        return file.empty() ? std::string() : file + ":" + std::to_string(line);
+    }
+    void Into(json& j) const {
+        if (file.empty()) return;
+        j["file"] = file;
+        j["line"] = line;
+    }
+};
+
+json AdviceJson(const std::optional<Advice>& a) {
+    if (!a) return nullptr;
+    return {{"field", a->field}, {"value", a->value}, {"bound", a->bound}};
+}
+
+// The advice as standard error tells it.
+std::string AdviceText(const CliTexts& t, const Advice& a) {
+    const std::string& bound = a.bound == "at least"  ? t.atLeast
+                               : a.bound == "at most" ? t.atMost
+                                                      : t.exactly;
+    return Format(t.advice, a.field, bound, platform::text::FormatDecimalComma(a.value, 1));
+}
+
+// The object of a drawing: drawn tells whether the drawing was made; status is the line's exit
+// status, and refusal what refused it or one of its files.
+json DrawJson(const DrawRequest& r, const DrawOutcome& o, const WriteOutcome* w, Program& p,
+              const Where& where, int status) {
     json j;
+    where.Into(j);
+    j["status"] = status;
     j["catalogue"] = r.catalogue->name;
     j["style"] = o.style.empty() ? r.style : o.style;
-    j["drawn"] = o.drawn && (w == nullptr || w->code == kExitDone);
+    j["drawn"] = o.drawn;
     json sizes = json::object();
     json fields = json::object();
     for (const auto& [name, value] : o.shown) {
@@ -242,6 +367,22 @@ json DrawJson(const DrawRequest& r, const DrawOutcome& o, const WriteOutcome* w,
     if (w != nullptr)
         for (const std::string& n : w->notes) notes.push_back(n);
     j["notes"] = notes;
+    json adjusted = json::array();
+    for (const Adjusted& a : o.adjusted)
+        adjusted.push_back(
+            {{"option", a.option}, {"field", a.field}, {"typed", a.typed}, {"used", a.used}});
+    j["adjusted"] = adjusted;
+    j["advice"] = AdviceJson(o.advice);
+    return j;
+}
+
+// The object of a line the command cannot take (a usage error).
+json UsageJson(const Where& where, const std::string& message) {
+    json j;
+    where.Into(j);
+    j["status"] = kExitUsage;
+    j["drawn"] = false;
+    j["usageError"] = message;
     return j;
 }
 
@@ -260,6 +401,11 @@ std::string Prepare(const CliTexts& t, const DrawArgs& a, Prepared& p) {
     if (a.catalogue.empty() || a.style.empty()) return t.usage;
     if (r.catalogue == nullptr) return Format(t.noSuchCatalogue, a.catalogue);
     r.style = a.style;
+    // The numbers as they stand, or not at all.
+    for (const auto& [option, value] :
+         {std::pair{"--L", &a.L}, std::pair{"--W", &a.W}, std::pair{"--H", &a.H},
+          std::pair{"--thickness", &a.thickness}, std::pair{"--gap", &a.gap}})
+        if (*value && !IsPlainDecimal(**value)) return Format(t.badNumber, option, **value);
     r.L = a.L;
     r.W = a.W;
     r.H = a.H;
@@ -290,11 +436,8 @@ std::string Prepare(const CliTexts& t, const DrawArgs& a, Prepared& p) {
         std::string text = *a.fold;
         for (char& ch : text)
             if (ch == ',') ch = '.';
-        char* end = nullptr;
-        const double percent = std::strtod(text.c_str(), &end);
-        if (text.empty() || end != text.c_str() + text.size() || !(percent >= 0) ||
-            !(percent <= 100))
-            return Format(t.badFold, *a.fold);
+        const double percent = IsPlainDecimal(text) ? std::strtod(text.c_str(), nullptr) : -1;
+        if (!(percent >= 0) || !(percent <= 100)) return Format(t.badFold, *a.fold);
         p.fold = percent / 100.0;
     }
     if (a.outs.empty()) return t.noOutput;
@@ -307,43 +450,66 @@ std::string Prepare(const CliTexts& t, const DrawArgs& a, Prepared& p) {
     return {};
 }
 
-// One drawing on the active drawing of the program, its files and its report.
-int DrawOne(Program& p, const Common& c, const Prepared& d, std::ostream& out, std::ostream& err) {
+// One drawing on the active drawing of the program, its files and its report; every message
+// names where the drawing came from.
+// told: the program's messages before the drawing's (its File > New among them).
+int DrawOne(Program& p, const Common& c, const Prepared& d, const Where& where, std::size_t told,
+            std::ostream& out, std::ostream& err) {
     const CliTexts& t = TextsFor(c.language);
     const DrawRequest& r = d.request;
+    const std::string at = where.Text();
     p.Host().AnswerYes(d.yes);
-    const DrawOutcome o = Draw(p, r);
+    DrawOutcome o = Draw(p, r);
     p.Host().AnswerYes(false);
-    if (!o.usageError.empty()) return UsageError(err, t, o.usageError);
-    PrintNotes(err, o.notes);
+    // What the program told on the way and the drawing did not take as its refusal or its
+    // notes (a file of the database it could not read) is a note too.
+    for (std::size_t m = told; m < p.Host().Messages().size(); ++m) {
+        const std::string& text = p.Host().Messages()[m].text;
+        if (std::find(o.refusals.begin(), o.refusals.end(), text) == o.refusals.end() &&
+            std::find(o.notes.begin(), o.notes.end(), text) == o.notes.end())
+            o.notes.push_back(text);
+    }
+    if (!o.usageError.empty()) {
+        if (c.json) out << UsageJson(where, o.usageError).dump() << "\n";
+        err << t.usage << "\n";
+        Tell(err, at, o.usageError);
+        return kExitUsage;
+    }
+    PrintNotes(err, o.notes, at);
+    for (const Adjusted& a : o.adjusted)
+        Tell(err, at, Format(t.adjusted, a.option, a.typed, a.used));
     if (!o.drawn) {
-        if (c.json) out << DrawJson(r, o, nullptr, p).dump() << "\n";
-        err << o.refusal << "\n";
+        if (c.json) out << DrawJson(r, o, nullptr, p, where, kExitRefused).dump() << "\n";
+        Tell(err, at, o.refusal);
+        if (o.advice) Tell(err, at, AdviceText(t, *o.advice));
         return kExitRefused;
     }
     const WriteOutcome w = WriteOutputs(p, d.outputs, d.fold);
-    PrintNotes(err, w.notes);
-    if (c.json) out << DrawJson(r, o, &w, p).dump() << "\n";
-    if (w.code != kExitDone) err << "veltrano-cli: " << w.error << "\n";
+    PrintNotes(err, w.notes, at);
+    if (c.json) out << DrawJson(r, o, &w, p, where, w.code).dump() << "\n";
+    if (w.code != kExitDone) Tell(err, at, w.error);
     return w.code;
 }
 
 // The drawings one after another, each in a drawing window of its own whose dialogs start as
 // in a program just started: a line draws as it draws alone, whatever the lines before it drew
 // or refused. The status is the gravest of them.
-int RunDraw(const Common& c, const std::vector<DrawArgs>& all, std::ostream& out,
-            std::ostream& err) {
+int RunDraw(const Common& c, const std::vector<DrawArgs>& all, const std::string& file,
+            std::ostream& out, std::ostream& err) {
     const CliTexts& t = TextsFor(c.language);
     std::vector<Prepared> prepared(all.size());
+    std::vector<Where> wheres(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!file.empty()) wheres[i] = {file, all[i].line};
         const std::string problem = Prepare(t, all[i], prepared[i]);
         if (problem.empty()) continue;
-        return UsageError(err, t, all.size() > 1 ? all[i].where + ": " + problem : problem);
+        if (c.json) out << UsageJson(wheres[i], problem).dump() << "\n";
+        return UsageError(err, t, file.empty() ? problem : wheres[i].Text() + ": " + problem);
     }
-    Started s = StartProgram(c, err);
+    Started s = StartProgram(c, err, true);
     if (!s.program) return s.code;
     Program& p = *s.program;
-    PrintNotes(err, p.StartNotes());
+    std::size_t told = p.Host().Messages().size();
     if (p.NewDrawing() == nullptr) {
         err << "veltrano-cli: " << t.noDrawing << "\n";
         return kExitRefused;
@@ -351,6 +517,7 @@ int RunDraw(const Common& c, const std::vector<DrawArgs>& all, std::ostream& out
     int code = kExitDone;
     for (std::size_t i = 0; i < prepared.size(); ++i) {
         if (i > 0) {
+            told = p.Host().Messages().size();
             if (doc::CVeltranoDoc* before = p.ActiveDrawing())
                 p.App().Docs().DestroyDocument(*before);
             if (p.NewDrawing() == nullptr) {
@@ -358,7 +525,7 @@ int RunDraw(const Common& c, const std::vector<DrawArgs>& all, std::ostream& out
                 return kExitRefused;
             }
         }
-        code = std::max(code, DrawOne(p, c, prepared[i], out, err));
+        code = std::max(code, DrawOne(p, c, prepared[i], wheres[i], told, out, err));
     }
     return code;
 }
@@ -431,6 +598,8 @@ int RunList(const Common& c, const std::vector<std::string>& what, std::ostream&
                           {"value", f.value},
                           {"enabled", f.enabled}};
             if (f.maxChars > 0) field["maxChars"] = f.maxChars;
+            if (f.minimum) field["minimum"] = *f.minimum;
+            if (f.maximum) field["maximum"] = *f.maximum;
             if (f.kind == "list") field["choices"] = f.choices;
             list.push_back(field);
         }
@@ -442,6 +611,10 @@ int RunList(const Common& c, const std::vector<std::string>& what, std::ostream&
         if (!f.label.empty()) out << "  [" << f.label << "]";
         if (!f.enabled) out << "  (-)";
         if (f.maxChars > 0) out << "  max " << f.maxChars;
+        if (f.minimum || f.maximum)
+            out << "  [" << (f.minimum ? platform::text::FormatDecimalComma(*f.minimum, 2) : "")
+                << " .. " << (f.maximum ? platform::text::FormatDecimalComma(*f.maximum, 2) : "")
+                << "]";
         out << "\n";
         if (f.kind == "list")
             for (const std::string& choice : f.choices) out << "    " << choice << "\n";
@@ -455,10 +628,8 @@ int RunList(const Common& c, const std::vector<std::string>& what, std::ostream&
 // the exit status of a failure (told on err) or kExitDone.
 int OpenDrawing(Program& p, const std::string& path, std::ostream& err) {
     const CliTexts& t = TextsFor(p.Language());
-    std::ifstream probe(path, std::ios::binary);
-    std::error_code e;
-    if (!probe || std::filesystem::is_directory(path, e)) {
-        err << "veltrano-cli: " << Format(t.cannotRead, path) << "\n";
+    if (const std::string problem = InputProblem(path, p.Language()); !problem.empty()) {
+        err << "veltrano-cli: " << problem << "\n";
         return kExitFile;
     }
     const std::string winPath = WinPathOf(path);
@@ -493,6 +664,10 @@ int OpenDrawing(Program& p, const std::string& path, std::ostream& err) {
 }
 
 int RunCheck(const Common& c, const std::string& path, std::ostream& out, std::ostream& err) {
+    if (const std::string problem = InputProblem(path, c.language); !problem.empty()) {
+        err << "veltrano-cli: " << problem << "\n";
+        return kExitFile;
+    }
     Started s = StartProgram(c, err);
     if (!s.program) return s.code;
     Program& p = *s.program;
@@ -500,7 +675,23 @@ int RunCheck(const Common& c, const std::string& path, std::ostream& out, std::o
     doc::CVeltranoDoc* d = p.ActiveDrawing();
     if (d == nullptr) return kExitRefused;
     // The program's own Die cut > Check die: every layer with die rules, every fault.
-    const die::DrawingDieCheck check = die::CheckDrawingDie(*d, die::OutlineKindOfDrawing(*d));
+    const doc::OutlineKind own = die::OutlineKindOfDrawing(*d);
+    doc::OutlineKind blank = own;
+    die::DrawingDieCheck check = die::CheckDrawingDie(*d, blank);
+    // An imported drawing names no style: its blank may be one the catalogue bounds otherwise
+    // than by a knife loop on purpose (pieces cut along perforated edges, scores run past the
+    // blank), and it is sound when it is so as such a blank, as its own document is.
+    const std::string ext = platform::text::FoldCase(platform::text::ExtAfterLastDot(path));
+    if (ext != "veltra" && !check.faults.empty())
+        for (doc::OutlineKind kind :
+             {doc::OutlineKind::PerforatedEdges, doc::OutlineKind::ScoresPastBlank}) {
+            die::DrawingDieCheck again = die::CheckDrawingDie(*d, kind);
+            if (again.faults.empty() && !again.layers.empty()) {
+                check = std::move(again);
+                blank = kind;
+                break;
+            }
+        }
     const bool sound = check.faults.empty() && !check.layers.empty();
     if (c.json) {
         json list = json::array();
@@ -515,24 +706,15 @@ int RunCheck(const Common& c, const std::string& path, std::ostream& out, std::o
             }
             list.push_back(fault);
         }
-        out << json{{"file", path},
-                    {"sound", sound},
-                    {"layers", check.layers},
-                    {"faults", list},
-                    {"more", check.more}}
+        out << json{{"file", path},           {"sound", sound}, {"outline", OutlineName(blank)},
+                    {"layers", check.layers}, {"faults", list}, {"more", check.more}}
                    .dump(2)
             << "\n";
         return sound ? kExitDone : kExitRefused;
     }
     // Its message, as the command shows it, of the check made once.
-    const view::CVeltranoView* v = p.ActiveView();
-    std::array<std::string, 11> names;
-    for (int code = 0; code < static_cast<int>(names.size()); ++code) {
-        const int slot = view::LayerNameSlot(code);
-        names[static_cast<std::size_t>(code)] =
-            v && slot >= 0 ? v->m_texts[static_cast<std::size_t>(slot)] : std::to_string(code);
-    }
-    out << die::DrawingDieCheckText(check, names, v ? v->m_language : c.language) << "\n";
+    if (const view::CVeltranoView* v = p.ActiveView())
+        out << die::DrawingDieCheckText(check, LayerNamesOf(*v), v->m_language) << "\n";
     return sound ? kExitDone : kExitRefused;
 }
 
@@ -616,7 +798,11 @@ int RunConvert(const Common& c, const std::vector<std::string>& files, const Con
         if (!o) return UsageError(err, t, Format(t.badOutput, files[i]));
         outputs.push_back(*o);
     }
-    Started s = StartProgram(c, err);
+    if (const std::string problem = InputProblem(files[0], c.language); !problem.empty()) {
+        err << "veltrano-cli: " << problem << "\n";
+        return kExitFile;
+    }
+    Started s = StartProgram(c, err, true);
     if (!s.program) return s.code;
     Program& p = *s.program;
     if (const int code = OpenDrawing(p, files[0], err); code != kExitDone) return code;
@@ -648,27 +834,49 @@ const char* ResultName(importing::QueryOutcome::Result r) {
     return "";
 }
 
+// The query file (or standard input, "-") as File > New based on file runs it, one drawing
+// held at a time: each query's drawing is closed once its files are written.
 int RunBatch(const Common& c, const std::string& path, std::ostream& out, std::ostream& err) {
     const CliTexts& t = TextsFor(c.language);
-    {
-        std::ifstream probe(path, std::ios::binary);
-        std::error_code e;
-        if (!probe || std::filesystem::is_directory(path, e)) {
-            err << "veltrano-cli: " << Format(t.cannotRead, path) << "\n";
+    const bool fromInput = path == "-";
+    veltrano::BatchRunOptions options;
+    options.closeEachDrawing = true;
+    if (fromInput) {
+        // As much as a query file may hold, and one byte more to tell a longer one.
+        std::string bytes;
+        char buffer[1 << 16];
+        while (bytes.size() <= veltrano::kMostQueryFileBytes &&
+               std::cin.read(buffer, sizeof buffer).gcount() > 0)
+            bytes.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
+        if (bytes.size() > veltrano::kMostQueryFileBytes) {
+            err << "veltrano-cli: " << Format(t.cannotRead, "-") << ": "
+                << veltrano::FileTooLongText(c.language, veltrano::kMostQueryFileBytes) << "\n";
             return kExitFile;
         }
+        options.bytes = std::move(bytes);
+        options.writeReport = false;
+    } else if (const std::string problem =
+                   InputProblem(path, c.language, veltrano::kMostQueryFileBytes);
+               !problem.empty()) {
+        err << "veltrano-cli: " << problem << "\n";
+        return kExitFile;
     }
-    Started s = StartProgram(c, err);
+    Started s = StartProgram(c, err, true);
     if (!s.program) return s.code;
     Program& p = *s.program;
-    PrintNotes(err, p.StartNotes());
-    const std::string winPath = WinPathOf(path);
-    const std::vector<importing::QueryOutcome> outcomes = veltrano::RunBatchFile(p.App(), winPath);
+    // Standard input's queries write into the current folder; the report has no file to stand
+    // beside and goes to standard output.
+    const std::string named = fromInput ? std::string("stdin.txt") : path;
+    const std::string winPath = WinPathOf(named);
+    platform::io::RemoveLeftoverTemporaryFiles(platform::text::FolderOf(winPath));
+    const std::vector<importing::QueryOutcome> outcomes =
+        veltrano::RunBatchFile(p.App(), winPath, options);
     // The run tells in a box only what stopped it or its report: a file it could not read or
-    // write.
+    // write, named by the query file.
     const bool failed = !p.Host().Messages().empty();
-    for (const auto& m : p.Host().Messages()) err << "veltrano-cli: " << m.text << "\n";
-    const std::string report = platform::io::ToNativePath(importing::BatchReportPath(winPath));
+    for (const auto& m : p.Host().Messages()) Tell(err, path, m.text);
+    const std::string report =
+        fromInput ? std::string() : platform::io::ToNativePath(importing::BatchReportPath(winPath));
     bool allDone = true;
     json queries = json::array();
     for (const importing::QueryOutcome& o : outcomes) {
@@ -680,12 +888,40 @@ int RunBatch(const Common& c, const std::string& path, std::ostream& out, std::o
                            {"written", o.written},
                            {"notes", o.notes}});
     }
-    if (c.json)
-        out << json{{"file", path}, {"report", report}, {"queries", queries}}.dump(2) << "\n";
-    else if (!failed)
+    const std::string reportText =
+        fromInput ? importing::FormatBatchReport("-", outcomes, c.language) : std::string();
+    if (c.json) {
+        json j = {{"file", path}, {"queries", queries}};
+        j["report"] = fromInput ? json(nullptr) : json(report);
+        if (fromInput) j["reportText"] = reportText;
+        out << j.dump(2) << "\n";
+    } else if (fromInput) {
+        out << reportText;
+    } else if (!failed) {
         out << Format(t.reportWritten, report) << "\n";
+    }
     if (failed) return kExitFile;
     return allDone ? kExitDone : kExitRefused;
+}
+
+// ---- version ------------------------------------------------------------------------------
+
+int RunVersion(const Common& c, std::ostream& out) {
+    const CliTexts& t = TextsFor(c.language);
+    const std::string build =
+        std::string(VELTRANO_BUILD_COMMIT) +
+        (std::string(VELTRANO_BUILD_DATE).empty() ? "" : " " + std::string(VELTRANO_BUILD_DATE));
+    if (c.json)
+        out << json{{"program", "veltrano-cli"},
+                    {"version", veltrano::kProgramVersion},
+                    {"build", VELTRANO_BUILD_COMMIT},
+                    {"date", VELTRANO_BUILD_DATE}}
+                   .dump(2)
+            << "\n";
+    else
+        out << Format(t.version, veltrano::kProgramVersion, veltrano::kProgramVersion, build)
+            << "\n";
+    return kExitDone;
 }
 
 // ---- help ---------------------------------------------------------------------------------
@@ -703,6 +939,8 @@ int RunHelp(const CliTexts& t, const std::string& command, std::ostream& out, st
         out << t.helpConvert;
     else if (command == "batch")
         out << t.helpBatch;
+    else if (command == "version")
+        out << t.helpVersion;
     else
         return UsageError(err, t, Format(t.unknownCommand, command));
     return kExitDone;
@@ -717,8 +955,9 @@ struct Parser {
     std::string from, checked, queryFile, helpOf;
     std::vector<std::string> listed, converted;
     ConvertBoard board;
+    bool version = false;
     CLI::App *draw = nullptr, *list = nullptr, *check = nullptr, *convert = nullptr,
-             *batch = nullptr, *help = nullptr;
+             *batch = nullptr, *help = nullptr, *versionCommand = nullptr;
 
     explicit Parser(Common& c) {
         // Before the commands, which take it over: -h and --help are answered before parsing.
@@ -727,6 +966,8 @@ struct Parser {
         app.add_option("--lang", lang);
         app.add_option("--settings", c.settings);
         app.add_flag("--json", c.json);
+        app.add_flag("--version", version);
+        app.add_flag("--bare-folder", c.bareFolder);
         draw = app.add_subcommand("draw");
         drawOptions = std::make_unique<DrawOptions>(*draw, d);
         draw->add_option("--from", from);
@@ -742,7 +983,9 @@ struct Parser {
         batch->add_option("queryfile", queryFile)->required();
         help = app.add_subcommand("help");
         help->add_option("command", helpOf);
-        for (CLI::App* command : {draw, list, check, convert, batch, help}) command->fallthrough();
+        versionCommand = app.add_subcommand("version");
+        for (CLI::App* command : {draw, list, check, convert, batch, help, versionCommand})
+            command->fallthrough();
     }
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
@@ -778,7 +1021,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (badLanguage) return UsageError(err, t, Format(t.badLanguage, givenLanguage));
 
     // --help anywhere asks for the help of the command it follows, or the whole help.
-    static const char* const commands[] = {"draw", "list", "check", "convert", "batch"};
+    static const char* const commands[] = {"draw", "list", "check", "convert", "batch", "version"};
     std::string firstCommand;
     for (const std::string& a : args) {
         if (a == "-h" || a == "--help") return RunHelp(t, firstCommand, out, err);
@@ -787,31 +1030,46 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     Parser parser(c);
+    // --version alone is no command.
+    if (std::find(args.begin(), args.end(), "--version") != args.end())
+        parser.app.require_subcommand(0, 1);
 
     // CLI11 takes the arguments last to first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         parser.app.parse(reversed);
     } catch (const CLI::ParseError& e) {
-        return UsageError(err, t, Format(t.badArguments, e.what()));
+        const std::string problem = ParseErrorText(e, c.language);
+        if (c.json) out << UsageJson({}, problem).dump() << "\n";
+        return UsageError(err, t, problem);
     }
     parser.drawOptions->Finish();
     const Parser& p = parser;
     if (*p.help) return RunHelp(t, p.helpOf, out, err);
+    if (p.version || *p.versionCommand) return RunVersion(c, out);
     if (*p.draw) {
-        if (p.from.empty()) return RunDraw(c, {p.d}, out, err);
+        if (p.from.empty()) return RunDraw(c, {p.d}, {}, out, err);
         if (!p.d.catalogue.empty()) return UsageError(err, t, t.usage);
+        if (p.from != "-")
+            if (const std::string problem =
+                    InputProblem(p.from, c.language, kMostDrawingsFileBytes);
+                !problem.empty()) {
+                err << "veltrano-cli: " << problem << "\n";
+                return kExitFile;
+            }
         std::vector<DrawArgs> all;
         std::string error;
         bool unreadable = false;
-        if (!ReadDrawings(p.from, all, error, unreadable)) {
+        int badLine = 0;
+        if (!ReadDrawings(p.from, all, error, unreadable, &badLine, c.language)) {
             if (unreadable) {
                 err << "veltrano-cli: " << Format(t.cannotRead, p.from) << "\n";
                 return kExitFile;
             }
+            if (c.json) out << UsageJson({p.from, badLine}, error).dump() << "\n";
             return UsageError(err, t, error);
         }
-        return RunDraw(c, all, out, err);
+        return RunDraw(c, all, p.from, out, err);
     }
     if (*p.list) return RunList(c, p.listed, out, err);
     if (*p.check) return RunCheck(c, p.checked, out, err);

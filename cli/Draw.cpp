@@ -1,16 +1,28 @@
 #include "cli/Draw.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
 
+#include "app/MainFrm.h"
 #include "cli/CliTexts.h"
 #include "cli/Program.h"
 #include "die/DieCommands.h"
 #include "die/DieboardDlg.h"
+#include "die/DrawingDieCheck.h"
+#include "doc/Document.h"
 #include "layout/LayoutCommands.h"
 #include "layout/LayoutDialogs.h"
+#include "models/standard/CatalogueDialogs.h"
+#include "models/standard/DieCheck.h"
+#include "models/standard/EcmaDlg.h"
+#include "models/standard/FefcoDlg.h"
 #include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Dialog.h"
+#include "view/VeltranoView.h"
 
 namespace cli {
 
@@ -28,11 +40,31 @@ bool InUse(const ui::ControlState& c) {
     return c.enabled && c.visible;
 }
 
-// The user types into a field and leaves it for another, so that its rules run.
-void Type(ui::Dialog& d, int id, const std::string& text, int away) {
+// The user types into a field and leaves it for another, so that its rules run. What the
+// field held once typed, before it was left (its keystroke filter and length have run).
+std::string Type(ui::Dialog& d, int id, const std::string& text, int away) {
     d.UserFocuses(id);
     d.UserTypes(id, text);
+    const ui::ControlState* c = d.Control(id);
+    std::string held = c ? c->text : text;
     d.UserFocuses(away);
+    return held;
+}
+
+// A number as the dialog shows it ("412,00"), or nothing.
+std::optional<double> NumberIn(std::string text) {
+    for (char& c : text)
+        if (c == ',') c = '.';
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end == text.c_str()) return std::nullopt;
+    return v;
+}
+
+std::string Decimal(std::string text) {
+    for (char& c : text)
+        if (c == ',') c = '.';
+    return text;
 }
 
 // The place of an item by its name in any case, else by its place in the list counted from 1.
@@ -74,10 +106,32 @@ const char* KindOf(const ui::ControlState& c) {
     return "number";
 }
 
-// The place of a style in the list: its whole name in any case, else the first style whose
-// code (the name up to its first space) it is, as "A20.20.03.01" names "A20.20.03.01
-// ReversedTuckEnd"; -1 when none.
 }  // namespace
+
+std::array<std::string, 11> LayerNamesOf(const view::CVeltranoView& v) {
+    std::array<std::string, 11> names;
+    for (int code = 0; code < static_cast<int>(names.size()); ++code) {
+        const int slot = view::LayerNameSlot(code);
+        names[static_cast<std::size_t>(code)] =
+            slot >= 0 ? v.m_texts[static_cast<std::size_t>(slot)] : std::to_string(code);
+    }
+    return names;
+}
+
+bool IsPlainDecimal(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    bool digit = false, mark = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if ((c == '.' || c == ',') && !mark) {
+            mark = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
 
 int StylePlace(const std::vector<std::string>& items, const std::string& style) {
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -100,11 +154,19 @@ bool ChooseStyle(ui::Dialog& d, const Catalogue& c, const std::string& style, st
     return true;
 }
 
+// The number fields typed, for what the dialog made of them at OK.
+struct Typed {
+    const Field* field;
+    std::string option, value;
+};
+
 // Sets one field as the user would: a list's item chosen, a check box clicked to the state, a
 // field typed and left. A field the style does not use is noted and left; a name or choice
-// the dialog does not know ends the drawing.
+// the dialog does not know, or a value that is no plain number or that the field would read
+// otherwise, ends the drawing (option: what gave it, for the usage error).
+
 bool SetField(ui::Dialog& d, const Field& f, const std::string& value, int away, const CliTexts& t,
-              DrawOutcome& out) {
+              const std::string& option, std::vector<Typed>& typed, DrawOutcome& out) {
     const ui::ControlState* s = d.Control(f.id);
     if (s == nullptr) return true;
     if (!InUse(*s)) {
@@ -119,12 +181,154 @@ bool SetField(ui::Dialog& d, const Field& f, const std::string& value, int away,
         }
         d.UserSelects(f.id, item);
     } else if (s->kind == ControlKind::CheckBox) {
-        const int want = value == "1" || SameName(value, "yes") || SameName(value, "on") ? 1 : 0;
+        const bool on = value == "1" || SameName(value, "yes") || SameName(value, "on");
+        if (!on && value != "0" && !SameName(value, "no") && !SameName(value, "off")) {
+            out.usageError = Format(t.badCheck, option, value);
+            return false;
+        }
+        const int want = on ? 1 : 0;
         for (int i = 0; i < 3 && d.GetCheck(f.id) != want && !d.IsEnded(); ++i) d.UserClicks(f.id);
     } else {
-        Type(d, f.id, value, away);
+        // A machine's value is taken as it stands or not at all: nothing the field's keystroke
+        // filter or its length would change.
+        if (!IsPlainDecimal(value)) {
+            out.usageError = Format(t.badNumber, option, value);
+            return false;
+        }
+        const std::string held = Type(d, f.id, value, away);
+        if (Decimal(held) != Decimal(value)) {
+            out.usageError = Format(t.fieldRefuses, option, value, held);
+            return false;
+        }
+        // A field that reads its number without the sign takes none: "-300" would draw 300.
+        const ui::ControlState* left = d.Control(f.id);
+        const std::optional<double> want = NumberIn(value),
+                                    got = left ? NumberIn(left->text) : want;
+        if (want && got && *want < 0 && *got >= 0 && std::fabs(*got + *want) < 1e-9) {
+            out.usageError = Format(t.fieldRefuses, option, value, left->text);
+            return false;
+        }
+        typed.push_back({&f, option, value});
     }
     return true;
+}
+
+// What the dialog made of each number typed, at OK: a value its rules changed is told.
+void TellAdjusted(const std::vector<Typed>& typed,
+                  const std::vector<std::pair<std::string, std::string>>& shown, DrawOutcome& out) {
+    for (const Typed& t : typed) {
+        for (const auto& [name, value] : shown) {
+            if (name != t.field->name) continue;
+            const std::optional<double> want = NumberIn(t.value), got = NumberIn(value);
+            if (want && got && std::fabs(*want - *got) > 1e-9) {
+                bool told = false;
+                for (const Adjusted& a : out.adjusted) told = told || a.field == name;
+                if (!told) out.adjusted.push_back({t.option, name, t.value, value});
+            }
+        }
+    }
+}
+
+// The sizes a catalogue dialog holds, its own typing of them and its die check.
+struct SizesOfDialog {
+    double *L = nullptr, *W = nullptr, *H = nullptr;
+    models::standard::SizeTyping typing;
+    const models::standard::DieRefusal* die = nullptr;
+};
+
+std::optional<SizesOfDialog> SizesOf(ui::Dialog& d) {
+    namespace ms = models::standard;
+    SizesOfDialog s;
+    if (auto* f = dynamic_cast<ms::CFefcoDlg*>(&d)) {
+        s = {&f->L, &f->W, &f->H, f->TypingOfSizes(), &f->RefuseUnsoundDie};
+    } else if (auto* e = dynamic_cast<ms::CEcmaDlg*>(&d)) {
+        s = {&e->L, &e->W, &e->H, e->TypingOfSizes(), &e->RefuseUnsoundDie};
+    } else if (auto* c = dynamic_cast<ms::CCustomCorrugatedDlg*>(&d)) {
+        s = {&c->L, &c->W, &c->H, c->TypingOfSizes(), &c->RefuseUnsoundDie};
+    } else if (auto* g = dynamic_cast<ms::CCustomFoldingDlg*>(&d)) {
+        s = {&g->L, &g->W, &g->H, g->TypingOfSizes(), &g->RefuseUnsoundDie};
+    } else {
+        return std::nullopt;
+    }
+    if (!s.typing.type || !s.typing.passes || !s.typing.keep) return std::nullopt;
+    return s;
+}
+
+const char* const kSizeNames[3] = {"L", "W", "H"};
+
+Advice AdviceOf(const models::standard::SizeAdvice& a) {
+    return {kSizeNames[a.field], std::round(a.value * 10) / 10,
+            a.exact ? "exactly"
+            : a.up  ? "at least"
+                    : "at most"};
+}
+
+// The advice the die check's own message gives ("Width (W) must be at least 48,5 mm ..."):
+// each form of it is made by the check's own text and the value read after it.
+std::optional<Advice> AdviceInDieMessage(const std::string& message, int language) {
+    namespace ms = models::standard;
+    const doc::DieFaultKind kind = ms::DieFaultKindOfMessage(message);
+    if (kind == doc::DieFaultKind::None) return std::nullopt;
+    doc::DieFault fault;
+    fault.kind = kind;
+    for (int field = 0; field < 3; ++field)
+        for (int form = 0; form < 3; ++form) {
+            ms::SizeAdvice a;
+            a.field = field;
+            a.value = 0;
+            a.up = form == 0;
+            a.exact = form == 2;
+            std::string text = ms::DieFaultMessage(fault, language, a);
+            const std::size_t line = text.find('\n');
+            const std::size_t zero = text.rfind(platform::text::FormatDecimalComma(0, 1));
+            if (line == std::string::npos || zero == std::string::npos || zero < line) continue;
+            const std::string lead = text.substr(line + 1, zero - line - 1);
+            const std::size_t at = message.find(lead);
+            if (at == std::string::npos) continue;
+            if (const std::optional<double> v = NumberIn(message.substr(at + lead.size()))) {
+                a.value = *v;
+                return AdviceOf(a);
+            }
+        }
+    return std::nullopt;
+}
+
+// The nearest size that draws for a catalogue dialog that refused at OK, found by the search
+// the die check uses (models/standard/DieCheck.h:NearestSoundSize): each size tried is typed
+// into the dialog's own values, held to its own checks and its die check, and put back.
+std::optional<Advice> NearestDrawing(ui::Dialog& d, const Catalogue& c, const std::string& refusal,
+                                     int language) {
+    namespace ms = models::standard;
+    if (std::optional<Advice> told = AdviceInDieMessage(refusal, language)) return told;
+    if (ms::DieFaultKindOfMessage(refusal) != doc::DieFaultKind::None) return std::nullopt;
+    std::optional<SizesOfDialog> s = SizesOf(d);
+    if (!s) return std::nullopt;
+    // Only a refusal of the dialog's own checks is the search's (the die check's tells its
+    // own advice): one they do not make (a field that does not read, a count) has no size to
+    // tell.
+    if (s->typing.passes()) return std::nullopt;
+    // Only the sizes in use are tried.
+    ms::Sizes typed = {*s->L, *s->W, *s->H};
+    const int ids[3] = {c.L, c.W, c.H};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const ui::ControlState* field = d.Control(ids[i]);
+        if (field == nullptr || !InUse(*field)) typed[i] = std::nan("");
+    }
+    const std::function<void()> putBack = s->typing.keep();
+    const ms::SizeAdvice a = ms::NearestSoundSize(typed, [&](const ms::Sizes& sizes) {
+        for (int f = 0; f < 3; ++f) {
+            const auto i = static_cast<std::size_t>(f);
+            if (sizes[i] == typed[i]) continue;
+            s->typing.type(f, sizes[i]);
+            const bool sound = s->typing.passes() && (!*s->die || (*s->die)().empty());
+            putBack();
+            return sound;
+        }
+        return false;
+    });
+    putBack();
+    if (!a) return std::nullopt;
+    return AdviceOf(a);
 }
 
 // The fields in use and what they show.
@@ -162,6 +366,10 @@ bool RunDialogCommand(Program& p, int templateId, platform::res::CommandIds comm
     std::size_t told = before;
     p.Host().OnceDialog(templateId, [&](ui::Dialog& d) {
         fill(d);
+        if (!out.usageError.empty()) {
+            d.UserClicks(ui::kCancel);
+            return;
+        }
         told = p.Host().Messages().size();
         d.UserClicks(ui::kOk);
         taken = d.IsEnded() && d.Result() == ui::kOk;
@@ -175,11 +383,138 @@ bool RunDialogCommand(Program& p, int templateId, platform::res::CommandIds comm
     // A command that stopped before its dialog (a folder it misses) told why.
     if (!taken && out.refusal.empty()) RefuseWith(p.Host(), before, out);
     if (!taken && out.refusal.empty()) out.refusal = fallback;
-    // What the command told after its dialog (a note of the layout, a limit it met).
-    if (taken)
-        for (std::size_t m = told; m < p.Host().Messages().size(); ++m)
-            out.notes.push_back(p.Host().Messages()[m].text);
+    // What the command told after its dialog: a warning is its refusal (the die check of the
+    // layout or the dieboard, a layout too large), which takes back what it drew; anything
+    // else is a note (a layout of no copies).
+    if (taken) {
+        bool refused = false;
+        for (std::size_t m = told; m < p.Host().Messages().size(); ++m) {
+            const platform::ui::MessageRequest& message = p.Host().Messages()[m];
+            if (message.icon == ui::Icon::Warning || message.icon == ui::Icon::Error) {
+                if (!out.refusal.empty()) out.refusal += "\n";
+                out.refusal += message.text;
+                out.refusals.push_back(message.text);
+                refused = true;
+            } else {
+                out.notes.push_back(message.text);
+            }
+        }
+        taken = !refused;
+    }
     return taken;
+}
+
+// What a layout or a dieboard drew is held to the check `check` runs (Die cut > Check die) on
+// the layer it drew: the command's own die check may let pass what that finds at fault, and a
+// drawing is written only where the check finds it sound.
+bool SoundAsChecked(Program& p, const CliTexts& t, DrawOutcome& out) {
+    doc::CVeltranoDoc* d = p.ActiveDrawing();
+    const view::CVeltranoView* v = p.ActiveView();
+    if (d == nullptr || v == nullptr) return true;
+    die::DrawingDieCheck check = die::CheckDrawingDie(*d, die::OutlineKindOfDrawing(*d));
+    std::erase_if(check.faults, [&](const die::DrawingFault& f) { return f.layer != v->m_layer; });
+    if (check.faults.empty()) return true;
+    out.drawn = false;
+    const std::string text =
+        t.notSound + "\n" + die::DrawingDieCheckText(check, LayerNamesOf(*v), p.Language());
+    if (!out.refusal.empty()) out.refusal += "\n";
+    out.refusal += text;
+    out.refusals.push_back(text);
+    return false;
+}
+
+// What the dialog's own checks on OK find in the values it holds, one entry a check (a FEFCO
+// dialog's failure lines, an ECMA dialog's faults); a dialog that tells no more, one entry
+// when they refuse. Empty when they pass.
+std::set<std::string> RefusedBy(ui::Dialog& d, const SizesOfDialog& s) {
+    namespace ms = models::standard;
+    std::set<std::string> refused;
+    if (const auto* f = dynamic_cast<const ms::CFefcoDlg*>(&d)) {
+        const std::string lines = f->CheckParameters();
+        for (std::size_t from = 0; from < lines.size();) {
+            std::size_t end = lines.find('\n', from);
+            if (end == std::string::npos) end = lines.size();
+            if (end > from + 1) refused.insert(lines.substr(from, end - from));
+            from = end + 1;
+        }
+    } else if (const auto* e = dynamic_cast<const ms::CEcmaDlg*>(&d)) {
+        for (ms::EcmaFault fault : e->Faults())
+            refused.insert(std::to_string(static_cast<int>(fault)));
+    } else if (!s.typing.passes()) {
+        refused.insert("refused");
+    }
+    return refused;
+}
+
+// The least and the most of a size the dialog's checks take, the other fields as they stand:
+// the values at which they find nothing more than at a plain size (1000 mm, or the size
+// itself when larger), so that what the other fields' values refuse is left to them. Found
+// by halving to a hundredth of a millimetre, between the least and the most the field holds.
+void SizeRange(ui::Dialog& d, SizesOfDialog& s, int field, FieldState& state) {
+    const double lowest = state.minimum.value_or(-1e6), highest = state.maximum.value_or(1e6);
+    const double start = NumberIn(state.value).value_or(0);
+    const double plain = std::clamp(std::max(start, 1000.0), lowest, highest);
+    const std::function<void()> putBack = s.typing.keep();
+    auto refusedAt = [&](double v) {
+        s.typing.type(field, v);
+        std::set<std::string> r = RefusedBy(d, s);
+        putBack();
+        return r;
+    };
+    const std::set<std::string> atPlain = refusedAt(plain);
+    auto taken = [&](double v) {
+        const std::set<std::string> r = refusedAt(v);
+        return std::includes(atPlain.begin(), atPlain.end(), r.begin(), r.end());
+    };
+    constexpr double kHundredth = 0.01;
+    if (!taken(lowest)) {
+        double lo = lowest, hi = plain;
+        while (hi - lo > kHundredth) {
+            const double mid = (lo + hi) / 2;
+            (taken(mid) ? hi : lo) = mid;
+        }
+        double least = std::ceil(hi / kHundredth - 1e-6) * kHundredth;
+        if (least - kHundredth >= lowest && taken(least - kHundredth)) least -= kHundredth;
+        state.minimum = least;
+    }
+    if (!taken(highest)) {
+        double lo = plain, hi = highest;
+        while (hi - lo > kHundredth) {
+            const double mid = (lo + hi) / 2;
+            (taken(mid) ? lo : hi) = mid;
+        }
+        double most = std::floor(lo / kHundredth + 1e-6) * kHundredth;
+        if (most + kHundredth <= highest && taken(most + kHundredth)) most += kHundredth;
+        state.maximum = most;
+    }
+}
+
+// The ranges of a style's number fields, as far as the dialog's own rules say: a field that
+// reads "-1" as no negative number takes nothing below 0, one of n characters nothing above
+// n nines; the sizes as the dialog's checks take them. The dialog is left as it started.
+void AddRanges(ui::Dialog& d, const Catalogue& c, std::vector<FieldState>& fields) {
+    std::optional<SizesOfDialog> sizes = SizesOf(d);
+    for (FieldState& f : fields) {
+        if (f.kind != "number" || !f.enabled) continue;
+        if (f.maxChars > 0 && f.maxChars < 16) f.maximum = std::pow(10.0, f.maxChars) - 1;
+        const Field* field = FindField(c, f.name);
+        if (field == nullptr) continue;
+        const int id = field->id;
+        Type(d, id, "-1", c.style);
+        const ui::ControlState* left = d.Control(id);
+        const std::optional<double> read = left ? NumberIn(left->text) : std::nullopt;
+        // "-1" filtered as it is typed or read as no negative number when left.
+        if (read && *read >= 0) f.minimum = 0.0;
+        Type(d, id, f.value, c.style);
+    }
+    if (!sizes) return;
+    for (FieldState& f : fields) {
+        if (f.kind != "number" || !f.enabled) continue;
+        const Field* field = FindField(c, f.name);
+        if (field == nullptr) continue;
+        const int size = field->id == c.L ? 0 : field->id == c.W ? 1 : field->id == c.H ? 2 : -1;
+        if (size >= 0) SizeRange(d, *sizes, size, f);
+    }
 }
 
 }  // namespace
@@ -219,6 +554,7 @@ std::optional<std::vector<FieldState>> FieldsOf(Program& p, const Catalogue& c,
                 state.maxChars = s->limit;
                 fields->push_back(std::move(state));
             }
+            AddRanges(d, c, *fields);
         }
         d.UserClicks(ui::kCancel);
     });
@@ -258,36 +594,44 @@ DrawOutcome Draw(Program& p, const DrawRequest& r) {
             d.UserClicks(ui::kCancel);
             return;
         }
-        auto set = [&](const Field* f, const std::string& value, int away) {
-            if (!stopped && !SetField(d, *f, value, away, t, out)) stopped = true;
+        std::vector<Typed> typed;
+        auto set = [&](const Field* f, const std::string& value, int away,
+                       const std::string& option) {
+            if (!stopped && !SetField(d, *f, value, away, t, option, typed, out)) stopped = true;
         };
         if (r.board) {
             if (c.board == 0) {
                 out.usageError = Format(t.noBoardList, c.name);
                 stopped = true;
             } else {
-                set(FindField(c, "board"), *r.board, c.style);
+                set(FindField(c, "board"), *r.board, c.style, "--board");
             }
         }
-        if (r.thickness) set(FindField(c, "Thickness"), *r.thickness, c.style);
-        for (const auto& [f, value] : lists) set(f, value, c.style);
+        if (r.thickness) set(FindField(c, "Thickness"), *r.thickness, c.style, "--thickness");
+        for (const auto& [f, value] : lists)
+            set(f, value, c.style, "--set " + std::string(f->name));
         // The sizes, each left for the thickness as a designer moves on.
-        if (r.L) set(FindField(c, "L"), *r.L, c.thickness);
-        if (r.W) set(FindField(c, "W"), *r.W, c.thickness);
-        if (r.H) set(FindField(c, "H"), *r.H, c.thickness);
-        for (const auto& [f, value] : fields) set(f, value, c.style);
+        if (r.L) set(FindField(c, "L"), *r.L, c.thickness, "--L");
+        if (r.W) set(FindField(c, "W"), *r.W, c.thickness, "--W");
+        if (r.H) set(FindField(c, "H"), *r.H, c.thickness, "--H");
+        for (const auto& [f, value] : fields)
+            set(f, value, c.style, "--set " + std::string(f->name));
         if (stopped) {
             d.UserClicks(ui::kCancel);
             return;
         }
         out.shown = Shown(d, c);
+        TellAdjusted(typed, out.shown, out);
         told = p.Host().Messages().size();
         d.UserClicks(ui::kOk);
         out.drawn = d.IsEnded() && d.Result() == ui::kOk;
         if (!out.drawn) {
             RefuseWith(p.Host(), told, out);
             if (out.refusal.empty()) out.refusal = t.notTaken;
-            if (!d.IsEnded()) d.UserClicks(ui::kCancel);
+            if (!d.IsEnded()) {
+                out.advice = NearestDrawing(d, c, out.refusal, p.Language());
+                d.UserClicks(ui::kCancel);
+            }
         }
     });
     p.Command(c.command);
@@ -308,8 +652,17 @@ DrawOutcome Draw(Program& p, const DrawRequest& r) {
                 Type(d, L::kUpsAcross, std::to_string(across), L::kKind);
                 Type(d, L::kUpsDown, std::to_string(down), L::kKind);
                 if (r.gap) {
-                    Type(d, L::kGapAcross, *r.gap, L::kKind);
-                    Type(d, L::kGapDown, *r.gap, L::kKind);
+                    for (int id : {L::kGapAcross, L::kGapDown}) {
+                        const std::string held = Type(d, id, *r.gap, L::kKind);
+                        if (Decimal(held) != Decimal(*r.gap) && out.usageError.empty())
+                            out.usageError = Format(t.fieldRefuses, "--gap", *r.gap, held);
+                    }
+                    if (!out.usageError.empty()) return;
+                    const ui::ControlState* shown = d.Control(L::kGapAcross);
+                    const std::optional<double> want = NumberIn(*r.gap),
+                                                got = shown ? NumberIn(shown->text) : want;
+                    if (want && got && std::fabs(*want - *got) > 1e-9)
+                        out.adjusted.push_back({"--gap", "gap", *r.gap, shown->text});
                 }
             },
             t.layoutNotMade, out);
@@ -318,6 +671,7 @@ DrawOutcome Draw(Program& p, const DrawRequest& r) {
             return out;
         }
     }
+    if (r.layout && !SoundAsChecked(p, t, out)) return out;
     if (r.dieboard) {
         const bool rotary = SameName(*r.dieboard, "rotary");
         const int templateId =
@@ -329,6 +683,7 @@ DrawOutcome Draw(Program& p, const DrawRequest& r) {
             out.drawn = false;
             return out;
         }
+        if (!SoundAsChecked(p, t, out)) return out;
     }
     return out;
 }

@@ -4,16 +4,25 @@
 // (each field left for the next, so that the dialog's derivations run), OK pressed; the
 // dialog's own checks and its die check decide, and its questions get the host's answers.
 // Then, when asked, the layout of copies and the dieboard, each through its own dialog.
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "cli/Catalogues.h"
 
+namespace view {
+class CVeltranoView;
+}
+
 namespace cli {
 
 class Program;
+
+// The layers' names as Die cut > Check die tells them, by layer code.
+std::array<std::string, 11> LayerNamesOf(const view::CVeltranoView& view);
 
 struct DrawRequest {
     const Catalogue* catalogue = nullptr;
@@ -25,6 +34,21 @@ struct DrawRequest {
     std::optional<std::string> gap;
     // The dieboard with its default preset: "flat" or "rotary".
     std::optional<std::string> dieboard;
+};
+
+// A value the dialog's own rules changed as it was left (GF 0 becomes 15): the option that
+// gave it, the field, what was typed and what the dialog used.
+struct Adjusted {
+    std::string option, field, typed, used;
+};
+
+// The nearest value of one of the sizes that draws, the others as given, for a refused
+// drawing: the field ("L", "W", "H"), the value and whether it is the least ("at least"), the
+// most ("at most") or the only one ("exactly") nearby.
+struct Advice {
+    std::string field;
+    double value = 0;
+    std::string bound;
 };
 
 struct DrawOutcome {
@@ -41,7 +65,14 @@ struct DrawOutcome {
     std::vector<std::string> refusals;
     // What else was told on the way (fields the style does not use, the program's notices).
     std::vector<std::string> notes;
+    std::vector<Adjusted> adjusted;
+    // For a refusal of the catalogue dialog: the nearest size that draws, when one does.
+    std::optional<Advice> advice;
 };
+
+// Whether a text is a plain decimal number as a designer types one: digits with at most one
+// point or comma among or before them, and a minus sign first.
+bool IsPlainDecimal(std::string_view text);
 
 // Draws into the active drawing (File > New made it, or an earlier drawing of the run).
 DrawOutcome Draw(Program& program, const DrawRequest& request);
@@ -60,6 +91,10 @@ struct FieldState {
     bool enabled = true;
     int maxChars = 0;                  // 0: any length
     std::vector<std::string> choices;  // of a list
+    // Of a number: the least and the most the dialog takes, as far as its own rules say (its
+    // field's keystrokes and length; the dialog's checks for the sizes, the other fields as
+    // the style starts).
+    std::optional<double> minimum, maximum;
 };
 // The fields of a style, or nothing when the style is not in the list.
 std::optional<std::vector<FieldState>> FieldsOf(Program& program, const Catalogue& catalogue,

@@ -20,6 +20,7 @@ struct DrawArgs {
     std::vector<std::string> sets, outs;
     bool yes = false;
     std::string where;  // the file and line it came from, for a usage error
+    int line = 0;       // the line of the drawings file, counted from 1
 };
 
 // The options of one drawing on a command of CLI11; Finish reads those given into args.
@@ -63,13 +64,18 @@ inline constexpr std::uint64_t kMostDrawingsFileBytes = std::uint64_t{16} << 20;
 std::vector<std::string> WordsOf(const std::string& line, bool& unclosed);
 
 // The drawings of a file's text (name: for the usage errors, "NAME:LINE: ..."): false with
-// the usage error when a line does not parse.
+// the usage error, and the line in badLine, when a line does not parse.
+// language: of the usage errors (0 English, 1 Polish).
 bool ParseDrawings(std::string_view text, const std::string& name, std::vector<DrawArgs>& all,
-                   std::string& error);
+                   std::string& error, int* badLine = nullptr, int language = 0);
 
 // The same from the file at a native path ("-": standard input); unreadable is set when it
 // cannot be read (missing, no regular file, longer than kMostDrawingsFileBytes).
 bool ReadDrawings(const std::string& path, std::vector<DrawArgs>& all, std::string& error,
-                  bool& unreadable);
+                  bool& unreadable, int* badLine = nullptr, int language = 0);
+
+// What the argument library found wrong, in the language (0 English, 1 Polish): the options
+// and values it names, in the command line's own words.
+std::string ParseErrorText(const CLI::ParseError& error, int language);
 
 }  // namespace cli

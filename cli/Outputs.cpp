@@ -1,5 +1,9 @@
 #include "cli/Outputs.h"
 
+#include <sys/stat.h>
+
+#include <set>
+
 #include "app/ExportCommands.h"
 #include "app/MainFrm.h"
 #include "app/VeltranoApp.h"
@@ -43,6 +47,20 @@ WriteOutcome WriteOutputs(Program& p, const std::vector<Output>& outputs, double
         w.error = t.noDrawing;
         return w;
     }
+    // Nothing is written where one output is something else than a file (a pipe, a device,
+    // a folder): a write aside and renamed would put a file in its place.
+    std::set<std::string> folders;
+    for (const Output& o : outputs) {
+        struct stat st {};
+        if (::stat(o.path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            w.code = 4;
+            w.error = platform::text::Format(t.notRegularOutput, o.path);
+            return w;
+        }
+        folders.insert(platform::text::FolderOf(WinPathOf(o.path)));
+    }
+    // What a call killed half way left in these folders goes first.
+    for (const std::string& folder : folders) platform::io::RemoveLeftoverTemporaryFiles(folder);
     std::vector<const Output*> ordered;
     for (const Output& o : outputs)
         if (o.document) ordered.push_back(&o);

@@ -108,32 +108,54 @@ AtomicWriter::AtomicWriter(const std::string& winPath) : winPath_(winPath) {
 
     const std::string folder = FolderOfNative(target_);
     const std::string name = NameOfNative(target_);
-    // What an earlier, killed write of this file left beside it goes now.
-    RemoveLeftovers(folder, name);
     std::random_device rd;
     for (int attempt = 0;; ++attempt) {
         temp_ = folder + "/." + name + text::Format(".%08x.tmp", static_cast<unsigned>(rd()));
         const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            // Held while this writer lives: it tells a live temporary file from a left-over.
-            ::flock(fd, LOCK_EX | LOCK_NB);
-            // The new file keeps the permissions of the one it replaces.
-            if (existed) ::fchmod(fd, st.st_mode & 07777);
-            file_.Adopt(fd, winPath, temp_);
-            return;
+        if (fd < 0) {
+            if (errno != EEXIST || attempt > 100) {
+                const int err = errno;
+                temp_.clear();
+                Throw(err, winPath);
+            }
+            continue;
         }
-        if (errno != EEXIST || attempt > 100) {
-            const int err = errno;
-            temp_.clear();
-            Throw(err, winPath);
+        // The lock tells a live temporary file from a left-over; it is held on a descriptor of
+        // its own, so that it lasts past the file's close until the rename. Another writer's
+        // clean-up may have taken the file between its creation and the lock (it then removes
+        // it) or removed it already: this writer then takes another name.
+        lockFd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        struct stat held {
+        }, named{};
+        const bool ours = lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0 &&
+                          ::fstat(fd, &held) == 0 && ::stat(temp_.c_str(), &named) == 0 &&
+                          held.st_ino == named.st_ino && held.st_dev == named.st_dev;
+        if (!ours) {
+            ::close(fd);
+            if (lockFd_ >= 0) ::close(lockFd_);
+            lockFd_ = -1;
+            if (attempt > 100) {
+                temp_.clear();
+                Throw(EAGAIN, winPath);
+            }
+            continue;
         }
+        // The new file keeps the permissions of the one it replaces.
+        if (existed) ::fchmod(fd, st.st_mode & 07777);
+        file_.Adopt(fd, winPath, temp_);
+        break;
     }
+    // What an earlier, killed write of this file left beside it goes now; this writer's own
+    // temporary file is locked already, as every live writer's is.
+    RemoveLeftovers(folder, name);
 }
 
 AtomicWriter::~AtomicWriter() {
-    if (committed_) return;
-    file_.Abort();
-    if (!temp_.empty()) ::unlink(temp_.c_str());
+    if (!committed_) {
+        file_.Abort();
+        if (!temp_.empty()) ::unlink(temp_.c_str());
+    }
+    if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 void AtomicWriter::Commit(bool replace) {
@@ -165,6 +187,8 @@ void AtomicWriter::Commit(bool replace) {
         Throw(err, winPath_);
     }
     committed_ = true;
+    ::close(lockFd_);
+    lockFd_ = -1;
     SyncFolder(FolderOfNative(target_));
 }
 

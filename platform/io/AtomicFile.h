@@ -30,6 +30,7 @@ class AtomicWriter {
     std::string target_;  // native
     std::string temp_;    // native
     File file_;
+    int lockFd_ = -1;  // holds the temporary file's lock until the rename
     bool committed_ = false;
 };
 

@@ -125,7 +125,7 @@ TEST_F(CliTest, ExitStatusesAndTheirMessages) {
          {"--lang", "pl", "draw", "fefco", "0201", "--colour", "red"},
          {},
          2,
-         "nie można odczytać argumentów: "},
+         "nieoczekiwane argumenty: --colour red"},
         {"the dialog's rule, English",
          refused({}),
          {},
@@ -527,6 +527,9 @@ TEST_F(CliTest, RunsWithoutADisplay) {
         RunCli(With(args), {{"DISPLAY", ":97"}, {"WAYLAND_DISPLAY", "wayland-97"}});
     EXPECT_EQ(named.code, 0) << named.err;
     apptest::TempFolder home;
+    for (const char* folder : {"Database", "Fonts"})
+        fs::copy(std::string(VELTRANO_BIN_DIR) + "/" + folder, home.NativeFile(folder),
+                 fs::copy_options::recursive);
     const Result run = RunCli(args, {{"VELTRANO_HOME", home.Native()}});
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_TRUE(fs::exists(home.NativeFile("SettingsV5.db")));

@@ -97,8 +97,10 @@ TEST_P(CliRecordDigest, EveryDrawingAsItsReference) {
     const std::map<std::string, std::string> reference = Reference(set);
     ASSERT_FALSE(reference.empty()) << set.file;
     apptest::TempFolder settings, files;
+    // The references are drawn in a program folder without the database and fonts.
     auto cli = [&](std::vector<std::string> args) {
-        args.insert(args.begin(), {"--lang", "pl", "--json", "--settings", settings.Native()});
+        args.insert(args.begin(),
+                    {"--lang", "pl", "--json", "--bare-folder", "--settings", settings.Native()});
         return RunCli(args);
     };
     Result run = cli({"list", set.cli});

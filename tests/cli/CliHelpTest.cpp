@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -72,6 +74,28 @@ TEST(CliHelp, NamesEveryOptionTheParserTakes) {
             for (const std::string& option : options)
                 EXPECT_TRUE(Names(text, option)) << option << " in " << page;
         }
+    }
+}
+
+// The Polish page says its coding (man's preconv reads it in any locale), and neither page gives
+// groff a warning.
+TEST(CliHelp, ManualPagesReadWithoutWarnings) {
+    std::ifstream in(std::string(VELTRANO_CLI_SOURCE_DIR) + "/veltrano-cli.pl.1");
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, ".\\\" -*- coding: UTF-8 -*-");
+    if (std::system("groff --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no groff";
+    for (const char* page : {"veltrano-cli.1", "veltrano-cli.pl.1"}) {
+        const std::string command = "LANG=C groff -k -ww -man -Tutf8 " +
+                                    std::string(VELTRANO_CLI_SOURCE_DIR) + "/" + page +
+                                    " 2>&1 >/dev/null";
+        std::FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string warnings;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) warnings += buffer;
+        ::pclose(pipe);
+        EXPECT_EQ(warnings, "") << page;
     }
 }
 

@@ -44,7 +44,15 @@ std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
-Result RunCli(const std::vector<std::string>& args, const Env& env, const std::string& cwd) {
+namespace {
+
+struct Started {
+    pid_t child = -1;
+    std::string outPath, errPath, inPath;
+};
+
+Started Start(const std::vector<std::string>& args, const Env& env, const std::string& cwd,
+              const std::string& input) {
     // The environment of the test less the display and the locale, then the run's own.
     std::vector<std::string> vars;
     for (char** e = environ; *e != nullptr; ++e) {
@@ -65,31 +73,56 @@ Result RunCli(const std::vector<std::string>& args, const Env& env, const std::s
     for (std::string& a : argv) argp.push_back(a.data());
     argp.push_back(nullptr);
 
-    const std::string outPath = TempName(".out"), errPath = TempName(".err");
-    Result run;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int in = ::open("/dev/null", O_RDONLY);
+    Started s;
+    s.outPath = TempName(".out");
+    s.errPath = TempName(".err");
+    s.inPath = TempName(".in");
+    WriteFile(s.inPath, input);
+    s.child = ::fork();
+    if (s.child == 0) {
+        const int out = ::open(s.outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(s.errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int in = ::open(input.empty() ? "/dev/null" : s.inPath.c_str(), O_RDONLY);
         if (out < 0 || err < 0 || in < 0) ::_exit(126);
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
         if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
+        ::alarm(60);  // kept across the exec
         ::execve(argp[0], argp.data(), envp.data());
         ::_exit(127);
     }
+    return s;
+}
+
+Result Finish(const Started& s) {
+    Result run;
     int status = 0;
-    if (child > 0 && ::waitpid(child, &status, 0) == child)
+    if (s.child > 0 && ::waitpid(s.child, &status, 0) == s.child)
         run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = ReadFile(outPath);
-    run.err = ReadFile(errPath);
-    for (const std::string& p : {outPath, errPath}) {
+    run.out = ReadFile(s.outPath);
+    run.err = ReadFile(s.errPath);
+    for (const std::string& p : {s.outPath, s.errPath, s.inPath}) {
         std::remove(p.c_str());
-        std::remove(p.substr(0, p.size() - 4).c_str());
+        std::remove(p.substr(0, p.rfind('.')).c_str());
     }
     return run;
+}
+
+}  // namespace
+
+Result RunCli(const std::vector<std::string>& args, const Env& env, const std::string& cwd,
+              const std::string& input) {
+    return Finish(Start(args, env, cwd, input));
+}
+
+std::vector<Result> RunCliAtOnce(const std::vector<std::vector<std::string>>& runs,
+                                 const Env& env) {
+    std::vector<Started> started;
+    for (const auto& args : runs) started.push_back(Start(args, env, {}, {}));
+    std::vector<Result> results;
+    for (const Started& s : started) results.push_back(Finish(s));
+    return results;
 }
 
 }  // namespace clitest

@@ -16,9 +16,14 @@ struct Result {
 using Env = std::vector<std::pair<std::string, std::string>>;
 
 // The program's arguments; env sets variables for the run; the working folder is cwd (the
-// test's own when empty).
+// test's own when empty); input is its standard input (else none). A run that has not ended
+// after a minute is killed (code 128 + SIGALRM): a call that waits for ever fails its test.
 Result RunCli(const std::vector<std::string>& args, const Env& env = {},
-              const std::string& cwd = {});
+              const std::string& cwd = {}, const std::string& input = {});
+
+// Several runs at once, each as RunCli runs it; their results in the order of the runs.
+std::vector<Result> RunCliAtOnce(const std::vector<std::vector<std::string>>& runs,
+                                 const Env& env = {});
 
 // The lines of a text.
 std::vector<std::string> LinesOf(const std::string& text);

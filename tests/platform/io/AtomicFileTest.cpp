@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempDir.h"
@@ -165,6 +166,34 @@ TEST(AtomicFile, LeftoversOfAnyNameGoFromAFolderButALiveWritersStays) {
     live.GetFile().Write("x", 1);
     live.Commit();
     EXPECT_EQ(dir.Read("Log.db"), "x");
+}
+
+// Writers of one path at once (calls of the command line into one folder): each one's
+// clean-up of left-overs leaves the others' live temporary files alone, so every write ends
+// with a whole file and nothing is left beside it.
+TEST(AtomicFile, WritersOfOnePathAtOnceEachEndWithAWholeFile) {
+    TempDir dir;
+    constexpr int kWriters = 8, kWrites = 150;
+    std::vector<std::string> failures(kWriters);
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&, w] {
+            const std::string bytes(4096 + w, static_cast<char>('a' + w));
+            for (int i = 0; i < kWrites && failures[w].empty(); ++i) {
+                try {
+                    WriteFileAtomically(dir.Win("out.dxf"), bytes);
+                } catch (const FileException& e) {
+                    failures[w] = e.what();
+                }
+            }
+        });
+    for (std::thread& t : writers) t.join();
+    for (int w = 0; w < kWriters; ++w) EXPECT_EQ(failures[w], "") << "writer " << w;
+    const std::string last = dir.Read("out.dxf");
+    ASSERT_GE(last.size(), 4096u);
+    EXPECT_EQ(last, std::string(last.size(), last[0]));
+    EXPECT_EQ(last.size(), 4096u + static_cast<std::size_t>(last[0] - 'a'));
+    EXPECT_EQ(EntryCount(dir.Native()), 1u);
 }
 
 }  // namespace
