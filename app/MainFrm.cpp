@@ -125,6 +125,8 @@ bool CMainFrame::OnCreate() {
     log_.Begin("1.Read settings\r\n");
     LoadSettingsAtStartup(ProgramFolder, AppSettings, FactorySettings, systemIsPolish_, warnings_,
                           startLanguage_);
+    // Without a file of its own, the PDF die starts with its defaults in the program's language.
+    AppSettings.PdfDie = exporting::PdfDieSettings::For(AppSettings.Language);
     ReadPdfDieSettingsFile(ProgramFolder, AppSettings.PdfDie, &warnings_);
     SyncLineKindColours();
     doc::SetLineKindColourSource(&lineKindColours_);
