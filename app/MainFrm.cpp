@@ -449,11 +449,9 @@ void CMainFrame::BindCommands() {
     On(
         view3dcmd::View3D,
         [this] {
+            // The drawing's commands work from the 3-D window too (CFoldFrame).
             if (auto* d = dynamic_cast<doc::CVeltranoDoc*>(ActiveDocument()))
-                // The exports work from the 3-D window too.
-                view3d::ToggleFoldWindow(*d, Language(),
-                                         {cmd::FileExport.pl, cmd::FileExport.en,
-                                          cmd::FileExportModel.pl, cmd::FileExportModel.en});
+                view3d::ToggleFoldWindow(*d, Language());
         },
         [this](ui::CmdUI& ui) {
             const auto* d = dynamic_cast<const doc::CVeltranoDoc*>(ActiveDocument());
