@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/CommandNames.h"
 #include "app/Commands.h"
@@ -12,6 +14,7 @@
 #include "app/SettingsFile.h"
 #include "app/Toolbars.h"
 #include "app/VeltranoApp.h"
+#include "costing/ExchangeRates.h"
 #include "costing/PriceBackup.h"
 #include "die/DrawingDieCheck.h"
 #include "models/standard/DieCheck.h"
@@ -125,6 +128,8 @@ bool CMainFrame::OnCreate() {
     log_.Begin("1.Read settings\r\n");
     LoadSettingsAtStartup(ProgramFolder, AppSettings, FactorySettings, systemIsPolish_, warnings_,
                           startLanguage_);
+    // Without a file of its own, the PDF die starts with its defaults in the program's language.
+    AppSettings.PdfDie = exporting::PdfDieSettings::For(AppSettings.Language);
     ReadPdfDieSettingsFile(ProgramFolder, AppSettings.PdfDie, &warnings_);
     SyncLineKindColours();
     doc::SetLineKindColourSource(&lineKindColours_);
@@ -166,12 +171,19 @@ bool CMainFrame::OnCreate() {
 
     log_.Append("9.\r\n");
     ExportFolder = ReadExportFolder(ProgramFolder);
-    // Something of its name that cannot be read is named; the default folder stands.
+    // Something that cannot be read where the start reads the folder files, the exchange rates
+    // and the profile is named; the defaults stand.
     {
-        const std::string path = ProgramFolder + kExportFolderFileName;
-        const platform::io::ReadProblem why = platform::io::WhyUnreadable(path);
-        if (why != platform::io::ReadProblem::None && why != platform::io::ReadProblem::Missing)
-            warnings_.push_back({SettingsWarning::Kind::Unreadable, path, "", why});
+        std::vector<std::string> read = {ProgramFolder + kExportFolderFileName,
+                                         ProgramFolder + kSaveFolderFileName,
+                                         DatabaseFolder + costing::kRatesFile};
+        const std::string profile = platform::ui::CurrentHost().Profile().FilePath();
+        if (!profile.empty()) read.push_back(platform::io::FromNativePath(profile));
+        for (const std::string& path : read) {
+            const platform::io::ReadProblem why = platform::io::WhyUnreadable(path);
+            if (why != platform::io::ReadProblem::None && why != platform::io::ReadProblem::Missing)
+                warnings_.push_back({SettingsWarning::Kind::Unreadable, path, "", why});
+        }
     }
 
     log_.Append("10.Read fontTable\r\n");
@@ -454,11 +466,9 @@ void CMainFrame::BindCommands() {
     On(
         view3dcmd::View3D,
         [this] {
+            // The drawing's commands work from the 3-D window too (CFoldFrame).
             if (auto* d = dynamic_cast<doc::CVeltranoDoc*>(ActiveDocument()))
-                // The exports work from the 3-D window too.
-                view3d::ToggleFoldWindow(*d, Language(),
-                                         {cmd::FileExport.pl, cmd::FileExport.en,
-                                          cmd::FileExportModel.pl, cmd::FileExportModel.en});
+                view3d::ToggleFoldWindow(*d, Language());
         },
         [this](ui::CmdUI& ui) {
             const auto* d = dynamic_cast<const doc::CVeltranoDoc*>(ActiveDocument());

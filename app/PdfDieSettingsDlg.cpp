@@ -157,11 +157,13 @@ void CPdfDieSettingsDlg::DoDataExchange(ui::DataExchange& dx) {
 
 void CPdfDieSettingsDlg::OnReset() {
     UpdateData(true);
-    LoadFrom(exporting::PdfDieSettings{});
+    LoadFrom(exporting::PdfDieSettings::For(m_language));
     UpdateData(false);
 }
 
 void CPdfDieSettingsDlg::OnOK() {
+    // Enter in a field confirms as a click on OK does, the field left first.
+    if (FocusId() != kOk) GotoControl(kOk);
     if (FocusId() != kOk) return;
     UpdateData(true);
     const PdfDieDialogTexts& t = PdfDieDialogTextsFor(m_language);

@@ -36,9 +36,9 @@ void StorePdfDieSettings(Archive& ar, const exporting::PdfDieSettings& s) {
     }
 }
 
-void LoadPdfDieSettings(Archive& ar, exporting::PdfDieSettings& s) {
+PdfDieSettingsRead LoadPdfDieSettings(Archive& ar, exporting::PdfDieSettings& s) {
     const std::int32_t version = ar.ReadInt32();
-    if (version < 1) return;
+    if (version < 1) return PdfDieSettingsRead::NoVersion;
     Take(ar.ReadDouble(), 0.0, kPdfMarginMax, s.margin);
     const std::uint32_t count = ar.ReadCount(kSpotBytes);
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -58,6 +58,7 @@ void LoadPdfDieSettings(Archive& ar, exporting::PdfDieSettings& s) {
         Take(read.black, 0.0, 100.0, p.black);
         Take(read.width, kPdfWidthMin, kPdfWidthMax, p.width);
     }
+    return version > kPdfDieSettingsVersion ? PdfDieSettingsRead::Newer : PdfDieSettingsRead::Read;
 }
 
 void WritePdfDieSettingsFile(const std::string& programFolder, const exporting::PdfDieSettings& s) {
@@ -77,11 +78,17 @@ bool ReadPdfDieSettingsFile(const std::string& programFolder, exporting::PdfDieS
             warnings->push_back({SettingsWarning::Kind::Unreadable, path});
         return false;
     }
+    using Kind = SettingsWarning::Kind;
     try {
         Archive ar(file, Archive::Mode::Load);
-        LoadPdfDieSettings(ar, s);
+        // What is no file of ours (no version, as random bytes mostly read) keeps the defaults
+        // and is told, as a newer version's is, whose fields beyond ours stay unread.
+        const PdfDieSettingsRead read = LoadPdfDieSettings(ar, s);
+        if (warnings && read != PdfDieSettingsRead::Read)
+            warnings->push_back(
+                {read == PdfDieSettingsRead::Newer ? Kind::NewerVersion : Kind::Damaged, path});
     } catch (const std::exception&) {
-        if (warnings) warnings->push_back({SettingsWarning::Kind::Damaged, path});
+        if (warnings) warnings->push_back({Kind::Damaged, path});
     }
     return true;
 }

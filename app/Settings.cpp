@@ -47,6 +47,7 @@ AppSettings DefaultSettings(bool systemIsPolish, const FactorySettings& factory)
     AppSettings settings;
     settings.Language = systemIsPolish ? 1 : 0;
     settings.CncTools = DefaultCncTools();
+    settings.PdfDie = exporting::PdfDieSettings::For(settings.Language);
     CopyFactoryInto(factory, settings);
     return settings;
 }

@@ -341,7 +341,10 @@ void CSettingsDlg::OnPdfDie() {
 }
 
 void CSettingsDlg::OnOK() {
-    // Enter in a field reaches the default button; only OK itself closes the dialog.
+    // Enter in a field confirms as a click on OK does: the field is left first, so that its
+    // own handling of what was typed runs before the values are taken. A handler that keeps
+    // the focus elsewhere keeps the dialog open.
+    if (FocusId() != kOk) GotoControl(kOk);
     if (FocusId() != kOk) return;
     Dialog::OnOK();
 }

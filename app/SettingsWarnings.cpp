@@ -29,6 +29,15 @@ std::string SettingsWarningText(const SettingsWarning& warning, int language) {
                       : "The file " + quoted +
                             " is damaged or incomplete. Its readable part was used; the other "
                             "settings have their default values.";
+        case SettingsWarning::Kind::NewerVersion:
+            return pl ? "Plik " + quoted +
+                            " został zapisany przez nowszą wersję programu. Wczytano ustawienia "
+                            "znane tej wersji; pozostałe zostaną utracone, gdy ta wersja zapisze "
+                            "ustawienia."
+                      : "The file " + quoted +
+                            " was written by a newer version of the program. The settings this "
+                            "version knows were read; the others are lost when this version "
+                            "saves the settings.";
         case SettingsWarning::Kind::FontDamaged:
             return pl ? "Plik " + quoted +
                             " jest uszkodzony lub niekompletny. Czcionka jednokreskowa jest "

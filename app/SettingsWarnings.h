@@ -11,6 +11,7 @@ namespace veltrano {
 struct SettingsWarning {
     enum class Kind {
         Damaged,            // the file ended early: what it held is kept, the rest are defaults
+        NewerVersion,       // a newer program's file: the fields this one knows are read
         Unreadable,         // the file is there but would not open for reading
         NotWritten,         // the file could not be written; the values stay in memory
         FontDamaged,        // the single-stroke font ended early: only the glyphs before are drawn

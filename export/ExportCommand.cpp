@@ -161,7 +161,7 @@ WriterOutput RunWriter(ExportFormat format, doc::CVeltranoDoc& d, int layer,
             break;
         }
         case ExportFormat::Pdf: {
-            PdfDieOutput pdf = ExportPdfDie(d, layer, s, PdfGroupNames(texts.language));
+            PdfDieOutput pdf = ExportPdfDie(d, layer, s, texts.language);
             if (!pdf.error.empty()) {
                 out.error = texts.saveError;
                 break;

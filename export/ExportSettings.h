@@ -41,7 +41,25 @@ struct PdfDieSettings {
     std::array<PdfSpot, kPdfGroupCount> spots = DefaultSpots();
     bool operator==(const PdfDieSettings&) const = default;
 
-    static std::array<PdfSpot, kPdfGroupCount> DefaultSpots() {
+    // The defaults in a language (0 English, 1 Polish): the separations named as the layers
+    // are in Polish.
+    static PdfDieSettings For(int language) {
+        PdfDieSettings s;
+        s.spots = DefaultSpots(language);
+        return s;
+    }
+    static std::array<PdfSpot, kPdfGroupCount> DefaultSpots(int language = 0) {
+        std::array<PdfSpot, kPdfGroupCount> spots = EnglishSpots();
+        static constexpr const char* kPolish[kPdfGroupCount] = {
+            "Nóż",      "Biga",    "Perforacja", "Nożobiga", "Nacięcie", "Nóż odpadowy",
+            "Grawerka", "Sklejka", "Mostki",     "Wymiary",  "Teksty"};
+        if (language == 1)
+            for (std::size_t i = 0; i < spots.size(); ++i) spots[i].name = kPolish[i];
+        return spots;
+    }
+
+  private:
+    static std::array<PdfSpot, kPdfGroupCount> EnglishSpots() {
         return {{{"Knife", 0, 100, 100, 0, 0.25},
                  {"Crease", 100, 0, 0, 0, 0.25},
                  {"Perforation", 0, 100, 0, 0, 0.25},

@@ -63,6 +63,9 @@ ModelFold FoldAtTheSlider(const doc::CVeltranoDoc& d, int layer) {
         at.base = s->base;
         at.angles = s->angles;
     }
+    // After an edit the angles the user gave creases that are still there hold.
+    at.creaseAngles = s->creaseAngles;
+    at.layer = layer;
     return at;
 }
 
@@ -70,8 +73,12 @@ std::vector<fold::Pose> PosesAt(const fold::Net& net, const ModelFold& at) {
     std::vector<double> angles;
     angles.reserve(net.hinges.size());
     const bool own = at.angles.size() == net.hinges.size();
+    fold::FoldSettings byCrease;
+    byCrease.creaseAngles = at.creaseAngles;
+    const std::vector<double> kept =
+        own ? std::vector<double>() : fold::KeptAngles(byCrease, at.layer, net);
     for (std::size_t i = 0; i < net.hinges.size(); ++i) {
-        const double set = own ? at.angles[i] : net.hinges[i].angle;
+        const double set = own ? at.angles[i] : kept[i];
         angles.push_back(std::isfinite(set) ? std::clamp(set, -180.0, 180.0) : net.hinges[i].angle);
     }
     const int panels = static_cast<int>(net.panels.size());

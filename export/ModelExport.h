@@ -9,6 +9,7 @@
 #include "export/ExportCommand.h"
 #include "export/ModelFiles.h"
 #include "fold/Fold.h"
+#include "fold/Settings.h"
 
 namespace exporting {
 
@@ -32,6 +33,9 @@ struct ModelFold {
     double fraction = 1.0;       // 0 flat, 1 folded
     int base = -1;               // the panel left flat; -1 the net's
     std::vector<double> angles;  // one a hinge; empty (or not one a hinge) the net's defaults
+    // Where angles do not fit the net: the user's angles of the layer's creases, by crease.
+    std::vector<fold::CreaseAngle> creaseAngles;
+    int layer = 0;
 };
 // The slider's fold: once the drawing's 3-D window has been opened, its fraction, and its base
 // and angles where it folds this layer; else folded whole at the net's defaults.

@@ -123,9 +123,8 @@ void AddLine(GroupPaths& g, double x1, double y1, double x2, double y2) {
 
 class PdfDieWriter {
   public:
-    PdfDieWriter(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
-                 const std::array<std::string, kPdfGroupCount>& names)
-        : d_(d), layer_(layer), s_(s), names_(names) {}
+    PdfDieWriter(doc::CVeltranoDoc& d, int layer, const ExportSettings& s, int language)
+        : d_(d), layer_(layer), s_(s), language_(language), names_(PdfGroupNames(language)) {}
 
     PdfDieOutput Run() {
         Collect();
@@ -259,9 +258,11 @@ class PdfDieWriter {
         const double a = Radians(t.angle);
         const double stepX = kTextLineSpacing * t.height * std::sin(a);
         const double stepY = -kTextLineSpacing * t.height * std::cos(a);
+        // An engraved text is cut by the graver: it goes on the graver's plate.
+        GroupPaths& to = G(t.kind == doc::kind::Graver ? PdfGroup::Graver : PdfGroup::Texts);
         for (std::size_t k = 0; k < lines.size(); ++k)
             if (!lines[k].empty())
-                TextLine(G(PdfGroup::Texts), lines[k], t.x + static_cast<double>(k) * stepX,
+                TextLine(to, lines[k], t.x + static_cast<double>(k) * stepX,
                          t.y + static_cast<double>(k) * stepY, t.angle, t.height, t.alignment);
     }
 
@@ -363,17 +364,23 @@ class PdfDieWriter {
             if (!g.Empty()) box.Widen(g.box);
         if (box.IsEmpty()) box = {0, 0, 0, 0};
         const double margin = std::isfinite(s_.pdf.margin) ? std::max(0.0, s_.pdf.margin) : 10.0;
-        const double w = (box.Width() + 2 * margin) * kPointsPerMm;
-        const double h = (box.Height() + 2 * margin) * kPointsPerMm;
+        // A page past 200 inches is more than PDF 1.x readers take in points: it is written in
+        // units of a whole number of points (/UserUnit, PDF 1.6), the smallest that fits.
+        const double wPoints = (box.Width() + 2 * margin) * kPointsPerMm;
+        const double hPoints = (box.Height() + 2 * margin) * kPointsPerMm;
+        const double unit = PdfUserUnit(std::max(wPoints, hPoints));
+        const double w = wPoints / unit, h = hPoints / unit;
+        const double perMm = kPointsPerMm / unit;
 
         PdfMemDocument pdf;
-        // Optional content came with PDF 1.5.
-        pdf.SetPdfVersion(ePdfVersion_1_5);
+        // Optional content came with PDF 1.5, the user unit with 1.6.
+        pdf.SetPdfVersion(unit > 1 ? ePdfVersion_1_6 : ePdfVersion_1_5);
         pdf.GetInfo()->SetTitle(Utf8(d_.Title()));
         pdf.GetInfo()->SetCreator(PdfString("Veltrano"));
         const PdfRect pageBox(0, 0, w, h);
         PdfPage* page = pdf.CreatePage(pageBox);
         page->SetTrimBox(pageBox);
+        if (unit > 1) page->GetObject()->GetDictionary().AddKey("UserUnit", PdfObject(unit));
         PdfExtGState overprint(&pdf);
         overprint.SetStrokeOverprint(true);
         overprint.SetFillOverprint(true);
@@ -382,6 +389,8 @@ class PdfDieWriter {
         PdfDictionary& resources = page->GetResources()->GetDictionary();
         resources.AddKey("Properties", PdfDictionary());
         PdfDictionary& properties = resources.GetKey("Properties")->GetDictionary();
+        resources.AddKey("ColorSpace", PdfDictionary());
+        PdfDictionary& colourSpaces = resources.GetKey("ColorSpace")->GetDictionary();
         PdfArray ocgs;
 
         PdfPainter p;
@@ -389,9 +398,8 @@ class PdfDieWriter {
         p.SetPrecision(4);
         // Drawing millimetres from here on, the box's corner the margin in from the page's.
         p.Save();
-        p.SetTransformationMatrix(kPointsPerMm, 0, 0, kPointsPerMm,
-                                  (margin - box.minX) * kPointsPerMm,
-                                  (margin - box.minY) * kPointsPerMm);
+        p.SetTransformationMatrix(perMm, 0, 0, perMm, (margin - box.minX) * perMm,
+                                  (margin - box.minY) * perMm);
         // Knives over the rest, as a reader shows overlapping plates.
         static constexpr PdfGroup kPaintOrder[] = {
             PdfGroup::Board,       PdfGroup::Graver,     PdfGroup::WasteKnife, PdfGroup::Crease,
@@ -415,15 +423,34 @@ class PdfDieWriter {
             const auto part = [](double percent) {
                 return std::isfinite(percent) ? std::clamp(percent / 100, 0.0, 1.0) : 0.0;
             };
-            const PdfColorSeparation colour(PdfSeparationName(s_.pdf, static_cast<int>(i)), 1.0,
-                                            PdfColorCMYK(part(spot.cyan), part(spot.magenta),
-                                                         part(spot.yellow), part(spot.black)));
+            // The plate's colour space, its alternate CMYK as the exponential function of the
+            // tint: the parts exactly as set, not in 1/255 steps of a sampled one.
+            PdfArray tintless, full, domain;
+            for (double v : {0.0, 0.0, 0.0, 0.0}) tintless.push_back(PdfObject(v));
+            for (double v : {spot.cyan, spot.magenta, spot.yellow, spot.black})
+                full.push_back(PdfObject(part(v)));
+            domain.push_back(PdfObject(0.0));
+            domain.push_back(PdfObject(1.0));
+            PdfObject* tint = pdf.GetObjects().CreateObject();
+            tint->GetDictionary().AddKey("FunctionType", PdfObject(static_cast<pdf_int64>(2)));
+            tint->GetDictionary().AddKey("Domain", domain);
+            tint->GetDictionary().AddKey("C0", tintless);
+            tint->GetDictionary().AddKey("C1", full);
+            tint->GetDictionary().AddKey("N", PdfObject(1.0));
+            PdfArray space;
+            space.push_back(PdfName("Separation"));
+            space.push_back(PdfName(PdfSeparationName(s_.pdf, static_cast<int>(i), language_)));
+            space.push_back(PdfName("DeviceCMYK"));
+            space.push_back(tint->Reference());
+            PdfObject* spaceObject = pdf.GetObjects().CreateObject(space);
+            const std::string spaceKey = "sep" + std::to_string(i + 1);
+            colourSpaces.AddKey(PdfName(spaceKey), spaceObject->Reference());
             const double width = std::isfinite(spot.width) && spot.width > 0 ? spot.width : 0.25;
             p.GetCanvas()->Append("/OC /" + key + " BDC\n");
             p.Save();
             p.SetExtGState(&overprint);
-            p.SetStrokingColor(colour);
-            if (!g.triangles.empty()) p.SetColor(colour);
+            p.GetCanvas()->Append("/" + spaceKey + " CS 1 SCN\n");
+            if (!g.triangles.empty()) p.GetCanvas()->Append("/" + spaceKey + " cs 1 scn\n");
             p.SetStrokeWidth(width);
             p.SetLineCapStyle(ePdfLineCapStyle_Butt);
             p.SetLineJoinStyle(ePdfLineJoinStyle_Round);
@@ -452,6 +479,7 @@ class PdfDieWriter {
     doc::CVeltranoDoc& d_;
     int layer_;
     const ExportSettings& s_;
+    int language_;
     const std::array<std::string, kPdfGroupCount>& names_;
     std::array<GroupPaths, kPdfGroupCount> groups_;
     int bridgesLeftOut_ = 0;
@@ -459,6 +487,11 @@ class PdfDieWriter {
 };
 
 }  // namespace
+
+double PdfUserUnit(double points) {
+    if (!(points > kPdfMostPageUnits)) return 1.0;
+    return std::ceil(points / kPdfMostPageUnits);
+}
 
 int PdfGroupOfKind(int kind) {
     switch (kind) {
@@ -496,18 +529,19 @@ const std::array<std::string, kPdfGroupCount>& PdfGroupNames(int language) {
 }
 
 bool IsUsableSeparationName(const std::string& name) {
-    return !name.empty() && name.size() <= 127 && name != "All" && name != "None";
+    // A PDF name holds no NUL byte: such a stored name cannot name a plate.
+    return !name.empty() && name.size() <= 127 && name != "All" && name != "None" &&
+           name.find('\0') == std::string::npos;
 }
 
-std::string PdfSeparationName(const PdfDieSettings& s, int group) {
+std::string PdfSeparationName(const PdfDieSettings& s, int group, int language) {
     const auto i = static_cast<std::size_t>(group);
     const std::string& name = s.spots[i].name;
-    return IsUsableSeparationName(name) ? name : PdfDieSettings::DefaultSpots()[i].name;
+    return IsUsableSeparationName(name) ? name : PdfDieSettings::DefaultSpots(language)[i].name;
 }
 
-PdfDieOutput ExportPdfDie(doc::CVeltranoDoc& d, int layer, const ExportSettings& s,
-                          const std::array<std::string, kPdfGroupCount>& layerNames) {
-    return PdfDieWriter(d, layer, s, layerNames).Run();
+PdfDieOutput ExportPdfDie(doc::CVeltranoDoc& d, int layer, const ExportSettings& s, int language) {
+    return PdfDieWriter(d, layer, s, language).Run();
 }
 
 }  // namespace exporting

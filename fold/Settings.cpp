@@ -1,10 +1,12 @@
 #include "fold/Settings.h"
 
+#include <cmath>
 #include <map>
-
 #include <mutex>
+
 #include "doc/Document.h"
 #include "doc/Records.h"
+#include "fold/Fold.h"
 
 namespace fold {
 namespace {
@@ -30,7 +32,39 @@ void MixDouble(std::uint64_t& h, double v) {
     Mix(h, &v, sizeof v);
 }
 
+// Whether a kept angle's line is the hinge's, either way round, to a thousandth of a mm.
+bool SameLine(const CreaseAngle& c, int layer, const Hinge& h) {
+    constexpr double kTolerance = 1e-3;
+    const auto near = [](double a, double b) { return std::abs(a - b) <= kTolerance; };
+    if (c.layer != layer) return false;
+    return (near(c.x1, h.p.x) && near(c.y1, h.p.y) && near(c.x2, h.q.x) && near(c.y2, h.q.y)) ||
+           (near(c.x1, h.q.x) && near(c.y1, h.q.y) && near(c.x2, h.p.x) && near(c.y2, h.p.y));
+}
+
 }  // namespace
+
+void KeepCreaseAngles(FoldSettings& s, int layer, const Net& net, std::span<const double> angles) {
+    if (angles.size() != net.hinges.size()) return;
+    for (std::size_t i = 0; i < net.hinges.size(); ++i) {
+        const Hinge& h = net.hinges[i];
+        std::erase_if(s.creaseAngles, [&](const CreaseAngle& c) { return SameLine(c, layer, h); });
+        if (angles[i] != h.angle)
+            s.creaseAngles.push_back({layer, h.p.x, h.p.y, h.q.x, h.q.y, angles[i]});
+    }
+}
+
+std::vector<double> KeptAngles(const FoldSettings& s, int layer, const Net& net, bool* any) {
+    std::vector<double> angles = AnglesOf(net);
+    bool found = false;
+    for (std::size_t i = 0; i < net.hinges.size(); ++i)
+        for (const CreaseAngle& c : s.creaseAngles)
+            if (SameLine(c, layer, net.hinges[i])) {
+                angles[i] = c.angle;
+                found = true;
+            }
+    if (any) *any = found;
+    return angles;
+}
 
 const FoldSettings* SettingsOf(const doc::CVeltranoDoc& d) {
     std::lock_guard guard(Lock());

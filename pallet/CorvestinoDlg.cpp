@@ -525,10 +525,13 @@ void CCorvestinoDlg::OnSeparatorCount() {
     UpdateData(true);
     if (m_nSeparatorCount != before) {
         // Bounded by the layers the height holds without sheets, so that the bound does not
-        // move with the sheets themselves and leaving the field again changes nothing.
-        const std::int64_t limit =
-            static_cast<std::int64_t>(BareLayerCount()) + (m_bStartFromLevel0 ? 1 : 0);
-        if (m_nSeparatorCount > limit) m_nSeparatorCount = static_cast<std::int32_t>(limit);
+        // move with the sheets themselves and leaving the field again changes nothing. Without
+        // a stack there is no bound yet: the count is kept as typed for the stacks to come
+        // (the field shows none till then).
+        const std::int32_t layers = BareLayerCount();
+        const std::int64_t limit = static_cast<std::int64_t>(layers) + (m_bStartFromLevel0 ? 1 : 0);
+        if (layers > 0 && m_nSeparatorCount > limit)
+            m_nSeparatorCount = static_cast<std::int32_t>(limit);
         separatorCountTyped_ = true;
         typedSeparatorCount_ = m_nSeparatorCount;
     }

@@ -137,7 +137,14 @@ CVeltranoView* CVeltranoView::GetView() {
     platform::ui::MainFrame* main = app ? app->MainWindow() : nullptr;
     platform::ui::ChildFrame* child = main ? main->ActiveChild() : nullptr;
     platform::ui::View* active = child ? child->GetView() : nullptr;
-    return dynamic_cast<CVeltranoView*>(active);
+    if (auto* v = dynamic_cast<CVeltranoView*>(active)) return v;
+    // A companion window of a drawing (its 3-D window) has the drawing's view for it.
+    const platform::ui::Document* d =
+        child && child->IsCompanion() ? child->GetDocument() : nullptr;
+    if (d)
+        for (platform::ui::View* v : d->Views())
+            if (auto* drawing = dynamic_cast<CVeltranoView*>(v)) return drawing;
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- framework hooks

@@ -89,7 +89,8 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     // Layer names and price precision for the placeholders of the document's texts; the
     // costing values stay 0 until the costing command fills them.
     doc::PlaceholderContext GetPlaceholderContext() const override;
-    // The active drawing view of the main window, or null (no window, no view, another kind).
+    // The active drawing view of the main window (the drawing's own while its 3-D window is the
+    // active one), or null (no window, no view, another kind).
     static CVeltranoView* GetView();
     // The toolbar buttons whose check the view reads at activation (the line kinds and snap
     // modes), English and Polish ids.

@@ -67,7 +67,7 @@ FoldView* FoldWindowOf(const ui::Document& d) {
     return nullptr;
 }
 
-void ToggleFoldWindow(ui::Document& d, int language, std::vector<platform::res::CommandId> passOn) {
+void ToggleFoldWindow(ui::Document& d, int language) {
     ui::DocManager* manager = d.Manager();
     if (!manager) return;
     if (FoldView* open = FoldWindowOf(d)) {
@@ -75,7 +75,6 @@ void ToggleFoldWindow(ui::Document& d, int language, std::vector<platform::res::
         return;
     }
     auto frame = std::make_unique<CFoldFrame>(language);
-    frame->PassOn(std::move(passOn));
     manager->AddFrame(d, std::move(frame), std::make_unique<FoldView>(language), false);
 }
 
@@ -144,9 +143,15 @@ void FoldCommands::OnCreaseAngle() {
     const std::uint64_t stamp = fold::DieStamp(*d, layer);
     fold::FoldSettings& s = fold::KeepSettings(*d);
     if (s.layer != layer || s.dieStamp != stamp || s.angles.size() != net.hinges.size()) {
+        // Another die: its angles are the ones its creases were given, the rest defaults.
+        std::vector<fold::CreaseAngle> creases = std::move(s.creaseAngles);
         s = fold::FoldSettings{};
         s.layer = layer;
         s.dieStamp = stamp;
+        s.creaseAngles = std::move(creases);
+        bool any = false;
+        std::vector<double> kept = fold::KeptAngles(s, layer, net, &any);
+        if (any) s.angles = std::move(kept);
     }
     std::vector<double> angles = s.angles.empty() ? fold::AnglesOf(net) : s.angles;
     CFoldAngleDlg dlg(language);
@@ -157,6 +162,7 @@ void FoldCommands::OnCreaseAngle() {
     angles[static_cast<std::size_t>(hinge)] = fold::PoseAngle(h, dlg.m_angle);
     fold::FoldSettings& kept = fold::KeepSettings(*d);
     kept.angles = angles;
+    fold::KeepCreaseAngles(kept, layer, net, angles);
 }
 
 }  // namespace view3d

@@ -27,9 +27,8 @@ inline constexpr platform::res::CommandIds CreaseAngle{33076, 33077};
 FoldView* FoldWindowOf(const platform::ui::Document& d);
 // Opens the document's 3-D window beside its drawing (the drawing stays the active window),
 // or closes it when it is open. The window speaks the language (0 English, 1 Polish) and
-// passes the commands on to the drawing's window (CFoldFrame::PassOn).
-void ToggleFoldWindow(platform::ui::Document& d, int language,
-                      std::vector<platform::res::CommandId> passOn = {});
+// passes the drawing's commands on to the drawing's window (CFoldFrame::OnCommand).
+void ToggleFoldWindow(platform::ui::Document& d, int language);
 
 // The fold commands of one drawing view: the angle of the crease selected in the drawing
 // (View > Fold angle of crease...). What a user set on the drawing is forgotten with the view.

@@ -109,7 +109,7 @@ void FoldScene::SetNet(const fold::Net& net) {
         r.centroid = p.centroid;
         panels_.push_back(std::move(r));
     }
-    for (const fold::Hinge& h : net.hinges) hinges_.push_back({h.a, h.p, h.q});
+    for (const fold::Hinge& h : net.hinges) hinges_.push_back({h.a, h.b, h.p, h.q});
     poses_.assign(panels_.size(), fold::Pose{});
     faces_.clear();
     points_.clear();
@@ -332,7 +332,7 @@ void FoldScene::OrderByPlanes(const std::vector<Plane>& planes,
     faces_ = std::move(ordered);
 }
 
-void FoldScene::Paint(gfx::Canvas& canvas) const {
+void FoldScene::Paint(gfx::Canvas& canvas, int marked, const gfx::Pen& markPen) const {
     const platform::Color inside = FromRgb(fold::kInsideColour),
                           outside = FromRgb(fold::kOutsideColour),
                           edge = FromRgb(fold::kEdgeColour);
@@ -351,7 +351,22 @@ void FoldScene::Paint(gfx::Canvas& canvas) const {
         }
         wallFirst[panels_.size()] = w;
     }
-    for (const Face& f : faces_) {
+    // A marked crease is drawn with the later of its two panels, so that the faces in front
+    // of it hide it as they hide the panels.
+    std::size_t markAfter = faces_.size();
+    if (marked >= 0 && marked < static_cast<int>(hinges_.size()) &&
+        static_cast<std::size_t>(marked) < hingeEnds_.size()) {
+        const Hinge& h = hinges_[static_cast<std::size_t>(marked)];
+        for (std::size_t i = 0; i < faces_.size(); ++i)
+            if (faces_[i].panel == h.a || faces_[i].panel == h.b) markAfter = i;
+    }
+    const auto drawMark = [&] {
+        const auto [a, b] = hingeEnds_[static_cast<std::size_t>(marked)];
+        canvas.SelectPen(markPen);
+        canvas.MoveTo(a.x, a.y);
+        canvas.LineTo(b.x, b.y);
+    };
+    const auto paintFace = [&](const Face& f) {
         const PanelRings& pr = panels_[static_cast<std::size_t>(f.panel)];
         const std::size_t count =
             (firstPoint_[static_cast<std::size_t>(f.panel) + 1] - f.first) / 2;
@@ -384,7 +399,7 @@ void FoldScene::Paint(gfx::Canvas& canvas) const {
         if (pr.rings.size() == 1) {
             canvas.SelectPen({gfx::PenStyle::Solid, 1, line});
             canvas.Polygon(std::span<const IPoint>(face, outer));
-            continue;
+            return;
         }
         // Holes: one polygon through every ring (filled even-odd), then each ring's outline.
         keyhole.assign(face, face + outer);
@@ -409,6 +424,10 @@ void FoldScene::Paint(gfx::Canvas& canvas) const {
             }
             k += n;
         }
+    };
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        paintFace(faces_[i]);
+        if (i == markAfter) drawMark();
     }
     canvas.SelectPen(oldPen);
     canvas.SelectBrush(oldBrush);

@@ -8,10 +8,7 @@
 #include "fold/Fold.h"
 #include "platform/core/Color.h"
 #include "platform/core/Geometry.h"
-
-namespace platform::gfx {
-class Canvas;
-}
+#include "platform/gfx/Canvas.h"
 
 namespace view3d {
 
@@ -38,7 +35,10 @@ class FoldScene {
     // Projects every panel into the area and sorts the faces from the back to the front; then
     // Paint draws them and PanelAt and HingeAt answer for that picture.
     void Project(const Camera& camera, platform::IRect area);
-    void Paint(platform::gfx::Canvas& canvas) const;
+    // A marked hinge (>= 0) is drawn with the pen where it shows: the faces in front of it
+    // hide it.
+    void Paint(platform::gfx::Canvas& canvas, int marked = -1,
+               const platform::gfx::Pen& markPen = {}) const;
 
     // The panel whose face is in front at the point, or -1.
     int PanelAt(platform::IPoint p) const;
@@ -65,7 +65,7 @@ class FoldScene {
         std::uint32_t first = 0;  // the panel's projected points: rings of both faces
     };
     struct Hinge {
-        int a = -1;
+        int a = -1, b = -1;
         fold::Vec2 p, q;
     };
     struct Plane {

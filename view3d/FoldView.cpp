@@ -12,6 +12,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Host.h"
+#include "view/VeltranoView.h"
 
 namespace view3d {
 
@@ -99,8 +100,8 @@ std::string NetProblemText(const fold::Net& net, int language) {
         text += platform::text::Format(
             lang ? "\nMiejsce: x = %.1f, y = %.1f mm." : "\nAt x = %.1f, y = %.1f mm.", net.fault.x,
             net.fault.y);
-    text += lang ? "\nPopraw rysunek (Wykrojnik > Sprawdź wykrojnik)."
-                 : "\nMend the drawing (Die cut > Check die).";
+    text += lang ? "\nPopraw rysunek (Edycja > Wykrojnik > Sprawdź wykrojnik)."
+                 : "\nMend the drawing (Edit > Die cut > Check die).";
     return text;
 }
 
@@ -192,6 +193,8 @@ void FoldView::BuildNet(int layer, std::uint64_t stamp) {
         if (kept->base >= 0 && kept->base < static_cast<int>(net_.panels.size()))
             base_ = kept->base;
     }
+    // After an edit, each crease that is still there keeps the angle the user gave it.
+    if (kept && !anglesSet_) angles_ = fold::KeptAngles(*kept, layer, net_, &anglesSet_);
     (void)sameDie;
     Keep();
     Pose();
@@ -210,6 +213,7 @@ void FoldView::Keep() {
         s.angles = angles_;
     else
         s.angles.clear();
+    fold::KeepCreaseAngles(s, layer_, net_, angles_);
 }
 
 void FoldView::Pose() {
@@ -268,6 +272,15 @@ void FoldView::SetBase(int panel) {
     base_ = panel;
     Keep();
     Pose();
+    // Another base moves the box as a whole: it is brought back into the middle of the
+    // window, at the zoom the user had or less where it would not fit.
+    if (!poses_.empty() && SceneRect().Width() > 0 && SceneRect().Height() > 0) {
+        Camera fit = camera_;
+        scene_.Fit(fit, SceneRect());
+        camera_.centre = fit.centre;
+        camera_.scale = std::min(camera_.scale, fit.scale);
+        projected_ = false;
+    }
     Repaint();
 }
 
@@ -357,14 +370,7 @@ void FoldView::OnDraw(gfx::Canvas& canvas) {
         }
         scene_.Project(camera_, SceneRect());
         projected_ = true;
-        scene_.Paint(canvas);
-        if (marked_ >= 0) {
-            const auto [a, b] = scene_.HingeOnScreen(marked_);
-            const gfx::Pen old = canvas.SelectPen({gfx::PenStyle::Solid, 3, kMarked});
-            canvas.MoveTo(a.x, a.y);
-            canvas.LineTo(b.x, b.y);
-            canvas.SelectPen(old);
-        }
+        scene_.Paint(canvas, marked_, {gfx::PenStyle::Solid, 3, kMarked});
         gfx::FontSpec font;
         font.height = 14;
         const gfx::FontSpec oldFont = canvas.SelectFont(font);
@@ -490,6 +496,7 @@ void FoldView::OnMouse(const ui::MouseEvent& e) {
                 return;
             }
             if (!inRect(SceneRect(), e.pos)) return;
+            baseBeforeClick_ = -1;
             drag_ = Drag::Pressed;
             pressed_ = last_ = e.pos;
             SetCapture();
@@ -527,10 +534,16 @@ void FoldView::OnMouse(const ui::MouseEvent& e) {
                 AskHingeAngle(hinge);
                 return;
             }
+            const int before = base_;
             SetBase(scene_.PanelAt(e.pos));
+            if (base_ != before) baseBeforeClick_ = before;
             return;
         }
         case K::LeftDoubleClick:
+            // The double click's first click made another panel the base: a double click only
+            // fits, so that base goes back.
+            if (baseBeforeClick_ >= 0) SetBase(baseBeforeClick_);
+            baseBeforeClick_ = -1;
             if (folds && inRect(SceneRect(), e.pos)) FitToWindow();
             return;
         case K::Wheel:
@@ -585,17 +598,32 @@ platform::ui::View* CFoldFrame::Drawing() const {
     return nullptr;
 }
 
-void CFoldFrame::PassOn(const std::vector<platform::res::CommandId>& ids) {
-    for (platform::res::CommandId id : ids)
-        On(
-            id,
-            [this, id] {
-                if (platform::ui::View* v = Drawing()) v->OnCommand(id);
-            },
-            [this](platform::ui::CmdUI& ui) {
-                platform::ui::View* v = Drawing();
-                if (!v || !v->OnUpdate(ui)) ui.Enable(false);
-            });
+bool CFoldFrame::KeepsOwn(platform::res::CommandId id) {
+    for (const platform::res::CommandIds ids :
+         {view::cmd::ZoomAll, view::cmd::ZoomIn, view::cmd::ZoomOut, view::cmd::ZoomWindow})
+        if (id == ids.pl || id == ids.en) return true;
+    return false;
+}
+
+bool CFoldFrame::Binds(platform::res::CommandId id) const {
+    if (ChildFrame::Binds(id)) return true;
+    if (KeepsOwn(id)) return false;
+    const platform::ui::View* v = Drawing();
+    return v && v->Binds(id);
+}
+
+bool CFoldFrame::OnCommand(platform::res::CommandId id) {
+    if (ChildFrame::OnCommand(id)) return true;
+    if (KeepsOwn(id)) return false;
+    platform::ui::View* v = Drawing();
+    return v && v->OnCommand(id);
+}
+
+bool CFoldFrame::OnUpdate(platform::ui::CmdUI& ui) {
+    if (ChildFrame::OnUpdate(ui)) return true;
+    if (KeepsOwn(ui.id)) return false;
+    platform::ui::View* v = Drawing();
+    return v && v->OnUpdate(ui);
 }
 
 std::string CFoldFrame::Caption() const {

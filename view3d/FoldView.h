@@ -129,6 +129,9 @@ class FoldView : public platform::ui::View {
     Drag drag_ = Drag::None;
     platform::IPoint pressed_{}, last_{};
     int marked_ = -1;
+    // The base before the last click changed it (-1: that click changed none), which the
+    // double click that click began gives back.
+    int baseBeforeClick_ = -1;
 };
 
 // The frame of a drawing's 3-D window: a companion of the drawing's own, captioned after it.
@@ -137,9 +140,15 @@ class CFoldFrame : public platform::ui::ChildFrame {
     explicit CFoldFrame(int language) : language_(language) { SetCompanion(true); }
     std::string Caption() const override;
 
-    // Commands of the drawing's own window that this one passes on to it (the exports), so
-    // that they run while the 3-D window is the active one.
-    void PassOn(const std::vector<platform::res::CommandId>& ids);
+    // The drawing's commands stay with the drawing while this window is the active one: a
+    // command neither the 3-D view nor this frame binds goes to the drawing's own view (the
+    // models, the die, printing, editing, the exports ...), but for those that act on what a
+    // window shows (the zoom), which the 3-D window does its own way.
+    bool OnCommand(platform::res::CommandId id) override;
+    bool OnUpdate(platform::ui::CmdUI& ui) override;
+    bool Binds(platform::res::CommandId id) const override;
+    // Whether a command is one of the window's own that is not passed on.
+    static bool KeepsOwn(platform::res::CommandId id);
 
   private:
     platform::ui::View* Drawing() const;

@@ -398,6 +398,9 @@ ui::FileDialogResult WxHost::ChooseFile(const ui::FileDialogRequest& request) {
         if (ShowModalCounted(dlg) != wxID_OK) return result;
         filterIndex = dlg.GetFilterIndex();
         std::string typed = FromWx(dlg.GetPath());
+        // A type chosen in a save dialog names the file's type, whatever extension of another
+        // type the name still had.
+        if (!request.open) typed = ui::WithChosenTypeExtension(typed, request.filter, filterIndex);
         std::string chosen =
             ui::WithDefaultExtension(typed, request.defaultExt, request.filter, filterIndex);
         bool exists = wxFileName::FileExists(ToWx(chosen));

@@ -24,6 +24,7 @@ class IniProfileStore : public ProfileStore {
     void Remove(const std::string& section, const std::string& entry) override;
 
     const std::string& Path() const { return path_; }
+    std::string FilePath() const override { return path_; }
     // False when the last change could not be written (it is kept in memory).
     bool LastSaveOk() const { return lastSaveOk_; }
 

@@ -18,6 +18,9 @@ class ProfileStore {
     virtual void WriteString(const std::string& section, const std::string& entry,
                              const std::string& value) = 0;
     virtual void Remove(const std::string& section, const std::string& entry) = 0;
+    // The file the profile is kept in (native form), empty for one kept in memory alone: the
+    // start names it when it cannot be read.
+    virtual std::string FilePath() const { return {}; }
 
     int GetInt(const std::string& section, const std::string& entry, int fallback) const;
     void WriteInt(const std::string& section, const std::string& entry, int value);

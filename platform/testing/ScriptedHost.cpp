@@ -234,7 +234,9 @@ ui::FileDialogResult ScriptedHost::ChooseFile(const ui::FileDialogRequest& reque
     // The answer is what the user typed; the dialog's own rules make the chosen name of it, as
     // the real host's do (the filter index is counted from 1).
     if (r.ok) {
-        const std::string typed = r.path;
+        std::string typed = r.path;
+        if (!request.open)
+            typed = ui::WithChosenTypeExtension(typed, request.filter, r.filterIndex - 1);
         r.path =
             ui::WithDefaultExtension(typed, request.defaultExt, request.filter, r.filterIndex - 1);
         // An open dialog takes a file that is there as typed when none is with the extension.

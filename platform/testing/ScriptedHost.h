@@ -213,7 +213,9 @@ class ScriptedHost : public ui::Host {
     int StartTimer(int intervalMs, std::function<void(int elapsedMs)> tick) override;
     void StopTimer(int timerId) override { timers_.erase(timerId); }
 
-    svc::ProfileStore& Profile() override { return profile_; }
+    svc::ProfileStore& Profile() override { return otherProfile_ ? *otherProfile_ : profile_; }
+    // A profile of the test's own (a file's) in place of the one in memory; null gives it back.
+    void UseProfile(svc::ProfileStore* store) { otherProfile_ = store; }
     svc::ShellOpener& Shell() override { return shell_; }
     svc::Downloader& Download() override { return downloader_; }
     svc::Mailer& Mail() override { return mailer_; }
@@ -277,6 +279,7 @@ class ScriptedHost : public ui::Host {
     int lastTimer_ = 0;
     long long nowMs_ = 0;
     svc::MemoryProfileStore profile_;
+    svc::ProfileStore* otherProfile_ = nullptr;
     svc::RecordingShellOpener shell_;
     svc::FakeDownloader downloader_;
     svc::RecordingMailer mailer_;

@@ -58,7 +58,9 @@ class CmdTarget {
     // from enabled when there is a handler), a handler alone enables. False: not bound here.
     virtual bool OnUpdate(CmdUI& ui);
 
-    bool Binds(res::CommandId id) const;
+    // Whether the target handles the id: bound here, or (a target that passes commands on)
+    // bound where it passes them.
+    virtual bool Binds(res::CommandId id) const;
 
   private:
     struct Entry {

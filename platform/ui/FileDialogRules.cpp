@@ -95,6 +95,32 @@ std::string WithDefaultExtension(const std::string& typed, std::string_view defa
     return out + ext;
 }
 
+std::string WithChosenTypeExtension(const std::string& typed, std::string_view filter,
+                                    int filterIndex, int initialIndex) {
+    std::vector<FilterEntry> entries = ParseFilter(filter);
+    if (filterIndex == initialIndex || filterIndex < 0 ||
+        filterIndex >= static_cast<int>(entries.size()))
+        return typed;
+    const std::string chosen = FilterExtension(entries[static_cast<std::size_t>(filterIndex)]);
+    const std::size_t start = NameStart(typed);
+    const std::string_view name = std::string_view(typed).substr(start);
+    if (chosen.empty() || !HasExtension(name)) return typed;
+    const std::size_t dot = typed.rfind('.');
+    const std::string ext = Upper(typed.substr(dot + 1));
+    const auto holds = [&](const FilterEntry& e) {
+        for (const std::string& p : SplitOn(e.pattern, ';'))
+            if (p.size() > 2 && p[0] == '*' && p[1] == '.' && Upper(p.substr(2)) == ext)
+                return true;
+        return false;
+    };
+    // A name of the chosen type stays as it is; one of another type of the list takes the
+    // chosen type's extension; any other extension is the user's own.
+    if (holds(entries[static_cast<std::size_t>(filterIndex)])) return typed;
+    for (const FilterEntry& e : entries)
+        if (holds(e)) return typed.substr(0, dot + 1) + chosen;
+    return typed;
+}
+
 PathParts SplitChosenPath(std::string_view path) {
     PathParts parts;
     parts.name = std::string(path.substr(NameStart(path)));

@@ -36,6 +36,14 @@ bool HasExtension(std::string_view name);
 std::string WithDefaultExtension(const std::string& typed, std::string_view defaultExt,
                                  std::string_view filter, int filterIndex);
 
+// The name a save dialog gives when the user chose another file type than the one it opened
+// with (filterIndex and initialIndex counted from 0): a name with the extension of another
+// type of the filter takes the chosen type's extension ("Veltrano1.dxf" with "PDF (*.pdf)"
+// chosen becomes "Veltrano1.pdf"), as choosing the type does to the name in the dialog. A name
+// of the chosen type, without an extension or with one of no type of the list stays as typed.
+std::string WithChosenTypeExtension(const std::string& typed, std::string_view filter,
+                                    int filterIndex, int initialIndex = 0);
+
 // The parts of a chosen path: the file name and the text after its last '.', in the case the
 // user typed them.
 struct PathParts {

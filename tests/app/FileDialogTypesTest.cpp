@@ -5,6 +5,7 @@
 // backup and restore, and Corvesta's save and open.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -167,6 +168,50 @@ TEST(FileDialogTypes, EveryFileTypeIsNamedInTheProgramsLanguage) {
             EXPECT_EQ(found->second, filter) << name;
         }
         EXPECT_EQ(shown.size(), want.size());
+    }
+}
+
+// A type chosen in the save dialogs with several types gives the name its extension and the
+// file its format: "Veltrano1.dxf" left in the field with the PDF die chosen writes
+// "Veltrano1.pdf", a PDF; the 3-D model's STL chosen over "box.glb" writes "box.stl".
+TEST(FileDialogTypes, TheChosenTypeSetsTheExtensionAndTheFormat) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        platform::testing::ScriptedHost host;
+        platform::testing::ScopedHost scope{host};
+        host.SystemFake().polish = language == 1;
+        apptest::TempFolder dir;
+        auto app =
+            std::make_unique<CVeltranoApp>(std::vector<std::string>{"/Embedding"}, dir.Win());
+        ASSERT_TRUE(app->InitInstance());
+        FrameDriver driver(*app->Frame());
+        ASSERT_TRUE(driver.Command(cmd::FileNew.For(language)));
+        auto* d = dynamic_cast<doc::CVeltranoDoc*>(app->Frame()->ActiveDocument());
+        ASSERT_NE(d, nullptr);
+        // A cube's net: a die that folds.
+        const double c[][2] = {{100, 0},   {200, 0},   {200, 100}, {300, 100},
+                               {300, 200}, {200, 200}, {200, 400}, {100, 400},
+                               {100, 200}, {0, 200},   {0, 100},   {100, 100}};
+        for (int i = 0; i < 12; ++i)
+            d->AddLine(1, c[i][0], c[i][1], c[(i + 1) % 12][0], c[(i + 1) % 12][1]);
+        for (const auto& l : std::vector<std::array<double, 4>>{{100, 100, 200, 100},
+                                                                {100, 200, 200, 200},
+                                                                {100, 300, 200, 300},
+                                                                {100, 100, 100, 200},
+                                                                {200, 100, 200, 200}})
+            d->AddLine(2, l[0], l[1], l[2], l[3]);
+        host.AnswerFile(dir.Win() + "Veltrano1.dxf", 6);  // "PDF Die File (*.PDF)"
+        ASSERT_TRUE(driver.Command(cmd::FileExport.For(language)));
+        EXPECT_FALSE(dir.Exists("Veltrano1.dxf"));
+        ASSERT_TRUE(dir.Exists("Veltrano1.pdf"));
+        EXPECT_EQ(dir.Read("Veltrano1.pdf").substr(0, 5), "%PDF-");
+        host.AnswerFile(dir.Win() + "box.glb", 2);  // "STL File (*.STL)"
+        ASSERT_TRUE(driver.Command(cmd::FileExportModel.For(language)));
+        EXPECT_FALSE(dir.Exists("box.glb"));
+        EXPECT_TRUE(dir.Exists("box.stl"));
+        host.AnswerFile(dir.Win() + "typed.pdf", 1);  // the type left as it opened
+        ASSERT_TRUE(driver.Command(cmd::FileExport.For(language)));
+        EXPECT_EQ(dir.Read("typed.pdf").substr(0, 5), "%PDF-");
     }
 }
 

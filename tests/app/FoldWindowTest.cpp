@@ -3,14 +3,18 @@
 // cannot fold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "ProgramTest.h"
 #include "app/CommandNames.h"
+#include "app/MainFrm.h"
 #include "app/Toolbars.h"
+#include "export/ModelExport.h"
 #include "fold/Settings.h"
+#include "models/standard/FefcoDlg.h"
 #include "platform/gfx/RecordingCanvas.h"
 #include "platform/res/Keys.h"
 #include "platform/ui/ChildFrame.h"
@@ -341,6 +345,12 @@ TEST_F(FoldWindowTest, ADieThatCannotFoldShowsWhyInsteadOfFolding) {
             if (std::string(c.name) == "too large to fold") {
                 EXPECT_EQ(w->Net().panels.size(), 0u);
             }
+            // A refusal names the command to mend it by its whole menu path.
+            if (w->Net().problem == fold::NetProblem::DieFault)
+                EXPECT_TRUE(w->Problem().ends_with(
+                    language ? "\nPopraw rysunek (Edycja > Wykrojnik > Sprawdź wykrojnik)."
+                             : "\nMend the drawing (Edit > Die cut > Check die)."))
+                    << w->Problem();
             EXPECT_TRUE(w->Poses().empty());
             bool told = false;
             for (const std::string& text : Show(*w))
@@ -423,6 +433,200 @@ TEST_F(FoldWindowTest, TheFoldAngleOfACreaseSelectedInTheDrawing) {
     });
     ASSERT_TRUE(driver->Command(view3dcmd::CreaseAngle.en));
     EXPECT_EQ(w->Angles()[hinge], 180);
+}
+
+// While the 3-D window has the focus, the drawing's commands stay with the drawing it shows:
+// the models (Alt+F too), the die check, Boxmaker, printing and the layer list; the zoom is
+// the 3-D window's own.
+TEST_F(FoldWindowTest, TheDrawingsCommandsStayWithItWhileThe3DWindowHasTheFocus) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        FoldView* w = OpenWithDrawing(language == 1, [](doc::CVeltranoDoc& d) { DrawCube(d); });
+        ASSERT_NE(w, nullptr);
+        doc::CVeltranoDoc* d = w->Drawing();
+        Frame().ActivateChild(w->Frame());
+        ASSERT_EQ(driver->ActiveView(), w);
+        for (const auto ids : {modelcmd::Fefco, modelcmd::Ecma, modelcmd::BoxmakerFefco,
+                               diecmd::CheckDie, printcmd::FilePrint, cmd::FileExport})
+            EXPECT_TRUE(driver->IsEnabled(ids.For(language))) << ids.For(language);
+        EXPECT_FALSE(driver->IsEnabled(viewcmd::ZoomAll.For(language)));
+        // Alt+F opens the FEFCO dialog on this drawing.
+        bool shown = false;
+        host.OnceDialog(models::standard::fefcodlg::kTemplateId, [&](DialogDriver& dlg) {
+            shown = true;
+            dlg.Click(ui::kCancel);
+        });
+        driver->KeyDown('F', false, false, true);
+        EXPECT_TRUE(shown);
+        // The die check tells of this drawing.
+        const std::size_t before = host.Messages().size();
+        ASSERT_TRUE(driver->Command(diecmd::CheckDie.For(language)));
+        EXPECT_GT(host.Messages().size(), before);
+        // The layer list: position 2 is layer 6, which the drawing and the window then show.
+        Frame().UserSelectsToolbarCombo(kLayerComboId, 2);
+        EXPECT_EQ(d->m_nCurrentLayer, 6);
+        host.AdvanceClock(FoldView::kWatchMs);
+        EXPECT_EQ(w->Layer(), 6);
+        EXPECT_EQ(driver->ActiveView(), w);
+        host.AnswerMessage(ui::kNo);
+        ASSERT_TRUE(Frame().Children().front()->UserCloses());
+    }
+}
+
+// A click on a panel of the folded FEFCO 0201 makes it the base and keeps the box in the
+// middle of the window; a double click fits the box and leaves the base as it was.
+TEST_F(FoldWindowTest, ANewBaseKeepsTheBoxInViewAndADoubleClickOnlyFits) {
+    StartProgram(false);
+    ASSERT_TRUE(driver->Command(cmd::FileNew.en));
+    ASSERT_NO_FATAL_FAILURE(DrawFefco0201(0, "B"));
+    driver->KeyDown(keys::F9);
+    FoldView* w = view3d::FoldWindowOf(*ActiveDrawing());
+    ASSERT_NE(w, nullptr);
+    w->Resize({683, 600});
+    Show(*w);
+    const IPoint middle = Middle(w->SceneRect());
+    // Every panel of the top in turn (the flaps highest up when folded), then the others.
+    std::vector<int> order(w->Poses().size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return w->Poses()[a].t.z > w->Poses()[b].t.z; });
+    int bases = 0;
+    for (int panel : order) {
+        const IPoint at = w->Scene().PanelPoint(panel);
+        if (w->Scene().PanelAt(at) != panel) continue;  // hidden from here
+        Click(*w, at);
+        Show(*w);
+        if (w->Base() != panel) continue;
+        ++bases;
+        EXPECT_GE(w->Scene().PanelAt(middle), 0) << "the box left the window at base " << panel;
+        // A double click: the first click of it changed the base, the double click gives it
+        // back and fits.
+        const int base = w->Base();
+        const int other = w->Scene().PanelAt(middle);
+        ui::MouseEvent e;
+        e.pos = w->Scene().PanelPoint(other);
+        if (other == base || w->Scene().PanelAt(e.pos) != other) continue;
+        e.kind = ui::MouseEvent::Kind::LeftDown;
+        e.leftHeld = true;
+        w->UserMouse(e);
+        e.kind = ui::MouseEvent::Kind::LeftUp;
+        e.leftHeld = false;
+        w->UserMouse(e);
+        e.kind = ui::MouseEvent::Kind::LeftDoubleClick;
+        w->UserMouse(e);
+        e.kind = ui::MouseEvent::Kind::LeftUp;
+        w->UserMouse(e);
+        EXPECT_EQ(w->Base(), base);
+        EXPECT_EQ(fold::SettingsOf(*w->Drawing())->base == -1
+                      ? w->Net().base
+                      : fold::SettingsOf(*w->Drawing())->base,
+                  base);
+        Show(*w);
+        EXPECT_GE(w->Scene().PanelAt(middle), 0);
+    }
+    EXPECT_GE(bases, 3);
+}
+
+// A crease stepped to with Tab is drawn where it shows: on the far side of the box the faces
+// in front hide it.
+TEST_F(FoldWindowTest, ACreasePickedByTabDoesNotShowThroughTheBox) {
+    FoldView* w = OpenWithDrawing(false, [](doc::CVeltranoDoc& d) { DrawCube(d); });
+    ASSERT_NE(w, nullptr);
+    const platform::Color marked = platform::Rgb(0xD2, 0x28, 0x28);
+    int hidden = 0, shown = 0;
+    for (std::size_t h = 0; h < w->Net().hinges.size(); ++h) {
+        w->MarkHinge(static_cast<int>(h));
+        const platform::ISize size = w->ClientSize();
+        platform::gfx::RecordingCanvas canvas(size.cx, size.cy, platform::Rgb(255, 255, 255));
+        w->OnDraw(canvas);
+        // The mark's colour about the middle of the crease as projected.
+        const auto [a, b] = w->Scene().HingeOnScreen(static_cast<int>(h));
+        const IPoint mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        int pixels = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                pixels += canvas.GetPixel(mid.x + dx, mid.y + dy) == marked ? 1 : 0;
+        // A crease that other panels cover on both its sides is hidden there.
+        const fold::Hinge& hinge = w->Net().hinges[h];
+        const double len = std::max(1.0, std::hypot(b.x - a.x, b.y - a.y));
+        const int ox = static_cast<int>(std::lround(-(b.y - a.y) / len * 5));
+        const int oy = static_cast<int>(std::lround((b.x - a.x) / len * 5));
+        const int one = w->Scene().PanelAt({mid.x + ox, mid.y + oy});
+        const int other = w->Scene().PanelAt({mid.x - ox, mid.y - oy});
+        const auto covers = [&](int p) { return p >= 0 && p != hinge.a && p != hinge.b; };
+        if (covers(one) && covers(other)) {
+            ++hidden;
+            EXPECT_EQ(pixels, 0) << "crease " << h << " drawn over the panel in front of it";
+        } else if (pixels > 0) {
+            ++shown;
+        }
+    }
+    EXPECT_GT(hidden, 0);
+    EXPECT_GT(shown, 0);
+}
+
+// An angle the user gave a crease survives every edit that leaves the crease: a knife
+// deleted (the die then cannot fold) and the deletion undone, another crease deleted; the
+// model export folds it so too.
+TEST_F(FoldWindowTest, AnAngleSurvivesEditsThatLeaveItsCrease) {
+    FoldView* w = OpenWithDrawing(false, [](doc::CVeltranoDoc& d) { DrawCube(d); });
+    ASSERT_NE(w, nullptr);
+    doc::CVeltranoDoc* d = w->Drawing();
+    doc::LayerGroup& layer = *d->Layer(0);
+    auto select = [&](double x1, double y1, double x2, double y2) {
+        for (const auto& l : layer.m_aLines)
+            l->selected = l->x1 == x1 && l->y1 == y1 && l->x2 == x2 && l->y2 == y2;
+    };
+    auto hingeAt = [&](double y) {
+        for (std::size_t i = 0; i < w->Net().hinges.size(); ++i) {
+            const fold::Hinge& h = w->Net().hinges[i];
+            if (std::abs(h.p.y - y) < 1e-6 && std::abs(h.q.y - y) < 1e-6)
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
+    auto look = [&] {
+        host.AdvanceClock(FoldView::kWatchMs);
+        Show(*w);
+    };
+    // View > Fold angle on the crease between the back and the lid: -90.
+    select(100, 300, 200, 300);
+    host.OnceDialog(view3d::CFoldAngleDlg::kTemplateId, [](DialogDriver& dlg) {
+        dlg.SetText(view3d::CFoldAngleDlg::kAngle, "-90");
+        dlg.Click(1);
+    });
+    ASSERT_TRUE(driver->Command(view3dcmd::CreaseAngle.en));
+    ASSERT_GE(hingeAt(300), 0);
+    const double set = w->Angles()[static_cast<std::size_t>(hingeAt(300))];
+
+    // A knife deleted: the die no longer folds; undone, the crease folds as it was set.
+    select(0, 100, 100, 100);
+    ASSERT_TRUE(driver->Command(editcmd::Delete.en));
+    look();
+    EXPECT_TRUE(w->Net().hinges.empty() || w->Net().problem != fold::NetProblem::None ||
+                hingeAt(300) >= 0);
+    ASSERT_TRUE(driver->Command(editcmd::Undo.en));
+    look();
+    ASSERT_GE(hingeAt(300), 0);
+    EXPECT_EQ(w->Angles()[static_cast<std::size_t>(hingeAt(300))], set);
+    EXPECT_NEAR(HingeTurn(*w, hingeAt(300)), 90, 1e-6);
+
+    // Another crease deleted: the net changes, the angle of this one holds.
+    select(100, 100, 100, 200);
+    ASSERT_TRUE(driver->Command(editcmd::Delete.en));
+    look();
+    ASSERT_EQ(w->Net().hinges.size(), 4u);
+    ASSERT_GE(hingeAt(300), 0);
+    EXPECT_EQ(w->Angles()[static_cast<std::size_t>(hingeAt(300))], set);
+    for (std::size_t i = 0; i < w->Angles().size(); ++i)
+        if (static_cast<int>(i) != hingeAt(300)) EXPECT_EQ(w->Angles()[i], 90) << i;
+
+    // The model export folds the drawing as the window shows it.
+    const exporting::ModelFold at = exporting::FoldAtTheSlider(*d, 0);
+    const std::vector<fold::Pose> poses = exporting::PosesAt(w->Net(), at);
+    ASSERT_EQ(poses.size(), w->Poses().size());
+    for (std::size_t i = 0; i < poses.size(); ++i)
+        for (int k = 0; k < 9; ++k) EXPECT_NEAR(poses[i].r[k], w->Poses()[i].r[k], 1e-9);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "app/PdfDieSettingsFile.h"
 #include "app/SettingsDlg.h"
 #include "app/SettingsFile.h"
+#include "app/SettingsWarnings.h"
+#include "export/PdfDie.h"
 #include "platform/io/Archive.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/testing/ScriptedHost.h"
@@ -61,8 +63,8 @@ TEST(PdfDieSettingsFile, WritesAndReadsEveryField) {
 }
 
 // A later version's file: more spots than the groups known and fields after them are left
-// unread; a number out of its range keeps the value it had; a file cut short keeps what came
-// before the cut and says the file is damaged.
+// unread, and the file is told as a newer program's; a number out of its range keeps the value it
+// had; a file cut short keeps what came before the cut and says the file is damaged.
 TEST(PdfDieSettingsFile, LaterDamagedAndOddFiles) {
     apptest::TempFolder dir;
     const std::string path = dir.NativeFile(kPdfDieSettingsFileName);
@@ -83,7 +85,9 @@ TEST(PdfDieSettingsFile, LaterDamagedAndOddFiles) {
     exporting::PdfDieSettings read;
     SettingsWarnings warnings;
     ASSERT_TRUE(ReadPdfDieSettingsFile(dir.Win(), read, &warnings));
-    EXPECT_TRUE(warnings.empty());
+    ASSERT_EQ(warnings.size(), 1u);  // told: a newer program wrote it
+    EXPECT_EQ(warnings[0].kind, SettingsWarning::Kind::NewerVersion);
+    warnings.clear();
     EXPECT_EQ(read.margin, 4);
     EXPECT_EQ(read.spots[0].width, exporting::PdfDieSettings{}.spots[0].width);
     EXPECT_EQ(read.spots[1].cyan, exporting::PdfDieSettings{}.spots[1].cyan);
@@ -96,6 +100,71 @@ TEST(PdfDieSettingsFile, LaterDamagedAndOddFiles) {
     EXPECT_EQ(warnings[0].kind, SettingsWarning::Kind::Damaged);
     EXPECT_EQ(cut.margin, 4);
     EXPECT_EQ(cut.spots[5], exporting::PdfDieSettings{}.spots[5]);
+}
+
+// What is no file of ours (random bytes, a version of 0 or less) keeps the defaults and is
+// told as damaged; a newer version is told as such, in both languages, never read silently.
+TEST(PdfDieSettingsFile, NoVersionOrANewerOneIsTold) {
+    apptest::TempFolder dir;
+    const std::string path = dir.NativeFile(kPdfDieSettingsFileName);
+    exporting::PdfDieSettings edited;
+    edited.margin = 4;
+    WritePdfDieSettingsFile(dir.Win(), edited);
+    const std::string good = Bytes(path);
+    std::string noise;
+    std::uint32_t x = 2463534242u;
+    for (int i = 0; i < 700; ++i) {
+        x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+        noise += static_cast<char>(x >> 24);
+    }
+    const auto withVersion = [&](std::int32_t v) {
+        std::string b = good;
+        std::memcpy(b.data(), &v, 4);
+        return b;
+    };
+    using Kind = SettingsWarning::Kind;
+    const struct {
+        std::string bytes;
+        Kind told;
+        double margin;  // read
+    } cases[] = {{noise, Kind::Damaged, 10},
+                 {withVersion(0), Kind::Damaged, 10},
+                 {withVersion(-3), Kind::Damaged, 10},
+                 {withVersion(9), Kind::NewerVersion, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.size());
+        PutBytes(path, c.bytes);
+        exporting::PdfDieSettings read;
+        SettingsWarnings warnings;
+        ASSERT_TRUE(ReadPdfDieSettingsFile(dir.Win(), read, &warnings));
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].kind, c.told);
+        EXPECT_EQ(read.margin, c.margin);
+        if (c.told == Kind::Damaged) EXPECT_EQ(read.spots, exporting::PdfDieSettings{}.spots);
+    }
+    const SettingsWarning newer{Kind::NewerVersion, dir.Win() + kPdfDieSettingsFileName};
+    const std::string quoted = "\"" + path + "\"";
+    EXPECT_EQ(SettingsWarningText(newer, 0),
+              "The file " + quoted +
+                  " was written by a newer version of the program. The settings this version "
+                  "knows were read; the others are lost when this version saves the settings.");
+    EXPECT_EQ(SettingsWarningText(newer, 1).substr(0, 6 + quoted.size()), "Plik " + quoted + " ");
+}
+
+// In Polish the separations start named as the layers are; a name that cannot name a plate
+// falls back to the Polish one there.
+TEST(PdfDieSettingsFile, PolishDefaultsNameTheSeparationsInPolish) {
+    const AppSettings polish = DefaultSettings(true);
+    EXPECT_EQ(polish.PdfDie.spots[0].name, "Nóż");
+    EXPECT_EQ(polish.PdfDie.spots[1].name, "Biga");
+    for (int g = 0; g < exporting::kPdfGroupCount; ++g)
+        EXPECT_EQ(polish.PdfDie.spots[static_cast<std::size_t>(g)].name,
+                  exporting::PdfGroupNames(1)[static_cast<std::size_t>(g)]);
+    EXPECT_EQ(DefaultSettings(false).PdfDie, exporting::PdfDieSettings{});
+    exporting::PdfDieSettings s;
+    s.spots[2].name = "None";
+    EXPECT_EQ(exporting::PdfSeparationName(s, 2, 1), "Perforacja");
+    EXPECT_EQ(exporting::PdfSeparationName(s, 2, 0), "Perforation");
 }
 
 class PdfDieDialogTest : public ::testing::Test {
@@ -159,6 +228,28 @@ TEST_F(PdfDieDialogTest, EditedFromTheMainSettingsAndSavedOnItsOk) {
     EXPECT_EQ(stored, settings.PdfDie);
 }
 
+// Enter in a field confirms as OK does, what was typed taken; Reset in Polish brings the
+// Polish names back.
+TEST_F(PdfDieDialogTest, EnterConfirmsAndResetGivesTheLanguagesDefaults) {
+    settings.Language = 1;
+    host.OnceDialog(kTemplateId, [](DialogDriver& d) {
+        d.SetText(RowId(0, kRowName), "x");
+        d.Click(kReset);
+        EXPECT_EQ(d.Text(RowId(0, kRowName)), "Nóż");
+        d.SetText(kMargin, "4");
+        d.PressEnter();
+        EXPECT_TRUE(d.Dialog().IsEnded());
+    });
+    Run([](DialogDriver& d) {
+        d.Click(settingsdlg::kPdfDie);
+        d.Focus(settingsdlg::kKnifePrice);
+        d.PressEnter();
+        EXPECT_TRUE(d.Dialog().IsEnded());
+    });
+    EXPECT_EQ(settings.PdfDie.margin, 4);
+    EXPECT_EQ(settings.PdfDie.spots[0].name, "Nóż");
+}
+
 // OK refuses a name that gives no plate of its own and a number out of its range, names the
 // layer, and keeps the dialog open; Reset brings the defaults back.
 TEST_F(PdfDieDialogTest, UnsoundValuesAreRefused) {
@@ -185,13 +276,18 @@ TEST_F(PdfDieDialogTest, UnsoundValuesAreRefused) {
         d.SetText(RowId(4, kRowName), "x");
         d.Click(kReset);
         EXPECT_EQ(d.Text(RowId(4, kRowName)), "Half-cut");
+        // Enter in a field refuses as OK does.
+        d.SetText(RowId(2, kRowCyan), "101");
+        d.PressEnter();
+        EXPECT_FALSE(d.Dialog().IsEnded());
+        EXPECT_EQ(d.FocusId(), RowId(2, kRowCyan));
         d.Click(kCancel);
     });
     Run([](DialogDriver& d) {
         d.Click(settingsdlg::kPdfDie);
         d.Click(settingsdlg::kCancel);
     });
-    ASSERT_EQ(host.Messages().size(), 7u);
+    ASSERT_EQ(host.Messages().size(), 8u);
     EXPECT_NE(host.Messages()[0].text.find("\"Crease\""), std::string::npos);
     EXPECT_NE(host.Messages()[4].text.find("\"Cut-crease\""), std::string::npos);
 }

@@ -55,7 +55,7 @@ class ProgramTest : public ::testing::Test {
 
     // FEFCO 0201 at 300 x 200 x 150 on C flute into the active drawing, through its dialog as a
     // designer draws it.
-    void DrawFefco0201(int language) {
+    void DrawFefco0201(int language, const char* flute = "C") {
         namespace fd = models::standard::fefcodlg;
         using platform::testing::DialogDriver;
         auto type = [](DialogDriver& d, int id, const std::string& text) {
@@ -70,7 +70,7 @@ class ProgramTest : public ::testing::Test {
             ASSERT_NE(style, styles.end());
             d.Select(fd::kModel, static_cast<int>(style - styles.begin()));
             const std::vector<std::string> flutes = d.Items(fd::kFlute);
-            d.Select(fd::kFlute, static_cast<int>(std::find(flutes.begin(), flutes.end(), "C") -
+            d.Select(fd::kFlute, static_cast<int>(std::find(flutes.begin(), flutes.end(), flute) -
                                                   flutes.begin()));
             type(d, fd::kL, "300");
             type(d, fd::kW, "200");

@@ -108,15 +108,24 @@ TEST_F(SettingsDlgTest, DecimalsAreClampedAndEveryPriceIsShownAgain) {
     }
 }
 
-TEST_F(SettingsDlgTest, EnterInAFieldDoesNotCloseTheDialogButOkDoes) {
-    Run([](DialogDriver& d) {
-        d.Focus(kKnifePrice);
-        d.PressEnter();
-        EXPECT_FALSE(d.IsEnded());
-        d.Click(kOk);
-        EXPECT_TRUE(d.IsEnded());
-        EXPECT_EQ(d.Result(), platform::ui::kOk);
-    });
+// Enter in a field confirms as OK does: the field's own handling of what was typed runs
+// first (a price beyond the stored float is refused and the previous one kept).
+TEST_F(SettingsDlgTest, EnterInAFieldConfirmsAsOkDoes) {
+    settings.KnifePrice = 12.5f;
+    EXPECT_EQ(Run([](DialogDriver& d) {
+                  d.SetText(kPaperPrice, "3,25");
+                  d.PressEnter();
+                  EXPECT_TRUE(d.IsEnded());
+              }),
+              platform::ui::kOk);
+    EXPECT_EQ(settings.PaperPrice, 3.25f);
+    EXPECT_EQ(Run([](DialogDriver& d) {
+                  d.SetText(kKnifePrice, std::string(40, '9'));
+                  d.PressEnter();
+                  EXPECT_TRUE(d.IsEnded());
+              }),
+              platform::ui::kOk);
+    EXPECT_EQ(settings.KnifePrice, 12.5f);
 }
 
 TEST_F(SettingsDlgTest, TheFlagsRelabelAndKeepTypedValues) {

@@ -12,6 +12,7 @@
 #include "app/StartupLog.h"
 #include "app/VeltranoApp.h"
 #include "costing/PriceBackup.h"
+#include "platform/svc/IniProfileStore.h"
 #include "platform/testing/ScriptedHost.h"
 #include "platform/ui/Document.h"
 
@@ -131,6 +132,9 @@ TEST_F(StartupTest, APipeInPlaceOfAFileTheStartReadsIsNamedAsUnreadable) {
          "the price lists are as they were before it."},
         {"Database/SymbolsSetDefaultEN.db", " The symbols of this file are not available."},
         {"Database/SymbolsSet.db", " The symbols of this file are not available."},
+        {"Database/exrates.db", settings},
+        {"SettingsPathSave.db", settings},
+        {"Veltrano.ini", settings},  // the profile, where the host keeps it
     };
     for (const bool polish : {false, true})
         for (const auto& c : cases) {
@@ -145,8 +149,11 @@ TEST_F(StartupTest, APipeInPlaceOfAFileTheStartReadsIsNamedAsUnreadable) {
                     ? "Database/SymbolsSetDefaultPL.db"
                     : c.file;
             ASSERT_EQ(::mkfifo(dir.NativeFile(file).c_str(), 0600), 0);
+            std::optional<platform::svc::IniProfileStore> profile;
+            if (file == "Veltrano.ini") host.UseProfile(&profile.emplace(dir.NativeFile(file)));
             const std::size_t before = host.Messages().size();
             ASSERT_TRUE(Start(polish));
+            host.UseProfile(nullptr);
             const std::string quoted = "\"" + dir.NativeFile(file) + "\"";
             const std::string english =
                 "The file " + quoted + " cannot be read: it is a named pipe (FIFO), not a file.";

@@ -51,11 +51,14 @@ struct Plate {
     doc::LayerExtents box;
     int subpaths = 0;
     std::vector<std::array<double, 8>> curves;  // page millimetres
+    std::array<double, 4> alternate{};          // the CMYK the tint 1 gives, 0 to 1
 };
 
 struct ReadBack {
     std::map<std::string, Plate> plates;  // by separation name
     std::string version;
+    double userUnit = 1;                   // points a page unit
+    double pageWidth = 0, pageHeight = 0;  // page units
 };
 
 void WidenByCubic(doc::LayerExtents& b, const std::array<double, 8>& c) {
@@ -100,6 +103,11 @@ ReadBack Read(const std::string& bytes) {
     pdf.LoadFromBuffer(bytes.data(), static_cast<long>(bytes.size()));
     r.version = bytes.substr(0, 8);
     PdfPage* page = pdf.GetPage(0);
+    if (const PdfObject* u = page->GetObject()->GetDictionary().GetKey("UserUnit"))
+        r.userUnit = u->GetReal();
+    r.pageWidth = page->GetMediaBox().GetWidth();
+    r.pageHeight = page->GetMediaBox().GetHeight();
+    const double unitPt = kPt / r.userUnit;
     PdfObject* res = page->GetResources();
     const auto lookup = [&](const char* dict, const std::string& key) -> PdfObject* {
         PdfObject* d = res->GetIndirectKey(dict);
@@ -118,8 +126,9 @@ ReadBack Read(const std::string& bytes) {
     std::vector<std::array<double, 8>> curves;
     std::vector<std::array<double, 4>> lines;
     int moves = 0;
-    const auto X = [&](double x, double y) { return (m[0] * x + m[2] * y + m[4]) / kPt; };
-    const auto Y = [&](double x, double y) { return (m[1] * x + m[3] * y + m[5]) / kPt; };
+    const auto X = [&](double x, double y) { return (m[0] * x + m[2] * y + m[4]) / unitPt; };
+    const auto Y = [&](double x, double y) { return (m[1] * x + m[3] * y + m[5]) / unitPt; };
+    std::array<double, 4> alternate{};
     const auto num = [&](std::size_t i) { return args[i].GetReal(); };
     while (tok.ReadNext(type, keyword, v)) {
         if (type == ePdfContentsType_Variant) {
@@ -141,6 +150,20 @@ ReadBack Read(const std::string& bytes) {
             const PdfArray& a = cs->GetArray();
             separation = NameOf(&a[0]) == "Separation" ? NameOf(&a[1]) : std::string();
             EXPECT_EQ(NameOf(&a[2]), "DeviceCMYK");
+            // The tint function at 1: an exponential one's C1, a sampled one's last sample.
+            const PdfObject* fn = pdf.GetObjects().GetObject(a[3].GetReference());
+            const PdfDictionary& fd = fn->GetDictionary();
+            if (fd.GetKey("FunctionType")->GetNumber() == 2) {
+                const PdfArray& c1 = fd.GetKey("C1")->GetArray();
+                for (std::size_t k = 0; k < 4; ++k) alternate[k] = c1[k].GetReal();
+            } else {
+                char* data = nullptr;
+                pdf_long length = 0;
+                const_cast<PdfObject*>(fn)->GetStream()->GetFilteredCopy(&data, &length);
+                for (std::size_t k = 0; k < 4 && 4 + static_cast<long>(k) < length; ++k)
+                    alternate[k] = static_cast<unsigned char>(data[4 + k]) / 255.0;
+                podofo_free(data);
+            }
         } else if (op == "w") {
             width = num(0);
         } else if (op == "m") {
@@ -164,6 +187,7 @@ ReadBack Read(const std::string& bytes) {
             EXPECT_FALSE(separation.empty()) << layer;
             Plate& p = r.plates[separation];
             p.layer = layer;
+            p.alternate = alternate;
             if (op == "S") p.width = width;
             p.subpaths += op == "S" ? moves : 0;
             for (const auto& l : lines) {
@@ -415,9 +439,67 @@ TEST(PdfDie, SeparationNamesAndAlternatesFromTheSettings) {
     EXPECT_DOUBLE_EQ(r.plates.at("Stanzkontur").width, 0.7);
     EXPECT_EQ(r.plates.count("Crease"), 1u);
     EXPECT_EQ(r.plates.count("Perforation"), 1u);
+    // The alternate is the parts as set, not in steps of 1/255 below them.
+    const std::array<double, 4> alternate = r.plates.at("Stanzkontur").alternate;
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(alternate[k], 0.1 * (k + 1.0), 1e-6) << k;
+    EXPECT_NEAR(r.plates.at("Crease").alternate[0], 1.0, 1e-6);
     EXPECT_FALSE(IsUsableSeparationName("All"));
     EXPECT_FALSE(IsUsableSeparationName(std::string(128, 'x')));
     EXPECT_TRUE(IsUsableSeparationName("Nóż"));
+}
+
+// A stored name no PDF name can hold (a NUL inside it) falls back to the group's own name, as
+// an empty one does: the file is written.
+TEST(PdfDie, ANameWithANulFallsBackToTheGroupsOwn) {
+    TestDoc t;
+    t.d.AddLine(1, 0, 0, 10, 0);
+    ExportSettings s;
+    s.pdf.spots[0].name = std::string("Kni\0fe", 6);
+    EXPECT_FALSE(IsUsableSeparationName(s.pdf.spots[0].name));
+    const ReadBack r = Read(WritePdf(t.d, 0, s, "nul_name.pdf"));
+    EXPECT_EQ(r.plates.count("Knife"), 1u);
+}
+
+// A page side past 200 inches is written in a user unit of whole points, so that PDF 1.x
+// readers take it, the drawing where it was in millimetres; a page within keeps points.
+TEST(PdfDie, APagePast200InchesGetsAUserUnit) {
+    EXPECT_EQ(PdfUserUnit(14400), 1);
+    EXPECT_EQ(PdfUserUnit(14400.5), 2);
+    EXPECT_EQ(PdfUserUnit(33167), 3);
+    TestDoc t;
+    t.d.AddLine(1, 0, 0, 11700, 0);  // a 20 x 20 layout's length
+    t.d.AddLine(1, 0, 0, 0, 300);
+    const std::string bytes = WritePdf(t.d, 0, {}, "long_layout.pdf");
+    const ReadBack r = Read(bytes);
+    EXPECT_EQ(r.version, "%PDF-1.6");
+    EXPECT_EQ(r.userUnit, 3);
+    EXPECT_LE(r.pageWidth, kPdfMostPageUnits);
+    EXPECT_NEAR(r.pageWidth * r.userUnit / kPt, 11720, 0.01);
+    ExpectBox(r.plates.at("Knife").box, {10, 10, 11710, 310}, "knife");
+    // Within 200 inches nothing changes.
+    TestDoc small;
+    small.d.AddLine(1, 0, 0, 5000, 0);
+    const ReadBack within = Read(WritePdf(small.d, 0, {}, "within.pdf"));
+    EXPECT_EQ(within.userUnit, 1);
+    EXPECT_EQ(within.version, "%PDF-1.5");
+}
+
+// A text of the graver's kind is engraved: it goes on the graver's plate; descriptions stay
+// on the texts' plate.
+TEST(PdfDie, AGraverTextGoesOnTheGraversPlate) {
+    TestDoc t;
+    t.d.AddLine(1, 0, 0, 10, 0);
+    t.d.AddText(doc::kind::Graver, 0, 20, 0, 10, 0, 0, "AB");
+    t.d.AddText(doc::kind::Description, 0, 40, 0, 10, 0, 0, "A");
+    BarGlyphs font;
+    ExportSettings s;
+    s.glyphs = &font;
+    const ReadBack r = Read(WritePdf(t.d, 0, s, "graver_text.pdf"));
+    ASSERT_EQ(r.plates.count("Graver"), 1u);
+    EXPECT_EQ(r.plates.at("Graver").subpaths, 2 * 2);
+    EXPECT_EQ(r.plates.at("Graver").layer, "Graver");
+    ASSERT_EQ(r.plates.count("Texts"), 1u);
+    EXPECT_EQ(r.plates.at("Texts").subpaths, 2);
 }
 
 // An empty die says so in the user's language and gives no bytes, as DXF and CF2 do; a layer

@@ -36,6 +36,7 @@ HEADS = {"plan.dxf": b"0\r\nSECTION\r\n2\r\nHEADER\r\n", "plan.cf2": b"$BOF\r\nV
 # from the dialog's client origin, and the PDF die settings' captions.
 PDF_BUTTON = (int((310 + 48) * 1.75), (244 + 8) * 2)
 PDF_CAPTION = {"en": "PDF die settings", "pl": "Ustawienia wykrojnika PDF"}
+PLATES = {"en": ("Knife", "Crease"), "pl": ("N%C3%B3%C5%BC", "Biga")}
 MAIN_CAPTION = {"en": "Settings", "pl": "Ustawienia"}
 
 
@@ -102,7 +103,9 @@ def read_back(folder, artifacts, tag):
     if have("gs"):
         code, out = tool(["gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=tiffsep",
                           "-r20", "-o", "plate.tif", "plan.pdf"], folder)
-        for plate in ("Knife", "Crease"):
+        # The separations start named as the layers are, in Polish "Nóż" and "Biga" (which
+        # ghostscript writes with its bytes escaped).
+        for plate in PLATES[tag]:
             if code != 0 or not os.path.exists(os.path.join(folder, f"plate({plate}).tif")):
                 raise g.Failure(f"ghostscript made no {plate} plate of plan.pdf: {out[-400:]}")
         code, out = tool(["gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=png16m",

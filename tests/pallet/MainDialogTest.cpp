@@ -3,6 +3,7 @@
 // packing mode, Enter and Esc, and a calculation saved and opened again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "pallet/CalculationFile.h"
@@ -425,6 +426,40 @@ TEST_F(MainDialog, TheDerivedSeparatorCountFollowsFromTheFieldsAlone) {
             EXPECT_EQ(LoadOf(d), rows[i].load) << "path " << i;
         });
     }
+}
+
+// A count typed while no stack exists yet is the user's all the same: every order of ticking
+// the sheets, typing the box's sizes and the count gives the typed count once the stack
+// stands, unless a height typed after it derives the count afresh.
+TEST_F(MainDialog, ACountTypedBeforeAnyStackIsKept) {
+    using Step = std::function<void(DialogDriver&)>;
+    struct Named {
+        char name;
+        Step step;
+    };
+    std::vector<Named> steps = {
+        {'c', [](DialogDriver& d) { Leave(d, kSeparatorCount, "5"); }},
+        {'h', [](DialogDriver& d) { Leave(d, kBoxHeight, "200"); }},
+        {'l', [](DialogDriver& d) { Leave(d, kBoxLength, "400"); }},
+        {'t', [](DialogDriver& d) { d.Click(kUseSeparators); }},
+        {'w', [](DialogDriver& d) { Leave(d, kBoxWidth, "300"); }},
+    };
+    int orders = 0;
+    do {
+        std::string order;
+        for (const Named& n : steps) order += n.name;
+        if (order.find('t') > order.find('c')) continue;  // the field shows once ticked
+        ++orders;
+        const bool heightLast = order.find('h') > order.find('c');
+        Run([&](DialogDriver& d) {
+            for (const Named& n : steps) n.step(d);
+            EXPECT_EQ(LoadOf(d), heightLast ? "9 layers, 9 separators, 1818.0"
+                                            : "9 layers, 5 separators, 1810.0")
+                << order;
+        });
+    } while (std::next_permutation(steps.begin(), steps.end(),
+                                   [](const Named& a, const Named& b) { return a.name < b.name; }));
+    EXPECT_EQ(orders, 60);
 }
 
 // A count the user typed is the user's: a size that leaves no stack shows none, and the

@@ -45,6 +45,34 @@ TEST(FileDialogRules, DefaultExtensionOnlyWhenTheTypedNameHasNone) {
             << c.typed << " with filter " << c.filter;
 }
 
+// A type chosen in a save dialog sets the name's extension where the name had another type's
+// of the list; a name of the chosen type, of no type of the list, or the type left as the
+// dialog opened keep what was typed.
+TEST(FileDialogRules, AChosenTypeSetsTheNamesExtension) {
+    constexpr const char* kTypes =
+        "DXF (*.DXF)|*.dxf|PDF Die File (*.PDF)|*.pdf|HPGL (*.PLT)|*.plt;*.hpg|All (*.*)|*.*||";
+    struct Case {
+        const char* typed;
+        int filter;
+        const char* want;
+    } cases[] = {
+        {"/d/Veltrano1.dxf", 1, "/d/Veltrano1.pdf"},
+        {"/d/Veltrano1.DXF", 1, "/d/Veltrano1.pdf"},
+        {"/d/box.pdf", 2, "/d/box.plt"},
+        {"/d/box.hpg", 2, "/d/box.hpg"},  // another pattern of the chosen type
+        {"/d/box.pdf", 1, "/d/box.pdf"},
+        {"/d/box.old", 1, "/d/box.old"},  // the user's own extension
+        {"/d/box", 1, "/d/box"},          // none: the default extension's rule adds it
+        {"/d.dxf/box", 1, "/d.dxf/box"},
+        {"/d/box.pdf", 0, "/d/box.pdf"},  // the type as the dialog opened: as typed
+        {"/d/box.dxf", 3, "/d/box.dxf"},  // "*.*" names no extension
+        {"/d/box.dxf", 9, "/d/box.dxf"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithChosenTypeExtension(c.typed, kTypes, c.filter), c.want)
+            << c.typed << " with filter " << c.filter;
+}
+
 TEST(FileDialogRules, NoDefaultExtensionMeansNothingIsAppended) {
     EXPECT_EQ(WithDefaultExtension("/d/box", "", kExportFilter, 0), "/d/box");
 }
