@@ -5,7 +5,9 @@
 // 2 FEFCO 0201 copies at 300 x 200 x 150; and the poses of that sheet's panels at a fold.
 // Then one frame of the 3-D window (goal: under 16 ms): the panels posed at the slider's
 // fraction, projected, sorted and painted on a window's retained surface, the net built once as
-// the window keeps it, every frame a new fraction; for 2,000 panels and for that sheet.
+// the window keeps it, every frame a new fraction; for 2,000 panels and for that sheet. And the
+// check of the largest drawing's fold at every 1 % (the judge: part of the goal of under 50 ms
+// for the order and the check).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,6 +18,7 @@
 #include "doc/ModelData.h"
 #include "doc/Records.h"
 #include "fold/Fold.h"
+#include "fold/Judge.h"
 #include "layout/Builders.h"
 #include "models/catalogue/FoldingSampleRules.h"
 #include "models/ecma/EcmaGenerator.h"
@@ -156,7 +159,43 @@ void PosesOfLayout(benchmark::State& state) {
     Counters(state, net, Rules(sheet.d, doc::layer::LayoutBottom));
 }
 
+// The check of the largest drawing's fold at every 1 % from flat to folded, as a step along the
+// fold is checked (the judge prepared once, then 101 poses judged).
+void CheckOfLargestDrawing(benchmark::State& state) {
+    Largest& l = LargestDrawing();
+    state.SetLabel(l.name);
+    const fold::Net net = fold::BuildNet(*l.d, doc::layer::Bottom);
+    const std::vector<double> angles = fold::AnglesOf(net);
+    const double tolerance = fold::CrossingTolerance(net);
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const fold::BoardJudge judge(net);
+        found = 0;
+        for (int percent = 0; percent <= 100; ++percent)
+            found +=
+                judge.Crossings(fold::FoldPoses(net, angles, percent / 100.0, net.base), tolerance)
+                    .size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["crossings"] = static_cast<double>(found);
+    Counters(state, net, Rules(*l.d, 0));
+}
+
 BENCHMARK(NetOfLargestDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckOfLargestDrawing)->Unit(benchmark::kMillisecond);
+
+// The judge of that drawing prepared alone: each panel's board cut into convex slabs.
+void JudgeOfLargestDrawing(benchmark::State& state) {
+    Largest& l = LargestDrawing();
+    state.SetLabel(l.name);
+    const fold::Net net = fold::BuildNet(*l.d, doc::layer::Bottom);
+    for (auto _ : state) {
+        const fold::BoardJudge judge(net);
+        benchmark::DoNotOptimize(&judge);
+    }
+    Counters(state, net, Rules(*l.d, 0));
+}
+BENCHMARK(JudgeOfLargestDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(NetOfLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(PosesOfLayout)->Unit(benchmark::kMicrosecond);
 

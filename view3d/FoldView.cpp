@@ -197,6 +197,7 @@ void FoldView::BuildNet(int layer, std::uint64_t stamp) {
     if (kept && !anglesSet_) angles_ = fold::KeptAngles(*kept, layer, net_, &anglesSet_);
     (void)sameDie;
     Keep();
+    JudgeFold();
     Pose();
     fitted_ = false;
 }
@@ -214,6 +215,13 @@ void FoldView::Keep() {
     else
         s.angles.clear();
     fold::KeepCreaseAngles(s, layer_, net_, angles_);
+}
+
+void FoldView::JudgeFold() {
+    notes_ = net_.problem == fold::NetProblem::None ? fold::FoldedNotes(net_, angles_, base_)
+                                                    : std::vector<fold::FoldNote>{};
+    notesLine_ = fold::FoldNotesLine(notes_, language_);
+    scene_.SetMarkedPanels(fold::NotedPanels(notes_));
 }
 
 void FoldView::Pose() {
@@ -271,6 +279,7 @@ void FoldView::SetBase(int panel) {
     if (panel < 0 || panel >= static_cast<int>(net_.panels.size()) || panel == base_) return;
     base_ = panel;
     Keep();
+    JudgeFold();
     Pose();
     // Another base moves the box as a whole: it is brought back into the middle of the
     // window, at the zoom the user had or less where it would not fit.
@@ -289,6 +298,7 @@ void FoldView::SetHingeAngle(int hinge, double degrees) {
     angles_[static_cast<std::size_t>(hinge)] = std::clamp(degrees, -180.0, 180.0);
     anglesSet_ = true;
     Keep();
+    JudgeFold();
     Pose();
     Repaint();
 }
@@ -388,6 +398,16 @@ void FoldView::OnDraw(gfx::Canvas& canvas) {
                   size.cx - 16, font.height)) {
             canvas.TextOut(8, y, line);
             y += font.height + 3;
+        }
+        // What cannot fold, above the slider, in the marked panels' colour.
+        if (!notesLine_.empty()) {
+            canvas.SetTextColor(platform::Rgb(0xB0, 0x20, 0x0F));
+            const std::vector<std::string> lines = Wrap(notesLine_, size.cx - 16, font.height);
+            int at = SceneRect().bottom - 6 - static_cast<int>(lines.size()) * (font.height + 3);
+            for (const std::string& line : lines) {
+                canvas.TextOut(8, at, line);
+                at += font.height + 3;
+            }
         }
         canvas.SetTextColor(oldColor);
         canvas.SetBkMode(oldMode);

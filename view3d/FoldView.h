@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fold/Fold.h"
+#include "fold/Notes.h"
 #include "platform/ui/ChildFrame.h"
 #include "platform/ui/View.h"
 #include "view3d/FoldAngleDlg.h"
@@ -58,6 +59,10 @@ class FoldView : public platform::ui::View {
     FoldScene& Scene() { return scene_; }
     // How many times the net was built (the slider and play only pose it again).
     int NetBuilds() const { return builds_; }
+    // What the box folded whole at the window's angles and base cannot make as a hand would
+    // (fold/Notes.h): its panels are shown marked, and the line above the slider names them.
+    const std::vector<fold::FoldNote>& Notes() const { return notes_; }
+    const std::string& NotesLine() const { return notesLine_; }
 
     // ---- what the user does ----
     void SetFraction(double fraction);
@@ -103,6 +108,7 @@ class FoldView : public platform::ui::View {
     void Repaint();
     void DrawStrip(platform::gfx::Canvas& canvas) const;
     void DrawProblem(platform::gfx::Canvas& canvas) const;
+    void JudgeFold();
 
     int language_ = 0;
     fold::Net net_;
@@ -111,6 +117,8 @@ class FoldView : public platform::ui::View {
     bool built_ = false;
     int builds_ = 0;
     std::string problem_;
+    std::vector<fold::FoldNote> notes_;
+    std::string notesLine_;
     double fraction_ = 1;
     int base_ = -1;
     std::vector<double> angles_;

@@ -1,0 +1,545 @@
+// Where posed boards share space. Each panel's board is cut once into convex slabs (the outline
+// itself where it is convex and has no holes, else its triangles merged while they stay
+// convex); a folded box is judged by the boards' bounding boxes swept along x, then each two
+// slabs by their separating axes: the least overlap over the faces' normals and the edges'
+// cross products is how far one slab must move to leave the other.
+#include "fold/Judge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <numbers>
+#include <optional>
+
+#include "fold/HingeLines.h"
+
+namespace fold {
+namespace {
+
+double Cross2(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// The ring without repeated points nor points on a straight run.
+std::vector<Vec2> Clean(const std::vector<Vec2>& ring) {
+    std::vector<Vec2> out;
+    for (const Vec2& p : ring)
+        if (out.empty() || std::hypot(p.x - out.back().x, p.y - out.back().y) > 1e-9)
+            out.push_back(p);
+    while (out.size() > 1 &&
+           std::hypot(out.front().x - out.back().x, out.front().y - out.back().y) <= 1e-9)
+        out.pop_back();
+    bool dropped = true;
+    while (dropped && out.size() > 3) {
+        dropped = false;
+        for (std::size_t i = 0; i < out.size() && out.size() > 3; ++i) {
+            const std::size_t n = out.size();
+            const Vec2 a = out[(i + n - 1) % n], b = out[i], c = out[(i + 1) % n];
+            const double len = std::hypot(c.x - a.x, c.y - a.y);
+            if (std::abs(Cross2(a, b, c)) <= 1e-9 * (1 + len * len)) {
+                out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+                dropped = true;
+                --i;
+            }
+        }
+    }
+    return out;
+}
+
+bool Convex(const std::vector<Vec2>& ring) {
+    const std::size_t n = ring.size();
+    if (n < 3) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = ring[i], b = ring[(i + 1) % n], c = ring[(i + 2) % n];
+        const double ab = std::hypot(b.x - a.x, b.y - a.y), bc = std::hypot(c.x - b.x, c.y - b.y);
+        if (Cross2(a, b, c) < -1e-9 * (1 + ab * bc)) return false;
+    }
+    return true;
+}
+
+// The panel's board cut into convex pieces: its triangles merged two by two across a shared
+// edge while the union stays convex.
+std::vector<BoardJudge::Slab> SlabsOf(const Panel& panel) {
+    std::vector<Vec2> outline = Clean(panel.outline);
+    if (outline.size() < 3) return {};
+    if (panel.holes.empty() && Convex(outline)) return {{std::move(outline)}};
+    const PanelSolid solid = BuildPanelSolid(panel, 1);
+    std::vector<std::vector<std::uint32_t>> polys;
+    for (std::size_t i = 0; i + 2 < solid.inside.size(); i += 3)
+        polys.push_back({solid.inside[i], solid.inside[i + 1], solid.inside[i + 2]});
+    auto at = [&](std::uint32_t k) { return Vec2{solid.positions[k].x, solid.positions[k].y}; };
+    auto convex = [&](const std::vector<std::uint32_t>& poly) {
+        std::vector<Vec2> ring;
+        for (std::uint32_t k : poly) ring.push_back(at(k));
+        return Convex(ring);
+    };
+    // Each directed edge's polygon: a diagonal is an edge whose reverse another polygon has.
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::size_t> owner;
+    for (std::size_t p = 0; p < polys.size(); ++p)
+        for (std::size_t i = 0; i < polys[p].size(); ++i)
+            owner[{polys[p][i], polys[p][(i + 1) % polys[p].size()]}] = p;
+    std::vector<char> alive(polys.size(), 1);
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t p = 0; p < polys.size(); ++p) {
+            if (!alive[p]) continue;
+            for (std::size_t i = 0; i < polys[p].size(); ++i) {
+                const std::vector<std::uint32_t>& P = polys[p];
+                const std::uint32_t u = P[i], v = P[(i + 1) % P.size()];
+                const auto across = owner.find({v, u});
+                if (across == owner.end() || across->second == p || !alive[across->second])
+                    continue;
+                const std::size_t q = across->second;
+                const std::vector<std::uint32_t>& Q = polys[q];
+                std::size_t j = 0;
+                while (j < Q.size() && !(Q[j] == v && Q[(j + 1) % Q.size()] == u)) ++j;
+                if (j == Q.size()) continue;
+                // P from v round to u, then Q's points past u up to v.
+                std::vector<std::uint32_t> m;
+                for (std::size_t k = 0; k < P.size(); ++k) m.push_back(P[(i + 1 + k) % P.size()]);
+                for (std::size_t k = 2; k < Q.size(); ++k) m.push_back(Q[(j + k) % Q.size()]);
+                if (!convex(m)) continue;
+                owner.erase({u, v});
+                owner.erase({v, u});
+                for (std::size_t k = 0; k < m.size(); ++k) owner[{m[k], m[(k + 1) % m.size()]}] = p;
+                polys[p] = std::move(m);
+                alive[q] = 0;
+                merged = true;
+                i = static_cast<std::size_t>(-1);  // the merged polygon's edges afresh
+            }
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t p = 0; p < polys.size(); ++p)
+        if (alive[p]) {
+            if (kept != p) polys[kept] = std::move(polys[p]);
+            ++kept;
+        }
+    polys.resize(kept);
+    std::vector<BoardJudge::Slab> slabs;
+    for (const auto& poly : polys) {
+        BoardJudge::Slab s;
+        for (std::uint32_t k : poly) s.ring.push_back(at(k));
+        slabs.push_back(std::move(s));
+    }
+    return slabs;
+}
+
+// The convex hull of the outline, counter-clockwise: a board with holes or notches lies within
+// it, so two hulls apart are two boards apart.
+std::vector<Vec2> HullOf(std::vector<Vec2> pts) {
+    std::sort(pts.begin(), pts.end(),
+              [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    if (pts.size() < 3) return {};
+    std::vector<Vec2> h(2 * pts.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && Cross2(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
+        h[k++] = pts[i];
+    }
+    for (std::size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && Cross2(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
+        h[k++] = pts[i];
+    }
+    h.resize(k - 1);
+    return h.size() >= 3 ? h : std::vector<Vec2>{};
+}
+
+// A line of a panel's flat frame that its board is judged beyond: the part of the board at least
+// margin from it on the side given (+1 left of p -> q, -1 right).
+struct Cut {
+    Vec2 p, q;
+    double side = 1, margin = 0;
+};
+
+// The part of a convex ring beyond the cut; clipped says whether any of it was not.
+std::vector<Vec2> ClipBeyond(const std::vector<Vec2>& ring, const Cut& cut, bool& clipped) {
+    const double len = std::hypot(cut.q.x - cut.p.x, cut.q.y - cut.p.y);
+    if (len <= 0) return ring;
+    auto across = [&](Vec2 v) {
+        return cut.side *
+                   ((cut.q.x - cut.p.x) * (v.y - cut.p.y) - (cut.q.y - cut.p.y) * (v.x - cut.p.x)) /
+                   len -
+               cut.margin;
+    };
+    std::vector<Vec2> out;
+    const std::size_t n = ring.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = ring[i], b = ring[(i + 1) % n];
+        const double da = across(a), db = across(b);
+        if (da >= 0) out.push_back(a);
+        clipped = clipped || da < 0;
+        if ((da >= 0) != (db >= 0)) {
+            const double s = da / (da - db);
+            out.push_back({a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s});
+        }
+    }
+    return out.size() >= 3 ? out : std::vector<Vec2>{};
+}
+
+// A point of the box in a panel's flat frame.
+Vec2 Into(const Pose& pose, Vec3 w) {
+    const Vec3 d = Minus(w, pose.t);
+    return {pose.r[0] * d.x + pose.r[3] * d.y + pose.r[6] * d.z,
+            pose.r[1] * d.x + pose.r[4] * d.y + pose.r[7] * d.z};
+}
+
+// A slab placed in the box: its inside face's points, the board's normal and thickness.
+// Edges within three degrees of each other give one axis: an arc's chords turn slowly, and the
+// axes' pairs grow as their square. (An axis left out can only find two slabs apart less often,
+// and deeper by the cosine of the angle at most.)
+const double kSameDirection = std::pow(std::sin(3 * std::numbers::pi / 180), 2);
+
+struct Placed {
+    std::vector<Vec3> pts;    // the ring at the inside face
+    std::vector<Vec3> edges;  // pts[k + 1] - pts[k]
+    std::vector<Vec3> dirs;   // the edges' directions, unit, each line once (either sense)
+    Vec3 n;                   // inside normal, unit
+    double t = 0;
+    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};  // both faces' box
+};
+
+Placed Place(const std::vector<Vec2>& ring, const Pose& pose, double t) {
+    Placed p;
+    p.t = t;
+    p.n = pose.Turn({0, 0, 1});
+    for (const Vec2& v : ring) p.pts.push_back(pose.Apply({v.x, v.y, 0}));
+    const Vec3 down{-t * p.n.x, -t * p.n.y, -t * p.n.z};
+    for (std::size_t k = 0; k < p.pts.size(); ++k) {
+        const Vec3 e = Minus(p.pts[(k + 1) % p.pts.size()], p.pts[k]);
+        p.edges.push_back(e);
+        const double len = std::sqrt(Dot(e, e));
+        if (len > 0) {
+            const Vec3 u{e.x / len, e.y / len, e.z / len};
+            bool seen = false;
+            for (const Vec3& d : p.dirs) {
+                const Vec3 c = Cross(d, u);
+                seen = seen || Dot(c, c) < kSameDirection;
+            }
+            if (!seen) p.dirs.push_back(u);
+        }
+        for (const Vec3& q :
+             {p.pts[k], Vec3{p.pts[k].x + down.x, p.pts[k].y + down.y, p.pts[k].z + down.z}}) {
+            p.lo = {std::min(p.lo.x, q.x), std::min(p.lo.y, q.y), std::min(p.lo.z, q.z)};
+            p.hi = {std::max(p.hi.x, q.x), std::max(p.hi.y, q.y), std::max(p.hi.z, q.z)};
+        }
+    }
+    return p;
+}
+
+// Whether two slabs' boxes share more than tolerance along every axis.
+bool BoxesMeet(const Placed& a, const Placed& b, double tolerance) {
+    return std::min(a.hi.x, b.hi.x) - std::max(a.lo.x, b.lo.x) > tolerance &&
+           std::min(a.hi.y, b.hi.y) - std::max(a.lo.y, b.lo.y) > tolerance &&
+           std::min(a.hi.z, b.hi.z) - std::max(a.lo.z, b.lo.z) > tolerance;
+}
+
+// The slab's extent along the unit axis d.
+void Project(const Placed& s, Vec3 d, double& lo, double& hi) {
+    lo = 1e300, hi = -1e300;
+    for (const Vec3& p : s.pts) {
+        const double v = Dot(p, d);
+        lo = std::min(lo, v), hi = std::max(hi, v);
+    }
+    const double off = -s.t * Dot(s.n, d);  // the outside face
+    lo += std::min(0.0, off), hi += std::max(0.0, off);
+}
+
+// How far one slab must move to leave the other (0 where they are apart); stops at the first
+// axis that shows no more than enough.
+double Penetration(const Placed& a, const Placed& b, double enough) {
+    double least = 1e300;
+    auto axis = [&](Vec3 d) {
+        const double len = std::sqrt(Dot(d, d));
+        if (len < 1e-9) return true;
+        d = {d.x / len, d.y / len, d.z / len};
+        double alo, ahi, blo, bhi;
+        Project(a, d, alo, ahi);
+        Project(b, d, blo, bhi);
+        // The shorter way out along d: a past b's far end, or b past a's.
+        least = std::min(least, std::min(ahi - blo, bhi - alo));
+        return least > enough;
+    };
+    if (!axis(a.n) || !axis(b.n)) return std::max(0.0, least);
+    for (const Vec3& e : a.dirs)
+        if (!axis(Cross(a.n, e))) return std::max(0.0, least);
+    for (const Vec3& e : b.dirs)
+        if (!axis(Cross(b.n, e))) return std::max(0.0, least);
+    if (!axis(Cross(a.n, b.n))) return std::max(0.0, least);
+    for (const Vec3& e : a.dirs) {
+        if (!axis(Cross(e, b.n))) return std::max(0.0, least);
+        for (const Vec3& f : b.dirs)
+            if (!axis(Cross(e, f))) return std::max(0.0, least);
+    }
+    for (const Vec3& f : b.dirs)
+        if (!axis(Cross(a.n, f))) return std::max(0.0, least);
+    return std::max(0.0, least);
+}
+
+// The planes bounding a slab, each as a point and an outward normal.
+struct Plane {
+    Vec3 at, out;
+};
+std::vector<Plane> PlanesOf(const Placed& s) {
+    std::vector<Plane> planes{{s.pts.front(), s.n},
+                              {{s.pts.front().x - s.t * s.n.x, s.pts.front().y - s.t * s.n.y,
+                                s.pts.front().z - s.t * s.n.z},
+                               {-s.n.x, -s.n.y, -s.n.z}}};
+    for (std::size_t k = 0; k < s.pts.size(); ++k)
+        planes.push_back({s.pts[k], Cross(s.edges[k], s.n)});  // the ring runs anticlockwise
+    return planes;
+}
+
+// The stretches of the other slab's edges inside s: their middles summed into sum.
+void EdgesInside(const Placed& s, const Placed& other, Vec3& sum, int& count) {
+    const std::vector<Plane> planes = PlanesOf(s);
+    auto clip = [&](Vec3 p, Vec3 q) {
+        double s0 = 0, s1 = 1;
+        for (const Plane& pl : planes) {
+            const double dp = Dot(Minus(p, pl.at), pl.out), dq = Dot(Minus(q, pl.at), pl.out);
+            if (dp > 0 && dq > 0) return;
+            if (dp > 0) s0 = std::max(s0, dp / (dp - dq));
+            if (dq > 0) s1 = std::min(s1, dp / (dp - dq));
+            if (s1 <= s0) return;
+        }
+        const double m = (s0 + s1) / 2;
+        sum = {sum.x + p.x + (q.x - p.x) * m, sum.y + p.y + (q.y - p.y) * m,
+               sum.z + p.z + (q.z - p.z) * m};
+        ++count;
+    };
+    const Vec3 down{-other.t * other.n.x, -other.t * other.n.y, -other.t * other.n.z};
+    for (std::size_t k = 0; k < other.pts.size(); ++k) {
+        const Vec3 p = other.pts[k], q = other.pts[(k + 1) % other.pts.size()];
+        const Vec3 pd{p.x + down.x, p.y + down.y, p.z + down.z};
+        const Vec3 qd{q.x + down.x, q.y + down.y, q.z + down.z};
+        clip(p, q);
+        clip(pd, qd);
+        clip(p, pd);
+    }
+}
+
+// A point of the space two slabs share: the middle of the stretches of each one's edges inside
+// the other (the slabs' middle where no edge is: two boards crossed through their faces).
+Vec3 SharedPoint(const Placed& a, const Placed& b) {
+    Vec3 sum{};
+    int count = 0;
+    EdgesInside(a, b, sum, count);
+    EdgesInside(b, a, sum, count);
+    if (count > 0) return {sum.x / count, sum.y / count, sum.z / count};
+    Vec3 mid{};
+    for (const Placed* s : {&a, &b})
+        for (const Vec3& p : s->pts)
+            mid = {mid.x + p.x / static_cast<double>(s->pts.size()) / 2,
+                   mid.y + p.y / static_cast<double>(s->pts.size()) / 2,
+                   mid.z + p.z / static_cast<double>(s->pts.size()) / 2};
+    return mid;
+}
+
+struct Box {
+    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+};
+
+}  // namespace
+
+double CrossingTolerance(const Net& net) {
+    return net.thickness / 10;
+}
+
+BoardJudge::BoardJudge(const Net& net) : net_(net) {
+    slabs_.reserve(net.panels.size());
+    for (const Panel& p : net.panels) {
+        slabs_.push_back(SlabsOf(p));
+        hulls_.push_back({slabs_.back().size() > 1 ? HullOf(p.outline) : std::vector<Vec2>{}});
+    }
+    hingesOf_.resize(net.panels.size());
+    const auto on = HingesOfPanels(net);
+    for (std::size_t i = 0; i < on.size(); ++i)
+        for (std::size_t h : on[i]) hingesOf_[i].push_back(static_cast<int>(h));
+}
+
+std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
+                                                 double tolerance) const {
+    std::vector<BoardCrossing> out;
+    const std::size_t n = std::min(poses.size(), net_.panels.size());
+    const double t = net_.thickness;
+    std::vector<Box> boxes(n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (const Slab& s : slabs_[i])
+            for (const Vec2& v : s.ring)
+                for (double z : {0.0, -t}) {
+                    const Vec3 q = poses[i].Apply({v.x, v.y, z});
+                    Box& b = boxes[i];
+                    b.lo = {std::min(b.lo.x, q.x), std::min(b.lo.y, q.y), std::min(b.lo.z, q.z)};
+                    b.hi = {std::max(b.hi.x, q.x), std::max(b.hi.y, q.y), std::max(b.hi.z, q.z)};
+                }
+    std::vector<Vec3> normal(n), origin(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        normal[i] = poses[i].Turn({0, 0, 1});
+        origin[i] = poses[i].Apply({0, 0, 0});
+    }
+    // Whether board y lies on board k face to face: parallel (within a degree), their planes
+    // within two boards, their boxes meeting.
+    const double facing = std::cos(std::numbers::pi / 180);
+    auto liesOn = [&](std::size_t y, std::size_t k) {
+        if (slabs_[k].empty() || std::abs(Dot(normal[y], normal[k])) < facing) return false;
+        if (std::abs(Dot(normal[k], Minus(origin[y], origin[k]))) > 2 * t + tolerance) return false;
+        const Box &a = boxes[y], &b = boxes[k];
+        return std::min(a.hi.x, b.hi.x) > std::max(a.lo.x, b.lo.x) - tolerance &&
+               std::min(a.hi.y, b.hi.y) > std::max(a.lo.y, b.lo.y) - tolerance &&
+               std::min(a.hi.z, b.hi.z) > std::max(a.lo.z, b.lo.z) - tolerance;
+    };
+    // Each board's slabs placed, once a call, as the pairs without a cut take them.
+    std::vector<std::vector<Placed>> placed(n);
+    std::vector<char> isPlaced(n, 0);
+    auto placedOf = [&](std::size_t p) -> const std::vector<Placed>& {
+        if (!isPlaced[p]) {
+            for (const Slab& s : slabs_[p]) placed[p].push_back(Place(s.ring, poses[p], t));
+            isPlaced[p] = 1;
+        }
+        return placed[p];
+    };
+    std::deque<Placed> own;  // the clipped slabs of the pair judged
+    std::vector<const Placed*> pi, pj;
+    std::vector<std::size_t> byX;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!slabs_[i].empty()) byX.push_back(i);
+    std::sort(byX.begin(), byX.end(),
+              [&](std::size_t a, std::size_t b) { return boxes[a].lo.x < boxes[b].lo.x; });
+    for (std::size_t k = 0; k < byX.size(); ++k) {
+        const std::size_t i = byX[k];
+        for (std::size_t l = k + 1; l < byX.size(); ++l) {
+            const std::size_t j = byX[l];
+            const Box &bi = boxes[i], &bj = boxes[j];
+            if (bj.lo.x >= bi.hi.x - tolerance) break;
+            if (std::min(bi.hi.y, bj.hi.y) - std::max(bi.lo.y, bj.lo.y) <= tolerance ||
+                std::min(bi.hi.z, bj.hi.z) - std::max(bi.lo.z, bj.lo.z) <= tolerance)
+                continue;
+            // The hinges that join the two: each board is judged beyond them, past the corner
+            // the fold itself makes (a board's thickness, more as the fold doubles the boards).
+            // So too a hinge of one to a panel the other lies on face to face (a glue flap on its
+            // wall, where the wall's flap folds round both): the laminate folds as one board.
+            std::vector<Cut> cutsI, cutsJ;
+            // Folded in (b's board on a's inside), the two boards meet at the crease alone;
+            // folded out, they share the corner's wedge, the longer the nearer they double.
+            auto marginOf = [&](std::size_t a, std::size_t b) {
+                const Vec2 c = net_.panels[b].centroid;
+                const Vec3 mid = poses[b].Apply({c.x, c.y, -t / 2});
+                if (Dot(normal[a], Minus(mid, origin[a])) > 0) return t + 1e-6;
+                const double phi = std::acos(std::clamp(Dot(normal[a], normal[b]), -1.0, 1.0));
+                return t * std::min(20.0, std::max(1.0, std::tan(phi / 2))) + 1e-6;
+            };
+            auto hingedCuts = [&](std::size_t x, std::size_t y, std::vector<Cut>& cx,
+                                  std::vector<Cut>& cy) {
+                for (int h : hingesOf_[x]) {
+                    const Hinge& g = net_.hinges[static_cast<std::size_t>(h)];
+                    const auto k = static_cast<std::size_t>(g.a == static_cast<int>(x) ? g.b : g.a);
+                    if (k == y) {
+                        const double m = marginOf(x, y);
+                        cx.push_back({g.p, g.q, SideOf(net_.panels[x], g.p, g.q), m});
+                        cy.push_back({g.p, g.q, SideOf(net_.panels[y], g.p, g.q), m});
+                        continue;
+                    }
+                    if (!liesOn(y, k)) continue;
+                    const double m = marginOf(x, k);
+                    cx.push_back({g.p, g.q, SideOf(net_.panels[x], g.p, g.q), m});
+                    // The hinge's line in y's frame, y judged on k's side of it.
+                    const Pose& pk = poses[k];
+                    const Vec2 p = Into(poses[y], pk.Apply({g.p.x, g.p.y, 0}));
+                    const Vec2 q = Into(poses[y], pk.Apply({g.q.x, g.q.y, 0}));
+                    const Vec2 c =
+                        Into(poses[y],
+                             pk.Apply({net_.panels[k].centroid.x, net_.panels[k].centroid.y, 0}));
+                    const double side =
+                        (q.x - p.x) * (c.y - p.y) - (q.y - p.y) * (c.x - p.x) >= 0 ? 1 : -1;
+                    cy.push_back({p, q, side, m});
+                }
+            };
+            hingedCuts(i, j, cutsI, cutsJ);
+            hingedCuts(j, i, cutsJ, cutsI);
+            // Each board's slabs beyond the cuts: those the cuts leave whole as placed, the
+            // others clipped and placed anew.
+            own.clear();
+            auto pieces = [&](std::size_t p, const std::vector<Cut>& cuts,
+                              std::vector<const Placed*>& out) {
+                out.clear();
+                const std::vector<Placed>& whole = placedOf(p);
+                for (std::size_t k = 0; k < slabs_[p].size(); ++k) {
+                    if (cuts.empty()) {
+                        out.push_back(&whole[k]);
+                        continue;
+                    }
+                    std::vector<Vec2> ring = slabs_[p][k].ring;
+                    bool clipped = false;
+                    for (const Cut& c : cuts) {
+                        if (ring.empty()) break;
+                        ring = ClipBeyond(ring, c, clipped);
+                    }
+                    if (!clipped) {
+                        out.push_back(&whole[k]);
+                    } else if (!ring.empty()) {
+                        own.push_back(Place(ring, poses[p], t));
+                        out.push_back(&own.back());
+                    }
+                }
+            };
+            // Boards cut into many pieces are first judged by their hulls, beyond the same cuts;
+            // then each piece by the other's hull, and only the pieces that meet it in pairs.
+            std::optional<Placed> hullI, hullJ;
+            if (!hulls_[i].ring.empty() || !hulls_[j].ring.empty()) {
+                auto hull = [&](std::size_t p, const std::vector<Cut>& cuts) {
+                    std::vector<Vec2> ring =
+                        hulls_[p].ring.empty() ? slabs_[p].front().ring : hulls_[p].ring;
+                    bool clipped = false;
+                    for (const Cut& c : cuts)
+                        if (!ring.empty()) ring = ClipBeyond(ring, c, clipped);
+                    return ring;
+                };
+                const std::vector<Vec2> hi = hull(i, cutsI), hj = hull(j, cutsJ);
+                if (hi.empty() || hj.empty()) continue;
+                hullI = Place(hi, poses[i], t);
+                hullJ = Place(hj, poses[j], t);
+                if (!BoxesMeet(*hullI, *hullJ, tolerance) ||
+                    Penetration(*hullI, *hullJ, tolerance) <= tolerance)
+                    continue;
+            }
+            pieces(i, cutsI, pi);
+            pieces(j, cutsJ, pj);
+            auto near = [&](std::vector<const Placed*>& ps, const std::optional<Placed>& other) {
+                if (!other || ps.size() < 2) return;
+                std::erase_if(ps, [&](const Placed* a) {
+                    return !BoxesMeet(*a, *other, tolerance) ||
+                           Penetration(*a, *other, tolerance) <= tolerance;
+                });
+            };
+            near(pi, hullJ);
+            near(pj, hullI);
+            double deepest = 0;
+            const Placed *da = nullptr, *db = nullptr;
+            for (const Placed* a : pi)
+                for (const Placed* b : pj) {
+                    if (!BoxesMeet(*a, *b, tolerance)) continue;
+                    const double d = Penetration(*a, *b, std::max(tolerance, deepest));
+                    if (d > tolerance && d > deepest) deepest = d, da = a, db = b;
+                }
+            if (!da) continue;
+            BoardCrossing c;
+            c.a = static_cast<int>(std::min(i, j));
+            c.b = static_cast<int>(std::max(i, j));
+            c.depth = deepest;
+            c.at = SharedPoint(*da, *db);
+            out.push_back(c);
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const BoardCrossing& x, const BoardCrossing& y) {
+        return x.depth != y.depth ? x.depth > y.depth : std::pair(x.a, x.b) < std::pair(y.a, y.b);
+    });
+    return out;
+}
+
+std::vector<BoardCrossing> BoardCrossings(const Net& net, std::span<const Pose> poses,
+                                          double tolerance) {
+    return BoardJudge(net).Crossings(poses, tolerance);
+}
+
+}  // namespace fold
