@@ -234,6 +234,9 @@ const Case kCases[] = {
     {"Dostan Frendal NORLO_03", 291, 366, 209, F, 0},
     {"Dostan Frendal NORLO_03", 335, 336, 211, E, 0},
     {"Dostan Frendal NORLO_03", 181, 262, 180, BC, 0},
+    // A knife ending on another 0.0123 mm from that one's end meets it there: the outline closes
+    // round the blank and its creases lie inside.
+    {"Morvelli Box+Insert_01", 693, 97.74, 134, BC, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
@@ -369,6 +372,29 @@ TEST(CorrugatedFormulaMends, NarrowLidDustFlapsKeepTheirLowerEdge) {
                 EXPECT_EQ(rig.Problem(), "") << o.values;
             }
         }
+}
+
+// Sizes the dialog took whose drawing was no sound die: each is refused, or draws a sound die.
+TEST(CorrugatedFormulaMends, NoDrawingTakenIsUnsound) {
+    Rig rig(kCorrugated);
+    const std::vector<std::string> styles = rig.Styles();
+    const struct {
+        const char* sample;
+        Size size;
+    } cases[] = {
+        // A knife ending 0.0147 mm short of the next one's end: an open outline.
+        {"Morvelli Box+Insert_01", {693, 97.7, 134, BC, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " " + std::to_string(c.size.L) + " x " +
+                     std::to_string(c.size.W) + " x " + std::to_string(c.size.H));
+        const auto at = std::find(styles.begin(), styles.end(), c.sample);
+        ASSERT_NE(at, styles.end());
+        const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &c.size);
+        if (o.taken) {
+            EXPECT_EQ(rig.Problem(), "") << o.values;
+        }
+    }
 }
 
 }  // namespace

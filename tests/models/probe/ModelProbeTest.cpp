@@ -239,6 +239,48 @@ TEST(RuleFault, CreasesInsideTheBlankAndKnivesClosedAtCorners) {
     }
 }
 
+// One tolerance, 0.01 mm, for the outline as for every other rule: knives whose ends lie
+// further apart than that leave it open, and a knife ending on another's run that far from the
+// other's end meets it there (Morvelli Box+Insert_01 at 693 x 97,7 and 97,74 x 134 on BC).
+TEST(OutlineFault, KnivesMeetWithinTheOneTolerance) {
+    struct GapCase {
+        const char* name;
+        std::vector<Seg> lines;
+        bool closed;
+    };
+    auto squareWith = [](Seg last) {
+        return std::vector<Seg>{K(0, 0, 10, 0), K(10, 0, 10, 10), K(10, 10, 0, 10), last};
+    };
+    const std::vector<GapCase> cases = {
+        {"closed", squareWith(K(0, 10, 0, 0)), true},
+        {"an end 0.009 mm short of the corner", squareWith(K(0, 10, 0, 0.009)), true},
+        {"an end 0.0147 mm short of the corner", squareWith(K(0, 10, 0, 0.0147)), false},
+        {"an end 0.0147 mm short, slanted", squareWith(K(0, 10, 0.0104, 0.0104)), false},
+        {"an end on the run 0.0123 mm from the other's end",
+         {K(-0.0123, 0, 10, 0), K(10, 0, 10, 10), K(10, 10, 0, 10), K(0, 10, 0, 0),
+          K(-0.0123, 0, -0.0123, -5), K(-0.0123, -5, 10, -5), K(10, -5, 10, 0)},
+         true},
+        {"an end 0.008 mm off the run, 0.008 mm from its end",
+         {K(0, 0, 10, 0), K(10, 0, 10, 10), K(10, 10, 0.008, 10), K(0.008, 10, 0.008, 0.008),
+          K(0, 0, 0, -5), K(0, -5, 10, -5), K(10, -5, 10, 0)},
+         true},
+    };
+    for (const GapCase& c : cases) {
+        const LayerProbe probe = Knives(c.lines);
+        doc::DieShape shape = probe;
+        const doc::DieBounds box = doc::DieElementBox(shape);
+        shape.die = {box.minX, box.minY, box.maxX, box.maxY};
+        const doc::DieFault fault = doc::OutlineFault(shape);
+        EXPECT_EQ(!fault, c.closed) << c.name << ": " << fault.text;
+        if (c.closed) {
+            std::vector<Seg> creased = c.lines;
+            creased.push_back(C(2, 5, 8, 5));
+            EXPECT_EQ(doc::RuleFault(Knives(creased), doc::OutlineKind::KnifeLoop).text, "")
+                << c.name;
+        }
+    }
+}
+
 // A rule whose middle sees the outline exactly through one of its corners, here where a
 // gable's ridge knife meets the side of the tab (183 x 20 x 227, the roof 20 high): the rule
 // lies inside the blank however that corner is counted.
