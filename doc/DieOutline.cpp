@@ -1,0 +1,287 @@
+#include "doc/DieOutline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "doc/DieIndex.h"
+
+namespace doc::diecheck {
+
+namespace {
+
+// Whether x lies within tol of one of the piece's ends: there it meets the end, not the run.
+bool NearAnEnd(const Piece& p, Pt x, double tol) {
+    if (FullCircle(p)) return false;
+    for (bool second : {false, true}) {
+        const Pt e = EndOf(p, second);
+        if (std::hypot(e.x - x.x, e.y - x.y) <= tol) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Outline Split(const std::vector<Piece>& pieces, double tol) {
+    Outline o;
+    Grid grid(pieces, tol);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        // Places along p (fractions or degrees) where another piece's end lies on its run.
+        std::vector<double> cuts{0.0, p.arc ? p.sweep : 1.0};
+        const double len =
+            p.arc ? p.a.r * p.sweep * kPi / 180.0 : std::hypot(p.s.x2 - p.s.x1, p.s.y2 - p.s.y1);
+        grid.Near(p.box, [&](std::size_t j) {
+            if (j == i) return;
+            const Piece& q = pieces[j];
+            for (bool second : {false, true}) {
+                if (FullCircle(q)) break;
+                const Pt e = EndOf(q, second);
+                if (!OnPiece(p, e, tol) || Inset(p, e) < 0 || NearAnEnd(p, e, tol)) continue;
+                if (p.arc) {
+                    cuts.push_back(
+                        Mod360(std::atan2(e.y - p.a.cy, e.x - p.a.cx) * 180.0 / kPi - p.a.start));
+                } else {
+                    const double dx = p.s.x2 - p.s.x1, dy = p.s.y2 - p.s.y1;
+                    cuts.push_back(((e.x - p.s.x1) * dx + (e.y - p.s.y1) * dy) /
+                                   (dx * dx + dy * dy));
+                }
+            }
+        });
+        if (FullCircle(p) && cuts.size() == 2) cuts.push_back(180.0);
+        std::sort(cuts.begin(), cuts.end());
+        const double span = p.arc ? p.sweep : 1.0;
+        // Cuts closer together than tol along the piece are one; an end met within tol of the
+        // piece's own end met that (NearAnEnd), so a cut left near an end is one of its own.
+        std::vector<double> kept{0.0};
+        for (std::size_t k = 1; k < cuts.size(); ++k) {
+            if (!(cuts[k] > 0.0) || !(cuts[k] < span)) continue;
+            if (kept.size() == 1 || (cuts[k] - kept.back()) / span * len > tol)
+                kept.push_back(cuts[k]);
+        }
+        kept.push_back(span);
+        for (std::size_t k = 1; k < kept.size(); ++k) {
+            o.parts.push_back(kept.size() == 2 ? p : PartOf(p, kept[k - 1], kept[k]));
+            o.origin.push_back(i);
+            o.whole.push_back(kept.size() == 2);
+        }
+    }
+    // Nodes: the parts' ends, any two no further apart than tol one node (and so along a chain
+    // of such ends). A line between ends of one node is no part (nor an arc shorter than tol):
+    // a knife ending on another's run that near the other's end meets both there.
+    std::vector<Pt> ends;
+    ends.reserve(2 * o.parts.size());
+    for (const Piece& part : o.parts) {
+        ends.push_back(EndOf(part, false));
+        ends.push_back(FullCircle(part) ? ends.back() : EndOf(part, true));
+    }
+    std::vector<std::size_t> root(ends.size());
+    for (std::size_t k = 0; k < root.size(); ++k) root[k] = k;
+    auto find = [&](std::size_t k) {
+        while (root[k] != k) k = root[k] = root[root[k]];
+        return k;
+    };
+    std::map<std::pair<long long, long long>, std::vector<std::size_t>> cells;
+    const double cell = 2 * tol;
+    for (std::size_t k = 0; k < ends.size(); ++k) {
+        const Pt x = ends[k];
+        const long long cx = static_cast<long long>(std::floor(x.x / cell)),
+                        cy = static_cast<long long>(std::floor(x.y / cell));
+        for (long long a = cx - 1; a <= cx + 1; ++a)
+            for (long long b = cy - 1; b <= cy + 1; ++b) {
+                const auto at = cells.find({a, b});
+                if (at == cells.end()) continue;
+                for (std::size_t j : at->second)
+                    if (std::hypot(ends[j].x - x.x, ends[j].y - x.y) <= tol)
+                        root[find(j)] = find(k);
+            }
+        cells[{cx, cy}].push_back(k);
+    }
+    std::vector<int> nodeOf(ends.size(), -1);
+    auto node = [&](std::size_t k) {
+        const std::size_t r = find(k);
+        if (nodeOf[r] < 0) {
+            nodeOf[r] = static_cast<int>(o.places.size());
+            o.places.push_back(ends[r]);
+        }
+        return nodeOf[r];
+    };
+    Outline kept;
+    for (std::size_t i = 0; i < o.parts.size(); ++i) {
+        const std::array<int, 2> n{node(2 * i), node(2 * i + 1)};
+        if (n[0] == n[1] && !FullCircle(o.parts[i]) &&
+            (!o.parts[i].arc || !(LengthOf(o.parts[i]) > tol)))
+            continue;
+        kept.parts.push_back(o.parts[i]);
+        kept.origin.push_back(o.origin[i]);
+        kept.whole.push_back(o.whole[i]);
+        o.nodes.push_back(n);
+    }
+    o.parts = std::move(kept.parts);
+    o.origin = std::move(kept.origin);
+    o.whole = std::move(kept.whole);
+    o.degree.assign(o.places.size(), 0);
+    for (const auto& n : o.nodes)
+        ++o.degree[static_cast<std::size_t>(n[0])], ++o.degree[static_cast<std::size_t>(n[1])];
+    // Prune parts with a free end until none is left.
+    std::vector<int> degree = o.degree;
+    o.bounds.assign(o.parts.size(), true);
+    std::vector<std::vector<std::size_t>> at(o.places.size());
+    for (std::size_t i = 0; i < o.parts.size(); ++i)
+        for (int n : o.nodes[i]) at[static_cast<std::size_t>(n)].push_back(i);
+    std::vector<std::size_t> free;
+    for (std::size_t n = 0; n < degree.size(); ++n)
+        if (degree[n] == 1) free.push_back(n);
+    while (!free.empty()) {
+        const std::size_t n = free.back();
+        free.pop_back();
+        if (degree[n] != 1) continue;
+        for (std::size_t i : at[n]) {
+            if (!o.bounds[i]) continue;
+            o.bounds[i] = false;
+            for (int m : o.nodes[i])
+                if (--degree[static_cast<std::size_t>(m)] == 1)
+                    free.push_back(static_cast<std::size_t>(m));
+        }
+    }
+    return o;
+}
+
+std::vector<Piece> Boundary(const std::vector<Piece>& pieces, double tol) {
+    return Split(pieces, tol).Boundary();
+}
+
+namespace {
+
+// Which way a part leaves one of its ends: the angle of its tangent there (turned by an odd
+// amount, so that no drawing's direction falls on the cut of the circle) and its curvature, a
+// left turn positive, so that a line and an arc leaving one node the same way stay in order.
+std::pair<double, double> Leaving(const Piece& p, bool fromSecond) {
+    double dx = 0, dy = 0, curve = 0;
+    if (!p.arc) {
+        dx = p.s.x2 - p.s.x1, dy = p.s.y2 - p.s.y1;
+        if (fromSecond) dx = -dx, dy = -dy;
+    } else {
+        const double t = (fromSecond ? p.a.start + p.sweep : p.a.start) * kPi / 180.0;
+        dx = -std::sin(t), dy = std::cos(t);  // along the arc, anticlockwise
+        curve = 1.0 / p.a.r;
+        if (fromSecond) dx = -dx, dy = -dy, curve = -curve;
+    }
+    double a = std::atan2(dy, dx) - 0.3183098861837907;
+    while (a < 0) a += 2 * kPi;
+    return {a, curve};
+}
+
+// Twice the area a part sweeps about the origin, run from its first end or from its second.
+double SweptArea(const Piece& p, bool fromSecond) {
+    double twice = 0;
+    if (!p.arc) {
+        twice = p.s.x1 * p.s.y2 - p.s.x2 * p.s.y1;
+    } else {
+        const double t0 = p.a.start * kPi / 180.0, dt = p.sweep * kPi / 180.0, t1 = t0 + dt;
+        twice = p.a.r * p.a.r * dt + p.a.cx * p.a.r * (std::sin(t1) - std::sin(t0)) -
+                p.a.cy * p.a.r * (std::cos(t1) - std::cos(t0));
+    }
+    return fromSecond ? -twice : twice;
+}
+
+}  // namespace
+
+std::vector<Piece> OuterRim(const Outline& o) {
+    const std::size_t n = o.parts.size();
+    // Half-edge 2i runs part i from its first end, 2i + 1 back from its second.
+    std::vector<std::vector<std::size_t>> out(o.places.size());
+    std::vector<std::pair<double, double>> leave(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!o.bounds[i]) continue;
+        for (std::size_t h : {2 * i, 2 * i + 1}) {
+            leave[h] = Leaving(o.parts[i], h % 2 == 1);
+            out[static_cast<std::size_t>(o.nodes[i][h % 2])].push_back(h);
+        }
+    }
+    std::vector<std::size_t> pos(2 * n, 0);
+    for (auto& hs : out) {
+        std::sort(hs.begin(), hs.end(), [&](std::size_t a, std::size_t b) {
+            const auto &la = leave[a], &lb = leave[b];
+            if (std::fabs(la.first - lb.first) > 1e-9) return la.first < lb.first;
+            if (la.second != lb.second) return la.second < lb.second;
+            return a < b;
+        });
+        for (std::size_t k = 0; k < hs.size(); ++k) pos[hs[k]] = k;
+    }
+    // Each face traced with it on the left: at the node a half-edge reaches, the next is the
+    // one leaving just clockwise of the way back.
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> face(2 * n, kNone);
+    std::vector<double> area;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!o.bounds[i]) continue;
+        for (std::size_t h0 : {2 * i, 2 * i + 1}) {
+            if (face[h0] != kNone) continue;
+            const std::size_t f = area.size();
+            area.push_back(0);
+            for (std::size_t h = h0; face[h] == kNone;) {
+                face[h] = f;
+                area[f] += SweptArea(o.parts[h / 2], h % 2 == 1);
+                const std::size_t back = h ^ 1;
+                const auto& at = out[static_cast<std::size_t>(o.nodes[h / 2][back % 2])];
+                h = at[(pos[back] + at.size() - 1) % at.size()];
+            }
+        }
+    }
+    std::vector<Piece> rim;
+    for (std::size_t i = 0; i < n; ++i)
+        if (o.bounds[i] && ((area[face[2 * i]] < 0) != (area[face[2 * i + 1]] < 0)))
+            rim.push_back(o.parts[i]);
+    return rim;
+}
+
+bool Inside(const std::vector<Piece>& boundary, Pt x, double tol) {
+    for (const Piece& p : boundary)
+        if (OnPiece(p, x, tol)) return false;
+    static constexpr double kRays[][2] = {{0.8017837257372732, 0.5976143046671968},
+                                          {-0.4472135954999579, 0.8944271909999159},
+                                          {0.2425356250363330, -0.9701425001453319}};
+    const double grazing = 1e-9;
+    int first = -1;
+    for (const auto& ray : kRays) {
+        const double rx = ray[0], ry = ray[1];
+        int crossings = 0;
+        bool clean = true;
+        for (const Piece& p : boundary) {
+            if (!p.arc) {
+                const double sx = p.s.x2 - p.s.x1, sy = p.s.y2 - p.s.y1;
+                const double d = Cross(rx, ry, sx, sy);
+                if (d == 0) continue;
+                const double t = Cross(p.s.x1 - x.x, p.s.y1 - x.y, sx, sy) / d;
+                const double u = Cross(p.s.x1 - x.x, p.s.y1 - x.y, rx, ry) / d;
+                if (t > 0 && u > -grazing && u < 1 + grazing &&
+                    (std::abs(u) < grazing || std::abs(u - 1) < grazing))
+                    clean = false;
+                if (t > 0 && u >= 0 && u < 1) ++crossings;
+                continue;
+            }
+            const double fx = x.x - p.a.cx, fy = x.y - p.a.cy;
+            const double B = fx * rx + fy * ry, C = fx * fx + fy * fy - p.a.r * p.a.r;
+            const double disc = B * B - C;
+            if (disc <= 0) continue;
+            for (double t : {-B - std::sqrt(disc), -B + std::sqrt(disc)}) {
+                if (t <= 0) continue;
+                const Pt q{x.x + t * rx, x.y + t * ry};
+                const double off =
+                    Mod360(std::atan2(q.y - p.a.cy, q.x - p.a.cx) * 180.0 / kPi - p.a.start);
+                if (p.sweep < 360.0 - 1e-9 &&
+                    (std::abs(off - p.sweep) < 1e-7 || off < 1e-7 || 360.0 - off < 1e-7))
+                    clean = false;
+                if (off < p.sweep || p.sweep >= 360.0 - 1e-9) ++crossings;
+            }
+        }
+        if (clean) return crossings % 2 == 1;
+        if (first < 0) first = crossings;
+    }
+    // Every direction grazed something: the first one's count.
+    return first % 2 == 1;
+}
+
+}  // namespace doc::diecheck

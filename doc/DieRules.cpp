@@ -1,0 +1,423 @@
+// The die check's rules: each pass over a layer's pieces that finds a kind of fault (records,
+// knives crossing, touching or doubled, the outline, the other rules in the blank, a layout's
+// dies), and the blank's rim as they read it.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "doc/BlankRim.h"
+#include "doc/DieCheck.h"
+#include "doc/DieIndex.h"
+#include "doc/DieOutline.h"
+#include "doc/DiePieces.h"
+#include "doc/Records.h"
+#include "platform/text/Format.h"
+
+namespace doc {
+
+using namespace diecheck;
+
+DieFault OutlineFault(const DieShape& shape, double boxTolerance) {
+    DieFault fault;
+    fault.kind = DieFaultKind::Open;
+    const std::vector<Piece> knives = KnifePieces(shape, 0, 0);
+    if (knives.empty()) {
+        fault.text = "no knife elements";
+        return fault;
+    }
+    DieBounds rest;
+    for (const Piece& p : Boundary(knives, kDieTolerance)) {
+        rest.Add(p.box.minX, p.box.minY);
+        rest.Add(p.box.maxX, p.box.maxY);
+    }
+    if (rest.Empty()) {
+        fault.text = "the knife lines form no closed outline";
+        return fault;
+    }
+    const DieBounds d = KeptDieBox(shape);
+    const double bt = boxTolerance;
+    if (std::fabs(rest.minX - d.minX) > bt || std::fabs(rest.minY - d.minY) > bt ||
+        std::fabs(rest.maxX - d.maxX) > bt || std::fabs(rest.maxY - d.maxY) > bt) {
+        fault.text = platform::text::Format(
+            "closed outline spans %g,%g .. %g,%g but the die box is %g,%g .. %g,%g", rest.minX,
+            rest.minY, rest.maxX, rest.maxY, d.minX, d.minY, d.maxX, d.maxY);
+        return fault;
+    }
+    return {};
+}
+
+namespace {
+
+// Reports up to four problems into a fault, the first one's kind and place its own.
+struct Reporter {
+    DieFault fault;
+    int reported = 0;
+    void operator()(DieFaultKind kind, double x, double y, const std::string& what) {
+        if (reported == 0) fault.kind = kind, fault.x = x, fault.y = y;
+        if (++reported <= 4) fault.text += (fault.text.empty() ? "" : "; ") + what;
+    }
+};
+
+// A coordinate not finite or a record of zero length.
+void RecordFaults(const DieShape& shape, double tol, Reporter& report) {
+    if (!AllFinite(shape)) report(DieFaultKind::NotFinite, 0, 0, "a coordinate is not finite");
+    for (const DieLine& s : shape.lines)
+        if (s.kind != kind::Construction && !(std::hypot(s.x2 - s.x1, s.y2 - s.y1) > tol))
+            report(DieFaultKind::ZeroLength, s.x1, s.y1,
+                   platform::text::Format("a line of kind %d has zero length at (%.4f, %.4f)",
+                                          s.kind, s.x1, s.y1));
+    for (const DieArc& a : shape.arcs)
+        if (a.kind != kind::Construction && !(a.r * Sweep(a.start, a.end) * kPi / 180.0 > tol)) {
+            const Pt at = ArcPoint(a, a.start);
+            report(DieFaultKind::ZeroLength, at.x, at.y,
+                   platform::text::Format(
+                       "an arc of kind %d about (%.4f, %.4f) r %.4f sweeping %g degrees has "
+                       "zero length at (%.4f, %.4f)",
+                       a.kind, a.cx, a.cy, a.r, Sweep(a.start, a.end), at.x, at.y));
+        }
+}
+
+}  // namespace
+
+DieFault SoundnessFault(const DieShape& shape, double tol) {
+    Reporter report;
+    RecordFaults(shape, tol, report);
+    DieFault& fault = report.fault;
+    int& reported = report.reported;
+    if (reported) return fault;
+
+    const std::vector<Piece> pieces = KnifePieces(shape, 0, 0);
+    // Pairs are found in the order of their left edges and told in the order of the records.
+    std::vector<std::size_t> order(pieces.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+        return pieces[i].box.minX < pieces[j].box.minX;
+    });
+    enum What { Crosses, Overlaps, Touches };
+    struct Found {
+        std::size_t i, j;
+        What what;
+        double length;
+        Pt at;
+    };
+    std::vector<Found> found;
+    for (std::size_t a = 0; a < order.size(); ++a)
+        for (std::size_t b = a + 1; b < order.size(); ++b) {
+            const std::size_t i = std::min(order[a], order[b]), j = std::max(order[a], order[b]);
+            const Piece &p = pieces[i], &q = pieces[j];
+            if (pieces[order[b]].box.minX > pieces[order[a]].box.maxX + tol) break;
+            if (p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol) continue;
+            double overlap = 0;
+            Pt at{};
+            if (CrossAt(p, q, tol, at, overlap)) {
+                found.push_back({i, j, Crosses, 0, at});
+            } else if (overlap <= tol && Tangent(p, q, tol)) {
+                // A knife lying along an arc of another centre from end to end cuts its stretch
+                // twice; one that only rests on the other touches it.
+                overlap = std::max(LyingAlong(p, q, tol), LyingAlong(q, p, tol));
+                if (!(overlap > tol) && TouchAt(p, q, tol, at))
+                    found.push_back({i, j, Touches, 0, at});
+            }
+            if (overlap > tol) found.push_back({i, j, Overlaps, overlap, MiddleOf(q)});
+        }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return std::tie(a.i, a.j, a.what) < std::tie(b.i, b.j, b.what);
+    });
+    for (const Found& f : found) {
+        const Piece &p = pieces[f.i], &q = pieces[f.j];
+        if (f.what == Crosses) {
+            report(
+                DieFaultKind::Crossing, f.at.x, f.at.y,
+                platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
+                                       Describe(p).c_str(), Describe(q).c_str(), f.at.x, f.at.y));
+        } else if (f.what == Touches) {
+            report(
+                DieFaultKind::Touching, f.at.x, f.at.y,
+                platform::text::Format("knives %s and %s touch at (%.4f, %.4f)",
+                                       Describe(p).c_str(), Describe(q).c_str(), f.at.x, f.at.y));
+        } else {
+            if (reported == 0) fault.length = f.length;
+            report(DieFaultKind::Overlap, f.at.x, f.at.y,
+                   platform::text::Format("knives %s and %s overlap for %.4f mm",
+                                          Describe(p).c_str(), Describe(q).c_str(), f.length));
+        }
+    }
+    if (reported > 4) fault.text += platform::text::Format("; %d problems in all", reported);
+    return fault;
+}
+
+std::string CrossingBetween(const DieShape& shape, const DieShape& other, double dx, double dy,
+                            double tol) {
+    const std::vector<Piece> mine = KnifePieces(shape, 0, 0), theirs = KnifePieces(other, dx, dy);
+    // Copies laid over each other along shared edges cross nowhere: a knife of one inside the
+    // other's blank shows it.
+    {
+        const std::vector<Piece> myBoundary = OuterRim(Split(mine, tol));
+        const std::vector<Piece> theirBoundary = OuterRim(Split(theirs, tol));
+        auto boxOf = [](const std::vector<Piece>& v) {
+            DieBounds b;
+            for (const Piece& p : v) {
+                b.Add(p.box.minX, p.box.minY);
+                b.Add(p.box.maxX, p.box.maxY);
+            }
+            return b;
+        };
+        const DieBounds a = boxOf(myBoundary), b = boxOf(theirBoundary);
+        for (const auto& [pieces, region, box] :
+             {std::tuple{&theirs, &myBoundary, a}, std::tuple{&mine, &theirBoundary, b}})
+            for (const Piece& p : *pieces) {
+                const Pt m = MiddleOf(p);
+                if (m.x < box.minX || m.x > box.maxX || m.y < box.minY || m.y > box.maxY) continue;
+                if (Inside(*region, m, tol))
+                    return platform::text::Format("knife %s runs inside the other blank",
+                                                  Describe(p).c_str());
+            }
+    }
+    for (const Piece& p : mine)
+        for (const Piece& q : theirs) {
+            if (p.box.maxX < q.box.minX - tol || q.box.maxX < p.box.minX - tol ||
+                p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol)
+                continue;
+            double overlap = 0;
+            Pt x{};
+            if (CrossAt(p, q, tol, x, overlap))
+                return platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
+                                              Describe(p).c_str(), Describe(q).c_str(), x.x, x.y);
+        }
+    return {};
+}
+
+namespace {
+
+// Two rules of any die kind lying on one carrier line or circle over more than tol, knives with
+// knives too when knivesToo (SoundnessFault looks at those itself).
+DieFault DoubledRules(const std::vector<Piece>& rules, bool knivesToo, bool scoresOnKnives,
+                      double tol) {
+    std::vector<std::size_t> order(rules.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t i, std::size_t j) { return rules[i].box.minX < rules[j].box.minX; });
+    DieFault fault;
+    std::size_t bestI = 0, bestJ = 0;
+    for (std::size_t a = 0; a < order.size(); ++a)
+        for (std::size_t b = a + 1; b < order.size(); ++b) {
+            const Piece &p = rules[order[a]], &q = rules[order[b]];
+            if (q.box.minX > p.box.maxX + tol) break;
+            if (p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol) continue;
+            if (!knivesToo && p.kind == kind::Knife && q.kind == kind::Knife) continue;
+            if (scoresOnKnives && (p.kind == kind::Knife) != (q.kind == kind::Knife)) continue;
+            if (p.arc != q.arc) continue;
+            double overlap = 0;
+            Meets(p, q, tol, overlap);
+            if (!(overlap > tol)) continue;
+            const std::size_t i = std::min(order[a], order[b]), j = std::max(order[a], order[b]);
+            if (fault && std::tie(i, j) >= std::tie(bestI, bestJ)) continue;
+            bestI = i, bestJ = j;
+            const Piece &first = rules[i], &second = rules[j];
+            const Pt m = MiddleOf(second);
+            fault.kind = DieFaultKind::Overlap;
+            fault.x = m.x, fault.y = m.y, fault.length = overlap;
+            fault.text = platform::text::Format(
+                "%s %s and %s %s lie on one line for %.4f mm", KindName(first.kind),
+                Describe(first).c_str(), KindName(second.kind), Describe(second).c_str(), overlap);
+        }
+    return fault;
+}
+
+// A place of the piece off the boundary, to tell which side of it the piece lies on; false
+// when every place tried lies on the boundary (a rule doubling it, told elsewhere).
+bool PlaceOff(const Piece& p, const std::vector<Piece>& boundary, Grid& grid, double tol, Pt& at) {
+    for (double f : {0.5, 0.25, 0.75, 0.125, 0.875}) {
+        const Pt x = AlongOf(p, f);
+        bool on = false;
+        grid.Near(PointBox(x), [&](std::size_t i) { on = on || OnPiece(boundary[i], x, tol); });
+        if (!on) {
+            at = x;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
+    if (outline == OutlineKind::NotFromSizes) return {};
+    const std::vector<Piece> rules = RulePieces(shape, 0, 0, IsRuleKind);
+    // Scores milled past the blank run on along its cut edges.
+    if (DieFault doubled = DoubledRules(rules, false, outline == OutlineKind::ScoresPastBlank, tol))
+        return doubled;
+
+    // The blank: what the knives bound (perforated edges too, for a style cut out along them).
+    const bool perforatedCuts = outline == OutlineKind::PerforatedEdges;
+    auto cuts = [&](int k) { return k == kind::Knife || (perforatedCuts && k == 3); };
+    std::vector<Piece> knives;
+    for (const Piece& p : rules)
+        if (cuts(p.kind)) knives.push_back(p);
+    const Outline o = Split(knives, tol);
+    const std::vector<Piece> boundary = o.Boundary(), rim = OuterRim(o);
+    if (boundary.empty()) return {};
+    Grid grid(boundary, tol);
+    DieFault fault;
+    // Every knife, the slots, locks and holes inside the blank with the outline's: a crease may
+    // end on one, never run on through it.
+    Grid knifeGrid(knives, tol);
+
+    // Every other rule inside the blank, crossing none of its edges. Scores milled past the
+    // blank on purpose run out of it.
+    if (outline != OutlineKind::ScoresPastBlank)
+        for (const Piece& p : rules) {
+            if (cuts(p.kind) || p.kind == kind::BalancingKnife) continue;
+            Pt at{};
+            std::string edge;
+            // The first of `pieces` near p that p crosses: its place in `at`, its name in `edge`.
+            auto crosses = [&](Grid& near, const std::vector<Piece>& pieces) {
+                bool crossing = false;
+                near.Near(p.box, [&](std::size_t i) {
+                    double overlap = 0;
+                    Pt x{};
+                    if (!crossing && CrossAt(p, pieces[i], tol, x, overlap)) {
+                        crossing = true;
+                        at = x;
+                        edge = Describe(pieces[i]);
+                    }
+                });
+                return crossing;
+            };
+            if (crosses(grid, boundary)) {
+                fault.kind = DieFaultKind::RuleOutside;
+                fault.x = at.x, fault.y = at.y;
+                fault.text = platform::text::Format(
+                    "%s %s crosses the knife outline %s at (%.4f, %.4f)", KindName(p.kind),
+                    Describe(p).c_str(), edge.c_str(), at.x, at.y);
+                return fault;
+            }
+            if (PlaceOff(p, boundary, grid, tol, at) && !Inside(rim, at, tol)) {
+                fault.kind = DieFaultKind::RuleOutside;
+                fault.x = at.x, fault.y = at.y;
+                fault.text =
+                    platform::text::Format("%s %s lies outside the blank at (%.4f, %.4f)",
+                                           KindName(p.kind), Describe(p).c_str(), at.x, at.y);
+                return fault;
+            }
+            if (crosses(knifeGrid, knives)) {
+                fault.kind = DieFaultKind::RuleThroughKnife;
+                fault.x = at.x, fault.y = at.y;
+                fault.text = platform::text::Format(
+                    "%s %s runs through the knife %s at (%.4f, %.4f)", KindName(p.kind),
+                    Describe(p).c_str(), edge.c_str(), at.x, at.y);
+                return fault;
+            }
+        }
+
+    // A knife running on past a joint into the waste, its end free: a stub past a corner.
+    std::vector<bool> onOutline(o.places.size(), false);
+    for (std::size_t i = 0; i < o.parts.size(); ++i)
+        if (o.bounds[i])
+            for (int n : o.nodes[i]) onOutline[static_cast<std::size_t>(n)] = true;
+    for (std::size_t i = 0; i < o.parts.size(); ++i) {
+        if (o.bounds[i] || o.parts[i].kind != kind::Knife) continue;
+        const auto& n = o.nodes[i];
+        const int d0 = o.degree[static_cast<std::size_t>(n[0])],
+                  d1 = o.degree[static_cast<std::size_t>(n[1])];
+        if ((d0 == 1) == (d1 == 1)) continue;
+        if (!onOutline[static_cast<std::size_t>(d0 == 1 ? n[1] : n[0])]) continue;
+        Pt at{};
+        if (!PlaceOff(o.parts[i], boundary, grid, tol, at) || Inside(rim, at, tol)) continue;
+        const Pt end = o.places[static_cast<std::size_t>(d0 == 1 ? n[0] : n[1])];
+        const Piece& whole = knives[o.origin[i]];
+        fault.kind = DieFaultKind::OpenEnd;
+        fault.x = end.x, fault.y = end.y;
+        fault.text = platform::text::Format(
+            "knife %s runs on past a corner into the waste, its end at (%.4f, %.4f) open",
+            Describe(whole).c_str(), end.x, end.y);
+        return fault;
+    }
+    return {};
+}
+
+struct BlankRim::Pieces {
+    std::vector<Piece> rim;
+};
+
+BlankRim::BlankRim(const DieShape& shape, OutlineKind kind, double tol)
+    : rim_(std::make_unique<Pieces>()), tol_(tol) {
+    const bool perforatedCuts = kind == OutlineKind::PerforatedEdges;
+    const std::vector<Piece> cuts = RulePieces(shape, 0, 0, [&](int k) {
+        return k == kind::Knife || (perforatedCuts && k == kind::Perforation);
+    });
+    rim_->rim = OuterRim(Split(cuts, tol));
+}
+BlankRim::~BlankRim() = default;
+bool BlankRim::Empty() const {
+    return rim_->rim.empty();
+}
+bool BlankRim::Inside(double x, double y) const {
+    return !rim_->rim.empty() && diecheck::Inside(rim_->rim, {x, y}, tol_);
+}
+
+DieFault BlankFault(const DieShape& drawn, OutlineKind kind) {
+    if (kind == OutlineKind::NotFromSizes) return {};
+    DieShape shape = drawn;
+    DieFault fault = SoundnessFault(shape);
+    // A style cut out along its perforated edges closes its outline with them; one whose
+    // scores run past the blank is bounded by its knives alone.
+    if (!fault && kind == OutlineKind::PerforatedEdges) {
+        for (DieLine& l : shape.lines)
+            if (l.kind == 3) l.kind = 1;
+        for (DieArc& a : shape.arcs)
+            if (a.kind == 3) a.kind = 1;
+    }
+    if (!fault && kind == OutlineKind::ScoresPastBlank) {
+        std::erase_if(shape.lines, [](const DieLine& l) { return l.kind != 1; });
+        std::erase_if(shape.arcs, [](const DieArc& a) { return a.kind != 1; });
+        const DieBounds box = DieElementBox(shape);
+        shape.die = {box.minX, box.minY, box.maxX, box.maxY};
+    }
+    if (!fault) fault = OutlineFault(shape);
+    if (!fault) fault = RuleFault(drawn, kind);
+    return fault;
+}
+
+DieFault LayoutDieFault(const DieShape& shape, double tol) {
+    DieShape knives = shape;
+    for (DieLine& l : knives.lines)
+        if (l.kind == kind::BalancingKnife) l.kind = kind::Knife;
+    for (DieArc& a : knives.arcs)
+        if (a.kind == kind::BalancingKnife) a.kind = kind::Knife;
+    // Numbers out of range and records of zero length, as on a blank's layer.
+    Reporter report;
+    RecordFaults(shape, tol, report);
+    if (report.fault) return report.fault;
+    if (DieFault fault = DoubledRules(RulePieces(knives, 0, 0, IsRuleKind), true, false, tol))
+        return fault;
+    // Knives crossing: the rotary board's waste knives cross each other in the waste on
+    // purpose, to break it into pieces; a knife crossing a blank's outline cuts the blank.
+    const std::vector<Piece> pieces = KnifePieces(knives, 0, 0);
+    const Outline o = Split(pieces, tol);
+    std::vector<bool> outline(pieces.size(), false);
+    for (std::size_t i = 0; i < o.parts.size(); ++i)
+        if (o.bounds[i]) outline[o.origin[i]] = true;
+    Grid grid(pieces, tol);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        DieFault fault;
+        grid.Near(pieces[i].box, [&](std::size_t j) {
+            if (fault || j <= i || !(outline[i] || outline[j])) return;
+            double overlap = 0;
+            Pt at{};
+            if (!CrossAt(pieces[i], pieces[j], tol, at, overlap)) return;
+            fault.kind = DieFaultKind::Crossing;
+            fault.x = at.x, fault.y = at.y;
+            fault.text = platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
+                                                Describe(pieces[i]).c_str(),
+                                                Describe(pieces[j]).c_str(), at.x, at.y);
+        });
+        if (fault) return fault;
+    }
+    return {};
+}
+
+}  // namespace doc

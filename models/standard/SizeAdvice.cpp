@@ -1,0 +1,98 @@
+#include "models/standard/SizeAdvice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace models::standard {
+
+namespace {
+
+constexpr double kSmallestSize = 1.0, kLargestSize = 4000.0, kSearchStep = 0.1,
+                 kFarthestSmall = 20.0;
+
+}  // namespace
+
+SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound) {
+    // Each value is tried once: the narrowing and the range's test come back to values the
+    // steps tried.
+    std::map<std::pair<int, long long>, bool> tried;
+    auto soundAt = [&](int field, double value) {
+        const auto key = std::make_pair(field, std::llround(value / kSearchStep));
+        if (const auto it = tried.find(key); it != tried.end()) return it->second;
+        Sizes s = sizes;
+        s[static_cast<std::size_t>(field)] = value;
+        return tried[key] = sound(s);
+    };
+    auto inRange = [](double v) { return v >= kSmallestSize && v <= kLargestSize; };
+    // The value a distance from the field's own, on the search's grid of tenths.
+    auto valueAt = [&](int field, bool up, double distance) {
+        const double v = sizes[static_cast<std::size_t>(field)];
+        const double raw = up ? v + distance : v - distance;
+        return (up ? std::ceil(raw / kSearchStep - 1e-9) : std::floor(raw / kSearchStep + 1e-9)) *
+               kSearchStep;
+    };
+    struct Way {
+        int field;
+        bool up;
+        bool open = true;  // still inside the range
+    };
+    std::vector<Way> ways;
+    for (int f = 0; f < 3; ++f)
+        if (std::isfinite(sizes[static_cast<std::size_t>(f)]))
+            for (bool up : {true, false}) ways.push_back({f, up});
+    double before = 0;
+    for (double d = 0.5; d <= 2 * kLargestSize; before = d, d *= 2) {
+        SizeAdvice best;
+        double bestDistance = 0;
+        for (Way& w : ways) {
+            if (!w.open) continue;
+            // No further than twice the size's own value (20 mm for a small one): a die that
+            // only draws further off is no size to tell the designer.
+            const double own = sizes[static_cast<std::size_t>(w.field)];
+            if (d > std::max(2 * std::fabs(own), kFarthestSmall)) {
+                w.open = false;
+                continue;
+            }
+            double v = valueAt(w.field, w.up, d);
+            if (!inRange(v)) {
+                v = w.up ? kLargestSize : kSmallestSize;
+                w.open = false;
+                if (w.up ? v <= own : v >= own) continue;
+            }
+            if (!soundAt(w.field, v)) continue;
+            // Narrow it down: sound at hi, not at lo (the step before).
+            double lo = before, hi = std::fabs(v - own);
+            while (hi - lo > kSearchStep) {
+                const double mid = (lo + hi) / 2;
+                const double m = valueAt(w.field, w.up, mid);
+                if (std::fabs(m - v) < kSearchStep / 2) break;
+                if (soundAt(w.field, m)) {
+                    v = m;
+                    hi = std::fabs(m - own);
+                } else {
+                    lo = mid;
+                }
+            }
+            if (!best || hi < bestDistance) {
+                best = {w.field, v, w.up};
+                bestDistance = hi;
+            }
+        }
+        if (best) {
+            // A range is named only where it draws on: the tenths past the value up to half a
+            // millimetre beyond, else the value alone.
+            for (int k = 1; k <= 5 && !best.exact; ++k) {
+                const double u = best.value + (best.up ? k : -k) * kSearchStep;
+                if (inRange(u) && !soundAt(best.field, u)) best.exact = true;
+            }
+            return best;
+        }
+        if (std::none_of(ways.begin(), ways.end(), [](const Way& w) { return w.open; })) break;
+    }
+    return {};
+}
+
+}  // namespace models::standard

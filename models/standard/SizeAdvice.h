@@ -1,0 +1,30 @@
+#pragma once
+// The advice a refused size gets: the nearest size that draws a sound die, searched one size at
+// a time round the sizes typed.
+#include <array>
+#include <functional>
+
+namespace models::standard {
+
+// What a refused designer can do: set one of the sizes L, W, H (field 0, 1, 2) to value, up
+// (at least) or down (at most), the other sizes as typed. No field: no size nearby draws.
+struct SizeAdvice {
+    int field = -1;
+    double value = 0;
+    bool up = true;
+    // The value alone draws, not every value past it.
+    bool exact = false;
+    explicit operator bool() const { return field >= 0; }
+};
+using Sizes = std::array<double, 3>;
+// The nearest value of one of the sizes at which sound says the die is sound, the others as
+// given (sound may leave out the area, the slowest step, and the caller confirm the answer): each
+// size tried outward both ways at 0.5, 1, 2, 4 ... mm from its own value, as far as twice that
+// value (20 mm for a smaller one), never below 1 mm nor past 4 m, the first sound one narrowed
+// down to a tenth of a millimetre. Of the sizes found sound at the same step, the one nearest its
+// own value is told (L before W before H at a tie), as a range (at least, at most) where the
+// five tenths past it draw too (sound sizes may lie in islands), else as the value alone. Each
+// value is asked of sound once.
+SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound);
+
+}  // namespace models::standard
