@@ -242,6 +242,51 @@ bool PlaceOff(const Piece& p, const std::vector<Piece>& boundary, Grid& grid, do
     return false;
 }
 
+// Where along p (a fraction of a line, of an arc's sweep) a place on it lies.
+double FractionOf(const Piece& p, Pt x) {
+    if (p.arc) {
+        const double off = Mod360(std::atan2(x.y - p.a.cy, x.x - p.a.cx) * 180.0 / kPi - p.a.start);
+        if (off <= p.sweep) return off / p.sweep;
+        // Off the sweep: at the nearer end.
+        return 360.0 - off < off - p.sweep ? 0.0 : 1.0;
+    }
+    const double dx = p.s.x2 - p.s.x1, dy = p.s.y2 - p.s.y1;
+    return std::clamp(((x.x - p.s.x1) * dx + (x.y - p.s.y1) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+}
+
+// A place where p runs outside the blank between two of its meetings with the boundary: p is
+// cut wherever it crosses or touches an edge or passes through a corner of the outline, and
+// each stretch longer than 2 tol off the boundary is looked at in its middle. A rule whose
+// middle lies inside may pass through a knife corner into the waste (a crease across the mouth
+// of a V-notch, a perforated arc ending past a cut corner).
+bool StretchOutside(const Piece& p, const std::vector<Piece>& boundary,
+                    const std::vector<Piece>& rim, Grid& grid, double tol, Pt& at) {
+    std::vector<double> cuts{0.0, 1.0};
+    grid.Near(p.box, [&](std::size_t i) {
+        const Piece& q = boundary[i];
+        double overlap = 0;
+        for (Pt x : Meets(p, q, tol, overlap))
+            if (OnPiece(p, x, tol) && OnPiece(q, x, tol)) cuts.push_back(FractionOf(p, x));
+        if (FullCircle(q)) return;
+        for (bool second : {false, true})
+            if (const Pt e = EndOf(q, second); OnPiece(p, e, tol)) cuts.push_back(FractionOf(p, e));
+    });
+    if (cuts.size() == 2) return false;
+    std::sort(cuts.begin(), cuts.end());
+    const double len = LengthOf(p);
+    for (std::size_t k = 1; k < cuts.size(); ++k) {
+        if (!((cuts[k] - cuts[k - 1]) * len > 2 * tol)) continue;
+        const Pt m = AlongOf(p, (cuts[k - 1] + cuts[k]) / 2);
+        bool on = false;
+        grid.Near(PointBox(m), [&](std::size_t i) { on = on || OnPiece(boundary[i], m, tol); });
+        if (!on && !Inside(rim, m, tol)) {
+            at = m;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
@@ -295,7 +340,8 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
                     Describe(p).c_str(), edge.c_str(), at.x, at.y);
                 return fault;
             }
-            if (PlaceOff(p, boundary, grid, tol, at) && !Inside(rim, at, tol)) {
+            if ((PlaceOff(p, boundary, grid, tol, at) && !Inside(rim, at, tol)) ||
+                StretchOutside(p, boundary, rim, grid, tol, at)) {
                 fault.kind = DieFaultKind::RuleOutside;
                 fault.x = at.x, fault.y = at.y;
                 fault.text =

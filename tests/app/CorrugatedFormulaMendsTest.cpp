@@ -237,6 +237,11 @@ const Case kCases[] = {
     // A knife ending on another 0.0123 mm from that one's end meets it there: the outline closes
     // round the blank and its creases lie inside.
     {"Morvelli Box+Insert_01", 693, 97.74, 134, BC, 0},
+    // End flaps lower than 3 times their corners' cut-back: the corners are cut back a third of
+    // the flap's height.
+    {"Elmsgard NORLO_Glimmark_02", 170, 21, 89, B, 0},
+    {"Elmsgard NORLO_Glimmark_02", 170, 13, 89, B, 0},
+    {"Elmsgard NORLO_Glimmark_01", 170, 21, 89, B, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
@@ -384,6 +389,9 @@ TEST(CorrugatedFormulaMends, NoDrawingTakenIsUnsound) {
     } cases[] = {
         // A knife ending 0.0147 mm short of the next one's end: an open outline.
         {"Morvelli Box+Insert_01", {693, 97.7, 134, BC, 0, 0}},
+        // End flaps lower than their corners' cut-backs: the corners turned into V-notches, the
+        // flap's crease across their mouths (the advice for 170 x 21 x 89, typed back).
+        {"Elmsgard NORLO_Glimmark_02", {170, 13, 89, B, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.sample) + " " + std::to_string(c.size.L) + " x " +

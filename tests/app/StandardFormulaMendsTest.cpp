@@ -43,6 +43,11 @@ const Case kOrdinary[] = {
     // The fold-over's locking slot, L2 below the end wall's top, lay across the window's edge.
     {FefcoCatalogue, "0771", 166, 71, 219, "BC", 0},
     {EcmaCatalogue, "C20.20.60.01", 56, 23, 15, "", 0.35},
+    // The Pharmacy's thumb cut, a perforated half circle of radius 10 on a closing panel 20
+    // wide, ran through the flap's cut corners: on a narrower panel it shrinks.
+    {EcmaCatalogue, "A20.20.01.03 v2", 19.9, 11, 27, "", 0.34},
+    {EcmaCatalogue, "A20.20.01.03 v2", 20.1, 11, 27, "", 0.34},
+    {EcmaCatalogue, "A20.20.01.03 v2", 20, 9, 20, "", 0.34},
 };
 
 TEST(StandardFormulaMends, OrdinarySizesDrawSoundDies) {
@@ -67,7 +72,8 @@ TEST(StandardFormulaMends, OrdinarySizesDrawSoundDies) {
 // Sizes the dialogs took whose drawing was no sound die (some of them a refusal's advice typed
 // back): each is refused, or draws a sound die.
 const Case kTakenUnsound[] = {
-    // A perforation arc of the Pharmacy's tuck ran outside the blank at L 20 exactly.
+    // A perforation arc of the Pharmacy's closing flap ran outside the blank at L 20 exactly,
+    // past the flap's cut corner.
     {EcmaCatalogue, "A20.20.01.03 v2", 20, 9, 20, "", 0.34},
     {EcmaCatalogue, "A20.20.01.03 v2", 20, 11, 27, "", 0.34},
     // The width the refusal of 180 x 76 x 189 advised: a cut-crease left a knife arc a little

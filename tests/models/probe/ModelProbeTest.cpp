@@ -228,6 +228,27 @@ TEST(RuleFault, CreasesInsideTheBlankAndKnivesClosedAtCorners) {
         {"scores milled on along a cut edge", {Seg{5, 0, -3, 0, 13}}, {}, "", K2::ScoresPastBlank},
         {"a score along a cut edge", {Seg{5, 0, -3, 0, 13}}, {}, "on one line"},
     };
+    // A blank notched from its right side to the point (6, 5): a crease through that point runs
+    // on through the notch's waste, its middle inside the blank.
+    const std::vector<Seg> notched = {K(0, 0, 10, 0), K(10, 0, 10, 3),  K(10, 3, 6, 5),
+                                      K(6, 5, 10, 7), K(10, 7, 10, 10), K(10, 10, 0, 10),
+                                      K(0, 10, 0, 0)};
+    EXPECT_NE(doc::RuleFault(Knives([&] {
+                                 std::vector<Seg> v = notched;
+                                 v.push_back(C(0, 5, 10, 5));
+                                 return v;
+                             }()),
+                             doc::OutlineKind::KnifeLoop)
+                  .text.find("lies outside the blank at (8.0000, 5.0000)"),
+              std::string::npos);
+    EXPECT_EQ(doc::RuleFault(Knives([&] {
+                                 std::vector<Seg> v = notched;
+                                 v.push_back(C(0, 5, 6, 5));
+                                 return v;
+                             }()),
+                             doc::OutlineKind::KnifeLoop)
+                  .text,
+              "");
     for (const RuleCase& c : cases) {
         std::vector<Seg> lines = square;
         lines.insert(lines.end(), c.more.begin(), c.more.end());
