@@ -636,6 +636,14 @@ void CCustomCorrugatedDlg::OnOK() {
     const bool trayTooNarrow =
         Is({"Tray_01"}) && !sizeMissing &&
         (B >= W / 2 + trayMargin || W / 2 + trayMargin + t - handHole / 2 - 2 < 0.0175);
+    // How far short of W / 2 + 6 + t a long panel may be depends on the board and the
+    // sample (sound dies begin 0.4 to 4 mm below it on the thicker boards): below it the
+    // length is refused where the die check finds no sound die, which says where they begin.
+    bool insertRowShort =
+        Is({"Box+Insert_01", "Dostan Frendal NORLO_02", "Dostan Frendal NORLO_03"}) && L < W &&
+        L - W / 2 < models::corrugated::kSlotReach + t;
+    if (insertRowShort && RefuseUnsoundDie && !sizeMissing)
+        insertRowShort = !RefuseUnsoundDie().empty();
     const Check checks[] = {
         {SampleName.empty(), kNoModelType, kNoData},
         {sizeMissing || insertTooLong, kTooSmallSize, kIncorrectData},
@@ -658,9 +666,7 @@ void CCustomCorrugatedDlg::OnOK() {
         // the short panels' creases: with the short panel the wider, the long panel's piece
         // reaches W / 2 + 6 + t from the pass, and a long panel shorter than about that leaves
         // it none (past it, W / 2 + 6 + t and up, they draw). Morvelli's piece needs L >= W.
-        {Is({"Box+Insert_01", "Dostan Frendal NORLO_02", "Dostan Frendal NORLO_03"}) && L < W &&
-             L - W / 2 < models::corrugated::kSlotReach + t,
-         kLengthBelowWidth, kIncorrectData},
+        {insertRowShort, kLengthBelowWidth, kIncorrectData},
         {Is({"Morvelli Box+Insert_01"}) && L < W, kLengthBelowWidth, kIncorrectData},
     };
     for (const Check& c : checks) {

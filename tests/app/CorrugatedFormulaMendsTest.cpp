@@ -242,6 +242,11 @@ const Case kCases[] = {
     {"Elmsgard NORLO_Glimmark_02", 170, 21, 89, B, 0},
     {"Elmsgard NORLO_Glimmark_02", 170, 13, 89, B, 0},
     {"Elmsgard NORLO_Glimmark_01", 170, 21, 89, B, 0},
+    // A long panel shorter than W / 2 + 6 + t whose insert row still draws a sound die: the
+    // length rule refuses only where the die check finds none.
+    {"Dostan Frendal NORLO_02", 158, 296, 139, EB, 0},
+    {"Dostan Frendal NORLO_02", 158, 296, 139, BC, 0},
+    {"Box+Insert_01", 160, 296, 139, BC, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
@@ -324,6 +329,41 @@ TEST(CorrugatedFormulaMends, LengthRuleStopsWhereTheInsertPieceFits) {
             const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &size);
             EXPECT_EQ(o.refusal, "");
             EXPECT_EQ(o.taken, draws) << o.values;
+            if (o.taken) {
+                EXPECT_EQ(rig.Problem(), "") << o.values;
+            } else {
+                EXPECT_TRUE(o.told == "Length must be longer or equal to width!" ||
+                            o.told == "Długość musi być wieksza lub równa szerokości!")
+                    << o.told;
+            }
+        }
+}
+
+// Below W / 2 + 6 + t the length rule refuses exactly the lengths that draw no sound die: on the
+// thicker boards sound dies begin a few millimetres below it, where the rule refused them.
+TEST(CorrugatedFormulaMends, LengthRuleRefusesOnlyWhereNoSoundDieIs) {
+    Rig rig(kCorrugated);
+    const std::vector<std::string> styles = rig.Styles();
+    const struct {
+        const char* sample;
+        Board board;
+        double first;  // the first L - W / 2 that draws
+    } cases[] = {
+        {"Dostan Frendal NORLO_02", BC, 8.8},
+        {"Dostan Frendal NORLO_02", C, 7.2},
+        {"Dostan Frendal NORLO_03", BC, 8.8},
+        {"Box+Insert_01", BC, 12},
+        {"Box+Insert_01", EB, 10},
+    };
+    for (const auto& c : cases)
+        for (double d : {c.first - 0.1, c.first, c.first + 1}) {
+            const Size size{148 + d, 296, 139, c.board, 0, 0};
+            SCOPED_TRACE(std::string(c.sample) + " L " + std::to_string(size.L));
+            const auto at = std::find(styles.begin(), styles.end(), c.sample);
+            ASSERT_NE(at, styles.end());
+            const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &size);
+            EXPECT_EQ(o.refusal, "");
+            EXPECT_EQ(o.taken, d >= c.first - 1e-9) << o.values;
             if (o.taken) {
                 EXPECT_EQ(rig.Problem(), "") << o.values;
             } else {
