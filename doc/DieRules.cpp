@@ -454,12 +454,27 @@ DieFault LayoutDieFault(const DieShape& shape, double tol) {
             if (fault || j <= i || !(outline[i] || outline[j])) return;
             double overlap = 0;
             Pt at{};
-            if (!CrossAt(pieces[i], pieces[j], tol, at, overlap)) return;
-            fault.kind = DieFaultKind::Crossing;
-            fault.x = at.x, fault.y = at.y;
-            fault.text = platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
-                                                Describe(pieces[i]).c_str(),
-                                                Describe(pieces[j]).c_str(), at.x, at.y);
+            const Piece &p = pieces[i], &q = pieces[j];
+            if (CrossAt(p, q, tol, at, overlap)) {
+                fault.kind = DieFaultKind::Crossing;
+                fault.x = at.x, fault.y = at.y;
+                fault.text =
+                    platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
+                                           Describe(p).c_str(), Describe(q).c_str(), at.x, at.y);
+                return;
+            }
+            // Copies whose knives touch at a point inside both (a corner's arc resting on the
+            // next copy's edge or arc at gap 0) leave no board between the cuts, as on a
+            // blank's layer.
+            if (overlap <= tol && Tangent(p, q, tol) &&
+                !(std::max(LyingAlong(p, q, tol), LyingAlong(q, p, tol)) > tol) &&
+                TouchAt(p, q, tol, at)) {
+                fault.kind = DieFaultKind::Touching;
+                fault.x = at.x, fault.y = at.y;
+                fault.text =
+                    platform::text::Format("knives %s and %s touch at (%.4f, %.4f)",
+                                           Describe(p).c_str(), Describe(q).c_str(), at.x, at.y);
+            }
         });
         if (fault) return fault;
     }

@@ -332,6 +332,11 @@ TEST(LayoutDieFault, BalancingKnivesAreKnives) {
     zero.push_back({11, 20, 20, 20, 20});
     EXPECT_EQ(doc::LayoutDieFault(Knives(zero)).kind, doc::DieFaultKind::ZeroLength);
     EXPECT_FALSE(doc::LayoutDieFault(Knives(square)));
+    // A copy's corner arc resting on the next copy's edge: the two cuts touch with no board
+    // between them.
+    EXPECT_EQ(doc::LayoutDieFault(Knives(square, {A(15, 5, 5, 0, 360)})).kind,
+              doc::DieFaultKind::Touching);
+    EXPECT_FALSE(doc::LayoutDieFault(Knives(square, {A(15.5, 5, 5, 0, 360)})));
     // Waste knives crossing each other away from the blank break the waste up.
     std::vector<Seg> waste = square;
     waste.push_back(K(12, -5, 12, 5));
