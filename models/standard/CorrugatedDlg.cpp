@@ -589,12 +589,7 @@ void CCustomCorrugatedDlg::UpdateModelPicture() {
     SetControlImage(kPicture, ModelPictureImageId(PictureOf(SampleName, ViewMode, ClosingIndex)));
 }
 
-void CCustomCorrugatedDlg::OnOK() {
-    UpdateData(true);
-    // Their width is no field of its own: it is the length (a drawing of another width, from
-    // an older file, has no sound bottom).
-    if (Is({"Morvelli Box+Insert_04", "Morvelli Box+Insert_05"})) W = L, Redisplay(kFW);
-    Accepted = true;
+std::vector<std::pair<int, int>> CCustomCorrugatedDlg::FailedChecks(bool askTheDie) {
     struct Check {
         bool refused;
         int text;
@@ -642,8 +637,8 @@ void CCustomCorrugatedDlg::OnOK() {
     bool insertRowShort =
         Is({"Box+Insert_01", "Dostan Frendal NORLO_02", "Dostan Frendal NORLO_03"}) && L < W &&
         L - W / 2 < models::corrugated::kSlotReach + t;
-    if (insertRowShort && RefuseUnsoundDie && !sizeMissing)
-        insertRowShort = !RefuseUnsoundDie().empty();
+    if (insertRowShort && !sizeMissing)
+        insertRowShort = askTheDie && (!RefuseUnsoundDie || !RefuseUnsoundDie().empty());
     const Check checks[] = {
         {SampleName.empty(), kNoModelType, kNoData},
         {sizeMissing || insertTooLong, kTooSmallSize, kIncorrectData},
@@ -669,11 +664,21 @@ void CCustomCorrugatedDlg::OnOK() {
         {insertRowShort, kLengthBelowWidth, kIncorrectData},
         {Is({"Morvelli Box+Insert_01"}) && L < W, kLengthBelowWidth, kIncorrectData},
     };
-    for (const Check& c : checks) {
-        if (!c.refused) continue;
+    std::vector<std::pair<int, int>> failed;
+    for (const Check& c : checks)
+        if (c.refused) failed.emplace_back(c.text, c.caption);
+    return failed;
+}
+
+void CCustomCorrugatedDlg::OnOK() {
+    UpdateData(true);
+    // Their width is no field of its own: it is the length (a drawing of another width, from
+    // an older file, has no sound bottom).
+    if (Is({"Morvelli Box+Insert_04", "Morvelli Box+Insert_05"})) W = L, Redisplay(kFW);
+    Accepted = true;
+    for (const auto& [text, caption] : FailedChecks(true)) {
         Accepted = false;
-        platform::ui::MessageBox(this, Message(c.text),
-                                 platform::ui::Caption::Of(Message(c.caption)));
+        platform::ui::MessageBox(this, Message(text), platform::ui::Caption::Of(Message(caption)));
     }
     if (Accepted && RefusedForItsDie(this, RefuseUnsoundDie, Message(kIncorrectData)))
         Accepted = false;
