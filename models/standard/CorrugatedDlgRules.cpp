@@ -573,6 +573,10 @@ SizeTyping CCustomCorrugatedDlg::TypingOfSizes() {
     // The checks of OK (but the length rule that asks the die check): a size they refuse is
     // no size to advise.
     t.passes = [this] { return FailedChecks(false).empty(); };
+    t.used = [this](int field) {
+        static constexpr std::array<int, 3> ids = {kLength, kWidth, kHeight};
+        return IsControlEnabled(ids[static_cast<std::size_t>(field)]);
+    };
     t.keep = [this] {
         const std::function<void()> sizes =
             KeepMembers(L, W, H, LText, WText, HText, LAtFocus, WAtFocus, HAtFocus, Thickness,

@@ -38,6 +38,9 @@ const Case kCases[] = {
     {CorrugatedCatalogue, "Morvelli Box+Insert_03", 786, 30, 267, "EB", -1, 0},
     {FoldingCatalogue, "Kormat Display_03", 191, 17, 95, "", -1, 0},
     {CorrugatedCatalogue, "Pizzabox_01", 736, 55, 95, "E", -1, 0},
+    // A hexagonal tube's width is no field of its own: its advice named one ("at most 211,9"),
+    // which the designer cannot type.
+    {EcmaCatalogue, "C10.40.20.20", 381, 212, 11, "", -1, 0},
     // Refusals that said only "Change the sizes." while a sound size lies near.
     {CorrugatedCatalogue, "Morvelli Box+Insert_01", 196, 31, 121, "EB", -1, 0},
     {CorrugatedCatalogue, "Dostan Frendal NORLO_03", 298, 136, 20, "EB", -1, 0},
