@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Strings.h"
 #include "view/VeltranoView.h"
+#include "view/ViewTexts.h"
 
 namespace cli {
 
@@ -464,11 +466,15 @@ int RunCheck(const Common& c, const std::string& path, std::ostream& out, std::o
             << "\n";
         return sound ? kExitDone : kExitRefused;
     }
-    // Its message, as the command shows it.
-    const std::size_t told = p.Host().Messages().size();
-    p.Command(die::diecmd::CheckDie);
-    for (std::size_t m = told; m < p.Host().Messages().size(); ++m)
-        out << p.Host().Messages()[m].text << "\n";
+    // Its message, as the command shows it, of the check made once.
+    const view::CVeltranoView* v = p.ActiveView();
+    std::array<std::string, 11> names;
+    for (int code = 0; code < static_cast<int>(names.size()); ++code) {
+        const int slot = view::LayerNameSlot(code);
+        names[static_cast<std::size_t>(code)] =
+            v && slot >= 0 ? v->m_texts[static_cast<std::size_t>(slot)] : std::to_string(code);
+    }
+    out << die::DrawingDieCheckText(check, names, v ? v->m_language : c.language) << "\n";
     return sound ? kExitDone : kExitRefused;
 }
 

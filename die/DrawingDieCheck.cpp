@@ -113,10 +113,12 @@ class LayerRules {
                 f.arcs.push_back(static_cast<int>(i));
         if (f.kind != doc::DieFaultKind::Overlap) return;
         const std::vector<int> lines = f.lines, arcs = f.arcs;
+        // Which are at the place already: many copies of one rule are there at once.
+        std::vector<char> lineThere(all_.lines.size(), 0), arcThere(all_.arcs.size(), 0);
+        for (int i : lines) lineThere[static_cast<std::size_t>(i)] = 1;
+        for (int i : arcs) arcThere[static_cast<std::size_t>(i)] = 1;
         for (std::size_t i = 0; i < all_.lines.size(); ++i) {
-            if (lineGone_[i] || !kindOf(all_.lines[i].kind) ||
-                std::find(lines.begin(), lines.end(), static_cast<int>(i)) != lines.end())
-                continue;
+            if (lineGone_[i] || !kindOf(all_.lines[i].kind) || lineThere[i]) continue;
             for (int j : lines)
                 if (LinesOverlap(all_.lines[static_cast<std::size_t>(j)], all_.lines[i])) {
                     f.lines.push_back(static_cast<int>(i));
@@ -124,9 +126,7 @@ class LayerRules {
                 }
         }
         for (std::size_t i = 0; i < all_.arcs.size(); ++i) {
-            if (arcGone_[i] || !kindOf(all_.arcs[i].kind) ||
-                std::find(arcs.begin(), arcs.end(), static_cast<int>(i)) != arcs.end())
-                continue;
+            if (arcGone_[i] || !kindOf(all_.arcs[i].kind) || arcThere[i]) continue;
             for (int j : arcs)
                 if (ArcsOverlap(all_.arcs[static_cast<std::size_t>(j)], all_.arcs[i])) {
                     f.arcs.push_back(static_cast<int>(i));

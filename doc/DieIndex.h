@@ -1,56 +1,76 @@
 #pragma once
-// The die check's spatial index, for the check's own files (doc/Die*.cpp): the pieces' boxes
-// on a grid, to find the pieces near a place without looking at every one.
-#include <algorithm>
-#include <cmath>
+// The die check's spatial index, for the check's own files (doc/Die*.cpp) and the fold's net:
+// boxes packed into a tree of boxes (sorted into slices by x, each slice by y, sixteen to a
+// node, and so on up), so that the boxes near a place are found in the time of the tree's
+// depth and the boxes found, and the tree is built in n log n. Every pass of the check that
+// looks at pairs of pieces asks it for the pieces near each one, never every other piece.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "doc/DiePieces.h"
 
 namespace doc::diecheck {
 
-class Grid {
+// A list lent for the time of a call, kept for the next: no allocation each time.
+class LentList {
   public:
-    Grid(const std::vector<Piece>& pieces, double pad);
-    // Calls f once for each piece whose box, widened by the pad, may meet the box.
-    template <class F>
-    void Near(const DieBounds& b, F f) {
-        if (cells_.empty()) return;
-        ++stamp_;
-        Each(b, [&](std::vector<int>& cell) {
-            for (int i : cell)
-                if (seen_[static_cast<std::size_t>(i)] != stamp_) {
-                    seen_[static_cast<std::size_t>(i)] = stamp_;
-                    f(static_cast<std::size_t>(i));
-                }
-        });
-    }
+    LentList();
+    ~LentList();
+    LentList(const LentList&) = delete;
+    LentList& operator=(const LentList&) = delete;
+    std::vector<std::size_t>& operator*() { return *list_; }
 
   private:
-    template <class F>
-    void Each(const DieBounds& b, F f) {
-        auto col = [&](double x) {
-            return std::clamp(static_cast<int>(std::floor((x - all_.minX) / cw_)), 0, nx_ - 1);
-        };
-        auto row = [&](double y) {
-            return std::clamp(static_cast<int>(std::floor((y - all_.minY) / ch_)), 0, ny_ - 1);
-        };
-        if (!(b.minX - pad_ <= all_.maxX + pad_ && b.maxX + pad_ >= all_.minX - pad_ &&
-              b.minY - pad_ <= all_.maxY + pad_ && b.maxY + pad_ >= all_.minY - pad_))
-            return;
-        const int c0 = col(b.minX - pad_), c1 = col(b.maxX + pad_);
-        const int r0 = row(b.minY - pad_), r1 = row(b.maxY + pad_);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) f(cells_[static_cast<std::size_t>(r * nx_ + c)]);
-    }
-    double pad_;
-    DieBounds all_;
-    int nx_ = 0, ny_ = 0;
-    double cw_ = 1, ch_ = 1;
-    std::vector<std::vector<int>> cells_;
-    std::vector<unsigned> seen_;
-    unsigned stamp_ = 0;
+    std::vector<std::size_t>* list_;
 };
+
+class BoxIndex {
+  public:
+    BoxIndex() = default;
+    // The boxes, each widened by pad on every side.
+    BoxIndex(const std::vector<DieBounds>& boxes, double pad);
+    std::size_t Size() const { return count_; }
+
+    // The boxes that come within pad of b (the box widened by pad meets a box widened by pad),
+    // each once, in ascending order, into out.
+    void Near(const DieBounds& b, std::vector<std::size_t>& out) const;
+    // Calls f once for each of them, in ascending order.
+    template <class F>
+    void Near(const DieBounds& b, F f) const {
+        LentList hits;
+        Near(b, *hits);
+        for (std::size_t i : *hits) f(i);
+    }
+    // The boxes (widened by pad) that the ray from p in the direction (rx, ry) meets, in
+    // ascending order, into out.
+    void AlongRay(Pt p, double rx, double ry, std::vector<std::size_t>& out) const;
+
+  private:
+    struct Node {
+        DieBounds box;
+        std::uint32_t begin = 0, end = 0;  // a leaf's boxes in order_, else its children
+        bool leaf = true;
+    };
+    template <class Meets>
+    void Collect(Meets meets, std::vector<std::size_t>& out) const;
+
+    std::size_t count_ = 0;
+    double pad_ = 0;
+    std::vector<std::uint32_t> order_;  // the boxes, leaf by leaf
+    std::vector<DieBounds> leafBoxes_;  // theirs, in that order
+    std::vector<Node> nodes_;           // the root last
+};
+
+// The pieces' boxes indexed, padded by the tolerance the pass reads them with.
+class Grid : public BoxIndex {
+  public:
+    Grid(const std::vector<Piece>& pieces, double pad);
+};
+
+// For the tests' reference: every index answers with every box it holds, so that each pass
+// looks at every pair, as a check without an index would.
+void SetExhaustiveSearch(bool on);
+bool ExhaustiveSearch();
 
 }  // namespace doc::diecheck

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <numeric>
 #include <utility>
 
 #include "doc/DieIndex.h"
@@ -10,6 +10,55 @@
 namespace doc::diecheck {
 
 namespace {
+
+// The cells of the plane a node lies in, each with its nodes in the order they came: an open
+// table, since a drawing's nodes are many and a tree of cells slow to walk.
+class NodeCells {
+  public:
+    explicit NodeCells(std::size_t most) {
+        std::size_t size = 16;
+        while (size < 2 * most) size *= 2;
+        slots_.resize(size);
+    }
+    // The first node of the cell that the test takes, or -1.
+    template <class Take>
+    int Find(long long cx, long long cy, Take take) const {
+        for (int n = slots_[Slot(cx, cy)].head; n >= 0; n = next_[static_cast<std::size_t>(n)])
+            if (take(n)) return n;
+        return -1;
+    }
+    void Add(long long cx, long long cy, int n) {
+        Cell& c = slots_[Slot(cx, cy)];
+        c.cx = cx, c.cy = cy;
+        if (next_.size() <= static_cast<std::size_t>(n))
+            next_.resize(static_cast<std::size_t>(n) + 1, -1);
+        if (c.head < 0)
+            c.head = n;
+        else
+            next_[static_cast<std::size_t>(c.tail)] = n;
+        c.tail = n;
+    }
+
+  private:
+    struct Cell {
+        long long cx = 0, cy = 0;
+        int head = -1, tail = -1;
+    };
+    // The slot of the cell: its own, or the empty one where it would go.
+    std::size_t Slot(long long cx, long long cy) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t h =
+            static_cast<std::size_t>((static_cast<unsigned long long>(cx) * 0x9E3779B97F4A7C15ULL) ^
+                                     (static_cast<unsigned long long>(cy) * 0xC2B2AE3D27D4EB4FULL));
+        h ^= h >> 29;
+        for (std::size_t s = h & mask;; s = (s + 1) & mask) {
+            const Cell& c = slots_[s];
+            if (c.head < 0 || (c.cx == cx && c.cy == cy)) return s;
+        }
+    }
+    std::vector<Cell> slots_;
+    std::vector<int> next_;  // the next node of a node's cell
+};
 
 // Whether x lies within tol of one of the piece's ends: there it meets the end, not the run.
 bool NearAnEnd(const Piece& p, Pt x, double tol) {
@@ -77,26 +126,26 @@ Outline Split(const std::vector<Piece>& pieces, double tol) {
         ends.push_back(FullCircle(part) ? ends.back() : EndOf(part, true));
     }
     std::vector<std::size_t> root(ends.size());
-    for (std::size_t k = 0; k < root.size(); ++k) root[k] = k;
+    std::iota(root.begin(), root.end(), std::size_t{0});
     auto find = [&](std::size_t k) {
         while (root[k] != k) k = root[k] = root[root[k]];
         return k;
     };
-    std::map<std::pair<long long, long long>, std::vector<std::size_t>> cells;
+    NodeCells cells(ends.size());
     const double cell = 2 * tol;
     for (std::size_t k = 0; k < ends.size(); ++k) {
         const Pt x = ends[k];
         const long long cx = static_cast<long long>(std::floor(x.x / cell)),
                         cy = static_cast<long long>(std::floor(x.y / cell));
         for (long long a = cx - 1; a <= cx + 1; ++a)
-            for (long long b = cy - 1; b <= cy + 1; ++b) {
-                const auto at = cells.find({a, b});
-                if (at == cells.end()) continue;
-                for (std::size_t j : at->second)
-                    if (std::hypot(ends[j].x - x.x, ends[j].y - x.y) <= tol)
-                        root[find(j)] = find(k);
-            }
-        cells[{cx, cy}].push_back(k);
+            for (long long b = cy - 1; b <= cy + 1; ++b)
+                cells.Find(a, b, [&](int j) {
+                    const Pt y = ends[static_cast<std::size_t>(j)];
+                    if (std::hypot(y.x - x.x, y.y - x.y) <= tol)
+                        root[find(static_cast<std::size_t>(j))] = find(k);
+                    return false;
+                });
+        cells.Add(cx, cy, static_cast<int>(k));
     }
     std::vector<int> nodeOf(ends.size(), -1);
     auto node = [&](std::size_t k) {
@@ -237,51 +286,147 @@ std::vector<Piece> OuterRim(const Outline& o) {
     return rim;
 }
 
-bool Inside(const std::vector<Piece>& boundary, Pt x, double tol) {
-    for (const Piece& p : boundary)
-        if (OnPiece(p, x, tol)) return false;
-    static constexpr double kRays[][2] = {{0.8017837257372732, 0.5976143046671968},
-                                          {-0.4472135954999579, 0.8944271909999159},
-                                          {0.2425356250363330, -0.9701425001453319}};
+namespace {
+
+constexpr double kRays[][2] = {{0.8017837257372732, 0.5976143046671968},
+                               {-0.4472135954999579, 0.8944271909999159},
+                               {0.2425356250363330, -0.9701425001453319}};
+
+// How often the ray from x along (rx, ry) crosses the piece, into crossings; clean false where
+// it runs through an end of it or touches it there.
+void RayCrossings(const Piece& p, Pt x, double rx, double ry, int& crossings, bool& clean) {
     const double grazing = 1e-9;
+    if (!p.arc) {
+        const double sx = p.s.x2 - p.s.x1, sy = p.s.y2 - p.s.y1;
+        const double d = Cross(rx, ry, sx, sy);
+        if (d == 0) return;
+        const double t = Cross(p.s.x1 - x.x, p.s.y1 - x.y, sx, sy) / d;
+        const double u = Cross(p.s.x1 - x.x, p.s.y1 - x.y, rx, ry) / d;
+        if (t > 0 && u > -grazing && u < 1 + grazing &&
+            (std::abs(u) < grazing || std::abs(u - 1) < grazing))
+            clean = false;
+        if (t > 0 && u >= 0 && u < 1) ++crossings;
+        return;
+    }
+    const double fx = x.x - p.a.cx, fy = x.y - p.a.cy;
+    const double B = fx * rx + fy * ry, C = fx * fx + fy * fy - p.a.r * p.a.r;
+    const double disc = B * B - C;
+    if (disc <= 0) return;
+    for (double t : {-B - std::sqrt(disc), -B + std::sqrt(disc)}) {
+        if (t <= 0) continue;
+        const Pt q{x.x + t * rx, x.y + t * ry};
+        const double off = Mod360(std::atan2(q.y - p.a.cy, q.x - p.a.cx) * 180.0 / kPi - p.a.start);
+        if (p.sweep < 360.0 - 1e-9 &&
+            (std::abs(off - p.sweep) < 1e-7 || off < 1e-7 || 360.0 - off < 1e-7))
+            clean = false;
+        if (off < p.sweep || p.sweep >= 360.0 - 1e-9) ++crossings;
+    }
+}
+
+// The parity of the crossings along the first ray that grazes nothing, of the pieces
+// pieces(ray) gives, each once; the first ray's where every one grazes something.
+template <class Pieces>
+bool OddCrossings(Pt x, Pieces pieces) {
     int first = -1;
     for (const auto& ray : kRays) {
-        const double rx = ray[0], ry = ray[1];
         int crossings = 0;
         bool clean = true;
-        for (const Piece& p : boundary) {
-            if (!p.arc) {
-                const double sx = p.s.x2 - p.s.x1, sy = p.s.y2 - p.s.y1;
-                const double d = Cross(rx, ry, sx, sy);
-                if (d == 0) continue;
-                const double t = Cross(p.s.x1 - x.x, p.s.y1 - x.y, sx, sy) / d;
-                const double u = Cross(p.s.x1 - x.x, p.s.y1 - x.y, rx, ry) / d;
-                if (t > 0 && u > -grazing && u < 1 + grazing &&
-                    (std::abs(u) < grazing || std::abs(u - 1) < grazing))
-                    clean = false;
-                if (t > 0 && u >= 0 && u < 1) ++crossings;
-                continue;
-            }
-            const double fx = x.x - p.a.cx, fy = x.y - p.a.cy;
-            const double B = fx * rx + fy * ry, C = fx * fx + fy * fy - p.a.r * p.a.r;
-            const double disc = B * B - C;
-            if (disc <= 0) continue;
-            for (double t : {-B - std::sqrt(disc), -B + std::sqrt(disc)}) {
-                if (t <= 0) continue;
-                const Pt q{x.x + t * rx, x.y + t * ry};
-                const double off =
-                    Mod360(std::atan2(q.y - p.a.cy, q.x - p.a.cx) * 180.0 / kPi - p.a.start);
-                if (p.sweep < 360.0 - 1e-9 &&
-                    (std::abs(off - p.sweep) < 1e-7 || off < 1e-7 || 360.0 - off < 1e-7))
-                    clean = false;
-                if (off < p.sweep || p.sweep >= 360.0 - 1e-9) ++crossings;
-            }
-        }
+        pieces(ray[0], ray[1],
+               [&](const Piece& p) { RayCrossings(p, x, ray[0], ray[1], crossings, clean); });
         if (clean) return crossings % 2 == 1;
         if (first < 0) first = crossings;
     }
     // Every direction grazed something: the first one's count.
     return first % 2 == 1;
+}
+
+// A piece's box, sure to hold every place of it: an arc cut to less than a degree is boxed by
+// its ends (PartOf), so its bulge is added.
+DieBounds SureBox(const Piece& p) {
+    DieBounds b = p.box;
+    if (p.arc && p.sweep < 180.0) {
+        const double bulge = p.a.r * (1 - std::cos(p.sweep * kPi / 360.0));
+        b.minX -= bulge, b.minY -= bulge;
+        b.maxX += bulge, b.maxY += bulge;
+    }
+    return b;
+}
+
+// The run's pieces that the index may leave to a plain walk.
+constexpr std::size_t kShortRun = 32;
+
+}  // namespace
+
+bool Inside(const std::vector<Piece>& boundary, Pt x, double tol) {
+    for (const Piece& p : boundary)
+        if (OnPiece(p, x, tol)) return false;
+    return OddCrossings(x, [&](double, double, auto each) {
+        for (const Piece& p : boundary) each(p);
+    });
+}
+
+Region::Region(std::vector<Piece> boundary, double tol) : pieces_(std::move(boundary)), tol_(tol) {
+    std::vector<DieBounds> boxes;
+    boxes.reserve(pieces_.size());
+    for (const Piece& p : pieces_) boxes.push_back(SureBox(p));
+    near_ = BoxIndex(boxes, tol);
+    // Runs: pieces whose boxes come within a node's reach of each other (ends joined at one
+    // node lie up to 3 tol apart) are one run, so that a closed loop is never parted.
+    std::vector<std::size_t> parent(pieces_.size());
+    std::iota(parent.begin(), parent.end(), std::size_t{0});
+    auto root = [&](std::size_t i) {
+        while (parent[i] != i) i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    std::vector<std::size_t> near;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        DieBounds b = boxes[i];
+        b.minX -= 2 * tol, b.minY -= 2 * tol;
+        b.maxX += 2 * tol, b.maxY += 2 * tol;
+        near_.Near(b, near);
+        for (std::size_t j : near) parent[root(j)] = root(i);
+    }
+    std::vector<std::size_t> runOf(pieces_.size(), static_cast<std::size_t>(-1));
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        std::size_t& r = runOf[root(i)];
+        if (r == static_cast<std::size_t>(-1)) {
+            r = runs_.size();
+            runs_.emplace_back();
+        }
+        runs_[r].push_back(i);
+    }
+    std::vector<DieBounds> runBoxes(runs_.size());
+    runIndex_.resize(runs_.size());
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        std::vector<DieBounds> own;
+        for (std::size_t i : runs_[r]) {
+            runBoxes[r].Add(boxes[i].minX, boxes[i].minY);
+            runBoxes[r].Add(boxes[i].maxX, boxes[i].maxY);
+            own.push_back(boxes[i]);
+        }
+        if (runs_[r].size() > kShortRun) runIndex_[r] = BoxIndex(own, tol);
+    }
+    runBoxes_ = BoxIndex(runBoxes, tol);
+}
+
+bool Region::Inside(Pt x) const {
+    if (ExhaustiveSearch()) return diecheck::Inside(pieces_, x, tol_);
+    bool on = false;
+    near_.Near(PointBox(x), [&](std::size_t i) { on = on || OnPiece(pieces_[i], x, tol_); });
+    if (on) return false;
+    std::vector<std::size_t> runs, along;
+    runBoxes_.Near(PointBox(x), runs);
+    return OddCrossings(x, [&](double rx, double ry, auto each) {
+        for (std::size_t r : runs) {
+            const std::vector<std::size_t>& run = runs_[r];
+            if (runIndex_[r].Size() == 0) {
+                for (std::size_t i : run) each(pieces_[i]);
+                continue;
+            }
+            runIndex_[r].AlongRay(x, rx, ry, along);
+            for (std::size_t k : along) each(pieces_[run[k]]);
+        }
+    });
 }
 
 }  // namespace doc::diecheck

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "doc/DieIndex.h"
 #include "doc/DiePieces.h"
 
 namespace doc::diecheck {
@@ -46,5 +47,26 @@ std::vector<Piece> OuterRim(const Outline& o);
 // end of a piece or touches an arc could count that place twice or not at all; then the next
 // direction is taken.
 bool Inside(const std::vector<Piece>& boundary, Pt x, double tol);
+
+// The region a boundary encloses, indexed: Inside as above, each answer reading only the pieces
+// near the place and the closed runs of the boundary whose box holds it (a run round no part of
+// the ray's way crosses it an even number of times, and so do the runs whose box does not hold
+// the place), in the time of the index's depth and the pieces read.
+class Region {
+  public:
+    Region() = default;
+    Region(std::vector<Piece> boundary, double tol);
+    bool Empty() const { return pieces_.empty(); }
+    const std::vector<Piece>& Pieces() const { return pieces_; }
+    bool Inside(Pt x) const;
+
+  private:
+    std::vector<Piece> pieces_;
+    double tol_ = kDieTolerance;
+    BoxIndex near_;                               // each piece's box
+    std::vector<std::vector<std::size_t>> runs_;  // the pieces of each run, box touching box
+    BoxIndex runBoxes_;
+    std::vector<BoxIndex> runIndex_;  // a long run's pieces, for the rays; none for a short one
+};
 
 }  // namespace doc::diecheck

@@ -1,8 +1,13 @@
 #include "doc/DiePieces.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <numeric>
 #include <utility>
 
+#include "doc/DieIndex.h"
 #include "platform/text/Format.h"
 
 namespace doc::diecheck {
@@ -292,6 +297,60 @@ double LyingAlong(const Piece& p, const Piece& q, double tol) {
     const double along = AlongTangent(p, q, tol);
     return along >= LengthOf(p) - tol ? along : 0.0;
 }
+Copies CopiesOf(const std::vector<Piece>& pieces) {
+    Copies c;
+    const std::size_t n = pieces.size();
+    std::vector<std::size_t> ids(n);
+    std::iota(ids.begin(), ids.end(), std::size_t{0});
+    using Key = std::array<std::uint64_t, 8>;
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    std::vector<Key> keys(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Piece& p = pieces[i];
+        keys[i] = p.arc ? Key{1,
+                              static_cast<std::uint64_t>(p.kind),
+                              bits(p.a.cx),
+                              bits(p.a.cy),
+                              bits(p.a.r),
+                              bits(p.a.start),
+                              bits(p.a.end),
+                              bits(p.sweep)}
+                        : Key{0,
+                              static_cast<std::uint64_t>(p.kind),
+                              bits(p.s.x1),
+                              bits(p.s.y1),
+                              bits(p.s.x2),
+                              bits(p.s.y2),
+                              0,
+                              0};
+    }
+    auto key = [&](std::size_t i) -> const Key& { return keys[i]; };
+    if (!ExhaustiveSearch())
+        std::sort(ids.begin(), ids.end(), [&](std::size_t i, std::size_t j) {
+            return keys[i] < keys[j] || (keys[i] == keys[j] && i < j);
+        });
+    // Each set's first and its run in ids, then the sets in the order of their firsts.
+    std::vector<std::pair<std::size_t, std::size_t>> sets;  // (first, run start in ids)
+    for (std::size_t k = 0; k < n; ++k)
+        if (k == 0 || ExhaustiveSearch() || key(ids[k]) != key(ids[k - 1]))
+            sets.push_back({ids[k], k});
+    std::vector<std::size_t> runEnd(sets.size());
+    for (std::size_t s = 0; s < sets.size(); ++s)
+        runEnd[s] = s + 1 < sets.size() ? sets[s + 1].second : n;
+    std::vector<std::size_t> bySet(sets.size());
+    std::iota(bySet.begin(), bySet.end(), std::size_t{0});
+    std::sort(bySet.begin(), bySet.end(),
+              [&](std::size_t a, std::size_t b) { return sets[a].first < sets[b].first; });
+    c.start.reserve(sets.size() + 1);
+    c.pieces.reserve(n);
+    for (std::size_t s : bySet) {
+        c.start.push_back(c.pieces.size());
+        for (std::size_t k = sets[s].second; k < runEnd[s]; ++k) c.pieces.push_back(ids[k]);
+    }
+    c.start.push_back(c.pieces.size());
+    return c;
+}
+
 DieBounds PointBox(Pt p) {
     DieBounds b;
     b.Add(p.x, p.y);

@@ -3,6 +3,8 @@
 // or an arc with its box, and how two pieces meet within the check's tolerance: where their
 // carriers cross, whether they only touch, how long they lie on one line or along one another.
 #include <cmath>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,22 @@ double LengthOf(const Piece& p);
 // doubling a stretch of another. A fillet running tangentially onto an edge shares only the
 // little of its end that the tolerance takes.
 double LyingAlong(const Piece& p, const Piece& q, double tol);
+
+// Copies of one piece, drawn again and again on top of each other: pieces alike to the bit
+// (kind, ends or centre, radius and angles). A pass looks at the first of each set for them
+// all, so that a thousand copies cost what one does; a finding between two sets holds for every
+// pair of their copies. Sets in the order of their first pieces, each set's pieces ascending.
+// With the exhaustive search of the tests' reference (DieIndex.h), each piece is a set alone.
+struct Copies {
+    std::vector<std::size_t> start;  // set s is pieces[start[s] .. start[s + 1]) of `pieces`
+    std::vector<std::size_t> pieces;
+    std::size_t Count() const { return start.empty() ? 0 : start.size() - 1; }
+    std::span<const std::size_t> Of(std::size_t s) const {
+        return {pieces.data() + start[s], start[s + 1] - start[s]};
+    }
+    std::size_t First(std::size_t s) const { return pieces[start[s]]; }
+};
+Copies CopiesOf(const std::vector<Piece>& pieces);
 
 DieBounds PointBox(Pt p);
 // A piece cut between two places along it (fractions of a line, degrees of an arc's sweep).

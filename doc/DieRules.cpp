@@ -3,6 +3,7 @@
 // dies), and the blank's rim as they read it.
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -54,12 +55,19 @@ namespace {
 // Reports up to four problems into a fault, the first one's kind and place its own.
 struct Reporter {
     DieFault fault;
-    int reported = 0;
+    long long reported = 0;
     void operator()(DieFaultKind kind, double x, double y, const std::string& what) {
         if (reported == 0) fault.kind = kind, fault.x = x, fault.y = y;
         if (++reported <= 4) fault.text += (fault.text.empty() ? "" : "; ") + what;
     }
 };
+
+// The boxes of the first piece of each set of copies.
+std::vector<DieBounds> BoxesOf(const Copies& copies, const std::vector<Piece>& pieces) {
+    std::vector<DieBounds> boxes(copies.Count());
+    for (std::size_t s = 0; s < copies.Count(); ++s) boxes[s] = pieces[copies.First(s)].box;
+    return boxes;
+}
 
 // A coordinate not finite or a record of zero length.
 void RecordFaults(const DieShape& shape, double tol, Reporter& report) {
@@ -80,22 +88,50 @@ void RecordFaults(const DieShape& shape, double tol, Reporter& report) {
         }
 }
 
+// The pairs (i, j), i < j, of pieces i of the set a and j of the set b (a and b the same set
+// or not): how many, and the first `most` in order, to f.
+template <class F>
+long long PairsOf(std::span<const std::size_t> a, std::span<const std::size_t> b, bool same,
+                  std::size_t most, F f) {
+    if (same) {
+        const auto n = static_cast<long long>(a.size());
+        std::size_t told = 0;
+        for (std::size_t x = 0; x < a.size() && told < most; ++x)
+            for (std::size_t y = x + 1; y < a.size() && told < most; ++y, ++told) f(a[x], a[y]);
+        return n * (n - 1) / 2;
+    }
+    long long count = 0;
+    if (a.size() <= b.size()) {
+        for (std::size_t i : a)
+            count += static_cast<long long>(b.end() - std::upper_bound(b.begin(), b.end(), i));
+    } else {
+        for (std::size_t j : b)
+            count += static_cast<long long>(std::lower_bound(a.begin(), a.end(), j) - a.begin());
+    }
+    std::size_t told = 0;
+    for (std::size_t i : a) {
+        auto j = std::upper_bound(b.begin(), b.end(), i);
+        if (j == b.end()) break;
+        for (; j != b.end() && told < most; ++j, ++told) f(i, *j);
+        if (told >= most) break;
+    }
+    return count;
+}
+
 }  // namespace
 
 DieFault SoundnessFault(const DieShape& shape, double tol) {
     Reporter report;
     RecordFaults(shape, tol, report);
     DieFault& fault = report.fault;
-    int& reported = report.reported;
+    long long& reported = report.reported;
     if (reported) return fault;
 
     const std::vector<Piece> pieces = KnifePieces(shape, 0, 0);
-    // Pairs are found in the order of their left edges and told in the order of the records.
-    std::vector<std::size_t> order(pieces.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
-        return pieces[i].box.minX < pieces[j].box.minX;
-    });
+    // Pairs are found near each other through the index and told in the order of the records;
+    // copies of one knife are looked at once for them all.
+    const Copies copies = CopiesOf(pieces);
+    auto firstOf = [&](std::size_t s) -> const Piece& { return pieces[copies.First(s)]; };
     enum What { Crosses, Overlaps, Touches };
     struct Found {
         std::size_t i, j;
@@ -103,30 +139,63 @@ DieFault SoundnessFault(const DieShape& shape, double tol) {
         double length;
         Pt at;
     };
-    std::vector<Found> found;
-    for (std::size_t a = 0; a < order.size(); ++a)
-        for (std::size_t b = a + 1; b < order.size(); ++b) {
-            const std::size_t i = std::min(order[a], order[b]), j = std::max(order[a], order[b]);
-            const Piece &p = pieces[i], &q = pieces[j];
-            if (pieces[order[b]].box.minX > pieces[order[a]].box.maxX + tol) break;
-            if (p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol) continue;
-            double overlap = 0;
-            Pt at{};
-            if (CrossAt(p, q, tol, at, overlap)) {
-                found.push_back({i, j, Crosses, 0, at});
-            } else if (overlap <= tol && Tangent(p, q, tol)) {
-                // A knife lying along an arc of another centre from end to end cuts its stretch
-                // twice; one that only rests on the other touches it.
-                overlap = std::max(LyingAlong(p, q, tol), LyingAlong(q, p, tol));
-                if (!(overlap > tol) && TouchAt(p, q, tol, at))
-                    found.push_back({i, j, Touches, 0, at});
-            }
-            if (overlap > tol) found.push_back({i, j, Overlaps, overlap, MiddleOf(q)});
+    // What two knives do where they meet, p the earlier record.
+    auto meet = [&](const Piece& p, const Piece& q, Found& f) {
+        if (p.box.maxX < q.box.minX - tol || q.box.maxX < p.box.minX - tol ||
+            p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol)
+            return false;
+        double overlap = 0;
+        Pt at{};
+        if (CrossAt(p, q, tol, at, overlap)) {
+            f = {0, 0, Crosses, 0, at};
+            return true;
         }
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (overlap <= tol && Tangent(p, q, tol)) {
+            // A knife lying along an arc of another centre from end to end cuts its stretch
+            // twice; one that only rests on the other touches it.
+            overlap = std::max(LyingAlong(p, q, tol), LyingAlong(q, p, tol));
+            if (!(overlap > tol) && TouchAt(p, q, tol, at)) {
+                f = {0, 0, Touches, 0, at};
+                return true;
+            }
+        }
+        if (!(overlap > tol)) return false;
+        f = {0, 0, Overlaps, overlap, MiddleOf(q)};
+        return true;
+    };
+    // Every pair counted; the first four kept, in order.
+    constexpr std::size_t kTold = 4;
+    long long total = 0;
+    std::vector<Found> first;
+    auto earlier = [](const Found& a, const Found& b) {
         return std::tie(a.i, a.j, a.what) < std::tie(b.i, b.j, b.what);
-    });
-    for (const Found& f : found) {
+    };
+    auto pairs = [&](std::size_t a, std::size_t b, const Found& f) {
+        total +=
+            PairsOf(copies.Of(a), copies.Of(b), a == b, kTold, [&](std::size_t i, std::size_t j) {
+                Found at = f;
+                at.i = i, at.j = j;
+                if (first.size() == kTold && !earlier(at, first.back())) return;
+                first.insert(std::upper_bound(first.begin(), first.end(), at, earlier), at);
+                if (first.size() > kTold) first.pop_back();
+            });
+    };
+    const BoxIndex grid(BoxesOf(copies, pieces), tol);
+    std::vector<std::size_t> near;
+    for (std::size_t a = 0; a < copies.Count(); ++a) {
+        const std::span<const std::size_t> mine = copies.Of(a);
+        Found f;
+        if (mine.size() > 1 && meet(firstOf(a), firstOf(a), f)) pairs(a, a, f);
+        grid.Near(firstOf(a).box, near);
+        for (std::size_t b : near) {
+            if (b <= a) continue;
+            // The copies of a come first in a pair with those of b after them, and last with
+            // those before them.
+            if (meet(firstOf(a), firstOf(b), f)) pairs(a, b, f);
+            if (copies.First(b) < mine.back() && meet(firstOf(b), firstOf(a), f)) pairs(b, a, f);
+        }
+    }
+    for (const Found& f : first) {
         const Piece &p = pieces[f.i], &q = pieces[f.j];
         if (f.what == Crosses) {
             report(
@@ -145,7 +214,8 @@ DieFault SoundnessFault(const DieShape& shape, double tol) {
                                           Describe(p).c_str(), Describe(q).c_str(), f.length));
         }
     }
-    if (reported > 4) fault.text += platform::text::Format("; %d problems in all", reported);
+    reported = total;
+    if (reported > 4) fault.text += platform::text::Format("; %lld problems in all", reported);
     return fault;
 }
 
@@ -155,8 +225,8 @@ std::string CrossingBetween(const DieShape& shape, const DieShape& other, double
     // Copies laid over each other along shared edges cross nowhere: a knife of one inside the
     // other's blank shows it.
     {
-        const std::vector<Piece> myBoundary = OuterRim(Split(mine, tol));
-        const std::vector<Piece> theirBoundary = OuterRim(Split(theirs, tol));
+        const Region myRim(OuterRim(Split(mine, tol)), tol);
+        const Region theirRim(OuterRim(Split(theirs, tol)), tol);
         auto boxOf = [](const std::vector<Piece>& v) {
             DieBounds b;
             for (const Piece& p : v) {
@@ -165,19 +235,23 @@ std::string CrossingBetween(const DieShape& shape, const DieShape& other, double
             }
             return b;
         };
-        const DieBounds a = boxOf(myBoundary), b = boxOf(theirBoundary);
+        const DieBounds a = boxOf(myRim.Pieces()), b = boxOf(theirRim.Pieces());
         for (const auto& [pieces, region, box] :
-             {std::tuple{&theirs, &myBoundary, a}, std::tuple{&mine, &theirBoundary, b}})
+             {std::tuple{&theirs, &myRim, a}, std::tuple{&mine, &theirRim, b}})
             for (const Piece& p : *pieces) {
                 const Pt m = MiddleOf(p);
                 if (m.x < box.minX || m.x > box.maxX || m.y < box.minY || m.y > box.maxY) continue;
-                if (Inside(*region, m, tol))
+                if (region->Inside(m))
                     return platform::text::Format("knife %s runs inside the other blank",
                                                   Describe(p).c_str());
             }
     }
-    for (const Piece& p : mine)
-        for (const Piece& q : theirs) {
+    const Grid near(theirs, tol);
+    std::vector<std::size_t> close;
+    for (const Piece& p : mine) {
+        near.Near(p.box, close);
+        for (std::size_t k : close) {
+            const Piece& q = theirs[k];
             if (p.box.maxX < q.box.minX - tol || q.box.maxX < p.box.minX - tol ||
                 p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol)
                 continue;
@@ -187,6 +261,7 @@ std::string CrossingBetween(const DieShape& shape, const DieShape& other, double
                 return platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
                                               Describe(p).c_str(), Describe(q).c_str(), x.x, x.y);
         }
+    }
     return {};
 }
 
@@ -196,34 +271,52 @@ namespace {
 // knives too when knivesToo (SoundnessFault looks at those itself).
 DieFault DoubledRules(const std::vector<Piece>& rules, bool knivesToo, bool scoresOnKnives,
                       double tol) {
-    std::vector<std::size_t> order(rules.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t i, std::size_t j) { return rules[i].box.minX < rules[j].box.minX; });
+    // The first pair in the order of the records; of a pair, the one whose left edge comes
+    // first (the earlier record at a tie) is measured along.
+    auto before = [&](std::size_t i, std::size_t j) {
+        return rules[i].box.minX < rules[j].box.minX ||
+               (rules[i].box.minX == rules[j].box.minX && i < j);
+    };
     DieFault fault;
     std::size_t bestI = 0, bestJ = 0;
-    for (std::size_t a = 0; a < order.size(); ++a)
-        for (std::size_t b = a + 1; b < order.size(); ++b) {
-            const Piece &p = rules[order[a]], &q = rules[order[b]];
-            if (q.box.minX > p.box.maxX + tol) break;
-            if (p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol) continue;
-            if (!knivesToo && p.kind == kind::Knife && q.kind == kind::Knife) continue;
-            if (scoresOnKnives && (p.kind == kind::Knife) != (q.kind == kind::Knife)) continue;
-            if (p.arc != q.arc) continue;
-            double overlap = 0;
-            Meets(p, q, tol, overlap);
-            if (!(overlap > tol)) continue;
-            const std::size_t i = std::min(order[a], order[b]), j = std::max(order[a], order[b]);
-            if (fault && std::tie(i, j) >= std::tie(bestI, bestJ)) continue;
-            bestI = i, bestJ = j;
-            const Piece &first = rules[i], &second = rules[j];
-            const Pt m = MiddleOf(second);
-            fault.kind = DieFaultKind::Overlap;
-            fault.x = m.x, fault.y = m.y, fault.length = overlap;
-            fault.text = platform::text::Format(
-                "%s %s and %s %s lie on one line for %.4f mm", KindName(first.kind),
-                Describe(first).c_str(), KindName(second.kind), Describe(second).c_str(), overlap);
+    auto consider = [&](std::size_t i, std::size_t j) {
+        if (fault && std::tie(i, j) >= std::tie(bestI, bestJ)) return;
+        const bool along = before(i, j);
+        const Piece &p = rules[along ? i : j], &q = rules[along ? j : i];
+        if (p.box.maxX < q.box.minX - tol || q.box.maxX < p.box.minX - tol) return;
+        if (p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol) return;
+        if (!knivesToo && p.kind == kind::Knife && q.kind == kind::Knife) return;
+        if (scoresOnKnives && (p.kind == kind::Knife) != (q.kind == kind::Knife)) return;
+        if (p.arc != q.arc) return;
+        double overlap = 0;
+        Meets(p, q, tol, overlap);
+        if (!(overlap > tol)) return;
+        bestI = i, bestJ = j;
+        const Piece &first = rules[i], &second = rules[j];
+        const Pt m = MiddleOf(second);
+        fault.kind = DieFaultKind::Overlap;
+        fault.x = m.x, fault.y = m.y, fault.length = overlap;
+        fault.text = platform::text::Format(
+            "%s %s and %s %s lie on one line for %.4f mm", KindName(first.kind),
+            Describe(first).c_str(), KindName(second.kind), Describe(second).c_str(), overlap);
+    };
+    // Copies of one rule are looked at once for them all: of the pairs of two sets, the first
+    // of each way round stands for the rest (they are measured alike).
+    const Copies copies = CopiesOf(rules);
+    const BoxIndex grid(BoxesOf(copies, rules), tol);
+    std::vector<std::size_t> near;
+    for (std::size_t a = 0; a < copies.Count(); ++a) {
+        const std::span<const std::size_t> mine = copies.Of(a);
+        if (mine.size() > 1) consider(mine[0], mine[1]);
+        grid.Near(rules[mine[0]].box, near);
+        for (std::size_t b : near) {
+            if (b <= a) continue;
+            const std::span<const std::size_t> theirs = copies.Of(b);
+            consider(mine[0], theirs[0]);
+            if (theirs[0] < mine.back())
+                consider(theirs[0], *std::upper_bound(mine.begin(), mine.end(), theirs[0]));
         }
+    }
     return fault;
 }
 
@@ -259,8 +352,8 @@ double FractionOf(const Piece& p, Pt x) {
 // each stretch longer than 2 tol off the boundary is looked at in its middle. A rule whose
 // middle lies inside may pass through a knife corner into the waste (a crease across the mouth
 // of a V-notch, a perforated arc ending past a cut corner).
-bool StretchOutside(const Piece& p, const std::vector<Piece>& boundary,
-                    const std::vector<Piece>& rim, Grid& grid, double tol, Pt& at) {
+bool StretchOutside(const Piece& p, const std::vector<Piece>& boundary, const Region& rim,
+                    Grid& grid, double tol, Pt& at) {
     std::vector<double> cuts{0.0, 1.0};
     grid.Near(p.box, [&](std::size_t i) {
         const Piece& q = boundary[i];
@@ -279,7 +372,7 @@ bool StretchOutside(const Piece& p, const std::vector<Piece>& boundary,
         const Pt m = AlongOf(p, (cuts[k - 1] + cuts[k]) / 2);
         bool on = false;
         grid.Near(PointBox(m), [&](std::size_t i) { on = on || OnPiece(boundary[i], m, tol); });
-        if (!on && !Inside(rim, m, tol)) {
+        if (!on && !rim.Inside(m)) {
             at = m;
             return true;
         }
@@ -303,13 +396,18 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
     for (const Piece& p : rules)
         if (cuts(p.kind)) knives.push_back(p);
     const Outline o = Split(knives, tol);
-    const std::vector<Piece> boundary = o.Boundary(), rim = OuterRim(o);
+    const std::vector<Piece> boundary = o.Boundary();
     if (boundary.empty()) return {};
+    const Region rim(OuterRim(o), tol);
     Grid grid(boundary, tol);
     DieFault fault;
     // Every knife, the slots, locks and holes inside the blank with the outline's: a crease may
-    // end on one, never run on through it.
-    Grid knifeGrid(knives, tol);
+    // end on one, never run on through it. Where every knife bounds the blank whole, they are
+    // the outline's pieces, and a rule crossing none of those crosses none of these.
+    const bool allBound = o.parts.size() == knives.size() &&
+                          std::all_of(o.bounds.begin(), o.bounds.end(), [](bool b) { return b; }) &&
+                          std::all_of(o.whole.begin(), o.whole.end(), [](bool w) { return w; });
+    const Grid knifeGrid(allBound ? std::vector<Piece>{} : knives, tol);
 
     // Every other rule inside the blank, crossing none of its edges. Scores milled past the
     // blank on purpose run out of it.
@@ -319,7 +417,7 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
             Pt at{};
             std::string edge;
             // The first of `pieces` near p that p crosses: its place in `at`, its name in `edge`.
-            auto crosses = [&](Grid& near, const std::vector<Piece>& pieces) {
+            auto crosses = [&](const Grid& near, const std::vector<Piece>& pieces) {
                 bool crossing = false;
                 near.Near(p.box, [&](std::size_t i) {
                     double overlap = 0;
@@ -340,7 +438,7 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
                     Describe(p).c_str(), edge.c_str(), at.x, at.y);
                 return fault;
             }
-            if ((PlaceOff(p, boundary, grid, tol, at) && !Inside(rim, at, tol)) ||
+            if ((PlaceOff(p, boundary, grid, tol, at) && !rim.Inside(at)) ||
                 StretchOutside(p, boundary, rim, grid, tol, at)) {
                 fault.kind = DieFaultKind::RuleOutside;
                 fault.x = at.x, fault.y = at.y;
@@ -349,7 +447,7 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
                                            KindName(p.kind), Describe(p).c_str(), at.x, at.y);
                 return fault;
             }
-            if (crosses(knifeGrid, knives)) {
+            if (!allBound && crosses(knifeGrid, knives)) {
                 fault.kind = DieFaultKind::RuleThroughKnife;
                 fault.x = at.x, fault.y = at.y;
                 fault.text = platform::text::Format(
@@ -372,7 +470,7 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
         if ((d0 == 1) == (d1 == 1)) continue;
         if (!onOutline[static_cast<std::size_t>(d0 == 1 ? n[1] : n[0])]) continue;
         Pt at{};
-        if (!PlaceOff(o.parts[i], boundary, grid, tol, at) || Inside(rim, at, tol)) continue;
+        if (!PlaceOff(o.parts[i], boundary, grid, tol, at) || rim.Inside(at)) continue;
         const Pt end = o.places[static_cast<std::size_t>(d0 == 1 ? n[0] : n[1])];
         const Piece& whole = knives[o.origin[i]];
         fault.kind = DieFaultKind::OpenEnd;
@@ -386,7 +484,7 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
 }
 
 struct BlankRim::Pieces {
-    std::vector<Piece> rim;
+    Region rim;
 };
 
 BlankRim::BlankRim(const DieShape& shape, OutlineKind kind, double tol)
@@ -395,14 +493,14 @@ BlankRim::BlankRim(const DieShape& shape, OutlineKind kind, double tol)
     const std::vector<Piece> cuts = RulePieces(shape, 0, 0, [&](int k) {
         return k == kind::Knife || (perforatedCuts && k == kind::Perforation);
     });
-    rim_->rim = OuterRim(Split(cuts, tol));
+    rim_->rim = Region(OuterRim(Split(cuts, tol)), tol);
 }
 BlankRim::~BlankRim() = default;
 bool BlankRim::Empty() const {
-    return rim_->rim.empty();
+    return rim_->rim.Empty();
 }
 bool BlankRim::Inside(double x, double y) const {
-    return !rim_->rim.empty() && diecheck::Inside(rim_->rim, {x, y}, tol_);
+    return !rim_->rim.Empty() && rim_->rim.Inside({x, y});
 }
 
 DieFault BlankFault(const DieShape& drawn, OutlineKind kind) {

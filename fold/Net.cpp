@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "doc/BlankRim.h"
+#include "doc/DieIndex.h"
 #include "doc/Document.h"
 #include "doc/Records.h"
 #include "fold/Defaults.h"
@@ -60,11 +61,18 @@ std::vector<Seg> Pieces(const doc::DieShape& shape) {
         if (a.kind == doc::kind::Knife || FoldKind(a.kind))
             ends.push_back(ArcPoint(a, a.start)),
                 ends.push_back(ArcPoint(a, a.start + doc::ArcSweep(a.start, a.end)));
+    std::vector<doc::DieBounds> endBoxes(ends.size());
+    for (std::size_t k = 0; k < ends.size(); ++k) endBoxes[k].Add(ends[k].x, ends[k].y);
+    const doc::diecheck::BoxIndex endIndex(endBoxes, kTol);
+    std::vector<std::size_t> near;
     for (const doc::DieArc& a : shape.arcs) {
         if (!(a.kind == doc::kind::Knife || FoldKind(a.kind)) || !(a.r > 0)) continue;
         const double sweep = doc::ArcSweep(a.start, a.end);
         std::vector<double> at{0, sweep};
-        for (Vec2 e : ends) {
+        // The ends on its circle: those near its box.
+        endIndex.Near(doc::ArcBounds(a.cx, a.cy, a.r, a.start, a.end), near);
+        for (std::size_t k : near) {
+            const Vec2 e = ends[k];
             if (std::abs(std::hypot(e.x - a.cx, e.y - a.cy) - a.r) > kTol) continue;
             double off = std::atan2(e.y - a.cy, e.x - a.cx) * 180 / std::numbers::pi - a.start;
             off -= 360 * std::floor(off / 360);
@@ -124,39 +132,44 @@ double NearestOn(const Seg& s, Vec2 p, Vec2& at) {
 void ReachNearRules(std::vector<Seg>& segs, double thickness) {
     // The farthest an end reaches: onto a crossing fold rule, a board's thickness.
     const double reach = std::max(kReach, thickness + kTol);
+    // The pieces looked at from the one of the rightmost left end down, as they lie first.
     std::vector<std::size_t> order(segs.size());
     std::iota(order.begin(), order.end(), 0);
     auto minX = [&](std::size_t i) { return std::min(segs[i].a.x, segs[i].b.x); };
     std::sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
         return minX(i) < minX(j) || (minX(i) == minX(j) && i < j);
     });
-    std::vector<double> maxXSoFar(order.size());
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const Seg& s = segs[order[k]];
-        maxXSoFar[k] = std::max(k ? maxXSoFar[k - 1] : -1e300, std::max(s.a.x, s.b.x));
+    std::vector<std::size_t> rank(segs.size());
+    for (std::size_t k = 0; k < order.size(); ++k) rank[order[k]] = k;
+    // Each piece's box as it lies before any end moves, widened by the farthest one moves.
+    std::vector<doc::DieBounds> boxes(segs.size());
+    for (std::size_t i = 0; i < segs.size(); ++i) {
+        boxes[i].Add(segs[i].a.x, segs[i].a.y);
+        boxes[i].Add(segs[i].b.x, segs[i].b.y);
     }
+    const doc::diecheck::BoxIndex index(boxes, reach);
+    std::vector<std::size_t> near;
     for (std::size_t i = 0; i < segs.size(); ++i) {
         if (!FoldKind(segs[i].kind)) continue;
         for (Vec2* e : {&segs[i].a, &segs[i].b}) {
             bool met = false;
             double best = reach;
             Vec2 to{};
-            // The pieces whose x range may come within reach of the end.
-            const auto last =
-                std::upper_bound(order.begin(), order.end(), e->x + reach,
-                                 [&](double x, std::size_t j) { return x < minX(j); });
-            for (auto it = last; it != order.begin() && !met;) {
-                --it;
-                const std::size_t k = static_cast<std::size_t>(it - order.begin());
-                if (maxXSoFar[k] < e->x - reach) break;
-                const std::size_t j = *it;
+            // The pieces that may come within reach of the end.
+            doc::DieBounds at;
+            at.Add(e->x, e->y);
+            index.Near(at, near);
+            std::sort(near.begin(), near.end(),
+                      [&](std::size_t a, std::size_t b) { return rank[a] > rank[b]; });
+            for (std::size_t j : near) {
                 if (j == i) continue;
-                Vec2 at;
-                const double d = NearestOn(segs[j], *e, at);
-                if (d <= 1.5 * kTol)
+                Vec2 on;
+                const double d = NearestOn(segs[j], *e, on);
+                if (d <= 1.5 * kTol) {
                     met = true;
-                else if (d < best && (d < kReach || FoldKind(segs[j].kind)))
-                    best = d, to = at;
+                    break;
+                }
+                if (d < best && (d < kReach || FoldKind(segs[j].kind))) best = d, to = on;
             }
             if (!met && best < reach) *e = to;
         }
@@ -173,13 +186,24 @@ std::vector<std::vector<double>> SplitPlaces(const std::vector<Seg>& segs) {
     std::sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
         return minX(i) < minX(j) || (minX(i) == minX(j) && i < j);
     });
+    std::vector<std::size_t> rank(segs.size());
+    for (std::size_t k = 0; k < order.size(); ++k) rank[order[k]] = k;
+    std::vector<doc::DieBounds> boxes(segs.size());
+    for (std::size_t i = 0; i < segs.size(); ++i) {
+        boxes[i].Add(segs[i].a.x, segs[i].a.y);
+        boxes[i].Add(segs[i].b.x, segs[i].b.y);
+    }
+    // Each pair once, the piece whose left end comes first measured along first.
+    const doc::diecheck::BoxIndex index(boxes, kTol);
+    std::vector<std::size_t> near;
     for (std::size_t oi = 0; oi < order.size(); ++oi) {
         const std::size_t i = order[oi];
         const Seg& s = segs[i];
         const double sMinY = std::min(s.a.y, s.b.y), sMaxY = std::max(s.a.y, s.b.y);
-        for (std::size_t oj = oi + 1; oj < order.size(); ++oj) {
-            const std::size_t j = order[oj];
-            if (minX(j) > maxX(i) + kTol) break;
+        index.Near(boxes[i], near);
+        for (std::size_t j : near) {
+            if (rank[j] <= oi) continue;
+            if (minX(j) > maxX(i) + kTol) continue;
             const Seg& t = segs[j];
             if (std::max(t.a.y, t.b.y) < sMinY - kTol || std::min(t.a.y, t.b.y) > sMaxY + kTol)
                 continue;
@@ -436,11 +460,21 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
     std::vector<int> faces;
     for (std::size_t c = 0; c < cycles.size(); ++c)
         if (cycles[c].area > 0) faces.push_back(static_cast<int>(c));
+    // The faces round a place: those whose box holds it.
+    std::vector<doc::DieBounds> faceBoxes(faces.size());
+    for (std::size_t k = 0; k < faces.size(); ++k)
+        for (Vec2 v : cycles[static_cast<std::size_t>(faces[k])].ring) faceBoxes[k].Add(v.x, v.y);
+    const doc::diecheck::BoxIndex faceIndex(faceBoxes, kTol);
+    std::vector<std::size_t> round;
     for (std::size_t c = 0; c < cycles.size(); ++c) {
         if (cycles[c].area > 0) continue;
         const Vec2 p = cycles[c].ring.front();
         double best = 0;
-        for (int f : faces) {
+        doc::DieBounds at;
+        at.Add(p.x, p.y);
+        faceIndex.Near(at, round);
+        for (std::size_t k : round) {
+            const int f = faces[k];
             const Cycle& face = cycles[static_cast<std::size_t>(f)];
             if (face.component == cycles[c].component) continue;
             if ((cycles[c].host < 0 || face.area < best) && InRing(face.ring, p)) {
@@ -494,6 +528,7 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
 
     // Hinges: fold rules between two panels, the collinear pieces of one line between the same
     // two panels as one.
+    std::map<std::pair<int, int>, std::vector<std::size_t>> hingesOf;  // each pair's, in order
     for (std::size_t e = 0; e < ne; ++e) {
         if (!kept[e] || !FoldKind(g.edges[e].kind)) continue;
         const int a = panelBeside(static_cast<int>(2 * e));
@@ -502,8 +537,9 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
         const Vec2 p = g.nodes[static_cast<std::size_t>(g.edges[e].u)];
         const Vec2 q = g.nodes[static_cast<std::size_t>(g.edges[e].v)];
         bool merged = false;
-        for (Hinge& h : net.hinges) {
-            if (std::minmax(h.a, h.b) != std::minmax(a, b)) continue;
+        std::vector<std::size_t>& same = hingesOf[std::minmax(a, b)];
+        for (std::size_t k : same) {
+            Hinge& h = net.hinges[k];
             const double len = Dist(h.p, h.q);
             if (std::abs(Cross(h.p, h.q, p)) / len > kTol ||
                 std::abs(Cross(h.p, h.q, q)) / len > kTol)
@@ -519,22 +555,31 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
             merged = true;
             break;
         }
-        if (!merged) net.hinges.push_back({a, b, p, q, 90});
+        if (!merged) {
+            same.push_back(net.hinges.size());
+            net.hinges.push_back({a, b, p, q, 90});
+        }
     }
     // A curved crease (an arc's chords) or a bent one between the same two panels: rigid boards
     // cannot turn about each of its pieces, so it folds as one hinge about the line through its
     // two ends farthest apart. A crease closed round a panel (an embossed dot) has no ends: the
     // panel stays in its host's plane, its hinge at 0.
-    for (std::size_t i = 0; i < net.hinges.size(); ++i) {
-        std::vector<Vec2> ends{net.hinges[i].p, net.hinges[i].q};
-        bool pieces = false;
-        for (std::size_t j = i + 1; j < net.hinges.size();) {
-            Hinge& h = net.hinges[i];
-            const Hinge& o = net.hinges[j];
-            if (std::minmax(h.a, h.b) != std::minmax(o.a, o.b)) {
-                ++j;
+    // The first hinge of each pair of panels takes in the others, in order.
+    {
+        std::vector<Hinge> joined;
+        std::vector<std::vector<Vec2>> endsOf;
+        std::vector<char> piecesOf;
+        std::map<std::pair<int, int>, std::size_t> firstOf;
+        for (const Hinge& o : net.hinges) {
+            const auto [it, fresh] = firstOf.emplace(std::minmax(o.a, o.b), joined.size());
+            if (fresh) {
+                joined.push_back(o);
+                endsOf.push_back({o.p, o.q});
+                piecesOf.push_back(0);
                 continue;
             }
+            Hinge& h = joined[it->second];
+            std::vector<Vec2>& ends = endsOf[it->second];
             ends.push_back(o.p);
             ends.push_back(o.q);
             const Vec2 four[4] = {h.p, h.q, o.p, o.q};
@@ -546,38 +591,49 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
                         far = Dist(four[u], four[v]), from = four[u], to = four[v];
             h.p = from;
             h.q = to;
-            pieces = true;
-            net.hinges.erase(net.hinges.begin() + static_cast<std::ptrdiff_t>(j));
+            piecesOf[it->second] = 1;
         }
-        // Closed: every piece's end is another's.
-        bool closed = pieces;
-        for (std::size_t k = 0; k < ends.size() && closed; ++k) {
-            int met = 0;
-            for (std::size_t l = 0; l < ends.size(); ++l)
-                if (l != k && Dist(ends[k], ends[l]) <= kTol) ++met;
-            closed = met % 2 == 1;
+        for (std::size_t i = 0; i < joined.size(); ++i) {
+            // Closed: every piece's end is another's.
+            const std::vector<Vec2>& ends = endsOf[i];
+            bool closed = piecesOf[i] != 0;
+            for (std::size_t k = 0; k < ends.size() && closed; ++k) {
+                int met = 0;
+                for (std::size_t l = 0; l < ends.size(); ++l)
+                    if (l != k && Dist(ends[k], ends[l]) <= kTol) ++met;
+                closed = met % 2 == 1;
+            }
+            if (closed) joined[i].angle = 0;
         }
-        if (closed) net.hinges[i].angle = 0;
+        net.hinges = std::move(joined);
     }
     // A crease run on past a corner by less than two board thicknesses (a wall's crease ending
     // half a millimetre beyond the dust flap's, on a web) holds the panel beside it by nothing
     // the board could turn about: where that panel has a longer hinge on the same line, the
     // stub is none. Left in, it would tie the web to two panels that fold apart.
     std::vector<char> stub(net.hinges.size(), 0);
+    std::vector<std::vector<std::size_t>> hingesAt(net.panels.size());  // each panel's
+    for (std::size_t j = 0; j < net.hinges.size(); ++j)
+        for (int panel : {net.hinges[j].a, net.hinges[j].b})
+            hingesAt[static_cast<std::size_t>(panel)].push_back(j);
     for (std::size_t i = 0; i < net.hinges.size(); ++i) {
         const Hinge& h = net.hinges[i];
         if (Dist(h.p, h.q) >= 2 * net.thickness) continue;
-        for (std::size_t j = 0; j < net.hinges.size() && !stub[i]; ++j) {
-            const Hinge& g = net.hinges[j];
-            const double len = Dist(g.p, g.q);
-            if (j == i || len <= Dist(h.p, h.q)) continue;
-            const bool shares = g.a == h.a || g.a == h.b || g.b == h.a || g.b == h.b;
-            stub[i] = shares && std::abs(Cross(g.p, g.q, h.p)) / len <= kTol &&
-                      std::abs(Cross(g.p, g.q, h.q)) / len <= kTol;
-        }
+        for (int panel : {h.a, h.b})
+            for (std::size_t j : hingesAt[static_cast<std::size_t>(panel)]) {
+                if (stub[i]) break;
+                const Hinge& g = net.hinges[j];
+                const double len = Dist(g.p, g.q);
+                if (j == i || len <= Dist(h.p, h.q)) continue;
+                const bool shares = g.a == h.a || g.a == h.b || g.b == h.a || g.b == h.b;
+                stub[i] = shares && std::abs(Cross(g.p, g.q, h.p)) / len <= kTol &&
+                          std::abs(Cross(g.p, g.q, h.q)) / len <= kTol;
+            }
     }
-    for (std::size_t i = net.hinges.size(); i-- > 0;)
-        if (stub[i]) net.hinges.erase(net.hinges.begin() + static_cast<std::ptrdiff_t>(i));
+    std::size_t left = 0;
+    for (std::size_t i = 0; i < net.hinges.size(); ++i)
+        if (!stub[i]) net.hinges[left++] = net.hinges[i];
+    net.hinges.resize(left);
     net.base = 0;
     for (std::size_t i = 1; i < net.panels.size(); ++i)
         if (net.panels[i].area > net.panels[static_cast<std::size_t>(net.base)].area)

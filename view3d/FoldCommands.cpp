@@ -93,7 +93,7 @@ int FoldCommands::SelectedHinge() const {
     doc::CVeltranoDoc* d = view_.GetDoc();
     if (!d) return -1;
     const doc::CLinia* l = OneSelectedCrease(*d, view_.m_layer);
-    if (!l) return -1;
+    if (!l || !TooLargeToFoldText(*d, view_.m_layer, 0).empty()) return -1;
     const fold::Net net = fold::BuildNet(*d, view_.m_layer);
     return net.problem == fold::NetProblem::None ? HingeOfLine(net, *l) : -1;
 }
@@ -114,6 +114,10 @@ void FoldCommands::OnCreaseAngle() {
         return;
     }
     d->m_nCurrentLayer = layer;
+    if (const std::string tooLarge = TooLargeToFoldText(*d, layer, language); !tooLarge.empty()) {
+        ui::MessageBox(&view_, tooLarge, ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
+        return;
+    }
     FoldView* window = FoldWindowOf(*d);
     if (window) window->FollowDrawing();
     const fold::Net net = window ? window->Net() : fold::BuildNet(*d, layer);

@@ -104,6 +104,23 @@ std::string NetProblemText(const fold::Net& net, int language) {
     return text;
 }
 
+std::string TooLargeToFoldText(const doc::CVeltranoDoc& d, int layer, int language) {
+    const doc::LayerGroup* g = d.Layer(layer);
+    if (!g) return {};
+    const auto rules = static_cast<std::size_t>(g->m_aLines.GetSize() + g->m_aArcs.GetSize());
+    if (rules <= kMostRulesFolded) return {};
+    return language == 1
+               ? platform::text::Format(
+                     "Ta warstwa jest za duża, by ją złożyć: ma %zu linii i łuków, a widok 3D "
+                     "składa najwyżej %zu.\nSkopiuj jeden wykrój na osobną warstwę i złóż go tam.",
+                     rules, kMostRulesFolded)
+               : platform::text::Format(
+                     "This layer is too large to fold: it holds %zu lines and arcs, and the 3-D "
+                     "view folds at most %zu.\nCopy one blank to a layer of its own and fold it "
+                     "there.",
+                     rules, kMostRulesFolded);
+}
+
 // ---------------------------------------------------------------- the window
 
 FoldView::FoldView(int language) : m_dlgAngle(language), language_(language) {}
@@ -144,12 +161,19 @@ void FoldView::FollowDrawing() {
 void FoldView::BuildNet(int layer, std::uint64_t stamp) {
     doc::CVeltranoDoc& d = *Drawing();
     const bool sameDie = built_ && layer == layer_ && stamp == stamp_;
-    net_ = fold::BuildNet(d, layer);
+    // A layer too large is told so at once, its net not built.
+    const std::string tooLarge = TooLargeToFoldText(d, layer, language_);
+    if (tooLarge.empty()) {
+        net_ = fold::BuildNet(d, layer);
+    } else {
+        net_ = {};
+        net_.problem = fold::NetProblem::NoPanels;
+    }
     ++builds_;
     built_ = true;
     layer_ = layer;
     stamp_ = stamp;
-    problem_ = NetProblemText(net_, language_);
+    problem_ = tooLarge.empty() ? NetProblemText(net_, language_) : tooLarge;
     marked_ = -1;
     scene_.SetNet(net_);
 

@@ -2,6 +2,7 @@
 // The 3-D window of a drawing: the net of its current layer folded, one panel left flat (the
 // base), the others turned about their hinges by the slider's fraction. It stands beside the
 // drawing's window as a second window of the same document and closes with it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,13 @@ namespace view3d {
 
 // What the window says instead of folding, in the language; empty when the net folds.
 std::string NetProblemText(const fold::Net& net, int language);
+
+// The most lines and arcs a layer may hold for the 3-D view to fold it. A larger one (a sheet
+// of a great many copies, a whole imported plan) would keep the window from answering for the
+// seconds its die check and net take: the view says so instead, at once.
+inline constexpr std::size_t kMostRulesFolded = 10000;
+// What the view says of a layer too large to fold, in the language; empty for any other.
+std::string TooLargeToFoldText(const doc::CVeltranoDoc& d, int layer, int language);
 
 class FoldView : public platform::ui::View {
   public:

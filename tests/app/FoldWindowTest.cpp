@@ -317,6 +317,20 @@ TEST_F(FoldWindowTest, ADieThatCannotFoldShowsWhyInsteadOfFolding) {
              d.AddLine(doc::kind::Knife, 100, 0, 100, 100);
          },
          {"The die check refuses this layer", "Sprawdzenie wykrojnika odrzuca tę warstwę"}},
+        {"too large to fold",
+         [](doc::CVeltranoDoc& d) {
+             // Cubes side by side, more lines than the view folds: told at once, not built.
+             const std::size_t cubes = view3d::kMostRulesFolded / 17 + 1;
+             for (std::size_t i = 0; i < cubes; ++i) {
+                 const std::size_t first = static_cast<std::size_t>(d.Layer(0)->m_aLines.GetSize());
+                 DrawCube(d, 10);
+                 for (std::size_t k = first; k < first + 17; ++k) {
+                     doc::CLinia* l = d.GetLine(static_cast<int>(k));
+                     l->x1 += 40.0 * static_cast<double>(i), l->x2 += 40.0 * static_cast<double>(i);
+                 }
+             }
+         },
+         {"This layer is too large to fold", "Ta warstwa jest za duża, by ją złożyć"}},
     };
     for (const Case& c : cases)
         for (int language : {0, 1}) {
@@ -324,6 +338,9 @@ TEST_F(FoldWindowTest, ADieThatCannotFoldShowsWhyInsteadOfFolding) {
             FoldView* w = OpenWithDrawing(language == 1, c.draw);
             ASSERT_NE(w, nullptr);
             EXPECT_EQ(w->Problem().rfind(c.lead[language], 0), 0u) << w->Problem();
+            if (std::string(c.name) == "too large to fold") {
+                EXPECT_EQ(w->Net().panels.size(), 0u);
+            }
             EXPECT_TRUE(w->Poses().empty());
             bool told = false;
             for (const std::string& text : Show(*w))

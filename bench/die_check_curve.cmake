@@ -1,0 +1,1 @@
+veltrano_bench(die_check_curve DEPS veltrano_die veltrano_fold veltrano_doc)

@@ -1,0 +1,198 @@
+// The die check through its index against the check that looks at every pair: random small
+// drawings from seeded generators, on a coarse grid so that rules meet, end on each other,
+// cross, touch, double and come within the tolerance of each other often, copies of one rule
+// among them. Every verdict, place, length and text must be the same.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "doc/BlankRim.h"
+#include "doc/DieCheck.h"
+#include "doc/DieIndex.h"
+#include "doc/Records.h"
+#include "platform/text/Format.h"
+
+namespace {
+
+using doc::DieArc;
+using doc::DieLine;
+using doc::DieShape;
+
+// A drawing of knife rectangles (some with round corners), creases and perforations in and
+// across them, stray rules, and copies of some of them: a few rectangles anywhere in 80 x 80 mm,
+// or `rows` rows of them, one to a square of 80 mm.
+DieShape RandomDrawing(std::mt19937& rng, int extra, int rows = 0) {
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    // Places on a 5 mm grid, now and then a hair (within the tolerance or just past it) off.
+    auto at = [&](int range) {
+        double v = 5.0 * pick(range / 5 + 1);
+        switch (pick(12)) {
+            case 0:
+                v += 0.004;
+                break;
+            case 1:
+                v -= 0.013;
+                break;
+            default:
+                break;
+        }
+        return v;
+    };
+    const int kinds[] = {doc::kind::Knife,  doc::kind::Knife,         doc::kind::Crease,
+                         doc::kind::Crease, doc::kind::Perforation,   doc::kind::CutCrease,
+                         doc::kind::Knife,  doc::kind::BalancingKnife};
+    DieShape s;
+    const int rectangles = rows > 0 ? rows * rows : 1 + pick(3);
+    const int span = rows > 0 ? 80 * rows : 80;
+    for (int r = 0; r < rectangles; ++r) {
+        const double cx = rows > 0 ? 80.0 * (r % rows) : 0, cy = rows > 0 ? 80.0 * (r / rows) : 0;
+        const double x0 = cx + at(rows > 0 ? 20 : 40), y0 = cy + at(rows > 0 ? 20 : 40),
+                     w = 15 + at(25), h = 15 + at(25);
+        if (pick(3) == 0) {
+            // Corners rounded with a radius of 5.
+            const double c = 5;
+            s.lines.push_back({1, x0 + c, y0, x0 + w - c, y0});
+            s.lines.push_back({1, x0 + w, y0 + c, x0 + w, y0 + h - c});
+            s.lines.push_back({1, x0 + w - c, y0 + h, x0 + c, y0 + h});
+            s.lines.push_back({1, x0, y0 + h - c, x0, y0 + c});
+            s.arcs.push_back({1, x0 + w - c, y0 + c, c, 270, 0});
+            s.arcs.push_back({1, x0 + w - c, y0 + h - c, c, 0, 90});
+            s.arcs.push_back({1, x0 + c, y0 + h - c, c, 90, 180});
+            s.arcs.push_back({1, x0 + c, y0 + c, c, 180, 270});
+        } else {
+            s.lines.push_back({1, x0, y0, x0 + w, y0});
+            s.lines.push_back({1, x0 + w, y0, x0 + w, y0 + h});
+            s.lines.push_back({1, x0 + w, y0 + h, x0, y0 + h});
+            s.lines.push_back({1, x0, y0 + h, x0, y0});
+        }
+        // A crease across it, end to end, or part of the way.
+        const double y = y0 + 5.0 * (1 + pick(static_cast<int>(h / 5)));
+        s.lines.push_back(
+            {pick(4) == 0 ? 3 : 2, x0, y, pick(3) == 0 ? x0 + 5 + at(55) : x0 + w, y});
+    }
+    for (int k = 0; k < extra; ++k) {
+        const int kind = kinds[pick(static_cast<int>(std::size(kinds)))];
+        if (pick(4) == 0) {
+            const double starts[] = {0, 45, 90, 180, 270, 30};
+            const double start = starts[pick(6)];
+            s.arcs.push_back({kind, at(span - 20), at(span - 20), 5.0 * (1 + pick(4)), start,
+                              pick(5) == 0 ? start : start + 90.0 * (1 + pick(3))});
+        } else {
+            const double x = at(span - 10), y = at(span - 10);
+            const double x2 = x + at(30) - 15, y2 = y + at(30) - 15;
+            s.lines.push_back({kind, x, y, x2 == x && y2 == y ? x + 5 : x2, y2});
+        }
+    }
+    // Copies: the same record again, a few times, and now and then one drawn the other way.
+    for (int k = rows > 0 ? pick(2) * pick(2) : pick(4); k > 0 && !s.lines.empty(); --k) {
+        const DieLine l = s.lines[static_cast<std::size_t>(pick(static_cast<int>(s.lines.size())))];
+        for (int c = 1 + pick(4); c > 0; --c) s.lines.push_back(l);
+        if (pick(3) == 0) s.lines.push_back({l.kind, l.x2, l.y2, l.x1, l.y1});
+    }
+    if (!s.arcs.empty() && pick(rows > 0 ? 9 : 3) == 0)
+        s.arcs.push_back(s.arcs[static_cast<std::size_t>(pick(static_cast<int>(s.arcs.size())))]);
+    // Shuffled, so that copies and their originals lie anywhere in the records' order.
+    std::shuffle(s.lines.begin(), s.lines.end(), rng);
+    std::shuffle(s.arcs.begin(), s.arcs.end(), rng);
+    const doc::DieBounds box = doc::DieElementBox(s);
+    s.die = {box.minX, box.minY, box.maxX, box.maxY};
+    return s;
+}
+
+std::string Told(const doc::DieFault& f) {
+    if (!f) return "sound";
+    return platform::text::Format("%d at (%.9f, %.9f) for %.9f: %s", static_cast<int>(f.kind), f.x,
+                                  f.y, f.length, f.text.c_str());
+}
+
+// Every check of the shape, as one text. The rules, the blank's board and the copies' knives
+// are read as every caller reads them: where the knives are sound (no two crossing, touching or
+// doubled), the outline they close being one of joined loops.
+std::string Checks(const DieShape& s, const DieShape& other) {
+    const doc::DieFault soundness = doc::SoundnessFault(s);
+    std::string out = "soundness " + Told(soundness);
+    out += "\noutline " + Told(doc::OutlineFault(s));
+    out += "\nlayout " + Told(doc::LayoutDieFault(s));
+    for (doc::OutlineKind kind : {doc::OutlineKind::KnifeLoop, doc::OutlineKind::PerforatedEdges,
+                                  doc::OutlineKind::ScoresPastBlank})
+        out += "\nblank " + Told(doc::BlankFault(s, kind));
+    if (soundness) return out;
+    for (doc::OutlineKind kind : {doc::OutlineKind::KnifeLoop, doc::OutlineKind::PerforatedEdges,
+                                  doc::OutlineKind::ScoresPastBlank})
+        out += "\nrules " + Told(doc::RuleFault(s, kind));
+    if (!doc::SoundnessFault(other)) {
+        out += "\nbetween " + doc::CrossingBetween(s, other, 12.5, 7.5);
+        out += "\nbetween apart " + doc::CrossingBetween(s, other, 60, 0);
+    }
+    const doc::BlankRim rim(s, doc::OutlineKind::KnifeLoop);
+    const doc::DieBounds box = doc::DieElementBox(s);
+    out += "\nboard ";
+    // Places on a lattice of some 50 x 50 over the drawing, at a step no drawn place falls on.
+    const double step = std::max(2.5, (box.maxX - box.minX) / 50) + 0.1234;
+    for (double y = box.minY - 2.5; y < box.maxY + 5; y += step)
+        for (double x = box.minX - 2.5; x < box.maxX + 5; x += step)
+            out += rim.Inside(x, y) ? '#' : '.';
+    return out;
+}
+
+struct Exhaustive {
+    Exhaustive() { doc::diecheck::SetExhaustiveSearch(true); }
+    ~Exhaustive() { doc::diecheck::SetExhaustiveSearch(false); }
+};
+
+std::string ByBruteForce(const DieShape& s, const DieShape& other) {
+    Exhaustive every;
+    return Checks(s, other);
+}
+
+TEST(DieCheckIndex, FindsWhatLookingAtEveryPairFinds) {
+    // Small drawings, and larger ones whose index has more than one level.
+    for (const auto& [seed, drawings, extra, rows] :
+         {std::tuple{1u, 300, 6, 0}, std::tuple{2u, 300, 14, 0}, std::tuple{3u, 80, 3, 5},
+          std::tuple{4u, 20, 2, 8}}) {
+        std::mt19937 rng(seed);
+        int faulty = 0;
+        for (int n = 0; n < drawings; ++n) {
+            const DieShape s = RandomDrawing(rng, extra, rows),
+                           other = RandomDrawing(rng, extra / 2);
+            SCOPED_TRACE(platform::text::Format("seed %u, drawing %d", seed, n));
+            const std::string indexed = Checks(s, other);
+            EXPECT_EQ(indexed, ByBruteForce(s, other));
+            if (indexed.find("soundness sound") == std::string::npos) ++faulty;
+        }
+        // The drawings find faults and sound dies both.
+        EXPECT_GT(faulty, 0);
+        EXPECT_LT(faulty, drawings);
+    }
+}
+
+TEST(DieCheckIndex, CopiesOfOneKnifeAreEachPairOfThem) {
+    // A thousand copies of one knife, two crossing knives among them, and a crease copied: every
+    // pair is told or counted as the brute force counts them, the first four in the records'
+    // order.
+    DieShape s;
+    for (int i = 0; i < 1000; ++i) s.lines.push_back({1, 0, 0, 100, 0});
+    s.lines.insert(s.lines.begin() + 10, {1, 50, -5, 50, 5});
+    s.lines.insert(s.lines.begin() + 500, {1, 60, -5, 60, 5});
+    for (int i = 0; i < 300; ++i) s.lines.push_back({2, 0, 50, 100, 50});
+    s.lines.push_back({1, 0, 0, 0, 50});
+    s.die = {0, -5, 100, 50};
+    const doc::DieFault indexed = doc::SoundnessFault(s);
+    EXPECT_EQ(indexed.kind, doc::DieFaultKind::Overlap);
+    EXPECT_NE(indexed.text.find("; 501500 problems in all"), std::string::npos) << indexed.text;
+    EXPECT_EQ(Told(indexed), Told([&] {
+                  Exhaustive every;
+                  return doc::SoundnessFault(s);
+              }()));
+    const doc::DieFault rules = doc::RuleFault(s, doc::OutlineKind::KnifeLoop);
+    EXPECT_EQ(rules.kind, doc::DieFaultKind::Overlap);
+    EXPECT_EQ(Told(rules), Told([&] {
+                  Exhaustive every;
+                  return doc::RuleFault(s, doc::OutlineKind::KnifeLoop);
+              }()));
+}
+
+}  // namespace
