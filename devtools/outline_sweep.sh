@@ -10,7 +10,9 @@
 #   bash devtools/outline_sweep.sh [SIZES] [SEED] [CATALOGUE...]
 #
 # SIZES random sizes per style (default 200), SEED mixed into each style's own seed (default
-# 1; the unit tier runs seed 0 with 24 sizes), CATALOGUE any of Fefco Ecma Corrugated Folding
+# 1; the unit tier runs seed 0 with 24 sizes); each random size the die check refuses is drawn
+# again with its advice typed back, and each shard counts what that gave (SWEEP_ADVICE=0 leaves
+# it out), CATALOGUE any of Fefco Ecma Corrugated Folding
 # (default all four). Needs a built build/ (the app_tests target); the shards run side by side,
 # SWEEP_JOBS at a time (default: the number of cores). Each style follows every other style of
 # its catalogue (SWEEP_HELD=0 leaves that to three of them, as the unit tier does: the pairs
@@ -60,6 +62,7 @@ binary=build/bin/app_tests
 filter=""
 for c in "${catalogues[@]}"; do filter+="Shard/${c}OutlineSweep.*:Shard/${c}OrdinarySizes.*:"; done
 export VELTRANO_SWEEP_SIZES=$sizes VELTRANO_SWEEP_SEED=$seed VELTRANO_SWEEP_HELD=${SWEEP_HELD:-1}
+export VELTRANO_SWEEP_ADVICE=${SWEEP_ADVICE:-1}
 export VELTRANO_SOURCE_DIR=$PWD
 mapfile -t tests < <("$binary" --gtest_list_tests --gtest_filter="$filter" |
     awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }')
@@ -72,7 +75,7 @@ printf '%s\n' "${tests[@]}" |
         "$binary" {} "$logs"
 status=0
 for log in "$logs"/*.log; do
-    grep -h "drawings taken,\|no refusal in this run\|not listed\|known ordinary refusal" "$log" || true
+    grep -h "drawings taken,\|no refusal in this run\|not listed\|known ordinary refusal\|advice:\|  first refused again\|  first unsound" "$log" || true
     if grep -q "^\[  FAILED  \]" "$log"; then
         status=1
         grep -h "drawings taken unsound\|drawings at ordinary sizes taken unsound\|the die check refuse\|take it out of the known" "$log" || true

@@ -129,7 +129,8 @@ DieFault RuleFault(const DieShape& shape, OutlineKind kind, double tol = kDieTol
 
 // A layout layer's die, the copies and the dieboard drawn round them (waste and balancing
 // knives, kind 11, count as knives): every coordinate finite, no record of zero length, no
-// knife crossing a blank's outline, no two rules on one line. Knives crossing each other in the
+// knife crossing a blank's outline or touching it at a point inside both (the copies' knives
+// meet at joints or share edges), no two rules on one line. Knives crossing each other in the
 // waste, away from every outline, are the rotary board's waste knives breaking the waste up.
 DieFault LayoutDieFault(const DieShape& shape, double tol = kDieTolerance);
 // Each layout layer of the document that holds die rules (LayoutDieFault), the first fault.

@@ -60,6 +60,16 @@ class NodeCells {
     std::vector<int> next_;  // the next node of a node's cell
 };
 
+// Whether x lies within tol of one of the piece's ends: there it meets the end, not the run.
+bool NearAnEnd(const Piece& p, Pt x, double tol) {
+    if (FullCircle(p)) return false;
+    for (bool second : {false, true}) {
+        const Pt e = EndOf(p, second);
+        if (std::hypot(e.x - x.x, e.y - x.y) <= tol) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Outline Split(const std::vector<Piece>& pieces, double tol) {
@@ -77,7 +87,7 @@ Outline Split(const std::vector<Piece>& pieces, double tol) {
             for (bool second : {false, true}) {
                 if (FullCircle(q)) break;
                 const Pt e = EndOf(q, second);
-                if (!OnPiece(p, e, tol) || Inset(p, e) <= tol) continue;
+                if (!OnPiece(p, e, tol) || Inset(p, e) < 0 || NearAnEnd(p, e, tol)) continue;
                 if (p.arc) {
                     cuts.push_back(
                         Mod360(std::atan2(e.y - p.a.cy, e.x - p.a.cx) * 180.0 / kPi - p.a.start));
@@ -91,44 +101,75 @@ Outline Split(const std::vector<Piece>& pieces, double tol) {
         if (FullCircle(p) && cuts.size() == 2) cuts.push_back(180.0);
         std::sort(cuts.begin(), cuts.end());
         const double span = p.arc ? p.sweep : 1.0;
-        std::vector<double> kept{cuts.front()};
-        for (std::size_t k = 1; k < cuts.size(); ++k)
-            if ((cuts[k] - kept.back()) / span * len > tol) kept.push_back(cuts[k]);
-        if (kept.size() == 1) kept.push_back(span);
-        kept.back() = span;
+        // Cuts closer together than tol along the piece are one; an end met within tol of the
+        // piece's own end met that (NearAnEnd), so a cut left near an end is one of its own.
+        std::vector<double> kept{0.0};
+        for (std::size_t k = 1; k < cuts.size(); ++k) {
+            if (!(cuts[k] > 0.0) || !(cuts[k] < span)) continue;
+            if (kept.size() == 1 || (cuts[k] - kept.back()) / span * len > tol)
+                kept.push_back(cuts[k]);
+        }
+        kept.push_back(span);
         for (std::size_t k = 1; k < kept.size(); ++k) {
             o.parts.push_back(kept.size() == 2 ? p : PartOf(p, kept[k - 1], kept[k]));
             o.origin.push_back(i);
             o.whole.push_back(kept.size() == 2);
         }
     }
-    // Nodes: the parts' ends, those closer than tol (and a little, for a slant) taken as one.
-    NodeCells cells(2 * o.parts.size());
-    const double cell = 4 * tol;
-    auto node = [&](Pt x) {
+    // Nodes: the parts' ends, any two no further apart than tol one node (and so along a chain
+    // of such ends). A line between ends of one node is no part (nor an arc shorter than tol):
+    // a knife ending on another's run that near the other's end meets both there.
+    std::vector<Pt> ends;
+    ends.reserve(2 * o.parts.size());
+    for (const Piece& part : o.parts) {
+        ends.push_back(EndOf(part, false));
+        ends.push_back(FullCircle(part) ? ends.back() : EndOf(part, true));
+    }
+    std::vector<std::size_t> root(ends.size());
+    std::iota(root.begin(), root.end(), std::size_t{0});
+    auto find = [&](std::size_t k) {
+        while (root[k] != k) k = root[k] = root[root[k]];
+        return k;
+    };
+    NodeCells cells(ends.size());
+    const double cell = 2 * tol;
+    for (std::size_t k = 0; k < ends.size(); ++k) {
+        const Pt x = ends[k];
         const long long cx = static_cast<long long>(std::floor(x.x / cell)),
                         cy = static_cast<long long>(std::floor(x.y / cell));
         for (long long a = cx - 1; a <= cx + 1; ++a)
-            for (long long b = cy - 1; b <= cy + 1; ++b) {
-                const int n = cells.Find(a, b, [&](int m) {
-                    return std::hypot(o.places[static_cast<std::size_t>(m)].x - x.x,
-                                      o.places[static_cast<std::size_t>(m)].y - x.y) <= 1.5 * tol;
+            for (long long b = cy - 1; b <= cy + 1; ++b)
+                cells.Find(a, b, [&](int j) {
+                    const Pt y = ends[static_cast<std::size_t>(j)];
+                    if (std::hypot(y.x - x.x, y.y - x.y) <= tol)
+                        root[find(static_cast<std::size_t>(j))] = find(k);
+                    return false;
                 });
-                if (n >= 0) return n;
-            }
-        o.places.push_back(x);
-        const int n = static_cast<int>(o.places.size() - 1);
-        cells.Add(cx, cy, n);
-        return n;
-    };
-    for (const Piece& part : o.parts) {
-        if (FullCircle(part)) {
-            const int n = node(EndOf(part, false));
-            o.nodes.push_back({n, n});
-        } else {
-            o.nodes.push_back({node(EndOf(part, false)), node(EndOf(part, true))});
-        }
+        cells.Add(cx, cy, static_cast<int>(k));
     }
+    std::vector<int> nodeOf(ends.size(), -1);
+    auto node = [&](std::size_t k) {
+        const std::size_t r = find(k);
+        if (nodeOf[r] < 0) {
+            nodeOf[r] = static_cast<int>(o.places.size());
+            o.places.push_back(ends[r]);
+        }
+        return nodeOf[r];
+    };
+    Outline kept;
+    for (std::size_t i = 0; i < o.parts.size(); ++i) {
+        const std::array<int, 2> n{node(2 * i), node(2 * i + 1)};
+        if (n[0] == n[1] && !FullCircle(o.parts[i]) &&
+            (!o.parts[i].arc || !(LengthOf(o.parts[i]) > tol)))
+            continue;
+        kept.parts.push_back(o.parts[i]);
+        kept.origin.push_back(o.origin[i]);
+        kept.whole.push_back(o.whole[i]);
+        o.nodes.push_back(n);
+    }
+    o.parts = std::move(kept.parts);
+    o.origin = std::move(kept.origin);
+    o.whole = std::move(kept.whole);
     o.degree.assign(o.places.size(), 0);
     for (const auto& n : o.nodes)
         ++o.degree[static_cast<std::size_t>(n[0])], ++o.degree[static_cast<std::size_t>(n[1])];

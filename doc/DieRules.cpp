@@ -335,6 +335,51 @@ bool PlaceOff(const Piece& p, const std::vector<Piece>& boundary, Grid& grid, do
     return false;
 }
 
+// Where along p (a fraction of a line, of an arc's sweep) a place on it lies.
+double FractionOf(const Piece& p, Pt x) {
+    if (p.arc) {
+        const double off = Mod360(std::atan2(x.y - p.a.cy, x.x - p.a.cx) * 180.0 / kPi - p.a.start);
+        if (off <= p.sweep) return off / p.sweep;
+        // Off the sweep: at the nearer end.
+        return 360.0 - off < off - p.sweep ? 0.0 : 1.0;
+    }
+    const double dx = p.s.x2 - p.s.x1, dy = p.s.y2 - p.s.y1;
+    return std::clamp(((x.x - p.s.x1) * dx + (x.y - p.s.y1) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+}
+
+// A place where p runs outside the blank between two of its meetings with the boundary: p is
+// cut wherever it crosses or touches an edge or passes through a corner of the outline, and
+// each stretch longer than 2 tol off the boundary is looked at in its middle. A rule whose
+// middle lies inside may pass through a knife corner into the waste (a crease across the mouth
+// of a V-notch, a perforated arc ending past a cut corner).
+bool StretchOutside(const Piece& p, const std::vector<Piece>& boundary, const Region& rim,
+                    Grid& grid, double tol, Pt& at) {
+    std::vector<double> cuts{0.0, 1.0};
+    grid.Near(p.box, [&](std::size_t i) {
+        const Piece& q = boundary[i];
+        double overlap = 0;
+        for (Pt x : Meets(p, q, tol, overlap))
+            if (OnPiece(p, x, tol) && OnPiece(q, x, tol)) cuts.push_back(FractionOf(p, x));
+        if (FullCircle(q)) return;
+        for (bool second : {false, true})
+            if (const Pt e = EndOf(q, second); OnPiece(p, e, tol)) cuts.push_back(FractionOf(p, e));
+    });
+    if (cuts.size() == 2) return false;
+    std::sort(cuts.begin(), cuts.end());
+    const double len = LengthOf(p);
+    for (std::size_t k = 1; k < cuts.size(); ++k) {
+        if (!((cuts[k] - cuts[k - 1]) * len > 2 * tol)) continue;
+        const Pt m = AlongOf(p, (cuts[k - 1] + cuts[k]) / 2);
+        bool on = false;
+        grid.Near(PointBox(m), [&](std::size_t i) { on = on || OnPiece(boundary[i], m, tol); });
+        if (!on && !rim.Inside(m)) {
+            at = m;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
@@ -393,7 +438,8 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
                     Describe(p).c_str(), edge.c_str(), at.x, at.y);
                 return fault;
             }
-            if (PlaceOff(p, boundary, grid, tol, at) && !rim.Inside(at)) {
+            if ((PlaceOff(p, boundary, grid, tol, at) && !rim.Inside(at)) ||
+                StretchOutside(p, boundary, rim, grid, tol, at)) {
                 fault.kind = DieFaultKind::RuleOutside;
                 fault.x = at.x, fault.y = at.y;
                 fault.text =
@@ -506,12 +552,27 @@ DieFault LayoutDieFault(const DieShape& shape, double tol) {
             if (fault || j <= i || !(outline[i] || outline[j])) return;
             double overlap = 0;
             Pt at{};
-            if (!CrossAt(pieces[i], pieces[j], tol, at, overlap)) return;
-            fault.kind = DieFaultKind::Crossing;
-            fault.x = at.x, fault.y = at.y;
-            fault.text = platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
-                                                Describe(pieces[i]).c_str(),
-                                                Describe(pieces[j]).c_str(), at.x, at.y);
+            const Piece &p = pieces[i], &q = pieces[j];
+            if (CrossAt(p, q, tol, at, overlap)) {
+                fault.kind = DieFaultKind::Crossing;
+                fault.x = at.x, fault.y = at.y;
+                fault.text =
+                    platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
+                                           Describe(p).c_str(), Describe(q).c_str(), at.x, at.y);
+                return;
+            }
+            // Copies whose knives touch at a point inside both (a corner's arc resting on the
+            // next copy's edge or arc at gap 0) leave no board between the cuts, as on a
+            // blank's layer.
+            if (overlap <= tol && Tangent(p, q, tol) &&
+                !(std::max(LyingAlong(p, q, tol), LyingAlong(q, p, tol)) > tol) &&
+                TouchAt(p, q, tol, at)) {
+                fault.kind = DieFaultKind::Touching;
+                fault.x = at.x, fault.y = at.y;
+                fault.text =
+                    platform::text::Format("knives %s and %s touch at (%.4f, %.4f)",
+                                           Describe(p).c_str(), Describe(q).c_str(), at.x, at.y);
+            }
         });
         if (fault) return fault;
     }

@@ -14,6 +14,9 @@ struct FaultText {
 constexpr FaultText kFaults[] = {
     {doc::DieFaultKind::Overlap, {"two rules lie on one line.", "dwie linie leżą na sobie."}},
     {doc::DieFaultKind::Crossing, {"two knives cross.", "dwa noże przecinają się."}},
+    {doc::DieFaultKind::Touching,
+     {"two knives touch with no board between them.",
+      "dwa noże stykają się bez materiału między nimi."}},
     {doc::DieFaultKind::ZeroLength, {"a line of zero length.", "linia o zerowej długości."}},
     {doc::DieFaultKind::NotFinite,
      {"the drawing's numbers run out of range.", "liczby rysunku wychodzą poza zakres."}},

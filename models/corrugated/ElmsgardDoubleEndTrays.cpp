@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "models/corrugated/Samples.h"
@@ -104,6 +105,10 @@ void Glimmark(doc::CVeltranoDoc& d, bool first) {
     const double yD =
         first ? yW + t + std::sqrt(e * e + (H + t / 2) * (H + t / 2)) : yW + H + 2 * t;
     const double yT = (W + t) / 2 + yD;
+    // The end flaps' corners are cut back e across and e and 2e down; a flap less than 3e
+    // high, (W + t) / 2, has its corners cut back by a third of its height (cut as deep they
+    // turned into V-notches whose mouths the flap's crease ran across).
+    const double c = std::min(e, (yT - yD) / 3);
 
     for (double s : {-1.0, 1.0}) {
         const Pen m = pen.Mirrored(s, 1.0);
@@ -117,7 +122,7 @@ void Glimmark(doc::CVeltranoDoc& d, bool first) {
     for (double u : {-1.0, 1.0}) {
         pen.Line(kCrease, -x1, u * yW, x1, u * yW);
         pen.Line(kCrease, -x1h, u * yD, x1h, u * yD);
-        pen.Line(kKnife, e - x1h, u * yT, x1h - e, u * yT);
+        pen.Line(kKnife, c - x1h, u * yT, x1h - c, u * yT);
         for (double s : {-1.0, 1.0}) {
             const Pen m = pen.Mirrored(s, u);
             m.Line(kKnife, x1, yW - t / 2, x2, W / 2);
@@ -127,9 +132,9 @@ void Glimmark(doc::CVeltranoDoc& d, bool first) {
             m.Line(kKnife, x5, yW - t / 2, x6, W / 2);
             m.Line(kKnife, x1, yW - t / 2, x1, yW);
             m.Line(kKnife, x1, yW, x1h, yD);
-            m.Line(kKnife, x1h, yD, x1h, yT - 3 * e);
-            m.Line(kKnife, x1h, yT - 3 * e, x1h - e, yT - e);
-            m.Line(kKnife, x1h - e, yT - e, x1h - e, yT);
+            if (yT - 3 * c - yD > doc::kDieTolerance) m.Line(kKnife, x1h, yD, x1h, yT - 3 * c);
+            m.Line(kKnife, x1h, yT - 3 * c, x1h - c, yT - c);
+            m.Line(kKnife, x1h - c, yT - c, x1h - c, yT);
         }
     }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Points.h"
@@ -262,7 +263,13 @@ void PharmacyFlap(const Pen& pen, const Geo& g, const End& e, double O) {
     pen.Line(kKnife, c, YB, c + Dc, YB + Dc);
     pen.Line(kKnife, c + Dc, YB + Dc, c + Dc, YS + O);
     pen.Line(kPerforation, c + g.SC, YS, d - g.SC, YS);
-    if (e.s > 0) pen.Arc(kPerforation, e.Mc, YS, g.TC, 180.0, 360.0);
+    // The thumb cut's perforated half circle ends on that perforation: on a closing panel too
+    // narrow for it (its ends at or past the flap's cut corners) it shrinks to end a board's
+    // thickness inside them.
+    double tc = g.TC;
+    const double room = (d - c) / 2.0 - std::min(g.SC, Dc);
+    if (!(room - tc > doc::kDieTolerance)) tc = std::max(0.0, room - g.T);
+    if (e.s > 0 && tc > 0.0) pen.Arc(kPerforation, e.Mc, YS, tc, 180.0, 360.0);
     pen.Line(kKnife, c + Dc, YS + O, d - Dc, YS + O);
     pen.Line(kKnife, d - Dc, YS + O, d - Dc, YB + Dc);
     pen.Line(kKnife, d - Dc, YB + Dc, d, YB);

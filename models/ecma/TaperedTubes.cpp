@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "doc/Intersect.h"
 #include "doc/ModelData.h"
@@ -280,6 +281,9 @@ void SideCreases(Groups& g, const Taper& k, Named& n) {
 void GlueFlap(Groups& g, const Taper& k, Named& n, double bevel) {
     const std::size_t from = g.Size();
     const double x0 = k.x0, yb = k.yb, s = k.s;
+    // A panel too low for both bevels (they met or crossed) keeps a board's thickness of
+    // straight edge between them: the lower bevel gives way.
+    if (!(s - k.g - bevel > doc::kDieTolerance)) bevel = std::max(0.0, s - k.g - k.T);
     g.Line(1, kKnife, x0, yb, 0.0, yb + bevel);
     n.E = g.Line(1, kKnife, 0.0, yb + bevel, 0.0, yb + s - k.g);
     g.Line(1, kKnife, 0.0, yb + s - k.g, x0, yb + s);

@@ -209,20 +209,33 @@ void DrawLoweredWallTray(doc::CVeltranoDoc& d, bool is0771) {
     const double root2f = static_cast<double>(std::sqrt(2.0f));
     const double xP = p.L / 2.0 + E, xQ = xP + H + E;
     const double yP = p.W / 2.0 + E + T / 2.0, yQ = yP + H + E, yN = yP - SE + r;
-    const double yE = is0771 ? yP + p.L2 : std::min(yP + W2 - T, yQ);
-    const double qM = r * std::sin(mfa) + yE - yN, tM = std::tan(mfa) * qM;
-    const double pDx = xP - 2.0 * r * c45 - p.DLCB - SE + r, pDy = yP + p.DLCB;
-    const double mC = is0771 ? (T / 2.0 - p.DLCB + (T / 2.0 - xP + pDx)) / 2.0
-                             : (T / 2.0 + H - p.DLCB + (T / 2.0 + H - xP + pDx)) / 2.0;
     const double xW = xP - W2, yW = yP + W2, xV = xP + W2, yV = yP - W2;
     const double rC = LoweredWallRadius(yQ - yW);
+    // The fold-over's locking slot, L2 under the end wall's top, stays 0.5 mm clear of the
+    // end wall's window: a narrow tray shortens the fold-over to keep it there.
+    const double L2 =
+        is0771 ? std::min(static_cast<double>(p.L2), W2 - 3.0 * T + (1.0 + root2f) * E - 0.5)
+               : static_cast<double>(p.L2);
+    // The dog-leg cut back stays beside the side wall's window: its upper cut passes the
+    // window's rounded corner 0.1 mm clear, and the glue cut-crease from that corner to the
+    // dog-leg leaves the rounding outward (on a narrow tray the window's frame W2 leaves the
+    // cut back less room than the board's own).
+    const double gap0 = W2 + rC * (1.0 - 1.0 / root2f) - SE / 2.0 + r / 2.0 - r * c45;
+    const double lean = is0771 ? 0.0 : (E - T / 2.0) / 2.0;  // of the cut-crease's far end
+    const double DLCB =
+        std::min({static_cast<double>(p.DLCB), gap0 - 0.1 / std::sqrt(2.0), gap0 - lean - 0.05});
+    const double yE = is0771 ? yP + L2 : std::min(yP + W2 - T, yQ);
+    const double qM = r * std::sin(mfa) + yE - yN, tM = std::tan(mfa) * qM;
+    const double pDx = xP - 2.0 * r * c45 - DLCB - SE + r, pDy = yP + DLCB;
+    const double mC = is0771 ? (T / 2.0 - DLCB + (T / 2.0 - xP + pDx)) / 2.0
+                             : (T / 2.0 + H - DLCB + (T / 2.0 + H - xP + pDx)) / 2.0;
     const double gC = rC + W2 - rC / root2f;
     const CrashLockFrame ef = EndCreaseFrame(r, SE);
     const double eM = CreaseOffset(ef, mfa), e45 = CreaseOffset(ef, Rad(d, 45.0));
-    const double yX = (p.L2 - E) * root2f + yE;
+    const double yX = (L2 - E) * root2f + yE;
     const double yX2 = std::sqrt(2.0) * T + yX + T;
-    const double yS1 = yP - p.L2 - T + E + root2f * E;
-    const double yS2 = yP - p.L2 - 3.0 * T + E + root2f * E;
+    const double yS1 = yP - L2 - T + E + root2f * E;
+    const double yS2 = yP - L2 - 3.0 * T + E + root2f * E;
     const double xt1 = xQ - 2.0 * H / 3.0, xt2 = xQ - H / 3.0;
     const double xLock = xP + r * std::cos(mfa) + tM;
 

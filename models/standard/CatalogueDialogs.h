@@ -229,6 +229,9 @@ class CCustomCorrugatedDlg : public CCustomSampleDlg {
 
     // L, W and H taken as typed into their fields, for the search of a sound size.
     SizeTyping TypingOfSizes();
+    // The checks of OK that the values as they stand fail, each as its message's and caption's
+    // text ids; the insert rows' length rule, which asks the die check, only when askTheDie.
+    std::vector<std::pair<int, int>> FailedChecks(bool askTheDie);
 
     // The rules, public so that the tests can run them on the values as they stand.
     void RecalcWallAllowance();

@@ -589,12 +589,7 @@ void CCustomCorrugatedDlg::UpdateModelPicture() {
     SetControlImage(kPicture, ModelPictureImageId(PictureOf(SampleName, ViewMode, ClosingIndex)));
 }
 
-void CCustomCorrugatedDlg::OnOK() {
-    UpdateData(true);
-    // Their width is no field of its own: it is the length (a drawing of another width, from
-    // an older file, has no sound bottom).
-    if (Is({"Morvelli Box+Insert_04", "Morvelli Box+Insert_05"})) W = L, Redisplay(kFW);
-    Accepted = true;
+std::vector<std::pair<int, int>> CCustomCorrugatedDlg::FailedChecks(bool askTheDie) {
     struct Check {
         bool refused;
         int text;
@@ -636,6 +631,14 @@ void CCustomCorrugatedDlg::OnOK() {
     const bool trayTooNarrow =
         Is({"Tray_01"}) && !sizeMissing &&
         (B >= W / 2 + trayMargin || W / 2 + trayMargin + t - handHole / 2 - 2 < 0.0175);
+    // How far short of W / 2 + 6 + t a long panel may be depends on the board and the
+    // sample (sound dies begin 0.4 to 4 mm below it on the thicker boards): below it the
+    // length is refused where the die check finds no sound die, which says where they begin.
+    bool insertRowShort =
+        Is({"Box+Insert_01", "Dostan Frendal NORLO_02", "Dostan Frendal NORLO_03"}) && L < W &&
+        L - W / 2 < models::corrugated::kSlotReach + t;
+    if (insertRowShort && !sizeMissing)
+        insertRowShort = askTheDie && (!RefuseUnsoundDie || !RefuseUnsoundDie().empty());
     const Check checks[] = {
         {SampleName.empty(), kNoModelType, kNoData},
         {sizeMissing || insertTooLong, kTooSmallSize, kIncorrectData},
@@ -658,16 +661,24 @@ void CCustomCorrugatedDlg::OnOK() {
         // the short panels' creases: with the short panel the wider, the long panel's piece
         // reaches W / 2 + 6 + t from the pass, and a long panel shorter than about that leaves
         // it none (past it, W / 2 + 6 + t and up, they draw). Morvelli's piece needs L >= W.
-        {Is({"Box+Insert_01", "Dostan Frendal NORLO_02", "Dostan Frendal NORLO_03"}) && L < W &&
-             L - W / 2 < models::corrugated::kSlotReach + t,
-         kLengthBelowWidth, kIncorrectData},
+        {insertRowShort, kLengthBelowWidth, kIncorrectData},
         {Is({"Morvelli Box+Insert_01"}) && L < W, kLengthBelowWidth, kIncorrectData},
     };
-    for (const Check& c : checks) {
-        if (!c.refused) continue;
+    std::vector<std::pair<int, int>> failed;
+    for (const Check& c : checks)
+        if (c.refused) failed.emplace_back(c.text, c.caption);
+    return failed;
+}
+
+void CCustomCorrugatedDlg::OnOK() {
+    UpdateData(true);
+    // Their width is no field of its own: it is the length (a drawing of another width, from
+    // an older file, has no sound bottom).
+    if (Is({"Morvelli Box+Insert_04", "Morvelli Box+Insert_05"})) W = L, Redisplay(kFW);
+    Accepted = true;
+    for (const auto& [text, caption] : FailedChecks(true)) {
         Accepted = false;
-        platform::ui::MessageBox(this, Message(c.text),
-                                 platform::ui::Caption::Of(Message(c.caption)));
+        platform::ui::MessageBox(this, Message(text), platform::ui::Caption::Of(Message(caption)));
     }
     if (Accepted && RefusedForItsDie(this, RefuseUnsoundDie, Message(kIncorrectData)))
         Accepted = false;

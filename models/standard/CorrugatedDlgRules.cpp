@@ -570,8 +570,13 @@ SizeTyping CCustomCorrugatedDlg::TypingOfSizes() {
         KillFocusSize(field);
         --ExchangeHeld;
     };
-    // The dialog's checks are its OK's own: a size they refuse is told there.
-    t.passes = [] { return true; };
+    // The checks of OK (but the length rule that asks the die check): a size they refuse is
+    // no size to advise.
+    t.passes = [this] { return FailedChecks(false).empty(); };
+    t.used = [this](int field) {
+        static constexpr std::array<int, 3> ids = {kLength, kWidth, kHeight};
+        return IsControlEnabled(ids[static_cast<std::size_t>(field)]);
+    };
     t.keep = [this] {
         const std::function<void()> sizes =
             KeepMembers(L, W, H, LText, WText, HText, LAtFocus, WAtFocus, HAtFocus, Thickness,

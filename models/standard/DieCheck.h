@@ -41,6 +41,8 @@ doc::DieFault CheckDieAside(const doc::CVeltranoDoc& d,
 // keep() copies those values and gives what puts them back.
 struct SizeTyping {
     std::function<void(int field, double value)> type;
+    // Whether the style uses the field (L 0, W 1, H 2): one it does not use is no advice.
+    std::function<bool(int field)> used;
     std::function<bool()> passes;
     std::function<std::function<void()>()> keep;
 };

@@ -748,6 +748,10 @@ SizeTyping CEcmaDlg::TypingOfSizes() {
         --ExchangeHeld;
     };
     t.passes = [this] { return Faults().empty(); };
+    t.used = [this](int field) {
+        static constexpr std::array<int, 3> ids = {kL, kW, kH};
+        return IsControlEnabled(ids[static_cast<std::size_t>(field)]);
+    };
     t.keep = [this] {
         const std::function<void()> sizes =
             KeepMembers(L, LAtFocus, LText, W, WAtFocus, WText, H, HAtFocus, HText, L2, L2AtFocus,

@@ -221,6 +221,10 @@ SizeTyping CFefcoDlg::TypingOfSizes() {
         --ExchangeHeld;
     };
     t.passes = [this] { return CheckParameters().empty(); };
+    t.used = [this](int field) {
+        static constexpr std::array<int, 3> ids = {fefcodlg::kL, fefcodlg::kW, fefcodlg::kH};
+        return IsControlEnabled(ids[static_cast<std::size_t>(field)]);
+    };
     t.keep = [this] {
         const std::function<void()> sizes =
             KeepMembers(L, LAtFocus, W, WAtFocus, H, HAtFocus, LText, WText, HText, OuterL, OuterW,

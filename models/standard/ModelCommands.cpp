@@ -1,5 +1,7 @@
 #include "models/standard/ModelCommands.h"
 
+#include <cmath>
+
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "models/standard/CommandSupport.h"
@@ -158,6 +160,11 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
         // the dialog's own checks refuse is no advice when the typed values pass them; the
         // search leaves the area (the slowest step) to the size it settles on.
         const Sizes typed = {*sizes[0], *sizes[1], *sizes[2]};
+        // The fields the style does not use are not searched.
+        Sizes searched = typed;
+        if (typing.used)
+            for (int f = 0; f < 3; ++f)
+                if (!typing.used(f)) searched[static_cast<std::size_t>(f)] = std::nan("");
         const std::function<void()> putBack = typing.keep();
         const bool checksPass = typing.passes();
         auto soundAt = [&](int field, double value, bool area) {
@@ -166,10 +173,11 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
             putBack();
             return sound;
         };
-        SizeAdvice advice = NearestSoundSize(typed, [&](const Sizes& s) {
+        SizeAdvice advice = NearestSoundSize(searched, [&](const Sizes& s) {
             for (int f = 0; f < 3; ++f)
-                if (s[static_cast<std::size_t>(f)] != typed[static_cast<std::size_t>(f)])
-                    return soundAt(f, s[static_cast<std::size_t>(f)], false);
+                if (const auto k = static_cast<std::size_t>(f);
+                    std::isfinite(searched[k]) && s[k] != searched[k])
+                    return soundAt(f, s[k], false);
             return false;
         });
         if (advice && !soundAt(advice.field, advice.value, true)) advice = {};

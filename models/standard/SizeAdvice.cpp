@@ -10,8 +10,10 @@ namespace models::standard {
 
 namespace {
 
-constexpr double kSmallestSize = 1.0, kLargestSize = 4000.0, kSearchStep = 0.1,
-                 kFarthestSmall = 20.0;
+constexpr double kSmallestSize = 1.0, kLargestSize = 4000.0, kSearchStep = 0.1;
+// How many places of each way between the field's value and the nearest sound size found are
+// tried again for a nearer one (an island of sound sizes the doubling steps stepped over).
+constexpr int kIslandSamples = 24;
 
 }  // namespace
 
@@ -49,13 +51,9 @@ SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const S
         double bestDistance = 0;
         for (Way& w : ways) {
             if (!w.open) continue;
-            // No further than twice the size's own value (20 mm for a small one): a die that
-            // only draws further off is no size to tell the designer.
+            // As far as the dialog's limits: "Change the sizes." is told only where no size
+            // within them draws.
             const double own = sizes[static_cast<std::size_t>(w.field)];
-            if (d > std::max(2 * std::fabs(own), kFarthestSmall)) {
-                w.open = false;
-                continue;
-            }
             double v = valueAt(w.field, w.up, d);
             if (!inRange(v)) {
                 v = w.up ? kLargestSize : kSmallestSize;
@@ -82,6 +80,36 @@ SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const S
             }
         }
         if (best) {
+            // Sound sizes may lie nearer, in an island the doubling steps stepped over: each
+            // way is tried again at evenly spaced places short of the distance found, and a
+            // sound one is narrowed down from the place before it.
+            for (const Way& w : ways) {
+                const double own = sizes[static_cast<std::size_t>(w.field)];
+                const double step = std::max(kSearchStep, bestDistance / kIslandSamples);
+                double prev = 0;
+                for (double e = step; e < bestDistance - kSearchStep / 2; prev = e, e += step) {
+                    const double v = valueAt(w.field, w.up, e);
+                    if (!inRange(v)) break;
+                    if (!soundAt(w.field, v)) continue;
+                    double lo = prev, hi = std::fabs(v - own), found = v;
+                    while (hi - lo > kSearchStep) {
+                        const double mid = (lo + hi) / 2;
+                        const double m = valueAt(w.field, w.up, mid);
+                        if (std::fabs(m - found) < kSearchStep / 2) break;
+                        if (soundAt(w.field, m)) {
+                            found = m;
+                            hi = std::fabs(m - own);
+                        } else {
+                            lo = mid;
+                        }
+                    }
+                    if (hi < bestDistance) {
+                        best = {w.field, found, w.up};
+                        bestDistance = hi;
+                    }
+                    break;
+                }
+            }
             // A range is named only where it draws on: the tenths past the value up to half a
             // millimetre beyond, else the value alone.
             for (int k = 1; k <= 5 && !best.exact; ++k) {

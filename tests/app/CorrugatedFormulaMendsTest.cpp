@@ -234,6 +234,19 @@ const Case kCases[] = {
     {"Dostan Frendal NORLO_03", 291, 366, 209, F, 0},
     {"Dostan Frendal NORLO_03", 335, 336, 211, E, 0},
     {"Dostan Frendal NORLO_03", 181, 262, 180, BC, 0},
+    // A knife ending on another 0.0123 mm from that one's end meets it there: the outline closes
+    // round the blank and its creases lie inside.
+    {"Morvelli Box+Insert_01", 693, 97.74, 134, BC, 0},
+    // End flaps lower than 3 times their corners' cut-back: the corners are cut back a third of
+    // the flap's height.
+    {"Elmsgard NORLO_Glimmark_02", 170, 21, 89, B, 0},
+    {"Elmsgard NORLO_Glimmark_02", 170, 13, 89, B, 0},
+    {"Elmsgard NORLO_Glimmark_01", 170, 21, 89, B, 0},
+    // A long panel shorter than W / 2 + 6 + t whose insert row still draws a sound die: the
+    // length rule refuses only where the die check finds none.
+    {"Dostan Frendal NORLO_02", 158, 296, 139, EB, 0},
+    {"Dostan Frendal NORLO_02", 158, 296, 139, BC, 0},
+    {"Box+Insert_01", 160, 296, 139, BC, 0},
 };
 
 TEST(CorrugatedFormulaMends, OrdinarySizesDrawSoundDies) {
@@ -326,6 +339,41 @@ TEST(CorrugatedFormulaMends, LengthRuleStopsWhereTheInsertPieceFits) {
         }
 }
 
+// Below W / 2 + 6 + t the length rule refuses exactly the lengths that draw no sound die: on the
+// thicker boards sound dies begin a few millimetres below it, where the rule refused them.
+TEST(CorrugatedFormulaMends, LengthRuleRefusesOnlyWhereNoSoundDieIs) {
+    Rig rig(kCorrugated);
+    const std::vector<std::string> styles = rig.Styles();
+    const struct {
+        const char* sample;
+        Board board;
+        double first;  // the first L - W / 2 that draws
+    } cases[] = {
+        {"Dostan Frendal NORLO_02", BC, 8.8},
+        {"Dostan Frendal NORLO_02", C, 7.2},
+        {"Dostan Frendal NORLO_03", BC, 8.8},
+        {"Box+Insert_01", BC, 12},
+        {"Box+Insert_01", EB, 10},
+    };
+    for (const auto& c : cases)
+        for (double d : {c.first - 0.1, c.first, c.first + 1}) {
+            const Size size{148 + d, 296, 139, c.board, 0, 0};
+            SCOPED_TRACE(std::string(c.sample) + " L " + std::to_string(size.L));
+            const auto at = std::find(styles.begin(), styles.end(), c.sample);
+            ASSERT_NE(at, styles.end());
+            const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &size);
+            EXPECT_EQ(o.refusal, "");
+            EXPECT_EQ(o.taken, d >= c.first - 1e-9) << o.values;
+            if (o.taken) {
+                EXPECT_EQ(rig.Problem(), "") << o.values;
+            } else {
+                EXPECT_TRUE(o.told == "Length must be longer or equal to width!" ||
+                            o.told == "Długość musi być wieksza lub równa szerokości!")
+                    << o.told;
+            }
+        }
+}
+
 // FEFCO postal locks whose slots are narrow and shallow for the thumb cut: its half circle ran
 // out past the slot through the tuck hinge's creases beside it; it now keeps to the slot.
 TEST(CorrugatedFormulaMends, PostalLockThumbCutsKeepToTheirSlots) {
@@ -369,6 +417,32 @@ TEST(CorrugatedFormulaMends, NarrowLidDustFlapsKeepTheirLowerEdge) {
                 EXPECT_EQ(rig.Problem(), "") << o.values;
             }
         }
+}
+
+// Sizes the dialog took whose drawing was no sound die: each is refused, or draws a sound die.
+TEST(CorrugatedFormulaMends, NoDrawingTakenIsUnsound) {
+    Rig rig(kCorrugated);
+    const std::vector<std::string> styles = rig.Styles();
+    const struct {
+        const char* sample;
+        Size size;
+    } cases[] = {
+        // A knife ending 0.0147 mm short of the next one's end: an open outline.
+        {"Morvelli Box+Insert_01", {693, 97.7, 134, BC, 0, 0}},
+        // End flaps lower than their corners' cut-backs: the corners turned into V-notches, the
+        // flap's crease across their mouths (the advice for 170 x 21 x 89, typed back).
+        {"Elmsgard NORLO_Glimmark_02", {170, 13, 89, B, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " " + std::to_string(c.size.L) + " x " +
+                     std::to_string(c.size.W) + " x " + std::to_string(c.size.H));
+        const auto at = std::find(styles.begin(), styles.end(), c.sample);
+        ASSERT_NE(at, styles.end());
+        const Rig::Outcome o = rig.Draw(static_cast<int>(at - styles.begin()), &c.size);
+        if (o.taken) {
+            EXPECT_EQ(rig.Problem(), "") << o.values;
+        }
+    }
 }
 
 }  // namespace

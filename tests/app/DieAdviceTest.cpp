@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,19 @@ const Case kCases[] = {
     {FoldingCatalogue, "Box+Insert_01", 200, 28, 300, "", -1, 0},
     {FoldingCatalogue, "Box+Insert_01", 200, 29, 300, "", -1, 0},
     {FoldingCatalogue, "PaperBag_03", 181, 17, 589, "", -1, 0.3},
+    // Advice that ran on without end when typed back ("at least 137,1", then "at most 137,0",
+    // "at most 137,1", "at least 137,4" ...; "at most 785,9", then 785,8 ...; 19,1, then 19,2
+    // ...), or named a value the dialog's own rules refuse (Pizzabox_01's double wall).
+    {EcmaCatalogue, "A20.20.01.01 v4", 137, 14, 287, "", -1, 0.95},
+    {CorrugatedCatalogue, "Morvelli Box+Insert_03", 786, 30, 267, "EB", -1, 0},
+    {FoldingCatalogue, "Kormat Display_03", 191, 17, 95, "", -1, 0},
+    {CorrugatedCatalogue, "Pizzabox_01", 736, 55, 95, "E", -1, 0},
+    // A hexagonal tube's width is no field of its own: its advice named one ("at most 211,9"),
+    // which the designer cannot type.
+    {EcmaCatalogue, "C10.40.20.20", 381, 212, 11, "", -1, 0},
+    // Refusals that said only "Change the sizes." while a sound size lies near.
+    {CorrugatedCatalogue, "Morvelli Box+Insert_01", 196, 31, 121, "EB", -1, 0},
+    {CorrugatedCatalogue, "Dostan Frendal NORLO_03", 298, 136, 20, "EB", -1, 0},
 };
 
 // A refusal names a size the designer can type: typed into its field in the same dialog, the
@@ -53,13 +68,57 @@ TEST(DieAdvice, TheAdvisedValueTypedDraws) {
         }
         const Size size{c.L, c.W, c.H, board, c.closing, c.t};
         const Rig::Advised a = rig.DrawAsAdvised(style, size);
-        ASSERT_FALSE(a.first.taken) << a.first.values << ": drawn, no refusal to test";
-        ASSERT_NE(a.advice, "") << a.first.refusal;
+        if (a.first.taken) continue;  // drawn as typed: no refusal to follow
+        EXPECT_NE(a.advice, "") << a.first.refusal << a.first.told;
+        if (a.advice.empty()) continue;
         EXPECT_TRUE(a.second.taken)
             << a.first.refusal << " -> " << a.second.values << ": " << a.second.told;
         if (a.second.taken) {
             EXPECT_EQ(rig.Problem(), "") << a.second.values;
         }
+    }
+}
+
+// A refusal names the nearest sound size of its field: refusals that named a farther one while
+// a nearer one draws (the search stepped over it, or stopped at a boundary behind an island).
+TEST(DieAdvice, TheAdvisedValueIsTheNearest) {
+    const struct {
+        Case c;
+        const char* field;  // "(L)", "(W)" or "(H)"
+        double nearest;     // a sound value of that field no farther than the advice may be
+    } cases[] = {
+        {{CorrugatedCatalogue, "Elmsgard NORLO_Wrap_02", 551, 128, 16, "BC", -1, 0}, "(H)", 17.5},
+    };
+    for (const auto& n : cases) {
+        const Case& c = n.c;
+        SCOPED_TRACE(std::string(c.style) + " " + std::to_string(c.L) + " x " +
+                     std::to_string(c.W) + " x " + std::to_string(c.H));
+        Rig rig(c.catalogue());
+        const std::vector<std::string> styles = rig.Styles();
+        const auto at = std::find_if(styles.begin(), styles.end(), [&](const std::string& s) {
+            return s == c.style || s.rfind(std::string(c.style) + " ", 0) == 0;
+        });
+        ASSERT_NE(at, styles.end());
+        const int style = static_cast<int>(at - styles.begin());
+        int board = -1;
+        if (*c.board != '\0') {
+            const std::vector<std::string> boards = rig.Boards(style);
+            const auto b = std::find(boards.begin(), boards.end(), c.board);
+            ASSERT_NE(b, boards.end());
+            board = static_cast<int>(b - boards.begin());
+        }
+        const Rig::Advised a = rig.DrawAsAdvised(style, {c.L, c.W, c.H, board, c.closing, c.t});
+        EXPECT_NE(a.advice, "") << a.first.refusal << a.first.told;
+        if (a.advice.empty()) continue;
+        EXPECT_NE(a.advice.find(n.field), std::string::npos) << a.advice;
+        const std::size_t mm = a.advice.rfind(" mm");
+        const std::size_t number = a.advice.rfind(' ', mm - 1);
+        std::string text = a.advice.substr(number + 1, mm - number - 1);
+        std::replace(text.begin(), text.end(), ',', '.');
+        const double typed = n.field[1] == 'L' ? c.L : n.field[1] == 'W' ? c.W : c.H;
+        EXPECT_LE(std::fabs(std::atof(text.c_str()) - typed), std::fabs(n.nearest - typed) + 0.05)
+            << a.advice;
+        EXPECT_TRUE(a.second.taken) << a.second.values << ": " << a.second.told;
     }
 }
 

@@ -139,6 +139,16 @@ std::string LayoutFault(const doc::CVeltranoDoc& drawing) {
     return fault ? "layer " + std::to_string(fault.layer) + ": " + fault.text : std::string();
 }
 
+// Whether the text is the layout command's refusal of copies whose knives touch.
+bool TouchingRefusal(const std::string& text) {
+    doc::DieFault touching;
+    touching.kind = doc::DieFaultKind::Touching;
+    for (int language : {0, 1})
+        if (text == view::LaidOutDieMessage(touching, view::LaidOutDie::Layout, language))
+            return true;
+    return false;
+}
+
 // Layouts whose die check refuses a sound layout (none known).
 const std::map<std::string, const char*> kKnownFalseFaults = {};
 
@@ -170,6 +180,11 @@ void SweepLayouts(const sweep::Catalogue& catalogue, const sweep::Ranges& ranges
                 const std::string where =
                     rig.drawing->m_strModelName + " " + drawn.values + " gap " + gap + ": ";
                 std::string problem;
+                // At gap 0 a copy's corner arc may rest on the next copy's edge or arc: such a
+                // layout is refused (the knives touch with no board between them), and at the
+                // small gap it is made.
+                if (*gap == '0' && gap[1] == '\0' && told.size() == 1 && TouchingRefusal(told[0]))
+                    continue;
                 if (!told.empty())
                     problem = "told \"" + told.back() + "\"";
                 else if (rig.drawing->Layer(2)->m_aPlacements.GetSize() != 6)
@@ -281,6 +296,31 @@ TEST(LayoutDieSweep, AlternatingTraysNestWithoutCuttingIntoEachOther) {
             EXPECT_EQ(LayoutFault(*rig.drawing), "") << where;
             EXPECT_EQ(LostRule(*rig.drawing, 0, 2), "") << where;
         }
+    }
+}
+
+// At gap 0 the pillow pack's and the hexagonal tubes' corner arcs rest on the next copy's edge
+// or arc: the knives touch with no board between them, so the layout is refused; at a small gap
+// it is made, a sound die.
+TEST(LayoutDieSweep, CopiesWhoseKnivesTouchAreRefused) {
+    sweep::Rig rig(sweep::EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const struct {
+        const char* style;
+        sweep::Size size;
+    } cases[] = {{"F70.01.00.00 Pillow Pack", {120, 40, 160, -1, -1, 0.88}},
+                 {"C10.40.20.20 HehagonalSamePanelTuck", {120, 66, 160, -1, 0, 0.45}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        const auto at = std::find(styles.begin(), styles.end(), c.style);
+        ASSERT_NE(at, styles.end());
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &c.size).taken);
+        const std::vector<std::string> told = LayOut(rig, 3, 2, "0");
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(TouchingRefusal(told[0])) << told[0];
+        EXPECT_EQ(LayOut(rig, 3, 2, "0,5"), std::vector<std::string>{});
+        EXPECT_EQ(rig.drawing->Layer(2)->m_aPlacements.GetSize(), 6);
+        EXPECT_EQ(LayoutFault(*rig.drawing), "");
     }
 }
 

@@ -351,6 +351,37 @@ struct Tally {
     }
 };
 
+// The refusals whose advice was typed back: how many named a size, and of those how many drew
+// a sound die, were refused again or were taken unsound; the first of each failure.
+struct AdviceTally {
+    int refusals = 0, advised = 0, drew = 0, refusedAgain = 0, unsound = 0;
+    std::string firstRefusedAgain, firstUnsound;
+
+    void Follow(const std::string& model, Rig& rig, int style, const Size& size) {
+        ++refusals;
+        const Rig::Advised a = rig.DrawAsAdvised(style, size);
+        if (a.first.taken || a.advice.empty()) return;
+        ++advised;
+        const std::string where = model + " " + a.first.values + ": " + a.advice + " -> ";
+        if (!a.second.taken) {
+            if (refusedAgain++ == 0) firstRefusedAgain = where + a.second.told;
+        } else if (const std::string p = rig.Problem(); !p.empty()) {
+            if (unsound++ == 0) firstUnsound = where + p;
+        } else {
+            ++drew;
+        }
+    }
+    void Print(const std::string& catalogue, int shard, int shards) const {
+        std::printf(
+            "%s shard %d of %d advice: %d refusals, %d advised, %d typed back draw, %d "
+            "refused again, %d taken unsound\n",
+            catalogue.c_str(), shard + 1, shards, refusals, advised, drew, refusedAgain, unsound);
+        if (!firstRefusedAgain.empty())
+            std::printf("  first refused again: %s\n", firstRefusedAgain.c_str());
+        if (!firstUnsound.empty()) std::printf("  first unsound: %s\n", firstUnsound.c_str());
+    }
+};
+
 // Where a random size lies in the ranges, for a fault's reason.
 std::string Where(const Size& s, const Ranges& r) {
     const bool narrow = s.W <= r.narrowW, low = s.H <= r.lowH;
@@ -401,6 +432,10 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieC
         }
     }
     Rig rig(c);
+    // With VELTRANO_SWEEP_ADVICE set, each random size the die check refuses is drawn again
+    // with its advice typed back into the dialog, and the outcomes counted.
+    const bool followAdvice = EnvInt("VELTRANO_SWEEP_ADVICE", 0) != 0;
+    AdviceTally advice;
     std::mt19937 rng(SweepSeed() + static_cast<unsigned>(shard));
     std::uniform_int_distribution<int> other(0, count - 1);
     for (int i = shard; i < count; i += shards) {
@@ -433,9 +468,14 @@ void SweepShard(const Catalogue& c, const Ranges& ranges, const RefusedByTheDieC
         }
         // Random sizes, each also leaving the dialog holding it for the next style.
         for (const Size& s :
-             RandomSizes(styles[static_cast<std::size_t>(i)], ranges, sizesPerStyle))
-            check("random", Where(s, ranges), rig.Draw(i, &s));
+             RandomSizes(styles[static_cast<std::size_t>(i)], ranges, sizesPerStyle)) {
+            const Rig::Outcome o = rig.Draw(i, &s);
+            check("random", Where(s, ranges), o);
+            if (followAdvice && o.refusedFor != doc::DieFaultKind::None)
+                advice.Follow(model, rig, i, s);
+        }
     }
+    if (followAdvice) advice.Print(c.name, shard, shards);
     // The table is held to the sizes of the unit tier, which it is filled for; a longer or
     // other seeded run only names the styles refused there that it does not list, and the
     // listed ones it saw no refusal of.

@@ -27,8 +27,6 @@ const RefusedByTheDieCheck kRefused = {
     {"FLUTE Dostan Frendal NORLO_03", "crossing knives at narrow W"},
     {"FLUTE Elmsgard KADU_TuckLid_01", "crossing knives at narrow W"},
     {"FLUTE Elmsgard NORLO_0403", "crossing knives at narrow W"},
-    {"FLUTE Elmsgard NORLO_Glimmark_01", "rule outside the blank at narrow W"},
-    {"FLUTE Elmsgard NORLO_Glimmark_02", "rules on one line at narrow W"},
     {"FLUTE Elmsgard NORLO_TuckLid_03", "crossing knives at narrow W"},
     {"FLUTE Elmsgard NORLO_TuckLid_04", "rule outside the blank at narrow W"},
     {"FLUTE Elmsgard NORLO_Wrap_01", "crossing knives at narrow W and low H"},

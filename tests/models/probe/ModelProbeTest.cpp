@@ -228,6 +228,27 @@ TEST(RuleFault, CreasesInsideTheBlankAndKnivesClosedAtCorners) {
         {"scores milled on along a cut edge", {Seg{5, 0, -3, 0, 13}}, {}, "", K2::ScoresPastBlank},
         {"a score along a cut edge", {Seg{5, 0, -3, 0, 13}}, {}, "on one line"},
     };
+    // A blank notched from its right side to the point (6, 5): a crease through that point runs
+    // on through the notch's waste, its middle inside the blank.
+    const std::vector<Seg> notched = {K(0, 0, 10, 0), K(10, 0, 10, 3),  K(10, 3, 6, 5),
+                                      K(6, 5, 10, 7), K(10, 7, 10, 10), K(10, 10, 0, 10),
+                                      K(0, 10, 0, 0)};
+    EXPECT_NE(doc::RuleFault(Knives([&] {
+                                 std::vector<Seg> v = notched;
+                                 v.push_back(C(0, 5, 10, 5));
+                                 return v;
+                             }()),
+                             doc::OutlineKind::KnifeLoop)
+                  .text.find("lies outside the blank at (8.0000, 5.0000)"),
+              std::string::npos);
+    EXPECT_EQ(doc::RuleFault(Knives([&] {
+                                 std::vector<Seg> v = notched;
+                                 v.push_back(C(0, 5, 6, 5));
+                                 return v;
+                             }()),
+                             doc::OutlineKind::KnifeLoop)
+                  .text,
+              "");
     for (const RuleCase& c : cases) {
         std::vector<Seg> lines = square;
         lines.insert(lines.end(), c.more.begin(), c.more.end());
@@ -236,6 +257,48 @@ TEST(RuleFault, CreasesInsideTheBlankAndKnivesClosedAtCorners) {
             EXPECT_EQ(problem, "") << c.name;
         else
             EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
+    }
+}
+
+// One tolerance, 0.01 mm, for the outline as for every other rule: knives whose ends lie
+// further apart than that leave it open, and a knife ending on another's run that far from the
+// other's end meets it there (Morvelli Box+Insert_01 at 693 x 97,7 and 97,74 x 134 on BC).
+TEST(OutlineFault, KnivesMeetWithinTheOneTolerance) {
+    struct GapCase {
+        const char* name;
+        std::vector<Seg> lines;
+        bool closed;
+    };
+    auto squareWith = [](Seg last) {
+        return std::vector<Seg>{K(0, 0, 10, 0), K(10, 0, 10, 10), K(10, 10, 0, 10), last};
+    };
+    const std::vector<GapCase> cases = {
+        {"closed", squareWith(K(0, 10, 0, 0)), true},
+        {"an end 0.009 mm short of the corner", squareWith(K(0, 10, 0, 0.009)), true},
+        {"an end 0.0147 mm short of the corner", squareWith(K(0, 10, 0, 0.0147)), false},
+        {"an end 0.0147 mm short, slanted", squareWith(K(0, 10, 0.0104, 0.0104)), false},
+        {"an end on the run 0.0123 mm from the other's end",
+         {K(-0.0123, 0, 10, 0), K(10, 0, 10, 10), K(10, 10, 0, 10), K(0, 10, 0, 0),
+          K(-0.0123, 0, -0.0123, -5), K(-0.0123, -5, 10, -5), K(10, -5, 10, 0)},
+         true},
+        {"an end 0.008 mm off the run, 0.008 mm from its end",
+         {K(0, 0, 10, 0), K(10, 0, 10, 10), K(10, 10, 0.008, 10), K(0.008, 10, 0.008, 0.008),
+          K(0, 0, 0, -5), K(0, -5, 10, -5), K(10, -5, 10, 0)},
+         true},
+    };
+    for (const GapCase& c : cases) {
+        const LayerProbe probe = Knives(c.lines);
+        doc::DieShape shape = probe;
+        const doc::DieBounds box = doc::DieElementBox(shape);
+        shape.die = {box.minX, box.minY, box.maxX, box.maxY};
+        const doc::DieFault fault = doc::OutlineFault(shape);
+        EXPECT_EQ(!fault, c.closed) << c.name << ": " << fault.text;
+        if (c.closed) {
+            std::vector<Seg> creased = c.lines;
+            creased.push_back(C(2, 5, 8, 5));
+            EXPECT_EQ(doc::RuleFault(Knives(creased), doc::OutlineKind::KnifeLoop).text, "")
+                << c.name;
+        }
     }
 }
 
@@ -269,6 +332,11 @@ TEST(LayoutDieFault, BalancingKnivesAreKnives) {
     zero.push_back({11, 20, 20, 20, 20});
     EXPECT_EQ(doc::LayoutDieFault(Knives(zero)).kind, doc::DieFaultKind::ZeroLength);
     EXPECT_FALSE(doc::LayoutDieFault(Knives(square)));
+    // A copy's corner arc resting on the next copy's edge: the two cuts touch with no board
+    // between them.
+    EXPECT_EQ(doc::LayoutDieFault(Knives(square, {A(15, 5, 5, 0, 360)})).kind,
+              doc::DieFaultKind::Touching);
+    EXPECT_FALSE(doc::LayoutDieFault(Knives(square, {A(15.5, 5, 5, 0, 360)})));
     // Waste knives crossing each other away from the blank break the waste up.
     std::vector<Seg> waste = square;
     waste.push_back(K(12, -5, 12, 5));
