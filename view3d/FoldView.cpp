@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "doc/Document.h"
+#include "fold/Order.h"
 #include "fold/Settings.h"
 #include "fold/Stack.h"
 #include "platform/gfx/Canvas.h"
@@ -169,6 +170,7 @@ void FoldView::BuildNet(int layer, std::uint64_t stamp) {
             base_ = kept->base;
     }
     (void)sameDie;
+    ordered_ = false;
     Keep();
     Pose();
     fitted_ = false;
@@ -194,7 +196,16 @@ void FoldView::Pose() {
         scene_.SetPoses({});
         return;
     }
-    poses_ = fold::FoldPoses(net_, angles_, fraction_, base_);
+    if (!ordered_) {
+        // The order and its tree follow the die, the base and the angles; the slider and play
+        // only pose them again.
+        order_ = fold::FoldOrderOf(net_, angles_, base_);
+        tree_ = fold::TreeOf(
+            net_, base_ >= 0 && base_ < static_cast<int>(net_.panels.size()) ? base_ : net_.base);
+        ordered_ = true;
+        ++orders_;
+    }
+    poses_ = fold::PosesAlong(net_, tree_, order_, angles_, fraction_);
     scene_.SetPoses(poses_);
     projected_ = false;
 }
@@ -242,6 +253,7 @@ void FoldView::StopPlay() {
 void FoldView::SetBase(int panel) {
     if (panel < 0 || panel >= static_cast<int>(net_.panels.size()) || panel == base_) return;
     base_ = panel;
+    ordered_ = false;
     Keep();
     Pose();
     Repaint();
@@ -251,6 +263,7 @@ void FoldView::SetHingeAngle(int hinge, double degrees) {
     if (hinge < 0 || hinge >= static_cast<int>(angles_.size()) || !std::isfinite(degrees)) return;
     angles_[static_cast<std::size_t>(hinge)] = std::clamp(degrees, -180.0, 180.0);
     anglesSet_ = true;
+    ordered_ = false;
     Keep();
     Pose();
     Repaint();
@@ -416,6 +429,13 @@ void FoldView::DrawStrip(gfx::Canvas& canvas) const {
     const IPoint knob = SliderPoint(shown);
     canvas.FillSolidRect(t, kTrack);
     if (folds) canvas.FillSolidRect({t.left, t.top, knob.x, t.bottom}, kFilled);
+    // Each step of the order its own part of the track: a mark where one ends and the next
+    // begins.
+    if (folds)
+        for (std::size_t k = 1; k < order_.steps.size(); ++k) {
+            const IPoint at = SliderPoint(fold::StepStart(order_, k));
+            canvas.FillSolidRect({at.x, t.top - 6, at.x + 1, t.bottom + 6}, ink);
+        }
     canvas.SelectPen({gfx::PenStyle::Solid, 1, ink});
     canvas.SelectBrush({gfx::Brush::Kind::Solid, platform::Rgb(0xFF, 0xFF, 0xFF)});
     const IPoint k[4] = {{knob.x - 6, knob.y - 10},

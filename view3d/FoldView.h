@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fold/Fold.h"
+#include "fold/Order.h"
 #include "platform/ui/ChildFrame.h"
 #include "platform/ui/View.h"
 #include "view3d/FoldAngleDlg.h"
@@ -50,6 +51,10 @@ class FoldView : public platform::ui::View {
     FoldScene& Scene() { return scene_; }
     // How many times the net was built (the slider and play only pose it again).
     int NetBuilds() const { return builds_; }
+    // The order the box folds in (each step its own part of the slider), and how many times it
+    // was found (once a die, base or angle change).
+    const fold::FoldOrder& Order() const { return order_; }
+    int OrderBuilds() const { return orders_; }
 
     // ---- what the user does ----
     void SetFraction(double fraction);
@@ -108,6 +113,10 @@ class FoldView : public platform::ui::View {
     std::vector<double> angles_;
     bool anglesSet_ = false;  // the user set one: the settings keep them all
     std::vector<fold::Pose> poses_;
+    fold::FoldOrder order_;
+    fold::HingeTree tree_;
+    bool ordered_ = false;
+    int orders_ = 0;
     FoldScene scene_;
     Camera camera_;
     bool fitted_ = false;

@@ -10,6 +10,7 @@
 #include "ProgramTest.h"
 #include "app/CommandNames.h"
 #include "app/Toolbars.h"
+#include "fold/Order.h"
 #include "fold/Settings.h"
 #include "platform/gfx/RecordingCanvas.h"
 #include "platform/res/Keys.h"
@@ -163,7 +164,9 @@ TEST_F(FoldWindowTest, SliderAndPlayPoseThePanelsWithoutBuildingTheNetAgain) {
     EXPECT_TRUE(w->Playing());
     host.AdvanceClock(1000);
     EXPECT_NEAR(w->Fraction(), 0.5, 0.01);
-    EXPECT_NEAR(HingeTurn(*w, 0), 45, 1);
+    // Half way along the order: each hinge where its step has turned it.
+    const std::vector<double> along = fold::AnglesAlong(w->Order(), w->Angles(), w->Fraction());
+    for (int h = 0; h < 5; ++h) EXPECT_NEAR(HingeTurn(*w, h), std::abs(along[h]), 1e-6) << h;
     host.AdvanceClock(1100);
     EXPECT_EQ(w->Fraction(), 1);
     EXPECT_FALSE(w->Playing());
@@ -175,6 +178,7 @@ TEST_F(FoldWindowTest, SliderAndPlayPoseThePanelsWithoutBuildingTheNetAgain) {
     EXPECT_FALSE(w->Playing());
     EXPECT_NEAR(w->Fraction(), 0.25, 0.01);
     EXPECT_EQ(w->NetBuilds(), 1);
+    EXPECT_EQ(w->OrderBuilds(), 1);
 }
 
 TEST_F(FoldWindowTest, AClickOnAPanelMakesItTheBaseAndDragWheelAndDoubleClickMoveTheView) {
