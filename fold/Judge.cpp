@@ -1,0 +1,347 @@
+// Where posed boards share space. Each panel's board is cut once into convex slabs (the outline
+// itself where it is convex and has no holes, else its triangles merged while they stay
+// convex); a folded box is judged by the boards' bounding boxes swept along x, then each two
+// slabs by their separating axes: the least overlap over the faces' normals and the edges'
+// cross products is how far one slab must move to leave the other.
+#include "fold/Judge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "fold/HingeLines.h"
+
+namespace fold {
+namespace {
+
+double Cross2(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// The ring without repeated points nor points on a straight run.
+std::vector<Vec2> Clean(const std::vector<Vec2>& ring) {
+    std::vector<Vec2> out;
+    for (const Vec2& p : ring)
+        if (out.empty() || std::hypot(p.x - out.back().x, p.y - out.back().y) > 1e-9)
+            out.push_back(p);
+    while (out.size() > 1 &&
+           std::hypot(out.front().x - out.back().x, out.front().y - out.back().y) <= 1e-9)
+        out.pop_back();
+    bool dropped = true;
+    while (dropped && out.size() > 3) {
+        dropped = false;
+        for (std::size_t i = 0; i < out.size() && out.size() > 3; ++i) {
+            const std::size_t n = out.size();
+            const Vec2 a = out[(i + n - 1) % n], b = out[i], c = out[(i + 1) % n];
+            const double len = std::hypot(c.x - a.x, c.y - a.y);
+            if (std::abs(Cross2(a, b, c)) <= 1e-9 * (1 + len * len)) {
+                out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+                dropped = true;
+                --i;
+            }
+        }
+    }
+    return out;
+}
+
+bool Convex(const std::vector<Vec2>& ring) {
+    const std::size_t n = ring.size();
+    if (n < 3) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = ring[i], b = ring[(i + 1) % n], c = ring[(i + 2) % n];
+        const double ab = std::hypot(b.x - a.x, b.y - a.y), bc = std::hypot(c.x - b.x, c.y - b.y);
+        if (Cross2(a, b, c) < -1e-9 * (1 + ab * bc)) return false;
+    }
+    return true;
+}
+
+// The panel's board cut into convex pieces: its triangles merged two by two across a shared
+// edge while the union stays convex.
+std::vector<BoardJudge::Slab> SlabsOf(const Panel& panel) {
+    std::vector<Vec2> outline = Clean(panel.outline);
+    if (outline.size() < 3) return {};
+    if (panel.holes.empty() && Convex(outline)) return {{std::move(outline)}};
+    const PanelSolid solid = BuildPanelSolid(panel, 1);
+    std::vector<std::vector<std::uint32_t>> polys;
+    for (std::size_t i = 0; i + 2 < solid.inside.size(); i += 3)
+        polys.push_back({solid.inside[i], solid.inside[i + 1], solid.inside[i + 2]});
+    auto at = [&](std::uint32_t k) { return Vec2{solid.positions[k].x, solid.positions[k].y}; };
+    auto convex = [&](const std::vector<std::uint32_t>& poly) {
+        std::vector<Vec2> ring;
+        for (std::uint32_t k : poly) ring.push_back(at(k));
+        return Convex(ring);
+    };
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (std::size_t p = 0; p < polys.size() && !merged; ++p)
+            for (std::size_t q = p + 1; q < polys.size() && !merged; ++q) {
+                const auto &P = polys[p], &Q = polys[q];
+                for (std::size_t i = 0; i < P.size() && !merged; ++i) {
+                    const std::uint32_t u = P[i], v = P[(i + 1) % P.size()];
+                    for (std::size_t j = 0; j < Q.size(); ++j) {
+                        if (Q[j] != v || Q[(j + 1) % Q.size()] != u) continue;
+                        // P from v round to u, then Q's points past u up to v.
+                        std::vector<std::uint32_t> m;
+                        for (std::size_t k = 0; k < P.size(); ++k)
+                            m.push_back(P[(i + 1 + k) % P.size()]);
+                        for (std::size_t k = 2; k < Q.size(); ++k)
+                            m.push_back(Q[(j + k) % Q.size()]);
+                        if (convex(m)) {
+                            polys[p] = std::move(m);
+                            polys.erase(polys.begin() + static_cast<std::ptrdiff_t>(q));
+                            merged = true;
+                        }
+                        break;
+                    }
+                }
+            }
+    }
+    std::vector<BoardJudge::Slab> slabs;
+    for (const auto& poly : polys) {
+        BoardJudge::Slab s;
+        for (std::uint32_t k : poly) s.ring.push_back(at(k));
+        slabs.push_back(std::move(s));
+    }
+    return slabs;
+}
+
+// The part of a convex ring whose points lie at least m across the hinge's line on side.
+std::vector<Vec2> ClipBeyond(const std::vector<Vec2>& ring, const Hinge& h, double side, double m) {
+    std::vector<Vec2> out;
+    const std::size_t n = ring.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = ring[i], b = ring[(i + 1) % n];
+        const double da = side * Across(h, a) - m, db = side * Across(h, b) - m;
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) {
+            const double s = da / (da - db);
+            out.push_back({a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s});
+        }
+    }
+    return out.size() >= 3 ? out : std::vector<Vec2>{};
+}
+
+// A slab placed in the box: its inside face's points, the board's normal and thickness.
+struct Placed {
+    std::vector<Vec3> pts;    // the ring at the inside face
+    std::vector<Vec3> edges;  // pts[k + 1] - pts[k]
+    Vec3 n;                   // inside normal, unit
+    double t = 0;
+};
+
+Placed Place(const std::vector<Vec2>& ring, const Pose& pose, double t) {
+    Placed p;
+    p.t = t;
+    p.n = pose.Turn({0, 0, 1});
+    for (const Vec2& v : ring) p.pts.push_back(pose.Apply({v.x, v.y, 0}));
+    for (std::size_t k = 0; k < p.pts.size(); ++k)
+        p.edges.push_back(Minus(p.pts[(k + 1) % p.pts.size()], p.pts[k]));
+    return p;
+}
+
+// The slab's extent along the unit axis d.
+void Project(const Placed& s, Vec3 d, double& lo, double& hi) {
+    lo = 1e300, hi = -1e300;
+    for (const Vec3& p : s.pts) {
+        const double v = Dot(p, d);
+        lo = std::min(lo, v), hi = std::max(hi, v);
+    }
+    const double off = -s.t * Dot(s.n, d);  // the outside face
+    lo += std::min(0.0, off), hi += std::max(0.0, off);
+}
+
+// How far one slab must move to leave the other (0 where they are apart); stops at the first
+// axis that shows no more than enough.
+double Penetration(const Placed& a, const Placed& b, double enough) {
+    double least = 1e300;
+    auto axis = [&](Vec3 d) {
+        const double len = std::sqrt(Dot(d, d));
+        if (len < 1e-9) return true;
+        d = {d.x / len, d.y / len, d.z / len};
+        double alo, ahi, blo, bhi;
+        Project(a, d, alo, ahi);
+        Project(b, d, blo, bhi);
+        // The shorter way out along d: a past b's far end, or b past a's.
+        least = std::min(least, std::min(ahi - blo, bhi - alo));
+        return least > enough;
+    };
+    auto unit = [](Vec3 v) {
+        const double len = std::sqrt(Dot(v, v));
+        return len > 0 ? Vec3{v.x / len, v.y / len, v.z / len} : v;
+    };
+    if (!axis(a.n) || !axis(b.n)) return std::max(0.0, least);
+    for (const Vec3& e : a.edges)
+        if (!axis(Cross(a.n, e))) return std::max(0.0, least);
+    for (const Vec3& e : b.edges)
+        if (!axis(Cross(b.n, e))) return std::max(0.0, least);
+    if (!axis(Cross(a.n, b.n))) return std::max(0.0, least);
+    for (const Vec3& e : a.edges) {
+        const Vec3 ue = unit(e);
+        if (!axis(Cross(ue, b.n))) return std::max(0.0, least);
+        for (const Vec3& f : b.edges)
+            if (!axis(Cross(ue, unit(f)))) return std::max(0.0, least);
+    }
+    for (const Vec3& f : b.edges)
+        if (!axis(Cross(a.n, unit(f)))) return std::max(0.0, least);
+    return std::max(0.0, least);
+}
+
+// The planes bounding a slab, each as a point and an outward normal.
+struct Plane {
+    Vec3 at, out;
+};
+std::vector<Plane> PlanesOf(const Placed& s) {
+    std::vector<Plane> planes{{s.pts.front(), s.n},
+                              {{s.pts.front().x - s.t * s.n.x, s.pts.front().y - s.t * s.n.y,
+                                s.pts.front().z - s.t * s.n.z},
+                               {-s.n.x, -s.n.y, -s.n.z}}};
+    for (std::size_t k = 0; k < s.pts.size(); ++k)
+        planes.push_back({s.pts[k], Cross(s.edges[k], s.n)});  // the ring runs anticlockwise
+    return planes;
+}
+
+// The stretches of the other slab's edges inside s: their middles summed into sum.
+void EdgesInside(const Placed& s, const Placed& other, Vec3& sum, int& count) {
+    const std::vector<Plane> planes = PlanesOf(s);
+    auto clip = [&](Vec3 p, Vec3 q) {
+        double s0 = 0, s1 = 1;
+        for (const Plane& pl : planes) {
+            const double dp = Dot(Minus(p, pl.at), pl.out), dq = Dot(Minus(q, pl.at), pl.out);
+            if (dp > 0 && dq > 0) return;
+            if (dp > 0) s0 = std::max(s0, dp / (dp - dq));
+            if (dq > 0) s1 = std::min(s1, dp / (dp - dq));
+            if (s1 <= s0) return;
+        }
+        const double m = (s0 + s1) / 2;
+        sum = {sum.x + p.x + (q.x - p.x) * m, sum.y + p.y + (q.y - p.y) * m,
+               sum.z + p.z + (q.z - p.z) * m};
+        ++count;
+    };
+    const Vec3 down{-other.t * other.n.x, -other.t * other.n.y, -other.t * other.n.z};
+    for (std::size_t k = 0; k < other.pts.size(); ++k) {
+        const Vec3 p = other.pts[k], q = other.pts[(k + 1) % other.pts.size()];
+        const Vec3 pd{p.x + down.x, p.y + down.y, p.z + down.z};
+        const Vec3 qd{q.x + down.x, q.y + down.y, q.z + down.z};
+        clip(p, q);
+        clip(pd, qd);
+        clip(p, pd);
+    }
+}
+
+// A point of the space two slabs share: the middle of the stretches of each one's edges inside
+// the other (the slabs' middle where no edge is: two boards crossed through their faces).
+Vec3 SharedPoint(const Placed& a, const Placed& b) {
+    Vec3 sum{};
+    int count = 0;
+    EdgesInside(a, b, sum, count);
+    EdgesInside(b, a, sum, count);
+    if (count > 0) return {sum.x / count, sum.y / count, sum.z / count};
+    Vec3 mid{};
+    for (const Placed* s : {&a, &b})
+        for (const Vec3& p : s->pts)
+            mid = {mid.x + p.x / static_cast<double>(s->pts.size()) / 2,
+                   mid.y + p.y / static_cast<double>(s->pts.size()) / 2,
+                   mid.z + p.z / static_cast<double>(s->pts.size()) / 2};
+    return mid;
+}
+
+struct Box {
+    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+};
+
+}  // namespace
+
+double CrossingTolerance(const Net& net) {
+    return net.thickness / 10;
+}
+
+BoardJudge::BoardJudge(const Net& net) : net_(net) {
+    slabs_.reserve(net.panels.size());
+    for (const Panel& p : net.panels) slabs_.push_back(SlabsOf(p));
+    hingesOf_.resize(net.panels.size());
+    const auto on = HingesOfPanels(net);
+    for (std::size_t i = 0; i < on.size(); ++i)
+        for (std::size_t h : on[i]) hingesOf_[i].push_back(static_cast<int>(h));
+}
+
+std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
+                                                 double tolerance) const {
+    std::vector<BoardCrossing> out;
+    const std::size_t n = std::min(poses.size(), net_.panels.size());
+    const double t = net_.thickness;
+    std::vector<Box> boxes(n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (const Slab& s : slabs_[i])
+            for (const Vec2& v : s.ring)
+                for (double z : {0.0, -t}) {
+                    const Vec3 q = poses[i].Apply({v.x, v.y, z});
+                    Box& b = boxes[i];
+                    b.lo = {std::min(b.lo.x, q.x), std::min(b.lo.y, q.y), std::min(b.lo.z, q.z)};
+                    b.hi = {std::max(b.hi.x, q.x), std::max(b.hi.y, q.y), std::max(b.hi.z, q.z)};
+                }
+    std::vector<std::size_t> byX;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!slabs_[i].empty()) byX.push_back(i);
+    std::sort(byX.begin(), byX.end(),
+              [&](std::size_t a, std::size_t b) { return boxes[a].lo.x < boxes[b].lo.x; });
+    for (std::size_t k = 0; k < byX.size(); ++k) {
+        const std::size_t i = byX[k];
+        for (std::size_t l = k + 1; l < byX.size(); ++l) {
+            const std::size_t j = byX[l];
+            const Box &bi = boxes[i], &bj = boxes[j];
+            if (bj.lo.x >= bi.hi.x - tolerance) break;
+            if (std::min(bi.hi.y, bj.hi.y) - std::max(bi.lo.y, bj.lo.y) <= tolerance ||
+                std::min(bi.hi.z, bj.hi.z) - std::max(bi.lo.z, bj.lo.z) <= tolerance)
+                continue;
+            // The hinges that join the two: each board is judged beyond them, past the corner
+            // the fold itself makes (a board's thickness, more as the fold doubles the boards).
+            const Vec3 ni = poses[i].Turn({0, 0, 1}), nj = poses[j].Turn({0, 0, 1});
+            const double phi = std::acos(std::clamp(Dot(ni, nj), -1.0, 1.0));
+            const double margin = t * std::min(20.0, std::max(1.0, std::tan(phi / 2))) + 1e-6;
+            std::vector<const Hinge*> joins;
+            for (int h : hingesOf_[i]) {
+                const Hinge& g = net_.hinges[static_cast<std::size_t>(h)];
+                if (g.a == static_cast<int>(j) || g.b == static_cast<int>(j)) joins.push_back(&g);
+            }
+            auto pieces = [&](std::size_t p) {
+                std::vector<Placed> placed;
+                for (const Slab& s : slabs_[p]) {
+                    std::vector<Vec2> ring = s.ring;
+                    for (const Hinge* g : joins) {
+                        if (ring.empty()) break;
+                        ring = ClipBeyond(ring, *g, SideOf(net_.panels[p], g->p, g->q), margin);
+                    }
+                    if (!ring.empty()) placed.push_back(Place(ring, poses[p], t));
+                }
+                return placed;
+            };
+            const std::vector<Placed> pi = pieces(i), pj = pieces(j);
+            double deepest = 0;
+            const Placed *da = nullptr, *db = nullptr;
+            for (const Placed& a : pi)
+                for (const Placed& b : pj) {
+                    const double d = Penetration(a, b, std::max(tolerance, deepest));
+                    if (d > tolerance && d > deepest) deepest = d, da = &a, db = &b;
+                }
+            if (!da) continue;
+            BoardCrossing c;
+            c.a = static_cast<int>(std::min(i, j));
+            c.b = static_cast<int>(std::max(i, j));
+            c.depth = deepest;
+            c.at = SharedPoint(*da, *db);
+            out.push_back(c);
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const BoardCrossing& x, const BoardCrossing& y) {
+        return x.depth != y.depth ? x.depth > y.depth : std::pair(x.a, x.b) < std::pair(y.a, y.b);
+    });
+    return out;
+}
+
+std::vector<BoardCrossing> BoardCrossings(const Net& net, std::span<const Pose> poses,
+                                          double tolerance) {
+    return BoardJudge(net).Crossings(poses, tolerance);
+}
+
+}  // namespace fold

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "fold/Fold.h"
+#include "fold/Judge.h"
+#include "tests/fold/FoldChecks.h"
+
+namespace {
+
+using namespace foldtest;
+using fold::Pose;
+using fold::Vec3;
+
+// A quarter turn about the x axis (y to z), then a shift.
+Pose Standing(Vec3 shift) {
+    Pose p;
+    const double r[9] = {1, 0, 0, 0, 0, -1, 0, 1, 0};
+    std::copy(r, r + 9, p.r);
+    p.t = shift;
+    return p;
+}
+Pose Shifted(Vec3 shift) {
+    Pose p;
+    p.t = shift;
+    return p;
+}
+
+// Two boards no hinge joins: a floor of 100 x 100 and a wall of 60 x 40 stood on edge across it.
+fold::Net FloorAndWall(double t) {
+    fold::Net net;
+    net.panels = {Rect(0, 0, 100, 100), Rect(20, 0, 80, 40)};
+    net.base = 0;
+    net.thickness = t;
+    return net;
+}
+
+// The wall pushed down through the floor by d below its outside face must rise t + d to leave
+// it: every other way out is longer. Lying on the floor it crosses nothing, nor a hair above.
+TEST(BoardCrossings, AWallThroughAFloorCrossesByHowFarItMustRise) {
+    const double t = 1;
+    const fold::Net net = FloorAndWall(t);
+    for (double d : {0.5, 2.0, 10.0}) {
+        SCOPED_TRACE(d);
+        // Standing: flat y 0..40 goes up to z 0..40, its board y 50..50 + t.
+        const std::vector<Pose> poses{Pose{}, Standing({0, 50, -t - d})};
+        const auto crossings = fold::BoardCrossings(net, poses, t / 10);
+        ASSERT_EQ(crossings.size(), 1u);
+        EXPECT_EQ(crossings[0].a, 0);
+        EXPECT_EQ(crossings[0].b, 1);
+        EXPECT_NEAR(crossings[0].depth, t + d, 1e-9);
+        const Vec3 at = crossings[0].at;
+        EXPECT_GE(at.x, 20 - 1e-9);
+        EXPECT_LE(at.x, 80 + 1e-9);
+        EXPECT_NEAR(at.y, 50 + t / 2, t / 2 + 1e-9);
+        EXPECT_LE(at.z, 1e-9);
+        EXPECT_GE(at.z, -t - 1e-9);
+    }
+    for (double z : {0.0, 1e-7, 5.0}) {
+        SCOPED_TRACE(z);
+        const std::vector<Pose> poses{Pose{}, Standing({0, 50, z})};
+        EXPECT_TRUE(fold::BoardCrossings(net, poses, t / 10).empty());
+    }
+}
+
+// Boards stacked face to face (within the numbers' noise) cross nothing; one sunk into the
+// other by more than the tolerance crosses by how far it is sunk; one beside the other's edge
+// nothing.
+TEST(BoardCrossings, StackedBoardsTouchingFaceToFaceDoNotCross) {
+    const double t = 3;
+    fold::Net net;
+    net.panels = {Rect(0, 0, 100, 100), Rect(30, 30, 150, 80)};
+    net.base = 0;
+    net.thickness = t;
+    struct Case {
+        Vec3 shift;
+        double depth;  // 0: no crossing
+    } cases[] = {
+        {{0, 0, t}, 0},          // on the inside face
+        {{0, 0, t + 1e-6}, 0},   // a hair off
+        {{0, 0, t - 1e-6}, 0},   // a hair in
+        {{0, 0, -t}, 0},         // under the outside face
+        {{0, 0, t - 1.0}, 1.0},  // sunk a millimetre
+        {{0, 0, 0}, t},          // one board in the other's place
+        {{70, 0, 0}, 0},         // beside, edge to edge
+        {{69, 0, 0}, 1.0},       // over the edge by a millimetre, in the same place
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shift.x << ", " << c.shift.z);
+        const std::vector<Pose> poses{Pose{}, Shifted(c.shift)};
+        const auto crossings = fold::BoardCrossings(net, poses, t / 10);
+        if (c.depth == 0) {
+            EXPECT_TRUE(crossings.empty()) << crossings.front().depth;
+        } else {
+            ASSERT_EQ(crossings.size(), 1u);
+            EXPECT_NEAR(crossings[0].depth, c.depth, 1e-9);
+        }
+    }
+}
+
+// A non-convex board (an L) and one with a hole are judged by their own shape: a wall stood in
+// the L's notch or through the hole crosses nothing; stood in the board, it does.
+TEST(BoardCrossings, NotchesAndHolesAreNoBoard) {
+    const double t = 1;
+    fold::Net net;
+    net.panels = {fold::MakePanel({{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}}),
+                  Rect(50, 0, 90, 40),
+                  fold::MakePanel({{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+                                  {{{30, 30}, {70, 30}, {70, 70}, {30, 70}}})};
+    net.base = 0;
+    net.thickness = t;
+    // The wall (x 50..90) stood at y = 70 through the L: in the notch (x > 40, y > 40).
+    std::vector<Pose> poses{Pose{}, Standing({0, 70, -20}), Shifted({1000, 0, 0})};
+    EXPECT_TRUE(fold::BoardCrossings(net, poses, t / 10).empty());
+    poses[1] = Standing({0, 20, -20});  // in the L's foot
+    EXPECT_EQ(fold::BoardCrossings(net, poses, t / 10).size(), 1u);
+    // The holed board under the wall instead: at x 40..80 the wall crosses the hole (30..70) and
+    // the board beyond it; a narrower wall at x 35..45 stands in the hole alone.
+    poses = {Shifted({1000, 0, 0}), Standing({-10, 50, -20}), Pose{}};
+    const auto through = fold::BoardCrossings(net, poses, t / 10);
+    ASSERT_EQ(through.size(), 1u);
+    EXPECT_EQ(through[0].a, 1);
+    EXPECT_EQ(through[0].b, 2);
+    net.panels[1] = Rect(50, 0, 60, 40);
+    poses[1] = Standing({-15, 50, -20});
+    EXPECT_TRUE(fold::BoardCrossings(net, poses, t / 10).empty());
+}
+
+// A fold's own corner is no crossing: two boards on a crease, turned either way, share at most
+// the corner's square the crease folds round. The tray's walls at 90 cross nothing; its four
+// top flaps all in the top's plane do: each outer flap lies where two inner ones lie, a board
+// deep.
+TEST(BoardCrossings, AFoldsOwnCornerIsNoCrossing) {
+    for (double t : {0.5, 4.0}) {
+        SCOPED_TRACE(t);
+        fold::Net pair;
+        pair.panels = {Rect(0, 0, 100, 100), Rect(0, 100, 100, 180)};
+        pair.hinges = {{0, 1, {0, 100}, {100, 100}}};
+        pair.base = 0;
+        pair.thickness = t;
+        for (double angle : {-170.0, -135.0, -90.0, -45.0, -10.0, 10.0, 45.0, 90.0, 135.0, 180.0}) {
+            SCOPED_TRACE(angle);
+            const auto poses = fold::FoldPoses(pair, std::vector<double>{angle}, 1, 0);
+            EXPECT_TRUE(fold::BoardCrossings(pair, poses, t / 10).empty());
+        }
+        const fold::Net net = SlottedTray(t);
+        std::vector<double> angles(net.hinges.size(), 90);
+        for (std::size_t h = 4; h < angles.size(); ++h) angles[h] = 0;  // the flaps up straight
+        EXPECT_TRUE(
+            fold::BoardCrossings(net, fold::FoldPoses(net, angles, 1, net.base), t / 10).empty());
+        const auto poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+        const auto crossings = fold::BoardCrossings(net, poses, t / 10);
+        ASSERT_EQ(crossings.size(), 4u);
+        for (const auto& c : crossings) {
+            EXPECT_NEAR(c.depth, t, 1e-9);
+            EXPECT_TRUE(c.a == kOuterFront || c.a == kOuterBack || c.b == kOuterFront ||
+                        c.b == kOuterBack);
+            EXPECT_NEAR(c.at.z, 150 + t / 2, t / 2 + 1e-9);
+        }
+    }
+}
+
+}  // namespace
