@@ -11,10 +11,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <numbers>
 #include <numeric>
+#include <string>
 
 #include "fold/HingeLines.h"
+#include "fold/Judge.h"
 
 namespace fold {
 namespace {
@@ -466,19 +470,43 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
     return order;
 }
 
+namespace {
+
+// Whether two poses differ.
+bool Moved(const Pose& a, const Pose& b) {
+    for (int k = 0; k < 9; ++k)
+        if (a.r[k] != b.r[k]) return true;
+    return a.t.x != b.t.x || a.t.y != b.t.y || a.t.z != b.t.z;
+}
+
+std::vector<double> FullAngles(const Net& net, std::span<const double> angles) {
+    std::vector<double> full(net.hinges.size());
+    for (std::size_t h = 0; h < full.size(); ++h) full[h] = AngleOf(net, angles, h);
+    return full;
+}
+
+}  // namespace
+
 OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& order,
                         std::span<const double> angles, const CrossingJudge& judge) {
     OrderVerdict v;
     if (!judge) return v;
-    std::vector<double> full(net.hinges.size());
-    for (std::size_t h = 0; h < full.size(); ++h) full[h] = AngleOf(net, angles, h);
+    const std::vector<double> full = FullAngles(net, angles);
     std::size_t step = 0;
+    std::vector<Pose> before;
+    std::vector<char> moved(net.panels.size(), 1);
     for (int i = 0; i <= kOrderSamples; ++i) {
         const double t = static_cast<double>(i) / kOrderSamples;
         while (step + 1 < order.steps.size() && t >= StepStart(order, step + 1)) ++step;
         const std::vector<Pose> poses = FoldPoses(net, tree, AnglesAlong(order, full, t), 1.0);
+        bool any = before.empty();
+        if (!before.empty())
+            for (std::size_t p = 0; p < poses.size(); ++p)
+                any |= (moved[p] = Moved(poses[p], before[p]));
+        before = poses;
+        if (!any) continue;
         OrderCrossing worst;
-        for (const OrderCrossing& c : judge(net, poses))
+        for (const OrderCrossing& c : judge(poses, moved))
             if (c.depth > worst.depth) worst = c, worst.at = t;
         if (worst.depth <= 0) continue;
         ++v.crossing;
@@ -507,9 +535,197 @@ std::vector<char> WayTo(const Net& net, const HingeTree& tree, int panel) {
     return on;
 }
 
-bool Better(const OrderVerdict& a, const OrderVerdict& b) {
+// One step judged by itself, from where the steps before leave every hinge.
+struct StepVerdict {
+    int crossing = 0;
+    double summed = 0;
+    OrderCrossing first, deepest;
+};
+
+// Degrees of a step's largest turn between two of its samples in the search.
+constexpr double kSearchDegrees = 6;
+
+class StepJudge {
+  public:
+    StepJudge(const Net& net, const HingeTree& tree, std::span<const double> angles,
+              const CrossingJudge& judge, int budget)
+        : net_(net), tree_(tree), full_(FullAngles(net, angles)), judge_(judge), budget_(budget) {}
+
+    int Judged() const { return judged_; }
+    bool Spent() const { return judged_ >= budget_; }
+
+    // Each step's verdict along the order, the steps judged before taken as they were.
+    std::vector<StepVerdict> Judge(const FoldOrder& order) {
+        std::vector<StepVerdict> out;
+        std::vector<double> at(full_.size(), 0);  // each hinge's part of its angle
+        for (const FoldStep& step : order.steps) {
+            std::string key;
+            key.reserve(16 * (at.size() + step.turns.size()));
+            for (double a : at) key.append(reinterpret_cast<const char*>(&a), sizeof a);
+            for (const Turn& t : step.turns) {
+                key.append(reinterpret_cast<const char*>(&t.hinge), sizeof t.hinge);
+                key.append(reinterpret_cast<const char*>(&t.to), sizeof t.to);
+            }
+            auto found = memo_.find(key);
+            if (found == memo_.end()) found = memo_.emplace(key, Run(at, step)).first;
+            out.push_back(found->second);
+            for (const Turn& t : step.turns) at[static_cast<std::size_t>(t.hinge)] = t.to;
+        }
+        return out;
+    }
+
+  private:
+    StepVerdict Run(const std::vector<double>& from, const FoldStep& step) {
+        ++judged_;
+        StepVerdict v;
+        double most = 0;
+        for (const Turn& t : step.turns)
+            most = std::max(most, std::abs((t.to - from[static_cast<std::size_t>(t.hinge)]) *
+                                           full_[static_cast<std::size_t>(t.hinge)]));
+        const int samples = std::max(2, static_cast<int>(std::ceil(most / kSearchDegrees)));
+        // The panels the step moves: those beyond its hinges.
+        std::vector<char> turning(net_.hinges.size(), 0), moved(net_.panels.size(), 0);
+        for (const Turn& t : step.turns) turning[static_cast<std::size_t>(t.hinge)] = 1;
+        for (std::size_t k = 1; k < tree_.order.size(); ++k) {
+            const std::size_t p = static_cast<std::size_t>(tree_.order[k]);
+            moved[p] = moved[static_cast<std::size_t>(tree_.parent[p])] ||
+                       turning[static_cast<std::size_t>(tree_.hinge[p])];
+        }
+        std::vector<double> angles(full_.size());
+        for (int j = 1; j <= samples; ++j) {
+            const double s = static_cast<double>(j) / samples;
+            std::vector<double> part = from;
+            for (const Turn& t : step.turns) {
+                const std::size_t h = static_cast<std::size_t>(t.hinge);
+                part[h] = from[h] + (t.to - from[h]) * s;
+            }
+            for (std::size_t h = 0; h < angles.size(); ++h)
+                angles[h] = part[h] == 1 ? full_[h] : full_[h] * part[h];
+            const std::vector<Pose> poses = FoldPoses(net_, tree_, angles, 1.0);
+            OrderCrossing worst;
+            for (const OrderCrossing& c : judge_(poses, moved))
+                if (c.depth > worst.depth) worst = c, worst.at = s;
+            if (worst.depth <= 0) continue;
+            if (v.crossing == 0) v.first = worst;
+            ++v.crossing;
+            v.summed += worst.depth;
+            if (worst.depth > v.deepest.depth) v.deepest = worst;
+        }
+        return v;
+    }
+
+    const Net& net_;
+    const HingeTree& tree_;
+    std::vector<double> full_;
+    const CrossingJudge& judge_;
+    int budget_, judged_ = 0;
+    std::map<std::string, StepVerdict> memo_;
+};
+
+struct Score {
+    int crossing = 0;
+    double summed = 0;
+    int firstStep = -1;
+    OrderCrossing first;
+};
+
+Score ScoreOf(const std::vector<StepVerdict>& steps) {
+    Score s;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        s.crossing += steps[k].crossing;
+        s.summed += steps[k].summed;
+        if (s.firstStep < 0 && steps[k].crossing > 0)
+            s.firstStep = static_cast<int>(k), s.first = steps[k].first;
+    }
+    return s;
+}
+
+bool Better(const Score& a, const Score& b) {
     if (a.crossing != b.crossing) return a.crossing < b.crossing;
     return a.summed < b.summed - 1e-9;
+}
+
+// The changes the search tries for the first step that crosses.
+std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                              const FoldOrder& order, std::size_t k,
+                              const OrderCrossing& crossing) {
+    std::vector<FoldOrder> trials;
+    const FoldStep& step = order.steps[k];
+    // A crossing panel's own hinge turned on past its angle while the panel it hangs from
+    // closes, and back in its own step (a tuck carried in over the wall it tucks behind).
+    for (int panel : {crossing.a, crossing.b}) {
+        if (panel < 0 || static_cast<std::size_t>(panel) >= tree.hinge.size()) continue;
+        const int own = tree.hinge[static_cast<std::size_t>(panel)];
+        if (own < 0 || std::none_of(step.turns.begin(), step.turns.end(),
+                                    [&](const Turn& t) { return t.hinge == own; }))
+            continue;
+        const double angle = std::abs(AngleOf(net, angles, static_cast<std::size_t>(own)));
+        if (!(angle > kStill)) continue;
+        const std::vector<char> way =
+            WayTo(net, tree, tree.parent[static_cast<std::size_t>(panel)]);
+        for (std::size_t j = k; j-- > 0;) {
+            const auto& turns = order.steps[j].turns;
+            if (std::none_of(turns.begin(), turns.end(), [&](const Turn& t) {
+                    return way[static_cast<std::size_t>(t.hinge)] != 0;
+                }))
+                continue;
+            if (std::any_of(turns.begin(), turns.end(),
+                            [&](const Turn& t) { return t.hinge == own; }))
+                break;
+            for (double over : {1.5, 1.25}) {
+                FoldOrder trial = order;
+                trial.steps[j].turns.push_back({own, std::min(over, 170 / angle)});
+                trials.push_back(std::move(trial));
+            }
+            break;
+        }
+    }
+    // Split the step: the turns that move a crossing panel apart from the rest, first or last.
+    for (int panel : {crossing.a, crossing.b}) {
+        if (panel < 0) continue;
+        const std::vector<char> way = WayTo(net, tree, panel);
+        FoldStep mover, rest;
+        for (const Turn& t : step.turns)
+            (way[static_cast<std::size_t>(t.hinge)] ? mover : rest).turns.push_back(t);
+        if (mover.turns.empty() || rest.turns.empty()) continue;
+        for (bool moverFirst : {true, false}) {
+            FoldOrder trial = order;
+            trial.steps[k] = moverFirst ? mover : rest;
+            trial.steps.insert(trial.steps.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                               moverFirst ? rest : mover);
+            trials.push_back(std::move(trial));
+        }
+        // The mover folded at the end instead.
+        FoldOrder last = order;
+        last.steps[k] = rest;
+        last.steps.push_back(mover);
+        trials.push_back(std::move(last));
+    }
+    // The step swapped with its neighbours.
+    if (k + 1 < order.steps.size()) {
+        FoldOrder trial = order;
+        std::swap(trial.steps[k], trial.steps[k + 1]);
+        trials.push_back(std::move(trial));
+    }
+    if (k > 0) {
+        FoldOrder trial = order;
+        std::swap(trial.steps[k], trial.steps[k - 1]);
+        trials.push_back(std::move(trial));
+    }
+    // Each turn of the step on its own, in the step's order and against it.
+    if (step.turns.size() > 1 && step.turns.size() <= 8)
+        for (bool reverse : {false, true}) {
+            FoldOrder trial = order;
+            std::vector<FoldStep> singles;
+            for (const Turn& t : step.turns) singles.push_back({{t}, 0});
+            if (reverse) std::reverse(singles.begin(), singles.end());
+            trial.steps.erase(trial.steps.begin() + static_cast<std::ptrdiff_t>(k));
+            trial.steps.insert(trial.steps.begin() + static_cast<std::ptrdiff_t>(k),
+                               singles.begin(), singles.end());
+            trials.push_back(std::move(trial));
+        }
+    for (FoldOrder& t : trials) ShareByTurn(net, angles, t);
+    return trials;
 }
 
 }  // namespace
@@ -517,100 +733,136 @@ bool Better(const OrderVerdict& a, const OrderVerdict& b) {
 FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const double> angles,
                     FoldOrder order, const CrossingJudge& judge, int attempts) {
     if (!judge || order.steps.empty()) return order;
-    OrderVerdict now = JudgeOrder(net, tree, order, angles, judge);
-    int tried = 1;
-    while (now.crossing > 0 && tried < attempts) {
-        const std::size_t k = static_cast<std::size_t>(std::max(now.firstStep, 0));
-        std::vector<FoldOrder> trials;
-        const FoldStep& step = order.steps[k];
-        // Split the step: the turns that move a crossing panel apart, first or last.
-        for (int panel : {now.first.a, now.first.b}) {
-            if (panel < 0) continue;
-            const std::vector<char> way = WayTo(net, tree, panel);
-            FoldStep mover, rest;
-            for (const Turn& t : step.turns)
-                (way[static_cast<std::size_t>(t.hinge)] ? mover : rest).turns.push_back(t);
-            if (mover.turns.empty() || rest.turns.empty()) continue;
-            for (bool moverFirst : {true, false}) {
-                FoldOrder trial = order;
-                trial.steps[k] = moverFirst ? mover : rest;
-                trial.steps.insert(trial.steps.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                                   moverFirst ? rest : mover);
-                trials.push_back(std::move(trial));
-            }
-            // The mover folded at the end instead.
-            FoldOrder last = order;
-            last.steps[k] = rest;
-            last.steps.push_back(mover);
-            trials.push_back(std::move(last));
-        }
-        // Each turn of the step on its own, in the step's order and against it.
-        if (step.turns.size() > 1 && step.turns.size() <= 8)
-            for (bool reverse : {false, true}) {
-                FoldOrder trial = order;
-                std::vector<FoldStep> singles;
-                for (const Turn& t : step.turns) singles.push_back({{t}, 0});
-                if (reverse) std::reverse(singles.begin(), singles.end());
-                trial.steps.erase(trial.steps.begin() + static_cast<std::ptrdiff_t>(k));
-                trial.steps.insert(trial.steps.begin() + static_cast<std::ptrdiff_t>(k),
-                                   singles.begin(), singles.end());
-                trials.push_back(std::move(trial));
-            }
-        // A crossing panel's own hinge turned on past its angle while the panel it hangs from
-        // closes, and back in its own step (a tuck carried in over the wall it tucks behind).
-        for (int panel : {now.first.a, now.first.b}) {
-            if (panel < 0 || static_cast<std::size_t>(panel) >= tree.hinge.size()) continue;
-            const int own = tree.hinge[static_cast<std::size_t>(panel)];
-            if (own < 0 || std::none_of(step.turns.begin(), step.turns.end(),
-                                        [&](const Turn& t) { return t.hinge == own; }))
-                continue;
-            const double angle = std::abs(AngleOf(net, angles, static_cast<std::size_t>(own)));
-            if (!(angle > kStill)) continue;
-            const std::vector<char> way =
-                WayTo(net, tree, tree.parent[static_cast<std::size_t>(panel)]);
-            for (std::size_t j = k; j-- > 0;) {
-                const auto& turns = order.steps[j].turns;
-                if (std::none_of(turns.begin(), turns.end(), [&](const Turn& t) {
-                        return way[static_cast<std::size_t>(t.hinge)];
-                    }))
-                    continue;
-                if (std::any_of(turns.begin(), turns.end(),
-                                [&](const Turn& t) { return t.hinge == own; }))
-                    break;
-                FoldOrder trial = order;
-                trial.steps[j].turns.push_back({own, std::min(1.5, 170 / angle)});
-                trials.push_back(std::move(trial));
-                break;
-            }
-        }
-        // The step swapped with its neighbours.
-        if (k + 1 < order.steps.size()) {
-            FoldOrder trial = order;
-            std::swap(trial.steps[k], trial.steps[k + 1]);
-            trials.push_back(std::move(trial));
-        }
-        if (k > 0) {
-            FoldOrder trial = order;
-            std::swap(trial.steps[k], trial.steps[k - 1]);
-            trials.push_back(std::move(trial));
-        }
+    StepJudge steps(net, tree, angles, judge, attempts);
+    Score now = ScoreOf(steps.Judge(order));
+    while (now.crossing > 0 && !steps.Spent()) {
+        const std::size_t k = static_cast<std::size_t>(now.firstStep);
         bool kept = false;
-        for (FoldOrder& trial : trials) {
-            if (tried >= attempts) break;
-            ShareByTurn(net, angles, trial);
-            const OrderVerdict v = JudgeOrder(net, tree, trial, angles, judge);
-            ++tried;
-            if (Better(v, now)) {
+        for (FoldOrder& trial : Trials(net, tree, angles, order, k, now.first)) {
+            if (steps.Spent()) break;
+            const Score s = ScoreOf(steps.Judge(trial));
+            // Kept where less crosses, and the step that crossed first crosses later or less.
+            if (Better(s, now)) {
                 order = std::move(trial);
-                now = v;
+                now = s;
                 kept = true;
                 break;
             }
         }
         if (!kept) break;
     }
-    order.deepest = now.deepest;
+    order.deepest = JudgeOrder(net, tree, order, angles, judge).deepest;
     return order;
+}
+
+namespace {
+
+// Two panels of a net as a net of their own, for the judge of one pair.
+struct Pair {
+    Net net;
+    std::unique_ptr<BoardJudge> judge;
+};
+
+}  // namespace
+
+CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const double> angles) {
+    const std::size_t n = net.panels.size();
+    struct State {
+        const Net* net;
+        double tolerance;
+        std::map<std::pair<int, int>, std::unique_ptr<Pair>> pairs;
+        std::map<std::pair<int, int>, double> atEnd;
+        std::vector<std::vector<std::size_t>> hinges;  // of each panel
+    };
+    auto state = std::make_shared<State>();
+    state->net = &net;
+    state->tolerance = CrossingTolerance(net);
+    state->hinges = HingesOfPanels(net);
+    auto judgePair = [state](std::span<const Pose> poses, int i, int j) {
+        auto& slot = state->pairs[{i, j}];
+        const Net& whole = *state->net;
+        if (!slot) {
+            slot = std::make_unique<Pair>();
+            slot->net.thickness = whole.thickness;
+            slot->net.base = 0;
+            slot->net.panels = {whole.panels[static_cast<std::size_t>(i)],
+                                whole.panels[static_cast<std::size_t>(j)]};
+            for (std::size_t h : state->hinges[static_cast<std::size_t>(i)]) {
+                Hinge g = whole.hinges[h];
+                if (g.a != j && g.b != j) continue;
+                g.a = g.a == i ? 0 : 1;
+                g.b = g.b == i ? 0 : 1;
+                slot->net.hinges.push_back(g);
+            }
+            slot->judge = std::make_unique<BoardJudge>(slot->net);
+        }
+        const Pose two[2] = {poses[static_cast<std::size_t>(i)],
+                             poses[static_cast<std::size_t>(j)]};
+        const std::vector<BoardCrossing> c = slot->judge->Crossings(two, state->tolerance);
+        return c.empty() ? 0.0 : c.front().depth;
+    };
+    // The pairs whose boards may meet: their boxes meet, and neither board lies wholly on one
+    // side of the other's.
+    auto judgeAll = [state, judgePair, n](std::span<const Pose> poses,
+                                          std::span<const char> moved) {
+        const Net& whole = *state->net;
+        const double t = whole.thickness, tol = state->tolerance;
+        std::vector<std::vector<Vec3>> pts(n);
+        std::vector<std::array<double, 6>> box(n);
+        std::vector<Vec3> normal(n);
+        std::vector<double> face(n);
+        for (std::size_t i = 0; i < n && i < poses.size(); ++i) {
+            normal[i] = poses[i].Turn({0, 0, 1});
+            face[i] = Dot(normal[i], poses[i].t);
+            box[i] = {1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
+            for (const Vec2& v : whole.panels[i].outline)
+                for (double z : {0.0, -t}) {
+                    const Vec3 q = poses[i].Apply({v.x, v.y, z});
+                    pts[i].push_back(q);
+                    box[i] = {std::min(box[i][0], q.x), std::min(box[i][1], q.y),
+                              std::min(box[i][2], q.z), std::max(box[i][3], q.x),
+                              std::max(box[i][4], q.y), std::max(box[i][5], q.z)};
+                }
+        }
+        auto apart = [&](std::size_t i, std::size_t j) {
+            for (int k = 0; k < 3; ++k)
+                if (std::min(box[i][3 + k], box[j][3 + k]) -
+                        std::max(box[i][static_cast<std::size_t>(k)],
+                                 box[j][static_cast<std::size_t>(k)]) <=
+                    tol)
+                    return true;
+            // Wholly on one side of the other's board.
+            for (auto [a, b] : {std::pair{i, j}, std::pair{j, i}}) {
+                double lo = 1e300, hi = -1e300;
+                for (const Vec3& q : pts[b]) {
+                    const double d = Dot(normal[a], q) - face[a];
+                    lo = std::min(lo, d), hi = std::max(hi, d);
+                }
+                if (lo >= -tol || hi <= -t + tol) return true;
+            }
+            return false;
+        };
+        std::vector<OrderCrossing> out;
+        const std::size_t m = std::min(n, poses.size());
+        for (std::size_t i = 0; i < m; ++i) {
+            if (whole.panels[i].outline.empty()) continue;
+            for (std::size_t j = i + 1; j < m; ++j) {
+                if (!moved.empty() && !moved[i] && !moved[j]) continue;
+                if (whole.panels[j].outline.empty() || apart(i, j)) continue;
+                const int a = static_cast<int>(i), b = static_cast<int>(j);
+                double depth = judgePair(poses, a, b);
+                if (depth <= tol) continue;
+                const auto end = state->atEnd.find({a, b});
+                if (end != state->atEnd.end()) depth -= end->second;
+                if (depth > tol) out.push_back({a, b, depth, 0});
+            }
+        }
+        return out;
+    };
+    // What crosses in the folded box is the box's own.
+    const std::vector<Pose> folded = FoldPoses(net, tree, FullAngles(net, angles), 1.0);
+    for (const OrderCrossing& c : judgeAll(folded, {})) state->atEnd[{c.a, c.b}] = c.depth;
+    return judgeAll;
 }
 
 FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) {
@@ -618,7 +870,9 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
     if (base < 0 || base >= n) base = net.base;
     if (base < 0 || base >= n) return {};
     const HingeTree tree = TreeOf(net, base);
-    return FirstOrder(net, tree, angles);
+    FoldOrder first = FirstOrder(net, tree, angles);
+    if (first.steps.empty()) return first;
+    return MendOrder(net, tree, angles, std::move(first), OrderJudge(net, tree, angles));
 }
 
 }  // namespace fold

@@ -57,15 +57,17 @@ std::vector<Pose> PosesAlong(const Net& net, const HingeTree& tree, const FoldOr
 // step turns its hinges from flat to their angles, its share as its largest angle.
 FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const double> angles);
 
-// The boards crossing at a pose: pairs of panels and how deep, mm.
-using CrossingJudge =
-    std::function<std::vector<OrderCrossing>(const Net& net, std::span<const Pose> poses)>;
+// The boards crossing at a pose: pairs of panels and how deep, mm. Only pairs with a panel
+// marked in moved need be judged (the others stand as they stood); moved empty: every pair.
+using CrossingJudge = std::function<std::vector<OrderCrossing>(std::span<const Pose> poses,
+                                                               std::span<const char> moved)>;
 
 // How many samples the whole fold is judged at: every 1 %.
 inline constexpr int kOrderSamples = 100;
 
-// The deepest crossing along the order, judged at every 1 % of the whole fold (flat and folded
-// included), and how many samples cross.
+// The crossings along the order, judged at every 1 % of the whole fold (flat and folded
+// included), each sample's pairs with a panel that moved since the sample before (a pair that
+// held still crosses as it crossed there).
 struct OrderVerdict {
     OrderCrossing deepest;
     int crossing = 0;     // samples where boards cross
@@ -76,12 +78,22 @@ struct OrderVerdict {
 OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& order,
                         std::span<const double> angles, const CrossingJudge& judge);
 
-// The first order, judged and mended: where boards cross, a step is split (the hinges that move
-// the crossing panels apart from the rest, either first), a step moved on past the next, or a
-// crossing panel's own hinge folded later, each kept where fewer samples cross; at most
-// `attempts` orders tried. The order's deepest says what crosses still.
+// The first order, judged and mended: where boards cross in a step, the step is split (the
+// hinges that move a crossing panel apart from the rest, either first, or last of all), its
+// hinges turned one by one, a crossing panel's own hinge turned on past its angle while the
+// panel it hangs from closes (and back in its own step: a tuck carried in over the wall it
+// tucks behind), or the step swapped with the one before or after; a change is kept where less
+// crosses. Each step is judged by itself (its samples a few degrees of its largest turn apart,
+// the pairs its panels move in), so a change judges only the steps it changes; at most
+// `attempts` steps judged. The order's deepest says what crosses still, at every 1 %.
 FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                    FoldOrder order, const CrossingJudge& judge, int attempts = 48);
+                    FoldOrder order, const CrossingJudge& judge, int attempts = 400);
+
+// The judge of an order: the boards' crossings (fold/Judge.h) deeper than the tolerance of the
+// net's board, less how deep the same two boards cross in the folded box (that is the box's
+// own, not the way there). Two panels are judged only where their boxes meet and neither's
+// board lies wholly on one side of the other's.
+CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const double> angles);
 
 // The order a net folds in at angles from base, found, judged by the boards' crossings and
 // mended: what the 3-D window, the model files and veltrano-cli fold along.

@@ -123,13 +123,13 @@ TEST(FoldOrder, TheSearchSplitsAStepWhoseBoardsCross) {
     const fold::HingeTree tree = fold::TreeOf(net, 0);
     // Walls 1 and 3 run into each other while both are on their way up, never when one stands.
     int judged = 0;
-    const fold::CrossingJudge judge = [&](const Net& n, std::span<const fold::Pose> poses) {
+    const fold::CrossingJudge judge = [&](std::span<const fold::Pose> poses,
+                                          std::span<const char>) {
         ++judged;
         auto up = [&](int panel) {
             const fold::Vec3 normal = poses[static_cast<std::size_t>(panel)].Turn({0, 0, 1});
             return std::acos(std::clamp(normal.z, -1.0, 1.0)) * 180 / 3.141592653589793;
         };
-        (void)n;
         std::vector<fold::OrderCrossing> out;
         if (up(1) > 5 && up(1) < 85 && up(3) > 5 && up(3) < 85) out.push_back({1, 3, 2.0, 0});
         return out;
@@ -152,7 +152,7 @@ TEST(FoldOrder, TheSearchSplitsAStepWhoseBoardsCross) {
     judged = 0;
     const FoldOrder stuck = fold::MendOrder(
         net, tree, angles, first,
-        [&](const Net&, std::span<const fold::Pose>) {
+        [&](std::span<const fold::Pose>, std::span<const char>) {
             ++judged;
             return std::vector<fold::OrderCrossing>{{4, 5, 0.5, 0}};
         },
