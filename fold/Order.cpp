@@ -119,7 +119,9 @@ struct Lap {
 std::vector<Lap> LapsOf(const Net& net, std::span<const Pose> poses,
                         const std::vector<char>& reached, std::vector<char>& sharing) {
     const std::size_t n = net.panels.size();
-    const double facing = std::cos(std::numbers::pi / 180);
+    // Boards laid on each other tilt by their lift (a few degrees on thick board over short
+    // flaps).
+    const double facing = std::cos(8 * std::numbers::pi / 180);
     const double near = 8 * net.thickness + 1;
     std::vector<char> joined(n * n, 0);
     for (const Hinge& h : net.hinges)
@@ -391,6 +393,20 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
             parentUnit[static_cast<std::size_t>(u)] = unitOf[static_cast<std::size_t>(above[p])];
     }
 
+    const std::vector<Pose> folded = FoldPoses(net, tree, angles, 1.0);
+    std::vector<char> sharing;
+    const std::vector<Lap> laps = LapsOf(net, folded, reached, sharing);
+    // A glue flap: a panel that carries nothing, under a wall glued over it on a crease that runs
+    // as its own (the tube's last wall over the glue flap).
+    std::vector<char> glued(n, 0);
+    for (const Lap& lap : laps) {
+        const std::size_t i = static_cast<std::size_t>(lap.inner),
+                          o = static_cast<std::size_t>(lap.outer);
+        if (!carries[i] && carries[o] && tree.hinge[i] >= 0 && tree.hinge[o] >= 0 &&
+            Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[i])],
+                     net.hinges[static_cast<std::size_t>(tree.hinge[o])]))
+            glued[i] = 1;
+    }
     Graph graph(static_cast<std::size_t>(units));
     // A panel after the panel it hangs from; a wall on round the tube with the wall before it.
     for (std::size_t p = 0; p < n; ++p) {
@@ -399,14 +415,12 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
         const int from = unitOf[static_cast<std::size_t>(above[p])],
                   to = unitOf[static_cast<std::size_t>(h)];
         if (from == to) continue;
-        const bool onRound = carries[p] && Parallel(net.hinges[static_cast<std::size_t>(above[p])],
-                                                    net.hinges[static_cast<std::size_t>(h)]);
+        const bool onRound =
+            (carries[p] || glued[p]) && Parallel(net.hinges[static_cast<std::size_t>(above[p])],
+                                                 net.hinges[static_cast<std::size_t>(h)]);
         graph.Add(from, to, onRound ? 0 : 1);
     }
     // The board underneath before the board closed over it.
-    const std::vector<Pose> folded = FoldPoses(net, tree, angles, 1.0);
-    std::vector<char> sharing;
-    const std::vector<Lap> laps = LapsOf(net, folded, reached, sharing);
     // A flap: a panel that carries nothing and closes a face of the box with other boards.
     std::vector<char> flap(static_cast<std::size_t>(units), 1);
     for (std::size_t p = 0; p < n; ++p) {
@@ -417,20 +431,36 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
     for (const Lap& lap : laps) {
         int i = lap.inner, j = lap.outer;
         // Up to where their ways from the base meet, the moving hinges on the inner one's way,
-        // and the first moving hinge on the outer one's.
-        std::vector<int> innerWay;
-        int outerFirst = -1;
+        // and the panels on the outer one's, from it up.
+        std::vector<int> innerWay, outerWay;
         while (i != j) {
             if (depth[static_cast<std::size_t>(i)] >= depth[static_cast<std::size_t>(j)]) {
                 if (moving(tree.hinge[static_cast<std::size_t>(i)]))
                     innerWay.push_back(tree.hinge[static_cast<std::size_t>(i)]);
                 i = tree.parent[static_cast<std::size_t>(i)];
             } else {
-                if (moving(tree.hinge[static_cast<std::size_t>(j)]))
-                    outerFirst = tree.hinge[static_cast<std::size_t>(j)];
+                outerWay.push_back(j);
                 j = tree.parent[static_cast<std::size_t>(j)];
             }
             if (i < 0 || j < 0) break;
+        }
+        // The hinge that closes the outer board over the inner: its own (the nearest moving one
+        // on its way), or where it is a wall of the tube, the first wall's the tube goes on from.
+        int outerFirst = -1;
+        std::size_t at = 0;
+        while (at < outerWay.size() && !moving(tree.hinge[static_cast<std::size_t>(outerWay[at])]))
+            ++at;
+        if (at < outerWay.size()) {
+            outerFirst = tree.hinge[static_cast<std::size_t>(outerWay[at])];
+            for (; at + 1 < outerWay.size(); ++at) {
+                const std::size_t p = static_cast<std::size_t>(outerWay[at]);
+                const int up = tree.hinge[static_cast<std::size_t>(outerWay[at + 1])];
+                if (!carries[p] || !moving(up) ||
+                    !Parallel(net.hinges[static_cast<std::size_t>(up)],
+                              net.hinges[static_cast<std::size_t>(tree.hinge[p])]))
+                    break;
+                outerFirst = up;
+            }
         }
         if (i < 0 || j < 0 || outerFirst < 0) continue;
         // The outer board's own unit closes over something: no wall of the base's.
@@ -438,7 +468,9 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
         if (moving(outerOwn))
             topped[static_cast<std::size_t>(unitOf[static_cast<std::size_t>(outerOwn)])] = 1;
         const int to = unitOf[static_cast<std::size_t>(outerFirst)];
-        for (int h : innerWay) graph.Add(unitOf[static_cast<std::size_t>(h)], to, 1);
+        // A glue flap folds with the tube its wall closes.
+        const int weight = glued[static_cast<std::size_t>(lap.inner)] ? 0 : 1;
+        for (int h : innerWay) graph.Add(unitOf[static_cast<std::size_t>(h)], to, weight);
     }
     // The base's own flaps after the walls beside it (those that close over nothing).
     for (int wall = 0; wall < units; ++wall) {
@@ -724,6 +756,13 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
                                singles.begin(), singles.end());
             trials.push_back(std::move(trial));
         }
+    // Every hinge's last turn takes it to its angle.
+    std::erase_if(trials, [&](const FoldOrder& t) {
+        std::vector<double> last(net.hinges.size(), 1);
+        for (const FoldStep& s : t.steps)
+            for (const Turn& turn : s.turns) last[static_cast<std::size_t>(turn.hinge)] = turn.to;
+        return std::any_of(last.begin(), last.end(), [](double to) { return to != 1; });
+    });
     for (FoldOrder& t : trials) ShareByTurn(net, angles, t);
     return trials;
 }

@@ -8,7 +8,8 @@
 //   build/bin/app_tests --gtest_also_run_disabled_tests --gtest_filter='FoldOrderSurvey.*'
 //
 // VELTRANO_ORDER_SURVEY=text keeps the styles whose name holds it and prints each step's hinges
-// and the first crossing of each order.
+// and the first crossing of each order; VELTRANO_ORDER_SURVEY_BOARD=n draws every style on the
+// dialog's board n.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -47,7 +48,7 @@ TEST(FoldOrderSurvey, DISABLED_CatalogueStyles) {
         {FefcoCatalogue, {"02", "03", "04"}, {300, 200, 150, 0, -1, 0}},
         {EcmaCatalogue, {"A01", "A20", "A55", "A60", "B10", "B11", "C"}, {120, 40, 160, -1, -1, 0}},
     };
-    int styles = 0, crossingFirst = 0, crossingMended = 0;
+    int styles = 0, crossingFirst = 0, crossingMended = 0, overThickness = 0;
     double slowest = 0;
     for (const Family& family : families) {
         Rig rig(family.catalogue());
@@ -60,6 +61,8 @@ TEST(FoldOrderSurvey, DISABLED_CatalogueStyles) {
             if (filter && name.find(filter) == std::string::npos) continue;
             rig.NewDrawing();
             Size size = family.size;
+            if (const char* board = std::getenv("VELTRANO_ORDER_SURVEY_BOARD"))
+                size.board = std::atoi(board);
             if (!rig.Draw(static_cast<int>(s), &size).taken) continue;
             const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
             if (net.problem != fold::NetProblem::None) continue;
@@ -80,18 +83,24 @@ TEST(FoldOrderSurvey, DISABLED_CatalogueStyles) {
             const fold::OrderVerdict after = fold::JudgeOrder(net, tree, mended, angles, judge);
             const auto end = fold::BoardCrossings(net, fold::FoldPoses(net, tree, angles, 1),
                                                   fold::CrossingTolerance(net));
+            // Every hinge turned by the same fraction, half way: how the fold went before its
+            // order.
+            const auto uniform = fold::BoardCrossings(net, fold::FoldPoses(net, tree, angles, 0.5),
+                                                      fold::CrossingTolerance(net));
             ++styles;
+            overThickness += after.deepest.depth > net.thickness;
             crossingFirst += before.crossing > 0;
             crossingMended += after.crossing > 0;
             slowest = std::max(slowest, ms);
             std::printf(
                 "%-44s %3zu panels  first %2zu steps %3d cross %6.2f mm  mended %2zu steps %3d "
                 "cross %6.2f mm (P%d P%d at %3.0f %%)  folded %6.2f mm  %7.2f ms (a check %.2f "
-                "ms)\n",
+                "ms)  together half way %6.2f mm\n",
                 name.c_str(), net.panels.size(), first.steps.size(), before.crossing,
                 before.deepest.depth, mended.steps.size(), after.crossing, after.deepest.depth,
                 after.deepest.a, after.deepest.b, after.deepest.at * 100,
-                end.empty() ? 0.0 : end.front().depth, ms, judgeMs);
+                end.empty() ? 0.0 : end.front().depth, ms, judgeMs,
+                uniform.empty() ? 0.0 : uniform.front().depth);
             if (filter) {
                 std::printf("  first (first crossing P%d P%d %.2f mm at %.0f %%, step %d):\n",
                             before.first.a, before.first.b, before.first.depth,
@@ -108,8 +117,10 @@ TEST(FoldOrderSurvey, DISABLED_CatalogueStyles) {
             }
         }
     }
-    std::printf("%d styles: %d cross along the first order, %d along the mended; slowest %.1f ms\n",
-                styles, crossingFirst, crossingMended, slowest);
+    std::printf(
+        "%d styles: %d cross along the first order, %d along the mended (%d by more than a "
+        "board's thickness); slowest %.1f ms\n",
+        styles, crossingFirst, crossingMended, overThickness, slowest);
 }
 
 }  // namespace veltrano::sweep
