@@ -218,7 +218,8 @@ fold::Net Map(int rows, int columns, double side, double thickness) {
     return n;
 }
 
-void Frame(benchmark::State& state, const fold::Net& net) {
+// together: every hinge turning by the same fraction (the fold before its order), to compare.
+void Frame(benchmark::State& state, const fold::Net& net, bool together = false) {
     std::vector<double> angles;
     for (const fold::Hinge& h : net.hinges) angles.push_back(h.angle);
     // The window beside the drawing on a 1366 x 768 screen, as large as it gets there.
@@ -228,7 +229,8 @@ void Frame(benchmark::State& state, const fold::Net& net) {
     scene.SetNet(net);
     view3d::Camera camera;
     const fold::HingeTree tree = fold::TreeOf(net, net.base);
-    const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+    const fold::FoldOrder order =
+        together ? fold::FoldOrder{} : fold::FoldOrderOf(net, angles, net.base);
     scene.SetPoses(fold::PosesAlong(net, tree, order, angles, 1));
     scene.Fit(camera, area);
     int step = 0;
@@ -256,6 +258,11 @@ void BM_FrameOf2000PanelsThickBoard(benchmark::State& state) {
     Frame(state, Map(40, 50, 20, 8));
 }
 BENCHMARK(BM_FrameOf2000PanelsThickBoard)->Unit(benchmark::kMillisecond);
+
+void BM_FrameOf2000PanelsThickBoardTogether(benchmark::State& state) {
+    Frame(state, Map(40, 50, 20, 8), true);
+}
+BENCHMARK(BM_FrameOf2000PanelsThickBoardTogether)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOfLayout(benchmark::State& state) {
     Sheet sheet;

@@ -396,13 +396,37 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
     const std::vector<Pose> folded = FoldPoses(net, tree, angles, 1.0);
     std::vector<char> sharing;
     const std::vector<Lap> laps = LapsOf(net, folded, reached, sharing);
+    // The walls of a tube: panels that carry others, hinged from the base or from a wall of the
+    // tube on a crease that runs as the one before it (the first from the base with a wall so
+    // hinged to it).
+    std::vector<char> tube(n, 0);
+    for (std::size_t k = 1; k < tree.order.size(); ++k) {
+        const std::size_t p = static_cast<std::size_t>(tree.order[k]);
+        const std::size_t g = static_cast<std::size_t>(tree.parent[p]);
+        if (!carries[p]) continue;
+        const Hinge& own = net.hinges[static_cast<std::size_t>(tree.hinge[p])];
+        if (static_cast<int>(g) != base)
+            tube[p] = tube[g] && Parallel(own, net.hinges[static_cast<std::size_t>(tree.hinge[g])]);
+        else
+            for (std::size_t c = 0; c < n && !tube[p]; ++c)
+                tube[p] = tree.parent[c] == static_cast<int>(p) && carries[c] &&
+                          Parallel(own, net.hinges[static_cast<std::size_t>(tree.hinge[c])]);
+    }
+    // The tube's wall on the base's other side, alone there: its crease runs as the first's.
+    for (std::size_t p = 0; p < n; ++p) {
+        if (tube[p] || !carries[p] || tree.parent[p] != base) continue;
+        for (std::size_t w = 0; w < n && !tube[p]; ++w)
+            tube[p] = tube[w] && tree.parent[w] == base &&
+                      Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[p])],
+                               net.hinges[static_cast<std::size_t>(tree.hinge[w])]);
+    }
     // A glue flap: a panel that carries nothing, under a wall glued over it on a crease that runs
     // as its own (the tube's last wall over the glue flap).
     std::vector<char> glued(n, 0);
     for (const Lap& lap : laps) {
         const std::size_t i = static_cast<std::size_t>(lap.inner),
                           o = static_cast<std::size_t>(lap.outer);
-        if (!carries[i] && carries[o] && tree.hinge[i] >= 0 && tree.hinge[o] >= 0 &&
+        if (!carries[i] && tube[o] && tree.hinge[i] >= 0 && tree.hinge[o] >= 0 &&
             Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[i])],
                      net.hinges[static_cast<std::size_t>(tree.hinge[o])]))
             glued[i] = 1;
@@ -429,6 +453,11 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
             flap[static_cast<std::size_t>(unitOf[static_cast<std::size_t>(h)])] = 0;
     }
     for (const Lap& lap : laps) {
+        // A board inside a wall of the tube (a tuck behind the wall it tucks into) goes in after
+        // the wall stands, as its own flap or lid brings it.
+        if (tube[static_cast<std::size_t>(lap.outer)] &&
+            !glued[static_cast<std::size_t>(lap.inner)])
+            continue;
         int i = lap.inner, j = lap.outer;
         // Up to where their ways from the base meet, the moving hinges on the inner one's way,
         // and the panels on the outer one's, from it up.
@@ -800,7 +829,19 @@ namespace {
 struct Pair {
     Net net;
     std::unique_ptr<BoardJudge> judge;
+    // The second panel's pose as the first sees it when last judged, and what was found: a pair
+    // turned as one (two panels beyond the hinge that turns) crosses as it crossed.
+    bool judged = false;
+    Pose seen;
+    double depth = 0;
 };
+
+bool SamePose(const Pose& a, const Pose& b) {
+    for (int k = 0; k < 9; ++k)
+        if (std::abs(a.r[k] - b.r[k]) > 1e-12) return false;
+    return std::abs(a.t.x - b.t.x) <= 1e-9 && std::abs(a.t.y - b.t.y) <= 1e-9 &&
+           std::abs(a.t.z - b.t.z) <= 1e-9;
+}
 
 }  // namespace
 
@@ -835,10 +876,16 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
             }
             slot->judge = std::make_unique<BoardJudge>(slot->net);
         }
-        const Pose two[2] = {poses[static_cast<std::size_t>(i)],
-                             poses[static_cast<std::size_t>(j)]};
+        const Pose& pi = poses[static_cast<std::size_t>(i)];
+        const Pose& pj = poses[static_cast<std::size_t>(j)];
+        const Pose seen = pj.Then(Inverse(pi));
+        if (slot->judged && SamePose(seen, slot->seen)) return slot->depth;
+        const Pose two[2] = {pi, pj};
         const std::vector<BoardCrossing> c = slot->judge->Crossings(two, state->tolerance);
-        return c.empty() ? 0.0 : c.front().depth;
+        slot->judged = true;
+        slot->seen = seen;
+        slot->depth = c.empty() ? 0.0 : c.front().depth;
+        return slot->depth;
     };
     // The pairs whose boards may meet: their boxes meet, and neither board lies wholly on one
     // side of the other's.
