@@ -174,8 +174,14 @@ void TurnOn(const Net& net, const HingeTree& tree, std::span<const double> angle
     const std::size_t h = static_cast<std::size_t>(tree.hinge[to]);
     const Hinge& hinge = net.hinges[h];
     const double degrees = (h < angles.size() ? angles[h] : hinge.angle) * fraction;
-    poses[to] = HingeTurn(net.panels[to], hinge.p, hinge.q, degrees)
-                    .Then(poses[static_cast<std::size_t>(tree.parent[to])]);
+    Pose turn = HingeTurn(net.panels[to], hinge.p, hinge.q, degrees);
+    if (hinge.rise != 0) {
+        // Out of its own face (toward -z in the flat) first, then turned.
+        Pose rise;
+        rise.t = {0, 0, -RiseAt(hinge, degrees)};
+        turn = rise.Then(turn);
+    }
+    poses[to] = turn.Then(poses[static_cast<std::size_t>(tree.parent[to])]);
 }
 
 }  // namespace
@@ -209,7 +215,15 @@ void RefoldBeyond(const Net& net, const HingeTree& tree, std::span<const double>
     }
 }
 
-double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h) {
+double RiseAt(const Hinge& h, double degrees) {
+    if (h.rise == 0 || h.angle == 0 || !std::isfinite(degrees)) return 0;
+    return h.rise * std::clamp(degrees / h.angle, 0.0, 1.0);
+}
+
+namespace {
+
+// The give of two panels lying doubled (DoubledGive without the rise).
+double DoubledGiveOf(const Net& net, std::span<const Pose> poses, const Hinge& h) {
     const std::size_t n = net.panels.size();
     if (h.a < 0 || h.b < 0 || net.base < 0 || static_cast<std::size_t>(h.a) >= n ||
         static_cast<std::size_t>(h.b) >= n || static_cast<std::size_t>(net.base) >= n ||
@@ -263,6 +277,12 @@ double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h) 
         if (std::abs(axis.x * up.x + axis.y * up.y + axis.z * up.z) >= within)
             return std::sqrt(2.0) * net.thickness;
     return 0;
+}
+
+}  // namespace
+
+double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h) {
+    return std::abs(h.rise) + DoubledGiveOf(net, poses, h);
 }
 
 }  // namespace fold

@@ -63,9 +63,14 @@ struct Hinge {
     Vec2 p, q;
     double angle = 90;  // degrees at 100 %, -180 to 180; positive folds to the inside
     // Degrees the default angle was turned less so that the panel rests on the boards it closes
-    // over, or a glue flap lies flat under its wall (negative where it turned more: StackPanels);
-    // 0 for every other hinge.
+    // over (negative where it turned more); 0 where the fold gives the panel a rise instead.
     double lift = 0;
+    // Millimetres the panel stands out from where the hinge puts it (away from the inside;
+    // negative: in), square to its own face, once the hinge has turned its angle: a flap laid
+    // over k boards of the face it closes rises k boards, a glue flap under its wall goes in by
+    // one (StackPanels). The crease gives by as much: the board is crushed or stretched round
+    // it. At part of its turn a hinge gives that part of its rise; 0 for every other hinge.
+    double rise = 0;
 };
 
 enum class NetProblem {
@@ -92,6 +97,10 @@ Net BuildNet(doc::CVeltranoDoc& d, int layerCode);
 // The net of a layer's rules read by the die check, every hinge at 90 (no check run).
 Net BuildNet(const doc::DieShape& shape, double thickness);
 
+// The part of the hinge's rise it gives turned to degrees: the share of its own angle, 0 to 1
+// (none turned the other way).
+double RiseAt(const Hinge& h, double degrees);
+
 // The spanning tree of hinges the poses turn: breadth first from base (each panel over the
 // fewest hinges, the hinges taken in their order in the net). For each panel the hinge it hangs
 // from and the panel on its other side (-1 for base and for the panels it cannot reach), and
@@ -110,7 +119,8 @@ double SideOf(const Panel& panel, Vec2 p, Vec2 q);
 std::vector<double> AnglesOf(const Net& net);
 
 // Each panel's pose with hinge i turned by angles[i] * fraction (fraction 0 flat, 1 folded),
-// base left where it lies. Panels are reached from base over a spanning tree of hinges; a
+// and risen by its rise times the share of its angle it has turned (RiseAt), base left where it
+// lies. Panels are reached from base over a spanning tree of hinges; a
 // hinge that closes a cycle turns nothing. A panel base cannot reach stays flat.
 std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, double fraction,
                             int base);
@@ -129,7 +139,7 @@ void RefoldBeyond(const Net& net, const HingeTree& tree, std::span<const double>
 // flat, its halves' creases set apart by the board), two board thicknesses, since each layer
 // gives by its thickness at the fold; so too a crease of a web's half that lies doubled on its
 // other half, where the two creases meet at the web's corner (a web tucked flat under a lid, its
-// crease to the wall); elsewhere none.
+// crease to the wall); and by the hinge's rise besides (Hinge::rise); elsewhere none.
 double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h);
 
 // One panel's board as a closed solid in its flat frame (apply its pose to place it): the

@@ -106,13 +106,28 @@ std::vector<BoardJudge::Slab> SlabsOf(const Panel& panel) {
     return slabs;
 }
 
-// The part of a convex ring whose points lie at least m across the hinge's line on side.
-std::vector<Vec2> ClipBeyond(const std::vector<Vec2>& ring, const Hinge& h, double side, double m) {
+// A line of a panel's flat frame that its board is judged beyond: the part of the board at least
+// margin from it on the side given (+1 left of p -> q, -1 right).
+struct Cut {
+    Vec2 p, q;
+    double side = 1, margin = 0;
+};
+
+// The part of a convex ring beyond the cut.
+std::vector<Vec2> ClipBeyond(const std::vector<Vec2>& ring, const Cut& cut) {
+    const double len = std::hypot(cut.q.x - cut.p.x, cut.q.y - cut.p.y);
+    if (len <= 0) return ring;
+    auto across = [&](Vec2 v) {
+        return cut.side *
+                   ((cut.q.x - cut.p.x) * (v.y - cut.p.y) - (cut.q.y - cut.p.y) * (v.x - cut.p.x)) /
+                   len -
+               cut.margin;
+    };
     std::vector<Vec2> out;
     const std::size_t n = ring.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Vec2 a = ring[i], b = ring[(i + 1) % n];
-        const double da = side * Across(h, a) - m, db = side * Across(h, b) - m;
+        const double da = across(a), db = across(b);
         if (da >= 0) out.push_back(a);
         if ((da >= 0) != (db >= 0)) {
             const double s = da / (da - db);
@@ -120,6 +135,13 @@ std::vector<Vec2> ClipBeyond(const std::vector<Vec2>& ring, const Hinge& h, doub
         }
     }
     return out.size() >= 3 ? out : std::vector<Vec2>{};
+}
+
+// A point of the box in a panel's flat frame.
+Vec2 Into(const Pose& pose, Vec3 w) {
+    const Vec3 d = Minus(w, pose.t);
+    return {pose.r[0] * d.x + pose.r[3] * d.y + pose.r[6] * d.z,
+            pose.r[1] * d.x + pose.r[4] * d.y + pose.r[7] * d.z};
 }
 
 // A slab placed in the box: its inside face's points, the board's normal and thickness.
@@ -280,6 +302,22 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                     b.lo = {std::min(b.lo.x, q.x), std::min(b.lo.y, q.y), std::min(b.lo.z, q.z)};
                     b.hi = {std::max(b.hi.x, q.x), std::max(b.hi.y, q.y), std::max(b.hi.z, q.z)};
                 }
+    std::vector<Vec3> normal(n), origin(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        normal[i] = poses[i].Turn({0, 0, 1});
+        origin[i] = poses[i].Apply({0, 0, 0});
+    }
+    // Whether board y lies on board k face to face: parallel (within a degree), their planes
+    // within two boards, their boxes meeting.
+    const double facing = std::cos(std::numbers::pi / 180);
+    auto liesOn = [&](std::size_t y, std::size_t k) {
+        if (slabs_[k].empty() || std::abs(Dot(normal[y], normal[k])) < facing) return false;
+        if (std::abs(Dot(normal[k], Minus(origin[y], origin[k]))) > 2 * t + tolerance) return false;
+        const Box &a = boxes[y], &b = boxes[k];
+        return std::min(a.hi.x, b.hi.x) > std::max(a.lo.x, b.lo.x) - tolerance &&
+               std::min(a.hi.y, b.hi.y) > std::max(a.lo.y, b.lo.y) - tolerance &&
+               std::min(a.hi.z, b.hi.z) > std::max(a.lo.z, b.lo.z) - tolerance;
+    };
     std::vector<std::size_t> byX;
     for (std::size_t i = 0; i < n; ++i)
         if (!slabs_[i].empty()) byX.push_back(i);
@@ -296,27 +334,59 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                 continue;
             // The hinges that join the two: each board is judged beyond them, past the corner
             // the fold itself makes (a board's thickness, more as the fold doubles the boards).
-            const Vec3 ni = poses[i].Turn({0, 0, 1}), nj = poses[j].Turn({0, 0, 1});
-            const double phi = std::acos(std::clamp(Dot(ni, nj), -1.0, 1.0));
-            const double margin = t * std::min(20.0, std::max(1.0, std::tan(phi / 2))) + 1e-6;
-            std::vector<const Hinge*> joins;
-            for (int h : hingesOf_[i]) {
-                const Hinge& g = net_.hinges[static_cast<std::size_t>(h)];
-                if (g.a == static_cast<int>(j) || g.b == static_cast<int>(j)) joins.push_back(&g);
-            }
-            auto pieces = [&](std::size_t p) {
+            // So too a hinge of one to a panel the other lies on face to face (a glue flap on its
+            // wall, where the wall's flap folds round both): the laminate folds as one board.
+            std::vector<Cut> cutsI, cutsJ;
+            // Folded in (b's board on a's inside), the two boards meet at the crease alone;
+            // folded out, they share the corner's wedge, the longer the nearer they double.
+            auto marginOf = [&](std::size_t a, std::size_t b) {
+                const Vec2 c = net_.panels[b].centroid;
+                const Vec3 mid = poses[b].Apply({c.x, c.y, -t / 2});
+                if (Dot(normal[a], Minus(mid, origin[a])) > 0) return t + 1e-6;
+                const double phi = std::acos(std::clamp(Dot(normal[a], normal[b]), -1.0, 1.0));
+                return t * std::min(20.0, std::max(1.0, std::tan(phi / 2))) + 1e-6;
+            };
+            auto hingedCuts = [&](std::size_t x, std::size_t y, std::vector<Cut>& cx,
+                                  std::vector<Cut>& cy) {
+                for (int h : hingesOf_[x]) {
+                    const Hinge& g = net_.hinges[static_cast<std::size_t>(h)];
+                    const auto k = static_cast<std::size_t>(g.a == static_cast<int>(x) ? g.b : g.a);
+                    if (k == y) {
+                        const double m = marginOf(x, y);
+                        cx.push_back({g.p, g.q, SideOf(net_.panels[x], g.p, g.q), m});
+                        cy.push_back({g.p, g.q, SideOf(net_.panels[y], g.p, g.q), m});
+                        continue;
+                    }
+                    if (!liesOn(y, k)) continue;
+                    const double m = marginOf(x, k);
+                    cx.push_back({g.p, g.q, SideOf(net_.panels[x], g.p, g.q), m});
+                    // The hinge's line in y's frame, y judged on k's side of it.
+                    const Pose& pk = poses[k];
+                    const Vec2 p = Into(poses[y], pk.Apply({g.p.x, g.p.y, 0}));
+                    const Vec2 q = Into(poses[y], pk.Apply({g.q.x, g.q.y, 0}));
+                    const Vec2 c =
+                        Into(poses[y],
+                             pk.Apply({net_.panels[k].centroid.x, net_.panels[k].centroid.y, 0}));
+                    const double side =
+                        (q.x - p.x) * (c.y - p.y) - (q.y - p.y) * (c.x - p.x) >= 0 ? 1 : -1;
+                    cy.push_back({p, q, side, m});
+                }
+            };
+            hingedCuts(i, j, cutsI, cutsJ);
+            hingedCuts(j, i, cutsJ, cutsI);
+            auto pieces = [&](std::size_t p, const std::vector<Cut>& cuts) {
                 std::vector<Placed> placed;
                 for (const Slab& s : slabs_[p]) {
                     std::vector<Vec2> ring = s.ring;
-                    for (const Hinge* g : joins) {
+                    for (const Cut& c : cuts) {
                         if (ring.empty()) break;
-                        ring = ClipBeyond(ring, *g, SideOf(net_.panels[p], g->p, g->q), margin);
+                        ring = ClipBeyond(ring, c);
                     }
                     if (!ring.empty()) placed.push_back(Place(ring, poses[p], t));
                 }
                 return placed;
             };
-            const std::vector<Placed> pi = pieces(i), pj = pieces(j);
+            const std::vector<Placed> pi = pieces(i, cutsI), pj = pieces(j, cutsJ);
             double deepest = 0;
             const Placed *da = nullptr, *db = nullptr;
             for (const Placed& a : pi)

@@ -1,10 +1,8 @@
 // Panels closed over each other. At their fold angles the flaps that close one face of a box
 // (the inner and outer flaps of a slotted case, a tuck lid and its dust flaps) lie in one
-// plane, their boards in one place; the outer ones are turned a little less about their hinges
-// so that each rests on the boards it closes over. The boards are rigid here: a real one gives
-// at the crease and lies flat on the flaps under it, ours tilts by the thickness over the
-// overlap's middle. Two panels over each other alone (a glue flap and its wall) lie flat on each
-// other, the outer one tilted out as a whole.
+// plane, their boards in one place; the outer ones rise out square to their faces so that each
+// lies flat on the boards it closes over, as a real board does: it gives at the crease. A glue
+// flap under its wall goes in by the wall's board the same way, the wall standing square.
 #include "fold/Stack.h"
 
 #include <algorithm>
@@ -20,8 +18,7 @@ namespace {
 const double kFacing = std::cos(std::numbers::pi / 180);
 // Overlaps smaller than this (mm2) are where two panels touch along an edge, not over an area.
 constexpr double kLeastOverlap = 1;
-// Degrees at most a panel is turned to rest on or under the boards it overlaps.
-constexpr double kMostLift = 30;
+constexpr double kBand = 2.5;
 
 // The spanning tree FoldPoses turns: each panel's hinge from the panel nearer the base (-1 for
 // the base and the panels it cannot reach), and which of the tree's hinges lie on a ring that
@@ -132,20 +129,6 @@ struct Bounds {
 
 // Where panel j's face overlaps panel i's, the two lying in one plane: its area and its middle
 // in 3-D.
-struct Bounds3 {
-    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
-    void Add(Vec3 p) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-    }
-    // How far this box reaches past the other beyond the slack, summed over its six sides.
-    double Past(const Bounds3& o, double slack) const {
-        return std::max(0.0, o.lo.x - slack - lo.x) + std::max(0.0, o.lo.y - slack - lo.y) +
-               std::max(0.0, o.lo.z - slack - lo.z) + std::max(0.0, hi.x - o.hi.x - slack) +
-               std::max(0.0, hi.y - o.hi.y - slack) + std::max(0.0, hi.z - o.hi.z - slack);
-    }
-};
-
 struct Overlap {
     int i = -1, j = -1;
     double area = 0;
@@ -160,7 +143,7 @@ void StackPanels(Net& net) {
     if (n < 2 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
     const double t = net.thickness;
     const Tree tree = Walk(net);
-    std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
+    const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
 
     std::vector<Vec3> normal(n), origin(n);
     std::vector<std::vector<Vec3>> corners(n);
@@ -173,7 +156,7 @@ void StackPanels(Net& net) {
     // Every corner of one within a board of the other's plane: their boards cross.
     auto inPlane = [&](std::size_t i, std::size_t j) {
         for (const Vec3& c : corners[j])
-            if (std::abs(Dot(normal[i], Minus(c, origin[i]))) > 0.95 * t) return false;
+            if (std::abs(Dot(normal[i], Minus(c, origin[i]))) > kBand * t) return false;
         return true;
     };
     std::vector<std::vector<Triangle>> faces(n);
@@ -236,7 +219,7 @@ void StackPanels(Net& net) {
                 crease[i] = std::max(crease[i], lengthOf(h));
     }
     auto key = [&](std::size_t i) {
-        return std::make_tuple(std::round(crease[i]), net.panels[i].area, i);
+        return std::make_tuple(std::round(net.panels[i].area / 100), std::round(crease[i]), i);
     };
     std::vector<std::size_t> order(n);
     for (std::size_t i = 0; i < n; ++i) order[i] = i;
@@ -280,221 +263,81 @@ void StackPanels(Net& net) {
     };
     for (const Overlap& o : overlaps)
         stack[root(static_cast<std::size_t>(o.i))] = root(static_cast<std::size_t>(o.j));
-    // Each stack's fixed level: the highest of a panel that stays (0 where all may turn), and
-    // the plane the others are laid out from: that panel's, else the largest lowest panel's.
+    // Each stack's fixed level: the highest of a panel that stays, and the panel whose normal
+    // the others are laid out along: that panel, else the largest outermost one.
     std::vector<int> anchor(n, 0);
     std::vector<std::size_t> reference(n, n);
+    std::vector<char> fixedIn(n, 0);
     for (std::size_t i = 0; i < n; ++i)
-        if (stacked[i] && !movable[i]) anchor[root(i)] = std::max(anchor[root(i)], level[i]);
+        if (stacked[i] && !movable[i]) {
+            anchor[root(i)] = std::max(anchor[root(i)], level[i]);
+            fixedIn[root(i)] = 1;
+        }
+    // Where every panel may move, the outermost stay where their hinges put them and those under
+    // go in: the die's creases stand the box at its outer size, the inner flaps' boards inside
+    // them (as a slotted case's outer height is its creases' span and the outer flaps' board).
+    for (std::size_t i = 0; i < n; ++i)
+        if (stacked[i] && !fixedIn[root(i)]) anchor[root(i)] = std::max(anchor[root(i)], level[i]);
     for (std::size_t i = 0; i < n; ++i) {
         if (!stacked[i]) continue;
         const std::size_t r = root(i);
         std::size_t& ref = reference[r];
         const bool fixed = !movable[i] && level[i] == anchor[r];
-        const bool lowest = anchor[r] == 0 && level[i] == 0;
-        if ((fixed || lowest) &&
+        const bool outermost = !fixedIn[r] && level[i] == anchor[r];
+        if ((fixed || outermost) &&
             (ref == n || (fixed && movable[ref]) ||
              (fixed == !movable[ref] && net.panels[i].area > net.panels[ref].area)))
             ref = i;
     }
 
-    // Joints: two panels over each other and nothing else (a glue flap under the wall it is
-    // glued to) lie flat on each other. The one over sits out by the board under it: it is
-    // turned about the first hinge on the way from it to the one under until its inside face
-    // lies a board out from the other's hinge, and the one under is turned as far the other way,
-    // parallel to it. Where that hinge is not parallel to the other's, or the turn would split
-    // a stack that does not lie square to it (which it moves in its own plane), the two are
-    // stacked as the flaps are.
-    std::vector<char> joint(net.hinges.size(), 0), jointed(n, 0);
-    auto beyond = [&](std::size_t p, int h) {  // whether p hangs from hinge h
-        for (int q = static_cast<int>(p); q >= 0; q = tree.parent[static_cast<std::size_t>(q)])
-            if (tree.hinge[static_cast<std::size_t>(q)] == h) return true;
-        return false;
+    // Each panel above the fixed level rises out over the boards under it where it does not lie
+    // a board out from them already, one below goes in under those over it: square to its face,
+    // as far as the nearest of them asks at the middle of where the two overlap. The panels
+    // under one are placed before it (from the fixed level inward first, then outward), so the
+    // stack builds board on board. Its hinge keeps its angle; the crease gives by the rise, as a
+    // real board's does at a flap folded over others.
+    std::vector<double> moved(n, 0);  // toward the inside, mm
+    // Where panel k's inside face lies at the point m, along the stack's normal u (toward the
+    // inside), moved as far as it has been.
+    auto height = [&](std::size_t k, Vec3 m, Vec3 u) {
+        const double along = Dot(normal[k], u);
+        const double s = std::abs(along) > 1e-9 ? Dot(normal[k], Minus(origin[k], m)) / along : 0;
+        return s + moved[k];
     };
-    // A hinge's line where panel i (one of its two) puts it: a point and the unit direction.
-    auto lineOf = [&](std::size_t i, const Hinge& h, Vec3& from) {
-        from = poses[i].Apply({h.p.x, h.p.y, 0});
-        const Vec3 d = Minus(poses[i].Apply({h.q.x, h.q.y, 0}), from);
-        const double len = std::hypot(d.x, d.y, d.z);
-        return len > 0 ? Vec3{d.x / len, d.y / len, d.z / len} : Vec3{};
-    };
-    std::vector<int> overlapsIn(n, 0);
-    for (const Overlap& o : overlaps) ++overlapsIn[root(static_cast<std::size_t>(o.i))];
-    for (const Overlap& o : overlaps) {
-        if (overlapsIn[root(static_cast<std::size_t>(o.i))] != 1) continue;
-        const bool iUnder =
-            rank[static_cast<std::size_t>(o.i)] < rank[static_cast<std::size_t>(o.j)];
-        const std::size_t c = static_cast<std::size_t>(iUnder ? o.i : o.j);
-        const std::size_t over = static_cast<std::size_t>(iUnder ? o.j : o.i);
-        if (!movable[c]) continue;
-        // The first hinge from the one over toward the one under: the hinge of the panel on the
-        // way where the one under hangs from the one over, else the one over's own.
-        int turn = tree.hinge[over];
-        for (int q = static_cast<int>(c); q >= 0; q = tree.parent[static_cast<std::size_t>(q)])
-            if (tree.parent[static_cast<std::size_t>(q)] == static_cast<int>(over))
-                turn = tree.hinge[static_cast<std::size_t>(q)];
-        const int own = tree.hinge[c];
-        if (turn < 0 || turn == own || tree.ring[static_cast<std::size_t>(turn)]) continue;
-        const Hinge& pivot = net.hinges[static_cast<std::size_t>(turn)];
-        const std::size_t side = tree.hinge[static_cast<std::size_t>(pivot.a)] == turn
-                                     ? static_cast<std::size_t>(pivot.a)
-                                     : static_cast<std::size_t>(pivot.b);
-        Vec3 at, from;
-        const Vec3 axis = lineOf(side, pivot, at);
-        const Vec3 along = lineOf(c, net.hinges[static_cast<std::size_t>(own)], from);
-        if (std::abs(Dot(axis, along)) < kFacing) continue;
-        bool square = true;
-        for (const Overlap& other : overlaps) {
-            const std::size_t i = static_cast<std::size_t>(other.i);
-            const std::size_t j = static_cast<std::size_t>(other.j);
-            if (&other == &o || beyond(i, turn) == beyond(j, turn)) continue;
-            square = square && std::abs(Dot(normal[i], axis)) >= kFacing;
-        }
-        if (!square) continue;
-        // Where the lower one's hinge lies from the upper one's inside face (e, into the box)
-        // and from the turning hinge within that face (d): turned by a, it lies e cos a + d sin a
-        // in from it, which is to be a board.
-        const double e = Dot(normal[over], Minus(from, origin[over]));
-        const double d = std::abs(Dot(Minus(from, at), Cross(normal[over], axis)));
-        const double reach = std::hypot(d, e);
-        if (reach <= t) continue;
-        const double a = (std::asin(t / reach) - std::atan2(e, d)) * 180 / std::numbers::pi;
-        if (std::abs(a) > kMostLift) continue;
-        // A turn that swings what hangs beyond it out by more than two boards anywhere (the
-        // joint near the hinge, the panels reaching far from it) stands the box out: stacked
-        // as the flaps are instead.
-        double farthest = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            if (beyond(i, turn))
-                for (const Vec2& v : net.panels[i].outline) {
-                    const Vec3 off = Cross(Minus(poses[i].Apply({v.x, v.y, 0}), at), axis);
-                    farthest = std::max(farthest, std::hypot(off.x, off.y, off.z));
-                }
-        if (std::abs(a) * std::numbers::pi / 180 * farthest > 2 * t) continue;
-        // Which way each hinge turns: the way that puts the two parallel, a board apart.
-        double best = 1e300;
-        double turnBy = 0, ownBy = 0;
-        for (double s : {1.0, -1.0})
-            for (double u : {1.0, -1.0}) {
-                std::vector<double> angles = AnglesOf(net);
-                angles[static_cast<std::size_t>(turn)] += s * a;
-                angles[static_cast<std::size_t>(own)] += u * a;
-                const std::vector<Pose> trial = FoldPoses(net, angles, 1, net.base);
-                const Vec3 up = trial[over].Turn({0, 0, 1});
-                const double off = Dot(
-                    up, Minus(trial[c].Apply({net.hinges[static_cast<std::size_t>(own)].p.x,
-                                              net.hinges[static_cast<std::size_t>(own)].p.y, 0}),
-                              trial[over].Apply({0, 0, 0})));
-                const double miss =
-                    std::abs(off - t) + reach * (1 - Dot(up, trial[c].Turn({0, 0, 1})));
-                if (miss < best) best = miss, turnBy = s * a, ownBy = u * a;
-            }
-        if (best > 1e-3 * t) continue;
-        for (const auto& [h, by] : {std::pair{turn, turnBy}, std::pair{own, ownBy}}) {
-            Hinge& g = net.hinges[static_cast<std::size_t>(h)];
-            g.angle += by;
-            g.lift -= by;
-            joint[static_cast<std::size_t>(h)] = 1;
-        }
-        jointed[c] = jointed[over] = 1;
-        // The turn moved the panels beyond it: the rest is laid out from where they lie now.
-        poses = FoldPoses(net, AnglesOf(net), 1, net.base);
-        for (std::size_t i = 0; i < n; ++i) {
-            normal[i] = poses[i].Turn({0, 0, 1});
-            origin[i] = poses[i].Apply({0, 0, 0});
-        }
-        for (Overlap& moved : overlaps)
-            moved.middle =
-                poses[static_cast<std::size_t>(moved.i)].Apply({moved.local.x, moved.local.y, 0});
-    }
-
-    int deepest = 0;  // the most boards a lifted panel lies over or under
-    for (std::size_t c = 0; c < n; ++c) {
+    auto place = [&](std::size_t c, bool out) {
         const std::size_t r = root(c);
-        if (!stacked[c] || !movable[c] || jointed[c] || level[c] == anchor[r] || reference[r] == n)
-            continue;
-        const std::size_t ref = reference[r];
-        // A panel above the fixed level goes out over the boards under it; one below goes in
-        // under those over it. The middle of where it overlaps them, in its own plane.
-        const bool out = level[c] > anchor[r];
-        double area = 0;
-        Vec3 middle;
+        const Vec3 u = normal[reference[r]];
+        double by = 0;
         for (const Overlap& o : overlaps) {
-            const std::size_t other =
-                static_cast<std::size_t>(o.i) == c   ? static_cast<std::size_t>(o.j)
-                : static_cast<std::size_t>(o.j) == c ? static_cast<std::size_t>(o.i)
-                                                     : n;
+            const std::size_t i = static_cast<std::size_t>(o.i), j = static_cast<std::size_t>(o.j);
+            const std::size_t other = i == c ? j : j == c ? i : n;
             if (other == n || (rank[other] < rank[c]) != out) continue;
-            area += o.area;
-            middle = {middle.x + o.middle.x * o.area, middle.y + o.middle.y * o.area,
-                      middle.z + o.middle.z * o.area};
+            // Those the other way from the fixed level are not placed yet: they move off.
+            if (movable[other] && level[other] != anchor[r] && (level[other] > anchor[r]) != out &&
+                level[other] != level[c])
+                continue;
+            const double gap = height(c, o.middle, u) - height(other, o.middle, u);
+            // Out: its inside face a board below the other's (toward the outside), in: above.
+            by = out ? std::min(by, -gap - t) : std::max(by, t - gap);
         }
-        if (area <= 0) continue;
-        middle = {middle.x / area, middle.y / area, middle.z / area};
-        const double off = Dot(normal[c], Minus(middle, origin[c]));
-        middle = {middle.x - off * normal[c].x, middle.y - off * normal[c].y,
-                  middle.z - off * normal[c].z};
-        // How far its inside face must come out of the reference plane there (into it where
-        // negative), and how far the middle lies from the hinge.
-        const double rise =
-            (level[c] - anchor[r]) * t + Dot(normal[ref], Minus(middle, origin[ref]));
-        const Hinge& hinge = net.hinges[static_cast<std::size_t>(tree.hinge[c])];
-        const Vec3 p = poses[c].Apply({hinge.p.x, hinge.p.y, 0});
-        const Vec3 q = poses[c].Apply({hinge.q.x, hinge.q.y, 0});
-        const double len = std::hypot(q.x - p.x, q.y - p.y, q.z - p.z);
-        if (len <= 0 || (rise > 0) != out || std::abs(rise) < 1e-3 * t) continue;
-        const Vec3 across = Cross(Minus(middle, p), Minus(q, p));
-        const double reach = std::hypot(across.x, across.y, across.z) / len;
-        // Turning less moves every point of the panel along its normal away from the inside,
-        // by its distance from the hinge times the turn; turning more, into it.
-        const double lift = std::atan2(rise, reach) * 180 / std::numbers::pi;
-        Hinge& moved = net.hinges[static_cast<std::size_t>(tree.hinge[c])];
-        // A panel that would have to turn so far is no flap laid over others (a strip doubled
-        // back against its own crease): it stays.
-        if (std::abs(lift) > kMostLift || std::abs(moved.angle - lift) > 180) continue;
-        moved.angle -= lift;
-        moved.lift += lift;
-        deepest = std::max(deepest, std::abs(level[c] - anchor[r]));
-    }
-
-    // A flap resting on k boards at the middle of what it covers stands out 2k boards at its
-    // free edge. A lift that stands the box out past its size before the lifts by more (a flap
-    // that overhangs what it covers tilts out beyond it) is taken back, one at a time, that
-    // which stands it out most first: the box's size comes before the boards resting on each
-    // other. A joint's turns stay, and the size is the box's with them: they stand it out by
-    // the one board at the joint.
-    auto boxAt = [&](bool withLifts) {
-        std::vector<double> a;
-        for (std::size_t h = 0; h < net.hinges.size(); ++h) {
-            const Hinge& g = net.hinges[h];
-            a.push_back(withLifts || joint[h] ? g.angle : g.angle + g.lift);
-        }
-        const std::vector<Pose> at = FoldPoses(net, a, 1, net.base);
-        Bounds3 b;
-        for (std::size_t i = 0; i < n; ++i)
-            for (const Vec2& v : net.panels[i].outline)
-                for (double z : {0.0, -t}) b.Add(at[i].Apply({v.x, v.y, z}));
-        return b;
+        if (std::abs(by) < 1e-3 * t) return;
+        moved[c] = by;
     };
-    const Bounds3 before = boxAt(false);
-    auto past = [&]() { return boxAt(true).Past(before, 2 * deepest * t + 0.01); };
-    for (double now = past(); now > 0;) {
-        std::size_t worst = net.hinges.size();
-        double least = now;
-        for (std::size_t h = 0; h < net.hinges.size(); ++h) {
-            Hinge& g = net.hinges[h];
-            if (g.lift == 0 || joint[h]) continue;
-            const double angle = g.angle;
-            g.angle += g.lift;
-            const double o = past();
-            g.angle = angle;
-            if (o < least || worst == net.hinges.size()) least = o, worst = h;
-        }
-        if (worst == net.hinges.size()) break;
-        net.hinges[worst].angle += net.hinges[worst].lift;
-        net.hinges[worst].lift = 0;
-        now = least;
+    std::vector<std::size_t> inward, outward;
+    for (std::size_t c : order) {
+        const std::size_t r = root(c);
+        if (!stacked[c] || !movable[c] || level[c] == anchor[r] || reference[r] == n) continue;
+        (level[c] > anchor[r] ? outward : inward).push_back(c);
     }
+    for (auto c = inward.rbegin(); c != inward.rend(); ++c) place(*c, false);
+    for (std::size_t c : outward) place(c, true);
+    for (std::size_t c = 0; c < n; ++c)
+        if (moved[c] != 0) {
+            // The stack's normal and the panel's lie within a degree: the rise is its own.
+            const Vec3 u = normal[reference[root(c)]];
+            net.hinges[static_cast<std::size_t>(tree.hinge[c])].rise -=
+                moved[c] * Dot(normal[c], u);
+        }
 }
 
 double ShownAngle(const Hinge& h, double poseAngle) {

@@ -5,15 +5,14 @@
 
 namespace fold {
 
-// Finds the panels that the folded box (every hinge at its angle) lays in one plane, facing the
-// same way, over each other's area, and stacks them: the panel hinged on the longer crease lies
-// outside (the larger where the creases are alike), and each one over k boards is turned about
-// its hinge a little less, so that its inside face lies k thicknesses out from theirs at the
-// middle of where they overlap. A panel whose hinge closes a ring, or the base, stays where it
-// is. Two panels over each other alone on parallel hinges (a glue flap and the wall glued over
-// it) lie flat on each other instead: the outer one turned out about the first hinge on its way
-// to the inner one, the inner one as far the other way. Each hinge's lift is kept in
-// Hinge::lift.
+// Finds the panels that the folded box (every hinge at its angle) lays in one plane, or within
+// a few boards of it, facing the same way, over each other's area, and stacks them: the larger
+// panel lies outside (by area, then the longer crease), each board its thickness, flat on the
+// ones under it. A stack's outermost boards stay where their hinges put them and those under
+// go in, as far as the nearest over them asks (a glue flap under its wall, inner flaps under
+// outer ones); where a panel of the stack cannot move (the base, a panel whose hinge closes a
+// ring or that carries another stack), its level stays and those above it rise out. Each moved
+// panel keeps its hinge's angle; the hinge's rise (Hinge::rise) carries the move.
 void StackPanels(Net& net);
 
 // The angle a user reads and types for a hinge: the erected box's, before the hinge was turned

@@ -260,7 +260,8 @@ void FoldScene::OrderByPlanes(const std::vector<Plane>& planes,
                               const std::vector<fold::Vec3>& corners) {
     const std::size_t n = faces_.size();
     if (n < 2) return;
-    const double eps = thickness_ * 1.01 + 1e-6;
+    // Faces a board apart are two layers (a flap laid flat on another), not one plane.
+    const double eps = thickness_ * 0.5 + 1e-6;
     struct Box {
         int l, t, r, b;
     };

@@ -40,6 +40,7 @@
 #include "doc/Records.h"
 #include "fold/Defaults.h"
 #include "fold/Fold.h"
+#include "fold/Judge.h"
 #include "fold/Overlap.h"
 #include "tests/fold/FoldChecks.h"
 
@@ -290,6 +291,7 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             const double tear = LargestTear(net, poses),
                          slant = SlantingArea(net, flat, as.Turn(), tapered ? &frustum : nullptr);
             const double shared = fold::SharedBoard(net, angles);
+            const auto crossings = fold::BoardCrossings(net, poses, fold::CrossingTolerance(net));
             bool stands =
                 static_cast<bool>(foldtest::Rigid(net, poses)) && tear <= 0.05 && slant <= 0;
             for (int k = 0; k < 3; ++k)
@@ -298,10 +300,18 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
             standing += stands;
             std::printf(
                 "%-46s %3zu panels %3zu hinges  %6.1f %6.1f %6.1f vs %4.0f %4.0f %4.0f  tear %8.2f"
-                "  slant %9.0f mm2  shared %7.0f mm2  %6.2f ms  %s\n",
+                "  slant %9.0f mm2  shared %7.0f mm2  %6.2f ms  %s",
                 name.c_str(), net.panels.size(), net.hinges.size(), sides[0], sides[1], sides[2],
                 box[0], box[1], box[2], tear, slant, shared, ms,
                 stands ? "stands" : "DOES NOT STAND");
+            if (!crossings.empty())
+                std::printf("  crossings %zu, deepest P%d P%d %.2f t", crossings.size(),
+                            crossings[0].a, crossings[0].b, crossings[0].depth / net.thickness);
+            std::printf("\n");
+            if (filter)
+                for (const auto& c : crossings)
+                    std::printf("  P%-3d P%-3d by %5.2f t at (%7.1f %7.1f %7.1f)\n", c.a, c.b,
+                                c.depth / net.thickness, c.at.x, c.at.y, c.at.z);
             if (netDir) {
                 std::string file = name;
                 std::replace_if(

@@ -15,6 +15,7 @@
 #include "platform/gfx/RecordingCanvas.h"
 #include "platform/res/Keys.h"
 #include "platform/ui/ChildFrame.h"
+#include "tests/fold/FoldChecks.h"
 #include "view3d/FoldAngleDlg.h"
 #include "view3d/FoldCommands.h"
 #include "view3d/FoldView.h"
@@ -265,37 +266,44 @@ TEST_F(FoldWindowTest, AnAngleSetIsKeptWhileTheDieStaysOutOfTheFileAndResetWhenT
     EXPECT_TRUE(fold::SettingsOf(*d)->angles.empty());
 }
 
-// A flap resting on the one under it is turned a little less than its default; the dialog
-// reads and takes the erected angle, and confirming the default keeps the flap resting.
-TEST_F(FoldWindowTest, TheAngleDialogShowsTheErectedAngleOfAFlapRestingOnAnother) {
+// A flap laid under the one over it keeps its erected angle, its board gone in by the board
+// over it; the dialog reads and takes that angle, and the flap's board goes in with its turn.
+TEST_F(FoldWindowTest, TheAngleDialogShowsTheErectedAngleOfAFlapLaidUnderAnother) {
     StartProgram(false);
     ASSERT_TRUE(driver->Command(cmd::FileNew.en));
     ASSERT_NO_FATAL_FAILURE(DrawFefco0201(0));
     driver->KeyDown(keys::F9);
     FoldView* w = view3d::FoldWindowOf(*ActiveDrawing());
     ASSERT_NE(w, nullptr);
-    int lifted = -1;
+    int laid = -1;
     for (std::size_t i = 0; i < w->Net().hinges.size(); ++i)
-        if (w->Net().hinges[i].lift != 0) lifted = static_cast<int>(i);
-    ASSERT_GE(lifted, 0);
-    const fold::Hinge h = w->Net().hinges[static_cast<std::size_t>(lifted)];
-    ASSERT_NEAR(h.angle + h.lift, 90, 1e-9);
+        if (w->Net().hinges[i].rise != 0) laid = static_cast<int>(i);
+    ASSERT_GE(laid, 0);
+    const fold::Hinge h = w->Net().hinges[static_cast<std::size_t>(laid)];
+    ASSERT_EQ(h.angle, 90);
+    ASSERT_EQ(h.lift, 0);
     auto answer = [&](const char* typed, const char* shown) {
         host.OnceDialog(view3d::CFoldAngleDlg::kTemplateId, [&](DialogDriver& dlg) {
             EXPECT_EQ(dlg.Text(view3d::CFoldAngleDlg::kAngle), shown);
             if (*typed) dlg.SetText(view3d::CFoldAngleDlg::kAngle, typed);
             dlg.Click(1);
         });
-        EXPECT_TRUE(w->AskHingeAngle(lifted));
+        EXPECT_TRUE(w->AskHingeAngle(laid));
     };
-    // Confirmed as shown, the flap still rests on the one under it.
+    const fold::Panel& flap = w->Net().panels[static_cast<std::size_t>(h.b)];
+    auto flapAt = [&] {
+        return w->Poses()[static_cast<std::size_t>(h.b)].Apply(
+            {flap.centroid.x, flap.centroid.y, 0});
+    };
     answer("", "90");
-    EXPECT_EQ(w->Angles()[static_cast<std::size_t>(lifted)], h.angle);
+    EXPECT_EQ(w->Angles()[static_cast<std::size_t>(laid)], 90);
+    const fold::Vec3 laidAt = flapAt();
     answer("60", "90");
-    EXPECT_EQ(w->Angles()[static_cast<std::size_t>(lifted)], 60);
-    // The default typed as shown rests it again.
+    EXPECT_EQ(w->Angles()[static_cast<std::size_t>(laid)], 60);
+    EXPECT_NEAR(fold::RiseAt(h, 60), h.rise * 2 / 3, 1e-12);
     answer("90", "60");
-    EXPECT_EQ(w->Angles()[static_cast<std::size_t>(lifted)], h.angle);
+    EXPECT_EQ(w->Angles()[static_cast<std::size_t>(laid)], 90);
+    EXPECT_NEAR(foldtest::Dist(flapAt(), laidAt), 0, 1e-9);
 }
 
 // The die check's refusals, a layer without knives and one whose knives enclose nothing: the

@@ -14,7 +14,9 @@
 #include "TaperedBox.h"
 #include "doc/Records.h"
 #include "fold/Fold.h"
+#include "fold/Judge.h"
 #include "fold/Overlap.h"
+#include "models/standard/FefcoModels.h"
 #include "tests/fold/FoldChecks.h"
 
 namespace veltrano::sweep {
@@ -99,23 +101,17 @@ bool InOutline(const std::vector<fold::Vec2>& ring, fold::Vec2 p) {
 
 // How far inside the outer flap's inside face the inner flap's outside face lies (in the outer
 // flap's frame: positive is into the box), on a 2 mm grid over the inner flap, where the outer
-// flap covers it (within two boards) farther from its hinge than the middle of the covered
-// points, past a 2 mm margin for the grid; empty where the outer flap covers none of it.
+// flap covers it (within two boards); empty where the outer flap covers none of it.
 std::vector<double> UnderOuter(const fold::Net& net, const std::vector<fold::Pose>& poses,
-                               int outer, int outerHinge, int inner) {
+                               int outer, int inner) {
     const fold::Panel& o = net.panels[static_cast<std::size_t>(outer)];
     const fold::Panel& in = net.panels[static_cast<std::size_t>(inner)];
     const fold::Pose& po = poses[static_cast<std::size_t>(outer)];
-    const fold::Hinge& h = net.hinges[static_cast<std::size_t>(outerHinge)];
-    const double len = std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     for (const auto& v : in.outline)
         x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x),
         y1 = std::max(y1, v.y);
-    struct Covered {
-        double reach, z;
-    };
-    std::vector<Covered> covered;
+    std::vector<double> out;
     for (double y = y0 + 1; y < y1; y += 2)
         for (double x = x0 + 1; x < x1; x += 2) {
             if (!InOutline(in.outline, {x, y})) continue;
@@ -125,15 +121,8 @@ std::vector<double> UnderOuter(const fold::Net& net, const std::vector<fold::Pos
                          po.r[1] * d.x + po.r[4] * d.y + po.r[7] * d.z,
                          po.r[2] * d.x + po.r[5] * d.y + po.r[8] * d.z};
             if (std::abs(q.z) > 2 * net.thickness || !InOutline(o.outline, {q.x, q.y})) continue;
-            const double reach =
-                std::abs((h.q.x - h.p.x) * (q.y - h.p.y) - (h.q.y - h.p.y) * (q.x - h.p.x)) / len;
-            covered.push_back({reach, q.z});
+            out.push_back(q.z);
         }
-    double middle = 0;
-    for (const Covered& c : covered) middle += c.reach / static_cast<double>(covered.size());
-    std::vector<double> out;
-    for (const Covered& c : covered)
-        if (c.reach >= middle + 2) out.push_back(c.z);
     return out;
 }
 
@@ -210,24 +199,30 @@ TEST(FoldedBox, RegularSlottedCaseOnEveryBoard) {
         EXPECT_EQ(net.hinges.size(), 12u);
         const auto poses = fold::FoldPoses(net, Defaults(net), 1, net.base);
         EXPECT_TRUE(foldtest::Rigid(net, poses, 1e-6));
-        EXPECT_TRUE(foldtest::Joined(net, poses, 1e-6));
+        EXPECT_TRUE(foldtest::Joined(net, poses, 1e-6, true));
+        EXPECT_TRUE(fold::BoardCrossings(net, poses, fold::CrossingTolerance(net)).empty());
 
-        // The box's outside: a wall each side, two flaps over each other at each end. The outer
-        // flaps lifted onto the inner ones stand out by about a board more at their free edges,
-        // the wall glued over the glue flap by a board at the joint.
-        const std::array<double, 3> box{300 + 2 * t, 200 + 2 * t, 150 + 4 * t};
-        const auto sides = Folded(net, fold::FoldPoses(net, Unlifted(net), 1, net.base)).Sides();
-        const auto lifted = Folded(net, poses).Sides();
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_NEAR(sides[k], box[k], 2 * t) << "side " << k;
-            EXPECT_GE(lifted[k], sides[k] - 1e-6) << "side " << k;
-            EXPECT_LE(lifted[k], sides[k] + (k == 2 ? 2 * t : t) + 1e-6) << "side " << k;
-        }
+        // The box's outside within a board of the outer size the dialog shows: a wall each
+        // side, two flaps over each other at each end; every wall square, none leaning over the
+        // glue flap, no flap tenting. (A rigid board folded at its inside face stands wholly
+        // outside its creases; the die spans its walls' creases L + T, on C, EB and BC a
+        // millimetre more, which the box keeps.)
+        models::standard::FefcoDimensions dims;
+        dims.L = 300, dims.W = 200, dims.H = 150;
+        dims.Thickness = rig.drawing->m_fThickness;
+        models::standard::ComputeOuterDimensions("0201", dims);
+        std::array<double, 3> box{dims.OuterL, dims.OuterW, dims.OuterH};
+        std::sort(box.begin(), box.end(), std::greater<>());
+        const auto sides = Folded(net, poses).Sides();
+        const double slack = t > 3 ? 1 : 0;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(sides[k], box[k], t + (k < 2 ? slack : 0) + 1e-6) << "side " << k;
+        for (const fold::Hinge& h : net.hinges) EXPECT_EQ(h.lift, 0);
+        EXPECT_TRUE(Slanting(net, poses).empty());
 
         // The glue flap (the one panel on a single crease across the blank) lies flat inside the
         // wall it is glued to: parallel to it, its outside face on the wall's inside face
-        // everywhere, within the wall; the wall turned a few degrees less about its crease to
-        // rest on it, the flap as far more.
+        // everywhere, within the wall; gone in by the wall's board, its crease giving.
         int glue = -1, glueHinge = -1;
         for (std::size_t i = 0; i < net.panels.size(); ++i) {
             std::vector<int> own;
@@ -254,12 +249,12 @@ TEST(FoldedBox, RegularSlottedCaseOnEveryBoard) {
             if (on) wall = static_cast<int>(i);
         }
         ASSERT_GE(wall, 0) << "the glue flap lies on no wall";
-        double wallLift = 0;
-        for (const fold::Hinge& h : net.hinges)
-            if ((h.a == wall || h.b == wall) && h.lift != 0) wallLift = h.lift;
-        EXPECT_GT(wallLift, 0);
-        EXPECT_LT(wallLift, 3);
-        EXPECT_NEAR(net.hinges[static_cast<std::size_t>(glueHinge)].lift, -wallLift, 1e-9);
+        EXPECT_NEAR(net.hinges[static_cast<std::size_t>(glueHinge)].rise, -t, 1e-9);
+        for (const fold::Hinge& h : net.hinges)  // the creases between the walls
+            if (std::abs(h.q.x - h.p.x) < 1e-6 &&
+                static_cast<int>(&h - net.hinges.data()) != glueHinge) {
+                EXPECT_EQ(h.rise, 0);
+            }
 
         // The outer flaps: those on the base wall and on the wall facing it, each pair closing
         // one end; their free edges meet.
@@ -300,9 +295,8 @@ TEST(FoldedBox, RegularSlottedCaseOnEveryBoard) {
             EXPECT_LE(gap, 1.0);
         }
 
-        // The inner flaps lie under the outer ones: past the middle of where they overlap, the
-        // outside face of the inner flap is no farther out than the inside face of the outer one.
-        // (Nearer the hinge the rigid outer flap, tilted onto them, still cuts into them.)
+        // The inner flaps lie under the outer ones: where they overlap, the outside face of the
+        // inner flap is no farther out than the inside face of the outer one.
         const double baseY = net.panels[static_cast<std::size_t>(net.base)].centroid.y;
         std::vector<std::pair<int, int>> outer, inner;  // (flap, hinge)
         for (std::size_t h = 0; h < net.hinges.size(); ++h) {
@@ -321,7 +315,7 @@ TEST(FoldedBox, RegularSlottedCaseOnEveryBoard) {
         int under = 0;
         for (const auto& [o, oh] : outer)
             for (const auto& [i, ih] : inner) {
-                const auto depth = UnderOuter(net, poses, o, oh, i);
+                const auto depth = UnderOuter(net, poses, o, i);
                 if (depth.empty()) continue;
                 ++under;
                 EXPECT_GE(*std::min_element(depth.begin(), depth.end()), -1e-6)
@@ -435,7 +429,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FefcoCatalogue, "0314", fefco, 4},
         {FefcoCatalogue, "0320", fefco, 4},
         {FefcoCatalogue, "0321", fefco, 4},
-        {FefcoCatalogue, "0321 v2", fefco, 4},
+        // Its closing end three boards deep: the inner flaps under the outer ones over each other.
+        {FefcoCatalogue, "0321 v2", fefco, 5},
         {FefcoCatalogue, "0330", fefco, 9},
         {FefcoCatalogue, "0331", fefco, 9},
         {FefcoCatalogue, "0401", fefco, 5},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fold/Fold.h"
+#include "fold/Judge.h"
 #include "fold/Stack.h"
 #include "tests/fold/FoldChecks.h"
 
@@ -18,9 +19,6 @@ std::vector<double> Angles(const fold::Net& net) {
     for (const auto& h : net.hinges) a.push_back(h.angle);
     return a;
 }
-double Degrees(double rise, double reach) {
-    return std::atan2(rise, reach) * 180 / std::numbers::pi;
-}
 // A point of the folded box in a panel's flat frame (z: off its inside face, toward the inside).
 Vec3 InPanel(const fold::Pose& pose, Vec3 p) {
     const Vec3 d{p.x - pose.t.x, p.y - pose.t.y, p.z - pose.t.z};
@@ -29,52 +27,68 @@ Vec3 InPanel(const fold::Pose& pose, Vec3 p) {
             pose.r[2] * d.x + pose.r[5] * d.y + pose.r[8] * d.z};
 }
 
+// What the judge finds in a net folded at its angles.
+std::size_t Crossings(const fold::Net& net) {
+    const auto poses = fold::FoldPoses(net, Angles(net), 1, net.base);
+    return fold::BoardCrossings(net, poses, fold::CrossingTolerance(net)).size();
+}
+
 // The tray's top closes at z = 150 (the flaps' inside faces down, their boards above): the
-// outer flaps (on the longer creases) rest on the inner ones, each turned less about its hinge
-// until its inside face lies a board above theirs at the middle of where they overlap (50 mm
-// from its hinge). Nothing else moves.
-TEST(StackPanels, OuterFlapsRestOnTheInnerOnesAtTheOverlapsMiddle) {
+// outer flaps (on the longer creases) stay where their hinges put them, the inner ones go in
+// under them by a board, flat, their hinges at 90 and their creases giving by the board: the
+// creases' span and the outer board are the box's height. Nothing else moves, and no two boards
+// cross.
+TEST(StackPanels, InnerFlapsLieFlatABoardUnderTheOuterOnes) {
     for (double t : {0.5, 3.0, 7.0}) {
         SCOPED_TRACE(t);
         fold::Net net = SlottedTray(t);
+        EXPECT_EQ(Crossings(net), 4u);
         fold::StackPanels(net);
         for (std::size_t h = 0; h < net.hinges.size(); ++h) {
             const int flap = net.hinges[h].b;
-            const double lift = flap == kOuterFront || flap == kOuterBack ? Degrees(t, 50) : 0;
-            EXPECT_NEAR(net.hinges[h].lift, lift, 1e-9) << "hinge " << h;
-            EXPECT_NEAR(net.hinges[h].angle, 90 - lift, 1e-9) << "hinge " << h;
+            EXPECT_EQ(net.hinges[h].angle, 90) << "hinge " << h;
+            EXPECT_EQ(net.hinges[h].lift, 0) << "hinge " << h;
+            EXPECT_NEAR(net.hinges[h].rise, flap == kInnerLeft || flap == kInnerRight ? -t : 0,
+                        1e-9)
+                << "hinge " << h;
         }
         const auto poses = fold::FoldPoses(net, Angles(net), 1, net.base);
         EXPECT_TRUE(Rigid(net, poses));
-        EXPECT_TRUE(Joined(net, poses));
-        // Over the overlaps' middle (150, 50) and (150, 150) the inner flaps' outside face at
-        // 150 + t lies in the outer flap's inside face.
-        EXPECT_NEAR(InPanel(poses[kOuterFront], {150, 50, 150 + t}).z, 0, 1e-9);
-        EXPECT_NEAR(InPanel(poses[kOuterBack], {150, 150, 150 + t}).z, 0, 1e-9);
-        // The inner flaps stay square in the top.
+        EXPECT_TRUE(Joined(net, poses, 1e-6, true));
+        // Every corner of the inner flaps' outside face lies on the outer flaps' inside face.
+        for (int flap : {kInnerLeft, kInnerRight})
+            for (const auto& v : net.panels[static_cast<std::size_t>(flap)].outline)
+                EXPECT_NEAR(poses[static_cast<std::size_t>(flap)].Apply({v.x, v.y, -t}).z, 150,
+                            1e-9);
+        EXPECT_NEAR(poses[kOuterFront].Apply({150, -200, -t}).z, 150 + t, 1e-9);
         EXPECT_NEAR(poses[kInnerLeft].Turn({0, 0, 1}).z, -1, 1e-12);
+        EXPECT_EQ(Crossings(net), 0u);
+        // Half way through its turn a flap has gone half its way.
+        EXPECT_NEAR(fold::RiseAt(net.hinges[6], 45), -t / 2, 1e-12);
+        EXPECT_EQ(fold::RiseAt(net.hinges[6], -30), 0);
     }
 }
 
 // Two outer flaps each as deep as the top is wide lie over each other as well: alike creases
-// and areas, the later one outside, two boards out at its overlaps' middle.
-TEST(StackPanels, AFlapOverTwoBoardsRestsTwoThicknessesOut) {
+// and areas, the later one outside and staying, the other a board in, the inner flaps two.
+TEST(StackPanels, AFlapUnderTwoBoardsGoesInTwo) {
     const double t = 2;
     fold::Net net = SlottedTray(t);
     net.panels[kOuterFront] = Rect(0, -350, 300, -150);
     net.panels[kOuterBack] = Rect(0, 350, 300, 550);
     fold::StackPanels(net);
+    EXPECT_NEAR(net.hinges[4].rise, -t, 1e-9);
+    EXPECT_NEAR(net.hinges[5].rise, 0, 1e-9);
+    EXPECT_NEAR(net.hinges[6].rise, -2 * t, 1e-9);
+    EXPECT_NEAR(net.hinges[7].rise, -2 * t, 1e-9);
     const auto poses = fold::FoldPoses(net, Angles(net), 1, net.base);
-    EXPECT_TRUE(Rigid(net, poses));
-    EXPECT_NEAR(net.hinges[4].lift, Degrees(t, 100), 1e-9);
-    EXPECT_NEAR(net.hinges[5].lift, Degrees(2 * t, 100), 1e-9);
-    EXPECT_NEAR(InPanel(poses[kOuterFront], {150, 100, 150 + t}).z, 0, 1e-9);
-    EXPECT_NEAR(InPanel(poses[kOuterBack], {150, 100, 150 + 2 * t}).z, 0, 1e-9);
+    EXPECT_NEAR(poses[kOuterFront].Apply({150, -250, 0}).z, 150 - t, 1e-9);
+    EXPECT_NEAR(poses[kInnerLeft].Apply({-200, 100, 0}).z, 150 - 2 * t, 1e-9);
+    EXPECT_EQ(Crossings(net), 0u);
 }
 
-// An outer flap that cannot turn (the base the poses hang from, or on a ring another hinge
-// closes) stays in the top; the inner flaps under it go in by a board instead, turned a little
-// more.
+// An outer flap that cannot move (the base the poses hang from, or on a ring another hinge
+// closes) stays in the top; the inner flaps under it go in by a board instead.
 TEST(StackPanels, WhereTheOuterFlapStaysTheInnerOnesGoIn) {
     const double t = 3;
     struct Case {
@@ -91,13 +105,12 @@ TEST(StackPanels, WhereTheOuterFlapStaysTheInnerOnesGoIn) {
         SCOPED_TRACE(c.name);
         fold::Net net = SlottedTray(t);
         c.change(net);
-        const std::vector<double> before = Angles(net);
         fold::StackPanels(net);
         for (std::size_t h = 0; h < 8; ++h) {
             const int flap = net.hinges[h].b;
-            const double lift = flap == kInnerLeft || flap == kInnerRight ? -Degrees(t, 50) : 0;
-            EXPECT_NEAR(net.hinges[h].lift, lift, 1e-9) << "hinge " << h;
-            EXPECT_NEAR(net.hinges[h].angle, before[h] - lift, 1e-9) << "hinge " << h;
+            EXPECT_NEAR(net.hinges[h].rise, flap == kInnerLeft || flap == kInnerRight ? -t : 0,
+                        1e-9)
+                << "hinge " << h;
         }
         const auto poses = fold::FoldPoses(net, Angles(net), 1, net.base);
         EXPECT_TRUE(Rigid(net, poses));
@@ -105,6 +118,7 @@ TEST(StackPanels, WhereTheOuterFlapStaysTheInnerOnesGoIn) {
         // flaps' inside face.
         const Vec3 at = poses[kInnerLeft].Apply({-200, 100, -t});
         EXPECT_NEAR(InPanel(poses[kOuterFront], at).z, 0, 1e-9);
+        EXPECT_EQ(Crossings(net), 0u);
     }
 }
 
@@ -124,11 +138,9 @@ fold::Net GluedTube(double thickness) {
     return n;
 }
 
-// The glue flap lies flat inside the last wall: the wall turned less about its crease until its
-// inside face lies a board out at the flap's crease, 60 mm away, and the flap turned as much
-// more, parallel to it, its outside face on the wall's inside face all over. So whichever panel
-// the poses hang from, and where the wall carries a flap that closes the tube's top over the
-// opposite wall's (the turn moves it in the top's plane).
+// The glue flap lies flat inside the last wall, gone in by the wall's board, its outside face on
+// the wall's inside face all over; every wall stands square at 90. So whichever panel the poses
+// hang from, and where the walls carry flaps that close the tube's top over each other.
 TEST(StackPanels, AGlueFlapLiesFlatInsideTheWallGluedOverIt) {
     struct Case {
         const char* name;
@@ -149,29 +161,22 @@ TEST(StackPanels, AGlueFlapLiesFlatInsideTheWallGluedOverIt) {
             SCOPED_TRACE(::testing::Message() << c.name << ", " << t << " mm");
             fold::Net net = GluedTube(t);
             c.change(net);
+            EXPECT_GT(Crossings(net), 0u);
             fold::StackPanels(net);
-            const double lift = std::asin(t / 60) * 180 / std::numbers::pi;
-            EXPECT_NEAR(net.hinges[2].lift, lift, 1e-9);
-            EXPECT_NEAR(net.hinges[2].angle, 90 - lift, 1e-9);
-            EXPECT_NEAR(net.hinges[3].lift, -lift, 1e-9);
-            EXPECT_NEAR(net.hinges[3].angle, 90 + lift, 1e-9);
-            EXPECT_EQ(net.hinges[0].lift, 0);
-            EXPECT_EQ(net.hinges[1].lift, 0);
+            for (std::size_t h = 0; h < 4; ++h) {
+                EXPECT_EQ(net.hinges[h].angle, 90);
+                EXPECT_NEAR(net.hinges[h].rise, h == 3 ? -t : 0, 1e-9) << "hinge " << h;
+            }
             const auto poses = fold::FoldPoses(net, Angles(net), 1, net.base);
             EXPECT_TRUE(Rigid(net, poses));
             EXPECT_NEAR(Dot(poses[kGlue].Turn({0, 0, 1}), poses[kWall4].Turn({0, 0, 1})), 1, 1e-12);
             for (const auto& v : net.panels[kGlue].outline)
                 EXPECT_NEAR(InPanel(poses[kWall4], poses[kGlue].Apply({v.x, v.y, -t})).z, 0, 1e-9);
-            if (net.panels.size() > kFlap4) {
-                // The top's flaps still lie in one plane (the wall's turn moved its flap in it)
-                // but for their own lifts, the outer one resting on the other.
-                std::vector<double> flat = Angles(net);
-                for (std::size_t h : {4u, 5u}) flat[h] += net.hinges[h].lift;
-                const auto top = fold::FoldPoses(net, flat, 1, net.base);
-                EXPECT_NEAR(Dot(top[kFlap2].Turn({0, 0, 1}), top[kFlap4].Turn({0, 0, 1})), 1,
-                            1e-12);
-                EXPECT_GT(std::max(net.hinges[4].lift, net.hinges[5].lift), 0);
+            if (net.panels.size() > kFlap4) {  // the top's flaps overlap by 20 mm: one goes in
+                EXPECT_NEAR(std::min(net.hinges[4].rise, net.hinges[5].rise), -t, 1e-9);
+                EXPECT_EQ(std::max(net.hinges[4].rise, net.hinges[5].rise), 0);
             }
+            EXPECT_EQ(Crossings(net), 0u);
         }
 }
 
