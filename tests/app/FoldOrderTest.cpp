@@ -41,8 +41,8 @@ std::vector<int> StepOf(const fold::FoldOrder& order, std::size_t hinges) {
 // and veltrano-cli fold it) no two boards cross deeper than they do in the folded box; every
 // hinge turning by the same fraction, its neighbouring top flaps crossed by 12 mm there. Along
 // the whole order, judged at every 1 %, nothing crosses. The tube stands before any end flap
-// turns, and at each end the flaps underneath (turned their whole angle) close before the
-// flaps that lie on them (turned less by their lift).
+// turns, and at each end the flaps underneath (the width walls') close before the flaps that
+// lie on them (the length walls').
 TEST(FoldOrder, RegularSlottedCaseFoldsWithoutItsBoardsCrossing) {
     Rig rig(FefcoCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -101,13 +101,16 @@ TEST(FoldOrder, RegularSlottedCaseFoldsWithoutItsBoardsCrossing) {
             }
             ++flaps;
             firstFlap = std::min(firstFlap, s);
-            if (hinge.lift > 0)
+            // The flaps on the longer creases close over those on the shorter.
+            if (fold::LengthOf(hinge) > 250)
                 firstOuter = std::min(firstOuter, s);
             else
                 lastInner = std::max(lastInner, s);
         }
         EXPECT_EQ(flaps, 8);
         EXPECT_LT(lastWall, firstFlap);
+        EXPECT_GE(lastInner, 0);
+        EXPECT_LT(firstOuter, 1 << 20);
         EXPECT_LT(lastInner, firstOuter);
     }
 }
