@@ -399,11 +399,21 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
     // The walls of a tube: panels that carry others, hinged from the base or from a wall of the
     // tube on a crease that runs as the one before it (the first from the base with a wall so
     // hinged to it).
+    // A wall carries flaps at its ends, on creases across its own (a double wall's lining or a
+    // lid and its tuck run as their wall's crease).
+    std::vector<char> ended(n, 0);
+    for (std::size_t c = 0; c < n; ++c) {
+        const int g = tree.parent[c];
+        if (g < 0 || g == base || !moving(tree.hinge[c])) continue;
+        ended[static_cast<std::size_t>(g)] |= !Parallel(
+            net.hinges[static_cast<std::size_t>(tree.hinge[c])],
+            net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(g)])]);
+    }
     std::vector<char> tube(n, 0);
     for (std::size_t k = 1; k < tree.order.size(); ++k) {
         const std::size_t p = static_cast<std::size_t>(tree.order[k]);
         const std::size_t g = static_cast<std::size_t>(tree.parent[p]);
-        if (!carries[p]) continue;
+        if (!carries[p] || !ended[p]) continue;
         const Hinge& own = net.hinges[static_cast<std::size_t>(tree.hinge[p])];
         if (static_cast<int>(g) != base)
             tube[p] = tube[g] && Parallel(own, net.hinges[static_cast<std::size_t>(tree.hinge[g])]);
@@ -414,7 +424,7 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
     }
     // The tube's wall on the base's other side, alone there: its crease runs as the first's.
     for (std::size_t p = 0; p < n; ++p) {
-        if (tube[p] || !carries[p] || tree.parent[p] != base) continue;
+        if (tube[p] || !carries[p] || !ended[p] || tree.parent[p] != base) continue;
         for (std::size_t w = 0; w < n && !tube[p]; ++w)
             tube[p] = tube[w] && tree.parent[w] == base &&
                       Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[p])],
@@ -802,19 +812,25 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
                     FoldOrder order, const CrossingJudge& judge, int attempts) {
     if (!judge || order.steps.empty()) return order;
     StepJudge steps(net, tree, angles, judge, attempts);
-    Score now = ScoreOf(steps.Judge(order));
+    std::vector<StepVerdict> verdicts = steps.Judge(order);
+    Score now = ScoreOf(verdicts);
     while (now.crossing > 0 && !steps.Spent()) {
-        const std::size_t k = static_cast<std::size_t>(now.firstStep);
+        // The first step that crosses and can be mended; a step none of whose changes helps is
+        // passed for the next that crosses.
         bool kept = false;
-        for (FoldOrder& trial : Trials(net, tree, angles, order, k, now.first)) {
-            if (steps.Spent()) break;
-            const Score s = ScoreOf(steps.Judge(trial));
-            // Kept where less crosses, and the step that crossed first crosses later or less.
-            if (Better(s, now)) {
-                order = std::move(trial);
-                now = s;
-                kept = true;
-                break;
+        for (std::size_t k = 0; k < verdicts.size() && !kept && !steps.Spent(); ++k) {
+            if (verdicts[k].crossing == 0) continue;
+            for (FoldOrder& trial : Trials(net, tree, angles, order, k, verdicts[k].first)) {
+                if (steps.Spent()) break;
+                std::vector<StepVerdict> v = steps.Judge(trial);
+                const Score s = ScoreOf(v);
+                if (Better(s, now)) {
+                    order = std::move(trial);
+                    verdicts = std::move(v);
+                    now = s;
+                    kept = true;
+                    break;
+                }
             }
         }
         if (!kept) break;
