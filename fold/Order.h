@@ -87,7 +87,7 @@ OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& 
 // the pairs its panels move in), so a change judges only the steps it changes; at most
 // `attempts` steps judged. The order's deepest says what crosses still, at every 1 %.
 FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                    FoldOrder order, const CrossingJudge& judge, int attempts = 400);
+                    FoldOrder order, const CrossingJudge& judge, int attempts = 150);
 
 // The judge of an order: the boards' crossings (fold/Judge.h) deeper than the tolerance of the
 // net's board, less how deep the same two boards cross in the folded box (that is the box's
