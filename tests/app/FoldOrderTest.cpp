@@ -116,3 +116,52 @@ TEST(FoldOrder, RegularSlottedCaseFoldsWithoutItsBoardsCrossing) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// Styles of each family that fold along their order with no two boards crossing anywhere,
+// judged at every 1 % of the fold, at the sizes a designer starts from: slotted cases, a full
+// overlap in two pieces, telescope trays and lids, folders, snap- and crash-lock bottoms, a
+// webbed tuck, a self-locking tray, a tapered tube. Every hinge turning together, most of them
+// crossed half way.
+TEST(FoldOrder, StylesOfEveryFamilyFoldWithoutACrossing) {
+    struct Family {
+        const Catalogue& (*catalogue)();
+        Size size;
+        std::vector<std::string> styles;
+    };
+    const Family families[] = {
+        {FefcoCatalogue,
+         {300, 200, 150, 0, -1, 0},
+         {"0200", "0203 2pcs", "0209", "0230", "0300", "0303", "0310", "0321", "0350", "0410 v2",
+          "0423", "0453", "0460"}},
+        {EcmaCatalogue,
+         {120, 40, 160, -1, -1, 0},
+         {"A55.01.01.00", "A60.01.00.00", "A60.99.00.03", "B10.02.00.00 SelfLockingTray",
+          "C20.20.60.01"}},
+    };
+    for (const Family& family : families) {
+        Rig rig(family.catalogue());
+        const std::vector<std::string> styles = rig.Styles();
+        for (const std::string& wanted : family.styles) {
+            SCOPED_TRACE(wanted);
+            const auto at = std::find_if(styles.begin(), styles.end(), [&](const std::string& s) {
+                return s == wanted || s.rfind(wanted + " ", 0) == 0;
+            });
+            ASSERT_NE(at, styles.end());
+            rig.NewDrawing();
+            Size size = family.size;
+            ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            const std::vector<double> angles = fold::AnglesOf(net);
+            const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+            EXPECT_GT(order.steps.size(), 1u);
+            EXPECT_EQ(order.deepest.depth, 0)
+                << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+                << order.deepest.at * 100 << " %";
+        }
+    }
+}
+
+}  // namespace veltrano::sweep
