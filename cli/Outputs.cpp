@@ -6,6 +6,7 @@
 #include "cli/CliTexts.h"
 #include "cli/Program.h"
 #include "doc/Document.h"
+#include "fold/Notes.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/FileError.h"
 #include "platform/text/Format.h"
@@ -81,6 +82,10 @@ WriteOutcome WriteOutputs(Program& p, const std::vector<Output>& outputs, double
                 return w;
             }
             w.written.push_back(o->path);
+            // What the folded box cannot make as a hand would: said, the model written all the
+            // same.
+            for (const fold::FoldNote& note : fold::FoldedNotes(fold::BuildNet(*d, v->m_layer), {}))
+                w.notes.push_back(o->path + ": " + fold::FoldNoteText(note, v->m_language));
             continue;
         }
         const exporting::ExportTexts& texts = exporting::ExportTextsFor(v->m_language);

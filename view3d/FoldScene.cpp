@@ -97,9 +97,17 @@ platform::Color Shaded(std::uint32_t rgb, float light) {
     return platform::Rgb(part(16), part(8), part(0));
 }
 
+void FoldScene::SetMarkedPanels(const std::vector<int>& panels) {
+    marked_.assign(panels_.size(), 0);
+    for (int p : panels)
+        if (p >= 0 && static_cast<std::size_t>(p) < marked_.size())
+            marked_[static_cast<std::size_t>(p)] = 1;
+}
+
 void FoldScene::SetNet(const fold::Net& net) {
     panels_.clear();
     hinges_.clear();
+    marked_.clear();
     thickness_ = net.thickness > 0 ? net.thickness : 0.5;
     panels_.reserve(net.panels.size());
     for (const fold::Panel& p : net.panels) {
@@ -376,14 +384,18 @@ void FoldScene::Paint(gfx::Canvas& canvas) const {
         }
         // The face that shows: the inside at z = 0, or the printed outside behind it.
         const IPoint* face = f.inside ? in : out;
-        const platform::Color fill =
-            Shaded(f.inside ? fold::kInsideColour : fold::kOutsideColour, f.shade);
+        const bool marked = Marked(f.panel);
+        const platform::Color fill = Shaded(marked     ? kMarkedColour
+                                            : f.inside ? fold::kInsideColour
+                                                       : fold::kOutsideColour,
+                                            f.shade);
+        const platform::Color rim = marked ? FromRgb(kMarkedLine) : line;
         (void)inside;
         (void)outside;
         canvas.SelectBrush({gfx::Brush::Kind::Solid, fill});
         const std::size_t outer = pr.rings.front().size();
         if (pr.rings.size() == 1) {
-            canvas.SelectPen({gfx::PenStyle::Solid, 1, line});
+            canvas.SelectPen({gfx::PenStyle::Solid, marked ? 2 : 1, rim});
             canvas.Polygon(std::span<const IPoint>(face, outer));
             continue;
         }
@@ -400,7 +412,7 @@ void FoldScene::Paint(gfx::Canvas& canvas) const {
         }
         canvas.SelectPen({gfx::PenStyle::Null, 1, fill});
         canvas.Polygon(keyhole);
-        canvas.SelectPen({gfx::PenStyle::Solid, 1, line});
+        canvas.SelectPen({gfx::PenStyle::Solid, marked ? 2 : 1, rim});
         k = 0;
         for (const auto& ring : pr.rings) {
             const std::size_t n = ring.size();

@@ -30,6 +30,13 @@ class FoldScene {
     void SetNet(const fold::Net& net);
     // One pose a panel, as FoldPoses gives them.
     void SetPoses(std::vector<fold::Pose> poses);
+    // Panels painted in the warning colour, outlined (those a fold note names); none by default
+    // and after SetNet.
+    void SetMarkedPanels(const std::vector<int>& panels);
+    bool Marked(int panel) const {
+        return panel >= 0 && static_cast<std::size_t>(panel) < marked_.size() &&
+               marked_[static_cast<std::size_t>(panel)];
+    }
     int PanelCount() const { return static_cast<int>(panels_.size()); }
 
     // The camera's scale and centre so the box as posed fills the area (a margin round it).
@@ -90,9 +97,13 @@ class FoldScene {
     std::vector<float> wallShade_;          // per panel point (inside ring order): its wall's light
     std::vector<unsigned char> wallShown_;  // per panel point: the wall from it to the next shows
     bool walls_ = true;
+    std::vector<unsigned char> marked_;  // per panel
 };
 
 // The colour of a face in light from 0 (edge on) to 1 (full on).
 platform::Color Shaded(std::uint32_t rgb, float light);
+// The warning colour a marked panel's faces take (RGB) and its outline's.
+inline constexpr std::uint32_t kMarkedColour = 0xE0584A;
+inline constexpr std::uint32_t kMarkedLine = 0xB0200F;
 
 }  // namespace view3d

@@ -172,6 +172,7 @@ void FoldView::BuildNet(int layer, std::uint64_t stamp) {
     (void)sameDie;
     ordered_ = false;
     Keep();
+    JudgeFold();
     Pose();
     fitted_ = false;
 }
@@ -188,6 +189,13 @@ void FoldView::Keep() {
         s.angles = angles_;
     else
         s.angles.clear();
+}
+
+void FoldView::JudgeFold() {
+    notes_ = net_.problem == fold::NetProblem::None ? fold::FoldedNotes(net_, angles_, base_)
+                                                    : std::vector<fold::FoldNote>{};
+    notesLine_ = fold::FoldNotesLine(notes_, language_);
+    scene_.SetMarkedPanels(fold::NotedPanels(notes_));
 }
 
 void FoldView::Pose() {
@@ -255,6 +263,7 @@ void FoldView::SetBase(int panel) {
     base_ = panel;
     ordered_ = false;
     Keep();
+    JudgeFold();
     Pose();
     Repaint();
 }
@@ -265,6 +274,7 @@ void FoldView::SetHingeAngle(int hinge, double degrees) {
     anglesSet_ = true;
     ordered_ = false;
     Keep();
+    JudgeFold();
     Pose();
     Repaint();
 }
@@ -371,6 +381,16 @@ void FoldView::OnDraw(gfx::Canvas& canvas) {
                   size.cx - 16, font.height)) {
             canvas.TextOut(8, y, line);
             y += font.height + 3;
+        }
+        // What cannot fold, above the slider, in the marked panels' colour.
+        if (!notesLine_.empty()) {
+            canvas.SetTextColor(platform::Rgb(0xB0, 0x20, 0x0F));
+            const std::vector<std::string> lines = Wrap(notesLine_, size.cx - 16, font.height);
+            int at = SceneRect().bottom - 6 - static_cast<int>(lines.size()) * (font.height + 3);
+            for (const std::string& line : lines) {
+                canvas.TextOut(8, at, line);
+                at += font.height + 3;
+            }
         }
         canvas.SetTextColor(oldColor);
         canvas.SetBkMode(oldMode);

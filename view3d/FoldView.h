@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fold/Fold.h"
+#include "fold/Notes.h"
 #include "fold/Order.h"
 #include "platform/ui/ChildFrame.h"
 #include "platform/ui/View.h"
@@ -55,6 +56,10 @@ class FoldView : public platform::ui::View {
     // was found (once a die, base or angle change).
     const fold::FoldOrder& Order() const { return order_; }
     int OrderBuilds() const { return orders_; }
+    // What the box folded whole at the window's angles and base cannot make as a hand would
+    // (fold/Notes.h): its panels are shown marked, and the line above the slider names them.
+    const std::vector<fold::FoldNote>& Notes() const { return notes_; }
+    const std::string& NotesLine() const { return notesLine_; }
 
     // ---- what the user does ----
     void SetFraction(double fraction);
@@ -100,6 +105,7 @@ class FoldView : public platform::ui::View {
     void Repaint();
     void DrawStrip(platform::gfx::Canvas& canvas) const;
     void DrawProblem(platform::gfx::Canvas& canvas) const;
+    void JudgeFold();
 
     int language_ = 0;
     fold::Net net_;
@@ -108,6 +114,8 @@ class FoldView : public platform::ui::View {
     bool built_ = false;
     int builds_ = 0;
     std::string problem_;
+    std::vector<fold::FoldNote> notes_;
+    std::string notesLine_;
     double fraction_ = 1;
     int base_ = -1;
     std::vector<double> angles_;

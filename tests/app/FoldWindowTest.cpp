@@ -14,6 +14,7 @@
 #include "fold/Settings.h"
 #include "platform/gfx/RecordingCanvas.h"
 #include "platform/res/Keys.h"
+#include "platform/text/Format.h"
 #include "platform/ui/ChildFrame.h"
 #include "tests/fold/FoldChecks.h"
 #include "view3d/FoldAngleDlg.h"
@@ -36,6 +37,24 @@ void DrawCube(doc::CVeltranoDoc& d, double side = 100) {
     const double outline[][2] = {{s, 0},         {2 * s, 0},     {2 * s, s},     {3 * s, s},
                                  {3 * s, 2 * s}, {2 * s, 2 * s}, {2 * s, 4 * s}, {s, 4 * s},
                                  {s, 2 * s},     {0, 2 * s},     {0, s},         {s, s}};
+    for (int i = 0; i < 12; ++i) {
+        const auto& a = outline[i];
+        const auto& b = outline[(i + 1) % 12];
+        d.AddLine(doc::kind::Knife, a[0], a[1], b[0], b[1]);
+    }
+    d.AddLine(doc::kind::Crease, s, s, 2 * s, s);
+    d.AddLine(doc::kind::Crease, s, 2 * s, 2 * s, 2 * s);
+    d.AddLine(doc::kind::Crease, s, 3 * s, 2 * s, 3 * s);
+    d.AddLine(doc::kind::Crease, s, s, s, 2 * s);
+    d.AddLine(doc::kind::Crease, 2 * s, s, 2 * s, 2 * s);
+}
+
+// The cube of DrawCube whose lid is half as deep again as the cube: closed, it overhangs the
+// front wall (flat under the base); turned in past 90, it passes through it.
+void DrawCubeWithALongLid(doc::CVeltranoDoc& d, double s = 100) {
+    const double outline[][2] = {{s, 0},         {2 * s, 0},     {2 * s, s},       {3 * s, s},
+                                 {3 * s, 2 * s}, {2 * s, 2 * s}, {2 * s, 4.5 * s}, {s, 4.5 * s},
+                                 {s, 2 * s},     {0, 2 * s},     {0, s},           {s, s}};
     for (int i = 0; i < 12; ++i) {
         const auto& a = outline[i];
         const auto& b = outline[(i + 1) % 12];
@@ -304,6 +323,57 @@ TEST_F(FoldWindowTest, TheAngleDialogShowsTheErectedAngleOfAFlapLaidUnderAnother
     answer("90", "60");
     EXPECT_EQ(w->Angles()[static_cast<std::size_t>(laid)], 90);
     EXPECT_NEAR(foldtest::Dist(flapAt(), laidAt), 0, 1e-9);
+}
+
+// A box whose boards would pass into each other folded: the window marks the panels and names
+// them in a line above the slider, in the program's language; closed as drawn, nothing is said.
+TEST_F(FoldWindowTest, WhatCannotFoldIsMarkedAndNamed) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        FoldView* w =
+            OpenWithDrawing(language == 1, [](doc::CVeltranoDoc& d) { DrawCubeWithALongLid(d); });
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->Net().panels.size(), 6u);
+        EXPECT_TRUE(w->Notes().empty());
+        EXPECT_TRUE(w->NotesLine().empty());
+        // The lid (the largest panel) and the front wall (the one flat below the cube's base).
+        int lid = -1, front = -1, hinge = -1;
+        for (std::size_t i = 0; i < w->Net().panels.size(); ++i) {
+            if (w->Net().panels[i].area > 14000) lid = static_cast<int>(i);
+            if (w->Net().panels[i].centroid.y < 100) front = static_cast<int>(i);
+        }
+        for (std::size_t h = 0; h < w->Net().hinges.size(); ++h)
+            if (w->Net().hinges[h].a == lid || w->Net().hinges[h].b == lid)
+                hinge = static_cast<int>(h);
+        ASSERT_GE(lid, 0);
+        ASSERT_GE(front, 0);
+        ASSERT_GE(hinge, 0);
+        w->SetHingeAngle(hinge, 120);
+        ASSERT_FALSE(w->Notes().empty());
+        const fold::FoldNote& note = w->Notes().front();
+        EXPECT_EQ(note.kind, fold::FoldNoteKind::Crossing);
+        EXPECT_EQ(std::min(lid, front), note.a);
+        EXPECT_EQ(std::max(lid, front), note.b);
+        EXPECT_TRUE(w->Scene().Marked(lid));
+        EXPECT_TRUE(w->Scene().Marked(front));
+        const std::string named =
+            language == 1 ? platform::text::Format("Panele %d i %d", note.a + 1, note.b + 1)
+                          : platform::text::Format("Panels %d and %d", note.a + 1, note.b + 1);
+        EXPECT_NE(w->NotesLine().find(named), std::string::npos) << w->NotesLine();
+        std::string shown;
+        for (const std::string& t : Show(*w)) shown += t + " ";
+        EXPECT_NE(shown.find(language == 1 ? "Tak się nie złoży" : "This does not fold"),
+                  std::string::npos)
+            << shown;
+        // Whatever the slider shows, the notes are the folded box's.
+        w->SetFraction(0.2);
+        EXPECT_FALSE(w->Notes().empty());
+        w->SetHingeAngle(hinge, 90);
+        EXPECT_TRUE(w->Notes().empty());
+        EXPECT_FALSE(w->Scene().Marked(lid));
+        host.AnswerMessage(ui::kNo);  // do not save
+        ASSERT_TRUE(Frame().Children().front()->UserCloses());
+    }
 }
 
 // The die check's refusals, a layer without knives and one whose knives enclose nothing: the

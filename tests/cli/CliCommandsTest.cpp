@@ -289,6 +289,36 @@ TEST_F(CliTest, JsonObjectPerDrawing) {
     EXPECT_FALSE(fs::exists(File("d.dxf")));
 }
 
+// A 3-D model of a box that cannot fold as a hand would is written all the same, with a note
+// for each crossing or torn crease on standard error and in the JSON object's notes, in the
+// run's language; a box that folds has none, also at another --fold.
+TEST_F(CliTest, AModelThatCannotFoldIsWrittenWithNotes) {
+    Result run = RunCli(With(
+        {"--json", "draw", "folding", "PaperBag_01", "--fold", "40", "--out", File("bag.glb")}));
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(ReadFile(File("bag.glb")).compare(0, 4, "glTF"), 0);
+    json j = json::parse(run.out);
+    ASSERT_FALSE(j["notes"].empty());
+    bool tear = false;
+    for (const auto& n : j["notes"]) {
+        const std::string note = n.get<std::string>();
+        EXPECT_EQ(note.rfind(File("bag.glb") + ": ", 0), 0u) << note;
+        tear = tear || note.find("must tear or bend") != std::string::npos;
+        EXPECT_NE(run.err.find("veltrano-cli: " + note), std::string::npos) << note;
+    }
+    EXPECT_TRUE(tear) << run.out;
+    run =
+        RunCli(With({"--lang", "pl", "draw", "folding", "PaperBag_01", "--out", File("bag.stl")}));
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(fs::exists(File("bag.stl")));
+    EXPECT_NE(run.err.find("musi się rozerwać lub wygiąć"), std::string::npos) << run.err;
+    run = RunCli(With({"--json", "draw", "fefco", "0201", "--L", "300", "--W", "200", "--H", "150",
+                       "--fold", "60", "--out", File("box.glb")}));
+    EXPECT_EQ(run.code, 0) << run.err;
+    j = json::parse(run.out);
+    EXPECT_EQ(j["notes"], json::array()) << run.out;
+}
+
 TEST_F(CliTest, ListsCataloguesStylesAndFields) {
     Result run = RunCli(With({"--json", "list"}));
     ASSERT_EQ(run.code, 0) << run.err;
