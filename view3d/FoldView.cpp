@@ -1,6 +1,7 @@
 #include "view3d/FoldView.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -102,6 +103,26 @@ std::string NetProblemText(const fold::Net& net, int language) {
             net.fault.y);
     text += lang ? "\nPopraw rysunek (Wykrojnik > Sprawdź wykrojnik)."
                  : "\nMend the drawing (Die cut > Check die).";
+    return text;
+}
+
+std::string OrderCrossingText(const fold::FoldOrder& order, int language) {
+    const fold::OrderCrossing& c = order.deepest;
+    if (!(c.depth > 0) || c.a < 0 || c.b < 0) return {};
+    const int a = std::min(c.a, c.b) + 1, b = std::max(c.a, c.b) + 1;
+    const int at = static_cast<int>(std::lround(c.at * 100));
+    if (language != 1)
+        return platform::text::Format(
+            "On the way, panels %d and %d pass through each other by %.1f mm (at %d %%).", a, b,
+            c.depth, at);
+    std::string text = platform::text::Format(
+        "W drodze panele %d i %d przechodzą przez siebie o %.1f mm (przy %d %%).", a, b, c.depth,
+        at);
+    // The decimal comma of the millimetres.
+    const std::size_t dot = text.find('.');
+    if (dot != std::string::npos && dot + 1 < text.size() &&
+        std::isdigit(static_cast<unsigned char>(text[dot + 1])))
+        text[dot] = ',';
     return text;
 }
 
@@ -212,6 +233,13 @@ void FoldView::Pose() {
             net_, base_ >= 0 && base_ < static_cast<int>(net_.panels.size()) ? base_ : net_.base);
         ordered_ = true;
         ++orders_;
+        wayLine_ = OrderCrossingText(order_, language_);
+        // The boards the way passes through each other are marked with what the box cannot make.
+        std::vector<int> marked = fold::NotedPanels(notes_);
+        if (!wayLine_.empty())
+            for (int p : {order_.deepest.a, order_.deepest.b})
+                if (std::find(marked.begin(), marked.end(), p) == marked.end()) marked.push_back(p);
+        scene_.SetMarkedPanels(marked);
     }
     poses_ = fold::PosesAlong(net_, tree_, order_, angles_, fraction_);
     scene_.SetPoses(poses_);
@@ -382,10 +410,13 @@ void FoldView::OnDraw(gfx::Canvas& canvas) {
             canvas.TextOut(8, y, line);
             y += font.height + 3;
         }
-        // What cannot fold, above the slider, in the marked panels' colour.
-        if (!notesLine_.empty()) {
+        // What cannot fold, above the slider, in the marked panels' colour: the folded box's,
+        // then the way's.
+        std::string cannot = notesLine_;
+        if (!wayLine_.empty()) cannot += (cannot.empty() ? "" : "\n") + wayLine_;
+        if (!cannot.empty()) {
             canvas.SetTextColor(platform::Rgb(0xB0, 0x20, 0x0F));
-            const std::vector<std::string> lines = Wrap(notesLine_, size.cx - 16, font.height);
+            const std::vector<std::string> lines = Wrap(cannot, size.cx - 16, font.height);
             int at = SceneRect().bottom - 6 - static_cast<int>(lines.size()) * (font.height + 3);
             for (const std::string& line : lines) {
                 canvas.TextOut(8, at, line);

@@ -22,6 +22,9 @@ namespace view3d {
 
 // What the window says instead of folding, in the language; empty when the net folds.
 std::string NetProblemText(const fold::Net& net, int language);
+// The line that names two boards the fold's order still passes through each other on the way
+// (the order's deepest crossing), in the language; empty where nothing crosses.
+std::string OrderCrossingText(const fold::FoldOrder& order, int language);
 
 class FoldView : public platform::ui::View {
   public:
@@ -60,6 +63,8 @@ class FoldView : public platform::ui::View {
     // (fold/Notes.h): its panels are shown marked, and the line above the slider names them.
     const std::vector<fold::FoldNote>& Notes() const { return notes_; }
     const std::string& NotesLine() const { return notesLine_; }
+    // The line naming the boards the order still passes through each other on the way.
+    const std::string& WayLine() const { return wayLine_; }
 
     // ---- what the user does ----
     void SetFraction(double fraction);
@@ -124,6 +129,7 @@ class FoldView : public platform::ui::View {
     fold::FoldOrder order_;
     fold::HingeTree tree_;
     bool ordered_ = false;
+    std::string wayLine_;
     int orders_ = 0;
     FoldScene scene_;
     Camera camera_;

@@ -376,6 +376,23 @@ TEST_F(FoldWindowTest, WhatCannotFoldIsMarkedAndNamed) {
     }
 }
 
+// Where the fold's order still passes two boards through each other on the way, the line above
+// the slider names them, how deep and where, in the program's language; the cube's order passes
+// nothing through anything, and says nothing.
+TEST_F(FoldWindowTest, TheWayThroughEachOtherIsNamed) {
+    fold::FoldOrder order;
+    EXPECT_EQ(view3d::OrderCrossingText(order, 0), "");
+    order.deepest = {4, 2, 3.25, 0.37};
+    EXPECT_EQ(view3d::OrderCrossingText(order, 0),
+              "On the way, panels 3 and 5 pass through each other by 3.2 mm (at 37 %).");
+    EXPECT_EQ(view3d::OrderCrossingText(order, 1),
+              "W drodze panele 3 i 5 przechodzą przez siebie o 3,2 mm (przy 37 %).");
+    FoldView* w = OpenWithDrawing(false, [](doc::CVeltranoDoc& d) { DrawCube(d); });
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Order().deepest.depth, 0);
+    EXPECT_EQ(w->WayLine(), "");
+}
+
 // The die check's refusals, a layer without knives and one whose knives enclose nothing: the
 // window says why in the program's language and folds nothing.
 TEST_F(FoldWindowTest, ADieThatCannotFoldShowsWhyInsteadOfFolding) {
