@@ -176,7 +176,23 @@ void OrderOfLargestDrawing(benchmark::State& state) {
     state.counters["crossing mm"] = order.deepest.depth;
 }
 
+// The order of the 3 x 2 sheet of FEFCO 0201 copies, as the 3-D window finds it.
+void OrderOfLayout(benchmark::State& state) {
+    Sheet sheet;
+    const fold::Net net = fold::BuildNet(sheet.d, doc::layer::LayoutBottom);
+    const std::vector<double> angles = fold::AnglesOf(net);
+    fold::FoldOrder order;
+    for (auto _ : state) {
+        order = fold::FoldOrderOf(net, angles, net.base);
+        benchmark::DoNotOptimize(order.steps.data());
+    }
+    Counters(state, net, Rules(sheet.d, doc::layer::LayoutBottom));
+    state.counters["steps"] = static_cast<double>(order.steps.size());
+    state.counters["crossing mm"] = order.deepest.depth;
+}
+
 BENCHMARK(NetOfLargestDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(OrderOfLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(OrderOfLargestDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(NetOfLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(PosesOfLayout)->Unit(benchmark::kMicrosecond);
