@@ -5,6 +5,8 @@
 // flap under its wall goes in by the wall's board the same way, the wall standing square.
 #include "fold/Stack.h"
 
+#include "fold/Judge.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -246,10 +248,14 @@ void StackPanels(Net& net) {
     std::vector<char> stacked(n, 0), carries(n, 0), movable(n, 0);
     for (const Overlap& o : overlaps)
         stacked[static_cast<std::size_t>(o.i)] = stacked[static_cast<std::size_t>(o.j)] = 1;
+    // Square to its face a panel moves what hangs from it along the same line: a stacked panel
+    // standing square to it (a lid's side flaps inside the walls) slides in its own plane and
+    // stays on its stack; one lying across that line would leave it.
     for (std::size_t i = 0; i < n; ++i)
         if (stacked[i])
             for (int p = tree.parent[i]; p >= 0; p = tree.parent[static_cast<std::size_t>(p)])
-                carries[static_cast<std::size_t>(p)] = 1;
+                if (std::abs(Dot(normal[i], normal[static_cast<std::size_t>(p)])) > 1e-3)
+                    carries[static_cast<std::size_t>(p)] = 1;
     for (std::size_t i = 0; i < n; ++i)
         movable[i] = tree.hinge[i] >= 0 && !tree.ring[static_cast<std::size_t>(tree.hinge[i])] &&
                      !carries[i];
@@ -263,81 +269,123 @@ void StackPanels(Net& net) {
     };
     for (const Overlap& o : overlaps)
         stack[root(static_cast<std::size_t>(o.i))] = root(static_cast<std::size_t>(o.j));
-    // Each stack's fixed level: the highest of a panel that stays, and the panel whose normal
-    // the others are laid out along: that panel, else the largest outermost one.
-    std::vector<int> anchor(n, 0);
-    std::vector<std::size_t> reference(n, n);
-    std::vector<char> fixedIn(n, 0);
-    for (std::size_t i = 0; i < n; ++i)
-        if (stacked[i] && !movable[i]) {
-            anchor[root(i)] = std::max(anchor[root(i)], level[i]);
-            fixedIn[root(i)] = 1;
+    auto layOut = [&](const std::vector<char>& innermostStay) {
+        // Each stack's fixed level: the highest of a panel that stays, and the panel whose normal
+        // the others are laid out along: that panel, else the largest outermost one.
+        std::vector<int> anchor(n, 0);
+        std::vector<std::size_t> reference(n, n);
+        std::vector<char> fixedIn(n, 0);
+        for (std::size_t i = 0; i < n; ++i)
+            if (stacked[i] && !movable[i]) {
+                anchor[root(i)] = std::max(anchor[root(i)], level[i]);
+                fixedIn[root(i)] = 1;
+            }
+        // Where every panel may move, the outermost stay where their hinges put them and those
+        // under go in: the die's creases stand the box at its outer size, the inner flaps'
+        // boards inside them (as a slotted case's outer height is its creases' span and the
+        // outer flaps' board).
+        for (std::size_t i = 0; i < n; ++i)
+            if (stacked[i] && !fixedIn[root(i)] && !innermostStay[root(i)])
+                anchor[root(i)] = std::max(anchor[root(i)], level[i]);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!stacked[i]) continue;
+            const std::size_t r = root(i);
+            std::size_t& ref = reference[r];
+            const bool fixed = !movable[i] && level[i] == anchor[r];
+            const bool outermost = !fixedIn[r] && level[i] == anchor[r];  // or innermost
+            if ((fixed || outermost) &&
+                (ref == n || (fixed && movable[ref]) ||
+                 (fixed == !movable[ref] && net.panels[i].area > net.panels[ref].area)))
+                ref = i;
         }
-    // Where every panel may move, the outermost stay where their hinges put them and those under
-    // go in: the die's creases stand the box at its outer size, the inner flaps' boards inside
-    // them (as a slotted case's outer height is its creases' span and the outer flaps' board).
-    for (std::size_t i = 0; i < n; ++i)
-        if (stacked[i] && !fixedIn[root(i)]) anchor[root(i)] = std::max(anchor[root(i)], level[i]);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!stacked[i]) continue;
-        const std::size_t r = root(i);
-        std::size_t& ref = reference[r];
-        const bool fixed = !movable[i] && level[i] == anchor[r];
-        const bool outermost = !fixedIn[r] && level[i] == anchor[r];
-        if ((fixed || outermost) &&
-            (ref == n || (fixed && movable[ref]) ||
-             (fixed == !movable[ref] && net.panels[i].area > net.panels[ref].area)))
-            ref = i;
-    }
 
-    // Each panel above the fixed level rises out over the boards under it where it does not lie
-    // a board out from them already, one below goes in under those over it: square to its face,
-    // as far as the nearest of them asks at the middle of where the two overlap. The panels
-    // under one are placed before it (from the fixed level inward first, then outward), so the
-    // stack builds board on board. Its hinge keeps its angle; the crease gives by the rise, as a
-    // real board's does at a flap folded over others.
-    std::vector<double> moved(n, 0);  // toward the inside, mm
-    // Where panel k's inside face lies at the point m, along the stack's normal u (toward the
-    // inside), moved as far as it has been.
-    auto height = [&](std::size_t k, Vec3 m, Vec3 u) {
-        const double along = Dot(normal[k], u);
-        const double s = std::abs(along) > 1e-9 ? Dot(normal[k], Minus(origin[k], m)) / along : 0;
-        return s + moved[k];
-    };
-    auto place = [&](std::size_t c, bool out) {
-        const std::size_t r = root(c);
-        const Vec3 u = normal[reference[r]];
-        double by = 0;
-        for (const Overlap& o : overlaps) {
-            const std::size_t i = static_cast<std::size_t>(o.i), j = static_cast<std::size_t>(o.j);
-            const std::size_t other = i == c ? j : j == c ? i : n;
-            if (other == n || (rank[other] < rank[c]) != out) continue;
-            // Those the other way from the fixed level are not placed yet: they move off.
-            if (movable[other] && level[other] != anchor[r] && (level[other] > anchor[r]) != out &&
-                level[other] != level[c])
-                continue;
-            const double gap = height(c, o.middle, u) - height(other, o.middle, u);
-            // Out: its inside face a board below the other's (toward the outside), in: above.
-            by = out ? std::min(by, -gap - t) : std::max(by, t - gap);
+        // Each panel above the fixed level rises out over the boards under it where it does not lie
+        // a board out from them already, one below goes in under those over it: square to its face,
+        // as far as the nearest of them asks at the middle of where the two overlap. The panels
+        // under one are placed before it (from the fixed level inward first, then outward), so the
+        // stack builds board on board. Its hinge keeps its angle; the crease gives by the rise, as
+        // a real board's does at a flap folded over others.
+        std::vector<double> moved(n, 0);  // toward the inside, mm
+        // Where panel k's inside face lies at the point m, along the stack's normal u (toward the
+        // inside), moved as far as it has been.
+        auto height = [&](std::size_t k, Vec3 m, Vec3 u) {
+            const double along = Dot(normal[k], u);
+            const double s =
+                std::abs(along) > 1e-9 ? Dot(normal[k], Minus(origin[k], m)) / along : 0;
+            return s + moved[k];
+        };
+        auto place = [&](std::size_t c, bool out) {
+            const std::size_t r = root(c);
+            const Vec3 u = normal[reference[r]];
+            double by = 0;
+            for (const Overlap& o : overlaps) {
+                const std::size_t i = static_cast<std::size_t>(o.i),
+                                  j = static_cast<std::size_t>(o.j);
+                const std::size_t other = i == c ? j : j == c ? i : n;
+                if (other == n || (rank[other] < rank[c]) != out) continue;
+                // Those the other way from the fixed level are not placed yet: they move off.
+                if (movable[other] && level[other] != anchor[r] &&
+                    (level[other] > anchor[r]) != out && level[other] != level[c])
+                    continue;
+                const double gap = height(c, o.middle, u) - height(other, o.middle, u);
+                // Out: its inside face a board below the other's (toward the outside), in: above.
+                by = out ? std::min(by, -gap - t) : std::max(by, t - gap);
+            }
+            if (std::abs(by) < 1e-3 * t) return;
+            moved[c] = by;
+        };
+        std::vector<std::size_t> inward, outward;
+        for (std::size_t c : order) {
+            const std::size_t r = root(c);
+            if (!stacked[c] || !movable[c] || level[c] == anchor[r] || reference[r] == n) continue;
+            (level[c] > anchor[r] ? outward : inward).push_back(c);
         }
-        if (std::abs(by) < 1e-3 * t) return;
-        moved[c] = by;
+        for (auto c = inward.rbegin(); c != inward.rend(); ++c) place(*c, false);
+        for (std::size_t c : outward) place(c, true);
+        std::vector<double> rises(net.hinges.size(), 0);
+        for (std::size_t c = 0; c < n; ++c)
+            if (moved[c] != 0) {
+                // The stack's normal and the panel's lie within a degree: the rise is its own.
+                const Vec3 u = normal[reference[root(c)]];
+                rises[static_cast<std::size_t>(tree.hinge[c])] -= moved[c] * Dot(normal[c], u);
+            }
+        return rises;
     };
-    std::vector<std::size_t> inward, outward;
-    for (std::size_t c : order) {
-        const std::size_t r = root(c);
-        if (!stacked[c] || !movable[c] || level[c] == anchor[r] || reference[r] == n) continue;
-        (level[c] > anchor[r] ? outward : inward).push_back(c);
+    // The outermost boards on their creases keep the box at its outer size; where the boards
+    // under them would go in through others (a lid's inside face on the side flaps standing
+    // under it), that stack's innermost stay and the rest rise out instead, where that crosses
+    // less.
+    auto crossed = [&](const std::vector<double>& rises, std::vector<char>* stacks) {
+        Net trial = net;
+        for (std::size_t h = 0; h < rises.size(); ++h) trial.hinges[h].rise += rises[h];
+        double depth = 0;
+        for (const BoardCrossing& c :
+             BoardCrossings(trial, FoldPoses(trial, AnglesOf(trial), 1, trial.base),
+                            CrossingTolerance(trial))) {
+            depth += c.depth;
+            if (stacks)
+                for (int p : {c.a, c.b})
+                    if (stacked[static_cast<std::size_t>(p)])
+                        (*stacks)[root(static_cast<std::size_t>(p))] = 1;
+        }
+        return depth;
+    };
+    std::vector<char> inner(n, 0), crossing(n, 0);
+    std::vector<double> rises = layOut(inner);
+    double depth = crossed(rises, &crossing);
+    for (std::size_t r = 0; r < n && depth > 0; ++r) {
+        if (!crossing[r] || root(r) != r) continue;
+        inner[r] = 1;
+        std::vector<double> trial = layOut(inner);
+        const double d = crossed(trial, nullptr);
+        if (d < depth) {
+            rises = std::move(trial);
+            depth = d;
+        } else {
+            inner[r] = 0;
+        }
     }
-    for (auto c = inward.rbegin(); c != inward.rend(); ++c) place(*c, false);
-    for (std::size_t c : outward) place(c, true);
-    for (std::size_t c = 0; c < n; ++c)
-        if (moved[c] != 0) {
-            // The stack's normal and the panel's lie within a degree: the rise is its own.
-            const Vec3 u = normal[reference[root(c)]];
-            net.hinges[static_cast<std::size_t>(tree.hinge[c])].rise -=
-                moved[c] * Dot(normal[c], u);
-        }
+    for (std::size_t h = 0; h < rises.size(); ++h) net.hinges[h].rise += rises[h];
 }
 
 double ShownAngle(const Hinge& h, double poseAngle) {

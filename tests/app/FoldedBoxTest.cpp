@@ -363,7 +363,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // A wall or flap of each left standing past the box at 90: folded the way that closes it.
         {FefcoCatalogue, "0425", fefco, 12},
         {FefcoCatalogue, "0432", fefco, 10},
-        {FefcoCatalogue, "0433", fefco, 10},
+        // Its stacked flaps rise out over the boards they would otherwise go in through.
+        {FefcoCatalogue, "0433", fefco, 10.5},
         {FefcoCatalogue, "0435", fefco, 10},
         // Webbed corners: the diagonal creases flat, so each web stands in its wall.
         {FefcoCatalogue, "0303", fefco, 8},
@@ -411,7 +412,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FefcoCatalogue, "0216", fefco, 6},
         {FefcoCatalogue, "0217", fefco, 6},
         {FefcoCatalogue, "0221", fefco, 4},
-        {FefcoCatalogue, "0225", fefco, 6},
+        {FefcoCatalogue, "0225", fefco, 7},  // a stack risen out, as 0433
         {FefcoCatalogue, "0230", fefco, 6},
         {FefcoCatalogue, "0231", fefco, 6},
         // Partition flaps, 3 x 2 cells: each lower flap's strips stand on straight from its
@@ -445,7 +446,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FefcoCatalogue, "0413", fefco, 7},
         {FefcoCatalogue, "0415", fefco, 6},
         {FefcoCatalogue, "0416", {300, 200, 100, 0, -1, 0}, 7},
-        {FefcoCatalogue, "0418", fefco, 11},
+        {FefcoCatalogue, "0418", fefco, 11.5},  // a stack risen out, as 0433
         {FefcoCatalogue, "0420", fefco, 6},
         {FefcoCatalogue, "0421", fefco, 9},
         {FefcoCatalogue, "0422", fefco, 9},
@@ -461,7 +462,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {FefcoCatalogue, "0457", fefco, 6},
         {FefcoCatalogue, "0458", fefco, 5},
         {FefcoCatalogue, "0460", fefco, 7},
-        {FefcoCatalogue, "0469", fefco, 11},
+        {FefcoCatalogue, "0469", fefco, 13.5},  // a stack risen out, as 0433
         {FefcoCatalogue, "0470", fefco, 9},
         {FefcoCatalogue, "0471", fefco, 11},
         // Their die stands them past their box (hollow end walls, tongues above H): by their
@@ -563,7 +564,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // Hexagonal tubes under hexagonal lids: the walls fold by the lid's exterior angle, 60,
         // round its outline.
         {EcmaCatalogue, "C10.40.20.20 HehagonalSamePanelTuck", ecma, 3},
-        {EcmaCatalogue, "C10.40.55.20", ecma, 3},
+        {EcmaCatalogue, "C10.40.55.20", ecma, 3.5},  // its lid over the tucked flaps, a board out
         // Tapered tubes: the walls fanned out in the flat stand as a frustum, the bottom's flaps
         // and the lid square to its axis, the glue flap inside the last wall.
         {EcmaCatalogue, "C20.20.55.01", ecma, 3, 1, 1, {}, 90, 0, true},
@@ -743,7 +744,7 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         const double over = std::max(row.over, allowance ? allowance->over : 0.0);
         for (int k = 0; k < 3; ++k) {
             EXPECT_GE(sides[k], box[k] - 0.5) << "side " << k;
-            EXPECT_LE(sides[k], box[k] + over) << "side " << k;
+            EXPECT_LE(sides[k], box[k] + over + 1e-6) << "side " << k;
         }
     }
 }

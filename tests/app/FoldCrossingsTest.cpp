@@ -1,0 +1,77 @@
+// The folded box a pair of hands could make: no two boards in one place at 100 %, the cases
+// named when the judge first ran over the catalogues.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "FoldJudging.h"
+#include "OutlineSweep.h"
+#include "doc/Records.h"
+
+namespace veltrano::sweep {
+namespace {
+
+// Each folded at its start size (or the size named) on its board: no crossing deeper than the
+// judge's tolerance, a tenth of the board. Those that still cross (said: the rows marked) carry
+// a note naming each crossing's panels, as the 3-D window and veltrano-cli show it.
+TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
+    struct Row {
+        const Catalogue& (*catalogue)();
+        const char* style;
+        Size size;
+        bool crosses = false;  // not yet folded without a crossing: noted instead
+    } rows[] = {
+        // Crash-lock bases: the two base flaps hooked under each other, not through.
+        {EcmaCatalogue, "A60.01.00.00 OpenEndCrashLockBase", {120, 40, 160, -1, -1, 0}},
+        {EcmaCatalogue, "A60.20.00.01 TuckToFrontCrashLockBase", {120, 40, 160, -1, -1, 0}},
+        {EcmaCatalogue, "A60.20.00.01 TuckToFrontCrashLockBase", {200, 100, 50, -1, -1, 0}},
+        {EcmaCatalogue, "A60.40.00.03 SideTuckCrashLockBase", {150, 60, 120, -1, -1, 0}},
+        {EcmaCatalogue, "C20.20.60.01", {200, 100, 30, -1, -1, 0}},
+        {EcmaCatalogue, "C20.20.60.20", {200, 100, 30, -1, -1, 0}, true},
+        // A full-overlap top: the outer flaps over each other and the inner ones.
+        {FefcoCatalogue, "0203", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0230", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0433", {300, 200, 150, 0, -1, 0}, true},
+        {FefcoCatalogue, "0433", {600, 544, 381, 5, -1, 0}, true},
+        {FefcoCatalogue, "0410", {300, 200, 150, 0, -1, 0}},
+        {EcmaCatalogue, "B10.04.00.00", {133, 128, 110, -1, -1, 0}, true},
+    };
+    const Catalogue* open = nullptr;
+    std::unique_ptr<Rig> rig;
+    std::vector<std::string> styles;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
+                                        << " x " << row.size.H);
+        if (open != &row.catalogue()) {
+            open = &row.catalogue();
+            rig.reset();
+            rig = std::make_unique<Rig>(*open);
+            styles = rig->Styles();
+        }
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        rig->NewDrawing();
+        ASSERT_TRUE(rig->Draw(static_cast<int>(at - styles.begin()), &row.size).taken);
+        const fold::Net net = fold::BuildNet(*rig->drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const FoldVerdict v = JudgeFoldAt(net, 1);
+        if (row.crosses) {
+            EXPECT_FALSE(v.crossings.empty());
+            for (const fold::BoardCrossing& c : v.crossings)
+                EXPECT_TRUE(
+                    std::any_of(v.notes.begin(), v.notes.end(), [&](const fold::FoldNote& n) {
+                        return n.kind == fold::FoldNoteKind::Crossing && n.a == c.a && n.b == c.b;
+                    }));
+            continue;
+        }
+        for (const fold::BoardCrossing& c : v.crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                          << c.depth / net.thickness << " boards at (" << c.at.x << ", " << c.at.y
+                          << ", " << c.at.z << ")";
+    }
+}
+
+}  // namespace
+}  // namespace veltrano::sweep

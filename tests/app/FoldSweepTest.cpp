@@ -1,0 +1,191 @@
+// The fold measured over the catalogues: every carton style of the four (FEFCO, ECMA, custom
+// corrugated and folding) folded whole at its start size and at seeded sizes about it, FEFCO on
+// every board of its list, the others on a board typed in: no two boards cross at 100 % (the
+// judge, FoldJudging.h), and a style that still crosses or must tear says so in its notes. The
+// sanitizer build runs a seeded share (tests/testmain/Sampling.h); VELTRANO_FOLD_SWEEP=text
+// keeps the styles whose name holds it and prints each case.
+//
+// A step along the fold checks the same: JudgeFoldAt(net, fraction, angles) judges one net at a
+// fraction of any angles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+
+#include "FoldJudging.h"
+#include "OutlineSweep.h"
+#include "doc/Records.h"
+#include "tests/testmain/Sampling.h"
+
+namespace veltrano::sweep {
+namespace {
+
+// Styles whose folded box still has boards in one place at some sizes: noted, as the 3-D window
+// and veltrano-cli say it, until they fold as a hand would (README: what the fold does not do).
+const std::set<std::string, std::less<>> kStillCrossing = {
+    "0207",
+    "0208",
+    "0210 v2",
+    "0212 v2",
+    "0215 v2",
+    "0217",
+    "0226",
+    "0309",
+    "0321 v2",
+    "0323",
+    "0330",
+    "0350",
+    "0351",
+    "0410 v2",
+    "0418",
+    "0421",
+    "0422",
+    "0423",
+    "0425",
+    "0426",
+    "0427",
+    "0427 v2",
+    "0429",
+    "0431",
+    "0432",
+    "0433",
+    "0435",
+    "0436",
+    "0456",
+    "0469",
+    "0470",
+    "0471",
+    "A01.70.00.00",
+    "A20.20.01.01 v2 Pharmacy",
+    "A20.20.01.03 v2 Pharmacy",
+    "A20.20.03.01 v2 Pharmacy",
+    "A20.20.03.03 v2 Pharmacy",
+    "A55.20.01.01 CarrierSnapLockBase",
+    "A55.20.01.04 CarrierSnapLockBase",
+    "A55.20.01.04 DisplayOuterSnapLockBase",
+    "A55.70.01.00",
+    "A55.75.01.03",
+    "A55.75.01.03 v2",
+    "A55.99.01.03 WebbedTuckSnapLockBase",
+    "A60.20.00.01 CarrierCrashLockBase",
+    "A60.20.00.04 CarrierCrashLockBase",
+    "A60.20.00.04 DisplayOuterCrashLockBase",
+    "A60.21.00.03",
+    "A60.70.00.00",
+    "A60.75.00.03",
+    "A60.75.00.03 v2",
+    "A60.99.00.03 WebbedTuckCrashLockBase",
+    "A99.99.03.03 SameSideTuckWebbedShoulders",
+    "B10.02.00.00 SelfLockingTray",
+    "B10.02.00.00 bottom+lid",
+    "B10.04.00.00",
+    "B10.04.00.00 bottom+lid",
+    "B11.02.00.00 ShirtboxStyleTray",
+    "C10.40.55.90",
+    "C10.40.90.90",
+};
+
+const fold::BoardCrossing& c0(const FoldVerdict& v) {
+    return v.crossings.front();
+}
+
+struct Family {
+    const Catalogue& (*catalogue)();
+    std::vector<std::string> prefixes;  // of the carton styles; empty: every style
+    Size start;
+    bool boards;  // every board of the list; else a board typed in
+};
+
+TEST(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
+    const char* filter = std::getenv("VELTRANO_FOLD_SWEEP");
+    const Family families[] = {
+        {FefcoCatalogue, {"02", "03", "04"}, {300, 200, 150, 0, -1, 0}, true},
+        {EcmaCatalogue, {"A", "B", "C"}, {120, 40, 160, -1, -1, 0}, false},
+        {CorrugatedCatalogue, {}, {300, 200, 150, -1, -1, 0}, false},
+        {FoldingCatalogue, {}, {200, 150, 50, -1, -1, 0}, false},
+    };
+    int cases = 0, uncrossed = 0;
+    std::vector<std::string> failures;
+    std::set<std::string> crossingStyles;
+    for (const Family& family : families) {
+        Rig rig(family.catalogue());
+        const std::vector<std::string> styles = rig.Styles();
+        for (std::size_t s = 0; s < styles.size(); ++s) {
+            const std::string& name = styles[s];
+            if (!family.prefixes.empty() &&
+                std::none_of(family.prefixes.begin(), family.prefixes.end(),
+                             [&](const std::string& p) { return name.rfind(p, 0) == 0; }))
+                continue;
+            if (filter && name.find(filter) == std::string::npos) continue;
+            // The start size and one seeded about it (from two thirds to half as much again).
+            std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(name)&0xffffffffu) ^
+                             (SweepSeed() * 2654435761u));
+            std::uniform_real_distribution<double> scale(0.67, 1.5), board(0.3, 0.8);
+            std::vector<Size> sizes{family.start};
+            Size seeded = family.start;
+            seeded.L = std::round(seeded.L * scale(rng));
+            seeded.W = std::round(seeded.W * scale(rng));
+            seeded.H = std::round(seeded.H * scale(rng));
+            if (!family.boards) seeded.thickness = std::round(board(rng) * 100) / 100;
+            sizes.push_back(seeded);
+            const int boards =
+                family.boards ? static_cast<int>(rig.Boards(static_cast<int>(s)).size()) : 1;
+            for (const Size& base : sizes)
+                for (int b = 0; b < std::max(1, boards); ++b) {
+                    Size size = base;
+                    if (family.boards) size.board = b;
+                    const std::string label =
+                        name + " at " + std::to_string(static_cast<int>(size.L)) + " x " +
+                        std::to_string(static_cast<int>(size.W)) + " x " +
+                        std::to_string(static_cast<int>(size.H)) + " board " + std::to_string(b);
+                    if (!testsample::Takes(label)) continue;
+                    rig.NewDrawing();
+                    if (!rig.Draw(static_cast<int>(s), &size).taken) continue;  // not this size
+                    const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+                    if (net.problem != fold::NetProblem::None) continue;
+                    ++cases;
+                    const FoldVerdict v = JudgeFoldAt(net, 1);
+                    if (filter)
+                        std::printf(
+                            "%-50s %zu crossings%s %zu notes\n", label.c_str(), v.crossings.size(),
+                            v.crossings.empty()
+                                ? ""
+                                : (" deepest " +
+                                   std::to_string(v.crossings[0].depth / net.thickness) + " t")
+                                      .c_str(),
+                            v.notes.size());
+                    if (v.crossings.empty()) {
+                        ++uncrossed;
+                        continue;
+                    }
+                    crossingStyles.insert(name);
+                    // Whatever crosses is said, panel by panel.
+                    for (const fold::BoardCrossing& c : v.crossings)
+                        if (std::none_of(v.notes.begin(), v.notes.end(),
+                                         [&](const fold::FoldNote& n) {
+                                             return n.kind == fold::FoldNoteKind::Crossing &&
+                                                    n.a == c.a && n.b == c.b;
+                                         }))
+                            failures.push_back(label + ": a crossing without its note");
+                    const bool custom = family.catalogue == CorrugatedCatalogue ||
+                                        family.catalogue == FoldingCatalogue;
+                    if (!custom && !kStillCrossing.count(name))
+                        failures.push_back(label + ": panels " + std::to_string(c0(v).a) + " and " +
+                                           std::to_string(c0(v).b) + " cross by " +
+                                           std::to_string(c0(v).depth / net.thickness) + " boards");
+                }
+        }
+    }
+    std::printf("%d cases folded, %d without a crossing; styles crossing: %zu\n", cases, uncrossed,
+                crossingStyles.size());
+    EXPECT_GT(cases, 0);
+    for (const std::string& f : failures) ADD_FAILURE() << f;
+}
+
+}  // namespace
+}  // namespace veltrano::sweep
