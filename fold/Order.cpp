@@ -369,7 +369,7 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
             deeper = tree.parent[static_cast<std::size_t>(deeper)];
         }
     }
-    std::vector<int> unitOf(hinges, -1), hingeOf;  // hingeOf: a unit's first hinge
+    std::vector<int> unitOf(hinges, -1);
     std::vector<int> unitOfRoot(hinges, -1);
     int units = 0;
     for (std::size_t k = 1; k < tree.order.size(); ++k) {
@@ -378,7 +378,6 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
         const int root = rings.Find(h);
         if (unitOfRoot[static_cast<std::size_t>(root)] < 0) {
             unitOfRoot[static_cast<std::size_t>(root)] = units++;
-            hingeOf.push_back(h);
         }
         unitOf[static_cast<std::size_t>(h)] = unitOfRoot[static_cast<std::size_t>(root)];
     }
