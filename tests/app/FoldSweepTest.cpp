@@ -1,7 +1,8 @@
 // The fold measured over the catalogues: every carton style of the four (FEFCO, ECMA, custom
 // corrugated and folding) folded whole at its start size and at seeded sizes about it, FEFCO on
 // every board of its list, the others on a board typed in: no two boards cross at 100 % (the
-// judge, FoldJudging.h), and a style that still crosses or must tear says so in its notes. The
+// judge, FoldJudging.h), a FEFCO box within a board of the outer size its dialog shows, and a
+// style that still crosses or must tear says so in its notes. The
 // sanitizer build runs a seeded share (tests/testmain/Sampling.h); VELTRANO_FOLD_SWEEP=text
 // keeps the styles whose name holds it and prints each case.
 //
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "OutlineSweep.h"
 #include "doc/Records.h"
 #include "fold/Order.h"
+#include "models/standard/FefcoModels.h"
 #include "tests/testmain/Sampling.h"
 
 namespace veltrano::sweep {
@@ -211,6 +215,23 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "C20.20.60.20",
 };
 
+// FEFCO styles whose folded box stands off the outer size the dialog shows by more than a board
+// (and the millimetre the dies give the walls' creases on C, EB and BC) at some sizes: a box
+// of its own shape (0350, 0351: octagons; 0403: hollow end walls; 0435, 0436: tongues above H),
+// or a fold that does not yet stand as the dialog's figure (README).
+const std::set<std::string, std::less<>> kOffItsOuterSize = {
+    "0200 2pcs", "0201 2pcs", "0202",    "0202 2pcs", "0203 2pcs", "0204 2pcs", "0206 2pcs", "0207",
+    "0208",      "0209 2pcs", "0210 v2", "0217",      "0225",      "0226",      "0300",      "0301",
+    "0303",      "0304 v1",   "0304 v2", "0307",      "0309",      "0310",      "0312",      "0313",
+    "0314",      "0320",      "0321",    "0321 v2",   "0323",      "0330",      "0331",      "0350",
+    "0351",      "0401",      "0402",    "0403",      "0404",      "0406",      "0409",      "0410",
+    "0410 v2",   "0411",      "0412",    "0413",      "0415",      "0418",      "0420",      "0421",
+    "0422",      "0423",      "0425",    "0426",      "0427",      "0427 v2",   "0429",      "0431",
+    "0432",      "0433",      "0435",    "0436",      "0443",      "0444",      "0450",      "0451",
+    "0452",      "0453",      "0456",    "0457",      "0458",      "0460",      "0469",      "0470",
+    "0471",
+};
+
 const fold::BoardCrossing& c0(const FoldVerdict& v) {
     return v.crossings.front();
 }
@@ -286,6 +307,30 @@ TEST(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                                 " boards at " + std::to_string(order.deepest.at * 100) + " %");
                     } else if (!custom) {
                         passedOnTheWay.insert(name);
+                    }
+                    if (family.boards) {
+                        // The box against the outer size the dialog shows for it.
+                        models::standard::FefcoDimensions dims;
+                        dims.L = size.L, dims.W = size.W, dims.H = size.H;
+                        dims.Thickness = rig.drawing->m_fThickness;
+                        models::standard::ComputeOuterDimensions(name, dims);
+                        std::array<double, 3> outer{dims.OuterL, dims.OuterW, dims.OuterH};
+                        std::sort(outer.begin(), outer.end(), std::greater<>());
+                        double off = 0;
+                        for (int k = 0; k < 3; ++k)
+                            off = std::max(off, std::abs(v.sides[static_cast<std::size_t>(k)] -
+                                                         outer[static_cast<std::size_t>(k)]));
+                        // Within a board, and the millimetre more the dies span the walls'
+                        // creases on the thick boards.
+                        const double t = net.thickness;
+                        if (off > t + (t > 3 ? 1 : 0) + 1e-6 && !kOffItsOuterSize.count(name))
+                            failures.push_back(label + ": " + std::to_string(off / t) +
+                                               " boards off the outer size the dialog shows");
+                        if (std::getenv("VELTRANO_FOLD_SWEEP_SIZES"))
+                            std::printf(
+                                "SIZE %-12s %6.2f t  %7.1f %7.1f %7.1f vs %7.1f %7.1f %7.1f\n",
+                                name.c_str(), off / net.thickness, v.sides[0], v.sides[1],
+                                v.sides[2], outer[0], outer[1], outer[2]);
                     }
                     if (filter)
                         std::printf(
