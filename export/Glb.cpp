@@ -172,11 +172,30 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
             }
         return q;
     };
-    const std::vector<std::array<double, 4>> rest =
-        rotations(std::isfinite(motion.fraction) ? std::clamp(motion.fraction, 0.0, 1.0) : 1.0);
+    // A hinge that rises (a flap laid on the boards under it) moves its panel out of its own
+    // face by the share of its turn, before the turn.
+    auto rising = [&](std::size_t i) {
+        return turned(i) && net.hinges[static_cast<std::size_t>(tree.hinge[i])].rise != 0;
+    };
+    auto rises = [&](double t) {
+        const std::vector<double> at = fold::AnglesAlong(motion.order, angles, t);
+        std::vector<double> r(n, 0);
+        for (std::size_t i = 0; i < n; ++i)
+            if (rising(i)) {
+                const std::size_t h = static_cast<std::size_t>(tree.hinge[i]);
+                r[i] = fold::RiseAt(net.hinges[h], at[h]);
+            }
+        return r;
+    };
+    const double restAt =
+        std::isfinite(motion.fraction) ? std::clamp(motion.fraction, 0.0, 1.0) : 1.0;
+    const std::vector<std::array<double, 4>> rest = rotations(restAt);
+    const std::vector<double> restRise = rises(restAt);
 
     Views v;
-    std::vector<int> nodeOf(n, -1);
+    // Each panel's node (its mesh, the node its panels hang from), and the node that turns it
+    // about its hinge: the same node, or where its hinge rises, the one above it.
+    std::vector<int> nodeOf(n, -1), turnOf(n, -1);
     // The tree's order reaches a panel after the one it hangs from; the unreached last.
     std::vector<std::size_t> walk;
     std::vector<char> placed(n, 0);
@@ -196,19 +215,34 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
         node.name = name;
         if (mesh >= 0) node.mesh = mesh;
         int parent = 0;
+        tinygltf::Node turn;
+        tinygltf::Node* turning = &node;
+        if (rising(i)) {
+            turn.name = platform::text::Format(names.hinge, static_cast<int>(i + 1));
+            turning = &turn;
+            node.translation = {0, 0, -restRise[i]};
+        }
         if (turned(i)) {
             const std::size_t up = static_cast<std::size_t>(tree.parent[i]);
             parent = nodeOf[up];
             const fold::Vec2 from = pivot(up);
             if (at.x != from.x || at.y != from.y)
-                node.translation = {at.x - from.x, at.y - from.y, 0};
+                turning->translation = {at.x - from.x, at.y - from.y, 0};
             const std::array<double, 4>& q = rest[i];
-            if (q[3] != 1) node.rotation = {q[0], q[1], q[2], q[3]};
+            if (q[3] != 1) turning->rotation = {q[0], q[1], q[2], q[3]};
+        }
+        if (parent < 0) parent = 0;
+        if (rising(i)) {
+            m.nodes.push_back(std::move(turn));
+            turnOf[i] = static_cast<int>(m.nodes.size()) - 1;
+            m.nodes[static_cast<std::size_t>(parent)].children.push_back(turnOf[i]);
+            parent = turnOf[i];
         }
         m.nodes.push_back(std::move(node));
         const int index = static_cast<int>(m.nodes.size()) - 1;
         nodeOf[i] = index;
-        m.nodes[static_cast<std::size_t>(parent < 0 ? 0 : parent)].children.push_back(index);
+        if (turnOf[i] < 0) turnOf[i] = index;
+        m.nodes[static_cast<std::size_t>(parent)].children.push_back(index);
     }
 
     // The fold as an animation: the keys at each step's start and end, and within a step as
@@ -235,10 +269,12 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
         }
         if (times.back() < 1) times.push_back(1);
     }
-    std::vector<int> animated;
-    for (std::size_t i = 0; i < n; ++i)
+    std::vector<int> animated, lifted;
+    for (std::size_t i = 0; i < n; ++i) {
         if (turned(i)) animated.push_back(static_cast<int>(i));
-    std::size_t timesAt = 0, rotationsAt = 0;
+        if (rising(i)) lifted.push_back(static_cast<int>(i));
+    }
+    std::size_t timesAt = 0, rotationsAt = 0, risesAt = 0;
     if (!animated.empty()) {
         for (double t : times) {
             const float seconds = static_cast<float>(t * kFoldSeconds);
@@ -255,6 +291,14 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
                     static_cast<float>(r[0] / len), static_cast<float>(r[1] / len),
                     static_cast<float>(r[2] / len), static_cast<float>(r[3] / len)};
                 Append(keys, xyzw, sizeof xyzw);
+            }
+        risesAt = keys.size();
+        std::vector<std::vector<double>> up;
+        for (double t : times) up.push_back(rises(t));
+        for (int i : lifted)
+            for (const auto& r : up) {
+                const float xyz[3] = {0, 0, static_cast<float>(-r[static_cast<std::size_t>(i)])};
+                Append(keys, xyz, sizeof xyz);
             }
     }
 
@@ -312,8 +356,23 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
                 fold.samplers.push_back(sampler);
                 tinygltf::AnimationChannel channel;
                 channel.sampler = static_cast<int>(fold.samplers.size()) - 1;
-                channel.target_node = nodeOf[static_cast<std::size_t>(animated[k])];
+                channel.target_node = turnOf[static_cast<std::size_t>(animated[k])];
                 channel.target_path = "rotation";
+                fold.channels.push_back(channel);
+            }
+            // The rises, as the panels' own translations.
+            for (std::size_t k = 0; k < lifted.size(); ++k) {
+                tinygltf::AnimationSampler sampler;
+                sampler.input = input;
+                sampler.output =
+                    AddAccessor(m, viewOf[3], risesAt + k * times.size() * 3 * sizeof(float),
+                                times.size(), TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3);
+                sampler.interpolation = "LINEAR";
+                fold.samplers.push_back(sampler);
+                tinygltf::AnimationChannel channel;
+                channel.sampler = static_cast<int>(fold.samplers.size()) - 1;
+                channel.target_node = nodeOf[static_cast<std::size_t>(lifted[k])];
+                channel.target_path = "translation";
                 fold.channels.push_back(channel);
             }
             m.animations.push_back(std::move(fold));

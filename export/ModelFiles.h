@@ -15,6 +15,7 @@ struct ModelNames {
     std::string panel = "panel %d";
     std::string inside = "inside", outside = "outside", edge = "cut edge";
     std::string animation = "fold";
+    std::string hinge = "panel %d hinge";  // the node that turns a panel whose hinge rises
 };
 
 // The fold a model is written at and plays: the tree of hinges from the base, every hinge's
@@ -35,7 +36,9 @@ inline constexpr double kFoldSeconds = 2.0;
 // as the node's mesh (in millimetres) and three materials, the board's inside, outside and cut
 // edge in their colours. The panels' nodes stand as the hinges' tree: each sits at the hinge it
 // hangs from (under the node of the panel on the hinge's other side), turned about it by a
-// rotation, its mesh laid from that point; the base's node and those of panels the base cannot
+// rotation, its mesh laid from that point (where the hinge rises, a node of its own turns it and
+// the panel's node below it moves out of its face by the rise); the base's node and those of
+// panels the base cannot
 // reach hang from the root. The rotations are those at the motion's fraction, and one
 // animation, "fold", turns every panel from flat to folded along the order in kFoldSeconds
 // (a key at each step's start and end, more within a step that turns a hinge by over 60

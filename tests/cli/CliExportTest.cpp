@@ -473,8 +473,10 @@ TEST(CliModels, BlenderImportsThem) {
             double volume = 0;
             for (const nlohmann::json& o : r["objects"]) {
                 if (o["type"] == "EMPTY") {
-                    EXPECT_EQ(o["name"], root["name"]);
-                    EXPECT_TRUE(o["parent"].is_null());
+                    // The root, or the node that turns a rising panel about its hinge.
+                    if (o["parent"].is_null()) {
+                        EXPECT_EQ(o["name"], root["name"]);
+                    }
                     continue;
                 }
                 ASSERT_EQ(o["type"], "MESH") << o;
@@ -488,7 +490,7 @@ TEST(CliModels, BlenderImportsThem) {
                 faces += o["faces"].get<std::size_t>();
                 volume += o["volume"].get<double>();
             }
-            EXPECT_EQ(r["objects"].size(), panels.size() + 1);
+            EXPECT_GE(r["objects"].size(), panels.size() + 1);
             std::sort(meshes.begin(), meshes.end());
             EXPECT_EQ(meshes, panels);
             EXPECT_EQ(faces, triangles);

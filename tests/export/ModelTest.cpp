@@ -117,12 +117,15 @@ Mat4 Times(const Mat4& a, const Mat4& b) {
 // Every node's matrix in the scene (its parents' times its own), the rotations of `turned`
 // nodes set as given instead of their own.
 std::vector<Mat4> WorldMatrices(const tinygltf::Model& m,
-                                const std::map<int, std::array<double, 4>>& turned = {}) {
+                                const std::map<int, std::array<double, 4>>& turned = {},
+                                const std::map<int, std::array<double, 3>>& moved = {}) {
     std::vector<Mat4> world(m.nodes.size());
     std::function<void(int, const Mat4&)> walk = [&](int i, const Mat4& above) {
         tinygltf::Node node = m.nodes.at(static_cast<std::size_t>(i));
         if (auto it = turned.find(i); it != turned.end())
             node.rotation = {it->second[0], it->second[1], it->second[2], it->second[3]};
+        if (auto it = moved.find(i); it != moved.end())
+            node.translation = {it->second[0], it->second[1], it->second[2]};
         world[static_cast<std::size_t>(i)] = Times(above, NodeMatrix(node));
         for (int child : node.children) walk(child, world[static_cast<std::size_t>(i)]);
     };
@@ -330,7 +333,10 @@ void ExpectPanelsAt(const fold::Net& net, const tinygltf::Model& m, const std::v
 // slerped half way between two, the panels stand as the order folds them at that time's
 // fraction, the last as the 100 % fold. The nodes' own rotations are the export's fraction.
 TEST(ModelGlb, CarriesTheOrderAsAnAnimation) {
-    const fold::Net net = CubeNet();
+    fold::Net net = CubeNet();
+    // The lid rises a board as it closes (it rests on the boards under it): its node turns
+    // under another that turns it, and moves out of its face by the share of its turn.
+    net.hinges[4].rise = kBoard;
     const ModelMotion motion = Motion(net, 0.3);
     ASSERT_GT(motion.order.steps.size(), 1u);
     const tinygltf::Model m = ReadGlb(WriteGlb(net, motion, {}));
@@ -339,7 +345,8 @@ TEST(ModelGlb, CarriesTheOrderAsAnAnimation) {
     ASSERT_EQ(m.animations.size(), 1u);
     const tinygltf::Animation& a = m.animations[0];
     EXPECT_EQ(a.name, "fold");
-    ASSERT_EQ(a.channels.size(), net.panels.size() - 1);
+    ASSERT_EQ(a.channels.size(), net.panels.size());
+    EXPECT_GE(NodeNamed(m, "panel 6 hinge"), 0);
     const int input = a.samplers.at(0).input;
     const std::vector<float> times = AccessorData<float>(m, input, 1);
     ASSERT_GE(times.size(), motion.order.steps.size() + 1);
@@ -355,45 +362,71 @@ TEST(ModelGlb, CarriesTheOrderAsAnAnimation) {
     }
     std::vector<int> targets;
     std::vector<std::vector<float>> keys;
+    int rotations = 0;
     for (const tinygltf::AnimationChannel& c : a.channels) {
-        EXPECT_EQ(c.target_path, "rotation");
+        const bool turns = c.target_path == "rotation";
+        EXPECT_TRUE(turns ||
+                    (c.target_path == "translation" && c.target_node == NodeNamed(m, "panel 6")))
+            << c.target_path;
+        rotations += turns;
         const tinygltf::AnimationSampler& sampler =
             a.samplers.at(static_cast<std::size_t>(c.sampler));
         EXPECT_EQ(sampler.interpolation, "LINEAR");
         EXPECT_EQ(sampler.input, input);
-        targets.push_back(c.target_node);
-        keys.push_back(AccessorData<float>(m, sampler.output, 4));
-        ASSERT_EQ(keys.back().size(), times.size() * 4);
+        if (turns) targets.push_back(c.target_node);
+        keys.push_back(AccessorData<float>(m, sampler.output, turns ? 4 : 3));
+        ASSERT_EQ(keys.back().size(), times.size() * (turns ? 4 : 3));
     }
+    EXPECT_EQ(rotations, static_cast<int>(net.panels.size()) - 1);
     std::sort(targets.begin(), targets.end());
     EXPECT_EQ(std::adjacent_find(targets.begin(), targets.end()), targets.end());
     auto key = [&](std::size_t c, std::size_t j) {
         const float* q = &keys[c][4 * j];
         return std::array<double, 4>{q[0], q[1], q[2], q[3]};
     };
+    auto shift = [&](std::size_t c, std::size_t j) {
+        const float* q = &keys[c][3 * j];
+        return std::array<double, 3>{q[0], q[1], q[2]};
+    };
     for (std::size_t j = 0; j < times.size(); ++j) {
         SCOPED_TRACE("key at " + std::to_string(times[j]) + " s");
         std::map<int, std::array<double, 4>> turned, half;
+        std::map<int, std::array<double, 3>> moved, halfMoved;
         for (std::size_t c = 0; c < a.channels.size(); ++c) {
-            turned[a.channels[c].target_node] = key(c, j);
-            if (j + 1 < times.size())
-                half[a.channels[c].target_node] = Slerp(key(c, j), key(c, j + 1), 0.5);
+            const int node = a.channels[c].target_node;
+            if (a.channels[c].target_path == "translation") {
+                moved[node] = shift(c, j);
+                if (j + 1 < times.size())
+                    for (int k = 0; k < 3; ++k)
+                        halfMoved[node][static_cast<std::size_t>(k)] =
+                            (shift(c, j)[static_cast<std::size_t>(k)] +
+                             shift(c, j + 1)[static_cast<std::size_t>(k)]) /
+                            2;
+                continue;
+            }
+            turned[node] = key(c, j);
+            if (j + 1 < times.size()) half[node] = Slerp(key(c, j), key(c, j + 1), 0.5);
         }
-        ExpectPanelsAt(net, m, WorldMatrices(m, turned),
+        ExpectPanelsAt(net, m, WorldMatrices(m, turned, moved),
                        fold::PosesAlong(net, motion.tree, motion.order, motion.angles,
                                         times[j] / kFoldSeconds),
                        2e-6);
         if (j + 1 < times.size())
-            ExpectPanelsAt(net, m, WorldMatrices(m, half),
+            ExpectPanelsAt(net, m, WorldMatrices(m, half, halfMoved),
                            fold::PosesAlong(net, motion.tree, motion.order, motion.angles,
                                             (times[j] + times[j + 1]) / 2 / kFoldSeconds),
                            2e-6);
     }
     // The end of the animation is the whole fold.
     std::map<int, std::array<double, 4>> last;
-    for (std::size_t c = 0; c < a.channels.size(); ++c)
-        last[a.channels[c].target_node] = key(c, times.size() - 1);
-    ExpectPanelsAt(net, m, WorldMatrices(m, last),
+    std::map<int, std::array<double, 3>> lastMoved;
+    for (std::size_t c = 0; c < a.channels.size(); ++c) {
+        if (a.channels[c].target_path == "translation")
+            lastMoved[a.channels[c].target_node] = shift(c, times.size() - 1);
+        else
+            last[a.channels[c].target_node] = key(c, times.size() - 1);
+    }
+    ExpectPanelsAt(net, m, WorldMatrices(m, last, lastMoved),
                    fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base), 2e-6);
 }
 
