@@ -2,12 +2,13 @@
 // with the most rules (every FEFCO style at 300 x 200 x 150, every ECMA style at 120 x 40 x 160
 // and every folding-carton sample at 200 x 150 x 50 with its row of defaults, drawn once before
 // the timing, the largest that folds kept) and for a sheet of 3 x
-// 2 FEFCO 0201 copies at 300 x 200 x 150; the poses of that sheet's panels at a fold; and the
-// order the largest drawing's net folds in, found, judged at every 1 % and mended (goal: under
-// 50 ms, once a die change). Then one frame of the 3-D window (goal: under 16 ms): the panels
-// posed along the order at the slider's fraction, projected, sorted and painted on a window's
-// retained surface, the net and its order made once as the window keeps them, every frame a new
-// fraction; for 2,000 panels and for that sheet.
+// 2 FEFCO 0201 copies at 300 x 200 x 150; the poses of that sheet's panels at a fold; the check
+// of the largest drawing's fold at every 1 % (the judge alone); and the order the largest
+// drawing's net folds in, found, judged at every 1 % and mended (goal: under 50 ms for the order
+// and the check, once a die change). Then one frame of the 3-D window (goal: under 16 ms): the
+// panels posed along the order at the slider's fraction, projected, sorted and painted on a
+// window's retained surface, the net and its order made once as the window keeps them, every
+// frame a new fraction; for 2,000 panels and for that sheet.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,6 +19,7 @@
 #include "doc/ModelData.h"
 #include "doc/Records.h"
 #include "fold/Fold.h"
+#include "fold/Judge.h"
 #include "fold/Order.h"
 #include "layout/Builders.h"
 #include "models/catalogue/FoldingSampleRules.h"
@@ -159,6 +161,44 @@ void PosesOfLayout(benchmark::State& state) {
     Counters(state, net, Rules(sheet.d, doc::layer::LayoutBottom));
 }
 
+// The check of the largest drawing's fold at every 1 % from flat to folded, as a step along the
+// fold is checked (the judge prepared once, then 101 poses judged).
+void CheckOfLargestDrawing(benchmark::State& state) {
+    Largest& l = LargestDrawing();
+    state.SetLabel(l.name);
+    const fold::Net net = fold::BuildNet(*l.d, doc::layer::Bottom);
+    const std::vector<double> angles = fold::AnglesOf(net);
+    const double tolerance = fold::CrossingTolerance(net);
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const fold::BoardJudge judge(net);
+        found = 0;
+        for (int percent = 0; percent <= 100; ++percent)
+            found +=
+                judge.Crossings(fold::FoldPoses(net, angles, percent / 100.0, net.base), tolerance)
+                    .size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["crossings"] = static_cast<double>(found);
+    Counters(state, net, Rules(*l.d, 0));
+}
+
+BENCHMARK(NetOfLargestDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckOfLargestDrawing)->Unit(benchmark::kMillisecond);
+
+// The judge of that drawing prepared alone: each panel's board cut into convex slabs.
+void JudgeOfLargestDrawing(benchmark::State& state) {
+    Largest& l = LargestDrawing();
+    state.SetLabel(l.name);
+    const fold::Net net = fold::BuildNet(*l.d, doc::layer::Bottom);
+    for (auto _ : state) {
+        const fold::BoardJudge judge(net);
+        benchmark::DoNotOptimize(&judge);
+    }
+    Counters(state, net, Rules(*l.d, 0));
+}
+BENCHMARK(JudgeOfLargestDrawing)->Unit(benchmark::kMillisecond);
+
 // The order of the largest drawing's net: found, judged at every 1 % of the fold and mended, as
 // the 3-D window and the model export make it once a die change.
 void OrderOfLargestDrawing(benchmark::State& state) {
@@ -191,7 +231,6 @@ void OrderOfLayout(benchmark::State& state) {
     state.counters["crossing mm"] = order.deepest.depth;
 }
 
-BENCHMARK(NetOfLargestDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(OrderOfLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(OrderOfLargestDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(NetOfLayout)->Unit(benchmark::kMillisecond);

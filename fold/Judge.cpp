@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <map>
 #include <numbers>
+#include <optional>
 
 #include "fold/HingeLines.h"
 
@@ -71,32 +74,49 @@ std::vector<BoardJudge::Slab> SlabsOf(const Panel& panel) {
         for (std::uint32_t k : poly) ring.push_back(at(k));
         return Convex(ring);
     };
-    bool merged = true;
-    while (merged) {
+    // Each directed edge's polygon: a diagonal is an edge whose reverse another polygon has.
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::size_t> owner;
+    for (std::size_t p = 0; p < polys.size(); ++p)
+        for (std::size_t i = 0; i < polys[p].size(); ++i)
+            owner[{polys[p][i], polys[p][(i + 1) % polys[p].size()]}] = p;
+    std::vector<char> alive(polys.size(), 1);
+    for (bool merged = true; merged;) {
         merged = false;
-        for (std::size_t p = 0; p < polys.size() && !merged; ++p)
-            for (std::size_t q = p + 1; q < polys.size() && !merged; ++q) {
-                const auto &P = polys[p], &Q = polys[q];
-                for (std::size_t i = 0; i < P.size() && !merged; ++i) {
-                    const std::uint32_t u = P[i], v = P[(i + 1) % P.size()];
-                    for (std::size_t j = 0; j < Q.size(); ++j) {
-                        if (Q[j] != v || Q[(j + 1) % Q.size()] != u) continue;
-                        // P from v round to u, then Q's points past u up to v.
-                        std::vector<std::uint32_t> m;
-                        for (std::size_t k = 0; k < P.size(); ++k)
-                            m.push_back(P[(i + 1 + k) % P.size()]);
-                        for (std::size_t k = 2; k < Q.size(); ++k)
-                            m.push_back(Q[(j + k) % Q.size()]);
-                        if (convex(m)) {
-                            polys[p] = std::move(m);
-                            polys.erase(polys.begin() + static_cast<std::ptrdiff_t>(q));
-                            merged = true;
-                        }
-                        break;
-                    }
-                }
+        for (std::size_t p = 0; p < polys.size(); ++p) {
+            if (!alive[p]) continue;
+            for (std::size_t i = 0; i < polys[p].size(); ++i) {
+                const std::vector<std::uint32_t>& P = polys[p];
+                const std::uint32_t u = P[i], v = P[(i + 1) % P.size()];
+                const auto across = owner.find({v, u});
+                if (across == owner.end() || across->second == p || !alive[across->second])
+                    continue;
+                const std::size_t q = across->second;
+                const std::vector<std::uint32_t>& Q = polys[q];
+                std::size_t j = 0;
+                while (j < Q.size() && !(Q[j] == v && Q[(j + 1) % Q.size()] == u)) ++j;
+                if (j == Q.size()) continue;
+                // P from v round to u, then Q's points past u up to v.
+                std::vector<std::uint32_t> m;
+                for (std::size_t k = 0; k < P.size(); ++k) m.push_back(P[(i + 1 + k) % P.size()]);
+                for (std::size_t k = 2; k < Q.size(); ++k) m.push_back(Q[(j + k) % Q.size()]);
+                if (!convex(m)) continue;
+                owner.erase({u, v});
+                owner.erase({v, u});
+                for (std::size_t k = 0; k < m.size(); ++k) owner[{m[k], m[(k + 1) % m.size()]}] = p;
+                polys[p] = std::move(m);
+                alive[q] = 0;
+                merged = true;
+                i = static_cast<std::size_t>(-1);  // the merged polygon's edges afresh
             }
+        }
     }
+    std::size_t kept = 0;
+    for (std::size_t p = 0; p < polys.size(); ++p)
+        if (alive[p]) {
+            if (kept != p) polys[kept] = std::move(polys[p]);
+            ++kept;
+        }
+    polys.resize(kept);
     std::vector<BoardJudge::Slab> slabs;
     for (const auto& poly : polys) {
         BoardJudge::Slab s;
@@ -106,6 +126,26 @@ std::vector<BoardJudge::Slab> SlabsOf(const Panel& panel) {
     return slabs;
 }
 
+// The convex hull of the outline, counter-clockwise: a board with holes or notches lies within
+// it, so two hulls apart are two boards apart.
+std::vector<Vec2> HullOf(std::vector<Vec2> pts) {
+    std::sort(pts.begin(), pts.end(),
+              [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    if (pts.size() < 3) return {};
+    std::vector<Vec2> h(2 * pts.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && Cross2(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
+        h[k++] = pts[i];
+    }
+    for (std::size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && Cross2(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
+        h[k++] = pts[i];
+    }
+    h.resize(k - 1);
+    return h.size() >= 3 ? h : std::vector<Vec2>{};
+}
+
 // A line of a panel's flat frame that its board is judged beyond: the part of the board at least
 // margin from it on the side given (+1 left of p -> q, -1 right).
 struct Cut {
@@ -113,8 +153,8 @@ struct Cut {
     double side = 1, margin = 0;
 };
 
-// The part of a convex ring beyond the cut.
-std::vector<Vec2> ClipBeyond(const std::vector<Vec2>& ring, const Cut& cut) {
+// The part of a convex ring beyond the cut; clipped says whether any of it was not.
+std::vector<Vec2> ClipBeyond(const std::vector<Vec2>& ring, const Cut& cut, bool& clipped) {
     const double len = std::hypot(cut.q.x - cut.p.x, cut.q.y - cut.p.y);
     if (len <= 0) return ring;
     auto across = [&](Vec2 v) {
@@ -129,6 +169,7 @@ std::vector<Vec2> ClipBeyond(const std::vector<Vec2>& ring, const Cut& cut) {
         const Vec2 a = ring[i], b = ring[(i + 1) % n];
         const double da = across(a), db = across(b);
         if (da >= 0) out.push_back(a);
+        clipped = clipped || da < 0;
         if ((da >= 0) != (db >= 0)) {
             const double s = da / (da - db);
             out.push_back({a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s});
@@ -145,11 +186,18 @@ Vec2 Into(const Pose& pose, Vec3 w) {
 }
 
 // A slab placed in the box: its inside face's points, the board's normal and thickness.
+// Edges within three degrees of each other give one axis: an arc's chords turn slowly, and the
+// axes' pairs grow as their square. (An axis left out can only find two slabs apart less often,
+// and deeper by the cosine of the angle at most.)
+const double kSameDirection = std::pow(std::sin(3 * std::numbers::pi / 180), 2);
+
 struct Placed {
     std::vector<Vec3> pts;    // the ring at the inside face
     std::vector<Vec3> edges;  // pts[k + 1] - pts[k]
+    std::vector<Vec3> dirs;   // the edges' directions, unit, each line once (either sense)
     Vec3 n;                   // inside normal, unit
     double t = 0;
+    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};  // both faces' box
 };
 
 Placed Place(const std::vector<Vec2>& ring, const Pose& pose, double t) {
@@ -157,9 +205,34 @@ Placed Place(const std::vector<Vec2>& ring, const Pose& pose, double t) {
     p.t = t;
     p.n = pose.Turn({0, 0, 1});
     for (const Vec2& v : ring) p.pts.push_back(pose.Apply({v.x, v.y, 0}));
-    for (std::size_t k = 0; k < p.pts.size(); ++k)
-        p.edges.push_back(Minus(p.pts[(k + 1) % p.pts.size()], p.pts[k]));
+    const Vec3 down{-t * p.n.x, -t * p.n.y, -t * p.n.z};
+    for (std::size_t k = 0; k < p.pts.size(); ++k) {
+        const Vec3 e = Minus(p.pts[(k + 1) % p.pts.size()], p.pts[k]);
+        p.edges.push_back(e);
+        const double len = std::sqrt(Dot(e, e));
+        if (len > 0) {
+            const Vec3 u{e.x / len, e.y / len, e.z / len};
+            bool seen = false;
+            for (const Vec3& d : p.dirs) {
+                const Vec3 c = Cross(d, u);
+                seen = seen || Dot(c, c) < kSameDirection;
+            }
+            if (!seen) p.dirs.push_back(u);
+        }
+        for (const Vec3& q :
+             {p.pts[k], Vec3{p.pts[k].x + down.x, p.pts[k].y + down.y, p.pts[k].z + down.z}}) {
+            p.lo = {std::min(p.lo.x, q.x), std::min(p.lo.y, q.y), std::min(p.lo.z, q.z)};
+            p.hi = {std::max(p.hi.x, q.x), std::max(p.hi.y, q.y), std::max(p.hi.z, q.z)};
+        }
+    }
     return p;
+}
+
+// Whether two slabs' boxes share more than tolerance along every axis.
+bool BoxesMeet(const Placed& a, const Placed& b, double tolerance) {
+    return std::min(a.hi.x, b.hi.x) - std::max(a.lo.x, b.lo.x) > tolerance &&
+           std::min(a.hi.y, b.hi.y) - std::max(a.lo.y, b.lo.y) > tolerance &&
+           std::min(a.hi.z, b.hi.z) - std::max(a.lo.z, b.lo.z) > tolerance;
 }
 
 // The slab's extent along the unit axis d.
@@ -188,24 +261,19 @@ double Penetration(const Placed& a, const Placed& b, double enough) {
         least = std::min(least, std::min(ahi - blo, bhi - alo));
         return least > enough;
     };
-    auto unit = [](Vec3 v) {
-        const double len = std::sqrt(Dot(v, v));
-        return len > 0 ? Vec3{v.x / len, v.y / len, v.z / len} : v;
-    };
     if (!axis(a.n) || !axis(b.n)) return std::max(0.0, least);
-    for (const Vec3& e : a.edges)
+    for (const Vec3& e : a.dirs)
         if (!axis(Cross(a.n, e))) return std::max(0.0, least);
-    for (const Vec3& e : b.edges)
+    for (const Vec3& e : b.dirs)
         if (!axis(Cross(b.n, e))) return std::max(0.0, least);
     if (!axis(Cross(a.n, b.n))) return std::max(0.0, least);
-    for (const Vec3& e : a.edges) {
-        const Vec3 ue = unit(e);
-        if (!axis(Cross(ue, b.n))) return std::max(0.0, least);
-        for (const Vec3& f : b.edges)
-            if (!axis(Cross(ue, unit(f)))) return std::max(0.0, least);
+    for (const Vec3& e : a.dirs) {
+        if (!axis(Cross(e, b.n))) return std::max(0.0, least);
+        for (const Vec3& f : b.dirs)
+            if (!axis(Cross(e, f))) return std::max(0.0, least);
     }
-    for (const Vec3& f : b.edges)
-        if (!axis(Cross(a.n, unit(f)))) return std::max(0.0, least);
+    for (const Vec3& f : b.dirs)
+        if (!axis(Cross(a.n, f))) return std::max(0.0, least);
     return std::max(0.0, least);
 }
 
@@ -280,7 +348,10 @@ double CrossingTolerance(const Net& net) {
 
 BoardJudge::BoardJudge(const Net& net) : net_(net) {
     slabs_.reserve(net.panels.size());
-    for (const Panel& p : net.panels) slabs_.push_back(SlabsOf(p));
+    for (const Panel& p : net.panels) {
+        slabs_.push_back(SlabsOf(p));
+        hulls_.push_back({slabs_.back().size() > 1 ? HullOf(p.outline) : std::vector<Vec2>{}});
+    }
     hingesOf_.resize(net.panels.size());
     const auto on = HingesOfPanels(net);
     for (std::size_t i = 0; i < on.size(); ++i)
@@ -318,6 +389,18 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                std::min(a.hi.y, b.hi.y) > std::max(a.lo.y, b.lo.y) - tolerance &&
                std::min(a.hi.z, b.hi.z) > std::max(a.lo.z, b.lo.z) - tolerance;
     };
+    // Each board's slabs placed, once a call, as the pairs without a cut take them.
+    std::vector<std::vector<Placed>> placed(n);
+    std::vector<char> isPlaced(n, 0);
+    auto placedOf = [&](std::size_t p) -> const std::vector<Placed>& {
+        if (!isPlaced[p]) {
+            for (const Slab& s : slabs_[p]) placed[p].push_back(Place(s.ring, poses[p], t));
+            isPlaced[p] = 1;
+        }
+        return placed[p];
+    };
+    std::deque<Placed> own;  // the clipped slabs of the pair judged
+    std::vector<const Placed*> pi, pj;
     std::vector<std::size_t> byX;
     for (std::size_t i = 0; i < n; ++i)
         if (!slabs_[i].empty()) byX.push_back(i);
@@ -374,25 +457,70 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
             };
             hingedCuts(i, j, cutsI, cutsJ);
             hingedCuts(j, i, cutsJ, cutsI);
-            auto pieces = [&](std::size_t p, const std::vector<Cut>& cuts) {
-                std::vector<Placed> placed;
-                for (const Slab& s : slabs_[p]) {
-                    std::vector<Vec2> ring = s.ring;
+            // Each board's slabs beyond the cuts: those the cuts leave whole as placed, the
+            // others clipped and placed anew.
+            own.clear();
+            auto pieces = [&](std::size_t p, const std::vector<Cut>& cuts,
+                              std::vector<const Placed*>& out) {
+                out.clear();
+                const std::vector<Placed>& whole = placedOf(p);
+                for (std::size_t k = 0; k < slabs_[p].size(); ++k) {
+                    if (cuts.empty()) {
+                        out.push_back(&whole[k]);
+                        continue;
+                    }
+                    std::vector<Vec2> ring = slabs_[p][k].ring;
+                    bool clipped = false;
                     for (const Cut& c : cuts) {
                         if (ring.empty()) break;
-                        ring = ClipBeyond(ring, c);
+                        ring = ClipBeyond(ring, c, clipped);
                     }
-                    if (!ring.empty()) placed.push_back(Place(ring, poses[p], t));
+                    if (!clipped) {
+                        out.push_back(&whole[k]);
+                    } else if (!ring.empty()) {
+                        own.push_back(Place(ring, poses[p], t));
+                        out.push_back(&own.back());
+                    }
                 }
-                return placed;
             };
-            const std::vector<Placed> pi = pieces(i, cutsI), pj = pieces(j, cutsJ);
+            // Boards cut into many pieces are first judged by their hulls, beyond the same cuts;
+            // then each piece by the other's hull, and only the pieces that meet it in pairs.
+            std::optional<Placed> hullI, hullJ;
+            if (!hulls_[i].ring.empty() || !hulls_[j].ring.empty()) {
+                auto hull = [&](std::size_t p, const std::vector<Cut>& cuts) {
+                    std::vector<Vec2> ring =
+                        hulls_[p].ring.empty() ? slabs_[p].front().ring : hulls_[p].ring;
+                    bool clipped = false;
+                    for (const Cut& c : cuts)
+                        if (!ring.empty()) ring = ClipBeyond(ring, c, clipped);
+                    return ring;
+                };
+                const std::vector<Vec2> hi = hull(i, cutsI), hj = hull(j, cutsJ);
+                if (hi.empty() || hj.empty()) continue;
+                hullI = Place(hi, poses[i], t);
+                hullJ = Place(hj, poses[j], t);
+                if (!BoxesMeet(*hullI, *hullJ, tolerance) ||
+                    Penetration(*hullI, *hullJ, tolerance) <= tolerance)
+                    continue;
+            }
+            pieces(i, cutsI, pi);
+            pieces(j, cutsJ, pj);
+            auto near = [&](std::vector<const Placed*>& ps, const std::optional<Placed>& other) {
+                if (!other || ps.size() < 2) return;
+                std::erase_if(ps, [&](const Placed* a) {
+                    return !BoxesMeet(*a, *other, tolerance) ||
+                           Penetration(*a, *other, tolerance) <= tolerance;
+                });
+            };
+            near(pi, hullJ);
+            near(pj, hullI);
             double deepest = 0;
             const Placed *da = nullptr, *db = nullptr;
-            for (const Placed& a : pi)
-                for (const Placed& b : pj) {
-                    const double d = Penetration(a, b, std::max(tolerance, deepest));
-                    if (d > tolerance && d > deepest) deepest = d, da = &a, db = &b;
+            for (const Placed* a : pi)
+                for (const Placed* b : pj) {
+                    if (!BoxesMeet(*a, *b, tolerance)) continue;
+                    const double d = Penetration(*a, *b, std::max(tolerance, deepest));
+                    if (d > tolerance && d > deepest) deepest = d, da = a, db = b;
                 }
             if (!da) continue;
             BoardCrossing c;

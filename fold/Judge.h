@@ -38,7 +38,8 @@ class BoardJudge {
 
   private:
     const Net& net_;
-    std::vector<std::vector<Slab>> slabs_;    // each panel's convex pieces
+    std::vector<std::vector<Slab>> slabs_;  // each panel's convex pieces
+    std::vector<Slab> hulls_;               // each panel's convex hull, where it is cut into pieces
     std::vector<std::vector<int>> hingesOf_;  // each panel's hinges (to another panel)
 };
 
