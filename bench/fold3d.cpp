@@ -2,12 +2,13 @@
 // with the most rules (every FEFCO style at 300 x 200 x 150, every ECMA style at 120 x 40 x 160
 // and every folding-carton sample at 200 x 150 x 50 with its row of defaults, drawn once before
 // the timing, the largest that folds kept) and for a sheet of 3 x
-// 2 FEFCO 0201 copies at 300 x 200 x 150; and the poses of that sheet's panels at a fold.
-// Then one frame of the 3-D window (goal: under 16 ms): the panels posed at the slider's
-// fraction, projected, sorted and painted on a window's retained surface, the net built once as
-// the window keeps it, every frame a new fraction; for 2,000 panels and for that sheet. And the
-// check of the largest drawing's fold at every 1 % (the judge: part of the goal of under 50 ms
-// for the order and the check).
+// 2 FEFCO 0201 copies at 300 x 200 x 150; the poses of that sheet's panels at a fold; the check
+// of the largest drawing's fold at every 1 % (the judge alone); and the order the largest
+// drawing's net folds in, found, judged at every 1 % and mended (goal: under 50 ms for the order
+// and the check, once a die change). Then one frame of the 3-D window (goal: under 16 ms): the
+// panels posed along the order at the slider's fraction, projected, sorted and painted on a
+// window's retained surface, the net and its order made once as the window keeps them, every
+// frame a new fraction; for 2,000 panels and for that sheet.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include "doc/Records.h"
 #include "fold/Fold.h"
 #include "fold/Judge.h"
+#include "fold/Order.h"
 #include "layout/Builders.h"
 #include "models/catalogue/FoldingSampleRules.h"
 #include "models/ecma/EcmaGenerator.h"
@@ -196,6 +198,41 @@ void JudgeOfLargestDrawing(benchmark::State& state) {
     Counters(state, net, Rules(*l.d, 0));
 }
 BENCHMARK(JudgeOfLargestDrawing)->Unit(benchmark::kMillisecond);
+
+// The order of the largest drawing's net: found, judged at every 1 % of the fold and mended, as
+// the 3-D window and the model export make it once a die change.
+void OrderOfLargestDrawing(benchmark::State& state) {
+    Largest& l = LargestDrawing();
+    state.SetLabel(l.name);
+    const fold::Net net = fold::BuildNet(*l.d, doc::layer::Bottom);
+    const std::vector<double> angles = fold::AnglesOf(net);
+    fold::FoldOrder order;
+    for (auto _ : state) {
+        order = fold::FoldOrderOf(net, angles, net.base);
+        benchmark::DoNotOptimize(order.steps.data());
+    }
+    Counters(state, net, Rules(*l.d, 0));
+    state.counters["steps"] = static_cast<double>(order.steps.size());
+    state.counters["crossing mm"] = order.deepest.depth;
+}
+
+// The order of the 3 x 2 sheet of FEFCO 0201 copies, as the 3-D window finds it.
+void OrderOfLayout(benchmark::State& state) {
+    Sheet sheet;
+    const fold::Net net = fold::BuildNet(sheet.d, doc::layer::LayoutBottom);
+    const std::vector<double> angles = fold::AnglesOf(net);
+    fold::FoldOrder order;
+    for (auto _ : state) {
+        order = fold::FoldOrderOf(net, angles, net.base);
+        benchmark::DoNotOptimize(order.steps.data());
+    }
+    Counters(state, net, Rules(sheet.d, doc::layer::LayoutBottom));
+    state.counters["steps"] = static_cast<double>(order.steps.size());
+    state.counters["crossing mm"] = order.deepest.depth;
+}
+
+BENCHMARK(OrderOfLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(OrderOfLargestDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(NetOfLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(PosesOfLayout)->Unit(benchmark::kMicrosecond);
 
@@ -236,7 +273,8 @@ fold::Net Map(int rows, int columns, double side, double thickness) {
     return n;
 }
 
-void Frame(benchmark::State& state, const fold::Net& net) {
+// together: every hinge turning by the same fraction (the fold before its order), to compare.
+void Frame(benchmark::State& state, const fold::Net& net, bool together = false) {
     std::vector<double> angles;
     for (const fold::Hinge& h : net.hinges) angles.push_back(h.angle);
     // The window beside the drawing on a 1366 x 768 screen, as large as it gets there.
@@ -245,12 +283,15 @@ void Frame(benchmark::State& state, const fold::Net& net) {
     view3d::FoldScene scene;
     scene.SetNet(net);
     view3d::Camera camera;
-    scene.SetPoses(fold::FoldPoses(net, angles, 1, net.base));
+    const fold::HingeTree tree = fold::TreeOf(net, net.base);
+    const fold::FoldOrder order =
+        together ? fold::FoldOrder{} : fold::FoldOrderOf(net, angles, net.base);
+    scene.SetPoses(fold::PosesAlong(net, tree, order, angles, 1));
     scene.Fit(camera, area);
     int step = 0;
     for (auto _ : state) {
         const double fraction = (step++ % 100) / 99.0;
-        scene.SetPoses(fold::FoldPoses(net, angles, fraction, net.base));
+        scene.SetPoses(fold::PosesAlong(net, tree, order, angles, fraction));
         canvas.FillSolidRect({0, 0, 960, 700}, 0xF8F6F4);
         scene.Project(camera, area);
         scene.Paint(canvas);
@@ -258,6 +299,7 @@ void Frame(benchmark::State& state, const fold::Net& net) {
     }
     state.counters["panels"] = static_cast<double>(net.panels.size());
     state.counters["faces"] = scene.PaintedFaces();
+    state.counters["steps"] = static_cast<double>(order.steps.size());
 }
 
 // Board thinner than a pixel at this zoom (its outline stands for its edge), and board thick
@@ -271,6 +313,11 @@ void BM_FrameOf2000PanelsThickBoard(benchmark::State& state) {
     Frame(state, Map(40, 50, 20, 8));
 }
 BENCHMARK(BM_FrameOf2000PanelsThickBoard)->Unit(benchmark::kMillisecond);
+
+void BM_FrameOf2000PanelsThickBoardTogether(benchmark::State& state) {
+    Frame(state, Map(40, 50, 20, 8), true);
+}
+BENCHMARK(BM_FrameOf2000PanelsThickBoardTogether)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOfLayout(benchmark::State& state) {
     Sheet sheet;

@@ -1,10 +1,12 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <numbers>
 #include <sstream>
 
 #include "export/ModelFiles.h"
@@ -36,16 +38,16 @@ void Append(std::vector<unsigned char>& bytes, const void* data, std::size_t siz
     bytes.insert(bytes.end(), p, p + size);
 }
 
-bool IsIdentity(const fold::Pose& p) {
-    static const fold::Pose identity;
-    return std::equal(std::begin(p.r), std::end(p.r), std::begin(identity.r)) && p.t.x == 0 &&
-           p.t.y == 0 && p.t.z == 0;
-}
-
-// The pose as glTF's column-major matrix.
-std::vector<double> Matrix(const fold::Pose& p) {
-    return {p.r[0], p.r[3], p.r[6], 0, p.r[1], p.r[4], p.r[7], 0,
-            p.r[2], p.r[5], p.r[8], 0, p.t.x,  p.t.y,  p.t.z,  1};
+// The turn of a panel about the hinge it hangs from, by degrees as the fold turns it (positive
+// to the inside whichever side of the crease the panel lies), as a unit quaternion x, y, z, w.
+std::array<double, 4> HingeQuaternion(const fold::Panel& panel, const fold::Hinge& h,
+                                      double degrees) {
+    const double len = std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
+    if (!(len > 0) || !std::isfinite(degrees) || degrees == 0) return {0, 0, 0, 1};
+    degrees = std::clamp(degrees, -180.0, 180.0);
+    const double half = fold::SideOf(panel, h.p, h.q) * degrees * std::numbers::pi / 360;
+    const double s = std::sin(half);
+    return {(h.q.x - h.p.x) / len * s, (h.q.y - h.p.y) / len * s, 0, std::cos(half)};
 }
 
 // The buffer's three views: every panel's positions, its normals, its triangles' indices.
@@ -65,8 +67,10 @@ int AddAccessor(tinygltf::Model& m, int view, std::size_t offset, std::size_t co
     return static_cast<int>(m.accessors.size()) - 1;
 }
 
-// One panel's mesh: its positions and normals, and a primitive a material that has triangles.
-int AddMesh(tinygltf::Model& m, Views& v, const fold::PanelSolid& solid, const std::string& name) {
+// One panel's mesh: its positions (laid from the point `from` of the flat die) and normals, and a
+// primitive a material that has triangles.
+int AddMesh(tinygltf::Model& m, Views& v, const fold::PanelSolid& solid, const std::string& name,
+            fold::Vec2 from) {
     if (solid.positions.empty() ||
         (solid.inside.size() < 3 && solid.outside.size() < 3 && solid.edge.size() < 3))
         return -1;
@@ -76,7 +80,7 @@ int AddMesh(tinygltf::Model& m, Views& v, const fold::PanelSolid& solid, const s
         hi(3, std::numeric_limits<double>::lowest());
     for (std::size_t i = 0; i < count; ++i) {
         const fold::Vec3& p = solid.positions[i];
-        const float xyz[3] = {static_cast<float>(p.x), static_cast<float>(p.y),
+        const float xyz[3] = {static_cast<float>(p.x - from.x), static_cast<float>(p.y - from.y),
                               static_cast<float>(p.z)};
         Append(v.positions, xyz, sizeof xyz);
         for (int k = 0; k < 3; ++k) {
@@ -127,8 +131,11 @@ int AddMesh(tinygltf::Model& m, Views& v, const fold::PanelSolid& solid, const s
 
 }  // namespace
 
-std::string WriteGlb(const fold::Net& net, std::span<const fold::Pose> poses,
-                     const ModelNames& names) {
+std::vector<fold::Pose> PosesOf(const fold::Net& net, const ModelMotion& motion) {
+    return fold::PosesAlong(net, motion.tree, motion.order, motion.angles, motion.fraction);
+}
+
+std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const ModelNames& names) {
     tinygltf::Model m;
     m.asset.version = "2.0";
     m.asset.generator = "Veltrano";
@@ -143,30 +150,173 @@ std::string WriteGlb(const fold::Net& net, std::span<const fold::Pose> poses,
     root.rotation = {-std::sqrt(0.5), 0, 0, std::sqrt(0.5)};
     m.nodes.push_back(std::move(root));
 
+    const std::size_t n = net.panels.size();
+    const fold::HingeTree& tree = motion.tree;
+    const bool treed = tree.hinge.size() == n && tree.parent.size() == n;
+    std::vector<double> angles(net.hinges.size());
+    for (std::size_t h = 0; h < angles.size(); ++h)
+        angles[h] = h < motion.angles.size() ? motion.angles[h] : net.hinges[h].angle;
+    // Each panel's node sits at a point of the hinge it hangs from (the origin for the others).
+    auto pivot = [&](std::size_t i) {
+        const int h = treed ? tree.hinge[i] : -1;
+        return h < 0 ? fold::Vec2{} : net.hinges[static_cast<std::size_t>(h)].p;
+    };
+    auto turned = [&](std::size_t i) { return treed && tree.hinge[i] >= 0; };
+    auto rotations = [&](double t) {
+        const std::vector<double> at = fold::AnglesAlong(motion.order, angles, t);
+        std::vector<std::array<double, 4>> q(n, {0, 0, 0, 1});
+        for (std::size_t i = 0; i < n; ++i)
+            if (turned(i)) {
+                const std::size_t h = static_cast<std::size_t>(tree.hinge[i]);
+                q[i] = HingeQuaternion(net.panels[i], net.hinges[h], at[h]);
+            }
+        return q;
+    };
+    // A hinge that rises (a flap laid on the boards under it) moves its panel out of its own
+    // face by the share of its turn, before the turn.
+    auto rising = [&](std::size_t i) {
+        return turned(i) && net.hinges[static_cast<std::size_t>(tree.hinge[i])].rise != 0;
+    };
+    auto rises = [&](double t) {
+        const std::vector<double> at = fold::AnglesAlong(motion.order, angles, t);
+        std::vector<double> r(n, 0);
+        for (std::size_t i = 0; i < n; ++i)
+            if (rising(i)) {
+                const std::size_t h = static_cast<std::size_t>(tree.hinge[i]);
+                r[i] = fold::RiseAt(net.hinges[h], at[h]);
+            }
+        return r;
+    };
+    const double restAt =
+        std::isfinite(motion.fraction) ? std::clamp(motion.fraction, 0.0, 1.0) : 1.0;
+    const std::vector<std::array<double, 4>> rest = rotations(restAt);
+    const std::vector<double> restRise = rises(restAt);
+
     Views v;
-    for (std::size_t i = 0; i < net.panels.size(); ++i) {
+    // Each panel's node (its mesh, the node its panels hang from), and the node that turns it
+    // about its hinge: the same node, or where its hinge rises, the one above it.
+    std::vector<int> nodeOf(n, -1), turnOf(n, -1);
+    // The tree's order reaches a panel after the one it hangs from; the unreached last.
+    std::vector<std::size_t> walk;
+    std::vector<char> placed(n, 0);
+    if (treed)
+        for (int p : tree.order)
+            if (p >= 0 && static_cast<std::size_t>(p) < n && !placed[static_cast<std::size_t>(p)])
+                walk.push_back(static_cast<std::size_t>(p)),
+                    placed[static_cast<std::size_t>(p)] = 1;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!placed[i]) walk.push_back(i);
+    for (const std::size_t i : walk) {
         const std::string name = platform::text::Format(names.panel, static_cast<int>(i + 1));
-        const int mesh = AddMesh(m, v, fold::BuildPanelSolid(net.panels[i], net.thickness), name);
-        if (mesh < 0) continue;
+        const fold::Vec2 at = pivot(i);
+        const int mesh =
+            AddMesh(m, v, fold::BuildPanelSolid(net.panels[i], net.thickness), name, at);
         tinygltf::Node node;
         node.name = name;
-        node.mesh = mesh;
-        if (i < poses.size() && !IsIdentity(poses[i])) node.matrix = Matrix(poses[i]);
+        if (mesh >= 0) node.mesh = mesh;
+        int parent = 0;
+        tinygltf::Node turn;
+        tinygltf::Node* turning = &node;
+        if (rising(i)) {
+            turn.name = platform::text::Format(names.hinge, static_cast<int>(i + 1));
+            turning = &turn;
+            node.translation = {0, 0, -restRise[i]};
+        }
+        if (turned(i)) {
+            const std::size_t up = static_cast<std::size_t>(tree.parent[i]);
+            parent = nodeOf[up];
+            const fold::Vec2 from = pivot(up);
+            if (at.x != from.x || at.y != from.y)
+                turning->translation = {at.x - from.x, at.y - from.y, 0};
+            const std::array<double, 4>& q = rest[i];
+            if (q[3] != 1) turning->rotation = {q[0], q[1], q[2], q[3]};
+        }
+        if (parent < 0) parent = 0;
+        if (rising(i)) {
+            m.nodes.push_back(std::move(turn));
+            turnOf[i] = static_cast<int>(m.nodes.size()) - 1;
+            m.nodes[static_cast<std::size_t>(parent)].children.push_back(turnOf[i]);
+            parent = turnOf[i];
+        }
         m.nodes.push_back(std::move(node));
-        m.nodes.front().children.push_back(static_cast<int>(m.nodes.size()) - 1);
+        const int index = static_cast<int>(m.nodes.size()) - 1;
+        nodeOf[i] = index;
+        if (turnOf[i] < 0) turnOf[i] = index;
+        m.nodes[static_cast<std::size_t>(parent)].children.push_back(index);
     }
 
-    if (!v.positions.empty()) {
+    // The fold as an animation: the keys at each step's start and end, and within a step as
+    // many more as keep each hinge's turn between two keys to 60 degrees.
+    std::vector<unsigned char> keys;
+    std::vector<double> times{0};
+    {
+        const std::size_t steps = motion.order.steps.size();
+        std::vector<double> from(angles.size(), 0);
+        for (std::size_t k = 0; k <= steps || (steps == 0 && k == 0); ++k) {
+            const double start = steps == 0 ? 0 : fold::StepStart(motion.order, k);
+            const double end = steps == 0 ? 1 : fold::StepStart(motion.order, k + 1);
+            if (k >= steps && steps > 0) break;
+            const std::vector<double> there = fold::AnglesAlong(motion.order, angles, end);
+            double most = 0;
+            for (std::size_t h = 0; h < angles.size(); ++h)
+                most = std::max(most, std::abs(there[h] - from[h]));
+            const int parts = std::max(1, static_cast<int>(std::ceil(most / 60 - 1e-9)));
+            for (int j = 1; j <= parts; ++j) {
+                const double t = j == parts ? end : start + (end - start) * j / parts;
+                if (t > times.back()) times.push_back(t);
+            }
+            from = there;
+        }
+        if (times.back() < 1) times.push_back(1);
+    }
+    std::vector<int> animated, lifted;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (turned(i)) animated.push_back(static_cast<int>(i));
+        if (rising(i)) lifted.push_back(static_cast<int>(i));
+    }
+    std::size_t timesAt = 0, rotationsAt = 0, risesAt = 0;
+    if (!animated.empty()) {
+        for (double t : times) {
+            const float seconds = static_cast<float>(t * kFoldSeconds);
+            Append(keys, &seconds, sizeof seconds);
+        }
+        rotationsAt = keys.size();
+        std::vector<std::vector<std::array<double, 4>>> at;
+        for (double t : times) at.push_back(rotations(t));
+        for (int i : animated)
+            for (const auto& q : at) {
+                const std::array<double, 4>& r = q[static_cast<std::size_t>(i)];
+                const double len = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2] + r[3] * r[3]);
+                const float xyzw[4] = {
+                    static_cast<float>(r[0] / len), static_cast<float>(r[1] / len),
+                    static_cast<float>(r[2] / len), static_cast<float>(r[3] / len)};
+                Append(keys, xyzw, sizeof xyzw);
+            }
+        risesAt = keys.size();
+        std::vector<std::vector<double>> up;
+        for (double t : times) up.push_back(rises(t));
+        for (int i : lifted)
+            for (const auto& r : up) {
+                const float xyz[3] = {0, 0, static_cast<float>(-r[static_cast<std::size_t>(i)])};
+                Append(keys, xyz, sizeof xyz);
+            }
+    }
+
+    if (!v.positions.empty() || !keys.empty()) {
         tinygltf::Buffer buffer;
         const std::size_t normalsAt = v.positions.size();
         const std::size_t indicesAt = normalsAt + v.normals.size();
+        const std::size_t keysAt = indicesAt + v.indices.size();
         buffer.data = std::move(v.positions);
         Append(buffer.data, v.normals.data(), v.normals.size());
         Append(buffer.data, v.indices.data(), v.indices.size());
-        const std::size_t spans[3][2] = {{0, normalsAt},
-                                         {normalsAt, indicesAt - normalsAt},
-                                         {indicesAt, buffer.data.size() - indicesAt}};
+        Append(buffer.data, keys.data(), keys.size());
+        const std::size_t spans[3][2] = {
+            {0, normalsAt}, {normalsAt, indicesAt - normalsAt}, {indicesAt, keysAt - indicesAt}};
+        // A view of no bytes is none: the views that hold something, each at its own index.
+        int viewOf[4] = {-1, -1, -1, -1};
         for (int k = 0; k < 3; ++k) {
+            if (spans[k][1] == 0) continue;
             tinygltf::BufferView view;
             view.buffer = 0;
             view.byteOffset = spans[k][0];
@@ -176,8 +326,57 @@ std::string WriteGlb(const fold::Net& net, std::span<const fold::Pose> poses,
             view.target =
                 k == 2 ? TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER : TINYGLTF_TARGET_ARRAY_BUFFER;
             m.bufferViews.push_back(view);
+            viewOf[k] = static_cast<int>(m.bufferViews.size()) - 1;
+        }
+        if (!keys.empty()) {
+            tinygltf::BufferView view;
+            view.buffer = 0;
+            view.byteOffset = keysAt;
+            view.byteLength = keys.size();
+            m.bufferViews.push_back(view);
+            viewOf[3] = static_cast<int>(m.bufferViews.size()) - 1;
         }
         m.buffers.push_back(std::move(buffer));
+        for (tinygltf::Accessor& a : m.accessors) a.bufferView = viewOf[a.bufferView];
+        if (!keys.empty()) {
+            const int input = AddAccessor(m, viewOf[3], timesAt, times.size(),
+                                          TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_SCALAR);
+            m.accessors[static_cast<std::size_t>(input)].minValues = {0};
+            m.accessors[static_cast<std::size_t>(input)].maxValues = {
+                static_cast<double>(static_cast<float>(times.back() * kFoldSeconds))};
+            tinygltf::Animation fold;
+            fold.name = names.animation;
+            for (std::size_t k = 0; k < animated.size(); ++k) {
+                tinygltf::AnimationSampler sampler;
+                sampler.input = input;
+                sampler.output =
+                    AddAccessor(m, viewOf[3], rotationsAt + k * times.size() * 4 * sizeof(float),
+                                times.size(), TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4);
+                sampler.interpolation = "LINEAR";
+                fold.samplers.push_back(sampler);
+                tinygltf::AnimationChannel channel;
+                channel.sampler = static_cast<int>(fold.samplers.size()) - 1;
+                channel.target_node = turnOf[static_cast<std::size_t>(animated[k])];
+                channel.target_path = "rotation";
+                fold.channels.push_back(channel);
+            }
+            // The rises, as the panels' own translations.
+            for (std::size_t k = 0; k < lifted.size(); ++k) {
+                tinygltf::AnimationSampler sampler;
+                sampler.input = input;
+                sampler.output =
+                    AddAccessor(m, viewOf[3], risesAt + k * times.size() * 3 * sizeof(float),
+                                times.size(), TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3);
+                sampler.interpolation = "LINEAR";
+                fold.samplers.push_back(sampler);
+                tinygltf::AnimationChannel channel;
+                channel.sampler = static_cast<int>(fold.samplers.size()) - 1;
+                channel.target_node = nodeOf[static_cast<std::size_t>(lifted[k])];
+                channel.target_path = "translation";
+                fold.channels.push_back(channel);
+            }
+            m.animations.push_back(std::move(fold));
+        }
     }
 
     tinygltf::Scene scene;

@@ -31,7 +31,7 @@ const ModelTexts& ModelTextsFor(int language) {
         "The die check refuses the layer (%s), so it does not fold into a box; no 3-D model "
         "was written.",
         "The knives of the layer enclose no panel to fold; no 3-D model was written.",
-        {"box", "panel %d", "inside", "outside", "cut edge"},
+        {"box", "panel %d", "inside", "outside", "cut edge", "fold", "panel %d hinge"},
         0};
     static const ModelTexts kPolish{
         "Eksportuj model 3D",
@@ -43,7 +43,8 @@ const ModelTexts& ModelTextsFor(int language) {
         "Kontrola wykrojnika odrzuca warstwę (%s), więc nie składa się ona w pudełko; nie "
         "zapisano modelu 3D.",
         "Noże warstwy nie zamykają żadnego panelu do złożenia; nie zapisano modelu 3D.",
-        {"pudełko", "panel %d", "strona wewnętrzna", "strona zewnętrzna", "krawędź cięcia"},
+        {"pudełko", "panel %d", "strona wewnętrzna", "strona zewnętrzna", "krawędź cięcia",
+         "składanie", "zgięcie panelu %d"},
         1};
     return language == 1 ? kPolish : kEnglish;
 }
@@ -69,8 +70,9 @@ ModelFold FoldAtTheSlider(const doc::CVeltranoDoc& d, int layer) {
     return at;
 }
 
-std::vector<fold::Pose> PosesAt(const fold::Net& net, const ModelFold& at) {
-    std::vector<double> angles;
+ModelMotion MotionAt(const fold::Net& net, const ModelFold& at) {
+    ModelMotion motion;
+    std::vector<double>& angles = motion.angles;
     angles.reserve(net.hinges.size());
     const bool own = at.angles.size() == net.hinges.size();
     fold::FoldSettings byCrease;
@@ -83,8 +85,17 @@ std::vector<fold::Pose> PosesAt(const fold::Net& net, const ModelFold& at) {
     }
     const int panels = static_cast<int>(net.panels.size());
     const int base = at.base >= 0 && at.base < panels ? at.base : net.base;
-    const double fraction = std::isfinite(at.fraction) ? std::clamp(at.fraction, 0.0, 1.0) : 1.0;
-    return fold::FoldPoses(net, angles, fraction, base);
+    motion.fraction = std::isfinite(at.fraction) ? std::clamp(at.fraction, 0.0, 1.0) : 1.0;
+    if (base < 0 || base >= panels) return motion;
+    motion.tree = fold::TreeOf(net, base);
+    motion.order = fold::FoldOrderOf(net, angles, base);
+    return motion;
+}
+
+std::vector<fold::Pose> PosesAt(const fold::Net& net, const ModelFold& at) {
+    const ModelMotion motion = MotionAt(net, at);
+    if (motion.tree.order.empty()) return std::vector<fold::Pose>(net.panels.size());
+    return PosesOf(net, motion);
 }
 
 std::string NetProblemText(const fold::Net& net, const ModelTexts& t) {
@@ -123,13 +134,13 @@ ModelOutput RunModelWriter(ModelFormat format, doc::CVeltranoDoc& d, int layer, 
     const fold::Net net = fold::BuildNet(d, layer);
     out.error = NetProblemText(net, t);
     if (!out.error.empty()) return out;
-    const std::vector<fold::Pose> poses = PosesAt(net, at);
+    const ModelMotion motion = MotionAt(net, at);
     if (format == ModelFormat::Stl) {
-        out.bytes = WriteStl(net, poses);
+        out.bytes = WriteStl(net, PosesOf(net, motion));
     } else {
         ModelNames names = t.names;
         if (!name.empty()) names.box = name;
-        out.bytes = WriteGlb(net, poses, names);
+        out.bytes = WriteGlb(net, motion, names);
     }
     return out;
 }

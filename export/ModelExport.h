@@ -41,7 +41,10 @@ struct ModelFold {
 // and angles where it folds this layer; else folded whole at the net's defaults.
 ModelFold FoldAtTheSlider(const doc::CVeltranoDoc& d, int layer);
 
-// Each panel's pose at a fold: a base or angles that do not fit the net give way to its own.
+// The motion of a fold: a base or angles that do not fit the net give way to its own; the
+// order the net folds in from that base (fold::FoldOrderOf), the fraction along it.
+ModelMotion MotionAt(const fold::Net& net, const ModelFold& at);
+// Each panel's pose at a fold, along the order: what the 3-D window shows at that fraction.
 std::vector<fold::Pose> PosesAt(const fold::Net& net, const ModelFold& at);
 
 // Why a net gives no model, in the texts' language; empty when it gives one.

@@ -1,10 +1,12 @@
 #include "view3d/FoldView.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
 #include "doc/Document.h"
+#include "fold/Order.h"
 #include "fold/Settings.h"
 #include "fold/Stack.h"
 #include "platform/gfx/Canvas.h"
@@ -122,6 +124,26 @@ std::string TooLargeToFoldText(const doc::CVeltranoDoc& d, int layer, int langua
                      rules, kMostRulesFolded);
 }
 
+std::string OrderCrossingText(const fold::FoldOrder& order, int language) {
+    const fold::OrderCrossing& c = order.deepest;
+    if (!(c.depth > 0) || c.a < 0 || c.b < 0) return {};
+    const int a = std::min(c.a, c.b) + 1, b = std::max(c.a, c.b) + 1;
+    const int at = static_cast<int>(std::lround(c.at * 100));
+    if (language != 1)
+        return platform::text::Format(
+            "On the way, panels %d and %d pass through each other by %.1f mm (at %d %%).", a, b,
+            c.depth, at);
+    std::string text = platform::text::Format(
+        "W drodze panele %d i %d przechodzą przez siebie o %.1f mm (przy %d %%).", a, b, c.depth,
+        at);
+    // The decimal comma of the millimetres.
+    const std::size_t dot = text.find('.');
+    if (dot != std::string::npos && dot + 1 < text.size() &&
+        std::isdigit(static_cast<unsigned char>(text[dot + 1])))
+        text[dot] = ',';
+    return text;
+}
+
 // ---------------------------------------------------------------- the window
 
 FoldView::FoldView(int language) : m_dlgAngle(language), language_(language) {}
@@ -196,6 +218,7 @@ void FoldView::BuildNet(int layer, std::uint64_t stamp) {
     // After an edit, each crease that is still there keeps the angle the user gave it.
     if (kept && !anglesSet_) angles_ = fold::KeptAngles(*kept, layer, net_, &anglesSet_);
     (void)sameDie;
+    ordered_ = false;
     Keep();
     JudgeFold();
     Pose();
@@ -230,7 +253,23 @@ void FoldView::Pose() {
         scene_.SetPoses({});
         return;
     }
-    poses_ = fold::FoldPoses(net_, angles_, fraction_, base_);
+    if (!ordered_) {
+        // The order and its tree follow the die, the base and the angles; the slider and play
+        // only pose them again.
+        order_ = fold::FoldOrderOf(net_, angles_, base_);
+        tree_ = fold::TreeOf(
+            net_, base_ >= 0 && base_ < static_cast<int>(net_.panels.size()) ? base_ : net_.base);
+        ordered_ = true;
+        ++orders_;
+        wayLine_ = OrderCrossingText(order_, language_);
+        // The boards the way passes through each other are marked with what the box cannot make.
+        std::vector<int> marked = fold::NotedPanels(notes_);
+        if (!wayLine_.empty())
+            for (int p : {order_.deepest.a, order_.deepest.b})
+                if (std::find(marked.begin(), marked.end(), p) == marked.end()) marked.push_back(p);
+        scene_.SetMarkedPanels(marked);
+    }
+    poses_ = fold::PosesAlong(net_, tree_, order_, angles_, fraction_);
     scene_.SetPoses(poses_);
     projected_ = false;
 }
@@ -278,6 +317,7 @@ void FoldView::StopPlay() {
 void FoldView::SetBase(int panel) {
     if (panel < 0 || panel >= static_cast<int>(net_.panels.size()) || panel == base_) return;
     base_ = panel;
+    ordered_ = false;
     Keep();
     JudgeFold();
     Pose();
@@ -297,6 +337,7 @@ void FoldView::SetHingeAngle(int hinge, double degrees) {
     if (hinge < 0 || hinge >= static_cast<int>(angles_.size()) || !std::isfinite(degrees)) return;
     angles_[static_cast<std::size_t>(hinge)] = std::clamp(degrees, -180.0, 180.0);
     anglesSet_ = true;
+    ordered_ = false;
     Keep();
     JudgeFold();
     Pose();
@@ -399,10 +440,13 @@ void FoldView::OnDraw(gfx::Canvas& canvas) {
             canvas.TextOut(8, y, line);
             y += font.height + 3;
         }
-        // What cannot fold, above the slider, in the marked panels' colour.
-        if (!notesLine_.empty()) {
+        // What cannot fold, above the slider, in the marked panels' colour: the folded box's,
+        // then the way's.
+        std::string cannot = notesLine_;
+        if (!wayLine_.empty()) cannot += (cannot.empty() ? "" : "\n") + wayLine_;
+        if (!cannot.empty()) {
             canvas.SetTextColor(platform::Rgb(0xB0, 0x20, 0x0F));
-            const std::vector<std::string> lines = Wrap(notesLine_, size.cx - 16, font.height);
+            const std::vector<std::string> lines = Wrap(cannot, size.cx - 16, font.height);
             int at = SceneRect().bottom - 6 - static_cast<int>(lines.size()) * (font.height + 3);
             for (const std::string& line : lines) {
                 canvas.TextOut(8, at, line);
@@ -466,6 +510,13 @@ void FoldView::DrawStrip(gfx::Canvas& canvas) const {
     const IPoint knob = SliderPoint(shown);
     canvas.FillSolidRect(t, kTrack);
     if (folds) canvas.FillSolidRect({t.left, t.top, knob.x, t.bottom}, kFilled);
+    // Each step of the order its own part of the track: a mark where one ends and the next
+    // begins.
+    if (folds)
+        for (std::size_t k = 1; k < order_.steps.size(); ++k) {
+            const IPoint at = SliderPoint(fold::StepStart(order_, k));
+            canvas.FillSolidRect({at.x, t.top - 6, at.x + 1, t.bottom + 6}, ink);
+        }
     canvas.SelectPen({gfx::PenStyle::Solid, 1, ink});
     canvas.SelectBrush({gfx::Brush::Kind::Solid, platform::Rgb(0xFF, 0xFF, 0xFF)});
     const IPoint k[4] = {{knob.x - 6, knob.y - 10},

@@ -9,6 +9,7 @@
 
 #include "fold/Fold.h"
 #include "fold/Notes.h"
+#include "fold/Order.h"
 #include "platform/ui/ChildFrame.h"
 #include "platform/ui/View.h"
 #include "view3d/FoldAngleDlg.h"
@@ -22,6 +23,9 @@ namespace view3d {
 
 // What the window says instead of folding, in the language; empty when the net folds.
 std::string NetProblemText(const fold::Net& net, int language);
+// The line that names two boards the fold's order still passes through each other on the way
+// (the order's deepest crossing), in the language; empty where nothing crosses.
+std::string OrderCrossingText(const fold::FoldOrder& order, int language);
 
 // The most lines and arcs a layer may hold for the 3-D view to fold it. A larger one (a sheet
 // of a great many copies, a whole imported plan) would keep the window from answering for the
@@ -59,10 +63,16 @@ class FoldView : public platform::ui::View {
     FoldScene& Scene() { return scene_; }
     // How many times the net was built (the slider and play only pose it again).
     int NetBuilds() const { return builds_; }
+    // The order the box folds in (each step its own part of the slider), and how many times it
+    // was found (once a die, base or angle change).
+    const fold::FoldOrder& Order() const { return order_; }
+    int OrderBuilds() const { return orders_; }
     // What the box folded whole at the window's angles and base cannot make as a hand would
     // (fold/Notes.h): its panels are shown marked, and the line above the slider names them.
     const std::vector<fold::FoldNote>& Notes() const { return notes_; }
     const std::string& NotesLine() const { return notesLine_; }
+    // The line naming the boards the order still passes through each other on the way.
+    const std::string& WayLine() const { return wayLine_; }
 
     // ---- what the user does ----
     void SetFraction(double fraction);
@@ -124,6 +134,11 @@ class FoldView : public platform::ui::View {
     std::vector<double> angles_;
     bool anglesSet_ = false;  // the user set one: the settings keep them all
     std::vector<fold::Pose> poses_;
+    fold::FoldOrder order_;
+    fold::HingeTree tree_;
+    bool ordered_ = false;
+    std::string wayLine_;
+    int orders_ = 0;
     FoldScene scene_;
     Camera camera_;
     bool fitted_ = false;

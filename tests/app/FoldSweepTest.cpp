@@ -6,8 +6,8 @@
 // sanitizer build runs a seeded share (tests/testmain/Sampling.h); VELTRANO_FOLD_SWEEP=text
 // keeps the styles whose name holds it and prints each case.
 //
-// A step along the fold checks the same: JudgeFoldAt(net, fraction, angles) judges one net at a
-// fraction of any angles.
+// Along the fold's order (fold/Order.h), judged at every 1 %, no two boards cross either, but for
+// the styles listed as still crossing on the way; VELTRANO_FOLD_SWEEP_WAY lists those found.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include "FoldJudging.h"
 #include "OutlineSweep.h"
 #include "doc/Records.h"
+#include "fold/Order.h"
 #include "models/standard/FefcoModels.h"
 #include "tests/testmain/Sampling.h"
 
@@ -94,6 +95,126 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "C10.40.90.90",
 };
 
+// Styles whose fold's order still passes a board through another on the way at some sizes or
+// boards (judged at every 1 %, less what crosses in the folded box itself): named in the 3-D
+// window, until the order's search finds their way (README: what the fold does not do).
+const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
+    "0202",
+    "0203",
+    "0207",
+    "0208",
+    "0210",
+    "0210 v2",
+    "0210 v3",
+    "0211",
+    "0212",
+    "0212 v2",
+    "0215",
+    "0215 v2",
+    "0215 v3",
+    "0217",
+    "0221",
+    "0225",
+    "0226",
+    "0230",
+    "0231",
+    "0309",
+    "0321 v2",
+    "0323",
+    "0330",
+    "0350",
+    "0351",
+    "0403",
+    "0409",
+    "0413",
+    "0418",
+    "0420",
+    "0421",
+    "0422",
+    "0425",
+    "0426",
+    "0427",
+    "0427 v2",
+    "0429",
+    "0431",
+    "0432",
+    "0433",
+    "0435",
+    "0436",
+    "0443",
+    "0444",
+    "0456",
+    "0469",
+    "0470",
+    "0471",
+    "A01.70.00.00",
+    "A20.20.01.01 AeroplaneTuckEnd",
+    "A20.20.01.01 v2 Pharmacy",
+    "A20.20.01.01 v3 Cosmetics",
+    "A20.20.01.01 v4 Stand",
+    "A20.20.01.03 InvertedReversedTuckEnd",
+    "A20.20.01.03 v2 Pharmacy",
+    "A20.20.01.03 v3 Cosmetics",
+    "A20.20.01.03 v4 Stand",
+    "A20.20.03.01 ReversedTuckEnd",
+    "A20.20.03.01 v2 Pharmacy",
+    "A20.20.03.01 v3 Cosmetics",
+    "A20.20.03.01 v4 Stand",
+    "A20.20.03.03 SamePanelTuck",
+    "A20.20.03.03 v2 Pharmacy",
+    "A20.20.03.03 v3 Cosmetics",
+    "A20.20.03.03 v4 Stand",
+    "A20.20.04.04 AeroplaneTuckEnd v2",
+    "A20.21.01.01",
+    "A20.21.01.01 v4 Stand",
+    "A20.21.01.03",
+    "A20.21.01.03 v4 Stand",
+    "A20.21.03.01",
+    "A20.21.03.01 v4 Stand",
+    "A20.21.03.03",
+    "A20.21.03.03 v4 Stand",
+    "A55.20.01.01 CarrierSnapLockBase",
+    "A55.20.01.01 TuckToFrontSnapLockBase",
+    "A55.20.01.01 v3 Cosmetics",
+    "A55.20.01.03 TuckToBackSnapLockBase",
+    "A55.20.01.03 v3 Cosmetics",
+    "A55.20.01.04 CarrierSnapLockBase",
+    "A55.20.01.04 DisplayOuterSnapLockBase",
+    "A55.20.01.04 TuckToFrontSnapLockBase v2",
+    "A55.21.01.01",
+    "A55.21.01.03",
+    "A55.40.01.03 SideTuckSnapLockBase",
+    "A55.70.01.00",
+    "A55.75.01.03",
+    "A55.75.01.03 v2",
+    "A55.99.01.03 WebbedTuckSnapLockBase",
+    "A60.20.00.01 CarrierCrashLockBase",
+    "A60.20.00.01 TuckToFrontCrashLockBase",
+    "A60.20.00.01 v3 Cosmetics",
+    "A60.20.00.03 TuckToBackCrashLockBase",
+    "A60.20.00.03 v3 Cosmetics",
+    "A60.20.00.04 CarrierCrashLockBase",
+    "A60.20.00.04 DisplayOuterCrashLockBase",
+    "A60.20.00.04 TuckToFrontCrashLockBase v2",
+    "A60.21.00.01",
+    "A60.21.00.03",
+    "A60.40.00.03 SideTuckCrashLockBase",
+    "A60.70.00.00",
+    "A60.75.00.03",
+    "A60.75.00.03 v2",
+    "A60.99.00.03 WebbedTuckCrashLockBase",
+    "A99.99.03.03 SameSideTuckWebbedShoulders",
+    "B10.04.00.00",
+    "B10.04.00.00 bottom+lid",
+    "B11.02.00.00 ShirtboxStyleTray",
+    "C10.40.20.20 HehagonalSamePanelTuck",
+    "C10.40.55.20",
+    "C10.40.55.90",
+    "C10.40.90.90",
+    "C20.20.55.20",
+    "C20.20.60.20",
+};
+
 // FEFCO styles whose folded box stands off the outer size the dialog shows by more than a board
 // (and the millimetre the dies give the walls' creases on C, EB and BC) at some sizes: a box
 // of its own shape (0350, 0351: octagons; 0403: hollow end walls; 0435, 0436: tongues above H),
@@ -132,7 +253,7 @@ TEST(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
     };
     int cases = 0, uncrossed = 0;
     std::vector<std::string> failures;
-    std::set<std::string> crossingStyles;
+    std::set<std::string> crossingStyles, onTheWay, passedOnTheWay;
     for (const Family& family : families) {
         Rig rig(family.catalogue());
         const std::vector<std::string> styles = rig.Styles();
@@ -171,6 +292,22 @@ TEST(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                     if (net.problem != fold::NetProblem::None) continue;
                     ++cases;
                     const FoldVerdict v = JudgeFoldAt(net, 1);
+                    const bool custom = family.catalogue == CorrugatedCatalogue ||
+                                        family.catalogue == FoldingCatalogue;
+                    // Along the fold's order, at every 1 %.
+                    const fold::FoldOrder order =
+                        fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+                    if (order.deepest.depth > 0) {
+                        onTheWay.insert(name);
+                        if (!custom && !kStillCrossingOnTheWay.count(name))
+                            failures.push_back(
+                                label + ": on the way panels " + std::to_string(order.deepest.a) +
+                                " and " + std::to_string(order.deepest.b) + " cross by " +
+                                std::to_string(order.deepest.depth / net.thickness) +
+                                " boards at " + std::to_string(order.deepest.at * 100) + " %");
+                    } else if (!custom) {
+                        passedOnTheWay.insert(name);
+                    }
                     if (family.boards) {
                         // The box against the outer size the dialog shows for it.
                         models::standard::FefcoDimensions dims;
@@ -217,8 +354,6 @@ TEST(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                                                     n.a == c.a && n.b == c.b;
                                          }))
                             failures.push_back(label + ": a crossing without its note");
-                    const bool custom = family.catalogue == CorrugatedCatalogue ||
-                                        family.catalogue == FoldingCatalogue;
                     if (!custom && !kStillCrossing.count(name))
                         failures.push_back(label + ": panels " + std::to_string(c0(v).a) + " and " +
                                            std::to_string(c0(v).b) + " cross by " +
@@ -228,6 +363,15 @@ TEST(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
     }
     std::printf("%d cases folded, %d without a crossing; styles crossing: %zu\n", cases, uncrossed,
                 crossingStyles.size());
+    std::printf("styles crossing on the way: %zu\n", onTheWay.size());
+    if (filter || std::getenv("VELTRANO_FOLD_SWEEP_WAY"))
+        for (const std::string& name : onTheWay) std::printf("    \"%s\",\n", name.c_str());
+    // The table can only shrink: a listed style that the whole sample folds clean is no longer
+    // listed (a sampled run may not draw it at its crossing size).
+    if (testsample::Whole() && !filter)
+        for (const std::string& name : kStillCrossingOnTheWay)
+            if (passedOnTheWay.count(name) && !onTheWay.count(name))
+                failures.push_back(name + ": folds clean along its order, no longer listed");
     EXPECT_GT(cases, 0);
     for (const std::string& f : failures) ADD_FAILURE() << f;
 }

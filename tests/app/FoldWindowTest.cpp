@@ -13,6 +13,7 @@
 #include "app/MainFrm.h"
 #include "app/Toolbars.h"
 #include "export/ModelExport.h"
+#include "fold/Order.h"
 #include "fold/Settings.h"
 #include "models/standard/FefcoDlg.h"
 #include "platform/gfx/RecordingCanvas.h"
@@ -187,7 +188,9 @@ TEST_F(FoldWindowTest, SliderAndPlayPoseThePanelsWithoutBuildingTheNetAgain) {
     EXPECT_TRUE(w->Playing());
     host.AdvanceClock(1000);
     EXPECT_NEAR(w->Fraction(), 0.5, 0.01);
-    EXPECT_NEAR(HingeTurn(*w, 0), 45, 1);
+    // Half way along the order: each hinge where its step has turned it.
+    const std::vector<double> along = fold::AnglesAlong(w->Order(), w->Angles(), w->Fraction());
+    for (int h = 0; h < 5; ++h) EXPECT_NEAR(HingeTurn(*w, h), std::abs(along[h]), 1e-6) << h;
     host.AdvanceClock(1100);
     EXPECT_EQ(w->Fraction(), 1);
     EXPECT_FALSE(w->Playing());
@@ -199,6 +202,7 @@ TEST_F(FoldWindowTest, SliderAndPlayPoseThePanelsWithoutBuildingTheNetAgain) {
     EXPECT_FALSE(w->Playing());
     EXPECT_NEAR(w->Fraction(), 0.25, 0.01);
     EXPECT_EQ(w->NetBuilds(), 1);
+    EXPECT_EQ(w->OrderBuilds(), 1);
 }
 
 TEST_F(FoldWindowTest, AClickOnAPanelMakesItTheBaseAndDragWheelAndDoubleClickMoveTheView) {
@@ -374,6 +378,23 @@ TEST_F(FoldWindowTest, WhatCannotFoldIsMarkedAndNamed) {
         host.AnswerMessage(ui::kNo);  // do not save
         ASSERT_TRUE(Frame().Children().front()->UserCloses());
     }
+}
+
+// Where the fold's order still passes two boards through each other on the way, the line above
+// the slider names them, how deep and where, in the program's language; the cube's order passes
+// nothing through anything, and says nothing.
+TEST_F(FoldWindowTest, TheWayThroughEachOtherIsNamed) {
+    fold::FoldOrder order;
+    EXPECT_EQ(view3d::OrderCrossingText(order, 0), "");
+    order.deepest = {4, 2, 3.25, 0.37};
+    EXPECT_EQ(view3d::OrderCrossingText(order, 0),
+              "On the way, panels 3 and 5 pass through each other by 3.2 mm (at 37 %).");
+    EXPECT_EQ(view3d::OrderCrossingText(order, 1),
+              "W drodze panele 3 i 5 przechodzą przez siebie o 3,2 mm (przy 37 %).");
+    FoldView* w = OpenWithDrawing(false, [](doc::CVeltranoDoc& d) { DrawCube(d); });
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Order().deepest.depth, 0);
+    EXPECT_EQ(w->WayLine(), "");
 }
 
 // The die check's refusals, a layer without knives and one whose knives enclose nothing: the

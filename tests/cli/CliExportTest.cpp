@@ -434,10 +434,18 @@ TEST(CliModels, BlenderImportsThem) {
         const nlohmann::json& root = gltf["nodes"][gltf["scenes"][0]["nodes"][0].get<int>()];
         ASSERT_EQ(root["scale"], nlohmann::json::array({0.001, 0.001, 0.001}))
             << "the glTF's meshes are no longer in millimetres under a root scaling to metres";
+        // The panels' nodes hang from the root and from each other, as the hinges' tree.
         std::vector<std::string> panels;
         std::size_t triangles = 0;
-        for (const nlohmann::json& child : root["children"]) {
-            const nlohmann::json& node = gltf["nodes"][child.get<int>()];
+        std::vector<int> below;
+        for (const nlohmann::json& child : root["children"]) below.push_back(child.get<int>());
+        while (!below.empty()) {
+            const nlohmann::json& node = gltf["nodes"][below.back()];
+            below.pop_back();
+            if (node.contains("children"))
+                for (const nlohmann::json& child : node["children"])
+                    below.push_back(child.get<int>());
+            if (!node.contains("mesh")) continue;
             panels.push_back(node["name"]);
             for (const nlohmann::json& p : gltf["meshes"][node["mesh"].get<int>()]["primitives"])
                 triangles +=
@@ -465,20 +473,24 @@ TEST(CliModels, BlenderImportsThem) {
             double volume = 0;
             for (const nlohmann::json& o : r["objects"]) {
                 if (o["type"] == "EMPTY") {
-                    EXPECT_EQ(o["name"], root["name"]);
-                    EXPECT_TRUE(o["parent"].is_null());
+                    // The root, or the node that turns a rising panel about its hinge.
+                    if (o["parent"].is_null()) {
+                        EXPECT_EQ(o["name"], root["name"]);
+                    }
                     continue;
                 }
                 ASSERT_EQ(o["type"], "MESH") << o;
                 meshes.push_back(o["name"]);
-                EXPECT_EQ(o["parent"], root["name"]) << o;
+                EXPECT_TRUE(o["parent"] == root["name"] ||
+                            std::find(panels.begin(), panels.end(), o["parent"]) != panels.end())
+                    << o;
                 EXPECT_GT(o["volume"].get<double>(), 0) << "turned inside out: " << o;
                 EXPECT_EQ(o["loops_against_faces"], 0) << "normals against the faces: " << o;
                 EXPECT_FALSE(o["materials"].empty()) << o;
                 faces += o["faces"].get<std::size_t>();
                 volume += o["volume"].get<double>();
             }
-            EXPECT_EQ(r["objects"].size(), panels.size() + 1);
+            EXPECT_GE(r["objects"].size(), panels.size() + 1);
             std::sort(meshes.begin(), meshes.end());
             EXPECT_EQ(meshes, panels);
             EXPECT_EQ(faces, triangles);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "export/ModelExport.h"
 #include "export/ModelFiles.h"
@@ -49,10 +51,14 @@ fold::Net CubeNet() {
     return n;
 }
 
+// The cube folded along its order to fraction, as the model export folds it.
+ModelMotion Motion(const fold::Net& n, double fraction) {
+    ModelFold at;
+    at.fraction = fraction;
+    return MotionAt(n, at);
+}
 std::vector<fold::Pose> Folded(const fold::Net& n, double fraction) {
-    std::vector<double> angles;
-    for (const fold::Hinge& h : n.hinges) angles.push_back(h.angle);
-    return fold::FoldPoses(n, angles, fraction, n.base);
+    return PosesOf(n, Motion(n, fraction));
 }
 
 struct Box {
@@ -98,6 +104,42 @@ fold::Vec3 Apply(const Mat4& m, const fold::Vec3& p) {
     return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
             m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
             m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+}
+
+Mat4 Times(const Mat4& a, const Mat4& b) {
+    Mat4 m{};
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row)
+            for (int k = 0; k < 4; ++k) m[col * 4 + row] += a[k * 4 + row] * b[col * 4 + k];
+    return m;
+}
+
+// Every node's matrix in the scene (its parents' times its own), the rotations of `turned`
+// nodes set as given instead of their own.
+std::vector<Mat4> WorldMatrices(const tinygltf::Model& m,
+                                const std::map<int, std::array<double, 4>>& turned = {},
+                                const std::map<int, std::array<double, 3>>& moved = {}) {
+    std::vector<Mat4> world(m.nodes.size());
+    std::function<void(int, const Mat4&)> walk = [&](int i, const Mat4& above) {
+        tinygltf::Node node = m.nodes.at(static_cast<std::size_t>(i));
+        if (auto it = turned.find(i); it != turned.end())
+            node.rotation = {it->second[0], it->second[1], it->second[2], it->second[3]};
+        if (auto it = moved.find(i); it != moved.end())
+            node.translation = {it->second[0], it->second[1], it->second[2]};
+        world[static_cast<std::size_t>(i)] = Times(above, NodeMatrix(node));
+        for (int child : node.children) walk(child, world[static_cast<std::size_t>(i)]);
+    };
+    Mat4 identity{};
+    identity[0] = identity[5] = identity[10] = identity[15] = 1;
+    for (int root : m.scenes.at(0).nodes) walk(root, identity);
+    return world;
+}
+
+// The node of a name, -1 none.
+int NodeNamed(const tinygltf::Model& m, const std::string& name) {
+    for (std::size_t i = 0; i < m.nodes.size(); ++i)
+        if (m.nodes[i].name == name) return static_cast<int>(i);
+    return -1;
 }
 
 template <typename T>
@@ -160,22 +202,26 @@ std::string WriteArtifact(const std::string& name, const std::string& bytes) {
 }  // namespace
 
 // The folded cube's glTF: a root node that scales millimetres to metres and stands the box up
-// (+y), a child node a panel whose matrix is its pose and whose mesh is its solid, so that every
-// position lands where the pose puts it, at its true size; the board's three materials.
+// (+y), a node a panel, hung from the node of the panel it hangs from and turned about its
+// hinge, whose mesh is its solid, so that every position lands where the pose puts it, at its
+// true size; the board's three materials.
 TEST(ModelGlb, ReadsBackAtThePosesInMetresStanding) {
     const fold::Net net = CubeNet();
     const std::vector<fold::Pose> poses = Folded(net, 1.0);
     ModelNames names;
     names.box = "cube";
-    const tinygltf::Model m = ReadGlb(WriteGlb(net, poses, names));
+    const tinygltf::Model m = ReadGlb(WriteGlb(net, Motion(net, 1.0), names));
 
     ASSERT_EQ(m.scenes.size(), 1u);
     EXPECT_EQ(m.defaultScene, 0);
     ASSERT_EQ(m.scenes[0].nodes, std::vector<int>{0});
     const tinygltf::Node& root = m.nodes.at(0);
     EXPECT_EQ(root.name, "cube");
-    ASSERT_EQ(root.children.size(), net.panels.size());
-    const Mat4 rootMatrix = NodeMatrix(root);
+    // The base hangs from the root, every other panel from the panel its hinge joins it to.
+    ASSERT_EQ(root.children.size(), 1u);
+    EXPECT_EQ(m.nodes.at(static_cast<std::size_t>(root.children[0])).name, "panel 1");
+    ASSERT_EQ(m.nodes.size(), net.panels.size() + 1);
+    const std::vector<Mat4> worldOf = WorldMatrices(m);
 
     ASSERT_EQ(m.materials.size(), 3u);
     const std::pair<const char*, std::uint32_t> materials[] = {{"inside", fold::kInsideColour},
@@ -194,9 +240,11 @@ TEST(ModelGlb, ReadsBackAtThePosesInMetresStanding) {
     Box world;
     for (std::size_t i = 0; i < net.panels.size(); ++i) {
         SCOPED_TRACE("panel " + std::to_string(i + 1));
-        const tinygltf::Node& node = m.nodes.at(static_cast<std::size_t>(root.children[i]));
-        EXPECT_EQ(node.name, "panel " + std::to_string(i + 1));
-        const Mat4 nodeMatrix = NodeMatrix(node);
+        const int index = NodeNamed(m, "panel " + std::to_string(i + 1));
+        ASSERT_GE(index, 0);
+        const tinygltf::Node& node = m.nodes.at(static_cast<std::size_t>(index));
+        EXPECT_TRUE(node.matrix.empty()) << "a node the animation turns takes no matrix";
+        const Mat4& nodeMatrix = worldOf[static_cast<std::size_t>(index)];
         const fold::PanelSolid solid = fold::BuildPanelSolid(net.panels[i], net.thickness);
         const tinygltf::Mesh& mesh = m.meshes.at(static_cast<std::size_t>(node.mesh));
         ASSERT_EQ(mesh.primitives.size(), 3u);
@@ -210,7 +258,7 @@ TEST(ModelGlb, ReadsBackAtThePosesInMetresStanding) {
             ASSERT_EQ(normals.size(), xyz.size());
             for (std::size_t v = 0; v < solid.positions.size(); ++v) {
                 const fold::Vec3 local{xyz[3 * v], xyz[3 * v + 1], xyz[3 * v + 2]};
-                const fold::Vec3 got = Apply(rootMatrix, Apply(nodeMatrix, local));
+                const fold::Vec3 got = Apply(nodeMatrix, local);
                 // The pose's place in millimetres, +z up, seen in metres with +y up.
                 const fold::Vec3 want = poses[i].Apply(solid.positions[v]);
                 EXPECT_NEAR(got.x, want.x / 1000, 1e-7);
@@ -236,6 +284,152 @@ TEST(ModelGlb, ReadsBackAtThePosesInMetresStanding) {
     EXPECT_NEAR(world.lo[1], -kBoard / 1000, 1e-6);  // the base's outside face, lowest
 }
 
+namespace {
+
+std::array<double, 4> Slerp(std::array<double, 4> a, std::array<double, 4> b, double s) {
+    double dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
+    if (dot < 0) {
+        for (double& c : b) c = -c;
+        dot = -dot;
+    }
+    const double theta = std::acos(std::min(dot, 1.0));
+    std::array<double, 4> out{};
+    for (int k = 0; k < 4; ++k)
+        out[k] = theta < 1e-9 ? a[k] + (b[k] - a[k]) * s
+                              : (std::sin((1 - s) * theta) * a[k] + std::sin(s * theta) * b[k]) /
+                                    std::sin(theta);
+    return out;
+}
+
+// Where the panels' corners stand in the model (metres, +y up) against the poses (mm, +z up).
+void ExpectPanelsAt(const fold::Net& net, const tinygltf::Model& m, const std::vector<Mat4>& world,
+                    const std::vector<fold::Pose>& poses, double within) {
+    for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        const int node = NodeNamed(m, "panel " + std::to_string(i + 1));
+        ASSERT_GE(node, 0);
+        const std::vector<float> xyz = AccessorData<float>(
+            m,
+            m.meshes.at(static_cast<std::size_t>(m.nodes[static_cast<std::size_t>(node)].mesh))
+                .primitives.at(0)
+                .attributes.at("POSITION"),
+            3);
+        const fold::PanelSolid solid = fold::BuildPanelSolid(net.panels[i], net.thickness);
+        ASSERT_EQ(xyz.size(), solid.positions.size() * 3);
+        for (std::size_t v = 0; v < solid.positions.size(); v += 7) {
+            const fold::Vec3 got = Apply(world[static_cast<std::size_t>(node)],
+                                         {xyz[3 * v], xyz[3 * v + 1], xyz[3 * v + 2]});
+            const fold::Vec3 want = poses[i].Apply(solid.positions[v]);
+            EXPECT_NEAR(got.x, want.x / 1000, within) << i;
+            EXPECT_NEAR(got.y, want.z / 1000, within) << i;
+            EXPECT_NEAR(got.z, -want.y / 1000, within) << i;
+        }
+    }
+}
+
+}  // namespace
+
+// The order plays as the glTF's animation "fold": a rotation channel a panel the base turns,
+// linear, its keys from 0 to two seconds, one at every step's start and end; at each key, and
+// slerped half way between two, the panels stand as the order folds them at that time's
+// fraction, the last as the 100 % fold. The nodes' own rotations are the export's fraction.
+TEST(ModelGlb, CarriesTheOrderAsAnAnimation) {
+    fold::Net net = CubeNet();
+    // The lid rises a board as it closes (it rests on the boards under it): its node turns
+    // under another that turns it, and moves out of its face by the share of its turn.
+    net.hinges[4].rise = kBoard;
+    const ModelMotion motion = Motion(net, 0.3);
+    ASSERT_GT(motion.order.steps.size(), 1u);
+    const tinygltf::Model m = ReadGlb(WriteGlb(net, motion, {}));
+    ExpectPanelsAt(net, m, WorldMatrices(m), Folded(net, 0.3), 1e-7);
+
+    ASSERT_EQ(m.animations.size(), 1u);
+    const tinygltf::Animation& a = m.animations[0];
+    EXPECT_EQ(a.name, "fold");
+    ASSERT_EQ(a.channels.size(), net.panels.size());
+    EXPECT_GE(NodeNamed(m, "panel 6 hinge"), 0);
+    const int input = a.samplers.at(0).input;
+    const std::vector<float> times = AccessorData<float>(m, input, 1);
+    ASSERT_GE(times.size(), motion.order.steps.size() + 1);
+    EXPECT_EQ(times.front(), 0.0f);
+    EXPECT_FLOAT_EQ(times.back(), static_cast<float>(kFoldSeconds));
+    EXPECT_EQ(m.accessors.at(static_cast<std::size_t>(input)).minValues, std::vector<double>{0});
+    for (std::size_t j = 1; j < times.size(); ++j) EXPECT_LT(times[j - 1], times[j]);
+    for (std::size_t k = 0; k <= motion.order.steps.size(); ++k) {
+        const double at = fold::StepStart(motion.order, k) * kFoldSeconds;
+        EXPECT_TRUE(std::any_of(times.begin(), times.end(),
+                                [&](float t) { return std::abs(t - at) < 1e-6; }))
+            << "no key where step " << k << " starts";
+    }
+    std::vector<int> targets;
+    std::vector<std::vector<float>> keys;
+    int rotations = 0;
+    for (const tinygltf::AnimationChannel& c : a.channels) {
+        const bool turns = c.target_path == "rotation";
+        EXPECT_TRUE(turns ||
+                    (c.target_path == "translation" && c.target_node == NodeNamed(m, "panel 6")))
+            << c.target_path;
+        rotations += turns;
+        const tinygltf::AnimationSampler& sampler =
+            a.samplers.at(static_cast<std::size_t>(c.sampler));
+        EXPECT_EQ(sampler.interpolation, "LINEAR");
+        EXPECT_EQ(sampler.input, input);
+        if (turns) targets.push_back(c.target_node);
+        keys.push_back(AccessorData<float>(m, sampler.output, turns ? 4 : 3));
+        ASSERT_EQ(keys.back().size(), times.size() * (turns ? 4 : 3));
+    }
+    EXPECT_EQ(rotations, static_cast<int>(net.panels.size()) - 1);
+    std::sort(targets.begin(), targets.end());
+    EXPECT_EQ(std::adjacent_find(targets.begin(), targets.end()), targets.end());
+    auto key = [&](std::size_t c, std::size_t j) {
+        const float* q = &keys[c][4 * j];
+        return std::array<double, 4>{q[0], q[1], q[2], q[3]};
+    };
+    auto shift = [&](std::size_t c, std::size_t j) {
+        const float* q = &keys[c][3 * j];
+        return std::array<double, 3>{q[0], q[1], q[2]};
+    };
+    for (std::size_t j = 0; j < times.size(); ++j) {
+        SCOPED_TRACE("key at " + std::to_string(times[j]) + " s");
+        std::map<int, std::array<double, 4>> turned, half;
+        std::map<int, std::array<double, 3>> moved, halfMoved;
+        for (std::size_t c = 0; c < a.channels.size(); ++c) {
+            const int node = a.channels[c].target_node;
+            if (a.channels[c].target_path == "translation") {
+                moved[node] = shift(c, j);
+                if (j + 1 < times.size())
+                    for (int k = 0; k < 3; ++k)
+                        halfMoved[node][static_cast<std::size_t>(k)] =
+                            (shift(c, j)[static_cast<std::size_t>(k)] +
+                             shift(c, j + 1)[static_cast<std::size_t>(k)]) /
+                            2;
+                continue;
+            }
+            turned[node] = key(c, j);
+            if (j + 1 < times.size()) half[node] = Slerp(key(c, j), key(c, j + 1), 0.5);
+        }
+        ExpectPanelsAt(net, m, WorldMatrices(m, turned, moved),
+                       fold::PosesAlong(net, motion.tree, motion.order, motion.angles,
+                                        times[j] / kFoldSeconds),
+                       2e-6);
+        if (j + 1 < times.size())
+            ExpectPanelsAt(net, m, WorldMatrices(m, half, halfMoved),
+                           fold::PosesAlong(net, motion.tree, motion.order, motion.angles,
+                                            (times[j] + times[j + 1]) / 2 / kFoldSeconds),
+                           2e-6);
+    }
+    // The end of the animation is the whole fold.
+    std::map<int, std::array<double, 4>> last;
+    std::map<int, std::array<double, 3>> lastMoved;
+    for (std::size_t c = 0; c < a.channels.size(); ++c) {
+        if (a.channels[c].target_path == "translation")
+            lastMoved[a.channels[c].target_node] = shift(c, times.size() - 1);
+        else
+            last[a.channels[c].target_node] = key(c, times.size() - 1);
+    }
+    ExpectPanelsAt(net, m, WorldMatrices(m, last, lastMoved),
+                   fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base), 2e-6);
+}
+
 // The Khronos validator finds no error in the folded, the half-folded and the flat cube.
 TEST(ModelGlb, PassesTheKhronosValidator) {
     if (!exporttest::HaveTool("node")) GTEST_SKIP() << "node is not installed: no glTF validator";
@@ -247,7 +441,7 @@ TEST(ModelGlb, PassesTheKhronosValidator) {
     for (double fraction : {1.0, 0.5, 0.0}) {
         const std::string path =
             WriteArtifact("cube" + std::to_string(static_cast<int>(fraction * 100)) + ".glb",
-                          WriteGlb(net, Folded(net, fraction), {}));
+                          WriteGlb(net, Motion(net, fraction), {}));
         const exporttest::RunResult r =
             Shell("node '" + script + "' '" + validator + "' '" + path + "'");
         EXPECT_EQ(r.status, 0) << path << "\n" << r.output;
@@ -306,8 +500,9 @@ TEST(ModelFiles, AssimpImportsBoth) {
     if (!exporttest::HaveTool("assimp")) GTEST_SKIP() << "assimp-utils is not installed";
     const fold::Net net = CubeNet();
     const std::vector<fold::Pose> poses = Folded(net, 1.0);
-    for (const auto& [name, bytes] : {std::pair{std::string("cube.glb"), WriteGlb(net, poses, {})},
-                                      std::pair{std::string("cube.stl"), WriteStl(net, poses)}}) {
+    for (const auto& [name, bytes] :
+         {std::pair{std::string("cube.glb"), WriteGlb(net, Motion(net, 1.0), {})},
+          std::pair{std::string("cube.stl"), WriteStl(net, poses)}}) {
         const std::string path = WriteArtifact(name, bytes);
         const exporttest::RunResult r = Shell("assimp info '" + path + "'");
         EXPECT_EQ(r.status, 0) << name << "\n" << r.output;
@@ -364,7 +559,11 @@ TEST(ModelFold, TheSlidersFoldElseTheNetsDefaults) {
 
     const fold::Net net = CubeNet();
     const std::vector<double> defaults(5, 90.0), set = {45, -30, 180, 10, 90};
-    ExpectSamePoses(PosesAt(net, {0.5, 2, set}), fold::FoldPoses(net, set, 0.5, 2));
+    // Part way along the order from that base, at its angles; folded whole, every hinge at them.
+    ExpectSamePoses(
+        PosesAt(net, {0.5, 2, set}),
+        fold::PosesAlong(net, fold::TreeOf(net, 2), fold::FoldOrderOf(net, set, 2), set, 0.5));
+    ExpectSamePoses(PosesAt(net, {1.0, 2, set}), fold::FoldPoses(net, set, 1.0, 2));
     // Two angles for five hinges, a panel the net has not: the net's own.
     ExpectSamePoses(PosesAt(net, {1.0, 17, {1, 2}}), fold::FoldPoses(net, defaults, 1.0, 0));
     ExpectSamePoses(PosesAt(net, {}), fold::FoldPoses(net, defaults, 1.0, 0));

@@ -6,7 +6,8 @@
 Runs twice, on a 1366 x 768 screen and on the default one. FEFCO 0201 at 300 x 200 x 150 is
 drawn through its dialog; F9 opens the 3-D window beside the drawing (the drawing's knives
 still show on the left, the box in the board's colours on the right); the slider's left end
-lays it flat, the play button folds it again to 100 %, a drag turns it; Tab marks a crease, a
+lays it flat, its middle shows the box half way along the fold's order (the track marked where
+each step ends), the play button folds it again to 100 %, a drag turns it; Tab marks a crease, a
 click on the mark asks its angle, 45 is typed and the box changes; File > Export > 3-D model
 writes it as a glTF binary. Screenshots of every step
 land in the artifacts. Uses the helpers of gui_check.py, model_commands_check.py and
@@ -28,6 +29,7 @@ g.TOTAL_BUDGET = 200.0
 BACKGROUND = bytes((0xF4, 0xF6, 0xF8))
 FILLED = (0x1E, 0x64, 0xC8)
 MARKED = (0xD2, 0x28, 0x28)
+INK = (0x2A, 0x34, 0x42)  # the strip's ink: the play button, the knob's frame, the steps' marks
 FACES = ((0xC8, 0xA6, 0x7A), (0xED, 0xE3, 0xCF))
 STRIP = 36  # the strip of the play button and slider, at the bottom
 ANGLE_CAPTION = {"en": "Fold angle", "pl": "Kąt zagięcia"}
@@ -77,6 +79,18 @@ def slider_end(shot, pane):
     return max(x for x, _ in filled) if filled else None
 
 
+def step_marks(shot, pane):
+    """The x of each mark on the slider's track where one step of the fold ends and the next
+    begins (the knob's frame left out)."""
+    filled = pixels_of(shot, (pane[0], pane[3], pane[2], pane[3] + 1), FILLED)
+    if not filled:
+        return []
+    centre = sum(y for _, y in filled) // len(filled)
+    knob = max(x for x, _ in filled)
+    row = [x for x in range(pane[0] + 50, pane[2]) if shot.pixel(x, centre - 6) == INK]
+    return [x for x in row if abs(x - knob) > 8]
+
+
 def click_at(env, x, y):
     """A left click at x, y of the screen, once the program has handled it."""
     g.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env)
@@ -114,6 +128,18 @@ def scenario(args, display, artifacts):
     if slider_end(flat_shot, pane) is not None or flat_shot.colours(*pane) == shot.colours(*pane):
         raise g.Failure(f"the slider's end did not lay the net flat ({flat} board pixels)")
     g.log(f"flat: {flat} board pixels")
+
+    # Half way along the slider: the fold's order, a mark on the track where each step ends (the
+    # tube first, then the flaps underneath, then those over them: three steps, two marks).
+    click_at(env, (pane[0] + 56 + pane[2] - 72) // 2, strip_y)
+    half_shot = g.screenshot(env, artifacts, f"view3d-half-{tag}{size}.png")
+    half = board_pixels(half_shot, pane)
+    if half_shot.colours(*pane) in (flat_shot.colours(*pane), shot.colours(*pane)):
+        raise g.Failure(f"half way the box is flat or folded ({half} board pixels)")
+    marks = step_marks(half_shot, pane)
+    if len(marks) < 2:
+        raise g.Failure(f"the slider marks {len(marks)} steps of the fold ({marks})")
+    g.log(f"half way: {half} board pixels, the steps marked at {marks}")
 
     # Play folds it again, to the slider's right end, in about two seconds.
     click_at(env, pane[0] + 25, strip_y)

@@ -1,0 +1,988 @@
+// The order a box folds in. The first order is read from the net and the folded box alone, no
+// table of styles: the hinges of a ring turn together (a tray's webbed corners), a panel after
+// the panel it hangs from (a flap after its wall) but a wall on round the tube with the wall
+// before it, the board underneath before the board that closes over it (a glue flap before the
+// wall glued on it, the inner flaps of a face before the outer, dust flaps before their lid, the
+// lid before its tuck), and the base's own flaps after the walls beside it. Each level of that
+// order is a step. The judge then folds it at every 1 % and the search mends it where boards
+// cross.
+#include "fold/Order.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <numeric>
+#include <string>
+
+#include "fold/HingeLines.h"
+#include "fold/Judge.h"
+
+namespace fold {
+namespace {
+
+// Angles smaller than this (degrees) turn nothing.
+constexpr double kStill = 1e-9;
+
+double AngleOf(const Net& net, std::span<const double> angles, std::size_t h) {
+    return h < angles.size() ? angles[h] : net.hinges[h].angle;
+}
+
+double TotalShare(const FoldOrder& order) {
+    double total = 0;
+    for (const FoldStep& s : order.steps) total += std::max(s.share, 0.0);
+    return total;
+}
+
+// ---- the folded box's stacks ----------------------------------------------------------------
+
+using Triangle = std::array<Vec2, 3>;
+
+std::vector<Triangle> FaceTriangles(const Panel& panel, double thickness) {
+    const PanelSolid solid = BuildPanelSolid(panel, thickness);
+    std::vector<Triangle> out;
+    for (std::size_t k = 0; k + 2 < solid.inside.size(); k += 3) {
+        Triangle t;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const Vec3 p = solid.positions[solid.inside[k + c]];
+            t[c] = {p.x, p.y};
+        }
+        const double turn =
+            (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x);
+        if (turn < 0) std::swap(t[1], t[2]);
+        if (turn != 0) out.push_back(t);
+    }
+    return out;
+}
+
+// The area two counter-clockwise triangles share.
+double SharedArea(const Triangle& s, const Triangle& c) {
+    std::array<Vec2, 24> poly{s[0], s[1], s[2]}, next{};
+    std::size_t count = 3;
+    for (std::size_t e = 0; e < 3 && count > 0; ++e) {
+        const Vec2 a = c[e], b = c[(e + 1) % 3];
+        auto inside = [&](Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count && kept + 2 <= next.size(); ++i) {
+            const Vec2 p = poly[i], q = poly[(i + 1) % count];
+            const double dp = inside(p), dq = inside(q);
+            if (dp >= 0) next[kept++] = p;
+            if ((dp >= 0) != (dq >= 0)) {
+                const double f = dp / (dp - dq);
+                next[kept++] = {p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)};
+            }
+        }
+        std::swap(poly, next);
+        count = kept;
+    }
+    double area = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 p = poly[i], q = poly[(i + 1) % count];
+        area += (p.x * q.y - q.x * p.y) / 2;
+    }
+    return area;
+}
+
+struct Bounds {
+    double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+    void Add(Vec2 p) {
+        lo[0] = std::min(lo[0], p.x), lo[1] = std::min(lo[1], p.y);
+        hi[0] = std::max(hi[0], p.x), hi[1] = std::max(hi[1], p.y);
+    }
+    bool Meets(const Bounds& o, double margin = 0) const {
+        return lo[0] < o.hi[0] + margin && o.lo[0] < hi[0] + margin && lo[1] < o.hi[1] + margin &&
+               o.lo[1] < hi[1] + margin;
+    }
+};
+
+// The inverse of a rigid motion.
+Pose Inverse(const Pose& p) {
+    Pose inv;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) inv.r[3 * i + j] = p.r[3 * j + i];
+    const Vec3 t = inv.Turn(p.t);
+    inv.t = {-t.x, -t.y, -t.z};
+    return inv;
+}
+
+// Two boards of the folded box lying over each other: the inner (nearer the inside of the box)
+// and the outer, and the area they share.
+struct Lap {
+    int inner = -1, outer = -1;
+    double area = 0;
+};
+
+// The laps of the folded box, the largest first, and which panels share a face of the box with
+// another (lying over it, or beside it in its plane within a few boards).
+std::vector<Lap> LapsOf(const Net& net, std::span<const Pose> poses,
+                        const std::vector<char>& reached, std::vector<char>& sharing) {
+    const std::size_t n = net.panels.size();
+    // Boards laid on each other tilt by their lift (a few degrees on thick board over short
+    // flaps).
+    const double facing = std::cos(8 * std::numbers::pi / 180);
+    const double near = 8 * net.thickness + 1;
+    std::vector<char> joined(n * n, 0);
+    for (const Hinge& h : net.hinges)
+        if (h.a >= 0 && h.b >= 0 && static_cast<std::size_t>(h.a) < n &&
+            static_cast<std::size_t>(h.b) < n) {
+            joined[static_cast<std::size_t>(h.a) * n + static_cast<std::size_t>(h.b)] = 1;
+            joined[static_cast<std::size_t>(h.b) * n + static_cast<std::size_t>(h.a)] = 1;
+        }
+    std::vector<Vec3> normal(n);
+    std::vector<double> offset(n);
+    std::vector<Bounds> flat(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        normal[i] = poses[i].Turn({0, 0, 1});
+        offset[i] = Dot(normal[i], poses[i].t);
+        for (const Vec2& v : net.panels[i].outline) flat[i].Add(v);
+    }
+    std::vector<std::vector<Triangle>> faces(n);
+    std::vector<char> faced(n, 0);
+    auto face = [&](std::size_t i) -> const std::vector<Triangle>& {
+        if (!faced[i]) faces[i] = FaceTriangles(net.panels[i], net.thickness), faced[i] = 1;
+        return faces[i];
+    };
+    std::vector<Lap> laps;
+    sharing.assign(n, 0);
+    const double beside = 2 * net.thickness + 2;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!reached[i] || net.panels[i].area <= 0) continue;
+        const Pose back = Inverse(poses[i]);
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (!reached[j] || net.panels[j].area <= 0 || joined[i * n + j]) continue;
+            if (Dot(normal[i], normal[j]) < facing) continue;
+            // How far i lies along its inside face's normal past j's middle.
+            const Vec2 c = net.panels[j].centroid;
+            const double apart = offset[i] - Dot(normal[i], poses[j].Apply({c.x, c.y, 0}));
+            if (std::abs(apart) > near) continue;
+            // j's outline in i's flat frame.
+            const Pose into = poses[j].Then(back);
+            Bounds there;
+            for (const Vec2& v : net.panels[j].outline) {
+                const Vec3 p = into.Apply({v.x, v.y, 0});
+                there.Add({p.x, p.y});
+            }
+            if (!there.Meets(flat[i], beside)) continue;
+            sharing[i] = sharing[j] = 1;
+            if (!there.Meets(flat[i]) || std::abs(apart) < 0.05 * net.thickness) continue;
+            double area = 0;
+            for (const Triangle& tj : face(j)) {
+                Triangle moved;
+                Bounds tb;
+                for (std::size_t c = 0; c < 3; ++c) {
+                    const Vec3 p = into.Apply({tj[c].x, tj[c].y, 0});
+                    moved[c] = {p.x, p.y};
+                    tb.Add(moved[c]);
+                }
+                if (!tb.Meets(flat[i])) continue;
+                for (const Triangle& ti : face(i)) area += SharedArea(moved, ti);
+            }
+            if (area <= 4) continue;
+            // The inner board lies farther along its inside face's normal.
+            const bool iInner = apart > 0;
+            laps.push_back(
+                {static_cast<int>(iInner ? i : j), static_cast<int>(iInner ? j : i), area});
+        }
+    }
+    std::stable_sort(laps.begin(), laps.end(),
+                     [](const Lap& x, const Lap& y) { return x.area > y.area; });
+    return laps;
+}
+
+// ---- the order's graph ----------------------------------------------------------------------
+
+struct UnionFind {
+    std::vector<int> up;
+    explicit UnionFind(std::size_t n) : up(n) { std::iota(up.begin(), up.end(), 0); }
+    int Find(int x) {
+        while (up[static_cast<std::size_t>(x)] != x)
+            x = up[static_cast<std::size_t>(x)] =
+                up[static_cast<std::size_t>(up[static_cast<std::size_t>(x)])];
+        return x;
+    }
+    void Join(int a, int b) { up[static_cast<std::size_t>(Find(a))] = Find(b); }
+};
+
+struct Graph {
+    struct Edge {
+        int to;
+        int weight;
+    };
+    std::vector<std::vector<Edge>> out;
+    explicit Graph(std::size_t n) : out(n) {}
+    bool Reaches(int from, int to) const {
+        if (from == to) return true;
+        std::vector<char> seen(out.size(), 0);
+        std::vector<int> stack{from};
+        seen[static_cast<std::size_t>(from)] = 1;
+        while (!stack.empty()) {
+            const int u = stack.back();
+            stack.pop_back();
+            for (const Edge& e : out[static_cast<std::size_t>(u)]) {
+                if (e.to == to) return true;
+                if (!seen[static_cast<std::size_t>(e.to)])
+                    seen[static_cast<std::size_t>(e.to)] = 1, stack.push_back(e.to);
+            }
+        }
+        return false;
+    }
+    // Adds from -> to unless it closes a cycle; true where it stands.
+    bool Add(int from, int to, int weight) {
+        if (from == to || Reaches(to, from)) return false;
+        out[static_cast<std::size_t>(from)].push_back({to, weight});
+        return true;
+    }
+    // Each node's level: the heaviest path into it.
+    std::vector<int> Levels() const {
+        const std::size_t n = out.size();
+        std::vector<int> in(n, 0), level(n, 0);
+        for (const auto& edges : out)
+            for (const Edge& e : edges) ++in[static_cast<std::size_t>(e.to)];
+        std::vector<int> ready;
+        for (std::size_t u = 0; u < n; ++u)
+            if (in[u] == 0) ready.push_back(static_cast<int>(u));
+        while (!ready.empty()) {
+            const int u = ready.back();
+            ready.pop_back();
+            for (const Edge& e : out[static_cast<std::size_t>(u)]) {
+                const std::size_t v = static_cast<std::size_t>(e.to);
+                level[v] = std::max(level[v], level[static_cast<std::size_t>(u)] + e.weight);
+                if (--in[v] == 0) ready.push_back(e.to);
+            }
+        }
+        return level;
+    }
+};
+
+// Each step's share: its largest turn, in degrees.
+void ShareByTurn(const Net& net, std::span<const double> angles, FoldOrder& order) {
+    std::vector<double> at(net.hinges.size(), 0);
+    double total = 0;
+    for (FoldStep& s : order.steps) {
+        double most = 0;
+        for (const Turn& t : s.turns) {
+            const std::size_t h = static_cast<std::size_t>(t.hinge);
+            most = std::max(most, std::abs((t.to - at[h]) * AngleOf(net, angles, h)));
+            at[h] = t.to;
+        }
+        s.share = std::max(most, 1.0);
+        total += s.share;
+    }
+    for (FoldStep& s : order.steps) s.share /= total;
+}
+
+}  // namespace
+
+double StepStart(const FoldOrder& order, std::size_t step) {
+    const double total = TotalShare(order);
+    if (!(total > 0)) return step == 0 ? 0 : 1;
+    double start = 0;
+    for (std::size_t k = 0; k < step && k < order.steps.size(); ++k)
+        start += std::max(order.steps[k].share, 0.0);
+    return step >= order.steps.size() ? 1.0 : start / total;
+}
+
+std::vector<double> AnglesAlong(const FoldOrder& order, std::span<const double> angles, double t) {
+    t = std::isfinite(t) ? std::clamp(t, 0.0, 1.0) : 1.0;
+    std::vector<double> at(angles.size(), 0);
+    std::vector<char> turned(angles.size(), 0);
+    const double total = TotalShare(order);
+    double start = 0;
+    for (const FoldStep& s : order.steps) {
+        const double share = total > 0 ? std::max(s.share, 0.0) / total : 0;
+        const double end = start + share;
+        // The whole of a step once t is past it, and of every step at the end of the fold.
+        const double part = t >= 1 || t >= end ? 1.0 : t <= start ? 0.0 : (t - start) / share;
+        for (const Turn& turn : s.turns) {
+            if (turn.hinge < 0 || static_cast<std::size_t>(turn.hinge) >= at.size()) continue;
+            const std::size_t h = static_cast<std::size_t>(turn.hinge);
+            turned[h] = 1;
+            at[h] = part >= 1 ? turn.to : at[h] + (turn.to - at[h]) * part;
+        }
+        start = end;
+    }
+    std::vector<double> out(angles.size());
+    for (std::size_t h = 0; h < angles.size(); ++h)
+        out[h] = turned[h] ? (at[h] == 1 ? angles[h] : angles[h] * at[h]) : angles[h] * t;
+    return out;
+}
+
+std::vector<Pose> PosesAlong(const Net& net, const HingeTree& tree, const FoldOrder& order,
+                             std::span<const double> angles, double t) {
+    std::vector<double> full(net.hinges.size());
+    for (std::size_t h = 0; h < full.size(); ++h) full[h] = AngleOf(net, angles, h);
+    const std::vector<double> along = AnglesAlong(order, full, t);
+    return FoldPoses(net, tree, along, 1.0);
+}
+
+FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const double> angles) {
+    FoldOrder order;
+    const std::size_t n = net.panels.size(), hinges = net.hinges.size();
+    if (tree.order.size() < 2 || tree.hinge.size() != n) return order;
+    std::vector<char> reached(n, 0);
+    for (int p : tree.order) reached[static_cast<std::size_t>(p)] = 1;
+    // A piece's base: the net's own, or another piece's where the die holds several (a layout's
+    // copies, a tray and its lid), each the root of its own tree.
+    auto root = [&](int q) {
+        return q >= 0 && reached[static_cast<std::size_t>(q)] &&
+               tree.parent[static_cast<std::size_t>(q)] < 0;
+    };
+    auto moving = [&](int h) {
+        return h >= 0 && std::abs(AngleOf(net, angles, static_cast<std::size_t>(h))) > kStill;
+    };
+
+    // Each panel's depth, and the nearest moving hinge above it (-1 none).
+    std::vector<int> depth(n, 0), above(n, -1);
+    for (std::size_t k = 1; k < tree.order.size(); ++k) {
+        const std::size_t p = static_cast<std::size_t>(tree.order[k]);
+        if (tree.parent[p] < 0) continue;
+        const std::size_t g = static_cast<std::size_t>(tree.parent[p]);
+        depth[p] = depth[g] + 1;
+        above[p] =
+            !root(static_cast<int>(g)) && moving(tree.hinge[g]) ? tree.hinge[g] : above[g];
+    }
+    // Which panels carry a moving hinge beyond them.
+    std::vector<char> carries(n, 0);
+    for (std::size_t k = tree.order.size(); k-- > 1;) {
+        const std::size_t p = static_cast<std::size_t>(tree.order[k]);
+        if (tree.parent[p] < 0) continue;
+        const std::size_t g = static_cast<std::size_t>(tree.parent[p]);
+        if (moving(tree.hinge[p]) || carries[p]) carries[g] = 1;
+    }
+
+    // The units: a moving hinge of the tree alone, or every one on the rings it shares.
+    UnionFind rings(hinges);
+    for (std::size_t h = 0; h < hinges; ++h) {
+        const Hinge& hinge = net.hinges[h];
+        if (hinge.a < 0 || hinge.b < 0 || hinge.a == hinge.b ||
+            static_cast<std::size_t>(hinge.a) >= n || static_cast<std::size_t>(hinge.b) >= n)
+            continue;
+        if (tree.hinge[static_cast<std::size_t>(hinge.a)] == static_cast<int>(h) ||
+            tree.hinge[static_cast<std::size_t>(hinge.b)] == static_cast<int>(h))
+            continue;
+        int a = hinge.a, b = hinge.b;
+        if (!reached[static_cast<std::size_t>(a)] || !reached[static_cast<std::size_t>(b)])
+            continue;
+        int last = -1;
+        while (a != b) {
+            int& deeper =
+                depth[static_cast<std::size_t>(a)] >= depth[static_cast<std::size_t>(b)] ? a : b;
+            const int on = tree.hinge[static_cast<std::size_t>(deeper)];
+            if (moving(on)) {
+                if (last >= 0) rings.Join(last, on);
+                last = on;
+            }
+            deeper = tree.parent[static_cast<std::size_t>(deeper)];
+            if (deeper < 0) break;
+        }
+    }
+    std::vector<int> unitOf(hinges, -1);
+    std::vector<int> unitOfRoot(hinges, -1);
+    int units = 0;
+    for (std::size_t k = 1; k < tree.order.size(); ++k) {
+        const int h = tree.hinge[static_cast<std::size_t>(tree.order[k])];
+        if (!moving(h)) continue;
+        const int root = rings.Find(h);
+        if (unitOfRoot[static_cast<std::size_t>(root)] < 0) {
+            unitOfRoot[static_cast<std::size_t>(root)] = units++;
+        }
+        unitOf[static_cast<std::size_t>(h)] = unitOfRoot[static_cast<std::size_t>(root)];
+    }
+    if (units == 0) return order;
+    std::vector<char> topped(static_cast<std::size_t>(units), 0);
+    std::vector<int> parentUnit(static_cast<std::size_t>(units), -1);
+    for (std::size_t p = 0; p < n; ++p) {
+        const int h = tree.hinge[p];
+        if (!reached[p] || !moving(h)) continue;
+        const int u = unitOf[static_cast<std::size_t>(h)];
+        if (above[p] >= 0 && unitOf[static_cast<std::size_t>(above[p])] != u)
+            parentUnit[static_cast<std::size_t>(u)] = unitOf[static_cast<std::size_t>(above[p])];
+    }
+
+    const std::vector<Pose> folded = FoldPoses(net, tree, angles, 1.0);
+    std::vector<char> sharing;
+    const std::vector<Lap> laps = LapsOf(net, folded, reached, sharing);
+    // The walls of a tube: panels that carry others, hinged from the base or from a wall of the
+    // tube on a crease that runs as the one before it (the first from the base with a wall so
+    // hinged to it).
+    // A wall carries flaps at its ends, on creases across its own (a double wall's lining or a
+    // lid and its tuck run as their wall's crease).
+    std::vector<char> ended(n, 0);
+    for (std::size_t c = 0; c < n; ++c) {
+        const int g = tree.parent[c];
+        if (g < 0 || root(g) || !moving(tree.hinge[c])) continue;
+        ended[static_cast<std::size_t>(g)] |= !Parallel(
+            net.hinges[static_cast<std::size_t>(tree.hinge[c])],
+            net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(g)])]);
+    }
+    std::vector<char> tube(n, 0);
+    for (std::size_t k = 1; k < tree.order.size(); ++k) {
+        const std::size_t p = static_cast<std::size_t>(tree.order[k]);
+        if (tree.parent[p] < 0 || !carries[p] || !ended[p]) continue;
+        const std::size_t g = static_cast<std::size_t>(tree.parent[p]);
+        const Hinge& own = net.hinges[static_cast<std::size_t>(tree.hinge[p])];
+        if (!root(static_cast<int>(g)))
+            tube[p] = tube[g] && Parallel(own, net.hinges[static_cast<std::size_t>(tree.hinge[g])]);
+        else
+            for (std::size_t c = 0; c < n && !tube[p]; ++c)
+                tube[p] = tree.parent[c] == static_cast<int>(p) && carries[c] &&
+                          Parallel(own, net.hinges[static_cast<std::size_t>(tree.hinge[c])]);
+    }
+    // The tube's wall on the base's other side, alone there: its crease runs as the first's.
+    for (std::size_t p = 0; p < n; ++p) {
+        if (tube[p] || !carries[p] || !ended[p] || !root(tree.parent[p])) continue;
+        for (std::size_t w = 0; w < n && !tube[p]; ++w)
+            tube[p] = tube[w] && tree.parent[w] == tree.parent[p] &&
+                      Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[p])],
+                               net.hinges[static_cast<std::size_t>(tree.hinge[w])]);
+    }
+    // A glue flap: a panel that carries nothing, under a wall glued over it on a crease that runs
+    // as its own (the tube's last wall over the glue flap).
+    std::vector<char> glued(n, 0);
+    for (const Lap& lap : laps) {
+        const std::size_t i = static_cast<std::size_t>(lap.inner),
+                          o = static_cast<std::size_t>(lap.outer);
+        if (!carries[i] && tube[o] && tree.hinge[i] >= 0 && tree.hinge[o] >= 0 &&
+            Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[i])],
+                     net.hinges[static_cast<std::size_t>(tree.hinge[o])]))
+            glued[i] = 1;
+    }
+    Graph graph(static_cast<std::size_t>(units));
+    // A panel after the panel it hangs from; a wall on round the tube with the wall before it.
+    for (std::size_t p = 0; p < n; ++p) {
+        const int h = tree.hinge[p];
+        if (!reached[p] || !moving(h) || above[p] < 0) continue;
+        const int from = unitOf[static_cast<std::size_t>(above[p])],
+                  to = unitOf[static_cast<std::size_t>(h)];
+        if (from == to) continue;
+        const bool onRound =
+            (carries[p] || glued[p]) && Parallel(net.hinges[static_cast<std::size_t>(above[p])],
+                                                 net.hinges[static_cast<std::size_t>(h)]);
+        graph.Add(from, to, onRound ? 0 : 1);
+    }
+    // The board underneath before the board closed over it.
+    // A flap: a panel that carries nothing and closes a face of the box with other boards.
+    std::vector<char> flap(static_cast<std::size_t>(units), 1);
+    for (std::size_t p = 0; p < n; ++p) {
+        const int h = tree.hinge[p];
+        if (reached[p] && moving(h) && (carries[p] || !sharing[p]))
+            flap[static_cast<std::size_t>(unitOf[static_cast<std::size_t>(h)])] = 0;
+    }
+    for (const Lap& lap : laps) {
+        // A board inside a wall of the tube (a tuck behind the wall it tucks into) goes in after
+        // the wall stands, as its own flap or lid brings it.
+        if (tube[static_cast<std::size_t>(lap.outer)] &&
+            !glued[static_cast<std::size_t>(lap.inner)])
+            continue;
+        int i = lap.inner, j = lap.outer;
+        // Up to where their ways from the base meet, the moving hinges on the inner one's way,
+        // and the panels on the outer one's, from it up.
+        std::vector<int> innerWay, outerWay;
+        while (i != j) {
+            if (depth[static_cast<std::size_t>(i)] >= depth[static_cast<std::size_t>(j)]) {
+                if (moving(tree.hinge[static_cast<std::size_t>(i)]))
+                    innerWay.push_back(tree.hinge[static_cast<std::size_t>(i)]);
+                i = tree.parent[static_cast<std::size_t>(i)];
+            } else {
+                outerWay.push_back(j);
+                j = tree.parent[static_cast<std::size_t>(j)];
+            }
+            if (i < 0 || j < 0) break;
+        }
+        // The hinge that closes the outer board over the inner: its own (the nearest moving one
+        // on its way), or where it is a wall of the tube, the first wall's the tube goes on from.
+        int outerFirst = -1;
+        std::size_t at = 0;
+        while (at < outerWay.size() && !moving(tree.hinge[static_cast<std::size_t>(outerWay[at])]))
+            ++at;
+        if (at < outerWay.size()) {
+            outerFirst = tree.hinge[static_cast<std::size_t>(outerWay[at])];
+            for (; at + 1 < outerWay.size(); ++at) {
+                const std::size_t p = static_cast<std::size_t>(outerWay[at]);
+                const int up = tree.hinge[static_cast<std::size_t>(outerWay[at + 1])];
+                if (!carries[p] || !moving(up) ||
+                    !Parallel(net.hinges[static_cast<std::size_t>(up)],
+                              net.hinges[static_cast<std::size_t>(tree.hinge[p])]))
+                    break;
+                outerFirst = up;
+            }
+        }
+        if (i < 0 || j < 0 || outerFirst < 0) continue;
+        // The outer board's own unit closes over something: no wall of the base's.
+        const int outerOwn = tree.hinge[static_cast<std::size_t>(lap.outer)];
+        if (moving(outerOwn))
+            topped[static_cast<std::size_t>(unitOf[static_cast<std::size_t>(outerOwn)])] = 1;
+        const int to = unitOf[static_cast<std::size_t>(outerFirst)];
+        // A glue flap folds with the tube its wall closes.
+        const int weight = glued[static_cast<std::size_t>(lap.inner)] ? 0 : 1;
+        for (int h : innerWay) graph.Add(unitOf[static_cast<std::size_t>(h)], to, weight);
+    }
+    // The base's own flaps after the walls beside it (those that close over nothing).
+    for (int wall = 0; wall < units; ++wall) {
+        if (flap[static_cast<std::size_t>(wall)] ||
+            parentUnit[static_cast<std::size_t>(wall)] >= 0 ||
+            topped[static_cast<std::size_t>(wall)])
+            continue;
+        for (int f = 0; f < units; ++f)
+            if (flap[static_cast<std::size_t>(f)] && parentUnit[static_cast<std::size_t>(f)] < 0)
+                graph.Add(wall, f, 1);
+    }
+
+    const std::vector<int> level = graph.Levels();
+    const int levels = units == 0 ? 0 : *std::max_element(level.begin(), level.end()) + 1;
+    order.steps.resize(static_cast<std::size_t>(levels));
+    for (std::size_t k = 1; k < tree.order.size(); ++k) {
+        const int h = tree.hinge[static_cast<std::size_t>(tree.order[k])];
+        if (!moving(h)) continue;
+        order
+            .steps[static_cast<std::size_t>(
+                level[static_cast<std::size_t>(unitOf[static_cast<std::size_t>(h)])])]
+            .turns.push_back({h, 1});
+    }
+    std::erase_if(order.steps, [](const FoldStep& s) { return s.turns.empty(); });
+    for (FoldStep& s : order.steps)
+        std::sort(s.turns.begin(), s.turns.end(),
+                  [](const Turn& a, const Turn& b) { return a.hinge < b.hinge; });
+    ShareByTurn(net, angles, order);
+    return order;
+}
+
+namespace {
+
+// Whether two poses differ.
+bool Moved(const Pose& a, const Pose& b) {
+    for (int k = 0; k < 9; ++k)
+        if (a.r[k] != b.r[k]) return true;
+    return a.t.x != b.t.x || a.t.y != b.t.y || a.t.z != b.t.z;
+}
+
+std::vector<double> FullAngles(const Net& net, std::span<const double> angles) {
+    std::vector<double> full(net.hinges.size());
+    for (std::size_t h = 0; h < full.size(); ++h) full[h] = AngleOf(net, angles, h);
+    return full;
+}
+
+}  // namespace
+
+OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& order,
+                        std::span<const double> angles, const CrossingJudge& judge) {
+    OrderVerdict v;
+    if (!judge) return v;
+    const std::vector<double> full = FullAngles(net, angles);
+    std::size_t step = 0;
+    std::vector<Pose> before;
+    std::vector<char> moved(net.panels.size(), 1);
+    for (int i = 0; i <= kOrderSamples; ++i) {
+        const double t = static_cast<double>(i) / kOrderSamples;
+        while (step + 1 < order.steps.size() && t >= StepStart(order, step + 1)) ++step;
+        const std::vector<Pose> poses = FoldPoses(net, tree, AnglesAlong(order, full, t), 1.0);
+        bool any = before.empty();
+        if (!before.empty())
+            for (std::size_t p = 0; p < poses.size(); ++p)
+                any |= (moved[p] = Moved(poses[p], before[p]));
+        before = poses;
+        if (!any) continue;
+        OrderCrossing worst;
+        for (const OrderCrossing& c : judge(poses, moved))
+            if (c.depth > worst.depth) worst = c, worst.at = t;
+        if (worst.depth <= 0) continue;
+        ++v.crossing;
+        v.summed += worst.depth;
+        if (worst.depth > v.deepest.depth) v.deepest = worst;
+        if (v.firstStep < 0) {
+            // A crossing at a step's very end is the step's (t = 1 is the last step's).
+            std::size_t s = step;
+            if (s > 0 && t == StepStart(order, s) && t < 1) --s;
+            v.firstStep = static_cast<int>(s);
+            v.first = worst;
+        }
+    }
+    return v;
+}
+
+namespace {
+
+// The hinges on the tree's way from the base to panel.
+std::vector<char> WayTo(const Net& net, const HingeTree& tree, int panel) {
+    std::vector<char> on(net.hinges.size(), 0);
+    for (int p = panel; p >= 0 && static_cast<std::size_t>(p) < tree.hinge.size();
+         p = tree.parent[static_cast<std::size_t>(p)])
+        if (tree.hinge[static_cast<std::size_t>(p)] >= 0)
+            on[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(p)])] = 1;
+    return on;
+}
+
+// One step judged by itself, from where the steps before leave every hinge.
+struct StepVerdict {
+    int crossing = 0;
+    double summed = 0;
+    OrderCrossing first, deepest;
+};
+
+// Degrees of a step's largest turn between two of its samples in the search.
+constexpr double kSearchDegrees = 6;
+
+class StepJudge {
+  public:
+    StepJudge(const Net& net, const HingeTree& tree, std::span<const double> angles,
+              const CrossingJudge& judge, int budget)
+        : net_(net), tree_(tree), full_(FullAngles(net, angles)), judge_(judge), budget_(budget) {}
+
+    int Judged() const { return judged_; }
+    bool Spent() const { return judged_ >= budget_; }
+
+    // Each step's verdict along the order, the steps judged before taken as they were.
+    std::vector<StepVerdict> Judge(const FoldOrder& order) {
+        std::vector<StepVerdict> out;
+        std::vector<double> at(full_.size(), 0);  // each hinge's part of its angle
+        for (const FoldStep& step : order.steps) {
+            std::string key;
+            key.reserve(16 * (at.size() + step.turns.size()));
+            for (double a : at) key.append(reinterpret_cast<const char*>(&a), sizeof a);
+            for (const Turn& t : step.turns) {
+                key.append(reinterpret_cast<const char*>(&t.hinge), sizeof t.hinge);
+                key.append(reinterpret_cast<const char*>(&t.to), sizeof t.to);
+            }
+            auto found = memo_.find(key);
+            if (found == memo_.end()) found = memo_.emplace(key, Run(at, step)).first;
+            out.push_back(found->second);
+            for (const Turn& t : step.turns) at[static_cast<std::size_t>(t.hinge)] = t.to;
+        }
+        return out;
+    }
+
+  private:
+    StepVerdict Run(const std::vector<double>& from, const FoldStep& step) {
+        ++judged_;
+        StepVerdict v;
+        double most = 0;
+        for (const Turn& t : step.turns)
+            most = std::max(most, std::abs((t.to - from[static_cast<std::size_t>(t.hinge)]) *
+                                           full_[static_cast<std::size_t>(t.hinge)]));
+        const int samples = std::max(2, static_cast<int>(std::ceil(most / kSearchDegrees)));
+        // The panels the step moves: those beyond its hinges.
+        std::vector<char> turning(net_.hinges.size(), 0), moved(net_.panels.size(), 0);
+        for (const Turn& t : step.turns) turning[static_cast<std::size_t>(t.hinge)] = 1;
+        for (std::size_t k = 1; k < tree_.order.size(); ++k) {
+            const std::size_t p = static_cast<std::size_t>(tree_.order[k]);
+            moved[p] = moved[static_cast<std::size_t>(tree_.parent[p])] ||
+                       turning[static_cast<std::size_t>(tree_.hinge[p])];
+        }
+        std::vector<double> angles(full_.size());
+        for (int j = 1; j <= samples; ++j) {
+            const double s = static_cast<double>(j) / samples;
+            std::vector<double> part = from;
+            for (const Turn& t : step.turns) {
+                const std::size_t h = static_cast<std::size_t>(t.hinge);
+                part[h] = from[h] + (t.to - from[h]) * s;
+            }
+            for (std::size_t h = 0; h < angles.size(); ++h)
+                angles[h] = part[h] == 1 ? full_[h] : full_[h] * part[h];
+            const std::vector<Pose> poses = FoldPoses(net_, tree_, angles, 1.0);
+            OrderCrossing worst;
+            for (const OrderCrossing& c : judge_(poses, moved))
+                if (c.depth > worst.depth) worst = c, worst.at = s;
+            if (worst.depth <= 0) continue;
+            if (v.crossing == 0) v.first = worst;
+            ++v.crossing;
+            v.summed += worst.depth;
+            if (worst.depth > v.deepest.depth) v.deepest = worst;
+        }
+        return v;
+    }
+
+    const Net& net_;
+    const HingeTree& tree_;
+    std::vector<double> full_;
+    const CrossingJudge& judge_;
+    int budget_, judged_ = 0;
+    std::map<std::string, StepVerdict> memo_;
+};
+
+struct Score {
+    int crossing = 0;
+    double summed = 0;
+    int firstStep = -1;
+    OrderCrossing first;
+};
+
+Score ScoreOf(const std::vector<StepVerdict>& steps) {
+    Score s;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        s.crossing += steps[k].crossing;
+        s.summed += steps[k].summed;
+        if (s.firstStep < 0 && steps[k].crossing > 0)
+            s.firstStep = static_cast<int>(k), s.first = steps[k].first;
+    }
+    return s;
+}
+
+bool Better(const Score& a, const Score& b) {
+    if (a.crossing != b.crossing) return a.crossing < b.crossing;
+    return a.summed < b.summed - 1e-9;
+}
+
+// The changes the search tries for the first step that crosses.
+std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                              const FoldOrder& order, std::size_t k,
+                              const OrderCrossing& crossing) {
+    std::vector<FoldOrder> trials;
+    const FoldStep& step = order.steps[k];
+    // A crossing panel's own hinge turned on past its angle while the panel it hangs from
+    // closes, and back in its own step (a tuck carried in over the wall it tucks behind).
+    for (int panel : {crossing.a, crossing.b}) {
+        if (panel < 0 || static_cast<std::size_t>(panel) >= tree.hinge.size()) continue;
+        const int own = tree.hinge[static_cast<std::size_t>(panel)];
+        if (own < 0 || std::none_of(step.turns.begin(), step.turns.end(),
+                                    [&](const Turn& t) { return t.hinge == own; }))
+            continue;
+        const double angle = std::abs(AngleOf(net, angles, static_cast<std::size_t>(own)));
+        if (!(angle > kStill)) continue;
+        const std::vector<char> way =
+            WayTo(net, tree, tree.parent[static_cast<std::size_t>(panel)]);
+        for (std::size_t j = k; j-- > 0;) {
+            const auto& turns = order.steps[j].turns;
+            if (std::none_of(turns.begin(), turns.end(), [&](const Turn& t) {
+                    return way[static_cast<std::size_t>(t.hinge)] != 0;
+                }))
+                continue;
+            if (std::any_of(turns.begin(), turns.end(),
+                            [&](const Turn& t) { return t.hinge == own; }))
+                break;
+            for (double over : {1.5, 1.25}) {
+                FoldOrder trial = order;
+                trial.steps[j].turns.push_back({own, std::min(over, 170 / angle)});
+                trials.push_back(std::move(trial));
+            }
+            break;
+        }
+    }
+    // Split the step: the turns that move a crossing panel apart from the rest, first or last.
+    for (int panel : {crossing.a, crossing.b}) {
+        if (panel < 0) continue;
+        const std::vector<char> way = WayTo(net, tree, panel);
+        FoldStep mover, rest;
+        for (const Turn& t : step.turns)
+            (way[static_cast<std::size_t>(t.hinge)] ? mover : rest).turns.push_back(t);
+        if (mover.turns.empty() || rest.turns.empty()) continue;
+        for (bool moverFirst : {true, false}) {
+            FoldOrder trial = order;
+            trial.steps[k] = moverFirst ? mover : rest;
+            trial.steps.insert(trial.steps.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                               moverFirst ? rest : mover);
+            trials.push_back(std::move(trial));
+        }
+        // The mover folded at the end instead.
+        FoldOrder last = order;
+        last.steps[k] = rest;
+        last.steps.push_back(mover);
+        trials.push_back(std::move(last));
+    }
+    // The step swapped with its neighbours.
+    if (k + 1 < order.steps.size()) {
+        FoldOrder trial = order;
+        std::swap(trial.steps[k], trial.steps[k + 1]);
+        trials.push_back(std::move(trial));
+    }
+    if (k > 0) {
+        FoldOrder trial = order;
+        std::swap(trial.steps[k], trial.steps[k - 1]);
+        trials.push_back(std::move(trial));
+    }
+    // Each turn of the step on its own, in the step's order and against it.
+    if (step.turns.size() > 1 && step.turns.size() <= 8)
+        for (bool reverse : {false, true}) {
+            FoldOrder trial = order;
+            std::vector<FoldStep> singles;
+            for (const Turn& t : step.turns) singles.push_back({{t}, 0});
+            if (reverse) std::reverse(singles.begin(), singles.end());
+            trial.steps.erase(trial.steps.begin() + static_cast<std::ptrdiff_t>(k));
+            trial.steps.insert(trial.steps.begin() + static_cast<std::ptrdiff_t>(k),
+                               singles.begin(), singles.end());
+            trials.push_back(std::move(trial));
+        }
+    // Every hinge's last turn takes it to its angle.
+    std::erase_if(trials, [&](const FoldOrder& t) {
+        std::vector<double> last(net.hinges.size(), 1);
+        for (const FoldStep& s : t.steps)
+            for (const Turn& turn : s.turns) last[static_cast<std::size_t>(turn.hinge)] = turn.to;
+        return std::any_of(last.begin(), last.end(), [](double to) { return to != 1; });
+    });
+    for (FoldOrder& t : trials) ShareByTurn(net, angles, t);
+    return trials;
+}
+
+}  // namespace
+
+FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                    FoldOrder order, const CrossingJudge& judge, int attempts) {
+    if (!judge || order.steps.empty()) return order;
+    StepJudge steps(net, tree, angles, judge, attempts);
+    std::vector<StepVerdict> verdicts = steps.Judge(order);
+    Score now = ScoreOf(verdicts);
+    while (now.crossing > 0 && !steps.Spent()) {
+        // The first step that crosses and can be mended; a step none of whose changes helps is
+        // passed for the next that crosses.
+        bool kept = false;
+        for (std::size_t k = 0; k < verdicts.size() && !kept && !steps.Spent(); ++k) {
+            if (verdicts[k].crossing == 0) continue;
+            for (FoldOrder& trial : Trials(net, tree, angles, order, k, verdicts[k].first)) {
+                if (steps.Spent()) break;
+                std::vector<StepVerdict> v = steps.Judge(trial);
+                const Score s = ScoreOf(v);
+                if (Better(s, now)) {
+                    order = std::move(trial);
+                    verdicts = std::move(v);
+                    now = s;
+                    kept = true;
+                    break;
+                }
+            }
+        }
+        if (!kept) break;
+    }
+    order.deepest = JudgeOrder(net, tree, order, angles, judge).deepest;
+    return order;
+}
+
+namespace {
+
+// Two panels of a net as a net of their own, for the judge of one pair.
+struct Pair {
+    Net net;
+    std::unique_ptr<BoardJudge> judge;
+    // The second panel's pose as the first sees it when last judged, and what was found: a pair
+    // turned as one (two panels beyond the hinge that turns) crosses as it crossed.
+    bool judged = false;
+    Pose seen;
+    double depth = 0;
+};
+
+bool SamePose(const Pose& a, const Pose& b) {
+    for (int k = 0; k < 9; ++k)
+        if (std::abs(a.r[k] - b.r[k]) > 1e-12) return false;
+    return std::abs(a.t.x - b.t.x) <= 1e-9 && std::abs(a.t.y - b.t.y) <= 1e-9 &&
+           std::abs(a.t.z - b.t.z) <= 1e-9;
+}
+
+}  // namespace
+
+CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const double> angles) {
+    const std::size_t n = net.panels.size();
+    struct State {
+        const Net* net;
+        double tolerance;
+        std::map<std::pair<int, int>, std::unique_ptr<Pair>> pairs;
+        std::map<std::pair<int, int>, double> atEnd;
+        std::vector<std::vector<std::size_t>> hinges;  // of each panel
+    };
+    auto state = std::make_shared<State>();
+    state->net = &net;
+    state->tolerance = CrossingTolerance(net);
+    state->hinges = HingesOfPanels(net);
+    auto judgePair = [state](std::span<const Pose> poses, int i, int j) {
+        auto& slot = state->pairs[{i, j}];
+        const Net& whole = *state->net;
+        if (!slot) {
+            slot = std::make_unique<Pair>();
+            slot->net.thickness = whole.thickness;
+            slot->net.base = 0;
+            slot->net.panels = {whole.panels[static_cast<std::size_t>(i)],
+                                whole.panels[static_cast<std::size_t>(j)]};
+            for (std::size_t h : state->hinges[static_cast<std::size_t>(i)]) {
+                Hinge g = whole.hinges[h];
+                if (g.a != j && g.b != j) continue;
+                g.a = g.a == i ? 0 : 1;
+                g.b = g.b == i ? 0 : 1;
+                slot->net.hinges.push_back(g);
+            }
+            slot->judge = std::make_unique<BoardJudge>(slot->net);
+        }
+        const Pose& pi = poses[static_cast<std::size_t>(i)];
+        const Pose& pj = poses[static_cast<std::size_t>(j)];
+        const Pose seen = pj.Then(Inverse(pi));
+        if (slot->judged && SamePose(seen, slot->seen)) return slot->depth;
+        const Pose two[2] = {pi, pj};
+        const std::vector<BoardCrossing> c = slot->judge->Crossings(two, state->tolerance);
+        slot->judged = true;
+        slot->seen = seen;
+        slot->depth = c.empty() ? 0.0 : c.front().depth;
+        return slot->depth;
+    };
+    // The pairs whose boards may meet: their boxes meet, and neither board lies wholly on one
+    // side of the other's.
+    auto judgeAll = [state, judgePair, n](std::span<const Pose> poses,
+                                          std::span<const char> moved) {
+        const Net& whole = *state->net;
+        const double t = whole.thickness, tol = state->tolerance;
+        std::vector<std::vector<Vec3>> pts(n);
+        std::vector<std::array<double, 6>> box(n);
+        std::vector<Vec3> normal(n);
+        std::vector<double> face(n);
+        for (std::size_t i = 0; i < n && i < poses.size(); ++i) {
+            normal[i] = poses[i].Turn({0, 0, 1});
+            face[i] = Dot(normal[i], poses[i].t);
+            box[i] = {1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
+            for (const Vec2& v : whole.panels[i].outline)
+                for (double z : {0.0, -t}) {
+                    const Vec3 q = poses[i].Apply({v.x, v.y, z});
+                    pts[i].push_back(q);
+                    box[i] = {std::min(box[i][0], q.x), std::min(box[i][1], q.y),
+                              std::min(box[i][2], q.z), std::max(box[i][3], q.x),
+                              std::max(box[i][4], q.y), std::max(box[i][5], q.z)};
+                }
+        }
+        auto apart = [&](std::size_t i, std::size_t j) {
+            for (int k = 0; k < 3; ++k)
+                if (std::min(box[i][3 + k], box[j][3 + k]) -
+                        std::max(box[i][static_cast<std::size_t>(k)],
+                                 box[j][static_cast<std::size_t>(k)]) <=
+                    tol)
+                    return true;
+            // Wholly on one side of the other's board.
+            for (auto [a, b] : {std::pair{i, j}, std::pair{j, i}}) {
+                double lo = 1e300, hi = -1e300;
+                for (const Vec3& q : pts[b]) {
+                    const double d = Dot(normal[a], q) - face[a];
+                    lo = std::min(lo, d), hi = std::max(hi, d);
+                }
+                if (lo >= -tol || hi <= -t + tol) return true;
+            }
+            return false;
+        };
+        std::vector<OrderCrossing> out;
+        const std::size_t m = std::min(n, poses.size());
+        for (std::size_t i = 0; i < m; ++i) {
+            if (whole.panels[i].outline.empty()) continue;
+            for (std::size_t j = i + 1; j < m; ++j) {
+                if (!moved.empty() && !moved[i] && !moved[j]) continue;
+                if (whole.panels[j].outline.empty() || apart(i, j)) continue;
+                const int a = static_cast<int>(i), b = static_cast<int>(j);
+                double depth = judgePair(poses, a, b);
+                if (depth <= tol) continue;
+                const auto end = state->atEnd.find({a, b});
+                if (end != state->atEnd.end()) depth -= end->second;
+                if (depth > tol) out.push_back({a, b, depth, 0});
+            }
+        }
+        return out;
+    };
+    // What crosses in the folded box is the box's own.
+    const std::vector<Pose> folded = FoldPoses(net, tree, FullAngles(net, angles), 1.0);
+    for (const OrderCrossing& c : judgeAll(folded, {})) state->atEnd[{c.a, c.b}] = c.depth;
+    return judgeAll;
+}
+
+FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) {
+    const int n = static_cast<int>(net.panels.size());
+    if (base < 0 || base >= n) base = net.base;
+    if (base < 0 || base >= n) return {};
+    const HingeTree tree = TreeOf(net, base);
+    FoldOrder first = FirstOrder(net, tree, angles);
+    if (first.steps.empty()) return first;
+    return MendOrder(net, tree, angles, std::move(first), OrderJudge(net, tree, angles));
+}
+
+}  // namespace fold

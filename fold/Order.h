@@ -1,0 +1,102 @@
+#pragma once
+// The order a box folds in, as a pair of hands or a folder-gluer folds it: steps, each a set of
+// hinges turning together while the others hold, found from the net, its tree, the angles and
+// the folded box (the walls and the tube first, then each face's flaps from the innermost board
+// to the outermost), then judged along the whole fold and mended where boards cross.
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "fold/Fold.h"
+
+namespace fold {
+
+// One hinge's turn in a step: from where the steps before left it to `to` times its angle.
+struct Turn {
+    int hinge = -1;
+    double to = 1;
+};
+
+// Hinges turning together, each from where it stands to its turn's share of its angle.
+struct FoldStep {
+    std::vector<Turn> turns;
+    double share = 0;  // the step's part of the whole fold; a fold's shares sum to 1
+};
+
+// A pair of boards found crossing along the order: the panels, how deep (mm) and where (the
+// whole fold's fraction).
+struct OrderCrossing {
+    int a = -1, b = -1;
+    double depth = 0;
+    double at = 0;
+};
+
+struct FoldOrder {
+    std::vector<FoldStep> steps;
+    // The deepest crossing the judge still finds along the order (depth 0: none, or not judged).
+    OrderCrossing deepest;
+};
+
+// Where step k starts in the whole fold (k = steps: 1).
+double StepStart(const FoldOrder& order, std::size_t step);
+
+// Each hinge's angle at the fraction t of the whole fold (0 flat, 1 folded): the steps before
+// t's done, t's own turned by its part, the rest held. A hinge no step turns turns by t (so an
+// empty order folds every hinge together); at t = 1 every hinge stands at angles exactly.
+std::vector<double> AnglesAlong(const FoldOrder& order, std::span<const double> angles, double t);
+
+// The panels' poses at t along the order, over a tree already walked (TreeOf(net, base)).
+std::vector<Pose> PosesAlong(const Net& net, const HingeTree& tree, const FoldOrder& order,
+                             std::span<const double> angles, double t);
+
+// The order found from the net, its tree from base and the angles alone, before any judging:
+// the hinges of a ring turn together; a panel turns after the panel it hangs from (a flap after
+// its wall), but a wall goes on round the tube with the wall before it; where the folded box lays
+// boards over each other, the one underneath folds first; and a flap comes after the walls. Each
+// step turns its hinges from flat to their angles, its share as its largest angle.
+FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const double> angles);
+
+// The boards crossing at a pose: pairs of panels and how deep, mm. Only pairs with a panel
+// marked in moved need be judged (the others stand as they stood); moved empty: every pair.
+using CrossingJudge = std::function<std::vector<OrderCrossing>(std::span<const Pose> poses,
+                                                               std::span<const char> moved)>;
+
+// How many samples the whole fold is judged at: every 1 %.
+inline constexpr int kOrderSamples = 100;
+
+// The crossings along the order, judged at every 1 % of the whole fold (flat and folded
+// included), each sample's pairs with a panel that moved since the sample before (a pair that
+// held still crosses as it crossed there).
+struct OrderVerdict {
+    OrderCrossing deepest;
+    int crossing = 0;     // samples where boards cross
+    double summed = 0;    // the deepest crossing of each sample, summed
+    int firstStep = -1;   // the step of the first sample that crosses, -1 none
+    OrderCrossing first;  // that sample's deepest crossing
+};
+OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& order,
+                        std::span<const double> angles, const CrossingJudge& judge);
+
+// The first order, judged and mended: where boards cross in a step, the step is split (the
+// hinges that move a crossing panel apart from the rest, either first, or last of all), its
+// hinges turned one by one, a crossing panel's own hinge turned on past its angle while the
+// panel it hangs from closes (and back in its own step: a tuck carried in over the wall it
+// tucks behind), or the step swapped with the one before or after; a change is kept where less
+// crosses. Each step is judged by itself (its samples a few degrees of its largest turn apart,
+// the pairs its panels move in), so a change judges only the steps it changes; at most
+// `attempts` steps judged. The order's deepest says what crosses still, at every 1 %.
+FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                    FoldOrder order, const CrossingJudge& judge, int attempts = 150);
+
+// The judge of an order: the boards' crossings (fold/Judge.h) deeper than the tolerance of the
+// net's board, less how deep the same two boards cross in the folded box (that is the box's
+// own, not the way there). Two panels are judged only where their boxes meet and neither's
+// board lies wholly on one side of the other's.
+CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const double> angles);
+
+// The order a net folds in at angles from base, found, judged by the boards' crossings and
+// mended: what the 3-D window, the model files and veltrano-cli fold along.
+FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base);
+
+}  // namespace fold

@@ -1,0 +1,126 @@
+// The order survey: every FEFCO 02xx, 03xx and 04xx style at 300 x 200 x 150 and every ECMA
+// A01, A20, A55, A60, B10, B11 and C style at 120 x 40 x 160 drawn through its dialog, its net
+// folded along its first order and along the order the search mends, each judged at every 1 %:
+// one line a style with its steps, the samples where boards cross and how deep, before and after
+// the search, the deepest crossing of the folded box itself, and the time of the order. It is
+// how one finds where the order still crosses; it checks nothing and stays out of the unit tier:
+//
+//   build/bin/app_tests --gtest_also_run_disabled_tests --gtest_filter='FoldOrderSurvey.*'
+//
+// VELTRANO_ORDER_SURVEY=text keeps the styles whose name holds it and prints each step's hinges
+// and the first crossing of each order; VELTRANO_ORDER_SURVEY_BOARD=n draws every style on the
+// dialog's board n.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "OutlineSweep.h"
+#include "doc/Records.h"
+#include "fold/Fold.h"
+#include "fold/Judge.h"
+#include "fold/Order.h"
+
+namespace veltrano::sweep {
+namespace {
+
+void PrintSteps(const fold::FoldOrder& order) {
+    for (std::size_t k = 0; k < order.steps.size(); ++k) {
+        std::printf("    step %zu (%.0f %%):", k, order.steps[k].share * 100);
+        for (const fold::Turn& t : order.steps[k].turns)
+            std::printf(" H%d%s", t.hinge, t.to == 1 ? "" : ("x" + std::to_string(t.to)).c_str());
+        std::printf("\n");
+    }
+}
+
+}  // namespace
+
+TEST(FoldOrderSurvey, DISABLED_CatalogueStyles) {
+    const char* filter = std::getenv("VELTRANO_ORDER_SURVEY");
+    struct Family {
+        const Catalogue& (*catalogue)();
+        std::vector<std::string> prefixes;
+        Size size;
+    };
+    const Family families[] = {
+        {FefcoCatalogue, {"02", "03", "04"}, {300, 200, 150, 0, -1, 0}},
+        {EcmaCatalogue, {"A01", "A20", "A55", "A60", "B10", "B11", "C"}, {120, 40, 160, -1, -1, 0}},
+    };
+    int styles = 0, crossingFirst = 0, crossingMended = 0, overThickness = 0;
+    double slowest = 0;
+    for (const Family& family : families) {
+        Rig rig(family.catalogue());
+        const std::vector<std::string> names = rig.Styles();
+        for (std::size_t s = 0; s < names.size(); ++s) {
+            const std::string& name = names[s];
+            if (std::none_of(family.prefixes.begin(), family.prefixes.end(),
+                             [&](const std::string& p) { return name.rfind(p, 0) == 0; }))
+                continue;
+            if (filter && name.find(filter) == std::string::npos) continue;
+            rig.NewDrawing();
+            Size size = family.size;
+            if (const char* board = std::getenv("VELTRANO_ORDER_SURVEY_BOARD"))
+                size.board = std::atoi(board);
+            if (!rig.Draw(static_cast<int>(s), &size).taken) continue;
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            if (net.problem != fold::NetProblem::None) continue;
+            const std::vector<double> angles = fold::AnglesOf(net);
+            const fold::HingeTree tree = fold::TreeOf(net, net.base);
+            const fold::CrossingJudge judge = fold::OrderJudge(net, tree, angles);
+            const fold::FoldOrder first = fold::FirstOrder(net, tree, angles);
+            const auto j0 = std::chrono::steady_clock::now();
+            const fold::OrderVerdict before = fold::JudgeOrder(net, tree, first, angles, judge);
+            const double judgeMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - j0)
+                    .count();
+            const auto t0 = std::chrono::steady_clock::now();
+            const fold::FoldOrder mended = fold::FoldOrderOf(net, angles, net.base);
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count();
+            const fold::OrderVerdict after = fold::JudgeOrder(net, tree, mended, angles, judge);
+            const auto end = fold::BoardCrossings(net, fold::FoldPoses(net, tree, angles, 1),
+                                                  fold::CrossingTolerance(net));
+            // Every hinge turned by the same fraction, half way: how the fold went before its
+            // order.
+            const auto uniform = fold::BoardCrossings(net, fold::FoldPoses(net, tree, angles, 0.5),
+                                                      fold::CrossingTolerance(net));
+            ++styles;
+            overThickness += after.deepest.depth > net.thickness;
+            crossingFirst += before.crossing > 0;
+            crossingMended += after.crossing > 0;
+            slowest = std::max(slowest, ms);
+            std::printf(
+                "%-44s %3zu panels  first %2zu steps %3d cross %6.2f mm  mended %2zu steps %3d "
+                "cross %6.2f mm (P%d P%d at %3.0f %%)  folded %6.2f mm  %7.2f ms (a check %.2f "
+                "ms)  together half way %6.2f mm\n",
+                name.c_str(), net.panels.size(), first.steps.size(), before.crossing,
+                before.deepest.depth, mended.steps.size(), after.crossing, after.deepest.depth,
+                after.deepest.a, after.deepest.b, after.deepest.at * 100,
+                end.empty() ? 0.0 : end.front().depth, ms, judgeMs,
+                uniform.empty() ? 0.0 : uniform.front().depth);
+            if (filter) {
+                std::printf("  first (first crossing P%d P%d %.2f mm at %.0f %%, step %d):\n",
+                            before.first.a, before.first.b, before.first.depth,
+                            before.first.at * 100, before.firstStep);
+                PrintSteps(first);
+                std::printf("  mended (first crossing P%d P%d %.2f mm at %.0f %%, step %d):\n",
+                            after.first.a, after.first.b, after.first.depth, after.first.at * 100,
+                            after.firstStep);
+                PrintSteps(mended);
+                for (std::size_t i = 0; i < net.panels.size(); ++i)
+                    std::printf(
+                        "    P%zu hangs from P%d by H%d (%.1f)\n", i, tree.parent[i], tree.hinge[i],
+                        tree.hinge[i] < 0 ? 0.0 : angles[static_cast<std::size_t>(tree.hinge[i])]);
+            }
+        }
+    }
+    std::printf(
+        "%d styles: %d cross along the first order, %d along the mended (%d by more than a "
+        "board's thickness); slowest %.1f ms\n",
+        styles, crossingFirst, crossingMended, overThickness, slowest);
+}
+
+}  // namespace veltrano::sweep

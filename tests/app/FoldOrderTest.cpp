@@ -1,0 +1,167 @@
+// The order a catalogue style folds in, drawn through its dialog: the walls and the tube first,
+// then each end's flaps from the inner to the outer, and no two boards crossing on the way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "OutlineSweep.h"
+#include "doc/Records.h"
+#include "export/ModelExport.h"
+#include "fold/Fold.h"
+#include "fold/HingeLines.h"
+#include "fold/Judge.h"
+#include "fold/Order.h"
+
+namespace veltrano::sweep {
+namespace {
+
+// Each pair's deepest crossing at a pose, mm.
+std::map<std::pair<int, int>, double> CrossingsAt(const fold::Net& net,
+                                                  const std::vector<fold::Pose>& poses) {
+    std::map<std::pair<int, int>, double> out;
+    for (const fold::BoardCrossing& c :
+         fold::BoardCrossings(net, poses, fold::CrossingTolerance(net)))
+        out[{c.a, c.b}] = c.depth;
+    return out;
+}
+
+std::vector<int> StepOf(const fold::FoldOrder& order, std::size_t hinges) {
+    std::vector<int> step(hinges, -1);
+    for (std::size_t k = 0; k < order.steps.size(); ++k)
+        for (const fold::Turn& t : order.steps[k].turns)
+            step[static_cast<std::size_t>(t.hinge)] = static_cast<int>(k);
+    return step;
+}
+
+}  // namespace
+
+// FEFCO 0201 at 300 x 200 x 150 on every board: half way (as the 3-D window, the model export
+// and veltrano-cli fold it) no two boards cross deeper than they do in the folded box; every
+// hinge turning by the same fraction, its neighbouring top flaps crossed by 12 mm there. Along
+// the whole order, judged at every 1 %, nothing crosses. The tube stands before any end flap
+// turns, and at each end the flaps underneath (the width walls') close before the flaps that
+// lie on them (the length walls').
+TEST(FoldOrder, RegularSlottedCaseFoldsWithoutItsBoardsCrossing) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0201");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const std::vector<std::string> boards = rig.Boards(style);
+    ASSERT_FALSE(boards.empty());
+    for (std::size_t b = 0; b < boards.size(); ++b) {
+        SCOPED_TRACE(boards[b]);
+        const Size size{300, 200, 150, static_cast<int>(b), -1, 0};
+        ASSERT_TRUE(rig.Draw(style, &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const double tolerance = fold::CrossingTolerance(net);
+
+        exporting::ModelFold half;
+        half.fraction = 0.5;
+        const auto folded = CrossingsAt(net, fold::FoldPoses(net, angles, 1, net.base));
+        for (const auto& [pair, depth] : CrossingsAt(net, exporting::PosesAt(net, half))) {
+            const auto end = folded.find(pair);
+            EXPECT_LE(depth, (end == folded.end() ? 0 : end->second) + tolerance)
+                << "panels " << pair.first << " and " << pair.second << " cross half way";
+        }
+
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+            << order.deepest.at * 100 << " %";
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+
+        // The walls carry the end flaps; the glue flap is the one other panel whose crease
+        // runs as theirs.
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const std::vector<int> step = StepOf(order, net.hinges.size());
+        std::vector<char> carries(net.panels.size(), 0);
+        for (std::size_t p = 0; p < net.panels.size(); ++p)
+            if (tree.parent[p] >= 0) carries[static_cast<std::size_t>(tree.parent[p])] = 1;
+        int lastWall = -1, firstFlap = 1 << 20, lastInner = -1, firstOuter = 1 << 20;
+        const fold::Hinge* wall = nullptr;
+        for (std::size_t p = 0; p < net.panels.size(); ++p)
+            if (carries[p] && tree.hinge[p] >= 0)
+                wall = &net.hinges[static_cast<std::size_t>(tree.hinge[p])];
+        ASSERT_NE(wall, nullptr);
+        int flaps = 0;
+        for (std::size_t p = 0; p < net.panels.size(); ++p) {
+            const int h = tree.hinge[p];
+            if (h < 0) continue;
+            const int s = step[static_cast<std::size_t>(h)];
+            ASSERT_GE(s, 0) << "hinge " << h << " turns in no step";
+            const fold::Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
+            if (carries[p] || fold::Parallel(hinge, *wall)) {
+                lastWall = std::max(lastWall, s);
+                continue;
+            }
+            ++flaps;
+            firstFlap = std::min(firstFlap, s);
+            // The flaps on the longer creases close over those on the shorter.
+            if (fold::LengthOf(hinge) > 250)
+                firstOuter = std::min(firstOuter, s);
+            else
+                lastInner = std::max(lastInner, s);
+        }
+        EXPECT_EQ(flaps, 8);
+        EXPECT_LT(lastWall, firstFlap);
+        EXPECT_GE(lastInner, 0);
+        EXPECT_LT(firstOuter, 1 << 20);
+        EXPECT_LT(lastInner, firstOuter);
+    }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// Styles of each family that fold along their order with no two boards crossing anywhere,
+// judged at every 1 % of the fold, at the sizes a designer starts from: slotted cases, a full
+// overlap in two pieces, telescope trays and lids, folders, snap- and crash-lock bottoms, a
+// webbed tuck, a self-locking tray, a tapered tube. Every hinge turning together, most of them
+// crossed half way.
+TEST(FoldOrder, StylesOfEveryFamilyFoldWithoutACrossing) {
+    struct Family {
+        const Catalogue& (*catalogue)();
+        Size size;
+        std::vector<std::string> styles;
+    };
+    const Family families[] = {
+        {FefcoCatalogue,
+         {300, 200, 150, 0, -1, 0},
+         {"0200", "0203 2pcs", "0209", "0230", "0300", "0303", "0310", "0321", "0350", "0410 v2",
+          "0423", "0453", "0460"}},
+        {EcmaCatalogue,
+         {120, 40, 160, -1, -1, 0},
+         {"A55.01.01.00", "A60.01.00.00", "A60.99.00.03", "B10.02.00.00 SelfLockingTray",
+          "C20.20.60.01"}},
+    };
+    for (const Family& family : families) {
+        Rig rig(family.catalogue());
+        const std::vector<std::string> styles = rig.Styles();
+        for (const std::string& wanted : family.styles) {
+            SCOPED_TRACE(wanted);
+            const auto at = std::find_if(styles.begin(), styles.end(), [&](const std::string& s) {
+                return s == wanted || s.rfind(wanted + " ", 0) == 0;
+            });
+            ASSERT_NE(at, styles.end());
+            rig.NewDrawing();
+            Size size = family.size;
+            ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            const std::vector<double> angles = fold::AnglesOf(net);
+            const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+            EXPECT_GT(order.steps.size(), 1u);
+            EXPECT_EQ(order.deepest.depth, 0)
+                << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+                << order.deepest.at * 100 << " %";
+        }
+    }
+}
+
+}  // namespace veltrano::sweep
