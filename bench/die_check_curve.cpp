@@ -81,6 +81,7 @@ const int registered = [] {
         benchmark::RegisterBenchmark(name, f, &Grid)
             ->Arg(10'000)
             ->Arg(40'000)
+            ->Arg(100'000)
             ->Arg(160'000)
             ->Arg(1'000'000)
             ->Iterations(1)

@@ -96,26 +96,163 @@ bool ExhaustiveSearch() {
     return g_exhaustive;
 }
 
-BoxIndex::BoxIndex(const std::vector<DieBounds>& boxes, double pad)
+namespace {
+
+// A box the grid can hold: finite, not empty.
+bool Placed(const DieBounds& b) {
+    return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) &&
+           std::isfinite(b.maxY) && b.minX <= b.maxX && b.minY <= b.maxY &&
+           std::isfinite(b.maxX - b.minX) && std::isfinite(b.maxY - b.minY);
+}
+double Side(const DieBounds& b) {
+    return std::max(b.maxX - b.minX, b.maxY - b.minY);
+}
+
+// A grid that crowds its boxes so (the mean, over the boxes, of the boxes sharing their cell)
+// is left to the tree: copies of one piece on top of each other, a cluster far from the rest.
+constexpr double kCrowded = 64;
+
+// The boxes found, in ascending order: a few, mostly.
+void SortFound(std::vector<std::size_t>& out) {
+    if (out.size() > 24) {
+        std::sort(out.begin(), out.end());
+        return;
+    }
+    for (std::size_t k = 1; k < out.size(); ++k) {
+        const std::size_t v = out[k];
+        std::size_t j = k;
+        for (; j > 0 && out[j - 1] > v; --j) out[j] = out[j - 1];
+        out[j] = v;
+    }
+}
+
+}  // namespace
+
+BoxIndex::BoxIndex(const std::vector<DieBounds>& boxes, double pad, Asked asked)
     : count_(boxes.size()), pad_(pad) {
-    std::vector<DieBounds> wide = boxes;
-    for (DieBounds& b : wide) {
+    if (boxes.empty()) return;
+    const std::size_t n = boxes.size();
+    auto widen = [pad](DieBounds b) {
         b.minX -= pad, b.minY -= pad;
         b.maxX += pad, b.maxY += pad;
+        return b;
+    };
+    std::vector<std::uint32_t> big;
+    if (asked == Asked::Near) {
+        // The largest side of the grid's boxes: nine in ten boxes within it; the rest to the tree.
+        std::vector<double> sides;
+        sides.reserve(n);
+        DieBounds centres;
+        double farthest = 0;
+        for (const DieBounds& b : boxes) {
+            const DieBounds w = widen(b);
+            if (!Placed(w)) continue;
+            sides.push_back(Side(w));
+            centres.Add(CentreX(w), CentreY(w));
+            farthest = std::max({farthest, std::fabs(w.minX), std::fabs(w.maxX), std::fabs(w.minY),
+                                 std::fabs(w.maxY)});
+        }
+        const double width = centres.maxX - centres.minX, height = centres.maxY - centres.minY;
+        if (!sides.empty() && std::isfinite(width) && std::isfinite(height)) {
+            const auto ninth = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() * 9 / 10);
+            std::nth_element(sides.begin(), ninth, sides.end());
+            const double most = *ninth;
+            // Cells half as large as the grid's boxes, no more cells than boxes.
+            double side = most / 2;
+            if (!(side > 0)) side = std::max(width, height) / std::sqrt(static_cast<double>(n));
+            if (!(side > 0)) side = 1;
+            const double cap = static_cast<double>(n) + 4;
+            while ((width / side + 1) * (height / side + 1) > cap) side *= 1.25;
+            originX_ = centres.minX, originY_ = centres.minY, side_ = side;
+            columns_ = static_cast<std::size_t>(width / side) + 1;
+            rows_ = static_cast<std::size_t>(height / side) + 1;
+            std::vector<std::uint32_t> cellOf(n, 0);
+            start_.assign(columns_ * rows_ + 1, 0);
+            double reachX = 0, reachY = 0;
+            std::size_t held = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const DieBounds w = widen(boxes[i]);
+                if (!Placed(w) || w.maxX - w.minX > most || w.maxY - w.minY > most) {
+                    big.push_back(static_cast<std::uint32_t>(i));
+                    cellOf[i] = static_cast<std::uint32_t>(-1);
+                    continue;
+                }
+                const double cx = CentreX(w), cy = CentreY(w);
+                reachX = std::max({reachX, cx - w.minX, w.maxX - cx});
+                reachY = std::max({reachY, cy - w.minY, w.maxY - cy});
+                cellOf[i] = static_cast<std::uint32_t>(Row(cy) * columns_ + Column(cx));
+                ++start_[cellOf[i] + 1];
+                ++held;
+            }
+            // A margin for the rounding of the places the queries compute.
+            const double margin = 1e-9 * (farthest + most + 1);
+            reachX_ = reachX + margin, reachY_ = reachY + margin;
+            double crowding = 0;
+            for (std::size_t c = 1; c < start_.size(); ++c)
+                crowding += static_cast<double>(start_[c]) * static_cast<double>(start_[c]);
+            if (held == 0 || crowding > kCrowded * static_cast<double>(held)) {
+                // Too crowded for cells: all to the tree.
+                start_.clear();
+                start_.shrink_to_fit();
+                columns_ = rows_ = 0;
+                big.resize(n);
+                std::iota(big.begin(), big.end(), 0u);
+            } else {
+                for (std::size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
+                cells_.resize(held);
+                std::vector<std::uint32_t> fill(start_.begin(), start_.end() - 1);
+                for (std::size_t i = 0; i < n; ++i) {
+                    if (cellOf[i] == static_cast<std::uint32_t>(-1)) continue;
+                    const DieBounds w = widen(boxes[i]);
+                    cells_[fill[cellOf[i]]++] = {w.minX, w.minY, w.maxX, w.maxY,
+                                                 static_cast<std::uint32_t>(i)};
+                }
+            }
+        } else {
+            big.resize(n);
+            std::iota(big.begin(), big.end(), 0u);
+        }
+    } else {
+        big.resize(n);
+        std::iota(big.begin(), big.end(), 0u);
     }
-    if (wide.empty()) return;
-    order_.resize(wide.size());
-    std::iota(order_.begin(), order_.end(), 0u);
-    SortIntoSlices(order_, [&](std::uint32_t i) -> const DieBounds& { return wide[i]; });
-    leafBoxes_.resize(order_.size());
-    for (std::size_t k = 0; k < order_.size(); ++k) leafBoxes_[k] = wide[order_[k]];
+    if (big.empty()) return;
+    std::vector<DieBounds> wide(big.size());
+    for (std::size_t k = 0; k < big.size(); ++k) wide[k] = widen(boxes[big[k]]);
+    BuildTree(wide, std::move(big));
+}
+
+std::size_t BoxIndex::Column(double x) const {
+    const double t = (x - originX_) / side_;
+    if (!(t > 0)) return 0;
+    if (t >= static_cast<double>(columns_ - 1)) return columns_ - 1;
+    return static_cast<std::size_t>(t);
+}
+std::size_t BoxIndex::Row(double y) const {
+    const double t = (y - originY_) / side_;
+    if (!(t > 0)) return 0;
+    if (t >= static_cast<double>(rows_ - 1)) return rows_ - 1;
+    return static_cast<std::size_t>(t);
+}
+
+// The tree of the boxes wide[k] (those of ids[k]), sorted into slices, leaves of kFanout.
+void BoxIndex::BuildTree(const std::vector<DieBounds>& wide, std::vector<std::uint32_t> ids) {
+    std::vector<std::uint32_t> at(wide.size());
+    std::iota(at.begin(), at.end(), 0u);
+    SortIntoSlices(at, [&](std::uint32_t k) -> const DieBounds& { return wide[k]; });
+    order_.resize(at.size());
+    leafBoxes_.resize(at.size());
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        order_[k] = ids[at[k]];
+        leafBoxes_[k] = wide[at[k]];
+    }
     // The leaves, then each level up from the one below, sorted into slices again.
     for (std::size_t k = 0; k < order_.size(); k += kFanout) {
         Node leaf;
         leaf.begin = static_cast<std::uint32_t>(k);
         leaf.end = static_cast<std::uint32_t>(std::min(order_.size(), k + kFanout));
         for (std::uint32_t j = leaf.begin; j < leaf.end; ++j) {
-            const DieBounds& b = wide[order_[j]];
+            const DieBounds& b = leafBoxes_[j];
             leaf.box.Add(b.minX, b.minY);
             leaf.box.Add(b.maxX, b.maxY);
         }
@@ -123,13 +260,13 @@ BoxIndex::BoxIndex(const std::vector<DieBounds>& boxes, double pad)
     }
     std::size_t from = 0, to = nodes_.size();
     while (to - from > 1) {
-        std::vector<std::uint32_t> ids(to - from);
-        std::iota(ids.begin(), ids.end(), static_cast<std::uint32_t>(from));
-        SortIntoSlices(ids, [&](std::uint32_t i) -> const DieBounds& { return nodes_[i].box; });
-        std::vector<Node> level;
-        level.reserve(ids.size());
-        for (std::uint32_t i : ids) level.push_back(nodes_[i]);
-        std::copy(level.begin(), level.end(), nodes_.begin() + static_cast<std::ptrdiff_t>(from));
+        std::vector<std::uint32_t> level(to - from);
+        std::iota(level.begin(), level.end(), static_cast<std::uint32_t>(from));
+        SortIntoSlices(level, [&](std::uint32_t i) -> const DieBounds& { return nodes_[i].box; });
+        std::vector<Node> sorted;
+        sorted.reserve(level.size());
+        for (std::uint32_t i : level) sorted.push_back(nodes_[i]);
+        std::copy(sorted.begin(), sorted.end(), nodes_.begin() + static_cast<std::ptrdiff_t>(from));
         for (std::size_t k = from; k < to; k += kFanout) {
             Node parent;
             parent.leaf = false;
@@ -146,15 +283,10 @@ BoxIndex::BoxIndex(const std::vector<DieBounds>& boxes, double pad)
     }
 }
 
+// Appends the tree's boxes that meet, unsorted.
 template <class Meets>
-void BoxIndex::Collect(Meets meets, std::vector<std::size_t>& out) const {
-    out.clear();
-    if (count_ == 0) return;
-    if (ExhaustiveSearch()) {
-        out.resize(count_);
-        std::iota(out.begin(), out.end(), std::size_t{0});
-        return;
-    }
+void BoxIndex::CollectTree(Meets meets, std::vector<std::size_t>& out) const {
+    if (nodes_.empty()) return;
     // Deep enough for any tree of 32-bit counts: kFanout - 1 left over at each of 8 levels.
     std::array<std::uint32_t, 8 * kFanout + 1> stack;
     std::size_t top = 0;
@@ -169,19 +301,50 @@ void BoxIndex::Collect(Meets meets, std::vector<std::size_t>& out) const {
             for (std::uint32_t j = n.begin; j < n.end; ++j) stack[top++] = j;
         }
     }
-    std::sort(out.begin(), out.end());
 }
 
 void BoxIndex::Near(const DieBounds& b, std::vector<std::size_t>& out) const {
+    out.clear();
+    if (count_ == 0) return;
+    if (ExhaustiveSearch()) {
+        out.resize(count_);
+        std::iota(out.begin(), out.end(), std::size_t{0});
+        return;
+    }
     // The widening the boxes got, the query gets too: their pad on both.
-    DieBounds wide = b;
-    wide.minX -= pad_, wide.minY -= pad_;
-    wide.maxX += pad_, wide.maxY += pad_;
-    Collect([&](const DieBounds& box) { return Overlap(box, wide); }, out);
+    DieBounds q = b;
+    q.minX -= pad_, q.minY -= pad_;
+    q.maxX += pad_, q.maxY += pad_;
+    // The cells whose boxes may meet q: their centres within reach of it.
+    const double loX = q.minX - reachX_, hiX = q.maxX + reachX_;
+    const double loY = q.minY - reachY_, hiY = q.maxY + reachY_;
+    if (columns_ > 0 && loX <= hiX && loY <= hiY) {
+        const std::size_t c0 = Column(loX), c1 = Column(hiX), r1 = Row(hiY);
+        for (std::size_t r = Row(loY); r <= r1; ++r) {
+            const std::uint32_t to = start_[r * columns_ + c1 + 1];
+            for (std::uint32_t k = start_[r * columns_ + c0]; k < to; ++k) {
+                const Cell& c = cells_[k];
+                if (c.minX <= q.maxX && q.minX <= c.maxX && c.minY <= q.maxY && q.minY <= c.maxY)
+                    out.push_back(c.id);
+            }
+        }
+    }
+    CollectTree([&](const DieBounds& box) { return Overlap(box, q); }, out);
+    SortFound(out);
 }
 
 void BoxIndex::AlongRay(Pt p, double rx, double ry, std::vector<std::size_t>& out) const {
-    Collect([&](const DieBounds& box) { return RayMeets(box, p, rx, ry); }, out);
+    out.clear();
+    if (count_ == 0) return;
+    if (ExhaustiveSearch()) {
+        out.resize(count_);
+        std::iota(out.begin(), out.end(), std::size_t{0});
+        return;
+    }
+    for (const Cell& c : cells_)
+        if (RayMeets({c.minX, c.minY, c.maxX, c.maxY}, p, rx, ry)) out.push_back(c.id);
+    CollectTree([&](const DieBounds& box) { return RayMeets(box, p, rx, ry); }, out);
+    SortFound(out);
 }
 
 Grid::Grid(const std::vector<Piece>& pieces, double pad)

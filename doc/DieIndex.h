@@ -1,9 +1,12 @@
 #pragma once
-// The die check's spatial index, for the check's own files (doc/Die*.cpp) and the fold's net:
-// boxes packed into a tree of boxes (sorted into slices by x, each slice by y, sixteen to a
-// node, and so on up), so that the boxes near a place are found in the time of the tree's
-// depth and the boxes found, and the tree is built in n log n. Every pass of the check that
-// looks at pairs of pieces asks it for the pieces near each one, never every other piece.
+// The die check's spatial index, for the check's own files (doc/Die*.cpp) and the fold's net.
+// Most boxes go into a uniform grid whose cells are as large as the middle box, each box in
+// the cell of its centre, the cells in one flat array: the boxes near a place are the few
+// cells round it, read in a row, without a search. The boxes larger than a cell (and every
+// box where the grid would crowd them into a few cells) are packed into a tree of boxes
+// (sorted into slices by x, each slice by y, sixteen to a node, and so on up), found in the
+// time of its depth. Built in n log n at most. Every pass of the check that looks at pairs of
+// pieces asks it for the pieces near each one, never every other piece.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,11 +28,15 @@ class LentList {
     std::vector<std::size_t>* list_;
 };
 
+// How an index is to be asked: for the boxes near a box (a grid of cells as large as the
+// middle box, and the few larger boxes in a tree), or along rays (a tree of them all).
+enum class Asked { Near, AlongRays };
+
 class BoxIndex {
   public:
     BoxIndex() = default;
     // The boxes, each widened by pad on every side.
-    BoxIndex(const std::vector<DieBounds>& boxes, double pad);
+    BoxIndex(const std::vector<DieBounds>& boxes, double pad, Asked asked = Asked::Near);
     std::size_t Size() const { return count_; }
 
     // The boxes that come within pad of b (the box widened by pad meets a box widened by pad),
@@ -43,7 +50,8 @@ class BoxIndex {
         for (std::size_t i : *hits) f(i);
     }
     // The boxes (widened by pad) that the ray from p in the direction (rx, ry) meets, in
-    // ascending order, into out.
+    // ascending order, into out; an index built for it (Asked::AlongRays) answers in the time
+    // of its depth, another by looking at every box.
     void AlongRay(Pt p, double rx, double ry, std::vector<std::size_t>& out) const;
 
   private:
@@ -52,14 +60,30 @@ class BoxIndex {
         std::uint32_t begin = 0, end = 0;  // a leaf's boxes in order_, else its children
         bool leaf = true;
     };
+    // A box of the grid, in the order of the cells.
+    struct Cell {
+        double minX, minY, maxX, maxY;
+        std::uint32_t id;
+    };
+    void BuildTree(const std::vector<DieBounds>& wide, std::vector<std::uint32_t> ids);
     template <class Meets>
-    void Collect(Meets meets, std::vector<std::size_t>& out) const;
+    void CollectTree(Meets meets, std::vector<std::size_t>& out) const;
+    std::size_t Column(double x) const;
+    std::size_t Row(double y) const;
 
     std::size_t count_ = 0;
     double pad_ = 0;
-    std::vector<std::uint32_t> order_;  // the boxes, leaf by leaf
+    // The tree: the boxes too large for the grid's cells (or, asked along rays, every box).
+    std::vector<std::uint32_t> order_;  // its boxes, leaf by leaf
     std::vector<DieBounds> leafBoxes_;  // theirs, in that order
     std::vector<Node> nodes_;           // the root last
+    // The grid: each box in the cell of its centre, the cells row by row; a cell's boxes are
+    // cells_[start_[c] .. start_[c + 1]). A box reaches at most reachX_ and reachY_ from its
+    // centre.
+    std::vector<Cell> cells_;
+    std::vector<std::uint32_t> start_;
+    double originX_ = 0, originY_ = 0, side_ = 1, reachX_ = 0, reachY_ = 0;
+    std::size_t columns_ = 0, rows_ = 0;
 };
 
 // The pieces' boxes indexed, padded by the tolerance the pass reads them with.

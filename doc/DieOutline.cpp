@@ -44,13 +44,17 @@ class NodeCells {
         long long cx = 0, cy = 0;
         int head = -1, tail = -1;
     };
-    // The slot of the cell: its own, or the empty one where it would go.
+    // The slot of the cell: its own, or the empty one where it would go. Cells in blocks of
+    // four by four lie side by side in the table, so that a node's neighbours are read from
+    // the few lines of memory just read for it.
     std::size_t Slot(long long cx, long long cy) const {
         const std::size_t mask = slots_.size() - 1;
+        const auto bx = static_cast<unsigned long long>(cx) >> 2,
+                   by = static_cast<unsigned long long>(cy) >> 2;
         std::size_t h =
-            static_cast<std::size_t>((static_cast<unsigned long long>(cx) * 0x9E3779B97F4A7C15ULL) ^
-                                     (static_cast<unsigned long long>(cy) * 0xC2B2AE3D27D4EB4FULL));
+            static_cast<std::size_t>((bx * 0x9E3779B97F4A7C15ULL) ^ (by * 0xC2B2AE3D27D4EB4FULL));
         h ^= h >> 29;
+        h = (h << 4) | static_cast<std::size_t>(((cx & 3) << 2) | (cy & 3));
         for (std::size_t s = h & mask;; s = (s + 1) & mask) {
             const Cell& c = slots_[s];
             if (c.head < 0 || (c.cx == cx && c.cy == cy)) return s;
@@ -75,10 +79,13 @@ bool NearAnEnd(const Piece& p, Pt x, double tol) {
 Outline Split(const std::vector<Piece>& pieces, double tol) {
     Outline o;
     Grid grid(pieces, tol);
+    o.parts.reserve(pieces.size());
+    o.origin.reserve(pieces.size());
+    std::vector<double> cuts, along;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& p = pieces[i];
         // Places along p (fractions or degrees) where another piece's end lies on its run.
-        std::vector<double> cuts{0.0, p.arc ? p.sweep : 1.0};
+        cuts.assign({0.0, p.arc ? p.sweep : 1.0});
         const double len =
             p.arc ? p.a.r * p.sweep * kPi / 180.0 : std::hypot(p.s.x2 - p.s.x1, p.s.y2 - p.s.y1);
         grid.Near(p.box, [&](std::size_t j) {
@@ -103,17 +110,17 @@ Outline Split(const std::vector<Piece>& pieces, double tol) {
         const double span = p.arc ? p.sweep : 1.0;
         // Cuts closer together than tol along the piece are one; an end met within tol of the
         // piece's own end met that (NearAnEnd), so a cut left near an end is one of its own.
-        std::vector<double> kept{0.0};
+        along.assign(1, 0.0);
         for (std::size_t k = 1; k < cuts.size(); ++k) {
             if (!(cuts[k] > 0.0) || !(cuts[k] < span)) continue;
-            if (kept.size() == 1 || (cuts[k] - kept.back()) / span * len > tol)
-                kept.push_back(cuts[k]);
+            if (along.size() == 1 || (cuts[k] - along.back()) / span * len > tol)
+                along.push_back(cuts[k]);
         }
-        kept.push_back(span);
-        for (std::size_t k = 1; k < kept.size(); ++k) {
-            o.parts.push_back(kept.size() == 2 ? p : PartOf(p, kept[k - 1], kept[k]));
+        along.push_back(span);
+        for (std::size_t k = 1; k < along.size(); ++k) {
+            o.parts.push_back(along.size() == 2 ? p : PartOf(p, along[k - 1], along[k]));
             o.origin.push_back(i);
-            o.whole.push_back(kept.size() == 2);
+            o.whole.push_back(along.size() == 2);
         }
     }
     // Nodes: the parts' ends, any two no further apart than tol one node (and so along a chain
@@ -176,9 +183,16 @@ Outline Split(const std::vector<Piece>& pieces, double tol) {
     // Prune parts with a free end until none is left.
     std::vector<int> degree = o.degree;
     o.bounds.assign(o.parts.size(), true);
-    std::vector<std::vector<std::size_t>> at(o.places.size());
-    for (std::size_t i = 0; i < o.parts.size(); ++i)
-        for (int n : o.nodes[i]) at[static_cast<std::size_t>(n)].push_back(i);
+    // The parts at each node, in one array: those of node n are at[atStart[n] .. atStart[n + 1]).
+    std::vector<std::size_t> atStart(o.places.size() + 1, 0), at(2 * o.parts.size());
+    for (const auto& ends : o.nodes)
+        for (int n : ends) ++atStart[static_cast<std::size_t>(n) + 1];
+    for (std::size_t n = 1; n < atStart.size(); ++n) atStart[n] += atStart[n - 1];
+    {
+        std::vector<std::size_t> fill(atStart.begin(), atStart.end() - 1);
+        for (std::size_t i = 0; i < o.parts.size(); ++i)
+            for (int n : o.nodes[i]) at[fill[static_cast<std::size_t>(n)]++] = i;
+    }
     std::vector<std::size_t> free;
     for (std::size_t n = 0; n < degree.size(); ++n)
         if (degree[n] == 1) free.push_back(n);
@@ -186,7 +200,8 @@ Outline Split(const std::vector<Piece>& pieces, double tol) {
         const std::size_t n = free.back();
         free.pop_back();
         if (degree[n] != 1) continue;
-        for (std::size_t i : at[n]) {
+        for (std::size_t k = atStart[n]; k < atStart[n + 1]; ++k) {
+            const std::size_t i = at[k];
             if (!o.bounds[i]) continue;
             o.bounds[i] = false;
             for (int m : o.nodes[i])
@@ -240,24 +255,35 @@ double SweptArea(const Piece& p, bool fromSecond) {
 std::vector<Piece> OuterRim(const Outline& o) {
     const std::size_t n = o.parts.size();
     // Half-edge 2i runs part i from its first end, 2i + 1 back from its second.
-    std::vector<std::vector<std::size_t>> out(o.places.size());
+    // The half-edges leaving each node, in one array: node m's are out[start[m] .. start[m + 1]).
+    std::vector<std::size_t> start(o.places.size() + 1, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        if (o.bounds[i])
+            for (int m : o.nodes[i]) ++start[static_cast<std::size_t>(m) + 1];
+    for (std::size_t m = 1; m < start.size(); ++m) start[m] += start[m - 1];
+    std::vector<std::size_t> out(start.back());
     std::vector<std::pair<double, double>> leave(2 * n);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!o.bounds[i]) continue;
-        for (std::size_t h : {2 * i, 2 * i + 1}) {
-            leave[h] = Leaving(o.parts[i], h % 2 == 1);
-            out[static_cast<std::size_t>(o.nodes[i][h % 2])].push_back(h);
+    {
+        std::vector<std::size_t> fill(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!o.bounds[i]) continue;
+            for (std::size_t h : {2 * i, 2 * i + 1}) {
+                leave[h] = Leaving(o.parts[i], h % 2 == 1);
+                out[fill[static_cast<std::size_t>(o.nodes[i][h % 2])]++] = h;
+            }
         }
     }
     std::vector<std::size_t> pos(2 * n, 0);
-    for (auto& hs : out) {
-        std::sort(hs.begin(), hs.end(), [&](std::size_t a, std::size_t b) {
+    for (std::size_t m = 0; m + 1 < start.size(); ++m) {
+        const auto from = out.begin() + static_cast<std::ptrdiff_t>(start[m]),
+                   to = out.begin() + static_cast<std::ptrdiff_t>(start[m + 1]);
+        std::sort(from, to, [&](std::size_t a, std::size_t b) {
             const auto &la = leave[a], &lb = leave[b];
             if (std::fabs(la.first - lb.first) > 1e-9) return la.first < lb.first;
             if (la.second != lb.second) return la.second < lb.second;
             return a < b;
         });
-        for (std::size_t k = 0; k < hs.size(); ++k) pos[hs[k]] = k;
+        for (std::size_t k = start[m]; k < start[m + 1]; ++k) pos[out[k]] = k - start[m];
     }
     // Each face traced with it on the left: at the node a half-edge reaches, the next is the
     // one leaving just clockwise of the way back.
@@ -274,8 +300,9 @@ std::vector<Piece> OuterRim(const Outline& o) {
                 face[h] = f;
                 area[f] += SweptArea(o.parts[h / 2], h % 2 == 1);
                 const std::size_t back = h ^ 1;
-                const auto& at = out[static_cast<std::size_t>(o.nodes[h / 2][back % 2])];
-                h = at[(pos[back] + at.size() - 1) % at.size()];
+                const std::size_t m = static_cast<std::size_t>(o.nodes[h / 2][back % 2]);
+                const std::size_t count = start[m + 1] - start[m];
+                h = out[start[m] + (pos[back] + count - 1) % count];
             }
         }
     }
@@ -386,25 +413,38 @@ Region::Region(std::vector<Piece> boundary, double tol) : pieces_(std::move(boun
         near_.Near(b, near);
         for (std::size_t j : near) parent[root(j)] = root(i);
     }
-    std::vector<std::size_t> runOf(pieces_.size(), static_cast<std::size_t>(-1));
+    // The runs in the order of their first pieces, each run's pieces ascending, in one array.
+    constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
+    std::vector<std::uint32_t> runOf(pieces_.size(), kNone), runAt(pieces_.size());
+    std::size_t runs = 0;
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        std::size_t& r = runOf[root(i)];
-        if (r == static_cast<std::size_t>(-1)) {
-            r = runs_.size();
-            runs_.emplace_back();
-        }
-        runs_[r].push_back(i);
+        std::uint32_t& r = runOf[root(i)];
+        if (r == kNone) r = static_cast<std::uint32_t>(runs++);
+        runAt[i] = r;
     }
-    std::vector<DieBounds> runBoxes(runs_.size());
-    runIndex_.resize(runs_.size());
-    for (std::size_t r = 0; r < runs_.size(); ++r) {
+    runStart_.assign(runs + 1, 0);
+    for (std::uint32_t r : runAt) ++runStart_[r + 1];
+    for (std::size_t r = 1; r <= runs; ++r) runStart_[r] += runStart_[r - 1];
+    runPieces_.resize(pieces_.size());
+    {
+        std::vector<std::uint32_t> fill(runStart_.begin(), runStart_.end() - 1);
+        for (std::size_t i = 0; i < pieces_.size(); ++i)
+            runPieces_[fill[runAt[i]]++] = static_cast<std::uint32_t>(i);
+    }
+    std::vector<DieBounds> runBoxes(runs);
+    longOf_.assign(runs, kNone);
+    for (std::size_t r = 0; r < runs; ++r) {
         std::vector<DieBounds> own;
-        for (std::size_t i : runs_[r]) {
-            runBoxes[r].Add(boxes[i].minX, boxes[i].minY);
-            runBoxes[r].Add(boxes[i].maxX, boxes[i].maxY);
-            own.push_back(boxes[i]);
+        for (std::uint32_t k = runStart_[r]; k < runStart_[r + 1]; ++k) {
+            const DieBounds& b = boxes[runPieces_[k]];
+            runBoxes[r].Add(b.minX, b.minY);
+            runBoxes[r].Add(b.maxX, b.maxY);
+            own.push_back(b);
         }
-        if (runs_[r].size() > kShortRun) runIndex_[r] = BoxIndex(own, tol);
+        if (own.size() > kShortRun) {
+            longOf_[r] = static_cast<std::uint32_t>(longRuns_.size());
+            longRuns_.emplace_back(own, tol, Asked::AlongRays);
+        }
     }
     runBoxes_ = BoxIndex(runBoxes, tol);
 }
@@ -414,17 +454,18 @@ bool Region::Inside(Pt x) const {
     bool on = false;
     near_.Near(PointBox(x), [&](std::size_t i) { on = on || OnPiece(pieces_[i], x, tol_); });
     if (on) return false;
-    std::vector<std::size_t> runs, along;
-    runBoxes_.Near(PointBox(x), runs);
+    LentList runs, along;
+    runBoxes_.Near(PointBox(x), *runs);
     return OddCrossings(x, [&](double rx, double ry, auto each) {
-        for (std::size_t r : runs) {
-            const std::vector<std::size_t>& run = runs_[r];
-            if (runIndex_[r].Size() == 0) {
-                for (std::size_t i : run) each(pieces_[i]);
+        for (std::size_t r : *runs) {
+            const std::uint32_t* run = runPieces_.data() + runStart_[r];
+            if (longOf_[r] == static_cast<std::uint32_t>(-1)) {
+                for (std::uint32_t k = runStart_[r]; k < runStart_[r + 1]; ++k)
+                    each(pieces_[runPieces_[k]]);
                 continue;
             }
-            runIndex_[r].AlongRay(x, rx, ry, along);
-            for (std::size_t k : along) each(pieces_[run[k]]);
+            longRuns_[longOf_[r]].AlongRay(x, rx, ry, *along);
+            for (std::size_t k : *along) each(pieces_[run[k]]);
         }
     });
 }

@@ -4,6 +4,7 @@
 // rim of each run of them and whether a place lies inside it.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "doc/DieIndex.h"
@@ -63,10 +64,13 @@ class Region {
   private:
     std::vector<Piece> pieces_;
     double tol_ = kDieTolerance;
-    BoxIndex near_;                               // each piece's box
-    std::vector<std::vector<std::size_t>> runs_;  // the pieces of each run, box touching box
+    BoxIndex near_;  // each piece's box
+    // The pieces of each run, box touching box: run r's are runPieces_[runStart_[r] ..
+    // runStart_[r + 1]).
+    std::vector<std::uint32_t> runStart_, runPieces_;
     BoxIndex runBoxes_;
-    std::vector<BoxIndex> runIndex_;  // a long run's pieces, for the rays; none for a short one
+    std::vector<std::uint32_t> longOf_;  // a long run's place in longRuns_, or -1 for a short one
+    std::vector<BoxIndex> longRuns_;     // a long run's pieces, for the rays
 };
 
 }  // namespace doc::diecheck

@@ -300,54 +300,65 @@ double LyingAlong(const Piece& p, const Piece& q, double tol) {
 Copies CopiesOf(const std::vector<Piece>& pieces) {
     Copies c;
     const std::size_t n = pieces.size();
-    std::vector<std::size_t> ids(n);
-    std::iota(ids.begin(), ids.end(), std::size_t{0});
+    if (ExhaustiveSearch()) {
+        c.start.resize(n + 1);
+        std::iota(c.start.begin(), c.start.end(), std::size_t{0});
+        c.pieces.resize(n);
+        std::iota(c.pieces.begin(), c.pieces.end(), std::size_t{0});
+        return c;
+    }
     using Key = std::array<std::uint64_t, 8>;
     auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-    std::vector<Key> keys(n);
-    for (std::size_t i = 0; i < n; ++i) {
+    auto key = [&](std::size_t i) {
         const Piece& p = pieces[i];
-        keys[i] = p.arc ? Key{1,
-                              static_cast<std::uint64_t>(p.kind),
-                              bits(p.a.cx),
-                              bits(p.a.cy),
-                              bits(p.a.r),
-                              bits(p.a.start),
-                              bits(p.a.end),
-                              bits(p.sweep)}
-                        : Key{0,
-                              static_cast<std::uint64_t>(p.kind),
-                              bits(p.s.x1),
-                              bits(p.s.y1),
-                              bits(p.s.x2),
-                              bits(p.s.y2),
-                              0,
-                              0};
+        return p.arc ? Key{1,
+                           static_cast<std::uint64_t>(p.kind),
+                           bits(p.a.cx),
+                           bits(p.a.cy),
+                           bits(p.a.r),
+                           bits(p.a.start),
+                           bits(p.a.end),
+                           bits(p.sweep)}
+                     : Key{0,
+                           static_cast<std::uint64_t>(p.kind),
+                           bits(p.s.x1),
+                           bits(p.s.y1),
+                           bits(p.s.x2),
+                           bits(p.s.y2),
+                           0,
+                           0};
+    };
+    // The sets met in the order of their first pieces: an open table of the sets by their key.
+    std::size_t size = 16;
+    while (size < 2 * n) size *= 2;
+    constexpr std::uint32_t kFree = static_cast<std::uint32_t>(-1);
+    std::vector<std::uint32_t> slots(size, kFree);
+    std::vector<std::uint32_t> setOf(n);
+    std::vector<std::size_t> firsts;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Key k = key(i);
+        std::uint64_t h = 0;
+        for (std::uint64_t w : k) h = (h ^ w) * 0x9E3779B97F4A7C15ULL, h ^= h >> 31;
+        for (std::size_t s = h & (size - 1);; s = (s + 1) & (size - 1)) {
+            if (slots[s] == kFree) {
+                slots[s] = static_cast<std::uint32_t>(firsts.size());
+                setOf[i] = slots[s];
+                firsts.push_back(i);
+                break;
+            }
+            if (key(firsts[slots[s]]) == k) {
+                setOf[i] = slots[s];
+                break;
+            }
+        }
     }
-    auto key = [&](std::size_t i) -> const Key& { return keys[i]; };
-    if (!ExhaustiveSearch())
-        std::sort(ids.begin(), ids.end(), [&](std::size_t i, std::size_t j) {
-            return keys[i] < keys[j] || (keys[i] == keys[j] && i < j);
-        });
-    // Each set's first and its run in ids, then the sets in the order of their firsts.
-    std::vector<std::pair<std::size_t, std::size_t>> sets;  // (first, run start in ids)
-    for (std::size_t k = 0; k < n; ++k)
-        if (k == 0 || ExhaustiveSearch() || key(ids[k]) != key(ids[k - 1]))
-            sets.push_back({ids[k], k});
-    std::vector<std::size_t> runEnd(sets.size());
-    for (std::size_t s = 0; s < sets.size(); ++s)
-        runEnd[s] = s + 1 < sets.size() ? sets[s + 1].second : n;
-    std::vector<std::size_t> bySet(sets.size());
-    std::iota(bySet.begin(), bySet.end(), std::size_t{0});
-    std::sort(bySet.begin(), bySet.end(),
-              [&](std::size_t a, std::size_t b) { return sets[a].first < sets[b].first; });
-    c.start.reserve(sets.size() + 1);
-    c.pieces.reserve(n);
-    for (std::size_t s : bySet) {
-        c.start.push_back(c.pieces.size());
-        for (std::size_t k = sets[s].second; k < runEnd[s]; ++k) c.pieces.push_back(ids[k]);
-    }
-    c.start.push_back(c.pieces.size());
+    // Each set's pieces after the sets before it, ascending.
+    c.start.assign(firsts.size() + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) ++c.start[setOf[i] + 1];
+    for (std::size_t s = 1; s < c.start.size(); ++s) c.start[s] += c.start[s - 1];
+    c.pieces.resize(n);
+    std::vector<std::size_t> fill(c.start.begin(), c.start.end() - 1);
+    for (std::size_t i = 0; i < n; ++i) c.pieces[fill[setOf[i]]++] = i;
     return c;
 }
 

@@ -5,10 +5,10 @@
 // hinge.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <numeric>
-#include <unordered_map>
 
 #include "doc/BlankRim.h"
 #include "doc/DieIndex.h"
@@ -238,9 +238,61 @@ struct Arrangement {
     std::vector<Edge> edges;
 };
 
+// An open table from 64-bit keys to a value each, for the arrangement's maps: no allocation a
+// key, as a drawing has a million of them.
+class KeyTable {
+  public:
+    static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
+    explicit KeyTable(std::size_t most) {
+        std::size_t size = 16;
+        while (size < 2 * most) size *= 2;
+        slots_.assign(size, Slot{0, kNone});
+    }
+    // The key's value, or kNone.
+    std::uint32_t Find(std::uint64_t key) const { return slots_[At(key)].value; }
+    void Put(std::uint64_t key, std::uint32_t value) {
+        Slot& slot = slots_[At(key)];
+        if (slot.value == kNone) {
+            slot.key = key;
+            if (2 * ++count_ > slots_.size()) {
+                slot.value = value;
+                Grow();
+                return;
+            }
+        }
+        slot.value = value;
+    }
+
+  private:
+    struct Slot {
+        std::uint64_t key;
+        std::uint32_t value;  // kNone in a free slot
+    };
+    // The key's slot, or the free one where it would go.
+    std::size_t At(std::uint64_t key) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::uint64_t h = key * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 29;
+        for (std::size_t s = static_cast<std::size_t>(h) & mask;; s = (s + 1) & mask)
+            if (slots_[s].value == kNone || slots_[s].key == key) return s;
+    }
+    void Grow() {
+        std::vector<Slot> old(2 * slots_.size(), Slot{0, kNone});
+        old.swap(slots_);
+        for (const Slot& slot : old)
+            if (slot.value != kNone) slots_[At(slot.key)] = slot;
+    }
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+};
+
 Arrangement Arrange(const std::vector<Seg>& segs) {
     Arrangement g;
-    std::unordered_map<long long, std::vector<int>> cells;
+    // The nodes of each cell (by its key: cells of one key share a list), in the order they
+    // came: the cell's first and last, and each node's next.
+    const std::size_t ends = 2 * segs.size();
+    KeyTable firstOf(ends), lastOf(ends);
+    std::vector<std::uint32_t> next;
     const double cell = 4 * kTol;
     auto key = [](long long cx, long long cy) { return cx * 73856093LL ^ cy * 19349663LL; };
     auto node = [&](Vec2 p) {
@@ -248,18 +300,23 @@ Arrangement Arrange(const std::vector<Seg>& segs) {
                    cy = static_cast<long long>(std::floor(p.y / cell));
         for (long long a = cx - 1; a <= cx + 1; ++a)
             for (long long b = cy - 1; b <= cy + 1; ++b) {
-                const auto at = cells.find(key(a, b));
-                if (at == cells.end()) continue;
-                for (int n : at->second)
-                    if (Dist(g.nodes[static_cast<std::size_t>(n)], p) <= 1.5 * kTol) return n;
+                const std::uint32_t first = firstOf.Find(static_cast<std::uint64_t>(key(a, b)));
+                for (std::uint32_t n = first; n != KeyTable::kNone; n = next[n])
+                    if (Dist(g.nodes[n], p) <= 1.5 * kTol) return static_cast<int>(n);
             }
         g.nodes.push_back(p);
-        const int n = static_cast<int>(g.nodes.size() - 1);
-        cells[key(cx, cy)].push_back(n);
-        return n;
+        const auto n = static_cast<std::uint32_t>(g.nodes.size() - 1);
+        next.push_back(KeyTable::kNone);
+        const auto k = static_cast<std::uint64_t>(key(cx, cy));
+        if (firstOf.Find(k) == KeyTable::kNone)
+            firstOf.Put(k, n);
+        else
+            next[lastOf.Find(k)] = n;
+        lastOf.Put(k, n);
+        return static_cast<int>(n);
     };
     const auto cuts = SplitPlaces(segs);
-    std::map<std::pair<int, int>, std::size_t> seen;
+    KeyTable seen(ends);  // each pair of nodes' edge
     for (std::size_t i = 0; i < segs.size(); ++i) {
         const Seg& s = segs[i];
         std::vector<double> at = cuts[i];
@@ -276,11 +333,15 @@ Arrangement Arrange(const std::vector<Seg>& segs) {
             if (to == from) continue;
             // A rule drawn twice, or a score along a knife: one edge, a cut where one is a cut.
             const auto pair = std::minmax(from, to);
-            const auto [it, fresh] = seen.emplace(pair, g.edges.size());
-            if (fresh)
+            const std::uint64_t both = static_cast<std::uint64_t>(pair.first) << 32 |
+                                       static_cast<std::uint32_t>(pair.second);
+            const std::uint32_t edge = seen.Find(both);
+            if (edge == KeyTable::kNone) {
+                seen.Put(both, static_cast<std::uint32_t>(g.edges.size()));
                 g.edges.push_back({from, to, s.kind});
-            else if (s.kind == doc::kind::Knife)
-                g.edges[it->second].kind = s.kind;
+            } else if (s.kind == doc::kind::Knife) {
+                g.edges[edge].kind = s.kind;
+            }
             from = to;
         }
     }

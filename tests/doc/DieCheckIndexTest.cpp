@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -196,3 +198,78 @@ TEST(DieCheckIndex, CopiesOfOneKnifeAreEachPairOfThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every box i whose box widened by pad meets b widened by pad, ascending: the index's answer.
+std::vector<std::size_t> EveryBoxNear(const std::vector<doc::DieBounds>& boxes, double pad,
+                                      const doc::DieBounds& b) {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const doc::DieBounds& a = boxes[i];
+        if (a.minX - pad <= b.maxX + pad && b.minX - pad <= a.maxX + pad &&
+            a.minY - pad <= b.maxY + pad && b.minY - pad <= a.maxY + pad)
+            out.push_back(i);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The index's own answers, whichever of its grid and its tree holds a box: small boxes, long
+// ones across many cells, points, empty and not finite boxes, a crowd of copies in one place
+// and a cluster far from the rest (the grid too crowded, all in the tree).
+TEST(DieCheckIndex, EveryBoxNearAPlaceWhereverTheIndexKeepsIt) {
+    std::mt19937 rng(8406);
+    auto real = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(rng);
+    };
+    auto box = [](double x0, double y0, double x1, double y1) {
+        doc::DieBounds b;
+        b.Add(x0, y0);
+        b.Add(x1, y1);
+        return b;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (int layout = 0; layout < 3; ++layout) {
+        std::vector<doc::DieBounds> boxes;
+        for (int k = 0; k < 3000; ++k) {
+            const double x = real(0, 500), y = real(0, 500);
+            switch (k % 10) {
+                case 0:  // long, across many cells
+                    boxes.push_back(box(x, y, x + real(50, 400), y + real(0, 3)));
+                    break;
+                case 1:  // a point
+                    boxes.push_back(box(x, y, x, y));
+                    break;
+                default: {
+                    const double w = real(0, 20);
+                    boxes.push_back(box(x, y, x + w, y + real(0, w)));
+                }
+            }
+        }
+        boxes.push_back(doc::DieBounds{});           // empty
+        boxes.push_back({std::nan(""), 0, 10, 10});  // not a number
+        boxes.push_back({-inf, 100, inf, 101});      // infinitely long
+        if (layout >= 1)                             // a crowd of copies of one box
+            for (int k = 0; k < 4000; ++k) boxes.push_back(box(250, 250, 255, 252));
+        if (layout == 2)  // a cluster far from the rest
+            for (int k = 0; k < 500; ++k)
+                boxes.push_back(box(1e6 + real(0, 1), 1e6 + real(0, 1), 1e6 + 1, 1e6 + 1));
+        const double pad = 0.01;
+        const doc::diecheck::BoxIndex index(boxes, pad);
+        std::vector<std::size_t> found;
+        for (int q = 0; q < 600; ++q) {
+            const double x = real(-20, 520), y = real(-20, 520), w = real(0, q % 7 == 0 ? 300 : 15);
+            const doc::DieBounds b = q % 50 == 0 ? box(1e6, 1e6, 1e6 + 0.5, 1e6 + 0.5)
+                                                 : box(x, y, x + w, y + real(0, 15));
+            index.Near(b, found);
+            ASSERT_EQ(found, EveryBoxNear(boxes, pad, b)) << "layout " << layout << " query " << q;
+        }
+        // Boxes found at their own place, and near a box of no place, none.
+        index.Near(boxes[5], found);
+        EXPECT_TRUE(std::binary_search(found.begin(), found.end(), std::size_t{5}));
+        index.Near(doc::DieBounds{}, found);
+        EXPECT_EQ(found, EveryBoxNear(boxes, pad, doc::DieBounds{}));
+    }
+}
